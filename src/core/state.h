@@ -1,0 +1,20 @@
+#pragma once
+// The shared state of the core services: one struct, one accessor. Each topic keeps its fields in its
+// own header; the fields carry the names the texts give, so callers write core::state().ContinueFlag.
+#include "core/state_calendar.h"
+#include "core/state_country.h"
+#include "core/state_game.h"
+#include "core/state_message.h"
+#include "core/state_misc.h"
+#include "core/state_params.h"
+#include "core/state_startup.h"
+
+namespace numaris::core {
+
+struct State : StartupState, ParamsState, GameState, CalendarState, MessageState, CountryState, MiscState {
+    void reset();
+};
+
+State& state();
+
+}  // namespace numaris::core

@@ -1,0 +1,187 @@
+#pragma once
+// What stands in for the Windows facilities. Logic reaches them only through platform::get(), which
+// main() (or a test) wires up with install().
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/interaction.h"
+#include "platform/surface.h"
+
+class QIODevice;
+
+namespace numaris::platform {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;  // local time
+};
+
+// Refuses a second running copy (a lock file in the data folder; stale locks are taken over).
+class InstanceLock {
+public:
+    virtual ~InstanceLock() = default;
+    virtual bool tryLock() = 0;  // false when another copy holds it
+    virtual void unlock() = 0;
+};
+
+// The emulated registry: values under key paths ("HKEY_LOCAL_MACHINE\SOFTWARE\X").
+struct RegistryValue {
+    enum class Type { String, Dword, Binary };
+    Type type = Type::String;
+    QByteArray data;  // String: cp1252 bytes including the terminating NUL
+};
+class Registry {
+public:
+    virtual ~Registry() = default;
+    virtual bool keyExists(const QString& keyPath) const = 0;
+    virtual bool createKey(const QString& keyPath) = 0;
+    virtual std::optional<RegistryValue> value(const QString& keyPath, const QString& name) const = 0;
+    virtual bool setValue(const QString& keyPath, const QString& name, const RegistryValue& value) = 0;
+};
+
+class Timer {
+public:
+    virtual ~Timer() = default;
+    virtual void setInterval(int ms) = 0;
+    virtual int interval() const = 0;
+    virtual void start() = 0;  // (re)starts with the current interval
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+    std::function<void()> onTimeout;
+};
+class TimerFactory {
+public:
+    virtual ~TimerFactory() = default;
+    virtual std::unique_ptr<Timer> create() = 0;
+};
+
+// Keyboard state. Num Lock needs no repair here: the calls are kept and do nothing.
+class Keyboard {
+public:
+    virtual ~Keyboard() = default;
+    virtual bool numLock() const { return true; }
+    virtual void setNumLock(bool) {}
+    // A simulated key press, posted to the focused widget (Qt key code, text).
+    virtual void postKey(int qtKey, const QString& text = QString()) = 0;
+};
+
+struct PrinterOptions {
+    int orientation = 1;  // 1 portrait, 2 landscape
+    int paperBin = 0;
+    int printQuality = -4;
+    int colorMode = 1;
+};
+class Printers {
+public:
+    virtual ~Printers() = default;
+    // Printer names; the last one is always the PDF printer "PDF-Datei".
+    virtual QStringList names() const = 0;
+    // Opens a print job on the named printer; nullptr when it cannot be opened.
+    virtual std::unique_ptr<Surface> open(const QString& name, const PrinterOptions& options,
+                                          const QString& documentName) = 0;
+};
+
+// Port printers LPT1..LPT3: raw bytes to a device or file from the settings (default LPTn.PRN in the
+// data folder).
+class Ports {
+public:
+    virtual ~Ports() = default;
+    static bool isPortName(const QString& name);  // "LPT1".."LPT3", case-insensitive
+    virtual std::unique_ptr<QIODevice> open(const QString& portName) = 0;  // nullptr when refused
+};
+
+class Fonts {
+public:
+    virtual ~Fonts() = default;
+    // The screen's font list under the Windows names that have an installed substitute.
+    virtual QStringList families() const = 0;
+    virtual bool has(const QString& windowsName) const = 0;
+    virtual QString mapFamily(const QString& windowsName) const = 0;  // family to request from Qt
+};
+
+class Processes {
+public:
+    virtual ~Processes() = default;
+    // Starts a program with an argument list (never through a shell).
+    virtual bool start(const QString& program, const QStringList& arguments) = 0;
+    // Opens a file in the desktop's viewer.
+    virtual bool openFile(const QString& path) = 0;
+    virtual bool windowExists(const QString& title) const = 0;
+    virtual void bringToFront(const QString& title) = 0;
+    virtual void hideWindow(const QString& title) = 0;
+};
+
+class Help {
+public:
+    virtual ~Help() = default;
+    enum Command { Contents = 3, HelpOnHelp = 4, PartialKey = 0x105, Quit = 2 };
+    virtual bool show(const QString& helpFile, int command, const QString& key = QString()) = 0;
+};
+
+class SystemInfo {
+public:
+    virtual ~SystemInfo() = default;
+    virtual int winPlatform() const { return 1; }  // bit 0 = Windows NT
+    virtual int64_t freeSpace(const QString& path) const = 0;
+    virtual int screenWidthTwips() const = 0;
+    virtual int screenHeightTwips() const = 0;
+    virtual int twipsPerPixelX() const { return TwipsPerPixel; }
+    virtual QString accountFullName() const = 0;
+    virtual QString commandLine() const = 0;  // the arguments joined by blanks
+};
+
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+// Installation settings (INI in the user's config folder): DeveloperMode, port targets, viewer program,
+// support contact block, ...
+class Settings {
+public:
+    virtual ~Settings() = default;
+    virtual QVariant value(const QString& key, const QVariant& fallback = QVariant()) const = 0;
+    virtual void setValue(const QString& key, const QVariant& value) = 0;
+};
+
+// Rnd: uniform in [0, 1).
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual double next() = 0;
+    virtual void seed(uint32_t s) = 0;
+};
+
+struct Platform {
+    Clock* clock = nullptr;
+    InstanceLock* instanceLock = nullptr;
+    Registry* registry = nullptr;
+    Interaction* interaction = nullptr;
+    TimerFactory* timers = nullptr;
+    Keyboard* keyboard = nullptr;
+    Printers* printers = nullptr;
+    Ports* ports = nullptr;
+    Fonts* fonts = nullptr;
+    Processes* processes = nullptr;
+    Help* help = nullptr;
+    SystemInfo* system = nullptr;
+    Beeper* beeper = nullptr;
+    Settings* settings = nullptr;
+    Random* random = nullptr;
+};
+
+// The installed platform. Asserts that one was installed.
+Platform& get();
+void install(Platform* p);
+bool installed();
+
+}  // namespace numaris::platform

@@ -1,0 +1,44 @@
+#pragma once
+// The data folder (the program folder of the installation) and file names as the program stores them:
+// upper-case names, "\" as folder separator, case-insensitive lookup, DOS wildcards in listings.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace numaris::rt {
+
+// The data folder: $NUMARIS_HOME, else QStandardPaths::AppDataLocation. Absolute, no trailing "/".
+QString dataFolder();
+// For tests and main(): use this folder from now on (empty = back to the default rule).
+void setDataFolder(const QString& path);
+// Creates the data folder when missing. False when it cannot be created.
+bool ensureDataFolder(QString* error = nullptr);
+
+// The program folder as stored texts use it: the data folder with "\" separators is never shown;
+// stored paths are relative to the data folder, "\"-separated ("00001\LOTIPS.DAT").
+// Maps a stored name (relative, "\" or "/" separated) onto an existing path below `base` (default
+// the data folder), matching each component case-insensitively. When no file exists, returns the path
+// with the components as given (upper case kept), so that it can be created.
+// Returns an empty string when the name would leave `base` ("..", an absolute path, a drive letter).
+QString resolvePath(const QString& storedName, const QString& base = QString());
+
+// True when `name` is a plain file or folder name: not empty, no separator, no "..", no drive letter,
+// no control characters.
+bool isPlainName(const QString& name);
+
+// DOS wildcard match ("LD*.GER", "LO??HISS.*"), case-insensitive; "*.*" matches names without a dot.
+bool wildcardMatch(const QString& pattern, const QString& name);
+// Names of the files (or folders, with dirs = true) in `folder` that match the DOS pattern, sorted.
+QStringList listFiles(const QString& folder, const QString& pattern, bool dirs = false);
+
+bool fileExists(const QString& path);
+bool renameFile(const QString& from, const QString& to);  // Name ... As; fails when `to` exists
+bool deleteFile(const QString& path);                     // Kill
+
+// Rebuilds `path` safely: `build` writes the complete new content into the temporary path it is
+// given (the old file is still in place and readable). Only when `build` returns true is the new file
+// moved over the old one atomically; otherwise the temporary file is removed and the old file stays
+// whole. Returns what `build` returned, and false when the final replace fails.
+bool rebuildFile(const QString& path, const std::function<bool(const QString& tempPath)>& build);
+
+}  // namespace numaris::rt

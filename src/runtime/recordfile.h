@@ -1,0 +1,79 @@
+#pragma once
+// Fixed-length record files: Get/Put by record number (1-based), bytes past the end read as zero.
+// Records are packed little-endian structs; every record type checks its size with static_assert.
+#include <QFile>
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <map>
+#include <memory>
+
+namespace numaris::rt {
+
+
+class RecordFile {
+public:
+    RecordFile() = default;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    ~RecordFile();
+
+    // Opens (and creates, unless readOnly) the file for random access with the given record length.
+    bool open(const QString& path, int recordLength, bool readOnly = false);
+    void close();
+    bool isOpen() const;
+    QString path() const;
+    int recordLength() const { return length_; }
+
+    // Reads record n into buffer (recordLength bytes); missing bytes are zero. False on I/O error
+    // or n < 1.
+    bool get(int64_t n, void* buffer);
+    // Writes record n; the gap before it (if any) is filled with zeros. False on I/O error.
+    bool put(int64_t n, const void* buffer);
+    // Number of whole or partial records in the file (LOF / record length, rounded up).
+    int64_t recordCount() const;
+    int64_t sizeBytes() const;
+    bool flush();
+
+    template <class R>
+    bool get(int64_t n, R& rec) { static_assert(std::is_trivially_copyable_v<R>); return get(n, &rec); }
+    template <class R>
+    bool put(int64_t n, const R& rec) { static_assert(std::is_trivially_copyable_v<R>); return put(n, &rec); }
+
+private:
+    std::unique_ptr<QFile> file_;
+    int length_ = 0;
+};
+
+// The numbered files of the program ("Open ... As #3"): a file number maps to one open record file.
+class FileTable {
+public:
+    static FileTable& instance();
+    // Opens file number `number`; an already open number is closed first.
+    RecordFile* open(int number, const QString& path, int recordLength, bool readOnly = false);
+    RecordFile* file(int number);  // nullptr when not open
+    void close(int number);
+    void closeAll();
+    int freeFile() const;  // lowest unused number from 1
+private:
+    std::map<int, std::unique_ptr<RecordFile>> files_;
+};
+
+// Reads a whole record-sized struct from raw bytes (short input padded with zeros).
+template <class R>
+R recordFromBytes(const QByteArray& bytes) {
+    static_assert(std::is_trivially_copyable_v<R>);
+    R r{};
+    std::memset(&r, 0, sizeof r);
+    std::memcpy(&r, bytes.constData(), std::min<size_t>(sizeof r, static_cast<size_t>(bytes.size())));
+    return r;
+}
+template <class R>
+QByteArray recordToBytes(const R& r) {
+    static_assert(std::is_trivially_copyable_v<R>);
+    return QByteArray(reinterpret_cast<const char*>(&r), sizeof r);
+}
+
+}  // namespace numaris::rt
