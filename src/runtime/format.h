@@ -4,6 +4,7 @@
 // digit placeholders 0 and #, "," as thousands grouping, "." as decimal point, "@" as text placeholder
 // (right-aligned, filled with blanks), literal text passed through. Rounding is half away from zero
 // as Format does. File formats never use this.
+#include <QDateTime>
 #include <QString>
 #include "runtime/currency.h"
 
@@ -13,6 +14,6 @@ QString Format(double value, const QString& pattern);
 QString Format(Currency value, const QString& pattern);
 QString Format(const QString& text, const QString& pattern);  // "@" patterns
 // Date/time: "dd.mm.yy", "dd.mm.yyyy", "hh:mm", "hh:mm:ss" from a QDateTime.
-QString FormatDateTime(const class QDateTime& when, const QString& pattern);
+QString FormatDateTime(const QDateTime& when, const QString& pattern);
 
 }  // namespace numaris::rt
