@@ -56,6 +56,7 @@ public:
     virtual void stop() = 0;
     virtual bool isActive() const = 0;
     std::function<void()> onTimeout;
+    bool singleShot = false;  // read by start(): fire once, then stop
 };
 class TimerFactory {
 public:

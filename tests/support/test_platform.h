@@ -1,0 +1,367 @@
+#pragma once
+// Fakes of every platform facility and the TestPlatform that installs them for one test.
+#include <QByteArray>
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/recordingsurface.h"
+
+namespace numaris::test {
+
+// Human-readable form of a prompt for failure texts: kind, name, title and lines.
+QString describePrompt(const platform::Prompt& prompt);
+QString kindName(platform::PromptKind kind);
+
+class ScriptedInteraction : public platform::Interaction {
+public:
+    using Action = std::function<platform::Reply(const platform::Prompt&)>;
+
+    // Expect a modal message whose title equals `title` (empty = any) and one of whose lines contains
+    // `lineContains` (empty = any); answer by pressing button index `button`.
+    ScriptedInteraction& expectMessage(const QString& title, const QString& lineContains, int button);
+    // Expect a modal dialog by window name; `action` may drive the controller (std::any_cast on
+    // prompt.context) and returns the reply.
+    ScriptedInteraction& expectDialog(const QString& name, Action action);
+    // Expect a prompt of any kind (PageWait, Color, File, About, ...).
+    ScriptedInteraction& expect(platform::PromptKind kind, Action action);
+
+    const std::vector<platform::Prompt>& asked() const { return asked_; }  // every modal prompt seen
+    const std::vector<platform::Prompt>& notes() const { return notes_; }  // every non-modal window
+    std::vector<int> openNotes() const;  // ids shown and not yet closed
+    bool allConsumed() const { return steps_.empty(); }
+    // The steps still expected, one per line (for failure texts).
+    QString pending() const;
+
+    // Interaction. An unexpected prompt (or one that does not match the next step) fails the test with
+    // a text naming kind, title and lines, and is answered with the last button / a rejected dialog;
+    // the step stays expected.
+    platform::Reply ask(const platform::Prompt& prompt) override;
+    int noteShown(const platform::Prompt& prompt) override;
+    void noteClosed(int id) override;
+
+private:
+    struct Step {
+        platform::PromptKind kind;
+        QString name;   // dialogs
+        QString title;  // messages, empty = any
+        QString lineContains;
+        int button = 0;
+        Action action;
+        QString describe() const;
+    };
+    bool matches(const Step& step, const platform::Prompt& prompt) const;
+
+    std::deque<Step> steps_;
+    std::vector<platform::Prompt> asked_;
+    std::vector<platform::Prompt> notes_;
+    std::vector<int> noteIds_;  // parallel to notes_
+    std::set<int> open_;
+    int nextId_ = 1;
+};
+
+class FakeClock : public platform::Clock {
+public:
+    FakeClock();  // 2026-12-21 10:00:00 local
+    QDateTime now() const override { return now_; }
+    void set(const QDateTime& t) { now_ = t; }
+    void advance(qint64 ms) { now_ = now_.addMSecs(ms); }
+
+private:
+    QDateTime now_;
+};
+
+// Timers that only fire when the test advances their clock.
+class FakeTimers : public platform::TimerFactory {
+public:
+    FakeTimers();
+    ~FakeTimers() override;
+    std::unique_ptr<platform::Timer> create() override;
+    // Moves the timers' clock by `ms` (and the linked FakeClock, when set) and fires every timer that
+    // becomes due on the way, in time order; repeating timers fire once per interval.
+    void advance(qint64 ms);
+    int activeCount() const;
+    int count() const;         // timers alive
+    qint64 elapsed() const;    // the timers' clock, ms since creation
+    void linkClock(FakeClock* clock) { clock_ = clock; }
+
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> shared_;
+    FakeClock* clock_ = nullptr;
+};
+
+class FakeRegistry : public platform::Registry {
+public:
+    // Starts with HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion holding
+    // RegisteredOwner "Max Mustermann" and RegisteredOrganization "".
+    FakeRegistry();
+    bool keyExists(const QString& keyPath) const override;
+    bool createKey(const QString& keyPath) override;
+    std::optional<platform::RegistryValue> value(const QString& keyPath, const QString& name) const override;
+    bool setValue(const QString& keyPath, const QString& name, const platform::RegistryValue& value) override;
+
+    // Conveniences for tests.
+    void setString(const QString& keyPath, const QString& name, const QString& text);
+    void setDword(const QString& keyPath, const QString& name, uint32_t v);
+    std::optional<QString> stringValue(const QString& keyPath, const QString& name) const;
+    void clear();
+    void setFailWrites(bool fail) { failWrites_ = fail; }
+
+private:
+    std::map<QString, std::map<QString, platform::RegistryValue>> keys_;  // lower-case paths and names
+    bool failWrites_ = false;
+};
+
+class FakeBeeper : public platform::Beeper {
+public:
+    void beep() override { ++count_; }
+    int count() const { return count_; }
+    void reset() { count_ = 0; }
+
+private:
+    int count_ = 0;
+};
+
+class FakeProcesses : public platform::Processes {
+public:
+    struct Started {
+        QString program;
+        QStringList arguments;
+    };
+    bool start(const QString& program, const QStringList& arguments) override;
+    bool openFile(const QString& path) override;
+    bool windowExists(const QString& title) const override;
+    void bringToFront(const QString& title) override;
+    void hideWindow(const QString& title) override;
+
+    const std::vector<Started>& started() const { return started_; }
+    const QStringList& opened() const { return opened_; }
+    void setFailStart(bool fail) { failStart_ = fail; }
+    void addWindow(const QString& title) { windows_ << title; }
+    const QStringList& broughtToFront() const { return front_; }
+    const QStringList& hidden() const { return hidden_; }
+
+private:
+    std::vector<Started> started_;
+    QStringList opened_;
+    QStringList windows_;
+    QStringList front_;
+    QStringList hidden_;
+    bool failStart_ = false;
+};
+
+class FakePrinters : public platform::Printers {
+public:
+    struct Job {
+        QString printer;
+        platform::PrinterOptions options;
+        QString documentName;
+        std::shared_ptr<platform::Recording> recording;
+        const platform::RecordedPage& page(int i) const { return recording->pages.at(static_cast<size_t>(i)); }
+        int pageCount() const { return static_cast<int>(recording->pages.size()); }
+    };
+    FakePrinters();  // "Testdrucker", then "PDF-Datei"
+    QStringList names() const override;
+    std::unique_ptr<platform::Surface> open(const QString& name, const platform::PrinterOptions& options,
+                                            const QString& documentName) override;
+    // Printers before the PDF printer, which always stays last.
+    void setNames(const QStringList& printers);
+    void setFailOpen(bool fail) { failOpen_ = fail; }
+    const std::vector<Job>& jobs() const { return jobs_; }
+
+private:
+    QStringList names_;
+    std::vector<Job> jobs_;
+    bool failOpen_ = false;
+};
+
+class FakePorts : public platform::Ports {
+public:
+    std::unique_ptr<QIODevice> open(const QString& portName) override;
+    QByteArray bytes(const QString& portName) const;  // everything written to that port so far
+    int openCount(const QString& portName) const;
+    void setFailOpen(bool fail) { failOpen_ = fail; }
+    void clear() { data_.clear(); }
+
+private:
+    std::map<QString, QByteArray> data_;  // node addresses stay valid for open buffers
+    std::map<QString, int> opens_;
+    bool failOpen_ = false;
+};
+
+class FakeFonts : public platform::Fonts {
+public:
+    FakeFonts();  // "Courier New", "MS Sans Serif", "Times New Roman", "Arial"
+    QStringList families() const override { return families_; }
+    bool has(const QString& windowsName) const override;
+    QString mapFamily(const QString& windowsName) const override;
+    void setFamilies(const QStringList& families) { families_ = families; }
+
+private:
+    QStringList families_;
+};
+
+class FakeHelp : public platform::Help {
+public:
+    struct Request {
+        QString file;
+        int command = 0;
+        QString key;
+    };
+    bool show(const QString& helpFile, int command, const QString& key = QString()) override;
+    const std::vector<Request>& requests() const { return requests_; }
+
+private:
+    std::vector<Request> requests_;
+};
+
+class FakeSystemInfo : public platform::SystemInfo {
+public:
+    int winPlatform() const override { return winPlatform_; }
+    int64_t freeSpace(const QString&) const override { return freeSpace_; }
+    int screenWidthTwips() const override { return screenW_ * platform::TwipsPerPixel; }
+    int screenHeightTwips() const override { return screenH_ * platform::TwipsPerPixel; }
+    QString accountFullName() const override { return fullName_; }
+    QString commandLine() const override { return commandLine_; }
+
+    void setCommandLine(const QString& s) { commandLine_ = s; }
+    void setWinPlatform(int p) { winPlatform_ = p; }
+    void setFreeSpace(int64_t bytes) { freeSpace_ = bytes; }
+    void setAccountFullName(const QString& s) { fullName_ = s; }
+    void setScreenPixels(int w, int h) {
+        screenW_ = w;
+        screenH_ = h;
+    }
+
+private:
+    int winPlatform_ = 1;
+    int64_t freeSpace_ = int64_t(10) * 1024 * 1024 * 1024;
+    int screenW_ = 1024;
+    int screenH_ = 768;
+    QString fullName_ = QStringLiteral("Max Mustermann");
+    QString commandLine_;
+};
+
+class FakeSettings : public platform::Settings {
+public:
+    QVariant value(const QString& key, const QVariant& fallback = QVariant()) const override {
+        return values_.value(key, fallback);
+    }
+    void setValue(const QString& key, const QVariant& value) override { values_.insert(key, value); }
+    bool contains(const QString& key) const { return values_.contains(key); }
+
+private:
+    QMap<QString, QVariant> values_;
+};
+
+class FakeRandom : public platform::Random {
+public:
+    explicit FakeRandom(uint32_t seed = 1) : gen_(seed) {}
+    // Values queued with push() come first, in order; then the seeded generator.
+    double next() override;
+    void seed(uint32_t s) override;
+    void push(double v) { queued_.push_back(v); }
+    int seedCount() const { return seeds_; }
+
+private:
+    std::mt19937 gen_;
+    std::deque<double> queued_;
+    int seeds_ = 0;
+};
+
+class FakeInstanceLock : public platform::InstanceLock {
+public:
+    bool tryLock() override;
+    void unlock() override { locked_ = false; }
+    void setHeldByOther(bool held) { heldByOther_ = held; }
+    bool locked() const { return locked_; }
+
+private:
+    bool heldByOther_ = false;
+    bool locked_ = false;
+};
+
+class FakeKeyboard : public platform::Keyboard {
+public:
+    struct Key {
+        int key = 0;
+        QString text;
+    };
+    void postKey(int qtKey, const QString& text = QString()) override { keys_.push_back(Key{qtKey, text}); }
+    const std::vector<Key>& posted() const { return keys_; }
+    void clear() { keys_.clear(); }
+
+private:
+    std::vector<Key> keys_;
+};
+
+// One per test: installs every fake, gives the test a fresh temporary data folder and fresh shared
+// state; at the end checks that the interaction script was used up and restores what was before.
+class TestPlatform {
+public:
+    TestPlatform();
+    ~TestPlatform();
+    TestPlatform(const TestPlatform&) = delete;
+    TestPlatform& operator=(const TestPlatform&) = delete;
+
+    ScriptedInteraction& interaction() { return interaction_; }
+    FakeClock& clock() { return clock_; }
+    FakeTimers& timers() { return timers_; }
+    FakeRegistry& registry() { return registry_; }
+    FakeBeeper& beeper() { return beeper_; }
+    FakeProcesses& processes() { return processes_; }
+    FakePrinters& printers() { return printers_; }
+    FakePorts& ports() { return ports_; }
+    FakeFonts& fonts() { return fonts_; }
+    FakeHelp& help() { return help_; }
+    FakeSystemInfo& system() { return system_; }
+    FakeSettings& settings() { return settings_; }
+    FakeRandom& random() { return random_; }
+    FakeInstanceLock& instanceLock() { return lock_; }
+    FakeKeyboard& keyboard() { return keyboard_; }
+    QString dataDir() const { return dir_.path(); }
+    platform::Platform& platform() { return platform_; }
+
+private:
+    QTemporaryDir dir_;
+    ScriptedInteraction interaction_;
+    FakeClock clock_;
+    FakeTimers timers_;
+    FakeRegistry registry_;
+    FakeBeeper beeper_;
+    FakeProcesses processes_;
+    FakePrinters printers_;
+    FakePorts ports_;
+    FakeFonts fonts_;
+    FakeHelp help_;
+    FakeSystemInfo system_;
+    FakeSettings settings_;
+    FakeRandom random_;
+    FakeInstanceLock lock_;
+    FakeKeyboard keyboard_;
+    platform::Platform platform_;
+    platform::Platform* previous_ = nullptr;
+    QString previousDataFolder_;
+};
+
+// Fixture files relative to the current data folder ("/" or "\" separated; folders are created).
+bool writeFile(const QString& relativeName, const QByteArray& content);
+QByteArray readFile(const QString& relativeName);
+// Absolute path of a name relative to the current data folder.
+QString dataPath(const QString& relativeName);
+
+}  // namespace numaris::test
