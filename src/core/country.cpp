@@ -1,33 +1,621 @@
 #include "core/country.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+
+#include "core/catalogue.h"
+#include "core/game.h"
+#include "core/messagebox.h"
 #include "core/state.h"
+#include "core/winpar.h"
+#if __has_include("core/prices.h")
+#include "core/prices.h"
+#define NUMARIS_HAVE_PRICES 1
+#endif
+#include "platform/platform.h"
+#include "runtime/datapaths.h"
+#include "runtime/recordfile.h"
 
 namespace numaris::core {
 
-bool OpenCountryFile() { return false; }
-void CloseCountryFile() {}
-bool ReadCountryRecord(int) { return false; }
-bool WriteCountryRecord(int) { return false; }
-bool CountryPrinterBlock(int, int) { return false; }
-bool CountryPriceBlock(int, int) { return false; }
-void ApplyCountry(int, int) {}
-void SetStateNames() {}
-QString countryNameOf(int) { return {}; }
-void ConvertCountryData() {}
+namespace {
+
+constexpr int kNameLength = 36;      // printer names in the record
+constexpr int kNameTailLength = 4;   // the rest of the 40-character working name
+
+template <class T, int N>
+void copyField(T (&to)[N], const T (&from)[N]) {
+    std::memcpy(to, from, sizeof to);
+}
+
+rt::RecordFile* countryFile() {
+    auto& s = state();
+    if (!s.CountryFileOpen) return nullptr;
+    return rt::FileTable::instance().file(s.CountryFileNo);
+}
+
+bool mainFormLoaded() {
+    auto& f = countryServices().MainFormLoaded;
+    return f && f();
+}
+
+// Record 1 of WINPAR.DAT takes the loaded block, but only while the file is open: a write to a
+// closed file would have to re-read the record first and lose the block.
+void writeWinParIfOpen() {
+    if (state().WinParOpen) WriteWinPar();
+}
+
+// A stored name counts only when its first character, in capitals, is at or above "A": a name
+// beginning with a blank, a digit or a control byte is an empty or damaged entry. Capitals never
+// move a code across 65 in the Windows character set, so the byte itself decides.
+bool storedNameUsable(const char* name) { return static_cast<unsigned char>(name[0]) >= 'A'; }
+
+void loadPrinterName(char (&working)[40], char (&stored)[kNameLength], char (&tail)[kNameTailLength],
+                     bool tailValid) {
+    if (storedNameUsable(stored)) {
+        std::memcpy(working, stored, kNameLength);
+        if (tailValid)
+            std::memcpy(working + kNameLength, tail, kNameTailLength);
+        else
+            std::memset(working + kNameLength, ' ', kNameTailLength);
+    } else {
+        std::memcpy(stored, working, kNameLength);
+        std::memcpy(tail, working + kNameLength, kNameTailLength);
+    }
+}
+
+void printerBlockToWinPar(CountryRecord& c, WinParRecord& w) {
+    copyField(w.SlipPrinterPort, c.SlipPrinterPort);
+    copyField(w.SlipPrinterType, c.SlipPrinterType);
+    copyField(w.SlipPrinterInitCodes, c.SlipPrinterInitCodes);
+    copyField(w.SlipPrinterBoldCodes, c.SlipPrinterBoldCodes);
+    copyField(w.SlipPrinterLqCodes, c.SlipPrinterLqCodes);
+    w.SlipOffset1 = c.SlipOffset1;
+    w.SlipPrintAddress = c.SlipPrintAddress;
+    w.SlipOffset2 = c.SlipOffset2;
+    w.SlipTopAuto = c.SlipTopAuto;
+    w.SlipLandscape = c.SlipLandscape;
+    w.SlipOffset7Marker = c.SlipOffset7Marker;
+    w.SlipOffset7 = c.SlipOffset7;
+    w.SlipBoldOption = c.SlipBoldOption;
+    w.SlipLqOption = c.SlipLqOption;
+    w.SlipSmallFont = c.SlipSmallFont;
+    w.SlipOffset5Marker = c.SlipOffset5Marker;
+    w.SlipOffset5 = c.SlipOffset5;
+    w.SlipMarkMarker = c.SlipMarkMarker;
+    copyField(w.SlipMarkChar, c.SlipMarkChar);
+    w.SlipDoubleFeed = c.SlipDoubleFeed;
+    w.SlipResolution = c.SlipResolution;
+    w.SlipOffset9Marker = c.SlipOffset9Marker;
+    w.SlipOffset9 = c.SlipOffset9;
+    w.ListPrinterWindows = c.ListPrinterWindows;
+    w.SlipPrinterWindows = c.SlipPrinterWindows;
+    w.SlipUpsideDown = c.SlipUpsideDown;
+    const bool tailValid = c.PrinterNameTailMarker == kCountryBlockMarker;
+    loadPrinterName(w.ListPrinterWindowsName, c.ListPrinterWindowsName, c.ListPrinterWindowsNameTail, tailValid);
+    loadPrinterName(w.SlipPrinterWindowsName, c.SlipPrinterWindowsName, c.SlipPrinterWindowsNameTail, tailValid);
+    w.SlipOffset6Marker = c.SlipOffset6Marker;
+    w.SlipOffset6 = c.SlipOffset6;
+    w.SlipOffset3Marker = c.SlipOffset3Marker;
+    w.SlipOffset3 = c.SlipOffset3;
+    w.SlipOffset4Marker = c.SlipOffset4Marker;
+    w.SlipOffset4 = c.SlipOffset4;
+    w.SlipOffset11Marker = c.SlipOffset11Marker;
+    w.SlipOffset11 = c.SlipOffset11;
+    w.SlipOffset12Marker = c.SlipOffset12Marker;
+    w.SlipOffset12 = c.SlipOffset12;
+    w.SlipOffset10Marker = c.SlipOffset10Marker;
+    w.SlipOffset10 = c.SlipOffset10;
+    w.SlipOffset8Marker = c.SlipOffset8Marker;
+    w.SlipOffset8 = c.SlipOffset8;
+    w.OnlineTicketOption = c.OnlineTicketOption;
+}
+
+void printerBlockFromWinPar(CountryRecord& c, const WinParRecord& w) {
+    copyField(c.SlipPrinterPort, w.SlipPrinterPort);
+    copyField(c.SlipPrinterType, w.SlipPrinterType);
+    copyField(c.SlipPrinterInitCodes, w.SlipPrinterInitCodes);
+    copyField(c.SlipPrinterBoldCodes, w.SlipPrinterBoldCodes);
+    copyField(c.SlipPrinterLqCodes, w.SlipPrinterLqCodes);
+    c.SlipOffset1 = w.SlipOffset1;
+    c.SlipPrintAddress = w.SlipPrintAddress;
+    c.SlipOffset2 = w.SlipOffset2;
+    c.SlipTopAuto = w.SlipTopAuto;
+    c.SlipLandscape = w.SlipLandscape;
+    c.SlipOffset7Marker = w.SlipOffset7Marker;
+    c.SlipOffset7 = w.SlipOffset7;
+    c.SlipBoldOption = w.SlipBoldOption;
+    c.SlipLqOption = w.SlipLqOption;
+    c.SlipSmallFont = w.SlipSmallFont;
+    c.SlipOffset5Marker = w.SlipOffset5Marker;
+    c.SlipOffset5 = w.SlipOffset5;
+    c.SlipMarkMarker = w.SlipMarkMarker;
+    copyField(c.SlipMarkChar, w.SlipMarkChar);
+    c.SlipDoubleFeed = w.SlipDoubleFeed;
+    c.SlipResolution = w.SlipResolution;
+    c.SlipOffset9Marker = w.SlipOffset9Marker;
+    c.SlipOffset9 = w.SlipOffset9;
+    c.ListPrinterWindows = w.ListPrinterWindows;
+    c.SlipPrinterWindows = w.SlipPrinterWindows;
+    c.SlipUpsideDown = w.SlipUpsideDown;
+    std::memcpy(c.ListPrinterWindowsName, w.ListPrinterWindowsName, kNameLength);
+    std::memcpy(c.SlipPrinterWindowsName, w.SlipPrinterWindowsName, kNameLength);
+    std::memcpy(c.ListPrinterWindowsNameTail, w.ListPrinterWindowsName + kNameLength, kNameTailLength);
+    std::memcpy(c.SlipPrinterWindowsNameTail, w.SlipPrinterWindowsName + kNameLength, kNameTailLength);
+    c.PrinterNameTailMarker = kCountryBlockMarker;
+    c.SlipOffset6Marker = w.SlipOffset6Marker;
+    c.SlipOffset6 = w.SlipOffset6;
+    c.SlipOffset3Marker = w.SlipOffset3Marker;
+    c.SlipOffset3 = w.SlipOffset3;
+    c.SlipOffset4Marker = w.SlipOffset4Marker;
+    c.SlipOffset4 = w.SlipOffset4;
+    c.SlipOffset11Marker = w.SlipOffset11Marker;
+    c.SlipOffset11 = w.SlipOffset11;
+    c.SlipOffset12Marker = w.SlipOffset12Marker;
+    c.SlipOffset12 = w.SlipOffset12;
+    c.SlipOffset10Marker = w.SlipOffset10Marker;
+    c.SlipOffset10 = w.SlipOffset10;
+    c.SlipOffset8Marker = w.SlipOffset8Marker;
+    c.SlipOffset8 = w.SlipOffset8;
+    c.OnlineTicketOption = w.OnlineTicketOption;
+}
+
+void priceBlockToWinPar(const CountryRecord& c, WinParRecord& w) {
+    w.PriceForm1 = c.PriceForm1;
+    w.PriceForm2 = c.PriceForm2;
+    w.PriceForm3 = c.PriceForm3;
+    w.PriceMarker = c.WinParPriceMarker;
+    w.FeeNormalOneWeek = c.FeeNormalOneWeek;
+    w.FeeNormalWeeks = c.FeeNormalWeeks;
+    w.FeeSystemOneWeek = c.FeeSystemOneWeek;
+    w.FeeSystemWeeks = c.FeeSystemWeeks;
+    w.ExtraLottery1Price = c.ExtraLottery1Price;
+    w.ExtraLottery2Price = c.ExtraLottery2Price;
+    w.GluecksspiralePrice = c.GluecksspiralePrice;
+    w.PriceMarker2 = c.PriceMarker2;
+    w.FeeGluecksspiraleOneWeek = c.FeeGluecksspiraleOneWeek;
+    w.FeeGluecksspiraleWeeks = c.FeeGluecksspiraleWeeks;
+}
+
+void priceBlockFromWinPar(CountryRecord& c, const WinParRecord& w) {
+    c.PriceForm1 = w.PriceForm1;
+    c.PriceForm2 = w.PriceForm2;
+    c.PriceForm3 = w.PriceForm3;
+    c.WinParPriceMarker = w.PriceMarker;
+    c.FeeNormalOneWeek = w.FeeNormalOneWeek;
+    c.FeeNormalWeeks = w.FeeNormalWeeks;
+    c.FeeSystemOneWeek = w.FeeSystemOneWeek;
+    c.FeeSystemWeeks = w.FeeSystemWeeks;
+    c.ExtraLottery1Price = w.ExtraLottery1Price;
+    c.ExtraLottery2Price = w.ExtraLottery2Price;
+    c.GluecksspiralePrice = w.GluecksspiralePrice;
+    c.PriceMarker2 = w.PriceMarker2;
+    c.FeeGluecksspiraleOneWeek = w.FeeGluecksspiraleOneWeek;
+    c.FeeGluecksspiraleWeeks = w.FeeGluecksspiraleWeeks;
+}
+
+void setAllFees(WinParRecord& w, int16_t oneWeek, int16_t weeks, int16_t systemOneWeek, int16_t systemWeeks,
+                int16_t spiraleOneWeek, int16_t spiraleWeeks) {
+    w.FeeNormalOneWeek = oneWeek;
+    w.FeeNormalWeeks = weeks;
+    w.FeeSystemOneWeek = systemOneWeek;
+    w.FeeSystemWeeks = systemWeeks;
+    w.FeeGluecksspiraleOneWeek = spiraleOneWeek;
+    w.FeeGluecksspiraleWeeks = spiraleWeeks;
+}
+
+// The price defaults of a country that has no price block yet. Decided by the country's number
+// rather than by the country flags, which at start-up are not derived yet for the new country.
+void setDefaultPrices(int country, WinParRecord& w) {
+    if (country == kCountryPoland) {
+        w.PriceForm1 = 800;
+        w.PriceForm2 = 800;
+        w.PriceForm3 = 600;
+        w.GluecksspiralePrice = 600;
+        setAllFees(w, 200, 200, 200, 200, 200, 200);
+    } else if (country == kCountryAustria) {
+        w.PriceForm3 = 800;
+        ClearSlipFees(1400);
+    } else if (country == kCountrySwitzerland) {
+        w.PriceForm1 = 100;
+        w.PriceForm3 = 100;
+        ClearSlipFees(200);
+    } else {
+        w.PriceForm1 = 125;
+        w.PriceForm2 = 50;
+        w.PriceForm3 = 100;
+        w.GluecksspiralePrice = 500;
+        setAllFees(w, 50, 100, 100, 200, 50, 100);
+        w.ExtraLottery1Price = 250;
+        w.ExtraLottery2Price = 200;
+    }
+}
+
+void callIfSet(const std::function<void()>& f) {
+    if (f) f();
+}
+
+}  // namespace
+
+// --- the file -------------------------------------------------------------------------------------
+
+bool OpenCountryFile() {
+    auto& s = state();
+    if (s.CountryFileOpen && countryFile()) return true;
+    const QString path = rt::resolvePath(QString::fromLatin1(kCountryFileName));
+    if (path.isEmpty()) return false;
+    auto& table = rt::FileTable::instance();
+    const int number = table.freeFile();
+    if (!table.open(number, path, kCountryRecordLength)) {
+        table.close(number);
+        s.CountryFileOpen = false;
+        return false;
+    }
+    s.CountryFileNo = number;
+    s.CountryFileOpen = true;
+    return true;
+}
+
+void CloseCountryFile() {
+    auto& s = state();
+    if (s.CountryFileOpen) rt::FileTable::instance().close(s.CountryFileNo);
+    s.CountryFileOpen = false;
+}
+
+bool ReadCountryRecord(int country) {
+    if (!isValidCountry(country)) return false;
+    rt::RecordFile* f = countryFile();
+    if (!f) return false;
+    CountryRecord r;
+    if (!f->get(country, static_cast<void*>(&r))) return false;
+    state().CountryRecord = r;
+    return true;
+}
+
+bool WriteCountryRecord(int country) {
+    if (!isValidCountry(country)) return false;
+    rt::RecordFile* f = countryFile();
+    if (!f) return false;
+    // The untyped form: the typed one would pick itself again for a pointer argument.
+    return f->put(country, static_cast<const void*>(&state().CountryRecord));
+}
+
+// --- block transfers ------------------------------------------------------------------------------
+
+bool CountryPrinterBlock(int country, int direction) {
+    if (!isValidCountry(country)) return false;
+    auto& s = state();
+    if (!OpenCountryFile()) return false;
+    if (direction == 0) {
+        callIfSet(countryServices().SetDefaultSlipOffsets);
+        if (ReadCountryRecord(country) && s.CountryRecord.PrinterMarker == kCountryBlockMarker) {
+            printerBlockToWinPar(s.CountryRecord, s.WinParRecord);
+            if (mainFormLoaded()) writeWinParIfOpen();
+            CloseCountryFile();
+            return true;
+        }
+    }
+    printerBlockFromWinPar(s.CountryRecord, s.WinParRecord);
+    s.CountryRecord.PrinterMarker = kCountryBlockMarker;
+    const bool ok = WriteCountryRecord(country);
+    CloseCountryFile();
+    return ok;
+}
+
+bool CountryPriceBlock(int country, int direction) {
+    if (!isValidCountry(country)) return false;
+    auto& s = state();
+    if (!OpenCountryFile()) return false;
+    if (direction == 0) {
+        if (ReadCountryRecord(country) && s.CountryRecord.PriceMarker == kCountryBlockMarker) {
+            priceBlockToWinPar(s.CountryRecord, s.WinParRecord);
+            if (mainFormLoaded()) writeWinParIfOpen();
+            CloseCountryFile();
+            return true;
+        }
+        setDefaultPrices(country, s.WinParRecord);
+        s.WinParRecord.PriceMarker = kMarkerValid;
+    }
+    priceBlockFromWinPar(s.CountryRecord, s.WinParRecord);
+    s.CountryRecord.PriceMarker = kCountryBlockMarker;
+    const bool ok = WriteCountryRecord(country);
+    if (mainFormLoaded() && direction != -1) writeWinParIfOpen();
+    CloseCountryFile();
+    return ok;
+}
+
+bool CountryTicketBlocks(int country, int direction) {
+    if (!isValidCountry(country)) return false;
+    auto& s = state();
+    auto& c = s.CountryRecord;
+    auto& w = s.WinParRecord;
+    if (!OpenCountryFile()) return false;
+    bool store = direction != 0;
+    if (direction == 0) {
+        if (!ReadCountryRecord(country)) {
+            CloseCountryFile();
+            return false;
+        }
+        if (c.RunWeeksMarker == kCountryBlockMarker) {
+            w.RunWeeks1 = c.RunWeeks1;
+            w.RunWeeks2 = c.RunWeeks2;
+            w.RunWeeks3 = c.RunWeeks3;
+            w.RunWeeks5 = c.RunWeeks5;
+            w.RunWeeks4 = c.RunWeeks4;
+        } else {
+            store = true;
+        }
+        if (c.TipCountMarker == kCountryBlockMarker) {
+            w.TipCount1 = c.TipCount1;
+            w.TipCount2 = c.TipCount2;
+            w.TipCount3 = c.TipCount3;
+            w.TipCount4 = c.TipCount4;
+        } else {
+            store = true;
+        }
+    }
+    bool ok = true;
+    if (store) {
+        c.RunWeeksMarker = kCountryBlockMarker;
+        c.RunWeeks1 = w.RunWeeks1;
+        c.RunWeeks2 = w.RunWeeks2;
+        c.RunWeeks3 = w.RunWeeks3;
+        c.RunWeeks5 = w.RunWeeks5;
+        c.RunWeeks4 = w.RunWeeks4;
+        c.TipCountMarker = kCountryBlockMarker;
+        c.TipCount1 = w.TipCount1;
+        c.TipCount2 = w.TipCount2;
+        c.TipCount3 = w.TipCount3;
+        c.TipCount4 = w.TipCount4;
+        ok = WriteCountryRecord(country);
+    }
+    writeWinParIfOpen();
+    CloseCountryFile();
+    return ok;
+}
+
+// --- services of other subsystems ----------------------------------------------------------------
 
 CountryServices& countryServices() {
-    static CountryServices s;
+    static CountryServices s = [] {
+        CountryServices d;
+        d.LoadCountryTicketDefaults = [](int country, int direction) { CountryTicketBlocks(country, direction); };
+        return d;
+    }();
     return s;
 }
-void resetCountryServices() { countryServices() = CountryServices{}; }
-bool CountryTicketBlocks(int, int) { return false; }
 
-void CountryFormController::load() {}
-void CountryFormController::select(int index) { selected_ = index; }
-void CountryFormController::ok() { closed_ = true; accepted_ = true; }
-void CountryFormController::doubleClick(int index) { select(index); ok(); }
-void CountryFormController::esc() { closed_ = true; }
-QString CountryFormController::explainCountryName() { return {}; }
-void ShowCountryForm() {}
+void resetCountryServices() {
+    auto& s = countryServices();
+    s = CountryServices{};
+    s.LoadCountryTicketDefaults = [](int country, int direction) { CountryTicketBlocks(country, direction); };
+}
+
+// --- applying a country ---------------------------------------------------------------------------
+
+void ApplyCountry(int oldCountry, int relayout) {
+    auto& s = state();
+    auto& services = countryServices();
+    OpenWinPar();
+    if (oldCountry > 0 && isValidCountry(oldCountry)) {
+        CountryPrinterBlock(oldCountry, -1);
+        if (services.LoadCountryTicketDefaults) services.LoadCountryTicketDefaults(oldCountry, -1);
+        CountryPriceBlock(oldCountry, -1);
+    }
+    const int country = s.CountryNumber;
+    CountryPrinterBlock(country, 0);
+    if (services.LoadCountryTicketDefaults && isValidCountry(country))
+        services.LoadCountryTicketDefaults(country, 0);
+    CountryPriceBlock(country, 0);
+
+    SetOnlineTicketMode();
+    SetCountryGameParams();
+#ifdef NUMARIS_HAVE_PRICES
+    LoadPrices(-1);
+#endif
+
+    if (services.LoadRangeDefaults) services.LoadRangeDefaults(0);
+    if (services.LoadRunsDefaults) services.LoadRunsDefaults(0);
+
+    s.ExportTargetOffered = s.ExportTargetOffered || s.AustriaActive || s.SwitzerlandActive || s.DeveloperMode;
+    if (s.ExportTargetOffered)
+        s.ExportTargetName = s.SwitzerlandActive ? QStringLiteral("Varnikos") : QStringLiteral("Orlimber");
+
+    // The printer service also ties the upside-down print to a Windows slip printer.
+    callIfSet(services.LoadPrinterSettings);
+    ComputePrintWidths();
+
+    if (services.ShowCountryConversionItems) services.ShowCountryConversionItems(s.StateFileNames);
+    if (relayout != 0) callIfSet(services.LayoutToolBar);
+}
+
+// --- names ----------------------------------------------------------------------------------------
+
+void SetStateNames() {
+    static const char* const names[kCountryCount] = {
+        "Baden-Württemberg", "Bayern",         "Berlin",           "Bremen",        "Brandenburg",
+        "Hamburg",           "Hessen",         "Mecklenburg-Vorpommern", "Niedersachsen", "Nordrhein-Westfalen",
+        "Rheinland-Pfalz",   "Saarland",       "Sachsen",          "Sachsen-Anhalt", "Schleswig-Holstein",
+        "Thüringen",         "Österreich",     "Polen",            "Schweiz",       "Euro-Lotto"};
+    auto& s = state();
+    s.CountryNames[0].clear();
+    for (int i = 0; i < kCountryCount; ++i) s.CountryNames[i + 1] = QString::fromUtf8(names[i]);
+}
+
+QString countryNameOf(int country) {
+    if (country < 1 || country > kCountryCount) return {};
+    auto& s = state();
+    if (s.CountryNames[1].isEmpty()) SetStateNames();
+    return s.CountryNames[country];
+}
+
+// --- conversion to per-state file names -----------------------------------------------------------
+
+namespace {
+
+struct ConversionStep {
+    QString folder;  // absolute
+    QString name;
+    bool remove = false;
+    QString newName;
+};
+
+QString withNumberText(const QString& name, const QString& numberText) {
+    return name.left(std::max<qsizetype>(0, name.size() - 2)) + numberText;
+}
+
+// Existing non-empty files that a rename would replace.
+bool anyTargetHoldsData(const std::vector<ConversionStep>& steps) {
+    for (const auto& st : steps) {
+        if (st.remove) continue;
+        const QFileInfo target(rt::resolvePath(st.newName, st.folder));
+        if (target.exists() && target.size() > 0 && target.fileName().compare(st.name, Qt::CaseInsensitive) != 0)
+            return true;
+    }
+    return false;
+}
+
+bool askAlreadyConverted() {
+    auto& s = state();
+    AskCountryAlreadyConverted();
+    ShowMessage(-1, 4, QStringLiteral("HINWEIS"), 0, 1, -1);
+    if (s.ContinueFlag == -1 && s.AnswerFlag == -1) return true;
+    s.ContinueFlag = -1;
+    s.BreakFlag = 0;
+    return false;
+}
+
+}  // namespace
+
+void ConvertCountryData() {
+    auto& s = state();
+    const QString numberText = s.CountryNumberText;
+    const QString base = rt::dataFolder();
+    const QString markerName = withNumberText(QStringLiteral("CONVERTD") + s.CountryFileExt, numberText);
+    const QString markerPath = rt::resolvePath(markerName, base);
+    const bool markerExists = !markerPath.isEmpty() && QFileInfo(markerPath).isFile();
+    if (markerExists && !askAlreadyConverted()) return;
+
+    std::vector<ConversionStep> steps;
+    auto collect = [&](const QString& folder, const QString& pattern, bool ticketFolder) {
+        for (const QString& name : rt::listFiles(folder, pattern)) {
+            ConversionStep st;
+            st.folder = folder;
+            st.name = name;
+            const qint64 size = QFileInfo(QDir(folder).filePath(name)).size();
+            st.remove = size == 0 || (ticketFolder && name.startsWith(QLatin1String("LO"), Qt::CaseInsensitive) &&
+                                      size <= 320);
+            if (!st.remove) st.newName = withNumberText(name, numberText);
+            steps.push_back(st);
+        }
+    };
+    collect(base, QStringLiteral("LD*.GER"), false);
+    // Ticket folders are five-digit names; a larger count in the record cannot name more of them.
+    const int32_t highest = std::clamp<int32_t>(s.HighestTicketNumber, 0, 99999);
+    for (int32_t t = 1; t <= highest; ++t) {
+        const QString folder = rt::resolvePath(QStringLiteral("%1").arg(t, 5, 10, QLatin1Char('0')), base);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) continue;
+        collect(folder, QStringLiteral("L*.GER"), true);
+    }
+
+    // Files of the target names that already hold data would be lost: ask first, as for a
+    // country converted before.
+    if (!markerExists && anyTargetHoldsData(steps) && !askAlreadyConverted()) return;
+
+    for (const auto& st : steps) {
+        const QString path = QDir(st.folder).filePath(st.name);
+        if (st.remove) {
+            rt::deleteFile(path);
+            continue;
+        }
+        const QString target = rt::resolvePath(st.newName, st.folder);
+        if (target.isEmpty()) continue;
+        if (QFileInfo(target).fileName().compare(st.name, Qt::CaseInsensitive) == 0) continue;
+        if (rt::fileExists(target)) rt::deleteFile(target);
+        rt::renameFile(path, QDir(st.folder).filePath(st.newName));
+    }
+
+    if (!steps.empty()) {
+        if (!markerExists && !markerPath.isEmpty()) {
+            QFile marker(markerPath);
+            if (marker.open(QIODevice::WriteOnly)) marker.close();
+        }
+        return;
+    }
+    SetNoConvertFilesMessage();
+    ShowMessage(-1, 10, QStringLiteral("HINWEIS"), 0, 2, -1);
+    s.ContinueFlag = -1;
+    s.BreakFlag = 0;
+}
+
+// --- the country dialog ---------------------------------------------------------------------------
+
+void CountryFormController::load() {
+    auto& s = state();
+    names_.clear();
+    for (int c = 1; c < kCountryCount; ++c) names_ << countryNameOf(c);
+    int preselected = s.CountryNumber;
+    auto& edited = countryServices().EditedTicketCountry;
+    if (edited) {
+        const int ticketCountry = edited();
+        if (ticketCountry != 0) preselected = ticketCountry;
+    }
+    // Euro-Lotto (20) and numbers outside the list leave the list without a selection.
+    selected_ = (preselected >= 1 && preselected < kCountryCount) ? preselected - 1 : -1;
+    closed_ = false;
+    accepted_ = false;
+}
+
+void CountryFormController::select(int index) {
+    selected_ = (index >= 0 && index < names_.size()) ? index : -1;
+}
+
+bool CountryFormController::ok() {
+    // Without a selection there is no country to change to; the dialog stays open.
+    if (selected_ < 0 || selected_ >= names_.size()) return false;
+    auto& change = countryServices().ChangeTicketCountry;
+    if (change) change(selected_ + 1);
+    state().ControlsUpdating = true;
+    closed_ = true;
+    accepted_ = true;
+    return true;
+}
+
+bool CountryFormController::doubleClick(int index) {
+    select(index);
+    return ok();
+}
+
+void CountryFormController::esc() {
+    state().ContinueFlag = 0;
+    closed_ = true;
+    accepted_ = false;
+}
+
+QString CountryFormController::explainCountryName() {
+    return QStringLiteral("Mit Doppel-Click auf den Ländernamen wird das Land gewählt.");
+}
+
+void ShowCountryForm() {
+    CountryFormController controller;
+    controller.load();
+    platform::Prompt prompt;
+    prompt.kind = platform::PromptKind::Dialog;
+    prompt.name = QString::fromLatin1(CountryFormController::kDialogName);
+    prompt.title = QString::fromUtf8(CountryFormController::kCaption);
+    prompt.lines = controller.names();
+    prompt.value = controller.selectedIndex();
+    prompt.context = &controller;
+    const platform::Reply reply = platform::get().interaction->ask(prompt);
+    if (controller.closed()) return;
+    // A presenter that only answered: take its answer as the button it stands for.
+    if (reply.accepted) {
+        if (reply.value.isValid()) controller.select(reply.value.toInt());
+        if (controller.ok()) return;
+    }
+    controller.esc();
+}
 
 }  // namespace numaris::core

@@ -11,7 +11,7 @@
 namespace numaris::core {
 
 inline constexpr int kCountryRecordLength = 512;
-inline constexpr int kCountryCount = 20;
+inline constexpr int kCountryCount = 20;  // records 1..20, one per country
 inline constexpr int16_t kCountryBlockMarker = 12121;
 inline constexpr const char* kCountryFileName = "LAND.DAT";
 
@@ -172,6 +172,8 @@ struct CountryServices {
     std::function<void(int country)> ChangeTicketCountry;
     // The country stored in the ticket record being edited (0 when it carries none).
     std::function<int()> EditedTicketCountry;
+    // True once the main window is set up; loaded blocks are then written to WINPAR.DAT at once.
+    std::function<bool()> MainFormLoaded;
 };
 CountryServices& countryServices();
 // Back to the stand-ins (tests).
@@ -193,8 +195,9 @@ public:
     void select(int index);
     // OK (or a double click on an entry): the country change of the ticket store with the selected
     // country; the dialog closes. Without a selection it closes like Esc.
-    void ok();
-    void doubleClick(int index);
+    // Return false (and leave the dialog open) when no entry is selected.
+    bool ok();
+    bool doubleClick(int index);
     // Esc: ContinueFlag = 0; the dialog closes.
     void esc();
     bool closed() const { return closed_; }
