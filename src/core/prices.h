@@ -1,0 +1,39 @@
+#pragma once
+// Prices and fees of the current country in currency units, the price of the current game form,
+// the run-time limits of the game type and the stake file of the current ticket.
+#include <QString>
+#include <cstdint>
+
+namespace numaris::core {
+
+inline constexpr int kStakeFileNo = 11;
+inline constexpr int kStakeRecordLength = 80;
+
+// The divisor that turns the stored prices into hundredths: records written by the parameter
+// dialog hold prices x 1,000, older records and the country defaults x 100.
+int PriceDivisor(int16_t storedPriceForm3, bool poland);
+
+// Does nothing unless flag is -1; otherwise takes the prices of WinParRecord into the price
+// globals, rebuilds the game menus and sets GamePrice.
+void LoadPrices(int16_t flag);
+// GamePrice of the current game form (currency units).
+void SetGamePrice();
+// The minimum stake of the newer rule era; price in currency units, in and out.
+void ApplyMinimumStake(float& price);
+// The slip fee (hundredths) of the current game for a run of `weeks` weeks.
+void GetSlipFee(int16_t weeks, float& fee);
+// TicketSpiel77Stake and TicketSuper6Stake of the current ticket.
+void SetExtraGameStakes();
+// DefaultRunWeeks / MaxRunWeeks (and the tip-count pair) of the current game type.
+void SelectTypeLimits();
+
+// The stake file of the current ticket: TipFilePath with its tenth character from the end set to
+// "7", record length 80, file 11; stays open until the ticket's files are closed.
+QString stakeFilePathOf(const QString& tipFilePath);
+bool OpenStakeFile();
+void CloseStakeFile();
+// index < 0: its absolute value is the draw index; otherwise the draw index of the current week.
+// On return `index` holds the record number (unless the week lies before the ticket's base).
+void ReadCurrentWeekStake(int32_t& index);
+
+}  // namespace numaris::core
