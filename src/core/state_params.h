@@ -40,7 +40,7 @@ struct ParamsState {
     int32_t StartTicketNumber = 1;         // the ticket the start selected
     QString TicketNumberText;              // start ticket with its leading blank (" 7")
     QString TicketFolder;                  // "00007\"
-    int32_t StartTicketAddress = 0;        // from ChangeTicket of the start ticket
+    QString StartTicketAddress;            // address line from ChangeTicket of ticket 1
 
     int16_t ListLeftMargin = 0;
     QString LeftMarginSpaces;

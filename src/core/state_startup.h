@@ -101,6 +101,7 @@ struct StartupState {
     bool WaitActive = false;
 
     bool StartupDone = false;  // the start reached the main window
+    bool ProgramEnding = false;  // EndProgram has started; later calls return at once
 };
 
 }  // namespace numaris::core

@@ -1,0 +1,354 @@
+#include "core/startup.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+#include "core/catalogue.h"
+#include "core/game.h"
+#include "core/messagebox.h"
+#include "core/seed.h"
+#include "core/state.h"
+#include "core/winpar.h"
+#include "generation/services.h"
+#include "platform/platform.h"
+#include "runtime/datapaths.h"
+#include "runtime/vb.h"
+#include "shell/program_end.h"
+#include "shell/state.h"
+#include "systems/services.h"
+#include "tickets/services.h"
+
+// ---- Temporary: the calendar entry points, until core/calendar.h lands. ---------------------------
+namespace numaris::core {
+void InitCalendarTables();
+void ConvertDrawDate(int16_t mode);
+__attribute__((weak)) void InitCalendarTables() {}
+__attribute__((weak)) void ConvertDrawDate(int16_t) {}
+}  // namespace numaris::core
+// -----------------------------------------------------------------------------------------------
+
+namespace numaris::core {
+
+namespace {
+
+const QString kWindowsKey = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
+
+platform::Platform* plat() { return platform::installed() ? &platform::get() : nullptr; }
+
+bool settingDeveloperMode() {
+    auto* p = plat();
+    if (!p || !p->settings) return false;
+    return p->settings->value(QStringLiteral("DeveloperMode"), false).toBool();
+}
+
+// Registry string value: the text before the first NUL; nullopt when missing or not a string.
+std::optional<QString> registryString(const QString& key, const QString& name) {
+    auto* p = plat();
+    if (!p || !p->registry) return std::nullopt;
+    const auto v = p->registry->value(key, name);
+    if (!v || v->type != platform::RegistryValue::Type::String) return std::nullopt;
+    QByteArray bytes = v->data;
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0) bytes.truncate(nul);
+    QString text;
+    for (char ch : bytes) text += rt::Chr(static_cast<unsigned char>(ch));
+    return text;
+}
+
+// Week-state fields come from the calendar module; copied when it provides them.
+void copyStartWeek() {
+    [](auto& s) {
+        if constexpr (requires { s.CurrentWeekNumber; s.CurrentWeekYear; s.CurrentWeekDigits; s.CurrentYearDigits; }) {
+            s.StartDrawWeek = s.CurrentWeekNumber;
+            s.StartDrawYear = s.CurrentWeekYear;
+            s.StartDrawWeekText = s.CurrentWeekDigits;
+            s.StartDrawYearText = s.CurrentYearDigits;
+        }
+    }(state());
+}
+
+void setTodayText(const QString& text) {
+    [&](auto& s) {
+        if constexpr (requires { s.TodayText; }) s.TodayText = text;
+    }(state());
+}
+
+void setRules1997() {
+    [](auto& s) {
+        if constexpr (requires { s.Rules1997; s.CurrentWeekYear; s.CurrentWeekNumber; }) {
+            const bool after = s.CurrentWeekYear > 97 || (s.CurrentWeekYear == 97 && s.CurrentWeekNumber > 1);
+            s.Rules1997 = after ? true : s.DeveloperMode;
+        }
+    }(state());
+}
+
+void setGameTypeListNames() {
+    [](auto& s) {
+        if constexpr (requires { s.GameTypeListNames; }) {
+            s.GameTypeListNames[1] = QStringLiteral("Normalspiel");
+            s.GameTypeListNames[2] = QStringLiteral("Vollsystem");
+            s.GameTypeListNames[3] = QStringLiteral("VEW-System");
+            s.GameTypeListNames[s.KombiPlusOffered ? 4 : 0] = QStringLiteral("Kombi-Plus-System");
+        }
+    }(state());
+}
+
+}  // namespace
+
+bool HasSwitch(const QString& switchText) { return state().CommandLineText.contains(switchText); }
+
+void ReadCommandLine() {
+    auto* p = plat();
+    state().CommandLineText = (p && p->system) ? p->system->commandLine().toUpper() : QString();
+}
+
+void ReadWindowsUser() {
+    auto& c = state();
+    if (auto v = registryString(kWindowsKey, QStringLiteral("RegisteredOrganization"))) c.WindowsOrganization = *v;
+    if (auto v = registryString(kWindowsKey, QStringLiteral("RegisteredOwner"))) c.WindowsOwner = *v;
+}
+
+void GetProgramTitle() { state().ProductRegistryKey = state().ProgramName + QStringLiteral(" Version 3"); }
+
+void HideWindowByTitle(const QString& title) {
+    if (auto* p = plat(); p && p->processes) p->processes->hideWindow(title);
+}
+
+void ResetCountArrays() {
+    auto& c = state();
+    c.TicketRows.assign(50, {});
+    c.FilledGames.fill(0);
+    c.CurrentRow.fill(0);
+    c.NumberPool.fill(0);
+}
+
+int64_t Combinations(int n, int k) {
+    if (k < 0 || n < 0 || k > n) return 0;
+    int64_t r = 1;
+    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
+    return r;
+}
+
+void SetStartupMenus() {
+    auto& c = state();
+    auto& m = c.MenuItemVisible;
+    m[4012] = c.LetterListsEnabled;
+    m[4014] = c.LetterListsEnabled;
+    m[6008] = true;
+    m[6009] = true;
+    c.SyndicateMenuVisible = true;
+    c.HtmlMenuVisible = c.DeveloperMode;
+    for (int id : {2012, 2013, 2014}) m[id] = c.ExtendedFunctions;
+    m[2004] = true;
+    m[2003] = c.NotExtendedFunctions;
+    m[4026] = c.DeveloperMode;
+    m[5015] = true;
+    for (int id : {5012, 5013, 5014, 5016}) m[id] = c.ExtendedFunctions;
+    // Separator 6024 and the Halvo items; 6027 stays hidden as the command map has it.
+    c.HalvoMenuVisible = c.HalvoMenuSwitch;
+    for (int id : {6024, 6025, 6026, 6028, 6029, 6030}) m[id] = c.HalvoMenuSwitch;
+    if (c.HalvoMenuSwitch) {
+        for (int i = 0; i < 6; ++i) {
+            c.HalvoPoolSize[i] = static_cast<int16_t>(i % 3 + 8);
+            c.HalvoPickSize[i] = static_cast<int16_t>(i / 3 + 3);
+            c.HalvoCaptionSuffix[i] = QStringLiteral(" Filter-Zahlen (") +
+                                      QString::number(Combinations(c.HalvoPoolSize[i], c.HalvoPickSize[i])) +
+                                      QStringLiteral(" Kombinationen)");
+            c.HalvoAutoFilterCaptions[i] += c.HalvoCaptionSuffix[i];
+        }
+    }
+    c.LockedTicketMenusVisible = c.MultiUserLocking;
+    for (int id : {6005, 6006, 6007}) m[id] = c.MultiUserLocking;
+}
+
+void OnStartupPaint() {
+    auto& c = state();
+    if (!c.WaitForExternalProgram) return;
+    auto* p = plat();
+    if (!p || !p->processes || !p->processes->windowExists(c.ExternalWindowTitle)) c.WaitActive = false;
+}
+
+StartupResult RunStartup(const StartupHooks& hooks) {
+    auto& c = state();
+    auto& sh = shell::state();
+    auto* p = plat();
+
+    // A fresh installation gets its shipped files before anything looks into the folder.
+    SeedDataFolder();
+
+    // 1-3
+    c.ProgramName = QStringLiteral("Numaris");
+    c.ProgramTitle = c.ProgramName + QStringLiteral(" 3.1b");
+    c.CurrentRow.fill(0);
+    c.NumberPool.fill(0);
+    HideWindowByTitle(QStringLiteral("Graphics Server"));
+    [](auto& s) {
+        if constexpr (requires { s.FocusBackColor; s.FocusForeColor; }) {
+            s.FocusBackColor = 255;
+            s.FocusForeColor = 0xFFFF;
+        }
+    }(c);
+    c.ContinueFlag = -1;
+    [](auto& s) {
+        if constexpr (requires { s.MessageStackTop; }) s.MessageStackTop = -1;
+    }(c);
+
+    // 4-5: developer mode comes from the installation's settings only.
+    c.DeveloperMode = settingDeveloperMode();
+    if (!c.DeveloperMode && p && p->instanceLock && !p->instanceLock->tryLock()) {
+        SetSecondInstanceMessage();
+        ShowMessage(-1, 2, QStringLiteral("FEHLER"), -1, 2, -1);
+        return StartupResult::SecondInstance;
+    }
+
+    // 6
+    ReadWindowsUser();
+
+    if (c.ContinueFlag == -1) {
+        // 7
+        if (hooks.showSplash) hooks.showSplash();
+        if (hooks.processEvents) hooks.processEvents();
+        sh.TicketHeadVisible = true;
+
+        // 8
+        ReadCommandLine();
+        c.ExtendedGenerationSwitch = HasSwitch(QStringLiteral("/EX"));
+        c.DiagnosticSwitch = HasSwitch(QStringLiteral("/D"));
+        c.PrintLayoutSwitch = !HasSwitch(QStringLiteral("/AS"));
+        c.SkipFontCheck = HasSwitch(QStringLiteral("/NS"));
+        c.FlatLookSwitch = HasSwitch(QStringLiteral("/NM"));
+
+        // 9: the program folder is the data folder; stored paths are relative to it.
+        c.TicketDataPath = QString();
+
+        // 10-13
+        systems::InitPatternTables();
+        c.CrChar = QString(rt::Chr(13));
+        c.CrLf = QString(rt::Chr(13)) + rt::Chr(10);
+        c.QuoteChar = QString(rt::Chr(34));
+        systems::InitSystemTables(c.CommandLineText);
+        InitCalendarTables();
+
+        // 14: nothing to narrow, the setting alone decides.
+        // 15
+        c.InternalVersion = QStringLiteral("3.1.0");
+        const int code = (p && p->system) ? p->system->winPlatform() : 1;
+        c.Win32Platform = (code & 3) != 0;
+        c.WindowsNtPlatform = (code & 1) != 0;
+        c.Windows95Platform = (code & 2) != 0;
+        c.EscChar = QString(rt::Chr(27));
+        c.NulChar = QString(QChar(0));
+        c.TallButtons = true;
+
+        // 16-17
+        const QDate today = (p && p->clock) ? p->clock->now().date() : QDate::currentDate();
+        setTodayText(today.toString(QStringLiteral("dd.MM.yy")));
+        ConvertDrawDate(-1);
+        copyStartWeek();
+        setRules1997();
+        c.OutsideSyndicateCommand = true;
+        c.TicketLevel = true;
+
+        // 18
+        c.StateFileSwitch = HasSwitch(QStringLiteral("/ML"));
+        c.TicketStateSwitch = HasSwitch(QStringLiteral("/LZ"));
+        c.MultiUserLocking = HasSwitch(QStringLiteral("/UL"));
+        c.ClearLocksSwitch = HasSwitch(QStringLiteral("/CS"));
+        c.IgnoreTicketCountry = !(c.StateFileSwitch && c.TicketStateSwitch);
+        c.DefaultParamsMode = true;
+
+        // 19
+        LoadSystemParameters();
+    }
+
+    if (c.ContinueFlag != -1 || c.ProgramEnding) {
+        // 33
+        shell::EndProgram();
+        return StartupResult::Ended;
+    }
+
+    // 20-21
+    c.RowCountDigits = 8;
+    c.ExtendedFunctionsAllowed = !c.PolandOrEuroActive;
+    c.ExtendedFunctions = c.ExtendedFunctionsAllowed;
+    c.NotExtendedFunctions = !c.ExtendedFunctionsAllowed;
+    c.LetterListsEnabled = c.DeveloperMode;
+
+    // 22
+    c.SystemDirList[1] = c.TicketDataPath;
+    c.TicketDataPath = c.TicketDataPath + c.TicketFolder;
+    c.SystemDirList[0] = c.TicketDataPath;
+    c.SystemDirCount = 1;
+
+    // 23
+    if (!c.SkipFontCheck && p && p->fonts) {
+        bool courier = false, sans = false;
+        for (const QString& family : p->fonts->families()) {
+            if (family.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0) courier = true;
+            if (family.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0) sans = true;
+            if (courier && sans) break;
+        }
+        if (!courier || !sans) {
+            SetMissingFontsMessage(rt::flag(courier), QStringLiteral("Courier New"), rt::flag(sans),
+                                   QStringLiteral("MS Sans Serif"));
+            ShowMessage(-1, c.LineCount, QStringLiteral("FEHLER"), -1, 2, -1);
+            c.LineCount = 0;
+            c.ContinueFlag = -1;  // the start goes on whatever the answer
+            c.BreakFlag = 0;
+        }
+    }
+
+    // 24
+    c.ExtendedGenerationSwitch = c.ExtendedGenerationSwitch && c.ExtendedFunctions;
+    c.ControlsUpdating = true;
+    c.GameTypeCodes[1] = QStringLiteral("STD");
+    c.GameTypeCodes[2] = QStringLiteral("SYS");
+    c.GameTypeCodes[3] = QStringLiteral("VEW");
+    c.ResetMainCaption = true;
+
+    // 25
+    c.SystemLibrarySwitch = HasSwitch(QStringLiteral("/SWS"));
+    c.SystemFileVewSwitch = HasSwitch(QStringLiteral("/SL"));
+    c.SyndicateTitleFormSwitch = !HasSwitch(QStringLiteral("/NDG"));
+    c.HalvoMenuSwitch = HasSwitch(QStringLiteral("/BR"));
+    SetStartupMenus();
+
+    // 26
+    tickets::InitEmptyWeekMarks();
+    c.DigitZeroCode = static_cast<int16_t>(rt::Asc(QStringLiteral("0")));
+    c.DigitNineCode = static_cast<int16_t>(rt::Asc(QStringLiteral("9")));
+    c.SlashCode = static_cast<int16_t>(rt::Asc(QStringLiteral("/")));
+    setGameTypeListNames();
+
+    // 27
+    sh.PrinterReady = true;
+    sh.TicketHeadVisible = true;
+    c.ContinueFlag = -1;
+    c.BreakFlag = 0;
+    c.GraphicDisplaySetting = c.GraphicViewFlag;
+
+    // 28
+    ResetCountArrays();
+    sh.OutputWindowDepth = 0;
+    c.CrFormFeed = QString(rt::Chr(12)) + rt::Chr(13);
+    sh.OutputLineCapacity = -1;
+    sh.OutputLineCount = 0;
+
+    // 29
+    generation::LoadWeekInput();
+    c.TallButtons = true;
+
+    // 30
+    c.GameForm = 1;
+    c.PreviousGameForm = 1;
+    c.GameType = 1;
+    SelectGameForm(c.GameForm, c.GameType);
+
+    // 32 (the window steps 31-32 belong to the program runner)
+    c.HelpFilePath = rt::resolvePath(QStringLiteral("VODIR.IRE"));
+    c.HelpFileSet = !c.HelpFilePath.isEmpty() && QFileInfo::exists(c.HelpFilePath);
+    c.StartupDone = true;
+    return StartupResult::ShowMainWindow;
+}
+
+}  // namespace numaris::core

@@ -1,0 +1,366 @@
+#include "core/winpar.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+
+#include "core/catalogue.h"
+#include "core/country.h"
+#include "core/messagebox.h"
+#include "core/state.h"
+#include "platform/platform.h"
+#include "runtime/datapaths.h"
+#include "runtime/recordfile.h"
+#include "runtime/vb.h"
+#include "shell/program_end.h"
+#include "tickets/services.h"
+
+// ---- Temporary: entry points of other core modules whose headers have not landed yet. ------------
+// Weak stand-ins so that the start links meanwhile; the real definitions replace them.
+namespace numaris::core {
+void SetBadParameterFileMessage();
+void WarnReadOnlyFiles();
+void ReportProgramError();
+void ReadOldColorCodes(int16_t& changed);
+void ConvertOldColors();
+void LoadColors();
+
+__attribute__((weak)) void SetBadParameterFileMessage() {
+    auto& c = state();
+    c.MessageLines[1] = QStringLiteral("Unzulässige Systemparameter -Datei gefunden!");
+    c.MessageLines[2] = QString();
+    c.MessageLines[3] = QStringLiteral("'") + c.ProgramName + QStringLiteral("' kann nicht starten.");
+}
+__attribute__((weak)) void WarnReadOnlyFiles() {
+    auto& c = state();
+    c.MessageLines[1] = QStringLiteral("Es wurden schreibgeschützte Systemdateien festgestellt!");
+    for (int i = 2; i <= 13; ++i) c.MessageLines[i] = QString();
+    c.MessageLines[14] = QStringLiteral("Wir beenden jetzt '") + c.ProgramName +
+                         QStringLiteral("', damit Sie die Fehlerursache beheben können.");
+    ShowMessage(-1, 14, QStringLiteral("FEHLER"), -1, 2, -1);
+    c.ContinueFlag = 0;
+    shell::EndProgram();
+}
+__attribute__((weak)) void ReportProgramError() {
+    auto& c = state();
+    if (c.MessageLines.at(1).isEmpty()) c.MessageLines[1] = QStringLiteral("Fehler aufgetreten.");
+    ShowMessage(-1, 1, QStringLiteral("FEHLER"), -1, 2, -1);
+    shell::EndProgram();
+}
+__attribute__((weak)) void ReadOldColorCodes(int16_t& changed) {
+    auto& r = state().WinParRecord;
+    auto fill = [&](int16_t& code, int16_t def) {
+        if (code == 0) {
+            code = def;
+            changed = -1;
+        }
+    };
+    fill(r.OldColorCode2, 15);
+    fill(r.OldColorCode3, 14);
+    fill(r.OldColorCode4, 12);
+    auto pair = [&](int16_t& marker, int16_t& code, int16_t def) {
+        if (marker != kMarkerValid) {
+            marker = kMarkerValid;
+            code = def;
+            changed = -1;
+        }
+    };
+    pair(r.OldColorCode5, r.OldColorCode6, 9);
+    pair(r.OldColorCode7, r.OldColorCode8, 4);
+    pair(r.OldColorCode9, r.OldColorCode10, 2);
+    pair(r.OldColorCode11, r.OldColorCode12, 12);
+    pair(r.OldColorCode13, r.OldColorCode14, 0);
+    pair(r.OldColorCode15, r.OldColorCode16, 12);
+}
+__attribute__((weak)) void ConvertOldColors() {
+    static const int32_t palette[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                        0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                        0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    auto& r = state().WinParRecord;
+    auto col = [&](int16_t code) { return palette[code & 15]; };
+    r.ColorSurfaceFore = col(r.OldColorCode1);
+    r.ColorSurfaceBack = col(r.OldColorCode2);
+    r.ColorFocusFore = col(r.OldColorCode3);
+    r.ColorFocusBack = col(r.OldColorCode4);
+    r.ColorEmphasisFore = col(r.OldColorCode16);
+    r.ColorDrawNumber = col(r.OldColorCode6);
+    r.ColorTipNumber = col(r.OldColorCode8);
+    r.ColorZusatzzahl = col(r.OldColorCode10);
+    r.ColorWinNumber = col(r.OldColorCode12);
+    r.ColorInputText = col(r.OldColorCode14);
+}
+__attribute__((weak)) void LoadColors() {}
+}  // namespace numaris::core
+// -----------------------------------------------------------------------------------------------
+
+namespace numaris::core {
+
+namespace {
+
+// Serialises the open-change-write of record 1 between program copies sharing the data folder.
+std::unique_ptr<QLockFile>& writerLock() {
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+void takeWriterLock() {
+    auto& lock = writerLock();
+    if (lock && lock->isLocked()) return;
+    const QString path = rt::dataFolder() + QStringLiteral("/WINPAR.LCK");
+    lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(60 * 1000);
+    // Never block the program for long: after the timeout the operation runs unserialised.
+    if (!lock->tryLock(3000)) lock.reset();
+}
+
+void releaseWriterLock() {
+    auto& lock = writerLock();
+    if (lock) {
+        lock->unlock();
+        lock.reset();
+    }
+}
+
+QString winParPath() { return rt::resolvePath(QString::fromLatin1(kWinParFileName)); }
+
+void reportBadParameterFile(const QString& path) {
+    auto& c = state();
+    if (!path.isEmpty() && QFileInfo::exists(path)) rt::deleteFile(path);
+    SetBadParameterFileMessage();
+    ShowMessage(-1, 3, QStringLiteral("FEHLER"), -1, 2, -1);
+    c.ContinueFlag = 0;
+    shell::EndProgram();
+}
+
+QString zeroPad5(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.size() < 5) return QString(5 - t.size(), QLatin1Char('0')) + t;
+    return t.right(5);
+}
+
+}  // namespace
+
+bool OpenWinPar() {
+    auto& c = state();
+    if (c.WinParOpen) return true;
+    const QString path = winParPath();
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || info.size() == 0) {
+        // The program never creates WINPAR.DAT: an empty or missing one cannot be repaired.
+        reportBadParameterFile(path);
+        return false;
+    }
+    {
+        QFile probe(path);
+        if (!probe.open(QIODevice::ReadWrite)) {
+            if (probe.error() == QFileDevice::OpenError || probe.error() == QFileDevice::PermissionsError) {
+                // A write-protected file is kept as it is: the user is told how to clear the flag.
+                WarnReadOnlyFiles();
+            } else {
+                c.MessageLines[1] = QString();
+                ReportProgramError();
+            }
+            c.ContinueFlag = 0;
+            return false;
+        }
+    }
+    takeWriterLock();
+    rt::RecordFile* f = rt::FileTable::instance().open(kWinParFileNumber, path, kWinParRecordLength);
+    ::numaris::core::WinParRecord rec;
+    std::memset(&rec, 0, sizeof rec);
+    if (!f || !f->get(1, static_cast<void*>(&rec))) {
+        rt::FileTable::instance().close(kWinParFileNumber);
+        releaseWriterLock();
+        c.MessageLines[1] = QString();
+        ReportProgramError();
+        c.ContinueFlag = 0;
+        return false;
+    }
+    c.WinParRecord = rec;
+    c.WinParOpen = true;
+    return true;
+}
+
+void CloseWinPar() {
+    rt::FileTable::instance().close(kWinParFileNumber);
+    state().WinParOpen = false;
+    releaseWriterLock();
+}
+
+bool WriteWinPar() {
+    rt::RecordFile* f = rt::FileTable::instance().file(kWinParFileNumber);
+    if (!f) return false;
+    return f->put(1, static_cast<const void*>(&state().WinParRecord)) && f->flush();
+}
+
+void ClearSlipFees(int16_t price) {
+    auto& r = state().WinParRecord;
+    r.FeeNormalOneWeek = 0;
+    r.FeeNormalWeeks = 0;
+    r.FeeSystemOneWeek = 0;
+    r.FeeSystemWeeks = 0;
+    r.FeeGluecksspiraleOneWeek = 0;
+    r.FeeGluecksspiraleWeeks = 0;
+    r.ExtraLottery1Price = price;
+}
+
+void ComputePrintWidths() {
+    auto& c = state();
+    c.PrinterLineChars = static_cast<int16_t>(c.ListLineWidth - c.ListLeftMargin - 2);
+    c.PrinterPageLastLine = static_cast<int16_t>(c.ListPageLength - 1);
+}
+
+void LoadSystemParameters() {
+    auto& c = state();
+    auto& r = c.WinParRecord;
+
+    c.OldParamFileFound = rt::fileExists(rt::resolvePath(QStringLiteral("LOSYSPAR.DAT")));
+
+    if (!OpenWinPar()) {
+        c.ContinueFlag = 0;
+        return;
+    }
+    bool dirty = false;
+
+    // Colour block.
+    if (r.ColorsMarker != kMarkerValid) {
+        if (r.OldColorsMarker == kMarkerInit) {
+            int16_t changed = 0;
+            ReadOldColorCodes(changed);
+            if (changed) dirty = true;
+            ConvertOldColors();
+        } else {
+            r.OldColorsMarker = kMarkerInit;
+            r.ColorSurfaceFore = 0;
+            r.ColorSurfaceBack = 0xFFFFFF;
+            r.ColorEmphasisFore = 255;
+            r.ColorFocusFore = 0xFFFF;
+            r.ColorFocusBack = 255;
+            r.ColorDrawNumber = 0xFF0000;
+            r.ColorTipNumber = 128;
+            r.ColorZusatzzahl = 0xFF00;
+            r.ColorWinNumber = 255;
+            r.ColorInputText = 0;
+        }
+        r.ColorsMarker = kMarkerValid;
+        dirty = true;
+    }
+
+    // New record.
+    if (r.Marker != kMarkerInit) {
+        r.Marker = kMarkerInit;
+        r.RunWeeks5 = 4;
+        r.MenuHelpOption = -1;
+        r.CountryNumber = 10;
+        c.CountryNumber = 10;
+        r.NewRecordMarker = kMarkerValid;
+        dirty = true;
+    }
+
+    // Blink rate.
+    if (r.BlinkRateMarker == kMarkerInit) {
+        c.BlinkRate = r.BlinkRate;
+    } else {
+        c.BlinkRate = 600;
+        r.BlinkRate = 600;
+        r.BlinkRateMarker = kMarkerInit;
+        dirty = true;
+    }
+
+    LoadColors();
+
+    int screenWidth = 0;
+    if (platform::installed() && platform::get().system) screenWidth = platform::get().system->screenWidthTwips();
+    c.LargeScreen = screenWidth > 9600;
+    c.FullScreenOption = r.FullScreenOption == -1 ? c.LargeScreen : false;
+    c.GraphicViewFlag = r.GraphicDisplayOption != 0;
+    if (r.BeepOption == -1) c.BeepOn = true;
+    c.BlinkOn = r.BlinkOn != 0;
+
+    // Start ticket.
+    int32_t start = 1;
+    if (c.MultiUserLocking) {
+        if (r.StartCountMarker != kMarkerValid) {
+            r.StartCountMarker = kMarkerValid;
+            r.StartCount = 0;
+        }
+        const int next = std::max<int>(r.StartCount + 1, 1);
+        c.UserCount = static_cast<int16_t>(std::min<int>(next, INT16_MAX));
+        r.StartCount = c.UserCount;
+        dirty = true;
+    } else if (r.CurrentTicketMarker == kMarkerValid) {
+        start = r.CurrentTicketNumber;
+    }
+
+    c.HighestTicketNumber = std::max<int32_t>(r.HighestTicketNumber, 1);
+    if (start > c.HighestTicketNumber) start = c.HighestTicketNumber;
+    if (start < 1) start = 1;
+    c.StartTicketNumber = start;
+    c.TicketNumberText = rt::Str(static_cast<long long>(start));
+    c.TicketFolder = zeroPad5(c.TicketNumberText) + QStringLiteral("\\");
+
+    if (c.MultiUserLocking) {
+        tickets::LockTicket(start);
+        if (c.ClearLocksSwitch) tickets::FreeLockedTickets(-1);
+    }
+
+    c.ListLeftMargin = r.ListPrinterLeftMargin;
+    c.LeftMarginSpaces = rt::Space(std::clamp<int>(r.ListPrinterLeftMargin, 0, 255));
+
+    if (r.HighResolutionMarker == kMarkerInit) {
+        c.HighResolution = r.HighResolution != 0;
+        if (r.HighResolutionListsMarker == kMarkerInit) c.HighResolutionLists = r.HighResolutionLists != 0;
+    } else {
+        c.HighResolution = c.LargeScreen;
+        c.HighResolutionLists = c.LargeScreen;
+    }
+
+    c.SlipPricePrinting = r.SlipPricePrinting == kMarkerValid;
+
+    c.CountryNumber = r.CountryNumber;
+    SetStateNames();
+    c.CountryName = countryNameOf(c.CountryNumber);
+    c.AskQuotasOption = r.AskQuotasOption != 0;
+
+    c.TicketTitleStale = start == 1;
+    tickets::ChangeTicket(1, 0, -1, c.StartTicketAddress, 0);
+    if (start != 1) {
+        c.TicketTitleStale = true;
+        QString address;
+        tickets::ChangeTicket(start, 0, -1, address, 0);
+    }
+
+    c.HasZusatzzahl = c.CountryNumber != 18 && c.CountryNumber != 20;
+    c.PlayExtraLottery1 = r.Spiel77Option != 0 ? c.HasZusatzzahl : false;
+    c.PlayExtraLottery2 = r.Super6Option != 0 ? c.HasZusatzzahl : false;
+
+    c.ControlsUpdating = true;
+    ApplyCountry(0, -1);
+
+    c.PatternSystemFlag = false;
+    c.NumberRange = c.Lotto45Country ? QStringLiteral("45") : QStringLiteral("49");
+
+    c.UsePreferredNumbers = r.PreferredNumbersMarker == kMarkerInit ? r.PreferredNumbersOption != 0 : true;
+    if (r.MenuHelpOption != 0) c.MenuHelp = true;
+    c.QualitativeFiltersOn = r.QualitativeFiltersOn != 0;
+    c.QuantitativeFiltersOn = r.QuantitativeFiltersOn != 0;
+    if (r.SafeRedrawOption == -1) c.SafeRedraw = true;
+    c.StandardGamesSystemWide = r.StandardGamesSystemWide != 0;
+
+    // ApplyCountry may have closed the file behind a transfer; the repair must still reach disk.
+    if (dirty) {
+        if (!c.WinParOpen) {
+            const ::numaris::core::WinParRecord keep = r;
+            if (OpenWinPar()) r = keep;
+        }
+        if (c.WinParOpen) WriteWinPar();
+    }
+    c.ForceTextConversion = false;
+    CloseWinPar();
+}
+
+}  // namespace numaris::core

@@ -1,0 +1,57 @@
+#include "shell/program_end.h"
+
+#include <QCoreApplication>
+
+#include "core/state.h"
+#include "core/winpar.h"
+#include "platform/platform.h"
+#include "runtime/recordfile.h"
+#include "runtime/vb.h"
+#include "tickets/services.h"
+
+namespace numaris::shell {
+
+namespace {
+std::function<void()>& endHook() {
+    static std::function<void()> h;
+    return h;
+}
+std::function<void()>& unloadHook() {
+    static std::function<void()> h;
+    return h;
+}
+}  // namespace
+
+void setProgramEndHook(std::function<void()> hook) { endHook() = std::move(hook); }
+void setUnloadWindowsHook(std::function<void()> hook) { unloadHook() = std::move(hook); }
+
+void EndProgram() {
+    auto& c = core::state();
+    if (c.ProgramEnding) return;
+    c.ProgramEnding = true;
+
+    if (c.MultiUserLocking) {
+        int16_t wasLocked = 0;
+        tickets::UnlockTicket(static_cast<int32_t>(rt::Val(c.TicketFolder)), wasLocked, 0);
+        if (core::OpenWinPar()) {
+            c.WinParRecord.StartCount = static_cast<int16_t>(c.WinParRecord.StartCount - 1);
+            core::WriteWinPar();
+        }
+    }
+
+    core::CloseWinPar();
+    for (int n = 1; n <= 30; ++n) rt::FileTable::instance().close(n);
+
+    if (unloadHook()) unloadHook()();
+
+    if (c.HelpFileSet && platform::installed() && platform::get().help)
+        platform::get().help->show(c.HelpFilePath, platform::Help::Quit);
+
+    if (endHook()) {
+        endHook()();
+    } else if (QCoreApplication::instance()) {
+        QCoreApplication::exit(0);
+    }
+}
+
+}  // namespace numaris::shell
