@@ -50,37 +50,47 @@ bool RecordFile::isOpen() const { return file_ && file_->isOpen(); }
 
 QString RecordFile::path() const { return file_ ? file_->fileName() : QString(); }
 
-bool RecordFile::get(int64_t n, void* buffer) {
+bool RecordFile::get(int64_t n, void* buffer) { return getSized(n, buffer, static_cast<size_t>(std::max(length_, 0))); }
+
+bool RecordFile::put(int64_t n, const void* buffer) { return putSized(n, buffer, static_cast<size_t>(std::max(length_, 0))); }
+
+bool RecordFile::getSized(int64_t n, void* buffer, size_t size) {
     if (!isOpen() || !buffer) return false;
     const int64_t pos = offsetOf(n, length_);
     if (pos < 0) return false;
     auto* out = static_cast<char*>(buffer);
-    std::memset(out, 0, static_cast<size_t>(length_));
-    const int64_t size = file_->size();
-    if (pos >= size) return true;
+    std::memset(out, 0, size);
+    const int64_t size64 = file_->size();
+    if (pos >= size64) return true;
     if (!file_->seek(pos)) return false;
+    const int64_t want = std::min<int64_t>({static_cast<int64_t>(size), length_, size64 - pos});
     int64_t done = 0;
-    const int64_t want = std::min<int64_t>(length_, size - pos);
     while (done < want) {
         const int64_t got = file_->read(out + done, want - done);
         if (got < 0) return false;
-        if (got == 0) break;  // shortened by someone else meanwhile: the rest stays zero
+        if (got == 0) break;  // shortened by another handle meanwhile: the rest stays zero
         done += got;
     }
     return true;
 }
 
-bool RecordFile::put(int64_t n, const void* buffer) {
+bool RecordFile::putSized(int64_t n, const void* buffer, size_t size) {
     if (!isOpen() || !buffer || !file_->isWritable()) return false;
     const int64_t pos = offsetOf(n, length_);
     if (pos < 0 || pos > std::numeric_limits<int64_t>::max() - length_) return false;
-    const int64_t size = file_->size();
-    if (pos > size) {
-        if (!file_->seek(size) || !writeZeros(*file_, pos - size)) return false;
+    const int64_t fileSize = file_->size();
+    if (pos > fileSize) {
+        if (!file_->seek(fileSize) || !writeZeros(*file_, pos - fileSize)) return false;
     } else if (!file_->seek(pos)) {
         return false;
     }
-    return file_->write(static_cast<const char*>(buffer), length_) == length_;
+    const int64_t count = std::min<int64_t>(static_cast<int64_t>(size), length_);
+    if (file_->write(static_cast<const char*>(buffer), count) != count) return false;
+    // A short struct at the end still leaves whole records behind.
+    const int64_t end = pos + length_;
+    const int64_t now = std::max(fileSize, pos + count);
+    if (now < end) return file_->seek(now) && writeZeros(*file_, end - now);
+    return true;
 }
 
 int64_t RecordFile::recordCount() const {

@@ -37,12 +37,26 @@ public:
     int64_t sizeBytes() const;
     bool flush();
 
+    // A whole struct as record n. A struct shorter than the record length fills the front of the
+    // record (reading zero-fills the rest of the struct; writing leaves the rest of the record as it is,
+    // zeros when new); a longer one is cut at the record length.
     template <class R>
-    bool get(int64_t n, R& rec) { static_assert(std::is_trivially_copyable_v<R>); return get(n, &rec); }
+        requires(!std::is_pointer_v<R>)
+    bool get(int64_t n, R& rec) {
+        static_assert(std::is_trivially_copyable_v<R>);
+        return getSized(n, &rec, sizeof(R));
+    }
     template <class R>
-    bool put(int64_t n, const R& rec) { static_assert(std::is_trivially_copyable_v<R>); return put(n, &rec); }
+        requires(!std::is_pointer_v<R>)
+    bool put(int64_t n, const R& rec) {
+        static_assert(std::is_trivially_copyable_v<R>);
+        return putSized(n, &rec, sizeof(R));
+    }
 
 private:
+    bool getSized(int64_t n, void* buffer, size_t size);
+    bool putSized(int64_t n, const void* buffer, size_t size);
+
     std::unique_ptr<QFile> file_;
     int length_ = 0;
 };

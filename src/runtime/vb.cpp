@@ -19,7 +19,8 @@ T saturate(double r) {
     return static_cast<T>(r);
 }
 
-int64_t roundedLong(double v) { return saturate<int64_t>(RoundHalfEven(v)); }
+// Operands of \ and Mod are Longs: rounded half to even, saturated like CLng.
+int64_t roundedLong(double v) { return CLng(v); }
 
 int32_t clampToLong(int64_t v) {
     if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
@@ -161,7 +162,6 @@ int32_t IntDiv(double a, double b) {
     const int64_t x = roundedLong(a);
     const int64_t y = roundedLong(b);
     if (y == 0) return 0;
-    if (x == std::numeric_limits<int64_t>::min() && y == -1) return std::numeric_limits<int32_t>::max();
     return clampToLong(x / y);
 }
 
