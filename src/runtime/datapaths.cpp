@@ -42,7 +42,7 @@ bool globMatch(const QString& p, qsizetype pi, const QString& n, qsizetype ni) {
             return false;
         }
         if (ni >= n.size()) return false;
-        if (c != u'?' && c != n.at(ni)) return false;
+        if (c != u'?' && c.toCaseFolded() != n.at(ni).toCaseFolded()) return false;
         ++pi;
         ++ni;
     }
@@ -114,8 +114,8 @@ bool isPlainName(const QString& name) {
 }
 
 bool wildcardMatch(const QString& pattern, const QString& name) {
-    const QString p = pattern.toUpper();
-    const QString n = name.toUpper();
+    const QString& p = pattern;
+    const QString& n = name;
     if (globMatch(p, 0, n, 0)) return true;
     if (!n.contains(u'.')) {
         // "NAME.*" and "NAME." also match a name that has no extension at all.
@@ -175,7 +175,9 @@ bool rebuildFile(const QString& path, const std::function<bool(const QString& te
         QFile::remove(tempPath);
         return false;
     }
-    if (target.exists()) QFile::setPermissions(tempPath, QFile::permissions(path));
+    // The temporary file is private to the owner; the result gets the old file's rights.
+    QFile::setPermissions(tempPath, target.exists() ? QFile::permissions(path)
+                                                    : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
         QFile::remove(tempPath);
         return false;

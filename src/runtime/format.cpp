@@ -275,8 +275,21 @@ QString formatSection(bool negative, Decimal d, const QString& section) {
     return out;
 }
 
+bool hasTextPlaceholder(const QString& pattern) {
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'\\') ++i;
+        else if (c == u'"') quoted = !quoted;
+        else if (!quoted && (c == u'@' || c == u'&')) return true;
+    }
+    return false;
+}
+
 QString formatNumber(bool negative, const Decimal& d, const QString& pattern) {
     if (pattern.isEmpty()) return generalNumber(negative, d);
+    // A text pattern takes the number in its plain form.
+    if (hasTextPlaceholder(pattern)) return Format(generalNumber(negative, d), pattern);
     const std::vector<QString> sections = splitSections(pattern);
     if (sections.size() >= 3 && isZero(d) && !sections[2].isEmpty()) return formatSection(false, d, sections[2]);
     if (negative && sections.size() >= 2 && !sections[1].isEmpty()) return formatSection(false, d, sections[1]);

@@ -110,6 +110,7 @@ FileTable& FileTable::instance() {
 
 RecordFile* FileTable::open(int number, const QString& path, int recordLength, bool readOnly) {
     close(number);
+    if (number < 1) return nullptr;
     auto f = std::make_unique<RecordFile>();
     if (!f->open(path, recordLength, readOnly)) return nullptr;
     RecordFile* raw = f.get();

@@ -76,6 +76,8 @@ QString Str(long long value) {
     return QString::fromLatin1(t.c_str());
 }
 
+QString Str(unsigned long long value) { return QString::fromLatin1((" " + std::to_string(value)).c_str()); }
+
 double Val(const QString& text) {
     qsizetype i = 0;
     const qsizetype n = text.size();

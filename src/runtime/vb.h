@@ -11,9 +11,13 @@ QString Str(long long value);
 inline QString Str(int value) { return Str(static_cast<long long>(value)); }
 inline QString Str(int16_t value) { return Str(static_cast<long long>(value)); }
 inline QString Str(long value) { return Str(static_cast<long long>(value)); }
+QString Str(unsigned long long value);
+inline QString Str(unsigned value) { return Str(static_cast<unsigned long long>(value)); }
+inline QString Str(unsigned long value) { return Str(static_cast<unsigned long long>(value)); }
 
 // Text to number: leading blanks skipped, reads as far as the text forms a number ("12ab" = 12,
-// "&H1F" = 31), "" = 0. The decimal separator is always ".".
+// "&H1F" = 31, "&HFFFF" = -1 as a 16-bit literal, "&O17" = 15), "" = 0. The decimal separator is
+// always "."; a blank inside stops the number ("1 2" = 1). Never infinite: overflow saturates.
 double Val(const QString& text);
 
 // Round half to even, as CInt/CLng do. Values outside the target range saturate.
@@ -24,12 +28,14 @@ int32_t CLng(double value);
 double Int(double value);  // floor
 double Fix(double value);  // truncate toward zero
 
-// Integer division "\" and Mod: both operands rounded half to even first, result truncated toward
-// zero; Mod takes the sign of the dividend. Division by zero yields 0 (never undefined).
+// Integer division "\" and Mod: both operands rounded half to even first and saturated to the Long
+// range (as CLng), result truncated toward zero; Mod takes the sign of the dividend. Division by zero
+// (a divisor that rounds to 0) yields 0 (never undefined); a quotient beyond the Long range saturates.
 int32_t IntDiv(double a, double b);
 int32_t Mod(double a, double b);
 
-// Left/Right/Mid with Basic's 1-based, forgiving bounds.
+// Left/Right/Mid with Basic's 1-based, forgiving bounds: negative counts give "", a start below 1
+// counts as 1, a start past the end gives "".
 QString Left(const QString& s, int n);
 QString Right(const QString& s, int n);
 QString Mid(const QString& s, int start, int length = -1);
@@ -40,11 +46,12 @@ int InStr(const QString& haystack, const QString& needle, int start = 1);
 QString Space(int n);
 QString StringOf(int n, QChar c);
 
-// Chr/Asc over the Windows character set (cp1252): Chr(148) etc. yield the cp1252 character.
+// Chr/Asc over the Windows character set (cp1252): Chr(148) etc. yield the cp1252 character; a code
+// outside 0..255 gives a null QChar. Asc of a character cp1252 lacks is 63 ("?").
 QChar Chr(int code);
 int Asc(const QString& s);  // code of the first character in cp1252; 0 for ""
 
-// LSet/RSet into a field of width n.
+// LSet/RSet into a field of width n (too long a text keeps its leftmost n characters).
 QString LSet(const QString& s, int n);
 QString RSet(const QString& s, int n);
 

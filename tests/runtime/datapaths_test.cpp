@@ -92,6 +92,7 @@ TEST(Wildcards, DosRules) {
         {"*.DAT", "README", false},      {"README.*", "readme", true},    {"*.", "README", true},
         {"*.", "a.b", false},            {"??", "ab", true},              {"??", "abc", false},
         {"L*S*.DAT", "LOTIPS.DAT", true}, {"", "", true},                 {"Ä*", "äpfel", true},
+        {"STRA?E.TXT", "straße.txt", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(wildcardMatch(QString::fromUtf8(c.pattern), QString::fromUtf8(c.name)), c.match)

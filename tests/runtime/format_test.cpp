@@ -64,6 +64,12 @@ TEST(Format, TextPlaceholders) {
     EXPECT_EQ(Format(Format(7.0, QStringLiteral("#,##0")), QString(total.size(), u'@')), QStringLiteral("     7"));
 }
 
+TEST(Format, NumberWithATextPattern) {
+    EXPECT_EQ(Format(7.0, QStringLiteral("@@@")), QStringLiteral("  7"));
+    EXPECT_EQ(Format(-1.5, QStringLiteral("@@@@@")), QStringLiteral(" -1,5"));
+    EXPECT_EQ(Format(Currency::fromInt(12), QStringLiteral("@@@@")), QStringLiteral("  12"));
+}
+
 TEST(Format, NumericTextWithANumberPattern) {
     EXPECT_EQ(Format(QStringLiteral("7"), QStringLiteral("00")), QStringLiteral("07"));
     EXPECT_EQ(Format(QStringLiteral("abc"), QStringLiteral("00")), QStringLiteral("abc"));

@@ -111,6 +111,8 @@ TEST_F(RecordFileTest, ErrorsAreRefusedNotFatal) {
     EXPECT_FALSE(QFile::exists(path("MISSING.DAT")));
     EXPECT_FALSE(f.open(path("X.DAT"), 0));
     EXPECT_FALSE(f.open(path("NO/SUCH/FOLDER.DAT"), 4));
+    EXPECT_FALSE(f.open(dir.path(), 4, true));  // a folder is no record file
+    EXPECT_FALSE(f.open(dir.path(), 4));
 
     ASSERT_TRUE(f.open(path("X.DAT"), 4));
     EXPECT_TRUE(QFile::exists(path("X.DAT")));
@@ -155,6 +157,8 @@ TEST_F(RecordFileTest, FileTableNumbers) {
     // A failing open leaves the number free.
     EXPECT_EQ(t.open(3, path("MISSING.DAT"), 4, true), nullptr);
     EXPECT_EQ(t.file(3), nullptr);
+    EXPECT_EQ(t.open(0, path("A.DAT"), 4), nullptr);
+    EXPECT_EQ(t.file(0), nullptr);
     t.close(2);
     EXPECT_EQ(t.file(2), nullptr);
     EXPECT_EQ(t.freeFile(), 2);

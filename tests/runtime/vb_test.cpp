@@ -15,6 +15,8 @@ TEST(Str, LeadingBlankForNonNegativeNumbers) {
     };
     for (const auto& c : ints) EXPECT_EQ(Str(c.v), QString::fromLatin1(c.want)) << c.v;
     EXPECT_EQ(Str(int16_t{-3}), QStringLiteral("-3"));
+    EXPECT_EQ(Str(40000u), QStringLiteral(" 40000"));
+    EXPECT_EQ(Str(std::numeric_limits<unsigned long long>::max()), QStringLiteral(" 18446744073709551615"));
     EXPECT_EQ(QStringLiteral("Zahl") + Str(7), QStringLiteral("Zahl 7"));
 }
 
