@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "runtime/recordfile.h"
 #include "runtime/vb.h"
+#include "shell/state.h"
 #include "tickets/services.h"
 
 namespace numaris::shell {
@@ -29,6 +30,7 @@ void EndProgram() {
     auto& c = core::state();
     if (c.ProgramEnding) return;
     c.ProgramEnding = true;
+    shell::state().MaxOutputDepth = -1;
 
     if (c.MultiUserLocking) {
         int16_t wasLocked = 0;

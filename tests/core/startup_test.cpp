@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+
+#include "core/seed.h"
+#include "core/startup.h"
+#include "core/state.h"
+#include "core/winpar.h"
+#include "generation/services.h"
+#include "runtime/recordfile.h"
+#include "shell/program_end.h"
+#include "support/test_platform.h"
+#include "systems/services.h"
+#include "tickets/services.h"
+
+using namespace numaris;
+using core::StartupResult;
+using core::WinParRecord;
+
+namespace {
+
+WinParRecord installedRecord(int16_t country = 10) {
+    WinParRecord r;
+    std::memset(&r, 0, sizeof r);
+    r.Marker = 12121;
+    r.NewRecordMarker = 12345;
+    r.CountryNumber = country;
+    r.RunWeeks5 = 4;
+    r.MenuHelpOption = -1;
+    r.ColorsMarker = 12345;
+    r.OldColorsMarker = 12121;
+    r.BlinkRateMarker = 12121;
+    r.BlinkRate = 600;
+    return r;
+}
+
+void writeRecord(const WinParRecord& r) {
+    ASSERT_TRUE(test::writeFile(QStringLiteral("WINPAR.DAT"), rt::recordToBytes(r)));
+}
+WinParRecord readRecord() { return rt::recordFromBytes<WinParRecord>(test::readFile(QStringLiteral("WINPAR.DAT"))); }
+
+class Startup : public ::testing::Test {
+protected:
+    Startup() {
+        tickets::resetServiceState();
+        systems::resetServiceState();
+        generation::resetServiceState();
+        shell::setProgramEndHook([this] { ++ends; });
+    }
+    ~Startup() override {
+        core::CloseWinPar();
+        shell::setProgramEndHook({});
+    }
+    StartupResult start(const QString& commandLine, const WinParRecord& r = installedRecord()) {
+        writeRecord(r);
+        tp.system().setCommandLine(commandLine);
+        return core::RunStartup();
+    }
+    test::TestPlatform tp;
+    int ends = 0;
+};
+
+}  // namespace
+
+TEST_F(Startup, FreshDataFolderIsSeededRepairedAndReachesTheMainWindow) {
+    ASSERT_TRUE(core::dataFolderIsFresh());
+    int splash = 0;
+    core::StartupHooks hooks;
+    hooks.showSplash = [&] { ++splash; };
+    EXPECT_EQ(core::RunStartup(hooks), StartupResult::ShowMainWindow);
+    EXPECT_EQ(splash, 1);
+    EXPECT_EQ(ends, 0);
+    const QByteArray bytes = test::readFile(QStringLiteral("WINPAR.DAT"));
+    ASSERT_EQ(bytes.size(), 1108);
+    const WinParRecord r = readRecord();
+    EXPECT_EQ(r.Marker, 12121);
+    EXPECT_EQ(r.NewRecordMarker, 12345);
+    EXPECT_EQ(r.ColorsMarker, 12345);
+    auto& c = core::state();
+    EXPECT_TRUE(c.StartupDone);
+    EXPECT_EQ(c.ContinueFlag, -1);
+    EXPECT_EQ(c.CountryNumber, 10);
+    EXPECT_EQ(c.GameForm, 1);
+    EXPECT_EQ(c.GameType, 1);
+    EXPECT_EQ(c.WindowsOwner, QStringLiteral("Max Mustermann"));
+    EXPECT_EQ(c.TicketDataPath, QStringLiteral("00001\\"));
+    EXPECT_EQ(c.SystemDirList[0], QStringLiteral("00001\\"));
+    EXPECT_EQ(c.SystemDirCount, 1);
+    EXPECT_EQ(c.GameTypeCodes[2], QStringLiteral("SYS"));
+    EXPECT_EQ(c.CrFormFeed, QString(QChar(12)) + QChar(13));
+    EXPECT_TRUE(c.ExtendedFunctions);
+    EXPECT_FALSE(c.HelpFileSet);
+    EXPECT_TRUE(systems::serviceState().PatternTablesBuilt);
+    EXPECT_TRUE(systems::serviceState().SystemTablesBuilt);
+    EXPECT_TRUE(generation::serviceState().WeekInputLoaded);
+    EXPECT_EQ(tickets::serviceState().CurrentTicketNumber, 1);
+    EXPECT_EQ(c.TicketRows.size(), 50u);
+
+    // Seeding happens only once: an installed folder is never overwritten.
+    EXPECT_FALSE(core::dataFolderIsFresh());
+    EXPECT_TRUE(core::SeedDataFolder());
+    EXPECT_EQ(readRecord().Marker, 12121);
+}
+
+TEST_F(Startup, SecondCopyIsRefusedWithoutWriting) {
+    WinParRecord r;
+    std::memset(&r, 0, sizeof r);
+    writeRecord(r);
+    const QByteArray before = test::readFile(QStringLiteral("WINPAR.DAT"));
+    tp.instanceLock().setHeldByOther(true);
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Es ist schon eine Kopie des Programmes aktiv!"), 0);
+    EXPECT_EQ(core::RunStartup(), StartupResult::SecondInstance);
+    EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), before);
+    EXPECT_EQ(ends, 0) << "the second copy ends without the program end";
+    EXPECT_FALSE(core::state().ProgramEnding);
+}
+
+TEST_F(Startup, DeveloperModeAllowsASecondCopy) {
+    tp.instanceLock().setHeldByOther(true);
+    tp.settings().setValue(QStringLiteral("DeveloperMode"), true);
+    EXPECT_EQ(start(QString()), StartupResult::ShowMainWindow);
+    auto& c = core::state();
+    EXPECT_TRUE(c.DeveloperMode);
+    EXPECT_TRUE(c.HtmlMenuVisible);
+    EXPECT_TRUE(c.MenuItemVisible[4026]);
+    EXPECT_TRUE(c.MenuItemVisible[4012]);
+}
+
+TEST_F(Startup, SwitchesAreFoundAnywhereInAnyCase) {
+    struct Case {
+        QString line;
+        bool ul, cs, as, ndg, ignoreCountry, ml, lz;
+    } cases[] = {
+        {"", false, false, true, true, true, false, false},
+        {"/ul/cs", true, true, true, true, true, false, false},
+        {"x/ULy", true, false, true, true, true, false, false},
+        {"/AS /NDG", false, false, false, false, true, false, false},
+        {"/ml", false, false, true, true, true, true, false},
+        {"/LZ", false, false, true, true, true, false, true},
+        {"/ML/lz", false, false, true, true, false, true, true},
+    };
+    for (const Case& k : cases) {
+        core::state().reset();
+        tickets::resetServiceState();
+        ASSERT_EQ(start(k.line), StartupResult::ShowMainWindow) << k.line.toStdString();
+        auto& c = core::state();
+        const std::string where = k.line.toStdString();
+        EXPECT_EQ(c.MultiUserLocking, k.ul) << where;
+        EXPECT_EQ(c.ClearLocksSwitch, k.cs) << where;
+        EXPECT_EQ(c.PrintLayoutSwitch, k.as) << where;
+        EXPECT_EQ(c.SyndicateTitleFormSwitch, k.ndg) << where;
+        EXPECT_EQ(c.IgnoreTicketCountry, k.ignoreCountry) << where;
+        EXPECT_EQ(c.StateFileSwitch, k.ml) << where;
+        EXPECT_EQ(c.TicketStateSwitch, k.lz) << where;
+        EXPECT_EQ(c.MenuItemVisible[6006], k.ul) << where;
+        EXPECT_EQ(c.MenuItemVisible[6007], k.ul) << where;
+    }
+}
+
+TEST_F(Startup, ClearLocksOnlyWithMultiUser) {
+    WinParRecord r = installedRecord();
+    r.HighestTicketNumber = 9;
+    r.StartCountMarker = 12345;
+    r.StartCount = 4;
+    tickets::serviceState().LockedTickets = {3, 5};
+    ASSERT_EQ(start(QStringLiteral("/CS"), r), StartupResult::ShowMainWindow);
+    EXPECT_EQ(tickets::serviceState().LockedTickets, (std::set<int32_t>{3, 5})) << "/CS alone frees nothing";
+    EXPECT_EQ(readRecord().StartCount, 4);
+
+    core::state().reset();
+    tickets::resetServiceState();
+    tickets::serviceState().LockedTickets = {3, 5};
+    ASSERT_EQ(start(QStringLiteral("/UL/CS"), r), StartupResult::ShowMainWindow);
+    EXPECT_EQ(tickets::serviceState().LockedTickets, (std::set<int32_t>{1}));
+    EXPECT_EQ(readRecord().StartCount, 1);
+    EXPECT_EQ(core::state().UserCount, 1);
+}
+
+TEST_F(Startup, ExtendedGenerationNeedsExtendedFunctions) {
+    const std::pair<int16_t, bool> cases[] = {{10, true}, {2, true}, {17, true}, {18, false}, {20, false}};
+    for (auto [country, extended] : cases) {
+        core::state().reset();
+        ASSERT_EQ(start(QStringLiteral("/EX"), installedRecord(country)), StartupResult::ShowMainWindow);
+        auto& c = core::state();
+        EXPECT_EQ(c.ExtendedFunctions, extended) << country;
+        EXPECT_EQ(c.NotExtendedFunctions, !extended) << country;
+        EXPECT_EQ(c.ExtendedGenerationSwitch, extended) << country;
+        EXPECT_EQ(c.MenuItemVisible[2013], extended) << country;
+        EXPECT_EQ(c.MenuItemVisible[2003], !extended) << country;
+        EXPECT_EQ(c.MenuItemVisible[5016], extended) << country;
+    }
+}
+
+TEST_F(Startup, HalvoCaptionsCarryTheirCombinations) {
+    ASSERT_EQ(start(QString()), StartupResult::ShowMainWindow);
+    EXPECT_FALSE(core::state().HalvoMenuVisible);
+    EXPECT_FALSE(core::state().MenuItemVisible[6025]);
+    EXPECT_EQ(core::state().HalvoAutoFilterCaptions[0], QStringLiteral("3 aus &8"));
+
+    core::state().reset();
+    ASSERT_EQ(start(QStringLiteral("/br")), StartupResult::ShowMainWindow);
+    auto& c = core::state();
+    EXPECT_TRUE(c.HalvoMenuVisible);
+    EXPECT_TRUE(c.MenuItemVisible[6030]);
+    const int counts[6] = {56, 84, 120, 70, 126, 210};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(c.HalvoAutoFilterCaptions[i].endsWith(
+            QStringLiteral(" Filter-Zahlen (%1 Kombinationen)").arg(counts[i])))
+            << c.HalvoAutoFilterCaptions[i].toStdString();
+    }
+    EXPECT_EQ(c.HalvoAutoFilterCaptions[0], QStringLiteral("3 aus &8 Filter-Zahlen (56 Kombinationen)"));
+    EXPECT_EQ(c.HalvoPoolSize[5], 10);
+    EXPECT_EQ(c.HalvoPickSize[5], 4);
+}
+
+TEST_F(Startup, EmptyParameterFileEndsTheStart) {
+    ASSERT_TRUE(test::writeFile(QStringLiteral("WINPAR.DAT"), QByteArray()));
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("kann nicht starten."), 0);
+    EXPECT_EQ(core::RunStartup(), StartupResult::Ended);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(core::state().StartupDone);
+    EXPECT_FALSE(QFileInfo::exists(test::dataPath(QStringLiteral("WINPAR.DAT"))));
+}
+
+TEST_F(Startup, MissingFontIsReportedAndTheStartGoesOn) {
+    tp.fonts().setFamilies({QStringLiteral("Arial"), QStringLiteral("Courier New")});
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QString(), 1);
+    EXPECT_EQ(start(QString()), StartupResult::ShowMainWindow);
+    EXPECT_EQ(core::state().LineCount, 0);
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+
+    core::state().reset();
+    tp.fonts().setFamilies({});
+    EXPECT_EQ(start(QStringLiteral("/NS")), StartupResult::ShowMainWindow) << "/NS skips the check";
+}
+
+TEST_F(Startup, MultiUserEndGivesTheStartCountBack) {
+    WinParRecord r = installedRecord();
+    writeRecord(r);
+    for (int i = 0; i < 3; ++i) {
+        core::state().reset();
+        tp.system().setCommandLine(QStringLiteral("/UL"));
+        ASSERT_EQ(core::RunStartup(), StartupResult::ShowMainWindow);
+    }
+    EXPECT_EQ(readRecord().StartCount, 3);
+    shell::EndProgram();
+    EXPECT_EQ(readRecord().StartCount, 2);
+    EXPECT_EQ(ends, 1);
+    shell::EndProgram();
+    EXPECT_EQ(ends, 1) << "a second call returns at once";
+    EXPECT_EQ(readRecord().StartCount, 2);
+}
+
+TEST_F(Startup, EndWithoutMultiUserLeavesTheFileAlone) {
+    ASSERT_EQ(start(QString()), StartupResult::ShowMainWindow);
+    const QByteArray before = test::readFile(QStringLiteral("WINPAR.DAT"));
+    shell::EndProgram();
+    EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), before);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Startup, PaintEndsTheWaitWhenTheExternalWindowIsGone) {
+    auto& c = core::state();
+    c.WaitForExternalProgram = true;
+    c.WaitActive = true;
+    c.ExternalWindowTitle = QStringLiteral("Editor");
+    tp.processes().addWindow(QStringLiteral("Editor"));
+    core::OnStartupPaint();
+    EXPECT_TRUE(c.WaitActive);
+    c.ExternalWindowTitle = QStringLiteral("Anderes");
+    core::OnStartupPaint();
+    EXPECT_FALSE(c.WaitActive);
+}
