@@ -19,26 +19,30 @@ bool ensureDataFolder(QString* error = nullptr);
 // Maps a stored name (relative, "\" or "/" separated) onto an existing path below `base` (default
 // the data folder), matching each component case-insensitively. When no file exists, returns the path
 // with the components as given (upper case kept), so that it can be created.
-// Returns an empty string when the name would leave `base` ("..", an absolute path, a drive letter).
+// Returns an empty string when the name would leave `base` ("..", an absolute path, a drive letter),
+// and `base` itself for an empty name. "." and doubled separators are skipped.
 QString resolvePath(const QString& storedName, const QString& base = QString());
 
 // True when `name` is a plain file or folder name: not empty, no separator, no "..", no drive letter,
 // no control characters.
 bool isPlainName(const QString& name);
 
-// DOS wildcard match ("LD*.GER", "LO??HISS.*"), case-insensitive; "*.*" matches names without a dot.
+// DOS wildcard match ("LD*.GER", "LO??HISS.*"), case-insensitive; "*.*" matches names without a dot,
+// and so do "NAME.*" and "NAME." for a name without extension. "?" stands for exactly one character.
 bool wildcardMatch(const QString& pattern, const QString& name);
-// Names of the files (or folders, with dirs = true) in `folder` that match the DOS pattern, sorted.
+// Names of the files (or folders, with dirs = true) in `folder` (a real path, e.g. from resolvePath)
+// that match the DOS pattern, sorted case-insensitively. Empty when the folder is missing.
 QStringList listFiles(const QString& folder, const QString& pattern, bool dirs = false);
 
-bool fileExists(const QString& path);
-bool renameFile(const QString& from, const QString& to);  // Name ... As; fails when `to` exists
-bool deleteFile(const QString& path);                     // Kill
+bool fileExists(const QString& path);                     // a regular file (a folder gives false)
+bool renameFile(const QString& from, const QString& to);  // Name ... As; files and folders; fails when `to` exists
+bool deleteFile(const QString& path);                     // Kill; files only
 
 // Rebuilds `path` safely: `build` writes the complete new content into the temporary path it is
 // given (the old file is still in place and readable). Only when `build` returns true is the new file
 // moved over the old one atomically; otherwise the temporary file is removed and the old file stays
-// whole. Returns what `build` returned, and false when the final replace fails.
+// whole. A `build` that throws counts as a failure. The temporary file is synced to disk before the
+// replace. Returns what `build` returned, and false when the final replace fails.
 bool rebuildFile(const QString& path, const std::function<bool(const QString& tempPath)>& build);
 
 }  // namespace numaris::rt

@@ -30,7 +30,8 @@ public:
     // Reads record n into buffer (recordLength bytes); missing bytes are zero. False on I/O error
     // or n < 1.
     bool get(int64_t n, void* buffer);
-    // Writes record n; the gap before it (if any) is filled with zeros. False on I/O error.
+    // Writes record n; the gap before it (if any) is filled with zeros. False on I/O error, n < 1 or a
+    // read-only file.
     bool put(int64_t n, const void* buffer);
     // Number of whole or partial records in the file (LOF / record length, rounded up).
     int64_t recordCount() const;
@@ -65,7 +66,8 @@ private:
 class FileTable {
 public:
     static FileTable& instance();
-    // Opens file number `number`; an already open number is closed first.
+    // Opens file number `number`; an already open number is closed first. nullptr when the open fails
+    // (the number is then free) or the number is below 1.
     RecordFile* open(int number, const QString& path, int recordLength, bool readOnly = false);
     RecordFile* file(int number);  // nullptr when not open
     void close(int number);
