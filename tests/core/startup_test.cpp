@@ -273,3 +273,14 @@ TEST_F(Startup, PaintEndsTheWaitWhenTheExternalWindowIsGone) {
     core::OnStartupPaint();
     EXPECT_FALSE(c.WaitActive);
 }
+
+#include "core/ui/startup_window.h"
+
+TEST_F(Startup, SplashWindowRunsTheStartOffscreen) {
+    core::ui::StartupWindow window;
+    EXPECT_EQ(window.size(), QSize(403, 205));
+    writeRecord(installedRecord());
+    EXPECT_EQ(window.runStartup(), StartupResult::ShowMainWindow);
+    EXPECT_FALSE(window.isVisible()) << "the splash goes away when the main window takes over";
+    EXPECT_TRUE(core::state().StartupDone);
+}
