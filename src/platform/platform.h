@@ -36,7 +36,13 @@ public:
 struct RegistryValue {
     enum class Type { String, Dword, Binary };
     Type type = Type::String;
-    QByteArray data;  // String: cp1252 bytes including the terminating NUL
+    QByteArray data;  // String: cp1252 bytes including the terminating NUL; Dword: 4 bytes little-endian
+
+    static RegistryValue fromString(const QString& text);
+    static RegistryValue fromDword(uint32_t v);
+    // The text of a String value (up to its NUL); nullopt for other types.
+    std::optional<QString> text() const;
+    std::optional<uint32_t> dword() const;
 };
 class Registry {
 public:

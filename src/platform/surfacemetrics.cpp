@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImage>
 
 #include "platform/fontmap.h"
 #include "platform/surface.h"
@@ -13,18 +12,17 @@ double lineHeightTwips(double points) { return points * 20.0 * 1.15; }
 
 double textWidthTwips(const QString& windowsFont, double points, bool bold, const QString& text) {
     if (text.isEmpty()) return 0.0;
-    // A 96-dpi paint device, so the widths do not depend on the screen the program runs on.
-    static const QImage device = [] {
-        QImage img(1, 1, QImage::Format_RGB32);
-        img.setDotsPerMeterX(3780);
-        img.setDotsPerMeterY(3780);
-        return img;
-    }();
+    // Measured on a large unhinted face and scaled linearly, as a printer driver does: a face at the
+    // small size itself would be rounded to whole pixels.
+    constexpr int kReferencePixels = 1000;
     QFont font(substituteFamily(windowsFont));
-    font.setPointSizeF(points > 0 ? points : 1.0);
+    font.setPixelSize(kReferencePixels);
     font.setBold(bold);
-    const QFontMetricsF fm(font, &device);
-    return fm.horizontalAdvance(text) * TwipsPerPixel;
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::ForceOutline);
+    const QFontMetricsF fm(font);
+    const double pixels = (points > 0 ? points : 1.0) * 96.0 / 72.0;
+    return fm.horizontalAdvance(text) * pixels / kReferencePixels * TwipsPerPixel;
 }
 
 }  // namespace numaris::platform

@@ -1,0 +1,118 @@
+// The real logic-side implementations: instance lock, registry and settings files, fonts table.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSettings>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+#include "platform/fontmap.h"
+#include "platform/iniregistry.h"
+#include "platform/inisettings.h"
+#include "platform/instancelock.h"
+#include "platform/settingkeys.h"
+#include "platform/standard.h"
+
+using namespace numaris::platform;
+
+TEST(InstanceLock, SecondLockOnTheSameFolderFails) {
+    QTemporaryDir dir;
+    LockFileInstanceLock first(dir.path());
+    LockFileInstanceLock second(dir.path());
+    ASSERT_TRUE(first.tryLock());
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("NUMARIS.LCK"))));
+    EXPECT_FALSE(second.tryLock());
+    first.unlock();
+    EXPECT_TRUE(second.tryLock());
+}
+
+TEST(InstanceLock, StaleLockOfAGoneProcessIsTakenOver) {
+    QTemporaryDir dir;
+    {
+        QFile f(dir.filePath(QStringLiteral("NUMARIS.LCK")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // pid, application name, host name: a process id that does not run
+        f.write("2147480000\nnumaris\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    LockFileInstanceLock lock(dir.path());
+    EXPECT_TRUE(lock.tryLock());
+}
+
+TEST(IniRegistry, RoundTripKeepsTypesAndIgnoresCase) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("registry.ini"));
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\Numaris\\Backup");
+    {
+        IniRegistry reg(file);
+        EXPECT_FALSE(reg.keyExists(key));
+        EXPECT_TRUE(reg.createKey(key));
+        EXPECT_TRUE(reg.setValue(key, QStringLiteral("Ziel"), RegistryValue::fromString(QStringLiteral("/mnt/sicherung/Müller"))));
+        EXPECT_TRUE(reg.setValue(key, QStringLiteral("Anzahl"), RegistryValue::fromDword(4000000000u)));
+    }
+    IniRegistry reg(file);
+    EXPECT_TRUE(reg.keyExists(QStringLiteral("hkey_current_user\\software\\numaris\\backup")));
+    auto s = reg.value(key, QStringLiteral("ZIEL"));
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(s->type, RegistryValue::Type::String);
+    EXPECT_EQ(s->data, QByteArray("/mnt/sicherung/M\xfcller", 21) + '\0');
+    auto d = reg.value(key, QStringLiteral("Anzahl"));
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->type, RegistryValue::Type::Dword);
+    EXPECT_FALSE(d->text().has_value());
+    EXPECT_EQ(d->dword(), 4000000000u);
+    EXPECT_FALSE(reg.value(key, QStringLiteral("Fehlt")).has_value());
+    EXPECT_FALSE(reg.setValue(QStringLiteral("A\\B/C"), QStringLiteral("x"), RegistryValue::fromDword(1)));
+}
+
+TEST(IniRegistry, OwnerIsTheAccountNameAndOrganisationEmptyUnlessStored) {
+    QTemporaryDir dir;
+    IniRegistry reg(dir.filePath(QStringLiteral("r.ini")), [] { return QStringLiteral("Erika Mustermann"); });
+    const QString cv = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
+    EXPECT_TRUE(reg.keyExists(cv));
+    EXPECT_EQ(reg.value(cv, QStringLiteral("RegisteredOwner"))->text(), QStringLiteral("Erika Mustermann"));
+    EXPECT_EQ(reg.value(cv, QStringLiteral("RegisteredOrganization"))->text(), QString());
+    reg.setValue(cv, QStringLiteral("RegisteredOrganization"), RegistryValue::fromString(QStringLiteral("Tippgemeinschaft")));
+    EXPECT_EQ(reg.value(cv, QStringLiteral("RegisteredOrganization"))->text(), QStringLiteral("Tippgemeinschaft"));
+}
+
+TEST(IniSettings, DefaultsAndStoredValues) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("n.ini"));
+    {
+        IniSettings s(file);
+        EXPECT_EQ(s.value(keys::DeveloperMode), QVariant(false));
+        EXPECT_EQ(s.value(keys::portTarget(1)).toString(), QString());
+        s.setValue(keys::DeveloperMode, true);
+        s.setValue(keys::portTarget(2), QStringLiteral("/dev/usb/lp0"));
+    }
+    IniSettings s(file);
+    EXPECT_EQ(s.value(keys::DeveloperMode), QVariant(true));
+    EXPECT_EQ(s.value(keys::portTarget(2)).toString(), QStringLiteral("/dev/usb/lp0"));
+    EXPECT_EQ(s.value(QStringLiteral("Unbekannt"), 5).toInt(), 5);
+}
+
+TEST(FontTable, WindowsNamesMapToMetricCompatibleFamilies) {
+    const struct {
+        const char* windows;
+        const char* family;
+    } cases[] = {{"Courier New", "Liberation Mono"},     {"courier new", "Liberation Mono"},
+                 {"MS Sans Serif", "Liberation Sans"},   {"Arial", "Liberation Sans"},
+                 {"Times New Roman", "Liberation Serif"}, {"DejaVu Sans", "DejaVu Sans"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(substituteFamily(QString::fromLatin1(c.windows)), QString::fromLatin1(c.family)) << c.windows;
+    }
+}
+
+TEST(FileHelp, ShowsOnlyAnExistingHelpFile) {
+    QTemporaryDir dir;
+    QStringList shown;
+    FileHelp help([&](const QString& path, int, const QString&) { shown << path; });
+    const QString file = dir.filePath(QStringLiteral("VODIR.IRE"));
+    EXPECT_FALSE(help.show(file, Help::Contents));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Hilfe");
+    f.close();
+    EXPECT_TRUE(help.show(file, Help::Contents));
+    EXPECT_EQ(shown, QStringList{file});
+}

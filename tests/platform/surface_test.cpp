@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "platform/recordingsurface.h"
+#include "platform/surfacemetrics.h"
+
+using numaris::platform::RecordingSurface;
+
+TEST(RecordingSurface, PrintMovesDownOneLineHeightPerLine) {
+    RecordingSurface s;
+    s.setFontSize(10);
+    const double h = s.textHeight();
+    EXPECT_DOUBLE_EQ(h, 230.0);
+    s.setCurrentX(300);
+    s.setCurrentY(1000);
+    s.print(QStringLiteral("Zeile 1"));
+    s.print(QStringLiteral("Zeile 2"));
+    EXPECT_DOUBLE_EQ(s.currentY(), 1000 + 2 * h);
+    EXPECT_DOUBLE_EQ(s.currentX(), 0);
+    ASSERT_EQ(s.page(0).runs.size(), 2u);
+    EXPECT_DOUBLE_EQ(s.page(0).runs[0].x, 300);
+    EXPECT_DOUBLE_EQ(s.page(0).runs[1].y, 1000 + h);
+}
+
+TEST(RecordingSurface, RecordsBoldFontAndColourAndContinuesBehindText) {
+    RecordingSurface s;
+    s.setFontName(QStringLiteral("Courier New"));
+    s.setFontSize(12);
+    s.print(QStringLiteral("Summe: "), false);
+    const double x = s.currentX();
+    EXPECT_NEAR(x, s.textWidth(QStringLiteral("Summe: ")), 1e-9);
+    EXPECT_GT(x, 0);
+    s.setFontBold(true);
+    s.setForeColor(Qt::red);
+    s.print(QStringLiteral("1.234,50"));
+    ASSERT_EQ(s.page(0).runs.size(), 2u);
+    const auto& bold = s.page(0).runs[1];
+    EXPECT_TRUE(bold.bold);
+    EXPECT_FALSE(s.page(0).runs[0].bold);
+    EXPECT_DOUBLE_EQ(bold.x, x);
+    EXPECT_EQ(bold.font, QStringLiteral("Courier New"));
+    EXPECT_DOUBLE_EQ(bold.size, 12);
+    EXPECT_EQ(bold.color, QColor(Qt::red));
+    EXPECT_EQ(s.page(0).textLines(), QStringList{QStringLiteral("Summe: 1.234,50")});
+}
+
+TEST(RecordingSurface, MonospacedWidthIsPerCharacterAndPagesSplit) {
+    RecordingSurface s;
+    s.setFontName(QStringLiteral("Courier New"));
+    s.setFontSize(10);
+    // 10 pt at 96 dpi: 0.6 em per character = 8 px = 120 twips.
+    EXPECT_NEAR(s.textWidth(QStringLiteral("0123456789")), 1200, 2);
+    s.print(QStringLiteral("a"));
+    s.line(0, 0, 100, 100, Qt::black, true, true);
+    s.newPage();
+    EXPECT_DOUBLE_EQ(s.currentY(), 0);
+    s.print(QStringLiteral("b"));
+    ASSERT_EQ(s.pageCount(), 2);
+    EXPECT_EQ(s.page(0).lines.size(), 1u);
+    EXPECT_TRUE(s.page(0).lines[0].filled);
+    EXPECT_EQ(s.recording()->allTextLines(), (QStringList{"a", "b"}));
+}
+
+TEST(RecordingSurface, EmbeddedLineBreakEndsTheLine) {
+    RecordingSurface s;
+    s.print(QStringLiteral("eins\r\nzwei"), false);
+    EXPECT_DOUBLE_EQ(s.currentY(), s.textHeight());
+    EXPECT_EQ(s.page(0).textLines(), (QStringList{"eins", "zwei"}));
+}
