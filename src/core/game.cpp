@@ -5,6 +5,7 @@
 #include "core/prices.h"
 #include "core/state.h"
 #include "core/winpar.h"
+#include "draws/services.h"
 #include "runtime/datapaths.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
@@ -458,8 +459,7 @@ void SelectGameForm(int16_t gameForm, int16_t gameType) {
     call(h.SetCurrentSystem);
 
     if (formChanged || s.ControlsUpdating) {
-        s.DrawHistoryAvailable = rt::fileExists(rt::resolvePath(GetDataFileName(QStringLiteral("HIS"))));
-        s.PayoutHistoryAvailable = rt::fileExists(rt::resolvePath(GetDataFileName(QStringLiteral("QUO"))));
+        draws::UpdateHistoryPresence();
         call(h.ShowStatisticsMenus);
     }
     s.GameFormNumbers = s.NumbersPerGame;
