@@ -1,5 +1,7 @@
 #include "shell/state.h"
 
+#include "shell/standin_log.h"
+
 namespace numaris::shell {
 
 State& state() {
@@ -7,6 +9,9 @@ State& state() {
     return s;
 }
 
-void State::reset() { *this = State{}; }
+void State::reset() {
+    *this = State{};
+    standInLog().clear();
+}
 
 }  // namespace numaris::shell

@@ -1,0 +1,14 @@
+#include "core/workers.h"
+
+#include "shell/command_frame.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+
+namespace numaris::core {
+
+void ShowSystemParameters() {
+    shell::recordStandIn(QStringLiteral("ShowSystemParameters"), shell::state().SysParamPage);
+}
+void ShowColorSettings() { shell::recordStandIn(QStringLiteral("ShowColorSettings")); }
+
+}  // namespace numaris::core

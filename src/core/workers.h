@@ -1,0 +1,14 @@
+#pragma once
+// Stand-ins for the workers of this subsystem that the main window's commands call, until the
+// subsystem is built: each records its call in shell::standInLog() and shows nothing. Where the real
+// worker begins its own command frame, the stand-in does so too.
+#include <QString>
+#include <cstdint>
+
+namespace numaris::core {
+
+// The system-parameter dialog on page shell::state().SysParamPage (0 = all general pages).
+void ShowSystemParameters();
+void ShowColorSettings();
+
+}  // namespace numaris::core

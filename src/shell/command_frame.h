@@ -1,0 +1,47 @@
+#pragma once
+// The frame every command runs in: its id from the menu position, title, start time, help context,
+// an output level of its own and a freshly reset per-command state; the end closes that level.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "shell/commands.h"
+
+namespace numaris::shell {
+
+// id rounded down to its thousand; clears CommandId.
+int16_t GetCommandGroup(int16_t id);
+// (id mod 1000) - 1: the item index of an id (sub-menu callers subtract their offset).
+int16_t GetMenuIndex(int16_t id);
+
+// The prologue of a command for `item` of `menu` at `index`. CommandId may hold a sub-menu offset,
+// which is added. windowFlag goes to OpenOutputWindow. Callers test ContinueFlag afterwards.
+void BeginMenuCommand(const MenuDef& menu, const MenuItemDef& item, int16_t index, int16_t windowFlag);
+// The same by menu name; does nothing for an unknown menu or index.
+void BeginMenuCommand(const QString& menuName, int16_t index, int16_t windowFlag = 0);
+
+// The second prologue of commands that work on a game; ContinueFlag tells whether to go on.
+void PrepareEvaluation();
+
+// The end of a command: closes the output level BeginMenuCommand opened.
+void EndMenuCommand();
+
+// The signal tone of an impossible action (only when beeping is switched on).
+void BeepIfEnabled();
+
+// Steps of the frame that other subsystems own. Installed by them; empty ones are skipped.
+struct FrameHooks {
+    std::function<void()> ResetEditModes;          // ticket store: the edit-mode flags
+    std::function<void(int16_t)> ConvertDrawDate;  // calendar: draw date text of the current week
+    std::function<void()> SelectTypeLimits;        // tip-count and run-time limits of the game type
+    std::function<void()> SetSpielformSystem;      // system tables of the current game
+    std::function<void(int16_t)> UpdateCommandTitle;
+    std::function<void()> QuickGameSelect;         // modal quick game selection; sets ContinueFlag
+    std::function<void(int16_t)> SetRulesForDrawWeek;
+    std::function<void(int16_t)> OpenTicketFiles;
+    std::function<QString()> TitleLine;            // the title of the current work
+    std::function<void()> ProcessEvents;           // let pending window events run
+};
+FrameHooks& frameHooks();
+
+}  // namespace numaris::shell

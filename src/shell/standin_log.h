@@ -1,0 +1,23 @@
+#pragma once
+// Record of the calls that reached a worker of a subsystem that is not built yet. Each stand-in worker
+// (src/<subsystem>/workers.*) writes one entry and shows nothing; tests read the log.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace numaris::shell {
+
+struct StandInCall {
+    QString worker;         // the worker's name as the command map gives it
+    int16_t argument = 0;   // its index argument
+    int16_t commandId = 0;  // CommandId when it was called
+    QString commandTitle;   // CommandTitle when it was called
+};
+
+std::vector<StandInCall>& standInLog();
+void recordStandIn(const QString& worker, int16_t argument = 0);
+// The workers named in the log, in call order.
+QStringList standInWorkers();
+
+}  // namespace numaris::shell

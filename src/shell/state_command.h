@@ -1,0 +1,77 @@
+#pragma once
+// Working state that every command starts from (reset by BeginMenuCommand); part of shell::State.
+// It belongs to the ticket store, the draw evaluation, tip generation and printing; the fields stay
+// here, under the names the texts give, until those subsystems keep them in their own state.
+#include <QString>
+#include <cstdint>
+
+namespace numaris::shell {
+
+struct CommandWorkState {
+    // Run ranges: the current game and ticket unless a command walks several.
+    int16_t RunFirstGameType = 0, RunLastGameType = 0;
+    int16_t RunFirstGameForm = 0, RunLastGameForm = 0;
+    int32_t RunFirstTicket = 0, RunLastTicket = 0;
+    bool GameTypeRangeRun = false;
+    bool TicketRangeRun = false;
+    bool MultiTicketRun = false;
+
+    // Draw evaluation and result listings.
+    bool WinClassTableHeading = false;
+    bool WeekInHistoryRange = false;
+    bool NewRulesEra = false;
+    bool SuperzahlActive = false;
+    bool KeepThirdDecimal = false;
+    bool NewPagePerTicket = false;
+    bool PayoutsPresent = false;
+    bool LotteryPayoutsPresent = false;
+    bool SuperzahlEnteredA = false, SuperzahlEnteredB = false;  // both draws
+    bool PayoutEntrySkipped = false;
+    bool DrawPresent = false;
+    bool TicketAboveThreshold = false;
+    bool TicketHasWin = false;
+    bool SkipTicketOutput = false;
+    bool LotteryDrawChanged = false;
+    bool StoredLotteryPayoutValid = false;
+    int32_t CompareThreshold = 0;
+    bool RulesSwitched = false;
+    bool CompareHasWin = false;
+    bool WeekHasWin = false;
+    bool TwoDrawEntry = false;
+    bool WeekRecordRefreshed = false;
+    bool DrawChangePending = false;
+    bool ResultListContinues = false;
+    int32_t CompareThresholdOffset = 0;
+    // The four further working flags of the draw evaluation.
+    bool SystemWithoutRows = false;         // a compared system has no rows
+    bool ListOptionFromWeekDialog = false;  // taken from a listing option of the week dialog
+    bool DefaultLotteryPayoutsLoaded = false;
+    bool WeekPayoutsTakenOver = false;
+    bool ShowWins = true;
+    bool AllTicketsOption = true;
+
+    // Tips and tickets.
+    bool PermanentTip = false;
+    bool PermanentTicket = false;
+    bool KeepExistingGame = false;
+    bool GridDrawEntered = false;
+    bool GameStateSaved = false;
+    int16_t BankNumberCount = 0;
+    bool PrintStake = false;
+    bool WeekInputPeriodMode = false;
+    bool BinaryFormat = false;
+    int16_t LosNumberCountStep = 0;
+    int32_t TicketCount = 1;
+    int16_t StakeFactor = 1;
+    bool SaarlandOnlineTicket = false;
+    int16_t GamesPerBlock = 2;
+
+    // Quick selection and listing mode of the command.
+    int16_t QuickSelectFunctionChoice = 0;
+    bool QuickSelectShowsSystems = false;
+    bool ListOutputMode = false;
+    bool PrinterRequested = false;
+    bool NumLockWasOn = false;
+};
+
+}  // namespace numaris::shell

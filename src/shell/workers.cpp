@@ -1,0 +1,16 @@
+#include "shell/workers.h"
+
+#include "shell/command_frame.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+
+namespace numaris::shell {
+
+void PrintTextDocument(int16_t flag) { recordStandIn(QStringLiteral("PrintTextDocument"), flag); }
+void ListFullSystemPerformance() { recordStandIn(QStringLiteral("ListFullSystemPerformance")); }
+void HelpSub_Click(int16_t index) { recordStandIn(QStringLiteral("HelpSub_Click"), index); }
+void ChooseGameFromMenu(const QString& menuName, int16_t index) {
+    recordStandIn(menuName + QStringLiteral("_Click"), index);
+}
+
+}  // namespace numaris::shell

@@ -1,0 +1,19 @@
+#pragma once
+// Stand-ins for the workers of this subsystem that the main window's commands call, until the
+// subsystem is built: each records its call in shell::standInLog() and shows nothing. Where the real
+// worker begins its own command frame, the stand-in does so too.
+#include <QString>
+#include <cstdint>
+
+namespace numaris::shell {
+
+// Print the list of guarantee systems.
+void PrintTextDocument(int16_t flag);
+// The performance tables of the full systems.
+void ListFullSystemPerformance();
+// The "&Hilfe" menu.
+void HelpSub_Click(int16_t index);
+// A game form, game type or system chosen in the "Spiel&form" menu.
+void ChooseGameFromMenu(const QString& menuName, int16_t index);
+
+}  // namespace numaris::shell

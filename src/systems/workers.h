@@ -1,0 +1,16 @@
+#pragma once
+// Stand-ins for the workers of this subsystem that the main window's commands call, until the
+// subsystem is built: each records its call in shell::standInLog() and shows nothing. Where the real
+// worker begins its own command frame, the stand-in does so too.
+#include <QString>
+#include <cstdint>
+
+namespace numaris::systems {
+
+void CalcPerformanceTable(int16_t flag);
+void ListTicketSystems(int16_t flag);
+// The own-system commands of "&Eigene System bearbeiten" (index into that menu).
+void EditOwnSystem(int16_t index);
+void ConvertForeignSystem(int16_t index);
+
+}  // namespace numaris::systems

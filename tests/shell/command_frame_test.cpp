@@ -1,0 +1,328 @@
+// The command frame: ids from menu clicks, titles, the per-command reset, the end of a command, and
+// the way every menu command reaches its worker.
+#include <gtest/gtest.h>
+
+#include "core/state.h"
+#include "shell/command_frame.h"
+#include "shell/menu_handlers.h"
+#include "shell/output_levels.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "support/test_platform.h"
+
+namespace numaris::shell {
+namespace {
+
+TEST(CommandFrame, SubMenuItemNeedsTheGroupOfTheMenuBar) {
+    test::TestPlatform tp;
+    TopLevel_Click(3);  // "&Auswerten"
+    EXPECT_EQ(state().CommandGroup, 4000);
+    state().CommandId = 10;  // the list sub-menu's offset
+    BeginMenuCommand("CompareSublis", 7);
+    EXPECT_EQ(state().CommandId, 4018);
+    EXPECT_EQ(state().CommandTitle, "Liste der historischen Gewinnquoten");
+    EndMenuCommand();
+
+    state().CommandGroup = 0;
+    state().CommandId = 10;
+    BeginMenuCommand("CompareSublis", 7);
+    EXPECT_EQ(state().CommandId, 18);
+    EndMenuCommand();
+}
+
+TEST(CommandFrame, TitlesMergeTheirParentCaption) {
+    test::TestPlatform tp;
+    struct Case {
+        int16_t group, offset;
+        const char* menu;
+        int16_t index;
+        const char* title;
+    } cases[] = {
+        {2000, 0, "GenerateSub", 0, "Spielschein generieren"},
+        {2000, 0, "GenerateSub", 1, "Spielschein generieren (mit Standardspielen)"},
+        {2000, 0, "GenerateSub", 3, "Spielschein generieren (mit häufigsten Kombinationen)"},
+        {2000, 0, "GenerateSub", 5, "Spiel Löschen"},
+        {4000, 0, "CompareSub", 0, "Ziehungsvergleich"},
+        {4000, 0, "CompareSub", 1, "Ziehungsvergleich (für alle Scheine/Systeme)"},
+        {4000, 0, "CompareSub", 2, "Ziehungsvergleich (für eigene Systeme)"},
+        {4000, 0, "CompareSub", 3, "Ziehungsvergleich (für Standard-Spiele)"},
+        {4000, 20, "CompareSubres", 1, "Ergebnisanalyse (nur für Gewinnspiele)"},
+        {6000, 10, "ConvertSub", 3, "MS-EXCEL CVS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        state().CommandGroup = c.group;
+        state().CommandId = c.offset;
+        BeginMenuCommand(QString::fromUtf8(c.menu), c.index);
+        EXPECT_EQ(state().CommandTitle, QString::fromUtf8(c.title));
+        EndMenuCommand();
+    }
+    // Outside the groups 2000 and 4000 nothing is merged, even for a "..., " caption.
+    state().CommandGroup = 5000;
+    state().CommandId = 0;
+    BeginMenuCommand(findMenu("GenerateSub")->name, 1);
+    EXPECT_EQ(state().CommandTitle, "..., mit Standardspielen");
+    EndMenuCommand();
+}
+
+TEST(CommandFrame, TimeHelpContextAndFlags) {
+    test::TestPlatform tp;
+    tp.clock().set(QDateTime(QDate(2026, 12, 21), QTime(9, 5, 42)));
+    state().CommandGroup = 4000;
+    BeginMenuCommand("CompareSub", 5);
+    EXPECT_EQ(state().CommandId, 4006);
+    EXPECT_EQ(state().CommandTime, "09:05");
+    EXPECT_EQ(state().CommandHelpContext, 4006);
+    EXPECT_TRUE(state().QuotenEditCommand);
+    EXPECT_TRUE(state().DrawEvaluationMode);
+    EXPECT_EQ(state().OutputWindowDepth, 1);
+    EXPECT_EQ(state().OutputWindowTitles.value(1), "Gewinnquoten bearbeiten");
+    EndMenuCommand();
+    // The end at the main window closes the command.
+    EXPECT_EQ(state().OutputWindowDepth, 0);
+    EXPECT_EQ(state().CommandId, 0);
+    EXPECT_EQ(state().CommandGroup, 0);
+    EXPECT_FALSE(state().QuotenEditCommand);
+    EXPECT_TRUE(state().CaptionRefreshPending);
+}
+
+TEST(CommandFrame, PerCommandStateIsReset) {
+    test::TestPlatform tp;
+    core::State& c = core::state();
+    c.ContinueFlag = 0;
+    c.BreakFlag = -1;
+    c.AbortRequested = -1;
+    c.ControlsUpdating = true;
+    c.GameType = 2;
+    c.GameForm = 3;
+    c.TicketNumberText = " 7";
+    state().TicketCount = 9;
+    state().StakeFactor = 3;
+    state().PrinterReady = false;
+    state().OutputLineCapacity = 12;
+    state().PermanentTip = true;
+    state().ScreenPageLines = 24;
+    state().CommandGroup = 4000;
+    BeginMenuCommand("CompareSub", 1);
+    EXPECT_EQ(c.ContinueFlag, -1);
+    EXPECT_EQ(c.BreakFlag, 0);
+    EXPECT_EQ(c.AbortRequested, 0);
+    EXPECT_FALSE(c.ControlsUpdating);
+    EXPECT_EQ(state().RunFirstGameType, 2);
+    EXPECT_EQ(state().RunLastGameType, 2);
+    EXPECT_EQ(state().RunFirstGameForm, 3);
+    EXPECT_EQ(state().RunLastTicket, 7);
+    EXPECT_EQ(state().TicketCount, 1);
+    EXPECT_EQ(state().StakeFactor, 1);
+    EXPECT_TRUE(state().PrinterReady);
+    EXPECT_EQ(state().OutputLineCapacity, -1);
+    EXPECT_FALSE(state().PermanentTip);
+    EXPECT_EQ(state().PageLastLine, 24);
+    EXPECT_TRUE(state().AllTicketsOption);
+    EXPECT_TRUE(state().ShowWins);
+    EndMenuCommand();
+
+    // A win analysis starts without the win display; "nur für Gewinnspiele" without all tickets.
+    state().CommandGroup = 4000;
+    state().CommandId = 20;
+    BeginMenuCommand("CompareSubres", 2);
+    EXPECT_FALSE(state().ShowWins);
+    EndMenuCommand();
+    state().CommandGroup = 4000;
+    state().CommandId = 20;
+    BeginMenuCommand("CompareSubres", 1);
+    EXPECT_FALSE(state().AllTicketsOption);
+    EndMenuCommand();
+}
+
+// The calendar fields come from the core's calendar state.
+template <class Core>
+bool weekReturnsToStart(Core& c) {
+    if constexpr (requires { c.CurrentWeekText; c.CurrentWeekNumber; c.CurrentWeekYear; }) {
+        c.StartDrawWeek = 51;
+        c.StartDrawYear = 126;
+        c.StartDrawWeekText = "51";
+        c.StartDrawYearText = "126";
+        c.CurrentWeekNumber = 3;
+        c.CurrentWeekYear = 127;
+        c.CurrentWeekText = "3/127";
+        state().CommandGroup = 4000;
+        BeginMenuCommand("CompareSub", 0);
+        EXPECT_EQ(c.CurrentWeekNumber, 51);
+        EXPECT_EQ(c.CurrentWeekYear, 126);
+        EXPECT_EQ(c.CurrentWeekText, "51/126");
+        EXPECT_EQ(c.CurrentWeekDigits, "51");
+        EXPECT_EQ(c.CurrentYearDigits, "126");
+        EndMenuCommand();
+        // A one-digit start week loses its leading blank in the text only.
+        c.StartDrawWeekText = " 6";
+        c.CurrentWeekText = "9/126";
+        state().CommandGroup = 4000;
+        BeginMenuCommand("CompareSub", 0);
+        EXPECT_EQ(c.CurrentWeekText, "6/126");
+        EXPECT_EQ(c.CurrentWeekDigits, " 6");
+        EndMenuCommand();
+        return true;
+    } else {
+        return false;
+    }
+}
+
+TEST(CommandFrame, EveryCommandStartsAtTheStartWeek) {
+    test::TestPlatform tp;
+    if (!weekReturnsToStart(core::state())) GTEST_SKIP() << "calendar state not there yet";
+}
+
+TEST(CommandFrame, FullParameterDialogGetsNoLevelAndNoReset) {
+    test::TestPlatform tp;
+    state().SysParamFullDialog = true;
+    core::state().BreakFlag = -1;
+    state().TicketCount = 5;
+    state().CommandGroup = 2000;
+    BeginMenuCommand("GenerateSub", 12);
+    EXPECT_EQ(state().CommandId, 2013);
+    EXPECT_EQ(state().CommandTitle, "Generierungsfilter bearbeiten");
+    EXPECT_EQ(state().CommandTime, "10:00");
+    EXPECT_EQ(state().CommandHelpContext, 2013);
+    EXPECT_EQ(state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().BreakFlag, -1);
+    EXPECT_EQ(state().TicketCount, 5);
+}
+
+TEST(CommandFrame, NestedCommandsPopTheirOwnLevels) {
+    test::TestPlatform tp;
+    state().CommandGroup = 4000;
+    BeginMenuCommand("CompareSub", 0);
+    // A worker starts a command under another item.
+    state().CommandGroup = 6000;
+    state().CommandId = 0;
+    BeginMenuCommand("BearbeitenSub", 0);
+    EXPECT_EQ(state().OutputWindowDepth, 2);
+    EXPECT_EQ(state().CommandId, 6001);
+    EndMenuCommand();
+    EXPECT_EQ(state().OutputWindowDepth, 1);
+    EXPECT_EQ(state().CommandId, 6001);  // cleared only back at the main window
+    EndMenuCommand();
+    EXPECT_EQ(state().CommandId, 0);
+}
+
+struct RouteCase {
+    int16_t topLevel;  // menu bar index opened first, -1 = none
+    const char* menu;
+    int16_t index;
+    const char* worker;
+    int16_t id;
+};
+
+TEST(CommandFrame, MenuItemsReachTheirWorkers) {
+    const RouteCase cases[] = {
+        {1, "GenerateSub", 0, "RunTicketCommand", 2001},
+        {-1, "GenerateSub", 0, "RunTicketCommand", 2002},  // no group set: 2002, not 2001
+        {1, "GenerateSub", 8, "RunTicketCommand", 2009},
+        {1, "GenerateSub", 12, "ShowSystemParameters", 2013},
+        {1, "GenerateSub", 13, "TestGenerationFilters", 2014},
+        {2, "DruckenSub", 2, "DoPrintMenu", 3003},
+        {3, "CompareSub", 0, "RunDrawComparison", 4001},
+        {3, "CompareSub", 7, "RunDrawComparison", 4008},
+        {3, "CompareSublis", 7, "RunResultAnalysis", 4018},
+        {3, "CompareSubres", 1, "RunResultAnalysis", 4022},
+        {4, "StatistikSub", 0, "RunStatistikMenu", 5001},
+        {4, "StatistikSub", 14, "ListFullSystemPerformance", 5015},
+        {4, "StatistikSub", 15, "CalcPerformanceTable", 5016},
+        {5, "BearbeitenSub", 0, "SelectTicket", 6001},
+        {5, "BearbeitenSub", 1, "ShowTicketList", 6002},
+        {5, "BearbeitenSub", 3, "ShowTicketList", 6004},
+        {5, "BearbeitenSubSub", 2, "EditOwnSystem", 6013},
+        {5, "ConvertSub", 1, "ConvertForeignSystem", 6023},
+        {5, "HalvoAutoFilter", 4, "EditOwnSystem", 6029},
+        {6, "Partnershipsub", 0, "SelectTicket", 6001},
+        {6, "Partnershipsub", 12, "SelectTicket", 6003},
+        {6, "Zahlungsverkehr", 0, "RunCollection", 6010},
+        {6, "Zahlungsverkehr", 6, "RunCollection", 6004},
+        {7, "SysparamSub", 0, "ShowSystemParameters", 8001},
+        {7, "SysparamSub", 1, "ShowPrinterSetup", 8002},
+        {7, "SysparamSub", 3, "ReloadCountryForm", 8004},
+        {7, "SysparamSub", 4, "ShowColorSettings", 8005},
+        {8, "SaveRestore", 1, "RunBackup", 9002},
+        {9, "HtmlSub", 2, "ExportHtmlResults", 10003},
+        {0, "Spielmode", 8, "PrintTextDocument", 1009},
+        {10, "HelpSub", 5, "HelpSub_Click", 0},
+    };
+    for (const RouteCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.menu << " " << c.index);
+        test::TestPlatform tp;
+        core::state().GameSelected = true;  // no quick selection
+        if (c.topLevel >= 0) TopLevel_Click(c.topLevel);
+        RunMenuItem(QString::fromUtf8(c.menu), c.index);
+        ASSERT_EQ(standInLog().size(), 1u) << standInWorkers().join(", ").toStdString();
+        EXPECT_EQ(standInLog()[0].worker, QString::fromUtf8(c.worker));
+        if (c.id != 0) {
+            EXPECT_EQ(standInLog()[0].commandId, c.id);
+        }
+        EXPECT_EQ(state().OutputWindowDepth, 0);
+        if (c.id != 1009 && c.id != 0) {
+            EXPECT_EQ(state().CommandId, 0);
+        }
+        EXPECT_EQ(tp.beeper().count(), 0);
+    }
+}
+
+TEST(CommandFrame, HtmlTitleNamesTheCountry) {
+    test::TestPlatform tp;
+    TopLevel_Click(9);
+    RunMenuItem("HtmlSub", 2);
+    ASSERT_EQ(standInLog().size(), 1u);
+    EXPECT_EQ(standInLog()[0].commandTitle, "Html-Formulare: Österreich");
+}
+
+TEST(CommandFrame, RunById) {
+    struct Case {
+        int16_t id;
+        int16_t modifiers;
+        const char* worker;  // nullptr: beeps, runs nothing
+        int16_t argument;
+    } cases[] = {
+        {4001, 0, "RunDrawComparison", 0},
+        {4018, 0, "RunResultAnalysis", 0},
+        {6013, 0, "EditOwnSystem", 2},
+        {6011, 0, "ListTicketSystems", 0},
+        {8001, 0, "ShowSystemParameters", 0},
+        {8001, 1, "ShowSystemParameters", 2},
+        {8001, 2, "ShowSystemParameters", 3},
+        {8001, 3, "ShowSystemParameters", 5},
+        {8001, 4, "ShowSystemParameters", 4},
+        {8001, 5, nullptr, 0},
+        {8001, 7, nullptr, 0},
+        {4005, 0, nullptr, 0},
+        {4010, 0, nullptr, 0},
+        {7001, 0, nullptr, 0},
+        {12000, 0, nullptr, 0},
+        {0, 0, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " mods " << c.modifiers);
+        test::TestPlatform tp;
+        core::state().GameSelected = true;
+        RunCommandById(c.id, c.modifiers);
+        if (c.worker) {
+            ASSERT_EQ(standInLog().size(), 1u);
+            EXPECT_EQ(standInLog()[0].worker, QString::fromUtf8(c.worker));
+            EXPECT_EQ(standInLog()[0].argument, c.argument);
+            EXPECT_EQ(tp.beeper().count(), 0);
+        } else {
+            EXPECT_TRUE(standInLog().empty());
+            EXPECT_EQ(tp.beeper().count(), 1);
+            EXPECT_EQ(state().OutputWindowDepth, 0);
+        }
+    }
+}
+
+TEST(CommandFrame, BeepOnlyWhenSwitchedOn) {
+    test::TestPlatform tp;
+    core::state().BeepOn = false;
+    EXPECT_FALSE(RunCommandById(4005));
+    EXPECT_EQ(tp.beeper().count(), 0);
+}
+
+}  // namespace
+}  // namespace numaris::shell
