@@ -173,10 +173,8 @@ void MessageForm::timerFired() {
 
 int MessageForm::buttonForKey(int key, bool alt, const QString& text) const {
     constexpr int kReturn = 0x01000004, kEnter = 0x01000005, kEscape = 0x01000000;
-    auto usable = [this](int i) {
-        const AnswerButton& b = AnswerLine[static_cast<size_t>(i)];
-        return b.visible && b.top < innerHeight();
-    };
+    // A button below the inner area (button set 0) still answers its keys.
+    auto usable = [this](int i) { return i >= 0 && i < 5 && AnswerLine[static_cast<size_t>(i)].visible; };
     if (key == kReturn || key == kEnter) return usable(focusButton) ? focusButton : -1;
     if (key == kEscape) return AnswerLine[2].visible ? 2 : -1;
     if (!alt || text.isEmpty()) return -1;
