@@ -1,12 +1,3 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "core/ui/program.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Numaris"));
-    QApplication::setOrganizationName(QStringLiteral("Numaris"));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Numaris 3.1b"));
-    w.show();
-    return QApplication::exec();
-}
+int main(int argc, char** argv) { return numaris::core::runProgram(argc, argv); }

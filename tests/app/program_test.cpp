@@ -1,0 +1,57 @@
+// The program starts offscreen and ends by itself.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "core/ui/program.h"
+#include "runtime/datapaths.h"
+#include "support/test_platform.h"
+
+using namespace numaris;
+
+TEST(Program, StartsOnAnEmptyDataFolderCreatesItAndQuits) {
+    QTemporaryDir tmp;
+    const QString previous = rt::dataFolder();
+    core::ProgramOptions options;
+    options.dataFolder = tmp.filePath(QStringLiteral("Numaris/Daten"));
+    options.real.registryFile = tmp.filePath(QStringLiteral("config/registry.ini"));
+    options.real.settingsFile = tmp.filePath(QStringLiteral("config/numaris.ini"));
+
+    QString title;
+    QTimer::singleShot(0, qApp, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMainWindow*>(w) && w->isVisible()) title = w->windowTitle();
+        }
+        QCoreApplication::quit();
+    });
+    EXPECT_EQ(core::execProgram(options), 0);
+    EXPECT_TRUE(QDir(options.dataFolder).exists());
+    EXPECT_EQ(title, QStringLiteral("Numaris 3.1b"));
+    EXPECT_FALSE(platform::installed()) << "the real platform stays installed after the end";
+    rt::setDataFolder(previous);
+}
+
+TEST(Program, DataFolderThatCannotBeCreatedEndsWithAMessageAndCode1) {
+    test::TestPlatform tp;
+    QFile blocker(tp.dataDir() + QStringLiteral("/DATEI"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString folder = tp.dataDir() + QStringLiteral("/DATEI/Numaris");
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Der Datenordner kann nicht angelegt werden:"), 0);
+
+    core::ProgramOptions options;
+    options.platform = &tp.platform();
+    options.dataFolder = folder;
+    EXPECT_EQ(core::execProgram(options), 1);
+    ASSERT_EQ(tp.interaction().asked().size(), 1u);
+    EXPECT_EQ(tp.interaction().asked()[0].lines.value(1), folder);
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
+                std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
+                             [](QWidget* w) { return w->isVisible(); }));
+    EXPECT_EQ(&platform::get(), &tp.platform());
+}
