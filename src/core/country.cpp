@@ -10,13 +10,11 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "core/winpar.h"
-#if __has_include("core/prices.h")
 #include "core/prices.h"
-#define NUMARIS_HAVE_PRICES 1
-#endif
 #include "platform/platform.h"
 #include "runtime/datapaths.h"
 #include "runtime/recordfile.h"
+#include "shell/state.h"
 
 namespace numaris::core {
 
@@ -36,10 +34,7 @@ rt::RecordFile* countryFile() {
     return rt::FileTable::instance().file(s.CountryFileNo);
 }
 
-bool mainFormLoaded() {
-    auto& f = countryServices().MainFormLoaded;
-    return f && f();
-}
+bool mainFormLoaded() { return shell::state().MainFormLoaded; }
 
 // Record 1 of WINPAR.DAT takes the loaded block, but only while the file is open: a write to a
 // closed file would have to re-read the record first and lose the block.
@@ -412,9 +407,7 @@ void ApplyCountry(int oldCountry, int relayout) {
 
     SetOnlineTicketMode();
     SetCountryGameParams();
-#ifdef NUMARIS_HAVE_PRICES
     LoadPrices(-1);
-#endif
 
     if (services.LoadRangeDefaults) services.LoadRangeDefaults(0);
     if (services.LoadRunsDefaults) services.LoadRunsDefaults(0);

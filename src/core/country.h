@@ -172,8 +172,6 @@ struct CountryServices {
     std::function<void(int country)> ChangeTicketCountry;
     // The country stored in the ticket record being edited (0 when it carries none).
     std::function<int()> EditedTicketCountry;
-    // True once the main window is set up; loaded blocks are then written to WINPAR.DAT at once.
-    std::function<bool()> MainFormLoaded;
 };
 CountryServices& countryServices();
 // Back to the stand-ins (tests).

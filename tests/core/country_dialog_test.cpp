@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/country.h"
+#include "core/state.h"
+#include "core/ui/country_dialog.h"
+#include "platform/qt/qtinteraction.h"
+#include "support/test_platform.h"
+
+using namespace numaris;
+
+namespace {
+
+struct CountryDialogFixture : ::testing::Test {
+    test::TestPlatform tp;
+    std::vector<int> changes;
+    void SetUp() override {
+        core::resetCountryServices();
+        core::countryServices().ChangeTicketCountry = [this](int c) { changes.push_back(c); };
+        core::state().CountryNumber = 2;
+    }
+    void TearDown() override { core::resetCountryServices(); }
+};
+
+}  // namespace
+
+TEST_F(CountryDialogFixture, ShowsTheListAndItsButtons) {
+    core::CountryFormController controller;
+    controller.load();
+    core::ui::CountryDialog dialog(controller);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" Länderauswahl "));
+    ASSERT_EQ(dialog.countryList()->count(), 19);
+    EXPECT_EQ(dialog.countryList()->item(18)->text(), QStringLiteral("Schweiz"));
+    EXPECT_EQ(dialog.countryList()->currentRow(), 1);
+    EXPECT_EQ(dialog.okButton()->text(), QStringLiteral("&Ok"));
+    EXPECT_EQ(dialog.escButton()->text(), QStringLiteral("&Abbrechen"));
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+
+    dialog.countryList()->setCurrentRow(9);
+    dialog.okButton()->click();
+    EXPECT_EQ(changes, std::vector<int>{10});
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(CountryDialogFixture, RunsModallyThroughTheRealInteraction) {
+    platform::qt::QtInteraction real;
+    core::ui::registerCountryDialog(real);
+    tp.platform().interaction = &real;
+
+    // Esc: the dialog closes, nothing changes, the command is told to stop.
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<core::ui::CountryDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->escButton()->click();
+    });
+    core::state().ContinueFlag = -1;
+    core::ShowCountryForm();
+    EXPECT_EQ(core::state().ContinueFlag, 0);
+    EXPECT_TRUE(changes.empty());
+
+    // A double click on a name chooses it.
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<core::ui::CountryDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        auto* list = d->countryList();
+        emit list->itemDoubleClicked(list->item(16));
+    });
+    core::ShowCountryForm();
+    EXPECT_EQ(changes, std::vector<int>{17});
+    tp.platform().interaction = &tp.interaction();
+}
