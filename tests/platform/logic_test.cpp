@@ -116,3 +116,26 @@ TEST(FileHelp, ShowsOnlyAnExistingHelpFile) {
     EXPECT_TRUE(help.show(file, Help::Contents));
     EXPECT_EQ(shown, QStringList{file});
 }
+
+TEST(HostSystemInfo, ReportsNtFreeSpaceAndAnAccountName) {
+    HostSystemInfo info;
+    QTemporaryDir dir;
+    EXPECT_EQ(info.winPlatform() & 1, 1);
+    EXPECT_GT(info.freeSpace(dir.path()), 0);
+    EXPECT_GT(info.freeSpace(dir.filePath(QStringLiteral("gibt/es/nicht"))), 0);  // nearest existing folder
+    EXPECT_FALSE(info.accountFullName().isEmpty());
+    EXPECT_GT(info.screenWidthTwips(), 0);
+    EXPECT_FALSE(info.commandLine().contains(QStringLiteral("test_platform")));
+}
+
+TEST(ProcessLauncher, StartsProgramsWithoutAShell) {
+    QTemporaryDir dir;
+    const QString marker = dir.filePath(QStringLiteral("marker"));
+    ProcessLauncher launcher;
+    // A command line as program name must not be run by a shell.
+    EXPECT_FALSE(launcher.start(QStringLiteral("touch ") + marker, {}));
+    EXPECT_FALSE(launcher.start(QStringLiteral("true; touch ") + marker, {}));
+    EXPECT_FALSE(launcher.start(QString(), {}));
+    EXPECT_FALSE(QFile::exists(marker));
+    EXPECT_FALSE(launcher.openFile(dir.filePath(QStringLiteral("fehlt.txt"))));
+}

@@ -90,7 +90,7 @@ bool ScriptedInteraction::matches(const Step& step, const Prompt& p) const {
             return std::any_of(p.lines.begin(), p.lines.end(),
                                [&](const QString& l) { return l.contains(step.lineContains); });
         }
-        case PromptKind::Dialog: return step.name == p.name;
+        case PromptKind::Dialog: return step.name.isEmpty() || step.name == p.name;
         default: return true;
     }
 }

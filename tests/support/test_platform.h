@@ -35,7 +35,7 @@ public:
     // Expect a modal dialog by window name; `action` may drive the controller (std::any_cast on
     // prompt.context) and returns the reply.
     ScriptedInteraction& expectDialog(const QString& name, Action action);
-    // Expect a prompt of any kind (PageWait, Color, File, About, ...).
+    // Expect a prompt of this kind (PageWait, Color, File, About, any Dialog, any Message, ...).
     ScriptedInteraction& expect(platform::PromptKind kind, Action action);
 
     const std::vector<platform::Prompt>& asked() const { return asked_; }  // every modal prompt seen
