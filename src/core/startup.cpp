@@ -3,9 +3,11 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include "core/calendar.h"
 #include "core/catalogue.h"
 #include "core/game.h"
 #include "core/messagebox.h"
+#include "core/registry.h"
 #include "core/seed.h"
 #include "core/state.h"
 #include "core/winpar.h"
@@ -18,20 +20,12 @@
 #include "systems/services.h"
 #include "tickets/services.h"
 
-// ---- Temporary: the calendar entry points, until core/calendar.h lands. ---------------------------
-namespace numaris::core {
-void InitCalendarTables();
-void ConvertDrawDate(int16_t mode);
-__attribute__((weak)) void InitCalendarTables() {}
-__attribute__((weak)) void ConvertDrawDate(int16_t) {}
-}  // namespace numaris::core
-// -----------------------------------------------------------------------------------------------
 
 namespace numaris::core {
 
 namespace {
 
-const QString kWindowsKey = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
+const QString kWindowsKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
 
 platform::Platform* plat() { return platform::installed() ? &platform::get() : nullptr; }
 
@@ -41,45 +35,21 @@ bool settingDeveloperMode() {
     return p->settings->value(QStringLiteral("DeveloperMode"), false).toBool();
 }
 
-// Registry string value: the text before the first NUL; nullopt when missing or not a string.
-std::optional<QString> registryString(const QString& key, const QString& name) {
-    auto* p = plat();
-    if (!p || !p->registry) return std::nullopt;
-    const auto v = p->registry->value(key, name);
-    if (!v || v->type != platform::RegistryValue::Type::String) return std::nullopt;
-    QByteArray bytes = v->data;
-    const int nul = bytes.indexOf('\0');
-    if (nul >= 0) bytes.truncate(nul);
-    QString text;
-    for (char ch : bytes) text += rt::Chr(static_cast<unsigned char>(ch));
-    return text;
-}
-
 // Week-state fields come from the calendar module; copied when it provides them.
 void copyStartWeek() {
-    [](auto& s) {
-        if constexpr (requires { s.CurrentWeekNumber; s.CurrentWeekYear; s.CurrentWeekDigits; s.CurrentYearDigits; }) {
-            s.StartDrawWeek = s.CurrentWeekNumber;
-            s.StartDrawYear = s.CurrentWeekYear;
-            s.StartDrawWeekText = s.CurrentWeekDigits;
-            s.StartDrawYearText = s.CurrentYearDigits;
-        }
-    }(state());
+    auto& s = state();
+    s.StartDrawWeek = s.CurrentWeekNumber;
+    s.StartDrawYear = s.CurrentWeekYear;
+    s.StartDrawWeekText = s.CurrentWeekDigits;
+    s.StartDrawYearText = s.CurrentYearDigits;
 }
 
-void setTodayText(const QString& text) {
-    [&](auto& s) {
-        if constexpr (requires { s.TodayText; }) s.TodayText = text;
-    }(state());
-}
+void setTodayText(const QString& text) { state().TodayText = text; }
 
 void setRules1997() {
-    [](auto& s) {
-        if constexpr (requires { s.Rules1997; s.CurrentWeekYear; s.CurrentWeekNumber; }) {
-            const bool after = s.CurrentWeekYear > 97 || (s.CurrentWeekYear == 97 && s.CurrentWeekNumber > 1);
-            s.Rules1997 = after ? true : s.DeveloperMode;
-        }
-    }(state());
+    auto& s = state();
+    const bool after = s.CurrentWeekYear > 97 || (s.CurrentWeekYear == 97 && s.CurrentWeekNumber > 1);
+    s.Rules1997 = after ? true : s.DeveloperMode;
 }
 
 void setGameTypeListNames() {
@@ -104,8 +74,14 @@ void ReadCommandLine() {
 
 void ReadWindowsUser() {
     auto& c = state();
-    if (auto v = registryString(kWindowsKey, QStringLiteral("RegisteredOrganization"))) c.WindowsOrganization = *v;
-    if (auto v = registryString(kWindowsKey, QStringLiteral("RegisteredOwner"))) c.WindowsOwner = *v;
+    auto read = [](const QString& name, QString& target) {
+        uint32_t key = 0;
+        if (OpenRegKey(HKEY_LOCAL_MACHINE, kWindowsKey, key) == 0) return;
+        ReadRegString(key, name, target);
+        CloseRegKey(key);
+    };
+    read(QStringLiteral("RegisteredOrganization"), c.WindowsOrganization);
+    read(QStringLiteral("RegisteredOwner"), c.WindowsOwner);
 }
 
 void GetProgramTitle() { state().ProductRegistryKey = state().ProgramName + QStringLiteral(" Version 3"); }

@@ -85,6 +85,10 @@ TEST_F(Startup, FreshDataFolderIsSeededRepairedAndReachesTheMainWindow) {
     EXPECT_EQ(c.GameForm, 1);
     EXPECT_EQ(c.GameType, 1);
     EXPECT_EQ(c.WindowsOwner, QStringLiteral("Max Mustermann"));
+    EXPECT_EQ(c.TodayText, QStringLiteral("21.12.26"));
+    EXPECT_EQ(c.StartDrawYear, 126);
+    EXPECT_EQ(c.StartDrawWeek, c.CurrentWeekNumber);
+    EXPECT_TRUE(c.Rules1997);
     EXPECT_EQ(c.TicketDataPath, QStringLiteral("00001\\"));
     EXPECT_EQ(c.SystemDirList[0], QStringLiteral("00001\\"));
     EXPECT_EQ(c.SystemDirCount, 1);
