@@ -1,3 +1,5 @@
 #include "core/ui/program.h"
 
-int main(int argc, char** argv) { return numaris::core::runProgram(argc, argv); }
+int main(int argc, char** argv) {
+    return numaris::core::runProgram(argc, argv);
+}

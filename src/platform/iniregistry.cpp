@@ -6,7 +6,8 @@
 namespace numaris::platform {
 
 namespace {
-const QString kCurrentVersion = QStringLiteral("hkey_local_machine/software/microsoft/windows/currentversion");
+const QString kCurrentVersion =
+    QStringLiteral("hkey_local_machine/software/microsoft/windows/currentversion");
 const QString kMarker = QStringLiteral(".key");
 
 // "HKEY_LOCAL_MACHINE\SOFTWARE\X" -> "hkey_local_machine/software/x"; empty when not a usable path.
@@ -29,9 +30,12 @@ QString valueKey(const QString& name) {
 
 QString encode(const RegistryValue& v) {
     switch (v.type) {
-        case RegistryValue::Type::String: return QStringLiteral("S:") + v.text().value_or(QString());
-        case RegistryValue::Type::Dword: return QStringLiteral("D:") + QString::number(v.dword().value_or(0));
-        case RegistryValue::Type::Binary: return QStringLiteral("B:") + QString::fromLatin1(v.data.toHex());
+        case RegistryValue::Type::String:
+            return QStringLiteral("S:") + v.text().value_or(QString());
+        case RegistryValue::Type::Dword:
+            return QStringLiteral("D:") + QString::number(v.dword().value_or(0));
+        case RegistryValue::Type::Binary:
+            return QStringLiteral("B:") + QString::fromLatin1(v.data.toHex());
     }
     return QString();
 }
@@ -40,15 +44,18 @@ std::optional<RegistryValue> decode(const QString& s) {
     if (s.size() < 2 || s[1] != QLatin1Char(':')) return std::nullopt;
     const QString body = s.mid(2);
     switch (s[0].unicode()) {
-        case 'S': return RegistryValue::fromString(body);
+        case 'S':
+            return RegistryValue::fromString(body);
         case 'D': {
             bool ok = false;
             const uint v = body.toUInt(&ok);
             if (!ok) return std::nullopt;
             return RegistryValue::fromDword(v);
         }
-        case 'B': return RegistryValue{RegistryValue::Type::Binary, QByteArray::fromHex(body.toLatin1())};
-        default: return std::nullopt;
+        case 'B':
+            return RegistryValue{RegistryValue::Type::Binary, QByteArray::fromHex(body.toLatin1())};
+        default:
+            return std::nullopt;
     }
 }
 }  // namespace
@@ -64,7 +71,9 @@ IniRegistry::IniRegistry(const QString& path, std::function<QString()> ownerName
 
 IniRegistry::~IniRegistry() = default;
 
-QString IniRegistry::fileName() const { return ini_->fileName(); }
+QString IniRegistry::fileName() const {
+    return ini_->fileName();
+}
 
 bool IniRegistry::keyExists(const QString& keyPath) const {
     const QString g = group(keyPath);

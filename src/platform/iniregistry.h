@@ -12,7 +12,7 @@
 namespace numaris::platform {
 
 class IniRegistry : public Registry {
-public:
+  public:
     // path: the INI file; empty = "Numaris/registry.ini" in the user's config folder.
     // ownerName: the account's full name (asked when RegisteredOwner is read).
     explicit IniRegistry(const QString& path = QString(), std::function<QString()> ownerName = nullptr);
@@ -26,7 +26,7 @@ public:
     QString fileName() const;
     static QString defaultPath();
 
-private:
+  private:
     std::unique_ptr<QSettings> ini_;
     std::function<QString()> ownerName_;
 };

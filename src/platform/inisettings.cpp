@@ -17,7 +17,9 @@ IniSettings::IniSettings(const QString& path)
 
 IniSettings::~IniSettings() = default;
 
-QString IniSettings::fileName() const { return ini_->fileName(); }
+QString IniSettings::fileName() const {
+    return ini_->fileName();
+}
 
 QVariant IniSettings::value(const QString& key, const QVariant& fallback) const {
     if (ini_->contains(key)) {
@@ -28,7 +30,8 @@ QVariant IniSettings::value(const QString& key, const QVariant& fallback) const 
     }
     if (fallback.isValid()) return fallback;
     if (key == keys::DeveloperMode) return false;
-    if (key == keys::ViewerProgram || key == keys::SupportContact || key.startsWith(QLatin1String("Ports/"))) {
+    if (key == keys::ViewerProgram || key == keys::SupportContact ||
+        key.startsWith(QLatin1String("Ports/"))) {
         return QString();
     }
     return QVariant();

@@ -9,7 +9,7 @@
 namespace numaris::platform {
 
 class IniSettings : public Settings {
-public:
+  public:
     explicit IniSettings(const QString& path = QString());
     ~IniSettings() override;
     // A key that is not stored gives `fallback`, or its built-in default when no fallback is given.
@@ -18,7 +18,7 @@ public:
     QString fileName() const;
     static QString defaultPath();
 
-private:
+  private:
     std::unique_ptr<QSettings> ini_;
 };
 

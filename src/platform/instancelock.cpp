@@ -8,7 +8,9 @@ namespace numaris::platform {
 
 LockFileInstanceLock::LockFileInstanceLock(const QString& folder) : folder_(folder) {}
 
-LockFileInstanceLock::~LockFileInstanceLock() { unlock(); }
+LockFileInstanceLock::~LockFileInstanceLock() {
+    unlock();
+}
 
 QString LockFileInstanceLock::lockPath() const {
     return QDir(folder_.isEmpty() ? rt::dataFolder() : folder_).filePath(QStringLiteral("NUMARIS.LCK"));

@@ -9,7 +9,7 @@
 namespace numaris::platform {
 
 class LockFileInstanceLock : public InstanceLock {
-public:
+  public:
     // folder: where the lock file lives; empty = the data folder at the time of tryLock().
     explicit LockFileInstanceLock(const QString& folder = QString());
     ~LockFileInstanceLock() override;
@@ -17,7 +17,7 @@ public:
     void unlock() override;
     QString lockPath() const;
 
-private:
+  private:
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
 };

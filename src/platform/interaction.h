@@ -22,13 +22,13 @@ enum class PromptKind {
 
 struct Prompt {
     PromptKind kind = PromptKind::Message;
-    QString name;   // dialog window name ("QuickGameSelect", "WeekInput", ...), empty for messages
+    QString name;  // dialog window name ("QuickGameSelect", "WeekInput", ...), empty for messages
     QString title;
     QStringList lines;
     QStringList buttons;  // captions with "&" as shown
     int defaultButton = 0;
     QVariant value;
-    std::any context;     // the controller behind a dialog or window, for the UI and scripted actions
+    std::any context;  // the controller behind a dialog or window, for the UI and scripted actions
     // Real UI only: runs the window and returns the answer. Set by the code that owns the window
     // kind (the UI layer registers it, see Interaction::setPresenter).
 };
@@ -43,7 +43,7 @@ struct Reply {
 using Presenter = std::function<Reply(const Prompt&)>;
 
 class Interaction {
-public:
+  public:
     virtual ~Interaction() = default;
     // A modal wait; returns when the person answered.
     virtual Reply ask(const Prompt& prompt) = 0;

@@ -15,9 +15,13 @@ Platform& get() {
     return *g_platform;
 }
 
-void install(Platform* p) { g_platform = p; }
+void install(Platform* p) {
+    g_platform = p;
+}
 
-bool installed() { return g_platform != nullptr; }
+bool installed() {
+    return g_platform != nullptr;
+}
 
 RegistryValue RegistryValue::fromString(const QString& text) {
     QStringEncoder enc("windows-1252");

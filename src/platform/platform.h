@@ -19,14 +19,14 @@ class QIODevice;
 namespace numaris::platform {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;  // local time
 };
 
 // Refuses a second running copy (a lock file in the data folder; stale locks are taken over).
 class InstanceLock {
-public:
+  public:
     virtual ~InstanceLock() = default;
     virtual bool tryLock() = 0;  // false when another copy holds it
     virtual void unlock() = 0;
@@ -45,7 +45,7 @@ struct RegistryValue {
     std::optional<uint32_t> dword() const;
 };
 class Registry {
-public:
+  public:
     virtual ~Registry() = default;
     virtual bool keyExists(const QString& keyPath) const = 0;
     virtual bool createKey(const QString& keyPath) = 0;
@@ -54,7 +54,7 @@ public:
 };
 
 class Timer {
-public:
+  public:
     virtual ~Timer() = default;
     virtual void setInterval(int ms) = 0;
     virtual int interval() const = 0;
@@ -65,14 +65,14 @@ public:
     bool singleShot = false;  // read by start(): fire once, then stop
 };
 class TimerFactory {
-public:
+  public:
     virtual ~TimerFactory() = default;
     virtual std::unique_ptr<Timer> create() = 0;
 };
 
 // Keyboard state. Num Lock needs no repair here: the calls are kept and do nothing.
 class Keyboard {
-public:
+  public:
     virtual ~Keyboard() = default;
     virtual bool numLock() const { return true; }
     virtual void setNumLock(bool) {}
@@ -87,7 +87,7 @@ struct PrinterOptions {
     int colorMode = 1;
 };
 class Printers {
-public:
+  public:
     virtual ~Printers() = default;
     // Printer names; the last one is always the PDF printer "PDF-Datei".
     virtual QStringList names() const = 0;
@@ -99,14 +99,14 @@ public:
 // Port printers LPT1..LPT3: raw bytes to a device or file from the settings (default LPTn.PRN in the
 // data folder).
 class Ports {
-public:
+  public:
     virtual ~Ports() = default;
-    static bool isPortName(const QString& name);  // "LPT1".."LPT3", case-insensitive
+    static bool isPortName(const QString& name);                           // "LPT1".."LPT3", case-insensitive
     virtual std::unique_ptr<QIODevice> open(const QString& portName) = 0;  // nullptr when refused
 };
 
 class Fonts {
-public:
+  public:
     virtual ~Fonts() = default;
     // The screen's font list under the Windows names that have an installed substitute.
     virtual QStringList families() const = 0;
@@ -115,7 +115,7 @@ public:
 };
 
 class Processes {
-public:
+  public:
     virtual ~Processes() = default;
     // Starts a program with an argument list (never through a shell).
     virtual bool start(const QString& program, const QStringList& arguments) = 0;
@@ -127,14 +127,14 @@ public:
 };
 
 class Help {
-public:
+  public:
     virtual ~Help() = default;
     enum Command { Contents = 3, HelpOnHelp = 4, PartialKey = 0x105, Quit = 2 };
     virtual bool show(const QString& helpFile, int command, const QString& key = QString()) = 0;
 };
 
 class SystemInfo {
-public:
+  public:
     virtual ~SystemInfo() = default;
     virtual int winPlatform() const { return 1; }  // bit 0 = Windows NT
     virtual int64_t freeSpace(const QString& path) const = 0;
@@ -146,7 +146,7 @@ public:
 };
 
 class Beeper {
-public:
+  public:
     virtual ~Beeper() = default;
     virtual void beep() = 0;
 };
@@ -154,7 +154,7 @@ public:
 // Installation settings (INI in the user's config folder): DeveloperMode, port targets, viewer program,
 // support contact block, ...
 class Settings {
-public:
+  public:
     virtual ~Settings() = default;
     virtual QVariant value(const QString& key, const QVariant& fallback = QVariant()) const = 0;
     virtual void setValue(const QString& key, const QVariant& value) = 0;
@@ -162,7 +162,7 @@ public:
 
 // Rnd: uniform in [0, 1).
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     virtual double next() = 0;
     virtual void seed(uint32_t s) = 0;

@@ -13,7 +13,8 @@ QStringList RecordedPage::textLines() const {
     for (const TextRun& r : runs) rows[r.y].push_back(&r);
     QStringList out;
     for (auto& [y, row] : rows) {
-        std::stable_sort(row.begin(), row.end(), [](const TextRun* a, const TextRun* b) { return a->x < b->x; });
+        std::stable_sort(row.begin(), row.end(),
+                         [](const TextRun* a, const TextRun* b) { return a->x < b->x; });
         QString line;
         for (const TextRun* r : row) line += r->text;
         out << line;
@@ -63,9 +64,13 @@ void RecordingSurface::cls() {
     y_ = 0;
 }
 
-double RecordingSurface::textWidth(const QString& text) const { return textWidthTwips(font_, size_, bold_, text); }
+double RecordingSurface::textWidth(const QString& text) const {
+    return textWidthTwips(font_, size_, bold_, text);
+}
 
-double RecordingSurface::textHeight(const QString&) const { return lineHeightTwips(size_); }
+double RecordingSurface::textHeight(const QString&) const {
+    return lineHeightTwips(size_);
+}
 
 void RecordingSurface::newPage() {
     rec_->pages.emplace_back();
@@ -73,6 +78,8 @@ void RecordingSurface::newPage() {
     y_ = 0;
 }
 
-void RecordingSurface::endDoc() { rec_->ended = true; }
+void RecordingSurface::endDoc() {
+    rec_->ended = true;
+}
 
 }  // namespace numaris::platform

@@ -45,7 +45,7 @@ struct Recording {
 };
 
 class RecordingSurface : public Surface {
-public:
+  public:
     // Defaults: an A4 page in twips, "Courier New" 10 pt.
     explicit RecordingSurface(double scaleWidth = 11906, double scaleHeight = 16838);
 
@@ -79,7 +79,7 @@ public:
     void newPage() override;
     void endDoc() override;
 
-private:
+  private:
     std::shared_ptr<Recording> rec_ = std::make_shared<Recording>();
     double width_;
     double height_;

@@ -22,7 +22,7 @@ namespace numaris::platform {
 
 namespace {
 class QtTimer : public Timer {
-public:
+  public:
     QtTimer() {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             // A copy: the handler may destroy this timer.
@@ -39,7 +39,7 @@ public:
     void stop() override { timer_.stop(); }
     bool isActive() const override { return timer_.isActive(); }
 
-private:
+  private:
     QTimer timer_;
 };
 
@@ -52,11 +52,15 @@ QWindow* findOwnWindow(const QString& title) {
 }
 }  // namespace
 
-std::unique_ptr<Timer> QtTimerFactory::create() { return std::make_unique<QtTimer>(); }
+std::unique_ptr<Timer> QtTimerFactory::create() {
+    return std::make_unique<QtTimer>();
+}
 
 StdRandom::StdRandom() : gen_(std::random_device{}()) {}
 
-double StdRandom::next() { return static_cast<double>(gen_()) / 4294967296.0; }
+double StdRandom::next() {
+    return static_cast<double>(gen_()) / 4294967296.0;
+}
 
 bool ProcessLauncher::start(const QString& program, const QStringList& arguments) {
     if (program.trimmed().isEmpty()) return false;
@@ -70,7 +74,9 @@ bool ProcessLauncher::openFile(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
-bool ProcessLauncher::windowExists(const QString& title) const { return findOwnWindow(title) != nullptr; }
+bool ProcessLauncher::windowExists(const QString& title) const {
+    return findOwnWindow(title) != nullptr;
+}
 
 void ProcessLauncher::bringToFront(const QString& title) {
     if (QWindow* w = findOwnWindow(title)) {
@@ -101,14 +107,20 @@ QSize screenPixels() {
 }
 }  // namespace
 
-int HostSystemInfo::screenWidthTwips() const { return screenPixels().width() * TwipsPerPixel; }
+int HostSystemInfo::screenWidthTwips() const {
+    return screenPixels().width() * TwipsPerPixel;
+}
 
-int HostSystemInfo::screenHeightTwips() const { return screenPixels().height() * TwipsPerPixel; }
+int HostSystemInfo::screenHeightTwips() const {
+    return screenPixels().height() * TwipsPerPixel;
+}
 
 QString HostSystemInfo::accountFullName() const {
     if (const passwd* pw = getpwuid(getuid())) {
         // GECOS: "Full Name,room,phone,..."
-        const QString gecos = QString::fromLocal8Bit(pw->pw_gecos ? pw->pw_gecos : "").section(QLatin1Char(','), 0, 0).trimmed();
+        const QString gecos = QString::fromLocal8Bit(pw->pw_gecos ? pw->pw_gecos : "")
+                                  .section(QLatin1Char(','), 0, 0)
+                                  .trimmed();
         if (!gecos.isEmpty()) return gecos;
         if (pw->pw_name) return QString::fromLocal8Bit(pw->pw_name);
     }

@@ -10,31 +10,31 @@
 namespace numaris::platform {
 
 class SystemClock : public Clock {
-public:
+  public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
 // Timers on QTimer; they fire from the event loop (also inside modal dialogs and the page wait).
 class QtTimerFactory : public TimerFactory {
-public:
+  public:
     std::unique_ptr<Timer> create() override;
 };
 
 class StdRandom : public Random {
-public:
+  public:
     StdRandom();  // seeded from the system's entropy source
     explicit StdRandom(uint32_t seed) : gen_(seed) {}
     double next() override;
     void seed(uint32_t s) override { gen_.seed(s); }
 
-private:
+  private:
     std::mt19937 gen_;
 };
 
 // Programs started with an argument list, files opened in the desktop's viewer (or in the program
 // named by the "Viewer/Program" setting). Window operations reach only this program's own windows.
 class ProcessLauncher : public Processes {
-public:
+  public:
     explicit ProcessLauncher(Settings* settings = nullptr) : settings_(settings) {}
     bool start(const QString& program, const QStringList& arguments) override;
     bool openFile(const QString& path) override;
@@ -42,12 +42,12 @@ public:
     void bringToFront(const QString& title) override;
     void hideWindow(const QString& title) override;
 
-private:
+  private:
     Settings* settings_;
 };
 
 class HostSystemInfo : public SystemInfo {
-public:
+  public:
     int64_t freeSpace(const QString& path) const override;
     int screenWidthTwips() const override;
     int screenHeightTwips() const override;
@@ -57,14 +57,14 @@ public:
 
 // The help file is shown only when it exists; the window itself comes from `viewer` (the UI layer).
 class FileHelp : public Help {
-public:
+  public:
     using Viewer = std::function<void(const QString& path, int command, const QString& key)>;
     explicit FileHelp(Viewer viewer = nullptr) : viewer_(std::move(viewer)) {}
     void setViewer(Viewer viewer) { viewer_ = std::move(viewer); }
     // helpFile: a stored name relative to the data folder or an absolute path.
     bool show(const QString& helpFile, int command, const QString& key = QString()) override;
 
-private:
+  private:
     Viewer viewer_;
 };
 

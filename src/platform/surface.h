@@ -8,7 +8,7 @@ namespace numaris::platform {
 constexpr int TwipsPerPixel = 15;  // at 96 dpi
 
 class Surface {
-public:
+  public:
     virtual ~Surface() = default;
 
     virtual double scaleWidth() const = 0;   // twips

@@ -8,7 +8,9 @@
 
 namespace numaris::platform {
 
-double lineHeightTwips(double points) { return points * 20.0 * 1.15; }
+double lineHeightTwips(double points) {
+    return points * 20.0 * 1.15;
+}
 
 double textWidthTwips(const QString& windowsFont, double points, bool bold, const QString& text) {
     if (text.isEmpty()) return 0.0;

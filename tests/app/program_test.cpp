@@ -1,4 +1,6 @@
 // The program starts offscreen and ends by itself.
+#include "core/ui/program.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "core/ui/program.h"
 #include "runtime/datapaths.h"
 #include "support/test_platform.h"
 
@@ -42,7 +43,8 @@ TEST(Program, DataFolderThatCannotBeCreatedEndsWithAMessageAndCode1) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString folder = tp.dataDir() + QStringLiteral("/DATEI/Numaris");
-    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Der Datenordner kann nicht angelegt werden:"), 0);
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                   QStringLiteral("Der Datenordner kann nicht angelegt werden:"), 0);
 
     core::ProgramOptions options;
     options.platform = &tp.platform();

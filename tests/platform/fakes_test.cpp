@@ -110,6 +110,9 @@ TEST(FakeRegistry, KnowsTheOwnerAndKeepsTypes) {
     EXPECT_EQ(platform::get().registry->value(cv, QStringLiteral("RegisteredOwner"))->text(),
               QStringLiteral("Max Mustermann"));
     tp.registry().setDword(QStringLiteral("HKEY_CURRENT_USER\\X"), QStringLiteral("N"), 7);
-    EXPECT_EQ(tp.registry().stringValue(QStringLiteral("hkey_current_user\\x"), QStringLiteral("n")), std::nullopt);
-    EXPECT_EQ(platform::get().registry->value(QStringLiteral("HKEY_CURRENT_USER\\X"), QStringLiteral("N"))->dword(), 7u);
+    EXPECT_EQ(tp.registry().stringValue(QStringLiteral("hkey_current_user\\x"), QStringLiteral("n")),
+              std::nullopt);
+    EXPECT_EQ(
+        platform::get().registry->value(QStringLiteral("HKEY_CURRENT_USER\\X"), QStringLiteral("N"))->dword(),
+        7u);
 }

@@ -36,7 +36,8 @@ TEST(ScriptedInteraction, AnswersMessagesAndDialogsInOrder) {
         });
 
     Reply r = platform::get().interaction->ask(
-        message(QStringLiteral("FRAGE"), {QStringLiteral("Sollen die Daten"), QStringLiteral("gespeichert werden?")}, kJaNein));
+        message(QStringLiteral("FRAGE"),
+                {QStringLiteral("Sollen die Daten"), QStringLiteral("gespeichert werden?")}, kJaNein));
     EXPECT_EQ(r.button, 1);
 
     Prompt d;
@@ -69,18 +70,24 @@ TEST(ScriptedInteraction, UnexpectedPromptFailsWithItsTextAndAnswersCancel) {
 TEST(ScriptedInteraction, PromptNotMatchingTheNextStepFailsAndLeavesTheStep) {
     test::TestPlatform tp;
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("gespeichert"), 0);
-    EXPECT_NONFATAL_FAILURE(
-        platform::get().interaction->ask(message(QStringLiteral("HINWEIS"), {QStringLiteral("gelöscht")}, kJaNein)),
-        "expected: Message title \"HINWEIS\" line containing \"gespeichert\"");
-    EXPECT_NONFATAL_FAILURE(
-        platform::get().interaction->ask(message(QStringLiteral("FEHLER"), {QStringLiteral("gespeichert")}, kJaNein)),
-        "Unexpected prompt");
+    EXPECT_NONFATAL_FAILURE(platform::get().interaction->ask(
+                                message(QStringLiteral("HINWEIS"), {QStringLiteral("gelöscht")}, kJaNein)),
+                            "expected: Message title \"HINWEIS\" line containing \"gespeichert\"");
+    EXPECT_NONFATAL_FAILURE(platform::get().interaction->ask(
+                                message(QStringLiteral("FEHLER"), {QStringLiteral("gespeichert")}, kJaNein)),
+                            "Unexpected prompt");
     Prompt d;
     d.kind = PromptKind::Dialog;
     d.name = QStringLiteral("Other");
-    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(platform::get().interaction->ask(d).accepted), "Unexpected prompt: Dialog");
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(platform::get().interaction->ask(d).accepted),
+                            "Unexpected prompt: Dialog");
     EXPECT_FALSE(tp.interaction().allConsumed());
-    EXPECT_EQ(platform::get().interaction->ask(message(QStringLiteral("HINWEIS"), {QStringLiteral("x"), QStringLiteral("Daten gespeichert")}, kJaNein)).button, 0);
+    EXPECT_EQ(platform::get()
+                  .interaction
+                  ->ask(message(QStringLiteral("HINWEIS"),
+                                {QStringLiteral("x"), QStringLiteral("Daten gespeichert")}, kJaNein))
+                  .button,
+              0);
 }
 
 TEST(ScriptedInteraction, LeftoverStepsFailTheTestAtItsEnd) {

@@ -46,7 +46,8 @@ TEST(IniRegistry, RoundTripKeepsTypesAndIgnoresCase) {
         IniRegistry reg(file);
         EXPECT_FALSE(reg.keyExists(key));
         EXPECT_TRUE(reg.createKey(key));
-        EXPECT_TRUE(reg.setValue(key, QStringLiteral("Ziel"), RegistryValue::fromString(QStringLiteral("/mnt/sicherung/Müller"))));
+        EXPECT_TRUE(reg.setValue(key, QStringLiteral("Ziel"),
+                                 RegistryValue::fromString(QStringLiteral("/mnt/sicherung/Müller"))));
         EXPECT_TRUE(reg.setValue(key, QStringLiteral("Anzahl"), RegistryValue::fromDword(4000000000u)));
     }
     IniRegistry reg(file);
@@ -71,8 +72,10 @@ TEST(IniRegistry, OwnerIsTheAccountNameAndOrganisationEmptyUnlessStored) {
     EXPECT_TRUE(reg.keyExists(cv));
     EXPECT_EQ(reg.value(cv, QStringLiteral("RegisteredOwner"))->text(), QStringLiteral("Erika Mustermann"));
     EXPECT_EQ(reg.value(cv, QStringLiteral("RegisteredOrganization"))->text(), QString());
-    reg.setValue(cv, QStringLiteral("RegisteredOrganization"), RegistryValue::fromString(QStringLiteral("Tippgemeinschaft")));
-    EXPECT_EQ(reg.value(cv, QStringLiteral("RegisteredOrganization"))->text(), QStringLiteral("Tippgemeinschaft"));
+    reg.setValue(cv, QStringLiteral("RegisteredOrganization"),
+                 RegistryValue::fromString(QStringLiteral("Tippgemeinschaft")));
+    EXPECT_EQ(reg.value(cv, QStringLiteral("RegisteredOrganization"))->text(),
+              QStringLiteral("Tippgemeinschaft"));
 }
 
 TEST(IniSettings, DefaultsAndStoredValues) {
@@ -95,11 +98,12 @@ TEST(FontTable, WindowsNamesMapToMetricCompatibleFamilies) {
     const struct {
         const char* windows;
         const char* family;
-    } cases[] = {{"Courier New", "Liberation Mono"},     {"courier new", "Liberation Mono"},
-                 {"MS Sans Serif", "Liberation Sans"},   {"Arial", "Liberation Sans"},
+    } cases[] = {{"Courier New", "Liberation Mono"},      {"courier new", "Liberation Mono"},
+                 {"MS Sans Serif", "Liberation Sans"},    {"Arial", "Liberation Sans"},
                  {"Times New Roman", "Liberation Serif"}, {"DejaVu Sans", "DejaVu Sans"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(substituteFamily(QString::fromLatin1(c.windows)), QString::fromLatin1(c.family)) << c.windows;
+        EXPECT_EQ(substituteFamily(QString::fromLatin1(c.windows)), QString::fromLatin1(c.family))
+            << c.windows;
     }
 }
 

@@ -35,9 +35,10 @@ TEST(QtPrinters, PdfPrinterIsLastAndWritesAReadablePdfIntoTheDataFolder) {
     qt::QtPrinters printers;
     EXPECT_EQ(printers.names().last(), QStringLiteral("PDF-Datei"));
     {
-        auto s = printers.open(QStringLiteral("PDF-Datei"), PrinterOptions{}, QStringLiteral("Gewinnliste 12/126"));
+        auto s = printers.open(QStringLiteral("PDF-Datei"), PrinterOptions{},
+                               QStringLiteral("Gewinnliste 12/126"));
         ASSERT_NE(s, nullptr);
-        EXPECT_GT(s->scaleWidth(), 9000);   // A4 less margins, in twips
+        EXPECT_GT(s->scaleWidth(), 9000);  // A4 less margins, in twips
         EXPECT_GT(s->scaleHeight(), 14000);
         s->setFontName(QStringLiteral("Courier New"));
         s->setFontSize(12);
@@ -57,10 +58,12 @@ TEST(QtPrinters, PdfPrinterIsLastAndWritesAReadablePdfIntoTheDataFolder) {
     ASSERT_TRUE(QFileInfo(file).size() > 0);
 
     // A second job with the same name does not overwrite the first.
-    printers.open(QStringLiteral("PDF-Datei"), PrinterOptions{}, QStringLiteral("Gewinnliste 12/126"))->endDoc();
+    printers.open(QStringLiteral("PDF-Datei"), PrinterOptions{}, QStringLiteral("Gewinnliste 12/126"))
+        ->endDoc();
     EXPECT_EQ(QFileInfo(printers.lastPdfFile()).fileName(), QStringLiteral("Gewinnliste_12_126_2.PDF"));
 
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
     const QString text = pdfText(file);
     EXPECT_TRUE(text.contains(QStringLiteral("Numaris Gewinnübersicht"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Summe 1.234,50")));
@@ -167,7 +170,8 @@ TEST(ScreenSurface, SameMetricsAsTheRecordingSurfaceAndDrawsIntoItsImage) {
     }
     EXPECT_DOUBLE_EQ(screen.scaleWidth(), 3000);
     EXPECT_DOUBLE_EQ(screen.textHeight(), rec.textHeight());
-    EXPECT_DOUBLE_EQ(screen.textWidth(QStringLiteral("Lotto 6 aus 49")), rec.textWidth(QStringLiteral("Lotto 6 aus 49")));
+    EXPECT_DOUBLE_EQ(screen.textWidth(QStringLiteral("Lotto 6 aus 49")),
+                     rec.textWidth(QStringLiteral("Lotto 6 aus 49")));
     screen.setBackColor(Qt::white);
     screen.cls();
     screen.line(0, 0, 600, 600, Qt::red, true, true);  // 40 x 40 px

@@ -22,12 +22,18 @@ using platform::Reply;
 
 QString kindName(PromptKind kind) {
     switch (kind) {
-        case PromptKind::Message: return QStringLiteral("Message");
-        case PromptKind::Dialog: return QStringLiteral("Dialog");
-        case PromptKind::PageWait: return QStringLiteral("PageWait");
-        case PromptKind::Color: return QStringLiteral("Color");
-        case PromptKind::File: return QStringLiteral("File");
-        case PromptKind::About: return QStringLiteral("About");
+        case PromptKind::Message:
+            return QStringLiteral("Message");
+        case PromptKind::Dialog:
+            return QStringLiteral("Dialog");
+        case PromptKind::PageWait:
+            return QStringLiteral("PageWait");
+        case PromptKind::Color:
+            return QStringLiteral("Color");
+        case PromptKind::File:
+            return QStringLiteral("File");
+        case PromptKind::About:
+            return QStringLiteral("About");
     }
     return QStringLiteral("?");
 }
@@ -36,7 +42,8 @@ QString describePrompt(const Prompt& p) {
     QString s = kindName(p.kind);
     if (!p.name.isEmpty()) s += QStringLiteral(" name \"%1\"").arg(p.name);
     s += QStringLiteral(" title \"%1\"").arg(p.title);
-    if (!p.lines.isEmpty()) s += QStringLiteral(" lines [\"%1\"]").arg(p.lines.join(QStringLiteral("\" | \"")));
+    if (!p.lines.isEmpty())
+        s += QStringLiteral(" lines [\"%1\"]").arg(p.lines.join(QStringLiteral("\" | \"")));
     if (!p.buttons.isEmpty()) s += QStringLiteral(" buttons [%1]").arg(p.buttons.join(QStringLiteral(", ")));
     return s;
 }
@@ -73,7 +80,9 @@ ScriptedInteraction& ScriptedInteraction::expect(PromptKind kind, Action action)
     return *this;
 }
 
-std::vector<int> ScriptedInteraction::openNotes() const { return {open_.begin(), open_.end()}; }
+std::vector<int> ScriptedInteraction::openNotes() const {
+    return {open_.begin(), open_.end()};
+}
 
 QString ScriptedInteraction::pending() const {
     QStringList out;
@@ -90,8 +99,10 @@ bool ScriptedInteraction::matches(const Step& step, const Prompt& p) const {
             return std::any_of(p.lines.begin(), p.lines.end(),
                                [&](const QString& l) { return l.contains(step.lineContains); });
         }
-        case PromptKind::Dialog: return step.name.isEmpty() || step.name == p.name;
-        default: return true;
+        case PromptKind::Dialog:
+            return step.name.isEmpty() || step.name == p.name;
+        default:
+            return true;
     }
 }
 
@@ -131,7 +142,9 @@ int ScriptedInteraction::noteShown(const Prompt& prompt) {
     return id;
 }
 
-void ScriptedInteraction::noteClosed(int id) { open_.erase(id); }
+void ScriptedInteraction::noteClosed(int id) {
+    open_.erase(id);
+}
 
 // ---- FakeClock ----
 
@@ -155,7 +168,7 @@ struct FakeTimers::Shared {
 
 namespace {
 class FakeTimer : public platform::Timer {
-public:
+  public:
     FakeTimer(std::weak_ptr<FakeTimers::Shared> shared, int id) : shared_(std::move(shared)), id_(id) {
         if (auto s = shared_.lock()) s->timers[id_].onTimeout = &onTimeout;
     }
@@ -188,7 +201,7 @@ public:
         return false;
     }
 
-private:
+  private:
     std::weak_ptr<FakeTimers::Shared> shared_;
     int id_;
     int interval_ = 0;
@@ -237,14 +250,19 @@ int FakeTimers::activeCount() const {
                                           [](const auto& kv) { return kv.second.active; }));
 }
 
-int FakeTimers::count() const { return static_cast<int>(shared_->timers.size()); }
+int FakeTimers::count() const {
+    return static_cast<int>(shared_->timers.size());
+}
 
-qint64 FakeTimers::elapsed() const { return shared_->now; }
+qint64 FakeTimers::elapsed() const {
+    return shared_->now;
+}
 
 // ---- FakeRegistry ----
 
 namespace {
-const QString kCurrentVersion = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
+const QString kCurrentVersion =
+    QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
 
 QString normKey(const QString& k) {
     QString s = k.trimmed().toLower();
@@ -268,7 +286,9 @@ QString fromCp1252z(QByteArray b) {
 }
 }  // namespace
 
-FakeRegistry::FakeRegistry() { clear(); }
+FakeRegistry::FakeRegistry() {
+    clear();
+}
 
 void FakeRegistry::clear() {
     keys_.clear();
@@ -276,7 +296,9 @@ void FakeRegistry::clear() {
     setString(kCurrentVersion, QStringLiteral("RegisteredOrganization"), QString());
 }
 
-bool FakeRegistry::keyExists(const QString& keyPath) const { return keys_.count(normKey(keyPath)) > 0; }
+bool FakeRegistry::keyExists(const QString& keyPath) const {
+    return keys_.count(normKey(keyPath)) > 0;
+}
 
 bool FakeRegistry::createKey(const QString& keyPath) {
     if (failWrites_) return false;
@@ -284,7 +306,8 @@ bool FakeRegistry::createKey(const QString& keyPath) {
     return true;
 }
 
-std::optional<platform::RegistryValue> FakeRegistry::value(const QString& keyPath, const QString& name) const {
+std::optional<platform::RegistryValue> FakeRegistry::value(const QString& keyPath,
+                                                           const QString& name) const {
     auto k = keys_.find(normKey(keyPath));
     if (k == keys_.end()) return std::nullopt;
     auto v = k->second.find(name.toLower());
@@ -292,20 +315,23 @@ std::optional<platform::RegistryValue> FakeRegistry::value(const QString& keyPat
     return v->second;
 }
 
-bool FakeRegistry::setValue(const QString& keyPath, const QString& name, const platform::RegistryValue& value) {
+bool FakeRegistry::setValue(const QString& keyPath, const QString& name,
+                            const platform::RegistryValue& value) {
     if (failWrites_) return false;
     keys_[normKey(keyPath)][name.toLower()] = value;
     return true;
 }
 
 void FakeRegistry::setString(const QString& keyPath, const QString& name, const QString& text) {
-    keys_[normKey(keyPath)][name.toLower()] = platform::RegistryValue{platform::RegistryValue::Type::String, cp1252z(text)};
+    keys_[normKey(keyPath)][name.toLower()] =
+        platform::RegistryValue{platform::RegistryValue::Type::String, cp1252z(text)};
 }
 
 void FakeRegistry::setDword(const QString& keyPath, const QString& name, uint32_t v) {
     QByteArray b(4, '\0');
     for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    keys_[normKey(keyPath)][name.toLower()] = platform::RegistryValue{platform::RegistryValue::Type::Dword, b};
+    keys_[normKey(keyPath)][name.toLower()] =
+        platform::RegistryValue{platform::RegistryValue::Type::Dword, b};
 }
 
 std::optional<QString> FakeRegistry::stringValue(const QString& keyPath, const QString& name) const {
@@ -326,29 +352,40 @@ bool FakeProcesses::openFile(const QString& path) {
     return !failStart_;
 }
 
-bool FakeProcesses::windowExists(const QString& title) const { return windows_.contains(title); }
+bool FakeProcesses::windowExists(const QString& title) const {
+    return windows_.contains(title);
+}
 
-void FakeProcesses::bringToFront(const QString& title) { front_ << title; }
+void FakeProcesses::bringToFront(const QString& title) {
+    front_ << title;
+}
 
-void FakeProcesses::hideWindow(const QString& title) { hidden_ << title; }
+void FakeProcesses::hideWindow(const QString& title) {
+    hidden_ << title;
+}
 
 // ---- FakePrinters ----
 
 namespace {
 // Hands out a recording surface while the fake keeps its recording.
 class JobSurface : public platform::RecordingSurface {
-public:
+  public:
     using RecordingSurface::RecordingSurface;
 };
 }  // namespace
 
 FakePrinters::FakePrinters() : names_{QStringLiteral("Testdrucker")} {}
 
-QStringList FakePrinters::names() const { return names_ + QStringList{QStringLiteral("PDF-Datei")}; }
+QStringList FakePrinters::names() const {
+    return names_ + QStringList{QStringLiteral("PDF-Datei")};
+}
 
-void FakePrinters::setNames(const QStringList& printers) { names_ = printers; }
+void FakePrinters::setNames(const QStringList& printers) {
+    names_ = printers;
+}
 
-std::unique_ptr<platform::Surface> FakePrinters::open(const QString& name, const platform::PrinterOptions& options,
+std::unique_ptr<platform::Surface> FakePrinters::open(const QString& name,
+                                                      const platform::PrinterOptions& options,
                                                       const QString& documentName) {
     if (failOpen_ || !names().contains(name)) return nullptr;
     // Landscape swaps the page sides.
@@ -382,12 +419,16 @@ int FakePorts::openCount(const QString& portName) const {
 // ---- FakeFonts ----
 
 FakeFonts::FakeFonts()
-    : families_{QStringLiteral("Courier New"), QStringLiteral("MS Sans Serif"), QStringLiteral("Times New Roman"),
-                QStringLiteral("Arial")} {}
+    : families_{QStringLiteral("Courier New"), QStringLiteral("MS Sans Serif"),
+                QStringLiteral("Times New Roman"), QStringLiteral("Arial")} {}
 
-bool FakeFonts::has(const QString& windowsName) const { return families_.contains(windowsName.trimmed(), Qt::CaseInsensitive); }
+bool FakeFonts::has(const QString& windowsName) const {
+    return families_.contains(windowsName.trimmed(), Qt::CaseInsensitive);
+}
 
-QString FakeFonts::mapFamily(const QString& windowsName) const { return platform::substituteFamily(windowsName); }
+QString FakeFonts::mapFamily(const QString& windowsName) const {
+    return platform::substituteFamily(windowsName);
+}
 
 // ---- FakeHelp ----
 

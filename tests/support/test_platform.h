@@ -26,7 +26,7 @@ QString describePrompt(const platform::Prompt& prompt);
 QString kindName(platform::PromptKind kind);
 
 class ScriptedInteraction : public platform::Interaction {
-public:
+  public:
     using Action = std::function<platform::Reply(const platform::Prompt&)>;
 
     // Expect a modal message whose title equals `title` (empty = any) and one of whose lines contains
@@ -40,7 +40,7 @@ public:
 
     const std::vector<platform::Prompt>& asked() const { return asked_; }  // every modal prompt seen
     const std::vector<platform::Prompt>& notes() const { return notes_; }  // every non-modal window
-    std::vector<int> openNotes() const;  // ids shown and not yet closed
+    std::vector<int> openNotes() const;                                    // ids shown and not yet closed
     bool allConsumed() const { return steps_.empty(); }
     // The steps still expected, one per line (for failure texts).
     QString pending() const;
@@ -52,7 +52,7 @@ public:
     int noteShown(const platform::Prompt& prompt) override;
     void noteClosed(int id) override;
 
-private:
+  private:
     struct Step {
         platform::PromptKind kind;
         QString name;   // dialogs
@@ -73,19 +73,19 @@ private:
 };
 
 class FakeClock : public platform::Clock {
-public:
+  public:
     FakeClock();  // 2026-12-21 10:00:00 local
     QDateTime now() const override { return now_; }
     void set(const QDateTime& t) { now_ = t; }
     void advance(qint64 ms) { now_ = now_.addMSecs(ms); }
 
-private:
+  private:
     QDateTime now_;
 };
 
 // Timers that only fire when the test advances their clock.
 class FakeTimers : public platform::TimerFactory {
-public:
+  public:
     FakeTimers();
     ~FakeTimers() override;
     std::unique_ptr<platform::Timer> create() override;
@@ -93,19 +93,19 @@ public:
     // becomes due on the way, in time order; repeating timers fire once per interval.
     void advance(qint64 ms);
     int activeCount() const;
-    int count() const;         // timers alive
-    qint64 elapsed() const;    // the timers' clock, ms since creation
+    int count() const;       // timers alive
+    qint64 elapsed() const;  // the timers' clock, ms since creation
     void linkClock(FakeClock* clock) { clock_ = clock; }
 
     struct Shared;
 
-private:
+  private:
     std::shared_ptr<Shared> shared_;
     FakeClock* clock_ = nullptr;
 };
 
 class FakeRegistry : public platform::Registry {
-public:
+  public:
     // Starts with HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion holding
     // RegisteredOwner "Max Mustermann" and RegisteredOrganization "".
     FakeRegistry();
@@ -121,23 +121,23 @@ public:
     void clear();
     void setFailWrites(bool fail) { failWrites_ = fail; }
 
-private:
+  private:
     std::map<QString, std::map<QString, platform::RegistryValue>> keys_;  // lower-case paths and names
     bool failWrites_ = false;
 };
 
 class FakeBeeper : public platform::Beeper {
-public:
+  public:
     void beep() override { ++count_; }
     int count() const { return count_; }
     void reset() { count_ = 0; }
 
-private:
+  private:
     int count_ = 0;
 };
 
 class FakeProcesses : public platform::Processes {
-public:
+  public:
     struct Started {
         QString program;
         QStringList arguments;
@@ -155,7 +155,7 @@ public:
     const QStringList& broughtToFront() const { return front_; }
     const QStringList& hidden() const { return hidden_; }
 
-private:
+  private:
     std::vector<Started> started_;
     QStringList opened_;
     QStringList windows_;
@@ -165,13 +165,15 @@ private:
 };
 
 class FakePrinters : public platform::Printers {
-public:
+  public:
     struct Job {
         QString printer;
         platform::PrinterOptions options;
         QString documentName;
         std::shared_ptr<platform::Recording> recording;
-        const platform::RecordedPage& page(int i) const { return recording->pages.at(static_cast<size_t>(i)); }
+        const platform::RecordedPage& page(int i) const {
+            return recording->pages.at(static_cast<size_t>(i));
+        }
         int pageCount() const { return static_cast<int>(recording->pages.size()); }
     };
     FakePrinters();  // "Testdrucker", then "PDF-Datei"
@@ -183,40 +185,40 @@ public:
     void setFailOpen(bool fail) { failOpen_ = fail; }
     const std::vector<Job>& jobs() const { return jobs_; }
 
-private:
+  private:
     QStringList names_;
     std::vector<Job> jobs_;
     bool failOpen_ = false;
 };
 
 class FakePorts : public platform::Ports {
-public:
+  public:
     std::unique_ptr<QIODevice> open(const QString& portName) override;
     QByteArray bytes(const QString& portName) const;  // everything written to that port so far
     int openCount(const QString& portName) const;
     void setFailOpen(bool fail) { failOpen_ = fail; }
     void clear() { data_.clear(); }
 
-private:
+  private:
     std::map<QString, QByteArray> data_;  // node addresses stay valid for open buffers
     std::map<QString, int> opens_;
     bool failOpen_ = false;
 };
 
 class FakeFonts : public platform::Fonts {
-public:
+  public:
     FakeFonts();  // "Courier New", "MS Sans Serif", "Times New Roman", "Arial"
     QStringList families() const override { return families_; }
     bool has(const QString& windowsName) const override;
     QString mapFamily(const QString& windowsName) const override;
     void setFamilies(const QStringList& families) { families_ = families; }
 
-private:
+  private:
     QStringList families_;
 };
 
 class FakeHelp : public platform::Help {
-public:
+  public:
     struct Request {
         QString file;
         int command = 0;
@@ -225,12 +227,12 @@ public:
     bool show(const QString& helpFile, int command, const QString& key = QString()) override;
     const std::vector<Request>& requests() const { return requests_; }
 
-private:
+  private:
     std::vector<Request> requests_;
 };
 
 class FakeSystemInfo : public platform::SystemInfo {
-public:
+  public:
     int winPlatform() const override { return winPlatform_; }
     int64_t freeSpace(const QString&) const override { return freeSpace_; }
     int screenWidthTwips() const override { return screenW_ * platform::TwipsPerPixel; }
@@ -247,7 +249,7 @@ public:
         screenH_ = h;
     }
 
-private:
+  private:
     int winPlatform_ = 1;
     int64_t freeSpace_ = int64_t(10) * 1024 * 1024 * 1024;
     int screenW_ = 1024;
@@ -257,19 +259,19 @@ private:
 };
 
 class FakeSettings : public platform::Settings {
-public:
+  public:
     QVariant value(const QString& key, const QVariant& fallback = QVariant()) const override {
         return values_.value(key, fallback);
     }
     void setValue(const QString& key, const QVariant& value) override { values_.insert(key, value); }
     bool contains(const QString& key) const { return values_.contains(key); }
 
-private:
+  private:
     QMap<QString, QVariant> values_;
 };
 
 class FakeRandom : public platform::Random {
-public:
+  public:
     explicit FakeRandom(uint32_t seed = 1) : gen_(seed) {}
     // Values queued with push() come first, in order; then the seeded generator.
     double next() override;
@@ -277,26 +279,26 @@ public:
     void push(double v) { queued_.push_back(v); }
     int seedCount() const { return seeds_; }
 
-private:
+  private:
     std::mt19937 gen_;
     std::deque<double> queued_;
     int seeds_ = 0;
 };
 
 class FakeInstanceLock : public platform::InstanceLock {
-public:
+  public:
     bool tryLock() override;
     void unlock() override { locked_ = false; }
     void setHeldByOther(bool held) { heldByOther_ = held; }
     bool locked() const { return locked_; }
 
-private:
+  private:
     bool heldByOther_ = false;
     bool locked_ = false;
 };
 
 class FakeKeyboard : public platform::Keyboard {
-public:
+  public:
     struct Key {
         int key = 0;
         QString text;
@@ -305,14 +307,14 @@ public:
     const std::vector<Key>& posted() const { return keys_; }
     void clear() { keys_.clear(); }
 
-private:
+  private:
     std::vector<Key> keys_;
 };
 
 // One per test: installs every fake, gives the test a fresh temporary data folder and fresh shared
 // state; at the end checks that the interaction script was used up and restores what was before.
 class TestPlatform {
-public:
+  public:
     TestPlatform();
     ~TestPlatform();
     TestPlatform(const TestPlatform&) = delete;
@@ -336,7 +338,7 @@ public:
     QString dataDir() const { return dir_.path(); }
     platform::Platform& platform() { return platform_; }
 
-private:
+  private:
     QTemporaryDir dir_;
     ScriptedInteraction interaction_;
     FakeClock clock_;

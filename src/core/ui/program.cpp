@@ -56,7 +56,9 @@ int execProgram(const ProgramOptions& options) {
     return code;
 }
 
-int runProgram(int argc, char** argv) { return runProgram(argc, argv, ProgramOptions{}); }
+int runProgram(int argc, char** argv) {
+    return runProgram(argc, argv, ProgramOptions{});
+}
 
 int runProgram(int argc, char** argv, const ProgramOptions& options) {
     QApplication app(argc, argv);

@@ -11,9 +11,9 @@ class QWidget;
 namespace numaris::core {
 
 struct ProgramOptions {
-    QString dataFolder;                         // empty = $NUMARIS_HOME, else the user's data location
-    platform::Platform* platform = nullptr;     // nullptr = the real platform
-    platform::qt::RealPlatformOptions real;     // files of the real platform (tests point them elsewhere)
+    QString dataFolder;                      // empty = $NUMARIS_HOME, else the user's data location
+    platform::Platform* platform = nullptr;  // nullptr = the real platform
+    platform::qt::RealPlatformOptions real;  // files of the real platform (tests point them elsewhere)
 };
 
 // main(): builds the QApplication ("Numaris", German locale) and runs the program. Exit code.

@@ -12,7 +12,8 @@ QString FilePorts::target(const QString& portName) const {
     if (!isPortName(portName)) return QString();
     const QString port = portName.trimmed().toUpper();
     const int n = port.right(1).toInt();
-    const QString configured = settings_ ? settings_->value(keys::portTarget(n)).toString().trimmed() : QString();
+    const QString configured =
+        settings_ ? settings_->value(keys::portTarget(n)).toString().trimmed() : QString();
     if (!configured.isEmpty()) return configured;
     return QDir(rt::dataFolder()).filePath(port + QStringLiteral(".PRN"));
 }

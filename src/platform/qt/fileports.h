@@ -6,13 +6,13 @@
 namespace numaris::platform::qt {
 
 class FilePorts : public Ports {
-public:
+  public:
     explicit FilePorts(Settings* settings = nullptr) : settings_(settings) {}
     std::unique_ptr<QIODevice> open(const QString& portName) override;
     // Where a port's bytes go; empty for names other than LPT1..LPT3.
     QString target(const QString& portName) const;
 
-private:
+  private:
     Settings* settings_;
 };
 

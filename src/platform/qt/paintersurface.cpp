@@ -18,9 +18,13 @@ QFont PainterSurface::deviceFont() const {
     return f;
 }
 
-double PainterSurface::textWidth(const QString& text) const { return textWidthTwips(font_, size_, bold_, text); }
+double PainterSurface::textWidth(const QString& text) const {
+    return textWidthTwips(font_, size_, bold_, text);
+}
 
-double PainterSurface::textHeight(const QString&) const { return lineHeightTwips(size_); }
+double PainterSurface::textHeight(const QString&) const {
+    return lineHeightTwips(size_);
+}
 
 void PainterSurface::print(const QString& text, bool newLine) {
     static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
@@ -47,7 +51,8 @@ void PainterSurface::print(const QString& text, bool newLine) {
     }
 }
 
-void PainterSurface::line(double x1, double y1, double x2, double y2, const QColor& color, bool box, bool filled) {
+void PainterSurface::line(double x1, double y1, double x2, double y2, const QColor& color, bool box,
+                          bool filled) {
     if (QPainter* p = painter()) {
         const double k = unitsPerTwip();
         p->save();

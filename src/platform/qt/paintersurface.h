@@ -9,7 +9,7 @@
 namespace numaris::platform::qt {
 
 class PainterSurface : public Surface {
-public:
+  public:
     double scaleWidth() const override { return width_; }
     double scaleHeight() const override { return height_; }
     double currentX() const override { return x_; }
@@ -33,7 +33,7 @@ public:
     void setFontBold(bool bold) override { bold_ = bold; }
     bool fontBold() const override { return bold_; }
 
-protected:
+  protected:
     PainterSurface(double widthTwips, double heightTwips, const QString& font, double size);
     // The painter to draw with (nullptr when the device cannot be drawn on), and device units per twip.
     virtual QPainter* painter() = 0;
@@ -47,7 +47,7 @@ protected:
     QColor backColor() const { return back_; }
     QFont deviceFont() const;
 
-private:
+  private:
     double width_;
     double height_;
     double x_ = 0;

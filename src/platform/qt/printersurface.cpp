@@ -17,9 +17,13 @@ PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer)
     setScale(page.width() / k, page.height() / k);
 }
 
-PrinterSurface::~PrinterSurface() { endDoc(); }
+PrinterSurface::~PrinterSurface() {
+    endDoc();
+}
 
-double PrinterSurface::unitsPerTwip() const { return printer_->resolution() / 1440.0; }
+double PrinterSurface::unitsPerTwip() const {
+    return printer_->resolution() / 1440.0;
+}
 
 void PrinterSurface::newPage() {
     if (painter_.isActive()) printer_->newPage();
@@ -78,7 +82,8 @@ std::unique_ptr<Surface> QtPrinters::open(const QString& name, const PrinterOpti
         const QDir dir(rt::dataFolder());
         const QString base = pdfBaseName(documentName);
         pdf = dir.filePath(base + QStringLiteral(".PDF"));
-        for (int n = 2; QFileInfo::exists(pdf); ++n) pdf = dir.filePath(QStringLiteral("%1_%2.PDF").arg(base).arg(n));
+        for (int n = 2; QFileInfo::exists(pdf); ++n)
+            pdf = dir.filePath(QStringLiteral("%1_%2.PDF").arg(base).arg(n));
         printer->setOutputFileName(pdf);
     } else {
         const QPrinterInfo info = QPrinterInfo::printerInfo(name);

@@ -11,7 +11,7 @@ namespace numaris::platform::qt {
 
 // A print job: a QPainter on a QPrinter, twips converted to the printer's device units.
 class PrinterSurface : public PainterSurface {
-public:
+  public:
     // Takes the printer and starts the job; check isOpen().
     explicit PrinterSurface(std::unique_ptr<QPrinter> printer);
     ~PrinterSurface() override;  // ends the job when endDoc() was not called
@@ -19,17 +19,17 @@ public:
     void newPage() override;
     void endDoc() override;
 
-protected:
+  protected:
     QPainter* painter() override { return painter_.isActive() ? &painter_ : nullptr; }
     double unitsPerTwip() const override;
 
-private:
+  private:
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
 };
 
 class QtPrinters : public Printers {
-public:
+  public:
     static QString pdfPrinterName() { return QStringLiteral("PDF-Datei"); }
     QStringList names() const override;
     std::unique_ptr<Surface> open(const QString& name, const PrinterOptions& options,
@@ -37,7 +37,7 @@ public:
     // The file the last PDF job wrote.
     QString lastPdfFile() const { return lastPdf_; }
 
-private:
+  private:
     QString lastPdf_;
 };
 

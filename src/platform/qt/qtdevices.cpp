@@ -27,9 +27,13 @@ QStringList QtFonts::families() const {
     return out;
 }
 
-bool QtFonts::has(const QString& windowsName) const { return installed(substituteFamily(windowsName)); }
+bool QtFonts::has(const QString& windowsName) const {
+    return installed(substituteFamily(windowsName));
+}
 
-QString QtFonts::mapFamily(const QString& windowsName) const { return substituteFamily(windowsName); }
+QString QtFonts::mapFamily(const QString& windowsName) const {
+    return substituteFamily(windowsName);
+}
 
 void QtKeyboard::postKey(int qtKey, const QString& text) {
     QWidget* target = QApplication::focusWidget();
@@ -38,9 +42,13 @@ void QtKeyboard::postKey(int qtKey, const QString& text) {
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, qtKey, Qt::NoModifier, text));
 }
 
-void QtBeeper::beep() { QApplication::beep(); }
+void QtBeeper::beep() {
+    QApplication::beep();
+}
 
-HelpViewer::~HelpViewer() { delete window_.data(); }
+HelpViewer::~HelpViewer() {
+    delete window_.data();
+}
 
 void HelpViewer::show(const QString& path, int command, const QString& key) {
     if (command == Help::Quit) {

@@ -9,11 +9,17 @@
 
 namespace numaris::platform::qt {
 
-void QtInteraction::registerPresenter(PromptKind kind, Presenter presenter) { byKind_[kind] = std::move(presenter); }
+void QtInteraction::registerPresenter(PromptKind kind, Presenter presenter) {
+    byKind_[kind] = std::move(presenter);
+}
 
-void QtInteraction::registerDialog(const QString& name, Presenter presenter) { byName_.insert(name, std::move(presenter)); }
+void QtInteraction::registerDialog(const QString& name, Presenter presenter) {
+    byName_.insert(name, std::move(presenter));
+}
 
-void QtInteraction::registerNotePresenter(NotePresenter presenter) { notePresenter_ = std::move(presenter); }
+void QtInteraction::registerNotePresenter(NotePresenter presenter) {
+    notePresenter_ = std::move(presenter);
+}
 
 Reply QtInteraction::ask(const Prompt& prompt) {
     if (prompt.kind == PromptKind::Dialog) {
@@ -23,14 +29,20 @@ Reply QtInteraction::ask(const Prompt& prompt) {
     auto k = byKind_.find(prompt.kind);
     if (k != byKind_.end() && k->second) return k->second(prompt);
     switch (prompt.kind) {
-        case PromptKind::Message: return showMessageBox(prompt);
-        case PromptKind::Color: return chooseColor(prompt);
-        case PromptKind::File: return chooseFile(prompt);
-        case PromptKind::About: return showAbout(prompt);
+        case PromptKind::Message:
+            return showMessageBox(prompt);
+        case PromptKind::Color:
+            return chooseColor(prompt);
+        case PromptKind::File:
+            return chooseFile(prompt);
+        case PromptKind::About:
+            return showAbout(prompt);
         case PromptKind::Dialog:
-        case PromptKind::PageWait: break;
+        case PromptKind::PageWait:
+            break;
     }
-    qWarning("Numaris: no window registered for prompt \"%s\"", qPrintable(prompt.name.isEmpty() ? prompt.title : prompt.name));
+    qWarning("Numaris: no window registered for prompt \"%s\"",
+             qPrintable(prompt.name.isEmpty() ? prompt.title : prompt.name));
     return Reply{};
 }
 
@@ -73,7 +85,8 @@ Reply QtInteraction::showMessageBox(const Prompt& prompt) {
     box.setWindowTitle(prompt.title);
     box.setText(prompt.lines.join(QLatin1Char('\n')));
     QList<QAbstractButton*> buttons;
-    const QStringList captions = prompt.buttons.isEmpty() ? QStringList{QStringLiteral("&Ok")} : prompt.buttons;
+    const QStringList captions =
+        prompt.buttons.isEmpty() ? QStringList{QStringLiteral("&Ok")} : prompt.buttons;
     for (const QString& c : captions) buttons << box.addButton(c, QMessageBox::ActionRole);
     if (prompt.defaultButton >= 0 && prompt.defaultButton < buttons.size()) {
         box.setDefaultButton(qobject_cast<QPushButton*>(buttons[prompt.defaultButton]));
@@ -108,7 +121,8 @@ Reply QtInteraction::chooseFile(const Prompt& prompt) {
         dir = fi.path();
         filter = fi.fileName();
     }
-    const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), prompt.title, dir, filter);
+    const QString chosen =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), prompt.title, dir, filter);
     Reply r;
     r.accepted = !chosen.isEmpty();
     r.button = r.accepted ? 0 : 1;

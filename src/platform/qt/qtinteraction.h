@@ -12,7 +12,7 @@
 namespace numaris::platform::qt {
 
 class QtInteraction : public Interaction {
-public:
+  public:
     // A non-modal window for a prompt; the seam keeps it by id and closes it on noteClosed().
     using NotePresenter = std::function<QWidget*(const Prompt&)>;
 
@@ -32,7 +32,7 @@ public:
     static Reply chooseFile(const Prompt& prompt);
     static Reply showAbout(const Prompt& prompt);
 
-private:
+  private:
     std::map<PromptKind, Presenter> byKind_;
     QHash<QString, Presenter> byName_;
     NotePresenter notePresenter_;

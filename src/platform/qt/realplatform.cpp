@@ -17,7 +17,9 @@ struct RealPlatform::Parts {
           registry(o.registryFile, [this] { return system.accountFullName(); }),
           ports(&settings),
           processes(&settings),
-          help([this](const QString& path, int command, const QString& key) { viewer.show(path, command, key); }) {}
+          help([this](const QString& path, int command, const QString& key) {
+              viewer.show(path, command, key);
+          }) {}
     HostSystemInfo system;
     IniSettings settings;
     IniRegistry registry;
@@ -65,8 +67,12 @@ void RealPlatform::install() {
     installed_ = true;
 }
 
-QtInteraction& RealPlatform::interaction() { return parts_->interaction; }
+QtInteraction& RealPlatform::interaction() {
+    return parts_->interaction;
+}
 
-QtPrinters& RealPlatform::printers() { return parts_->printers; }
+QtPrinters& RealPlatform::printers() {
+    return parts_->printers;
+}
 
 }  // namespace numaris::platform::qt

@@ -17,7 +17,7 @@ struct RealPlatformOptions {
 };
 
 class RealPlatform {
-public:
+  public:
     explicit RealPlatform(const RealPlatformOptions& options = {});
     ~RealPlatform();  // puts back the platform that was installed before, when this one is installed
     RealPlatform(const RealPlatform&) = delete;
@@ -28,7 +28,7 @@ public:
     QtInteraction& interaction();
     QtPrinters& printers();
 
-private:
+  private:
     struct Parts;
     std::unique_ptr<Parts> parts_;
     Platform platform_;

@@ -16,12 +16,15 @@ QImage makeImage(int w, int h) {
 }  // namespace
 
 ScreenSurface::ScreenSurface(int widthPx, int heightPx)
-    : PainterSurface(widthPx * TwipsPerPixel, heightPx * TwipsPerPixel, QStringLiteral("MS Sans Serif"), 8.25),
+    : PainterSurface(widthPx * TwipsPerPixel, heightPx * TwipsPerPixel, QStringLiteral("MS Sans Serif"),
+                     8.25),
       image_(makeImage(widthPx, heightPx)) {
     image_.fill(Qt::white);
 }
 
-ScreenSurface::~ScreenSurface() { endPaint(); }
+ScreenSurface::~ScreenSurface() {
+    endPaint();
+}
 
 QPainter* ScreenSurface::painter() {
     if (!painter_) {

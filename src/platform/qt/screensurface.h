@@ -11,7 +11,7 @@
 namespace numaris::platform::qt {
 
 class ScreenSurface : public PainterSurface {
-public:
+  public:
     // Size in pixels; "MS Sans Serif" 8.25 pt like a fresh picture box.
     explicit ScreenSurface(int widthPx = 640, int heightPx = 480);
     ~ScreenSurface() override;
@@ -23,12 +23,12 @@ public:
     // Finishes pending drawing so the image is complete (no repaint).
     void flush() { endPaint(); }
 
-protected:
+  protected:
     QPainter* painter() override;
     double unitsPerTwip() const override { return 1.0 / TwipsPerPixel; }
     void clearDevice(const QColor& back) override;
 
-private:
+  private:
     void endPaint();
     QImage image_;
     std::unique_ptr<QPainter> painter_;
@@ -37,15 +37,15 @@ private:
 
 // A widget that shows a screen surface and resizes it with itself.
 class SurfaceView : public QWidget {
-public:
+  public:
     explicit SurfaceView(QWidget* parent = nullptr);
     ScreenSurface& surface() { return surface_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     ScreenSurface surface_;
 };
 
