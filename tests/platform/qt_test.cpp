@@ -1,13 +1,17 @@
 // The Qt implementations: PDF printer, port files, fonts, the interaction dispatch, the screen surface.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTextBrowser>
+#include <QTimer>
 
 #include "platform/qt/fileports.h"
 #include "platform/qt/printersurface.h"
@@ -16,6 +20,7 @@
 #include "platform/qt/screensurface.h"
 #include "platform/recordingsurface.h"
 #include "platform/settingkeys.h"
+#include "platform/standard.h"
 #include "support/test_platform.h"
 
 using namespace numaris;
@@ -193,4 +198,52 @@ TEST(QtKeyboard, PostsKeysToTheFocusedWidget) {
     keyboard.postKey(Qt::Key_7, QStringLiteral("7"));
     QCoreApplication::processEvents();
     EXPECT_EQ(edit.text(), QStringLiteral("7"));
+}
+
+TEST(QtInteraction, BuiltInMessageBoxAnswersWithTheIndexOfThePressedButton) {
+    Prompt p;
+    p.title = QStringLiteral("FRAGE");
+    p.lines = QStringList{QStringLiteral("Soll die Liste gedruckt werden?")};
+    p.buttons = QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("&Abbrechen")};
+    const struct {
+        const char* press;  // caption to click, or nullptr for Esc
+        int expected;
+    } cases[] = {{"&Nein", 1}, {"&Ja", 0}, {nullptr, 2}};
+    for (const auto& c : cases) {
+        QString shownText;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            shownText = box->text();
+            if (!c.press) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box, &esc);
+                return;
+            }
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == QString::fromUtf8(c.press)) b->click();
+            }
+        });
+        EXPECT_EQ(qt::QtInteraction::showMessageBox(p).button, c.expected) << (c.press ? c.press : "Esc");
+        EXPECT_EQ(shownText, p.lines[0]);
+    }
+}
+
+TEST(HelpViewer, ShowsAnExistingHelpFileAndNothingOtherwise) {
+    test::TestPlatform tp;
+    qt::HelpViewer viewer;
+    FileHelp help(
+        [&](const QString& path, int command, const QString& key) { viewer.show(path, command, key); });
+    EXPECT_FALSE(help.show(QStringLiteral("VODIR.IRE"), Help::Contents));
+    EXPECT_EQ(viewer.window(), nullptr);
+    ASSERT_TRUE(test::writeFile(QStringLiteral("VODIR.IRE"), "Inhalt\nSpielschein anlegen\n"));
+    EXPECT_TRUE(help.show(QStringLiteral("VODIR.IRE"), Help::PartialKey, QStringLiteral("Spielschein")));
+    ASSERT_NE(viewer.window(), nullptr);
+    EXPECT_TRUE(viewer.window()->isVisible());
+    auto* text = viewer.window()->findChild<QTextBrowser*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Spielschein anlegen")));
+    EXPECT_EQ(text->textCursor().selectedText(), QStringLiteral("Spielschein"));
+    help.show(QString(), Help::Quit);
+    EXPECT_FALSE(viewer.window()->isVisible());
 }
