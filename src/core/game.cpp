@@ -14,13 +14,6 @@ namespace numaris::core {
 
 namespace {
 
-// Switches that other topics may or may not carry yet; absent ones read as off.
-template <class S>
-bool rules1997Of(const S& s) {
-    if constexpr (requires { s.Rules1997; }) return s.Rules1997 != 0;
-    else return false;
-}
-
 void call(const std::function<void()>& f) {
     if (f) f();
 }
@@ -105,7 +98,7 @@ void applyCountryRow(State& s, int16_t country, bool online, Maxima& m) {
         break;
     case kCountrySwitzerland:
         m.tipsN = 14; m.tipsS = 1; m.tipsV = 0;
-        m.runN = rules1997Of(s) ? 20 : 10;
+        m.runN = s.Rules1997 ? 20 : 10;
         m.runS = 1; m.runV = 1; m.fullSystems = 6;
         s.ExtraLottery1Name = QStringLiteral("JOKER");
         s.Spiel77DigitCount = 6;
@@ -300,7 +293,7 @@ void SetupGameForms(std::array<bool, 5>& visible) {
         form(3, "Lotto &5 aus 42 am Samstag", "42", "5S");
         form(4, "Lotto &5 aus 42 am Mittwoch", "42", "5M");
         s.GameFormCount = 4;
-    } else if (c == kCountrySwitzerland && rules1997Of(s)) {
+    } else if (c == kCountrySwitzerland && s.Rules1997) {
         form(1, "Lotto &Samstag", "45", "S");
         form(2, "Lotto &Mittwoch", "45", "M");
         form(3, "TOTO-&X", "38", "X");
@@ -425,7 +418,7 @@ void SelectGameForm(int16_t gameForm, int16_t gameType) {
         }
         const bool lottoWednesday =
             form == 2 && (s.GermanStateActive || s.PolandActive ||
-                          (s.SwitzerlandActive && rules1997Of(s)));
+                          (s.SwitzerlandActive && s.Rules1997));
         if (lottoWednesday || (form == 4 && s.PolandActive)) {
             s.DrawWeekday = 3;
             s.GameFormLetter = QStringLiteral("M");
@@ -448,7 +441,6 @@ void SelectGameForm(int16_t gameForm, int16_t gameType) {
     }
     call(h.SetCommandTitle);
     SetGameFormFlags();
-    SetNumberKindName();
     SetGamePrice();
     s.HighestNumber = int16_t(rt::Val(s.NumberRange));
     if (s.PolandActive) s.DrawnNumberCount = s.NumberRange == QLatin1String("49") ? 6 : 5;

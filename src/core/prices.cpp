@@ -1,92 +1,26 @@
 #include "core/prices.h"
 
-#include <QDate>
 #include <QDir>
-#include <cmath>
 
+#include "core/calendar.h"
 #include "core/game.h"
 #include "core/state.h"
 #include "draws/services.h"
-#include "platform/platform.h"
 #include "runtime/datapaths.h"
 #include "runtime/recordfile.h"
-#include "shell/command_frame.h"
 #include "shell/state.h"
 
 namespace numaris::core {
 
 namespace {
 
-// Fields of other topics that may not be in the state yet; absent ones read as off.
-template <class S>
-bool rules1997Of(const S& s) {
-    if constexpr (requires { s.Rules1997; }) return s.Rules1997 != 0;
-    else return false;
-}
-
-template <class S>
-bool weekOf(const S& s, int16_t& year, int16_t& week) {
-    if constexpr (requires { s.CurrentWeekYear; s.CurrentWeekNumber; }) {
-        year = int16_t(s.CurrentWeekYear);
-        week = int16_t(s.CurrentWeekNumber);
-        return year > 0 && week > 0;
-    } else {
-        (void)s; (void)year; (void)week;
-        return false;
-    }
-}
-
-template <class S>
-void clearRulesPending(S& s) {
-    if constexpr (requires { s.RulesSwitchPending = false; }) s.RulesSwitchPending = false;
-}
-
 bool weekBefore(int16_t year, int16_t week, int16_t firstYear, int16_t firstWeek) {
     return year < firstYear || (year == firstYear && week < firstWeek);
 }
 
-// Stand-in of the calendar's rule era until it installs SetRulesForDrawWeek: the newer era by the
-// first weeks of the rules, for the current game; only NewRulesEra is set.
-void ruleEraStandIn() {
-    const State& s = state();
-    auto& sh = shell::state();
-    const bool swissSelection = s.SwitzerlandActive && s.AuswahlwetteGame;
-    if (s.GluecksspiraleGame || (!s.GermanStateActive && !swissSelection && !s.EuroLottoActive)) {
-        sh.NewRulesEra = s.GluecksspiraleGame;
-        return;
-    }
-    if (s.EuroLottoActive) {
-        sh.NewRulesEra = true;
-        return;
-    }
-    const DrawWeek w = currentDrawWeek();
-    int16_t fy = 91, fw = 49;
-    if (swissSelection) { fy = 96; fw = 25; }
-    else if (s.AuswahlwetteGame) { fy = 96; fw = 6; }
-    else if (s.WednesdayDraw || s.DoubleDrawGame) { fy = 95; fw = 49; }
-    sh.NewRulesEra = !weekBefore(w.year, w.week, fy, fw);
-}
-
-void computeRuleEra() {
-    const auto& hook = shell::frameHooks().SetRulesForDrawWeek;
-    if (hook) hook(0);
-    else ruleEraStandIn();
-}
+void computeRuleEra() { SetRulesForDrawWeek(0); }
 
 bool newRulesEra() { return shell::state().NewRulesEra; }
-
-// 53-week years (years since 1900) for the week index stand-in.
-constexpr int16_t kLongYears[] = {55, 61, 67, 72, 77, 82, 87, 92, 98, 104, 109, 115, 120, 126, 132,
-                                  137, 143, 148, 154, 160, 165, 171, 176, 182, 188, 193, 199};
-
-int32_t absWeekStandIn(int16_t year, int16_t baseYear, int16_t week) {
-    int32_t longYears = 0;
-    for (int16_t y : kLongYears) {
-        if (baseYear <= y && y < year) ++longYears;
-        else if (year <= y && y < baseYear) --longYears;
-    }
-    return int32_t(year - baseYear) * 52 + longYears + week;
-}
 
 constexpr int kEvalMarkerOffset = 18;  // StakeRecord.EvalMarker
 
@@ -95,17 +29,6 @@ constexpr int kEvalMarkerOffset = 18;  // StakeRecord.EvalMarker
 PriceHooks& priceHooks() {
     static PriceHooks h;
     return h;
-}
-
-DrawWeek currentDrawWeek() {
-    DrawWeek w;
-    if (weekOf(state(), w.year, w.week)) return w;
-    // Without the calendar's current week: the ISO week of today's date.
-    const QDate today = platform::get().clock->now().date();
-    int isoYear = today.year();
-    w.week = int16_t(today.weekNumber(&isoYear));
-    w.year = int16_t(isoYear - 1900);
-    return w;
 }
 
 int PriceDivisor(int16_t storedPriceForm3, bool poland) {
@@ -132,15 +55,18 @@ void LoadPrices(int16_t flag) {
     if (s.GermanStateActive) {
         const bool savedSelection = s.AuswahlwetteGame;
         const bool savedDouble = s.DoubleDrawGame;
+        const bool savedWednesday = s.WednesdayDraw;
+        // The selection game alone: with Lotto am Mittwoch current, its era and minimum would be
+        // taken for the two-draw game's.
         s.AuswahlwetteGame = true;
-        // The selection game's minimum must not be taken for the two-draw game's when the current
-        // form happens to be Lotto am Mittwoch.
         s.DoubleDrawGame = false;
+        s.WednesdayDraw = false;
         computeRuleEra();
         s.GamePrice = s.GameFormPrice3 / 100;
         ApplyMinimumStake(s.GamePrice);
         s.AuswahlwetteGame = savedSelection;
         s.DoubleDrawGame = savedDouble;
+        s.WednesdayDraw = savedWednesday;
     }
 
     s.NormalSlipFeeOneWeek = w.FeeNormalOneWeek / d;
@@ -158,22 +84,28 @@ void LoadPrices(int16_t flag) {
 
     if (!s.AustriaActive) {
         s.GameFormPrice1 = w.PriceForm1 / d;
-        const bool noWednesday = s.EuroLottoActive || (s.SwitzerlandActive && !rules1997Of(s));
+        const bool noWednesday = s.EuroLottoActive || (s.SwitzerlandActive && !s.Rules1997);
         if (!noWednesday) {
             s.GameFormPrice2 = w.PriceForm2 / d;
             const bool savedDouble = s.DoubleDrawGame;
+            const bool savedWednesday = s.WednesdayDraw;
+            const bool savedSelection = s.AuswahlwetteGame;
+            // The Wednesday game alone, whatever form is current.
             s.DoubleDrawGame = true;
+            s.WednesdayDraw = true;
+            s.AuswahlwetteGame = false;
             computeRuleEra();
             s.GamePrice = s.GameFormPrice2 / 100;
             ApplyMinimumStake(s.GamePrice);
             s.DoubleDrawGame = savedDouble;
+            s.WednesdayDraw = savedWednesday;
+            s.AuswahlwetteGame = savedSelection;
             if (s.SwitzerlandActive && s.GameFormPrice1 > s.GameFormPrice2) s.GameFormPrice2 = s.GameFormPrice1;
         }
     }
 
     shell::state().RulesSwitched = false;
-    clearRulesPending(shell::state());
-    clearRulesPending(s);
+    s.RulesSwitchPending = false;
     if (priceHooks().UpdateGameMenus) priceHooks().UpdateGameMenus();
     SetGamePrice();
 }
@@ -217,9 +149,8 @@ void GetSlipFee(int16_t weeks, float& fee) {
     } else {
         fee = s.NormalSlipFeeOneWeek;
         if (s.BayernActive) {
-            const DrawWeek w = currentDrawWeek();
             const int16_t lastCapped = s.DoubleDrawGame ? 28 : 27;
-            if (weekBefore(w.year, w.week, 96, lastCapped) && fee > 35) fee = 35;
+            if (weekBefore(s.CurrentWeekYear, s.CurrentWeekNumber, 96, lastCapped) && fee > 35) fee = 35;
         }
     }
 }
@@ -299,9 +230,7 @@ void ReadCurrentWeekStake(int32_t& index) {
     if (index < 0) {
         drawIndex = -index;
     } else {
-        const DrawWeek w = currentDrawWeek();
-        drawIndex = h.GetAbsWeek ? h.GetAbsWeek(w.year, base.baseYear, w.week, base.baseWeek)
-                                 : absWeekStandIn(w.year, base.baseYear, w.week);
+        drawIndex = GetAbsWeek(s.CurrentWeekYear, base.baseYear, s.CurrentWeekNumber, base.baseWeek);
         if (drawIndex < base.baseWeek) return;
     }
     s.DrawIndexResult = drawIndex;

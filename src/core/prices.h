@@ -10,12 +10,6 @@ namespace numaris::core {
 inline constexpr int kStakeFileNo = 11;
 inline constexpr int kStakeRecordLength = 80;
 
-// A draw week: year since 1900 (126 = 2026) and week 1..53.
-struct DrawWeek {
-    int16_t year = 0;
-    int16_t week = 0;
-};
-
 // The current ticket's tip file and its week base, as the ticket store keeps them.
 struct TipFileBase {
     QString tipFilePath;        // relative to the data folder ("00007\LO49STDS.GER") or absolute
@@ -24,21 +18,15 @@ struct TipFileBase {
     int32_t recordOffset = 0;   // TipRecordOffset
 };
 
-// Services of the calendar, the ticket store and the game menus that the prices need. Each has a
-// stand-in while empty: the week index with the table of 53-week years, no tip file, no menus.
-// The rule era is the calendar's shell::frameHooks().SetRulesForDrawWeek (a stand-in by the first
-// weeks of the rules while it is not installed).
+// Services of the ticket store and the game menus that the prices need, installed by their owners.
+// While empty: no game menus to rebuild, no tip file (so no stake file), an EvalMarker of 0.
 struct PriceHooks {
     std::function<void()> UpdateGameMenus;
     std::function<TipFileBase()> TipBase;
-    std::function<int32_t(int16_t year, int16_t baseYear, int16_t week, int16_t baseWeek)> GetAbsWeek;
     // EvalMarker of the current ticket-week record.
     std::function<int16_t()> TicketWeekEvalMarker;
 };
 PriceHooks& priceHooks();
-
-// The current draw week; without the calendar's week in the state, the ISO week of today's date.
-DrawWeek currentDrawWeek();
 
 // The divisor that turns the stored prices into hundredths: records written by the parameter
 // dialog hold prices x 1,000, older records and the country defaults x 100.

@@ -11,17 +11,6 @@ using core::state;
 
 namespace {
 
-// The 1997 rules belong to the start-up; a test sets them where the state carries the flag.
-template <class S>
-bool setRules1997(S& s, bool on) {
-    if constexpr (requires { s.Rules1997 = on; }) {
-        s.Rules1997 = on;
-        return true;
-    } else {
-        return false;
-    }
-}
-
 // Makes `country` current as the country change does: online mode first, then the parameters.
 void enterCountry(int16_t country, bool onlineOption) {
     auto& s = state();
@@ -371,10 +360,12 @@ TEST(GameSelectForm, GermanWednesdayHasTwoDraws) {
     EXPECT_FALSE(state().SingleDrawGame);
     EXPECT_EQ(state().GameFormName, QStringLiteral("Lotto am Mittwoch"));
     core::SelectGameForm(3, 1);
+    core::SetNumberKindName();
     EXPECT_TRUE(state().AuswahlwetteGame);
     EXPECT_EQ(state().NumbersLabel, QStringLiteral("Auswahl-Zahlen"));
     EXPECT_EQ(state().MinWinningHits, 3);
     core::SelectGameForm(1, 1);
+    core::SetNumberKindName();
     EXPECT_FALSE(state().AuswahlwetteGame);
     EXPECT_EQ(state().NumbersLabel, QStringLiteral("Lottozahlen"));
 }
@@ -414,17 +405,18 @@ TEST(GameSelectForm, GluecksspiraleDoesNotFollowIntoAnotherCountry) {
 
 TEST(GameSelectForm, SchweizBeforeAndAfterThe1997Rules) {
     test::TestPlatform tp;
-    if (!setRules1997(state(), false)) GTEST_SKIP() << "the 1997 rules flag is not in the state yet";
+    state().Rules1997 = false;
     enterCountry(19, false);
     EXPECT_EQ(state().GameFormCount, 2);
     EXPECT_EQ(state().MaxRunWeeksNormal, 10);
     core::SelectGameForm(2, 1);
     EXPECT_EQ(state().NumberRange, QStringLiteral("38"));
     EXPECT_EQ(state().GameFormLetter, QStringLiteral("S"));
+    core::SetNumberKindName();
     EXPECT_TRUE(state().AuswahlwetteGame);
     EXPECT_EQ(state().GameFormName, QStringLiteral("TOTO-X"));
 
-    setRules1997(state(), true);
+    state().Rules1997 = true;
     enterCountry(19, false);
     EXPECT_EQ(state().GameFormCount, 3);
     EXPECT_EQ(state().MaxRunWeeksNormal, 20);
