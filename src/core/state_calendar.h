@@ -7,11 +7,17 @@
 namespace numaris::core {
 
 struct CalendarState {
-    // Tables filled by InitCalendarTables. Years count from 1900 (126 = 2026).
-    std::array<int16_t, 28> LongYearTable{};  // 1..LongYearCount: years with 53 draw weeks
-    int16_t LongYearCount = 0;
-    std::array<int16_t, 13> MonthLengths{};   // 1..12; February set again for each conversion
-    std::array<QString, 8> WeekdayNames{};    // 0 "Sonntag" .. 6 "Samstag", 7 "Sonntag" again
+    // Tables filled by InitCalendarTables; they start filled so that the week arithmetic never runs
+    // on empty tables. Years count from 1900 (126 = 2026); from 87 on the long years follow ISO 8601.
+    std::array<int16_t, 28> LongYearTable{0,   55,  61,  67,  72,  77,  82,  87,  92,  98,
+                                          104, 109, 115, 120, 126, 132, 137, 143, 148, 154,
+                                          160, 165, 171, 176, 182, 188, 193, 199};  // index 1..27
+    int16_t LongYearCount = 27;
+    std::array<int16_t, 13> MonthLengths{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};  // 1..12
+    std::array<QString, 8> WeekdayNames{  // 0 Sunday .. 6 Saturday, 7 Sunday again
+        QStringLiteral("Sonntag"),    QStringLiteral("Montag"),  QStringLiteral("Dienstag"),
+        QStringLiteral("Mittwoch"),   QStringLiteral("Donnerstag"), QStringLiteral("Freitag"),
+        QStringLiteral("Samstag"),    QStringLiteral("Sonntag")};
 
     // Today's date "dd.mm.yy", taken at start-up.
     QString TodayText;
