@@ -71,7 +71,7 @@ QString GetDataFileName(const QString& kind);
 // With StateFileNames the last two characters of a ticket data file name (or path) become
 // CountryNumberText: LO49STDS.GER -> LO49STDS.G10 in Nordrhein-Westfalen.
 QString withStateNumber(const QString& name);
-// The state number switch "/ML" of the start (read from the start-up state when it carries it).
+// The switches "/ML" and "/LZ" of the start-up.
 bool stateFileSwitch();
 bool ticketStateSwitch();
 

@@ -523,6 +523,42 @@ TEST(GameSelectType, CodeAndGluecksspirale) {
     EXPECT_TRUE(state().GameSelected);
 }
 
+TEST(GameSelectType, IndexOutsideTheTypesIsBounded) {
+    test::TestPlatform tp;
+    enterCountry(17, false);
+    core::SelectGameForm(1, 1);
+    core::SelectGameType(40);
+    EXPECT_EQ(state().GameType, 2);
+    EXPECT_EQ(state().GameTypeCode, QStringLiteral("SYS"));
+    core::SelectGameType(-9);
+    EXPECT_EQ(state().GameType, 1);
+    EXPECT_EQ(state().GameTypeCode, QStringLiteral("STD"));
+}
+
+TEST(GameSelectType, KombiPlusOpenForForm) {
+    struct Case { int16_t country; bool kombiFile; int16_t form; bool open; };
+    const Case cases[] = {
+        {2, false, 1, true},  {2, false, 2, false}, {2, true, 2, true}, {2, true, 3, true},
+        {7, false, 1, false}, {7, true, 1, true},   {18, true, 3, false}, {18, true, 2, true},
+    };
+    for (const Case& c : cases) {
+        test::TestPlatform tp;
+        state().KombiFilePresent = c.kombiFile;
+        enterCountry(c.country, false);
+        EXPECT_EQ(core::IsGameTypeOpen(c.form), c.open) << c.country << " form " << c.form;
+    }
+}
+
+TEST(GameOnlineMode, SetOnlineForCountryOnlyForTheCurrentOne) {
+    test::TestPlatform tp;
+    enterCountry(2, false);
+    core::SetOnlineForCountry(3);
+    EXPECT_FALSE(state().OnlineTicketMode);
+    core::SetOnlineForCountry(2);
+    EXPECT_TRUE(state().OnlineTicketMode);
+    EXPECT_FALSE(state().PaperTicketMode);
+}
+
 TEST(GameLimits, TipCountLimitsByType) {
     test::TestPlatform tp;
     enterCountry(2, false);
