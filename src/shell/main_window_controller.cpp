@@ -1,0 +1,374 @@
+#include "shell/main_window_controller.h"
+
+#include <algorithm>
+
+#include "core/state.h"
+#include "runtime/format.h"
+#include "runtime/vb.h"
+#include "shell/command_frame.h"
+#include "shell/commands.h"
+#include "shell/menu_handlers.h"
+#include "shell/output_levels.h"
+#include "shell/program_end.h"
+#include "shell/state.h"
+
+namespace numaris::shell {
+
+namespace {
+
+constexpr int kXplainDelay = 1000;
+constexpr int kMenuTimerDesign = 250;
+constexpr int kClockInterval = 1000;
+
+// Surface colours as far as the colour settings are there; white otherwise.
+template <class Core>
+bool surfaceIsWhite(const Core& c) {
+    if constexpr (requires { c.SurfaceBackColor; }) {
+        return static_cast<uint32_t>(c.SurfaceBackColor) == 0xFFFFFFu;
+    } else {
+        return true;
+    }
+}
+
+}  // namespace
+
+QString toolButtonName(ToolButton b) {
+    static const char* names[] = {"StandardCommand", "GenerateCommand", "PrintCommand", "CompareCommand",
+                                  "QuotenCommand", "Command77", "JokerCommand", "ListenCommand",
+                                  "StatistikCommand", "OwnSysCommand", "LeistungCommand", "FilterCommand",
+                                  "GroupCommand", "CountryCommand", "ColorCommand", "ParamCommand",
+                                  "StdPrinterCommand", "BackupCommand", "ExitCommand"};
+    const int i = static_cast<int>(b);
+    return i >= 0 && i < kToolButtonCount ? QString::fromLatin1(names[i]) : QString();
+}
+
+MainWindowController::MainWindowController() {
+    platform::TimerFactory* f = platform::get().timers;
+    xplainTimer_ = f->create();
+    menuTimer_ = f->create();
+    clockTimer_ = f->create();
+    xplainTimer_->setInterval(kXplainDelay);
+    menuTimer_->setInterval(kMenuTimerDesign);
+    clockTimer_->setInterval(kClockInterval);
+    xplainTimer_->onTimeout = [this] { xplainTimerTick(); };
+    menuTimer_->onTimeout = [this] { menuTimerTick(); };
+    clockTimer_->onTimeout = [this] {
+        if (onClockTick) onClockTick();
+    };
+}
+
+MainWindowController::~MainWindowController() = default;
+
+void MainWindowController::load() {
+    State& s = state();
+    core::State& c = core::state();
+    const MenuDef* own = findMenu(QStringLiteral("BearbeitenSubSub"));
+    HalvoAutoFilterIndex = static_cast<int16_t>(own->items.size() - 2);
+    c.RefreshCaptionOnSelect = c.AustriaActive;
+    ActivatePending = true;
+    s.MainFormIsOutput = true;
+    s.OutputWindowOpen = false;
+    c.LineCount = 0;
+    c.ControlsUpdating = false;
+    s.MainFormLoaded = true;
+    if (AddressLines.isEmpty())
+        AddressLines = {c.ProgramTitle, QStringLiteral("Lotto-Verwaltung für Spielscheine, Systeme"),
+                        QStringLiteral("und Tipp-Gemeinschaften"), QString(),
+                        QStringLiteral("Viel Glück beim Lottospiel!")};
+    if (s.DefaultStatusText.isEmpty())
+        s.DefaultStatusText = QStringLiteral("Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.");
+    statusText_ = s.DefaultStatusText;
+    clockTimer_->start();
+}
+
+int MainWindowController::windowWidth() const { return state().OutputFormWidth; }
+
+void MainWindowController::placeLeft(ToolButton b, bool shown) {
+    ToolPlace& p = places_[static_cast<size_t>(b)];
+    p.visible = shown;
+    if (!shown) return;
+    p.left = toolButtonBase_ + kButtonSize * toolButtonSlot_;
+    p.tabIndex = toolTabIndex_;
+    ++toolTabIndex_;
+    ++toolButtonSlot_;
+}
+
+void MainWindowController::placeRight(ToolButton b) {
+    ToolPlace& p = places_[static_cast<size_t>(b)];
+    p.visible = true;
+    p.left = toolButtonBase_ - kButtonSize * toolButtonSlot_;
+    p.tabIndex = toolTabIndex_ + 5 - toolButtonSlot_;
+    ++toolButtonSlot_;
+}
+
+void MainWindowController::LayoutToolBar() {
+    core::State& c = core::state();
+    const bool updating = c.ControlsUpdating;
+    c.ControlsUpdating = true;
+    toolTabIndex_ = 0;
+
+    for (int i = 0; i < 4; ++i) {
+        ToolPlace& r = ribbons_[static_cast<size_t>(i)];
+        r.visible = c.GameFormVisible[static_cast<size_t>(i + 1)];
+        r.left = kRibbonLeft + kButtonSize * i;
+    }
+
+    toolButtonBase_ = kRibbonLeft + c.GameFormCount * kButtonSize - rt::CInt(0.65 * kButtonSize);
+    toolButtonSlot_ = 1;
+    const bool wide = windowWidth() > 9600;
+    const bool room = wide || c.AustriaActive || (c.SwitzerlandActive && !c.Rules1997);
+    placeLeft(ToolButton::Standard, c.NotGluecksspirale);
+    placeLeft(ToolButton::Generate, true);
+    placeLeft(ToolButton::Print, !c.EuroLottoActive);
+    placeLeft(ToolButton::Compare, true);
+    placeLeft(ToolButton::Quoten, c.AskQuotasOption);
+    if (c.PolandOrEuroActive) {
+        placeLeft(ToolButton::Command77, false);
+        placeLeft(ToolButton::Joker, false);
+    } else if (c.Lotto45Country) {
+        placeLeft(ToolButton::Command77, false);
+        placeLeft(ToolButton::Joker, true);
+    } else {
+        placeLeft(ToolButton::Joker, false);
+        placeLeft(ToolButton::Command77, true);
+    }
+    placeLeft(ToolButton::Listen, true);
+    placeLeft(ToolButton::Statistik, c.NotGluecksspirale);
+    placeLeft(ToolButton::OwnSys, c.NotGluecksspirale);
+    placeLeft(ToolButton::Leistung, c.NotGluecksspirale);
+    placeLeft(ToolButton::Group, room);
+    placeLeft(ToolButton::Filter, room && c.ExtendedFunctions && c.NotGluecksspirale);
+
+    toolButtonBase_ = windowWidth() - rt::CInt(1.5 * kButtonSize);
+    toolButtonSlot_ = 0;
+    for (ToolButton b : {ToolButton::Exit, ToolButton::Backup, ToolButton::StdPrinter, ToolButton::Param,
+                         ToolButton::Color, ToolButton::Country})
+        placeRight(b);
+
+    c.ControlsUpdating = updating;
+    if (onLayoutChanged) onLayoutChanged();
+}
+
+void MainWindowController::toolMouseDown(ToolButton b, int shiftState) {
+    const core::State& c = core::state();
+    int mask = 3;
+    if (b == ToolButton::OwnSys || b == ToolButton::Param) mask = 7;
+    if (b == ToolButton::Generate && c.GluecksspiraleGame) mask = 0;
+    if (b == ToolButton::Compare && c.GluecksspiraleGame) mask = 1;
+    clickModifiers_ = static_cast<int16_t>(shiftState & mask);
+}
+
+ToolAction MainWindowController::toolClick(ToolButton b) {
+    const core::State& c = core::state();
+    const int m = clickModifiers_;
+    clickModifiers_ = 0;
+    auto run = [](int16_t id) { return ToolAction{ToolAction::Run, id, {}, 0, -1}; };
+    auto popup = [](const char* menu, int16_t group, int first = 0, int last = -1) {
+        return ToolAction{ToolAction::Popup, group, QString::fromLatin1(menu), first, last};
+    };
+    const ToolAction beep{ToolAction::Beep, 0, {}, 0, -1};
+    switch (b) {
+    case ToolButton::Standard:
+        return m == 0 ? run(2009) : m == 2 ? run(2011) : beep;
+    case ToolButton::Generate:
+        if (m == 0) return run(2001);
+        if (m == 1) return run(2002);
+        if (m == 2) return run(c.ExtendedFunctions ? 2004 : 2003);
+        return beep;
+    case ToolButton::Print:
+        return m == 2 ? run(8003) : popup("DruckenSub", 3000);
+    case ToolButton::Compare: {
+        static const int16_t ids[] = {4001, 4002, 4004, 4003};
+        return run(ids[m & 3]);
+    }
+    case ToolButton::Quoten:
+        return run(4006);
+    case ToolButton::Command77:
+    case ToolButton::Joker: {
+        static const int16_t ids[] = {2007, 4009, 2010, 6016};
+        return run(ids[m & 3]);
+    }
+    case ToolButton::Listen:
+        if (m == 0) return popup("CompareSubres", 4000);
+        if (m == 1) return popup("CompareSublis", 4000);
+        if (m == 2) return popup("StatistikSub", 5000, 3);
+        return beep;
+    case ToolButton::Statistik:
+        if (m == 0) return run(5001);
+        if (m == 1) return popup("StatistikSub", 5000, 3);
+        if (m == 2) return run(5002);
+        return c.DrawHistoryAvailable ? run(5010) : ToolAction{};
+    case ToolButton::OwnSys: {
+        if (m == 0) return popup("BearbeitenSubSub", 6000);
+        static const int16_t ids[] = {0, 6013, 6014, 6015, 6011};
+        return m <= 4 ? run(ids[m]) : beep;
+    }
+    case ToolButton::Leistung:
+        if (c.NotExtendedFunctions) return run(5015);
+        if (m == 0) return popup("StatistikSub", 5000, 14, 15);
+        if (m == 1) return run(5015);
+        if (m == 2) return run(5016);
+        return beep;
+    case ToolButton::Group:
+        if (m == 0) return popup("Partnershipsub", 7000, 0, 7);
+        if (m == 1) return popup("Partnershipsub", 7000, 11, 13);
+        if (m == 2) return popup("Zahlungsverkehr", 7000);
+        return beep;
+    case ToolButton::Filter: {
+        static const int16_t ids[] = {2013, 2014, 5013};
+        return m <= 2 ? run(ids[m]) : beep;
+    }
+    case ToolButton::Country:
+        return run(8004);
+    case ToolButton::Color:
+        return run(8005);
+    case ToolButton::Param:
+        return m <= 4 ? ToolAction{ToolAction::Run, 8001, QString::number(m), 0, -1} : beep;
+    case ToolButton::StdPrinter:
+        return run(8002);
+    case ToolButton::Backup:
+        return run(m == 0 ? 9001 : 9002);
+    case ToolButton::Exit:
+        return ToolAction{ToolAction::Exit, 0, {}, 0, -1};
+    case ToolButton::Count:
+        break;
+    }
+    return {};
+}
+
+void MainWindowController::runToolClick(ToolButton b) {
+    HideXplain();
+    const ToolAction a = toolClick(b);
+    switch (a.kind) {
+    case ToolAction::Run:
+        RunCommandById(a.id, a.id == 8001 ? static_cast<int16_t>(a.menu.toInt()) : 0);
+        break;
+    case ToolAction::Popup:
+        state().CommandId = 0;
+        state().CommandGroup = a.id;
+        if (showPopup) showPopup(a, b);
+        break;
+    case ToolAction::Beep:
+        BeepIfEnabled();
+        break;
+    case ToolAction::Exit:
+        EndProgram();
+        break;
+    case ToolAction::None:
+        break;
+    }
+}
+
+void MainWindowController::ticketNumberDoubleClick(int shiftState) {
+    ctrlAtTicketClick_ = (shiftState & 2) != 0;
+    RunCommandById(ctrlAtTicketClick_ ? 6003 : 6001);
+}
+
+void MainWindowController::ticketNameDoubleClick(int shiftState) {
+    const int m = shiftState & 3;
+    RunCommandById(m == 1 ? 6004 : m == 2 ? 6003 : 6002);
+}
+
+void MainWindowController::countryPanelClick(const QString& panelText) {
+    if (state().OutputWindowOpen) {
+        statusText_ = state().DefaultStatusText;
+        return;
+    }
+    if (panelText.trimmed() == core::state().CountryName.trimmed()) RunCommandById(8004);
+}
+
+void MainWindowController::keyPressed(int qtKey, int shiftState) {
+    constexpr int kKeyNumLock = 0x01000025;  // Qt::Key_NumLock
+    constexpr int kKeyHelp = 0x01000058;     // Qt::Key_Help
+    if (qtKey == kKeyNumLock) {
+        state().NumLockSaved = platform::get().keyboard->numLock() ? 1 : 0;
+    } else if (qtKey == kKeyHelp) {
+        HideXplain();
+    } else {
+        ctrlAtTicketClick_ = (shiftState & 2) != 0;
+    }
+}
+
+void MainWindowController::requestNumLockRestore() {
+    state().NumLockRestorePending = true;
+    menuTimer_->setInterval(1);
+    menuTimer_->start();
+}
+
+void MainWindowController::menuTimerTick() {
+    State& s = state();
+    if (s.NumLockRestorePending) {
+        // Stays enabled; its next tick ends it.
+        s.NumLockRestorePending = false;
+        platform::get().keyboard->setNumLock(true);
+        s.NumLockSaved = 1;
+        return;
+    }
+    ribbonChoicePending_ = false;
+    menuTimer_->stop();
+}
+
+void MainWindowController::xplainTimerTick() {
+    xplainTimer_->stop();
+    if (onHideXplain) onHideXplain();
+}
+
+QString MainWindowController::clockText() const {
+    return rt::FormatDateTime(platform::get().clock->now(), QStringLiteral("hh:mm"));
+}
+
+QString MainWindowController::countryPanelText() const { return core::state().CountryName; }
+
+MainWindowController::AddressLayout MainWindowController::DrawAddressBlock(
+    const std::function<int(const QString&)>& textWidth, int lineHeight, int logoWidth) const {
+    AddressLayout out;
+    const int n = static_cast<int>(AddressLines.size());
+    int widest = 0;
+    int logoOffset = 0;
+    int rows = 0;
+    for (int i = 1; i <= n; ++i) {
+        const QString& line = AddressLines[i - 1];
+        if (i >= 2) widest = std::max(widest, textWidth(line));
+        if (i == 2 && !line.isEmpty()) {
+            out.printed << QString();
+            ++rows;
+        }
+        if (i >= 2 && i <= 5) logoOffset = widest;
+        out.printed << line;
+        ++rows;
+    }
+    if (n >= 1) widest = std::max(widest, textWidth(AddressLines[0]));
+    int logo = 0;
+    if (surfaceIsWhite(core::state())) {
+        out.logoVisible = true;
+        out.logoX = rt::CInt(1.1 * logoOffset);
+        out.logoY = 2 * lineHeight;
+        logo = logoWidth;
+    }
+    out.width = rt::CInt((widest + logo) * 1.1);
+    out.height = lineHeight * std::max(rows, n);
+    return out;
+}
+
+QString MainWindowController::GetTitleSuffix() const { return core::state().ProgramTitle; }
+
+void MainWindowController::SetMainCaption(bool flag, const QString& text) {
+    if (!flag) {
+        SetCommandCaption(text);
+        return;
+    }
+    const QString suffix = GetTitleSuffix() + QStringLiteral("  ---  ");
+    caption_ = text.contains(suffix) ? text : suffix + text;
+    if (onCaptionChanged) onCaptionChanged();
+}
+
+void MainWindowController::SetCommandCaption(const QString& text) {
+    const State& s = state();
+    if (s.OutputWindowDepth > 0 && !text.contains(s.CommandTitle))
+        caption_ = s.CommandTitle + QStringLiteral(" -- ") + text;
+    else
+        caption_ = text;
+    if (onCaptionChanged) onCaptionChanged();
+}
+
+}  // namespace numaris::shell

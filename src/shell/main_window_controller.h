@@ -1,0 +1,140 @@
+#pragma once
+// The logic of the main window: tool-bar layout in twips, the commands of the tool-bar buttons and
+// ticket panels per modifier combination, keyboard handling, the two window timers, the status
+// panels with the clock, the address block and the captions. The Qt window is a thin view over it.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/platform.h"
+
+namespace numaris::shell {
+
+// The tool-bar buttons in the order of the window's controls.
+enum class ToolButton {
+    Standard, Generate, Print, Compare, Quoten, Command77, Joker, Listen, Statistik, OwnSys, Leistung,
+    Filter, Group, Country, Color, Param, StdPrinter, Backup, Exit, Count
+};
+constexpr int kToolButtonCount = static_cast<int>(ToolButton::Count);
+QString toolButtonName(ToolButton b);  // "StandardCommand", ...
+
+struct ToolPlace {
+    bool visible = false;
+    int left = 0;  // twips
+    int tabIndex = 0;
+};
+
+// What a tool-bar click does.
+struct ToolAction {
+    enum Kind { None, Run, Popup, Beep, Exit } kind = None;
+    int16_t id = 0;          // Run: the command; Popup: the group the menu's items get
+    QString menu;            // Popup: the menu to show
+    int firstItem = 0, lastItem = -1;  // Popup: the items shown (-1 = to the end)
+};
+
+class MainWindowController {
+public:
+    // Design metrics (twips).
+    static constexpr int kDesignWidth = 9510;
+    static constexpr int kDesignHeight = 6270;
+    static constexpr int kButtonTop = 45;
+    static constexpr int kButtonSize = 450;
+    static constexpr int kRibbonLeft = 90;
+    static constexpr int kMenuBoxHeight = 555;
+    static constexpr int kStatusBarHeight = 600;
+    static constexpr int kPanelWidths[3] = {6630, 2040, 630};
+
+    MainWindowController();
+    ~MainWindowController();
+
+    // Load: window-level state and the output form set-up.
+    void load();
+    // Layout of ribbons and buttons for the current country, game and window width.
+    void LayoutToolBar();
+    const ToolPlace& place(ToolButton b) const { return places_[static_cast<size_t>(b)]; }
+    const ToolPlace& ribbon(int i) const { return ribbons_[static_cast<size_t>(i)]; }
+    int windowWidth() const;  // twips
+
+    // Modifier value of a mouse-down (VB shift value: 1 Shift, 2 Ctrl, 4 Alt).
+    void toolMouseDown(ToolButton b, int shiftState);
+    // The Click of a tool-bar button: what it does for the recorded modifiers (and resets them).
+    ToolAction toolClick(ToolButton b);
+    // Runs a click: a command through the frame, a beep, or the end of the program. Pop-ups are
+    // handed to the view (showPopup).
+    void runToolClick(ToolButton b);
+    int16_t clickModifiers() const { return clickModifiers_; }
+
+    // Ticket panels: double-click on the number / the name with the modifiers held at mouse-down.
+    void ticketNumberDoubleClick(int shiftState);
+    void ticketNameDoubleClick(int shiftState);
+    // A click on the country panel of the status bar.
+    void countryPanelClick(const QString& panelText);
+
+    // Keyboard preview: Qt key code and the modifier value.
+    void keyPressed(int qtKey, int shiftState);
+    bool ctrlAtTicketClick() const { return ctrlAtTicketClick_; }
+
+    // Timers.
+    platform::Timer& xplainTimer() { return *xplainTimer_; }
+    platform::Timer& menuTimer() { return *menuTimer_; }
+    platform::Timer& clockTimer() { return *clockTimer_; }
+    // Starts the keypad's Num Lock restore (1 ms).
+    void requestNumLockRestore();
+    bool ribbonChoicePending() const { return ribbonChoicePending_; }
+    void setRibbonChoicePending(bool on) { ribbonChoicePending_ = on; }
+
+    // Status bar.
+    QString clockText() const;          // "hh:mm" of the platform clock
+    QString countryPanelText() const;   // panel 2
+    QString statusText() const { return statusText_; }
+    void setStatusText(const QString& text) { statusText_ = text; }
+
+    // Address block: lines and their layout for a font with the given measures (twips).
+    QStringList AddressLines;
+    struct AddressLayout {
+        QStringList printed;  // the lines as printed (with the blank line before line 2)
+        int width = 0, height = 0;
+        bool logoVisible = false;
+        int logoX = 0, logoY = 0;
+    };
+    AddressLayout DrawAddressBlock(const std::function<int(const QString&)>& textWidth, int lineHeight,
+                                   int logoWidth) const;
+
+    // Captions of the output form.
+    void SetMainCaption(bool flag, const QString& text);
+    void SetCommandCaption(const QString& text);
+    QString GetTitleSuffix() const;
+    QString caption() const { return caption_; }
+
+    // View hooks (installed by the window).
+    std::function<void()> onLayoutChanged;
+    std::function<void(const ToolAction&, ToolButton)> showPopup;
+    std::function<void()> onCaptionChanged;
+    std::function<void()> onClockTick;
+    std::function<void()> onHideXplain;
+
+    int16_t HalvoAutoFilterIndex = 0;
+    bool ActivatePending = true;
+    bool AddressBlockDrawn = false;
+
+private:
+    void placeLeft(ToolButton b, bool shown);
+    void placeRight(ToolButton b);
+    void menuTimerTick();
+    void xplainTimerTick();
+
+    std::array<ToolPlace, kToolButtonCount> places_{};
+    std::array<ToolPlace, 4> ribbons_{};
+    int16_t clickModifiers_ = 0;
+    bool ctrlAtTicketClick_ = false;
+    bool ribbonChoicePending_ = false;
+    int toolButtonBase_ = 0, toolButtonSlot_ = 0, toolTabIndex_ = 0;
+    QString caption_;
+    QString statusText_;
+    std::unique_ptr<platform::Timer> xplainTimer_, menuTimer_, clockTimer_;
+};
+
+}  // namespace numaris::shell

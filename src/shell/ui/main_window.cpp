@@ -1,0 +1,443 @@
+#include "shell/ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "core/state.h"
+#include "platform/platform.h"
+#include "shell/command_frame.h"
+#include "shell/commands.h"
+#include "shell/menu_handlers.h"
+#include "shell/output_levels.h"
+#include "shell/program_end.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+
+namespace numaris::shell::ui {
+
+namespace {
+
+constexpr int px(int twips) { return twips / platform::TwipsPerPixel; }
+constexpr int kClientHeight = 6210;  // twips below the menu bar
+
+QString family(const QString& windowsName) {
+    if (platform::installed() && platform::get().fonts) return platform::get().fonts->mapFamily(windowsName);
+    return windowsName;
+}
+
+QFont windowsFont(const QString& name, double points, bool bold) {
+    QFont f(family(name));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+// VB shift value of a Qt modifier set: 1 Shift, 2 Ctrl, 4 Alt.
+int shiftValue(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+struct ButtonLook {
+    QStyle::StandardPixmap icon;
+    const char* tip;
+};
+
+// Icon and tooltip per tool-bar button, in the order of ToolButton.
+const ButtonLook kLooks[] = {
+    {QStyle::SP_FileDialogDetailedView, "Standardspiele eingeben/ändern"},
+    {QStyle::SP_BrowserReload, "Spielschein generieren"},
+    {QStyle::SP_DialogSaveButton, "Spielscheine drucken"},
+    {QStyle::SP_DialogApplyButton, "Ziehungsvergleich"},
+    {QStyle::SP_FileDialogInfoView, "Gewinnquoten bearbeiten"},
+    {QStyle::SP_DialogYesButton, "SPIEL 77/SUPER 6 ändern"},
+    {QStyle::SP_DialogYesButton, "JOKER ändern"},
+    {QStyle::SP_FileDialogListView, "Ergebnisanalyse"},
+    {QStyle::SP_FileDialogContentsView, "Ziehungsstatistik anzeigen"},
+    {QStyle::SP_DirOpenIcon, "Eigene System bearbeiten"},
+    {QStyle::SP_FileDialogToParent, "Leistungstabelle erstellen"},
+    {QStyle::SP_ArrowRight, "Generierungsfilter bearbeiten"},
+    {QStyle::SP_DirHomeIcon, "Tipp-Gemeinschaften"},
+    {QStyle::SP_DriveNetIcon, "Länderauswahl"},
+    {QStyle::SP_DesktopIcon, "Farbeinstellung"},
+    {QStyle::SP_FileDialogStart, "Systemparameter"},
+    {QStyle::SP_ComputerIcon, "Systemdrucker"},
+    {QStyle::SP_DriveFDIcon, "Backup: Sichern"},
+    {QStyle::SP_DialogCloseButton, "Beenden"},
+};
+
+}  // namespace
+
+// The address block: the address lines, bold, with the logo beside them on a white surface.
+class AddressBox : public QWidget {
+public:
+    explicit AddressBox(MainWindowController& c, QWidget* parent) : QWidget(parent), c_(c) {
+        setFont(windowsFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+    }
+    void relayout() {
+        const QFontMetrics fm(font());
+        const int h = fm.height() * platform::TwipsPerPixel;
+        layout_ = c_.DrawAddressBlock(
+            [&fm](const QString& s) { return fm.horizontalAdvance(s) * platform::TwipsPerPixel; }, h, 480);
+        resize(px(layout_.width) + 4, px(layout_.height) + 4);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        int y = fm.ascent();
+        for (const QString& line : layout_.printed) {
+            p.drawText(0, y, line);
+            y += fm.height();
+        }
+        if (layout_.logoVisible) {
+            // A lottery ball as the logo.
+            const QRect r(px(layout_.logoX) + 8, px(layout_.logoY), 30, 30);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(QColor(255, 200, 0));
+            p.setPen(QPen(QColor(160, 0, 0), 2));
+            p.drawEllipse(r);
+            p.setPen(QColor(160, 0, 0));
+            p.drawText(r, Qt::AlignCenter, QStringLiteral("7"));
+        }
+    }
+
+private:
+    MainWindowController& c_;
+    MainWindowController::AddressLayout layout_;
+};
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), controller_(std::make_unique<MainWindowController>()) {
+    setObjectName(QStringLiteral("Zentavo"));
+    setWindowTitle(QStringLiteral("Lotto am Samstag"));
+    setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    controller_->load();
+    buildMenus();
+    buildControls();
+    applyStartupMenus();
+
+    MainWindowController& c = *controller_;
+    c.onLayoutChanged = [this] { applyLayout(); };
+    c.showPopup = [this](const ToolAction& a, ToolButton b) { showPopup(a, b); };
+    c.onCaptionChanged = [this] { setWindowTitle(controller_->caption()); };
+    c.onClockTick = [this] { refreshClock(); };
+    c.onHideXplain = [this] { xplain_->hide(); };
+    outputHooks().SetCaption = [this](const QString& t) { controller_->SetCommandCaption(t); };
+    outputHooks().HideXplain = [this] { xplain_->hide(); };
+    outputHooks().SetBusyCursor = [](bool on) {
+        if (on && !QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (!on)
+            while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    };
+    frameHooks().ProcessEvents = [] { QCoreApplication::processEvents(); };
+    setUnloadWindowsHook([this] {
+        ending_ = true;
+        close();
+    });
+
+    c.LayoutToolBar();
+    address_->relayout();
+    c.AddressBlockDrawn = true;
+    const core::State& cs = core::state();
+    const QString form = cs.GameForm >= 1 && cs.GameForm <= 4
+                             ? StripAccessKeys(cs.GameFormCaptions[static_cast<size_t>(cs.GameForm)])
+                             : QString();
+    c.SetMainCaption(true, form.isEmpty() ? QStringLiteral("Lotto am Samstag") : form);
+    showTicketHeader(cs.TicketNumberText, QString());
+    refreshClock();
+}
+
+MainWindow::~MainWindow() {
+    outputHooks() = OutputHooks{};
+    frameHooks().ProcessEvents = nullptr;
+    setUnloadWindowsHook(nullptr);
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+QMenu* MainWindow::buildMenu(const QString& name, QWidget* parent) {
+    const MenuDef* def = findMenu(name);
+    auto* m = new QMenu(def ? def->caption : name, parent);
+    m->setObjectName(name);
+    menus_.insert(name, m);
+    if (!def) return m;
+    for (const MenuItemDef& it : def->items) {
+        QAction* a = nullptr;
+        if (it.separator) {
+            a = m->addSeparator();
+        } else if (!it.subMenu.isEmpty()) {
+            QMenu* sub = buildMenu(it.subMenu, m);
+            sub->setTitle(it.caption);
+            a = m->addMenu(sub);
+        } else {
+            a = m->addAction(it.caption);
+            if (!it.shortcut.isEmpty()) a->setShortcut(QKeySequence(it.shortcut));
+            const int16_t index = it.index;
+            connect(a, &QAction::triggered, this, [name, index] { RunMenuItem(name, index); });
+        }
+        a->setVisible(it.visible);
+        actions_.insert({name, it.index}, a);
+    }
+    return m;
+}
+
+void MainWindow::buildMenus() {
+    const MenuDef* bar = findMenu(QStringLiteral("TopLevel"));
+    for (const MenuItemDef& it : bar->items) {
+        QMenu* m = buildMenu(it.subMenu, this);
+        m->setTitle(it.caption);
+        QAction* a = menuBar()->addMenu(m);
+        a->setVisible(it.visible);
+        actions_.insert({bar->name, it.index}, a);
+        const int16_t index = it.index;
+        connect(m, &QMenu::aboutToShow, this, [this, m, index] {
+            // A pop-up from the tool bar has set its own group already.
+            if (m->parentWidget() == this) TopLevel_Click(index);
+        });
+    }
+}
+
+void MainWindow::applyStartupMenus() {
+    const core::State& c = core::state();
+    for (const MenuDef& m : menuTable()) {
+        if (m.group == 0 || m.name == QLatin1String("Partnershipsub") || m.name == QLatin1String("Zahlungsverkehr"))
+            continue;
+        if (m.name == QLatin1String("ConvertSub") || m.name == QLatin1String("HalvoAutoFilter")) continue;
+        for (const MenuItemDef& it : m.items) {
+            auto v = c.MenuItemVisible.find(positionId(m, it.index));
+            if (v != c.MenuItemVisible.end())
+                if (QAction* a = action(m.name, it.index)) a->setVisible(v->second);
+        }
+    }
+    action(QStringLiteral("TopLevel"), 9)->setVisible(c.HtmlMenuVisible);
+    action(QStringLiteral("TopLevel"), 6)->setVisible(c.SyndicateMenuVisible);
+    for (int i = 13; i <= 19; ++i)
+        action(QStringLiteral("BearbeitenSubSub"), i)->setVisible(c.HalvoMenuVisible);
+    for (int i = 4; i <= 6; ++i)
+        action(QStringLiteral("BearbeitenSub"), i)->setVisible(c.LockedTicketMenusVisible);
+    for (int i = 0; i < 6; ++i)
+        action(QStringLiteral("HalvoAutoFilter"), i)
+            ->setText(c.HalvoAutoFilterCaptions[static_cast<size_t>(i)] + c.HalvoCaptionSuffix[static_cast<size_t>(i)]);
+}
+
+void MainWindow::buildControls() {
+    auto* central = new QWidget(this);
+    central->setAutoFillBackground(true);
+    QPalette pal = central->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    central->setPalette(pal);
+    const int width = px(MainWindowController::kDesignWidth);
+    const int height = px(kClientHeight);
+    central->setFixedSize(width, height);
+    setCentralWidget(central);
+
+    menuBox_ = new QWidget(central);
+    menuBox_->setObjectName(QStringLiteral("MenuBox"));
+    menuBox_->setGeometry(0, 0, width, px(MainWindowController::kMenuBoxHeight));
+    menuBox_->setAutoFillBackground(true);
+    QPalette grey = menuBox_->palette();
+    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    menuBox_->setPalette(grey);
+
+    const int size = px(MainWindowController::kButtonSize);
+    for (int i = 0; i < 4; ++i) {
+        auto* r = new QToolButton(menuBox_);
+        r->setObjectName(QStringLiteral("ModeButtons%1").arg(i));
+        r->setCheckable(true);
+        r->setAutoExclusive(false);
+        r->setFixedSize(size, size);
+        r->setFont(windowsFont(QStringLiteral("Courier New"), 16, true));
+        r->installEventFilter(this);
+        connect(r, &QToolButton::toggled, r, [r](bool on) {
+            r->setStyleSheet(on ? QStringLiteral("QToolButton { color: red; }") : QString());
+        });
+        connect(r, &QToolButton::clicked, this, [this, i](bool on) {
+            for (int j = 0; j < 4; ++j)
+                if (j != i) ribbons_[static_cast<size_t>(j)]->setChecked(false);
+            recordStandIn(QStringLiteral("ChooseGameFromRibbon"), static_cast<int16_t>(i));
+            (void)on;
+        });
+        ribbons_[static_cast<size_t>(i)] = r;
+    }
+    for (int i = 0; i < kToolButtonCount; ++i) {
+        auto* b = new QToolButton(menuBox_);
+        const ToolButton which = static_cast<ToolButton>(i);
+        b->setObjectName(toolButtonName(which));
+        b->setFixedSize(size, size);
+        b->setIcon(style()->standardIcon(kLooks[i].icon));
+        b->setIconSize(QSize(size - 8, size - 8));
+        b->setToolTip(QString::fromUtf8(kLooks[i].tip));
+        b->setAutoRaise(false);
+        b->installEventFilter(this);
+        connect(b, &QToolButton::clicked, this, [this, which] { controller_->runToolClick(which); });
+        buttons_[static_cast<size_t>(i)] = b;
+    }
+
+    headLine_ = new QWidget(central);
+    headLine_->setObjectName(QStringLiteral("HeadLine"));
+    headLine_->setGeometry(0, px(555), px(9600), px(420));
+    headLine_->setAutoFillBackground(true);
+    QPalette red = headLine_->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    red.setColor(QPalette::WindowText, Qt::yellow);
+    headLine_->setPalette(red);
+
+    auto panel = [central](const QString& name, int left, int top, int w, int h) {
+        auto* l = new QLabel(central);
+        l->setObjectName(name);
+        l->setGeometry(px(left), px(top), px(w), px(h));
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+        l->setPalette(p);
+        l->setIndent(3);
+        return l;
+    };
+    scheinText_ = panel(QStringLiteral("ScheinText"), 135, 585, 690, 285);
+    scheinText_->setText(QStringLiteral("Schein:"));
+    scheinNummer_ = panel(QStringLiteral("ScheinNummer"), 795, 585, 1410, 285);
+    scheinName_ = panel(QStringLiteral("ScheinName"), 2295, 585, 7035, 285);
+    scheinNummer_->installEventFilter(this);
+    scheinName_->installEventFilter(this);
+
+    address_ = new AddressBox(*controller_, central);
+    address_->setObjectName(QStringLiteral("Adresse"));
+    address_->move(px(1035), px(2385));
+
+    auto* x = new QTextEdit(central);
+    x->setObjectName(QStringLiteral("Xplain"));
+    x->setGeometry(px(855), px(1215), px(5010), px(870));
+    x->setReadOnly(true);
+    x->setStyleSheet(QStringLiteral("background: #FFFFE0;"));
+    x->hide();
+    xplain_ = x;
+
+    statusBar_ = new QWidget(central);
+    statusBar_->setObjectName(QStringLiteral("StatusBar"));
+    const int barTop = height - px(MainWindowController::kStatusBarHeight);
+    statusBar_->setGeometry(0, barTop, width, px(MainWindowController::kStatusBarHeight));
+    statusBar_->setAutoFillBackground(true);
+    statusBar_->setPalette(grey);
+    const int w2 = px(MainWindowController::kPanelWidths[1]);
+    const int w3 = px(MainWindowController::kPanelWidths[2]);
+    const int w1 = width - w2 - w3;
+    const int ph = px(MainWindowController::kStatusBarHeight) - 4;
+    int left = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(statusBar_);
+        l->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        const int w = i == 0 ? w1 : i == 1 ? w2 : w3;
+        l->setGeometry(left, 2, w - 2, ph);
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        left += w;
+        panels_[static_cast<size_t>(i)] = l;
+    }
+    panels_[1]->setText(controller_->countryPanelText());
+    panels_[1]->installEventFilter(this);
+
+    statusText_ = new QLabel(statusBar_);
+    statusText_->setObjectName(QStringLiteral("StatusText"));
+    statusText_->setGeometry(3, 2 + (ph - px(375)) / 2, w1 - 8, px(375));
+    statusText_->setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+    statusText_->setText(controller_->statusText());
+}
+
+void MainWindow::applyLayout() {
+    const MainWindowController& c = *controller_;
+    const core::State& cs = core::state();
+    const int top = px(MainWindowController::kButtonTop);
+    for (int i = 0; i < 4; ++i) {
+        QToolButton* r = ribbons_[static_cast<size_t>(i)];
+        const ToolPlace& p = c.ribbon(i);
+        r->move(px(p.left), top);
+        r->setText(cs.GameFormCodes[static_cast<size_t>(i + 1)].isEmpty()
+                       ? QString(QLatin1String("SMAG").at(i))
+                       : cs.GameFormCodes[static_cast<size_t>(i + 1)]);
+        r->setToolTip(StripAccessKeys(cs.GameFormCaptions[static_cast<size_t>(i + 1)]));
+        r->setVisible(p.visible);
+    }
+    for (int i = 0; i < kToolButtonCount; ++i) {
+        QToolButton* b = buttons_[static_cast<size_t>(i)];
+        const ToolPlace& p = c.place(static_cast<ToolButton>(i));
+        b->move(px(p.left), top);
+        b->setVisible(p.visible);
+    }
+}
+
+void MainWindow::showTicketHeader(const QString& number, const QString& name) {
+    scheinNummer_->setText(number);
+    QString shown = name;
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    scheinName_->setText(shown);
+}
+
+void MainWindow::refreshClock() { panels_[2]->setText(controller_->clockText()); }
+
+void MainWindow::showPopup(const ToolAction& a, ToolButton b) {
+    QMenu* source = menu(a.menu);
+    if (!source) return;
+    auto* popup = new QMenu(this);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    const QList<QAction*> all = source->actions();
+    const int last = a.lastItem < 0 ? static_cast<int>(all.size()) - 1 : a.lastItem;
+    for (int i = a.firstItem; i <= last && i < all.size(); ++i) popup->addAction(all[i]);
+    QToolButton* button = toolButton(b);
+    const QPoint at(button->x(), static_cast<int>((button->y() + button->height()) * 1.1));
+    popup->popup(menuBox_->mapToGlobal(at));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const int mods = shiftValue(static_cast<QMouseEvent*>(event)->modifiers());
+        for (int i = 0; i < kToolButtonCount; ++i)
+            if (watched == buttons_[static_cast<size_t>(i)]) controller_->toolMouseDown(static_cast<ToolButton>(i), mods);
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        const int mods = shiftValue(static_cast<QMouseEvent*>(event)->modifiers());
+        if (watched == scheinNummer_) {
+            controller_->ticketNumberDoubleClick(mods);
+            return true;
+        }
+        if (watched == scheinName_) {
+            controller_->ticketNameDoubleClick(mods);
+            return true;
+        }
+        if (watched == panels_[1]) {
+            controller_->countryPanelClick(panels_[1]->text());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    controller_->keyPressed(event->key(), shiftValue(event->modifiers()));
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!ending_) {
+        ending_ = true;
+        EndProgram();
+    }
+    event->accept();
+}
+
+std::unique_ptr<MainWindow> createMainWindow() { return std::make_unique<MainWindow>(); }
+
+}  // namespace numaris::shell::ui

@@ -1,0 +1,75 @@
+#pragma once
+// The program's main window: menu bar built from the command table, the tool-bar strip with the
+// game-form ribbons and command buttons, the ticket panels on the head line, the address block, the
+// status line and the status bar with the country and the clock. All decisions are the controller's.
+#include <QMainWindow>
+#include <QMap>
+#include <QPair>
+#include <memory>
+
+#include "shell/main_window_controller.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+namespace numaris::shell::ui {
+
+class AddressBox;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    MainWindowController& controller() { return *controller_; }
+    QMenu* menu(const QString& name) const { return menus_.value(name); }
+    QAction* action(const QString& menuName, int index) const { return actions_.value({menuName, index}); }
+    QToolButton* toolButton(ToolButton b) const { return buttons_[static_cast<size_t>(b)]; }
+    QToolButton* ribbon(int i) const { return ribbons_[static_cast<size_t>(i)]; }
+    QLabel* statusPanel(int i) const { return panels_[static_cast<size_t>(i - 1)]; }
+    QLabel* statusLine() const { return statusText_; }
+
+    // Applies the menu visibility the start decided on (command id -> visible, Halvo captions).
+    void applyStartupMenus();
+    // Places and shows the controls for the current country, game and width.
+    void applyLayout();
+    // The ticket number and name on the head line.
+    void showTicketHeader(const QString& number, const QString& name);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    QMenu* buildMenu(const QString& name, QWidget* parent);
+    void buildControls();
+    void showPopup(const ToolAction& a, ToolButton b);
+    void refreshClock();
+
+    std::unique_ptr<MainWindowController> controller_;
+    QMap<QString, QMenu*> menus_;
+    QMap<QPair<QString, int>, QAction*> actions_;
+    std::array<QToolButton*, kToolButtonCount> buttons_{};
+    std::array<QToolButton*, 4> ribbons_{};
+    std::array<QLabel*, 3> panels_{};
+    QWidget* menuBox_ = nullptr;
+    QWidget* headLine_ = nullptr;
+    QLabel* scheinText_ = nullptr;
+    QLabel* scheinNummer_ = nullptr;
+    QLabel* scheinName_ = nullptr;
+    AddressBox* address_ = nullptr;
+    QLabel* statusText_ = nullptr;
+    QWidget* statusBar_ = nullptr;
+    QWidget* xplain_ = nullptr;
+    bool ending_ = false;
+};
+
+// Builds the main window for the program runner (not shown yet).
+std::unique_ptr<MainWindow> createMainWindow();
+
+}  // namespace numaris::shell::ui

@@ -1,0 +1,303 @@
+// The main window's logic: tool-bar layout, tool-bar commands per modifier, keyboard, timers,
+// address block and captions.
+#include <gtest/gtest.h>
+
+#include "core/state.h"
+#include "shell/main_window_controller.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "support/test_platform.h"
+
+namespace numaris::shell {
+namespace {
+
+void germanState(int forms = 4) {
+    core::State& c = core::state();
+    c.GameFormCount = static_cast<int16_t>(forms);
+    for (int i = 1; i <= 4; ++i) c.GameFormVisible[static_cast<size_t>(i)] = i <= forms;
+    c.NotGluecksspirale = true;
+    c.GluecksspiraleGame = false;
+}
+
+TEST(MainWindowLayout, GermanStateOnTheDesignWidth) {
+    test::TestPlatform tp;
+    germanState();
+    MainWindowController mc;
+    mc.LayoutToolBar();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(mc.ribbon(i).visible);
+        EXPECT_EQ(mc.ribbon(i).left, 90 + 450 * i);
+    }
+    // The left row starts 0.35 button widths after the last ribbon.
+    const ToolButton left[] = {ToolButton::Standard, ToolButton::Generate, ToolButton::Print, ToolButton::Compare,
+                               ToolButton::Command77, ToolButton::Listen, ToolButton::Statistik,
+                               ToolButton::OwnSys, ToolButton::Leistung};
+    int x = 90 + 4 * 450 - 292 + 450;
+    int tab = 0;
+    for (ToolButton b : left) {
+        SCOPED_TRACE(toolButtonName(b).toStdString());
+        EXPECT_TRUE(mc.place(b).visible);
+        EXPECT_EQ(mc.place(b).left, x);
+        EXPECT_EQ(mc.place(b).tabIndex, tab++);
+        x += 450;
+    }
+    for (ToolButton b : {ToolButton::Quoten, ToolButton::Joker, ToolButton::Group, ToolButton::Filter})
+        EXPECT_FALSE(mc.place(b).visible) << toolButtonName(b).toStdString();
+    // The right row from the window's right edge; tab order Country first, Exit last.
+    const ToolButton right[] = {ToolButton::Exit, ToolButton::Backup, ToolButton::StdPrinter, ToolButton::Param,
+                                ToolButton::Color, ToolButton::Country};
+    for (int slot = 0; slot < 6; ++slot) {
+        const ToolPlace& p = mc.place(right[slot]);
+        EXPECT_EQ(p.left, 9510 - 675 - 450 * slot);
+        EXPECT_EQ(p.tabIndex, tab + 5 - slot);
+    }
+}
+
+TEST(MainWindowLayout, CountryAndWidthRules) {
+    test::TestPlatform tp;
+    {
+        // One game form: one ribbon, the row 0.35 widths after it; Österreich shows Joker and Group.
+        germanState(1);
+        core::state().AustriaActive = true;
+        core::state().Lotto45Country = true;
+        MainWindowController mc;
+        mc.LayoutToolBar();
+        EXPECT_TRUE(mc.ribbon(0).visible);
+        EXPECT_FALSE(mc.ribbon(1).visible);
+        EXPECT_EQ(mc.place(ToolButton::Standard).left, 540 + 158);
+        EXPECT_TRUE(mc.place(ToolButton::Joker).visible);
+        EXPECT_FALSE(mc.place(ToolButton::Command77).visible);
+        EXPECT_TRUE(mc.place(ToolButton::Group).visible);
+        core::state().AustriaActive = false;
+        core::state().Lotto45Country = false;
+    }
+    {
+        // Euro-Lotto hides the print button and both extra-lottery buttons.
+        germanState(1);
+        core::state().EuroLottoActive = true;
+        core::state().PolandOrEuroActive = true;
+        MainWindowController mc;
+        mc.LayoutToolBar();
+        for (ToolButton b : {ToolButton::Print, ToolButton::Command77, ToolButton::Joker})
+            EXPECT_FALSE(mc.place(b).visible);
+        core::state().EuroLottoActive = false;
+        core::state().PolandOrEuroActive = false;
+    }
+    {
+        // Schweiz under the 1997 rules: no room for Group and Filter at 9,510, both on a wider window.
+        germanState(3);
+        core::state().SwitzerlandActive = true;
+        core::state().Rules1997 = true;
+        MainWindowController mc;
+        mc.LayoutToolBar();
+        EXPECT_FALSE(mc.place(ToolButton::Group).visible);
+        EXPECT_FALSE(mc.place(ToolButton::Filter).visible);
+        state().OutputFormWidth = 12000;
+        mc.LayoutToolBar();
+        EXPECT_TRUE(mc.place(ToolButton::Group).visible);
+        EXPECT_TRUE(mc.place(ToolButton::Filter).visible);
+        EXPECT_EQ(mc.place(ToolButton::Exit).left, 12000 - 675);
+    }
+    {
+        // Glücksspirale: the four number-game buttons are hidden; the payout option shows Quoten.
+        germanState();
+        core::state().GluecksspiraleGame = true;
+        core::state().NotGluecksspirale = false;
+        core::state().AskQuotasOption = true;
+        MainWindowController mc;
+        mc.LayoutToolBar();
+        for (ToolButton b : {ToolButton::Standard, ToolButton::Statistik, ToolButton::OwnSys, ToolButton::Leistung})
+            EXPECT_FALSE(mc.place(b).visible);
+        EXPECT_TRUE(mc.place(ToolButton::Quoten).visible);
+    }
+}
+
+struct ClickCase {
+    ToolButton button;
+    int shift;          // VB shift value at mouse-down
+    ToolAction::Kind kind;
+    int16_t id;         // Run: the id; Popup: the group
+    const char* menu;   // Popup: the menu
+};
+
+TEST(MainWindowToolBar, CommandsPerModifier) {
+    const ClickCase cases[] = {
+        {ToolButton::Standard, 0, ToolAction::Run, 2009, ""},
+        {ToolButton::Standard, 1, ToolAction::Beep, 0, ""},
+        {ToolButton::Standard, 2, ToolAction::Run, 2011, ""},
+        {ToolButton::Standard, 3, ToolAction::Beep, 0, ""},
+        {ToolButton::Standard, 4, ToolAction::Run, 2009, ""},  // Alt is not read here
+        {ToolButton::Generate, 0, ToolAction::Run, 2001, ""},
+        {ToolButton::Generate, 1, ToolAction::Run, 2002, ""},
+        {ToolButton::Generate, 2, ToolAction::Run, 2004, ""},
+        {ToolButton::Generate, 3, ToolAction::Beep, 0, ""},
+        {ToolButton::Print, 0, ToolAction::Popup, 3000, "DruckenSub"},
+        {ToolButton::Print, 2, ToolAction::Run, 8003, ""},
+        {ToolButton::Compare, 0, ToolAction::Run, 4001, ""},
+        {ToolButton::Compare, 1, ToolAction::Run, 4002, ""},
+        {ToolButton::Compare, 2, ToolAction::Run, 4004, ""},
+        {ToolButton::Compare, 3, ToolAction::Run, 4003, ""},
+        {ToolButton::Quoten, 3, ToolAction::Run, 4006, ""},
+        {ToolButton::Command77, 0, ToolAction::Run, 2007, ""},
+        {ToolButton::Command77, 1, ToolAction::Run, 4009, ""},
+        {ToolButton::Command77, 2, ToolAction::Run, 2010, ""},
+        {ToolButton::Command77, 3, ToolAction::Run, 6016, ""},
+        {ToolButton::Listen, 0, ToolAction::Popup, 4000, "CompareSubres"},
+        {ToolButton::Listen, 1, ToolAction::Popup, 4000, "CompareSublis"},
+        {ToolButton::Listen, 2, ToolAction::Popup, 5000, "StatistikSub"},
+        {ToolButton::Listen, 3, ToolAction::Beep, 0, ""},
+        {ToolButton::Statistik, 0, ToolAction::Run, 5001, ""},
+        {ToolButton::Statistik, 2, ToolAction::Run, 5002, ""},
+        {ToolButton::Statistik, 3, ToolAction::None, 0, ""},  // no draw history: nothing
+        {ToolButton::OwnSys, 0, ToolAction::Popup, 6000, "BearbeitenSubSub"},
+        {ToolButton::OwnSys, 1, ToolAction::Run, 6013, ""},
+        {ToolButton::OwnSys, 2, ToolAction::Run, 6014, ""},
+        {ToolButton::OwnSys, 3, ToolAction::Run, 6015, ""},
+        {ToolButton::OwnSys, 4, ToolAction::Run, 6011, ""},
+        {ToolButton::OwnSys, 5, ToolAction::Beep, 0, ""},
+        {ToolButton::Leistung, 1, ToolAction::Run, 5015, ""},
+        {ToolButton::Leistung, 2, ToolAction::Run, 5016, ""},
+        {ToolButton::Group, 2, ToolAction::Popup, 7000, "Zahlungsverkehr"},
+        {ToolButton::Filter, 0, ToolAction::Run, 2013, ""},
+        {ToolButton::Filter, 1, ToolAction::Run, 2014, ""},
+        {ToolButton::Filter, 2, ToolAction::Run, 5013, ""},
+        {ToolButton::Country, 3, ToolAction::Run, 8004, ""},
+        {ToolButton::Param, 4, ToolAction::Run, 8001, ""},
+        {ToolButton::Param, 5, ToolAction::Beep, 0, ""},
+        {ToolButton::Backup, 0, ToolAction::Run, 9001, ""},
+        {ToolButton::Backup, 2, ToolAction::Run, 9002, ""},
+        {ToolButton::Exit, 0, ToolAction::Exit, 0, ""},
+    };
+    test::TestPlatform tp;
+    germanState();
+    MainWindowController mc;
+    for (const ClickCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << toolButtonName(c.button).toStdString() << " shift " << c.shift);
+        mc.toolMouseDown(c.button, c.shift);
+        const ToolAction a = mc.toolClick(c.button);
+        EXPECT_EQ(a.kind, c.kind);
+        if (c.kind == ToolAction::Run || c.kind == ToolAction::Popup) {
+            EXPECT_EQ(a.id, c.id);
+        }
+        if (c.kind == ToolAction::Popup) {
+            EXPECT_EQ(a.menu, QString::fromLatin1(c.menu));
+        }
+        EXPECT_EQ(mc.clickModifiers(), 0);  // reset after use
+    }
+}
+
+TEST(MainWindowToolBar, GluecksspiraleAndClickRuns) {
+    test::TestPlatform tp;
+    germanState();
+    core::state().GluecksspiraleGame = true;
+    core::state().GameSelected = true;
+    MainWindowController mc;
+    mc.toolMouseDown(ToolButton::Compare, 3);  // only Shift counts
+    EXPECT_EQ(mc.toolClick(ToolButton::Compare).id, 4002);
+    mc.toolMouseDown(ToolButton::Generate, 2);
+    EXPECT_EQ(mc.toolClick(ToolButton::Generate).id, 2001);
+
+    // A real click runs through the frame; an impossible one beeps and runs nothing.
+    mc.toolMouseDown(ToolButton::Param, 1);
+    mc.runToolClick(ToolButton::Param);
+    ASSERT_EQ(standInLog().size(), 1u);
+    EXPECT_EQ(standInLog()[0].worker, "ShowSystemParameters");
+    EXPECT_EQ(standInLog()[0].argument, 2);
+    EXPECT_EQ(standInLog()[0].commandId, 8001);
+    mc.toolMouseDown(ToolButton::Param, 5);
+    mc.runToolClick(ToolButton::Param);
+    EXPECT_EQ(standInLog().size(), 1u);
+    EXPECT_EQ(tp.beeper().count(), 1);
+}
+
+TEST(MainWindowPanels, TicketDoubleClicksAndCountry) {
+    test::TestPlatform tp;
+    core::state().GameSelected = true;
+    core::state().CountryName = "Bayern";
+    MainWindowController mc;
+    mc.ticketNumberDoubleClick(0);
+    mc.ticketNumberDoubleClick(2);
+    mc.ticketNameDoubleClick(0);
+    mc.ticketNameDoubleClick(1);
+    mc.ticketNameDoubleClick(2);
+    mc.countryPanelClick(" Bayern");
+    mc.countryPanelClick("Berlin");
+    std::vector<int> ids;
+    for (const StandInCall& c : standInLog()) ids.push_back(c.commandId);
+    EXPECT_EQ(ids, (std::vector<int>{6001, 6003, 6002, 6004, 6003, 8004}));
+}
+
+TEST(MainWindowKeyboard, NumLockAndTimers) {
+    test::TestPlatform tp;
+    MainWindowController mc;
+    mc.keyPressed(0x01000025, 0);  // Num Lock
+    EXPECT_EQ(state().NumLockSaved, tp.keyboard().numLock() ? 1 : 0);
+    mc.keyPressed('A', 2);
+    EXPECT_TRUE(mc.ctrlAtTicketClick());
+    mc.keyPressed('A', 0);
+    EXPECT_FALSE(mc.ctrlAtTicketClick());
+
+    // The keypad's restore: the first tick switches Num Lock on, the second ends the timer.
+    state().NumLockSaved = 0;
+    mc.requestNumLockRestore();
+    tp.timers().advance(1);
+    EXPECT_FALSE(state().NumLockRestorePending);
+    EXPECT_EQ(state().NumLockSaved, 1);
+    EXPECT_TRUE(mc.menuTimer().isActive());
+    tp.timers().advance(1);
+    EXPECT_FALSE(mc.menuTimer().isActive());
+
+    // The game-type choice window of the Spielform menu ends with the timer.
+    mc.setRibbonChoicePending(true);
+    mc.menuTimer().setInterval(150);
+    mc.menuTimer().start();
+    tp.timers().advance(149);
+    EXPECT_TRUE(mc.ribbonChoicePending());
+    tp.timers().advance(1);
+    EXPECT_FALSE(mc.ribbonChoicePending());
+    EXPECT_FALSE(mc.menuTimer().isActive());
+}
+
+TEST(MainWindowStatus, ClockAndCaptions) {
+    test::TestPlatform tp;
+    MainWindowController mc;
+    mc.load();
+    EXPECT_EQ(mc.clockText(), "10:00");
+    int ticks = 0;
+    mc.onClockTick = [&ticks] { ++ticks; };
+    tp.timers().advance(3000);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(mc.statusText().isEmpty());
+
+    mc.SetMainCaption(true, "Lotto am Samstag");
+    EXPECT_EQ(mc.caption(), "Numaris 3.1b  ---  Lotto am Samstag");
+    mc.SetMainCaption(true, mc.caption());
+    EXPECT_EQ(mc.caption(), "Numaris 3.1b  ---  Lotto am Samstag");
+    mc.SetMainCaption(false, "Lotto am Mittwoch");
+    EXPECT_EQ(mc.caption(), "Lotto am Mittwoch");
+    state().OutputWindowDepth = 1;
+    state().CommandTitle = "Ziehungsvergleich";
+    mc.SetCommandCaption("Lotto am Samstag (Normalspiel)");
+    EXPECT_EQ(mc.caption(), "Ziehungsvergleich -- Lotto am Samstag (Normalspiel)");
+    mc.SetCommandCaption("Ziehungsvergleich -- x");
+    EXPECT_EQ(mc.caption(), "Ziehungsvergleich -- x");
+}
+
+TEST(MainWindowAddress, BlankLineAndLogo) {
+    test::TestPlatform tp;
+    MainWindowController mc;
+    auto width = [](const QString& s) { return static_cast<int>(s.size()) * 100; };
+    mc.AddressLines = {"Numaris", "Zeile zwei", "drei"};
+    auto l = mc.DrawAddressBlock(width, 200, 480);
+    EXPECT_EQ(l.printed, (QStringList{"Numaris", "", "Zeile zwei", "drei"}));
+    EXPECT_TRUE(l.logoVisible);
+    EXPECT_EQ(l.logoX, 1100);  // 1.1 x the widest of lines 2..5
+    EXPECT_EQ(l.logoY, 400);
+    EXPECT_EQ(l.width, static_cast<int>((1000 + 480) * 1.1));
+    mc.AddressLines = {"Numaris", "", "drei"};
+    l = mc.DrawAddressBlock(width, 200, 480);
+    EXPECT_EQ(l.printed, (QStringList{"Numaris", "", "drei"}));
+}
+
+}  // namespace
+}  // namespace numaris::shell
