@@ -9,15 +9,6 @@ namespace numaris::core {
 
 namespace {
 
-// Values of later parts of the program that the shared state does not hold yet.
-struct OutsideValues {
-    QString WorkText;  // the entry field's name while a field check runs
-};
-OutsideValues& outside() {
-    static OutsideValues v;
-    return v;
-}
-
 TextLines& lines() { return state().MessageLines; }
 
 }  // namespace
@@ -195,7 +186,7 @@ void SetValueRangeMessage(double maximum) {
 }
 
 void SetNumberTooLongMessage(int16_t maxLength) {
-    outside().WorkText += QStringLiteral("-Eingabe: Zahl ist zu lang. (Maximal") + rt::Str(maxLength) +
+    state().WorkText += QStringLiteral("-Eingabe: Zahl ist zu lang. (Maximal") + rt::Str(maxLength) +
                           QStringLiteral(" Stellen erlaubt)");
 }
 

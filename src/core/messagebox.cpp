@@ -20,7 +20,6 @@ namespace {
 // Flags of other parts of the program that the shared state does not hold yet. They keep the
 // values those parts start with until the real fields arrive.
 struct OutsideFlags {
-    bool SkipNextEvent = false;
     bool SuppressFieldCheck = false;
     bool RedrawMode = false;
     bool EntryErrorPending = false;
@@ -154,8 +153,8 @@ void MessageForm::activate() {
 
 void MessageForm::paint() {
     OutsideFlags& o = outside();
-    if (o.SkipNextEvent) {
-        o.SkipNextEvent = false;
+    if (state().SkipNextEvent) {
+        state().SkipNextEvent = false;
         return;
     }
     if (topMessageForm() == this) DrawMessageLines();
@@ -470,7 +469,7 @@ void ShowMessage(int16_t position, int16_t count, const QString& title, int16_t 
         o.RedrawMode = false;
         s.ControlsUpdating = true;
         s.MessageAnswered = false;
-        o.SkipNextEvent = false;
+        s.SkipNextEvent = false;
         o.SuppressFieldCheck = true;
         form.visible = true;
 

@@ -85,6 +85,7 @@ public:
 
     // Called whenever what the window shows changed (the view repaints).
     std::function<void()> changed;
+    const void* changedOwner = nullptr;  // the view that set `changed`
     void notifyChanged() const;
 
 private:

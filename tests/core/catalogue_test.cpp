@@ -147,6 +147,10 @@ TEST(Catalogue, TextsAppendedToTheCallersText) {
         core::SetMinMaxAllowedMessage(c.maximum, text);
         EXPECT_EQ(text, "Anzahl" + c.appended);
     }
+    test::TestPlatform tp;
+    state().WorkText = "Losnummer";
+    core::SetNumberTooLongMessage(7);
+    EXPECT_EQ(state().WorkText, "Losnummer-Eingabe: Zahl ist zu lang. (Maximal 7 Stellen erlaubt)");
 }
 
 TEST(Catalogue, NoOutputOptionKeepsTheDialogOpen) {
