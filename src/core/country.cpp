@@ -264,7 +264,7 @@ bool ReadCountryRecord(int country) {
     rt::RecordFile* f = countryFile();
     if (!f) return false;
     CountryRecord r;
-    if (!f->get(country, static_cast<void*>(&r))) return false;
+    if (!f->get(country, r)) return false;
     state().CountryRecord = r;
     return true;
 }
@@ -273,8 +273,7 @@ bool WriteCountryRecord(int country) {
     if (!isValidCountry(country)) return false;
     rt::RecordFile* f = countryFile();
     if (!f) return false;
-    // The untyped form: the typed one would pick itself again for a pointer argument.
-    return f->put(country, static_cast<const void*>(&state().CountryRecord));
+    return f->put(country, state().CountryRecord);
 }
 
 // --- block transfers ------------------------------------------------------------------------------

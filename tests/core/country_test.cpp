@@ -289,21 +289,21 @@ TEST_F(CountryFixture, FirstLoadOfAustriaTakesItsDefaultPrices) {
     });
     changeCountry(17);
     const WinParRecord& w = state().WinParRecord;
-    EXPECT_EQ(w.PriceForm3, 800);
-    EXPECT_EQ(w.ExtraLottery1Price, 1400);
-    for (int16_t fee : {w.FeeNormalOneWeek, w.FeeNormalWeeks, w.FeeSystemOneWeek, w.FeeSystemWeeks,
-                        w.FeeGluecksspiraleOneWeek, w.FeeGluecksspiraleWeeks})
+    EXPECT_EQ(int(w.PriceForm3), 800);
+    EXPECT_EQ(int(w.ExtraLottery1Price), 1400);
+    for (int fee : {int(w.FeeNormalOneWeek), int(w.FeeNormalWeeks), int(w.FeeSystemOneWeek), int(w.FeeSystemWeeks),
+                    int(w.FeeGluecksspiraleOneWeek), int(w.FeeGluecksspiraleWeeks)})
         EXPECT_EQ(fee, 0);
-    EXPECT_EQ(w.PriceForm1, 111);
-    EXPECT_EQ(w.PriceForm2, 222);
-    EXPECT_EQ(w.GluecksspiralePrice, 444);
-    EXPECT_EQ(w.ExtraLottery2Price, 175);
-    EXPECT_EQ(w.PriceMarker, 12345);
+    EXPECT_EQ(int(w.PriceForm1), 111);
+    EXPECT_EQ(int(w.PriceForm2), 222);
+    EXPECT_EQ(int(w.GluecksspiralePrice), 444);
+    EXPECT_EQ(int(w.ExtraLottery2Price), 175);
+    EXPECT_EQ(int(w.PriceMarker), 12345);
     const CountryRecord r = landRecord(17);
-    EXPECT_EQ(r.PriceMarker, kValid);
-    EXPECT_EQ(r.PriceForm3, 800);
-    EXPECT_EQ(r.ExtraLottery1Price, 1400);
-    EXPECT_EQ(r.WinParPriceMarker, 12345);
+    EXPECT_EQ(int(r.PriceMarker), kValid);
+    EXPECT_EQ(int(r.PriceForm3), 800);
+    EXPECT_EQ(int(r.ExtraLottery1Price), 1400);
+    EXPECT_EQ(int(r.WinParPriceMarker), 12345);
     EXPECT_EQ(state().ExportTargetName, QStringLiteral("Orlimber"));
 }
 
@@ -322,12 +322,11 @@ TEST_F(CountryFixture, DefaultPricesPerCountry) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.country);
         WinParRecord& w = state().WinParRecord;
-        for (int16_t* f : {&w.PriceForm1, &w.PriceForm2, &w.PriceForm3, &w.GluecksspiralePrice, &w.FeeNormalOneWeek,
-                           &w.FeeNormalWeeks, &w.FeeSystemOneWeek, &w.FeeSystemWeeks, &w.ExtraLottery1Price,
-                           &w.ExtraLottery2Price})
-            *f = 7;
+        w.PriceForm1 = w.PriceForm2 = w.PriceForm3 = w.GluecksspiralePrice = 7;
+        w.FeeNormalOneWeek = w.FeeNormalWeeks = w.FeeSystemOneWeek = w.FeeSystemWeeks = 7;
+        w.ExtraLottery1Price = w.ExtraLottery2Price = 7;
         ASSERT_TRUE(core::CountryPriceBlock(c.country, 0));
-        auto expect = [](int16_t want, int16_t got) { EXPECT_EQ(want < 0 ? 7 : want, got); };
+        auto expect = [](int want, int got) { EXPECT_EQ(want < 0 ? 7 : want, got); };
         expect(c.form1, w.PriceForm1);
         expect(c.form2, w.PriceForm2);
         expect(c.form3, w.PriceForm3);
@@ -338,7 +337,7 @@ TEST_F(CountryFixture, DefaultPricesPerCountry) {
         expect(c.sysWeeks, w.FeeSystemWeeks);
         expect(c.extra1, w.ExtraLottery1Price);
         expect(c.extra2, w.ExtraLottery2Price);
-        EXPECT_EQ(landRecord(c.country).PriceMarker, kValid);
+        EXPECT_EQ(int(landRecord(c.country).PriceMarker), kValid);
     }
 }
 
@@ -415,10 +414,10 @@ TEST_F(CountryFixture, RecordsWithoutMarkersStoreTheCurrentSettings) {
     ASSERT_TRUE(core::CountryTicketBlocks(2, 0));
     EXPECT_EQ(countryFields(state().WinParRecord), countryFields(before));
     const CountryRecord r = landRecord(2);
-    EXPECT_EQ(r.PrinterMarker, kValid);
-    EXPECT_EQ(r.RunWeeksMarker, kValid);
-    EXPECT_EQ(r.TipCountMarker, kValid);
-    EXPECT_EQ(r.TipCount1, 10);
+    EXPECT_EQ(int(r.PrinterMarker), kValid);
+    EXPECT_EQ(int(r.RunWeeksMarker), kValid);
+    EXPECT_EQ(int(r.TipCountMarker), kValid);
+    EXPECT_EQ(int(r.TipCount1), 10);
     EXPECT_EQ(QByteArray(r.SlipPrinterPort, 6), QByteArray("LPT1: "));
     // Record 1 was not touched by the store of record 2.
     EXPECT_EQ(landBytes().left(512), QByteArray(512, '\x11'));
@@ -450,10 +449,10 @@ TEST_F(CountryFixture, GarbageFilesNeverBreakTheTransfers) {
         EXPECT_EQ(rt::getFixed(state().WinParRecord.SlipPrinterWindowsName).size(), 40);
         if (inRange) {
             const CountryRecord r = landRecord(country);
-            EXPECT_EQ(r.PrinterMarker, kValid);
-            EXPECT_EQ(r.PriceMarker, kValid);
-            EXPECT_EQ(r.RunWeeksMarker, kValid);
-            EXPECT_EQ(r.TipCountMarker, kValid);
+            EXPECT_EQ(int(r.PrinterMarker), kValid);
+            EXPECT_EQ(int(r.PriceMarker), kValid);
+            EXPECT_EQ(int(r.RunWeeksMarker), kValid);
+            EXPECT_EQ(int(r.TipCountMarker), kValid);
         } else {
             EXPECT_EQ(landBytes(), bytes);
         }
