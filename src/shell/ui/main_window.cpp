@@ -145,6 +145,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), controller_(std::
             while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     };
     frameHooks().ProcessEvents = [] { QCoreApplication::processEvents(); };
+    qApp->installEventFilter(this);
     setUnloadWindowsHook([this] {
         ending_ = true;
         close();
@@ -163,6 +164,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), controller_(std::
 }
 
 MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
     outputHooks() = OutputHooks{};
     frameHooks().ProcessEvents = nullptr;
     setUnloadWindowsHook(nullptr);
@@ -196,10 +198,14 @@ QMenu* MainWindow::buildMenu(const QString& name, QWidget* parent) {
 }
 
 void MainWindow::buildMenus() {
+    // Menus in the normal weight of the system menus, so that the whole bar fits the window.
+    menuBar()->setFont(windowsFont(QStringLiteral("MS Sans Serif"), 7.75, false));
+    menuBar()->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 1px 3px; spacing: 0px; }"));
     const MenuDef* bar = findMenu(QStringLiteral("TopLevel"));
     for (const MenuItemDef& it : bar->items) {
         QMenu* m = buildMenu(it.subMenu, this);
         m->setTitle(it.caption);
+        m->setFont(menuBar()->font());
         QAction* a = menuBar()->addMenu(m);
         a->setVisible(it.visible);
         actions_.insert({bar->name, it.index}, a);
@@ -403,6 +409,14 @@ void MainWindow::showPopup(const ToolAction& a, ToolButton b) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        // Key preview: the window sees the keys of its controls first.
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && (w == this || isAncestorOf(w)))
+            controller_->keyPressed(static_cast<QKeyEvent*>(event)->key(),
+                                    shiftValue(static_cast<QKeyEvent*>(event)->modifiers()));
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         const int mods = shiftValue(static_cast<QMouseEvent*>(event)->modifiers());
         for (int i = 0; i < kToolButtonCount; ++i)
@@ -425,10 +439,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    controller_->keyPressed(event->key(), shiftValue(event->modifiers()));
-    QMainWindow::keyPressEvent(event);
-}
+void MainWindow::keyPressEvent(QKeyEvent* event) { QMainWindow::keyPressEvent(event); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!ending_) {
