@@ -8,31 +8,86 @@
 #include <cmath>
 
 #include "core/catalogue.h"
+#include "core/utilities.h"
 #include "platform/platform.h"
 #include "platform/surfacemetrics.h"
 #include "runtime/vb.h"
+#include "shell/output_levels.h"
 #include "shell/state.h"
 
 namespace numaris::core {
 
 namespace {
 
-// Flags of other parts of the program that the shared state does not hold yet. They keep the
-// values those parts start with until the real fields arrive.
+// Values of other parts of the program. Until their owners keep them in the shared state they
+// have the values those parts start with; once a field exists (in core or shell state) it is used.
 struct OutsideFlags {
-    bool SuppressFieldCheck = false;
     bool RedrawMode = false;
-    bool EntryErrorPending = false;
     bool OwnSystemMode = false;
     bool ThresholdOnlyOptions = false;
     bool GridClickPending = false;
-    QColor FocusBackColor = QColor(255, 0, 0);
-    QColor FocusForeColor = QColor(255, 255, 0);
-    QColor InputTextColor = QColor(0, 0, 0);
 };
 OutsideFlags& outside() {
     static OutsideFlags f;
     return f;
+}
+
+template <class C, class H>
+bool redrawMode(C& c, H& h) {
+    if constexpr (requires { h.RedrawMode; }) return h.RedrawMode != 0;
+    else if constexpr (requires { c.RedrawMode; }) return c.RedrawMode != 0;
+    else return outside().RedrawMode;
+}
+template <class C, class H>
+void clearRedrawMode(C& c, H& h) {
+    if constexpr (requires { h.RedrawMode; }) h.RedrawMode = 0;
+    else if constexpr (requires { c.RedrawMode; }) c.RedrawMode = 0;
+    else outside().RedrawMode = false;
+}
+template <class C, class H>
+bool gridClickPending(C& c, H& h) {
+    if constexpr (requires { h.GridClickPending; }) return h.GridClickPending != 0;
+    else if constexpr (requires { c.GridClickPending; }) return c.GridClickPending != 0;
+    else return outside().GridClickPending;
+}
+template <class C, class H>
+void clearGridClickPending(C& c, H& h) {
+    if constexpr (requires { h.GridClickPending; }) h.GridClickPending = 0;
+    else if constexpr (requires { c.GridClickPending; }) c.GridClickPending = 0;
+    else outside().GridClickPending = false;
+}
+template <class C, class H>
+bool largeFixedFont(C& c, H& h) {
+    bool own = outside().OwnSystemMode, threshold = outside().ThresholdOnlyOptions;
+    if constexpr (requires { h.OwnSystemMode; }) own = h.OwnSystemMode != 0;
+    else if constexpr (requires { c.OwnSystemMode; }) own = c.OwnSystemMode != 0;
+    if constexpr (requires { h.ThresholdOnlyOptions; }) threshold = h.ThresholdOnlyOptions != 0;
+    else if constexpr (requires { c.ThresholdOnlyOptions; }) threshold = c.ThresholdOnlyOptions != 0;
+    return own || threshold;
+}
+// Colours are QColor or a Windows colour value (&HBBGGRR).
+template <class V>
+QColor toColor(const V& v) {
+    if constexpr (std::is_convertible_v<V, QColor> && !std::is_arithmetic_v<V>) return QColor(v);
+    else {
+        const auto x = static_cast<uint32_t>(v);
+        return QColor(static_cast<int>(x & 0xFF), static_cast<int>((x >> 8) & 0xFF), static_cast<int>((x >> 16) & 0xFF));
+    }
+}
+template <class C>
+QColor focusBackColor(const C& c) {
+    if constexpr (requires { c.FocusBackColor; }) return toColor(c.FocusBackColor);
+    else return QColor(255, 0, 0);
+}
+template <class C>
+QColor focusForeColor(const C& c) {
+    if constexpr (requires { c.FocusForeColor; }) return toColor(c.FocusForeColor);
+    else return QColor(255, 255, 0);
+}
+template <class C>
+QColor inputTextColor(const C& c) {
+    if constexpr (requires { c.InputTextColor; }) return toColor(c.InputTextColor);
+    else return QColor(0, 0, 0);
 }
 
 constexpr int kPreMainAreaHeight = 7200;
@@ -131,13 +186,13 @@ void MessageForm::answer(int index) {
         return;
     }
     CloseMessage();
-    if (outside().EntryErrorPending) s.ListRestart = s.AnswerFlag;
+    if (s.EntryErrorPending) s.ListRestart = s.AnswerFlag;
 }
 
 void MessageForm::activate() {
     State& s = state();
     if (s.MessageStackTop < 0) return;
-    if (s.ControlsUpdating || outside().RedrawMode) helpContext = shell::state().CommandHelpContext;
+    if (s.ControlsUpdating || redrawMode(s, shell::state())) helpContext = shell::state().CommandHelpContext;
     if (!s.ControlsUpdating) return;
     for (int i = 0; i < 5; ++i) {
         AnswerButton& b = AnswerLine[static_cast<size_t>(i)];
@@ -147,20 +202,20 @@ void MessageForm::activate() {
     focusButton = s.DefaultAnswerIndex;
     s.ControlsUpdating = false;
     s.ExtraAnswer = 0;
-    if (modal && s.BeepOn && platform::installed() && platform::get().beeper) platform::get().beeper->beep();
+    if (modal) BeepIfEnabled();
     notifyChanged();
 }
 
 void MessageForm::paint() {
-    OutsideFlags& o = outside();
-    if (state().SkipNextEvent) {
-        state().SkipNextEvent = false;
+    State& s = state();
+    if (s.SkipNextEvent) {
+        s.SkipNextEvent = false;
         return;
     }
     if (topMessageForm() == this) DrawMessageLines();
-    if (state().FirstPaintAfterMessage || state().ControlsUpdating || o.GridClickPending) {
-        focusButton = state().DefaultAnswerIndex;
-        o.GridClickPending = false;
+    if (s.FirstPaintAfterMessage || s.ControlsUpdating || gridClickPending(s, shell::state())) {
+        focusButton = s.DefaultAnswerIndex;
+        clearGridClickPending(s, shell::state());
     }
 }
 
@@ -282,12 +337,11 @@ namespace {
 void layOut(MessageForm& form, int16_t position, int16_t count, const QString& title, int16_t centre,
             int16_t buttonSet, bool modal) {
     State& s = state();
-    OutsideFlags& o = outside();
     const shell::State& sh = shell::state();
 
     if (s.FixedFontMessage) {
         form.fontName = QStringLiteral("Courier New");
-        if (o.OwnSystemMode || o.ThresholdOnlyOptions) form.fontSize = 12.0;
+        if (largeFixedFont(s, sh)) form.fontSize = 12.0;
     } else {
         form.fontName = QStringLiteral("MS Sans Serif");
         form.fontSize = 9.75;
@@ -412,11 +466,11 @@ void layOut(MessageForm& form, int16_t position, int16_t count, const QString& t
     }
 
     if (title == QStringLiteral("FEHLER")) {
-        form.backColor = o.FocusBackColor;
-        form.foreColor = o.FocusForeColor;
+        form.backColor = focusBackColor(s);
+        form.foreColor = focusForeColor(s);
     } else {
         form.backColor = QColor(0, 255, 255);
-        form.foreColor = o.InputTextColor;
+        form.foreColor = inputTextColor(s);
     }
     s.LastMessageTitle = title;
     form.caption = title;
@@ -450,7 +504,7 @@ platform::Prompt promptFor(MessageForm& form) {
 void ShowMessage(int16_t position, int16_t count, const QString& title, int16_t centre, int16_t buttonSet,
                  int16_t modal) {
     State& s = state();
-    OutsideFlags& o = outside();
+    shell::State& sh = shell::state();
     const bool savedControlsUpdating = s.ControlsUpdating;
     const bool isModal = modal == -1;
 
@@ -465,12 +519,13 @@ void ShowMessage(int16_t position, int16_t count, const QString& title, int16_t 
 
     for (;;) {
         if (s.SafeRedraw) DrawMessageLines();
-        s.FirstPaintAfterMessage = !o.RedrawMode;
-        o.RedrawMode = false;
+        s.FirstPaintAfterMessage = !redrawMode(s, sh);
+        clearRedrawMode(s, sh);
         s.ControlsUpdating = true;
         s.MessageAnswered = false;
+        shell::HideXplain();
         s.SkipNextEvent = false;
-        o.SuppressFieldCheck = true;
+        s.SuppressFieldCheck = true;
         form.visible = true;
 
         platform::Interaction* ia = interaction();
@@ -497,8 +552,8 @@ void ShowMessage(int16_t position, int16_t count, const QString& title, int16_t 
             else
                 CloseMessage();
         }
-        if (o.RedrawMode && !s.ResultMessageWait) {
-            o.RedrawMode = false;
+        if (redrawMode(s, sh) && !s.ResultMessageWait) {
+            clearRedrawMode(s, sh);
             if (s.ContinueFlag != 0) {
                 PushMessageForm();
                 continue;
@@ -526,7 +581,7 @@ void CloseMessage() {
         form->notifyChanged();
     }
     s.MessageStackTop = static_cast<int16_t>(std::max(s.MessageStackTop - 1, -1));
-    outside().SuppressFieldCheck = s.MessageStackTop >= 0;
+    s.SuppressFieldCheck = s.MessageStackTop >= 0;
     s.MessageAnswered = false;
 }
 
@@ -539,9 +594,9 @@ int16_t GetMessageTop(const ControlPlace& control, const ControlPlace& dialog) {
 }
 
 void ReportFieldError(const ControlPlace& dialog, const ControlPlace& control, int16_t count) {
-    outside().EntryErrorPending = true;
+    state().EntryErrorPending = true;
     ShowMessage(GetMessageTop(control, dialog), count, QStringLiteral("FEHLER"), -1, 2, -1);
-    outside().EntryErrorPending = false;
+    state().EntryErrorPending = false;
 }
 
 void ReportFieldLength(const QString& name, const QString& value, const QString& digitsText, int16_t exact,

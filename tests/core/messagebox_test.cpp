@@ -400,8 +400,10 @@ TEST(MessageBox, NestedMessageOverANonModalOne) {
     EXPECT_EQ(state().MessageModalFlags[0], 0);
     EXPECT_EQ(state().MessageModalFlags[1], 1);
 
+    EXPECT_TRUE(state().SuppressFieldCheck);  // still a message up
     core::CloseMessage();
     EXPECT_EQ(state().MessageStackTop, -1);
+    EXPECT_FALSE(state().SuppressFieldCheck);
     EXPECT_TRUE(tp.interaction().openNotes().empty());
     core::CloseMessage();  // nothing left: no effect
     EXPECT_EQ(state().MessageStackTop, -1);
@@ -496,9 +498,11 @@ TEST(MessageBox, FieldErrorBelowTheControl) {
         EXPECT_EQ(p.title, "FEHLER");
         EXPECT_EQ(p.buttons, (QStringList{"&Ok", "&Abbrechen"}));
         EXPECT_EQ(formOf(p)->top, 700 + 1200 + 285 + 2000 + 700 + 500);
+        EXPECT_TRUE(state().EntryErrorPending);
         return Reply{0, {}, false};
     });
     core::ReportFieldError(dialog, control, 1);
+    EXPECT_FALSE(state().EntryErrorPending);
     EXPECT_EQ(state().ListRestart, -1);
     EXPECT_EQ(state().AnswerFlag, -1);
 }
