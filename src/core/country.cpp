@@ -365,7 +365,8 @@ bool CountryTicketBlocks(int country, int direction) {
         c.TipCount4 = w.TipCount4;
         ok = WriteCountryRecord(country);
     }
-    writeWinParIfOpen();
+    // Like the other loads: record 1 takes the values at once only once the main window is up.
+    if (direction == 0 && mainFormLoaded()) writeWinParIfOpen();
     CloseCountryFile();
     return ok;
 }

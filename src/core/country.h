@@ -179,7 +179,8 @@ void resetCountryServices();
 
 // The stand-in of LoadCountryTicketDefaults: direction 0 loads the run-time and tip-count blocks of
 // record `country` into WinParRecord (a missing block takes the current values and is written);
-// any other direction stores them from WinParRecord. Closes the file.
+// any other direction stores them from WinParRecord. Closes the file. Record 1 of WINPAR.DAT is
+// written after a load only once the main window is loaded (as for the other blocks).
 bool CountryTicketBlocks(int country, int direction);
 
 // The country dialog " Länderauswahl ": the logic behind the window.
