@@ -15,6 +15,30 @@
 
 using namespace numaris;
 
+namespace {
+// Polls until the main window is shown, then ends the event loop. A modal window that comes up on
+// the way is noted and closed, so the test can never hang on it.
+void watchForMainWindow(QTimer& timer, QString& title, QStringList& unexpected) {
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&timer, &title, &unexpected] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            unexpected << modal->windowTitle();
+            modal->close();
+            return;
+        }
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMainWindow*>(w) && w->isVisible()) {
+                title = w->windowTitle();
+                timer.stop();
+                QCoreApplication::quit();
+                return;
+            }
+        }
+    });
+    timer.start();
+}
+}  // namespace
+
 TEST(Program, StartsOnAnEmptyDataFolderCreatesItAndQuits) {
     QTemporaryDir tmp;
     const QString previous = rt::dataFolder();
@@ -24,15 +48,13 @@ TEST(Program, StartsOnAnEmptyDataFolderCreatesItAndQuits) {
     options.real.settingsFile = tmp.filePath(QStringLiteral("config/numaris.ini"));
 
     QString title;
-    QTimer::singleShot(0, qApp, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QMainWindow*>(w) && w->isVisible()) title = w->windowTitle();
-        }
-        QCoreApplication::quit();
-    });
+    QStringList unexpected;
+    QTimer watcher;
+    watchForMainWindow(watcher, title, unexpected);
     EXPECT_EQ(core::execProgram(options), 0);
     EXPECT_TRUE(QDir(options.dataFolder).exists());
-    EXPECT_EQ(title, QStringLiteral("Numaris 3.1b"));
+    EXPECT_EQ(title, QStringLiteral("Numaris 3.1b  ---  Lotto am Samstag"));
+    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QStringLiteral(" | ")).toStdString();
     EXPECT_FALSE(platform::installed()) << "the real platform stays installed after the end";
     rt::setDataFolder(previous);
 }
@@ -55,5 +77,27 @@ TEST(Program, DataFolderThatCannotBeCreatedEndsWithAMessageAndCode1) {
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
                 std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
                              [](QWidget* w) { return w->isVisible(); }));
+    EXPECT_EQ(&platform::get(), &tp.platform());
+}
+
+TEST(Program, FirstStartSeedsAndRepairsTheParametersAndShowsTheMainWindow) {
+    test::TestPlatform tp;
+    core::ProgramOptions options;
+    options.platform = &tp.platform();
+    options.dataFolder = tp.dataDir() + QStringLiteral("/neu");
+
+    QString title;
+    QStringList unexpected;
+    QTimer watcher;
+    watchForMainWindow(watcher, title, unexpected);
+    EXPECT_EQ(core::execProgram(options), 0);
+    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Numaris 3.1b"))) << title.toStdString();
+
+    QFile par(options.dataFolder + QStringLiteral("/WINPAR.DAT"));
+    ASSERT_TRUE(par.open(QIODevice::ReadOnly));
+    const QByteArray bytes = par.readAll();
+    EXPECT_EQ(bytes.size(), 1108);
+    EXPECT_NE(bytes, QByteArray(1108, '\0')) << "the first start repairs the seeded record and writes it back";
     EXPECT_EQ(&platform::get(), &tp.platform());
 }

@@ -4,7 +4,15 @@
 #include <QLocale>
 #include <QMainWindow>
 
+#include "core/seed.h"
+#include "core/startup.h"
+#include "core/ui/country_dialog.h"
+#include "core/ui/message_window.h"
+#include "core/ui/startup_window.h"
+#include "platform/qt/qtinteraction.h"
 #include "runtime/datapaths.h"
+#include "shell/program_end.h"
+#include "shell/ui/main_window.h"
 
 namespace numaris::core {
 
@@ -19,17 +27,27 @@ void reportDataFolderError(const QString& folder) {
 }
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------
 // Start-up sequence: everything between "platform and data folder ready" and "main window shown".
-// ---------------------------------------------------------------------------------------------
 std::unique_ptr<QWidget> startSequence(int* exitCode) {
     if (exitCode) *exitCode = 0;
-    auto window = std::make_unique<QMainWindow>();
-    window->setWindowTitle(QStringLiteral("Numaris 3.1b"));
+    QString error;
+    if (!SeedDataFolder(&error)) {
+        reportDataFolderError(error.isEmpty() ? rt::dataFolder() : error);
+        if (exitCode) *exitCode = 1;
+        return nullptr;
+    }
+    StartupResult result;
+    {
+        ui::StartupWindow splash;
+        result = splash.runStartup();
+    }
+    if (result != StartupResult::ShowMainWindow) return nullptr;
+
+    auto window = shell::ui::createMainWindow();
+    shell::setUnloadWindowsHook([w = window.get()] { w->hide(); });
     window->show();
     return window;
 }
-// ---------------------------------------------------------------------------------------------
 
 int execProgram(const ProgramOptions& options) {
     std::unique_ptr<platform::qt::RealPlatform> real;
@@ -39,6 +57,8 @@ int execProgram(const ProgramOptions& options) {
     } else {
         real = std::make_unique<platform::qt::RealPlatform>(options.real);
         real->install();
+        core::registerMessageWindow(real->interaction());
+        core::ui::registerCountryDialog(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
 
