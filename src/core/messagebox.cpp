@@ -1,5 +1,6 @@
 #include "core/messagebox.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -11,6 +12,8 @@
 #include "core/utilities.h"
 #include "platform/platform.h"
 #include "platform/surfacemetrics.h"
+#include "runtime/datapaths.h"
+#include "runtime/recordfile.h"
 #include "runtime/vb.h"
 #include "shell/output_levels.h"
 #include "shell/state.h"
@@ -88,6 +91,20 @@ template <class C>
 QColor inputTextColor(const C& c) {
     if constexpr (requires { c.InputTextColor; }) return toColor(c.InputTextColor);
     else return QColor(0, 0, 0);
+}
+
+// The current system file's values (owned by the lottery systems).
+template <class C, class H>
+QString systemPath(const C& c, const H& h) {
+    if constexpr (requires { c.SystemPath; }) return c.SystemPath;
+    else if constexpr (requires { h.SystemPath; }) return h.SystemPath;
+    else return QString();
+}
+template <class C, class H>
+QString systemName(const C& c, const H& h) {
+    if constexpr (requires { c.SystemName; }) return c.SystemName;
+    else if constexpr (requires { h.SystemName; }) return h.SystemName;
+    else return QString();
 }
 
 constexpr int kPreMainAreaHeight = 7200;
@@ -614,6 +631,58 @@ void ReportFieldLength(const QString& name, const QString& value, const QString&
         SetSuperzahlMissingMessage();
         lineCount = 1;
     }
+}
+
+}  // namespace numaris::core
+
+namespace numaris::core {
+
+namespace {
+// The delete question for a system file: line 1 names the system by its kind, line 2 asks.
+void systemFileQuestion(int16_t kindCode) {
+    State& s = state();
+    QString lead;
+    QString second;
+    switch (kindCode) {
+    case 6015:
+        lead = QStringLiteral("Auswahl-Zahlen für ");
+        second = QStringLiteral(" in  Schein") + s.TicketNumberText;
+        break;
+    case 6016:
+        lead = s.ExtraLotteryName + QStringLiteral(" für ");
+        second = QStringLiteral(" in  Schein") + s.TicketNumberText;
+        break;
+    case 6014:
+        lead = QStringLiteral("Auswahl- ");
+        break;
+    default:
+        lead = QStringLiteral("Spielfertiges  ");
+        break;
+    }
+    s.MessageLines[1] = lead + QStringLiteral("System '") + systemName(s, shell::state()) + QStringLiteral("'");
+    s.MessageLines[2] = second + QStringLiteral(" ") + QStringLiteral("löschen?");
+}
+
+// The file a stored system path names; empty when it would leave the data folder.
+QString systemFileOnDisk(const QString& stored) {
+    if (stored.trimmed().isEmpty()) return QString();
+    const QString native = QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (QFileInfo(native).isAbsolute()) return native;
+    return rt::resolvePath(stored);
+}
+}  // namespace
+
+void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode) {
+    systemFileQuestion(kindCode);
+    ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 1, -1);
+    State& s = state();
+    if (s.ContinueFlag != -1 || s.AnswerFlag != -1) return;
+    const QString path = systemFileOnDisk(systemPath(s, shell::state()));
+    if (!path.isEmpty() && rt::fileExists(path)) {
+        rt::FileTable::instance().close(fileNumber);
+        rt::deleteFile(path);
+    }
+    openFlag = 0;
 }
 
 }  // namespace numaris::core

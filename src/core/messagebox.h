@@ -122,4 +122,9 @@ void ReportFieldError(const ControlPlace& dialog, const ControlPlace& control, i
 void ReportFieldLength(const QString& name, const QString& value, const QString& digitsText, int16_t exact,
                        int16_t enteredCount, int16_t allowedCount, int16_t& lineCount);
 
+// Asks (HINWEIS, Ja/Nein/Abbrechen) whether the current system file (SystemPath) of the kind
+// 6013..6016 shall be deleted; after "&Ja" closes file number `fileNumber`, deletes the file when it
+// exists and sets openFlag to 0.
+void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
+
 }  // namespace numaris::core

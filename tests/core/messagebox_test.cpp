@@ -528,3 +528,49 @@ TEST(MessageBox, DigitCountErrorOfAnEntryField) {
         EXPECT_EQ(state().MessageLines.at(2), c.line2);
     }
 }
+
+TEST(MessageBox, ConfirmDeleteFileAsksByKind) {
+    struct Case {
+        int16_t kind;
+        int button;
+        QString line1, line2;
+        int16_t openAfter;
+    };
+    const Case cases[] = {
+        {6013, 0, "Spielfertiges  System ''", " löschen?", 0},
+        {6014, 0, "Auswahl- System ''", " löschen?", 0},
+        {6015, 1, "Auswahl-Zahlen für System ''", " in  Schein 5 löschen?", -1},
+        {6016, 2, "Spiel 77 für System ''", " in  Schein 5 löschen?", -1},
+    };
+    for (const Case& c : cases) {
+        test::TestPlatform tp;
+        state().TicketNumberText = " 5";
+        state().ExtraLotteryName = "Spiel 77";
+        Prompt seen;
+        tp.interaction().expect(PromptKind::Message, [&](const Prompt& p) {
+            seen = p;
+            return Reply{c.button, {}, false};
+        });
+        int16_t open = -1;
+        core::ConfirmDeleteFile(9, open, c.kind);
+        EXPECT_EQ(seen.title, "HINWEIS");
+        EXPECT_EQ(seen.lines, (QStringList{c.line1, c.line2})) << c.kind;
+        EXPECT_EQ(seen.buttons, (QStringList{"&Ja", "&Nein", "&Abbrechen"}));
+        EXPECT_EQ(open, c.openAfter) << c.kind;
+    }
+}
+
+TEST(MessageBox, FixedFontForTables) {
+    test::TestPlatform tp;
+    state().FixedFontMessage = true;
+    state().MessageLines[1] = "1  2  3";
+    const MessageForm& f = showNote(-1, 1, "HINWEIS", 2, 0);
+    EXPECT_EQ(f.fontName, "Courier New");
+    // Block lines of a fixed-font table are centred as a block.
+    EXPECT_NEAR(f.drawn[0].x, f.innerWidth() / 2.0 - state().MessageTextWidth / 2.0, 1.0);
+    core::CloseMessage();
+    state().FixedFontMessage = false;
+    const MessageForm& g = showNote(-1, 1, "HINWEIS");
+    EXPECT_EQ(g.fontName, "MS Sans Serif");
+    core::CloseMessage();
+}
