@@ -9,17 +9,24 @@ namespace numaris::core {
 
 namespace {
 
-TextLines& lines() { return state().MessageLines; }
+TextLines& lines() {
+    return state().MessageLines;
+}
 
 }  // namespace
 
-QString bare(long long value) { return QString::number(value); }
+QString bare(long long value) {
+    return QString::number(value);
+}
 
-void SetPrintStartedMessage() { lines()[1] = QStringLiteral("Druckausgabe gestartet"); }
+void SetPrintStartedMessage() {
+    lines()[1] = QStringLiteral("Druckausgabe gestartet");
+}
 
 void SetSecondInstanceMessage() {
     lines()[1] = QStringLiteral("Es ist schon eine Kopie des Programmes aktiv!");
-    lines()[2] = QStringLiteral("Diese Kopie von '") + state().ProgramName + QStringLiteral("' wird wieder beendet.");
+    lines()[2] =
+        QStringLiteral("Diese Kopie von '") + state().ProgramName + QStringLiteral("' wird wieder beendet.");
 }
 
 void SetMissingFontsMessage(int16_t courierPresent, const QString& courierName, int16_t sansPresent,
@@ -35,13 +42,18 @@ void SetMissingFontsMessage(int16_t courierPresent, const QString& courierName, 
         missing = sansName;
 
     TextLines& l = lines();
-    l[1] = plural ? QStringLiteral("Die folgenden Standard-WINDOWS-Schriften Sind in Ihrem System nicht installiert:")
-                  : QStringLiteral("Die folgende Standard-WINDOWS-Schrift ist in Ihrem System nicht installiert:");
+    l[1] =
+        plural
+            ? QStringLiteral(
+                  "Die folgenden Standard-WINDOWS-Schriften Sind in Ihrem System nicht installiert:")
+            : QStringLiteral("Die folgende Standard-WINDOWS-Schrift ist in Ihrem System nicht installiert:");
     l[2] = QString();
     l[3] = missing;
     l[4] = QString();
-    l[5] = plural ? QStringLiteral("Bitte installieren Sie diese Schriften über die Systemsteuerung in Ihr System.")
-                  : QStringLiteral("Bitte installieren Sie diese Schrift über die Systemsteuerung in Ihr System.");
+    l[5] =
+        plural
+            ? QStringLiteral("Bitte installieren Sie diese Schriften über die Systemsteuerung in Ihr System.")
+            : QStringLiteral("Bitte installieren Sie diese Schrift über die Systemsteuerung in Ihr System.");
     l[6] = QString();
     l[7] = QStringLiteral("'") + state().ProgramName +
            QStringLiteral("' startet jetzt dennoch, in der Hoffnung, daß in Ihrem System");
@@ -53,16 +65,20 @@ void SetMissingFontsMessage(int16_t courierPresent, const QString& courierName, 
     state().LineCount = 12;
     if (sansMissing) {
         l[13] = QString();
-        l[14] = QStringLiteral("Prüfen Sie auch, ob Sie in der Systemsteuerung für die Schriftarten/True-Type");
-        l[15] = QStringLiteral("die Option 'Nur True-Type-Schriften in Anwendungen anzeigen' aktiviert haben.");
-        l[16] = QStringLiteral("Wenn ja, deaktivieren Sie diese, damit '") + sansName + QStringLiteral("' verfügbar wird.");
+        l[14] =
+            QStringLiteral("Prüfen Sie auch, ob Sie in der Systemsteuerung für die Schriftarten/True-Type");
+        l[15] =
+            QStringLiteral("die Option 'Nur True-Type-Schriften in Anwendungen anzeigen' aktiviert haben.");
+        l[16] = QStringLiteral("Wenn ja, deaktivieren Sie diese, damit '") + sansName +
+                QStringLiteral("' verfügbar wird.");
         state().LineCount = 16;
     }
 }
 
 void AskCountryAlreadyConverted() {
     TextLines& l = lines();
-    l[1] = QStringLiteral("Spielscheine für Land ") + state().CountryName + QStringLiteral(" wurden schon konvertiert.");
+    l[1] = QStringLiteral("Spielscheine für Land ") + state().CountryName +
+           QStringLiteral(" wurden schon konvertiert.");
     l[2] = QStringLiteral("(Haben Sie das richtige Bundesland eingestellt?)");
     l[3] = QString();
     l[4] = QStringLiteral("Trotzdem weitermachen?");
@@ -71,7 +87,8 @@ void AskCountryAlreadyConverted() {
 void SetNoConvertFilesMessage() {
     TextLines& l = lines();
     l[1] = QStringLiteral("Keine Dateien für Konvertierung gefunden!");
-    l[2] = QStringLiteral("Sie müssen zuerst die Dateien mit der Endung '") + state().CountryFileExt + QStringLiteral("'");
+    l[2] = QStringLiteral("Sie müssen zuerst die Dateien mit der Endung '") + state().CountryFileExt +
+           QStringLiteral("'");
     l[3] = QStringLiteral("aus den Spielscheinverzeichnissen des gewünschten Landes");
     l[4] = QStringLiteral("in die entsprechenden Spielscheinverzeichnisse des neuen");
     l[5] = QStringLiteral("Lottoverzeichnisses kopieren und diese Funktion wiederholen.");
@@ -134,8 +151,8 @@ QString noDataMissingPart(const NoDataFacts& f) {
     if (((f.DrawListMode || f.DrawEvaluationMode) && f.DrawHistoryAvailable) ||
         ((f.QuotaListMode || f.WinExpectationMode) && f.PayoutHistoryAvailable) ||
         (f.WinningGamesOnly && f.HypotheticalEvaluation) || f.StatisticsDisplayMode || f.StatisticsEditMode ||
-        f.PartnerAnalysisMode || f.StandardGameMode || f.StandardGamesOnly || f.GenerateMode || f.DrawCompareMode ||
-        f.StandardListMode || f.OwnSystemListMode || f.GeneratedListMode)
+        f.PartnerAnalysisMode || f.StandardGameMode || f.StandardGamesOnly || f.GenerateMode ||
+        f.DrawCompareMode || f.StandardListMode || f.OwnSystemListMode || f.GeneratedListMode)
         return QString();
     QString part;
     if (f.CommandId != 4009 && !(f.TipRangeValid || f.DrawListMode || f.QuotaListMode || f.MultiTicketRun ||
@@ -157,7 +174,9 @@ void WarnNoData(const NoDataFacts& facts) {
     state().ContinueFlag = 0;
 }
 
-void WarnNoData() { WarnNoData(currentNoDataFacts()); }
+void WarnNoData() {
+    WarnNoData(currentNoDataFacts());
+}
 
 void SetDigitsMessage(const QString& countText) {
     lines()[2] = QStringLiteral("Sie müssen") + countText + QStringLiteral(" Ziffer(n) eingeben!");
@@ -167,27 +186,31 @@ void SetMaxDigitsMessage(const QString& countText) {
     lines()[2] = QStringLiteral("Sie dürfen höchstens") + countText + QStringLiteral(" Ziffer(n) eingeben!");
 }
 
-void SetSuperzahlMissingMessage() { lines()[1] = QStringLiteral("Die Superzahl muß eingegeben werden!"); }
+void SetSuperzahlMissingMessage() {
+    lines()[1] = QStringLiteral("Die Superzahl muß eingegeben werden!");
+}
 
 void SetNumberRangeMessage() {
-    lines()[1] = QStringLiteral("Zahl muss zwischen '1' und'") + rt::Str(state().HighestNumber) + QStringLiteral("' sein!");
+    lines()[1] = QStringLiteral("Zahl muss zwischen '1' und'") + rt::Str(state().HighestNumber) +
+                 QStringLiteral("' sein!");
 }
 
 void SetRangeMessage(int16_t lower, double upper) {
-    lines()[1] = QStringLiteral("Wert muß zwischen") + rt::Str(lower) + QStringLiteral(" und") + rt::Str(upper) +
-                 QStringLiteral(" sein!");
+    lines()[1] = QStringLiteral("Wert muß zwischen") + rt::Str(lower) + QStringLiteral(" und") +
+                 rt::Str(upper) + QStringLiteral(" sein!");
 }
 
 void SetValueRangeMessage(double maximum) {
     if (maximum > 1)
-        lines()[1] = QStringLiteral("Wert kann nur zwischen 1 und") + rt::Str(maximum) + QStringLiteral(" sein.");
+        lines()[1] =
+            QStringLiteral("Wert kann nur zwischen 1 und") + rt::Str(maximum) + QStringLiteral(" sein.");
     else
         lines()[1] = QStringLiteral("Wert kann nur") + rt::Str(maximum) + QStringLiteral(" sein.");
 }
 
 void SetNumberTooLongMessage(int16_t maxLength) {
     state().WorkText += QStringLiteral("-Eingabe: Zahl ist zu lang. (Maximal") + rt::Str(maxLength) +
-                          QStringLiteral(" Stellen erlaubt)");
+                        QStringLiteral(" Stellen erlaubt)");
 }
 
 void SetMinMaxAllowedMessage(double maximum, QString& text) {

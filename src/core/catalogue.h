@@ -12,6 +12,8 @@
 // - a line is literal runs and values joined with nothing between them; a number in the signed form
 //   goes through rt::Str (one leading blank when not negative), the bare form through bare(),
 //   patterns through rt::Format.
+// The entries of the other domains follow in catalogue_tickets.h, catalogue_systems.h,
+// catalogue_draws.h, catalogue_slips.h and catalogue_fatal.h, written the same way.
 #include <QString>
 #include <cstdint>
 
@@ -62,13 +64,13 @@ QString noDataMissingPart(const NoDataFacts& facts);
 void WarnNoData(const NoDataFacts& facts);
 
 // Number-field texts.
-void SetDigitsMessage(const QString& countText);     // line 2
-void SetMaxDigitsMessage(const QString& countText);  // line 2
-void SetSuperzahlMissingMessage();                   // line 1
-void SetNumberRangeMessage();                        // line 1, reads HighestNumber
-void SetRangeMessage(int16_t lower, double upper);   // line 1
-void SetValueRangeMessage(double maximum);           // line 1
-void SetNumberTooLongMessage(int16_t maxLength);     // appends to WorkText
+void SetDigitsMessage(const QString& countText);              // line 2
+void SetMaxDigitsMessage(const QString& countText);           // line 2
+void SetSuperzahlMissingMessage();                            // line 1
+void SetNumberRangeMessage();                                 // line 1, reads HighestNumber
+void SetRangeMessage(int16_t lower, double upper);            // line 1
+void SetValueRangeMessage(double maximum);                    // line 1
+void SetNumberTooLongMessage(int16_t maxLength);              // appends to WorkText
 void SetMinMaxAllowedMessage(double maximum, QString& text);  // appends to text
 
 }  // namespace numaris::core

@@ -37,74 +37,104 @@ OutsideFlags& outside() {
 
 template <class C, class H>
 bool redrawMode(C& c, H& h) {
-    if constexpr (requires { h.RedrawMode; }) return h.RedrawMode != 0;
-    else if constexpr (requires { c.RedrawMode; }) return c.RedrawMode != 0;
-    else return outside().RedrawMode;
+    if constexpr (requires { h.RedrawMode; })
+        return h.RedrawMode != 0;
+    else if constexpr (requires { c.RedrawMode; })
+        return c.RedrawMode != 0;
+    else
+        return outside().RedrawMode;
 }
 template <class C, class H>
 void clearRedrawMode(C& c, H& h) {
-    if constexpr (requires { h.RedrawMode; }) h.RedrawMode = 0;
-    else if constexpr (requires { c.RedrawMode; }) c.RedrawMode = 0;
-    else outside().RedrawMode = false;
+    if constexpr (requires { h.RedrawMode; })
+        h.RedrawMode = 0;
+    else if constexpr (requires { c.RedrawMode; })
+        c.RedrawMode = 0;
+    else
+        outside().RedrawMode = false;
 }
 template <class C, class H>
 bool gridClickPending(C& c, H& h) {
-    if constexpr (requires { h.GridClickPending; }) return h.GridClickPending != 0;
-    else if constexpr (requires { c.GridClickPending; }) return c.GridClickPending != 0;
-    else return outside().GridClickPending;
+    if constexpr (requires { h.GridClickPending; })
+        return h.GridClickPending != 0;
+    else if constexpr (requires { c.GridClickPending; })
+        return c.GridClickPending != 0;
+    else
+        return outside().GridClickPending;
 }
 template <class C, class H>
 void clearGridClickPending(C& c, H& h) {
-    if constexpr (requires { h.GridClickPending; }) h.GridClickPending = 0;
-    else if constexpr (requires { c.GridClickPending; }) c.GridClickPending = 0;
-    else outside().GridClickPending = false;
+    if constexpr (requires { h.GridClickPending; })
+        h.GridClickPending = 0;
+    else if constexpr (requires { c.GridClickPending; })
+        c.GridClickPending = 0;
+    else
+        outside().GridClickPending = false;
 }
 template <class C, class H>
 bool largeFixedFont(C& c, H& h) {
     bool own = outside().OwnSystemMode, threshold = outside().ThresholdOnlyOptions;
-    if constexpr (requires { h.OwnSystemMode; }) own = h.OwnSystemMode != 0;
-    else if constexpr (requires { c.OwnSystemMode; }) own = c.OwnSystemMode != 0;
-    if constexpr (requires { h.ThresholdOnlyOptions; }) threshold = h.ThresholdOnlyOptions != 0;
-    else if constexpr (requires { c.ThresholdOnlyOptions; }) threshold = c.ThresholdOnlyOptions != 0;
+    if constexpr (requires { h.OwnSystemMode; })
+        own = h.OwnSystemMode != 0;
+    else if constexpr (requires { c.OwnSystemMode; })
+        own = c.OwnSystemMode != 0;
+    if constexpr (requires { h.ThresholdOnlyOptions; })
+        threshold = h.ThresholdOnlyOptions != 0;
+    else if constexpr (requires { c.ThresholdOnlyOptions; })
+        threshold = c.ThresholdOnlyOptions != 0;
     return own || threshold;
 }
 // Colours are QColor or a Windows colour value (&HBBGGRR).
 template <class V>
 QColor toColor(const V& v) {
-    if constexpr (std::is_convertible_v<V, QColor> && !std::is_arithmetic_v<V>) return QColor(v);
+    if constexpr (std::is_convertible_v<V, QColor> && !std::is_arithmetic_v<V>)
+        return QColor(v);
     else {
         const auto x = static_cast<uint32_t>(v);
-        return QColor(static_cast<int>(x & 0xFF), static_cast<int>((x >> 8) & 0xFF), static_cast<int>((x >> 16) & 0xFF));
+        return QColor(static_cast<int>(x & 0xFF), static_cast<int>((x >> 8) & 0xFF),
+                      static_cast<int>((x >> 16) & 0xFF));
     }
 }
 template <class C>
 QColor focusBackColor(const C& c) {
-    if constexpr (requires { c.FocusBackColor; }) return toColor(c.FocusBackColor);
-    else return QColor(255, 0, 0);
+    if constexpr (requires { c.FocusBackColor; })
+        return toColor(c.FocusBackColor);
+    else
+        return QColor(255, 0, 0);
 }
 template <class C>
 QColor focusForeColor(const C& c) {
-    if constexpr (requires { c.FocusForeColor; }) return toColor(c.FocusForeColor);
-    else return QColor(255, 255, 0);
+    if constexpr (requires { c.FocusForeColor; })
+        return toColor(c.FocusForeColor);
+    else
+        return QColor(255, 255, 0);
 }
 template <class C>
 QColor inputTextColor(const C& c) {
-    if constexpr (requires { c.InputTextColor; }) return toColor(c.InputTextColor);
-    else return QColor(0, 0, 0);
+    if constexpr (requires { c.InputTextColor; })
+        return toColor(c.InputTextColor);
+    else
+        return QColor(0, 0, 0);
 }
 
 // The current system file's values (owned by the lottery systems).
 template <class C, class H>
 QString systemPath(const C& c, const H& h) {
-    if constexpr (requires { c.SystemPath; }) return c.SystemPath;
-    else if constexpr (requires { h.SystemPath; }) return h.SystemPath;
-    else return QString();
+    if constexpr (requires { c.SystemPath; })
+        return c.SystemPath;
+    else if constexpr (requires { h.SystemPath; })
+        return h.SystemPath;
+    else
+        return QString();
 }
 template <class C, class H>
 QString systemName(const C& c, const H& h) {
-    if constexpr (requires { c.SystemName; }) return c.SystemName;
-    else if constexpr (requires { h.SystemName; }) return h.SystemName;
-    else return QString();
+    if constexpr (requires { c.SystemName; })
+        return c.SystemName;
+    else if constexpr (requires { h.SystemName; })
+        return h.SystemName;
+    else
+        return QString();
 }
 
 constexpr int kPreMainAreaHeight = 7200;
@@ -116,7 +146,9 @@ platform::Interaction* interaction() {
     return platform::installed() ? platform::get().interaction : nullptr;
 }
 
-int roundTwips(double v) { return rt::CLng(v); }
+int roundTwips(double v) {
+    return rt::CLng(v);
+}
 
 }  // namespace
 
@@ -143,7 +175,9 @@ double messageTextWidth(const QString& windowsFont, double points, bool bold, co
     return text.size() * points * 20.0 * 0.55;
 }
 
-MessageForm::MessageForm(int level) : level_(level) { AnswerLine[0].height = FirstButtonHeight; }
+MessageForm::MessageForm(int level) : level_(level) {
+    AnswerLine[0].height = FirstButtonHeight;
+}
 
 double MessageForm::textWidth(const QString& text) const {
     return messageTextWidth(fontName, fontSize, fontBold, text);
@@ -178,22 +212,22 @@ void MessageForm::answer(int index) {
     State& s = state();
     s.AnswerFlag = 0;
     switch (index) {
-    case 0:
-        s.AnswerFlag = -1;
-        break;
-    case 1:
-        break;
-    case 2:
-        s.AnswerFlag = static_cast<int16_t>(s.AbortRequested | s.BreakFlag);
-        if (shell::state().PrintJobOpen)
-            s.AbortRequested = -1;
-        else
-            s.BreakFlag = -1;
-        s.ContinueFlag = 0;
-        break;
-    default:
-        s.ExtraAnswer = static_cast<int16_t>(2 - index);
-        break;
+        case 0:
+            s.AnswerFlag = -1;
+            break;
+        case 1:
+            break;
+        case 2:
+            s.AnswerFlag = static_cast<int16_t>(s.AbortRequested | s.BreakFlag);
+            if (shell::state().PrintJobOpen)
+                s.AbortRequested = -1;
+            else
+                s.BreakFlag = -1;
+            s.ContinueFlag = 0;
+            break;
+        default:
+            s.ExtraAnswer = static_cast<int16_t>(2 - index);
+            break;
     }
     s.MessageAnswered = true;
     s.ControlsUpdating = false;
@@ -278,16 +312,19 @@ void PushMessageForm() {
     // Levels 0 and 1 exist from the start.
     if (s.MessageFormStack.size() < 2) {
         while (s.MessageFormStack.size() < 2)
-            s.MessageFormStack.push_back(std::make_shared<MessageForm>(static_cast<int>(s.MessageFormStack.size())));
+            s.MessageFormStack.push_back(
+                std::make_shared<MessageForm>(static_cast<int>(s.MessageFormStack.size())));
     }
     s.MessageStackTop = static_cast<int16_t>(s.MessageStackTop + 1);
     const int level = s.MessageStackTop;
     if (level > s.MessageStackCapacity || level >= static_cast<int>(s.MessageFormStack.size())) {
         while (static_cast<int>(s.MessageFormStack.size()) <= level)
-            s.MessageFormStack.push_back(std::make_shared<MessageForm>(static_cast<int>(s.MessageFormStack.size())));
+            s.MessageFormStack.push_back(
+                std::make_shared<MessageForm>(static_cast<int>(s.MessageFormStack.size())));
         s.MessageStackCapacity = static_cast<int16_t>(std::max<int>(s.MessageStackCapacity, level));
     }
-    if (static_cast<int>(s.MessageModalFlags.size()) <= level) s.MessageModalFlags.resize(static_cast<size_t>(level) + 1, 0);
+    if (static_cast<int>(s.MessageModalFlags.size()) <= level)
+        s.MessageModalFlags.resize(static_cast<size_t>(level) + 1, 0);
     s.ActiveMessageForm = s.MessageFormStack[static_cast<size_t>(level)];
 }
 
@@ -383,28 +420,29 @@ void layOut(MessageForm& form, int16_t position, int16_t count, const QString& t
     SetAnswerButtons(form);
     s.DefaultAnswerIndex = 0;
     switch (buttonSet) {
-    case 0:
-    case 3:
-        s.AnswerButtonVisible[2] = true;
-        s.DefaultAnswerIndex = 2;
-        break;
-    case 1:
-        s.AnswerButtonVisible[0] = s.AnswerButtonVisible[1] = s.AnswerButtonVisible[2] = true;
-        if (s.DefaultAnswerKey != QStringLiteral("J")) s.DefaultAnswerIndex = 1;
-        break;
-    case 2:
-        s.AnswerButtonVisible[0] = s.AnswerButtonVisible[2] = true;
-        if (s.YesButtonCaption.isEmpty()) form.AnswerLine[0].caption = QStringLiteral("&Ok");
-        break;
-    default:
-        break;
+        case 0:
+        case 3:
+            s.AnswerButtonVisible[2] = true;
+            s.DefaultAnswerIndex = 2;
+            break;
+        case 1:
+            s.AnswerButtonVisible[0] = s.AnswerButtonVisible[1] = s.AnswerButtonVisible[2] = true;
+            if (s.DefaultAnswerKey != QStringLiteral("J")) s.DefaultAnswerIndex = 1;
+            break;
+        case 2:
+            s.AnswerButtonVisible[0] = s.AnswerButtonVisible[2] = true;
+            if (s.YesButtonCaption.isEmpty()) form.AnswerLine[0].caption = QStringLiteral("&Ok");
+            break;
+        default:
+            break;
     }
     s.DefaultAnswerKey.clear();
     s.YesButtonCaption.clear();
     s.NoButtonCaption.clear();
     s.CancelButtonCaption.clear();
 
-    const int buttonLines = buttonSet == 0 ? 0 : rt::CInt(static_cast<double>(MessageForm::ButtonHeight) / lineH + 1);
+    const int buttonLines =
+        buttonSet == 0 ? 0 : rt::CInt(static_cast<double>(MessageForm::ButtonHeight) / lineH + 1);
 
     int rowWidth = 0;
     {
@@ -466,8 +504,9 @@ void layOut(MessageForm& form, int16_t position, int16_t count, const QString& t
     if (mainLoaded) {
         form.top = sh.OutputFormTop + offset;
     } else {
-        const int screenH = platform::installed() && platform::get().system ? platform::get().system->screenHeightTwips()
-                                                                            : kPreMainAreaHeight;
+        const int screenH = platform::installed() && platform::get().system
+                                ? platform::get().system->screenHeightTwips()
+                                : kPreMainAreaHeight;
         form.top = (screenH - form.height) / 2;
     }
 
@@ -605,8 +644,8 @@ void CloseMessage() {
 // ---------------------------------------------------------------------------------------------------
 
 int16_t GetMessageTop(const ControlPlace& control, const ControlPlace& dialog) {
-    const long long v =
-        -(static_cast<long long>(control.top) + control.height + dialog.top + shell::state().OutputFormTop + 500);
+    const long long v = -(static_cast<long long>(control.top) + control.height + dialog.top +
+                          shell::state().OutputFormTop + 500);
     return static_cast<int16_t>(std::clamp<long long>(v, INT16_MIN, INT16_MAX));
 }
 
@@ -621,8 +660,8 @@ void ReportFieldLength(const QString& name, const QString& value, const QString&
     State& s = state();
     lineCount = 2;
     s.MessageLines[1] = name + QStringLiteral(" = ") + QStringLiteral("'") + value + QStringLiteral("'") +
-                        QStringLiteral(" (") + bare(enteredCount) + QStringLiteral(" Ziffern") + QStringLiteral(")") +
-                        QStringLiteral(".");
+                        QStringLiteral(" (") + bare(enteredCount) + QStringLiteral(" Ziffern") +
+                        QStringLiteral(")") + QStringLiteral(".");
     if (allowedCount < enteredCount) {
         SetMaxDigitsMessage(digitsText);
     } else if (exact) {
@@ -638,28 +677,30 @@ void ReportFieldLength(const QString& name, const QString& value, const QString&
 namespace numaris::core {
 
 namespace {
-// The delete question for a system file: line 1 names the system by its kind, line 2 asks.
+// The delete question for a system file: line 1 names the system by its kind, line 2 asks. Same
+// wording as SetSystemFileMessage(-1, kind) of the systems texts; use that once it exists.
 void systemFileQuestion(int16_t kindCode) {
     State& s = state();
     QString lead;
     QString second;
     switch (kindCode) {
-    case 6015:
-        lead = QStringLiteral("Auswahl-Zahlen für ");
-        second = QStringLiteral(" in  Schein") + s.TicketNumberText;
-        break;
-    case 6016:
-        lead = s.ExtraLotteryName + QStringLiteral(" für ");
-        second = QStringLiteral(" in  Schein") + s.TicketNumberText;
-        break;
-    case 6014:
-        lead = QStringLiteral("Auswahl- ");
-        break;
-    default:
-        lead = QStringLiteral("Spielfertiges  ");
-        break;
+        case 6015:
+            lead = QStringLiteral("Auswahl-Zahlen für ");
+            second = QStringLiteral(" in  Schein") + s.TicketNumberText;
+            break;
+        case 6016:
+            lead = s.ExtraLotteryName + QStringLiteral(" für ");
+            second = QStringLiteral(" in  Schein") + s.TicketNumberText;
+            break;
+        case 6014:
+            lead = QStringLiteral("Auswahl- ");
+            break;
+        default:
+            lead = QStringLiteral("Spielfertiges  ");
+            break;
     }
-    s.MessageLines[1] = lead + QStringLiteral("System '") + systemName(s, shell::state()) + QStringLiteral("'");
+    s.MessageLines[1] =
+        lead + QStringLiteral("System '") + systemName(s, shell::state()) + QStringLiteral("'");
     s.MessageLines[2] = second + QStringLiteral(" ") + QStringLiteral("löschen?");
 }
 

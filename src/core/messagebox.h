@@ -20,7 +20,7 @@ namespace numaris::core {
 
 // The window of one nesting level: everything the view draws, in twips.
 class MessageForm {
-public:
+  public:
     // Caption and borders of the window; the inner area is the window size less these.
     static constexpr int NonClientWidth = 90;
     static constexpr int NonClientHeight = 360;
@@ -88,7 +88,7 @@ public:
     const void* changedOwner = nullptr;  // the view that set `changed`
     void notifyChanged() const;
 
-private:
+  private:
     int level_;
 };
 

@@ -1,8 +1,9 @@
+#include "core/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "core/catalogue.h"
 #include "core/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
@@ -40,8 +41,8 @@ TEST(Catalogue, EntriesWriteTheirExactLines) {
              core::AskCountryAlreadyConverted();
          },
          1,
-         {"Spielscheine für Land Bayern wurden schon konvertiert.", "(Haben Sie das richtige Bundesland eingestellt?)",
-          "", "Trotzdem weitermachen?"}},
+         {"Spielscheine für Land Bayern wurden schon konvertiert.",
+          "(Haben Sie das richtige Bundesland eingestellt?)", "", "Trotzdem weitermachen?"}},
         {"SetNoConvertFilesMessage",
          [] {
              state().CountryFileExt = ".AUS";
@@ -56,8 +57,13 @@ TEST(Catalogue, EntriesWriteTheirExactLines) {
           "Dateimanagers oder dem DOS 'XCOPY' Befehl erledigen.", "",
           "(Befehl: XCOPY C:\\ALTLOTTO\\*.GER /S C:\\NEULOTTO\\*.*)"}},
         {"SetDigitsMessage", [] { core::SetDigitsMessage(" 7"); }, 2, {"Sie müssen 7 Ziffer(n) eingeben!"}},
-        {"SetMaxDigitsMessage", [] { core::SetMaxDigitsMessage(" 6"); }, 2, {"Sie dürfen höchstens 6 Ziffer(n) eingeben!"}},
-        {"SetSuperzahlMissingMessage", [] { core::SetSuperzahlMissingMessage(); }, 1,
+        {"SetMaxDigitsMessage",
+         [] { core::SetMaxDigitsMessage(" 6"); },
+         2,
+         {"Sie dürfen höchstens 6 Ziffer(n) eingeben!"}},
+        {"SetSuperzahlMissingMessage",
+         [] { core::SetSuperzahlMissingMessage(); },
+         1,
          {"Die Superzahl muß eingegeben werden!"}},
         {"SetNumberRangeMessage 49",
          [] {
@@ -74,11 +80,16 @@ TEST(Catalogue, EntriesWriteTheirExactLines) {
          1,
          {"Zahl muss zwischen '1' und' 45' sein!"}},
         {"SetRangeMessage", [] { core::SetRangeMessage(1, 49); }, 1, {"Wert muß zwischen 1 und 49 sein!"}},
-        {"SetRangeMessage negative", [] { core::SetRangeMessage(-5, 100000); }, 1,
+        {"SetRangeMessage negative",
+         [] { core::SetRangeMessage(-5, 100000); },
+         1,
          {"Wert muß zwischen-5 und 100000 sein!"}},
         {"SetValueRangeMessage 1", [] { core::SetValueRangeMessage(1); }, 1, {"Wert kann nur 1 sein."}},
         {"SetValueRangeMessage 0", [] { core::SetValueRangeMessage(0); }, 1, {"Wert kann nur 0 sein."}},
-        {"SetValueRangeMessage 12", [] { core::SetValueRangeMessage(12); }, 1, {"Wert kann nur zwischen 1 und 12 sein."}},
+        {"SetValueRangeMessage 12",
+         [] { core::SetValueRangeMessage(12); },
+         1,
+         {"Wert kann nur zwischen 1 und 12 sein."}},
     };
     for (const Case& c : cases) {
         test::TestPlatform tp;
@@ -141,7 +152,9 @@ TEST(Catalogue, TextsAppendedToTheCallersText) {
         double maximum;
         QString appended;
     };
-    const Case cases[] = {{0, ". (Minimal 1 erlaubt)"}, {-3, ". (Minimal 1 erlaubt)"}, {99, ". (Minimal 1, Maximal 99 erlaubt)"}};
+    const Case cases[] = {{0, ". (Minimal 1 erlaubt)"},
+                          {-3, ". (Minimal 1 erlaubt)"},
+                          {99, ". (Minimal 1, Maximal 99 erlaubt)"}};
     for (const Case& c : cases) {
         QString text = "Anzahl";
         core::SetMinMaxAllowedMessage(c.maximum, text);
@@ -159,13 +172,16 @@ TEST(Catalogue, NoOutputOptionKeepsTheDialogOpen) {
         int16_t third;
         bool shown;
     };
-    const Case cases[] = {{true, false, 0, false}, {false, true, 0, false}, {false, false, -1, false}, {false, false, 0, true}};
+    const Case cases[] = {
+        {true, false, 0, false}, {false, true, 0, false}, {false, false, -1, false}, {false, false, 0, true}};
     for (const Case& c : cases) {
         for (int button : {0, 1}) {
             test::TestPlatform tp;
             shell::state().ScreenOutput = c.screen;
             shell::state().PrinterRequested = c.printer;
-            if (c.shown) tp.interaction().expectMessage("HINWEIS", "Sie müssen schon eine Ausgabeoption wählen!", button);
+            if (c.shown)
+                tp.interaction().expectMessage("HINWEIS", "Sie müssen schon eine Ausgabeoption wählen!",
+                                               button);
             int16_t result = 7;
             core::WarnNoOutputOption(c.third, result);
             EXPECT_EQ(result, c.shown ? 0 : -1);
@@ -186,19 +202,36 @@ TEST(Catalogue, NoDataNamesTheMissingPart) {
     const Case cases[] = {
         {"nothing valid", [](F&) {}, "generierten Spiele und Ziehungen"},
         {"both valid", [](F& f) { f.TicketBaseWeekValid = f.TipRangeValid = true; }, ""},
-        {"both valid, command 4009", [](F& f) { f.TicketBaseWeekValid = f.TipRangeValid = true; f.CommandId = 4009; }, ""},
+        {"both valid, command 4009",
+         [](F& f) {
+             f.TicketBaseWeekValid = f.TipRangeValid = true;
+             f.CommandId = 4009;
+         },
+         ""},
         {"tip range valid", [](F& f) { f.TipRangeValid = true; }, "Ziehungen"},
         {"base week valid", [](F& f) { f.TicketBaseWeekValid = true; }, "generierten Spiele"},
         {"command 4009", [](F& f) { f.CommandId = 4009; }, "Ziehungen"},
         {"command 2007", [](F& f) { f.CommandId = 2007; }, "generierten Spiele"},
-        {"command 2007, base week valid", [](F& f) { f.CommandId = 2007; f.TicketBaseWeekValid = true; }, "generierten Spiele"},
-        {"command 4009, tip range valid", [](F& f) { f.CommandId = 4009; f.TipRangeValid = true; }, "Ziehungen"},
+        {"command 2007, base week valid",
+         [](F& f) {
+             f.CommandId = 2007;
+             f.TicketBaseWeekValid = true;
+         },
+         "generierten Spiele"},
+        {"command 4009, tip range valid",
+         [](F& f) {
+             f.CommandId = 4009;
+             f.TipRangeValid = true;
+         },
+         "Ziehungen"},
         {"draw list with history", [](F& f) { f.DrawListMode = f.DrawHistoryAvailable = true; }, ""},
         {"draw list without history", [](F& f) { f.DrawListMode = true; }, "Ziehungen"},
         {"evaluation with history", [](F& f) { f.DrawEvaluationMode = f.DrawHistoryAvailable = true; }, ""},
         {"quota list with payouts", [](F& f) { f.QuotaListMode = f.PayoutHistoryAvailable = true; }, ""},
-        {"win expectation with payouts", [](F& f) { f.WinExpectationMode = f.PayoutHistoryAvailable = true; }, ""},
-        {"winning games hypothetical", [](F& f) { f.WinningGamesOnly = f.HypotheticalEvaluation = true; }, ""},
+        {"win expectation with payouts", [](F& f) { f.WinExpectationMode = f.PayoutHistoryAvailable = true; },
+         ""},
+        {"winning games hypothetical", [](F& f) { f.WinningGamesOnly = f.HypotheticalEvaluation = true; },
+         ""},
         {"statistics display", [](F& f) { f.StatisticsDisplayMode = true; }, ""},
         {"statistics edit", [](F& f) { f.StatisticsEditMode = true; }, ""},
         {"partner analysis", [](F& f) { f.PartnerAnalysisMode = true; }, ""},

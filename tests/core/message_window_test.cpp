@@ -1,3 +1,5 @@
+#include "core/ui/message_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +13,6 @@
 
 #include "core/messagebox.h"
 #include "core/state.h"
-#include "core/ui/message_window.h"
 #include "platform/qt/qtinteraction.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
@@ -48,7 +49,8 @@ void whenModalShown(std::function<void(MessageWindow&)> act, int tries = 200) {
     });
 }
 
-void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+             const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(target, &press);
 }
@@ -88,10 +90,10 @@ TEST(MessageWindow, EnterEscAndAccessKeys) {
         int16_t answer, cont, abort, brk;
     };
     const Case cases[] = {
-        {Qt::Key_Return, Qt::NoModifier, "", 0, 0, -1, 0, 0},       // "&Nein"
-        {Qt::Key_Escape, Qt::NoModifier, "", -1, 0, 0, -1, 0},      // "&Abbrechen" in a print job
-        {Qt::Key_Escape, Qt::NoModifier, "", 0, 0, 0, 0, -1},       // and outside one
-        {Qt::Key_J, Qt::AltModifier, "j", 0, -1, -1, 0, 0},         // Alt+J
+        {Qt::Key_Return, Qt::NoModifier, "", 0, 0, -1, 0, 0},   // "&Nein"
+        {Qt::Key_Escape, Qt::NoModifier, "", -1, 0, 0, -1, 0},  // "&Abbrechen" in a print job
+        {Qt::Key_Escape, Qt::NoModifier, "", 0, 0, 0, 0, -1},   // and outside one
+        {Qt::Key_J, Qt::AltModifier, "j", 0, -1, -1, 0, 0},     // Alt+J
     };
     for (const Case& c : cases) {
         test::TestPlatform tp;
@@ -104,7 +106,8 @@ TEST(MessageWindow, EnterEscAndAccessKeys) {
             // An access key goes through Qt's mnemonic, which clicks a moment later.
             QElapsedTimer waited;
             waited.start();
-            while (w.isVisible() && waited.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+            while (w.isVisible() && waited.elapsed() < 2000)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
             if (w.isVisible()) {
                 ADD_FAILURE() << "key " << c.key << " did not answer";
                 w.button(0)->click();

@@ -1,9 +1,10 @@
+#include "core/messagebox.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
 
 #include "core/catalogue.h"
-#include "core/messagebox.h"
 #include "core/state.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
@@ -18,11 +19,13 @@ using platform::Reply;
 
 namespace {
 
-constexpr int kLine = 224;    // line height of the 9.75-point window font
+constexpr int kLine = 224;  // line height of the 9.75-point window font
 constexpr int kLineTop = 325;
 
 // Fixed metrics: no installed font, so widths are 0.55 em per character.
-void useFixedMetric(test::TestPlatform& tp) { tp.fonts().setFamilies({}); }
+void useFixedMetric(test::TestPlatform& tp) {
+    tp.fonts().setFamilies({});
+}
 
 void setLines(std::initializer_list<QString> lines) {
     int i = 1;
@@ -38,7 +41,9 @@ void mainWindowAt(int top, int height, int width = 9000, int left = 0) {
     sh.OutputFormLeft = left;
 }
 
-MessageForm* formOf(const Prompt& p) { return std::any_cast<MessageForm*>(p.context); }
+MessageForm* formOf(const Prompt& p) {
+    return std::any_cast<MessageForm*>(p.context);
+}
 
 // Shows a non-modal message and returns its window, still shown.
 MessageForm& showNote(int16_t position, int16_t count, const QString& title, int16_t buttonSet = 2,
@@ -54,7 +59,8 @@ TEST(MessageBox, ErrorTitleAloneGetsTheHighlightColours) {
         QString title;
         bool error;
     };
-    const Case cases[] = {{"FEHLER", true}, {"Fehler", false}, {"HINWEIS", false}, {"FEHLER ", false}, {"", false}};
+    const Case cases[] = {
+        {"FEHLER", true}, {"Fehler", false}, {"HINWEIS", false}, {"FEHLER ", false}, {"", false}};
     for (const Case& c : cases) {
         test::TestPlatform tp;
         setLines({"Text"});
@@ -138,7 +144,7 @@ TEST(MessageBox, KeysWithoutAButtonDoNothing) {
     test::TestPlatform tp;
     setLines({"x"});
     MessageForm& f = showNote(-1, 1, "HINWEIS", 2);
-    EXPECT_EQ(f.buttonForKey(Qt::Key_N, true, "n"), -1);  // no "&Nein" in the Ok set
+    EXPECT_EQ(f.buttonForKey(Qt::Key_N, true, "n"), -1);   // no "&Nein" in the Ok set
     EXPECT_EQ(f.buttonForKey(Qt::Key_O, false, "o"), -1);  // without Alt
     EXPECT_EQ(f.buttonForKey(Qt::Key_O, true, "O"), 0);
     core::CloseMessage();
@@ -152,7 +158,7 @@ TEST(MessageBox, CancelRequestsAbortDuringPrintJobAndBreakOtherwise) {
     const Case cases[] = {
         {0, 0, 0, 0, -1, 0},
         {-1, 0, 0, -1, 0, 0},
-        {0, 0, -1, 0, -1, -1},   // a break already pending answers -1
+        {0, 0, -1, 0, -1, -1},  // a break already pending answers -1
         {-1, -1, 0, -1, 0, -1},
     };
     for (const Case& c : cases) {
@@ -205,8 +211,8 @@ TEST(MessageBox, CaptionOverridesHoldForOneMessage) {
         return Reply{0, {}, false};
     });
     core::ShowMessage(-1, 1, "HINWEIS", -1, 1, -1);
-    EXPECT_EQ(seen.buttons,
-              (QStringList{"&Akzeptieren", "&Weiter generieren", "&Stop", "&Ohne Rückfrage weiter und noch viel länger"}));
+    EXPECT_EQ(seen.buttons, (QStringList{"&Akzeptieren", "&Weiter generieren", "&Stop",
+                                         "&Ohne Rückfrage weiter und noch viel länger"}));
     EXPECT_EQ(state().AnswerFlag, -1);
     EXPECT_TRUE(state().YesButtonCaption.isEmpty());
     EXPECT_TRUE(state().NoButtonCaption.isEmpty());
@@ -232,8 +238,8 @@ TEST(MessageBox, PositionsInLinesAndTwips) {
         int top;  // below the output window's top
     };
     const Case cases[] = {
-        {5, 5 * kLine + kLineTop}, {0, kLineTop},     {800, 800},     {100, 100},
-        {-2, 2 * kLine + kLineTop}, {-99, 99 * kLine + kLineTop}, {-1500, 1500},
+        {5, 5 * kLine + kLineTop},    {0, kLineTop}, {800, 800}, {100, 100}, {-2, 2 * kLine + kLineTop},
+        {-99, 99 * kLine + kLineTop}, {-1500, 1500},
     };
     for (const Case& c : cases) {
         test::TestPlatform tp;
@@ -252,7 +258,7 @@ TEST(MessageBox, CentredPositionUsesWholeLines) {
     mainWindowAt(500, 6000);
     setLines({"a", "b"});
     const MessageForm& f = showNote(-1, 2, "HINWEIS");
-    const int areaLines = 27;                  // 6000 / 224 rounded
+    const int areaLines = 27;  // 6000 / 224 rounded
     const int total = 2 + 3 + 2 + 1;
     EXPECT_EQ(f.top, 500 + (areaLines - total) / 2 * kLine + kLineTop);
     core::CloseMessage();
@@ -383,6 +389,9 @@ TEST(MessageBox, NestedMessageOverANonModalOne) {
     tp.interaction().expect(PromptKind::Message, [&](const Prompt& p) {
         EXPECT_EQ(formOf(p)->level(), 1);
         EXPECT_EQ(state().MessageStackTop, 1);
+        // The note underneath repaints its own lines, not those of the question.
+        note->paint();
+        EXPECT_EQ(note->drawn.at(0).text, "Druckausgabe gestartet");
         // A third level while two are up.
         state().MessageLines[1] = "Noch eine";
         tp.interaction().expectMessage("HINWEIS", "Noch eine", 0);
@@ -522,7 +531,8 @@ TEST(MessageBox, DigitCountErrorOfAnEntryField) {
         test::TestPlatform tp;
         state().MessageLines[2] = "alt";
         int16_t count = 0;
-        core::ReportFieldLength("Losnummer", "12345678", rt::Str(c.allowed), c.exact, c.entered, c.allowed, count);
+        core::ReportFieldLength("Losnummer", "12345678", rt::Str(c.allowed), c.exact, c.entered, c.allowed,
+                                count);
         EXPECT_EQ(count, c.count);
         EXPECT_EQ(state().MessageLines.at(1), c.line1);
         EXPECT_EQ(state().MessageLines.at(2), c.line2);

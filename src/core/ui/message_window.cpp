@@ -16,7 +16,9 @@ namespace numaris::core {
 
 namespace {
 
-int px(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(platform::TwipsPerPixel))); }
+int px(int twips) {
+    return static_cast<int>(std::lround(twips / static_cast<double>(platform::TwipsPerPixel)));
+}
 
 QFont windowsFont(const QString& name, double points, bool bold) {
     const platform::Fonts* fonts = platform::installed() ? platform::get().fonts : nullptr;
@@ -35,7 +37,8 @@ MessageForm* formOf(const platform::Prompt& prompt) {
 }  // namespace
 
 MessageWindow::MessageWindow(MessageForm& form, bool modal, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       form_(form),
       modal_(modal) {
     for (const auto& f : state().MessageFormStack) {

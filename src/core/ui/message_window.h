@@ -17,7 +17,7 @@ namespace numaris::core {
 
 class MessageWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     // modal: the window ends exec() with the answer; otherwise a click goes straight to the form.
     MessageWindow(MessageForm& form, bool modal, QWidget* parent = nullptr);
     ~MessageWindow() override;
@@ -31,14 +31,14 @@ public:
     // Creates the window of a non-modal message prompt; the interaction shows and closes it.
     static QWidget* presentNote(const platform::Prompt& prompt);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
 
-private:
+  private:
     void sync();
     void clicked(int answerLine);
 
