@@ -17,15 +17,17 @@ constexpr int16_t kRecordMarker = 12121;
 constexpr int32_t kFirstTiledYear = 57;
 
 int16_t to16(int64_t v) {
-    return static_cast<int16_t>(std::clamp<int64_t>(v, std::numeric_limits<int16_t>::min(),
-                                                    std::numeric_limits<int16_t>::max()));
+    return static_cast<int16_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 int32_t to32(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-bool calendarYear(int64_t year1900) { return year1900 + 1900 >= 1 && year1900 + 1900 <= 9999; }
+bool calendarYear(int64_t year1900) {
+    return year1900 + 1900 >= 1 && year1900 + 1900 <= 9999;
+}
 
 // February of MonthLengths follows the year of the conversion.
 void setFebruary(int64_t year1900) {
@@ -34,9 +36,13 @@ void setFebruary(int64_t year1900) {
 }
 
 // Weekday of 1 January, 0 = Sunday.
-int weekdayOfNewYear(int32_t year1900) { return QDate(year1900 + 1900, 1, 1).dayOfWeek() % 7; }
+int weekdayOfNewYear(int32_t year1900) {
+    return QDate(year1900 + 1900, 1, 1).dayOfWeek() % 7;
+}
 
-int32_t toInt(const QString& text) { return rt::CLng(rt::Val(text)); }
+int32_t toInt(const QString& text) {
+    return rt::CLng(rt::Val(text));
+}
 
 // The week of a date by the old rules of the date conversion. Only used where the draw weeks leave a
 // gap (before 1957, and past the end of LongYearTable).
@@ -102,8 +108,8 @@ int32_t CountLongYearsBetween(int32_t baseYear, int32_t year) {
 }
 
 int32_t GetAbsWeek(int32_t year, int32_t baseYear, int32_t week, int32_t /*baseWeek*/) {
-    const int64_t index = (static_cast<int64_t>(year) - baseYear) * 52 + CountLongYearsBetween(baseYear, year) +
-                          static_cast<int64_t>(week);
+    const int64_t index = (static_cast<int64_t>(year) - baseYear) * 52 +
+                          CountLongYearsBetween(baseYear, year) + static_cast<int64_t>(week);
     return to32(index);
 }
 
@@ -131,7 +137,8 @@ QString weekFieldText(int32_t value) {
     return t.size() < 2 ? QString(2 - t.size(), u' ') + t : t;
 }
 
-void WeekToYearWeek(int32_t index, int32_t baseYear, int32_t /*baseWeek*/, QString& yearText, QString& weekText) {
+void WeekToYearWeek(int32_t index, int32_t baseYear, int32_t /*baseWeek*/, QString& yearText,
+                    QString& weekText) {
     int32_t y = 0;
     int32_t w = 0;
     weekOfIndex(index, baseYear, y, w);
@@ -164,8 +171,10 @@ QDate drawDateOfWeek(int32_t year, int32_t week, int32_t drawWeekday, int32_t* s
     const int32_t weeks = GetWeeksInYear(year);
     const int32_t f = weekdayOfNewYear(year);
     int32_t h = 0;
-    if (weeks == 53 && f == 0) h = 2;
-    else if (weeks == 53 || f < 5 || year < 72) h = 1;
+    if (weeks == 53 && f == 0)
+        h = 2;
+    else if (weeks == 53 || f < 5 || year < 72)
+        h = 1;
     int64_t n = (static_cast<int64_t>(week) - h) * 7 + drawWeekday - f + 1;
     if (year < 57) {
         n -= 6;
@@ -220,8 +229,10 @@ QDate dateOfDateText(const QString& text, const QDate& today) {
         } else if (digits > 0) {
             const int ref = today.isValid() ? today.year() : 2000;
             fullYear = ref - ref % 100 + v;
-            if (fullYear > ref + 50) fullYear -= 100;
-            else if (fullYear <= ref - 50) fullYear += 100;
+            if (fullYear > ref + 50)
+                fullYear -= 100;
+            else if (fullYear <= ref - 50)
+                fullYear += 100;
         }
     }
     if (fullYear < 1 || fullYear > 9999) return QDate();
@@ -233,7 +244,9 @@ QDate dateOfDateText(const QString& text, const QDate& today) {
     return QDate(static_cast<int>(fullYear), 1, 1).addDays(dayOfYear - 1);
 }
 
-QString GetDrawWord() { return state().AustriaActive ? QStringLiteral("Runde") : QStringLiteral("Ziehung"); }
+QString GetDrawWord() {
+    return state().AustriaActive ? QStringLiteral("Runde") : QStringLiteral("Ziehung");
+}
 
 void ConvertDrawDate(int16_t mode) {
     State& s = state();
@@ -288,7 +301,8 @@ int16_t IsRecordOfCurrentWeek(int16_t marker1, int16_t marker2, int16_t flag, co
 int16_t CheckExtraGamesWeek(int32_t startYear, int32_t startWeek) {
     const State& s = state();
     if (!(s.PlayExtraLottery1 || s.PlayExtraLottery2)) return rt::True;
-    const bool before = s.CurrentWeekYear < startYear || (s.CurrentWeekYear == startYear && s.CurrentWeekNumber < startWeek);
+    const bool before =
+        s.CurrentWeekYear < startYear || (s.CurrentWeekYear == startYear && s.CurrentWeekNumber < startWeek);
     return before ? rt::False : rt::True;
 }
 
@@ -316,7 +330,8 @@ void SetRulesForDrawWeek(int16_t force) {
             firstYear = 96;
             firstWeek = 6;
         }
-        newer = s.CurrentWeekYear > firstYear || (s.CurrentWeekYear == firstYear && s.CurrentWeekNumber >= firstWeek);
+        newer = s.CurrentWeekYear > firstYear ||
+                (s.CurrentWeekYear == firstYear && s.CurrentWeekNumber >= firstWeek);
     }
 
     if (newer) {
@@ -354,7 +369,8 @@ bool parseTypedWeek(const QString& text, int16_t& week, int16_t& year) {
     const QString weekPart = t.left(slash).trimmed();
     const QString yearPart = t.mid(slash + 1).trimmed();
     auto digitsOnly = [](const QString& s) {
-        return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return !s.isEmpty() &&
+               std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     };
     if (!digitsOnly(weekPart) || weekPart.size() > 2 || !digitsOnly(yearPart)) return false;
     if (yearPart.size() != 2 && yearPart.size() != 3) return false;

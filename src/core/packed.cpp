@@ -14,7 +14,9 @@ namespace numaris::core {
 
 namespace {
 
-int fieldWidth(int16_t width) { return width == 2 ? 2 : 1; }
+int fieldWidth(int16_t width) {
+    return width == 2 ? 2 : 1;
+}
 
 int codeAt(const QString& text, qsizetype index) {
     if (index < 0 || index >= text.size()) return 0;
@@ -38,7 +40,9 @@ int16_t cellValue(const TipRows& rows, int position, int game) {
 
 constexpr int kMaxGame = 14;  // games 1..14 of TipRows
 
-int gamesToWalk() { return std::clamp<int>(state().GamesPerTicket, 0, kMaxGame); }
+int gamesToWalk() {
+    return std::clamp<int>(state().GamesPerTicket, 0, kMaxGame);
+}
 
 QString defaultRowText(int16_t game, int16_t count) {
     const State& s = state();
@@ -53,8 +57,10 @@ QString defaultRowText(int16_t game, int16_t count) {
 // The draw of a two-draw game that is being read (1 = A, 2 = B), where the game state holds it.
 template <class S>
 int currentDrawNo(const S& s) {
-    if constexpr (requires { s.CurrentDrawNo; }) return s.CurrentDrawNo;
-    else return 1;
+    if constexpr (requires { s.CurrentDrawNo; })
+        return s.CurrentDrawNo;
+    else
+        return 1;
 }
 
 template <class T>
@@ -69,7 +75,8 @@ void unpackDraw(const QString& text, std::span<T> array, int count, int16_t widt
     if (!check) return;
 
     bool bad = false;
-    if (n >= 1 && shell::state().CommandId != 0 && isBlankOrFiller(text.mid(0, w)) && isBlankOrFiller(text.mid(1, w)))
+    if (n >= 1 && shell::state().CommandId != 0 && isBlankOrFiller(text.mid(0, w)) &&
+        isBlankOrFiller(text.mid(1, w)))
         bad = true;
     for (int i = 1; i <= n; ++i) {
         if (i == s.DrawnNumberCount) continue;  // the Zusatzzahl may be 0
@@ -80,8 +87,9 @@ void unpackDraw(const QString& text, std::span<T> array, int count, int16_t widt
 
     const int shown = std::min<int>(s.NumbersPerGame, n);
     for (int i = 1; i <= shown; ++i) {
-        cell(s.TicketRows, i, 1) = static_cast<int16_t>(std::clamp<int64_t>(
-            array[static_cast<size_t>(i)], std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+        cell(s.TicketRows, i, 1) = static_cast<int16_t>(
+            std::clamp<int64_t>(array[static_cast<size_t>(i)], std::numeric_limits<int16_t>::min(),
+                                std::numeric_limits<int16_t>::max()));
         array[static_cast<size_t>(i)] = 0;
     }
     shell::State& sh = shell::state();
@@ -105,7 +113,9 @@ QString EncodeNumber(int16_t width, int16_t value) {
     return out;
 }
 
-QString EncodeLongNumber(int16_t width, int32_t value) { return EncodeNumber(width, rt::CInt(value)); }
+QString EncodeLongNumber(int16_t width, int32_t value) {
+    return EncodeNumber(width, rt::CInt(value));
+}
 
 int16_t DecodeNumber(const QString& text, int16_t width) {
     const int low = codeAt(text, 0);
@@ -114,7 +124,9 @@ int16_t DecodeNumber(const QString& text, int16_t width) {
     return static_cast<int16_t>(static_cast<uint16_t>(high * 256 + low));
 }
 
-int32_t DecodeLongNumber(const QString& text, int16_t width) { return DecodeNumber(text, width); }
+int32_t DecodeLongNumber(const QString& text, int16_t width) {
+    return DecodeNumber(text, width);
+}
 
 QString HexPad(int32_t value, int width) {
     const uint32_t bits = value < 0 ? static_cast<uint32_t>(value) & 0xFFFFu : static_cast<uint32_t>(value);
@@ -187,8 +199,8 @@ void ReportBadNumbers(int16_t kind, int16_t game, int16_t count) {
     State& s = state();
     shell::State& sh = shell::state();
     const QString word = kind == 1 ? QStringLiteral("Ziehungs") : QStringLiteral("Spiel");
-    QString line1 = QStringLiteral("Unzulässige ") + word + QStringLiteral("zahlen in Woche ") + s.CurrentWeekDigits +
-                    u'/' + s.CurrentYearDigits;
+    QString line1 = QStringLiteral("Unzulässige ") + word + QStringLiteral("zahlen in Woche ") +
+                    s.CurrentWeekDigits + u'/' + s.CurrentYearDigits;
     if (kind != 1) line1 += QStringLiteral(", Spiel") + rt::Str(game);
     if (s.DoubleDrawGame) {
         const QString letter = currentDrawNo(s) == 2 ? QStringLiteral("B") : QStringLiteral("A");

@@ -36,7 +36,9 @@ QString pathOf(uint32_t handle) {
     return it == handles().keys.end() ? QString() : it->second;
 }
 
-QString join(const QString& base, const QString& sub) { return sub.isEmpty() ? base : base + u'\\' + sub; }
+QString join(const QString& base, const QString& sub) {
+    return sub.isEmpty() ? base : base + u'\\' + sub;
+}
 
 uint32_t newHandle(const QString& path) {
     HandleTable& t = handles();
@@ -52,11 +54,16 @@ uint32_t newHandle(const QString& path) {
 
 QString GetKeyName(uint32_t root) {
     switch (root) {
-        case HKEY_CLASSES_ROOT: return QStringLiteral("HKEY_CLASSES_ROOT");
-        case HKEY_CURRENT_USER: return QStringLiteral("HKEY_CURRENT_USER");
-        case HKEY_LOCAL_MACHINE: return QStringLiteral("HKEY_LOCAL_MACHINE");
-        case HKEY_USERS: return QStringLiteral("HKEY_USERS");
-        default: return QString();
+        case HKEY_CLASSES_ROOT:
+            return QStringLiteral("HKEY_CLASSES_ROOT");
+        case HKEY_CURRENT_USER:
+            return QStringLiteral("HKEY_CURRENT_USER");
+        case HKEY_LOCAL_MACHINE:
+            return QStringLiteral("HKEY_LOCAL_MACHINE");
+        case HKEY_USERS:
+            return QStringLiteral("HKEY_USERS");
+        default:
+            return QString();
     }
 }
 
@@ -124,7 +131,8 @@ void RunExternalProgram(const QString& programPath, const QString& fileArgument,
                                         : processes->start(programPath, QStringList{fileArgument});
     }
     if (!started) {
-        s.MessageLines[1] = QStringLiteral("Fehler bei der Aktivierung von '") + programPath + QStringLiteral("'!");
+        s.MessageLines[1] =
+            QStringLiteral("Fehler bei der Aktivierung von '") + programPath + QStringLiteral("'!");
         ShowMessage(-1, 1, QStringLiteral("FEHLER"), 0, 2, -1);
         return;
     }
@@ -132,8 +140,10 @@ void RunExternalProgram(const QString& programPath, const QString& fileArgument,
     s.WaitForExternalProgram = shell::state().GenerateMode;
     const qsizetype cut = std::max(fileArgument.lastIndexOf(u'\\'), fileArgument.lastIndexOf(u'/'));
     const QString fileName = cut < 0 ? fileArgument : fileArgument.mid(cut + 1);
-    if (s.Win32Platform) title = fileName + QStringLiteral(" - ") + title;
-    else title = title + QStringLiteral(" - ") + fileName.toUpper();
+    if (s.Win32Platform)
+        title = fileName + QStringLiteral(" - ") + title;
+    else
+        title = title + QStringLiteral(" - ") + fileName.toUpper();
     BringWindowToFront(title);
     s.SkipNextEvent = false;
 }

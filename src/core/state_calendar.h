@@ -14,23 +14,24 @@ struct CalendarState {
                                           160, 165, 171, 176, 182, 188, 193, 199};  // index 1..27
     int16_t LongYearCount = 27;
     std::array<int16_t, 13> MonthLengths{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};  // 1..12
-    std::array<QString, 8> WeekdayNames{  // 0 Sunday .. 6 Saturday, 7 Sunday again
-        QStringLiteral("Sonntag"),    QStringLiteral("Montag"),  QStringLiteral("Dienstag"),
-        QStringLiteral("Mittwoch"),   QStringLiteral("Donnerstag"), QStringLiteral("Freitag"),
-        QStringLiteral("Samstag"),    QStringLiteral("Sonntag")};
+    std::array<QString, 8> WeekdayNames{// 0 Sunday .. 6 Saturday, 7 Sunday again
+                                        QStringLiteral("Sonntag"),    QStringLiteral("Montag"),
+                                        QStringLiteral("Dienstag"),   QStringLiteral("Mittwoch"),
+                                        QStringLiteral("Donnerstag"), QStringLiteral("Freitag"),
+                                        QStringLiteral("Samstag"),    QStringLiteral("Sonntag")};
 
     // Today's date "dd.mm.yy", taken at start-up.
     QString TodayText;
 
     // The current draw week.
-    int16_t CurrentWeekNumber = 0;   // 1..53
-    int16_t CurrentWeekYear = 0;     // years since 1900
-    QString CurrentWeekDigits;       // right-aligned in two characters (" 6")
-    QString CurrentYearDigits;       // "97", "126"
-    QString CurrentWeekText;         // "6/97"
-    QString CurrentWeekChar;         // one character whose code is the week
-    QString CurrentYearChar;         // one character whose code is the year
-    int16_t WeeksInYear = 52;        // of the year last looked up by a conversion
+    int16_t CurrentWeekNumber = 0;  // 1..53
+    int16_t CurrentWeekYear = 0;    // years since 1900
+    QString CurrentWeekDigits;      // right-aligned in two characters (" 6")
+    QString CurrentYearDigits;      // "97", "126"
+    QString CurrentWeekText;        // "6/97"
+    QString CurrentWeekChar;        // one character whose code is the week
+    QString CurrentYearChar;        // one character whose code is the year
+    int16_t WeeksInYear = 52;       // of the year last looked up by a conversion
 
     // Base of the week index conversion in force.
     int16_t IndexBaseYear = 0;

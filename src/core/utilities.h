@@ -73,11 +73,21 @@ int32_t FindIntIndex(const A& array, int32_t first, int32_t last, int16_t relati
         const auto e = array[i];
         bool hit = false;
         switch (relation) {
-            case 0: hit = e == v; break;
-            case 1: hit = e <= v; break;
-            case 2: hit = e >= v; break;
-            case 3: hit = e > v; break;
-            case 4: hit = e < v; break;
+            case 0:
+                hit = e == v;
+                break;
+            case 1:
+                hit = e <= v;
+                break;
+            case 2:
+                hit = e >= v;
+                break;
+            case 3:
+                hit = e > v;
+                break;
+            case 4:
+                hit = e < v;
+                break;
         }
         if (hit) return i;
     }
@@ -91,8 +101,10 @@ namespace detail {
 
 template <class T>
 bool lessThan(const T& a, const T& b) {
-    if constexpr (std::is_same_v<T, QString>) return compareByCharCode(a, b) < 0;
-    else return a < b;
+    if constexpr (std::is_same_v<T, QString>)
+        return compareByCharCode(a, b) < 0;
+    else
+        return a < b;
 }
 
 // One quicksort for all three element kinds. The steps (pivot taken before any exchange, equal
@@ -117,7 +129,8 @@ void quickSort(std::span<T> a, int32_t first, int32_t last, bool descending, std
             }
             if (j >= i) {
                 std::swap(a[static_cast<size_t>(i)], a[static_cast<size_t>(j)]);
-                if (!parallel.empty()) std::swap(parallel[static_cast<size_t>(i)], parallel[static_cast<size_t>(j)]);
+                if (!parallel.empty())
+                    std::swap(parallel[static_cast<size_t>(i)], parallel[static_cast<size_t>(j)]);
                 ++i;
                 --j;
             }

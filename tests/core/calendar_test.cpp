@@ -1,9 +1,10 @@
+#include "core/calendar.h"
+
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <random>
 
-#include "core/calendar.h"
 #include "core/state.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
@@ -19,7 +20,9 @@ struct Week {
     int32_t week;
     bool operator==(const Week&) const = default;
 };
-std::ostream& operator<<(std::ostream& os, const Week& w) { return os << w.week << "/" << w.year; }
+std::ostream& operator<<(std::ostream& os, const Week& w) {
+    return os << w.week << "/" << w.year;
+}
 
 Week weekOfText(const QString& dateText) {
     state().TodayText = dateText;
@@ -48,9 +51,11 @@ Week weekOfDate(const QDate& d) {
 TEST(Calendar, WeeksPerYear) {
     test::TestPlatform tp;
     core::InitCalendarTables();
-    for (int y : {55, 61, 98, 104, 115, 120, 126, 132, 137, 143, 148, 154, 160, 165, 171, 176, 182, 188, 193, 199})
+    for (int y :
+         {55, 61, 98, 104, 115, 120, 126, 132, 137, 143, 148, 154, 160, 165, 171, 176, 182, 188, 193, 199})
         EXPECT_EQ(core::GetWeeksInYear(y), 53) << y;
-    for (int y : {97, 99, 100, 0, -55, 116, 125, 127, 200, 32767}) EXPECT_EQ(core::GetWeeksInYear(y), 52) << y;
+    for (int y : {97, 99, 100, 0, -55, 116, 125, 127, 200, 32767})
+        EXPECT_EQ(core::GetWeeksInYear(y), 52) << y;
     // From 1987 on the long years are those of ISO 8601.
     for (int y = 87; y <= 199; ++y)
         EXPECT_EQ(core::GetWeeksInYear(y), QDate(1900 + y, 12, 28).weekNumber()) << y;
@@ -150,16 +155,37 @@ TEST(Calendar, DateToWeek) {
         Week expected;
     };
     const Case cases[] = {
-        {"01.01.97", {97, 1}},  {"04.01.97", {97, 1}},   {"05.01.97", {97, 1}},  {"06.01.97", {97, 2}},
-        {"04.02.97", {97, 6}},  {"09.02.97", {97, 6}},   {"31.12.97", {98, 1}},  {"01.01.99", {98, 53}},
-        {"02.01.99", {98, 53}}, {"03.01.99", {98, 53}},  {"04.01.99", {99, 1}},  {"21.12.26", {126, 52}},
-        {"26.12.26", {126, 52}}, {"27.12.26", {126, 52}}, {"28.12.26", {126, 53}}, {"02.01.27", {126, 53}},
-        {"04.01.27", {127, 1}},  {"09.01.27", {127, 1}},
+        {"01.01.97", {97, 1}},
+        {"04.01.97", {97, 1}},
+        {"05.01.97", {97, 1}},
+        {"06.01.97", {97, 2}},
+        {"04.02.97", {97, 6}},
+        {"09.02.97", {97, 6}},
+        {"31.12.97", {98, 1}},
+        {"01.01.99", {98, 53}},
+        {"02.01.99", {98, 53}},
+        {"03.01.99", {98, 53}},
+        {"04.01.99", {99, 1}},
+        {"21.12.26", {126, 52}},
+        {"26.12.26", {126, 52}},
+        {"27.12.26", {126, 52}},
+        {"28.12.26", {126, 53}},
+        {"02.01.27", {126, 53}},
+        {"04.01.27", {127, 1}},
+        {"09.01.27", {127, 1}},
         // Years starting on a Saturday after a 52-week year: the date gives the week whose draw it is.
-        {"01.01.94", {93, 52}},  {"08.01.94", {94, 1}},  {"31.12.94", {94, 52}},  {"07.01.95", {95, 1}},
-        {"30.12.00", {100, 52}}, {"06.01.01", {101, 1}}, {"01.01.22", {121, 52}}, {"08.01.22", {122, 1}},
+        {"01.01.94", {93, 52}},
+        {"08.01.94", {94, 1}},
+        {"31.12.94", {94, 52}},
+        {"07.01.95", {95, 1}},
+        {"30.12.00", {100, 52}},
+        {"06.01.01", {101, 1}},
+        {"01.01.22", {121, 52}},
+        {"08.01.22", {122, 1}},
         // Three- and four-digit years are taken as they stand.
-        {"21.12.126", {126, 52}}, {"21.12.2026", {126, 52}}, {"08.02.1997", {97, 6}},
+        {"21.12.126", {126, 52}},
+        {"21.12.2026", {126, 52}},
+        {"08.02.1997", {97, 6}},
     };
     for (const Case& c : cases) EXPECT_EQ(weekOfText(QString::fromLatin1(c.date)), c.expected) << c.date;
     EXPECT_EQ(state().WeeksInYear, 52);
@@ -189,14 +215,17 @@ TEST(Calendar, WeekToDrawDate) {
         const char* text;
     };
     const Case cases[] = {
-        {97, 6, 6, "Samstag, 08.02.97"},    {97, 1, 6, "Samstag, 04.01.97"},    {98, 53, 6, "Samstag, 02.01.99"},
-        {99, 1, 6, "Samstag, 09.01.99"},    {97, 6, 3, "Mittwoch, 05.02.97"},   {97, 1, 3, "Mittwoch, 01.01.97"},
-        {126, 52, 6, "Samstag, 26.12.26"},  {126, 53, 6, "Samstag, 02.01.27"},  {127, 1, 6, "Samstag, 09.01.27"},
-        {126, 1, 3, "Mittwoch, 31.12.25"},  {97, 6, 7, "Sonntag, 09.02.97"},    {100, 52, 6, "Samstag, 30.12.00"},
-        {93, 52, 6, "Samstag, 01.01.94"},   {56, 1, 6, "Sonntag, 01.01.56"},
+        {97, 6, 6, "Samstag, 08.02.97"},   {97, 1, 6, "Samstag, 04.01.97"},
+        {98, 53, 6, "Samstag, 02.01.99"},  {99, 1, 6, "Samstag, 09.01.99"},
+        {97, 6, 3, "Mittwoch, 05.02.97"},  {97, 1, 3, "Mittwoch, 01.01.97"},
+        {126, 52, 6, "Samstag, 26.12.26"}, {126, 53, 6, "Samstag, 02.01.27"},
+        {127, 1, 6, "Samstag, 09.01.27"},  {126, 1, 3, "Mittwoch, 31.12.25"},
+        {97, 6, 7, "Sonntag, 09.02.97"},   {100, 52, 6, "Samstag, 30.12.00"},
+        {93, 52, 6, "Samstag, 01.01.94"},  {56, 1, 6, "Sonntag, 01.01.56"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(drawDateText(c.year, c.week, c.weekday), QString::fromUtf8(c.text)) << c.week << "/" << c.year;
+        EXPECT_EQ(drawDateText(c.year, c.week, c.weekday), QString::fromUtf8(c.text))
+            << c.week << "/" << c.year;
 
     state().DrawDateWithLabel = true;
     EXPECT_EQ(drawDateText(97, 6, 6), QStringLiteral("Ziehung vom Samstag, 08.02.97"));
@@ -225,7 +254,8 @@ TEST(Calendar, DateToWeekInvertsWeekToDateForEveryDraw) {
             for (int weekday : {6, 7, 3}) {
                 if (weekday == 3 && y < 83) continue;
                 const QDate d = core::drawDateOfWeek(y, w, weekday);
-                ASSERT_EQ(weekOfDate(d), (Week{y, w})) << qPrintable(d.toString(Qt::ISODate)) << " day " << weekday;
+                ASSERT_EQ(weekOfDate(d), (Week{y, w}))
+                    << qPrintable(d.toString(Qt::ISODate)) << " day " << weekday;
             }
         }
     }
@@ -234,7 +264,8 @@ TEST(Calendar, DateToWeekInvertsWeekToDateForEveryDraw) {
 TEST(Calendar, EveryDayBelongsToOneWeekOfSevenDays) {
     test::TestPlatform tp;
     const QDate last(2099, 12, 31);
-    int32_t previous = core::GetAbsWeek(weekOfDate(QDate(1957, 1, 1)).year, 56, weekOfDate(QDate(1957, 1, 1)).week);
+    int32_t previous =
+        core::GetAbsWeek(weekOfDate(QDate(1957, 1, 1)).year, 56, weekOfDate(QDate(1957, 1, 1)).week);
     int run = 0;
     for (QDate d(1957, 1, 1); d <= last; d = d.addDays(1)) {
         const Week w = weekOfDate(d);
@@ -271,7 +302,8 @@ TEST(Calendar, BadInputGivesDefinedResults) {
     EXPECT_EQ(drawDateText(97, 6, 9), QStringLiteral(", 11.02.97"));
 
     std::mt19937 gen(1234);
-    std::uniform_int_distribution<int32_t> any(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    std::uniform_int_distribution<int32_t> any(std::numeric_limits<int32_t>::min(),
+                                               std::numeric_limits<int32_t>::max());
     std::uniform_int_distribution<int32_t> small(-300, 400);
     const QString alphabet = QStringLiteral("0123456789./ -x");
     for (int i = 0; i < 4000; ++i) {
@@ -292,7 +324,8 @@ TEST(Calendar, BadInputGivesDefinedResults) {
             core::drawWeekOfDate(d, year, week);
         }
         QString text;
-        for (int k = gen() % 12; k > 0; --k) text += alphabet.at(static_cast<qsizetype>(gen() % alphabet.size()));
+        for (int k = gen() % 12; k > 0; --k)
+            text += alphabet.at(static_cast<qsizetype>(gen() % alphabet.size()));
         core::drawWeekOfDate(core::dateOfDateText(text, QDate(2026, 12, 21)), year, week);
         int16_t w16 = 0, y16 = 0;
         if (core::parseTypedWeek(text, w16, y16)) {
@@ -310,10 +343,12 @@ TEST(Calendar, TypedWeeks) {
         int16_t week, year;
     };
     const Case cases[] = {
-        {"12/97", true, 12, 97},   {"12/26", true, 12, 126}, {"5/54", true, 5, 154},   {"5/55", true, 5, 55},
-        {"12/126", true, 12, 126}, {" 6/97 ", true, 6, 97},  {"53/126", true, 53, 126}, {"53/127", false, 0, 0},
-        {"0/97", false, 0, 0},     {"12/1997", false, 0, 0}, {"ab/97", false, 0, 0},   {"/97", false, 0, 0},
-        {"12/", false, 0, 0},      {"12", false, 0, 0},      {"123/97", false, 0, 0},  {"12/9x", false, 0, 0},
+        {"12/97", true, 12, 97},   {"12/26", true, 12, 126},  {"5/54", true, 5, 154},
+        {"5/55", true, 5, 55},     {"12/126", true, 12, 126}, {" 6/97 ", true, 6, 97},
+        {"53/126", true, 53, 126}, {"53/127", false, 0, 0},   {"0/97", false, 0, 0},
+        {"12/1997", false, 0, 0},  {"ab/97", false, 0, 0},    {"/97", false, 0, 0},
+        {"12/", false, 0, 0},      {"12", false, 0, 0},       {"123/97", false, 0, 0},
+        {"12/9x", false, 0, 0},
     };
     for (const Case& c : cases) {
         int16_t week = 0, year = 0;

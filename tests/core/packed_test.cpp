@@ -1,10 +1,11 @@
+#include "core/packed.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <random>
 #include <vector>
 
-#include "core/packed.h"
 #include "core/state.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
@@ -34,7 +35,8 @@ void setWeek6Of97() {
 
 std::array<int16_t, 7> gameOf(int game) {
     std::array<int16_t, 7> g{};
-    for (int p = 1; p <= 6; ++p) g[static_cast<size_t>(p)] = state().TicketRows[static_cast<size_t>(p)][static_cast<size_t>(game)];
+    for (int p = 1; p <= 6; ++p)
+        g[static_cast<size_t>(p)] = state().TicketRows[static_cast<size_t>(p)][static_cast<size_t>(game)];
     return g;
 }
 
@@ -48,9 +50,10 @@ TEST(Packed, EncodesLowByteFirst) {
         int16_t value;
         std::vector<int> codes;
     };
-    const Case cases[] = {{1, 49, {49}},           {2, 500, {244, 1}},     {2, -1, {255, 255}},  {1, 250, {250}},
-                          {2, 32767, {255, 127}},  {2, -32768, {0, 128}},  {1, 129, {129}},      {1, 128, {128}},
-                          {2, -25201, {0x8F, 0x9D}}, {1, 300, {44}}};
+    const Case cases[] = {{1, 49, {49}},   {2, 500, {244, 1}},     {2, -1, {255, 255}},
+                          {1, 250, {250}}, {2, 32767, {255, 127}}, {2, -32768, {0, 128}},
+                          {1, 129, {129}}, {1, 128, {128}},        {2, -25201, {0x8F, 0x9D}},
+                          {1, 300, {44}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "width " << c.width << " value " << c.value);
         const QString text = core::EncodeNumber(c.width, c.value);
@@ -117,7 +120,8 @@ TEST(Packed, OnlyTheBadGameIsReportedAndCleared) {
     ASSERT_EQ(tp.interaction().asked().size(), 1u);
     const platform::Prompt& p = tp.interaction().asked()[0];
     EXPECT_EQ(p.lines, (QStringList{QStringLiteral("Unzulässige Spielzahlen in Woche  6/97, Spiel 2!"),
-                                    QStringLiteral("07 08 09 10 50 12"), QStringLiteral("Bitte Spielzahlen korrrigieren")}));
+                                    QStringLiteral("07 08 09 10 50 12"),
+                                    QStringLiteral("Bitte Spielzahlen korrrigieren")}));
     EXPECT_EQ(p.buttons, (QStringList{QStringLiteral("&Ok"), QStringLiteral("&Abbrechen")}));
 }
 
@@ -128,8 +132,8 @@ TEST(Packed, CancelStopsTheUnpackingAtTheBadGame) {
     state().TicketRows.assign(7, {});
     for (int p = 1; p <= 6; ++p) state().TicketRows[static_cast<size_t>(p)][3] = 77;
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), kBad, 1);
-    core::UnpackTipNumbers(chars({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 99, 13, 14, 15, 16, 17, 18}), state().TicketRows,
-                           6, 1);
+    core::UnpackTipNumbers(chars({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 99, 13, 14, 15, 16, 17, 18}),
+                           state().TicketRows, 6, 1);
     EXPECT_EQ(state().ContinueFlag, 0);
     EXPECT_EQ(gameOf(2), (std::array<int16_t, 7>{0, 7, 8, 9, 10, 11, 99}));  // left as read
     EXPECT_EQ(gameOf(3), (std::array<int16_t, 7>{0, 77, 77, 77, 77, 77, 77}));
@@ -170,7 +174,9 @@ TEST(Packed, DrawChecks) {
         state().HighestNumber = 49;
         shell::state().CommandId = c.commandId;
         shell::state().DrawEvaluationMode = true;
-        if (c.bad) tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Unzulässige Ziehungszahlen in Woche  6/97!"), 0);
+        if (c.bad)
+            tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                           QStringLiteral("Unzulässige Ziehungszahlen in Woche  6/97!"), 0);
         QString text;
         for (int code : c.field) text += rt::Chr(code);
         std::array<int16_t, 8> draw{};
@@ -182,9 +188,11 @@ TEST(Packed, DrawChecks) {
             }
             EXPECT_EQ(draw[7], c.field[6]);
             ASSERT_EQ(tp.interaction().asked().size(), 1u);
-            EXPECT_EQ(tp.interaction().asked()[0].lines.value(2), QStringLiteral("Bitte Ziehungszahlen korrrigieren"));
+            EXPECT_EQ(tp.interaction().asked()[0].lines.value(2),
+                      QStringLiteral("Bitte Ziehungszahlen korrrigieren"));
         } else {
-            for (int i = 1; i <= 7; ++i) EXPECT_EQ(draw[static_cast<size_t>(i)], c.field[static_cast<size_t>(i - 1)]);
+            for (int i = 1; i <= 7; ++i)
+                EXPECT_EQ(draw[static_cast<size_t>(i)], c.field[static_cast<size_t>(i - 1)]);
         }
         EXPECT_TRUE(shell::state().DrawEvaluationMode);  // switched off only for the notice
     }
@@ -199,11 +207,14 @@ TEST(Packed, DrawChecks) {
 TEST(Packed, NoticeText) {
     test::TestPlatform tp;
     setWeek6Of97();
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Unzulässige Spielzahlen in Woche  6/97, Spiel 3!"), 0);
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QStringLiteral("Unzulässige Spielzahlen in Woche  6/97, Spiel 3!"), 0);
     core::ReportBadNumbers(0, 3, 6);
 
     state().DoubleDrawGame = true;
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Unzulässige Ziehungszahlen in Woche  6/97 in ZIEHUNG A!"), 0);
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QStringLiteral("Unzulässige Ziehungszahlen in Woche  6/97 in ZIEHUNG A!"),
+                                   0);
     core::ReportBadNumbers(1, 1, 6);
     state().AustriaActive = true;
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("in RUNDE A!"), 0);

@@ -1,6 +1,7 @@
+#include "core/registry.h"
+
 #include <gtest/gtest.h>
 
-#include "core/registry.h"
 #include "core/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
@@ -15,7 +16,9 @@ const QString kX = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\X");
 TEST(Registry, CreateKeyJoinsTheSubKeyWithoutItsLeadingBackslash) {
     test::TestPlatform tp;
     uint32_t h = 0;
-    ASSERT_EQ(core::CreateRegKey(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\X"), QStringLiteral("\\Backup"), h), -1);
+    ASSERT_EQ(
+        core::CreateRegKey(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\X"), QStringLiteral("\\Backup"), h),
+        -1);
     EXPECT_TRUE(tp.registry().keyExists(kX + QStringLiteral("\\Backup")));
     ASSERT_EQ(core::WriteRegString(h, QStringLiteral("Ziel"), QStringLiteral("D:\\Sicherung")), -1);
     EXPECT_EQ(tp.registry().stringValue(kX + QStringLiteral("\\Backup"), QStringLiteral("Ziel")),
@@ -63,8 +66,8 @@ TEST(Registry, ReadsOnlyStringValues) {
     EXPECT_EQ(core::OpenRegKey(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Fehlt"), missing), 0);
 
     uint32_t windows = 0;
-    ASSERT_EQ(core::OpenRegKey(HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion"),
-                               windows),
+    ASSERT_EQ(core::OpenRegKey(HKEY_LOCAL_MACHINE,
+                               QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion"), windows),
               -1);
     EXPECT_EQ(core::ReadRegString(windows, QStringLiteral("RegisteredOwner"), text), -1);
     EXPECT_EQ(text, QStringLiteral("Max Mustermann"));
@@ -110,11 +113,13 @@ TEST(ExternalProgram, StartsWithTheFileAsOneArgumentAndNamesItsWindow) {
         shell::state().GenerateMode = true;
         tp.processes().addWindow(c.expected);  // the started program's window
         QString title = QStringLiteral("Editor");
-        core::RunExternalProgram(QStringLiteral("/usr/bin/editor"), QStringLiteral("C:\\LOTTO\\VERTEILG.TXT"), title);
+        core::RunExternalProgram(QStringLiteral("/usr/bin/editor"), QStringLiteral("C:\\LOTTO\\VERTEILG.TXT"),
+                                 title);
         EXPECT_EQ(title, c.expected);
         ASSERT_EQ(tp.processes().started().size(), 1u);
         EXPECT_EQ(tp.processes().started()[0].program, QStringLiteral("/usr/bin/editor"));
-        EXPECT_EQ(tp.processes().started()[0].arguments, QStringList{QStringLiteral("C:\\LOTTO\\VERTEILG.TXT")});
+        EXPECT_EQ(tp.processes().started()[0].arguments,
+                  QStringList{QStringLiteral("C:\\LOTTO\\VERTEILG.TXT")});
         EXPECT_EQ(tp.processes().broughtToFront(), QStringList{c.expected});
         EXPECT_TRUE(core::state().WaitForExternalProgram);
         EXPECT_FALSE(core::state().SkipNextEvent);
@@ -144,15 +149,17 @@ TEST(ExternalProgram, WithoutProgramTheDesktopViewerOpensTheFile) {
 TEST(ExternalProgram, AFailedStartShowsTheErrorAndKeepsTheTitle) {
     test::TestPlatform tp;
     tp.processes().setFailStart(true);
-    tp.interaction().expectMessage(QStringLiteral("FEHLER"),
-                                   QStringLiteral("Fehler bei der Aktivierung von 'C:\\WINDOWS\\NOTEPAD.EXE'!"), 0);
+    tp.interaction().expectMessage(
+        QStringLiteral("FEHLER"),
+        QStringLiteral("Fehler bei der Aktivierung von 'C:\\WINDOWS\\NOTEPAD.EXE'!"), 0);
     shell::state().GenerateMode = true;
     QString title = QStringLiteral("Editor");
-    core::RunExternalProgram(QStringLiteral("C:\\WINDOWS\\NOTEPAD.EXE"), QStringLiteral("C:\\LOTTO\\VERTEILG.TXT"),
-                             title);
+    core::RunExternalProgram(QStringLiteral("C:\\WINDOWS\\NOTEPAD.EXE"),
+                             QStringLiteral("C:\\LOTTO\\VERTEILG.TXT"), title);
     EXPECT_EQ(title, QStringLiteral("Editor"));
     EXPECT_FALSE(core::state().WaitForExternalProgram);
     EXPECT_TRUE(tp.processes().broughtToFront().empty());
     ASSERT_EQ(tp.interaction().asked().size(), 1u);
-    EXPECT_EQ(tp.interaction().asked()[0].buttons, (QStringList{QStringLiteral("&Ok"), QStringLiteral("&Abbrechen")}));
+    EXPECT_EQ(tp.interaction().asked()[0].buttons,
+              (QStringList{QStringLiteral("&Ok"), QStringLiteral("&Abbrechen")}));
 }

@@ -1,3 +1,5 @@
+#include "core/utilities.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "core/state.h"
-#include "core/utilities.h"
 #include "support/test_platform.h"
 
 using namespace numaris;
@@ -41,8 +42,9 @@ TEST(Utilities, BinomialCoefficients) {
         int16_t n, k;
         int64_t expected;
     };
-    const Case cases[] = {{49, 6, 13983816}, {6, 7, 0}, {5, 0, 1}, {7, 6, 7}, {7, 7, 1}, {45, 6, 8145060},
-                          {38, 7, 12620256}, {10, 3, 120}, {14, 6, 3003}, {5, -1, 1}, {-3, 2, 0}};
+    const Case cases[] = {{49, 6, 13983816}, {6, 7, 0},        {5, 0, 1},         {7, 6, 7},
+                          {7, 7, 1},         {45, 6, 8145060}, {38, 7, 12620256}, {10, 3, 120},
+                          {14, 6, 3003},     {5, -1, 1},       {-3, 2, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "C(" << c.n << ", " << c.k << ")");
         EXPECT_EQ(CalcCombinations(c.n, c.k), rt::Currency::fromInt(c.expected));
@@ -80,8 +82,8 @@ TEST(Utilities, InsertRemoveAndFind) {
         int32_t value;
         int32_t expected;
     };
-    const Case cases[] = {{0, 8, 2}, {0, 7, -1}, {1, 4, 4}, {2, 8, 2}, {3, 8, 5}, {4, 5, 4},
-                          {4, 3, -1}, {5, 8, -1}, {-1, 8, -1}};
+    const Case cases[] = {{0, 8, 2}, {0, 7, -1}, {1, 4, 4},  {2, 8, 2},  {3, 8, 5},
+                          {4, 5, 4}, {4, 3, -1}, {5, 8, -1}, {-1, 8, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "relation " << c.relation << " value " << c.value);
         EXPECT_EQ(core::FindIntIndex(v, 1, 5, c.relation, c.value), c.expected);
@@ -143,8 +145,10 @@ TEST(Utilities, SortedRangesKeepTheirParallelEntries) {
         for (int i = 0; i < n; ++i) {
             EXPECT_EQ(a[static_cast<size_t>(i)], original[static_cast<size_t>(p[static_cast<size_t>(i)])]);
             if (i > 0) {
-                if (descending) EXPECT_GE(a[static_cast<size_t>(i - 1)], a[static_cast<size_t>(i)]);
-                else EXPECT_LE(a[static_cast<size_t>(i - 1)], a[static_cast<size_t>(i)]);
+                if (descending)
+                    EXPECT_GE(a[static_cast<size_t>(i - 1)], a[static_cast<size_t>(i)]);
+                else
+                    EXPECT_LE(a[static_cast<size_t>(i - 1)], a[static_cast<size_t>(i)]);
             }
         }
     }
@@ -172,7 +176,8 @@ TEST(Utilities, TextOperations) {
         {QStringLiteral("a"), QStringLiteral("aa"), QStringLiteral("aXa"), QStringLiteral("aaXaa")},
         {QStringLiteral("ab"), QString(), QStringLiteral("abcab"), QStringLiteral("c")},
         {QString(), QStringLiteral("x"), QStringLiteral("abc"), QStringLiteral("abc")},
-        {QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("aA"), QStringLiteral("ab")},  // case-sensitive
+        {QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("aA"),
+         QStringLiteral("ab")},  // case-sensitive
         {QStringLiteral("aa"), QStringLiteral("a"), QStringLiteral("aaaa"), QStringLiteral("aa")},
     };
     for (const Replace& r : replaces) {
@@ -218,7 +223,8 @@ TEST(Utilities, TextOperations) {
     core::ExtractMarker(marked, QStringLiteral("/NS"), found);
     EXPECT_EQ(found, QStringLiteral("none"));
 
-    EXPECT_EQ(core::TextBeforeNul(QStringLiteral("abc") + QChar(0) + QStringLiteral("def")), QStringLiteral("abc"));
+    EXPECT_EQ(core::TextBeforeNul(QStringLiteral("abc") + QChar(0) + QStringLiteral("def")),
+              QStringLiteral("abc"));
     EXPECT_EQ(core::TextBeforeNul(QStringLiteral("abc")), QStringLiteral("abc"));
 }
 
