@@ -296,7 +296,7 @@ void LoadSystemParameters() {
         start = r.CurrentTicketNumber;
     }
 
-    c.HighestTicketNumber = std::max<int32_t>(r.HighestTicketNumber, 1);
+    c.HighestTicketNumber = std::max<int32_t>(int32_t{r.HighestTicketNumber}, 1);
     if (start > c.HighestTicketNumber) start = c.HighestTicketNumber;
     if (start < 1) start = 1;
     c.StartTicketNumber = start;
