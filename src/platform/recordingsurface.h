@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/basicsurface.h"
 
 namespace numaris::platform {
 
@@ -44,7 +44,7 @@ struct Recording {
     QStringList allTextLines() const;
 };
 
-class RecordingSurface : public Surface {
+class RecordingSurface : public BasicSurface {
   public:
     // Defaults: an A4 page in twips, "Courier New" 10 pt.
     explicit RecordingSurface(double scaleWidth = 11906, double scaleHeight = 16838);
@@ -53,44 +53,17 @@ class RecordingSurface : public Surface {
     const RecordedPage& page(int index) const { return rec_->pages.at(static_cast<size_t>(index)); }
     int pageCount() const { return static_cast<int>(rec_->pages.size()); }
 
-    double scaleWidth() const override { return width_; }
-    double scaleHeight() const override { return height_; }
-    double currentX() const override { return x_; }
-    double currentY() const override { return y_; }
-    void setCurrentX(double x) override { x_ = x; }
-    void setCurrentY(double y) override { y_ = y; }
-    void print(const QString& text, bool newLine = true) override;
     void line(double x1, double y1, double x2, double y2, const QColor& color, bool box = false,
               bool filled = false) override;
     void cls() override;
-    double textWidth(const QString& text) const override;
-    double textHeight(const QString& text = QStringLiteral("X")) const override;
-    void setForeColor(const QColor& c) override { fore_ = c; }
-    QColor foreColor() const override { return fore_; }
-    void setBackColor(const QColor& c) override { back_ = c; }
-    QColor backColor() const { return back_; }
-    void setDrawWidth(int pixels) override { drawWidth_ = pixels; }
-    void setFontName(const QString& name) override { font_ = name; }
-    QString fontName() const override { return font_; }
-    void setFontSize(double points) override { size_ = points; }
-    double fontSize() const override { return size_; }
-    void setFontBold(bool bold) override { bold_ = bold; }
-    bool fontBold() const override { return bold_; }
     void newPage() override;
     void endDoc() override;
 
+  protected:
+    void drawText(const QString& run) override;
+
   private:
     std::shared_ptr<Recording> rec_ = std::make_shared<Recording>();
-    double width_;
-    double height_;
-    double x_ = 0;
-    double y_ = 0;
-    QColor fore_ = Qt::black;
-    QColor back_ = Qt::white;
-    int drawWidth_ = 1;
-    QString font_ = QStringLiteral("Courier New");
-    double size_ = 10;
-    bool bold_ = false;
 };
 
 }  // namespace numaris::platform
