@@ -117,8 +117,9 @@ NoDataFacts currentNoDataFacts() {
     const State& s = state();
     const shell::State& sh = shell::state();
     NoDataFacts f;
-    // The ticket's base week and tip range and hypothetical evaluation belong to the ticket store
-    // and the draw evaluation; until they keep them, they count as not set.
+    f.TicketBaseWeekValid = s.TicketBaseWeekValid;
+    f.TipRangeValid = s.TipRangeValid;
+    f.HypotheticalEvaluation = sh.HypotheticalEvaluation;
     f.DrawHistoryAvailable = s.DrawHistoryAvailable;
     f.PayoutHistoryAvailable = s.PayoutHistoryAvailable;
     f.CommandId = sh.CommandId;

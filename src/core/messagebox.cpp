@@ -22,119 +22,11 @@ namespace numaris::core {
 
 namespace {
 
-// Values of other parts of the program. Until their owners keep them in the shared state they
-// have the values those parts start with; once a field exists (in core or shell state) it is used.
-struct OutsideFlags {
-    bool RedrawMode = false;
-    bool OwnSystemMode = false;
-    bool ThresholdOnlyOptions = false;
-    bool GridClickPending = false;
-};
-OutsideFlags& outside() {
-    static OutsideFlags f;
-    return f;
-}
-
-template <class C, class H>
-bool redrawMode(C& c, H& h) {
-    if constexpr (requires { h.RedrawMode; })
-        return h.RedrawMode != 0;
-    else if constexpr (requires { c.RedrawMode; })
-        return c.RedrawMode != 0;
-    else
-        return outside().RedrawMode;
-}
-template <class C, class H>
-void clearRedrawMode(C& c, H& h) {
-    if constexpr (requires { h.RedrawMode; })
-        h.RedrawMode = 0;
-    else if constexpr (requires { c.RedrawMode; })
-        c.RedrawMode = 0;
-    else
-        outside().RedrawMode = false;
-}
-template <class C, class H>
-bool gridClickPending(C& c, H& h) {
-    if constexpr (requires { h.GridClickPending; })
-        return h.GridClickPending != 0;
-    else if constexpr (requires { c.GridClickPending; })
-        return c.GridClickPending != 0;
-    else
-        return outside().GridClickPending;
-}
-template <class C, class H>
-void clearGridClickPending(C& c, H& h) {
-    if constexpr (requires { h.GridClickPending; })
-        h.GridClickPending = 0;
-    else if constexpr (requires { c.GridClickPending; })
-        c.GridClickPending = 0;
-    else
-        outside().GridClickPending = false;
-}
-template <class C, class H>
-bool largeFixedFont(C& c, H& h) {
-    bool own = outside().OwnSystemMode, threshold = outside().ThresholdOnlyOptions;
-    if constexpr (requires { h.OwnSystemMode; })
-        own = h.OwnSystemMode != 0;
-    else if constexpr (requires { c.OwnSystemMode; })
-        own = c.OwnSystemMode != 0;
-    if constexpr (requires { h.ThresholdOnlyOptions; })
-        threshold = h.ThresholdOnlyOptions != 0;
-    else if constexpr (requires { c.ThresholdOnlyOptions; })
-        threshold = c.ThresholdOnlyOptions != 0;
-    return own || threshold;
-}
-// Colours are QColor or a Windows colour value (&HBBGGRR).
-template <class V>
-QColor toColor(const V& v) {
-    if constexpr (std::is_convertible_v<V, QColor> && !std::is_arithmetic_v<V>)
-        return QColor(v);
-    else {
-        const auto x = static_cast<uint32_t>(v);
-        return QColor(static_cast<int>(x & 0xFF), static_cast<int>((x >> 8) & 0xFF),
-                      static_cast<int>((x >> 16) & 0xFF));
-    }
-}
-template <class C>
-QColor focusBackColor(const C& c) {
-    if constexpr (requires { c.FocusBackColor; })
-        return toColor(c.FocusBackColor);
-    else
-        return QColor(255, 0, 0);
-}
-template <class C>
-QColor focusForeColor(const C& c) {
-    if constexpr (requires { c.FocusForeColor; })
-        return toColor(c.FocusForeColor);
-    else
-        return QColor(255, 255, 0);
-}
-template <class C>
-QColor inputTextColor(const C& c) {
-    if constexpr (requires { c.InputTextColor; })
-        return toColor(c.InputTextColor);
-    else
-        return QColor(0, 0, 0);
-}
-
-// The current system file's values (owned by the lottery systems).
-template <class C, class H>
-QString systemPath(const C& c, const H& h) {
-    if constexpr (requires { c.SystemPath; })
-        return c.SystemPath;
-    else if constexpr (requires { h.SystemPath; })
-        return h.SystemPath;
-    else
-        return QString();
-}
-template <class C, class H>
-QString systemName(const C& c, const H& h) {
-    if constexpr (requires { c.SystemName; })
-        return c.SystemName;
-    else if constexpr (requires { h.SystemName; })
-        return h.SystemName;
-    else
-        return QString();
+// Colours are Windows colour values (&HBBGGRR).
+QColor toColor(int32_t v) {
+    const auto x = static_cast<uint32_t>(v);
+    return QColor(static_cast<int>(x & 0xFF), static_cast<int>((x >> 8) & 0xFF),
+                  static_cast<int>((x >> 16) & 0xFF));
 }
 
 constexpr int kPreMainAreaHeight = 7200;
@@ -243,7 +135,7 @@ void MessageForm::answer(int index) {
 void MessageForm::activate() {
     State& s = state();
     if (s.MessageStackTop < 0) return;
-    if (s.ControlsUpdating || redrawMode(s, shell::state())) helpContext = shell::state().CommandHelpContext;
+    if (s.ControlsUpdating || s.RedrawMode) helpContext = shell::state().CommandHelpContext;
     if (!s.ControlsUpdating) return;
     for (int i = 0; i < 5; ++i) {
         AnswerButton& b = AnswerLine[static_cast<size_t>(i)];
@@ -264,9 +156,9 @@ void MessageForm::paint() {
         return;
     }
     if (topMessageForm() == this) DrawMessageLines();
-    if (s.FirstPaintAfterMessage || s.ControlsUpdating || gridClickPending(s, shell::state())) {
+    if (s.FirstPaintAfterMessage || s.ControlsUpdating || s.GridClickPending) {
         focusButton = s.DefaultAnswerIndex;
-        clearGridClickPending(s, shell::state());
+        s.GridClickPending = false;
     }
 }
 
@@ -395,7 +287,7 @@ void layOut(MessageForm& form, int16_t position, int16_t count, const QString& t
 
     if (s.FixedFontMessage) {
         form.fontName = QStringLiteral("Courier New");
-        if (largeFixedFont(s, sh)) form.fontSize = 12.0;
+        if ((s.OwnSystemMode || s.ThresholdOnlyOptions)) form.fontSize = 12.0;
     } else {
         form.fontName = QStringLiteral("MS Sans Serif");
         form.fontSize = 9.75;
@@ -522,11 +414,11 @@ void layOut(MessageForm& form, int16_t position, int16_t count, const QString& t
     }
 
     if (title == QStringLiteral("FEHLER")) {
-        form.backColor = focusBackColor(s);
-        form.foreColor = focusForeColor(s);
+        form.backColor = toColor(s.FocusBackColor);
+        form.foreColor = toColor(s.FocusForeColor);
     } else {
         form.backColor = QColor(0, 255, 255);
-        form.foreColor = inputTextColor(s);
+        form.foreColor = toColor(s.InputTextColor);
     }
     s.LastMessageTitle = title;
     form.caption = title;
@@ -560,7 +452,6 @@ platform::Prompt promptFor(MessageForm& form) {
 void ShowMessage(int16_t position, int16_t count, const QString& title, int16_t centre, int16_t buttonSet,
                  int16_t modal) {
     State& s = state();
-    shell::State& sh = shell::state();
     const bool savedControlsUpdating = s.ControlsUpdating;
     const bool isModal = modal == -1;
 
@@ -575,8 +466,8 @@ void ShowMessage(int16_t position, int16_t count, const QString& title, int16_t 
 
     for (;;) {
         if (s.SafeRedraw) DrawMessageLines();
-        s.FirstPaintAfterMessage = !redrawMode(s, sh);
-        clearRedrawMode(s, sh);
+        s.FirstPaintAfterMessage = !s.RedrawMode;
+        s.RedrawMode = false;
         s.ControlsUpdating = true;
         s.MessageAnswered = false;
         shell::HideXplain();
@@ -608,8 +499,8 @@ void ShowMessage(int16_t position, int16_t count, const QString& title, int16_t 
             else
                 CloseMessage();
         }
-        if (redrawMode(s, sh) && !s.ResultMessageWait) {
-            clearRedrawMode(s, sh);
+        if (s.RedrawMode && !s.ResultMessageWait) {
+            s.RedrawMode = false;
             if (s.ContinueFlag != 0) {
                 PushMessageForm();
                 continue;
@@ -700,7 +591,7 @@ void systemFileQuestion(int16_t kindCode) {
             break;
     }
     s.MessageLines[1] =
-        lead + QStringLiteral("System '") + systemName(s, shell::state()) + QStringLiteral("'");
+        lead + QStringLiteral("System '") + s.SystemName + QStringLiteral("'");
     s.MessageLines[2] = second + QStringLiteral(" ") + QStringLiteral("löschen?");
 }
 
@@ -718,7 +609,7 @@ void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode) 
     ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 1, -1);
     State& s = state();
     if (s.ContinueFlag != -1 || s.AnswerFlag != -1) return;
-    const QString path = systemFileOnDisk(systemPath(s, shell::state()));
+    const QString path = systemFileOnDisk(s.SystemPath);
     if (!path.isEmpty() && rt::fileExists(path)) {
         rt::FileTable::instance().close(fileNumber);
         rt::deleteFile(path);

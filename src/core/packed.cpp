@@ -54,15 +54,6 @@ QString defaultRowText(int16_t game, int16_t count) {
     return numbers.join(u' ');
 }
 
-// The draw of a two-draw game that is being read (1 = A, 2 = B), where the game state holds it.
-template <class S>
-int currentDrawNo(const S& s) {
-    if constexpr (requires { s.CurrentDrawNo; })
-        return s.CurrentDrawNo;
-    else
-        return 1;
-}
-
 template <class T>
 void unpackDraw(const QString& text, std::span<T> array, int count, int16_t width, bool check) {
     State& s = state();
@@ -203,7 +194,7 @@ void ReportBadNumbers(int16_t kind, int16_t game, int16_t count) {
                     s.CurrentWeekDigits + u'/' + s.CurrentYearDigits;
     if (kind != 1) line1 += QStringLiteral(", Spiel") + rt::Str(game);
     if (s.DoubleDrawGame) {
-        const QString letter = currentDrawNo(s) == 2 ? QStringLiteral("B") : QStringLiteral("A");
+        const QString letter = s.CurrentDrawNo == 2 ? QStringLiteral("B") : QStringLiteral("A");
         line1 += QStringLiteral(" in ") + (GetDrawWord() + u' ' + letter).toUpper();
     }
     line1 += u'!';

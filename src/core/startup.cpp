@@ -35,7 +35,7 @@ bool settingDeveloperMode() {
     return p->settings->value(QStringLiteral("DeveloperMode"), false).toBool();
 }
 
-// Week-state fields come from the calendar module; copied when it provides them.
+// The start week is the current draw week that ConvertDrawDate derived from today.
 void copyStartWeek() {
     auto& s = state();
     s.StartDrawWeek = s.CurrentWeekNumber;
@@ -53,14 +53,11 @@ void setRules1997() {
 }
 
 void setGameTypeListNames() {
-    [](auto& s) {
-        if constexpr (requires { s.GameTypeListNames; }) {
-            s.GameTypeListNames[1] = QStringLiteral("Normalspiel");
-            s.GameTypeListNames[2] = QStringLiteral("Vollsystem");
-            s.GameTypeListNames[3] = QStringLiteral("VEW-System");
-            s.GameTypeListNames[s.KombiPlusOffered ? 4 : 0] = QStringLiteral("Kombi-Plus-System");
-        }
-    }(state());
+    auto& s = state();
+    s.GameTypeListNames[1] = QStringLiteral("Normalspiel");
+    s.GameTypeListNames[2] = QStringLiteral("Vollsystem");
+    s.GameTypeListNames[3] = QStringLiteral("VEW-System");
+    s.GameTypeListNames[s.KombiPlusOffered ? 4 : 0] = QStringLiteral("Kombi-Plus-System");
 }
 
 }  // namespace
@@ -158,16 +155,10 @@ StartupResult RunStartup(const StartupHooks& hooks) {
     c.CurrentRow.fill(0);
     c.NumberPool.fill(0);
     HideWindowByTitle(QStringLiteral("Graphics Server"));
-    [](auto& s) {
-        if constexpr (requires { s.FocusBackColor; s.FocusForeColor; }) {
-            s.FocusBackColor = 255;
-            s.FocusForeColor = 0xFFFF;
-        }
-    }(c);
+    c.FocusBackColor = 255;  // until LoadColors takes the stored colours
+    c.FocusForeColor = 0xFFFF;
     c.ContinueFlag = -1;
-    [](auto& s) {
-        if constexpr (requires { s.MessageStackTop; }) s.MessageStackTop = -1;
-    }(c);
+    c.MessageStackTop = -1;
 
     // 4-5: developer mode comes from the installation's settings only.
     c.DeveloperMode = settingDeveloperMode();

@@ -2,6 +2,7 @@
 // The shared state of the core services: one struct, one accessor. Each topic keeps its fields in its
 // own header; the fields carry the names the texts give, so callers write core::state().ContinueFlag.
 #include "core/state_calendar.h"
+#include "core/state_colors.h"
 #include "core/state_country.h"
 #include "core/state_game.h"
 #include "core/state_message.h"
@@ -11,7 +12,8 @@
 
 namespace numaris::core {
 
-struct State : StartupState, ParamsState, GameState, CalendarState, MessageState, CountryState, MiscState {
+struct State : StartupState, ParamsState, GameState, CalendarState, MessageState, CountryState, MiscState,
+               ColorState {
     void reset();
 };
 

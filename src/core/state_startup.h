@@ -73,6 +73,9 @@ struct StartupState {
     bool HelpFileSet = false;
 
     std::array<QString, 4> GameTypeCodes;  // 1..3: "STD", "SYS", "VEW"
+    // Game-type words of the listings: 1..3, and "Kombi-Plus-System" at 4 where Kombi-Plus is
+    // offered (else at 0, which nothing reads).
+    std::array<QString, 5> GameTypeListNames;
 
     // Menu items of the main window that the start decides on, by command id (1000 x menu + item +
     // 1); the main window applies them when it is built.

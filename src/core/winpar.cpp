@@ -8,7 +8,8 @@
 #include <cstring>
 #include <memory>
 
-#include "core/catalogue.h"
+#include "core/catalogue_fatal.h"
+#include "core/colors.h"
 #include "core/country.h"
 #include "core/messagebox.h"
 #include "core/state.h"
@@ -18,84 +19,6 @@
 #include "runtime/vb.h"
 #include "shell/program_end.h"
 #include "tickets/services.h"
-
-// ---- Temporary: entry points of other core modules whose headers have not landed yet. ------------
-// Weak stand-ins so that the start links meanwhile; the real definitions replace them.
-namespace numaris::core {
-void SetBadParameterFileMessage();
-void WarnReadOnlyFiles();
-void ReportProgramError();
-void ReadOldColorCodes(int16_t& changed);
-void ConvertOldColors();
-void LoadColors();
-
-__attribute__((weak)) void SetBadParameterFileMessage() {
-    auto& c = state();
-    c.MessageLines[1] = QStringLiteral("Unzulässige Systemparameter -Datei gefunden!");
-    c.MessageLines[2] = QString();
-    c.MessageLines[3] = QStringLiteral("'") + c.ProgramName + QStringLiteral("' kann nicht starten.");
-}
-__attribute__((weak)) void WarnReadOnlyFiles() {
-    auto& c = state();
-    c.MessageLines[1] = QStringLiteral("Es wurden schreibgeschützte Systemdateien festgestellt!");
-    for (int i = 2; i <= 13; ++i) c.MessageLines[i] = QString();
-    c.MessageLines[14] = QStringLiteral("Wir beenden jetzt '") + c.ProgramName +
-                         QStringLiteral("', damit Sie die Fehlerursache beheben können.");
-    ShowMessage(-1, 14, QStringLiteral("FEHLER"), -1, 2, -1);
-    c.ContinueFlag = 0;
-    shell::EndProgram();
-}
-__attribute__((weak)) void ReportProgramError() {
-    auto& c = state();
-    if (c.MessageLines.at(1).isEmpty()) c.MessageLines[1] = QStringLiteral("Fehler aufgetreten.");
-    ShowMessage(-1, 1, QStringLiteral("FEHLER"), -1, 2, -1);
-    shell::EndProgram();
-}
-__attribute__((weak)) void ReadOldColorCodes(int16_t& changed) {
-    auto& r = state().WinParRecord;
-    auto fill = [&](int16_t& code, int16_t def) {
-        if (code == 0) {
-            code = def;
-            changed = -1;
-        }
-    };
-    fill(r.OldColorCode2, 15);
-    fill(r.OldColorCode3, 14);
-    fill(r.OldColorCode4, 12);
-    auto pair = [&](int16_t& marker, int16_t& code, int16_t def) {
-        if (marker != kMarkerValid) {
-            marker = kMarkerValid;
-            code = def;
-            changed = -1;
-        }
-    };
-    pair(r.OldColorCode5, r.OldColorCode6, 9);
-    pair(r.OldColorCode7, r.OldColorCode8, 4);
-    pair(r.OldColorCode9, r.OldColorCode10, 2);
-    pair(r.OldColorCode11, r.OldColorCode12, 12);
-    pair(r.OldColorCode13, r.OldColorCode14, 0);
-    pair(r.OldColorCode15, r.OldColorCode16, 12);
-}
-__attribute__((weak)) void ConvertOldColors() {
-    static const int32_t palette[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
-                                        0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
-                                        0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
-    auto& r = state().WinParRecord;
-    auto col = [&](int16_t code) { return palette[code & 15]; };
-    r.ColorSurfaceFore = col(r.OldColorCode1);
-    r.ColorSurfaceBack = col(r.OldColorCode2);
-    r.ColorFocusFore = col(r.OldColorCode3);
-    r.ColorFocusBack = col(r.OldColorCode4);
-    r.ColorEmphasisFore = col(r.OldColorCode16);
-    r.ColorDrawNumber = col(r.OldColorCode6);
-    r.ColorTipNumber = col(r.OldColorCode8);
-    r.ColorZusatzzahl = col(r.OldColorCode10);
-    r.ColorWinNumber = col(r.OldColorCode12);
-    r.ColorInputText = col(r.OldColorCode14);
-}
-__attribute__((weak)) void LoadColors() {}
-}  // namespace numaris::core
-// -----------------------------------------------------------------------------------------------
 
 namespace numaris::core {
 
