@@ -23,10 +23,6 @@ int16_t GetCommandGroup(int16_t id) {
 
 int16_t GetMenuIndex(int16_t id) { return static_cast<int16_t>(id % 1000 - 1); }
 
-void BeepIfEnabled() {
-    if (core::state().BeepOn && platform::installed() && platform::get().beeper) platform::get().beeper->beep();
-}
-
 namespace {
 
 // Caption of the item whose "..., " variants merge it into their title.
@@ -53,18 +49,13 @@ QString commandTitleOf(const QString& caption, int16_t id) {
 }
 
 // Every command starts at the draw week of the program start: the texts and the numbers, so that
-// both describe the same week. (Written against the calendar fields as they appear.)
-template <class Core>
-void resetWeekToStart(Core& c) {
-    if constexpr (requires { c.CurrentWeekText; c.CurrentWeekDigits; c.CurrentYearDigits; }) {
-        c.CurrentWeekText = c.StartDrawWeekText.trimmed() + QLatin1Char('/') + c.StartDrawYearText;
-        c.CurrentWeekDigits = c.StartDrawWeekText;
-        c.CurrentYearDigits = c.StartDrawYearText;
-    }
-    if constexpr (requires { c.CurrentWeekNumber; c.CurrentWeekYear; }) {
-        c.CurrentWeekNumber = c.StartDrawWeek;
-        c.CurrentWeekYear = c.StartDrawYear;
-    }
+// both describe the same week until the calendar step derives it again.
+void resetWeekToStart(core::State& c) {
+    c.CurrentWeekText = c.StartDrawWeekText.trimmed() + QLatin1Char('/') + c.StartDrawYearText;
+    c.CurrentWeekDigits = c.StartDrawWeekText;
+    c.CurrentYearDigits = c.StartDrawYearText;
+    c.CurrentWeekNumber = c.StartDrawWeek;
+    c.CurrentWeekYear = c.StartDrawYear;
 }
 
 void resetCommandState() {

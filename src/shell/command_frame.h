@@ -26,9 +26,6 @@ void PrepareEvaluation();
 // The end of a command: closes the output level BeginMenuCommand opened.
 void EndMenuCommand();
 
-// The signal tone of an impossible action (only when beeping is switched on).
-void BeepIfEnabled();
-
 // Steps of the frame that other subsystems own. Installed by them; empty ones are skipped.
 struct FrameHooks {
     std::function<void()> ResetEditModes;          // ticket store: the edit-mode flags

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/state.h"
+#include "core/utilities.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
@@ -249,7 +250,7 @@ void MainWindowController::runToolClick(ToolButton b) {
         if (showPopup) showPopup(a, b);
         break;
     case ToolAction::Beep:
-        BeepIfEnabled();
+        core::BeepIfEnabled();
         break;
     case ToolAction::Exit:
         EndProgram();

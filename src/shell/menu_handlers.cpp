@@ -3,6 +3,7 @@
 #include "backup/workers.h"
 #include "core/country.h"
 #include "core/state.h"
+#include "core/utilities.h"
 #include "core/workers.h"
 #include "draws/workers.h"
 #include "generation/workers.h"
@@ -268,7 +269,7 @@ void DoSetSysParams(int16_t index, int16_t ctrlShift) {
     if (index == 0) {
         static const int16_t pages[] = {0, 2, 3, 5, 4};
         if (ctrlShift < 0 || ctrlShift > 4) {
-            BeepIfEnabled();
+            core::BeepIfEnabled();
             return;
         }
         s.SysParamPage = pages[ctrlShift];
@@ -345,7 +346,7 @@ void RunMenuItem(const QString& menuName, int16_t index) {
 bool RunCommandById(int16_t id, int16_t ctrlShift) {
     const CommandRef ref = findCommand(id);
     if (!ref) {
-        BeepIfEnabled();
+        core::BeepIfEnabled();
         return false;
     }
     State& s = state();

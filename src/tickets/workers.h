@@ -9,7 +9,12 @@ namespace numaris::tickets {
 
 void SelectTicket(int16_t flag, const QString& ticketNumberText);
 void ShowTicketList(const QString& ticketNumberText, int16_t a, int16_t listRequest, int16_t b, int16_t c);
+// The country dialog: loads it (it shows itself modally and changes the country) and unloads it.
 void ReloadCountryForm();
 void CompactMemberFile();
+// The country change run by OK of the country dialog. Until the ticket store is built it makes the
+// country current without touching a ticket record: outside the 1..20 range, for the current
+// country and while ticket data are edited it changes nothing.
+void ChangeTicketCountry(int country);
 
 }  // namespace numaris::tickets

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
+#include "core/calendar.h"
 #include "shell/command_frame.h"
+#include "shell/core_hooks.h"
 #include "shell/menu_handlers.h"
 #include "shell/output_levels.h"
 #include "shell/standin_log.h"
@@ -135,42 +137,49 @@ TEST(CommandFrame, PerCommandStateIsReset) {
     EndMenuCommand();
 }
 
-// The calendar fields come from the core's calendar state.
-template <class Core>
-bool weekReturnsToStart(Core& c) {
-    if constexpr (requires { c.CurrentWeekText; c.CurrentWeekNumber; c.CurrentWeekYear; }) {
-        c.StartDrawWeek = 51;
-        c.StartDrawYear = 126;
-        c.StartDrawWeekText = "51";
-        c.StartDrawYearText = "126";
-        c.CurrentWeekNumber = 3;
-        c.CurrentWeekYear = 127;
-        c.CurrentWeekText = "3/127";
-        state().CommandGroup = 4000;
-        BeginMenuCommand("CompareSub", 0);
-        EXPECT_EQ(c.CurrentWeekNumber, 51);
-        EXPECT_EQ(c.CurrentWeekYear, 126);
-        EXPECT_EQ(c.CurrentWeekText, "51/126");
-        EXPECT_EQ(c.CurrentWeekDigits, "51");
-        EXPECT_EQ(c.CurrentYearDigits, "126");
-        EndMenuCommand();
-        // A one-digit start week loses its leading blank in the text only.
-        c.StartDrawWeekText = " 6";
-        c.CurrentWeekText = "9/126";
-        state().CommandGroup = 4000;
-        BeginMenuCommand("CompareSub", 0);
-        EXPECT_EQ(c.CurrentWeekText, "6/126");
-        EXPECT_EQ(c.CurrentWeekDigits, " 6");
-        EndMenuCommand();
-        return true;
-    } else {
-        return false;
-    }
-}
-
 TEST(CommandFrame, EveryCommandStartsAtTheStartWeek) {
     test::TestPlatform tp;
-    if (!weekReturnsToStart(core::state())) GTEST_SKIP() << "calendar state not there yet";
+    installCoreHooks();
+    core::State& c = core::state();
+    // The start: today (Saturday 19.12.2026) gives the start week 51/126.
+    c.TodayText = "19.12.26";
+    core::ConvertDrawDate(-1);
+    c.StartDrawWeek = c.CurrentWeekNumber;
+    c.StartDrawYear = c.CurrentWeekYear;
+    c.StartDrawWeekText = c.CurrentWeekDigits;
+    c.StartDrawYearText = c.CurrentYearDigits;
+    ASSERT_EQ(c.StartDrawWeek, 51);
+    ASSERT_EQ(c.StartDrawYear, 126);
+
+    // A previous command moved the week on.
+    c.CurrentWeekNumber = 3;
+    c.CurrentWeekYear = 127;
+    c.CurrentWeekDigits = " 3";
+    c.CurrentYearDigits = "127";
+    c.CurrentWeekText = "3/127";
+    state().CommandGroup = 4000;
+    BeginMenuCommand("CompareSub", 0);
+    EXPECT_EQ(c.CurrentWeekNumber, 51);
+    EXPECT_EQ(c.CurrentWeekYear, 126);
+    EXPECT_EQ(c.CurrentWeekText, "51/126");
+    EXPECT_EQ(c.CurrentWeekDigits, "51");
+    EXPECT_EQ(c.CurrentYearDigits, "126");
+    EndMenuCommand();
+
+    // A one-digit week loses its leading blank in the text only.
+    c.TodayText = "07.02.26";
+    core::ConvertDrawDate(-1);
+    c.StartDrawWeek = c.CurrentWeekNumber;
+    c.StartDrawWeekText = c.CurrentWeekDigits;
+    c.CurrentWeekText = "9/126";
+    c.CurrentWeekDigits = " 9";
+    state().CommandGroup = 4000;
+    BeginMenuCommand("CompareSub", 0);
+    EXPECT_EQ(c.CurrentWeekText, "6/126");
+    EXPECT_EQ(c.CurrentWeekDigits, " 6");
+    EXPECT_EQ(c.CurrentWeekNumber, 6);
+    EndMenuCommand();
+    removeCoreHooks();
 }
 
 TEST(CommandFrame, FullParameterDialogGetsNoLevelAndNoReset) {
@@ -241,7 +250,6 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         {6, "Zahlungsverkehr", 6, "RunCollection", 6004},
         {7, "SysparamSub", 0, "ShowSystemParameters", 8001},
         {7, "SysparamSub", 1, "ShowPrinterSetup", 8002},
-        {7, "SysparamSub", 3, "ReloadCountryForm", 8004},
         {7, "SysparamSub", 4, "ShowColorSettings", 8005},
         {8, "SaveRestore", 1, "RunBackup", 9002},
         {9, "HtmlSub", 2, "ExportHtmlResults", 10003},

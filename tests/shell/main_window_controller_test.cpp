@@ -220,11 +220,18 @@ TEST(MainWindowPanels, TicketDoubleClicksAndCountry) {
     mc.ticketNameDoubleClick(0);
     mc.ticketNameDoubleClick(1);
     mc.ticketNameDoubleClick(2);
+    // The country panel opens the country dialog under 8004; Esc leaves the country as it is.
+    int16_t idWhileShown = 0;
+    tp.interaction().expectDialog("CountryForm", [&](const platform::Prompt&) {
+        idWhileShown = state().CommandId;
+        return platform::Reply{};
+    });
     mc.countryPanelClick(" Bayern");
     mc.countryPanelClick("Berlin");
     std::vector<int> ids;
     for (const StandInCall& c : standInLog()) ids.push_back(c.commandId);
-    EXPECT_EQ(ids, (std::vector<int>{6001, 6003, 6002, 6004, 6003, 8004}));
+    EXPECT_EQ(ids, (std::vector<int>{6001, 6003, 6002, 6004, 6003}));
+    EXPECT_EQ(idWhileShown, 8004);
 }
 
 TEST(MainWindowKeyboard, NumLockAndTimers) {

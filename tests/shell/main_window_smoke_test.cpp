@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+#include "core/country.h"
 #include "core/state.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
@@ -88,6 +89,38 @@ TEST(MainWindowSmoke, ShowsMenusToolBarAndRunsCommands) {
         const QString path = qEnvironmentVariable("NUMARIS_SCREENSHOT");
         EXPECT_TRUE(w->grab().save(path)) << path.toStdString();
     }
+}
+
+TEST(MainWindowSmoke, CountryChangeRelaysTheWindowOut) {
+    test::TestPlatform tp;
+    germanGame();
+    core::state().StateFileNames = false;
+    {
+        auto w = ui::createMainWindow();
+        QAction* separator = w->action("SysparamSub", 5);
+        QAction* conversion = w->action("SysparamSub", 6);
+        EXPECT_FALSE(separator->isVisible());
+        EXPECT_FALSE(conversion->isVisible());
+        EXPECT_TRUE(w->toolButton(ToolButton::Command77)->isVisibleTo(w.get()));
+
+        // What ApplyCountry calls after the change to Österreich with per-state file names.
+        core::State& c = core::state();
+        c.CountryName = "Österreich";
+        c.Lotto45Country = true;
+        core::CountryServices& s = core::countryServices();
+        ASSERT_TRUE(s.ShowCountryConversionItems && s.LayoutToolBar);
+        s.ShowCountryConversionItems(true);
+        s.LayoutToolBar();
+        EXPECT_TRUE(separator->isVisible());
+        EXPECT_TRUE(conversion->isVisible());
+        EXPECT_EQ(conversion->text(), "&Länderumstellung");
+        EXPECT_TRUE(w->toolButton(ToolButton::Joker)->isVisibleTo(w.get()));
+        EXPECT_FALSE(w->toolButton(ToolButton::Command77)->isVisibleTo(w.get()));
+        EXPECT_EQ(w->statusPanel(2)->text(), "Österreich");
+    }
+    // A country change after the window is gone must not reach it.
+    EXPECT_FALSE(core::countryServices().LayoutToolBar);
+    EXPECT_FALSE(core::countryServices().ShowCountryConversionItems);
 }
 
 }  // namespace

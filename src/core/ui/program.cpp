@@ -11,6 +11,7 @@
 #include "core/ui/startup_window.h"
 #include "platform/qt/qtinteraction.h"
 #include "runtime/datapaths.h"
+#include "shell/core_hooks.h"
 #include "shell/program_end.h"
 #include "shell/ui/main_window.h"
 
@@ -36,6 +37,7 @@ std::unique_ptr<QWidget> startSequence(int* exitCode) {
         if (exitCode) *exitCode = 1;
         return nullptr;
     }
+    shell::installCoreHooks();
     StartupResult result;
     {
         ui::StartupWindow splash;

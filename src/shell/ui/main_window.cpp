@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "core/country.h"
 #include "core/state.h"
 #include "platform/platform.h"
 #include "shell/command_frame.h"
@@ -145,6 +146,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), controller_(std::
             while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     };
     frameHooks().ProcessEvents = [] { QCoreApplication::processEvents(); };
+    // A country change lays out this window's tool bar and shows or hides the conversion items.
+    core::CountryServices& country = core::countryServices();
+    country.LayoutToolBar = [this] { controller_->LayoutToolBar(); };
+    country.ShowCountryConversionItems = [this](bool visible) { showCountryConversionItems(visible); };
+    showCountryConversionItems(core::state().StateFileNames);
     qApp->installEventFilter(this);
     setUnloadWindowsHook([this] {
         ending_ = true;
@@ -167,6 +173,8 @@ MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     outputHooks() = OutputHooks{};
     frameHooks().ProcessEvents = nullptr;
+    core::countryServices().LayoutToolBar = nullptr;
+    core::countryServices().ShowCountryConversionItems = nullptr;
     setUnloadWindowsHook(nullptr);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
@@ -238,6 +246,12 @@ void MainWindow::applyStartupMenus() {
     for (int i = 0; i < 6; ++i)
         action(QStringLiteral("HalvoAutoFilter"), i)
             ->setText(c.HalvoAutoFilterCaptions[static_cast<size_t>(i)] + c.HalvoCaptionSuffix[static_cast<size_t>(i)]);
+}
+
+void MainWindow::showCountryConversionItems(bool visible) {
+    // The separator and "&Länderumstellung" of "&Einstellungen".
+    for (int i : {5, 6})
+        if (QAction* a = action(QStringLiteral("SysparamSub"), i)) a->setVisible(visible);
 }
 
 void MainWindow::buildControls() {
@@ -384,6 +398,7 @@ void MainWindow::applyLayout() {
         b->move(px(p.left), top);
         b->setVisible(p.visible);
     }
+    panels_[1]->setText(c.countryPanelText());
 }
 
 void MainWindow::showTicketHeader(const QString& number, const QString& name) {

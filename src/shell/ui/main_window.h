@@ -36,6 +36,8 @@ public:
     void applyStartupMenus();
     // Places and shows the controls for the current country, game and width.
     void applyLayout();
+    // Item 5 (separator) and 6 ("&Länderumstellung") of "&Einstellungen".
+    void showCountryConversionItems(bool visible);
     // The ticket number and name on the head line.
     void showTicketHeader(const QString& number, const QString& name);
 

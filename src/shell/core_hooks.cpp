@@ -1,0 +1,33 @@
+#include "shell/core_hooks.h"
+
+#include "core/calendar.h"
+#include "core/country.h"
+#include "core/game.h"
+#include "core/prices.h"
+#include "shell/command_frame.h"
+#include "shell/state.h"
+#include "tickets/workers.h"
+
+namespace numaris::shell {
+
+void installCoreHooks() {
+    FrameHooks& f = frameHooks();
+    f.ConvertDrawDate = [](int16_t mode) { core::ConvertDrawDate(mode); };
+    f.SetRulesForDrawWeek = [](int16_t force) { core::SetRulesForDrawWeek(force); };
+    f.SelectTypeLimits = [] { core::SelectTypeLimits(); };
+
+    core::gameHooks().OutputWindowOpen = [] { return state().OutputWindowOpen; };
+
+    core::countryServices().ChangeTicketCountry = [](int country) { tickets::ChangeTicketCountry(country); };
+}
+
+void removeCoreHooks() {
+    FrameHooks& f = frameHooks();
+    f.ConvertDrawDate = nullptr;
+    f.SetRulesForDrawWeek = nullptr;
+    f.SelectTypeLimits = nullptr;
+    core::gameHooks().OutputWindowOpen = nullptr;
+    core::countryServices().ChangeTicketCountry = nullptr;
+}
+
+}  // namespace numaris::shell

@@ -1,0 +1,120 @@
+// The country commands of "&Einstellungen" run through the command frame to the country dialog and
+// the data conversion, and OK in the dialog makes the chosen country current.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/country.h"
+#include "core/state.h"
+#include "core/winpar.h"
+#include "runtime/recordfile.h"
+#include "shell/core_hooks.h"
+#include "shell/menu_handlers.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "support/test_platform.h"
+
+namespace numaris::shell {
+namespace {
+
+struct CountryCommand : ::testing::Test {
+    test::TestPlatform tp;
+    int layouts = 0;
+    std::vector<bool> conversionItems;
+
+    void SetUp() override {
+        core::resetCountryServices();
+        installCoreHooks();
+        core::WinParRecord w;
+        std::memset(&w, 0, sizeof w);
+        w.Marker = 12121;
+        w.CountryNumber = 10;
+        w.HighestTicketNumber = 1;
+        ASSERT_TRUE(test::writeFile("WINPAR.DAT", rt::recordToBytes(w)));
+        core::State& c = core::state();
+        c.CountryNumber = 10;
+        core::SetStateNames();
+        c.CountryName = core::countryNameOf(10);
+        ASSERT_TRUE(core::OpenWinPar());
+        core::ApplyCountry(0, -1);
+        c.GameSelected = true;
+        core::CountryServices& s = core::countryServices();
+        s.LayoutToolBar = [this] { ++layouts; };
+        s.ShowCountryConversionItems = [this](bool v) { conversionItems.push_back(v); };
+    }
+    void TearDown() override {
+        core::CloseCountryFile();
+        if (core::state().WinParOpen) core::CloseWinPar();
+        removeCoreHooks();
+        core::resetCountryServices();
+    }
+    int16_t storedCountry() {
+        const QByteArray b = test::readFile("WINPAR.DAT");
+        if (b.size() < 12) return -1;
+        return static_cast<int16_t>(static_cast<uint8_t>(b[10]) | (static_cast<uint8_t>(b[11]) << 8));
+    }
+};
+
+TEST_F(CountryCommand, OkChangesTheCountryInsideTheFrame) {
+    int16_t idWhileShown = 0, depthWhileShown = 0;
+    tp.interaction().expectDialog("CountryForm", [&](const platform::Prompt& p) {
+        EXPECT_EQ(p.title, " Länderauswahl ");
+        EXPECT_EQ(p.lines.size(), 19);
+        EXPECT_EQ(p.value.toInt(), 9);  // Nordrhein-Westfalen preselected
+        idWhileShown = state().CommandId;
+        depthWhileShown = state().OutputWindowDepth;
+        platform::Reply r;
+        r.accepted = true;
+        r.value = 1;  // Bayern
+        return r;
+    });
+    TopLevel_Click(7);
+    RunMenuItem("SysparamSub", 3);
+
+    EXPECT_EQ(idWhileShown, 8004);
+    EXPECT_EQ(depthWhileShown, 1);
+    core::State& c = core::state();
+    EXPECT_EQ(c.CountryNumber, 2);
+    EXPECT_EQ(c.CountryName, "Bayern");
+    EXPECT_TRUE(c.BayernActive);
+    EXPECT_EQ(storedCountry(), 2);
+    EXPECT_GE(layouts, 1);
+    ASSERT_FALSE(conversionItems.empty());
+    EXPECT_FALSE(conversionItems.back());
+    ASSERT_EQ(standInLog().size(), 1u);
+    EXPECT_EQ(standInLog()[0].worker, "ChangeTicketCountry");
+    EXPECT_EQ(standInLog()[0].argument, 2);
+    EXPECT_EQ(state().OutputWindowDepth, 0);
+    EXPECT_EQ(state().CommandId, 0);
+}
+
+TEST_F(CountryCommand, EscAndTheSameCountryChangeNothing) {
+    tp.interaction().expectDialog("CountryForm", [](const platform::Prompt&) { return platform::Reply{}; });
+    tp.interaction().expectDialog("CountryForm", [](const platform::Prompt&) {
+        platform::Reply r;
+        r.accepted = true;
+        r.value = 9;  // the current country again
+        return r;
+    });
+    EXPECT_TRUE(RunCommandById(8004));
+    EXPECT_EQ(core::state().ContinueFlag, 0);
+    EXPECT_TRUE(RunCommandById(8004));
+    EXPECT_EQ(core::state().CountryNumber, 10);
+    EXPECT_EQ(storedCountry(), 10);
+    EXPECT_EQ(layouts, 0);
+    EXPECT_EQ(state().OutputWindowDepth, 0);
+}
+
+TEST_F(CountryCommand, ConversionItemRunsTheDataConversion) {
+    // Nothing to convert: the notice, and the command ends without a level of its own.
+    tp.interaction().expectMessage("HINWEIS", "", 0);
+    TopLevel_Click(7);
+    RunMenuItem("SysparamSub", 6);
+    EXPECT_EQ(state().CommandGroup, 8000);
+    EXPECT_EQ(state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+    EXPECT_TRUE(standInLog().empty());
+}
+
+}  // namespace
+}  // namespace numaris::shell
