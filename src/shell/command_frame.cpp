@@ -21,7 +21,9 @@ int16_t GetCommandGroup(int16_t id) {
     return static_cast<int16_t>(id / 1000 * 1000);
 }
 
-int16_t GetMenuIndex(int16_t id) { return static_cast<int16_t>(id % 1000 - 1); }
+int16_t GetMenuIndex(int16_t id) {
+    return static_cast<int16_t>(id % 1000 - 1);
+}
 
 namespace {
 
@@ -178,13 +180,16 @@ void PrepareEvaluation() {
     }
     if (c.ContinueFlag != -1 || s.PrinterSetupRunning) return;
     QString caption = h.TitleLine ? h.TitleLine() : s.CommandTitle;
-    if (s.OutputWindowOpen && !caption.contains(s.CommandTitle)) caption += QStringLiteral(" -- ") + s.CommandTitle;
+    if (s.OutputWindowOpen && !caption.contains(s.CommandTitle))
+        caption += QStringLiteral(" -- ") + s.CommandTitle;
     if (outputHooks().SetCaption) outputHooks().SetCaption(caption);
     core::SetNumberKindName();
     if (h.SetRulesForDrawWeek) h.SetRulesForDrawWeek(0);
     if (h.OpenTicketFiles) h.OpenTicketFiles(-1);
 }
 
-void EndMenuCommand() { CloseOutputWindow(0); }
+void EndMenuCommand() {
+    CloseOutputWindow(0);
+}
 
 }  // namespace numaris::shell

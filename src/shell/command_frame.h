@@ -33,11 +33,11 @@ struct FrameHooks {
     std::function<void()> SelectTypeLimits;        // tip-count and run-time limits of the game type
     std::function<void()> SetSpielformSystem;      // system tables of the current game
     std::function<void(int16_t)> UpdateCommandTitle;
-    std::function<void()> QuickGameSelect;         // modal quick game selection; sets ContinueFlag
+    std::function<void()> QuickGameSelect;  // modal quick game selection; sets ContinueFlag
     std::function<void(int16_t)> SetRulesForDrawWeek;
     std::function<void(int16_t)> OpenTicketFiles;
-    std::function<QString()> TitleLine;            // the title of the current work
-    std::function<void()> ProcessEvents;           // let pending window events run
+    std::function<QString()> TitleLine;   // the title of the current work
+    std::function<void()> ProcessEvents;  // let pending window events run
 };
 FrameHooks& frameHooks();
 

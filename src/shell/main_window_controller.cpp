@@ -34,11 +34,11 @@ bool surfaceIsWhite(const Core& c) {
 }  // namespace
 
 QString toolButtonName(ToolButton b) {
-    static const char* names[] = {"StandardCommand", "GenerateCommand", "PrintCommand", "CompareCommand",
-                                  "QuotenCommand", "Command77", "JokerCommand", "ListenCommand",
-                                  "StatistikCommand", "OwnSysCommand", "LeistungCommand", "FilterCommand",
-                                  "GroupCommand", "CountryCommand", "ColorCommand", "ParamCommand",
-                                  "StdPrinterCommand", "BackupCommand", "ExitCommand"};
+    static const char* names[] = {"StandardCommand",   "GenerateCommand", "PrintCommand",    "CompareCommand",
+                                  "QuotenCommand",     "Command77",       "JokerCommand",    "ListenCommand",
+                                  "StatistikCommand",  "OwnSysCommand",   "LeistungCommand", "FilterCommand",
+                                  "GroupCommand",      "CountryCommand",  "ColorCommand",    "ParamCommand",
+                                  "StdPrinterCommand", "BackupCommand",   "ExitCommand"};
     const int i = static_cast<int>(b);
     return i >= 0 && i < kToolButtonCount ? QString::fromLatin1(names[i]) : QString();
 }
@@ -77,12 +77,15 @@ void MainWindowController::load() {
                         QStringLiteral("und Tipp-Gemeinschaften"), QString(),
                         QStringLiteral("Viel Glück beim Lottospiel!")};
     if (s.DefaultStatusText.isEmpty())
-        s.DefaultStatusText = QStringLiteral("Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.");
+        s.DefaultStatusText =
+            QStringLiteral("Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.");
     statusText_ = s.DefaultStatusText;
     clockTimer_->start();
 }
 
-int MainWindowController::windowWidth() const { return state().OutputFormWidth; }
+int MainWindowController::windowWidth() const {
+    return state().OutputFormWidth;
+}
 
 void MainWindowController::placeLeft(ToolButton b, bool shown) {
     ToolPlace& p = places_[static_cast<size_t>(b)];
@@ -169,70 +172,70 @@ ToolAction MainWindowController::toolClick(ToolButton b) {
     };
     const ToolAction beep{ToolAction::Beep, 0, {}, 0, -1};
     switch (b) {
-    case ToolButton::Standard:
-        return m == 0 ? run(2009) : m == 2 ? run(2011) : beep;
-    case ToolButton::Generate:
-        if (m == 0) return run(2001);
-        if (m == 1) return run(2002);
-        if (m == 2) return run(c.ExtendedFunctions ? 2004 : 2003);
-        return beep;
-    case ToolButton::Print:
-        return m == 2 ? run(8003) : popup("DruckenSub", 3000);
-    case ToolButton::Compare: {
-        static const int16_t ids[] = {4001, 4002, 4004, 4003};
-        return run(ids[m & 3]);
-    }
-    case ToolButton::Quoten:
-        return run(4006);
-    case ToolButton::Command77:
-    case ToolButton::Joker: {
-        static const int16_t ids[] = {2007, 4009, 2010, 6016};
-        return run(ids[m & 3]);
-    }
-    case ToolButton::Listen:
-        if (m == 0) return popup("CompareSubres", 4000);
-        if (m == 1) return popup("CompareSublis", 4000);
-        if (m == 2) return popup("StatistikSub", 5000, 3);
-        return beep;
-    case ToolButton::Statistik:
-        if (m == 0) return run(5001);
-        if (m == 1) return popup("StatistikSub", 5000, 3);
-        if (m == 2) return run(5002);
-        return c.DrawHistoryAvailable ? run(5010) : ToolAction{};
-    case ToolButton::OwnSys: {
-        if (m == 0) return popup("BearbeitenSubSub", 6000);
-        static const int16_t ids[] = {0, 6013, 6014, 6015, 6011};
-        return m <= 4 ? run(ids[m]) : beep;
-    }
-    case ToolButton::Leistung:
-        if (c.NotExtendedFunctions) return run(5015);
-        if (m == 0) return popup("StatistikSub", 5000, 14, 15);
-        if (m == 1) return run(5015);
-        if (m == 2) return run(5016);
-        return beep;
-    case ToolButton::Group:
-        if (m == 0) return popup("Partnershipsub", 7000, 0, 7);
-        if (m == 1) return popup("Partnershipsub", 7000, 11, 13);
-        if (m == 2) return popup("Zahlungsverkehr", 7000);
-        return beep;
-    case ToolButton::Filter: {
-        static const int16_t ids[] = {2013, 2014, 5013};
-        return m <= 2 ? run(ids[m]) : beep;
-    }
-    case ToolButton::Country:
-        return run(8004);
-    case ToolButton::Color:
-        return run(8005);
-    case ToolButton::Param:
-        return m <= 4 ? ToolAction{ToolAction::Run, 8001, QString::number(m), 0, -1} : beep;
-    case ToolButton::StdPrinter:
-        return run(8002);
-    case ToolButton::Backup:
-        return run(m == 0 ? 9001 : 9002);
-    case ToolButton::Exit:
-        return ToolAction{ToolAction::Exit, 0, {}, 0, -1};
-    case ToolButton::Count:
-        break;
+        case ToolButton::Standard:
+            return m == 0 ? run(2009) : m == 2 ? run(2011) : beep;
+        case ToolButton::Generate:
+            if (m == 0) return run(2001);
+            if (m == 1) return run(2002);
+            if (m == 2) return run(c.ExtendedFunctions ? 2004 : 2003);
+            return beep;
+        case ToolButton::Print:
+            return m == 2 ? run(8003) : popup("DruckenSub", 3000);
+        case ToolButton::Compare: {
+            static const int16_t ids[] = {4001, 4002, 4004, 4003};
+            return run(ids[m & 3]);
+        }
+        case ToolButton::Quoten:
+            return run(4006);
+        case ToolButton::Command77:
+        case ToolButton::Joker: {
+            static const int16_t ids[] = {2007, 4009, 2010, 6016};
+            return run(ids[m & 3]);
+        }
+        case ToolButton::Listen:
+            if (m == 0) return popup("CompareSubres", 4000);
+            if (m == 1) return popup("CompareSublis", 4000);
+            if (m == 2) return popup("StatistikSub", 5000, 3);
+            return beep;
+        case ToolButton::Statistik:
+            if (m == 0) return run(5001);
+            if (m == 1) return popup("StatistikSub", 5000, 3);
+            if (m == 2) return run(5002);
+            return c.DrawHistoryAvailable ? run(5010) : ToolAction{};
+        case ToolButton::OwnSys: {
+            if (m == 0) return popup("BearbeitenSubSub", 6000);
+            static const int16_t ids[] = {0, 6013, 6014, 6015, 6011};
+            return m <= 4 ? run(ids[m]) : beep;
+        }
+        case ToolButton::Leistung:
+            if (c.NotExtendedFunctions) return run(5015);
+            if (m == 0) return popup("StatistikSub", 5000, 14, 15);
+            if (m == 1) return run(5015);
+            if (m == 2) return run(5016);
+            return beep;
+        case ToolButton::Group:
+            if (m == 0) return popup("Partnershipsub", 7000, 0, 7);
+            if (m == 1) return popup("Partnershipsub", 7000, 11, 13);
+            if (m == 2) return popup("Zahlungsverkehr", 7000);
+            return beep;
+        case ToolButton::Filter: {
+            static const int16_t ids[] = {2013, 2014, 5013};
+            return m <= 2 ? run(ids[m]) : beep;
+        }
+        case ToolButton::Country:
+            return run(8004);
+        case ToolButton::Color:
+            return run(8005);
+        case ToolButton::Param:
+            return m <= 4 ? ToolAction{ToolAction::Run, 8001, QString::number(m), 0, -1} : beep;
+        case ToolButton::StdPrinter:
+            return run(8002);
+        case ToolButton::Backup:
+            return run(m == 0 ? 9001 : 9002);
+        case ToolButton::Exit:
+            return ToolAction{ToolAction::Exit, 0, {}, 0, -1};
+        case ToolButton::Count:
+            break;
     }
     return {};
 }
@@ -241,22 +244,22 @@ void MainWindowController::runToolClick(ToolButton b) {
     HideXplain();
     const ToolAction a = toolClick(b);
     switch (a.kind) {
-    case ToolAction::Run:
-        RunCommandById(a.id, a.id == 8001 ? static_cast<int16_t>(a.menu.toInt()) : 0);
-        break;
-    case ToolAction::Popup:
-        state().CommandId = 0;
-        state().CommandGroup = a.id;
-        if (showPopup) showPopup(a, b);
-        break;
-    case ToolAction::Beep:
-        core::BeepIfEnabled();
-        break;
-    case ToolAction::Exit:
-        EndProgram();
-        break;
-    case ToolAction::None:
-        break;
+        case ToolAction::Run:
+            RunCommandById(a.id, a.id == 8001 ? static_cast<int16_t>(a.menu.toInt()) : 0);
+            break;
+        case ToolAction::Popup:
+            state().CommandId = 0;
+            state().CommandGroup = a.id;
+            if (showPopup) showPopup(a, b);
+            break;
+        case ToolAction::Beep:
+            core::BeepIfEnabled();
+            break;
+        case ToolAction::Exit:
+            EndProgram();
+            break;
+        case ToolAction::None:
+            break;
     }
 }
 
@@ -318,7 +321,9 @@ QString MainWindowController::clockText() const {
     return rt::FormatDateTime(platform::get().clock->now(), QStringLiteral("hh:mm"));
 }
 
-QString MainWindowController::countryPanelText() const { return core::state().CountryName; }
+QString MainWindowController::countryPanelText() const {
+    return core::state().CountryName;
+}
 
 MainWindowController::AddressLayout MainWindowController::DrawAddressBlock(
     const std::function<int(const QString&)>& textWidth, int lineHeight, int logoWidth) const {
@@ -351,7 +356,9 @@ MainWindowController::AddressLayout MainWindowController::DrawAddressBlock(
     return out;
 }
 
-QString MainWindowController::GetTitleSuffix() const { return core::state().ProgramTitle; }
+QString MainWindowController::GetTitleSuffix() const {
+    return core::state().ProgramTitle;
+}
 
 void MainWindowController::SetMainCaption(bool flag, const QString& text) {
     if (!flag) {

@@ -24,9 +24,13 @@ namespace numaris::shell {
 
 namespace {
 
-bool go() { return core::state().ContinueFlag == -1; }
+bool go() {
+    return core::state().ContinueFlag == -1;
+}
 
-QString ticketNumber() { return core::state().TicketNumberText; }
+QString ticketNumber() {
+    return core::state().TicketNumberText;
+}
 
 void SpielMode_Click(int16_t index) {
     State& s = state();
@@ -74,7 +78,8 @@ void CompareSub_Click(int16_t index) {
     BeginMenuCommand(QStringLiteral("CompareSub"), index);
     if (go()) {
         s.QuickSelectFunctionChoice = 0;
-        s.QuickSelectShowsSystems = !(s.CompareStandardGames || s.ChangeExtraLotteryMode || s.QuotenEditCommand);
+        s.QuickSelectShowsSystems =
+            !(s.CompareStandardGames || s.ChangeExtraLotteryMode || s.QuotenEditCommand);
         PrepareEvaluation();
         if (go()) {
             s.HalvoAutoFilterRun = true;
@@ -277,24 +282,24 @@ void DoSetSysParams(int16_t index, int16_t ctrlShift) {
     BeginMenuCommand(QStringLiteral("SysparamSub"), index);
     if (go()) {
         switch (index) {
-        case 0:
-            core::ShowSystemParameters();
-            s.SysParamPage = 0;
-            break;
-        case 1:
-        case 2:
-            s.PrinterSetupRunning = true;
-            printing::ShowPrinterSetup(index);
-            s.PrinterSetupRunning = false;
-            break;
-        case 3:
-            tickets::ReloadCountryForm();
-            break;
-        case 4:
-            core::ShowColorSettings();
-            break;
-        default:
-            break;
+            case 0:
+                core::ShowSystemParameters();
+                s.SysParamPage = 0;
+                break;
+            case 1:
+            case 2:
+                s.PrinterSetupRunning = true;
+                printing::ShowPrinterSetup(index);
+                s.PrinterSetupRunning = false;
+                break;
+            case 3:
+                tickets::ReloadCountryForm();
+                break;
+            case 4:
+                core::ShowColorSettings();
+                break;
+            default:
+                break;
         }
     }
     EndMenuCommand();

@@ -9,12 +9,18 @@
 
 namespace numaris::tickets {
 
-void SelectTicket(int16_t flag, const QString&) { shell::recordStandIn(QStringLiteral("SelectTicket"), flag); }
+void SelectTicket(int16_t flag, const QString&) {
+    shell::recordStandIn(QStringLiteral("SelectTicket"), flag);
+}
 void ShowTicketList(const QString&, int16_t, int16_t listRequest, int16_t, int16_t) {
     shell::recordStandIn(QStringLiteral("ShowTicketList"), listRequest);
 }
-void ReloadCountryForm() { core::ShowCountryForm(); }
-void CompactMemberFile() { shell::recordStandIn(QStringLiteral("CompactMemberFile")); }
+void ReloadCountryForm() {
+    core::ShowCountryForm();
+}
+void CompactMemberFile() {
+    shell::recordStandIn(QStringLiteral("CompactMemberFile"));
+}
 
 void ChangeTicketCountry(int country) {
     shell::recordStandIn(QStringLiteral("ChangeTicketCountry"), static_cast<int16_t>(country));

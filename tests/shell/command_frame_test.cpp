@@ -1,10 +1,11 @@
 // The command frame: ids from menu clicks, titles, the per-command reset, the end of a command, and
 // the way every menu command reaches its worker.
+#include "shell/command_frame.h"
+
 #include <gtest/gtest.h>
 
-#include "core/state.h"
 #include "core/calendar.h"
-#include "shell/command_frame.h"
+#include "core/state.h"
 #include "shell/core_hooks.h"
 #include "shell/menu_handlers.h"
 #include "shell/output_levels.h"

@@ -1,9 +1,10 @@
 // The main window's logic: tool-bar layout, tool-bar commands per modifier, keyboard, timers,
 // address block and captions.
+#include "shell/main_window_controller.h"
+
 #include <gtest/gtest.h>
 
 #include "core/state.h"
-#include "shell/main_window_controller.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
@@ -29,9 +30,9 @@ TEST(MainWindowLayout, GermanStateOnTheDesignWidth) {
         EXPECT_EQ(mc.ribbon(i).left, 90 + 450 * i);
     }
     // The left row starts 0.35 button widths after the last ribbon.
-    const ToolButton left[] = {ToolButton::Standard, ToolButton::Generate, ToolButton::Print, ToolButton::Compare,
-                               ToolButton::Command77, ToolButton::Listen, ToolButton::Statistik,
-                               ToolButton::OwnSys, ToolButton::Leistung};
+    const ToolButton left[] = {ToolButton::Standard,  ToolButton::Generate,  ToolButton::Print,
+                               ToolButton::Compare,   ToolButton::Command77, ToolButton::Listen,
+                               ToolButton::Statistik, ToolButton::OwnSys,    ToolButton::Leistung};
     int x = 90 + 4 * 450 - 292 + 450;
     int tab = 0;
     for (ToolButton b : left) {
@@ -44,8 +45,8 @@ TEST(MainWindowLayout, GermanStateOnTheDesignWidth) {
     for (ToolButton b : {ToolButton::Quoten, ToolButton::Joker, ToolButton::Group, ToolButton::Filter})
         EXPECT_FALSE(mc.place(b).visible) << toolButtonName(b).toStdString();
     // The right row from the window's right edge; tab order Country first, Exit last.
-    const ToolButton right[] = {ToolButton::Exit, ToolButton::Backup, ToolButton::StdPrinter, ToolButton::Param,
-                                ToolButton::Color, ToolButton::Country};
+    const ToolButton right[] = {ToolButton::Exit,  ToolButton::Backup, ToolButton::StdPrinter,
+                                ToolButton::Param, ToolButton::Color,  ToolButton::Country};
     for (int slot = 0; slot < 6; ++slot) {
         const ToolPlace& p = mc.place(right[slot]);
         EXPECT_EQ(p.left, 9510 - 675 - 450 * slot);
@@ -106,7 +107,8 @@ TEST(MainWindowLayout, CountryAndWidthRules) {
         core::state().AskQuotasOption = true;
         MainWindowController mc;
         mc.LayoutToolBar();
-        for (ToolButton b : {ToolButton::Standard, ToolButton::Statistik, ToolButton::OwnSys, ToolButton::Leistung})
+        for (ToolButton b :
+             {ToolButton::Standard, ToolButton::Statistik, ToolButton::OwnSys, ToolButton::Leistung})
             EXPECT_FALSE(mc.place(b).visible);
         EXPECT_TRUE(mc.place(ToolButton::Quoten).visible);
     }
@@ -114,10 +116,10 @@ TEST(MainWindowLayout, CountryAndWidthRules) {
 
 struct ClickCase {
     ToolButton button;
-    int shift;          // VB shift value at mouse-down
+    int shift;  // VB shift value at mouse-down
     ToolAction::Kind kind;
-    int16_t id;         // Run: the id; Popup: the group
-    const char* menu;   // Popup: the menu
+    int16_t id;        // Run: the id; Popup: the group
+    const char* menu;  // Popup: the menu
 };
 
 TEST(MainWindowToolBar, CommandsPerModifier) {

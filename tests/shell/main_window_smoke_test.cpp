@@ -21,7 +21,8 @@ namespace {
 void germanGame() {
     core::State& c = core::state();
     c.GameFormCount = 4;
-    const char* captions[] = {"", "Lotto am &Samstag", "Lotto am &Mittwoch", "&Auswahlwette", "&Glücksspirale"};
+    const char* captions[] = {"", "Lotto am &Samstag", "Lotto am &Mittwoch", "&Auswahlwette",
+                              "&Glücksspirale"};
     const char* codes[] = {"", "S", "M", "A", "G"};
     for (int i = 1; i <= 4; ++i) {
         c.GameFormVisible[static_cast<size_t>(i)] = true;

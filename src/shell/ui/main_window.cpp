@@ -28,7 +28,9 @@ namespace numaris::shell::ui {
 
 namespace {
 
-constexpr int px(int twips) { return twips / platform::TwipsPerPixel; }
+constexpr int px(int twips) {
+    return twips / platform::TwipsPerPixel;
+}
 constexpr int kClientHeight = 6210;  // twips below the menu bar
 
 QString family(const QString& windowsName) {
@@ -45,7 +47,8 @@ QFont windowsFont(const QString& name, double points, bool bold) {
 
 // VB shift value of a Qt modifier set: 1 Shift, 2 Ctrl, 4 Alt.
 int shiftValue(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
 
 struct ButtonLook {
@@ -80,7 +83,7 @@ const ButtonLook kLooks[] = {
 
 // The address block: the address lines, bold, with the logo beside them on a white surface.
 class AddressBox : public QWidget {
-public:
+  public:
     explicit AddressBox(MainWindowController& c, QWidget* parent) : QWidget(parent), c_(c) {
         setFont(windowsFont(QStringLiteral("MS Sans Serif"), 9.75, true));
         setAutoFillBackground(true);
@@ -97,7 +100,7 @@ public:
         update();
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const QFontMetrics fm(font());
@@ -118,12 +121,13 @@ protected:
         }
     }
 
-private:
+  private:
     MainWindowController& c_;
     MainWindowController::AddressLayout layout_;
 };
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), controller_(std::make_unique<MainWindowController>()) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), controller_(std::make_unique<MainWindowController>()) {
     setObjectName(QStringLiteral("Zentavo"));
     setWindowTitle(QStringLiteral("Lotto am Samstag"));
     setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -228,7 +232,8 @@ void MainWindow::buildMenus() {
 void MainWindow::applyStartupMenus() {
     const core::State& c = core::state();
     for (const MenuDef& m : menuTable()) {
-        if (m.group == 0 || m.name == QLatin1String("Partnershipsub") || m.name == QLatin1String("Zahlungsverkehr"))
+        if (m.group == 0 || m.name == QLatin1String("Partnershipsub") ||
+            m.name == QLatin1String("Zahlungsverkehr"))
             continue;
         if (m.name == QLatin1String("ConvertSub") || m.name == QLatin1String("HalvoAutoFilter")) continue;
         for (const MenuItemDef& it : m.items) {
@@ -245,7 +250,8 @@ void MainWindow::applyStartupMenus() {
         action(QStringLiteral("BearbeitenSub"), i)->setVisible(c.LockedTicketMenusVisible);
     for (int i = 0; i < 6; ++i)
         action(QStringLiteral("HalvoAutoFilter"), i)
-            ->setText(c.HalvoAutoFilterCaptions[static_cast<size_t>(i)] + c.HalvoCaptionSuffix[static_cast<size_t>(i)]);
+            ->setText(c.HalvoAutoFilterCaptions[static_cast<size_t>(i)] +
+                      c.HalvoCaptionSuffix[static_cast<size_t>(i)]);
 }
 
 void MainWindow::showCountryConversionItems(bool visible) {
@@ -408,7 +414,9 @@ void MainWindow::showTicketHeader(const QString& number, const QString& name) {
     scheinName_->setText(shown);
 }
 
-void MainWindow::refreshClock() { panels_[2]->setText(controller_->clockText()); }
+void MainWindow::refreshClock() {
+    panels_[2]->setText(controller_->clockText());
+}
 
 void MainWindow::showPopup(const ToolAction& a, ToolButton b) {
     QMenu* source = menu(a.menu);
@@ -435,7 +443,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         const int mods = shiftValue(static_cast<QMouseEvent*>(event)->modifiers());
         for (int i = 0; i < kToolButtonCount; ++i)
-            if (watched == buttons_[static_cast<size_t>(i)]) controller_->toolMouseDown(static_cast<ToolButton>(i), mods);
+            if (watched == buttons_[static_cast<size_t>(i)])
+                controller_->toolMouseDown(static_cast<ToolButton>(i), mods);
     } else if (event->type() == QEvent::MouseButtonDblClick) {
         const int mods = shiftValue(static_cast<QMouseEvent*>(event)->modifiers());
         if (watched == scheinNummer_) {
@@ -454,7 +463,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) { QMainWindow::keyPressEvent(event); }
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    QMainWindow::keyPressEvent(event);
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!ending_) {
@@ -464,6 +475,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-std::unique_ptr<MainWindow> createMainWindow() { return std::make_unique<MainWindow>(); }
+std::unique_ptr<MainWindow> createMainWindow() {
+    return std::make_unique<MainWindow>();
+}
 
 }  // namespace numaris::shell::ui

@@ -20,7 +20,7 @@ class AddressBox;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -41,12 +41,12 @@ public:
     // The ticket number and name on the head line.
     void showTicketHeader(const QString& number, const QString& name);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildMenus();
     QMenu* buildMenu(const QString& name, QWidget* parent);
     void buildControls();
