@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFileInfo>
 
 #include "core/catalogue.h"
 #include "core/state.h"
@@ -76,6 +77,21 @@ TEST(MessageBox, ErrorTitleAloneGetsTheHighlightColours) {
         EXPECT_EQ(state().LastMessageTitle, c.title);
         core::CloseMessage();
     }
+}
+
+TEST(MessageBox, ColoursFollowTheColourSettings) {
+    test::TestPlatform tp;
+    state().FocusBackColor = 0xFF0000;  // &HBBGGRR: blue
+    state().FocusForeColor = 0xFFFFFF;
+    state().InputTextColor = 0x0000FF;  // red
+    setLines({"Text"});
+    MessageForm& error = showNote(-1, 1, "FEHLER");
+    EXPECT_EQ(error.backColor, QColor(0, 0, 255));
+    EXPECT_EQ(error.foreColor, QColor(255, 255, 255));
+    core::CloseMessage();
+    MessageForm& note = showNote(-1, 1, "HINWEIS");
+    EXPECT_EQ(note.foreColor, QColor(255, 0, 0));
+    core::CloseMessage();
 }
 
 TEST(MessageBox, ButtonSetsCaptionsAndDefaults) {
@@ -583,4 +599,66 @@ TEST(MessageBox, FixedFontForTables) {
     const MessageForm& g = showNote(-1, 1, "HINWEIS");
     EXPECT_EQ(g.fontName, "MS Sans Serif");
     core::CloseMessage();
+}
+
+TEST(MessageBox, FixedFontGrowsForSystemAndThresholdTables) {
+    struct Case {
+        bool ownSystem, thresholdOnly;
+        double size;
+    };
+    const Case cases[] = {{false, false, 9.75}, {true, false, 12.0}, {false, true, 12.0}};
+    for (const Case& c : cases) {
+        test::TestPlatform tp;
+        state().FixedFontMessage = true;
+        state().OwnSystemMode = c.ownSystem;
+        state().ThresholdOnlyOptions = c.thresholdOnly;
+        setLines({"1  2  3"});
+        const MessageForm& f = showNote(-1, 1, "HINWEIS");
+        EXPECT_EQ(f.fontName, "Courier New");
+        EXPECT_DOUBLE_EQ(f.fontSize, c.size) << c.ownSystem << c.thresholdOnly;
+        core::CloseMessage();
+    }
+}
+
+TEST(MessageBox, ConfirmDeleteFileDeletesTheCurrentSystemFile) {
+    struct Case {
+        int button;  // Ja, Nein
+        bool deleted;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}}) {
+        test::TestPlatform tp;
+        ASSERT_TRUE(test::writeFile("EIGEN.SYS", "rows"));
+        state().SystemName = "Eigen 1";
+        state().SystemPath = "EIGEN.SYS";
+        Prompt seen;
+        tp.interaction().expect(PromptKind::Message, [&](const Prompt& p) {
+            seen = p;
+            return Reply{c.button, {}, false};
+        });
+        int16_t open = -1;
+        core::ConfirmDeleteFile(9, open, 6013);
+        EXPECT_EQ(seen.lines.value(0), "Spielfertiges  System 'Eigen 1'");
+        EXPECT_EQ(QFileInfo::exists(test::dataPath("EIGEN.SYS")), !c.deleted) << c.button;
+        EXPECT_EQ(open, c.deleted ? 0 : -1);
+    }
+}
+
+TEST(MessageBox, RedrawDuringAModalMessageShowsItAgain) {
+    struct Case {
+        int firstButton;  // Ok, Abbrechen
+        size_t prompts;
+    };
+    for (const Case& c : {Case{0, 2}, Case{1, 1}}) {
+        test::TestPlatform tp;
+        setLines({"Weiter?"});
+        tp.interaction().expect(PromptKind::Message, [&](const Prompt&) {
+            state().RedrawMode = true;  // the page behind was drawn again while the message waited
+            return Reply{c.firstButton, {}, false};
+        });
+        if (c.prompts == 2) tp.interaction().expectMessage("HINWEIS", "Weiter?", 0);
+        core::ShowMessage(-1, 1, "HINWEIS", -1, 2, -1);
+        EXPECT_EQ(tp.interaction().asked().size(), c.prompts) << c.firstButton;
+        EXPECT_FALSE(state().RedrawMode);
+        EXPECT_EQ(state().MessageStackTop, -1);
+    }
 }

@@ -287,6 +287,68 @@ TEST_F(WinPar, ShortFileReadsMissingBytesAsZero) {
     EXPECT_EQ(now.MenuHelpOption, 0) << "the record marker was present: no new-record defaults";
 }
 
+TEST_F(WinPar, StoredColoursReachTheColourGlobals) {
+    WinParRecord r = installedRecord();
+    r.ColorSurfaceFore = 0x010101;
+    r.ColorSurfaceBack = 0x020202;
+    r.ColorEmphasisFore = 0x030303;
+    r.ColorFocusFore = 0x040404;
+    r.ColorFocusBack = 0x050505;
+    r.ColorDrawNumber = 0x060606;
+    r.ColorTipNumber = 0x070707;
+    r.ColorZusatzzahl = 0x080808;
+    r.ColorWinNumber = 0x090909;
+    r.ColorInputText = 0x0A0A0A;
+    writeRecord(r);
+    core::LoadSystemParameters();
+    const auto& c = core::state();
+    const int32_t globals[12] = {c.SurfaceForeColor, c.SurfaceBackColor, c.HighlightColor, c.FocusForeColor,
+                                 c.FocusBackColor,   c.DrawNumberColor,  c.TipNumberColor, c.ZusatzzahlColor,
+                                 c.WinNumberColor,   c.InputTextColor,   c.FieldBackColor, c.LabelTextColor};
+    const int32_t expected[12] = {0x010101, 0x020202, 0x030303, 0x040404, 0x050505, 0x060606,
+                                  0x070707, 0x080808, 0x090909, 0x0A0A0A, 0xC0C0C0, 0xFFFF};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(globals[i], expected[i]) << "colour " << i;
+}
+
+TEST_F(WinPar, OldColourCodesAreConvertedOnce) {
+    WinParRecord r = installedRecord();
+    r.ColorsMarker = 0;
+    r.OldColorsMarker = 12121;
+    r.OldColorCode1 = 15;      // white text
+    r.OldColorCode2 = 1;       // on dark blue
+    r.OldColorCode3 = 0;       // missing: 14
+    r.OldColorCode4 = 0;       // missing: 12
+    r.OldColorCode5 = 12345;   // draw number present
+    r.OldColorCode6 = 10;
+    r.OldColorCode7 = 0;       // tip number missing: 4
+    r.OldColorCode8 = 13;
+    r.OldColorCode15 = 12345;  // emphasis present
+    r.OldColorCode16 = -3;     // damaged: wraps into the palette
+    writeRecord(r);
+    core::LoadSystemParameters();
+    const WinParRecord now = readRecord();
+    EXPECT_EQ(now.ColorsMarker, 12345);
+    EXPECT_EQ(now.ColorSurfaceFore, 0xFFFFFF);
+    EXPECT_EQ(now.ColorSurfaceBack, 0x800000);
+    EXPECT_EQ(now.ColorFocusFore, 0x00FFFF);
+    EXPECT_EQ(now.ColorFocusBack, 0x0000FF);
+    EXPECT_EQ(now.ColorDrawNumber, 0x00FF00);
+    EXPECT_EQ(now.OldColorCode7, 12345);
+    EXPECT_EQ(now.OldColorCode8, 4);
+    EXPECT_EQ(now.ColorTipNumber, 0x000080);
+    EXPECT_EQ(now.ColorZusatzzahl, 0x008000);   // default code 2
+    EXPECT_EQ(now.ColorWinNumber, 0x0000FF);    // default code 12
+    EXPECT_EQ(now.ColorInputText, 0x000000);    // default code 0
+    EXPECT_EQ(now.ColorEmphasisFore, 0xFF00FF);  // -3 wraps to code 13
+    EXPECT_EQ(core::state().FocusBackColor, 0x0000FF);
+
+    // The converted block is valid now: a second start leaves it as it is.
+    const QByteArray before = test::readFile(QStringLiteral("WINPAR.DAT"));
+    core::state().reset();
+    core::LoadSystemParameters();
+    EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), before);
+}
+
 TEST_F(WinPar, OpenRereadsAndWritesOnlyThroughTheFile) {
     WinParRecord r = installedRecord();
     r.RunWeeks1 = 7;
