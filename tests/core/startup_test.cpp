@@ -93,6 +93,9 @@ TEST_F(Startup, FreshDataFolderIsSeededRepairedAndReachesTheMainWindow) {
     EXPECT_EQ(c.SystemDirList[0], QStringLiteral("00001\\"));
     EXPECT_EQ(c.SystemDirCount, 1);
     EXPECT_EQ(c.GameTypeCodes[2], QStringLiteral("SYS"));
+    EXPECT_EQ(c.GameTypeListNames[1], QStringLiteral("Normalspiel"));
+    EXPECT_EQ(c.GameTypeListNames[3], QStringLiteral("VEW-System"));
+    EXPECT_EQ(c.GameTypeListNames[c.KombiPlusOffered ? 4 : 0], QStringLiteral("Kombi-Plus-System"));
     EXPECT_EQ(c.CrFormFeed, QString(QChar(12)) + QChar(13));
     EXPECT_TRUE(c.ExtendedFunctions);
     EXPECT_FALSE(c.HelpFileSet);
