@@ -61,134 +61,94 @@ void loadPrinterName(char (&working)[40], char (&stored)[kNameLength], char (&ta
     }
 }
 
+// The printer block carries the same fields under the same names in both records; only the
+// Windows printer names differ (the country record splits them into a head and a tail).
+template <class To, class From>
+void copyPrinterFields(To& to, const From& from) {
+    copyField(to.SlipPrinterPort, from.SlipPrinterPort);
+    copyField(to.SlipPrinterType, from.SlipPrinterType);
+    copyField(to.SlipPrinterInitCodes, from.SlipPrinterInitCodes);
+    copyField(to.SlipPrinterBoldCodes, from.SlipPrinterBoldCodes);
+    copyField(to.SlipPrinterLqCodes, from.SlipPrinterLqCodes);
+    to.SlipOffset1 = from.SlipOffset1;
+    to.SlipPrintAddress = from.SlipPrintAddress;
+    to.SlipOffset2 = from.SlipOffset2;
+    to.SlipTopAuto = from.SlipTopAuto;
+    to.SlipLandscape = from.SlipLandscape;
+    to.SlipOffset7Marker = from.SlipOffset7Marker;
+    to.SlipOffset7 = from.SlipOffset7;
+    to.SlipBoldOption = from.SlipBoldOption;
+    to.SlipLqOption = from.SlipLqOption;
+    to.SlipSmallFont = from.SlipSmallFont;
+    to.SlipOffset5Marker = from.SlipOffset5Marker;
+    to.SlipOffset5 = from.SlipOffset5;
+    to.SlipMarkMarker = from.SlipMarkMarker;
+    copyField(to.SlipMarkChar, from.SlipMarkChar);
+    to.SlipDoubleFeed = from.SlipDoubleFeed;
+    to.SlipResolution = from.SlipResolution;
+    to.SlipOffset9Marker = from.SlipOffset9Marker;
+    to.SlipOffset9 = from.SlipOffset9;
+    to.ListPrinterWindows = from.ListPrinterWindows;
+    to.SlipPrinterWindows = from.SlipPrinterWindows;
+    to.SlipUpsideDown = from.SlipUpsideDown;
+    to.SlipOffset6Marker = from.SlipOffset6Marker;
+    to.SlipOffset6 = from.SlipOffset6;
+    to.SlipOffset3Marker = from.SlipOffset3Marker;
+    to.SlipOffset3 = from.SlipOffset3;
+    to.SlipOffset4Marker = from.SlipOffset4Marker;
+    to.SlipOffset4 = from.SlipOffset4;
+    to.SlipOffset11Marker = from.SlipOffset11Marker;
+    to.SlipOffset11 = from.SlipOffset11;
+    to.SlipOffset12Marker = from.SlipOffset12Marker;
+    to.SlipOffset12 = from.SlipOffset12;
+    to.SlipOffset10Marker = from.SlipOffset10Marker;
+    to.SlipOffset10 = from.SlipOffset10;
+    to.SlipOffset8Marker = from.SlipOffset8Marker;
+    to.SlipOffset8 = from.SlipOffset8;
+    to.OnlineTicketOption = from.OnlineTicketOption;
+}
+
 void printerBlockToWinPar(CountryRecord& c, WinParRecord& w) {
-    copyField(w.SlipPrinterPort, c.SlipPrinterPort);
-    copyField(w.SlipPrinterType, c.SlipPrinterType);
-    copyField(w.SlipPrinterInitCodes, c.SlipPrinterInitCodes);
-    copyField(w.SlipPrinterBoldCodes, c.SlipPrinterBoldCodes);
-    copyField(w.SlipPrinterLqCodes, c.SlipPrinterLqCodes);
-    w.SlipOffset1 = c.SlipOffset1;
-    w.SlipPrintAddress = c.SlipPrintAddress;
-    w.SlipOffset2 = c.SlipOffset2;
-    w.SlipTopAuto = c.SlipTopAuto;
-    w.SlipLandscape = c.SlipLandscape;
-    w.SlipOffset7Marker = c.SlipOffset7Marker;
-    w.SlipOffset7 = c.SlipOffset7;
-    w.SlipBoldOption = c.SlipBoldOption;
-    w.SlipLqOption = c.SlipLqOption;
-    w.SlipSmallFont = c.SlipSmallFont;
-    w.SlipOffset5Marker = c.SlipOffset5Marker;
-    w.SlipOffset5 = c.SlipOffset5;
-    w.SlipMarkMarker = c.SlipMarkMarker;
-    copyField(w.SlipMarkChar, c.SlipMarkChar);
-    w.SlipDoubleFeed = c.SlipDoubleFeed;
-    w.SlipResolution = c.SlipResolution;
-    w.SlipOffset9Marker = c.SlipOffset9Marker;
-    w.SlipOffset9 = c.SlipOffset9;
-    w.ListPrinterWindows = c.ListPrinterWindows;
-    w.SlipPrinterWindows = c.SlipPrinterWindows;
-    w.SlipUpsideDown = c.SlipUpsideDown;
+    copyPrinterFields(w, c);
     const bool tailValid = c.PrinterNameTailMarker == kCountryBlockMarker;
     loadPrinterName(w.ListPrinterWindowsName, c.ListPrinterWindowsName, c.ListPrinterWindowsNameTail, tailValid);
     loadPrinterName(w.SlipPrinterWindowsName, c.SlipPrinterWindowsName, c.SlipPrinterWindowsNameTail, tailValid);
-    w.SlipOffset6Marker = c.SlipOffset6Marker;
-    w.SlipOffset6 = c.SlipOffset6;
-    w.SlipOffset3Marker = c.SlipOffset3Marker;
-    w.SlipOffset3 = c.SlipOffset3;
-    w.SlipOffset4Marker = c.SlipOffset4Marker;
-    w.SlipOffset4 = c.SlipOffset4;
-    w.SlipOffset11Marker = c.SlipOffset11Marker;
-    w.SlipOffset11 = c.SlipOffset11;
-    w.SlipOffset12Marker = c.SlipOffset12Marker;
-    w.SlipOffset12 = c.SlipOffset12;
-    w.SlipOffset10Marker = c.SlipOffset10Marker;
-    w.SlipOffset10 = c.SlipOffset10;
-    w.SlipOffset8Marker = c.SlipOffset8Marker;
-    w.SlipOffset8 = c.SlipOffset8;
-    w.OnlineTicketOption = c.OnlineTicketOption;
 }
 
 void printerBlockFromWinPar(CountryRecord& c, const WinParRecord& w) {
-    copyField(c.SlipPrinterPort, w.SlipPrinterPort);
-    copyField(c.SlipPrinterType, w.SlipPrinterType);
-    copyField(c.SlipPrinterInitCodes, w.SlipPrinterInitCodes);
-    copyField(c.SlipPrinterBoldCodes, w.SlipPrinterBoldCodes);
-    copyField(c.SlipPrinterLqCodes, w.SlipPrinterLqCodes);
-    c.SlipOffset1 = w.SlipOffset1;
-    c.SlipPrintAddress = w.SlipPrintAddress;
-    c.SlipOffset2 = w.SlipOffset2;
-    c.SlipTopAuto = w.SlipTopAuto;
-    c.SlipLandscape = w.SlipLandscape;
-    c.SlipOffset7Marker = w.SlipOffset7Marker;
-    c.SlipOffset7 = w.SlipOffset7;
-    c.SlipBoldOption = w.SlipBoldOption;
-    c.SlipLqOption = w.SlipLqOption;
-    c.SlipSmallFont = w.SlipSmallFont;
-    c.SlipOffset5Marker = w.SlipOffset5Marker;
-    c.SlipOffset5 = w.SlipOffset5;
-    c.SlipMarkMarker = w.SlipMarkMarker;
-    copyField(c.SlipMarkChar, w.SlipMarkChar);
-    c.SlipDoubleFeed = w.SlipDoubleFeed;
-    c.SlipResolution = w.SlipResolution;
-    c.SlipOffset9Marker = w.SlipOffset9Marker;
-    c.SlipOffset9 = w.SlipOffset9;
-    c.ListPrinterWindows = w.ListPrinterWindows;
-    c.SlipPrinterWindows = w.SlipPrinterWindows;
-    c.SlipUpsideDown = w.SlipUpsideDown;
+    copyPrinterFields(c, w);
     std::memcpy(c.ListPrinterWindowsName, w.ListPrinterWindowsName, kNameLength);
     std::memcpy(c.SlipPrinterWindowsName, w.SlipPrinterWindowsName, kNameLength);
     std::memcpy(c.ListPrinterWindowsNameTail, w.ListPrinterWindowsName + kNameLength, kNameTailLength);
     std::memcpy(c.SlipPrinterWindowsNameTail, w.SlipPrinterWindowsName + kNameLength, kNameTailLength);
     c.PrinterNameTailMarker = kCountryBlockMarker;
-    c.SlipOffset6Marker = w.SlipOffset6Marker;
-    c.SlipOffset6 = w.SlipOffset6;
-    c.SlipOffset3Marker = w.SlipOffset3Marker;
-    c.SlipOffset3 = w.SlipOffset3;
-    c.SlipOffset4Marker = w.SlipOffset4Marker;
-    c.SlipOffset4 = w.SlipOffset4;
-    c.SlipOffset11Marker = w.SlipOffset11Marker;
-    c.SlipOffset11 = w.SlipOffset11;
-    c.SlipOffset12Marker = w.SlipOffset12Marker;
-    c.SlipOffset12 = w.SlipOffset12;
-    c.SlipOffset10Marker = w.SlipOffset10Marker;
-    c.SlipOffset10 = w.SlipOffset10;
-    c.SlipOffset8Marker = w.SlipOffset8Marker;
-    c.SlipOffset8 = w.SlipOffset8;
-    c.OnlineTicketOption = w.OnlineTicketOption;
+}
+
+template <class To, class From>
+void copyPriceFields(To& to, const From& from) {
+    to.PriceForm1 = from.PriceForm1;
+    to.PriceForm2 = from.PriceForm2;
+    to.PriceForm3 = from.PriceForm3;
+    to.FeeNormalOneWeek = from.FeeNormalOneWeek;
+    to.FeeNormalWeeks = from.FeeNormalWeeks;
+    to.FeeSystemOneWeek = from.FeeSystemOneWeek;
+    to.FeeSystemWeeks = from.FeeSystemWeeks;
+    to.ExtraLottery1Price = from.ExtraLottery1Price;
+    to.ExtraLottery2Price = from.ExtraLottery2Price;
+    to.GluecksspiralePrice = from.GluecksspiralePrice;
+    to.PriceMarker2 = from.PriceMarker2;
+    to.FeeGluecksspiraleOneWeek = from.FeeGluecksspiraleOneWeek;
+    to.FeeGluecksspiraleWeeks = from.FeeGluecksspiraleWeeks;
 }
 
 void priceBlockToWinPar(const CountryRecord& c, WinParRecord& w) {
-    w.PriceForm1 = c.PriceForm1;
-    w.PriceForm2 = c.PriceForm2;
-    w.PriceForm3 = c.PriceForm3;
+    copyPriceFields(w, c);
     w.PriceMarker = c.WinParPriceMarker;
-    w.FeeNormalOneWeek = c.FeeNormalOneWeek;
-    w.FeeNormalWeeks = c.FeeNormalWeeks;
-    w.FeeSystemOneWeek = c.FeeSystemOneWeek;
-    w.FeeSystemWeeks = c.FeeSystemWeeks;
-    w.ExtraLottery1Price = c.ExtraLottery1Price;
-    w.ExtraLottery2Price = c.ExtraLottery2Price;
-    w.GluecksspiralePrice = c.GluecksspiralePrice;
-    w.PriceMarker2 = c.PriceMarker2;
-    w.FeeGluecksspiraleOneWeek = c.FeeGluecksspiraleOneWeek;
-    w.FeeGluecksspiraleWeeks = c.FeeGluecksspiraleWeeks;
 }
 
 void priceBlockFromWinPar(CountryRecord& c, const WinParRecord& w) {
-    c.PriceForm1 = w.PriceForm1;
-    c.PriceForm2 = w.PriceForm2;
-    c.PriceForm3 = w.PriceForm3;
+    copyPriceFields(c, w);
     c.WinParPriceMarker = w.PriceMarker;
-    c.FeeNormalOneWeek = w.FeeNormalOneWeek;
-    c.FeeNormalWeeks = w.FeeNormalWeeks;
-    c.FeeSystemOneWeek = w.FeeSystemOneWeek;
-    c.FeeSystemWeeks = w.FeeSystemWeeks;
-    c.ExtraLottery1Price = w.ExtraLottery1Price;
-    c.ExtraLottery2Price = w.ExtraLottery2Price;
-    c.GluecksspiralePrice = w.GluecksspiralePrice;
-    c.PriceMarker2 = w.PriceMarker2;
-    c.FeeGluecksspiraleOneWeek = w.FeeGluecksspiraleOneWeek;
-    c.FeeGluecksspiraleWeeks = w.FeeGluecksspiraleWeeks;
 }
 
 void setAllFees(WinParRecord& w, int16_t oneWeek, int16_t weeks, int16_t systemOneWeek, int16_t systemWeeks,
