@@ -29,7 +29,8 @@ void WarnReadOnlyFiles() {
     l[7] = QStringLiteral("dann müssen Sie die Schreibschutzattribute der Dateien zurücksetzen!");
     l[8] = QString();
     l[9] = QStringLiteral("Der DOS-Befehl dazu lautet: 'ATTRIB C:\\ZENTAVOX\\*.* -R'");
-    l[10] = QStringLiteral("(wenn 'C:\\ZENTAVOX' Ihr Lottoverzeichnis ist, sonst Ihr Verzeichnis einsetzen).");
+    l[10] =
+        QStringLiteral("(wenn 'C:\\ZENTAVOX' Ihr Lottoverzeichnis ist, sonst Ihr Verzeichnis einsetzen).");
     l[11] = QString();
     l[12] = QStringLiteral("Natürlich können Sie das auch mit dem WINDOWS-Dateimanager erledigen.");
     l[13] = QString();

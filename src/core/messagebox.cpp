@@ -590,8 +590,7 @@ void systemFileQuestion(int16_t kindCode) {
             lead = QStringLiteral("Spielfertiges  ");
             break;
     }
-    s.MessageLines[1] =
-        lead + QStringLiteral("System '") + s.SystemName + QStringLiteral("'");
+    s.MessageLines[1] = lead + QStringLiteral("System '") + s.SystemName + QStringLiteral("'");
     s.MessageLines[2] = second + QStringLiteral(" ") + QStringLiteral("löschen?");
 }
 

@@ -20,14 +20,15 @@
 #include "systems/services.h"
 #include "tickets/services.h"
 
-
 namespace numaris::core {
 
 namespace {
 
 const QString kWindowsKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
 
-platform::Platform* plat() { return platform::installed() ? &platform::get() : nullptr; }
+platform::Platform* plat() {
+    return platform::installed() ? &platform::get() : nullptr;
+}
 
 bool settingDeveloperMode() {
     auto* p = plat();
@@ -44,7 +45,9 @@ void copyStartWeek() {
     s.StartDrawYearText = s.CurrentYearDigits;
 }
 
-void setTodayText(const QString& text) { state().TodayText = text; }
+void setTodayText(const QString& text) {
+    state().TodayText = text;
+}
 
 void setRules1997() {
     auto& s = state();
@@ -62,7 +65,9 @@ void setGameTypeListNames() {
 
 }  // namespace
 
-bool HasSwitch(const QString& switchText) { return state().CommandLineText.contains(switchText); }
+bool HasSwitch(const QString& switchText) {
+    return state().CommandLineText.contains(switchText);
+}
 
 void ReadCommandLine() {
     auto* p = plat();
@@ -81,7 +86,9 @@ void ReadWindowsUser() {
     read(QStringLiteral("RegisteredOwner"), c.WindowsOwner);
 }
 
-void GetProgramTitle() { state().ProductRegistryKey = state().ProgramName + QStringLiteral(" Version 3"); }
+void GetProgramTitle() {
+    state().ProductRegistryKey = state().ProgramName + QStringLiteral(" Version 3");
+}
 
 void HideWindowByTitle(const QString& title) {
     if (auto* p = plat(); p && p->processes) p->processes->hideWindow(title);

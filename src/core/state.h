@@ -12,7 +12,13 @@
 
 namespace numaris::core {
 
-struct State : StartupState, ParamsState, GameState, CalendarState, MessageState, CountryState, MiscState,
+struct State : StartupState,
+               ParamsState,
+               GameState,
+               CalendarState,
+               MessageState,
+               CountryState,
+               MiscState,
                ColorState {
     void reset();
 };

@@ -13,25 +13,25 @@ struct StartupState {
     // Fixed texts of the program.
     QString ProgramName = QStringLiteral("Numaris");
     QString ProgramTitle = QStringLiteral("Numaris 3.1b");
-    QString InternalVersion;       // "3.1.0"
-    QString ProductRegistryKey;    // "Numaris Version 3"
+    QString InternalVersion;     // "3.1.0"
+    QString ProductRegistryKey;  // "Numaris Version 3"
 
     // Command line and its switches.
-    QString CommandLineText;       // the command line in capitals
-    bool ClearLocksSwitch = false;      // "/CS" (with "/UL")
-    bool FlatLookSwitch = false;        // "/NM"
-    bool MultiUserLocking = false;      // "/UL"
-    bool StateFileSwitch = false;       // "/ML"
-    bool TicketStateSwitch = false;     // "/LZ"
-    bool PrintLayoutSwitch = true;      // not "/AS"
+    QString CommandLineText;                // the command line in capitals
+    bool ClearLocksSwitch = false;          // "/CS" (with "/UL")
+    bool FlatLookSwitch = false;            // "/NM"
+    bool MultiUserLocking = false;          // "/UL"
+    bool StateFileSwitch = false;           // "/ML"
+    bool TicketStateSwitch = false;         // "/LZ"
+    bool PrintLayoutSwitch = true;          // not "/AS"
     bool ExtendedGenerationSwitch = false;  // "/EX", only with ExtendedFunctions
-    bool DiagnosticSwitch = false;      // "/D"
-    bool SystemLibrarySwitch = false;   // "/SWS"
-    bool SystemFileVewSwitch = false;   // "/SL"
-    bool SyndicateTitleFormSwitch = true;  // not "/NDG"
-    bool HalvoMenuSwitch = false;       // "/BR"
-    bool IgnoreTicketCountry = true;    // Not ("/ML" And "/LZ")
-    bool SkipFontCheck = false;         // "/NS"
+    bool DiagnosticSwitch = false;          // "/D"
+    bool SystemLibrarySwitch = false;       // "/SWS"
+    bool SystemFileVewSwitch = false;       // "/SL"
+    bool SyndicateTitleFormSwitch = true;   // not "/NDG"
+    bool HalvoMenuSwitch = false;           // "/BR"
+    bool IgnoreTicketCountry = true;        // Not ("/ML" And "/LZ")
+    bool SkipFontCheck = false;             // "/NS"
 
     bool DeveloperMode = false;
     bool LetterListsEnabled = false;
@@ -66,10 +66,10 @@ struct StartupState {
     int16_t StartDrawYear = 0, StartDrawWeek = 0;
 
     // Folders: all end in "\" in the stored form; relative to the data folder.
-    QString TicketDataPath;               // program folder followed by TicketFolder
+    QString TicketDataPath;                // program folder followed by TicketFolder
     std::array<QString, 2> SystemDirList;  // (0) ticket folder, (1) program folder
     int16_t SystemDirCount = 0;
-    QString HelpFilePath;                 // "VODIR.IRE" in the data folder (absolute)
+    QString HelpFilePath;  // "VODIR.IRE" in the data folder (absolute)
     bool HelpFileSet = false;
 
     std::array<QString, 4> GameTypeCodes;  // 1..3: "STD", "SYS", "VEW"
@@ -80,13 +80,13 @@ struct StartupState {
     // Menu items of the main window that the start decides on, by command id (1000 x menu + item +
     // 1); the main window applies them when it is built.
     std::map<int, bool> MenuItemVisible;
-    bool HtmlMenuVisible = false;          // top-level "&Html-Formulare"
-    bool SyndicateMenuVisible = true;      // top-level "&Tipp-Gemeinschaften"
-    bool HalvoMenuVisible = false;         // separator and the six Halvo items
+    bool HtmlMenuVisible = false;      // top-level "&Html-Formulare"
+    bool SyndicateMenuVisible = true;  // top-level "&Tipp-Gemeinschaften"
+    bool HalvoMenuVisible = false;     // separator and the six Halvo items
     // The six automatic-filter items; with "/BR" each caption gets HalvoCaptionSuffix appended.
-    std::array<QString, 6> HalvoAutoFilterCaptions{
-        QStringLiteral("3 aus &8"), QStringLiteral("3 aus &9"), QStringLiteral("3 aus &10"),
-        QStringLiteral("4 aus &8"), QStringLiteral("4 aus &9"), QStringLiteral("4 aus &10")};
+    std::array<QString, 6> HalvoAutoFilterCaptions{QStringLiteral("3 aus &8"),  QStringLiteral("3 aus &9"),
+                                                   QStringLiteral("3 aus &10"), QStringLiteral("4 aus &8"),
+                                                   QStringLiteral("4 aus &9"),  QStringLiteral("4 aus &10")};
     std::array<QString, 6> HalvoCaptionSuffix;  // " Filter-Zahlen (56 Kombinationen)"
     std::array<int16_t, 6> HalvoPoolSize{};
     std::array<int16_t, 6> HalvoPickSize{};
@@ -103,7 +103,7 @@ struct StartupState {
     QString ExternalWindowTitle;
     bool WaitActive = false;
 
-    bool StartupDone = false;  // the start reached the main window
+    bool StartupDone = false;    // the start reached the main window
     bool ProgramEnding = false;  // EndProgram has started; later calls return at once
 };
 

@@ -48,7 +48,9 @@ void releaseWriterLock() {
     }
 }
 
-QString winParPath() { return rt::resolvePath(QString::fromLatin1(kWinParFileName)); }
+QString winParPath() {
+    return rt::resolvePath(QString::fromLatin1(kWinParFileName));
+}
 
 void reportBadParameterFile(const QString& path) {
     auto& c = state();
@@ -197,7 +199,8 @@ void LoadSystemParameters() {
     LoadColors();
 
     int screenWidth = 0;
-    if (platform::installed() && platform::get().system) screenWidth = platform::get().system->screenWidthTwips();
+    if (platform::installed() && platform::get().system)
+        screenWidth = platform::get().system->screenWidthTwips();
     c.LargeScreen = screenWidth > 9600;
     c.FullScreenOption = r.FullScreenOption == -1 ? c.LargeScreen : false;
     c.GraphicViewFlag = r.GraphicDisplayOption != 0;

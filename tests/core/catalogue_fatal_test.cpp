@@ -13,8 +13,10 @@ using core::state;
 namespace {
 
 class FatalMessages : public ::testing::Test {
-protected:
-    FatalMessages() { shell::setProgramEndHook([] {}); }
+  protected:
+    FatalMessages() {
+        shell::setProgramEndHook([] {});
+    }
     ~FatalMessages() override { shell::setProgramEndHook({}); }
 };
 
@@ -47,7 +49,8 @@ TEST_F(FatalMessages, ReadOnlyFilesShowsFourteenLinesAndEnds) {
         ASSERT_EQ(lines.size(), 14);
         EXPECT_EQ(lines[8], QStringLiteral("Der DOS-Befehl dazu lautet: 'ATTRIB C:\\ZENTAVOX\\*.* -R'"));
         EXPECT_EQ(lines[9],
-                  QStringLiteral("(wenn 'C:\\ZENTAVOX' Ihr Lottoverzeichnis ist, sonst Ihr Verzeichnis einsetzen)."));
+                  QStringLiteral(
+                      "(wenn 'C:\\ZENTAVOX' Ihr Lottoverzeichnis ist, sonst Ihr Verzeichnis einsetzen)."));
         EXPECT_EQ(lines[13], c.last);
         EXPECT_EQ(state().ContinueFlag, 0);
         EXPECT_TRUE(state().ProgramEnding);

@@ -1,3 +1,5 @@
+#include "core/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -5,7 +7,6 @@
 #include <cstring>
 
 #include "core/seed.h"
-#include "core/startup.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "generation/services.h"
@@ -39,10 +40,12 @@ WinParRecord installedRecord(int16_t country = 10) {
 void writeRecord(const WinParRecord& r) {
     ASSERT_TRUE(test::writeFile(QStringLiteral("WINPAR.DAT"), rt::recordToBytes(r)));
 }
-WinParRecord readRecord() { return rt::recordFromBytes<WinParRecord>(test::readFile(QStringLiteral("WINPAR.DAT"))); }
+WinParRecord readRecord() {
+    return rt::recordFromBytes<WinParRecord>(test::readFile(QStringLiteral("WINPAR.DAT")));
+}
 
 class Startup : public ::testing::Test {
-protected:
+  protected:
     Startup() {
         tickets::resetServiceState();
         systems::resetServiceState();
@@ -117,7 +120,8 @@ TEST_F(Startup, SecondCopyIsRefusedWithoutWriting) {
     writeRecord(r);
     const QByteArray before = test::readFile(QStringLiteral("WINPAR.DAT"));
     tp.instanceLock().setHeldByOther(true);
-    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Es ist schon eine Kopie des Programmes aktiv!"), 0);
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                   QStringLiteral("Es ist schon eine Kopie des Programmes aktiv!"), 0);
     EXPECT_EQ(core::RunStartup(), StartupResult::SecondInstance);
     EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), before);
     EXPECT_EQ(ends, 0) << "the second copy ends without the program end";

@@ -1,3 +1,5 @@
+#include "core/winpar.h"
+
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -7,7 +9,6 @@
 #include <random>
 
 #include "core/state.h"
-#include "core/winpar.h"
 #include "runtime/codepage.h"
 #include "runtime/recordfile.h"
 #include "shell/program_end.h"
@@ -45,7 +46,9 @@ void writeRecord(const WinParRecord& r) {
     ASSERT_TRUE(test::writeFile(QStringLiteral("WINPAR.DAT"), rt::recordToBytes(r)));
 }
 
-WinParRecord readRecord() { return rt::recordFromBytes<WinParRecord>(test::readFile(QStringLiteral("WINPAR.DAT"))); }
+WinParRecord readRecord() {
+    return rt::recordFromBytes<WinParRecord>(test::readFile(QStringLiteral("WINPAR.DAT")));
+}
 
 // Marks the file as old so that a later write shows in its modification time.
 void ageFile() {
@@ -53,10 +56,12 @@ void ageFile() {
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
 }
-QDateTime fileTime() { return QFileInfo(test::dataPath(QStringLiteral("WINPAR.DAT"))).lastModified(); }
+QDateTime fileTime() {
+    return QFileInfo(test::dataPath(QStringLiteral("WINPAR.DAT"))).lastModified();
+}
 
 class WinPar : public ::testing::Test {
-protected:
+  protected:
     WinPar() {
         tickets::resetServiceState();
         shell::setProgramEndHook([] {});
@@ -122,9 +127,9 @@ TEST_F(WinPar, RecordOfZerosIsRepairedAndWrittenOnce) {
     EXPECT_EQ(r.BlinkRateMarker, 12121);
     EXPECT_EQ(r.BlinkRate, 600);
     EXPECT_EQ(c.BlinkRate, 600);
-    const int32_t colours[10] = {r.ColorSurfaceFore, r.ColorSurfaceBack, r.ColorEmphasisFore, r.ColorFocusFore,
-                                 r.ColorFocusBack,   r.ColorDrawNumber,  r.ColorTipNumber,    r.ColorZusatzzahl,
-                                 r.ColorWinNumber,   r.ColorInputText};
+    const int32_t colours[10] = {
+        r.ColorSurfaceFore, r.ColorSurfaceBack, r.ColorEmphasisFore, r.ColorFocusFore, r.ColorFocusBack,
+        r.ColorDrawNumber,  r.ColorTipNumber,   r.ColorZusatzzahl,   r.ColorWinNumber, r.ColorInputText};
     const int32_t expected[10] = {0, 0xFFFFFF, 255, 0xFFFF, 255, 0xFF0000, 128, 0xFF00, 255, 0};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(colours[i], expected[i]) << "colour " << i;
     EXPECT_TRUE(c.MenuHelp);
@@ -167,8 +172,8 @@ TEST_F(WinPar, StartTicketIsBounded) {
         int32_t current, highest;
         QString folder;
     } cases[] = {
-        {12345, 7, 10, "00007\\"},       {12345, 12, 10, "00010\\"}, {12345, 0, 10, "00001\\"},
-        {12345, -3, 10, "00001\\"},      {0, 7, 10, "00001\\"},      {12345, 7, 0, "00001\\"},
+        {12345, 7, 10, "00007\\"},          {12345, 12, 10, "00010\\"}, {12345, 0, 10, "00001\\"},
+        {12345, -3, 10, "00001\\"},         {0, 7, 10, "00001\\"},      {12345, 7, 0, "00001\\"},
         {12345, 123456, 200000, "23456\\"},
     };
     for (const Case& k : cases) {
@@ -185,7 +190,8 @@ TEST_F(WinPar, StartTicketIsBounded) {
 }
 
 TEST_F(WinPar, SlipPricePrintingOnlyForExactMarker) {
-    const std::pair<int16_t, bool> cases[] = {{12345, true}, {-1, false}, {0, false}, {12344, false}, {12121, false}};
+    const std::pair<int16_t, bool> cases[] = {
+        {12345, true}, {-1, false}, {0, false}, {12344, false}, {12121, false}};
     for (auto [value, on] : cases) {
         WinParRecord r = installedRecord();
         r.SlipPricePrinting = value;
@@ -202,10 +208,10 @@ TEST_F(WinPar, ResolutionFollowsScreenWithoutMarker) {
         int16_t marker, high, lists, listsMarker;
         bool expectHigh, expectLists;
     } cases[] = {
-        {1280, 0, 0, 0, 12121, true, true},      // large screen, no marker: both on
-        {600, 0, -1, -1, 12121, false, false},   // small screen, no marker: both off
-        {600, 12121, -1, -1, 12121, true, true}, // marker: the fields
-        {1280, 12121, 0, -1, 0, false, false},   // lists marker missing: keeps its value (off)
+        {1280, 0, 0, 0, 12121, true, true},       // large screen, no marker: both on
+        {600, 0, -1, -1, 12121, false, false},    // small screen, no marker: both off
+        {600, 12121, -1, -1, 12121, true, true},  // marker: the fields
+        {1280, 12121, 0, -1, 0, false, false},    // lists marker missing: keeps its value (off)
     };
     for (const Case& k : cases) {
         tp.system().setScreenPixels(k.screenPixels, 768);
@@ -250,7 +256,8 @@ TEST_F(WinPar, OptionsTakenIntoGlobals) {
 
 TEST_F(WinPar, EmptyFileIsDeletedReportedAndEndsTheProgram) {
     ASSERT_TRUE(test::writeFile(QStringLiteral("WINPAR.DAT"), QByteArray()));
-    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Unzulässige Systemparameter -Datei gefunden!"), 0);
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                   QStringLiteral("Unzulässige Systemparameter -Datei gefunden!"), 0);
     core::LoadSystemParameters();
     auto& c = core::state();
     EXPECT_EQ(c.ContinueFlag, 0);
@@ -264,7 +271,8 @@ TEST_F(WinPar, EmptyFileIsDeletedReportedAndEndsTheProgram) {
 }
 
 TEST_F(WinPar, MissingFileIsNotCreated) {
-    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Unzulässige Systemparameter"), 0);
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Unzulässige Systemparameter"),
+                                   0);
     EXPECT_FALSE(core::OpenWinPar());
     EXPECT_FALSE(QFileInfo::exists(test::dataPath(QStringLiteral("WINPAR.DAT"))));
     EXPECT_EQ(core::state().ContinueFlag, 0);
@@ -283,7 +291,8 @@ TEST_F(WinPar, ShortFileReadsMissingBytesAsZero) {
     EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")).size(), 1108);
     EXPECT_EQ(now.CountryNumber, 2) << "the kept part stays";
     EXPECT_EQ(now.ColorsMarker, 12345);
-    EXPECT_EQ(now.ColorSurfaceBack, 0xFFFFFF) << "the missing colour block is rebuilt (old code 0 gives white)";
+    EXPECT_EQ(now.ColorSurfaceBack, 0xFFFFFF)
+        << "the missing colour block is rebuilt (old code 0 gives white)";
     EXPECT_EQ(now.MenuHelpOption, 0) << "the record marker was present: no new-record defaults";
 }
 
@@ -314,13 +323,13 @@ TEST_F(WinPar, OldColourCodesAreConvertedOnce) {
     WinParRecord r = installedRecord();
     r.ColorsMarker = 0;
     r.OldColorsMarker = 12121;
-    r.OldColorCode1 = 15;      // white text
-    r.OldColorCode2 = 1;       // on dark blue
-    r.OldColorCode3 = 0;       // missing: 14
-    r.OldColorCode4 = 0;       // missing: 12
-    r.OldColorCode5 = 12345;   // draw number present
+    r.OldColorCode1 = 15;     // white text
+    r.OldColorCode2 = 1;      // on dark blue
+    r.OldColorCode3 = 0;      // missing: 14
+    r.OldColorCode4 = 0;      // missing: 12
+    r.OldColorCode5 = 12345;  // draw number present
     r.OldColorCode6 = 10;
-    r.OldColorCode7 = 0;       // tip number missing: 4
+    r.OldColorCode7 = 0;  // tip number missing: 4
     r.OldColorCode8 = 13;
     r.OldColorCode15 = 12345;  // emphasis present
     r.OldColorCode16 = -3;     // damaged: wraps into the palette
@@ -336,9 +345,9 @@ TEST_F(WinPar, OldColourCodesAreConvertedOnce) {
     EXPECT_EQ(now.OldColorCode7, 12345);
     EXPECT_EQ(now.OldColorCode8, 4);
     EXPECT_EQ(now.ColorTipNumber, 0x000080);
-    EXPECT_EQ(now.ColorZusatzzahl, 0x008000);   // default code 2
-    EXPECT_EQ(now.ColorWinNumber, 0x0000FF);    // default code 12
-    EXPECT_EQ(now.ColorInputText, 0x000000);    // default code 0
+    EXPECT_EQ(now.ColorZusatzzahl, 0x008000);    // default code 2
+    EXPECT_EQ(now.ColorWinNumber, 0x0000FF);     // default code 12
+    EXPECT_EQ(now.ColorInputText, 0x000000);     // default code 0
     EXPECT_EQ(now.ColorEmphasisFore, 0xFF00FF);  // -3 wraps to code 13
     EXPECT_EQ(core::state().FocusBackColor, 0x0000FF);
 
