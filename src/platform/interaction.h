@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <any>
+#include <array>
 #include <functional>
 
 namespace numaris::platform {
@@ -15,10 +16,14 @@ enum class PromptKind {
     Message,   // a modal message: title, lines, buttons; answer = index of the button pressed
     Dialog,    // a modal dialog: name = its window name, context = its controller
     PageWait,  // a screen page of a listing waits for the user to page on
-    Color,     // colour choice: value = initial colour (QColor), answer value = chosen QColor
+    Color,     // colour choice: value = initial colour (QColor), answer value = chosen QColor;
+               // context = CustomColors* (optional), read before and updated after the dialog
     File,      // file choice: value = start folder or pattern, answer value = chosen path (QString)
     About,     // program information box: title and lines
 };
+
+// The 16 custom colours of the colour dialog.
+using CustomColors = std::array<QColor, 16>;
 
 struct Prompt {
     PromptKind kind = PromptKind::Message;

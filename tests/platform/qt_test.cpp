@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -246,4 +247,36 @@ TEST(HelpViewer, ShowsAnExistingHelpFileAndNothingOtherwise) {
     EXPECT_EQ(text->textCursor().selectedText(), QStringLiteral("Spielschein"));
     help.show(QString(), Help::Quit);
     EXPECT_FALSE(viewer.window()->isVisible());
+}
+
+TEST(QtInteraction, ColourDialogTakesAndGivesBackTheCallersCustomColours) {
+    CustomColors custom;
+    for (int i = 0; i < 16; ++i) custom[static_cast<size_t>(i)] = QColor(i * 16, 255 - i * 16, 40);
+    const struct {
+        bool accept;
+    } cases[] = {{true}, {false}};
+    for (const auto& c : cases) {
+        QColor seenCustom3;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            seenCustom3 = QColorDialog::customColor(3);
+            // What the person does in the dialog: a new custom colour, then a choice.
+            QColorDialog::setCustomColor(5, QColor(1, 2, 3));
+            dialog->setCurrentColor(QColor(10, 20, 30));
+            if (c.accept) dialog->accept();
+            else dialog->reject();
+        });
+        Prompt p;
+        p.kind = PromptKind::Color;
+        p.value = QColor(Qt::red);
+        p.context = &custom;
+        const Reply r = qt::QtInteraction::chooseColor(p);
+        EXPECT_EQ(seenCustom3, QColor(48, 207, 40));
+        EXPECT_EQ(r.accepted, c.accept);
+        EXPECT_EQ(r.value.value<QColor>(), c.accept ? QColor(10, 20, 30) : QColor(Qt::red));
+        EXPECT_EQ(custom[5], QColor(1, 2, 3));
+        EXPECT_EQ(custom[4], QColor(64, 191, 40));
+        custom[5] = QColor(80, 175, 40);
+    }
 }

@@ -102,10 +102,21 @@ Reply QtInteraction::showMessageBox(const Prompt& prompt) {
 }
 
 Reply QtInteraction::chooseColor(const Prompt& prompt) {
+    // The dialog's custom colours are process-wide; the caller's own set goes in and comes back out.
+    CustomColors* custom = nullptr;
+    if (auto* p = std::any_cast<CustomColors*>(&prompt.context)) custom = *p;
+    if (custom) {
+        for (int i = 0; i < static_cast<int>(custom->size()) && i < QColorDialog::customCount(); ++i)
+            QColorDialog::setCustomColor(i, (*custom)[static_cast<size_t>(i)]);
+    }
     QColorDialog dialog(prompt.value.value<QColor>(), QApplication::activeWindow());
     if (!prompt.title.isEmpty()) dialog.setWindowTitle(prompt.title);
     Reply r;
     r.accepted = dialog.exec() == QDialog::Accepted;
+    if (custom) {
+        for (int i = 0; i < static_cast<int>(custom->size()) && i < QColorDialog::customCount(); ++i)
+            (*custom)[static_cast<size_t>(i)] = QColorDialog::customColor(i);
+    }
     r.button = r.accepted ? 0 : 1;
     r.value = r.accepted ? dialog.selectedColor() : prompt.value.value<QColor>();
     return r;
