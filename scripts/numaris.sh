@@ -5,8 +5,9 @@ mode="${1:-run}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev googletest
-          fonts-liberation poppler-utils xvfb xauth clang-format libgl1-mesa-dev)
+# qt6-base-dev brings moc and the OpenGL headers its CMake files ask for; the tests run offscreen and
+# read the PDF printer's output with pdftotext.
+packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-liberation poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -18,7 +19,7 @@ if ((${#missing[@]})); then
 fi
 
 jobs="$(nproc)"
-werror=OFF
+werror="${NUMARIS_WERROR:-OFF}"
 [ "${CI:-}" = "true" ] && werror=ON
 
 build() { # dir, extra cmake args...
@@ -34,11 +35,12 @@ case "$mode" in
     ;;
   test)
     export QT_QPA_PLATFORM=offscreen
-    build build
-    (cd build && ctest --output-on-failure -j "$jobs")
-    build build-san -DNUMARIS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    # "run" may have configured the same folder without tests; an empty test list must not pass.
+    build build -DNUMARIS_TESTS=ON
+    (cd build && ctest --output-on-failure --no-tests=error -j "$jobs")
+    build build-san -DNUMARIS_TESTS=ON -DNUMARIS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    (cd build-san && ctest --output-on-failure -j "$jobs")
+    (cd build-san && ctest --output-on-failure --no-tests=error -j "$jobs")
     ;;
   *)
     echo "usage: $0 run|test" >&2; exit 2 ;;
