@@ -138,11 +138,11 @@ bool FileHelp::show(const QString& helpFile, int command, const QString& key) {
         if (viewer_) viewer_(QString(), command, key);
         return true;
     }
-    QString name = helpFile.trimmed();
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString name = helpFile.trimmed();
     if (name.isEmpty()) return false;
-    const QString path = QDir::isAbsolutePath(name) ? name : QDir(rt::dataFolder()).filePath(name);
-    if (!QFileInfo(path).isFile()) return false;
+    // A stored name is looked up like every stored name: case-insensitively and only inside the folder.
+    const QString path = QDir::isAbsolutePath(name) ? name : rt::resolvePath(name);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
     if (viewer_) viewer_(path, command, key);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "platform/instancelock.h"
 #include "platform/settingkeys.h"
 #include "platform/standard.h"
+#include "support/test_platform.h"
 
 using namespace numaris::platform;
 
@@ -119,6 +120,24 @@ TEST(FileHelp, ShowsOnlyAnExistingHelpFile) {
     f.close();
     EXPECT_TRUE(help.show(file, Help::Contents));
     EXPECT_EQ(shown, QStringList{file});
+}
+
+TEST(FileHelp, StoredNameIsFoundWhateverItsCaseAndNeverOutsideTheDataFolder) {
+    numaris::test::TestPlatform tp;
+    ASSERT_TRUE(numaris::test::writeFile(QStringLiteral("hilfe/vodir.ire"), "Hilfe"));
+    ASSERT_TRUE(numaris::test::writeFile(QStringLiteral("../AUSSEN.IRE"), "fremd"));
+    QStringList shown;
+    FileHelp help([&](const QString& path, int, const QString&) { shown << path; });
+    const struct {
+        const char* name;
+        bool found;
+    } cases[] = {{"HILFE\\VODIR.IRE", true}, {"Hilfe/Vodir.ire", true}, {"..\\AUSSEN.IRE", false},
+                 {"hilfe\\..\\..\\AUSSEN.IRE", false}, {"\\AUSSEN.IRE", false}, {"C:AUSSEN.IRE", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(help.show(QString::fromLatin1(c.name), Help::Contents), c.found) << c.name;
+    }
+    EXPECT_EQ(shown, QStringList(2, tp.dataDir() + QStringLiteral("/hilfe/vodir.ire")));
+    QFile::remove(numaris::test::dataPath(QStringLiteral("../AUSSEN.IRE")));
 }
 
 TEST(HostSystemInfo, ReportsNtFreeSpaceAndAnAccountName) {
