@@ -49,7 +49,8 @@ std::string doubleText(double v) {
         if (a < 10) out += "0";
         out += std::to_string(a);
     } else if (exp10 < 0) {
-        out = "0." + std::string(static_cast<size_t>(-exp10 - 1), '0') + mant;
+        // No zero before the point: Str(0.25) is " .25".
+        out = "." + std::string(static_cast<size_t>(-exp10 - 1), '0') + mant;
     } else {
         const auto intDigits = static_cast<size_t>(exp10 + 1);
         if (mant.size() <= intDigits) {

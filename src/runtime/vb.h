@@ -5,7 +5,8 @@
 
 namespace numaris::rt {
 
-// Number to text: non-negative numbers get one leading blank (" 7"), negatives a minus ("-7").
+// Number to text: non-negative numbers get one leading blank (" 7"), negatives a minus ("-7"); a
+// fraction below one has no zero before the point (" .25").
 QString Str(double value);
 QString Str(long long value);
 inline QString Str(int value) { return Str(static_cast<long long>(value)); }

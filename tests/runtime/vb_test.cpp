@@ -22,10 +22,10 @@ TEST(Str, LeadingBlankForNonNegativeNumbers) {
 
 TEST(Str, DoublesAsTheBasicConversionPrintsThem) {
     const struct { double v; const char* want; } cases[] = {
-        {1.5, " 1.5"},   {0.25, " 0.25"},   {-0.25, "-0.25"},        {3.0, " 3"},
-        {-0.0, " 0"},    {0.1, " 0.1"},     {1234567.0, " 1234567"}, {0.1 + 0.2, " 0.3"},
+        {1.5, " 1.5"},   {0.25, " .25"},    {-0.25, "-.25"},        {3.0, " 3"},
+        {-0.0, " 0"},    {0.1, " .1"},     {1234567.0, " 1234567"}, {0.1 + 0.2, " .3"},
         {1e14, " 100000000000000"},         {1e15, " 1E+15"},        {1e-20, " 1E-20"},
-        {0.001, " 0.001"},                  {-123.456, "-123.456"},
+        {0.001, " .001"},                  {-123.456, "-123.456"},
     };
     for (const auto& c : cases) EXPECT_EQ(Str(c.v), QString::fromLatin1(c.want)) << c.v;
 }
