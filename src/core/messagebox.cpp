@@ -404,7 +404,9 @@ void layOut(MessageForm& form, int16_t position, int16_t count, const QString& t
 
     int buttonTop = roundTwips(form.height - (buttonFactor + buttonLines) * lineH);
     if (squeezed) buttonTop += roundTwips(buttonLines * lineH / 4.0);
-    const int shift = (form.width - rowWidth) / 2;
+    // Centred in the inner area the buttons are drawn in: the outer width would push the row
+    // against the right border by half the frame.
+    const int shift = (form.innerWidth() - rowWidth) / 2;
     for (int i = 0; i < 5; ++i) {
         auto& b = form.AnswerLine[static_cast<size_t>(i)];
         if (!s.AnswerButtonVisible[static_cast<size_t>(i)]) continue;

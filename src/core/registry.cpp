@@ -133,7 +133,7 @@ void RunExternalProgram(const QString& programPath, const QString& fileArgument,
     if (!started) {
         s.MessageLines[1] =
             QStringLiteral("Fehler bei der Aktivierung von '") + programPath + QStringLiteral("'!");
-        ShowMessage(-1, 1, QStringLiteral("FEHLER"), 0, 2, -1);
+        ShowMessage(-1, 1, QStringLiteral("FEHLER"), -1, 2, -1);
         return;
     }
     s.SkipNextEvent = true;

@@ -352,7 +352,7 @@ TEST(MessageBox, WidthCoversTextButtonsAndTitle) {
         EXPECT_GE(textWidth, qRound(c.line.size() * ch));
         EXPECT_GE(f.width, textWidth + blanks4 - 1);
         EXPECT_GE(f.width + 1, qRound(c.title.size() * ch * 8 / 9.75 * 1.05));
-        EXPECT_NEAR(rowLeft + rowWidth / 2.0, f.width / 2.0, 1.0);  // the row is centred
+        EXPECT_NEAR(rowLeft + rowWidth / 2.0, f.innerWidth() / 2.0, 1.0);  // centred in the inner area
         EXPECT_EQ(f.left, 300 + (12000 - f.width) / 2);
         core::CloseMessage();
     }
