@@ -350,6 +350,14 @@ void resetCountryServices() {
 
 // --- applying a country ---------------------------------------------------------------------------
 
+bool CountryChangeNeedsLayout(int oldCountry, bool austriaOrSwiss) {
+    const auto& s = state();
+    // Leaving a country whose game forms differ from the German states' ...
+    if (s.Lotto45Country || s.PolandOrEuroActive || oldCountry == kCountryEuroLotto) return true;
+    // ... or entering one.
+    return austriaOrSwiss || s.CountryNumber == kCountryPoland || s.EuroLottoActive;
+}
+
 void ApplyCountry(int oldCountry, int relayout) {
     auto& s = state();
     auto& services = countryServices();
@@ -510,8 +518,9 @@ void CountryFormController::load() {
     names_.clear();
     for (int c = 1; c < kCountryCount; ++c) names_ << countryNameOf(c);
     int preselected = s.CountryNumber;
+    // While ticket data are edited the dialog chooses that ticket's own country.
     auto& edited = countryServices().EditedTicketCountry;
-    if (edited) {
+    if (shell::state().TicketDataEditMode && edited) {
         const int ticketCountry = edited();
         if (ticketCountry != 0) preselected = ticketCountry;
     }

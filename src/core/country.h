@@ -141,6 +141,11 @@ bool WriteCountryRecord(int country);
 bool CountryPrinterBlock(int country, int direction);
 bool CountryPriceBlock(int country, int direction);
 
+// Whether a change from `oldCountry` to CountryNumber needs a new tool-bar layout. Call it after
+// SetCountryFlags of the new country (`austriaOrSwiss` is its result) and before the country's game
+// parameters are derived: Lotto45Country and PolandOrEuroActive still describe the old country.
+bool CountryChangeNeedsLayout(int oldCountry, bool austriaOrSwiss);
+
 // Makes CountryNumber effective: stores the blocks of `oldCountry` (0 = nothing to store), loads
 // those of CountryNumber, derives the country's game parameters and prices. A non-zero
 // `relayout` lays out the main window's tool bar again.
@@ -172,6 +177,8 @@ struct CountryServices {
     std::function<void(int country)> ChangeTicketCountry;
     // The country stored in the ticket record being edited (0 when it carries none).
     std::function<int()> EditedTicketCountry;
+    // The main window's caption after a country change (SetMainCaption of the main window).
+    std::function<void(bool flag, const QString& text)> SetMainCaption;
 };
 CountryServices& countryServices();
 // Back to the stand-ins (tests).

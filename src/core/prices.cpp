@@ -56,17 +56,20 @@ void LoadPrices(int16_t flag) {
         const bool savedSelection = s.AuswahlwetteGame;
         const bool savedDouble = s.DoubleDrawGame;
         const bool savedWednesday = s.WednesdayDraw;
+        const bool savedSpirale = s.GluecksspiraleGame;
         // The selection game alone: with Lotto am Mittwoch current, its era and minimum would be
-        // taken for the two-draw game's.
+        // taken for the two-draw game's; with the Glücksspirale current, no era would apply.
         s.AuswahlwetteGame = true;
         s.DoubleDrawGame = false;
         s.WednesdayDraw = false;
+        s.GluecksspiraleGame = false;
         computeRuleEra();
         s.GamePrice = s.GameFormPrice3 / 100;
         ApplyMinimumStake(s.GamePrice);
         s.AuswahlwetteGame = savedSelection;
         s.DoubleDrawGame = savedDouble;
         s.WednesdayDraw = savedWednesday;
+        s.GluecksspiraleGame = savedSpirale;
     }
 
     s.NormalSlipFeeOneWeek = w.FeeNormalOneWeek / d;
@@ -90,16 +93,19 @@ void LoadPrices(int16_t flag) {
             const bool savedDouble = s.DoubleDrawGame;
             const bool savedWednesday = s.WednesdayDraw;
             const bool savedSelection = s.AuswahlwetteGame;
+            const bool savedSpirale = s.GluecksspiraleGame;
             // The Wednesday game alone, whatever form is current.
             s.DoubleDrawGame = true;
             s.WednesdayDraw = true;
             s.AuswahlwetteGame = false;
+            s.GluecksspiraleGame = false;
             computeRuleEra();
             s.GamePrice = s.GameFormPrice2 / 100;
             ApplyMinimumStake(s.GamePrice);
             s.DoubleDrawGame = savedDouble;
             s.WednesdayDraw = savedWednesday;
             s.AuswahlwetteGame = savedSelection;
+            s.GluecksspiraleGame = savedSpirale;
             if (s.SwitzerlandActive && s.GameFormPrice1 > s.GameFormPrice2) s.GameFormPrice2 = s.GameFormPrice1;
         }
     }

@@ -18,6 +18,8 @@ struct CountryState {
     QString CountryName;
     bool ExportTargetOffered = false;
     QString ExportTargetName;
+    // Set by a country change; the main window's activation then selects the first game form.
+    bool CountryChangedPending = false;
 
     static ::numaris::core::CountryRecord zeroCountryRecord() {
         ::numaris::core::CountryRecord r;

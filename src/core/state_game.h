@@ -90,6 +90,8 @@ struct GameState {
     bool GameSelected = false;
     bool GameTypeChosen = false;
     bool MenuGameChosen = false;
+    // No game of the current country is chosen yet (country change, start, a cleared ribbon).
+    bool GameSelectionCleared = false;
     bool RefreshCaptionOnSelect = true;
 
     // --- country game parameters and their ticket copies -----------------------------------------

@@ -31,15 +31,24 @@ void ChangeTicketCountry(int country) {
     const int oldCountry = c.CountryNumber;
     c.CountryNumber = static_cast<int16_t>(country);
     c.CountryName = core::countryNameOf(country);
-    core::SetCountryFlags();
-    // Laying the tool bar out again is never wrong; the finer decision belongs to the ticket store.
+    c.CountryChangedPending = true;
+    c.GameSelectionCleared = true;
+    const bool austriaOrSwiss = core::SetCountryFlags();
+    // A missing parameter file ends the program; nothing more to do then.
+    if (!core::OpenWinPar()) return;
+    // Laid out in any case for now: callers still count on a layout after every change. The
+    // decision is CountryChangeNeedsLayout.
+    (void)core::CountryChangeNeedsLayout(oldCountry, austriaOrSwiss);
     core::ApplyCountry(oldCountry, -1);
-    if (core::OpenWinPar()) {
+    if (c.WinParOpen || core::OpenWinPar()) {
         c.WinParRecord.CountryNumber = static_cast<int16_t>(country);
         core::WriteWinPar();
         core::CloseWinPar();
     }
     core::SelectGameForm(1, 1);
+    // Reloading the ticket list belongs to the ticket store.
+    auto& services = core::countryServices();
+    if (services.SetMainCaption) services.SetMainCaption(true, c.GameFormName);
 }
 
 }  // namespace numaris::tickets

@@ -12,9 +12,10 @@ void ShowTicketList(const QString& ticketNumberText, int16_t a, int16_t listRequ
 // The country dialog: loads it (it shows itself modally and changes the country) and unloads it.
 void ReloadCountryForm();
 void CompactMemberFile();
-// The country change run by OK of the country dialog. Until the ticket store is built it makes the
-// country current without touching a ticket record: outside the 1..20 range, for the current
-// country and while ticket data are edited it changes nothing.
+// The country change run by OK of the country dialog: makes the country current, stores the old
+// country's blocks and loads the new one's (ApplyCountry), writes the country into WINPAR.DAT and
+// selects the first game form. Until the ticket store is built it touches no ticket record: outside
+// the 1..20 range, for the current country and while ticket data are edited it changes nothing.
 void ChangeTicketCountry(int country);
 
 }  // namespace numaris::tickets

@@ -516,12 +516,15 @@ TEST_F(CountryFormFixture, Preselection) {
     struct Case {
         int16_t country;
         int ticketCountry;
+        bool editing;
         int selected;
     };
-    const Case cases[] = {{1, 0, 0}, {19, 0, 18}, {20, 0, -1}, {10, 17, 16}, {10, 20, -1}, {0, 0, -1}};
+    const Case cases[] = {{1, 0, true, 0},     {19, 0, true, 18},   {20, 0, false, -1}, {10, 17, true, 16},
+                          {10, 17, false, 9},  {10, 20, true, -1},  {0, 0, false, -1}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.country << "/" << k.ticketCountry);
+        SCOPED_TRACE(testing::Message() << k.country << "/" << k.ticketCountry << (k.editing ? " editing" : ""));
         state().CountryNumber = k.country;
+        shell::state().TicketDataEditMode = k.editing;
         core::countryServices().EditedTicketCountry = [&] { return k.ticketCountry; };
         core::CountryFormController c;
         c.load();

@@ -90,6 +90,72 @@ TEST(GameCountryParams, LimitTableOfEveryCountry) {
     }
 }
 
+TEST(GameCountryParams, BothColumnsOfTheWholeTable) {
+    // Each country under paper and online slips, whatever its online rule; the Glücksspirale run
+    // follows the Normalspiel online except in 7, 9, 14 and 16.
+    const LimitRow rows[] = {
+        {1, false, 4, 1, 1, 5, 10, 4, 4, 2, 6, false},     {1, true, 12, 12, 12, 12, 12, 4, 4, 2, 8, false},
+        {2, false, 4, 4, 5, 5, 10, 5, 5, 2, 7, false},     {2, true, 4, 4, 5, 4, 10, 5, 5, 2, 7, false},
+        {3, false, 5, 5, 5, 5, 10, 4, 4, 2, 6, false},     {3, true, 10, 10, 10, 10, 12, 2, 2, 2, 6, false},
+        {4, false, 10, 10, 10, 5, 12, 4, 4, 2, 9, true},   {4, true, 10, 10, 10, 10, 12, 4, 4, 2, 9, true},
+        {5, false, 5, 5, 5, 5, 10, 4, 4, 2, 9, false},     {5, true, 5, 5, 5, 5, 10, 4, 4, 2, 9, false},
+        {6, false, 4, 4, 4, 5, 10, 1, 1, 2, 9, false},     {6, true, 8, 8, 8, 8, 12, 3, 3, 2, 10, false},
+        {7, false, 4, 4, 4, 12, 12, 4, 4, 2, 7, false},    {7, true, 4, 4, 4, 12, 12, 4, 4, 2, 7, false},
+        {8, false, 5, 5, 5, 5, 10, 2, 2, 2, 7, false},     {8, true, 8, 8, 8, 8, 12, 3, 3, 2, 10, false},
+        {9, false, 5, 5, 5, 5, 10, 1, 1, 2, 9, false},     {9, true, 8, 8, 8, 13, 12, 3, 3, 2, 10, false},
+        {10, false, 5, 5, 5, 5, 12, 4, 4, 2, 9, true},     {10, true, 5, 5, 5, 5, 12, 4, 4, 2, 9, true},
+        {11, false, 5, 5, 5, 5, 12, 5, 5, 2, 9, false},    {11, true, 5, 5, 5, 5, 12, 5, 5, 2, 9, false},
+        {12, false, 10, 5, 5, 5, 12, 2, 2, 2, 9, true},    {12, true, 12, 12, 12, 12, 12, 3, 3, 2, 9, false},
+        {13, false, 4, 4, 4, 5, 10, 4, 4, 2, 6, false},    {13, true, 13, 13, 13, 13, 12, 4, 4, 2, 9, false},
+        {14, false, 5, 5, 5, 5, 10, 1, 1, 2, 9, false},    {14, true, 8, 8, 8, 13, 12, 3, 3, 2, 10, false},
+        {15, false, 5, 5, 5, 5, 10, 2, 2, 2, 7, false},    {15, true, 8, 8, 8, 8, 12, 3, 3, 2, 10, false},
+        {16, false, 4, 4, 4, 12, 12, 4, 4, 2, 7, false},   {16, true, 4, 4, 4, 12, 12, 4, 4, 2, 7, false},
+        {17, false, 10, 10, 5, 5, 12, 1, 0, 2, 6, false},  {17, true, 10, 10, 5, 10, 12, 1, 0, 2, 6, false},
+        {18, false, 10, 10, 5, 5, 6, 6, 0, 2, 6, false},   {18, true, 10, 10, 5, 10, 6, 6, 0, 2, 6, false},
+        {19, false, 10, 1, 1, 5, 14, 1, 0, 2, 6, false},   {19, true, 10, 1, 1, 10, 14, 1, 0, 2, 6, false},
+        {20, false, 10, 10, 5, 5, 12, 1, 0, 2, 9, false},  {20, true, 10, 10, 5, 10, 12, 1, 0, 2, 9, false},
+    };
+    for (const LimitRow& r : rows) {
+        test::TestPlatform tp;
+        auto& s = state();
+        s.WinParOpen = true;
+        s.CountryNumber = r.country;
+        s.OnlineTicketMode = r.online;
+        core::SetCountryGameParams();
+        SCOPED_TRACE(testing::Message() << "country " << r.country << (r.online ? " online" : " paper"));
+        const int16_t got[] = {s.MaxRunWeeksNormal, s.MaxRunWeeksSystem, s.MaxRunWeeksVew, s.MaxRunWeeksSpirale,
+                               s.MaxTipsNormal,     s.MaxTipsSystem,     s.MaxTipsVew,     s.MaxTipsKombi,
+                               s.FullSystemCount};
+        const int16_t want[] = {r.runN, r.runS, r.runV, r.runSpirale, r.tipsN, r.tipsS, r.tipsV, r.tipsKombi,
+                                r.fullSystems};
+        for (size_t i = 0; i < std::size(want); ++i) EXPECT_EQ(got[i], want[i]) << "column " << i;
+        EXPECT_EQ(s.LinearGridLayout, r.linear);
+        const int16_t tickets[] = {s.TicketMaxRunWeeksNormal, s.TicketMaxRunWeeksSystem, s.TicketMaxRunWeeksVew,
+                                   s.TicketMaxRunWeeksSpirale, s.TicketMaxTipsNormal, s.TicketMaxTipsSystem,
+                                   s.TicketMaxTipsVew, s.TicketMaxTipsKombi};
+        for (size_t i = 0; i < std::size(tickets); ++i) EXPECT_EQ(tickets[i], want[i]) << "ticket column " << i;
+    }
+}
+
+TEST(GameCountryParams, SchweizRunTimeAndBayernKombiPlus) {
+    {
+        test::TestPlatform tp;
+        state().Rules1997 = true;
+        enterCountry(19, false);
+        EXPECT_EQ(state().MaxRunWeeksNormal, 20);
+        EXPECT_EQ(state().MaxRunWeeksSystem, 1);
+    }
+    {
+        // Bayern always offers Kombi-Plus: two tips and four weeks.
+        test::TestPlatform tp;
+        state().MaxRunWeeksKombi = 9;
+        enterCountry(2, false);
+        EXPECT_TRUE(state().KombiPlusOffered);
+        EXPECT_EQ(state().MaxTipsKombi, 2);
+        EXPECT_EQ(state().MaxRunWeeksKombi, 4);
+    }
+}
+
 TEST(GameCountryParams, GluecksspiraleFollowsNormalOnlyWhereTheTableSaysSo) {
     struct Case { int16_t country; int16_t normal, spirale; };
     const Case cases[] = {{7, 4, 12}, {9, 8, 13}, {3, 10, 10}, {6, 8, 8}};

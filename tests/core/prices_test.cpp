@@ -119,6 +119,7 @@ TEST(PricesLoad, MinimumStakesOfTheNewerEra) {
         {126, 1, 1, 62.5f, 125},  // whatever the record holds
         {126, 1, 2, 62.5f, 125},  // also with the two-draw game current
         {126, 1, 3, 62.5f, 125},
+        {126, 1, 4, 62.5f, 125},  // and with the Glücksspirale, which has no rule eras of its own
         {96, 6, 1, 62.5f, 125},   // first weeks of the newer rules
         {96, 5, 1, 62.5f, 50},    // selection game still older
         {95, 48, 1, 50, 50},      // both older
@@ -138,6 +139,7 @@ TEST(PricesLoad, MinimumStakesOfTheNewerEra) {
         // The flags of the current game are back as they were.
         EXPECT_EQ(state().AuswahlwetteGame, c.currentForm == 3);
         EXPECT_EQ(state().DoubleDrawGame, c.currentForm == 2);
+        EXPECT_EQ(state().GluecksspiraleGame, c.currentForm == 4);
     }
 }
 

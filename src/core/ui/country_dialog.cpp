@@ -1,5 +1,6 @@
 #include "core/ui/country_dialog.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,8 +36,10 @@ CountryDialog::CountryDialog(CountryFormController& controller, QWidget* parent)
     ok_ = new QPushButton(QStringLiteral("&Ok"), this);
     ok_->setObjectName(QStringLiteral("OkButton"));
     ok_->setDefault(true);
+    ok_->setStatusTip(QStringLiteral("Durch Anklicken wird die Funktion oder Auswahl beendet."));
     esc_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
     esc_->setObjectName(QStringLiteral("EscButton"));
+    esc_->setStatusTip(QStringLiteral("Durch Anklicken wird die Funktion oder Auswahl abgebrochen."));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok_);
@@ -54,12 +57,35 @@ CountryDialog::CountryDialog(CountryFormController& controller, QWidget* parent)
     connect(esc_, &QPushButton::clicked, this, &CountryDialog::reject);
 }
 
+namespace {
+
+// The country change reads and writes several files: hourglass until it is done.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
 void CountryDialog::onOk() {
-    if (controller_.ok()) accept();
+    bool done = false;
+    {
+        WaitCursor wait;
+        done = controller_.ok();
+    }
+    if (done) accept();
 }
 
 void CountryDialog::onDoubleClick(int row) {
-    if (controller_.doubleClick(row)) accept();
+    bool done = false;
+    {
+        WaitCursor wait;
+        done = controller_.doubleClick(row);
+    }
+    if (done) accept();
 }
 
 void CountryDialog::reject() {
