@@ -361,6 +361,8 @@ bool CountryChangeNeedsLayout(int oldCountry, bool austriaOrSwiss) {
 void ApplyCountry(int oldCountry, int relayout) {
     auto& s = state();
     auto& services = countryServices();
+    // A number from a damaged parameter file: country 1's blocks rather than none at all.
+    s.CountryNumber = BoundedCountry(s.CountryNumber);
     OpenWinPar();
     if (oldCountry > 0 && isValidCountry(oldCountry)) {
         CountryPrinterBlock(oldCountry, -1);

@@ -22,7 +22,7 @@ struct GameHooks {
     std::function<void()> SetCommandTitle;        // command / game title
     std::function<void()> EnableTicketMenus;      // ticket menus after a Glücksspirale change
     std::function<void()> EnableFilterMenus;      // Schweiz: filter items by draw day
-    std::function<void()> RefreshMainCaption;     // only called when an output window is open
+    std::function<void()> RefreshMainCaption;     // main caption from TitleLine
     std::function<bool()> OutputWindowOpen;
     std::function<void()> SetCurrentSystem;       // system tables for SystemIndex
     std::function<void()> ShowStatisticsMenus;    // history-dependent menu items and captions
@@ -47,8 +47,7 @@ int16_t BoundedCountry(int16_t country);
 bool SetCountryFlags();
 void SetOnlineTicketMode();
 void SetOnlineForCountry(int16_t country);
-// All country parameters and flags for CountryNumber. A number outside 1..20 is reported with the
-// program's message and replaced by 1.
+// All country parameters and flags for CountryNumber. A number outside 1..20 is replaced by 1.
 void SetCountryGameParams();
 // Fills the game-form and game-type tables; visible[1..GameFormCount] = true, the rest false.
 void SetupGameForms(std::array<bool, 5>& visible);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -42,10 +43,25 @@ TEST_F(CountryDialogFixture, ShowsTheListAndItsButtons) {
     EXPECT_EQ(dialog.escButton()->text(), QStringLiteral("&Abbrechen"));
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
 
+    EXPECT_EQ(dialog.okButton()->statusTip(), QStringLiteral("Durch Anklicken wird die Funktion oder Auswahl beendet."));
+    EXPECT_EQ(dialog.escButton()->statusTip(),
+              QStringLiteral("Durch Anklicken wird die Funktion oder Auswahl abgebrochen."));
+    EXPECT_EQ(dialog.countryList()->statusTip(),
+              QStringLiteral("Mit Doppel-Click auf den Ländernamen wird das Land gewählt."));
+
+    // The change runs under the hourglass, which is gone afterwards.
+    bool waitCursorDuringChange = false;
+    core::countryServices().ChangeTicketCountry = [&](int c) {
+        const QCursor* cursor = QApplication::overrideCursor();
+        waitCursorDuringChange = cursor && cursor->shape() == Qt::WaitCursor;
+        changes.push_back(c);
+    };
     dialog.countryList()->setCurrentRow(9);
     dialog.okButton()->click();
     EXPECT_EQ(changes, std::vector<int>{10});
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(waitCursorDuringChange);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(CountryDialogFixture, RunsModallyThroughTheRealInteraction) {

@@ -476,6 +476,15 @@ TEST_F(CountryFixture, CountriesOutsideTheFileAreRefused) {
     core::ApplyCountry(25, 0);
     core::CloseWinPar();
     EXPECT_EQ(landBytes().size(), 10 * 512);
+
+    // A current country outside the file is taken as country 1, whose blocks are loaded.
+    state().CountryNumber = 99;
+    ASSERT_TRUE(core::OpenWinPar());
+    core::ApplyCountry(0, 0);
+    core::CloseWinPar();
+    EXPECT_EQ(state().CountryNumber, 1);
+    EXPECT_EQ(landRecord(1).PriceMarker, kValid);
+    EXPECT_EQ(landRecord(1).PrinterMarker, kValid);
 }
 
 TEST(CountryNames, TheTwentyNamesInTheirOrder) {

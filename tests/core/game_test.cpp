@@ -361,6 +361,22 @@ TEST(GameSelectForm, FileNameKinds) {
     core::SelectGameForm(2, 1);
     EXPECT_EQ(core::GetDataFileName(QStringLiteral("INT")), QStringLiteral("LO49INTM.GER"));
     EXPECT_EQ(core::GetDataFileName(QStringLiteral("STD")), QStringLiteral("LO49STDM.GER"));
+    // Schweiz: TOTO-X before the 1997 rules, Lotto Mittwoch after them.
+    enterCountry(19, false);
+    core::SelectGameForm(2, 1);
+    EXPECT_EQ(core::GetDataFileName(QStringLiteral("HIS")), QStringLiteral("LO38HISS.SWI"));
+    state().Rules1997 = true;
+    enterCountry(19, false);
+    core::SelectGameForm(2, 1);
+    EXPECT_EQ(core::GetDataFileName(QStringLiteral("QUO")), QStringLiteral("LO45QUOM.SWI"));
+    core::SelectGameForm(3, 1);
+    EXPECT_EQ(core::GetDataFileName(QStringLiteral("PAR")), QStringLiteral("LO38PARS.SWI"));
+    enterCountry(20, false);
+    core::SelectGameForm(1, 1);
+    EXPECT_EQ(core::GetDataFileName(QStringLiteral("INT")), QStringLiteral("LO49INTS.EUR"));
+    enterCountry(17, false);
+    core::SelectGameForm(1, 1);
+    EXPECT_EQ(core::GetDataFileName(QStringLiteral("FIL")), QStringLiteral("LO45FILS.AUS"));
 }
 
 TEST(GameSelectForm, StateNumberInTicketFileNames) {
