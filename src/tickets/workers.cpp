@@ -36,10 +36,8 @@ void ChangeTicketCountry(int country) {
     const bool austriaOrSwiss = core::SetCountryFlags();
     // A missing parameter file ends the program; nothing more to do then.
     if (!core::OpenWinPar()) return;
-    // Laid out in any case for now: callers still count on a layout after every change. The
-    // decision is CountryChangeNeedsLayout.
-    (void)core::CountryChangeNeedsLayout(oldCountry, austriaOrSwiss);
-    core::ApplyCountry(oldCountry, -1);
+    const bool relayout = core::CountryChangeNeedsLayout(oldCountry, austriaOrSwiss);
+    core::ApplyCountry(oldCountry, relayout ? -1 : 0);
     if (c.WinParOpen || core::OpenWinPar()) {
         c.WinParRecord.CountryNumber = static_cast<int16_t>(country);
         core::WriteWinPar();

@@ -84,6 +84,14 @@ TEST(CountryChange, ToolBarIsLaidOutAgainOnlyWhereTheGameFormsChange) {
         const bool austriaOrSwiss = core::SetCountryFlags();
         EXPECT_EQ(core::CountryChangeNeedsLayout(c.from, austriaOrSwiss), c.layout);
     }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "change " << c.from << " -> " << c.to);
+        Session run;
+        run.startIn(c.from);
+        tickets::ChangeTicketCountry(c.to);
+        EXPECT_EQ(state().CountryNumber, c.to);
+        EXPECT_EQ(run.layouts, c.layout ? 1 : 0);
+    }
 }
 
 TEST(CountryChange, MakesTheCountryCurrentAndStoresIt) {
