@@ -183,3 +183,30 @@ TEST(MessageWindow, NonModalStaysUntilClosedAndCarriesANestedQuestion) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(state().MessageStackTop, -1);
 }
+
+TEST(MessageWindow, AShownMessageIsNotRepaintedOverAndOver) {
+    test::TestPlatform tp;
+    RealMessages real(tp);
+    state().MessageLines[1] = "Suche eigene Systeme...";
+    core::ShowMessage(-1, 1, "Systeme", -1, 3, 0);
+    QWidget* w = real.qt.note(core::topMessageForm()->noteId);
+    ASSERT_NE(w, nullptr);
+
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    w->installEventFilter(&counter);
+    w->update();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 200) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Drawing the lines inside a paint must not ask for the next paint: the window would spin.
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_LE(counter.paints, 3);
+    w->removeEventFilter(&counter);
+    core::CloseMessage();
+}

@@ -87,11 +87,14 @@ void MessageWindow::sync() {
         focus->setDefault(true);
         focus->setFocus(Qt::OtherFocusReason);
     }
-    update();
+    if (!painting_) update();
 }
 
 void MessageWindow::paintEvent(QPaintEvent*) {
+    // The paint step redraws the form's lines, which reports a change; this paint already shows it.
+    painting_ = true;
     form_.paint();
+    painting_ = false;
     QPainter p(this);
     p.fillRect(rect(), form_.backColor);
     p.setPen(form_.foreColor);

@@ -46,6 +46,7 @@ class MessageWindow : public QDialog {
     MessageForm& form_;
     bool modal_;
     int answered_ = -1;
+    bool painting_ = false;  // the form's own paint step must not schedule the next paint
     QList<QPushButton*> buttons_;
 };
 
