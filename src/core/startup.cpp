@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <algorithm>
+#include <memory>
 
 #include "core/calendar.h"
 #include "core/catalogue.h"
@@ -16,6 +18,7 @@
 #include "runtime/datapaths.h"
 #include "runtime/vb.h"
 #include "shell/program_end.h"
+#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "systems/services.h"
 #include "tickets/services.h"
@@ -131,10 +134,10 @@ void SetStartupMenus() {
         for (int i = 0; i < 6; ++i) {
             c.HalvoPoolSize[i] = static_cast<int16_t>(i % 3 + 8);
             c.HalvoPickSize[i] = static_cast<int16_t>(i / 3 + 3);
+            // The menu shows HalvoAutoFilterCaptions followed by this suffix.
             c.HalvoCaptionSuffix[i] = QStringLiteral(" Filter-Zahlen (") +
                                       QString::number(Combinations(c.HalvoPoolSize[i], c.HalvoPickSize[i])) +
                                       QStringLiteral(" Kombinationen)");
-            c.HalvoAutoFilterCaptions[i] += c.HalvoCaptionSuffix[i];
         }
     }
     c.LockedTicketMenusVisible = c.MultiUserLocking;
@@ -157,17 +160,21 @@ StartupResult RunStartup(const StartupHooks& hooks) {
     SeedDataFolder();
 
     // 1-3
-    c.ProgramName = QStringLiteral("Numaris");
-    c.ProgramTitle = c.ProgramName + QStringLiteral(" 3.1b");
+    c.MessageFormStack.clear();
     c.CurrentRow.fill(0);
     c.NumberPool.fill(0);
+    c.ProgramName = QStringLiteral("Numaris");
+    c.ProgramTitle = c.ProgramName + QStringLiteral(" 3.1b");
     HideWindowByTitle(QStringLiteral("Graphics Server"));
+    if (hooks.busyCursor) hooks.busyCursor();
     c.FocusBackColor = 255;  // until LoadColors takes the stored colours
     c.FocusForeColor = 0xFFFF;
+    c.MessageFormStack.push_back(std::make_shared<MessageForm>(0));
     c.ContinueFlag = -1;
     c.MessageStackTop = -1;
 
-    // 4-5: developer mode comes from the installation's settings only.
+    // 4-5: developer mode is the installation's setting DeveloperMode (default off), never a probe of
+    // drives or folders.
     c.DeveloperMode = settingDeveloperMode();
     if (!c.DeveloperMode && p && p->instanceLock && !p->instanceLock->tryLock()) {
         SetSecondInstanceMessage();
@@ -182,6 +189,8 @@ StartupResult RunStartup(const StartupHooks& hooks) {
         // 7
         if (hooks.showSplash) hooks.showSplash();
         if (hooks.processEvents) hooks.processEvents();
+        if (c.MessageFormStack.size() < 2) c.MessageFormStack.push_back(std::make_shared<MessageForm>(1));
+        c.MessageStackCapacity = std::max<int16_t>(c.MessageStackCapacity, 1);
         sh.TicketHeadVisible = true;
 
         // 8
@@ -192,7 +201,8 @@ StartupResult RunStartup(const StartupHooks& hooks) {
         c.SkipFontCheck = HasSwitch(QStringLiteral("/NS"));
         c.FlatLookSwitch = HasSwitch(QStringLiteral("/NM"));
 
-        // 9: the program folder is the data folder; stored paths are relative to it.
+        // 9: the program folder is the data folder, and stored paths are relative to it, so the
+        // folder itself is the empty prefix (never the launch directory, never in capitals).
         c.TicketDataPath = QString();
 
         // 10-13
@@ -203,7 +213,8 @@ StartupResult RunStartup(const StartupHooks& hooks) {
         systems::InitSystemTables(c.CommandLineText);
         InitCalendarTables();
 
-        // 14: nothing to narrow, the setting alone decides.
+        // 14: the program folder's name once narrowed a positive drive probe to the development
+        // folders; with the setting in place of the probe there is nothing left to narrow.
         // 15
         c.InternalVersion = QStringLiteral("3.1.0");
         const int code = (p && p->system) ? p->system->winPlatform() : 1;
@@ -295,16 +306,22 @@ StartupResult RunStartup(const StartupHooks& hooks) {
     setGameTypeListNames();
 
     // 27
+    sh.ScreenPageLines = c.BoxLines;
     sh.PrinterReady = true;
     sh.TicketHeadVisible = true;
+    c.TitleLine = c.ProgramTitle;
+    c.ScreenDeviceActive = true;
     c.ContinueFlag = -1;
     c.BreakFlag = 0;
     c.GraphicDisplaySetting = c.GraphicViewFlag;
 
     // 28
     ResetCountArrays();
+    c.OutputWindowStack = QStringList{QStringLiteral("MainWindow")};
     sh.OutputWindowDepth = 0;
     c.CrFormFeed = QString(rt::Chr(12)) + rt::Chr(13);
+    c.TwipsPerPixelX = static_cast<int16_t>((p && p->system) ? p->system->twipsPerPixelX() : 15);
+    c.GraphicOutput = true;
     sh.OutputLineCapacity = -1;
     sh.OutputLineCount = 0;
 
@@ -316,13 +333,31 @@ StartupResult RunStartup(const StartupHooks& hooks) {
     c.GameForm = 1;
     c.PreviousGameForm = 1;
     c.GameType = 1;
+    c.PageLineColor = 0xFF0000;  // RGB(0, 0, 255)
     SelectGameForm(c.GameForm, c.GameType);
 
-    // 32 (the window steps 31-32 belong to the program runner)
-    c.HelpFilePath = rt::resolvePath(QStringLiteral("VODIR.IRE"));
-    c.HelpFileSet = !c.HelpFilePath.isEmpty() && QFileInfo::exists(c.HelpFilePath);
+    // 31-32 follow in CompleteStartup once the program runner has built the main window.
     c.StartupDone = true;
     return StartupResult::ShowMainWindow;
+}
+
+void CompleteStartup(const std::function<void()>& showMainWindow) {
+    auto& c = state();
+    // 31: the main window's load has drawn its address block.
+    shell::state().MainFormLoaded = true;
+    if (const auto& update = gameHooks().UpdateGameMenus) {
+        update();
+    } else {
+        shell::recordStandIn(QStringLiteral("UpdateGameMenus"));
+    }
+
+    // 32
+    c.HelpFilePath = rt::resolvePath(QStringLiteral("VODIR.IRE"));
+    c.HelpFileSet = !c.HelpFilePath.isEmpty() && QFileInfo::exists(c.HelpFilePath);
+    if (showMainWindow) showMainWindow();
+    // The menu items that depend on the current ticket follow the main window's menu rules, which
+    // are not built yet; the call is recorded until they are.
+    shell::recordStandIn(QStringLiteral("UpdateCommandMenus"));
 }
 
 }  // namespace numaris::core

@@ -18,10 +18,15 @@ enum class StartupResult {
 struct StartupHooks {
     std::function<void()> showSplash;     // centre and show the splash with its picture
     std::function<void()> processEvents;  // let pending window events run once
+    std::function<void()> busyCursor;     // the hourglass until the splash goes away
 };
 
-// The start-up sequence.
+// The start-up sequence up to the selection of the first game (steps 1-30).
 StartupResult RunStartup(const StartupHooks& hooks = {});
+// Its last steps, once RunStartup asked for the main window and the window is built (its load has
+// drawn the address block): MainFormLoaded, the game menus, the help file, then `showMainWindow`
+// and the menu items that depend on the current ticket.
+void CompleteStartup(const std::function<void()>& showMainWindow);
 
 // True when `switchText` ("/UL") occurs anywhere in CommandLineText.
 bool HasSwitch(const QString& switchText);

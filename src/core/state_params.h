@@ -12,8 +12,8 @@ struct ParamsState {
     ::numaris::core::WinParRecord WinParRecord{};
     bool WinParOpen = false;
 
-    bool OldParamFileFound = false;   // LOSYSPAR.DAT present: old syndicate records to convert
-    int16_t BlinkRate = 600;          // ms
+    bool OldParamFileFound = false;  // LOSYSPAR.DAT present: old syndicate records to convert
+    int16_t BlinkRate = 600;         // ms
     bool BlinkOn = false;
     bool BeepOn = true;
     bool LargeScreen = false;
@@ -21,6 +21,7 @@ struct ParamsState {
     bool GraphicViewFlag = false;
     bool SafeRedraw = false;
     bool MenuHelp = false;
+    bool MenuHelpActive = false;  // the command frame's working copy of MenuHelp
     bool HighResolution = false;
     bool HighResolutionLists = false;
     bool SlipPricePrinting = false;
@@ -35,16 +36,16 @@ struct ParamsState {
     bool PlayExtraLottery2 = false;
     bool PatternSystemFlag = false;
 
-    int16_t UserCount = 0;                 // copies running with "/UL", this one included
+    int16_t UserCount = 0;  // copies running with "/UL", this one included
     int32_t HighestTicketNumber = 1;
-    int32_t StartTicketNumber = 1;         // the ticket the start selected
-    QString TicketNumberText;              // start ticket with its leading blank (" 7")
-    QString TicketFolder;                  // "00007\"
-    QString StartTicketAddress;            // address line from ChangeTicket of ticket 1
+    int32_t StartTicketNumber = 1;  // the ticket the start selected
+    QString TicketNumberText;       // start ticket with its leading blank (" 7")
+    QString TicketFolder;           // "00007\"
+    QString StartTicketAddress;     // address line from ChangeTicket of ticket 1
 
     int16_t ListLeftMargin = 0;
     QString LeftMarginSpaces;
-    int16_t ListLineWidth = 80;            // list printer layout, taken from the record by printing
+    int16_t ListLineWidth = 80;  // list printer layout, taken from the record by printing
     int16_t ListPageLength = 66;
     int16_t PrinterLineChars = 0;
     int16_t PrinterPageLastLine = 0;

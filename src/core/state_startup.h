@@ -103,6 +103,16 @@ struct StartupState {
     QString ExternalWindowTitle;
     bool WaitActive = false;
 
+    // Output shell globals that the start gives their first values (the output devices and
+    // levels read and change them later).
+    QString TitleLine;                 // title of the current work; ProgramTitle at start
+    int16_t BoxLines = 0;              // lines of an output box; set by the output metrics
+    bool ScreenDeviceActive = true;    // an output box is the device
+    bool GraphicOutput = true;         // the device draws graphically
+    int32_t PageLineColor = 0xFF0000;  // RGB(0, 0, 255)
+    int16_t TwipsPerPixelX = 15;       // the screen's twips per pixel
+    QStringList OutputWindowStack;     // output window instance per depth; (0) "MainWindow"
+
     bool StartupDone = false;    // the start reached the main window
     bool ProgramEnding = false;  // EndProgram has started; later calls return at once
 };

@@ -13,6 +13,7 @@
 #include "core/country.h"
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "core/utilities.h"
 #include "platform/platform.h"
 #include "runtime/datapaths.h"
 #include "runtime/recordfile.h"
@@ -59,12 +60,6 @@ void reportBadParameterFile(const QString& path) {
     ShowMessage(-1, 3, QStringLiteral("FEHLER"), -1, 2, -1);
     c.ContinueFlag = 0;
     shell::EndProgram();
-}
-
-QString zeroPad5(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.size() < 5) return QString(5 - t.size(), QLatin1Char('0')) + t;
-    return t.right(5);
 }
 
 }  // namespace
@@ -227,7 +222,7 @@ void LoadSystemParameters() {
     if (start < 1) start = 1;
     c.StartTicketNumber = start;
     c.TicketNumberText = rt::Str(static_cast<long long>(start));
-    c.TicketFolder = zeroPad5(c.TicketNumberText) + QStringLiteral("\\");
+    c.TicketFolder = ZeroPad(c.TicketNumberText, 5) + QStringLiteral("\\");
 
     if (c.MultiUserLocking) {
         tickets::LockTicket(start);
@@ -271,7 +266,10 @@ void LoadSystemParameters() {
     c.NumberRange = c.Lotto45Country ? QStringLiteral("45") : QStringLiteral("49");
 
     c.UsePreferredNumbers = r.PreferredNumbersMarker == kMarkerInit ? r.PreferredNumbersOption != 0 : true;
-    if (r.MenuHelpOption != 0) c.MenuHelp = true;
+    if (r.MenuHelpOption != 0) {
+        c.MenuHelp = true;
+        c.MenuHelpActive = true;
+    }
     c.QualitativeFiltersOn = r.QualitativeFiltersOn != 0;
     c.QuantitativeFiltersOn = r.QuantitativeFiltersOn != 0;
     if (r.SafeRedrawOption == -1) c.SafeRedraw = true;

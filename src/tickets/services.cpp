@@ -14,7 +14,9 @@ ServiceState& serviceState() {
     return s;
 }
 
-void resetServiceState() { serviceState() = ServiceState{}; }
+void resetServiceState() {
+    serviceState() = ServiceState{};
+}
 
 void LockTicket(int32_t ticketNumber) {
     auto& c = core::state();
@@ -55,8 +57,10 @@ void ChangeTicket(int32_t ticketNumber, int16_t /*showData*/, int16_t addressLin
     auto& s = serviceState();
     s.CurrentTicketNumber = ticketNumber;
     QString folder = QString::number(ticketNumber);
-    if (folder.size() < 5) folder = QString(5 - folder.size(), QLatin1Char('0')) + folder;
-    else folder = folder.right(5);
+    if (folder.size() < 5)
+        folder = QString(5 - folder.size(), QLatin1Char('0')) + folder;
+    else
+        folder = folder.right(5);
     const QString path = rt::resolvePath(folder);
     s.RecordValid = !path.isEmpty() && QDir().mkpath(path);
     if (addressLine != 0 && s.RecordValid) addressText.clear();  // no address data yet
@@ -64,9 +68,10 @@ void ChangeTicket(int32_t ticketNumber, int16_t /*showData*/, int16_t addressLin
 
 void InitEmptyWeekMarks() {
     auto& s = serviceState();
-    s.EmptyWeekText1 = QStringLiteral("00");
-    s.EmptyWeekText2 = QString(2, rt::Chr(250));
-    s.EmptyWeekText3 = QString(2, rt::Chr(255));
+    s.EmptyWeekMarkZero = QStringLiteral("00");
+    s.EmptyWeekMarkLow = QString(2, rt::Chr(250));
+    s.EmptyWeekMarkHigh = QString(2, rt::Chr(255));
+    s.EmptyWeekValue = 0;
 }
 
 }  // namespace numaris::tickets

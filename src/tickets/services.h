@@ -14,7 +14,10 @@ struct ServiceState {
     bool TicketInUseByOther = false;
     QString LockOwnerText;
     std::set<int32_t> LockedTickets;  // tickets locked by this user (stand-in for the record marks)
-    QString EmptyWeekText1, EmptyWeekText2, EmptyWeekText3;
+    // Empty-week marks of the week-file and tip-file headers: "00", two characters of code 250, two
+    // of code 255; EmptyWeekValue is the numeric value of the mark.
+    QString EmptyWeekMarkZero, EmptyWeekMarkLow, EmptyWeekMarkHigh;
+    int16_t EmptyWeekValue = 0;
 };
 ServiceState& serviceState();
 void resetServiceState();
@@ -29,7 +32,7 @@ void FreeLockedTickets(int16_t askFlag);
 // receives the address line when asked for and the record is valid.
 void ChangeTicket(int32_t ticketNumber, int16_t showData, int16_t addressLine, QString& addressText,
                   int16_t create);
-// The three empty-week texts of the week-file header.
+// The three empty-week marks and EmptyWeekValue; once at start-up.
 void InitEmptyWeekMarks();
 
 }  // namespace numaris::tickets

@@ -9,18 +9,23 @@
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 
+#include "core/state.h"
 #include "runtime/datapaths.h"
+#include "shell/state.h"
+#include "shell/ui/main_window.h"
 #include "support/test_platform.h"
 
 using namespace numaris;
 
 namespace {
 // Polls until the main window is shown, then ends the event loop. A modal window that comes up on
-// the way is noted and closed, so the test can never hang on it.
-void watchForMainWindow(QTimer& timer, QString& title, QStringList& unexpected) {
+// the way is noted and closed, so the test can never hang on it. `seen` looks at the shown window.
+void watchForMainWindow(QTimer& timer, QString& title, QStringList& unexpected,
+                        std::function<void(QMainWindow*)> seen = {}) {
     timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&timer, &title, &unexpected] {
+    QObject::connect(&timer, &QTimer::timeout, [&timer, &title, &unexpected, seen] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             unexpected << modal->windowTitle();
             modal->close();
@@ -29,6 +34,7 @@ void watchForMainWindow(QTimer& timer, QString& title, QStringList& unexpected) 
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (qobject_cast<QMainWindow*>(w) && w->isVisible()) {
                 title = w->windowTitle();
+                if (seen) seen(qobject_cast<QMainWindow*>(w));
                 timer.stop();
                 QCoreApplication::quit();
                 return;
@@ -98,6 +104,40 @@ TEST(Program, FirstStartSeedsAndRepairsTheParametersAndShowsTheMainWindow) {
     ASSERT_TRUE(par.open(QIODevice::ReadOnly));
     const QByteArray bytes = par.readAll();
     EXPECT_EQ(bytes.size(), 1108);
-    EXPECT_NE(bytes, QByteArray(1108, '\0')) << "the first start repairs the seeded record and writes it back";
+    EXPECT_NE(bytes, QByteArray(1108, '\0'))
+        << "the first start repairs the seeded record and writes it back";
     EXPECT_EQ(&platform::get(), &tp.platform());
+}
+
+TEST(Program, SwitchesReachTheMenusOfTheShownMainWindow) {
+    test::TestPlatform tp;
+    tp.system().setCommandLine(QStringLiteral("numaris /br/UL"));
+    core::ProgramOptions options;
+    options.platform = &tp.platform();
+    options.dataFolder = tp.dataDir() + QStringLiteral("/neu");
+
+    QString title;
+    QStringList unexpected, halvo;
+    bool lockedItems = false, loaded = false;
+    QTimer watcher;
+    watchForMainWindow(watcher, title, unexpected, [&](QMainWindow* w) {
+        auto* main = dynamic_cast<shell::ui::MainWindow*>(w);
+        ASSERT_NE(main, nullptr);
+        for (int i = 0; i < 6; ++i)
+            if (QAction* a = main->action(QStringLiteral("HalvoAutoFilter"), i)) halvo << a->text();
+        QAction* locked = main->action(QStringLiteral("BearbeitenSub"), 5);
+        lockedItems = locked && locked->isVisible();
+        loaded = shell::state().MainFormLoaded;
+    });
+    EXPECT_EQ(core::execProgram(options), 0);
+    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(halvo, (QStringList{QStringLiteral("3 aus &8 Filter-Zahlen (56 Kombinationen)"),
+                                  QStringLiteral("3 aus &9 Filter-Zahlen (84 Kombinationen)"),
+                                  QStringLiteral("3 aus &10 Filter-Zahlen (120 Kombinationen)"),
+                                  QStringLiteral("4 aus &8 Filter-Zahlen (70 Kombinationen)"),
+                                  QStringLiteral("4 aus &9 Filter-Zahlen (126 Kombinationen)"),
+                                  QStringLiteral("4 aus &10 Filter-Zahlen (210 Kombinationen)")}));
+    EXPECT_TRUE(lockedItems) << "/UL shows the locked-ticket items";
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(core::state().UserCount, 1);
 }

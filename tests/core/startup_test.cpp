@@ -4,15 +4,18 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <cstring>
 
+#include "core/game.h"
 #include "core/seed.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "generation/services.h"
 #include "runtime/recordfile.h"
 #include "shell/program_end.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
 #include "support/test_platform.h"
+#include "support/winpar_fixture.h"
 #include "systems/services.h"
 #include "tickets/services.h"
 
@@ -21,28 +24,6 @@ using core::StartupResult;
 using core::WinParRecord;
 
 namespace {
-
-WinParRecord installedRecord(int16_t country = 10) {
-    WinParRecord r;
-    std::memset(&r, 0, sizeof r);
-    r.Marker = 12121;
-    r.NewRecordMarker = 12345;
-    r.CountryNumber = country;
-    r.RunWeeks5 = 4;
-    r.MenuHelpOption = -1;
-    r.ColorsMarker = 12345;
-    r.OldColorsMarker = 12121;
-    r.BlinkRateMarker = 12121;
-    r.BlinkRate = 600;
-    return r;
-}
-
-void writeRecord(const WinParRecord& r) {
-    ASSERT_TRUE(test::writeFile(QStringLiteral("WINPAR.DAT"), rt::recordToBytes(r)));
-}
-WinParRecord readRecord() {
-    return rt::recordFromBytes<WinParRecord>(test::readFile(QStringLiteral("WINPAR.DAT")));
-}
 
 class Startup : public ::testing::Test {
   protected:
@@ -56,8 +37,8 @@ class Startup : public ::testing::Test {
         core::CloseWinPar();
         shell::setProgramEndHook({});
     }
-    StartupResult start(const QString& commandLine, const WinParRecord& r = installedRecord()) {
-        writeRecord(r);
+    StartupResult start(const QString& commandLine, const WinParRecord& r = test::repairedWinParRecord()) {
+        EXPECT_TRUE(test::writeWinPar(r));
         tp.system().setCommandLine(commandLine);
         return core::RunStartup();
     }
@@ -77,7 +58,7 @@ TEST_F(Startup, FreshDataFolderIsSeededRepairedAndReachesTheMainWindow) {
     EXPECT_EQ(ends, 0);
     const QByteArray bytes = test::readFile(QStringLiteral("WINPAR.DAT"));
     ASSERT_EQ(bytes.size(), 1108);
-    const WinParRecord r = readRecord();
+    const WinParRecord r = test::readWinPar();
     EXPECT_EQ(r.Marker, 12121);
     EXPECT_EQ(r.NewRecordMarker, 12345);
     EXPECT_EQ(r.ColorsMarker, 12345);
@@ -107,17 +88,36 @@ TEST_F(Startup, FreshDataFolderIsSeededRepairedAndReachesTheMainWindow) {
     EXPECT_TRUE(generation::serviceState().WeekInputLoaded);
     EXPECT_EQ(tickets::serviceState().CurrentTicketNumber, 1);
     EXPECT_EQ(c.TicketRows.size(), 50u);
+    EXPECT_EQ(c.MessageFormStack.size(), 2u) << "the message window and its second instance";
+    EXPECT_EQ(c.MessageStackTop, -1);
+
+    // The output shell's first values.
+    const auto& sh = shell::state();
+    EXPECT_EQ(c.TitleLine, QStringLiteral("Numaris 3.1b"));
+    EXPECT_EQ(sh.ScreenPageLines, c.BoxLines);
+    EXPECT_TRUE(sh.PrinterReady);
+    EXPECT_TRUE(c.ScreenDeviceActive);
+    EXPECT_TRUE(c.GraphicOutput);
+    EXPECT_EQ(c.PageLineColor, 0xFF0000) << "RGB(0, 0, 255)";
+    EXPECT_EQ(c.TwipsPerPixelX, 15);
+    EXPECT_EQ(c.OutputWindowStack, QStringList{QStringLiteral("MainWindow")});
+    EXPECT_EQ(sh.OutputWindowDepth, 0);
+    EXPECT_EQ(sh.OutputLineCapacity, -1);
+    EXPECT_EQ(sh.OutputLineCount, 0);
+    const auto& t = tickets::serviceState();
+    EXPECT_EQ(t.EmptyWeekMarkZero, QStringLiteral("00"));
+    EXPECT_EQ(t.EmptyWeekMarkLow, QString(2, QChar(250)));
+    EXPECT_EQ(t.EmptyWeekMarkHigh, QString(2, QChar(255)));
+    EXPECT_EQ(t.EmptyWeekValue, 0);
 
     // Seeding happens only once: an installed folder is never overwritten.
     EXPECT_FALSE(core::dataFolderIsFresh());
     EXPECT_TRUE(core::SeedDataFolder());
-    EXPECT_EQ(readRecord().Marker, 12121);
+    EXPECT_EQ(test::readWinPar().Marker, 12121);
 }
 
 TEST_F(Startup, SecondCopyIsRefusedWithoutWriting) {
-    WinParRecord r;
-    std::memset(&r, 0, sizeof r);
-    writeRecord(r);
+    ASSERT_TRUE(test::writeWinPar(test::zeroWinParRecord()));
     const QByteArray before = test::readFile(QStringLiteral("WINPAR.DAT"));
     tp.instanceLock().setHeldByOther(true);
     tp.interaction().expectMessage(QStringLiteral("FEHLER"),
@@ -171,21 +171,21 @@ TEST_F(Startup, SwitchesAreFoundAnywhereInAnyCase) {
 }
 
 TEST_F(Startup, ClearLocksOnlyWithMultiUser) {
-    WinParRecord r = installedRecord();
+    WinParRecord r = test::repairedWinParRecord();
     r.HighestTicketNumber = 9;
     r.StartCountMarker = 12345;
     r.StartCount = 4;
     tickets::serviceState().LockedTickets = {3, 5};
     ASSERT_EQ(start(QStringLiteral("/CS"), r), StartupResult::ShowMainWindow);
     EXPECT_EQ(tickets::serviceState().LockedTickets, (std::set<int32_t>{3, 5})) << "/CS alone frees nothing";
-    EXPECT_EQ(readRecord().StartCount, 4);
+    EXPECT_EQ(test::readWinPar().StartCount, 4);
 
     core::state().reset();
     tickets::resetServiceState();
     tickets::serviceState().LockedTickets = {3, 5};
     ASSERT_EQ(start(QStringLiteral("/UL/CS"), r), StartupResult::ShowMainWindow);
     EXPECT_EQ(tickets::serviceState().LockedTickets, (std::set<int32_t>{1}));
-    EXPECT_EQ(readRecord().StartCount, 1);
+    EXPECT_EQ(test::readWinPar().StartCount, 1);
     EXPECT_EQ(core::state().UserCount, 1);
 }
 
@@ -193,7 +193,8 @@ TEST_F(Startup, ExtendedGenerationNeedsExtendedFunctions) {
     const std::pair<int16_t, bool> cases[] = {{10, true}, {2, true}, {17, true}, {18, false}, {20, false}};
     for (auto [country, extended] : cases) {
         core::state().reset();
-        ASSERT_EQ(start(QStringLiteral("/EX"), installedRecord(country)), StartupResult::ShowMainWindow);
+        ASSERT_EQ(start(QStringLiteral("/EX"), test::repairedWinParRecord(country)),
+                  StartupResult::ShowMainWindow);
         auto& c = core::state();
         EXPECT_EQ(c.ExtendedFunctions, extended) << country;
         EXPECT_EQ(c.NotExtendedFunctions, !extended) << country;
@@ -217,11 +218,12 @@ TEST_F(Startup, HalvoCaptionsCarryTheirCombinations) {
     EXPECT_TRUE(c.MenuItemVisible[6030]);
     const int counts[6] = {56, 84, 120, 70, 126, 210};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_TRUE(c.HalvoAutoFilterCaptions[i].endsWith(
-            QStringLiteral(" Filter-Zahlen (%1 Kombinationen)").arg(counts[i])))
-            << c.HalvoAutoFilterCaptions[i].toStdString();
+        EXPECT_EQ(c.HalvoCaptionSuffix[i],
+                  QStringLiteral(" Filter-Zahlen (%1 Kombinationen)").arg(counts[i]));
     }
-    EXPECT_EQ(c.HalvoAutoFilterCaptions[0], QStringLiteral("3 aus &8 Filter-Zahlen (56 Kombinationen)"));
+    EXPECT_EQ(c.HalvoAutoFilterCaptions[0] + c.HalvoCaptionSuffix[0],
+              QStringLiteral("3 aus &8 Filter-Zahlen (56 Kombinationen)"));
+    EXPECT_EQ(c.HalvoAutoFilterCaptions[5], QStringLiteral("4 aus &10")) << "the menu adds the suffix itself";
     EXPECT_EQ(c.HalvoPoolSize[5], 10);
     EXPECT_EQ(c.HalvoPickSize[5], 4);
 }
@@ -248,20 +250,20 @@ TEST_F(Startup, MissingFontIsReportedAndTheStartGoesOn) {
 }
 
 TEST_F(Startup, MultiUserEndGivesTheStartCountBack) {
-    WinParRecord r = installedRecord();
-    writeRecord(r);
+    WinParRecord r = test::repairedWinParRecord();
+    ASSERT_TRUE(test::writeWinPar(r));
     for (int i = 0; i < 3; ++i) {
         core::state().reset();
         tp.system().setCommandLine(QStringLiteral("/UL"));
         ASSERT_EQ(core::RunStartup(), StartupResult::ShowMainWindow);
     }
-    EXPECT_EQ(readRecord().StartCount, 3);
+    EXPECT_EQ(test::readWinPar().StartCount, 3);
     shell::EndProgram();
-    EXPECT_EQ(readRecord().StartCount, 2);
+    EXPECT_EQ(test::readWinPar().StartCount, 2);
     EXPECT_EQ(ends, 1);
     shell::EndProgram();
     EXPECT_EQ(ends, 1) << "a second call returns at once";
-    EXPECT_EQ(readRecord().StartCount, 2);
+    EXPECT_EQ(test::readWinPar().StartCount, 2);
 }
 
 TEST_F(Startup, EndWithoutMultiUserLeavesTheFileAlone) {
@@ -270,6 +272,33 @@ TEST_F(Startup, EndWithoutMultiUserLeavesTheFileAlone) {
     shell::EndProgram();
     EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), before);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Startup, LastStepsRunInOrderAroundShowingTheMainWindow) {
+    ASSERT_EQ(start(QString()), StartupResult::ShowMainWindow);
+    ASSERT_TRUE(test::writeFile(QStringLiteral("VODIR.IRE"), QByteArray("help")));
+    shell::standInLog().clear();
+    QStringList steps;
+    core::gameHooks().UpdateGameMenus = [&] {
+        steps << (shell::state().MainFormLoaded ? QStringLiteral("menus after load")
+                                                : QStringLiteral("menus before load"));
+    };
+    core::CompleteStartup([&] {
+        steps << (core::state().HelpFileSet ? QStringLiteral("show with help") : QStringLiteral("show"));
+    });
+    core::gameHooks().UpdateGameMenus = nullptr;
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("menus after load"), QStringLiteral("show with help")}));
+    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("UpdateCommandMenus")})
+        << "the ticket-dependent menu items come after the window is shown";
+    EXPECT_EQ(core::state().HelpFilePath, test::dataPath(QStringLiteral("VODIR.IRE")));
+
+    // Without the help file the help stays unset, and the game menus are recorded until they exist.
+    ASSERT_TRUE(QFile::remove(test::dataPath(QStringLiteral("VODIR.IRE"))));
+    shell::standInLog().clear();
+    core::CompleteStartup({});
+    EXPECT_FALSE(core::state().HelpFileSet);
+    EXPECT_EQ(shell::standInWorkers(),
+              (QStringList{QStringLiteral("UpdateGameMenus"), QStringLiteral("UpdateCommandMenus")}));
 }
 
 TEST_F(Startup, PaintEndsTheWaitWhenTheExternalWindowIsGone) {
@@ -290,7 +319,7 @@ TEST_F(Startup, PaintEndsTheWaitWhenTheExternalWindowIsGone) {
 TEST_F(Startup, SplashWindowRunsTheStartOffscreen) {
     core::ui::StartupWindow window;
     EXPECT_EQ(window.size(), QSize(403, 205));
-    writeRecord(installedRecord());
+    ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord()));
     EXPECT_EQ(window.runStartup(), StartupResult::ShowMainWindow);
     EXPECT_FALSE(window.isVisible()) << "the splash goes away when the main window takes over";
     EXPECT_TRUE(core::state().StartupDone);

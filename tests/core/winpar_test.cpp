@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstring>
+#include <cstddef>
+#include <iterator>
 #include <random>
 
 #include "core/state.h"
@@ -13,42 +15,13 @@
 #include "runtime/recordfile.h"
 #include "shell/program_end.h"
 #include "support/test_platform.h"
+#include "support/winpar_fixture.h"
 #include "tickets/services.h"
 
 using namespace numaris;
 using core::WinParRecord;
 
 namespace {
-
-WinParRecord zeroRecord() {
-    WinParRecord r;
-    std::memset(&r, 0, sizeof r);
-    return r;
-}
-
-// A record as a repaired start leaves it, so that tests can vary one field.
-WinParRecord installedRecord() {
-    WinParRecord r = zeroRecord();
-    r.Marker = 12121;
-    r.NewRecordMarker = 12345;
-    r.CountryNumber = 10;
-    r.RunWeeks5 = 4;
-    r.MenuHelpOption = -1;
-    r.ColorsMarker = 12345;
-    r.OldColorsMarker = 12121;
-    r.ColorSurfaceBack = 0xFFFFFF;
-    r.BlinkRateMarker = 12121;
-    r.BlinkRate = 600;
-    return r;
-}
-
-void writeRecord(const WinParRecord& r) {
-    ASSERT_TRUE(test::writeFile(QStringLiteral("WINPAR.DAT"), rt::recordToBytes(r)));
-}
-
-WinParRecord readRecord() {
-    return rt::recordFromBytes<WinParRecord>(test::readFile(QStringLiteral("WINPAR.DAT")));
-}
 
 // Marks the file as old so that a later write shows in its modification time.
 void ageFile() {
@@ -76,7 +49,7 @@ class WinPar : public ::testing::Test {
 }  // namespace
 
 TEST(WinParRecordLayout, GoldenBytes) {
-    WinParRecord r = zeroRecord();
+    WinParRecord r = test::zeroWinParRecord();
     r.Marker = 12121;
     r.CountryNumber = 10;
     r.HighestTicketNumber = 0x01020304;
@@ -107,15 +80,242 @@ TEST(WinParRecordLayout, GoldenBytes) {
     at(1107, {0x7F});
 }
 
+// Every field of the record at its offset with its width, as the file format lays them out.
+TEST(WinParRecordLayout, EveryFieldAtItsOffset) {
+    struct Field {
+        const char* name;
+        size_t offset, size, expectedOffset, expectedSize;
+    };
+#define F(name, offset, size)                                                         \
+    Field {                                                                           \
+#name, offsetof(WinParRecord, name), sizeof(WinParRecord::name), offset, size \
+    }
+    const Field fields[] = {F(Marker, 0, 2),
+                            F(ListPrinterWidth, 2, 2),
+                            F(ListPrinterLength, 4, 2),
+                            F(GraphicDisplayOption, 6, 2),
+                            F(BeepOption, 8, 2),
+                            F(CountryNumber, 10, 2),
+                            F(SlipPrintingOption, 12, 2),
+                            F(ListPrinterLeftMargin, 14, 2),
+                            F(Reserved16, 16, 2),
+                            F(HighestTicketNumber, 18, 4),
+                            F(ListPrinterPort, 22, 6),
+                            F(ListPrinterType, 28, 6),
+                            F(ListPrinterInitCodes, 34, 70),
+                            F(ListPrinterBoldCodes, 104, 70),
+                            F(ListPrinterNormalCodes, 174, 70),
+                            F(SlipPrinterPort, 244, 6),
+                            F(SlipPrinterType, 250, 6),
+                            F(SlipPrinterInitCodes, 256, 70),
+                            F(SlipPrinterBoldCodes, 326, 70),
+                            F(SlipPrinterLqCodes, 396, 70),
+                            F(SlipOffset1, 466, 2),
+                            F(SlipPrintAddress, 468, 2),
+                            F(SlipOffset2, 470, 2),
+                            F(SlipTopAuto, 472, 2),
+                            F(SlipLandscape, 474, 2),
+                            F(SlipOffset7Marker, 476, 2),
+                            F(SlipOffset7, 478, 2),
+                            F(Reserved480, 480, 10),
+                            F(SlipBoldOption, 490, 2),
+                            F(SlipLqOption, 492, 2),
+                            F(BlinkOn, 494, 2),
+                            F(SlipDoubleFeed, 496, 2),
+                            F(Reserved498, 498, 10),
+                            F(FullScreenOption, 508, 2),
+                            F(SafeRedrawOption, 510, 2),
+                            F(SlipSmallFont, 512, 2),
+                            F(Reserved514, 514, 2),
+                            F(SlipOffset5Marker, 516, 2),
+                            F(SlipOffset5, 518, 2),
+                            F(SlipOffset9Marker, 520, 2),
+                            F(SlipOffset9, 522, 2),
+                            F(QualitativeFiltersOn, 524, 2),
+                            F(ListPrinterWindows, 526, 2),
+                            F(SlipPrinterWindows, 528, 2),
+                            F(SlipUpsideDown, 530, 2),
+                            F(StartCountMarker, 532, 2),
+                            F(StartCount, 534, 2),
+                            F(OptimizeLevel, 536, 2),
+                            F(Reserved538, 538, 2),
+                            F(Reserved540, 540, 2),
+                            F(OldColorCode1, 542, 2),
+                            F(OldColorCode2, 544, 2),
+                            F(OldColorCode3, 546, 2),
+                            F(OldColorCode4, 548, 2),
+                            F(Reserved550, 550, 2),
+                            F(Reserved552, 552, 2),
+                            F(SlipResolution, 554, 2),
+                            F(Reserved556, 556, 2),
+                            F(Super6Option, 558, 2),
+                            F(SlipMarkMarker, 560, 2),
+                            F(SlipMarkChar, 562, 2),
+                            F(BlinkRate, 564, 2),
+                            F(BlinkRateMarker, 566, 2),
+                            F(ListPrinterWindowsMarker, 568, 2),
+                            F(ListPrinterWindowsWidth, 570, 2),
+                            F(ListPrinterWindowsLength, 572, 2),
+                            F(ListPrinterWindowsLeftMargin, 574, 2),
+                            F(SlipOffset3Marker, 576, 2),
+                            F(SlipOffset3, 578, 2),
+                            F(SlipOffset4Marker, 580, 2),
+                            F(SlipOffset4, 582, 2),
+                            F(Reserved584, 584, 2),
+                            F(Reserved586, 586, 1),
+                            F(Spiel77Option, 587, 2),
+                            F(AskQuotasOption, 589, 2),
+                            F(Reserved591, 591, 2),
+                            F(Reserved593, 593, 2),
+                            F(RunWeeks1, 595, 2),
+                            F(RunWeeks2, 597, 2),
+                            F(RunWeeks3, 599, 2),
+                            F(RunWeeks5, 601, 2),
+                            F(TipCount1, 603, 2),
+                            F(TipCount2, 605, 2),
+                            F(TipCount3, 607, 2),
+                            F(TipCount4, 609, 2),
+                            F(StandardGamesSystemWide, 611, 2),
+                            F(PriceForm1, 613, 2),
+                            F(PriceForm2, 615, 2),
+                            F(PriceForm3, 617, 2),
+                            F(Reserved619, 619, 2),
+                            F(OldColorsMarker, 621, 2),
+                            F(Reserved623, 623, 2),
+                            F(Reserved625, 625, 2),
+                            F(HighResolutionMarker, 627, 2),
+                            F(HighResolution, 629, 2),
+                            F(SlipPricePrinting, 631, 2),
+                            F(Reserved633, 633, 2),
+                            F(Reserved635, 635, 2),
+                            F(Reserved637, 637, 6),
+                            F(PreferredNumbersMarker, 643, 2),
+                            F(PreferredNumbersOption, 645, 2),
+                            F(Reserved647, 647, 5),
+                            F(HighResolutionListsMarker, 652, 2),
+                            F(HighResolutionLists, 654, 2),
+                            F(Reserved656, 656, 2),
+                            F(CurrentTicketMarker, 658, 2),
+                            F(CurrentTicketNumber, 660, 4),
+                            F(OldColorCode5, 664, 2),
+                            F(OldColorCode6, 666, 2),
+                            F(Reserved668, 668, 2),
+                            F(Reserved670, 670, 2),
+                            F(Reserved672, 672, 2),
+                            F(OldColorCode7, 674, 2),
+                            F(OldColorCode8, 676, 2),
+                            F(PriceMarker, 678, 2),
+                            F(FeeNormalOneWeek, 680, 2),
+                            F(FeeNormalWeeks, 682, 2),
+                            F(FeeSystemOneWeek, 684, 2),
+                            F(FeeSystemWeeks, 686, 2),
+                            F(ExtraLottery1Price, 688, 2),
+                            F(ExtraLottery2Price, 690, 2),
+                            F(GluecksspiralePrice, 692, 2),
+                            F(FeeGluecksspiraleOneWeek, 694, 2),
+                            F(FeeGluecksspiraleWeeks, 696, 2),
+                            F(PriceMarker2, 698, 2),
+                            F(NewRecordMarker, 700, 2),
+                            F(Reserved702, 702, 10),
+                            F(OldColorCode9, 712, 2),
+                            F(OldColorCode10, 714, 2),
+                            F(OldColorCode11, 716, 2),
+                            F(OldColorCode12, 718, 2),
+                            F(OldColorCode13, 720, 2),
+                            F(OldColorCode14, 722, 2),
+                            F(OldColorCode15, 724, 2),
+                            F(OldColorCode16, 726, 2),
+                            F(MenuHelpOption, 728, 2),
+                            F(Reserved730, 730, 2),
+                            F(Reserved732, 732, 24),
+                            F(Reserved756, 756, 2),
+                            F(Reserved758, 758, 24),
+                            F(RunWeeks4, 782, 2),
+                            F(Reserved784, 784, 2),
+                            F(ListPrinterWindowsName, 786, 40),
+                            F(SlipPrinterWindowsName, 826, 40),
+                            F(FilterDrawInterval, 866, 2),
+                            F(FilterLastDraw, 868, 2),
+                            F(FilterDigitSum, 870, 2),
+                            F(FilterEndDigitSum, 872, 2),
+                            F(FilterEvenOdd, 874, 2),
+                            F(FilterHighLow, 876, 2),
+                            F(FilterHighLowEndDigits, 878, 2),
+                            F(FilterSameEndDigits, 880, 2),
+                            F(FilterMultiples, 882, 2),
+                            F(FilterDifferent5Classes, 884, 2),
+                            F(FilterDifferent8Classes, 886, 2),
+                            F(FilterDifferent10Classes, 888, 2),
+                            F(Filter5ClassDistribution, 890, 2),
+                            F(Filter8ClassDistribution, 892, 2),
+                            F(Filter10ClassDistribution, 894, 2),
+                            F(FilterFavorites, 896, 2),
+                            F(FilterAbsentees, 898, 2),
+                            F(FilterStatisticsQualitative, 900, 2),
+                            F(FilterSameNumbers, 902, 2),
+                            F(FilterSameNumbersCount, 904, 2),
+                            F(QuantitativeFiltersOn, 906, 2),
+                            F(FilterLastDrawn, 908, 2),
+                            F(FilterLastDrawnCount, 910, 2),
+                            F(FilterLastNotDrawn, 912, 2),
+                            F(FilterLastNotDrawnCount, 914, 2),
+                            F(FilterStatisticsQuantitative, 916, 2),
+                            F(FilterFrequent, 918, 2),
+                            F(FilterFrequentCount, 920, 2),
+                            F(FilterFrequentWeeks, 922, 2),
+                            F(FilterFrequent1548, 924, 2),
+                            F(FilterFrequentMost, 926, 2),
+                            F(FilterFrequentZusatz, 928, 2),
+                            F(FilterPreferredDelete, 930, 2),
+                            F(FilterPreferredDeleteWeeks, 932, 2),
+                            F(ColorsMarker, 934, 2),
+                            F(ColorSurfaceFore, 936, 4),
+                            F(ColorSurfaceBack, 940, 4),
+                            F(ColorEmphasisFore, 944, 4),
+                            F(ColorFocusFore, 948, 4),
+                            F(ColorFocusBack, 952, 4),
+                            F(ColorDrawNumber, 956, 4),
+                            F(ColorTipNumber, 960, 4),
+                            F(ColorZusatzzahl, 964, 4),
+                            F(ColorWinNumber, 968, 4),
+                            F(ColorInputText, 972, 4),
+                            F(Reserved976, 976, 40),
+                            F(SlipOffset6Marker, 1016, 2),
+                            F(SlipOffset6, 1018, 2),
+                            F(SlipOffset10Marker, 1020, 2),
+                            F(SlipOffset10, 1022, 2),
+                            F(SlipOffset11Marker, 1024, 2),
+                            F(SlipOffset11, 1026, 2),
+                            F(SlipOffset12Marker, 1028, 2),
+                            F(SlipOffset12, 1030, 2),
+                            F(SlipOffset8Marker, 1032, 2),
+                            F(SlipOffset8, 1034, 2),
+                            F(OnlineTicketOption, 1036, 2),
+                            F(Reserved1038, 1038, 2),
+                            F(Reserved1040, 1040, 2),
+                            F(CustomColorsMarker, 1042, 2),
+                            F(CustomColors, 1044, 64)};
+#undef F
+    size_t next = 0;
+    for (const Field& f : fields) {
+        EXPECT_EQ(f.offset, f.expectedOffset) << f.name;
+        EXPECT_EQ(f.size, f.expectedSize) << f.name;
+        EXPECT_EQ(f.offset, next) << f.name << " leaves a gap or overlaps";
+        next = f.offset + f.size;
+    }
+    EXPECT_EQ(next, sizeof(WinParRecord));
+    EXPECT_EQ(std::size(fields), 205u);
+}
+
 TEST_F(WinPar, RecordOfZerosIsRepairedAndWrittenOnce) {
-    writeRecord(zeroRecord());
+    ASSERT_TRUE(test::writeWinPar(test::zeroWinParRecord()));
     ageFile();
     core::LoadSystemParameters();
     auto& c = core::state();
     EXPECT_EQ(c.ContinueFlag, -1);
     EXPECT_FALSE(c.WinParOpen);
     EXPECT_NE(fileTime().date().year(), 2020) << "the repair was not written";
-    const WinParRecord r = readRecord();
+    const WinParRecord r = test::readWinPar();
     EXPECT_EQ(r.Marker, 12121);
     EXPECT_EQ(r.NewRecordMarker, 12345);
     EXPECT_EQ(r.CountryNumber, 10);
@@ -133,6 +333,21 @@ TEST_F(WinPar, RecordOfZerosIsRepairedAndWrittenOnce) {
     const int32_t expected[10] = {0, 0xFFFFFF, 255, 0xFFFF, 255, 0xFF0000, 128, 0xFF00, 255, 0};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(colours[i], expected[i]) << "colour " << i;
     EXPECT_TRUE(c.MenuHelp);
+    EXPECT_TRUE(c.MenuHelpActive) << "the command frame's copy follows MenuHelp";
+    {
+        // Beyond the repair only the country's default prices come in (its first load); nothing else
+        // of the record changes.
+        const auto isPrice = [](size_t i) {
+            return (i >= offsetof(WinParRecord, PriceForm1) && i < offsetof(WinParRecord, Reserved619)) ||
+                   (i >= offsetof(WinParRecord, PriceMarker) && i < offsetof(WinParRecord, PriceMarker2));
+        };
+        const QByteArray got = rt::recordToBytes(r), want = rt::recordToBytes(test::repairedWinParRecord());
+        for (size_t i = 0; i < static_cast<size_t>(got.size()); ++i)
+            if (!isPrice(i)) {
+                EXPECT_EQ(got[i], want[i]) << "offset " << i;
+            }
+        EXPECT_EQ(r.PriceMarker, 12345);
+    }
     EXPECT_EQ(c.TicketNumberText, QStringLiteral(" 1"));
     EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
 
@@ -146,18 +361,18 @@ TEST_F(WinPar, RecordOfZerosIsRepairedAndWrittenOnce) {
 }
 
 TEST_F(WinPar, MultiUserStartCountsAndStartsOnTicketOne) {
-    WinParRecord r = installedRecord();
+    WinParRecord r = test::repairedWinParRecord();
     r.HighestTicketNumber = 9;
     r.CurrentTicketMarker = 12345;
     r.CurrentTicketNumber = 5;
-    writeRecord(r);
+    ASSERT_TRUE(test::writeWinPar(r));
     for (int start = 1; start <= 3; ++start) {
         core::state().reset();
         core::state().MultiUserLocking = true;
         ageFile();
         core::LoadSystemParameters();
         EXPECT_NE(fileTime().date().year(), 2020) << "start " << start << " did not write the counter";
-        const WinParRecord now = readRecord();
+        const WinParRecord now = test::readWinPar();
         EXPECT_EQ(now.StartCountMarker, 12345);
         EXPECT_EQ(now.StartCount, start);
         EXPECT_EQ(core::state().UserCount, start);
@@ -177,11 +392,11 @@ TEST_F(WinPar, StartTicketIsBounded) {
         {12345, 123456, 200000, "23456\\"},
     };
     for (const Case& k : cases) {
-        WinParRecord r = installedRecord();
+        WinParRecord r = test::repairedWinParRecord();
         r.CurrentTicketMarker = k.marker;
         r.CurrentTicketNumber = k.current;
         r.HighestTicketNumber = k.highest;
-        writeRecord(r);
+        ASSERT_TRUE(test::writeWinPar(r));
         core::state().reset();
         core::LoadSystemParameters();
         EXPECT_EQ(core::state().TicketFolder, k.folder) << k.current << " of " << k.highest;
@@ -193,9 +408,9 @@ TEST_F(WinPar, SlipPricePrintingOnlyForExactMarker) {
     const std::pair<int16_t, bool> cases[] = {
         {12345, true}, {-1, false}, {0, false}, {12344, false}, {12121, false}};
     for (auto [value, on] : cases) {
-        WinParRecord r = installedRecord();
+        WinParRecord r = test::repairedWinParRecord();
         r.SlipPricePrinting = value;
-        writeRecord(r);
+        ASSERT_TRUE(test::writeWinPar(r));
         core::state().reset();
         core::LoadSystemParameters();
         EXPECT_EQ(core::state().SlipPricePrinting, on) << value;
@@ -215,12 +430,12 @@ TEST_F(WinPar, ResolutionFollowsScreenWithoutMarker) {
     };
     for (const Case& k : cases) {
         tp.system().setScreenPixels(k.screenPixels, 768);
-        WinParRecord r = installedRecord();
+        WinParRecord r = test::repairedWinParRecord();
         r.HighResolutionMarker = k.marker;
         r.HighResolution = k.high;
         r.HighResolutionLists = k.lists;
         r.HighResolutionListsMarker = k.listsMarker;
-        writeRecord(r);
+        ASSERT_TRUE(test::writeWinPar(r));
         core::state().reset();
         core::LoadSystemParameters();
         EXPECT_EQ(core::state().HighResolution, k.expectHigh) << k.screenPixels << "/" << k.marker;
@@ -230,7 +445,7 @@ TEST_F(WinPar, ResolutionFollowsScreenWithoutMarker) {
 }
 
 TEST_F(WinPar, OptionsTakenIntoGlobals) {
-    WinParRecord r = installedRecord();
+    WinParRecord r = test::repairedWinParRecord();
     r.BeepOption = 0;
     r.BlinkOn = 3;
     r.GraphicDisplayOption = -1;
@@ -240,7 +455,7 @@ TEST_F(WinPar, OptionsTakenIntoGlobals) {
     r.Super6Option = 0;
     r.ListPrinterLeftMargin = 3;
     r.BlinkRate = 250;
-    writeRecord(r);
+    ASSERT_TRUE(test::writeWinPar(r));
     core::LoadSystemParameters();
     auto& c = core::state();
     EXPECT_TRUE(c.BeepOn) << "the beep stays on unless the option is -1";
@@ -270,6 +485,29 @@ TEST_F(WinPar, EmptyFileIsDeletedReportedAndEndsTheProgram) {
     EXPECT_EQ(lines[2], QStringLiteral("'Numaris' kann nicht starten."));
 }
 
+TEST_F(WinPar, MenuHelpOffLeavesBothFlagsOff) {
+    WinParRecord r = test::repairedWinParRecord();
+    r.MenuHelpOption = 0;
+    ASSERT_TRUE(test::writeWinPar(r));
+    core::LoadSystemParameters();
+    EXPECT_FALSE(core::state().MenuHelp);
+    EXPECT_FALSE(core::state().MenuHelpActive);
+}
+
+TEST_F(WinPar, FileThatCannotBeOpenedForWritingIsKeptAndEndsTheProgram) {
+    // A folder in the file's place cannot be opened for reading and writing, whoever runs the test.
+    ASSERT_TRUE(QDir(tp.dataDir()).mkdir(QStringLiteral("WINPAR.DAT")));
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                   QStringLiteral("Es wurden schreibgeschützte Systemdateien festgestellt!"),
+                                   0);
+    core::LoadSystemParameters();
+    auto& c = core::state();
+    EXPECT_EQ(c.ContinueFlag, 0);
+    EXPECT_TRUE(c.ProgramEnding);
+    EXPECT_FALSE(c.WinParOpen);
+    EXPECT_TRUE(QFileInfo(test::dataPath(QStringLiteral("WINPAR.DAT"))).isDir()) << "nothing is deleted";
+}
+
 TEST_F(WinPar, MissingFileIsNotCreated) {
     tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Unzulässige Systemparameter"),
                                    0);
@@ -279,15 +517,15 @@ TEST_F(WinPar, MissingFileIsNotCreated) {
 }
 
 TEST_F(WinPar, ShortFileReadsMissingBytesAsZero) {
-    WinParRecord r = installedRecord();
+    WinParRecord r = test::repairedWinParRecord();
     r.CountryNumber = 2;
     r.ColorsMarker = 12345;  // at 934: cut off below
     r.ColorSurfaceBack = 0x123456;
-    writeRecord(r);
+    ASSERT_TRUE(test::writeWinPar(r));
     QByteArray bytes = rt::recordToBytes(r).left(700);
     ASSERT_TRUE(test::writeFile(QStringLiteral("WINPAR.DAT"), bytes));
     core::LoadSystemParameters();
-    const WinParRecord now = readRecord();
+    const WinParRecord now = test::readWinPar();
     EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")).size(), 1108);
     EXPECT_EQ(now.CountryNumber, 2) << "the kept part stays";
     EXPECT_EQ(now.ColorsMarker, 12345);
@@ -297,7 +535,7 @@ TEST_F(WinPar, ShortFileReadsMissingBytesAsZero) {
 }
 
 TEST_F(WinPar, StoredColoursReachTheColourGlobals) {
-    WinParRecord r = installedRecord();
+    WinParRecord r = test::repairedWinParRecord();
     r.ColorSurfaceFore = 0x010101;
     r.ColorSurfaceBack = 0x020202;
     r.ColorEmphasisFore = 0x030303;
@@ -308,7 +546,7 @@ TEST_F(WinPar, StoredColoursReachTheColourGlobals) {
     r.ColorZusatzzahl = 0x080808;
     r.ColorWinNumber = 0x090909;
     r.ColorInputText = 0x0A0A0A;
-    writeRecord(r);
+    ASSERT_TRUE(test::writeWinPar(r));
     core::LoadSystemParameters();
     const auto& c = core::state();
     const int32_t globals[12] = {c.SurfaceForeColor, c.SurfaceBackColor, c.HighlightColor, c.FocusForeColor,
@@ -320,7 +558,7 @@ TEST_F(WinPar, StoredColoursReachTheColourGlobals) {
 }
 
 TEST_F(WinPar, OldColourCodesAreConvertedOnce) {
-    WinParRecord r = installedRecord();
+    WinParRecord r = test::repairedWinParRecord();
     r.ColorsMarker = 0;
     r.OldColorsMarker = 12121;
     r.OldColorCode1 = 15;     // white text
@@ -333,9 +571,9 @@ TEST_F(WinPar, OldColourCodesAreConvertedOnce) {
     r.OldColorCode8 = 13;
     r.OldColorCode15 = 12345;  // emphasis present
     r.OldColorCode16 = -3;     // damaged: wraps into the palette
-    writeRecord(r);
+    ASSERT_TRUE(test::writeWinPar(r));
     core::LoadSystemParameters();
-    const WinParRecord now = readRecord();
+    const WinParRecord now = test::readWinPar();
     EXPECT_EQ(now.ColorsMarker, 12345);
     EXPECT_EQ(now.ColorSurfaceFore, 0xFFFFFF);
     EXPECT_EQ(now.ColorSurfaceBack, 0x800000);
@@ -359,9 +597,9 @@ TEST_F(WinPar, OldColourCodesAreConvertedOnce) {
 }
 
 TEST_F(WinPar, OpenRereadsAndWritesOnlyThroughTheFile) {
-    WinParRecord r = installedRecord();
+    WinParRecord r = test::repairedWinParRecord();
     r.RunWeeks1 = 7;
-    writeRecord(r);
+    ASSERT_TRUE(test::writeWinPar(r));
     ASSERT_TRUE(core::OpenWinPar());
     core::state().WinParRecord.RunWeeks1 = 9;
     ASSERT_TRUE(core::OpenWinPar()) << "an open file is not read again";
@@ -372,7 +610,7 @@ TEST_F(WinPar, OpenRereadsAndWritesOnlyThroughTheFile) {
     core::state().WinParRecord.RunWeeks1 = 11;
     ASSERT_TRUE(core::WriteWinPar());
     core::CloseWinPar();
-    EXPECT_EQ(readRecord().RunWeeks1, 11);
+    EXPECT_EQ(test::readWinPar().RunWeeks1, 11);
     EXPECT_FALSE(core::WriteWinPar()) << "no write while the file is closed";
 }
 

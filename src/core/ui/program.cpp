@@ -47,7 +47,7 @@ std::unique_ptr<QWidget> startSequence(int* exitCode) {
 
     auto window = shell::ui::createMainWindow();
     shell::setUnloadWindowsHook([w = window.get()] { w->hide(); });
-    window->show();
+    CompleteStartup([w = window.get()] { w->show(); });
     return window;
 }
 

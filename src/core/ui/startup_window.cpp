@@ -11,7 +11,9 @@ namespace numaris::core::ui {
 
 namespace {
 constexpr int kTwipsPerPixel = 15;
-int px(int twips) { return twips / kTwipsPerPixel; }
+int px(int twips) {
+    return twips / kTwipsPerPixel;
+}
 }  // namespace
 
 StartupWindow::StartupWindow(QWidget* parent)
@@ -50,7 +52,14 @@ StartupResult StartupWindow::runStartup() {
     StartupHooks hooks;
     hooks.showSplash = [this] { showCentred(); };
     hooks.processEvents = [] { QCoreApplication::processEvents(); };
+    bool busy = false;
+    hooks.busyCursor = [&busy] {
+        if (busy) return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        busy = true;
+    };
     const StartupResult result = RunStartup(hooks);
+    if (busy) QApplication::restoreOverrideCursor();
     hide();
     return result;
 }

@@ -1,0 +1,52 @@
+#include "support/winpar_fixture.h"
+
+#include <cstring>
+
+#include "runtime/recordfile.h"
+#include "support/test_platform.h"
+
+namespace numaris::test {
+
+namespace {
+const QString kFileName = QStringLiteral("WINPAR.DAT");
+}
+
+core::WinParRecord zeroWinParRecord() {
+    core::WinParRecord r;
+    std::memset(&r, 0, sizeof r);
+    return r;
+}
+
+core::WinParRecord repairedWinParRecord(int16_t country) {
+    core::WinParRecord r = zeroWinParRecord();
+    r.Marker = 12121;
+    r.NewRecordMarker = 12345;
+    r.CountryNumber = country;
+    r.RunWeeks5 = 4;
+    r.MenuHelpOption = -1;
+    r.ColorsMarker = 12345;
+    r.OldColorsMarker = 12121;
+    r.ColorSurfaceFore = 0;
+    r.ColorSurfaceBack = 0xFFFFFF;
+    r.ColorEmphasisFore = 255;
+    r.ColorFocusFore = 0xFFFF;
+    r.ColorFocusBack = 255;
+    r.ColorDrawNumber = 0xFF0000;
+    r.ColorTipNumber = 128;
+    r.ColorZusatzzahl = 0xFF00;
+    r.ColorWinNumber = 255;
+    r.ColorInputText = 0;
+    r.BlinkRateMarker = 12121;
+    r.BlinkRate = 600;
+    return r;
+}
+
+bool writeWinPar(const core::WinParRecord& record) {
+    return writeFile(kFileName, rt::recordToBytes(record));
+}
+
+core::WinParRecord readWinPar() {
+    return rt::recordFromBytes<core::WinParRecord>(readFile(kFileName));
+}
+
+}  // namespace numaris::test
