@@ -1,9 +1,12 @@
 #include "shell/main_window_controller.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "core/catalogue_fatal.h"
 #include "core/state.h"
 #include "core/utilities.h"
+#include "core/workers.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
@@ -12,6 +15,7 @@
 #include "shell/output_levels.h"
 #include "shell/program_end.h"
 #include "shell/state.h"
+#include "shell/workers.h"
 
 namespace numaris::shell {
 
@@ -21,14 +25,8 @@ constexpr int kXplainDelay = 1000;
 constexpr int kMenuTimerDesign = 250;
 constexpr int kClockInterval = 1000;
 
-// Surface colours as far as the colour settings are there; white otherwise.
-template <class Core>
-bool surfaceIsWhite(const Core& c) {
-    if constexpr (requires { c.SurfaceBackColor; }) {
-        return static_cast<uint32_t>(c.SurfaceBackColor) == 0xFFFFFFu;
-    } else {
-        return true;
-    }
+bool surfaceIsWhite() {
+    return static_cast<uint32_t>(core::state().SurfaceBackColor) == 0xFFFFFFu;
 }
 
 }  // namespace
@@ -63,24 +61,115 @@ MainWindowController::~MainWindowController() = default;
 void MainWindowController::load() {
     State& s = state();
     core::State& c = core::state();
-    const MenuDef* own = findMenu(QStringLiteral("BearbeitenSubSub"));
-    HalvoAutoFilterIndex = static_cast<int16_t>(own->items.size() - 2);
-    c.RefreshCaptionOnSelect = c.AustriaActive;
-    ActivatePending = true;
-    s.MainFormIsOutput = true;
-    s.OutputWindowOpen = false;
-    c.LineCount = 0;
-    c.ControlsUpdating = false;
-    s.MainFormLoaded = true;
-    if (AddressLines.isEmpty())
-        AddressLines = {c.ProgramTitle, QStringLiteral("Lotto-Verwaltung für Spielscheine, Systeme"),
-                        QStringLiteral("und Tipp-Gemeinschaften"), QString(),
-                        QStringLiteral("Viel Glück beim Lottospiel!")};
-    if (s.DefaultStatusText.isEmpty())
-        s.DefaultStatusText =
-            QStringLiteral("Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.");
-    statusText_ = s.DefaultStatusText;
-    clockTimer_->start();
+    try {
+        const MenuDef* own = findMenu(QStringLiteral("BearbeitenSubSub"));
+        HalvoAutoFilterIndex = static_cast<int16_t>(own->items.size() - 2);
+        c.RefreshCaptionOnSelect = c.AustriaActive;
+        ActivatePending = true;
+        c.GameSelectionCleared = true;
+        RibbonPressed[0] = -1;
+        c.LineCount = 0;
+        ButtonBevelWidth = c.FlatLookSwitch ? 0 : 1;
+        ButtonOutline = !c.FlatLookSwitch;
+        ButtonRoundedCorners = 0;
+        InitOutputMetrics();
+        s.MainFormIsOutput = true;
+        s.OutputWindowOpen = false;
+        SetupOutputWindow();
+        c.ControlsUpdating = false;
+        s.MainFormLoaded = true;
+        if (AddressLines.isEmpty())
+            AddressLines = {c.ProgramTitle, QStringLiteral("Lotto-Verwaltung für Spielscheine, Systeme"),
+                            QStringLiteral("und Tipp-Gemeinschaften"), QString(),
+                            QStringLiteral("Viel Glück beim Lottospiel!")};
+        if (s.DefaultStatusText.isEmpty())
+            s.DefaultStatusText =
+                QStringLiteral("Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.");
+        statusText_ = s.DefaultStatusText;
+        clockTimer_->start();
+    } catch (const std::exception&) {
+        c.MessageLines[1] = QString();
+        core::ReportProgramError();
+    }
+}
+
+void MainWindowController::activate() {
+    State& s = state();
+    core::State& c = core::state();
+    if (s.MaxOutputDepth == -1 || c.ProgramEnding) return;
+    if (!c.GameSelected) c.ResetMainCaption = true;
+    if (s.CaptionRefreshPending || c.ResetMainCaption) {
+        QString text;
+        if (c.ResetMainCaption) {
+            text = core::GetMainTitle();
+            c.ResetMainCaption = false;
+        } else {
+            text = frameHooks().TitleLine ? frameHooks().TitleLine() : caption_;
+        }
+        if (s.MaxOutputDepth != 0 && !c.CountryChangedPending)
+            SetMainCaption(!c.GameSelected, text);
+        else
+            SelectFirstGameForm();
+        statusText_ = s.DefaultStatusText;
+        if (onStatusChanged) onStatusChanged();
+        s.CaptionRefreshPending = false;
+    }
+    if (ActivatePending) {
+        ActivatePending = false;
+        if (onShowTicketHeader) onShowTicketHeader();
+        if (frameHooks().ProcessEvents) frameHooks().ProcessEvents();
+        if (!AddressBlockDrawn) {
+            AddressBlockDrawn = true;
+            c.RefreshCaptionOnSelect = true;
+            if (onDrawAddressBlock) onDrawAddressBlock();
+            PlaceAddressBox();
+        }
+        // The start-up window is gone by now; the status font and the pointer are the view's.
+        if (onFirstActivation) onFirstActivation();
+    } else {
+        if (s.FullScreenChanged) {
+            const platform::SystemInfo* sys = platform::get().system;
+            if (c.FullScreenOption && s.OutputFormWidth <= 9600 && sys) {
+                s.OutputFormWidth = sys->screenWidthTwips();
+                s.OutputFormHeight = sys->screenHeightTwips();
+            } else if (!c.FullScreenOption && s.OutputFormWidth > 9600) {
+                s.OutputFormWidth = 9600;
+                s.OutputFormHeight = 7200;
+            }
+            if (onMoveWindow) onMoveWindow();
+            s.FullScreenChanged = false;
+        }
+        HelpContextId = 10;
+        s.CommandHelpContext = 10;
+        s.WideLayout = s.WideScreen = s.OutputFormWidth > 9600;
+    }
+    if (onFocusExit) onFocusExit();
+    HideXplain();
+}
+
+void MainWindowController::resized(int width, int height) {
+    State& s = state();
+    if (!s.MainFormLoaded) return;
+    s.OutputFormWidth = width;
+    s.OutputFormHeight = height;
+    core::state().LineCount = 0;
+    ResizeOutputWindow();
+    s.WideScreen = s.OutputFormWidth > 9600;
+}
+
+void MainWindowController::windowClicked() {
+    if (TitleResetPending || state().GameMenuPending) CheckMenuSelected();
+}
+
+void MainWindowController::SelectFirstGameForm() {
+    core::state().CountryChangedPending = false;
+    core::state().ControlsUpdating = false;
+    clickModifiers_ = 0;
+    RibbonPressed[1] = 1;
+    if (ribbonClick)
+        ribbonClick(0, -1);
+    else
+        ModeButtons_Click(0, -1);
 }
 
 int MainWindowController::windowWidth() const {
@@ -90,8 +179,11 @@ int MainWindowController::windowWidth() const {
 void MainWindowController::placeLeft(ToolButton b, bool shown) {
     ToolPlace& p = places_[static_cast<size_t>(b)];
     p.visible = shown;
-    if (!shown) return;
-    p.left = toolButtonBase_ + kButtonSize * toolButtonSlot_;
+    if (shown) placeAt(p);
+}
+
+void MainWindowController::placeAt(ToolPlace& p) {
+    p.left = toolButtonBase_ + ToolButtonStep * toolButtonSlot_;
     p.tabIndex = toolTabIndex_;
     ++toolTabIndex_;
     ++toolButtonSlot_;
@@ -100,7 +192,7 @@ void MainWindowController::placeLeft(ToolButton b, bool shown) {
 void MainWindowController::placeRight(ToolButton b) {
     ToolPlace& p = places_[static_cast<size_t>(b)];
     p.visible = true;
-    p.left = toolButtonBase_ - kButtonSize * toolButtonSlot_;
+    p.left = toolButtonBase_ - ToolButtonStep * toolButtonSlot_;
     p.tabIndex = toolTabIndex_ + 5 - toolButtonSlot_;
     ++toolButtonSlot_;
 }
@@ -111,13 +203,27 @@ void MainWindowController::LayoutToolBar() {
     c.ControlsUpdating = true;
     toolTabIndex_ = 0;
 
+    if (!ToolBarMeasured) {
+        ToolBarMeasured = true;
+        ToolButtonStep = kButtonSize;  // the width of ExitCommand
+        ModeCodeLabelTop = kButtonTop + (kButtonSize - kModePictureSize) / 2 + 30;
+        ModePictureLeftOffset = (kButtonSize - kModePictureSize) / 2;
+        ModeCodeFontSize = kModeCodeFont;
+        ModeCodeSmallFontSize = rt::CInt(rt::CInt(kModeCodeFont) / static_cast<double>(rt::CInt(1.5)));
+        ModePictureWidth = ModePictureHeight = kModePictureSize;
+    }
+
+    // Ribbons: each visible one takes the slot of its game form and its code letter.
+    toolButtonBase_ = kRibbonLeft;
     for (int i = 0; i < 4; ++i) {
         ToolPlace& r = ribbons_[static_cast<size_t>(i)];
         r.visible = c.GameFormVisible[static_cast<size_t>(i + 1)];
-        r.left = kRibbonLeft + kButtonSize * i;
+        if (!r.visible) continue;
+        toolButtonSlot_ = i;
+        placeAt(r);
     }
 
-    toolButtonBase_ = kRibbonLeft + c.GameFormCount * kButtonSize - rt::CInt(0.65 * kButtonSize);
+    toolButtonBase_ = kRibbonLeft + c.GameFormCount * ToolButtonStep - rt::CInt(0.65 * ToolButtonStep);
     toolButtonSlot_ = 1;
     const bool wide = windowWidth() > 9600;
     const bool room = wide || c.AustriaActive || (c.SwitzerlandActive && !c.Rules1997);
@@ -141,9 +247,11 @@ void MainWindowController::LayoutToolBar() {
     placeLeft(ToolButton::OwnSys, c.NotGluecksspirale);
     placeLeft(ToolButton::Leistung, c.NotGluecksspirale);
     placeLeft(ToolButton::Group, room);
+    if (room) GroupButtonLeft = place(ToolButton::Group).left;
     placeLeft(ToolButton::Filter, room && c.ExtendedFunctions && c.NotGluecksspirale);
+    if (place(ToolButton::Filter).visible) FilterButtonLeft = place(ToolButton::Filter).left;
 
-    toolButtonBase_ = windowWidth() - rt::CInt(1.5 * kButtonSize);
+    toolButtonBase_ = windowWidth() - rt::CInt(1.5 * ToolButtonStep);
     toolButtonSlot_ = 0;
     for (ToolButton b : {ToolButton::Exit, ToolButton::Backup, ToolButton::StdPrinter, ToolButton::Param,
                          ToolButton::Color, ToolButton::Country})
@@ -312,9 +420,22 @@ void MainWindowController::menuTimerTick() {
     menuTimer_->stop();
 }
 
+void MainWindowController::armXplain(const QString& control) {
+    XplainControl = control;
+}
+
 void MainWindowController::xplainTimerTick() {
+    State& s = state();
     xplainTimer_->stop();
-    if (onHideXplain) onHideXplain();
+    if (s.XplainAutoHide) {
+        // Hidden, but the status line keeps its text and id.
+        s.XplainShown = false;
+        if (onHideXplain) onHideXplain();
+        return;
+    }
+    s.XplainFromTimer = true;
+    ShowXplain(XplainControl);
+    s.XplainFromTimer = false;
 }
 
 QString MainWindowController::clockText() const {
@@ -345,7 +466,7 @@ MainWindowController::AddressLayout MainWindowController::DrawAddressBlock(
     }
     if (n >= 1) widest = std::max(widest, textWidth(AddressLines[0]));
     int logo = 0;
-    if (surfaceIsWhite(core::state())) {
+    if (surfaceIsWhite()) {
         out.logoVisible = true;
         out.logoX = rt::CInt(1.1 * logoOffset);
         out.logoY = 2 * lineHeight;

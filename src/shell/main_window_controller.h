@@ -15,8 +15,26 @@ namespace numaris::shell {
 
 // The tool-bar buttons in the order of the window's controls.
 enum class ToolButton {
-    Standard, Generate, Print, Compare, Quoten, Command77, Joker, Listen, Statistik, OwnSys, Leistung,
-    Filter, Group, Country, Color, Param, StdPrinter, Backup, Exit, Count
+    Standard,
+    Generate,
+    Print,
+    Compare,
+    Quoten,
+    Command77,
+    Joker,
+    Listen,
+    Statistik,
+    OwnSys,
+    Leistung,
+    Filter,
+    Group,
+    Country,
+    Color,
+    Param,
+    StdPrinter,
+    Backup,
+    Exit,
+    Count
 };
 constexpr int kToolButtonCount = static_cast<int>(ToolButton::Count);
 QString toolButtonName(ToolButton b);  // "StandardCommand", ...
@@ -30,13 +48,13 @@ struct ToolPlace {
 // What a tool-bar click does.
 struct ToolAction {
     enum Kind { None, Run, Popup, Beep, Exit } kind = None;
-    int16_t id = 0;          // Run: the command; Popup: the group the menu's items get
-    QString menu;            // Popup: the menu to show
+    int16_t id = 0;                    // Run: the command; Popup: the group the menu's items get
+    QString menu;                      // Popup: the menu to show
     int firstItem = 0, lastItem = -1;  // Popup: the items shown (-1 = to the end)
 };
 
 class MainWindowController {
-public:
+  public:
     // Design metrics (twips).
     static constexpr int kDesignWidth = 9510;
     static constexpr int kDesignHeight = 6270;
@@ -50,8 +68,17 @@ public:
     MainWindowController();
     ~MainWindowController();
 
-    // Load: window-level state and the output form set-up.
+    // Load: window-level state and the output form set-up. An error on the way is reported as a
+    // program error.
     void load();
+    // The window became active (the first time: the ticket header and the address block).
+    void activate();
+    // The window's client area changed size (twips).
+    void resized(int width, int height);
+    // A click or double-click on the window itself.
+    void windowClicked();
+    // Game form 1 as a normal game, as if its ribbon were pressed without modifiers.
+    void SelectFirstGameForm();
     // Layout of ribbons and buttons for the current country, game and window width.
     void LayoutToolBar();
     const ToolPlace& place(ToolButton b) const { return places_[static_cast<size_t>(b)]; }
@@ -77,6 +104,8 @@ public:
     void keyPressed(int qtKey, int shiftState);
     bool ctrlAtTicketClick() const { return ctrlAtTicketClick_; }
 
+    // Hover over a control whose explanation the timer shows later (empty: none).
+    void armXplain(const QString& control);
     // Timers.
     platform::Timer& xplainTimer() { return *xplainTimer_; }
     platform::Timer& menuTimer() { return *menuTimer_; }
@@ -87,8 +116,8 @@ public:
     void setRibbonChoicePending(bool on) { ribbonChoicePending_ = on; }
 
     // Status bar.
-    QString clockText() const;          // "hh:mm" of the platform clock
-    QString countryPanelText() const;   // panel 2
+    QString clockText() const;         // "hh:mm" of the platform clock
+    QString countryPanelText() const;  // panel 2
     QString statusText() const { return statusText_; }
     void setStatusText(const QString& text) { statusText_ = text; }
 
@@ -115,13 +144,41 @@ public:
     std::function<void()> onCaptionChanged;
     std::function<void()> onClockTick;
     std::function<void()> onHideXplain;
+    std::function<void()> onStatusChanged;
+    std::function<void()> onShowTicketHeader;           // ShowScheinHeader
+    std::function<void()> onDrawAddressBlock;           // draw the block and size its box
+    std::function<void()> onFirstActivation;            // status-line font, normal pointer
+    std::function<void()> onFocusExit;                  // focus to ExitCommand
+    std::function<void()> onMoveWindow;                 // the output form's size changed (full-screen option)
+    std::function<void(int16_t, int16_t)> ribbonClick;  // ribbon index, value
 
+    // Window state.
     int16_t HalvoAutoFilterIndex = 0;
     bool ActivatePending = true;
     bool AddressBlockDrawn = false;
+    bool PopupOpen = false;
+    bool TitleResetPending = false;
+    std::array<int16_t, 2> RibbonPressed{-1, 0};  // selected and last pressed ribbon, index + 1
+    int32_t HelpContextId = 0;                    // the window's help context
+    QString XplainControl;                        // the control whose explanation is pending
 
-private:
+    // Button look: flat with the "/NM" switch.
+    int16_t ButtonBevelWidth = 1;
+    bool ButtonOutline = true;
+    int16_t ButtonRoundedCorners = 0;
+
+    // Tool-bar metrics, measured on the first layout (twips; font sizes in points).
+    bool ToolBarMeasured = false;
+    int ToolButtonStep = kButtonSize;
+    int ModeCodeLabelTop = 0, ModePictureLeftOffset = 0, ModePictureWidth = 0, ModePictureHeight = 0;
+    double ModeCodeFontSize = 0, ModeCodeSmallFontSize = 0;
+    int GroupButtonLeft = 0, FilterButtonLeft = 0;
+    static constexpr int kModePictureSize = 350;
+    static constexpr double kModeCodeFont = 27.75;
+
+  private:
     void placeLeft(ToolButton b, bool shown);
+    void placeAt(ToolPlace& p);
     void placeRight(ToolButton b);
     void menuTimerTick();
     void xplainTimerTick();

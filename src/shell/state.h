@@ -14,16 +14,16 @@ struct State : FunctionFlags, CommandWorkState {
     int16_t CommandGroup = 0;
     int16_t CommandId = 0;
     QString CommandTitle;
-    QString CommandTime;            // "hh:mm"
+    QString CommandTime;  // "hh:mm"
     int32_t CommandHelpContext = 0;
 
     // Output levels: depth 0 is the main window; each command pushes one.
     int16_t OutputWindowDepth = 0;
-    int16_t MaxOutputDepth = 0;     // deepest level since start; -1 while the program ends
+    int16_t MaxOutputDepth = 0;  // deepest level since start; -1 while the program ends
     bool OutputWindowOpen = false;
     bool MainFormIsOutput = true;
     bool CaptionRefreshPending = false;
-    QStringList OutputWindowTitles; // title per level, index = depth
+    QStringList OutputWindowTitles;   // title per level, index = depth
     bool SysParamFullDialog = false;  // the full system-parameter dialog is showing
     bool PrinterSetupRunning = false;
     bool SyndicateCommand = false;
@@ -60,15 +60,17 @@ struct State : FunctionFlags, CommandWorkState {
     bool MainFormLoaded = false;
     bool WideLayout = false;
     bool WideScreen = false;
-    int32_t OutputFormWidth = 9510;   // twips
+    int32_t OutputFormWidth = 9510;  // twips
     int32_t OutputFormHeight = 6270;
-    int32_t OutputFormLeft = 0;       // screen twips of the output window's top-left corner
+    int32_t OutputFormLeft = 0;  // screen twips of the output window's top-left corner
     int32_t OutputFormTop = 0;
-    int16_t PrintJobOpen = 0;         // a print job is open (-1)
+    int16_t PrintJobOpen = 0;  // a print job is open (-1)
     bool FullScreenChanged = false;
     bool NumLockRestorePending = false;
     int16_t NumLockSaved = 0;
     bool GameMenuPending = false;
+    bool XplainAutoHide = false;   // the explanation timer's next tick hides the pop-up
+    bool XplainFromTimer = false;  // the pop-up is being shown by the timer tick
     bool ExitCommandFocused = false;
     QString DefaultStatusText;
 

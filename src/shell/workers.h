@@ -15,5 +15,17 @@ void ListFullSystemPerformance();
 void HelpSub_Click(int16_t index);
 // A game form, game type or system chosen in the "Spiel&form" menu.
 void ChooseGameFromMenu(const QString& menuName, int16_t index);
+// A game-form ribbon clicked (index 0..3, value -1 pressed / 0 released).
+void ModeButtons_Click(int16_t index, int16_t value);
+// A click on the main window while a game choice is pending.
+void CheckMenuSelected();
+// The output metrics of the output form and the set-up of its output boxes.
+void InitOutputMetrics();
+void SetupOutputWindow();
+// The output form's boxes after a size change, and the address box's place.
+void ResizeOutputWindow();
+void PlaceAddressBox();
+// The pending explanation of a control, shown by the explanation timer.
+void ShowXplain(const QString& control);
 
 }  // namespace numaris::shell

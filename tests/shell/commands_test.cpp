@@ -1,10 +1,11 @@
 // The menu table: ids computed from menu and index, sub-menu offsets, captions and visibility.
+#include "shell/commands.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "shell/command_frame.h"
-#include "shell/commands.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 
@@ -118,9 +119,53 @@ TEST(CommandTable, EveryIdFollowsFromMenuAndIndex) {
     }
 }
 
+// The shape of every menu, one letter per index: I item, H hidden item, S separator, s hidden
+// separator, M sub-menu, m hidden sub-menu. Separators and hidden items count in the ids.
+TEST(CommandTable, ShapeOfEveryMenu) {
+    const std::pair<const char*, const char*> shapes[] = {
+        {"TopLevel", "MMMMMMMMMmM"},
+        {"Spielmode", "MMMImSssISssssI"},
+        {"SpielTypeSat", "IMMM"},
+        {"SpielTypeWedPol", "IMM"},
+        {"GenerateSub", "IIHISIISIIISII"},
+        {"DruckenSub", "IIII"},
+        {"CompareSub", "IIIISISIIMM"},
+        {"CompareSublis", "IIIIISII"},
+        {"CompareSubres", "IIISIH"},
+        {"StatistikSub", "IISIISIISIISISII"},
+        {"BearbeitenSub", "IIIIsHHSMsHH"},
+        {"BearbeitenSubSub", "ISIIIIIISHHSMsHHHHmH"},
+        {"ConvertSub", "IIII"},
+        {"HalvoAutoFilter", "IIIIII"},
+        {"Partnershipsub", "IIIISISISMSIII"},
+        {"Zahlungsverkehr", "IISIISI"},
+        {"SysparamSub", "IIIIIsH"},
+        {"SaveRestore", "II"},
+        {"HtmlSub", "IIII"},
+        {"HelpSub", "IISISIs"},
+    };
+    for (const auto& [name, shape] : shapes) {
+        SCOPED_TRACE(name);
+        const MenuDef* m = findMenu(QString::fromLatin1(name));
+        ASSERT_NE(m, nullptr);
+        QString got;
+        for (const MenuItemDef& it : m->items) {
+            QChar k = it.separator ? QChar('S') : it.subMenu.isEmpty() ? QChar('I') : QChar('M');
+            if (!it.visible) k = it.separator ? QChar('s') : k == QChar('I') ? QChar('H') : QChar('m');
+            got += k;
+            EXPECT_EQ(it.index, static_cast<int16_t>(got.size() - 1));
+            // Every item that is not a separator names its access key.
+            if (!it.separator && m->name != QLatin1String("BearbeitenSubSub")) {
+                EXPECT_FALSE(AccessKey(it.caption).isNull()) << it.caption.toStdString();
+            }
+        }
+        EXPECT_EQ(got, QString::fromLatin1(shape));
+    }
+}
+
 TEST(CommandTable, SeparatorsParentsAndUnknownIdsRunNothing) {
-    for (int16_t id : {1005, 2005, 2008, 2012, 4005, 4007, 4010, 4016, 4024, 5003, 5014, 6005, 6009, 6012,
-                       6023, 6029, 7001, 11001, 0, 12345}) {
+    for (int16_t id : {1005, 2005, 2008, 2012, 4005, 4007, 4010, 4016,  4024, 5003,
+                       5014, 6005, 6009, 6012, 6023, 6029, 7001, 11001, 0,    12345}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(findCommand(id));
     }
@@ -137,9 +182,9 @@ TEST(CommandTable, SeparatorsParentsAndUnknownIdsRunNothing) {
 TEST(CommandTable, MenuBarOrderAndGroups) {
     const MenuDef* bar = findMenu("TopLevel");
     ASSERT_NE(bar, nullptr);
-    const QStringList captions = {"Spiel&form", "&Tippen", "&Drucken", "&Auswerten", "&Statistik",
-                                  "&Bearbeiten", "&Tipp-Gemeinschaften", "&Einstellungen", "&Backup",
-                                  "&Html-Formulare", "&Hilfe"};
+    const QStringList captions = {
+        "Spiel&form",           "&Tippen",        "&Drucken", "&Auswerten",      "&Statistik", "&Bearbeiten",
+        "&Tipp-Gemeinschaften", "&Einstellungen", "&Backup",  "&Html-Formulare", "&Hilfe"};
     ASSERT_EQ(bar->items.size(), static_cast<size_t>(captions.size()));
     for (int i = 0; i < captions.size(); ++i) {
         EXPECT_EQ(bar->items[static_cast<size_t>(i)].caption, captions[i]);
@@ -169,7 +214,7 @@ TEST(CommandTable, HiddenAtDesign) {
     EXPECT_FALSE(findMenu("Spielmode")->item(4)->visible);      // 1005
     EXPECT_FALSE(findMenu("SysparamSub")->item(6)->visible);    // Länderumstellung
     EXPECT_FALSE(findMenu("BearbeitenSub")->item(10)->visible);
-    EXPECT_TRUE(findMenu("GenerateSub")->item(3)->visible);     // 2004
+    EXPECT_TRUE(findMenu("GenerateSub")->item(3)->visible);  // 2004
 }
 
 TEST(CommandTable, AccessKeys) {

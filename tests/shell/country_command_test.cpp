@@ -78,7 +78,7 @@ TEST_F(CountryCommand, OkChangesTheCountryInsideTheFrame) {
     EXPECT_EQ(c.CountryName, "Bayern");
     EXPECT_TRUE(c.BayernActive);
     EXPECT_EQ(storedCountry(), 2);
-    EXPECT_GE(layouts, 1);
+    // Whether the tool bar is laid out again is the country change's decision (tested with it).
     ASSERT_FALSE(conversionItems.empty());
     EXPECT_FALSE(conversionItems.back());
     ASSERT_EQ(standInLog().size(), 1u);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
+#include "shell/command_frame.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
@@ -25,16 +26,21 @@ TEST(MainWindowLayout, GermanStateOnTheDesignWidth) {
     germanState();
     MainWindowController mc;
     mc.LayoutToolBar();
+    // The ribbons take the first tab indexes, then the left row follows.
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(mc.ribbon(i).visible);
         EXPECT_EQ(mc.ribbon(i).left, 90 + 450 * i);
+        EXPECT_EQ(mc.ribbon(i).tabIndex, i);
     }
+    EXPECT_EQ(mc.ModeCodeLabelTop, 125);
+    EXPECT_EQ(mc.ModePictureLeftOffset, 50);
+    EXPECT_DOUBLE_EQ(mc.ModeCodeSmallFontSize, 14);
     // The left row starts 0.35 button widths after the last ribbon.
     const ToolButton left[] = {ToolButton::Standard,  ToolButton::Generate,  ToolButton::Print,
                                ToolButton::Compare,   ToolButton::Command77, ToolButton::Listen,
                                ToolButton::Statistik, ToolButton::OwnSys,    ToolButton::Leistung};
     int x = 90 + 4 * 450 - 292 + 450;
-    int tab = 0;
+    int tab = 4;
     for (ToolButton b : left) {
         SCOPED_TRACE(toolButtonName(b).toStdString());
         EXPECT_TRUE(mc.place(b).visible);
@@ -306,6 +312,208 @@ TEST(MainWindowAddress, BlankLineAndLogo) {
     mc.AddressLines = {"Numaris", "", "drei"};
     l = mc.DrawAddressBlock(width, 200, 480);
     EXPECT_EQ(l.printed, (QStringList{"Numaris", "", "drei"}));
+}
+
+// What the window does when it becomes active, recorded in order.
+struct ActivationProbe {
+    QStringList steps;
+    int16_t ribbonIndex = -9, ribbonValue = -9;
+    void attach(MainWindowController& mc) {
+        mc.onShowTicketHeader = [this] { steps << "header"; };
+        mc.onDrawAddressBlock = [this] { steps << "address"; };
+        mc.onFirstActivation = [this] { steps << "first"; };
+        mc.onFocusExit = [this] { steps << "focus"; };
+        mc.onMoveWindow = [this] { steps << "move"; };
+        mc.ribbonClick = [this](int16_t i, int16_t v) {
+            steps << "ribbon";
+            ribbonIndex = i;
+            ribbonValue = v;
+        };
+    }
+};
+
+TEST(MainWindowActivate, FirstActivationOnceThenHelpContextAndWidth) {
+    test::TestPlatform tp;
+    core::state().GameSelected = true;
+    MainWindowController mc;
+    mc.load();
+    ActivationProbe probe;
+    probe.attach(mc);
+    standInLog().clear();
+    core::state().RefreshCaptionOnSelect = false;
+
+    mc.activate();
+    EXPECT_EQ(probe.steps, (QStringList{"header", "address", "first", "focus"}));
+    EXPECT_FALSE(mc.ActivatePending);
+    EXPECT_TRUE(mc.AddressBlockDrawn);
+    EXPECT_TRUE(core::state().RefreshCaptionOnSelect);
+    EXPECT_EQ(standInWorkers(), QStringList{"PlaceAddressBox"});
+
+    // Later activations neither draw the block again nor place its box.
+    probe.steps.clear();
+    standInLog().clear();
+    state().CommandHelpContext = 4001;
+    mc.activate();
+    EXPECT_EQ(probe.steps, QStringList{"focus"});
+    EXPECT_TRUE(standInLog().empty());
+    EXPECT_EQ(mc.HelpContextId, 10);
+    EXPECT_EQ(state().CommandHelpContext, 10);
+    EXPECT_FALSE(state().WideLayout);
+    state().OutputFormWidth = 12000;
+    mc.activate();
+    EXPECT_TRUE(state().WideLayout);
+    EXPECT_TRUE(state().WideScreen);
+
+    // Nothing at all while the program ends.
+    probe.steps.clear();
+    state().MaxOutputDepth = -1;
+    mc.activate();
+    EXPECT_TRUE(probe.steps.isEmpty());
+}
+
+TEST(MainWindowActivate, CaptionAfterTheLastOutputWindow) {
+    struct Case {
+        const char* what;
+        bool gameSelected;
+        int16_t maxDepth;
+        bool countryChanged;
+        const char* caption;  // null: the first game form is selected instead
+    };
+    const Case cases[] = {
+        {"game chosen, output windows seen", true, 2, false, "Lotto am Samstag (Normalspiel)"},
+        {"no game, output windows seen", false, 2, false,
+         "Numaris 3.1b  ---  Perfektes Numaris für WINDOWS NT"},
+        {"no output window since the start", false, 0, false, nullptr},
+        {"country just changed", true, 2, true, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        test::TestPlatform tp;
+        core::State& c = core::state();
+        c.GameSelected = k.gameSelected;
+        c.CountryChangedPending = k.countryChanged;
+        MainWindowController mc;
+        mc.load();
+        ActivationProbe probe;
+        probe.attach(mc);
+        mc.ActivatePending = false;
+        mc.setStatusText("alt");
+        frameHooks().TitleLine = [] { return QStringLiteral("Lotto am Samstag (Normalspiel)"); };
+        state().MaxOutputDepth = k.maxDepth;
+        state().CaptionRefreshPending = true;
+
+        mc.activate();
+        frameHooks().TitleLine = nullptr;
+        if (k.caption) {
+            EXPECT_EQ(mc.caption(), QString::fromUtf8(k.caption));
+            EXPECT_FALSE(probe.steps.contains("ribbon"));
+        } else {
+            EXPECT_TRUE(probe.steps.contains("ribbon"));
+            EXPECT_EQ(probe.ribbonIndex, 0);
+            EXPECT_EQ(probe.ribbonValue, -1);
+            EXPECT_EQ(mc.RibbonPressed[1], 1);
+            EXPECT_FALSE(c.CountryChangedPending);
+        }
+        EXPECT_FALSE(c.ResetMainCaption);
+        EXPECT_FALSE(state().CaptionRefreshPending);
+        EXPECT_EQ(mc.statusText(), state().DefaultStatusText);
+    }
+}
+
+TEST(MainWindowActivate, FullScreenOptionResizesTheWindow) {
+    test::TestPlatform tp;
+    tp.system().setScreenPixels(1280, 1024);
+    core::state().GameSelected = true;
+    MainWindowController mc;
+    mc.load();
+    ActivationProbe probe;
+    probe.attach(mc);
+    mc.ActivatePending = false;
+
+    core::state().FullScreenOption = true;
+    state().FullScreenChanged = true;
+    mc.activate();
+    EXPECT_EQ(state().OutputFormWidth, 1280 * 15);
+    EXPECT_EQ(state().OutputFormHeight, 1024 * 15);
+    EXPECT_FALSE(state().FullScreenChanged);
+    EXPECT_TRUE(probe.steps.contains("move"));
+    EXPECT_TRUE(state().WideLayout);
+
+    core::state().FullScreenOption = false;
+    state().FullScreenChanged = true;
+    mc.activate();
+    EXPECT_EQ(state().OutputFormWidth, 9600);
+    EXPECT_EQ(state().OutputFormHeight, 7200);
+    EXPECT_FALSE(state().WideLayout);
+}
+
+TEST(MainWindowLoad, ButtonLookStartStateAndOutputSetUp) {
+    for (bool flat : {false, true}) {
+        SCOPED_TRACE(flat);
+        test::TestPlatform tp;
+        core::state().FlatLookSwitch = flat;
+        core::state().GameSelectionCleared = false;
+        MainWindowController mc;
+        mc.load();
+        EXPECT_EQ(mc.ButtonBevelWidth, flat ? 0 : 1);
+        EXPECT_EQ(mc.ButtonOutline, !flat);
+        EXPECT_EQ(mc.ButtonRoundedCorners, 0);
+        EXPECT_EQ(mc.HalvoAutoFilterIndex, 18);
+        EXPECT_TRUE(core::state().GameSelectionCleared);
+        EXPECT_EQ(mc.RibbonPressed[0], -1);
+        EXPECT_TRUE(mc.ActivatePending);
+        EXPECT_TRUE(state().MainFormLoaded);
+        EXPECT_EQ(standInWorkers(), (QStringList{"InitOutputMetrics", "SetupOutputWindow"}));
+    }
+}
+
+TEST(MainWindowEvents, ExplanationTimerClickAndResize) {
+    test::TestPlatform tp;
+    MainWindowController mc;
+    int hidden = 0;
+    mc.onHideXplain = [&hidden] { ++hidden; };
+
+    // Auto-hide: the pop-up goes, the status line keeps its text.
+    state().XplainAutoHide = true;
+    state().XplainShown = true;
+    mc.xplainTimer().start();
+    tp.timers().advance(1000);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(state().XplainShown);
+    EXPECT_FALSE(mc.xplainTimer().isActive());
+    EXPECT_TRUE(standInLog().empty());
+    // Otherwise the pending explanation is shown by the timer.
+    state().XplainAutoHide = false;
+    mc.armXplain("CompareCommand");
+    mc.xplainTimer().start();
+    tp.timers().advance(1000);
+    EXPECT_EQ(standInWorkers(), QStringList{"ShowXplain"});
+    EXPECT_FALSE(state().XplainFromTimer);
+    EXPECT_FALSE(mc.xplainTimer().isActive());
+
+    // A click on the window checks a pending game choice, and only then.
+    standInLog().clear();
+    mc.windowClicked();
+    EXPECT_TRUE(standInLog().empty());
+    state().GameMenuPending = true;
+    mc.windowClicked();
+    state().GameMenuPending = false;
+    mc.TitleResetPending = true;
+    mc.windowClicked();
+    EXPECT_EQ(standInWorkers(), (QStringList{"CheckMenuSelected", "CheckMenuSelected"}));
+
+    // A resize counts only after the load.
+    standInLog().clear();
+    mc.resized(14000, 9000);
+    EXPECT_TRUE(standInLog().empty());
+    EXPECT_EQ(state().OutputFormWidth, 9510);
+    mc.load();
+    standInLog().clear();
+    core::state().LineCount = 3;
+    mc.resized(14000, 9000);
+    EXPECT_EQ(standInWorkers(), QStringList{"ResizeOutputWindow"});
+    EXPECT_EQ(core::state().LineCount, 0);
+    EXPECT_TRUE(state().WideScreen);
 }
 
 }  // namespace

@@ -41,7 +41,17 @@ TEST(MainWindowSmoke, ShowsMenusToolBarAndRunsCommands) {
     germanGame();
     auto w = ui::createMainWindow();
     w->show();
+    w->activateWindow();
     QApplication::processEvents();
+
+    // The first activation drew the address block with the logo beside it on the white surface.
+    EXPECT_FALSE(w->controller().ActivatePending);
+    EXPECT_TRUE(w->controller().AddressBlockDrawn);
+    QWidget* logo = w->findChild<QWidget*>("Logo");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(logo->isVisible());
+    EXPECT_TRUE(standInWorkers().contains("PlaceAddressBox"));
+    standInLog().clear();
 
     EXPECT_TRUE(w->windowTitle().contains("Numaris 3.1b"));
     EXPECT_EQ(w->windowTitle(), "Numaris 3.1b  ---  Lotto am Samstag");
@@ -118,10 +128,14 @@ TEST(MainWindowSmoke, CountryChangeRelaysTheWindowOut) {
         EXPECT_TRUE(w->toolButton(ToolButton::Joker)->isVisibleTo(w.get()));
         EXPECT_FALSE(w->toolButton(ToolButton::Command77)->isVisibleTo(w.get()));
         EXPECT_EQ(w->statusPanel(2)->text(), "Österreich");
+        ASSERT_TRUE(s.SetMainCaption);
+        s.SetMainCaption(true, "Lotto");
+        EXPECT_EQ(w->windowTitle(), "Numaris 3.1b  ---  Lotto");
     }
     // A country change after the window is gone must not reach it.
     EXPECT_FALSE(core::countryServices().LayoutToolBar);
     EXPECT_FALSE(core::countryServices().ShowCountryConversionItems);
+    EXPECT_FALSE(core::countryServices().SetMainCaption);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/country.h"
 #include "core/state.h"
@@ -23,6 +24,7 @@
 #include "shell/program_end.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "shell/workers.h"
 
 namespace numaris::shell::ui {
 
@@ -81,6 +83,35 @@ const ButtonLook kLooks[] = {
 
 }  // namespace
 
+namespace {
+
+// The picture beside the address block: a lottery ball drawn here, stretched to the control.
+QPixmap logoPicture(int size) {
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(1, 1, size - 2, size - 2);
+    QRadialGradient g(r.center() - QPointF(size / 6.0, size / 6.0), size / 1.6);
+    g.setColorAt(0, QColor(255, 240, 150));
+    g.setColorAt(1, QColor(230, 160, 0));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(160, 0, 0), 1.5));
+    p.drawEllipse(r);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(size / 2);
+    p.setFont(f);
+    p.setPen(QColor(160, 0, 0));
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("7"));
+    return pm;
+}
+
+// "MS Sans Serif" is a bitmap face: a request below its smallest size gets that size.
+constexpr double kSansSerifSmallest = 8.25;
+
+}  // namespace
+
 // The address block: the address lines, bold, with the logo beside them on a white surface.
 class AddressBox : public QWidget {
   public:
@@ -90,15 +121,28 @@ class AddressBox : public QWidget {
         QPalette p = palette();
         p.setColor(QPalette::Window, Qt::white);
         setPalette(p);
+        logo_ = new QLabel(this);
+        logo_->setObjectName(QStringLiteral("Logo"));
+        logo_->setScaledContents(true);
+        logo_->setFixedSize(px(kLogoSize), px(kLogoSize));
+        logo_->setPixmap(logoPicture(px(kLogoSize)));
+        logo_->hide();
     }
     void relayout() {
         const QFontMetrics fm(font());
         const int h = fm.height() * platform::TwipsPerPixel;
         layout_ = c_.DrawAddressBlock(
-            [&fm](const QString& s) { return fm.horizontalAdvance(s) * platform::TwipsPerPixel; }, h, 480);
+            [&fm](const QString& s) { return fm.horizontalAdvance(s) * platform::TwipsPerPixel; }, h,
+            kLogoSize);
         resize(px(layout_.width) + 4, px(layout_.height) + 4);
+        logo_->move(px(layout_.logoX), px(layout_.logoY));
+        logo_->setVisible(layout_.logoVisible);
+        if (layout_.logoVisible) logo_->raise();
+        show();
+        raise();
         update();
     }
+    QLabel* logo() const { return logo_; }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -109,21 +153,13 @@ class AddressBox : public QWidget {
             p.drawText(0, y, line);
             y += fm.height();
         }
-        if (layout_.logoVisible) {
-            // A lottery ball as the logo.
-            const QRect r(px(layout_.logoX) + 8, px(layout_.logoY), 30, 30);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setBrush(QColor(255, 200, 0));
-            p.setPen(QPen(QColor(160, 0, 0), 2));
-            p.drawEllipse(r);
-            p.setPen(QColor(160, 0, 0));
-            p.drawText(r, Qt::AlignCenter, QStringLiteral("7"));
-        }
     }
 
   private:
+    static constexpr int kLogoSize = 480;  // twips
     MainWindowController& c_;
     MainWindowController::AddressLayout layout_;
+    QLabel* logo_ = nullptr;
 };
 
 MainWindow::MainWindow(QWidget* parent)
@@ -142,6 +178,20 @@ MainWindow::MainWindow(QWidget* parent)
     c.onCaptionChanged = [this] { setWindowTitle(controller_->caption()); };
     c.onClockTick = [this] { refreshClock(); };
     c.onHideXplain = [this] { xplain_->hide(); };
+    c.onStatusChanged = [this] { statusText_->setText(controller_->statusText()); };
+    c.onShowTicketHeader = [this] { showTicketHeader(core::state().TicketNumberText, scheinName_->text()); };
+    c.onDrawAddressBlock = [this] { address_->relayout(); };
+    c.onFirstActivation = [this] {
+        statusText_->setFont(
+            windowsFont(QStringLiteral("MS Sans Serif"), std::max(6.0, kSansSerifSmallest), false));
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    };
+    c.onFocusExit = [this] { toolButton(ToolButton::Exit)->setFocus(); };
+    c.onMoveWindow = [this] { applyFormSize(); };
+    c.ribbonClick = [this](int16_t index, int16_t value) {
+        ribbons_[static_cast<size_t>(index)]->setChecked(value != 0);
+        ModeButtons_Click(index, value);
+    };
     outputHooks().SetCaption = [this](const QString& t) { controller_->SetCommandCaption(t); };
     outputHooks().HideXplain = [this] { xplain_->hide(); };
     outputHooks().SetBusyCursor = [](bool on) {
@@ -154,6 +204,9 @@ MainWindow::MainWindow(QWidget* parent)
     core::CountryServices& country = core::countryServices();
     country.LayoutToolBar = [this] { controller_->LayoutToolBar(); };
     country.ShowCountryConversionItems = [this](bool visible) { showCountryConversionItems(visible); };
+    country.SetMainCaption = [this](bool flag, const QString& text) {
+        controller_->SetMainCaption(flag, text);
+    };
     showCountryConversionItems(core::state().StateFileNames);
     qApp->installEventFilter(this);
     setUnloadWindowsHook([this] {
@@ -161,9 +214,10 @@ MainWindow::MainWindow(QWidget* parent)
         close();
     });
 
+    applyButtonLook();
     c.LayoutToolBar();
+    // The start draws the block once; the first activation draws and places it again.
     address_->relayout();
-    c.AddressBlockDrawn = true;
     const core::State& cs = core::state();
     const QString form = cs.GameForm >= 1 && cs.GameForm <= 4
                              ? StripAccessKeys(cs.GameFormCaptions[static_cast<size_t>(cs.GameForm)])
@@ -179,6 +233,7 @@ MainWindow::~MainWindow() {
     frameHooks().ProcessEvents = nullptr;
     core::countryServices().LayoutToolBar = nullptr;
     core::countryServices().ShowCountryConversionItems = nullptr;
+    core::countryServices().SetMainCaption = nullptr;
     setUnloadWindowsHook(nullptr);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
@@ -294,8 +349,7 @@ void MainWindow::buildControls() {
         connect(r, &QToolButton::clicked, this, [this, i](bool on) {
             for (int j = 0; j < 4; ++j)
                 if (j != i) ribbons_[static_cast<size_t>(j)]->setChecked(false);
-            recordStandIn(QStringLiteral("ChooseGameFromRibbon"), static_cast<int16_t>(i));
-            (void)on;
+            ModeButtons_Click(static_cast<int16_t>(i), on ? -1 : 0);
         });
         ribbons_[static_cast<size_t>(i)] = r;
     }
@@ -407,6 +461,25 @@ void MainWindow::applyLayout() {
     panels_[1]->setText(c.countryPanelText());
 }
 
+void MainWindow::applyButtonLook() {
+    // Without a bevel the buttons are flat until the pointer is over them.
+    const bool flat = controller_->ButtonBevelWidth == 0;
+    for (QToolButton* b : buttons_) b->setAutoRaise(flat);
+    for (QToolButton* r : ribbons_) r->setAutoRaise(flat);
+}
+
+void MainWindow::applyFormSize() {
+    const State& s = state();
+    QWidget* central = centralWidget();
+    const int width = px(s.OutputFormWidth);
+    const int height = std::max(px(kClientHeight), px(s.OutputFormHeight) - (px(6270) - px(kClientHeight)));
+    central->setFixedSize(width, height);
+    menuBox_->resize(width, menuBox_->height());
+    statusBar_->setGeometry(0, height - statusBar_->height(), width, statusBar_->height());
+    adjustSize();
+    controller_->LayoutToolBar();
+}
+
 void MainWindow::showTicketHeader(const QString& number, const QString& name) {
     scheinNummer_->setText(number);
     QString shown = name;
@@ -432,6 +505,13 @@ void MainWindow::showPopup(const ToolAction& a, ToolButton b) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::WindowActivate) {
+        controller_->activate();
+        return false;
+    }
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        (watched == this || watched == centralWidget()))
+        controller_->windowClicked();
     if (event->type() == QEvent::KeyPress) {
         // Key preview: the window sees the keys of its controls first.
         auto* w = qobject_cast<QWidget*>(watched);
@@ -439,6 +519,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             controller_->keyPressed(static_cast<QKeyEvent*>(event)->key(),
                                     shiftValue(static_cast<QKeyEvent*>(event)->modifiers()));
         return false;
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const bool in = event->type() == QEvent::FocusIn;
+        if (watched == toolButton(ToolButton::Exit)) state().ExitCommandFocused = in;
+        if (in && std::find(buttons_.begin(), buttons_.end(), watched) != buttons_.end()) HideXplain();
     }
     if (event->type() == QEvent::MouseButtonPress) {
         const int mods = shiftValue(static_cast<QMouseEvent*>(event)->modifiers());

@@ -52,6 +52,8 @@ class MainWindow : public QMainWindow {
     void buildControls();
     void showPopup(const ToolAction& a, ToolButton b);
     void refreshClock();
+    void applyButtonLook();
+    void applyFormSize();
 
     std::unique_ptr<MainWindowController> controller_;
     QMap<QString, QMenu*> menus_;
