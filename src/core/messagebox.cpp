@@ -67,6 +67,11 @@ double messageTextWidth(const QString& windowsFont, double points, bool bold, co
     return text.size() * points * 20.0 * 0.55;
 }
 
+MessageHooks& messageHooks() {
+    static MessageHooks h;
+    return h;
+}
+
 MessageForm::MessageForm(int level) : level_(level) {
     AnswerLine[0].height = FirstButtonHeight;
 }
@@ -159,6 +164,8 @@ void MessageForm::paint() {
     if (s.FirstPaintAfterMessage || s.ControlsUpdating || s.GridClickPending) {
         focusButton = s.DefaultAnswerIndex;
         s.GridClickPending = false;
+    } else if (const auto& repaint = messageHooks().RepaintOutputPage) {
+        repaint();
     }
 }
 

@@ -662,3 +662,34 @@ TEST(MessageBox, RedrawDuringAModalMessageShowsItAgain) {
         EXPECT_EQ(state().MessageStackTop, -1);
     }
 }
+
+TEST(MessageBox, LaterRepaintsHandOverToTheOutputWindow) {
+    test::TestPlatform tp;
+    int repaints = 0;
+    core::messageHooks().RepaintOutputPage = [&] { ++repaints; };
+    setLines({"Ergebnis"});
+    MessageForm& f = showNote(-1, 1, "HINWEIS");
+    struct Case {
+        bool skip, gridClick, firstPaint;
+        int repaints;
+    };
+    const Case cases[] = {
+        {false, false, false, 1},  // an ordinary repaint: the output window's policy runs
+        {true, false, false, 0},   // a skipped event does nothing at all
+        {false, true, false, 0},   // a grid click takes the focus back instead
+        {false, false, true, 0},   // so does the first paint after showing
+    };
+    for (const Case& c : cases) {
+        repaints = 0;
+        state().SkipNextEvent = c.skip;
+        state().GridClickPending = c.gridClick;
+        state().FirstPaintAfterMessage = c.firstPaint;
+        f.paint();
+        EXPECT_EQ(repaints, c.repaints) << c.skip << c.gridClick << c.firstPaint;
+        EXPECT_FALSE(state().SkipNextEvent);
+        EXPECT_FALSE(state().GridClickPending);
+    }
+    state().FirstPaintAfterMessage = false;
+    core::CloseMessage();
+    core::messageHooks().RepaintOutputPage = nullptr;
+}

@@ -90,6 +90,12 @@ void MessageWindow::sync() {
     if (!painting_) update();
 }
 
+void MessageWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The buttons can take the default and the focus only once the window is shown.
+    sync();
+}
+
 void MessageWindow::paintEvent(QPaintEvent*) {
     // The paint step redraws the form's lines, which reports a change; this paint already shows it.
     painting_ = true;
