@@ -199,7 +199,8 @@ void LoadSystemParameters() {
     c.LargeScreen = screenWidth > 9600;
     c.FullScreenOption = r.FullScreenOption == -1 ? c.LargeScreen : false;
     c.GraphicViewFlag = r.GraphicDisplayOption != 0;
-    if (r.BeepOption == -1) c.BeepOn = true;
+    // Only -1 switches the tone on; anything else (a fresh record's 0) leaves it off.
+    c.BeepOn = r.BeepOption == -1;
     c.BlinkOn = r.BlinkOn != 0;
 
     // Start ticket.

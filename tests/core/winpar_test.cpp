@@ -458,11 +458,17 @@ TEST_F(WinPar, OptionsTakenIntoGlobals) {
     ASSERT_TRUE(test::writeWinPar(r));
     core::LoadSystemParameters();
     auto& c = core::state();
-    EXPECT_TRUE(c.BeepOn) << "the beep stays on unless the option is -1";
+    EXPECT_FALSE(c.BeepOn) << "\"&Tonsignal an\" switched off stays off";
     EXPECT_TRUE(c.BlinkOn);
     EXPECT_TRUE(c.GraphicViewFlag);
     EXPECT_FALSE(c.UsePreferredNumbers);
     EXPECT_TRUE(c.PlayExtraLottery1);
+    for (const int16_t option : {-1, 1}) {
+        r.BeepOption = option;
+        ASSERT_TRUE(test::writeWinPar(r));
+        core::LoadSystemParameters();
+        EXPECT_EQ(c.BeepOn, option == -1) << "beep option " << option;
+    }
     EXPECT_FALSE(c.PlayExtraLottery2);
     EXPECT_EQ(c.LeftMarginSpaces, QStringLiteral("   "));
     EXPECT_EQ(c.BlinkRate, 250);
