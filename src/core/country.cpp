@@ -8,9 +8,9 @@
 #include "core/catalogue.h"
 #include "core/game.h"
 #include "core/messagebox.h"
+#include "core/prices.h"
 #include "core/state.h"
 #include "core/winpar.h"
-#include "core/prices.h"
 #include "platform/platform.h"
 #include "runtime/datapaths.h"
 #include "runtime/recordfile.h"
@@ -20,8 +20,8 @@ namespace numaris::core {
 
 namespace {
 
-constexpr int kNameLength = 36;      // printer names in the record
-constexpr int kNameTailLength = 4;   // the rest of the 40-character working name
+constexpr int kNameLength = 36;     // printer names in the record
+constexpr int kNameTailLength = 4;  // the rest of the 40-character working name
 
 template <class T, int N>
 void copyField(T (&to)[N], const T (&from)[N]) {
@@ -34,7 +34,9 @@ rt::RecordFile* countryFile() {
     return rt::FileTable::instance().file(s.CountryFileNo);
 }
 
-bool mainFormLoaded() { return shell::state().MainFormLoaded; }
+bool mainFormLoaded() {
+    return shell::state().MainFormLoaded;
+}
 
 // Record 1 of WINPAR.DAT takes the loaded block, but only while the file is open: a write to a
 // closed file would have to re-read the record first and lose the block.
@@ -45,7 +47,9 @@ void writeWinParIfOpen() {
 // A stored name counts only when its first character, in capitals, is at or above "A": a name
 // beginning with a blank, a digit or a control byte is an empty or damaged entry. Capitals never
 // move a code across 65 in the Windows character set, so the byte itself decides.
-bool storedNameUsable(const char* name) { return static_cast<unsigned char>(name[0]) >= 'A'; }
+bool storedNameUsable(const char* name) {
+    return static_cast<unsigned char>(name[0]) >= 'A';
+}
 
 void loadPrinterName(char (&working)[40], char (&stored)[kNameLength], char (&tail)[kNameTailLength],
                      bool tailValid) {
@@ -111,8 +115,10 @@ void copyPrinterFields(To& to, const From& from) {
 void printerBlockToWinPar(CountryRecord& c, WinParRecord& w) {
     copyPrinterFields(w, c);
     const bool tailValid = c.PrinterNameTailMarker == kCountryBlockMarker;
-    loadPrinterName(w.ListPrinterWindowsName, c.ListPrinterWindowsName, c.ListPrinterWindowsNameTail, tailValid);
-    loadPrinterName(w.SlipPrinterWindowsName, c.SlipPrinterWindowsName, c.SlipPrinterWindowsNameTail, tailValid);
+    loadPrinterName(w.ListPrinterWindowsName, c.ListPrinterWindowsName, c.ListPrinterWindowsNameTail,
+                    tailValid);
+    loadPrinterName(w.SlipPrinterWindowsName, c.SlipPrinterWindowsName, c.SlipPrinterWindowsNameTail,
+                    tailValid);
 }
 
 void printerBlockFromWinPar(CountryRecord& c, const WinParRecord& w) {
@@ -336,7 +342,9 @@ bool CountryTicketBlocks(int country, int direction) {
 CountryServices& countryServices() {
     static CountryServices s = [] {
         CountryServices d;
-        d.LoadCountryTicketDefaults = [](int country, int direction) { CountryTicketBlocks(country, direction); };
+        d.LoadCountryTicketDefaults = [](int country, int direction) {
+            CountryTicketBlocks(country, direction);
+        };
         return d;
     }();
     return s;
@@ -382,7 +390,8 @@ void ApplyCountry(int oldCountry, int relayout) {
     if (services.LoadRangeDefaults) services.LoadRangeDefaults(0);
     if (services.LoadRunsDefaults) services.LoadRunsDefaults(0);
 
-    s.ExportTargetOffered = s.ExportTargetOffered || s.AustriaActive || s.SwitzerlandActive || s.DeveloperMode;
+    s.ExportTargetOffered =
+        s.ExportTargetOffered || s.AustriaActive || s.SwitzerlandActive || s.DeveloperMode;
     if (s.ExportTargetOffered)
         s.ExportTargetName = s.SwitzerlandActive ? QStringLiteral("Varnikos") : QStringLiteral("Orlimber");
 
@@ -397,11 +406,26 @@ void ApplyCountry(int oldCountry, int relayout) {
 // --- names ----------------------------------------------------------------------------------------
 
 void SetStateNames() {
-    static const char* const names[kCountryCount] = {
-        "Baden-Württemberg", "Bayern",         "Berlin",           "Bremen",        "Brandenburg",
-        "Hamburg",           "Hessen",         "Mecklenburg-Vorpommern", "Niedersachsen", "Nordrhein-Westfalen",
-        "Rheinland-Pfalz",   "Saarland",       "Sachsen",          "Sachsen-Anhalt", "Schleswig-Holstein",
-        "Thüringen",         "Österreich",     "Polen",            "Schweiz",       "Euro-Lotto"};
+    static const char* const names[kCountryCount] = {"Baden-Württemberg",
+                                                     "Bayern",
+                                                     "Berlin",
+                                                     "Bremen",
+                                                     "Brandenburg",
+                                                     "Hamburg",
+                                                     "Hessen",
+                                                     "Mecklenburg-Vorpommern",
+                                                     "Niedersachsen",
+                                                     "Nordrhein-Westfalen",
+                                                     "Rheinland-Pfalz",
+                                                     "Saarland",
+                                                     "Sachsen",
+                                                     "Sachsen-Anhalt",
+                                                     "Schleswig-Holstein",
+                                                     "Thüringen",
+                                                     "Österreich",
+                                                     "Polen",
+                                                     "Schweiz",
+                                                     "Euro-Lotto"};
     auto& s = state();
     s.CountryNames[0].clear();
     for (int i = 0; i < kCountryCount; ++i) s.CountryNames[i + 1] = QString::fromUtf8(names[i]);
@@ -434,7 +458,8 @@ bool anyTargetHoldsData(const std::vector<ConversionStep>& steps) {
     for (const auto& st : steps) {
         if (st.remove) continue;
         const QFileInfo target(rt::resolvePath(st.newName, st.folder));
-        if (target.exists() && target.size() > 0 && target.fileName().compare(st.name, Qt::CaseInsensitive) != 0)
+        if (target.exists() && target.size() > 0 &&
+            target.fileName().compare(st.name, Qt::CaseInsensitive) != 0)
             return true;
     }
     return false;
@@ -468,8 +493,9 @@ void ConvertCountryData() {
             st.folder = folder;
             st.name = name;
             const qint64 size = QFileInfo(QDir(folder).filePath(name)).size();
-            st.remove = size == 0 || (ticketFolder && name.startsWith(QLatin1String("LO"), Qt::CaseInsensitive) &&
-                                      size <= 320);
+            st.remove =
+                size == 0 ||
+                (ticketFolder && name.startsWith(QLatin1String("LO"), Qt::CaseInsensitive) && size <= 320);
             if (!st.remove) st.newName = withNumberText(name, numberText);
             steps.push_back(st);
         }

@@ -17,84 +17,84 @@ inline constexpr const char* kCountryFileName = "LAND.DAT";
 
 #pragma pack(push, 1)
 struct CountryRecord {
-    int16_t PrinterMarker;                 // 0   printer block valid
-    char SlipPrinterPort[6];               // 2
-    char SlipPrinterType[6];               // 8
-    char SlipPrinterInitCodes[70];         // 14
-    char SlipPrinterBoldCodes[70];         // 84
-    char SlipPrinterLqCodes[70];           // 154
-    int16_t SlipOffset1;                   // 224
-    int16_t SlipPrintAddress;              // 226
-    int16_t SlipOffset2;                   // 228
-    int16_t SlipTopAuto;                   // 230
-    int16_t SlipLandscape;                 // 232
-    int16_t SlipOffset7Marker;             // 234
-    int16_t SlipOffset7;                   // 236
-    int16_t SlipBoldOption;                // 238
-    int16_t SlipLqOption;                  // 240
-    int16_t SlipSmallFont;                 // 242
-    int16_t SlipOffset5Marker;             // 244
-    int16_t SlipOffset5;                   // 246
-    int16_t SlipMarkMarker;                // 248
-    char SlipMarkChar[2];                  // 250
-    int16_t SlipDoubleFeed;                // 252
-    int16_t SlipResolution;                // 254
-    int16_t RunWeeksMarker;                // 256 run-time block valid
-    int16_t RunWeeks1;                     // 258 Normalspiel
-    int16_t RunWeeks2;                     // 260 Vollsystem
-    int16_t RunWeeks3;                     // 262 VEW
-    int16_t RunWeeks5;                     // 264 Kombi-Plus
-    int16_t RunWeeks4;                     // 266 Glücksspirale
-    int16_t TipCount1;                     // 268 Normalspiel
-    int16_t TipCount2;                     // 270 Vollsystem
-    int16_t TipCount3;                     // 272 VEW
-    int16_t TipCount4;                     // 274 Kombi-Plus
-    char Reserved276[2];                   // 276
-    int16_t SlipOffset9Marker;             // 278
-    int16_t SlipOffset9;                   // 280
-    int16_t ListPrinterWindows;            // 282
-    int16_t SlipPrinterWindows;            // 284
-    int16_t SlipUpsideDown;                // 286
-    char ListPrinterWindowsName[36];       // 288 first 36 characters of the 40-character name
-    char SlipPrinterWindowsName[36];       // 324
-    int16_t SlipOffset6Marker;             // 360
-    int16_t SlipOffset6;                   // 362
-    int16_t TipCountMarker;                // 364 tip-count block valid
-    int16_t PriceMarker;                   // 366 price block valid
-    int16_t PriceForm1;                    // 368
-    int16_t PriceForm2;                    // 370
-    int16_t PriceForm3;                    // 372
-    int16_t WinParPriceMarker;             // 374 copy of WinParRecord.PriceMarker
-    int16_t FeeNormalOneWeek;              // 376
-    int16_t FeeNormalWeeks;                // 378
-    int16_t FeeSystemOneWeek;              // 380
-    int16_t FeeSystemWeeks;                // 382
-    int16_t ExtraLottery1Price;            // 384
-    int16_t ExtraLottery2Price;            // 386
-    int16_t GluecksspiralePrice;           // 388
-    int16_t PriceMarker2;                  // 390 copy of WinParRecord.PriceMarker2
-    int16_t FeeGluecksspiraleOneWeek;      // 392
-    int16_t FeeGluecksspiraleWeeks;        // 394
-    int16_t SlipOffset3Marker;             // 396
-    int16_t SlipOffset3;                   // 398
-    int16_t SlipOffset4Marker;             // 400
-    int16_t SlipOffset4;                   // 402
-    int16_t SlipOffset11Marker;            // 404
-    int16_t SlipOffset11;                  // 406
-    int16_t SlipOffset12Marker;            // 408
-    int16_t SlipOffset12;                  // 410
-    int16_t SlipOffset10Marker;            // 412
-    int16_t SlipOffset10;                  // 414
-    int16_t SlipOffset8Marker;             // 416
-    int16_t SlipOffset8;                   // 418
-    int16_t OnlineTicketOption;            // 420
+    int16_t PrinterMarker;             // 0   printer block valid
+    char SlipPrinterPort[6];           // 2
+    char SlipPrinterType[6];           // 8
+    char SlipPrinterInitCodes[70];     // 14
+    char SlipPrinterBoldCodes[70];     // 84
+    char SlipPrinterLqCodes[70];       // 154
+    int16_t SlipOffset1;               // 224
+    int16_t SlipPrintAddress;          // 226
+    int16_t SlipOffset2;               // 228
+    int16_t SlipTopAuto;               // 230
+    int16_t SlipLandscape;             // 232
+    int16_t SlipOffset7Marker;         // 234
+    int16_t SlipOffset7;               // 236
+    int16_t SlipBoldOption;            // 238
+    int16_t SlipLqOption;              // 240
+    int16_t SlipSmallFont;             // 242
+    int16_t SlipOffset5Marker;         // 244
+    int16_t SlipOffset5;               // 246
+    int16_t SlipMarkMarker;            // 248
+    char SlipMarkChar[2];              // 250
+    int16_t SlipDoubleFeed;            // 252
+    int16_t SlipResolution;            // 254
+    int16_t RunWeeksMarker;            // 256 run-time block valid
+    int16_t RunWeeks1;                 // 258 Normalspiel
+    int16_t RunWeeks2;                 // 260 Vollsystem
+    int16_t RunWeeks3;                 // 262 VEW
+    int16_t RunWeeks5;                 // 264 Kombi-Plus
+    int16_t RunWeeks4;                 // 266 Glücksspirale
+    int16_t TipCount1;                 // 268 Normalspiel
+    int16_t TipCount2;                 // 270 Vollsystem
+    int16_t TipCount3;                 // 272 VEW
+    int16_t TipCount4;                 // 274 Kombi-Plus
+    char Reserved276[2];               // 276
+    int16_t SlipOffset9Marker;         // 278
+    int16_t SlipOffset9;               // 280
+    int16_t ListPrinterWindows;        // 282
+    int16_t SlipPrinterWindows;        // 284
+    int16_t SlipUpsideDown;            // 286
+    char ListPrinterWindowsName[36];   // 288 first 36 characters of the 40-character name
+    char SlipPrinterWindowsName[36];   // 324
+    int16_t SlipOffset6Marker;         // 360
+    int16_t SlipOffset6;               // 362
+    int16_t TipCountMarker;            // 364 tip-count block valid
+    int16_t PriceMarker;               // 366 price block valid
+    int16_t PriceForm1;                // 368
+    int16_t PriceForm2;                // 370
+    int16_t PriceForm3;                // 372
+    int16_t WinParPriceMarker;         // 374 copy of WinParRecord.PriceMarker
+    int16_t FeeNormalOneWeek;          // 376
+    int16_t FeeNormalWeeks;            // 378
+    int16_t FeeSystemOneWeek;          // 380
+    int16_t FeeSystemWeeks;            // 382
+    int16_t ExtraLottery1Price;        // 384
+    int16_t ExtraLottery2Price;        // 386
+    int16_t GluecksspiralePrice;       // 388
+    int16_t PriceMarker2;              // 390 copy of WinParRecord.PriceMarker2
+    int16_t FeeGluecksspiraleOneWeek;  // 392
+    int16_t FeeGluecksspiraleWeeks;    // 394
+    int16_t SlipOffset3Marker;         // 396
+    int16_t SlipOffset3;               // 398
+    int16_t SlipOffset4Marker;         // 400
+    int16_t SlipOffset4;               // 402
+    int16_t SlipOffset11Marker;        // 404
+    int16_t SlipOffset11;              // 406
+    int16_t SlipOffset12Marker;        // 408
+    int16_t SlipOffset12;              // 410
+    int16_t SlipOffset10Marker;        // 412
+    int16_t SlipOffset10;              // 414
+    int16_t SlipOffset8Marker;         // 416
+    int16_t SlipOffset8;               // 418
+    int16_t OnlineTicketOption;        // 420
     // The first bytes of the reserved tail keep the last four characters of each 40-character
     // printer name, so a name survives leaving and re-entering a country. Readers that do not know
     // the tail marker see reserved bytes only.
-    int16_t PrinterNameTailMarker;         // 422 12121 = the two name tails are valid
-    char ListPrinterWindowsNameTail[4];    // 424 characters 37..40 of the list printer name
-    char SlipPrinterWindowsNameTail[4];    // 428 characters 37..40 of the slip printer name
-    char Reserved432[80];                  // 432
+    int16_t PrinterNameTailMarker;       // 422 12121 = the two name tails are valid
+    char ListPrinterWindowsNameTail[4];  // 424 characters 37..40 of the list printer name
+    char SlipPrinterWindowsNameTail[4];  // 428 characters 37..40 of the slip printer name
+    char Reserved432[80];                // 432
 };
 #pragma pack(pop)
 
@@ -123,7 +123,9 @@ static_assert(offsetof(CountryRecord, PrinterNameTailMarker) == 422);
 static_assert(offsetof(CountryRecord, Reserved432) == 432);
 
 // True for a country number the file has a record for (1..20).
-inline bool isValidCountry(int country) { return country >= 1 && country <= kCountryCount; }
+inline bool isValidCountry(int country) {
+    return country >= 1 && country <= kCountryCount;
+}
 
 // Opens LAND.DAT in the data folder on a free file number unless it is open already.
 bool OpenCountryFile();
@@ -192,7 +194,7 @@ bool CountryTicketBlocks(int country, int direction);
 
 // The country dialog " Länderauswahl ": the logic behind the window.
 class CountryFormController {
-public:
+  public:
     // Load: the list of names (countries 1..19) and the preselected entry.
     void load();
     const QStringList& names() const { return names_; }
@@ -214,7 +216,7 @@ public:
     static constexpr const char* kDialogName = "CountryForm";
     static constexpr const char* kCaption = " Länderauswahl ";
 
-private:
+  private:
     QStringList names_;
     int selected_ = -1;
     bool closed_ = false;

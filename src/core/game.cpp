@@ -18,7 +18,9 @@ void call(const std::function<void()>& f) {
     if (f) f();
 }
 
-bool isGermanState(int16_t country) { return country >= 1 && country <= 16; }
+bool isGermanState(int16_t country) {
+    return country >= 1 && country <= 16;
+}
 
 // Country maxima of one row of the parameter table.
 struct Maxima {
@@ -32,83 +34,171 @@ struct Maxima {
 void applyCountryRow(State& s, int16_t country, bool online, Maxima& m) {
     auto runNSV = [&](int16_t v) { m.runN = m.runS = m.runV = v; };
     switch (country) {
-    case 1:
-        if (online) { runNSV(12); m.tipsN = 12; m.fullSystems = 8; }
-        else { m.runN = 4; m.runS = 1; m.runV = 1; m.fullSystems = 6; }
-        break;
-    case 2:
-        m.tipsS = 5; m.tipsV = 5; m.runN = 4; m.runS = 4; m.fullSystems = 7;
-        if (s.KombiPlusOffered) { m.tipsKombi = 2; m.runKombi = 4; }
-        break;
-    case 3:
-        m.fullSystems = 6;
-        if (online) { m.tipsS = 2; m.tipsV = 2; m.tipsN = 12; runNSV(10); }
-        break;
-    case 4:
-        m.linear = true; m.tipsN = 12; runNSV(10);
-        break;
-    case 5:
-        break;
-    case 6:
-        if (online) { runNSV(8); m.tipsN = 12; m.tipsS = 3; m.tipsV = 3; m.fullSystems = 10; }
-        else { m.tipsS = 1; m.tipsV = 1; runNSV(4); }
-        break;
-    case 7:
-    case 16:
-        m.tipsN = 12; runNSV(4); m.runSpirale = 12; m.fullSystems = 7; m.spiraleFollows = false;
-        break;
-    case 8:
-    case 15:
-        if (online) { runNSV(8); m.tipsN = 12; m.tipsS = 3; m.tipsV = 3; m.fullSystems = 10; }
-        else { m.tipsS = 2; m.tipsV = 2; m.fullSystems = 7; }
-        break;
-    case 9:
-    case 14:
-        if (online) {
-            runNSV(8); m.tipsN = 12; m.tipsS = 3; m.tipsV = 3; m.fullSystems = 10;
-            m.runSpirale = 13; m.spiraleFollows = false;
-        } else {
-            m.tipsS = 1; m.tipsV = 1;
-        }
-        break;
-    case 10:
-        m.linear = true; m.tipsN = 12;
-        break;
-    case 11:
-        m.tipsN = 12; m.tipsS = 5; m.tipsV = 5;
-        break;
-    case 12:
-        if (online) { m.linear = false; m.tipsN = 12; m.tipsS = 3; m.tipsV = 3; runNSV(12); }
-        else { m.linear = true; m.tipsN = 12; m.tipsS = 2; m.tipsV = 2; m.runN = 10; }
-        break;
-    case 13:
-        if (online) { runNSV(13); m.tipsN = 12; m.fullSystems = 9; }
-        else { runNSV(4); m.fullSystems = 6; }
-        break;
-    case kCountryAustria:
-        m.tipsN = 12; m.tipsS = 1; m.tipsV = 0; m.runN = 10; m.runS = 10; m.fullSystems = 6;
-        s.ExtraLottery1Name = QStringLiteral("JOKER");
-        s.Spiel77DigitCount = 6;
-        s.CurrencyName = QStringLiteral("ÖS");
-        s.DrawWeekLabel = QStringLiteral("&Runde: ");
-        break;
-    case kCountryPoland:
-        m.tipsN = 6; m.tipsS = 6; m.tipsV = 0; m.runN = 10; m.runS = 10; m.fullSystems = 6;
-        s.CurrencyName = QStringLiteral("Zlo");
-        break;
-    case kCountrySwitzerland:
-        m.tipsN = 14; m.tipsS = 1; m.tipsV = 0;
-        m.runN = s.Rules1997 ? 20 : 10;
-        m.runS = 1; m.runV = 1; m.fullSystems = 6;
-        s.ExtraLottery1Name = QStringLiteral("JOKER");
-        s.Spiel77DigitCount = 6;
-        s.CurrencyName = QStringLiteral("SFr");
-        break;
-    case kCountryEuroLotto:
-        m.tipsN = 12; m.tipsS = 1; m.tipsV = 0; m.runN = 10; m.runS = 10;
-        break;
-    default:
-        break;
+        case 1:
+            if (online) {
+                runNSV(12);
+                m.tipsN = 12;
+                m.fullSystems = 8;
+            } else {
+                m.runN = 4;
+                m.runS = 1;
+                m.runV = 1;
+                m.fullSystems = 6;
+            }
+            break;
+        case 2:
+            m.tipsS = 5;
+            m.tipsV = 5;
+            m.runN = 4;
+            m.runS = 4;
+            m.fullSystems = 7;
+            if (s.KombiPlusOffered) {
+                m.tipsKombi = 2;
+                m.runKombi = 4;
+            }
+            break;
+        case 3:
+            m.fullSystems = 6;
+            if (online) {
+                m.tipsS = 2;
+                m.tipsV = 2;
+                m.tipsN = 12;
+                runNSV(10);
+            }
+            break;
+        case 4:
+            m.linear = true;
+            m.tipsN = 12;
+            runNSV(10);
+            break;
+        case 5:
+            break;
+        case 6:
+            if (online) {
+                runNSV(8);
+                m.tipsN = 12;
+                m.tipsS = 3;
+                m.tipsV = 3;
+                m.fullSystems = 10;
+            } else {
+                m.tipsS = 1;
+                m.tipsV = 1;
+                runNSV(4);
+            }
+            break;
+        case 7:
+        case 16:
+            m.tipsN = 12;
+            runNSV(4);
+            m.runSpirale = 12;
+            m.fullSystems = 7;
+            m.spiraleFollows = false;
+            break;
+        case 8:
+        case 15:
+            if (online) {
+                runNSV(8);
+                m.tipsN = 12;
+                m.tipsS = 3;
+                m.tipsV = 3;
+                m.fullSystems = 10;
+            } else {
+                m.tipsS = 2;
+                m.tipsV = 2;
+                m.fullSystems = 7;
+            }
+            break;
+        case 9:
+        case 14:
+            if (online) {
+                runNSV(8);
+                m.tipsN = 12;
+                m.tipsS = 3;
+                m.tipsV = 3;
+                m.fullSystems = 10;
+                m.runSpirale = 13;
+                m.spiraleFollows = false;
+            } else {
+                m.tipsS = 1;
+                m.tipsV = 1;
+            }
+            break;
+        case 10:
+            m.linear = true;
+            m.tipsN = 12;
+            break;
+        case 11:
+            m.tipsN = 12;
+            m.tipsS = 5;
+            m.tipsV = 5;
+            break;
+        case 12:
+            if (online) {
+                m.linear = false;
+                m.tipsN = 12;
+                m.tipsS = 3;
+                m.tipsV = 3;
+                runNSV(12);
+            } else {
+                m.linear = true;
+                m.tipsN = 12;
+                m.tipsS = 2;
+                m.tipsV = 2;
+                m.runN = 10;
+            }
+            break;
+        case 13:
+            if (online) {
+                runNSV(13);
+                m.tipsN = 12;
+                m.fullSystems = 9;
+            } else {
+                runNSV(4);
+                m.fullSystems = 6;
+            }
+            break;
+        case kCountryAustria:
+            m.tipsN = 12;
+            m.tipsS = 1;
+            m.tipsV = 0;
+            m.runN = 10;
+            m.runS = 10;
+            m.fullSystems = 6;
+            s.ExtraLottery1Name = QStringLiteral("JOKER");
+            s.Spiel77DigitCount = 6;
+            s.CurrencyName = QStringLiteral("ÖS");
+            s.DrawWeekLabel = QStringLiteral("&Runde: ");
+            break;
+        case kCountryPoland:
+            m.tipsN = 6;
+            m.tipsS = 6;
+            m.tipsV = 0;
+            m.runN = 10;
+            m.runS = 10;
+            m.fullSystems = 6;
+            s.CurrencyName = QStringLiteral("Zlo");
+            break;
+        case kCountrySwitzerland:
+            m.tipsN = 14;
+            m.tipsS = 1;
+            m.tipsV = 0;
+            m.runN = s.Rules1997 ? 20 : 10;
+            m.runS = 1;
+            m.runV = 1;
+            m.fullSystems = 6;
+            s.ExtraLottery1Name = QStringLiteral("JOKER");
+            s.Spiel77DigitCount = 6;
+            s.CurrencyName = QStringLiteral("SFr");
+            break;
+        case kCountryEuroLotto:
+            m.tipsN = 12;
+            m.tipsS = 1;
+            m.tipsV = 0;
+            m.runN = 10;
+            m.runS = 10;
+            break;
+        default:
+            break;
     }
 }
 
@@ -156,12 +246,20 @@ GameHooks& gameHooks() {
     return h;
 }
 
-bool IsValidCountry(int16_t country) { return country >= 1 && country <= 20; }
+bool IsValidCountry(int16_t country) {
+    return country >= 1 && country <= 20;
+}
 
-int16_t BoundedCountry(int16_t country) { return IsValidCountry(country) ? country : int16_t(1); }
+int16_t BoundedCountry(int16_t country) {
+    return IsValidCountry(country) ? country : int16_t(1);
+}
 
-bool stateFileSwitch() { return state().StateFileSwitch; }
-bool ticketStateSwitch() { return state().TicketStateSwitch; }
+bool stateFileSwitch() {
+    return state().StateFileSwitch;
+}
+bool ticketStateSwitch() {
+    return state().TicketStateSwitch;
+}
 
 bool SetCountryFlags() {
     State& s = state();
@@ -180,18 +278,25 @@ void SetOnlineTicketMode() {
     State& s = state();
     s.OnlineTicketOptionSet = s.WinParRecord.OnlineTicketOption == -1;
     switch (s.CountryNumber) {
-    case 1: case 3: case 12: case 13: case 14:
-        s.OnlineTicketSelectable = true;
-        s.OnlineTicketMode = s.OnlineTicketOptionSet;
-        break;
-    case 6: case 7: case 9: case 15:
-        s.OnlineTicketSelectable = false;
-        s.OnlineTicketMode = true;
-        break;
-    default:
-        s.OnlineTicketSelectable = false;
-        s.OnlineTicketMode = false;
-        break;
+        case 1:
+        case 3:
+        case 12:
+        case 13:
+        case 14:
+            s.OnlineTicketSelectable = true;
+            s.OnlineTicketMode = s.OnlineTicketOptionSet;
+            break;
+        case 6:
+        case 7:
+        case 9:
+        case 15:
+            s.OnlineTicketSelectable = false;
+            s.OnlineTicketMode = true;
+            break;
+        default:
+            s.OnlineTicketSelectable = false;
+            s.OnlineTicketMode = false;
+            break;
     }
     s.PaperTicketMode = !s.OnlineTicketMode;
 }
@@ -315,7 +420,8 @@ void SetupGameForms(std::array<bool, 5>& visible) {
     tcode.fill(QString());
     tcap[1] = QStringLiteral("&Normalspiel");
     tcode[1] = QStringLiteral("STD");
-    tcap[2] = (german || c == kCountryPoland) ? QStringLiteral("Volls&ystem") : QStringLiteral("&Systemspiel");
+    tcap[2] =
+        (german || c == kCountryPoland) ? QStringLiteral("Volls&ystem") : QStringLiteral("&Systemspiel");
     tcode[2] = QStringLiteral("SYS");
     s.GameTypeCount = 2;
     s.KombiPlusTypeIndex = 0;
@@ -342,18 +448,28 @@ void SetupGameForms(std::array<bool, 5>& visible) {
 void SetCountryFileExt() {
     State& s = state();
     switch (s.CountryNumber) {
-    case kCountryAustria: s.CountryFileExt = QStringLiteral(".AUS"); break;
-    case kCountrySwitzerland: s.CountryFileExt = QStringLiteral(".SWI"); break;
-    case kCountryEuroLotto: s.CountryFileExt = QStringLiteral(".EUR"); break;
-    case kCountryPoland: s.CountryFileExt = QStringLiteral(".POL"); break;
-    default: s.CountryFileExt = QStringLiteral(".GER"); break;
+        case kCountryAustria:
+            s.CountryFileExt = QStringLiteral(".AUS");
+            break;
+        case kCountrySwitzerland:
+            s.CountryFileExt = QStringLiteral(".SWI");
+            break;
+        case kCountryEuroLotto:
+            s.CountryFileExt = QStringLiteral(".EUR");
+            break;
+        case kCountryPoland:
+            s.CountryFileExt = QStringLiteral(".POL");
+            break;
+        default:
+            s.CountryFileExt = QStringLiteral(".GER");
+            break;
     }
 }
 
 void SetNumberKindName() {
     State& s = state();
-    s.AuswahlwetteGame = (s.NumberRange == QLatin1String("45") && s.GermanStateActive) ||
-                         s.NumberRange == QLatin1String("38");
+    s.AuswahlwetteGame =
+        (s.NumberRange == QLatin1String("45") && s.GermanStateActive) || s.NumberRange == QLatin1String("38");
     s.NumbersLabel = s.AuswahlwetteGame ? QStringLiteral("Auswahl-Zahlen") : QStringLiteral("Lottozahlen");
 }
 
@@ -387,7 +503,8 @@ void SelectGameForm(int16_t gameForm, int16_t gameType) {
     s.GameForm = form;
 
     if (s.GermanStateActive) {
-        s.GluecksspiraleGame = (s.GluecksspiraleTypeIndex > 0 && type == s.GluecksspiraleTypeIndex) || form == 4;
+        s.GluecksspiraleGame =
+            (s.GluecksspiraleTypeIndex > 0 && type == s.GluecksspiraleTypeIndex) || form == 4;
         call(h.EnableTicketMenus);
     } else {
         // Only the German states have the Glücksspirale; a flag left from one must not follow.
@@ -417,8 +534,7 @@ void SelectGameForm(int16_t gameForm, int16_t gameType) {
             s.SystemCount = int16_t(s.SystemCount + 1);
         }
         const bool lottoWednesday =
-            form == 2 && (s.GermanStateActive || s.PolandActive ||
-                          (s.SwitzerlandActive && s.Rules1997));
+            form == 2 && (s.GermanStateActive || s.PolandActive || (s.SwitzerlandActive && s.Rules1997));
         if (lottoWednesday || (form == 4 && s.PolandActive)) {
             s.DrawWeekday = 3;
             s.GameFormLetter = QStringLiteral("M");
@@ -443,8 +559,10 @@ void SelectGameForm(int16_t gameForm, int16_t gameType) {
     SetGameFormFlags();
     SetGamePrice();
     s.HighestNumber = int16_t(rt::Val(s.NumberRange));
-    if (s.PolandActive) s.DrawnNumberCount = s.NumberRange == QLatin1String("49") ? 6 : 5;
-    else s.DrawnNumberCount = 7;
+    if (s.PolandActive)
+        s.DrawnNumberCount = s.NumberRange == QLatin1String("49") ? 6 : 5;
+    else
+        s.DrawnNumberCount = 7;
     if (s.SwitzerlandActive && s.ExtendedFunctions) call(h.EnableFilterMenus);
 
     if (s.RefreshCaptionOnSelect && h.OutputWindowOpen && h.OutputWindowOpen()) call(h.RefreshMainCaption);
@@ -461,8 +579,10 @@ void SelectGameType(int16_t itemIndex, int16_t menuFlag) {
     State& s = state();
     const GameHooks& h = gameHooks();
     int16_t type = int16_t(itemIndex + 1);
-    if (s.GluecksspiraleGame && s.GluecksspiraleTypeIndex > 0) type = s.GluecksspiraleTypeIndex;
-    else type = std::clamp<int16_t>(type, 1, std::max<int16_t>(s.GameTypeLimit, 1));
+    if (s.GluecksspiraleGame && s.GluecksspiraleTypeIndex > 0)
+        type = s.GluecksspiraleTypeIndex;
+    else
+        type = std::clamp<int16_t>(type, 1, std::max<int16_t>(s.GameTypeLimit, 1));
     if (type != s.GameType) s.ReopenTipFile = true;
     s.GameType = type;
     if (h.SetSpielformFlags) {
@@ -503,8 +623,8 @@ void SelectSystem(int16_t itemIndex) {
 void SelectTipCountLimits() {
     State& s = state();
     const bool kombi = s.KombiPlusTypeIndex > 0 && s.GameType == s.KombiPlusTypeIndex;
-    const bool spirale = s.GluecksspiraleGame ||
-                         (s.GluecksspiraleTypeIndex > 0 && s.GameType == s.GluecksspiraleTypeIndex);
+    const bool spirale =
+        s.GluecksspiraleGame || (s.GluecksspiraleTypeIndex > 0 && s.GameType == s.GluecksspiraleTypeIndex);
     if (spirale) {
         s.DefaultTipCount = 0;
         s.MaxTipsPerTicket = 0;
@@ -533,8 +653,8 @@ void SetGamesPerTicket(int16_t gamesField, int16_t weekRecordMarker) {
     State& s = state();
     int32_t games = gamesField;
     const bool kombi = s.KombiPlusTypeIndex > 0 && s.GameType == s.KombiPlusTypeIndex;
-    const bool single = weekRecordMarker == kMarkerInit ||
-                        (weekRecordMarker == kMarkerValid && s.CountryNumber == 10);
+    const bool single =
+        weekRecordMarker == kMarkerInit || (weekRecordMarker == kMarkerValid && s.CountryNumber == 10);
     if (s.GameType == 1 && !single) games *= 2;
     if (kombi && !s.KombiFileVariant) games = 1;
     s.GamesPerTicket = int16_t(std::min<int32_t>(games, s.MaxTipsPerTicket));

@@ -18,14 +18,14 @@ inline constexpr int16_t kCountryEuroLotto = 20;
 // Steps of SelectGameForm / SelectGameType that belong to the windows and the system tables. The
 // main window and the systems install them; empty ones are skipped, so the logic runs without them.
 struct GameHooks {
-    std::function<void()> SetSpielformFlags;      // play-form flags of the system tables
-    std::function<void()> SetCommandTitle;        // command / game title
-    std::function<void()> EnableTicketMenus;      // ticket menus after a Glücksspirale change
-    std::function<void()> EnableFilterMenus;      // Schweiz: filter items by draw day
-    std::function<void()> RefreshMainCaption;     // main caption from TitleLine
+    std::function<void()> SetSpielformFlags;   // play-form flags of the system tables
+    std::function<void()> SetCommandTitle;     // command / game title
+    std::function<void()> EnableTicketMenus;   // ticket menus after a Glücksspirale change
+    std::function<void()> EnableFilterMenus;   // Schweiz: filter items by draw day
+    std::function<void()> RefreshMainCaption;  // main caption from TitleLine
     std::function<bool()> OutputWindowOpen;
-    std::function<void()> SetCurrentSystem;       // system tables for SystemIndex
-    std::function<void()> ShowStatisticsMenus;    // history-dependent menu items and captions
+    std::function<void()> SetCurrentSystem;     // system tables for SystemIndex
+    std::function<void()> ShowStatisticsMenus;  // history-dependent menu items and captions
     std::function<void()> ClearExtraLotteryEntries;
     std::function<void()> RedrawGameFormButtons;  // previous and current form
     std::function<void()> UpdateGameMenus;

@@ -7,7 +7,7 @@
 namespace numaris::core {
 
 class TextLines {
-public:
+  public:
     QString& operator[](int i) {
         if (i < 0) i = 0;
         if (static_cast<size_t>(i) >= v_.size()) v_.resize(static_cast<size_t>(i) + 1);
@@ -19,7 +19,7 @@ public:
     void clear() { v_.clear(); }
     int size() const { return static_cast<int>(v_.size()); }
 
-private:
+  private:
     std::vector<QString> v_;
 };
 

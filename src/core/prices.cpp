@@ -18,9 +18,13 @@ bool weekBefore(int16_t year, int16_t week, int16_t firstYear, int16_t firstWeek
     return year < firstYear || (year == firstYear && week < firstWeek);
 }
 
-void computeRuleEra() { SetRulesForDrawWeek(0); }
+void computeRuleEra() {
+    SetRulesForDrawWeek(0);
+}
 
-bool newRulesEra() { return shell::state().NewRulesEra; }
+bool newRulesEra() {
+    return shell::state().NewRulesEra;
+}
 
 constexpr int kEvalMarkerOffset = 18;  // StakeRecord.EvalMarker
 
@@ -106,7 +110,8 @@ void LoadPrices(int16_t flag) {
             s.WednesdayDraw = savedWednesday;
             s.AuswahlwetteGame = savedSelection;
             s.GluecksspiraleGame = savedSpirale;
-            if (s.SwitzerlandActive && s.GameFormPrice1 > s.GameFormPrice2) s.GameFormPrice2 = s.GameFormPrice1;
+            if (s.SwitzerlandActive && s.GameFormPrice1 > s.GameFormPrice2)
+                s.GameFormPrice2 = s.GameFormPrice1;
         }
     }
 
@@ -119,11 +124,14 @@ void LoadPrices(int16_t flag) {
 void SetGamePrice() {
     State& s = state();
     float p = 0;
-    if (s.NumberRange == QLatin1String("49")) p = s.WednesdayDraw ? s.GameFormPrice2 : s.GameFormPrice1;
+    if (s.NumberRange == QLatin1String("49"))
+        p = s.WednesdayDraw ? s.GameFormPrice2 : s.GameFormPrice1;
     else if (s.NumberRange == QLatin1String("42") || s.NumberRange == QLatin1String("45"))
         p = s.WednesdayDraw ? s.GameFormPrice2 : s.GameFormPrice3;
-    else if (s.NumberRange == QLatin1String("38")) p = s.GameFormPrice1;
-    else if (s.NumberRange == QLatin1String("GL")) p = s.GluecksspiralePrice;
+    else if (s.NumberRange == QLatin1String("38"))
+        p = s.GameFormPrice1;
+    else if (s.NumberRange == QLatin1String("GL"))
+        p = s.GluecksspiralePrice;
     s.GamePrice = p / 100;
 }
 
@@ -164,32 +172,39 @@ void GetSlipFee(int16_t weeks, float& fee) {
 void SetExtraGameStakes() {
     State& s = state();
     computeRuleEra();
-    s.TicketSpiel77Stake = s.ExtraLottery1Played ? rt::Currency::fromDouble(double(s.ExtraLottery1Price) * 100)
-                                                 : rt::Currency{};
-    s.TicketSuper6Stake = s.ExtraLottery2Played ? rt::Currency::fromDouble(double(s.ExtraLottery2Price) * 100)
-                                                : rt::Currency{};
+    s.TicketSpiel77Stake =
+        s.ExtraLottery1Played ? rt::Currency::fromDouble(double(s.ExtraLottery1Price) * 100) : rt::Currency{};
+    s.TicketSuper6Stake =
+        s.ExtraLottery2Played ? rt::Currency::fromDouble(double(s.ExtraLottery2Price) * 100) : rt::Currency{};
 }
 
 void SelectTypeLimits() {
     SelectTipCountLimits();
     State& s = state();
     const bool kombi = s.KombiPlusTypeIndex > 0 && s.GameType == s.KombiPlusTypeIndex;
-    const bool spirale = s.GluecksspiraleGame ||
-                         (s.GluecksspiraleTypeIndex > 0 && s.GameType == s.GluecksspiraleTypeIndex);
+    const bool spirale =
+        s.GluecksspiraleGame || (s.GluecksspiraleTypeIndex > 0 && s.GameType == s.GluecksspiraleTypeIndex);
     auto pair = [&](int16_t def, int16_t max) {
         s.DefaultRunWeeks = def;
         s.MaxRunWeeks = max;
     };
     auto normal = [&] { pair(s.TicketMaxRunWeeksNormal, s.MaxRunWeeksNormal); };
     auto system = [&] { pair(s.TicketMaxRunWeeksSystem, s.MaxRunWeeksSystem); };
-    if (spirale) pair(s.TicketMaxRunWeeksSpirale, s.MaxRunWeeksSpirale);
+    if (spirale)
+        pair(s.TicketMaxRunWeeksSpirale, s.MaxRunWeeksSpirale);
     else if (kombi) {
-        if (s.KombiFileVariant) pair(s.TicketMaxRunWeeksKombi, s.MaxRunWeeksKombi);
-        else if (s.SystemIndex < 6) normal();
-        else system();
-    } else if (s.GameType == 2) system();
-    else if (s.GameType == 3) pair(s.TicketMaxRunWeeksVew, s.MaxRunWeeksVew);
-    else normal();
+        if (s.KombiFileVariant)
+            pair(s.TicketMaxRunWeeksKombi, s.MaxRunWeeksKombi);
+        else if (s.SystemIndex < 6)
+            normal();
+        else
+            system();
+    } else if (s.GameType == 2)
+        system();
+    else if (s.GameType == 3)
+        pair(s.TicketMaxRunWeeksVew, s.MaxRunWeeksVew);
+    else
+        normal();
 
     const int16_t c = s.CountryNumber;
     if (s.AuswahlwetteGame && s.OnlineTicketMode && (c == 1 || c == 3 || c == 12)) pair(1, 1);
@@ -209,7 +224,8 @@ bool OpenStakeFile() {
     const TipFileBase base = priceHooks().TipBase ? priceHooks().TipBase() : TipFileBase{};
     s.StakeFilePath = stakeFilePathOf(base.tipFilePath);
     if (s.StakeFilePath.isEmpty()) return false;
-    const QString path = QDir::isAbsolutePath(s.StakeFilePath) ? s.StakeFilePath : rt::resolvePath(s.StakeFilePath);
+    const QString path =
+        QDir::isAbsolutePath(s.StakeFilePath) ? s.StakeFilePath : rt::resolvePath(s.StakeFilePath);
     if (path.isEmpty()) return false;
     rt::RecordFile* f = rt::FileTable::instance().open(kStakeFileNo, path, kStakeRecordLength);
     if (!f || !f->isOpen()) return false;

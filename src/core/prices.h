@@ -12,10 +12,10 @@ inline constexpr int kStakeRecordLength = 80;
 
 // The current ticket's tip file and its week base, as the ticket store keeps them.
 struct TipFileBase {
-    QString tipFilePath;        // relative to the data folder ("00007\LO49STDS.GER") or absolute
-    int16_t baseYear = 0;       // TipBaseYear
-    int16_t baseWeek = 0;       // TipBaseWeek
-    int32_t recordOffset = 0;   // TipRecordOffset
+    QString tipFilePath;       // relative to the data folder ("00007\LO49STDS.GER") or absolute
+    int16_t baseYear = 0;      // TipBaseYear
+    int16_t baseWeek = 0;      // TipBaseWeek
+    int32_t recordOffset = 0;  // TipRecordOffset
 };
 
 // Services of the ticket store and the game menus that the prices need, installed by their owners.

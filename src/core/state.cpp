@@ -7,6 +7,8 @@ State& state() {
     return s;
 }
 
-void State::reset() { *this = State{}; }
+void State::reset() {
+    *this = State{};
+}
 
 }  // namespace numaris::core

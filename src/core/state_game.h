@@ -11,24 +11,24 @@ namespace numaris::core {
 
 struct GameState {
     // --- country -------------------------------------------------------------------------------
-    int16_t CountryNumber = 1;           // 1..20
-    QString CountryNumberText = "01";    // "00"
-    QString CountryFileExt = ".GER";     // ".GER", ".AUS", ".SWI", ".POL", ".EUR"
+    int16_t CountryNumber = 1;         // 1..20
+    QString CountryNumberText = "01";  // "00"
+    QString CountryFileExt = ".GER";   // ".GER", ".AUS", ".SWI", ".POL", ".EUR"
 
-    bool EuroLottoActive = false;        // 20
+    bool EuroLottoActive = false;  // 20
     bool NotEuroLotto = true;
-    bool BayernActive = false;           // 2
-    bool AustriaActive = false;          // 17
-    bool SwitzerlandActive = false;      // 19
-    bool SaarlandActive = false;         // 12
+    bool BayernActive = false;       // 2
+    bool AustriaActive = false;      // 17
+    bool SwitzerlandActive = false;  // 19
+    bool SaarlandActive = false;     // 12
     bool SaarlandOnline = false;
-    bool Lotto45Country = false;         // 17 or 19
+    bool Lotto45Country = false;  // 17 or 19
     bool Lotto49Country = true;
-    bool PolandOrEuroActive = false;     // 18 or 20
+    bool PolandOrEuroActive = false;  // 18 or 20
     bool HasZusatzzahl = true;
-    bool PolandActive = false;           // 18
+    bool PolandActive = false;  // 18
     bool NotPolandActive = true;
-    bool GermanStateActive = true;       // 1..16
+    bool GermanStateActive = true;  // 1..16
 
     bool OnlineTicketOptionSet = false;
     bool OnlineTicketSelectable = false;
@@ -41,15 +41,15 @@ struct GameState {
     std::array<QString, 5> GameFormRanges{};
     std::array<QString, 5> GameFormCodes{};
     std::array<bool, 5> GameFormVisible{};
-    int16_t MainDrawWeekday = 6;         // 6 Saturday, 7 Sunday in Österreich
+    int16_t MainDrawWeekday = 6;  // 6 Saturday, 7 Sunday in Österreich
 
     int16_t GameTypeCount = 3;
     int16_t GameTypeLimit = 3;
     std::array<QString, 6> GameTypeCaptions{};
     // "STD", "SYS", "VEW", "KOM", "SPR" by type index (the start-up's GameTypeCodes keeps 1..3).
     std::array<QString, 6> GameTypeCodeList{};
-    int16_t KombiPlusTypeIndex = 0;      // 4 when Kombi-Plus is offered
-    int16_t GluecksspiraleTypeIndex = 0; // GameTypeCount + 1 in German states
+    int16_t KombiPlusTypeIndex = 0;       // 4 when Kombi-Plus is offered
+    int16_t GluecksspiraleTypeIndex = 0;  // GameTypeCount + 1 in German states
     bool KombiPlusOffered = false;
     // The Kombi-Plus scheme file has the expected size (set by the system tables at start-up).
     bool KombiFilePresent = false;
@@ -57,7 +57,7 @@ struct GameState {
     bool KombiFileVariant = false;
 
     // --- current game ----------------------------------------------------------------------------
-    int16_t GameForm = 0;                // 0 = no game selected
+    int16_t GameForm = 0;  // 0 = no game selected
     int16_t GameType = 0;
     int16_t PreviousGameForm = 0;
     int16_t PreviousGameType = 0;
@@ -66,15 +66,15 @@ struct GameState {
     int16_t SystemCount = 9;
     int16_t FullSystemCount = 9;
     bool SystemChanged = false;
-    QString NumberRange = "49";          // "49", "45", "42", "38", "GL"
-    int16_t HighestNumber = 49;          // "GL" gives 0
+    QString NumberRange = "49";  // "49", "45", "42", "38", "GL"
+    int16_t HighestNumber = 49;  // "GL" gives 0
     int16_t NumbersPerGame = 6;
     int16_t GameFormNumbers = 6;
     int16_t NumbersPerTip = 6;
     int16_t RowWidth = 6;
-    int16_t DrawnNumberCount = 7;        // with Zusatzzahl
-    int16_t DrawWeekday = 6;             // 0 = Sunday
-    QString GameFormLetter = "S";        // "S" or "M"
+    int16_t DrawnNumberCount = 7;  // with Zusatzzahl
+    int16_t DrawWeekday = 6;       // 0 = Sunday
+    QString GameFormLetter = "S";  // "S" or "M"
     QString GameFormName;
     QString GameTypeCode = "STD";
     bool GluecksspiraleGame = false;
@@ -149,17 +149,17 @@ struct GameState {
     float GameFormPrice2 = 0;
     float GameFormPrice3 = 0;
     float GluecksspiralePrice = 0;
-    float ExtraLottery1Price = 0;        // currency units
-    float ExtraLottery2Price = 0;        // currency units
+    float ExtraLottery1Price = 0;  // currency units
+    float ExtraLottery2Price = 0;  // currency units
     float NormalSlipFeeOneWeek = 0;
     float NormalSlipFeeWeeks = 0;
     float SystemSlipFeeOneWeek = 0;
     float SystemSlipFeeWeeks = 0;
     float GluecksspiraleSlipFeeOneWeek = 0;
     float GluecksspiraleSlipFeeWeeks = 0;
-    float GamePrice = 0;                 // one row of the current form, currency units
-    rt::Currency TicketSpiel77Stake{};   // in hundredths
-    rt::Currency TicketSuper6Stake{};    // in hundredths
+    float GamePrice = 0;                // one row of the current form, currency units
+    rt::Currency TicketSpiel77Stake{};  // in hundredths
+    rt::Currency TicketSuper6Stake{};   // in hundredths
 
     // --- stake file of the current ticket --------------------------------------------------------
     bool StakeFileOpen = false;

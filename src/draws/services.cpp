@@ -14,8 +14,12 @@ bool dataFileExists(const char* kind) {
 }
 }  // namespace
 
-bool DrawHistoryExists() { return dataFileExists("HIS"); }
-bool PayoutHistoryExists() { return dataFileExists("QUO"); }
+bool DrawHistoryExists() {
+    return dataFileExists("HIS");
+}
+bool PayoutHistoryExists() {
+    return dataFileExists("QUO");
+}
 
 void UpdateHistoryPresence() {
     auto& s = core::state();
@@ -31,6 +35,8 @@ int16_t CheckZusatzzahlDraw() {
     return withZusatzzahl ? -1 : 0;
 }
 
-bool WeekDrawPresent() { return shell::state().DrawPresent; }
+bool WeekDrawPresent() {
+    return shell::state().DrawPresent;
+}
 
 }  // namespace numaris::draws

@@ -6,8 +6,14 @@
 
 namespace numaris::draws {
 
-void RunDrawComparison() { shell::recordStandIn(QStringLiteral("RunDrawComparison")); }
-void RunResultAnalysis() { shell::recordStandIn(QStringLiteral("RunResultAnalysis")); }
-void ExportHtmlResults(int16_t index) { shell::recordStandIn(QStringLiteral("ExportHtmlResults"), index); }
+void RunDrawComparison() {
+    shell::recordStandIn(QStringLiteral("RunDrawComparison"));
+}
+void RunResultAnalysis() {
+    shell::recordStandIn(QStringLiteral("RunResultAnalysis"));
+}
+void ExportHtmlResults(int16_t index) {
+    shell::recordStandIn(QStringLiteral("ExportHtmlResults"), index);
+}
 
 }  // namespace numaris::draws

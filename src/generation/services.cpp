@@ -7,8 +7,12 @@ ServiceState& serviceState() {
     return s;
 }
 
-void resetServiceState() { serviceState() = ServiceState{}; }
+void resetServiceState() {
+    serviceState() = ServiceState{};
+}
 
-void LoadWeekInput() { serviceState().WeekInputLoaded = true; }
+void LoadWeekInput() {
+    serviceState().WeekInputLoaded = true;
+}
 
 }  // namespace numaris::generation

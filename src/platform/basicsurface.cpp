@@ -22,8 +22,12 @@ void BasicSurface::print(const QString& text, bool newLine) {
     }
 }
 
-double BasicSurface::textWidth(const QString& text) const { return textWidthTwips(font_, size_, bold_, text); }
+double BasicSurface::textWidth(const QString& text) const {
+    return textWidthTwips(font_, size_, bold_, text);
+}
 
-double BasicSurface::textHeight(const QString&) const { return lineHeightTwips(size_); }
+double BasicSurface::textHeight(const QString&) const {
+    return lineHeightTwips(size_);
+}
 
 }  // namespace numaris::platform

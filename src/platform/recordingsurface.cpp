@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-
 namespace numaris::platform {
 
 QStringList RecordedPage::textLines() const {
@@ -30,8 +29,8 @@ RecordingSurface::RecordingSurface(double scaleWidth, double scaleHeight)
     : BasicSurface(scaleWidth, scaleHeight, QStringLiteral("Courier New"), 10) {}
 
 void RecordingSurface::drawText(const QString& run) {
-    rec_->pages.back().runs.push_back(TextRun{currentX(), currentY(), run, fontBold(), fontName(), fontSize(),
-                                              foreColor()});
+    rec_->pages.back().runs.push_back(
+        TextRun{currentX(), currentY(), run, fontBold(), fontName(), fontSize(), foreColor()});
 }
 
 void RecordingSurface::line(double x1, double y1, double x2, double y2, const QColor& color, bool box,

@@ -13,6 +13,8 @@ void DoPrintMenu(int16_t index) {
     shell::EndMenuCommand();
 }
 
-void ShowPrinterSetup(int16_t index) { shell::recordStandIn(QStringLiteral("ShowPrinterSetup"), index); }
+void ShowPrinterSetup(int16_t index) {
+    shell::recordStandIn(QStringLiteral("ShowPrinterSetup"), index);
+}
 
 }  // namespace numaris::printing

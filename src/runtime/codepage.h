@@ -11,7 +11,9 @@ QString fromCp1252(const QByteArray& b);
 QByteArray toCp850(const QString& s);
 QString fromCp850(const QByteArray& b);
 // Windows-set text to OEM bytes, as CharToOem does.
-inline QByteArray charToOem(const QString& s) { return toCp850(s); }
+inline QByteArray charToOem(const QString& s) {
+    return toCp850(s);
+}
 
 // Fixed-width text fields of records: cp1252, padded with blanks, cut at the width.
 void putFixedText(char* field, int width, const QString& text);
@@ -21,8 +23,12 @@ QString getFixedText(const char* field, int width);
 QString getTrimmedText(const char* field, int width);
 
 template <int N>
-inline void putFixed(char (&field)[N], const QString& text) { putFixedText(field, N, text); }
+inline void putFixed(char (&field)[N], const QString& text) {
+    putFixedText(field, N, text);
+}
 template <int N>
-inline QString getFixed(const char (&field)[N]) { return getFixedText(field, N); }
+inline QString getFixed(const char (&field)[N]) {
+    return getFixedText(field, N);
+}
 
 }  // namespace numaris::rt

@@ -20,8 +20,10 @@ Currency Currency::fromDouble(double v) {
 int64_t Currency::toCents() const {
     int64_t q = raw / 100;
     const int64_t r = raw % 100;  // same sign as raw
-    if (r > 50 || (r == 50 && (q % 2) != 0)) ++q;
-    else if (r < -50 || (r == -50 && (q % 2) != 0)) --q;
+    if (r > 50 || (r == 50 && (q % 2) != 0))
+        ++q;
+    else if (r < -50 || (r == -50 && (q % 2) != 0))
+        --q;
     return q;
 }
 

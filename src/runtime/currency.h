@@ -24,8 +24,14 @@ struct Currency {
     friend constexpr Currency operator-(Currency a) { return {-a.raw}; }
     friend Currency operator*(Currency a, double f) { return fromDouble(a.toDouble() * f); }
     friend constexpr Currency operator*(Currency a, int64_t f) { return {a.raw * f}; }
-    Currency& operator+=(Currency o) { raw += o.raw; return *this; }
-    Currency& operator-=(Currency o) { raw -= o.raw; return *this; }
+    Currency& operator+=(Currency o) {
+        raw += o.raw;
+        return *this;
+    }
+    Currency& operator-=(Currency o) {
+        raw -= o.raw;
+        return *this;
+    }
     friend constexpr auto operator<=>(Currency, Currency) = default;
 };
 

@@ -1,5 +1,8 @@
 #include "runtime/datapaths.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,8 +10,6 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace numaris::rt {
 
@@ -29,7 +30,9 @@ void syncFolder(const QString& folder) {
     ::close(fd);
 }
 
-bool hasDriveLetter(const QString& s) { return s.size() >= 2 && s.at(1) == u':' && s.at(0).isLetter(); }
+bool hasDriveLetter(const QString& s) {
+    return s.size() >= 2 && s.at(1) == u':' && s.at(0).isLetter();
+}
 
 bool globMatch(const QString& p, qsizetype pi, const QString& n, qsizetype ni) {
     while (pi < p.size()) {
@@ -57,7 +60,9 @@ QString dataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-void setDataFolder(const QString& path) { g_dataFolder = path.isEmpty() ? QString() : QDir(path).absolutePath(); }
+void setDataFolder(const QString& path) {
+    g_dataFolder = path.isEmpty() ? QString() : QDir(path).absolutePath();
+}
 
 bool ensureDataFolder(QString* error) {
     const QString folder = dataFolder();
@@ -79,7 +84,8 @@ bool ensureDataFolder(QString* error) {
 
 QString resolvePath(const QString& storedName, const QString& base) {
     const QString root = base.isEmpty() ? dataFolder() : base;
-    if (storedName.startsWith(u'\\') || storedName.startsWith(u'/') || hasDriveLetter(storedName)) return QString();
+    if (storedName.startsWith(u'\\') || storedName.startsWith(u'/') || hasDriveLetter(storedName))
+        return QString();
     const QStringList parts = QString(storedName).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
     QString path = root;
     bool searching = true;  // false once a component is missing: nothing below it can exist
@@ -89,15 +95,18 @@ QString resolvePath(const QString& storedName, const QString& base) {
         QString name = part;
         if (searching) {
             const QDir dir(path);
-            const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            const QStringList entries =
+                dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
             if (entries.contains(part)) {
                 name = part;
             } else {
                 const auto it = std::find_if(entries.begin(), entries.end(), [&](const QString& e) {
                     return e.compare(part, Qt::CaseInsensitive) == 0;
                 });
-                if (it != entries.end()) name = *it;
-                else searching = false;
+                if (it != entries.end())
+                    name = *it;
+                else
+                    searching = false;
             }
         }
         path += u'/' + name;
@@ -138,7 +147,9 @@ QStringList listFiles(const QString& folder, const QString& pattern, bool dirs) 
     return out;
 }
 
-bool fileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+bool fileExists(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
 
 bool renameFile(const QString& from, const QString& to) {
     if (from.isEmpty() || to.isEmpty()) return false;
@@ -177,8 +188,10 @@ bool rebuildFile(const QString& path, const std::function<bool(const QString& te
     }
     // The temporary file is private to the owner; the result gets the old file's rights.
     QFile::setPermissions(tempPath, target.exists() ? QFile::permissions(path)
-                                                    : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+                                                    : QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(QFile::encodeName(tempPath).constData(),
+                    QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
         QFile::remove(tempPath);
         return false;
     }

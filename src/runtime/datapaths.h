@@ -34,9 +34,10 @@ bool wildcardMatch(const QString& pattern, const QString& name);
 // that match the DOS pattern, sorted case-insensitively. Empty when the folder is missing.
 QStringList listFiles(const QString& folder, const QString& pattern, bool dirs = false);
 
-bool fileExists(const QString& path);                     // a regular file (a folder gives false)
-bool renameFile(const QString& from, const QString& to);  // Name ... As; files and folders; fails when `to` exists
-bool deleteFile(const QString& path);                     // Kill; files only
+bool fileExists(const QString& path);  // a regular file (a folder gives false)
+bool renameFile(const QString& from,
+                const QString& to);    // Name ... As; files and folders; fails when `to` exists
+bool deleteFile(const QString& path);  // Kill; files only
 
 // Rebuilds `path` safely: `build` writes the complete new content into the temporary path it is
 // given (the old file is still in place and readable). Only when `build` returns true is the new file

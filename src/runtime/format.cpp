@@ -159,7 +159,9 @@ std::vector<Token> tokenize(const QString& section) {
     return t;
 }
 
-bool isDigit(Kind k) { return k == Kind::Digit0 || k == Kind::DigitHash; }
+bool isDigit(Kind k) {
+    return k == Kind::Digit0 || k == Kind::DigitHash;
+}
 
 // The plain form (no pattern): shortest text, German decimal separator, no leading blank.
 QString generalNumber(bool negative, Decimal d) {
@@ -207,11 +209,16 @@ QString formatSection(bool negative, Decimal d, const QString& section) {
                 // Grouping when a digit placeholder follows before the point, else scaling by 1000.
                 bool digitFollows = false;
                 for (size_t j = i + 1; j < pointAt; ++j) {
-                    if (isDigit(tokens[j].kind)) { digitFollows = true; break; }
+                    if (isDigit(tokens[j].kind)) {
+                        digitFollows = true;
+                        break;
+                    }
                     if (tokens[j].kind != Kind::Comma) break;
                 }
-                if (digitFollows && intSlots > 0) grouping = true;
-                else if (!digitFollows && intSlots > 0) ++scale;
+                if (digitFollows && intSlots > 0)
+                    grouping = true;
+                else if (!digitFollows && intSlots > 0)
+                    ++scale;
             }
         } else if (i > pointAt && isDigit(k)) {
             ++fracSlots;
@@ -224,7 +231,8 @@ QString formatSection(bool negative, Decimal d, const QString& section) {
     if (isZero(d)) negative = false;
 
     std::string intDigits = d.intPart;
-    if (static_cast<int>(intDigits.size()) < minInt) intDigits.insert(0, static_cast<size_t>(minInt) - intDigits.size(), '0');
+    if (static_cast<int>(intDigits.size()) < minInt)
+        intDigits.insert(0, static_cast<size_t>(minInt) - intDigits.size(), '0');
     std::string frac = d.fracPart;
     frac.resize(static_cast<size_t>(fracSlots), '0');
     while (static_cast<int>(frac.size()) > minFrac && frac.back() == '0') frac.pop_back();
@@ -243,8 +251,8 @@ QString formatSection(bool negative, Decimal d, const QString& section) {
 
     QString out;
     if (negative) out += u'-';
-    int slotIndex = 0;   // integer placeholders seen so far
-    int nextDigit = 0;   // next integer digit to emit
+    int slotIndex = 0;  // integer placeholders seen so far
+    int nextDigit = 0;  // next integer digit to emit
     bool emittedInt = false;
     int fracIndex = 0;
     for (size_t i = 0; i < tokens.size(); ++i) {
@@ -252,8 +260,10 @@ QString formatSection(bool negative, Decimal d, const QString& section) {
         if (i < pointAt && isDigit(t.kind)) {
             const int slotsLeftIncl = intSlots - slotIndex;  // this and the following slotCount
             int count = 0;
-            if (slotIndex == 0) count = std::max(0, totalInt - (intSlots - 1));
-            else if (totalInt - nextDigit >= slotsLeftIncl) count = 1;
+            if (slotIndex == 0)
+                count = std::max(0, totalInt - (intSlots - 1));
+            else if (totalInt - nextDigit >= slotsLeftIncl)
+                count = 1;
             if (count > 0) {
                 out += groupedDigits(nextDigit, count);
                 nextDigit += count;
@@ -263,7 +273,8 @@ QString formatSection(bool negative, Decimal d, const QString& section) {
         } else if (t.kind == Kind::Point && i == pointAt) {
             out += QChar(kDecimalSep);
         } else if (i > pointAt && isDigit(t.kind)) {
-            if (fracIndex < static_cast<int>(frac.size())) out += QChar(char16_t(frac[static_cast<size_t>(fracIndex)]));
+            if (fracIndex < static_cast<int>(frac.size()))
+                out += QChar(char16_t(frac[static_cast<size_t>(fracIndex)]));
             ++fracIndex;
         } else if (t.kind == Kind::Literal || t.kind == Kind::Percent) {
             const bool insideInt = i > firstDigit && i < pointAt && i < lastDigit;
@@ -279,9 +290,12 @@ bool hasTextPlaceholder(const QString& pattern) {
     bool quoted = false;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern.at(i);
-        if (c == u'\\') ++i;
-        else if (c == u'"') quoted = !quoted;
-        else if (!quoted && (c == u'@' || c == u'&')) return true;
+        if (c == u'\\')
+            ++i;
+        else if (c == u'"')
+            quoted = !quoted;
+        else if (!quoted && (c == u'@' || c == u'&'))
+            return true;
     }
     return false;
 }
@@ -291,8 +305,10 @@ QString formatNumber(bool negative, const Decimal& d, const QString& pattern) {
     // A text pattern takes the number in its plain form.
     if (hasTextPlaceholder(pattern)) return Format(generalNumber(negative, d), pattern);
     const std::vector<QString> sections = splitSections(pattern);
-    if (sections.size() >= 3 && isZero(d) && !sections[2].isEmpty()) return formatSection(false, d, sections[2]);
-    if (negative && sections.size() >= 2 && !sections[1].isEmpty()) return formatSection(false, d, sections[1]);
+    if (sections.size() >= 3 && isZero(d) && !sections[2].isEmpty())
+        return formatSection(false, d, sections[2]);
+    if (negative && sections.size() >= 2 && !sections[1].isEmpty())
+        return formatSection(false, d, sections[1]);
     return formatSection(negative, d, sections[0]);
 }
 
@@ -312,17 +328,23 @@ QString Format(double value, const QString& pattern) {
     return formatNumber(std::signbit(value) && !std::isnan(value), decimalOf(value), pattern);
 }
 
-QString Format(Currency value, const QString& pattern) { return formatNumber(value.raw < 0, decimalOf(value), pattern); }
+QString Format(Currency value, const QString& pattern) {
+    return formatNumber(value.raw < 0, decimalOf(value), pattern);
+}
 
 QString Format(const QString& text, const QString& pattern) {
     int slotCount = 0;
     bool leftToRight = false;
     int caseMode = 0;  // 1 lower, 2 upper
     for (const QChar c : pattern) {
-        if (c == u'@' || c == u'&') ++slotCount;
-        else if (c == u'!') leftToRight = true;
-        else if (c == u'<') caseMode = 1;
-        else if (c == u'>') caseMode = 2;
+        if (c == u'@' || c == u'&')
+            ++slotCount;
+        else if (c == u'!')
+            leftToRight = true;
+        else if (c == u'<')
+            caseMode = 1;
+        else if (c == u'>')
+            caseMode = 2;
     }
     if (slotCount == 0) {
         double v = 0;
@@ -378,39 +400,43 @@ QString FormatDateTime(const QDateTime& when, const QString& pattern) {
         qsizetype run = 1;
         while (i + run < pattern.size() && pattern.at(i + run).toLower() == QChar(lc)) ++run;
         switch (lc) {
-        case u'd':
-            out += run >= 2 ? two(d.day()) : QString::number(d.day());
-            lastWasHour = false;
-            break;
-        case u'm':
-            if (lastWasHour) out += run >= 2 ? two(t.minute()) : QString::number(t.minute());
-            else out += run >= 2 ? two(d.month()) : QString::number(d.month());
-            lastWasHour = false;
-            break;
-        case u'y':
-            if (run >= 4) out += QStringLiteral("%1").arg(d.year(), 4, 10, QChar(u'0'));
-            else out += two(((d.year() % 100) + 100) % 100);
-            lastWasHour = false;
-            break;
-        case u'h':
-            out += run >= 2 ? two(t.hour()) : QString::number(t.hour());
-            lastWasHour = true;
-            break;
-        case u'n':
-            out += run >= 2 ? two(t.minute()) : QString::number(t.minute());
-            lastWasHour = false;
-            break;
-        case u's':
-            out += run >= 2 ? two(t.second()) : QString::number(t.second());
-            lastWasHour = false;
-            break;
-        case u'/':
-            // The date separator of the German settings.
-            out += QString(run, u'.');
-            break;
-        default:
-            out += QString(run, c);
-            break;
+            case u'd':
+                out += run >= 2 ? two(d.day()) : QString::number(d.day());
+                lastWasHour = false;
+                break;
+            case u'm':
+                if (lastWasHour)
+                    out += run >= 2 ? two(t.minute()) : QString::number(t.minute());
+                else
+                    out += run >= 2 ? two(d.month()) : QString::number(d.month());
+                lastWasHour = false;
+                break;
+            case u'y':
+                if (run >= 4)
+                    out += QStringLiteral("%1").arg(d.year(), 4, 10, QChar(u'0'));
+                else
+                    out += two(((d.year() % 100) + 100) % 100);
+                lastWasHour = false;
+                break;
+            case u'h':
+                out += run >= 2 ? two(t.hour()) : QString::number(t.hour());
+                lastWasHour = true;
+                break;
+            case u'n':
+                out += run >= 2 ? two(t.minute()) : QString::number(t.minute());
+                lastWasHour = false;
+                break;
+            case u's':
+                out += run >= 2 ? two(t.second()) : QString::number(t.second());
+                lastWasHour = false;
+                break;
+            case u'/':
+                // The date separator of the German settings.
+                out += QString(run, u'.');
+                break;
+            default:
+                out += QString(run, c);
+                break;
         }
         i += run;
     }

@@ -6,6 +6,7 @@
 // as Format does. File formats never use this.
 #include <QDateTime>
 #include <QString>
+
 #include "runtime/currency.h"
 
 namespace numaris::rt {

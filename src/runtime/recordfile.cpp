@@ -26,14 +26,17 @@ bool writeZeros(QFile& f, int64_t count) {
 
 }  // namespace
 
-RecordFile::~RecordFile() { close(); }
+RecordFile::~RecordFile() {
+    close();
+}
 
 bool RecordFile::open(const QString& path, int recordLength, bool readOnly) {
     close();
     if (recordLength <= 0 || path.isEmpty()) return false;
     auto f = std::make_unique<QFile>(path);
     // Unbuffered: several handles on one file (two file numbers) see each other's records at once.
-    const QIODevice::OpenMode mode = (readOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite) | QIODevice::Unbuffered;
+    const QIODevice::OpenMode mode =
+        (readOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite) | QIODevice::Unbuffered;
     if (!f->open(mode)) return false;
     file_ = std::move(f);
     length_ = recordLength;
@@ -46,13 +49,21 @@ void RecordFile::close() {
     length_ = 0;
 }
 
-bool RecordFile::isOpen() const { return file_ && file_->isOpen(); }
+bool RecordFile::isOpen() const {
+    return file_ && file_->isOpen();
+}
 
-QString RecordFile::path() const { return file_ ? file_->fileName() : QString(); }
+QString RecordFile::path() const {
+    return file_ ? file_->fileName() : QString();
+}
 
-bool RecordFile::get(int64_t n, void* buffer) { return getSized(n, buffer, static_cast<size_t>(std::max(length_, 0))); }
+bool RecordFile::get(int64_t n, void* buffer) {
+    return getSized(n, buffer, static_cast<size_t>(std::max(length_, 0)));
+}
 
-bool RecordFile::put(int64_t n, const void* buffer) { return putSized(n, buffer, static_cast<size_t>(std::max(length_, 0))); }
+bool RecordFile::put(int64_t n, const void* buffer) {
+    return putSized(n, buffer, static_cast<size_t>(std::max(length_, 0)));
+}
 
 bool RecordFile::getSized(int64_t n, void* buffer, size_t size) {
     if (!isOpen() || !buffer) return false;
@@ -99,9 +110,13 @@ int64_t RecordFile::recordCount() const {
     return size / length_ + (size % length_ != 0 ? 1 : 0);
 }
 
-int64_t RecordFile::sizeBytes() const { return isOpen() ? file_->size() : 0; }
+int64_t RecordFile::sizeBytes() const {
+    return isOpen() ? file_->size() : 0;
+}
 
-bool RecordFile::flush() { return isOpen() && file_->flush(); }
+bool RecordFile::flush() {
+    return isOpen() && file_->flush();
+}
 
 FileTable& FileTable::instance() {
     static FileTable table;
@@ -123,9 +138,13 @@ RecordFile* FileTable::file(int number) {
     return it == files_.end() ? nullptr : it->second.get();
 }
 
-void FileTable::close(int number) { files_.erase(number); }
+void FileTable::close(int number) {
+    files_.erase(number);
+}
 
-void FileTable::closeAll() { files_.clear(); }
+void FileTable::closeAll() {
+    files_.clear();
+}
 
 int FileTable::freeFile() const {
     int n = 1;

@@ -6,15 +6,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 namespace numaris::rt {
 
-
 class RecordFile {
-public:
+  public:
     RecordFile() = default;
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
@@ -42,19 +41,17 @@ public:
     // record (reading zero-fills the rest of the struct; writing leaves the rest of the record as it is,
     // zeros when new); a longer one is cut at the record length.
     template <class R>
-        requires(!std::is_pointer_v<R>)
-    bool get(int64_t n, R& rec) {
+    requires(!std::is_pointer_v<R>) bool get(int64_t n, R& rec) {
         static_assert(std::is_trivially_copyable_v<R>);
         return getSized(n, &rec, sizeof(R));
     }
     template <class R>
-        requires(!std::is_pointer_v<R>)
-    bool put(int64_t n, const R& rec) {
+    requires(!std::is_pointer_v<R>) bool put(int64_t n, const R& rec) {
         static_assert(std::is_trivially_copyable_v<R>);
         return putSized(n, &rec, sizeof(R));
     }
 
-private:
+  private:
     bool getSized(int64_t n, void* buffer, size_t size);
     bool putSized(int64_t n, const void* buffer, size_t size);
 
@@ -64,7 +61,7 @@ private:
 
 // The numbered files of the program ("Open ... As #3"): a file number maps to one open record file.
 class FileTable {
-public:
+  public:
     static FileTable& instance();
     // Opens file number `number`; an already open number is closed first. nullptr when the open fails
     // (the number is then free) or the number is below 1.
@@ -73,7 +70,7 @@ public:
     void close(int number);
     void closeAll();
     int freeFile() const;  // lowest unused number from 1
-private:
+  private:
     std::map<int, std::unique_ptr<RecordFile>> files_;
 };
 

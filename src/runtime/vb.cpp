@@ -20,7 +20,9 @@ T saturate(double r) {
 }
 
 // Operands of \ and Mod are Longs: rounded half to even, saturated like CLng.
-int64_t roundedLong(double v) { return CLng(v); }
+int64_t roundedLong(double v) {
+    return CLng(v);
+}
 
 int32_t clampToLong(int64_t v) {
     if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
@@ -77,7 +79,9 @@ QString Str(long long value) {
     return QString::fromLatin1(t.c_str());
 }
 
-QString Str(unsigned long long value) { return QString::fromLatin1((" " + std::to_string(value)).c_str()); }
+QString Str(unsigned long long value) {
+    return QString::fromLatin1((" " + std::to_string(value)).c_str());
+}
 
 double Val(const QString& text) {
     qsizetype i = 0;
@@ -89,20 +93,29 @@ double Val(const QString& text) {
         const char16_t kind = at(i + 1);
         int base = 0;
         qsizetype j = i + 2;
-        if (kind == u'H' || kind == u'h') base = 16;
-        else if (kind == u'O' || kind == u'o') base = 8;
-        else if (kind >= u'0' && kind <= u'7') { base = 8; j = i + 1; }
+        if (kind == u'H' || kind == u'h')
+            base = 16;
+        else if (kind == u'O' || kind == u'o')
+            base = 8;
+        else if (kind >= u'0' && kind <= u'7') {
+            base = 8;
+            j = i + 1;
+        }
         if (base == 0) return 0;
         uint64_t acc = 0;
         int digits = 0;
         for (; j < n; ++j) {
             const char16_t c = at(j);
             int d = -1;
-            if (c >= u'0' && c <= u'9') d = c - u'0';
-            else if (base == 16 && c >= u'a' && c <= u'f') d = c - u'a' + 10;
-            else if (base == 16 && c >= u'A' && c <= u'F') d = c - u'A' + 10;
+            if (c >= u'0' && c <= u'9')
+                d = c - u'0';
+            else if (base == 16 && c >= u'a' && c <= u'f')
+                d = c - u'a' + 10;
+            else if (base == 16 && c >= u'A' && c <= u'F')
+                d = c - u'A' + 10;
             if (d < 0 || d >= base) break;
-            if (acc <= (std::numeric_limits<uint64_t>::max() >> 4)) acc = acc * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
+            if (acc <= (std::numeric_limits<uint64_t>::max() >> 4))
+                acc = acc * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
             ++digits;
         }
         // Short hexadecimal literals are 16-bit or 32-bit signed values ("&HFFFF" = -1).
@@ -114,11 +127,17 @@ double Val(const QString& text) {
     std::string num;
     if (at(i) == u'+' || at(i) == u'-') num += static_cast<char>(at(i++));
     bool digits = false;
-    while (at(i) >= u'0' && at(i) <= u'9') { num += static_cast<char>(at(i++)); digits = true; }
+    while (at(i) >= u'0' && at(i) <= u'9') {
+        num += static_cast<char>(at(i++));
+        digits = true;
+    }
     if (at(i) == u'.') {
         num += '.';
         ++i;
-        while (at(i) >= u'0' && at(i) <= u'9') { num += static_cast<char>(at(i++)); digits = true; }
+        while (at(i) >= u'0' && at(i) <= u'9') {
+            num += static_cast<char>(at(i++));
+            digits = true;
+        }
     }
     if (!digits) return 0;
     if (at(i) == u'e' || at(i) == u'E' || at(i) == u'd' || at(i) == u'D') {
@@ -155,11 +174,19 @@ double RoundHalfEven(double value) {
     return std::fmod(f, 2.0) == 0 ? f : f + 1;
 }
 
-int16_t CInt(double value) { return saturate<int16_t>(RoundHalfEven(value)); }
-int32_t CLng(double value) { return saturate<int32_t>(RoundHalfEven(value)); }
+int16_t CInt(double value) {
+    return saturate<int16_t>(RoundHalfEven(value));
+}
+int32_t CLng(double value) {
+    return saturate<int32_t>(RoundHalfEven(value));
+}
 
-double Int(double value) { return std::floor(value); }
-double Fix(double value) { return std::trunc(value); }
+double Int(double value) {
+    return std::floor(value);
+}
+double Fix(double value) {
+    return std::trunc(value);
+}
 
 int32_t IntDiv(double a, double b) {
     const int64_t x = roundedLong(a);
@@ -200,8 +227,12 @@ int InStr(const QString& haystack, const QString& needle, int start) {
     return pos < 0 ? 0 : static_cast<int>(pos + 1);
 }
 
-QString Space(int n) { return n <= 0 ? QString() : QString(n, u' '); }
-QString StringOf(int n, QChar c) { return n <= 0 ? QString() : QString(n, c); }
+QString Space(int n) {
+    return n <= 0 ? QString() : QString(n, u' ');
+}
+QString StringOf(int n, QChar c) {
+    return n <= 0 ? QString() : QString(n, c);
+}
 
 QChar Chr(int code) {
     if (code < 0 || code > 255) return QChar();

@@ -9,12 +9,22 @@ namespace numaris::rt {
 // fraction below one has no zero before the point (" .25").
 QString Str(double value);
 QString Str(long long value);
-inline QString Str(int value) { return Str(static_cast<long long>(value)); }
-inline QString Str(int16_t value) { return Str(static_cast<long long>(value)); }
-inline QString Str(long value) { return Str(static_cast<long long>(value)); }
+inline QString Str(int value) {
+    return Str(static_cast<long long>(value));
+}
+inline QString Str(int16_t value) {
+    return Str(static_cast<long long>(value));
+}
+inline QString Str(long value) {
+    return Str(static_cast<long long>(value));
+}
 QString Str(unsigned long long value);
-inline QString Str(unsigned value) { return Str(static_cast<unsigned long long>(value)); }
-inline QString Str(unsigned long value) { return Str(static_cast<unsigned long long>(value)); }
+inline QString Str(unsigned value) {
+    return Str(static_cast<unsigned long long>(value));
+}
+inline QString Str(unsigned long value) {
+    return Str(static_cast<unsigned long long>(value));
+}
 
 // Text to number: leading blanks skipped, reads as far as the text forms a number ("12ab" = 12,
 // "&H1F" = 31, "&HFFFF" = -1 as a 16-bit literal, "&O17" = 15), "" = 0. The decimal separator is
@@ -59,6 +69,8 @@ QString RSet(const QString& s, int n);
 // Basic's True/False as stored in 16-bit flags.
 constexpr int16_t True = -1;
 constexpr int16_t False = 0;
-inline int16_t flag(bool b) { return b ? True : False; }
+inline int16_t flag(bool b) {
+    return b ? True : False;
+}
 
 }  // namespace numaris::rt

@@ -16,10 +16,18 @@ struct Line {
     int16_t fixedId = -1;  // -1: the position gives the id; 0: no command; else that id
 };
 
-Line I(const QString& caption, int16_t id = -1) { return {Line::Item, caption, {}, {}, id}; }
-Line H(const QString& caption, int16_t id = -1) { return {Line::HiddenItem, caption, {}, {}, id}; }
-Line S() { return {Line::Separator, {}, {}, {}, 0}; }
-Line HS() { return {Line::HiddenSeparator, {}, {}, {}, 0}; }
+Line I(const QString& caption, int16_t id = -1) {
+    return {Line::Item, caption, {}, {}, id};
+}
+Line H(const QString& caption, int16_t id = -1) {
+    return {Line::HiddenItem, caption, {}, {}, id};
+}
+Line S() {
+    return {Line::Separator, {}, {}, {}, 0};
+}
+Line HS() {
+    return {Line::HiddenSeparator, {}, {}, {}, 0};
+}
 Line Sub(const QString& caption, const QString& menu, bool visible = true) {
     return {visible ? Line::Item : Line::HiddenItem, caption, menu, {}, 0};
 }
@@ -62,13 +70,13 @@ MenuDef makeMenu(const QString& name, const QString& caption, const QString& par
 std::vector<MenuDef> buildTable() {
     std::vector<MenuDef> t;
     const QString top = QStringLiteral("TopLevel");
-    t.push_back(makeMenu(top, QString(), QString(), -1, 0, 0, false,
-                         {Sub("Spiel&form", "Spielmode"), Sub("&Tippen", "GenerateSub"),
-                          Sub("&Drucken", "DruckenSub"), Sub("&Auswerten", "CompareSub"),
-                          Sub("&Statistik", "StatistikSub"), Sub("&Bearbeiten", "BearbeitenSub"),
-                          Sub("&Tipp-Gemeinschaften", "Partnershipsub"), Sub("&Einstellungen", "SysparamSub"),
-                          Sub("&Backup", "SaveRestore"), Sub("&Html-Formulare", "HtmlSub", false),
-                          Sub("&Hilfe", "HelpSub")}));
+    t.push_back(makeMenu(
+        top, QString(), QString(), -1, 0, 0, false,
+        {Sub("Spiel&form", "Spielmode"), Sub("&Tippen", "GenerateSub"), Sub("&Drucken", "DruckenSub"),
+         Sub("&Auswerten", "CompareSub"), Sub("&Statistik", "StatistikSub"),
+         Sub("&Bearbeiten", "BearbeitenSub"), Sub("&Tipp-Gemeinschaften", "Partnershipsub"),
+         Sub("&Einstellungen", "SysparamSub"), Sub("&Backup", "SaveRestore"),
+         Sub("&Html-Formulare", "HtmlSub", false), Sub("&Hilfe", "HelpSub")}));
 
     // Spielform: the game forms choose a game and are no commands.
     t.push_back(makeMenu("Spielmode", "Spiel&form", top, 0, 1000, 0, true,
@@ -84,9 +92,10 @@ std::vector<MenuDef> buildTable() {
         const char* vew;
         const char* kombi;
     };
-    for (const TypeMenu& tm : {TypeMenu{"SpielTypeSat", 0, "SpielTypeSatSys", "SpielTypeSatVew", "SpielTypeSatKombi"},
-                               TypeMenu{"SpielTypeWed", 1, "SpielTypeWedSys", "SpielTypeWedVew", "SpielTypeWedKombi"},
-                               TypeMenu{"SpielTypeAus", 2, "SpielTypeAusSys", "SpielTypeAusVew", "SpielTypeAusKombi"}}) {
+    for (const TypeMenu& tm :
+         {TypeMenu{"SpielTypeSat", 0, "SpielTypeSatSys", "SpielTypeSatVew", "SpielTypeSatKombi"},
+          TypeMenu{"SpielTypeWed", 1, "SpielTypeWedSys", "SpielTypeWedVew", "SpielTypeWedKombi"},
+          TypeMenu{"SpielTypeAus", 2, "SpielTypeAusSys", "SpielTypeAusVew", "SpielTypeAusKombi"}}) {
         const QString caption = t[1].items[static_cast<size_t>(tm.form)].caption;
         t.push_back(makeMenu(tm.name, caption, "Spielmode", tm.form, 0, 0, false,
                              {I("&Normalspiel", 0), Sub("Volls&ystem", tm.sys), Sub("System &VEW", tm.vew),
@@ -101,60 +110,73 @@ std::vector<MenuDef> buildTable() {
     t.push_back(makeMenu("SpielTypeWedPolSys", "&Vollsystem", "SpielTypeWedPol", 1, 0, 0, false, {}));
     t.push_back(makeMenu("SpielTypeWedPolKombi", "&Kombi-Plus", "SpielTypeWedPol", 2, 0, 0, false, {}));
 
-    t.push_back(makeMenu("GenerateSub", "&Tippen", top, 1, 2000, 0, true,
-                         {I("Spielschein &generieren"), I("..., mit Stan&dardspielen"),
-                          H("..., mit Statisti&knutzung"), I("..., mit &häufigsten Kombinationen"), S(),
-                          I("Spiel L&öschen"), I("&SPIEL 77/SUPER 6 ändern (Spielschein)"), S(),
-                          I("&Standardspiele eingeben/ändern"), I("&SPIEL 77/SUPER 6 ändern (Standardspiele)"),
-                          I("&Vorzugszahlen eingeben/ändern"), S(), I("Generierungs&filter bearbeiten"),
-                          I("Generierungsfilter &testen")}));
+    t.push_back(makeMenu(
+        "GenerateSub", "&Tippen", top, 1, 2000, 0, true,
+        {I("Spielschein &generieren"), I("..., mit Stan&dardspielen"), H("..., mit Statisti&knutzung"),
+         I("..., mit &häufigsten Kombinationen"), S(), I("Spiel L&öschen"),
+         I("&SPIEL 77/SUPER 6 ändern (Spielschein)"), S(), I("&Standardspiele eingeben/ändern"),
+         I("&SPIEL 77/SUPER 6 ändern (Standardspiele)"), I("&Vorzugszahlen eingeben/ändern"), S(),
+         I("Generierungs&filter bearbeiten"), I("Generierungsfilter &testen")}));
     t.push_back(makeMenu("DruckenSub", "&Drucken", top, 2, 3000, 0, true,
                          {I("Drucken Generierte &Spiele"), I("Drucken Stan&dardspiele"),
                           I("Drucken &Blankoscheine"), I("Drucken &Eigene Systeme")}));
-    t.push_back(makeMenu("CompareSub", "&Auswerten", top, 3, 4000, 0, true,
-                         {I("&Ziehungsvergleich"), I("..., für &alle Scheine/Systeme"), I("..., für &eigene Systeme"),
-                          I("..., für &Standard-Spiele"), S(), I("Gewinn&quoten bearbeiten"), S(),
-                          I("Ziehung l&öschen"), I("&SPIEL 77/SUPER 6 ändern (Ziehung)"),
-                          Sub("Ergebnis&analyse", "CompareSubres"),
-                          Sub("Spiel- und Ziehungs&listen", "CompareSublis")}));
+    t.push_back(makeMenu(
+        "CompareSub", "&Auswerten", top, 3, 4000, 0, true,
+        {I("&Ziehungsvergleich"), I("..., für &alle Scheine/Systeme"), I("..., für &eigene Systeme"),
+         I("..., für &Standard-Spiele"), S(), I("Gewinn&quoten bearbeiten"), S(), I("Ziehung l&öschen"),
+         I("&SPIEL 77/SUPER 6 ändern (Ziehung)"), Sub("Ergebnis&analyse", "CompareSubres"),
+         Sub("Spiel- und Ziehungs&listen", "CompareSublis")}));
     t.push_back(makeMenu("CompareSublis", "Spiel- und Ziehungs&listen", "CompareSub", 10, 4000, 10, true,
                          {I("&Spieleliste, generierte Spiele"), I("&Spieleliste, generierte Spiele (Brief)"),
                           I("Spieleliste, Stan&dardspiele"), I("Spieleliste, Stan&dardspiele (Brief)"),
                           I("Spieleliste, &eigene Systeme"), S(), I("Liste der historischen Gewinn&zahlen"),
                           I("Liste der historischen Gewinn&quoten")}));
-    t.push_back(makeMenu("CompareSubres", "Ergebnis&analyse", "CompareSub", 9, 4000, 20, true,
-                         {I("Ergebnis&analyse"), I("..., nur für &Gewinnspiele"), I("Gewinnanal&yse"), S(),
-                          I("Hist. Gewinnanalyse, &eigene Systeme"),
-                          H("Hist. Gewinnanalyse, &eigene Systeme (Schnell)")}));
-    t.push_back(makeMenu("StatistikSub", "&Statistik", top, 4, 5000, 0, true,
-                         {I("Ziehungsstatistik an&zeigen"), I("Ziehungsstatistik &aktualisieren"), S(),
-                          I("&Partnerzahlenanalyse"), I("&Mehrlingsanalyse"), S(), I("&Gewinnerwartungsanalyse"),
-                          I("&Vorzugszahlen berechnen"), S(), I("Tipp-Zahlen &prüfen"),
-                          I("&Zahlen-Kombinationen analysieren"), S(), I("Gewinnzahlen &Verteilungsanalysen"), S(),
-                          I("Leistungstabelle &Vollsystem erstellen"),
-                          I("Leistungstabelle &Auswahlsystem erstellen")}));
+    t.push_back(makeMenu(
+        "CompareSubres", "Ergebnis&analyse", "CompareSub", 9, 4000, 20, true,
+        {I("Ergebnis&analyse"), I("..., nur für &Gewinnspiele"), I("Gewinnanal&yse"), S(),
+         I("Hist. Gewinnanalyse, &eigene Systeme"), H("Hist. Gewinnanalyse, &eigene Systeme (Schnell)")}));
+    t.push_back(makeMenu(
+        "StatistikSub", "&Statistik", top, 4, 5000, 0, true,
+        {I("Ziehungsstatistik an&zeigen"), I("Ziehungsstatistik &aktualisieren"), S(),
+         I("&Partnerzahlenanalyse"), I("&Mehrlingsanalyse"), S(), I("&Gewinnerwartungsanalyse"),
+         I("&Vorzugszahlen berechnen"), S(), I("Tipp-Zahlen &prüfen"), I("&Zahlen-Kombinationen analysieren"),
+         S(), I("Gewinnzahlen &Verteilungsanalysen"), S(), I("Leistungstabelle &Vollsystem erstellen"),
+         I("Leistungstabelle &Auswahlsystem erstellen")}));
     // The two hidden items at 10 and 11 would share their position ids with the own-system menu's
     // 6011 and 6012; they run nothing.
-    t.push_back(makeMenu("BearbeitenSub", "&Bearbeiten", top, 5, 6000, 0, true,
-                         {I("Spielschein &wechseln"), I("Spielscheindaten &ändern"), I("Spielschein l&öschen"),
-                          I("Spielscheine &listen"), HS(), H("&Gesperrte Spielscheine listen"),
-                          H("Gesperrte Spielscheine &freigeben"), S(),
-                          Sub("&Eigene System bearbeiten", "BearbeitenSubSub"), HS(),
-                          H("Stammspiel-Daten &bearbeiten", 0), H("Stammspiel-System &erstellen", 0)}));
+    t.push_back(makeMenu(
+        "BearbeitenSub", "&Bearbeiten", top, 5, 6000, 0, true,
+        {I("Spielschein &wechseln"), I("Spielscheindaten &ändern"), I("Spielschein l&öschen"),
+         I("Spielscheine &listen"), HS(), H("&Gesperrte Spielscheine listen"),
+         H("Gesperrte Spielscheine &freigeben"), S(), Sub("&Eigene System bearbeiten", "BearbeitenSubSub"),
+         HS(), H("Stammspiel-Daten &bearbeiten", 0), H("Stammspiel-System &erstellen", 0)}));
     t.push_back(makeMenu("BearbeitenSubSub", "&Eigene System bearbeiten", "BearbeitenSub", 8, 6000, 10, true,
-                         {I("&Alle Systeme verwalten"), S(), I("Spiel&fertiges System"), I("Auswahl-&Schema"),
-                          I("Auswahl-&Zahlen"), I("SPIEL &77/SUPER 6"), I("Spielfertiges System &generieren"),
-                          I("&Verzeichnis einstellen"), S(), H("Tips"), H("Ergebnis"), S(),
-                          Sub("Fremdformate &konvertieren", "ConvertSub"), HS(), H("Halvo &Spezialgenerierung"),
-                          H("Halvo &Filterwerte setzen"), H("Halvo &Unterfilter anwenden"),
+                         {I("&Alle Systeme verwalten"),
+                          S(),
+                          I("Spiel&fertiges System"),
+                          I("Auswahl-&Schema"),
+                          I("Auswahl-&Zahlen"),
+                          I("SPIEL &77/SUPER 6"),
+                          I("Spielfertiges System &generieren"),
+                          I("&Verzeichnis einstellen"),
+                          S(),
+                          H("Tips"),
+                          H("Ergebnis"),
+                          S(),
+                          Sub("Fremdformate &konvertieren", "ConvertSub"),
+                          HS(),
+                          H("Halvo &Spezialgenerierung"),
+                          H("Halvo &Filterwerte setzen"),
+                          H("Halvo &Unterfilter anwenden"),
                           H("Halvo Filterung mit bis zu &4 Zahlen"),
                           Sub("Halvo &automatische Filterung", "HalvoAutoFilter", false),
                           H("Halvo &Graphische Zahlendarstellung")}));
     // Every conversion runs as the parent's command 6023; every Halvo filter size as 6029.
-    t.push_back(makeMenu("ConvertSub", "Fremdformate &konvertieren", "BearbeitenSubSub", 12, 6000, 10, true,
-                         {I("&Rimquist", 6023), I("&Pennavo", 6023), I("&ASCII Allgemein", 6023),
-                          I("&MS-&EXCEL CVS", 6023)}));
-    t.push_back(makeMenu("HalvoAutoFilter", "Halvo &automatische Filterung", "BearbeitenSubSub", 18, 6000, 10, true,
+    t.push_back(makeMenu(
+        "ConvertSub", "Fremdformate &konvertieren", "BearbeitenSubSub", 12, 6000, 10, true,
+        {I("&Rimquist", 6023), I("&Pennavo", 6023), I("&ASCII Allgemein", 6023), I("&MS-&EXCEL CVS", 6023)}));
+    t.push_back(makeMenu("HalvoAutoFilter", "Halvo &automatische Filterung", "BearbeitenSubSub", 18, 6000, 10,
+                         true,
                          {I("3 aus &8", 6029), I("3 aus &9", 6029), I("3 aus &10", 6029), I("4 aus &8", 6029),
                           I("4 aus &9", 6029), I("4 aus &10", 6029)}));
     // The syndicate commands run under the Bearbeiten ids.
@@ -167,15 +189,16 @@ std::vector<MenuDef> buildTable() {
                           I("Mitspieler aktuelle Tipp-Gemeinschaft &ändern", 6002),
                           I("Mitspieler aktuelle Tipp-Gemeinschaft l&öschen", 6003),
                           I("Mitspieler Tipp-Gemeinschaft &listen", 6004)}));
-    t.push_back(makeMenu("Zahlungsverkehr", "&Zahlungsverkehr für Tipp-Gemeinschaften", "Partnershipsub", 9, 7000, 0,
-                         false,
-                         {I("Beiträge &einziehen (Lastschrift)", 6010), I("Gewinne &auszahlen (Überweisung)", 6010),
-                          S(), I("&Zahlungseingänge verbuchen", 6010), I("Belastung &stornieren", 6010), S(),
-                          I("Liste der &offenen Zahlungen", 6010)}));
+    t.push_back(makeMenu(
+        "Zahlungsverkehr", "&Zahlungsverkehr für Tipp-Gemeinschaften", "Partnershipsub", 9, 7000, 0, false,
+        {I("Beiträge &einziehen (Lastschrift)", 6010), I("Gewinne &auszahlen (Überweisung)", 6010), S(),
+         I("&Zahlungseingänge verbuchen", 6010), I("Belastung &stornieren", 6010), S(),
+         I("Liste der &offenen Zahlungen", 6010)}));
     t.push_back(makeMenu("SysparamSub", "&Einstellungen", top, 7, 8000, 0, true,
-                         {I("System&parameter"), I("Sys&temdrucker"), I("&Spielscheindrucker"), I("&Länderauswahl"),
-                          I("&Farbeinstellung"), HS(), H("&Länderumstellung", 0)}));
-    t.push_back(makeMenu("SaveRestore", "&Backup", top, 8, 9000, 0, true, {I("&Sichern"), I("&Restaurieren")}));
+                         {I("System&parameter"), I("Sys&temdrucker"), I("&Spielscheindrucker"),
+                          I("&Länderauswahl"), I("&Farbeinstellung"), HS(), H("&Länderumstellung", 0)}));
+    t.push_back(
+        makeMenu("SaveRestore", "&Backup", top, 8, 9000, 0, true, {I("&Sichern"), I("&Restaurieren")}));
     t.push_back(makeMenu("HtmlSub", "&Html-Formulare", top, 9, 10000, 0, true,
                          {I("&Alle Länder"), I("&Deutschland"), I("&Österreich"), I("&Schweiz")}));
     t.push_back(makeMenu("HelpSub", "&Hilfe", top, 10, 11000, 0, false,

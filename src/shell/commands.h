@@ -11,7 +11,7 @@ namespace numaris::shell {
 
 struct MenuItemDef {
     int16_t index = 0;
-    QString caption;          // with the access key "&"; empty for a separator
+    QString caption;  // with the access key "&"; empty for a separator
     bool separator = false;
     bool visible = true;      // at design; start-up and the state rules change it at run time
     QString subMenu;          // name of the menu this item opens; empty for a plain item
@@ -21,11 +21,11 @@ struct MenuItemDef {
 };
 
 struct MenuDef {
-    QString name;             // the control array of the items ("GenerateSub")
-    QString caption;          // the caption of the item that opens it
-    QString parent;           // menu holding that item; empty for the menu bar itself
+    QString name;     // the control array of the items ("GenerateSub")
+    QString caption;  // the caption of the item that opens it
+    QString parent;   // menu holding that item; empty for the menu bar itself
     int16_t parentIndex = -1;
-    int16_t group = 0;        // thousands base of the commands (0 for menus without commands)
+    int16_t group = 0;          // thousands base of the commands (0 for menus without commands)
     int16_t subMenuOffset = 0;  // 10 or 20 for the sub-menus of "Auswerten" and "Bearbeiten"
     std::vector<MenuItemDef> items;
     const MenuItemDef* item(int index) const;

@@ -16,7 +16,8 @@ void OpenOutputWindow(const QString& title, int16_t, int16_t) {
     ++s.OutputWindowDepth;
     while (s.OutputWindowTitles.size() <= s.OutputWindowDepth) s.OutputWindowTitles << QString();
     s.OutputWindowTitles[s.OutputWindowDepth] = title;
-    if (s.MaxOutputDepth >= 0 && s.OutputWindowDepth > s.MaxOutputDepth) s.MaxOutputDepth = s.OutputWindowDepth;
+    if (s.MaxOutputDepth >= 0 && s.OutputWindowDepth > s.MaxOutputDepth)
+        s.MaxOutputDepth = s.OutputWindowDepth;
     s.OutputWindowOpen = true;
     s.MainFormIsOutput = false;
 }

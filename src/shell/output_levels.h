@@ -20,7 +20,7 @@ void HideXplain();
 struct OutputHooks {
     std::function<void(const QString&)> SetCaption;  // caption of the output form
     std::function<void()> HideXplain;
-    std::function<void(bool)> SetBusyCursor;         // hourglass on / off
+    std::function<void(bool)> SetBusyCursor;  // hourglass on / off
 };
 OutputHooks& outputHooks();
 

@@ -23,8 +23,12 @@ std::function<void()>& unloadHook() {
 }
 }  // namespace
 
-void setProgramEndHook(std::function<void()> hook) { endHook() = std::move(hook); }
-void setUnloadWindowsHook(std::function<void()> hook) { unloadHook() = std::move(hook); }
+void setProgramEndHook(std::function<void()> hook) {
+    endHook() = std::move(hook);
+}
+void setUnloadWindowsHook(std::function<void()> hook) {
+    unloadHook() = std::move(hook);
+}
 
 void EndProgram() {
     auto& c = core::state();

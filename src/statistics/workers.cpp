@@ -13,6 +13,8 @@ void RunStatistikMenu(int16_t index, int16_t) {
     shell::EndMenuCommand();
 }
 
-void TestGenerationFilters() { shell::recordStandIn(QStringLiteral("TestGenerationFilters")); }
+void TestGenerationFilters() {
+    shell::recordStandIn(QStringLiteral("TestGenerationFilters"));
+}
 
 }  // namespace numaris::statistics

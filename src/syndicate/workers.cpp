@@ -6,6 +6,8 @@
 
 namespace numaris::syndicate {
 
-void RunCollection() { shell::recordStandIn(QStringLiteral("RunCollection")); }
+void RunCollection() {
+    shell::recordStandIn(QStringLiteral("RunCollection"));
+}
 
 }  // namespace numaris::syndicate

@@ -9,9 +9,13 @@ ServiceState& serviceState() {
     return s;
 }
 
-void resetServiceState() { serviceState() = ServiceState{}; }
+void resetServiceState() {
+    serviceState() = ServiceState{};
+}
 
-void InitPatternTables() { serviceState().PatternTablesBuilt = true; }
+void InitPatternTables() {
+    serviceState().PatternTablesBuilt = true;
+}
 
 void InitSystemTables(const QString& commandLineText) {
     auto& s = serviceState();

@@ -6,8 +6,12 @@
 
 namespace numaris::systems {
 
-void CalcPerformanceTable(int16_t flag) { shell::recordStandIn(QStringLiteral("CalcPerformanceTable"), flag); }
-void ListTicketSystems(int16_t flag) { shell::recordStandIn(QStringLiteral("ListTicketSystems"), flag); }
+void CalcPerformanceTable(int16_t flag) {
+    shell::recordStandIn(QStringLiteral("CalcPerformanceTable"), flag);
+}
+void ListTicketSystems(int16_t flag) {
+    shell::recordStandIn(QStringLiteral("ListTicketSystems"), flag);
+}
 
 void EditOwnSystem(int16_t index) {
     shell::state().CommandGroup = 6000;

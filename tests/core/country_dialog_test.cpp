@@ -1,3 +1,5 @@
+#include "core/ui/country_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +11,6 @@
 
 #include "core/country.h"
 #include "core/state.h"
-#include "core/ui/country_dialog.h"
 #include "platform/qt/qtinteraction.h"
 #include "support/test_platform.h"
 
@@ -43,7 +44,8 @@ TEST_F(CountryDialogFixture, ShowsTheListAndItsButtons) {
     EXPECT_EQ(dialog.escButton()->text(), QStringLiteral("&Abbrechen"));
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
 
-    EXPECT_EQ(dialog.okButton()->statusTip(), QStringLiteral("Durch Anklicken wird die Funktion oder Auswahl beendet."));
+    EXPECT_EQ(dialog.okButton()->statusTip(),
+              QStringLiteral("Durch Anklicken wird die Funktion oder Auswahl beendet."));
     EXPECT_EQ(dialog.escButton()->statusTip(),
               QStringLiteral("Durch Anklicken wird die Funktion oder Auswahl abgebrochen."));
     EXPECT_EQ(dialog.countryList()->statusTip(),

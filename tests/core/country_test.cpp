@@ -1,3 +1,5 @@
+#include "core/country.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,7 +8,6 @@
 #include <cstring>
 #include <random>
 
-#include "core/country.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "runtime/codepage.h"
@@ -16,8 +17,8 @@
 
 using namespace numaris;
 using core::CountryRecord;
-using core::WinParRecord;
 using core::state;
+using core::WinParRecord;
 
 namespace {
 
@@ -113,7 +114,9 @@ struct CountryFixture : ::testing::Test {
 // The fields a country keeps: printer block, run times, tip counts and prices.
 QByteArray countryFields(const WinParRecord& w) {
     QByteArray b;
-    auto add = [&](const void* p, size_t n) { b.append(static_cast<const char*>(p), static_cast<qsizetype>(n)); };
+    auto add = [&](const void* p, size_t n) {
+        b.append(static_cast<const char*>(p), static_cast<qsizetype>(n));
+    };
     add(w.SlipPrinterPort, 6 * 2 + 70 * 3);
     add(&w.SlipOffset1, 14);
     add(&w.SlipBoldOption, 4);
@@ -291,8 +294,8 @@ TEST_F(CountryFixture, FirstLoadOfAustriaTakesItsDefaultPrices) {
     const WinParRecord& w = state().WinParRecord;
     EXPECT_EQ(int(w.PriceForm3), 800);
     EXPECT_EQ(int(w.ExtraLottery1Price), 1400);
-    for (int fee : {int(w.FeeNormalOneWeek), int(w.FeeNormalWeeks), int(w.FeeSystemOneWeek), int(w.FeeSystemWeeks),
-                    int(w.FeeGluecksspiraleOneWeek), int(w.FeeGluecksspiraleWeeks)})
+    for (int fee : {int(w.FeeNormalOneWeek), int(w.FeeNormalWeeks), int(w.FeeSystemOneWeek),
+                    int(w.FeeSystemWeeks), int(w.FeeGluecksspiraleOneWeek), int(w.FeeGluecksspiraleWeeks)})
         EXPECT_EQ(fee, 0);
     EXPECT_EQ(int(w.PriceForm1), 111);
     EXPECT_EQ(int(w.PriceForm2), 222);
@@ -351,7 +354,7 @@ TEST_F(CountryFixture, SwitzerlandOffersTheExportTargetByItsName) {
 
 TEST_F(CountryFixture, FortyCharacterPrinterNamesSurviveACountryChange) {
     const QString listName = QStringLiteral("Kyocera FS-1920 Laserdrucker Buero 2. OG");  // 40
-    const QString slipName = QStringLiteral("Epson LQ-570+ Nadeldrucker am Empfang 19");   // 40
+    const QString slipName = QStringLiteral("Epson LQ-570+ Nadeldrucker am Empfang 19");  // 40
     ASSERT_EQ(listName.size(), 40);
     ASSERT_EQ(slipName.size(), 40);
     start();
@@ -368,7 +371,8 @@ TEST_F(CountryFixture, FortyCharacterPrinterNamesSurviveACountryChange) {
     EXPECT_EQ(rt::getFixed(state().WinParRecord.ListPrinterWindowsName), listName);
     EXPECT_EQ(rt::getFixed(state().WinParRecord.SlipPrinterWindowsName), slipName);
     changeCountry(2);
-    EXPECT_EQ(rt::getTrimmedText(state().WinParRecord.SlipPrinterWindowsName, 40), QStringLiteral("PDF-Datei"));
+    EXPECT_EQ(rt::getTrimmedText(state().WinParRecord.SlipPrinterWindowsName, 40),
+              QStringLiteral("PDF-Datei"));
 }
 
 TEST_F(CountryFixture, StoredPrinterNamesAreTakenOnlyWhenTheyStartAtOrAboveA) {
@@ -377,8 +381,15 @@ TEST_F(CountryFixture, StoredPrinterNamesAreTakenOnlyWhenTheyStartAtOrAboveA) {
         bool taken;
     };
     const Case cases[] = {
-        {"Anton", true}, {"bert", true}, {"\xdc" "ber", true}, {" Leer", false},
-        {"1. Drucker", false}, {QByteArray(1, '\0'), false}, {"@home", false},
+        {"Anton", true},
+        {"bert", true},
+        {"\xdc"
+         "ber",
+         true},
+        {" Leer", false},
+        {"1. Drucker", false},
+        {QByteArray(1, '\0'), false},
+        {"@home", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
@@ -388,7 +399,8 @@ TEST_F(CountryFixture, StoredPrinterNamesAreTakenOnlyWhenTheyStartAtOrAboveA) {
         QByteArray name = c.stored.leftJustified(36, ' ');
         std::memcpy(r.SlipPrinterWindowsName, name.constData(), 36);
         std::memcpy(r.ListPrinterWindowsName, name.constData(), 36);
-        ASSERT_TRUE(test::writeFile(QStringLiteral("LAND.DAT"), QByteArray(512 * 4, '\0') + rt::recordToBytes(r)));
+        ASSERT_TRUE(
+            test::writeFile(QStringLiteral("LAND.DAT"), QByteArray(512 * 4, '\0') + rt::recordToBytes(r)));
         const QString working = QStringLiteral("Arbeitsdrucker mit langem Namen, 40 Zei.");
         ASSERT_EQ(working.size(), 40);
         rt::putFixed(state().WinParRecord.SlipPrinterWindowsName, working);
@@ -400,7 +412,8 @@ TEST_F(CountryFixture, StoredPrinterNamesAreTakenOnlyWhenTheyStartAtOrAboveA) {
         } else {
             EXPECT_EQ(got, working);
             // The record in memory now carries the working name, so the next store keeps it.
-            EXPECT_EQ(QByteArray(state().CountryRecord.SlipPrinterWindowsName, 36), rt::toCp1252(working.left(36)));
+            EXPECT_EQ(QByteArray(state().CountryRecord.SlipPrinterWindowsName, 36),
+                      rt::toCp1252(working.left(36)));
         }
     }
 }
@@ -490,10 +503,26 @@ TEST_F(CountryFixture, CountriesOutsideTheFileAreRefused) {
 TEST(CountryNames, TheTwentyNamesInTheirOrder) {
     test::TestPlatform tp;
     core::SetStateNames();
-    const QStringList expected = {
-        "Baden-Württemberg", "Bayern", "Berlin", "Bremen", "Brandenburg", "Hamburg", "Hessen",
-        "Mecklenburg-Vorpommern", "Niedersachsen", "Nordrhein-Westfalen", "Rheinland-Pfalz", "Saarland", "Sachsen",
-        "Sachsen-Anhalt", "Schleswig-Holstein", "Thüringen", "Österreich", "Polen", "Schweiz", "Euro-Lotto"};
+    const QStringList expected = {"Baden-Württemberg",
+                                  "Bayern",
+                                  "Berlin",
+                                  "Bremen",
+                                  "Brandenburg",
+                                  "Hamburg",
+                                  "Hessen",
+                                  "Mecklenburg-Vorpommern",
+                                  "Niedersachsen",
+                                  "Nordrhein-Westfalen",
+                                  "Rheinland-Pfalz",
+                                  "Saarland",
+                                  "Sachsen",
+                                  "Sachsen-Anhalt",
+                                  "Schleswig-Holstein",
+                                  "Thüringen",
+                                  "Österreich",
+                                  "Polen",
+                                  "Schweiz",
+                                  "Euro-Lotto"};
     for (int i = 1; i <= 20; ++i) EXPECT_EQ(state().CountryNames[i], expected[i - 1]) << i;
 }
 
@@ -528,10 +557,11 @@ TEST_F(CountryFormFixture, Preselection) {
         bool editing;
         int selected;
     };
-    const Case cases[] = {{1, 0, true, 0},     {19, 0, true, 18},   {20, 0, false, -1}, {10, 17, true, 16},
-                          {10, 17, false, 9},  {10, 20, true, -1},  {0, 0, false, -1}};
+    const Case cases[] = {{1, 0, true, 0},    {19, 0, true, 18},  {20, 0, false, -1}, {10, 17, true, 16},
+                          {10, 17, false, 9}, {10, 20, true, -1}, {0, 0, false, -1}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.country << "/" << k.ticketCountry << (k.editing ? " editing" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << k.country << "/" << k.ticketCountry << (k.editing ? " editing" : ""));
         state().CountryNumber = k.country;
         shell::state().TicketDataEditMode = k.editing;
         core::countryServices().EditedTicketCountry = [&] { return k.ticketCountry; };
@@ -590,8 +620,9 @@ TEST_F(CountryFormFixture, ShownModallyThroughTheInteraction) {
     core::ShowCountryForm();
     EXPECT_EQ(changes, std::vector<int>{17});
 
-    tp.interaction().expectDialog(QStringLiteral("CountryForm"),
-                                  [](const platform::Prompt&) { return platform::Reply{-1, {}, false}; });
+    tp.interaction().expectDialog(QStringLiteral("CountryForm"), [](const platform::Prompt&) {
+        return platform::Reply{-1, {}, false};
+    });
     state().ContinueFlag = -1;
     core::ShowCountryForm();
     EXPECT_EQ(state().ContinueFlag, 0);
@@ -672,7 +703,8 @@ TEST_F(ConversionFixture, ExistingTargetsAreNotReplacedWithoutAsking) {
 }
 
 TEST_F(ConversionFixture, NothingToConvertShowsTheNotice) {
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Keine Dateien für Konvertierung"), 1);
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QStringLiteral("Keine Dateien für Konvertierung"), 1);
     core::ConvertCountryData();
     ASSERT_EQ(tp.interaction().asked().size(), 1u);
     EXPECT_EQ(tp.interaction().asked()[0].lines.size(), 10);

@@ -1,8 +1,9 @@
+#include "core/game.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
-#include "core/game.h"
 #include "core/state.h"
 #include "support/test_platform.h"
 
@@ -41,30 +42,18 @@ TEST(GameCountryParams, LimitTableOfEveryCountry) {
     // Countries without a choice ignore the online option: 6, 7, 9, 15 are always online, the rest
     // other than 1, 3, 12, 13, 14 never.
     const LimitRow rows[] = {
-        {1, false, 4, 1, 1, 5, 10, 4, 4, 2, 6, false},
-        {1, true, 12, 12, 12, 12, 12, 4, 4, 2, 8, false},
-        {2, false, 4, 4, 5, 5, 10, 5, 5, 2, 7, false},
-        {3, false, 5, 5, 5, 5, 10, 4, 4, 2, 6, false},
-        {3, true, 10, 10, 10, 10, 12, 2, 2, 2, 6, false},
-        {4, true, 10, 10, 10, 5, 12, 4, 4, 2, 9, true},
-        {5, true, 5, 5, 5, 5, 10, 4, 4, 2, 9, false},
-        {6, false, 8, 8, 8, 8, 12, 3, 3, 2, 10, false},
-        {7, false, 4, 4, 4, 12, 12, 4, 4, 2, 7, false},
-        {8, true, 5, 5, 5, 5, 10, 2, 2, 2, 7, false},
-        {9, false, 8, 8, 8, 13, 12, 3, 3, 2, 10, false},
-        {10, false, 5, 5, 5, 5, 12, 4, 4, 2, 9, true},
-        {11, false, 5, 5, 5, 5, 12, 5, 5, 2, 9, false},
-        {12, false, 10, 5, 5, 5, 12, 2, 2, 2, 9, true},
-        {12, true, 12, 12, 12, 12, 12, 3, 3, 2, 9, false},
-        {13, false, 4, 4, 4, 5, 10, 4, 4, 2, 6, false},
-        {13, true, 13, 13, 13, 13, 12, 4, 4, 2, 9, false},
-        {14, false, 5, 5, 5, 5, 10, 1, 1, 2, 9, false},
-        {14, true, 8, 8, 8, 13, 12, 3, 3, 2, 10, false},
-        {15, false, 8, 8, 8, 8, 12, 3, 3, 2, 10, false},
-        {16, true, 4, 4, 4, 12, 12, 4, 4, 2, 7, false},
-        {17, true, 10, 10, 5, 5, 12, 1, 0, 2, 6, false},
-        {18, true, 10, 10, 5, 5, 6, 6, 0, 2, 6, false},
-        {19, true, 10, 1, 1, 5, 14, 1, 0, 2, 6, false},
+        {1, false, 4, 1, 1, 5, 10, 4, 4, 2, 6, false},     {1, true, 12, 12, 12, 12, 12, 4, 4, 2, 8, false},
+        {2, false, 4, 4, 5, 5, 10, 5, 5, 2, 7, false},     {3, false, 5, 5, 5, 5, 10, 4, 4, 2, 6, false},
+        {3, true, 10, 10, 10, 10, 12, 2, 2, 2, 6, false},  {4, true, 10, 10, 10, 5, 12, 4, 4, 2, 9, true},
+        {5, true, 5, 5, 5, 5, 10, 4, 4, 2, 9, false},      {6, false, 8, 8, 8, 8, 12, 3, 3, 2, 10, false},
+        {7, false, 4, 4, 4, 12, 12, 4, 4, 2, 7, false},    {8, true, 5, 5, 5, 5, 10, 2, 2, 2, 7, false},
+        {9, false, 8, 8, 8, 13, 12, 3, 3, 2, 10, false},   {10, false, 5, 5, 5, 5, 12, 4, 4, 2, 9, true},
+        {11, false, 5, 5, 5, 5, 12, 5, 5, 2, 9, false},    {12, false, 10, 5, 5, 5, 12, 2, 2, 2, 9, true},
+        {12, true, 12, 12, 12, 12, 12, 3, 3, 2, 9, false}, {13, false, 4, 4, 4, 5, 10, 4, 4, 2, 6, false},
+        {13, true, 13, 13, 13, 13, 12, 4, 4, 2, 9, false}, {14, false, 5, 5, 5, 5, 10, 1, 1, 2, 9, false},
+        {14, true, 8, 8, 8, 13, 12, 3, 3, 2, 10, false},   {15, false, 8, 8, 8, 8, 12, 3, 3, 2, 10, false},
+        {16, true, 4, 4, 4, 12, 12, 4, 4, 2, 7, false},    {17, true, 10, 10, 5, 5, 12, 1, 0, 2, 6, false},
+        {18, true, 10, 10, 5, 5, 6, 6, 0, 2, 6, false},    {19, true, 10, 1, 1, 5, 14, 1, 0, 2, 6, false},
         {20, true, 10, 10, 5, 5, 12, 1, 0, 2, 9, false},
     };
     for (const LimitRow& r : rows) {
@@ -94,26 +83,26 @@ TEST(GameCountryParams, BothColumnsOfTheWholeTable) {
     // Each country under paper and online slips, whatever its online rule; the Glücksspirale run
     // follows the Normalspiel online except in 7, 9, 14 and 16.
     const LimitRow rows[] = {
-        {1, false, 4, 1, 1, 5, 10, 4, 4, 2, 6, false},     {1, true, 12, 12, 12, 12, 12, 4, 4, 2, 8, false},
-        {2, false, 4, 4, 5, 5, 10, 5, 5, 2, 7, false},     {2, true, 4, 4, 5, 4, 10, 5, 5, 2, 7, false},
-        {3, false, 5, 5, 5, 5, 10, 4, 4, 2, 6, false},     {3, true, 10, 10, 10, 10, 12, 2, 2, 2, 6, false},
-        {4, false, 10, 10, 10, 5, 12, 4, 4, 2, 9, true},   {4, true, 10, 10, 10, 10, 12, 4, 4, 2, 9, true},
-        {5, false, 5, 5, 5, 5, 10, 4, 4, 2, 9, false},     {5, true, 5, 5, 5, 5, 10, 4, 4, 2, 9, false},
-        {6, false, 4, 4, 4, 5, 10, 1, 1, 2, 9, false},     {6, true, 8, 8, 8, 8, 12, 3, 3, 2, 10, false},
-        {7, false, 4, 4, 4, 12, 12, 4, 4, 2, 7, false},    {7, true, 4, 4, 4, 12, 12, 4, 4, 2, 7, false},
-        {8, false, 5, 5, 5, 5, 10, 2, 2, 2, 7, false},     {8, true, 8, 8, 8, 8, 12, 3, 3, 2, 10, false},
-        {9, false, 5, 5, 5, 5, 10, 1, 1, 2, 9, false},     {9, true, 8, 8, 8, 13, 12, 3, 3, 2, 10, false},
-        {10, false, 5, 5, 5, 5, 12, 4, 4, 2, 9, true},     {10, true, 5, 5, 5, 5, 12, 4, 4, 2, 9, true},
-        {11, false, 5, 5, 5, 5, 12, 5, 5, 2, 9, false},    {11, true, 5, 5, 5, 5, 12, 5, 5, 2, 9, false},
-        {12, false, 10, 5, 5, 5, 12, 2, 2, 2, 9, true},    {12, true, 12, 12, 12, 12, 12, 3, 3, 2, 9, false},
-        {13, false, 4, 4, 4, 5, 10, 4, 4, 2, 6, false},    {13, true, 13, 13, 13, 13, 12, 4, 4, 2, 9, false},
-        {14, false, 5, 5, 5, 5, 10, 1, 1, 2, 9, false},    {14, true, 8, 8, 8, 13, 12, 3, 3, 2, 10, false},
-        {15, false, 5, 5, 5, 5, 10, 2, 2, 2, 7, false},    {15, true, 8, 8, 8, 8, 12, 3, 3, 2, 10, false},
-        {16, false, 4, 4, 4, 12, 12, 4, 4, 2, 7, false},   {16, true, 4, 4, 4, 12, 12, 4, 4, 2, 7, false},
-        {17, false, 10, 10, 5, 5, 12, 1, 0, 2, 6, false},  {17, true, 10, 10, 5, 10, 12, 1, 0, 2, 6, false},
-        {18, false, 10, 10, 5, 5, 6, 6, 0, 2, 6, false},   {18, true, 10, 10, 5, 10, 6, 6, 0, 2, 6, false},
-        {19, false, 10, 1, 1, 5, 14, 1, 0, 2, 6, false},   {19, true, 10, 1, 1, 10, 14, 1, 0, 2, 6, false},
-        {20, false, 10, 10, 5, 5, 12, 1, 0, 2, 9, false},  {20, true, 10, 10, 5, 10, 12, 1, 0, 2, 9, false},
+        {1, false, 4, 1, 1, 5, 10, 4, 4, 2, 6, false},    {1, true, 12, 12, 12, 12, 12, 4, 4, 2, 8, false},
+        {2, false, 4, 4, 5, 5, 10, 5, 5, 2, 7, false},    {2, true, 4, 4, 5, 4, 10, 5, 5, 2, 7, false},
+        {3, false, 5, 5, 5, 5, 10, 4, 4, 2, 6, false},    {3, true, 10, 10, 10, 10, 12, 2, 2, 2, 6, false},
+        {4, false, 10, 10, 10, 5, 12, 4, 4, 2, 9, true},  {4, true, 10, 10, 10, 10, 12, 4, 4, 2, 9, true},
+        {5, false, 5, 5, 5, 5, 10, 4, 4, 2, 9, false},    {5, true, 5, 5, 5, 5, 10, 4, 4, 2, 9, false},
+        {6, false, 4, 4, 4, 5, 10, 1, 1, 2, 9, false},    {6, true, 8, 8, 8, 8, 12, 3, 3, 2, 10, false},
+        {7, false, 4, 4, 4, 12, 12, 4, 4, 2, 7, false},   {7, true, 4, 4, 4, 12, 12, 4, 4, 2, 7, false},
+        {8, false, 5, 5, 5, 5, 10, 2, 2, 2, 7, false},    {8, true, 8, 8, 8, 8, 12, 3, 3, 2, 10, false},
+        {9, false, 5, 5, 5, 5, 10, 1, 1, 2, 9, false},    {9, true, 8, 8, 8, 13, 12, 3, 3, 2, 10, false},
+        {10, false, 5, 5, 5, 5, 12, 4, 4, 2, 9, true},    {10, true, 5, 5, 5, 5, 12, 4, 4, 2, 9, true},
+        {11, false, 5, 5, 5, 5, 12, 5, 5, 2, 9, false},   {11, true, 5, 5, 5, 5, 12, 5, 5, 2, 9, false},
+        {12, false, 10, 5, 5, 5, 12, 2, 2, 2, 9, true},   {12, true, 12, 12, 12, 12, 12, 3, 3, 2, 9, false},
+        {13, false, 4, 4, 4, 5, 10, 4, 4, 2, 6, false},   {13, true, 13, 13, 13, 13, 12, 4, 4, 2, 9, false},
+        {14, false, 5, 5, 5, 5, 10, 1, 1, 2, 9, false},   {14, true, 8, 8, 8, 13, 12, 3, 3, 2, 10, false},
+        {15, false, 5, 5, 5, 5, 10, 2, 2, 2, 7, false},   {15, true, 8, 8, 8, 8, 12, 3, 3, 2, 10, false},
+        {16, false, 4, 4, 4, 12, 12, 4, 4, 2, 7, false},  {16, true, 4, 4, 4, 12, 12, 4, 4, 2, 7, false},
+        {17, false, 10, 10, 5, 5, 12, 1, 0, 2, 6, false}, {17, true, 10, 10, 5, 10, 12, 1, 0, 2, 6, false},
+        {18, false, 10, 10, 5, 5, 6, 6, 0, 2, 6, false},  {18, true, 10, 10, 5, 10, 6, 6, 0, 2, 6, false},
+        {19, false, 10, 1, 1, 5, 14, 1, 0, 2, 6, false},  {19, true, 10, 1, 1, 10, 14, 1, 0, 2, 6, false},
+        {20, false, 10, 10, 5, 5, 12, 1, 0, 2, 9, false}, {20, true, 10, 10, 5, 10, 12, 1, 0, 2, 9, false},
     };
     for (const LimitRow& r : rows) {
         test::TestPlatform tp;
@@ -123,17 +112,19 @@ TEST(GameCountryParams, BothColumnsOfTheWholeTable) {
         s.OnlineTicketMode = r.online;
         core::SetCountryGameParams();
         SCOPED_TRACE(testing::Message() << "country " << r.country << (r.online ? " online" : " paper"));
-        const int16_t got[] = {s.MaxRunWeeksNormal, s.MaxRunWeeksSystem, s.MaxRunWeeksVew, s.MaxRunWeeksSpirale,
-                               s.MaxTipsNormal,     s.MaxTipsSystem,     s.MaxTipsVew,     s.MaxTipsKombi,
-                               s.FullSystemCount};
-        const int16_t want[] = {r.runN, r.runS, r.runV, r.runSpirale, r.tipsN, r.tipsS, r.tipsV, r.tipsKombi,
-                                r.fullSystems};
+        const int16_t got[] = {s.MaxRunWeeksNormal,  s.MaxRunWeeksSystem, s.MaxRunWeeksVew,
+                               s.MaxRunWeeksSpirale, s.MaxTipsNormal,     s.MaxTipsSystem,
+                               s.MaxTipsVew,         s.MaxTipsKombi,      s.FullSystemCount};
+        const int16_t want[] = {r.runN,  r.runS,  r.runV,      r.runSpirale, r.tipsN,
+                                r.tipsS, r.tipsV, r.tipsKombi, r.fullSystems};
         for (size_t i = 0; i < std::size(want); ++i) EXPECT_EQ(got[i], want[i]) << "column " << i;
         EXPECT_EQ(s.LinearGridLayout, r.linear);
-        const int16_t tickets[] = {s.TicketMaxRunWeeksNormal, s.TicketMaxRunWeeksSystem, s.TicketMaxRunWeeksVew,
-                                   s.TicketMaxRunWeeksSpirale, s.TicketMaxTipsNormal, s.TicketMaxTipsSystem,
-                                   s.TicketMaxTipsVew, s.TicketMaxTipsKombi};
-        for (size_t i = 0; i < std::size(tickets); ++i) EXPECT_EQ(tickets[i], want[i]) << "ticket column " << i;
+        const int16_t tickets[] = {s.TicketMaxRunWeeksNormal, s.TicketMaxRunWeeksSystem,
+                                   s.TicketMaxRunWeeksVew,    s.TicketMaxRunWeeksSpirale,
+                                   s.TicketMaxTipsNormal,     s.TicketMaxTipsSystem,
+                                   s.TicketMaxTipsVew,        s.TicketMaxTipsKombi};
+        for (size_t i = 0; i < std::size(tickets); ++i)
+            EXPECT_EQ(tickets[i], want[i]) << "ticket column " << i;
     }
 }
 
@@ -157,7 +148,10 @@ TEST(GameCountryParams, SchweizRunTimeAndBayernKombiPlus) {
 }
 
 TEST(GameCountryParams, GluecksspiraleFollowsNormalOnlyWhereTheTableSaysSo) {
-    struct Case { int16_t country; int16_t normal, spirale; };
+    struct Case {
+        int16_t country;
+        int16_t normal, spirale;
+    };
     const Case cases[] = {{7, 4, 12}, {9, 8, 13}, {3, 10, 10}, {6, 8, 8}};
     for (const Case& c : cases) {
         test::TestPlatform tp;
@@ -242,11 +236,15 @@ TEST(GameCountryParams, CountryOutsideTheRangeIsBounded) {
 }
 
 TEST(GameOnlineMode, ByCountryAndOption) {
-    struct Case { int16_t country; bool option; bool mode; bool selectable; };
+    struct Case {
+        int16_t country;
+        bool option;
+        bool mode;
+        bool selectable;
+    };
     const Case cases[] = {
-        {1, true, true, true},    {1, false, false, true},   {14, true, true, true},
-        {6, false, true, false},  {15, false, true, false},  {2, true, false, false},
-        {17, true, false, false}, {20, true, false, false},
+        {1, true, true, true},    {1, false, false, true}, {14, true, true, true},   {6, false, true, false},
+        {15, false, true, false}, {2, true, false, false}, {17, true, false, false}, {20, true, false, false},
     };
     for (const Case& c : cases) {
         test::TestPlatform tp;
@@ -388,8 +386,10 @@ TEST(GameSelectForm, StateNumberInTicketFileNames) {
         core::SelectGameForm(1, 1);
         EXPECT_TRUE(state().StateFileNames);
         EXPECT_TRUE(state().TicketStateMode);
-        EXPECT_EQ(core::withStateNumber(core::GetDataFileName(QStringLiteral("STD"))), QStringLiteral("LO49STDS.G10"));
-        EXPECT_EQ(core::withStateNumber(QStringLiteral("00007\\LO49STDS.GER")), QStringLiteral("00007\\LO49STDS.G10"));
+        EXPECT_EQ(core::withStateNumber(core::GetDataFileName(QStringLiteral("STD"))),
+                  QStringLiteral("LO49STDS.G10"));
+        EXPECT_EQ(core::withStateNumber(QStringLiteral("00007\\LO49STDS.GER")),
+                  QStringLiteral("00007\\LO49STDS.G10"));
         EXPECT_EQ(core::withStateNumber(QStringLiteral("CONVERTD.GER")), QStringLiteral("CONVERTD.G10"));
     }
     {
@@ -513,12 +513,15 @@ TEST(GameSelectForm, SchweizBeforeAndAfterThe1997Rules) {
 }
 
 TEST(GameSelectForm, FormAndTypeOutsideTheirRangeAreBounded) {
-    struct Case { int16_t country, form, type; int16_t wantForm, wantType; const char* range; };
+    struct Case {
+        int16_t country, form, type;
+        int16_t wantForm, wantType;
+        const char* range;
+    };
     const Case cases[] = {
-        {17, 2, 1, 1, 1, "45"},   // Österreich has one form
-        {17, 1, 9, 1, 2, "45"},   // and two types
-        {10, 0, 0, 1, 1, "49"},
-        {10, -4, -1, 1, 1, "49"},
+        {17, 2, 1, 1, 1, "45"},  // Österreich has one form
+        {17, 1, 9, 1, 2, "45"},  // and two types
+        {10, 0, 0, 1, 1, "49"},  {10, -4, -1, 1, 1, "49"},
         {10, 99, 1, 4, 4, "GL"},  // the last form, the Glücksspirale
         {10, 1, 9, 1, 4, "GL"},   // bounded to the last type, the Glücksspirale
         {18, 3, 7, 3, 2, "42"},
@@ -582,9 +585,9 @@ TEST(GameSelectForm, HooksOfWindowsAndSystemTablesAreCalled) {
     h = core::GameHooks{};
     EXPECT_EQ(title, 2);
     EXPECT_EQ(system, 2);
-    EXPECT_EQ(menus, 1);   // only when the form changed
-    EXPECT_EQ(filter, 2);  // Schweiz with the extended functions
-    EXPECT_EQ(caption, 0); // no output window
+    EXPECT_EQ(menus, 1);    // only when the form changed
+    EXPECT_EQ(filter, 2);   // Schweiz with the extended functions
+    EXPECT_EQ(caption, 0);  // no output window
 }
 
 TEST(GameSelectType, CodeAndGluecksspirale) {
@@ -618,9 +621,14 @@ TEST(GameSelectType, IndexOutsideTheTypesIsBounded) {
 }
 
 TEST(GameSelectType, KombiPlusOpenForForm) {
-    struct Case { int16_t country; bool kombiFile; int16_t form; bool open; };
+    struct Case {
+        int16_t country;
+        bool kombiFile;
+        int16_t form;
+        bool open;
+    };
     const Case cases[] = {
-        {2, false, 1, true},  {2, false, 2, false}, {2, true, 2, true}, {2, true, 3, true},
+        {2, false, 1, true},  {2, false, 2, false}, {2, true, 2, true},   {2, true, 3, true},
         {7, false, 1, false}, {7, true, 1, true},   {18, true, 3, false}, {18, true, 2, true},
     };
     for (const Case& c : cases) {
@@ -647,12 +655,14 @@ TEST(GameLimits, TipCountLimitsByType) {
     auto& s = state();
     s.TicketMaxTipsNormal = 8;
     s.TicketMaxTipsSystem = 3;
-    struct Case { int16_t form, type; int16_t def, max; };
+    struct Case {
+        int16_t form, type;
+        int16_t def, max;
+    };
     const Case cases[] = {
-        {1, 1, 8, 10}, {1, 2, 3, 5}, {1, 3, 5, 5},
-        {1, 4, 2, 2},   // Kombi-Plus on Bayern's Saturday slip
-        {2, 4, 1, 1},   // elsewhere one
-        {4, 1, 0, 0},   // Glücksspirale
+        {1, 1, 8, 10}, {1, 2, 3, 5}, {1, 3, 5, 5}, {1, 4, 2, 2},  // Kombi-Plus on Bayern's Saturday slip
+        {2, 4, 1, 1},                                             // elsewhere one
+        {4, 1, 0, 0},                                             // Glücksspirale
     };
     for (const Case& c : cases) {
         core::SelectGameForm(c.form, c.type);
@@ -668,13 +678,13 @@ TEST(GameLimits, TipCountLimitsByType) {
 }
 
 TEST(GameLimits, GamesPerTicketFromTheWeekRecord) {
-    struct Case { int16_t country, type, games, marker, want; };
+    struct Case {
+        int16_t country, type, games, marker, want;
+    };
     const Case cases[] = {
-        {1, 1, 3, 0, 6},        // a normal game counts double
-        {1, 1, 3, 12121, 3},
-        {1, 1, 3, 12345, 6},
-        {10, 1, 3, 12345, 3},   // Nordrhein-Westfalen
-        {1, 1, 8, 0, 10},       // bounded
+        {1, 1, 3, 0, 6},                                                 // a normal game counts double
+        {1, 1, 3, 12121, 3}, {1, 1, 3, 12345, 6}, {10, 1, 3, 12345, 3},  // Nordrhein-Westfalen
+        {1, 1, 8, 0, 10},                                                // bounded
         {1, 2, 3, 0, 3},
     };
     for (const Case& c : cases) {
@@ -689,14 +699,16 @@ TEST(GameLimits, GamesPerTicketFromTheWeekRecord) {
 }
 
 TEST(GameExtraNumberCaption, Cases) {
-    struct Case { int16_t country; bool e1, e2; const char* name; bool active; };
+    struct Case {
+        int16_t country;
+        bool e1, e2;
+        const char* name;
+        bool active;
+    };
     const Case cases[] = {
-        {1, false, false, "Superzahl", false},
-        {1, true, false, "SPIEL 77", true},
-        {1, false, true, "SUPER 6", true},
-        {1, true, true, "SPIEL 77/SUPER 6", true},
-        {17, false, false, "", false},
-        {17, true, false, "JOKER", true},
+        {1, false, false, "Superzahl", false}, {1, true, false, "SPIEL 77", true},
+        {1, false, true, "SUPER 6", true},     {1, true, true, "SPIEL 77/SUPER 6", true},
+        {17, false, false, "", false},         {17, true, false, "JOKER", true},
     };
     for (const Case& c : cases) {
         test::TestPlatform tp;
@@ -711,16 +723,22 @@ TEST(GameExtraNumberCaption, Cases) {
 }
 
 TEST(GameUtilities, ClampToDigits) {
-    struct Case { int32_t value; int16_t digits; int32_t want; };
-    const Case cases[] = {{0, 7, 0}, {-5, 7, 0}, {1, 7, 1}, {12345678, 7, 9999999},
-                          {9999999, 7, 9999999}, {150, 2, 99}, {5, 0, 0}};
+    struct Case {
+        int32_t value;
+        int16_t digits;
+        int32_t want;
+    };
+    const Case cases[] = {{0, 7, 0},    {-5, 7, 0}, {1, 7, 1}, {12345678, 7, 9999999}, {9999999, 7, 9999999},
+                          {150, 2, 99}, {5, 0, 0}};
     for (const Case& c : cases) EXPECT_EQ(core::ClampToDigits(c.value, c.digits), c.want) << c.value;
 }
 
 TEST(GameUtilities, TicketPath) {
-    EXPECT_EQ(core::SetTicketPath(0, QString(), QStringLiteral("00007\\LO49STDS.GER"), QStringLiteral("00007\\"), false),
+    EXPECT_EQ(core::SetTicketPath(0, QString(), QStringLiteral("00007\\LO49STDS.GER"),
+                                  QStringLiteral("00007\\"), false),
               QStringLiteral("LO49STDS.GER"));
-    EXPECT_EQ(core::SetTicketPath(-1, QString(), QStringLiteral("00007\\LO49STDS.GER"), QStringLiteral("00007\\"), false),
+    EXPECT_EQ(core::SetTicketPath(-1, QString(), QStringLiteral("00007\\LO49STDS.GER"),
+                                  QStringLiteral("00007\\"), false),
               QStringLiteral("00007\\LO49STDS.GER"));
     EXPECT_EQ(core::SetTicketPath(-1, QStringLiteral("PAR\\"), QString(), QStringLiteral("00007\\"), true),
               QStringLiteral("PAR\\00007\\"));

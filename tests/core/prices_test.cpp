@@ -1,3 +1,5 @@
+#include "core/prices.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -5,7 +7,6 @@
 #include <cstring>
 
 #include "core/game.h"
-#include "core/prices.h"
 #include "core/state.h"
 #include "runtime/recordfile.h"
 #include "shell/state.h"
@@ -41,11 +42,15 @@ void storePrices(int16_t form1, int16_t form2, int16_t form3) {
 }  // namespace
 
 TEST(PricesDivisor, TellsStoredScalesApart) {
-    struct Case { int16_t stored; bool poland; int want; };
+    struct Case {
+        int16_t stored;
+        bool poland;
+        int want;
+    };
     const Case cases[] = {
-        {1000, false, 10}, {100, false, 1}, {99, false, 1}, {0, false, 1}, {-50, false, 1},
-        {1250, false, 10}, {999, false, 1}, {30000, false, 10},
-        {6000, true, 1000}, {5999, true, 100}, {600, true, 100}, {60, true, 10}, {6, true, 1}, {5, true, 1},
+        {1000, false, 10}, {100, false, 1}, {99, false, 1},     {0, false, 1},      {-50, false, 1},
+        {1250, false, 10}, {999, false, 1}, {30000, false, 10}, {6000, true, 1000}, {5999, true, 100},
+        {600, true, 100},  {60, true, 10},  {6, true, 1},       {5, true, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(core::PriceDivisor(c.stored, c.poland), c.want) << c.stored << (c.poland ? " Polen" : "");
@@ -114,7 +119,11 @@ TEST(PricesLoad, OlderRecordsAndGluecksspiraleDefault) {
 }
 
 TEST(PricesLoad, MinimumStakesOfTheNewerEra) {
-    struct Case { int16_t year, week; int16_t currentForm; float price2, price3; };
+    struct Case {
+        int16_t year, week;
+        int16_t currentForm;
+        float price2, price3;
+    };
     const Case cases[] = {
         {126, 1, 1, 62.5f, 125},  // whatever the record holds
         {126, 1, 2, 62.5f, 125},  // also with the two-draw game current
@@ -205,11 +214,16 @@ TEST(PricesLoad, SchweizWednesdayPriceOnlyUnderThe1997Rules) {
 }
 
 TEST(PricesGamePrice, ByNumberRangeAndDrawDay) {
-    struct Case { int16_t country; bool rules1997; int16_t form; float want; };
+    struct Case {
+        int16_t country;
+        bool rules1997;
+        int16_t form;
+        float want;
+    };
     const Case cases[] = {
-        {7, false, 1, 1.10f}, {7, false, 2, 1.20f}, {7, false, 3, 1.30f}, {7, false, 4, 5.00f},
-        {18, false, 3, 1.30f}, {18, false, 4, 1.20f},
-        {19, true, 1, 1.30f}, {19, true, 2, 1.20f}, {19, true, 3, 1.10f},  // "38" takes form 1's
+        {7, false, 1, 1.10f}, {7, false, 2, 1.20f},  {7, false, 3, 1.30f},
+        {7, false, 4, 5.00f}, {18, false, 3, 1.30f}, {18, false, 4, 1.20f},
+        {19, true, 1, 1.30f}, {19, true, 2, 1.20f},  {19, true, 3, 1.10f},  // "38" takes form 1's
     };
     for (const Case& c : cases) {
         test::TestPlatform tp;
@@ -227,15 +241,18 @@ TEST(PricesGamePrice, ByNumberRangeAndDrawDay) {
 }
 
 TEST(PricesSlipFee, BayernCapBeforeTheNewFees) {
-    struct Case { int16_t country, form, type, weeks, year, week; float want; };
+    struct Case {
+        int16_t country, form, type, weeks, year, week;
+        float want;
+    };
     const Case cases[] = {
         {2, 1, 1, 1, 96, 26, 35}, {2, 1, 1, 1, 96, 27, 50},
         {2, 2, 1, 1, 96, 27, 35}, {2, 2, 1, 1, 96, 28, 50},  // the two-draw game one week later
         {2, 1, 1, 1, 95, 40, 35}, {2, 1, 1, 1, 126, 1, 50},
-        {2, 1, 1, 3, 96, 26, 70},                              // several weeks: no cap
-        {2, 1, 2, 1, 96, 26, 80}, {2, 1, 2, 4, 96, 26, 90},   // system game
-        {2, 4, 1, 1, 96, 26, 45}, {2, 4, 1, 2, 96, 26, 55},   // Glücksspirale
-        {9, 1, 1, 1, 96, 26, 50},                              // only in Bayern
+        {2, 1, 1, 3, 96, 26, 70},                            // several weeks: no cap
+        {2, 1, 2, 1, 96, 26, 80}, {2, 1, 2, 4, 96, 26, 90},  // system game
+        {2, 4, 1, 1, 96, 26, 45}, {2, 4, 1, 2, 96, 26, 55},  // Glücksspirale
+        {9, 1, 1, 1, 96, 26, 50},                            // only in Bayern
     };
     for (const Case& c : cases) {
         test::TestPlatform tp;
@@ -277,20 +294,27 @@ TEST(PricesExtraStakes, OnlyForPlayedLotteries) {
 }
 
 TEST(PricesTypeLimits, RunTimesByGameType) {
-    struct Case { int16_t country; bool online; bool kombiFile; int16_t form, type, system; int16_t def, max; };
+    struct Case {
+        int16_t country;
+        bool online;
+        bool kombiFile;
+        int16_t form, type, system;
+        int16_t def, max;
+    };
     // Ticket run times: Normal 2, System 3, VEW 4, Glücksspirale 6, Kombi 7.
     const Case cases[] = {
         {7, false, false, 1, 1, 1, 2, 4},
         {7, false, false, 1, 2, 1, 3, 4},
         {7, false, false, 1, 3, 1, 4, 4},
         {7, false, false, 4, 1, 1, 6, 12},
-        {7, false, true, 2, 4, 5, 2, 4},    // Kombi-Plus outside Bayern's Saturday slip: Normal
-        {7, false, true, 2, 4, 6, 3, 4},    // from system 6 on: System
-        {2, false, false, 1, 4, 6, 7, 4},   // Bayern's Saturday slip: the Kombi pair
+        {7, false, true, 2, 4, 5, 2, 4},   // Kombi-Plus outside Bayern's
+                                           // Saturday slip: Normal
+        {7, false, true, 2, 4, 6, 3, 4},   // from system 6 on: System
+        {2, false, false, 1, 4, 6, 7, 4},  // Bayern's Saturday slip: the Kombi pair
         {2, false, false, 2, 4, 3, 2, 4},
-        {3, true, false, 3, 1, 1, 1, 1},    // selection game on online slips
+        {3, true, false, 3, 1, 1, 1, 1},  // selection game on online slips
         {3, true, false, 1, 1, 1, 2, 10},
-        {7, false, false, 3, 1, 1, 2, 4},   // Hessen: no such rule
+        {7, false, false, 3, 1, 1, 2, 4},  // Hessen: no such rule
     };
     for (const Case& c : cases) {
         test::TestPlatform tp;
@@ -307,8 +331,8 @@ TEST(PricesTypeLimits, RunTimesByGameType) {
         core::SetNumberKindName();
         s.SystemIndex = c.system;
         core::SelectTypeLimits();
-        SCOPED_TRACE(testing::Message() << c.country << " form " << c.form << " type " << c.type << " system "
-                                        << c.system);
+        SCOPED_TRACE(testing::Message()
+                     << c.country << " form " << c.form << " type " << c.type << " system " << c.system);
         EXPECT_EQ(s.DefaultRunWeeks, c.def);
         EXPECT_EQ(s.MaxRunWeeks, c.max);
     }
@@ -330,7 +354,7 @@ QByteArray stakeFileBytes(int records) {
 }
 
 class StakeFileTest : public ::testing::Test {
-protected:
+  protected:
     test::TestPlatform tp;
     void SetUp() override {
         enterCountry(1);
@@ -360,7 +384,8 @@ protected:
 }  // namespace
 
 TEST(PricesStakeFile, NameFromTheTipFile) {
-    EXPECT_EQ(core::stakeFilePathOf(QStringLiteral("00007\\LO49STDS.GER")), QStringLiteral("00007\\L749STDS.GER"));
+    EXPECT_EQ(core::stakeFilePathOf(QStringLiteral("00007\\LO49STDS.GER")),
+              QStringLiteral("00007\\L749STDS.GER"));
     EXPECT_EQ(core::stakeFilePathOf(QStringLiteral("LOGLSPRS.G10")), QStringLiteral("L7GLSPRS.G10"));
     // Too short to be a tip file: no name, so the tip file itself is never taken.
     EXPECT_EQ(core::stakeFilePathOf(QStringLiteral("LO49.GER")), QString());
@@ -417,9 +442,15 @@ TEST_F(StakeFileTest, WeekBeforeTheTicketBaseReadsNothing) {
 TEST_F(StakeFileTest, DrawEvaluationTakesTheWeekRecordsEvalMarker) {
     writeStakeFile(6);
     auto& sh = shell::state();
-    struct Case { bool evaluation, drawPresent, changePending; int16_t want; };
+    struct Case {
+        bool evaluation, drawPresent, changePending;
+        int16_t want;
+    };
     const Case cases[] = {
-        {false, false, false, 7}, {true, false, false, -2}, {true, true, false, 7}, {true, true, true, -2},
+        {false, false, false, 7},
+        {true, false, false, -2},
+        {true, true, false, 7},
+        {true, true, true, -2},
     };
     for (const Case& c : cases) {
         sh.DrawEvaluationMode = c.evaluation;

@@ -131,8 +131,8 @@ TEST(FileHelp, StoredNameIsFoundWhateverItsCaseAndNeverOutsideTheDataFolder) {
     const struct {
         const char* name;
         bool found;
-    } cases[] = {{"HILFE\\VODIR.IRE", true}, {"Hilfe/Vodir.ire", true}, {"..\\AUSSEN.IRE", false},
-                 {"hilfe\\..\\..\\AUSSEN.IRE", false}, {"\\AUSSEN.IRE", false}, {"C:AUSSEN.IRE", false}};
+    } cases[] = {{"HILFE\\VODIR.IRE", true},           {"Hilfe/Vodir.ire", true}, {"..\\AUSSEN.IRE", false},
+                 {"hilfe\\..\\..\\AUSSEN.IRE", false}, {"\\AUSSEN.IRE", false},   {"C:AUSSEN.IRE", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(help.show(QString::fromLatin1(c.name), Help::Contents), c.found) << c.name;
     }

@@ -252,9 +252,7 @@ TEST(HelpViewer, ShowsAnExistingHelpFileAndNothingOtherwise) {
 TEST(QtInteraction, ColourDialogTakesAndGivesBackTheCallersCustomColours) {
     CustomColors custom;
     for (int i = 0; i < 16; ++i) custom[static_cast<size_t>(i)] = QColor(i * 16, 255 - i * 16, 40);
-    const struct {
-        bool accept;
-    } cases[] = {{true}, {false}};
+    const struct { bool accept; } cases[] = {{true}, {false}};
     for (const auto& c : cases) {
         QColor seenCustom3;
         QTimer::singleShot(0, qApp, [&] {
@@ -264,8 +262,10 @@ TEST(QtInteraction, ColourDialogTakesAndGivesBackTheCallersCustomColours) {
             // What the person does in the dialog: a new custom colour, then a choice.
             QColorDialog::setCustomColor(5, QColor(1, 2, 3));
             dialog->setCurrentColor(QColor(10, 20, 30));
-            if (c.accept) dialog->accept();
-            else dialog->reject();
+            if (c.accept)
+                dialog->accept();
+            else
+                dialog->reject();
         });
         Prompt p;
         p.kind = PromptKind::Color;

@@ -1,15 +1,18 @@
+#include "runtime/codepage.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "runtime/codepage.h"
-
 using namespace numaris::rt;
 
 TEST(CodePage, Cp850OfGermanLetters) {
-    const struct { char16_t c; int byte; } cases[] = {
-        {u'ö', 148}, {u'ü', 129}, {u'ß', 225}, {u'ä', 132}, {u'Ä', 142}, {u'Ö', 153}, {u'Ü', 154},
-        {u'é', 130}, {u'A', 65},  {u'§', 245}, {u'│', 179},
+    const struct {
+        char16_t c;
+        int byte;
+    } cases[] = {
+        {u'ö', 148}, {u'ü', 129}, {u'ß', 225}, {u'ä', 132}, {u'Ä', 142}, {u'Ö', 153},
+        {u'Ü', 154}, {u'é', 130}, {u'A', 65},  {u'§', 245}, {u'│', 179},
     };
     for (const auto& c : cases) {
         const QByteArray b = toCp850(QString(QChar(c.c)));
@@ -40,7 +43,7 @@ TEST(CodePage, UnmappableCharactersBecomeQuestionMarks) {
     EXPECT_EQ(toCp1252(QStringLiteral("a\u4E00b")), QByteArray("a?b"));
     EXPECT_EQ(toCp850(QStringLiteral("5 €")), QByteArray("5 ?"));  // no euro sign in code page 850
     EXPECT_EQ(toCp1252(QString::fromUcs4(U"x\U0001F600y")), QByteArray("x?y"));  // one "?" per character
-    EXPECT_EQ(toCp850(QString(QChar(0xD800))), QByteArray("?"));                  // a lone surrogate
+    EXPECT_EQ(toCp850(QString(QChar(0xD800))), QByteArray("?"));                 // a lone surrogate
 }
 
 TEST(FixedText, PadsCutsAndTrims) {

@@ -1,11 +1,11 @@
+#include "runtime/datapaths.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <stdexcept>
-
-#include "runtime/datapaths.h"
 
 using namespace numaris::rt;
 
@@ -22,7 +22,7 @@ QByteArray readAll(const QString& path) {
 }
 
 class DataPathsTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QString root() const { return dir.path(); }
     void SetUp() override {
@@ -56,17 +56,21 @@ TEST(DataFolder, SetAndEnsure) {
 }
 
 TEST_F(DataPathsTest, ResolvePathMatchesEachComponentIgnoringCase) {
-    const struct { const char* stored; const char* want; } cases[] = {
+    const struct {
+        const char* stored;
+        const char* want;
+    } cases[] = {
         {"LD01.GER", "/ld01.ger"},
         {"00001\\LOTIPS.DAT", "/00001/LoTips.Dat"},
         {"00001/lotips.dat", "/00001/LoTips.Dat"},
-        {"00001\\SUB\\NEW.DAT", "/00001/sub/NEW.DAT"},   // missing file: name kept as given
-        {"00002\\LOTIPS.DAT", "/00002/LOTIPS.DAT"},      // missing folder: the rest kept too
+        {"00001\\SUB\\NEW.DAT", "/00001/sub/NEW.DAT"},  // missing file: name kept as given
+        {"00002\\LOTIPS.DAT", "/00002/LOTIPS.DAT"},     // missing folder: the rest kept too
         {".\\LD02.GER", "/LD02.GER"},
         {"00001\\\\LOTIPS.DAT", "/00001/LoTips.Dat"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(resolvePath(QString::fromLatin1(c.stored), root()), root() + QString::fromLatin1(c.want)) << c.stored;
+        EXPECT_EQ(resolvePath(QString::fromLatin1(c.stored), root()), root() + QString::fromLatin1(c.want))
+            << c.stored;
 }
 
 TEST_F(DataPathsTest, ResolvePathRefusesNamesThatLeaveTheBase) {
@@ -80,18 +84,35 @@ TEST_F(DataPathsTest, ResolvePathDefaultsToTheDataFolder) {
 }
 
 TEST(PlainName, Cases) {
-    for (const char* good : {"00001", "LOTIPS.DAT", "Meine Tipps", "a..b"}) EXPECT_TRUE(isPlainName(QString::fromLatin1(good))) << good;
-    for (const char* bad : {"", ".", "..", "a\\b", "a/b", "C:", "x\ty"}) EXPECT_FALSE(isPlainName(QString::fromLatin1(bad))) << bad;
+    for (const char* good : {"00001", "LOTIPS.DAT", "Meine Tipps", "a..b"})
+        EXPECT_TRUE(isPlainName(QString::fromLatin1(good))) << good;
+    for (const char* bad : {"", ".", "..", "a\\b", "a/b", "C:", "x\ty"})
+        EXPECT_FALSE(isPlainName(QString::fromLatin1(bad))) << bad;
 }
 
 TEST(Wildcards, DosRules) {
-    const struct { const char* pattern; const char* name; bool match; } cases[] = {
-        {"LD*.GER", "ld01.ger", true},   {"LD*.GER", "LD.GER", true},     {"LD*.GER", "LD01.GERX", false},
-        {"LO??HISS.*", "LO97HISS.DAT", true}, {"LO??HISS.*", "LO9HISS.DAT", false},
-        {"*.*", "README", true},         {"*.*", "a.b", true},            {"*", "a.b", true},
-        {"*.DAT", "README", false},      {"README.*", "readme", true},    {"*.", "README", true},
-        {"*.", "a.b", false},            {"??", "ab", true},              {"??", "abc", false},
-        {"L*S*.DAT", "LOTIPS.DAT", true}, {"", "", true},                 {"Ä*", "äpfel", true},
+    const struct {
+        const char* pattern;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"LD*.GER", "ld01.ger", true},
+        {"LD*.GER", "LD.GER", true},
+        {"LD*.GER", "LD01.GERX", false},
+        {"LO??HISS.*", "LO97HISS.DAT", true},
+        {"LO??HISS.*", "LO9HISS.DAT", false},
+        {"*.*", "README", true},
+        {"*.*", "a.b", true},
+        {"*", "a.b", true},
+        {"*.DAT", "README", false},
+        {"README.*", "readme", true},
+        {"*.", "README", true},
+        {"*.", "a.b", false},
+        {"??", "ab", true},
+        {"??", "abc", false},
+        {"L*S*.DAT", "LOTIPS.DAT", true},
+        {"", "", true},
+        {"Ä*", "äpfel", true},
         {"STRA?E.TXT", "straße.txt", true},
     };
     for (const auto& c : cases)
@@ -101,7 +122,8 @@ TEST(Wildcards, DosRules) {
 
 TEST_F(DataPathsTest, ListFilesSortedAndByKind) {
     EXPECT_EQ(listFiles(root(), QStringLiteral("LD*.GER")), (QStringList{"ld01.ger", "LD02.GER"}));
-    EXPECT_EQ(listFiles(root(), QStringLiteral("*.*")), (QStringList{"ld01.ger", "LD02.GER", "lotips.dat", "README"}));
+    EXPECT_EQ(listFiles(root(), QStringLiteral("*.*")),
+              (QStringList{"ld01.ger", "LD02.GER", "lotips.dat", "README"}));
     EXPECT_EQ(listFiles(root(), QStringLiteral("*.*"), true), (QStringList{"00001"}));
     EXPECT_EQ(listFiles(root() + QStringLiteral("/nothing"), QStringLiteral("*.*")), QStringList());
 }
@@ -118,7 +140,8 @@ TEST_F(DataPathsTest, ExistsRenameDelete) {
     EXPECT_FALSE(fileExists(a));
     EXPECT_EQ(readAll(b), QByteArray("3"));
     EXPECT_FALSE(renameFile(a, b));  // source gone
-    EXPECT_TRUE(renameFile(root() + QStringLiteral("/00001"), root() + QStringLiteral("/00002")));  // folders too
+    EXPECT_TRUE(
+        renameFile(root() + QStringLiteral("/00001"), root() + QStringLiteral("/00002")));  // folders too
     EXPECT_TRUE(deleteFile(b));
     EXPECT_FALSE(deleteFile(b));
     EXPECT_FALSE(deleteFile(root() + QStringLiteral("/00002")));
@@ -126,7 +149,9 @@ TEST_F(DataPathsTest, ExistsRenameDelete) {
 
 TEST_F(DataPathsTest, RebuildReplacesOnlyAfterASuccessfulBuild) {
     const QString target = root() + QStringLiteral("/lotips.dat");
-    const auto leftovers = [&] { return QDir(root()).entryList(QStringList{QStringLiteral("lotips.dat.*")}, QDir::Files); };
+    const auto leftovers = [&] {
+        return QDir(root()).entryList(QStringList{QStringLiteral("lotips.dat.*")}, QDir::Files);
+    };
 
     QString seenTemp;
     EXPECT_TRUE(rebuildFile(target, [&](const QString& temp) {
@@ -162,7 +187,8 @@ TEST_F(DataPathsTest, RebuildCreatesAMissingFileAndFailsInAMissingFolder) {
     EXPECT_TRUE(rebuildFile(fresh, [](const QString& temp) { return writeFile(temp, "x"); }));
     EXPECT_EQ(readAll(fresh), QByteArray("x"));
     bool called = false;
-    EXPECT_FALSE(rebuildFile(root() + QStringLiteral("/none/X.DAT"), [&](const QString&) { return called = true; }));
+    EXPECT_FALSE(
+        rebuildFile(root() + QStringLiteral("/none/X.DAT"), [&](const QString&) { return called = true; }));
     EXPECT_FALSE(called);
 }
 

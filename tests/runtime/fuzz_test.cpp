@@ -29,12 +29,18 @@ double randomDouble(std::mt19937& rng) {
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
     std::uniform_int_distribution<int> exp(-30, 30);
     switch (kind(rng)) {
-    case 0: return std::numeric_limits<double>::quiet_NaN();
-    case 1: return (unit(rng) < 0 ? -1 : 1) * std::numeric_limits<double>::infinity();
-    case 2: return unit(rng) * std::numeric_limits<double>::max();
-    case 3: return unit(rng) * std::numeric_limits<double>::denorm_min() * 1000;
-    case 4: return std::round(unit(rng) * 100000) / 2;  // many exact halves
-    default: return unit(rng) * std::pow(10.0, exp(rng));
+        case 0:
+            return std::numeric_limits<double>::quiet_NaN();
+        case 1:
+            return (unit(rng) < 0 ? -1 : 1) * std::numeric_limits<double>::infinity();
+        case 2:
+            return unit(rng) * std::numeric_limits<double>::max();
+        case 3:
+            return unit(rng) * std::numeric_limits<double>::denorm_min() * 1000;
+        case 4:
+            return std::round(unit(rng) * 100000) / 2;  // many exact halves
+        default:
+            return unit(rng) * std::pow(10.0, exp(rng));
     }
 }
 
@@ -48,7 +54,8 @@ TEST(Fuzz, ValAndStr) {
         const double v = Val(t);
         EXPECT_TRUE(std::isfinite(v)) << t.toStdString();
     }
-    std::uniform_int_distribution<long long> ints(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    std::uniform_int_distribution<long long> ints(std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max());
     for (int i = 0; i < 3000; ++i) {
         const long long n = ints(rng);
         EXPECT_EQ(Val(Str(n)), static_cast<double>(n));
@@ -87,8 +94,10 @@ TEST(Fuzz, FormatPatterns) {
     std::mt19937 rng(4711);
     const QString patternChars = QStringLiteral("0#,.;%@&!\\\"-() E");
     const QStringList fixedPatterns = {
-        QStringLiteral("#,##0"), QStringLiteral("#,##0.00"), QStringLiteral("00"), QStringLiteral("#0"),
-        QStringLiteral("###,###."), QStringLiteral("###,###.000"), QStringLiteral("0.0"), QString(),
+        QStringLiteral("#,##0"),    QStringLiteral("#,##0.00"),
+        QStringLiteral("00"),       QStringLiteral("#0"),
+        QStringLiteral("###,###."), QStringLiteral("###,###.000"),
+        QStringLiteral("0.0"),      QString(),
     };
     std::uniform_int_distribution<qsizetype> pickFixed(0, fixedPatterns.size() - 1);
     for (int i = 0; i < 4000; ++i) {

@@ -1,3 +1,5 @@
+#include "runtime/recordfile.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,7 +8,6 @@
 #include <cstddef>
 
 #include "runtime/codepage.h"
-#include "runtime/recordfile.h"
 
 using namespace numaris::rt;
 
@@ -29,7 +30,7 @@ QByteArray readAll(const QString& path) {
 }
 
 class RecordFileTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 };
@@ -51,7 +52,8 @@ TEST_F(RecordFileTest, PackedRecordRoundTripsByteExactly) {
     }
     const QByteArray onDisk = readAll(path("S.DAT"));
     EXPECT_EQ(onDisk, QByteArray("\xC4  \xFE\xFF\x04\x03\x02\x01"
-                                 "\xC4  \x34\x12\x04\x03\x02\x01", 18));
+                                 "\xC4  \x34\x12\x04\x03\x02\x01",
+                                 18));
 
     RecordFile f;
     ASSERT_TRUE(f.open(path("S.DAT"), sizeof(Sample), true));
@@ -116,7 +118,8 @@ TEST_F(RecordFileTest, ErrorsAreRefusedNotFatal) {
 
     ASSERT_TRUE(f.open(path("X.DAT"), 4));
     EXPECT_TRUE(QFile::exists(path("X.DAT")));
-    for (int64_t n : {int64_t{0}, int64_t{-1}, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
+    for (int64_t n : {int64_t{0}, int64_t{-1}, std::numeric_limits<int64_t>::min(),
+                      std::numeric_limits<int64_t>::max()}) {
         EXPECT_FALSE(f.get(n, buf)) << n;
         EXPECT_FALSE(f.put(n, buf)) << n;
     }
@@ -172,13 +175,15 @@ TEST_F(RecordFileTest, StructsShorterOrLongerThanTheRecord) {
     ASSERT_TRUE(f.open(path("L.DAT"), 4));
     ASSERT_TRUE(f.put(1, "wxyz"));
     const int16_t shortRec = 0x0102;
-    ASSERT_TRUE(f.put(1, shortRec));   // only the front of the record changes
-    ASSERT_TRUE(f.put(2, shortRec));   // a new record is completed with zeros
+    ASSERT_TRUE(f.put(1, shortRec));  // only the front of the record changes
+    ASSERT_TRUE(f.put(2, shortRec));  // a new record is completed with zeros
     const char longRec[6] = {'1', '2', '3', '4', '5', '6'};
-    ASSERT_TRUE(f.put(3, longRec));    // cut at the record length
+    ASSERT_TRUE(f.put(3, longRec));  // cut at the record length
     EXPECT_EQ(f.recordCount(), 3);
     f.close();
-    EXPECT_EQ(readAll(path("L.DAT")), QByteArray("\x02\x01yz\x02\x01\0\0" "1234", 12));
+    EXPECT_EQ(readAll(path("L.DAT")), QByteArray("\x02\x01yz\x02\x01\0\0"
+                                                 "1234",
+                                                 12));
 
     ASSERT_TRUE(f.open(path("L.DAT"), 4, true));
     int16_t small = 0;

@@ -1,17 +1,21 @@
+#include "runtime/vb.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "runtime/currency.h"
-#include "runtime/vb.h"
 
 using namespace numaris::rt;
 
 TEST(Str, LeadingBlankForNonNegativeNumbers) {
-    const struct { long long v; const char* want; } ints[] = {
-        {7, " 7"}, {-7, "-7"}, {0, " 0"}, {49, " 49"}, {-32768, "-32768"},
-        {std::numeric_limits<long long>::min(), "-9223372036854775808"},
+    const struct {
+        long long v;
+        const char* want;
+    } ints[] = {
+        {7, " 7"},   {-7, "-7"},         {0, " 0"},
+        {49, " 49"}, {-32768, "-32768"}, {std::numeric_limits<long long>::min(), "-9223372036854775808"},
     };
     for (const auto& c : ints) EXPECT_EQ(Str(c.v), QString::fromLatin1(c.want)) << c.v;
     EXPECT_EQ(Str(int16_t{-3}), QStringLiteral("-3"));
@@ -21,23 +25,36 @@ TEST(Str, LeadingBlankForNonNegativeNumbers) {
 }
 
 TEST(Str, DoublesAsTheBasicConversionPrintsThem) {
-    const struct { double v; const char* want; } cases[] = {
-        {1.5, " 1.5"},   {0.25, " .25"},    {-0.25, "-.25"},        {3.0, " 3"},
-        {-0.0, " 0"},    {0.1, " .1"},     {1234567.0, " 1234567"}, {0.1 + 0.2, " .3"},
-        {1e14, " 100000000000000"},         {1e15, " 1E+15"},        {1e-20, " 1E-20"},
-        {0.001, " .001"},                  {-123.456, "-123.456"},
+    const struct {
+        double v;
+        const char* want;
+    } cases[] = {
+        {1.5, " 1.5"},
+        {0.25, " .25"},
+        {-0.25, "-.25"},
+        {3.0, " 3"},
+        {-0.0, " 0"},
+        {0.1, " .1"},
+        {1234567.0, " 1234567"},
+        {0.1 + 0.2, " .3"},
+        {1e14, " 100000000000000"},
+        {1e15, " 1E+15"},
+        {1e-20, " 1E-20"},
+        {0.001, " .001"},
+        {-123.456, "-123.456"},
     };
     for (const auto& c : cases) EXPECT_EQ(Str(c.v), QString::fromLatin1(c.want)) << c.v;
 }
 
 TEST(Val, ReadsAsFarAsTheTextFormsANumber) {
-    const struct { const char* text; double want; } cases[] = {
-        {"", 0},          {"   12", 12},       {"12ab", 12},      {"ab12", 0},
-        {"-3.5", -3.5},   {"+4", 4},           {".5", 0.5},       {"1.2.3", 1.2},
-        {"1e3", 1000},    {"1E", 1},           {"2e+x", 2},       {"&H1F", 31},
-        {"&hff", 255},    {"&HFFFF", -1},      {"&H10000", 65536}, {"&O17", 15},
-        {"&", 0},         {"-", 0},            {"1,5", 1},        {" 7", 7},
-        {"\t 42 ", 42},   {"0012", 12},
+    const struct {
+        const char* text;
+        double want;
+    } cases[] = {
+        {"", 0},       {"   12", 12},  {"12ab", 12},       {"ab12", 0},  {"-3.5", -3.5}, {"+4", 4},
+        {".5", 0.5},   {"1.2.3", 1.2}, {"1e3", 1000},      {"1E", 1},    {"2e+x", 2},    {"&H1F", 31},
+        {"&hff", 255}, {"&HFFFF", -1}, {"&H10000", 65536}, {"&O17", 15}, {"&", 0},       {"-", 0},
+        {"1,5", 1},    {" 7", 7},      {"\t 42 ", 42},     {"0012", 12},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.want) << c.text;
 }
@@ -49,9 +66,12 @@ TEST(Val, NeverYieldsInfinity) {
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-    const struct { double v; int16_t cint; } cases[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {2.5001, 3},
-        {-0.4, 0}, {32767.4, 32767},
+    const struct {
+        double v;
+        int16_t cint;
+    } cases[] = {
+        {2.5, 2}, {3.5, 4},    {-2.5, -2},  {-3.5, -4}, {0.5, 0},
+        {1.5, 2}, {2.4999, 2}, {2.5001, 3}, {-0.4, 0},  {32767.4, 32767},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CInt(c.v), c.cint) << c.v;
@@ -64,10 +84,14 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
 TEST(Rounding, ConversionsSaturateOutsideTheRange) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const struct { double v; int16_t cint; int32_t clng; } cases[] = {
-        {40000, 32767, 40000},           {-40000, -32768, -40000},   {32767.5, 32767, 32768},
-        {-32768.5, -32768, -32768},      {3e9, 32767, 2147483647},   {-3e9, -32768, -2147483647 - 1},
-        {inf, 32767, 2147483647},        {-inf, -32768, -2147483647 - 1}, {nan, 0, 0},
+    const struct {
+        double v;
+        int16_t cint;
+        int32_t clng;
+    } cases[] = {
+        {40000, 32767, 40000},      {-40000, -32768, -40000},        {32767.5, 32767, 32768},
+        {-32768.5, -32768, -32768}, {3e9, 32767, 2147483647},        {-3e9, -32768, -2147483647 - 1},
+        {inf, 32767, 2147483647},   {-inf, -32768, -2147483647 - 1}, {nan, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CInt(c.v), c.cint) << c.v;
@@ -76,7 +100,9 @@ TEST(Rounding, ConversionsSaturateOutsideTheRange) {
 }
 
 TEST(Rounding, IntFloorsAndFixTruncates) {
-    const struct { double v, intV, fixV; } cases[] = {
+    const struct {
+        double v, intV, fixV;
+    } cases[] = {
         {-1.5, -2, -1}, {1.5, 1, 1}, {-0.1, -1, 0}, {2.0, 2, 2}, {-2.0, -2, -2}, {0.99, 0, 0},
     };
     for (const auto& c : cases) {
@@ -86,10 +112,20 @@ TEST(Rounding, IntFloorsAndFixTruncates) {
 }
 
 TEST(IntegerDivision, OperandsRoundedFirstAndSignOfTheDividend) {
-    const struct { double a, b; int32_t div, mod; } cases[] = {
-        {7, 2, 3, 1},      {-7, 2, -3, -1},  {7, -2, -3, 1},  {-7, -2, 3, -1},
-        {7.5, 2, 4, 0},    {6.5, 2.5, 3, 0}, {10, 3, 3, 1},   {53, 52, 1, 1},
-        {0, 5, 0, 0},      {3e10, 1, 2147483647, 0},
+    const struct {
+        double a, b;
+        int32_t div, mod;
+    } cases[] = {
+        {7, 2, 3, 1},
+        {-7, 2, -3, -1},
+        {7, -2, -3, 1},
+        {-7, -2, 3, -1},
+        {7.5, 2, 4, 0},
+        {6.5, 2.5, 3, 0},
+        {10, 3, 3, 1},
+        {53, 52, 1, 1},
+        {0, 5, 0, 0},
+        {3e10, 1, 2147483647, 0},
         {-9.3e18, -1, 2147483647, 0},  // the extreme quotient saturates
     };
     for (const auto& c : cases) {
@@ -169,18 +205,32 @@ TEST(Flags, TrueIsMinusOne) {
 }
 
 TEST(Currency, FromDoubleRoundsHalfToEvenToFourDecimals) {
-    const struct { double v; int64_t raw; } cases[] = {
-        {1.5, 15000},       {0.00005, 0},    {0.00025, 2},   {0.00035, 4},  {-0.00045, -4},  {2.00015, 20002},   {1234.5678, 12345678},
-        {0.1, 1000},        {-2.25, -22500}, {1e30, std::numeric_limits<int64_t>::max()},
-        {-1e30, std::numeric_limits<int64_t>::min()},         {std::numeric_limits<double>::quiet_NaN(), 0},
+    const struct {
+        double v;
+        int64_t raw;
+    } cases[] = {
+        {1.5, 15000},
+        {0.00005, 0},
+        {0.00025, 2},
+        {0.00035, 4},
+        {-0.00045, -4},
+        {2.00015, 20002},
+        {1234.5678, 12345678},
+        {0.1, 1000},
+        {-2.25, -22500},
+        {1e30, std::numeric_limits<int64_t>::max()},
+        {-1e30, std::numeric_limits<int64_t>::min()},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const auto& c : cases) EXPECT_EQ(Currency::fromDouble(c.v).raw, c.raw) << c.v;
 }
 
 TEST(Currency, ToCentsRoundsHalfToEven) {
-    const struct { int64_t raw, cents; } cases[] = {
-        {12345, 123}, {12350, 124}, {12250, 122}, {12251, 123}, {-12350, -124},
-        {-12250, -122}, {-12351, -124}, {0, 0}, {49, 0}, {50, 0}, {150, 2}, {-150, -2},
+    const struct {
+        int64_t raw, cents;
+    } cases[] = {
+        {12345, 123},   {12350, 124}, {12250, 122}, {12251, 123}, {-12350, -124}, {-12250, -122},
+        {-12351, -124}, {0, 0},       {49, 0},      {50, 0},      {150, 2},       {-150, -2},
     };
     for (const auto& c : cases) EXPECT_EQ(Currency::fromRaw(c.raw).toCents(), c.cents) << c.raw;
 }

@@ -1,4 +1,6 @@
 // The mode flags decoded from the command id.
+#include "shell/function_flags.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "core/state.h"
-#include "shell/function_flags.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 
@@ -14,20 +15,55 @@ namespace numaris::shell {
 namespace {
 
 using Flag = bool FunctionFlags::*;
-#define F(name) {#name, &FunctionFlags::name}
-const std::map<std::string, Flag> kFlags = {
-    F(TicketDataEditMode), F(PrintGeneratedMode), F(PrintStandardMode), F(PrintBlankMode),
-    F(PrintOwnSystemsMode), F(PrintCommandMode), F(PlainGenerateMode), F(GenerateWithStandardMode),
-    F(GenerateWithStatisticsMode), F(FrequentCombinationsMode), F(DeleteGameMode), F(GenerateMode),
-    F(ChangeExtraLotteryMode), F(StandardGameMode), F(PreferredNumbersMode), F(CurrentTicketCompare),
-    F(AllTicketsCompare), F(OwnSystemsOnly), F(StandardGamesOnly), F(CompareOwnSystems),
-    F(CompareStandardGames), F(QuotenEditCommand), F(DrawCompareMode), F(DeleteDrawMode),
-    F(GeneratedListMode), F(StandardListMode), F(OwnSystemListMode), F(GameListMode), F(DrawListMode),
-    F(QuotaListMode), F(HistoryListMode), F(WinningGamesOnly), F(WinAnalysisMode),
-    F(OwnSystemAnalysisMode), F(AnalysisMode), F(OwnSystemEvalMode), F(DrawEvaluationMode),
-    F(EvalMenuCommand), F(StatisticsDisplayMode), F(StatisticsEditMode), F(PartnerAnalysisMode),
-    F(MultipleAnalysisMode), F(WinExpectationMode), F(PreferredCalcMode), F(TipCheckMode),
-    F(DistributionAnalysisMode), F(StatisticsGroup)};
+#define F(name) \
+    { #name, &FunctionFlags::name }
+const std::map<std::string, Flag> kFlags = {F(TicketDataEditMode),
+                                            F(PrintGeneratedMode),
+                                            F(PrintStandardMode),
+                                            F(PrintBlankMode),
+                                            F(PrintOwnSystemsMode),
+                                            F(PrintCommandMode),
+                                            F(PlainGenerateMode),
+                                            F(GenerateWithStandardMode),
+                                            F(GenerateWithStatisticsMode),
+                                            F(FrequentCombinationsMode),
+                                            F(DeleteGameMode),
+                                            F(GenerateMode),
+                                            F(ChangeExtraLotteryMode),
+                                            F(StandardGameMode),
+                                            F(PreferredNumbersMode),
+                                            F(CurrentTicketCompare),
+                                            F(AllTicketsCompare),
+                                            F(OwnSystemsOnly),
+                                            F(StandardGamesOnly),
+                                            F(CompareOwnSystems),
+                                            F(CompareStandardGames),
+                                            F(QuotenEditCommand),
+                                            F(DrawCompareMode),
+                                            F(DeleteDrawMode),
+                                            F(GeneratedListMode),
+                                            F(StandardListMode),
+                                            F(OwnSystemListMode),
+                                            F(GameListMode),
+                                            F(DrawListMode),
+                                            F(QuotaListMode),
+                                            F(HistoryListMode),
+                                            F(WinningGamesOnly),
+                                            F(WinAnalysisMode),
+                                            F(OwnSystemAnalysisMode),
+                                            F(AnalysisMode),
+                                            F(OwnSystemEvalMode),
+                                            F(DrawEvaluationMode),
+                                            F(EvalMenuCommand),
+                                            F(StatisticsDisplayMode),
+                                            F(StatisticsEditMode),
+                                            F(PartnerAnalysisMode),
+                                            F(MultipleAnalysisMode),
+                                            F(WinExpectationMode),
+                                            F(PreferredCalcMode),
+                                            F(TipCheckMode),
+                                            F(DistributionAnalysisMode),
+                                            F(StatisticsGroup)};
 #undef F
 
 struct Case {
@@ -53,10 +89,13 @@ const Case kCases[] = {
     {2009, 2000, {"StandardGameMode"}},
     {2011, 2000, {"PreferredNumbersMode"}},
     {4001, 4000, {"CurrentTicketCompare", "DrawCompareMode", "DrawEvaluationMode"}},
-    {4002, 4000, {"AllTicketsCompare", "CompareOwnSystems", "CompareStandardGames", "DrawCompareMode",
-                  "DrawEvaluationMode"}},
-    {4003, 4000, {"OwnSystemsOnly", "CompareOwnSystems", "OwnSystemEvalMode", "DrawCompareMode",
-                  "DrawEvaluationMode"}},
+    {4002,
+     4000,
+     {"AllTicketsCompare", "CompareOwnSystems", "CompareStandardGames", "DrawCompareMode",
+      "DrawEvaluationMode"}},
+    {4003,
+     4000,
+     {"OwnSystemsOnly", "CompareOwnSystems", "OwnSystemEvalMode", "DrawCompareMode", "DrawEvaluationMode"}},
     {4004, 4000, {"StandardGamesOnly", "CompareStandardGames", "DrawCompareMode", "DrawEvaluationMode"}},
     {4005, 4000, {"EvalMenuCommand"}},
     {4006, 4000, {"QuotenEditCommand", "DrawCompareMode", "DrawEvaluationMode"}},
@@ -74,8 +113,9 @@ const Case kCases[] = {
     {4022, 4000, {"WinningGamesOnly", "AnalysisMode", "DrawEvaluationMode", "EvalMenuCommand"}},
     {4023, 4000, {"WinAnalysisMode", "AnalysisMode", "DrawEvaluationMode", "EvalMenuCommand"}},
     {4024, 4000, {"EvalMenuCommand"}},
-    {4025, 4000, {"OwnSystemAnalysisMode", "AnalysisMode", "OwnSystemEvalMode", "DrawEvaluationMode",
-                  "EvalMenuCommand"}},
+    {4025,
+     4000,
+     {"OwnSystemAnalysisMode", "AnalysisMode", "OwnSystemEvalMode", "DrawEvaluationMode", "EvalMenuCommand"}},
     {4026, 4000, {"EvalMenuCommand"}},
     {5001, 5000, {"StatisticsDisplayMode", "StatisticsGroup"}},
     {5002, 5000, {"StatisticsEditMode", "StatisticsGroup"}},

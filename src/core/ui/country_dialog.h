@@ -16,7 +16,7 @@ namespace numaris::core::ui {
 
 class CountryDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     // The controller is loaded already; the dialog shows its names and selection.
     explicit CountryDialog(CountryFormController& controller, QWidget* parent = nullptr);
 
@@ -24,10 +24,10 @@ public:
     QPushButton* okButton() const { return ok_; }
     QPushButton* escButton() const { return esc_; }
 
-protected:
+  protected:
     void reject() override;
 
-private:
+  private:
     void onOk();
     void onDoubleClick(int row);
 

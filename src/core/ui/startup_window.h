@@ -10,15 +10,15 @@ class QLabel;
 namespace numaris::core::ui {
 
 class StartupWindow : public QWidget {
-public:
+  public:
     explicit StartupWindow(QWidget* parent = nullptr);
     // Runs the start-up sequence with this window as its splash; hides it again at the end.
     StartupResult runStartup();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void showCentred();
     QLabel* image_ = nullptr;
 };
