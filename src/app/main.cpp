@@ -1,5 +1,5 @@
-#include "core/ui/program.h"
+#include "app/program.h"
 
 int main(int argc, char** argv) {
-    return numaris::core::runProgram(argc, argv);
+    return numaris::app::runProgram(argc, argv);
 }

@@ -12,8 +12,8 @@
 // - a line is literal runs and values joined with nothing between them; a number in the signed form
 //   goes through rt::Str (one leading blank when not negative), the bare form through bare(),
 //   patterns through rt::Format.
-// The entries of the other domains follow in catalogue_tickets.h, catalogue_systems.h,
-// catalogue_draws.h, catalogue_slips.h and catalogue_fatal.h, written the same way.
+// Each further domain's entries get a header of their own beside this one (catalogue_fatal.h),
+// written the same way.
 #include <QString>
 #include <cstdint>
 

@@ -12,8 +12,8 @@
 #include "core/state.h"
 #include "core/winpar.h"
 #include "platform/platform.h"
-#include "runtime/datapaths.h"
-#include "runtime/recordfile.h"
+#include "runtime/data_paths.h"
+#include "runtime/record_file.h"
 #include "shell/state.h"
 
 namespace numaris::core {

@@ -5,8 +5,8 @@
 #include "core/prices.h"
 #include "core/state.h"
 #include "core/winpar.h"
-#include "draws/services.h"
-#include "runtime/datapaths.h"
+#include "draws/presence.h"
+#include "runtime/data_paths.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 

@@ -5,9 +5,9 @@
 #include "core/calendar.h"
 #include "core/game.h"
 #include "core/state.h"
-#include "draws/services.h"
-#include "runtime/datapaths.h"
-#include "runtime/recordfile.h"
+#include "draws/standins.h"
+#include "runtime/data_paths.h"
+#include "runtime/record_file.h"
 #include "shell/state.h"
 
 namespace numaris::core {

@@ -6,7 +6,7 @@
 #include "core/state.h"
 #include "core/utilities.h"
 #include "platform/platform.h"
-#include "runtime/codepage.h"
+#include "runtime/code_page.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
 

@@ -7,21 +7,21 @@
 
 #include "core/calendar.h"
 #include "core/catalogue.h"
+#include "core/first_start.h"
 #include "core/game.h"
 #include "core/messagebox.h"
 #include "core/registry.h"
-#include "core/seed.h"
 #include "core/state.h"
 #include "core/winpar.h"
-#include "generation/services.h"
+#include "generation/standins.h"
 #include "platform/platform.h"
-#include "runtime/datapaths.h"
+#include "runtime/data_paths.h"
 #include "runtime/vb.h"
 #include "shell/program_end.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
-#include "systems/services.h"
-#include "tickets/services.h"
+#include "systems/standins.h"
+#include "tickets/standins.h"
 
 namespace numaris::core {
 

@@ -15,11 +15,11 @@
 #include "core/state.h"
 #include "core/utilities.h"
 #include "platform/platform.h"
-#include "runtime/datapaths.h"
-#include "runtime/recordfile.h"
+#include "runtime/data_paths.h"
+#include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/program_end.h"
-#include "tickets/services.h"
+#include "tickets/standins.h"
 
 namespace numaris::core {
 

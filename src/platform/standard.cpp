@@ -15,8 +15,8 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "platform/settingkeys.h"
-#include "runtime/datapaths.h"
+#include "platform/setting_keys.h"
+#include "runtime/data_paths.h"
 
 namespace numaris::platform {
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "runtime/codepage.h"
+#include "runtime/code_page.h"
 
 namespace numaris::rt {
 

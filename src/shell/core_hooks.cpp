@@ -6,7 +6,7 @@
 #include "core/prices.h"
 #include "shell/command_frame.h"
 #include "shell/state.h"
-#include "tickets/workers.h"
+#include "tickets/standins.h"
 
 namespace numaris::shell {
 

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "core/catalogue_fatal.h"
+#include "core/standins.h"
 #include "core/state.h"
 #include "core/utilities.h"
-#include "core/workers.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
@@ -14,8 +14,8 @@
 #include "shell/menu_handlers.h"
 #include "shell/output_levels.h"
 #include "shell/program_end.h"
+#include "shell/standins.h"
 #include "shell/state.h"
-#include "shell/workers.h"
 
 namespace numaris::shell {
 

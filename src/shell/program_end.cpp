@@ -5,10 +5,10 @@
 #include "core/state.h"
 #include "core/winpar.h"
 #include "platform/platform.h"
-#include "runtime/recordfile.h"
+#include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
-#include "tickets/services.h"
+#include "tickets/standins.h"
 
 namespace numaris::shell {
 

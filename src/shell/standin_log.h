@@ -1,6 +1,6 @@
 #pragma once
 // Record of the calls that reached a worker of a subsystem that is not built yet. Each stand-in worker
-// (src/<subsystem>/workers.*) writes one entry and shows nothing; tests read the log.
+// (src/<subsystem>/standins.*) writes one entry and shows nothing; tests read the log.
 #include <QString>
 #include <QStringList>
 #include <cstdint>

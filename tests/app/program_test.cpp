@@ -1,5 +1,5 @@
 // The program starts offscreen and ends by itself.
-#include "core/ui/program.h"
+#include "app/program.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "core/state.h"
-#include "runtime/datapaths.h"
+#include "runtime/data_paths.h"
 #include "shell/state.h"
 #include "shell/ui/main_window.h"
 #include "support/test_platform.h"
@@ -48,7 +48,7 @@ void watchForMainWindow(QTimer& timer, QString& title, QStringList& unexpected,
 TEST(Program, StartsOnAnEmptyDataFolderCreatesItAndQuits) {
     QTemporaryDir tmp;
     const QString previous = rt::dataFolder();
-    core::ProgramOptions options;
+    app::ProgramOptions options;
     options.dataFolder = tmp.filePath(QStringLiteral("Numaris/Daten"));
     options.real.registryFile = tmp.filePath(QStringLiteral("config/registry.ini"));
     options.real.settingsFile = tmp.filePath(QStringLiteral("config/numaris.ini"));
@@ -57,7 +57,7 @@ TEST(Program, StartsOnAnEmptyDataFolderCreatesItAndQuits) {
     QStringList unexpected;
     QTimer watcher;
     watchForMainWindow(watcher, title, unexpected);
-    EXPECT_EQ(core::execProgram(options), 0);
+    EXPECT_EQ(app::execProgram(options), 0);
     EXPECT_TRUE(QDir(options.dataFolder).exists());
     EXPECT_EQ(title, QStringLiteral("Numaris 3.1b  ---  Lotto am Samstag"));
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QStringLiteral(" | ")).toStdString();
@@ -74,10 +74,10 @@ TEST(Program, DataFolderThatCannotBeCreatedEndsWithAMessageAndCode1) {
     tp.interaction().expectMessage(QStringLiteral("FEHLER"),
                                    QStringLiteral("Der Datenordner kann nicht angelegt werden:"), 0);
 
-    core::ProgramOptions options;
+    app::ProgramOptions options;
     options.platform = &tp.platform();
     options.dataFolder = folder;
-    EXPECT_EQ(core::execProgram(options), 1);
+    EXPECT_EQ(app::execProgram(options), 1);
     ASSERT_EQ(tp.interaction().asked().size(), 1u);
     EXPECT_EQ(tp.interaction().asked()[0].lines.value(1), folder);
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
@@ -88,7 +88,7 @@ TEST(Program, DataFolderThatCannotBeCreatedEndsWithAMessageAndCode1) {
 
 TEST(Program, FirstStartSeedsAndRepairsTheParametersAndShowsTheMainWindow) {
     test::TestPlatform tp;
-    core::ProgramOptions options;
+    app::ProgramOptions options;
     options.platform = &tp.platform();
     options.dataFolder = tp.dataDir() + QStringLiteral("/neu");
 
@@ -96,7 +96,7 @@ TEST(Program, FirstStartSeedsAndRepairsTheParametersAndShowsTheMainWindow) {
     QStringList unexpected;
     QTimer watcher;
     watchForMainWindow(watcher, title, unexpected);
-    EXPECT_EQ(core::execProgram(options), 0);
+    EXPECT_EQ(app::execProgram(options), 0);
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(title.startsWith(QStringLiteral("Numaris 3.1b"))) << title.toStdString();
 
@@ -112,7 +112,7 @@ TEST(Program, FirstStartSeedsAndRepairsTheParametersAndShowsTheMainWindow) {
 TEST(Program, SwitchesReachTheMenusOfTheShownMainWindow) {
     test::TestPlatform tp;
     tp.system().setCommandLine(QStringLiteral("numaris /br/UL"));
-    core::ProgramOptions options;
+    app::ProgramOptions options;
     options.platform = &tp.platform();
     options.dataFolder = tp.dataDir() + QStringLiteral("/neu");
 
@@ -129,7 +129,7 @@ TEST(Program, SwitchesReachTheMenusOfTheShownMainWindow) {
         lockedItems = locked && locked->isVisible();
         loaded = shell::state().MainFormLoaded;
     });
-    EXPECT_EQ(core::execProgram(options), 0);
+    EXPECT_EQ(app::execProgram(options), 0);
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(halvo, (QStringList{QStringLiteral("3 aus &8 Filter-Zahlen (56 Kombinationen)"),
                                   QStringLiteral("3 aus &9 Filter-Zahlen (84 Kombinationen)"),

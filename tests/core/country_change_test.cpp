@@ -9,11 +9,11 @@
 #include "core/game.h"
 #include "core/state.h"
 #include "core/winpar.h"
-#include "runtime/recordfile.h"
+#include "runtime/record_file.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
-#include "tickets/workers.h"
+#include "tickets/standins.h"
 
 using namespace numaris;
 using core::state;

@@ -11,7 +11,7 @@
 
 #include "core/country.h"
 #include "core/state.h"
-#include "platform/qt/qtinteraction.h"
+#include "platform/qt/qt_interaction.h"
 #include "support/test_platform.h"
 
 using namespace numaris;

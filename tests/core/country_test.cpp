@@ -10,8 +10,8 @@
 
 #include "core/state.h"
 #include "core/winpar.h"
-#include "runtime/codepage.h"
-#include "runtime/recordfile.h"
+#include "runtime/code_page.h"
+#include "runtime/record_file.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 

@@ -13,7 +13,7 @@
 
 #include "core/messagebox.h"
 #include "core/state.h"
-#include "platform/qt/qtinteraction.h"
+#include "platform/qt/qt_interaction.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/game.h"
 #include "core/state.h"
-#include "runtime/recordfile.h"
+#include "runtime/record_file.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 

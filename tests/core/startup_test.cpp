@@ -5,19 +5,19 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/first_start.h"
 #include "core/game.h"
-#include "core/seed.h"
 #include "core/state.h"
 #include "core/winpar.h"
-#include "generation/services.h"
-#include "runtime/recordfile.h"
+#include "generation/standins.h"
+#include "runtime/record_file.h"
 #include "shell/program_end.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
-#include "systems/services.h"
-#include "tickets/services.h"
+#include "systems/standins.h"
+#include "tickets/standins.h"
 
 using namespace numaris;
 using core::StartupResult;

@@ -11,12 +11,12 @@
 #include <random>
 
 #include "core/state.h"
-#include "runtime/codepage.h"
-#include "runtime/recordfile.h"
+#include "runtime/code_page.h"
+#include "runtime/record_file.h"
 #include "shell/program_end.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
-#include "tickets/services.h"
+#include "tickets/standins.h"
 
 using namespace numaris;
 using core::WinParRecord;

@@ -6,11 +6,11 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
-#include "platform/fontmap.h"
-#include "platform/iniregistry.h"
-#include "platform/inisettings.h"
-#include "platform/instancelock.h"
-#include "platform/settingkeys.h"
+#include "platform/font_map.h"
+#include "platform/ini_registry.h"
+#include "platform/ini_settings.h"
+#include "platform/instance_lock.h"
+#include "platform/setting_keys.h"
 #include "platform/standard.h"
 #include "support/test_platform.h"
 

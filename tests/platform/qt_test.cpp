@@ -14,13 +14,13 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "platform/qt/fileports.h"
-#include "platform/qt/printersurface.h"
-#include "platform/qt/qtdevices.h"
-#include "platform/qt/qtinteraction.h"
-#include "platform/qt/screensurface.h"
-#include "platform/recordingsurface.h"
-#include "platform/settingkeys.h"
+#include "platform/qt/file_ports.h"
+#include "platform/qt/printer_surface.h"
+#include "platform/qt/qt_devices.h"
+#include "platform/qt/qt_interaction.h"
+#include "platform/qt/screen_surface.h"
+#include "platform/recording_surface.h"
+#include "platform/setting_keys.h"
 #include "platform/standard.h"
 #include "support/test_platform.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/recordingsurface.h"
-#include "platform/surfacemetrics.h"
+#include "platform/recording_surface.h"
+#include "platform/surface_metrics.h"
 
 using numaris::platform::RecordingSurface;
 

@@ -7,9 +7,9 @@
 #include <limits>
 #include <random>
 
-#include "runtime/codepage.h"
+#include "runtime/code_page.h"
 #include "runtime/format.h"
-#include "runtime/recordfile.h"
+#include "runtime/record_file.h"
 #include "runtime/vb.h"
 
 using namespace numaris::rt;

@@ -1,5 +1,3 @@
-#include "runtime/recordfile.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,7 +5,8 @@
 #include <QTemporaryDir>
 #include <cstddef>
 
-#include "runtime/codepage.h"
+#include "runtime/code_page.h"
+#include "runtime/record_file.h"
 
 using namespace numaris::rt;
 

@@ -7,7 +7,7 @@
 #include "core/country.h"
 #include "core/state.h"
 #include "core/winpar.h"
-#include "runtime/recordfile.h"
+#include "runtime/record_file.h"
 #include "shell/core_hooks.h"
 #include "shell/menu_handlers.h"
 #include "shell/standin_log.h"

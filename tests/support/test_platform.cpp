@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "core/state.h"
-#include "platform/fontmap.h"
-#include "runtime/datapaths.h"
+#include "platform/font_map.h"
+#include "runtime/data_paths.h"
 #include "shell/state.h"
 
 namespace numaris::test {

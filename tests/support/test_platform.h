@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/recordingsurface.h"
+#include "platform/recording_surface.h"
 
 namespace numaris::test {
 

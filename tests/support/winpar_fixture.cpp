@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "runtime/recordfile.h"
+#include "runtime/record_file.h"
 #include "support/test_platform.h"
 
 namespace numaris::test {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/qt/qtinteraction.h"
+#include "platform/qt/qt_interaction.h"
 
 namespace numaris::core::ui {
 

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "platform/fontmap.h"
+#include "platform/font_map.h"
 #include "platform/platform.h"
-#include "platform/qt/qtinteraction.h"
+#include "platform/qt/qt_interaction.h"
 
 namespace numaris::core {
 

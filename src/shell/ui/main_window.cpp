@@ -23,8 +23,8 @@
 #include "shell/output_levels.h"
 #include "shell/program_end.h"
 #include "shell/standin_log.h"
+#include "shell/standins.h"
 #include "shell/state.h"
-#include "shell/workers.h"
 
 namespace numaris::shell::ui {
 

@@ -1,0 +1,93 @@
+#include "app/program.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMainWindow>
+
+#include "core/first_start.h"
+#include "core/startup.h"
+#include "core/ui/country_dialog.h"
+#include "core/ui/message_window.h"
+#include "core/ui/startup_window.h"
+#include "platform/qt/qt_interaction.h"
+#include "runtime/data_paths.h"
+#include "shell/core_hooks.h"
+#include "shell/program_end.h"
+#include "shell/ui/main_window.h"
+
+namespace numaris::app {
+
+namespace {
+void reportDataFolderError(const QString& folder) {
+    platform::Prompt p;
+    p.kind = platform::PromptKind::Message;
+    p.title = QStringLiteral("FEHLER");
+    p.lines = QStringList{QStringLiteral("Der Datenordner kann nicht angelegt werden:"), folder};
+    p.buttons = QStringList{QStringLiteral("&Ok")};
+    platform::get().interaction->ask(p);
+}
+}  // namespace
+
+// Start-up sequence: everything between "platform and data folder ready" and "main window shown".
+std::unique_ptr<QWidget> startSequence(int* exitCode) {
+    if (exitCode) *exitCode = 0;
+    QString error;
+    if (!core::SeedDataFolder(&error)) {
+        reportDataFolderError(error.isEmpty() ? rt::dataFolder() : error);
+        if (exitCode) *exitCode = 1;
+        return nullptr;
+    }
+    shell::installCoreHooks();
+    core::StartupResult result;
+    {
+        core::ui::StartupWindow splash;
+        result = splash.runStartup();
+    }
+    if (result != core::StartupResult::ShowMainWindow) return nullptr;
+
+    auto window = shell::ui::createMainWindow();
+    shell::setUnloadWindowsHook([w = window.get()] { w->hide(); });
+    core::CompleteStartup([w = window.get()] { w->show(); });
+    return window;
+}
+
+int execProgram(const ProgramOptions& options) {
+    std::unique_ptr<platform::qt::RealPlatform> real;
+    platform::Platform* previous = platform::installed() ? &platform::get() : nullptr;
+    if (options.platform) {
+        platform::install(options.platform);
+    } else {
+        real = std::make_unique<platform::qt::RealPlatform>(options.real);
+        real->install();
+        core::registerMessageWindow(real->interaction());
+        core::ui::registerCountryDialog(real->interaction());
+    }
+    if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
+
+    int code = 0;
+    if (!rt::ensureDataFolder()) {
+        reportDataFolderError(rt::dataFolder());
+        code = 1;
+    } else {
+        std::unique_ptr<QWidget> window = startSequence(&code);
+        if (window) code = QApplication::exec();
+    }
+    // The windows go before the platform they use.
+    real.reset();
+    platform::install(previous);
+    return code;
+}
+
+int runProgram(int argc, char** argv) {
+    return runProgram(argc, argv, ProgramOptions{});
+}
+
+int runProgram(int argc, char** argv, const ProgramOptions& options) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Numaris"));
+    QApplication::setApplicationVersion(QStringLiteral("3.1b"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    return execProgram(options);
+}
+
+}  // namespace numaris::app

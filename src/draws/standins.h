@@ -1,0 +1,22 @@
+#pragma once
+// Stand-ins until the draws subsystem is built: the Zusatzzahl check and the week's draw flag as
+// documented below, and the menu workers, which record their call in shell::standInLog() and show
+// nothing.
+#include <QString>
+#include <cstdint>
+
+namespace numaris::draws {
+
+// -1 when the week's draw has a Zusatzzahl under the current game settings; sets DrawnNumberCount
+// (7 or 6). Stand-in until the week's draw is read: a Zusatzzahl is drawn exactly where the country
+// has one and the game is neither the Glücksspirale nor the Swiss selection game.
+int16_t CheckZusatzzahlDraw();
+
+// The current week's draw was found in the history (DrawPresent, set by ReadWeekDraw).
+bool WeekDrawPresent();
+
+void RunDrawComparison();
+void RunResultAnalysis();
+void ExportHtmlResults(int16_t index);
+
+}  // namespace numaris::draws

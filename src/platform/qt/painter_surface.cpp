@@ -1,0 +1,57 @@
+#include "platform/qt/painter_surface.h"
+
+#include <QFontMetricsF>
+
+#include "platform/font_map.h"
+
+namespace numaris::platform::qt {
+
+QFont PainterSurface::deviceFont() const {
+    QFont f(substituteFamily(fontName()));
+    f.setPointSizeF(fontSize() > 0 ? fontSize() : 1.0);
+    f.setBold(fontBold());
+    return f;
+}
+
+void PainterSurface::drawText(const QString& run) {
+    QPainter* p = painter();
+    if (!p) return;
+    const double k = unitsPerTwip();
+    p->save();
+    p->setFont(deviceFont());
+    p->setPen(foreColor());
+    // Print places the top of the text at CurrentY; Qt draws at the baseline.
+    const QFontMetricsF fm(p->font(), p->device());
+    p->drawText(QPointF(currentX() * k, currentY() * k + fm.ascent()), run);
+    p->restore();
+}
+
+void PainterSurface::line(double x1, double y1, double x2, double y2, const QColor& color, bool box,
+                          bool filled) {
+    if (QPainter* p = painter()) {
+        const double k = unitsPerTwip();
+        p->save();
+        // DrawWidth is in screen pixels.
+        QPen pen(color, drawWidth() * TwipsPerPixel * k);
+        pen.setCapStyle(Qt::SquareCap);
+        p->setPen(pen);
+        if (box) {
+            const QRectF r = QRectF(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k)).normalized();
+            if (filled) p->fillRect(r, color);
+            p->drawRect(r);
+        } else {
+            p->drawLine(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k));
+        }
+        p->restore();
+    }
+    moveTo(x2, y2);
+}
+
+void PainterSurface::cls() {
+    clearDevice(backColor());
+    moveTo(0, 0);
+}
+
+void PainterSurface::clearDevice(const QColor&) {}
+
+}  // namespace numaris::platform::qt

@@ -1,0 +1,155 @@
+#include "runtime/record_file.h"
+
+#include <limits>
+#include <vector>
+
+namespace numaris::rt {
+
+namespace {
+
+// Byte offset of record n, or -1 when it does not fit in a file offset.
+int64_t offsetOf(int64_t n, int length) {
+    if (n < 1 || length <= 0) return -1;
+    if (n - 1 > std::numeric_limits<int64_t>::max() / length) return -1;
+    return (n - 1) * length;
+}
+
+bool writeZeros(QFile& f, int64_t count) {
+    static const std::vector<char> zeros(65536, 0);
+    while (count > 0) {
+        const int64_t chunk = std::min<int64_t>(count, static_cast<int64_t>(zeros.size()));
+        if (f.write(zeros.data(), chunk) != chunk) return false;
+        count -= chunk;
+    }
+    return true;
+}
+
+}  // namespace
+
+RecordFile::~RecordFile() {
+    close();
+}
+
+bool RecordFile::open(const QString& path, int recordLength, bool readOnly) {
+    close();
+    if (recordLength <= 0 || path.isEmpty()) return false;
+    auto f = std::make_unique<QFile>(path);
+    // Unbuffered: several handles on one file (two file numbers) see each other's records at once.
+    const QIODevice::OpenMode mode =
+        (readOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite) | QIODevice::Unbuffered;
+    if (!f->open(mode)) return false;
+    file_ = std::move(f);
+    length_ = recordLength;
+    return true;
+}
+
+void RecordFile::close() {
+    if (file_) file_->close();
+    file_.reset();
+    length_ = 0;
+}
+
+bool RecordFile::isOpen() const {
+    return file_ && file_->isOpen();
+}
+
+QString RecordFile::path() const {
+    return file_ ? file_->fileName() : QString();
+}
+
+bool RecordFile::get(int64_t n, void* buffer) {
+    return getSized(n, buffer, static_cast<size_t>(std::max(length_, 0)));
+}
+
+bool RecordFile::put(int64_t n, const void* buffer) {
+    return putSized(n, buffer, static_cast<size_t>(std::max(length_, 0)));
+}
+
+bool RecordFile::getSized(int64_t n, void* buffer, size_t size) {
+    if (!isOpen() || !buffer) return false;
+    const int64_t pos = offsetOf(n, length_);
+    if (pos < 0) return false;
+    auto* out = static_cast<char*>(buffer);
+    std::memset(out, 0, size);
+    const int64_t size64 = file_->size();
+    if (pos >= size64) return true;
+    if (!file_->seek(pos)) return false;
+    const int64_t want = std::min<int64_t>({static_cast<int64_t>(size), length_, size64 - pos});
+    int64_t done = 0;
+    while (done < want) {
+        const int64_t got = file_->read(out + done, want - done);
+        if (got < 0) return false;
+        if (got == 0) break;  // shortened by another handle meanwhile: the rest stays zero
+        done += got;
+    }
+    return true;
+}
+
+bool RecordFile::putSized(int64_t n, const void* buffer, size_t size) {
+    if (!isOpen() || !buffer || !file_->isWritable()) return false;
+    const int64_t pos = offsetOf(n, length_);
+    if (pos < 0 || pos > std::numeric_limits<int64_t>::max() - length_) return false;
+    const int64_t fileSize = file_->size();
+    if (pos > fileSize) {
+        if (!file_->seek(fileSize) || !writeZeros(*file_, pos - fileSize)) return false;
+    } else if (!file_->seek(pos)) {
+        return false;
+    }
+    const int64_t count = std::min<int64_t>(static_cast<int64_t>(size), length_);
+    if (file_->write(static_cast<const char*>(buffer), count) != count) return false;
+    // A short struct at the end still leaves whole records behind.
+    const int64_t end = pos + length_;
+    const int64_t now = std::max(fileSize, pos + count);
+    if (now < end) return file_->seek(now) && writeZeros(*file_, end - now);
+    return true;
+}
+
+int64_t RecordFile::recordCount() const {
+    if (!isOpen() || length_ <= 0) return 0;
+    const int64_t size = file_->size();
+    return size / length_ + (size % length_ != 0 ? 1 : 0);
+}
+
+int64_t RecordFile::sizeBytes() const {
+    return isOpen() ? file_->size() : 0;
+}
+
+bool RecordFile::flush() {
+    return isOpen() && file_->flush();
+}
+
+FileTable& FileTable::instance() {
+    static FileTable table;
+    return table;
+}
+
+RecordFile* FileTable::open(int number, const QString& path, int recordLength, bool readOnly) {
+    close(number);
+    if (number < 1) return nullptr;
+    auto f = std::make_unique<RecordFile>();
+    if (!f->open(path, recordLength, readOnly)) return nullptr;
+    RecordFile* raw = f.get();
+    files_[number] = std::move(f);
+    return raw;
+}
+
+RecordFile* FileTable::file(int number) {
+    const auto it = files_.find(number);
+    return it == files_.end() ? nullptr : it->second.get();
+}
+
+void FileTable::close(int number) {
+    files_.erase(number);
+}
+
+void FileTable::closeAll() {
+    files_.clear();
+}
+
+int FileTable::freeFile() const {
+    int n = 1;
+    while (files_.count(n)) ++n;
+    return n;
+}
+
+}  // namespace numaris::rt

@@ -1,0 +1,45 @@
+#include "shell/standins.h"
+
+#include "shell/command_frame.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+
+namespace numaris::shell {
+
+void PrintTextDocument(int16_t flag) {
+    recordStandIn(QStringLiteral("PrintTextDocument"), flag);
+}
+void ListFullSystemPerformance() {
+    recordStandIn(QStringLiteral("ListFullSystemPerformance"));
+}
+void HelpSub_Click(int16_t index) {
+    recordStandIn(QStringLiteral("HelpSub_Click"), index);
+}
+void ChooseGameFromMenu(const QString& menuName, int16_t index) {
+    recordStandIn(menuName + QStringLiteral("_Click"), index);
+}
+void ModeButtons_Click(int16_t index, int16_t value) {
+    recordStandIn(QStringLiteral("ModeButtons_Click"), index);
+    (void)value;
+}
+void CheckMenuSelected() {
+    recordStandIn(QStringLiteral("CheckMenuSelected"));
+}
+void InitOutputMetrics() {
+    recordStandIn(QStringLiteral("InitOutputMetrics"));
+}
+void SetupOutputWindow() {
+    recordStandIn(QStringLiteral("SetupOutputWindow"));
+}
+void ResizeOutputWindow() {
+    recordStandIn(QStringLiteral("ResizeOutputWindow"));
+}
+void PlaceAddressBox() {
+    recordStandIn(QStringLiteral("PlaceAddressBox"));
+}
+void ShowXplain(const QString& control) {
+    recordStandIn(QStringLiteral("ShowXplain"));
+    (void)control;
+}
+
+}  // namespace numaris::shell

@@ -1,0 +1,29 @@
+#pragma once
+// What the start-up uses of the lottery systems. Stand-ins until the system subsystem is built: they
+// only mark the tables as built; the subsystem replaces the bodies.
+#include <QString>
+#include <cstdint>
+
+namespace numaris::systems {
+
+struct ServiceState {
+    bool PatternTablesBuilt = false;
+    bool SystemTablesBuilt = false;
+    QString SystemTablesCommandLine;
+};
+ServiceState& serviceState();
+void resetServiceState();
+
+// The built-in system pattern tables; once at start, before InitSystemTables.
+void InitPatternTables();
+// The program's system tables; sets KombiFilePresent.
+void InitSystemTables(const QString& commandLineText);
+
+// Menu-command workers: each records its call in shell::standInLog() and shows nothing.
+void CalcPerformanceTable(int16_t flag);
+void ListTicketSystems(int16_t flag);
+// The own-system commands of "&Eigene System bearbeiten" (index into that menu).
+void EditOwnSystem(int16_t index);
+void ConvertForeignSystem(int16_t index);
+
+}  // namespace numaris::systems
