@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/country.h"
 #include "core/prices.h"
 #include "core/state.h"
 #include "core/winpar.h"
@@ -246,12 +247,8 @@ GameHooks& gameHooks() {
     return h;
 }
 
-bool IsValidCountry(int16_t country) {
-    return country >= 1 && country <= 20;
-}
-
 int16_t BoundedCountry(int16_t country) {
-    return IsValidCountry(country) ? country : int16_t(1);
+    return isValidCountry(country) ? country : int16_t(1);
 }
 
 bool stateFileSwitch() {

@@ -38,8 +38,6 @@ struct GameHooks {
 };
 GameHooks& gameHooks();
 
-// True for 1..20. A number outside is never used as an index.
-bool IsValidCountry(int16_t country);
 // Bounds a country number to 1..20 (outside values become 1).
 int16_t BoundedCountry(int16_t country);
 
