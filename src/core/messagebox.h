@@ -16,6 +16,10 @@
 
 #include "core/state.h"
 
+namespace numaris::systems {
+void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
+}
+
 namespace numaris::core {
 
 // The window of one nesting level: everything the view draws, in twips.
@@ -131,9 +135,7 @@ void ReportFieldError(const ControlPlace& dialog, const ControlPlace& control, i
 void ReportFieldLength(const QString& name, const QString& value, const QString& digitsText, int16_t exact,
                        int16_t enteredCount, int16_t allowedCount, int16_t& lineCount);
 
-// Asks (HINWEIS, Ja/Nein/Abbrechen) whether the current system file (SystemPath) of the kind
-// 6013..6016 shall be deleted; after "&Ja" closes file number `fileNumber`, deletes the file when it
-// exists and sets openFlag to 0.
-void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
+// The system-file delete question lives with the lottery systems (systems/standins.h).
+using systems::ConfirmDeleteFile;
 
 }  // namespace numaris::core
