@@ -127,9 +127,9 @@ void SetStartupMenus() {
     m[4026] = c.DeveloperMode;
     m[5015] = true;
     for (int id : {5012, 5013, 5014, 5016}) m[id] = c.ExtendedFunctions;
-    // Separator 6024 and the Halvo items; 6027 stays hidden as the command map has it.
+    // Separator 6024 and the six Halvo items.
     c.HalvoMenuVisible = c.HalvoMenuSwitch;
-    for (int id : {6024, 6025, 6026, 6028, 6029, 6030}) m[id] = c.HalvoMenuSwitch;
+    for (int id = 6024; id <= 6030; ++id) m[id] = c.HalvoMenuSwitch;
     if (c.HalvoMenuSwitch) {
         for (int i = 0; i < 6; ++i) {
             c.HalvoPoolSize[i] = static_cast<int16_t>(i % 3 + 8);

@@ -50,6 +50,11 @@ class MainWindow : public QMainWindow {
     void buildMenus();
     QMenu* buildMenu(const QString& name, QWidget* parent);
     void buildControls();
+    void buildToolBar(QWidget* central);
+    void buildHeadLine(QWidget* central);
+    void buildStatusBar(QWidget* central);
+    // Panel 2 of the status bar: the current country.
+    void showCountryName();
     void showPopup(const ToolAction& a, ToolButton b);
     void refreshClock();
     void applyButtonLook();
