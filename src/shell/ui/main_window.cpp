@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 #include "core/country.h"
 #include "core/state.h"
@@ -117,7 +118,7 @@ constexpr double kSansSerifSmallest = 8.25;
 class AddressBox : public QWidget {
   public:
     explicit AddressBox(MainWindowController& c, QWidget* parent) : QWidget(parent), c_(c) {
-        setFont(windowsFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+        setFont(windowsFont(kFont, kPoints, true));
         fillWith(this, Qt::white);
         logo_ = new QLabel(this);
         logo_->setObjectName(QStringLiteral("Logo"));
@@ -127,11 +128,12 @@ class AddressBox : public QWidget {
         logo_->hide();
     }
     void relayout() {
-        const QFontMetrics fm(font());
-        const int h = fm.height() * platform::TwipsPerPixel;
-        layout_ = c_.DrawAddressBlock(
-            [&fm](const QString& s) { return fm.horizontalAdvance(s) * platform::TwipsPerPixel; }, h,
-            kLogoSize);
+        // Lines are as high as the font draws them; widths come from the program's one measurer.
+        const int h = QFontMetrics(font()).height() * platform::TwipsPerPixel;
+        const auto width = [](const QString& text) {
+            return static_cast<int>(std::lround(platform::textWidthTwips(kFont, kPoints, true, text)));
+        };
+        layout_ = c_.DrawAddressBlock(width, h, kLogoSize);
         resize(px(layout_.width) + 4, px(layout_.height) + 4);
         logo_->move(px(layout_.logoX), px(layout_.logoY));
         logo_->setVisible(layout_.logoVisible);
@@ -155,6 +157,8 @@ class AddressBox : public QWidget {
 
   private:
     static constexpr int kLogoSize = 480;  // twips
+    static inline const QString kFont = QStringLiteral("MS Sans Serif");
+    static constexpr double kPoints = 9.75;
     MainWindowController& c_;
     MainWindowController::AddressLayout layout_;
     QLabel* logo_ = nullptr;
