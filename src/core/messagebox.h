@@ -17,6 +17,7 @@
 #include "core/state.h"
 
 namespace numaris::systems {
+// Declared here too so that callers of core::ConfirmDeleteFile need no systems header.
 void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
 }
 
@@ -119,7 +120,7 @@ void DrawMessageLines();
 // The window of the topmost shown level, nullptr when none.
 MessageForm* topMessageForm();
 
-// Width of `text` in twips for a Windows font name; a fixed metric when no such font is installed.
+// Width of `text` in twips for a Windows font name: the platform's measurer (textWidthTwips).
 double messageTextWidth(const QString& windowsFont, double points, bool bold, const QString& text);
 
 // Geometry of a control or dialog, twips.
