@@ -19,7 +19,7 @@
 namespace numaris::systems {
 // Declared here too so that callers of core::ConfirmDeleteFile need no systems header.
 void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
-}
+}  // namespace numaris::systems
 
 namespace numaris::core {
 

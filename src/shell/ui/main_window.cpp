@@ -540,10 +540,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    QMainWindow::keyPressEvent(event);
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!ending_) {
         ending_ = true;

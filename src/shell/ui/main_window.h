@@ -42,7 +42,6 @@ class MainWindow : public QMainWindow {
     void showTicketHeader(const QString& number, const QString& name);
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
