@@ -401,6 +401,7 @@ void ApplyCountry(int oldCountry, int relayout) {
 
     if (services.ShowCountryConversionItems) services.ShowCountryConversionItems(s.StateFileNames);
     if (relayout != 0) callIfSet(services.LayoutToolBar);
+    callIfSet(services.ShowCountryName);
 }
 
 // --- names ----------------------------------------------------------------------------------------

@@ -181,6 +181,8 @@ struct CountryServices {
     std::function<int()> EditedTicketCountry;
     // The main window's caption after a country change (SetMainCaption of the main window).
     std::function<void(bool flag, const QString& text)> SetMainCaption;
+    // The status bar's country panel shows CountryName; run at the end of every ApplyCountry.
+    std::function<void()> ShowCountryName;
 };
 CountryServices& countryServices();
 // Back to the stand-ins (tests).

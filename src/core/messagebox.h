@@ -16,6 +16,11 @@
 
 #include "core/state.h"
 
+namespace numaris::systems {
+// Declared here too so that callers of core::ConfirmDeleteFile need no systems header.
+void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
+}  // namespace numaris::systems
+
 namespace numaris::core {
 
 // The window of one nesting level: everything the view draws, in twips.
@@ -115,7 +120,7 @@ void DrawMessageLines();
 // The window of the topmost shown level, nullptr when none.
 MessageForm* topMessageForm();
 
-// Width of `text` in twips for a Windows font name; a fixed metric when no such font is installed.
+// Width of `text` in twips for a Windows font name: the platform's measurer (textWidthTwips).
 double messageTextWidth(const QString& windowsFont, double points, bool bold, const QString& text);
 
 // Geometry of a control or dialog, twips.
@@ -131,9 +136,7 @@ void ReportFieldError(const ControlPlace& dialog, const ControlPlace& control, i
 void ReportFieldLength(const QString& name, const QString& value, const QString& digitsText, int16_t exact,
                        int16_t enteredCount, int16_t allowedCount, int16_t& lineCount);
 
-// Asks (HINWEIS, Ja/Nein/Abbrechen) whether the current system file (SystemPath) of the kind
-// 6013..6016 shall be deleted; after "&Ja" closes file number `fileNumber`, deletes the file when it
-// exists and sets openFlag to 0.
-void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
+// The system-file delete question lives with the lottery systems (systems/standins.h).
+using systems::ConfirmDeleteFile;
 
 }  // namespace numaris::core

@@ -127,9 +127,9 @@ void SetStartupMenus() {
     m[4026] = c.DeveloperMode;
     m[5015] = true;
     for (int id : {5012, 5013, 5014, 5016}) m[id] = c.ExtendedFunctions;
-    // Separator 6024 and the Halvo items; 6027 stays hidden as the command map has it.
+    // Separator 6024 and the six Halvo items.
     c.HalvoMenuVisible = c.HalvoMenuSwitch;
-    for (int id : {6024, 6025, 6026, 6028, 6029, 6030}) m[id] = c.HalvoMenuSwitch;
+    for (int id = 6024; id <= 6030; ++id) m[id] = c.HalvoMenuSwitch;
     if (c.HalvoMenuSwitch) {
         for (int i = 0; i < 6; ++i) {
             c.HalvoPoolSize[i] = static_cast<int16_t>(i % 3 + 8);
@@ -151,15 +151,12 @@ void OnStartupPaint() {
     if (!p || !p->processes || !p->processes->windowExists(c.ExternalWindowTitle)) c.WaitActive = false;
 }
 
-StartupResult RunStartup(const StartupHooks& hooks) {
+namespace {
+
+// The steps of RunStartup, in their order.
+
+void prepareMessages(const StartupHooks& hooks) {
     auto& c = state();
-    auto& sh = shell::state();
-    auto* p = plat();
-
-    // A fresh installation gets its shipped files before anything looks into the folder.
-    SeedDataFolder();
-
-    // 1-3
     c.MessageFormStack.clear();
     c.CurrentRow.fill(0);
     c.NumberPool.fill(0);
@@ -172,140 +169,157 @@ StartupResult RunStartup(const StartupHooks& hooks) {
     c.MessageFormStack.push_back(std::make_shared<MessageForm>(0));
     c.ContinueFlag = -1;
     c.MessageStackTop = -1;
+}
 
-    // 4-5: developer mode is the installation's setting DeveloperMode (default off), never a probe of
-    // drives or folders.
+// Developer mode is the installation's setting DeveloperMode (default off), never a probe of drives
+// or folders; it lets a second copy run. False when another copy holds the instance lock.
+bool claimInstance() {
+    auto& c = state();
+    auto* p = plat();
     c.DeveloperMode = settingDeveloperMode();
-    if (!c.DeveloperMode && p && p->instanceLock && !p->instanceLock->tryLock()) {
-        SetSecondInstanceMessage();
-        ShowMessage(-1, 2, QStringLiteral("FEHLER"), -1, 2, -1);
-        return StartupResult::SecondInstance;
-    }
+    if (c.DeveloperMode || !p || !p->instanceLock || p->instanceLock->tryLock()) return true;
+    SetSecondInstanceMessage();
+    ShowMessage(-1, 2, QStringLiteral("FEHLER"), -1, 2, -1);
+    return false;
+}
 
-    // 6
-    ReadWindowsUser();
+void showSplash(const StartupHooks& hooks) {
+    auto& c = state();
+    if (hooks.showSplash) hooks.showSplash();
+    if (hooks.processEvents) hooks.processEvents();
+    if (c.MessageFormStack.size() < 2) c.MessageFormStack.push_back(std::make_shared<MessageForm>(1));
+    c.MessageStackCapacity = std::max<int16_t>(c.MessageStackCapacity, 1);
+    shell::state().TicketHeadVisible = true;
+}
 
-    if (c.ContinueFlag == -1) {
-        // 7
-        if (hooks.showSplash) hooks.showSplash();
-        if (hooks.processEvents) hooks.processEvents();
-        if (c.MessageFormStack.size() < 2) c.MessageFormStack.push_back(std::make_shared<MessageForm>(1));
-        c.MessageStackCapacity = std::max<int16_t>(c.MessageStackCapacity, 1);
-        sh.TicketHeadVisible = true;
+void readProgramSwitches() {
+    auto& c = state();
+    ReadCommandLine();
+    c.ExtendedGenerationSwitch = HasSwitch(QStringLiteral("/EX"));
+    c.DiagnosticSwitch = HasSwitch(QStringLiteral("/D"));
+    c.PrintLayoutSwitch = !HasSwitch(QStringLiteral("/AS"));
+    c.SkipFontCheck = HasSwitch(QStringLiteral("/NS"));
+    c.FlatLookSwitch = HasSwitch(QStringLiteral("/NM"));
+    // The program folder is the data folder, and stored paths are relative to it, so the folder
+    // itself is the empty prefix (never the launch directory, never in capitals).
+    c.TicketDataPath = QString();
+}
 
-        // 8
-        ReadCommandLine();
-        c.ExtendedGenerationSwitch = HasSwitch(QStringLiteral("/EX"));
-        c.DiagnosticSwitch = HasSwitch(QStringLiteral("/D"));
-        c.PrintLayoutSwitch = !HasSwitch(QStringLiteral("/AS"));
-        c.SkipFontCheck = HasSwitch(QStringLiteral("/NS"));
-        c.FlatLookSwitch = HasSwitch(QStringLiteral("/NM"));
+void initTables() {
+    auto& c = state();
+    systems::InitPatternTables();
+    c.CrChar = QString(rt::Chr(13));
+    c.CrLf = QString(rt::Chr(13)) + rt::Chr(10);
+    c.QuoteChar = QString(rt::Chr(34));
+    systems::InitSystemTables(c.CommandLineText);
+    InitCalendarTables();
+}
 
-        // 9: the program folder is the data folder, and stored paths are relative to it, so the
-        // folder itself is the empty prefix (never the launch directory, never in capitals).
-        c.TicketDataPath = QString();
+void readPlatform() {
+    auto& c = state();
+    auto* p = plat();
+    c.InternalVersion = QStringLiteral("3.1.0");
+    const int code = (p && p->system) ? p->system->winPlatform() : 1;
+    c.Win32Platform = (code & 3) != 0;
+    c.WindowsNtPlatform = (code & 1) != 0;
+    c.Windows95Platform = (code & 2) != 0;
+    c.EscChar = QString(rt::Chr(27));
+    c.NulChar = QString(QChar(0));
+    c.TallButtons = true;
+}
 
-        // 10-13
-        systems::InitPatternTables();
-        c.CrChar = QString(rt::Chr(13));
-        c.CrLf = QString(rt::Chr(13)) + rt::Chr(10);
-        c.QuoteChar = QString(rt::Chr(34));
-        systems::InitSystemTables(c.CommandLineText);
-        InitCalendarTables();
+void initDates() {
+    auto& c = state();
+    auto* p = plat();
+    const QDate today = (p && p->clock) ? p->clock->now().date() : QDate::currentDate();
+    setTodayText(today.toString(QStringLiteral("dd.MM.yy")));
+    ConvertDrawDate(-1);
+    copyStartWeek();
+    setRules1997();
+    c.OutsideSyndicateCommand = true;
+    c.TicketLevel = true;
+}
 
-        // 14: the program folder's name once narrowed a positive drive probe to the development
-        // folders; with the setting in place of the probe there is nothing left to narrow.
-        // 15
-        c.InternalVersion = QStringLiteral("3.1.0");
-        const int code = (p && p->system) ? p->system->winPlatform() : 1;
-        c.Win32Platform = (code & 3) != 0;
-        c.WindowsNtPlatform = (code & 1) != 0;
-        c.Windows95Platform = (code & 2) != 0;
-        c.EscChar = QString(rt::Chr(27));
-        c.NulChar = QString(QChar(0));
-        c.TallButtons = true;
+void readMultiUserSwitches() {
+    auto& c = state();
+    c.StateFileSwitch = HasSwitch(QStringLiteral("/ML"));
+    c.TicketStateSwitch = HasSwitch(QStringLiteral("/LZ"));
+    c.MultiUserLocking = HasSwitch(QStringLiteral("/UL"));
+    c.ClearLocksSwitch = HasSwitch(QStringLiteral("/CS"));
+    c.IgnoreTicketCountry = !(c.StateFileSwitch && c.TicketStateSwitch);
+    c.DefaultParamsMode = true;
+}
 
-        // 16-17
-        const QDate today = (p && p->clock) ? p->clock->now().date() : QDate::currentDate();
-        setTodayText(today.toString(QStringLiteral("dd.MM.yy")));
-        ConvertDrawDate(-1);
-        copyStartWeek();
-        setRules1997();
-        c.OutsideSyndicateCommand = true;
-        c.TicketLevel = true;
-
-        // 18
-        c.StateFileSwitch = HasSwitch(QStringLiteral("/ML"));
-        c.TicketStateSwitch = HasSwitch(QStringLiteral("/LZ"));
-        c.MultiUserLocking = HasSwitch(QStringLiteral("/UL"));
-        c.ClearLocksSwitch = HasSwitch(QStringLiteral("/CS"));
-        c.IgnoreTicketCountry = !(c.StateFileSwitch && c.TicketStateSwitch);
-        c.DefaultParamsMode = true;
-
-        // 19
-        LoadSystemParameters();
-    }
-
-    if (c.ContinueFlag != -1 || c.ProgramEnding) {
-        // 33
-        shell::EndProgram();
-        return StartupResult::Ended;
-    }
-
-    // 20-21
+// Poland and Euro-Lotto have no extended functions.
+void setFunctionLevel() {
+    auto& c = state();
     c.RowCountDigits = 8;
     c.ExtendedFunctionsAllowed = !c.PolandOrEuroActive;
     c.ExtendedFunctions = c.ExtendedFunctionsAllowed;
     c.NotExtendedFunctions = !c.ExtendedFunctionsAllowed;
     c.LetterListsEnabled = c.DeveloperMode;
+}
 
-    // 22
+void setSystemFolders() {
+    auto& c = state();
     c.SystemDirList[1] = c.TicketDataPath;
     c.TicketDataPath = c.TicketDataPath + c.TicketFolder;
     c.SystemDirList[0] = c.TicketDataPath;
     c.SystemDirCount = 1;
+}
 
-    // 23
-    if (!c.SkipFontCheck && p && p->fonts) {
-        bool courier = false, sans = false;
-        for (const QString& family : p->fonts->families()) {
-            if (family.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0) courier = true;
-            if (family.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0) sans = true;
-            if (courier && sans) break;
-        }
-        if (!courier || !sans) {
-            SetMissingFontsMessage(rt::flag(courier), QStringLiteral("Courier New"), rt::flag(sans),
-                                   QStringLiteral("MS Sans Serif"));
-            ShowMessage(-1, c.LineCount, QStringLiteral("FEHLER"), -1, 2, -1);
-            c.LineCount = 0;
-            c.ContinueFlag = -1;  // the start goes on whatever the answer
-            c.BreakFlag = 0;
-        }
+// The lists are laid out for "Courier New" and "MS Sans Serif": without them the user is told, and
+// the start goes on whatever the answer.
+void checkFonts() {
+    auto& c = state();
+    auto* p = plat();
+    if (c.SkipFontCheck || !p || !p->fonts) return;
+    bool courier = false, sans = false;
+    for (const QString& family : p->fonts->families()) {
+        if (family.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0) courier = true;
+        if (family.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0) sans = true;
     }
+    if (courier && sans) return;
+    SetMissingFontsMessage(rt::flag(courier), QStringLiteral("Courier New"), rt::flag(sans),
+                           QStringLiteral("MS Sans Serif"));
+    ShowMessage(-1, c.LineCount, QStringLiteral("FEHLER"), -1, 2, -1);
+    c.LineCount = 0;
+    c.ContinueFlag = -1;
+    c.BreakFlag = 0;
+}
 
-    // 24
+void setGameTypeCodes() {
+    auto& c = state();
     c.ExtendedGenerationSwitch = c.ExtendedGenerationSwitch && c.ExtendedFunctions;
     c.ControlsUpdating = true;
     c.GameTypeCodes[1] = QStringLiteral("STD");
     c.GameTypeCodes[2] = QStringLiteral("SYS");
     c.GameTypeCodes[3] = QStringLiteral("VEW");
     c.ResetMainCaption = true;
+}
 
-    // 25
+void readMenuSwitches() {
+    auto& c = state();
     c.SystemLibrarySwitch = HasSwitch(QStringLiteral("/SWS"));
     c.SystemFileVewSwitch = HasSwitch(QStringLiteral("/SL"));
     c.SyndicateTitleFormSwitch = !HasSwitch(QStringLiteral("/NDG"));
     c.HalvoMenuSwitch = HasSwitch(QStringLiteral("/BR"));
     SetStartupMenus();
+}
 
-    // 26
+void initCharCodes() {
+    auto& c = state();
     tickets::InitEmptyWeekMarks();
     c.DigitZeroCode = static_cast<int16_t>(rt::Asc(QStringLiteral("0")));
     c.DigitNineCode = static_cast<int16_t>(rt::Asc(QStringLiteral("9")));
     c.SlashCode = static_cast<int16_t>(rt::Asc(QStringLiteral("/")));
     setGameTypeListNames();
+}
 
-    // 27
+void initOutput() {
+    auto& c = state();
+    auto& sh = shell::state();
+    auto* p = plat();
     sh.ScreenPageLines = c.BoxLines;
     sh.PrinterReady = true;
     sh.TicketHeadVisible = true;
@@ -315,35 +329,66 @@ StartupResult RunStartup(const StartupHooks& hooks) {
     c.BreakFlag = 0;
     c.GraphicDisplaySetting = c.GraphicViewFlag;
 
-    // 28
     ResetCountArrays();
     c.OutputWindowStack = QStringList{QStringLiteral("MainWindow")};
     sh.OutputWindowDepth = 0;
     c.CrFormFeed = QString(rt::Chr(12)) + rt::Chr(13);
-    c.TwipsPerPixelX = static_cast<int16_t>((p && p->system) ? p->system->twipsPerPixelX() : 15);
+    c.TwipsPerPixelX =
+        static_cast<int16_t>((p && p->system) ? p->system->twipsPerPixelX() : platform::TwipsPerPixel);
     c.GraphicOutput = true;
     sh.OutputLineCapacity = -1;
     sh.OutputLineCount = 0;
+}
 
-    // 29
+void selectFirstGame() {
+    auto& c = state();
     generation::LoadWeekInput();
     c.TallButtons = true;
-
-    // 30
     c.GameForm = 1;
     c.PreviousGameForm = 1;
     c.GameType = 1;
     c.PageLineColor = 0xFF0000;  // RGB(0, 0, 255)
     SelectGameForm(c.GameForm, c.GameType);
+}
 
-    // 31-32 follow in CompleteStartup once the program runner has built the main window.
+}  // namespace
+
+StartupResult RunStartup(const StartupHooks& hooks) {
+    auto& c = state();
+    // A fresh installation gets its shipped files before anything looks into the folder.
+    SeedDataFolder();
+    prepareMessages(hooks);
+    if (!claimInstance()) return StartupResult::SecondInstance;
+    ReadWindowsUser();
+    if (c.ContinueFlag == -1) {
+        showSplash(hooks);
+        readProgramSwitches();
+        initTables();
+        readPlatform();
+        initDates();
+        readMultiUserSwitches();
+        LoadSystemParameters();
+    }
+    if (c.ContinueFlag != -1 || c.ProgramEnding) {
+        shell::EndProgram();
+        return StartupResult::Ended;
+    }
+    setFunctionLevel();
+    setSystemFolders();
+    checkFonts();
+    setGameTypeCodes();
+    readMenuSwitches();
+    initCharCodes();
+    initOutput();
+    selectFirstGame();
+    // The rest follows in CompleteStartup once the program runner has built the main window.
     c.StartupDone = true;
     return StartupResult::ShowMainWindow;
 }
 
 void CompleteStartup(const std::function<void()>& showMainWindow) {
     auto& c = state();
-    // 31: the main window's load has drawn its address block.
+    // The main window's load has drawn its address block.
     shell::state().MainFormLoaded = true;
     if (const auto& update = gameHooks().UpdateGameMenus) {
         update();
@@ -351,7 +396,6 @@ void CompleteStartup(const std::function<void()>& showMainWindow) {
         shell::recordStandIn(QStringLiteral("UpdateGameMenus"));
     }
 
-    // 32
     c.HelpFilePath = rt::resolvePath(QStringLiteral("VODIR.IRE"));
     c.HelpFileSet = !c.HelpFilePath.isEmpty() && QFileInfo::exists(c.HelpFilePath);
     if (showMainWindow) showMainWindow();

@@ -21,7 +21,7 @@ struct StartupHooks {
     std::function<void()> busyCursor;     // the hourglass until the splash goes away
 };
 
-// The start-up sequence up to the selection of the first game (steps 1-30).
+// The start-up sequence up to the selection of the first game.
 StartupResult RunStartup(const StartupHooks& hooks = {});
 // Its last steps, once RunStartup asked for the main window and the window is built (its load has
 // drawn the address block): MainFormLoaded, the game menus, the help file, then `showMainWindow`

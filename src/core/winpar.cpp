@@ -11,6 +11,7 @@
 #include "core/catalogue_fatal.h"
 #include "core/colors.h"
 #include "core/country.h"
+#include "core/game.h"
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "core/utilities.h"
@@ -134,65 +135,60 @@ void ComputePrintWidths() {
     c.PrinterPageLastLine = static_cast<int16_t>(c.ListPageLength - 1);
 }
 
-void LoadSystemParameters() {
+namespace {
+
+// The steps of LoadSystemParameters. Each repair step returns true when it changed the record, so
+// that the record is written back once at the end.
+
+bool repairColorBlock(WinParRecord& r) {
+    if (r.ColorsMarker == kMarkerValid) return false;
+    if (r.OldColorsMarker == kMarkerInit) {
+        // Colours stored in the old codes: converted once, then marked valid.
+        int16_t changed = 0;
+        ReadOldColorCodes(changed);
+        ConvertOldColors();
+    } else {
+        r.OldColorsMarker = kMarkerInit;
+        r.ColorSurfaceFore = 0;
+        r.ColorSurfaceBack = 0xFFFFFF;
+        r.ColorEmphasisFore = 255;
+        r.ColorFocusFore = 0xFFFF;
+        r.ColorFocusBack = 255;
+        r.ColorDrawNumber = 0xFF0000;
+        r.ColorTipNumber = 128;
+        r.ColorZusatzzahl = 0xFF00;
+        r.ColorWinNumber = 255;
+        r.ColorInputText = 0;
+    }
+    r.ColorsMarker = kMarkerValid;
+    return true;
+}
+
+bool initNewRecord(WinParRecord& r) {
+    if (r.Marker == kMarkerInit) return false;
+    r.Marker = kMarkerInit;
+    r.RunWeeks5 = 4;
+    r.MenuHelpOption = -1;
+    r.CountryNumber = 10;
+    state().CountryNumber = 10;
+    r.NewRecordMarker = kMarkerValid;
+    return true;
+}
+
+bool loadBlinkRate(WinParRecord& r) {
     auto& c = state();
-    auto& r = c.WinParRecord;
-
-    c.OldParamFileFound = rt::fileExists(rt::resolvePath(QStringLiteral("LOSYSPAR.DAT")));
-
-    if (!OpenWinPar()) {
-        c.ContinueFlag = 0;
-        return;
-    }
-    bool dirty = false;
-
-    // Colour block.
-    if (r.ColorsMarker != kMarkerValid) {
-        if (r.OldColorsMarker == kMarkerInit) {
-            int16_t changed = 0;
-            ReadOldColorCodes(changed);
-            if (changed) dirty = true;
-            ConvertOldColors();
-        } else {
-            r.OldColorsMarker = kMarkerInit;
-            r.ColorSurfaceFore = 0;
-            r.ColorSurfaceBack = 0xFFFFFF;
-            r.ColorEmphasisFore = 255;
-            r.ColorFocusFore = 0xFFFF;
-            r.ColorFocusBack = 255;
-            r.ColorDrawNumber = 0xFF0000;
-            r.ColorTipNumber = 128;
-            r.ColorZusatzzahl = 0xFF00;
-            r.ColorWinNumber = 255;
-            r.ColorInputText = 0;
-        }
-        r.ColorsMarker = kMarkerValid;
-        dirty = true;
-    }
-
-    // New record.
-    if (r.Marker != kMarkerInit) {
-        r.Marker = kMarkerInit;
-        r.RunWeeks5 = 4;
-        r.MenuHelpOption = -1;
-        r.CountryNumber = 10;
-        c.CountryNumber = 10;
-        r.NewRecordMarker = kMarkerValid;
-        dirty = true;
-    }
-
-    // Blink rate.
     if (r.BlinkRateMarker == kMarkerInit) {
         c.BlinkRate = r.BlinkRate;
-    } else {
-        c.BlinkRate = 600;
-        r.BlinkRate = 600;
-        r.BlinkRateMarker = kMarkerInit;
-        dirty = true;
+        return false;
     }
+    c.BlinkRate = 600;
+    r.BlinkRate = 600;
+    r.BlinkRateMarker = kMarkerInit;
+    return true;
+}
 
-    LoadColors();
-
+void takeDisplayOptions(const WinParRecord& r) {
+    auto& c = state();
     int screenWidth = 0;
     if (platform::installed() && platform::get().system)
         screenWidth = platform::get().system->screenWidthTwips();
@@ -202,37 +198,44 @@ void LoadSystemParameters() {
     // Only -1 switches the tone on; anything else (a fresh record's 0) leaves it off.
     c.BeepOn = r.BeepOption == -1;
     c.BlinkOn = r.BlinkOn != 0;
+}
 
-    // Start ticket.
-    int32_t start = 1;
-    if (c.MultiUserLocking) {
-        if (r.StartCountMarker != kMarkerValid) {
-            r.StartCountMarker = kMarkerValid;
-            r.StartCount = 0;
-        }
-        const int next = std::max<int>(r.StartCount + 1, 1);
-        c.UserCount = static_cast<int16_t>(std::min<int>(next, INT16_MAX));
-        r.StartCount = c.UserCount;
-        dirty = true;
-    } else if (r.CurrentTicketMarker == kMarkerValid) {
-        start = r.CurrentTicketNumber;
+// Counts the start of a multi-user copy (its user number); returns true when the record changed.
+bool countUserStart(WinParRecord& r) {
+    auto& c = state();
+    if (!c.MultiUserLocking) return false;
+    if (r.StartCountMarker != kMarkerValid) {
+        r.StartCountMarker = kMarkerValid;
+        r.StartCount = 0;
     }
+    const int next = std::max<int>(r.StartCount + 1, 1);
+    c.UserCount = static_cast<int16_t>(std::min<int>(next, INT16_MAX));
+    r.StartCount = c.UserCount;
+    return true;
+}
 
+// The ticket the start opens: the stored one within 1..HighestTicketNumber; multi-user copies
+// always start on ticket 1.
+int32_t chooseStartTicket(const WinParRecord& r) {
+    auto& c = state();
+    int32_t start = 1;
+    if (!c.MultiUserLocking && r.CurrentTicketMarker == kMarkerValid) start = r.CurrentTicketNumber;
     c.HighestTicketNumber = std::max<int32_t>(int32_t{r.HighestTicketNumber}, 1);
-    if (start > c.HighestTicketNumber) start = c.HighestTicketNumber;
-    if (start < 1) start = 1;
+    start = std::clamp<int32_t>(start, 1, c.HighestTicketNumber);
     c.StartTicketNumber = start;
     c.TicketNumberText = rt::Str(static_cast<long long>(start));
     c.TicketFolder = ZeroPad(c.TicketNumberText, 5) + QStringLiteral("\\");
-
     if (c.MultiUserLocking) {
         tickets::LockTicket(start);
         if (c.ClearLocksSwitch) tickets::FreeLockedTickets(-1);
     }
+    return start;
+}
 
+void takeListOptions(const WinParRecord& r) {
+    auto& c = state();
     c.ListLeftMargin = r.ListPrinterLeftMargin;
     c.LeftMarginSpaces = rt::Space(std::clamp<int>(r.ListPrinterLeftMargin, 0, 255));
-
     if (r.HighResolutionMarker == kMarkerInit) {
         c.HighResolution = r.HighResolution != 0;
         if (r.HighResolutionListsMarker == kMarkerInit) c.HighResolutionLists = r.HighResolutionLists != 0;
@@ -240,14 +243,25 @@ void LoadSystemParameters() {
         c.HighResolution = c.LargeScreen;
         c.HighResolutionLists = c.LargeScreen;
     }
-
     c.SlipPricePrinting = r.SlipPricePrinting == kMarkerValid;
+}
 
-    c.CountryNumber = r.CountryNumber;
+// A damaged country number becomes country 1 before its name is taken, so the name, the blocks
+// ApplyCountry loads and the record agree; returns true when the record changed.
+bool takeCountry(WinParRecord& r) {
+    auto& c = state();
+    c.CountryNumber = BoundedCountry(r.CountryNumber);
+    const bool repaired = r.CountryNumber != c.CountryNumber;
+    r.CountryNumber = c.CountryNumber;
     SetStateNames();
     c.CountryName = countryNameOf(c.CountryNumber);
     c.AskQuotasOption = r.AskQuotasOption != 0;
+    return repaired;
+}
 
+// Ticket 1 is always read (its address is the start address), then the start ticket.
+void openStartTickets(int32_t start) {
+    auto& c = state();
     c.TicketTitleStale = start == 1;
     tickets::ChangeTicket(1, 0, -1, c.StartTicketAddress, 0);
     if (start != 1) {
@@ -255,17 +269,19 @@ void LoadSystemParameters() {
         QString address;
         tickets::ChangeTicket(start, 0, -1, address, 0);
     }
+}
 
+void takeGameOptions(const WinParRecord& r) {
+    auto& c = state();
     c.HasZusatzzahl = c.CountryNumber != 18 && c.CountryNumber != 20;
     c.PlayExtraLottery1 = r.Spiel77Option != 0 ? c.HasZusatzzahl : false;
     c.PlayExtraLottery2 = r.Super6Option != 0 ? c.HasZusatzzahl : false;
+}
 
-    c.ControlsUpdating = true;
-    ApplyCountry(0, -1);
-
+void takeCountryOptions(const WinParRecord& r) {
+    auto& c = state();
     c.PatternSystemFlag = false;
     c.NumberRange = c.Lotto45Country ? QStringLiteral("45") : QStringLiteral("49");
-
     c.UsePreferredNumbers = r.PreferredNumbersMarker == kMarkerInit ? r.PreferredNumbersOption != 0 : true;
     if (r.MenuHelpOption != 0) {
         c.MenuHelp = true;
@@ -275,15 +291,46 @@ void LoadSystemParameters() {
     c.QuantitativeFiltersOn = r.QuantitativeFiltersOn != 0;
     if (r.SafeRedrawOption == -1) c.SafeRedraw = true;
     c.StandardGamesSystemWide = r.StandardGamesSystemWide != 0;
+}
 
-    // ApplyCountry may have closed the file behind a transfer; the repair must still reach disk.
-    if (dirty) {
-        if (!c.WinParOpen) {
-            const ::numaris::core::WinParRecord keep = r;
-            if (OpenWinPar()) r = keep;
-        }
-        if (c.WinParOpen) WriteWinPar();
+// ApplyCountry may have closed the file behind a transfer; the repair must still reach disk.
+void writeRepairs() {
+    auto& c = state();
+    if (!c.WinParOpen) {
+        const WinParRecord keep = c.WinParRecord;
+        if (OpenWinPar()) c.WinParRecord = keep;
     }
+    if (c.WinParOpen) WriteWinPar();
+}
+
+}  // namespace
+
+void LoadSystemParameters() {
+    auto& c = state();
+    auto& r = c.WinParRecord;
+
+    c.OldParamFileFound = rt::fileExists(rt::resolvePath(QStringLiteral("LOSYSPAR.DAT")));
+    if (!OpenWinPar()) {
+        c.ContinueFlag = 0;
+        return;
+    }
+    bool dirty = repairColorBlock(r);
+    dirty = initNewRecord(r) || dirty;
+    dirty = loadBlinkRate(r) || dirty;
+    LoadColors();
+    takeDisplayOptions(r);
+    dirty = countUserStart(r) || dirty;
+    const int32_t start = chooseStartTicket(r);
+    takeListOptions(r);
+    dirty = takeCountry(r) || dirty;
+    openStartTickets(start);
+    takeGameOptions(r);
+
+    c.ControlsUpdating = true;
+    ApplyCountry(0, -1);
+    takeCountryOptions(r);
+
+    if (dirty) writeRepairs();
     c.ForceTextConversion = false;
     CloseWinPar();
 }

@@ -33,4 +33,11 @@ QStringList windowsFamilies() {
     return out;
 }
 
+QFont windowsFont(const QString& windowsName, double points, bool bold) {
+    QFont f(substituteFamily(windowsName));
+    f.setPointSizeF(points > 0 ? points : 1.0);
+    f.setBold(bold);
+    return f;
+}
+
 }  // namespace numaris::platform

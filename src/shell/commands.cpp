@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace numaris::shell {
@@ -234,6 +235,13 @@ const MenuDef* menuOfGroup(int16_t group) {
 
 int16_t positionId(const MenuDef& menu, int index) {
     return static_cast<int16_t>(menu.group + menu.subMenuOffset + index + 1);
+}
+
+bool runsOwnCommands(const MenuDef& menu) {
+    if (menu.group == 0) return false;
+    return std::none_of(menu.items.begin(), menu.items.end(), [&menu](const MenuItemDef& it) {
+        return it.commandId != 0 && it.commandId != positionId(menu, it.index);
+    });
 }
 
 CommandRef findCommand(int16_t id) {

@@ -48,6 +48,9 @@ CommandRef findCommand(int16_t id);
 
 // group + offset + index + 1
 int16_t positionId(const MenuDef& menu, int index);
+// True when the menu's items run the commands their positions give. The conversions, the Halvo
+// filter sizes and the syndicate menus run borrowed ids: their positions name nothing of theirs.
+bool runsOwnCommands(const MenuDef& menu);
 
 // Caption without its "&" marks.
 QString StripAccessKeys(const QString& caption);

@@ -442,6 +442,31 @@ QString MainWindowController::clockText() const {
     return rt::FormatDateTime(platform::get().clock->now(), QStringLiteral("hh:mm"));
 }
 
+std::optional<bool> MainWindowController::startupVisibility(const MenuDef& menu,
+                                                            const MenuItemDef& item) const {
+    const core::State& c = core::state();
+    if (menu.name == QLatin1String("TopLevel")) {
+        if (item.subMenu == QLatin1String("HtmlSub")) return c.HtmlMenuVisible;
+        if (item.subMenu == QLatin1String("Partnershipsub")) return c.SyndicateMenuVisible;
+        return std::nullopt;
+    }
+    // The start decides by position id; a menu that borrows ids would take another item's decision.
+    if (!runsOwnCommands(menu)) return std::nullopt;
+    const auto v = c.MenuItemVisible.find(positionId(menu, item.index));
+    if (v == c.MenuItemVisible.end()) return std::nullopt;
+    return v->second;
+}
+
+std::optional<QString> MainWindowController::startupCaption(const MenuDef& menu,
+                                                            const MenuItemDef& item) const {
+    // The Halvo filter sizes carry the number of their combinations.
+    if (menu.name != QLatin1String("HalvoAutoFilter")) return std::nullopt;
+    const core::State& c = core::state();
+    const auto i = static_cast<size_t>(item.index);
+    if (i >= c.HalvoAutoFilterCaptions.size() || i >= c.HalvoCaptionSuffix.size()) return std::nullopt;
+    return c.HalvoAutoFilterCaptions[i] + c.HalvoCaptionSuffix[i];
+}
+
 QString MainWindowController::countryPanelText() const {
     return core::state().CountryName;
 }

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/platform.h"
+#include "shell/commands.h"
 
 namespace numaris::shell {
 
@@ -131,6 +133,11 @@ class MainWindowController {
     };
     AddressLayout DrawAddressBlock(const std::function<int(const QString&)>& textWidth, int lineHeight,
                                    int logoWidth) const;
+
+    // The menus as the start decided on them (SetStartupMenus): the visibility of a menu item, and
+    // a caption the start composed; nullopt where the design stays.
+    std::optional<bool> startupVisibility(const MenuDef& menu, const MenuItemDef& item) const;
+    std::optional<QString> startupCaption(const MenuDef& menu, const MenuItemDef& item) const;
 
     // Captions of the output form.
     void SetMainCaption(bool flag, const QString& text);

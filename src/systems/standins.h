@@ -26,4 +26,10 @@ void ListTicketSystems(int16_t flag);
 void EditOwnSystem(int16_t index);
 void ConvertForeignSystem(int16_t index);
 
+// Asks (HINWEIS, Ja/Nein/Abbrechen) whether the current system file (SystemPath) of the kind
+// 6013..6016 shall be deleted; after "&Ja" closes file number `fileNumber`, deletes the file when it
+// exists and sets openFlag to 0. A stand-in until the system messages exist: it words the question
+// itself.
+void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
+
 }  // namespace numaris::systems

@@ -404,6 +404,28 @@ TEST_F(WinPar, StartTicketIsBounded) {
     }
 }
 
+TEST_F(WinPar, DamagedCountryNumberBecomesCountryOneBeforeItsNameIsTaken) {
+    struct Case {
+        int16_t stored, country;
+        const char* name;
+    } cases[] = {
+        {0, 1, "Baden-Württemberg"},  {21, 1, "Baden-Württemberg"},
+        {-1, 1, "Baden-Württemberg"}, {2, 2, "Bayern"},
+        {20, 20, "Euro-Lotto"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.stored);
+        ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord(k.stored)));
+        core::state().reset();
+        core::LoadSystemParameters();
+        const auto& c = core::state();
+        EXPECT_EQ(c.CountryNumber, k.country);
+        EXPECT_EQ(c.CountryName, QString::fromUtf8(k.name));
+        EXPECT_EQ(c.WinParRecord.CountryNumber, k.country) << "the record holds the bounded number";
+        EXPECT_EQ(test::readWinPar().CountryNumber, k.country) << "and so does the file";
+    }
+}
+
 TEST_F(WinPar, SlipPricePrintingOnlyForExactMarker) {
     const std::pair<int16_t, bool> cases[] = {
         {12345, true}, {-1, false}, {0, false}, {12344, false}, {12121, false}};

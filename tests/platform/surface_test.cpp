@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <utility>
+
+#include "platform/font_map.h"
 #include "platform/recording_surface.h"
 #include "platform/surface_metrics.h"
+#include "support/test_platform.h"
 
 using numaris::platform::RecordingSurface;
 
@@ -65,4 +70,41 @@ TEST(RecordingSurface, EmbeddedLineBreakEndsTheLine) {
     s.print(QStringLiteral("eins\r\nzwei"), false);
     EXPECT_DOUBLE_EQ(s.currentY(), s.textHeight());
     EXPECT_EQ(s.page(0).textLines(), (QStringList{"eins", "zwei"}));
+}
+
+TEST(SurfaceMetrics, TwipsRoundToTheNearestPixel) {
+    const std::pair<double, int> cases[] = {{0, 0},      {7, 0},      {8, 1},    {15, 1},
+                                            {22, 1},     {23, 2},     {-22, -1}, {-23, -2},
+                                            {9510, 634}, {6210, 414}, {7.5, 1},  {1500, 100}};
+    for (auto [twips, pixels] : cases) EXPECT_EQ(numaris::platform::twipsToPixels(twips), pixels) << twips;
+}
+
+TEST(SurfaceMetrics, WindowsFontsMapThroughTheTable) {
+    using numaris::platform::windowsFont;
+    const QFont courier = windowsFont(QStringLiteral("Courier New"), 16, true);
+    EXPECT_EQ(courier.family(), QStringLiteral("Liberation Mono"));
+    EXPECT_DOUBLE_EQ(courier.pointSizeF(), 16.0);
+    EXPECT_TRUE(courier.bold());
+    EXPECT_EQ(windowsFont(QStringLiteral("ms sans serif"), 8.25, false).family(),
+              QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(windowsFont(QStringLiteral("Times New Roman"), 10, false).family(),
+              QStringLiteral("Liberation Serif"));
+    EXPECT_DOUBLE_EQ(windowsFont(QStringLiteral("Courier New"), 0, false).pointSizeF(), 1.0)
+        << "never size 0";
+}
+
+TEST(SurfaceMetrics, MissingFontGivesTheEvenMetric) {
+    numaris::test::TestPlatform tp;
+    const QString text = QStringLiteral("Ziehung");
+    const double even = text.size() * 9.75 * 20 * 0.55;
+    tp.fonts().setFamilies({});
+    EXPECT_DOUBLE_EQ(numaris::platform::textWidthTwips(QStringLiteral("MS Sans Serif"), 9.75, true, text),
+                     even);
+    EXPECT_DOUBLE_EQ(
+        numaris::platform::textWidthTwips(QStringLiteral("MS Sans Serif"), 9.75, true, QString()), 0.0);
+    tp.fonts().setFamilies({QStringLiteral("MS Sans Serif")});
+    const double measured =
+        numaris::platform::textWidthTwips(QStringLiteral("MS Sans Serif"), 9.75, true, text);
+    EXPECT_GT(measured, 0.0);
+    EXPECT_NE(measured, even) << "an installed font is measured";
 }

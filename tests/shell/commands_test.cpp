@@ -208,6 +208,17 @@ TEST(CommandTable, AliasesRunUnderTheirCommands) {
     for (const MenuItemDef& it : findMenu("HalvoAutoFilter")->items) EXPECT_EQ(it.commandId, 6029);
 }
 
+TEST(CommandTable, MenusWithBorrowedIdsDoNotOwnTheirPositions) {
+    // Their positions coincide with other items' ids (ConvertSub's first item sits at 6011, the id of
+    // "&Alle Systeme verwalten"), so a decision by id must not reach them.
+    for (const char* name :
+         {"ConvertSub", "HalvoAutoFilter", "Partnershipsub", "Zahlungsverkehr", "TopLevel", "SpielTypeSat"})
+        EXPECT_FALSE(runsOwnCommands(*findMenu(name))) << name;
+    for (const char* name : {"GenerateSub", "CompareSublis", "BearbeitenSub", "BearbeitenSubSub",
+                             "SysparamSub", "HelpSub", "Spielmode"})
+        EXPECT_TRUE(runsOwnCommands(*findMenu(name))) << name;
+}
+
 TEST(CommandTable, HiddenAtDesign) {
     EXPECT_FALSE(findMenu("GenerateSub")->item(2)->visible);    // 2003
     EXPECT_FALSE(findMenu("CompareSubres")->item(5)->visible);  // 4026

@@ -3,17 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QToolButton>
+#include <cstring>
+#include <map>
 
 #include "core/country.h"
+#include "core/startup.h"
 #include "core/state.h"
+#include "core/winpar.h"
+#include "runtime/record_file.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "shell/ui/main_window.h"
 #include "support/test_platform.h"
+#include "tickets/standins.h"
 
 namespace numaris::shell {
 namespace {
@@ -136,6 +144,101 @@ TEST(MainWindowSmoke, CountryChangeRelaysTheWindowOut) {
     EXPECT_FALSE(core::countryServices().LayoutToolBar);
     EXPECT_FALSE(core::countryServices().ShowCountryConversionItems);
     EXPECT_FALSE(core::countryServices().SetMainCaption);
+}
+
+// Counts what reaches the main window's event filter, per control and event type.
+class CountingWindow : public ui::MainWindow {
+  public:
+    std::map<std::pair<QObject*, QEvent::Type>, int> seen;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        ++seen[{watched, event->type()}];
+        return ui::MainWindow::eventFilter(watched, event);
+    }
+};
+
+TEST(MainWindowSmoke, EachControlEventReachesTheWindowOnce) {
+    test::TestPlatform tp;
+    germanGame();
+    CountingWindow w;
+    w.show();
+    QApplication::processEvents();
+    QToolButton* compare = w.toolButton(ToolButton::Compare);
+    QObject* const controls[] = {compare, w.ribbon(0), w.statusPanel(2),
+                                 w.findChild<QLabel*>("ScheinNummer")};
+    for (QObject* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        w.seen.clear();
+        const QPointF at(2, 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
+                          Qt::ShiftModifier);
+        QApplication::sendEvent(control, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &release);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_F5, Qt::ControlModifier);
+        QApplication::sendEvent(control, &key);
+        EXPECT_EQ((w.seen[{control, QEvent::MouseButtonPress}]), 1);
+        EXPECT_EQ((w.seen[{control, QEvent::KeyPress}]), 1);
+    }
+}
+
+TEST(MainWindowSmoke, StartupMenusFollowTheStartsDecisions) {
+    test::TestPlatform tp;
+    germanGame();
+    core::State& c = core::state();
+    c.HalvoMenuSwitch = true;
+    c.MultiUserLocking = true;
+    c.DeveloperMode = true;
+    core::SetStartupMenus();
+    auto w = ui::createMainWindow();
+    EXPECT_TRUE(w->action("TopLevel", 9)->isVisible()) << "Html-Formulare in developer mode";
+    EXPECT_TRUE(w->action("TopLevel", 6)->isVisible());
+    for (int i = 13; i <= 19; ++i) EXPECT_TRUE(w->action("BearbeitenSubSub", i)->isVisible()) << i;
+    for (int i = 4; i <= 6; ++i) EXPECT_TRUE(w->action("BearbeitenSub", i)->isVisible()) << i;
+    EXPECT_EQ(w->action("HalvoAutoFilter", 0)->text(), "3 aus &8 Filter-Zahlen (56 Kombinationen)");
+    EXPECT_EQ(w->action("HalvoAutoFilter", 5)->text(), "4 aus &10 Filter-Zahlen (210 Kombinationen)");
+
+    // A menu that runs borrowed ids keeps its items whatever the start decided for their positions.
+    c.reset();
+    germanGame();
+    core::SetStartupMenus();
+    c.MenuItemVisible[6011] = false;  // "&Alle Systeme verwalten"; also the position of "&Rimquist"
+    w = ui::createMainWindow();
+    EXPECT_FALSE(w->action("BearbeitenSubSub", 0)->isVisible());
+    EXPECT_TRUE(w->action("ConvertSub", 0)->isVisible());
+    EXPECT_TRUE(w->action("HalvoAutoFilter", 0)->isVisible());
+    EXPECT_FALSE(w->action("TopLevel", 9)->isVisible());
+    for (int i = 13; i <= 19; ++i) EXPECT_FALSE(w->action("BearbeitenSubSub", i)->isVisible()) << i;
+    for (int i = 4; i <= 6; ++i) EXPECT_FALSE(w->action("BearbeitenSub", i)->isVisible()) << i;
+}
+
+TEST(MainWindowSmoke, CountryPanelShowsTheCountryAfterEveryChange) {
+    test::TestPlatform tp;
+    core::resetCountryServices();
+    germanGame();
+    core::WinParRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.Marker = 12121;
+    record.CountryNumber = 10;
+    record.HighestTicketNumber = 1;
+    ASSERT_TRUE(test::writeFile(QStringLiteral("WINPAR.DAT"), rt::recordToBytes(record)));
+    core::State& c = core::state();
+    c.CountryNumber = 10;
+    core::SetStateNames();
+    c.CountryName = core::countryNameOf(10);
+    auto w = ui::createMainWindow();
+    EXPECT_EQ(w->statusPanel(2)->text(), "Nordrhein-Westfalen");
+    // Bayern keeps the tool bar as it is; Österreich and back lay it out again.
+    for (int country : {2, 17, 10}) {
+        tickets::ChangeTicketCountry(country);
+        EXPECT_EQ(c.CountryNumber, country);
+        EXPECT_EQ(w->statusPanel(2)->text(), core::countryNameOf(country));
+    }
+    core::CloseCountryFile();
+    if (c.WinParOpen) core::CloseWinPar();
+    w.reset();
+    core::resetCountryServices();
 }
 
 }  // namespace

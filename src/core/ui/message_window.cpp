@@ -11,21 +11,20 @@
 #include "platform/font_map.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_interaction.h"
+#include "platform/surface_metrics.h"
 
 namespace numaris::core {
 
 namespace {
 
 int px(int twips) {
-    return static_cast<int>(std::lround(twips / static_cast<double>(platform::TwipsPerPixel)));
+    return platform::twipsToPixels(twips);
 }
 
-QFont windowsFont(const QString& name, double points, bool bold) {
-    const platform::Fonts* fonts = platform::installed() ? platform::get().fonts : nullptr;
-    QFont f(fonts ? fonts->mapFamily(name) : platform::substituteFamily(name));
+QFont windowFont(const QString& name, double points, bool bold) {
+    QFont f = platform::windowsFont(name, points, bold);
     // Pixel size at 96 dpi, so the drawing matches the twips the form was laid out in.
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
-    f.setBold(bold);
     return f;
 }
 
@@ -50,7 +49,7 @@ MessageWindow::MessageWindow(MessageForm& form, bool modal, QWidget* parent)
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("AnswerLine%1").arg(i));
         b->setAutoDefault(true);
-        b->setFont(windowsFont(QStringLiteral("MS Sans Serif"), MessageForm::ButtonFontSize, true));
+        b->setFont(windowFont(QStringLiteral("MS Sans Serif"), MessageForm::ButtonFontSize, true));
         connect(b, &QPushButton::clicked, this, [this, i] { clicked(i); });
         b->installEventFilter(this);
         buttons_ << b;
@@ -104,7 +103,7 @@ void MessageWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), form_.backColor);
     p.setPen(form_.foreColor);
-    const QFont font = windowsFont(form_.fontName, form_.fontSize, form_.fontBold);
+    const QFont font = windowFont(form_.fontName, form_.fontSize, form_.fontBold);
     p.setFont(font);
     const int ascent = QFontMetrics(font).ascent();
     for (const MessageForm::DrawnLine& l : form_.drawn) p.drawText(px(l.x), px(l.y) + ascent, l.text);

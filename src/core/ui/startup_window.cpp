@@ -5,14 +5,14 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "platform/platform.h"
+#include "platform/font_map.h"
+#include "platform/surface_metrics.h"
 
 namespace numaris::core::ui {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 int px(int twips) {
-    return twips / kTwipsPerPixel;
+    return platform::twipsToPixels(twips);
 }
 }  // namespace
 
@@ -24,12 +24,7 @@ StartupWindow::StartupWindow(QWidget* parent)
     pal.setColor(QPalette::Window, QColor(255, 255, 224));  // &H00E0FFFF
     setPalette(pal);
     setAutoFillBackground(true);
-    QFont f(platform::installed() && platform::get().fonts
-                ? platform::get().fonts->mapFamily(QStringLiteral("MS Sans Serif"))
-                : QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    setFont(f);
+    setFont(platform::windowsFont(QStringLiteral("MS Sans Serif"), 9.75, true));
 
     image_ = new QLabel(this);
     image_->setObjectName(QStringLiteral("StartImage"));

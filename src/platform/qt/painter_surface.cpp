@@ -7,10 +7,7 @@
 namespace numaris::platform::qt {
 
 QFont PainterSurface::deviceFont() const {
-    QFont f(substituteFamily(fontName()));
-    f.setPointSizeF(fontSize() > 0 ? fontSize() : 1.0);
-    f.setBold(fontBold());
-    return f;
+    return windowsFont(fontName(), fontSize(), fontBold());
 }
 
 void PainterSurface::drawText(const QString& run) {

@@ -1,6 +1,6 @@
 #pragma once
 // The drawing shared by the screen and printer surfaces: state in twips, drawing through a QPainter
-// on a device with a known resolution. Metrics are those of every surface (surfacemetrics.h).
+// on a device with a known resolution. Metrics are those of every surface (surface_metrics.h).
 #include <QFont>
 #include <QPainter>
 

@@ -13,10 +13,13 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 #include "core/country.h"
 #include "core/state.h"
+#include "platform/font_map.h"
 #include "platform/platform.h"
+#include "platform/surface_metrics.h"
 #include "shell/command_frame.h"
 #include "shell/commands.h"
 #include "shell/menu_handlers.h"
@@ -30,21 +33,20 @@ namespace numaris::shell::ui {
 
 namespace {
 
-constexpr int px(int twips) {
-    return twips / platform::TwipsPerPixel;
+int px(int twips) {
+    return platform::twipsToPixels(twips);
 }
 constexpr int kClientHeight = 6210;  // twips below the menu bar
+const QColor kControlGrey(0xC0, 0xC0, 0xC0);
 
-QString family(const QString& windowsName) {
-    if (platform::installed() && platform::get().fonts) return platform::get().fonts->mapFamily(windowsName);
-    return windowsName;
-}
+using platform::windowsFont;
 
-QFont windowsFont(const QString& name, double points, bool bold) {
-    QFont f(family(name));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
+// A plain surface of one colour (the window's white, the tool bar's and status bar's grey).
+void fillWith(QWidget* w, const QColor& colour) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
 }
 
 // VB shift value of a Qt modifier set: 1 Shift, 2 Ctrl, 4 Alt.
@@ -116,11 +118,8 @@ constexpr double kSansSerifSmallest = 8.25;
 class AddressBox : public QWidget {
   public:
     explicit AddressBox(MainWindowController& c, QWidget* parent) : QWidget(parent), c_(c) {
-        setFont(windowsFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-        setAutoFillBackground(true);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, Qt::white);
-        setPalette(p);
+        setFont(windowsFont(kFont, kPoints, true));
+        fillWith(this, Qt::white);
         logo_ = new QLabel(this);
         logo_->setObjectName(QStringLiteral("Logo"));
         logo_->setScaledContents(true);
@@ -129,11 +128,12 @@ class AddressBox : public QWidget {
         logo_->hide();
     }
     void relayout() {
-        const QFontMetrics fm(font());
-        const int h = fm.height() * platform::TwipsPerPixel;
-        layout_ = c_.DrawAddressBlock(
-            [&fm](const QString& s) { return fm.horizontalAdvance(s) * platform::TwipsPerPixel; }, h,
-            kLogoSize);
+        // Lines are as high as the font draws them; widths come from the program's one measurer.
+        const int h = QFontMetrics(font()).height() * platform::TwipsPerPixel;
+        const auto width = [](const QString& text) {
+            return static_cast<int>(std::lround(platform::textWidthTwips(kFont, kPoints, true, text)));
+        };
+        layout_ = c_.DrawAddressBlock(width, h, kLogoSize);
         resize(px(layout_.width) + 4, px(layout_.height) + 4);
         logo_->move(px(layout_.logoX), px(layout_.logoY));
         logo_->setVisible(layout_.logoVisible);
@@ -157,6 +157,8 @@ class AddressBox : public QWidget {
 
   private:
     static constexpr int kLogoSize = 480;  // twips
+    static inline const QString kFont = QStringLiteral("MS Sans Serif");
+    static constexpr double kPoints = 9.75;
     MainWindowController& c_;
     MainWindowController::AddressLayout layout_;
     QLabel* logo_ = nullptr;
@@ -207,7 +209,10 @@ MainWindow::MainWindow(QWidget* parent)
     country.SetMainCaption = [this](bool flag, const QString& text) {
         controller_->SetMainCaption(flag, text);
     };
+    country.ShowCountryName = [this] { showCountryName(); };
     showCountryConversionItems(core::state().StateFileNames);
+    // One filter for the whole program: it previews the keys of every control and sees the mouse
+    // and focus events of the window's own controls, so no control installs this filter again.
     qApp->installEventFilter(this);
     setUnloadWindowsHook([this] {
         ending_ = true;
@@ -234,6 +239,7 @@ MainWindow::~MainWindow() {
     core::countryServices().LayoutToolBar = nullptr;
     core::countryServices().ShowCountryConversionItems = nullptr;
     core::countryServices().SetMainCaption = nullptr;
+    core::countryServices().ShowCountryName = nullptr;
     setUnloadWindowsHook(nullptr);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
@@ -285,28 +291,15 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::applyStartupMenus() {
-    const core::State& c = core::state();
+    const MainWindowController& c = *controller_;
     for (const MenuDef& m : menuTable()) {
-        if (m.group == 0 || m.name == QLatin1String("Partnershipsub") ||
-            m.name == QLatin1String("Zahlungsverkehr"))
-            continue;
-        if (m.name == QLatin1String("ConvertSub") || m.name == QLatin1String("HalvoAutoFilter")) continue;
         for (const MenuItemDef& it : m.items) {
-            auto v = c.MenuItemVisible.find(positionId(m, it.index));
-            if (v != c.MenuItemVisible.end())
-                if (QAction* a = action(m.name, it.index)) a->setVisible(v->second);
+            QAction* a = action(m.name, it.index);
+            if (!a) continue;
+            if (const std::optional<bool> visible = c.startupVisibility(m, it)) a->setVisible(*visible);
+            if (const std::optional<QString> caption = c.startupCaption(m, it)) a->setText(*caption);
         }
     }
-    action(QStringLiteral("TopLevel"), 9)->setVisible(c.HtmlMenuVisible);
-    action(QStringLiteral("TopLevel"), 6)->setVisible(c.SyndicateMenuVisible);
-    for (int i = 13; i <= 19; ++i)
-        action(QStringLiteral("BearbeitenSubSub"), i)->setVisible(c.HalvoMenuVisible);
-    for (int i = 4; i <= 6; ++i)
-        action(QStringLiteral("BearbeitenSub"), i)->setVisible(c.LockedTicketMenusVisible);
-    for (int i = 0; i < 6; ++i)
-        action(QStringLiteral("HalvoAutoFilter"), i)
-            ->setText(c.HalvoAutoFilterCaptions[static_cast<size_t>(i)] +
-                      c.HalvoCaptionSuffix[static_cast<size_t>(i)]);
 }
 
 void MainWindow::showCountryConversionItems(bool visible) {
@@ -317,22 +310,32 @@ void MainWindow::showCountryConversionItems(bool visible) {
 
 void MainWindow::buildControls() {
     auto* central = new QWidget(this);
-    central->setAutoFillBackground(true);
-    QPalette pal = central->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    central->setPalette(pal);
-    const int width = px(MainWindowController::kDesignWidth);
-    const int height = px(kClientHeight);
-    central->setFixedSize(width, height);
+    fillWith(central, Qt::white);
+    central->setFixedSize(px(MainWindowController::kDesignWidth), px(kClientHeight));
     setCentralWidget(central);
+    buildToolBar(central);
+    buildHeadLine(central);
 
+    address_ = new AddressBox(*controller_, central);
+    address_->setObjectName(QStringLiteral("Adresse"));
+    address_->move(px(1035), px(2385));
+
+    auto* x = new QTextEdit(central);
+    x->setObjectName(QStringLiteral("Xplain"));
+    x->setGeometry(px(855), px(1215), px(5010), px(870));
+    x->setReadOnly(true);
+    x->setStyleSheet(QStringLiteral("background: #FFFFE0;"));
+    x->hide();
+    xplain_ = x;
+
+    buildStatusBar(central);
+}
+
+void MainWindow::buildToolBar(QWidget* central) {
     menuBox_ = new QWidget(central);
     menuBox_->setObjectName(QStringLiteral("MenuBox"));
-    menuBox_->setGeometry(0, 0, width, px(MainWindowController::kMenuBoxHeight));
-    menuBox_->setAutoFillBackground(true);
-    QPalette grey = menuBox_->palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    menuBox_->setPalette(grey);
+    menuBox_->setGeometry(0, 0, central->width(), px(MainWindowController::kMenuBoxHeight));
+    fillWith(menuBox_, kControlGrey);
 
     const int size = px(MainWindowController::kButtonSize);
     for (int i = 0; i < 4; ++i) {
@@ -342,10 +345,10 @@ void MainWindow::buildControls() {
         r->setAutoExclusive(false);
         r->setFixedSize(size, size);
         r->setFont(windowsFont(QStringLiteral("Courier New"), 16, true));
-        r->installEventFilter(this);
         connect(r, &QToolButton::toggled, r, [r](bool on) {
             r->setStyleSheet(on ? QStringLiteral("QToolButton { color: red; }") : QString());
         });
+        // The game-form ribbons act as one group: pressing one releases the others.
         connect(r, &QToolButton::clicked, this, [this, i](bool on) {
             for (int j = 0; j < 4; ++j)
                 if (j != i) ribbons_[static_cast<size_t>(j)]->setChecked(false);
@@ -362,29 +365,26 @@ void MainWindow::buildControls() {
         b->setIconSize(QSize(size - 8, size - 8));
         b->setToolTip(QString::fromUtf8(kLooks[i].tip));
         b->setAutoRaise(false);
-        b->installEventFilter(this);
         connect(b, &QToolButton::clicked, this, [this, which] { controller_->runToolClick(which); });
         buttons_[static_cast<size_t>(i)] = b;
     }
+}
 
+void MainWindow::buildHeadLine(QWidget* central) {
     headLine_ = new QWidget(central);
     headLine_->setObjectName(QStringLiteral("HeadLine"));
     headLine_->setGeometry(0, px(555), px(9600), px(420));
-    headLine_->setAutoFillBackground(true);
-    QPalette red = headLine_->palette();
-    red.setColor(QPalette::Window, Qt::red);
-    red.setColor(QPalette::WindowText, Qt::yellow);
-    headLine_->setPalette(red);
+    fillWith(headLine_, Qt::red);
+    QPalette yellow = headLine_->palette();
+    yellow.setColor(QPalette::WindowText, Qt::yellow);
+    headLine_->setPalette(yellow);
 
     auto panel = [central](const QString& name, int left, int top, int w, int h) {
         auto* l = new QLabel(central);
         l->setObjectName(name);
         l->setGeometry(px(left), px(top), px(w), px(h));
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        l->setAutoFillBackground(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-        l->setPalette(p);
+        fillWith(l, kControlGrey);
         l->setIndent(3);
         return l;
     };
@@ -392,27 +392,16 @@ void MainWindow::buildControls() {
     scheinText_->setText(QStringLiteral("Schein:"));
     scheinNummer_ = panel(QStringLiteral("ScheinNummer"), 795, 585, 1410, 285);
     scheinName_ = panel(QStringLiteral("ScheinName"), 2295, 585, 7035, 285);
-    scheinNummer_->installEventFilter(this);
-    scheinName_->installEventFilter(this);
+}
 
-    address_ = new AddressBox(*controller_, central);
-    address_->setObjectName(QStringLiteral("Adresse"));
-    address_->move(px(1035), px(2385));
-
-    auto* x = new QTextEdit(central);
-    x->setObjectName(QStringLiteral("Xplain"));
-    x->setGeometry(px(855), px(1215), px(5010), px(870));
-    x->setReadOnly(true);
-    x->setStyleSheet(QStringLiteral("background: #FFFFE0;"));
-    x->hide();
-    xplain_ = x;
-
+void MainWindow::buildStatusBar(QWidget* central) {
+    const int width = central->width();
     statusBar_ = new QWidget(central);
     statusBar_->setObjectName(QStringLiteral("StatusBar"));
-    const int barTop = height - px(MainWindowController::kStatusBarHeight);
+    const int barTop = central->height() - px(MainWindowController::kStatusBarHeight);
     statusBar_->setGeometry(0, barTop, width, px(MainWindowController::kStatusBarHeight));
-    statusBar_->setAutoFillBackground(true);
-    statusBar_->setPalette(grey);
+    fillWith(statusBar_, kControlGrey);
+    // Panel 1 (the status line) takes what the country and the clock leave.
     const int w2 = px(MainWindowController::kPanelWidths[1]);
     const int w3 = px(MainWindowController::kPanelWidths[2]);
     const int w1 = width - w2 - w3;
@@ -428,14 +417,17 @@ void MainWindow::buildControls() {
         left += w;
         panels_[static_cast<size_t>(i)] = l;
     }
-    panels_[1]->setText(controller_->countryPanelText());
-    panels_[1]->installEventFilter(this);
+    showCountryName();
 
     statusText_ = new QLabel(statusBar_);
     statusText_->setObjectName(QStringLiteral("StatusText"));
     statusText_->setGeometry(3, 2 + (ph - px(375)) / 2, w1 - 8, px(375));
     statusText_->setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8.25, false));
     statusText_->setText(controller_->statusText());
+}
+
+void MainWindow::showCountryName() {
+    panels_[1]->setText(controller_->countryPanelText());
 }
 
 void MainWindow::applyLayout() {
@@ -458,7 +450,7 @@ void MainWindow::applyLayout() {
         b->move(px(p.left), top);
         b->setVisible(p.visible);
     }
-    panels_[1]->setText(c.countryPanelText());
+    showCountryName();
 }
 
 void MainWindow::applyButtonLook() {
@@ -546,10 +538,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

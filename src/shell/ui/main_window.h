@@ -42,7 +42,6 @@ class MainWindow : public QMainWindow {
     void showTicketHeader(const QString& number, const QString& name);
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,6 +49,11 @@ class MainWindow : public QMainWindow {
     void buildMenus();
     QMenu* buildMenu(const QString& name, QWidget* parent);
     void buildControls();
+    void buildToolBar(QWidget* central);
+    void buildHeadLine(QWidget* central);
+    void buildStatusBar(QWidget* central);
+    // Panel 2 of the status bar: the current country.
+    void showCountryName();
     void showPopup(const ToolAction& a, ToolButton b);
     void refreshClock();
     void applyButtonLook();
