@@ -1,7 +1,10 @@
 #include "runtime/currency.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <ostream>
 
 #include "runtime/vb.h"
 
@@ -51,6 +54,14 @@ Currency operator/(Currency a, int64_t d) {
     const Wide num = d < 0 ? -Wide(a.raw) : Wide(a.raw);
     const Wide den = d < 0 ? -Wide(d) : Wide(d);
     return Currency{divideHalfEven(num, den)};
+}
+
+std::ostream& operator<<(std::ostream& os, Currency c) {
+    const long long whole = c.raw / kRawPerUnit;
+    const long long frac = std::llabs(c.raw % kRawPerUnit);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%lld.%04lld", c.raw < 0 && whole == 0 ? "-" : "", whole, frac);
+    return os << buf;
 }
 
 }  // namespace numaris::rt

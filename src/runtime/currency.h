@@ -3,6 +3,7 @@
 #include <QString>
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 
 namespace numaris::rt {
 
@@ -43,5 +44,8 @@ struct Currency {
     }
     friend constexpr auto operator<=>(Currency, Currency) = default;
 };
+
+// "1.2500", "-0.0625": the value with four decimals (diagnostics and test failure texts).
+std::ostream& operator<<(std::ostream& os, Currency c);
 
 }  // namespace numaris::rt

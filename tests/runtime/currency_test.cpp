@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sstream>
 
 using numaris::rt::Currency;
 
@@ -92,4 +93,20 @@ TEST(CurrencyArithmetic, DivisionAndCounts) {
     EXPECT_LT(row, Currency::fromCents(63));
     EXPECT_GT(row, Currency::fromCents(62));
     EXPECT_EQ(Currency::fromCents(125), Currency::fromScaled(1250, 1000));
+}
+
+TEST(CurrencyText, FourDecimalsWithTheSign) {
+    const struct {
+        int64_t raw;
+        const char* text;
+    } cases[] = {{12500, "1.2500"},
+                 {-625, "-0.0625"},
+                 {0, "0.0000"},
+                 {-12500, "-1.2500"},
+                 {kMin, "-922337203685477.5808"}};
+    for (const auto& c : cases) {
+        std::ostringstream os;
+        os << Currency::fromRaw(c.raw);
+        EXPECT_EQ(os.str(), c.text);
+    }
 }

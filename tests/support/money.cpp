@@ -2,22 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-
-namespace numaris::rt {
-
-void PrintTo(const Currency& c, std::ostream* os) {
-    const int64_t whole = c.raw / 10000;
-    const int64_t frac = std::llabs(c.raw % 10000);
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%s%lld.%04lld", c.raw < 0 && whole == 0 ? "-" : "",
-                  static_cast<long long>(whole), static_cast<long long>(frac));
-    *os << buf;
-}
-
-}  // namespace numaris::rt
-
 namespace numaris::test {
 
 rt::Currency money(const char* text) {
