@@ -53,6 +53,20 @@ void ConvertOldColors() {
     r.ColorInputText = paletteColor(r.OldColorCode14);
 }
 
+void SetDefaultColors(WinParRecord& r) {
+    const ScreenColors& d = kDefaultColors;
+    r.ColorSurfaceFore = d.surfaceFore;
+    r.ColorSurfaceBack = d.surfaceBack;
+    r.ColorEmphasisFore = d.emphasisFore;
+    r.ColorFocusFore = d.focusFore;
+    r.ColorFocusBack = d.focusBack;
+    r.ColorDrawNumber = d.drawNumber;
+    r.ColorTipNumber = d.tipNumber;
+    r.ColorZusatzzahl = d.zusatzzahl;
+    r.ColorWinNumber = d.winNumber;
+    r.ColorInputText = d.inputText;
+}
+
 void LoadColors() {
     auto& s = state();
     const auto& r = s.WinParRecord;
@@ -66,8 +80,8 @@ void LoadColors() {
     s.ZusatzzahlColor = r.ColorZusatzzahl;
     s.WinNumberColor = r.ColorWinNumber;
     s.InputTextColor = r.ColorInputText;
-    s.FieldBackColor = 0xC0C0C0;
-    s.LabelTextColor = 0xFFFF;
+    s.FieldBackColor = kFieldBackColor;
+    s.LabelTextColor = kLabelTextColor;
 }
 
 }  // namespace numaris::core

@@ -18,15 +18,92 @@ bool weekBefore(int16_t year, int16_t week, int16_t firstYear, int16_t firstWeek
     return year < firstYear || (year == firstYear && week < firstWeek);
 }
 
-void computeRuleEra() {
-    SetRulesForDrawWeek(0);
-}
-
 bool newRulesEra() {
     return shell::state().NewRulesEra;
 }
 
 constexpr int kEvalMarkerOffset = 18;  // StakeRecord.EvalMarker
+
+TipFileBase tipBase() {
+    const PriceHooks& h = priceHooks();
+    return h.TipBase ? h.TipBase() : TipFileBase{};
+}
+
+// The prices and fees of WinParRecord in currency units: the one place that knows their stored
+// units. The extra lotteries are stored in hundredths, everything else in hundredths x the divisor.
+struct RecordPrices {
+    rt::Currency form1, form2, form3, spirale, extra1, extra2;
+    rt::Currency normalOneWeek, normalWeeks, systemOneWeek, systemWeeks, spiraleOneWeek, spiraleWeeks;
+};
+
+RecordPrices pricesOfRecord(const WinParRecord& w, bool poland) {
+    const int64_t perUnit = int64_t{PriceDivisor(w.PriceForm3, poland)} * 100;
+    auto scaled = [perUnit](int16_t stored) { return rt::Currency::fromScaled(stored, perUnit); };
+    RecordPrices p;
+    p.form1 = scaled(w.PriceForm1);
+    p.form2 = scaled(w.PriceForm2);
+    p.form3 = scaled(w.PriceForm3);
+    p.spirale = scaled(w.GluecksspiralePrice);
+    p.extra1 = rt::Currency::fromCents(w.ExtraLottery1Price);
+    p.extra2 = rt::Currency::fromCents(w.ExtraLottery2Price);
+    p.normalOneWeek = scaled(w.FeeNormalOneWeek);
+    p.normalWeeks = scaled(w.FeeNormalWeeks);
+    p.systemOneWeek = scaled(w.FeeSystemOneWeek);
+    p.systemWeeks = scaled(w.FeeSystemWeeks);
+    p.spiraleOneWeek = scaled(w.FeeGluecksspiraleOneWeek);
+    p.spiraleWeeks = scaled(w.FeeGluecksspiraleWeeks);
+    return p;
+}
+
+// The flags of a game that its rule era and its minimum stake depend on.
+struct GameFlags {
+    bool selection = false;   // AuswahlwetteGame
+    bool doubleDraw = false;  // DoubleDrawGame
+    bool wednesday = false;   // WednesdayDraw
+    bool spirale = false;     // GluecksspiraleGame
+};
+
+constexpr GameFlags kSelectionGame{true, false, false, false};
+constexpr GameFlags kWednesdayGame{false, true, true, false};
+
+GameFlags currentGameFlags() {
+    const State& s = state();
+    return {s.AuswahlwetteGame, s.DoubleDrawGame, s.WednesdayDraw, s.GluecksspiraleGame};
+}
+
+void setGameFlags(const GameFlags& f) {
+    State& s = state();
+    s.AuswahlwetteGame = f.selection;
+    s.DoubleDrawGame = f.doubleDraw;
+    s.WednesdayDraw = f.wednesday;
+    s.GluecksspiraleGame = f.spirale;
+}
+
+void applyMinimumStake(const GameFlags& game, rt::Currency& price) {
+    if (!newRulesEra()) return;
+    State& s = state();
+    if (game.doubleDraw) {
+        if (price < rt::Currency::fromCents(62)) {
+            price = rt::Currency::fromRaw(6250);
+            s.GameFormPrice2 = price;
+        }
+    } else if (game.selection) {
+        if (price < rt::Currency::fromCents(125)) {
+            price = rt::Currency::fromCents(125);
+            s.GameFormPrice3 = price;
+        }
+    }
+}
+
+// The minimum stake of `game` in its rule era for the current week, whatever game is current. The
+// era computation reads the game from the state, so the flags are set for it and put back after.
+void applyMinimumStakeOf(const GameFlags& game, rt::Currency& price) {
+    const GameFlags current = currentGameFlags();
+    setGameFlags(game);
+    SetRulesForDrawWeek(0);
+    applyMinimumStake(game, price);
+    setGameFlags(current);
+}
 
 }  // namespace
 
@@ -37,79 +114,50 @@ PriceHooks& priceHooks() {
 
 int PriceDivisor(int16_t storedPriceForm3, bool poland) {
     int divisor = poland ? 1000 : 10;
-    const double floorValue = poland ? 6 : 100;
-    while (storedPriceForm3 / double(divisor) < floorValue && divisor > 1) divisor /= 10;
+    const int floorValue = poland ? 6 : 100;
+    while (storedPriceForm3 < floorValue * divisor && divisor > 1) divisor /= 10;
     return divisor;
 }
 
 void LoadPrices(int16_t flag) {
     if (flag != -1) return;
     State& s = state();
-    const WinParRecord& w = s.WinParRecord;
+    const RecordPrices p = pricesOfRecord(s.WinParRecord, s.PolandActive);
 
     if (!s.PolandActive) {
-        s.ExtraLottery1Price = w.ExtraLottery1Price / 100.0f;
-        if (s.GermanStateActive) s.ExtraLottery2Price = w.ExtraLottery2Price / 100.0f;
+        s.ExtraLottery1Price = p.extra1;
+        if (s.GermanStateActive) s.ExtraLottery2Price = p.extra2;
     }
 
-    const int divisor = PriceDivisor(w.PriceForm3, s.PolandActive);
-    const float d = float(divisor);
-    s.GameFormPrice3 = w.PriceForm3 / d;
-
+    s.GameFormPrice3 = p.form3;
     if (s.GermanStateActive) {
-        const bool savedSelection = s.AuswahlwetteGame;
-        const bool savedDouble = s.DoubleDrawGame;
-        const bool savedWednesday = s.WednesdayDraw;
-        const bool savedSpirale = s.GluecksspiraleGame;
         // The selection game alone: with Lotto am Mittwoch current, its era and minimum would be
         // taken for the two-draw game's; with the Glücksspirale current, no era would apply.
-        s.AuswahlwetteGame = true;
-        s.DoubleDrawGame = false;
-        s.WednesdayDraw = false;
-        s.GluecksspiraleGame = false;
-        computeRuleEra();
-        s.GamePrice = s.GameFormPrice3 / 100;
-        ApplyMinimumStake(s.GamePrice);
-        s.AuswahlwetteGame = savedSelection;
-        s.DoubleDrawGame = savedDouble;
-        s.WednesdayDraw = savedWednesday;
-        s.GluecksspiraleGame = savedSpirale;
+        s.GamePrice = s.GameFormPrice3;
+        applyMinimumStakeOf(kSelectionGame, s.GamePrice);
     }
 
-    s.NormalSlipFeeOneWeek = w.FeeNormalOneWeek / d;
-    s.NormalSlipFeeWeeks = w.FeeNormalWeeks / d;
-    s.SystemSlipFeeOneWeek = w.FeeSystemOneWeek / d;
-    s.SystemSlipFeeWeeks = w.FeeSystemWeeks / d;
+    s.NormalSlipFeeOneWeek = p.normalOneWeek;
+    s.NormalSlipFeeWeeks = p.normalWeeks;
+    s.SystemSlipFeeOneWeek = p.systemOneWeek;
+    s.SystemSlipFeeWeeks = p.systemWeeks;
 
     if (s.GermanStateActive || s.PolandActive) {
-        s.GluecksspiralePrice = w.PriceMarker2 == kMarkerValid ? w.GluecksspiralePrice / d : 500.0f;
-        s.GluecksspiraleSlipFeeOneWeek = w.FeeGluecksspiraleOneWeek / d;
-        s.GluecksspiraleSlipFeeWeeks = w.FeeGluecksspiraleWeeks / d;
-        if (s.GluecksspiraleSlipFeeOneWeek <= 0) s.GluecksspiraleSlipFeeOneWeek = s.NormalSlipFeeOneWeek;
-        if (s.GluecksspiraleSlipFeeWeeks <= 0) s.GluecksspiraleSlipFeeWeeks = s.NormalSlipFeeWeeks;
+        s.GluecksspiralePrice =
+            s.WinParRecord.PriceMarker2 == kMarkerValid ? p.spirale : rt::Currency::fromInt(5);
+        const rt::Currency zero{};
+        s.GluecksspiraleSlipFeeOneWeek = p.spiraleOneWeek > zero ? p.spiraleOneWeek : s.NormalSlipFeeOneWeek;
+        s.GluecksspiraleSlipFeeWeeks = p.spiraleWeeks > zero ? p.spiraleWeeks : s.NormalSlipFeeWeeks;
     }
 
     if (!s.AustriaActive) {
-        s.GameFormPrice1 = w.PriceForm1 / d;
+        s.GameFormPrice1 = p.form1;
         const bool noWednesday = s.EuroLottoActive || (s.SwitzerlandActive && !s.Rules1997);
         if (!noWednesday) {
-            s.GameFormPrice2 = w.PriceForm2 / d;
-            const bool savedDouble = s.DoubleDrawGame;
-            const bool savedWednesday = s.WednesdayDraw;
-            const bool savedSelection = s.AuswahlwetteGame;
-            const bool savedSpirale = s.GluecksspiraleGame;
+            s.GameFormPrice2 = p.form2;
             // The Wednesday game alone, whatever form is current.
-            s.DoubleDrawGame = true;
-            s.WednesdayDraw = true;
-            s.AuswahlwetteGame = false;
-            s.GluecksspiraleGame = false;
-            computeRuleEra();
-            s.GamePrice = s.GameFormPrice2 / 100;
-            ApplyMinimumStake(s.GamePrice);
-            s.DoubleDrawGame = savedDouble;
-            s.WednesdayDraw = savedWednesday;
-            s.AuswahlwetteGame = savedSelection;
-            s.GluecksspiraleGame = savedSpirale;
+            s.GamePrice = s.GameFormPrice2;
+            applyMinimumStakeOf(kWednesdayGame, s.GamePrice);
             if (s.SwitzerlandActive && s.GameFormPrice1 > s.GameFormPrice2)
                 s.GameFormPrice2 = s.GameFormPrice1;
         }
@@ -123,7 +171,7 @@ void LoadPrices(int16_t flag) {
 
 void SetGamePrice() {
     State& s = state();
-    float p = 0;
+    rt::Currency p{};
     if (s.NumberRange == QLatin1String("49"))
         p = s.WednesdayDraw ? s.GameFormPrice2 : s.GameFormPrice1;
     else if (s.NumberRange == QLatin1String("42") || s.NumberRange == QLatin1String("45"))
@@ -132,26 +180,14 @@ void SetGamePrice() {
         p = s.GameFormPrice1;
     else if (s.NumberRange == QLatin1String("GL"))
         p = s.GluecksspiralePrice;
-    s.GamePrice = p / 100;
+    s.GamePrice = p;
 }
 
-void ApplyMinimumStake(float& price) {
-    if (!newRulesEra()) return;
-    State& s = state();
-    if (s.DoubleDrawGame) {
-        if (price < 0.62f) {
-            price = 0.625f;
-            s.GameFormPrice2 = 62.5f;
-        }
-    } else if (s.AuswahlwetteGame) {
-        if (price < 1.25f) {
-            price = 1.25f;
-            s.GameFormPrice3 = 125.0f;
-        }
-    }
+void ApplyMinimumStake(rt::Currency& price) {
+    applyMinimumStake(currentGameFlags(), price);
 }
 
-void GetSlipFee(int16_t weeks, float& fee) {
+void GetSlipFee(int16_t weeks, rt::Currency& fee) {
     const State& s = state();
     const bool oneWeek = weeks <= 1;
     if (s.GluecksspiraleGame) {
@@ -164,18 +200,17 @@ void GetSlipFee(int16_t weeks, float& fee) {
         fee = s.NormalSlipFeeOneWeek;
         if (s.BayernActive) {
             const int16_t lastCapped = s.DoubleDrawGame ? 28 : 27;
-            if (weekBefore(s.CurrentWeekYear, s.CurrentWeekNumber, 96, lastCapped) && fee > 35) fee = 35;
+            const rt::Currency cap = rt::Currency::fromCents(35);
+            if (weekBefore(s.CurrentWeekYear, s.CurrentWeekNumber, 96, lastCapped) && fee > cap) fee = cap;
         }
     }
 }
 
 void SetExtraGameStakes() {
     State& s = state();
-    computeRuleEra();
-    s.TicketSpiel77Stake =
-        s.ExtraLottery1Played ? rt::Currency::fromDouble(double(s.ExtraLottery1Price) * 100) : rt::Currency{};
-    s.TicketSuper6Stake =
-        s.ExtraLottery2Played ? rt::Currency::fromDouble(double(s.ExtraLottery2Price) * 100) : rt::Currency{};
+    SetRulesForDrawWeek(0);
+    s.TicketSpiel77Stake = s.ExtraLottery1Played ? s.ExtraLottery1Price : rt::Currency{};
+    s.TicketSuper6Stake = s.ExtraLottery2Played ? s.ExtraLottery2Price : rt::Currency{};
 }
 
 void SelectTypeLimits() {
@@ -221,8 +256,7 @@ QString stakeFilePathOf(const QString& tipFilePath) {
 bool OpenStakeFile() {
     State& s = state();
     if (s.StakeFileOpen) return true;
-    const TipFileBase base = priceHooks().TipBase ? priceHooks().TipBase() : TipFileBase{};
-    s.StakeFilePath = stakeFilePathOf(base.tipFilePath);
+    s.StakeFilePath = stakeFilePathOf(tipBase().tipFilePath);
     if (s.StakeFilePath.isEmpty()) return false;
     const QString path =
         QDir::isAbsolutePath(s.StakeFilePath) ? s.StakeFilePath : rt::resolvePath(s.StakeFilePath);
@@ -246,8 +280,7 @@ void CloseStakeFile() {
 void ReadCurrentWeekStake(int32_t& index) {
     State& s = state();
     if (!OpenStakeFile()) return;
-    const PriceHooks& h = priceHooks();
-    const TipFileBase base = h.TipBase ? h.TipBase() : TipFileBase{};
+    const TipFileBase base = tipBase();
     int32_t drawIndex = 0;
     if (index < 0) {
         drawIndex = -index;
@@ -262,6 +295,7 @@ void ReadCurrentWeekStake(int32_t& index) {
     if (!f || !f->get(index, s.CurrentStakeRecord.data())) return;
     const auto& sh = shell::state();
     if (sh.DrawEvaluationMode && (!draws::WeekDrawPresent() || sh.DrawChangePending)) {
+        const PriceHooks& h = priceHooks();
         const int16_t marker = h.TicketWeekEvalMarker ? h.TicketWeekEvalMarker() : int16_t(0);
         s.CurrentStakeRecord[kEvalMarkerOffset] = char(marker & 0xFF);
         s.CurrentStakeRecord[kEvalMarkerOffset + 1] = char((marker >> 8) & 0xFF);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "runtime/currency.h"
+
 namespace numaris::core {
 
 inline constexpr int kStakeFileNo = 11;
@@ -33,14 +35,14 @@ PriceHooks& priceHooks();
 int PriceDivisor(int16_t storedPriceForm3, bool poland);
 
 // Does nothing unless flag is -1; otherwise takes the prices of WinParRecord into the price
-// globals, rebuilds the game menus and sets GamePrice.
+// globals (in currency units), rebuilds the game menus and sets GamePrice.
 void LoadPrices(int16_t flag);
-// GamePrice of the current game form (currency units).
+// GamePrice of the current game form.
 void SetGamePrice();
-// The minimum stake of the newer rule era; price in currency units, in and out.
-void ApplyMinimumStake(float& price);
-// The slip fee (hundredths) of the current game for a run of `weeks` weeks.
-void GetSlipFee(int16_t weeks, float& fee);
+// The minimum stake of the current game in the newer rule era; price in and out.
+void ApplyMinimumStake(rt::Currency& price);
+// The slip fee of the current game for a run of `weeks` weeks.
+void GetSlipFee(int16_t weeks, rt::Currency& fee);
 // TicketSpiel77Stake and TicketSuper6Stake of the current ticket.
 void SetExtraGameStakes();
 // DefaultRunWeeks / MaxRunWeeks (and the tip-count pair) of the current game type.

@@ -164,8 +164,8 @@ void prepareMessages(const StartupHooks& hooks) {
     c.ProgramTitle = c.ProgramName + QStringLiteral(" 3.1b");
     HideWindowByTitle(QStringLiteral("Graphics Server"));
     if (hooks.busyCursor) hooks.busyCursor();
-    c.FocusBackColor = 255;  // until LoadColors takes the stored colours
-    c.FocusForeColor = 0xFFFF;
+    c.FocusBackColor = kDefaultColors.focusBack;  // until LoadColors takes the stored colours
+    c.FocusForeColor = kDefaultColors.focusFore;
     c.MessageFormStack.push_back(std::make_shared<MessageForm>(0));
     c.ContinueFlag = -1;
     c.MessageStackTop = -1;

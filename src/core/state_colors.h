@@ -4,21 +4,23 @@
 // the colour block of WinParRecord; until then they hold the colour defaults.
 #include <cstdint>
 
+#include "core/colors.h"
+
 namespace numaris::core {
 
 struct ColorState {
-    int32_t SurfaceForeColor = 0;
-    int32_t SurfaceBackColor = 0xFFFFFF;
-    int32_t HighlightColor = 255;
-    int32_t FocusForeColor = 0xFFFF;
-    int32_t FocusBackColor = 255;
-    int32_t DrawNumberColor = 0xFF0000;
-    int32_t TipNumberColor = 128;
-    int32_t ZusatzzahlColor = 0xFF00;
-    int32_t WinNumberColor = 255;
-    int32_t InputTextColor = 0;
-    int32_t FieldBackColor = 0xC0C0C0;  // entry-field background, fixed
-    int32_t LabelTextColor = 0xFFFF;    // field labels of the ticket data dialog, fixed
+    int32_t SurfaceForeColor = kDefaultColors.surfaceFore;
+    int32_t SurfaceBackColor = kDefaultColors.surfaceBack;
+    int32_t HighlightColor = kDefaultColors.emphasisFore;
+    int32_t FocusForeColor = kDefaultColors.focusFore;
+    int32_t FocusBackColor = kDefaultColors.focusBack;
+    int32_t DrawNumberColor = kDefaultColors.drawNumber;
+    int32_t TipNumberColor = kDefaultColors.tipNumber;
+    int32_t ZusatzzahlColor = kDefaultColors.zusatzzahl;
+    int32_t WinNumberColor = kDefaultColors.winNumber;
+    int32_t InputTextColor = kDefaultColors.inputText;
+    int32_t FieldBackColor = kFieldBackColor;
+    int32_t LabelTextColor = kLabelTextColor;
 };
 
 }  // namespace numaris::core

@@ -144,22 +144,22 @@ struct GameState {
     int16_t DefaultRunWeeks = 5;
     int16_t MaxRunWeeks = 5;
 
-    // --- prices (hundredths of the currency unit unless noted) -----------------------------------
-    float GameFormPrice1 = 0;
-    float GameFormPrice2 = 0;
-    float GameFormPrice3 = 0;
-    float GluecksspiralePrice = 0;
-    float ExtraLottery1Price = 0;  // currency units
-    float ExtraLottery2Price = 0;  // currency units
-    float NormalSlipFeeOneWeek = 0;
-    float NormalSlipFeeWeeks = 0;
-    float SystemSlipFeeOneWeek = 0;
-    float SystemSlipFeeWeeks = 0;
-    float GluecksspiraleSlipFeeOneWeek = 0;
-    float GluecksspiraleSlipFeeWeeks = 0;
-    float GamePrice = 0;                // one row of the current form, currency units
-    rt::Currency TicketSpiel77Stake{};  // in hundredths
-    rt::Currency TicketSuper6Stake{};   // in hundredths
+    // --- prices, in currency units (LoadPrices converts them from the records' stored units) ------
+    rt::Currency GameFormPrice1{};  // one row of game form 1
+    rt::Currency GameFormPrice2{};
+    rt::Currency GameFormPrice3{};
+    rt::Currency GluecksspiralePrice{};
+    rt::Currency ExtraLottery1Price{};
+    rt::Currency ExtraLottery2Price{};
+    rt::Currency NormalSlipFeeOneWeek{};
+    rt::Currency NormalSlipFeeWeeks{};
+    rt::Currency SystemSlipFeeOneWeek{};
+    rt::Currency SystemSlipFeeWeeks{};
+    rt::Currency GluecksspiraleSlipFeeOneWeek{};
+    rt::Currency GluecksspiraleSlipFeeWeeks{};
+    rt::Currency GamePrice{};  // one row of the current form
+    rt::Currency TicketSpiel77Stake{};
+    rt::Currency TicketSuper6Stake{};
 
     // --- stake file of the current ticket --------------------------------------------------------
     bool StakeFileOpen = false;

@@ -10,32 +10,38 @@
 
 namespace numaris::core {
 
-rt::Currency CalcCombinations(int16_t n, int16_t k) {
-    if (n < k) return rt::Currency::fromInt(0);
-    if (k <= 0 || k == n) return rt::Currency::fromInt(1);
-    // Dividing before multiplying keeps every step at C(i, i - m), never above the result.
-    constexpr double kMax = static_cast<double>(std::numeric_limits<int64_t>::max()) / 10000.0;
-    const int m = MaxValue<int>(k, n - k);
-    rt::Currency r = rt::Currency::fromInt(1);
-    for (int i = m + 1; i <= n; ++i) {
-        const double v = r.toDouble() / (i - m) * i;
-        if (v >= kMax) return rt::Currency::fromRaw(std::numeric_limits<int64_t>::max());
-        r = rt::Currency::fromDouble(v);
-    }
-    return r;
-}
+namespace {
 
-int32_t CalcCombinationsLong(int16_t n, int16_t k) {
+__extension__ typedef unsigned __int128 WideCount;
+
+// C(n, k) in exact integers, or limit + 1 once it exceeds `limit`. Each step is C(i, i - m), an
+// integer, so the division is exact; a value up to the limit times i fits in 128 bits, and the
+// steps never decrease, so one beyond the limit means the result is too.
+uint64_t exactCombinations(int n, int k, uint64_t limit) {
     if (n < k) return 0;
     if (k <= 0 || k == n) return 1;
     const int m = MaxValue<int>(k, n - k);
-    int32_t r = 1;
+    WideCount r = 1;
     for (int i = m + 1; i <= n; ++i) {
-        const double v = static_cast<double>(r) / (i - m) * i;
-        if (v >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-        r = rt::CLng(v);
+        r = r * static_cast<unsigned>(i) / static_cast<unsigned>(i - m);
+        if (r > limit) return limit + 1;
     }
-    return r;
+    return static_cast<uint64_t>(r);
+}
+
+}  // namespace
+
+rt::Currency CalcCombinations(int16_t n, int16_t k) {
+    constexpr int64_t kMaxRaw = std::numeric_limits<int64_t>::max();
+    constexpr uint64_t kMaxUnits = kMaxRaw / 10000;
+    const uint64_t c = exactCombinations(n, k, kMaxUnits);
+    if (c > kMaxUnits) return rt::Currency::fromRaw(kMaxRaw);
+    return rt::Currency::fromInt(static_cast<int64_t>(c));
+}
+
+int32_t CalcCombinationsLong(int16_t n, int16_t k) {
+    constexpr uint64_t kMax = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::min(exactCombinations(n, k, kMax), kMax));
 }
 
 rt::Currency CalcSubCombinations(int16_t n, int16_t q, int16_t k) {

@@ -149,16 +149,7 @@ bool repairColorBlock(WinParRecord& r) {
         ConvertOldColors();
     } else {
         r.OldColorsMarker = kMarkerInit;
-        r.ColorSurfaceFore = 0;
-        r.ColorSurfaceBack = 0xFFFFFF;
-        r.ColorEmphasisFore = 255;
-        r.ColorFocusFore = 0xFFFF;
-        r.ColorFocusBack = 255;
-        r.ColorDrawNumber = 0xFF0000;
-        r.ColorTipNumber = 128;
-        r.ColorZusatzzahl = 0xFF00;
-        r.ColorWinNumber = 255;
-        r.ColorInputText = 0;
+        SetDefaultColors(r);
     }
     r.ColorsMarker = kMarkerValid;
     return true;

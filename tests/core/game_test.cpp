@@ -5,22 +5,14 @@
 #include <QFile>
 
 #include "core/state.h"
+#include "support/game_setup.h"
 #include "support/test_platform.h"
 
 using namespace numaris;
 using core::state;
+using test::enterCountry;
 
 namespace {
-
-// Makes `country` current as the country change does: online mode first, then the parameters.
-void enterCountry(int16_t country, bool onlineOption) {
-    auto& s = state();
-    s.WinParOpen = true;  // the record is already in memory
-    s.WinParRecord.OnlineTicketOption = onlineOption ? -1 : 0;
-    s.CountryNumber = country;
-    core::SetOnlineTicketMode();
-    core::SetCountryGameParams();
-}
 
 bool touch(const QString& path) {
     QFile f(path);

@@ -54,6 +54,29 @@ TEST(Utilities, BinomialCoefficients) {
     EXPECT_EQ(core::CalcSubCombinations(49, 2, 6), rt::Currency::fromInt(178365));
 }
 
+TEST(Utilities, BinomialCoefficientsAreExactUpTo49) {
+    // The middle of the larger triangles, where a product in floating point drifts off the integer.
+    EXPECT_EQ(CalcCombinations(49, 24), rt::Currency::fromInt(63205303218876));
+    EXPECT_EQ(CalcCombinations(49, 25), rt::Currency::fromInt(63205303218876));
+    EXPECT_EQ(CalcCombinations(44, 22), rt::Currency::fromInt(2104098963720));
+    EXPECT_EQ(CalcCombinations(48, 24), rt::Currency::fromInt(32247603683100));
+    EXPECT_EQ(core::CalcSubCombinations(49, 1, 25), rt::Currency::fromInt(32247603683100));  // C(48, 24)
+    // Every entry against Pascal's triangle, built by additions only.
+    std::array<std::array<int64_t, 50>, 50> pascal{};
+    for (int n = 0; n <= 49; ++n) {
+        pascal[n][0] = pascal[n][n] = 1;
+        for (int k = 1; k < n; ++k) pascal[n][k] = pascal[n - 1][k - 1] + pascal[n - 1][k];
+    }
+    for (int16_t n = 0; n <= 49; ++n) {
+        for (int16_t k = 0; k <= n; ++k) {
+            const int64_t want = pascal[n][k];
+            ASSERT_EQ(CalcCombinations(n, k), rt::Currency::fromInt(want)) << "C(" << n << ", " << k << ")";
+            const int64_t wantLong = std::min<int64_t>(want, std::numeric_limits<int32_t>::max());
+            ASSERT_EQ(CalcCombinationsLong(n, k), wantLong) << "C(" << n << ", " << k << ")";
+        }
+    }
+}
+
 TEST(Utilities, BinomialCoefficientsBeyondTheRangeSaturate) {
     EXPECT_EQ(CalcCombinationsLong(1000, 500), std::numeric_limits<int32_t>::max());
     EXPECT_EQ(CalcCombinations(1000, 500).raw, std::numeric_limits<int64_t>::max());

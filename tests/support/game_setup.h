@@ -1,0 +1,13 @@
+#pragma once
+// The current country and week for tests of the game and price code.
+#include <cstdint>
+
+namespace numaris::test {
+
+// Makes `country` current as the country change does: online mode first, then the parameters.
+// The record is taken as already in memory (WinParOpen).
+void enterCountry(int16_t country, bool onlineOption = false);
+// The current draw week.
+void setCurrentWeek(int16_t year, int16_t week);
+
+}  // namespace numaris::test
