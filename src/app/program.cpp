@@ -46,7 +46,6 @@ std::unique_ptr<QWidget> startSequence(int* exitCode) {
     if (result != core::StartupResult::ShowMainWindow) return nullptr;
 
     auto window = shell::ui::createMainWindow();
-    shell::setUnloadWindowsHook([w = window.get()] { w->hide(); });
     core::CompleteStartup([w = window.get()] { w->show(); });
     return window;
 }

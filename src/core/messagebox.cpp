@@ -67,11 +67,6 @@ double messageTextWidth(const QString& windowsFont, double points, bool bold, co
     return text.size() * points * 20.0 * 0.55;
 }
 
-MessageHooks& messageHooks() {
-    static MessageHooks h;
-    return h;
-}
-
 MessageForm::MessageForm(int level) : level_(level) {
     AnswerLine[0].height = FirstButtonHeight;
 }

@@ -30,11 +30,6 @@ constexpr int kEvalMarkerOffset = 18;  // StakeRecord.EvalMarker
 
 }  // namespace
 
-PriceHooks& priceHooks() {
-    static PriceHooks h;
-    return h;
-}
-
 int PriceDivisor(int16_t storedPriceForm3, bool poland) {
     int divisor = poland ? 1000 : 10;
     const double floorValue = poland ? 6 : 100;
