@@ -12,7 +12,7 @@
 #include "platform/qt/qt_interaction.h"
 #include "runtime/data_paths.h"
 #include "shell/core_hooks.h"
-#include "shell/program_end.h"
+#include "shell/reset_all.h"
 #include "shell/ui/main_window.h"
 
 namespace numaris::app {
@@ -62,6 +62,8 @@ int execProgram(const ProgramOptions& options) {
         core::ui::registerCountryDialog(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
+    // A run starts from a fresh state even when an earlier one in this process ended the program.
+    resetAllState();
 
     int code = 0;
     if (!rt::ensureDataFolder()) {
