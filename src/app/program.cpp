@@ -12,7 +12,7 @@
 #include "platform/qt/qt_interaction.h"
 #include "runtime/data_paths.h"
 #include "shell/core_hooks.h"
-#include "shell/program_end.h"
+#include "shell/reset_all.h"
 #include "shell/ui/main_window.h"
 
 namespace numaris::app {
@@ -46,7 +46,6 @@ std::unique_ptr<QWidget> startSequence(int* exitCode) {
     if (result != core::StartupResult::ShowMainWindow) return nullptr;
 
     auto window = shell::ui::createMainWindow();
-    shell::setUnloadWindowsHook([w = window.get()] { w->hide(); });
     core::CompleteStartup([w = window.get()] { w->show(); });
     return window;
 }
@@ -63,6 +62,8 @@ int execProgram(const ProgramOptions& options) {
         core::ui::registerCountryDialog(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
+    // A run starts from a fresh state even when an earlier one in this process ended the program.
+    resetAllState();
 
     int code = 0;
     if (!rt::ensureDataFolder()) {

@@ -337,25 +337,6 @@ bool CountryTicketBlocks(int country, int direction) {
     return ok;
 }
 
-// --- services of other subsystems ----------------------------------------------------------------
-
-CountryServices& countryServices() {
-    static CountryServices s = [] {
-        CountryServices d;
-        d.LoadCountryTicketDefaults = [](int country, int direction) {
-            CountryTicketBlocks(country, direction);
-        };
-        return d;
-    }();
-    return s;
-}
-
-void resetCountryServices() {
-    auto& s = countryServices();
-    s = CountryServices{};
-    s.LoadCountryTicketDefaults = [](int country, int direction) { CountryTicketBlocks(country, direction); };
-}
-
 // --- applying a country ---------------------------------------------------------------------------
 
 bool CountryChangeNeedsLayout(int oldCountry, bool austriaOrSwiss) {
@@ -399,9 +380,11 @@ void ApplyCountry(int oldCountry, int relayout) {
     callIfSet(services.LoadPrinterSettings);
     ComputePrintWidths();
 
-    if (services.ShowCountryConversionItems) services.ShowCountryConversionItems(s.StateFileNames);
-    if (relayout != 0) callIfSet(services.LayoutToolBar);
-    callIfSet(services.ShowCountryName);
+    if (shell::MainView* view = shell::mainView()) {
+        view->ShowCountryConversionItems(s.StateFileNames);
+        if (relayout != 0) view->LayoutToolBar();
+        view->ShowCountryName();
+    }
 }
 
 // --- names ----------------------------------------------------------------------------------------

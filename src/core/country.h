@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "shell/hooks.h"
+
 namespace numaris::core {
 
 inline constexpr int kCountryRecordLength = 512;
@@ -162,31 +164,7 @@ QString countryNameOf(int country);
 // per-state names of the current country.
 void ConvertCountryData();
 
-// Services of other subsystems that the country change calls. Each has a stand-in until its owner
-// installs the real one at start-up (main() or the shell). The ticket-store stand-in of
-// LoadCountryTicketDefaults moves the run-time and tip-count blocks between WinParRecord and the
-// record; the others do nothing.
-struct CountryServices {
-    std::function<void(int country, int direction)> LoadCountryTicketDefaults;
-    std::function<void(int flag)> LoadRangeDefaults;
-    std::function<void(int flag)> LoadRunsDefaults;
-    std::function<void()> SetDefaultSlipOffsets;
-    std::function<void()> LoadPrinterSettings;
-    std::function<void()> LayoutToolBar;
-    // Shows or hides the separator and "&Länderumstellung" in the "&Einstellungen" menu.
-    std::function<void(bool visible)> ShowCountryConversionItems;
-    // The country change of the ticket store, run by OK of the country dialog.
-    std::function<void(int country)> ChangeTicketCountry;
-    // The country stored in the ticket record being edited (0 when it carries none).
-    std::function<int()> EditedTicketCountry;
-    // The main window's caption after a country change (SetMainCaption of the main window).
-    std::function<void(bool flag, const QString& text)> SetMainCaption;
-    // The status bar's country panel shows CountryName; run at the end of every ApplyCountry.
-    std::function<void()> ShowCountryName;
-};
-CountryServices& countryServices();
-// Back to the stand-ins (tests).
-void resetCountryServices();
+// CountryServices, countryServices() and resetCountryServices(): shell/hooks.h.
 
 // The stand-in of LoadCountryTicketDefaults: direction 0 loads the run-time and tip-count blocks of
 // record `country` into WinParRecord (a missing block takes the current values and is written);

@@ -242,11 +242,6 @@ QString withoutAmpersand(const QString& caption) {
 
 }  // namespace
 
-GameHooks& gameHooks() {
-    static GameHooks h;
-    return h;
-}
-
 int16_t BoundedCountry(int16_t country) {
     return isValidCountry(country) ? country : int16_t(1);
 }

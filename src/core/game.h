@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "shell/hooks.h"
+
 namespace numaris::core {
 
 inline constexpr int16_t kCountryBayern = 2;
@@ -15,28 +17,7 @@ inline constexpr int16_t kCountryPoland = 18;
 inline constexpr int16_t kCountrySwitzerland = 19;
 inline constexpr int16_t kCountryEuroLotto = 20;
 
-// Steps of SelectGameForm / SelectGameType that belong to the windows and the system tables. The
-// main window and the systems install them; empty ones are skipped, so the logic runs without them.
-struct GameHooks {
-    std::function<void()> SetSpielformFlags;   // play-form flags of the system tables
-    std::function<void()> SetCommandTitle;     // command / game title
-    std::function<void()> EnableTicketMenus;   // ticket menus after a Glücksspirale change
-    std::function<void()> EnableFilterMenus;   // Schweiz: filter items by draw day
-    std::function<void()> RefreshMainCaption;  // main caption from TitleLine
-    std::function<bool()> OutputWindowOpen;
-    std::function<void()> SetCurrentSystem;     // system tables for SystemIndex
-    std::function<void()> ShowStatisticsMenus;  // history-dependent menu items and captions
-    std::function<void()> ClearExtraLotteryEntries;
-    std::function<void()> RedrawGameFormButtons;  // previous and current form
-    std::function<void()> UpdateGameMenus;
-    std::function<void()> BuildSystemTypeText;
-    std::function<void()> BuildGameTitle;
-    // Size and number of system `index` of the current game type; stand-in without system tables:
-    // the row width of a normal game and system number 0.
-    std::function<int16_t(int16_t)> SystemSize;
-    std::function<int16_t(int16_t)> SystemNumberOf;
-};
-GameHooks& gameHooks();
+// GameHooks and gameHooks(): shell/hooks.h.
 
 // Bounds a country number to 1..20 (outside values become 1).
 int16_t BoundedCountry(int16_t country);

@@ -9,11 +9,6 @@
 
 namespace numaris::core {
 
-MessageHooks& messageHooks() {
-    static MessageHooks h;
-    return h;
-}
-
 MessageForm* topMessageForm() {
     State& s = state();
     if (s.MessageStackTop < 0 || s.MessageStackTop >= static_cast<int>(s.MessageFormStack.size()))

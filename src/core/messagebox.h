@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/state.h"
+#include "shell/hooks.h"
 
 namespace numaris::systems {
 // Declared here too so that callers of core::ConfirmDeleteFile need no systems header.
@@ -97,14 +98,7 @@ class MessageForm {
     int level_;
 };
 
-// What the output window adds to a message window's repaint; empty until the screen output window
-// installs it.
-struct MessageHooks {
-    // The output window's repaint policy, run by a message repaint that is not the first after
-    // showing (it may close a waiting result message).
-    std::function<void()> RepaintOutputPage;
-};
-MessageHooks& messageHooks();
+// MessageHooks and messageHooks(): shell/hooks.h.
 
 // position: -1 centred; 0..99 top at text line n; >= 100 top at n twips; -2..-99 line -n;
 // <= -100 at -n twips. buttonSet: 0 none, 1 Ja/Nein/Abbrechen, 2 Ok/Abbrechen, 3 Abbrechen.

@@ -92,11 +92,6 @@ void unpackDraw(const QString& text, std::span<T> array, int count, int16_t widt
 
 }  // namespace
 
-PackedHooks& packedHooks() {
-    static PackedHooks h;
-    return h;
-}
-
 QString EncodeNumber(int16_t width, int16_t value) {
     const auto bits = static_cast<uint16_t>(value);
     QString out(rt::Chr(bits & 0xFF));

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "shell/hooks.h"
+
 namespace numaris::core {
 
 inline constexpr int kPackedFillerCode = 250;
@@ -47,11 +49,6 @@ void UnpackNumbers32(const QString& text, std::span<int32_t> array, int count, i
 // holds the game's numbers from TicketRows.
 void ReportBadNumbers(int16_t kind, int16_t game, int16_t count);
 
-// The row text of one game (line 2 of the notice) belongs to the slip printing; until it installs its
-// own, the numbers are shown "00" joined by blanks.
-struct PackedHooks {
-    std::function<QString(int16_t game, int16_t count)> FormatTipRowText;
-};
-PackedHooks& packedHooks();
+// PackedHooks and packedHooks(): shell/hooks.h.
 
 }  // namespace numaris::core

@@ -107,11 +107,6 @@ void applyMinimumStakeOf(const GameFlags& game, rt::Currency& price) {
 
 }  // namespace
 
-PriceHooks& priceHooks() {
-    static PriceHooks h;
-    return h;
-}
-
 int PriceDivisor(int16_t storedPriceForm3, bool poland) {
     int divisor = poland ? 1000 : 10;
     const int floorValue = poland ? 6 : 100;

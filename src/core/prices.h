@@ -6,29 +6,14 @@
 #include <functional>
 
 #include "runtime/currency.h"
+#include "shell/hooks.h"
 
 namespace numaris::core {
 
 inline constexpr int kStakeFileNo = 11;
 inline constexpr int kStakeRecordLength = 80;
 
-// The current ticket's tip file and its week base, as the ticket store keeps them.
-struct TipFileBase {
-    QString tipFilePath;       // relative to the data folder ("00007\LO49STDS.GER") or absolute
-    int16_t baseYear = 0;      // TipBaseYear
-    int16_t baseWeek = 0;      // TipBaseWeek
-    int32_t recordOffset = 0;  // TipRecordOffset
-};
-
-// Services of the ticket store and the game menus that the prices need, installed by their owners.
-// While empty: no game menus to rebuild, no tip file (so no stake file), an EvalMarker of 0.
-struct PriceHooks {
-    std::function<void()> UpdateGameMenus;
-    std::function<TipFileBase()> TipBase;
-    // EvalMarker of the current ticket-week record.
-    std::function<int16_t()> TicketWeekEvalMarker;
-};
-PriceHooks& priceHooks();
+// TipFileBase, PriceHooks and priceHooks(): shell/hooks.h.
 
 // The divisor that turns the stored prices into hundredths: records written by the parameter
 // dialog hold prices x 1,000, older records and the country defaults x 100.

@@ -121,6 +121,14 @@ int16_t CloseRegKey(uint32_t handle) {
     return rt::flag(handles().keys.erase(handle) > 0);
 }
 
+int openRegKeyCount() {
+    return static_cast<int>(handles().keys.size());
+}
+
+void resetRegistryHandles() {
+    handles() = HandleTable{};
+}
+
 void RunExternalProgram(const QString& programPath, const QString& fileArgument, QString& title) {
     State& s = state();
     platform::Processes* processes = platform::installed() ? platform::get().processes : nullptr;

@@ -25,6 +25,9 @@ int16_t ReadRegString(uint32_t handle, const QString& valueName, QString& text);
 // sake; nothing is traced.
 int16_t WriteRegString(uint32_t handle, const QString& valueName, const QString& text, bool trace = true);
 int16_t CloseRegKey(uint32_t handle);
+// Keys opened and not closed yet; forgetting them all (resetAllState) restarts the handle numbers.
+int openRegKeyCount();
+void resetRegistryHandles();
 // The name of a root handle, "" for any other handle.
 QString GetKeyName(uint32_t root);
 

@@ -326,4 +326,12 @@ void LoadSystemParameters() {
     CloseWinPar();
 }
 
+bool parameterLockHeld() {
+    return writerLock() && writerLock()->isLocked();
+}
+
+void releaseParameterLock() {
+    releaseWriterLock();
+}
+
 }  // namespace numaris::core

@@ -263,4 +263,9 @@ void ClearSlipFees(int16_t price);
 // Page width and last line of printed lists from the list printer's layout.
 void ComputePrintWidths();
 
+// The writer lock of record 1: held between OpenWinPar and CloseWinPar. Releasing it leaves the
+// file as it is (resetAllState closes the files itself).
+bool parameterLockHeld();
+void releaseParameterLock();
+
 }  // namespace numaris::core

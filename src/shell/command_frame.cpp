@@ -11,11 +11,6 @@
 
 namespace numaris::shell {
 
-FrameHooks& frameHooks() {
-    static FrameHooks h;
-    return h;
-}
-
 int16_t GetCommandGroup(int16_t id) {
     state().CommandId = 0;
     return static_cast<int16_t>(id / 1000 * 1000);
@@ -136,7 +131,7 @@ void resetCommandState() {
 
 void BeginMenuCommand(const MenuDef&, const MenuItemDef& item, int16_t index, int16_t) {
     State& s = state();
-    if (outputHooks().SetBusyCursor) outputHooks().SetBusyCursor(true);
+    if (MainView* view = mainView()) view->SetBusyCursor(true);
     s.CommandId = static_cast<int16_t>(s.CommandGroup + s.CommandId + index + 1);
     s.CommandTime = rt::Left(rt::FormatDateTime(platform::get().clock->now(), QStringLiteral("hh:mm")), 5);
     SetFunctionFlags();
@@ -166,9 +161,9 @@ void PrepareEvaluation() {
     } else {
         const bool updating = c.ControlsUpdating;
         c.ControlsUpdating = true;
-        if (outputHooks().SetCaption) outputHooks().SetCaption(s.CommandTitle);
+        if (MainView* view = mainView()) view->SetCommandCaption(s.CommandTitle);
         c.ControlsUpdating = updating;
-        if (h.ProcessEvents) h.ProcessEvents();
+        if (MainView* view = mainView()) view->ProcessEvents();
         s.GameMenuPending = true;
         if (h.QuickGameSelect) h.QuickGameSelect();
         s.GameMenuPending = false;
@@ -182,7 +177,7 @@ void PrepareEvaluation() {
     QString caption = h.TitleLine ? h.TitleLine() : s.CommandTitle;
     if (s.OutputWindowOpen && !caption.contains(s.CommandTitle))
         caption += QStringLiteral(" -- ") + s.CommandTitle;
-    if (outputHooks().SetCaption) outputHooks().SetCaption(caption);
+    if (MainView* view = mainView()) view->SetCommandCaption(caption);
     core::SetNumberKindName();
     if (h.SetRulesForDrawWeek) h.SetRulesForDrawWeek(0);
     if (h.OpenTicketFiles) h.OpenTicketFiles(-1);

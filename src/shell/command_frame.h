@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "shell/commands.h"
+#include "shell/hooks.h"
 
 namespace numaris::shell {
 
@@ -26,19 +27,6 @@ void PrepareEvaluation();
 // The end of a command: closes the output level BeginMenuCommand opened.
 void EndMenuCommand();
 
-// Steps of the frame that other subsystems own. Installed by them; empty ones are skipped.
-struct FrameHooks {
-    std::function<void()> ResetEditModes;          // ticket store: the edit-mode flags
-    std::function<void(int16_t)> ConvertDrawDate;  // calendar: draw date text of the current week
-    std::function<void()> SelectTypeLimits;        // tip-count and run-time limits of the game type
-    std::function<void()> SetSpielformSystem;      // system tables of the current game
-    std::function<void(int16_t)> UpdateCommandTitle;
-    std::function<void()> QuickGameSelect;  // modal quick game selection; sets ContinueFlag
-    std::function<void(int16_t)> SetRulesForDrawWeek;
-    std::function<void(int16_t)> OpenTicketFiles;
-    std::function<QString()> TitleLine;   // the title of the current work
-    std::function<void()> ProcessEvents;  // let pending window events run
-};
-FrameHooks& frameHooks();
+// FrameHooks and frameHooks(): shell/hooks.h.
 
 }  // namespace numaris::shell

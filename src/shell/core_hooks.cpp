@@ -4,7 +4,7 @@
 #include "core/country.h"
 #include "core/game.h"
 #include "core/prices.h"
-#include "shell/command_frame.h"
+#include "shell/hooks.h"
 #include "shell/state.h"
 #include "tickets/standins.h"
 

@@ -11,6 +11,7 @@
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
 #include "shell/commands.h"
+#include "shell/hooks.h"
 #include "shell/menu_handlers.h"
 #include "shell/output_levels.h"
 #include "shell/program_end.h"
@@ -117,7 +118,7 @@ void MainWindowController::activate() {
     if (ActivatePending) {
         ActivatePending = false;
         if (onShowTicketHeader) onShowTicketHeader();
-        if (frameHooks().ProcessEvents) frameHooks().ProcessEvents();
+        if (MainView* view = mainView()) view->ProcessEvents();
         if (!AddressBlockDrawn) {
             AddressBlockDrawn = true;
             c.RefreshCaptionOnSelect = true;

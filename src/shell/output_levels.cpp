@@ -1,14 +1,10 @@
 #include "shell/output_levels.h"
 
 #include "shell/function_flags.h"
+#include "shell/hooks.h"
 #include "shell/state.h"
 
 namespace numaris::shell {
-
-OutputHooks& outputHooks() {
-    static OutputHooks h;
-    return h;
-}
 
 void OpenOutputWindow(const QString& title, int16_t, int16_t) {
     State& s = state();
@@ -37,7 +33,7 @@ void CloseOutputWindow(int16_t) {
     s.CommandGroup = 0;
     ClearCommandEndFlags();
     if (wasOpen) s.CaptionRefreshPending = true;
-    if (outputHooks().SetBusyCursor) outputHooks().SetBusyCursor(false);
+    if (MainView* view = mainView()) view->SetBusyCursor(false);
 }
 
 void SelectScreenOutput(int16_t box) {
@@ -48,7 +44,7 @@ void SelectScreenOutput(int16_t box) {
 
 void HideXplain() {
     state().XplainShown = false;
-    if (outputHooks().HideXplain) outputHooks().HideXplain();
+    if (MainView* view = mainView()) view->HideXplain();
 }
 
 }  // namespace numaris::shell

@@ -16,12 +16,4 @@ void SelectScreenOutput(int16_t box);
 // Hides the explanation pop-up.
 void HideXplain();
 
-// What the main window shows of these (installed by the window; empty hooks are skipped).
-struct OutputHooks {
-    std::function<void(const QString&)> SetCaption;  // caption of the output form
-    std::function<void()> HideXplain;
-    std::function<void(bool)> SetBusyCursor;  // hourglass on / off
-};
-OutputHooks& outputHooks();
-
 }  // namespace numaris::shell

@@ -7,27 +7,14 @@
 #include "platform/platform.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
+#include "shell/hooks.h"
 #include "shell/state.h"
 #include "tickets/standins.h"
 
 namespace numaris::shell {
 
-namespace {
-std::function<void()>& endHook() {
-    static std::function<void()> h;
-    return h;
-}
-std::function<void()>& unloadHook() {
-    static std::function<void()> h;
-    return h;
-}
-}  // namespace
-
 void setProgramEndHook(std::function<void()> hook) {
-    endHook() = std::move(hook);
-}
-void setUnloadWindowsHook(std::function<void()> hook) {
-    unloadHook() = std::move(hook);
+    programEndHooks().EndApplication = std::move(hook);
 }
 
 void EndProgram() {
@@ -48,13 +35,13 @@ void EndProgram() {
     core::CloseWinPar();
     for (int n = 1; n <= 30; ++n) rt::FileTable::instance().close(n);
 
-    if (unloadHook()) unloadHook()();
+    if (MainView* view = mainView()) view->UnloadWindows();
 
     if (c.HelpFileSet && platform::installed() && platform::get().help)
         platform::get().help->show(c.HelpFilePath, platform::Help::Quit);
 
-    if (endHook()) {
-        endHook()();
+    if (const auto& end = programEndHooks().EndApplication) {
+        end();
     } else if (QCoreApplication::instance()) {
         QCoreApplication::exit(0);
     }

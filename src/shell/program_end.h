@@ -9,9 +9,8 @@ namespace numaris::shell {
 // Runs once; a second call while ending returns at once. Returns to the caller (the event loop then
 // ends through the quit hook); callers stop their work when it returns.
 void EndProgram();
-// What ends the application (default: QCoreApplication::exit(0) when an application exists).
+// What ends the application (default: QCoreApplication::exit(0) when an application exists);
+// programEndHooks().EndApplication in shell/hooks.h. The windows unload through MainView.
 void setProgramEndHook(std::function<void()> hook);
-// Windows to unload at the end (set by the window layer).
-void setUnloadWindowsHook(std::function<void()> hook);
 
 }  // namespace numaris::shell

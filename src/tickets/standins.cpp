@@ -9,6 +9,7 @@
 #include "core/winpar.h"
 #include "runtime/data_paths.h"
 #include "runtime/vb.h"
+#include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 
@@ -115,8 +116,7 @@ void ChangeTicketCountry(int country) {
     }
     core::SelectGameForm(1, 1);
     // Reloading the ticket list belongs to the ticket store.
-    auto& services = core::countryServices();
-    if (services.SetMainCaption) services.SetMainCaption(true, c.GameFormName);
+    if (shell::MainView* view = shell::mainView()) view->SetMainCaption(true, c.GameFormName);
 }
 
 }  // namespace numaris::tickets

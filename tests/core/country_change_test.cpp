@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "core/winpar.h"
 #include "runtime/record_file.h"
+#include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
@@ -20,11 +21,15 @@ using core::state;
 
 namespace {
 
-// One run of the program in a fresh data folder.
-struct Session {
+// One run of the program in a fresh data folder; it stands in for the main window.
+struct Session : shell::MainView {
     test::TestPlatform tp;
     int layouts = 0;
     std::vector<std::pair<bool, QString>> captions;
+    shell::MainViewAttachment view;
+
+    void LayoutToolBar() override { ++layouts; }
+    void SetMainCaption(bool flag, const QString& text) override { captions.emplace_back(flag, text); }
 
     Session() { core::resetCountryServices(); }
     ~Session() {
@@ -49,11 +54,7 @@ struct Session {
         core::ApplyCountry(0, -1);
         core::SelectGameForm(1, 1);
         core::CloseWinPar();
-        core::CountryServices& services = core::countryServices();
-        services.LayoutToolBar = [this] { ++layouts; };
-        services.SetMainCaption = [this](bool flag, const QString& text) {
-            captions.emplace_back(flag, text);
-        };
+        view.attach(this);
         shell::standInLog().clear();
     }
 

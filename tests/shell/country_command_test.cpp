@@ -9,6 +9,7 @@
 #include "core/winpar.h"
 #include "runtime/record_file.h"
 #include "shell/core_hooks.h"
+#include "shell/hooks.h"
 #include "shell/menu_handlers.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
@@ -17,10 +18,15 @@
 namespace numaris::shell {
 namespace {
 
-struct CountryCommand : ::testing::Test {
+// The fixture stands in for the main window.
+struct CountryCommand : ::testing::Test, MainView {
     test::TestPlatform tp;
     int layouts = 0;
     std::vector<bool> conversionItems;
+    MainViewAttachment view;
+
+    void LayoutToolBar() override { ++layouts; }
+    void ShowCountryConversionItems(bool visible) override { conversionItems.push_back(visible); }
 
     void SetUp() override {
         core::resetCountryServices();
@@ -38,9 +44,7 @@ struct CountryCommand : ::testing::Test {
         ASSERT_TRUE(core::OpenWinPar());
         core::ApplyCountry(0, -1);
         c.GameSelected = true;
-        core::CountryServices& s = core::countryServices();
-        s.LayoutToolBar = [this] { ++layouts; };
-        s.ShowCountryConversionItems = [this](bool v) { conversionItems.push_back(v); };
+        view.attach(this);
     }
     void TearDown() override {
         core::CloseCountryFile();

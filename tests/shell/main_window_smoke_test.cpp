@@ -17,6 +17,7 @@
 #include "core/state.h"
 #include "core/winpar.h"
 #include "runtime/record_file.h"
+#include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "shell/ui/main_window.h"
@@ -126,24 +127,21 @@ TEST(MainWindowSmoke, CountryChangeRelaysTheWindowOut) {
         core::State& c = core::state();
         c.CountryName = "Österreich";
         c.Lotto45Country = true;
-        core::CountryServices& s = core::countryServices();
-        ASSERT_TRUE(s.ShowCountryConversionItems && s.LayoutToolBar);
-        s.ShowCountryConversionItems(true);
-        s.LayoutToolBar();
+        MainView* s = mainView();
+        ASSERT_EQ(s, static_cast<MainView*>(w.get()));
+        s->ShowCountryConversionItems(true);
+        s->LayoutToolBar();
         EXPECT_TRUE(separator->isVisible());
         EXPECT_TRUE(conversion->isVisible());
         EXPECT_EQ(conversion->text(), "&Länderumstellung");
         EXPECT_TRUE(w->toolButton(ToolButton::Joker)->isVisibleTo(w.get()));
         EXPECT_FALSE(w->toolButton(ToolButton::Command77)->isVisibleTo(w.get()));
         EXPECT_EQ(w->statusPanel(2)->text(), "Österreich");
-        ASSERT_TRUE(s.SetMainCaption);
-        s.SetMainCaption(true, "Lotto");
+        s->SetMainCaption(true, "Lotto");
         EXPECT_EQ(w->windowTitle(), "Numaris 3.1b  ---  Lotto");
     }
     // A country change after the window is gone must not reach it.
-    EXPECT_FALSE(core::countryServices().LayoutToolBar);
-    EXPECT_FALSE(core::countryServices().ShowCountryConversionItems);
-    EXPECT_FALSE(core::countryServices().SetMainCaption);
+    EXPECT_EQ(mainView(), nullptr);
 }
 
 // Counts what reaches the main window's event filter, per control and event type.

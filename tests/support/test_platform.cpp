@@ -9,10 +9,10 @@
 #include <QStringEncoder>
 #include <algorithm>
 
-#include "core/state.h"
 #include "platform/font_map.h"
 #include "runtime/data_paths.h"
-#include "shell/state.h"
+#include "shell/program_end.h"
+#include "shell/reset_all.h"
 
 namespace numaris::test {
 
@@ -485,13 +485,17 @@ TestPlatform::TestPlatform() {
     previousDataFolder_ = rt::dataFolder();
     EXPECT_TRUE(dir_.isValid()) << "no temporary data folder";
     rt::setDataFolder(dir_.path());
-    core::state().reset();
-    shell::state().reset();
+    resetAllState();
+    // EndProgram must never quit the test program's application: once told to exit, every later
+    // modal window of the run would return at once. Tests that count the ends install their own.
+    shell::setProgramEndHook([] {});
 }
 
 TestPlatform::~TestPlatform() {
     EXPECT_TRUE(interaction_.allConsumed()) << "Expected prompts that never came:\n"
                                             << interaction_.pending().toStdString();
+    // Before the data folder goes: its files are closed and no hook outlives the test's lambdas.
+    resetAllState();
     platform::install(previous_);
     rt::setDataFolder(previousDataFolder_);
 }

@@ -312,7 +312,8 @@ class FakeKeyboard : public platform::Keyboard {
 };
 
 // One per test: installs every fake, gives the test a fresh temporary data folder and fresh shared
-// state; at the end checks that the interaction script was used up and restores what was before.
+// state (resetAllState); at the end checks that the interaction script was used up, resets the
+// state again and restores the platform and data folder that were before.
 class TestPlatform {
   public:
     TestPlatform();

@@ -194,30 +194,11 @@ MainWindow::MainWindow(QWidget* parent)
         ribbons_[static_cast<size_t>(index)]->setChecked(value != 0);
         ModeButtons_Click(index, value);
     };
-    outputHooks().SetCaption = [this](const QString& t) { controller_->SetCommandCaption(t); };
-    outputHooks().HideXplain = [this] { xplain_->hide(); };
-    outputHooks().SetBusyCursor = [](bool on) {
-        if (on && !QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (!on)
-            while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    };
-    frameHooks().ProcessEvents = [] { QCoreApplication::processEvents(); };
-    // A country change lays out this window's tool bar and shows or hides the conversion items.
-    core::CountryServices& country = core::countryServices();
-    country.LayoutToolBar = [this] { controller_->LayoutToolBar(); };
-    country.ShowCountryConversionItems = [this](bool visible) { showCountryConversionItems(visible); };
-    country.SetMainCaption = [this](bool flag, const QString& text) {
-        controller_->SetMainCaption(flag, text);
-    };
-    country.ShowCountryName = [this] { showCountryName(); };
+    viewAttachment_.attach(this);
     showCountryConversionItems(core::state().StateFileNames);
     // One filter for the whole program: it previews the keys of every control and sees the mouse
     // and focus events of the window's own controls, so no control installs this filter again.
     qApp->installEventFilter(this);
-    setUnloadWindowsHook([this] {
-        ending_ = true;
-        close();
-    });
 
     applyButtonLook();
     c.LayoutToolBar();
@@ -233,15 +214,44 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    viewAttachment_.detach();
     qApp->removeEventFilter(this);
-    outputHooks() = OutputHooks{};
-    frameHooks().ProcessEvents = nullptr;
-    core::countryServices().LayoutToolBar = nullptr;
-    core::countryServices().ShowCountryConversionItems = nullptr;
-    core::countryServices().SetMainCaption = nullptr;
-    core::countryServices().ShowCountryName = nullptr;
-    setUnloadWindowsHook(nullptr);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::SetCommandCaption(const QString& caption) {
+    controller_->SetCommandCaption(caption);
+}
+
+void MainWindow::HideXplain() {
+    xplain_->hide();
+}
+
+void MainWindow::SetBusyCursor(bool on) {
+    if (on && !QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!on)
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::ProcessEvents() {
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::LayoutToolBar() {
+    controller_->LayoutToolBar();
+}
+
+void MainWindow::ShowCountryConversionItems(bool visible) {
+    showCountryConversionItems(visible);
+}
+
+void MainWindow::SetMainCaption(bool flag, const QString& text) {
+    controller_->SetMainCaption(flag, text);
+}
+
+void MainWindow::UnloadWindows() {
+    ending_ = true;
+    close();
 }
 
 QMenu* MainWindow::buildMenu(const QString& name, QWidget* parent) {
@@ -515,7 +525,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool in = event->type() == QEvent::FocusIn;
         if (watched == toolButton(ToolButton::Exit)) state().ExitCommandFocused = in;
-        if (in && std::find(buttons_.begin(), buttons_.end(), watched) != buttons_.end()) HideXplain();
+        if (in && std::find(buttons_.begin(), buttons_.end(), watched) != buttons_.end()) shell::HideXplain();
     }
     if (event->type() == QEvent::MouseButtonPress) {
         const int mods = shiftValue(static_cast<QMouseEvent*>(event)->modifiers());

@@ -2,11 +2,13 @@
 // The program's main window: menu bar built from the command table, the tool-bar strip with the
 // game-form ribbons and command buttons, the ticket panels on the head line, the address block, the
 // status line and the status bar with the country and the clock. All decisions are the controller's.
+// While it lives it is the logic's MainView.
 #include <QMainWindow>
 #include <QMap>
 #include <QPair>
 #include <memory>
 
+#include "shell/hooks.h"
 #include "shell/main_window_controller.h"
 
 class QAction;
@@ -18,7 +20,7 @@ namespace numaris::shell::ui {
 
 class AddressBox;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public MainView {
     Q_OBJECT
   public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -46,6 +48,17 @@ class MainWindow : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // MainView
+    void SetCommandCaption(const QString& caption) override;
+    void HideXplain() override;
+    void SetBusyCursor(bool on) override;
+    void ProcessEvents() override;
+    void LayoutToolBar() override;
+    void ShowCountryConversionItems(bool visible) override;
+    void SetMainCaption(bool flag, const QString& text) override;
+    void ShowCountryName() override { showCountryName(); }
+    void UnloadWindows() override;
+
     void buildMenus();
     QMenu* buildMenu(const QString& name, QWidget* parent);
     void buildControls();
@@ -75,6 +88,7 @@ class MainWindow : public QMainWindow {
     QWidget* statusBar_ = nullptr;
     QWidget* xplain_ = nullptr;
     bool ending_ = false;
+    MainViewAttachment viewAttachment_;  // last: detached before anything else goes
 };
 
 // Builds the main window for the program runner (not shown yet).

@@ -1,0 +1,96 @@
+#include "shell/hooks.h"
+
+#include "core/country.h"
+
+namespace numaris {
+
+namespace shell {
+
+namespace {
+MainView*& attachedView() {
+    static MainView* view = nullptr;
+    return view;
+}
+}  // namespace
+
+MainView* mainView() {
+    return attachedView();
+}
+
+void MainViewAttachment::attach(MainView* view) {
+    detach();
+    view_ = view;
+    attachedView() = view;
+}
+
+void MainViewAttachment::detach() {
+    // A window destroyed late must not detach the one that came after it.
+    if (view_ && attachedView() == view_) attachedView() = nullptr;
+    view_ = nullptr;
+}
+
+FrameHooks& frameHooks() {
+    static FrameHooks h;
+    return h;
+}
+
+ProgramEndHooks& programEndHooks() {
+    static ProgramEndHooks h;
+    return h;
+}
+
+}  // namespace shell
+
+namespace core {
+
+GameHooks& gameHooks() {
+    static GameHooks h;
+    return h;
+}
+
+namespace {
+CountryServices standInCountryServices() {
+    CountryServices d;
+    d.LoadCountryTicketDefaults = [](int country, int direction) { CountryTicketBlocks(country, direction); };
+    return d;
+}
+}  // namespace
+
+CountryServices& countryServices() {
+    static CountryServices s = standInCountryServices();
+    return s;
+}
+
+void resetCountryServices() {
+    countryServices() = standInCountryServices();
+}
+
+PriceHooks& priceHooks() {
+    static PriceHooks h;
+    return h;
+}
+
+PackedHooks& packedHooks() {
+    static PackedHooks h;
+    return h;
+}
+
+MessageHooks& messageHooks() {
+    static MessageHooks h;
+    return h;
+}
+
+}  // namespace core
+
+void resetHooks() {
+    shell::attachedView() = nullptr;
+    shell::frameHooks() = shell::FrameHooks{};
+    shell::programEndHooks() = shell::ProgramEndHooks{};
+    core::gameHooks() = core::GameHooks{};
+    core::resetCountryServices();
+    core::priceHooks() = core::PriceHooks{};
+    core::packedHooks() = core::PackedHooks{};
+    core::messageHooks() = core::MessageHooks{};
+}
+
+}  // namespace numaris

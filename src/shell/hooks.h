@@ -1,0 +1,184 @@
+#pragma once
+// Every seam by which logic reaches a part that is not its own, in one place. Two kinds:
+//
+// - MainView: what the main window does when logic asks it to (captions, cursor, tool bar, ...).
+//   The window attaches itself while it lives (MainViewAttachment) and detaches when it goes, so a
+//   destroyed window is never called. Without a view the calls are skipped.
+// - Hook tables (std::function slots): services of other subsystems, most of which are not built
+//   yet. An empty slot is skipped; its caller runs without it. Next to each slot: who installs it.
+//   shell::installCoreHooks() (core_hooks.cpp) sets the ones whose owners exist today.
+//
+// numaris::resetAllState() (shell/reset_all.h) empties all of them and detaches the view.
+//
+// Not global, so not here: StartupHooks (core/startup.h) are passed to RunStartup per call; the
+// MainWindowController's callbacks belong to its window; MessageForm::changed to its form's view.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace numaris::shell {
+
+// ---- the main window, as the logic sees it --------------------------------------------------------
+
+// Defaults do nothing, so a test's fake overrides only what it watches.
+class MainView {
+  public:
+    // The caption of the output form.
+    virtual void SetCommandCaption(const QString& /*caption*/) {}
+    // Hides the explanation pop-up.
+    virtual void HideXplain() {}
+    // The hourglass on / off.
+    virtual void SetBusyCursor(bool /*on*/) {}
+    // Lets pending window events run.
+    virtual void ProcessEvents() {}
+    // A country change: lay out the tool bar again.
+    virtual void LayoutToolBar() {}
+    // Shows or hides the separator and "&Länderumstellung" in the "&Einstellungen" menu.
+    virtual void ShowCountryConversionItems(bool /*visible*/) {}
+    // The status bar's country panel shows CountryName; at the end of every country application.
+    virtual void ShowCountryName() {}
+    // The main window's caption after a country change.
+    virtual void SetMainCaption(bool /*flag*/, const QString& /*text*/) {}
+    // The program end unloads the windows.
+    virtual void UnloadWindows() {}
+
+  protected:
+    ~MainView() = default;
+};
+
+// The attached view, nullptr while there is none.
+MainView* mainView();
+
+// Attaches a view for as long as the attachment lives (or until detach()).
+class MainViewAttachment {
+  public:
+    MainViewAttachment() = default;
+    explicit MainViewAttachment(MainView* view) { attach(view); }
+    ~MainViewAttachment() { detach(); }
+    MainViewAttachment(const MainViewAttachment&) = delete;
+    MainViewAttachment& operator=(const MainViewAttachment&) = delete;
+
+    void attach(MainView* view);
+    // Detaches only if this attachment's view is still the attached one.
+    void detach();
+
+  private:
+    MainView* view_ = nullptr;
+};
+
+// ---- hook tables of the shell -------------------------------------------------------------------
+
+// Steps of the command frame (shell/command_frame.h) that other subsystems own.
+struct FrameHooks {
+    std::function<void()> ResetEditModes;             // ticket store: the edit-mode flags
+    std::function<void(int16_t)> ConvertDrawDate;     // installCoreHooks: calendar, draw date of the week
+    std::function<void()> SelectTypeLimits;           // installCoreHooks: tip-count and run-time limits
+    std::function<void()> SetSpielformSystem;         // lottery systems: system tables of the current game
+    std::function<void(int16_t)> UpdateCommandTitle;  // game menus and titles
+    std::function<void()> QuickGameSelect;  // quick game selection dialog (modal); sets ContinueFlag
+    std::function<void(int16_t)> SetRulesForDrawWeek;  // installCoreHooks: calendar
+    std::function<void(int16_t)> OpenTicketFiles;      // ticket store
+    std::function<QString()> TitleLine;                // game menus and titles: the title of the work
+};
+FrameHooks& frameHooks();
+
+// The program end (shell/program_end.h).
+struct ProgramEndHooks {
+    // What ends the application; empty: QCoreApplication::exit(0) when an application exists.
+    // Tests install their own.
+    std::function<void()> EndApplication;
+};
+ProgramEndHooks& programEndHooks();
+
+}  // namespace numaris::shell
+
+namespace numaris::core {
+
+// ---- hook tables of the core ----------------------------------------------------------------------
+
+// Steps of SelectGameForm / SelectGameType (core/game.h) that belong to the game menus, the system
+// tables and the main window's menus. All but OutputWindowOpen (installCoreHooks) wait for their
+// owners.
+struct GameHooks {
+    std::function<void()> SetSpielformFlags;    // play-form flags of the system tables
+    std::function<void()> SetCommandTitle;      // command / game title
+    std::function<void()> EnableTicketMenus;    // ticket menus after a Glücksspirale change
+    std::function<void()> EnableFilterMenus;    // Schweiz: filter items by draw day
+    std::function<void()> RefreshMainCaption;   // main caption from TitleLine
+    std::function<bool()> OutputWindowOpen;     // installCoreHooks
+    std::function<void()> SetCurrentSystem;     // system tables for SystemIndex
+    std::function<void()> ShowStatisticsMenus;  // history-dependent menu items and captions
+    std::function<void()> ClearExtraLotteryEntries;
+    std::function<void()> RedrawGameFormButtons;  // previous and current form
+    std::function<void()> UpdateGameMenus;
+    std::function<void()> BuildSystemTypeText;
+    std::function<void()> BuildGameTitle;
+    // Size and number of system `index` of the current game type; stand-in without system tables:
+    // the row width of a normal game and system number 0.
+    std::function<int16_t(int16_t)> SystemSize;
+    std::function<int16_t(int16_t)> SystemNumberOf;
+};
+GameHooks& gameHooks();
+
+// Services of other subsystems that the country change (core/country.h) calls. The ticket-store
+// stand-in of LoadCountryTicketDefaults (CountryTicketBlocks) is there from the start and after every
+// reset; ChangeTicketCountry comes from installCoreHooks; the others wait for the ticket store
+// (LoadRangeDefaults, LoadRunsDefaults, EditedTicketCountry) and the printing (SetDefaultSlipOffsets,
+// LoadPrinterSettings). What the main window does on a country change is MainView's.
+struct CountryServices {
+    std::function<void(int country, int direction)> LoadCountryTicketDefaults;
+    std::function<void(int flag)> LoadRangeDefaults;
+    std::function<void(int flag)> LoadRunsDefaults;
+    std::function<void()> SetDefaultSlipOffsets;
+    std::function<void()> LoadPrinterSettings;
+    // The country change of the ticket store, run by OK of the country dialog.
+    std::function<void(int country)> ChangeTicketCountry;
+    // The country stored in the ticket record being edited (0 when it carries none).
+    std::function<int()> EditedTicketCountry;
+};
+CountryServices& countryServices();
+// Back to the stand-ins.
+void resetCountryServices();
+
+// The current ticket's tip file and its week base, as the ticket store keeps them.
+struct TipFileBase {
+    QString tipFilePath;       // relative to the data folder ("00007\LO49STDS.GER") or absolute
+    int16_t baseYear = 0;      // TipBaseYear
+    int16_t baseWeek = 0;      // TipBaseWeek
+    int32_t recordOffset = 0;  // TipRecordOffset
+};
+
+// What the prices (core/prices.h) need of the game menus and the ticket store. While empty: no game
+// menus to rebuild, no tip file (so no stake file), an EvalMarker of 0.
+struct PriceHooks {
+    std::function<void()> UpdateGameMenus;  // game menus
+    std::function<TipFileBase()> TipBase;   // ticket store
+    // EvalMarker of the current ticket-week record (ticket store).
+    std::function<int16_t()> TicketWeekEvalMarker;
+};
+PriceHooks& priceHooks();
+
+// The row text of one game in the bad-numbers notice (core/packed.h) belongs to the slip printing;
+// until it installs its own, the numbers are shown "00" joined by blanks.
+struct PackedHooks {
+    std::function<QString(int16_t game, int16_t count)> FormatTipRowText;
+};
+PackedHooks& packedHooks();
+
+// What the screen output window adds to a message window's repaint (core/messagebox.h).
+struct MessageHooks {
+    // The output window's repaint policy, run by a message repaint that is not the first after
+    // showing (it may close a waiting result message).
+    std::function<void()> RepaintOutputPage;
+};
+MessageHooks& messageHooks();
+
+}  // namespace numaris::core
+
+namespace numaris {
+
+// Empties every hook table above (the country services back to their stand-ins) and detaches the
+// main view. Part of resetAllState().
+void resetHooks();
+
+}  // namespace numaris

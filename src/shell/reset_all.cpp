@@ -1,0 +1,30 @@
+#include "shell/reset_all.h"
+
+#include "core/registry.h"
+#include "core/state.h"
+#include "core/winpar.h"
+#include "generation/standins.h"
+#include "runtime/record_file.h"
+#include "shell/hooks.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "systems/standins.h"
+#include "tickets/standins.h"
+
+namespace numaris {
+
+void resetAllState() {
+    // Hooks first: nothing below may reach a window or a test's lambda on the way.
+    resetHooks();
+    rt::FileTable::instance().closeAll();
+    core::releaseParameterLock();
+    core::resetRegistryHandles();
+    core::state().reset();
+    shell::state().reset();
+    shell::standInLog().clear();
+    tickets::resetServiceState();
+    systems::resetServiceState();
+    generation::resetServiceState();
+}
+
+}  // namespace numaris

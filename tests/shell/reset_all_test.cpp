@@ -1,0 +1,208 @@
+// resetAllState() leaves nothing of an earlier run behind: state structs, stand-in states and log,
+// open record files, registry handles, the parameter-file lock, every hook table and the main view.
+#include "shell/reset_all.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLockFile>
+
+#include "core/registry.h"
+#include "core/state.h"
+#include "core/winpar.h"
+#include "generation/standins.h"
+#include "runtime/data_paths.h"
+#include "runtime/record_file.h"
+#include "shell/core_hooks.h"
+#include "shell/hooks.h"
+#include "shell/program_end.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "support/test_platform.h"
+#include "support/winpar_fixture.h"
+#include "systems/standins.h"
+#include "tickets/standins.h"
+
+namespace numaris {
+namespace {
+
+struct CountingView : shell::MainView {
+    int unloads = 0;
+    void UnloadWindows() override { ++unloads; }
+};
+
+// Every slot of every hook table, by name, and whether it is set.
+std::vector<std::pair<const char*, bool>> hookSlots() {
+    const shell::FrameHooks& f = shell::frameHooks();
+    const core::GameHooks& g = core::gameHooks();
+    const core::CountryServices& c = core::countryServices();
+    const core::PriceHooks& p = core::priceHooks();
+    return {
+        {"ResetEditModes", bool(f.ResetEditModes)},
+        {"ConvertDrawDate", bool(f.ConvertDrawDate)},
+        {"SelectTypeLimits", bool(f.SelectTypeLimits)},
+        {"SetSpielformSystem", bool(f.SetSpielformSystem)},
+        {"UpdateCommandTitle", bool(f.UpdateCommandTitle)},
+        {"QuickGameSelect", bool(f.QuickGameSelect)},
+        {"SetRulesForDrawWeek", bool(f.SetRulesForDrawWeek)},
+        {"OpenTicketFiles", bool(f.OpenTicketFiles)},
+        {"TitleLine", bool(f.TitleLine)},
+        {"EndApplication", bool(shell::programEndHooks().EndApplication)},
+        {"SetSpielformFlags", bool(g.SetSpielformFlags)},
+        {"SetCommandTitle", bool(g.SetCommandTitle)},
+        {"EnableTicketMenus", bool(g.EnableTicketMenus)},
+        {"EnableFilterMenus", bool(g.EnableFilterMenus)},
+        {"RefreshMainCaption", bool(g.RefreshMainCaption)},
+        {"OutputWindowOpen", bool(g.OutputWindowOpen)},
+        {"SetCurrentSystem", bool(g.SetCurrentSystem)},
+        {"ShowStatisticsMenus", bool(g.ShowStatisticsMenus)},
+        {"ClearExtraLotteryEntries", bool(g.ClearExtraLotteryEntries)},
+        {"RedrawGameFormButtons", bool(g.RedrawGameFormButtons)},
+        {"UpdateGameMenus", bool(g.UpdateGameMenus)},
+        {"BuildSystemTypeText", bool(g.BuildSystemTypeText)},
+        {"BuildGameTitle", bool(g.BuildGameTitle)},
+        {"SystemSize", bool(g.SystemSize)},
+        {"SystemNumberOf", bool(g.SystemNumberOf)},
+        {"LoadRangeDefaults", bool(c.LoadRangeDefaults)},
+        {"LoadRunsDefaults", bool(c.LoadRunsDefaults)},
+        {"SetDefaultSlipOffsets", bool(c.SetDefaultSlipOffsets)},
+        {"LoadPrinterSettings", bool(c.LoadPrinterSettings)},
+        {"ChangeTicketCountry", bool(c.ChangeTicketCountry)},
+        {"EditedTicketCountry", bool(c.EditedTicketCountry)},
+        {"prices UpdateGameMenus", bool(p.UpdateGameMenus)},
+        {"TipBase", bool(p.TipBase)},
+        {"TicketWeekEvalMarker", bool(p.TicketWeekEvalMarker)},
+        {"FormatTipRowText", bool(core::packedHooks().FormatTipRowText)},
+        {"RepaintOutputPage", bool(core::messageHooks().RepaintOutputPage)},
+    };
+}
+
+void fillEveryHook() {
+    shell::installCoreHooks();
+    shell::FrameHooks& f = shell::frameHooks();
+    f.ResetEditModes = f.SetSpielformSystem = f.QuickGameSelect = [] {};
+    f.UpdateCommandTitle = f.OpenTicketFiles = [](int16_t) {};
+    f.TitleLine = [] { return QString(); };
+    shell::setProgramEndHook([] {});
+    core::GameHooks& g = core::gameHooks();
+    g.SetSpielformFlags = g.SetCommandTitle = g.EnableTicketMenus = g.EnableFilterMenus =
+        g.RefreshMainCaption = g.SetCurrentSystem = g.ShowStatisticsMenus = g.ClearExtraLotteryEntries =
+            g.RedrawGameFormButtons = g.UpdateGameMenus = g.BuildSystemTypeText = g.BuildGameTitle = [] {};
+    g.SystemSize = g.SystemNumberOf = [](int16_t i) { return i; };
+    core::CountryServices& c = core::countryServices();
+    c.LoadCountryTicketDefaults = [](int, int) {};
+    c.LoadRangeDefaults = c.LoadRunsDefaults = [](int) {};
+    c.SetDefaultSlipOffsets = c.LoadPrinterSettings = [] {};
+    c.EditedTicketCountry = [] { return 3; };
+    core::PriceHooks& p = core::priceHooks();
+    p.UpdateGameMenus = [] {};
+    p.TipBase = [] { return core::TipFileBase{}; };
+    p.TicketWeekEvalMarker = [] { return int16_t(-2); };
+    core::packedHooks().FormatTipRowText = [](int16_t, int16_t) { return QString(); };
+    core::messageHooks().RepaintOutputPage = [] {};
+}
+
+TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
+    test::TestPlatform tp;
+
+    // A run that ended the program with a parameter file, a record file and a registry key open.
+    core::State& c = core::state();
+    c.ProgramEnding = true;
+    c.ContinueFlag = 0;
+    c.MultiUserLocking = true;
+    c.CountryNumber = 17;
+    c.CurrentWeekYear = 126;
+    c.AnswerFlag = -1;
+    c.SurfaceBackColor = 0;
+    c.MessageLines[1] = QStringLiteral("Weiter?");
+    shell::State& s = shell::state();
+    s.MaxOutputDepth = -1;
+    s.CommandId = 4001;
+    s.OutputWindowTitles << QString() << QStringLiteral("Auswertung");
+    s.TicketDataEditMode = true;
+    s.RunFirstTicket = 7;
+    shell::recordStandIn(QStringLiteral("RunBackup"));
+    tickets::serviceState().LockedTickets.insert(5);
+    tickets::serviceState().CurrentTicketNumber = 5;
+    systems::serviceState().SystemTablesBuilt = true;
+    generation::serviceState().WeekInputLoaded = true;
+
+    ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord()));
+    ASSERT_TRUE(core::OpenWinPar());
+    ASSERT_TRUE(core::parameterLockHeld());
+    ASSERT_NE(rt::FileTable::instance().open(9, test::dataPath(QStringLiteral("LISTE.DAT")), 16), nullptr);
+    uint32_t key = 0;
+    ASSERT_EQ(
+        core::CreateRegKey(core::HKEY_CURRENT_USER, QStringLiteral("Software\\Numaris"), QString(), key), -1);
+    EXPECT_EQ(core::openRegKeyCount(), 1);
+
+    fillEveryHook();
+    for (const auto& [name, set] : hookSlots()) ASSERT_TRUE(set) << name;
+    CountingView view;
+    shell::MainViewAttachment attachment(&view);
+    ASSERT_EQ(shell::mainView(), &view);
+
+    resetAllState();
+
+    EXPECT_FALSE(c.ProgramEnding);
+    EXPECT_EQ(c.ContinueFlag, core::State{}.ContinueFlag);
+    EXPECT_FALSE(c.MultiUserLocking);
+    EXPECT_EQ(c.CountryNumber, core::State{}.CountryNumber);
+    EXPECT_EQ(c.CurrentWeekYear, 0);
+    EXPECT_EQ(c.AnswerFlag, 0);
+    EXPECT_EQ(c.SurfaceBackColor, 0xFFFFFF);
+    EXPECT_TRUE(c.MessageLines[1].isEmpty());
+    EXPECT_FALSE(c.WinParOpen);
+    EXPECT_EQ(s.MaxOutputDepth, 0);
+    EXPECT_EQ(s.CommandId, 0);
+    EXPECT_TRUE(s.OutputWindowTitles.isEmpty());
+    EXPECT_FALSE(s.TicketDataEditMode);
+    EXPECT_EQ(s.RunFirstTicket, 0);
+    EXPECT_TRUE(shell::standInLog().empty());
+    EXPECT_TRUE(tickets::serviceState().LockedTickets.empty());
+    EXPECT_EQ(tickets::serviceState().CurrentTicketNumber, 0);
+    EXPECT_FALSE(systems::serviceState().SystemTablesBuilt);
+    EXPECT_FALSE(generation::serviceState().WeekInputLoaded);
+
+    // The files are closed and the lock is free for the next run (or another program copy).
+    EXPECT_FALSE(core::parameterLockHeld());
+    EXPECT_EQ(rt::FileTable::instance().file(4), nullptr);
+    EXPECT_EQ(rt::FileTable::instance().file(9), nullptr);
+    EXPECT_EQ(rt::FileTable::instance().freeFile(), 1);
+    QLockFile other(rt::dataFolder() + QStringLiteral("/WINPAR.LCK"));
+    EXPECT_TRUE(other.tryLock(0));
+    EXPECT_EQ(core::openRegKeyCount(), 0);
+    EXPECT_EQ(core::CloseRegKey(key), 0) << "the old handle is unknown now";
+
+    for (const auto& [name, set] : hookSlots()) EXPECT_FALSE(set) << name;
+    EXPECT_EQ(shell::mainView(), nullptr);
+    // The country change keeps its ticket-store stand-in.
+    EXPECT_TRUE(core::countryServices().LoadCountryTicketDefaults);
+
+    // A program end after the reset reaches no window of the earlier run.
+    shell::setProgramEndHook([] {});
+    shell::EndProgram();
+    EXPECT_EQ(view.unloads, 0);
+}
+
+TEST(ResetAllState, AWindowGoneLateDoesNotDetachItsSuccessor) {
+    test::TestPlatform tp;
+    CountingView first, second, third;
+    // The next window attaches before the old one is destroyed.
+    auto old = std::make_unique<shell::MainViewAttachment>(&first);
+    shell::MainViewAttachment next(&second);
+    old.reset();
+    EXPECT_EQ(shell::mainView(), &second);
+    // A window that outlives a reset and goes after the next run attached its own.
+    resetAllState();
+    shell::MainViewAttachment after(&third);
+    next.detach();
+    EXPECT_EQ(shell::mainView(), &third);
+
+    shell::EndProgram();
+    EXPECT_EQ(third.unloads, 1);
+    EXPECT_EQ(first.unloads + second.unloads, 0);
+}
+
+}  // namespace
+}  // namespace numaris
