@@ -17,12 +17,12 @@ using Row = uint32_t;  // bit p-1 set: position p belongs to the row
 
 struct BlockSpec {
     const char* name;
-    int numbers;      // positions 1..numbers
+    int numbers;  // positions 1..numbers
     int rows;
-    int ones;         // "1" per row
-    int perPosLo;     // rows per position, lowest
-    int perPosHi;     // and highest (equal when the count is the same everywhere)
-    int guarantee;    // t of "t_t" (every t-set of positions lies in a row), 0 for none
+    int ones;       // "1" per row
+    int perPosLo;   // rows per position, lowest
+    int perPosHi;   // and highest (equal when the count is the same everywhere)
+    int guarantee;  // t of "t_t" (every t-set of positions lies in a row), 0 for none
 };
 
 inline constexpr std::array<BlockSpec, 19> kBlocks{{
@@ -87,7 +87,8 @@ inline int popcount(Row r) {
 }
 
 // Sorted, rows kept as given at the front and the back.
-inline std::vector<Row> ordered(std::vector<Row> rows, const std::vector<Row>& first, const std::vector<Row>& last) {
+inline std::vector<Row> ordered(std::vector<Row> rows, const std::vector<Row>& first,
+                                const std::vector<Row>& last) {
     std::vector<Row> rest;
     for (Row r : rows)
         if (std::find(first.begin(), first.end(), r) == first.end() &&

@@ -9,6 +9,7 @@
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "systems/standins.h"
+#include "systems/state.h"
 #include "tickets/standins.h"
 
 namespace numaris {
@@ -24,6 +25,7 @@ void resetAllState() {
     shell::standInLog().clear();
     tickets::resetServiceState();
     systems::resetServiceState();
+    systems::state().reset();
     generation::resetServiceState();
 }
 
