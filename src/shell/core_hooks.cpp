@@ -6,6 +6,7 @@
 #include "core/prices.h"
 #include "shell/hooks.h"
 #include "shell/state.h"
+#include "systems/play_form.h"
 #include "tickets/standins.h"
 
 namespace numaris::shell {
@@ -19,6 +20,7 @@ void installCoreHooks() {
     core::gameHooks().OutputWindowOpen = [] { return state().OutputWindowOpen; };
 
     core::countryServices().ChangeTicketCountry = [](int country) { tickets::ChangeTicketCountry(country); };
+    systems::installPlayFormHooks();
 }
 
 void removeCoreHooks() {
@@ -28,6 +30,7 @@ void removeCoreHooks() {
     f.SelectTypeLimits = nullptr;
     core::gameHooks().OutputWindowOpen = nullptr;
     core::countryServices().ChangeTicketCountry = nullptr;
+    systems::removePlayFormHooks();
 }
 
 }  // namespace numaris::shell

@@ -312,6 +312,16 @@ void MainWindow::applyStartupMenus() {
     }
 }
 
+void MainWindow::SetMenuItemVisible(int16_t commandId, bool visible) {
+    // By position id, as the start decides; menus that borrow ids are not theirs to show.
+    for (const MenuDef& m : menuTable()) {
+        if (!runsOwnCommands(m)) continue;
+        for (const MenuItemDef& it : m.items)
+            if (positionId(m, it.index) == commandId)
+                if (QAction* a = action(m.name, it.index)) a->setVisible(visible);
+    }
+}
+
 void MainWindow::showCountryConversionItems(bool visible) {
     // The separator and "&Länderumstellung" of "&Einstellungen".
     for (int i : {5, 6})
