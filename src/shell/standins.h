@@ -28,4 +28,9 @@ void PlaceAddressBox();
 // The pending explanation of a control, shown by the explanation timer.
 void ShowXplain(const QString& control);
 
+// Long runs poll it: lets pending window events run and, when the user asked to break off, asks
+// "Bearbeitung abbrechen?"; a yes (or "&Abbrechen") clears ContinueFlag; both break flags are
+// cleared. A stand-in until the output shell's abort question exists: no print-job banner.
+void CheckUserAbort();
+
 }  // namespace numaris::shell
