@@ -12,6 +12,7 @@
 #include "shell/command_frame.h"
 #include "shell/commands.h"
 #include "shell/menu_handlers.h"
+#include "shell/output_device.h"
 #include "shell/output_levels.h"
 #include "shell/program_end.h"
 #include "shell/standins.h"

@@ -40,12 +40,6 @@ void CloseOutputWindow(int16_t) {
     if (outputHooks().SetBusyCursor) outputHooks().SetBusyCursor(false);
 }
 
-void SelectScreenOutput(int16_t box) {
-    State& s = state();
-    s.OutputBoxIndex = box;
-    s.ScreenOutput = true;
-}
-
 void HideXplain() {
     state().XplainShown = false;
     if (outputHooks().HideXplain) outputHooks().HideXplain();

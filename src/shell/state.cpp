@@ -1,6 +1,7 @@
 #include "shell/state.h"
 
 #include "shell/standin_log.h"
+#include "shell/standins.h"
 
 namespace numaris::shell {
 
@@ -12,6 +13,7 @@ State& state() {
 void State::reset() {
     *this = State{};
     standInLog().clear();
+    standInHooks() = StandInHooks{};
 }
 
 }  // namespace numaris::shell
