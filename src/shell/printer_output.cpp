@@ -113,24 +113,29 @@ void writePort(const QString& text, bool control) {
 
 void printRuns(platform::Surface& printer, const QString& text, const std::vector<Run>& runs, bool control) {
     const State& s = state();
+    // Lines with and without bold runs move down by the same LineHeight.
+    const double y = printer.currentY();
     if (runs.empty()) {
-        printer.print(text, !control);
-        return;
+        printer.print(text, false);
+    } else {
+        for (const Run& r : runs) {
+            if (r.text.isEmpty()) continue;
+            printer.setFontBold(r.bold);
+            printer.print(r.text, false);
+        }
+        printer.setFontBold(false);
     }
-    for (const Run& r : runs) {
-        if (r.text.isEmpty()) continue;
-        printer.setFontBold(r.bold);
-        printer.print(r.text, false);
+    if (!control) {
+        printer.setCurrentX(0);
+        printer.setCurrentY(y + s.LineHeight);
     }
-    if (!control) printer.setCurrentY(printer.currentY() + s.LineHeight);
-    printer.setFontBold(false);
 }
 
 void writePrinter(QString text, bool control) {
     State& s = state();
     const core::State& c = core::state();
-    const std::vector<Run> runs = text.isEmpty() ? std::vector<Run>{} : splitRuns(text);
     const bool formFeed = !c.CrFormFeed.isEmpty() && text == c.CrFormFeed;
+    const std::vector<Run> runs = text.isEmpty() || formFeed ? std::vector<Run>{} : splitRuns(text);
     platform::Surface* printer = s.Printer.get();
     const double startY = printer ? printer->currentY() : 0;
     for (int timeouts = 0;;) {
