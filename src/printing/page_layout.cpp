@@ -36,6 +36,8 @@ void LoadListPageLayout() {
         }
     }
     if (margin <= 0) margin = 2;
+    // A margin that leaves no room for text on the line would push every line off the page.
+    margin = std::min(margin, std::max(width - 3, 2));
     c.ListLineWidth = static_cast<int16_t>(width);
     c.ListPageLength = static_cast<int16_t>(length);
     c.ListLeftMargin = static_cast<int16_t>(margin);
