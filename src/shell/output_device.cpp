@@ -145,6 +145,7 @@ void PrintTitleLine(int16_t width) {
     QString fill = QStringLiteral(" ");
     int16_t offset = 0;
     SetHeadLine(width, text, fill, offset);
+    // The bold codes are printer codes; on the screen they would show as characters.
     QString on, off;
     GetInlineBoldCodes(on, off);
     PrintLine(s.OutputLine, s.OutputColumnX, on + text + off);

@@ -205,6 +205,15 @@ TEST_F(ScreenOutput, TitleLineIsLaidOutAndBoldOnThePrinter) {
     EXPECT_TRUE(runs.back().bold);
     EndPrintJob(0);
 
+    // On the screen the title is centred over the window and carries no printer codes.
+    state().OutputFormWidth = 9000;
+    core::state().TitleLine = QStringLiteral("Titel");
+    PrintTitleLine(30);
+    ASSERT_FALSE(page().runs.empty());
+    EXPECT_EQ(page().runs.back().text.trimmed(), QStringLiteral("Titel"));
+    EXPECT_FALSE(page().runs.back().text.contains(QChar(27)));
+    EXPECT_GT(page().runs.back().text.indexOf(QStringLiteral("Titel")), 20);
+
     // The text form of the head line.
     state().HeadLineAsText = true;
     struct Case {
