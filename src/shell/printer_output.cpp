@@ -136,11 +136,11 @@ void writePrinter(QString text, bool control) {
     const core::State& c = core::state();
     const bool formFeed = !c.CrFormFeed.isEmpty() && text == c.CrFormFeed;
     const std::vector<Run> runs = text.isEmpty() || formFeed ? std::vector<Run>{} : splitRuns(text);
-    platform::Surface* printer = s.Printer.get();
-    const double startY = printer ? printer->currentY() : 0;
+    const double startY = s.Printer ? s.Printer->currentY() : 0;
     for (int timeouts = 0;;) {
         int error = platform::printer_error::DeviceUnavailable;
-        if (printer) {
+        // Fetched each time: the error handling may have ended the job.
+        if (platform::Surface* printer = s.Printer.get()) {
             if (formFeed) {
                 printer->newPage();
             } else {
