@@ -80,6 +80,21 @@ class Keyboard {
     virtual void postKey(int qtKey, const QString& text = QString()) = 0;
 };
 
+// Printer failures, numbered as the printer messages know them.
+namespace printer_error {
+constexpr int DeviceTimeout = 24;  // no answer in time
+constexpr int OutOfPaper = 27;
+constexpr int DeviceIO = 57;           // write or driver failure
+constexpr int DeviceUnavailable = 68;  // cannot be opened
+constexpr int NotReady = 71;
+}  // namespace printer_error
+// Name of the dynamic property through which a port device reports the printer error of its last
+// failed write (an int from printer_error).
+inline constexpr char PortErrorProperty[] = "numarisPrinterError";
+// The printer error of a port write that put `written` of `wanted` bytes (0 when all went out): the
+// device's own report when it gives one, else 57 for a failed write and 24 for a short one.
+int portWriteError(const QIODevice& device, qint64 written, qint64 wanted);
+
 struct PrinterOptions {
     int orientation = 1;  // 1 portrait, 2 landscape
     int paperBin = 0;
@@ -94,6 +109,11 @@ class Printers {
     // Opens a print job on the named printer; nullptr when it cannot be opened.
     virtual std::unique_ptr<Surface> open(const QString& name, const PrinterOptions& options,
                                           const QString& documentName) = 0;
+    // The printer's colour mode as its driver reports it: 1 monochrome, 2 colour.
+    virtual int colorMode(const QString& name) const {
+        (void)name;
+        return 1;
+    }
 };
 
 // Port printers LPT1..LPT3: raw bytes to a device or file from the settings (default LPTn.PRN in the

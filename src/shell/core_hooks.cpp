@@ -4,6 +4,7 @@
 #include "core/country.h"
 #include "core/game.h"
 #include "core/prices.h"
+#include "printing/standins.h"
 #include "shell/hooks.h"
 #include "shell/state.h"
 #include "tickets/standins.h"
@@ -19,6 +20,7 @@ void installCoreHooks() {
     core::gameHooks().OutputWindowOpen = [] { return state().OutputWindowOpen; };
 
     core::countryServices().ChangeTicketCountry = [](int country) { tickets::ChangeTicketCountry(country); };
+    core::countryServices().LoadPrinterSettings = [] { printing::LoadPrinterSettings(); };
 }
 
 void removeCoreHooks() {
@@ -28,6 +30,7 @@ void removeCoreHooks() {
     f.SelectTypeLimits = nullptr;
     core::gameHooks().OutputWindowOpen = nullptr;
     core::countryServices().ChangeTicketCountry = nullptr;
+    core::countryServices().LoadPrinterSettings = nullptr;
 }
 
 }  // namespace numaris::shell

@@ -82,6 +82,12 @@ struct FrameHooks {
 };
 FrameHooks& frameHooks();
 
+// What a test lets a stand-in do besides recording its call (shell/standins.h).
+struct StandInHooks {
+    std::function<void(const QString& what)> AskAbortOperation;  // tests: the answer to the question
+};
+StandInHooks& standInHooks();
+
 // The program end (shell/program_end.h).
 struct ProgramEndHooks {
     // What ends the application; empty: QCoreApplication::exit(0) when an application exists.

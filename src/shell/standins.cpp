@@ -1,6 +1,8 @@
 #include "shell/standins.h"
 
+#include "core/state.h"
 #include "shell/command_frame.h"
+#include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 
@@ -25,9 +27,6 @@ void ModeButtons_Click(int16_t index, int16_t value) {
 void CheckMenuSelected() {
     recordStandIn(QStringLiteral("CheckMenuSelected"));
 }
-void InitOutputMetrics() {
-    recordStandIn(QStringLiteral("InitOutputMetrics"));
-}
 void SetupOutputWindow() {
     recordStandIn(QStringLiteral("SetupOutputWindow"));
 }
@@ -40,6 +39,24 @@ void PlaceAddressBox() {
 void ShowXplain(const QString& control) {
     recordStandIn(QStringLiteral("ShowXplain"));
     (void)control;
+}
+
+void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, int16_t& withHeads) {
+    recordStandIn(QStringLiteral("CheckNewPage"), lineNeeded);
+    (void)heads;
+    (void)count;
+    (void)withHeads;
+}
+void SetWideOutput(int16_t mode) {
+    recordStandIn(QStringLiteral("SetWideOutput"), mode);
+}
+void ClearOutputBox() {
+    recordStandIn(QStringLiteral("ClearOutputBox"));
+}
+void AskAbortOperation(const QString& what) {
+    recordStandIn(QStringLiteral("AskAbortOperation"));
+    core::state().AnswerFlag = 0;
+    if (standInHooks().AskAbortOperation) standInHooks().AskAbortOperation(what);
 }
 
 }  // namespace numaris::shell

@@ -45,6 +45,7 @@ struct CountryCommand : ::testing::Test, MainView {
         core::ApplyCountry(0, -1);
         c.GameSelected = true;
         view.attach(this);
+        standInLog().clear();  // what the set-up's country application called
     }
     void TearDown() override {
         core::CloseCountryFile();
@@ -85,8 +86,8 @@ TEST_F(CountryCommand, OkChangesTheCountryInsideTheFrame) {
     // Whether the tool bar is laid out again is the country change's decision (tested with it).
     ASSERT_FALSE(conversionItems.empty());
     EXPECT_FALSE(conversionItems.back());
-    ASSERT_EQ(standInLog().size(), 1u);
-    EXPECT_EQ(standInLog()[0].worker, "ChangeTicketCountry");
+    // The ticket store's country change, and the printer settings of the new country.
+    EXPECT_EQ(standInWorkers(), QStringList({"ChangeTicketCountry", "LoadPrinterSettings"}));
     EXPECT_EQ(standInLog()[0].argument, 2);
     EXPECT_EQ(state().OutputWindowDepth, 0);
     EXPECT_EQ(state().CommandId, 0);

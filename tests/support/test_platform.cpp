@@ -366,13 +366,73 @@ void FakeProcesses::hideWindow(const QString& title) {
 
 // ---- FakePrinters ----
 
+bool FakePrinters::Failure::take() {
+    if (error == 0 || count == 0) return false;
+    if (count > 0) --count;
+    return true;
+}
+
 namespace {
-// Hands out a recording surface while the fake keeps its recording.
+// Hands out a recording surface while the fake keeps its recording; fails as told.
 class JobSurface : public platform::RecordingSurface {
   public:
-    using RecordingSurface::RecordingSurface;
+    JobSurface(double w, double h, std::shared_ptr<FakePrinters::Failure> failure)
+        : RecordingSurface(w, h), failure_(std::move(failure)) {}
+    void print(const QString& text, bool newLine = true) override {
+        if (fail()) return;
+        RecordingSurface::print(text, newLine);
+    }
+    void newPage() override {
+        if (fail()) return;
+        RecordingSurface::newPage();
+    }
+    int takePrinterError() override {
+        const int e = pending_;
+        pending_ = 0;
+        return e;
+    }
+
+  private:
+    bool fail() {
+        if (!failure_->take()) return false;
+        pending_ = failure_->error;
+        return true;
+    }
+    std::shared_ptr<FakePrinters::Failure> failure_;
+    int pending_ = 0;
+};
+
+// A port buffer whose writes fail as told, reporting the error as a port device does.
+class PortBuffer : public QBuffer {
+  public:
+    PortBuffer(QByteArray* data, std::shared_ptr<FakePrinters::Failure> failure)
+        : QBuffer(data), failure_(std::move(failure)) {}
+
+  protected:
+    qint64 writeData(const char* data, qint64 len) override {
+        if (failure_->take()) {
+            setProperty(platform::PortErrorProperty, failure_->error);
+            return -1;
+        }
+        return QBuffer::writeData(data, len);
+    }
+
+  private:
+    std::shared_ptr<FakePrinters::Failure> failure_;
 };
 }  // namespace
+
+int FakePrinters::colorMode(const QString&) const {
+    return colorMode_;
+}
+
+void FakePrinters::failPrints(int error, int count) {
+    *failure_ = Failure{error, count};
+}
+
+void FakePorts::failWrites(int error, int count) {
+    *failure_ = FakePrinters::Failure{error, count};
+}
 
 FakePrinters::FakePrinters() : names_{QStringLiteral("Testdrucker")} {}
 
@@ -390,7 +450,8 @@ std::unique_ptr<platform::Surface> FakePrinters::open(const QString& name,
     if (failOpen_ || !names().contains(name)) return nullptr;
     // Landscape swaps the page sides.
     const bool landscape = options.orientation == 2;
-    auto surface = std::make_unique<JobSurface>(landscape ? 16838 : 11906, landscape ? 11906 : 16838);
+    auto surface =
+        std::make_unique<JobSurface>(landscape ? 16838 : 11906, landscape ? 11906 : 16838, failure_);
     jobs_.push_back(Job{name, options, documentName, surface->recording()});
     return surface;
 }
@@ -401,7 +462,7 @@ std::unique_ptr<QIODevice> FakePorts::open(const QString& portName) {
     if (failOpen_ || !isPortName(portName)) return nullptr;
     const QString key = portName.trimmed().toUpper();
     ++opens_[key];
-    auto buffer = std::make_unique<QBuffer>(&data_[key]);
+    auto buffer = std::make_unique<PortBuffer>(&data_[key], failure_);
     if (!buffer->open(QIODevice::WriteOnly | QIODevice::Append)) return nullptr;
     return buffer;
 }

@@ -184,11 +184,24 @@ class FakePrinters : public platform::Printers {
     void setNames(const QStringList& printers);
     void setFailOpen(bool fail) { failOpen_ = fail; }
     const std::vector<Job>& jobs() const { return jobs_; }
+    int colorMode(const QString& name) const override;
+    void setColorMode(int mode) { colorMode_ = mode; }
+    // The next `count` prints or page starts (-1 = all) on open jobs fail with printer error `error`
+    // and draw nothing.
+    void failPrints(int error, int count = -1);
+
+    struct Failure {
+        int error = 0;
+        int count = 0;
+        bool take();  // true when the next operation fails
+    };
 
   private:
     QStringList names_;
     std::vector<Job> jobs_;
     bool failOpen_ = false;
+    int colorMode_ = 1;
+    std::shared_ptr<Failure> failure_ = std::make_shared<Failure>();
 };
 
 class FakePorts : public platform::Ports {
@@ -198,11 +211,14 @@ class FakePorts : public platform::Ports {
     int openCount(const QString& portName) const;
     void setFailOpen(bool fail) { failOpen_ = fail; }
     void clear() { data_.clear(); }
+    // The next `count` writes (-1 = all) fail with printer error `error` and write nothing.
+    void failWrites(int error, int count = -1);
 
   private:
     std::map<QString, QByteArray> data_;  // node addresses stay valid for open buffers
     std::map<QString, int> opens_;
     bool failOpen_ = false;
+    std::shared_ptr<FakePrinters::Failure> failure_ = std::make_shared<FakePrinters::Failure>();
 };
 
 class FakeFonts : public platform::Fonts {
