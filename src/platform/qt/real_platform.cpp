@@ -1,13 +1,13 @@
 #include "platform/qt/real_platform.h"
 
-#include "platform/ini_registry.h"
-#include "platform/ini_settings.h"
-#include "platform/instance_lock.h"
 #include "platform/qt/file_ports.h"
+#include "platform/qt/ini_registry.h"
+#include "platform/qt/ini_settings.h"
+#include "platform/qt/instance_lock.h"
 #include "platform/qt/printer_surface.h"
 #include "platform/qt/qt_devices.h"
 #include "platform/qt/qt_interaction.h"
-#include "platform/standard.h"
+#include "platform/qt/standard.h"
 
 namespace numaris::platform::qt {
 

@@ -1,10 +1,10 @@
-#include "platform/instance_lock.h"
+#include "platform/qt/instance_lock.h"
 
 #include <QDir>
 
 #include "runtime/data_paths.h"
 
-namespace numaris::platform {
+namespace numaris::platform::qt {
 
 LockFileInstanceLock::LockFileInstanceLock(const QString& folder) : folder_(folder) {}
 
@@ -31,4 +31,4 @@ void LockFileInstanceLock::unlock() {
     lock_.reset();
 }
 
-}  // namespace numaris::platform
+}  // namespace numaris::platform::qt

@@ -6,7 +6,7 @@
 
 #include "platform/platform.h"
 
-namespace numaris::platform {
+namespace numaris::platform::qt {
 
 class LockFileInstanceLock : public InstanceLock {
   public:
@@ -22,4 +22,4 @@ class LockFileInstanceLock : public InstanceLock {
     std::unique_ptr<QLockFile> lock_;
 };
 
-}  // namespace numaris::platform
+}  // namespace numaris::platform::qt
