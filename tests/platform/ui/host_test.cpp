@@ -1,4 +1,5 @@
-// The real logic-side implementations: instance lock, registry and settings files, fonts table.
+// The Qt implementations without a window: instance lock, registry and settings files, help lookup,
+// system information, processes.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -6,15 +7,15 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
-#include "platform/font_map.h"
-#include "platform/ini_registry.h"
-#include "platform/ini_settings.h"
-#include "platform/instance_lock.h"
+#include "platform/qt/ini_registry.h"
+#include "platform/qt/ini_settings.h"
+#include "platform/qt/instance_lock.h"
+#include "platform/qt/standard.h"
 #include "platform/setting_keys.h"
-#include "platform/standard.h"
 #include "support/test_platform.h"
 
 using namespace numaris::platform;
+using namespace numaris::platform::qt;
 
 TEST(InstanceLock, SecondLockOnTheSameFolderFails) {
     QTemporaryDir dir;
@@ -93,19 +94,6 @@ TEST(IniSettings, DefaultsAndStoredValues) {
     EXPECT_EQ(s.value(keys::DeveloperMode), QVariant(true));
     EXPECT_EQ(s.value(keys::portTarget(2)).toString(), QStringLiteral("/dev/usb/lp0"));
     EXPECT_EQ(s.value(QStringLiteral("Unbekannt"), 5).toInt(), 5);
-}
-
-TEST(FontTable, WindowsNamesMapToMetricCompatibleFamilies) {
-    const struct {
-        const char* windows;
-        const char* family;
-    } cases[] = {{"Courier New", "Liberation Mono"},      {"courier new", "Liberation Mono"},
-                 {"MS Sans Serif", "Liberation Sans"},    {"Arial", "Liberation Sans"},
-                 {"Times New Roman", "Liberation Serif"}, {"DejaVu Sans", "DejaVu Sans"}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(substituteFamily(QString::fromLatin1(c.windows)), QString::fromLatin1(c.family))
-            << c.windows;
-    }
 }
 
 TEST(FileHelp, ShowsOnlyAnExistingHelpFile) {
