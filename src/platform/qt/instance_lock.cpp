@@ -1,8 +1,10 @@
 #include "platform/qt/instance_lock.h"
 
-#include <QDir>
+#include <unistd.h>
 
-#include "runtime/data_paths.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace numaris::platform::qt {
 
@@ -12,13 +14,22 @@ LockFileInstanceLock::~LockFileInstanceLock() {
     unlock();
 }
 
+QString LockFileInstanceLock::defaultFolder() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty()) return runtime;
+    // No runtime folder: a per-user folder in the temporary folder, which other users share.
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("numaris-%1").arg(getuid()));
+}
+
 QString LockFileInstanceLock::lockPath() const {
-    return QDir(folder_.isEmpty() ? rt::dataFolder() : folder_).filePath(QStringLiteral("NUMARIS.LCK"));
+    return QDir(folder_.isEmpty() ? defaultFolder() : folder_).filePath(QStringLiteral("NUMARIS.LCK"));
 }
 
 bool LockFileInstanceLock::tryLock() {
     if (lock_ && lock_->isLocked()) return true;
-    lock_ = std::make_unique<QLockFile>(lockPath());
+    const QString path = lockPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    lock_ = std::make_unique<QLockFile>(path);
     // The program holds the lock for its whole run: never treat it as stale by age, only when the
     // process that wrote it is gone.
     lock_->setStaleLockTime(0);

@@ -1,6 +1,7 @@
 #pragma once
-// Refuses a second running copy on the same data folder: a lock file "NUMARIS.LCK" in it. A lock left
-// behind by a copy that no longer runs is taken over.
+// Refuses a second running copy of the same user on the same machine: a lock file "NUMARIS.LCK" in
+// the user's runtime folder. Copies of other users, or on other machines, that share a data folder
+// ("/UL") each have their own. A lock left behind by a copy that no longer runs is taken over.
 #include <QLockFile>
 #include <memory>
 
@@ -10,12 +11,13 @@ namespace numaris::platform::qt {
 
 class LockFileInstanceLock : public InstanceLock {
   public:
-    // folder: where the lock file lives; empty = the data folder at the time of tryLock().
+    // folder: where the lock file lives; empty = the user's runtime folder.
     explicit LockFileInstanceLock(const QString& folder = QString());
     ~LockFileInstanceLock() override;
     bool tryLock() override;
     void unlock() override;
     QString lockPath() const;
+    static QString defaultFolder();
 
   private:
     QString folder_;

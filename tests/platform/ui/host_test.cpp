@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include "platform/qt/file_locks.h"
 #include "platform/qt/ini_registry.h"
 #include "platform/qt/ini_settings.h"
 #include "platform/qt/instance_lock.h"
@@ -26,6 +29,17 @@ TEST(InstanceLock, SecondLockOnTheSameFolderFails) {
     EXPECT_FALSE(second.tryLock());
     first.unlock();
     EXPECT_TRUE(second.tryLock());
+}
+
+TEST(InstanceLock, LivesInTheUsersRuntimeFolderAndNeverInTheDataFolder) {
+    numaris::test::TestPlatform tp;
+    LockFileInstanceLock lock;
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    ASSERT_FALSE(runtime.isEmpty());
+    EXPECT_EQ(QFileInfo(lock.lockPath()).absolutePath(), QFileInfo(runtime).absoluteFilePath());
+    ASSERT_TRUE(lock.tryLock());
+    EXPECT_TRUE(QFile::exists(lock.lockPath()));
+    EXPECT_FALSE(QFile::exists(numaris::test::dataPath(QStringLiteral("NUMARIS.LCK"))));
 }
 
 TEST(InstanceLock, StaleLockOfAGoneProcessIsTakenOver) {
@@ -149,4 +163,20 @@ TEST(ProcessLauncher, StartsProgramsWithoutAShell) {
     EXPECT_FALSE(launcher.start(QString(), {}));
     EXPECT_FALSE(QFile::exists(marker));
     EXPECT_FALSE(launcher.openFile(dir.filePath(QStringLiteral("fehlt.txt"))));
+}
+
+TEST(QtFileLocks, SecondLockOnOnePathWaitsOnlyAsLongAsItIsAsked) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("WINPAR.LCK"));
+    QtFileLocks locks;
+    auto first = locks.create(path);
+    auto second = locks.create(path);
+    ASSERT_TRUE(first->tryLock(0));
+    EXPECT_TRUE(first->isLocked());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(second->tryLock(50));
+    EXPECT_FALSE(second->isLocked());
+    first->unlock();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(second->tryLock(0));
 }
