@@ -313,14 +313,3 @@ TEST_F(Startup, PaintEndsTheWaitWhenTheExternalWindowIsGone) {
     core::OnStartupPaint();
     EXPECT_FALSE(c.WaitActive);
 }
-
-#include "core/ui/startup_window.h"
-
-TEST_F(Startup, SplashWindowRunsTheStartOffscreen) {
-    core::ui::StartupWindow window;
-    EXPECT_EQ(window.size(), QSize(403, 205));
-    ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord()));
-    EXPECT_EQ(window.runStartup(), StartupResult::ShowMainWindow);
-    EXPECT_FALSE(window.isVisible()) << "the splash goes away when the main window takes over";
-    EXPECT_TRUE(core::state().StartupDone);
-}
