@@ -35,10 +35,7 @@ shuffled() { # dir, seed
   local dir="$1" seed="$2" logs failed=0 t
   logs="$(mktemp -d)"
   echo "Whole test programs in $dir, shuffled with --gtest_random_seed=$seed"
-  for t in "$dir"/test_*; do
-    [ -x "$t" ] && [ -f "$t" ] || continue
-    echo "$t"
-  done | xargs -P "$jobs" -I{} sh -c \
+  sed "s|^|$dir/|" "$dir/test_programs.txt" | xargs -P "$jobs" -I{} sh -c \
     '"$1" --gtest_shuffle --gtest_random_seed="$2" >"$3/$(basename "$1").log" 2>&1 || echo "$1" >>"$3/failed"' \
     sh {} "$seed" "$logs"
   if [ -f "$logs/failed" ]; then
