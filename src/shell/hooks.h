@@ -143,7 +143,7 @@ struct CountryServices {
     std::function<int()> EditedTicketCountry;
 };
 CountryServices& countryServices();
-// Back to the stand-ins.
+// Back to the stand-ins (part of resetAllState()).
 void resetCountryServices();
 
 // The current ticket's tip file and its week base, as the ticket store keeps them.

@@ -31,11 +31,9 @@ struct Session : shell::MainView {
     void LayoutToolBar() override { ++layouts; }
     void SetMainCaption(bool flag, const QString& text) override { captions.emplace_back(flag, text); }
 
-    Session() { core::resetCountryServices(); }
     ~Session() {
         core::CloseCountryFile();
         if (state().WinParOpen) core::CloseWinPar();
-        core::resetCountryServices();
     }
 
     // The program as it runs in `country`: record written, country applied, file closed.

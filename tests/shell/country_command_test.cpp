@@ -29,7 +29,6 @@ struct CountryCommand : ::testing::Test, MainView {
     void ShowCountryConversionItems(bool visible) override { conversionItems.push_back(visible); }
 
     void SetUp() override {
-        core::resetCountryServices();
         installCoreHooks();
         core::WinParRecord w;
         std::memset(&w, 0, sizeof w);
@@ -50,8 +49,6 @@ struct CountryCommand : ::testing::Test, MainView {
     void TearDown() override {
         core::CloseCountryFile();
         if (core::state().WinParOpen) core::CloseWinPar();
-        removeCoreHooks();
-        core::resetCountryServices();
     }
     int16_t storedCountry() {
         const QByteArray b = test::readFile("WINPAR.DAT");

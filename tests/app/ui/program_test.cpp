@@ -14,15 +14,13 @@
 #include "core/startup.h"
 #include "core/state.h"
 #include "core/winpar.h"
-#include "generation/standins.h"
 #include "runtime/data_paths.h"
 #include "shell/program_end.h"
+#include "shell/reset_all.h"
 #include "shell/state.h"
 #include "shell/ui/main_window.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
-#include "systems/standins.h"
-#include "tickets/standins.h"
 
 using namespace numaris;
 
@@ -154,7 +152,6 @@ TEST(Program, SwitchesReachTheMenusOfTheShownMainWindow) {
 // further copy with a runtime folder already in use is refused.
 TEST(Program, MultiUserCopiesWithTheirOwnRuntimeFoldersBothRunOnOneDataFolder) {
     test::TestPlatform tp;
-    shell::setProgramEndHook([] {});
     ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord()));
     tp.system().setCommandLine(QStringLiteral("numaris /UL"));
     QTemporaryDir tmp;
@@ -162,11 +159,8 @@ TEST(Program, MultiUserCopiesWithTheirOwnRuntimeFoldersBothRunOnOneDataFolder) {
     // A copy's own process state: everything but the shared data folder starts afresh.
     auto startCopy = [&](const QString& name) {
         core::CloseWinPar();
-        core::state().reset();
-        shell::state().reset();
-        tickets::resetServiceState();
-        systems::resetServiceState();
-        generation::resetServiceState();
+        resetAllState();
+        shell::setProgramEndHook([] {});
         platform::qt::RealPlatformOptions o;
         o.registryFile = tmp.filePath(name + QStringLiteral("/registry.ini"));
         o.settingsFile = tmp.filePath(name + QStringLiteral("/numaris.ini"));
@@ -199,6 +193,5 @@ TEST(Program, MultiUserCopiesWithTheirOwnRuntimeFoldersBothRunOnOneDataFolder) {
     second.reset();
     first.reset();
     core::CloseWinPar();
-    shell::setProgramEndHook({});
     EXPECT_EQ(&platform::get(), &tp.platform());
 }

@@ -23,11 +23,9 @@ struct CountryDialogFixture : ::testing::Test {
     test::TestPlatform tp;
     std::vector<int> changes;
     void SetUp() override {
-        core::resetCountryServices();
         core::countryServices().ChangeTicketCountry = [this](int c) { changes.push_back(c); };
         core::state().CountryNumber = 2;
     }
-    void TearDown() override { core::resetCountryServices(); }
 };
 
 }  // namespace

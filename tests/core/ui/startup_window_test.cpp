@@ -5,12 +5,8 @@
 #include "core/startup.h"
 #include "core/state.h"
 #include "core/winpar.h"
-#include "generation/standins.h"
-#include "shell/program_end.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
-#include "systems/standins.h"
-#include "tickets/standins.h"
 
 using namespace numaris;
 using core::StartupResult;
@@ -19,16 +15,7 @@ namespace {
 
 class StartupWindow : public ::testing::Test {
   protected:
-    StartupWindow() {
-        tickets::resetServiceState();
-        systems::resetServiceState();
-        generation::resetServiceState();
-        shell::setProgramEndHook([] {});
-    }
-    ~StartupWindow() override {
-        core::CloseWinPar();
-        shell::setProgramEndHook({});
-    }
+    ~StartupWindow() override { core::CloseWinPar(); }
     test::TestPlatform tp;
 };
 

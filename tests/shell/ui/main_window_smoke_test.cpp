@@ -213,7 +213,6 @@ TEST(MainWindowSmoke, StartupMenusFollowTheStartsDecisions) {
 
 TEST(MainWindowSmoke, CountryPanelShowsTheCountryAfterEveryChange) {
     test::TestPlatform tp;
-    core::resetCountryServices();
     germanGame();
     core::WinParRecord record;
     std::memset(&record, 0, sizeof record);
@@ -236,7 +235,6 @@ TEST(MainWindowSmoke, CountryPanelShowsTheCountryAfterEveryChange) {
     core::CloseCountryFile();
     if (c.WinParOpen) core::CloseWinPar();
     w.reset();
-    core::resetCountryServices();
 }
 
 }  // namespace
