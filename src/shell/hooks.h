@@ -128,9 +128,10 @@ GameHooks& gameHooks();
 
 // Services of other subsystems that the country change (core/country.h) calls. The ticket-store
 // stand-in of LoadCountryTicketDefaults (CountryTicketBlocks) is there from the start and after every
-// reset; ChangeTicketCountry comes from installCoreHooks; the others wait for the ticket store
-// (LoadRangeDefaults, LoadRunsDefaults, EditedTicketCountry) and the printing (SetDefaultSlipOffsets,
-// LoadPrinterSettings). What the main window does on a country change is MainView's.
+// reset; ChangeTicketCountry and LoadPrinterSettings (a printing stand-in) come from
+// installCoreHooks; the others wait for the ticket store (LoadRangeDefaults, LoadRunsDefaults,
+// EditedTicketCountry) and the printing (SetDefaultSlipOffsets). What the main window does on a
+// country change is MainView's.
 struct CountryServices {
     std::function<void(int country, int direction)> LoadCountryTicketDefaults;
     std::function<void(int flag)> LoadRangeDefaults;
