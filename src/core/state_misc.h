@@ -5,6 +5,12 @@
 
 namespace numaris::core {
 
+// The two texts of the progress box, kept so that it can be drawn again after it was covered.
+struct ProgressTexts {
+    QString Label;        // the counting label, "Generiere Spiel "
+    QString Description;  // the sentence above it
+};
+
 struct MiscState {
     // The shared work text: results of text procedures (the draw-date text of ConvertDrawDate, ...).
     QString WorkText;
@@ -22,6 +28,14 @@ struct MiscState {
     int16_t CurrentDrawNo = 1;          // game entry: draw of a two-draw game (1 = A, 2 = B)
     bool TicketBaseWeekValid = false;   // ticket store: the ticket's data file has a start week
     bool TipRangeValid = false;         // ticket store: the ticket's tip file has a week range
+    bool GenerateSystemMode = false;    // lottery systems: a ready system is generated from a scheme
+    bool HalvoSystemActive = false;     // lottery systems: a Halvo filter command runs
+    bool DuplicateSearch = false;       // tip generation: duplicates are searched
+
+    // The progress box text and where the caller prints the running count (twips).
+    ProgressTexts ProgressBoxTexts;
+    int32_t XplainCurrentX = 0;
+    int32_t XplainCurrentY = 0;
 };
 
 }  // namespace numaris::core

@@ -23,7 +23,7 @@ class BasicSurface : public Surface {
     void setForeColor(const QColor& c) override { fore_ = c; }
     QColor foreColor() const override { return fore_; }
     void setBackColor(const QColor& c) override { back_ = c; }
-    QColor backColor() const { return back_; }
+    QColor backColor() const override { return back_; }
     void setDrawWidth(int pixels) override { drawWidth_ = pixels < 1 ? 1 : pixels; }
     void setFontName(const QString& name) override { font_ = name; }
     QString fontName() const override { return font_; }

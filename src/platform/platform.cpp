@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include <QIODevice>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cassert>
@@ -55,6 +56,14 @@ std::optional<uint32_t> RegistryValue::dword() const {
 bool Ports::isPortName(const QString& name) {
     const QString n = name.trimmed().toUpper();
     return n == QLatin1String("LPT1") || n == QLatin1String("LPT2") || n == QLatin1String("LPT3");
+}
+
+int portWriteError(const QIODevice& device, qint64 written, qint64 wanted) {
+    if (written == wanted) return 0;
+    bool ok = false;
+    const int reported = device.property(PortErrorProperty).toInt(&ok);
+    if (ok && reported > 0) return reported;
+    return written < 0 ? printer_error::DeviceIO : printer_error::DeviceTimeout;
 }
 
 }  // namespace numaris::platform

@@ -24,12 +24,29 @@ class Clock {
     virtual QDateTime now() const = 0;  // local time
 };
 
-// Refuses a second running copy (a lock file in the data folder; stale locks are taken over).
+// Refuses a second running copy of the same user on the same machine (a lock file in the user's
+// runtime folder; stale locks are taken over). Copies of other users or machines are not its concern.
 class InstanceLock {
   public:
     virtual ~InstanceLock() = default;
     virtual bool tryLock() = 0;  // false when another copy holds it
     virtual void unlock() = 0;
+};
+
+// A lock file by which program copies sharing the data folder take turns with a file.
+class FileLock {
+  public:
+    virtual ~FileLock() = default;
+    // Waits at most `timeoutMs` for a copy that holds the lock; false when it is still held then.
+    virtual bool tryLock(int timeoutMs) = 0;
+    virtual void unlock() = 0;
+    virtual bool isLocked() const = 0;
+};
+class FileLocks {
+  public:
+    virtual ~FileLocks() = default;
+    // A lock on the lock file `path`, not yet taken.
+    virtual std::unique_ptr<FileLock> create(const QString& path) = 0;
 };
 
 // The emulated registry: values under key paths ("HKEY_LOCAL_MACHINE\SOFTWARE\X").
@@ -80,6 +97,21 @@ class Keyboard {
     virtual void postKey(int qtKey, const QString& text = QString()) = 0;
 };
 
+// Printer failures, numbered as the printer messages know them.
+namespace printer_error {
+constexpr int DeviceTimeout = 24;  // no answer in time
+constexpr int OutOfPaper = 27;
+constexpr int DeviceIO = 57;           // write or driver failure
+constexpr int DeviceUnavailable = 68;  // cannot be opened
+constexpr int NotReady = 71;
+}  // namespace printer_error
+// Name of the dynamic property through which a port device reports the printer error of its last
+// failed write (an int from printer_error).
+inline constexpr char PortErrorProperty[] = "numarisPrinterError";
+// The printer error of a port write that put `written` of `wanted` bytes (0 when all went out): the
+// device's own report when it gives one, else 57 for a failed write and 24 for a short one.
+int portWriteError(const QIODevice& device, qint64 written, qint64 wanted);
+
 struct PrinterOptions {
     int orientation = 1;  // 1 portrait, 2 landscape
     int paperBin = 0;
@@ -94,6 +126,11 @@ class Printers {
     // Opens a print job on the named printer; nullptr when it cannot be opened.
     virtual std::unique_ptr<Surface> open(const QString& name, const PrinterOptions& options,
                                           const QString& documentName) = 0;
+    // The printer's colour mode as its driver reports it: 1 monochrome, 2 colour.
+    virtual int colorMode(const QString& name) const {
+        (void)name;
+        return 1;
+    }
 };
 
 // Port printers LPT1..LPT3: raw bytes to a device or file from the settings (default LPTn.PRN in the
@@ -171,6 +208,7 @@ class Random {
 struct Platform {
     Clock* clock = nullptr;
     InstanceLock* instanceLock = nullptr;
+    FileLocks* fileLocks = nullptr;
     Registry* registry = nullptr;
     Interaction* interaction = nullptr;
     TimerFactory* timers = nullptr;

@@ -58,12 +58,15 @@ class RecordingSurface : public BasicSurface {
     void cls() override;
     void newPage() override;
     void endDoc() override;
+    double twipsPerPixelX() const override { return twipsPerPixel_; }
+    void setTwipsPerPixelX(double twips) { twipsPerPixel_ = twips; }
 
   protected:
     void drawText(const QString& run) override;
 
   private:
     std::shared_ptr<Recording> rec_ = std::make_shared<Recording>();
+    double twipsPerPixel_ = TwipsPerPixel;
 };
 
 }  // namespace numaris::platform

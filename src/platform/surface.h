@@ -31,6 +31,7 @@ class Surface {
     virtual void setForeColor(const QColor& c) = 0;
     virtual QColor foreColor() const = 0;
     virtual void setBackColor(const QColor& c) = 0;
+    virtual QColor backColor() const { return Qt::white; }
     virtual void setDrawWidth(int pixels) = 0;
     // Font by its Windows name ("Courier New", "MS Sans Serif", ...); mapped through the font catalogue.
     virtual void setFontName(const QString& name) = 0;
@@ -45,6 +46,11 @@ class Surface {
     virtual void endDoc() {}
     // Shows what was drawn (screen surfaces repaint their widget).
     virtual void refresh() {}
+    // Printer surfaces: the printer error (24, 27, 57, 68, 71) of the operations since the last call,
+    // 0 when they went through; the call clears it.
+    virtual int takePrinterError() { return 0; }
+    // Twips per device pixel (TwipsPerPixelX of the printer object).
+    virtual double twipsPerPixelX() const { return TwipsPerPixel; }
 };
 
 }  // namespace numaris::platform

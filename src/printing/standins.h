@@ -9,5 +9,8 @@ namespace numaris::printing {
 
 void DoPrintMenu(int16_t index);
 void ShowPrinterSetup(int16_t index);
+// The printer set-up state from the printer fields of WinParRecord, without the control-code table
+// (all codes empty). A Windows printer whose stored name is not installed becomes "PDF-Datei".
+void LoadPrinterSettings();
 
 }  // namespace numaris::printing

@@ -4,6 +4,7 @@
 #include "core/country.h"
 #include "core/game.h"
 #include "core/prices.h"
+#include "printing/standins.h"
 #include "shell/hooks.h"
 #include "shell/state.h"
 #include "systems/play_form.h"
@@ -20,17 +21,8 @@ void installCoreHooks() {
     core::gameHooks().OutputWindowOpen = [] { return state().OutputWindowOpen; };
 
     core::countryServices().ChangeTicketCountry = [](int country) { tickets::ChangeTicketCountry(country); };
+    core::countryServices().LoadPrinterSettings = [] { printing::LoadPrinterSettings(); };
     systems::installPlayFormHooks();
-}
-
-void removeCoreHooks() {
-    FrameHooks& f = frameHooks();
-    f.ConvertDrawDate = nullptr;
-    f.SetRulesForDrawWeek = nullptr;
-    f.SelectTypeLimits = nullptr;
-    core::gameHooks().OutputWindowOpen = nullptr;
-    core::countryServices().ChangeTicketCountry = nullptr;
-    systems::removePlayFormHooks();
 }
 
 }  // namespace numaris::shell

@@ -34,6 +34,11 @@ FrameHooks& frameHooks() {
     return h;
 }
 
+StandInHooks& standInHooks() {
+    static StandInHooks h;
+    return h;
+}
+
 ProgramEndHooks& programEndHooks() {
     static ProgramEndHooks h;
     return h;
@@ -85,6 +90,7 @@ MessageHooks& messageHooks() {
 void resetHooks() {
     shell::attachedView() = nullptr;
     shell::frameHooks() = shell::FrameHooks{};
+    shell::standInHooks() = shell::StandInHooks{};
     shell::programEndHooks() = shell::ProgramEndHooks{};
     core::gameHooks() = core::GameHooks{};
     core::resetCountryServices();

@@ -13,6 +13,7 @@
 #include "shell/commands.h"
 #include "shell/hooks.h"
 #include "shell/menu_handlers.h"
+#include "shell/output_device.h"
 #include "shell/output_levels.h"
 #include "shell/program_end.h"
 #include "shell/standins.h"

@@ -36,12 +36,6 @@ void CloseOutputWindow(int16_t) {
     if (MainView* view = mainView()) view->SetBusyCursor(false);
 }
 
-void SelectScreenOutput(int16_t box) {
-    State& s = state();
-    s.OutputBoxIndex = box;
-    s.ScreenOutput = true;
-}
-
 void HideXplain() {
     state().XplainShown = false;
     if (MainView* view = mainView()) view->HideXplain();

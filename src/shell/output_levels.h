@@ -12,6 +12,8 @@ namespace numaris::shell {
 void OpenOutputWindow(const QString& title, int16_t autoRedraw, int16_t graphicsWindow);
 // Pops the top level; at the main window clears CommandId, CommandGroup and the command-end flags.
 void CloseOutputWindow(int16_t mode);
+// Makes OutputForm.OutputBox(box) the output device (output_device.h); a box the form lacks leaves
+// the device as it is.
 void SelectScreenOutput(int16_t box);
 // Hides the explanation pop-up.
 void HideXplain();

@@ -4,6 +4,7 @@
 #include "core/state.h"
 #include "core/winpar.h"
 #include "generation/standins.h"
+#include "printing/state.h"
 #include "runtime/record_file.h"
 #include "shell/hooks.h"
 #include "shell/standin_log.h"
@@ -22,6 +23,7 @@ void resetAllState() {
     core::resetRegistryHandles();
     core::state().reset();
     shell::state().reset();
+    printing::state().reset();
     shell::standInLog().clear();
     tickets::resetServiceState();
     systems::resetServiceState();

@@ -28,9 +28,6 @@ void ModeButtons_Click(int16_t index, int16_t value) {
 void CheckMenuSelected() {
     recordStandIn(QStringLiteral("CheckMenuSelected"));
 }
-void InitOutputMetrics() {
-    recordStandIn(QStringLiteral("InitOutputMetrics"));
-}
 void SetupOutputWindow() {
     recordStandIn(QStringLiteral("SetupOutputWindow"));
 }
@@ -56,6 +53,23 @@ void CheckUserAbort() {
     c.ContinueFlag = abort ? int16_t(0) : int16_t(-1);
     c.BreakFlag = 0;
     c.AbortRequested = 0;
+}
+void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, int16_t& withHeads) {
+    recordStandIn(QStringLiteral("CheckNewPage"), lineNeeded);
+    (void)heads;
+    (void)count;
+    (void)withHeads;
+}
+void SetWideOutput(int16_t mode) {
+    recordStandIn(QStringLiteral("SetWideOutput"), mode);
+}
+void ClearOutputBox() {
+    recordStandIn(QStringLiteral("ClearOutputBox"));
+}
+void AskAbortOperation(const QString& what) {
+    recordStandIn(QStringLiteral("AskAbortOperation"));
+    core::state().AnswerFlag = 0;
+    if (standInHooks().AskAbortOperation) standInHooks().AskAbortOperation(what);
 }
 
 }  // namespace numaris::shell

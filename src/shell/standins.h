@@ -4,6 +4,9 @@
 // worker begins its own command frame, the stand-in does so too.
 #include <QString>
 #include <cstdint>
+#include <functional>
+
+#include "core/lines.h"
 
 namespace numaris::shell {
 
@@ -19,8 +22,7 @@ void ChooseGameFromMenu(const QString& menuName, int16_t index);
 void ModeButtons_Click(int16_t index, int16_t value);
 // A click on the main window while a game choice is pending.
 void CheckMenuSelected();
-// The output metrics of the output form and the set-up of its output boxes.
-void InitOutputMetrics();
+// The set-up of the output form's boxes.
 void SetupOutputWindow();
 // The output form's boxes after a size change, and the address box's place.
 void ResizeOutputWindow();
@@ -32,5 +34,15 @@ void ShowXplain(const QString& control);
 // "Bearbeitung abbrechen?"; a yes (or "&Abbrechen") clears ContinueFlag; both break flags are
 // cleared. A stand-in until the output shell's abort question exists: no print-job banner.
 void CheckUserAbort();
+
+// The page break of listings: on a printer the page footer and the next page's heading.
+void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, int16_t& withHeads);
+// The wide layout of listings on (1) or off (0).
+void SetWideOutput(int16_t mode);
+// Clears the current output box of an open output window; OutputLine and CurrentLine to 0.
+void ClearOutputBox();
+// Asks what & " abbrechen?" and carries out the answer. The stand-in answers "&Nein" (AnswerFlag 0)
+// unless a test gives it an answer (StandInHooks in shell/hooks.h).
+void AskAbortOperation(const QString& what);
 
 }  // namespace numaris::shell

@@ -6,10 +6,11 @@
 
 #include "shell/state_command.h"
 #include "shell/state_flags.h"
+#include "shell/state_output.h"
 
 namespace numaris::shell {
 
-struct State : FunctionFlags, CommandWorkState {
+struct State : FunctionFlags, CommandWorkState, OutputDeviceState {
     // The running command (0 = none).
     int16_t CommandGroup = 0;
     int16_t CommandId = 0;

@@ -198,13 +198,4 @@ void installPlayFormHooks() {
     shell::frameHooks().SetSpielformSystem = [] { SetSpielformSystem(); };
 }
 
-void removePlayFormHooks() {
-    core::GameHooks& g = core::gameHooks();
-    g.SetSpielformFlags = nullptr;
-    g.SetCurrentSystem = nullptr;
-    g.SystemSize = nullptr;
-    g.SystemNumberOf = nullptr;
-    shell::frameHooks().SetSpielformSystem = nullptr;
-}
-
 }  // namespace numaris::systems

@@ -23,6 +23,5 @@ void ShowOwnSystemMenus(bool visible);
 
 // Installs the game and frame hooks that the play form serves.
 void installPlayFormHooks();
-void removePlayFormHooks();
 
 }  // namespace numaris::systems

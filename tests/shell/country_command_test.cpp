@@ -14,6 +14,7 @@
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
+#include "support/winpar_fixture.h"
 
 namespace numaris::shell {
 namespace {
@@ -29,14 +30,8 @@ struct CountryCommand : ::testing::Test, MainView {
     void ShowCountryConversionItems(bool visible) override { conversionItems.push_back(visible); }
 
     void SetUp() override {
-        core::resetCountryServices();
         installCoreHooks();
-        core::WinParRecord w;
-        std::memset(&w, 0, sizeof w);
-        w.Marker = 12121;
-        w.CountryNumber = 10;
-        w.HighestTicketNumber = 1;
-        ASSERT_TRUE(test::writeFile("WINPAR.DAT", rt::recordToBytes(w)));
+        ASSERT_TRUE(test::writeWinPar(test::countryWinParRecord(10)));
         core::State& c = core::state();
         c.CountryNumber = 10;
         core::SetStateNames();
@@ -45,12 +40,11 @@ struct CountryCommand : ::testing::Test, MainView {
         core::ApplyCountry(0, -1);
         c.GameSelected = true;
         view.attach(this);
+        standInLog().clear();  // what the set-up's country application called
     }
     void TearDown() override {
         core::CloseCountryFile();
         if (core::state().WinParOpen) core::CloseWinPar();
-        removeCoreHooks();
-        core::resetCountryServices();
     }
     int16_t storedCountry() {
         const QByteArray b = test::readFile("WINPAR.DAT");
@@ -85,8 +79,8 @@ TEST_F(CountryCommand, OkChangesTheCountryInsideTheFrame) {
     // Whether the tool bar is laid out again is the country change's decision (tested with it).
     ASSERT_FALSE(conversionItems.empty());
     EXPECT_FALSE(conversionItems.back());
-    ASSERT_EQ(standInLog().size(), 1u);
-    EXPECT_EQ(standInLog()[0].worker, "ChangeTicketCountry");
+    // The ticket store's country change, and the printer settings of the new country.
+    EXPECT_EQ(standInWorkers(), QStringList({"ChangeTicketCountry", "LoadPrinterSettings"}));
     EXPECT_EQ(standInLog()[0].argument, 2);
     EXPECT_EQ(state().OutputWindowDepth, 0);
     EXPECT_EQ(state().CommandId, 0);

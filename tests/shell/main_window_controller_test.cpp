@@ -463,7 +463,7 @@ TEST(MainWindowLoad, ButtonLookStartStateAndOutputSetUp) {
         EXPECT_EQ(mc.RibbonPressed[0], -1);
         EXPECT_TRUE(mc.ActivatePending);
         EXPECT_TRUE(state().MainFormLoaded);
-        EXPECT_EQ(standInWorkers(), (QStringList{"InitOutputMetrics", "SetupOutputWindow"}));
+        EXPECT_EQ(standInWorkers(), (QStringList{"SetupOutputWindow"}));
     }
 }
 

@@ -366,13 +366,73 @@ void FakeProcesses::hideWindow(const QString& title) {
 
 // ---- FakePrinters ----
 
+bool FakePrinters::Failure::take() {
+    if (error == 0 || count == 0) return false;
+    if (count > 0) --count;
+    return true;
+}
+
 namespace {
-// Hands out a recording surface while the fake keeps its recording.
+// Hands out a recording surface while the fake keeps its recording; fails as told.
 class JobSurface : public platform::RecordingSurface {
   public:
-    using RecordingSurface::RecordingSurface;
+    JobSurface(double w, double h, std::shared_ptr<FakePrinters::Failure> failure)
+        : RecordingSurface(w, h), failure_(std::move(failure)) {}
+    void print(const QString& text, bool newLine = true) override {
+        if (fail()) return;
+        RecordingSurface::print(text, newLine);
+    }
+    void newPage() override {
+        if (fail()) return;
+        RecordingSurface::newPage();
+    }
+    int takePrinterError() override {
+        const int e = pending_;
+        pending_ = 0;
+        return e;
+    }
+
+  private:
+    bool fail() {
+        if (!failure_->take()) return false;
+        pending_ = failure_->error;
+        return true;
+    }
+    std::shared_ptr<FakePrinters::Failure> failure_;
+    int pending_ = 0;
+};
+
+// A port buffer whose writes fail as told, reporting the error as a port device does.
+class PortBuffer : public QBuffer {
+  public:
+    PortBuffer(QByteArray* data, std::shared_ptr<FakePrinters::Failure> failure)
+        : QBuffer(data), failure_(std::move(failure)) {}
+
+  protected:
+    qint64 writeData(const char* data, qint64 len) override {
+        if (failure_->take()) {
+            setProperty(platform::PortErrorProperty, failure_->error);
+            return -1;
+        }
+        return QBuffer::writeData(data, len);
+    }
+
+  private:
+    std::shared_ptr<FakePrinters::Failure> failure_;
 };
 }  // namespace
+
+int FakePrinters::colorMode(const QString&) const {
+    return colorMode_;
+}
+
+void FakePrinters::failPrints(int error, int count) {
+    *failure_ = Failure{error, count};
+}
+
+void FakePorts::failWrites(int error, int count) {
+    *failure_ = FakePrinters::Failure{error, count};
+}
 
 FakePrinters::FakePrinters() : names_{QStringLiteral("Testdrucker")} {}
 
@@ -390,7 +450,8 @@ std::unique_ptr<platform::Surface> FakePrinters::open(const QString& name,
     if (failOpen_ || !names().contains(name)) return nullptr;
     // Landscape swaps the page sides.
     const bool landscape = options.orientation == 2;
-    auto surface = std::make_unique<JobSurface>(landscape ? 16838 : 11906, landscape ? 11906 : 16838);
+    auto surface =
+        std::make_unique<JobSurface>(landscape ? 16838 : 11906, landscape ? 11906 : 16838, failure_);
     jobs_.push_back(Job{name, options, documentName, surface->recording()});
     return surface;
 }
@@ -401,7 +462,7 @@ std::unique_ptr<QIODevice> FakePorts::open(const QString& portName) {
     if (failOpen_ || !isPortName(portName)) return nullptr;
     const QString key = portName.trimmed().toUpper();
     ++opens_[key];
-    auto buffer = std::make_unique<QBuffer>(&data_[key]);
+    auto buffer = std::make_unique<PortBuffer>(&data_[key], failure_);
     if (!buffer->open(QIODevice::WriteOnly | QIODevice::Append)) return nullptr;
     return buffer;
 }
@@ -461,12 +522,74 @@ bool FakeInstanceLock::tryLock() {
     return true;
 }
 
+// ---- FakeFileLocks ----
+
+struct FakeFileLocks::Shared {
+    std::set<QString> heldByOther;
+    std::set<QString> heldHere;
+    std::vector<Attempt> attempts;
+};
+
+namespace {
+class FakeFileLock : public platform::FileLock {
+  public:
+    FakeFileLock(std::shared_ptr<FakeFileLocks::Shared> shared, const QString& path)
+        : shared_(std::move(shared)), path_(path) {}
+    ~FakeFileLock() override { unlock(); }
+    bool tryLock(int timeoutMs) override {
+        if (locked_) return true;
+        const bool granted = !shared_->heldByOther.count(path_) && !shared_->heldHere.count(path_);
+        shared_->attempts.push_back(FakeFileLocks::Attempt{path_, timeoutMs, granted});
+        if (granted) shared_->heldHere.insert(path_);
+        locked_ = granted;
+        return granted;
+    }
+    void unlock() override {
+        if (locked_) shared_->heldHere.erase(path_);
+        locked_ = false;
+    }
+    bool isLocked() const override { return locked_; }
+
+  private:
+    std::shared_ptr<FakeFileLocks::Shared> shared_;
+    QString path_;
+    bool locked_ = false;
+};
+}  // namespace
+
+FakeFileLocks::FakeFileLocks() : shared_(std::make_shared<Shared>()) {}
+
+std::unique_ptr<platform::FileLock> FakeFileLocks::create(const QString& path) {
+    return std::make_unique<FakeFileLock>(shared_, path);
+}
+
+void FakeFileLocks::setHeldByOther(const QString& path, bool held) {
+    if (held) {
+        shared_->heldByOther.insert(path);
+    } else {
+        shared_->heldByOther.erase(path);
+    }
+}
+
+bool FakeFileLocks::heldHere(const QString& path) const {
+    return shared_->heldHere.count(path) > 0;
+}
+
+const std::vector<FakeFileLocks::Attempt>& FakeFileLocks::attempts() const {
+    return shared_->attempts;
+}
+
+void FakeFileLocks::clearAttempts() {
+    shared_->attempts.clear();
+}
+
 // ---- TestPlatform ----
 
 TestPlatform::TestPlatform() {
     timers_.linkClock(&clock_);
     platform_.clock = &clock_;
     platform_.instanceLock = &lock_;
+    platform_.fileLocks = &fileLocks_;
     platform_.registry = &registry_;
     platform_.interaction = &interaction_;
     platform_.timers = &timers_;

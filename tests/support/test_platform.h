@@ -184,11 +184,24 @@ class FakePrinters : public platform::Printers {
     void setNames(const QStringList& printers);
     void setFailOpen(bool fail) { failOpen_ = fail; }
     const std::vector<Job>& jobs() const { return jobs_; }
+    int colorMode(const QString& name) const override;
+    void setColorMode(int mode) { colorMode_ = mode; }
+    // The next `count` prints or page starts (-1 = all) on open jobs fail with printer error `error`
+    // and draw nothing.
+    void failPrints(int error, int count = -1);
+
+    struct Failure {
+        int error = 0;
+        int count = 0;
+        bool take();  // true when the next operation fails
+    };
 
   private:
     QStringList names_;
     std::vector<Job> jobs_;
     bool failOpen_ = false;
+    int colorMode_ = 1;
+    std::shared_ptr<Failure> failure_ = std::make_shared<Failure>();
 };
 
 class FakePorts : public platform::Ports {
@@ -198,11 +211,14 @@ class FakePorts : public platform::Ports {
     int openCount(const QString& portName) const;
     void setFailOpen(bool fail) { failOpen_ = fail; }
     void clear() { data_.clear(); }
+    // The next `count` writes (-1 = all) fail with printer error `error` and write nothing.
+    void failWrites(int error, int count = -1);
 
   private:
     std::map<QString, QByteArray> data_;  // node addresses stay valid for open buffers
     std::map<QString, int> opens_;
     bool failOpen_ = false;
+    std::shared_ptr<FakePrinters::Failure> failure_ = std::make_shared<FakePrinters::Failure>();
 };
 
 class FakeFonts : public platform::Fonts {
@@ -297,6 +313,28 @@ class FakeInstanceLock : public platform::InstanceLock {
     bool locked_ = false;
 };
 
+// File locks that take no lock file. A path can be held by another copy; the program's own locks on
+// one path exclude each other as real lock files do. Paths are compared as given.
+class FakeFileLocks : public platform::FileLocks {
+  public:
+    struct Attempt {
+        QString path;
+        int timeoutMs = 0;
+        bool granted = false;
+    };
+    FakeFileLocks();
+    std::unique_ptr<platform::FileLock> create(const QString& path) override;
+    void setHeldByOther(const QString& path, bool held);
+    bool heldHere(const QString& path) const;  // by a lock of this program
+    const std::vector<Attempt>& attempts() const;
+    void clearAttempts();
+
+    struct Shared;
+
+  private:
+    std::shared_ptr<Shared> shared_;  // outlives the platform in locks the program keeps
+};
+
 class FakeKeyboard : public platform::Keyboard {
   public:
     struct Key {
@@ -335,6 +373,7 @@ class TestPlatform {
     FakeSettings& settings() { return settings_; }
     FakeRandom& random() { return random_; }
     FakeInstanceLock& instanceLock() { return lock_; }
+    FakeFileLocks& fileLocks() { return fileLocks_; }
     FakeKeyboard& keyboard() { return keyboard_; }
     QString dataDir() const { return dir_.path(); }
     platform::Platform& platform() { return platform_; }
@@ -355,6 +394,7 @@ class TestPlatform {
     FakeSettings settings_;
     FakeRandom random_;
     FakeInstanceLock lock_;
+    FakeFileLocks fileLocks_;
     FakeKeyboard keyboard_;
     platform::Platform platform_;
     platform::Platform* previous_ = nullptr;

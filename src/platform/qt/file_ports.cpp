@@ -2,11 +2,45 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 
 #include "platform/setting_keys.h"
 #include "runtime/data_paths.h"
 
 namespace numaris::platform::qt {
+
+namespace {
+// A port target that reports why a write failed, in the numbers of the printer messages. The
+// parallel-port driver answers "out of paper" with ENOSPC; for a plain file that means a full disk.
+class PortFile : public QFile {
+  public:
+    using QFile::QFile;
+    bool device = false;
+
+  protected:
+    qint64 writeData(const char* data, qint64 len) override {
+        errno = 0;
+        const qint64 n = QFile::writeData(data, len);
+        if (n != len) setProperty(PortErrorProperty, errorFor(errno));
+        return n;
+    }
+
+  private:
+    int errorFor(int code) const {
+        switch (code) {
+            case ENOSPC:
+                return device ? printer_error::OutOfPaper : printer_error::DeviceIO;
+            case ETIMEDOUT:
+            case EAGAIN:
+            case EBUSY:
+                return printer_error::DeviceTimeout;
+            default:
+                return printer_error::DeviceIO;
+        }
+    }
+};
+}  // namespace
 
 QString FilePorts::target(const QString& portName) const {
     if (!isPortName(portName)) return QString();
@@ -21,7 +55,9 @@ QString FilePorts::target(const QString& portName) const {
 std::unique_ptr<QIODevice> FilePorts::open(const QString& portName) {
     const QString path = target(portName);
     if (path.isEmpty()) return nullptr;
-    auto file = std::make_unique<QFile>(path);
+    auto file = std::make_unique<PortFile>(path);
+    const QFileInfo info(path);
+    file->device = info.exists() && !info.isFile() && !info.isDir();
     // Unbuffered: a port gets each write as it comes.
     if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return nullptr;
     return file;

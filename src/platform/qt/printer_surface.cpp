@@ -26,9 +26,20 @@ double PrinterSurface::unitsPerTwip() const {
 }
 
 void PrinterSurface::newPage() {
-    if (painter_.isActive()) printer_->newPage();
+    if (!painter_.isActive() || !printer_->newPage()) failed_ = true;
     setCurrentX(0);
     setCurrentY(0);
+}
+
+void PrinterSurface::print(const QString& text, bool newLine) {
+    if (!painter_.isActive()) failed_ = true;
+    PainterSurface::print(text, newLine);
+}
+
+int PrinterSurface::takePrinterError() {
+    const bool failed = failed_;
+    failed_ = false;
+    return failed ? printer_error::DeviceIO : 0;
 }
 
 void PrinterSurface::endDoc() {
@@ -68,6 +79,13 @@ QStringList QtPrinters::names() const {
     out.removeAll(pdfPrinterName());
     out << pdfPrinterName();
     return out;
+}
+
+int QtPrinters::colorMode(const QString& name) const {
+    if (name == pdfPrinterName()) return 2;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull()) return 1;
+    return info.defaultColorMode() == QPrinter::Color ? 2 : 1;
 }
 
 std::unique_ptr<Surface> QtPrinters::open(const QString& name, const PrinterOptions& options,

@@ -18,6 +18,10 @@ class PrinterSurface : public PainterSurface {
     bool isOpen() const { return painter_.isActive(); }
     void newPage() override;
     void endDoc() override;
+    // 57 when something was drawn or a page begun while the job could not be drawn on.
+    int takePrinterError() override;
+    double twipsPerPixelX() const override { return 1.0 / unitsPerTwip(); }
+    void print(const QString& text, bool newLine = true) override;
 
   protected:
     QPainter* painter() override { return painter_.isActive() ? &painter_ : nullptr; }
@@ -26,6 +30,7 @@ class PrinterSurface : public PainterSurface {
   private:
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
+    bool failed_ = false;
 };
 
 class QtPrinters : public Printers {
@@ -34,6 +39,7 @@ class QtPrinters : public Printers {
     QStringList names() const override;
     std::unique_ptr<Surface> open(const QString& name, const PrinterOptions& options,
                                   const QString& documentName) override;
+    int colorMode(const QString& name) const override;
     // The file the last PDF job wrote.
     QString lastPdfFile() const { return lastPdf_; }
 

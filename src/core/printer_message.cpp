@@ -1,0 +1,51 @@
+#include "core/printer_message.h"
+
+#include "core/catalogue_fatal.h"
+#include "core/state.h"
+#include "printing/state.h"
+#include "runtime/vb.h"
+
+namespace numaris::core {
+
+void GetPrinterStateText(int error, const QString& port, const QString& slipPrinterName,
+                         const QString& listPrinterName, int16_t& lineCount) {
+    State& s = state();
+    const printing::State& p = printing::state();
+    const bool slip = p.SlipPrinterSelected;
+    const bool viaWindows = slip ? p.SlipPrinterViaWindows : p.ListPrinterViaWindows;
+    QString name = slip ? slipPrinterName : listPrinterName;
+    if (!viaWindows) name += QStringLiteral(" (") + port + QStringLiteral(")");
+    const QString printer = QStringLiteral("Drucker: ") + name;
+
+    lineCount = 1;
+    TextLines& l = s.MessageLines;
+    l[1] = QString();
+    switch (error) {
+        case 24:
+            break;
+        case 27:
+            l[1] = QStringLiteral("Kein Papier im ") + printer;
+            break;
+        case 57:
+            l[1] = printer + QStringLiteral(" nicht eingeschaltet");
+            break;
+        case 68:
+            l[1] = printer + QStringLiteral(" nicht verfügbar");
+            break;
+        case 71:
+            l[1] = printer + QStringLiteral(" nicht bereit");
+            l[2] = QString();
+            l[3] =
+                QStringLiteral("Sie sollten ") +
+                (viaWindows ? QStringLiteral("das 'Zeitlimit' des Druckers in der Druckersteuerung erhöhen.")
+                            : QStringLiteral("die Druckerüberwachung ausschalten '(MODE LPT1,,B)'."));
+            lineCount = 3;
+            break;
+        default:
+            l[1] = printer + QStringLiteral("-Fehler") + rt::Str(error);
+            ReportProgramError();
+            break;
+    }
+}
+
+}  // namespace numaris::core

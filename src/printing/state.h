@@ -1,0 +1,59 @@
+#pragma once
+// The shared state of the printer set-up (one struct, one accessor: printing::state()), as far as
+// the output shell reads it. The set-up dialogs and the control-code table fill it; until they exist
+// LoadPrinterSettings (printing/standins.h) does.
+#include <QString>
+#include <cstdint>
+
+namespace numaris::printing {
+
+struct State {
+    // Which printers and how they are driven.
+    bool SlipPrinterViaWindows = false;
+    bool ListPrinterViaWindows = true;
+    int16_t SlipPrinterIndex = 0;  // index into the Windows printers
+    int16_t ListPrinterIndex = 0;
+    QString ActivePrinterPort = QStringLiteral("LPT1:");
+    QString SlipPrinterDisplayName;
+    QString ListPrinterDisplayName;
+
+    // Fonts and options of the Windows printers.
+    QString SlipFontName = QStringLiteral("Courier New");
+    double SlipFontSize = 10;
+    QString SlipSmallFontName = QStringLiteral("Courier New");
+    double SlipSmallFontSize = 8.5;
+    bool SlipSmallFontOn = false;
+    bool SlipBoldOn = false;
+    bool SlipLandscapeOn = false;
+    bool SlipDoubleFeedOn = false;
+    bool SlipUpsideDownOn = false;
+    QString ListFontName = QStringLiteral("Courier New");
+    double ListFontSize = 10;
+    double ListSmallFontSize = 8.5;
+
+    // Control codes (decoded).
+    QString BoldOnCode;
+    QString BoldOffCode;
+    int16_t BoldOnCodeLength = 0;
+    QString ListInitCode;
+    QString SlipInitCode;
+    QString SlipBoldCode;
+    QString SlipLqCode;
+    QString CondensedPitchCode;
+    QString NormalPitchCode;
+    QString ListPrinterTypeCode;
+    bool ListPrinterIsHp = false;
+    bool SlipPrinterIsHp = false;
+    int16_t SlipLineSpacing = 0;  // HP slip printer: line step in 300-dpi dots
+    int32_t SlipDotRow = 0;       // HP slip printer: head position in 300-dpi dots
+
+    // Set by the slip printing around its jobs.
+    bool SlipPrinterSelected = false;
+    bool EjectOnlyAtEnd = false;
+
+    void reset();
+};
+
+State& state();
+
+}  // namespace numaris::printing

@@ -1,0 +1,244 @@
+#include "shell/print_job.h"
+
+#include <QIODevice>
+
+#include "core/catalogue.h"
+#include "core/messagebox.h"
+#include "core/printer_message.h"
+#include "core/state.h"
+#include "core/winpar.h"
+#include "platform/platform.h"
+#include "printing/page_layout.h"
+#include "printing/state.h"
+#include "shell/command_frame.h"
+#include "shell/hooks.h"
+#include "shell/output_device.h"
+#include "shell/output_levels.h"
+#include "shell/printer_output.h"
+#include "shell/standins.h"
+#include "shell/state.h"
+
+namespace numaris::shell {
+
+namespace {
+
+void setBusy(bool on) {
+    if (MainView* view = mainView()) view->SetBusyCursor(on);
+}
+
+// Ends the document of the Windows printer and lets go of it; the device no longer points at it.
+void releasePrinter() {
+    State& s = state();
+    if (!s.Printer) return;
+    s.Printer->endDoc();
+    if (s.OutputDevice == s.Printer.get()) s.OutputDevice = nullptr;
+    s.Printer.reset();
+}
+
+// Opens the port of ActivePrinterPort; only "LPT1".."LPT3" are ever handed to the platform.
+bool openPort() {
+    State& s = state();
+    const QString port = printing::state().ActivePrinterPort.left(4);
+    const platform::Platform* p = platform::installed() ? &platform::get() : nullptr;
+    if (!p || !p->ports || port.size() != 4 || !platform::Ports::isPortName(port)) return false;
+    std::unique_ptr<QIODevice> device = p->ports->open(port);
+    if (!device) return false;
+    s.PortFile = std::move(device);
+    return true;
+}
+
+// Opens the Windows printer of the job with the set-up options; false when the printer index is
+// outside the list or the printer refuses.
+bool openPrinter() {
+    State& s = state();
+    const printing::State& ps = printing::state();
+    const platform::Platform* p = platform::installed() ? &platform::get() : nullptr;
+    if (!p || !p->printers) return false;
+    const QStringList names = p->printers->names();
+    const int index = ps.SlipPrinterSelected ? ps.SlipPrinterIndex : ps.ListPrinterIndex;
+    if (index < 0 || index >= names.size()) return false;
+    const QString& name = names.at(index);
+    const int colorMode = p->printers->colorMode(name);
+    s.ColorPrinter = colorMode == 2;
+    s.PrinterSetup.colorMode = colorMode;
+    s.PrinterSetup.printQuality = -4;
+    const core::State& c = core::state();
+    const QString document = s.CommandTitle.isEmpty() ? c.ProgramName : s.CommandTitle;
+    std::unique_ptr<platform::Surface> printer = p->printers->open(name, s.PrinterSetup, document);
+    if (!printer) return false;
+    s.Printer = std::move(printer);
+    return true;
+}
+
+// Tries `open` until it works or the user gives up; false when given up.
+template <typename Open>
+bool openWithRetry(Open open) {
+    State& s = state();
+    while (!open()) {
+        PrinterErrorHandler(platform::printer_error::DeviceUnavailable);
+        if (!s.PrinterReady) {
+            core::state().ContinueFlag = 0;
+            return false;
+        }
+    }
+    return true;
+}
+
+void restartPageState() {
+    State& s = state();
+    s.PrinterReady = true;
+    s.FirstPagePending = true;
+    s.CurrentLine = core::state().PrinterPageLastLine;
+    SelectPrinterOutput();
+}
+
+}  // namespace
+
+void BeginPrintJob() {
+    State& s = state();
+    core::State& c = core::state();
+    printing::State& p = printing::state();
+    // Each job reports its own first error; within the job later failing lines stay silent.
+    s.PrintErrorSeen = false;
+    if (s.PrintJobOpen) {
+        restartPageState();
+        return;
+    }
+
+    s.PrinterReady = true;
+    s.GraphicPrinter = p.SlipPrinterSelected ? p.SlipPrinterViaWindows : p.ListPrinterViaWindows;
+    s.RawPrinter = !s.GraphicPrinter;
+    if (s.RawPrinter) {
+        if (!openWithRetry(openPort)) return;
+        SendPrinterInitCodes();
+    } else {
+        releasePrinter();
+        s.PrinterSetup = platform::PrinterOptions{};
+        QString font;
+        double size = 0;
+        bool bold = false;
+        const bool slipPrint = p.SlipPrinterSelected && s.PrintCommandMode;
+        if (slipPrint) {
+            s.PrinterSetup.orientation = p.SlipLandscapeOn ? 2 : 1;
+            font = p.SlipSmallFontOn ? p.SlipSmallFontName : p.SlipFontName;
+            size = p.SlipSmallFontOn ? p.SlipSmallFontSize : p.SlipFontSize;
+            bold = p.SlipBoldOn;
+            printing::SetPaperBin(s.SystemPlayFlag && p.SlipDoubleFeedOn ? 1 : 2);
+        } else {
+            font = p.ListFontName;
+            size = p.ListFontSize;
+            s.PrinterSetup.orientation = 1;
+            printing::SetPaperBin(2);
+        }
+        // The driver takes orientation and bin when the document is opened.
+        if (!openWithRetry(openPrinter)) return;
+        platform::Surface& printer = *s.Printer;
+        if (slipPrint) printer.print(QStringLiteral(" "), false);
+        printer.setFontName(font);
+        printer.setFontSize(size);
+        printer.setFontBold(bold);
+        if (!slipPrint) printing::LoadListPageLayout();
+        printer.setCurrentX(0);
+        printer.setCurrentY(0);
+        printer.print(QStringLiteral(" "), false);
+        printer.setCurrentX(0);
+        printer.setCurrentY(0);
+        printer.takePrinterError();  // the driver's refusals of set-up steps are ignored
+    }
+
+    core::ComputePrintWidths();
+    s.PrintJobOpen = -1;
+    bool notice = !(c.MessageStackTop >= 0 || s.ListOutputMode || p.SlipPrinterSelected || c.OwnSystemMode ||
+                    s.TipCheckMode || s.PaymentCommand);
+    if (s.StatisticsGroup || (s.StatisticsCommand && s.ListOutputMode)) notice = true;
+    s.PrintNoticeShown = notice;
+    if (notice) {
+        s.SavedTitleLine = c.TitleLine;
+        c.TitleLine = s.GameSystemTitle;
+        ShowPrintStartedNotice();
+    }
+    ClearOutputBox();
+    setBusy(true);
+    restartPageState();
+}
+
+void EndPrintJob(int16_t forceEject) {
+    State& s = state();
+    core::State& c = core::state();
+    printing::State& p = printing::state();
+    if (s.PrintJobOpen) {
+        if (s.KeepPageNumbering || (s.StandardListMode && s.MultiTicketRun)) return;
+        s.PrintJobEnding = true;
+        const bool eject = p.EjectOnlyAtEnd || forceEject != 0;
+        if (s.PrinterReady && !s.FirstPagePending && (!s.NewPageStarted || eject)) {
+            if (eject || p.SlipPrinterSelected) {
+                const bool saved = s.ControlCodeWrite;
+                s.ControlCodeWrite = true;
+                WriteOutputLine(c.CrFormFeed);
+                s.ControlCodeWrite = saved;
+            } else {
+                s.PrinterOutput = true;
+                c.ScreenDeviceActive = false;
+                s.ListOutputMode = false;
+                int16_t line = static_cast<int16_t>(s.PageLastLine + 1);
+                core::TextLines none;
+                int16_t count = 0;
+                int16_t withHeads = 0;
+                CheckNewPage(line, none, count, withHeads);
+            }
+        }
+        if (!s.HypotheticalEvaluation && !p.SlipPrinterSelected) SetWideOutput(0);
+        if (s.RawPrinter) {
+            if (s.PortFile) s.PortFile->close();
+            s.PortFile.reset();
+        } else {
+            releasePrinter();
+        }
+        if (s.PrintNoticeShown) {
+            s.PrintNoticeShown = false;
+            c.TitleLine = s.SavedTitleLine;
+            core::CloseMessage();
+        }
+        setBusy(false);
+        s.PrintJobEnding = false;
+        s.PrintJobOpen = 0;
+    }
+    SelectScreenOutput(0);
+    s.NewPageStarted = false;
+    p.EjectOnlyAtEnd = false;
+    p.SlipPrinterSelected = false;
+    c.AbortRequested = 0;
+    s.FirstPagePending = false;
+    s.CompressedPrint = false;
+}
+
+void PrinterErrorHandler(int error) {
+    State& s = state();
+    core::State& c = core::state();
+    const printing::State& p = printing::state();
+    int16_t count = 0;
+    core::GetPrinterStateText(error, p.ActivePrinterPort, p.SlipPrinterDisplayName, p.ListPrinterDisplayName,
+                              count);
+    s.PrinterMessageLineCount = count;
+    // An error without its own text went to the program-error report, which ends the program.
+    if (c.ProgramEnding) {
+        s.PrinterReady = false;
+        return;
+    }
+    if (c.MessageLines.at(1).isEmpty()) return;  // a time-out: the step is tried again
+    core::ShowMessage(-1, count, QStringLiteral("FEHLER"), -1, 2, -1);
+    if (c.ContinueFlag != 0) return;
+    s.PrinterReady = false;
+    if (!s.PrintJobEnding) EndPrintJob(0);
+}
+
+void ShowPrintStartedNotice() {
+    core::State& c = core::state();
+    const QString keep = c.MessageLines.at(1);
+    core::SetPrintStartedMessage();
+    core::ShowMessage(-1, 1, state().CommandTitle, -1, 3, 0);
+    c.MessageLines[1] = keep;
+    if (MainView* view = mainView()) view->ProcessEvents();
+}
+
+}  // namespace numaris::shell

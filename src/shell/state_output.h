@@ -1,0 +1,73 @@
+#pragma once
+// Output device, listing-line and print-job state; part of shell::State. ScreenDeviceActive,
+// GraphicOutput, BoxLines and TitleLine are in core::state(), the list page layout (ListLeftMargin,
+// LeftMarginSpaces, PrinterLineChars, ...) too; the printer set-up in printing::state().
+#include <QIODevice>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/surface.h"
+#include "shell/output_form.h"
+
+namespace numaris::shell {
+
+struct OutputDeviceState {
+    // The window that receives output; the main window's controls until an output window is open.
+    std::shared_ptr<FormControls> OutputForm = std::make_shared<FormControls>();
+    platform::Surface* OutputDevice = nullptr;  // an output box of OutputForm or the printer job
+    bool PrinterOutput = false;
+    bool TextDeviceOutput = false;
+    bool ColorPrinter = false;
+
+    // Metrics of the device (twips).
+    int16_t LineHeight = 0;
+    int16_t CharWidth = 0;
+    int16_t ThinLineWidth = 1;  // pixels of the device
+    int16_t ThickLineWidth = 2;
+    int32_t OutputWidth = 0;
+    int32_t OutputScaleHeight = 0;
+    int16_t CharsPerLine = 0;
+    int32_t OutputBoxHeight = 0;
+    int16_t OutputColumns = 0;
+
+    // Line position: 0 or more counts lines, negative is an absolute Y given as its negative.
+    int16_t OutputLine = 0;
+    int16_t CurrentLine = 0;
+    bool NewPageStarted = false;
+    int16_t OutputColumnX = 0;
+    bool BlinkRedraw = false;
+    bool HeadLineAsText = false;  // SetHeadLine gives a text line on the screen too
+
+    // Separator positions of box-drawn tables (1-based; element 0 unused).
+    std::vector<int16_t> SeparatorPositions;
+    int16_t SeparatorCount = 0;
+    int16_t PrinterSeparatorCount = 0;
+
+    // The print job.
+    bool PrintJobEnding = false;
+    bool GraphicPrinter = false;
+    bool RawPrinter = true;
+    int16_t PortFileNumber = 3;
+    bool PrintErrorSeen = false;
+    bool FirstPagePending = false;
+    bool PrintNoticeShown = false;
+    QString SavedTitleLine;
+    int16_t PrinterMessageLineCount = 0;
+    bool CompressedPrint = false;
+    bool SlipPrinterInitSent = false;
+    bool ListInitSent = false;
+    platform::PrinterOptions PrinterSetup;       // what the Windows printer of the job is opened with
+    std::shared_ptr<platform::Surface> Printer;  // the open Windows printer job
+    std::shared_ptr<QIODevice> PortFile;         // the open port of a raw job
+
+    // Set by other subsystems and read by the print job, kept here until they have their own state.
+    bool NoOemConversion = false;    // lottery systems: box characters go to the port unconverted
+    bool KeepPageNumbering = false;  // draws: the win overview keeps the job open
+    bool SystemPlayFlag = false;     // game state: a system is played
+    QString GameSystemTitle;         // game titles: the title with the system
+};
+
+}  // namespace numaris::shell

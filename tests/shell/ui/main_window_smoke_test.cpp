@@ -1,0 +1,237 @@
+// The real main window offscreen: title, menus, tool bar; a menu item and a tool-bar button run
+// through the frame to their stand-ins. With NUMARIS_SCREENSHOT=<file.png> the window is saved.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <cstring>
+#include <map>
+
+#include "core/country.h"
+#include "core/startup.h"
+#include "core/state.h"
+#include "core/winpar.h"
+#include "runtime/record_file.h"
+#include "shell/hooks.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "shell/ui/main_window.h"
+#include "support/test_platform.h"
+#include "support/winpar_fixture.h"
+#include "tickets/standins.h"
+
+namespace numaris::shell {
+namespace {
+
+void germanGame() {
+    core::State& c = core::state();
+    c.GameFormCount = 4;
+    const char* captions[] = {"", "Lotto am &Samstag", "Lotto am &Mittwoch", "&Auswahlwette",
+                              "&Glücksspirale"};
+    const char* codes[] = {"", "S", "M", "A", "G"};
+    for (int i = 1; i <= 4; ++i) {
+        c.GameFormVisible[static_cast<size_t>(i)] = true;
+        c.GameFormCaptions[static_cast<size_t>(i)] = QString::fromUtf8(captions[i]);
+        c.GameFormCodes[static_cast<size_t>(i)] = QString::fromLatin1(codes[i]);
+    }
+    c.GameForm = 1;
+    c.GameType = 1;
+    c.CountryName = "Bayern";
+    c.TicketNumberText = " 1";
+    c.GameSelected = true;
+}
+
+TEST(MainWindowSmoke, ShowsMenusToolBarAndRunsCommands) {
+    test::TestPlatform tp;
+    germanGame();
+    auto w = ui::createMainWindow();
+    w->show();
+    w->activateWindow();
+    QApplication::processEvents();
+
+    // The first activation drew the address block with the logo beside it on the white surface.
+    EXPECT_FALSE(w->controller().ActivatePending);
+    EXPECT_TRUE(w->controller().AddressBlockDrawn);
+    QWidget* logo = w->findChild<QWidget*>("Logo");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(logo->isVisible());
+    EXPECT_TRUE(standInWorkers().contains("PlaceAddressBox"));
+    standInLog().clear();
+
+    EXPECT_TRUE(w->windowTitle().contains("Numaris 3.1b"));
+    EXPECT_EQ(w->windowTitle(), "Numaris 3.1b  ---  Lotto am Samstag");
+    const QList<QAction*> bar = w->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 11);
+    EXPECT_EQ(bar[0]->text(), "Spiel&form");
+    EXPECT_EQ(bar[1]->text(), "&Tippen");
+    EXPECT_EQ(bar[10]->text(), "&Hilfe");
+    EXPECT_FALSE(bar[9]->isVisible());  // Html-Formulare outside developer mode
+    EXPECT_EQ(w->menu("GenerateSub")->actions().size(), 14);
+    EXPECT_EQ(w->action("CompareSub", 10)->menu(), w->menu("CompareSublis"));
+
+    // Tool bar: ribbons and buttons shown and placed.
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(w->ribbon(i)->isVisible());
+    EXPECT_EQ(w->ribbon(0)->text(), "S");
+    EXPECT_TRUE(w->toolButton(ToolButton::Exit)->isVisible());
+    EXPECT_FALSE(w->toolButton(ToolButton::Joker)->isVisible());
+    EXPECT_GT(w->toolButton(ToolButton::Exit)->x(), w->toolButton(ToolButton::Country)->x());
+    EXPECT_EQ(w->statusPanel(2)->text(), "Bayern");
+    EXPECT_EQ(w->statusPanel(3)->text(), "10:00");
+
+    // Opening "&Tippen" sets its group; its first item runs 2001 through the frame.
+    QMenu* tippen = w->menu("GenerateSub");
+    tippen->popup(QPoint(10, 10));
+    QApplication::processEvents();
+    EXPECT_EQ(state().CommandGroup, 2000);
+    w->action("GenerateSub", 0)->trigger();
+    tippen->hide();
+    ASSERT_EQ(standInLog().size(), 1u);
+    EXPECT_EQ(standInLog()[0].worker, "RunTicketCommand");
+    EXPECT_EQ(standInLog()[0].commandId, 2001);
+    EXPECT_EQ(standInLog()[0].commandTitle, "Spielschein generieren");
+    EXPECT_EQ(state().CommandId, 0);
+
+    // A tool-bar button: the draw comparison of the current ticket.
+    w->toolButton(ToolButton::Compare)->click();
+    ASSERT_EQ(standInLog().size(), 2u);
+    EXPECT_EQ(standInLog()[1].worker, "RunDrawComparison");
+    EXPECT_EQ(standInLog()[1].commandId, 4001);
+    EXPECT_EQ(state().OutputWindowDepth, 0);
+
+    if (qEnvironmentVariableIsSet("NUMARIS_SCREENSHOT")) {
+        w->showTicketHeader(" 1", "Max Mustermann, Musterstraße 1, 80331 München");
+        w->ribbon(0)->setChecked(true);
+        QApplication::processEvents();
+        const QString path = qEnvironmentVariable("NUMARIS_SCREENSHOT");
+        EXPECT_TRUE(w->grab().save(path)) << path.toStdString();
+    }
+}
+
+TEST(MainWindowSmoke, CountryChangeRelaysTheWindowOut) {
+    test::TestPlatform tp;
+    germanGame();
+    core::state().StateFileNames = false;
+    {
+        auto w = ui::createMainWindow();
+        QAction* separator = w->action("SysparamSub", 5);
+        QAction* conversion = w->action("SysparamSub", 6);
+        EXPECT_FALSE(separator->isVisible());
+        EXPECT_FALSE(conversion->isVisible());
+        EXPECT_TRUE(w->toolButton(ToolButton::Command77)->isVisibleTo(w.get()));
+
+        // What ApplyCountry calls after the change to Österreich with per-state file names.
+        core::State& c = core::state();
+        c.CountryName = "Österreich";
+        c.Lotto45Country = true;
+        MainView* s = mainView();
+        ASSERT_EQ(s, static_cast<MainView*>(w.get()));
+        s->ShowCountryConversionItems(true);
+        s->LayoutToolBar();
+        EXPECT_TRUE(separator->isVisible());
+        EXPECT_TRUE(conversion->isVisible());
+        EXPECT_EQ(conversion->text(), "&Länderumstellung");
+        EXPECT_TRUE(w->toolButton(ToolButton::Joker)->isVisibleTo(w.get()));
+        EXPECT_FALSE(w->toolButton(ToolButton::Command77)->isVisibleTo(w.get()));
+        EXPECT_EQ(w->statusPanel(2)->text(), "Österreich");
+        s->SetMainCaption(true, "Lotto");
+        EXPECT_EQ(w->windowTitle(), "Numaris 3.1b  ---  Lotto");
+    }
+    // A country change after the window is gone must not reach it.
+    EXPECT_EQ(mainView(), nullptr);
+}
+
+// Counts what reaches the main window's event filter, per control and event type.
+class CountingWindow : public ui::MainWindow {
+  public:
+    std::map<std::pair<QObject*, QEvent::Type>, int> seen;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        ++seen[{watched, event->type()}];
+        return ui::MainWindow::eventFilter(watched, event);
+    }
+};
+
+TEST(MainWindowSmoke, EachControlEventReachesTheWindowOnce) {
+    test::TestPlatform tp;
+    germanGame();
+    CountingWindow w;
+    w.show();
+    QApplication::processEvents();
+    QToolButton* compare = w.toolButton(ToolButton::Compare);
+    QObject* const controls[] = {compare, w.ribbon(0), w.statusPanel(2),
+                                 w.findChild<QLabel*>("ScheinNummer")};
+    for (QObject* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        w.seen.clear();
+        const QPointF at(2, 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
+                          Qt::ShiftModifier);
+        QApplication::sendEvent(control, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &release);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_F5, Qt::ControlModifier);
+        QApplication::sendEvent(control, &key);
+        EXPECT_EQ((w.seen[{control, QEvent::MouseButtonPress}]), 1);
+        EXPECT_EQ((w.seen[{control, QEvent::KeyPress}]), 1);
+    }
+}
+
+TEST(MainWindowSmoke, StartupMenusFollowTheStartsDecisions) {
+    test::TestPlatform tp;
+    germanGame();
+    core::State& c = core::state();
+    c.HalvoMenuSwitch = true;
+    c.MultiUserLocking = true;
+    c.DeveloperMode = true;
+    core::SetStartupMenus();
+    auto w = ui::createMainWindow();
+    EXPECT_TRUE(w->action("TopLevel", 9)->isVisible()) << "Html-Formulare in developer mode";
+    EXPECT_TRUE(w->action("TopLevel", 6)->isVisible());
+    for (int i = 13; i <= 19; ++i) EXPECT_TRUE(w->action("BearbeitenSubSub", i)->isVisible()) << i;
+    for (int i = 4; i <= 6; ++i) EXPECT_TRUE(w->action("BearbeitenSub", i)->isVisible()) << i;
+    EXPECT_EQ(w->action("HalvoAutoFilter", 0)->text(), "3 aus &8 Filter-Zahlen (56 Kombinationen)");
+    EXPECT_EQ(w->action("HalvoAutoFilter", 5)->text(), "4 aus &10 Filter-Zahlen (210 Kombinationen)");
+
+    // A menu that runs borrowed ids keeps its items whatever the start decided for their positions.
+    c.reset();
+    germanGame();
+    core::SetStartupMenus();
+    c.MenuItemVisible[6011] = false;  // "&Alle Systeme verwalten"; also the position of "&Rimquist"
+    w = ui::createMainWindow();
+    EXPECT_FALSE(w->action("BearbeitenSubSub", 0)->isVisible());
+    EXPECT_TRUE(w->action("ConvertSub", 0)->isVisible());
+    EXPECT_TRUE(w->action("HalvoAutoFilter", 0)->isVisible());
+    EXPECT_FALSE(w->action("TopLevel", 9)->isVisible());
+    for (int i = 13; i <= 19; ++i) EXPECT_FALSE(w->action("BearbeitenSubSub", i)->isVisible()) << i;
+    for (int i = 4; i <= 6; ++i) EXPECT_FALSE(w->action("BearbeitenSub", i)->isVisible()) << i;
+}
+
+TEST(MainWindowSmoke, CountryPanelShowsTheCountryAfterEveryChange) {
+    test::TestPlatform tp;
+    germanGame();
+    ASSERT_TRUE(test::writeWinPar(test::countryWinParRecord(10)));
+    core::State& c = core::state();
+    c.CountryNumber = 10;
+    core::SetStateNames();
+    c.CountryName = core::countryNameOf(10);
+    auto w = ui::createMainWindow();
+    EXPECT_EQ(w->statusPanel(2)->text(), "Nordrhein-Westfalen");
+    // Bayern keeps the tool bar as it is; Österreich and back lay it out again.
+    for (int country : {2, 17, 10}) {
+        tickets::ChangeTicketCountry(country);
+        EXPECT_EQ(c.CountryNumber, country);
+        EXPECT_EQ(w->statusPanel(2)->text(), core::countryNameOf(country));
+    }
+    core::CloseCountryFile();
+    if (c.WinParOpen) core::CloseWinPar();
+    w.reset();
+}
+
+}  // namespace
+}  // namespace numaris::shell
