@@ -1,6 +1,5 @@
 #include "shell/standins.h"
 
-#include "core/messagebox.h"
 #include "core/state.h"
 #include "shell/command_frame.h"
 #include "shell/hooks.h"
@@ -46,9 +45,9 @@ void CheckUserAbort() {
     if (MainView* view = mainView()) view->ProcessEvents();
     core::State& c = core::state();
     if (!c.BreakFlag && !c.AbortRequested) return;
-    c.MessageLines[1] = QStringLiteral("Bearbeitung abbrechen?");
-    core::ShowMessage(-1, 1, state().CommandTitle, -1, 1, -1);
-    // "&Abbrechen" answers like "&Ja": an abort was asked for.
+    recordStandIn(QStringLiteral("CheckUserAbort"));
+    c.ContinueFlag = -1;
+    AskAbortOperation(QStringLiteral("Bearbeitung"));
     const bool abort = c.AnswerFlag == -1 || c.ContinueFlag == 0;
     c.ContinueFlag = abort ? int16_t(0) : int16_t(-1);
     c.BreakFlag = 0;

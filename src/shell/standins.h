@@ -30,9 +30,9 @@ void PlaceAddressBox();
 // The pending explanation of a control, shown by the explanation timer.
 void ShowXplain(const QString& control);
 
-// Long runs poll it: lets pending window events run and, when the user asked to break off, asks
-// "Bearbeitung abbrechen?"; a yes (or "&Abbrechen") clears ContinueFlag; both break flags are
-// cleared. A stand-in until the output shell's abort question exists: no print-job banner.
+// Long runs poll it: lets pending window events run and, when the user asked to break off
+// (BreakFlag or AbortRequested), asks AskAbortOperation("Bearbeitung"); a yes clears ContinueFlag,
+// else it is -1; both break flags are cleared. Records its call only when it asks.
 void CheckUserAbort();
 
 // The page break of listings: on a printer the page footer and the next page's heading.

@@ -129,8 +129,10 @@ void NextCombination(int16_t n) {
         if (s.CombinationsDone || s.CombinationState.SingleStep || s.CombinationCounter % s.StepWidth == 0)
             break;
         if (s.CombinationCounter % 100 == 0) {
+            // Only a break request can end the step: ContinueFlag may be anything outside a command.
+            const bool breakRequested = c.BreakFlag || c.AbortRequested;
             shell::CheckUserAbort();
-            if (c.ContinueFlag != -1) return;
+            if (breakRequested && c.ContinueFlag == 0) return;
         }
     }
     // Step 5: a stepped sequence always ends with the full system's last row.

@@ -170,7 +170,7 @@ QString GetSpielformName(int16_t gameType, bool inParentheses) {
 
 QString FormatSystemLabel(int16_t index) {
     const State& s = state();
-    if (index < 1 || index > kMaxKindSystems) return QString();
+    if (!inTables(index)) return QString();
     if (s.KombiPlusPlayFlag)
         return QLatin1Char(' ') +
                QStringLiteral("%1").arg(s.SystemCodeTable[size_t(index)], 2, 10, QLatin1Char('0'));

@@ -54,11 +54,11 @@ void BuildSystemWinTable(int16_t systemIndex) {
     core::State& c = core::state();
     State& s = state();
     if (!s.SystemPlayFlag) return;
-    const bool inTable = systemIndex >= 1 && systemIndex <= kMaxKindSystems;
     if (s.PatternPlayFlag) {
         const int16_t k = GetSystemTableIndex();
         c.SystemCount = s.PatternKindSizes[size_t(k)];
-        if (!inTable) return;
+        // A system the kind does not have selects no block.
+        if (systemIndex < 1 || systemIndex > c.SystemCount) return;
         s.PatternRowCount = s.SystemNumberTable[size_t(systemIndex)];
         s.PatternWidth = s.SystemSizeTable[size_t(systemIndex)];
         s.PatternOffset = s.PatternOffsets[size_t(systemIndex)][size_t(k)];
@@ -67,7 +67,8 @@ void BuildSystemWinTable(int16_t systemIndex) {
     if (!s.FullSystemPlayFlag) return;
 
     const shell::State& sh = shell::state();
-    c.SystemCount = c.FullSystemCount;
+    // As in the play form: more full systems than the tables hold are not offered.
+    c.SystemCount = std::clamp<int16_t>(c.FullSystemCount, 0, kMaxKindSystems);
     const int k = c.NumbersPerGame;
     bool superzahlLevels = false;
     if (noZusatzClasses()) {
