@@ -282,7 +282,7 @@ TEST(CombinationSize, SizeAtTheThresholdOutsideTheExclusionMode) {
         generation::serviceState().ExcludeDrawnRows = k.exclude;
         shell::state().CompareThreshold = 3;
         core::state().ThresholdOnlyOptions = true;
-        tickets::serviceState().ParFilePath = QStringLiteral("00012\\LO49PAR.PAR");
+        tickets::serviceState().ParFilePath = QStringLiteral("LO49PARS.GER");  // the week file
         tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
             EXPECT_FALSE(shell::state().HypotheticalEvaluation);  // only the threshold is offered
             return okWith(5);
@@ -291,7 +291,7 @@ TEST(CombinationSize, SizeAtTheThresholdOutsideTheExclusionMode) {
         systems::CheckKombiParams(size, title, file, true);
         EXPECT_EQ(size, QStringLiteral("5"));
         EXPECT_EQ(title, QStringLiteral("5-er Kombinationen"));
-        EXPECT_EQ(file, QStringLiteral("00012\\AN49005.005"));
+        EXPECT_EQ(file, QStringLiteral("AN49005S.GER"));
     }
 }
 
