@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/catalogue_fatal.h"
+#include "core/name_tables.h"
 #include "core/standins.h"
 #include "core/state.h"
 #include "core/utilities.h"

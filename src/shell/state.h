@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "core/lines.h"
 #include "shell/state_command.h"
 #include "shell/state_flags.h"
 #include "shell/state_output.h"
@@ -74,6 +75,17 @@ struct State : FunctionFlags, CommandWorkState, OutputDeviceState {
     bool XplainFromTimer = false;  // the pop-up is being shown by the timer tick
     bool ExitCommandFocused = false;
     QString DefaultStatusText;
+
+    // Status line: the id of the text shown (1000 locked, -2 default, -1 none, 0 without id) and
+    // its text.
+    int16_t StatusId = -1;
+    QString StatusTextBuffer;
+    // The head lines of the command's listing, 1..LineCount (core::state().LineCount).
+    core::TextLines HeadLines;
+    // The list position of a listing routine; the statistics graph leaves its number counter here.
+    int32_t LoopIndex = 0;
+    // The guarantee system being worked on (lottery systems); non-empty counts as set.
+    QString GuaranteeSystemName;
 
     void reset();
 };
