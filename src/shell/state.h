@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 #include "core/lines.h"
 #include "shell/state_command.h"
@@ -86,6 +87,12 @@ struct State : FunctionFlags, CommandWorkState, OutputDeviceState {
     int32_t LoopIndex = 0;
     // The guarantee system being worked on (lottery systems); non-empty counts as set.
     QString GuaranteeSystemName;
+
+    // The option table of the week dialog and the output options: entries 0..OptionCount, -1 = empty.
+    core::TextLines OptionCaptions;
+    core::TextLines OptionExplanations;
+    std::vector<int16_t> OptionValues;  // -1 on, 0 off
+    int16_t OptionCount = -1;
 
     void reset();
 };
