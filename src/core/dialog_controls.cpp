@@ -58,9 +58,11 @@ QVariant ControlTable::get(const QString& control, ControlProp prop) const {
     if (it == controls_.end()) return {};
     const auto v = it->second.values.find(prop);
     if (v != it->second.values.end()) return v->second;
-    return it->second.props.count(prop)
-               ? QVariant(prop == ControlProp::Caption ? QVariant(QString()) : QVariant(0))
-               : QVariant();
+    if (it->second.props.count(prop) == 0) return {};
+    // What a control shows before anything was set: no caption, visible, unchecked, placed at 0.
+    if (prop == ControlProp::Caption) return QString();
+    if (prop == ControlProp::Visible) return true;
+    return 0;
 }
 
 bool ControlTable::addItem(const QString& control, const QString& item) {

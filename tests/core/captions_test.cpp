@@ -60,6 +60,10 @@ TEST(Captions, StandardButtonsOnlyThoseTheDialogHas) {
     EXPECT_EQ(t.get("EscButton", ControlProp::Width).toInt(), 1400);
     EXPECT_EQ(t.get("EscButton", ControlProp::ForeColor).toInt(), 0x123456);
     EXPECT_FALSE(t.get("EscButton", ControlProp::Height).isValid());
+    // Nothing is set on a control the dialog lacks; an unset control is visible and unchecked.
+    EXPECT_FALSE(t.set("ListButton", ControlProp::Caption, "x"));
+    EXPECT_FALSE(t.has("ListButton"));
+    EXPECT_TRUE(t.get("OkButton", ControlProp::Visible).toBool());
 
     s.TallButtons = false;
     ControlTable all = dialogWith({});
