@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/name_tables.h"
 #include "core/state.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
@@ -82,7 +83,7 @@ void InitCalendarTables() {
     s.LongYearCount = filled.LongYearCount;
     s.MonthLengths = filled.MonthLengths;
     // The weekday names belong to the name tables; they are filled together with the calendar.
-    s.WeekdayNames = filled.WeekdayNames;
+    SetWeekdayNames();
 }
 
 int16_t GetWeeksInYear(int32_t year) {

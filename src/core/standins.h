@@ -10,8 +10,5 @@ namespace numaris::core {
 // The system-parameter dialog on page shell::state().SysParamPage (0 = all general pages).
 void ShowSystemParameters();
 void ShowColorSettings();
-// The main window's title while no game is selected: the command title while an output window is
-// open, else the product title. Kept here until the name tables carry it.
-QString GetMainTitle();
 
 }  // namespace numaris::core

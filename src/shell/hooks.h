@@ -27,6 +27,8 @@ class MainView {
     virtual void SetCommandCaption(const QString& /*caption*/) {}
     // Hides the explanation pop-up.
     virtual void HideXplain() {}
+    // The status line shows `text` (the stand-in of ShowStatus writes through here).
+    virtual void ShowStatusText(const QString& /*text*/) {}
     // The hourglass on / off.
     virtual void SetBusyCursor(bool /*on*/) {}
     // Lets pending window events run.

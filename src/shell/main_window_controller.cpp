@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/catalogue_fatal.h"
+#include "core/name_tables.h"
 #include "core/standins.h"
 #include "core/state.h"
 #include "core/utilities.h"
@@ -12,6 +13,7 @@
 #include "shell/command_frame.h"
 #include "shell/commands.h"
 #include "shell/hooks.h"
+#include "shell/main_explanations.h"
 #include "shell/menu_handlers.h"
 #include "shell/output_device.h"
 #include "shell/output_levels.h"
@@ -424,6 +426,65 @@ void MainWindowController::menuTimerTick() {
 
 void MainWindowController::armXplain(const QString& control) {
     XplainControl = control;
+}
+
+void MainWindowController::explainTool(ToolButton b) {
+    switch (b) {
+        case ToolButton::Standard:
+            return ExplainStandardCommand();
+        case ToolButton::Generate:
+            return ExplainGenerateCommand();
+        case ToolButton::Print:
+            return ExplainPrintCommand();
+        case ToolButton::Compare:
+            return ExplainCompareCommand();
+        case ToolButton::Quoten:
+            return ExplainQuotenCommand();
+        case ToolButton::Command77:
+        case ToolButton::Joker:
+            return ExplainExtraLotteryCommand();
+        case ToolButton::Listen:
+            return ExplainListenCommand();
+        case ToolButton::Statistik:
+            return ExplainStatistikCommand();
+        case ToolButton::OwnSys:
+            return ExplainOwnSysCommand();
+        case ToolButton::Leistung:
+            return ExplainLeistungCommand();
+        case ToolButton::Filter:
+            return ExplainFilterCommand();
+        case ToolButton::Group:
+            return ExplainGroupCommand();
+        case ToolButton::Country:
+            return ExplainCountryCommand();
+        case ToolButton::Color:
+            return ExplainColorCommand();
+        case ToolButton::Param:
+            return ExplainParamCommand();
+        case ToolButton::StdPrinter:
+            return ExplainStdPrinterCommand();
+        case ToolButton::Backup:
+            return ExplainBackupCommand();
+        case ToolButton::Exit:
+            return ExplainExitCommand();
+        case ToolButton::Count:
+            break;
+    }
+}
+
+void MainWindowController::explainRibbon(int index) {
+    if (index >= 0 && index <= 3) ExplainGameFormButton(static_cast<int16_t>(index));
+}
+
+void MainWindowController::explainControl(const QString& control) {
+    if (control == QLatin1String("ScheinNummer"))
+        ExplainTicketNumberPanel();
+    else if (control == QLatin1String("ScheinName"))
+        ExplainTicketNamePanel();
+    else if (control == QLatin1String("Panel(2)") || control == QLatin1String("StatusBar"))
+        ExplainCountryPanel();
+    else if (control == QLatin1String("Logo"))
+        ExplainLogo(AddressLines);
 }
 
 void MainWindowController::xplainTimerTick() {

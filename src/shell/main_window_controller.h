@@ -108,6 +108,11 @@ class MainWindowController {
 
     // Hover over a control whose explanation the timer shows later (empty: none).
     void armXplain(const QString& control);
+    // The pointer came onto a tool-bar button, a ribbon (0..3), or one of "ScheinNummer",
+    // "ScheinName", "Panel(2)", "StatusBar", "Logo": its explanation.
+    void explainTool(ToolButton b);
+    void explainRibbon(int index);
+    void explainControl(const QString& control);
     // Timers.
     platform::Timer& xplainTimer() { return *xplainTimer_; }
     platform::Timer& menuTimer() { return *menuTimer_; }

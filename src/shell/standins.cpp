@@ -1,5 +1,7 @@
 #include "shell/standins.h"
 
+#include <algorithm>
+
 #include "core/state.h"
 #include "shell/command_frame.h"
 #include "shell/hooks.h"
@@ -53,6 +55,35 @@ void CheckUserAbort() {
     c.BreakFlag = 0;
     c.AbortRequested = 0;
 }
+
+void ShowStatus(QString& text, int16_t id) {
+    State& s = state();
+    if (s.StatusId == 1000 || (id != 0 && id == s.StatusId)) return;
+    recordStandIn(QStringLiteral("ShowStatus"), id);
+    QString b = text;
+    b.remove(QLatin1Char('&'));
+    b.remove(QStringLiteral("- "));
+    b.remove(QLatin1Char('\r'));
+    b.remove(QLatin1Char('\n'));
+    int lead = 0;
+    while (lead < b.size() && b.at(lead) == QLatin1Char(' ')) ++lead;
+    s.StatusTextBuffer = b;
+    text = b.mid(lead);
+    if (s.OutputForm) s.OutputForm->StatusText = text;
+    if (MainView* view = mainView()) view->ShowStatusText(text);
+    s.StatusId = std::max<int16_t>(id, 1);
+}
+
+void ShowDefaultStatus(std::optional<bool> resetHelp) {
+    (void)resetHelp;
+    State& s = state();
+    if (s.StatusId == -2 || s.StatusId == 1000) return;
+    recordStandIn(QStringLiteral("ShowDefaultStatus"));
+    if (s.OutputForm) s.OutputForm->StatusText = s.DefaultStatusText;
+    if (MainView* view = mainView()) view->ShowStatusText(s.DefaultStatusText);
+    s.StatusId = -2;
+}
+
 void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, int16_t& withHeads) {
     recordStandIn(QStringLiteral("CheckNewPage"), lineNeeded);
     (void)heads;

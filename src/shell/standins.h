@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/lines.h"
 
@@ -29,6 +30,12 @@ void ResizeOutputWindow();
 void PlaceAddressBox();
 // The pending explanation of a control, shown by the explanation timer.
 void ShowXplain(const QString& control);
+// Writes a status text into the status line of OutputForm; `text` comes back cleaned. The stand-in
+// writes at once, with or without "Hilfe für Menü": it keeps a locked text (StatusId 1000), skips
+// a repeat of the id shown (but id 0), removes "&", "- " and line breaks and the leading blanks.
+void ShowStatus(QString& text, int16_t id);
+// Writes the default status text once (StatusId -2); the stand-in leaves the help context alone.
+void ShowDefaultStatus(std::optional<bool> resetHelp = {});
 
 // Long runs poll it: lets pending window events run and, when the user asked to break off
 // (BreakFlag or AbortRequested), asks AskAbortOperation("Bearbeitung"); a yes clears ContinueFlag,

@@ -119,4 +119,8 @@ void ChangeTicketCountry(int country) {
     if (shell::MainView* view = shell::mainView()) view->SetMainCaption(true, c.GameFormName);
 }
 
+int16_t GetTicketCountry() {
+    return core::state().CountryNumber;
+}
+
 }  // namespace numaris::tickets

@@ -38,6 +38,8 @@ void ChangeTicket(int32_t ticketNumber, int16_t showData, int16_t addressLine, Q
                   int16_t create);
 // The three empty-week marks and EmptyWeekValue; once at start-up.
 void InitEmptyWeekMarks();
+// The country of the current ticket (1..20). The stand-in gives the current country.
+int16_t GetTicketCountry();
 
 // Menu-command workers: each records its call in shell::standInLog() and shows nothing.
 void SelectTicket(int16_t flag, const QString& ticketNumberText);

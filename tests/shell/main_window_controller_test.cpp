@@ -518,3 +518,44 @@ TEST(MainWindowEvents, ExplanationTimerClickAndResize) {
 
 }  // namespace
 }  // namespace numaris::shell
+
+namespace numaris::shell {
+namespace {
+
+TEST(MainWindowEvents, EveryExplainingControlShowsItsOwnId) {
+    test::TestPlatform tp;
+    MainWindowController mc;
+    const std::pair<ToolButton, int> tools[] = {
+        {ToolButton::Standard, 10},  {ToolButton::Generate, 11},   {ToolButton::Print, 12},
+        {ToolButton::Compare, 13},   {ToolButton::Quoten, 14},     {ToolButton::Command77, 15},
+        {ToolButton::Joker, 15},     {ToolButton::Listen, 16},     {ToolButton::Statistik, 17},
+        {ToolButton::OwnSys, 18},    {ToolButton::Country, 19},    {ToolButton::Color, 20},
+        {ToolButton::Param, 21},     {ToolButton::StdPrinter, 22}, {ToolButton::Exit, 23},
+        {ToolButton::Leistung, 111}, {ToolButton::Backup, 116},    {ToolButton::Group, 123},
+        {ToolButton::Filter, 124},
+    };
+    for (const auto& [b, id] : tools) {
+        state().StatusId = -1;
+        mc.explainTool(b);
+        EXPECT_EQ(state().StatusId, id) << toolButtonName(b).toStdString();
+        EXPECT_FALSE(state().OutputForm->StatusText.isEmpty());
+    }
+    const std::pair<const char*, int> panels[] = {
+        {"ScheinNummer", 50}, {"ScheinName", 51}, {"Panel(2)", 55}, {"StatusBar", 55}, {"Logo", 122}};
+    for (const auto& [name, id] : panels) {
+        state().StatusId = -1;
+        mc.explainControl(name);
+        EXPECT_EQ(state().StatusId, id) << name;
+    }
+    core::state().GameFormCount = 4;
+    core::state().GameFormCaptions[2] = "Lotto am &Mittwoch";
+    mc.explainRibbon(1);
+    EXPECT_EQ(state().StatusId, 12);
+    state().StatusId = -1;
+    mc.explainRibbon(4);
+    mc.explainControl("Unbekannt");
+    EXPECT_EQ(state().StatusId, -1);
+}
+
+}  // namespace
+}  // namespace numaris::shell

@@ -227,6 +227,11 @@ void MainWindow::HideXplain() {
     xplain_->hide();
 }
 
+void MainWindow::ShowStatusText(const QString& text) {
+    controller_->setStatusText(text);
+    statusText_->setText(text);
+}
+
 void MainWindow::SetBusyCursor(bool on) {
     if (on && !QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
     if (!on)
@@ -538,6 +543,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (watched == toolButton(ToolButton::Exit)) state().ExitCommandFocused = in;
         if (in && std::find(buttons_.begin(), buttons_.end(), watched) != buttons_.end()) shell::HideXplain();
     }
+    if (event->type() == QEvent::Enter) explainHovered(watched);
     if (event->type() == QEvent::MouseButtonPress) {
         const int mods = shiftValue(static_cast<QMouseEvent*>(event)->modifiers());
         for (int i = 0; i < kToolButtonCount; ++i)
@@ -559,6 +565,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::explainHovered(QObject* watched) {
+    for (int i = 0; i < kToolButtonCount; ++i)
+        if (watched == buttons_[static_cast<size_t>(i)])
+            return controller_->explainTool(static_cast<ToolButton>(i));
+    for (int i = 0; i < 4; ++i)
+        if (watched == ribbons_[static_cast<size_t>(i)]) return controller_->explainRibbon(i);
+    if (watched == scheinNummer_ || watched == scheinName_ || watched == statusBar_ ||
+        watched->objectName() == QLatin1String("Logo"))
+        return controller_->explainControl(watched->objectName());
+    if (watched == panels_[1]) controller_->explainControl(QStringLiteral("Panel(2)"));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

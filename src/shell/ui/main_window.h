@@ -51,6 +51,7 @@ class MainWindow : public QMainWindow, public MainView {
     // MainView
     void SetCommandCaption(const QString& caption) override;
     void HideXplain() override;
+    void ShowStatusText(const QString& text) override;
     void SetBusyCursor(bool on) override;
     void ProcessEvents() override;
     void LayoutToolBar() override;
@@ -69,6 +70,8 @@ class MainWindow : public QMainWindow, public MainView {
     // Panel 2 of the status bar: the current country.
     void showCountryName();
     void showPopup(const ToolAction& a, ToolButton b);
+    // The pointer came onto one of the window's explaining controls.
+    void explainHovered(QObject* watched);
     void refreshClock();
     void applyButtonLook();
     void applyFormSize();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -110,6 +111,44 @@ TEST(MainWindowSmoke, ShowsMenusToolBarAndRunsCommands) {
         const QString path = qEnvironmentVariable("NUMARIS_SCREENSHOT");
         EXPECT_TRUE(w->grab().save(path)) << path.toStdString();
     }
+}
+
+TEST(MainWindowSmoke, HoveredControlsExplainThemselvesInTheStatusLine) {
+    test::TestPlatform tp;
+    germanGame();
+    core::State& c = core::state();
+    c.NotGluecksspirale = true;
+    c.GameTypeCaptions = {"", "&Normalspiel", "&Vollsystem", "System &VEW", "", ""};
+    c.GermanStateActive = true;
+    c.HasZusatzzahl = true;
+    auto w = ui::createMainWindow();
+    w->show();
+    QApplication::processEvents();
+    auto hover = [](QWidget* widget) {
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(widget, &enter);
+        return static_cast<QWidget*>(widget);
+    };
+
+    hover(w->toolButton(ToolButton::Compare));
+    EXPECT_EQ(
+        w->statusLine()->text(),
+        "Durch Anklicken wird der Ziehungsvergleich gewählt. (Shift---Click: für alle Scheine und Systeme, "
+        "Strg---Click: für Standardspiele, ShiftStrg---Click: für eigene Systeme.)");
+    EXPECT_EQ(state().StatusId, 13);
+    hover(w->toolButton(ToolButton::Leistung));
+    EXPECT_TRUE(
+        w->statusLine()->text().startsWith("Durch Anklicken wird die Berechnung von Leistungstabellen"));
+    hover(w->ribbon(1));
+    EXPECT_EQ(w->statusLine()->text(),
+              "Durch Anklicken wird die Spielform 'Lotto am Mittwoch' gewählt. (Click: "
+              "Normalspiel, Shift---Click: Vollsystem, Strg---Click: System VEW)");
+    hover(w->statusPanel(2));
+    EXPECT_EQ(w->statusLine()->text(), "Mit Doppel-Click auf den Ländernamen kann das Land geändert werden.");
+    EXPECT_EQ(state().StatusId, 55);
+    hover(w->findChild<QWidget*>("Logo"));
+    EXPECT_TRUE(
+        w->statusLine()->text().startsWith("Viel Spaß und Glück beim Lottospiel wünscht Ihnen Ihre "));
 }
 
 TEST(MainWindowSmoke, CountryChangeRelaysTheWindowOut) {
