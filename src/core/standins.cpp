@@ -20,4 +20,8 @@ QString GetMainTitle() {
     return QStringLiteral("Perfektes Numaris für WINDOWS NT");
 }
 
+void ApplyFormColors() {
+    shell::recordStandIn(QStringLiteral("ApplyFormColors"));
+}
+
 }  // namespace numaris::core

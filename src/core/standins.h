@@ -14,4 +14,7 @@ void ShowColorSettings();
 // open, else the product title. Kept here until the name tables carry it.
 QString GetMainTitle();
 
+// The colours of the current output form from the colour globals.
+void ApplyFormColors();
+
 }  // namespace numaris::core

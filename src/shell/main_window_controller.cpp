@@ -18,6 +18,7 @@
 #include "shell/program_end.h"
 #include "shell/standins.h"
 #include "shell/state.h"
+#include "shell/status_line.h"
 
 namespace numaris::shell {
 
@@ -52,13 +53,20 @@ MainWindowController::MainWindowController() {
     menuTimer_->setInterval(kMenuTimerDesign);
     clockTimer_->setInterval(kClockInterval);
     xplainTimer_->onTimeout = [this] { xplainTimerTick(); };
+    // The main window's pop-up timer is its form's XplainTimer.
+    mainForm().XplainTimer = xplainTimer_;
     menuTimer_->onTimeout = [this] { menuTimerTick(); };
     clockTimer_->onTimeout = [this] {
         if (onClockTick) onClockTick();
     };
 }
 
-MainWindowController::~MainWindowController() = default;
+MainWindowController::~MainWindowController() {
+    // The form outlives this controller; its timer must not call back into it.
+    xplainTimer_->onTimeout = nullptr;
+    xplainTimer_->stop();
+    if (state().MainForm && state().MainForm->XplainTimer == xplainTimer_) state().MainForm->XplainTimer.reset();
+}
 
 void MainWindowController::load() {
     State& s = state();
@@ -154,8 +162,12 @@ void MainWindowController::resized(int width, int height) {
     if (!s.MainFormLoaded) return;
     s.OutputFormWidth = width;
     s.OutputFormHeight = height;
+    FormControls& form = mainForm();
+    form.width = width;
+    form.height = height;
     core::state().LineCount = 0;
-    ResizeOutputWindow();
+    double ratioX = 1, ratioY = 1;
+    ResizeOutputWindow(form, ratioY, ratioX, -1, resizeSkip_);
     s.WideScreen = s.OutputFormWidth > 9600;
 }
 
@@ -427,17 +439,10 @@ void MainWindowController::armXplain(const QString& control) {
 }
 
 void MainWindowController::xplainTimerTick() {
-    State& s = state();
     xplainTimer_->stop();
-    if (s.XplainAutoHide) {
-        // Hidden, but the status line keeps its text and id.
-        s.XplainShown = false;
-        if (onHideXplain) onHideXplain();
-        return;
-    }
-    s.XplainFromTimer = true;
-    ShowXplain(XplainControl);
-    s.XplainFromTimer = false;
+    const bool hiding = state().XplainAutoHide;
+    XplainTimer_Timer();
+    if (hiding && onHideXplain) onHideXplain();
 }
 
 QString MainWindowController::clockText() const {

@@ -198,7 +198,9 @@ class MainWindowController {
     int toolButtonBase_ = 0, toolButtonSlot_ = 0, toolTabIndex_ = 0;
     QString caption_;
     QString statusText_;
-    std::unique_ptr<platform::Timer> xplainTimer_, menuTimer_, clockTimer_;
+    std::shared_ptr<platform::Timer> xplainTimer_;
+    std::unique_ptr<platform::Timer> menuTimer_, clockTimer_;
+    bool resizeSkip_ = false;
 };
 
 }  // namespace numaris::shell

@@ -9,6 +9,7 @@
 #include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/graphics_form.h"
 #include "systems/standins.h"
 #include "tickets/standins.h"
 
@@ -27,6 +28,7 @@ void resetAllState() {
     tickets::resetServiceState();
     systems::resetServiceState();
     generation::resetServiceState();
+    statistics::resetState();
 }
 
 }  // namespace numaris

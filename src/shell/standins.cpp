@@ -27,18 +27,35 @@ void ModeButtons_Click(int16_t index, int16_t value) {
 void CheckMenuSelected() {
     recordStandIn(QStringLiteral("CheckMenuSelected"));
 }
-void SetupOutputWindow() {
-    recordStandIn(QStringLiteral("SetupOutputWindow"));
+void PrintHeadLines(int16_t first, int16_t count) {
+    recordStandIn(QStringLiteral("PrintHeadLines"), count);
+    (void)first;
 }
-void ResizeOutputWindow() {
-    recordStandIn(QStringLiteral("ResizeOutputWindow"));
+void SetupOutputScrollBar(int16_t mode) {
+    recordStandIn(QStringLiteral("SetupOutputScrollBar"), mode);
 }
-void PlaceAddressBox() {
-    recordStandIn(QStringLiteral("PlaceAddressBox"));
+void HandleOutputKey(int16_t keyCode, int16_t shift) {
+    recordStandIn(QStringLiteral("HandleOutputKey"), keyCode);
+    (void)shift;
 }
-void ShowXplain(const QString& control) {
-    recordStandIn(QStringLiteral("ShowXplain"));
-    (void)control;
+void ScrollOutputToKey(int16_t index, bool mouseDown) {
+    recordStandIn(QStringLiteral("ScrollOutputToKey"), index);
+    (void)mouseDown;
+}
+void ScrollBarChanged() {
+    recordStandIn(QStringLiteral("ScrollBarChanged"));
+}
+void ScrollBarTracking() {
+    recordStandIn(QStringLiteral("ScrollBarTracking"));
+}
+void OutputBoxClick(int16_t index) {
+    recordStandIn(QStringLiteral("OutputBox_Click"), index);
+}
+void OutputBoxDblClick(int16_t index) {
+    recordStandIn(QStringLiteral("OutputBox_DblClick"), index);
+}
+void ExplainOutputBox(int16_t index) {
+    recordStandIn(QStringLiteral("ExplainOutputBox"), index);
 }
 
 void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, int16_t& withHeads) {
@@ -49,9 +66,6 @@ void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, i
 }
 void SetWideOutput(int16_t mode) {
     recordStandIn(QStringLiteral("SetWideOutput"), mode);
-}
-void ClearOutputBox() {
-    recordStandIn(QStringLiteral("ClearOutputBox"));
 }
 void AskAbortOperation(const QString& what) {
     recordStandIn(QStringLiteral("AskAbortOperation"));

@@ -7,10 +7,11 @@
 #include "shell/state_command.h"
 #include "shell/state_flags.h"
 #include "shell/state_output.h"
+#include "shell/state_windows.h"
 
 namespace numaris::shell {
 
-struct State : FunctionFlags, CommandWorkState, OutputDeviceState {
+struct State : FunctionFlags, CommandWorkState, OutputDeviceState, WindowState {
     // The running command (0 = none).
     int16_t CommandGroup = 0;
     int16_t CommandId = 0;

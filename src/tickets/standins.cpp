@@ -119,4 +119,8 @@ void ChangeTicketCountry(int country) {
     if (shell::MainView* view = shell::mainView()) view->SetMainCaption(true, c.GameFormName);
 }
 
+void CloseWorkFile() {
+    shell::recordStandIn(QStringLiteral("CloseWorkFile"));
+}
+
 }  // namespace numaris::tickets
