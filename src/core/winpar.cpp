@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -27,19 +26,22 @@ namespace numaris::core {
 namespace {
 
 // Serialises the open-change-write of record 1 between program copies sharing the data folder.
-std::unique_ptr<QLockFile>& writerLock() {
-    static std::unique_ptr<QLockFile> lock;
+std::unique_ptr<platform::FileLock>& writerLock() {
+    static std::unique_ptr<platform::FileLock> lock;
     return lock;
 }
+
+// How long a copy waits for another that holds the lock. Never long: this runs on the GUI thread.
+constexpr int kWriterLockWaitMs = 200;
 
 void takeWriterLock() {
     auto& lock = writerLock();
     if (lock && lock->isLocked()) return;
-    const QString path = rt::dataFolder() + QStringLiteral("/WINPAR.LCK");
-    lock = std::make_unique<QLockFile>(path);
-    lock->setStaleLockTime(60 * 1000);
-    // Never block the program for long: after the timeout the operation runs unserialised.
-    if (!lock->tryLock(3000)) lock.reset();
+    lock.reset();
+    if (!platform::installed() || !platform::get().fileLocks) return;
+    lock = platform::get().fileLocks->create(rt::dataFolder() + QStringLiteral("/WINPAR.LCK"));
+    // When the other copy keeps it longer, the operation runs unserialised.
+    if (!lock->tryLock(kWriterLockWaitMs)) lock.reset();
 }
 
 void releaseWriterLock() {

@@ -24,12 +24,29 @@ class Clock {
     virtual QDateTime now() const = 0;  // local time
 };
 
-// Refuses a second running copy (a lock file in the data folder; stale locks are taken over).
+// Refuses a second running copy of the same user on the same machine (a lock file in the user's
+// runtime folder; stale locks are taken over). Copies of other users or machines are not its concern.
 class InstanceLock {
   public:
     virtual ~InstanceLock() = default;
     virtual bool tryLock() = 0;  // false when another copy holds it
     virtual void unlock() = 0;
+};
+
+// A lock file by which program copies sharing the data folder take turns with a file.
+class FileLock {
+  public:
+    virtual ~FileLock() = default;
+    // Waits at most `timeoutMs` for a copy that holds the lock; false when it is still held then.
+    virtual bool tryLock(int timeoutMs) = 0;
+    virtual void unlock() = 0;
+    virtual bool isLocked() const = 0;
+};
+class FileLocks {
+  public:
+    virtual ~FileLocks() = default;
+    // A lock on the lock file `path`, not yet taken.
+    virtual std::unique_ptr<FileLock> create(const QString& path) = 0;
 };
 
 // The emulated registry: values under key paths ("HKEY_LOCAL_MACHINE\SOFTWARE\X").
@@ -191,6 +208,7 @@ class Random {
 struct Platform {
     Clock* clock = nullptr;
     InstanceLock* instanceLock = nullptr;
+    FileLocks* fileLocks = nullptr;
     Registry* registry = nullptr;
     Interaction* interaction = nullptr;
     TimerFactory* timers = nullptr;

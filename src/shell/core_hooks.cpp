@@ -23,14 +23,4 @@ void installCoreHooks() {
     core::countryServices().LoadPrinterSettings = [] { printing::LoadPrinterSettings(); };
 }
 
-void removeCoreHooks() {
-    FrameHooks& f = frameHooks();
-    f.ConvertDrawDate = nullptr;
-    f.SetRulesForDrawWeek = nullptr;
-    f.SelectTypeLimits = nullptr;
-    core::gameHooks().OutputWindowOpen = nullptr;
-    core::countryServices().ChangeTicketCountry = nullptr;
-    core::countryServices().LoadPrinterSettings = nullptr;
-}
-
 }  // namespace numaris::shell

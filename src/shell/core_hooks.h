@@ -6,9 +6,7 @@
 namespace numaris::shell {
 
 // frameHooks(): ConvertDrawDate, SetRulesForDrawWeek, SelectTypeLimits; gameHooks():
-// OutputWindowOpen; countryServices(): ChangeTicketCountry.
+// OutputWindowOpen; countryServices(): ChangeTicketCountry, LoadPrinterSettings.
 void installCoreHooks();
-// Empties what installCoreHooks set (tests).
-void removeCoreHooks();
 
 }  // namespace numaris::shell

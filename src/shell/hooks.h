@@ -141,9 +141,10 @@ GameHooks& gameHooks();
 
 // Services of other subsystems that the country change (core/country.h) calls. The ticket-store
 // stand-in of LoadCountryTicketDefaults (CountryTicketBlocks) is there from the start and after every
-// reset; ChangeTicketCountry comes from installCoreHooks; the others wait for the ticket store
-// (LoadRangeDefaults, LoadRunsDefaults, EditedTicketCountry) and the printing (SetDefaultSlipOffsets,
-// LoadPrinterSettings). What the main window does on a country change is MainView's.
+// reset; ChangeTicketCountry and LoadPrinterSettings (a printing stand-in) come from
+// installCoreHooks; the others wait for the ticket store (LoadRangeDefaults, LoadRunsDefaults,
+// EditedTicketCountry) and the printing (SetDefaultSlipOffsets). What the main window does on a
+// country change is MainView's.
 struct CountryServices {
     std::function<void(int country, int direction)> LoadCountryTicketDefaults;
     std::function<void(int flag)> LoadRangeDefaults;
@@ -156,7 +157,7 @@ struct CountryServices {
     std::function<int()> EditedTicketCountry;
 };
 CountryServices& countryServices();
-// Back to the stand-ins.
+// Back to the stand-ins (part of resetAllState()).
 void resetCountryServices();
 
 // The current ticket's tip file and its week base, as the ticket store keeps them.

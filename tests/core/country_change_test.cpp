@@ -14,6 +14,7 @@
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
+#include "support/winpar_fixture.h"
 #include "tickets/standins.h"
 
 using namespace numaris;
@@ -31,21 +32,14 @@ struct Session : shell::MainView {
     void LayoutToolBar() override { ++layouts; }
     void SetMainCaption(bool flag, const QString& text) override { captions.emplace_back(flag, text); }
 
-    Session() { core::resetCountryServices(); }
     ~Session() {
         core::CloseCountryFile();
         if (state().WinParOpen) core::CloseWinPar();
-        core::resetCountryServices();
     }
 
     // The program as it runs in `country`: record written, country applied, file closed.
     void startIn(int16_t country) {
-        core::WinParRecord w;
-        std::memset(&w, 0, sizeof w);
-        w.Marker = 12121;
-        w.CountryNumber = country;
-        w.HighestTicketNumber = 1;
-        ASSERT_TRUE(test::writeFile(QStringLiteral("WINPAR.DAT"), rt::recordToBytes(w)));
+        ASSERT_TRUE(test::writeWinPar(test::countryWinParRecord(country)));
         auto& s = state();
         s.CountryNumber = country;
         core::SetStateNames();

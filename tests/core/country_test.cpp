@@ -60,7 +60,6 @@ struct CountryFixture : ::testing::Test {
     test::TestPlatform tp;
 
     void SetUp() override {
-        core::resetCountryServices();
         writeWinPar(baseWinPar());
         state().CountryNumber = 10;
         core::SetStateNames();
@@ -68,7 +67,6 @@ struct CountryFixture : ::testing::Test {
     void TearDown() override {
         core::CloseCountryFile();
         if (state().WinParOpen) core::CloseWinPar();
-        core::resetCountryServices();
     }
 
     static void writeWinPar(const WinParRecord& w) {
@@ -140,7 +138,6 @@ QByteArray countryFields(const WinParRecord& w) {
 
 TEST(CountryRecordLayout, GoldenBytesOfAStoredRecord) {
     test::TestPlatform tp;
-    core::resetCountryServices();
     CountryRecord r;
     std::memset(&r, 0, sizeof r);
     r.PrinterMarker = kValid;
@@ -532,11 +529,9 @@ struct CountryFormFixture : ::testing::Test {
     test::TestPlatform tp;
     std::vector<int> changes;
     void SetUp() override {
-        core::resetCountryServices();
         core::countryServices().ChangeTicketCountry = [this](int c) { changes.push_back(c); };
         state().CountryNumber = 10;
     }
-    void TearDown() override { core::resetCountryServices(); }
 };
 
 TEST_F(CountryFormFixture, OffersNineteenNamesWithoutEuroLotto) {

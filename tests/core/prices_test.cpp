@@ -390,7 +390,6 @@ TEST(PricesOfCountries, DefaultsOfAFirstEntryToTheCent) {
     };
     for (const Case& c : cases) {
         test::TestPlatform tp;
-        core::resetCountryServices();
         state().Rules1997 = true;
         ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord(c.country)));
         state().CountryNumber = c.country;
@@ -410,7 +409,6 @@ TEST(PricesOfCountries, DefaultsOfAFirstEntryToTheCent) {
                   fromHex(c.land).toHex());
         const QByteArray winpar = test::readFile(QStringLiteral("WINPAR.DAT"));
         EXPECT_EQ((winpar.mid(613, 6) + winpar.mid(678, 22)).toHex(), fromHex(c.winpar).toHex());
-        core::resetCountryServices();
     }
 }
 

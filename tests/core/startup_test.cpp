@@ -12,6 +12,7 @@
 #include "generation/standins.h"
 #include "runtime/record_file.h"
 #include "shell/program_end.h"
+#include "shell/reset_all.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
@@ -28,14 +29,14 @@ namespace {
 class Startup : public ::testing::Test {
   protected:
     Startup() {
-        tickets::resetServiceState();
-        systems::resetServiceState();
-        generation::resetServiceState();
         shell::setProgramEndHook([this] { ++ends; });
     }
-    ~Startup() override {
+    ~Startup() override { core::CloseWinPar(); }
+    // What a new start of the program finds: nothing of the last run but its files.
+    void restart() {
         core::CloseWinPar();
-        shell::setProgramEndHook({});
+        resetAllState();
+        shell::setProgramEndHook([this] { ++ends; });
     }
     StartupResult start(const QString& commandLine, const WinParRecord& r = test::repairedWinParRecord()) {
         EXPECT_TRUE(test::writeWinPar(r));
@@ -153,8 +154,7 @@ TEST_F(Startup, SwitchesAreFoundAnywhereInAnyCase) {
         {"/ML/lz", false, false, true, true, false, true, true},
     };
     for (const Case& k : cases) {
-        core::state().reset();
-        tickets::resetServiceState();
+        restart();
         ASSERT_EQ(start(k.line), StartupResult::ShowMainWindow) << k.line.toStdString();
         auto& c = core::state();
         const std::string where = k.line.toStdString();
@@ -180,8 +180,7 @@ TEST_F(Startup, ClearLocksOnlyWithMultiUser) {
     EXPECT_EQ(tickets::serviceState().LockedTickets, (std::set<int32_t>{3, 5})) << "/CS alone frees nothing";
     EXPECT_EQ(test::readWinPar().StartCount, 4);
 
-    core::state().reset();
-    tickets::resetServiceState();
+    restart();
     tickets::serviceState().LockedTickets = {3, 5};
     ASSERT_EQ(start(QStringLiteral("/UL/CS"), r), StartupResult::ShowMainWindow);
     EXPECT_EQ(tickets::serviceState().LockedTickets, (std::set<int32_t>{1}));
@@ -192,7 +191,7 @@ TEST_F(Startup, ClearLocksOnlyWithMultiUser) {
 TEST_F(Startup, ExtendedGenerationNeedsExtendedFunctions) {
     const std::pair<int16_t, bool> cases[] = {{10, true}, {2, true}, {17, true}, {18, false}, {20, false}};
     for (auto [country, extended] : cases) {
-        core::state().reset();
+        restart();
         ASSERT_EQ(start(QStringLiteral("/EX"), test::repairedWinParRecord(country)),
                   StartupResult::ShowMainWindow);
         auto& c = core::state();
@@ -211,7 +210,7 @@ TEST_F(Startup, HalvoCaptionsCarryTheirCombinations) {
     EXPECT_FALSE(core::state().MenuItemVisible[6025]);
     EXPECT_EQ(core::state().HalvoAutoFilterCaptions[0], QStringLiteral("3 aus &8"));
 
-    core::state().reset();
+    restart();
     ASSERT_EQ(start(QStringLiteral("/br")), StartupResult::ShowMainWindow);
     auto& c = core::state();
     EXPECT_TRUE(c.HalvoMenuVisible);
@@ -244,7 +243,7 @@ TEST_F(Startup, MissingFontIsReportedAndTheStartGoesOn) {
     EXPECT_EQ(core::state().LineCount, 0);
     EXPECT_EQ(core::state().ContinueFlag, -1);
 
-    core::state().reset();
+    restart();
     tp.fonts().setFamilies({});
     EXPECT_EQ(start(QStringLiteral("/NS")), StartupResult::ShowMainWindow) << "/NS skips the check";
 }
@@ -253,7 +252,7 @@ TEST_F(Startup, MultiUserEndGivesTheStartCountBack) {
     WinParRecord r = test::repairedWinParRecord();
     ASSERT_TRUE(test::writeWinPar(r));
     for (int i = 0; i < 3; ++i) {
-        core::state().reset();
+        restart();
         tp.system().setCommandLine(QStringLiteral("/UL"));
         ASSERT_EQ(core::RunStartup(), StartupResult::ShowMainWindow);
     }
@@ -312,15 +311,4 @@ TEST_F(Startup, PaintEndsTheWaitWhenTheExternalWindowIsGone) {
     c.ExternalWindowTitle = QStringLiteral("Anderes");
     core::OnStartupPaint();
     EXPECT_FALSE(c.WaitActive);
-}
-
-#include "core/ui/startup_window.h"
-
-TEST_F(Startup, SplashWindowRunsTheStartOffscreen) {
-    core::ui::StartupWindow window;
-    EXPECT_EQ(window.size(), QSize(403, 205));
-    ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord()));
-    EXPECT_EQ(window.runStartup(), StartupResult::ShowMainWindow);
-    EXPECT_FALSE(window.isVisible()) << "the splash goes away when the main window takes over";
-    EXPECT_TRUE(core::state().StartupDone);
 }

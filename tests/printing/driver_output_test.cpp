@@ -3,10 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 
-#include "platform/qt/printer_surface.h"
 #include "print_fixture.h"
 #include "shell/print_job.h"
 #include "shell/printer_output.h"
@@ -192,32 +189,6 @@ TEST_F(DriverOutput, ADriverFailureIsReportedOnce) {
     const QStringList lines = tp.printers().jobs()[0].recording->allTextLines();
     EXPECT_TRUE(lines.last().endsWith(QStringLiteral("c")));
     EXPECT_FALSE(lines.join(QString()).contains(QStringLiteral("a")));
-}
-
-TEST_F(DriverOutput, AListingThroughThePdfPrinterReadsBack) {
-    platform::qt::QtPrinters pdf;
-    tp.platform().printers = &pdf;
-    printing::state().ListPrinterIndex = static_cast<int16_t>(pdf.names().size() - 1);
-    BeginPrintJob();
-    ASSERT_EQ(shell::state().PrintJobOpen, -1);
-    line(QStringLiteral("Gewinnübersicht"));
-    line(
-        QStringLiteral("Summe \x1b"
-                       "B1.234,50\x1b"
-                       "n EUR"));
-    pageBegun();
-    EndPrintJob(-1);
-    const QString file = pdf.lastPdfFile();
-    ASSERT_TRUE(QFileInfo(file).size() > 0);
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext missing";
-    QProcess proc;
-    proc.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    proc.waitForFinished(30000);
-    const QString text = QString::fromUtf8(proc.readAllStandardOutput());
-    EXPECT_TRUE(text.contains(QStringLiteral("Gewinnübersicht"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Summe 1.234,50 EUR"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QChar(27)));
 }
 
 }  // namespace

@@ -180,7 +180,6 @@ TEST(CommandFrame, EveryCommandStartsAtTheStartWeek) {
     EXPECT_EQ(c.CurrentWeekDigits, " 6");
     EXPECT_EQ(c.CurrentWeekNumber, 6);
     EndMenuCommand();
-    removeCoreHooks();
 }
 
 TEST(CommandFrame, FullParameterDialogGetsNoLevelAndNoReset) {

@@ -14,6 +14,7 @@
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
+#include "support/winpar_fixture.h"
 
 namespace numaris::shell {
 namespace {
@@ -29,14 +30,8 @@ struct CountryCommand : ::testing::Test, MainView {
     void ShowCountryConversionItems(bool visible) override { conversionItems.push_back(visible); }
 
     void SetUp() override {
-        core::resetCountryServices();
         installCoreHooks();
-        core::WinParRecord w;
-        std::memset(&w, 0, sizeof w);
-        w.Marker = 12121;
-        w.CountryNumber = 10;
-        w.HighestTicketNumber = 1;
-        ASSERT_TRUE(test::writeFile("WINPAR.DAT", rt::recordToBytes(w)));
+        ASSERT_TRUE(test::writeWinPar(test::countryWinParRecord(10)));
         core::State& c = core::state();
         c.CountryNumber = 10;
         core::SetStateNames();
@@ -50,8 +45,6 @@ struct CountryCommand : ::testing::Test, MainView {
     void TearDown() override {
         core::CloseCountryFile();
         if (core::state().WinParOpen) core::CloseWinPar();
-        removeCoreHooks();
-        core::resetCountryServices();
     }
     int16_t storedCountry() {
         const QByteArray b = test::readFile("WINPAR.DAT");

@@ -522,12 +522,74 @@ bool FakeInstanceLock::tryLock() {
     return true;
 }
 
+// ---- FakeFileLocks ----
+
+struct FakeFileLocks::Shared {
+    std::set<QString> heldByOther;
+    std::set<QString> heldHere;
+    std::vector<Attempt> attempts;
+};
+
+namespace {
+class FakeFileLock : public platform::FileLock {
+  public:
+    FakeFileLock(std::shared_ptr<FakeFileLocks::Shared> shared, const QString& path)
+        : shared_(std::move(shared)), path_(path) {}
+    ~FakeFileLock() override { unlock(); }
+    bool tryLock(int timeoutMs) override {
+        if (locked_) return true;
+        const bool granted = !shared_->heldByOther.count(path_) && !shared_->heldHere.count(path_);
+        shared_->attempts.push_back(FakeFileLocks::Attempt{path_, timeoutMs, granted});
+        if (granted) shared_->heldHere.insert(path_);
+        locked_ = granted;
+        return granted;
+    }
+    void unlock() override {
+        if (locked_) shared_->heldHere.erase(path_);
+        locked_ = false;
+    }
+    bool isLocked() const override { return locked_; }
+
+  private:
+    std::shared_ptr<FakeFileLocks::Shared> shared_;
+    QString path_;
+    bool locked_ = false;
+};
+}  // namespace
+
+FakeFileLocks::FakeFileLocks() : shared_(std::make_shared<Shared>()) {}
+
+std::unique_ptr<platform::FileLock> FakeFileLocks::create(const QString& path) {
+    return std::make_unique<FakeFileLock>(shared_, path);
+}
+
+void FakeFileLocks::setHeldByOther(const QString& path, bool held) {
+    if (held) {
+        shared_->heldByOther.insert(path);
+    } else {
+        shared_->heldByOther.erase(path);
+    }
+}
+
+bool FakeFileLocks::heldHere(const QString& path) const {
+    return shared_->heldHere.count(path) > 0;
+}
+
+const std::vector<FakeFileLocks::Attempt>& FakeFileLocks::attempts() const {
+    return shared_->attempts;
+}
+
+void FakeFileLocks::clearAttempts() {
+    shared_->attempts.clear();
+}
+
 // ---- TestPlatform ----
 
 TestPlatform::TestPlatform() {
     timers_.linkClock(&clock_);
     platform_.clock = &clock_;
     platform_.instanceLock = &lock_;
+    platform_.fileLocks = &fileLocks_;
     platform_.registry = &registry_;
     platform_.interaction = &interaction_;
     platform_.timers = &timers_;

@@ -313,6 +313,28 @@ class FakeInstanceLock : public platform::InstanceLock {
     bool locked_ = false;
 };
 
+// File locks that take no lock file. A path can be held by another copy; the program's own locks on
+// one path exclude each other as real lock files do. Paths are compared as given.
+class FakeFileLocks : public platform::FileLocks {
+  public:
+    struct Attempt {
+        QString path;
+        int timeoutMs = 0;
+        bool granted = false;
+    };
+    FakeFileLocks();
+    std::unique_ptr<platform::FileLock> create(const QString& path) override;
+    void setHeldByOther(const QString& path, bool held);
+    bool heldHere(const QString& path) const;  // by a lock of this program
+    const std::vector<Attempt>& attempts() const;
+    void clearAttempts();
+
+    struct Shared;
+
+  private:
+    std::shared_ptr<Shared> shared_;  // outlives the platform in locks the program keeps
+};
+
 class FakeKeyboard : public platform::Keyboard {
   public:
     struct Key {
@@ -351,6 +373,7 @@ class TestPlatform {
     FakeSettings& settings() { return settings_; }
     FakeRandom& random() { return random_; }
     FakeInstanceLock& instanceLock() { return lock_; }
+    FakeFileLocks& fileLocks() { return fileLocks_; }
     FakeKeyboard& keyboard() { return keyboard_; }
     QString dataDir() const { return dir_.path(); }
     platform::Platform& platform() { return platform_; }
@@ -371,6 +394,7 @@ class TestPlatform {
     FakeSettings settings_;
     FakeRandom random_;
     FakeInstanceLock lock_;
+    FakeFileLocks fileLocks_;
     FakeKeyboard keyboard_;
     platform::Platform platform_;
     platform::Platform* previous_ = nullptr;

@@ -17,6 +17,14 @@ core::WinParRecord zeroWinParRecord() {
     return r;
 }
 
+core::WinParRecord countryWinParRecord(int16_t country) {
+    core::WinParRecord r = zeroWinParRecord();
+    r.Marker = 12121;
+    r.CountryNumber = country;
+    r.HighestTicketNumber = 1;
+    return r;
+}
+
 core::WinParRecord repairedWinParRecord(int16_t country) {
     core::WinParRecord r = zeroWinParRecord();
     r.Marker = 12121;

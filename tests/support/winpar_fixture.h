@@ -9,6 +9,8 @@ namespace numaris::test {
 
 // A record of zeros, as a fresh installation ships it.
 core::WinParRecord zeroWinParRecord();
+// A record of zeros with the record marker, `country` and ticket 1: enough for a country change.
+core::WinParRecord countryWinParRecord(int16_t country = 10);
 // The record that a start on a record of zeros writes back: the markers and defaults of the
 // repair, with `country` in force.
 core::WinParRecord repairedWinParRecord(int16_t country = 10);

@@ -1,13 +1,14 @@
 #include "platform/qt/real_platform.h"
 
-#include "platform/ini_registry.h"
-#include "platform/ini_settings.h"
-#include "platform/instance_lock.h"
+#include "platform/qt/file_locks.h"
 #include "platform/qt/file_ports.h"
+#include "platform/qt/ini_registry.h"
+#include "platform/qt/ini_settings.h"
+#include "platform/qt/instance_lock.h"
 #include "platform/qt/printer_surface.h"
 #include "platform/qt/qt_devices.h"
 #include "platform/qt/qt_interaction.h"
-#include "platform/standard.h"
+#include "platform/qt/standard.h"
 
 namespace numaris::platform::qt {
 
@@ -15,6 +16,7 @@ struct RealPlatform::Parts {
     explicit Parts(const RealPlatformOptions& o)
         : settings(o.settingsFile),
           registry(o.registryFile, [this] { return system.accountFullName(); }),
+          lock(o.runtimeFolder),
           ports(&settings),
           processes(&settings),
           help([this](const QString& path, int command, const QString& key) {
@@ -25,6 +27,7 @@ struct RealPlatform::Parts {
     IniRegistry registry;
     SystemClock clock;
     LockFileInstanceLock lock;
+    QtFileLocks fileLocks;
     QtInteraction interaction;
     QtTimerFactory timers;
     QtKeyboard keyboard;
@@ -42,6 +45,7 @@ RealPlatform::RealPlatform(const RealPlatformOptions& options) : parts_(std::mak
     Parts& p = *parts_;
     platform_.clock = &p.clock;
     platform_.instanceLock = &p.lock;
+    platform_.fileLocks = &p.fileLocks;
     platform_.registry = &p.registry;
     platform_.interaction = &p.interaction;
     platform_.timers = &p.timers;

@@ -12,8 +12,9 @@ class QtPrinters;
 class HelpViewer;
 
 struct RealPlatformOptions {
-    QString registryFile;  // empty = the user's config folder
-    QString settingsFile;  // empty = the user's config folder
+    QString registryFile;   // empty = the user's config folder
+    QString settingsFile;   // empty = the user's config folder
+    QString runtimeFolder;  // the instance lock's folder; empty = the user's runtime folder
 };
 
 class RealPlatform {

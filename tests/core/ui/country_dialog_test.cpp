@@ -13,6 +13,7 @@
 #include "core/state.h"
 #include "platform/qt/qt_interaction.h"
 #include "support/test_platform.h"
+#include "support/ui/modal.h"
 
 using namespace numaris;
 
@@ -22,11 +23,9 @@ struct CountryDialogFixture : ::testing::Test {
     test::TestPlatform tp;
     std::vector<int> changes;
     void SetUp() override {
-        core::resetCountryServices();
         core::countryServices().ChangeTicketCountry = [this](int c) { changes.push_back(c); };
         core::state().CountryNumber = 2;
     }
-    void TearDown() override { core::resetCountryServices(); }
 };
 
 }  // namespace
@@ -72,21 +71,16 @@ TEST_F(CountryDialogFixture, RunsModallyThroughTheRealInteraction) {
     tp.platform().interaction = &real;
 
     // Esc: the dialog closes, nothing changes, the command is told to stop.
-    QTimer::singleShot(0, [] {
-        auto* d = qobject_cast<core::ui::CountryDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        d->escButton()->click();
-    });
+    test::whenModalShownAs<core::ui::CountryDialog>(
+        [](core::ui::CountryDialog& d) { d.escButton()->click(); });
     core::state().ContinueFlag = -1;
     core::ShowCountryForm();
     EXPECT_EQ(core::state().ContinueFlag, 0);
     EXPECT_TRUE(changes.empty());
 
     // A double click on a name chooses it.
-    QTimer::singleShot(0, [] {
-        auto* d = qobject_cast<core::ui::CountryDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        auto* list = d->countryList();
+    test::whenModalShownAs<core::ui::CountryDialog>([](core::ui::CountryDialog& d) {
+        auto* list = d.countryList();
         emit list->itemDoubleClicked(list->item(16));
     });
     core::ShowCountryForm();

@@ -19,9 +19,9 @@
 #include "platform/qt/qt_devices.h"
 #include "platform/qt/qt_interaction.h"
 #include "platform/qt/screen_surface.h"
+#include "platform/qt/standard.h"
 #include "platform/recording_surface.h"
 #include "platform/setting_keys.h"
-#include "platform/standard.h"
 #include "support/test_platform.h"
 
 using namespace numaris;
@@ -233,7 +233,7 @@ TEST(QtInteraction, BuiltInMessageBoxAnswersWithTheIndexOfThePressedButton) {
 TEST(HelpViewer, ShowsAnExistingHelpFileAndNothingOtherwise) {
     test::TestPlatform tp;
     qt::HelpViewer viewer;
-    FileHelp help(
+    qt::FileHelp help(
         [&](const QString& path, int command, const QString& key) { viewer.show(path, command, key); });
     EXPECT_FALSE(help.show(QStringLiteral("VODIR.IRE"), Help::Contents));
     EXPECT_EQ(viewer.window(), nullptr);

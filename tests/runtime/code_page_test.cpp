@@ -1,8 +1,8 @@
+#include "runtime/code_page.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
-
-#include "runtime/code_page.h"
 
 using namespace numaris::rt;
 

@@ -16,6 +16,7 @@
 #include "platform/qt/qt_interaction.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
+#include "support/ui/modal.h"
 
 using namespace numaris;
 using core::MessageWindow;
@@ -36,17 +37,7 @@ struct RealMessages {
 // Runs `act` on the modal message window once it is up; gives up (closing it) after two seconds so
 // that a test never waits for a person.
 void whenModalShown(std::function<void(MessageWindow&)> act, int tries = 200) {
-    QTimer::singleShot(10, [act = std::move(act), tries]() mutable {
-        auto* w = qobject_cast<MessageWindow*>(QApplication::activeModalWidget());
-        if (w && w->isVisible()) {
-            act(*w);
-        } else if (tries > 0) {
-            whenModalShown(std::move(act), tries - 1);
-        } else {
-            ADD_FAILURE() << "no modal message window appeared";
-            if (QWidget* m = QApplication::activeModalWidget()) m->close();
-        }
-    });
+    test::whenModalShownAs<MessageWindow>(std::move(act), tries);
 }
 
 void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,

@@ -9,7 +9,7 @@
 
 #include "platform/platform.h"
 
-namespace numaris::platform {
+namespace numaris::platform::qt {
 
 class IniRegistry : public Registry {
   public:
@@ -31,4 +31,4 @@ class IniRegistry : public Registry {
     std::function<QString()> ownerName_;
 };
 
-}  // namespace numaris::platform
+}  // namespace numaris::platform::qt

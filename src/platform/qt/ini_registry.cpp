@@ -1,9 +1,9 @@
-#include "platform/ini_registry.h"
+#include "platform/qt/ini_registry.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
-namespace numaris::platform {
+namespace numaris::platform::qt {
 
 namespace {
 const QString kCurrentVersion =
@@ -115,4 +115,4 @@ bool IniRegistry::setValue(const QString& keyPath, const QString& name, const Re
     return ini_->status() == QSettings::NoError;
 }
 
-}  // namespace numaris::platform
+}  // namespace numaris::platform::qt

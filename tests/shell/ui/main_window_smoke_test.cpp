@@ -22,6 +22,7 @@
 #include "shell/state.h"
 #include "shell/ui/main_window.h"
 #include "support/test_platform.h"
+#include "support/winpar_fixture.h"
 #include "tickets/standins.h"
 
 namespace numaris::shell {
@@ -213,14 +214,8 @@ TEST(MainWindowSmoke, StartupMenusFollowTheStartsDecisions) {
 
 TEST(MainWindowSmoke, CountryPanelShowsTheCountryAfterEveryChange) {
     test::TestPlatform tp;
-    core::resetCountryServices();
     germanGame();
-    core::WinParRecord record;
-    std::memset(&record, 0, sizeof record);
-    record.Marker = 12121;
-    record.CountryNumber = 10;
-    record.HighestTicketNumber = 1;
-    ASSERT_TRUE(test::writeFile(QStringLiteral("WINPAR.DAT"), rt::recordToBytes(record)));
+    ASSERT_TRUE(test::writeWinPar(test::countryWinParRecord(10)));
     core::State& c = core::state();
     c.CountryNumber = 10;
     core::SetStateNames();
@@ -236,7 +231,6 @@ TEST(MainWindowSmoke, CountryPanelShowsTheCountryAfterEveryChange) {
     core::CloseCountryFile();
     if (c.WinParOpen) core::CloseWinPar();
     w.reset();
-    core::resetCountryServices();
 }
 
 }  // namespace

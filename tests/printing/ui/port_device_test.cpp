@@ -6,7 +6,7 @@
 
 #include "platform/qt/file_ports.h"
 #include "platform/setting_keys.h"
-#include "print_fixture.h"
+#include "printing/print_fixture.h"
 #include "shell/print_job.h"
 
 namespace numaris::test {

@@ -1,4 +1,4 @@
-#include "platform/standard.h"
+#include "platform/qt/standard.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -18,7 +18,7 @@
 #include "platform/setting_keys.h"
 #include "runtime/data_paths.h"
 
-namespace numaris::platform {
+namespace numaris::platform::qt {
 
 namespace {
 class QtTimer : public Timer {
@@ -147,4 +147,4 @@ bool FileHelp::show(const QString& helpFile, int command, const QString& key) {
     return true;
 }
 
-}  // namespace numaris::platform
+}  // namespace numaris::platform::qt

@@ -1,20 +1,24 @@
-// The real logic-side implementations: instance lock, registry and settings files, fonts table.
+// The Qt implementations without a window: instance lock, registry and settings files, help lookup,
+// system information, processes.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
-#include "platform/font_map.h"
-#include "platform/ini_registry.h"
-#include "platform/ini_settings.h"
-#include "platform/instance_lock.h"
+#include "platform/qt/file_locks.h"
+#include "platform/qt/ini_registry.h"
+#include "platform/qt/ini_settings.h"
+#include "platform/qt/instance_lock.h"
+#include "platform/qt/standard.h"
 #include "platform/setting_keys.h"
-#include "platform/standard.h"
 #include "support/test_platform.h"
 
 using namespace numaris::platform;
+using namespace numaris::platform::qt;
 
 TEST(InstanceLock, SecondLockOnTheSameFolderFails) {
     QTemporaryDir dir;
@@ -25,6 +29,17 @@ TEST(InstanceLock, SecondLockOnTheSameFolderFails) {
     EXPECT_FALSE(second.tryLock());
     first.unlock();
     EXPECT_TRUE(second.tryLock());
+}
+
+TEST(InstanceLock, LivesInTheUsersRuntimeFolderAndNeverInTheDataFolder) {
+    numaris::test::TestPlatform tp;
+    LockFileInstanceLock lock;
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    ASSERT_FALSE(runtime.isEmpty());
+    EXPECT_EQ(QFileInfo(lock.lockPath()).absolutePath(), QFileInfo(runtime).absoluteFilePath());
+    ASSERT_TRUE(lock.tryLock());
+    EXPECT_TRUE(QFile::exists(lock.lockPath()));
+    EXPECT_FALSE(QFile::exists(numaris::test::dataPath(QStringLiteral("NUMARIS.LCK"))));
 }
 
 TEST(InstanceLock, StaleLockOfAGoneProcessIsTakenOver) {
@@ -95,19 +110,6 @@ TEST(IniSettings, DefaultsAndStoredValues) {
     EXPECT_EQ(s.value(QStringLiteral("Unbekannt"), 5).toInt(), 5);
 }
 
-TEST(FontTable, WindowsNamesMapToMetricCompatibleFamilies) {
-    const struct {
-        const char* windows;
-        const char* family;
-    } cases[] = {{"Courier New", "Liberation Mono"},      {"courier new", "Liberation Mono"},
-                 {"MS Sans Serif", "Liberation Sans"},    {"Arial", "Liberation Sans"},
-                 {"Times New Roman", "Liberation Serif"}, {"DejaVu Sans", "DejaVu Sans"}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(substituteFamily(QString::fromLatin1(c.windows)), QString::fromLatin1(c.family))
-            << c.windows;
-    }
-}
-
 TEST(FileHelp, ShowsOnlyAnExistingHelpFile) {
     QTemporaryDir dir;
     QStringList shown;
@@ -161,4 +163,20 @@ TEST(ProcessLauncher, StartsProgramsWithoutAShell) {
     EXPECT_FALSE(launcher.start(QString(), {}));
     EXPECT_FALSE(QFile::exists(marker));
     EXPECT_FALSE(launcher.openFile(dir.filePath(QStringLiteral("fehlt.txt"))));
+}
+
+TEST(QtFileLocks, SecondLockOnOnePathWaitsOnlyAsLongAsItIsAsked) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("WINPAR.LCK"));
+    QtFileLocks locks;
+    auto first = locks.create(path);
+    auto second = locks.create(path);
+    ASSERT_TRUE(first->tryLock(0));
+    EXPECT_TRUE(first->isLocked());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(second->tryLock(50));
+    EXPECT_FALSE(second->isLocked());
+    first->unlock();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(second->tryLock(0));
 }

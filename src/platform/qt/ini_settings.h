@@ -6,7 +6,7 @@
 
 #include "platform/platform.h"
 
-namespace numaris::platform {
+namespace numaris::platform::qt {
 
 class IniSettings : public Settings {
   public:
@@ -22,4 +22,4 @@ class IniSettings : public Settings {
     std::unique_ptr<QSettings> ini_;
 };
 
-}  // namespace numaris::platform
+}  // namespace numaris::platform::qt

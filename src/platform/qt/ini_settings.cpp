@@ -1,11 +1,11 @@
-#include "platform/ini_settings.h"
+#include "platform/qt/ini_settings.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
 #include "platform/setting_keys.h"
 
-namespace numaris::platform {
+namespace numaris::platform::qt {
 
 QString IniSettings::defaultPath() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
@@ -42,4 +42,4 @@ void IniSettings::setValue(const QString& key, const QVariant& value) {
     ini_->sync();
 }
 
-}  // namespace numaris::platform
+}  // namespace numaris::platform::qt

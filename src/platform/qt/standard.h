@@ -7,7 +7,7 @@
 
 #include "platform/platform.h"
 
-namespace numaris::platform {
+namespace numaris::platform::qt {
 
 class SystemClock : public Clock {
   public:
@@ -68,4 +68,4 @@ class FileHelp : public Help {
     Viewer viewer_;
 };
 
-}  // namespace numaris::platform
+}  // namespace numaris::platform::qt

@@ -1,11 +1,11 @@
+#include "runtime/data_paths.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <stdexcept>
-
-#include "runtime/data_paths.h"
 
 using namespace numaris::rt;
 

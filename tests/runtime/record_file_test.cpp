@@ -1,3 +1,5 @@
+#include "runtime/record_file.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,7 +8,6 @@
 #include <cstddef>
 
 #include "runtime/code_page.h"
-#include "runtime/record_file.h"
 
 using namespace numaris::rt;
 

@@ -11,11 +11,16 @@
 #include <QTimer>
 #include <functional>
 
+#include "core/startup.h"
 #include "core/state.h"
+#include "core/winpar.h"
 #include "runtime/data_paths.h"
+#include "shell/program_end.h"
+#include "shell/reset_all.h"
 #include "shell/state.h"
 #include "shell/ui/main_window.h"
 #include "support/test_platform.h"
+#include "support/winpar_fixture.h"
 
 using namespace numaris;
 
@@ -140,4 +145,53 @@ TEST(Program, SwitchesReachTheMenusOfTheShownMainWindow) {
     EXPECT_TRUE(lockedItems) << "/UL shows the locked-ticket items";
     EXPECT_TRUE(loaded);
     EXPECT_EQ(core::state().UserCount, 1);
+}
+
+// In multi-user mode copies of other users or on other machines share one data folder. Each has its
+// own runtime folder and so its own instance lock: both run, and the start count counts them. A
+// further copy with a runtime folder already in use is refused.
+TEST(Program, MultiUserCopiesWithTheirOwnRuntimeFoldersBothRunOnOneDataFolder) {
+    test::TestPlatform tp;
+    ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord()));
+    tp.system().setCommandLine(QStringLiteral("numaris /UL"));
+    QTemporaryDir tmp;
+
+    // A copy's own process state: everything but the shared data folder starts afresh.
+    auto startCopy = [&](const QString& name) {
+        core::CloseWinPar();
+        resetAllState();
+        shell::setProgramEndHook([] {});
+        platform::qt::RealPlatformOptions o;
+        o.registryFile = tmp.filePath(name + QStringLiteral("/registry.ini"));
+        o.settingsFile = tmp.filePath(name + QStringLiteral("/numaris.ini"));
+        o.runtimeFolder = tmp.filePath(name + QStringLiteral("/run"));
+        auto copy = std::make_unique<platform::qt::RealPlatform>(o);
+        // What a person would see and the command line stay with the test.
+        copy->platform().interaction = &tp.interaction();
+        copy->platform().system = &tp.system();
+        copy->platform().fonts = &tp.fonts();
+        copy->install();
+        return copy;
+    };
+
+    auto first = startCopy(QStringLiteral("erika"));
+    ASSERT_EQ(core::RunStartup(), core::StartupResult::ShowMainWindow);
+    EXPECT_EQ(core::state().UserCount, 1);
+    auto second = startCopy(QStringLiteral("max"));
+    ASSERT_EQ(core::RunStartup(), core::StartupResult::ShowMainWindow);
+    EXPECT_EQ(core::state().UserCount, 2);
+    EXPECT_EQ(test::readWinPar().StartCount, 2);
+    EXPECT_FALSE(QFile::exists(test::dataPath(QStringLiteral("NUMARIS.LCK"))));
+
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                   QStringLiteral("Es ist schon eine Kopie des Programmes aktiv!"), 0);
+    auto third = startCopy(QStringLiteral("erika"));
+    EXPECT_EQ(core::RunStartup(), core::StartupResult::SecondInstance);
+    EXPECT_EQ(test::readWinPar().StartCount, 2);
+
+    third.reset();
+    second.reset();
+    first.reset();
+    core::CloseWinPar();
+    EXPECT_EQ(&platform::get(), &tp.platform());
 }
