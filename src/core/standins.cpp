@@ -21,7 +21,7 @@ QString GetMainTitle() {
 }
 
 void ApplyFormColors() {
-    shell::recordStandIn(QStringLiteral("ApplyFormColors"));
+    shell::recordStandInStep(QStringLiteral("ApplyFormColors"));
 }
 
 }  // namespace numaris::core

@@ -65,7 +65,8 @@ MainWindowController::~MainWindowController() {
     // The form outlives this controller; its timer must not call back into it.
     xplainTimer_->onTimeout = nullptr;
     xplainTimer_->stop();
-    if (state().MainForm && state().MainForm->XplainTimer == xplainTimer_) state().MainForm->XplainTimer.reset();
+    if (state().MainForm && state().MainForm->XplainTimer == xplainTimer_)
+        state().MainForm->XplainTimer.reset();
 }
 
 void MainWindowController::load() {
@@ -95,7 +96,7 @@ void MainWindowController::load() {
         if (s.DefaultStatusText.isEmpty())
             s.DefaultStatusText =
                 QStringLiteral("Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.");
-        statusText_ = s.DefaultStatusText;
+        setStatusText(s.DefaultStatusText);
         clockTimer_->start();
     } catch (const std::exception&) {
         c.MessageLines[1] = QString();
@@ -120,7 +121,7 @@ void MainWindowController::activate() {
             SetMainCaption(!c.GameSelected, text);
         else
             SelectFirstGameForm();
-        statusText_ = s.DefaultStatusText;
+        setStatusText(s.DefaultStatusText);
         if (onStatusChanged) onStatusChanged();
         s.CaptionRefreshPending = false;
     }
@@ -397,7 +398,7 @@ void MainWindowController::ticketNameDoubleClick(int shiftState) {
 
 void MainWindowController::countryPanelClick(const QString& panelText) {
     if (state().OutputWindowOpen) {
-        statusText_ = state().DefaultStatusText;
+        setStatusText(state().DefaultStatusText);
         return;
     }
     if (panelText.trimmed() == core::state().CountryName.trimmed()) RunCommandById(8004);
@@ -434,8 +435,53 @@ void MainWindowController::menuTimerTick() {
     menuTimer_->stop();
 }
 
-void MainWindowController::armXplain(const QString& control) {
-    XplainControl = control;
+int32_t MainWindowController::toolHelpContext(ToolButton b) {
+    const int16_t held = clickModifiers_;
+    clickModifiers_ = 0;
+    const ToolAction a = toolClick(b);
+    clickModifiers_ = held;
+    return a.kind == ToolAction::Run || a.kind == ToolAction::Popup ? a.id : 0;
+}
+
+void MainWindowController::toolMouseMove(ToolButton b, int xTwips, const QString& title) {
+    state().MouseX = xTwips;
+    const ToolPlace& p = place(b);
+    Control c;
+    c.present = true;
+    c.name = toolButtonName(b);
+    c.left = p.left;
+    c.top = kButtonTop;
+    c.width = c.height = kButtonSize;
+    c.visible = p.visible;
+    c.commandButton = true;
+    c.helpContext = toolHelpContext(b);
+    ExplainToolCommand(b, c, title);
+}
+
+void MainWindowController::backgroundMouseMove(bool menuBox) {
+    state().XplainAutoHide = false;
+    if (menuBox) {
+        ShowDefaultStatus(false);
+    } else {
+        ShowDefaultStatus();
+        HelpContextId = 0;
+    }
+}
+
+void MainWindowController::xplainMouseMove() {
+    HideXplain();
+    state().XplainAutoHide = false;
+    ShowDefaultStatus(true);
+}
+
+QString MainWindowController::statusText() const {
+    return mainForm().StatusText.caption;
+}
+
+void MainWindowController::setStatusText(const QString& text) {
+    FormControls& f = mainForm();
+    f.StatusText.caption = text;
+    f.notify();
 }
 
 void MainWindowController::xplainTimerTick() {

@@ -33,8 +33,9 @@ std::shared_ptr<FormControls> makeMainFormControls() {
     auto f = std::make_shared<FormControls>();
     f->kind = FormControls::Kind::Main;
     f->name = QStringLiteral("Zentavo");
+    // The client area below the menu bar.
     f->width = 9510;
-    f->height = 6270;
+    f->height = 6210;
     f->visible = true;
     f->MenuBox = control(QStringLiteral("MenuBox"), 0, 0, 9510, 555);
     f->HeadLine = PictureBox{nullptr, 0, 555, 9600, 420};
@@ -50,10 +51,10 @@ std::shared_ptr<FormControls> makeMainFormControls() {
     f->XPlain = PictureBox{nullptr, 855, 1215, 5010, 870};
     f->XPlain.visible = false;
     f->XPlain.backColor = 0xE0FFFF;
-    f->StatusBar = control(QStringLiteral("StatusBar"), 0, 6270 - 600, 9510, 600);
+    f->StatusBar = control(QStringLiteral("StatusBar"), 0, 6210 - 600, 9510, 600);
     f->StatusPanelWidths = {9510 - 2040 - 630, 2040, 630};
-    f->StatusText = control(QStringLiteral("StatusText"), 50, 6270 - 600 + 50, 6740, 375);
-    f->Panel2 = control(QStringLiteral("Panel"), 6840, 6270 - 600, 2040, 600);
+    f->StatusText = control(QStringLiteral("StatusText"), 50, 6210 - 600 + 50, 6740, 375);
+    f->Panel2 = control(QStringLiteral("Panel"), 6840, 6210 - 600, 2040, 600);
     return f;
 }
 

@@ -97,7 +97,8 @@ void OpenOutputWindow(const QString&, int16_t autoRedraw, int16_t graphicsWindow
         if (!mainForm().caption.isEmpty()) c.TitleLine = mainForm().caption;
     } else {
         if (FormControls& main = mainForm(); main.XplainTimer) main.XplainTimer->stop();
-        if (s.OutputWindowWidths.size() <= level(depth)) s.OutputWindowWidths.resize(level(depth) + 1, kBaseWidth);
+        if (s.OutputWindowWidths.size() <= level(depth))
+            s.OutputWindowWidths.resize(level(depth) + 1, kBaseWidth);
         if (graphicsWindow != 0) {
             s.OutputForm = statistics::LoadGraphicsForm();
         } else {
@@ -218,15 +219,17 @@ void CloseOutputWindow(int16_t mode) {
             box0->inFront = true;
         }
         s.OutputAreaBottom = closing->StatusBar.present ? closing->StatusBar.top : closing->height;
-        c.BoxLines = s.LineHeight > 0 ? static_cast<int16_t>(std::clamp(s.OutputBoxHeight / s.LineHeight, 0, 32767))
-                                      : 0;
+        c.BoxLines = s.LineHeight > 0
+                         ? static_cast<int16_t>(std::clamp(s.OutputBoxHeight / s.LineHeight, 0, 32767))
+                         : 0;
         s.ScreenPageLines = c.BoxLines;
         if (closing->MyTimer) closing->MyTimer->stop();
     }
 
     // A level never closed below the main window.
     if (s.OutputWindowDepth > 0) {
-        if (s.OutputWindowTitles.size() > s.OutputWindowDepth) s.OutputWindowTitles.removeAt(s.OutputWindowDepth);
+        if (s.OutputWindowTitles.size() > s.OutputWindowDepth)
+            s.OutputWindowTitles.removeAt(s.OutputWindowDepth);
         --s.OutputWindowDepth;
     }
     const int16_t depth = s.OutputWindowDepth;
@@ -357,8 +360,11 @@ void MoveOutputForm(int32_t height, int32_t width) {
         f->left = 0;
         f->top = 0;
     }
-    f->width = std::max(0, width);
-    f->height = std::max(0, height);
+    // The main window's client size is what its window has below the menu bar; the view keeps it.
+    if (f->kind != FormControls::Kind::Main) {
+        f->width = std::max(0, width);
+        f->height = std::max(0, height);
+    }
     if (f->StatusBar.present) {
         f->StatusBar.width = f->width;
         f->StatusBar.top = std::max(0, f->height - f->StatusBar.height);

@@ -5,6 +5,7 @@
 #include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "shell/status_line.h"
 
 namespace numaris::shell {
 
@@ -28,11 +29,11 @@ void CheckMenuSelected() {
     recordStandIn(QStringLiteral("CheckMenuSelected"));
 }
 void PrintHeadLines(int16_t first, int16_t count) {
-    recordStandIn(QStringLiteral("PrintHeadLines"), count);
+    recordStandInStep(QStringLiteral("PrintHeadLines"), count);
     (void)first;
 }
 void SetupOutputScrollBar(int16_t mode) {
-    recordStandIn(QStringLiteral("SetupOutputScrollBar"), mode);
+    recordStandInStep(QStringLiteral("SetupOutputScrollBar"), mode);
 }
 void HandleOutputKey(int16_t keyCode, int16_t shift) {
     recordStandIn(QStringLiteral("HandleOutputKey"), keyCode);
@@ -56,6 +57,32 @@ void OutputBoxDblClick(int16_t index) {
 }
 void ExplainOutputBox(int16_t index) {
     recordStandIn(QStringLiteral("ExplainOutputBox"), index);
+}
+
+void ExplainToolCommand(ToolButton b, const Control& control, const QString& title) {
+    struct Text {
+        const char* procedure;
+        int16_t id;
+    };
+    // In the order of ToolButton.
+    static const Text texts[] = {
+        {"ExplainStandardCommand", 10},     {"ExplainGenerateCommand", 11},
+        {"ExplainPrintCommand", 12},        {"ExplainCompareCommand", 13},
+        {"ExplainQuotenCommand", 14},       {"ExplainExtraLotteryCommand", 15},
+        {"ExplainExtraLotteryCommand", 15}, {"ExplainListenCommand", 16},
+        {"ExplainStatistikCommand", 17},    {"ExplainOwnSysCommand", 18},
+        {"ExplainLeistungCommand", 111},    {"ExplainFilterCommand", 124},
+        {"ExplainGroupCommand", 123},       {"ExplainCountryCommand", 19},
+        {"ExplainColorCommand", 20},        {"ExplainParamCommand", 21},
+        {"ExplainStdPrinterCommand", 22},   {"ExplainBackupCommand", 116},
+        {"ExplainExitCommand", 23},
+    };
+    const int i = static_cast<int>(b);
+    if (i < 0 || i >= kToolButtonCount) return;
+    recordStandIn(QString::fromLatin1(texts[i].procedure), texts[i].id);
+    QString text = QStringLiteral("Durch Anklicken wird '") + title + QStringLiteral("' gewählt.");
+    ShowXplain(text, control, texts[i].id);
+    ShowStatus(text, texts[i].id);
 }
 
 void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, int16_t& withHeads) {

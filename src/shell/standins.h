@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "core/lines.h"
+#include "shell/main_window_controller.h"
+#include "shell/output_form.h"
 
 namespace numaris::shell {
 
@@ -35,6 +37,10 @@ void OutputBoxClick(int16_t index);
 void OutputBoxDblClick(int16_t index);
 // The status text of an arrow button (explanation texts).
 void ExplainOutputBox(int16_t index);
+// The explanation of a tool-bar button (ExplainStandardCommand .. ExplainExitCommand of the
+// explanation texts): the stand-in shows "Durch Anklicken wird '" + title + "' gewählt." under the
+// button's id, through the pop-up and the status line as the texts do.
+void ExplainToolCommand(ToolButton b, const Control& control, const QString& title);
 
 // The page break of listings: on a printer the page footer and the next page's heading.
 void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, int16_t& withHeads);

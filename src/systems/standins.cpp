@@ -120,7 +120,7 @@ void ShowXPlainText(const QString& text) {
 }
 
 void FinishTicketSystem(const QString& ticketFolder) {
-    shell::recordStandIn(QStringLiteral("FinishTicketSystem"));
+    shell::recordStandInStep(QStringLiteral("FinishTicketSystem"));
     (void)ticketFolder;
 }
 

@@ -120,7 +120,7 @@ void ChangeTicketCountry(int country) {
 }
 
 void CloseWorkFile() {
-    shell::recordStandIn(QStringLiteral("CloseWorkFile"));
+    shell::recordStandInStep(QStringLiteral("CloseWorkFile"));
 }
 
 }  // namespace numaris::tickets
