@@ -189,7 +189,7 @@ PackedHooks& packedHooks();
 struct MessageHooks {
     // The output window's repaint policy, run by a message repaint that is not the first after
     // showing (it may close a waiting result message).
-    std::function<void()> RepaintOutputPage;
+    std::function<void()> RepaintOutputPage;  // installCoreHooks: shell RepaintOutputPage
 };
 MessageHooks& messageHooks();
 

@@ -78,6 +78,13 @@ struct FormControls {
     Control Adresse;      // main window: the address box
     Control ExitCommand;  // main window
 
+    // Form variables of an output window.
+    bool ArrowCtrlDown = false;   // Ctrl held over the arrow buttons
+    bool ArrowMouseDown = false;  // an arrow button got the mouse button: its GotFocus is no key
+    bool SavedResultWait = false;
+    bool SliderDragging = false;
+    int16_t GridHitState = 0;
+
     // The pop-up timer and the blink timer; created on first use from the platform's timers.
     std::shared_ptr<platform::Timer> XplainTimer;
     std::shared_ptr<platform::Timer> MyTimer;
@@ -86,6 +93,10 @@ struct FormControls {
     std::function<std::shared_ptr<platform::Surface>(int index, int32_t width, int32_t height)> createBox;
     // The view follows the model.
     std::function<void()> changed;
+    // Gives the focus to the output box that is OutputDevice (the view installs it).
+    std::function<void()> focusOutputDevice;
+    // The Qt window over this model, when there is one; declared last, so it goes first.
+    std::shared_ptr<void> view;
     void notify() const {
         if (changed) changed();
     }

@@ -87,7 +87,8 @@ void processPendingEvents() {
 void OpenOutputWindow(const QString&, int16_t autoRedraw, int16_t graphicsWindow) {
     State& s = state();
     core::State& c = core::state();
-    if (s.OutputWindowTitles.isEmpty()) s.OutputWindowTitles << c.TitleLine;
+    // The title of the level below as it is now, given back when the new level closes.
+    if (s.OutputWindowDepth >= 0) setTitle(s.OutputWindowDepth, c.TitleLine);
     ++s.OutputWindowDepth;
     const int16_t depth = s.OutputWindowDepth;
     s.MainFormIsOutput = depth == 0;

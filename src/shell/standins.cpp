@@ -59,6 +59,16 @@ void ExplainOutputBox(int16_t index) {
     recordStandIn(QStringLiteral("ExplainOutputBox"), index);
 }
 
+void ExplainParameterChange() {
+    recordStandIn(QStringLiteral("ExplainParameterChange"));
+}
+void ExplainTicketSelection() {
+    recordStandIn(QStringLiteral("ExplainTicketSelection"));
+}
+void ExplainSlipFieldNumber(int16_t index) {
+    recordStandIn(QStringLiteral("ExplainSlipFieldNumber"), index);
+}
+
 void ExplainToolCommand(ToolButton b, const Control& control, const QString& title) {
     struct Text {
         const char* procedure;

@@ -37,6 +37,11 @@ void OutputBoxClick(int16_t index);
 void OutputBoxDblClick(int16_t index);
 // The status text of an arrow button (explanation texts).
 void ExplainOutputBox(int16_t index);
+// Hover texts over the output boxes (explanation texts): a hypothetical evaluation's parameter
+// change or ticket selection, a number field of a graphic slip view in box 11 or 12.
+void ExplainParameterChange();
+void ExplainTicketSelection();
+void ExplainSlipFieldNumber(int16_t index);
 // The explanation of a tool-bar button (ExplainStandardCommand .. ExplainExitCommand of the
 // explanation texts): the stand-in shows "Durch Anklicken wird '" + title + "' gewählt." under the
 // button's id, through the pop-up and the status line as the texts do.
