@@ -572,6 +572,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                                            b->toolTip());
                 return false;
             }
+        // A move a control did not take goes on to its parents: it counts for the control only.
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w->childAt(me->position().toPoint()))
+            return false;
         if (watched == xplain_ || watched == xplain_->viewport()) {
             controller_->xplainMouseMove();
         } else if (watched == menuBox_) {

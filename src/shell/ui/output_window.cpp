@@ -102,39 +102,30 @@ int16_t shiftValue(Qt::KeyboardModifiers m) {
 
 }  // namespace
 
-// A picture box: shows the image of its screen surface.
-class BoxView : public QWidget {
-  public:
-    explicit BoxView(QWidget* parent, int widthPx, int heightPx)
-        : QWidget(parent), surface_(std::make_shared<platform::qt::ScreenSurface>(widthPx, heightPx)) {
-        surface_->setView(this);
-        setMouseTracking(true);
-    }
-    const std::shared_ptr<platform::qt::ScreenSurface>& surface() const { return surface_; }
-    // Follows the model's place and colour; the picture grows with the box and keeps what it shows.
-    void follow(const PictureBox& b) {
-        setGeometry(px(b.left), px(b.top), std::max(px(b.width), 1), std::max(px(b.height), 1));
-        surface_->resize(std::max(px(b.width), 1), std::max(px(b.height), 1));
-        const QColor back = fromBgr(b.backColor);
-        if (surface_->backColor() != back) {
-            surface_->setBackColor(back);
-            surface_->cls();
-        }
-        setVisible(b.visible);
-        if (b.inFront) raise();
-        update();
-    }
+BoxView::BoxView(QWidget* parent, int widthPx, int heightPx)
+    : QWidget(parent), surface_(std::make_shared<platform::qt::ScreenSurface>(widthPx, heightPx)) {
+    surface_->setView(this);
+    setMouseTracking(true);
+}
 
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        surface_->flush();
-        QPainter p(this);
-        p.drawImage(0, 0, surface_->image());
+void BoxView::follow(const PictureBox& b) {
+    setGeometry(px(b.left), px(b.top), std::max(px(b.width), 1), std::max(px(b.height), 1));
+    surface_->resize(std::max(px(b.width), 1), std::max(px(b.height), 1));
+    const QColor back = fromBgr(b.backColor);
+    if (surface_->backColor() != back) {
+        surface_->setBackColor(back);
+        surface_->cls();
     }
+    setVisible(b.visible);
+    if (b.inFront) raise();
+    update();
+}
 
-  private:
-    std::shared_ptr<platform::qt::ScreenSurface> surface_;
-};
+void BoxView::paintEvent(QPaintEvent*) {
+    surface_->flush();
+    QPainter p(this);
+    p.drawImage(0, 0, surface_->image());
+}
 
 OutputWindow::OutputWindow(FormControls& form) : QWidget(nullptr, Qt::Window), form_(form) {
     setObjectName(form.name);
@@ -163,6 +154,7 @@ OutputWindow::OutputWindow(FormControls& form) : QWidget(nullptr, Qt::Window), f
         fillWith(l, QColor(0xC0, 0xC0, 0xC0));
         l->setIndent(3);
         l->setTextFormat(Qt::PlainText);
+        l->setFont(platform::windowsFont(QStringLiteral("MS Sans Serif"), 8.25, true));
         return l;
     };
     scheinText_ = panel(QStringLiteral("ScheinText"));
@@ -347,6 +339,8 @@ void OutputWindow::followModel() {
 
     xplain_->follow(f.XPlain);
     following_ = false;
+    // Last: showing the window may run its activation, which asks for this again.
+    setVisible(f.loaded && f.visible);
 }
 
 void OutputWindow::paintEvent(QPaintEvent* event) {

@@ -20,7 +20,20 @@ class ScreenSurface;
 
 namespace numaris::shell::ui {
 
-class BoxView;
+// A picture box: shows the image of its screen surface, which the model's box draws on.
+class BoxView : public QWidget {
+  public:
+    BoxView(QWidget* parent, int widthPx, int heightPx);
+    const std::shared_ptr<platform::qt::ScreenSurface>& surface() const { return surface_; }
+    // Follows the model's place and colour; the picture grows with the box and keeps what it shows.
+    void follow(const PictureBox& b);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::shared_ptr<platform::qt::ScreenSurface> surface_;
+};
 
 class OutputWindow : public QWidget {
     Q_OBJECT
