@@ -111,8 +111,10 @@ BoxView::BoxView(QWidget* parent, int widthPx, int heightPx)
 void BoxView::follow(const PictureBox& b) {
     setGeometry(px(b.left), px(b.top), std::max(px(b.width), 1), std::max(px(b.height), 1));
     surface_->resize(std::max(px(b.width), 1), std::max(px(b.height), 1));
+    // A new back colour clears the box, as it does a picture box.
     const QColor back = fromBgr(b.backColor);
-    if (surface_->backColor() != back) {
+    if (shownBack_ != back) {
+        shownBack_ = back;
         surface_->setBackColor(back);
         surface_->cls();
     }

@@ -3,6 +3,7 @@
 // head line with the ticket panels, the output boxes, the status bar with the status text, the arrow
 // box of a page wait, the slider and the pop-up box where the model puts them, and hands its events
 // to the logic (shell/output_window_events.h). The model owns the window.
+#include <QColor>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -33,6 +34,7 @@ class BoxView : public QWidget {
 
   private:
     std::shared_ptr<platform::qt::ScreenSurface> surface_;
+    QColor shownBack_;
 };
 
 class OutputWindow : public QWidget {
