@@ -7,8 +7,8 @@
 #include "platform/surface_metrics.h"
 #include "runtime/vb.h"
 #include "shell/output_device.h"
-#include "shell/status_line.h"
 #include "shell/state.h"
+#include "shell/status_line.h"
 
 namespace numaris::shell {
 
@@ -106,8 +106,8 @@ void LayoutHeadLine() {
     f->notify();
 }
 
-void DrawHeadLine(int16_t indent, QString& text, const FormControls* form, platform::Surface* box, int16_t mode,
-                  int16_t& offset) {
+void DrawHeadLine(int16_t indent, QString& text, const FormControls* form, platform::Surface* box,
+                  int16_t mode, int16_t& offset) {
     State& s = state();
     core::State& c = core::state();
     const Parts p = splitForBox(text);
@@ -241,7 +241,8 @@ void LayoutStatusBar(double width) {
     const int32_t w = f->width;
     if (s.OutputWindowWidths.size() <= static_cast<size_t>(std::max<int16_t>(s.OutputWindowDepth, 0)))
         s.OutputWindowWidths.resize(static_cast<size_t>(std::max<int16_t>(s.OutputWindowDepth, 0)) + 1, 9600);
-    int32_t& levelWidth = s.OutputWindowWidths[static_cast<size_t>(std::max<int16_t>(s.OutputWindowDepth, 0))];
+    int32_t& levelWidth =
+        s.OutputWindowWidths[static_cast<size_t>(std::max<int16_t>(s.OutputWindowDepth, 0))];
     const int32_t d = w - std::max(levelWidth, 9600);
     double newWidth = width;
     if (d != 0) {

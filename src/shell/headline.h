@@ -17,8 +17,8 @@ void LayoutHeadLine();
 
 // mode 2: the screen form of SetHeadLine (offset and blanks over OutputFormWidth); any other mode the
 // box form for `box` (text = the joined parts, HeadLinePadLength = the offset).
-void DrawHeadLine(int16_t indent, QString& text, const FormControls* form, platform::Surface* box, int16_t mode,
-                  int16_t& offset);
+void DrawHeadLine(int16_t indent, QString& text, const FormControls* form, platform::Surface* box,
+                  int16_t mode, int16_t& offset);
 // The ticket number and name on the ticket panels of the output form.
 void ShowScheinHeader();
 // CountryName in status panel 2 of the output form and the main window.

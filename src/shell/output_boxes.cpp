@@ -153,8 +153,8 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
     InitOutputMetrics();
     s.OutputWidth = box.width;
     s.CharsPerLine = s.CharWidth > 0
-                         ? static_cast<int16_t>(std::clamp(rt::RoundHalfEven(double(s.OutputWidth) / s.CharWidth),
-                                                           0.0, 32767.0))
+                         ? static_cast<int16_t>(std::clamp(
+                               rt::RoundHalfEven(double(s.OutputWidth) / s.CharWidth), 0.0, 32767.0))
                          : 0;
     f->notify();
 }
@@ -176,7 +176,8 @@ void SelectGraphicPanel(bool& restart) {
     const int16_t previous = s.OutputBoxIndex;
     s.OutputBoxIndex = 13;
     s.SidePanelUsed = true;
-    if (c.LinearGridLayout && s.DrawEvaluationMode && s.WideLayout && !s.NewPageStarted && s.MaxTipsPerTicket > 10) {
+    if (c.LinearGridLayout && s.DrawEvaluationMode && s.WideLayout && !s.NewPageStarted &&
+        s.MaxTipsPerTicket > 10) {
         restart = false;
         s.NextBoxTop -= static_cast<int32_t>(rt::RoundHalfEven(0.8 * s.LineHeight));
     }
@@ -196,7 +197,8 @@ void ShowSecondPanel(bool visible) {
     }
     const int32_t panelHeight = panel ? panel->height : 0;
     if (visible)
-        c.BoxLines = static_cast<int16_t>(std::max(0, linesIn(s.OutputAreaBottom - panelHeight - s.OutputBoxTop) - 1));
+        c.BoxLines =
+            static_cast<int16_t>(std::max(0, linesIn(s.OutputAreaBottom - panelHeight - s.OutputBoxTop) - 1));
     else
         c.BoxLines = linesIn(s.OutputAreaBottom - s.OutputBoxTop);
     s.PageLastLine = c.BoxLines;

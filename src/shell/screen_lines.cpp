@@ -40,8 +40,8 @@ void AddOutputLine(const QString& text, int16_t x, int16_t y, bool marked, int32
     const core::State& c = core::state();
     if (text.isEmpty() || s.OutputLineCount == INT16_MAX) return;
     ++s.OutputLineCount;
-    s.OutputLineCapacity = std::max<int16_t>(static_cast<int16_t>(std::min(s.OutputLineCapacity + 1, 32767)),
-                                             s.OutputLineCount);
+    s.OutputLineCapacity =
+        std::max<int16_t>(static_cast<int16_t>(std::min(s.OutputLineCapacity + 1, 32767)), s.OutputLineCount);
     if (s.ScreenLineBuffer.size() < static_cast<size_t>(s.OutputLineCapacity) + 1)
         s.ScreenLineBuffer.resize(static_cast<size_t>(s.OutputLineCapacity) + 1);
     ScreenLineRecord& r = s.ScreenLineBuffer[static_cast<size_t>(s.OutputLineCount)];
@@ -168,7 +168,8 @@ void ResetOutputList() {
         else
             s.OutputLineCount = 0;
         for (int i = 1; i <= s.PageStartCount; ++i) {
-            if (static_cast<size_t>(i) < s.PageStartTable.size()) s.PageStartTable[static_cast<size_t>(i)] = 0;
+            if (static_cast<size_t>(i) < s.PageStartTable.size())
+                s.PageStartTable[static_cast<size_t>(i)] = 0;
             if (static_cast<size_t>(i) < s.HeadingLines.size()) s.HeadingLines[static_cast<size_t>(i)] = 0;
         }
         s.PageStartCount = 0;
@@ -198,7 +199,8 @@ void LayoutArrowBox() {
     if (f->StatusBox.present) box.backColor = f->StatusBox.backColor;
     if (f->StatusBar.present) box.height = f->StatusBar.height;
 
-    const bool nav = s.ArrowNavigation && (s.MultiTicketRun || (!s.DrawEvaluationMode && s.HypotheticalEvaluation)) &&
+    const bool nav = s.ArrowNavigation &&
+                     (s.MultiTicketRun || (!s.DrawEvaluationMode && s.HypotheticalEvaluation)) &&
                      !s.AnalysisMode;
     for (int i = 0; i < 7; ++i) {
         Control& b = a[static_cast<size_t>(i)];

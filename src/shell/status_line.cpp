@@ -26,9 +26,9 @@ bool graphicsFormLoaded() {
 
 std::shared_ptr<FormControls> mainFormPtr() {
     State& s = state();
-    if (!s.MainForm) s.MainForm = s.OutputForm && s.OutputForm->kind == FormControls::Kind::Main
-                                      ? s.OutputForm
-                                      : makeMainFormControls();
+    if (!s.MainForm)
+        s.MainForm = s.OutputForm && s.OutputForm->kind == FormControls::Kind::Main ? s.OutputForm
+                                                                                    : makeMainFormControls();
     return s.MainForm;
 }
 
