@@ -25,6 +25,11 @@ namespace {
 constexpr int32_t kBaseWidth = 9600;
 constexpr int32_t kBaseHeight = 7200;
 
+// A scaled measure as twips, kept inside what a window can have.
+int32_t scaledTwips(double v) {
+    return static_cast<int32_t>(std::clamp(v, -1.0e9, 1.0e9));
+}
+
 size_t level(int16_t depth) {
     return static_cast<size_t>(std::max<int16_t>(depth, 0));
 }
@@ -420,8 +425,8 @@ void ScaleHeadControls(int16_t mode, double ratioX) {
     Control* targets[] = {&f->ScheinName, &f->ScheinNummer, &f->ScheinText};
     for (int i = 0; i < 3; ++i) {
         if (!refs[i]->present || !targets[i]->present) break;
-        targets[i]->left = static_cast<int32_t>(refs[i]->left * ratio);
-        targets[i]->width = static_cast<int32_t>(refs[i]->width * ratio);
+        targets[i]->left = scaledTwips(refs[i]->left * ratio);
+        targets[i]->width = scaledTwips(refs[i]->width * ratio);
     }
     if (f->StatusBar.present) f->StatusBar.top = std::max(0, f->height - f->StatusBar.height);
     LayoutStatusBar(0);
@@ -436,8 +441,8 @@ void PlaceAddressBox() {
     const FormControls* f = s.OutputForm.get();
     const int32_t formHeight = f ? f->height : main.height;
     const int32_t barHeight = main.StatusBar.present ? main.StatusBar.height : 0;
-    main.Adresse.left = static_cast<int32_t>(main.Adresse.left * rx);
-    main.Adresse.top = static_cast<int32_t>((formHeight - barHeight) - 1.4 * main.Adresse.height);
+    main.Adresse.left = scaledTwips(main.Adresse.left * rx);
+    main.Adresse.top = scaledTwips((double(formHeight) - barHeight) - 1.4 * main.Adresse.height);
     main.Adresse.visible = true;
     main.Adresse.inFront = true;
     main.notify();

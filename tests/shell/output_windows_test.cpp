@@ -1,6 +1,8 @@
 // Output-window levels over window models, the output boxes and the head and status layout.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/state.h"
 #include "platform/recording_surface.h"
 #include "shell/headline.h"
@@ -356,6 +358,36 @@ TEST(ResizeOutputWindow, ScalesTheHeadAndMovesTheArrowBox) {
     state().MainFormLoaded = false;
     ResizeOutputWindow(mainForm(), ry, rx, -1, skip);
     EXPECT_TRUE(skip);
+}
+
+TEST(ResizeOutputWindow, RandomSizesNeverBreak) {
+    test::TestPlatform tp;
+    Instances inst;
+    state().MainFormLoaded = true;
+    openCommand("Ziehungsvergleich");
+    std::mt19937 rng(123);
+    auto any = [&rng](int lo, int hi) {
+        return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1));
+    };
+    for (int i = 0; i < 2000; ++i) {
+        FormControls& f = i % 5 == 0 ? mainForm() : *state().OutputForm;
+        f.width = any(-20000, 400000);
+        f.height = any(-20000, 400000);
+        f.ArrowBox.visible = rng() % 2;
+        state().PreviousFormWidth = any(-5000, 20000);
+        state().PreviousFormHeight = any(-5000, 20000);
+        core::state().LineCount = static_cast<int16_t>(any(0, 60));
+        state().TicketHeadVisible = rng() % 2;
+        double rx = 0, ry = 0;
+        bool skip = false;
+        ResizeOutputWindow(f, ry, rx, i % 5 == 0 ? -1 : 0, skip);
+        EXPECT_GE(state().OutputBoxHeight, 0);
+        state().OutputBoxIndex = static_cast<int16_t>(any(1, 14));
+        int16_t lines = static_cast<int16_t>(any(-600, 60));
+        NewOutputBox(lines, rng() % 2, rng() % 2, static_cast<int16_t>(any(0, 14)));
+        EXPECT_GE(core::state().BoxLines, 0);
+        (void)IsPageFull(static_cast<int16_t>(any(-5, 100)), static_cast<int16_t>(any(0, 14)));
+    }
 }
 
 }  // namespace

@@ -257,6 +257,11 @@ void MainWindow::FocusExitCommand() {
 
 void MainWindow::followModel() {
     const FormControls& f = mainForm();
+    // Hidden under the first output level and shown again when it closes; the start shows it.
+    if (f.visible != shownByModel_) {
+        shownByModel_ = f.visible;
+        if (!ending_) setVisible(f.visible);
+    }
     statusText_->setText(f.StatusText.caption);
     if (f.Adresse.present && f.Adresse.visible) address_->move(px(f.Adresse.left), px(f.Adresse.top));
     if (f.XPlain.visible) {

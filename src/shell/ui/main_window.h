@@ -93,6 +93,7 @@ class MainWindow : public QMainWindow, public MainView {
     QWidget* statusBar_ = nullptr;
     QTextEdit* xplain_ = nullptr;
     bool ending_ = false;
+    bool shownByModel_ = true;           // the model's visibility last applied
     MainViewAttachment viewAttachment_;  // last: detached before anything else goes
 };
 

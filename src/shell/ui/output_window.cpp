@@ -418,12 +418,13 @@ bool OutputWindow::eventFilter(QObject* watched, QEvent* event) {
     for (size_t i = 0; i < boxes_.size(); ++i) {
         if (watched != boxes_[i]) continue;
         const int16_t index = static_cast<int16_t>(i);
-        auto* me = static_cast<QMouseEvent*>(event);
         switch (event->type()) {
-            case QEvent::MouseButtonPress:
-                OutputBox_MouseDown(form_, index, twips(static_cast<int>(me->position().x())),
-                                    twips(static_cast<int>(me->position().y())));
+            case QEvent::MouseButtonPress: {
+                const QPointF at = static_cast<QMouseEvent*>(event)->position();
+                OutputBox_MouseDown(form_, index, twips(static_cast<int>(at.x())),
+                                    twips(static_cast<int>(at.y())));
                 break;
+            }
             case QEvent::MouseButtonRelease:
                 OutputBox_MouseUp(form_, index);
                 OutputBox_Click(form_, index);
