@@ -458,6 +458,22 @@ void MainWindowController::toolMouseMove(ToolButton b, int xTwips, const QString
     ExplainToolCommand(b, c, title);
 }
 
+void MainWindowController::ribbonMouseMove(int i, int xTwips) {
+    if (i < 0 || i > 3) return;
+    state().MouseX = xTwips;
+    const ToolPlace& p = ribbon(i);
+    Control c;
+    c.present = true;
+    c.name = QStringLiteral("ModeButtons");
+    c.index = static_cast<int16_t>(i);
+    c.left = p.left;
+    c.top = kButtonTop;
+    c.width = c.height = kButtonSize;
+    c.visible = p.visible;
+    c.helpContext = 1001 + i;
+    ExplainGameFormButton(static_cast<int16_t>(i), c);
+}
+
 void MainWindowController::backgroundMouseMove(bool menuBox) {
     state().XplainAutoHide = false;
     if (menuBox) {

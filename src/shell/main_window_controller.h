@@ -109,6 +109,8 @@ class MainWindowController {
     // The pointer over a tool-bar button, x in twips from the button's left: MouseX and the
     // button's explanation (with "Hilfe für Menü" its pop-up, and F1 its help context).
     void toolMouseMove(ToolButton b, int xTwips, const QString& title);
+    // The pointer over game-form ribbon i: its explanation.
+    void ribbonMouseMove(int i, int xTwips);
     // The pointer over the window or the head line (menuBox false), or over the tool-bar strip:
     // the default status text.
     void backgroundMouseMove(bool menuBox);

@@ -69,6 +69,17 @@ void ExplainSlipFieldNumber(int16_t index) {
     recordStandIn(QStringLiteral("ExplainSlipFieldNumber"), index);
 }
 
+void ExplainGameFormButton(int16_t button, const Control& control) {
+    const int16_t id = static_cast<int16_t>(11 + button);
+    recordStandIn(QStringLiteral("ExplainGameFormButton"), button);
+    if (state().StatusId == id || button < 0 || button > 3) return;
+    const QString caption = core::state().GameFormCaptions[static_cast<size_t>(button + 1)];
+    QString text =
+        QStringLiteral("Durch Anklicken wird die Spielform '") + caption + QStringLiteral("' gewählt.");
+    ShowXplain(text, control, id);
+    ShowStatus(text, id);
+}
+
 void ExplainToolCommand(ToolButton b, const Control& control, const QString& title) {
     struct Text {
         const char* procedure;

@@ -37,6 +37,10 @@ void OutputBoxClick(int16_t index);
 void OutputBoxDblClick(int16_t index);
 // The status text of an arrow button (explanation texts).
 void ExplainOutputBox(int16_t index);
+// The explanation of game-form ribbon `button` (0..3; ExplainGameFormButton of the explanation
+// texts): the stand-in shows "Durch Anklicken wird die Spielform '" + the form's caption + "'
+// gewählt." under id 11 + button.
+void ExplainGameFormButton(int16_t button, const Control& control);
 // Hover texts over the output boxes (explanation texts): a hypothetical evaluation's parameter
 // change or ticket selection, a number field of a graphic slip view in box 11 or 12.
 void ExplainParameterChange();

@@ -541,3 +541,40 @@ TEST(MainWindowEvents, ExplanationTimerClickAndResize) {
 
 }  // namespace
 }  // namespace numaris::shell
+
+namespace numaris::shell {
+namespace {
+
+TEST(MainWindowHover, ToolBarAndRibbonsExplainThemselvesAndGiveF1TheirHelp) {
+    test::TestPlatform tp;
+    core::state().MenuHelp = true;
+    core::state().GameFormCaptions[2] = "Lotto am &Mittwoch";
+    MainWindowController mc;
+    mc.load();
+    mc.LayoutToolBar();
+    state().XplainReady = true;
+    state().StatusId = status_id::Any;
+
+    mc.toolMouseMove(ToolButton::Print, 100, "Spielscheine drucken");
+    EXPECT_EQ(standInWorkers(), QStringList{"ExplainPrintCommand"});
+    EXPECT_EQ(mainForm().ExitCommand.helpContext, mc.toolHelpContext(ToolButton::Print));
+    EXPECT_NE(mainForm().ExitCommand.helpContext, 0);
+    EXPECT_TRUE(mc.xplainTimer().isActive());
+
+    // A ribbon: its pop-up after the delay, and its help for F1.
+    standInLog().clear();
+    mc.backgroundMouseMove(true);  // the strip between: the default text, the F1 help kept
+    EXPECT_EQ(state().StatusId, status_id::Default);
+    mc.ribbonMouseMove(1, 200);
+    EXPECT_EQ(standInWorkers(), QStringList{"ExplainGameFormButton"});
+    EXPECT_EQ(mainForm().ExitCommand.helpContext, 1002);
+    tp.timers().advance(1000);
+    EXPECT_TRUE(mainForm().XPlain.visible);
+    EXPECT_EQ(mc.statusText(), "Durch Anklicken wird die Spielform 'Lotto am Mittwoch' gewählt.");
+    mc.xplainMouseMove();
+    EXPECT_FALSE(mainForm().XPlain.visible);
+    EXPECT_EQ(mc.statusText(), state().DefaultStatusText);
+}
+
+}  // namespace
+}  // namespace numaris::shell

@@ -294,6 +294,46 @@ TEST(OutputBoxes, ABoxThatCannotBeLoadedIsAProgramError) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST(OutputBoxes, HidingByPageAndList) {
+    test::TestPlatform tp;
+    Instances inst;
+    openCommand("Ziehungsvergleich");
+    FormControls& f = *state().OutputForm;
+    auto load = [](int16_t i) {
+        state().OutputBoxIndex = i;
+        int16_t lines = 1;
+        NewOutputBox(lines, false, false, 0);
+    };
+    for (int16_t i : {1, 2, 3, 11, 12, 13}) load(i);
+    auto shown = [&f] {
+        std::vector<int> v;
+        for (int i = 1; i <= 13; ++i)
+            if (const PictureBox* b = f.boxAt(i); b && b->visible) v.push_back(i);
+        return v;
+    };
+    // Page boxes: the side panels stay in game lists, the rest goes.
+    state().GameListMode = true;
+    HidePageBoxes();
+    EXPECT_EQ(shown(), (std::vector<int>{11, 12, 13}));
+    state().GameListMode = false;
+    HidePageBoxes();
+    EXPECT_EQ(shown(), std::vector<int>{});
+
+    // List boxes: those above the page's first box, not the shown second panel.
+    for (int16_t i : {1, 2, 3, 12}) load(i);
+    state().LastOutputBoxIndex = 13;
+    state().SecondPanelShown = true;
+    HideListBoxes();
+    EXPECT_EQ(shown(), std::vector<int>{12});
+
+    // Reset: box 0 fills the area, the boxes from the limit up go.
+    for (int16_t i : {1, 2}) load(i);
+    ResetOutputBoxes(2);
+    EXPECT_EQ(shown(), (std::vector<int>{1}));
+    EXPECT_TRUE(f.boxAt(0)->visible);
+    EXPECT_EQ(f.boxAt(0)->height, state().OutputAreaBottom - state().OutputBoxTop);
+}
+
 TEST(StatusBarLayout, GrowthWidensTheStatusTextOnce) {
     test::TestPlatform tp;
     Instances inst;

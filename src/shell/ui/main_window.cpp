@@ -387,6 +387,7 @@ void MainWindow::buildToolBar(QWidget* central) {
         r->setCheckable(true);
         r->setAutoExclusive(false);
         r->setFixedSize(size, size);
+        r->setMouseTracking(true);
         r->setFont(windowsFont(QStringLiteral("Courier New"), 16, true));
         connect(r, &QToolButton::toggled, r, [r](bool on) {
             r->setStyleSheet(on ? QStringLiteral("QToolButton { color: red; }") : QString());
@@ -575,6 +576,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                 controller_->toolMouseMove(static_cast<ToolButton>(i),
                                            static_cast<int>(me->position().x()) * platform::TwipsPerPixel,
                                            b->toolTip());
+                return false;
+            }
+        for (int i = 0; i < 4; ++i)
+            if (watched == ribbons_[static_cast<size_t>(i)]) {
+                controller_->ribbonMouseMove(i,
+                                             static_cast<int>(me->position().x()) * platform::TwipsPerPixel);
                 return false;
             }
         // A move a control did not take goes on to its parents: it counts for the control only.
