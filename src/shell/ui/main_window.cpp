@@ -223,6 +223,11 @@ MainWindow::~MainWindow() {
 
 void MainWindow::SetCommandCaption(const QString& caption) {
     controller_->SetCommandCaption(caption);
+    // The output window on top carries the caption of the work too.
+    if (FormControls* f = state().OutputForm.get(); f && f->kind == FormControls::Kind::Output) {
+        f->caption = controller_->caption();
+        f->notify();
+    }
 }
 
 void MainWindow::HideXplain() {
