@@ -1,6 +1,7 @@
 #include "draws/standins.h"
 
 #include "core/state.h"
+#include "platform/platform.h"
 #include "shell/command_frame.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
@@ -17,6 +18,23 @@ int16_t CheckZusatzzahlDraw() {
 
 bool WeekDrawPresent() {
     return shell::state().DrawPresent;
+}
+
+void ShowCompareOptions() {
+    shell::recordStandIn(QStringLiteral("ShowCompareOptions"));
+    shell::State& sh = shell::state();
+    platform::Prompt prompt;
+    prompt.kind = platform::PromptKind::Dialog;
+    prompt.name = QStringLiteral("CompareOptions");
+    prompt.value = sh.CompareThreshold;
+    const platform::Reply reply = platform::get().interaction->ask(prompt);
+    if (!reply.accepted) {
+        core::state().ContinueFlag = 0;
+        return;
+    }
+    bool ok = false;
+    const int value = reply.value.toInt(&ok);
+    if (ok) sh.CompareThreshold = value;
 }
 
 void RunDrawComparison() {

@@ -8,6 +8,8 @@ namespace numaris::generation {
 
 struct ServiceState {
     bool WeekInputLoaded = false;
+    // Generation and combination analysis leave out rows already drawn.
+    bool ExcludeDrawnRows = false;
 };
 ServiceState& serviceState();
 void resetServiceState();

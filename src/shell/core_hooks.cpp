@@ -8,6 +8,7 @@
 #include "shell/hooks.h"
 #include "shell/screen_lines.h"
 #include "shell/state.h"
+#include "systems/play_form.h"
 #include "tickets/standins.h"
 
 namespace numaris::shell {
@@ -25,6 +26,7 @@ void installCoreHooks() {
 
     core::countryServices().ChangeTicketCountry = [](int country) { tickets::ChangeTicketCountry(country); };
     core::countryServices().LoadPrinterSettings = [] { printing::LoadPrinterSettings(); };
+    systems::installPlayFormHooks();
 }
 
 }  // namespace numaris::shell

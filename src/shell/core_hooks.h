@@ -5,8 +5,9 @@
 
 namespace numaris::shell {
 
-// frameHooks(): ConvertDrawDate, SetRulesForDrawWeek, SelectTypeLimits; gameHooks():
-// OutputWindowOpen; countryServices(): ChangeTicketCountry, LoadPrinterSettings.
+// frameHooks(): ConvertDrawDate, SetRulesForDrawWeek, SelectTypeLimits, SetSpielformSystem;
+// gameHooks(): OutputWindowOpen, SetSpielformFlags, SetCurrentSystem, SystemSize, SystemNumberOf;
+// countryServices(): ChangeTicketCountry, LoadPrinterSettings.
 void installCoreHooks();
 
 }  // namespace numaris::shell

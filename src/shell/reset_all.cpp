@@ -11,6 +11,7 @@
 #include "shell/state.h"
 #include "statistics/graphics_form.h"
 #include "systems/standins.h"
+#include "systems/state.h"
 #include "tickets/standins.h"
 
 namespace numaris {
@@ -27,6 +28,7 @@ void resetAllState() {
     shell::standInLog().clear();
     tickets::resetServiceState();
     systems::resetServiceState();
+    systems::state().reset();
     generation::resetServiceState();
     statistics::resetState();
 }

@@ -51,6 +51,11 @@ void ExplainSlipFieldNumber(int16_t index);
 // button's id, through the pop-up and the status line as the texts do.
 void ExplainToolCommand(ToolButton b, const Control& control, const QString& title);
 
+// Long runs poll it: lets pending window events run and, when the user asked to break off
+// (BreakFlag or AbortRequested), asks AskAbortOperation("Bearbeitung"); a yes clears ContinueFlag,
+// else it is -1; both break flags are cleared. Records its call only when it asks.
+void CheckUserAbort();
+
 // The page break of listings: on a printer the page footer and the next page's heading.
 void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, int16_t& withHeads);
 // The wide layout of listings on (1) or off (0).

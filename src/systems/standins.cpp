@@ -21,10 +21,6 @@ void resetServiceState() {
     serviceState() = ServiceState{};
 }
 
-void InitPatternTables() {
-    serviceState().PatternTablesBuilt = true;
-}
-
 void InitSystemTables(const QString& commandLineText) {
     auto& s = serviceState();
     s.SystemTablesBuilt = true;

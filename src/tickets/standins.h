@@ -18,6 +18,10 @@ struct ServiceState {
     // of code 255; EmptyWeekValue is the numeric value of the mark.
     QString EmptyWeekMarkZero, EmptyWeekMarkLow, EmptyWeekMarkHigh;
     int16_t EmptyWeekValue = 0;
+    // The current ticket has no tips in its tip file (the tip file's open sets it).
+    bool NoTicketRecord = false;
+    // The week file of the current lottery ("LO49STDS.GER"), relative to the data folder.
+    QString ParFilePath;
 };
 ServiceState& serviceState();
 void resetServiceState();

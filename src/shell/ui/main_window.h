@@ -61,6 +61,7 @@ class MainWindow : public QMainWindow, public MainView {
     void ShowCountryName() override { showCountryName(); }
     void UnloadWindows() override;
     void FocusExitCommand() override;
+    void SetMenuItemVisible(int16_t commandId, bool visible) override;
 
     void buildMenus();
     QMenu* buildMenu(const QString& name, QWidget* parent);
