@@ -13,4 +13,8 @@ void ShowColorSettings() {
     shell::recordStandIn(QStringLiteral("ShowColorSettings"));
 }
 
+void ApplyFormColors() {
+    shell::recordStandInStep(QStringLiteral("ApplyFormColors"));
+}
+
 }  // namespace numaris::core

@@ -11,4 +11,7 @@ namespace numaris::core {
 void ShowSystemParameters();
 void ShowColorSettings();
 
+// The colours of the current output form from the colour globals.
+void ApplyFormColors();
+
 }  // namespace numaris::core

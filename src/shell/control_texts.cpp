@@ -1,10 +1,13 @@
 #include "shell/control_texts.h"
 
+#include <algorithm>
+
 #include "core/state.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/standins.h"
 #include "shell/state.h"
+#include "shell/status_line.h"
 #include "tickets/standins.h"
 
 namespace numaris::shell {
@@ -520,7 +523,8 @@ QString ExplainStatisticsGraph(const QString& control, int16_t index, bool showP
     s.StatusId = -1;
     if (showPopup) {
         s.XplainFromTimer = true;
-        ShowXplain(control);
+        QString pop = text;
+        ShowXplain(pop, hoveredControl(control), static_cast<int16_t>(-std::max(1, index + 1)));
     }
     QString status = text.mid(1).trimmed();
     status.replace(cr, QStringLiteral("  ---  "));

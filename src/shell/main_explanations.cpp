@@ -2,8 +2,8 @@
 
 #include "core/game.h"
 #include "core/state.h"
-#include "shell/standins.h"
 #include "shell/state.h"
+#include "shell/status_line.h"
 
 namespace numaris::shell {
 
@@ -12,7 +12,7 @@ namespace {
 const QString kClick = QStringLiteral("Durch Anklicken wird ");
 
 void explain(QString text, const QString& control, int16_t id) {
-    ShowXplain(control);
+    ShowXplain(text, hoveredControl(control), id);
     ShowStatus(text, id);
 }
 

@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "shell/standins.h"
 #include "shell/state.h"
+#include "shell/status_line.h"
 
 namespace numaris::shell {
 

@@ -9,6 +9,7 @@
 #include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/graphics_form.h"
 #include "systems/standins.h"
 #include "systems/state.h"
 #include "tickets/standins.h"
@@ -29,6 +30,7 @@ void resetAllState() {
     systems::resetServiceState();
     systems::state().reset();
     generation::resetServiceState();
+    statistics::resetState();
 }
 
 }  // namespace numaris

@@ -7,6 +7,7 @@
 #include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "shell/status_line.h"
 
 namespace numaris::shell {
 
@@ -29,20 +30,33 @@ void ModeButtons_Click(int16_t index, int16_t value) {
 void CheckMenuSelected() {
     recordStandIn(QStringLiteral("CheckMenuSelected"));
 }
-void SetupOutputWindow() {
-    recordStandIn(QStringLiteral("SetupOutputWindow"));
+void PrintHeadLines(int16_t first, int16_t count) {
+    recordStandInStep(QStringLiteral("PrintHeadLines"), count);
+    (void)first;
 }
-void ResizeOutputWindow() {
-    recordStandIn(QStringLiteral("ResizeOutputWindow"));
+void SetupOutputScrollBar(int16_t mode) {
+    recordStandInStep(QStringLiteral("SetupOutputScrollBar"), mode);
 }
-void PlaceAddressBox() {
-    recordStandIn(QStringLiteral("PlaceAddressBox"));
+void HandleOutputKey(int16_t keyCode, int16_t shift) {
+    recordStandIn(QStringLiteral("HandleOutputKey"), keyCode);
+    (void)shift;
 }
-void ShowXplain(const QString& control) {
-    recordStandIn(QStringLiteral("ShowXplain"));
-    (void)control;
+void ScrollOutputToKey(int16_t index, bool mouseDown) {
+    recordStandIn(QStringLiteral("ScrollOutputToKey"), index);
+    (void)mouseDown;
 }
-
+void ScrollBarChanged() {
+    recordStandIn(QStringLiteral("ScrollBarChanged"));
+}
+void ScrollBarTracking() {
+    recordStandIn(QStringLiteral("ScrollBarTracking"));
+}
+void OutputBoxClick(int16_t index) {
+    recordStandIn(QStringLiteral("OutputBox_Click"), index);
+}
+void OutputBoxDblClick(int16_t index) {
+    recordStandIn(QStringLiteral("OutputBox_DblClick"), index);
+}
 void CheckUserAbort() {
     if (MainView* view = mainView()) view->ProcessEvents();
     core::State& c = core::state();
@@ -56,34 +70,6 @@ void CheckUserAbort() {
     c.AbortRequested = 0;
 }
 
-void ShowStatus(QString& text, int16_t id) {
-    State& s = state();
-    if (s.StatusId == 1000 || (id != 0 && id == s.StatusId)) return;
-    recordStandIn(QStringLiteral("ShowStatus"), id);
-    QString b = text;
-    b.remove(QLatin1Char('&'));
-    b.remove(QStringLiteral("- "));
-    b.remove(QLatin1Char('\r'));
-    b.remove(QLatin1Char('\n'));
-    int lead = 0;
-    while (lead < b.size() && b.at(lead) == QLatin1Char(' ')) ++lead;
-    s.StatusTextBuffer = b;
-    text = b.mid(lead);
-    if (s.OutputForm) s.OutputForm->StatusText = text;
-    if (MainView* view = mainView()) view->ShowStatusText(text);
-    s.StatusId = std::max<int16_t>(id, 1);
-}
-
-void ShowDefaultStatus(std::optional<bool> resetHelp) {
-    (void)resetHelp;
-    State& s = state();
-    if (s.StatusId == -2 || s.StatusId == 1000) return;
-    recordStandIn(QStringLiteral("ShowDefaultStatus"));
-    if (s.OutputForm) s.OutputForm->StatusText = s.DefaultStatusText;
-    if (MainView* view = mainView()) view->ShowStatusText(s.DefaultStatusText);
-    s.StatusId = -2;
-}
-
 void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, int16_t& withHeads) {
     recordStandIn(QStringLiteral("CheckNewPage"), lineNeeded);
     (void)heads;
@@ -92,9 +78,6 @@ void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, i
 }
 void SetWideOutput(int16_t mode) {
     recordStandIn(QStringLiteral("SetWideOutput"), mode);
-}
-void ClearOutputBox() {
-    recordStandIn(QStringLiteral("ClearOutputBox"));
 }
 void AskAbortOperation(const QString& what) {
     recordStandIn(QStringLiteral("AskAbortOperation"));

@@ -9,10 +9,11 @@
 #include "shell/state_command.h"
 #include "shell/state_flags.h"
 #include "shell/state_output.h"
+#include "shell/state_windows.h"
 
 namespace numaris::shell {
 
-struct State : FunctionFlags, CommandWorkState, OutputDeviceState {
+struct State : FunctionFlags, CommandWorkState, OutputDeviceState, WindowState {
     // The running command (0 = none).
     int16_t CommandGroup = 0;
     int16_t CommandId = 0;
@@ -76,17 +77,6 @@ struct State : FunctionFlags, CommandWorkState, OutputDeviceState {
     bool XplainFromTimer = false;  // the pop-up is being shown by the timer tick
     bool ExitCommandFocused = false;
     QString DefaultStatusText;
-
-    // Status line: the id of the text shown (1000 locked, -2 default, -1 none, 0 without id) and
-    // its text.
-    int16_t StatusId = -1;
-    QString StatusTextBuffer;
-    // The head lines of the command's listing, 1..LineCount (core::state().LineCount).
-    core::TextLines HeadLines;
-    // The list position of a listing routine; the statistics graph leaves its number counter here.
-    int32_t LoopIndex = 0;
-    // The guarantee system being worked on (lottery systems); non-empty counts as set.
-    QString GuaranteeSystemName;
 
     // The option table of the week dialog and the output options: entries 0..OptionCount, -1 = empty.
     core::TextLines OptionCaptions;

@@ -29,4 +29,10 @@ void ConvertForeignSystem(int16_t index);
 // itself.
 void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
 
+// Writes `text` into the pop-up box XPlain of OutputForm; the stand-in breaks the lines at carriage
+// returns.
+void ShowXPlainText(const QString& text);
+// Closes the system files of the ticket the command used.
+void FinishTicketSystem(const QString& ticketFolder);
+
 }  // namespace numaris::systems

@@ -123,4 +123,8 @@ int16_t GetTicketCountry() {
     return core::state().CountryNumber;
 }
 
+void CloseWorkFile() {
+    shell::recordStandInStep(QStringLiteral("CloseWorkFile"));
+}
+
 }  // namespace numaris::tickets

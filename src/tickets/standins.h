@@ -53,4 +53,7 @@ void CompactMemberFile();
 // the 1..20 range, for the current country and while ticket data are edited it changes nothing.
 void ChangeTicketCountry(int country);
 
+// Writes back and closes the ticket's work file.
+void CloseWorkFile();
+
 }  // namespace numaris::tickets

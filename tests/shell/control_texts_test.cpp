@@ -4,22 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
+#include "support/form_paints.h"
 #include "support/test_platform.h"
 
 namespace numaris::shell {
 namespace {
 
 QString shown() {
-    return state().OutputForm->StatusText;
-}
-
-int writes() {
-    int n = 0;
-    for (const StandInCall& c : standInLog())
-        if (c.worker == "ShowStatus") ++n;
-    return n;
+    return state().OutputForm->StatusText.caption;
 }
 
 TEST(ControlTexts, FixedTextsAndIds) {
@@ -211,6 +204,7 @@ TEST(ControlTexts, ModeButtonSubjects) {
 
 TEST(ControlTexts, KeypadAndNumberGrid) {
     test::TestPlatform tp;
+    test::FormPaints paints;
     State& s = state();
     const struct {
         int key;
@@ -235,24 +229,24 @@ TEST(ControlTexts, KeypadAndNumberGrid) {
     }
     // From Digit(3) to Digit(4) repaints; staying on Digit(3) does not.
     ExplainDigitKey(3);
-    const int painted = writes();
+    const int painted = paints.count();
     ExplainDigitKey(3);
-    EXPECT_EQ(writes(), painted);
+    EXPECT_EQ(paints.count(), painted);
     ExplainDigitKey(4);
-    EXPECT_EQ(writes(), painted + 1);
+    EXPECT_EQ(paints.count(), painted + 1);
     EXPECT_EQ(shown(), "Durch Anklicken wird die Ziffer '5' in das aktive Eingabefeld eingegeben.");
     // Keys outside the keypad say nothing.
     ExplainDigitKey(18);
     ExplainDigitKey(-1);
-    EXPECT_EQ(writes(), painted + 1);
+    EXPECT_EQ(paints.count(), painted + 1);
 
     // Id 0 is always painted.
     ExplainNumberSelect(0);
     EXPECT_EQ(shown(), "Durch Anklicken wird die Zahl 1 gewählt.");
     EXPECT_EQ(s.StatusId, 1);
-    const int before = writes();
+    const int before = paints.count();
     ExplainNumberSelect(0);
-    EXPECT_EQ(writes(), before + 1);
+    EXPECT_EQ(paints.count(), before + 1);
     ExplainNumberSelect(4);
     EXPECT_EQ(shown(), "Durch Anklicken wird die Zahl 5 gewählt.");
     ExplainPreferredNumberCheck(false);
@@ -265,6 +259,7 @@ TEST(ControlTexts, KeypadAndNumberGrid) {
 
 TEST(ControlTexts, OutputArrows) {
     test::TestPlatform tp;
+    test::FormPaints paints;
     State& s = state();
     const QString hint = " (Sie können auch die Cursortasten und 'Pos 1' und 'Ende' benutzen.)";
     const QString move = "Durch Anklicken wird die Anzeige oder Funktion um ";
@@ -309,11 +304,11 @@ TEST(ControlTexts, OutputArrows) {
     // Nothing in a hypothetical generation, or for an arrow that does not exist.
     s.GenerateMode = true;
     s.StatusId = -1;
-    const int n = writes();
+    const int n = paints.count();
     ExplainOutputBox(4);
     ExplainOutputBox(7);
     ExplainOutputBox(-1);
-    EXPECT_EQ(writes(), n);
+    EXPECT_EQ(paints.count(), n);
 
     // The output boxes.
     s.GenerateMode = false;

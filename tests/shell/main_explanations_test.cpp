@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
+#include "support/form_paints.h"
 #include "support/test_platform.h"
 
 namespace numaris::shell {
 namespace {
 
 QString shown() {
-    return state().OutputForm->StatusText;
+    return state().OutputForm->StatusText.caption;
 }
 
 QString explained(void (*explain)()) {
@@ -83,8 +83,12 @@ TEST(MainExplanations, ToolBarTextsAndIds) {
         EXPECT_EQ(explained(k.explain), QString::fromUtf8(k.text));
         EXPECT_EQ(state().StatusId, k.id);
     }
-    // Every explanation also goes to the pop-up.
-    EXPECT_TRUE(standInWorkers().contains("ShowXplain"));
+    // With "Hilfe für Menü" an explanation also arms the pop-up over its own control.
+    c.MenuHelp = true;
+    state().XplainReady = true;
+    state().StatusId = -1;
+    ExplainGenerateCommand();
+    EXPECT_EQ(state().XplainControl.name, "GenerateCommand");
 }
 
 TEST(MainExplanations, VariantsThatFollowTheCountryAndGame) {
@@ -149,9 +153,11 @@ TEST(MainExplanations, GameFormButtons) {
               "Shift---Click: Vollsystem, Strg---Click: System VEW, ShiftStrg---Click: Kombi-Plus)");
     EXPECT_EQ(state().StatusId, 11);
     // Staying on the ribbon does not repaint.
-    const size_t calls = standInLog().size();
-    ExplainGameFormButton(0);
-    EXPECT_EQ(standInLog().size(), calls);
+    {
+        test::FormPaints paints;
+        ExplainGameFormButton(0);
+        EXPECT_EQ(paints.count(), 0);
+    }
     // The Glücksspirale has no game types; the Mittwoch form no Kombi-Plus without its file.
     ExplainGameFormButton(3);
     EXPECT_EQ(shown(), "Durch Anklicken wird die Spielform 'Glücksspirale' gewählt.");
@@ -170,10 +176,10 @@ TEST(MainExplanations, GameFormButtons) {
     ExplainGameFormButton(3);
     EXPECT_EQ(state().StatusId, 11);
     // No ribbon outside 0..3.
-    const size_t before = standInLog().size();
+    test::FormPaints paints;
     ExplainGameFormButton(4);
     ExplainGameFormButton(-1);
-    EXPECT_EQ(standInLog().size(), before);
+    EXPECT_EQ(paints.count(), 0);
 }
 
 TEST(MainExplanations, PanelsAndLogo) {
@@ -184,10 +190,11 @@ TEST(MainExplanations, PanelsAndLogo) {
     EXPECT_EQ(state().StatusId, 51);
     // Panel and status bar share one text under one id: moving between them does not repaint.
     ExplainCountryPanel();
-    const size_t calls = standInLog().size();
-    ExplainCountryPanel();
-    EXPECT_EQ(standInLog().size(), calls + 1);  // the pop-up is asked, the status line is not painted
-    EXPECT_EQ(standInLog().back().worker, "ShowXplain");
+    {
+        test::FormPaints paints;
+        ExplainCountryPanel();
+        EXPECT_EQ(paints.count(), 0);
+    }
 
     const struct {
         QStringList lines;

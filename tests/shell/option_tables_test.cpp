@@ -228,14 +228,14 @@ TEST(OptionTables, ExplainOptionInRangeOnly) {
     c.UsePreferredNumbers = true;
     SetFilterTestOptionTexts();
     ExplainOption(1);
-    EXPECT_EQ(s.OutputForm->StatusText,
+    EXPECT_EQ(s.OutputForm->StatusText.caption,
               "Durch Anklicken wird die Anzeige der Filterwirkung an- oder ausgeschaltet.");
     EXPECT_EQ(s.StatusId, 2);
-    s.OutputForm->StatusText = "unverändert";
+    s.OutputForm->StatusText.caption = "unverändert";
     ExplainOption(1);
     ExplainOption(3);
     ExplainOption(-1);
-    EXPECT_EQ(s.OutputForm->StatusText, "unverändert");
+    EXPECT_EQ(s.OutputForm->StatusText.caption, "unverändert");
 }
 
 }  // namespace

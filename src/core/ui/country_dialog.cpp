@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_interaction.h"
+#include "shell/ui/dialog_place.h"
 
 namespace numaris::core::ui {
 
@@ -117,6 +118,7 @@ platform::Reply presentCountryDialog(const platform::Prompt& prompt) {
     auto* const* controller = std::any_cast<CountryFormController*>(&prompt.context);
     if (!controller || !*controller) return reply;
     CountryDialog dialog(**controller);
+    shell::ui::placeDialog(&dialog);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     reply.accepted = accepted;
     reply.button = accepted ? 0 : 1;
