@@ -22,6 +22,7 @@
 #include "shell/state.h"
 #include "systems/standins.h"
 #include "tickets/standins.h"
+#include "tickets/tip_file.h"
 
 namespace numaris::core {
 

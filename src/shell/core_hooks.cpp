@@ -8,6 +8,7 @@
 #include "shell/hooks.h"
 #include "shell/state.h"
 #include "tickets/standins.h"
+#include "tickets/ticket_services.h"
 
 namespace numaris::shell {
 
@@ -21,6 +22,7 @@ void installCoreHooks() {
 
     core::countryServices().ChangeTicketCountry = [](int country) { tickets::ChangeTicketCountry(country); };
     core::countryServices().LoadPrinterSettings = [] { printing::LoadPrinterSettings(); };
+    tickets::installTicketHooks();
 }
 
 }  // namespace numaris::shell

@@ -6,7 +6,8 @@
 namespace numaris::shell {
 
 // frameHooks(): ConvertDrawDate, SetRulesForDrawWeek, SelectTypeLimits; gameHooks():
-// OutputWindowOpen; countryServices(): ChangeTicketCountry, LoadPrinterSettings.
+// OutputWindowOpen; countryServices(): ChangeTicketCountry, LoadPrinterSettings; and the ticket
+// store's services (tickets::installTicketHooks).
 void installCoreHooks();
 
 }  // namespace numaris::shell

@@ -3,14 +3,18 @@
 #include "core/registry.h"
 #include "core/state.h"
 #include "core/winpar.h"
+#include "draws/standins.h"
 #include "generation/standins.h"
 #include "printing/state.h"
 #include "runtime/record_file.h"
 #include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/standins.h"
+#include "syndicate/standins.h"
 #include "systems/standins.h"
 #include "tickets/standins.h"
+#include "tickets/state.h"
 
 namespace numaris {
 
@@ -27,6 +31,10 @@ void resetAllState() {
     tickets::resetServiceState();
     systems::resetServiceState();
     generation::resetServiceState();
+    tickets::state().reset();
+    draws::resetServiceState();
+    statistics::resetServiceState();
+    syndicate::resetServiceState();
 }
 
 }  // namespace numaris
