@@ -456,3 +456,12 @@ TEST(CalendarRecordYears, TwoCharacterFieldsHoldTheLastTwoDigits) {
         EXPECT_EQ(year, r.year) << r.text.toStdString();
     }
 }
+
+TEST(Calendar, RecordOfTheCurrentWeekFromTwoThousandOn) {
+    test::TestPlatform tp;
+    state().IndexBaseYear = 97;
+    shell::state().WeekInHistoryRange = true;
+    core::SetCurrentDrawWeek(core::GetAbsWeek(126, 97, 6));
+    EXPECT_EQ(core::IsRecordOfCurrentWeek(12121, 12121, -1, QStringLiteral(" 6"), QStringLiteral("26")), -1);
+    EXPECT_EQ(core::IsRecordOfCurrentWeek(12121, 12121, -1, QStringLiteral(" 6"), QStringLiteral("126")), 0);
+}
