@@ -6,8 +6,10 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 
 # qt6-base-dev brings moc and the OpenGL headers its CMake files ask for; the tests run offscreen and
-# read the PDF printer's output with pdftotext; the test mode checks the formatting with clang-format.
-packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev fonts-liberation poppler-utils clang-format)
+# read the PDF printer's output with pdftotext; the test mode checks the formatting with clang-format
+# and builds the benchmarks.
+packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation poppler-utils
+          clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -56,7 +58,7 @@ case "$mode" in
     ;;
   test)
     export QT_QPA_PLATFORM=offscreen LANG=de_DE.UTF-8 TZ=Europe/Berlin
-    find src tests -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run -Werror
+    find src tests tools bench -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run -Werror
     # The case order of the whole-program runs: fixed, so a failure can be repeated; another seed can
     # be given in NUMARIS_TEST_SEED.
     seed="${NUMARIS_TEST_SEED:-20261226}"

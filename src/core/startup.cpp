@@ -20,6 +20,7 @@
 #include "shell/program_end.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "systems/patterns.h"
 #include "systems/standins.h"
 #include "tickets/standins.h"
 #include "tickets/tip_file.h"

@@ -5,6 +5,7 @@
 
 #include "core/calendar.h"
 #include "core/state.h"
+#include "platform/platform.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
@@ -113,6 +114,23 @@ int16_t CheckZusatzzahlDraw() {
 
 bool WeekDrawPresent() {
     return shell::state().DrawPresent;
+}
+
+void ShowCompareOptions() {
+    shell::recordStandIn(QStringLiteral("ShowCompareOptions"));
+    shell::State& sh = shell::state();
+    platform::Prompt prompt;
+    prompt.kind = platform::PromptKind::Dialog;
+    prompt.name = QStringLiteral("CompareOptions");
+    prompt.value = sh.CompareThreshold;
+    const platform::Reply reply = platform::get().interaction->ask(prompt);
+    if (!reply.accepted) {
+        core::state().ContinueFlag = 0;
+        return;
+    }
+    bool ok = false;
+    const int value = reply.value.toInt(&ok);
+    if (ok) sh.CompareThreshold = value;
 }
 
 void RunDrawComparison() {

@@ -69,6 +69,11 @@ int16_t CheckZusatzzahlDraw();
 // The current week's draw was found in the history (DrawPresent, set by ReadWeekDraw).
 bool WeekDrawPresent();
 
+// The comparison options dialog "CompareOptions", shown modally: its threshold field comes back in
+// CompareThreshold; "Abbrechen" clears ContinueFlag. A stand-in until the draws' dialog exists: it
+// asks through the interaction seam with CompareThreshold as the value and takes the reply's value.
+void ShowCompareOptions();
+
 void RunDrawComparison();
 void RunResultAnalysis();
 void ExportHtmlResults(int16_t index);

@@ -12,6 +12,8 @@ namespace numaris::generation {
 
 struct ServiceState {
     bool WeekInputLoaded = false;
+    // Generation and combination analysis leave out rows already drawn.
+    bool ExcludeDrawnRows = false;
     // The buffer of the current ticket-week record.
     TicketWeekRecord CurrentTicketWeek{};
     // Results of the week dialog.

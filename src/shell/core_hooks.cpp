@@ -7,6 +7,7 @@
 #include "printing/standins.h"
 #include "shell/hooks.h"
 #include "shell/state.h"
+#include "systems/play_form.h"
 #include "tickets/standins.h"
 #include "tickets/ticket_services.h"
 
@@ -22,6 +23,7 @@ void installCoreHooks() {
 
     core::countryServices().ChangeTicketCountry = [](int country) { tickets::ChangeTicketCountry(country); };
     core::countryServices().LoadPrinterSettings = [] { printing::LoadPrinterSettings(); };
+    systems::installPlayFormHooks();
     tickets::installTicketHooks();
 }
 

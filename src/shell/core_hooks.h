@@ -5,9 +5,10 @@
 
 namespace numaris::shell {
 
-// frameHooks(): ConvertDrawDate, SetRulesForDrawWeek, SelectTypeLimits; gameHooks():
-// OutputWindowOpen; countryServices(): ChangeTicketCountry, LoadPrinterSettings; and the ticket
-// store's services (tickets::installTicketHooks).
+// frameHooks(): ConvertDrawDate, SetRulesForDrawWeek, SelectTypeLimits, SetSpielformSystem;
+// gameHooks(): OutputWindowOpen, SetSpielformFlags, SetCurrentSystem, SystemSize, SystemNumberOf;
+// countryServices(): ChangeTicketCountry, LoadPrinterSettings; and the ticket store's services
+// (tickets::installTicketHooks).
 void installCoreHooks();
 
 }  // namespace numaris::shell

@@ -41,6 +41,8 @@ class MainView {
     virtual void SetMainCaption(bool /*flag*/, const QString& /*text*/) {}
     // The program end unloads the windows.
     virtual void UnloadWindows() {}
+    // Shows or hides the menu item that runs command `commandId` (the start's position ids).
+    virtual void SetMenuItemVisible(int16_t /*commandId*/, bool /*visible*/) {}
 
   protected:
     ~MainView() = default;
@@ -73,7 +75,7 @@ struct FrameHooks {
     std::function<void()> ResetEditModes;             // ticket store: the edit-mode flags
     std::function<void(int16_t)> ConvertDrawDate;     // installCoreHooks: calendar, draw date of the week
     std::function<void()> SelectTypeLimits;           // installCoreHooks: tip-count and run-time limits
-    std::function<void()> SetSpielformSystem;         // lottery systems: system tables of the current game
+    std::function<void()> SetSpielformSystem;         // installCoreHooks: lottery systems, play form
     std::function<void(int16_t)> UpdateCommandTitle;  // game menus and titles
     std::function<void()> QuickGameSelect;  // quick game selection dialog (modal); sets ContinueFlag
     std::function<void(int16_t)> SetRulesForDrawWeek;  // installCoreHooks: calendar
@@ -103,24 +105,24 @@ namespace numaris::core {
 // ---- hook tables of the core ----------------------------------------------------------------------
 
 // Steps of SelectGameForm / SelectGameType (core/game.h) that belong to the game menus, the system
-// tables and the main window's menus. All but OutputWindowOpen (installCoreHooks) wait for their
-// owners.
+// tables and the main window's menus. OutputWindowOpen and the play-form slots come from
+// installCoreHooks; the others wait for their owners.
 struct GameHooks {
-    std::function<void()> SetSpielformFlags;    // play-form flags of the system tables
+    std::function<void()> SetSpielformFlags;    // installCoreHooks: play-form flags, with menus
     std::function<void()> SetCommandTitle;      // command / game title
     std::function<void()> EnableTicketMenus;    // ticket menus after a Glücksspirale change
     std::function<void()> EnableFilterMenus;    // Schweiz: filter items by draw day
     std::function<void()> RefreshMainCaption;   // main caption from TitleLine
     std::function<bool()> OutputWindowOpen;     // installCoreHooks
-    std::function<void()> SetCurrentSystem;     // system tables for SystemIndex
+    std::function<void()> SetCurrentSystem;     // installCoreHooks: SetSpielformSystem
     std::function<void()> ShowStatisticsMenus;  // history-dependent menu items and captions
     std::function<void()> ClearExtraLotteryEntries;
     std::function<void()> RedrawGameFormButtons;  // previous and current form
     std::function<void()> UpdateGameMenus;
     std::function<void()> BuildSystemTypeText;
     std::function<void()> BuildGameTitle;
-    // Size and number of system `index` of the current game type; stand-in without system tables:
-    // the row width of a normal game and system number 0.
+    // Size and number of system `index` of the current game type (installCoreHooks: the play form's
+    // system tables); without them the row width of a normal game and system number 0.
     std::function<int16_t(int16_t)> SystemSize;
     std::function<int16_t(int16_t)> SystemNumberOf;
 };

@@ -13,6 +13,7 @@
 #include "statistics/standins.h"
 #include "syndicate/standins.h"
 #include "systems/standins.h"
+#include "systems/state.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
 
@@ -30,6 +31,7 @@ void resetAllState() {
     shell::standInLog().clear();
     tickets::resetServiceState();
     systems::resetServiceState();
+    systems::state().reset();
     generation::resetServiceState();
     tickets::state().reset();
     draws::resetServiceState();

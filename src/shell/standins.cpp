@@ -41,6 +41,18 @@ void ShowXplain(const QString& control) {
     (void)control;
 }
 
+void CheckUserAbort() {
+    if (MainView* view = mainView()) view->ProcessEvents();
+    core::State& c = core::state();
+    if (!c.BreakFlag && !c.AbortRequested) return;
+    recordStandIn(QStringLiteral("CheckUserAbort"));
+    c.ContinueFlag = -1;
+    AskAbortOperation(QStringLiteral("Bearbeitung"));
+    const bool abort = c.AnswerFlag == -1 || c.ContinueFlag == 0;
+    c.ContinueFlag = abort ? int16_t(0) : int16_t(-1);
+    c.BreakFlag = 0;
+    c.AbortRequested = 0;
+}
 void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, int16_t& withHeads) {
     recordStandIn(QStringLiteral("CheckNewPage"), lineNeeded);
     (void)heads;

@@ -30,6 +30,11 @@ void PlaceAddressBox();
 // The pending explanation of a control, shown by the explanation timer.
 void ShowXplain(const QString& control);
 
+// Long runs poll it: lets pending window events run and, when the user asked to break off
+// (BreakFlag or AbortRequested), asks AskAbortOperation("Bearbeitung"); a yes clears ContinueFlag,
+// else it is -1; both break flags are cleared. Records its call only when it asks.
+void CheckUserAbort();
+
 // The page break of listings: on a printer the page footer and the next page's heading.
 void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, int16_t& withHeads);
 // The wide layout of listings on (1) or off (0).

@@ -1,21 +1,18 @@
 #pragma once
-// What the start-up uses of the lottery systems. Stand-ins until the system subsystem is built: they
-// only mark the tables as built; the subsystem replaces the bodies.
+// What the start-up uses of the lottery systems that is not built yet. Stand-ins: InitSystemTables
+// only marks its tables as built; the subsystem replaces the bodies.
 #include <QString>
 #include <cstdint>
 
 namespace numaris::systems {
 
 struct ServiceState {
-    bool PatternTablesBuilt = false;
     bool SystemTablesBuilt = false;
     QString SystemTablesCommandLine;
 };
 ServiceState& serviceState();
 void resetServiceState();
 
-// The built-in system pattern tables; once at start, before InitSystemTables.
-void InitPatternTables();
 // The program's system tables; sets KombiFilePresent.
 void InitSystemTables(const QString& commandLineText);
 
@@ -31,14 +28,5 @@ void ConvertForeignSystem(int16_t index);
 // exists and sets openFlag to 0. A stand-in until the system messages exist: it words the question
 // itself.
 void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
-
-// The built-in system codes the ticket store checks stored game forms against. Stand-ins until the
-// pattern tables are built: the row counts of the nine VEW systems of kind 6 and the ten Kombi-Plus
-// codes of kind 8, and the Kombi-Plus code of the current system (SystemCodeTable at SystemIndex,
-// taken from kind 8 here).
-bool IsBuiltInVewRowCount(int16_t code);
-bool IsBuiltInKombiCode(int16_t code);
-bool KombiPlusPlayActive();
-int16_t CurrentKombiSystemCode();
 
 }  // namespace numaris::systems

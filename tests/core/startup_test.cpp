@@ -18,6 +18,7 @@
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
 #include "systems/standins.h"
+#include "systems/state.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
 
@@ -85,7 +86,7 @@ TEST_F(Startup, FreshDataFolderIsSeededRepairedAndReachesTheMainWindow) {
     EXPECT_EQ(c.CrFormFeed, QString(QChar(12)) + QChar(13));
     EXPECT_TRUE(c.ExtendedFunctions);
     EXPECT_FALSE(c.HelpFileSet);
-    EXPECT_TRUE(systems::serviceState().PatternTablesBuilt);
+    EXPECT_EQ(systems::state().SystemPatterns.size(), 19313);
     EXPECT_TRUE(systems::serviceState().SystemTablesBuilt);
     EXPECT_TRUE(generation::serviceState().WeekInputLoaded);
     EXPECT_EQ(tickets::serviceState().CurrentTicketNumber, 1);

@@ -20,7 +20,9 @@
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
+#include "systems/patterns.h"
 #include "systems/standins.h"
+#include "systems/state.h"
 #include "tickets/standins.h"
 
 namespace numaris {
@@ -125,6 +127,9 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     tickets::serviceState().LockedTickets.insert(5);
     tickets::serviceState().CurrentTicketNumber = 5;
     systems::serviceState().SystemTablesBuilt = true;
+    systems::InitPatternTables();
+    systems::state().PlayedRowCount = 924;
+    systems::state().CombinationsDone = true;
     generation::serviceState().WeekInputLoaded = true;
 
     ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord()));
@@ -162,6 +167,9 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     EXPECT_TRUE(tickets::serviceState().LockedTickets.empty());
     EXPECT_EQ(tickets::serviceState().CurrentTicketNumber, 0);
     EXPECT_FALSE(systems::serviceState().SystemTablesBuilt);
+    EXPECT_TRUE(systems::state().SystemPatterns.isEmpty());
+    EXPECT_EQ(systems::state().PlayedRowCount, 1);
+    EXPECT_FALSE(systems::state().CombinationsDone);
     EXPECT_FALSE(generation::serviceState().WeekInputLoaded);
 
     // The files are closed and the lock is free for the next run (or another program copy).

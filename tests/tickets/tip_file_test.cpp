@@ -12,6 +12,8 @@
 #include "shell/hooks.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
+#include "systems/patterns.h"
+#include "systems/state.h"
 #include "tickets/state.h"
 #include "tickets/ticket_fixture.h"
 #include "tickets/ticket_records.h"
@@ -244,6 +246,7 @@ TEST_F(TipFile, SlotValuesAreCheckedByGameType) {
         {"SYS", 1, 0, -1},  {"VEW", 1, 12, 12}, {"VEW", 1, 13, -1}, {"VEW", 1, 132, 132},
         {"KOM", 1, 11, 11}, {"KOM", 1, 6, -1},  {"KOM", 1, 0, -1},
     };
+    systems::InitPatternTables();
     state().MaxTipsPerTicket = 10;
     test::putRecord(kTipFile, 320, 1,
                     rt::recordToBytes(header(QStringLiteral("10"), QStringLiteral("26"), 10, 12)));
@@ -299,8 +302,10 @@ TEST_F(TipFile, SlotsByRangeAndWeekdayAndTheirValueWords) {
     EXPECT_EQ(std::memcmp(&before, &r, sizeof r), 0);
 
     // Kombi-Plus takes the system code of the current system.
-    state().KombiPlusTypeIndex = 4;
-    state().GameType = 4;
+    systems::InitPatternTables();
+    auto& sys = systems::state();
+    sys.KombiPlusPlayFlag = true;
+    sys.SystemCodeTable[7] = sys.PatternSystemCodes[7][8];
     state().SystemIndex = 7;
     tickets::GetGameFormSuffix(QStringLiteral(" 126"), QStringLiteral(" 226"), 12345, QStringLiteral("KOM"),
                                6, QStringLiteral("49"));

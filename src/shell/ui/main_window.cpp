@@ -312,6 +312,17 @@ void MainWindow::applyStartupMenus() {
     }
 }
 
+void MainWindow::SetMenuItemVisible(int16_t commandId, bool visible) {
+    // By position id, as the start decides; menus that borrow ids are not theirs to show, and an item
+    // that runs nothing only shares the position of another menu's item (Bearbeiten 10 and 11).
+    for (const MenuDef& m : menuTable()) {
+        if (!runsOwnCommands(m)) continue;
+        for (const MenuItemDef& it : m.items)
+            if (positionId(m, it.index) == commandId && (it.separator || it.commandId == commandId))
+                if (QAction* a = action(m.name, it.index)) a->setVisible(visible);
+    }
+}
+
 void MainWindow::showCountryConversionItems(bool visible) {
     // The separator and "&Länderumstellung" of "&Einstellungen".
     for (int i : {5, 6})

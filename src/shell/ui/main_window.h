@@ -58,6 +58,7 @@ class MainWindow : public QMainWindow, public MainView {
     void SetMainCaption(bool flag, const QString& text) override;
     void ShowCountryName() override { showCountryName(); }
     void UnloadWindows() override;
+    void SetMenuItemVisible(int16_t commandId, bool visible) override;
 
     void buildMenus();
     QMenu* buildMenu(const QString& name, QWidget* parent);

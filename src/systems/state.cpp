@@ -1,0 +1,10 @@
+#include "systems/state.h"
+
+namespace numaris::systems {
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace numaris::systems
