@@ -340,3 +340,22 @@ TEST_F(WeekFile, NoValidWeekLeftClearsTheBaseWeek) {
     EXPECT_EQ(tickets::state().Fbeg1, 8) << "the search runs with the week it started from as current week";
     EXPECT_EQ(state().CurrentWeekNumber, 52);
 }
+
+TEST_F(WeekFile, BaseWeekTextsThatAreNoWeekCountAsNone) {
+    const QString texts[][2] = {{"ab", "26"}, {"10", "x1"}, {"60", "26"}, {" 0", "26"}, {"-1", "26"}};
+    for (const auto& text : texts) {
+        test::TestPlatform local;
+        test::enterTicketGame();
+        tickets::state().ParFilePath = kWeekFile;
+        StatisticsRecord h = headerRecord(126, 5, 5, 10, 10);
+        rt::putFixed(h.BaseWeekText, text[0]);
+        rt::putFixed(h.BaseYearText, text[1]);
+        writeWeekFile(h, 5, 5, 10);
+        tickets::OpenParFile();
+        tickets::InitParFile(-1);
+        EXPECT_FALSE(state().TicketBaseWeekValid) << text[0].toStdString() << "/" << text[1].toStdString();
+        EXPECT_EQ(tickets::state().WeekFileBaseWeek, 52);
+        EXPECT_EQ(tickets::state().Fbeg1, 52);
+        EXPECT_EQ(test::fileSize(kWeekFile), 8 * 250) << "nothing cut on a guess";
+    }
+}
