@@ -114,6 +114,19 @@ TEST_F(WeekFile, WithoutBaseWeekTheWeekAfterTheStatisticsIsTheBase) {
     EXPECT_EQ(t.WeekFileBaseYear, 126);
     EXPECT_EQ(t.Fbeg1, 1);
     EXPECT_EQ(t.Fend1, 1);
+
+    // An end week that is no week: the current week.
+    for (const char* end : {"xx", " 0", "54"}) {
+        test::TestPlatform local;
+        test::enterTicketGame();
+        tickets::state().ParFilePath = kWeekFile;
+        rt::putFixed(h.EndWeekText, QString::fromLatin1(end));
+        writeWeekFile(h, 10, 1, 0);
+        tickets::OpenParFile();
+        tickets::InitParFile(-1);
+        EXPECT_EQ(tickets::state().WeekFileBaseWeek, 52) << end;
+        EXPECT_EQ(tickets::state().WeekFileBaseYear, 126) << end;
+    }
 }
 
 TEST_F(WeekFile, HistoryStarts) {
