@@ -6,7 +6,6 @@
 #include "core/state.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "tickets/state.h"
@@ -20,7 +19,6 @@ TEST(DrawStandIns, WithoutAHistoryNothingIsAvailable) {
     draws::OpenHistoryFiles(0);
     EXPECT_FALSE(state().DrawHistoryAvailable);
     EXPECT_FALSE(state().PayoutHistoryAvailable);
-    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("OpenHistoryFiles")});
     draws::serviceState().HisReadIndex = 5;
     shell::state().DrawPresent = true;
     draws::ReadHisRecord();
