@@ -292,10 +292,11 @@ int16_t IsCurrentDrawWeek(int16_t marker, const QString& weekChar, const QString
 }
 
 int16_t IsRecordOfCurrentWeek(int16_t marker1, int16_t marker2, int16_t flag, const QString& recordWeekText,
-                              const QString& recordYearText) {
+                              const QString& yearText) {
     const State& s = state();
     if (marker1 != kRecordMarker || marker2 != kRecordMarker) return 0;
-    if (recordWeekText != s.CurrentWeekDigits || recordYearText != s.CurrentYearDigits) return 0;
+    // The record holds the year in its two-character form.
+    if (recordWeekText != s.CurrentWeekDigits || yearText != recordYearText(s.CurrentWeekYear)) return 0;
     return static_cast<int16_t>(flag & rt::flag(shell::state().WeekInHistoryRange));
 }
 
@@ -381,6 +382,21 @@ bool parseTypedWeek(const QString& text, int16_t& week, int16_t& year) {
     if (w < 1 || w > GetWeeksInYear(y)) return false;
     week = static_cast<int16_t>(w);
     year = static_cast<int16_t>(y);
+    return true;
+}
+
+QString recordYearText(int32_t year) {
+    if (year >= 100) return QString::number(year % 100).rightJustified(2, u'0');
+    return weekFieldText(year);
+}
+
+bool yearOfRecordText(const QString& text, int16_t& year) {
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 2) return false;
+    for (QChar c : t)
+        if (c < u'0' || c > u'9') return false;
+    const int y = t.toInt();
+    year = static_cast<int16_t>(y < 55 ? 100 + y : y);
     return true;
 }
 

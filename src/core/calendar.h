@@ -42,9 +42,10 @@ QString GetDrawWord();
 // -1 when marker is 12121 and the character codes equal CurrentWeekNumber and CurrentWeekYear.
 int16_t IsCurrentDrawWeek(int16_t marker, const QString& weekChar, const QString& yearChar);
 // flag And WeekInHistoryRange when both markers are 12121 and the week-file record's week and year
-// texts (those of CurrentDrawWeek) equal CurrentWeekDigits and CurrentYearDigits; else 0.
+// texts (those of CurrentDrawWeek) equal CurrentWeekDigits and the current year in its record form
+// (recordYearText); else 0.
 int16_t IsRecordOfCurrentWeek(int16_t marker1, int16_t marker2, int16_t flag, const QString& recordWeekText,
-                              const QString& recordYearText);
+                              const QString& yearText);
 // 0 exactly when an extra lottery is played and the current week lies before the first extra-lottery
 // week (startYear, startWeek); else -1.
 int16_t CheckExtraGamesWeek(int32_t startYear, int32_t startWeek);
@@ -68,5 +69,12 @@ QString weekFieldText(int32_t value);
 // A typed week "ww/yy" (yy below 55 means 20yy) or "ww/yyy" (the year as stored). False, with nothing
 // changed, when the text is not of that form or the week lies outside 1..weeks of that year.
 bool parseTypedWeek(const QString& text, int16_t& week, int16_t& year);
+
+// Two-character year fields of records. A year from 2000 on (100 and above) keeps its last two
+// digits ("26" for 126); earlier years are written as weekFieldText does ("97").
+QString recordYearText(int32_t year);
+// The year such a field holds: 100 + yy for yy below 55, yy otherwise. False, with `year` left
+// alone, when the field is no number (blanks around the digits are allowed).
+bool yearOfRecordText(const QString& text, int16_t& year);
 
 }  // namespace numaris::core

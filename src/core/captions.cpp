@@ -6,6 +6,7 @@
 #include "printing/state.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
+#include "tickets/state.h"
 
 namespace numaris::core {
 
@@ -99,7 +100,7 @@ void SetSortFrameCaptions(DialogControls& form) {
     form.setCaption(QStringLiteral("SortName"), QStringLiteral("Nach &Namen"));
     QString word = QStringLiteral("Schein");
     if (shell::state().SyndicateCommand)
-        word = s.MemberMode ? QStringLiteral("Spieler") : QStringLiteral("Gruppen");
+        word = tickets::state().MemberMode ? QStringLiteral("Spieler") : QStringLiteral("Gruppen");
     form.setCaption(QStringLiteral("SortSchein"),
                     QStringLiteral("Nach &") + word + QStringLiteral("-Nummer"));
 }

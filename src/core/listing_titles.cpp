@@ -8,6 +8,7 @@
 #include "shell/output_device.h"
 #include "shell/state.h"
 #include "tickets/standins.h"
+#include "tickets/ticket_records.h"
 
 namespace numaris::core {
 

@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "shell/state.h"
 #include "systems/state.h"
+#include "tickets/state.h"
 
 namespace numaris::core {
 
@@ -37,7 +38,8 @@ void SetRatingNames() {
 
 QString GetSyndicateTerm(bool singular) {
     if (!shell::state().SyndicateCommand) return QStringLiteral(" Schein ");
-    if (state().MemberMode) return singular ? QStringLiteral(" Spieler ") : QStringLiteral(" Mitspieler ");
+    if (tickets::state().MemberMode)
+        return singular ? QStringLiteral(" Spieler ") : QStringLiteral(" Mitspieler ");
     return singular ? QStringLiteral(" Gruppe ") : QStringLiteral(" Tipp-Gemeinschaft ");
 }
 

@@ -24,7 +24,6 @@ struct TextState {
     bool ButtonOutline = true;
 
     // ---- ticket store and syndicate accounting --------------------------------------------------
-    bool MemberMode = false;     // member records of a syndicate are handled
     bool ListRequest = false;    // the ticket-number dialog asks for a new number
     QString SelectedNumberText;  // choice of the ticket-number dialog: "Alle" or a number
 

@@ -9,6 +9,8 @@
 #include "shell/state.h"
 #include "shell/status_line.h"
 #include "tickets/standins.h"
+#include "tickets/state.h"
+#include "tickets/ticket_records.h"
 
 namespace numaris::shell {
 
@@ -247,7 +249,7 @@ void ExplainModeButton(bool lockStatus) {
             }
         } else if (s.TipCheckMode) {
             f = QString::fromUtf8("Tipp-Zahlen prüfen");
-        } else if (c.MemberMode) {
+        } else if (tickets::state().MemberMode) {
             f = QStringLiteral("Zahlungseingang verbuchen");
         } else {
             f = QStringLiteral("Spielschein wechseln");

@@ -92,6 +92,15 @@ MessageHooks& messageHooks() {
 
 }  // namespace core
 
+namespace tickets {
+
+RebuildHooks& rebuildHooks() {
+    static RebuildHooks h;
+    return h;
+}
+
+}  // namespace tickets
+
 void resetHooks() {
     shell::attachedView() = nullptr;
     shell::frameHooks() = shell::FrameHooks{};
@@ -103,6 +112,7 @@ void resetHooks() {
     core::priceHooks() = core::PriceHooks{};
     core::packedHooks() = core::PackedHooks{};
     core::messageHooks() = core::MessageHooks{};
+    tickets::rebuildHooks() = tickets::RebuildHooks{};
 }
 
 }  // namespace numaris

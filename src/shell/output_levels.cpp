@@ -18,6 +18,7 @@
 #include "statistics/graphics_form.h"
 #include "systems/standins.h"
 #include "tickets/standins.h"
+#include "tickets/tip_file.h"
 
 namespace numaris::shell {
 

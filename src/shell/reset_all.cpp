@@ -3,6 +3,7 @@
 #include "core/registry.h"
 #include "core/state.h"
 #include "core/winpar.h"
+#include "draws/standins.h"
 #include "generation/standins.h"
 #include "printing/state.h"
 #include "runtime/record_file.h"
@@ -10,9 +11,12 @@
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/graphics_form.h"
+#include "statistics/standins.h"
+#include "syndicate/standins.h"
 #include "systems/standins.h"
 #include "systems/state.h"
 #include "tickets/standins.h"
+#include "tickets/state.h"
 
 namespace numaris {
 
@@ -31,6 +35,11 @@ void resetAllState() {
     systems::state().reset();
     generation::resetServiceState();
     statistics::resetState();
+
+    tickets::state().reset();
+    draws::resetServiceState();
+    statistics::resetServiceState();
+    syndicate::resetServiceState();
 }
 
 }  // namespace numaris

@@ -7,6 +7,7 @@
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"
+#include "tickets/state.h"
 
 namespace numaris::core {
 namespace {
@@ -314,7 +315,7 @@ TEST(Captions, SortFrameSyndicateWordingAndCountryOption) {
                  {true, false, "Nach &Gruppen-Nummer"}};
     for (const auto& k : cases) {
         sh.SyndicateCommand = k.syndicate;
-        c.MemberMode = k.members;
+        tickets::state().MemberMode = k.members;
         ControlTable t = dialogWith({"CheckCountryOption", "SortFrame", "SortName", "SortSchein"});
         SetSortFrameCaptions(t);
         EXPECT_EQ(t.caption("SortSchein"), k.caption);

@@ -7,6 +7,7 @@
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/state.h"
+#include "tickets/state.h"
 
 namespace numaris::core {
 namespace {
@@ -36,14 +37,14 @@ TEST(NameTables, TablesFilledOnce) {
 TEST(NameTables, SyndicateTerm) {
     test::TestPlatform tp;
     for (bool members : {false, true}) {
-        state().MemberMode = members;
+        tickets::state().MemberMode = members;
         EXPECT_EQ(GetSyndicateTerm(true), " Schein ");
         EXPECT_EQ(GetSyndicateTerm(false), " Schein ");
     }
     shell::state().SyndicateCommand = true;
     EXPECT_EQ(GetSyndicateTerm(true), " Spieler ");
     EXPECT_EQ(GetSyndicateTerm(false), " Mitspieler ");
-    state().MemberMode = false;
+    tickets::state().MemberMode = false;
     EXPECT_EQ(GetSyndicateTerm(true), " Gruppe ");
     EXPECT_EQ(GetSyndicateTerm(false), " Tipp-Gemeinschaft ");
 }

@@ -7,6 +7,7 @@
 #include "shell/state.h"
 #include "support/form_paints.h"
 #include "support/test_platform.h"
+#include "tickets/state.h"
 
 namespace numaris::shell {
 namespace {
@@ -179,9 +180,9 @@ TEST(ControlTexts, ModeButtonSubjects) {
         const char* text;
     } cases[] = {
         {[] {}, false, 93, "Durch Anklicken wird die Funktion 'Spielschein wechseln' gewählt."},
-        {[&] { c.MemberMode = true; }, false, 93,
+        {[&] { tickets::state().MemberMode = true; }, false, 93,
          "Durch Anklicken wird die Funktion 'Zahlungseingang verbuchen' gewählt."},
-        {[&] { s.TipCheckMode = true, c.MemberMode = true; }, false, 93,
+        {[&] { s.TipCheckMode = true, tickets::state().MemberMode = true; }, false, 93,
          "Durch Anklicken wird die Funktion 'Tipp-Zahlen prüfen' gewählt."},
         {[&] { c.ManageSystemsMode = true, s.TipCheckMode = true; }, true, 93,
          "Durch Anklicken wird die Funktion 'System-Sperrstatus ändern' gewählt."},
@@ -192,7 +193,7 @@ TEST(ControlTexts, ModeButtonSubjects) {
          "Durch Anklicken wird der gesamte verfügbare Zahlenbereich gewählt."},
     };
     for (const auto& k : cases) {
-        c.MemberMode = c.ManageSystemsMode = s.TipCheckMode = false;
+        tickets::state().MemberMode = c.ManageSystemsMode = s.TipCheckMode = false;
         c.FullRangeFromText.clear();
         k.mode();
         s.StatusId = -1;

@@ -109,6 +109,7 @@ TEST(OutputLevels, GraphicsLevelIsUnloadedAndTheCommandGoesOn) {
     c.LineCount = 3;
     state().ArrowNavigation = true;
     state().StatusId = 7;
+    c.StakeFileOpen = true;  // the ticket's work file
     standInLog().clear();
     CloseOutputWindow(-1);
     EXPECT_FALSE(statistics::GraphicsFormLoaded());
@@ -119,14 +120,14 @@ TEST(OutputLevels, GraphicsLevelIsUnloadedAndTheCommandGoesOn) {
     EXPECT_EQ(c.LineCount, 3);
     EXPECT_TRUE(state().ArrowNavigation);
     EXPECT_EQ(state().StatusId, 1);
-    EXPECT_FALSE(standInSteps().contains("CloseWorkFile"));
+    EXPECT_TRUE(c.StakeFileOpen);
 
     // The command's own end resets all of it.
     CloseOutputWindow(0);
     EXPECT_EQ(c.BreakFlag, 0);
     EXPECT_EQ(c.LineCount, 0);
     EXPECT_FALSE(state().ArrowNavigation);
-    EXPECT_TRUE(standInSteps().contains("CloseWorkFile"));
+    EXPECT_FALSE(c.StakeFileOpen);
 }
 
 TEST(OutputLevels, WindowSizeAndPlace) {

@@ -14,6 +14,7 @@
 #include "shell/option_tables.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
+#include "tickets/state.h"
 
 namespace numaris::shell {
 namespace {
@@ -61,7 +62,7 @@ void randomModes(Rng& r) {
     for (bool* f : {&c.HalvoSystemActive,     &c.OwnSystemMode,        &c.ThresholdOnlyOptions,
                     &c.DirectorySetMode,      &c.SchemeSystem,         &c.SchemeEditMode,
                     &c.SelectionEditMode,     &c.GarFamilyName,        &c.GridBusy,
-                    &c.LosEditMode,           &c.ManageSystemsMode,    &c.MemberMode,
+                    &c.LosEditMode,           &c.ManageSystemsMode,    &tickets::state().MemberMode,
                     &c.ListRequest,           &c.PatternSystemFlag,    &c.ExtraLotteryActive,
                     &c.PlayExtraLottery1,     &c.PlayExtraLottery2,    &c.NotPolandActive,
                     &c.AustriaActive,         &c.TicketStateMode,      &c.IgnoreTicketCountry,
