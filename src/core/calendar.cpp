@@ -400,4 +400,18 @@ bool yearOfRecordText(const QString& text, int16_t& year) {
     return true;
 }
 
+bool weekOfRecordTexts(const QString& weekText, const QString& yearText, int16_t& week, int16_t& year) {
+    const QString w = weekText.trimmed();
+    if (w.isEmpty() || w.size() > 2) return false;
+    for (QChar ch : w)
+        if (ch < u'0' || ch > u'9') return false;
+    int16_t y = 0;
+    if (!yearOfRecordText(yearText, y)) return false;
+    const int16_t v = static_cast<int16_t>(w.toInt());
+    if (v < 1 || v > GetWeeksInYear(y)) return false;
+    week = v;
+    year = y;
+    return true;
+}
+
 }  // namespace numaris::core

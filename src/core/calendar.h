@@ -76,5 +76,8 @@ QString recordYearText(int32_t year);
 // The year such a field holds: 100 + yy for yy below 55, yy otherwise. False, with `year` left
 // alone, when the field is no number (blanks around the digits are allowed).
 bool yearOfRecordText(const QString& text, int16_t& year);
+// A week and year as week records and headers hold them (one or two digits, a year field); false,
+// with both left alone, when they are no week of that year.
+bool weekOfRecordTexts(const QString& weekText, const QString& yearText, int16_t& week, int16_t& year);
 
 }  // namespace numaris::core

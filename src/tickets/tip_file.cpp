@@ -30,20 +30,6 @@ rt::RecordFile* tipFile() {
     return rt::FileTable::instance().file(kTipFileNo);
 }
 
-bool weekOfFields(const QString& weekText, const QString& yearText, int16_t& week, int16_t& year) {
-    const QString w = weekText.trimmed();
-    if (w.isEmpty() || w.size() > 2) return false;
-    for (QChar ch : w)
-        if (ch < u'0' || ch > u'9') return false;
-    int16_t y = 0;
-    if (!core::yearOfRecordText(yearText, y)) return false;
-    const int16_t v = static_cast<int16_t>(w.toInt());
-    if (v < 1 || v > core::GetWeeksInYear(y)) return false;
-    week = v;
-    year = y;
-    return true;
-}
-
 TipFileHeader freshTipHeader() {
     const auto& c = core::state();
     TipFileHeader h{};
@@ -77,7 +63,8 @@ void applyTipHeader(const TipFileHeader& h) {
     int16_t week = 0;
     int16_t year = 0;
     const QString weekText = rt::getFixed(h.BaseWeekText);
-    if (!isEmptyWeekMark(weekText) && weekOfFields(weekText, rt::getFixed(h.BaseYearText), week, year)) {
+    if (!isEmptyWeekMark(weekText) &&
+        core::weekOfRecordTexts(weekText, rt::getFixed(h.BaseYearText), week, year)) {
         c.TipRangeValid = true;
         t.TipBaseYear = year;
         t.TipBaseWeek = week;
@@ -165,7 +152,7 @@ QString slotWeekText(int16_t week, int16_t year) {
 
 bool slotWeekOfText(const QString& text, int16_t& week, int16_t& year) {
     if (text.size() != 4) return false;
-    return weekOfFields(text.left(2), text.mid(2), week, year);
+    return core::weekOfRecordTexts(text.left(2), text.mid(2), week, year);
 }
 
 QString GetTicketFilePath(const QString& folder) {

@@ -53,21 +53,6 @@ void changeBothRecords(Change change) {
     }
 }
 
-// A week and year as week records and headers hold them; false when they are no week.
-bool weekOfTexts(const QString& weekText, const QString& yearText, int16_t& week, int16_t& year) {
-    const QString w = weekText.trimmed();
-    if (w.isEmpty() || w.size() > 2) return false;
-    for (QChar ch : w)
-        if (ch < u'0' || ch > u'9') return false;
-    int16_t y = 0;
-    if (!core::yearOfRecordText(yearText, y)) return false;
-    const int16_t v = static_cast<int16_t>(w.toInt());
-    if (v < 1 || v > core::GetWeeksInYear(y)) return false;
-    week = v;
-    year = y;
-    return true;
-}
-
 QString weekSlashYear(int32_t week, int32_t year) {
     return QString::number(week) + u'/' + QString::number(year);
 }
@@ -133,7 +118,8 @@ void InitParFile(int16_t check) {
         int16_t week = 0;
         int16_t year = 0;
         const QString baseText = rt::getFixed(h.BaseWeekText);
-        if (isEmptyWeekMark(baseText) || !weekOfTexts(baseText, rt::getFixed(h.BaseYearText), week, year)) {
+        if (isEmptyWeekMark(baseText) ||
+            !core::weekOfRecordTexts(baseText, rt::getFixed(h.BaseYearText), week, year)) {
             c.TicketBaseWeekValid = false;
             // An end week that is no week gives no base: the current week is taken then.
             const bool endWeek =
@@ -169,7 +155,7 @@ void InitParFile(int16_t check) {
         int16_t w3 = 0;
         int16_t y3 = 0;
         if (third.DrawMarker == draws::kDrawMarker &&
-            weekOfTexts(rt::getFixed(third.WeekText), rt::getFixed(third.YearText), w3, y3)) {
+            core::weekOfRecordTexts(rt::getFixed(third.WeekText), rt::getFixed(third.YearText), w3, y3)) {
             t.WeekFileBaseWeek = w3;
             t.WeekFileBaseYear = y3;
             t.Fbeg1 = w3;
@@ -260,7 +246,7 @@ void InitParFile(int16_t check) {
     }
     int16_t ownWeek = 0;
     int16_t ownYear = 0;
-    if (weekOfTexts(newestWeek, newestYear, ownWeek, ownYear)) {
+    if (core::weekOfRecordTexts(newestWeek, newestYear, ownWeek, ownYear)) {
         t.LastOwnWeek = ownWeek;
         t.LastOwnYear = ownYear;
         // The history start of a new file lies before its base week and cuts nothing.
