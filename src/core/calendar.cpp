@@ -383,4 +383,19 @@ bool parseTypedWeek(const QString& text, int16_t& week, int16_t& year) {
     return true;
 }
 
+QString recordYearText(int32_t year) {
+    if (year >= 100) return QString::number(year % 100).rightJustified(2, u'0');
+    return weekFieldText(year);
+}
+
+bool yearOfRecordText(const QString& text, int16_t& year) {
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 2) return false;
+    for (QChar c : t)
+        if (c < u'0' || c > u'9') return false;
+    const int y = t.toInt();
+    year = static_cast<int16_t>(y < 55 ? 100 + y : y);
+    return true;
+}
+
 }  // namespace numaris::core

@@ -69,4 +69,11 @@ QString weekFieldText(int32_t value);
 // changed, when the text is not of that form or the week lies outside 1..weeks of that year.
 bool parseTypedWeek(const QString& text, int16_t& week, int16_t& year);
 
+// Two-character year fields of records. A year from 2000 on (100 and above) keeps its last two
+// digits ("26" for 126); earlier years are written as weekFieldText does ("97").
+QString recordYearText(int32_t year);
+// The year such a field holds: 100 + yy for yy below 55, yy otherwise. False, with `year` left
+// alone, when the field is no number (blanks around the digits are allowed).
+bool yearOfRecordText(const QString& text, int16_t& year);
+
 }  // namespace numaris::core

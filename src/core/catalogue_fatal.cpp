@@ -57,4 +57,21 @@ void ReportProgramError() {
     shell::EndProgram();
 }
 
+void SetDrawFileBrokenMessage(const QString& parFilePath) {
+    TextLines& l = state().MessageLines;
+    l[1] = QStringLiteral("Die Ziehungsdatei für '") + state().GameFormName +
+           QStringLiteral("' ist korrumpiert!");
+    l[2] = QString();
+    l[3] = QStringLiteral("Machen Sie bitte einen Backup Ihrer aktuellen Lotto-Daten und ");
+    l[4] = QStringLiteral("senden Sie diesen zwecks Ursachenanalyse mit einer kurzen");
+    l[5] = QStringLiteral("Beschreibung an Brenvik Systems.");
+    l[6] = QString();
+    l[7] = QStringLiteral("Brechen Sie dazu diesen Vorgang mit <Abbrechen> ab,");
+    l[8] = QStringLiteral("und machen dann den Backup der aktuellen Daten.");
+    l[9] = QString();
+    l[10] =
+        QStringLiteral("Danach laden Sie die Datei '") + parFilePath + QStringLiteral("' von Ihrer alten");
+    l[11] = QStringLiteral("Datensicherung neu und starten das Programm wieder.");
+}
+
 }  // namespace numaris::core

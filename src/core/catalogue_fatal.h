@@ -15,5 +15,8 @@ void WarnReadOnlyFiles();
 // end. This is the short form: the error's number, text and source, the support contact block and
 // the closing of an open print job come with the full error report.
 void ReportProgramError();
+// Eleven lines: the week file `parFilePath` of GameFormName is corrupt, and how to restore it. The
+// caller shows them ("FEHLER", Ok/Abbrechen) and ends the program after "Abbrechen".
+void SetDrawFileBrokenMessage(const QString& parFilePath);
 
 }  // namespace numaris::core

@@ -23,6 +23,7 @@
 #include "systems/patterns.h"
 #include "systems/standins.h"
 #include "tickets/standins.h"
+#include "tickets/tip_file.h"
 
 namespace numaris::core {
 

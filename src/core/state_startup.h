@@ -56,7 +56,7 @@ struct StartupState {
     bool ResetMainCaption = false;
     bool NotHalvoSystem = true;
     bool OutsideSyndicateCommand = false;
-    bool TicketLevel = false;
+    bool TicketLevel = true;  // tickets are worked on (false while the members of a syndicate are)
     bool DefaultParamsMode = false;
     int16_t RowCountDigits = 8;
     bool GraphicDisplaySetting = false;

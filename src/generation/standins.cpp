@@ -1,8 +1,15 @@
 #include "generation/standins.h"
 
+#include <cstring>
+
+#include "core/messagebox.h"
+#include "core/state.h"
+#include "runtime/record_file.h"
 #include "shell/command_frame.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "tickets/standins.h"
+#include "tickets/state.h"
 
 namespace numaris::generation {
 
@@ -17,6 +24,42 @@ void resetServiceState() {
 
 void LoadWeekInput() {
     serviceState().WeekInputLoaded = true;
+}
+
+void ClearTicketRecords(int32_t count) {
+    auto& g = serviceState();
+    rt::RecordFile* f = rt::FileTable::instance().file(tickets::kTipFileNo);
+    char blank[kTicketWeekRecordLength];
+    std::memset(blank, ' ', sizeof blank);
+    for (int32_t r = 3; r < count; ++r)
+        if (f) f->put(r, blank);
+    g.LoopIndex = count < 3 ? 3 : count;
+}
+
+void CheckTicketInUse(int16_t ask, int16_t active) {
+    auto& c = core::state();
+    if (active == 0) {
+        c.AnswerFlag = -1;
+        return;
+    }
+    const QString title = shell::state().CommandTitle;
+    c.MessageLines[1] = QStringLiteral("Schein") + c.TicketNumberText + QStringLiteral(" wird") +
+                        QStringLiteral(" von einem anderen Anwender benutzt!");
+    c.MessageLines[2] = QStringLiteral("(") + tickets::serviceState().LockOwnerText + QStringLiteral(")");
+    c.MessageLines[3] = QString();
+    if (ask != 0) {
+        c.MessageLines[4] = QStringLiteral("Funktion") + QStringLiteral(" '") + title +
+                            QStringLiteral("' trotzdem weiter ausführen?");
+        c.MessageLines[5] = QString();
+        c.MessageLines[6] =
+            QStringLiteral("Gleichzeitiges Arbeiten an denselben Daten kann zu Datenverlust führen!!!!");
+        core::ShowMessage(-1, 6, title, -1, 1, -1);
+    } else {
+        c.MessageLines[4] = QStringLiteral("Die ") + QStringLiteral("Funktion") + QStringLiteral(" '") +
+                            title + QStringLiteral("' kann nicht ausgeführt werden!");
+        core::ShowMessage(-1, 4, title, -1, 2, -1);
+    }
+    c.AnswerFlag = static_cast<int16_t>(c.AnswerFlag & ask);
 }
 
 void RunTicketCommand(int16_t index) {

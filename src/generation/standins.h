@@ -1,8 +1,12 @@
 #pragma once
-// What the start-up uses of tip generation and entry. Stand-in until the generation subsystem is
-// built: loading the week dialog only marks it loaded; the subsystem replaces the body.
+// What the start-up and the ticket store use of tip generation and entry. Stand-ins until the
+// generation subsystem is built: loading the week dialog only marks it loaded; the week dialog's
+// results are plain fields that callers (and tests) set; the subsystem replaces the bodies.
 #include <QString>
+#include <array>
 #include <cstdint>
+
+#include "generation/ticket_week_record.h"
 
 namespace numaris::generation {
 
@@ -10,12 +14,29 @@ struct ServiceState {
     bool WeekInputLoaded = false;
     // Generation and combination analysis leave out rows already drawn.
     bool ExcludeDrawnRows = false;
+    // The buffer of the current ticket-week record.
+    TicketWeekRecord CurrentTicketWeek{};
+    // Results of the week dialog.
+    int32_t TicketWeekIndex = 0;
+    int16_t RunLengthWeeks = 1;
+    int32_t WeekLowerBound = 0, WeekUpperBound = 0;
+    std::array<int16_t, 5> MemberGameForms{};                 // 1..4
+    std::array<std::array<int16_t, 5>, 5> MemberGameTypes{};  // [type 1..4][form 1..4]
+    int32_t LoopIndex = 0;
 };
 ServiceState& serviceState();
 void resetServiceState();
 
 // Loads the draw-week and period dialog WeekInput without showing it.
 void LoadWeekInput();
+
+// Writes 320 blanks into records 3 .. count - 1 of the tip file (file 2); LoopIndex = count after.
+void ClearTicketRecords(int32_t count);
+// AnswerFlag = -1 and nothing more unless `active`. Otherwise tells, under the command title, that
+// another user works on the ticket (LockOwnerText of the lock stand-in); with `ask` asks whether to
+// go on (Ja/Nein/Abbrechen), without says that the command cannot run (Ok/Abbrechen). AnswerFlag
+// ends as AnswerFlag And ask.
+void CheckTicketInUse(int16_t ask, int16_t active);
 
 // Menu-command workers: each records its call in shell::standInLog() and shows nothing.
 void RunTicketCommand(int16_t index);

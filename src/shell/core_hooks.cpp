@@ -9,6 +9,7 @@
 #include "shell/state.h"
 #include "systems/play_form.h"
 #include "tickets/standins.h"
+#include "tickets/ticket_services.h"
 
 namespace numaris::shell {
 
@@ -23,6 +24,7 @@ void installCoreHooks() {
     core::countryServices().ChangeTicketCountry = [](int country) { tickets::ChangeTicketCountry(country); };
     core::countryServices().LoadPrinterSettings = [] { printing::LoadPrinterSettings(); };
     systems::installPlayFormHooks();
+    tickets::installTicketHooks();
 }
 
 }  // namespace numaris::shell

@@ -7,7 +7,8 @@ namespace numaris::shell {
 
 // frameHooks(): ConvertDrawDate, SetRulesForDrawWeek, SelectTypeLimits, SetSpielformSystem;
 // gameHooks(): OutputWindowOpen, SetSpielformFlags, SetCurrentSystem, SystemSize, SystemNumberOf;
-// countryServices(): ChangeTicketCountry, LoadPrinterSettings.
+// countryServices(): ChangeTicketCountry, LoadPrinterSettings; and the ticket store's services
+// (tickets::installTicketHooks).
 void installCoreHooks();
 
 }  // namespace numaris::shell

@@ -87,6 +87,15 @@ MessageHooks& messageHooks() {
 
 }  // namespace core
 
+namespace tickets {
+
+RebuildHooks& rebuildHooks() {
+    static RebuildHooks h;
+    return h;
+}
+
+}  // namespace tickets
+
 void resetHooks() {
     shell::attachedView() = nullptr;
     shell::frameHooks() = shell::FrameHooks{};
@@ -97,6 +106,7 @@ void resetHooks() {
     core::priceHooks() = core::PriceHooks{};
     core::packedHooks() = core::PackedHooks{};
     core::messageHooks() = core::MessageHooks{};
+    tickets::rebuildHooks() = tickets::RebuildHooks{};
 }
 
 }  // namespace numaris

@@ -79,7 +79,7 @@ struct FrameHooks {
     std::function<void(int16_t)> UpdateCommandTitle;  // game menus and titles
     std::function<void()> QuickGameSelect;  // quick game selection dialog (modal); sets ContinueFlag
     std::function<void(int16_t)> SetRulesForDrawWeek;  // installCoreHooks: calendar
-    std::function<void(int16_t)> OpenTicketFiles;      // ticket store
+    std::function<void(int16_t)> OpenTicketFiles;      // ticket store (installTicketHooks)
     std::function<QString()> TitleLine;                // game menus and titles: the title of the work
 };
 FrameHooks& frameHooks();
@@ -128,12 +128,12 @@ struct GameHooks {
 };
 GameHooks& gameHooks();
 
-// Services of other subsystems that the country change (core/country.h) calls. The ticket-store
-// stand-in of LoadCountryTicketDefaults (CountryTicketBlocks) is there from the start and after every
-// reset; ChangeTicketCountry and LoadPrinterSettings (a printing stand-in) come from
-// installCoreHooks; the others wait for the ticket store (LoadRangeDefaults, LoadRunsDefaults,
-// EditedTicketCountry) and the printing (SetDefaultSlipOffsets). What the main window does on a
-// country change is MainView's.
+// Services of other subsystems that the country change (core/country.h) calls. The stand-in of
+// LoadCountryTicketDefaults (CountryTicketBlocks) is there from the start and after every reset;
+// installCoreHooks puts the ticket store's LoadCountryTicketDefaults, LoadRangeDefaults and
+// LoadRunsDefaults in place, with ChangeTicketCountry and LoadPrinterSettings (a printing stand-in);
+// EditedTicketCountry waits for the ticket data dialog, SetDefaultSlipOffsets for the printing. What the main
+// window does on a country change is MainView's.
 struct CountryServices {
     std::function<void(int country, int direction)> LoadCountryTicketDefaults;
     std::function<void(int flag)> LoadRangeDefaults;
@@ -161,7 +161,7 @@ struct TipFileBase {
 // menus to rebuild, no tip file (so no stake file), an EvalMarker of 0.
 struct PriceHooks {
     std::function<void()> UpdateGameMenus;  // game menus
-    std::function<TipFileBase()> TipBase;   // ticket store
+    std::function<TipFileBase()> TipBase;   // ticket store (installTicketHooks)
     // EvalMarker of the current ticket-week record (ticket store).
     std::function<int16_t()> TicketWeekEvalMarker;
 };
@@ -183,6 +183,17 @@ struct MessageHooks {
 MessageHooks& messageHooks();
 
 }  // namespace numaris::core
+
+namespace numaris::tickets {
+
+// The ticket store's files (tip, week and member files) are rebuilt beside the old file
+// (tickets/rebuild.h). Tests make a copy step fail here; empty: every step succeeds.
+struct RebuildHooks {
+    std::function<bool(int64_t record)> CopyStepFails;
+};
+RebuildHooks& rebuildHooks();
+
+}  // namespace numaris::tickets
 
 namespace numaris {
 

@@ -17,6 +17,7 @@
 #include "statistics/standins.h"
 #include "syndicate/standins.h"
 #include "systems/standins.h"
+#include "tickets/member_file.h"
 #include "tickets/standins.h"
 
 namespace numaris::shell {

@@ -3,15 +3,19 @@
 #include "core/registry.h"
 #include "core/state.h"
 #include "core/winpar.h"
+#include "draws/standins.h"
 #include "generation/standins.h"
 #include "printing/state.h"
 #include "runtime/record_file.h"
 #include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/standins.h"
+#include "syndicate/standins.h"
 #include "systems/standins.h"
 #include "systems/state.h"
 #include "tickets/standins.h"
+#include "tickets/state.h"
 
 namespace numaris {
 
@@ -29,6 +33,10 @@ void resetAllState() {
     systems::resetServiceState();
     systems::state().reset();
     generation::resetServiceState();
+    tickets::state().reset();
+    draws::resetServiceState();
+    statistics::resetServiceState();
+    syndicate::resetServiceState();
 }
 
 }  // namespace numaris

@@ -6,6 +6,15 @@
 
 namespace numaris::syndicate {
 
+ServiceState& serviceState() {
+    static ServiceState s;
+    return s;
+}
+
+void resetServiceState() {
+    serviceState() = ServiceState{};
+}
+
 void RunCollection() {
     shell::recordStandIn(QStringLiteral("RunCollection"));
 }

@@ -7,6 +7,14 @@
 
 namespace numaris::syndicate {
 
+// What the member file of the ticket store shares with the accounting.
+struct ServiceState {
+    bool CancelChargeCommand = false;      // a charge is being cancelled
+    QString PeriodFromText, PeriodToText;  // the charged period
+};
+ServiceState& serviceState();
+void resetServiceState();
+
 void RunCollection();
 
 }  // namespace numaris::syndicate

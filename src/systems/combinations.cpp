@@ -9,7 +9,7 @@
 #include "shell/standins.h"
 #include "shell/state.h"
 #include "systems/state.h"
-#include "tickets/standins.h"
+#include "tickets/state.h"
 
 namespace numaris::systems {
 
@@ -172,7 +172,7 @@ void CheckKombiParams(QString& sizeText, QString& title, QString& fileName, bool
     }
     sizeText = QString::number(c.NumbersPerGame);
     title = sizeText + QStringLiteral("-er Kombinationen");
-    fileName = tickets::serviceState().ParFilePath;
+    fileName = tickets::state().ParFilePath;
     fileName.replace(QStringLiteral("LO"), QStringLiteral("AN"));
     fileName.replace(QStringLiteral("PAR"),
                      rt::Format(static_cast<double>(c.NumbersPerGame), QStringLiteral("000")));

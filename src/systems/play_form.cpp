@@ -8,7 +8,7 @@
 #include "shell/state.h"
 #include "systems/patterns.h"
 #include "systems/state.h"
-#include "tickets/standins.h"
+#include "tickets/state.h"
 
 namespace numaris::systems {
 
@@ -79,7 +79,7 @@ void SetSpielformSystem() {
             c.SystemCount = 0;
         }
         if (c.GameType == 2 && c.PolandOrEuroActive) sh.GamesPerBlock = 2;
-        const bool keepTables = sh.DrawEvaluationMode && tickets::serviceState().NoTicketRecord;
+        const bool keepTables = sh.DrawEvaluationMode && tickets::state().NoTicketRecord;
         if (!s.NormalPlayFlag && !keepTables) {
             if (s.PatternPlayFlag) {
                 const int16_t k = GetSystemTableIndex();

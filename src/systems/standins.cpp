@@ -1,6 +1,8 @@
 #include "systems/standins.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <iterator>
 
 #include "core/messagebox.h"
 #include "core/state.h"
@@ -100,6 +102,31 @@ void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode) 
         rt::deleteFile(path);
     }
     openFlag = 0;
+}
+
+namespace {
+constexpr int16_t kVewRowCounts[] = {12, 15, 22, 30, 66, 77, 112, 130, 132};
+constexpr int16_t kKombiCodes[] = {1, 2, 3, 4, 5, 11, 12, 13, 14, 15};
+}  // namespace
+
+bool IsBuiltInVewRowCount(int16_t code) {
+    return code != 0 &&
+           std::find(std::begin(kVewRowCounts), std::end(kVewRowCounts), code) != std::end(kVewRowCounts);
+}
+
+bool IsBuiltInKombiCode(int16_t code) {
+    return code != 0 &&
+           std::find(std::begin(kKombiCodes), std::end(kKombiCodes), code) != std::end(kKombiCodes);
+}
+
+bool KombiPlusPlayActive() {
+    const auto& s = core::state();
+    return s.KombiPlusTypeIndex > 0 && s.GameType == s.KombiPlusTypeIndex;
+}
+
+int16_t CurrentKombiSystemCode() {
+    const int16_t i = core::state().SystemIndex;
+    return i >= 1 && i <= 10 ? kKombiCodes[i - 1] : int16_t(0);
 }
 
 }  // namespace numaris::systems

@@ -29,4 +29,13 @@ void ConvertForeignSystem(int16_t index);
 // itself.
 void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
 
+// The built-in system codes the ticket store checks stored game forms against. Stand-ins until the
+// pattern tables are built: the row counts of the nine VEW systems of kind 6 and the ten Kombi-Plus
+// codes of kind 8, and the Kombi-Plus code of the current system (SystemCodeTable at SystemIndex,
+// taken from kind 8 here).
+bool IsBuiltInVewRowCount(int16_t code);
+bool IsBuiltInKombiCode(int16_t code);
+bool KombiPlusPlayActive();
+int16_t CurrentKombiSystemCode();
+
 }  // namespace numaris::systems

@@ -72,14 +72,6 @@ void ChangeTicket(int32_t ticketNumber, int16_t /*showData*/, int16_t addressLin
     if (addressLine != 0 && s.RecordValid) addressText.clear();  // no address data yet
 }
 
-void InitEmptyWeekMarks() {
-    auto& s = serviceState();
-    s.EmptyWeekMarkZero = QStringLiteral("00");
-    s.EmptyWeekMarkLow = QString(2, rt::Chr(250));
-    s.EmptyWeekMarkHigh = QString(2, rt::Chr(255));
-    s.EmptyWeekValue = 0;
-}
-
 void SelectTicket(int16_t flag, const QString&) {
     shell::recordStandIn(QStringLiteral("SelectTicket"), flag);
 }
@@ -88,9 +80,6 @@ void ShowTicketList(const QString&, int16_t, int16_t listRequest, int16_t, int16
 }
 void ReloadCountryForm() {
     core::ShowCountryForm();
-}
-void CompactMemberFile() {
-    shell::recordStandIn(QStringLiteral("CompactMemberFile"));
 }
 
 void ChangeTicketCountry(int country) {

@@ -14,14 +14,6 @@ struct ServiceState {
     bool TicketInUseByOther = false;
     QString LockOwnerText;
     std::set<int32_t> LockedTickets;  // tickets locked by this user (stand-in for the record marks)
-    // Empty-week marks of the week-file and tip-file headers: "00", two characters of code 250, two
-    // of code 255; EmptyWeekValue is the numeric value of the mark.
-    QString EmptyWeekMarkZero, EmptyWeekMarkLow, EmptyWeekMarkHigh;
-    int16_t EmptyWeekValue = 0;
-    // The current ticket has no tips in its tip file (the tip file's open sets it).
-    bool NoTicketRecord = false;
-    // The week file of the current lottery ("LO49STDS.GER"), relative to the data folder.
-    QString ParFilePath;
 };
 ServiceState& serviceState();
 void resetServiceState();
@@ -36,15 +28,12 @@ void FreeLockedTickets(int16_t askFlag);
 // receives the address line when asked for and the record is valid.
 void ChangeTicket(int32_t ticketNumber, int16_t showData, int16_t addressLine, QString& addressText,
                   int16_t create);
-// The three empty-week marks and EmptyWeekValue; once at start-up.
-void InitEmptyWeekMarks();
 
 // Menu-command workers: each records its call in shell::standInLog() and shows nothing.
 void SelectTicket(int16_t flag, const QString& ticketNumberText);
 void ShowTicketList(const QString& ticketNumberText, int16_t a, int16_t listRequest, int16_t b, int16_t c);
 // The country dialog: loads it (it shows itself modally and changes the country) and unloads it.
 void ReloadCountryForm();
-void CompactMemberFile();
 // The country change run by OK of the country dialog: makes the country current, stores the old
 // country's blocks and loads the new one's (ApplyCountry), writes the country into WINPAR.DAT and
 // selects the first game form. Until the ticket store is built it touches no ticket record: outside

@@ -20,6 +20,7 @@
 #include "systems/standins.h"
 #include "systems/state.h"
 #include "tickets/standins.h"
+#include "tickets/state.h"
 
 using namespace numaris;
 using core::StartupResult;
@@ -106,7 +107,7 @@ TEST_F(Startup, FreshDataFolderIsSeededRepairedAndReachesTheMainWindow) {
     EXPECT_EQ(sh.OutputWindowDepth, 0);
     EXPECT_EQ(sh.OutputLineCapacity, -1);
     EXPECT_EQ(sh.OutputLineCount, 0);
-    const auto& t = tickets::serviceState();
+    const auto& t = tickets::state();
     EXPECT_EQ(t.EmptyWeekMarkZero, QStringLiteral("00"));
     EXPECT_EQ(t.EmptyWeekMarkLow, QString(2, QChar(250)));
     EXPECT_EQ(t.EmptyWeekMarkHigh, QString(2, QChar(255)));

@@ -13,7 +13,7 @@
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/state.h"
-#include "tickets/standins.h"
+#include "tickets/state.h"
 
 using namespace numaris;
 using Row = std::vector<int>;
@@ -243,7 +243,7 @@ TEST(CombinationSize, RefusedAtTheThresholdThenAccepted) {
     sh.FrequentCombinationsMode = true;
     generation::serviceState().ExcludeDrawnRows = true;
     sh.CompareThreshold = 3;
-    tickets::serviceState().ParFilePath = QStringLiteral("LO6AUS49.PAR");
+    tickets::state().ParFilePath = QStringLiteral("LO6AUS49.PAR");
     std::vector<bool> hypothetical;
     auto answer = [&](int size) {
         return [&, size](const platform::Prompt& p) {
@@ -282,7 +282,7 @@ TEST(CombinationSize, SizeAtTheThresholdOutsideTheExclusionMode) {
         generation::serviceState().ExcludeDrawnRows = k.exclude;
         shell::state().CompareThreshold = 3;
         core::state().ThresholdOnlyOptions = true;
-        tickets::serviceState().ParFilePath = QStringLiteral("LO49PARS.GER");  // the week file
+        tickets::state().ParFilePath = QStringLiteral("LO49PARS.GER");  // the week file
         tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
             EXPECT_FALSE(shell::state().HypotheticalEvaluation);  // only the threshold is offered
             return okWith(5);
@@ -299,7 +299,7 @@ TEST(CombinationSize, CancelAndNoQuestion) {
     test::TestPlatform tp;
     core::state().NumbersPerGame = 6;
     shell::state().CompareThreshold = 4;
-    tickets::serviceState().ParFilePath = QStringLiteral("LO49.PAR");
+    tickets::state().ParFilePath = QStringLiteral("LO49.PAR");
     tp.interaction().expectDialog(QStringLiteral("CompareOptions"),
                                   [](const platform::Prompt&) { return platform::Reply{}; });
     QString size = QStringLiteral("x"), title, file;

@@ -14,7 +14,7 @@
 #include "support/test_platform.h"
 #include "systems/patterns.h"
 #include "systems/state.h"
-#include "tickets/standins.h"
+#include "tickets/state.h"
 
 using namespace numaris;
 
@@ -207,7 +207,7 @@ TEST(PlayForm, TablesOfFullSystemsAndTheirBlocks) {
     ASSERT_EQ(c.SystemCount, 9);
     EXPECT_EQ(s.SystemNumberTable[2], 15);
     shell::state().DrawEvaluationMode = true;
-    tickets::serviceState().NoTicketRecord = true;
+    tickets::state().NoTicketRecord = true;
     play(2, 2);
     EXPECT_EQ(s.SystemNumberTable[2], 15);
     EXPECT_EQ(c.SystemCount, 9);

@@ -1,0 +1,96 @@
+#pragma once
+// Shared state of the ticket store: the current ticket or member record and its texts, the open tip
+// file, the week file of the current lottery and the open member file. What the core keeps already
+// (TicketFolder, TicketNumberText, HighestTicketNumber, TicketLevel, TicketTitleStale,
+// OldParamFileFound, ReopenTipFile, ReopenParFile, TipRangeValid, TicketBaseWeekValid, the current
+// limits) stays in core::State.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "runtime/currency.h"
+#include "tickets/records.h"
+
+namespace numaris::tickets {
+
+inline constexpr int kTicketNameFileNo = 6;
+inline constexpr int kTipFileNo = 2;
+inline constexpr int kParFileNo = 1;
+inline constexpr int kMemberFileNo = 15;
+inline constexpr int16_t kNoIndex = 1000;  // FirstIndex / FirstWeek of an empty range
+
+struct State {
+    // ---- ticket and member records --------------------------------------------------------------
+    TicketNameRecord CurrentTicketRecord{};
+    MemberRecord CurrentMemberRecord{};
+    bool RecordValid = false;
+    bool SyndicateTicket = false;
+    bool MemberMode = false;  // the members of one syndicate are worked on (TicketLevel false then)
+    bool TicketNameFileOpen = false;
+    // The one undo copy, of the kind MemberMode selects when it is taken.
+    TicketNameRecord TicketRecordBackup{};
+    MemberRecord MemberRecordBackup{};
+    bool BackupRecordValid = false;
+    // A deleting caller writes the record exactly as prepared (Marker 0).
+    bool DeleteMode = false;
+    // The number chosen in the ticket-number dialog or a list, as text; "Alle" = all.
+    QString SelectedNumberText;
+
+    // ---- texts of the current ticket or member --------------------------------------------------
+    QString AddressName, TicketStreet, TicketTownLine, TicketAddressLine, TicketTitle;
+
+    // ---- limit edit values ------------------------------------------------------------------------
+    int16_t RunsEditNormal = 0, RunsEditSystem = 0, RunsEditVew = 0, RunsEditKombi = 0;
+    int16_t RangeEditNormal = 0, RangeEditSystem = 0, RangeEditVew = 0, RangeEditKombi = 0,
+            RangeEditSpirale = 0;
+    // The input fields of the system parameters' pages, until those pages exist: "&Tipp-Anzahl"
+    // (1..4), "&Laufzeiten" (1..5) and the share prices of the price page (1..4).
+    std::array<double, 6> TipCountInput{};
+    std::array<double, 6> RunWeeksInput{};
+    std::array<double, 6> PriceInputTable{};
+
+    // ---- empty-week marks --------------------------------------------------------------------------
+    QString EmptyWeekMarkZero, EmptyWeekMarkLow, EmptyWeekMarkHigh;
+    int16_t EmptyWeekValue = 0;
+
+    // ---- the open tip file (file 2) -------------------------------------------------------------
+    QString TipFilePath;  // stored form, "00007\LO49STDS.GER"
+    bool TipFileOpen = false;
+    int16_t TipBaseWeek = 0, TipBaseYear = 0;
+    int32_t TipRecordOffset = 0;  // 3 - TipBaseWeek
+    int32_t TipFirstIndex = 0, TipLastIndex = 0;
+    int16_t TipLastWeek = 0, TipLastYear = 0;
+    bool NoTicketRecord = false;
+    bool TipFileChecked = false;
+
+    // ---- the week file of the current lottery (file 1) ------------------------------------------
+    QString ParFilePath;
+    bool ParFileOpen = false;
+    int16_t WeekFileBaseWeek = 0, WeekFileBaseYear = 0;
+    int32_t File1Offset = 0;  // 3 - WeekFileBaseWeek
+    int32_t Fbeg1 = 0, Fend1 = 0;
+    int16_t LastOwnWeek = 0, LastOwnYear = 0;
+    QString TicketBaseWeekText, CurrentDrawText;
+    QString HistoryStartText;
+    int16_t HistoryStartWeek = 0, HistoryStartYear = 0;
+    int16_t ExtraLotteryStartWeek = 0, ExtraLotteryStartYear = 0;
+    QString ExtraGameStartText;
+    bool RecalcNeeded = false;
+
+    // ---- the member file of a syndicate (file 15) -----------------------------------------------
+    SyndicateHeader CurrentSyndicateHeader{};
+    bool MemberFileOpen = false;
+    int16_t MemberFileNumber = kMemberFileNo;
+    int64_t LastFileLength = 0;
+    std::array<rt::Currency, 5> SharePrices{};  // 1..4, per share and week
+    int32_t TotalShares = 0, AvailableShares = 0;
+    int32_t MemberShares = 0;
+    bool OpenCharge = false, DebitAuthorized = false, StopAfterPeriod = false, PeriodUnlimited = false;
+    int32_t SavedTicketCount = 0;
+
+    void reset();
+};
+
+State& state();
+
+}  // namespace numaris::tickets

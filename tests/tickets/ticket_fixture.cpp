@@ -1,0 +1,125 @@
+#include "tickets/ticket_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+
+#include "core/calendar.h"
+#include "core/game.h"
+#include "runtime/code_page.h"
+#include "runtime/record_file.h"
+#include "support/game_setup.h"
+
+namespace numaris::test {
+
+void enterTicketGame(int16_t country, int16_t year, int16_t week) {
+    enterCountry(country);
+    core::SelectGameForm(1, 1);
+    auto& c = core::state();
+    c.TodayText = QStringLiteral("27.12.26");
+    c.InternalVersion = QStringLiteral("3.1.0");
+    c.CurrentWeekYear = year;
+    c.CurrentWeekNumber = week;
+    c.CurrentWeekDigits = core::weekFieldText(week);
+    c.CurrentYearDigits = core::weekFieldText(year);
+    c.CurrentWeekText = c.CurrentWeekDigits.trimmed() + u'/' + c.CurrentYearDigits;
+    c.TicketFolder = QStringLiteral("00001\\");
+    c.TicketNumberText = QStringLiteral(" 1");
+}
+
+tickets::TicketNameRecord ticketRecord(const QString& name, const QString& street, const QString& land,
+                                       const QString& postCode, const QString& town) {
+    tickets::TicketNameRecord r;
+    std::memset(&r, 0, sizeof r);
+    r.Marker = tickets::kValidMarker;
+    rt::putFixed(r.Name, name);
+    rt::putFixed(r.Street, street);
+    rt::putFixed(r.Land, land);
+    rt::putFixed(r.PostCode, postCode);
+    rt::putFixed(r.Town, town);
+    rt::putFixed(r.Phone, QString());
+    rt::putFixed(r.Bank, QStringLiteral("Sparkasse"));
+    rt::putFixed(r.Account, QString());
+    rt::putFixed(r.BankCode, QString());
+    r.ConvertedMarker = tickets::kValidMarker;
+    return r;
+}
+
+void putRecord(const QString& name, int length, int64_t record, const QByteArray& bytes) {
+    rt::RecordFile f;
+    QDir().mkpath(QFileInfo(dataPath(name)).absolutePath());
+    ASSERT_TRUE(f.open(dataPath(name), length));
+    ASSERT_TRUE(f.put(record, bytes.constData()));
+}
+
+QByteArray fileRecord(const QString& name, int length, int64_t record) {
+    rt::RecordFile f;
+    QByteArray b(length, '\0');
+    if (f.open(dataPath(name), length, true)) f.get(record, b.data());
+    return b;
+}
+
+int64_t fileSize(const QString& name) {
+    const QFileInfo info(dataPath(name));
+    return info.exists() ? info.size() : -1;
+}
+
+void putTicketRecord(int32_t n, const tickets::TicketNameRecord& record) {
+    putRecord(QStringLiteral("LOSNAMEN.DAT"), 500, n + 1, rt::recordToBytes(record));
+}
+
+tickets::TicketNameRecord storedTicketRecord(int32_t n) {
+    return rt::recordFromBytes<tickets::TicketNameRecord>(
+        fileRecord(QStringLiteral("LOSNAMEN.DAT"), 500, n + 1));
+}
+
+generation::TicketWeekRecord tipWeek(int16_t year, int16_t week) {
+    generation::TicketWeekRecord r;
+    std::memset(&r, ' ', sizeof r);
+    rt::putFixed(r.WeekText, core::weekFieldText(week));
+    rt::putFixed(r.YearText, core::recordYearText(year));
+    r.GamesMarker = tickets::kValidMarker;
+    return r;
+}
+
+draws::DrawWeekRecord drawWeek(int16_t year, int16_t week) {
+    draws::DrawWeekRecord r;
+    std::memset(&r, ' ', sizeof r);
+    rt::putFixed(r.WeekText, core::weekFieldText(week));
+    rt::putFixed(r.YearText, core::recordYearText(year));
+    r.DrawMarker = draws::kDrawMarker;
+    for (int i = 0; i < 7; ++i) r.DrawA[i] = static_cast<int16_t>(i + week % 40 + 1);
+    return r;
+}
+
+FakeHistory::FakeHistory(int16_t firstYear, int16_t firstWeek, int16_t lastYear, int16_t lastWeek) {
+    range_.drawsAvailable = true;
+    range_.payoutsAvailable = true;
+    range_.firstYear = firstYear;
+    range_.firstWeek = firstWeek;
+    range_.lastYear = lastYear;
+    range_.lastWeek = lastWeek;
+}
+
+void FakeHistory::addDraw(int16_t year, int16_t week) {
+    draws::DrawWeekRecord r = drawWeek(year, week);
+    r.PayoutsAMarker = draws::kDrawMarker;
+    r.PayoutsA[0] = 1000 + week;
+    draws_[{year, week}] = r;
+}
+
+bool FakeHistory::readDraw(int16_t year, int16_t week, draws::DrawWeekRecord& out) const {
+    const auto it = draws_.find({year, week});
+    if (it == draws_.end()) return false;
+    out = it->second;
+    return true;
+}
+
+bool FakeHistory::readPayouts(int16_t year, int16_t week, draws::DrawWeekRecord& out) const {
+    return readDraw(year, week, out);
+}
+
+}  // namespace numaris::test
