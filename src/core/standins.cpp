@@ -20,4 +20,8 @@ QString GetMainTitle() {
     return QStringLiteral("Perfektes Numaris für WINDOWS NT");
 }
 
+void RestoreTicketState() {
+    shell::recordStandIn(QStringLiteral("RestoreTicketState"));
+}
+
 }  // namespace numaris::core

@@ -13,5 +13,8 @@ void ShowColorSettings();
 // The main window's title while no game is selected: the command title while an output window is
 // open, else the product title. Kept here until the name tables carry it.
 QString GetMainTitle();
+// Puts back the game state saved before the command. Stand-in until the saved game state exists:
+// records its call and changes nothing.
+void RestoreTicketState();
 
 }  // namespace numaris::core

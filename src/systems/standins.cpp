@@ -23,13 +23,6 @@ void resetServiceState() {
     serviceState() = ServiceState{};
 }
 
-void InitSystemTables(const QString& commandLineText) {
-    auto& s = serviceState();
-    s.SystemTablesBuilt = true;
-    s.SystemTablesCommandLine = commandLineText;
-    core::state().KombiFilePresent = false;  // no scheme files known yet
-}
-
 void CalcPerformanceTable(int16_t flag) {
     shell::recordStandIn(QStringLiteral("CalcPerformanceTable"), flag);
 }

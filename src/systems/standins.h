@@ -1,20 +1,14 @@
 #pragma once
-// What the start-up uses of the lottery systems that is not built yet. Stand-ins: InitSystemTables
-// only marks its tables as built; the subsystem replaces the bodies.
+// What the main window uses of the lottery systems that is not built yet. The subsystem replaces the
+// bodies.
 #include <QString>
 #include <cstdint>
 
 namespace numaris::systems {
 
-struct ServiceState {
-    bool SystemTablesBuilt = false;
-    QString SystemTablesCommandLine;
-};
+struct ServiceState {};
 ServiceState& serviceState();
 void resetServiceState();
-
-// The program's system tables; sets KombiFilePresent.
-void InitSystemTables(const QString& commandLineText);
 
 // Menu-command workers: each records its call in shell::standInLog() and shows nothing.
 void CalcPerformanceTable(int16_t flag);
