@@ -17,7 +17,9 @@
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/headline.h"
+#include "shell/standins.h"
 #include "shell/state.h"
+#include "systems/standins.h"
 #include "systems/state.h"
 #include "systems/system_dirs.h"
 #include "systems/system_file.h"
@@ -365,6 +367,7 @@ void ReadTicketLosRow() {
     auto& y = state();
     const auto& c = core::state();
     auto& week = generation::serviceState().CurrentTicketWeek;
+    ReadPrintRows(y.PrintTicketIndex);
     double b = 0;
     double a = 0;
     if (y.LosFileOpen) {
@@ -381,6 +384,7 @@ void ReadTicketLosRow() {
     week.Factor3 = superzahl ? float(b < 1 ? a : b) : 0.0f;
     week.ThirdMarker = superzahl ? int16_t(12345) : int16_t(0);
     Q_UNUSED(c);
+    shell::UpdateProgressBox(-1);
 }
 
 void PrepareLosFile() {

@@ -122,4 +122,9 @@ int16_t CurrentKombiSystemCode() {
     return i >= 1 && i <= 10 ? kKombiCodes[i - 1] : int16_t(0);
 }
 
+void ReadPrintRows(int32_t ticketIndex) {
+    shell::recordStandIn(QStringLiteral("ReadPrintRows"),
+                         int16_t(std::clamp<int32_t>(ticketIndex, INT16_MIN, INT16_MAX)));
+}
+
 }  // namespace numaris::systems

@@ -32,4 +32,8 @@ bool IsBuiltInKombiCode(int16_t code);
 bool KombiPlusPlayActive();
 int16_t CurrentKombiSystemCode();
 
+// The rows of slip `ticketIndex` of the current system into TicketRows. Stand-in until the
+// ticket-system runs exist: records its call and leaves TicketRows as they are.
+void ReadPrintRows(int32_t ticketIndex);
+
 }  // namespace numaris::systems

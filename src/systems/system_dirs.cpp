@@ -137,6 +137,13 @@ bool checkPlainSystemName(const QString& name) {
     return false;
 }
 
+bool checkSystemPath(const QString& storedPath) {
+    const QString p = QString(storedPath).replace(u'/', u'\\');
+    const int cut = p.lastIndexOf(u'\\');
+    if (usableDir(p.left(cut + 1))) return checkPlainSystemName(p.mid(cut + 1));
+    return checkPlainSystemName(storedPath);
+}
+
 namespace {
 
 // Steps 2 to 4 for one standard folder.

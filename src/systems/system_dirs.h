@@ -35,5 +35,7 @@ QString storedDirPath(const QString& realFolder);
 bool isPlainSystemName(const QString& name);
 // Shows "Unzulässiger Dateiname" for a name that is not plain (FEHLER); false then.
 bool checkPlainSystemName(const QString& name);
+// The same for a stored system file path: a plain name in a folder that may be used.
+bool checkSystemPath(const QString& storedPath);
 
 }  // namespace numaris::systems

@@ -231,9 +231,9 @@ void OpenSystemFile() {
     CloseSystemFile();
     auto& y = state();
     const QString stored = core::state().SystemPath;
-    const QString name = stored.mid(stored.lastIndexOf(u'\\') + 1);
+    if (!checkSystemPath(stored)) return;
     const QString path = systemPathOnDisk(stored);
-    if (path.isEmpty() || !checkPlainSystemName(name)) return;
+    if (path.isEmpty()) return;
     auto f = std::make_shared<QFile>(path);
     if (!f->open(QIODevice::ReadWrite)) return;
     y.SystemFile = f;

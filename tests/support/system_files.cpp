@@ -53,7 +53,8 @@ QByteArray binaryRow(std::initializer_list<int> numbers) {
 
 QByteArray textSystem(const QByteArray& type, const QByteArray& range, const QByteArray& selection,
                       const QByteArray& count, int w, int rows) {
-    QByteArray out = textRecord(type, w) + textRecord(range, w) + textRecord(selection, w) + textRecord(count, w);
+    QByteArray out =
+        textRecord(type, w) + textRecord(range, w) + textRecord(selection, w) + textRecord(count, w);
     QByteArray row;
     for (int i = 1; i <= w; ++i) {
         if (i > 1) row += ',';

@@ -1,5 +1,7 @@
 // System files: geometry, header records and rows as golden bytes, deleted rows, the structure
 // check, the library name families and the built-in patterns read as a virtual file.
+#include "systems/system_file.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,7 +14,6 @@
 #include "systems/patterns.h"
 #include "systems/state.h"
 #include "systems/system_dirs.h"
-#include "systems/system_file.h"
 #include "systems/win_table.h"
 
 using namespace numaris;
@@ -63,7 +64,8 @@ TEST(SystemFile, GeometryOfTheThreeForms) {
         bool binary, quoted;
         int16_t width;
         int32_t length;
-    } const cases[] = {{false, false, 6, 19}, {true, false, 6, 6}, {false, false, 5, 16}, {true, false, 10, 10}};
+    } const cases[] = {
+        {false, false, 6, 19}, {true, false, 6, 6}, {false, false, 5, 16}, {true, false, 10, 10}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.width);
         prepare(QStringLiteral("X.DAT"), k.width, k.binary);
@@ -137,13 +139,14 @@ TEST(SystemFile, OversizedHeaderTextIsRefused) {
     test::TestPlatform tp;
     core::state().NumbersPerGame = 5;
     prepare(QStringLiteral("FIVE.DAT"), 5, true);
-    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Eine Systeminformation (NORMAL, 1) ist zu groß!"),
-                                   0);
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                   QStringLiteral("Eine Systeminformation (NORMAL, 1) ist zu groß!"), 0);
     systems::state().SystemTypeText = QStringLiteral("NORMAL");
     systems::state().DeclaredRowCount = 3;
     systems::WriteSystemHeader();
     EXPECT_EQ(core::state().ContinueFlag, 0);
-    EXPECT_EQ(tp.interaction().asked().back().lines.value(1), QStringLiteral("Speichern Sie das System im Text-Modus."));
+    EXPECT_EQ(tp.interaction().asked().back().lines.value(1),
+              QStringLiteral("Speichern Sie das System im Text-Modus."));
     systems::CloseSystemFile();
     EXPECT_TRUE(test::readDataFile(QStringLiteral("FIVE.DAT")).isEmpty());
 }
@@ -151,7 +154,8 @@ TEST(SystemFile, OversizedHeaderTextIsRefused) {
 TEST(SystemFile, DeletedRowsKeepTheirPlace) {
     test::TestPlatform tp;
     prepare(QStringLiteral("DEL.DAT"), 6, false);
-    writeSystem(QStringLiteral("NORMAL"), {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {13, 14, 15, 16, 17, 18}});
+    writeSystem(QStringLiteral("NORMAL"),
+                {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {13, 14, 15, 16, 17, 18}});
     core::state().GamesPerTicket = 1;
     systems::WriteSystemRows(2, true);
     const QByteArray bytes = test::readDataFile(QStringLiteral("DEL.DAT"));
@@ -182,7 +186,8 @@ TEST(SystemFile, RowsWithWrongNumbers) {
     test::TestPlatform tp;
     auto& c = core::state();
     prepare(QStringLiteral("BAD.DAT"), 6, false);
-    test::writeDataFile(QStringLiteral("BAD.DAT"), test::textRow({0, 2, 3, 4, 5, 6}) + test::textRow({1, 2, 3, 4, 5, 50}));
+    test::writeDataFile(QStringLiteral("BAD.DAT"),
+                        test::textRow({0, 2, 3, 4, 5, 6}) + test::textRow({1, 2, 3, 4, 5, 50}));
     systems::CloseSystemFile();
     systems::OpenSystemFile();
     std::array<int16_t, 50> row{};
@@ -191,7 +196,8 @@ TEST(SystemFile, RowsWithWrongNumbers) {
     QString invalid;
     systems::ReadSystemRow(row, index, ok, invalid, 0);  // a 0 makes the row invalid without a message
     EXPECT_EQ(ok, 0);
-    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Unzulässige Zahl 50 in Schein"), 0);
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Unzulässige Zahl 50 in Schein"),
+                                   0);
     index = 2;
     systems::ReadSystemRow(row, index, ok, invalid, 0);
     EXPECT_EQ(ok, 0);
@@ -219,7 +225,8 @@ TEST(SystemFile, SchemeRowsMapToTheSelectionNumbers) {
     QString invalid;
     systems::ReadSystemRow(row, index, ok, invalid, 0);
     EXPECT_EQ(ok, -1);
-    EXPECT_EQ((std::vector<int16_t>(row.begin() + 1, row.begin() + 7)), (std::vector<int16_t>{3, 9, 17, 22, 31, 48}));
+    EXPECT_EQ((std::vector<int16_t>(row.begin() + 1, row.begin() + 7)),
+              (std::vector<int16_t>{3, 9, 17, 22, 31, 48}));
     // While an own-system function edits the scheme its positions stay.
     c.OwnSystemMode = true;
     systems::ReadSystemRow(row, index, ok, invalid, 0);
@@ -231,8 +238,8 @@ TEST(SystemFile, FiveBlankRecordsAreNoSystem) {
     test::writeDataFile(QStringLiteral("BLANK.DAT"), QByteArray(5 * 19, ' '));
     prepare(QStringLiteral("BLANK.DAT"), 6, false);
     systems::state().CurrentFileName = QStringLiteral("BLANK.DAT");
-    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("System 'BLANK ' hat eine unzulässige Struktur!"),
-                                   0);
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                   QStringLiteral("System 'BLANK ' hat eine unzulässige Struktur!"), 0);
     systems::FindFirstDataRecord();
     EXPECT_EQ(core::state().ContinueFlag, 0);
 }

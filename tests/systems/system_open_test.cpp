@@ -1,5 +1,7 @@
 // Opening a system file: header records, text or binary storage, the row count of binary files by
 // their date, headerless and quoted files, and the adoption of the file's play form.
+#include "systems/system_open.h"
+
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -13,7 +15,6 @@
 #include "support/test_platform.h"
 #include "systems/state.h"
 #include "systems/system_file.h"
-#include "systems/system_open.h"
 
 using namespace numaris;
 
@@ -95,7 +96,8 @@ TEST(OpenSystem, RowCountComesFromItsOwnRecord) {
     c.NumbersPerGame = 5;
     c.NumberRange = QStringLiteral("42");
     c.HighestNumber = 42;
-    test::writeDataFile(QStringLiteral("05-FUENF.PLH"), test::textSystem("NORMAL", "NUM42", "AUSW07", "12", 5, 12));
+    test::writeDataFile(QStringLiteral("05-FUENF.PLH"),
+                        test::textSystem("NORMAL", "NUM42", "AUSW07", "12", 5, 12));
     open(QStringLiteral("05-FUENF.PLH"), 5, -1, 0);
     EXPECT_EQ(y.SystemRecordLength, 16);
     EXPECT_EQ(y.FileSelectionCount, 7);
@@ -109,15 +111,17 @@ TEST(OpenSystem, NumberRangeOfTheFile) {
     auto& c = core::state();
     auto& y = systems::state();
     // A scheme made for 45 numbers opens in a 49-number game.
-    test::writeDataFile(QStringLiteral("10-S45.PLH"), test::textSystem("6AUS10", "NUM45", "AUSW10", "210", 10, 3));
+    test::writeDataFile(QStringLiteral("10-S45.PLH"),
+                        test::textSystem("6AUS10", "NUM45", "AUSW10", "210", 10, 3));
     open(QStringLiteral("10-S45.PLH"), 6, 0, 0);
     EXPECT_EQ(c.ContinueFlag, -1);
     EXPECT_EQ(y.FileNumberRange, 45);
     EXPECT_EQ(y.SelectionCount, 10);
     // A ready system made for 45 numbers is refused.
-    test::writeDataFile(QStringLiteral("R45.DAT"), test::textSystem("6AUS10", "NUM45", "AUSW00", "210", 10, 3));
-    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Das gewählte System ist für 45 Zahlen erstellt,"),
-                                   0);
+    test::writeDataFile(QStringLiteral("R45.DAT"),
+                        test::textSystem("6AUS10", "NUM45", "AUSW00", "210", 10, 3));
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                   QStringLiteral("Das gewählte System ist für 45 Zahlen erstellt,"), 0);
     open(QStringLiteral("R45.DAT"), 6, 0, 0);
     EXPECT_EQ(c.ContinueFlag, 0);
     EXPECT_EQ(tp.interaction().asked().back().lines.value(1),
@@ -130,7 +134,8 @@ TEST(OpenSystem, FilesWithoutHeader) {
     auto& c = core::state();
     auto& y = systems::state();
     // Text rows.
-    test::writeDataFile(QStringLiteral("PLAIN.DAT"), test::textRow({1, 2, 3, 4, 5, 6}) + test::textRow({7, 8, 9, 10, 11, 12}));
+    test::writeDataFile(QStringLiteral("PLAIN.DAT"),
+                        test::textRow({1, 2, 3, 4, 5, 6}) + test::textRow({7, 8, 9, 10, 11, 12}));
     open(QStringLiteral("PLAIN.DAT"), 6, 0, -1);
     EXPECT_EQ(c.ContinueFlag, -1);
     EXPECT_EQ(y.HeaderRecordCount, 0);
@@ -178,13 +183,15 @@ TEST(OpenSystem, BuiltInSystemNumbersOfTheTypeRecord) {
     test::enterSystemGame(4, 3, 7);
     auto& c = core::state();
     auto& y = systems::state();
-    test::writeDataFile(QStringLiteral("V132.DAT"), test::textSystem("VEW132", "NUM49", "AUSW00", "132", 12, 2));
+    test::writeDataFile(QStringLiteral("V132.DAT"),
+                        test::textSystem("VEW132", "NUM49", "AUSW00", "132", 12, 2));
     open(QStringLiteral("V132.DAT"), 12, -1, 0);
     EXPECT_EQ(c.ContinueFlag, -1);
     EXPECT_EQ(y.HeaderSystemIndex, 7);
     EXPECT_EQ(y.FileRowWidth, 12);
     // A VEW number the tables do not hold refuses the file without a message.
-    test::writeDataFile(QStringLiteral("V999.DAT"), test::textSystem("VEW999", "NUM49", "AUSW00", "2", 12, 2));
+    test::writeDataFile(QStringLiteral("V999.DAT"),
+                        test::textSystem("VEW999", "NUM49", "AUSW00", "2", 12, 2));
     open(QStringLiteral("V999.DAT"), 12, 0, 0);
     EXPECT_EQ(c.ContinueFlag, 0);
 }
@@ -194,7 +201,8 @@ TEST(OpenSystem, InteractiveOpeningAdoptsThePlayForm) {
     test::enterSystemGame(4, 1, 1);  // a normal game in Bremen
     auto& c = core::state();
     auto& y = systems::state();
-    test::writeDataFile(QStringLiteral("V132.DAT"), test::textSystem("VEW132", "NUM49", "AUSW00", "132", 12, 132));
+    test::writeDataFile(QStringLiteral("V132.DAT"),
+                        test::textSystem("VEW132", "NUM49", "AUSW00", "132", 12, 132));
     open(QStringLiteral("V132.DAT"), 6, 0, -1);
     EXPECT_EQ(c.ContinueFlag, -1);
     EXPECT_EQ(c.GameType, 3);
