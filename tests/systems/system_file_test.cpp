@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <array>
 #include <vector>
 
 #include "core/state.h"
+#include "runtime/data_paths.h"
 #include "shell/state.h"
 #include "support/system_files.h"
 #include "support/test_platform.h"
@@ -358,4 +360,47 @@ TEST(SystemFile, PatternRowsReadAsAVirtualFile) {
         }
         EXPECT_EQ(found, 6) << "row " << r;
     }
+}
+
+TEST(SystemFile, NewSetOfRowsReplacesTheFileOnlyAfterYes) {
+    test::TestPlatform tp;
+    auto& c = core::state();
+    auto& y = systems::state();
+    test::enterSystemGame(4, 1, 1);
+    auto existing = [] {
+        test::writeDataFile(QStringLiteral("MEIN.DAT"),
+                            test::textSystem("NORMAL", "NUM49", "AUSW00", "2", 6, 2));
+    };
+    auto init = [&](int16_t recreate) {
+        c.ContinueFlag = -1;
+        c.SystemPath = QStringLiteral("MEIN.DAT");
+        c.RowWidth = 6;
+        y.BinaryFormat = false;
+        systems::SetRecordGeometry();
+        systems::SizeRecordBuffer();
+        y.HeaderRecordCount = 4;
+        y.SystemTypeText = QStringLiteral("NORMAL");
+        y.DeclaredRowCount = 0;
+        systems::InitSystemFile(recreate);
+    };
+    existing();
+    c.SystemName = QStringLiteral("MEIN");
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QStringLiteral("System 'MEIN' ist schon als 'Normal'-System vorhanden!"),
+                                   1);
+    init(-1);
+    EXPECT_EQ(c.ContinueFlag, 0);
+    EXPECT_EQ(test::readDataFile(QStringLiteral("MEIN.DAT")).size(), 6 * 19);
+    systems::CloseSystemFile();
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("System löschen?"), 0);
+    init(-1);
+    EXPECT_EQ(c.ContinueFlag, -1);
+    EXPECT_EQ(test::readDataFile(QStringLiteral("MEIN.DAT")),
+              test::textSystem("NORMAL", "NUM49", "AUSW00", "2", 6, 0));
+    systems::CloseSystemFile();
+    // An empty file goes without a question unless it is to be made anew.
+    test::writeDataFile(QStringLiteral("MEIN.DAT"), QByteArray());
+    init(0);
+    systems::CloseSystemFile();
+    EXPECT_FALSE(QFileInfo::exists(rt::resolvePath(QStringLiteral("MEIN.DAT"))));
 }
