@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/catalogue_systems.h"
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "runtime/data_paths.h"
@@ -11,6 +12,7 @@
 #include "shell/command_frame.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "systems/system_dirs.h"
 
 namespace numaris::systems {
 
@@ -47,49 +49,12 @@ void ConvertForeignSystem(int16_t index) {
     shell::EndMenuCommand();
 }
 
-namespace {
-// The delete question for a system file: line 1 names the system by its kind, line 2 asks. The
-// system messages will word it once they exist.
-void systemFileQuestion(int16_t kindCode) {
-    auto& s = core::state();
-    QString lead;
-    QString second;
-    switch (kindCode) {
-        case 6015:
-            lead = QStringLiteral("Auswahl-Zahlen für ");
-            second = QStringLiteral(" in  Schein") + s.TicketNumberText;
-            break;
-        case 6016:
-            lead = s.ExtraLotteryName + QStringLiteral(" für ");
-            second = QStringLiteral(" in  Schein") + s.TicketNumberText;
-            break;
-        case 6014:
-            lead = QStringLiteral("Auswahl- ");
-            break;
-        default:
-            lead = QStringLiteral("Spielfertiges  ");
-            break;
-    }
-    s.MessageLines[1] = lead + QStringLiteral("System '") + s.SystemName + QStringLiteral("'");
-    s.MessageLines[2] = second + QStringLiteral(" ") + QStringLiteral("löschen?");
-}
-
-// The file a stored system path names: an absolute one as stored, a relative one inside the data
-// folder (empty when it would leave it).
-QString systemFileOnDisk(const QString& stored) {
-    if (stored.trimmed().isEmpty()) return QString();
-    const QString native = QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (QFileInfo(native).isAbsolute()) return native;
-    return rt::resolvePath(stored);
-}
-}  // namespace
-
 void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode) {
-    systemFileQuestion(kindCode);
+    core::SetSystemFileMessage(-1, kindCode);
     core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 1, -1);
     auto& s = core::state();
     if (s.ContinueFlag != -1 || s.AnswerFlag != -1) return;
-    const QString path = systemFileOnDisk(s.SystemPath);
+    const QString path = systemPathOnDisk(s.SystemPath);
     if (!path.isEmpty() && rt::fileExists(path)) {
         rt::FileTable::instance().close(fileNumber);
         rt::deleteFile(path);

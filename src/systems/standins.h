@@ -19,8 +19,7 @@ void ConvertForeignSystem(int16_t index);
 
 // Asks (HINWEIS, Ja/Nein/Abbrechen) whether the current system file (SystemPath) of the kind
 // 6013..6016 shall be deleted; after "&Ja" closes file number `fileNumber`, deletes the file when it
-// exists and sets openFlag to 0. A stand-in until the system messages exist: it words the question
-// itself.
+// exists and sets openFlag to 0.
 void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
 
 // The built-in system codes the ticket store checks stored game forms against. Stand-ins until the
