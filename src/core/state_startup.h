@@ -66,7 +66,7 @@ struct StartupState {
     int16_t StartDrawYear = 0, StartDrawWeek = 0;
 
     // Folders: all end in "\" in the stored form; relative to the data folder.
-    QString TicketDataPath;                // program folder followed by TicketFolder
+    QString TicketDataPath;  // program folder followed by TicketFolder
     // (0) ticket folder, (1) program folder, (2) and (3) external folders, (4..) picked for a search
     std::array<QString, 16> SystemDirList;
     int16_t SystemDirCount = 0;

@@ -22,8 +22,8 @@
 #include "support/winpar_fixture.h"
 #include "systems/patterns.h"
 #include "systems/standins.h"
-#include "systems/system_dirs.h"
 #include "systems/state.h"
+#include "systems/system_dirs.h"
 #include "tickets/standins.h"
 
 namespace numaris {
