@@ -66,8 +66,9 @@ bool nextRecord() {
     ++y.HeaderRecordCount;
     FindFirstDataRecord();
     if (c.ContinueFlag == 0) {
-        // The file ends inside the header: what was found stands.
-        c.ContinueFlag = -1;
+        // The file ends inside the header: what was found stands (a file of blank records stays
+        // refused).
+        if (y.HeaderRecordCount < 5) c.ContinueFlag = -1;
         return false;
     }
     return true;

@@ -261,3 +261,22 @@ TEST(OpenSystem, ProbeOfRowsWithoutSeparators) {
     probe(test::binaryRow({1, 2, 60, 4, 5, 6}) + QByteArray(30, char(1)));
     EXPECT_EQ(y.SystemRefused, -1);
 }
+
+TEST(OpenSystem, HeaderWithoutRows) {
+    test::TestPlatform tp;
+    test::enterSystemGame(4, 1, 1);
+    auto& c = core::state();
+    auto& y = systems::state();
+    // A new system holds only its header until rows are written: it opens.
+    test::writeDataFile(QStringLiteral("NEU.DAT"), test::textSystem("NORMAL", "NUM49", "AUSW00", "0", 6, 0));
+    open(QStringLiteral("NEU.DAT"), 6, -1, 0);
+    EXPECT_EQ(c.ContinueFlag, -1);
+    EXPECT_TRUE(y.TypeRecordFound);
+    EXPECT_EQ(y.HeaderRecordCount, 4);
+    EXPECT_EQ(y.DeclaredRowCount, 0);
+    // An empty file is no system.
+    test::writeDataFile(QStringLiteral("LEER.DAT"), QByteArray());
+    open(QStringLiteral("LEER.DAT"), 6, -1, 0);
+    EXPECT_EQ(c.ContinueFlag, 0);
+    EXPECT_EQ(y.SystemFileLength, 0);
+}
