@@ -14,6 +14,7 @@
 #include "shell/core_hooks.h"
 #include "shell/reset_all.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/output_window.h"
 
 namespace numaris::app {
 
@@ -38,6 +39,7 @@ std::unique_ptr<QWidget> startSequence(int* exitCode) {
         return nullptr;
     }
     shell::installCoreHooks();
+    shell::ui::installOutputWindows();
     core::StartupResult result;
     {
         core::ui::StartupWindow splash;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/name_tables.h"
 #include "core/state.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
@@ -82,7 +83,7 @@ void InitCalendarTables() {
     s.LongYearCount = filled.LongYearCount;
     s.MonthLengths = filled.MonthLengths;
     // The weekday names belong to the name tables; they are filled together with the calendar.
-    s.WeekdayNames = filled.WeekdayNames;
+    SetWeekdayNames();
 }
 
 int16_t GetWeeksInYear(int32_t year) {
@@ -291,10 +292,11 @@ int16_t IsCurrentDrawWeek(int16_t marker, const QString& weekChar, const QString
 }
 
 int16_t IsRecordOfCurrentWeek(int16_t marker1, int16_t marker2, int16_t flag, const QString& recordWeekText,
-                              const QString& recordYearText) {
+                              const QString& yearText) {
     const State& s = state();
     if (marker1 != kRecordMarker || marker2 != kRecordMarker) return 0;
-    if (recordWeekText != s.CurrentWeekDigits || recordYearText != s.CurrentYearDigits) return 0;
+    // The record holds the year in its two-character form.
+    if (recordWeekText != s.CurrentWeekDigits || yearText != recordYearText(s.CurrentWeekYear)) return 0;
     return static_cast<int16_t>(flag & rt::flag(shell::state().WeekInHistoryRange));
 }
 

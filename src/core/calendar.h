@@ -42,9 +42,10 @@ QString GetDrawWord();
 // -1 when marker is 12121 and the character codes equal CurrentWeekNumber and CurrentWeekYear.
 int16_t IsCurrentDrawWeek(int16_t marker, const QString& weekChar, const QString& yearChar);
 // flag And WeekInHistoryRange when both markers are 12121 and the week-file record's week and year
-// texts (those of CurrentDrawWeek) equal CurrentWeekDigits and CurrentYearDigits; else 0.
+// texts (those of CurrentDrawWeek) equal CurrentWeekDigits and the current year in its record form
+// (recordYearText); else 0.
 int16_t IsRecordOfCurrentWeek(int16_t marker1, int16_t marker2, int16_t flag, const QString& recordWeekText,
-                              const QString& recordYearText);
+                              const QString& yearText);
 // 0 exactly when an extra lottery is played and the current week lies before the first extra-lottery
 // week (startYear, startWeek); else -1.
 int16_t CheckExtraGamesWeek(int32_t startYear, int32_t startWeek);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/captions.h"
 #include "core/catalogue.h"
 #include "core/game.h"
 #include "core/messagebox.h"
@@ -14,6 +15,7 @@
 #include "platform/platform.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
+#include "shell/control_texts.h"
 #include "shell/state.h"
 
 namespace numaris::core {
@@ -527,6 +529,13 @@ void ConvertCountryData() {
 
 void CountryFormController::load() {
     auto& s = state();
+    controls_ = ControlTable();
+    controls_.add(QStringLiteral("OkButton"), ControlTable::buttonProps());
+    controls_.add(QStringLiteral("EscButton"), ControlTable::buttonProps());
+    controls_.add(QStringLiteral("lstCountries"), ControlTable::labelProps(), true);
+    controls_.add(QStringLiteral("Panel3D1"), ControlTable::labelProps());
+    controls_.setCaption(QString(), QString::fromUtf8(kCaption));
+    SetStandardButtons(controls_);
     names_.clear();
     for (int c = 1; c < kCountryCount; ++c) names_ << countryNameOf(c);
     int preselected = s.CountryNumber;
@@ -568,8 +577,13 @@ void CountryFormController::esc() {
     accepted_ = false;
 }
 
-QString CountryFormController::explainCountryName() {
-    return QStringLiteral("Mit Doppel-Click auf den Ländernamen wird das Land gewählt.");
+void CountryFormController::hover(const QString& control) {
+    if (control == QLatin1String("OkButton"))
+        shell::ExplainOkButton();
+    else if (control == QLatin1String("EscButton"))
+        shell::ExplainEscButton();
+    else if (control == QLatin1String("lstCountries") || control == QLatin1String("Panel3D1"))
+        shell::ExplainCountryName();
 }
 
 void ShowCountryForm() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/dialog_controls.h"
 #include "shell/hooks.h"
 
 namespace numaris::core {
@@ -190,13 +191,16 @@ class CountryFormController {
     void esc();
     bool closed() const { return closed_; }
     bool accepted() const { return accepted_; }
-    // Explanations for the status line.
-    static QString explainCountryName();
+    // The dialog's named controls (standard buttons styled at load).
+    ControlTable& controls() { return controls_; }
+    // The pointer came onto a control: its explanation in the status line.
+    void hover(const QString& control);
 
     static constexpr const char* kDialogName = "CountryForm";
     static constexpr const char* kCaption = " Länderauswahl ";
 
   private:
+    ControlTable controls_;
     QStringList names_;
     int selected_ = -1;
     bool closed_ = false;

@@ -13,11 +13,8 @@ void ShowColorSettings() {
     shell::recordStandIn(QStringLiteral("ShowColorSettings"));
 }
 
-QString GetMainTitle() {
-    const shell::State& s = shell::state();
-    if (s.OutputWindowDepth > 0) return s.CommandTitle;
-    // The platform layer reports Windows NT.
-    return QStringLiteral("Perfektes Numaris für WINDOWS NT");
+void ApplyFormColors() {
+    shell::recordStandInStep(QStringLiteral("ApplyFormColors"));
 }
 
 void RestoreTicketState() {

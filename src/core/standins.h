@@ -10,9 +10,9 @@ namespace numaris::core {
 // The system-parameter dialog on page shell::state().SysParamPage (0 = all general pages).
 void ShowSystemParameters();
 void ShowColorSettings();
-// The main window's title while no game is selected: the command title while an output window is
-// open, else the product title. Kept here until the name tables carry it.
-QString GetMainTitle();
+
+// The colours of the current output form from the colour globals.
+void ApplyFormColors();
 // Puts back the game state saved before the command. Stand-in until the saved game state exists:
 // records its call and changes nothing.
 void RestoreTicketState();

@@ -10,6 +10,7 @@
 #include "core/first_start.h"
 #include "core/game.h"
 #include "core/messagebox.h"
+#include "core/name_tables.h"
 #include "core/registry.h"
 #include "core/state.h"
 #include "core/winpar.h"
@@ -59,14 +60,6 @@ void setRules1997() {
     auto& s = state();
     const bool after = s.CurrentWeekYear > 97 || (s.CurrentWeekYear == 97 && s.CurrentWeekNumber > 1);
     s.Rules1997 = after ? true : s.DeveloperMode;
-}
-
-void setGameTypeListNames() {
-    auto& s = state();
-    s.GameTypeListNames[1] = QStringLiteral("Normalspiel");
-    s.GameTypeListNames[2] = QStringLiteral("Vollsystem");
-    s.GameTypeListNames[3] = QStringLiteral("VEW-System");
-    s.GameTypeListNames[s.KombiPlusOffered ? 4 : 0] = QStringLiteral("Kombi-Plus-System");
 }
 
 }  // namespace
@@ -203,6 +196,9 @@ void readProgramSwitches() {
     c.PrintLayoutSwitch = !HasSwitch(QStringLiteral("/AS"));
     c.SkipFontCheck = HasSwitch(QStringLiteral("/NS"));
     c.FlatLookSwitch = HasSwitch(QStringLiteral("/NM"));
+    c.ButtonRoundedCorners = false;
+    c.ButtonBevelWidth = c.FlatLookSwitch ? 0 : 1;
+    c.ButtonOutline = !c.FlatLookSwitch;
     // The program folder is the data folder, and stored paths are relative to it, so the folder
     // itself is the empty prefix (never the launch directory, never in capitals).
     c.TicketDataPath = QString();
@@ -316,7 +312,7 @@ void initCharCodes() {
     c.DigitZeroCode = static_cast<int16_t>(rt::Asc(QStringLiteral("0")));
     c.DigitNineCode = static_cast<int16_t>(rt::Asc(QStringLiteral("9")));
     c.SlashCode = static_cast<int16_t>(rt::Asc(QStringLiteral("/")));
-    setGameTypeListNames();
+    SetGameTypeListNames();
 }
 
 void initOutput() {

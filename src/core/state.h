@@ -9,6 +9,7 @@
 #include "core/state_misc.h"
 #include "core/state_params.h"
 #include "core/state_startup.h"
+#include "core/state_texts.h"
 
 namespace numaris::core {
 
@@ -19,7 +20,8 @@ struct State : StartupState,
                MessageState,
                CountryState,
                MiscState,
-               ColorState {
+               ColorState,
+               TextState {
     void reset();
 };
 

@@ -26,8 +26,7 @@ void resetServiceState() {
     serviceState() = ServiceState{};
 }
 
-void OpenHistoryFiles(int16_t flag) {
-    shell::recordStandIn(QStringLiteral("OpenHistoryFiles"), flag);
+void OpenHistoryFiles(int16_t /*flag*/) {
     auto& d = serviceState();
     auto& c = core::state();
     HistoryFiles::Range r;

@@ -69,4 +69,15 @@ void LoadPrinterSettings() {
     p.ListPrinterTypeCode = rt::getTrimmedText(r.ListPrinterType, 6);
 }
 
+void BlinkHitMarks() {
+    shell::recordStandIn(QStringLiteral("BlinkHitMarks"));
+}
+
+void HitTestGrid(double x, double y, int16_t box, int16_t& state) {
+    shell::recordStandIn(QStringLiteral("HitTestGrid"), box);
+    (void)x;
+    (void)y;
+    (void)state;
+}
+
 }  // namespace numaris::printing

@@ -13,4 +13,9 @@ void ShowPrinterSetup(int16_t index);
 // (all codes empty). A Windows printer whose stored name is not installed becomes "PDF-Datei".
 void LoadPrinterSettings();
 
+// One blink step of the hit marks of graphic listings.
+void BlinkHitMarks();
+// A mouse-down on a graphic slip view.
+void HitTestGrid(double x, double y, int16_t box, int16_t& state);
+
 }  // namespace numaris::printing

@@ -6,6 +6,7 @@
 #include "core/prices.h"
 #include "printing/standins.h"
 #include "shell/hooks.h"
+#include "shell/screen_lines.h"
 #include "shell/state.h"
 #include "systems/play_form.h"
 #include "tickets/standins.h"
@@ -18,6 +19,9 @@ void installCoreHooks() {
     f.ConvertDrawDate = [](int16_t mode) { core::ConvertDrawDate(mode); };
     f.SetRulesForDrawWeek = [](int16_t force) { core::SetRulesForDrawWeek(force); };
     f.SelectTypeLimits = [] { core::SelectTypeLimits(); };
+
+    // A message repaint over a waiting page runs the output window's repaint policy.
+    core::messageHooks().RepaintOutputPage = [] { RepaintOutputPage(); };
 
     core::gameHooks().OutputWindowOpen = [] { return state().OutputWindowOpen; };
 

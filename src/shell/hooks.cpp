@@ -39,6 +39,11 @@ StandInHooks& standInHooks() {
     return h;
 }
 
+OutputWindowHooks& outputWindowHooks() {
+    static OutputWindowHooks h;
+    return h;
+}
+
 ProgramEndHooks& programEndHooks() {
     static ProgramEndHooks h;
     return h;
@@ -101,6 +106,7 @@ void resetHooks() {
     shell::frameHooks() = shell::FrameHooks{};
     shell::standInHooks() = shell::StandInHooks{};
     shell::programEndHooks() = shell::ProgramEndHooks{};
+    shell::outputWindowHooks() = shell::OutputWindowHooks{};
     core::gameHooks() = core::GameHooks{};
     core::resetCountryServices();
     core::priceHooks() = core::PriceHooks{};

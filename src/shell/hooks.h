@@ -15,6 +15,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace numaris::shell {
 
@@ -41,6 +42,8 @@ class MainView {
     virtual void SetMainCaption(bool /*flag*/, const QString& /*text*/) {}
     // The program end unloads the windows.
     virtual void UnloadWindows() {}
+    // Gives ExitCommand the focus (so that F1 opens the help of a hovered tool-bar button).
+    virtual void FocusExitCommand() {}
     // Shows or hides the menu item that runs command `commandId` (the start's position ids).
     virtual void SetMenuItemVisible(int16_t /*commandId*/, bool /*visible*/) {}
 
@@ -89,6 +92,16 @@ struct StandInHooks {
     std::function<void(const QString& what)> AskAbortOperation;  // tests: the answer to the question
 };
 StandInHooks& standInHooks();
+
+struct FormControls;  // shell/output_form.h
+
+// The screen output windows (shell/output_levels.h).
+struct OutputWindowHooks {
+    // Creates the output-window instance of a new depth; the Qt window installs one that shows a
+    // window over the model. Empty: a model without a window (recording boxes).
+    std::function<std::shared_ptr<FormControls>(int16_t depth)> CreateOutputWindow;
+};
+OutputWindowHooks& outputWindowHooks();
 
 // The program end (shell/program_end.h).
 struct ProgramEndHooks {
@@ -178,7 +191,7 @@ PackedHooks& packedHooks();
 struct MessageHooks {
     // The output window's repaint policy, run by a message repaint that is not the first after
     // showing (it may close a waiting result message).
-    std::function<void()> RepaintOutputPage;
+    std::function<void()> RepaintOutputPage;  // installCoreHooks: shell RepaintOutputPage
 };
 MessageHooks& messageHooks();
 

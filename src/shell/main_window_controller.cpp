@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/catalogue_fatal.h"
+#include "core/name_tables.h"
 #include "core/standins.h"
 #include "core/state.h"
 #include "core/utilities.h"
@@ -12,12 +13,14 @@
 #include "shell/command_frame.h"
 #include "shell/commands.h"
 #include "shell/hooks.h"
+#include "shell/main_explanations.h"
 #include "shell/menu_handlers.h"
 #include "shell/output_device.h"
 #include "shell/output_levels.h"
 #include "shell/program_end.h"
 #include "shell/standins.h"
 #include "shell/state.h"
+#include "shell/status_line.h"
 
 namespace numaris::shell {
 
@@ -52,13 +55,21 @@ MainWindowController::MainWindowController() {
     menuTimer_->setInterval(kMenuTimerDesign);
     clockTimer_->setInterval(kClockInterval);
     xplainTimer_->onTimeout = [this] { xplainTimerTick(); };
+    // The main window's pop-up timer is its form's XplainTimer.
+    mainForm().XplainTimer = xplainTimer_;
     menuTimer_->onTimeout = [this] { menuTimerTick(); };
     clockTimer_->onTimeout = [this] {
         if (onClockTick) onClockTick();
     };
 }
 
-MainWindowController::~MainWindowController() = default;
+MainWindowController::~MainWindowController() {
+    // The form outlives this controller; its timer must not call back into it.
+    xplainTimer_->onTimeout = nullptr;
+    xplainTimer_->stop();
+    if (state().MainForm && state().MainForm->XplainTimer == xplainTimer_)
+        state().MainForm->XplainTimer.reset();
+}
 
 void MainWindowController::load() {
     State& s = state();
@@ -87,7 +98,7 @@ void MainWindowController::load() {
         if (s.DefaultStatusText.isEmpty())
             s.DefaultStatusText =
                 QStringLiteral("Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.");
-        statusText_ = s.DefaultStatusText;
+        setStatusText(s.DefaultStatusText);
         clockTimer_->start();
     } catch (const std::exception&) {
         c.MessageLines[1] = QString();
@@ -112,7 +123,7 @@ void MainWindowController::activate() {
             SetMainCaption(!c.GameSelected, text);
         else
             SelectFirstGameForm();
-        statusText_ = s.DefaultStatusText;
+        setStatusText(s.DefaultStatusText);
         if (onStatusChanged) onStatusChanged();
         s.CaptionRefreshPending = false;
     }
@@ -154,8 +165,12 @@ void MainWindowController::resized(int width, int height) {
     if (!s.MainFormLoaded) return;
     s.OutputFormWidth = width;
     s.OutputFormHeight = height;
+    FormControls& form = mainForm();
+    form.width = width;
+    form.height = height;
     core::state().LineCount = 0;
-    ResizeOutputWindow();
+    double ratioX = 1, ratioY = 1;
+    ResizeOutputWindow(form, ratioY, ratioX, -1, resizeSkip_);
     s.WideScreen = s.OutputFormWidth > 9600;
 }
 
@@ -385,7 +400,7 @@ void MainWindowController::ticketNameDoubleClick(int shiftState) {
 
 void MainWindowController::countryPanelClick(const QString& panelText) {
     if (state().OutputWindowOpen) {
-        statusText_ = state().DefaultStatusText;
+        setStatusText(state().DefaultStatusText);
         return;
     }
     if (panelText.trimmed() == core::state().CountryName.trimmed()) RunCommandById(8004);
@@ -422,22 +437,137 @@ void MainWindowController::menuTimerTick() {
     menuTimer_->stop();
 }
 
-void MainWindowController::armXplain(const QString& control) {
-    XplainControl = control;
+int32_t MainWindowController::toolHelpContext(ToolButton b) {
+    const int16_t held = clickModifiers_;
+    clickModifiers_ = 0;
+    const ToolAction a = toolClick(b);
+    clickModifiers_ = held;
+    return a.kind == ToolAction::Run || a.kind == ToolAction::Popup ? a.id : 0;
+}
+
+void MainWindowController::toolMouseMove(ToolButton b, int xTwips) {
+    state().MouseX = xTwips;
+    const ToolPlace& p = place(b);
+    Control c;
+    c.present = true;
+    c.name = toolButtonName(b);
+    c.left = p.left;
+    c.top = kButtonTop;
+    c.width = c.height = kButtonSize;
+    c.visible = p.visible;
+    c.commandButton = true;
+    c.helpContext = toolHelpContext(b);
+    state().HoverControl = c;
+    explainTool(b);
+}
+
+void MainWindowController::ribbonMouseMove(int i, int xTwips) {
+    if (i < 0 || i > 3) return;
+    state().MouseX = xTwips;
+    const ToolPlace& p = ribbon(i);
+    Control c;
+    c.present = true;
+    c.name = QStringLiteral("ModeButtons");
+    c.index = static_cast<int16_t>(i);
+    c.left = p.left;
+    c.top = kButtonTop;
+    c.width = c.height = kButtonSize;
+    c.visible = p.visible;
+    c.helpContext = 1001 + i;
+    state().HoverControl = c;
+    explainRibbon(i);
+}
+
+void MainWindowController::backgroundMouseMove(bool menuBox) {
+    state().XplainAutoHide = false;
+    if (menuBox) {
+        ShowDefaultStatus(false);
+    } else {
+        ShowDefaultStatus();
+        HelpContextId = 0;
+    }
+}
+
+void MainWindowController::xplainMouseMove() {
+    HideXplain();
+    state().XplainAutoHide = false;
+    ShowDefaultStatus(true);
+}
+
+QString MainWindowController::statusText() const {
+    return mainForm().StatusText.caption;
+}
+
+void MainWindowController::setStatusText(const QString& text) {
+    FormControls& f = mainForm();
+    f.StatusText.caption = text;
+    f.notify();
+}
+
+void MainWindowController::explainTool(ToolButton b) {
+    switch (b) {
+        case ToolButton::Standard:
+            return ExplainStandardCommand();
+        case ToolButton::Generate:
+            return ExplainGenerateCommand();
+        case ToolButton::Print:
+            return ExplainPrintCommand();
+        case ToolButton::Compare:
+            return ExplainCompareCommand();
+        case ToolButton::Quoten:
+            return ExplainQuotenCommand();
+        case ToolButton::Command77:
+        case ToolButton::Joker:
+            return ExplainExtraLotteryCommand();
+        case ToolButton::Listen:
+            return ExplainListenCommand();
+        case ToolButton::Statistik:
+            return ExplainStatistikCommand();
+        case ToolButton::OwnSys:
+            return ExplainOwnSysCommand();
+        case ToolButton::Leistung:
+            return ExplainLeistungCommand();
+        case ToolButton::Filter:
+            return ExplainFilterCommand();
+        case ToolButton::Group:
+            return ExplainGroupCommand();
+        case ToolButton::Country:
+            return ExplainCountryCommand();
+        case ToolButton::Color:
+            return ExplainColorCommand();
+        case ToolButton::Param:
+            return ExplainParamCommand();
+        case ToolButton::StdPrinter:
+            return ExplainStdPrinterCommand();
+        case ToolButton::Backup:
+            return ExplainBackupCommand();
+        case ToolButton::Exit:
+            return ExplainExitCommand();
+        case ToolButton::Count:
+            break;
+    }
+}
+
+void MainWindowController::explainRibbon(int index) {
+    if (index >= 0 && index <= 3) ExplainGameFormButton(static_cast<int16_t>(index));
+}
+
+void MainWindowController::explainControl(const QString& control) {
+    if (control == QLatin1String("ScheinNummer"))
+        ExplainTicketNumberPanel();
+    else if (control == QLatin1String("ScheinName"))
+        ExplainTicketNamePanel();
+    else if (control == QLatin1String("Panel(2)") || control == QLatin1String("StatusBar"))
+        ExplainCountryPanel();
+    else if (control == QLatin1String("Logo"))
+        ExplainLogo(AddressLines);
 }
 
 void MainWindowController::xplainTimerTick() {
-    State& s = state();
     xplainTimer_->stop();
-    if (s.XplainAutoHide) {
-        // Hidden, but the status line keeps its text and id.
-        s.XplainShown = false;
-        if (onHideXplain) onHideXplain();
-        return;
-    }
-    s.XplainFromTimer = true;
-    ShowXplain(XplainControl);
-    s.XplainFromTimer = false;
+    const bool hiding = state().XplainAutoHide;
+    XplainTimer_Timer();
+    if (hiding && onHideXplain) onHideXplain();
 }
 
 QString MainWindowController::clockText() const {

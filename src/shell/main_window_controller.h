@@ -106,8 +106,24 @@ class MainWindowController {
     void keyPressed(int qtKey, int shiftState);
     bool ctrlAtTicketClick() const { return ctrlAtTicketClick_; }
 
-    // Hover over a control whose explanation the timer shows later (empty: none).
-    void armXplain(const QString& control);
+    // The pointer came onto a tool-bar button, a ribbon (0..3), or one of "ScheinNummer",
+    // "ScheinName", "Panel(2)", "StatusBar", "Logo": its explanation.
+    void explainTool(ToolButton b);
+    void explainRibbon(int index);
+    void explainControl(const QString& control);
+
+    // The pointer over a tool-bar button, x in twips from the button's left: MouseX and the
+    // button's explanation (with "Hilfe für Menü" its pop-up, and F1 its help context).
+    void toolMouseMove(ToolButton b, int xTwips);
+    // The pointer over game-form ribbon i: its explanation.
+    void ribbonMouseMove(int i, int xTwips);
+    // The pointer over the window or the head line (menuBox false), or over the tool-bar strip:
+    // the default status text.
+    void backgroundMouseMove(bool menuBox);
+    // The pointer over the pop-up box: it goes.
+    void xplainMouseMove();
+    // The help context a tool-bar button hands to F1: the command of its plain click.
+    int32_t toolHelpContext(ToolButton b);
     // Timers.
     platform::Timer& xplainTimer() { return *xplainTimer_; }
     platform::Timer& menuTimer() { return *menuTimer_; }
@@ -120,8 +136,9 @@ class MainWindowController {
     // Status bar.
     QString clockText() const;         // "hh:mm" of the platform clock
     QString countryPanelText() const;  // panel 2
-    QString statusText() const { return statusText_; }
-    void setStatusText(const QString& text) { statusText_ = text; }
+    // The status line: the caption of the main window's StatusText.
+    QString statusText() const;
+    void setStatusText(const QString& text);
 
     // Address block: lines and their layout for a font with the given measures (twips).
     QStringList AddressLines;
@@ -167,7 +184,6 @@ class MainWindowController {
     bool TitleResetPending = false;
     std::array<int16_t, 2> RibbonPressed{-1, 0};  // selected and last pressed ribbon, index + 1
     int32_t HelpContextId = 0;                    // the window's help context
-    QString XplainControl;                        // the control whose explanation is pending
 
     // Button look: flat with the "/NM" switch.
     int16_t ButtonBevelWidth = 1;
@@ -197,8 +213,9 @@ class MainWindowController {
     bool ribbonChoicePending_ = false;
     int toolButtonBase_ = 0, toolButtonSlot_ = 0, toolTabIndex_ = 0;
     QString caption_;
-    QString statusText_;
-    std::unique_ptr<platform::Timer> xplainTimer_, menuTimer_, clockTimer_;
+    std::shared_ptr<platform::Timer> xplainTimer_;
+    std::unique_ptr<platform::Timer> menuTimer_, clockTimer_;
+    bool resizeSkip_ = false;
 };
 
 }  // namespace numaris::shell

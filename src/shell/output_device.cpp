@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "printing/state.h"
 #include "runtime/vb.h"
+#include "shell/headline.h"
 #include "shell/printer_output.h"
 #include "shell/state.h"
 
@@ -187,29 +188,7 @@ void SetHeadLine(int16_t width, QString& text, QString& fill, int16_t& offset) {
     core::State& c = core::state();
     offset = -1;
     if (!s.PrinterOutput && !s.HeadLineAsText) {
-        // Screen form: the joined parts centred over the window with blanks.
-        QString left = text.section(QLatin1Char('|'), 0, 0);
-        QString middle, right;
-        const int bars = static_cast<int>(text.count(QLatin1Char('|')));
-        if (bars >= 2) {
-            middle = text.section(QLatin1Char('|'), 1, 1);
-            right = text.section(QLatin1Char('|'), 2);
-        } else {
-            middle = left;
-            left.clear();
-            if (bars == 1) right = text.section(QLatin1Char('|'), 1);
-        }
-        const QString joined = left + middle + right;
-        const double charWidth = s.CharWidth;
-        const double available = s.OutputFormWidth;
-        const double textWidth = s.OutputDevice ? s.OutputDevice->textWidth(joined)
-                                                : charWidth * static_cast<double>(joined.size());
-        const double off = (available - std::min(textWidth, available)) / 2;
-        offset = toInt16(off);
-        const int blanks = charWidth > 0 ? static_cast<int>(off / charWidth) : 0;
-        text = rt::Space(blanks) + joined + rt::Space(blanks);
-        c.HeadLinePadLength = blanks;
-        c.HeadLineMiddleLength = static_cast<int32_t>(joined.size());
+        DrawHeadLine(0, text, s.OutputForm.get(), nullptr, 2, offset);
         return;
     }
     const printing::State& p = printing::state();

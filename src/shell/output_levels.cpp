@@ -1,44 +1,453 @@
 #include "shell/output_levels.h"
 
+#include <algorithm>
+
+#include "core/catalogue_fatal.h"
+#include "core/name_tables.h"
+#include "core/standins.h"
+#include "core/state.h"
+#include "platform/surface_metrics.h"
 #include "shell/function_flags.h"
+#include "shell/headline.h"
 #include "shell/hooks.h"
+#include "shell/output_boxes.h"
+#include "shell/output_device.h"
+#include "shell/print_job.h"
+#include "shell/standins.h"
 #include "shell/state.h"
+#include "statistics/graphics_form.h"
+#include "systems/standins.h"
+#include "tickets/standins.h"
+#include "tickets/tip_file.h"
 
 namespace numaris::shell {
 
-void OpenOutputWindow(const QString& title, int16_t, int16_t) {
-    State& s = state();
-    if (s.OutputWindowTitles.isEmpty()) s.OutputWindowTitles << QString();
-    ++s.OutputWindowDepth;
-    while (s.OutputWindowTitles.size() <= s.OutputWindowDepth) s.OutputWindowTitles << QString();
-    s.OutputWindowTitles[s.OutputWindowDepth] = title;
-    if (s.MaxOutputDepth >= 0 && s.OutputWindowDepth > s.MaxOutputDepth)
-        s.MaxOutputDepth = s.OutputWindowDepth;
-    s.OutputWindowOpen = true;
-    s.MainFormIsOutput = false;
+namespace {
+
+constexpr int32_t kBaseWidth = 9600;
+constexpr int32_t kBaseHeight = 7200;
+
+// A scaled measure as twips, kept inside what a window can have.
+int32_t scaledTwips(double v) {
+    return static_cast<int32_t>(std::clamp(v, -1.0e9, 1.0e9));
 }
 
-void CloseOutputWindow(int16_t) {
+size_t level(int16_t depth) {
+    return static_cast<size_t>(std::max<int16_t>(depth, 0));
+}
+
+void setTitle(int16_t depth, const QString& title) {
     State& s = state();
+    while (s.OutputWindowTitles.size() <= std::max<int16_t>(depth, 0)) s.OutputWindowTitles << QString();
+    s.OutputWindowTitles[std::max<int16_t>(depth, 0)] = title;
+}
+
+std::shared_ptr<FormControls> createInstance(int16_t depth) {
+    if (const auto& create = outputWindowHooks().CreateOutputWindow) return create(depth);
+    return makeOutputWindowControls();
+}
+
+int32_t screenWidth() {
+    const platform::SystemInfo* sys = platform::installed() ? platform::get().system : nullptr;
+    return sys ? sys->screenWidthTwips() : kBaseWidth;
+}
+int32_t screenHeight() {
+    const platform::SystemInfo* sys = platform::installed() ? platform::get().system : nullptr;
+    return sys ? sys->screenHeightTwips() : kBaseHeight;
+}
+
+void setCaption(const QString& caption) {
+    State& s = state();
+    if (s.OutputForm && s.OutputForm->kind != FormControls::Kind::Main) {
+        s.OutputForm->caption = caption;
+        s.OutputForm->notify();
+    }
+    if (MainView* view = mainView()) view->SetCommandCaption(caption);
+}
+
+// The output form of the new level; a missing instance is created, a second failure is a program
+// error.
+bool bindNewLevel(int16_t depth) {
+    State& s = state();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (s.OutputWindows.size() <= level(depth)) s.OutputWindows.resize(level(depth) + 1);
+        if (s.OutputWindows[0] == nullptr) s.OutputWindows[0] = makeOutputWindowControls();
+        std::shared_ptr<FormControls>& slot = s.OutputWindows[level(depth)];
+        if (slot && slot->loaded) {
+            s.OutputForm = slot;
+            return true;
+        }
+        slot = createInstance(depth);
+        while (core::state().OutputWindowStack.size() <= static_cast<int>(level(depth)))
+            core::state().OutputWindowStack << QStringLiteral("MainWindow");
+    }
+    core::ReportProgramError();
+    return false;
+}
+
+}  // namespace
+
+void processPendingEvents() {
+    if (MainView* view = mainView()) view->ProcessEvents();
+}
+
+void OpenOutputWindow(const QString&, int16_t autoRedraw, int16_t graphicsWindow) {
+    State& s = state();
+    core::State& c = core::state();
+    // The title of the level below as it is now, given back when the new level closes.
+    if (s.OutputWindowDepth >= 0) setTitle(s.OutputWindowDepth, c.TitleLine);
+    ++s.OutputWindowDepth;
+    const int16_t depth = s.OutputWindowDepth;
+    s.MainFormIsOutput = depth == 0;
+    s.OutputWindowOpen = !s.MainFormIsOutput;
+    s.OutputWindowAutoRedraw = autoRedraw != 0;
+    if (depth == 0) {
+        if (!mainForm().caption.isEmpty()) c.TitleLine = mainForm().caption;
+    } else {
+        if (FormControls& main = mainForm(); main.XplainTimer) main.XplainTimer->stop();
+        if (s.OutputWindowWidths.size() <= level(depth))
+            s.OutputWindowWidths.resize(level(depth) + 1, kBaseWidth);
+        if (graphicsWindow != 0) {
+            s.OutputForm = statistics::LoadGraphicsForm();
+        } else {
+            c.LineCount = 1;
+            if (depth > s.MaxOutputDepth && s.MaxOutputDepth >= 0) s.MaxOutputDepth = depth;
+            if (!bindNewLevel(depth)) return;
+            c.TitleLine = s.CommandTitle;
+        }
+        s.OutputForm->helpContext = s.CommandHelpContext;
+        BindScrollBar();
+    }
+    setTitle(depth, c.TitleLine);
+    if (frameHooks().UpdateCommandTitle) frameHooks().UpdateCommandTitle(0);
+    c.LineCount = 1;
+    SetupOutputWindow();
+    s.HeadLines[1] = s.CommandTitle;
+    PrintHeadLines(1, c.LineCount);
+    s.NarrowLayout = !s.WideLayout;
+    setCaption(c.TitleLine);
+    if (graphicsWindow == 0 && depth > 0) {
+        s.OutputForm->visible = true;
+        s.OutputForm->notify();
+        processPendingEvents();
+    }
+}
+
+void SetupOutputWindow() {
+    State& s = state();
+    core::State& c = core::state();
+    HideXplain();
+    s.XplainReady = true;
+    FormControls* f = s.OutputForm.get();
+    if (!f) return;
+    f->XPlain.backColor = 0xE0FFFF;
+    f->XPlain.foreColor = 0;
+    s.XplainFromTimer = s.OutputWindowOpen;
+
+    if (!c.FullScreenOption && s.OutputFormWidth < screenWidth()) {
+        s.OutputFormWidth = kBaseWidth;
+        s.OutputFormHeight = kBaseHeight;
+    } else if (s.MainFormIsOutput) {
+        s.OutputFormWidth = screenWidth();
+        s.OutputFormHeight = screenHeight();
+    }
+    int32_t left = 0, top = 0;
+    if (s.OutputWindowOpen) {
+        left = mainForm().left;
+        top = mainForm().top;
+        s.PreviousFormWidth = s.OutputFormWidth;
+        s.PreviousFormHeight = s.OutputFormHeight;
+    } else {
+        if (s.OutputWindowWidths.empty()) s.OutputWindowWidths.push_back(kBaseWidth);
+        s.OutputWindowWidths[0] = kBaseWidth;
+        left = s.OutputWindowLeft;
+        top = s.OutputWindowTop;
+        s.PreviousFormWidth = kBaseWidth;
+        s.PreviousFormHeight = kBaseHeight;
+    }
+    s.OutputWindowLeft = left;
+    s.OutputWindowTop = top;
+    MoveOutputForm(s.OutputFormHeight, s.OutputFormWidth);
+
+    c.ControlsUpdating = true;
+    s.ContinuedListing = false;
+    if (platform::Surface* box0 = f->box(0)) s.OutputDevice = box0;
+    InitOutputMetrics();
+    s.StatusId = status_id::Any;
+
+    MeasureHeadLine();
+    SetOutputAutoRedraw(s.OutputWindowAutoRedraw);
+    if (f->StatusText.present) f->StatusText.visible = true;
+    LayoutHeadLine();
+    core::ApplyFormColors();
+
+    if (f->kind != FormControls::Kind::Main) {
+        SetupOutputScrollBar(0);
+        if (PictureBox* box0 = f->boxAt(0)) {
+            box0->visible = true;
+            s.NextBoxTop = box0->top;
+            box0->left = 0;
+            box0->backColor = c.SurfaceBackColor;
+            box0->foreColor = c.SurfaceForeColor;
+        }
+        SelectScreenOutput(0);
+    } else {
+        s.CharWidth = static_cast<int16_t>(
+            platform::textWidthTwips(QStringLiteral("MS Sans Serif"), 8.25, true, QStringLiteral(" ")));
+        s.LineHeight = static_cast<int16_t>(platform::lineHeightTwips(8.25));
+    }
+    CalcOutputCapacity();
+    ShowScheinHeader();
+    s.OutputWindowAutoRedraw = false;
+    f->notify();
+}
+
+void CloseOutputWindow(int16_t mode) {
+    State& s = state();
+    core::State& c = core::state();
+    if (mode != -1) {
+        if (c.OutsideSyndicateCommand) c.ContinueFlag = -1;
+        s.StatisticsGroup = false;
+        if (s.OutputForm && s.OutputForm->ScrollBar32.present) s.OutputForm->ScrollBar32.visible = false;
+        RestoreStatusPanels();
+        if (s.OutputForm) s.OutputForm->helpContext = 0;
+    }
+    const std::shared_ptr<FormControls> closing = s.OutputForm;
+    const int32_t left = closing ? closing->left : 0;
+    const int32_t top = closing ? closing->top : 0;
+    s.SecondPanelShown = false;
+    s.CommandId = 0;
+    systems::FinishTicketSystem(s.SavedTicketFolder);
+
+    if (s.OutputWindowOpen && closing) {
+        UnloadOutputBoxes();
+        if (PictureBox* box0 = closing->boxAt(0)) {
+            s.OutputBoxHeight = box0->height;
+            box0->visible = true;
+            box0->inFront = true;
+        }
+        s.OutputAreaBottom = closing->StatusBar.present ? closing->StatusBar.top : closing->height;
+        c.BoxLines = s.LineHeight > 0
+                         ? static_cast<int16_t>(std::clamp(s.OutputBoxHeight / s.LineHeight, 0, 32767))
+                         : 0;
+        s.ScreenPageLines = c.BoxLines;
+        if (closing->MyTimer) closing->MyTimer->stop();
+    }
+
+    // A level never closed below the main window.
     if (s.OutputWindowDepth > 0) {
-        s.OutputWindowTitles.removeAt(s.OutputWindowDepth);
+        if (s.OutputWindowTitles.size() > s.OutputWindowDepth)
+            s.OutputWindowTitles.removeAt(s.OutputWindowDepth);
         --s.OutputWindowDepth;
     }
-    if (s.OutputWindowDepth > 0) return;
-    // Back at the main window.
-    const bool wasOpen = s.OutputWindowOpen;
-    s.OutputWindowOpen = false;
-    s.MainFormIsOutput = true;
-    s.CommandId = 0;
-    s.CommandGroup = 0;
-    ClearCommandEndFlags();
-    if (wasOpen) s.CaptionRefreshPending = true;
+    const int16_t depth = s.OutputWindowDepth;
+    c.TitleLine = s.OutputWindowTitles.value(depth, c.TitleLine);
+    s.MainFormIsOutput = depth == 0;
+    s.OutputWindowOpen = !s.MainFormIsOutput;
+    if (depth > 0 && level(depth) < s.OutputWindows.size() && s.OutputWindows[level(depth)]) {
+        s.OutputForm = s.OutputWindows[level(depth)];
+        if (platform::Surface* box0 = s.OutputForm->box(0)) s.OutputDevice = box0;
+        InitOutputMetrics();
+    } else {
+        s.OutputForm = mainFormPtr();
+        s.QuotenEditCommand = false;
+        s.StatisticsGroup = false;
+        s.ChangeExtraLotteryMode = false;
+        s.CommandGroup = 0;
+        c.MenuGameChosen = false;
+        s.PersonalDataFlag = false;
+        ClearCommandEndFlags();
+        s.CaptionRefreshPending = true;
+        s.TicketHeadVisible = true;
+        if (s.OutputDevice && closing && closing != s.OutputForm) {
+            // The device of the level that went; the main window has no box to write to.
+            for (const PictureBox& b : closing->OutputBox)
+                if (b.surface.get() == s.OutputDevice) s.OutputDevice = nullptr;
+        }
+    }
+
+    BindStatusControls();
+    FormControls& f = *s.OutputForm;
+    if (f.StatusText.present) f.StatusText.visible = true;
+    s.OutputFormWidth = f.width;
+    s.OutputFormHeight = f.height;
+    f.left = left;
+    f.top = top;
+    if (c.GameSelected) {
+        if (frameHooks().SetSpielformSystem) frameHooks().SetSpielformSystem();
+        if (frameHooks().UpdateCommandTitle) frameHooks().UpdateCommandTitle(-1);
+    }
+    f.visible = true;
+    s.OutputWindowOpen = !s.MainFormIsOutput;
+    f.notify();
+
+    if (mode != 0) {
+        if (closing && closing->kind == FormControls::Kind::Graphics) statistics::UnloadGraphicsForm();
+    } else if (closing && closing.get() != &f) {
+        closing->visible = false;
+        closing->notify();
+    }
+
+    int32_t h = 0;
+    GetHeadLineHeight(h);
+    s.HeadLineHeight = s.HeadLineTopOffset + h;
+    s.StatusId = 1;
+    s.MainFormIsOutput = false;
+    processPendingEvents();
+    s.MainFormIsOutput = s.OutputWindowDepth == 0;
+
+    if (mode == -1) return;
+    s.PrinterReady = false;
+    EndPrintJob(0);
+    s.PrinterReady = true;
+    c.GraphicViewFlag = c.GraphicDisplaySetting;
+    s.NoTicketRecord = false;
+    s.GenerateMode = false;
+    c.ControlsUpdating = false;
+    s.ArrowNavigation = false;
+    s.StatusId = status_id::Any;
+    tickets::CloseWorkFile();
+    c.LineCount = 0;
+    s.ScrollBarShown = false;
+    ShowScheinHeader();
     if (MainView* view = mainView()) view->SetBusyCursor(false);
+    s.XplainAutoHide = false;
+    ShowDefaultStatus();
+    c.BreakFlag = 0;
+    c.AbortRequested = 0;
+    c.PatternSystemFlag = false;
+    s.GuaranteeSystemName.clear();
+    s.XplainReady = true;
+    s.XplainFromTimer = s.OutputWindowOpen;
+    HideXplain();
 }
 
-void HideXplain() {
-    state().XplainShown = false;
-    if (MainView* view = mainView()) view->HideXplain();
+void HideMainWindowOnFirstLevel() {
+    State& s = state();
+    if (s.OutputWindowOpen && s.OutputWindowDepth == 1) {
+        FormControls& main = mainForm();
+        main.visible = false;
+        main.notify();
+    }
+}
+
+void SetOutputAutoRedraw(bool flag) {
+    State& s = state();
+    if (!s.OutputForm) return;
+    s.OutputForm->autoRedraw = flag;
+    if (flag) LayoutStatusArea();
+}
+
+void BindScrollBar() {
+    // The slider is addressed through OutputForm; nothing to hold beyond that.
+    State& s = state();
+    s.ScrollBarShown = s.ScrollBarShown && s.OutputForm && s.OutputForm->ScrollBar32.present;
+}
+
+void ShowOutputTitle(int16_t flag, const QString& text) {
+    MeasureHeadLine();
+    LayoutHeadLine();
+    if (MainView* view = mainView()) view->SetMainCaption(flag != 0, text);
+    PrintHeadLines(1, core::state().LineCount);
+}
+
+void GetFormScale(const FormControls& form, double& ratioX, double& ratioY) {
+    const State& s = state();
+    ratioX = s.PreviousFormWidth > 0 ? double(form.width) / s.PreviousFormWidth : 1.0;
+    ratioY = s.PreviousFormHeight > 0 ? double(form.height) / s.PreviousFormHeight : 1.0;
+}
+
+void MoveOutputForm(int32_t height, int32_t width) {
+    State& s = state();
+    FormControls* f = s.OutputForm.get();
+    if (!f) return;
+    if (width < screenWidth()) {
+        f->left = s.OutputWindowLeft;
+        f->top = s.OutputWindowTop;
+    } else {
+        f->left = 0;
+        f->top = 0;
+    }
+    // The main window's client size is what its window has below the menu bar; the view keeps it.
+    if (f->kind != FormControls::Kind::Main) {
+        f->width = std::max(0, width);
+        f->height = std::max(0, height);
+    }
+    if (f->StatusBar.present) {
+        f->StatusBar.width = f->width;
+        f->StatusBar.top = std::max(0, f->height - f->StatusBar.height);
+    }
+    f->notify();
+}
+
+void ResizeOutputWindow(FormControls& form, double& ratioY, double& ratioX, int16_t mode, bool& skip) {
+    State& s = state();
+    core::State& c = core::state();
+    if (s.MainFormLoaded && !skip && !form.minimized) {
+        GetFormScale(form, ratioX, ratioY);
+        LayoutStatusArea();
+        ScaleHeadControls(mode, ratioX);
+        if (s.OutputForm) s.OutputFormWidth = s.OutputForm->width;
+        LayoutHeadLine();
+        PrintHeadLines(1, c.LineCount);
+        if (s.OutputFormWidth > kBaseWidth) s.HighResolution = true;
+        FormControls* f = s.OutputForm.get();
+        if (f && f->ArrowBox.present && f->ArrowBox.visible) {
+            f->ArrowBox.left = s.OutputFormWidth - f->ArrowBox.width;
+            f->ArrowBox.top = s.OutputAreaBottom;
+        }
+        if (s.OutputWindowDepth == 0) {
+            if (MainView* view = mainView()) view->LayoutToolBar();
+            PlaceAddressBox();
+        }
+        if (f) {
+            s.PreviousFormWidth = f->width;
+            s.OutputFormHeight = s.PreviousFormHeight = f->height;
+        }
+        if (!c.GameSelected)
+            if (MainView* view = mainView()) view->SetMainCaption(true, core::GetMainTitle());
+        HideXplain();
+        c.ControlsUpdating = false;
+        processPendingEvents();
+    } else if (!c.ControlsUpdating) {
+        skip = !skip;
+    }
+}
+
+void ScaleHeadControls(int16_t mode, double ratioX) {
+    State& s = state();
+    FormControls* f = s.OutputForm.get();
+    if (!f) return;
+    const FormControls& main = mainForm();
+    const bool own = mode != 0 || (main.width == kBaseWidth && f->width > main.width && s.LargeScreen);
+    const FormControls& ref = own ? *f : main;
+    const double ratio = own ? ratioX : 1.0;
+    if (s.OutputWindowDepth == 0) f->HeadLine.width = f->width;
+    const Control* refs[] = {&ref.ScheinName, &ref.ScheinNummer, &ref.ScheinText};
+    Control* targets[] = {&f->ScheinName, &f->ScheinNummer, &f->ScheinText};
+    for (int i = 0; i < 3; ++i) {
+        if (!refs[i]->present || !targets[i]->present) break;
+        targets[i]->left = scaledTwips(refs[i]->left * ratio);
+        targets[i]->width = scaledTwips(refs[i]->width * ratio);
+    }
+    if (f->StatusBar.present) f->StatusBar.top = std::max(0, f->height - f->StatusBar.height);
+    LayoutStatusBar(0);
+}
+
+void PlaceAddressBox() {
+    State& s = state();
+    FormControls& main = mainForm();
+    if (!main.Adresse.present) return;
+    double rx = 1, ry = 1;
+    GetFormScale(main, rx, ry);
+    const FormControls* f = s.OutputForm.get();
+    const int32_t formHeight = f ? f->height : main.height;
+    const int32_t barHeight = main.StatusBar.present ? main.StatusBar.height : 0;
+    main.Adresse.left = scaledTwips(main.Adresse.left * rx);
+    main.Adresse.top = scaledTwips((double(formHeight) - barHeight) - 1.4 * main.Adresse.height);
+    main.Adresse.visible = true;
+    main.Adresse.inFront = true;
+    main.notify();
 }
 
 }  // namespace numaris::shell

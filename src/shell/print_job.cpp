@@ -15,6 +15,7 @@
 #include "shell/output_device.h"
 #include "shell/output_levels.h"
 #include "shell/printer_output.h"
+#include "shell/screen_lines.h"
 #include "shell/standins.h"
 #include "shell/state.h"
 

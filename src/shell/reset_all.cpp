@@ -10,6 +10,7 @@
 #include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/graphics_form.h"
 #include "statistics/standins.h"
 #include "syndicate/standins.h"
 #include "systems/standins.h"
@@ -33,6 +34,8 @@ void resetAllState() {
     systems::resetServiceState();
     systems::state().reset();
     generation::resetServiceState();
+    statistics::resetState();
+
     tickets::state().reset();
     draws::resetServiceState();
     statistics::resetServiceState();

@@ -13,9 +13,28 @@ void recordStandIn(const QString& worker, int16_t argument) {
     standInLog().push_back({worker, argument, state().CommandId, state().CommandTitle});
 }
 
+void recordStandInStep(const QString& worker, int16_t argument) {
+    standInLog().push_back({worker, argument, state().CommandId, state().CommandTitle, true});
+}
+
+std::vector<StandInCall> workerCalls() {
+    std::vector<StandInCall> calls;
+    for (const StandInCall& c : standInLog())
+        if (!c.step) calls.push_back(c);
+    return calls;
+}
+
 QStringList standInWorkers() {
     QStringList names;
-    for (const StandInCall& c : standInLog()) names << c.worker;
+    for (const StandInCall& c : standInLog())
+        if (!c.step) names << c.worker;
+    return names;
+}
+
+QStringList standInSteps() {
+    QStringList names;
+    for (const StandInCall& c : standInLog())
+        if (c.step) names << c.worker;
     return names;
 }
 

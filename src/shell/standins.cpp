@@ -1,10 +1,13 @@
 #include "shell/standins.h"
 
+#include <algorithm>
+
 #include "core/state.h"
 #include "shell/command_frame.h"
 #include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "shell/status_line.h"
 
 namespace numaris::shell {
 
@@ -27,20 +30,33 @@ void ModeButtons_Click(int16_t index, int16_t value) {
 void CheckMenuSelected() {
     recordStandIn(QStringLiteral("CheckMenuSelected"));
 }
-void SetupOutputWindow() {
-    recordStandIn(QStringLiteral("SetupOutputWindow"));
+void PrintHeadLines(int16_t first, int16_t count) {
+    recordStandInStep(QStringLiteral("PrintHeadLines"), count);
+    (void)first;
 }
-void ResizeOutputWindow() {
-    recordStandIn(QStringLiteral("ResizeOutputWindow"));
+void SetupOutputScrollBar(int16_t mode) {
+    recordStandInStep(QStringLiteral("SetupOutputScrollBar"), mode);
 }
-void PlaceAddressBox() {
-    recordStandIn(QStringLiteral("PlaceAddressBox"));
+void HandleOutputKey(int16_t keyCode, int16_t shift) {
+    recordStandIn(QStringLiteral("HandleOutputKey"), keyCode);
+    (void)shift;
 }
-void ShowXplain(const QString& control) {
-    recordStandIn(QStringLiteral("ShowXplain"));
-    (void)control;
+void ScrollOutputToKey(int16_t index, bool mouseDown) {
+    recordStandIn(QStringLiteral("ScrollOutputToKey"), index);
+    (void)mouseDown;
 }
-
+void ScrollBarChanged() {
+    recordStandIn(QStringLiteral("ScrollBarChanged"));
+}
+void ScrollBarTracking() {
+    recordStandIn(QStringLiteral("ScrollBarTracking"));
+}
+void OutputBoxClick(int16_t index) {
+    recordStandIn(QStringLiteral("OutputBox_Click"), index);
+}
+void OutputBoxDblClick(int16_t index) {
+    recordStandIn(QStringLiteral("OutputBox_DblClick"), index);
+}
 void CheckUserAbort() {
     if (MainView* view = mainView()) view->ProcessEvents();
     core::State& c = core::state();
@@ -53,6 +69,7 @@ void CheckUserAbort() {
     c.BreakFlag = 0;
     c.AbortRequested = 0;
 }
+
 void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, int16_t& withHeads) {
     recordStandIn(QStringLiteral("CheckNewPage"), lineNeeded);
     (void)heads;
@@ -61,9 +78,6 @@ void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, i
 }
 void SetWideOutput(int16_t mode) {
     recordStandIn(QStringLiteral("SetWideOutput"), mode);
-}
-void ClearOutputBox() {
-    recordStandIn(QStringLiteral("ClearOutputBox"));
 }
 void AskAbortOperation(const QString& what) {
     recordStandIn(QStringLiteral("AskAbortOperation"));

@@ -3,14 +3,17 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
+#include "core/lines.h"
 #include "shell/state_command.h"
 #include "shell/state_flags.h"
 #include "shell/state_output.h"
+#include "shell/state_windows.h"
 
 namespace numaris::shell {
 
-struct State : FunctionFlags, CommandWorkState, OutputDeviceState {
+struct State : FunctionFlags, CommandWorkState, OutputDeviceState, WindowState {
     // The running command (0 = none).
     int16_t CommandGroup = 0;
     int16_t CommandId = 0;
@@ -74,6 +77,12 @@ struct State : FunctionFlags, CommandWorkState, OutputDeviceState {
     bool XplainFromTimer = false;  // the pop-up is being shown by the timer tick
     bool ExitCommandFocused = false;
     QString DefaultStatusText;
+
+    // The option table of the week dialog and the output options: entries 0..OptionCount, -1 = empty.
+    core::TextLines OptionCaptions;
+    core::TextLines OptionExplanations;
+    std::vector<int16_t> OptionValues;  // -1 on, 0 off
+    int16_t OptionCount = -1;
 
     void reset();
 };

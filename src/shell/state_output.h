@@ -16,7 +16,7 @@ namespace numaris::shell {
 
 struct OutputDeviceState {
     // The window that receives output; the main window's controls until an output window is open.
-    std::shared_ptr<FormControls> OutputForm = std::make_shared<FormControls>();
+    std::shared_ptr<FormControls> OutputForm = makeMainFormControls();
     platform::Surface* OutputDevice = nullptr;  // an output box of OutputForm or the printer job
     bool PrinterOutput = false;
     bool TextDeviceOutput = false;

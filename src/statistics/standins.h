@@ -37,4 +37,7 @@ void RefreshStatistics();
 void RunStatistikMenu(int16_t index, int16_t askGame);
 void TestGenerationFilters();
 
+// A click on arrow button `index` of an output window or the statistics window.
+void ArrowToKeyCode(int16_t index, bool ctrl);
+
 }  // namespace numaris::statistics

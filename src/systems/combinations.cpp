@@ -9,6 +9,7 @@
 #include "shell/standins.h"
 #include "shell/state.h"
 #include "systems/state.h"
+#include "tickets/standins.h"
 #include "tickets/state.h"
 
 namespace numaris::systems {

@@ -455,8 +455,8 @@ void BuildSystemHeadline(int16_t print) {
         line += QStringLiteral(" -- Filter:") + rt::Str(y.HalvoLowerLimit) + QStringLiteral(",") +
                 rt::Str(y.HalvoUpperLimit);
     line += QStringLiteral(")");
-    y.SystemHeadLine = line;
-    if (print != 0) shell::PrintHeadLines();
+    shell::state().HeadLines[1] = line;
+    if (print != 0) shell::PrintHeadLines(1, 1);
 }
 
 }  // namespace numaris::systems

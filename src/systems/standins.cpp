@@ -1,8 +1,6 @@
 #include "systems/standins.h"
 
 #include <QFileInfo>
-#include <algorithm>
-#include <iterator>
 
 #include "core/catalogue_systems.h"
 #include "core/messagebox.h"
@@ -62,29 +60,22 @@ void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode) 
     openFlag = 0;
 }
 
-namespace {
-constexpr int16_t kVewRowCounts[] = {12, 15, 22, 30, 66, 77, 112, 130, 132};
-constexpr int16_t kKombiCodes[] = {1, 2, 3, 4, 5, 11, 12, 13, 14, 15};
-}  // namespace
-
-bool IsBuiltInVewRowCount(int16_t code) {
-    return code != 0 &&
-           std::find(std::begin(kVewRowCounts), std::end(kVewRowCounts), code) != std::end(kVewRowCounts);
+void ShowXPlainText(const QString& text) {
+    shell::recordStandIn(QStringLiteral("ShowXPlainText"));
+    shell::FormControls* form = shell::state().OutputForm.get();
+    if (!form) return;
+    QString t = text;
+    t.remove(QLatin1Char('\n'));
+    form->XPlainLines = t.split(QLatin1Char('\r'));
+    if (platform::Surface* box = form->XPlain.surface.get()) {
+        box->cls();
+        for (const QString& line : form->XPlainLines) box->print(line, true);
+    }
 }
 
-bool IsBuiltInKombiCode(int16_t code) {
-    return code != 0 &&
-           std::find(std::begin(kKombiCodes), std::end(kKombiCodes), code) != std::end(kKombiCodes);
-}
-
-bool KombiPlusPlayActive() {
-    const auto& s = core::state();
-    return s.KombiPlusTypeIndex > 0 && s.GameType == s.KombiPlusTypeIndex;
-}
-
-int16_t CurrentKombiSystemCode() {
-    const int16_t i = core::state().SystemIndex;
-    return i >= 1 && i <= 10 ? kKombiCodes[i - 1] : int16_t(0);
+void FinishTicketSystem(const QString& ticketFolder) {
+    shell::recordStandInStep(QStringLiteral("FinishTicketSystem"));
+    (void)ticketFolder;
 }
 
 void ReadPrintRows(int32_t ticketIndex) {

@@ -22,14 +22,11 @@ void ConvertForeignSystem(int16_t index);
 // exists and sets openFlag to 0.
 void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
 
-// The built-in system codes the ticket store checks stored game forms against. Stand-ins until the
-// pattern tables are built: the row counts of the nine VEW systems of kind 6 and the ten Kombi-Plus
-// codes of kind 8, and the Kombi-Plus code of the current system (SystemCodeTable at SystemIndex,
-// taken from kind 8 here).
-bool IsBuiltInVewRowCount(int16_t code);
-bool IsBuiltInKombiCode(int16_t code);
-bool KombiPlusPlayActive();
-int16_t CurrentKombiSystemCode();
+// Writes `text` into the pop-up box XPlain of OutputForm; the stand-in breaks the lines at carriage
+// returns.
+void ShowXPlainText(const QString& text);
+// Closes the system files of the ticket the command used.
+void FinishTicketSystem(const QString& ticketFolder);
 
 // The rows of slip `ticketIndex` of the current system into TicketRows. Stand-in until the
 // ticket-system runs exist: records its call and leaves TicketRows as they are.

@@ -91,7 +91,6 @@ struct FilesState {
     int32_t FirstTicketNumber = 1;
     QString SystemLocationText;
     QString SystemFileNote;
-    QString SystemHeadLine;  // head line 1 of a system run (BuildSystemHeadline)
 
     // ---- lottery-number file --------------------------------------------------------------------
     int16_t LosFileNo = kLosFileNo;

@@ -78,7 +78,7 @@ void LoadTicket(int32_t n, int16_t buildAddress) {
     if (t.MemberMode) {
         MemberRecord& m = t.CurrentMemberRecord;
         m = MemberRecord{};
-        if (f && n >= 0) f->get(n + 1, m);
+        if (f && n >= 0) f->get(int64_t{n} + 1, m);
         t.MemberShares = m.SharesMarker == kValidMarker ? m.Shares : 0;
         t.OpenCharge = m.ChargeMarker == kValidMarker;
         t.DebitAuthorized = m.DebitMarker == kValidMarker;
@@ -88,7 +88,7 @@ void LoadTicket(int32_t n, int16_t buildAddress) {
     } else {
         TicketNameRecord& r = t.CurrentTicketRecord;
         r = TicketNameRecord{};
-        if (f && n >= 0) f->get(n + 1, r);
+        if (f && n >= 0) f->get(int64_t{n} + 1, r);
         // A deleted record stays deleted, and the texts are written as they are stored: only the
         // country number changes.
         if (c.TicketStateMode && !c.IgnoreTicketCountry && r.CountryMarker == kValidMarker) {
@@ -138,9 +138,9 @@ void PutTicketRecord(int32_t n) {
     if (!f) return;
     const State& t = state();
     if (t.MemberMode)
-        f->put(n + 1, t.CurrentMemberRecord);
+        f->put(int64_t{n} + 1, t.CurrentMemberRecord);
     else
-        f->put(n + 1, t.CurrentTicketRecord);
+        f->put(int64_t{n} + 1, t.CurrentTicketRecord);
 }
 
 void BackupTicketRecord() {

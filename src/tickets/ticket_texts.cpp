@@ -1,5 +1,6 @@
 #include "tickets/ticket_texts.h"
 
+#include "core/name_tables.h"
 #include "core/state.h"
 #include "runtime/code_page.h"
 #include "runtime/vb.h"
@@ -20,8 +21,7 @@ QString trimmedRight(const QString& s) {
 
 // The ticket term of the lists: "Schein", in syndicate commands the member or syndicate word.
 QString ticketTerm() {
-    if (!shell::state().SyndicateCommand) return QStringLiteral("Schein");
-    return state().MemberMode ? QStringLiteral("Mitspieler") : QStringLiteral("Tipp-Gemeinschaft");
+    return core::GetSyndicateTerm(false).trimmed();
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
-#include "systems/standins.h"
+#include "systems/patterns.h"
+#include "systems/state.h"
 #include "tickets/rebuild.h"
 #include "tickets/state.h"
 #include "tickets/ticket_records.h"
@@ -440,9 +441,9 @@ void GetGameFormFileName(QString& firstText, QString& lastText, int16_t& marker,
         else if (type == QStringLiteral("SYS"))
             valid = code >= 1 && code <= 15;
         else if (type == QStringLiteral("VEW"))
-            valid = systems::IsBuiltInVewRowCount(code);
+            valid = code != 0 && systems::FindPatternSystemByRows(6, code) != 0;
         else if (type == QStringLiteral("KOM"))
-            valid = systems::IsBuiltInKombiCode(code);
+            valid = code != 0 && systems::FindKombiSystemByCode(code) != 0;
         else
             valid = code != 0;
         if (valid) {
@@ -464,8 +465,11 @@ void GetGameFormSuffix(const QString& firstText, const QString& lastText, int16_
             rt::putFixedText(slot.text1, 4, firstText);
             rt::putFixedText(slot.text2, 4, lastText);
             if (slot.value) {
-                const int16_t code =
-                    systems::KombiPlusPlayActive() ? systems::CurrentKombiSystemCode() : c.SystemNumber;
+                const auto& sys = systems::state();
+                const size_t i = static_cast<size_t>(c.SystemIndex);
+                const int16_t code = sys.KombiPlusPlayFlag
+                                         ? (i < sys.SystemCodeTable.size() ? sys.SystemCodeTable[i] : 0)
+                                         : c.SystemNumber;
                 *slot.value = static_cast<int16_t>(((c.GamesPerTicket & 0xFF) << 8) | (code & 0xFF));
             }
         }

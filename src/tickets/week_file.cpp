@@ -135,7 +135,10 @@ void InitParFile(int16_t check) {
         const QString baseText = rt::getFixed(h.BaseWeekText);
         if (isEmptyWeekMark(baseText) || !weekOfTexts(baseText, rt::getFixed(h.BaseYearText), week, year)) {
             c.TicketBaseWeekValid = false;
-            if (st.MaxGap != 0 && st.MaxFrequency != 0) {
+            // An end week that is no week gives no base: the current week is taken then.
+            const bool endWeek =
+                st.StatisticsEndWeek >= 1 && st.StatisticsEndWeek <= 53 && st.RangeEndYear > 0;
+            if (st.MaxGap != 0 && st.MaxFrequency != 0 && endWeek) {
                 statistics::GetNextDrawWeek(week, year);
             } else {
                 week = c.CurrentWeekNumber;

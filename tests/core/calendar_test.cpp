@@ -434,3 +434,34 @@ TEST(Calendar, RuleSwitchFlags) {
     core::SetRulesForDrawWeek(0);
     EXPECT_TRUE(s.DrawWeekFrom1985);
 }
+
+TEST(CalendarRecordYears, TwoCharacterFieldsHoldTheLastTwoDigits) {
+    struct Case {
+        int32_t year;
+        QString text;
+    };
+    const Case written[] = {{97, "97"}, {55, "55"}, {100, "00"}, {105, "05"}, {126, "26"}, {154, "54"}};
+    for (const Case& c : written) EXPECT_EQ(core::recordYearText(c.year), c.text) << c.year;
+    struct Read {
+        QString text;
+        bool ok;
+        int16_t year;
+    };
+    const Read read[] = {{"26", true, 126}, {"97", true, 97},  {"55", true, 55},  {"54", true, 154},
+                         {"00", true, 100}, {" 5", true, 105}, {"ab", false, -1}, {"", false, -1},
+                         {"  ", false, -1}, {"1x", false, -1}, {"126", false, -1}};
+    for (const Read& r : read) {
+        int16_t year = -1;
+        EXPECT_EQ(core::yearOfRecordText(r.text, year), r.ok) << r.text.toStdString();
+        EXPECT_EQ(year, r.year) << r.text.toStdString();
+    }
+}
+
+TEST(Calendar, RecordOfTheCurrentWeekFromTwoThousandOn) {
+    test::TestPlatform tp;
+    state().IndexBaseYear = 97;
+    shell::state().WeekInHistoryRange = true;
+    core::SetCurrentDrawWeek(core::GetAbsWeek(126, 97, 6));
+    EXPECT_EQ(core::IsRecordOfCurrentWeek(12121, 12121, -1, QStringLiteral(" 6"), QStringLiteral("26")), -1);
+    EXPECT_EQ(core::IsRecordOfCurrentWeek(12121, 12121, -1, QStringLiteral(" 6"), QStringLiteral("126")), 0);
+}

@@ -120,7 +120,7 @@ TEST(CommandFrame, PerCommandStateIsReset) {
     EXPECT_TRUE(state().PrinterReady);
     EXPECT_EQ(state().OutputLineCapacity, -1);
     EXPECT_FALSE(state().PermanentTip);
-    EXPECT_EQ(state().PageLastLine, 24);
+    EXPECT_EQ(state().PageLastLine, state().ScreenPageLines);  // of the window just set up
     EXPECT_TRUE(state().AllTicketsOption);
     EXPECT_TRUE(state().ShowWins);
     EndMenuCommand();
@@ -210,7 +210,7 @@ TEST(CommandFrame, NestedCommandsPopTheirOwnLevels) {
     EXPECT_EQ(state().CommandId, 6001);
     EndMenuCommand();
     EXPECT_EQ(state().OutputWindowDepth, 1);
-    EXPECT_EQ(state().CommandId, 6001);  // cleared only back at the main window
+    EXPECT_EQ(state().CommandId, 0);  // every pop ends the command id
     EndMenuCommand();
     EXPECT_EQ(state().CommandId, 0);
 }
@@ -262,10 +262,10 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         core::state().GameSelected = true;  // no quick selection
         if (c.topLevel >= 0) TopLevel_Click(c.topLevel);
         RunMenuItem(QString::fromUtf8(c.menu), c.index);
-        ASSERT_EQ(standInLog().size(), 1u) << standInWorkers().join(", ").toStdString();
-        EXPECT_EQ(standInLog()[0].worker, QString::fromUtf8(c.worker));
+        ASSERT_EQ(workerCalls().size(), 1u) << standInWorkers().join(", ").toStdString();
+        EXPECT_EQ(workerCalls()[0].worker, QString::fromUtf8(c.worker));
         if (c.id != 0) {
-            EXPECT_EQ(standInLog()[0].commandId, c.id);
+            EXPECT_EQ(workerCalls()[0].commandId, c.id);
         }
         EXPECT_EQ(state().OutputWindowDepth, 0);
         if (c.id != 1009 && c.id != 0) {
@@ -279,8 +279,8 @@ TEST(CommandFrame, HtmlTitleNamesTheCountry) {
     test::TestPlatform tp;
     TopLevel_Click(9);
     RunMenuItem("HtmlSub", 2);
-    ASSERT_EQ(standInLog().size(), 1u);
-    EXPECT_EQ(standInLog()[0].commandTitle, "Html-Formulare: Österreich");
+    ASSERT_EQ(workerCalls().size(), 1u);
+    EXPECT_EQ(workerCalls()[0].commandTitle, "Html-Formulare: Österreich");
 }
 
 TEST(CommandFrame, RunById) {
@@ -313,12 +313,12 @@ TEST(CommandFrame, RunById) {
         core::state().GameSelected = true;
         RunCommandById(c.id, c.modifiers);
         if (c.worker) {
-            ASSERT_EQ(standInLog().size(), 1u);
-            EXPECT_EQ(standInLog()[0].worker, QString::fromUtf8(c.worker));
-            EXPECT_EQ(standInLog()[0].argument, c.argument);
+            ASSERT_EQ(workerCalls().size(), 1u);
+            EXPECT_EQ(workerCalls()[0].worker, QString::fromUtf8(c.worker));
+            EXPECT_EQ(workerCalls()[0].argument, c.argument);
             EXPECT_EQ(tp.beeper().count(), 0);
         } else {
-            EXPECT_TRUE(standInLog().empty());
+            EXPECT_TRUE(workerCalls().empty());
             EXPECT_EQ(tp.beeper().count(), 1);
             EXPECT_EQ(state().OutputWindowDepth, 0);
         }

@@ -81,7 +81,7 @@ TEST_F(CountryCommand, OkChangesTheCountryInsideTheFrame) {
     EXPECT_FALSE(conversionItems.back());
     // The ticket store's country change, and the printer settings of the new country.
     EXPECT_EQ(standInWorkers(), QStringList({"ChangeTicketCountry", "LoadPrinterSettings"}));
-    EXPECT_EQ(standInLog()[0].argument, 2);
+    EXPECT_EQ(workerCalls()[0].argument, 2);
     EXPECT_EQ(state().OutputWindowDepth, 0);
     EXPECT_EQ(state().CommandId, 0);
 }
@@ -111,7 +111,7 @@ TEST_F(CountryCommand, ConversionItemRunsTheDataConversion) {
     EXPECT_EQ(state().CommandGroup, 8000);
     EXPECT_EQ(state().OutputWindowDepth, 0);
     EXPECT_EQ(core::state().ContinueFlag, -1);
-    EXPECT_TRUE(standInLog().empty());
+    EXPECT_TRUE(workerCalls().empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "shell/command_frame.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "shell/status_line.h"
 #include "support/test_platform.h"
 
 namespace numaris::shell {
@@ -208,13 +209,13 @@ TEST(MainWindowToolBar, GluecksspiraleAndClickRuns) {
     // A real click runs through the frame; an impossible one beeps and runs nothing.
     mc.toolMouseDown(ToolButton::Param, 1);
     mc.runToolClick(ToolButton::Param);
-    ASSERT_EQ(standInLog().size(), 1u);
-    EXPECT_EQ(standInLog()[0].worker, "ShowSystemParameters");
-    EXPECT_EQ(standInLog()[0].argument, 2);
-    EXPECT_EQ(standInLog()[0].commandId, 8001);
+    ASSERT_EQ(workerCalls().size(), 1u);
+    EXPECT_EQ(workerCalls()[0].worker, "ShowSystemParameters");
+    EXPECT_EQ(workerCalls()[0].argument, 2);
+    EXPECT_EQ(workerCalls()[0].commandId, 8001);
     mc.toolMouseDown(ToolButton::Param, 5);
     mc.runToolClick(ToolButton::Param);
-    EXPECT_EQ(standInLog().size(), 1u);
+    EXPECT_EQ(workerCalls().size(), 1u);
     EXPECT_EQ(tp.beeper().count(), 1);
 }
 
@@ -237,7 +238,7 @@ TEST(MainWindowPanels, TicketDoubleClicksAndCountry) {
     mc.countryPanelClick(" Bayern");
     mc.countryPanelClick("Berlin");
     std::vector<int> ids;
-    for (const StandInCall& c : standInLog()) ids.push_back(c.commandId);
+    for (const StandInCall& c : workerCalls()) ids.push_back(c.commandId);
     EXPECT_EQ(ids, (std::vector<int>{6001, 6003, 6002, 6004, 6003}));
     EXPECT_EQ(idWhileShown, 8004);
 }
@@ -347,15 +348,20 @@ TEST(MainWindowActivate, FirstActivationOnceThenHelpContextAndWidth) {
     EXPECT_FALSE(mc.ActivatePending);
     EXPECT_TRUE(mc.AddressBlockDrawn);
     EXPECT_TRUE(core::state().RefreshCaptionOnSelect);
-    EXPECT_EQ(standInWorkers(), QStringList{"PlaceAddressBox"});
+    // The address box stands 1.4 of its height above the status bar.
+    const FormControls& main = mainForm();
+    EXPECT_TRUE(main.Adresse.visible);
+    EXPECT_EQ(main.Adresse.top, main.height - main.StatusBar.height - 1.4 * main.Adresse.height);
 
     // Later activations neither draw the block again nor place its box.
     probe.steps.clear();
     standInLog().clear();
+    mainForm().Adresse.top = 100;
     state().CommandHelpContext = 4001;
     mc.activate();
     EXPECT_EQ(probe.steps, QStringList{"focus"});
-    EXPECT_TRUE(standInLog().empty());
+    EXPECT_TRUE(workerCalls().empty());
+    EXPECT_EQ(mainForm().Adresse.top, 100);
     EXPECT_EQ(mc.HelpContextId, 10);
     EXPECT_EQ(state().CommandHelpContext, 10);
     EXPECT_FALSE(state().WideLayout);
@@ -463,7 +469,14 @@ TEST(MainWindowLoad, ButtonLookStartStateAndOutputSetUp) {
         EXPECT_EQ(mc.RibbonPressed[0], -1);
         EXPECT_TRUE(mc.ActivatePending);
         EXPECT_TRUE(state().MainFormLoaded);
-        EXPECT_EQ(standInWorkers(), (QStringList{"SetupOutputWindow"}));
+        // The main window is the output form, set up with its own metrics.
+        EXPECT_TRUE(workerCalls().empty());
+        EXPECT_EQ(state().OutputForm, mainFormPtr());
+        EXPECT_EQ(state().OutputFormWidth, 9600);
+        EXPECT_EQ(state().OutputFormHeight, 7200);
+        EXPECT_GT(state().LineHeight, 0);
+        EXPECT_GT(state().CharWidth, 0);
+        EXPECT_TRUE(state().XplainReady);
     }
 }
 
@@ -473,28 +486,34 @@ TEST(MainWindowEvents, ExplanationTimerClickAndResize) {
     int hidden = 0;
     mc.onHideXplain = [&hidden] { ++hidden; };
 
-    // Auto-hide: the pop-up goes, the status line keeps its text.
+    // Auto-hide: the pop-up goes.
     state().XplainAutoHide = true;
     state().XplainShown = true;
+    mainForm().XPlain.visible = true;
     mc.xplainTimer().start();
     tp.timers().advance(1000);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(state().XplainShown);
+    EXPECT_FALSE(mainForm().XPlain.visible);
     EXPECT_FALSE(mc.xplainTimer().isActive());
-    EXPECT_TRUE(standInLog().empty());
-    // Otherwise the pending explanation is shown by the timer.
+    EXPECT_TRUE(workerCalls().empty());
+    // Otherwise the pending explanation is shown by the timer, and the status line gets it too.
     state().XplainAutoHide = false;
-    mc.armXplain("CompareCommand");
+    state().XplainReady = true;
+    state().XplainControl = mainForm().ExitCommand;
+    state().StatusTextBuffer = "Durch Anklicken wird das Programm beendet.";
     mc.xplainTimer().start();
     tp.timers().advance(1000);
-    EXPECT_EQ(standInWorkers(), QStringList{"ShowXplain"});
+    EXPECT_TRUE(mainForm().XPlain.visible);
+    EXPECT_EQ(mc.statusText(), "Durch Anklicken wird das Programm beendet.");
     EXPECT_FALSE(state().XplainFromTimer);
-    EXPECT_FALSE(mc.xplainTimer().isActive());
+    EXPECT_TRUE(mc.xplainTimer().isActive());  // now the display time
+    EXPECT_EQ(mc.xplainTimer().interval(), 10000);
 
     // A click on the window checks a pending game choice, and only then.
     standInLog().clear();
     mc.windowClicked();
-    EXPECT_TRUE(standInLog().empty());
+    EXPECT_TRUE(workerCalls().empty());
     state().GameMenuPending = true;
     mc.windowClicked();
     state().GameMenuPending = false;
@@ -505,15 +524,93 @@ TEST(MainWindowEvents, ExplanationTimerClickAndResize) {
     // A resize counts only after the load.
     standInLog().clear();
     mc.resized(14000, 9000);
-    EXPECT_TRUE(standInLog().empty());
+    EXPECT_TRUE(workerCalls().empty());
     EXPECT_EQ(state().OutputFormWidth, 9510);
     mc.load();
     standInLog().clear();
     core::state().LineCount = 3;
     mc.resized(14000, 9000);
-    EXPECT_EQ(standInWorkers(), QStringList{"ResizeOutputWindow"});
+    // The head lines are laid out for the new width.
+    EXPECT_EQ(standInSteps(), QStringList{"PrintHeadLines"});
+    EXPECT_EQ(state().PreviousFormWidth, 14000);
+    EXPECT_EQ(state().PreviousFormHeight, 9000);
+    EXPECT_EQ(mainForm().StatusBar.top, 9000 - mainForm().StatusBar.height);
     EXPECT_EQ(core::state().LineCount, 0);
     EXPECT_TRUE(state().WideScreen);
+}
+
+}  // namespace
+}  // namespace numaris::shell
+
+namespace numaris::shell {
+namespace {
+
+TEST(MainWindowEvents, EveryExplainingControlShowsItsOwnId) {
+    test::TestPlatform tp;
+    MainWindowController mc;
+    const std::pair<ToolButton, int> tools[] = {
+        {ToolButton::Standard, 10},  {ToolButton::Generate, 11},   {ToolButton::Print, 12},
+        {ToolButton::Compare, 13},   {ToolButton::Quoten, 14},     {ToolButton::Command77, 15},
+        {ToolButton::Joker, 15},     {ToolButton::Listen, 16},     {ToolButton::Statistik, 17},
+        {ToolButton::OwnSys, 18},    {ToolButton::Country, 19},    {ToolButton::Color, 20},
+        {ToolButton::Param, 21},     {ToolButton::StdPrinter, 22}, {ToolButton::Exit, 23},
+        {ToolButton::Leistung, 111}, {ToolButton::Backup, 116},    {ToolButton::Group, 123},
+        {ToolButton::Filter, 124},
+    };
+    for (const auto& [b, id] : tools) {
+        state().StatusId = -1;
+        mc.explainTool(b);
+        EXPECT_EQ(state().StatusId, id) << toolButtonName(b).toStdString();
+        EXPECT_FALSE(state().OutputForm->StatusText.caption.isEmpty());
+    }
+    const std::pair<const char*, int> panels[] = {
+        {"ScheinNummer", 50}, {"ScheinName", 51}, {"Panel(2)", 55}, {"StatusBar", 55}, {"Logo", 122}};
+    for (const auto& [name, id] : panels) {
+        state().StatusId = -1;
+        mc.explainControl(name);
+        EXPECT_EQ(state().StatusId, id) << name;
+    }
+    core::state().GameFormCount = 4;
+    core::state().GameFormCaptions[2] = "Lotto am &Mittwoch";
+    mc.explainRibbon(1);
+    EXPECT_EQ(state().StatusId, 12);
+    state().StatusId = -1;
+    mc.explainRibbon(4);
+    mc.explainControl("Unbekannt");
+    EXPECT_EQ(state().StatusId, -1);
+}
+
+TEST(MainWindowHover, ToolBarAndRibbonsExplainThemselvesAndGiveF1TheirHelp) {
+    test::TestPlatform tp;
+    core::state().MenuHelp = true;
+    core::state().GameFormCaptions[2] = "Lotto am &Mittwoch";
+    MainWindowController mc;
+    mc.load();
+    mc.LayoutToolBar();
+    state().XplainReady = true;
+    state().StatusId = status_id::Any;
+
+    mc.toolMouseMove(ToolButton::Print, 100);
+    EXPECT_EQ(state().XplainControl.name, "PrintCommand");
+    EXPECT_EQ(mainForm().ExitCommand.helpContext, mc.toolHelpContext(ToolButton::Print));
+    EXPECT_NE(mainForm().ExitCommand.helpContext, 0);
+    EXPECT_TRUE(mc.xplainTimer().isActive());
+
+    // A ribbon: its pop-up after the delay, and its help for F1.
+    standInLog().clear();
+    mc.backgroundMouseMove(true);  // the strip between: the default text, the F1 help kept
+    EXPECT_EQ(state().StatusId, status_id::Default);
+    mc.ribbonMouseMove(1, 200);
+    EXPECT_EQ(state().XplainControl.name, "ModeButtons");
+    EXPECT_EQ(state().XplainControl.index, 1);
+    EXPECT_EQ(mainForm().ExitCommand.helpContext, 1002);
+    tp.timers().advance(1000);
+    EXPECT_TRUE(mainForm().XPlain.visible);
+    EXPECT_TRUE(
+        mc.statusText().startsWith("Durch Anklicken wird die Spielform 'Lotto am Mittwoch' gewählt."));
+    mc.xplainMouseMove();
+    EXPECT_FALSE(mainForm().XPlain.visible);
+    EXPECT_EQ(mc.statusText(), state().DefaultStatusText);
 }
 
 }  // namespace

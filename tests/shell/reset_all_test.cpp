@@ -10,6 +10,7 @@
 #include "core/registry.h"
 #include "core/state.h"
 #include "core/winpar.h"
+#include "draws/standins.h"
 #include "generation/standins.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
@@ -18,13 +19,16 @@
 #include "shell/program_end.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/standins.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
+#include "syndicate/standins.h"
 #include "systems/patterns.h"
 #include "systems/standins.h"
 #include "systems/state.h"
 #include "systems/system_dirs.h"
 #include "tickets/standins.h"
+#include "tickets/state.h"
 
 namespace numaris {
 namespace {
@@ -77,6 +81,7 @@ std::vector<std::pair<const char*, bool>> hookSlots() {
         {"TicketWeekEvalMarker", bool(p.TicketWeekEvalMarker)},
         {"FormatTipRowText", bool(core::packedHooks().FormatTipRowText)},
         {"RepaintOutputPage", bool(core::messageHooks().RepaintOutputPage)},
+        {"CopyStepFails", bool(tickets::rebuildHooks().CopyStepFails)},
     };
 }
 
@@ -103,6 +108,7 @@ void fillEveryHook() {
     p.TicketWeekEvalMarker = [] { return int16_t(-2); };
     core::packedHooks().FormatTipRowText = [](int16_t, int16_t) { return QString(); };
     core::messageHooks().RepaintOutputPage = [] {};
+    tickets::rebuildHooks().CopyStepFails = [](int64_t) { return false; };
 }
 
 TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
@@ -132,6 +138,12 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     systems::state().PlayedRowCount = 924;
     systems::state().CombinationsDone = true;
     generation::serviceState().WeekInputLoaded = true;
+    generation::serviceState().TicketWeekIndex = 12;
+    tickets::state().MemberMode = true;
+    tickets::state().TipFilePath = QStringLiteral("00005\\LO49STDS.GER");
+    draws::serviceState().CurrentIndex = 9;
+    statistics::serviceState().MaxGap = 3;
+    syndicate::serviceState().CancelChargeCommand = true;
 
     ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord()));
     ASSERT_TRUE(core::OpenWinPar());
@@ -172,6 +184,12 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     EXPECT_EQ(systems::state().PlayedRowCount, 1);
     EXPECT_FALSE(systems::state().CombinationsDone);
     EXPECT_FALSE(generation::serviceState().WeekInputLoaded);
+    EXPECT_EQ(generation::serviceState().TicketWeekIndex, 0);
+    EXPECT_FALSE(tickets::state().MemberMode);
+    EXPECT_TRUE(tickets::state().TipFilePath.isEmpty());
+    EXPECT_EQ(draws::serviceState().CurrentIndex, 0);
+    EXPECT_EQ(statistics::serviceState().MaxGap, 0);
+    EXPECT_FALSE(syndicate::serviceState().CancelChargeCommand);
 
     // The files are closed and the lock is free for the next run (or another program copy).
     EXPECT_FALSE(core::parameterLockHeld());

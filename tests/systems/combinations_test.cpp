@@ -13,6 +13,7 @@
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/state.h"
+#include "tickets/standins.h"
 #include "tickets/state.h"
 
 using namespace numaris;

@@ -1,14 +1,17 @@
 #include "core/ui/country_dialog.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_interaction.h"
+#include "shell/ui/dialog_place.h"
 
 namespace numaris::core::ui {
 
@@ -21,11 +24,9 @@ CountryDialog::CountryDialog(CountryFormController& controller, QWidget* parent)
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel3D1"));
     panel->setFrameShape(QFrame::StyledPanel);
-    panel->setStatusTip(CountryFormController::explainCountryName());
     auto* label = new QLabel(QStringLiteral("&Land"), panel);
     list_ = new QListWidget(panel);
     list_->setObjectName(QStringLiteral("lstCountries"));
-    list_->setStatusTip(CountryFormController::explainCountryName());
     list_->addItems(controller_.names());
     if (controller_.selectedIndex() >= 0) list_->setCurrentRow(controller_.selectedIndex());
     label->setBuddy(list_);
@@ -33,13 +34,11 @@ CountryDialog::CountryDialog(CountryFormController& controller, QWidget* parent)
     panelLayout->addWidget(label);
     panelLayout->addWidget(list_);
 
-    ok_ = new QPushButton(QStringLiteral("&Ok"), this);
+    ok_ = new QPushButton(this);
     ok_->setObjectName(QStringLiteral("OkButton"));
     ok_->setDefault(true);
-    ok_->setStatusTip(QStringLiteral("Durch Anklicken wird die Funktion oder Auswahl beendet."));
-    esc_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    esc_ = new QPushButton(this);
     esc_->setObjectName(QStringLiteral("EscButton"));
-    esc_->setStatusTip(QStringLiteral("Durch Anklicken wird die Funktion oder Auswahl abgebrochen."));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok_);
@@ -49,6 +48,21 @@ CountryDialog::CountryDialog(CountryFormController& controller, QWidget* parent)
     layout->addWidget(panel);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The standard buttons as the load styled them (twips, colour with red in the lowest byte).
+    for (QPushButton* b : {ok_, esc_}) {
+        const ControlTable& t = controller_.controls();
+        const QString name = b->objectName();
+        b->setText(t.caption(name));
+        const int w = t.get(name, ControlProp::Width).toInt(), h = t.get(name, ControlProp::Height).toInt();
+        if (w > 0 && h > 0) b->setFixedSize(w / 15, h / 15);
+        const int c = t.get(name, ControlProp::ForeColor).toInt();
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::ButtonText, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        b->setPalette(pal);
+    }
+    // Each control explains itself when the pointer comes onto it.
+    for (QWidget* w : std::initializer_list<QWidget*>{panel, list_, ok_, esc_}) w->installEventFilter(this);
 
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { controller_.select(row); });
     connect(list_, &QListWidget::itemDoubleClicked, this,
@@ -69,6 +83,12 @@ class WaitCursor {
 };
 
 }  // namespace
+
+bool CountryDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)
+        controller_.hover(watched->objectName());
+    return QDialog::eventFilter(watched, event);
+}
 
 void CountryDialog::onOk() {
     bool done = false;
@@ -98,6 +118,7 @@ platform::Reply presentCountryDialog(const platform::Prompt& prompt) {
     auto* const* controller = std::any_cast<CountryFormController*>(&prompt.context);
     if (!controller || !*controller) return reply;
     CountryDialog dialog(**controller);
+    shell::ui::placeDialog(&dialog);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     reply.accepted = accepted;
     reply.button = accepted ? 0 : 1;

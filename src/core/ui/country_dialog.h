@@ -26,6 +26,7 @@ class CountryDialog : public QDialog {
 
   protected:
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void onOk();

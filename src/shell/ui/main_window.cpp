@@ -180,7 +180,7 @@ MainWindow::MainWindow(QWidget* parent)
     c.onCaptionChanged = [this] { setWindowTitle(controller_->caption()); };
     c.onClockTick = [this] { refreshClock(); };
     c.onHideXplain = [this] { xplain_->hide(); };
-    c.onStatusChanged = [this] { statusText_->setText(controller_->statusText()); };
+    c.onStatusChanged = [this] { followModel(); };
     c.onShowTicketHeader = [this] { showTicketHeader(core::state().TicketNumberText, scheinName_->text()); };
     c.onDrawAddressBlock = [this] { address_->relayout(); };
     c.onFirstActivation = [this] {
@@ -194,6 +194,7 @@ MainWindow::MainWindow(QWidget* parent)
         ribbons_[static_cast<size_t>(index)]->setChecked(value != 0);
         ModeButtons_Click(index, value);
     };
+    mainForm().changed = [this] { followModel(); };
     viewAttachment_.attach(this);
     showCountryConversionItems(core::state().StateFileNames);
     // One filter for the whole program: it previews the keys of every control and sees the mouse
@@ -215,12 +216,18 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() {
     viewAttachment_.detach();
+    if (state().MainForm) state().MainForm->changed = nullptr;
     qApp->removeEventFilter(this);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::SetCommandCaption(const QString& caption) {
     controller_->SetCommandCaption(caption);
+    // The output window on top carries the caption of the work too.
+    if (FormControls* f = state().OutputForm.get(); f && f->kind == FormControls::Kind::Output) {
+        f->caption = controller_->caption();
+        f->notify();
+    }
 }
 
 void MainWindow::HideXplain() {
@@ -247,6 +254,29 @@ void MainWindow::ShowCountryConversionItems(bool visible) {
 
 void MainWindow::SetMainCaption(bool flag, const QString& text) {
     controller_->SetMainCaption(flag, text);
+}
+
+void MainWindow::FocusExitCommand() {
+    toolButton(ToolButton::Exit)->setFocus();
+}
+
+void MainWindow::followModel() {
+    const FormControls& f = mainForm();
+    // Hidden under the first output level and shown again when it closes; the start shows it.
+    if (f.visible != shownByModel_) {
+        shownByModel_ = f.visible;
+        if (!ending_) setVisible(f.visible);
+    }
+    statusText_->setText(f.StatusText.caption);
+    if (f.Adresse.present && f.Adresse.visible) address_->move(px(f.Adresse.left), px(f.Adresse.top));
+    if (f.XPlain.visible) {
+        xplain_->setGeometry(px(f.XPlain.left), px(f.XPlain.top), px(f.XPlain.width), px(f.XPlain.height));
+        xplain_->setPlainText(f.XPlainLines.join(QLatin1Char('\n')));
+        xplain_->show();
+        xplain_->raise();
+    } else {
+        xplain_->hide();
+    }
 }
 
 void MainWindow::UnloadWindows() {
@@ -333,6 +363,7 @@ void MainWindow::buildControls() {
     auto* central = new QWidget(this);
     fillWith(central, Qt::white);
     central->setFixedSize(px(MainWindowController::kDesignWidth), px(kClientHeight));
+    central->setMouseTracking(true);
     setCentralWidget(central);
     buildToolBar(central);
     buildHeadLine(central);
@@ -345,7 +376,13 @@ void MainWindow::buildControls() {
     x->setObjectName(QStringLiteral("Xplain"));
     x->setGeometry(px(855), px(1215), px(5010), px(870));
     x->setReadOnly(true);
-    x->setStyleSheet(QStringLiteral("background: #FFFFE0;"));
+    x->setFrameStyle(QFrame::Box | QFrame::Plain);
+    x->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    x->setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    // &HE0FFFF as the set-up gives it.
+    x->setStyleSheet(QStringLiteral("QTextEdit { background: #FFFFE0; color: black; }"));
+    x->setMouseTracking(true);
+    x->viewport()->setMouseTracking(true);
     x->hide();
     xplain_ = x;
 
@@ -356,6 +393,7 @@ void MainWindow::buildToolBar(QWidget* central) {
     menuBox_ = new QWidget(central);
     menuBox_->setObjectName(QStringLiteral("MenuBox"));
     menuBox_->setGeometry(0, 0, central->width(), px(MainWindowController::kMenuBoxHeight));
+    menuBox_->setMouseTracking(true);
     fillWith(menuBox_, kControlGrey);
 
     const int size = px(MainWindowController::kButtonSize);
@@ -365,6 +403,7 @@ void MainWindow::buildToolBar(QWidget* central) {
         r->setCheckable(true);
         r->setAutoExclusive(false);
         r->setFixedSize(size, size);
+        r->setMouseTracking(true);
         r->setFont(windowsFont(QStringLiteral("Courier New"), 16, true));
         connect(r, &QToolButton::toggled, r, [r](bool on) {
             r->setStyleSheet(on ? QStringLiteral("QToolButton { color: red; }") : QString());
@@ -386,6 +425,7 @@ void MainWindow::buildToolBar(QWidget* central) {
         b->setIconSize(QSize(size - 8, size - 8));
         b->setToolTip(QString::fromUtf8(kLooks[i].tip));
         b->setAutoRaise(false);
+        b->setMouseTracking(true);
         connect(b, &QToolButton::clicked, this, [this, which] { controller_->runToolClick(which); });
         buttons_[static_cast<size_t>(i)] = b;
     }
@@ -393,6 +433,7 @@ void MainWindow::buildToolBar(QWidget* central) {
 
 void MainWindow::buildHeadLine(QWidget* central) {
     headLine_ = new QWidget(central);
+    headLine_->setMouseTracking(true);
     headLine_->setObjectName(QStringLiteral("HeadLine"));
     headLine_->setGeometry(0, px(555), px(9600), px(420));
     fillWith(headLine_, Qt::red);
@@ -490,6 +531,11 @@ void MainWindow::applyFormSize() {
     menuBox_->resize(width, menuBox_->height());
     statusBar_->setGeometry(0, height - statusBar_->height(), width, statusBar_->height());
     adjustSize();
+    FormControls& f = mainForm();
+    f.width = width * platform::TwipsPerPixel;
+    f.height = height * platform::TwipsPerPixel;
+    f.StatusBar.width = f.width;
+    f.StatusBar.top = f.height - f.StatusBar.height;
     controller_->LayoutToolBar();
 }
 
@@ -538,6 +584,35 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (watched == toolButton(ToolButton::Exit)) state().ExitCommandFocused = in;
         if (in && std::find(buttons_.begin(), buttons_.end(), watched) != buttons_.end()) shell::HideXplain();
     }
+    // The panels and the logo may not track the mouse: entering them explains them too.
+    if (event->type() == QEvent::Enter && explainHovered(watched)) return false;
+    if (event->type() == QEvent::MouseMove) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        for (int i = 0; i < kToolButtonCount; ++i)
+            if (watched == buttons_[static_cast<size_t>(i)]) {
+                controller_->toolMouseMove(static_cast<ToolButton>(i),
+                                           static_cast<int>(me->position().x()) * platform::TwipsPerPixel);
+                return false;
+            }
+        for (int i = 0; i < 4; ++i)
+            if (watched == ribbons_[static_cast<size_t>(i)]) {
+                controller_->ribbonMouseMove(i,
+                                             static_cast<int>(me->position().x()) * platform::TwipsPerPixel);
+                return false;
+            }
+        if (explainHovered(watched)) return false;
+        // A move a control did not take goes on to its parents: it counts for the control only.
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w->childAt(me->position().toPoint()))
+            return false;
+        if (watched == xplain_ || watched == xplain_->viewport()) {
+            controller_->xplainMouseMove();
+        } else if (watched == menuBox_) {
+            controller_->backgroundMouseMove(true);
+        } else if (watched == centralWidget() || watched == headLine_) {
+            controller_->backgroundMouseMove(false);
+        }
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         const int mods = shiftValue(static_cast<QMouseEvent*>(event)->modifiers());
         for (int i = 0; i < kToolButtonCount; ++i)
@@ -559,6 +634,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::explainHovered(QObject* watched) {
+    if (watched == scheinNummer_ || watched == scheinName_ || watched == statusBar_ ||
+        watched->objectName() == QLatin1String("Logo")) {
+        controller_->explainControl(watched->objectName());
+        return true;
+    }
+    if (watched != panels_[1]) return false;
+    controller_->explainControl(QStringLiteral("Panel(2)"));
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

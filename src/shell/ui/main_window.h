@@ -14,6 +14,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QTextEdit;
 class QToolButton;
 
 namespace numaris::shell::ui {
@@ -33,6 +34,7 @@ class MainWindow : public QMainWindow, public MainView {
     QToolButton* ribbon(int i) const { return ribbons_[static_cast<size_t>(i)]; }
     QLabel* statusPanel(int i) const { return panels_[static_cast<size_t>(i - 1)]; }
     QLabel* statusLine() const { return statusText_; }
+    QTextEdit* xplainBox() const { return xplain_; }
 
     // Applies the menu visibility the start decided on (command id -> visible, Halvo captions).
     void applyStartupMenus();
@@ -58,6 +60,7 @@ class MainWindow : public QMainWindow, public MainView {
     void SetMainCaption(bool flag, const QString& text) override;
     void ShowCountryName() override { showCountryName(); }
     void UnloadWindows() override;
+    void FocusExitCommand() override;
     void SetMenuItemVisible(int16_t commandId, bool visible) override;
 
     void buildMenus();
@@ -69,9 +72,13 @@ class MainWindow : public QMainWindow, public MainView {
     // Panel 2 of the status bar: the current country.
     void showCountryName();
     void showPopup(const ToolAction& a, ToolButton b);
+    // The pointer is over a panel or the logo: its explanation (false for any other widget).
+    bool explainHovered(QObject* watched);
     void refreshClock();
     void applyButtonLook();
     void applyFormSize();
+    // The controls the logic moves or fills through the main window's model.
+    void followModel();
 
     std::unique_ptr<MainWindowController> controller_;
     QMap<QString, QMenu*> menus_;
@@ -87,8 +94,9 @@ class MainWindow : public QMainWindow, public MainView {
     AddressBox* address_ = nullptr;
     QLabel* statusText_ = nullptr;
     QWidget* statusBar_ = nullptr;
-    QWidget* xplain_ = nullptr;
+    QTextEdit* xplain_ = nullptr;
     bool ending_ = false;
+    bool shownByModel_ = true;           // the model's visibility last applied
     MainViewAttachment viewAttachment_;  // last: detached before anything else goes
 };
 

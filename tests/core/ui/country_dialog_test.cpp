@@ -12,6 +12,7 @@
 #include "core/country.h"
 #include "core/state.h"
 #include "platform/qt/qt_interaction.h"
+#include "shell/state.h"
 #include "support/test_platform.h"
 #include "support/ui/modal.h"
 
@@ -43,12 +44,22 @@ TEST_F(CountryDialogFixture, ShowsTheListAndItsButtons) {
     EXPECT_EQ(dialog.escButton()->text(), QStringLiteral("&Abbrechen"));
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
 
-    EXPECT_EQ(dialog.okButton()->statusTip(),
-              QStringLiteral("Durch Anklicken wird die Funktion oder Auswahl beendet."));
-    EXPECT_EQ(dialog.escButton()->statusTip(),
-              QStringLiteral("Durch Anklicken wird die Funktion oder Auswahl abgebrochen."));
-    EXPECT_EQ(dialog.countryList()->statusTip(),
-              QStringLiteral("Mit Doppel-Click auf den Ländernamen wird das Land gewählt."));
+    // The standard buttons are styled at load: 1,400 by 600 twips.
+    EXPECT_EQ(dialog.okButton()->size(), QSize(93, 40));
+    EXPECT_EQ(dialog.escButton()->size(), QSize(93, 40));
+
+    // Pointing at a control shows its explanation in the status line.
+    const std::pair<QWidget*, const char*> hovers[] = {
+        {dialog.okButton(), "Durch Anklicken wird die Funktion oder Auswahl beendet."},
+        {dialog.escButton(), "Durch Anklicken wird die Funktion oder Auswahl abgebrochen."},
+        {dialog.countryList(), "Mit Doppel-Click auf den Ländernamen wird das Land gewählt."},
+    };
+    for (const auto& [widget, text] : hovers) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(widget, &enter);
+        EXPECT_EQ(shell::state().OutputForm->StatusText.caption, QString::fromUtf8(text));
+    }
+    EXPECT_EQ(shell::state().StatusId, 55);
 
     // The change runs under the hourglass, which is gone afterwards.
     bool waitCursorDuringChange = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -16,10 +17,12 @@
 #include "core/startup.h"
 #include "core/state.h"
 #include "core/winpar.h"
+#include "platform/surface_metrics.h"
 #include "runtime/record_file.h"
 #include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "shell/status_line.h"
 #include "shell/ui/main_window.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
@@ -60,7 +63,10 @@ TEST(MainWindowSmoke, ShowsMenusToolBarAndRunsCommands) {
     QWidget* logo = w->findChild<QWidget*>("Logo");
     ASSERT_NE(logo, nullptr);
     EXPECT_TRUE(logo->isVisible());
-    EXPECT_TRUE(standInWorkers().contains("PlaceAddressBox"));
+    // Placed above the status bar, where the model put it.
+    const FormControls& main = mainForm();
+    EXPECT_TRUE(main.Adresse.visible);
+    EXPECT_EQ(w->findChild<QWidget*>("Adresse")->y(), platform::twipsToPixels(main.Adresse.top));
     standInLog().clear();
 
     EXPECT_TRUE(w->windowTitle().contains("Numaris 3.1b"));
@@ -90,17 +96,17 @@ TEST(MainWindowSmoke, ShowsMenusToolBarAndRunsCommands) {
     EXPECT_EQ(state().CommandGroup, 2000);
     w->action("GenerateSub", 0)->trigger();
     tippen->hide();
-    ASSERT_EQ(standInLog().size(), 1u);
-    EXPECT_EQ(standInLog()[0].worker, "RunTicketCommand");
-    EXPECT_EQ(standInLog()[0].commandId, 2001);
-    EXPECT_EQ(standInLog()[0].commandTitle, "Spielschein generieren");
+    ASSERT_EQ(workerCalls().size(), 1u);
+    EXPECT_EQ(workerCalls()[0].worker, "RunTicketCommand");
+    EXPECT_EQ(workerCalls()[0].commandId, 2001);
+    EXPECT_EQ(workerCalls()[0].commandTitle, "Spielschein generieren");
     EXPECT_EQ(state().CommandId, 0);
 
     // A tool-bar button: the draw comparison of the current ticket.
     w->toolButton(ToolButton::Compare)->click();
-    ASSERT_EQ(standInLog().size(), 2u);
-    EXPECT_EQ(standInLog()[1].worker, "RunDrawComparison");
-    EXPECT_EQ(standInLog()[1].commandId, 4001);
+    ASSERT_EQ(workerCalls().size(), 2u);
+    EXPECT_EQ(workerCalls()[1].worker, "RunDrawComparison");
+    EXPECT_EQ(workerCalls()[1].commandId, 4001);
     EXPECT_EQ(state().OutputWindowDepth, 0);
 
     if (qEnvironmentVariableIsSet("NUMARIS_SCREENSHOT")) {
@@ -110,6 +116,48 @@ TEST(MainWindowSmoke, ShowsMenusToolBarAndRunsCommands) {
         const QString path = qEnvironmentVariable("NUMARIS_SCREENSHOT");
         EXPECT_TRUE(w->grab().save(path)) << path.toStdString();
     }
+}
+
+TEST(MainWindowSmoke, HoveredControlsExplainThemselvesInTheStatusLine) {
+    test::TestPlatform tp;
+    germanGame();
+    core::State& c = core::state();
+    c.NotGluecksspirale = true;
+    c.GameTypeCaptions = {"", "&Normalspiel", "&Vollsystem", "System &VEW", "", ""};
+    c.GermanStateActive = true;
+    c.HasZusatzzahl = true;
+    auto w = ui::createMainWindow();
+    w->show();
+    QApplication::processEvents();
+    // The pointer comes onto the control and moves on it.
+    auto hover = [](QWidget* widget) {
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(widget, &enter);
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+        return static_cast<QWidget*>(widget);
+    };
+
+    hover(w->toolButton(ToolButton::Compare));
+    EXPECT_EQ(
+        w->statusLine()->text(),
+        "Durch Anklicken wird der Ziehungsvergleich gewählt. (Shift---Click: für alle Scheine und Systeme, "
+        "Strg---Click: für Standardspiele, ShiftStrg---Click: für eigene Systeme.)");
+    EXPECT_EQ(state().StatusId, 13);
+    hover(w->toolButton(ToolButton::Leistung));
+    EXPECT_TRUE(
+        w->statusLine()->text().startsWith("Durch Anklicken wird die Berechnung von Leistungstabellen"));
+    hover(w->ribbon(1));
+    EXPECT_EQ(w->statusLine()->text(),
+              "Durch Anklicken wird die Spielform 'Lotto am Mittwoch' gewählt. (Click: "
+              "Normalspiel, Shift---Click: Vollsystem, Strg---Click: System VEW)");
+    hover(w->statusPanel(2));
+    EXPECT_EQ(w->statusLine()->text(), "Mit Doppel-Click auf den Ländernamen kann das Land geändert werden.");
+    EXPECT_EQ(state().StatusId, 55);
+    hover(w->findChild<QWidget*>("Logo"));
+    EXPECT_TRUE(
+        w->statusLine()->text().startsWith("Viel Spaß und Glück beim Lottospiel wünscht Ihnen Ihre "));
 }
 
 TEST(MainWindowSmoke, CountryChangeRelaysTheWindowOut) {

@@ -1,0 +1,70 @@
+#pragma once
+// Shared state of the caption, title and name procedures; part of core::State (core/state.h). The
+// first block is theirs (filled here, read everywhere); the rest are values of other subsystems that
+// these texts read, kept here under the names the texts give until their owners have state of
+// their own. Each starts with the value its owner starts with.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace numaris::core {
+
+struct TextState {
+    // ---- filled by the caption and name procedures ----------------------------------------------
+    std::vector<QString> QualFilterNames;             // 1..18 after SetAnalysisOptionCaptions
+    std::vector<QString> QuantitativeFilterCaptions;  // 1..6
+    std::array<QString, 5> RatingNames{};             // 1..4, seven characters each
+    QString SystemLocationText;                       // where the current system file lies
+    QString FieldFormat;                              // "#" per digit of the group count
+
+    // Look of the standard buttons, chosen at start-up ("/NM" gives the flat look).
+    bool ButtonRoundedCorners = false;
+    int16_t ButtonBevelWidth = 1;
+    bool ButtonOutline = true;
+
+    // ---- ticket store and syndicate accounting --------------------------------------------------
+    bool ListRequest = false;    // the ticket-number dialog asks for a new number
+    QString SelectedNumberText;  // choice of the ticket-number dialog: "Alle" or a number
+
+    // ---- lottery systems --------------------------------------------------------------------------
+    bool DirectorySetMode = false;   // a system folder is being chosen
+    bool SchemeSystem = false;       // the current system is a selection scheme
+    bool SchemeEditMode = false;     // the positions of a scheme are edited
+    bool SelectionEditMode = false;  // the selection numbers of a scheme are edited
+    bool GarFamilyName = false;      // a guarantee family is worked on
+    bool GridBusy = false;           // the number grid is being filled
+    bool LosEditMode = false;        // lot numbers of a ready system are edited
+    bool ManageSystemsMode = false;  // the system-management dialog is up
+    QString SystemDir;               // the external system folder
+
+    // ---- draws and win evaluation -----------------------------------------------------------------
+    bool AutoLosNumbers = false;        // lot numbers are taken without asking
+    bool StoreLosNumbers = false;       // the generated lot numbers are stored
+    bool CombinedTicketReport = false;  // the result analysis runs over a range
+    bool DrawCacheOpen = false;         // the draw cache of the history is open
+    QString FullRangeFromText;          // the whole history range is shown from this week
+
+    // ---- draw statistics ----------------------------------------------------------------------------
+    bool ShowBasisLine = false;
+    int16_t StrongTieThreshold = 0;
+    int16_t WeakTieThreshold = 0;
+    // Rank tables (rank -> number) and values (number -> value) of the statistics graph, 1-based.
+    std::vector<int16_t> FrequencyRankOrder, GapRankOrder;
+    std::vector<int32_t> NumberFrequency, NumberGap, BarometerValues;
+
+    // ---- tip generation and entry --------------------------------------------------------------------
+    bool WeekOnlyInput = false;        // the week dialog asks only for the next week
+    bool PreferredOrderValid = false;  // the preferred numbers have a valid order
+    int16_t RunLengthWeeks = 0;
+    QString PeriodFromText, PeriodToText;
+
+    // ---- printing of slips ----------------------------------------------------------------------------
+    bool SlipWindowsPrinterMode = false;  // the slip printer set-up shows the Windows-printer options
+    bool SlipExportMode = false;          // slips are exported instead of printed
+    bool SlipPrinterIsPrinter = true;     // slips go to a real printer
+    bool LetterOutput = false;            // listings go to the printer
+    bool PauseBeforeTicket = false;
+};
+
+}  // namespace numaris::core

@@ -1,0 +1,540 @@
+#include "shell/control_texts.h"
+
+#include <algorithm>
+
+#include "core/state.h"
+#include "runtime/format.h"
+#include "runtime/vb.h"
+#include "shell/standins.h"
+#include "shell/state.h"
+#include "shell/status_line.h"
+#include "tickets/standins.h"
+#include "tickets/state.h"
+#include "tickets/ticket_records.h"
+
+namespace numaris::shell {
+
+namespace {
+
+const QString kClick = QStringLiteral("Durch Anklicken wird ");
+const QString kToggle = QStringLiteral(" an--  oder ausgeschaltet.");
+
+void show(QString text, int16_t id) {
+    ShowStatus(text, id);
+}
+
+void click(const QString& rest, int16_t id) {
+    show(kClick + rest, id);
+}
+
+QString ticketCountryName() {
+    const core::State& c = core::state();
+    const int16_t n = tickets::GetTicketCountry();
+    return n >= 1 && static_cast<size_t>(n) < c.CountryNames.size() ? c.CountryNames[static_cast<size_t>(n)]
+                                                                    : QString();
+}
+
+template <typename T>
+T at(const std::vector<T>& v, int i) {
+    return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : T{};
+}
+
+QString formatted(long long value) {
+    return QLatin1Char(' ') + rt::Format(static_cast<double>(value), QStringLiteral("#,##0"));
+}
+
+}  // namespace
+
+// ---- generic buttons and fields ---------------------------------------------------------------
+
+void ExplainOkButton() {
+    click(QStringLiteral("die Funktion oder Auswahl beendet."), 1);
+}
+
+void ExplainEscButton() {
+    click(QStringLiteral("die Funktion oder Auswahl abgebrochen."), 2);
+}
+
+void ExplainListButton() {
+    click(QStringLiteral("die aktuelle Information aufgelistet."), 4);
+}
+
+void ExplainDeleteButton() {
+    const core::State& c = core::state();
+    QString text = QString::fromUtf8("die aktuelle Information gelöscht.");
+    if (c.OwnSystemMode && !c.SelectionEditMode && !c.DirectorySetMode)
+        text += QStringLiteral("(Nur Click: Aktuelles Spiel, Strg---Click: das ganze System)");
+    click(text, 3);
+}
+
+void ExplainGenerateButton() {
+    const core::State& c = core::state();
+    click(QString::fromUtf8("für ") + (c.LosEditMode ? c.ExtraLotteryName : QStringLiteral("das System")) +
+              QStringLiteral(" die Zahlen erzeugt."),
+          5);
+}
+
+void ExplainNumberEntry() {
+    click(QString::fromUtf8("die direkte Eingabe der nächsten zu ändernden Zahl aktiviert. Abschluß der "
+                            "Eingabe mit <Return>."),
+          1);
+}
+
+QString GetNumberFieldHelp() {
+    return QString::fromUtf8(
+        " Durch Anklicken wird das Zahlenfeld, auf das der Mauszeiger zeigt, für die Eingabe über Tastatur "
+        "aktiviert. Die Eingabe in das Feld wird mit RETURN beendet.");
+}
+
+// ---- system file dialog -------------------------------------------------------------------------
+
+void ExplainNewSystemFile() {
+    click(QStringLiteral("die eine neue System-Datei angelegt."), 3);
+}
+
+void ExplainRestoreDirectory() {
+    click(QString::fromUtf8("das ursprüngliche Verzeichnis wieder eingestellt."), 3);
+}
+
+void ExplainPrintPerformanceTable() {
+    click(QString::fromUtf8("die Leistungstabelle des gewählten Systems ausgedruckt."), 4);
+}
+
+void ExplainFileNameEntry() {
+    if (core::state().DirectorySetMode) {
+        ShowDefaultStatus();
+        return;
+    }
+    click(QString::fromUtf8("Das Eingabefeld für Datei-Namen gewählt."), 1);
+}
+
+void ExplainFileList() {
+    const core::State& c = core::state();
+    QString text = QStringLiteral("das Verzeichnis der Datei ");
+    if (c.SchemeSystem && !c.DirectorySetMode) text += QStringLiteral("und evtl. die Leistungsdaten ");
+    text += QStringLiteral(" angezeigt.");
+    if (!c.DirectorySetMode)
+        text += QString::fromUtf8(" Mit Doppel-Click oder 'Ok' wird das System gewählt.");
+    click(text, 1);
+}
+
+// ---- colour, country, printer and comparison dialogs ------------------------------------------------
+
+void ExplainColorElement() {
+    click(QString::fromUtf8("die das Element für die Farbänderung gewählt."), 1);
+}
+
+void ExplainForeColor() {
+    click(QString::fromUtf8("die Vordergrund-Farbe für das aktive Element gewählt."), 1);
+}
+
+void ExplainBackColor() {
+    click(QString::fromUtf8("die Hintergrund-Farbe für das aktive Element gewählt."), 1);
+}
+
+void ExplainSuggestedValue() {
+    show(QLatin1Char(' ') + kClick + QStringLiteral("der vom System vorgeschlagene Wert eingestellt."), 4);
+}
+
+void ExplainCountryName() {
+    show(QString::fromUtf8("Mit Doppel-Click auf den Ländernamen wird das Land gewählt."), 55);
+}
+
+void ExplainTestPrint() {
+    click(QStringLiteral("ein Spielschein Testausdruck gestartet."), 1);
+}
+
+void ExplainWinAllTickets() {
+    click(QString::fromUtf8("die Gewinnauswertung für alle Scheine angezeigt."), 1);
+}
+
+void ExplainWinTicketsOnly() {
+    click(QString::fromUtf8("die Gewinnauswertung für Scheine mit Gewinnen angezeigt."), 1);
+}
+
+void ExplainWinDisplayToggle() {
+    click(QStringLiteral("die Anzeige der Gewinnauswertung") + kToggle, 1);
+}
+
+void ExplainConsolidatedList() {
+    click(QStringLiteral("die Erstellung der konsolidierten Gewinnliste") + kToggle, 1);
+}
+
+void ExplainPagePerTicket() {
+    click(QStringLiteral("die Ausgabe einer neuen Seite pro Schein ") + kToggle, 1);
+}
+
+void ExplainMinHitsEntry() {
+    show(QLatin1Char(' ') + kClick +
+             QString::fromUtf8(
+                 "die Eingabe der minimalen Anzahl von Richtigen für die Gewinnanzeige gewählt."),
+         1);
+}
+
+// ---- week, ticket and system dialogs ----------------------------------------------------------------
+
+void ExplainRunTimeEntry() {
+    click(QString::fromUtf8("die Eingabe der Laufzeit (Wochen) gewählt."), 1);
+}
+
+void ExplainRowCountEntry() {
+    show(QLatin1Char(' ') + kClick + QString::fromUtf8("die Eingabe der Anzahl der Spielreihen gewählt."), 1);
+}
+
+void ExplainWeekEntry(bool period, int16_t index) {
+    QString k;
+    if (period && index == 1) k = QStringLiteral("End-");
+    if (period && index == 0) k = QStringLiteral("Start-");
+    show(QLatin1Char(' ') + kClick + QStringLiteral("die Eingabe der ") + k +
+             QString::fromUtf8("Ziehungswoche gewählt."),
+         1);
+}
+
+void ExplainDisplayMode(bool isOption, int16_t index) {
+    QString w;
+    int16_t id = 0;
+    if (isOption) {
+        if (index != 0 && index != 1) return;
+        id = static_cast<int16_t>(index + 1);
+        if (state().StatusId == id) return;
+        w = index == 0 ? QStringLiteral("graphische") : QStringLiteral("numerische");
+    } else {
+        w = QStringLiteral("graphische oder numerische");
+    }
+    click(QStringLiteral("die ") + w + QString::fromUtf8(" Anzeigeform gewählt."), id);
+}
+
+void ExplainTicketScope() {
+    const core::State& c = core::state();
+    if (!c.SelectedNumberText.isEmpty())
+        click(QString::fromUtf8("die Auswahl von allen Scheinen gewählt."), 126);
+    else
+        click(QStringLiteral("die Auswahl von Schein") + c.TicketNumberText + QString::fromUtf8(" gewählt."),
+              126);
+}
+
+void ExplainCountryOption(bool checked) {
+    click(QString::fromUtf8("Berücksichtigung der Länderzuordnung ") +
+              (checked ? QStringLiteral("ausgeschaltet") : QStringLiteral("eingeschaltet")),
+          127);
+}
+
+void ExplainTicketNumber() {
+    if (core::state().ListRequest)
+        click(QString::fromUtf8(
+                  "die Auswahl der neuen Scheinnummer, mit Strg---Click: die aktuelle Scheinnummer gewählt."),
+              92);
+    else
+        click(QString::fromUtf8(
+                  "die Liste der vorhanden Scheine angezeigt. Der gewünschte Schein kann dann aus "
+                  "dieser Liste angewählt werden."),
+              92);
+}
+
+void ExplainModeButton(bool lockStatus) {
+    const core::State& c = core::state();
+    const State& s = state();
+    int16_t id = 93;
+    QString subject;
+    if (!c.FullRangeFromText.isEmpty()) {
+        subject = QString::fromUtf8("der gesamte verfügbare Zahlenbereich");
+    } else {
+        QString f;
+        if (c.ManageSystemsMode) {
+            if (lockStatus) {
+                f = QString::fromUtf8("System-Sperrstatus ändern");
+            } else {
+                f = QString::fromUtf8("System ändern");
+                id = 94;
+            }
+        } else if (s.TipCheckMode) {
+            f = QString::fromUtf8("Tipp-Zahlen prüfen");
+        } else if (tickets::state().MemberMode) {
+            f = QStringLiteral("Zahlungseingang verbuchen");
+        } else {
+            f = QStringLiteral("Spielschein wechseln");
+        }
+        subject = QStringLiteral("die Funktion '") + f + QLatin1Char('\'');
+    }
+    click(subject + QString::fromUtf8(" gewählt."), id);
+}
+
+void ExplainExtraLotteryChange() {
+    click(QString::fromUtf8("die Änderung der Zusatzlotterie für den aktuellen Schein aktiviert."), 121);
+}
+
+void ExplainRunTimeChange() {
+    click(QString::fromUtf8("die Änderung der Standard-Laufzeiten für den aktuellen Schein aktiviert."), 4);
+}
+
+void ExplainTipCountChange() {
+    click(QString::fromUtf8("die Änderung der Standard-Tipp-Anzahl für den aktuellen Schein aktiviert."),
+          122);
+}
+
+void ExplainCountryAssign() {
+    click(QString::fromUtf8(
+              "die Änderung des Landes für den aktuellen Schein aktiviert. (Zugeordnetes Land: ") +
+              ticketCountryName() + QLatin1Char(')'),
+          120);
+}
+
+// ---- extra-lottery and payout entry -------------------------------------------------------------------
+
+void ExplainGameActivation() {
+    click(QStringLiteral("die Aktivierung des Spiels ") + core::state().ExtraLottery2Name + kToggle, 1);
+}
+
+void ExplainIgnoreExtraLottery() {
+    if (state().HypotheticalEvaluation)
+        click(QStringLiteral("die Zusatzlotterie ignoriert."), 3);
+    else
+        click(QString::fromUtf8("für ") + core::state().ExtraLottery1Name +
+                  QString::fromUtf8(
+                      " ein zufällig erzeugter  Wert zugewiesen. Damit kann es aktiviert werden, ohne "
+                      "daß eine Zahl eingegeben werden muß."),
+              3);
+}
+
+void ExplainJackpotOption() {
+    click(QStringLiteral("die die Bestimmung des zugehörigen Gewinnquotenwertes als Jackpot") + kToggle, 1);
+}
+
+// ---- number grid --------------------------------------------------------------------------------------
+
+void ExplainGameNumber() {
+    show(QString::fromUtf8("Die Nummer des nächsten Spiels kann bestimmt werden."), 1);
+}
+
+void ExplainNumberSelect(int16_t index) {
+    click(QStringLiteral("die Zahl") + rt::Str(static_cast<int>(index) + 1) + QString::fromUtf8(" gewählt."),
+          index);
+}
+
+void ExplainPreferredNumberCheck(bool preferredVisible) {
+    if (preferredVisible)
+        ExplainNumberSelect(0);
+    else
+        show(GetNumberFieldHelp(), 2);
+}
+
+void ExplainExtraLotteryToggle() {
+    if (state().DrawEvaluationMode)
+        show(GetNumberFieldHelp(), 1);
+    else
+        click(QString::fromUtf8("die jeweilige Zusatzlotterie an- oder abgewählt."), 1);
+}
+
+void ExplainStandardGameInclude() {
+    click(QString::fromUtf8("wir das Standardspiel zur späteren Bearbeitung ein- oder ausgeschlossen."), 1);
+}
+
+void ExplainSortOption() {
+    if (core::state().SelectionEditMode)
+        click(QString::fromUtf8("die Sortieroption der Auswahl-Zahlen gewählt."), 1);
+    else
+        click(QString::fromUtf8("der Gültigkeitsbereich der Zahlen gewählt."), 1);
+}
+
+void ExplainSchemaChange() {
+    const core::State& c = core::state();
+    if (c.OwnSystemMode)
+        click(c.SelectionEditMode ? QString::fromUtf8(" können die Auswahl-Zahlen geändert werden.")
+                                  : QString::fromUtf8(" kann das Auswahl-Schema geändert werden."),
+              4);
+    else
+        click(QString::fromUtf8("kann die aktive Spielform geändert werden. (Normalspiel, Systemspiel)"), 4);
+}
+
+void ExplainHistoricAnalysis() {
+    if (core::state().SelectionEditMode)
+        click(
+            QString::fromUtf8("eine historische Analyse für das aktuelle System durchgegührt.(Strg---Click: "
+                              "Prüfzeitraum kann geändert werden.)"),
+            66);
+    else
+        click(QStringLiteral("das aktuelle Spiel auf Dubletten verglichen."), 66);
+}
+
+// ---- keypad ---------------------------------------------------------------------------------------------
+
+void ExplainDigitKey(int16_t key) {
+    if (key < 0 || key > 17) return;
+    const int16_t id = static_cast<int16_t>(key + 1);
+    if (state().StatusId == id) return;
+    static const char* const keys[] = {"das Komma (,) in das aktive Eingabefeld eingegeben.",
+                                       "der Schrägstrich (/) in das aktive Eingabefeld eingegeben.",
+                                       "auf das nächste Eingabefeld weitergeschaltet.",
+                                       "auf das vorherige Eingabefeld zurückgeschaltet.",
+                                       "das Zeichen links vom Cursor gelöscht.",
+                                       "das Zeichen rechts vom Cursor gelöscht.",
+                                       "der Cursor eine Stelle nach links positioniert.",
+                                       "der Cursor eine Stelle nach rechts positioniert."};
+    if (key <= 9)
+        click(QStringLiteral("die Ziffer '") + QString::number((key + 1) % 10) +
+                  QStringLiteral("' in das aktive Eingabefeld eingegeben."),
+              id);
+    else
+        click(QString::fromUtf8(keys[key - 10]), id);
+}
+
+// ---- output windows --------------------------------------------------------------------------------------
+
+void ExplainSlipFieldNumber() {
+    click(QString::fromUtf8("die zu dem Spielscheinfeld zugehörige Lottozahl im Hinweisfeld angezeigt."), 1);
+}
+
+void ExplainParameterChange() {
+    show(QString::fromUtf8(
+             "Mit Doppel-Click auf den Bildschirm wird die Änderung der Auswertungsparameter aktiviert."),
+         100);
+}
+
+void ExplainTicketSelection() {
+    click(QString::fromUtf8("der Spielschein gewählt. Doppel-Click wird er aktiviert."), 1);
+}
+
+void ExplainPrintOnDoubleClick() {
+    show(QString::fromUtf8("Mit Doppel-Click auf den Bildschirm wird nach Abschluß der Ausgabe die Ausgabe "
+                           "auf den Drucker aktiviert."),
+         111);
+}
+
+void ExplainOutputBoxPointer(bool overSlipGraphic) {
+    const State& s = state();
+    if (s.HypotheticalEvaluation) {
+        if (s.DrawEvaluationMode)
+            ExplainParameterChange();
+        else
+            ExplainTicketSelection();
+    } else if (overSlipGraphic) {
+        ExplainSlipFieldNumber();
+    }
+}
+
+void ExplainOutputBox(int16_t arrow) {
+    const State& s = state();
+    const core::State& c = core::state();
+    if (arrow < 0 || arrow > 6) return;
+    const int16_t id = static_cast<int16_t>(arrow + 1);
+    if (s.StatisticsCommand && c.OwnSystemMode && !s.PrinterRequested) return;
+    if (s.StatusId == id) return;
+    if (s.GenerateMode && s.HypotheticalEvaluation) return;
+    const bool hypo = s.HypotheticalEvaluation;
+    const QString object =
+        hypo ? QStringLiteral("die Auswahlmarkierung") : QStringLiteral("die Anzeige oder Funktion");
+    const QString start =
+        hypo ? QStringLiteral("Die Auswahl wird ") : QStringLiteral("Die Anzeige oder Funktion wird ");
+    const QString element = (s.GameListMode || s.HistoryListMode) && !hypo ? QStringLiteral("eine Seite")
+                                                                           : QStringLiteral("ein Element");
+    const QString year = s.HistoryListMode ? QStringLiteral(", (Strg---Click: um ein Jahr)") : QString();
+    const QString page = QStringLiteral("eine Seite");
+    const QString up = QStringLiteral(" nach oben "), down = QStringLiteral(" nach unten ");
+    QString amount, direction, text;
+    switch (arrow) {
+        case 0:
+            amount = page + year;
+            direction = up;
+            break;
+        case 1:
+            amount = element;
+            direction = up;
+            break;
+        case 2:
+            if (hypo) {
+                text = start + QStringLiteral(" beendet.");
+            } else {
+                amount = page;
+                direction = down;
+            }
+            break;
+        case 3:
+            amount = element;
+            direction = down;
+            break;
+        case 4:
+            amount = page + year;
+            direction = down;
+            break;
+        case 5:
+            text = start + QStringLiteral("abgebrochen.");
+            break;
+        default:
+            text = QString::fromUtf8("Die nächste Seite wird angezeigt.");
+            break;
+    }
+    if (text.isEmpty())
+        text = kClick + object + QStringLiteral(" um ") + amount + direction + QStringLiteral(" bewegt.") +
+               QString::fromUtf8(" (Sie können auch die Cursor- tasten und 'Pos 1' und 'Ende' benutzen.)");
+    text.remove(QStringLiteral("- "));
+    show(text, id);
+}
+
+// ---- statistics graph
+// --------------------------------------------------------------------------------------
+
+void ExplainNumberInfo() {
+    click(QStringLiteral("die genaue Information der angewählten Zahl angezeigt."), 60);
+}
+
+QString ExplainStatisticsGraph(const QString& control, int16_t index, bool showPopup) {
+    State& s = state();
+    const core::State& c = core::state();
+    if (s.StatisticsEditMode && c.NotHalvoSystem) {
+        s.XplainFromTimer = true;
+        s.StatusTextBuffer = GetNumberFieldHelp();
+        show(s.StatusTextBuffer, index);
+        s.XplainFromTimer = false;
+        return QString();
+    }
+    const int k = c.CurrentDrawNo;
+    const bool ranking = k % 2 == 0;
+    const QString v = k > 4 ? QStringLiteral("Barometerwert") : QString::fromUtf8("Häufigkeit");
+    const bool gaps = k == 3 || k == 4;
+    const std::vector<int16_t>& rankOrder = gaps ? c.GapRankOrder : c.FrequencyRankOrder;
+    const std::vector<int32_t>& values = gaps ? c.NumberGap : c.NumberFrequency;
+    const int p = index + 1;
+    const bool partner = s.PartnerAnalysisMode;
+    QString l1, l2, l3;
+    if (ranking) {
+        const int number = at(rankOrder, p);
+        l1 = QStringLiteral("Rangfolge:") + rt::Str(p);
+        l2 = QStringLiteral("Zahl:") + formatted(number);
+        l3 = v + QStringLiteral(":") + formatted(at(values, number));
+        if (partner) {
+            if (p == 1)
+                l3 = rt::Space(20);
+            else
+                l1 = QStringLiteral("Rangfolge:") + rt::Str(static_cast<int>(index));
+        }
+    } else {
+        l1 = QStringLiteral("Aktuelle Zahl:") + rt::Str(p);
+        l2 = v + QStringLiteral(":") + formatted(at(c.BarometerValues, p));
+        int rank = 0;
+        for (size_t r = 1; r < rankOrder.size(); ++r)
+            if (rankOrder[r] == p) {
+                rank = static_cast<int>(r);
+                break;
+            }
+        if (partner) --rank;
+        l3 = partner && p == s.LoopIndex ? rt::Space(20) : QStringLiteral("Rangfolge:") + rt::Str(rank);
+    }
+    const QString cr(QChar(13));
+    const QString text = cr + QStringLiteral("  ") + l1 + QStringLiteral("  ") + cr + QStringLiteral("  ") +
+                         l2 + rt::Space(10) + cr + QStringLiteral("  ") + l3 + rt::Space(10);
+    s.StatusId = -1;
+    if (showPopup) {
+        s.XplainFromTimer = true;
+        QString pop = text;
+        ShowXplain(pop, hoveredControl(control), static_cast<int16_t>(-std::max(1, index + 1)));
+    }
+    QString status = text.mid(1).trimmed();
+    status.replace(cr, QStringLiteral("  ---  "));
+    status.remove(rt::Space(10));
+    s.StatusTextBuffer = status;
+    show(status, index);
+    s.XplainFromTimer = false;
+    return text;
+}
+
+}  // namespace numaris::shell

@@ -1,0 +1,237 @@
+#include "shell/option_tables.h"
+
+#include <QString>
+#include <optional>
+
+#include "core/captions.h"
+#include "core/name_tables.h"
+#include "core/state.h"
+#include "shell/standins.h"
+#include "shell/state.h"
+#include "shell/status_line.h"
+
+namespace numaris::shell {
+
+namespace {
+
+const QString kToggle = QStringLiteral(" an--  oder ausgeschaltet.");
+
+QString plainCaption(const QString& caption) {
+    QString c = caption;
+    c.remove(QLatin1Char('&'));
+    return c;
+}
+
+QString optionForm(const QString& caption) {
+    return QStringLiteral(" Durch Anklicken wird die Option '") + plainCaption(caption) + QLatin1Char('\'') +
+           kToggle;
+}
+
+QString statisticsForm(const QString& caption) {
+    return QStringLiteral("Durch Anklicken wird die die Option ") + plainCaption(caption) + kToggle;
+}
+
+QString subjectForm(const QString& subject) {
+    return QStringLiteral(" Durch Anklicken wird ") + subject + kToggle;
+}
+
+QString plainForm(const QString& caption) {
+    return QStringLiteral("Durch Anklicken wird die ") + plainCaption(caption) + kToggle;
+}
+
+int16_t onOff(bool on) {
+    return on ? -1 : 0;
+}
+
+// Fills entry `index`; without a value the caller's preset stays.
+void fill(int16_t index, const QString& caption, const QString& explanation, std::optional<int16_t> value) {
+    State& s = state();
+    s.OptionCaptions[index] = caption;
+    s.OptionExplanations[index] = explanation;
+    if (s.OptionValues.size() <= static_cast<size_t>(index))
+        s.OptionValues.resize(static_cast<size_t>(index) + 1, 0);
+    if (value) s.OptionValues[static_cast<size_t>(index)] = *value;
+}
+
+void append(const QString& caption, const QString& explanation, std::optional<int16_t> value) {
+    State& s = state();
+    ++s.OptionCount;
+    fill(s.OptionCount, caption, explanation, value);
+}
+
+// The stake and country options of slip commands; withCountry outside generation.
+void appendSlipOptions(bool withCountry) {
+    const State& s = state();
+    const core::State& c = core::state();
+    if ((s.PrintCommandMode || s.GenerateMode) && c.SlipPrinterIsPrinter && core::IsStakePrintState()) {
+        const QString caption = QStringLiteral("Spieleinsatz &drucken");
+        append(caption, optionForm(caption), onOff(c.SlipPricePrinting));
+    }
+    if (withCountry && !s.GenerateMode && c.StateFileNames && (s.PrintOwnSystemsMode || s.OwnSystemsOnly)) {
+        QString caption;
+        core::SetCountryOptionCaption(nullptr, caption);
+        append(caption, optionForm(caption), 0);
+    }
+}
+
+}  // namespace
+
+void ExplainOption(int16_t index) {
+    State& s = state();
+    if (index < 0 || index > s.OptionCount) return;
+    const int16_t id = static_cast<int16_t>(index + 1);
+    if (s.StatusId == id) return;
+    QString text = s.OptionExplanations.at(index);
+    ShowStatus(text, id);
+}
+
+void SetScopeOptionTexts(bool takeOverOffered, int16_t& entryCount) {
+    State& s = state();
+    const core::State& c = core::state();
+    s.OptionCount = -1;
+    const bool scope = s.PrintCommandMode || s.GameListMode || s.AnalysisMode || s.OwnSystemsOnly;
+    if (s.DrawEvaluationMode || scope || s.HistoryListMode) {
+        if (s.CompareStandardGames || scope) {
+            QString verb, noun;
+            if (s.CompareStandardGames || s.OwnSystemsOnly || s.GameListMode || s.AnalysisMode) {
+                verb = QStringLiteral("bearbeiten");
+                noun = QStringLiteral("die Bearbeitung");
+            } else if (c.SlipExportMode) {
+                verb = QStringLiteral("exportieren");
+                noun = QStringLiteral("der Export");
+            } else {
+                verb = QStringLiteral("drucken");
+                noun = QStringLiteral("der Druck");
+            }
+            const int16_t all = onOff(!(c.CombinedTicketReport || s.OwnSystemsOnly || s.PrintOwnSystemsMode));
+            append(QStringLiteral("Alle &Scheine ") + verb,
+                   subjectForm(noun + QStringLiteral(" aller Schein(e)")), all);
+            if (c.NotGluecksspirale)
+                append(QStringLiteral("Alle S&ysteme ") + verb,
+                       subjectForm(noun + QStringLiteral(" aller Systeme")), all);
+            if (s.GameListMode || s.AnalysisMode)
+                append(QStringLiteral("Alle Spiel&formen ") + verb,
+                       subjectForm(noun + QStringLiteral(" aller Spielformen")),
+                       onOff(!c.CombinedTicketReport));
+        }
+        SetPrintOutputTexts();
+        if (s.DrawCompareMode && c.AskQuotasOption && (c.NotGluecksspirale || c.PlayExtraLottery1)) {
+            const QString caption = QStringLiteral("&Gewinnquotenabfrage");
+            append(caption, optionForm(caption), 0);
+        }
+        if (s.PrintCommandMode || s.OwnSystemsOnly) appendSlipOptions(true);
+    } else if (!c.WeekOnlyInput) {
+        const QString printer = QStringLiteral("Ausgabe auf &Drucker");
+        append(printer, plainForm(printer), std::nullopt);
+        const QString valid = QString::fromUtf8("&Immer gültiges Spiel erstellen");
+        append(valid, optionForm(valid), std::nullopt);
+        if (c.NotGluecksspirale) {
+            if (c.UsePreferredNumbers &&
+                (!c.QuantitativeFiltersOn || (s.FrequentCombinationsMode && c.PreferredOrderValid))) {
+                const QString caption = QStringLiteral("&Vorzugszahlen nutzen");
+                append(caption, optionForm(caption), -1);
+            }
+            if (c.DrawCacheOpen) {
+                const QString drawn = QString::fromUtf8("Schon gezogene Spielreihen &ausschließen");
+                append(drawn, optionForm(drawn), 0);
+                const QString wins = QStringLiteral("Historische &Gewinne ermitteln");
+                append(wins, optionForm(wins), 0);
+            }
+            if (takeOverOffered) {
+                const QString take = QString::fromUtf8("Bestehendes Spiel &übernehmen");
+                append(take, optionForm(take), 0);
+            }
+        }
+        if (s.GenerateMode) appendSlipOptions(false);
+    }
+    entryCount = static_cast<int16_t>(s.OptionCount + 1);
+}
+
+void SetPrintOutputTexts() {
+    State& s = state();
+    const core::State& c = core::state();
+    if (s.DrawEvaluationMode || s.HistoryListMode || s.GameListMode) {
+        if (s.HypotheticalEvaluation) {
+            s.OptionCount = -1;
+            if (!s.WinningGamesOnly && !s.OwnSystemAnalysisMode) return;
+        }
+        append(QStringLiteral("Ausgabe auf Bildschi&rm"),
+               subjectForm(QStringLiteral("die Ausgabe auf Bildschirm")), -1);
+        if (s.HypotheticalEvaluation) return;
+        append(QStringLiteral("Ausgabe auf &Drucker"), subjectForm(QStringLiteral("die Ausgabe auf Drucker")),
+               onOff(c.LetterOutput));
+        if (c.NotGluecksspirale) AddDetailPrintOption();
+        return;
+    }
+    if (c.SlipPrinterIsPrinter)
+        append(QStringLiteral("Vor jedem Schein &pausieren"),
+               subjectForm(QStringLiteral("das Pausieren vor jedem Schein")), onOff(c.PauseBeforeTicket));
+    else if (c.SlipExportMode)
+        append(QString(), subjectForm(QString()), 0);
+    if (c.SlipPrinterIsPrinter)
+        append(c.ExtraLotteryName + QStringLiteral(" &speichern"),
+               subjectForm(QStringLiteral("das Speichern der ") + c.ExtraLotteryName +
+                           QStringLiteral("-Losnummer")),
+               0);
+    if (s.PrintStandardMode)
+        append(QStringLiteral("Spielschein &Laufzeiten ignorieren"),
+               subjectForm(QString::fromUtf8("die Berücksichtigung der Laufzeiten")), 0);
+}
+
+void AddDetailPrintOption() {
+    const State& s = state();
+    if (s.DrawEvaluationMode && !s.WinAnalysisMode)
+        append(QStringLiteral("Beim Druck Auswertungs&details zeigen"),
+               subjectForm(QStringLiteral("der Druck von Auswertungsdetails")), 0);
+}
+
+void SetStatisticsOptionTexts(bool withGeneral) {
+    State& s = state();
+    const core::State& c = core::state();
+    s.OptionCount = -1;
+    if (c.PolandOrEuroActive) return;
+    auto add = [](const QString& caption) { append(caption, statisticsForm(caption), std::nullopt); };
+    if (s.StatisticsDisplayMode || s.MultipleAnalysisMode || (s.WinExpectationMode && !s.PreferredCalcMode) ||
+        s.DistributionAnalysisMode || c.OwnSystemMode || c.ThresholdOnlyOptions) {
+        add(QStringLiteral("Ausgabe auf &Drucker"));
+        add(QStringLiteral("Ausgabe auf Bildschi&rm"));
+        if (s.StatisticsDisplayMode) {
+            if (withGeneral) add(QStringLiteral("&Allgemeine Zahlenstatistik darstellen"));
+        } else if (s.MultipleAnalysisMode) {
+            add(QStringLiteral("&Einzelheiten anzeigen"));
+            add(QStringLiteral("Mehrlings&gruppen anzeigen"));
+        } else if (c.ThresholdOnlyOptions) {
+            add(QStringLiteral("&Alle Kombinationen ermitteln"));
+        }
+    }
+    if (!(c.OwnSystemMode || c.ThresholdOnlyOptions || (s.StatisticsEditMode && c.DrawHistoryAvailable)))
+        add(QString::fromUtf8("&Zusatzzahl berücksichtigen"));
+}
+
+void SetFilterTestOptionTexts() {
+    State& s = state();
+    const core::State& c = core::state();
+    s.OptionCount = -1;
+    auto add = [](const QString& caption, const QString& subject) {
+        append(caption, QStringLiteral("Durch Anklicken wird die ") + subject + kToggle, 0);
+    };
+    add(QStringLiteral("&Konsolidiertes Ergebnis auf Drucker ausgeben"),
+        QStringLiteral("Ausgabe des konsolidierten Ergebnisses auf Drucker"));
+    add(QString::fromUtf8("&Filterwirkung für jede Woche anzeigen"),
+        QStringLiteral("Anzeige der Filterwirkung"));
+    if (c.UsePreferredNumbers && !c.QuantitativeFiltersOn)
+        add(QString::fromUtf8("&Vorzugszahlen für jede Woche neu berechnen"),
+            QStringLiteral("Neuberechnung der Vorzugszahlen"));
+}
+
+void SetMemberOptionTexts() {
+    State& s = state();
+    // The caller names the first free index; an empty table starts at 0.
+    if (s.OptionCount < 0) s.OptionCount = 0;
+    const QString unlimited = QStringLiteral("&Unbegrenzte Teilnahme");
+    fill(s.OptionCount, unlimited, optionForm(unlimited), std::nullopt);
+    const QString lock = QStringLiteral("&Nach Ablauf des aktuellen Zeitraums sperren");
+    append(lock, optionForm(lock), std::nullopt);
+}
+
+}  // namespace numaris::shell

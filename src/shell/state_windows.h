@@ -1,0 +1,110 @@
+#pragma once
+// Output-window levels, output boxes, head area, status line and pop-up state; part of
+// shell::State. The level depth, titles and the flags the command frame reads are in State itself.
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/lines.h"
+#include "shell/output_form.h"
+
+namespace numaris::shell {
+
+// One line of the screen line buffer, kept for redrawing and blinking.
+struct ScreenLineRecord {
+    int16_t X = 0;
+    int16_t Y = 0;
+    int16_t Box = 0;  // negative = marked; 1000 = not to be drawn
+    QString Text;
+    int32_t ForeColor = 0;
+    bool FontBold = false;
+    bool Selectable = false;
+    float FontSize = 0;
+};
+
+struct WindowState {
+    // The forms: the main window and the output-window instances by depth (element 0 is the one
+    // loaded at start-up).
+    std::shared_ptr<FormControls> MainForm;
+    std::vector<std::shared_ptr<FormControls>> OutputWindows;
+    std::vector<int32_t> OutputWindowWidths{9600};
+    bool OutputWindowAutoRedraw = false;
+    int32_t PreviousFormWidth = 9600, PreviousFormHeight = 7200;
+    int32_t OutputWindowLeft = 0, OutputWindowTop = 0;
+    bool HighResolution = false;
+    bool LargeScreen = false;
+
+    // Head and output area of the current window (twips).
+    int32_t HeadLineTopOffset = 0;
+    int32_t HeadLineCharHeight = 0, HeadLineCharWidth = 0;
+    int32_t HeadLineHeight = 0;
+    int32_t OutputBoxTop = 0;
+    int32_t OutputAreaBottom = 0;
+    int32_t NextBoxTop = 0;
+    bool ContinuedListing = false;
+    bool NarrowLayout = true;
+    core::TextLines HeadLines;  // the command's head lines 1..LineCount
+
+    // Reset at the end of a command; kept here until their owners have their own state.
+    bool NoTicketRecord = false;    // ticket store
+    bool PersonalDataFlag = false;  // syndicate accounting
+    QString GuaranteeSystemName;    // lottery systems
+    QString SavedTicketFolder;      // the ticket whose system files the command opened
+
+    // Output boxes.
+    int16_t SecondPanelIndex = 12;
+    bool SecondPanelShown = false;
+    bool SecondPanelVisible = false;
+    bool SidePanelUsed = false;
+    int16_t TipOutputLines = 0;
+    bool BoxesFromTop = false;
+    bool GamesBlockShown = false;
+    bool GridHitTestActive = false;
+    int16_t MaxTipsPerTicket = 0;
+
+    // Head line and ticket head.
+    QString TicketAddressLine;
+    bool ForceTicketHead = false;
+    double SavedPanelWidth = 0;
+    bool KeysSent = false;
+
+    // Status line and pop-up.
+    int16_t StatusId = -1;
+    QString StatusTextBuffer;
+    int16_t DefaultStatusShown = 0;
+    bool XplainReady = false;
+    Control XplainControl;
+    Control HoverControl;  // the control the pointer is over, as its view reports it
+    int16_t XplainId = 0;
+    bool KeepXplain = false;
+    double MouseX = 0;
+    double LastMouseY = 0;
+
+    // Screen lines, blinking and the arrow box.
+    std::vector<ScreenLineRecord> ScreenLineBuffer{1};  // element 0: the head-line record
+    int32_t ArrowPitch = 585, WideArrowPitch = 1350;
+    bool ArrowBoxMeasured = false;
+    bool ArrowKeyFlag = false;
+    int16_t FocusedArrow = 0;
+    int16_t PageLineCount = 0;
+    bool ScrollBarShown = false;
+    bool WaitStarting = false;
+    int32_t LoopIndex = 0;
+    std::vector<int32_t> PageStartTable{0};  // 1-based
+    std::vector<int16_t> HeadingLines{0};
+    int16_t PageStartCount = 0;
+    int16_t HeadingCount = 0;
+    bool ListLineChosen = false;
+    bool NewTableFlag = false;
+
+    // Events of the output window.
+    int16_t PendingKeyCode = 0;
+    bool CtrlKeyReleased = false;
+    bool ScrollDragging = false;
+    bool IgnoreBoxPaint = false;
+    bool FilterTestMode = false;
+    QString TempText;  // the locked status text a mouse-up writes back
+};
+
+}  // namespace numaris::shell

@@ -1,0 +1,252 @@
+#include "shell/status_line.h"
+
+#include <algorithm>
+
+#include "core/state.h"
+#include "shell/hooks.h"
+#include "shell/state.h"
+#include "statistics/graphics_form.h"
+#include "systems/standins.h"
+
+namespace numaris::shell {
+
+namespace {
+
+QString withoutLeadingBlanks(const QString& text) {
+    int i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
+    return text.mid(i);
+}
+
+bool graphicsFormLoaded() {
+    return statistics::GraphicsFormLoaded();
+}
+
+}  // namespace
+
+std::shared_ptr<FormControls> mainFormPtr() {
+    State& s = state();
+    if (!s.MainForm)
+        s.MainForm = s.OutputForm && s.OutputForm->kind == FormControls::Kind::Main ? s.OutputForm
+                                                                                    : makeMainFormControls();
+    return s.MainForm;
+}
+
+FormControls& mainForm() {
+    return *mainFormPtr();
+}
+
+platform::Timer* xplainTimerOf(FormControls& form) {
+    if (!form.XplainTimer && platform::installed() && platform::get().timers) {
+        form.XplainTimer = platform::get().timers->create();
+        form.XplainTimer->setInterval(250);
+        form.XplainTimer->onTimeout = [] { XplainTimer_Timer(); };
+    }
+    return form.XplainTimer.get();
+}
+
+Control hoveredControl(const QString& name) {
+    QString base = name;
+    int16_t index = -1;
+    if (const auto open = name.indexOf(QLatin1Char('(')); open > 0 && name.endsWith(QLatin1Char(')'))) {
+        base = name.left(open);
+        index = static_cast<int16_t>(name.mid(open + 1, name.size() - open - 2).toInt());
+    }
+    const State& s = state();
+    if (s.HoverControl.present && s.HoverControl.name == base && (index < 0 || s.HoverControl.index == index))
+        return s.HoverControl;
+    if (const FormControls* f = s.OutputForm.get()) {
+        const Control* found = nullptr;
+        if (base == QLatin1String("ScheinNummer")) found = &f->ScheinNummer;
+        if (base == QLatin1String("ScheinName")) found = &f->ScheinName;
+        if (base == QLatin1String("StatusBar")) found = &f->StatusBar;
+        if (base == QLatin1String("ExitCommand")) found = &f->ExitCommand;
+        if (name == QLatin1String("Panel(2)")) found = &f->Panel2;
+        if (base == QLatin1String("Arrow") && index >= 0 && index < static_cast<int>(f->Arrow.size()))
+            found = &f->Arrow[static_cast<size_t>(index)];
+        if (found && found->present) return *found;
+    }
+    Control bare;
+    bare.present = true;
+    bare.name = base;
+    bare.index = index;
+    return bare;
+}
+
+void ShowStatus(QString& text, int16_t id) {
+    State& s = state();
+    const core::State& c = core::state();
+    if (c.MenuHelp && !s.XplainReady) return;
+    if (s.XplainFromTimer || !c.MenuHelp || c.HalvoSystemActive) {
+        if (s.StatusId == status_id::Locked) return;
+        if (id != 0 && id == s.StatusId) return;
+        if (s.OutputWindowOpen || !c.MenuHelp) s.StatusTextBuffer = text;
+        QString& b = s.StatusTextBuffer;
+        b.remove(QLatin1Char('&'));
+        b.remove(QStringLiteral("- "));
+        b.remove(QLatin1Char('\r'));
+        b.remove(QLatin1Char('\n'));
+        text = withoutLeadingBlanks(b);
+        if (s.OutputForm && s.OutputForm->StatusText.present) {
+            s.OutputForm->StatusText.caption = text;
+            s.OutputForm->notify();
+        }
+        s.DefaultStatusShown = -1;
+    }
+    s.StatusId = std::max<int16_t>(id, 1);
+}
+
+void ShowXplain(QString& text, const Control& control, int16_t id, std::optional<bool> autoHide) {
+    State& s = state();
+    const core::State& c = core::state();
+    if (!s.MainFormIsOutput && !graphicsFormLoaded()) return;
+    if (!c.MenuHelp && !s.XplainFromTimer) {
+        text.remove(QStringLiteral("- "));
+        return;
+    }
+    if (s.StatusId == 1 || s.StatusId == std::abs(id)) return;
+    FormControls* form = s.OutputForm.get();
+    if (!form) return;
+    Control target = control;
+    if (id < 0) {
+        s.StatusTextBuffer = text;
+        s.XplainReady = true;
+    } else {
+        if (!s.XplainReady) return;
+        if (control.top <= 100 && (control.commandButton || control.name == QLatin1String("ModeButtons") ||
+                                   control.name == QLatin1String("ModePicture"))) {
+            FormControls& main = mainForm();
+            if (main.ExitCommand.present) {
+                main.ExitCommand.helpContext = control.helpContext;
+                main.notify();
+            }
+        }
+        if (!s.XplainFromTimer) {
+            const int16_t keep = s.StatusId;
+            HideXplain();
+            s.StatusId = keep;
+            s.StatusTextBuffer = text;
+            s.XplainControl = control;
+            s.XplainId = id;
+            if (platform::Timer* t = xplainTimerOf(*form)) {
+                t->setInterval(kXplainDelayMs);
+                t->start();
+            }
+            return;
+        }
+        text = s.StatusTextBuffer;
+    }
+
+    // Placement (twips on the form).
+    const double w = form->XPlain.width, h = form->XPlain.height;
+    const double sb = form->StatusBar.present ? form->StatusBar.top : form->height;
+    const double ctop = target.top;
+    double offset = sb;
+    double dx = 0;
+    if (target.name != QLatin1String("Panel")) {
+        if (target.tag == QLatin1String("Arrow")) {
+            offset = form->ArrowBox.top;
+            dx = form->ArrowBox.left;
+        } else if (s.StatisticsGroup) {
+            offset = ctop + s.LastMouseY;
+        } else if (target.tag == QLatin1String("Logo") || (ctop > 2000 && ctop < sb)) {
+            if (!form->Adresse.present) return;
+            offset = form->Adresse.top;
+            if (target.tag == QLatin1String("Logo")) dx = form->Adresse.left;
+        } else {
+            offset = ctop < sb ? 0 : sb;
+        }
+    }
+    double left = target.left + dx + s.MouseX - w / 2;
+    left = std::clamp(left, 0.0, std::max(0.0, double(s.OutputFormWidth) - w));
+    double top = target.top + offset + target.height;
+    if (s.StatisticsGroup || top + h > sb) top = offset - 1.1 * h;
+
+    QString shown = text;
+    shown.remove(QLatin1Char('&'));
+    form->XPlain.left = static_cast<int32_t>(left);
+    form->XPlain.top = static_cast<int32_t>(top);
+    shown = withoutLeadingBlanks(shown);
+    form->XPlain.visible = true;
+    form->XPlain.inFront = true;
+    s.XplainShown = true;
+    systems::ShowXPlainText(shown);
+    s.XplainAutoHide = autoHide.value_or(true);
+    if (s.XplainAutoHide) {
+        if (platform::Timer* t = xplainTimerOf(*form)) {
+            t->setInterval(kXplainDisplayMs);
+            t->start();
+        }
+    }
+    form->notify();
+    text.remove(QStringLiteral("- "));
+}
+
+void XplainTimer_Timer() {
+    State& s = state();
+    if (s.OutputForm)
+        if (platform::Timer* t = xplainTimerOf(*s.OutputForm)) t->stop();
+    if (s.XplainAutoHide) {
+        HideXplain();
+        return;
+    }
+    s.XplainFromTimer = true;
+    s.StatusId = status_id::Any;
+    QString text;
+    const Control control = s.XplainControl;
+    ShowXplain(text, control, 0);
+    ShowStatus(text, 0);
+    s.XplainFromTimer = false;
+}
+
+void HideXplain() {
+    State& s = state();
+    if (s.KeepXplain) return;
+    FormControls* form = s.OutputForm.get();
+    if (form)
+        if (platform::Timer* t = xplainTimerOf(*form)) t->stop();
+    if (form && form->XPlain.visible) {
+        form->XPlain.visible = false;
+        s.XplainShown = false;
+        s.XplainReady = true;
+        s.XplainFromTimer = s.OutputWindowOpen;
+        if (s.XplainAutoHide) {
+            // Still set, so the default text does not hide again.
+            const int16_t keep = s.StatusId;
+            ShowDefaultStatus(false);
+            s.StatusId = keep;
+        }
+        form->notify();
+    }
+    s.XplainShown = false;
+    s.XplainAutoHide = false;
+    if (MainView* view = mainView()) view->HideXplain();
+}
+
+void ShowDefaultStatus(std::optional<bool> resetHelp) {
+    State& s = state();
+    if (!s.XplainAutoHide) HideXplain();
+    if (s.StatusId == status_id::Default || s.StatusId == status_id::Locked || s.DefaultStatusShown == 2)
+        return;
+    if (s.OutputForm && s.OutputForm->StatusText.present) {
+        s.OutputForm->StatusText.caption = s.DefaultStatusText;
+        s.OutputForm->notify();
+    }
+    s.StatusId = status_id::Default;
+    s.DefaultStatusShown = 2;
+    if (resetHelp.value_or(true)) ResetMainHelpContext();
+}
+
+void ResetMainHelpContext() {
+    State& s = state();
+    if (!s.MainFormIsOutput) return;
+    FormControls& main = mainForm();
+    if (!main.ExitCommand.present) return;
+    if (!s.ExitCommandFocused) {
+        if (MainView* view = mainView()) view->FocusExitCommand();
+    }
+    main.ExitCommand.helpContext = 0;
+    main.notify();
+}
+
+}  // namespace numaris::shell

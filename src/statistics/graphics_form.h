@@ -1,0 +1,24 @@
+#pragma once
+// The statistics window as far as the output shell uses it: a form with the controls the output
+// windows share (OutputBox(0), HeadLine, StatusText, StatusBar, XPlain, XplainTimer, ArrowBox,
+// Arrow(0..6)), pushed as OutputForm without being shown and unloaded when its level is popped.
+#include <memory>
+
+#include "shell/output_form.h"
+
+namespace numaris::statistics {
+
+struct State {
+    std::shared_ptr<shell::FormControls> GraphicsForm;  // while loaded
+    bool GraphicsFormLoaded = false;
+};
+State& state();
+void resetState();
+
+// Loads the window (once; later calls give the loaded one) and sets GraphicsFormLoaded.
+std::shared_ptr<shell::FormControls> LoadGraphicsForm();
+// Unloads it and clears GraphicsFormLoaded.
+void UnloadGraphicsForm();
+bool GraphicsFormLoaded();
+
+}  // namespace numaris::statistics

@@ -1,0 +1,121 @@
+// What the output window's events hand to the logic.
+#include "shell/output_window_events.h"
+
+#include <gtest/gtest.h>
+
+#include "core/state.h"
+#include "shell/hooks.h"
+#include "shell/output_levels.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "shell/status_line.h"
+#include "support/test_platform.h"
+
+namespace numaris::shell {
+namespace {
+
+struct Window {
+    test::TestPlatform tp;
+    FormControls* f = nullptr;
+    Window() {
+        outputWindowHooks().CreateOutputWindow = [](int16_t) { return makeOutputWindowControls(); };
+        state().CommandTitle = "Ziehungsvergleich";
+        OpenOutputWindow(QString(), -1, 0);
+        f = state().OutputForm.get();
+        standInLog().clear();
+    }
+};
+
+TEST(OutputWindowEvents, KeysGoToThePagingOrAreRemembered) {
+    Window w;
+    OutputWindow_KeyDown(*w.f, key_code::Help, 0);
+    EXPECT_EQ(state().PendingKeyCode, key_code::Help);
+    OutputWindow_KeyDown(*w.f, 34, 0);  // PageDown
+    EXPECT_EQ(standInWorkers(), QStringList{"HandleOutputKey"});
+    EXPECT_EQ(workerCalls()[0].argument, 34);
+    w.f->ArrowCtrlDown = true;
+    OutputWindow_KeyUp(*w.f, key_code::Ctrl);
+    EXPECT_TRUE(state().CtrlKeyReleased);
+    EXPECT_FALSE(w.f->ArrowCtrlDown);
+    w.tp.keyboard().setNumLock(true);
+    OutputWindow_KeyDown(*w.f, key_code::NumLock, 0);
+    EXPECT_EQ(state().NumLockSaved, 1);
+}
+
+TEST(OutputWindowEvents, ArrowButtons) {
+    Window w;
+    Arrow_MouseDown(*w.f, 4, 2);
+    EXPECT_TRUE(w.f->ArrowCtrlDown);
+    EXPECT_TRUE(w.f->ArrowMouseDown);
+    Arrow_Click(*w.f, 4);
+    Arrow_GotFocus(*w.f, 4);
+    state().StatusId = status_id::Any;
+    Arrow_MouseMove(*w.f, 2, 120);
+    EXPECT_EQ(state().MouseX, 120);
+    EXPECT_EQ(state().StatusId, 3);  // the arrow's explanation
+    EXPECT_EQ(standInWorkers(), (QStringList{"ArrowToKeyCode", "ScrollOutputToKey"}));
+    Arrow_KeyDown(*w.f, 5, key_code::Escape);
+    EXPECT_EQ(core::state().BreakFlag, -1);
+    Arrow_KeyUp(*w.f, 5, key_code::Ctrl);
+    EXPECT_FALSE(w.f->ArrowCtrlDown);
+}
+
+TEST(OutputWindowEvents, BoxMouseAndHoverTexts) {
+    Window w;
+    core::state().ResultMessageWait = true;
+    OutputBox_MouseDown(*w.f, 0, 300, 720);
+    EXPECT_EQ(state().MouseX, 720);  // the line click reads the y
+    EXPECT_FALSE(core::state().ResultMessageWait);
+    EXPECT_TRUE(w.f->SavedResultWait);
+    // A graphic slip view: the grid's hit test; the locked text comes back on mouse-up.
+    state().GridHitTestActive = true;
+    core::state().ResultMessageWait = true;
+    OutputBox_MouseDown(*w.f, 11, 300, 720);
+    EXPECT_TRUE(core::state().GridClickPending);
+    state().StatusId = status_id::Locked;
+    state().TempText = "Gesamtgewinne: 3";
+    OutputBox_MouseUp(*w.f, 11);
+    EXPECT_EQ(w.f->StatusText.caption, "Gesamtgewinne: 3");
+    EXPECT_TRUE(core::state().ResultMessageWait);
+    core::state().GridClickPending = false;
+    state().StatusId = status_id::Any;
+    OutputBox_MouseMove(*w.f, 11);
+    EXPECT_EQ(
+        w.f->StatusText.caption,
+        "Durch Anklicken wird die zu dem Spielscheinfeld zugehörige Lottozahl im Hinweisfeld angezeigt.");
+    state().GridHitTestActive = false;
+    state().HypotheticalEvaluation = true;
+    state().StatusId = status_id::Any;
+    OutputBox_MouseMove(*w.f, 0);
+    EXPECT_EQ(w.f->StatusText.caption,
+              "Durch Anklicken wird der Spielschein gewählt. Doppel-Click wird er aktiviert.");
+    state().DrawEvaluationMode = true;
+    OutputBox_MouseMove(*w.f, 0);
+    EXPECT_EQ(state().StatusId, 100);
+    EXPECT_EQ(standInWorkers(), QStringList{"HitTestGrid"});
+    OutputBox_Click(*w.f, 1);
+    OutputBox_DblClick(*w.f, 1);
+    EXPECT_TRUE(standInWorkers().endsWith("OutputBox_DblClick"));
+}
+
+TEST(OutputWindowEvents, ActivateUnloadAndResize) {
+    Window w;
+    mainForm().visible = true;
+    OutputWindow_Activate(*w.f);
+    EXPECT_FALSE(mainForm().visible);  // the first level covers the main window
+    EXPECT_EQ(w.f->StatusText.fontSize, 6);
+    OutputWindow_Unload(*w.f);
+    EXPECT_EQ(state().StatusId, status_id::Any);
+    state().MainFormLoaded = true;
+    core::state().ControlsUpdating = true;
+    OutputWindow_Resize(*w.f, 12000, 9000);
+    EXPECT_NE(w.f->width, 12000);  // skipped while controls are updated
+    core::state().ControlsUpdating = false;
+    OutputWindow_Resize(*w.f, 12000, 9000);
+    EXPECT_EQ(w.f->width, 12000);
+    EXPECT_EQ(state().OutputFormWidth, 12000);
+    EXPECT_EQ(w.f->StatusBar.top, 9000 - w.f->StatusBar.height);
+}
+
+}  // namespace
+}  // namespace numaris::shell

@@ -1,0 +1,201 @@
+// The real output window offscreen over its model, and the pop-up over the main window's tool bar.
+// With NUMARIS_SCREENSHOT=<file.png> (as for the main window's smoke test) the windows are saved
+// beside it as <file>-output-window.png and <file>-xplain.png.
+#include "shell/ui/output_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "core/state.h"
+#include "platform/qt/screen_surface.h"
+#include "platform/surface_metrics.h"
+#include "shell/headline.h"
+#include "shell/output_boxes.h"
+#include "shell/output_device.h"
+#include "shell/output_levels.h"
+#include "shell/screen_lines.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "shell/status_line.h"
+#include "shell/ui/dialog_place.h"
+#include "shell/ui/main_window.h"
+#include "support/test_platform.h"
+
+namespace numaris::shell {
+namespace {
+
+int px(double twips) {
+    return platform::twipsToPixels(twips);
+}
+
+void saveShot(QWidget* w, const char* suffix) {
+    if (!qEnvironmentVariableIsSet("NUMARIS_SCREENSHOT")) return;
+    QString path = qEnvironmentVariable("NUMARIS_SCREENSHOT");
+    if (path.endsWith(".png")) path.chop(4);
+    path += QString::fromLatin1(suffix) + ".png";
+    EXPECT_TRUE(w->grab().save(path)) << path.toStdString();
+}
+
+void germanTicket() {
+    core::State& c = core::state();
+    c.CountryName = "Bayern";
+    c.TicketNumberText = " 7";
+    c.TitleLine = "Lotto am Samstag (Normalspiel)";
+    state().TicketAddressLine = "Müller & Söhne, Hauptstraße 1, 80331 München";
+    state().DefaultStatusText = "Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.";
+}
+
+void printLines(const QStringList& lines) {
+    int16_t line = 0;
+    for (const QString& t : lines) PrintLine(line, 0, t);
+}
+
+TEST(OutputWindowView, HeadLineTicketPanelsTwoBoxesAndStatusBar) {
+    test::TestPlatform tp;
+    germanTicket();
+    ui::installOutputWindows();
+    state().TicketHeadVisible = true;
+    state().CommandTitle = "Ziehungsvergleich";
+    OpenOutputWindow(QString(), -1, 0);
+
+    FormControls& f = *state().OutputForm;
+    auto* w = static_cast<ui::OutputWindow*>(f.view.get());
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Ziehungsvergleich");
+    EXPECT_EQ(w->size(), QSize(px(9600), px(7200)));
+
+    // The head line: the command's title under the ticket panels.
+    ScreenLineRecord& head = state().ScreenLineBuffer[0];
+    head.Text = "Ziehungsvergleich  Woche 52/2026";
+    head.X = 135;
+    head.Y = static_cast<int16_t>(state().HeadLineHeight);
+    DrawOutputLine(0, false, false);
+    EXPECT_TRUE(w->headLine()->isVisible());
+    auto* name = w->findChild<QLabel*>("ScheinName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_EQ(name->text(), "Müller & Söhne, Hauptstraße 1, 80331 München");  // one "&"
+    EXPECT_EQ(w->findChild<QLabel*>("ScheinNummer")->text(), " 7");
+
+    // Lines in two boxes, the second in the focus colours.
+    state().OutputBoxIndex = 1;
+    int16_t lines = 3;
+    NewOutputBox(lines, false, false, 0);
+    printLines({"Schein  7   Woche 52/2026", " 3  12  19  27  33  41   Treffer: 2",
+                " 5  14  22  30  38  49   Treffer: 1"});
+    state().OutputBoxIndex = 2;
+    lines = 2;
+    NewOutputBox(lines, true, false, 1);
+    printLines(
+        {"Gewinnklasse 6 (3 Richtige):  1 x   12,80 EUR", "Summe der Gewinne:               12,80 EUR"});
+    for (int i : {1, 2}) {
+        ui::BoxView* v = w->box(i);
+        ASSERT_NE(v, nullptr);
+        EXPECT_TRUE(v->isVisible()) << i;
+        const PictureBox& b = *f.boxAt(i);
+        EXPECT_EQ(v->geometry(), QRect(px(b.left), px(b.top), px(b.width), px(b.height))) << i;
+    }
+    EXPECT_EQ(w->box(2)->y(), w->box(1)->y() + w->box(1)->height());
+
+    QString text = "Durch Anklicken wird die Liste beendet.";
+    ShowStatus(text, 0);
+    ShowCountryInStatus();
+    EXPECT_EQ(w->statusText()->text(), "Durch Anklicken wird die Liste beendet.");
+    EXPECT_EQ(w->statusPanel(2)->text(), "Bayern");
+    EXPECT_EQ(w->statusPanel(3)->text(), "10:00");
+    EXPECT_GT(w->statusText()->y(), w->box(2)->y());
+    QApplication::processEvents();
+    saveShot(w, "-output-window");
+
+    // The level's end hides the window; the next command shows the same one again.
+    CloseOutputWindow(0);
+    EXPECT_FALSE(w->isVisible());
+    OpenOutputWindow(QString(), -1, 0);
+    EXPECT_EQ(state().OutputForm->view.get(), w);
+    EXPECT_TRUE(w->isVisible());
+    CloseOutputWindow(0);
+}
+
+TEST(OutputWindowView, ArrowBoxOfAPageWait) {
+    test::TestPlatform tp;
+    ui::installOutputWindows();
+    state().CommandTitle = "Spielscheinliste";
+    OpenOutputWindow(QString(), -1, 0);
+    auto* w = static_cast<ui::OutputWindow*>(state().OutputForm->view.get());
+    LayoutArrowBox();
+    EXPECT_TRUE(w->arrowBox()->isVisible());
+    EXPECT_EQ(w->arrow(5)->text(), "&Beenden");
+    EXPECT_EQ(w->arrow(6)->text(), "&Weiter");
+    EXPECT_TRUE(w->arrow(6)->isVisible());
+    EXPECT_FALSE(w->arrow(0)->isVisible());
+    EXPECT_EQ(w->arrowBox()->geometry().right() + 1, w->width());
+    standInLog().clear();
+    w->arrow(5)->click();
+    EXPECT_EQ(standInWorkers(), QStringList{"ArrowToKeyCode"});
+    EXPECT_EQ(workerCalls()[0].argument, 5);
+    CloseOutputWindow(0);
+}
+
+TEST(MainWindowXplain, PopUpOverTheToolBarAfterTheDelay) {
+    test::TestPlatform tp;
+    germanTicket();
+    core::state().MenuHelp = true;
+    auto mw = ui::createMainWindow();
+    mw->show();
+    mw->activateWindow();
+    QApplication::processEvents();
+    state().XplainReady = true;
+    state().StatusId = status_id::Any;
+
+    QToolButton* compare = mw->toolButton(ToolButton::Compare);
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), compare->mapToGlobal(QPointF(10, 10)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(compare, &move);
+    EXPECT_EQ(state().XplainControl.name, "CompareCommand");
+    // F1 now opens the help of the hovered button.
+    EXPECT_EQ(mainForm().ExitCommand.helpContext, 4001);
+    EXPECT_FALSE(mw->xplainBox()->isVisible());
+
+    tp.timers().advance(1000);
+    QTextEdit* box = mw->xplainBox();
+    EXPECT_TRUE(mainForm().XPlain.visible);
+    EXPECT_TRUE(box->isVisible());
+    QApplication::processEvents();
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->toPlainText().contains("Ziehungsvergleich"));
+    EXPECT_EQ(box->y(), px(MainWindowController::kButtonTop + MainWindowController::kButtonSize));
+    EXPECT_EQ(mw->statusLine()->text(), box->toPlainText());
+    saveShot(mw.get(), "-xplain");
+
+    tp.timers().advance(10000);
+    QApplication::processEvents();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(mw->statusLine()->text(), state().DefaultStatusText);
+}
+
+TEST(PlaceDialogView, ADialogStandsInTheBandOfTheOutputWindow) {
+    test::TestPlatform tp;
+    ui::installOutputWindows();
+    state().CommandTitle = "Ziehungsvergleich";
+    OpenOutputWindow(QString(), -1, 0);
+    const FormControls& f = *state().OutputForm;
+    QWidget dialog(nullptr, Qt::Dialog);
+    dialog.resize(200, 120);
+    ui::placeDialog(&dialog);
+    int32_t x = 0, y = 0;
+    PlaceDialog(dialog.frameGeometry().width() * platform::TwipsPerPixel,
+                dialog.frameGeometry().height() * platform::TwipsPerPixel, x, y);
+    EXPECT_EQ(dialog.pos(), QPoint(px(x), px(y)));
+    EXPECT_GT(dialog.y(), px(f.top));
+    CloseOutputWindow(0);
+}
+
+}  // namespace
+}  // namespace numaris::shell
