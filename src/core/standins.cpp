@@ -17,4 +17,8 @@ void ApplyFormColors() {
     shell::recordStandInStep(QStringLiteral("ApplyFormColors"));
 }
 
+void RestoreTicketState() {
+    shell::recordStandIn(QStringLiteral("RestoreTicketState"));
+}
+
 }  // namespace numaris::core

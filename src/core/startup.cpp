@@ -23,6 +23,7 @@
 #include "shell/state.h"
 #include "systems/patterns.h"
 #include "systems/standins.h"
+#include "systems/system_dirs.h"
 #include "tickets/standins.h"
 #include "tickets/tip_file.h"
 

@@ -66,8 +66,9 @@ struct StartupState {
     int16_t StartDrawYear = 0, StartDrawWeek = 0;
 
     // Folders: all end in "\" in the stored form; relative to the data folder.
-    QString TicketDataPath;                // program folder followed by TicketFolder
-    std::array<QString, 2> SystemDirList;  // (0) ticket folder, (1) program folder
+    QString TicketDataPath;  // program folder followed by TicketFolder
+    // (0) ticket folder, (1) program folder, (2) and (3) external folders, (4..) picked for a search
+    std::array<QString, 16> SystemDirList;
     int16_t SystemDirCount = 0;
     QString HelpFilePath;  // "VODIR.IRE" in the data folder (absolute)
     bool HelpFileSet = false;

@@ -5,6 +5,7 @@
 
 #include "core/calendar.h"
 #include "core/state.h"
+#include "generation/standins.h"
 #include "platform/platform.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
@@ -130,6 +131,28 @@ void ShowCompareOptions() {
     bool ok = false;
     const int value = reply.value.toInt(&ok);
     if (ok) sh.CompareThreshold = value;
+}
+
+void ShowSpiel77Form() {
+    shell::recordStandIn(QStringLiteral("ShowSpiel77Form"));
+    auto& week = generation::serviceState().CurrentTicketWeek;
+    const bool spiel77 = core::state().PlayExtraLottery1;
+    platform::Prompt prompt;
+    prompt.kind = platform::PromptKind::Dialog;
+    prompt.name = QStringLiteral("Spiel77Form");
+    prompt.value = double(spiel77 ? week.Factor1 : week.Factor2);
+    const platform::Reply reply = platform::get().interaction->ask(prompt);
+    if (!reply.accepted) {
+        core::state().ContinueFlag = 0;
+        return;
+    }
+    bool ok = false;
+    const double value = reply.value.toDouble(&ok);
+    if (!ok) return;
+    if (spiel77)
+        week.Factor1 = float(value);
+    else
+        week.Factor2 = float(value);
 }
 
 void RunDrawComparison() {

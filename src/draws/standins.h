@@ -42,6 +42,9 @@ struct ServiceState {
     int16_t WeekSpiel77WinCount = 0, WeekSuper6WinCount = 0;
     std::array<int32_t, 12> WinClassCounts{};  // class slots MinWinningHits .. WinClassCount - 1
     int32_t ListedTicketCount = 0;             // tickets listed in the running comparison
+    // The play form saved by SaveGameSelection (draws/game_selection.h).
+    int16_t SavedGameType = 0;
+    int16_t SavedSystemNumber = 0;
 };
 ServiceState& serviceState();
 void resetServiceState();
@@ -72,6 +75,11 @@ bool WeekDrawPresent();
 // The comparison options dialog "CompareOptions", shown modally: its threshold field comes back in
 // CompareThreshold; "Abbrechen" clears ContinueFlag. A stand-in until the draws' dialog exists: it
 // asks through the interaction seam with CompareThreshold as the value and takes the reply's value.
+// The Spiel 77 dialog "Spiel77Form", shown modally for a ticket's lottery number: on OK the number is
+// in Factor1 (Spiel 77) or Factor2 (Super 6) of CurrentTicketWeek; "Abbrechen" clears ContinueFlag.
+// A stand-in until the draws' dialog exists: it asks through the interaction seam with the number
+// as the value and stores the reply's value into the field of the extra lottery played.
+void ShowSpiel77Form();
 void ShowCompareOptions();
 
 void RunDrawComparison();

@@ -85,4 +85,8 @@ void AskAbortOperation(const QString& what) {
     if (standInHooks().AskAbortOperation) standInHooks().AskAbortOperation(what);
 }
 
+void UpdateProgressBox(int16_t flag) {
+    recordStandIn(QStringLiteral("UpdateProgressBox"), flag);
+}
+
 }  // namespace numaris::shell

@@ -50,4 +50,7 @@ void SetWideOutput(int16_t mode);
 // unless a test gives it an answer (StandInHooks in shell/hooks.h).
 void AskAbortOperation(const QString& what);
 
+// Renews the progress box of a run over slips (flag -1: the next slip). Records its call.
+void UpdateProgressBox(int16_t flag);
+
 }  // namespace numaris::shell

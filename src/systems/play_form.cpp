@@ -8,6 +8,7 @@
 #include "shell/state.h"
 #include "systems/patterns.h"
 #include "systems/state.h"
+#include "systems/system_file.h"
 #include "tickets/state.h"
 
 namespace numaris::systems {
@@ -188,6 +189,7 @@ void installPlayFormHooks() {
     core::GameHooks& g = core::gameHooks();
     g.SetSpielformFlags = [] { SetSpielformFlags(true); };
     g.SetCurrentSystem = [] { SetSpielformSystem(); };
+    g.BuildSystemTypeText = [] { BuildSystemTypeText(); };
     // An index outside the tables leaves the current size and number as they are.
     g.SystemSize = [](int16_t index) {
         return inTables(index) ? state().SystemSizeTable[size_t(index)] : core::state().NumbersPerTip;

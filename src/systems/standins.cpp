@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/catalogue_systems.h"
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "runtime/data_paths.h"
@@ -9,6 +10,7 @@
 #include "shell/command_frame.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "systems/system_dirs.h"
 
 namespace numaris::systems {
 
@@ -19,13 +21,6 @@ ServiceState& serviceState() {
 
 void resetServiceState() {
     serviceState() = ServiceState{};
-}
-
-void InitSystemTables(const QString& commandLineText) {
-    auto& s = serviceState();
-    s.SystemTablesBuilt = true;
-    s.SystemTablesCommandLine = commandLineText;
-    core::state().KombiFilePresent = false;  // no scheme files known yet
 }
 
 void CalcPerformanceTable(int16_t flag) {
@@ -52,49 +47,12 @@ void ConvertForeignSystem(int16_t index) {
     shell::EndMenuCommand();
 }
 
-namespace {
-// The delete question for a system file: line 1 names the system by its kind, line 2 asks. The
-// system messages will word it once they exist.
-void systemFileQuestion(int16_t kindCode) {
-    auto& s = core::state();
-    QString lead;
-    QString second;
-    switch (kindCode) {
-        case 6015:
-            lead = QStringLiteral("Auswahl-Zahlen für ");
-            second = QStringLiteral(" in  Schein") + s.TicketNumberText;
-            break;
-        case 6016:
-            lead = s.ExtraLotteryName + QStringLiteral(" für ");
-            second = QStringLiteral(" in  Schein") + s.TicketNumberText;
-            break;
-        case 6014:
-            lead = QStringLiteral("Auswahl- ");
-            break;
-        default:
-            lead = QStringLiteral("Spielfertiges  ");
-            break;
-    }
-    s.MessageLines[1] = lead + QStringLiteral("System '") + s.SystemName + QStringLiteral("'");
-    s.MessageLines[2] = second + QStringLiteral(" ") + QStringLiteral("löschen?");
-}
-
-// The file a stored system path names: an absolute one as stored, a relative one inside the data
-// folder (empty when it would leave it).
-QString systemFileOnDisk(const QString& stored) {
-    if (stored.trimmed().isEmpty()) return QString();
-    const QString native = QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (QFileInfo(native).isAbsolute()) return native;
-    return rt::resolvePath(stored);
-}
-}  // namespace
-
 void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode) {
-    systemFileQuestion(kindCode);
+    core::SetSystemFileMessage(-1, kindCode);
     core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 1, -1);
     auto& s = core::state();
     if (s.ContinueFlag != -1 || s.AnswerFlag != -1) return;
-    const QString path = systemFileOnDisk(s.SystemPath);
+    const QString path = systemPathOnDisk(s.SystemPath);
     if (!path.isEmpty() && rt::fileExists(path)) {
         rt::FileTable::instance().close(fileNumber);
         rt::deleteFile(path);
@@ -118,6 +76,11 @@ void ShowXPlainText(const QString& text) {
 void FinishTicketSystem(const QString& ticketFolder) {
     shell::recordStandInStep(QStringLiteral("FinishTicketSystem"));
     (void)ticketFolder;
+}
+
+void ReadPrintRows(int32_t ticketIndex) {
+    shell::recordStandIn(QStringLiteral("ReadPrintRows"),
+                         int16_t(std::clamp<int32_t>(ticketIndex, INT16_MIN, INT16_MAX)));
 }
 
 }  // namespace numaris::systems

@@ -1,20 +1,14 @@
 #pragma once
-// What the start-up uses of the lottery systems that is not built yet. Stand-ins: InitSystemTables
-// only marks its tables as built; the subsystem replaces the bodies.
+// What the main window uses of the lottery systems that is not built yet. The subsystem replaces the
+// bodies.
 #include <QString>
 #include <cstdint>
 
 namespace numaris::systems {
 
-struct ServiceState {
-    bool SystemTablesBuilt = false;
-    QString SystemTablesCommandLine;
-};
+struct ServiceState {};
 ServiceState& serviceState();
 void resetServiceState();
-
-// The program's system tables; sets KombiFilePresent.
-void InitSystemTables(const QString& commandLineText);
 
 // Menu-command workers: each records its call in shell::standInLog() and shows nothing.
 void CalcPerformanceTable(int16_t flag);
@@ -25,8 +19,7 @@ void ConvertForeignSystem(int16_t index);
 
 // Asks (HINWEIS, Ja/Nein/Abbrechen) whether the current system file (SystemPath) of the kind
 // 6013..6016 shall be deleted; after "&Ja" closes file number `fileNumber`, deletes the file when it
-// exists and sets openFlag to 0. A stand-in until the system messages exist: it words the question
-// itself.
+// exists and sets openFlag to 0.
 void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
 
 // Writes `text` into the pop-up box XPlain of OutputForm; the stand-in breaks the lines at carriage
@@ -34,5 +27,9 @@ void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
 void ShowXPlainText(const QString& text);
 // Closes the system files of the ticket the command used.
 void FinishTicketSystem(const QString& ticketFolder);
+
+// The rows of slip `ticketIndex` of the current system into TicketRows. Stand-in until the
+// ticket-system runs exist: records its call and leaves TicketRows as they are.
+void ReadPrintRows(int32_t ticketIndex);
 
 }  // namespace numaris::systems

@@ -87,7 +87,7 @@ TEST_F(Startup, FreshDataFolderIsSeededRepairedAndReachesTheMainWindow) {
     EXPECT_TRUE(c.ExtendedFunctions);
     EXPECT_FALSE(c.HelpFileSet);
     EXPECT_EQ(systems::state().SystemPatterns.size(), 19313);
-    EXPECT_TRUE(systems::serviceState().SystemTablesBuilt);
+    EXPECT_EQ(systems::state().GuaranteeClasses[11], QStringLiteral("6_7"));
     EXPECT_TRUE(generation::serviceState().WeekInputLoaded);
     EXPECT_EQ(tickets::serviceState().CurrentTicketNumber, 1);
     EXPECT_EQ(c.TicketRows.size(), 50u);

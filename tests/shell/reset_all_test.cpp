@@ -26,6 +26,7 @@
 #include "systems/patterns.h"
 #include "systems/standins.h"
 #include "systems/state.h"
+#include "systems/system_dirs.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
 
@@ -132,7 +133,7 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     shell::recordStandIn(QStringLiteral("RunBackup"));
     tickets::serviceState().LockedTickets.insert(5);
     tickets::serviceState().CurrentTicketNumber = 5;
-    systems::serviceState().SystemTablesBuilt = true;
+    systems::InitSystemTables(QString());
     systems::InitPatternTables();
     systems::state().PlayedRowCount = 924;
     systems::state().CombinationsDone = true;
@@ -178,7 +179,7 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     EXPECT_TRUE(shell::standInLog().empty());
     EXPECT_TRUE(tickets::serviceState().LockedTickets.empty());
     EXPECT_EQ(tickets::serviceState().CurrentTicketNumber, 0);
-    EXPECT_FALSE(systems::serviceState().SystemTablesBuilt);
+    EXPECT_TRUE(systems::state().GuaranteeClasses[2].isEmpty());
     EXPECT_TRUE(systems::state().SystemPatterns.isEmpty());
     EXPECT_EQ(systems::state().PlayedRowCount, 1);
     EXPECT_FALSE(systems::state().CombinationsDone);

@@ -1,0 +1,154 @@
+#include "core/catalogue_systems.h"
+
+#include "core/catalogue.h"
+#include "core/state.h"
+#include "generation/standins.h"
+#include "runtime/code_page.h"
+#include "runtime/vb.h"
+#include "shell/state.h"
+#include "systems/state.h"
+
+namespace numaris::core {
+
+namespace {
+QString withoutAmpersand(QString s) {
+    return s.remove(QLatin1Char('&'));
+}
+QString typeCaption(int16_t type) {
+    const auto& c = state().GameTypeCaptions;
+    return type >= 0 && size_t(type) < c.size() ? withoutAmpersand(c[size_t(type)]) : QString();
+}
+}  // namespace
+
+void SetMissingSystemDirMessage(const QString& folder) {
+    auto& s = state();
+    s.MessageLines[1] = QStringLiteral("Warnung: Fehlendes Verzeichnis für eigene Systeme!");
+    s.MessageLines[2] = QStringLiteral("Verzeichnis: '") + folder + QStringLiteral("'");
+}
+
+void SetInvalidNumbersMessage(int16_t& number, const QString& numbersText, bool ownSystem) {
+    auto& s = state();
+    const auto& y = systems::state();
+    if (ownSystem) {
+        QString line = QStringLiteral("Unzulässige Zahl(en)");
+        if (!numbersText.isEmpty()) line += QStringLiteral(" '") + numbersText + QStringLiteral("'");
+        s.MessageLines[1] = line + QStringLiteral(" in Spiel") + rt::Str(y.CurrentGame) +
+                            QStringLiteral(". Zahl(en) wurde(n) gelöscht.");
+    } else {
+        s.MessageLines[1] = QStringLiteral("Unzulässige Zahl") + rt::Str(number) +
+                            QStringLiteral(" in Schein") + rt::Str(y.PrintTicketIndex) +
+                            QStringLiteral("/Spiel") + rt::Str(y.CurrentGame);
+        s.MessageLines[2] = QStringLiteral("Spiel wird nicht gespielt.");
+    }
+    number = 0;
+}
+
+void SetTooFewNumbersMessage(int16_t count) {
+    QString line = QStringLiteral("Keine oder zu wenige Auswahl-Zahlen");
+    if (count > 1) line += QStringLiteral(" (") + bare(count - 1) + QStringLiteral(")");
+    state().MessageLines[1] = line + QStringLiteral("!");
+}
+
+void SetSystemFileMessage(int16_t ask, int16_t code) {
+    auto& s = state();
+    QString lead;
+    QString second;
+    switch (code) {
+        case 6015:
+            lead = QStringLiteral("Auswahl-Zahlen für ");
+            second = QStringLiteral(" in  Schein") + s.TicketNumberText;
+            break;
+        case 6016:
+            lead = s.ExtraLotteryName + QStringLiteral(" für ");
+            second = QStringLiteral(" in  Schein") + s.TicketNumberText;
+            break;
+        case 6014:
+            lead = QStringLiteral("Auswahl- ");
+            break;
+        default:
+            lead = QStringLiteral("Spielfertiges  ");
+            break;
+    }
+    s.MessageLines[1] = lead + QStringLiteral("System '") + s.SystemName + QStringLiteral("'");
+    s.MessageLines[2] = second + QStringLiteral(" ") +
+                        (ask != 0 ? QStringLiteral("löschen?") : QStringLiteral(" nicht gefunden!"));
+}
+
+void AskDeleteDuplicateSystem(const QString& otherName) {
+    auto& s = state();
+    QString line = QStringLiteral("System '") + s.SystemName + QStringLiteral("'") +
+                   systems::state().SystemLocationText + QStringLiteral(" ist schon");
+    if (!otherName.isEmpty()) line += QStringLiteral(" als '") + otherName + QStringLiteral("'-System");
+    s.MessageLines[1] = line + QStringLiteral(" vorhanden!");
+    s.MessageLines[2] = QStringLiteral("System löschen?");
+}
+
+void AskDeleteExistingFile(const QString& kind) {
+    state().MessageLines[1] = QStringLiteral("Vorhandene ") + kind + QStringLiteral("-Datei löschen?");
+}
+
+void SetSystemTypeDiffMessage(const QString& current, const QString& stored) {
+    auto& s = state();
+    s.MessageLines[1] = QStringLiteral("Unterschied zwischen dem Systemtyp des gespeicherten");
+    s.MessageLines[2] = s.OwnSystemMode ? QStringLiteral("eigenen Systems und dem aktiven Systemtyp!")
+                                        : QStringLiteral("Spieles und dem aktiven Systemtyp!");
+    s.MessageLines[3] = QString();
+    s.MessageLines[4] = QStringLiteral("Gegenwärtiger Systemtyp: ") + current;
+    s.MessageLines[5] = QStringLiteral("Gespeicherter Systemtyp: ") + stored;
+    s.MessageLines[6] = QString();
+    s.MessageLines[7] = QStringLiteral("Aktiven Systemtyp ändern?");
+}
+
+void SetBadSystemInfoMessage(const QString& storedCode, const QString& guessedSystem, int16_t& restorable,
+                             int16_t foundGameType, int16_t& lineCount) {
+    auto& s = state();
+    const auto& week = generation::serviceState().CurrentTicketWeek;
+    const QString weekText = (s.CurrentWeekDigits + QStringLiteral("/") + s.CurrentYearDigits).trimmed();
+    const QString heading = QStringLiteral("Für ") + weekText +
+                            QStringLiteral(" ist eine unzulässige System-Information gespeichert!");
+    s.NumbersPerTip = week.NumbersPerTip;
+    if (storedCode != s.GameTypeCode || s.NumbersPerTip < 1 || s.NumbersPerTip > s.HighestNumber) {
+        s.NumbersPerTip = -1;
+    } else {
+        const auto& y = systems::state();
+        int16_t found = 0;
+        for (int16_t i = std::min<int16_t>(s.SystemCount, 10); i >= 1; --i) {
+            if (y.SystemNumberTable[size_t(i)] == s.SystemNumber) {
+                found = i;
+                break;
+            }
+        }
+        if (found > 0) {
+            s.SystemIndex = found;
+            s.NumbersPerTip = y.SystemSizeTable[size_t(found)];
+        } else {
+            s.NumbersPerTip = -1;
+        }
+    }
+    s.MessageLines[1] = heading + QStringLiteral(" (Schein") + s.TicketNumberText + QStringLiteral(", ") +
+                        typeCaption(s.GameType) + QStringLiteral(")");
+    if (s.NumbersPerTip <= -1) {
+        restorable = 0;
+        s.MessageLines[2] = QStringLiteral("Erwartet wurde ein ") + typeCaption(s.GameType) +
+                            QStringLiteral(", gefunden wurde ein ") + typeCaption(foundGameType) +
+                            QStringLiteral(".");
+        s.MessageLines[3] = QString();
+        s.MessageLines[4] = QStringLiteral("Bitte machen Sie eine Kopie Ihrer Lotto-Daten auf Diskette");
+        s.MessageLines[5] = QStringLiteral("und senden Sie diese zur Analyse der Ursache an uns.");
+        s.MessageLines[6] = QString();
+        s.MessageLines[7] = QStringLiteral("Funktion kann so nicht ausgeführt werden!");
+        s.MessageLines[8] = QString();
+        s.MessageLines[9] = QStringLiteral(
+            "Versuchen Sie, nach(!!!) der Datensicherung, das betreffende Spiel neu zu erstellen.");
+        lineCount = 9;
+    } else {
+        restorable = -1;
+        s.MessageLines[2] = QStringLiteral("Vermutlich handelt es sich um ein ") + guessedSystem +
+                            QStringLiteral(" mit") + rt::Str(week.GameCount) + QStringLiteral(" Spielen.");
+        s.MessageLines[3] = QString();
+        s.MessageLines[4] = QStringLiteral("Schein  so wiederherstellen?");
+        lineCount = 4;
+    }
+}
+
+}  // namespace numaris::core

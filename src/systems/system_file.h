@@ -1,0 +1,53 @@
+#pragma once
+// System files: record geometry of the three storage forms, the header records, rows in text,
+// binary and quoted form, deleted rows, the built-in patterns read as a virtual file, the name
+// families of the library guarantee systems and their companion names.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <span>
+
+namespace numaris::systems {
+
+// Geometry and names.
+void SetRecordGeometry();
+void SizeRecordBuffer();
+void ClassifyGarName();
+void ClassifyCompanionName();
+void SplitFilePath(const QString& path, QString& folder);
+void GetCompanionName(QString& name, const QString& extension);
+void GetSystemName();
+void GetNumberCountFromName(int16_t& count);
+void GetGuaranteeText(QString& letter);
+void GetGarBankText(QString& text);
+void CalcGarRowCount();
+void BuildSystemTypeText();
+void SetPatternGeometry();
+// SetHeaderFlags(v) and CountHeaderRecords.
+void SetHeaderFlags(bool value);
+void CountHeaderRecords();
+
+// Open and close (SystemPath, see systemPathOnDisk).
+void OpenSystemFile();
+void CloseSystemFile();
+
+// Writing.
+void WriteSystemRecord(int32_t count, int32_t index);
+void WriteHeaderRecord(QString& text, int16_t n);
+void WriteSystemHeader();
+void WriteSystemRows(int32_t index, bool deleteRow);
+void InitSystemFile(int16_t recreate);
+
+// Reading. Rows are 1-based (row[1..RowWidth]).
+void FindFirstDataRecord();
+void ReadSystemRow(std::span<int16_t> row, int32_t& index, int16_t& ok, QString& invalidText, int16_t seek);
+void ParseSystemRow(std::span<int16_t> row, const QByteArray& record, int16_t width, int64_t position,
+                    QString& invalidText, int16_t& invalid);
+
+// Byte access to the open system file (1-based position); short reads are padded with zeros.
+QByteArray readSystemBytes(int64_t position, int32_t length, bool* atEnd = nullptr);
+bool writeSystemBytes(int64_t position, const QByteArray& bytes);
+// One row in the storage form of the file (numbers sorted first).
+QByteArray formatSystemRow(std::span<const int16_t> numbers);
+
+}  // namespace numaris::systems
