@@ -45,7 +45,8 @@ uint8_t codeOf(int32_t value) {
 // The current week lies after the header's last week.
 bool afterHeaderLastWeek(const HistoryHeader& h) {
     const auto& c = core::state();
-    return h.LastYear < c.CurrentWeekYear || (h.LastYear == c.CurrentWeekYear && h.LastWeek < c.CurrentWeekNumber);
+    return h.LastYear < c.CurrentWeekYear ||
+           (h.LastYear == c.CurrentWeekYear && h.LastWeek < c.CurrentWeekNumber);
 }
 
 void setHeaderLastWeek(HistoryHeader& h, int32_t index) {
@@ -104,7 +105,8 @@ void blankRecord(rt::RecordFile* f, int64_t record) {
 }  // namespace
 
 QString historyWeekText(int32_t week, int32_t year) {
-    return QString::number(week) + u'/' + QStringLiteral("%1").arg(((year % 100) + 100) % 100, 2, 10, QChar(u'0'));
+    return QString::number(week) + u'/' +
+           QStringLiteral("%1").arg(((year % 100) + 100) % 100, 2, 10, QChar(u'0'));
 }
 
 void OpenHistoryFile(int recordLength, bool& opened, int16_t fileNumber, const QString& path, bool& valid) {
@@ -271,7 +273,8 @@ void TakeHisLotteryNumbers() {
     d.LotteryDrawPresent = r.Spiel77Number >= 1 && r.Spiel77Number != tickets::state().EmptyWeekValue;
     if (!c.GermanStateActive) return;
     w.SuperzahlA = static_cast<float>(r.SuperzahlDigits & 0xff);
-    if (c.DoubleDrawGame && sh.NewRulesEra) w.SuperzahlB = static_cast<float>((r.SuperzahlDigits >> 8) & 0xff);
+    if (c.DoubleDrawGame && sh.NewRulesEra)
+        w.SuperzahlB = static_cast<float>((r.SuperzahlDigits >> 8) & 0xff);
     w.Super6Number = c.PlayExtraLottery2 && d.HisFileValid ? r.Super6Number : 0.0f;
 }
 
@@ -318,7 +321,8 @@ void TakeQuoLotteryPayout(bool fromRecord) {
             w.LotteryMarker = d.CurrentQuoRecord.LotteryMarker;
         }
     }
-    sh.LotteryPayoutsPresent = sh.StoredLotteryPayoutValid = w.LotteryMarker == kDrawMarker && w.LotteryPayout != 0;
+    sh.LotteryPayoutsPresent = sh.StoredLotteryPayoutValid =
+        w.LotteryMarker == kDrawMarker && w.LotteryPayout != 0;
 }
 
 void TakeQuoPayouts() {
@@ -379,7 +383,8 @@ void ReadQuoRecord(int16_t& valid, int16_t takeOver) {
         marker = r.Marker, lotteryMarker = r.LotteryMarker, lotteryPayout = r.LotteryPayout;
         week = r.Week, year = r.Year;
     }
-    sh.StoredLotteryPayoutValid = sh.LotteryPayoutsPresent = lotteryMarker == kDrawMarker && lotteryPayout != 0;
+    sh.StoredLotteryPayoutValid = sh.LotteryPayoutsPresent =
+        lotteryMarker == kDrawMarker && lotteryPayout != 0;
     sh.PayoutsPresent = isCurrentWeek(marker, week, year);
     valid = rt::flag(sh.PayoutsPresent);
     if (takeOver == 0) return;
@@ -510,8 +515,8 @@ void UpdateQuoHeader() {
     if (!f || d.QuoFileNumber != kQuoFileNo) return;
     f->get(1, d.QuoHeader);
     if (sh.WeekInHistoryRange)
-        d.QuoReadIndex = std::max<int32_t>(core::GetAbsWeek(c.CurrentWeekYear, d.QuoFirstYear, c.CurrentWeekNumber),
-                                           d.QuoFirstWeek);
+        d.QuoReadIndex = std::max<int32_t>(
+            core::GetAbsWeek(c.CurrentWeekYear, d.QuoFirstYear, c.CurrentWeekNumber), d.QuoFirstWeek);
     if (d.QuoHeader.LastIndex < d.QuoReadIndex && afterHeaderLastWeek(d.QuoHeader)) {
         d.QuoLastIndex = d.QuoReadIndex;
         d.QuoLastWeek = c.CurrentWeekNumber;
@@ -534,12 +539,13 @@ void DeleteHistoryWeek(bool lastWeekDeleted, int16_t newLastWeek, int16_t newLas
     const auto& c = core::state();
     if (c.DrawHistoryAvailable) {
         rt::RecordFile* f = fileOf(kHisFileNo);
-        d.HisReadIndex = std::max<int32_t>(core::GetAbsWeek(c.CurrentWeekYear, d.HisFirstYear, c.CurrentWeekNumber),
-                                           d.HisFirstWeek);
-        if (d.HisLastIndex >= d.HisReadIndex) blankRecord(f, static_cast<int64_t>(d.HisReadIndex) + d.HisRecordOffset);
+        d.HisReadIndex = std::max<int32_t>(
+            core::GetAbsWeek(c.CurrentWeekYear, d.HisFirstYear, c.CurrentWeekNumber), d.HisFirstWeek);
+        if (d.HisLastIndex >= d.HisReadIndex)
+            blankRecord(f, static_cast<int64_t>(d.HisReadIndex) + d.HisRecordOffset);
         if (lastWeekDeleted) {
-            d.HisLastIndex =
-                std::max<int32_t>(core::GetAbsWeek(newLastYear, d.HisFirstYear, newLastWeek), d.HisFirstIndex);
+            d.HisLastIndex = std::max<int32_t>(core::GetAbsWeek(newLastYear, d.HisFirstYear, newLastWeek),
+                                               d.HisFirstIndex);
             if (d.HisLastWeek == c.CurrentWeekNumber && d.HisLastYear == c.CurrentWeekYear && f) {
                 d.HisLastWeek = newLastWeek;
                 d.HisLastYear = newLastYear;
@@ -554,11 +560,13 @@ void DeleteHistoryWeek(bool lastWeekDeleted, int16_t newLastWeek, int16_t newLas
     }
     if (!lastWeekDeleted || !c.PayoutHistoryAvailable) return;
     rt::RecordFile* q = fileOf(kQuoFileNo);
-    d.QuoReadIndex = std::max<int32_t>(core::GetAbsWeek(c.CurrentWeekYear, d.QuoFirstYear, c.CurrentWeekNumber),
-                                       d.QuoFirstWeek);
-    if (d.QuoLastIndex >= d.QuoReadIndex) blankRecord(q, static_cast<int64_t>(d.QuoReadIndex) + d.QuoRecordOffset);
+    d.QuoReadIndex = std::max<int32_t>(
+        core::GetAbsWeek(c.CurrentWeekYear, d.QuoFirstYear, c.CurrentWeekNumber), d.QuoFirstWeek);
+    if (d.QuoLastIndex >= d.QuoReadIndex)
+        blankRecord(q, static_cast<int64_t>(d.QuoReadIndex) + d.QuoRecordOffset);
     if (d.QuoLastWeek == c.CurrentWeekNumber && d.QuoLastYear == c.CurrentWeekYear && q) {
-        d.QuoLastIndex = std::max<int32_t>(core::GetAbsWeek(newLastYear, d.QuoFirstYear, newLastWeek), d.QuoFirstIndex);
+        d.QuoLastIndex =
+            std::max<int32_t>(core::GetAbsWeek(newLastYear, d.QuoFirstYear, newLastWeek), d.QuoFirstIndex);
         d.QuoLastWeek = newLastWeek;
         d.QuoLastYear = newLastYear;
         q->get(1, d.QuoHeader);

@@ -46,14 +46,14 @@ struct HisRecord {
 };
 
 struct SpiralHisRecord {
-    uint8_t Week;               // 0
-    uint8_t Year;               // 1
-    int16_t Marker;             // 2
-    int32_t ClassNumbers[9];    // 4
-    float Spiel77Number;        // 40
-    float Super6Number;         // 44
-    int16_t JokerDigit;         // 48
-    char Filler[14];            // 50
+    uint8_t Week;             // 0
+    uint8_t Year;             // 1
+    int16_t Marker;           // 2
+    int32_t ClassNumbers[9];  // 4
+    float Spiel77Number;      // 40
+    float Super6Number;       // 44
+    int16_t JokerDigit;       // 48
+    char Filler[14];          // 50
 };
 
 struct QuoRecord {

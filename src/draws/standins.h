@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins until the draws subsystem is built: the Zusatzzahl check, the caches and the week's
-// draw flag as documented below, and the menu workers, which record their call in shell::standInLog() and show
-// nothing.
+// draw flag as documented below, and the menu workers, which record their call in shell::standInLog() and
+// show nothing.
 #include <QString>
 #include <cstdint>
 

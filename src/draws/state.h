@@ -13,7 +13,7 @@ namespace numaris::draws {
 
 struct ServiceState {
     DrawWeekRecord CurrentDrawWeek{};
-    int32_t CurrentIndex = 0;  // record number of the week being worked on
+    int32_t CurrentIndex = 0;     // record number of the week being worked on
     bool WeekInWeekFile = false;  // the week lies at or after the week file's base week
 
     // Draw history (HIS, file 5; the week file, file 1, stands in for Glücksspirale). Indices count

@@ -66,11 +66,12 @@ void WriteCurrentWeekRecord() {
     const auto& c = core::state();
     const auto& t = tickets::state();
     if (!d.WeekInWeekFile || shell::state().HypotheticalEvaluation) return;
-    const int32_t index = std::max<int32_t>(core::GetAbsWeek(c.CurrentWeekYear, t.WeekFileBaseYear, c.CurrentWeekNumber),
-                                            t.WeekFileBaseWeek);
+    const int32_t index = std::max<int32_t>(
+        core::GetAbsWeek(c.CurrentWeekYear, t.WeekFileBaseYear, c.CurrentWeekNumber), t.WeekFileBaseWeek);
     if (!CheckWeekIndex(index)) return;
     rt::putFixed(d.CurrentDrawWeek.DateText, c.TodayText);
-    if (rt::RecordFile* f = weekFile()) f->put(static_cast<int64_t>(index) + t.File1Offset, d.CurrentDrawWeek);
+    if (rt::RecordFile* f = weekFile())
+        f->put(static_cast<int64_t>(index) + t.File1Offset, d.CurrentDrawWeek);
 }
 
 void CheckWeekMarker(int32_t index, QString& weekText, QString& yearText, int16_t& differs) {
@@ -106,7 +107,8 @@ void ReadWeekQuota(int16_t& valid) {
     d.QuoReadIndex = sh.LoopIndex;
     ReadQuoRecord(valid, rt::flag(!sh.WinExpectationMode && !sh.PreferredCalcMode));
     if (valid == -1 || !core::state().TicketBaseWeekValid) return;
-    const int16_t marker = core::state().WednesdayDraw ? d.CurrentQuoRecordAB.Marker : d.CurrentQuoRecord.Marker;
+    const int16_t marker =
+        core::state().WednesdayDraw ? d.CurrentQuoRecordAB.Marker : d.CurrentQuoRecord.Marker;
     const int32_t saved = d.CurrentIndex;
     SyncWeekWithHistory(marker, kDrawMarker, valid, d.QuoFileNumber);
     d.CurrentIndex = saved;

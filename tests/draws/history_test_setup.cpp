@@ -50,4 +50,12 @@ void openWeekFile(int16_t baseYear, int16_t lastWeek) {
     }
 }
 
+void putRecordBytes(const QString& name, int length, int64_t record, const QByteArray& bytes) {
+    QByteArray all = readFile(name);
+    const int64_t at = (record - 1) * length;
+    if (all.size() < at + bytes.size()) all.resize(static_cast<qsizetype>(at + bytes.size()), '\0');
+    all.replace(static_cast<qsizetype>(at), bytes.size(), bytes);
+    writeFile(name, all);
+}
+
 }  // namespace numaris::test
