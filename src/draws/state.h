@@ -53,6 +53,16 @@ struct ServiceState {
     bool LotteryPayoutChanged = false;
     int16_t PayoutClassCount = 7;  // win classes with a payout under the week's rules
 
+    // The extra-lottery numbers of the week (GetLotteryDraw): the kind asked for last (1 Spiel 77,
+    // 2 Super 6, 3 and 4 the Superzahl of draw A and B), the drawn and the ticket's number, and the
+    // numbers entered earlier in this program run.
+    int16_t LotteryKind = 0;
+    double DrawnLotteryNumber = 0, TicketLotteryNumber = 0;
+    bool Spiel77DrawEntered = false, Super6DrawEntered = false;
+    double LastEnteredSpiel77Draw = 0, LastEnteredSuper6Draw = 0;
+    int16_t LastEnteredSpiel77Week = 0, LastEnteredSuper6Week = 0;
+    bool UnattendedRun = false;  // the draw evaluation runs without asking
+
     // Totals of the evaluated week, read by the syndicate booking.
     rt::Currency WeekLottoWins{}, WeekSpiel77Wins{}, WeekSuper6Wins{};
     int16_t WeekSpiel77WinCount = 0, WeekSuper6WinCount = 0;
