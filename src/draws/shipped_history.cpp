@@ -69,14 +69,22 @@ void putRecord(QByteArray& file, int length, int64_t record, const R& r) {
 }  // namespace
 
 const ShippedGame& germanSaturdayGame() {
-    static const ShippedGame g{QStringLiteral(":/draws/de_lotto_6aus49.csv"), QStringLiteral("LO49HISS.GER"),
-                               QStringLiteral("LO49QUOS.GER"), 49, false, false};
+    static const ShippedGame g{QStringLiteral(":/draws/de_lotto_6aus49.csv"),
+                               QStringLiteral("LO49HISS.GER"),
+                               QStringLiteral("LO49QUOS.GER"),
+                               49,
+                               false,
+                               false};
     return g;
 }
 
 const ShippedGame& austrianGame() {
-    static const ShippedGame g{QStringLiteral(":/draws/at_lotto_6aus45.csv"), QStringLiteral("LO45HISS.AUS"),
-                               QStringLiteral("LO45QUOS.AUS"), 45, true, true};
+    static const ShippedGame g{QStringLiteral(":/draws/at_lotto_6aus45.csv"),
+                               QStringLiteral("LO45HISS.AUS"),
+                               QStringLiteral("LO45QUOS.AUS"),
+                               45,
+                               true,
+                               true};
     return g;
 }
 
@@ -116,8 +124,8 @@ bool BuildShippedHistory(const ShippedGame& game, const QByteArray& list, QByteA
                 d.numbers[6] = static_cast<uint8_t>(v);
             } else {
                 if (!ok || v < 0 || v > 9) return fail(error, where + QStringLiteral("keine Superzahl"));
-                const bool superzahlEra =
-                    d.year > kGermanSuperzahlYear || (d.year == kGermanSuperzahlYear && d.week >= kGermanSuperzahlWeek);
+                const bool superzahlEra = d.year > kGermanSuperzahlYear ||
+                                          (d.year == kGermanSuperzahlYear && d.week >= kGermanSuperzahlWeek);
                 if (superzahlEra) d.superzahl = static_cast<int16_t>(v);
             }
         }

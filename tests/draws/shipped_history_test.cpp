@@ -59,8 +59,8 @@ TEST(ShippedHistory, TheGermanSaturdayHistoryHoldsEveryWeekFrom1955) {
     QByteArray his;
     QByteArray quo;
     QString error;
-    ASSERT_TRUE(draws::BuildShippedHistory(draws::germanSaturdayGame(), resource(draws::germanSaturdayGame().resource),
-                                           his, quo, &error))
+    ASSERT_TRUE(draws::BuildShippedHistory(draws::germanSaturdayGame(),
+                                           resource(draws::germanSaturdayGame().resource), his, quo, &error))
         << error.toStdString();
     const Counts n = countWeeks(his);
     // The calendar gives Sunday 30.12.1956, the week without a draw, no week of its own (it lies in
@@ -103,8 +103,8 @@ TEST(ShippedHistory, TheAustrianHistoryTakesTheSundaysAndTheirReplacements) {
     QByteArray his;
     QByteArray quo;
     QString error;
-    ASSERT_TRUE(
-        draws::BuildShippedHistory(draws::austrianGame(), resource(draws::austrianGame().resource), his, quo, &error))
+    ASSERT_TRUE(draws::BuildShippedHistory(draws::austrianGame(), resource(draws::austrianGame().resource),
+                                           his, quo, &error))
         << error.toStdString();
     const Counts n = countWeeks(his);
     EXPECT_EQ(n.weeks, 2085);
@@ -143,7 +143,8 @@ TEST(ShippedHistory, BadRowsAreRefused) {
     QByteArray his;
     QByteArray quo;
     QString error;
-    const QByteArray twice("date,n1,n2,n3,n4,n5,n6,superzahl\n2026-08-22,1,2,3,4,5,6,1\n2026-08-23,1,2,3,4,5,7,1\n");
+    const QByteArray twice(
+        "date,n1,n2,n3,n4,n5,n6,superzahl\n2026-08-22,1,2,3,4,5,6,1\n2026-08-23,1,2,3,4,5,7,1\n");
     EXPECT_FALSE(draws::BuildShippedHistory(draws::germanSaturdayGame(), twice, his, quo, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("zweite Ziehung"))) << error.toStdString();
 }
