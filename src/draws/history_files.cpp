@@ -117,9 +117,10 @@ void OpenHistoryFile(int recordLength, bool& opened, int16_t fileNumber, const Q
     opened = false;
     rt::RecordFile* f = path.isEmpty() ? nullptr : ft.open(fileNumber, path, recordLength);
     c.LastFileLength = f ? f->sizeBytes() : 0;
-    if (!f || c.LastFileLength == 0) {
+    if (!f) return;  // cannot be opened: not available, and never deleted
+    if (c.LastFileLength == 0) {
         ft.close(fileNumber);
-        if (!path.isEmpty() && rt::fileExists(path)) rt::deleteFile(path);
+        rt::deleteFile(path);
         return;
     }
     QString kind;
