@@ -9,6 +9,7 @@
 #include "core/ui/country_dialog.h"
 #include "core/ui/message_window.h"
 #include "core/ui/startup_window.h"
+#include "draws/shipped_history.h"
 #include "platform/qt/qt_interaction.h"
 #include "runtime/data_paths.h"
 #include "shell/core_hooks.h"
@@ -38,6 +39,8 @@ std::unique_ptr<QWidget> startSequence(int* exitCode) {
         if (exitCode) *exitCode = 1;
         return nullptr;
     }
+    // Missing shipped histories are added; without them the program runs with no history.
+    draws::InstallShippedHistories();
     shell::installCoreHooks();
     shell::ui::installOutputWindows();
     core::StartupResult result;

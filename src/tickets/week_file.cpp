@@ -7,7 +7,9 @@
 #include "core/game.h"
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "draws/history_files.h"
 #include "draws/standins.h"
+#include "draws/week_records.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
@@ -331,6 +333,8 @@ void FindLastParWeek(int16_t search, int16_t fill) {
                            (d.HisLastYear == t.LastOwnYear && d.HisLastWeek > t.LastOwnWeek);
         if (c.DrawHistoryAvailable && newer) {
             const int32_t savedIndex = d.CurrentIndex;
+            const bool savedInWeekFile = d.WeekInWeekFile;
+            d.WeekInWeekFile = true;  // every week taken over lies after the last own week
             int32_t lastWritten = 0;
             const int32_t from = std::max(core::GetAbsWeek(t.LastOwnYear, d.HisFirstYear, t.LastOwnWeek) + 1,
                                           int32_t(d.HisFirstWeek));
@@ -358,6 +362,7 @@ void FindLastParWeek(int16_t search, int16_t fill) {
                 lastWritten = own;
             }
             d.CurrentIndex = savedIndex;
+            d.WeekInWeekFile = savedInWeekFile;
             if (lastWritten > 0) updateHeaderWeek(lastWritten);
         }
     }

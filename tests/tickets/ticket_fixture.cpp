@@ -95,31 +95,15 @@ draws::DrawWeekRecord drawWeek(int16_t year, int16_t week) {
     return r;
 }
 
-FakeHistory::FakeHistory(int16_t firstYear, int16_t firstWeek, int16_t lastYear, int16_t lastWeek) {
-    range_.drawsAvailable = true;
-    range_.payoutsAvailable = true;
-    range_.firstYear = firstYear;
-    range_.firstWeek = firstWeek;
-    range_.lastYear = lastYear;
-    range_.lastWeek = lastWeek;
-}
+FakeHistory::FakeHistory(int16_t firstYear, int16_t firstWeek, int16_t lastYear, int16_t lastWeek)
+    : files_(firstYear, firstWeek, lastYear, lastWeek) {}
 
 void FakeHistory::addDraw(int16_t year, int16_t week) {
-    draws::DrawWeekRecord r = drawWeek(year, week);
-    r.PayoutsAMarker = draws::kDrawMarker;
-    r.PayoutsA[0] = 1000 + week;
-    draws_[{year, week}] = r;
-}
-
-bool FakeHistory::readDraw(int16_t year, int16_t week, draws::DrawWeekRecord& out) const {
-    const auto it = draws_.find({year, week});
-    if (it == draws_.end()) return false;
-    out = it->second;
-    return true;
-}
-
-bool FakeHistory::readPayouts(int16_t year, int16_t week, draws::DrawWeekRecord& out) const {
-    return readDraw(year, week, out);
+    const draws::DrawWeekRecord r = drawWeek(year, week);
+    std::array<uint8_t, 7> numbers{};
+    for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = static_cast<uint8_t>(r.DrawA[i]);
+    files_.addDraw(year, week, numbers);
+    files_.addPayouts(year, week, {1000 + week, 0, 0, 0, 0, 0, 0});
 }
 
 }  // namespace numaris::test

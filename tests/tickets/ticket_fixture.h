@@ -4,13 +4,12 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
-#include <map>
-#include <utility>
 
 #include "core/state.h"
 #include "draws/draw_week_record.h"
 #include "draws/standins.h"
 #include "generation/ticket_week_record.h"
+#include "support/history_fixture.h"
 #include "support/test_platform.h"
 #include "tickets/records.h"
 #include "tickets/state.h"
@@ -40,18 +39,14 @@ generation::TicketWeekRecord tipWeek(int16_t year, int16_t week);
 // A week-file record with a draw for (year, week).
 draws::DrawWeekRecord drawWeek(int16_t year, int16_t week);
 
-// A small draw history: the weeks given hold a draw (and payouts).
-class FakeHistory : public draws::HistoryFiles {
+// A small draw and payout history in the data folder: the weeks given hold a draw (and payouts).
+class FakeHistory {
   public:
     FakeHistory(int16_t firstYear, int16_t firstWeek, int16_t lastYear, int16_t lastWeek);
     void addDraw(int16_t year, int16_t week);
-    Range range() const override { return range_; }
-    bool readDraw(int16_t year, int16_t week, draws::DrawWeekRecord& out) const override;
-    bool readPayouts(int16_t year, int16_t week, draws::DrawWeekRecord& out) const override;
 
   private:
-    Range range_;
-    std::map<std::pair<int16_t, int16_t>, draws::DrawWeekRecord> draws_;
+    HistoryFixture files_;
 };
 
 }  // namespace numaris::test

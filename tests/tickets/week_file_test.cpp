@@ -238,7 +238,6 @@ TEST_F(WeekFile, LastWeekInTheHeaderBeyondTheFileIsCutBack) {
 TEST_F(WeekFile, AFakeHistoryFillsTheMissingWeeks) {
     auto history = std::make_shared<test::FakeHistory>(126, 1, 126, 13);
     for (int16_t w = 1; w <= 13; ++w) history->addDraw(126, w);
-    draws::serviceState().History = history;
     writeWeekFile(headerRecord(126, 5, 5, 12, 10), 5, 5, 10);
     tickets::OpenParFile();
     tickets::InitParFile(-1);

@@ -1,0 +1,78 @@
+#pragma once
+// The state of the draws subsystem that other subsystems read: the week buffer, the history files of
+// the current game and the week totals.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "draws/draw_week_record.h"
+#include "draws/history_records.h"
+#include "runtime/currency.h"
+
+namespace numaris::draws {
+
+struct ServiceState {
+    DrawWeekRecord CurrentDrawWeek{};
+    int32_t CurrentIndex = 0;     // record number of the week being worked on
+    bool WeekInWeekFile = false;  // the week lies at or after the week file's base week
+
+    // Draw history (HIS, file 5; the week file, file 1, stands in for Glücksspirale). Indices count
+    // from week 0 of HisFirstYear; the record of index i is i + HisRecordOffset.
+    QString HisFilePath;
+    int16_t HisFileNumber = 0;
+    bool HisFileOpen = false, HisFileValid = false;
+    int16_t HisFirstWeek = 0, HisFirstYear = 0, HisLastWeek = 0, HisLastYear = 0;
+    int32_t HisFirstIndex = 0, HisLastIndex = 0, HisRecordOffset = 0, HisDrawCount = 0;
+    QString HisFirstWeekText, HisLastWeekText;
+    int32_t HisReadIndex = 0;
+    HisRecord CurrentHisRecord{};
+    SpiralHisRecord CurrentSpiralHisRecord{};
+    HistoryHeader HisHeader{};
+
+    // Payout history (QUO, file 8).
+    QString QuoFilePath;
+    int16_t QuoFileNumber = 0;
+    bool QuoFileOpen = false, QuoFileValid = false;
+    int16_t QuoFirstWeek = 0, QuoFirstYear = 0, QuoLastWeek = 0, QuoLastYear = 0;
+    int32_t QuoFirstIndex = 0, QuoLastIndex = 0, QuoRecordOffset = 0, QuoCount = 0;
+    QString QuoFirstWeekText, QuoLastWeekText;
+    int32_t QuoReadIndex = 0;
+    QuoRecord CurrentQuoRecord{};
+    QuoRecordAB CurrentQuoRecordAB{};
+    HistoryHeader QuoHeader{};
+
+    // The caches of the histories (0 = not loaded) and whether an open loads caches and extras.
+    int16_t DrawCacheFileNumber = 0, PayoutCacheFileNumber = 0;
+    bool DrawCacheOpen = false;
+    bool LoadHistoryExtras = true;
+
+    // Flags of the current week beside those of the command state.
+    bool LotteryDrawPresent = false;
+    bool DrawChanged = false;
+    bool PayoutsChanged = false;
+    bool LotteryPayoutChanged = false;
+    int16_t PayoutClassCount = 7;  // win classes with a payout under the week's rules
+
+    // The extra-lottery numbers of the week (GetLotteryDraw): the kind asked for last (1 Spiel 77,
+    // 2 Super 6, 3 and 4 the Superzahl of draw A and B), the drawn and the ticket's number, and the
+    // numbers entered earlier in this program run.
+    int16_t LotteryKind = 0;
+    double DrawnLotteryNumber = 0, TicketLotteryNumber = 0;
+    bool Spiel77DrawEntered = false, Super6DrawEntered = false;
+    double LastEnteredSpiel77Draw = 0, LastEnteredSuper6Draw = 0;
+    int16_t LastEnteredSpiel77Week = 0, LastEnteredSuper6Week = 0;
+    bool UnattendedRun = false;  // the draw evaluation runs without asking
+
+    // Totals of the evaluated week, read by the syndicate booking.
+    rt::Currency WeekLottoWins{}, WeekSpiel77Wins{}, WeekSuper6Wins{};
+    int16_t WeekSpiel77WinCount = 0, WeekSuper6WinCount = 0;
+    std::array<int32_t, 12> WinClassCounts{};  // class slots MinWinningHits .. WinClassCount - 1
+    int32_t ListedTicketCount = 0;             // tickets listed in the running comparison
+    // The play form saved by SaveGameSelection (draws/game_selection.h).
+    int16_t SavedGameType = 0;
+    int16_t SavedSystemNumber = 0;
+};
+ServiceState& serviceState();
+void resetServiceState();
+
+}  // namespace numaris::draws

@@ -1,0 +1,23 @@
+#pragma once
+// Lotto am Samstag in Nordrhein-Westfalen with a week file from week 1 of 2026 for the tests of the
+// history files and the week records.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+#include "support/history_fixture.h"
+#include "support/test_platform.h"
+
+namespace numaris::test {
+
+// Country 10, game form 1, today 27.12.26; the current week (year, week) with its texts and
+// characters.
+void enterHistoryGame(int16_t year = 126, int16_t week = 52);
+void makeCurrentWeek(int16_t year, int16_t week);
+// Opens a week file LO49PARS.GER (file 1) whose base is week 1 of baseYear, holding weeks up to
+// lastWeek of that year (records stamped, no draw), and sets the week-file state.
+void openWeekFile(int16_t baseYear, int16_t lastWeek);
+// Overwrites the front of record `record` (length bytes a record) of a data-folder file.
+void putRecordBytes(const QString& name, int length, int64_t record, const QByteArray& bytes);
+
+}  // namespace numaris::test
