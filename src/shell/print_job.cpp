@@ -16,7 +16,10 @@
 #include "shell/output_levels.h"
 #include "shell/printer_output.h"
 #include "shell/screen_lines.h"
-#include "shell/standins.h"
+#include "shell/navigation.h"
+#include "shell/page_header.h"
+#include "shell/paging.h"
+#include "shell/progress_box.h"
 #include "shell/state.h"
 
 namespace numaris::shell {

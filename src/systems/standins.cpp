@@ -120,4 +120,12 @@ void FinishTicketSystem(const QString& ticketFolder) {
     (void)ticketFolder;
 }
 
+void SaveOutputSettings(int16_t mode) {
+    shell::recordStandIn(QStringLiteral("SaveOutputSettings"), mode);
+}
+
+void RestoreOutputSettings() {
+    shell::recordStandIn(QStringLiteral("RestoreOutputSettings"));
+}
+
 }  // namespace numaris::systems
