@@ -117,6 +117,8 @@ void PrintPageHeader(int16_t) {
     printing::State& p = printing::state();
     if (s.ListOutputMode && draws::serviceState().ListedTicketCount > 0) return;
     const bool slip = p.SlipPrinterSelected;
+    // Taken before the rule is printed: the rule line would clear it.
+    const bool pageTop = s.NewPageStarted;
     QString on, off;
     GetInlineBoldCodes(on, off);
     const auto done = [&] { p.SlipPrinterSelected = slip; };
@@ -144,7 +146,7 @@ void PrintPageHeader(int16_t) {
     if (s.CompareStandardGames && !c.FixedFontMessage) {
         if (!s.ListOutputMode) {
             const QString title = c.TitleLine;
-            if (s.ContinuedListing && s.NewPageStarted) c.TitleLine += QStringLiteral(" (Fortsetzung)");
+            if (s.ContinuedListing && pageTop) c.TitleLine += QStringLiteral(" (Fortsetzung)");
             PrintTitleLine(s.CharsPerLine);
             c.TitleLine = title;
             if (lineFailed()) return done();
