@@ -71,14 +71,15 @@ void UpdateProgressBox(int16_t mode) {
         }
         return;
     }
+    // The box first: it sets the width the running number is aligned in.
+    const FormControls* f = s.OutputForm.get();
+    if (!f || !f->ScheinNummerBox.visible) ShowProgressBox();
     QString number = c.TicketNumberText;
     while (number.startsWith(QLatin1Char(' '))) number.remove(0, 1);
     const QString text =
         number + QLatin1Char('/') +
         rt::Format(rt::Format(double(s.PrintTicketIndex), QStringLiteral("#,##0")), s.ProgressFormat);
     c.TicketFolder = text;
-    const FormControls* f = s.OutputForm.get();
-    if (!f || !f->ScheinNummerBox.visible) ShowProgressBox();
     drawBox(QLatin1Char(' ') + text + rt::Space(5));
     if (s.PrinterOutput) tickets::FormatTicketTitle(QLatin1Char(' ') + text);
 }
