@@ -348,7 +348,8 @@ void ScrollOutputToKey(int16_t index, bool& mouseDown) {
         c.ControlsUpdating = false;
     } else if (mouseDown) {
         mouseDown = false;
-    } else {
+    } else if (s.FocusedArrow != index) {
+        // A focus that comes back to the button that had it is no move (a window's activation).
         const int d = s.FocusedArrow - index;
         int16_t key = 0;
         if (std::abs(d) < 3)
