@@ -175,7 +175,7 @@ void NavigateOutput(int16_t key, bool& endWait) {
                 c.CurrentWeekNumber = static_cast<int16_t>(rt::Val(weekText));
                 core::SetRulesForDrawWeek(0);
                 int16_t extra = core::CheckExtraGamesWeek(tickets::state().ExtraLotteryStartYear,
-                                                            tickets::state().ExtraLotteryStartWeek);
+                                                          tickets::state().ExtraLotteryStartWeek);
                 draws::SetLinesPerTicket(extra);
             }
             if (s.GameListMode) {
@@ -287,8 +287,9 @@ void NavigateOutput(int16_t key, bool& endWait) {
             } else {
                 const int32_t step = selection ? 2 : 1;
                 s.SelectedHeading = clamp16(selection ? n : 1);
-                s.LoopIndex = (s.GeneratedListMode && c.ExtraAnswer) ? step
-                                                                      : std::max(s.RunFirstIndex, first - step) - 1;
+                s.LoopIndex = (s.GeneratedListMode && c.ExtraAnswer)
+                                  ? step
+                                  : std::max(s.RunFirstIndex, first - step) - 1;
             }
             break;
         }
@@ -310,7 +311,8 @@ void NavigateOutput(int16_t key, bool& endWait) {
                 const int32_t w = core::GetWeeksInYear(s.PageFirstYear - 1);
                 if (first - w < s.RunFirstIndex) {
                     int16_t lastYear = 0;
-                    if (!core::yearOfRecordText(c.PeriodToText.right(2), lastYear)) lastYear = s.PageFirstYear;
+                    if (!core::yearOfRecordText(c.PeriodToText.right(2), lastYear))
+                        lastYear = s.PageFirstYear;
                     s.LoopIndex = findYearWeek(lastYear + 1, -1, s.PageFirstWeek, g.WeekUpperBound) - 1;
                 } else {
                     s.LoopIndex = first - w - 1;
@@ -395,7 +397,8 @@ void MarkOutputLine(int16_t index, bool on) {
             const int16_t count = s.OutputLineCount;
             s.OutputLineCount = 0;
             const size_t sel = std::clamp<size_t>(s.SelectedHeading, 1, s.HeadingLines.size() - 1);
-            AddOutputLine(text, 0, clamp16(int64_t(s.HeadingLines[sel]) * s.LineHeight), true, c.HighlightColor);
+            AddOutputLine(text, 0, clamp16(int64_t(s.HeadingLines[sel]) * s.LineHeight), true,
+                          c.HighlightColor);
             if (count > s.OutputLineCount) s.OutputLineCount = count;
         } else {
             DrawOutputLine(1, true, true);
@@ -415,7 +418,8 @@ void MarkOutputLine(int16_t index, bool on) {
 
 void OutputBoxClick(int16_t) {
     State& s = state();
-    if (!core::state().WaitActive || !s.HypotheticalEvaluation || s.GridHitTestActive || s.LineHeight <= 0) return;
+    if (!core::state().WaitActive || !s.HypotheticalEvaluation || s.GridHitTestActive || s.LineHeight <= 0)
+        return;
     const int line = static_cast<int>(std::floor(s.MouseX / s.LineHeight));
     for (int i = std::min<int>(s.HeadingCount, int(s.HeadingLines.size()) - 1); i >= 1; --i) {
         if (s.HeadingLines[static_cast<size_t>(i)] <= line) {
@@ -495,8 +499,8 @@ void SetupOutputScrollBar(int16_t show) {
             s.ScrollBarMin = s.ScrollMin;
             s.ScrollBarMax = std::max(s.ScrollMax, s.ScrollMin);
             s.ScrollValue = s.ScrollMin;
-            s.ScrollTickFrequency =
-                static_cast<int32_t>(std::max<int64_t>(1, count / std::max<int32_t>(1, std::min(20, s.ScrollMax))));
+            s.ScrollTickFrequency = static_cast<int32_t>(
+                std::max<int64_t>(1, count / std::max<int32_t>(1, std::min(20, s.ScrollMax))));
             c.ControlsUpdating = updating;
             shown = show != 0;
         }
@@ -560,15 +564,15 @@ void ScrollBarTracking() {
     } else if (s.EvalMenuCommand || s.StatisticsGroup) {
         int32_t year = 0, week = 0;
         core::weekOfIndex(pos, c.IndexBaseYear, year, week);
-        const int16_t savedYear = c.CurrentWeekYear, savedWeek = c.CurrentWeekNumber;
+        const QString savedYear = c.CurrentYearDigits, savedWeek = c.CurrentWeekDigits;
         const bool savedLabel = c.DrawDateWithLabel;
-        c.CurrentWeekYear = static_cast<int16_t>(year);
-        c.CurrentWeekNumber = static_cast<int16_t>(week);
+        c.CurrentYearDigits = core::weekFieldText(year);
+        c.CurrentWeekDigits = core::weekFieldText(week);
         c.DrawDateWithLabel = false;
         core::ConvertDrawDate(0);
         const QString date = c.WorkText;
-        c.CurrentWeekYear = savedYear;
-        c.CurrentWeekNumber = savedWeek;
+        c.CurrentYearDigits = savedYear;
+        c.CurrentWeekDigits = savedWeek;
         c.DrawDateWithLabel = savedLabel;
         const bool drawWord = s.EvalMenuCommand || s.StatisticsGroup || s.HistoryListMode;
         text = (drawWord ? core::GetDrawWord() : QStringLiteral("Spiel")) + QLatin1Char(' ') +
@@ -633,7 +637,8 @@ void ScrollBarChanged() {
         if (s.ScrollDragging || d > s.PageLineCount) {
             const int32_t m = s.RunLastIndex - s.PageLineCount;
             s.LoopIndex = std::min(pos - 1, m);
-            s.LoopIndex = std::clamp<int32_t>(s.LoopIndex, s.RunFirstIndex - 1, std::max(s.RunFirstIndex - 1, m));
+            s.LoopIndex =
+                std::clamp<int32_t>(s.LoopIndex, s.RunFirstIndex - 1, std::max(s.RunFirstIndex - 1, m));
             if (s.LoopIndex == m) s.SelectedHeading = clamp16(int64_t(pos) - m);
             c.ListRestart = -1;
             c.WaitActive = false;

@@ -92,7 +92,8 @@ void switchScreen(int16_t mode) {
         s.OutputFormWidth = f->width;
         s.OutputFormHeight = f->height;
         ClearOutputBox();
-        if (s.AnalysisMode || s.HistoryListMode || s.GameListMode || c.OwnSystemMode) s.ArrowNavigation = true;
+        if (s.AnalysisMode || s.HistoryListMode || s.GameListMode || c.OwnSystemMode)
+            s.ArrowNavigation = true;
         int16_t flag = mode;
         draws::SetOutputPaging(flag);
         LayoutHeadLine();
@@ -153,7 +154,8 @@ void PrintPageHeader(int16_t) {
         }
         const int32_t listed = draws::serviceState().ListedTicketCount;
         if (listed <= 0 && !(s.ListOutputMode && s.NewPagePerTicket))
-            due = s.TicketHeadVisible ? QString() : QLatin1Char('|') + tickets::state().TicketTitle + QLatin1Char('|');
+            due = s.TicketHeadVisible ? QString()
+                                      : QLatin1Char('|') + tickets::state().TicketTitle + QLatin1Char('|');
     } else {
         if (c.CombinedTicketReport && s.GameTypeRangeRun && s.WinAnalysisMode) {
             if (!writeBold(s.HeadLines.at(1), on, off)) return done();
@@ -224,8 +226,8 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
             tp = c.TwipsPerPixelX;
             d->line(0, s.RuleLineY, s.OutputFormWidth, d->scaleHeight(), d->backColor(), true, true);
         }
-        const bool frames = s.HitRowsShown || s.PerformanceTableLayout || (s.ListOutputMode && s.PrinterOutput) ||
-                            c.ThresholdOnlyOptions;
+        const bool frames = s.HitRowsShown || s.PerformanceTableLayout ||
+                            (s.ListOutputMode && s.PrinterOutput) || c.ThresholdOnlyOptions;
         if (!frames) {
             s.RuleLineY = static_cast<int32_t>(d->scaleHeight());
         } else {
@@ -241,7 +243,8 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
                 leftEdge = (templateChars + (s.PrinterOutput ? c.ListLeftMargin : 0)) * s.CharWidth;
                 d->line(leftEdge, vTop, leftEdge, s.RuleLineY, ink);
             }
-            for (int i = 1; i <= s.SeparatorCount && static_cast<size_t>(i) < s.SeparatorPositions.size(); ++i) {
+            for (int i = 1; i <= s.SeparatorCount && static_cast<size_t>(i) < s.SeparatorPositions.size();
+                 ++i) {
                 const double x = x0 + double(s.SeparatorPositions[static_cast<size_t>(i)]) * s.CharWidth;
                 d->line(x, vTop, x, s.RuleLineY, ink);
                 if (i == 1 && !s.StatisticsCommand && !c.ThresholdOnlyOptions) leftEdge = x;
@@ -289,7 +292,8 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
             }
             d->setDrawWidth(s.ThinLineWidth);
         }
-        if (!s.PrinterOutput && !s.StatisticsCommand && s.MultiTicketRun && c.GamesPerTicket < c.MaxTipsPerTicket) {
+        if (!s.PrinterOutput && !s.StatisticsCommand && s.MultiTicketRun &&
+            c.GamesPerTicket < c.MaxTipsPerTicket) {
             const double x = s.DrawEvaluationMode ? 0 : double(c.HeadLinePadLength) * s.CharWidth;
             const double right = s.DrawEvaluationMode ? s.OutputFormWidth : s.TableRightX + s.TipLabelWidth;
             const double y = d->currentY();
@@ -356,8 +360,9 @@ void SetWideOutput(int16_t mode) {
         }
     }
     if (mode != 1) {
-        const bool back = (s.PrinterOutput && (s.CompressedPrint || s.CondensedPitchSent)) ||
-                          (c.ScreenDeviceActive && s.WideScreen && !c.FullScreenOption && s.WideWindowSwitched);
+        const bool back =
+            (s.PrinterOutput && (s.CompressedPrint || s.CondensedPitchSent)) ||
+            (c.ScreenDeviceActive && s.WideScreen && !c.FullScreenOption && s.WideWindowSwitched);
         if (mode == 0) s.WideWindowSwitched = false;
         if (back) {
             SwitchWideLayout(0);
@@ -417,7 +422,8 @@ void SwitchWideLayout(int16_t mode) {
             } else {
                 chars = wide ? 132 : c.ListLineWidth;
                 lines = c.ListPageLength - 1;
-                if (wide && p.ListPrinterIsHp) lines = static_cast<int>(std::lround(c.ListPageLength * 4.0 / 3.0)) - 1;
+                if (wide && p.ListPrinterIsHp)
+                    lines = static_cast<int>(std::lround(c.ListPageLength * 4.0 / 3.0)) - 1;
                 const bool control = s.ControlCodeWrite;
                 s.ControlCodeWrite = true;
                 WriteOutputLine((wide ? p.CondensedPitchCode : p.NormalPitchCode) + c.CrChar);
@@ -433,7 +439,8 @@ void SwitchWideLayout(int16_t mode) {
     }
     InitOutputMetrics();
     if (s.OutputDevice) s.OutputDevice->setCurrentY(0);
-    const bool g = mode == 1 && c.LargeScreen && (c.HighResolution || (s.PrinterOutput && p.ListPrinterViaWindows));
+    const bool g =
+        mode == 1 && c.LargeScreen && (c.HighResolution || (s.PrinterOutput && p.ListPrinterViaWindows));
     if (c.ScreenDeviceActive) {
         s.WideScreen = mainForm().width > kBaseWidth ? true : g;
         s.WideLayout = s.WideScreen;

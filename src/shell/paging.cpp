@@ -89,7 +89,8 @@ bool endPrintedPage() {
     }
     const QString operatorText = c.LetterOutput ? QString() : boldLine(core::GetCountryOperatorText());
     if (!printerLine(operatorText)) return false;
-    const QString footer = boldLine(s.DefaultStatusText + QStringLiteral(" (") + c.ProgramTitle + QLatin1Char(')'));
+    const QString footer =
+        boldLine(s.DefaultStatusText + QStringLiteral(" (") + c.ProgramTitle + QLatin1Char(')'));
     s.ControlCodeWrite = true;
     PrintLine(s.OutputLine, 0, footer + c.CrFormFeed);
     s.ControlCodeWrite = false;
@@ -104,8 +105,9 @@ void beginPrintedPage(core::TextLines& heads, int16_t count) {
     if (s.PageNumber < 32767) ++s.PageNumber;
     const bool savedNoOem = s.NoOemConversion;
     s.NoOemConversion = false;
-    const QString heading = c.TodayText + QLatin1Char(' ') + s.CommandTime + QLatin1Char('|') + headingMiddle() +
-                            QLatin1Char('|') + QStringLiteral("Seite") + rt::Str(s.PageNumber);
+    const QString heading = c.TodayText + QLatin1Char(' ') + s.CommandTime + QLatin1Char('|') +
+                            headingMiddle() + QLatin1Char('|') + QStringLiteral("Seite") +
+                            rt::Str(s.PageNumber);
     if (c.GraphicOutput) {
         if (platform::Surface* d = s.OutputDevice) {
             d->print(QString(), true);
@@ -209,7 +211,8 @@ void BeginListOutput(int16_t& pass, int16_t& reset) {
         if (!s.KeepPageNumbering && !(s.StandardListMode && s.MultiTicketRun)) s.PageNumberBase = 0;
         ResetPageCounters();
     }
-    s.PageLastLine = c.ScreenDeviceActive ? s.ScreenPageLines : static_cast<int16_t>(c.PrinterPageLastLine - 2);
+    s.PageLastLine =
+        c.ScreenDeviceActive ? s.ScreenPageLines : static_cast<int16_t>(c.PrinterPageLastLine - 2);
     s.CharsPerLine = GetCharsPerLine();
 }
 
@@ -278,8 +281,7 @@ void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, i
         s.CurrentLine = s.OutputLine;
         s.NewPageStarted = true;
         s.FirstPagePending = false;
-        if (c.GraphicOutput && s.OutputDevice)
-            s.TableTopY = static_cast<int32_t>(s.OutputDevice->currentY());
+        if (c.GraphicOutput && s.OutputDevice) s.TableTopY = static_cast<int32_t>(s.OutputDevice->currentY());
     }
     resetColour();
 }
@@ -298,7 +300,8 @@ void PrintHeadLines(int16_t first, int16_t last) {
         DrawHeadLine(0, text, f, box, 0, offset);
         const double y = s.HeadLineHeight - f->HeadLine.top + double(s.HeadLineCharHeight) * (i - 1);
         if (box) {
-            box->line(0, y, s.OutputFormWidth, y + s.HeadLineCharHeight, fromBgr(c.FocusBackColor), true, true);
+            box->line(0, y, s.OutputFormWidth, y + s.HeadLineCharHeight, fromBgr(c.FocusBackColor), true,
+                      true);
             box->setForeColor(fromBgr(f->HeadLine.foreColor));
             box->setCurrentX(offset);
             box->setCurrentY(y);
@@ -323,7 +326,8 @@ void ShowOutputWindow() {
             s.PreviousSelectedHeading = 0;
             const int k = s.HistoryListMode ? s.TicketBlockLines - 1 : 1;
             const int most = std::max(1, int(s.LinesPerEntry) * s.PageStartCount * k);
-            s.SelectedHeading = static_cast<int16_t>(std::clamp<int>(s.SelectedHeading, 1, std::min(most, 32767)));
+            s.SelectedHeading =
+                static_cast<int16_t>(std::clamp<int>(s.SelectedHeading, 1, std::min(most, 32767)));
             if (s.OutputDevice) s.OutputDevice->setCurrentY(0);
             int16_t none = 0;
             HighlightOutputLine(s.SelectedHeading, none);
@@ -359,7 +363,8 @@ void ShowOutputWindow() {
         if (!(s.StandardGameMode || s.StandardListMode) || c.SafeRedraw) {
             for (int i = s.LastOutputBoxIndex; i <= std::min<int>(s.OutputBoxIndex, 13); ++i) {
                 const bool special = i == (systems::state().NormalPlayFlag ? 12 : 11);
-                if (PictureBox* b = f->boxAt(i); b && !b->visible && (!special || c.SafeRedraw)) b->visible = true;
+                if (PictureBox* b = f->boxAt(i); b && !b->visible && (!special || c.SafeRedraw))
+                    b->visible = true;
             }
         }
     }
@@ -488,9 +493,10 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
     box->visible = true;
     InitOutputMetrics();
     s.OutputWidth = box->width;
-    s.CharsPerLine = s.CharWidth > 0 ? static_cast<int16_t>(std::clamp(
-                                           rt::RoundHalfEven(double(s.OutputWidth) / s.CharWidth), 0.0, 32767.0))
-                                     : 0;
+    s.CharsPerLine = s.CharWidth > 0
+                         ? static_cast<int16_t>(std::clamp(
+                               rt::RoundHalfEven(double(s.OutputWidth) / s.CharWidth), 0.0, 32767.0))
+                         : 0;
     f->notify();
 }
 

@@ -12,9 +12,9 @@ namespace numaris::shell {
 struct PagingState {
     // Pages of a listing.
     int16_t PageNumber = 0;
-    bool PrintAfterWait = false;      // a double click asked for printing after the wait
-    bool HeadLineResetting = false;   // a new screen page lays the head line out again
-    bool ComparisonRunning = false;   // the command compares tickets with draws
+    bool PrintAfterWait = false;     // a double click asked for printing after the wait
+    bool HeadLineResetting = false;  // a new screen page lays the head line out again
+    bool ComparisonRunning = false;  // the command compares tickets with draws
     bool NoBlankAfterHeadLines = false;
     bool ListSelectRequested = false;  // a list to choose an entry from
     int16_t OverviewLineWidth = 0;

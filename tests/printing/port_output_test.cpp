@@ -270,14 +270,16 @@ TEST_F(PortOutput, TheNoticesCancelAsksBeforeTheNextLine) {
     core::topMessageForm()->answer(2);
     EXPECT_EQ(core::state().AbortRequested, -1);
     // "&Nein": the line that raised the question is printed.
-    tp.interaction().expectMessage(QStringLiteral("Gewinnliste"), QStringLiteral("Druckausgabe abbrechen?"), 1);
+    tp.interaction().expectMessage(QStringLiteral("Gewinnliste"), QStringLiteral("Druckausgabe abbrechen?"),
+                                   1);
     line(QStringLiteral("weiter"));
     EXPECT_EQ(core::state().AbortRequested, 0);
     EXPECT_TRUE(port().endsWith("  weiter\r\n"));
 
     // "&Abbrechen" answers like "&Ja": the banner ends the job, the line is not printed.
     core::state().AbortRequested = -1;
-    tp.interaction().expectMessage(QStringLiteral("Gewinnliste"), QStringLiteral("Druckausgabe abbrechen?"), 2);
+    tp.interaction().expectMessage(QStringLiteral("Gewinnliste"), QStringLiteral("Druckausgabe abbrechen?"),
+                                   2);
     line(QStringLiteral("nicht mehr"));
     EXPECT_FALSE(port().contains("nicht mehr"));
     EXPECT_TRUE(port().contains("********** Abbruch der Druckausgabe durch Bediener **********"));

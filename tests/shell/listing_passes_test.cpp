@@ -17,10 +17,12 @@ namespace {
 using platform::PromptKind;
 using namespace shell::nav_key;
 
-const QByteArray kBoldOn("\x1b"
-                         "E");
-const QByteArray kBoldOff("\x1b"
-                          "F");
+const QByteArray kBoldOn(
+    "\x1b"
+    "E");
+const QByteArray kBoldOff(
+    "\x1b"
+    "F");
 
 class ListingPasses : public PrintFixture {
   protected:
@@ -33,7 +35,8 @@ class ListingPasses : public PrintFixture {
         c.ListPageLength = 20;
         shell::State& s = shell::state();
         s.CommandTime = QStringLiteral("10:00");
-        s.DefaultStatusText = QString::fromUtf8("Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.");
+        s.DefaultStatusText =
+            QString::fromUtf8("Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.");
         s.TicketHeadVisible = true;
         s.GameSystemTitle = QStringLiteral("Lotto am Samstag");  // the title while the job runs
         tickets::state().TicketTitle = QStringLiteral("Schein 7");
@@ -46,7 +49,9 @@ class ListingPasses : public PrintFixture {
     }
     static QByteArray pad(int n) { return QByteArray(n, ' '); }
     // A port line: the margin blanks before any text, then CR LF.
-    static QByteArray ln(const QByteArray& body) { return (body.isEmpty() ? QByteArray() : "  " + body) + "\r\n"; }
+    static QByteArray ln(const QByteArray& body) {
+        return (body.isEmpty() ? QByteArray() : "  " + body) + "\r\n";
+    }
     SyntheticListing l;
 };
 
@@ -58,7 +63,8 @@ TEST_F(ListingPasses, GoldenBytesOfAPrintedPage) {
     EXPECT_EQ(l.passes, 1);  // once, as pass 2
     EXPECT_EQ(l.printed, (QStringList{"Eintrag 1", "Eintrag 2", "Eintrag 3"}));
     // Heading over the 76 characters of the line: date and time, title in the middle, page right.
-    QByteArray page = ln("\r" + kBoldOn + "27.12.26 10:00" + pad(19) + "Lotto am Samstag" + pad(20) + "Seite 1" + kBoldOff);
+    QByteArray page =
+        ln("\r" + kBoldOn + "27.12.26 10:00" + pad(19) + "Lotto am Samstag" + pad(20) + "Seite 1" + kBoldOff);
     page += ln(kBoldOn + pad(34) + "Schein 7" + pad(34) + kBoldOff);
     page += ln(kBoldOn + pad(33) + "Testliste" + kBoldOff);
     page += ln("");
@@ -68,7 +74,8 @@ TEST_F(ListingPasses, GoldenBytesOfAPrintedPage) {
     // (PrinterPageLastLine 19 - CurrentLine 9 + 1) empty lines, then the footer in bold.
     for (int i = 0; i < 11; ++i) page += ln("");
     page += ln(kBoldOn + pad(18) + "(Veranstalter: Land NORDRHEIN-WESTFALEN)" + kBoldOff);
-    page += "  " + kBoldOn + "Bitte w\x84hlen Sie eine Funktion aus dem Men\x81 oder der Symbolleiste. (Numaris 3.1b)" +
+    page += "  " + kBoldOn +
+            "Bitte w\x84hlen Sie eine Funktion aus dem Men\x81 oder der Symbolleiste. (Numaris 3.1b)" +
             kBoldOff + "\f\r";
     EXPECT_EQ(port(), page);
 }
@@ -104,9 +111,10 @@ TEST_F(ListingPasses, PageBreaksNumbersAndFooterVariants) {
     SyntheticListing letter;
     letter.count = 1;
     runSyntheticListing(letter);
-    const QByteArray expectedTop =
-        ln("\r" + kBoldOn + "27.12.26 10:00" + pad(19) + "Lotto am Samstag" + pad(20) + "Seite 1" + kBoldOff) +
-        ln(kBoldOn + pad(34) + "Schein 7" + pad(34) + kBoldOff) + ln("") + ln("Eintrag 1");
+    const QByteArray expectedTop = ln("\r" + kBoldOn + "27.12.26 10:00" + pad(19) + "Lotto am Samstag" +
+                                      pad(20) + "Seite 1" + kBoldOff) +
+                                   ln(kBoldOn + pad(34) + "Schein 7" + pad(34) + kBoldOff) + ln("") +
+                                   ln("Eintrag 1");
     EXPECT_TRUE(port().startsWith(expectedTop)) << port().toStdString();
     EXPECT_FALSE(port().contains("Veranstalter"));
 }

@@ -1,11 +1,12 @@
 // The printed page header, the rules of box-drawn tables and the wide layout.
+#include "shell/page_header.h"
+
 #include <gtest/gtest.h>
 
 #include "core/state.h"
 #include "platform/recording_surface.h"
 #include "printing/print_fixture.h"
 #include "shell/output_device.h"
-#include "shell/page_header.h"
 #include "shell/print_job.h"
 #include "shell/state.h"
 #include "support/synthetic_listing.h"

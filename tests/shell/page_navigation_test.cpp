@@ -38,7 +38,7 @@ struct Listing {
 TEST(PageNavigation, KeysOfAnOrdinaryList) {
     struct Case {
         const char* name;
-        std::vector<int16_t> keys;  // the last one must end the listing
+        std::vector<int16_t> keys;   // the last one must end the listing
         std::vector<int32_t> pages;  // first entry of the page at each wait
         int beeps = 0;
     };

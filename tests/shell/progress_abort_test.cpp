@@ -14,10 +14,12 @@ namespace {
 class ProgressAbort : public PrintFixture {
   protected:
     ProgressAbort() {
-        printing::state().BoldOnCode = QStringLiteral("\x1b"
-                                                      "E");
-        printing::state().BoldOffCode = QStringLiteral("\x1b"
-                                                       "F");
+        printing::state().BoldOnCode = QStringLiteral(
+            "\x1b"
+            "E");
+        printing::state().BoldOffCode = QStringLiteral(
+            "\x1b"
+            "F");
     }
 };
 
@@ -56,7 +58,8 @@ TEST_F(ProgressAbort, CheckUserAbortAsksOnlyWhenAsked) {
     EXPECT_EQ(c.ContinueFlag, -1);
 
     c.BreakFlag = -1;
-    tp.interaction().expectMessage(QStringLiteral("Ziehungsvergleich"), QStringLiteral("Bearbeitung abbrechen?"), 1);
+    tp.interaction().expectMessage(QStringLiteral("Ziehungsvergleich"),
+                                   QStringLiteral("Bearbeitung abbrechen?"), 1);
     shell::CheckUserAbort();
     EXPECT_EQ(c.ContinueFlag, -1);  // "&Nein": the run goes on
     EXPECT_EQ(c.BreakFlag, 0);
@@ -76,15 +79,18 @@ TEST_F(ProgressAbort, YesDuringAPrintedListingPrintsTheBanner) {
     s.CurrentLine = 1;
     s.PageLastLine = static_cast<int16_t>(core::state().PrinterPageLastLine - 2);
     const qsizetype from = port().size();
-    tp.interaction().expectMessage(QStringLiteral("Gewinnliste"), QStringLiteral("Druckausgabe abbrechen?"), 0);
+    tp.interaction().expectMessage(QStringLiteral("Gewinnliste"), QStringLiteral("Druckausgabe abbrechen?"),
+                                   0);
     core::state().AbortRequested = -1;
     shell::PrintLine(s.OutputLine, 0, QStringLiteral("nicht mehr"));
     const QByteArray out = port().mid(from);
-    const QByteArray banner = "\r\n  \x1b"
-                              "E" +
-                              QByteArray(7, ' ') + "********** Abbruch der Druckausgabe durch Bediener **********" +
-                              QByteArray(8, ' ') + "\x1b"
-                                                   "F\r\n";
+    const QByteArray banner =
+        "\r\n  \x1b"
+        "E" +
+        QByteArray(7, ' ') + "********** Abbruch der Druckausgabe durch Bediener **********" +
+        QByteArray(8, ' ') +
+        "\x1b"
+        "F\r\n";
     EXPECT_TRUE(out.startsWith(banner)) << out.toStdString();
     EXPECT_FALSE(out.contains("nicht mehr"));
     EXPECT_TRUE(out.endsWith("\f\r"));  // the page is ended with its footer

@@ -23,6 +23,7 @@ TEST(PageWaitView, AWaitingPageWithSliderAndPopUp) {
     core::State& c = core::state();
     c.TicketNumberText = " 7";
     c.MenuHelp = true;
+    c.DrawWeekday = 6;    // Saturday draws
     c.SafeRedraw = true;  // the boxes keep their pictures: a paint does not restart the page
     state().CommandTitle = "Ziehungsliste";
     OpenOutputWindow(QString(), -1, 0);
@@ -49,7 +50,7 @@ TEST(PageWaitView, AWaitingPageWithSliderAndPopUp) {
         auto* slider = w->findChild<QSlider*>(QStringLiteral("ScrollBar32"));
         EXPECT_TRUE(slider && slider->isVisible());
         EXPECT_EQ(slider ? slider->maximum() : 0, 157);
-        EXPECT_TRUE(state().OutputForm->StatusText.caption.startsWith("Ziehung  8/25 vom "))
+        EXPECT_TRUE(state().OutputForm->StatusText.caption.startsWith("Ziehung  8/25 vom Samstag, 22.02.25"))
             << state().OutputForm->StatusText.caption.toStdString();
         if (qEnvironmentVariableIsSet("NUMARIS_SCREENSHOT")) {
             EXPECT_TRUE(w->grab().save(qEnvironmentVariable("NUMARIS_SCREENSHOT")));
