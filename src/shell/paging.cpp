@@ -160,9 +160,8 @@ void runPageWait() {
             prompt.kind = platform::PromptKind::PageWait;
             prompt.name = s.OutputForm ? s.OutputForm->name : QString();
             prompt.title = s.CommandTitle;
-            prompt.lines = s.HeadingTexts.size() > 1
-                               ? QStringList(s.HeadingTexts.begin() + 1, s.HeadingTexts.end())
-                               : QStringList();
+            for (int i = 1; i <= s.HeadingCount && static_cast<size_t>(i) < s.HeadingTexts.size(); ++i)
+                prompt.lines << s.HeadingTexts[static_cast<size_t>(i)];
             prompt.context = s.OutputForm;
             reply = seam->ask(prompt);
         }
@@ -316,7 +315,7 @@ void ShowOutputWindow() {
     State& s = state();
     core::State& c = core::state();
     FormControls* f = s.OutputForm.get();
-    if ((s.HistoryListMode || (c.OwnSystemMode && !s.HypotheticalEvaluation))) ClearRestOfBox();
+    if (s.HistoryListMode || (c.OwnSystemMode && !s.SelectionAnalysis)) ClearRestOfBox();
     bool blinking = false;
     if ((!s.GenerateMode && !s.PreferredCalcMode) || c.ExtraAnswer) {
         LayoutArrowBox();

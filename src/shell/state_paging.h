@@ -17,6 +17,7 @@ struct PagingState {
     bool ComparisonRunning = false;  // the command compares tickets with draws
     bool NoBlankAfterHeadLines = false;
     bool ListSelectRequested = false;  // a list to choose an entry from
+    bool SelectionAnalysis = false;    // lottery systems: an own system's selection numbers are analysed
     int16_t OverviewLineWidth = 0;
     QString WinSummaryText;
 

@@ -206,3 +206,38 @@ TEST_F(ListingPasses, AWaitWithNobodyToAnswerEndsTheListing) {
 
 }  // namespace
 }  // namespace numaris::test
+
+namespace numaris::test {
+namespace {
+
+TEST(OpenOutputPage, PlacesBoxesBelowEachOtherAndFromTheTopOnANewPage) {
+    TestPlatform tp;
+    openListingWindow(QStringLiteral("Testliste"));
+    shell::State& s = shell::state();
+    s.NewPageStarted = true;
+    int16_t highlight = 0, width = 20;
+    shell::OpenOutputPage(3, highlight, 0, width);
+    const shell::PictureBox* first = s.OutputForm->boxAt(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(s.OutputBoxIndex, 1);
+    EXPECT_EQ(first->top, s.OutputBoxTop);
+    EXPECT_EQ(first->height, 3 * s.LineHeight);
+    EXPECT_EQ(s.LastOutputBoxIndex, 1);
+    EXPECT_EQ(s.OutputDevice, first->surface.get());
+
+    s.NewPageStarted = false;
+    highlight = -1;
+    s.LinesPerEntry = 2;
+    shell::OpenOutputPage(1, highlight, 10, width);
+    const shell::PictureBox* second = s.OutputForm->boxAt(2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->top, s.OutputBoxTop + 3 * s.LineHeight);
+    EXPECT_EQ(second->left, 10 * s.CharWidth);
+    EXPECT_EQ(second->width, 20 * s.CharWidth);
+    EXPECT_EQ(second->backColor, core::state().FocusBackColor);
+    EXPECT_EQ(s.CharsPerLine, 20);
+    EXPECT_EQ(s.NextBoxTop, s.OutputBoxTop + 4 * s.LineHeight);
+}
+
+}  // namespace
+}  // namespace numaris::test

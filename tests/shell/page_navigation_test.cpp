@@ -240,3 +240,23 @@ TEST(PageNavigation, EmptyAndTinyRunsEndWithoutAPageWait) {
 
 }  // namespace
 }  // namespace numaris::test
+
+namespace numaris::test {
+namespace {
+
+TEST(PageNavigation, ScrollPositionTextOfATicketListReadsAsOneLine) {
+    TestPlatform tp;
+    openListingWindow(QStringLiteral("Spielscheine"));
+    shell::State& s = shell::state();
+    core::state().ListRequest = true;
+    s.ScrollValue = 3;
+    shell::ScrollBarTracking();
+    const QString text = s.OutputForm->StatusText.caption;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Schein 3,"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar(13)));
+    EXPECT_FALSE(text.contains(QStringLiteral("     ")));
+    EXPECT_TRUE(s.ScrollDragging);
+}
+
+}  // namespace
+}  // namespace numaris::test
