@@ -16,6 +16,7 @@
 #include "shell/reset_all.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/output_window.h"
+#include "shell/ui/page_wait.h"
 
 namespace numaris::app {
 
@@ -65,6 +66,7 @@ int execProgram(const ProgramOptions& options) {
         real->install();
         core::registerMessageWindow(real->interaction());
         core::ui::registerCountryDialog(real->interaction());
+        shell::ui::registerPageWait(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
     // A run starts from a fresh state even when an earlier one in this process ended the program.

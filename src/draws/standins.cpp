@@ -84,4 +84,15 @@ void ExportHtmlResults(int16_t index) {
     shell::recordStandIn(QStringLiteral("ExportHtmlResults"), index);
 }
 
+void SetOutputPaging(int16_t& flag) {
+    shell::recordStandIn(QStringLiteral("SetOutputPaging"), flag);
+}
+
+void SetLinesPerTicket(int16_t& extraGames) {
+    shell::recordStandIn(QStringLiteral("SetLinesPerTicket"), extraGames);
+    shell::State& s = shell::state();
+    s.LinesPerEntry = extraGames ? 2 : 1;
+    s.TicketBlockLines = static_cast<int16_t>(s.LinesPerEntry + 1);
+}
+
 }  // namespace numaris::draws

@@ -35,6 +35,13 @@ bool WeekDrawPresent();
 void ShowSpiel77Form();
 void ShowCompareOptions();
 
+// The lines per page of the result listing for screen or printer after the window changed size;
+// shows or hides the output scroll bar. Stand-in: records its call.
+void SetOutputPaging(int16_t& flag);
+// TicketBlockLines, LinesPerEntry and the scroll bar's large step for the current rules. Stand-in:
+// one line per entry (two with extra games), the blocks one line more.
+void SetLinesPerTicket(int16_t& extraGames);
+
 void RunDrawComparison();
 void RunResultAnalysis();
 void ExportHtmlResults(int16_t index);

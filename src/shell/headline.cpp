@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "platform/surface_metrics.h"
 #include "runtime/vb.h"
+#include "shell/navigation.h"
 #include "shell/output_device.h"
 #include "shell/state.h"
 #include "shell/status_line.h"

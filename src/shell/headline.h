@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "shell/output_form.h"
-#include "shell/standins.h"  // PrintHeadLines
+#include "shell/paging.h"  // PrintHeadLines
 
 namespace numaris::shell {
 

@@ -87,12 +87,6 @@ struct FrameHooks {
 };
 FrameHooks& frameHooks();
 
-// What a test lets a stand-in do besides recording its call (shell/standins.h).
-struct StandInHooks {
-    std::function<void(const QString& what)> AskAbortOperation;  // tests: the answer to the question
-};
-StandInHooks& standInHooks();
-
 struct FormControls;  // shell/output_form.h
 
 // The screen output windows (shell/output_levels.h).

@@ -64,6 +64,7 @@ struct FormControls {
     QStringList XPlainLines;  // what the pop-up box shows
     PictureBox HeadLine;
     Control ScheinText, ScheinNummer, ScheinName;
+    Control ScheinNummerBox;  // the progress box laid over ScheinNummer; caption = its text
     Control StatusText;
     Control StatusBar;
     std::array<int32_t, 3> StatusPanelWidths{};

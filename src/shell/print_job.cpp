@@ -12,11 +12,14 @@
 #include "printing/state.h"
 #include "shell/command_frame.h"
 #include "shell/hooks.h"
+#include "shell/navigation.h"
 #include "shell/output_device.h"
 #include "shell/output_levels.h"
+#include "shell/page_header.h"
+#include "shell/paging.h"
 #include "shell/printer_output.h"
+#include "shell/progress_box.h"
 #include "shell/screen_lines.h"
-#include "shell/standins.h"
 #include "shell/state.h"
 
 namespace numaris::shell {

@@ -9,8 +9,11 @@
 #include "platform/platform.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
+#include "shell/navigation.h"
+#include "shell/page_header.h"
+#include "shell/paging.h"
 #include "shell/print_job.h"
-#include "shell/standins.h"
+#include "shell/progress_box.h"
 #include "shell/state.h"
 
 namespace numaris::shell {

@@ -9,11 +9,12 @@
 #include "shell/state_command.h"
 #include "shell/state_flags.h"
 #include "shell/state_output.h"
+#include "shell/state_paging.h"
 #include "shell/state_windows.h"
 
 namespace numaris::shell {
 
-struct State : FunctionFlags, CommandWorkState, OutputDeviceState, WindowState {
+struct State : FunctionFlags, CommandWorkState, OutputDeviceState, WindowState, PagingState {
     // The running command (0 = none).
     int16_t CommandGroup = 0;
     int16_t CommandId = 0;

@@ -83,9 +83,4 @@ void TestGenerationFilters() {
     shell::recordStandIn(QStringLiteral("TestGenerationFilters"));
 }
 
-void ArrowToKeyCode(int16_t index, bool ctrl) {
-    shell::recordStandIn(QStringLiteral("ArrowToKeyCode"), index);
-    (void)ctrl;
-}
-
 }  // namespace numaris::statistics

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "statistics/arrow_keys.h"
 #include "statistics/statistics_record.h"
 
 namespace numaris::statistics {
@@ -36,8 +37,5 @@ void RefreshStatistics();
 
 void RunStatistikMenu(int16_t index, int16_t askGame);
 void TestGenerationFilters();
-
-// A click on arrow button `index` of an output window or the statistics window.
-void ArrowToKeyCode(int16_t index, bool ctrl);
 
 }  // namespace numaris::statistics

@@ -6,7 +6,7 @@
 #include "draws/standins.h"
 #include "generation/standins.h"
 #include "runtime/format.h"
-#include "shell/standins.h"
+#include "shell/progress_box.h"
 #include "shell/state.h"
 #include "systems/state.h"
 #include "tickets/standins.h"

@@ -17,6 +17,7 @@
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/headline.h"
+#include "shell/progress_box.h"
 #include "shell/standins.h"
 #include "shell/state.h"
 #include "systems/standins.h"

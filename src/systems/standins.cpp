@@ -83,4 +83,12 @@ void ReadPrintRows(int32_t ticketIndex) {
                          int16_t(std::clamp<int32_t>(ticketIndex, INT16_MIN, INT16_MAX)));
 }
 
+void SaveOutputSettings(int16_t mode) {
+    shell::recordStandIn(QStringLiteral("SaveOutputSettings"), mode);
+}
+
+void RestoreOutputSettings() {
+    shell::recordStandIn(QStringLiteral("RestoreOutputSettings"));
+}
+
 }  // namespace numaris::systems

@@ -108,7 +108,6 @@ TEST_F(PortOutput, JobEndsByKindOfPrinterAndState) {
     BeginPrintJob();
     EndPrintJob(0);
     EXPECT_TRUE(port().isEmpty());
-    EXPECT_TRUE(shell::standInWorkers().contains(QStringLiteral("SetWideOutput")));
 
     // A list page ends with its footer (paging), not with a form feed.
     shell::standInLog().clear();
@@ -116,8 +115,9 @@ TEST_F(PortOutput, JobEndsByKindOfPrinterAndState) {
     pageBegun();
     line(QStringLiteral("a"));
     EndPrintJob(0);
-    EXPECT_EQ(port(), QByteArray("  a\r\n"));
-    ASSERT_TRUE(shell::standInWorkers().contains(QStringLiteral("CheckNewPage")));
+    EXPECT_TRUE(port().startsWith("  a\r\n\r\n"));
+    EXPECT_TRUE(port().contains("(Veranstalter: "));
+    EXPECT_TRUE(port().endsWith(")\f\r"));
 
     // A slip job always ends with the form feed.
     tp.ports().clear();
@@ -269,19 +269,22 @@ TEST_F(PortOutput, TheNoticesCancelAsksBeforeTheNextLine) {
     // "&Abbrechen" of the notice requests the abort of the print job.
     core::topMessageForm()->answer(2);
     EXPECT_EQ(core::state().AbortRequested, -1);
+    // "&Nein": the line that raised the question is printed.
+    tp.interaction().expectMessage(QStringLiteral("Gewinnliste"), QStringLiteral("Druckausgabe abbrechen?"),
+                                   1);
     line(QStringLiteral("weiter"));
-    EXPECT_EQ(shell::standInWorkers().count(QStringLiteral("AskAbortOperation")), 1);
     EXPECT_EQ(core::state().AbortRequested, 0);
     EXPECT_TRUE(port().endsWith("  weiter\r\n"));
 
-    shell::standInHooks().AskAbortOperation = [](const QString& what) {
-        EXPECT_EQ(what, QStringLiteral("Druckausgabe"));
-        core::state().ContinueFlag = 0;
-    };
+    // "&Abbrechen" answers like "&Ja": the banner ends the job, the line is not printed.
     core::state().AbortRequested = -1;
+    tp.interaction().expectMessage(QStringLiteral("Gewinnliste"), QStringLiteral("Druckausgabe abbrechen?"),
+                                   2);
     line(QStringLiteral("nicht mehr"));
     EXPECT_FALSE(port().contains("nicht mehr"));
-    EndPrintJob(0);
+    EXPECT_TRUE(port().contains("********** Abbruch der Druckausgabe durch Bediener **********"));
+    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(core::state().ContinueFlag, 0);
 }
 
 }  // namespace

@@ -530,8 +530,6 @@ TEST(MainWindowEvents, ExplanationTimerClickAndResize) {
     standInLog().clear();
     core::state().LineCount = 3;
     mc.resized(14000, 9000);
-    // The head lines are laid out for the new width.
-    EXPECT_EQ(standInSteps(), QStringList{"PrintHeadLines"});
     EXPECT_EQ(state().PreviousFormWidth, 14000);
     EXPECT_EQ(state().PreviousFormHeight, 9000);
     EXPECT_EQ(mainForm().StatusBar.top, 9000 - mainForm().StatusBar.height);

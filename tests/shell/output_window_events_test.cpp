@@ -30,9 +30,20 @@ TEST(OutputWindowEvents, KeysGoToThePagingOrAreRemembered) {
     Window w;
     OutputWindow_KeyDown(*w.f, key_code::Help, 0);
     EXPECT_EQ(state().PendingKeyCode, key_code::Help);
+    // Outside a page wait PageDown is ignored; during one it pages on.
+    state().LoopIndex = 7;
     OutputWindow_KeyDown(*w.f, 34, 0);  // PageDown
-    EXPECT_EQ(standInWorkers(), QStringList{"HandleOutputKey"});
-    EXPECT_EQ(workerCalls()[0].argument, 34);
+    EXPECT_EQ(state().LoopIndex, 7);
+    state().RunFirstIndex = 1;
+    state().RunLastIndex = 100;
+    state().PageLineCount = 10;
+    state().PageStartTable = {0, 11, 20};
+    state().PageStartCount = 2;
+    core::state().WaitActive = true;
+    OutputWindow_KeyDown(*w.f, 34, 0);
+    EXPECT_FALSE(core::state().WaitActive);
+    EXPECT_EQ(state().LoopIndex, 20);
+    EXPECT_TRUE(core::state().SkipNextEvent);
     w.f->ArrowCtrlDown = true;
     OutputWindow_KeyUp(*w.f, key_code::Ctrl);
     EXPECT_TRUE(state().CtrlKeyReleased);
@@ -53,7 +64,9 @@ TEST(OutputWindowEvents, ArrowButtons) {
     Arrow_MouseMove(*w.f, 2, 120);
     EXPECT_EQ(state().MouseX, 120);
     EXPECT_EQ(state().StatusId, 3);  // the arrow's explanation
-    EXPECT_EQ(standInWorkers(), (QStringList{"ArrowToKeyCode", "ScrollOutputToKey"}));
+    // Outside a wait an arrow is no key; a focus move while controls are updated is none either.
+    EXPECT_EQ(state().PendingKeyCode, 0);
+    EXPECT_EQ(state().FocusedArrow, 4);
     Arrow_KeyDown(*w.f, 5, key_code::Escape);
     EXPECT_EQ(core::state().BreakFlag, -1);
     Arrow_KeyUp(*w.f, 5, key_code::Ctrl);
@@ -95,7 +108,7 @@ TEST(OutputWindowEvents, BoxMouseAndHoverTexts) {
     EXPECT_EQ(standInWorkers(), QStringList{"HitTestGrid"});
     OutputBox_Click(*w.f, 1);
     OutputBox_DblClick(*w.f, 1);
-    EXPECT_TRUE(standInWorkers().endsWith("OutputBox_DblClick"));
+    EXPECT_FALSE(state().ListLineChosen);  // no wait, no choice
 }
 
 TEST(OutputWindowEvents, ActivateUnloadAndResize) {

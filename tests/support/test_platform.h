@@ -42,6 +42,8 @@ class ScriptedInteraction : public platform::Interaction {
     const std::vector<platform::Prompt>& notes() const { return notes_; }  // every non-modal window
     std::vector<int> openNotes() const;                                    // ids shown and not yet closed
     bool allConsumed() const { return steps_.empty(); }
+    // Forgets the steps still expected (a test whose last prompts may or may not come).
+    void dropPending() { steps_.clear(); }
     // The steps still expected, one per line (for failure texts).
     QString pending() const;
 

@@ -204,33 +204,26 @@ TEST(NextCombination, CallerEndsTheSequence) {
 TEST(NextCombination, BreakRequestDuringALongStep) {
     test::TestPlatform tp;
     auto& c = core::state();
-    QStringList asked;
-    bool yes = false;
-    shell::standInHooks().AskAbortOperation = [&](const QString& what) {
-        asked << what;
-        if (yes) c.AnswerFlag = -1;
-    };
     start(6, {}, 1000000);
     systems::NextCombination(49);
 
     // "&Nein": the step goes on to the next returned row; both flags are cleared.
     c.BreakFlag = -1;
+    tp.interaction().expectMessage(QString(), QStringLiteral("Bearbeitung abbrechen?"), 1);
     systems::NextCombination(49);
-    EXPECT_EQ(asked, QStringList{QStringLiteral("Bearbeitung")});
     EXPECT_EQ(c.ContinueFlag, -1);
     EXPECT_EQ(c.BreakFlag, 0);
     EXPECT_EQ(rankOf(current(6), 49), 1000000);
 
     // "&Ja": the call returns at the next check with ContinueFlag 0.
-    yes = true;
     c.AbortRequested = -1;
+    tp.interaction().expectMessage(QString(), QStringLiteral("Bearbeitung abbrechen?"), 0);
     systems::NextCombination(49);
-    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(tp.interaction().asked().size(), 2u);
     EXPECT_EQ(c.ContinueFlag, 0);
     EXPECT_EQ(c.AbortRequested, 0);
     EXPECT_EQ(systems::state().CombinationCounter, 1000100);
     EXPECT_FALSE(systems::state().CombinationsDone);
-    EXPECT_EQ(shell::standInWorkers().count(QStringLiteral("CheckUserAbort")), 2);
 
     // Without a break request a ContinueFlag of 0 does not stop the step.
     c.ContinueFlag = 0;

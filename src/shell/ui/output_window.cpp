@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "platform/surface_metrics.h"
 #include "runtime/format.h"
 #include "shell/hooks.h"
+#include "shell/navigation.h"
 #include "shell/output_window_events.h"
 #include "shell/state.h"
 
@@ -215,10 +217,24 @@ OutputWindow::OutputWindow(FormControls& form) : QWidget(nullptr, Qt::Window), f
 
     slider_ = new QSlider(Qt::Vertical, this);
     slider_->setObjectName(QStringLiteral("ScrollBar32"));
-    connect(slider_, &QSlider::valueChanged, this, [this] { ScrollBar_Change(form_); });
-    connect(slider_, &QSlider::sliderMoved, this, [this] { ScrollBar_Scroll(form_); });
+    // Top is the first position, as the list runs.
+    slider_->setInvertedAppearance(true);
+    slider_->setInvertedControls(true);
+    connect(slider_, &QSlider::valueChanged, this, [this](int value) {
+        state().ScrollValue = value;
+        ScrollBar_Change(form_);
+    });
+    connect(slider_, &QSlider::sliderMoved, this, [this](int value) {
+        state().ScrollValue = value;
+        ScrollBar_Scroll(form_);
+    });
     connect(slider_, &QSlider::sliderPressed, this, [this] { ScrollBar32_Click(form_); });
     connect(slider_, &QSlider::sliderReleased, this, [this] { ScrollBar32_MouseUp(form_); });
+
+    progressBox_ = new QLabel(this);
+    progressBox_->setObjectName(QStringLiteral("ScheinNummerBox"));
+    progressBox_->setFont(platform::windowsFont(QStringLiteral("Courier New"), 10, true));
+    progressBox_->hide();
 
     xplain_ = new BoxView(this, px(form.XPlain.width), px(form.XPlain.height));
     xplain_->setObjectName(QStringLiteral("XPlain"));
@@ -338,6 +354,16 @@ void OutputWindow::followModel() {
         arrows_[static_cast<size_t>(f.FocusedControl)]->setFocus();
 
     place(slider_, f.ScrollBar32);
+    if (f.ScrollBar32.visible) {
+        const QSignalBlocker quiet(slider_);
+        const State& s = state();
+        slider_->setRange(s.ScrollBarMin, std::max(s.ScrollBarMin, s.ScrollBarMax));
+        slider_->setPageStep(s.ScrollLargeChange);
+        slider_->setValue(s.ScrollValue);
+    }
+    place(progressBox_, f.ScheinNummerBox);
+    progressBox_->setText(f.ScheinNummerBox.caption);
+    if (f.ScheinNummerBox.visible) progressBox_->raise();
 
     xplain_->follow(f.XPlain);
     following_ = false;
@@ -376,6 +402,8 @@ void OutputWindow::closeEvent(QCloseEvent* event) {
     // The window belongs to its level; closing it is ending the listing.
     core::state().BreakFlag = -1;
     state().PendingKeyCode = key_code::Escape;
+    // During a page wait it is "Beenden".
+    if (core::state().WaitActive) HandleOutputKey(27, 0);
     event->ignore();
 }
 

@@ -77,6 +77,7 @@ class OutputWindow : public QWidget {
     QWidget* statusBar_ = nullptr;
     std::array<QLabel*, 3> panels_{};
     QLabel* statusText_ = nullptr;
+    QLabel* progressBox_ = nullptr;
     QWidget* arrowBox_ = nullptr;
     std::array<QPushButton*, 7> arrows_{};
     QSlider* slider_ = nullptr;

@@ -136,10 +136,10 @@ TEST(OutputWindowView, ArrowBoxOfAPageWait) {
     EXPECT_TRUE(w->arrow(6)->isVisible());
     EXPECT_FALSE(w->arrow(0)->isVisible());
     EXPECT_EQ(w->arrowBox()->geometry().right() + 1, w->width());
-    standInLog().clear();
     w->arrow(5)->click();
-    EXPECT_EQ(standInWorkers(), QStringList{"ArrowToKeyCode"});
-    EXPECT_EQ(workerCalls()[0].argument, 5);
+    // "Beenden" outside a wait is a break request.
+    EXPECT_EQ(state().PendingKeyCode, 27);
+    EXPECT_EQ(core::state().BreakFlag, -1);
     CloseOutputWindow(0);
 }
 

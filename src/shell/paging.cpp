@@ -1,0 +1,502 @@
+#include "shell/paging.h"
+
+#include <QColor>
+#include <algorithm>
+#include <cmath>
+
+#include "core/listing_titles.h"
+#include "core/state.h"
+#include "platform/platform.h"
+#include "printing/standins.h"
+#include "printing/state.h"
+#include "runtime/vb.h"
+#include "shell/headline.h"
+#include "shell/navigation.h"
+#include "shell/output_boxes.h"
+#include "shell/output_device.h"
+#include "shell/output_levels.h"
+#include "shell/page_header.h"
+#include "shell/print_job.h"
+#include "shell/printer_output.h"
+#include "shell/screen_lines.h"
+#include "shell/state.h"
+#include "shell/status_line.h"
+#include "systems/state.h"
+#include "tickets/state.h"
+
+namespace numaris::shell {
+
+namespace {
+
+QColor fromBgr(int32_t c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+bool failed() {
+    return core::state().ContinueFlag != -1;
+}
+
+// One printer line through PrintLine; false when it failed.
+bool printerLine(const QString& text) {
+    State& s = state();
+    PrintLine(s.OutputLine, 0, text);
+    return !failed();
+}
+
+// A text laid out over CharsPerLine with blanks and framed by the bold codes.
+QString boldLine(QString text) {
+    State& s = state();
+    const printing::State& p = printing::state();
+    QString fill = QStringLiteral(" ");
+    int16_t offset = 0;
+    const bool asText = s.HeadLineAsText;
+    s.HeadLineAsText = true;
+    SetHeadLine(s.CharsPerLine, text, fill, offset);
+    s.HeadLineAsText = asText;
+    return p.BoldOnCode + text + p.BoldOffCode;
+}
+
+QString headingMiddle() {
+    const State& s = state();
+    const core::State& c = core::state();
+    if (s.SyndicateCommand) return QStringLiteral("Verwaltung von Tipp-Gemeinschaften");
+    const bool gameForm =
+        (s.GameTypeRangeRun &&
+         !(c.CombinedTicketReport || (systems::state().TicketSystemMode && !s.ComparisonRunning))) ||
+        s.StatisticsGroup || s.HistoryListMode || s.StandardListMode ||
+        (s.CommandId >= 6001 && s.CommandId <= 6004);
+    return gameForm ? c.GameFormName : c.TitleLine;
+}
+
+void resetColour() {
+    if (core::state().GraphicOutput) SetOutputForeColor(0);
+}
+
+// Step 3: the end of a printed page. False when a line failed.
+bool endPrintedPage() {
+    State& s = state();
+    core::State& c = core::state();
+    if (s.ListOutputMode) {
+        int16_t lines = s.LinesPerTableRow;
+        DrawTableRules(lines, s.PrintedTableColumn, s.PrintedTableTopY);
+    }
+    if (c.GraphicOutput) {
+        if (platform::Surface* d = s.OutputDevice) d->setCurrentY(d->scaleHeight() - 2.5 * s.LineHeight);
+        SetOutputForeColor(c.PageLineColor);
+    } else {
+        for (int i = c.PrinterPageLastLine - s.CurrentLine + 1; i > 0; --i)
+            if (!printerLine(QString())) return false;
+    }
+    const QString operatorText = c.LetterOutput ? QString() : boldLine(core::GetCountryOperatorText());
+    if (!printerLine(operatorText)) return false;
+    const QString footer =
+        boldLine(s.DefaultStatusText + QStringLiteral(" (") + c.ProgramTitle + QLatin1Char(')'));
+    s.ControlCodeWrite = true;
+    PrintLine(s.OutputLine, 0, footer + c.CrFormFeed);
+    s.ControlCodeWrite = false;
+    return !failed();
+}
+
+// Step 4: the heading of the next printed page.
+void beginPrintedPage(core::TextLines& heads, int16_t count) {
+    State& s = state();
+    core::State& c = core::state();
+    const printing::State& p = printing::state();
+    if (s.PageNumber < 32767) ++s.PageNumber;
+    const bool savedNoOem = s.NoOemConversion;
+    s.NoOemConversion = false;
+    const QString heading = c.TodayText + QLatin1Char(' ') + s.CommandTime + QLatin1Char('|') +
+                            headingMiddle() + QLatin1Char('|') + QStringLiteral("Seite") +
+                            rt::Str(s.PageNumber);
+    if (c.GraphicOutput) {
+        if (platform::Surface* d = s.OutputDevice) {
+            d->print(QString(), true);
+            d->setCurrentY(0);
+        }
+        SetOutputForeColor(c.PageLineColor);
+    }
+    QString line = boldLine(heading);
+    if (!c.GraphicOutput) line = c.CrChar + line;
+    bool ok = printerLine(line);
+    if (ok && (s.TicketHeadVisible || tickets::state().MemberMode))
+        ok = printerLine(boldLine(QLatin1Char('|') + tickets::state().TicketTitle + QLatin1Char('|')));
+    if (ok && c.LetterOutput) {
+        if (!s.NoBlankAfterHeadLines) printerLine(QString());
+        s.NoOemConversion = savedNoOem;
+        return;
+    }
+    if (ok) ok = printerLine(boldLine(s.CommandTitle));
+    s.NoOemConversion = savedNoOem;
+    if (ok) ok = printerLine(QString());
+    for (int i = 1; ok && i <= count; ++i) {
+        QString head = heads.at(i);
+        QString fill = QStringLiteral(" ");
+        int16_t offset = 0;
+        SetHeadLine(s.CharsPerLine, head, fill, offset);
+        ok = printerLine(p.BoldOnCode + head + p.BoldOffCode);
+    }
+    if (ok && !s.NoBlankAfterHeadLines) printerLine(QString());
+}
+
+// Runs the wait of a screen page: a first pass of pending events, then the interaction seam's page
+// wait until a handler clears WaitActive. Never entered twice.
+void runPageWait() {
+    State& s = state();
+    core::State& c = core::state();
+    static bool waiting = false;
+    if (waiting) {
+        c.WaitActive = false;
+        return;
+    }
+    waiting = true;
+    processPendingEvents();
+    s.WaitStarting = false;
+    s.IgnoreBoxPaint = false;
+    platform::Interaction* seam = platform::installed() ? platform::get().interaction : nullptr;
+    while (c.WaitActive) {
+        platform::Reply reply;
+        if (seam) {
+            platform::Prompt prompt;
+            prompt.kind = platform::PromptKind::PageWait;
+            prompt.name = s.OutputForm ? s.OutputForm->name : QString();
+            prompt.title = s.CommandTitle;
+            for (int i = 1; i <= s.HeadingCount && static_cast<size_t>(i) < s.HeadingTexts.size(); ++i)
+                prompt.lines << s.HeadingTexts[static_cast<size_t>(i)];
+            prompt.context = s.OutputForm;
+            reply = seam->ask(prompt);
+        }
+        // Nobody left to page on (no window, the program closing): the listing ends.
+        if (!reply.accepted && c.WaitActive) {
+            c.ContinueFlag = 0;
+            c.SkipNextEvent = true;
+            c.WaitActive = false;
+        }
+    }
+    waiting = false;
+}
+
+}  // namespace
+
+void ResetPageCounters() {
+    State& s = state();
+    const core::State& c = core::state();
+    if (c.ScreenDeviceActive) {
+        s.PageLastLine = s.ScreenPageLines;
+        s.OutputLine = static_cast<int16_t>(std::min(s.ScreenPageLines + 1, 32767));
+    } else {
+        s.PageLastLine = static_cast<int16_t>(c.PrinterPageLastLine - 2);
+        s.OutputLine = c.PrinterPageLastLine;
+    }
+    s.CurrentLine = s.OutputLine;
+    s.FirstPagePending = true;
+}
+
+void BeginListOutput(int16_t& pass, int16_t& reset) {
+    State& s = state();
+    core::State& c = core::state();
+    ++pass;
+    if (pass == 1 && !s.ScreenOutput) {
+        if (s.PrinterRequested || s.ListOutputMode) {
+            ++pass;
+            BeginPrintJob();
+        } else {
+            c.ContinueFlag = 0;
+        }
+    }
+    if (c.ContinueFlag != -1) return;
+    if (pass < 2) SelectScreenOutput(0);
+    if (reset) {
+        reset = 0;
+        if (!s.KeepPageNumbering && !(s.StandardListMode && s.MultiTicketRun)) s.PageNumberBase = 0;
+        ResetPageCounters();
+    }
+    s.PageLastLine =
+        c.ScreenDeviceActive ? s.ScreenPageLines : static_cast<int16_t>(c.PrinterPageLastLine - 2);
+    s.CharsPerLine = GetCharsPerLine();
+}
+
+void FinishListOutput(int16_t& pass, int16_t wait) {
+    State& s = state();
+    core::State& c = core::state();
+    if (c.ContinueFlag == -1 && c.ScreenDeviceActive && wait) ShowOutputWindow();
+    // A listing ended on the screen is not printed, however it ended.
+    if (c.ScreenDeviceActive) s.PrinterRequested = s.PrinterRequested && c.ContinueFlag == -1;
+    if (s.PrinterOutput || !s.PrinterRequested) {
+        ++pass;
+        if (s.PrinterOutput) {
+            EndPrintJob(0);
+            s.OverviewLineWidth = 0;
+            return;
+        }
+    }
+    if (!s.HypotheticalEvaluation && !c.CombinedTicketReport) SetWideOutput(0);
+    if (pass == 1 && s.PrinterRequested) BeginPrintJob();
+    s.OverviewLineWidth = 0;
+}
+
+void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, int16_t& withHeads) {
+    State& s = state();
+    core::State& c = core::state();
+    if (lineNeeded <= s.PageLastLine) {
+        s.NewPageStarted = false;
+    } else if (c.ScreenDeviceActive) {
+        (void)heads;
+        (void)count;
+        (void)withHeads;
+        bool ended = false;
+        if (!s.FirstPagePending) {
+            if ((c.OwnSystemMode || c.ThresholdOnlyOptions) && s.ListOutputMode) {
+                int16_t lines = s.LinesPerTableRow;
+                DrawTableRules(lines, -1, s.TableTopY);
+            }
+            ShowOutputWindow();
+            if (s.GenerateMode || s.DrawCompareMode || s.AnalysisMode)
+                if (s.OutputForm) s.OutputForm->helpContext = 0;
+            ended = c.ContinueFlag != -1;
+        }
+        // Ended by the user: the page counts as begun, without head lines.
+        if (!ended) {
+            s.OutputLine = 0;
+            if (s.OutputDevice) s.OutputDevice->setCurrentY(0);
+            if (s.HeadLineResetting) LayoutHeadLine();
+            PrintHeadLines(1, c.LineCount);
+        }
+        if (ended || c.ContinueFlag == -1) {
+            s.CurrentLine = s.OutputLine;
+            s.NewPageStarted = true;
+            s.FirstPagePending = false;
+            s.TableTopY = 0;
+        }
+    } else {
+        if (s.FirstPagePending) {
+            s.PageNumber = s.PageNumberBase;
+        } else if (!endPrintedPage()) {
+            resetColour();
+            return;
+        }
+        s.OutputLine = 0;
+        s.CurrentLine = 0;
+        if (withHeads) beginPrintedPage(heads, count);
+        s.CurrentLine = s.OutputLine;
+        s.NewPageStarted = true;
+        s.FirstPagePending = false;
+        if (c.GraphicOutput && s.OutputDevice) s.TableTopY = static_cast<int32_t>(s.OutputDevice->currentY());
+    }
+    resetColour();
+}
+
+void PrintHeadLines(int16_t first, int16_t last) {
+    State& s = state();
+    const core::State& c = core::state();
+    if (c.RedrawMode) return;
+    FormControls* f = s.OutputForm.get();
+    if (!f) return;
+    if (last < 0) last = c.LineCount;
+    platform::Surface* box = f->HeadLine.surface.get();
+    for (int i = std::max<int16_t>(first, 1); i <= last; ++i) {
+        QString text = s.HeadLines.at(i);
+        int16_t offset = 0;
+        DrawHeadLine(0, text, f, box, 0, offset);
+        const double y = s.HeadLineHeight - f->HeadLine.top + double(s.HeadLineCharHeight) * (i - 1);
+        if (box) {
+            box->line(0, y, s.OutputFormWidth, y + s.HeadLineCharHeight, fromBgr(c.FocusBackColor), true,
+                      true);
+            box->setForeColor(fromBgr(f->HeadLine.foreColor));
+            box->setCurrentX(offset);
+            box->setCurrentY(y);
+            box->print(text, true);
+        }
+    }
+    if (box) box->refresh();
+    f->notify();
+}
+
+void ShowOutputWindow() {
+    State& s = state();
+    core::State& c = core::state();
+    FormControls* f = s.OutputForm.get();
+    if (s.HistoryListMode || (c.OwnSystemMode && !s.SelectionAnalysis)) ClearRestOfBox();
+    bool blinking = false;
+    if ((!s.GenerateMode && !s.PreferredCalcMode) || c.ExtraAnswer) {
+        LayoutArrowBox();
+        const bool selection =
+            s.HypotheticalEvaluation && (s.HistoryListMode || s.GameListMode || s.ListSelectRequested);
+        if (selection) {
+            s.PreviousSelectedHeading = 0;
+            const int k = s.HistoryListMode ? s.TicketBlockLines - 1 : 1;
+            const int most = std::max(1, int(s.LinesPerEntry) * s.PageStartCount * k);
+            s.SelectedHeading =
+                static_cast<int16_t>(std::clamp<int>(s.SelectedHeading, 1, std::min(most, 32767)));
+            if (s.OutputDevice) s.OutputDevice->setCurrentY(0);
+            int16_t none = 0;
+            HighlightOutputLine(s.SelectedHeading, none);
+        } else {
+            s.SelectedHeading =
+                static_cast<int16_t>(std::clamp<int>(s.SelectedHeading, 1, std::max<int>(s.HeadingCount, 1)));
+            UpdateOutputScrollBar();
+        }
+        if (!c.GluecksspiraleGame && !c.PolandOrEuroActive &&
+            ((s.DrawEvaluationMode && s.SidePanelUsed) || s.HistoryListMode || s.HypotheticalEvaluation)) {
+            if (s.HistoryListMode && f) {
+                for (int i = s.OutputBoxIndex + 1; i <= s.HighestLoadedBox; ++i)
+                    if (PictureBox* b = f->boxAt(i)) b->visible = false;
+            } else if (s.LastOutputBoxIndex >= 11 && s.LastOutputBoxIndex <= 13 && s.DrawEvaluationMode &&
+                       !s.WinSummaryText.isEmpty()) {
+                QString text = QStringLiteral("Gesamtgewinne: ") + s.WinSummaryText;
+                ShowStatus(text, status_id::Locked);
+                s.WinSummaryText.clear();
+            }
+        }
+        if (s.OutputLineCount > 0 || s.BlinkMarkCount > 0) {
+            s.BlinkPhase = true;
+            printing::BlinkHitMarks();
+            StartBlinkTimer(true);
+            blinking = true;
+        }
+    } else if (MainView* view = mainView()) {
+        view->SetBusyCursor(false);
+    }
+    if (s.LastOutputBoxIndex > 10 && f) {
+        if (s.DrawEvaluationMode && c.GraphicViewFlag && s.LastOutputBoxIndex <= 12) ShowSecondPanel(true);
+        HideListBoxes();
+        if (!(s.StandardGameMode || s.StandardListMode) || c.SafeRedraw) {
+            for (int i = s.LastOutputBoxIndex; i <= std::min<int>(s.OutputBoxIndex, 13); ++i) {
+                const bool special = i == (systems::state().NormalPlayFlag ? 12 : 11);
+                if (PictureBox* b = f->boxAt(i); b && !b->visible && (!special || c.SafeRedraw))
+                    b->visible = true;
+            }
+        }
+    }
+    if (MainView* view = mainView()) view->SetBusyCursor(false);
+    HideXplain();
+
+    c.WaitActive = true;
+    c.SkipNextEvent = false;
+    c.RedrawMode = false;
+    c.MessageAnswered = false;
+    s.WaitStarting = true;
+    s.IgnoreBoxPaint = true;
+    if (s.OutputLine > 0 && !s.DrawEvaluationMode && !s.StatisticsCommand && s.OutputDevice) {
+        s.OutputDevice->line(0, double(s.OutputLine) * s.LineHeight, s.OutputFormWidth, s.OutputAreaBottom,
+                             fromBgr(c.SurfaceBackColor), true, true);
+    }
+    if (s.StatisticsCommand && c.OwnSystemMode && !s.PrinterRequested) {
+        QString hint = QString::fromUtf8(
+            "Mit Doppel-Click auf den Bildschirm wird nach Abschluß der Ausgabe die Ausgabe auf den Drucker "
+            "aktiviert.");
+        ShowStatus(hint, 111);
+    }
+    if (!c.SuppressFieldCheck && f && f->focusOutputDevice) f->focusOutputDevice();
+    if (f) f->notify();
+
+    runPageWait();
+
+    if (s.PrintAfterWait) {
+        s.PrintAfterWait = false;
+        s.PrinterRequested = true;
+    }
+    s.StatusId = status_id::Any;
+    ShowDefaultStatus();
+    if (blinking) {
+        if (f && f->MyTimer) f->MyTimer->stop();
+        s.OutputLineCount = 0;
+        if (s.QuotaListMode) DrawOutputLine(0, true, false);
+    }
+    if (!c.RedrawMode) {
+        HidePageBoxes();
+        s.GridHitTestActive = false;
+        s.BlinkMarkCount = 0;
+    }
+    if (!c.ResultMessageWait) {
+        s.CurrentLine = 0;
+        s.OutputLine = 0;
+        s.NextBoxTop = s.OutputBoxTop;
+    }
+}
+
+void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_t& widthChars) {
+    State& s = state();
+    core::State& c = core::state();
+    FormControls* f = s.OutputForm.get();
+    if (!f) return;
+    if (s.OutputBoxIndex < 32767) ++s.OutputBoxIndex;
+    const int16_t index = s.OutputBoxIndex;
+    if (!f->boxAt(index) || index < 4) {
+        s.HighestLoadedBox = std::max(s.HighestLoadedBox, index);
+        if (!f->boxAt(index)) {
+            // Loaded like every further box: one line of box 0's font, then sized below.
+            int16_t one = 1;
+            const int16_t saved = s.OutputBoxIndex;
+            const int32_t top = s.NextBoxTop;
+            const bool redraw = c.RedrawMode;
+            c.RedrawMode = true;
+            NewOutputBox(one, false, false, saved);
+            c.RedrawMode = redraw;
+            s.NextBoxTop = top;
+            s.OutputBoxIndex = saved;
+        }
+        if (PictureBox* b = f->boxAt(index)) b->autoRedraw = c.SafeRedraw;
+    }
+    PictureBox* box = f->boxAt(index);
+    if (!box) return;
+    s.OutputDevice = box->surface.get();
+    if (!c.RedrawMode) {
+        int32_t left = 0;
+        if (leftColumn != 0) {
+            left = int32_t(leftColumn) * s.CharWidth;
+            s.OutputWidth = int32_t(widthChars) * s.CharWidth;
+            for (int i = index - 1; i <= s.HighestLoadedBox; ++i) {
+                if (i == index) continue;
+                PictureBox* other = f->boxAt(i);
+                if (other && other->top == s.NextBoxTop && other->width != s.OutputWidth) {
+                    other->backColor = c.SurfaceBackColor;
+                    other->foreColor = c.SurfaceForeColor;
+                }
+            }
+        } else {
+            s.OutputWidth = s.OutputFormWidth;
+        }
+        double height = lines * s.LineHeight;
+        if (lines > 1 && (s.GameListMode || s.DrawEvaluationMode) &&
+            (!c.GraphicViewFlag || (s.DrawEvaluationMode && (s.SystemPlayFlag || c.LinearGridLayout))))
+            height += 45;
+        if (s.NewPageStarted) {
+            s.NextBoxTop = s.OutputBoxTop;
+            s.OutputLine = 0;
+            s.CurrentLine = 0;
+        }
+        box->left = left;
+        box->top = s.NextBoxTop;
+        box->width = s.OutputWidth;
+        box->height = static_cast<int32_t>(std::clamp(std::round(height), 0.0, 1.0e9));
+        const bool marked = highlight && (s.LinesPerEntry >= 2 || s.DrawEvaluationMode);
+        const int32_t fore = marked ? c.FocusForeColor : c.SurfaceForeColor;
+        const int32_t back = marked ? c.FocusBackColor : c.SurfaceBackColor;
+        if (box->foreColor != fore) {
+            box->foreColor = fore;
+            box->surface->setForeColor(fromBgr(fore));
+        }
+        if (box->backColor != back) {
+            box->backColor = back;
+            box->surface->setBackColor(fromBgr(back));
+        }
+        if (s.NextBoxTop >= s.OutputAreaBottom || s.NewPageStarted || s.BoxesFromTop) {
+            s.NextBoxTop = s.OutputBoxTop;
+            s.BoxesFromTop = false;
+        }
+        if (s.NextBoxTop == s.OutputBoxTop) s.LastOutputBoxIndex = index;
+        s.NextBoxTop += box->height;
+    }
+    box->inFront = true;
+    box->surface->setCurrentY(0);
+    box->visible = true;
+    InitOutputMetrics();
+    s.OutputWidth = box->width;
+    s.CharsPerLine = s.CharWidth > 0
+                         ? static_cast<int16_t>(std::clamp(
+                               rt::RoundHalfEven(double(s.OutputWidth) / s.CharWidth), 0.0, 32767.0))
+                         : 0;
+    f->notify();
+}
+
+}  // namespace numaris::shell

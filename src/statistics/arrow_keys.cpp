@@ -1,0 +1,53 @@
+#include "statistics/arrow_keys.h"
+
+#include "core/state.h"
+#include "shell/navigation.h"
+#include "shell/state.h"
+#include "shell/status_line.h"
+
+namespace numaris::statistics {
+
+void ArrowToKeyCode(int16_t index, bool ctrl) {
+    shell::State& s = shell::state();
+    core::State& c = core::state();
+    using namespace shell::nav_key;
+    if (!c.WaitActive || c.ControlsUpdating) {
+        if (index == 5) {
+            s.PendingKeyCode = Escape;
+            c.BreakFlag = -1;
+        }
+        return;
+    }
+    s.FocusedArrow = index;
+    s.StatusId = shell::status_id::Any;
+    const bool years = ctrl && (s.HistoryListMode || s.AnalysisMode);
+    switch (index) {
+        case 0:
+            s.PendingKeyCode = years ? YearBack : PageUp;
+            break;
+        case 1:
+            s.PendingKeyCode = Up;
+            break;
+        case 2:
+        case 6:
+            s.PendingKeyCode = Return;
+            s.ArrowKeyFlag = true;
+            break;
+        case 3:
+            s.PendingKeyCode = Down;
+            break;
+        case 4:
+            s.PendingKeyCode = years ? YearForward : PageDown;
+            break;
+        case 5:
+            s.PendingKeyCode = Escape;
+            c.BreakFlag = -1;
+            c.ContinueFlag = 0;
+            break;
+        default:
+            return;
+    }
+    shell::OnOutputKey(s.PendingKeyCode, s.ArrowKeyFlag);
+}
+
+}  // namespace numaris::statistics

@@ -1,0 +1,67 @@
+// A waiting screen page in the real output window: head lines, the listing, the arrow box, the
+// slider and the scroll-position pop-up. NUMARIS_SCREENSHOT=path saves a picture of it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSlider>
+
+#include "core/state.h"
+#include "shell/navigation.h"
+#include "shell/output_levels.h"
+#include "shell/state.h"
+#include "shell/ui/output_window.h"
+#include "support/synthetic_listing.h"
+#include "support/test_platform.h"
+
+namespace numaris::shell {
+namespace {
+
+TEST(PageWaitView, AWaitingPageWithSliderAndPopUp) {
+    test::TestPlatform tp;
+    ui::installOutputWindows();
+    core::State& c = core::state();
+    c.TicketNumberText = " 7";
+    c.MenuHelp = true;
+    c.DrawWeekday = 6;    // Saturday draws
+    c.SafeRedraw = true;  // the boxes keep their pictures: a paint does not restart the page
+    state().CommandTitle = "Ziehungsliste";
+    OpenOutputWindow(QString(), -1, 0);
+    c.ControlsUpdating = false;
+    state().ScreenOutput = true;
+    state().EvalMenuCommand = true;
+    auto* w = static_cast<ui::OutputWindow*>(state().OutputForm->view.get());
+    ASSERT_NE(w, nullptr);
+
+    test::SyntheticListing l;
+    l.history = true;
+    l.count = 157;
+    l.pageLines = 12;
+    bool checked = false;
+    tp.interaction().expect(platform::PromptKind::PageWait, [&](const platform::Prompt& p) {
+        // The user drags the slider: the pop-up names the week of that position.
+        state().ScrollValue = 60;
+        ScrollBarTracking();
+        state().OutputForm->notify();
+        QApplication::processEvents();
+        EXPECT_TRUE(c.WaitActive);
+        EXPECT_TRUE(w->arrowBox()->isVisible());
+        EXPECT_TRUE(w->xplain()->isVisible());
+        auto* slider = w->findChild<QSlider*>(QStringLiteral("ScrollBar32"));
+        EXPECT_TRUE(slider && slider->isVisible());
+        EXPECT_EQ(slider ? slider->maximum() : 0, 157);
+        EXPECT_TRUE(state().OutputForm->StatusText.caption.startsWith("Ziehung  8/25 vom Samstag, 22.02.25"))
+            << state().OutputForm->StatusText.caption.toStdString();
+        if (qEnvironmentVariableIsSet("NUMARIS_SCREENSHOT")) {
+            EXPECT_TRUE(w->grab().save(qEnvironmentVariable("NUMARIS_SCREENSHOT")));
+        }
+        checked = true;
+        return test::pageKey(nav_key::Escape)(p);
+    });
+    test::runSyntheticListing(l);
+    EXPECT_TRUE(checked);
+    CloseOutputWindow(0);
+}
+
+}  // namespace
+}  // namespace numaris::shell
