@@ -130,8 +130,9 @@ class MainWindowController {
     platform::Timer& clockTimer() { return *clockTimer_; }
     // Starts the keypad's Num Lock restore (1 ms).
     void requestNumLockRestore();
-    bool ribbonChoicePending() const { return ribbonChoicePending_; }
-    void setRibbonChoicePending(bool on) { ribbonChoicePending_ = on; }
+    // The 150 ms window after a game-type choice (shell/game_choice.h).
+    bool ribbonChoicePending() const;
+    void setRibbonChoicePending(bool on);
 
     // Status bar.
     QString clockText() const;         // "hh:mm" of the platform clock
@@ -180,9 +181,6 @@ class MainWindowController {
     int16_t HalvoAutoFilterIndex = 0;
     bool ActivatePending = true;
     bool AddressBlockDrawn = false;
-    bool PopupOpen = false;
-    bool TitleResetPending = false;
-    std::array<int16_t, 2> RibbonPressed{-1, 0};  // selected and last pressed ribbon, index + 1
     int32_t HelpContextId = 0;                    // the window's help context
 
     // Button look: flat with the "/NM" switch.
@@ -210,7 +208,6 @@ class MainWindowController {
     std::array<ToolPlace, 4> ribbons_{};
     int16_t clickModifiers_ = 0;
     bool ctrlAtTicketClick_ = false;
-    bool ribbonChoicePending_ = false;
     int toolButtonBase_ = 0, toolButtonSlot_ = 0, toolTabIndex_ = 0;
     QString caption_;
     std::shared_ptr<platform::Timer> xplainTimer_;

@@ -10,6 +10,7 @@
 #include "printing/standins.h"
 #include "shell/command_frame.h"
 #include "shell/commands.h"
+#include "shell/game_choice.h"
 #include "shell/output_levels.h"
 #include "shell/program_end.h"
 #include "shell/standins.h"

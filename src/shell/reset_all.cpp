@@ -7,7 +7,11 @@
 #include "generation/standins.h"
 #include "printing/state.h"
 #include "runtime/record_file.h"
+#include "core/game_menus.h"
+#include "core/game_switch.h"
+#include "shell/game_choice.h"
 #include "shell/hooks.h"
+#include "shell/menu_state.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/graphics_form.h"
@@ -40,6 +44,11 @@ void resetAllState() {
     draws::resetServiceState();
     statistics::resetServiceState();
     syndicate::resetServiceState();
+    shell::menuState().reset();
+    shell::gameChoice().reset();
+    core::gameMenus().reset();
+    core::gameSwitch().reset();
+    core::modeCodeMetrics() = {};
 }
 
 }  // namespace numaris

@@ -1,6 +1,7 @@
 #include "systems/standins.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "core/messagebox.h"
 #include "core/state.h"
@@ -9,6 +10,7 @@
 #include "shell/command_frame.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "systems/state.h"
 
 namespace numaris::systems {
 
@@ -118,6 +120,29 @@ void ShowXPlainText(const QString& text) {
 void FinishTicketSystem(const QString& ticketFolder) {
     shell::recordStandInStep(QStringLiteral("FinishTicketSystem"));
     (void)ticketFolder;
+}
+
+void BuildSystemTypeText() {
+    shell::recordStandInStep(QStringLiteral("BuildSystemTypeText"));
+    const core::State& c = core::state();
+    const State& y = state();
+    const auto i = static_cast<size_t>(std::clamp<int>(c.SystemIndex, 0, kMaxKindSystems));
+    QString& t = serviceState().SystemTypeText;
+    if (y.NormalPlayFlag || c.GluecksspiraleGame)
+        t = QStringLiteral("NORMAL");
+    else if (y.FullSystemPlayFlag)
+        t = QString::number(c.NumbersPerGame) + QStringLiteral("AUS") +
+            QStringLiteral("%1").arg(y.SystemSizeTable[i], 2, 10, QLatin1Char('0'));
+    else if (y.VewPlayFlag)
+        t = QStringLiteral("VEW") + QStringLiteral("%1").arg(y.SystemNumberTable[i], 3, 10, QLatin1Char('0'));
+    else
+        t = QStringLiteral("KOMB") + QStringLiteral("%1").arg(y.SystemCodeTable[i], 2, 10, QLatin1Char('0'));
+}
+
+void GetSubSystemInfo(QString& text, int16_t& flag) {
+    shell::recordStandIn(QStringLiteral("GetSubSystemInfo"));
+    text.clear();
+    flag = -1;
 }
 
 }  // namespace numaris::systems

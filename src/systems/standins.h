@@ -9,6 +9,9 @@ namespace numaris::systems {
 struct ServiceState {
     bool SystemTablesBuilt = false;
     QString SystemTablesCommandLine;
+    // The current system is one of the library's guarantee systems.
+    bool GuaranteeSystemName = false;
+    QString SystemTypeText;  // BuildSystemTypeText
 };
 ServiceState& serviceState();
 void resetServiceState();
@@ -34,5 +37,12 @@ void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
 void ShowXPlainText(const QString& text);
 // Closes the system files of the ticket the command used.
 void FinishTicketSystem(const QString& ticketFolder);
+
+// The type text of the chosen system for header record 1 of a system file ("NORMAL", "6AUS12",
+// "VEW012", "KOMB01"); the stand-in records its call and builds it from the play form.
+void BuildSystemTypeText();
+// Information line of a guarantee or Halvo sub-system; flag -1 unless one was identified. The
+// stand-in identifies none.
+void GetSubSystemInfo(QString& text, int16_t& flag);
 
 }  // namespace numaris::systems

@@ -6,6 +6,7 @@
 
 #include "core/state.h"
 #include "shell/command_frame.h"
+#include "shell/game_choice.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
@@ -512,14 +513,18 @@ TEST(MainWindowEvents, ExplanationTimerClickAndResize) {
 
     // A click on the window checks a pending game choice, and only then.
     standInLog().clear();
+    core::state().MenuGameChosen = true;
     mc.windowClicked();
-    EXPECT_TRUE(workerCalls().empty());
+    EXPECT_TRUE(core::state().MenuGameChosen);  // nothing pending: not checked
     state().GameMenuPending = true;
     mc.windowClicked();
-    state().GameMenuPending = false;
-    mc.TitleResetPending = true;
+    EXPECT_FALSE(core::state().MenuGameChosen);
+    EXPECT_FALSE(state().GameMenuPending);
+    core::state().MenuGameChosen = true;
+    gameChoice().TitleResetPending = true;
     mc.windowClicked();
-    EXPECT_EQ(standInWorkers(), (QStringList{"CheckMenuSelected", "CheckMenuSelected"}));
+    EXPECT_FALSE(core::state().MenuGameChosen);
+    EXPECT_FALSE(gameChoice().TitleResetPending);
 
     // A resize counts only after the load.
     standInLog().clear();

@@ -22,6 +22,7 @@
 #include "platform/surface_metrics.h"
 #include "shell/command_frame.h"
 #include "shell/commands.h"
+#include "shell/game_choice.h"
 #include "shell/menu_handlers.h"
 #include "shell/output_levels.h"
 #include "shell/program_end.h"
