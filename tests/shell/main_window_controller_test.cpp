@@ -418,7 +418,7 @@ TEST(MainWindowActivate, CaptionAfterTheLastOutputWindow) {
             EXPECT_TRUE(probe.steps.contains("ribbon"));
             EXPECT_EQ(probe.ribbonIndex, 0);
             EXPECT_EQ(probe.ribbonValue, -1);
-            EXPECT_EQ(mc.RibbonPressed[1], 1);
+            EXPECT_EQ(gameChoice().RibbonPressed[1], 1);
             EXPECT_FALSE(c.CountryChangedPending);
         }
         EXPECT_FALSE(c.ResetMainCaption);
@@ -467,7 +467,7 @@ TEST(MainWindowLoad, ButtonLookStartStateAndOutputSetUp) {
         EXPECT_EQ(mc.ButtonRoundedCorners, 0);
         EXPECT_EQ(mc.HalvoAutoFilterIndex, 18);
         EXPECT_TRUE(core::state().GameSelectionCleared);
-        EXPECT_EQ(mc.RibbonPressed[0], -1);
+        EXPECT_EQ(gameChoice().RibbonPressed[0], -1);
         EXPECT_TRUE(mc.ActivatePending);
         EXPECT_TRUE(state().MainFormLoaded);
         // The main window is the output form, set up with its own metrics.
