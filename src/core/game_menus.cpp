@@ -121,16 +121,18 @@ void BuildSystemMenuTexts() {
         if (y.FullSystemPlayFlag) rows = CalcSubCombinations(size, 0, c.NumbersPerGame).raw / 10000;
         if (y.KombiPlusPlayFlag && y.KombiRowSizes[ui] > 6)
             rows *= CalcSubCombinations(y.KombiRowSizes[ui], 0, c.NumbersPerGame).raw / 10000;
-        QString code = rt::Format(double(y.KombiPlusPlayFlag ? y.SystemCodeTable[ui] : y.SystemNumberTable[ui]),
-                                  codeFormat);
+        QString code = rt::Format(
+            double(y.KombiPlusPlayFlag ? y.SystemCodeTable[ui] : y.SystemNumberTable[ui]), codeFormat);
         if (!code.isEmpty()) code.insert(code.size() - 1, QLatin1Char('&'));
         rt::Currency stake = c.GamePrice * rows;
         if (c.DoubleDrawGame) stake = stake * int64_t(2);
         QString stakeText = rt::Format(stake, QStringLiteral("#,##0.00"));
-        if (stakeText.endsWith(QLatin1String(",00"))) stakeText = stakeText.left(stakeText.size() - 3) + ",--";
-        QString text = prefix + code + QStringLiteral("  (") + QString::number(size) + QStringLiteral(" Tipp-Zahlen, ") +
-                       rt::Format(double(rows), QStringLiteral("#,##0")) + QStringLiteral(" Spiele, ") + stakeText +
-                       QLatin1Char(' ') + c.CurrencyName + QStringLiteral(" Einsatz)");
+        if (stakeText.endsWith(QLatin1String(",00")))
+            stakeText = stakeText.left(stakeText.size() - 3) + ",--";
+        QString text = prefix + code + QStringLiteral("  (") + QString::number(size) +
+                       QStringLiteral(" Tipp-Zahlen, ") + rt::Format(double(rows), QStringLiteral("#,##0")) +
+                       QStringLiteral(" Spiele, ") + stakeText + QLatin1Char(' ') + c.CurrencyName +
+                       QStringLiteral(" Einsatz)");
         if (y.NotKombiPlusPlayFlag && y.SystemCodeTable[ui] != 0)
             text += QStringLiteral(" (Nr. ") + QString::number(y.SystemCodeTable[ui]) + QLatin1Char(')');
         g.ItemTexts[ui] = text;
@@ -218,7 +220,6 @@ void UpdateGameMenus() {
             flag = c.PlayExtraLottery1 || c.PlayExtraLottery2 || sh.NewRulesEra;
         }
     }
-    GetExtraNumberCaption();
     static const struct {
         int16_t id;
         const char* word;
@@ -308,8 +309,9 @@ void UpdateCommandTitle(int16_t showFlag) {
     if (sh.CommandGroup < 6000) {
         BuildFormTitle();
         if (!(statisticsGroup() || (sh.StatisticsCommand && !sh.ListOutputMode))) BuildTypeTitle();
-        if (!g.SkipSystemTitle && c.GameForm >= 1 && !g.GameTitle.isEmpty() && systems::state().SystemPlayFlag &&
-            !c.GluecksspiraleGame && !sh.QuotenEditCommand && !statisticsGroup() && !sh.ChangeExtraLotteryMode) {
+        if (!g.SkipSystemTitle && c.GameForm >= 1 && !g.GameTitle.isEmpty() &&
+            systems::state().SystemPlayFlag && !c.GluecksspiraleGame && !sh.QuotenEditCommand &&
+            !statisticsGroup() && !sh.ChangeExtraLotteryMode) {
             c.SystemIndex = std::min(c.SystemIndex, c.SystemCount);
             QString caption;
             shell::GetSystemMenu(int16_t(std::max<int>(c.SystemIndex - 1, 0)), caption);

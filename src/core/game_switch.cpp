@@ -106,7 +106,8 @@ void RestoreTicketState() {
     c.GameType = g.TicketGameType;
     if (c.GermanStateActive)
         c.GluecksspiraleGame =
-            (c.GluecksspiraleTypeIndex > 0 && g.TicketGameType == c.GluecksspiraleTypeIndex) || c.GameForm == 4;
+            (c.GluecksspiraleTypeIndex > 0 && g.TicketGameType == c.GluecksspiraleTypeIndex) ||
+            c.GameForm == 4;
     c.NotGluecksspirale = !c.GluecksspiraleGame;
     c.GameForm = g.TicketGameForm;
     sh.GamesPerBlock = g.GamesPerBlock;

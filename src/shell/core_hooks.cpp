@@ -29,7 +29,8 @@ void installGameMenuHooks() {
     f.TitleLine = [] { return core::state().TitleLine; };
     core::GameHooks& g = core::gameHooks();
     g.SetCommandTitle = [] { core::UpdateCommandTitle(0); };
-    g.EnableTicketMenus = [] { EnableTicketMenus(core::state().NotGluecksspirale); };
+    // SelectGameForm calls it before it sets NotGluecksspirale.
+    g.EnableTicketMenus = [] { EnableTicketMenus(!core::state().GluecksspiraleGame); };
     // Schweiz: the filters only for a non-Wednesday form.
     g.EnableFilterMenus = [] { EnableFilterMenus(!core::state().WednesdayDraw); };
     g.RefreshMainCaption = [] { ShowOutputTitle(-1, core::state().TitleLine); };

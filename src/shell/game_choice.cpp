@@ -128,7 +128,8 @@ void ModeButtons_Click(int16_t index, int16_t value) {
     core::SetModeButton(static_cast<int16_t>(index + 1), value != 0);
     if (c.ControlsUpdating || (value == 0 && !same)) return;
     c.SkipNextEvent = true;
-    g.RibbonPressed[0] = value != 0 || systems::state().SystemPlayFlag ? static_cast<int16_t>(index + 1) : int16_t(-1);
+    g.RibbonPressed[0] =
+        value != 0 || systems::state().SystemPlayFlag ? static_cast<int16_t>(index + 1) : int16_t(-1);
     g.PopupOpen = false;
     g.TitleResetPending = false;
     ChooseGameFromRibbon(index, static_cast<int16_t>(index + 1));
@@ -193,7 +194,12 @@ void ChooseGameFromRibbon(int16_t index, int16_t form) {
         bool chosen = false;
         ShowTypePopupMenu(static_cast<int16_t>(c.GameType - 1), chosen, x, y);
         s.GameMenuPending = false;
-        if (chosen) return;
+        if (chosen) {
+            // A system was chosen: the form's ribbon shows it, also when it was pressed again.
+            core::SetModeButton(form, true);
+            g.RibbonPressed[0] = form;
+            return;
+        }
     }
     c.GameSelectionCleared = true;
     g.SavedGameTypeChosen = false;
@@ -230,7 +236,8 @@ void ChooseGameFromMenu(const QString& menuName, int16_t index) {
         c.PreviousGameForm = c.GameForm;
         c.PreviousGameType = c.GameType;
         s.GameMenuPending = true;
-        c.GameForm = std::clamp<int16_t>(static_cast<int16_t>(index + 1), 1, std::max<int16_t>(c.GameFormCount, 1));
+        c.GameForm =
+            std::clamp<int16_t>(static_cast<int16_t>(index + 1), 1, std::max<int16_t>(c.GameFormCount, 1));
         c.GameType = 1;
         if (c.GameForm == 4 && c.GermanStateActive && !gameChoice().PopupOpen) {
             c.GameType = c.GluecksspiraleTypeIndex;

@@ -181,7 +181,7 @@ class MainWindowController {
     int16_t HalvoAutoFilterIndex = 0;
     bool ActivatePending = true;
     bool AddressBlockDrawn = false;
-    int32_t HelpContextId = 0;                    // the window's help context
+    int32_t HelpContextId = 0;  // the window's help context
 
     // Button look: flat with the "/NM" switch.
     int16_t ButtonBevelWidth = 1;

@@ -51,9 +51,14 @@ MenuItemState* menuItem(const QString& menu, int index) {
 }
 
 MenuItemState* menuItemOfId(int16_t id) {
-    const CommandRef ref = findCommand(id);
-    if (!ref) return nullptr;
-    return menuItem(ref.menu->name, ref.item->index);
+    // By position, so that separators are reached too; menus that borrow ids have none of their own.
+    for (const MenuDef& m : menuTable()) {
+        if (!runsOwnCommands(m) || m.group == 0) continue;
+        for (const MenuItemDef& it : m.items)
+            if (positionId(m, it.index) == id && (it.separator || it.commandId == id))
+                return menuItem(m.name, it.index);
+    }
+    return nullptr;
 }
 
 bool menuVisible(const QString& menu, int index) {
@@ -110,7 +115,8 @@ bool idVisible(int16_t id) {
 
 void EnableTicketMenus(bool flag) {
     const core::State& c = core::state();
-    for (int16_t id : {2002, 2003, 2009, 2011, 3002, 3004, 4003, 4025, 4013, 4015, 4018}) setIdEnabled(id, flag);
+    for (int16_t id : {2002, 2003, 2009, 2011, 3002, 3004, 4003, 4025, 4013, 4015, 4018})
+        setIdEnabled(id, flag);
     setIdEnabled(4006, flag || c.PlayExtraLottery1);
     // The letter lists are for a developer installation only.
     setIdEnabled(4012, flag && c.DeveloperMode);
@@ -152,7 +158,8 @@ void ShowStatistikMenus(bool flag) {
 }
 
 void ShowGameFormMenus(int16_t first, bool visible) {
-    for (int i = std::max<int>(first, 0); i <= 14; ++i) setMenuVisible(QStringLiteral("Spielmode"), i, visible);
+    for (int i = std::max<int>(first, 0); i <= 14; ++i)
+        setMenuVisible(QStringLiteral("Spielmode"), i, visible);
 }
 
 void SetMenuItem(const QString& menu, int index) {
@@ -167,7 +174,8 @@ void SetMenuItem(const QString& menu, int index) {
 QString currentSystemMenu() {
     const core::State& c = core::state();
     const systems::State& y = systems::state();
-    static const char* full[] = {"SpielTypeSatSys", "SpielTypeWedSys", "SpielTypeAusSys", "SpielTypeWedPolSys"};
+    static const char* full[] = {"SpielTypeSatSys", "SpielTypeWedSys", "SpielTypeAusSys",
+                                 "SpielTypeWedPolSys"};
     static const char* vew[] = {"SpielTypeSatVew", "SpielTypeWedVew", "SpielTypeAusVew"};
     static const char* kombi[] = {"SpielTypeSatKombi", "SpielTypeWedKombi", "SpielTypeAusKombi"};
     const int f = c.GameForm;

@@ -1,5 +1,7 @@
 #include "shell/reset_all.h"
 
+#include "core/game_menus.h"
+#include "core/game_switch.h"
 #include "core/registry.h"
 #include "core/state.h"
 #include "core/winpar.h"
@@ -7,8 +9,6 @@
 #include "generation/standins.h"
 #include "printing/state.h"
 #include "runtime/record_file.h"
-#include "core/game_menus.h"
-#include "core/game_switch.h"
 #include "shell/game_choice.h"
 #include "shell/hooks.h"
 #include "shell/menu_state.h"
