@@ -15,6 +15,7 @@
 #include "shell/reset_all.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/output_window.h"
+#include "shell/ui/popup_menu.h"
 
 namespace numaris::app {
 
@@ -62,6 +63,7 @@ int execProgram(const ProgramOptions& options) {
         real->install();
         core::registerMessageWindow(real->interaction());
         core::ui::registerCountryDialog(real->interaction());
+        shell::ui::registerPopupMenus(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
     // A run starts from a fresh state even when an earlier one in this process ended the program.

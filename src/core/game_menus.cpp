@@ -228,8 +228,10 @@ void UpdateGameMenus() {
         shell::setIdVisible(it.id, flag);
         if (!flag) continue;
         const QString word = it.word ? QString::fromLatin1(it.word) : GetDrawWord();
-        if (shell::MenuItemState* m = shell::menuItemOfId(it.id))
+        if (shell::MenuItemState* m = shell::menuItemOfId(it.id)) {
             m->caption = QStringLiteral("&") + c.ExtraLotteryName + QStringLiteral(" ändern (") + word + ')';
+            m->captionSet = true;
+        }
     }
     // The buttons JokerCommand and Command77 follow in the tool-bar layout.
     if (shell::MainView* v = shell::mainView()) {

@@ -90,7 +90,7 @@ int ShowPopupMenu(const QString& menu, int x, int y, int first, int last) {
         p.lines << m->caption;
         offered << i;
     }
-    p.buttons.clear();
+    p.context = offered;
     platform::Interaction* in = platform::get().interaction;
     if (!in) return -1;
     const platform::Reply r = in->ask(p);

@@ -384,11 +384,16 @@ void MainWindowController::runToolClick(ToolButton b) {
         case ToolAction::Run:
             RunCommandById(a.id, a.id == 8001 ? static_cast<int16_t>(a.menu.toInt()) : 0);
             break;
-        case ToolAction::Popup:
+        case ToolAction::Popup: {
             state().CommandId = 0;
             state().CommandGroup = a.id;
-            if (showPopup) showPopup(a, b);
+            // Below the button: x = Left, y = (Top + Height) x 1.1.
+            const int x = place(b).left;
+            const int y = rt::CInt((kButtonTop + kButtonSize) * 1.1);
+            const int chosen = ShowPopupMenu(a.menu, x, y, a.firstItem, a.lastItem);
+            if (chosen >= 0) RunMenuItem(a.menu, static_cast<int16_t>(chosen));
             break;
+        }
         case ToolAction::Beep:
             core::BeepIfEnabled();
             break;

@@ -91,8 +91,8 @@ class MainWindowController {
     void toolMouseDown(ToolButton b, int shiftState);
     // The Click of a tool-bar button: what it does for the recorded modifiers (and resets them).
     ToolAction toolClick(ToolButton b);
-    // Runs a click: a command through the frame, a beep, or the end of the program. Pop-ups are
-    // handed to the view (showPopup).
+    // Runs a click: a command through the frame, a beep, or the end of the program. A pop-up waits
+    // for its choice through the interaction seam and runs the item chosen.
     void runToolClick(ToolButton b);
     int16_t clickModifiers() const { return clickModifiers_; }
 
@@ -165,7 +165,6 @@ class MainWindowController {
 
     // View hooks (installed by the window).
     std::function<void()> onLayoutChanged;
-    std::function<void(const ToolAction&, ToolButton)> showPopup;
     std::function<void()> onCaptionChanged;
     std::function<void()> onClockTick;
     std::function<void()> onHideXplain;

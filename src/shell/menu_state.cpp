@@ -46,6 +46,12 @@ MenuItemState* menuItem(const QString& menu, int index) {
         if (!item) return nullptr;
         st.visible = item->visible;
         st.caption = item->caption;
+        // What the start decided stays until a rule sets it.
+        const core::State& c = core::state();
+        if (runsOwnCommands(*def)) {
+            const auto v = c.MenuItemVisible.find(positionId(*def, index));
+            if (v != c.MenuItemVisible.end()) st.visible = v->second;
+        }
     }
     return &items.emplace(key, st).first->second;
 }
@@ -77,6 +83,7 @@ QString menuCaption(const QString& menu, int index) {
 void setMenuVisible(const QString& menu, int index, bool visible) {
     if (MenuItemState* m = menuItem(menu, index)) {
         m->visible = visible;
+        m->visibilitySet = true;
         changed();
     }
 }
@@ -89,6 +96,7 @@ void setMenuEnabled(const QString& menu, int index, bool enabled) {
 void setMenuCaption(const QString& menu, int index, const QString& caption) {
     if (MenuItemState* m = menuItem(menu, index)) {
         m->caption = caption;
+        m->captionSet = true;
         changed();
     }
 }
@@ -101,6 +109,7 @@ void setIdEnabled(int16_t id, bool enabled) {
 void setIdVisible(int16_t id, bool visible) {
     if (MenuItemState* m = menuItemOfId(id)) {
         m->visible = visible;
+        m->visibilitySet = true;
         changed();
     }
 }
@@ -167,7 +176,11 @@ void SetMenuItem(const QString& menu, int index) {
     MenuItemState* m = menuItem(menu, index);
     if (!m) return;
     m->visible = ms.NextMenuVisible;
-    if (ms.NextMenuVisible) m->caption = ms.NextMenuCaption;
+    m->visibilitySet = true;
+    if (ms.NextMenuVisible) {
+        m->caption = ms.NextMenuCaption;
+        m->captionSet = true;
+    }
     changed();
 }
 
@@ -199,6 +212,7 @@ void SwapOwnHistoric(int16_t index, bool historic) {
         m->caption.replace(QStringLiteral("eigenen"), QStringLiteral("historischen"));
     else
         m->caption.replace(QStringLiteral("historischen"), QStringLiteral("eigenen"));
+    m->captionSet = true;
     changed();
 }
 

@@ -14,6 +14,9 @@ struct MenuItemState {
     bool visible = true;
     bool enabled = true;
     QString caption;  // with "&"
+    // Set by the rules at run time (the window applies only what they set).
+    bool visibilitySet = false;
+    bool captionSet = false;
 };
 
 // Items a system sub-menu of the game menus can hold.
