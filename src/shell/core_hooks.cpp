@@ -6,6 +6,7 @@
 #include "core/game_menus.h"
 #include "core/game_switch.h"
 #include "core/prices.h"
+#include "core/quick_select.h"
 #include "core/state.h"
 #include "printing/standins.h"
 #include "shell/hooks.h"
@@ -27,6 +28,7 @@ void installGameMenuHooks() {
     FrameHooks& f = frameHooks();
     f.UpdateCommandTitle = [](int16_t show) { core::UpdateCommandTitle(show); };
     f.TitleLine = [] { return core::state().TitleLine; };
+    f.QuickGameSelect = [] { core::QuickGameSelect(); };
     core::GameHooks& g = core::gameHooks();
     g.SetCommandTitle = [] { core::UpdateCommandTitle(0); };
     // SelectGameForm calls it before it sets NotGluecksspirale.
