@@ -8,6 +8,7 @@
 #include "core/startup.h"
 #include "core/ui/country_dialog.h"
 #include "core/ui/message_window.h"
+#include "core/ui/quick_select_dialog.h"
 #include "core/ui/startup_window.h"
 #include "platform/qt/qt_interaction.h"
 #include "runtime/data_paths.h"
@@ -64,6 +65,7 @@ int execProgram(const ProgramOptions& options) {
         core::registerMessageWindow(real->interaction());
         core::ui::registerCountryDialog(real->interaction());
         shell::ui::registerPopupMenus(real->interaction());
+        core::ui::registerQuickSelectDialog(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
     // A run starts from a fresh state even when an earlier one in this process ended the program.
