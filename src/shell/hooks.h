@@ -92,6 +92,8 @@ FrameHooks& frameHooks();
 // What a test lets a stand-in do besides recording its call (shell/standins.h).
 struct StandInHooks {
     std::function<void(const QString& what)> AskAbortOperation;  // tests: the answer to the question
+    // Tests: what a worker would have done, run when its stand-in records its call.
+    std::function<void(const QString& worker)> WorkerRan;
 };
 StandInHooks& standInHooks();
 

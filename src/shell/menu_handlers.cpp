@@ -2,6 +2,7 @@
 
 #include "backup/standins.h"
 #include "core/country.h"
+#include "core/messagebox.h"
 #include "core/standins.h"
 #include "core/state.h"
 #include "core/utilities.h"
@@ -9,6 +10,7 @@
 #include "generation/standins.h"
 #include "printing/standins.h"
 #include "shell/command_frame.h"
+#include "shell/command_map.h"
 #include "shell/commands.h"
 #include "shell/game_choice.h"
 #include "shell/output_levels.h"
@@ -17,9 +19,13 @@
 #include "shell/state.h"
 #include "statistics/standins.h"
 #include "syndicate/standins.h"
+#include "systems/play_form.h"
 #include "systems/standins.h"
 #include "tickets/member_file.h"
 #include "tickets/standins.h"
+#include "tickets/state.h"
+#include "tickets/ticket_records.h"
+#include "tickets/ticket_texts.h"
 
 namespace numaris::shell {
 
@@ -148,8 +154,16 @@ void StatistikSub_Click(int16_t index) {
     EndMenuCommand();
 }
 
+void leaveMemberMode() {
+    if (!tickets::state().MemberMode) return;
+    tickets::state().MemberMode = false;
+    tickets::BuildAddressLine();
+}
+
 void BearbeitenSub_Click(int16_t index, const QString& frameMenu, int16_t frameIndex) {
     State& s = state();
+    core::State& c = core::state();
+    const CommandMapState& m = commandMap();
     s.CommandGroup = 6000;
     s.CommandId = 0;
     if (!s.SyndicateCommand && index > 6) {
@@ -159,22 +173,36 @@ void BearbeitenSub_Click(int16_t index, const QString& frameMenu, int16_t frameI
     // The caption comes from the item clicked (a syndicate or payment item), the id from the index.
     const MenuDef* menu = findMenu(frameMenu);
     const MenuItemDef* item = menu ? menu->item(frameIndex) : nullptr;
-    if (!item) return;
+    if (!item || item->separator) return;
     BeginMenuCommand(*menu, *item, index, 0);
-    if (go()) {
-        const bool listRun = (s.PaymentCommand && frameIndex == 6) ||
-                             (frameMenu == QLatin1String("Partnershipsub") && frameIndex == 13);
-        if (listRun) s.CommandId = 6004;
-        if (s.PaymentCommand || listRun) {
-            syndicate::RunCollection();
-        } else if (s.CommandId == 6001 || s.CommandId == 6003) {
-            tickets::SelectTicket(-1, ticketNumber());
-        } else if (s.CommandId == 6002 || s.CommandId == 6004 || s.CommandId == 6006) {
-            tickets::ShowTicketList(ticketNumber(), 0, s.CommandId == 6002 ? 0 : -1, 0, 0);
-        } else if (s.CommandId == 6007) {
-            tickets::FreeLockedTickets(0);
+    if (!go()) return EndMenuCommand();
+    if (s.CommandId == 6002 || s.CommandId == 6003) {
+        generation::CheckTicketInUse(0, tickets::serviceState().TicketInUseByOther ? -1 : 0);
+        if (c.AnswerFlag != -1) {
+            tickets::state().MemberMode = false;
+            tickets::BuildAddressLine();
+            return EndMenuCommand();
         }
     }
+    if (s.PaymentCommand || m.MemberListCommand) {
+        if (m.MemberListCommand || m.OpenPaymentsCommand) {
+            s.CommandId = 6004;
+            c.ListRequest = true;
+        }
+        syndicate::RunCollection();
+        leaveMemberMode();
+        return EndMenuCommand();
+    }
+    if (s.CommandId == 6001 || s.CommandId == 6003) {
+        if (s.CommandId == 6003) tickets::state().DeleteMode = true;
+        tickets::SelectTicket(-1, ticketNumber());
+    } else if (s.CommandId == 6002 || s.CommandId == 6004 || s.CommandId == 6006) {
+        c.ListRequest = s.CommandId != 6002;
+        tickets::ShowTicketList(ticketNumber(), 0, c.ListRequest ? -1 : 0, 0, 0);
+    } else if (s.CommandId == 6007) {
+        tickets::FreeLockedTickets(0);
+    }
+    leaveMemberMode();
     EndMenuCommand();
 }
 
@@ -204,35 +232,98 @@ void BearbeitenSubSub_Click(int16_t index) {
 
 void Partnershipsub_Click(int16_t index) {
     State& s = state();
+    core::State& c = core::state();
+    tickets::State& t = tickets::state();
+    CommandMapState& m = commandMap();
     if (index == 9 && !s.PaymentCommand) return;
+    if (index < 0 || !findMenu(QStringLiteral("Partnershipsub"))->item(index)) return;
+    const int32_t savedCount = c.HighestTicketNumber;
     s.SyndicateCommand = true;
-    if (index <= 3) {
-        BearbeitenSub_Click(index, QStringLiteral("Partnershipsub"), index);
-    } else if (index == 9) {
-        BearbeitenSub_Click(9, QStringLiteral("Partnershipsub"), 9);
-    } else if (index >= 11 && index <= 13) {
-        BearbeitenSub_Click(static_cast<int16_t>(index - 10), QStringLiteral("Partnershipsub"), index);
-    } else if (index == 5) {
-        s.SharePriceCommand = true;
-        tickets::ShowTicketList(core::state().TicketFolder, 0, 0, 0, 0);
-        s.SharePriceCommand = false;
-    } else if (index == 7) {
+    c.OutsideSyndicateCommand = false;
+    const QString savedFolder = c.TicketFolder;
+    const QString savedNumber = c.TicketNumberText;
+    const int16_t savedForm = c.GameForm, savedType = c.GameType;
+    bool run = true;
+    if (index == 5 || index == 7) {
+        if (!tickets::IsSyndicateTicket()) {
+            tickets::ConvertToSyndicate();
+            run = c.ContinueFlag == -1 && c.AnswerFlag == -1;
+        }
+    }
+    if (run && index > 7) {
+        m.MemberEditCommand = index != 13;
+        m.MemberListCommand = index == 13;
+        c.SelectedNumberText = QStringLiteral("1");
+        if (m.MemberEditCommand) {
+            t.MemberMode = true;
+            c.TicketLevel = false;
+        }
+        tickets::OpenMemberFile();
+        if (t.MemberMode) tickets::CheckSyndicateMembers(index);
+    }
+    if (run && index == 7) {
+        t.MemberMode = true;
+        tickets::OpenMemberFile();
+        tickets::CheckSyndicateMembers(index);
         tickets::CompactMemberFile();
     }
+    if (run && index == 5) {
+        s.SharePriceCommand = true;
+        tickets::ShowTicketList(c.TicketFolder, 0, 0, 0, 0);
+        s.SharePriceCommand = false;
+    }
+    if (run && (index <= 3 || index == 9)) {
+        BearbeitenSub_Click(index,
+                            index == 9 ? QStringLiteral("Zahlungsverkehr") : QStringLiteral("Partnershipsub"),
+                            index == 9 ? m.PaymentMenuIndex : index);
+        m.MemberEditCommand = false;
+    } else if (run && index >= 11 && index <= 13) {
+        if (index == 11 && t.TotalShares == 0) {
+            c.MessageLines[1] =
+                QStringLiteral("Sie müssen zuerst die Gesamtanteile der Tipp-Gemeinschaft definieren!");
+            core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 3, -1);
+        } else if (!(index > 11 && c.HighestTicketNumber <= 0)) {
+            BearbeitenSub_Click(static_cast<int16_t>(index - 10), QStringLiteral("Partnershipsub"), index);
+        }
+    }
+    // The end: the program goes on from the ticket and game it started from.
+    c.ContinueFlag = -1;
+    c.BreakFlag = 0;
     s.SyndicateCommand = false;
-    core::state().ContinueFlag = -1;
-    core::state().BreakFlag = 0;
+    c.OutsideSyndicateCommand = true;
+    t.MemberMode = false;
+    c.TicketLevel = true;
+    c.HighestTicketNumber = savedCount;
+    m.MemberListCommand = false;
+    m.MemberEditCommand = false;
+    c.ListRequest = false;
+    tickets::CloseMemberFile();
+    if (index != 0 && index != 2 && c.TicketFolder != savedFolder) {
+        QString address;
+        tickets::ChangeTicket(savedNumber.trimmed().toInt(), 0, -1, address, 0);
+        c.TicketFolder = savedFolder;
+        c.TicketNumberText = savedNumber;
+    }
+    c.GameForm = savedForm;
+    c.GameType = savedType;
+    systems::SetSpielformFlags(false);
 }
 
 void Zahlungsverkehr_Click(int16_t index) {
     State& s = state();
+    CommandMapState& m = commandMap();
+    if (!findMenu(QStringLiteral("Zahlungsverkehr"))->item(index)) return;
+    m.CollectContributionsCommand = index == 0;
+    m.PayOutWinsCommand = index == 1;
+    m.BookPaymentsCommand = index == 3;
+    m.CancelChargeCommand = index == 4;
+    m.OpenPaymentsCommand = index == 6;
     s.PaymentCommand = true;
-    s.SyndicateCommand = true;
-    BearbeitenSub_Click(9, QStringLiteral("Zahlungsverkehr"), index);
+    m.PaymentMenuIndex = index;
+    Partnershipsub_Click(9);
+    m.CollectContributionsCommand = m.PayOutWinsCommand = m.BookPaymentsCommand = false;
+    m.CancelChargeCommand = m.OpenPaymentsCommand = false;
     s.PaymentCommand = false;
-    s.SyndicateCommand = false;
-    core::state().ContinueFlag = -1;
-    core::state().BreakFlag = 0;
 }
 
 void SaveRestore_Click(int16_t index) {

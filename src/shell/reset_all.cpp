@@ -9,6 +9,7 @@
 #include "generation/standins.h"
 #include "printing/state.h"
 #include "runtime/record_file.h"
+#include "shell/command_map.h"
 #include "shell/game_choice.h"
 #include "shell/hooks.h"
 #include "shell/menu_state.h"
@@ -45,6 +46,7 @@ void resetAllState() {
     statistics::resetServiceState();
     syndicate::resetServiceState();
     shell::menuState().reset();
+    shell::commandMap().reset();
     shell::gameChoice().reset();
     core::gameMenus().reset();
     core::gameSwitch().reset();

@@ -245,7 +245,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         {5, "ConvertSub", 1, "ConvertForeignSystem", 6023},
         {5, "HalvoAutoFilter", 4, "EditOwnSystem", 6029},
         {6, "Partnershipsub", 0, "SelectTicket", 6001},
-        {6, "Partnershipsub", 12, "SelectTicket", 6003},
+        {6, "Partnershipsub", 2, "SelectTicket", 6003},
         {6, "Zahlungsverkehr", 0, "RunCollection", 6010},
         {6, "Zahlungsverkehr", 6, "RunCollection", 6004},
         {7, "SysparamSub", 0, "ShowSystemParameters", 8001},

@@ -1,0 +1,88 @@
+#include "shell/command_map.h"
+
+#include <gtest/gtest.h>
+
+#include "core/state.h"
+#include "shell/hooks.h"
+#include "shell/menu_handlers.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "support/test_platform.h"
+#include "tickets/state.h"
+
+namespace numaris::shell {
+namespace {
+
+TEST(SyndicateCommands, SwitchingStaysOnTheNewTicketListingReturns) {
+    for (int16_t index : {0, 3}) {
+        SCOPED_TRACE(index);
+        test::TestPlatform tp;
+        core::State& c = core::state();
+        c.GameSelected = true;
+        c.TicketFolder = "00007\\";
+        c.TicketNumberText = " 7";
+        c.GameForm = 2;
+        c.GameType = 1;
+        // The worker makes ticket 12 current.
+        standInHooks().WorkerRan = [](const QString& worker) {
+            if (worker != "SelectTicket" && worker != "ShowTicketList") return;
+            core::state().TicketFolder = "00012\\";
+            core::state().TicketNumberText = " 12";
+            core::state().GameForm = 1;
+        };
+        TopLevel_Click(6);
+        RunMenuItem("Partnershipsub", index);
+        EXPECT_EQ(c.TicketFolder, index == 0 ? "00012\\" : "00007\\");
+        EXPECT_EQ(c.GameForm, 2);  // the game always comes back
+        EXPECT_FALSE(state().SyndicateCommand);
+        EXPECT_TRUE(c.OutsideSyndicateCommand);
+        EXPECT_TRUE(c.TicketLevel);
+        EXPECT_EQ(c.ContinueFlag, -1);
+    }
+}
+
+TEST(SyndicateCommands, OpenPaymentsListAsCommand6004) {
+    test::TestPlatform tp;
+    core::state().GameSelected = true;
+    int16_t idAtWork = 0;
+    bool listAtWork = false;
+    standInHooks().WorkerRan = [&](const QString& worker) {
+        if (worker != "RunCollection") return;
+        idAtWork = state().CommandId;
+        listAtWork = core::state().ListRequest;
+    };
+    TopLevel_Click(6);
+    RunMenuItem("Zahlungsverkehr", 6);
+    EXPECT_EQ(idAtWork, 6004);
+    EXPECT_TRUE(listAtWork);
+    EXPECT_FALSE(core::state().ListRequest);  // cleared at the end
+    EXPECT_FALSE(commandMap().OpenPaymentsCommand);
+    EXPECT_FALSE(state().PaymentCommand);
+    // Collecting contributions runs as the payment it began as.
+    RunMenuItem("Zahlungsverkehr", 0);
+    EXPECT_EQ(idAtWork, 6010);
+    EXPECT_FALSE(listAtWork);
+}
+
+TEST(SyndicateCommands, MemberCommandsNeedMembersAndShares) {
+    test::TestPlatform tp;
+    core::state().GameSelected = true;
+    core::state().TicketFolder = "00003\\";
+    // Changing members needs the syndicate's total shares first.
+    tp.interaction().expectMessage("HINWEIS", "Gesamtanteile", 0);
+    RunMenuItem("Partnershipsub", 11);
+    EXPECT_TRUE(workerCalls().empty());
+    // Deleting members of a syndicate without members: the notice, no worker.
+    tp.interaction().expectMessage("HINWEIS", "Noch kein", 0);
+    RunMenuItem("Partnershipsub", 12);
+    EXPECT_TRUE(workerCalls().empty());
+    EXPECT_FALSE(tickets::state().MemberMode);
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+    EXPECT_EQ(core::state().BreakFlag, 0);
+    // Opening the payment sub-menu runs nothing.
+    RunMenuItem("Partnershipsub", 9);
+    EXPECT_TRUE(workerCalls().empty());
+}
+
+}  // namespace
+}  // namespace numaris::shell
