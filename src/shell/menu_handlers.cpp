@@ -9,6 +9,7 @@
 #include "draws/standins.h"
 #include "generation/standins.h"
 #include "printing/standins.h"
+#include "printing/state.h"
 #include "shell/command_frame.h"
 #include "shell/command_map.h"
 #include "shell/commands.h"
@@ -64,18 +65,28 @@ void GenerateSub_Click(int16_t index) {
         generation::RunTicketCommand(index);
         return;
     }
-    s.CommandGroup = 2000;
-    BeginMenuCommand(QStringLiteral("GenerateSub"), index);
+    const MenuItemDef* item = findMenu(QStringLiteral("GenerateSub"))->item(index);
+    if (!item || item->separator) return;
+    // The generation run asks for the filter page in the middle of its own command.
+    const bool fromRun = s.FilterEditFromRun;
+    if (!fromRun) {
+        s.CommandGroup = 2000;
+        BeginMenuCommand(QStringLiteral("GenerateSub"), index);
+    }
     if (go()) {
-        if (s.CommandId == 2014) {
-            statistics::TestGenerationFilters();
+        if (s.CommandId == 2014 && !fromRun) {
+            if (core::state().DrawHistoryAvailable) statistics::TestGenerationFilters();
         } else {
             s.SysParamPage = 6;
             core::ShowSystemParameters();
             s.SysParamPage = 0;
+            s.GenerateMode = !s.FilterTestMode;
         }
     }
-    EndMenuCommand();
+    if (fromRun)
+        s.FilterEditFromRun = false;
+    else
+        EndMenuCommand();
 }
 
 void CompareSub_Click(int16_t index) {
@@ -85,10 +96,13 @@ void CompareSub_Click(int16_t index) {
     BeginMenuCommand(QStringLiteral("CompareSub"), index);
     if (go()) {
         s.QuickSelectFunctionChoice = 0;
-        s.QuickSelectShowsSystems =
-            !(s.CompareStandardGames || s.ChangeExtraLotteryMode || s.QuotenEditCommand);
+        // A draw is deleted for a game form, not for a system.
+        s.QuickSelectShowsSystems = !(s.CompareStandardGames || s.ChangeExtraLotteryMode ||
+                                      s.QuotenEditCommand || s.CommandId == 4008);
         PrepareEvaluation();
-        if (go()) {
+        const int16_t id = s.CommandId;
+        const bool comparison = (id >= 4001 && id <= 4004) || id == 4006 || id == 4008 || id == 4009;
+        if (go() && comparison) {
             s.HalvoAutoFilterRun = true;
             draws::RunDrawComparison();
             s.HalvoAutoFilterRun = false;
@@ -141,16 +155,35 @@ void StatistikSub_Click(int16_t index) {
         statistics::RunStatistikMenu(index, -1);
         return;
     }
+    const MenuItemDef* item = findMenu(QStringLiteral("StatistikSub"))->item(index);
+    if (!item || item->separator) return;
+    core::State& c = core::state();
+    // The quick selection shows the command's title and asks for the game before the frame.
     s.CommandGroup = 5000;
+    s.CommandId = static_cast<int16_t>(5000 + index + 1);
+    s.CommandTitle = StripAccessKeys(item->caption);
+    s.QuickSelectFunctionChoice = 0;
+    s.QuickSelectShowsSystems = false;
+    s.StatisticsCommand = true;
+    s.ListOutputMode = true;
+    s.CommandId = 0;
+    s.StatisticsGroup = true;
+    PrepareEvaluation();
+    s.StatisticsGroup = false;
+    if (!go()) {
+        s.StatisticsCommand = false;
+        c.ContinueFlag = -1;
+        c.BreakFlag = 0;
+        return;
+    }
     BeginMenuCommand(QStringLiteral("StatistikSub"), index);
     if (go()) {
-        s.StatisticsCommand = true;
         if (s.CommandId == 5015)
             ListFullSystemPerformance();
         else
             systems::CalcPerformanceTable(-1);
-        s.StatisticsCommand = false;
     }
+    s.StatisticsCommand = false;
     EndMenuCommand();
 }
 
@@ -209,8 +242,9 @@ void BearbeitenSub_Click(int16_t index, const QString& frameMenu, int16_t frameI
 void BearbeitenSubSub_Click(int16_t index) {
     State& s = state();
     const MenuItemDef* item = findMenu(QStringLiteral("BearbeitenSubSub"))->item(index);
-    if (!item || !item->subMenu.isEmpty()) return;
-    if (index == 0) {
+    if (!item || !item->subMenu.isEmpty() || item->separator) return;
+    if (index == 0 || index == 9) {
+        // 6011 manages the systems; the hidden 6020 only asks for the game.
         s.CommandGroup = 6000;
         s.CommandId = 10;
         BeginMenuCommand(QStringLiteral("BearbeitenSubSub"), index);
@@ -220,14 +254,30 @@ void BearbeitenSubSub_Click(int16_t index) {
             s.QuickSelectShowsSystems = false;
             PrepareEvaluation();
             s.StatisticsGroup = false;
-            if (go()) systems::ListTicketSystems(0);
+            if (go() && index == 0) systems::ListTicketSystems(0);
         }
         EndMenuCommand();
+        core::state().HalvoSystemActive = false;
+        core::state().NotHalvoSystem = true;
+        return;
+    }
+    if (index == 10) {
+        // The hidden 6021: the own-system comparison with one page eject at the end.
+        printing::state().EjectOnlyAtEnd = true;
+        s.CommandGroup = 4000;
+        CompareSub_Click(2);
+        printing::state().EjectOnlyAtEnd = false;
+        s.CommandGroup = 6000;
+        s.CommandId = 10;
+        core::state().HalvoSystemActive = false;
+        core::state().NotHalvoSystem = true;
         return;
     }
     s.HalvoAutoFilterRun = true;
     systems::EditOwnSystem(index);
     s.HalvoAutoFilterRun = false;
+    core::state().HalvoSystemActive = false;
+    core::state().NotHalvoSystem = true;
 }
 
 void Partnershipsub_Click(int16_t index) {
@@ -328,10 +378,18 @@ void Zahlungsverkehr_Click(int16_t index) {
 
 void SaveRestore_Click(int16_t index) {
     State& s = state();
+    core::State& c = core::state();
+    CommandMapState& m = commandMap();
+    m.SavedMenuHelp = c.MenuHelp;
+    c.MenuHelp = false;
     s.SaveRestoreChoice = index;
+    if (MainView* view = mainView()) view->SetBusyCursor(true);
+    // The backup dialog is loaded with the choice and unloaded after it.
     backup::RunBackup();
-    core::state().ContinueFlag = -1;
-    core::state().BreakFlag = 0;
+    if (MainView* view = mainView()) view->SetBusyCursor(false);
+    c.ContinueFlag = -1;
+    c.BreakFlag = 0;
+    c.MenuHelp = m.SavedMenuHelp;
 }
 
 void HtmlSub_Click(int16_t index) {
@@ -339,15 +397,23 @@ void HtmlSub_Click(int16_t index) {
     const MenuDef* bar = findMenu(QStringLiteral("TopLevel"));
     const MenuItemDef* item = findMenu(QStringLiteral("HtmlSub"))->item(index);
     if (!item) return;
+    // The hidden item only hides the pop-up.
+    if (!item->visible) return;
+    core::State& c = core::state();
+    const bool menuHelp = c.MenuHelp;
+    c.MenuHelp = false;
     s.CommandGroup = 10000;
     BeginMenuCommand(*bar, *bar->item(9), index, 0);
     s.CommandTitle += QStringLiteral(": ") + StripAccessKeys(item->caption);
     if (go()) {
+        s.HeadLines[1] = s.CommandTitle;
+        PrintHeadLines(1, 1);
         s.HtmlExportCommand = true;
         draws::ExportHtmlResults(index);
         s.HtmlExportCommand = false;
     }
     EndMenuCommand();
+    c.MenuHelp = menuHelp;
 }
 
 }  // namespace
@@ -395,6 +461,8 @@ void DoSetSysParams(int16_t index, int16_t ctrlShift) {
         }
     }
     EndMenuCommand();
+    if (index == 4 && go()) core::ApplyFormColors();
+    s.PrintJobEnding = false;
 }
 
 void RunMenuItem(const QString& menuName, int16_t index) {
@@ -419,9 +487,13 @@ void RunMenuItem(const QString& menuName, int16_t index) {
     if (menuName == QLatin1String("BearbeitenSubSub")) return BearbeitenSubSub_Click(index);
     if (menuName == QLatin1String("ConvertSub")) return systems::ConvertForeignSystem(index);
     if (menuName == QLatin1String("HalvoAutoFilter")) {
+        commandMap().HalvoPoolSize = static_cast<int16_t>(index % 3 + 8);
+        commandMap().HalvoPickSize = static_cast<int16_t>(index / 3 + 3);
         state().HalvoAutoFilterRun = true;
         systems::EditOwnSystem(18);
         state().HalvoAutoFilterRun = false;
+        core::state().HalvoSystemActive = false;
+        core::state().NotHalvoSystem = true;
         return;
     }
     if (menuName == QLatin1String("Partnershipsub")) return Partnershipsub_Click(index);

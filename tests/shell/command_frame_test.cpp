@@ -259,7 +259,8 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
     for (const RouteCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.menu << " " << c.index);
         test::TestPlatform tp;
-        core::state().GameSelected = true;  // no quick selection
+        core::state().GameSelected = true;          // no quick selection
+        core::state().DrawHistoryAvailable = true;  // the filter test needs the history
         if (c.topLevel >= 0) TopLevel_Click(c.topLevel);
         RunMenuItem(QString::fromUtf8(c.menu), c.index);
         ASSERT_EQ(workerCalls().size(), 1u) << standInWorkers().join(", ").toStdString();

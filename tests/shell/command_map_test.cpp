@@ -84,5 +84,50 @@ TEST(SyndicateCommands, MemberCommandsNeedMembersAndShares) {
     EXPECT_TRUE(workerCalls().empty());
 }
 
+TEST(MenuCommands, WorkersRunOnlyWhereTheirConditionsHold) {
+    test::TestPlatform tp;
+    core::State& c = core::state();
+    c.GameSelected = true;
+    // The filter test needs the draw history.
+    TopLevel_Click(1);
+    RunMenuItem("GenerateSub", 13);
+    EXPECT_TRUE(workerCalls().empty());
+    // Called from the generation run, the filter page opens inside the running command.
+    state().FilterEditFromRun = true;
+    state().CommandId = 2001;
+    RunMenuItem("GenerateSub", 12);
+    ASSERT_EQ(workerCalls().size(), 1u);
+    EXPECT_EQ(workerCalls()[0].worker, "ShowSystemParameters");
+    EXPECT_EQ(workerCalls()[0].commandId, 2001);
+    EXPECT_FALSE(state().FilterEditFromRun);
+    // The Halvo filter sizes.
+    standInLog().clear();
+    RunMenuItem("HalvoAutoFilter", 4);
+    EXPECT_EQ(commandMap().HalvoPoolSize, 9);
+    EXPECT_EQ(commandMap().HalvoPickSize, 4);
+    EXPECT_TRUE(c.NotHalvoSystem);
+    // The backup keeps the menu help as it was.
+    c.MenuHelp = true;
+    RunMenuItem("SaveRestore", 0);
+    EXPECT_TRUE(c.MenuHelp);
+    EXPECT_EQ(state().SaveRestoreChoice, 0);
+    EXPECT_EQ(c.ContinueFlag, -1);
+}
+
+TEST(MenuCommands, DeletingADrawAsksWithoutTheSystemColumn) {
+    test::TestPlatform tp;
+    bool systemsShown = true;
+    frameHooks().QuickGameSelect = [&] {
+        systemsShown = state().QuickSelectShowsSystems;
+        core::state().ContinueFlag = 0;
+    };
+    TopLevel_Click(3);
+    RunMenuItem("CompareSub", 7);
+    EXPECT_FALSE(systemsShown);
+    RunMenuItem("CompareSub", 0);
+    EXPECT_TRUE(systemsShown);
+    EXPECT_TRUE(workerCalls().empty());
+}
+
 }  // namespace
 }  // namespace numaris::shell
