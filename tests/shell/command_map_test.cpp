@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
+
 #include "core/state.h"
+#include "runtime/vb.h"
 #include "shell/hooks.h"
+#include "shell/main_window_controller.h"
 #include "shell/menu_handlers.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
@@ -126,6 +130,50 @@ TEST(MenuCommands, DeletingADrawAsksWithoutTheSystemColumn) {
     EXPECT_FALSE(systemsShown);
     RunMenuItem("CompareSub", 0);
     EXPECT_TRUE(systemsShown);
+    EXPECT_TRUE(workerCalls().empty());
+}
+
+}  // namespace
+}  // namespace numaris::shell
+
+namespace numaris::shell {
+namespace {
+
+TEST(ToolBarPopups, OfferTheirItemsBelowTheButtonAndRunTheChoice) {
+    test::TestPlatform tp;
+    core::state().GameSelected = true;
+    MainWindowController mc;
+    mc.load();
+    mc.LayoutToolBar();
+    platform::Prompt seen;
+    tp.interaction().expect(platform::PromptKind::Popup, [&seen](const platform::Prompt& p) {
+        seen = p;
+        platform::Reply r;
+        r.value = 3;  // "&Partnerzahlenanalyse"
+        return r;
+    });
+    mc.toolMouseDown(ToolButton::Statistik, 1);
+    mc.runToolClick(ToolButton::Statistik);
+    EXPECT_EQ(seen.name, "StatistikSub");
+    EXPECT_EQ(seen.lines.value(0), "&Partnerzahlenanalyse");  // the first three items are left out
+    EXPECT_EQ(seen.value.toPoint(), QPoint(mc.place(ToolButton::Statistik).left, rt::CInt(495 * 1.1)));
+    ASSERT_EQ(workerCalls().size(), 1u);
+    EXPECT_EQ(workerCalls()[0].worker, "RunStatistikMenu");
+    // Closed without a choice: nothing runs.
+    standInLog().clear();
+    tp.interaction().expect(platform::PromptKind::Popup,
+                            [](const platform::Prompt&) { return platform::Reply{}; });
+    mc.toolMouseDown(ToolButton::Group, 0);
+    mc.runToolClick(ToolButton::Group);
+    EXPECT_TRUE(workerCalls().empty());
+    // An answer that was not offered is refused.
+    tp.interaction().expect(platform::PromptKind::Popup, [](const platform::Prompt&) {
+        platform::Reply r;
+        r.value = 12;  // a members item, not in the syndicate pop-up 0..7
+        return r;
+    });
+    mc.toolMouseDown(ToolButton::Group, 0);
+    mc.runToolClick(ToolButton::Group);
     EXPECT_TRUE(workerCalls().empty());
 }
 
