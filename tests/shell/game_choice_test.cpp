@@ -35,7 +35,8 @@ struct Ribbons {
     // A ribbon pressed with modifiers, as the window does: mouse-down, then Click with the new value.
     void press(int16_t index, int shift) {
         RibbonMouseDown(index, shift);
-        const bool on = core::gameMenus().ModeButtonValue[static_cast<size_t>(index)];
+        const bool on =
+            index >= 0 && index < 4 && core::gameMenus().ModeButtonValue[static_cast<size_t>(index)];
         ModeButtons_Click(index, on ? int16_t(0) : int16_t(-1));
     }
     test::TestPlatform tp;

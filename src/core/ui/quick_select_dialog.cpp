@@ -64,19 +64,31 @@ QuickSelectDialog::QuickSelectDialog(QuickGameSelectController& controller, QWid
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto wire = [this](QList<QPushButton*>& list, void (QuickGameSelectController::*click)(int)) {
+    // Column 0 forms, 1 types, 2 systems, 3 functions.
+    const QList<QPushButton*>* lists[] = {&modes_, &types_, &systems_, &commands_};
+    for (int col = 0; col < 4; ++col) {
+        const QList<QPushButton*>& list = *lists[col];
         for (int i = 0; i < list.size(); ++i) {
             list[i]->installEventFilter(this);
-            connect(list[i], &QPushButton::clicked, this, [this, click, i] {
-                (controller_.*click)(i);
+            connect(list[i], &QPushButton::clicked, this, [this, col, i] {
+                switch (col) {
+                    case 0:
+                        controller_.modeClick(i);
+                        break;
+                    case 1:
+                        controller_.typeClick(i);
+                        break;
+                    case 2:
+                        controller_.systemClick(i);
+                        break;
+                    default:
+                        controller_.commandClick(i);
+                        break;
+                }
                 refresh();
             });
         }
-    };
-    wire(modes_, &QuickGameSelectController::modeClick);
-    wire(types_, &QuickGameSelectController::typeClick);
-    wire(systems_, &QuickGameSelectController::systemClick);
-    wire(commands_, &QuickGameSelectController::commandClick);
+    }
     for (QWidget* w : {modePanel_, typePanel_, systemPanel_, commandPanel_}) w->installEventFilter(this);
     connect(ok, &QPushButton::clicked, this, [this] {
         controller_.ok();
