@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 
+#include "core/calendar.h"
 #include "core/game.h"
 #include "core/game_menus.h"
 #include "core/name_tables.h"
 #include "core/prices.h"
 #include "core/state.h"
 #include "core/utilities.h"
+#include "generation/standins.h"
 #include "runtime/vb.h"
 #include "shell/headline.h"
 #include "shell/menu_state.h"
@@ -157,6 +159,39 @@ void ReloadTicketHeader() {
     c.TicketTitleStale = true;
     QString address;
     tickets::ChangeTicket(static_cast<int32_t>(number.toLongLong()), 0, -1, address, 0);
+}
+
+void LoadTicketData(int16_t week, int16_t year, int16_t recordFlag, int16_t standardFlag) {
+    State& c = state();
+    shell::State& sh = shell::state();
+    tickets::State& t = tickets::state();
+    t.NoTicketRecord = false;
+    BuildGameTitle();
+    t.TipFilePath = tickets::GetTicketFilePath(c.TicketFolder);
+    bool loaded = false;
+    if (sh.StandardGamesOnly) {
+        int16_t found = 0, empty = 0;
+        tickets::CheckStandardGames(0, found, empty);
+        t.NoTicketRecord = found <= 0;
+        loaded = !t.NoTicketRecord;
+    } else {
+        tickets::OpenTipFile(c.TicketFolder, 0);
+        if (t.TipFileOpen) {
+            const int32_t index = GetAbsWeek(year, t.TipBaseYear, week);
+            if (index >= t.TipBaseWeek) {
+                generation::LoadWeekRecord(recordFlag, index, standardFlag);
+                loaded = true;
+            }
+        }
+        if (!loaded) t.NoTicketRecord = true;
+    }
+    if (!loaded) {
+        t.NoTicketRecord = true;
+        c.ContinueFlag = -1;
+        c.BreakFlag = 0;
+    }
+    sh.TicketAboveThreshold = false;
+    sh.TicketHasWin = false;
 }
 
 void ResetTicketCounters() {

@@ -49,6 +49,9 @@ void RestoreTicketState();
 // Makes the ticket current; a negative number switches without showing the ticket header.
 void SwitchToTicket(int32_t ticketNumber);
 void ReloadTicketHeader();
+// The ticket's data for a draw week: its week record, or its standard games for a standard-games
+// command. NoTicketRecord = -1 when there is none; that does not end the command.
+void LoadTicketData(int16_t week, int16_t year, int16_t recordFlag, int16_t standardFlag);
 void ResetTicketCounters();
 // No game is selected afterwards.
 void ClearGameSelection();

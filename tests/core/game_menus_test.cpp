@@ -7,12 +7,14 @@
 #include "core/state.h"
 #include "shell/core_hooks.h"
 #include "shell/menu_state.h"
+#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"
 #include "systems/patterns.h"
 #include "systems/play_form.h"
 #include "systems/state.h"
+#include "tickets/state.h"
 
 namespace numaris {
 namespace {
@@ -298,6 +300,25 @@ TEST(GameState, SwitchToTicketAndClearGameSelection) {
     EXPECT_FALSE(c.GameSelected);
     EXPECT_FALSE(core::gameMenus().ModeButtonValue[0]);
     EXPECT_TRUE(menuVisible("TopLevel", 4));
+}
+
+TEST(GameState, TicketDataWithoutARecordDoNotEndTheCommand) {
+    InCountry s(1);
+    core::State& c = core::state();
+    c.TicketFolder = "00004\\";
+    c.ContinueFlag = 0;
+    shell::state().TicketHasWin = true;
+    core::LoadTicketData(10, 126, 0, 0);
+    EXPECT_TRUE(tickets::state().NoTicketRecord);
+    EXPECT_EQ(c.ContinueFlag, -1);
+    EXPECT_FALSE(shell::state().TicketHasWin);
+    EXPECT_TRUE(tickets::state().TipFilePath.startsWith("00004"));
+    // A standard-games command asks for the standard games instead.
+    shell::standInLog().clear();
+    shell::state().StandardGamesOnly = true;
+    core::LoadTicketData(10, 126, 0, -1);
+    EXPECT_TRUE(shell::standInWorkers().contains("CheckStandardGames"));
+    EXPECT_TRUE(tickets::state().NoTicketRecord);
 }
 
 }  // namespace
