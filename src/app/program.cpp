@@ -8,6 +8,7 @@
 #include "core/startup.h"
 #include "core/ui/country_dialog.h"
 #include "core/ui/message_window.h"
+#include "core/ui/quick_select_dialog.h"
 #include "core/ui/startup_window.h"
 #include "draws/shipped_history.h"
 #include "platform/qt/qt_interaction.h"
@@ -17,6 +18,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/output_window.h"
 #include "shell/ui/page_wait.h"
+#include "shell/ui/popup_menu.h"
 
 namespace numaris::app {
 
@@ -67,6 +69,9 @@ int execProgram(const ProgramOptions& options) {
         core::registerMessageWindow(real->interaction());
         core::ui::registerCountryDialog(real->interaction());
         shell::ui::registerPageWait(real->interaction());
+
+        shell::ui::registerPopupMenus(real->interaction());
+        core::ui::registerQuickSelectDialog(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
     // A run starts from a fresh state even when an earlier one in this process ended the program.

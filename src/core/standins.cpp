@@ -17,8 +17,4 @@ void ApplyFormColors() {
     shell::recordStandInStep(QStringLiteral("ApplyFormColors"));
 }
 
-void RestoreTicketState() {
-    shell::recordStandIn(QStringLiteral("RestoreTicketState"));
-}
-
 }  // namespace numaris::core

@@ -13,8 +13,4 @@ void ShowColorSettings();
 
 // The colours of the current output form from the colour globals.
 void ApplyFormColors();
-// Puts back the game state saved before the command. Stand-in until the saved game state exists:
-// records its call and changes nothing.
-void RestoreTicketState();
-
 }  // namespace numaris::core

@@ -70,4 +70,10 @@ void RunTicketCommand(int16_t index) {
     shell::EndMenuCommand();
 }
 
+void LoadWeekRecord(int16_t flag, int32_t weekIndex, int16_t flag2) {
+    shell::recordStandIn(QStringLiteral("LoadWeekRecord"), static_cast<int16_t>(weekIndex));
+    (void)flag;
+    (void)flag2;
+}
+
 }  // namespace numaris::generation

@@ -41,4 +41,8 @@ void CheckTicketInUse(int16_t ask, int16_t active);
 // Menu-command workers: each records its call in shell::standInLog() and shows nothing.
 void RunTicketCommand(int16_t index);
 
+// Reads the ticket's week record of `weekIndex` into the current ticket week. The stand-in records
+// its call and reads nothing.
+void LoadWeekRecord(int16_t flag, int32_t weekIndex, int16_t flag2);
+
 }  // namespace numaris::generation

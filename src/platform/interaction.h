@@ -20,6 +20,9 @@ enum class PromptKind {
                // context = CustomColors* (optional), read before and updated after the dialog
     File,      // file choice: value = start folder or pattern, answer value = chosen path (QString)
     About,     // program information box: title and lines
+    Popup,     // a pop-up menu: name = the menu, lines = its shown items' captions, value = the
+               // position (QPoint, twips in the window); answer value = the chosen item's index in
+               // the menu (int), none when closed without a choice
 };
 
 // The 16 custom colours of the colour dialog.

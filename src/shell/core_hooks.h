@@ -7,6 +7,8 @@ namespace numaris::shell {
 
 // frameHooks(): ConvertDrawDate, SetRulesForDrawWeek, SelectTypeLimits, SetSpielformSystem;
 // gameHooks(): OutputWindowOpen, SetSpielformFlags, SetCurrentSystem, SystemSize, SystemNumberOf;
+// the game menus, titles and menu state rules (UpdateCommandTitle, TitleLine, the title, menu and
+// ribbon slots of gameHooks(), priceHooks().UpdateGameMenus);
 // countryServices(): ChangeTicketCountry, LoadPrinterSettings; and the ticket store's services
 // (tickets::installTicketHooks).
 void installCoreHooks();

@@ -34,6 +34,11 @@ FrameHooks& frameHooks() {
     return h;
 }
 
+StandInHooks& standInHooks() {
+    static StandInHooks h;
+    return h;
+}
+
 OutputWindowHooks& outputWindowHooks() {
     static OutputWindowHooks h;
     return h;
@@ -99,6 +104,7 @@ RebuildHooks& rebuildHooks() {
 void resetHooks() {
     shell::attachedView() = nullptr;
     shell::frameHooks() = shell::FrameHooks{};
+    shell::standInHooks() = shell::StandInHooks{};
     shell::programEndHooks() = shell::ProgramEndHooks{};
     shell::outputWindowHooks() = shell::OutputWindowHooks{};
     core::gameHooks() = core::GameHooks{};

@@ -46,6 +46,8 @@ class MainView {
     virtual void FocusExitCommand() {}
     // Shows or hides the menu item that runs command `commandId` (the start's position ids).
     virtual void SetMenuItemVisible(int16_t /*commandId*/, bool /*visible*/) {}
+    // The menu model (shell/menu_state.h) changed: visibility, enabled state or captions.
+    virtual void MenuStateChanged() {}
 
   protected:
     ~MainView() = default;
@@ -86,6 +88,13 @@ struct FrameHooks {
     std::function<QString()> TitleLine;                // game menus and titles: the title of the work
 };
 FrameHooks& frameHooks();
+
+// What a test lets a stand-in do besides recording its call (shell/standin_log.h).
+struct StandInHooks {
+    // Tests: what a worker would have done, run when its stand-in records its call.
+    std::function<void(const QString& worker)> WorkerRan;
+};
+StandInHooks& standInHooks();
 
 struct FormControls;  // shell/output_form.h
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/catalogue_fatal.h"
+#include "core/game_menus.h"
 #include "core/name_tables.h"
 #include "core/standins.h"
 #include "core/state.h"
@@ -12,6 +13,7 @@
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
 #include "shell/commands.h"
+#include "shell/game_choice.h"
 #include "shell/hooks.h"
 #include "shell/main_explanations.h"
 #include "shell/menu_handlers.h"
@@ -80,7 +82,7 @@ void MainWindowController::load() {
         c.RefreshCaptionOnSelect = c.AustriaActive;
         ActivatePending = true;
         c.GameSelectionCleared = true;
-        RibbonPressed[0] = -1;
+        gameChoice().RibbonPressed[0] = -1;
         c.LineCount = 0;
         ButtonBevelWidth = c.FlatLookSwitch ? 0 : 1;
         ButtonOutline = !c.FlatLookSwitch;
@@ -175,14 +177,15 @@ void MainWindowController::resized(int width, int height) {
 }
 
 void MainWindowController::windowClicked() {
-    if (TitleResetPending || state().GameMenuPending) CheckMenuSelected();
+    if (gameChoice().TitleResetPending || state().GameMenuPending) CheckMenuSelected();
 }
 
 void MainWindowController::SelectFirstGameForm() {
     core::state().CountryChangedPending = false;
     core::state().ControlsUpdating = false;
     clickModifiers_ = 0;
-    RibbonPressed[1] = 1;
+    gameChoice().ClickModifiers = 0;
+    gameChoice().RibbonPressed[1] = 1;
     if (ribbonClick)
         ribbonClick(0, -1);
     else
@@ -239,6 +242,15 @@ void MainWindowController::LayoutToolBar() {
         toolButtonSlot_ = i;
         placeAt(r);
     }
+    // The code pictures and the ribbon pop-ups read where the ribbons are.
+    core::GameMenuState& gm = core::gameMenus();
+    for (int i = 0; i < 4; ++i) gm.RibbonLeft[static_cast<size_t>(i)] = ribbons_[static_cast<size_t>(i)].left;
+    gm.ModeCodeLabelTop = ModeCodeLabelTop;
+    gm.ModePictureLeftOffset = ModePictureLeftOffset;
+    gm.ModePictureWidth = ModePictureWidth;
+    gm.ModePictureHeight = ModePictureHeight;
+    gm.ModeCodeFontSize = ModeCodeFontSize;
+    gm.ModeCodeSmallFontSize = ModeCodeSmallFontSize;
 
     toolButtonBase_ = kRibbonLeft + c.GameFormCount * ToolButtonStep - rt::CInt(0.65 * ToolButtonStep);
     toolButtonSlot_ = 1;
@@ -372,11 +384,16 @@ void MainWindowController::runToolClick(ToolButton b) {
         case ToolAction::Run:
             RunCommandById(a.id, a.id == 8001 ? static_cast<int16_t>(a.menu.toInt()) : 0);
             break;
-        case ToolAction::Popup:
+        case ToolAction::Popup: {
             state().CommandId = 0;
             state().CommandGroup = a.id;
-            if (showPopup) showPopup(a, b);
+            // Below the button: x = Left, y = (Top + Height) x 1.1.
+            const int x = place(b).left;
+            const int y = rt::CInt((kButtonTop + kButtonSize) * 1.1);
+            const int chosen = ShowPopupMenu(a.menu, x, y, a.firstItem, a.lastItem);
+            if (chosen >= 0) RunMenuItem(a.menu, static_cast<int16_t>(chosen));
             break;
+        }
         case ToolAction::Beep:
             core::BeepIfEnabled();
             break;
@@ -433,8 +450,16 @@ void MainWindowController::menuTimerTick() {
         s.NumLockSaved = 1;
         return;
     }
-    ribbonChoicePending_ = false;
+    gameChoice().RibbonChoicePending = false;
     menuTimer_->stop();
+}
+
+bool MainWindowController::ribbonChoicePending() const {
+    return gameChoice().RibbonChoicePending;
+}
+
+void MainWindowController::setRibbonChoicePending(bool on) {
+    gameChoice().RibbonChoicePending = on;
 }
 
 int32_t MainWindowController::toolHelpContext(ToolButton b) {

@@ -91,8 +91,8 @@ class MainWindowController {
     void toolMouseDown(ToolButton b, int shiftState);
     // The Click of a tool-bar button: what it does for the recorded modifiers (and resets them).
     ToolAction toolClick(ToolButton b);
-    // Runs a click: a command through the frame, a beep, or the end of the program. Pop-ups are
-    // handed to the view (showPopup).
+    // Runs a click: a command through the frame, a beep, or the end of the program. A pop-up waits
+    // for its choice through the interaction seam and runs the item chosen.
     void runToolClick(ToolButton b);
     int16_t clickModifiers() const { return clickModifiers_; }
 
@@ -130,8 +130,9 @@ class MainWindowController {
     platform::Timer& clockTimer() { return *clockTimer_; }
     // Starts the keypad's Num Lock restore (1 ms).
     void requestNumLockRestore();
-    bool ribbonChoicePending() const { return ribbonChoicePending_; }
-    void setRibbonChoicePending(bool on) { ribbonChoicePending_ = on; }
+    // The 150 ms window after a game-type choice (shell/game_choice.h).
+    bool ribbonChoicePending() const;
+    void setRibbonChoicePending(bool on);
 
     // Status bar.
     QString clockText() const;         // "hh:mm" of the platform clock
@@ -164,7 +165,6 @@ class MainWindowController {
 
     // View hooks (installed by the window).
     std::function<void()> onLayoutChanged;
-    std::function<void(const ToolAction&, ToolButton)> showPopup;
     std::function<void()> onCaptionChanged;
     std::function<void()> onClockTick;
     std::function<void()> onHideXplain;
@@ -180,10 +180,7 @@ class MainWindowController {
     int16_t HalvoAutoFilterIndex = 0;
     bool ActivatePending = true;
     bool AddressBlockDrawn = false;
-    bool PopupOpen = false;
-    bool TitleResetPending = false;
-    std::array<int16_t, 2> RibbonPressed{-1, 0};  // selected and last pressed ribbon, index + 1
-    int32_t HelpContextId = 0;                    // the window's help context
+    int32_t HelpContextId = 0;  // the window's help context
 
     // Button look: flat with the "/NM" switch.
     int16_t ButtonBevelWidth = 1;
@@ -210,7 +207,6 @@ class MainWindowController {
     std::array<ToolPlace, 4> ribbons_{};
     int16_t clickModifiers_ = 0;
     bool ctrlAtTicketClick_ = false;
-    bool ribbonChoicePending_ = false;
     int toolButtonBase_ = 0, toolButtonSlot_ = 0, toolTabIndex_ = 0;
     QString caption_;
     std::shared_ptr<platform::Timer> xplainTimer_;

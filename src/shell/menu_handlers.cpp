@@ -2,23 +2,32 @@
 
 #include "backup/standins.h"
 #include "core/country.h"
+#include "core/messagebox.h"
 #include "core/standins.h"
 #include "core/state.h"
 #include "core/utilities.h"
 #include "draws/standins.h"
 #include "generation/standins.h"
 #include "printing/standins.h"
+#include "printing/state.h"
 #include "shell/command_frame.h"
+#include "shell/command_map.h"
 #include "shell/commands.h"
+#include "shell/game_choice.h"
 #include "shell/output_levels.h"
+#include "shell/paging.h"
 #include "shell/program_end.h"
 #include "shell/standins.h"
 #include "shell/state.h"
 #include "statistics/standins.h"
 #include "syndicate/standins.h"
+#include "systems/play_form.h"
 #include "systems/standins.h"
 #include "tickets/member_file.h"
 #include "tickets/standins.h"
+#include "tickets/state.h"
+#include "tickets/ticket_records.h"
+#include "tickets/ticket_texts.h"
 
 namespace numaris::shell {
 
@@ -57,18 +66,28 @@ void GenerateSub_Click(int16_t index) {
         generation::RunTicketCommand(index);
         return;
     }
-    s.CommandGroup = 2000;
-    BeginMenuCommand(QStringLiteral("GenerateSub"), index);
+    const MenuItemDef* item = findMenu(QStringLiteral("GenerateSub"))->item(index);
+    if (!item || item->separator) return;
+    // The generation run asks for the filter page in the middle of its own command.
+    const bool fromRun = s.FilterEditFromRun;
+    if (!fromRun) {
+        s.CommandGroup = 2000;
+        BeginMenuCommand(QStringLiteral("GenerateSub"), index);
+    }
     if (go()) {
-        if (s.CommandId == 2014) {
-            statistics::TestGenerationFilters();
+        if (s.CommandId == 2014 && !fromRun) {
+            if (core::state().DrawHistoryAvailable) statistics::TestGenerationFilters();
         } else {
             s.SysParamPage = 6;
             core::ShowSystemParameters();
             s.SysParamPage = 0;
+            s.GenerateMode = !s.FilterTestMode;
         }
     }
-    EndMenuCommand();
+    if (fromRun)
+        s.FilterEditFromRun = false;
+    else
+        EndMenuCommand();
 }
 
 void CompareSub_Click(int16_t index) {
@@ -78,10 +97,13 @@ void CompareSub_Click(int16_t index) {
     BeginMenuCommand(QStringLiteral("CompareSub"), index);
     if (go()) {
         s.QuickSelectFunctionChoice = 0;
-        s.QuickSelectShowsSystems =
-            !(s.CompareStandardGames || s.ChangeExtraLotteryMode || s.QuotenEditCommand);
+        // A draw is deleted for a game form, not for a system.
+        s.QuickSelectShowsSystems = !(s.CompareStandardGames || s.ChangeExtraLotteryMode ||
+                                      s.QuotenEditCommand || s.CommandId == 4008);
         PrepareEvaluation();
-        if (go()) {
+        const int16_t id = s.CommandId;
+        const bool comparison = (id >= 4001 && id <= 4004) || id == 4006 || id == 4008 || id == 4009;
+        if (go() && comparison) {
             s.HalvoAutoFilterRun = true;
             draws::RunDrawComparison();
             s.HalvoAutoFilterRun = false;
@@ -134,21 +156,48 @@ void StatistikSub_Click(int16_t index) {
         statistics::RunStatistikMenu(index, -1);
         return;
     }
+    const MenuItemDef* item = findMenu(QStringLiteral("StatistikSub"))->item(index);
+    if (!item || item->separator) return;
+    core::State& c = core::state();
+    // The quick selection shows the command's title and asks for the game before the frame.
     s.CommandGroup = 5000;
+    s.CommandId = static_cast<int16_t>(5000 + index + 1);
+    s.CommandTitle = StripAccessKeys(item->caption);
+    s.QuickSelectFunctionChoice = 0;
+    s.QuickSelectShowsSystems = false;
+    s.StatisticsCommand = true;
+    s.ListOutputMode = true;
+    s.CommandId = 0;
+    s.StatisticsGroup = true;
+    PrepareEvaluation();
+    s.StatisticsGroup = false;
+    if (!go()) {
+        s.StatisticsCommand = false;
+        c.ContinueFlag = -1;
+        c.BreakFlag = 0;
+        return;
+    }
     BeginMenuCommand(QStringLiteral("StatistikSub"), index);
     if (go()) {
-        s.StatisticsCommand = true;
         if (s.CommandId == 5015)
             ListFullSystemPerformance();
         else
             systems::CalcPerformanceTable(-1);
-        s.StatisticsCommand = false;
     }
+    s.StatisticsCommand = false;
     EndMenuCommand();
+}
+
+void leaveMemberMode() {
+    if (!tickets::state().MemberMode) return;
+    tickets::state().MemberMode = false;
+    tickets::BuildAddressLine();
 }
 
 void BearbeitenSub_Click(int16_t index, const QString& frameMenu, int16_t frameIndex) {
     State& s = state();
+    core::State& c = core::state();
+    const CommandMapState& m = commandMap();
     s.CommandGroup = 6000;
     s.CommandId = 0;
     if (!s.SyndicateCommand && index > 6) {
@@ -158,30 +207,45 @@ void BearbeitenSub_Click(int16_t index, const QString& frameMenu, int16_t frameI
     // The caption comes from the item clicked (a syndicate or payment item), the id from the index.
     const MenuDef* menu = findMenu(frameMenu);
     const MenuItemDef* item = menu ? menu->item(frameIndex) : nullptr;
-    if (!item) return;
+    if (!item || item->separator) return;
     BeginMenuCommand(*menu, *item, index, 0);
-    if (go()) {
-        const bool listRun = (s.PaymentCommand && frameIndex == 6) ||
-                             (frameMenu == QLatin1String("Partnershipsub") && frameIndex == 13);
-        if (listRun) s.CommandId = 6004;
-        if (s.PaymentCommand || listRun) {
-            syndicate::RunCollection();
-        } else if (s.CommandId == 6001 || s.CommandId == 6003) {
-            tickets::SelectTicket(-1, ticketNumber());
-        } else if (s.CommandId == 6002 || s.CommandId == 6004 || s.CommandId == 6006) {
-            tickets::ShowTicketList(ticketNumber(), 0, s.CommandId == 6002 ? 0 : -1, 0, 0);
-        } else if (s.CommandId == 6007) {
-            tickets::FreeLockedTickets(0);
+    if (!go()) return EndMenuCommand();
+    if (s.CommandId == 6002 || s.CommandId == 6003) {
+        generation::CheckTicketInUse(0, tickets::serviceState().TicketInUseByOther ? -1 : 0);
+        if (c.AnswerFlag != -1) {
+            tickets::state().MemberMode = false;
+            tickets::BuildAddressLine();
+            return EndMenuCommand();
         }
     }
+    if (s.PaymentCommand || m.MemberListCommand) {
+        if (m.MemberListCommand || m.OpenPaymentsCommand) {
+            s.CommandId = 6004;
+            c.ListRequest = true;
+        }
+        syndicate::RunCollection();
+        leaveMemberMode();
+        return EndMenuCommand();
+    }
+    if (s.CommandId == 6001 || s.CommandId == 6003) {
+        if (s.CommandId == 6003) tickets::state().DeleteMode = true;
+        tickets::SelectTicket(-1, ticketNumber());
+    } else if (s.CommandId == 6002 || s.CommandId == 6004 || s.CommandId == 6006) {
+        c.ListRequest = s.CommandId != 6002;
+        tickets::ShowTicketList(ticketNumber(), 0, c.ListRequest ? -1 : 0, 0, 0);
+    } else if (s.CommandId == 6007) {
+        tickets::FreeLockedTickets(0);
+    }
+    leaveMemberMode();
     EndMenuCommand();
 }
 
 void BearbeitenSubSub_Click(int16_t index) {
     State& s = state();
     const MenuItemDef* item = findMenu(QStringLiteral("BearbeitenSubSub"))->item(index);
-    if (!item || !item->subMenu.isEmpty()) return;
-    if (index == 0) {
+    if (!item || !item->subMenu.isEmpty() || item->separator) return;
+    if (index == 0 || index == 9) {
+        // 6011 manages the systems; the hidden 6020 only asks for the game.
         s.CommandGroup = 6000;
         s.CommandId = 10;
         BeginMenuCommand(QStringLiteral("BearbeitenSubSub"), index);
@@ -191,55 +255,142 @@ void BearbeitenSubSub_Click(int16_t index) {
             s.QuickSelectShowsSystems = false;
             PrepareEvaluation();
             s.StatisticsGroup = false;
-            if (go()) systems::ListTicketSystems(0);
+            if (go() && index == 0) systems::ListTicketSystems(0);
         }
         EndMenuCommand();
+        core::state().HalvoSystemActive = false;
+        core::state().NotHalvoSystem = true;
+        return;
+    }
+    if (index == 10) {
+        // The hidden 6021: the own-system comparison with one page eject at the end.
+        printing::state().EjectOnlyAtEnd = true;
+        s.CommandGroup = 4000;
+        CompareSub_Click(2);
+        printing::state().EjectOnlyAtEnd = false;
+        s.CommandGroup = 6000;
+        s.CommandId = 10;
+        core::state().HalvoSystemActive = false;
+        core::state().NotHalvoSystem = true;
         return;
     }
     s.HalvoAutoFilterRun = true;
     systems::EditOwnSystem(index);
     s.HalvoAutoFilterRun = false;
+    core::state().HalvoSystemActive = false;
+    core::state().NotHalvoSystem = true;
 }
 
 void Partnershipsub_Click(int16_t index) {
     State& s = state();
+    core::State& c = core::state();
+    tickets::State& t = tickets::state();
+    CommandMapState& m = commandMap();
     if (index == 9 && !s.PaymentCommand) return;
+    if (index < 0 || !findMenu(QStringLiteral("Partnershipsub"))->item(index)) return;
+    const int32_t savedCount = c.HighestTicketNumber;
     s.SyndicateCommand = true;
-    if (index <= 3) {
-        BearbeitenSub_Click(index, QStringLiteral("Partnershipsub"), index);
-    } else if (index == 9) {
-        BearbeitenSub_Click(9, QStringLiteral("Partnershipsub"), 9);
-    } else if (index >= 11 && index <= 13) {
-        BearbeitenSub_Click(static_cast<int16_t>(index - 10), QStringLiteral("Partnershipsub"), index);
-    } else if (index == 5) {
-        s.SharePriceCommand = true;
-        tickets::ShowTicketList(core::state().TicketFolder, 0, 0, 0, 0);
-        s.SharePriceCommand = false;
-    } else if (index == 7) {
+    c.OutsideSyndicateCommand = false;
+    const QString savedFolder = c.TicketFolder;
+    const QString savedNumber = c.TicketNumberText;
+    const int16_t savedForm = c.GameForm, savedType = c.GameType;
+    bool run = true;
+    if (index == 5 || index == 7) {
+        if (!tickets::IsSyndicateTicket()) {
+            tickets::ConvertToSyndicate();
+            run = c.ContinueFlag == -1 && c.AnswerFlag == -1;
+        }
+    }
+    if (run && index > 7) {
+        m.MemberEditCommand = index != 13;
+        m.MemberListCommand = index == 13;
+        c.SelectedNumberText = QStringLiteral("1");
+        if (m.MemberEditCommand) {
+            t.MemberMode = true;
+            c.TicketLevel = false;
+        }
+        tickets::OpenMemberFile();
+        if (t.MemberMode) tickets::CheckSyndicateMembers(index);
+    }
+    if (run && index == 7) {
+        t.MemberMode = true;
+        tickets::OpenMemberFile();
+        tickets::CheckSyndicateMembers(index);
         tickets::CompactMemberFile();
     }
+    if (run && index == 5) {
+        s.SharePriceCommand = true;
+        tickets::ShowTicketList(c.TicketFolder, 0, 0, 0, 0);
+        s.SharePriceCommand = false;
+    }
+    if (run && (index <= 3 || index == 9)) {
+        BearbeitenSub_Click(index,
+                            index == 9 ? QStringLiteral("Zahlungsverkehr") : QStringLiteral("Partnershipsub"),
+                            index == 9 ? m.PaymentMenuIndex : index);
+        m.MemberEditCommand = false;
+    } else if (run && index >= 11 && index <= 13) {
+        if (index == 11 && t.TotalShares == 0) {
+            c.MessageLines[1] =
+                QStringLiteral("Sie müssen zuerst die Gesamtanteile der Tipp-Gemeinschaft definieren!");
+            core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 3, -1);
+        } else if (!(index > 11 && c.HighestTicketNumber <= 0)) {
+            BearbeitenSub_Click(static_cast<int16_t>(index - 10), QStringLiteral("Partnershipsub"), index);
+        }
+    }
+    // The end: the program goes on from the ticket and game it started from.
+    c.ContinueFlag = -1;
+    c.BreakFlag = 0;
     s.SyndicateCommand = false;
-    core::state().ContinueFlag = -1;
-    core::state().BreakFlag = 0;
+    c.OutsideSyndicateCommand = true;
+    t.MemberMode = false;
+    c.TicketLevel = true;
+    c.HighestTicketNumber = savedCount;
+    m.MemberListCommand = false;
+    m.MemberEditCommand = false;
+    c.ListRequest = false;
+    tickets::CloseMemberFile();
+    if (index != 0 && index != 2 && c.TicketFolder != savedFolder) {
+        QString address;
+        tickets::ChangeTicket(savedNumber.trimmed().toInt(), 0, -1, address, 0);
+        c.TicketFolder = savedFolder;
+        c.TicketNumberText = savedNumber;
+    }
+    c.GameForm = savedForm;
+    c.GameType = savedType;
+    systems::SetSpielformFlags(false);
 }
 
 void Zahlungsverkehr_Click(int16_t index) {
     State& s = state();
+    CommandMapState& m = commandMap();
+    if (!findMenu(QStringLiteral("Zahlungsverkehr"))->item(index)) return;
+    m.CollectContributionsCommand = index == 0;
+    m.PayOutWinsCommand = index == 1;
+    m.BookPaymentsCommand = index == 3;
+    m.CancelChargeCommand = index == 4;
+    m.OpenPaymentsCommand = index == 6;
     s.PaymentCommand = true;
-    s.SyndicateCommand = true;
-    BearbeitenSub_Click(9, QStringLiteral("Zahlungsverkehr"), index);
+    m.PaymentMenuIndex = index;
+    Partnershipsub_Click(9);
+    m.CollectContributionsCommand = m.PayOutWinsCommand = m.BookPaymentsCommand = false;
+    m.CancelChargeCommand = m.OpenPaymentsCommand = false;
     s.PaymentCommand = false;
-    s.SyndicateCommand = false;
-    core::state().ContinueFlag = -1;
-    core::state().BreakFlag = 0;
 }
 
 void SaveRestore_Click(int16_t index) {
     State& s = state();
+    core::State& c = core::state();
+    CommandMapState& m = commandMap();
+    m.SavedMenuHelp = c.MenuHelp;
+    c.MenuHelp = false;
     s.SaveRestoreChoice = index;
+    if (MainView* view = mainView()) view->SetBusyCursor(true);
+    // The backup dialog is loaded with the choice and unloaded after it.
     backup::RunBackup();
-    core::state().ContinueFlag = -1;
-    core::state().BreakFlag = 0;
+    if (MainView* view = mainView()) view->SetBusyCursor(false);
+    c.ContinueFlag = -1;
+    c.BreakFlag = 0;
+    c.MenuHelp = m.SavedMenuHelp;
 }
 
 void HtmlSub_Click(int16_t index) {
@@ -247,15 +398,23 @@ void HtmlSub_Click(int16_t index) {
     const MenuDef* bar = findMenu(QStringLiteral("TopLevel"));
     const MenuItemDef* item = findMenu(QStringLiteral("HtmlSub"))->item(index);
     if (!item) return;
+    // The hidden item only hides the pop-up.
+    if (!item->visible) return;
+    core::State& c = core::state();
+    const bool menuHelp = c.MenuHelp;
+    c.MenuHelp = false;
     s.CommandGroup = 10000;
     BeginMenuCommand(*bar, *bar->item(9), index, 0);
     s.CommandTitle += QStringLiteral(": ") + StripAccessKeys(item->caption);
     if (go()) {
+        s.HeadLines[1] = s.CommandTitle;
+        PrintHeadLines(1, 1);
         s.HtmlExportCommand = true;
         draws::ExportHtmlResults(index);
         s.HtmlExportCommand = false;
     }
     EndMenuCommand();
+    c.MenuHelp = menuHelp;
 }
 
 }  // namespace
@@ -303,6 +462,8 @@ void DoSetSysParams(int16_t index, int16_t ctrlShift) {
         }
     }
     EndMenuCommand();
+    if (index == 4 && go()) core::ApplyFormColors();
+    s.PrintJobEnding = false;
 }
 
 void RunMenuItem(const QString& menuName, int16_t index) {
@@ -327,9 +488,13 @@ void RunMenuItem(const QString& menuName, int16_t index) {
     if (menuName == QLatin1String("BearbeitenSubSub")) return BearbeitenSubSub_Click(index);
     if (menuName == QLatin1String("ConvertSub")) return systems::ConvertForeignSystem(index);
     if (menuName == QLatin1String("HalvoAutoFilter")) {
+        commandMap().HalvoPoolSize = static_cast<int16_t>(index % 3 + 8);
+        commandMap().HalvoPickSize = static_cast<int16_t>(index / 3 + 3);
         state().HalvoAutoFilterRun = true;
         systems::EditOwnSystem(18);
         state().HalvoAutoFilterRun = false;
+        core::state().HalvoSystemActive = false;
+        core::state().NotHalvoSystem = true;
         return;
     }
     if (menuName == QLatin1String("Partnershipsub")) return Partnershipsub_Click(index);

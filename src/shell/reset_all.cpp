@@ -1,5 +1,7 @@
 #include "shell/reset_all.h"
 
+#include "core/game_menus.h"
+#include "core/game_switch.h"
 #include "core/registry.h"
 #include "core/state.h"
 #include "core/winpar.h"
@@ -7,7 +9,10 @@
 #include "generation/standins.h"
 #include "printing/state.h"
 #include "runtime/record_file.h"
+#include "shell/command_map.h"
+#include "shell/game_choice.h"
 #include "shell/hooks.h"
+#include "shell/menu_state.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/graphics_form.h"
@@ -40,6 +45,12 @@ void resetAllState() {
     draws::resetServiceState();
     statistics::resetServiceState();
     syndicate::resetServiceState();
+    shell::menuState().reset();
+    shell::commandMap().reset();
+    shell::gameChoice().reset();
+    core::gameMenus().reset();
+    core::gameSwitch().reset();
+    core::modeCodeMetrics() = {};
 }
 
 }  // namespace numaris

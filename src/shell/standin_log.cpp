@@ -1,5 +1,6 @@
 #include "shell/standin_log.h"
 
+#include "shell/hooks.h"
 #include "shell/state.h"
 
 namespace numaris::shell {
@@ -11,6 +12,7 @@ std::vector<StandInCall>& standInLog() {
 
 void recordStandIn(const QString& worker, int16_t argument) {
     standInLog().push_back({worker, argument, state().CommandId, state().CommandTitle});
+    if (standInHooks().WorkerRan) standInHooks().WorkerRan(worker);
 }
 
 void recordStandInStep(const QString& worker, int16_t argument) {

@@ -20,15 +20,5 @@ void ListFullSystemPerformance() {
 void HelpSub_Click(int16_t index) {
     recordStandIn(QStringLiteral("HelpSub_Click"), index);
 }
-void ChooseGameFromMenu(const QString& menuName, int16_t index) {
-    recordStandIn(menuName + QStringLiteral("_Click"), index);
-}
-void ModeButtons_Click(int16_t index, int16_t value) {
-    recordStandIn(QStringLiteral("ModeButtons_Click"), index);
-    (void)value;
-}
-void CheckMenuSelected() {
-    recordStandIn(QStringLiteral("CheckMenuSelected"));
-}
 
 }  // namespace numaris::shell

@@ -19,10 +19,4 @@ void PrintTextDocument(int16_t flag);
 void ListFullSystemPerformance();
 // The "&Hilfe" menu.
 void HelpSub_Click(int16_t index);
-// A game form, game type or system chosen in the "Spiel&form" menu.
-void ChooseGameFromMenu(const QString& menuName, int16_t index);
-// A game-form ribbon clicked (index 0..3, value -1 pressed / 0 released).
-void ModeButtons_Click(int16_t index, int16_t value);
-// A click on the main window while a game choice is pending.
-void CheckMenuSelected();
 }  // namespace numaris::shell

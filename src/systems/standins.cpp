@@ -1,6 +1,7 @@
 #include "systems/standins.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "core/catalogue_systems.h"
 #include "core/messagebox.h"
@@ -10,6 +11,7 @@
 #include "shell/command_frame.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "systems/state.h"
 #include "systems/system_dirs.h"
 
 namespace numaris::systems {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/game_switch.h"
 #include "core/messagebox.h"
 #include "core/standins.h"
 #include "core/state.h"

@@ -245,7 +245,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         {5, "ConvertSub", 1, "ConvertForeignSystem", 6023},
         {5, "HalvoAutoFilter", 4, "EditOwnSystem", 6029},
         {6, "Partnershipsub", 0, "SelectTicket", 6001},
-        {6, "Partnershipsub", 12, "SelectTicket", 6003},
+        {6, "Partnershipsub", 2, "SelectTicket", 6003},
         {6, "Zahlungsverkehr", 0, "RunCollection", 6010},
         {6, "Zahlungsverkehr", 6, "RunCollection", 6004},
         {7, "SysparamSub", 0, "ShowSystemParameters", 8001},
@@ -259,7 +259,8 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
     for (const RouteCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.menu << " " << c.index);
         test::TestPlatform tp;
-        core::state().GameSelected = true;  // no quick selection
+        core::state().GameSelected = true;          // no quick selection
+        core::state().DrawHistoryAvailable = true;  // the filter test needs the history
         if (c.topLevel >= 0) TopLevel_Click(c.topLevel);
         RunMenuItem(QString::fromUtf8(c.menu), c.index);
         ASSERT_EQ(workerCalls().size(), 1u) << standInWorkers().join(", ").toStdString();

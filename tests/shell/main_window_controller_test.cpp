@@ -6,6 +6,7 @@
 
 #include "core/state.h"
 #include "shell/command_frame.h"
+#include "shell/game_choice.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
@@ -417,7 +418,7 @@ TEST(MainWindowActivate, CaptionAfterTheLastOutputWindow) {
             EXPECT_TRUE(probe.steps.contains("ribbon"));
             EXPECT_EQ(probe.ribbonIndex, 0);
             EXPECT_EQ(probe.ribbonValue, -1);
-            EXPECT_EQ(mc.RibbonPressed[1], 1);
+            EXPECT_EQ(gameChoice().RibbonPressed[1], 1);
             EXPECT_FALSE(c.CountryChangedPending);
         }
         EXPECT_FALSE(c.ResetMainCaption);
@@ -466,7 +467,7 @@ TEST(MainWindowLoad, ButtonLookStartStateAndOutputSetUp) {
         EXPECT_EQ(mc.ButtonRoundedCorners, 0);
         EXPECT_EQ(mc.HalvoAutoFilterIndex, 18);
         EXPECT_TRUE(core::state().GameSelectionCleared);
-        EXPECT_EQ(mc.RibbonPressed[0], -1);
+        EXPECT_EQ(gameChoice().RibbonPressed[0], -1);
         EXPECT_TRUE(mc.ActivatePending);
         EXPECT_TRUE(state().MainFormLoaded);
         // The main window is the output form, set up with its own metrics.
@@ -512,14 +513,18 @@ TEST(MainWindowEvents, ExplanationTimerClickAndResize) {
 
     // A click on the window checks a pending game choice, and only then.
     standInLog().clear();
+    core::state().MenuGameChosen = true;
     mc.windowClicked();
-    EXPECT_TRUE(workerCalls().empty());
+    EXPECT_TRUE(core::state().MenuGameChosen);  // nothing pending: not checked
     state().GameMenuPending = true;
     mc.windowClicked();
-    state().GameMenuPending = false;
-    mc.TitleResetPending = true;
+    EXPECT_FALSE(core::state().MenuGameChosen);
+    EXPECT_FALSE(state().GameMenuPending);
+    core::state().MenuGameChosen = true;
+    gameChoice().TitleResetPending = true;
     mc.windowClicked();
-    EXPECT_EQ(standInWorkers(), (QStringList{"CheckMenuSelected", "CheckMenuSelected"}));
+    EXPECT_FALSE(core::state().MenuGameChosen);
+    EXPECT_FALSE(gameChoice().TitleResetPending);
 
     // A resize counts only after the load.
     standInLog().clear();

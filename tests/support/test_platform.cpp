@@ -34,6 +34,8 @@ QString kindName(PromptKind kind) {
             return QStringLiteral("File");
         case PromptKind::About:
             return QStringLiteral("About");
+        case PromptKind::Popup:
+            return QStringLiteral("Popup");
     }
     return QStringLiteral("?");
 }

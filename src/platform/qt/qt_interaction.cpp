@@ -39,6 +39,7 @@ Reply QtInteraction::ask(const Prompt& prompt) {
             return showAbout(prompt);
         case PromptKind::Dialog:
         case PromptKind::PageWait:
+        case PromptKind::Popup:
             break;
     }
     qWarning("Numaris: no window registered for prompt \"%s\"",

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
@@ -16,13 +17,16 @@
 #include <cmath>
 
 #include "core/country.h"
+#include "core/game_menus.h"
 #include "core/state.h"
 #include "platform/font_map.h"
 #include "platform/platform.h"
 #include "platform/surface_metrics.h"
 #include "shell/command_frame.h"
 #include "shell/commands.h"
+#include "shell/game_choice.h"
 #include "shell/menu_handlers.h"
+#include "shell/menu_state.h"
 #include "shell/output_levels.h"
 #include "shell/program_end.h"
 #include "shell/standin_log.h"
@@ -32,6 +36,12 @@
 namespace numaris::shell::ui {
 
 namespace {
+
+bool isGameSystemMenu(const QString& name) {
+    return name.startsWith(QLatin1String("SpielType")) &&
+           (name.endsWith(QLatin1String("Sys")) || name.endsWith(QLatin1String("Vew")) ||
+            name.endsWith(QLatin1String("Kombi")));
+}
 
 int px(int twips) {
     return platform::twipsToPixels(twips);
@@ -176,7 +186,6 @@ MainWindow::MainWindow(QWidget* parent)
 
     MainWindowController& c = *controller_;
     c.onLayoutChanged = [this] { applyLayout(); };
-    c.showPopup = [this](const ToolAction& a, ToolButton b) { showPopup(a, b); };
     c.onCaptionChanged = [this] { setWindowTitle(controller_->caption()); };
     c.onClockTick = [this] { refreshClock(); };
     c.onHideXplain = [this] { xplain_->hide(); };
@@ -290,6 +299,23 @@ QMenu* MainWindow::buildMenu(const QString& name, QWidget* parent) {
     m->setObjectName(name);
     menus_.insert(name, m);
     if (!def) return m;
+    if (isGameSystemMenu(name)) {
+        // The systems of a game type exist at run time only; the game menus fill them.
+        for (int i = 0; i < kSystemMenuItems; ++i) {
+            QAction* a = m->addAction(QString());
+            a->setVisible(false);
+            connect(a, &QAction::triggered, this,
+                    [name, i] { ChooseGameFromMenu(name, static_cast<int16_t>(i)); });
+            actions_.insert({name, i}, a);
+        }
+    }
+    // Opening a game form's or a game type's sub-menu chooses it, as its click would.
+    if (def->parent == QLatin1String("Spielmode") || def->parent.startsWith(QLatin1String("SpielType"))) {
+        const QString parent = def->parent;
+        const int16_t parentIndex = def->parentIndex;
+        connect(m, &QMenu::aboutToShow, this,
+                [parent, parentIndex] { ChooseGameFromMenu(parent, parentIndex); });
+    }
     for (const MenuItemDef& it : def->items) {
         QAction* a = nullptr;
         if (it.separator) {
@@ -550,17 +576,25 @@ void MainWindow::refreshClock() {
     panels_[2]->setText(controller_->clockText());
 }
 
-void MainWindow::showPopup(const ToolAction& a, ToolButton b) {
-    QMenu* source = menu(a.menu);
-    if (!source) return;
-    auto* popup = new QMenu(this);
-    popup->setAttribute(Qt::WA_DeleteOnClose);
-    const QList<QAction*> all = source->actions();
-    const int last = a.lastItem < 0 ? static_cast<int>(all.size()) - 1 : a.lastItem;
-    for (int i = a.firstItem; i <= last && i < all.size(); ++i) popup->addAction(all[i]);
-    QToolButton* button = toolButton(b);
-    const QPoint at(button->x(), static_cast<int>((button->y() + button->height()) * 1.1));
-    popup->popup(menuBox_->mapToGlobal(at));
+void MainWindow::MenuStateChanged() {
+    // The model holds what the rules set; the rest stays as built and as the start decided.
+    for (const auto& [key, st] : menuState().items) {
+        QAction* a = action(key.first, key.second);
+        if (!a) continue;
+        if (st.visibilitySet || isGameSystemMenu(key.first)) a->setVisible(st.visible);
+        a->setEnabled(st.enabled);
+        if (st.captionSet) a->setText(st.caption);
+    }
+    const core::GameMenuState& g = core::gameMenus();
+    for (size_t i = 0; i < ribbons_.size(); ++i) {
+        QToolButton* r = ribbons_[i];
+        if (r->isChecked() != g.ModeButtonValue[i]) {
+            const QSignalBlocker block(r);
+            r->setChecked(g.ModeButtonValue[i]);
+            r->setStyleSheet(g.ModeButtonValue[i] ? QStringLiteral("QToolButton { color: red; }")
+                                                  : QString());
+        }
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -618,6 +652,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         for (int i = 0; i < kToolButtonCount; ++i)
             if (watched == buttons_[static_cast<size_t>(i)])
                 controller_->toolMouseDown(static_cast<ToolButton>(i), mods);
+        for (int i = 0; i < 4; ++i)
+            if (watched == ribbons_[static_cast<size_t>(i)]) RibbonMouseDown(static_cast<int16_t>(i), mods);
     } else if (event->type() == QEvent::MouseButtonDblClick) {
         const int mods = shiftValue(static_cast<QMouseEvent*>(event)->modifiers());
         if (watched == scheinNummer_) {

@@ -62,6 +62,7 @@ class MainWindow : public QMainWindow, public MainView {
     void UnloadWindows() override;
     void FocusExitCommand() override;
     void SetMenuItemVisible(int16_t commandId, bool visible) override;
+    void MenuStateChanged() override;
 
     void buildMenus();
     QMenu* buildMenu(const QString& name, QWidget* parent);
@@ -71,7 +72,6 @@ class MainWindow : public QMainWindow, public MainView {
     void buildStatusBar(QWidget* central);
     // Panel 2 of the status bar: the current country.
     void showCountryName();
-    void showPopup(const ToolAction& a, ToolButton b);
     // The pointer is over a panel or the logo: its explanation (false for any other widget).
     bool explainHovered(QObject* watched);
     void refreshClock();

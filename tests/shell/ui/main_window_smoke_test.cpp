@@ -217,6 +217,12 @@ TEST(MainWindowSmoke, EachControlEventReachesTheWindowOnce) {
     for (QObject* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         w.seen.clear();
+        // Shift on a ribbon asks for a full system in its pop-up; closed without a choice.
+        if (control == w.ribbon(0))
+            tp.interaction().expect(platform::PromptKind::Popup, [](const platform::Prompt& p) {
+                EXPECT_EQ(p.name, "SpielTypeSatSys");
+                return platform::Reply{};
+            });
         const QPointF at(2, 2);
         QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
                           Qt::ShiftModifier);

@@ -1,0 +1,181 @@
+#include "shell/command_map.h"
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+
+#include "core/state.h"
+#include "runtime/vb.h"
+#include "shell/hooks.h"
+#include "shell/main_window_controller.h"
+#include "shell/menu_handlers.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "support/test_platform.h"
+#include "tickets/state.h"
+
+namespace numaris::shell {
+namespace {
+
+TEST(SyndicateCommands, SwitchingStaysOnTheNewTicketListingReturns) {
+    for (int16_t index : {0, 3}) {
+        SCOPED_TRACE(index);
+        test::TestPlatform tp;
+        core::State& c = core::state();
+        c.GameSelected = true;
+        c.TicketFolder = "00007\\";
+        c.TicketNumberText = " 7";
+        c.GameForm = 2;
+        c.GameType = 1;
+        // The worker makes ticket 12 current.
+        standInHooks().WorkerRan = [](const QString& worker) {
+            if (worker != "SelectTicket" && worker != "ShowTicketList") return;
+            core::state().TicketFolder = "00012\\";
+            core::state().TicketNumberText = " 12";
+            core::state().GameForm = 1;
+        };
+        TopLevel_Click(6);
+        RunMenuItem("Partnershipsub", index);
+        EXPECT_EQ(c.TicketFolder, index == 0 ? "00012\\" : "00007\\");
+        EXPECT_EQ(c.GameForm, 2);  // the game always comes back
+        EXPECT_FALSE(state().SyndicateCommand);
+        EXPECT_TRUE(c.OutsideSyndicateCommand);
+        EXPECT_TRUE(c.TicketLevel);
+        EXPECT_EQ(c.ContinueFlag, -1);
+    }
+}
+
+TEST(SyndicateCommands, OpenPaymentsListAsCommand6004) {
+    test::TestPlatform tp;
+    core::state().GameSelected = true;
+    int16_t idAtWork = 0;
+    bool listAtWork = false;
+    standInHooks().WorkerRan = [&](const QString& worker) {
+        if (worker != "RunCollection") return;
+        idAtWork = state().CommandId;
+        listAtWork = core::state().ListRequest;
+    };
+    TopLevel_Click(6);
+    RunMenuItem("Zahlungsverkehr", 6);
+    EXPECT_EQ(idAtWork, 6004);
+    EXPECT_TRUE(listAtWork);
+    EXPECT_FALSE(core::state().ListRequest);  // cleared at the end
+    EXPECT_FALSE(commandMap().OpenPaymentsCommand);
+    EXPECT_FALSE(state().PaymentCommand);
+    // Collecting contributions runs as the payment it began as.
+    RunMenuItem("Zahlungsverkehr", 0);
+    EXPECT_EQ(idAtWork, 6010);
+    EXPECT_FALSE(listAtWork);
+}
+
+TEST(SyndicateCommands, MemberCommandsNeedMembersAndShares) {
+    test::TestPlatform tp;
+    core::state().GameSelected = true;
+    core::state().TicketFolder = "00003\\";
+    // Changing members needs the syndicate's total shares first.
+    tp.interaction().expectMessage("HINWEIS", "Gesamtanteile", 0);
+    RunMenuItem("Partnershipsub", 11);
+    EXPECT_TRUE(workerCalls().empty());
+    // Deleting members of a syndicate without members: the notice, no worker.
+    tp.interaction().expectMessage("HINWEIS", "Noch kein", 0);
+    RunMenuItem("Partnershipsub", 12);
+    EXPECT_TRUE(workerCalls().empty());
+    EXPECT_FALSE(tickets::state().MemberMode);
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+    EXPECT_EQ(core::state().BreakFlag, 0);
+    // Opening the payment sub-menu runs nothing.
+    RunMenuItem("Partnershipsub", 9);
+    EXPECT_TRUE(workerCalls().empty());
+}
+
+TEST(MenuCommands, WorkersRunOnlyWhereTheirConditionsHold) {
+    test::TestPlatform tp;
+    core::State& c = core::state();
+    c.GameSelected = true;
+    // The filter test needs the draw history.
+    TopLevel_Click(1);
+    RunMenuItem("GenerateSub", 13);
+    EXPECT_TRUE(workerCalls().empty());
+    // Called from the generation run, the filter page opens inside the running command.
+    state().FilterEditFromRun = true;
+    state().CommandId = 2001;
+    RunMenuItem("GenerateSub", 12);
+    ASSERT_EQ(workerCalls().size(), 1u);
+    EXPECT_EQ(workerCalls()[0].worker, "ShowSystemParameters");
+    EXPECT_EQ(workerCalls()[0].commandId, 2001);
+    EXPECT_FALSE(state().FilterEditFromRun);
+    // The Halvo filter sizes.
+    standInLog().clear();
+    RunMenuItem("HalvoAutoFilter", 4);
+    EXPECT_EQ(commandMap().HalvoPoolSize, 9);
+    EXPECT_EQ(commandMap().HalvoPickSize, 4);
+    EXPECT_TRUE(c.NotHalvoSystem);
+    // The backup keeps the menu help as it was.
+    c.MenuHelp = true;
+    RunMenuItem("SaveRestore", 0);
+    EXPECT_TRUE(c.MenuHelp);
+    EXPECT_EQ(state().SaveRestoreChoice, 0);
+    EXPECT_EQ(c.ContinueFlag, -1);
+}
+
+TEST(MenuCommands, DeletingADrawAsksWithoutTheSystemColumn) {
+    test::TestPlatform tp;
+    bool systemsShown = true;
+    frameHooks().QuickGameSelect = [&] {
+        systemsShown = state().QuickSelectShowsSystems;
+        core::state().ContinueFlag = 0;
+    };
+    TopLevel_Click(3);
+    RunMenuItem("CompareSub", 7);
+    EXPECT_FALSE(systemsShown);
+    RunMenuItem("CompareSub", 0);
+    EXPECT_TRUE(systemsShown);
+    EXPECT_TRUE(workerCalls().empty());
+}
+
+}  // namespace
+}  // namespace numaris::shell
+
+namespace numaris::shell {
+namespace {
+
+TEST(ToolBarPopups, OfferTheirItemsBelowTheButtonAndRunTheChoice) {
+    test::TestPlatform tp;
+    core::state().GameSelected = true;
+    MainWindowController mc;
+    mc.load();
+    mc.LayoutToolBar();
+    platform::Prompt seen;
+    tp.interaction().expect(platform::PromptKind::Popup, [&seen](const platform::Prompt& p) {
+        seen = p;
+        platform::Reply r;
+        r.value = 3;  // "&Partnerzahlenanalyse"
+        return r;
+    });
+    mc.toolMouseDown(ToolButton::Statistik, 1);
+    mc.runToolClick(ToolButton::Statistik);
+    EXPECT_EQ(seen.name, "StatistikSub");
+    EXPECT_EQ(seen.lines.value(0), "&Partnerzahlenanalyse");  // the first three items are left out
+    EXPECT_EQ(seen.value.toPoint(), QPoint(mc.place(ToolButton::Statistik).left, rt::CInt(495 * 1.1)));
+    ASSERT_EQ(workerCalls().size(), 1u);
+    EXPECT_EQ(workerCalls()[0].worker, "RunStatistikMenu");
+    // Closed without a choice: nothing runs.
+    standInLog().clear();
+    tp.interaction().expect(platform::PromptKind::Popup,
+                            [](const platform::Prompt&) { return platform::Reply{}; });
+    mc.toolMouseDown(ToolButton::Group, 0);
+    mc.runToolClick(ToolButton::Group);
+    EXPECT_TRUE(workerCalls().empty());
+    // An answer that was not offered is refused.
+    tp.interaction().expect(platform::PromptKind::Popup, [](const platform::Prompt&) {
+        platform::Reply r;
+        r.value = 12;  // a members item, not in the syndicate pop-up 0..7
+        return r;
+    });
+    mc.toolMouseDown(ToolButton::Group, 0);
+    mc.runToolClick(ToolButton::Group);
+    EXPECT_TRUE(workerCalls().empty());
+}
+
+}  // namespace
+}  // namespace numaris::shell

@@ -1,0 +1,219 @@
+#include "shell/game_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+
+#include "core/game.h"
+#include "core/game_menus.h"
+#include "core/state.h"
+#include "runtime/vb.h"
+#include "shell/core_hooks.h"
+#include "shell/main_window_controller.h"
+#include "shell/menu_handlers.h"
+#include "shell/menu_state.h"
+#include "shell/state.h"
+#include "support/game_setup.h"
+#include "support/test_platform.h"
+#include "systems/patterns.h"
+#include "systems/state.h"
+
+namespace numaris::shell {
+namespace {
+
+struct Ribbons {
+    explicit Ribbons(int16_t country, bool kombi = false) {
+        systems::InitPatternTables();
+        installCoreHooks();
+        core::state().BeepOn = true;
+        core::state().KombiPlusOffered = kombi;
+        core::state().KombiFilePresent = kombi;
+        test::enterCountry(country);
+        core::BuildGameMenus();
+        core::gameMenus().RibbonLeft = {90, 540, 990, 1440};
+    }
+    // A ribbon pressed with modifiers, as the window does: mouse-down, then Click with the new value.
+    void press(int16_t index, int shift) {
+        RibbonMouseDown(index, shift);
+        const bool on =
+            index >= 0 && index < 4 && core::gameMenus().ModeButtonValue[static_cast<size_t>(index)];
+        ModeButtons_Click(index, on ? int16_t(0) : int16_t(-1));
+    }
+    test::TestPlatform tp;
+};
+
+// Answers a pop-up with item `item` (-1: closed without a choice) and keeps what it saw.
+test::ScriptedInteraction::Action popupAnswer(int item, platform::Prompt* seen = nullptr) {
+    return [item, seen](const platform::Prompt& p) {
+        if (seen) *seen = p;
+        platform::Reply r;
+        if (item >= 0) r.value = item;
+        return r;
+    };
+}
+
+TEST(RibbonChoice, AuswahlwetteWithShiftCtrlOpensTheKombiPlusPopupBelowTheRibbon) {
+    Ribbons r(1, true);
+    ASSERT_EQ(core::state().KombiPlusTypeIndex, 4);
+    platform::Prompt seen;
+    r.tp.interaction().expect(platform::PromptKind::Popup, popupAnswer(0, &seen));
+    r.press(2, 3);
+    EXPECT_TRUE(r.tp.interaction().allConsumed());
+    EXPECT_EQ(seen.name, "SpielTypeAusKombi");
+    EXPECT_EQ(seen.value.toPoint(), QPoint(990, rt::CInt(495 * 1.1)));
+    const core::State& c = core::state();
+    EXPECT_EQ(c.GameForm, 3);
+    EXPECT_EQ(c.GameType, 4);
+    EXPECT_TRUE(c.GameSelected);
+    EXPECT_EQ(c.SystemIndex, 1);
+    EXPECT_FALSE(gameChoice().PopupOpen);
+    EXPECT_FALSE(state().GameMenuPending);
+}
+
+TEST(RibbonChoice, GluecksspiraleWithoutPopupWhateverTheModifiers) {
+    Ribbons r(1);
+    r.press(3, 1);
+    const core::State& c = core::state();
+    EXPECT_EQ(c.GameForm, 4);
+    EXPECT_TRUE(c.GluecksspiraleGame);
+    EXPECT_TRUE(r.tp.interaction().asked().empty());
+    EXPECT_TRUE(core::gameMenus().ModeButtonValue[3]);
+    EXPECT_EQ(core::gameMenus().ModeCodes[3].color, 0x0000FFu);
+}
+
+TEST(RibbonChoice, CtrlIsDroppedOutsideTheGermanStates) {
+    Ribbons r(17);
+    r.press(0, 2);  // Ctrl alone: the normal game
+    EXPECT_EQ(core::state().GameType, 1);
+    EXPECT_TRUE(r.tp.interaction().asked().empty());
+    r.tp.interaction().expect(platform::PromptKind::Popup, popupAnswer(1));
+    r.press(0, 3);  // Shift+Ctrl: Vollsystem
+    EXPECT_EQ(core::state().GameType, 2);
+    EXPECT_EQ(core::state().SystemIndex, 2);
+    EXPECT_EQ(r.tp.beeper().count(), 0);
+    // Alt is never a game type: beep, no game.
+    RibbonMouseDown(0, 4);
+    EXPECT_EQ(gameChoice().ClickModifiers, 4);
+    EXPECT_TRUE(core::gameMenus().ModeButtonValue[0]);
+    EXPECT_EQ(gameChoice().RibbonPressed[0], 1);
+    ModeButtons_Click(0, 0);
+    EXPECT_FALSE(core::gameMenus().ModeButtonValue[0]);
+    EXPECT_EQ(r.tp.beeper().count(), 1);
+    EXPECT_EQ(core::state().GameForm, 0);
+}
+
+TEST(RibbonChoice, SelectedRibbonPressedAgainClearsTheGameAndTheCodePictureToggles) {
+    Ribbons r(1);
+    r.press(0, 0);
+    EXPECT_EQ(core::state().GameForm, 1);
+    EXPECT_TRUE(core::gameMenus().ModeButtonValue[0]);
+    // The picture over the pressed ribbon releases it: the same ribbon again, the game goes.
+    RibbonMouseDown(0, 0);
+    ModePictureClick(0);
+    EXPECT_EQ(core::state().GameForm, 0);
+    EXPECT_FALSE(core::state().GameSelected);
+    EXPECT_FALSE(core::gameMenus().ModeButtonValue[0]);
+    EXPECT_TRUE(core::state().GameSelectionCleared);
+    // Over a released ribbon it presses it.
+    RibbonMouseDown(1, 0);
+    ModePictureClick(1);
+    EXPECT_EQ(core::state().GameForm, 2);
+    EXPECT_TRUE(core::gameMenus().ModeButtonValue[1]);
+}
+
+TEST(RibbonChoice, AbandonedPopupClearsTheGame) {
+    Ribbons r(1);
+    r.press(0, 0);
+    r.tp.interaction().expect(platform::PromptKind::Popup, popupAnswer(-1));
+    r.press(1, 1);
+    EXPECT_TRUE(r.tp.interaction().allConsumed());
+    EXPECT_EQ(core::state().GameForm, 0);
+    EXPECT_FALSE(core::state().GameSelected);
+    EXPECT_FALSE(state().GameMenuPending);
+}
+
+TEST(MenuChoice, SystemItemWithin150msReopensThePopup) {
+    Ribbons r(1);
+    ChooseGameFromMenu("SpielTypeSat", 1);  // Vollsystem of Lotto am Samstag
+    EXPECT_EQ(core::state().GameForm, 1);
+    EXPECT_EQ(core::state().GameType, 2);
+    EXPECT_TRUE(gameChoice().RibbonChoicePending);
+    platform::Prompt seen;
+    r.tp.interaction().expect(platform::PromptKind::Popup, popupAnswer(3, &seen));
+    r.tp.timers().advance(100);
+    ChooseGameFromMenu("SpielTypeSatSys", 0);
+    EXPECT_TRUE(r.tp.interaction().allConsumed());
+    EXPECT_EQ(seen.name, "SpielTypeSatSys");
+    EXPECT_EQ(seen.value.toPoint().x(), 90);
+    EXPECT_EQ(core::state().SystemIndex, 4);  // the item chosen in the pop-up
+    EXPECT_EQ(core::state().TitleLine, "Lotto am Samstag (Vollsystem 6 aus 10)");
+    // After the window the item is taken directly.
+    ChooseGameFromMenu("SpielTypeSat", 1);
+    r.tp.timers().advance(150);
+    EXPECT_FALSE(gameChoice().RibbonChoicePending);
+    ChooseGameFromMenu("SpielTypeSatSys", 1);
+    EXPECT_EQ(core::state().SystemIndex, 2);
+    EXPECT_EQ(r.tp.interaction().asked().size(), 1u);
+    // An item that is not offered beeps.
+    ChooseGameFromMenu("SpielTypeSatSys", 9);
+    ChooseGameFromMenu("SpielTypeSatSys", 42);
+    EXPECT_EQ(r.tp.beeper().count(), 2);
+    EXPECT_EQ(core::state().SystemIndex, 2);
+}
+
+TEST(MenuChoice, SpielformItemsChooseTheForm) {
+    Ribbons r(1);
+    RunMenuItem("Spielmode", 3);
+    EXPECT_EQ(core::state().GameForm, 4);
+    EXPECT_TRUE(core::state().GluecksspiraleGame);
+    EXPECT_FALSE(state().GameMenuPending);
+    RunMenuItem("Spielmode", 2);
+    EXPECT_EQ(core::state().GameForm, 3);
+    EXPECT_EQ(core::state().GameType, 1);
+    EXPECT_TRUE(state().GameMenuPending);
+    // A click on the window ends the pending choice.
+    CheckMenuSelected();
+    EXPECT_FALSE(state().GameMenuPending);
+}
+
+TEST(RibbonChoice, RandomClicksKeepTheStateInItsTables) {
+    Ribbons r(1);
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) & 0x7fff);
+    };
+    static const char* menus[] = {"Spielmode",         "SpielTypeSat",    "SpielTypeWed",
+                                  "SpielTypeAus",      "SpielTypeSatSys", "SpielTypeWedVew",
+                                  "SpielTypeAusKombi", "SpielTypeWedPol"};
+    for (int i = 0; i < 400; ++i) {
+        // Every pop-up that comes is answered; at most one answer waits.
+        if (r.tp.interaction().allConsumed())
+            r.tp.interaction().expect(platform::PromptKind::Popup, popupAnswer(next() % 12 - 2));
+        const int what = next() % 3;
+        if (what == 0)
+            r.press(static_cast<int16_t>(next() % 6 - 1), next() % 8);
+        else if (what == 1)
+            ChooseGameFromMenu(QString::fromLatin1(menus[next() % 8]), static_cast<int16_t>(next() % 14 - 2));
+        else
+            ModePictureClick(static_cast<int16_t>(next() % 6 - 1));
+        r.tp.timers().advance(next() % 200);
+        const core::State& c = core::state();
+        ASSERT_GE(c.GameForm, 0);
+        ASSERT_LE(c.GameForm, 4);
+        ASSERT_LE(c.SystemIndex, systems::kMaxKindSystems);
+    }
+    // The last answer may still wait.
+    if (!r.tp.interaction().allConsumed()) {
+        r.tp.timers().advance(1000);
+        r.tp.interaction().expect(platform::PromptKind::Popup, popupAnswer(-1));
+        core::state().GameSelectionCleared = true;
+        RibbonMouseDown(0, 1);
+        ModeButtons_Click(0, -1);
+        if (!r.tp.interaction().allConsumed()) ShowPopupMenu("SpielTypeSatSys", 0, 0);
+        if (!r.tp.interaction().allConsumed()) ShowPopupMenu("SpielTypeSatSys", 0, 0);
+    }
+}
+
+}  // namespace
+}  // namespace numaris::shell
