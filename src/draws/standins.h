@@ -22,9 +22,6 @@ void PatchPayoutCache(int32_t record);
 // has one and the game is neither the Glücksspirale nor the Swiss selection game.
 int16_t CheckZusatzzahlDraw();
 
-// The current week's draw was found in the history (DrawPresent, set by ReadWeekDraw).
-bool WeekDrawPresent();
-
 // The comparison options dialog "CompareOptions", shown modally: its threshold field comes back in
 // CompareThreshold; "Abbrechen" clears ContinueFlag. A stand-in until the draws' dialog exists: it
 // asks through the interaction seam with CompareThreshold as the value and takes the reply's value.
