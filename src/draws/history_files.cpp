@@ -223,7 +223,11 @@ void OpenHistoryFiles(int16_t loadCaches) {
                                             statistics::serviceState().ParStatistics.SuperzahlMarker !=
                                                 kDrawMarker);
                 core::ShowMessage(-1, 3, QStringLiteral("HINWEIS"), -1, 2, -1);
-                if (c.ContinueFlag != -1) return;
+                if (c.ContinueFlag != -1) {
+                    // The payout history is not opened: no flag of the game before may stay.
+                    c.PayoutHistoryAvailable = false;
+                    return;
+                }
                 statistics::RefreshStatistics();
             }
             LoadHisCache();
