@@ -557,7 +557,9 @@ void UpdateQuoHeader() {
     WriteQuoRecord();
 }
 
-void DeleteHistoryWeek(bool lastWeekDeleted, int16_t newLastWeek, int16_t newLastYear) {
+namespace {
+
+void deleteFromHistories(bool lastWeekDeleted, int16_t newLastWeek, int16_t newLastYear) {
     auto& d = serviceState();
     const auto& c = core::state();
     if (c.DrawHistoryAvailable) {
@@ -599,6 +601,20 @@ void DeleteHistoryWeek(bool lastWeekDeleted, int16_t newLastWeek, int16_t newLas
         q->put(1, d.QuoHeader);
         d.QuoCount = d.QuoLastIndex - d.QuoFirstIndex + 1;
     }
+}
+
+}  // namespace
+
+void DeleteHistoryWeek(bool lastWeekDeleted, int16_t newLastWeek, int16_t newLastYear, bool rebuild) {
+    deleteFromHistories(lastWeekDeleted, newLastWeek, newLastYear);
+    if (rebuild && lastWeekDeleted && core::state().DrawHistoryAvailable) {
+        statistics::RebuildStatistics();
+        return;
+    }
+    markStatisticsOutdated();
+    auto& st = statistics::serviceState();
+    st.StatisticsOutdated = true;
+    st.ParStatistics.OutdatedMarker = tickets::kValidMarker;
 }
 
 }  // namespace numaris::draws

@@ -408,13 +408,19 @@ TEST_F(HistoryFiles, DeletingADrawBlanksItAndMovesTheHeadersBackOnlyForTheLastWe
     auto& d = serviceState();
     test::makeCurrentWeek(126, 5);
     const QByteArray quoBefore = test::readFile(h.quoName());
-    draws::DeleteHistoryWeek(false, 0, 0);
+    shell::standInLog().clear();
+    draws::DeleteHistoryWeek(false, 0, 0, true);
+    EXPECT_TRUE(shell::standInWorkers().isEmpty()) << "a middle week is never rebuilt";
+    EXPECT_TRUE(statistics::serviceState().StatisticsOutdated) << "... it marks the statistics outdated";
     EXPECT_EQ(recordIn<draws::HisRecord>(h.hisName(), 28, 7).Marker, 0x2020) << "28 blanks";
     EXPECT_EQ(test::readFile(h.quoName()), quoBefore);
     EXPECT_EQ(recordIn<draws::HistoryHeader>(h.hisName(), 28, 1).LastIndex, 10);
 
     test::makeCurrentWeek(126, 10);
-    draws::DeleteHistoryWeek(true, 9, 126);
+    statistics::serviceState().StatisticsOutdated = false;
+    draws::DeleteHistoryWeek(true, 9, 126, true);
+    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("RebuildStatistics")});
+    EXPECT_FALSE(statistics::serviceState().StatisticsOutdated);
     EXPECT_EQ(recordIn<draws::HisRecord>(h.hisName(), 28, 12).Marker, 0x2020);
     EXPECT_EQ(recordIn<draws::QuoRecord>(h.quoName(), 44, 12).Marker, 0x2020);
     for (const QString& name : {h.hisName(), h.quoName()}) {
