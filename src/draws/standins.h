@@ -1,7 +1,6 @@
 #pragma once
-// Stand-ins until the draws subsystem is built: the Zusatzzahl check, the caches and the week's
-// draw flag as documented below, and the menu workers, which record their call in shell::standInLog() and
-// show nothing.
+// Stand-ins until the draws subsystem is built: the Zusatzzahl check and the caches as documented
+// below, and the menu workers, which record their call in shell::standInLog() and show nothing.
 #include <QString>
 #include <cstdint>
 
