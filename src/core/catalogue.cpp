@@ -1,5 +1,6 @@
 #include "core/catalogue.h"
 
+#include "core/calendar.h"
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "runtime/vb.h"
@@ -219,6 +220,19 @@ void SetMinMaxAllowedMessage(double maximum, QString& text) {
         text += QStringLiteral(". (Minimal 1, Maximal") + rt::Str(maximum) + QStringLiteral(" erlaubt)");
     else
         text += QStringLiteral(". (Minimal 1 erlaubt)");
+}
+
+void SetSumStatsOffMessage(bool withSuperzahl) {
+    SetRulesForDrawWeek(0);
+    auto& s = state();
+    lines()[1] = QStringLiteral("Die Quersummen") +
+                 (withSuperzahl ? QStringLiteral("- und/oder Superzahlen") : QString()) +
+                 QStringLiteral("statistik für ´") + s.GameFormName + QStringLiteral("'");
+    lines()[2] =
+        QStringLiteral("ist noch nicht aktiviert! Bitte lassen Sie die Statistik aus den historischen");
+    lines()[3] =
+        QStringLiteral("Ziehungszahlen neu berechnen (Menü ´Statistik/Ziehungsstatistik aktualisieren´).");
+    s.ExtraButtonCaption = QStringLiteral("Statistik &berechnen");
 }
 
 }  // namespace numaris::core

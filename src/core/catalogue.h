@@ -72,5 +72,8 @@ void SetRangeMessage(int16_t lower, double upper);            // line 1
 void SetValueRangeMessage(double maximum);                    // line 1
 void SetNumberTooLongMessage(int16_t maxLength);              // appends to WorkText
 void SetMinMaxAllowedMessage(double maximum, QString& text);  // appends to text
+// Three lines: the sum (withSuperzahl: and Superzahl) statistics of the game are not active yet;
+// sets ExtraButtonCaption "Statistik &berechnen".
+void SetSumStatsOffMessage(bool withSuperzahl);
 
 }  // namespace numaris::core

@@ -6,7 +6,6 @@
 #include "core/prices.h"
 #include "core/state.h"
 #include "core/winpar.h"
-#include "draws/presence.h"
 #include "runtime/data_paths.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
@@ -14,6 +13,11 @@
 namespace numaris::core {
 
 namespace {
+
+bool dataFileExists(const char* kind) {
+    const QString path = rt::resolvePath(GetDataFileName(QString::fromLatin1(kind)));
+    return !path.isEmpty() && rt::fileExists(path);
+}
 
 void call(const std::function<void()>& f) {
     if (f) f();
@@ -561,7 +565,9 @@ void SelectGameForm(int16_t gameForm, int16_t gameType) {
     call(h.SetCurrentSystem);
 
     if (formChanged || s.ControlsUpdating) {
-        draws::UpdateHistoryPresence();
+        // Until the files are opened, their presence in the data folder tells.
+        s.DrawHistoryAvailable = dataFileExists("HIS");
+        s.PayoutHistoryAvailable = dataFileExists("QUO");
         call(h.ShowStatisticsMenus);
     }
     s.GameFormNumbers = s.NumbersPerGame;

@@ -5,7 +5,6 @@
 #include "core/calendar.h"
 #include "core/game.h"
 #include "core/state.h"
-#include "draws/standins.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "shell/state.h"
@@ -289,7 +288,7 @@ void ReadCurrentWeekStake(int32_t& index) {
     rt::RecordFile* f = rt::FileTable::instance().file(kStakeFileNo);
     if (!f || !f->get(index, s.CurrentStakeRecord.data())) return;
     const auto& sh = shell::state();
-    if (sh.DrawEvaluationMode && (!draws::WeekDrawPresent() || sh.DrawChangePending)) {
+    if (sh.DrawEvaluationMode && (!sh.DrawPresent || sh.DrawChangePending)) {
         const PriceHooks& h = priceHooks();
         const int16_t marker = h.TicketWeekEvalMarker ? h.TicketWeekEvalMarker() : int16_t(0);
         s.CurrentStakeRecord[kEvalMarkerOffset] = char(marker & 0xFF);

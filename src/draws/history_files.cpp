@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/calendar.h"
+#include "core/catalogue.h"
 #include "core/game.h"
 #include "core/messagebox.h"
 #include "core/state.h"
@@ -15,6 +16,7 @@
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
+#include "statistics/graphics_form.h"
 #include "statistics/standins.h"
 #include "statistics/statistics_record.h"
 #include "tickets/records.h"
@@ -214,18 +216,38 @@ void OpenHistoryFiles(int16_t loadCaches) {
     if (c.DrawHistoryAvailable) {
         d.DrawCacheFileNumber = 0;
         if (loadCaches != 0 && d.LoadHistoryExtras) {
-            statistics::RefreshStatistics();
+            const auto& sh = shell::state();
+            auto& st = statistics::state();
+            if (!st.SumRangeValid && !sh.StatisticsEditMode && !(c.SwitzerlandActive && c.WednesdayDraw)) {
+                core::SetSumStatsOffMessage(sh.SuperzahlActive &&
+                                            statistics::serviceState().ParStatistics.SuperzahlMarker !=
+                                                kDrawMarker);
+                core::ShowMessage(-1, 3, QStringLiteral("HINWEIS"), -1, 2, -1);
+                if (c.ContinueFlag != -1) {
+                    // The payout history is not opened: no flag of the game before may stay.
+                    c.PayoutHistoryAvailable = false;
+                    return;
+                }
+                statistics::RefreshStatistics();
+            }
             LoadHisCache();
+            statistics::LoadFilterFile();
+            if (st.FilterFileValid) statistics::OpenIntervalFile(-1);
         }
     }
     d.DrawCacheOpen = d.DrawCacheFileNumber != 0;
     c.ContinueFlag = -1;
     c.BreakFlag = 0;
     d.QuoCount = 0;
+    c.PreferredOrderValid = false;
     d.QuoFilePath = core::GetDataFileName(QStringLiteral("QUO"));
     OpenHistoryFile(c.WednesdayDraw ? kQuoRecordABLength : kQuoRecordLength, d.QuoFileOpen, kQuoFileNo,
                     rt::resolvePath(d.QuoFilePath), d.QuoFileValid);
     c.PayoutHistoryAvailable = c.ContinueFlag == -1 && d.QuoFileOpen;
+    if (c.PayoutHistoryAvailable && d.LoadHistoryExtras) {
+        int16_t fileNumber = 0;
+        statistics::LoadPreferredSequence(fileNumber, -1);
+    }
     if (loadCaches != 0 && d.DrawCacheOpen && c.PayoutHistoryAvailable) LoadQuoCache();
     c.ContinueFlag = -1;
     c.BreakFlag = 0;
@@ -535,7 +557,9 @@ void UpdateQuoHeader() {
     WriteQuoRecord();
 }
 
-void DeleteHistoryWeek(bool lastWeekDeleted, int16_t newLastWeek, int16_t newLastYear) {
+namespace {
+
+void deleteFromHistories(bool lastWeekDeleted, int16_t newLastWeek, int16_t newLastYear) {
     auto& d = serviceState();
     const auto& c = core::state();
     if (c.DrawHistoryAvailable) {
@@ -577,6 +601,20 @@ void DeleteHistoryWeek(bool lastWeekDeleted, int16_t newLastWeek, int16_t newLas
         q->put(1, d.QuoHeader);
         d.QuoCount = d.QuoLastIndex - d.QuoFirstIndex + 1;
     }
+}
+
+}  // namespace
+
+void DeleteHistoryWeek(bool lastWeekDeleted, int16_t newLastWeek, int16_t newLastYear, bool rebuild) {
+    deleteFromHistories(lastWeekDeleted, newLastWeek, newLastYear);
+    if (rebuild && lastWeekDeleted && core::state().DrawHistoryAvailable) {
+        statistics::RebuildStatistics();
+        return;
+    }
+    markStatisticsOutdated();
+    auto& st = statistics::serviceState();
+    st.StatisticsOutdated = true;
+    st.ParStatistics.OutdatedMarker = tickets::kValidMarker;
 }
 
 }  // namespace numaris::draws

@@ -31,8 +31,10 @@ void UpdateQuoHeader();
 void WriteQuoRecord();
 
 // Takes the current week's deleted draw out of both histories. lastWeekDeleted: the week was the
-// last one of the week file, whose new last week is newLastWeek / newLastYear.
-void DeleteHistoryWeek(bool lastWeekDeleted, int16_t newLastWeek, int16_t newLastYear);
+// last one of the week file, whose new last week is newLastWeek / newLastYear. rebuild: the user
+// chose the reconstruction in the statistics notice; it is done only when the last week went out of
+// the draw history, else both statistics records are marked outdated.
+void DeleteHistoryWeek(bool lastWeekDeleted, int16_t newLastWeek, int16_t newLastYear, bool rebuild);
 
 // Week text of a history week without leading blanks, "/" and the year's last two digits ("23/86").
 QString historyWeekText(int32_t week, int32_t year);

@@ -1,6 +1,7 @@
 #include "draws/lottery_draw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/state.h"
@@ -23,6 +24,8 @@ generation::StakeRecord currentStakeRecord() {
     return r;
 }
 
+}  // namespace
+
 void SelectLotteryNumbers(double ticketValue, double stakeValue, double weekDrawn, bool& enteredFlag,
                           double enteredValue, int16_t enteredWeek, bool fromStake, bool withDraw) {
     auto& d = serviceState();
@@ -40,7 +43,28 @@ void SelectLotteryNumbers(double ticketValue, double stakeValue, double weekDraw
     if (!tickets::state().NoTicketRecord) d.TicketLotteryNumber = fromStake ? stakeValue : ticketValue;
 }
 
-}  // namespace
+void ClearSmallLotteryNumber(double& number, bool& available) {
+    auto& d = serviceState();
+    // Every Superzahl digit 0..9 counts; a Spiel 77 or Super 6 number below 10 is none.
+    const double threshold = d.LotteryKind >= 3 ? -1 : 10;
+    if (number < threshold) number = 0;
+    if (shell::state().DrawEvaluationMode && d.DrawnLotteryNumber < threshold) {
+        d.DrawnLotteryNumber = 0;
+        available = false;
+    }
+}
+
+void CheckLosNumber(double& number, int16_t digits) {
+    // The largest value of that many digits; NaN, infinity and fractions fail the test as well.
+    const double highest = std::pow(10.0, std::clamp<int>(digits, 1, 9)) - 1;
+    if (!(number >= 1 && number <= highest) || std::floor(number) != number) number = 0;
+}
+
+void CheckLosNumber(float& number, int16_t digits) {
+    double value = number;
+    CheckLosNumber(value, digits);
+    number = static_cast<float>(value);
+}
 
 void GetLotteryDraw(int16_t kind, int16_t withDraw, QString& name, double& ticketNumber, int16_t& digits,
                     bool& available) {
@@ -114,15 +138,7 @@ void GetLotteryDraw(int16_t kind, int16_t withDraw, QString& name, double& ticke
             d.DrawnLotteryNumber = 0;
         }
     }
-    if (available) {
-        // Every Superzahl digit 0..9 counts; a Spiel 77 or Super 6 number below 10 is none.
-        const double threshold = kind >= 3 ? -1 : 10;
-        if (ticketNumber < threshold) ticketNumber = 0;
-        if (sh.DrawEvaluationMode && d.DrawnLotteryNumber < threshold) {
-            d.DrawnLotteryNumber = 0;
-            available = false;
-        }
-    }
+    if (available) ClearSmallLotteryNumber(ticketNumber, available);
     d.TicketLotteryNumber = ticketNumber;
 }
 

@@ -31,10 +31,6 @@ int16_t CheckZusatzzahlDraw() {
     return withZusatzzahl ? -1 : 0;
 }
 
-bool WeekDrawPresent() {
-    return shell::state().DrawPresent;
-}
-
 void ShowCompareOptions() {
     shell::recordStandIn(QStringLiteral("ShowCompareOptions"));
     shell::State& sh = shell::state();

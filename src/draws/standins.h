@@ -1,7 +1,6 @@
 #pragma once
-// Stand-ins until the draws subsystem is built: the Zusatzzahl check, the caches and the week's
-// draw flag as documented below, and the menu workers, which record their call in shell::standInLog() and
-// show nothing.
+// Stand-ins until the draws subsystem is built: the Zusatzzahl check and the caches as documented
+// below, and the menu workers, which record their call in shell::standInLog() and show nothing.
 #include <QString>
 #include <cstdint>
 
@@ -21,9 +20,6 @@ void PatchPayoutCache(int32_t record);
 // (7 or 6). Stand-in until the week's draw is read: a Zusatzzahl is drawn exactly where the country
 // has one and the game is neither the Glücksspirale nor the Swiss selection game.
 int16_t CheckZusatzzahlDraw();
-
-// The current week's draw was found in the history (DrawPresent, set by ReadWeekDraw).
-bool WeekDrawPresent();
 
 // The comparison options dialog "CompareOptions", shown modally: its threshold field comes back in
 // CompareThreshold; "Abbrechen" clears ContinueFlag. A stand-in until the draws' dialog exists: it

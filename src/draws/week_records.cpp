@@ -8,12 +8,14 @@
 #include "core/fatal_draw_file.h"
 #include "core/state.h"
 #include "draws/history_files.h"
+#include "draws/lottery_draw.h"
 #include "draws/state.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
 #include "tickets/state.h"
+#include "tickets/week_file.h"
 
 namespace numaris::draws {
 
@@ -25,13 +27,6 @@ constexpr int32_t kLastRecordYear = 154;
 
 rt::RecordFile* weekFile() {
     return rt::FileTable::instance().file(tickets::kParFileNo);
-}
-
-// A drawn Spiel 77 or Super 6 number that is no whole number of 1 .. 10^digits - 1 becomes 0.
-float cleanLosNumber(float number, int digits) {
-    const double highest = std::pow(10.0, std::clamp(digits, 1, 9)) - 1;
-    if (!(number >= 1 && number <= highest) || std::floor(number) != number) return 0.0f;
-    return number;
 }
 
 }  // namespace
@@ -72,6 +67,7 @@ void WriteCurrentWeekRecord() {
     rt::putFixed(d.CurrentDrawWeek.DateText, c.TodayText);
     if (rt::RecordFile* f = weekFile())
         f->put(static_cast<int64_t>(index) + t.File1Offset, d.CurrentDrawWeek);
+    if (shell::state().AnalysisMode) tickets::WidenHeaderRange(index);
 }
 
 void CheckWeekMarker(int32_t index, QString& weekText, QString& yearText, int16_t& differs) {
@@ -129,8 +125,8 @@ void SyncWeekWithHistory(int16_t marker, int16_t secondMarker, int16_t& result, 
     DrawWeekRecord& w = d.CurrentDrawWeek;
     w = DrawWeekRecord{};
     if (rt::RecordFile* f = weekFile()) f->get(static_cast<int64_t>(index) + t.File1Offset, w);
-    w.Spiel77Number = cleanLosNumber(w.Spiel77Number, c.Spiel77DigitCount);
-    w.Super6Number = cleanLosNumber(w.Super6Number, c.Super6DigitCount);
+    CheckLosNumber(w.Spiel77Number, c.Spiel77DigitCount);
+    CheckLosNumber(w.Super6Number, c.Super6DigitCount);
     if (!payoutMode) marker = w.DrawMarker;
     bool ok = core::IsRecordOfCurrentWeek(marker, secondMarker, rt::True, rt::getFixed(w.WeekText),
                                           rt::getFixed(w.YearText)) != 0;

@@ -11,6 +11,10 @@ namespace numaris::statistics {
 struct State {
     std::shared_ptr<shell::FormControls> GraphicsForm;  // while loaded
     bool GraphicsFormLoaded = false;
+    // Set once the statistics store has loaded a week file's sum range; until then the history
+    // opening shows its notice about the missing sum statistics.
+    bool SumRangeValid = false;
+    bool FilterFileValid = false;  // the filter file was read and checked
 };
 State& state();
 void resetState();

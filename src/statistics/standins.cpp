@@ -71,6 +71,19 @@ void GetStatisticsRange(const QString& weekText, const QString& yearText, int16_
 void RefreshStatistics() {
     shell::recordStandIn(QStringLiteral("RefreshStatistics"));
 }
+void RebuildStatistics() {
+    shell::recordStandIn(QStringLiteral("RebuildStatistics"));
+}
+void LoadFilterFile() {
+    shell::recordStandIn(QStringLiteral("LoadFilterFile"));
+}
+void OpenIntervalFile(int16_t /*read*/) {
+    shell::recordStandIn(QStringLiteral("OpenIntervalFile"));
+}
+void LoadPreferredSequence(int16_t& fileNumber, int16_t /*read*/) {
+    fileNumber = 0;
+    shell::recordStandIn(QStringLiteral("LoadPreferredSequence"));
+}
 
 void RunStatistikMenu(int16_t index, int16_t) {
     shell::state().CommandGroup = 5000;

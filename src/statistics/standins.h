@@ -34,6 +34,15 @@ void GetNextDrawWeek(int16_t& week, int16_t& year);
 void GetStatisticsRange(const QString& weekText, const QString& yearText, int16_t setEnd);
 // Recomputes the statistics after the draws changed. Stand-in: records its call.
 void RefreshStatistics();
+// Rebuilds both statistics records over the stored range. Stand-in: records its call.
+void RebuildStatistics();
+// Reads the filter values from the filter file (FilterFileValid). Stand-in: records its call.
+void LoadFilterFile();
+// Reads (read -1) or writes the interval table. Stand-in: records its call.
+void OpenIntervalFile(int16_t read);
+// Reads (read -1) or writes the preferred-number order; fileNumber gets the number used.
+// Stand-in: records its call and reads nothing.
+void LoadPreferredSequence(int16_t& fileNumber, int16_t read);
 
 void RunStatistikMenu(int16_t index, int16_t askGame);
 void TestGenerationFilters();

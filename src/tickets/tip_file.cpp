@@ -352,7 +352,7 @@ void OpenTicketFiles(int16_t openTip) {
     OpenParFile();
     InitParFile(-1);
     t.RecalcNeeded = true;
-    draws::OpenHistoryFiles(0);
+    draws::OpenHistoryFiles(-1);
     if (c.ContinueFlag == -1) {
         c.ReopenParFile = false;
         GetHistoryStartWeekYear(t.HistoryStartWeek, t.HistoryStartYear);

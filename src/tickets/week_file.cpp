@@ -69,6 +69,16 @@ void updateHeaderWeek(int32_t lastIndex) {
 
 }  // namespace
 
+void WidenHeaderRange(int32_t index) {
+    State& t = state();
+    if (index < t.Fbeg1) {
+        t.Fbeg1 = index;
+        const int32_t fbeg = t.Fbeg1;
+        changeBothRecords([fbeg](StatisticsRecord& r) { r.FirstWeek = static_cast<int16_t>(fbeg); });
+    }
+    if (index > t.Fend1) updateHeaderWeek(index);
+}
+
 void OpenParFile() {
     State& t = state();
     rt::FileTable::instance().close(kParFileNo);

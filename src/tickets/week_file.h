@@ -16,6 +16,8 @@ void InitParFile(int16_t check);
 void FindLastParWeek(int16_t search, int16_t fill);
 // Shortens the week file to its first `count` records; a failed copy keeps the old file whole.
 void CompactParFile(int32_t count);
+// Widens the header's first and last week (Fbeg1, Fend1) to take in the week with this index.
+void WidenHeaderRange(int32_t index);
 void GetHistoryStart(QString& text, int16_t fromStatistics);
 void GetHistoryStartWeekYear(int16_t& week, int16_t& year);
 void SetExtraLotteryStart();

@@ -14,7 +14,9 @@
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
+#include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/graphics_form.h"
 #include "statistics/standins.h"
 #include "statistics/statistics_record.h"
 #include "support/history_fixture.h"
@@ -406,13 +408,19 @@ TEST_F(HistoryFiles, DeletingADrawBlanksItAndMovesTheHeadersBackOnlyForTheLastWe
     auto& d = serviceState();
     test::makeCurrentWeek(126, 5);
     const QByteArray quoBefore = test::readFile(h.quoName());
-    draws::DeleteHistoryWeek(false, 0, 0);
+    shell::standInLog().clear();
+    draws::DeleteHistoryWeek(false, 0, 0, true);
+    EXPECT_TRUE(shell::standInWorkers().isEmpty()) << "a middle week is never rebuilt";
+    EXPECT_TRUE(statistics::serviceState().StatisticsOutdated) << "... it marks the statistics outdated";
     EXPECT_EQ(recordIn<draws::HisRecord>(h.hisName(), 28, 7).Marker, 0x2020) << "28 blanks";
     EXPECT_EQ(test::readFile(h.quoName()), quoBefore);
     EXPECT_EQ(recordIn<draws::HistoryHeader>(h.hisName(), 28, 1).LastIndex, 10);
 
     test::makeCurrentWeek(126, 10);
-    draws::DeleteHistoryWeek(true, 9, 126);
+    statistics::serviceState().StatisticsOutdated = false;
+    draws::DeleteHistoryWeek(true, 9, 126, true);
+    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("RebuildStatistics")});
+    EXPECT_FALSE(statistics::serviceState().StatisticsOutdated);
     EXPECT_EQ(recordIn<draws::HisRecord>(h.hisName(), 28, 12).Marker, 0x2020);
     EXPECT_EQ(recordIn<draws::QuoRecord>(h.quoName(), 44, 12).Marker, 0x2020);
     for (const QString& name : {h.hisName(), h.quoName()}) {
@@ -478,4 +486,67 @@ TEST_F(HistoryFiles, GarbageFilesNeverReadOutsideTheirRecords) {
         }
     }
     SUCCEED();
+}
+
+TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
+    test::HistoryFixture h(126, 1, 126, 10);
+    const struct {
+        bool sumRangeValid, editMode, filterValid, extras;
+        int button;  // -1: no notice
+        QStringList workers;
+        bool payouts;
+        const char* what;
+    } cases[] = {
+        {false,
+         false,
+         false,
+         true,
+         0,
+         {"RefreshStatistics", "LoadHisCache", "LoadFilterFile", "LoadPreferredSequence"},
+         true,
+         "Ok: on without the sum statistics"},
+        {false, false, false, true, 1, {}, false, "Abbrechen ends the opening; the payouts stay closed"},
+        {true,
+         false,
+         true,
+         true,
+         -1,
+         {"LoadHisCache", "LoadFilterFile", "OpenIntervalFile", "LoadPreferredSequence"},
+         true,
+         "with sum statistics no notice; a valid filter file reads the intervals"},
+        {false,
+         true,
+         false,
+         true,
+         -1,
+         {"LoadHisCache", "LoadFilterFile", "LoadPreferredSequence"},
+         true,
+         "editing the statistics asks nothing"},
+        {false, false, false, false, -1, {}, true, "a same-day game's files load no extras"},
+    };
+    for (const auto& k : cases) {
+        shell::standInLog().clear();
+        statistics::state().SumRangeValid = k.sumRangeValid;
+        statistics::state().FilterFileValid = k.filterValid;
+        shell::state().StatisticsEditMode = k.editMode;
+        serviceState().LoadHistoryExtras = k.extras;
+        if (k.button >= 0)
+            tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                           QStringLiteral("ist noch nicht aktiviert!"), k.button);
+        draws::OpenHistoryFiles(-1);
+        EXPECT_TRUE(tp.interaction().allConsumed()) << k.what;
+        EXPECT_EQ(shell::standInWorkers(), k.workers) << k.what;
+        EXPECT_TRUE(state().DrawHistoryAvailable) << k.what;
+        EXPECT_EQ(state().PayoutHistoryAvailable, k.payouts) << k.what;
+        EXPECT_EQ(state().ContinueFlag, k.button == 1 ? 0 : -1) << k.what;
+        if (k.button >= 0) {
+            const auto& lines = tp.interaction().asked().back().lines;
+            ASSERT_GE(lines.size(), 3) << k.what;
+            EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Die Quersummen"))) << lines[0].toStdString();
+            EXPECT_EQ(lines[2],
+                      QStringLiteral("Ziehungszahlen neu berechnen (Menü ´Statistik/Ziehungsstatistik "
+                                     "aktualisieren´)."));
+        }
+        state().ContinueFlag = -1;
+    }
 }

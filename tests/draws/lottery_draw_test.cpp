@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "core/state.h"
 #include "draws/history_test_setup.h"
@@ -130,4 +131,88 @@ TEST_F(LotteryDraw, ANumberEnteredEarlierInTheRunCountsForItsWeekOnly) {
     draws::GetLotteryDraw(1, -1, name, ticket, digits, available);
     EXPECT_FALSE(available);
     EXPECT_TRUE(name.isEmpty());
+}
+
+TEST_F(LotteryDraw, StakeRecordMarkersAndJokerzahlChooseTheTicketsNumber) {
+    auto& sh = shell::state();
+    auto& c = state();
+    auto& t = generation::serviceState().CurrentTicketWeek;
+    sh.WeekInHistoryRange = true;
+    generation::StakeRecord stake{};
+    stake.Marker = 12121;
+    stake.Factor1 = 2222222;
+    stake.Factor2 = 333333;
+    stake.Factor3 = 5;
+    const struct {
+        int16_t kind;
+        bool permanent, evaluation, factorsMarker, thirdMarker, spirale;
+        double ticket;
+        bool available;
+        const char* what;
+    } cases[] = {
+        {1, true, true, true, true, false, 2222222, true,
+         "a permanent tip plays its stake record's Spiel 77"},
+        {2, true, true, true, true, false, 333333, false, "... and its Super 6 (the drawn 7 is none)"},
+        {3, true, true, true, true, false, 5, true, "... and its Superzahl"},
+        {1, true, false, true, true, false, 7654321, true, "outside draw evaluation the ticket week counts"},
+        {2, false, false, false, true, false, 0, true, "Super 6 without FactorsMarker is not taken"},
+        {2, false, true, false, true, false, 654321, false, "in draw evaluation it is taken all the same"},
+        {3, false, false, true, false, false, 7654321, true,
+         "without ThirdMarker the Spiel 77 number stands in"},
+        {3, false, false, true, true, true, 5, true, "the Jokerzahl is the fourth character of Rows"},
+    };
+    for (const auto& k : cases) {
+        sh.PermanentTicket = k.permanent;
+        c.StakeFileOpen = true;
+        std::memcpy(c.CurrentStakeRecord.data(), &stake, sizeof stake);
+        sh.DrawEvaluationMode = k.evaluation;
+        t.FactorsMarker = k.factorsMarker ? 12345 : 0;
+        t.ThirdMarker = k.thirdMarker ? 12345 : 0;
+        t.Factor3 = 4444440;
+        c.GluecksspiraleGame = k.spirale;
+        std::memcpy(t.Rows, "1235", 4);
+        QString name;
+        double ticket = -5;
+        int16_t digits = 0;
+        bool available = false;
+        draws::GetLotteryDraw(k.kind, -1, name, ticket, digits, available);
+        EXPECT_EQ(ticket, k.ticket) << k.what;
+        EXPECT_EQ(available, k.available) << k.what;
+        if (k.spirale) {
+            EXPECT_EQ(name, QStringLiteral("Jokerzahl")) << k.what;
+        }
+    }
+}
+
+TEST(CheckLosNumber, OnlyWholeNumbersOfTheDigitsStay) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double number;
+        int16_t digits;
+        double expected;
+    } cases[] = {
+        {999999, 6, 999999},
+        {1000000, 6, 0},
+        {1234567, 6, 0},
+        {1234567, 7, 1234567},
+        {9999999, 7, 9999999},
+        {12.5, 6, 0},
+        {nan, 6, 0},
+        {inf, 7, 0},
+        {-inf, 7, 0},
+        {-3, 6, 0},
+        {0, 6, 0},
+        {1, 1, 1},
+        {9, 1, 9},
+        {10, 1, 0},
+    };
+    for (const auto& k : cases) {
+        double n = k.number;
+        draws::CheckLosNumber(n, k.digits);
+        EXPECT_EQ(n, k.expected) << k.number << " with " << k.digits << " digits";
+        float f = static_cast<float>(k.number);
+        draws::CheckLosNumber(f, k.digits);
+        EXPECT_EQ(f, static_cast<float>(k.expected)) << k.number << " as a Single";
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/calendar.h"
 #include "core/state.h"
 #include "draws/history_files.h"
@@ -11,6 +13,7 @@
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
 #include "shell/state.h"
+#include "statistics/statistics_record.h"
 #include "support/history_fixture.h"
 #include "support/test_platform.h"
 #include "tickets/state.h"
@@ -219,4 +222,52 @@ TEST_F(WeekRecords, HistoryPayoutsAreRepairedOnlyWhenTheLotteryPayoutsAgree) {
     sh.PayoutsPresent = false;
     draws::SyncWeekWithHistory(12121, 12121, result, draws::kQuoFileNo);
     EXPECT_EQ(result, 0);
+}
+
+TEST_F(WeekRecords, Week53Of2026AndWeek1Of2027HaveRecordsOfTheirOwn) {
+    test::openWeekFile(126, 10);
+    auto& d = serviceState();
+    d.WeekInWeekFile = true;
+    const int64_t offset = tickets::state().File1Offset;
+    for (const auto& [year, week] : {std::pair<int16_t, int16_t>{126, 53}, {127, 1}}) {
+        test::makeCurrentWeek(year, week);
+        d.CurrentDrawWeek = weekRecord(year, week, 1234567);
+        d.CurrentIndex = static_cast<int32_t>(core::GetAbsWeek(year, 126, week) + offset);
+        draws::WriteWeekRecord();
+    }
+    EXPECT_EQ(QByteArray(stored(53 + offset).WeekText, 4), QByteArray("5326"));
+    EXPECT_EQ(QByteArray(stored(54 + offset).WeekText, 4), QByteArray(" 127")) << "the very next record";
+    QString week, year;
+    int16_t differs = 0;
+    d.CurrentDrawWeek = stored(54 + offset);
+    draws::CheckWeekMarker(54, week, year, differs);
+    EXPECT_EQ(week + u'/' + year, QStringLiteral(" 1/27"));
+    EXPECT_EQ(differs, 0);
+}
+
+TEST_F(WeekRecords, TheCurrentWeekRecordWidensTheHeaderOnlyDuringAResultAnalysis) {
+    test::openWeekFile(126, 10);
+    auto& d = serviceState();
+    auto& t = tickets::state();
+    d.WeekInWeekFile = true;
+    const int32_t before = t.Fend1;
+    auto headerLast = [&] {
+        statistics::StatisticsRecord r{};
+        rt::FileTable::instance().file(tickets::kParFileNo)->get(1, r);
+        return r.LastWeek;
+    };
+    test::makeCurrentWeek(126, 14);
+    d.CurrentDrawWeek = weekRecord(126, 14, 0);
+    draws::WriteCurrentWeekRecord();
+    EXPECT_EQ(t.Fend1, before) << "the draw comparison finds the last week itself";
+
+    shell::state().AnalysisMode = true;
+    test::makeCurrentWeek(126, 15);
+    d.CurrentDrawWeek = weekRecord(126, 15, 0);
+    draws::WriteCurrentWeekRecord();
+    EXPECT_EQ(t.Fend1, 15);
+    EXPECT_EQ(headerLast(), 15);
+    test::makeCurrentWeek(126, 12);
+    draws::WriteCurrentWeekRecord();
+    EXPECT_EQ(t.Fend1, 15) << "an earlier week leaves the range";
 }

@@ -10,7 +10,9 @@
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
 #include "shell/hooks.h"
+#include "shell/standin_log.h"
 #include "shell/state.h"
+#include "support/history_fixture.h"
 #include "support/test_platform.h"
 #include "systems/patterns.h"
 #include "systems/state.h"
@@ -446,4 +448,17 @@ TEST_F(TipFile, OpenTicketFilesThroughTheFrameHookOpensBothFiles) {
     tickets::state().TipFileOpen = false;
     shell::frameHooks().OpenTicketFiles(-1);
     EXPECT_FALSE(tickets::state().TipFileOpen);
+}
+
+TEST_F(TipFile, OpeningTheTicketFilesLoadsTheHistoriesWithTheirExtras) {
+    tickets::installTicketHooks();
+    state().ReopenParFile = true;
+    test::HistoryFixture h(126, 1, 126, 10);
+    shell::standInLog().clear();
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Quersummen"), 0);
+    shell::frameHooks().OpenTicketFiles(-1);
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_TRUE(state().DrawHistoryAvailable);
+    EXPECT_TRUE(state().PayoutHistoryAvailable);
+    EXPECT_TRUE(shell::standInWorkers().contains(QStringLiteral("LoadHisCache")));
 }
