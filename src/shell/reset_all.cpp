@@ -1,5 +1,6 @@
 #include "shell/reset_all.h"
 
+#include "core/entry_field.h"
 #include "core/registry.h"
 #include "core/state.h"
 #include "core/winpar.h"
@@ -27,6 +28,7 @@ void resetAllState() {
     core::releaseParameterLock();
     core::resetRegistryHandles();
     core::state().reset();
+    core::resetInputState();
     shell::state().reset();
     printing::state().reset();
     shell::standInLog().clear();
