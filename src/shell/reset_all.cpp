@@ -11,6 +11,7 @@
 #include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/filter_settings.h"
 #include "statistics/graphics_form.h"
 #include "statistics/standins.h"
 #include "syndicate/standins.h"
@@ -37,6 +38,7 @@ void resetAllState() {
     systems::state().reset();
     generation::resetServiceState();
     statistics::resetState();
+    statistics::resetFilterState();
 
     tickets::state().reset();
     draws::resetServiceState();
