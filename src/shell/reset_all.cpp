@@ -2,6 +2,7 @@
 
 #include "core/entry_field.h"
 #include "core/registry.h"
+#include "core/sysparam_options.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "draws/standins.h"
@@ -30,6 +31,7 @@ void resetAllState() {
     core::resetRegistryHandles();
     core::state().reset();
     core::resetInputState();
+    core::resetOptionGlobals();
     shell::state().reset();
     printing::state().reset();
     shell::standInLog().clear();
