@@ -134,7 +134,8 @@ KeyFilterResult FilterNumberKey(EntryField& field, int16_t& keyCode, int16_t shi
         default:
             break;
     }
-    if ((keyCode >= keys::Digit0 && keyCode <= keys::Digit9) || (keyCode >= keys::Pad0 && keyCode <= keys::Pad9)) {
+    if ((keyCode >= keys::Digit0 && keyCode <= keys::Digit9) ||
+        (keyCode >= keys::Pad0 && keyCode <= keys::Pad9)) {
         if (in.KeyShiftDown && keyCode == 55) keyCode = in.SlashCode;
         r.accepted = true;
         return r;
@@ -217,7 +218,8 @@ rt::Currency ParseNumberField(EntryField& field) {
         refuse(field);
         return {};
     }
-    text = first >= 0 ? text.left(first + 1 + in.PriceDecimals) : text.left(in.FieldMaxLength + in.PriceDecimals);
+    text = first >= 0 ? text.left(first + 1 + in.PriceDecimals)
+                      : text.left(in.FieldMaxLength + in.PriceDecimals);
     text.remove(QStringLiteral("\r\n"));
     if (len > in.FieldMaxLength) {
         refuse(field);
@@ -461,7 +463,8 @@ void ChangeFieldFocus(EntryField* oldField, EntryField* oldPanel, EntryField* sp
 
 void SaveNumLock() {
     shell::State& sh = shell::state();
-    const bool on = !platform::installed() || !platform::get().keyboard || platform::get().keyboard->numLock();
+    const bool on =
+        !platform::installed() || !platform::get().keyboard || platform::get().keyboard->numLock();
     g_input.KeyStateBuffer[144] = on ? 1 : 0;
     sh.NumLockSaved = g_input.KeyStateBuffer[144];
     sh.NumLockWasOn = sh.NumLockSaved == 1;
@@ -471,7 +474,8 @@ void RestoreNumLock() {
     shell::State& sh = shell::state();
     if (!sh.NumLockWasOn || !sh.KeysSent) return;
     sh.KeysSent = false;
-    const bool on = !platform::installed() || !platform::get().keyboard || platform::get().keyboard->numLock();
+    const bool on =
+        !platform::installed() || !platform::get().keyboard || platform::get().keyboard->numLock();
     if (on) return;
     sh.NumLockRestorePending = true;
     if (g_input.StartMenuTimer) g_input.StartMenuTimer();

@@ -1,6 +1,7 @@
 #include "core/keypad.h"
 
 #include <QtCore/qnamespace.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,11 +26,11 @@ struct KeyDef {
 
 // Row by row, in the order the keys are placed.
 constexpr KeyDef kLayout[] = {
-    {0, "7", 1, true},         {1, "8", 1, false},        {2, "9", 1, false},        {3, "4", 1, true},
-    {4, "5", 1, false},        {5, "6", 1, false},        {6, "1", 1, true},         {7, "2", 1, false},
-    {8, "3", 1, false},        {10, ",", 1, true},        {9, "0", 1, false},        {11, "/", 1, false},
-    {12, "&Weiter", 3, true},  {13, "&Zurück", 3, true},  {14, "&Rück", 1.5, true},  {15, "&Entf", 1.5, false},
-    {16, "<--", 1.5, true},    {17, "-->", 1.5, false},
+    {0, "7", 1, true},        {1, "8", 1, false},       {2, "9", 1, false},       {3, "4", 1, true},
+    {4, "5", 1, false},       {5, "6", 1, false},       {6, "1", 1, true},        {7, "2", 1, false},
+    {8, "3", 1, false},       {10, ",", 1, true},       {9, "0", 1, false},       {11, "/", 1, false},
+    {12, "&Weiter", 3, true}, {13, "&Zurück", 3, true}, {14, "&Rück", 1.5, true}, {15, "&Entf", 1.5, false},
+    {16, "<--", 1.5, true},   {17, "-->", 1.5, false},
 };
 
 }  // namespace
@@ -116,7 +117,8 @@ void PressKeypadKey(EntryField& target, int key) {
     target.HasFocus = true;
     in.FocusedField = &target;
     in.SkipFocusAction = in.SkipLostFocusCheck = false;
-    if (platform::installed() && platform::get().keyboard) platform::get().keyboard->postKey(press.qtKey, press.text);
+    if (platform::installed() && platform::get().keyboard)
+        platform::get().keyboard->postKey(press.qtKey, press.text);
     in.FocusByMouse = in.KeepSelection = false;
 }
 

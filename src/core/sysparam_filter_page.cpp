@@ -48,13 +48,20 @@ bool& FilterPage::boxGlobal(int box) {
     statistics::FilterState& f = filters();
     if (quantitative) {
         switch (box) {
-            case 0: return f.QuantitativeFiltersOn;
-            case 1: return f.FilterLastDrawn;
-            case 2: return f.FilterLastNotDrawn;
-            case 3: return f.FilterFrequent;
-            case 4: return f.FilterSameNumbers;
-            case 5: return f.FilterPreferredDelete;
-            default: return f.ShowQuantCorrections;
+            case 0:
+                return f.QuantitativeFiltersOn;
+            case 1:
+                return f.FilterLastDrawn;
+            case 2:
+                return f.FilterLastNotDrawn;
+            case 3:
+                return f.FilterFrequent;
+            case 4:
+                return f.FilterSameNumbers;
+            case 5:
+                return f.FilterPreferredDelete;
+            default:
+                return f.ShowQuantCorrections;
         }
     }
     if (box == 0) return f.QualitativeFiltersOn;
@@ -65,12 +72,18 @@ bool& FilterPage::boxGlobal(int box) {
 int16_t* FilterPage::numberGlobal(int box) {
     statistics::FilterState& f = filters();
     switch (box) {
-        case 1: return &f.FilterLastDrawnCount;
-        case 2: return &f.FilterLastNotDrawnCount;
-        case 3: return &f.FilterFrequentCount;
-        case 4: return &f.FilterSameNumbersCount;
-        case 5: return &f.FilterPreferredDeleteWeeks;
-        default: return nullptr;
+        case 1:
+            return &f.FilterLastDrawnCount;
+        case 2:
+            return &f.FilterLastNotDrawnCount;
+        case 3:
+            return &f.FilterFrequentCount;
+        case 4:
+            return &f.FilterSameNumbersCount;
+        case 5:
+            return &f.FilterPreferredDeleteWeeks;
+        default:
+            return nullptr;
     }
 }
 
@@ -131,7 +144,8 @@ void FilterPage::BuildFilterList(bool /*load*/) {
         } else if (i > 0) {
             b.foreColor = s.InputTextColor;
             const auto& names = quantitative ? s.QuantitativeFilterCaptions : s.QualFilterNames;
-            const QString text = static_cast<size_t>(i) < names.size() ? names[static_cast<size_t>(i)] : QString();
+            const QString text =
+                static_cast<size_t>(i) < names.size() ? names[static_cast<size_t>(i)] : QString();
             b.caption = NumberedCaption(i, text);
         }
         if (quantitative && i >= 1 && i <= 5) {
@@ -140,7 +154,8 @@ void FilterPage::BuildFilterList(bool /*load*/) {
             numbers[static_cast<size_t>(i)].Text = QString::number(*numberGlobal(i));
             numbers[static_cast<size_t>(i)].Visible = true;
             if (i == 3) {
-                weeks.Text = f.FilterFrequentWeeks < 1 ? QStringLiteral("Alle") : QString::number(f.FilterFrequentWeeks);
+                weeks.Text = f.FilterFrequentWeeks < 1 ? QStringLiteral("Alle")
+                                                       : QString::number(f.FilterFrequentWeeks);
                 weeks.Visible = true;
                 frequentMost = f.FilterFrequentMost;
                 frequentZusatz = f.FilterFrequentZusatz;
@@ -152,7 +167,8 @@ void FilterPage::BuildFilterList(bool /*load*/) {
         if (i >= 1) b.enabled = master || i > governed;
     }
     if (!quantitative) weeks.Visible = false;
-    for (int i = boxCount + 1; i < static_cast<int>(boxes.size()); ++i) boxes[static_cast<size_t>(i)].visible = false;
+    for (int i = boxCount + 1; i < static_cast<int>(boxes.size()); ++i)
+        boxes[static_cast<size_t>(i)].visible = false;
     s.ControlsUpdating = was;
 }
 
@@ -204,7 +220,8 @@ void FilterPage::ApplyFilterSwitch(int index, bool value) {
 void FilterPage::ApplyFilterNumber(int index, double value) {
     State& s = state();
     statistics::FilterState& f = filters();
-    EntryField* field = index == -1 ? &weeks : (index >= 1 && index <= 5 ? &numbers[static_cast<size_t>(index)] : nullptr);
+    EntryField* field =
+        index == -1 ? &weeks : (index >= 1 && index <= 5 ? &numbers[static_cast<size_t>(index)] : nullptr);
     if (!field || field->Kind != ControlKind::TextBox) return;
     const double n = s.NumbersPerGame, h = s.HighestNumber;
     double least = 0, most = 0;
@@ -306,7 +323,8 @@ void FilterPage::StoreFilterParams() {
     }
     if (quantitative) {
         for (int i = 1; i <= 5; ++i) *numberGlobal(i) = toInt(rt::Val(numbers[static_cast<size_t>(i)].Text));
-        f.FilterFrequentWeeks = weeks.Text == QStringLiteral("Alle") ? int16_t(0) : toInt(rt::Val(weeks.Text));
+        f.FilterFrequentWeeks =
+            weeks.Text == QStringLiteral("Alle") ? int16_t(0) : toInt(rt::Val(weeks.Text));
         f.FilterFrequentMost = frequentMost;
         f.FilterFrequentZusatz = frequentZusatz;
         const int n = s.NumbersPerGame;
@@ -329,13 +347,15 @@ void FilterPage::StoreFilterParams() {
         w.FilterPreferredDelete = flagOf(f.FilterPreferredDelete);
         w.FilterPreferredDeleteWeeks = f.FilterPreferredDeleteWeeks;
         w.FilterStatisticsQuantitative = flagOf(f.ShowQuantCorrections);
-        f.QuantitativeFiltersOn = f.QuantitativeFiltersOn && (f.FilterLastDrawn || f.FilterLastNotDrawn || f.FilterFrequent);
+        f.QuantitativeFiltersOn =
+            f.QuantitativeFiltersOn && (f.FilterLastDrawn || f.FilterLastNotDrawn || f.FilterFrequent);
         f.QualitativeFiltersOn = f.QualitativeFiltersOn && !f.QuantitativeFiltersOn;
     } else {
         f.CorrectionLevel = toInt(rt::Val(optimizeLevel.Text));
         w.OptimizeLevel = f.CorrectionLevel;
         f.QuantitativeFiltersOn = f.QuantitativeFiltersOn && !f.QualitativeFiltersOn;
-        for (int box = 1; box <= 17; ++box) statistics::QualitativeField(box) = flagOf(statistics::QualitativeSwitch(box));
+        for (int box = 1; box <= 17; ++box)
+            statistics::QualitativeField(box) = flagOf(statistics::QualitativeSwitch(box));
         w.FilterStatisticsQualitative = flagOf(f.FilterStatisticsQualitative);
     }
     w.QualitativeFiltersOn = flagOf(f.QualitativeFiltersOn);

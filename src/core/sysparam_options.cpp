@@ -8,7 +8,7 @@
 #include "core/state.h"
 #include "core/winpar.h"
 #include "shell/hooks.h"
-#include "shell/standin_log.h"
+#include "shell/standins.h"
 #include "shell/state.h"
 
 namespace numaris::core {
@@ -33,11 +33,25 @@ void resetOptionGlobals() {
 
 void OptionsPage::SetOptionCaptions() {
     const State& s = state();
-    const char* fixed[] = {"&Graphische Spieledarstellung", "&Tonsignal an", "", "", "", "", "", "",
-                           "Spiel&quoten abfragen", "Spielschein&druck", "&Standardspiele systemweit benutzen",
-                           "&Vorzugzahlen nutzen", "&Hohe Auflösung nutzen", "Hohe Auflösung in Listen &nutzen",
-                           "Sicherer Bildau&fbau", "Voll&bild einstellen", "&Hilfe für Menü anzeigen",
-                           "&Online-Schein verwenden", "Spielschein&preis drucken"};
+    const char* fixed[] = {"&Graphische Spieledarstellung",
+                           "&Tonsignal an",
+                           "",
+                           "",
+                           "",
+                           "",
+                           "",
+                           "",
+                           "Spiel&quoten abfragen",
+                           "Spielschein&druck",
+                           "&Standardspiele systemweit benutzen",
+                           "&Vorzugzahlen nutzen",
+                           "&Hohe Auflösung nutzen",
+                           "Hohe Auflösung in Listen &nutzen",
+                           "Sicherer Bildau&fbau",
+                           "Voll&bild einstellen",
+                           "&Hilfe für Menü anzeigen",
+                           "&Online-Schein verwenden",
+                           "Spielschein&preis drucken"};
     for (int i = 0; i <= 18; ++i) boxes[static_cast<size_t>(i)].caption = QString::fromUtf8(fixed[i]);
     boxes[6].caption = MakeAccelCaption(s.ExtraLottery1Name, QStringLiteral(" spielen"));
     boxes[7].caption = MakeAccelCaption(s.ExtraLottery2Name, QStringLiteral(" spielen"));
@@ -54,11 +68,25 @@ void OptionsPage::SetupOptionPage(int32_t firstTop, int32_t left, int32_t step) 
     if (!s.GermanStateActive) boxes[7].shown = false;
     if (!s.LargeScreen) boxes[12].shown = boxes[13].shown = boxes[15].shown = false;
     if (!s.OnlineTicketSelectable) boxes[17].shown = false;
-    const bool values[] = {s.GraphicViewFlag, s.BeepOn, false, false, false, false, s.PlayExtraLottery1,
-                           s.PlayExtraLottery2, s.AskQuotasOption, g_options.SlipPrintingOn,
-                           s.StandardGamesSystemWide, s.UsePreferredNumbers, s.HighResolution,
-                           s.HighResolutionLists, s.SafeRedraw, s.FullScreenOption, s.MenuHelp,
-                           s.OnlineTicketOptionSet, s.SlipPricePrinting};
+    const bool values[] = {s.GraphicViewFlag,
+                           s.BeepOn,
+                           false,
+                           false,
+                           false,
+                           false,
+                           s.PlayExtraLottery1,
+                           s.PlayExtraLottery2,
+                           s.AskQuotasOption,
+                           g_options.SlipPrintingOn,
+                           s.StandardGamesSystemWide,
+                           s.UsePreferredNumbers,
+                           s.HighResolution,
+                           s.HighResolutionLists,
+                           s.SafeRedraw,
+                           s.FullScreenOption,
+                           s.MenuHelp,
+                           s.OnlineTicketOptionSet,
+                           s.SlipPricePrinting};
     for (int i = 0; i <= 18; ++i) boxes[static_cast<size_t>(i)].value = values[i];
     highResolutionListsChoice = s.HighResolutionLists;
     const bool was = s.ControlsUpdating;
@@ -126,7 +154,7 @@ void OptionsPage::StoreOptions() {
             case 8:
                 if (v != s.AskQuotasOption) {
                     s.AskQuotasOption = v;
-                    shell::recordStandInStep(QStringLiteral("UpdateCommandMenus"));
+                    shell::UpdateCommandMenus();
                     if (shell::MainView* view = shell::mainView()) view->LayoutToolBar();
                     w.AskQuotasOption = flagOf(v);
                 }

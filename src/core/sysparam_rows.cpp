@@ -26,24 +26,38 @@ namespace {
 rt::Currency& priceGlobal(PriceSlot slot) {
     State& s = state();
     switch (slot) {
-        case PriceSlot::Form1: return s.GameFormPrice1;
-        case PriceSlot::Form2: return s.GameFormPrice2;
-        case PriceSlot::Form3: return s.GameFormPrice3;
-        case PriceSlot::Spirale: return s.GluecksspiralePrice;
-        case PriceSlot::Extra1: return s.ExtraLottery1Price;
-        case PriceSlot::Extra2: return s.ExtraLottery2Price;
-        case PriceSlot::NormalOne: return s.NormalSlipFeeOneWeek;
-        case PriceSlot::NormalWeeks: return s.NormalSlipFeeWeeks;
-        case PriceSlot::SystemOne: return s.SystemSlipFeeOneWeek;
-        case PriceSlot::SystemWeeks: return s.SystemSlipFeeWeeks;
-        case PriceSlot::SpiraleOne: return s.GluecksspiraleSlipFeeOneWeek;
-        case PriceSlot::SpiraleWeeks: return s.GluecksspiraleSlipFeeWeeks;
-        default: return s.GameFormPrice1;
+        case PriceSlot::Form1:
+            return s.GameFormPrice1;
+        case PriceSlot::Form2:
+            return s.GameFormPrice2;
+        case PriceSlot::Form3:
+            return s.GameFormPrice3;
+        case PriceSlot::Spirale:
+            return s.GluecksspiralePrice;
+        case PriceSlot::Extra1:
+            return s.ExtraLottery1Price;
+        case PriceSlot::Extra2:
+            return s.ExtraLottery2Price;
+        case PriceSlot::NormalOne:
+            return s.NormalSlipFeeOneWeek;
+        case PriceSlot::NormalWeeks:
+            return s.NormalSlipFeeWeeks;
+        case PriceSlot::SystemOne:
+            return s.SystemSlipFeeOneWeek;
+        case PriceSlot::SystemWeeks:
+            return s.SystemSlipFeeWeeks;
+        case PriceSlot::SpiraleOne:
+            return s.GluecksspiraleSlipFeeOneWeek;
+        case PriceSlot::SpiraleWeeks:
+            return s.GluecksspiraleSlipFeeWeeks;
+        default:
+            return s.GameFormPrice1;
     }
 }
 
 QString priceCaption(const QString& name) {
-    return QStringLiteral("Preis pro ") + name + QStringLiteral(" (") + state().CurrencyName + QStringLiteral("): ");
+    return QStringLiteral("Preis pro ") + name + QStringLiteral(" (") + state().CurrencyName +
+           QStringLiteral("): ");
 }
 
 }  // namespace
@@ -91,14 +105,15 @@ void PricePage::BuildInputRows() {
             forms = s.Rules1997 ? 3 : 2;
         else
             forms = 4;
-        const PriceSlot formSlots[] = {PriceSlot::Form1, PriceSlot::Form2, PriceSlot::Form3, PriceSlot::Spirale};
+        const PriceSlot formSlots[] = {PriceSlot::Form1, PriceSlot::Form2, PriceSlot::Form3,
+                                       PriceSlot::Spirale};
         for (int r = 0; r < forms; ++r) {
             const PriceSlot slot = (swissOld && r == 1) ? PriceSlot::Form3 : formSlots[r];
             rowSlots.push_back(slot);
             table.push_back(priceGlobal(slot).toDouble() * 100);
-            captions.push_back(priceCaption(s.AustriaActive ? QStringLiteral("Spiel")
-                                                            : QStringLiteral("Spiel ") +
-                                                                  s.GameFormCaptions[static_cast<size_t>(r + 1)]));
+            captions.push_back(priceCaption(
+                s.AustriaActive ? QStringLiteral("Spiel")
+                                : QStringLiteral("Spiel ") + s.GameFormCaptions[static_cast<size_t>(r + 1)]));
         }
         firstExtraLotteryRow = forms;
         if (s.HasZusatzzahl) {
@@ -112,14 +127,15 @@ void PricePage::BuildInputRows() {
             }
         }
         firstFeeRow = static_cast<int>(rowSlots.size());
-        const PriceSlot fees[] = {PriceSlot::NormalOne, PriceSlot::NormalWeeks, PriceSlot::SystemOne,
-                                  PriceSlot::SystemWeeks, PriceSlot::SpiraleOne, PriceSlot::SpiraleWeeks};
+        const PriceSlot fees[] = {PriceSlot::NormalOne,   PriceSlot::NormalWeeks, PriceSlot::SystemOne,
+                                  PriceSlot::SystemWeeks, PriceSlot::SpiraleOne,  PriceSlot::SpiraleWeeks};
         const char* kinds[] = {"&Normalspiel", "&Systemspiel", "&Glücksspirale"};
         const int feeRows = s.GermanStateActive ? 6 : 4;
         for (int r = 0; r < feeRows; ++r) {
             rowSlots.push_back(fees[r]);
             table.push_back(priceGlobal(fees[r]).toDouble() * 100);
-            captions.push_back(QStringLiteral("Spielschein ") + QString::fromUtf8(kinds[r / 2]) + QStringLiteral(", ") +
+            captions.push_back(QStringLiteral("Spielschein ") + QString::fromUtf8(kinds[r / 2]) +
+                               QStringLiteral(", ") +
                                (r % 2 == 0 ? QStringLiteral("1 Woche") : QStringLiteral("mehrere Wochen")));
         }
         if (s.PolandActive) {
@@ -199,7 +215,8 @@ bool PricePage::StorePrices() {
         }
     }
     for (int r = 1; r <= count; ++r)
-        priceGlobal(rowSlots[static_cast<size_t>(r - 1)]) = rt::Currency::fromDouble(table[static_cast<size_t>(r)] / 100);
+        priceGlobal(rowSlots[static_cast<size_t>(r - 1)]) =
+            rt::Currency::fromDouble(table[static_cast<size_t>(r)] / 100);
     WinParRecord& w = s.WinParRecord;
     w.PriceMarker2 = kMarkerValid;
     auto field = [&](const rt::Currency& units) { return rt::CInt(units.toDouble() * 100 * scale); };
@@ -255,16 +272,24 @@ void RowPage::BuildInputRows(int page) {
                           s.TicketMaxRunWeeksKombi, s.TicketMaxRunWeeksSpirale};
         runPageSetUp = true;
         if (s.DefaultParamsMode) tickets::LoadRangeDefaults(-1);
-        runWeeksInput = {0, double(s.TicketMaxRunWeeksNormal), double(s.TicketMaxRunWeeksSystem),
-                         double(s.TicketMaxRunWeeksVew), double(s.TicketMaxRunWeeksSpirale),
+        runWeeksInput = {0,
+                         double(s.TicketMaxRunWeeksNormal),
+                         double(s.TicketMaxRunWeeksSystem),
+                         double(s.TicketMaxRunWeeksVew),
+                         double(s.TicketMaxRunWeeksSpirale),
                          double(s.TicketMaxRunWeeksKombi)};
         runRowCount = s.GermanStateActive ? (s.BayernActive ? 5 : 4) : 2;
     } else {
-        savedTipCounts_ = {s.TicketMaxTipsNormal, s.TicketMaxTipsSystem, s.TicketMaxTipsVew, s.TicketMaxTipsKombi};
+        savedTipCounts_ = {s.TicketMaxTipsNormal, s.TicketMaxTipsSystem, s.TicketMaxTipsVew,
+                           s.TicketMaxTipsKombi};
         tipPageSetUp = true;
         if (s.DefaultParamsMode) tickets::LoadRunsDefaults(-1);
-        tipCountInput = {0, double(s.TicketMaxTipsNormal), double(s.TicketMaxTipsSystem), double(s.TicketMaxTipsVew),
-                         double(std::min(s.TicketMaxTipsKombi, s.MaxTipsKombi)), 0};
+        tipCountInput = {0,
+                         double(s.TicketMaxTipsNormal),
+                         double(s.TicketMaxTipsSystem),
+                         double(s.TicketMaxTipsVew),
+                         double(std::min(s.TicketMaxTipsKombi, s.MaxTipsKombi)),
+                         0};
         tipRowCount = s.GermanStateActive ? (s.BayernActive ? 4 : 3) : 2;
     }
     s.ControlsUpdating = was;
@@ -286,8 +311,10 @@ void RowPage::SetRuntimeInputFieldsData(bool weeks) {
         else
             name = s.GameTypeCaptions[4];
         InputRow& row = rows[static_cast<size_t>(r)];
-        row.caption = QStringLiteral("Maximale ") + kind + QStringLiteral(" für ") + name + QStringLiteral(": ");
-        const double v = weeks ? runWeeksInput[static_cast<size_t>(r)] : tipCountInput[static_cast<size_t>(r)];
+        row.caption =
+            QStringLiteral("Maximale ") + kind + QStringLiteral(" für ") + name + QStringLiteral(": ");
+        const double v =
+            weeks ? runWeeksInput[static_cast<size_t>(r)] : tipCountInput[static_cast<size_t>(r)];
         row.field.Text = rt::Format(v, input().FieldFormat);
         row.field.Name = QStringLiteral("RuntimeInputField");
         row.visible = true;
@@ -334,8 +361,8 @@ void RowPage::CheckRowInput(int row, bool weeks, int16_t maximum, bool leaving) 
     // parser does nothing while the leave check holds ControlsUpdating.
     const double value = rt::Val(text);
     if (value > maximum || value < 1) {
-        s.MessageLines[1] = QStringLiteral("Wert muß mindestens 1 und höchstens") + rt::Str(int32_t{maximum}) +
-                            QStringLiteral(" sein!");
+        s.MessageLines[1] = QStringLiteral("Wert muß mindestens 1 und höchstens") +
+                            rt::Str(int32_t{maximum}) + QStringLiteral(" sein!");
         ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
         s.SkipNextEvent = true;
         s.ControlsUpdating = true;

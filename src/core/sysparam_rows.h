@@ -19,8 +19,19 @@ struct InputRow {
 
 // Which global a price row edits.
 enum class PriceSlot : uint8_t {
-    Form1, Form2, Form3, Spirale, Extra1, Extra2, NormalOne, NormalWeeks, SystemOne, SystemWeeks,
-    SpiraleOne, SpiraleWeeks, Share
+    Form1,
+    Form2,
+    Form3,
+    Spirale,
+    Extra1,
+    Extra2,
+    NormalOne,
+    NormalWeeks,
+    SystemOne,
+    SystemWeeks,
+    SpiraleOne,
+    SpiraleWeeks,
+    Share
 };
 
 class PricePage {

@@ -2,8 +2,8 @@
 
 #include "core/entry_field.h"
 #include "core/registry.h"
-#include "core/sysparam_options.h"
 #include "core/state.h"
+#include "core/sysparam_options.h"
 #include "core/winpar.h"
 #include "draws/standins.h"
 #include "generation/standins.h"

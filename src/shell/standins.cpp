@@ -89,4 +89,8 @@ void UpdateProgressBox(int16_t flag) {
     recordStandIn(QStringLiteral("UpdateProgressBox"), flag);
 }
 
+void UpdateCommandMenus() {
+    recordStandInStep(QStringLiteral("UpdateCommandMenus"));
+}
+
 }  // namespace numaris::shell

@@ -14,6 +14,8 @@
 namespace numaris::shell {
 
 // Print the list of guarantee systems.
+// The enabled state of the command menus and tool-bar buttons. Stand-in: records its call.
+void UpdateCommandMenus();
 void PrintTextDocument(int16_t flag);
 // The performance tables of the full systems.
 void ListFullSystemPerformance();

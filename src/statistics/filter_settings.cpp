@@ -12,7 +12,7 @@
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
-#include "shell/standin_log.h"
+#include "statistics/standins.h"
 
 namespace numaris::statistics {
 
@@ -37,46 +37,80 @@ void resetFilterState() {
 bool& QualitativeSwitch(int box) {
     FilterState& f = g_filters;
     switch (box) {
-        case 1: return f.IntervalFilter;
-        case 2: return f.LastDrawFilter;
-        case 3: return f.FilterDigitSum;
-        case 4: return f.FilterEndDigitSum;
-        case 5: return f.FilterEvenOdd;
-        case 6: return f.FilterHighLow;
-        case 7: return f.FilterHighLowEndDigits;
-        case 8: return f.FilterDifferent5Classes;
-        case 9: return f.Filter5ClassDistribution;
-        case 10: return f.FilterDifferent8Classes;
-        case 11: return f.Filter8ClassDistribution;
-        case 12: return f.FilterDifferent10Classes;
-        case 13: return f.Filter10ClassDistribution;
-        case 14: return f.FilterSameEndDigits;
-        case 15: return f.FilterMultiples;
-        case 16: return f.FavouritesFilter;
-        default: return f.AbsenteesFilter;
+        case 1:
+            return f.IntervalFilter;
+        case 2:
+            return f.LastDrawFilter;
+        case 3:
+            return f.FilterDigitSum;
+        case 4:
+            return f.FilterEndDigitSum;
+        case 5:
+            return f.FilterEvenOdd;
+        case 6:
+            return f.FilterHighLow;
+        case 7:
+            return f.FilterHighLowEndDigits;
+        case 8:
+            return f.FilterDifferent5Classes;
+        case 9:
+            return f.Filter5ClassDistribution;
+        case 10:
+            return f.FilterDifferent8Classes;
+        case 11:
+            return f.Filter8ClassDistribution;
+        case 12:
+            return f.FilterDifferent10Classes;
+        case 13:
+            return f.Filter10ClassDistribution;
+        case 14:
+            return f.FilterSameEndDigits;
+        case 15:
+            return f.FilterMultiples;
+        case 16:
+            return f.FavouritesFilter;
+        default:
+            return f.AbsenteesFilter;
     }
 }
 
 int16_t& QualitativeField(int box) {
     core::WinParRecord& w = core::state().WinParRecord;
     switch (box) {
-        case 1: return w.FilterDrawInterval;
-        case 2: return w.FilterLastDraw;
-        case 3: return w.FilterDigitSum;
-        case 4: return w.FilterEndDigitSum;
-        case 5: return w.FilterEvenOdd;
-        case 6: return w.FilterHighLow;
-        case 7: return w.FilterHighLowEndDigits;
-        case 8: return w.FilterDifferent5Classes;
-        case 9: return w.Filter5ClassDistribution;
-        case 10: return w.FilterDifferent8Classes;
-        case 11: return w.Filter8ClassDistribution;
-        case 12: return w.FilterDifferent10Classes;
-        case 13: return w.Filter10ClassDistribution;
-        case 14: return w.FilterSameEndDigits;
-        case 15: return w.FilterMultiples;
-        case 16: return w.FilterFavorites;
-        default: return w.FilterAbsentees;
+        case 1:
+            return w.FilterDrawInterval;
+        case 2:
+            return w.FilterLastDraw;
+        case 3:
+            return w.FilterDigitSum;
+        case 4:
+            return w.FilterEndDigitSum;
+        case 5:
+            return w.FilterEvenOdd;
+        case 6:
+            return w.FilterHighLow;
+        case 7:
+            return w.FilterHighLowEndDigits;
+        case 8:
+            return w.FilterDifferent5Classes;
+        case 9:
+            return w.Filter5ClassDistribution;
+        case 10:
+            return w.FilterDifferent8Classes;
+        case 11:
+            return w.Filter8ClassDistribution;
+        case 12:
+            return w.FilterDifferent10Classes;
+        case 13:
+            return w.Filter10ClassDistribution;
+        case 14:
+            return w.FilterSameEndDigits;
+        case 15:
+            return w.FilterMultiples;
+        case 16:
+            return w.FilterFavorites;
+        default:
+            return w.FilterAbsentees;
     }
 }
 
@@ -124,7 +158,8 @@ void LoadFilterSettings(bool force) {
     FilterState& f = g_filters;
     core::State& s = core::state();
     if (!f.FilterFileValid) {
-        s.MessageLines[1] = QStringLiteral("Inkonsistente Datenstruktur oder Verteilungsanalyse nicht vorhanden!");
+        s.MessageLines[1] =
+            QStringLiteral("Inkonsistente Datenstruktur oder Verteilungsanalyse nicht vorhanden!");
         s.MessageLines[2] = QStringLiteral("Bitte lassen Sie die Verteilungsanalyse neu berechnen!");
         s.ExtraButtonCaption = QStringLiteral("&Verteilungsanalyse berechnen");
         core::ShowMessage(-1, 2, QStringLiteral("FEHLER"), 0, 2, -1);
@@ -165,24 +200,22 @@ void LoadFilterSettings(bool force) {
     f.FilterLastNotDrawnCount = count(w.FilterLastNotDrawnCount, 1);
     // The page stores filter 3 from N + 2 on, so that is its bound here too (not 2 x N).
     f.FilterFrequentCount = count(w.FilterFrequentCount, static_cast<int16_t>(n + 2));
-    f.FilterFrequentWeeks =
-        (w.FilterFrequentWeeks < 0 || w.FilterFrequentWeeks > f.HisDrawCount) ? int16_t(52) : w.FilterFrequentWeeks;
+    f.FilterFrequentWeeks = (w.FilterFrequentWeeks < 0 || w.FilterFrequentWeeks > f.HisDrawCount)
+                                ? int16_t(52)
+                                : w.FilterFrequentWeeks;
     if (f.FilterLastDrawnCount < 2 * n) f.FilterLastDrawn = false;
     if (f.FilterLastNotDrawnCount < 2 * n) f.FilterLastNotDrawn = false;
     if (f.FilterFrequentCount < n + 2) f.FilterFrequent = false;
     f.FilterFrequentMost = w.FilterFrequentMost != 0;
     f.FilterFrequentZusatz = w.FilterFrequentZusatz != 0;
     f.FilterPreferredDelete = w.FilterPreferredDelete == -1 && f.QuantitativeFiltersOn;
-    f.FilterPreferredDeleteWeeks = w.FilterPreferredDeleteWeeks > 0 ? w.FilterPreferredDeleteWeeks : int16_t(0);
+    f.FilterPreferredDeleteWeeks =
+        w.FilterPreferredDeleteWeeks > 0 ? w.FilterPreferredDeleteWeeks : int16_t(0);
     f.FilterSameNumbersCount = (w.FilterSameNumbersCount < 0 || w.FilterSameNumbersCount > n)
                                    ? static_cast<int16_t>(rt::CInt(n / 3.0))
                                    : w.FilterSameNumbersCount;
     if (!wasOpen) core::CloseWinPar();
     f.FilterSettingsLoaded = true;
-}
-
-void RecomputeFilterBasis() {
-    shell::recordStandIn(QStringLiteral("RecomputeFilterBasis"));
 }
 
 }  // namespace numaris::statistics

@@ -26,7 +26,8 @@ struct FilterState {
     bool FilterDifferent5Classes = false, Filter5ClassDistribution = false;
     bool FilterDifferent8Classes = false, Filter8ClassDistribution = false;
     bool FilterDifferent10Classes = false, Filter10ClassDistribution = false;
-    bool FilterSameEndDigits = false, FilterMultiples = false, FavouritesFilter = false, AbsenteesFilter = false;
+    bool FilterSameEndDigits = false, FilterMultiples = false, FavouritesFilter = false,
+         AbsenteesFilter = false;
     bool FilterStatisticsQualitative = false, ShowQuantCorrections = false;
     // The quantitative filters with their numbers.
     bool FilterLastDrawn = false, FilterLastNotDrawn = false, FilterFrequent = false;
@@ -59,7 +60,5 @@ void LoadFilterFile();
 // distribution analysis when the filter-value file is not valid and clears ContinueFlag when that is
 // declined or fails.
 void LoadFilterSettings(bool force);
-// Computes the distribution analysis, which writes the filter-value file. Stand-in: records its call.
-void RecomputeFilterBasis();
 
 }  // namespace numaris::statistics

@@ -88,4 +88,8 @@ void ArrowToKeyCode(int16_t index, bool ctrl) {
     (void)ctrl;
 }
 
+void RecomputeFilterBasis() {
+    shell::recordStandIn(QStringLiteral("RecomputeFilterBasis"));
+}
+
 }  // namespace numaris::statistics

@@ -34,6 +34,9 @@ void GetStatisticsRange(const QString& weekText, const QString& yearText, int16_
 // Recomputes the statistics after the draws changed. Stand-in: records its call.
 void RefreshStatistics();
 
+// Computes the distribution analysis, which writes the filter-value file. Stand-in: records its call.
+void RecomputeFilterBasis();
+
 void RunStatistikMenu(int16_t index, int16_t askGame);
 void TestGenerationFilters();
 

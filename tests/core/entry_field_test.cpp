@@ -15,7 +15,8 @@ namespace keys = core::keys;
 namespace {
 
 // A money field showing `text` that the user has just focused.
-EntryField moneyField(const QString& text, const QString& format = QStringLiteral("#,##0.00"), int decimals = 2) {
+EntryField moneyField(const QString& text, const QString& format = QStringLiteral("#,##0.00"),
+                      int decimals = 2) {
     core::InputState& in = input();
     in.FieldFormat = format;
     in.PriceDecimals = static_cast<int16_t>(decimals);
@@ -95,7 +96,7 @@ TEST(MoneyField, TypingFormatsAndSeparatorOverSeparatorMovesOn) {
 
 TEST(MoneyField, GarbageIsRefused) {
     test::TestPlatform tp;
-    const QString garbage[] = {QStringLiteral("1e9"),        QStringLiteral("12,5,0"),
+    const QString garbage[] = {QStringLiteral("1e9"),         QStringLiteral("12,5,0"),
                                QStringLiteral("12345678901"), QStringLiteral("1\t2"),
                                QStringLiteral("-5"),          QString(QChar(0)) + QStringLiteral("12")};
     int beeps = 0;

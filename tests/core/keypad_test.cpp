@@ -20,8 +20,8 @@ TEST(Keypad, OrderAndGeometry) {
     EXPECT_EQ(pad.frame.top, 1710);
     const int32_t b = 418;
     EXPECT_EQ(pad.frame.height, 3578);  // 419 x 8 x 1.07
-    const char* captions[] = {"7", "8", "9", "4", "5", "6", "1", "2", "3", "0", ",", "/",
-                              "&Weiter", "&Zurück", "&Rück", "&Entf", "<--", "-->"};
+    const char* captions[] = {"7", "8", "9", "4",       "5",       "6",     "1",     "2",   "3",
+                              "0", ",", "/", "&Weiter", "&Zurück", "&Rück", "&Entf", "<--", "-->"};
     for (int i = 0; i < core::kKeypadKeyCount; ++i) {
         EXPECT_EQ(pad.keys[i].caption, QString::fromUtf8(captions[i])) << i;
         EXPECT_FALSE(pad.keys[i].tabStop);

@@ -256,7 +256,8 @@ TEST(FilterSettings, MissingAnalysisDeclinedStops) {
     test::TestPlatform tp;
     prepare();
     QFile::remove(rt::resolvePath(statistics::FilterFileName()));
-    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Verteilungsanalyse nicht vorhanden"), 1);
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                   QStringLiteral("Verteilungsanalyse nicht vorhanden"), 1);
     state().ContinueFlag = -1;
     statistics::LoadFilterFile();
     statistics::LoadFilterSettings(false);

@@ -49,7 +49,8 @@ TEST(PricePage, ShareRowsOfASyndicate) {
     shell::state().SyndicateCommand = true;
     PricePage page;
     page.BuildInputRows();
-    const size_t expected = state().KombiPlusOffered ? size_t(state().GameTypeCount - 1) : size_t(state().GameTypeCount);
+    const size_t expected =
+        state().KombiPlusOffered ? size_t(state().GameTypeCount - 1) : size_t(state().GameTypeCount);
     EXPECT_EQ(page.rows.size(), expected);
     EXPECT_EQ(page.priceDecimals, 2);
     EXPECT_TRUE(page.rows[0].caption.startsWith(QStringLiteral("Preis pro Anteil für &")));
@@ -126,7 +127,8 @@ TEST(RowPage, ValuesWrapAndOutOfRangeGivesTheNotice) {
     // A row without any run time: "Keine", the notice, the old text back.
     page.EnterRowField(1);
     const QString old = page.rows[2].field.Text;
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Wert muß mindestens 1 und höchstens 0 sein!"), 1);
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QStringLiteral("Wert muß mindestens 1 und höchstens 0 sein!"), 1);
     page.rows[2].field.Text = QStringLiteral("0");
     page.CheckRowInput(1, true, 0, false);
     EXPECT_EQ(page.rows[2].field.Text, old);
