@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
@@ -346,4 +348,34 @@ TEST(FieldLength, TooLongAsksAndCuts) {
     EXPECT_EQ(f.Text, QStringLiteral("12"));
     EXPECT_EQ(f.SelStart, 2);
     EXPECT_EQ(tp.beeper().count(), beeps + 1);
+}
+
+TEST(NumberFields, FuzzedTextsNeverBreakTheParsers) {
+    test::TestPlatform tp;
+    state().BeepOn = false;
+    std::mt19937 rng(1322);
+    const QString alphabet = QStringLiteral("0123456789,.,.e-+ \t\r\nKeine") + QChar(0) + QChar(0x00E4);
+    const int16_t pending[] = {keys::Delete, keys::Backspace, 49, keys::Comma, 0};
+    for (int i = 0; i < 3000; ++i) {
+        QString text;
+        const int len = static_cast<int>(rng() % 24);
+        for (int k = 0; k < len; ++k) text += alphabet.at(static_cast<int>(rng() % alphabet.size()));
+        EntryField f =
+            moneyField(text.left(static_cast<int>(rng() % 12)),
+                       i % 2 ? QStringLiteral("###,###.000") : QStringLiteral("#,##0.00"), i % 2 ? 3 : 2);
+        input().FieldMaxLength = static_cast<int16_t>(rng() % 12);
+        input().FieldCaretPositions[1] = static_cast<int>(rng() % 30) - 5;
+        // A widget keeps its caret within its text.
+        edit(f, text, static_cast<int>(rng() % static_cast<unsigned>(text.size() + 1)), pending[rng() % 5]);
+        EXPECT_GE(f.SelStart, 0);
+        EXPECT_LE(f.SelStart, f.Text.size());
+
+        QString range = text;
+        int16_t step = static_cast<int16_t>(static_cast<int>(rng() % 2200) - 100);
+        int16_t kind = static_cast<int16_t>(-static_cast<int>(rng() % 3));
+        state().CountryNumber = static_cast<int16_t>(rng() % 21);
+        state().OnlineTicketMode = rng() % 2;
+        core::CheckNumberRange(range, step, static_cast<int16_t>(rng() % 60), rng() % 2, kind);
+        EXPECT_FALSE(range.isEmpty());
+    }
 }
