@@ -226,6 +226,14 @@ void setExtraLotteryFlagsOfCountry(State& s) {
     }
 }
 
+}  // namespace
+
+void SetExtraLotteryFlags() {
+    setExtraLotteryFlagsOfCountry(state());
+}
+
+namespace {
+
 void setNumberSeparators(State& s) {
     const QString t = rt::Format(1000.0, QStringLiteral("#,###."));
     if (t.size() >= 3) {

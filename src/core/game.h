@@ -28,6 +28,8 @@ void SetOnlineTicketMode();
 void SetOnlineForCountry(int16_t country);
 // All country parameters and flags for CountryNumber. A number outside 1..20 is replaced by 1.
 void SetCountryGameParams();
+// The Polen and extra-lottery flags of CountryNumber; the extra-lottery options from WinParRecord.
+void SetExtraLotteryFlags();
 // Fills the game-form and game-type tables; visible[1..GameFormCount] = true, the rest false.
 void SetupGameForms(std::array<bool, 5>& visible);
 void SetCountryFileExt();

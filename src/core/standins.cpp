@@ -6,9 +6,6 @@
 
 namespace numaris::core {
 
-void ShowSystemParameters() {
-    shell::recordStandIn(QStringLiteral("ShowSystemParameters"), shell::state().SysParamPage);
-}
 void ShowColorSettings() {
     shell::recordStandIn(QStringLiteral("ShowColorSettings"));
 }

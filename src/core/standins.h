@@ -5,10 +5,10 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/sysparam_form.h"
+
 namespace numaris::core {
 
-// The system-parameter dialog on page shell::state().SysParamPage (0 = all general pages).
-void ShowSystemParameters();
 void ShowColorSettings();
 
 // The colours of the current output form from the colour globals.

@@ -16,6 +16,7 @@
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
+#include "statistics/filter_settings.h"
 #include "statistics/graphics_form.h"
 #include "statistics/standins.h"
 #include "statistics/statistics_record.h"
@@ -232,7 +233,7 @@ void OpenHistoryFiles(int16_t loadCaches) {
             }
             LoadHisCache();
             statistics::LoadFilterFile();
-            if (st.FilterFileValid) statistics::OpenIntervalFile(-1);
+            if (statistics::filterState().FilterFileValid) statistics::OpenIntervalFile(-1);
         }
     }
     d.DrawCacheOpen = d.DrawCacheFileNumber != 0;

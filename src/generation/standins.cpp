@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/entry_field.h"
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "runtime/record_file.h"
@@ -34,6 +35,17 @@ void ClearTicketRecords(int32_t count) {
     for (int32_t r = 3; r < count; ++r)
         if (f) f->put(r, blank);
     g.LoopIndex = count < 3 ? 3 : count;
+}
+
+void SetEntryLocks(int16_t value) {
+    shell::recordStandInStep(QStringLiteral("SetEntryLocks"), value);
+    core::InputState& in = core::input();
+    in.EntryErrorPending = in.SkipLostFocusCheck = in.SkipFocusAction = in.EntryLock4 = value != 0;
+}
+
+void MarkDigitKeyDown(int16_t keyIndex) {
+    shell::recordStandInStep(QStringLiteral("MarkDigitKeyDown"), keyIndex);
+    core::input().FocusByMouse = keyIndex != 12 && keyIndex != 13;
 }
 
 void CheckTicketInUse(int16_t ask, int16_t active) {

@@ -38,6 +38,11 @@ void ClearTicketRecords(int32_t count);
 // ends as AnswerFlag And ask.
 void CheckTicketInUse(int16_t ask, int16_t active);
 
+// The four input locks of the number-entry dialogs (core::input()) = value.
+void SetEntryLocks(int16_t value);
+// A keypad key was pressed with the mouse: FocusByMouse unless it is the next or previous key.
+void MarkDigitKeyDown(int16_t keyIndex);
+
 // Menu-command workers: each records its call in shell::standInLog() and shows nothing.
 void RunTicketCommand(int16_t index);
 

@@ -1,9 +1,11 @@
 #include "shell/reset_all.h"
 
+#include "core/entry_field.h"
 #include "core/game_menus.h"
 #include "core/game_switch.h"
 #include "core/registry.h"
 #include "core/state.h"
+#include "core/sysparam_options.h"
 #include "core/winpar.h"
 #include "draws/standins.h"
 #include "generation/standins.h"
@@ -15,6 +17,7 @@
 #include "shell/menu_state.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/filter_settings.h"
 #include "statistics/graphics_form.h"
 #include "statistics/standins.h"
 #include "syndicate/standins.h"
@@ -32,6 +35,8 @@ void resetAllState() {
     core::releaseParameterLock();
     core::resetRegistryHandles();
     core::state().reset();
+    core::resetInputState();
+    core::resetOptionGlobals();
     shell::state().reset();
     printing::state().reset();
     shell::standInLog().clear();
@@ -40,6 +45,7 @@ void resetAllState() {
     systems::state().reset();
     generation::resetServiceState();
     statistics::resetState();
+    statistics::resetFilterState();
 
     tickets::state().reset();
     draws::resetServiceState();

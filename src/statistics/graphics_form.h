@@ -14,7 +14,6 @@ struct State {
     // Set once the statistics store has loaded a week file's sum range; until then the history
     // opening shows its notice about the missing sum statistics.
     bool SumRangeValid = false;
-    bool FilterFileValid = false;  // the filter file was read and checked
 };
 State& state();
 void resetState();

@@ -74,9 +74,6 @@ void RefreshStatistics() {
 void RebuildStatistics() {
     shell::recordStandIn(QStringLiteral("RebuildStatistics"));
 }
-void LoadFilterFile() {
-    shell::recordStandIn(QStringLiteral("LoadFilterFile"));
-}
 void OpenIntervalFile(int16_t /*read*/) {
     shell::recordStandIn(QStringLiteral("OpenIntervalFile"));
 }
@@ -94,6 +91,10 @@ void RunStatistikMenu(int16_t index, int16_t) {
 
 void TestGenerationFilters() {
     shell::recordStandIn(QStringLiteral("TestGenerationFilters"));
+}
+
+void RecomputeFilterBasis() {
+    shell::recordStandIn(QStringLiteral("RecomputeFilterBasis"));
 }
 
 }  // namespace numaris::statistics

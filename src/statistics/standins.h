@@ -36,13 +36,14 @@ void GetStatisticsRange(const QString& weekText, const QString& yearText, int16_
 void RefreshStatistics();
 // Rebuilds both statistics records over the stored range. Stand-in: records its call.
 void RebuildStatistics();
-// Reads the filter values from the filter file (FilterFileValid). Stand-in: records its call.
-void LoadFilterFile();
 // Reads (read -1) or writes the interval table. Stand-in: records its call.
 void OpenIntervalFile(int16_t read);
 // Reads (read -1) or writes the preferred-number order; fileNumber gets the number used.
 // Stand-in: records its call and reads nothing.
 void LoadPreferredSequence(int16_t& fileNumber, int16_t read);
+
+// Computes the distribution analysis, which writes the filter-value file. Stand-in: records its call.
+void RecomputeFilterBasis();
 
 void RunStatistikMenu(int16_t index, int16_t askGame);
 void TestGenerationFilters();

@@ -16,6 +16,7 @@
 #include "runtime/record_file.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/filter_settings.h"
 #include "statistics/graphics_form.h"
 #include "statistics/standins.h"
 #include "statistics/statistics_record.h"
@@ -502,7 +503,7 @@ TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
          false,
          true,
          0,
-         {"RefreshStatistics", "LoadHisCache", "LoadFilterFile", "LoadPreferredSequence"},
+         {"RefreshStatistics", "LoadHisCache", "LoadPreferredSequence"},
          true,
          "Ok: on without the sum statistics"},
         {false, false, false, true, 1, {}, false, "Abbrechen ends the opening; the payouts stay closed"},
@@ -511,7 +512,7 @@ TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
          true,
          true,
          -1,
-         {"LoadHisCache", "LoadFilterFile", "OpenIntervalFile", "LoadPreferredSequence"},
+         {"LoadHisCache", "OpenIntervalFile", "LoadPreferredSequence"},
          true,
          "with sum statistics no notice; a valid filter file reads the intervals"},
         {false,
@@ -519,15 +520,25 @@ TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
          false,
          true,
          -1,
-         {"LoadHisCache", "LoadFilterFile", "LoadPreferredSequence"},
+         {"LoadHisCache", "LoadPreferredSequence"},
          true,
          "editing the statistics asks nothing"},
         {false, false, false, false, -1, {}, true, "a same-day game's files load no extras"},
     };
+    const QString filterPath = rt::resolvePath(statistics::FilterFileName());
     for (const auto& k : cases) {
         shell::standInLog().clear();
         statistics::state().SumRangeValid = k.sumRangeValid;
-        statistics::state().FilterFileValid = k.filterValid;
+        // The filter file the opening reads: valid or not there.
+        QFile::remove(filterPath);
+        if (k.filterValid) {
+            statistics::FilterRecord r{};
+            r.Marker = core::kMarkerValid;
+            rt::RecordFile f;
+            ASSERT_TRUE(f.open(filterPath, static_cast<int>(sizeof r)));
+            f.put(1, r);
+            f.close();
+        }
         shell::state().StatisticsEditMode = k.editMode;
         serviceState().LoadHistoryExtras = k.extras;
         if (k.button >= 0)

@@ -11,6 +11,7 @@
 #include "shell/output_levels.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "support/sysparam_script.h"
 #include "support/test_platform.h"
 
 namespace numaris::shell {
@@ -261,6 +262,8 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         test::TestPlatform tp;
         core::state().GameSelected = true;          // no quick selection
         core::state().DrawHistoryAvailable = true;  // the filter test needs the history
+        if (QString::fromUtf8(c.worker) == QStringLiteral("ShowSystemParameters"))
+            test::expectSystemParameters(tp);
         if (c.topLevel >= 0) TopLevel_Click(c.topLevel);
         RunMenuItem(QString::fromUtf8(c.menu), c.index);
         ASSERT_EQ(workerCalls().size(), 1u) << standInWorkers().join(", ").toStdString();
@@ -312,6 +315,8 @@ TEST(CommandFrame, RunById) {
         SCOPED_TRACE(testing::Message() << c.id << " mods " << c.modifiers);
         test::TestPlatform tp;
         core::state().GameSelected = true;
+        if (c.worker && QString::fromUtf8(c.worker) == QStringLiteral("ShowSystemParameters"))
+            test::expectSystemParameters(tp);
         RunCommandById(c.id, c.modifiers);
         if (c.worker) {
             ASSERT_EQ(workerCalls().size(), 1u);

@@ -11,6 +11,7 @@
 #include "shell/menu_handlers.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "support/sysparam_script.h"
 #include "support/test_platform.h"
 #include "tickets/state.h"
 
@@ -99,6 +100,7 @@ TEST(MenuCommands, WorkersRunOnlyWhereTheirConditionsHold) {
     // Called from the generation run, the filter page opens inside the running command.
     state().FilterEditFromRun = true;
     state().CommandId = 2001;
+    test::expectSystemParameters(tp);
     RunMenuItem("GenerateSub", 12);
     ASSERT_EQ(workerCalls().size(), 1u);
     EXPECT_EQ(workerCalls()[0].worker, "ShowSystemParameters");

@@ -10,6 +10,7 @@
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
+#include "support/sysparam_script.h"
 #include "support/test_platform.h"
 
 namespace numaris::shell {
@@ -209,6 +210,7 @@ TEST(MainWindowToolBar, GluecksspiraleAndClickRuns) {
 
     // A real click runs through the frame; an impossible one beeps and runs nothing.
     mc.toolMouseDown(ToolButton::Param, 1);
+    test::expectSystemParameters(tp);
     mc.runToolClick(ToolButton::Param);
     ASSERT_EQ(workerCalls().size(), 1u);
     EXPECT_EQ(workerCalls()[0].worker, "ShowSystemParameters");

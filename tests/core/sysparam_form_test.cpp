@@ -1,0 +1,172 @@
+#include "core/sysparam_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "core/state.h"
+#include "core/winpar.h"
+#include "runtime/data_paths.h"
+#include "shell/menu_handlers.h"
+#include "shell/state.h"
+#include "statistics/filter_settings.h"
+#include "support/game_setup.h"
+#include "support/test_platform.h"
+#include "support/winpar_fixture.h"
+
+using namespace numaris;
+using core::state;
+using core::SystemParameterForm;
+
+namespace {
+
+void prepare(int16_t country = 9) {
+    core::WinParRecord rec = test::repairedWinParRecord(country);
+    ASSERT_TRUE(test::writeWinPar(rec));
+    state().WinParRecord = rec;
+    test::enterCountry(country);
+    core::CloseWinPar();
+    statistics::filterState().FilterFileValid = true;
+    state().ContinueFlag = -1;
+}
+
+QByteArray winParBytes() {
+    QFile f(rt::resolvePath(QString::fromLatin1(core::kWinParFileName)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Opens the form on `page` as the caller protocol does and activates it.
+void open(SystemParameterForm& form, int16_t page) {
+    shell::state().SysParamPage = page;
+    form.load();
+    form.activate();
+}
+
+}  // namespace
+
+TEST(SystemParameterForm, FilterPageAlone) {
+    test::TestPlatform tp;
+    prepare();
+    SystemParameterForm form;
+    open(form, 6);
+    EXPECT_FALSE(form.tabStripVisible);
+    EXPECT_FALSE(form.keypadShown);
+    EXPECT_FALSE(form.keypadVisible);
+    EXPECT_TRUE(form.standardVisible);
+    EXPECT_GT(form.okButton.left, form.pageFrameLeft + form.pageFrameWidth);
+    EXPECT_EQ(form.caption, QStringLiteral("Qualitative Filter ändern"));
+    EXPECT_EQ(form.helpContext, 2013);
+    EXPECT_EQ(shell::state().SysParamPage, 0);
+}
+
+TEST(SystemParameterForm, RunTimesFromTheTicketData) {
+    test::TestPlatform tp;
+    prepare();
+    SystemParameterForm form;
+    open(form, 3);
+    EXPECT_EQ(shell::state().SysParamPage, 0);
+    EXPECT_FALSE(form.tabStripVisible);
+    EXPECT_TRUE(form.setUp[3]);
+    EXPECT_FALSE(form.setUp[4] || form.setUp[2] || form.setUp[1]);
+    EXPECT_TRUE(form.keypadVisible);
+    EXPECT_EQ(form.caption, QStringLiteral("Laufzeiten ändern"));
+}
+
+TEST(SystemParameterForm, KeysOfTheFullDialog) {
+    test::TestPlatform tp;
+    prepare();
+    SystemParameterForm form;
+    open(form, 0);
+    EXPECT_TRUE(form.tabStripVisible);
+    EXPECT_EQ(form.currentPage, 2);
+    EXPECT_FALSE(form.keypad.keys[11].visible);
+    EXPECT_LE(form.height, shell::state().OutputFormHeight - 10);
+    EXPECT_FALSE(form.keyDown('A'));
+    EXPECT_EQ(form.currentPage, 1);
+    EXPECT_EQ(shell::state().PendingKeyCode, 0);
+    EXPECT_FALSE(form.keyDown('P'));
+    EXPECT_EQ(form.currentPage, 2);
+    EXPECT_EQ(form.caption, QStringLiteral("Preise ändern"));
+    EXPECT_TRUE(form.keypad.keys[10].visible);
+    EXPECT_TRUE(form.keyDown('X'));
+    EXPECT_EQ(tp.beeper().count(), 1);
+    EXPECT_EQ(shell::state().PendingKeyCode, 'X');
+    // 3 <-> 4 keeps the row frame; the last run-time row hides on the tip-count page.
+    form.keyDown('L');
+    EXPECT_TRUE(form.frameVisible[3]);
+    form.keyDown('T');
+    EXPECT_TRUE(form.frameVisible[4] || form.frameVisible[3]);
+    EXPECT_FALSE(form.rows.rows[4].visible);
+    form.keyDown('L');
+    EXPECT_TRUE(form.rows.rows[4].visible);
+    form.keyDown('B');
+    EXPECT_FALSE(form.frameVisible[3] || form.frameVisible[4]);
+    EXPECT_TRUE(form.standardVisible);
+}
+
+TEST(SystemParameterForm, NothingChangedWritesNothing) {
+    test::TestPlatform tp;
+    prepare();
+    const QByteArray before = winParBytes();
+    {
+        SystemParameterForm form;
+        open(form, 0);
+        form.ok();
+        EXPECT_TRUE(form.hidden);
+        EXPECT_EQ(state().ContinueFlag, -1);
+    }
+    EXPECT_EQ(winParBytes(), before);
+    {
+        SystemParameterForm form;
+        open(form, 0);
+        form.keyDown('A');
+        form.options.OptionClicked(1, !form.options.boxes[1].value);
+        form.esc();
+        EXPECT_EQ(state().ContinueFlag, 0);
+    }
+    EXPECT_EQ(winParBytes(), before);
+    EXPECT_FALSE(state().WinParOpen);
+}
+
+TEST(SystemParameterForm, SyndicateSharePricesAreNotWritten) {
+    test::TestPlatform tp;
+    prepare(2);
+    shell::state().SyndicateCommand = true;
+    state().OutsideSyndicateCommand = false;
+    const QByteArray before = winParBytes();
+    SystemParameterForm form;
+    open(form, 2);
+    ASSERT_FALSE(form.prices.rows.empty());
+    EXPECT_TRUE(form.caption.startsWith(QStringLiteral("Anteil-Preise für Tipp-Gemeinschaft")));
+    form.prices.rows[0].field.Text = QStringLiteral("3,50");
+    form.prices.changed = true;
+    form.ok();
+    EXPECT_EQ(winParBytes(), before);
+}
+
+TEST(SystemParameterForm, PriceTypedOnThePricesPageIsStored) {
+    test::TestPlatform tp;
+    prepare();
+    state().OutsideSyndicateCommand = true;
+    state().GameSelected = true;
+    tp.interaction().expectDialog(QStringLiteral("SystemParameterForm"), [](const platform::Prompt& p) {
+        auto* form = std::any_cast<SystemParameterForm*>(p.context);
+        form->activate();
+        EXPECT_EQ(form->currentPage, 2);
+        form->prices.EnterPriceField(0);
+        core::EntryField& f = form->prices.rows[0].field;
+        shell::state().PendingKeyCode = 50;
+        EXPECT_EQ(f.Text, QStringLiteral(",000"));
+        f.Text = QStringLiteral("2") + f.Text;
+        f.SelStart = 1;
+        form->prices.PriceFieldChanged(0);
+        EXPECT_EQ(f.Text, QStringLiteral("2,000"));
+        form->ok();
+        return platform::Reply{};
+    });
+    shell::DoSetSysParams(0, 1);  // Shift: the prices page
+    const core::WinParRecord stored = test::readWinPar();
+    EXPECT_EQ(stored.PriceForm1 / 1000, 2);
+    EXPECT_EQ(stored.PriceMarker2, core::kMarkerValid);
+    EXPECT_EQ(state().ContinueFlag, -1);
+}
