@@ -500,11 +500,8 @@ void WriteQuoRecord() {
     if (!f || d.QuoFileNumber != kQuoFileNo || record < 3) return;
     const auto& w = d.CurrentDrawWeek;
     const float stake = static_cast<float>(c.GamePrice.toDouble());
-    if (c.WednesdayDraw) {
-        QuoRecordAB r{};
-        f->get(record, r);
-        std::copy(std::begin(w.PayoutsA), std::end(w.PayoutsA), std::begin(r.PayoutsA));
-        std::copy(std::begin(w.PayoutsB), std::end(w.PayoutsB), std::begin(r.PayoutsB));
+    // The fields both record forms share, after the payouts of the form's draws.
+    const auto fill = [&](auto& r) {
         r.RowStake = stake;
         r.LotteryPayout = w.LotteryPayout;
         r.LotteryMarker = w.LotteryMarker;
@@ -512,19 +509,20 @@ void WriteQuoRecord() {
         r.Marker = w.PayoutMarker;
         r.Year = codeOf(c.CurrentWeekYear);
         r.Week = codeOf(c.CurrentWeekNumber);
+    };
+    if (c.WednesdayDraw) {
+        QuoRecordAB r{};
+        f->get(record, r);
+        std::copy(std::begin(w.PayoutsA), std::end(w.PayoutsA), std::begin(r.PayoutsA));
+        std::copy(std::begin(w.PayoutsB), std::end(w.PayoutsB), std::begin(r.PayoutsB));
+        fill(r);
         f->put(record, r);
         d.CurrentQuoRecordAB = r;
     } else {
         QuoRecord r{};
         f->get(record, r);
         std::copy(std::begin(w.PayoutsA), std::end(w.PayoutsA), std::begin(r.PayoutsA));
-        r.RowStake = stake;
-        r.LotteryPayout = w.LotteryPayout;
-        r.LotteryMarker = w.LotteryMarker;
-        r.LotteryStake100 = w.LotteryStake100;
-        r.Marker = w.PayoutMarker;
-        r.Year = codeOf(c.CurrentWeekYear);
-        r.Week = codeOf(c.CurrentWeekNumber);
+        fill(r);
         f->put(record, r);
         d.CurrentQuoRecord = r;
     }
