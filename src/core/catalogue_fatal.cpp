@@ -132,6 +132,7 @@ void ReportProgramError() {
         return;
     }
     s.ErrorReportActive = -1;
+    int16_t n = 1;
     try {
         l[2] = s.ErrorDescription;
         l[3] = QString();
@@ -144,15 +145,17 @@ void ReportProgramError() {
         l[9] = QString();
         l[10] = QStringLiteral("(Interne Programm-Version: ") + s.InternalVersion + QStringLiteral(")");
         l[11] = QString();
-        int16_t n = 11;
+        n = 11;
         for (const QString& line : SupportContactLines()) l[++n] = line;
         if (s.ProgramTitle.isEmpty()) s.ProgramTitle = QStringLiteral("Programm");
         l[++n] = QString();
         l[++n] = QStringLiteral("'") + s.ProgramTitle + QStringLiteral("' wird beendet.");
         s.LineCount = n;
     } catch (...) {
-        s.ErrorReportActive = 0;
-        throw;
+        // A failure while composing is told on the main window; the report itself goes on.
+        if (shell::MainView* view = shell::mainView())
+            view->ShowErrorLine(QStringLiteral("Fehler beim Erstellen des Fehlerberichts."));
+        s.LineCount = n;
     }
     s.ErrorReportActive = 0;
     // A failing printer must not keep the report from being shown.

@@ -10,6 +10,7 @@
 #include "printing/standins.h"
 #include "shell/command_frame.h"
 #include "shell/commands.h"
+#include "shell/error_guard.h"
 #include "shell/output_levels.h"
 #include "shell/program_end.h"
 #include "shell/standins.h"
@@ -305,7 +306,16 @@ void DoSetSysParams(int16_t index, int16_t ctrlShift) {
     EndMenuCommand();
 }
 
+namespace {
+void RunMenuItemUnguarded(const QString& menuName, int16_t index);
+}  // namespace
+
 void RunMenuItem(const QString& menuName, int16_t index) {
+    RunGuarded(menuName, [&] { RunMenuItemUnguarded(menuName, index); });
+}
+
+namespace {
+void RunMenuItemUnguarded(const QString& menuName, int16_t index) {
     const MenuDef* menu = findMenu(menuName);
     const MenuItemDef* item = menu ? menu->item(index) : nullptr;
     if (!item || item->separator) return;
@@ -347,6 +357,8 @@ void RunMenuItem(const QString& menuName, int16_t index) {
     if (menuName == QLatin1String("HtmlSub")) return HtmlSub_Click(index);
     if (menuName == QLatin1String("HelpSub")) return HelpSub_Click(index);
 }
+
+}  // namespace
 
 bool RunCommandById(int16_t id, int16_t ctrlShift) {
     const CommandRef ref = findCommand(id);

@@ -32,11 +32,11 @@ TEST(TicketMessages, TicketAndSyndicateLines) {
         std::function<void()> entry;
         const char* expected;
     } const cases[] = {
-        {Term::Ticket, [] { core::SetNotExistingMessage(QStringLiteral(" 12")); },
+        {Term::Ticket, [] { core::SetNotExistingMessage(QStringLiteral("12")); },
          "Schein 12 existiert nicht!"},
-        {Term::Member, [] { core::SetNotExistingMessage(QStringLiteral(" 3")); },
+        {Term::Member, [] { core::SetNotExistingMessage(QStringLiteral("3")); },
          "Mitspieler 3 existiert nicht!"},
-        {Term::Syndicate, [] { core::SetAlreadyDeletedMessage(QStringLiteral(" 4")); },
+        {Term::Syndicate, [] { core::SetAlreadyDeletedMessage(QStringLiteral("4")); },
          "Tipp-Gemeinschaft 4 ist schon gelöscht!"},
         {Term::Ticket, [] { core::SetCannotDeleteMessage(1); },
          "Der erste Schein  kann nicht gelöscht werden!"},
