@@ -1,12 +1,36 @@
 #include "core/catalogue_fatal.h"
 
+#include <algorithm>
+
 #include "core/catalogue.h"
+#include "core/listing_titles.h"
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "draws/state.h"
+#include "platform/platform.h"
+#include "platform/setting_keys.h"
+#include "printing/state.h"
+#include "runtime/vb.h"
+#include "shell/hooks.h"
+#include "shell/output_device.h"
+#include "shell/paging.h"
+#include "shell/print_job.h"
+#include "shell/printer_output.h"
 #include "shell/program_end.h"
 #include "shell/state.h"
+#include "tickets/state.h"
 
 namespace numaris::core {
+
+namespace {
+constexpr int kContactMaxLines = 8;
+constexpr int kContactLineChars = 90;
+}  // namespace
+
+QStringList defaultSupportContact() {
+    return {QStringLiteral("den Anbieter, von dem Sie Ihre Installation erhalten haben"),
+            QStringLiteral("(die Anschrift steht in den Unterlagen Ihrer Installation)")};
+}
 
 void SetBadParameterFileMessage() {
     TextLines& l = state().MessageLines;
@@ -41,19 +65,149 @@ void WarnReadOnlyFiles() {
     shell::EndProgram();
 }
 
+QStringList SupportContactLines() {
+    QStringList raw;
+    if (platform::installed() && platform::get().settings) {
+        const QVariant v = platform::get().settings->value(platform::keys::SupportContact);
+        raw = v.typeId() == QMetaType::QStringList ? v.toStringList() : v.toString().split(u'\n');
+    }
+    QStringList lines;
+    for (QString line : raw) {
+        // The block comes from a settings file: keep it printable and within the box.
+        for (QChar& ch : line)
+            if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format) ch = u' ';
+        line = line.trimmed().left(kContactLineChars);
+        if (lines.size() < kContactMaxLines) lines << line;
+    }
+    while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    return lines.isEmpty() ? defaultSupportContact() : lines;
+}
+
+void ShowErrorReport(TextLines& lines, int16_t count) {
+    State& s = state();
+    if (&lines != &s.MessageLines)
+        for (int i = 1; i <= count; ++i) s.MessageLines[i] = lines.at(i);
+    ShowMessage(-1, count, QStringLiteral("FEHLER"), -1, 2, -1);
+}
+
+namespace {
+// Ends an open print job with the banner that tells why the printout stops.
+void endPrintJobForError() {
+    shell::State& sh = shell::state();
+    if (!sh.PrintJobOpen) return;
+    State& c = state();
+    printing::State& p = printing::state();
+    QString banner =
+        GetAbortBannerText(QStringLiteral("Druckausgabe"), QStringLiteral(" wegen Programmfehler "));
+    if (sh.CharWidth > 0)
+        sh.CharsPerLine = static_cast<int16_t>(std::min<int32_t>(sh.OutputWidth / sh.CharWidth, 32767));
+    QString fill = QStringLiteral(" ");
+    int16_t offset = 0;
+    shell::SetHeadLine(sh.CharsPerLine, banner, fill, offset);
+    shell::SelectPrinterOutput();
+    int16_t line = static_cast<int16_t>(std::min(sh.CurrentLine + 2, 32767));
+    int16_t count = c.LineCount;
+    int16_t withHeads = -1;
+    // The report's lines are kept: the page check may show its own message.
+    const TextLines kept = c.MessageLines;
+    const int16_t keptCount = c.LineCount;
+    shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
+    c.MessageLines = kept;
+    c.LineCount = keptCount;
+    shell::WriteOutputLine(QString());
+    shell::WriteOutputLine(p.BoldOnCode + banner + p.BoldOffCode);
+    sh.PrinterReady = true;
+    p.EjectOnlyAtEnd = true;
+    shell::EndPrintJob(0);
+}
+}  // namespace
+
 void ReportProgramError() {
     State& s = state();
     TextLines& l = s.MessageLines;
-    if (l.at(1).isEmpty()) l[1] = QStringLiteral("Fehler aufgetreten.");
-    const QString title = s.ProgramTitle.isEmpty() ? QStringLiteral("Programm") : s.ProgramTitle;
+    // A caller that raised no numbered error gets the line without a number, not "Fehler 0".
+    if (l.at(1).isEmpty())
+        l[1] = s.ErrorNumber != 0
+                   ? QStringLiteral("Fehler ") + bare(s.ErrorNumber) + QStringLiteral(" aufgetreten.")
+                   : QStringLiteral("Fehler aufgetreten.");
+    if (s.ErrorReportActive == -1) {
+        if (shell::MainView* view = shell::mainView()) view->ShowErrorLine(l.at(1));
+        return;
+    }
+    s.ErrorReportActive = -1;
+    int16_t n = 1;
+    try {
+        l[2] = s.ErrorDescription;
+        l[3] = QString();
+        l[4] = QStringLiteral("Aktive Funktion = ") + bare(shell::state().CommandId) + QStringLiteral(" (") +
+               s.ErrorSource + QStringLiteral(")");
+        l[5] = QString();
+        l[6] = QStringLiteral("Bitte sammeln Sie soviel Informationen wie möglich, welche Vorgehensweise");
+        l[7] = QStringLiteral("zu diesem Problem geführt hat und senden Sie diese, zusammen mit einem");
+        l[8] = QStringLiteral("Backup Ihres Lottoverzeichnisses (einschl. aller Unterverzeichnisse) an:");
+        l[9] = QString();
+        l[10] = QStringLiteral("(Interne Programm-Version: ") + s.InternalVersion + QStringLiteral(")");
+        l[11] = QString();
+        n = 11;
+        for (const QString& line : SupportContactLines()) l[++n] = line;
+        if (s.ProgramTitle.isEmpty()) s.ProgramTitle = QStringLiteral("Programm");
+        l[++n] = QString();
+        l[++n] = QStringLiteral("'") + s.ProgramTitle + QStringLiteral("' wird beendet.");
+        s.LineCount = n;
+    } catch (...) {
+        // A failure while composing is told on the main window; the report itself goes on.
+        if (shell::MainView* view = shell::mainView())
+            view->ShowErrorLine(QStringLiteral("Fehler beim Erstellen des Fehlerberichts."));
+        s.LineCount = n;
+    }
+    s.ErrorReportActive = 0;
+    // A failing printer must not keep the report from being shown.
+    try {
+        endPrintJobForError();
+    } catch (...) {
+    }
+    ShowErrorReport(l, s.LineCount);
+    shell::EndProgram();
+}
+
+void ReportProgramError(const rt::ProgramError& error) {
+    State& s = state();
+    s.ErrorNumber = error.number();
+    s.ErrorDescription = error.description();
+    s.ErrorSource = error.source();
+    ReportProgramError();
+}
+
+void SetFatalDrawFileMessage(int32_t weekIndex) {
+    State& s = state();
+    const auto& t = tickets::state();
+    const auto& d = draws::serviceState();
+    TextLines& l = s.MessageLines;
+    const QString gap = QStringLiteral("    ");
+    const QString end = s.ProgramName + QStringLiteral(" wird jetzt beendet!");
+    l[1] = QStringLiteral(
+        "Fataler Fehler. Es ist eine unzulässige Schreibfunktion (Ziehungsdatei) verlangt worden.");
     l[2] = QString();
-    l[3] = QStringLiteral("Aktive Funktion = ") + bare(shell::state().CommandId);
+    l[3] =
+        QStringLiteral("Es folgen einige Kontrollausdrucke, die Sie bitte notieren und uns melden wollen.");
     l[4] = QString();
-    l[5] = QStringLiteral("(Interne Programm-Version: ") + s.InternalVersion + QStringLiteral(")");
-    l[6] = QString();
-    l[7] = QStringLiteral("'") + title + QStringLiteral("' wird beendet.");
-    s.LineCount = 7;
-    ShowMessage(-1, s.LineCount, QStringLiteral("FEHLER"), -1, 2, -1);
+    l[5] = QStringLiteral("Record =") + rt::Str(d.CurrentIndex) + gap + QStringLiteral("Record1 =") +
+           rt::Str(weekIndex) + gap + QStringLiteral("File1Offset =") + rt::Str(t.File1Offset);
+    l[6] = QStringLiteral("Fbeg1 =") + rt::Str(t.Fbeg1) + gap + QStringLiteral("Fend1 =") + rt::Str(t.Fend1) +
+           gap + QStringLiteral("BasYear1 =") + rt::Str(t.WeekFileBaseYear);
+    l[7] = QStringLiteral("WeekX =") + rt::Str(s.CurrentWeekNumber) + gap + QStringLiteral("YearX =") +
+           rt::Str(s.CurrentWeekYear) + gap + QStringLiteral("BasWeek1 =") + rt::Str(t.WeekFileBaseWeek);
+    l[8] = QStringLiteral("Record5 =") + rt::Str(d.HisReadIndex) + gap + QStringLiteral("Record8 =") +
+           rt::Str(d.QuoReadIndex);
+    l[9] = QString();
+    l[10] = end;
+    l[11] = QString();
+    int16_t n = 11;
+    for (const QString& line : SupportContactLines()) l[++n] = line;
+    l[++n] = QString();
+    l[++n] = end;
+    s.LineCount = n;
+    ShowMessage(-1, n, QStringLiteral("FEHLER"), -1, 2, -1);
     shell::EndProgram();
 }
 

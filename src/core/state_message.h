@@ -20,6 +20,11 @@ struct MessageState {
     int16_t ExtraAnswer = 0;
     int16_t BreakFlag = 0;
     int16_t AbortRequested = 0;
+    // The program-error report: -1 while it is composed; the error being reported.
+    int16_t ErrorReportActive = 0;
+    int32_t ErrorNumber = 0;
+    QString ErrorDescription;
+    QString ErrorSource;
     QString YesButtonCaption, NoButtonCaption, CancelButtonCaption, ExtraButtonCaption;
     QString DefaultAnswerKey;
 

@@ -22,6 +22,10 @@ struct MiscState {
     bool RedrawMode = false;            // screen output: the shown page is drawn again
     bool GridClickPending = false;      // screen output: a click on the number grid waits
     bool OwnSystemMode = false;         // lottery systems: an own system is being worked on
+    QString GameTitle;                  // game entry: title of the game form ("6 aus 49")
+    bool StandardGameLocked = false;    // generation: the standard games are locked
+    QString NumberKindText;             // number grid: the plural word of the numbers entered
+    bool PoolRestricted = false;        // generation: only the preferred numbers are drawn from
     bool ThresholdOnlyOptions = false;  // draw evaluation: options offer only the threshold
     QString SystemName;                 // lottery systems: display name of the current system
     QString SystemPath;                 // lottery systems: stored path of the current system file

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "core/calendar.h"
-#include "core/fatal_draw_file.h"
+#include "core/catalogue_fatal.h"
 #include "core/state.h"
 #include "draws/history_files.h"
 #include "draws/lottery_draw.h"
@@ -38,7 +38,7 @@ bool CheckWeekIndex(int32_t index) {
     core::weekOfIndex(index, t.WeekFileBaseYear, year, week);
     const bool writable = year >= kFirstRecordYear && year <= kLastRecordYear &&
                           static_cast<int64_t>(index) + t.File1Offset >= 3;
-    if (!writable) core::SetFatalDrawFileMessage(QString(), index);
+    if (!writable) core::SetFatalDrawFileMessage(index);
     return writable;
 }
 

@@ -42,6 +42,8 @@ class MainView {
     virtual void SetMainCaption(bool /*flag*/, const QString& /*text*/) {}
     // The program end unloads the windows.
     virtual void UnloadWindows() {}
+    // An error raised while the error report is composed: its first line alone on the main window.
+    virtual void ShowErrorLine(const QString& /*line*/) {}
     // Gives ExitCommand the focus (so that F1 opens the help of a hovered tool-bar button).
     virtual void FocusExitCommand() {}
     // Shows or hides the menu item that runs command `commandId` (the start's position ids).

@@ -13,6 +13,7 @@
 #include "shell/command_frame.h"
 #include "shell/command_map.h"
 #include "shell/commands.h"
+#include "shell/error_guard.h"
 #include "shell/game_choice.h"
 #include "shell/output_levels.h"
 #include "shell/paging.h"
@@ -466,7 +467,16 @@ void DoSetSysParams(int16_t index, int16_t ctrlShift) {
     s.PrintJobEnding = false;
 }
 
+namespace {
+void RunMenuItemUnguarded(const QString& menuName, int16_t index);
+}  // namespace
+
 void RunMenuItem(const QString& menuName, int16_t index) {
+    RunGuarded(menuName, [&] { RunMenuItemUnguarded(menuName, index); });
+}
+
+namespace {
+void RunMenuItemUnguarded(const QString& menuName, int16_t index) {
     const MenuDef* menu = findMenu(menuName);
     const MenuItemDef* item = menu ? menu->item(index) : nullptr;
     if (!item || item->separator) return;
@@ -512,6 +522,8 @@ void RunMenuItem(const QString& menuName, int16_t index) {
     if (menuName == QLatin1String("HtmlSub")) return HtmlSub_Click(index);
     if (menuName == QLatin1String("HelpSub")) return HelpSub_Click(index);
 }
+
+}  // namespace
 
 bool RunCommandById(int16_t id, int16_t ctrlShift) {
     const CommandRef ref = findCommand(id);

@@ -10,6 +10,7 @@
 #include "shell/hooks.h"
 #include "shell/state.h"
 #include "tickets/standins.h"
+#include "tickets/tip_file.h"
 
 namespace numaris::shell {
 
@@ -22,20 +23,32 @@ void EndProgram() {
     if (c.ProgramEnding) return;
     c.ProgramEnding = true;
     shell::state().MaxOutputDepth = -1;
+    // A failing step (a printer gone, a file already closed) is passed over; the files still close.
+    const auto step = [](const auto& work) {
+        try {
+            work();
+        } catch (...) {
+        }
+    };
+    // The user's work file is written back before anything else is closed.
+    step([] { tickets::CloseWorkFile(); });
 
-    if (c.MultiUserLocking) {
+    step([&c] {
+        if (!c.MultiUserLocking) return;
         int16_t wasLocked = 0;
         tickets::UnlockTicket(static_cast<int32_t>(rt::Val(c.TicketFolder)), wasLocked, 0);
         if (core::OpenWinPar()) {
             c.WinParRecord.StartCount = static_cast<int16_t>(c.WinParRecord.StartCount - 1);
             core::WriteWinPar();
         }
-    }
+    });
 
-    core::CloseWinPar();
-    for (int n = 1; n <= 30; ++n) rt::FileTable::instance().close(n);
+    step([] { core::CloseWinPar(); });
+    for (int n = 1; n <= 30; ++n) step([n] { rt::FileTable::instance().close(n); });
 
-    if (MainView* view = mainView()) view->UnloadWindows();
+    step([] {
+        if (MainView* view = mainView()) view->UnloadWindows();
+    });
 
     if (c.HelpFileSet && platform::installed() && platform::get().help)
         platform::get().help->show(c.HelpFilePath, platform::Help::Quit);

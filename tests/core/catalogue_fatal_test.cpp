@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
+#include "platform/setting_keys.h"
+#include "runtime/program_error.h"
 #include "shell/program_end.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
@@ -57,25 +59,81 @@ TEST_F(FatalMessages, ReadOnlyFilesShowsFourteenLinesAndEnds) {
     }
 }
 
+TEST_F(FatalMessages, AReportWithoutAnErrorNumberNamesNone) {
+    test::TestPlatform local;
+    state().ErrorNumber = 0;
+    state().MessageLines[1].clear();
+    local.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Fehler aufgetreten."), 0);
+    core::ReportProgramError();
+    ASSERT_EQ(local.interaction().asked().size(), 1u);
+    EXPECT_EQ(local.interaction().asked().back().lines.value(0), QStringLiteral("Fehler aufgetreten."));
+}
+
 TEST_F(FatalMessages, ProgramErrorKeepsTheCallersFirstLineAndEnds) {
     struct Case {
         QString first;
         QString shown;
     };
-    const Case cases[] = {{"", "Fehler aufgetreten."}, {"Datei kaputt.", "Datei kaputt."}};
+    const Case cases[] = {{"", "Fehler 57 aufgetreten."}, {"Datei kaputt.", "Datei kaputt."}};
     for (const Case& c : cases) {
         test::TestPlatform local;
+        local.settings().setValue(platform::keys::SupportContact,
+                                  QStringLiteral("Support\nPostfach 1\n12345 Stadt"));
         state().InternalVersion = QStringLiteral("3.1.0");
         shell::state().CommandId = 4009;
         state().MessageLines[1] = c.first;
         local.interaction().expectMessage(QStringLiteral("FEHLER"), c.shown, 0);
-        core::ReportProgramError();
+        core::ReportProgramError(rt::ProgramError(57, QStringLiteral("Druck")));
         ASSERT_EQ(local.interaction().asked().size(), 1u);
         const QStringList lines = local.interaction().asked().back().lines;
+        ASSERT_EQ(lines.size(), 16);
         EXPECT_EQ(lines.value(0), c.shown);
-        EXPECT_TRUE(lines.contains(QStringLiteral("Aktive Funktion = 4009")));
-        EXPECT_TRUE(lines.contains(QStringLiteral("(Interne Programm-Version: 3.1.0)")));
+        EXPECT_EQ(lines.value(1), rt::ErrorText(57));
+        EXPECT_EQ(lines.value(3), QStringLiteral("Aktive Funktion = 4009 (Druck)"));
+        EXPECT_EQ(lines.value(9), QStringLiteral("(Interne Programm-Version: 3.1.0)"));
+        EXPECT_EQ(lines.value(11), QStringLiteral("Support"));
+        EXPECT_EQ(lines.value(13), QStringLiteral("12345 Stadt"));
         EXPECT_EQ(lines.last(), QStringLiteral("'Numaris 3.1b' wird beendet."));
+        EXPECT_EQ(state().ErrorReportActive, 0);
         EXPECT_TRUE(state().ProgramEnding);
     }
+}
+
+TEST_F(FatalMessages, ContactBlockStaysReadable) {
+    const QString cases[] = {QString(), QString(500, u'x'), QStringLiteral("a\x01\tb\x1b[2J"),
+                             QStringLiteral("\n\n\n")};
+    for (const QString& block : cases) {
+        test::TestPlatform local;
+        local.settings().setValue(platform::keys::SupportContact, block);
+        const QStringList lines = core::SupportContactLines();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_LE(lines.size(), 8);
+        for (const QString& l : lines) {
+            EXPECT_LE(l.size(), 90);
+            for (const QChar ch : l) EXPECT_FALSE(ch.category() == QChar::Other_Control);
+        }
+    }
+}
+
+TEST_F(FatalMessages, ReportDuringAReportWritesOnlyItsFirstLine) {
+    test::TestPlatform local;
+    state().ErrorReportActive = -1;
+    state().MessageLines[1] = QString();
+    state().ErrorNumber = 9;
+    core::ReportProgramError();
+    EXPECT_EQ(state().MessageLines.at(1), QStringLiteral("Fehler 9 aufgetreten."));
+    EXPECT_TRUE(local.interaction().asked().empty());
+    EXPECT_FALSE(state().ProgramEnding);
+}
+
+TEST_F(FatalMessages, FatalDrawFileNamesTheEndTwice) {
+    test::TestPlatform local;
+    local.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Fataler Fehler"), 1);
+    core::SetFatalDrawFileMessage(7);
+    ASSERT_EQ(local.interaction().asked().size(), 1u);
+    const QStringList lines = local.interaction().asked().back().lines;
+    EXPECT_EQ(lines.value(9), QStringLiteral("Numaris wird jetzt beendet!"));
+    EXPECT_EQ(lines.last(), QStringLiteral("Numaris wird jetzt beendet!"));
+    EXPECT_TRUE(lines.value(4).contains(QStringLiteral("    Record1 = 7    File1Offset =")));
+    EXPECT_TRUE(state().ProgramEnding);
 }

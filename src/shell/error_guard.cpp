@@ -1,0 +1,28 @@
+#include "shell/error_guard.h"
+
+#include "core/catalogue_fatal.h"
+#include "core/state.h"
+#include "runtime/program_error.h"
+
+namespace numaris::shell {
+
+namespace {
+void report(const rt::ProgramError& error) {
+    core::state().MessageLines[1] = QString();
+    core::ReportProgramError(error);
+}
+}  // namespace
+
+bool RunGuarded(const QString& source, const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const rt::ProgramError& e) {
+        report(e);
+    } catch (...) {
+        report(rt::ProgramError(51, source));
+    }
+    return false;
+}
+
+}  // namespace numaris::shell
