@@ -7,11 +7,7 @@
 namespace numaris::backup {
 
 void RunBackup() {
-    const int16_t choice = shell::state().SaveRestoreChoice;
-    shell::state().CommandGroup = 9000;
-    shell::BeginMenuCommand(QStringLiteral("SaveRestore"), choice);
-    shell::recordStandIn(QStringLiteral("RunBackup"), choice);
-    shell::EndMenuCommand();
+    shell::recordStandIn(QStringLiteral("RunBackup"), shell::state().SaveRestoreChoice);
 }
 
 }  // namespace numaris::backup

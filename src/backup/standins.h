@@ -7,7 +7,8 @@
 
 namespace numaris::backup {
 
-// The save or restore of BackupForm (choice in shell::state().SaveRestoreChoice).
+// The save or restore of BackupForm (choice in shell::state().SaveRestoreChoice), inside the frame
+// that the form's load begins.
 void RunBackup();
 
 }  // namespace numaris::backup

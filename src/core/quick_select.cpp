@@ -11,6 +11,7 @@
 #include "platform/interaction.h"
 #include "platform/platform.h"
 #include "printing/standins.h"
+#include "shell/control_texts.h"
 #include "shell/menu_state.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
@@ -104,6 +105,7 @@ void QuickGameSelectController::load() {
             types[size_t(i)].caption = shell::menuCaption(QStringLiteral("SpielTypeSat"), i);
         showTypeOptions();
     }
+    kombiPlace = c.GermanStateActive ? 3 : c.AustriaActive ? 1 : 2;
     spiraleAtLoad_ = c.GluecksspiraleGame;
     c.PreviousGameForm = 0;
     c.PreviousGameType = 0;
@@ -247,6 +249,14 @@ void QuickGameSelectController::hover(const QString& control, int index) {
     }
     if (control.endsWith(QLatin1String("Panel"))) {
         shell::state().StatusId = shell::status_id::NoId;
+        return;
+    }
+    if (control == QLatin1String("OkButton")) {
+        shell::ExplainOkButton();
+        return;
+    }
+    if (control == QLatin1String("EscButton")) {
+        shell::ExplainEscButton();
         return;
     }
     if (control.isEmpty()) shell::ShowDefaultStatus();

@@ -37,6 +37,9 @@ class QuickGameSelectController {
     bool systemColumnVisible = true;
     bool functionColumnVisible = false;
     int selectedMode = 0, selectedType = 0, selectedSystem = 0, selectedCommand = 0;
+    // The place (0-based) of the Kombi-Plus option in its column: outside the German states, where
+    // there is no VEW, it moves up (second in Österreich, third elsewhere).
+    int kombiPlace = 3;
     bool closed = false, accepted = false;
     // The layout in twips: the dialog without the system column is cut at its left edge; without
     // the function column (or the type column) it ends below the buttons.

@@ -21,6 +21,8 @@ struct ColorState {
     int32_t InputTextColor = kDefaultColors.inputText;
     int32_t FieldBackColor = kFieldBackColor;
     int32_t LabelTextColor = kLabelTextColor;
+    // The colour dialog changed a colour of the main window (its address block is drawn anew).
+    bool FormColorsChanged = false;
 };
 
 }  // namespace numaris::core

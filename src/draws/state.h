@@ -62,6 +62,10 @@ struct ServiceState {
     double LastEnteredSpiel77Draw = 0, LastEnteredSuper6Draw = 0;
     int16_t LastEnteredSpiel77Week = 0, LastEnteredSuper6Week = 0;
     bool UnattendedRun = false;  // the draw evaluation runs without asking
+    // The Superzahl of draw A and B (index 1, 2) as loaded with a history draw, and the week's
+    // extra-lottery payout (index 1) in currency units.
+    std::array<int16_t, 3> DrawnSuperzahl{};
+    std::array<rt::Currency, 2> LotteryPayouts{};
 
     // Totals of the evaluated week, read by the syndicate booking.
     rt::Currency WeekLottoWins{}, WeekSpiel77Wins{}, WeekSuper6Wins{};

@@ -50,6 +50,8 @@ class MainView {
     virtual void SetMenuItemVisible(int16_t /*commandId*/, bool /*visible*/) {}
     // The menu model (shell/menu_state.h) changed: visibility, enabled state or captions.
     virtual void MenuStateChanged() {}
+    // The ticket's address block is drawn anew (after a colour change).
+    virtual void RedrawAddressBlock() {}
 
   protected:
     ~MainView() = default;

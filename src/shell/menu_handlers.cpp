@@ -1,7 +1,8 @@
 #include "shell/menu_handlers.h"
 
-#include "backup/standins.h"
+#include "backup/backup_form.h"
 #include "core/country.h"
+#include "core/game_menus.h"
 #include "core/messagebox.h"
 #include "core/standins.h"
 #include "core/state.h"
@@ -134,19 +135,36 @@ void CompareSublis_Click(int16_t index) {
 void CompareSubRes_Click(int16_t index) {
     State& s = state();
     s.CommandId = 20;
+    auto runAnalysis = [&s, index] {
+        s.StatisticsGroup = false;
+        s.HypotheticalEvaluation = s.OwnSystemAnalysisMode;
+        s.FastOwnSystemAnalysis = index == 5;
+        s.HalvoAutoFilterRun = true;
+        draws::RunResultAnalysis();
+        s.HalvoAutoFilterRun = false;
+        s.HypotheticalEvaluation = false;
+    };
+    if (s.SelectionAnalysis) {
+        // The number grid's selection is analysed inside the running command: no frame of its own,
+        // only its title for the time of the analysis.
+        const QString savedTitle = s.CommandTitle;
+        const QString savedLine = s.HeadLines[1];
+        const MenuItemDef* item = findMenu(QStringLiteral("CompareSubres"))->item(4);
+        s.CommandTitle = item ? StripAccessKeys(item->caption) : QString();
+        core::UpdateCommandTitle(-1);
+        s.HeadLines[1] = s.CommandTitle;
+        runAnalysis();
+        s.CommandTitle = savedTitle;
+        s.HeadLines[1] = savedLine;
+        core::UpdateCommandTitle(-1);
+        return;
+    }
     BeginMenuCommand(QStringLiteral("CompareSubres"), index);
     if (go()) {
         s.QuickSelectShowsSystems = true;
         s.StatisticsGroup = false;
         PrepareEvaluation();
-        if (go()) {
-            s.HypotheticalEvaluation = s.OwnSystemAnalysisMode;
-            s.FastOwnSystemAnalysis = index == 5;
-            s.HalvoAutoFilterRun = true;
-            draws::RunResultAnalysis();
-            s.HalvoAutoFilterRun = false;
-            s.HypotheticalEvaluation = false;
-        }
+        if (go()) runAnalysis();
     }
     EndMenuCommand();
 }
@@ -387,7 +405,9 @@ void SaveRestore_Click(int16_t index) {
     s.SaveRestoreChoice = index;
     if (MainView* view = mainView()) view->SetBusyCursor(true);
     // The backup dialog is loaded with the choice and unloaded after it.
-    backup::RunBackup();
+    backup::BackupForm form;
+    form.load();
+    form.unload();
     if (MainView* view = mainView()) view->SetBusyCursor(false);
     c.ContinueFlag = -1;
     c.BreakFlag = 0;
@@ -463,7 +483,11 @@ void DoSetSysParams(int16_t index, int16_t ctrlShift) {
         }
     }
     EndMenuCommand();
-    if (index == 4 && go()) core::ApplyFormColors();
+    if (index == 4 && go()) {
+        core::ApplyFormColors();
+        if (core::state().FormColorsChanged)
+            if (MainView* view = mainView()) view->RedrawAddressBlock();
+    }
     s.PrintJobEnding = false;
 }
 

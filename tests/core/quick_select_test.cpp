@@ -36,6 +36,25 @@ int visible(const auto& options) {
     return n;
 }
 
+TEST(QuickSelect, StandardButtonsExplainedAndKombiPlusPlaceByCountry) {
+    struct Case {
+        int16_t country;
+        int place;
+    };
+    // In a German state Kombi-Plus stays fourth, behind VEW; elsewhere it moves up.
+    for (const Case k : {Case{1, 3}, Case{17, 1}, Case{18, 2}, Case{19, 2}}) {
+        Quick q(k.country);
+        QuickGameSelectController d;
+        d.load();
+        EXPECT_EQ(d.kombiPlace, k.place) << k.country;
+        d.hover("OkButton");
+        EXPECT_EQ(shell::state().StatusId, 1) << k.country;
+        d.hover("EscButton");
+        EXPECT_EQ(shell::state().StatusId, 2) << k.country;
+        d.esc();
+    }
+}
+
 TEST(QuickSelect, NarrowerWithoutSystemsAndLowerWithoutFunctions) {
     Quick q(1);
     shell::state().QuickSelectShowsSystems = false;

@@ -181,3 +181,72 @@ TEST(ToolBarPopups, OfferTheirItemsBelowTheButtonAndRunTheChoice) {
 
 }  // namespace
 }  // namespace numaris::shell
+
+namespace numaris::shell {
+namespace {
+
+TEST(MenuCommands, SelectionAnalysisRunsUnderItsTitleWithoutAFrame) {
+    test::TestPlatform tp;
+    State& s = state();
+    s.CommandTitle = "Eigene Systeme bearbeiten";
+    s.HeadLines[1] = "Zeile eins";
+    s.SelectionAnalysis = true;
+    s.OwnSystemAnalysisMode = true;
+    QString titleAtWork, lineAtWork;
+    bool hypotheticalAtWork = false;
+    standInHooks().WorkerRan = [&](const QString& worker) {
+        if (worker != "RunResultAnalysis") return;
+        titleAtWork = state().CommandTitle;
+        lineAtWork = state().HeadLines[1];
+        hypotheticalAtWork = state().HypotheticalEvaluation;
+    };
+    const int depth = s.OutputWindowDepth;
+    RunMenuItem("CompareSubres", 4);
+    EXPECT_EQ(titleAtWork, "Hist. Gewinnanalyse, eigene Systeme");
+    EXPECT_EQ(lineAtWork, titleAtWork);
+    EXPECT_TRUE(hypotheticalAtWork);
+    EXPECT_EQ(s.CommandTitle, "Eigene Systeme bearbeiten");
+    EXPECT_EQ(s.HeadLines[1], "Zeile eins");
+    EXPECT_EQ(s.OutputWindowDepth, depth);
+    EXPECT_FALSE(s.HypotheticalEvaluation);
+    EXPECT_FALSE(s.HalvoAutoFilterRun);
+}
+
+struct AddressView : MainView {
+    int redraws = 0;
+    void RedrawAddressBlock() override { ++redraws; }
+};
+
+TEST(MenuCommands, ColourDialogRedrawsTheAddressBlockOnlyWhenColoursChanged) {
+    for (bool changed : {false, true}) {
+        test::TestPlatform tp;
+        AddressView v;
+        MainViewAttachment attach;
+        attach.attach(&v);
+        core::state().GameSelected = true;
+        standInHooks().WorkerRan = [changed](const QString& worker) {
+            if (worker == "ShowColorSettings") core::state().FormColorsChanged = changed;
+        };
+        RunMenuItem("SysparamSub", 4);
+        EXPECT_EQ(v.redraws, changed ? 1 : 0);
+    }
+}
+
+TEST(MenuCommands, BackupFormRunsTheChosenSaveOrRestoreInItsFrame) {
+    for (int16_t choice : {0, 1}) {
+        test::TestPlatform tp;
+        int16_t idAtWork = 0;
+        standInHooks().WorkerRan = [&](const QString& worker) {
+            if (worker == "RunBackup") idAtWork = state().CommandId;
+        };
+        core::state().MenuHelp = true;
+        RunMenuItem("SaveRestore", choice);
+        EXPECT_EQ(idAtWork, 9001 + choice);
+        EXPECT_EQ(state().SaveRestoreChoice, choice);
+        EXPECT_TRUE(core::state().MenuHelp);
+        EXPECT_EQ(core::state().ContinueFlag, -1);
+    }
+}
+
+}  // namespace
+}  // namespace numaris::shell

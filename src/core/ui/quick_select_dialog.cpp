@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/state.h"
 #include "platform/qt/qt_interaction.h"
@@ -89,7 +90,16 @@ QuickSelectDialog::QuickSelectDialog(QuickGameSelectController& controller, QWid
             });
         }
     }
-    for (QWidget* w : {modePanel_, typePanel_, systemPanel_, commandPanel_}) w->installEventFilter(this);
+    for (QWidget* w : {modePanel_, typePanel_, systemPanel_, commandPanel_, static_cast<QWidget*>(ok),
+                       static_cast<QWidget*>(esc)})
+        w->installEventFilter(this);
+    // The Kombi-Plus option in the place its controller gives (label first in the column).
+    if (auto* typeLayout = qobject_cast<QVBoxLayout*>(typePanel_->layout());
+        typeLayout && controller_.kombiPlace != C::kTypes - 1) {
+        QPushButton* kombi = types_[C::kTypes - 1];
+        typeLayout->removeWidget(kombi);
+        typeLayout->insertWidget(1 + std::clamp(controller_.kombiPlace, 0, C::kTypes - 1), kombi);
+    }
     connect(ok, &QPushButton::clicked, this, [this] {
         controller_.ok();
         accept();

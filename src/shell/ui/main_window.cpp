@@ -576,6 +576,10 @@ void MainWindow::refreshClock() {
     panels_[2]->setText(controller_->clockText());
 }
 
+void MainWindow::RedrawAddressBlock() {
+    address_->relayout();
+}
+
 void MainWindow::MenuStateChanged() {
     // The model holds what the rules set; the rest stays as built and as the start decided.
     for (const auto& [key, st] : menuState().items) {

@@ -63,6 +63,7 @@ class MainWindow : public QMainWindow, public MainView {
     void FocusExitCommand() override;
     void SetMenuItemVisible(int16_t commandId, bool visible) override;
     void MenuStateChanged() override;
+    void RedrawAddressBlock() override;
 
     void buildMenus();
     QMenu* buildMenu(const QString& name, QWidget* parent);
