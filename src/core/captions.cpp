@@ -6,6 +6,7 @@
 #include "printing/state.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
+#include "systems/state.h"
 #include "tickets/state.h"
 
 namespace numaris::core {
@@ -319,24 +320,24 @@ void SetLosNumberCaptions(const QString& lotteryText) {
     State& s = state();
     const shell::State& sh = shell::state();
     if (!s.ExtraLotteryActive) {
-        s.StoreLosNumbers = false;
+        systems::state().StoreLosNumbers = false;
         return;
     }
     ControlTable form = makeLosNumberControls();
     SetStandardButtons(form);
-    if (s.LosEditMode) {
+    if (systems::state().LosEditMode) {
         const bool updating = s.ControlsUpdating;
         s.ControlsUpdating = true;
         form.set(QStringLiteral("SpielFeld"), ControlProp::Value, rt::Str(s.MaxTipsPerTicket));
         s.ControlsUpdating = updating;
     }
     const QString store = QStringLiteral("StoreOption");
-    if (!sh.PrintBlankMode && !sh.PrintOwnSystemsMode && !s.LosEditMode) {
+    if (!sh.PrintBlankMode && !sh.PrintOwnSystemsMode && !systems::state().LosEditMode) {
         form.setCaption(store, lotteryText + QStringLiteral(" &Speichern"));
     } else {
         form.set(store, ControlProp::Visible, false);
         form.set(store, ControlProp::Value, -1);
-        if (!s.LosEditMode)
+        if (!systems::state().LosEditMode)
             form.set(QString(), ControlProp::Height,
                      form.get(store, ControlProp::Top).toInt() +
                          form.get(store, ControlProp::Height).toInt() + 100);

@@ -7,6 +7,7 @@
 #include "runtime/vb.h"
 #include "shell/output_device.h"
 #include "shell/state.h"
+#include "systems/state.h"
 #include "tickets/standins.h"
 #include "tickets/ticket_records.h"
 
@@ -284,7 +285,7 @@ void GetDirectoryText(QString& entry, bool plain) {
     } else {
         entry.remove(QLatin1Char('+'));
     }
-    s.SystemLocationText = location;
+    systems::state().SystemLocationText = location;
     entry.replace(QStringLiteral("  "), QString());
     entry.replace(QStringLiteral("SYSTEM"), QStringLiteral("System"));
 }

@@ -47,12 +47,13 @@ void GetNumberKindText(QString& prefix, QString& noun, QString& result) {
     const State& s = state();
     const shell::State& sh = shell::state();
     const QString kindPrefix = s.HalvoSystemActive ? QStringLiteral("Filter-") : QStringLiteral("Bank-");
-    const bool noBanks = sh.BankNumberCount <= 0 || s.SelectionEditMode || s.GarFamilyName;
+    const bool noBanks =
+        sh.BankNumberCount <= 0 || systems::state().SelectionEditMode || systems::state().GarFamilyName;
     QString ending;
-    if (s.SchemeSystem) {
-        if (s.SchemeEditMode) {
-            noun = s.GridBusy ? QStringLiteral("Positionen") : QStringLiteral("Position");
-        } else if (s.SelectionEditMode) {
+    if (systems::state().SchemeSystem) {
+        if (systems::state().SchemeEditMode) {
+            noun = systems::state().GridBusy ? QStringLiteral("Positionen") : QStringLiteral("Position");
+        } else if (systems::state().SelectionEditMode) {
             noun = QStringLiteral("Zahl");
             ending = QStringLiteral("en");
         } else {
@@ -67,7 +68,7 @@ void GetNumberKindText(QString& prefix, QString& noun, QString& result) {
             prefix = QStringLiteral("Vorzugs-");
         } else {
             prefix = QStringLiteral("Lotto-");
-            if (!s.SelectionEditMode) {
+            if (!systems::state().SelectionEditMode) {
                 if (!noBanks)
                     prefix = kindPrefix;
                 else if (s.AuswahlwetteGame)
@@ -86,9 +87,9 @@ QString GetQuotaOrNumbersText(bool forQuotas) {
 }
 
 QString GetSystemKindText(const QString& fileName, const QString& schemeExt) {
-    State& s = state();
-    s.SchemeSystem = fileName.contains(schemeExt) || !shell::state().GuaranteeSystemName.isEmpty();
-    return s.SchemeSystem ? QStringLiteral("Schema") : QStringLiteral("Spielfertig");
+    systems::state().SchemeSystem =
+        fileName.contains(schemeExt) || !shell::state().GuaranteeSystemName.isEmpty();
+    return systems::state().SchemeSystem ? QStringLiteral("Schema") : QStringLiteral("Spielfertig");
 }
 
 QString GetAnalysisTitle(bool partner) {
@@ -96,7 +97,8 @@ QString GetAnalysisTitle(bool partner) {
 }
 
 QString GetConfirmModeText() {
-    return state().AutoLosNumbers ? QStringLiteral("automatisch") : QString::fromUtf8("mit Bestätigung");
+    return systems::state().AutoLosNumbers ? QStringLiteral("automatisch")
+                                           : QString::fromUtf8("mit Bestätigung");
 }
 
 bool IsStakePrintState() {

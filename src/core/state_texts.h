@@ -15,7 +15,6 @@ struct TextState {
     std::vector<QString> QualFilterNames;             // 1..18 after SetAnalysisOptionCaptions
     std::vector<QString> QuantitativeFilterCaptions;  // 1..6
     std::array<QString, 5> RatingNames{};             // 1..4, seven characters each
-    QString SystemLocationText;                       // where the current system file lies
     QString FieldFormat;                              // "#" per digit of the group count
 
     // Look of the standard buttons, chosen at start-up ("/NM" gives the flat look).
@@ -24,25 +23,14 @@ struct TextState {
     bool ButtonOutline = true;
 
     // ---- ticket store and syndicate accounting --------------------------------------------------
-    bool ListRequest = false;    // the ticket-number dialog asks for a new number
-    QString SelectedNumberText;  // choice of the ticket-number dialog: "Alle" or a number
+    bool ListRequest = false;  // the ticket-number dialog asks for a new number
 
     // ---- lottery systems --------------------------------------------------------------------------
-    bool DirectorySetMode = false;   // a system folder is being chosen
-    bool SchemeSystem = false;       // the current system is a selection scheme
-    bool SchemeEditMode = false;     // the positions of a scheme are edited
-    bool SelectionEditMode = false;  // the selection numbers of a scheme are edited
-    bool GarFamilyName = false;      // a guarantee family is worked on
-    bool GridBusy = false;           // the number grid is being filled
-    bool LosEditMode = false;        // lot numbers of a ready system are edited
-    bool ManageSystemsMode = false;  // the system-management dialog is up
-    QString SystemDir;               // the external system folder
+    bool DirectorySetMode = false;  // a system folder is being chosen
+    QString SystemDir;              // the external system folder
 
     // ---- draws and win evaluation -----------------------------------------------------------------
-    bool AutoLosNumbers = false;        // lot numbers are taken without asking
-    bool StoreLosNumbers = false;       // the generated lot numbers are stored
     bool CombinedTicketReport = false;  // the result analysis runs over a range
-    bool DrawCacheOpen = false;         // the draw cache of the history is open
     QString FullRangeFromText;          // the whole history range is shown from this week
 
     // ---- draw statistics ----------------------------------------------------------------------------
@@ -62,7 +50,6 @@ struct TextState {
     // ---- printing of slips ----------------------------------------------------------------------------
     bool SlipWindowsPrinterMode = false;  // the slip printer set-up shows the Windows-printer options
     bool SlipExportMode = false;          // slips are exported instead of printed
-    bool SlipPrinterIsPrinter = true;     // slips go to a real printer
     bool LetterOutput = false;            // listings go to the printer
     bool PauseBeforeTicket = false;
 };

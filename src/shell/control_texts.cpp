@@ -8,6 +8,7 @@
 #include "shell/standins.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
+#include "systems/state.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
 #include "tickets/ticket_records.h"
@@ -62,14 +63,15 @@ void ExplainListButton() {
 void ExplainDeleteButton() {
     const core::State& c = core::state();
     QString text = QString::fromUtf8("die aktuelle Information gelöscht.");
-    if (c.OwnSystemMode && !c.SelectionEditMode && !c.DirectorySetMode)
+    if (c.OwnSystemMode && !systems::state().SelectionEditMode && !c.DirectorySetMode)
         text += QStringLiteral("(Nur Click: Aktuelles Spiel, Strg---Click: das ganze System)");
     click(text, 3);
 }
 
 void ExplainGenerateButton() {
     const core::State& c = core::state();
-    click(QString::fromUtf8("für ") + (c.LosEditMode ? c.ExtraLotteryName : QStringLiteral("das System")) +
+    click(QString::fromUtf8("für ") +
+              (systems::state().LosEditMode ? c.ExtraLotteryName : QStringLiteral("das System")) +
               QStringLiteral(" die Zahlen erzeugt."),
           5);
 }
@@ -111,7 +113,8 @@ void ExplainFileNameEntry() {
 void ExplainFileList() {
     const core::State& c = core::state();
     QString text = QStringLiteral("das Verzeichnis der Datei ");
-    if (c.SchemeSystem && !c.DirectorySetMode) text += QStringLiteral("und evtl. die Leistungsdaten ");
+    if (systems::state().SchemeSystem && !c.DirectorySetMode)
+        text += QStringLiteral("und evtl. die Leistungsdaten ");
     text += QStringLiteral(" angezeigt.");
     if (!c.DirectorySetMode)
         text += QString::fromUtf8(" Mit Doppel-Click oder 'Ok' wird das System gewählt.");
@@ -206,7 +209,7 @@ void ExplainDisplayMode(bool isOption, int16_t index) {
 
 void ExplainTicketScope() {
     const core::State& c = core::state();
-    if (!c.SelectedNumberText.isEmpty())
+    if (!tickets::state().SelectedNumberText.isEmpty())
         click(QString::fromUtf8("die Auswahl von allen Scheinen gewählt."), 126);
     else
         click(QStringLiteral("die Auswahl von Schein") + c.TicketNumberText + QString::fromUtf8(" gewählt."),
@@ -240,7 +243,7 @@ void ExplainModeButton(bool lockStatus) {
         subject = QString::fromUtf8("der gesamte verfügbare Zahlenbereich");
     } else {
         QString f;
-        if (c.ManageSystemsMode) {
+        if (systems::state().ManageSystemsMode) {
             if (lockStatus) {
                 f = QString::fromUtf8("System-Sperrstatus ändern");
             } else {
@@ -330,7 +333,7 @@ void ExplainStandardGameInclude() {
 }
 
 void ExplainSortOption() {
-    if (core::state().SelectionEditMode)
+    if (systems::state().SelectionEditMode)
         click(QString::fromUtf8("die Sortieroption der Auswahl-Zahlen gewählt."), 1);
     else
         click(QString::fromUtf8("der Gültigkeitsbereich der Zahlen gewählt."), 1);
@@ -339,15 +342,16 @@ void ExplainSortOption() {
 void ExplainSchemaChange() {
     const core::State& c = core::state();
     if (c.OwnSystemMode)
-        click(c.SelectionEditMode ? QString::fromUtf8(" können die Auswahl-Zahlen geändert werden.")
-                                  : QString::fromUtf8(" kann das Auswahl-Schema geändert werden."),
+        click(systems::state().SelectionEditMode
+                  ? QString::fromUtf8(" können die Auswahl-Zahlen geändert werden.")
+                  : QString::fromUtf8(" kann das Auswahl-Schema geändert werden."),
               4);
     else
         click(QString::fromUtf8("kann die aktive Spielform geändert werden. (Normalspiel, Systemspiel)"), 4);
 }
 
 void ExplainHistoricAnalysis() {
-    if (core::state().SelectionEditMode)
+    if (systems::state().SelectionEditMode)
         click(
             QString::fromUtf8("eine historische Analyse für das aktuelle System durchgegührt.(Strg---Click: "
                               "Prüfzeitraum kann geändert werden.)"),

@@ -323,7 +323,7 @@ void Partnershipsub_Click(int16_t index) {
     if (run && index > 7) {
         m.MemberEditCommand = index != 13;
         m.MemberListCommand = index == 13;
-        c.SelectedNumberText = QStringLiteral("1");
+        tickets::state().SelectedNumberText = QStringLiteral("1");
         if (m.MemberEditCommand) {
             t.MemberMode = true;
             c.TicketLevel = false;

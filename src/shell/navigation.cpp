@@ -20,6 +20,7 @@
 #include "shell/state.h"
 #include "shell/status_line.h"
 #include "systems/standins.h"
+#include "systems/state.h"
 #include "tickets/state.h"
 #include "tickets/ticket_texts.h"
 
@@ -553,14 +554,16 @@ void ScrollBarTracking() {
     const int32_t pos = s.ScrollValue;
     const int32_t position = s.ScrollScale > 1 ? (pos - 1) * s.ScrollScale + 1 : pos;
     QString text;
-    if (c.OwnSystemMode && (c.LosEditMode || c.SchemeEditMode || c.SelectionEditMode)) {
-        const QString word = c.LosEditMode      ? QStringLiteral("Spielschein")
-                             : c.SchemeEditMode ? QStringLiteral("Auswahlspiel")
-                                                : QStringLiteral("Spiel");
+    if (c.OwnSystemMode && (systems::state().LosEditMode || systems::state().SchemeEditMode ||
+                            systems::state().SelectionEditMode)) {
+        const QString word = systems::state().LosEditMode      ? QStringLiteral("Spielschein")
+                             : systems::state().SchemeEditMode ? QStringLiteral("Auswahlspiel")
+                                                               : QStringLiteral("Spiel");
         text = word + rt::Str(position);
     } else if (s.OwnSystemListMode) {
-        text = QStringLiteral("System '") + c.SystemName + QLatin1Char('\'') + c.SystemLocationText +
-               QStringLiteral("  ---  ") + QStringLiteral(" Schein ") + rt::Str(pos);
+        text = QStringLiteral("System '") + c.SystemName + QLatin1Char('\'') +
+               systems::state().SystemLocationText + QStringLiteral("  ---  ") + QStringLiteral(" Schein ") +
+               rt::Str(pos);
     } else if (s.EvalMenuCommand || s.StatisticsGroup) {
         int32_t year = 0, week = 0;
         core::weekOfIndex(pos, c.IndexBaseYear, year, week);

@@ -6,9 +6,11 @@
 #include "core/captions.h"
 #include "core/name_tables.h"
 #include "core/state.h"
+#include "draws/state.h"
 #include "shell/standins.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
+#include "systems/state.h"
 
 namespace numaris::shell {
 
@@ -63,7 +65,8 @@ void append(const QString& caption, const QString& explanation, std::optional<in
 void appendSlipOptions(bool withCountry) {
     const State& s = state();
     const core::State& c = core::state();
-    if ((s.PrintCommandMode || s.GenerateMode) && c.SlipPrinterIsPrinter && core::IsStakePrintState()) {
+    if ((s.PrintCommandMode || s.GenerateMode) && systems::state().SlipPrinterIsPrinter &&
+        core::IsStakePrintState()) {
         const QString caption = QStringLiteral("Spieleinsatz &drucken");
         append(caption, optionForm(caption), onOff(c.SlipPricePrinting));
     }
@@ -131,7 +134,7 @@ void SetScopeOptionTexts(bool takeOverOffered, int16_t& entryCount) {
                 const QString caption = QStringLiteral("&Vorzugszahlen nutzen");
                 append(caption, optionForm(caption), -1);
             }
-            if (c.DrawCacheOpen) {
+            if (draws::serviceState().DrawCacheOpen) {
                 const QString drawn = QString::fromUtf8("Schon gezogene Spielreihen &ausschließen");
                 append(drawn, optionForm(drawn), 0);
                 const QString wins = QStringLiteral("Historische &Gewinne ermitteln");
@@ -163,12 +166,12 @@ void SetPrintOutputTexts() {
         if (c.NotGluecksspirale) AddDetailPrintOption();
         return;
     }
-    if (c.SlipPrinterIsPrinter)
+    if (systems::state().SlipPrinterIsPrinter)
         append(QStringLiteral("Vor jedem Schein &pausieren"),
                subjectForm(QStringLiteral("das Pausieren vor jedem Schein")), onOff(c.PauseBeforeTicket));
     else if (c.SlipExportMode)
         append(QString(), subjectForm(QString()), 0);
-    if (c.SlipPrinterIsPrinter)
+    if (systems::state().SlipPrinterIsPrinter)
         append(c.ExtraLotteryName + QStringLiteral(" &speichern"),
                subjectForm(QStringLiteral("das Speichern der ") + c.ExtraLotteryName +
                            QStringLiteral("-Losnummer")),

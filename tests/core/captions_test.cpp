@@ -7,6 +7,7 @@
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"
+#include "systems/state.h"
 #include "tickets/state.h"
 
 namespace numaris::core {
@@ -233,10 +234,10 @@ TEST(Captions, CompareThresholdLabelByMode) {
 TEST(Captions, LotNumberDialogOnlyWithAnExtraLottery) {
     test::TestPlatform tp;
     State& c = state();
-    c.StoreLosNumbers = true;
+    systems::state().StoreLosNumbers = true;
     c.ExtraLotteryActive = false;
     SetLosNumberCaptions("SPIEL 77");  // no prompt expected
-    EXPECT_FALSE(c.StoreLosNumbers);
+    EXPECT_FALSE(systems::state().StoreLosNumbers);
 
     c.ExtraLotteryActive = true;
     c.FocusForeColor = 5;

@@ -7,6 +7,7 @@
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"
+#include "systems/state.h"
 
 namespace numaris::core {
 namespace {
@@ -273,7 +274,7 @@ TEST(ListingTitles, SystemFileDialogTexts) {
         QString e = k.entry;
         GetDirectoryText(e, k.plain);
         EXPECT_EQ(e, k.cleaned) << k.entry;
-        EXPECT_EQ(c.SystemLocationText, k.location) << k.entry;
+        EXPECT_EQ(systems::state().SystemLocationText, k.location) << k.entry;
     }
 }
 

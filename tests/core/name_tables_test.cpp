@@ -73,10 +73,10 @@ TEST(NameTables, NumberKindWords) {
     for (const Case& k : cases) {
         test::TestPlatform tp;
         State& s = state();
-        s.SchemeSystem = k.scheme;
-        s.SchemeEditMode = k.schemeEdit;
-        s.SelectionEditMode = k.selectionEdit;
-        s.GridBusy = k.gridBusy;
+        systems::state().SchemeSystem = k.scheme;
+        systems::state().SchemeEditMode = k.schemeEdit;
+        systems::state().SelectionEditMode = k.selectionEdit;
+        systems::state().GridBusy = k.gridBusy;
         s.HalvoSystemActive = k.halvo;
         shell::state().PreferredNumbersMode = k.preferred;
         s.AuswahlwetteGame = k.auswahlwette;
@@ -102,16 +102,16 @@ TEST(NameTables, DisplayWords) {
     EXPECT_EQ(GetQuotaOrNumbersText(false), "Runde");
 
     EXPECT_EQ(GetSystemKindText("ABC.PLH", ".PL"), "Schema");
-    EXPECT_TRUE(s.SchemeSystem);
+    EXPECT_TRUE(systems::state().SchemeSystem);
     EXPECT_EQ(GetSystemKindText("ABC.SYS", ".PL"), "Spielfertig");
-    EXPECT_FALSE(s.SchemeSystem);
+    EXPECT_FALSE(systems::state().SchemeSystem);
     shell::state().GuaranteeSystemName = "G";
     EXPECT_EQ(GetSystemKindText("ABC.SYS", ".PL"), "Schema");
 
     EXPECT_EQ(GetAnalysisTitle(true), "Partnerzahlenanalyse");
     EXPECT_EQ(GetAnalysisTitle(false), "Mehrlingsanalyse");
     EXPECT_EQ(GetConfirmModeText(), "mit Bestätigung");
-    s.AutoLosNumbers = true;
+    systems::state().AutoLosNumbers = true;
     EXPECT_EQ(GetConfirmModeText(), "automatisch");
 
     for (int16_t c = 0; c <= 21; ++c) {

@@ -7,6 +7,7 @@
 #include "shell/state.h"
 #include "support/form_paints.h"
 #include "support/test_platform.h"
+#include "systems/state.h"
 #include "tickets/state.h"
 
 namespace numaris::shell {
@@ -109,14 +110,14 @@ TEST(ControlTexts, TextsThatFollowTheMode) {
               "Durch Anklicken wird die aktuelle Information gelöscht.(Nur Click: "
               "Aktuelles Spiel, Strg---Click: das ganze System)");
     EXPECT_EQ(again(ExplainSchemaChange), "Durch Anklicken wird  kann das Auswahl-Schema geändert werden.");
-    c.SelectionEditMode = true;
+    systems::state().SelectionEditMode = true;
     EXPECT_EQ(again(ExplainDeleteButton), "Durch Anklicken wird die aktuelle Information gelöscht.");
     EXPECT_EQ(again(ExplainSchemaChange), "Durch Anklicken wird  können die Auswahl-Zahlen geändert werden.");
     EXPECT_EQ(again(ExplainSortOption), "Durch Anklicken wird die Sortieroption der Auswahl-Zahlen gewählt.");
-    c.LosEditMode = true;
+    systems::state().LosEditMode = true;
     c.ExtraLotteryName = "SUPER 6";
     EXPECT_EQ(again(ExplainGenerateButton), "Durch Anklicken wird für SUPER 6 die Zahlen erzeugt.");
-    c.SchemeSystem = true;
+    systems::state().SchemeSystem = true;
     EXPECT_EQ(again(ExplainFileList),
               "Durch Anklicken wird das Verzeichnis der Datei und evtl. die Leistungsdaten  "
               "angezeigt. Mit Doppel-Click oder 'Ok' wird das System gewählt.");
@@ -124,7 +125,7 @@ TEST(ControlTexts, TextsThatFollowTheMode) {
     EXPECT_EQ(again(ExplainTicketNumber),
               "Durch Anklicken wird die Auswahl der neuen Scheinnummer, mit "
               "Strg---Click: die aktuelle Scheinnummer gewählt.");
-    c.SelectedNumberText = "Alle";
+    tickets::state().SelectedNumberText = "Alle";
     EXPECT_EQ(again(ExplainTicketScope), "Durch Anklicken wird die Auswahl von allen Scheinen gewählt.");
     s.HypotheticalEvaluation = true;
     EXPECT_EQ(again(ExplainIgnoreExtraLottery), "Durch Anklicken wird die Zusatzlotterie ignoriert.");
@@ -184,16 +185,16 @@ TEST(ControlTexts, ModeButtonSubjects) {
          "Durch Anklicken wird die Funktion 'Zahlungseingang verbuchen' gewählt."},
         {[&] { s.TipCheckMode = true, tickets::state().MemberMode = true; }, false, 93,
          "Durch Anklicken wird die Funktion 'Tipp-Zahlen prüfen' gewählt."},
-        {[&] { c.ManageSystemsMode = true, s.TipCheckMode = true; }, true, 93,
+        {[&] { systems::state().ManageSystemsMode = true, s.TipCheckMode = true; }, true, 93,
          "Durch Anklicken wird die Funktion 'System-Sperrstatus ändern' gewählt."},
-        {[&] { c.ManageSystemsMode = true; }, false, 94,
+        {[&] { systems::state().ManageSystemsMode = true; }, false, 94,
          "Durch Anklicken wird die Funktion 'System ändern' gewählt."},
         // The whole history range beats every mode.
-        {[&] { c.FullRangeFromText = "1/88", c.ManageSystemsMode = true; }, false, 93,
+        {[&] { c.FullRangeFromText = "1/88", systems::state().ManageSystemsMode = true; }, false, 93,
          "Durch Anklicken wird der gesamte verfügbare Zahlenbereich gewählt."},
     };
     for (const auto& k : cases) {
-        tickets::state().MemberMode = c.ManageSystemsMode = s.TipCheckMode = false;
+        tickets::state().MemberMode = systems::state().ManageSystemsMode = s.TipCheckMode = false;
         c.FullRangeFromText.clear();
         k.mode();
         s.StatusId = -1;

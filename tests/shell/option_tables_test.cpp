@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
+#include "draws/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
+#include "systems/state.h"
 
 namespace numaris::shell {
 namespace {
@@ -67,7 +69,7 @@ TEST(OptionTables, PrintCommandWithSlipOptions) {
     s.PrintCommandMode = true;
     s.PrintStandardMode = true;
     c.NotGluecksspirale = true;
-    c.SlipPrinterIsPrinter = true;
+    systems::state().SlipPrinterIsPrinter = true;
     c.ExtraLotteryName = "SPIEL 77";
     c.PauseBeforeTicket = true;
     c.CountryNumber = 1;
@@ -95,7 +97,7 @@ TEST(OptionTables, PrintCommandWithSlipOptions) {
     s.PrintOwnSystemsMode = false;
     c.StateFileNames = false;
     c.SlipExportMode = true;
-    c.SlipPrinterIsPrinter = false;
+    systems::state().SlipPrinterIsPrinter = false;
     SetScopeOptionTexts(false, n);
     EXPECT_EQ(captions(), (QStringList{"Alle &Scheine exportieren", "Alle S&ysteme exportieren", ""}));
     EXPECT_EQ(value(2), 0);
@@ -118,7 +120,7 @@ TEST(OptionTables, GenerationCommands) {
     c.NotGluecksspirale = true;
     c.UsePreferredNumbers = true;
     c.QuantitativeFiltersOn = false;
-    c.DrawCacheOpen = true;
+    draws::serviceState().DrawCacheOpen = true;
     s.OptionValues = {-1, 0};  // the caller's presets of the first two
     SetScopeOptionTexts(true, n);
     EXPECT_EQ(captions(), (QStringList{"Ausgabe auf &Drucker", "&Immer gültiges Spiel erstellen",
@@ -135,7 +137,7 @@ TEST(OptionTables, GenerationCommands) {
 
     // Quantitative filters hide the preferred numbers unless frequent combinations have an order.
     c.QuantitativeFiltersOn = true;
-    c.DrawCacheOpen = false;
+    draws::serviceState().DrawCacheOpen = false;
     SetScopeOptionTexts(false, n);
     EXPECT_EQ(n, 2);
     s.FrequentCombinationsMode = true;
@@ -144,7 +146,7 @@ TEST(OptionTables, GenerationCommands) {
     EXPECT_EQ(n, 3);
     // The stake option in a stake-printing state, never the country option.
     c.CountryNumber = 15;
-    c.SlipPrinterIsPrinter = true;
+    systems::state().SlipPrinterIsPrinter = true;
     c.StateFileNames = true;
     s.OwnSystemsOnly = false;
     SetScopeOptionTexts(false, n);

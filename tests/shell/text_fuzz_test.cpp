@@ -9,11 +9,13 @@
 #include "core/listing_titles.h"
 #include "core/name_tables.h"
 #include "core/state.h"
+#include "draws/state.h"
 #include "shell/control_texts.h"
 #include "shell/main_explanations.h"
 #include "shell/option_tables.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
+#include "systems/state.h"
 #include "tickets/state.h"
 
 namespace numaris::shell {
@@ -59,22 +61,53 @@ struct Rng {
 void randomModes(Rng& r) {
     core::State& c = core::state();
     State& s = state();
-    for (bool* f : {&c.HalvoSystemActive,     &c.OwnSystemMode,        &c.ThresholdOnlyOptions,
-                    &c.DirectorySetMode,      &c.SchemeSystem,         &c.SchemeEditMode,
-                    &c.SelectionEditMode,     &c.GarFamilyName,        &c.GridBusy,
-                    &c.LosEditMode,           &c.ManageSystemsMode,    &tickets::state().MemberMode,
-                    &c.ListRequest,           &c.PatternSystemFlag,    &c.ExtraLotteryActive,
-                    &c.PlayExtraLottery1,     &c.PlayExtraLottery2,    &c.NotPolandActive,
-                    &c.AustriaActive,         &c.TicketStateMode,      &c.IgnoreTicketCountry,
-                    &c.NotGluecksspirale,     &c.GluecksspiraleGame,   &c.ExtendedFunctions,
-                    &c.NotExtendedFunctions,  &c.DrawHistoryAvailable, &c.SlipExportMode,
-                    &c.SlipPrinterIsPrinter,  &c.StateFileNames,       &c.UsePreferredNumbers,
-                    &c.QuantitativeFiltersOn, &c.WeekOnlyInput,        &c.DrawCacheOpen,
-                    &c.PolandOrEuroActive,    &c.HasZusatzzahl,        &c.GermanStateActive,
-                    &c.KombiPlusOffered,      &c.KombiFilePresent,     &c.DoubleDrawGame,
-                    &c.ShowBasisLine,         &c.NotEuroLotto,         &c.Lotto49Country,
-                    &c.Lotto45Country,        &c.ScreenDeviceActive,   &c.NotHalvoSystem,
-                    &c.AuswahlwetteGame,      &c.CombinedTicketReport})
+    for (bool* f : {&c.HalvoSystemActive,
+                    &c.OwnSystemMode,
+                    &c.ThresholdOnlyOptions,
+                    &c.DirectorySetMode,
+                    &systems::state().SchemeSystem,
+                    &systems::state().SchemeEditMode,
+                    &systems::state().SelectionEditMode,
+                    &systems::state().GarFamilyName,
+                    &systems::state().GridBusy,
+                    &systems::state().LosEditMode,
+                    &systems::state().ManageSystemsMode,
+                    &tickets::state().MemberMode,
+                    &c.ListRequest,
+                    &c.PatternSystemFlag,
+                    &c.ExtraLotteryActive,
+                    &c.PlayExtraLottery1,
+                    &c.PlayExtraLottery2,
+                    &c.NotPolandActive,
+                    &c.AustriaActive,
+                    &c.TicketStateMode,
+                    &c.IgnoreTicketCountry,
+                    &c.NotGluecksspirale,
+                    &c.GluecksspiraleGame,
+                    &c.ExtendedFunctions,
+                    &c.NotExtendedFunctions,
+                    &c.DrawHistoryAvailable,
+                    &c.SlipExportMode,
+                    &systems::state().SlipPrinterIsPrinter,
+                    &c.StateFileNames,
+                    &c.UsePreferredNumbers,
+                    &c.QuantitativeFiltersOn,
+                    &c.WeekOnlyInput,
+                    &draws::serviceState().DrawCacheOpen,
+                    &c.PolandOrEuroActive,
+                    &c.HasZusatzzahl,
+                    &c.GermanStateActive,
+                    &c.KombiPlusOffered,
+                    &c.KombiFilePresent,
+                    &c.DoubleDrawGame,
+                    &c.ShowBasisLine,
+                    &c.NotEuroLotto,
+                    &c.Lotto49Country,
+                    &c.Lotto45Country,
+                    &c.ScreenDeviceActive,
+                    &c.NotHalvoSystem,
+                    &c.AuswahlwetteGame,
+                    &c.CombinedTicketReport})
         *f = r.coin();
     for (bool* f : {&s.SyndicateCommand,      &s.HypotheticalEvaluation,
                     &s.DrawEvaluationMode,    &s.FrequentCombinationsMode,
