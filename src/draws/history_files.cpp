@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "draws/caches.h"
 #include "draws/standins.h"
 #include "draws/state.h"
 #include "runtime/code_page.h"
@@ -487,7 +488,10 @@ void WriteHisRecord(int16_t withDraw) {
     f->get(record, d.CurrentHisRecord);
     FillHisRecord(drawPart, lotteryPart);
     f->put(record, d.CurrentHisRecord);
-    if (d.DrawChanged && d.DrawCacheFileNumber > 0) PatchDrawCache(static_cast<int32_t>(record));
+    if (d.DrawChanged && d.DrawCacheFileNumber > 0)
+        PatchDrawCache(static_cast<int32_t>(record));
+    else
+        PatchDrawSuperzahl(static_cast<int32_t>(record));
     if (markStatistics) markStatisticsOutdated();
     statistics::serviceState().StatisticsOutdated = c.NotGluecksspirale;
 }
