@@ -217,6 +217,28 @@ void PatchDrawSuperzahl(int32_t record) {
     setWeekMasks(record - 3, d.CurrentHisRecord);
 }
 
+void ForgetCaches() {
+    auto& d = serviceState();
+    d.DrawCacheFileNumber = d.PayoutCacheFileNumber = 0;
+    d.DrawCacheOpen = false;
+    d.DrawHistoryString.clear();
+    d.DrawMasks.clear();
+    d.PreviousDrawNumbers.assign(1, 0);
+    d.PreviousDrawLength = 0;
+    d.PayoutHistory.clear();
+    d.PayoutHistoryPos = 0;
+}
+
+void DropDrawCache() {
+    const QString path = rt::resolvePath(drawCacheName());
+    if (!path.isEmpty()) rt::deleteFile(path);
+}
+
+void DropPayoutCache() {
+    const QString path = rt::resolvePath(payoutCacheName());
+    if (!path.isEmpty()) rt::deleteFile(path);
+}
+
 void SizePayoutHistory() {
     auto& d = serviceState();
     if (d.QuoCount <= 0) {

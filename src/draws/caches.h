@@ -26,6 +26,14 @@ void PatchDrawCache(int32_t record);
 // After WriteHisRecord wrote record `record` without a changed draw: its Superzahl into the masks.
 void PatchDrawSuperzahl(int32_t record);
 
+// Neither cache counts as loaded any more (DrawCacheFileNumber, PayoutCacheFileNumber 0, the
+// strings, masks and payouts emptied).
+void ForgetCaches();
+// A history changed while its cache was not loaded: the cache file goes, so that the next load
+// rebuilds it rather than read draws or payouts of before.
+void DropDrawCache();
+void DropPayoutCache();
+
 // Sizes PayoutHistory, then reads it from the payout cache or rebuilds it and writes the cache.
 // Does nothing without payout weeks. PayoutCacheFileNumber becomes 16.
 void LoadQuoCache();

@@ -198,6 +198,8 @@ void OpenHistoryFiles(int16_t loadCaches) {
     const auto& t = tickets::state();
     d.HisFileOpen = false;
     d.QuoFileOpen = false;
+    // The caches of the game opened before are not this game's: nothing may patch or read them.
+    ForgetCaches();
     if (c.GluecksspiraleGame) {
         auto& ft = rt::FileTable::instance();
         ft.close(kQuoFileNo);
@@ -490,6 +492,8 @@ void WriteHisRecord(int16_t withDraw) {
     f->put(record, d.CurrentHisRecord);
     if (d.DrawChanged && d.DrawCacheFileNumber > 0)
         PatchDrawCache(static_cast<int32_t>(record));
+    else if (d.DrawChanged)
+        DropDrawCache();
     else
         PatchDrawSuperzahl(static_cast<int32_t>(record));
     if (markStatistics) markStatisticsOutdated();
@@ -530,7 +534,10 @@ void WriteQuoRecord() {
         f->put(record, r);
         d.CurrentQuoRecord = r;
     }
-    if (d.PayoutsChanged && d.PayoutCacheFileNumber > 0) PatchPayoutCache(static_cast<int32_t>(record));
+    if (d.PayoutsChanged && d.PayoutCacheFileNumber > 0)
+        PatchPayoutCache(static_cast<int32_t>(record));
+    else if (d.PayoutsChanged)
+        DropPayoutCache();
 }
 
 void UpdateQuoHeader() {

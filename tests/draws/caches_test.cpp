@@ -394,3 +394,37 @@ TEST(DrawCaches, GarbageCachesNeverBreakTheLoads) {
         ASSERT_EQ(d.PayoutHistory.size(), 23u * 7);
     }
 }
+
+TEST(DrawCaches, ACacheNotLoadedIsNeverPatchedAndGoesWhenItsHistoryChanges) {
+    test::TestPlatform tp;
+    auto h = fixture91();
+    openWithCaches();
+    draws::LoadQuoCache();
+    auto& d = serviceState();
+    ASSERT_EQ(d.PayoutCacheFileNumber, 16);
+    // Opened again without caches (as after sharing numbers with a same-day game): nothing is
+    // loaded, so nothing of before can be patched or read.
+    draws::OpenHistoryFiles(0);
+    EXPECT_EQ(d.DrawCacheFileNumber, 0);
+    EXPECT_EQ(d.PayoutCacheFileNumber, 0);
+    EXPECT_FALSE(d.DrawCacheOpen);
+    EXPECT_TRUE(d.DrawMasks.empty());
+    EXPECT_TRUE(d.PayoutHistory.empty());
+    const QByteArray payouts = test::readFile(QStringLiteral("QO49QUOS.GER"));
+    ASSERT_FALSE(payouts.isEmpty());
+
+    // A payout or a draw written meanwhile removes the cache; the next load rebuilds it with them.
+    test::makeCurrentWeek(92, 5);
+    shell::state().WeekInHistoryRange = true;
+    d.PayoutsChanged = true;
+    std::fill(std::begin(d.CurrentDrawWeek.PayoutsA), std::end(d.CurrentDrawWeek.PayoutsA), 9);
+    d.CurrentDrawWeek.PayoutMarker = 12121;
+    draws::UpdateQuoHeader();
+    EXPECT_FALSE(QFile::exists(test::dataPath(QStringLiteral("QO49QUOS.GER"))));
+    writeDraw(92, 5, {4, 14, 24, 34, 44, 49}, 6, true);
+    EXPECT_FALSE(QFile::exists(test::dataPath(QStringLiteral("CO49HISS.GER"))));
+    draws::LoadHisCache();
+    expectMasksMatchHistory("rebuilt with the new draw");
+    draws::LoadQuoCache();
+    EXPECT_EQ(d.PayoutHistory[static_cast<size_t>(h.recordOf(92, 5) - 3) * 7], 9);
+}
