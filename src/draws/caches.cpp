@@ -267,12 +267,12 @@ void LoadQuoCache() {
     SizePayoutHistory();
     OpenQuoCacheFile();
     const int64_t length = c.LastFileLength;
-    if (length == 0 || cacheWeeks(length, kPayoutSetBytes) != d.QuoCount || d.ForceCacheRebuild) {
-        RebuildQuoCache();
-        TransferPayoutCache(d.PayoutCachePath, d.PayoutHistory, kPayoutCacheFileNo, false);
-    } else {
-        TransferPayoutCache(d.PayoutCachePath, d.PayoutHistory, kPayoutCacheFileNo, true);
-    }
+    const bool fits =
+        length != 0 && cacheWeeks(length, kPayoutSetBytes) == d.QuoCount && !d.ForceCacheRebuild;
+    // A cache that cannot be read is rebuilt as one that does not fit.
+    if (fits && TransferPayoutCache(d.PayoutCachePath, d.PayoutHistory, kPayoutCacheFileNo, true)) return;
+    RebuildQuoCache();
+    TransferPayoutCache(d.PayoutCachePath, d.PayoutHistory, kPayoutCacheFileNo, false);
 }
 
 void RebuildQuoCache() {

@@ -35,6 +35,9 @@ void SetupWeekInput(int16_t asPeriod) {
     auto& c = core::state();
     auto& sh = shell::state();
     const auto& g = serviceState();
+    // OK with the shown period gives the whole range.
+    sh.RunFirstIndex = g.WeekLowerBound;
+    sh.RunLastIndex = g.WeekUpperBound;
     platform::Prompt prompt;
     prompt.kind = platform::PromptKind::Dialog;
     prompt.name = QStringLiteral("WeekInput");

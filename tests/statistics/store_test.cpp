@@ -261,6 +261,18 @@ TEST(StatisticsStore, ATwoDrawWeekCountsBothDrawsAndMarksTheExtremes) {
     const uint8_t b[7] = {6, 7, 8, 9, 10, 11, 0};
     std::memcpy(d.CurrentHisRecord.DrawA, a, 7);
     std::memcpy(d.CurrentHisRecord.DrawB, b, 7);
+    // One draw a week: the first draw over extremes of 0 and 1000 sets both to its sum.
+    c.DoubleDrawGame = false;
+    statistics::ApplyWeekToStatistics(1, false, true, frequency, gap);
+    EXPECT_EQ(s.MaxSumByRecord[1], 21);
+    EXPECT_EQ(s.MinSumByRecord[1], 21);
+    EXPECT_EQ(s.MaxSumWeekText[1], QStringLiteral("10/126"));
+    EXPECT_EQ(s.MinSumWeekText[1], QStringLiteral("10/126"));
+    c.DoubleDrawGame = true;
+    s.MaxSumByRecord[1] = 0;
+    s.MinSumByRecord[1] = 1000;
+    frequency.assign(50, 1);
+    gap.assign(50, 5);
     statistics::ApplyWeekToStatistics(1, false, true, frequency, gap);
     EXPECT_EQ(gap[1], 0) << "drawn in draw A only";
     EXPECT_EQ(gap[7], 0) << "drawn in draw B only";
@@ -536,6 +548,17 @@ TEST(StatisticsStore, TheAnalysisRangeFollowsTheStatisticsAndTheHistory) {
     EXPECT_EQ(c.PeriodToText, QStringLiteral("3/26"));
     EXPECT_EQ(sh.RunFirstIndex, 16);
     EXPECT_EQ(sh.RunLastIndex, core::GetAbsWeek(126, 125, 3));
+    // A period outside the bounds keeps the presets: the texts and the whole range.
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt&) {
+        platform::Reply r;
+        r.accepted = true;
+        r.value = QStringList{QStringLiteral("1/25"), QStringLiteral("3/26")};
+        return r;
+    });
+    statistics::GetAnalysisRange(true, from, startWeek, startYear, week, year);
+    EXPECT_EQ(from, QStringLiteral("10/25"));
+    EXPECT_EQ(sh.RunFirstIndex, 15);
+    EXPECT_EQ(sh.RunLastIndex, d.HisLastIndex);
     tp.interaction().expectDialog(QStringLiteral("WeekInput"),
                                   [](const platform::Prompt&) { return platform::Reply{}; });
     statistics::GetAnalysisRange(true, from, startWeek, startYear, week, year);
