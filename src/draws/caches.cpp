@@ -239,6 +239,42 @@ void DropPayoutCache() {
     if (!path.isEmpty()) rt::deleteFile(path);
 }
 
+void ClearCachedDraw(int32_t record) {
+    auto& d = serviceState();
+    if (d.DrawCacheFileNumber == 0) {
+        DropDrawCache();
+        return;
+    }
+    const int perWeek = drawsPerWeek();
+    const qsizetype length = static_cast<qsizetype>(drawLength()) * perWeek;
+    const qsizetype at = static_cast<qsizetype>(record - 3) * length;
+    if (record < 3 || at + length > d.DrawHistoryString.size()) return;
+    std::memset(d.DrawHistoryString.data() + at, 0, static_cast<size_t>(length));
+    for (int k = 0; k < perWeek; ++k) {
+        const size_t i =
+            static_cast<size_t>(record - 3) * static_cast<size_t>(perWeek) + static_cast<size_t>(k);
+        if (i < d.DrawMasks.size()) d.DrawMasks[i] = DrawMask{};
+    }
+    LoadPreviousDraw();
+    writeWhole(d.DrawCachePath, d.DrawHistoryString);
+}
+
+void ClearCachedPayouts(int32_t record) {
+    auto& d = serviceState();
+    const auto& c = core::state();
+    if (d.PayoutCacheFileNumber == 0) {
+        DropPayoutCache();
+        return;
+    }
+    const int64_t place = c.DoubleDrawGame ? 2LL * record - 5 : record - 2LL;
+    const size_t sets = c.WednesdayDraw && c.DoubleDrawGame ? 2 : 1;
+    if (record < 3 || place < 1) return;
+    const size_t at = static_cast<size_t>(place - 1) * 7;
+    if (at + 7 * sets > d.PayoutHistory.size()) return;
+    std::fill_n(d.PayoutHistory.begin() + static_cast<qsizetype>(at), 7 * sets, 0);
+    TransferPayoutCache(d.PayoutCachePath, d.PayoutHistory, kPayoutCacheFileNo, false);
+}
+
 void SizePayoutHistory() {
     auto& d = serviceState();
     if (d.QuoCount <= 0) {

@@ -34,6 +34,11 @@ void ForgetCaches();
 void DropDrawCache();
 void DropPayoutCache();
 
+// Record `record` of a history was blanked (a deleted draw or its payouts): a loaded cache drops
+// that week, one not loaded goes.
+void ClearCachedDraw(int32_t record);
+void ClearCachedPayouts(int32_t record);
+
 // Sizes PayoutHistory, then reads it from the payout cache or rebuilds it and writes the cache.
 // Does nothing without payout weeks. PayoutCacheFileNumber becomes 16.
 void LoadQuoCache();

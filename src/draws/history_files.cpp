@@ -576,8 +576,11 @@ void deleteFromHistories(bool lastWeekDeleted, int16_t newLastWeek, int16_t newL
         rt::RecordFile* f = fileOf(kHisFileNo);
         d.HisReadIndex = std::max<int32_t>(
             core::GetAbsWeek(c.CurrentWeekYear, d.HisFirstYear, c.CurrentWeekNumber), d.HisFirstWeek);
-        if (d.HisLastIndex >= d.HisReadIndex)
+        if (d.HisLastIndex >= d.HisReadIndex) {
             blankRecord(f, static_cast<int64_t>(d.HisReadIndex) + d.HisRecordOffset);
+            // The deleted draw must not stay in the cache the analyses read.
+            ClearCachedDraw(d.HisReadIndex + d.HisRecordOffset);
+        }
         if (lastWeekDeleted) {
             d.HisLastIndex = std::max<int32_t>(core::GetAbsWeek(newLastYear, d.HisFirstYear, newLastWeek),
                                                d.HisFirstIndex);
@@ -597,8 +600,10 @@ void deleteFromHistories(bool lastWeekDeleted, int16_t newLastWeek, int16_t newL
     rt::RecordFile* q = fileOf(kQuoFileNo);
     d.QuoReadIndex = std::max<int32_t>(
         core::GetAbsWeek(c.CurrentWeekYear, d.QuoFirstYear, c.CurrentWeekNumber), d.QuoFirstWeek);
-    if (d.QuoLastIndex >= d.QuoReadIndex)
+    if (d.QuoLastIndex >= d.QuoReadIndex) {
         blankRecord(q, static_cast<int64_t>(d.QuoReadIndex) + d.QuoRecordOffset);
+        ClearCachedPayouts(d.QuoReadIndex + d.QuoRecordOffset);
+    }
     if (d.QuoLastWeek == c.CurrentWeekNumber && d.QuoLastYear == c.CurrentWeekYear && q) {
         d.QuoLastIndex =
             std::max<int32_t>(core::GetAbsWeek(newLastYear, d.QuoFirstYear, newLastWeek), d.QuoFirstIndex);

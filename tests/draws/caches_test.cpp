@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -427,4 +428,36 @@ TEST(DrawCaches, ACacheNotLoadedIsNeverPatchedAndGoesWhenItsHistoryChanges) {
     expectMasksMatchHistory("rebuilt with the new draw");
     draws::LoadQuoCache();
     EXPECT_EQ(d.PayoutHistory[static_cast<size_t>(h.recordOf(92, 5) - 3) * 7], 9);
+}
+
+TEST(DrawCaches, ADeletedDrawLeavesBothCaches) {
+    test::TestPlatform tp;
+    auto h = fixture91();
+    openWithCaches();
+    draws::LoadQuoCache();
+    auto& d = serviceState();
+    // A week inside the history: its draw goes from the string, the masks and the file.
+    test::makeCurrentWeek(92, 9);
+    draws::DeleteHistoryWeek(false, 0, 0, false);
+    const size_t week9 = static_cast<size_t>(h.recordOf(92, 9) - 3);
+    EXPECT_EQ(d.DrawMasks[week9].Numbers, 0u);
+    expectMasksMatchHistory("after deleting 9/92");
+    EXPECT_EQ(test::readFile(QStringLiteral("CO49HISS.GER")), d.DrawHistoryString);
+    // The last week: its payouts go too.
+    test::makeCurrentWeek(92, 10);
+    draws::DeleteHistoryWeek(true, 8, 92, false);
+    const size_t week10 = static_cast<size_t>(h.recordOf(92, 10) - 3);
+    EXPECT_EQ(d.DrawMasks[week10].Numbers, 0u);
+    EXPECT_EQ(std::count(d.PayoutHistory.begin() + static_cast<qsizetype>(week10 * 7),
+                         d.PayoutHistory.begin() + static_cast<qsizetype>(week10 * 7 + 7), 0),
+              7);
+    const QByteArray file = test::readFile(QStringLiteral("QO49QUOS.GER"));
+    ASSERT_EQ(file.size(), static_cast<qsizetype>(d.PayoutHistory.size() * 4));
+    EXPECT_EQ(std::memcmp(file.constData(), d.PayoutHistory.data(), static_cast<size_t>(file.size())), 0);
+    // Without loaded caches the files go, so that the next load rebuilds them.
+    draws::OpenHistoryFiles(0);
+    test::makeCurrentWeek(92, 8);
+    h.addDraw(92, 8, {1, 2, 3, 4, 5, 6, 7});
+    draws::DeleteHistoryWeek(false, 0, 0, false);
+    EXPECT_FALSE(QFile::exists(test::dataPath(QStringLiteral("CO49HISS.GER"))));
 }
