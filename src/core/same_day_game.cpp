@@ -6,6 +6,7 @@
 #include "core/calendar.h"
 #include "core/game.h"
 #include "core/state.h"
+#include "draws/draw_numbers.h"
 #include "draws/draw_week_record.h"
 #include "draws/history_records.h"
 #include "draws/state.h"
@@ -177,9 +178,11 @@ void TakeExtraNumbersFromSameDayGame() {
 }
 
 void LoadDrawFromRecord(int16_t drawNumber, int16_t fromHistory) {
-    // Without a history the draw comes from the draw cache, which is never loaded yet.
-    if (fromHistory == 0) return;
     State& c = state();
+    if (fromHistory == 0) {
+        draws::LoadDrawNumbers(drawNumber, c.DrawnNumberCount);
+        return;
+    }
     auto& d = draws::serviceState();
     const draws::HisRecord& r = d.CurrentHisRecord;
     const bool second = drawNumber == 2;

@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "draws/caches.h"
 #include "draws/standins.h"
 #include "draws/state.h"
 #include "runtime/code_page.h"
@@ -197,6 +198,8 @@ void OpenHistoryFiles(int16_t loadCaches) {
     const auto& t = tickets::state();
     d.HisFileOpen = false;
     d.QuoFileOpen = false;
+    // The caches of the game opened before are not this game's: nothing may patch or read them.
+    ForgetCaches();
     if (c.GluecksspiraleGame) {
         auto& ft = rt::FileTable::instance();
         ft.close(kQuoFileNo);
@@ -487,7 +490,12 @@ void WriteHisRecord(int16_t withDraw) {
     f->get(record, d.CurrentHisRecord);
     FillHisRecord(drawPart, lotteryPart);
     f->put(record, d.CurrentHisRecord);
-    if (d.DrawChanged && d.DrawCacheFileNumber > 0) PatchDrawCache(static_cast<int32_t>(record));
+    if (d.DrawChanged && d.DrawCacheFileNumber > 0)
+        PatchDrawCache(static_cast<int32_t>(record));
+    else if (d.DrawChanged)
+        DropDrawCache();
+    else
+        PatchDrawSuperzahl(static_cast<int32_t>(record));
     if (markStatistics) markStatisticsOutdated();
     statistics::serviceState().StatisticsOutdated = c.NotGluecksspirale;
 }
@@ -526,7 +534,10 @@ void WriteQuoRecord() {
         f->put(record, r);
         d.CurrentQuoRecord = r;
     }
-    if (d.PayoutsChanged && d.PayoutCacheFileNumber > 0) PatchPayoutCache(static_cast<int32_t>(record));
+    if (d.PayoutsChanged && d.PayoutCacheFileNumber > 0)
+        PatchPayoutCache(static_cast<int32_t>(record));
+    else if (d.PayoutsChanged)
+        DropPayoutCache();
 }
 
 void UpdateQuoHeader() {
@@ -565,8 +576,11 @@ void deleteFromHistories(bool lastWeekDeleted, int16_t newLastWeek, int16_t newL
         rt::RecordFile* f = fileOf(kHisFileNo);
         d.HisReadIndex = std::max<int32_t>(
             core::GetAbsWeek(c.CurrentWeekYear, d.HisFirstYear, c.CurrentWeekNumber), d.HisFirstWeek);
-        if (d.HisLastIndex >= d.HisReadIndex)
+        if (d.HisLastIndex >= d.HisReadIndex) {
             blankRecord(f, static_cast<int64_t>(d.HisReadIndex) + d.HisRecordOffset);
+            // The deleted draw must not stay in the cache the analyses read.
+            ClearCachedDraw(d.HisReadIndex + d.HisRecordOffset);
+        }
         if (lastWeekDeleted) {
             d.HisLastIndex = std::max<int32_t>(core::GetAbsWeek(newLastYear, d.HisFirstYear, newLastWeek),
                                                d.HisFirstIndex);
@@ -586,8 +600,10 @@ void deleteFromHistories(bool lastWeekDeleted, int16_t newLastWeek, int16_t newL
     rt::RecordFile* q = fileOf(kQuoFileNo);
     d.QuoReadIndex = std::max<int32_t>(
         core::GetAbsWeek(c.CurrentWeekYear, d.QuoFirstYear, c.CurrentWeekNumber), d.QuoFirstWeek);
-    if (d.QuoLastIndex >= d.QuoReadIndex)
+    if (d.QuoLastIndex >= d.QuoReadIndex) {
         blankRecord(q, static_cast<int64_t>(d.QuoReadIndex) + d.QuoRecordOffset);
+        ClearCachedPayouts(d.QuoReadIndex + d.QuoRecordOffset);
+    }
     if (d.QuoLastWeek == c.CurrentWeekNumber && d.QuoLastYear == c.CurrentWeekYear && q) {
         d.QuoLastIndex =
             std::max<int32_t>(core::GetAbsWeek(newLastYear, d.QuoFirstYear, newLastWeek), d.QuoFirstIndex);

@@ -10,19 +10,6 @@
 
 namespace numaris::draws {
 
-void LoadHisCache() {
-    shell::recordStandIn(QStringLiteral("LoadHisCache"));
-}
-void LoadQuoCache() {
-    shell::recordStandIn(QStringLiteral("LoadQuoCache"));
-}
-void PatchDrawCache(int32_t /*record*/) {
-    shell::recordStandIn(QStringLiteral("PatchDrawCache"));
-}
-void PatchPayoutCache(int32_t /*record*/) {
-    shell::recordStandIn(QStringLiteral("PatchPayoutCache"));
-}
-
 int16_t CheckZusatzzahlDraw() {
     auto& s = core::state();
     const bool swissSelection = s.SwitzerlandActive && s.AuswahlwetteGame;

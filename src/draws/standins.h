@@ -1,20 +1,13 @@
 #pragma once
-// Stand-ins until the draws subsystem is built: the Zusatzzahl check and the caches as documented
-// below, and the menu workers, which record their call in shell::standInLog() and show nothing.
+// Stand-ins until the draws subsystem is built: the Zusatzzahl check as documented below, and the
+// menu workers, which record their call in shell::standInLog() and show nothing.
 #include <QString>
 #include <cstdint>
 
+#include "draws/caches.h"
 #include "draws/state.h"
 
 namespace numaris::draws {
-
-// The caches of the draw and payout history, until the caches are built: they are never loaded
-// (DrawCacheFileNumber and PayoutCacheFileNumber stay 0), so no patch is asked for. Each records
-// its call.
-void LoadHisCache();
-void LoadQuoCache();
-void PatchDrawCache(int32_t record);
-void PatchPayoutCache(int32_t record);
 
 // -1 when the week's draw has a Zusatzzahl under the current game settings; sets DrawnNumberCount
 // (7 or 6). Stand-in until the week's draw is read: a Zusatzzahl is drawn exactly where the country

@@ -1,10 +1,13 @@
 #pragma once
 // The state of the draws subsystem that other subsystems read: the week buffer, the history files of
 // the current game and the week totals.
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "draws/draw_masks.h"
 #include "draws/draw_week_record.h"
 #include "draws/history_records.h"
 #include "runtime/currency.h"
@@ -45,10 +48,28 @@ struct ServiceState {
     int16_t DrawCacheFileNumber = 0, PayoutCacheFileNumber = 0;
     bool DrawCacheOpen = false;
     bool LoadHistoryExtras = true;
+    bool ForceCacheRebuild = false;  // the loads rebuild instead of reading the cache files
+    QString DrawCachePath, PayoutCachePath;
+    // Every draw of the draw history from HisFirstIndex on, DrawnNumberCount codes a draw (draw A,
+    // then draw B in a two-draw game); a week without a draw holds codes 0.
+    QByteArray DrawHistoryString;
+    // The same draws as masks, one per draw of DrawHistoryString, in its order.
+    std::vector<DrawMask> DrawMasks;
+    // The numbers of the last week of DrawHistoryString, 1..PreviousDrawLength.
+    std::vector<int16_t> PreviousDrawNumbers{0};
+    int16_t PreviousDrawLength = 0;
+    // The payouts of classes 1..7 of every payout week from QuoFirstIndex on (two-draw games: draw A,
+    // then draw B), in tenths; element k of the texts is PayoutHistory[k - 1]. PayoutHistoryPos is the
+    // number of elements filled.
+    std::vector<int32_t> PayoutHistory;
+    int32_t PayoutHistoryPos = 0;
 
     // Flags of the current week beside those of the command state.
     bool LotteryDrawPresent = false;
     bool DrawChanged = false;
+    bool ChangeDrawConfirmed = false;  // an existing draw of the week was changed
+    // The week lies inside the statistics range or is the week right after its end.
+    bool WeekInDataRange = false;
     bool PayoutsChanged = false;
     bool LotteryPayoutChanged = false;
     int16_t PayoutClassCount = 7;  // win classes with a payout under the week's rules
@@ -62,7 +83,7 @@ struct ServiceState {
     double LastEnteredSpiel77Draw = 0, LastEnteredSuper6Draw = 0;
     int16_t LastEnteredSpiel77Week = 0, LastEnteredSuper6Week = 0;
     bool UnattendedRun = false;  // the draw evaluation runs without asking
-    // The Superzahl of draw A and B (index 1, 2) as loaded with a history draw, and the week's
+    // The Superzahl digit of draw A and B (index 1, 2) as loaded with a draw (-1 = none), and the week's
     // extra-lottery payout (index 1) in currency units.
     std::array<int16_t, 3> DrawnSuperzahl{};
     std::array<rt::Currency, 2> LotteryPayouts{};

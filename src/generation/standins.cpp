@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "core/calendar.h"
 #include "core/entry_field.h"
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "platform/platform.h"
 #include "runtime/record_file.h"
 #include "shell/command_frame.h"
 #include "shell/standin_log.h"
@@ -25,6 +27,39 @@ void resetServiceState() {
 
 void LoadWeekInput() {
     serviceState().WeekInputLoaded = true;
+}
+
+void SetupWeekInput(int16_t asPeriod) {
+    shell::recordStandIn(QStringLiteral("SetupWeekInput"), asPeriod);
+    if (asPeriod == 0) return;
+    auto& c = core::state();
+    auto& sh = shell::state();
+    const auto& g = serviceState();
+    // OK with the shown period gives the whole range.
+    sh.RunFirstIndex = g.WeekLowerBound;
+    sh.RunLastIndex = g.WeekUpperBound;
+    platform::Prompt prompt;
+    prompt.kind = platform::PromptKind::Dialog;
+    prompt.name = QStringLiteral("WeekInput");
+    prompt.lines = {c.PeriodFromText, c.PeriodToText};
+    prompt.value = prompt.lines;
+    const platform::Reply reply = platform::get().interaction->ask(prompt);
+    if (!reply.accepted) {
+        c.ContinueFlag = 0;
+        return;
+    }
+    const QStringList weeks = reply.value.toStringList();
+    int16_t fromWeek = 0, fromYear = 0, toWeek = 0, toYear = 0;
+    if (weeks.size() != 2 || !core::parseTypedWeek(weeks[0], fromWeek, fromYear) ||
+        !core::parseTypedWeek(weeks[1], toWeek, toYear))
+        return;
+    const int32_t first = core::GetAbsWeek(fromYear, c.IndexBaseYear, fromWeek);
+    const int32_t last = core::GetAbsWeek(toYear, c.IndexBaseYear, toWeek);
+    if (first > last || first < g.WeekLowerBound || last > g.WeekUpperBound) return;
+    sh.RunFirstIndex = first;
+    sh.RunLastIndex = last;
+    c.PeriodFromText = QString::number(fromWeek) + u'/' + core::recordYearText(fromYear);
+    c.PeriodToText = QString::number(toWeek) + u'/' + core::recordYearText(toYear);
 }
 
 void ClearTicketRecords(int32_t count) {

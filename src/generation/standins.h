@@ -29,6 +29,13 @@ void resetServiceState();
 
 // Loads the draw-week and period dialog WeekInput without showing it.
 void LoadWeekInput();
+// Sets up and shows the week dialog WeekInput for the running command. Stand-in: only the period
+// mode (asPeriod -1) asks, as the dialog "WeekInput" through the interaction seam with the value
+// {PeriodFromText, PeriodToText}; OK with two weeks "ww/yy" (or "ww/yyy") from..to inside
+// WeekLowerBound..WeekUpperBound (indexes from IndexBaseYear) sets RunFirstIndex / RunLastIndex and
+// both texts; any other entry keeps the presets (the texts, the whole range from WeekLowerBound to
+// WeekUpperBound); Esc clears ContinueFlag. Records its call.
+void SetupWeekInput(int16_t asPeriod);
 
 // Writes 320 blanks into records 3 .. count - 1 of the tip file (file 2); LoopIndex = count after.
 void ClearTicketRecords(int32_t count);

@@ -12,6 +12,11 @@
 
 namespace numaris::printing {
 
+void FormatTipHeader(QString& text, int16_t drawNumber) {
+    shell::recordStandIn(QStringLiteral("FormatTipHeader"), drawNumber);
+    text = core::state().CurrentWeekText;
+}
+
 void DoPrintMenu(int16_t index) {
     shell::state().CommandGroup = 3000;
     shell::BeginMenuCommand(QStringLiteral("DruckenSub"), index);

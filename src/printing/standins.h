@@ -13,6 +13,10 @@ void ShowPrinterSetup(int16_t index);
 // (all codes empty). A Windows printer whose stored name is not installed becomes "PDF-Datei".
 void LoadPrinterSettings();
 
+// The head text of the current draw week's tip block or draw line (draw 1 or 2) into text. Stand-in:
+// the week text (CurrentWeekText); records its call.
+void FormatTipHeader(QString& text, int16_t drawNumber);
+
 // One blink step of the hit marks of graphic listings.
 void BlinkHitMarks();
 // A mouse-down on a graphic slip view.

@@ -503,7 +503,7 @@ TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
          false,
          true,
          0,
-         {"RefreshStatistics", "LoadHisCache", "LoadPreferredSequence"},
+         {"RefreshStatistics", "LoadPreferredSequence"},
          true,
          "Ok: on without the sum statistics"},
         {false, false, false, true, 1, {}, false, "Abbrechen ends the opening; the payouts stay closed"},
@@ -512,7 +512,7 @@ TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
          true,
          true,
          -1,
-         {"LoadHisCache", "OpenIntervalFile", "LoadPreferredSequence"},
+         {"OpenIntervalFile", "LoadPreferredSequence"},
          true,
          "with sum statistics no notice; a valid filter file reads the intervals"},
         {false,
@@ -520,7 +520,7 @@ TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
          false,
          true,
          -1,
-         {"LoadHisCache", "LoadPreferredSequence"},
+         {"LoadPreferredSequence"},
          true,
          "editing the statistics asks nothing"},
         {false, false, false, false, -1, {}, true, "a same-day game's files load no extras"},
@@ -547,6 +547,7 @@ TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
         draws::OpenHistoryFiles(-1);
         EXPECT_TRUE(tp.interaction().allConsumed()) << k.what;
         EXPECT_EQ(shell::standInWorkers(), k.workers) << k.what;
+        EXPECT_EQ(serviceState().DrawCacheFileNumber != 0, k.extras && k.button != 1) << k.what;
         EXPECT_TRUE(state().DrawHistoryAvailable) << k.what;
         EXPECT_EQ(state().PayoutHistoryAvailable, k.payouts) << k.what;
         EXPECT_EQ(state().ContinueFlag, k.button == 1 ? 0 : -1) << k.what;

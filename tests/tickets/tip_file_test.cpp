@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/state.h"
+#include "draws/state.h"
 #include "generation/standins.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
@@ -460,5 +461,5 @@ TEST_F(TipFile, OpeningTheTicketFilesLoadsTheHistoriesWithTheirExtras) {
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_TRUE(state().DrawHistoryAvailable);
     EXPECT_TRUE(state().PayoutHistoryAvailable);
-    EXPECT_TRUE(shell::standInWorkers().contains(QStringLiteral("LoadHisCache")));
+    EXPECT_TRUE(draws::serviceState().DrawCacheOpen);
 }
