@@ -17,6 +17,7 @@
 #include "shell/state.h"
 #include "systems/play_form.h"
 #include "systems/state.h"
+#include "tickets/standard_games.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
 #include "tickets/tip_file.h"

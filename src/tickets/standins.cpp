@@ -108,12 +108,4 @@ void ChangeTicketCountry(int country) {
     if (shell::MainView* view = shell::mainView()) view->SetMainCaption(true, c.GameFormName);
 }
 
-void CheckStandardGames(int16_t unused, int16_t& found, int16_t& empty) {
-    shell::recordStandIn(QStringLiteral("CheckStandardGames"));
-    (void)unused;
-    found = 0;
-    empty = -1;
-    shell::state().StandardGameMode = false;
-}
-
 }  // namespace numaris::tickets

@@ -29,10 +29,6 @@ void FreeLockedTickets(int16_t askFlag);
 void ChangeTicket(int32_t ticketNumber, int16_t showData, int16_t addressLine, QString& addressText,
                   int16_t create);
 
-// Loads the standard games of the current ticket; found = how many, empty = -1 when the file holds
-// none. The stand-in finds none.
-void CheckStandardGames(int16_t unused, int16_t& found, int16_t& empty);
-
 // Menu-command workers: each records its call in shell::standInLog() and shows nothing.
 void SelectTicket(int16_t flag, const QString& ticketNumberText);
 void ShowTicketList(const QString& ticketNumberText, int16_t a, int16_t listRequest, int16_t b, int16_t c);

@@ -313,11 +313,11 @@ TEST(GameState, TicketDataWithoutARecordDoNotEndTheCommand) {
     EXPECT_EQ(c.ContinueFlag, -1);
     EXPECT_FALSE(shell::state().TicketHasWin);
     EXPECT_TRUE(tickets::state().TipFilePath.startsWith("00004"));
-    // A standard-games command asks for the standard games instead.
-    shell::standInLog().clear();
+    // A standard-games command asks for the standard games instead; without any it says so.
     shell::state().StandardGamesOnly = true;
+    s.tp.interaction().expectMessage("HINWEIS", "Keine Standardspiele", 1);
     core::LoadTicketData(10, 126, 0, -1);
-    EXPECT_TRUE(shell::standInWorkers().contains("CheckStandardGames"));
+    EXPECT_TRUE(s.tp.interaction().allConsumed());
     EXPECT_TRUE(tickets::state().NoTicketRecord);
 }
 
