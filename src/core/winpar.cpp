@@ -20,6 +20,7 @@
 #include "runtime/vb.h"
 #include "shell/program_end.h"
 #include "tickets/standins.h"
+#include "tickets/ticket_locks.h"
 
 namespace numaris::core {
 

@@ -24,40 +24,6 @@ void resetServiceState() {
     serviceState() = ServiceState{};
 }
 
-void LockTicket(int32_t ticketNumber) {
-    auto& c = core::state();
-    if (!c.MultiUserLocking) return;
-    auto& s = serviceState();
-    s.TicketInUseByOther = false;
-    s.LockOwnerText = c.WindowsOrganization + QStringLiteral("/") + c.WindowsOwner;
-    s.LockedTickets.insert(ticketNumber);
-}
-
-void UnlockTicket(int32_t ticketNumber, int16_t& wasLocked, int16_t mode) {
-    if (!core::state().MultiUserLocking) return;
-    auto& s = serviceState();
-    wasLocked = s.LockedTickets.count(ticketNumber) ? -1 : 0;
-    if (mode != -1) s.LockedTickets.erase(ticketNumber);
-}
-
-void FreeLockedTickets(int16_t askFlag) {
-    auto& c = core::state();
-    if (askFlag == 0) {
-        c.MessageLines.clear();
-        c.MessageLines[1] = QStringLiteral("Alle gesperrten Scheine freigeben?");
-        core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
-        if (c.AnswerFlag != -1 || c.ContinueFlag != -1) return;
-    }
-    auto& s = serviceState();
-    // The current ticket is the one TicketFolder names (at start-up the start ticket).
-    const int32_t keep = static_cast<int32_t>(rt::Val(c.TicketFolder));
-    const bool keepLocked = s.LockedTickets.count(keep) > 0;
-    s.LockedTickets.clear();
-    if (keepLocked) s.LockedTickets.insert(keep);
-    c.WinParRecord.StartCount = 1;
-    c.UserCount = 1;
-}
-
 void ChangeTicket(int32_t ticketNumber, int16_t /*showData*/, int16_t addressLine, QString& addressText,
                   int16_t /*create*/) {
     auto& s = serviceState();

@@ -1,10 +1,9 @@
 #pragma once
-// What the start-up and the program end use of the ticket store. Stand-ins until the ticket store is
-// built: locks are held in memory, a ticket is "current" by its number and folder. The ticket store
-// replaces the bodies; callers stay as they are.
+// What the start-up and the commands use of the ticket store that is not built yet: a ticket is
+// "current" by its number and folder. The ticket store replaces the bodies; callers stay as they
+// are. ServiceState holds what the lock of the current ticket tells its callers.
 #include <QString>
 #include <cstdint>
-#include <set>
 
 namespace numaris::tickets {
 
@@ -13,17 +12,10 @@ struct ServiceState {
     bool RecordValid = false;
     bool TicketInUseByOther = false;
     QString LockOwnerText;
-    std::set<int32_t> LockedTickets;  // tickets locked by this user (stand-in for the record marks)
 };
 ServiceState& serviceState();
 void resetServiceState();
 
-// Only with MultiUserLocking: marks the ticket as locked by WindowsOrganization "/" WindowsOwner.
-void LockTicket(int32_t ticketNumber);
-// Only with MultiUserLocking: frees the ticket's lock unless mode is -1; wasLocked tells whether it was.
-void UnlockTicket(int32_t ticketNumber, int16_t& wasLocked, int16_t mode);
-// Frees every lock but that of the current ticket; askFlag 0 asks first. StartCount and UserCount = 1.
-void FreeLockedTickets(int16_t askFlag);
 // Makes the ticket current (creating its folder below the data folder when missing); addressText
 // receives the address line when asked for and the record is valid.
 void ChangeTicket(int32_t ticketNumber, int16_t showData, int16_t addressLine, QString& addressText,
