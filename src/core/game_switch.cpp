@@ -20,6 +20,7 @@
 #include "tickets/standard_games.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
+#include "tickets/ticket_switch.h"
 #include "tickets/tip_file.h"
 
 namespace numaris::core {

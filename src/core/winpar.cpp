@@ -21,6 +21,7 @@
 #include "shell/program_end.h"
 #include "tickets/standins.h"
 #include "tickets/ticket_locks.h"
+#include "tickets/ticket_switch.h"
 
 namespace numaris::core {
 

@@ -30,6 +30,7 @@
 #include "tickets/state.h"
 #include "tickets/ticket_locks.h"
 #include "tickets/ticket_records.h"
+#include "tickets/ticket_switch.h"
 #include "tickets/ticket_texts.h"
 
 namespace numaris::shell {

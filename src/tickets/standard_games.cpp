@@ -26,6 +26,7 @@
 #include "tickets/number_files.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
+#include "tickets/ticket_switch.h"
 
 namespace numaris::tickets {
 

@@ -103,6 +103,17 @@ struct State {
     VorzugRecord CurrentVorzugRecord{};
     bool LocalScope = true;  // the ticket folder's data ("Lokal"), else the program folder's
 
+    // ---- the ticket-number dialog and the ticket switch -------------------------------------------
+    bool ListSelectRequested = false;    // a list to pick from was asked for instead of a number
+    bool TicketNumberConfirmed = false;  // the number dialog was closed with a number
+    bool SortByName = false;
+    bool DeleteAllGameTypes = false, DeleteAllCountries = false;
+    bool SavedIgnoreTicketCountry = false, IgnoreCountryRestorePending = false;
+    bool NewTicketCreated = false;    // ChangeTicket wrote a blank record for a new number
+    bool ShiftAtTicketPanel = false;  // Shift on the ticket panel: no offer to change the game form
+    bool ChosenIsCurrentTicket = false;
+    bool GameMenuPending = false;
+
     void reset();
 };
 

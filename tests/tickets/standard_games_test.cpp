@@ -21,6 +21,7 @@
 #include "tickets/number_files.h"
 #include "tickets/state.h"
 #include "tickets/ticket_fixture.h"
+#include "tickets/ticket_number_form.h"
 #include "tickets/tip_file.h"
 
 using namespace numaris;
@@ -220,6 +221,16 @@ TEST_F(StandardGames, AGridRestartSwitchesTheTicketAndShowsItAgain) {
         std::any_cast<generation::NumberGridSession*>(p.context)->RestartRequest = true;
         return platform::Reply{};
     });
+    // The ticket switch proposes the current ticket; it is left with Abbrechen here.
+    int16_t commandDuring = 0;
+    QString proposed;
+    tp.interaction().expectDialog("ScheinNummer", [&](const platform::Prompt& p) {
+        auto* form = std::any_cast<tickets::TicketNumberForm*>(p.context);
+        commandDuring = sh.CommandId;
+        proposed = form->field();
+        form->esc();
+        return platform::Reply{};
+    });
     tp.interaction().expectDialog("VorzugsStandardZahlen", [](const platform::Prompt& p) {
         auto* s = std::any_cast<generation::NumberGridSession*>(p.context);
         EXPECT_TRUE(s->PreferredNumbers);
@@ -228,10 +239,6 @@ TEST_F(StandardGames, AGridRestartSwitchesTheTicketAndShowsItAgain) {
         r.accepted = true;
         return r;
     });
-    int16_t commandDuring = 0;
-    shell::standInHooks().WorkerRan = [&](const QString& w) {
-        if (w == "SelectTicket") commandDuring = sh.CommandId;
-    };
     sh.HeadLines[1] = QStringLiteral("Kopf 1");
     sh.HeadLines[2] = QStringLiteral("Kopf 2");
     c.LineCount = 2;
@@ -239,6 +246,7 @@ TEST_F(StandardGames, AGridRestartSwitchesTheTicketAndShowsItAgain) {
     tickets::EditStandardGames(0);
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(commandDuring, 6001);
+    EXPECT_EQ(proposed, QStringLiteral("1"));
     EXPECT_EQ(sh.CommandId, 2011);
     EXPECT_EQ(sh.CommandTitle, QStringLiteral("Vorzugszahlen eingeben/ändern"));
     EXPECT_EQ(sh.HeadLines.at(2), QStringLiteral("Kopf 2"));
