@@ -132,7 +132,7 @@ void DeleteTicket(QString& numberText) {
             int longest = 0;
             for (int i = 3; i < count + 3; ++i) longest = std::max<int>(longest, c.MessageLines.at(i).size());
             const int last = count + 4;
-            core::AskDeleteTicketGames(rt::Str(n), count, static_cast<int16_t>(last));
+            core::AskDeleteTicketGames(QString::number(n), count, static_cast<int16_t>(last));
             for (int i : {1, last}) {
                 QString& line = c.MessageLines[i];
                 const int pad = std::max<int>(0, (longest + 4 - static_cast<int>(line.size())) / 2);

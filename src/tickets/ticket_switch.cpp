@@ -191,7 +191,7 @@ Step confirmSwitch(Flow& f) {
         int longest = 0;
         for (int i = 3; i < count + 3; ++i) longest = std::max<int>(longest, c.MessageLines.at(i).size());
         for (int i = 3; i < count + 3; ++i) c.MessageLines[i] = c.MessageLines.at(i).rightJustified(longest);
-        core::AskDeleteTicketGames(rt::Str(f.n), count, 0);
+        core::AskDeleteTicketGames(QString::number(f.n), count, 0);
         QString& first = c.MessageLines[1];
         if (longest > first.size()) first = QString((longest - first.size()) / 2, QLatin1Char(' ')) + first;
         c.FixedFontMessage = count > 0;
