@@ -314,3 +314,17 @@ TEST_F(NumberDialog, FindTicketNumberNeverLeavesItsRange) {
         }
     }
 }
+
+TEST_F(NumberDialog, NormalizeCountryCodeTakesAnyLandText) {
+    std::mt19937 rnd(21);
+    for (int round = 0; round < 300; ++round) {
+        auto r = test::ticketRecord(QStringLiteral("Schein"));
+        for (char& ch : r.Land) ch = static_cast<char>(rnd());
+        test::putTicketRecord(2, r);
+        tickets::LoadTicket(2, 0);
+        for (char& ch : tickets::state().CurrentTicketRecord.Land) ch = static_cast<char>(rnd());
+        tickets::NormalizeCountryCode(2);
+        const QString land = rt::getTrimmedText(tickets::state().CurrentTicketRecord.Land, 3);
+        for (QChar ch : land) EXPECT_TRUE(ch.isLetter() || ch == u'-') << land.toStdString();
+    }
+}
