@@ -95,14 +95,16 @@ TicketNumberDialog::TicketNumberDialog(TicketNumberForm& form, QWidget* parent)
         frames_.insert(name, box);
     };
     addFrame(QStringLiteral("OutputOptionsFrame"),
-             {QStringLiteral("ScreenOption"), QStringLiteral("PrinterOption"), QStringLiteral("NewPageOption"),
-              QStringLiteral("BriefOption")},
+             {QStringLiteral("ScreenOption"), QStringLiteral("PrinterOption"),
+              QStringLiteral("NewPageOption"), QStringLiteral("BriefOption")},
              false);
-    addFrame(QStringLiteral("CountryFrame"), {QStringLiteral("CountryOption(0)"), QStringLiteral("CountryOption(1)")},
+    addFrame(QStringLiteral("CountryFrame"),
+             {QStringLiteral("CountryOption(0)"), QStringLiteral("CountryOption(1)")}, true);
+    addFrame(QStringLiteral("TypeFrame"), {QStringLiteral("TypeOption(0)"), QStringLiteral("TypeOption(1)")},
              true);
-    addFrame(QStringLiteral("TypeFrame"), {QStringLiteral("TypeOption(0)"), QStringLiteral("TypeOption(1)")}, true);
     addFrame(QStringLiteral("SortFrame"),
-             {QStringLiteral("SortName"), QStringLiteral("SortSchein"), QStringLiteral("CheckCountryOption")}, false);
+             {QStringLiteral("SortName"), QStringLiteral("SortSchein"), QStringLiteral("CheckCountryOption")},
+             false);
     auto* ignore = new QCheckBox(this);
     ignore->setObjectName(QStringLiteral("IgnoreCountryOption"));
     layout->addWidget(ignore);
@@ -168,7 +170,8 @@ TicketNumberDialog::TicketNumberDialog(TicketNumberForm& form, QWidget* parent)
         form_.ok();
         closeIfHidden();
     });
-    connect(buttons_.value(QStringLiteral("EscButton")), &QAbstractButton::clicked, this, &TicketNumberDialog::reject);
+    connect(buttons_.value(QStringLiteral("EscButton")), &QAbstractButton::clicked, this,
+            &TicketNumberDialog::reject);
     connect(buttons_.value(QStringLiteral("SelectButton")), &QAbstractButton::clicked, this, [this] {
         form_.selectClick(shiftOf(QGuiApplication::keyboardModifiers()));
         closeIfHidden();
@@ -198,7 +201,8 @@ void TicketNumberDialog::refresh() {
     preview.replace(QStringLiteral("&&"), QStringLiteral("&"));
     preview_->setText(preview.replace(QLatin1Char('\r'), QLatin1Char('\n')));
     QPalette p = preview_->palette();
-    p.setColor(QPalette::WindowText, fromBgr(t.get(QStringLiteral("NameDisplay"), ControlProp::ForeColor).toInt()));
+    p.setColor(QPalette::WindowText,
+               fromBgr(t.get(QStringLiteral("NameDisplay"), ControlProp::ForeColor).toInt()));
     preview_->setPalette(p);
     for (auto it = frames_.cbegin(); it != frames_.cend(); ++it) {
         if (auto* box = qobject_cast<QGroupBox*>(it.value())) box->setTitle(t.caption(it.key()));
