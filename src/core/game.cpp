@@ -679,7 +679,7 @@ QString withStateNumber(const QString& name) {
 
 QString SetTicketPath(int16_t keepFlag, const QString& parFilePath, const QString& tipFilePath,
                       const QString& ticketFolder, bool preferredNumbersMode) {
-    QString name = preferredNumbersMode ? parFilePath + ticketFolder : tipFilePath;
+    QString name = preferredNumbersMode ? ticketFolder + parFilePath : tipFilePath;
     if (keepFlag != -1 && !ticketFolder.isEmpty()) name.remove(ticketFolder);
     return name;
 }

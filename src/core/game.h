@@ -55,7 +55,7 @@ QString withStateNumber(const QString& name);
 bool stateFileSwitch();
 bool ticketStateSwitch();
 
-// CurrentFileName for the ticket paths: ParFilePath & TicketFolder while preferred numbers are
+// CurrentFileName for the ticket paths: TicketFolder & ParFilePath while preferred numbers are
 // edited, else TipFilePath; unless keepFlag is -1 every TicketFolder is removed from it.
 QString SetTicketPath(int16_t keepFlag, const QString& parFilePath, const QString& tipFilePath,
                       const QString& ticketFolder, bool preferredNumbersMode);

@@ -17,8 +17,10 @@
 #include "shell/state.h"
 #include "systems/play_form.h"
 #include "systems/state.h"
+#include "tickets/standard_games.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
+#include "tickets/ticket_switch.h"
 #include "tickets/tip_file.h"
 
 namespace numaris::core {

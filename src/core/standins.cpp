@@ -14,4 +14,8 @@ void ApplyFormColors() {
     shell::recordStandInStep(QStringLiteral("ApplyFormColors"));
 }
 
+void ShowPrintOptions() {
+    shell::recordStandIn(QStringLiteral("ShowPrintOptions"));
+}
+
 }  // namespace numaris::core

@@ -20,6 +20,8 @@
 #include "runtime/vb.h"
 #include "shell/program_end.h"
 #include "tickets/standins.h"
+#include "tickets/ticket_locks.h"
+#include "tickets/ticket_switch.h"
 
 namespace numaris::core {
 

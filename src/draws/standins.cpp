@@ -1,5 +1,8 @@
 #include "draws/standins.h"
 
+#include <QStringList>
+#include <cmath>
+
 #include "core/state.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
@@ -76,6 +79,22 @@ void SetLinesPerTicket(int16_t& extraGames) {
     shell::State& s = shell::state();
     s.LinesPerEntry = extraGames ? 2 : 1;
     s.TicketBlockLines = static_cast<int16_t>(s.LinesPerEntry + 1);
+}
+
+void CompareLotteryNumbers(int16_t kind, int16_t flag1, int16_t flag2) {
+    shell::recordStandIn(QStringLiteral("CompareLotteryNumbers"), kind);
+    (void)flag1;
+    (void)flag2;
+    auto& c = core::state();
+    if (kind != 0 || !shell::state().ChangeExtraLotteryMode) return;
+    const auto& week = generation::serviceState().CurrentTicketWeek;
+    QStringList parts;
+    auto number = [](float v) {
+        return QString::number(static_cast<qlonglong>(std::llround(std::isfinite(v) ? v : 0)));
+    };
+    if (c.ExtraLottery1Played) parts << c.ExtraLottery1Name + QStringLiteral(": ") + number(week.Factor1);
+    if (c.ExtraLottery2Played) parts << c.ExtraLottery2Name + QStringLiteral(": ") + number(week.Factor2);
+    c.WorkText = parts.join(QStringLiteral("   "));
 }
 
 }  // namespace numaris::draws

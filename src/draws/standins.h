@@ -31,6 +31,11 @@ void SetOutputPaging(int16_t& flag);
 // one line per entry (two with extra games), the blocks one line more.
 void SetLinesPerTicket(int16_t& extraGames);
 
+// With ChangeExtraLotteryMode and kind 0 composes, without comparing, the line of the current
+// ticket's extra lotteries in WorkText. Stand-in: the name and lottery number (Factor1, Factor2 of
+// CurrentTicketWeek) of each extra lottery played; other kinds only record the call.
+void CompareLotteryNumbers(int16_t kind, int16_t flag1, int16_t flag2);
+
 void RunDrawComparison();
 void RunResultAnalysis();
 void ExportHtmlResults(int16_t index);

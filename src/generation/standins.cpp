@@ -1,5 +1,7 @@
 #include "generation/standins.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <cstring>
 
 #include "core/calendar.h"
@@ -9,8 +11,10 @@
 #include "platform/platform.h"
 #include "runtime/record_file.h"
 #include "shell/command_frame.h"
+#include "shell/output_device.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "tickets/number_files.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
 
@@ -121,6 +125,115 @@ void LoadWeekRecord(int16_t flag, int32_t weekIndex, int16_t flag2) {
     shell::recordStandIn(QStringLiteral("LoadWeekRecord"), static_cast<int16_t>(weekIndex));
     (void)flag;
     (void)flag2;
+}
+
+void LoadVorzugsStandardZahlen() {
+    shell::recordStandIn(QStringLiteral("LoadVorzugsStandardZahlen"));
+    auto& g = serviceState();
+    g.NumberGridLoaded = true;
+    g.NumberGridGameLimit = tickets::standardGameLimit();
+    // The grid edits the file of the scope chosen; the editing modes create it.
+    auto& t = tickets::state();
+    if (!t.NumberFileOpen) {
+        t.CurrentFileName = tickets::numberFileBaseName(t.LocalScope ? -1 : 0);
+        tickets::OpenNumberFile(-1);
+    }
+    ShowVorzugsStandardZahlen();
+}
+
+void ShowVorzugsStandardZahlen() {
+    shell::recordStandIn(QStringLiteral("VorzugsStandardZahlen"));
+    auto& g = serviceState();
+    auto& c = core::state();
+    const auto& sh = shell::state();
+    c.ListRequest = false;
+    g.DialogRestartRequest = false;
+    core::input().EntryErrorPending = false;
+    NumberGridSession session;
+    session.PreferredNumbers = sh.PreferredNumbersMode;
+    session.GameLimit = g.NumberGridGameLimit;
+    session.RowWidth = c.RowWidth;
+    session.LocalScope = tickets::state().LocalScope;
+    platform::Prompt prompt;
+    prompt.kind = platform::PromptKind::Dialog;
+    prompt.name = QStringLiteral("VorzugsStandardZahlen");
+    prompt.context = &session;
+    const platform::Reply reply = platform::get().interaction->ask(prompt);
+    c.ListRequest = session.ListRequest;
+    g.DialogRestartRequest = session.RestartRequest;
+    core::input().EntryErrorPending = session.EntryError;
+    if (!reply.accepted) {
+        if (!session.ListRequest && !session.RestartRequest && !session.EntryError) c.ContinueFlag = 0;
+        return;
+    }
+    auto& t = tickets::state();
+    if (t.LocalScope == session.SystemWide) {
+        tickets::CloseNumberFile(t.CurrentFileName, 0);
+        t.LocalScope = !session.SystemWide;
+        t.CurrentFileName = tickets::numberFileBaseName(t.LocalScope ? -1 : 0);
+        tickets::OpenNumberFile(-1);
+    }
+    if (session.PreferredNumbers) {
+        for (int i = 1; i <= 49; ++i) c.NumberPool[static_cast<size_t>(i)] = 0;
+        for (int16_t n : session.Pool)
+            if (n >= 1 && n <= std::min<int>(49, c.HighestNumber)) c.NumberPool[static_cast<size_t>(n)] = 1;
+        tickets::StoreVorzugPool();
+        return;
+    }
+    const int width = std::max<int>(1, c.RowWidth);
+    const int games = std::min<int>(static_cast<int>(session.Rows.size()), g.NumberGridGameLimit);
+    QByteArray rows(tickets::kStandardMarkCount * width, '\0');
+    QByteArray marks(tickets::kStandardMarkCount, '\0');
+    for (int k = 0; k < games; ++k) {
+        const auto& row = session.Rows[static_cast<size_t>(k)];
+        for (int p = 0; p < width && p < static_cast<int>(row.size()); ++p)
+            rows[k * width + p] = static_cast<char>(std::clamp<int>(row[static_cast<size_t>(p)], 0, 255));
+        marks[k] = row.empty() ? 0 : 1;
+    }
+    tickets::StoreStandardGame(rows, marks, 255, session.ExtraFlags,
+                               session.Lock ? tickets::kStandardLockMarker : int16_t(0));
+    // What the grid leaves for its caller: the games entered.
+    c.TicketRows.resize(50);
+    c.FilledGames.fill(0);
+    t.NumberFileEntries = 0;
+    for (int k = 0; k < games; ++k) {
+        const auto& row = session.Rows[static_cast<size_t>(k)];
+        if (row.empty()) continue;
+        c.FilledGames[static_cast<size_t>(k + 1)] = 1;
+        ++t.NumberFileEntries;
+        for (int p = 0; p < width && p < static_cast<int>(row.size()); ++p)
+            c.TicketRows[static_cast<size_t>(p + 1)][static_cast<size_t>(k + 1)] =
+                row[static_cast<size_t>(p)];
+    }
+}
+
+void UnloadVorzugsStandardZahlen() {
+    serviceState().NumberGridLoaded = false;
+}
+
+void OutputTicketBlock(int16_t flag) {
+    shell::recordStandIn(QStringLiteral("OutputTicketBlock"), flag);
+    auto& c = core::state();
+    auto& sh = shell::state();
+    if (sh.PreferredNumbersMode) {
+        QStringList numbers;
+        for (int i = 1; i <= std::min<int>(49, c.HighestNumber); ++i)
+            if (c.NumberPool[static_cast<size_t>(i)] > 0) numbers << QStringLiteral("%1").arg(i, 2);
+        shell::PrintLine(sh.OutputLine, 0, QStringLiteral("    ") + numbers.join(QLatin1Char(' ')));
+        return;
+    }
+    const int positions = std::clamp<int>(c.NumbersPerTip, 0, 49);
+    for (int g = 1; g <= std::min<int>(c.GamesPerTicket, 14) && c.ContinueFlag == -1; ++g) {
+        QString line = QStringLiteral("    %1: ").arg(g, 2);
+        for (int p = 1; p <= positions && p < static_cast<int>(c.TicketRows.size()); ++p)
+            line +=
+                QStringLiteral(" %1").arg(c.TicketRows[static_cast<size_t>(p)][static_cast<size_t>(g)], 2);
+        shell::PrintLine(sh.OutputLine, 0, line);
+    }
+}
+
+void InitSpiel77Print() {
+    shell::recordStandIn(QStringLiteral("InitSpiel77Print"));
 }
 
 }  // namespace numaris::generation

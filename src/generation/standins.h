@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "generation/ticket_week_record.h"
 
@@ -23,6 +24,16 @@ struct ServiceState {
     std::array<int16_t, 5> MemberGameForms{};                 // 1..4
     std::array<std::array<int16_t, 5>, 5> MemberGameTypes{};  // [type 1..4][form 1..4]
     int32_t LoopIndex = 0;
+    // Options of the week dialog: enter the standard games anew, store the games entered.
+    bool EnterNewStandardGames = false;
+    bool StoreStandardGames = false;
+    // The editing of standard games (command 2009) rather than of preferred numbers (2011).
+    bool StandardGamesEditing = false;
+    // The number grid VorzugsStandardZahlen: loaded, how many standard games it may take, and its
+    // request to show it again for another ticket.
+    bool NumberGridLoaded = false;
+    int16_t NumberGridGameLimit = 0;
+    bool DialogRestartRequest = false;
 };
 ServiceState& serviceState();
 void resetServiceState();
@@ -56,5 +67,42 @@ void RunTicketCommand(int16_t index);
 // Reads the ticket's week record of `weekIndex` into the current ticket week. The stand-in records
 // its call and reads nothing.
 void LoadWeekRecord(int16_t flag, int32_t weekIndex, int16_t flag2);
+
+// What the number grid VorzugsStandardZahlen was loaded with and what the person did in it. The
+// stand-in shows it through the interaction seam as the dialog "VorzugsStandardZahlen" with this as
+// the context; a script fills the answer part.
+struct NumberGridSession {
+    // Set up by the load from the mode flags.
+    bool PreferredNumbers = false;
+    int16_t GameLimit = 0;  // standard games at most
+    int16_t RowWidth = 6;
+    bool LocalScope = true;
+    // The answer.
+    std::vector<std::vector<int16_t>> Rows;  // standard games, each RowWidth numbers
+    std::vector<int16_t> Pool;               // preferred numbers marked
+    bool Lock = false;                       // "&Sperren"
+    uint8_t ExtraFlags = 0;                  // bit 0 Spiel 77, bit 1 Super 6, bit 7 own number
+    bool SystemWide = false;                 // "S&ystemweit" chosen
+    bool ListRequest = false, RestartRequest = false, EntryError = false;
+};
+
+// The load handler of VorzugsStandardZahlen: sets it up from the mode flags and shows it modally.
+// The stand-in takes the game limit of the standard-game record, opens the number file of the scope
+// when none is open and shows the grid.
+void LoadVorzugsStandardZahlen();
+// Shows the grid modally. The stand-in asks through the interaction seam; OK stores the standard
+// games through StoreStandardGame or the preferred numbers through StoreVorzugPool; the requests
+// come back in ListRequest, DialogRestartRequest and EntryErrorPending; closing without OK clears
+// ContinueFlag unless a request was made.
+void ShowVorzugsStandardZahlen();
+void UnloadVorzugsStandardZahlen();
+
+// Writes the block of the current ticket's games to the output. Stand-in: one numeric line per game
+// of TicketRows (1..GamesPerTicket, NumbersPerTip numbers), for preferred numbers one line of the
+// numbers marked in NumberPool.
+void OutputTicketBlock(int16_t flag);
+// The modal choice of the extra lotteries of a print (Spiel77Print). Stand-in: records its call and
+// keeps ExtraLottery1Played and ExtraLottery2Played; ContinueFlag stays set.
+void InitSpiel77Print();
 
 }  // namespace numaris::generation

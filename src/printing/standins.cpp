@@ -85,4 +85,10 @@ void HitTestGrid(double x, double y, int16_t box, int16_t& state) {
     (void)state;
 }
 
+void CountTipOutputLines(int16_t& lines, int16_t& pages) {
+    shell::recordStandIn(QStringLiteral("CountTipOutputLines"));
+    lines = std::max<int16_t>(core::state().GamesPerTicket, 1);
+    pages = 1;
+}
+
 }  // namespace numaris::printing

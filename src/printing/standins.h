@@ -22,4 +22,8 @@ void BlinkHitMarks();
 // A mouse-down on a graphic slip view.
 void HitTestGrid(double x, double y, int16_t box, int16_t& state);
 
+// The number of output lines and pages of the current tips. Stand-in: one line per game
+// (GamesPerTicket, at least one) and one page.
+void CountTipOutputLines(int16_t& lines, int16_t& pages);
+
 }  // namespace numaris::printing

@@ -18,6 +18,7 @@
 #include "systems/standins.h"
 #include "systems/system_file.h"
 #include "tickets/standins.h"
+#include "tickets/ticket_country.h"
 #include "tickets/ticket_services.h"
 
 namespace numaris::shell {

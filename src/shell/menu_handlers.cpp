@@ -28,7 +28,9 @@
 #include "tickets/member_file.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
+#include "tickets/ticket_locks.h"
 #include "tickets/ticket_records.h"
+#include "tickets/ticket_switch.h"
 #include "tickets/ticket_texts.h"
 
 namespace numaris::shell {

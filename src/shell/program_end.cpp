@@ -10,6 +10,7 @@
 #include "shell/hooks.h"
 #include "shell/state.h"
 #include "tickets/standins.h"
+#include "tickets/ticket_locks.h"
 #include "tickets/tip_file.h"
 
 namespace numaris::shell {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "runtime/currency.h"
+#include "tickets/number_files.h"
 #include "tickets/records.h"
 
 namespace numaris::tickets {
@@ -87,6 +88,31 @@ struct State {
     int32_t MemberShares = 0;
     bool OpenCharge = false, DebitAuthorized = false, StopAfterPeriod = false, PeriodUnlimited = false;
     int32_t SavedTicketCount = 0;
+
+    // ---- the preferred-number and standard-game file (file 7 or 10) ----------------------------
+    QString CurrentFileName;  // stored form of the number file ("00001\LD49STDS.GER")
+    bool NumberFileOpen = false;
+    int16_t WorkFileNo = 0;
+    int16_t CurrentIndex = 1;  // record of the open number file
+    int16_t NumberFileEntries = 0;
+    bool NumberFileMissing = false;
+    int16_t StandardRunWeeks = -1;
+    int16_t NextPrintOffset = -1;
+    float StandardExtraNumber1 = 0, StandardExtraNumber2 = 0, StandardThirdNumber = 0;
+    StandardGameRecord CurrentStandardGame{};
+    VorzugRecord CurrentVorzugRecord{};
+    bool LocalScope = true;  // the ticket folder's data ("Lokal"), else the program folder's
+
+    // ---- the ticket-number dialog and the ticket switch -------------------------------------------
+    bool ListSelectRequested = false;    // a list to pick from was asked for instead of a number
+    bool TicketNumberConfirmed = false;  // the number dialog was closed with a number
+    bool SortByName = false;
+    bool DeleteAllGameTypes = false, DeleteAllCountries = false;
+    bool SavedIgnoreTicketCountry = false, IgnoreCountryRestorePending = false;
+    bool NewTicketCreated = false;    // ChangeTicket wrote a blank record for a new number
+    bool ShiftAtTicketPanel = false;  // Shift on the ticket panel: no offer to change the game form
+    bool ChosenIsCurrentTicket = false;
+    bool GameMenuPending = false;
 
     void reset();
 };

@@ -7,6 +7,7 @@
 
 #include "core/country.h"
 #include "core/game.h"
+#include "core/name_tables.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "runtime/record_file.h"
@@ -16,6 +17,7 @@
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
 #include "tickets/standins.h"
+#include "tickets/ticket_country.h"
 
 using namespace numaris;
 using core::state;
@@ -104,13 +106,16 @@ TEST(CountryChange, MakesTheCountryCurrentAndStoresIt) {
     // Written into record 1 and closed again.
     EXPECT_EQ(Session::storedCountry(), 17);
     EXPECT_FALSE(s.WinParOpen);
-    // The first game form of the new country, and the caption shows it.
-    EXPECT_EQ(s.GameForm, 1);
-    EXPECT_EQ(s.GameType, 1);
+    // Another lottery: its first game form was set up, then no game is chosen; the caption shows
+    // the main title; the week and tip files are opened again under their new names.
+    EXPECT_EQ(s.GameForm, 0);
+    EXPECT_EQ(s.GameType, 0);
     EXPECT_EQ(s.NumberRange, QStringLiteral("45"));
+    EXPECT_TRUE(s.ReopenParFile);
+    EXPECT_TRUE(s.ReopenTipFile);
     ASSERT_EQ(run.captions.size(), 1u);
     EXPECT_TRUE(run.captions[0].first);
-    EXPECT_EQ(run.captions[0].second, QStringLiteral("Lotto"));
+    EXPECT_EQ(run.captions[0].second, core::GetMainTitle());
     // The old country's blocks went into its record, the new one's were created.
     const QByteArray land = test::readFile(QStringLiteral("LAND.DAT"));
     ASSERT_GE(land.size(), 17 * 512);
@@ -120,8 +125,7 @@ TEST(CountryChange, MakesTheCountryCurrentAndStoresIt) {
     EXPECT_EQ(r10.PriceMarker, 12121);
     EXPECT_EQ(r17.PriceMarker, 12121);
     EXPECT_EQ(r17.PriceForm3, 800);
-    ASSERT_EQ(shell::standInLog().size(), 1u);
-    EXPECT_EQ(shell::standInLog()[0].worker, QStringLiteral("ChangeTicketCountry"));
+    EXPECT_TRUE(shell::standInLog().empty());
 }
 
 TEST(CountryChange, RefusedNumbersTheSameCountryAndTicketEditingChangeNothing) {

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/game_switch.h"
 #include "core/state.h"
+#include "runtime/record_file.h"
 #include "shell/core_hooks.h"
 #include "shell/menu_state.h"
 #include "shell/standin_log.h"
@@ -282,10 +283,23 @@ TEST(GameState, SwitchToTicketAndClearGameSelection) {
     core::State& c = core::state();
     c.TicketFolder = "00001\\";
     c.ContinueFlag = -1;
+    c.DefaultParamsMode = true;  // as after the start: no ticket data are being edited
+    {
+        // Tickets 7 and 12 exist.
+        rt::RecordFile names;
+        ASSERT_TRUE(names.open(test::dataPath(QStringLiteral("LOSNAMEN.DAT")), 500));
+        QByteArray ticket(500, ' ');
+        ticket[0] = char(0x39);
+        ticket[1] = char(0x30);
+        ticket[147] = char(0x39);
+        ticket[148] = char(0x30);
+        ASSERT_TRUE(names.put(8, ticket.constData()));
+        ASSERT_TRUE(names.put(13, ticket.constData()));
+    }
     core::SwitchToTicket(-7);
     EXPECT_EQ(c.TicketFolder, "00007\\");
     EXPECT_EQ(c.TicketNumberText, " 7");
-    EXPECT_TRUE(c.TicketTitleStale);
+    EXPECT_FALSE(c.TicketTitleStale);  // served by the ticket's address line
     // A failed switch does not end the command.
     c.ContinueFlag = 0;
     core::SwitchToTicket(12);
@@ -313,11 +327,11 @@ TEST(GameState, TicketDataWithoutARecordDoNotEndTheCommand) {
     EXPECT_EQ(c.ContinueFlag, -1);
     EXPECT_FALSE(shell::state().TicketHasWin);
     EXPECT_TRUE(tickets::state().TipFilePath.startsWith("00004"));
-    // A standard-games command asks for the standard games instead.
-    shell::standInLog().clear();
+    // A standard-games command asks for the standard games instead; without any it says so.
     shell::state().StandardGamesOnly = true;
+    s.tp.interaction().expectMessage("HINWEIS", "Keine Standardspiele", 1);
     core::LoadTicketData(10, 126, 0, -1);
-    EXPECT_TRUE(shell::standInWorkers().contains("CheckStandardGames"));
+    EXPECT_TRUE(s.tp.interaction().allConsumed());
     EXPECT_TRUE(tickets::state().NoTicketRecord);
 }
 

@@ -732,6 +732,11 @@ TEST(GameUtilities, TicketPath) {
     EXPECT_EQ(core::SetTicketPath(-1, QString(), QStringLiteral("00007\\LO49STDS.GER"),
                                   QStringLiteral("00007\\"), false),
               QStringLiteral("00007\\LO49STDS.GER"));
-    EXPECT_EQ(core::SetTicketPath(-1, QStringLiteral("PAR\\"), QString(), QStringLiteral("00007\\"), true),
-              QStringLiteral("PAR\\00007\\"));
+    // Preferred numbers are named after the week file, inside the ticket folder.
+    EXPECT_EQ(
+        core::SetTicketPath(-1, QStringLiteral("LO49PARS.GER"), QString(), QStringLiteral("00007\\"), true),
+        QStringLiteral("00007\\LO49PARS.GER"));
+    EXPECT_EQ(
+        core::SetTicketPath(0, QStringLiteral("LO49PARS.GER"), QString(), QStringLiteral("00007\\"), true),
+        QStringLiteral("LO49PARS.GER"));
 }

@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "core/winpar.h"
 #include "generation/standins.h"
+#include "runtime/code_page.h"
 #include "runtime/record_file.h"
 #include "shell/program_end.h"
 #include "shell/reset_all.h"
@@ -19,6 +20,7 @@
 #include "support/winpar_fixture.h"
 #include "systems/standins.h"
 #include "systems/state.h"
+#include "tickets/records.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
 
@@ -172,22 +174,54 @@ TEST_F(Startup, SwitchesAreFoundAnywhereInAnyCase) {
     }
 }
 
+namespace {
+// Tickets 1..5 in LOSNAMEN.DAT; those in `locked` carry the lock of another copy.
+void putTickets(std::initializer_list<int> locked) {
+    rt::RecordFile f;
+    ASSERT_TRUE(f.open(test::dataPath(QStringLiteral("LOSNAMEN.DAT")), 500));
+    for (int n = 1; n <= 5; ++n) {
+        tickets::TicketNameRecord r{};
+        r.Marker = 12345;
+        r.ConvertedMarker = 12345;
+        for (int l : locked) {
+            if (l != n) continue;
+            r.LockMarker = 12345;
+            r.LockState = -1;
+            rt::putFixed(r.LockOwner, QStringLiteral("Erika Muster/"));
+        }
+        ASSERT_TRUE(f.put(n + 1, r));
+    }
+}
+int16_t storedLock(int n) {
+    rt::RecordFile f;
+    tickets::TicketNameRecord r{};
+    if (f.open(test::dataPath(QStringLiteral("LOSNAMEN.DAT")), 500, true)) f.get(n + 1, r);
+    return r.LockMarker == 12345 ? r.LockState : int16_t(0);
+}
+}  // namespace
+
 TEST_F(Startup, ClearLocksOnlyWithMultiUser) {
     WinParRecord r = test::repairedWinParRecord();
-    r.HighestTicketNumber = 9;
+    r.HighestTicketNumber = 5;
     r.StartCountMarker = 12345;
-    r.StartCount = 4;
-    tickets::serviceState().LockedTickets = {3, 5};
+    r.StartCount = 1;
+    putTickets({3, 5});
     ASSERT_EQ(start(QStringLiteral("/CS"), r), StartupResult::ShowMainWindow);
-    EXPECT_EQ(tickets::serviceState().LockedTickets, (std::set<int32_t>{3, 5})) << "/CS alone frees nothing";
-    EXPECT_EQ(test::readWinPar().StartCount, 4);
-
-    restart();
-    tickets::serviceState().LockedTickets = {3, 5};
-    ASSERT_EQ(start(QStringLiteral("/UL/CS"), r), StartupResult::ShowMainWindow);
-    EXPECT_EQ(tickets::serviceState().LockedTickets, (std::set<int32_t>{1}));
+    EXPECT_EQ(storedLock(3), -1) << "/CS alone frees nothing";
+    EXPECT_EQ(storedLock(1), 0);
     EXPECT_EQ(test::readWinPar().StartCount, 1);
-    EXPECT_EQ(core::state().UserCount, 1);
+
+    // With "/UL" the start only checks: two copies registered, but three tickets locked.
+    restart();
+    tp.interaction().expectMessage("FEHLER", "Inkonsistente Information gefunden!", 0);
+    ASSERT_EQ(start(QStringLiteral("/UL/CS"), r), StartupResult::ShowMainWindow);
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(tp.interaction().asked().back().lines.value(1),
+              QStringLiteral("Scheine (3) entspricht nicht der Anzahl der eingetragenen Benutzer (2)!"));
+    EXPECT_EQ(storedLock(1), -1);
+    EXPECT_EQ(storedLock(3), -1);
+    EXPECT_EQ(core::state().UserCount, 2);
+    EXPECT_EQ(ends, 0);
 }
 
 TEST_F(Startup, ExtendedGenerationNeedsExtendedFunctions) {

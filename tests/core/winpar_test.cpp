@@ -366,6 +366,14 @@ TEST_F(WinPar, MultiUserStartCountsAndStartsOnTicketOne) {
     r.CurrentTicketMarker = 12345;
     r.CurrentTicketNumber = 5;
     ASSERT_TRUE(test::writeWinPar(r));
+    {
+        rt::RecordFile names;
+        ASSERT_TRUE(names.open(test::dataPath(QStringLiteral("LOSNAMEN.DAT")), 500));
+        QByteArray ticket1(500, '\0');
+        ticket1[0] = char(0x39);
+        ticket1[1] = char(0x30);
+        ASSERT_TRUE(names.put(2, ticket1.constData()));
+    }
     for (int start = 1; start <= 3; ++start) {
         core::state().reset();
         core::state().MultiUserLocking = true;
@@ -377,7 +385,8 @@ TEST_F(WinPar, MultiUserStartCountsAndStartsOnTicketOne) {
         EXPECT_EQ(now.StartCount, start);
         EXPECT_EQ(core::state().UserCount, start);
         EXPECT_EQ(core::state().TicketFolder, QStringLiteral("00001\\"));
-        EXPECT_TRUE(tickets::serviceState().LockedTickets.count(1));
+        const QByteArray ticket1 = test::readFile(QStringLiteral("LOSNAMEN.DAT")).mid(500, 500);
+        EXPECT_EQ(ticket1.mid(167, 4), QByteArray::fromHex("3930ffff")) << "ticket 1 carries the lock";
     }
 }
 

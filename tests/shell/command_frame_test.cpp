@@ -13,6 +13,7 @@
 #include "shell/state.h"
 #include "support/sysparam_script.h"
 #include "support/test_platform.h"
+#include "tickets/ticket_number_form.h"
 
 namespace numaris::shell {
 namespace {
@@ -264,8 +265,23 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         core::state().DrawHistoryAvailable = true;  // the filter test needs the history
         if (QString::fromUtf8(c.worker) == QStringLiteral("ShowSystemParameters"))
             test::expectSystemParameters(tp);
+        // The ticket switch is no stand-in: its number dialog shows that it runs, and for which command.
+        int16_t switchId = 0;
+        const bool ticketSwitch = QString::fromUtf8(c.worker) == QStringLiteral("SelectTicket");
+        if (ticketSwitch)
+            tp.interaction().expectDialog("ScheinNummer", [&switchId](const platform::Prompt& p) {
+                switchId = state().CommandId;
+                std::any_cast<tickets::TicketNumberForm*>(p.context)->esc();
+                return platform::Reply{};
+            });
         if (c.topLevel >= 0) TopLevel_Click(c.topLevel);
         RunMenuItem(QString::fromUtf8(c.menu), c.index);
+        if (ticketSwitch) {
+            EXPECT_TRUE(tp.interaction().allConsumed());
+            EXPECT_EQ(switchId, c.id);
+            EXPECT_EQ(state().OutputWindowDepth, 0);
+            continue;
+        }
         ASSERT_EQ(workerCalls().size(), 1u) << standInWorkers().join(", ").toStdString();
         EXPECT_EQ(workerCalls()[0].worker, QString::fromUtf8(c.worker));
         if (c.id != 0) {

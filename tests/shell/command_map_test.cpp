@@ -14,6 +14,7 @@
 #include "support/sysparam_script.h"
 #include "support/test_platform.h"
 #include "tickets/state.h"
+#include "tickets/ticket_number_form.h"
 
 namespace numaris::shell {
 namespace {
@@ -28,13 +29,21 @@ TEST(SyndicateCommands, SwitchingStaysOnTheNewTicketListingReturns) {
         c.TicketNumberText = " 7";
         c.GameForm = 2;
         c.GameType = 1;
-        // The worker makes ticket 12 current.
-        standInHooks().WorkerRan = [](const QString& worker) {
-            if (worker != "SelectTicket" && worker != "ShowTicketList") return;
+        // The worker makes ticket 12 current (the switch while its number dialog is open).
+        const auto toTicket12 = [] {
             core::state().TicketFolder = "00012\\";
             core::state().TicketNumberText = " 12";
             core::state().GameForm = 1;
         };
+        standInHooks().WorkerRan = [toTicket12](const QString& worker) {
+            if (worker == "ShowTicketList") toTicket12();
+        };
+        if (index == 0)
+            tp.interaction().expectDialog("ScheinNummer", [toTicket12](const platform::Prompt& p) {
+                toTicket12();
+                std::any_cast<tickets::TicketNumberForm*>(p.context)->esc();
+                return platform::Reply{};
+            });
         TopLevel_Click(6);
         RunMenuItem("Partnershipsub", index);
         EXPECT_EQ(c.TicketFolder, index == 0 ? "00012\\" : "00007\\");

@@ -80,8 +80,7 @@ TEST_F(CountryCommand, OkChangesTheCountryInsideTheFrame) {
     ASSERT_FALSE(conversionItems.empty());
     EXPECT_FALSE(conversionItems.back());
     // The ticket store's country change, and the printer settings of the new country.
-    EXPECT_EQ(standInWorkers(), QStringList({"ChangeTicketCountry", "LoadPrinterSettings"}));
-    EXPECT_EQ(workerCalls()[0].argument, 2);
+    EXPECT_EQ(standInWorkers(), QStringList({"LoadPrinterSettings"}));
     EXPECT_EQ(state().OutputWindowDepth, 0);
     EXPECT_EQ(state().CommandId, 0);
 }

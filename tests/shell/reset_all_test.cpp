@@ -131,7 +131,7 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     s.TicketDataEditMode = true;
     s.RunFirstTicket = 7;
     shell::recordStandIn(QStringLiteral("RunBackup"));
-    tickets::serviceState().LockedTickets.insert(5);
+    tickets::serviceState().TicketInUseByOther = true;
     tickets::serviceState().CurrentTicketNumber = 5;
     systems::InitSystemTables(QString());
     systems::InitPatternTables();
@@ -177,7 +177,7 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     EXPECT_FALSE(s.TicketDataEditMode);
     EXPECT_EQ(s.RunFirstTicket, 0);
     EXPECT_TRUE(shell::standInLog().empty());
-    EXPECT_TRUE(tickets::serviceState().LockedTickets.empty());
+    EXPECT_FALSE(tickets::serviceState().TicketInUseByOther);
     EXPECT_EQ(tickets::serviceState().CurrentTicketNumber, 0);
     EXPECT_TRUE(systems::state().GuaranteeClasses[2].isEmpty());
     EXPECT_TRUE(systems::state().SystemPatterns.isEmpty());

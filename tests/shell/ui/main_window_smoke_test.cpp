@@ -27,6 +27,7 @@
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
 #include "tickets/standins.h"
+#include "tickets/ticket_country.h"
 
 namespace numaris::shell {
 namespace {

@@ -1,0 +1,372 @@
+#include "tickets/standard_games.h"
+
+#include <algorithm>
+
+#include "core/calendar.h"
+#include "core/catalogue_tickets.h"
+#include "core/entry_field.h"
+#include "core/game_menus.h"
+#include "core/messagebox.h"
+#include "core/standins.h"
+#include "core/state.h"
+#include "draws/standins.h"
+#include "generation/standins.h"
+#include "printing/standins.h"
+#include "shell/commands.h"
+#include "shell/function_flags.h"
+#include "shell/hooks.h"
+#include "shell/output_device.h"
+#include "shell/output_levels.h"
+#include "shell/page_header.h"
+#include "shell/paging.h"
+#include "shell/print_job.h"
+#include "shell/screen_lines.h"
+#include "shell/state.h"
+#include "systems/state.h"
+#include "tickets/number_files.h"
+#include "tickets/standins.h"
+#include "tickets/state.h"
+#include "tickets/ticket_switch.h"
+
+namespace numaris::tickets {
+
+namespace {
+
+QString menuCaption(int16_t id) {
+    const shell::CommandRef ref = shell::findCommand(id);
+    return ref ? shell::StripAccessKeys(ref.item->caption) : QString();
+}
+
+QString twoDigits(int32_t value) {
+    return QStringLiteral("%1").arg(((value % 100) + 100) % 100, 2, 10, QLatin1Char('0'));
+}
+
+void setBusy(bool on) {
+    if (shell::MainView* view = shell::mainView()) view->SetBusyCursor(on);
+}
+
+// A centred line of the listing, without "&".
+void printCentred(QString text) {
+    auto& sh = shell::state();
+    text.remove(QLatin1Char('&'));
+    QString line = QStringLiteral("|") + text + QStringLiteral("|");
+    QString fill = QStringLiteral(" ");
+    int16_t offset = 0;
+    shell::SetHeadLine(sh.CharsPerLine, line, fill, offset);
+    shell::PrintLine(sh.OutputLine, 0, line);
+}
+
+}  // namespace
+
+QString GetStandardScopeCaption(int16_t scope) {
+    return scope == -1 ? QStringLiteral("Lokal") : QStringLiteral("Systemweit");
+}
+
+void CheckStandardGames(int16_t /*unused*/, int16_t& found, int16_t& missing) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    State& t = state();
+    const auto& g = generation::serviceState();
+    const bool oneTry = sh.PrintCommandMode || sh.StandardListMode || sh.StandardGamesOnly ||
+                        sh.GenerateMode || sh.CommandId == 2010;
+    if (oneTry && !sh.GenerateMode) c.GamesPerTicket = c.MaxTipsPerTicket;
+    t.LocalScope = true;
+    int16_t scope = -1;
+    LoadStandardGames(oneTry ? 1 : 4, scope);
+    t.LocalScope = scope == -1;
+    if (!t.TipFileChecked) {
+        sh.StandardGameMode = false;
+        return;
+    }
+    found = t.NumberFileEntries != 0 ? c.ContinueFlag : int16_t(0);
+    missing = t.LastFileLength <= 0 ? int16_t(-1) : int16_t(0);
+    if (c.ContinueFlag != -1) {
+        sh.StandardGameMode = false;
+        return;
+    }
+    c.AnswerFlag = 0;
+    bool enterAnew = g.EnterNewStandardGames;
+    if (!(g.EnterNewStandardGames || found != 0 || sh.MultiTicketRun || sh.StandardListMode ||
+          (sh.PrintStandardMode && systems::state().SystemPlayFlag))) {
+        c.MessageLines.clear();
+        core::AskUseLockedStandard();
+        const bool locked = c.StandardGameLocked;
+        int16_t buttons = 1;
+        if (!locked) {
+            if (!sh.PrintStandardMode && !sh.StandardListMode)
+                c.YesButtonCaption = QStringLiteral(" &Neu eingeben");
+            if (sh.PrintCommandMode)
+                buttons = 2;
+            else
+                c.NoButtonCaption = QStringLiteral("&Weiter");
+        }
+        core::ShowMessage(-1, c.LineCount, QStringLiteral("HINWEIS"), -1, buttons, -1);
+        if (c.ContinueFlag != -1) {
+            sh.StandardGameMode = false;
+            return;
+        }
+        if (!locked && c.AnswerFlag == -1) enterAnew = true;
+    }
+    bool enteredAnew = false;
+    if (!(sh.PrintStandardMode || sh.StandardListMode || sh.StandardGamesOnly) && enterAnew) {
+        const bool change2010 = sh.CommandId == 2010;
+        if (change2010) sh.CommandId = 2009;
+        sh.StandardGameMode = true;
+        EditStandardGames(g.StoreStandardGames ? -1 : 0);
+        sh.StandardGameMode = false;
+        if (c.ContinueFlag != -1) return;
+        if (change2010)
+            sh.CommandId = 2010;
+        else if (t.NumberFileEntries > 0)
+            found = -1;
+        enteredAnew = true;
+    }
+    if (sh.GenerateMode || t.NumberFileMissing) CloseNumberFile(t.CurrentFileName, 0);
+    if (sh.CommandId == 2010 || found == 0) {
+        sh.StandardGameMode = false;
+        return;
+    }
+    if (!sh.GenerateMode) {
+        int16_t highest = 0;
+        for (int i = 1; i <= std::min<int>(c.MaxTipsPerTicket, kStandardMarkCount); ++i)
+            if (c.FilledGames[static_cast<size_t>(i)] == 1) highest = static_cast<int16_t>(i);
+        c.GamesPerTicket = std::max(highest, t.NumberFileEntries);
+    }
+    if (sh.PrintCommandMode && !enteredAnew && !sh.MultiTicketRun) {
+        if (c.ExtraLotteryActive) {
+            core::UpdateCommandTitle(0);
+            const QString kept = sh.CommandTitle;
+            sh.CommandTitle = c.ExtraLotteryName + QStringLiteral(" ") + QStringLiteral("Druckausgabe") +
+                              QStringLiteral("  ---  ") + sh.GameSystemTitle;
+            generation::InitSpiel77Print();
+            sh.CommandTitle = kept;
+        }
+        c.PauseBeforeTicket = true;
+    }
+    sh.StandardGameMode = false;
+}
+
+void EditStandardGames(int16_t storeFlag) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& g = generation::serviceState();
+    const int16_t keptId = sh.CommandId;
+    const QString keptTitle = sh.CommandTitle;
+    const int16_t keptGames = c.GamesPerTicket;
+    if (!sh.StandardGameMode && g.StandardGamesEditing) {
+        sh.CommandId = 2009;
+        shell::SetFunctionFlags();
+        sh.CommandTitle = menuCaption(2009);
+        sh.GenerateMode = true;
+    }
+    g.StoreStandardGames = storeFlag != 0;
+    setBusy(true);
+    ShowStandardGameList();
+    setBusy(false);
+    sh.CommandId = keptId;
+    sh.CommandTitle = keptTitle;
+    shell::SetFunctionFlags();
+    if (sh.GenerateMode) c.GamesPerTicket = keptGames;
+}
+
+void ShowStandardGameList() {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& g = generation::serviceState();
+    auto& in = core::input();
+    const int16_t keptNumbers = c.NumbersPerGame;
+    const int16_t keptDrawn = c.DrawnNumberCount;
+    auto finish = [&] {
+        c.NumbersPerGame = keptNumbers;
+        c.DrawnNumberCount = keptDrawn;
+        generation::UnloadVorzugsStandardZahlen();
+    };
+    for (;;) {
+        generation::LoadVorzugsStandardZahlen();
+        if (c.ContinueFlag != -1) return finish();
+        bool reload = false;
+        for (;;) {
+            if (c.ListRequest && g.DialogRestartRequest) {
+                c.ListRequest = false;
+                g.DialogRestartRequest = false;
+                generation::UnloadVorzugsStandardZahlen();
+                shell::processPendingEvents();
+                reload = true;
+                break;
+            }
+            if (c.ListRequest) {
+                ListStandardGames(sh.PreferredNumbersMode ? QStringLiteral("Vorzugszahlen")
+                                                          : QStringLiteral("Standardspiele"),
+                                  -1);
+            } else if (g.DialogRestartRequest) {
+                const bool keptPreferred = sh.PreferredNumbersMode;
+                const bool keptSkip = c.SkipNextEvent;
+                sh.PreferredNumbersMode = false;
+                c.SkipNextEvent = true;
+                RefreshWeekInputCaption();
+                sh.PreferredNumbersMode = keptPreferred;
+                c.SkipNextEvent = keptSkip;
+                g.DialogRestartRequest = true;
+                c.CurrentDrawNo = 0;
+            }
+            if (c.ContinueFlag != -1 || !(in.EntryErrorPending || c.ListRequest || g.DialogRestartRequest))
+                return finish();
+            c.BreakFlag = 0;
+            c.AbortRequested = 0;
+            if (in.EntryErrorPending) c.ControlsUpdating = true;
+            generation::ShowVorzugsStandardZahlen();
+        }
+        if (!reload) return finish();
+    }
+}
+
+void ListStandardGames(const QString& kind, int16_t ask) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    State& t = state();
+    if (ask != 0) {
+        core::ShowPrintOptions();
+        if (c.ContinueFlag != -1) return;
+    }
+    const QString keptHead = sh.HeadLines.at(1);
+    const int16_t keptLineCount = c.LineCount;
+    const bool keptTicketHead = sh.TicketHeadVisible;
+    const int16_t keptGames = c.GamesPerTicket;
+    const bool keptGenerate = sh.GenerateMode;
+    const int16_t keptNumbers = c.NumbersPerTip;
+    const bool keptGraphic = c.GraphicViewFlag;
+    const int16_t keptBox = sh.OutputBoxIndex;
+    c.LineCount = 1;
+    sh.TicketHeadVisible = t.LocalScope;
+    sh.GenerateMode = false;
+    const bool preferred = sh.PreferredNumbersMode;
+    QString title;
+    if (preferred) {
+        title = QStringLiteral("Vorzugszahlen");
+        c.NumbersPerTip = c.HighestNumber;
+    } else {
+        title = QStringLiteral("Vorgegebene ") + kind;
+        c.GamesPerTicket = std::max(c.GamesPerTicket, t.NumberFileEntries);
+    }
+    if (!sh.StandardListMode)
+        title += QStringLiteral(" (") + GetStandardScopeCaption(t.LocalScope ? -1 : 0) + QStringLiteral(")");
+    sh.HeadLines[1] = title;
+    core::SetRulesForDrawWeek(0);
+    int16_t pass = 0;
+    int16_t reset = -1;
+    while (pass < 2) {
+        shell::BeginListOutput(pass, reset);
+        if (c.ContinueFlag != -1) break;
+        if (c.GraphicViewFlag) shell::SwitchWideLayout(-1);
+        sh.FirstPagePending = true;
+        int16_t line = static_cast<int16_t>(sh.PageLastLine + 1);
+        int16_t count = c.LineCount;
+        int16_t withHeads = -1;
+        shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
+        if (c.ContinueFlag != -1) break;
+        int16_t lines = 0, pages = 0;
+        printing::CountTipOutputLines(lines, pages);
+        generation::OutputTicketBlock(0);
+        if (!preferred && c.ContinueFlag == -1 &&
+            (c.PlayExtraLottery1 || c.PlayExtraLottery2 || sh.SuperzahlActive || c.StandardGameLocked)) {
+            const int16_t games = c.GamesPerTicket;
+            c.GamesPerTicket = t.NumberFileEntries;
+            SetExtraGameFactors();
+            const bool keptChange = sh.ChangeExtraLotteryMode;
+            sh.ChangeExtraLotteryMode = true;
+            c.WorkText.clear();
+            draws::CompareLotteryNumbers(0, -1, -1);
+            sh.ChangeExtraLotteryMode = keptChange;
+            QString text = c.WorkText;
+            if (c.StandardGameLocked)
+                text += QStringLiteral("    ") + QStringLiteral(" (") + QStringLiteral("Gesperrt") +
+                        QStringLiteral(")");
+            QString empty;
+            shell::PrintLine(sh.OutputLine, 0, empty);
+            printCentred(text);
+            QString runs = t.StandardRunWeeks < 1 ? QStringLiteral("Keine festgelegt")
+                                                  : QString::number(t.StandardRunWeeks);
+            QString next = QStringLiteral("Beliebig");
+            if (t.NextPrintOffset >= 1) {
+                int32_t year = 0, week = 0;
+                core::weekOfIndex(t.NextPrintOffset + std::max<int16_t>(t.StandardRunWeeks, 0),
+                                  t.WeekFileBaseYear, year, week);
+                next = twoDigits(week) + QStringLiteral("/") + twoDigits(year);
+            }
+            printCentred(QStringLiteral("&Laufzeit (Wochen)") + QStringLiteral(": ") + runs +
+                         QStringLiteral("  ---  ") + QStringLiteral("Nächster Druck") + QStringLiteral(": ") +
+                         next);
+            c.GamesPerTicket = games;
+        }
+        shell::FinishListOutput(pass, -1);
+        if (c.ContinueFlag != -1) break;
+        if (!sh.MultiTicketRun && c.ScreenDeviceActive) shell::ClearOutputBox();
+    }
+    sh.HeadLines[1] = keptHead;
+    c.LineCount = keptLineCount;
+    sh.TicketHeadVisible = keptTicketHead;
+    c.GamesPerTicket = keptGames;
+    sh.GenerateMode = keptGenerate;
+    c.NumbersPerTip = keptNumbers;
+    c.GraphicViewFlag = keptGraphic;
+    sh.OutputBoxIndex = keptBox;
+    shell::InitOutputMetrics();
+    shell::EndPrintJob(0);
+    c.SkipNextEvent = false;
+}
+
+void SetExtraGameFactors() {
+    auto& c = core::state();
+    const State& t = state();
+    auto& week = generation::serviceState().CurrentTicketWeek;
+    if (!c.ExtraLottery1Played)
+        week.Factor1 = 0;
+    else if (!(week.Factor1 >= 1))
+        week.Factor1 = t.StandardExtraNumber1;
+    if (!c.ExtraLottery2Played)
+        week.Factor2 = 0;
+    else if (!(week.Factor2 >= 1))
+        week.Factor2 = t.StandardExtraNumber2;
+    if (shell::state().SuperzahlActive) {
+        if (c.ExtraLottery1Played)
+            week.Factor3 = t.StandardExtraNumber1;
+        else if (c.ExtraLottery2Played)
+            week.Factor3 = t.StandardExtraNumber2;
+        else
+            week.Factor3 = 0;
+    }
+    state().NoTicketRecord = false;
+}
+
+void RefreshWeekInputCaption() {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    const bool keptGenerate = sh.GenerateMode;
+    sh.GenerateMode = false;
+    c.GamesPerTicket = c.MaxTipsPerTicket;
+    ReselectCurrentTicket();
+    sh.GenerateMode = keptGenerate;
+}
+
+void ReselectCurrentTicket() {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    const QString keptTitle = sh.CommandTitle;
+    const int16_t keptId = sh.CommandId;
+    const int16_t keptLineCount = c.LineCount;
+    const QString head1 = sh.HeadLines.at(1), head2 = sh.HeadLines.at(2);
+    sh.CommandId = 6001;
+    sh.CommandGroup = 6000;
+    sh.CommandTitle = menuCaption(6001);
+    sh.PrinterRequested = false;
+    SelectTicket(-1, c.TicketNumberText.trimmed());
+    c.ContinueFlag = -1;
+    c.BreakFlag = 0;
+    sh.CommandTitle = keptTitle;
+    sh.CommandId = keptId;
+    c.LineCount = keptLineCount;
+    sh.HeadLines[1] = head1;
+    sh.HeadLines[2] = head2;
+}
+
+}  // namespace numaris::tickets

@@ -1,0 +1,281 @@
+#include "tickets/standard_games.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <cstring>
+
+#include "core/game.h"
+#include "core/state.h"
+#include "generation/standins.h"
+#include "platform/recording_surface.h"
+#include "runtime/record_file.h"
+#include "shell/hooks.h"
+#include "shell/navigation.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "support/synthetic_listing.h"
+#include "support/test_platform.h"
+#include "systems/patterns.h"
+#include "systems/state.h"
+#include "tickets/number_files.h"
+#include "tickets/state.h"
+#include "tickets/ticket_fixture.h"
+#include "tickets/ticket_number_form.h"
+#include "tickets/tip_file.h"
+
+using namespace numaris;
+using platform::PromptKind;
+using tickets::StandardGameRecord;
+
+namespace {
+
+StandardGameRecord games(int count, int16_t runWeeks = -1, int16_t nextPrint = -1) {
+    StandardGameRecord r;
+    std::memset(&r, 0, sizeof r);
+    r.Magic = tickets::kValidMarker;
+    std::memset(r.GameMarks, ' ', sizeof r.GameMarks);
+    for (int k = 0; k < 14; ++k) r.GameMarks[k] = k < count ? 1 : 0;
+    for (int k = 0; k < count; ++k)
+        for (int p = 0; p < 6; ++p) r.Rows[k * 6 + p] = static_cast<char>(k + p + 1);
+    if (runWeeks >= 0) {
+        r.RunMarker = 12345;
+        r.RunWeeks = runWeeks;
+    }
+    if (nextPrint >= 0) {
+        r.NextPrintMarker = 12345;
+        r.NextPrint = nextPrint;
+    }
+    return r;
+}
+
+// The grid of the editor, scripted: OK with these rows.
+test::ScriptedInteraction::Action gridWith(std::vector<std::vector<int16_t>> rows) {
+    return [rows](const platform::Prompt& p) {
+        auto* s = std::any_cast<generation::NumberGridSession*>(p.context);
+        s->Rows = rows;
+        platform::Reply r;
+        r.accepted = true;
+        return r;
+    };
+}
+
+class StandardGames : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        systems::InitPatternTables();
+        test::enterTicketGame();
+        auto& t = tickets::state();
+        t.TipFilePath = tickets::GetTicketFilePath(core::state().TicketFolder);
+        t.ParFilePath = core::GetDataFileName(QStringLiteral("PAR"));
+        QDir().mkpath(test::dataPath(QStringLiteral("00001")));
+        core::state().MaxTipsPerTicket = 10;
+        shell::state().GameSystemTitle = QStringLiteral("Lotto am Samstag (Normalspiel)");
+    }
+    void put(const StandardGameRecord& r, const QString& name = QStringLiteral("00001/LD49STDS.GER")) {
+        test::putRecord(name, 300, 1, rt::recordToBytes(r));
+    }
+    int16_t found = 0, missing = 0;
+    void check() {
+        found = missing = 0;
+        tickets::CheckStandardGames(0, found, missing);
+    }
+    test::TestPlatform tp;
+};
+
+}  // namespace
+
+TEST_F(StandardGames, QuestionsAndTheirAbsence) {
+    auto& sh = shell::state();
+    // A comparison of the standard games only over several tickets asks nothing.
+    sh.StandardGamesOnly = true;
+    sh.MultiTicketRun = true;
+    check();
+    EXPECT_EQ(found, 0);
+    EXPECT_EQ(missing, -1);
+    EXPECT_TRUE(tp.interaction().asked().empty());
+    // One ticket: the question, "&Weiter" goes on without games.
+    sh.MultiTicketRun = false;
+    tp.interaction().expectMessage("HINWEIS", "Keine Standardspiele für Lotto am Samstag", 1);
+    check();
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(tp.interaction().asked().back().buttons.value(0), QStringLiteral(" &Neu eingeben"));
+    EXPECT_EQ(tp.interaction().asked().back().buttons.value(1), QStringLiteral("&Weiter"));
+    EXPECT_EQ(found, 0);
+    EXPECT_FALSE(sh.StandardGameMode);
+    // Printing the standard games of a system game asks nothing.
+    sh.StandardGamesOnly = false;
+    sh.PrintStandardMode = sh.PrintCommandMode = true;
+    systems::state().SystemPlayFlag = true;
+    check();
+    EXPECT_EQ(tp.interaction().asked().size(), 1u);
+    // Of a normal game: "OK" and "Abbrechen"; "Abbrechen" ends the command.
+    systems::state().SystemPlayFlag = false;
+    tp.interaction().expectMessage("HINWEIS", "Keine Standardspiele", 1);
+    check();
+    EXPECT_EQ(tp.interaction().asked().back().buttons.size(), 2);
+    EXPECT_EQ(core::state().ContinueFlag, 0);
+}
+
+TEST_F(StandardGames, NewEntryOpensTheGridAndItsGamesCount) {
+    auto& c = core::state();
+    shell::state().PlainGenerateMode = true;
+    tp.interaction().expectMessage("HINWEIS", "Keine Standardspiele", 0);
+    tp.interaction().expectDialog("VorzugsStandardZahlen",
+                                  gridWith({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}));
+    check();
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(found, -1);
+    EXPECT_EQ(c.GamesPerTicket, 2);
+    const auto rec = rt::recordFromBytes<StandardGameRecord>(test::fileRecord("00001/LD49STDS.GER", 300, 1));
+    EXPECT_EQ(QByteArray(rec.Rows, 12), QByteArray::fromHex("0102030405060708090a0b0c"));
+    EXPECT_EQ(QByteArray(rec.GameMarks, 3), QByteArray::fromHex("010100"));
+    EXPECT_FALSE(shell::state().StandardGameMode);
+}
+
+TEST_F(StandardGames, TheExtraLotteryChangeCountsNoGamesAndSetsNoTitle) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    put(games(3));
+    sh.CommandId = 2010;
+    sh.PrintCommandMode = true;
+    sh.CommandTitle = QStringLiteral("SPIEL 77/SUPER 6 ändern (Standardspiele)");
+    c.ExtraLotteryActive = true;
+    check();
+    EXPECT_EQ(found, -1);
+    EXPECT_EQ(c.GamesPerTicket, 10);
+    EXPECT_FALSE(c.PauseBeforeTicket);
+    EXPECT_FALSE(shell::standInWorkers().contains("InitSpiel77Print"));
+    // A print of generated games with standard games: the extra-lottery choice under its own title.
+    sh.CommandId = 3001;
+    QString titleDuring;
+    shell::standInHooks().WorkerRan = [&](const QString& w) {
+        if (w == "InitSpiel77Print") titleDuring = sh.CommandTitle;
+    };
+    c.ExtraLotteryName = QStringLiteral("SPIEL 77");
+    check();
+    EXPECT_EQ(c.GamesPerTicket, 3);
+    EXPECT_TRUE(c.PauseBeforeTicket);
+    EXPECT_EQ(titleDuring, QStringLiteral("SPIEL 77 Druckausgabe  ---  Lotto am Samstag (Normalspiel)"));
+}
+
+TEST_F(StandardGames, TheListShowsTheTicketHeadForLocalGamesOnly) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& t = tickets::state();
+    test::openListingWindow(QStringLiteral("Standardspiele"));
+    sh.ScreenOutput = true;
+    c.PlayExtraLottery1 = true;
+    c.GamesPerTicket = 10;
+    struct Case {
+        int16_t runWeeks, nextPrint;
+        bool local;
+        const char* title;
+        const char* runLine;
+    } cases[] = {
+        {-1, -1, true, "Vorgegebene Standardspiele (Lokal)",
+         "Laufzeit (Wochen): Keine festgelegt  ---  Nächster Druck: Beliebig"},
+        {10, 52 + 52 * 26 + 6, false, "Vorgegebene Standardspiele (Systemweit)",
+         "Laufzeit (Wochen): 10  ---  Nächster Druck: "},
+    };
+    for (const Case& k : cases) {
+        put(games(2, k.runWeeks, k.nextPrint),
+            k.local ? QStringLiteral("00001/LD49STDS.GER") : QStringLiteral("LD49STDS.GER"));
+        if (!k.local) QFile::remove(test::dataPath("00001/LD49STDS.GER"));
+        c.ContinueFlag = -1;
+        int16_t scope = -1;
+        tickets::LoadStandardGames(4, scope);
+        t.LocalScope = scope == -1;
+        bool headShown = !k.local;
+        QString head;
+        shell::standInHooks().WorkerRan = [&](const QString& w) {
+            if (w == "OutputTicketBlock") {
+                headShown = sh.TicketHeadVisible;
+                head = sh.HeadLines.at(1);
+            }
+        };
+        QStringList page;
+        c.ContinueFlag = -1;
+        tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
+            if (auto* box = dynamic_cast<platform::RecordingSurface*>(sh.OutputDevice))
+                page = box->page(box->pageCount() - 1).textLines();
+            return test::pageKey(shell::nav_key::Escape)(p);
+        });
+        tickets::ListStandardGames(QStringLiteral("Standardspiele"), -1);
+        EXPECT_TRUE(tp.interaction().allConsumed());
+        EXPECT_EQ(headShown, k.local);
+        EXPECT_EQ(head, QString::fromUtf8(k.title));
+        EXPECT_TRUE(page.filter(QString::fromUtf8(k.runLine)).size() == 1) << page.join('\n').toStdString();
+        EXPECT_EQ(page.filter("1:   1  2  3  4  5  6").size(), 1) << page.join('\n').toStdString();
+        tickets::CloseNumberFile(t.CurrentFileName, 0);
+    }
+    EXPECT_TRUE(shell::standInWorkers().contains("ShowPrintOptions"));
+}
+
+TEST_F(StandardGames, AGridRestartSwitchesTheTicketAndShowsItAgain) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    sh.CommandId = 2011;
+    sh.PreferredNumbersMode = true;
+    tp.interaction().expectDialog("VorzugsStandardZahlen", [](const platform::Prompt& p) {
+        std::any_cast<generation::NumberGridSession*>(p.context)->RestartRequest = true;
+        return platform::Reply{};
+    });
+    // The ticket switch proposes the current ticket; it is left with Abbrechen here.
+    int16_t commandDuring = 0;
+    QString proposed;
+    tp.interaction().expectDialog("ScheinNummer", [&](const platform::Prompt& p) {
+        auto* form = std::any_cast<tickets::TicketNumberForm*>(p.context);
+        commandDuring = sh.CommandId;
+        proposed = form->field();
+        form->esc();
+        return platform::Reply{};
+    });
+    tp.interaction().expectDialog("VorzugsStandardZahlen", [](const platform::Prompt& p) {
+        auto* s = std::any_cast<generation::NumberGridSession*>(p.context);
+        EXPECT_TRUE(s->PreferredNumbers);
+        s->Pool = {3, 9, 27};
+        platform::Reply r;
+        r.accepted = true;
+        return r;
+    });
+    sh.HeadLines[1] = QStringLiteral("Kopf 1");
+    sh.HeadLines[2] = QStringLiteral("Kopf 2");
+    c.LineCount = 2;
+    sh.CommandTitle = QStringLiteral("Vorzugszahlen eingeben/ändern");
+    tickets::EditStandardGames(0);
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(commandDuring, 6001);
+    EXPECT_EQ(proposed, QStringLiteral("1"));
+    EXPECT_EQ(sh.CommandId, 2011);
+    EXPECT_EQ(sh.CommandTitle, QStringLiteral("Vorzugszahlen eingeben/ändern"));
+    EXPECT_EQ(sh.HeadLines.at(2), QStringLiteral("Kopf 2"));
+    EXPECT_EQ(c.LineCount, 2);
+    const auto rec =
+        rt::recordFromBytes<tickets::VorzugRecord>(test::fileRecord("00001/LV49PARS.GER", 100, 1));
+    EXPECT_EQ(rec.Magic, 12345);
+    EXPECT_EQ(rec.Flags[2], 1);
+    EXPECT_EQ(rec.Flags[26], 1);
+    EXPECT_EQ(rec.Flags[3], 0);
+}
+
+TEST_F(StandardGames, ScopeCaptionAndExtraFactors) {
+    EXPECT_EQ(tickets::GetStandardScopeCaption(-1), QStringLiteral("Lokal"));
+    EXPECT_EQ(tickets::GetStandardScopeCaption(0), QStringLiteral("Systemweit"));
+    auto& c = core::state();
+    auto& t = tickets::state();
+    auto& week = generation::serviceState().CurrentTicketWeek;
+    t.StandardExtraNumber1 = 1234567;
+    t.StandardExtraNumber2 = 234567;
+    c.ExtraLottery1Played = true;
+    c.ExtraLottery2Played = false;
+    shell::state().SuperzahlActive = true;
+    week.Factor1 = 0;
+    week.Factor2 = 55;
+    t.NoTicketRecord = true;
+    tickets::SetExtraGameFactors();
+    EXPECT_EQ(week.Factor1, 1234567.0f);
+    EXPECT_EQ(week.Factor2, 0.0f);
+    EXPECT_EQ(week.Factor3, 1234567.0f);
+    EXPECT_FALSE(t.NoTicketRecord);
+}

@@ -1,0 +1,284 @@
+#include "tickets/ticket_switch.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <random>
+
+#include "core/country.h"
+#include "core/game.h"
+#include "core/state.h"
+#include "core/winpar.h"
+#include "runtime/code_page.h"
+#include "runtime/data_paths.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "support/test_platform.h"
+#include "support/winpar_fixture.h"
+#include "systems/patterns.h"
+#include "tickets/standins.h"
+#include "tickets/state.h"
+#include "tickets/ticket_country.h"
+#include "tickets/ticket_delete.h"
+#include "tickets/ticket_fixture.h"
+#include "tickets/ticket_locks.h"
+#include "tickets/ticket_number_form.h"
+#include "tickets/ticket_records.h"
+#include "tickets/tip_file.h"
+
+using namespace numaris;
+using tickets::TicketNumberForm;
+
+namespace {
+
+class Switching : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        systems::InitPatternTables();
+        ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord()));
+        test::enterTicketGame();
+        core::CloseWinPar();
+        auto& c = core::state();
+        c.DefaultParamsMode = true;
+        c.HighestTicketNumber = 3;
+        for (int n = 1; n <= 3; ++n) addTicket(n);
+        tickets::LoadTicket(1, -1);
+        shell::state().CommandId = 6001;
+        shell::state().CommandTitle = QStringLiteral("Spielschein wechseln");
+    }
+    static void addTicket(int n) {
+        test::putTicketRecord(n, test::ticketRecord(QStringLiteral("Schein %1").arg(n)));
+        QDir().mkpath(test::dataPath(QString::number(n).rightJustified(5, u'0')));
+    }
+    static void touch(const QString& name) {
+        QFile f(test::dataPath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    // The number dialog answered with `typed` and OK.
+    void typeNumber(const QString& typed) {
+        tp.interaction().expectDialog(TicketNumberForm::kDialogName, [typed](const platform::Prompt& p) {
+            auto& f = *std::any_cast<TicketNumberForm*>(p.context);
+            f.setField(typed);
+            f.ok();
+            return platform::Reply{};
+        });
+    }
+    void escNumber() {
+        tp.interaction().expectDialog(TicketNumberForm::kDialogName, [](const platform::Prompt& p) {
+            std::any_cast<TicketNumberForm*>(p.context)->esc();
+            return platform::Reply{};
+        });
+    }
+    test::TestPlatform tp;
+};
+
+}  // namespace
+
+TEST_F(Switching, ANewTicketIsCreatedAfterTheQuestion) {
+    auto& c = core::state();
+    typeNumber("7");
+    tp.interaction().expectMessage("HINWEIS", "Spielschein Nummer 7 existiert noch nicht!", 0);
+    tp.interaction().expectMessage("", "Spielschein 7 hat folgende Spiele:", 0);
+    tickets::SelectTicket(-1, " 1");
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    const auto& asked = tp.interaction().asked();
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked[1].lines.value(1), QStringLiteral("Neuen Spielschein mit Nummer 7 anlegen?"));
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00007\\"));
+    EXPECT_EQ(c.TicketNumberText, QStringLiteral(" 7"));
+    EXPECT_TRUE(QFileInfo(test::dataPath("00007")).isDir());
+    EXPECT_EQ(test::readWinPar().CurrentTicketNumber, 7);
+    EXPECT_EQ(c.HighestTicketNumber, 7);
+    EXPECT_EQ(c.ContinueFlag, -1);
+}
+
+TEST_F(Switching, NoAndAbbrechenToTheCreation) {
+    auto& c = core::state();
+    typeNumber("8");
+    tp.interaction().expectMessage("HINWEIS", "existiert noch nicht", 1);
+    escNumber();  // "Nein": the number dialog again
+    tickets::SelectTicket(-1, " 1");
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    typeNumber("8");
+    tp.interaction().expectMessage("HINWEIS", "existiert noch nicht", 2);
+    tickets::SelectTicket(-1, " 1");
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
+    EXPECT_FALSE(QFileInfo(test::dataPath("00008")).exists());
+    EXPECT_EQ(rt::getTrimmedText(tickets::state().CurrentTicketRecord.Name, 22), QStringLiteral("Schein 1"));
+}
+
+TEST_F(Switching, AFolderWithAFileCountsAsATicketAndTheSameTicketChangesNothing) {
+    auto& c = core::state();
+    QDir().mkpath(test::dataPath("00009"));
+    touch("00009/LO49STDS.GER");
+    typeNumber("9");
+    tp.interaction().expectMessage("", "Spielschein 9 hat", 0);
+    tickets::SelectTicket(-1, " 1");
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00009\\"));
+    const size_t before = tp.interaction().asked().size();
+    typeNumber("9");
+    tickets::SelectTicket(-1, " 9");
+    EXPECT_EQ(tp.interaction().asked().size(), before + 1);
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00009\\"));
+}
+
+TEST_F(Switching, WithoutTheContentsSwitchAndWithShiftNothingIsAsked) {
+    auto& c = core::state();
+    auto& t = tickets::state();
+    c.SyndicateTitleFormSwitch = false;  // "/NDG"
+    t.ShiftAtTicketPanel = true;
+    typeNumber("2");
+    tickets::SelectTicket(-1, " 1");
+    EXPECT_EQ(tp.interaction().asked().size(), 1u);
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00002\\"));
+    // Without Shift the plain confirmation of the switch.
+    t.ShiftAtTicketPanel = false;
+    typeNumber("3");
+    tp.interaction().expectMessage("Spielschein wechseln", "Spielschein 3 für", 1);
+    escNumber();
+    tickets::SelectTicket(-1, " 2");
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00002\\"));
+}
+
+TEST_F(Switching, TheLockMovesToTheNewTicket) {
+    auto& c = core::state();
+    c.MultiUserLocking = true;
+    c.WindowsOwner = QStringLiteral("Max");
+    tickets::LockTicket(1);
+    ASSERT_EQ(test::storedTicketRecord(1).LockState, -1);
+    c.SyndicateTitleFormSwitch = false;
+    tickets::state().ShiftAtTicketPanel = true;
+    typeNumber("3");
+    tickets::SelectTicket(-1, " 1");
+    EXPECT_EQ(test::storedTicketRecord(1).LockState, 0);
+    EXPECT_EQ(test::storedTicketRecord(3).LockState, -1);
+    EXPECT_EQ(rt::getTrimmedText(test::storedTicketRecord(3).LockOwner, 43), QStringLiteral("Max/"));
+}
+
+TEST_F(Switching, ATicketOfAnotherCountryIsAskedFor) {
+    auto& c = core::state();
+    c.TicketStateMode = true;
+    c.IgnoreTicketCountry = false;
+    auto r = test::storedTicketRecord(2);
+    r.CountryMarker = 12345;
+    r.CountryId = 2;
+    test::putTicketRecord(2, r);
+    touch("00002/LO49STDS.G02");
+    typeNumber("2");
+    tp.interaction().expectMessage("HINWEIS", "ist nicht dem aktiven Land zugeordet!", 2);
+    tickets::SelectTicket(-1, " 1");
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    const auto& q = tp.interaction().asked().back();
+    EXPECT_EQ(q.lines.value(3), QStringLiteral("Zugeordnetes Land: 'Bayern'"));
+    EXPECT_EQ(q.lines.value(5), QStringLiteral("Trotzdem wechseln?"));
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
+}
+
+TEST_F(Switching, TheCountryOfATicketAndTheActiveCountry) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& t = tickets::state();
+    // While the ticket data are edited only the record changes.
+    sh.TicketDataEditMode = true;
+    t.SelectedNumberText = QStringLiteral("00002");
+    tickets::LoadTicket(2, -1);
+    tickets::ChangeTicketCountry(2);
+    EXPECT_EQ(c.CountryNumber, 10);
+    EXPECT_EQ(test::storedTicketRecord(2).CountryId, 2);
+    EXPECT_EQ(test::storedTicketRecord(2).CountryMarker, 12345);
+    EXPECT_EQ(tickets::EditedTicketCountry(), 2);
+    sh.TicketDataEditMode = false;
+    // Between German states the game stays as it is; with the state in the names the tip file is
+    // opened again.
+    c.StateFileNames = true;
+    c.StateFileSwitch = true;  // "/ML"
+    c.GameForm = 1;
+    tickets::ChangeTicketCountry(2);
+    EXPECT_EQ(c.CountryNumber, 2);
+    EXPECT_TRUE(c.ReopenTipFile);
+    EXPECT_EQ(test::readWinPar().CountryNumber, 2);
+    // To Schweiz: another lottery.
+    tickets::ChangeTicketCountry(19);
+    EXPECT_TRUE(c.SwitzerlandActive);
+    EXPECT_TRUE(c.ReopenParFile);
+    EXPECT_EQ(c.GameForm, 0);
+    EXPECT_EQ(c.NumberRange, c.GameFormRanges[1]);
+    EXPECT_EQ(test::readWinPar().CountryNumber, 19);
+    tickets::ChangeTicketCountry(19);  // the same again: nothing
+    EXPECT_EQ(c.CountryNumber, 19);
+    EXPECT_TRUE(tickets::LotteryChanged(10, true));
+}
+
+TEST_F(Switching, DeletingKeepsWhatTheScopeDoesNotName) {
+    auto& c = core::state();
+    auto& t = tickets::state();
+    t.DeleteMode = true;
+    shell::state().CommandId = 6003;
+    for (const char* n : {"00002/A.GER", "00002/LO49STDS.GER", "00002/LO49SYSM.GER", "00002/MEIN.DAT",
+                          "00002/LOSNAMEN.DAT", "00002/LO45STDS.AUS"})
+        touch(QString::fromLatin1(n));
+    t.DeleteAllGameTypes = true;
+    t.DeleteAllCountries = false;
+    tp.interaction().expectMessage("", "Spielschein 2 für", 0);
+    tp.interaction().expectMessage("HINWEIS", "Trotzdem löschen?", 0);
+    QString number = QStringLiteral("2");
+    tickets::DeleteTicket(number);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    QStringList left = rt::listFiles(test::dataPath("00002"), "*");
+    EXPECT_EQ(left, (QStringList{"LO45STDS.AUS", "LOSNAMEN.DAT", "MEIN.DAT"}));
+    EXPECT_EQ(test::storedTicketRecord(2).Marker, 12345);
+    EXPECT_EQ(number, QStringLiteral("1"));
+    // Everything: the folder goes and the record is deleted.
+    t.DeleteAllCountries = true;
+    tp.interaction().expectMessage("", "Spielschein 2 für", 0);
+    tp.interaction().expectMessage("HINWEIS", "Trotzdem löschen?", 0);
+    number = QStringLiteral("2");
+    tickets::DeleteTicket(number);
+    EXPECT_FALSE(QFileInfo(test::dataPath("00002")).exists());
+    EXPECT_EQ(test::storedTicketRecord(2).Marker, 0);
+    tickets::LoadTicket(2, -1);
+    EXPECT_FALSE(t.RecordValid);
+    // The highest ticket: the highest number comes down.
+    tp.interaction().expectMessage("", "Spielschein 3 für", 0);
+    number = QStringLiteral("3");
+    tickets::DeleteTicket(number);
+    EXPECT_EQ(c.HighestTicketNumber, 1);
+    EXPECT_EQ(number, QStringLiteral("1"));
+    // Ticket 1 is never deleted; a missing one is refused.
+    tp.interaction().expectMessage("HINWEIS", "kann nicht gelöscht werden!", 0);
+    number = QStringLiteral("1");
+    tickets::DeleteTicket(number);
+    EXPECT_EQ(test::storedTicketRecord(1).Marker, 12345);
+    tp.interaction().expectMessage("HINWEIS", "existiert nicht!", 0);
+    number = QStringLiteral("5");
+    tickets::DeleteTicket(number);
+    EXPECT_TRUE(tp.interaction().allConsumed());
+}
+
+TEST_F(Switching, DeletePatternsNameOnlyPlainFilesOfTheFolder) {
+    const QStringList names = {"A.GER", "LO49STDS.GER", "LO49STDS.AUS", "X", "..", "a/b.GER", "LO49SYSS.G10"};
+    EXPECT_EQ(tickets::namesToDelete(names, true, false, "LO49STDS.GER"),
+              (QStringList{"A.GER", "LO49STDS.GER"}));
+    EXPECT_EQ(tickets::namesToDelete(names, false, false, "LO49STDS.GER"), (QStringList{"LO49STDS.GER"}));
+    EXPECT_EQ(tickets::namesToDelete(names, false, true, "LO49STDS.GER"),
+              (QStringList{"LO49STDS.GER", "LO49STDS.AUS"}));
+    EXPECT_EQ(tickets::namesToDelete(names, true, true, "LO49STDS.GER").size(), 5);
+    std::mt19937 rnd(110);
+    const QString alphabet = QStringLiteral("AO.*?/\\:\x01 9");
+    for (int i = 0; i < 500; ++i) {
+        QStringList random;
+        for (int k = 0; k < 6; ++k) {
+            QString s;
+            for (int j = 0; j < static_cast<int>(rnd() % 14); ++j)
+                s += alphabet[static_cast<int>(rnd() % alphabet.size())];
+            random << s;
+        }
+        for (const QString& n : tickets::namesToDelete(random, rnd() % 2, rnd() % 2, random.value(0)))
+            EXPECT_TRUE(rt::isPlainName(n)) << n.toStdString();
+    }
+}
