@@ -326,6 +326,22 @@ void FilterPage::WeeksFieldChanged() {
     s.SkipNextEvent = false;
 }
 
+void FilterPage::EnterField(int index) {
+    EntryField* f = index == -1 ? &weeks
+                    : index == 0
+                        ? &optimizeLevel
+                        : (index >= 1 && index <= 5 ? &numbers[static_cast<size_t>(index)] : nullptr);
+    if (!f) return;
+    InputState& in = input();
+    in.FocusLeaving = false;
+    in.FocusedField = f;
+    if (f->BackColor != state().FocusBackColor) {
+        HighlightField(*f);
+        if (index != -1) RestoreNumLock();
+    }
+    SelectAllText(*f);
+}
+
 void FilterPage::LeaveNumbersField(int index) {
     if (index < 1 || index > 5 || activeNumbersIndex == index) return;
     EntryField& f = numbers[static_cast<size_t>(index)];

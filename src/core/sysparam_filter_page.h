@@ -69,6 +69,8 @@ class FilterPage {
     void WeeksFieldChanged();
     // Leaving a number, weeks or depth field applies its value (unless its spin button or a mouse
     // press made it the active one).
+    // Entering a field (1..5 numbers, -1 weeks, 0 depth): focus colours, whole text selected.
+    void EnterField(int index);
     void LeaveNumbersField(int index);
     void LeaveWeeksField();
     void LeaveOptimizeLevelField();

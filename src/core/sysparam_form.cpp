@@ -150,6 +150,7 @@ void SystemParameterForm::load() {
         keypad.keys[11].visible = false;
         keypadShown = true;
     }
+    input().KeypadFormOpen = keypadShown;
     s.ControlsUpdating = true;
     s.CurrentDrawNo = 1;
 }
@@ -343,6 +344,7 @@ void SystemParameterForm::close() {
     State& s = state();
     CloseWinPar();
     input().FocusLeaving = false;
+    input().KeypadFormOpen = false;
     s.ControlsUpdating = false;
     shell::state().SysParamFullDialog = false;
     if (blink.timer) blink.timer->stop();

@@ -11,6 +11,7 @@
 #include "shell/state.h"
 #include "statistics/filter_settings.h"
 #include "support/game_setup.h"
+#include "support/money.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
 
@@ -168,5 +169,7 @@ TEST(SystemParameterForm, PriceTypedOnThePricesPageIsStored) {
     const core::WinParRecord stored = test::readWinPar();
     EXPECT_EQ(stored.PriceForm1 / 1000, 2);
     EXPECT_EQ(stored.PriceMarker2, core::kMarkerValid);
+    // Read back at the dialog's scale, whatever the form-3 price.
+    EXPECT_EQ(state().GameFormPrice1, test::money("2"));
     EXPECT_EQ(state().ContinueFlag, -1);
 }
