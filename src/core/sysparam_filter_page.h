@@ -44,7 +44,8 @@ class FilterPage {
     QString formCaption, standardCaption;
     // Layout in twips inside the frame: the boxes' column, the row pitch, the line of the number-type
     // options below box 3 (quantitative list) and the frame's height.
-    static constexpr int32_t kBoxLeft = 120, kBoxTop = 300, kBoxWidth = 4800, kRowPitch = 285;
+    static constexpr int32_t kBoxLeft = 120, kBoxTop = 300, kBoxWidth = 5250, kRowPitch = 285;
+    static constexpr int32_t kFrameWidth = 7800;  // the boxes, the number fields and the weeks
     int32_t rowStep = kRowPitch, numberTypeTop = 0, frameHeight = 0;
     // Called to write WINPAR.DAT when the kind is switched after a change; false when it failed.
     bool setUp = false;

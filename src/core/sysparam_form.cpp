@@ -123,7 +123,7 @@ void SystemParameterForm::load() {
     if (requestedPage == 6) {
         filter.Setup();
         setUp[6] = true;
-        frames[6] = centerFrame(kFrameWidth, filter.frameHeight);
+        frames[6] = centerFrame(FilterPage::kFrameWidth, filter.frameHeight);
     }
     tabStripVisible = fullDialog;
     int32_t bottom;
@@ -141,7 +141,7 @@ void SystemParameterForm::load() {
         frames[3].height = frames[4].height = std::max(frames[3].height, frames[4].height);
         frames[4] = frames[3];
     }
-    optimizeLevelLabel = {okButton.left, standardButton.bottom() + 300, okButton.width, 255};
+    optimizeLevelLabel = {okButton.left, standardButton.bottom() + 300, width - okButton.left, 255};
     optimizeLevelFrame = {okButton.left, optimizeLevelLabel.bottom() + 30, okButton.width, 420};
     height = bottom + 500;
     if (fullDialog || (requestedPage >= 2 && requestedPage <= 4)) {

@@ -18,6 +18,7 @@
 #include <QTabBar>
 
 #include "core/country.h"
+#include "core/prices.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "platform/qt/qt_interaction.h"
@@ -45,6 +46,8 @@ void prepare(int16_t country = 9) {
     ASSERT_TRUE(test::writeWinPar(rec));
     state().WinParRecord = rec;
     test::enterCountry(country);
+    core::CountryPriceBlock(country, 0);
+    core::LoadPrices(-1);
     core::CloseWinPar();
     statistics::filterState().FilterFileValid = true;
     state().ContinueFlag = -1;
