@@ -345,6 +345,8 @@ void SystemParameterForm::close() {
     CloseWinPar();
     input().FocusLeaving = false;
     input().KeypadFormOpen = false;
+    // The fields go with the form: nothing may reach them afterwards.
+    input().FocusedField = nullptr;
     s.ControlsUpdating = false;
     shell::state().SysParamFullDialog = false;
     if (blink.timer) blink.timer->stop();

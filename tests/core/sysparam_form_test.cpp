@@ -127,6 +127,7 @@ TEST(SystemParameterForm, NothingChangedWritesNothing) {
     }
     EXPECT_EQ(winParBytes(), before);
     EXPECT_FALSE(state().WinParOpen);
+    EXPECT_EQ(core::input().FocusedField, nullptr) << "no pointer into the closed form";
 }
 
 TEST(SystemParameterForm, SyndicateSharePricesAreNotWritten) {

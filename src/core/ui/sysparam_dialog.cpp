@@ -694,7 +694,13 @@ void SystemParameterDialog::focusEvent(QObject* watched, bool in, Qt::FocusReaso
     } else if (const auto r = std::find(rowFields_.begin(), rowFields_.end(), edit);
                edit && r != rowFields_.end()) {
         const int i = static_cast<int>(r - rowFields_.begin());
+        EntryField& f = form_.rows.rows[static_cast<size_t>(i + 1)].field;
+        f.HasFocus = false;
         in ? form_.enterRowField(i) : form_.leaveRowField(i);
+        // A value refused when the field was left: the focus goes back to it.
+        if (!in && f.HasFocus)
+            QMetaObject::invokeMethod(
+                edit, [edit] { edit->setFocus(); }, Qt::QueuedConnection);
     } else if (const auto n = std::find(numberFields_.begin(), numberFields_.end(), edit);
                edit && n != numberFields_.end()) {
         const int i = static_cast<int>(n - numberFields_.begin());
