@@ -303,6 +303,8 @@ void FilterPage::NumbersTypeClicked(int option) {
     if (state().ControlsUpdating) return;
     frequentMost = option == 0;
     boxes[3].caption = FrequentFilterCaption(frequentMost);
+    // The choice is stored with the list; unmarked, OK would drop it.
+    quantitativeChanged = true;
 }
 
 void FilterPage::ZusatzClicked(bool value) {

@@ -98,6 +98,11 @@ TEST(FilterPage, OnlyQuantitativeStartsOnThatList) {
     EXPECT_EQ(winParBytes(), before);  // nothing changed, nothing stored
     page.NumbersTypeClicked(1);
     EXPECT_EQ(page.boxes[3].caption, QStringLiteral("  3. &Seltenste 'N' Zahlen von 'X' Woche(n) tippen"));
+    // The rarest numbers alone are a change that OK stores.
+    EXPECT_TRUE(page.quantitativeChanged);
+    page.StoreFilterParams();
+    EXPECT_FALSE(filterState().FilterFrequentMost);
+    EXPECT_EQ(state().WinParRecord.FilterFrequentMost, 0);
 }
 
 TEST(FilterPage, NumbersWrapIntoTheirBounds) {
