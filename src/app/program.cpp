@@ -10,6 +10,7 @@
 #include "core/ui/message_window.h"
 #include "core/ui/quick_select_dialog.h"
 #include "core/ui/startup_window.h"
+#include "core/ui/sysparam_dialog.h"
 #include "draws/shipped_history.h"
 #include "platform/qt/qt_interaction.h"
 #include "runtime/data_paths.h"
@@ -74,6 +75,8 @@ int execProgram(const ProgramOptions& options) {
         shell::ui::registerPopupMenus(real->interaction());
         core::ui::registerQuickSelectDialog(real->interaction());
         tickets::ui::registerTicketNumberDialog(real->interaction());
+
+        core::ui::registerSystemParameterDialog(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
     // A run starts from a fresh state even when an earlier one in this process ended the program.

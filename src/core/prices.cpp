@@ -36,7 +36,7 @@ struct RecordPrices {
 };
 
 RecordPrices pricesOfRecord(const WinParRecord& w, bool poland) {
-    const int64_t perUnit = int64_t{PriceDivisor(w.PriceForm3, poland)} * 100;
+    const int64_t perUnit = int64_t{PriceDivisor(w.PriceForm3, poland, w.PriceMarker2 == kMarkerValid)} * 100;
     auto scaled = [perUnit](int16_t stored) { return rt::Currency::fromScaled(stored, perUnit); };
     RecordPrices p;
     p.form1 = scaled(w.PriceForm1);
@@ -106,8 +106,10 @@ void applyMinimumStakeOf(const GameFlags& game, rt::Currency& price) {
 
 }  // namespace
 
-int PriceDivisor(int16_t storedPriceForm3, bool poland) {
+int PriceDivisor(int16_t storedPriceForm3, bool poland, bool dialogScaled) {
     int divisor = poland ? 1000 : 10;
+    // The guess from the form-3 price would take a price below one unit for an old record's.
+    if (dialogScaled) return divisor;
     const int floorValue = poland ? 6 : 100;
     while (storedPriceForm3 < floorValue * divisor && divisor > 1) divisor /= 10;
     return divisor;

@@ -17,7 +17,9 @@ inline constexpr int kStakeRecordLength = 80;
 
 // The divisor that turns the stored prices into hundredths: records written by the parameter
 // dialog hold prices x 1,000, older records and the country defaults x 100.
-int PriceDivisor(int16_t storedPriceForm3, bool poland);
+// `dialogScaled`: the record carries the mark of the system-parameter dialog (PriceMarker2), whose
+// prices are always x 1,000, also when the form-3 price is below one unit.
+int PriceDivisor(int16_t storedPriceForm3, bool poland, bool dialogScaled = false);
 
 // Does nothing unless flag is -1; otherwise takes the prices of WinParRecord into the price
 // globals (in currency units), rebuilds the game menus and sets GamePrice.

@@ -1,6 +1,7 @@
 #pragma once
 // Shared state of the system parameters; part of core::State (core/state.h).
 #include <QString>
+#include <array>
 #include <cstdint>
 
 #include "core/winpar.h"
@@ -11,6 +12,13 @@ struct ParamsState {
     // Record 1 of WINPAR.DAT as last read or changed; every subsystem reads its settings here.
     ::numaris::core::WinParRecord WinParRecord{};
     bool WinParOpen = false;
+
+    // Working copies of the system-parameter dialog's row pages, which the ticket store's take
+    // services read: tip counts (rows 1..4), run times (rows 1..5), and the price rows (from 0 while
+    // the page is shown, from 1 once OK has read the fields back; share prices in cents).
+    std::array<double, 6> TipCountInput{};
+    std::array<double, 6> RunWeeksInput{};
+    std::array<double, 16> PriceInputTable{};
 
     bool OldParamFileFound = false;  // LOSYSPAR.DAT present: old syndicate records to convert
     int16_t BlinkRate = 600;         // ms

@@ -132,12 +132,15 @@ void FilterPage::BuildFilterList(bool /*load*/) {
         qualitativeChanged = false;
         governed = 17;
     }
+    rowStep = quantitative ? static_cast<int32_t>(std::lround(kRowPitch * 1.5)) : kRowPitch;
+    int32_t rowTop = kBoxTop;
     const bool was = s.ControlsUpdating;
     s.ControlsUpdating = true;
     const bool master = boxGlobal(0);
     for (int i = 0; i <= boxCount; ++i) {
         FilterBox& b = boxes[static_cast<size_t>(i)];
         b.value = boxGlobal(i);
+        b.top = rowTop;
         if (i == boxCount) {
             b.foreColor = s.FocusForeColor;
             b.caption = QString::fromUtf8(kStatisticsCaption);
@@ -160,12 +163,18 @@ void FilterPage::BuildFilterList(bool /*load*/) {
                 frequentMost = f.FilterFrequentMost;
                 frequentZusatz = f.FilterFrequentZusatz;
                 b.caption = FrequentFilterCaption(frequentMost);
+                // The number-type options take a line of their own below the box.
+                rowTop += static_cast<int32_t>(std::lround(rowStep * 0.85));
+                numberTypeTop = rowTop;
             }
         } else if (i >= 1 && i <= 5) {
             numbers[static_cast<size_t>(i)].Visible = false;
         }
         if (i >= 1) b.enabled = master || i > governed;
+        rowTop += rowStep;
     }
+    // The frame holds the longer list.
+    frameHeight = std::max(frameHeight, rowTop + static_cast<int32_t>(std::lround(rowStep * 0.5)));
     if (!quantitative) weeks.Visible = false;
     for (int i = boxCount + 1; i < static_cast<int>(boxes.size()); ++i)
         boxes[static_cast<size_t>(i)].visible = false;
@@ -217,32 +226,38 @@ void FilterPage::ApplyFilterSwitch(int index, bool value) {
     input().FocusedField = &numbers[static_cast<size_t>(index)];
 }
 
-void FilterPage::ApplyFilterNumber(int index, double value) {
-    State& s = state();
-    statistics::FilterState& f = filters();
-    EntryField* field =
-        index == -1 ? &weeks : (index >= 1 && index <= 5 ? &numbers[static_cast<size_t>(index)] : nullptr);
-    if (!field || field->Kind != ControlKind::TextBox) return;
+void FilterPage::bounds(int index, double& least, double& most) const {
+    const State& s = state();
+    const statistics::FilterState& f = filters();
     const double n = s.NumbersPerGame, h = s.HighestNumber;
-    double least = 0, most = 0;
-    bool active;
-    if (index == -1) {
+    least = 0;
+    if (index == -1)
         most = f.HisDrawCount == 0 ? 9999 : f.HisDrawCount;
-        active = weeksFieldActive;
+    else if (index <= 3) {
+        least = n + 2;
+        most = h;
     } else {
-        if (index <= 3) {
-            least = n + 2;
-            most = h;
-        } else {
-            most = index == 4 ? n : 100;
-        }
-        active = activeNumbersIndex == index;
+        most = index == 4 ? n : 100;
     }
+}
+
+double FilterPage::wrapped(int index, double value) const {
+    double least = 0, most = 0;
+    bounds(index, least, most);
     double v = std::isfinite(value) ? std::round(value) : least;
     if (v > most)
         v = least;
     else if (v < least)
         v = most;
+    return v;
+}
+
+void FilterPage::ApplyFilterNumber(int index, double value) {
+    EntryField* field =
+        index == -1 ? &weeks : (index >= 1 && index <= 5 ? &numbers[static_cast<size_t>(index)] : nullptr);
+    if (!field || field->Kind != ControlKind::TextBox) return;
+    const bool active = index == -1 ? weeksFieldActive : activeNumbersIndex == index;
+    const double v = wrapped(index, value);
     field->Text = (index == -1 && v == 0) ? QStringLiteral("Alle") : QString::number(static_cast<int>(v));
     if (active) {
         quantitativeChanged = true;
@@ -288,6 +303,8 @@ void FilterPage::NumbersTypeClicked(int option) {
     if (state().ControlsUpdating) return;
     frequentMost = option == 0;
     boxes[3].caption = FrequentFilterCaption(frequentMost);
+    // The choice is stored with the list; unmarked, OK would drop it.
+    quantitativeChanged = true;
 }
 
 void FilterPage::ZusatzClicked(bool value) {
@@ -311,6 +328,83 @@ void FilterPage::WeeksFieldChanged() {
     s.SkipNextEvent = false;
 }
 
+void FilterPage::EnterField(int index) {
+    EntryField* f = index == -1 ? &weeks
+                    : index == 0
+                        ? &optimizeLevel
+                        : (index >= 1 && index <= 5 ? &numbers[static_cast<size_t>(index)] : nullptr);
+    if (!f) return;
+    InputState& in = input();
+    in.FocusLeaving = false;
+    in.FocusedField = f;
+    if (f->BackColor != state().FocusBackColor) {
+        HighlightField(*f);
+        if (index != -1) RestoreNumLock();
+    }
+    SelectAllText(*f);
+}
+
+void FilterPage::LeaveNumbersField(int index) {
+    if (index < 1 || index > 5 || activeNumbersIndex == index) return;
+    EntryField& f = numbers[static_cast<size_t>(index)];
+    RestoreFieldColors(f);
+    input().FocusLeaving = true;
+    input().FocusedField = &f;
+    ApplyFilterNumber(index, rt::Val(f.Text));
+}
+
+void FilterPage::LeaveWeeksField() {
+    if (weeksFieldActive) return;
+    RestoreFieldColors(weeks);
+    input().FocusLeaving = true;
+    input().FocusedField = &weeks;
+    ApplyFilterNumber(-1, weeks.Text == QStringLiteral("Alle") ? 0 : rt::Val(weeks.Text));
+}
+
+void FilterPage::LeaveOptimizeLevelField() {
+    RestoreFieldColors(optimizeLevel);
+    input().FocusLeaving = true;
+    ApplyOptimizeLevel(rt::Val(optimizeLevel.Text));
+}
+
+void FilterPage::NumbersSpin(int index, int step) {
+    if (index < 1 || index > 5) return;
+    activeNumbersIndex = index;
+    weeksFieldActive = false;
+    input().FocusedField = &numbers[static_cast<size_t>(index)];
+    numbers[static_cast<size_t>(index)].HasFocus = true;
+    StepWeeksField(index, step);
+}
+
+void FilterPage::WeeksSpin(int step) {
+    weeksFieldActive = true;
+    activeNumbersIndex = -1;
+    input().FocusedField = &weeks;
+    weeks.HasFocus = true;
+    StepWeeksField(-1, step);
+}
+
+void FilterPage::OptimizeLevelSpin(int step) {
+    input().FocusedField = &optimizeLevel;
+    optimizeLevel.HasFocus = true;
+    StepOptimizeLevel(step);
+}
+
+void FilterPage::PressNumbersField(int index) {
+    activeNumbersIndex = index;
+    weeksFieldActive = false;
+}
+
+void FilterPage::PressWeeksField() {
+    weeksFieldActive = true;
+    activeNumbersIndex = -1;
+}
+
+void FilterPage::PressFilterBox() {
+    activeNumbersIndex = -1;
+    weeksFieldActive = false;
+}
+
 void FilterPage::StoreFilterParams() {
     if (!kindChanged()) return;
     State& s = state();
@@ -322,9 +416,11 @@ void FilterPage::StoreFilterParams() {
         if (!quantitative && i == 0 && v) statistics::LoadFilterFile();
     }
     if (quantitative) {
-        for (int i = 1; i <= 5; ++i) *numberGlobal(i) = toInt(rt::Val(numbers[static_cast<size_t>(i)].Text));
+        // A field left by the mouse was never checked: its number is taken within its bounds.
+        for (int i = 1; i <= 5; ++i)
+            *numberGlobal(i) = toInt(wrapped(i, rt::Val(numbers[static_cast<size_t>(i)].Text)));
         f.FilterFrequentWeeks =
-            weeks.Text == QStringLiteral("Alle") ? int16_t(0) : toInt(rt::Val(weeks.Text));
+            weeks.Text == QStringLiteral("Alle") ? int16_t(0) : toInt(wrapped(-1, rt::Val(weeks.Text)));
         f.FilterFrequentMost = frequentMost;
         f.FilterFrequentZusatz = frequentZusatz;
         const int n = s.NumbersPerGame;

@@ -16,6 +16,7 @@ struct FilterBox {
     bool enabled = true;
     bool visible = false;
     int32_t foreColor = 0;
+    int32_t top = 0;  // twips inside the frame
 };
 
 // The settings copied at set-up, put back by Esc.
@@ -41,6 +42,11 @@ class FilterPage {
     bool weeksFieldActive = false;
     bool shown = false;
     QString formCaption, standardCaption;
+    // Layout in twips inside the frame: the boxes' column, the row pitch, the line of the number-type
+    // options below box 3 (quantitative list) and the frame's height.
+    static constexpr int32_t kBoxLeft = 120, kBoxTop = 300, kBoxWidth = 5250, kRowPitch = 285;
+    static constexpr int32_t kFrameWidth = 7800;  // the boxes, the number fields and the weeks
+    int32_t rowStep = kRowPitch, numberTypeTop = 0, frameHeight = 0;
     // Called to write WINPAR.DAT when the kind is switched after a change; false when it failed.
     bool setUp = false;
 
@@ -62,6 +68,20 @@ class FilterPage {
     // Typing in a number, weeks or depth field.
     void NumberFieldChanged(int index);
     void WeeksFieldChanged();
+    // Leaving a number, weeks or depth field applies its value (unless its spin button or a mouse
+    // press made it the active one).
+    // Entering a field (1..5 numbers, -1 weeks, 0 depth): focus colours, whole text selected.
+    void EnterField(int index);
+    void LeaveNumbersField(int index);
+    void LeaveWeeksField();
+    void LeaveOptimizeLevelField();
+    // Spin buttons (step -1 or +1) and mouse presses.
+    void NumbersSpin(int index, int step);
+    void WeeksSpin(int step);
+    void OptimizeLevelSpin(int step);
+    void PressNumbersField(int index);
+    void PressWeeksField();
+    void PressFilterBox();
     // Store the kind shown, when changed, into the globals and WinParRecord.
     void StoreFilterParams();
     // StandardButton: stores a changed kind at once (WINPAR.DAT written), then shows the other kind.
@@ -76,6 +96,9 @@ class FilterPage {
 
   private:
     FilterCopy copy_;
+    // The bounds of number field `index` (1..5) or the weeks (-1), and a value wrapped into them.
+    void bounds(int index, double& least, double& most) const;
+    double wrapped(int index, double value) const;
     bool& kindChanged() { return quantitative ? quantitativeChanged : qualitativeChanged; }
     bool& boxGlobal(int box);
     int16_t* numberGlobal(int box);

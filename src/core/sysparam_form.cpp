@@ -9,7 +9,9 @@
 #include "generation/standins.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
+#include "shell/control_texts.h"
 #include "shell/state.h"
+#include "shell/status_line.h"
 #include "statistics/filter_settings.h"
 #include "tickets/state.h"
 
@@ -28,9 +30,12 @@ const std::array<SysParamPageDef, 7> kSysParamPages = {{
 
 namespace {
 
-// Design sizes of the page frames (twips).
+// Design sizes of the page frames and rows (twips).
 constexpr int32_t kFrameWidth = 7335;
-constexpr int32_t kRowDistance = 347;
+constexpr int32_t kRowPanelHeight = 360;
+constexpr int32_t kRowDistance = 396;  // panel height x 1.1
+constexpr int32_t kRowsTop = 300;
+constexpr int32_t kBlinkFrameHeight = 2000;
 
 // "Tipp-Gemeinschaft" + the ticket number + " (" + the name + ")".
 QString syndicateTitle() {
@@ -44,9 +49,24 @@ QString syndicateTitle() {
 
 }  // namespace
 
-void SystemParameterForm::centerFrame(int32_t frameWidth, int32_t frameHeight) {
-    if (!fullDialog) pageFrameWidth = frameWidth;
+SystemParameterForm::RowPlace SystemParameterForm::rowPlace(int i) {
+    const int32_t top = kRowsTop + i * kRowDistance;
+    RowPlace p;
+    p.caption = {120, top, 4860, kRowPanelHeight};
+    p.panel = {5040, top, 1800, kRowPanelHeight};
+    // The field sits centred in its panel.
+    p.field = {p.panel.left + 150, top + 30, 1500, kRowPanelHeight - 60};
+    return p;
+}
+
+Rect SystemParameterForm::centerFrame(int32_t frameWidth, int32_t frameHeight) {
+    int32_t x = pageFrameLeft;
+    if (fullDialog)
+        x = pageFrameLeft + (tabClient.width - frameWidth) / 2;
+    else
+        pageFrameWidth = frameWidth;
     dialogContentHeight = std::max(dialogContentHeight, frameHeight);
+    return {x, pageFrameTop, frameWidth, frameHeight};
 }
 
 void SystemParameterForm::load() {
@@ -59,8 +79,9 @@ void SystemParameterForm::load() {
     dialogContentHeight = standardButton.bottom();
     pageFrameLeft = tabStrip.left;
     if (fullDialog) {
-        pageFrameLeft = tabStrip.left + 45;
-        pageFrameTop = tabStrip.top + 345 + 300;
+        tabClient = {tabStrip.left + 45, tabStrip.top + 345, tabStrip.width - 90, tabStrip.height - 390};
+        pageFrameLeft = tabClient.left;
+        pageFrameTop = tabClient.top + 300;
     } else {
         pageFrameTop = tabStrip.top;
         sh.SysParamPage = 0;
@@ -70,7 +91,7 @@ void SystemParameterForm::load() {
     if (wanted(2)) {
         prices.BuildInputRows();
         setUp[2] = true;
-        centerFrame(kFrameWidth, prices.tableCount * kRowDistance + 300);
+        frames[2] = centerFrame(kFrameWidth, prices.tableCount * kRowDistance + kRowsTop);
     }
     rows.fullDialog = fullDialog;
     const bool isWeeks = requestedPage == 3 || fullDialog;
@@ -78,13 +99,13 @@ void SystemParameterForm::load() {
         rows.FillRowMaxima(false);
         rows.BuildInputRows(4);
         setUp[4] = true;
-        centerFrame(kFrameWidth, 5 * kRowDistance + 300);
+        frames[4] = centerFrame(kFrameWidth, rows.tipRowCount * kRowDistance + kRowsTop);
     }
     if (isWeeks) {
         rows.FillRowMaxima(true);
         rows.BuildInputRows(3);
         setUp[3] = true;
-        centerFrame(kFrameWidth, 5 * kRowDistance + 300);
+        frames[3] = centerFrame(kFrameWidth, rows.runRowCount * kRowDistance + kRowsTop);
     }
     if (wanted(5)) {
         const bool was = s.ControlsUpdating;
@@ -92,17 +113,17 @@ void SystemParameterForm::load() {
         blink.SetupBlinkPage();
         s.ControlsUpdating = was;
         setUp[5] = true;
-        centerFrame(kFrameWidth, 2000);
+        frames[5] = centerFrame(kFrameWidth, kBlinkFrameHeight);
     }
     if (wanted(1)) {
         options.SetupOptionPage();
         setUp[1] = true;
-        centerFrame(kFrameWidth, options.frameHeight);
+        frames[1] = centerFrame(kFrameWidth, options.frameHeight);
     }
     if (requestedPage == 6) {
         filter.Setup();
         setUp[6] = true;
-        centerFrame(kFrameWidth, 19 * 285 + 300);
+        frames[6] = centerFrame(FilterPage::kFrameWidth, filter.frameHeight);
     }
     tabStripVisible = fullDialog;
     int32_t bottom;
@@ -115,6 +136,13 @@ void SystemParameterForm::load() {
         width = x + okButton.width + 2 * pageFrameLeft;
         bottom = pageFrameTop + dialogContentHeight;
     }
+    // Pages 3 and 4 share one frame, as high as the longer of them.
+    if (setUp[3] && setUp[4]) {
+        frames[3].height = frames[4].height = std::max(frames[3].height, frames[4].height);
+        frames[4] = frames[3];
+    }
+    optimizeLevelLabel = {okButton.left, standardButton.bottom() + 300, width - okButton.left, 255};
+    optimizeLevelFrame = {okButton.left, optimizeLevelLabel.bottom() + 30, okButton.width, 420};
     height = bottom + 500;
     if (fullDialog || (requestedPage >= 2 && requestedPage <= 4)) {
         keypad.frame.width = escButton.width;
@@ -122,6 +150,7 @@ void SystemParameterForm::load() {
         keypad.keys[11].visible = false;
         keypadShown = true;
     }
+    input().KeypadFormOpen = keypadShown;
     s.ControlsUpdating = true;
     s.CurrentDrawNo = 1;
 }
@@ -315,10 +344,121 @@ void SystemParameterForm::close() {
     State& s = state();
     CloseWinPar();
     input().FocusLeaving = false;
+    input().KeypadFormOpen = false;
+    // The fields go with the form: nothing may reach them afterwards.
+    input().FocusedField = nullptr;
     s.ControlsUpdating = false;
     shell::state().SysParamFullDialog = false;
     if (blink.timer) blink.timer->stop();
     hidden = true;
+}
+
+void SystemParameterForm::okMouseDown() {
+    input().FocusLeaving = true;
+    filter.weeksFieldActive = false;
+    filter.activeNumbersIndex = -1;
+}
+
+void SystemParameterForm::escMouseDown() {
+    okMouseDown();
+    state().ContinueFlag = 0;
+}
+
+void SystemParameterForm::standardMouseDown() {
+    input().FocusLeaving = true;
+}
+
+void SystemParameterForm::standardClick() {
+    if (currentPage == 6) {
+        filter.SwitchFilterKind();
+        caption = filter.formCaption;
+        standardCaption = filter.standardCaption;
+    } else if (currentPage == 5) {
+        blink.StandardButtonAction();
+    }
+    input().FocusLeaving = false;
+}
+
+void SystemParameterForm::hover(const QString& control, int index) {
+    if (control == QLatin1String("OkButton"))
+        shell::ExplainOkButton();
+    else if (control == QLatin1String("EscButton"))
+        shell::ExplainEscButton();
+    else if (control == QLatin1String("Digit") && index >= 0 && index < kKeypadKeyCount)
+        shell::ExplainDigitKey(static_cast<int16_t>(index));
+    else if (control == QLatin1String("Optionframe"))
+        shell::ShowDefaultStatus();
+}
+
+EntryField* SystemParameterForm::rowClicked(int row) {
+    if (state().ControlsUpdating || row < 0) return nullptr;
+    EntryField* f = nullptr;
+    if (currentPage == 2 && row < static_cast<int>(prices.rows.size()))
+        f = &prices.rows[static_cast<size_t>(row)].field;
+    else if ((currentPage == 3 || currentPage == 4) && row < rows.rowCount(currentPage == 3))
+        f = &rows.rows[static_cast<size_t>(row + 1)].field;
+    if (f) f->HasFocus = true;
+    return f;
+}
+
+int SystemParameterForm::arrowInRow(int row, int16_t key) {
+    shell::State& sh = shell::state();
+    if (key == keys::Slash) {
+        sh.PendingKeyCode = key;
+        return -1;
+    }
+    if (key != keys::Up && key != keys::Down) return -1;
+    const int count = currentPage == 2
+                          ? static_cast<int>(prices.rows.size())
+                          : (currentPage == 3 || currentPage == 4 ? rows.rowCount(currentPage == 3) : 0);
+    if (count <= 0) return -1;
+    // The focus stays inside the row list: past either end it wraps to the other.
+    const int next = ((key == keys::Up ? row - 1 : row + 1) % count + count) % count;
+    sh.KeysSent = true;
+    sh.PendingKeyCode = 0;
+    return next;
+}
+
+void SystemParameterForm::enterPriceField(int row) {
+    prices.EnterPriceField(row);
+    pageFocusIndex[2] = row;
+}
+
+void SystemParameterForm::leavePriceField(int row) {
+    if (input().FocusByMouse || row < 0 || row >= static_cast<int>(prices.rows.size())) return;
+    RestoreFieldColors(prices.rows[static_cast<size_t>(row)].field);
+}
+
+void SystemParameterForm::enterRowField(int row) {
+    if (state().SuppressFieldCheck) return;
+    rows.EnterRowField(row);
+    if (currentPage == 3 || currentPage == 4) pageFocusIndex[static_cast<size_t>(currentPage)] = row;
+}
+
+void SystemParameterForm::rowFieldChanged(int row) {
+    if (state().ControlsUpdating || row < 0 || row >= 5) return;
+    rows.CheckRowInput(row, rows.isWeeks, rows.rowMaxima[static_cast<size_t>(row)], false);
+}
+
+void SystemParameterForm::leaveRowField(int row) {
+    State& s = state();
+    if (input().FocusByMouse || s.ContinueFlag != -1 || row < 0 || row >= 5) return;
+    const bool was = s.ControlsUpdating;
+    s.ControlsUpdating = true;
+    rows.CheckRowInput(row, rows.isWeeks, rows.rowMaxima[static_cast<size_t>(row)], true);
+    s.ControlsUpdating = was;
+    RestoreFieldColors(rows.rows[static_cast<size_t>(row + 1)].field);
+}
+
+void SystemParameterForm::enterOptionBox(int box) {
+    if (box < 0 || box > 18) return;
+    pageFocusIndex[1] = box;
+    options.boxes[static_cast<size_t>(box)].foreColor = state().FocusForeColor;
+}
+
+void SystemParameterForm::leaveOptionBox(int box) {
+    if (box < 0 || box > 18) return;
+    options.boxes[static_cast<size_t>(box)].foreColor = state().InputTextColor;
 }
 
 void ShowSystemParameters() {

@@ -52,7 +52,16 @@ class SystemParameterForm {
         standardButton{7920, 1710, 1395, 750};
     int32_t width = 9480, height = 5820;
     int32_t pageFrameLeft = 0, pageFrameTop = 0, pageFrameWidth = 0, dialogContentHeight = 0;
+    Rect tabClient;                // the tab strip's client rectangle (full dialog)
+    std::array<Rect, 7> frames{};  // each page's frame as placed at load (3 and 4 share one)
+    Rect optimizeLevelLabel, optimizeLevelFrame;
     bool hidden = false;
+
+    // Twips of row `i` (from 0) inside the price or row frame: caption panel, value panel, field.
+    struct RowPlace {
+        Rect caption, panel, field;
+    };
+    static RowPlace rowPlace(int i);
 
     void load();
     // The first activation shows the first page.
@@ -67,9 +76,36 @@ class SystemParameterForm {
     void esc();
     bool changed() const;
 
+    // Mouse down on a button, before its click: the check of the field being left is skipped
+    // (for Esc entirely).
+    void okMouseDown();
+    void escMouseDown();
+    void standardMouseDown();
+    // StandardButton: the blink page's standard rate, or the other filter kind on page 6.
+    void standardClick();
+    // The pointer came onto a control ("OkButton", "EscButton", "Digit" with its index, "Optionframe").
+    void hover(const QString& control, int index = -1);
+    // A click on a row's caption or value panel, or on a price field: the row's field to focus
+    // (nullptr while the controls are updated).
+    EntryField* rowClicked(int row);
+    // Up or Down in price or row field `row` (from 0): the row to focus, wrapping within the rows
+    // shown; -1 for any other key.
+    int arrowInRow(int row, int16_t key);
+    // Focus and change events of the fields; the row pages check their fields here.
+    void enterPriceField(int row);
+    void leavePriceField(int row);
+    void enterRowField(int row);
+    void rowFieldChanged(int row);
+    void leaveRowField(int row);
+    // Focus of an option box: it becomes the page's focus index and takes the focus colour.
+    void enterOptionBox(int box);
+    void leaveOptionBox(int box);
+    // The control of the shown page that takes the focus (the page's focus index).
+    int focusIndex() const { return pageFocusIndex[static_cast<size_t>(currentPage)]; }
+
   private:
     void pageSwitch(int page, bool first);
-    void centerFrame(int32_t frameWidth, int32_t frameHeight);
+    Rect centerFrame(int32_t frameWidth, int32_t frameHeight);
     void close();
 };
 

@@ -99,6 +99,7 @@ void OptionsPage::SetupOptionPage(int32_t firstTop, int32_t left, int32_t step) 
         y += step;
         b.left = left;
         b.top = y;
+        b.foreColor = s.InputTextColor;
     }
     boxes[13].enabled = boxes[12].value;
     s.ControlsUpdating = was;

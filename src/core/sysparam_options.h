@@ -25,6 +25,7 @@ struct OptionBox {
     bool shown = false;
     bool enabled = true;
     int32_t top = 0, left = 0;
+    int32_t foreColor = 0;
 };
 
 class OptionsPage {

@@ -84,7 +84,7 @@ void PricePage::BuildInputRows() {
         firstExtraLotteryRow = types;
         tickets::CopySharePrices();
         for (int i = 0; i < types; ++i) {
-            table.push_back(tickets::state().PriceInputTable[static_cast<size_t>(i)]);
+            table.push_back(s.PriceInputTable[static_cast<size_t>(i)]);
             captions.push_back(priceCaption(QStringLiteral("Anteil für &") +
                                             s.GameTypeListNames[static_cast<size_t>(std::min(i + 1, 4))]));
             rowSlots.push_back(PriceSlot::Share);
@@ -144,6 +144,11 @@ void PricePage::BuildInputRows() {
         }
     }
     tableCount = static_cast<int>(table.size());
+    if (!syndicate) {
+        s.PriceInputTable.fill(0);
+        for (size_t i = 0; i < table.size() && i < s.PriceInputTable.size(); ++i)
+            s.PriceInputTable[i] = table[i];
+    }
     priceFormat = QStringLiteral("###,###.") + QString(priceDecimals, QLatin1Char('0'));
     in.FieldFormat = priceFormat;
     in.FieldMaxLength = static_cast<int16_t>(fieldIntegerDigits + priceDecimals + 1);
@@ -185,7 +190,6 @@ void PricePage::PriceFieldChanged(int row) {
 
 bool PricePage::StorePrices() {
     State& s = state();
-    tickets::State& t = tickets::state();
     const int count = static_cast<int>(rows.size());
     std::vector<double> table(static_cast<size_t>(count) + 1, 0.0);
     for (int r = 1; r <= count; ++r) {
@@ -193,9 +197,11 @@ bool PricePage::StorePrices() {
         StripNumberSeparators(text);
         table[static_cast<size_t>(r)] = std::clamp(rt::Val(text), 0.0, 1.0e9) * 100;
     }
+    // From here the table is indexed from 1.
+    s.PriceInputTable.fill(0);
+    for (int r = 1; r <= count && r < static_cast<int>(s.PriceInputTable.size()); ++r)
+        s.PriceInputTable[static_cast<size_t>(r)] = table[static_cast<size_t>(r)];
     if (syndicate) {
-        for (int r = 1; r <= count && r < static_cast<int>(t.PriceInputTable.size()); ++r)
-            t.PriceInputTable[static_cast<size_t>(r)] = table[static_cast<size_t>(r)];
         tickets::StoreSharePrices();
         return true;
     }
@@ -272,24 +278,24 @@ void RowPage::BuildInputRows(int page) {
                           s.TicketMaxRunWeeksKombi, s.TicketMaxRunWeeksSpirale};
         runPageSetUp = true;
         if (s.DefaultParamsMode) tickets::LoadRangeDefaults(-1);
-        runWeeksInput = {0,
-                         double(s.TicketMaxRunWeeksNormal),
-                         double(s.TicketMaxRunWeeksSystem),
-                         double(s.TicketMaxRunWeeksVew),
-                         double(s.TicketMaxRunWeeksSpirale),
-                         double(s.TicketMaxRunWeeksKombi)};
+        s.RunWeeksInput = {0,
+                           double(s.TicketMaxRunWeeksNormal),
+                           double(s.TicketMaxRunWeeksSystem),
+                           double(s.TicketMaxRunWeeksVew),
+                           double(s.TicketMaxRunWeeksSpirale),
+                           double(s.TicketMaxRunWeeksKombi)};
         runRowCount = s.GermanStateActive ? (s.BayernActive ? 5 : 4) : 2;
     } else {
         savedTipCounts_ = {s.TicketMaxTipsNormal, s.TicketMaxTipsSystem, s.TicketMaxTipsVew,
                            s.TicketMaxTipsKombi};
         tipPageSetUp = true;
         if (s.DefaultParamsMode) tickets::LoadRunsDefaults(-1);
-        tipCountInput = {0,
-                         double(s.TicketMaxTipsNormal),
-                         double(s.TicketMaxTipsSystem),
-                         double(s.TicketMaxTipsVew),
-                         double(std::min(s.TicketMaxTipsKombi, s.MaxTipsKombi)),
-                         0};
+        s.TipCountInput = {0,
+                           double(s.TicketMaxTipsNormal),
+                           double(s.TicketMaxTipsSystem),
+                           double(s.TicketMaxTipsVew),
+                           double(std::min(s.TicketMaxTipsKombi, s.MaxTipsKombi)),
+                           0};
         tipRowCount = s.GermanStateActive ? (s.BayernActive ? 4 : 3) : 2;
     }
     s.ControlsUpdating = was;
@@ -314,7 +320,7 @@ void RowPage::SetRuntimeInputFieldsData(bool weeks) {
         row.caption =
             QStringLiteral("Maximale ") + kind + QStringLiteral(" für ") + name + QStringLiteral(": ");
         const double v =
-            weeks ? runWeeksInput[static_cast<size_t>(r)] : tipCountInput[static_cast<size_t>(r)];
+            weeks ? s.RunWeeksInput[static_cast<size_t>(r)] : s.TipCountInput[static_cast<size_t>(r)];
         row.field.Text = rt::Format(v, input().FieldFormat);
         row.field.Name = QStringLiteral("RuntimeInputField");
         row.visible = true;
@@ -372,7 +378,7 @@ void RowPage::CheckRowInput(int row, bool weeks, int16_t maximum, bool leaving) 
         s.ContinueFlag = -1;
         s.BreakFlag = 0;
     } else {
-        (weeks ? runWeeksInput : tipCountInput)[static_cast<size_t>(row + 1)] = value;
+        (weeks ? s.RunWeeksInput : s.TipCountInput)[static_cast<size_t>(row + 1)] = value;
     }
 }
 
@@ -381,7 +387,6 @@ void RowPage::StoreRunWeeks() {
     tickets::State& t = tickets::state();
     const int32_t ticket = static_cast<int32_t>(rt::Val(t.SelectedNumberText));
     if (runWeeksChanged) {
-        t.RunWeeksInput = runWeeksInput;
         tickets::TakeRangeInput(rt::flag(s.BayernActive), rt::flag(s.DefaultParamsMode));
         if (shell::state().TicketDataEditMode) {
             auto& r = t.CurrentTicketRecord;
@@ -406,7 +411,6 @@ void RowPage::StoreTipCounts() {
     tickets::State& t = tickets::state();
     const int32_t ticket = static_cast<int32_t>(rt::Val(t.SelectedNumberText));
     if (tipCountsChanged) {
-        t.TipCountInput = tipCountInput;
         tickets::TakeRunsInput(rt::flag(s.BayernActive), rt::flag(s.DefaultParamsMode));
         if (shell::state().TicketDataEditMode) {
             auto& r = t.CurrentTicketRecord;

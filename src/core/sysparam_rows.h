@@ -55,8 +55,8 @@ class RowPage {
   public:
     // Rows 1..5 of each page (index 0 unused); the run-time page shows RowCount(3), the tip-count page
     // RowCount(4) of them on the same controls.
+    // Their values are RunWeeksInput and TipCountInput of the shared state.
     std::array<InputRow, 6> rows;
-    std::array<double, 6> runWeeksInput{}, tipCountInput{};
     std::array<int16_t, 5> rowMaxima{};  // RowMaxima 0..4
     int runRowCount = 0, tipRowCount = 0;
     bool runWeeksChanged = false, tipCountsChanged = false;

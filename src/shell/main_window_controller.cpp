@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/catalogue_fatal.h"
+#include "core/entry_field.h"
 #include "core/game_menus.h"
 #include "core/name_tables.h"
 #include "core/standins.h"
@@ -60,12 +61,15 @@ MainWindowController::MainWindowController() {
     // The main window's pop-up timer is its form's XplainTimer.
     mainForm().XplainTimer = xplainTimer_;
     menuTimer_->onTimeout = [this] { menuTimerTick(); };
+    // The number-field services switch Num Lock on again through this window's MenuTimer.
+    core::input().StartMenuTimer = [this] { requestNumLockRestore(); };
     clockTimer_->onTimeout = [this] {
         if (onClockTick) onClockTick();
     };
 }
 
 MainWindowController::~MainWindowController() {
+    core::input().StartMenuTimer = nullptr;
     // The form outlives this controller; its timer must not call back into it.
     xplainTimer_->onTimeout = nullptr;
     xplainTimer_->stop();

@@ -289,7 +289,7 @@ void StoreSharePrices() {
     GetSyndicateGameCounts(forms, types);
     SyndicateHeader& h = t.CurrentSyndicateHeader;
     for (int type = 1; type <= std::min<int>(types, 4); ++type) {
-        const int32_t cents = rt::CLng(t.PriceInputTable[static_cast<size_t>(type)]);
+        const int32_t cents = rt::CLng(core::state().PriceInputTable[static_cast<size_t>(type)]);
         h.SharePriceCents[type - 1] = cents;
         t.SharePrices[static_cast<size_t>(type)] = rt::Currency::fromCents(cents);
     }
@@ -302,7 +302,7 @@ void CopySharePrices() {
     int16_t types = 0;
     GetSyndicateGameCounts(forms, types);
     for (int type = 1; type <= std::min<int>(types, 4); ++type)
-        t.PriceInputTable[static_cast<size_t>(type - 1)] =
+        core::state().PriceInputTable[static_cast<size_t>(type - 1)] =
             t.SharePrices[static_cast<size_t>(type)].toDouble();
 }
 

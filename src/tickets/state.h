@@ -44,11 +44,6 @@ struct State {
     int16_t RunsEditNormal = 0, RunsEditSystem = 0, RunsEditVew = 0, RunsEditKombi = 0;
     int16_t RangeEditNormal = 0, RangeEditSystem = 0, RangeEditVew = 0, RangeEditKombi = 0,
             RangeEditSpirale = 0;
-    // The input fields of the system parameters' pages, until those pages exist: "&Tipp-Anzahl"
-    // (1..4), "&Laufzeiten" (1..5) and the share prices of the price page (1..4).
-    std::array<double, 6> TipCountInput{};
-    std::array<double, 6> RunWeeksInput{};
-    std::array<double, 6> PriceInputTable{};
 
     // ---- empty-week marks --------------------------------------------------------------------------
     QString EmptyWeekMarkZero, EmptyWeekMarkLow, EmptyWeekMarkHigh;

@@ -80,15 +80,14 @@ void LoadRangeDefaults(int16_t useDefaults) {
 }
 
 void TakeRunsInput(int16_t kombiOffered, int16_t storeDefaults) {
-    State& t = state();
     auto& c = core::state();
     auto& w = c.WinParRecord;
     const bool german = c.GermanStateActive;
     const bool kombi = german && kombiOffered != 0;
-    const int16_t normal = rt::CInt(t.TipCountInput[1]);
-    const int16_t system = rt::CInt(t.TipCountInput[2]);
-    const int16_t vew = german ? rt::CInt(t.TipCountInput[3]) : int16_t(0);
-    const int16_t kombiValue = kombi ? rt::CInt(t.TipCountInput[4]) : int16_t(0);
+    const int16_t normal = rt::CInt(c.TipCountInput[1]);
+    const int16_t system = rt::CInt(c.TipCountInput[2]);
+    const int16_t vew = german ? rt::CInt(c.TipCountInput[3]) : int16_t(0);
+    const int16_t kombiValue = kombi ? rt::CInt(c.TipCountInput[4]) : int16_t(0);
     c.TicketMaxTipsNormal = normal;
     c.TicketMaxTipsSystem = system;
     if (german) c.TicketMaxTipsVew = vew;
@@ -103,16 +102,15 @@ void TakeRunsInput(int16_t kombiOffered, int16_t storeDefaults) {
 }
 
 void TakeRangeInput(int16_t kombiOffered, int16_t storeDefaults) {
-    State& t = state();
     auto& c = core::state();
     auto& w = c.WinParRecord;
     const bool german = c.GermanStateActive;
     const bool kombi = german && kombiOffered != 0;
-    const int16_t normal = rt::CInt(t.RunWeeksInput[1]);
-    const int16_t system = rt::CInt(t.RunWeeksInput[2]);
-    const int16_t vew = german ? rt::CInt(t.RunWeeksInput[3]) : int16_t(0);
-    const int16_t spirale = german ? rt::CInt(t.RunWeeksInput[4]) : int16_t(0);
-    const int16_t kombiValue = kombi ? rt::CInt(t.RunWeeksInput[5]) : int16_t(0);
+    const int16_t normal = rt::CInt(c.RunWeeksInput[1]);
+    const int16_t system = rt::CInt(c.RunWeeksInput[2]);
+    const int16_t vew = german ? rt::CInt(c.RunWeeksInput[3]) : int16_t(0);
+    const int16_t spirale = german ? rt::CInt(c.RunWeeksInput[4]) : int16_t(0);
+    const int16_t kombiValue = kombi ? rt::CInt(c.RunWeeksInput[5]) : int16_t(0);
     c.TicketMaxRunWeeksNormal = normal;
     c.TicketMaxRunWeeksSystem = system;
     if (german) {

@@ -11,7 +11,7 @@ void LoadRangeDefaults(int16_t useDefaults);
 void TakeLimitValue(int16_t& target, int16_t value);
 void SetRunsValues(int16_t normal, int16_t system, int16_t vew, int16_t kombi);
 void SetRangeValues(int16_t normal, int16_t system, int16_t vew, int16_t spirale, int16_t kombi);
-// The system-parameter pages' values (TipCountInput, RunWeeksInput) into the current limits; with
+// The system-parameter pages' values (core TipCountInput, RunWeeksInput) into the current limits; with
 // storeDefaults also into WinParRecord (the caller writes it).
 void TakeRunsInput(int16_t kombiOffered, int16_t storeDefaults);
 void TakeRangeInput(int16_t kombiOffered, int16_t storeDefaults);

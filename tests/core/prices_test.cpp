@@ -50,6 +50,22 @@ TEST(PricesDivisor, TellsStoredScalesApart) {
         EXPECT_EQ(core::PriceDivisor(c.stored, c.poland), c.want) << c.stored << (c.poland ? " Polen" : "");
 }
 
+TEST(PricesLoad, DialogPricesBelowOneUnitKeepTheirScale) {
+    test::TestPlatform tp;
+    enterCountry(7);
+    // The dialog's mark: x 1,000 even with a form-3 price of 0,75; without it the old guess stays.
+    storePrices(2000, 1000, 750);
+    state().WinParRecord.PriceMarker2 = core::kMarkerValid;
+    core::LoadPrices(-1);
+    EXPECT_EQ(state().GameFormPrice1, money("2"));
+    EXPECT_EQ(state().GameFormPrice3, money("0.75"));
+    state().WinParRecord.PriceMarker2 = 0;
+    core::LoadPrices(-1);
+    EXPECT_EQ(state().GameFormPrice3, money("7.5"));
+    EXPECT_EQ(core::PriceDivisor(750, false, true), 10);
+    EXPECT_EQ(core::PriceDivisor(5, true, true), 1000);
+}
+
 TEST(PricesLoad, FlagOtherThanMinusOneDoesNothing) {
     test::TestPlatform tp;
     enterCountry(7);

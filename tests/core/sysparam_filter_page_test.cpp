@@ -98,6 +98,11 @@ TEST(FilterPage, OnlyQuantitativeStartsOnThatList) {
     EXPECT_EQ(winParBytes(), before);  // nothing changed, nothing stored
     page.NumbersTypeClicked(1);
     EXPECT_EQ(page.boxes[3].caption, QStringLiteral("  3. &Seltenste 'N' Zahlen von 'X' Woche(n) tippen"));
+    // The rarest numbers alone are a change that OK stores.
+    EXPECT_TRUE(page.quantitativeChanged);
+    page.StoreFilterParams();
+    EXPECT_FALSE(filterState().FilterFrequentMost);
+    EXPECT_EQ(state().WinParRecord.FilterFrequentMost, 0);
 }
 
 TEST(FilterPage, NumbersWrapIntoTheirBounds) {
@@ -319,4 +324,41 @@ TEST(FilterPage, FuzzedNumbersStayInBounds) {
         EXPECT_GE(v, 0);
         EXPECT_LE(v, 9999);
     }
+}
+
+TEST(FilterPage, FieldsLeftOrSteppedAndNumbersTypedPastTheCheck) {
+    test::TestPlatform tp;
+    prepare(quantitativeOn);
+    FilterPage page;
+    setUp(page);
+    ASSERT_TRUE(page.quantitative);
+    // Leaving a field the keyboard reached applies its bounds.
+    page.EnterField(2);
+    EXPECT_EQ(page.numbers[2].BackColor, state().FocusBackColor);
+    page.numbers[2].Text = QStringLiteral("60");
+    page.NumberFieldChanged(2);
+    page.LeaveNumbersField(2);
+    EXPECT_EQ(page.numbers[2].Text, QStringLiteral("8"));
+    EXPECT_EQ(page.numbers[2].BackColor, state().FieldBackColor);
+    // The spin button makes its field the active one: it steps, and leaving it checks nothing.
+    page.NumbersSpin(3, -1);
+    EXPECT_EQ(page.activeNumbersIndex, 3);
+    EXPECT_EQ(page.numbers[3].Text, QStringLiteral("19"));
+    page.WeeksSpin(-1);
+    EXPECT_EQ(page.weeks.Text, QStringLiteral("9999"));
+    EXPECT_TRUE(page.weeksFieldActive);
+    EXPECT_EQ(page.activeNumbersIndex, -1);
+    page.PressFilterBox();
+    EXPECT_FALSE(page.weeksFieldActive);
+    // A field pressed with the mouse is not checked when left; its count is still stored within
+    // its bounds, never as typed.
+    page.PressNumbersField(1);
+    page.numbers[1].Text = QStringLiteral("60");
+    page.NumberFieldChanged(1);
+    page.LeaveNumbersField(1);
+    EXPECT_EQ(page.numbers[1].Text, QStringLiteral("60"));
+    page.StoreFilterParams();
+    EXPECT_EQ(filterState().FilterLastDrawnCount, 8);
+    EXPECT_EQ(state().WinParRecord.FilterLastDrawnCount, 8);
+    EXPECT_FALSE(filterState().FilterLastDrawn) << "8 is below 2 x 6";
 }

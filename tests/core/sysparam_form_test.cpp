@@ -11,6 +11,7 @@
 #include "shell/state.h"
 #include "statistics/filter_settings.h"
 #include "support/game_setup.h"
+#include "support/money.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
 
@@ -126,6 +127,7 @@ TEST(SystemParameterForm, NothingChangedWritesNothing) {
     }
     EXPECT_EQ(winParBytes(), before);
     EXPECT_FALSE(state().WinParOpen);
+    EXPECT_EQ(core::input().FocusedField, nullptr) << "no pointer into the closed form";
 }
 
 TEST(SystemParameterForm, SyndicateSharePricesAreNotWritten) {
@@ -168,5 +170,94 @@ TEST(SystemParameterForm, PriceTypedOnThePricesPageIsStored) {
     const core::WinParRecord stored = test::readWinPar();
     EXPECT_EQ(stored.PriceForm1 / 1000, 2);
     EXPECT_EQ(stored.PriceMarker2, core::kMarkerValid);
+    // Read back at the dialog's scale, whatever the form-3 price.
+    EXPECT_EQ(state().GameFormPrice1, test::money("2"));
     EXPECT_EQ(state().ContinueFlag, -1);
+}
+
+TEST(SystemParameterForm, ButtonsPanelsArrowsAndFocus) {
+    test::TestPlatform tp;
+    prepare();
+    SystemParameterForm form;
+    open(form, 0);
+    ASSERT_EQ(form.currentPage, 2);
+    const int count = static_cast<int>(form.prices.rows.size());
+    // Up and Down stay within the rows, wrapping at either end; the key goes no further.
+    EXPECT_EQ(form.arrowInRow(0, core::keys::Up), count - 1);
+    EXPECT_EQ(shell::state().PendingKeyCode, 0);
+    EXPECT_TRUE(shell::state().KeysSent);
+    EXPECT_EQ(form.arrowInRow(count - 1, core::keys::Down), 0);
+    EXPECT_EQ(form.arrowInRow(3, core::keys::Down), 4);
+    EXPECT_EQ(form.arrowInRow(3, core::keys::Left), -1);
+    // A click on a row's panel focuses its field, except while the controls are updated.
+    EXPECT_EQ(form.rowClicked(2), &form.prices.rows[2].field);
+    state().ControlsUpdating = true;
+    EXPECT_EQ(form.rowClicked(2), nullptr);
+    state().ControlsUpdating = false;
+    EXPECT_EQ(form.rowClicked(count), nullptr);
+    form.enterPriceField(5);
+    form.keyDown('L');
+    form.keyDown('P');
+    EXPECT_EQ(form.focusIndex(), 5) << "the focus returns to the row left";
+
+    // The run-time page: a row left with a value above its maximum wraps; Esc's mouse-down skips
+    // the check of the field being left.
+    form.keyDown('L');
+    ASSERT_EQ(form.currentPage, 3);
+    EXPECT_EQ(form.arrowInRow(0, core::keys::Up), form.rows.rowCount(true) - 1);
+    form.enterRowField(0);
+    form.rows.rows[1].field.Text = QStringLiteral("999");
+    form.leaveRowField(0);
+    EXPECT_EQ(form.rows.rows[1].field.Text, QStringLiteral("1"));
+    EXPECT_EQ(state().RunWeeksInput[1], 1);
+    form.enterRowField(1);
+    form.rows.rows[2].field.Text = QStringLiteral("999");
+    form.escMouseDown();
+    EXPECT_EQ(state().ContinueFlag, 0);
+    EXPECT_TRUE(core::input().FocusLeaving);
+    form.leaveRowField(1);
+    EXPECT_EQ(form.rows.rows[2].field.Text, QStringLiteral("999"));
+    state().ContinueFlag = -1;
+
+    // Option boxes keep the page's focus index and their focus colour.
+    form.keyDown('A');
+    form.enterOptionBox(8);
+    EXPECT_EQ(form.focusIndex(), 8);
+    EXPECT_EQ(form.options.boxes[8].foreColor, state().FocusForeColor);
+    form.leaveOptionBox(8);
+    EXPECT_EQ(form.options.boxes[8].foreColor, state().InputTextColor);
+
+    // Pointing at the buttons and keys explains them.
+    form.hover(QStringLiteral("EscButton"));
+    EXPECT_EQ(shell::state().OutputForm->StatusText.caption,
+              QStringLiteral("Durch Anklicken wird die Funktion oder Auswahl abgebrochen."));
+    form.okMouseDown();
+    form.filter.activeNumbersIndex = 2;
+    form.okMouseDown();
+    EXPECT_EQ(form.filter.activeNumbersIndex, -1);
+    form.esc();
+}
+
+TEST(SystemParameterForm, StandardButtonOnTheBlinkAndFilterPages) {
+    test::TestPlatform tp;
+    prepare();
+    {
+        SystemParameterForm form;
+        open(form, 5);
+        state().BlinkRate = 0;
+        form.standardMouseDown();
+        form.standardClick();
+        EXPECT_EQ(state().BlinkRate, 600);
+        EXPECT_TRUE(form.blink.changed);
+        EXPECT_FALSE(core::input().FocusLeaving);
+        form.esc();
+    }
+    state().ContinueFlag = -1;
+    SystemParameterForm form;
+    open(form, 6);
+    form.standardClick();
+    EXPECT_TRUE(form.filter.quantitative);
+    EXPECT_EQ(form.caption, QStringLiteral("Quantitative Filter ändern"));
+    EXPECT_EQ(form.standardCaption, QStringLiteral("&Qualitativ"));
+    form.esc();
 }

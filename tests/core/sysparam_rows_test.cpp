@@ -119,7 +119,7 @@ TEST(RowPage, ValuesWrapAndOutOfRangeGivesTheNotice) {
     page.rows[1].field.Text = QStringLiteral("25");
     page.CheckRowInput(0, true, 20, false);
     EXPECT_EQ(page.rows[1].field.Text, QStringLiteral("1"));
-    EXPECT_EQ(page.runWeeksInput[1], 1);
+    EXPECT_EQ(state().RunWeeksInput[1], 1);
     EXPECT_TRUE(page.runWeeksChanged);
     page.rows[1].field.Text = QString();
     page.CheckRowInput(0, true, 20, true);
@@ -143,8 +143,8 @@ TEST(RowPage, DefaultModeKeepsTheTicketsOwnLimits) {
     state().WinParRecord.RunWeeks1 = 7;
     RowPage page;
     page.BuildInputRows(3);
-    EXPECT_EQ(page.runWeeksInput[1], 7);  // the rows show the defaults
-    page.RestoreRunWeeks(true);           // Esc
+    EXPECT_EQ(state().RunWeeksInput[1], 7);  // the rows show the defaults
+    page.RestoreRunWeeks(true);              // Esc
     EXPECT_EQ(state().TicketMaxRunWeeksNormal, 3);
     EXPECT_EQ(tickets::state().RangeEditNormal, 3);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/entry_field.h"
 #include "core/state.h"
 #include "shell/command_frame.h"
 #include "shell/game_choice.h"
@@ -285,6 +286,28 @@ TEST(MainWindowKeyboard, NumLockAndTimers) {
     tp.timers().advance(1);
     EXPECT_FALSE(mc.ribbonChoicePending());
     EXPECT_FALSE(mc.menuTimer().isActive());
+}
+
+TEST(MainWindowKeyboard, SimulatedKeysThatSwitchedNumLockOffGetItBackThroughTheMenuTimer) {
+    test::TestPlatform tp;
+    {
+        MainWindowController mc;
+        core::SaveNumLock();  // on when the keypad was built
+        state().KeysSent = true;
+        tp.keyboard().setNumLock(false);
+        core::RestoreNumLock();
+        EXPECT_TRUE(state().NumLockRestorePending);
+        EXPECT_TRUE(mc.menuTimer().isActive());
+        tp.timers().advance(1);
+        EXPECT_TRUE(tp.keyboard().numLock());
+        EXPECT_FALSE(state().KeysSent);
+    }
+    // Without a main window the request stays pending and nothing is called.
+    EXPECT_FALSE(core::input().StartMenuTimer);
+    state().KeysSent = true;
+    tp.keyboard().setNumLock(false);
+    core::RestoreNumLock();
+    EXPECT_TRUE(state().NumLockRestorePending);
 }
 
 TEST(MainWindowStatus, ClockAndCaptions) {

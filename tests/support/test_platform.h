@@ -346,9 +346,12 @@ class FakeKeyboard : public platform::Keyboard {
     void postKey(int qtKey, const QString& text = QString()) override { keys_.push_back(Key{qtKey, text}); }
     const std::vector<Key>& posted() const { return keys_; }
     void clear() { keys_.clear(); }
+    bool numLock() const override { return numLock_; }
+    void setNumLock(bool on) override { numLock_ = on; }
 
   private:
     std::vector<Key> keys_;
+    bool numLock_ = true;
 };
 
 // One per test: installs every fake, gives the test a fresh temporary data folder and fresh shared

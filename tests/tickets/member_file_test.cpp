@@ -292,7 +292,7 @@ TEST_F(MemberFile, SharePricesGamesPeriodAndTitle) {
     state().KombiPlusOffered = true;
     state().GameFormCount = 4;
     state().GameTypeCount = 4;
-    t.PriceInputTable = {0, 250, 300, 400, 500, 0};
+    state().PriceInputTable = {0, 250, 300, 400, 500, 0};
     tickets::StoreSharePrices();
     EXPECT_EQ(t.CurrentSyndicateHeader.SharePriceMarker, 12345);
     EXPECT_EQ(t.CurrentSyndicateHeader.SharePriceCents[0], 250);
@@ -300,8 +300,8 @@ TEST_F(MemberFile, SharePricesGamesPeriodAndTitle) {
     EXPECT_EQ(t.CurrentSyndicateHeader.SharePriceCents[3], 0) << "three game types";
     EXPECT_EQ(t.SharePrices[3], test::money("4"));
     tickets::CopySharePrices();
-    EXPECT_DOUBLE_EQ(t.PriceInputTable[0], 2.5);
-    EXPECT_DOUBLE_EQ(t.PriceInputTable[2], 4.0);
+    EXPECT_DOUBLE_EQ(state().PriceInputTable[0], 2.5);
+    EXPECT_DOUBLE_EQ(state().PriceInputTable[2], 4.0);
 
     auto& g = generation::serviceState();
     g.MemberGameForms = {0, 1, 0, 1, 1};

@@ -116,8 +116,8 @@ TEST_F(TicketLimits, InputPagesReadWhatTheCountryOffers) {
         test::TestPlatform local;
         test::enterTicketGame(c.country);
         auto& t = tickets::state();
-        t.TipCountInput = {0, 10.4, 2.5, 3, 4, 0};
-        t.RunWeeksInput = {0, 1, 2, 3, 4, 5};
+        state().TipCountInput = {0, 10.4, 2.5, 3, 4, 0};
+        state().RunWeeksInput = {0, 1, 2, 3, 4, 5};
         tickets::TakeRunsInput(c.kombi ? -1 : 0, -1);
         tickets::TakeRangeInput(c.kombi ? -1 : 0, -1);
         EXPECT_EQ(state().TicketMaxTipsNormal, 10);
