@@ -13,6 +13,11 @@ void ShowPrinterSetup(int16_t index);
 // (all codes empty). A Windows printer whose stored name is not installed becomes "PDF-Datei".
 void LoadPrinterSettings();
 
+// The table of tips per hit class of the performance tables. Stand-in until the result listings
+// exist: TipsPerClass as a plain table (hits, with or without the Zusatzzahl, and the count), then
+// NoWinCombinations as "Kein Treffer"; the system win table is not printed.
+void ShowGluecksspiraleResult(int16_t mode, int16_t flag);
+
 // One blink step of the hit marks of graphic listings.
 void BlinkHitMarks();
 // A mouse-down on a graphic slip view.

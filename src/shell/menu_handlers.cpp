@@ -18,6 +18,7 @@
 #include "shell/game_choice.h"
 #include "shell/output_levels.h"
 #include "shell/paging.h"
+#include "shell/performance_table.h"
 #include "shell/program_end.h"
 #include "shell/standins.h"
 #include "shell/state.h"

@@ -14,9 +14,6 @@ namespace numaris::shell {
 void PrintTextDocument(int16_t flag) {
     recordStandIn(QStringLiteral("PrintTextDocument"), flag);
 }
-void ListFullSystemPerformance() {
-    recordStandIn(QStringLiteral("ListFullSystemPerformance"));
-}
 void HelpSub_Click(int16_t index) {
     recordStandIn(QStringLiteral("HelpSub_Click"), index);
 }

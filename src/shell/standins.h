@@ -15,8 +15,6 @@ namespace numaris::shell {
 
 // Print the list of guarantee systems.
 void PrintTextDocument(int16_t flag);
-// The performance tables of the full systems.
-void ListFullSystemPerformance();
 // The "&Hilfe" menu.
 void HelpSub_Click(int16_t index);
 }  // namespace numaris::shell

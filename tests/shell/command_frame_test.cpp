@@ -237,7 +237,6 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         {3, "CompareSublis", 7, "RunResultAnalysis", 4018},
         {3, "CompareSubres", 1, "RunResultAnalysis", 4022},
         {4, "StatistikSub", 0, "RunStatistikMenu", 5001},
-        {4, "StatistikSub", 14, "ListFullSystemPerformance", 5015},
         {4, "StatistikSub", 15, "CalcPerformanceTable", 5016},
         {5, "BearbeitenSub", 0, "SelectTicket", 6001},
         {5, "BearbeitenSub", 1, "ShowTicketList", 6002},
