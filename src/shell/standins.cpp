@@ -14,8 +14,5 @@ namespace numaris::shell {
 void PrintTextDocument(int16_t flag) {
     recordStandIn(QStringLiteral("PrintTextDocument"), flag);
 }
-void HelpSub_Click(int16_t index) {
-    recordStandIn(QStringLiteral("HelpSub_Click"), index);
-}
 
 }  // namespace numaris::shell

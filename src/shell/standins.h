@@ -15,6 +15,4 @@ namespace numaris::shell {
 
 // Print the list of guarantee systems.
 void PrintTextDocument(int16_t flag);
-// The "&Hilfe" menu.
-void HelpSub_Click(int16_t index);
 }  // namespace numaris::shell

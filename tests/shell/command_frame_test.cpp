@@ -254,7 +254,6 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         {8, "SaveRestore", 1, "RunBackup", 9002},
         {9, "HtmlSub", 2, "ExportHtmlResults", 10003},
         {0, "Spielmode", 8, "PrintTextDocument", 1009},
-        {10, "HelpSub", 5, "HelpSub_Click", 0},
     };
     for (const RouteCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.menu << " " << c.index);
