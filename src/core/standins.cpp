@@ -4,14 +4,4 @@
 #include "shell/standin_log.h"
 #include "shell/state.h"
 
-namespace numaris::core {
-
-void ShowColorSettings() {
-    shell::recordStandIn(QStringLiteral("ShowColorSettings"));
-}
-
-void ApplyFormColors() {
-    shell::recordStandInStep(QStringLiteral("ApplyFormColors"));
-}
-
-}  // namespace numaris::core
+namespace numaris::core {}  // namespace numaris::core

@@ -7,10 +7,4 @@
 
 #include "core/sysparam_form.h"
 
-namespace numaris::core {
-
-void ShowColorSettings();
-
-// The colours of the current output form from the colour globals.
-void ApplyFormColors();
-}  // namespace numaris::core
+namespace numaris::core {}  // namespace numaris::core

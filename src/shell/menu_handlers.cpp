@@ -1,6 +1,7 @@
 #include "shell/menu_handlers.h"
 
 #include "backup/backup_form.h"
+#include "core/color_settings.h"
 #include "core/country.h"
 #include "core/game_menus.h"
 #include "core/messagebox.h"

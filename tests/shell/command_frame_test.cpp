@@ -250,7 +250,6 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         {6, "Zahlungsverkehr", 6, "RunCollection", 6004},
         {7, "SysparamSub", 0, "ShowSystemParameters", 8001},
         {7, "SysparamSub", 1, "ShowPrinterSetup", 8002},
-        {7, "SysparamSub", 4, "ShowColorSettings", 8005},
         {8, "SaveRestore", 1, "RunBackup", 9002},
         {9, "HtmlSub", 2, "ExportHtmlResults", 10003},
         {0, "Spielmode", 8, "PrintTextDocument", 1009},
