@@ -17,6 +17,7 @@
 #include "shell/commands.h"
 #include "shell/error_guard.h"
 #include "shell/game_choice.h"
+#include "shell/guarantee_list.h"
 #include "shell/help_menu.h"
 #include "shell/output_levels.h"
 #include "shell/paging.h"

@@ -9,10 +9,4 @@
 #include "shell/state.h"
 #include "shell/status_line.h"
 
-namespace numaris::shell {
-
-void PrintTextDocument(int16_t flag) {
-    recordStandIn(QStringLiteral("PrintTextDocument"), flag);
-}
-
-}  // namespace numaris::shell
+namespace numaris::shell {}  // namespace numaris::shell

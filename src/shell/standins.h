@@ -11,8 +11,4 @@
 #include "shell/main_window_controller.h"
 #include "shell/output_form.h"
 
-namespace numaris::shell {
-
-// Print the list of guarantee systems.
-void PrintTextDocument(int16_t flag);
-}  // namespace numaris::shell
+namespace numaris::shell {}  // namespace numaris::shell

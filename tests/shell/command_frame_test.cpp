@@ -252,7 +252,6 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         {7, "SysparamSub", 1, "ShowPrinterSetup", 8002},
         {8, "SaveRestore", 1, "RunBackup", 9002},
         {9, "HtmlSub", 2, "ExportHtmlResults", 10003},
-        {0, "Spielmode", 8, "PrintTextDocument", 1009},
     };
     for (const RouteCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.menu << " " << c.index);
