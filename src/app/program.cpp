@@ -6,6 +6,7 @@
 
 #include "core/first_start.h"
 #include "core/startup.h"
+#include "core/ui/color_dialog.h"
 #include "core/ui/country_dialog.h"
 #include "core/ui/message_window.h"
 #include "core/ui/quick_select_dialog.h"
@@ -19,6 +20,7 @@
 #include "shell/ui/output_window.h"
 #include "shell/ui/page_wait.h"
 #include "shell/ui/popup_menu.h"
+#include "shell/ui/print_options_dialog.h"
 
 namespace numaris::app {
 
@@ -72,6 +74,8 @@ int execProgram(const ProgramOptions& options) {
 
         shell::ui::registerPopupMenus(real->interaction());
         core::ui::registerQuickSelectDialog(real->interaction());
+        core::ui::registerColorDialog(real->interaction());
+        shell::ui::registerPrintOptionsDialog(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
     // A run starts from a fresh state even when an earlier one in this process ended the program.
