@@ -32,8 +32,20 @@ bool go() {
     return core::state().ContinueFlag == -1;
 }
 
+// Counts far beyond any real game (a damaged game setting) saturate instead of overflowing.
+constexpr int64_t kMostCount = std::numeric_limits<int64_t>::max() / 10000;
+
+int64_t mul(int64_t a, int64_t b) {
+    if (a != 0 && b != 0 && (a > kMostCount / b)) return kMostCount;
+    return std::min(a * b, kMostCount);
+}
+
+int64_t add(int64_t a, int64_t b) {
+    return std::min(a, kMostCount) > kMostCount - std::min(b, kMostCount) ? kMostCount : a + b;
+}
+
 rt::Currency count(int64_t n) {
-    return rt::Currency::fromInt(n);
+    return rt::Currency::fromInt(std::clamp<int64_t>(n, -kMostCount, kMostCount));
 }
 
 // A number as CStr gives it: no leading blank.
@@ -100,16 +112,16 @@ void GetTipsPerClass(rt::Currency& winCombinations) {
         const size_t at = zusatz ? size_t(2 * (k - h) + 1) : size_t(k - h + 1);
         if (zusatz) {
             const int64_t w2 = exactCombinations(n - k, r - h);
-            s.TipsPerClass[at] = count(a * (w2 - w1));
-            s.TipsPerClass[at + 1] = count(a * w1);
-            if (h >= 3) wins += a * w2;
+            s.TipsPerClass[at] = count(mul(a, w2 - w1));
+            s.TipsPerClass[at + 1] = count(mul(a, w1));
+            if (h >= 3) wins = add(wins, mul(a, w2));
         } else {
-            s.TipsPerClass[at] = count(a * w1);
-            if (h >= 3) wins += a * w1;
+            s.TipsPerClass[at] = count(mul(a, w1));
+            if (h >= 3) wins = add(wins, mul(a, w1));
         }
     }
     winCombinations = count(wins);
-    s.NoWinCombinations = count(all - wins);
+    s.NoWinCombinations = count(std::min(all, kMostCount) - wins);
     s.RowCountWidth =
         static_cast<int16_t>(rt::Format(s.FullSystemRowCount, QStringLiteral("#,##0")).size() + 1);
 }
@@ -120,7 +132,7 @@ void BuildSystemStakeLine(QString& text) {
     const int k = c.GameFormNumbers;
     const int r = k + c.SystemIndex;
     const int64_t rows = exactCombinations(r, k);
-    rt::Currency stake = c.GamePrice * rows;
+    rt::Currency stake = c.GamePrice * std::min<int64_t>(rows, 1000000000000);
     if (c.DoubleDrawGame) stake = stake * int64_t(2);
     // A tip count of 0 would need endless slips; one row per slip is the least there is.
     const int64_t perSlip = std::max<int64_t>(c.MaxTipsPerTicket, 1);

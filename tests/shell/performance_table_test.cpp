@@ -115,6 +115,20 @@ TEST(PerformanceCounts, EveryRowWidthOfEveryGameFormIsExact) {
     EXPECT_EQ(shell::exactCombinations(49, -1), 0);
 }
 
+TEST(PerformanceCounts, DamagedGameSettingsNeitherCrashNorOverflow) {
+    TestPlatform tp;
+    const int16_t values[] = {-32768, -1, 0, 1, 6, 7, 49, 64, 100, 1000, 32767};
+    for (int16_t highest : values)
+        for (int16_t k : values)
+            for (int16_t r : values) {
+                Currency wins;
+                game(highest, k, (r & 1) != 0, r);
+                core::state().DrawnNumberCount = static_cast<int16_t>(k + (r & 1));
+                shell::GetTipsPerClass(wins);
+                EXPECT_GE(shell::state().NoWinCombinations, Currency{});
+            }
+}
+
 TEST(PerformanceCounts, Factorial) {
     EXPECT_EQ(shell::Factorial(-3), n(1));
     EXPECT_EQ(shell::Factorial(1), n(1));
