@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/state.h"
 #include "platform/qt/qt_interaction.h"
+#include "shell/state.h"
 #include "shell/ui/dialog_place.h"
 
 namespace numaris::core::ui {
@@ -220,6 +222,10 @@ platform::Reply presentColorDialog(const platform::Prompt& prompt) {
     if (!controller || !*controller) return reply;
     ColorDialog dialog(**controller);
     shell::ui::placeDialog(&dialog);
+    // On a small screen the dialog goes to the output form's top at both edges.
+    if (!core::state().LargeScreen) {
+        if (const auto& form = shell::state().OutputForm) dialog.move(form->top / 15, form->top / 15);
+    }
     reply.accepted = dialog.exec() == QDialog::Accepted;
     reply.button = reply.accepted ? 0 : 1;
     return reply;
