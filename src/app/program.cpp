@@ -6,6 +6,7 @@
 
 #include "core/first_start.h"
 #include "core/startup.h"
+#include "core/ui/color_dialog.h"
 #include "core/ui/country_dialog.h"
 #include "core/ui/message_window.h"
 #include "core/ui/quick_select_dialog.h"
@@ -21,6 +22,8 @@
 #include "shell/ui/page_wait.h"
 #include "shell/ui/popup_menu.h"
 #include "tickets/ui/ticket_number_dialog.h"
+
+#include "shell/ui/print_options_dialog.h"
 
 namespace numaris::app {
 
@@ -77,6 +80,9 @@ int execProgram(const ProgramOptions& options) {
         tickets::ui::registerTicketNumberDialog(real->interaction());
 
         core::ui::registerSystemParameterDialog(real->interaction());
+
+        core::ui::registerColorDialog(real->interaction());
+        shell::ui::registerPrintOptionsDialog(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
     // A run starts from a fresh state even when an earlier one in this process ended the program.

@@ -70,16 +70,18 @@ void SetDefaultColors(WinParRecord& r) {
 void LoadColors() {
     auto& s = state();
     const auto& r = s.WinParRecord;
-    s.SurfaceForeColor = r.ColorSurfaceFore;
-    s.SurfaceBackColor = r.ColorSurfaceBack;
-    s.HighlightColor = r.ColorEmphasisFore;
-    s.FocusForeColor = r.ColorFocusFore;
-    s.FocusBackColor = r.ColorFocusBack;
-    s.DrawNumberColor = r.ColorDrawNumber;
-    s.TipNumberColor = r.ColorTipNumber;
-    s.ZusatzzahlColor = r.ColorZusatzzahl;
-    s.WinNumberColor = r.ColorWinNumber;
-    s.InputTextColor = r.ColorInputText;
+    // A damaged record may hold bits above the 24 of a colour; only RGB is used.
+    auto rgb = [](int32_t c) { return c & 0xFFFFFF; };
+    s.SurfaceForeColor = rgb(r.ColorSurfaceFore);
+    s.SurfaceBackColor = rgb(r.ColorSurfaceBack);
+    s.HighlightColor = rgb(r.ColorEmphasisFore);
+    s.FocusForeColor = rgb(r.ColorFocusFore);
+    s.FocusBackColor = rgb(r.ColorFocusBack);
+    s.DrawNumberColor = rgb(r.ColorDrawNumber);
+    s.TipNumberColor = rgb(r.ColorTipNumber);
+    s.ZusatzzahlColor = rgb(r.ColorZusatzzahl);
+    s.WinNumberColor = rgb(r.ColorWinNumber);
+    s.InputTextColor = rgb(r.ColorInputText);
     s.FieldBackColor = kFieldBackColor;
     s.LabelTextColor = kLabelTextColor;
 }

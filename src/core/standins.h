@@ -7,14 +7,4 @@
 
 #include "core/sysparam_form.h"
 
-namespace numaris::core {
-
-void ShowColorSettings();
-
-// The colours of the current output form from the colour globals.
-void ApplyFormColors();
-
-// The output options dialog PrintOptions (screen and/or printer). Stand-in: records its call and
-// keeps ScreenOutput and PrinterRequested as they are; ContinueFlag stays set.
-void ShowPrintOptions();
-}  // namespace numaris::core
+namespace numaris::core {}  // namespace numaris::core

@@ -214,10 +214,19 @@ void initTables() {
     InitCalendarTables();
 }
 
+}  // namespace
+
+QString VersionText(int major, int minor, int revision) {
+    return QString::number(major) + QLatin1Char('.') + QString::number(minor) + QLatin1Char('.') +
+           QString::number(revision);
+}
+
+namespace {
+
 void readPlatform() {
     auto& c = state();
     auto* p = plat();
-    c.InternalVersion = QStringLiteral("3.1.0");
+    c.InternalVersion = VersionText(kVersionMajor, kVersionMinor, kVersionRevision);
     const int code = (p && p->system) ? p->system->winPlatform() : 1;
     c.Win32Platform = (code & 3) != 0;
     c.WindowsNtPlatform = (code & 1) != 0;

@@ -34,6 +34,9 @@ bool HasSwitch(const QString& switchText);
 void ReadCommandLine();
 // WindowsOwner and WindowsOrganization from the registry; unreadable values stay as they are.
 void ReadWindowsUser();
+// The program's version as "major.minor.revision" ("3.1.6", "3.10.6"): InternalVersion.
+QString VersionText(int major, int minor, int revision);
+inline constexpr int kVersionMajor = 3, kVersionMinor = 1, kVersionRevision = 0;
 // ProductRegistryKey = "Numaris Version 3".
 void GetProgramTitle();
 void HideWindowByTitle(const QString& title);

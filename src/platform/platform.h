@@ -180,6 +180,8 @@ class SystemInfo {
     virtual int twipsPerPixelX() const { return TwipsPerPixel; }
     virtual QString accountFullName() const = 0;
     virtual QString commandLine() const = 0;  // the arguments joined by blanks
+    // The date of the program file; invalid when it cannot be read.
+    virtual QDateTime programFileDate() const { return {}; }
 };
 
 class Beeper {

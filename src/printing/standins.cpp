@@ -6,7 +6,9 @@
 #include "platform/platform.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
+#include "runtime/format.h"
 #include "shell/command_frame.h"
+#include "shell/output_device.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 
@@ -22,6 +24,33 @@ void DoPrintMenu(int16_t index) {
     shell::BeginMenuCommand(QStringLiteral("DruckenSub"), index);
     shell::recordStandIn(QStringLiteral("DoPrintMenu"), index);
     shell::EndMenuCommand();
+}
+
+void ShowGluecksspiraleResult(int16_t mode, int16_t flag) {
+    shell::recordStandIn(QStringLiteral("ShowGluecksspiraleResult"), mode);
+    (void)flag;
+    shell::State& s = shell::state();
+    const int k = core::state().GameFormNumbers;
+    const int width = std::max<int>(s.RowCountWidth, 2);
+    auto row = [&](const QString& label, rt::Currency n) {
+        const QString number = rt::Format(n, QStringLiteral("#,##0"));
+        shell::PrintLine(s.OutputLine, 0, label.leftJustified(20) + number.rightJustified(width));
+    };
+    const size_t m = s.TipsPerClass.size();
+    for (size_t i = 1; i < m && core::state().ContinueFlag == -1; ++i) {
+        int hits = 0;
+        QString label;
+        if (s.ZusatzzahlClasses) {
+            hits = k - int((i - 1) / 2);
+            label = QString::number(hits) + QStringLiteral(" Treffer") +
+                    ((i % 2) == 1 ? QStringLiteral(" + ZZ") : QString());
+        } else {
+            hits = k + 1 - int(i);
+            label = QString::number(hits) + QStringLiteral(" Treffer");
+        }
+        row(label, s.TipsPerClass[i]);
+    }
+    if (core::state().ContinueFlag == -1) row(QStringLiteral("Kein Treffer"), s.NoWinCombinations);
 }
 
 void ShowPrinterSetup(int16_t index) {

@@ -17,6 +17,11 @@ void LoadPrinterSettings();
 // the week text (CurrentWeekText); records its call.
 void FormatTipHeader(QString& text, int16_t drawNumber);
 
+// The table of tips per hit class of the performance tables. Stand-in until the result listings
+// exist: TipsPerClass as a plain table (hits, with or without the Zusatzzahl, and the count), then
+// NoWinCombinations as "Kein Treffer"; the system win table is not printed.
+void ShowGluecksspiraleResult(int16_t mode, int16_t flag);
+
 // One blink step of the hit marks of graphic listings.
 void BlinkHitMarks();
 // A mouse-down on a graphic slip view.

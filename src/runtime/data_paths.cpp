@@ -151,6 +151,15 @@ bool fileExists(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
+QString existingDataFile(const QString& storedName) {
+    const QString path = resolvePath(storedName);
+    if (!fileExists(path)) return QString();
+    const QString folder = QFileInfo(dataFolder()).canonicalFilePath();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (folder.isEmpty() || !real.startsWith(folder + QLatin1Char('/'))) return QString();
+    return path;
+}
+
 bool renameFile(const QString& from, const QString& to) {
     if (from.isEmpty() || to.isEmpty()) return false;
     const QFileInfo src(from);

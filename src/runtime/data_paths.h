@@ -23,6 +23,10 @@ bool ensureDataFolder(QString* error = nullptr);
 // and `base` itself for an empty name. "." and doubled separators are skipped.
 QString resolvePath(const QString& storedName, const QString& base = QString());
 
+// The existing regular file that `storedName` names in the data folder (found case-insensitively);
+// empty when there is none or when it resolves, through a link, to a place outside the folder.
+QString existingDataFile(const QString& storedName);
+
 // True when `name` is a plain file or folder name: not empty, no separator, no "..", no drive letter,
 // no control characters.
 bool isPlainName(const QString& name);

@@ -58,6 +58,8 @@ struct FormControls {
     bool minimized = false;
     bool autoRedraw = false;
     int32_t helpContext = 0;
+    int32_t foreColor = 0;  // the window's own text and background colours (&HBBGGRR)
+    int32_t backColor = 0xFFFFFF;
 
     std::vector<PictureBox> OutputBox;  // empty on the main window
     PictureBox XPlain;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/catalogue_fatal.h"
+#include "core/color_settings.h"
 #include "core/name_tables.h"
 #include "core/standins.h"
 #include "core/state.h"

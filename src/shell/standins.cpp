@@ -9,16 +9,4 @@
 #include "shell/state.h"
 #include "shell/status_line.h"
 
-namespace numaris::shell {
-
-void PrintTextDocument(int16_t flag) {
-    recordStandIn(QStringLiteral("PrintTextDocument"), flag);
-}
-void ListFullSystemPerformance() {
-    recordStandIn(QStringLiteral("ListFullSystemPerformance"));
-}
-void HelpSub_Click(int16_t index) {
-    recordStandIn(QStringLiteral("HelpSub_Click"), index);
-}
-
-}  // namespace numaris::shell
+namespace numaris::shell {}  // namespace numaris::shell

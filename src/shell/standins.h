@@ -11,12 +11,4 @@
 #include "shell/main_window_controller.h"
 #include "shell/output_form.h"
 
-namespace numaris::shell {
-
-// Print the list of guarantee systems.
-void PrintTextDocument(int16_t flag);
-// The performance tables of the full systems.
-void ListFullSystemPerformance();
-// The "&Hilfe" menu.
-void HelpSub_Click(int16_t index);
-}  // namespace numaris::shell
+namespace numaris::shell {}  // namespace numaris::shell

@@ -8,13 +8,14 @@
 #include "core/lines.h"
 #include "shell/state_command.h"
 #include "shell/state_flags.h"
+#include "shell/state_listings.h"
 #include "shell/state_output.h"
 #include "shell/state_paging.h"
 #include "shell/state_windows.h"
 
 namespace numaris::shell {
 
-struct State : FunctionFlags, CommandWorkState, OutputDeviceState, WindowState, PagingState {
+struct State : FunctionFlags, CommandWorkState, OutputDeviceState, WindowState, PagingState, ListingState {
     // The running command (0 = none).
     int16_t CommandGroup = 0;
     int16_t CommandId = 0;

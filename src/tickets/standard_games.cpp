@@ -20,6 +20,7 @@
 #include "shell/page_header.h"
 #include "shell/paging.h"
 #include "shell/print_job.h"
+#include "shell/print_options.h"
 #include "shell/screen_lines.h"
 #include "shell/state.h"
 #include "systems/state.h"
@@ -225,7 +226,7 @@ void ListStandardGames(const QString& kind, int16_t ask) {
     auto& sh = shell::state();
     State& t = state();
     if (ask != 0) {
-        core::ShowPrintOptions();
+        shell::ShowPrintOptions();
         if (c.ContinueFlag != -1) return;
     }
     const QString keptHead = sh.HeadLines.at(1);

@@ -238,7 +238,6 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         {3, "CompareSublis", 7, "RunResultAnalysis", 4018},
         {3, "CompareSubres", 1, "RunResultAnalysis", 4022},
         {4, "StatistikSub", 0, "RunStatistikMenu", 5001},
-        {4, "StatistikSub", 14, "ListFullSystemPerformance", 5015},
         {4, "StatistikSub", 15, "CalcPerformanceTable", 5016},
         {5, "BearbeitenSub", 0, "SelectTicket", 6001},
         {5, "BearbeitenSub", 1, "ShowTicketList", 6002},
@@ -252,11 +251,8 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         {6, "Zahlungsverkehr", 6, "RunCollection", 6004},
         {7, "SysparamSub", 0, "ShowSystemParameters", 8001},
         {7, "SysparamSub", 1, "ShowPrinterSetup", 8002},
-        {7, "SysparamSub", 4, "ShowColorSettings", 8005},
         {8, "SaveRestore", 1, "RunBackup", 9002},
         {9, "HtmlSub", 2, "ExportHtmlResults", 10003},
-        {0, "Spielmode", 8, "PrintTextDocument", 1009},
-        {10, "HelpSub", 5, "HelpSub_Click", 0},
     };
     for (const RouteCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.menu << " " << c.index);

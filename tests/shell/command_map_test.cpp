@@ -4,6 +4,7 @@
 
 #include <QPoint>
 
+#include "core/color_settings.h"
 #include "core/state.h"
 #include "runtime/vb.h"
 #include "shell/hooks.h"
@@ -13,6 +14,7 @@
 #include "shell/state.h"
 #include "support/sysparam_script.h"
 #include "support/test_platform.h"
+#include "support/winpar_fixture.h"
 #include "tickets/state.h"
 #include "tickets/ticket_number_form.h"
 
@@ -233,9 +235,15 @@ TEST(MenuCommands, ColourDialogRedrawsTheAddressBlockOnlyWhenColoursChanged) {
         MainViewAttachment attach;
         attach.attach(&v);
         core::state().GameSelected = true;
-        standInHooks().WorkerRan = [changed](const QString& worker) {
-            if (worker == "ShowColorSettings") core::state().FormColorsChanged = changed;
-        };
+        ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord()));
+        // The main window has the colours; OK in the dialog either changes its background or not.
+        core::ApplyFormColors(*state().OutputForm);
+        tp.interaction().expectDialog("frmUserControlPanel", [changed](const platform::Prompt& p) {
+            auto* d = std::any_cast<core::ColorSettingsController*>(p.context);
+            if (changed) d->ElementColors[0][1] = 0x102030;
+            d->ok();
+            return platform::Reply{0, {}, true};
+        });
         RunMenuItem("SysparamSub", 4);
         EXPECT_EQ(v.redraws, changed ? 1 : 0);
     }

@@ -257,6 +257,8 @@ class FakeSystemInfo : public platform::SystemInfo {
     int screenHeightTwips() const override { return screenH_ * platform::TwipsPerPixel; }
     QString accountFullName() const override { return fullName_; }
     QString commandLine() const override { return commandLine_; }
+    QDateTime programFileDate() const override { return programDate_; }
+    void setProgramFileDate(const QDateTime& d) { programDate_ = d; }
 
     void setCommandLine(const QString& s) { commandLine_ = s; }
     void setWinPlatform(int p) { winPlatform_ = p; }
@@ -273,6 +275,7 @@ class FakeSystemInfo : public platform::SystemInfo {
     int screenW_ = 1024;
     int screenH_ = 768;
     QString fullName_ = QStringLiteral("Max Mustermann");
+    QDateTime programDate_;
     QString commandLine_;
 };
 

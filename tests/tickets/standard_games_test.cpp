@@ -196,6 +196,12 @@ TEST_F(StandardGames, TheListShowsTheTicketHeadForLocalGamesOnly) {
         };
         QStringList page;
         c.ContinueFlag = -1;
+        // The list asks for its output options first; OK keeps them as loaded.
+        tp.interaction().expectDialog("PrintOptions", [](const platform::Prompt&) {
+            platform::Reply r;
+            r.accepted = true;
+            return r;
+        });
         tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
             if (auto* box = dynamic_cast<platform::RecordingSurface*>(sh.OutputDevice))
                 page = box->page(box->pageCount() - 1).textLines();
@@ -209,7 +215,6 @@ TEST_F(StandardGames, TheListShowsTheTicketHeadForLocalGamesOnly) {
         EXPECT_EQ(page.filter("1:   1  2  3  4  5  6").size(), 1) << page.join('\n').toStdString();
         tickets::CloseNumberFile(t.CurrentFileName, 0);
     }
-    EXPECT_TRUE(shell::standInWorkers().contains("ShowPrintOptions"));
 }
 
 TEST_F(StandardGames, AGridRestartSwitchesTheTicketAndShowsItAgain) {

@@ -133,6 +133,11 @@ QString HostSystemInfo::commandLine() const {
     return args.join(QLatin1Char(' '));
 }
 
+QDateTime HostSystemInfo::programFileDate() const {
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    return program.exists() ? program.lastModified() : QDateTime();
+}
+
 bool FileHelp::show(const QString& helpFile, int command, const QString& key) {
     if (command == Quit) {
         if (viewer_) viewer_(QString(), command, key);

@@ -53,6 +53,7 @@ class HostSystemInfo : public SystemInfo {
     int screenHeightTwips() const override;
     QString accountFullName() const override;  // the account's full name (GECOS), else its login name
     QString commandLine() const override;      // the program's arguments without the program
+    QDateTime programFileDate() const override;
 };
 
 // The help file is shown only when it exists; the window itself comes from `viewer` (the UI layer).

@@ -137,7 +137,7 @@ OutputWindow::OutputWindow(FormControls& form) : QWidget(nullptr, Qt::Window), f
     // Fixed single border, no minimise, maximise or control box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(platform::windowsFont(QStringLiteral("Courier New"), 9, true));
-    fillWith(this, Qt::white);
+    fillWith(this, fromBgr(form.backColor));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 
@@ -291,6 +291,8 @@ void OutputWindow::followModel() {
     following_ = true;
     const FormControls& f = form_;
     setWindowTitle(f.caption);
+    // The window's own colours (the colour settings change them while it is open).
+    if (palette().color(QPalette::Window) != fromBgr(f.backColor)) fillWith(this, fromBgr(f.backColor));
     if (f.loaded) {
         // The window's size is the model's (its client area); the place is the model's too.
         const QSize size(std::max(px(f.width), 1), std::max(px(f.height), 1));

@@ -22,6 +22,7 @@
 #include "platform/qt/standard.h"
 #include "platform/recording_surface.h"
 #include "platform/setting_keys.h"
+#include "runtime/data_paths.h"
 #include "support/test_platform.h"
 
 using namespace numaris;
@@ -247,6 +248,51 @@ TEST(HelpViewer, ShowsAnExistingHelpFileAndNothingOtherwise) {
     EXPECT_EQ(text->textCursor().selectedText(), QStringLiteral("Spielschein"));
     help.show(QString(), Help::Quit);
     EXPECT_FALSE(viewer.window()->isVisible());
+}
+
+TEST(HelpViewer, SearchWithAnEmptyKeyOpensTheSearchFieldAndHelpOnHelpExplainsTheViewer) {
+    test::TestPlatform tp;
+    qt::HelpViewer viewer;
+    ASSERT_TRUE(
+        test::writeFile(QStringLiteral("VODIR.IRE"),
+                        "<html><body><h2>Numaris Hilfe</h2><p>Spielschein anlegen: ...</p>"
+                        "<p>Ziehungen erfassen: ...</p><p>Spielschein drucken: ...</p></body></html>"));
+    const QString path = rt::resolvePath(QStringLiteral("VODIR.IRE"));
+    viewer.show(path, Help::Contents, QString());
+    auto* search = viewer.window()->findChild<QLineEdit*>(QStringLiteral("HelpSearch"));
+    auto* text = viewer.window()->findChild<QTextBrowser*>();
+    ASSERT_NE(search, nullptr);
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(search->isVisible());
+    viewer.show(path, Help::PartialKey, QString());
+    EXPECT_TRUE(search->isVisible());
+    search->setText(QStringLiteral("drucken"));
+    QMetaObject::invokeMethod(search, "returnPressed");
+    EXPECT_EQ(text->textCursor().selectedText(), QStringLiteral("drucken"));
+    if (const QByteArray to = qgetenv("NUMARIS_SHOTS"); !to.isEmpty())
+        viewer.window()->grab().save(QString::fromLocal8Bit(to) + "/help_viewer.png");
+    viewer.show(path, Help::HelpOnHelp, QString());
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Hilfe zur Hilfe")));
+    EXPECT_FALSE(search->isVisible());
+    viewer.show(QString(), Help::Quit, QString());
+}
+
+TEST(QtInteraction, ProgramInformationShowsTitleAndVersion) {
+    QString shown;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        shown = box->windowTitle() + "|" + box->text();
+        if (const QByteArray to = qgetenv("NUMARIS_SHOTS"); !to.isEmpty())
+            box->grab().save(QString::fromLocal8Bit(to) + "/program_info.png");
+        box->accept();
+    });
+    Prompt p;
+    p.kind = PromptKind::About;
+    p.title = QStringLiteral("Numaris 3.1b");
+    p.lines = QStringList{QStringLiteral("Version 3.1.0 vom 27.12.26")};
+    EXPECT_TRUE(qt::QtInteraction::showAbout(p).accepted);
+    EXPECT_TRUE(shown.contains("Version 3.1.0 vom 27.12.26")) << shown.toStdString();
 }
 
 TEST(QtInteraction, ColourDialogTakesAndGivesBackTheCallersCustomColours) {
