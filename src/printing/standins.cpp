@@ -80,4 +80,9 @@ void HitTestGrid(double x, double y, int16_t box, int16_t& state) {
     (void)state;
 }
 
+QString SlipCounterText() {
+    shell::recordStandIn(QStringLiteral("SlipCounterText"));
+    return QString();
+}
+
 }  // namespace numaris::printing

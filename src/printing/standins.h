@@ -18,4 +18,8 @@ void BlinkHitMarks();
 // A mouse-down on a graphic slip view.
 void HitTestGrid(double x, double y, int16_t box, int16_t& state);
 
+// The slip counter that titles the slip prompts, followed there by CommandTitle. Stand-in until
+// slip printing lands: records its call and gives an empty text.
+QString SlipCounterText();
+
 }  // namespace numaris::printing

@@ -5,9 +5,11 @@
 #include "core/state.h"
 #include "core/winpar.h"
 #include "platform/platform.h"
+#include "printing/state.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/hooks.h"
+#include "shell/printer_output.h"
 #include "shell/state.h"
 #include "tickets/standins.h"
 #include "tickets/tip_file.h"
@@ -30,6 +32,20 @@ void EndProgram() {
         } catch (...) {
         }
     };
+    // The slip printer is put back to the list printer's state: the reset code, as a control string
+    // with the margin; a port that is gone fails silently.
+    if (shell::state().SlipPrinterInitSent) {
+        step([] {
+            auto& sh = shell::state();
+            auto& p = printing::state();
+            p.SlipPrinterSelected = true;
+            sh.PrintJobEnding = true;
+            sh.ControlCodeWrite = true;
+            // No abort question while the program ends.
+            core::state().AbortRequested = 0;
+            WriteOutputLine(p.ListInitCode.left(2));
+        });
+    }
     // The user's work file is written back before anything else is closed.
     step([] { tickets::CloseWorkFile(); });
 

@@ -185,7 +185,9 @@ void OpenTipFile(const QString& folder, int16_t create) {
         }
         rt::RecordFile* f = rt::FileTable::instance().open(kTipFileNo, path, kTipRecordLength);
         if (!f) {
-            core::ReportProgramError();
+            c.MessageLines[1] = QString();
+            core::ReportProgramError(
+                rt::ProgramError(rt::FileTable::instance().lastOpenError(), QStringLiteral("Tippdatei")));
             return;
         }
         t.TipFileOpen = true;
