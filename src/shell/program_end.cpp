@@ -53,6 +53,9 @@ void EndProgram() {
         if (!c.MultiUserLocking) return;
         int16_t wasLocked = 0;
         tickets::UnlockTicket(static_cast<int32_t>(rt::Val(c.TicketFolder)), wasLocked, 0);
+        // Read afresh: the other copies have counted since, and a record held open in memory may
+        // carry settings nobody confirmed.
+        core::CloseWinPar();
         if (core::OpenWinPar()) {
             c.WinParRecord.StartCount = static_cast<int16_t>(c.WinParRecord.StartCount - 1);
             core::WriteWinPar();
