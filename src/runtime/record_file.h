@@ -10,6 +10,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "runtime/program_error.h"
+
 namespace numaris::rt {
 
 class RecordFile {
@@ -65,6 +67,13 @@ class RecordFile {
     int length_ = 0;
     int error_ = 0;
 };
+
+// Writes record n of the user's data, or raises the program error of the failure (its run-time
+// number, 57 when the file gave none): a lost write must not pass as done.
+template <class R>
+void PutRecord(RecordFile& f, int64_t n, const R& rec, const QString& source) {
+    if (!f.put(n, rec)) RaiseProgramError(f.errorNumber() != 0 ? f.errorNumber() : 57, source);
+}
 
 // The numbered files of the program ("Open ... As #3"): a file number maps to one open record file.
 class FileTable {

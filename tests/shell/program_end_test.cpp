@@ -21,6 +21,7 @@
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
 #include "tickets/standins.h"
+#include "tickets/tip_file.h"
 
 using namespace numaris;
 
@@ -224,4 +225,31 @@ TEST(RecordFileErrors, FailuresCarryTheirRunTimeNumbers) {
     EXPECT_EQ(rt::FileTable::instance().lastOpenError(), 52);
     EXPECT_EQ(rt::FileTable::instance().open(3, missing, 4, true), nullptr);
     EXPECT_EQ(rt::FileTable::instance().lastOpenError(), 53);
+}
+
+TEST_F(ProgramEnd, AFailedWriteOfTheWorkFileEndsInTheReport) {
+    if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
+    test::TestPlatform tp;
+    countEnds();
+    auto& c = core::state();
+    // A device that is always full: the write-back fails as on a full disk.
+    rt::RecordFile full;
+    ASSERT_TRUE(full.open(QStringLiteral("/dev/full"), 4));
+    EXPECT_THROW(rt::PutRecord(full, 1, "abcd", QStringLiteral("x")), rt::ProgramError);
+    // A character device cannot even seek: the number is that of the failure, never 0.
+    const int number = full.errorNumber();
+    EXPECT_TRUE(number == 61 || number == 63) << number;
+
+    ASSERT_NE(rt::FileTable::instance().open(c.StakeFileNo, QStringLiteral("/dev/full"), 80), nullptr);
+    c.StakeFileOpen = true;
+    shell::state().GenerateMode = true;
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                   QStringLiteral("Fehler %1 aufgetreten.").arg(number), 0);
+    EXPECT_FALSE(shell::RunGuarded(QStringLiteral("Test"), [] { tickets::CloseWorkFile(); }));
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(tp.interaction().asked().back().lines.value(3),
+              QStringLiteral("Aktive Funktion = 0 (Einsatzdatei)"));
+    EXPECT_FALSE(c.StakeFileOpen);
+    EXPECT_EQ(rt::FileTable::instance().file(c.StakeFileNo), nullptr);
+    EXPECT_EQ(ends, 1);
 }
