@@ -309,6 +309,11 @@ void MainWindow::followModel() {
 
 void MainWindow::UnloadWindows() {
     ending_ = true;
+    // Every other window goes first, taken as a list before any of them is touched; an output
+    // window would refuse a close (it means "end the listing"), so it is hidden.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+        if (w != this && w->isVisible()) w->hide();
     close();
 }
 

@@ -334,5 +334,20 @@ TEST(MainWindowSmoke, AnExceptionInAMenuHandlerEndsInTheReport) {
     shell::setProgramEndHook({});
 }
 
+TEST(MainWindowSmoke, UnloadingAtTheEndTakesEveryWindow) {
+    test::TestPlatform tp;
+    germanGame();
+    auto w = ui::createMainWindow();
+    w->show();
+    QWidget other;
+    other.show();
+    QApplication::processEvents();
+    ASSERT_EQ(mainView(), static_cast<MainView*>(w.get()));
+    mainView()->UnloadWindows();
+    QApplication::processEvents();
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_FALSE(w->isVisible());
+}
+
 }  // namespace
 }  // namespace numaris::shell
