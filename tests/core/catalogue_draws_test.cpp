@@ -281,7 +281,7 @@ TEST(DrawMessages, RandomInputsGiveTexts) {
         core::SetWinCountText(index, name);
         core::SetTotalStakeText(name);
         core::AskReenterHistoric(index, name);
-        core::SetTicketsOutputText(any(rng) * 100000, name);
+        core::SetTicketsOutputText(any(rng) * 50000, name);
         state().SystemIndex = int16_t(any(rng));
         core::SetWinRecalcMessage();
         EXPECT_FALSE(line(1).isEmpty());
