@@ -16,6 +16,7 @@
 #include "platform/qt/qt_interaction.h"
 #include "runtime/data_paths.h"
 #include "shell/core_hooks.h"
+#include "shell/error_guard.h"
 #include "shell/reset_all.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/output_window.h"
@@ -28,6 +29,20 @@
 namespace numaris::app {
 
 namespace {
+// The last guard of every window's event handlers: what a handler lets escape ends in the error
+// report instead of unwinding through the event loop.
+class ProgramApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        bool result = false;
+        if (!shell::RunGuarded(QStringLiteral("Fenster"),
+                               [&] { result = QApplication::notify(receiver, event); }))
+            return true;
+        return result;
+    }
+};
+
 void reportDataFolderError(const QString& folder) {
     platform::Prompt p;
     p.kind = platform::PromptKind::Message;
@@ -107,7 +122,7 @@ int runProgram(int argc, char** argv) {
 }
 
 int runProgram(int argc, char** argv, const ProgramOptions& options) {
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numaris"));
     QApplication::setApplicationVersion(QStringLiteral("3.1b"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -122,6 +122,13 @@ void endPrintJobForError() {
 }
 }  // namespace
 
+namespace {
+void showNestedError(int number) {
+    if (shell::MainView* view = shell::mainView())
+        view->ShowErrorLine(QStringLiteral("Fehler ") + bare(number) + QStringLiteral(" aufgetreten."));
+}
+}  // namespace
+
 void ReportProgramError() {
     State& s = state();
     TextLines& l = s.MessageLines;
@@ -154,10 +161,13 @@ void ReportProgramError() {
         l[++n] = QString();
         l[++n] = QStringLiteral("'") + s.ProgramTitle + QStringLiteral("' wird beendet.");
         s.LineCount = n;
+    } catch (const rt::ProgramError& e) {
+        // An error while composing is reported as a second report would: its first line alone on
+        // the main window. The first report goes on with the lines it has.
+        showNestedError(e.number());
+        s.LineCount = n;
     } catch (...) {
-        // A failure while composing is told on the main window; the report itself goes on.
-        if (shell::MainView* view = shell::mainView())
-            view->ShowErrorLine(QStringLiteral("Fehler beim Erstellen des Fehlerberichts."));
+        showNestedError(51);
         s.LineCount = n;
     }
     s.ErrorReportActive = 0;

@@ -25,4 +25,47 @@ void SetSystemTypeDiffMessage(const QString& current, const QString& stored);
 void SetBadSystemInfoMessage(const QString& storedCode, const QString& guessedSystem, int16_t& restorable,
                              int16_t foundGameType, int16_t& lineCount);
 
+// Lines 1-3 (4 with SystemFileNote, which is then cleared): the system file cannot be used; writes
+// LineCount.
+void SetSystemFileErrorMessage(const QString& problem);
+// problem := "falsche Struktur"; SystemFileNote is cleared.
+void SetBadStructureMessage(QString& problem);
+// The progress box of a ready system generated from a selection system: the lines (LineCount), the
+// counter text and its "@" pattern.
+void SetGenerateSystemText(int16_t filterFlag, QString& counterText, QString& counterPattern);
+
+// System file dialog and own systems; line 1 unless said.
+void SetBadSystemNameMessage();
+void SetRowCountFirstMessage();
+void SetGuaranteeNameMessage();
+void AskKeepSystemName();  // lines 1-2
+void SetDriveErrorMessage(const QString& drive);
+void SetNoFileSelectMessage();
+void SetGuaranteeDeleteMessage(const QString& name);
+void SetSelectionCountMessage();
+void SetSelectionCountRangeMessage();
+void SetNoSystemMessage();  // lines 1-2; writes LineCount
+void SetNotDefinedMessage();
+void SetNoExtraLotteryMessage();
+void SetNoSelectionMessage();
+void SetNoGamesMessage();
+void SetFilterReducedMessage();  // lines 1-2
+void SetBankNumberLimitMessage(double maximum);
+void SetGenerateMethodMessage(const QString& kind);  // lines 1-4
+void SetAvoidDuplicatesMessage();                    // lines 1-6
+void SetCountryDiffMessage(int16_t countryNumber);   // lines 1-5
+
+// Lottery numbers of the extra lotteries.
+void AskGenerateLosNumbers();      // lines 1-2
+void SetLosNumbersShortMessage();  // lines 1-2
+
+// Conversion of system files of the other program.
+void SetConvertingText(const QString& fileName);  // lines 1-2
+void SetFormatPresentMessage();
+void SetForeignSystemFileMessage(const QString& path);  // lines 1-2
+void SetUnknownForeignCodeMessage(int32_t code);        // lines 1-2
+// Lines 1-2, 3 with the selection flag; writes LineCount.
+void SetSystemConvertedMessage(int16_t selectionFlag, const QString& oldPath, const QString& selectionPath,
+                               int64_t rowCount);
+
 }  // namespace numaris::core

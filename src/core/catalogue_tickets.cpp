@@ -4,9 +4,12 @@
 #include "core/messagebox.h"
 #include "core/name_tables.h"
 #include "core/state.h"
+#include "draws/state.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
+#include "statistics/standins.h"
+#include "systems/standins.h"
 #include "systems/state.h"
 #include "tickets/state.h"
 
@@ -110,17 +113,86 @@ void SetNameNotFoundMessage(int16_t search, const QString& name) {
     state().MessageLines[1] = line + QStringLiteral(" gefunden!");
 }
 
-void AskUseLockedStandard() {
+void AskUseLockedStandard(int16_t& buttonSet) {
     auto& s = state();
-    const QString& title = shell::state().GameSystemTitle;
+    const auto& sh = shell::state();
+    const QString& title = sh.GameSystemTitle;
     if (s.StandardGameLocked) {
         s.MessageLines[1] = QStringLiteral("Standardspiele für ") + title + QStringLiteral(" sind gesperrt!");
         s.MessageLines[2] = QStringLiteral("Trotzdem benutzen?");
         s.LineCount = 2;
+        s.DefaultAnswerKey = QStringLiteral("J");
+        buttonSet = 1;
+        return;
+    }
+    s.MessageLines[1] = QStringLiteral("Keine Standardspiele für ") + title + QStringLiteral(" vorhanden!");
+    s.LineCount = 1;
+    if (!sh.PrintStandardMode && !sh.StandardListMode) s.YesButtonCaption = QStringLiteral(" &Neu eingeben");
+    if (sh.PrintCommandMode) {
+        buttonSet = 2;
     } else {
-        s.MessageLines[1] =
-            QStringLiteral("Keine Standardspiele für ") + title + QStringLiteral(" vorhanden!");
-        s.LineCount = 1;
+        s.NoButtonCaption = QStringLiteral("&Weiter");
+        buttonSet = 1;
+    }
+}
+
+void AskUseLockedStandard() {
+    int16_t buttonSet = 0;
+    AskUseLockedStandard(buttonSet);
+}
+
+void SetRowPresentMessage(const int16_t* row, int32_t rowNumber, int16_t& notFound) {
+    auto& s = state();
+    auto& y = systems::state();
+    const int16_t kept = y.CurrentGame;
+    systems::RemoveDuplicateRows(row, rowNumber, notFound);
+    if (s.ContinueFlag == -1) {
+        s.MessageLines[1] = notFound == -1 ? QStringLiteral("Spielreihe") + rt::Str(rowNumber) +
+                                                 QStringLiteral(" ist noch nicht vorhanden!")
+                                           : QStringLiteral("Spielreihe") + rt::Str(rowNumber) +
+                                                 QStringLiteral(" ist schon als Reihe") +
+                                                 rt::Str(y.CurrentGame) + QStringLiteral(" vorhanden!");
+        ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
+    }
+    y.CurrentGame = kept;
+}
+
+void SetPeriodDiffMessage(int16_t& shown) {
+    auto& s = state();
+    const auto& sh = shell::state();
+    const auto& d = draws::serviceState();
+    auto& st = statistics::serviceState();
+    const bool statisticsCommand = sh.CommandId >= 5001 && sh.CommandId <= 5008;
+    if (!s.DrawHistoryAvailable || (!statisticsCommand && !sh.HypotheticalEvaluation)) {
+        shown = 0;
+        return;
+    }
+    if (st.RangeStartYear == d.HisFirstYear && d.HisFirstWeek >= st.StatisticsStartWeek &&
+        st.RangeEndYear == d.HisLastYear && st.StatisticsEndWeek >= d.HisLastWeek)
+        return;
+    shown = -1;
+    s.FullRangeFromText =
+        bare(d.HisFirstWeek) + QStringLiteral("/") + rt::Format(d.HisFirstYear, QStringLiteral("#0"));
+    s.FullRangeToText =
+        bare(d.HisLastWeek) + QStringLiteral("/") + rt::Format(d.HisLastYear, QStringLiteral("#0"));
+    TextLines& l = s.MessageLines;
+    l[1] = QStringLiteral("Der gegenwärtig gewählte Zeitraum für die Statistiken");
+    l[2] = QStringLiteral(" (") + st.StatisticsStartWeekText.trimmed() + QStringLiteral("/") +
+           st.StatisticsStartYearText + QStringLiteral(" bis ") + st.StatisticsEndWeekText +
+           QStringLiteral("/") + st.StatisticsEndYearText + QStringLiteral(")");
+    l[3] = QStringLiteral("unterscheidet sich von dem insgesamt vorhandenen Zeitraum");
+    l[4] = QStringLiteral(" (") + s.FullRangeFromText + QStringLiteral(" bis ") + s.FullRangeToText +
+           QStringLiteral(").");
+    l[5] = QString();
+    l[6] =
+        QStringLiteral("Wenn Sie bei der folgenden Datums-Eingabe die Befehlsschaltfläche 'Gesamtbereich'");
+    l[7] = QStringLiteral(" wählen, dann wird der insgesamt verfügbare Datums-Bereich ausgewählt.");
+    s.ExtraButtonCaption = QStringLiteral("Statistik &berechnen");
+    ShowMessage(-1, 7, sh.CommandTitle, -1, 2, -1);
+    if (s.ExtraAnswer == -1) {
+        st.RangeEndYear = d.HisLastYear;
+        st.StatisticsEndWeek = d.HisLastWeek;
+        statistics::RefreshStatistics();
     }
 }
 

@@ -43,7 +43,7 @@ void GetPrinterStateText(int error, const QString& port, const QString& slipPrin
             break;
         default:
             l[1] = printer + QStringLiteral("-Fehler") + rt::Str(error);
-            ReportProgramError();
+            ReportProgramError(rt::ProgramError(error, QStringLiteral("Drucker")));
             break;
     }
 }

@@ -32,9 +32,13 @@ struct TextState {
     // ---- draws and win evaluation -----------------------------------------------------------------
     bool CombinedTicketReport = false;  // the result analysis runs over a range
     QString FullRangeFromText;          // the whole history range is shown from this week
+    QString FullRangeToText;            // ... to this week
+    bool WeekInDataRange = false;       // the current week lies in the range of the entered draw data
 
     // ---- draw statistics ----------------------------------------------------------------------------
     bool ShowBasisLine = false;
+    bool NoStatisticsDisplay = false;  // the statistics are not shown (the week notice tells their state)
+    bool IntervalDataLoaded = false;   // the interval data of the draw statistics are loaded
     int16_t StrongTieThreshold = 0;
     int16_t WeakTieThreshold = 0;
     // Rank tables (rank -> number) and values (number -> value) of the statistics graph, 1-based.
@@ -46,6 +50,7 @@ struct TextState {
     bool PreferredOrderValid = false;  // the preferred numbers have a valid order
     int16_t RunLengthWeeks = 0;
     QString PeriodFromText, PeriodToText;
+    std::array<bool, 50> PreferredNumberMarks{};  // 1..49: the numbers marked as preferred
 
     // ---- printing of slips ----------------------------------------------------------------------------
     bool SlipWindowsPrinterMode = false;  // the slip printer set-up shows the Windows-printer options

@@ -87,7 +87,8 @@ bool OpenWinPar() {
                 WarnReadOnlyFiles();
             } else {
                 c.MessageLines[1] = QString();
-                ReportProgramError();
+                ReportProgramError(
+                    rt::ProgramError(rt::FileErrorNumber(probe.error(), true), QStringLiteral("WinPar")));
             }
             c.ContinueFlag = 0;
             return false;
@@ -98,10 +99,11 @@ bool OpenWinPar() {
     ::numaris::core::WinParRecord rec;
     std::memset(&rec, 0, sizeof rec);
     if (!f || !f->get(1, static_cast<void*>(&rec))) {
+        const int number = f ? f->errorNumber() : rt::FileTable::instance().lastOpenError();
         rt::FileTable::instance().close(kWinParFileNumber);
         releaseWriterLock();
         c.MessageLines[1] = QString();
-        ReportProgramError();
+        ReportProgramError(rt::ProgramError(number, QStringLiteral("WinPar")));
         c.ContinueFlag = 0;
         return false;
     }

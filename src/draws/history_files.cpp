@@ -28,6 +28,8 @@ namespace numaris::draws {
 
 namespace {
 
+const QString kHistorySource = QStringLiteral("Historie");
+
 rt::RecordFile* fileOf(int number) {
     return rt::FileTable::instance().file(number);
 }
@@ -82,7 +84,7 @@ void markStatisticsOutdated() {
         statistics::StatisticsRecord r{};
         par->get(record, r);
         r.OutdatedMarker = tickets::kValidMarker;
-        par->put(record, r);
+        rt::PutRecord(*par, record, r, QStringLiteral("Ziehungsdatei"));
     }
 }
 
@@ -103,7 +105,7 @@ void packDraw(const int16_t* numbers, uint8_t (&to)[7]) {
 void blankRecord(rt::RecordFile* f, int64_t record) {
     if (!f || record < 3) return;
     const QByteArray blanks(f->recordLength(), ' ');
-    f->put(record, blanks.constData());
+    rt::PutRecord(*f, record, blanks.constData(), kHistorySource);
 }
 
 }  // namespace
@@ -471,7 +473,7 @@ void WriteHisRecord(int16_t withDraw) {
         d.HisReadIndex = core::GetAbsWeek(c.CurrentWeekYear, d.HisFirstYear, c.CurrentWeekNumber);
         if (d.HisHeader.LastIndex < d.HisReadIndex && afterHeaderLastWeek(d.HisHeader)) {
             setHeaderLastWeek(d.HisHeader, d.HisReadIndex);
-            f->put(1, d.HisHeader);
+            rt::PutRecord(*f, 1, d.HisHeader, kHistorySource);
             d.HisLastYear = c.CurrentWeekYear;
             d.HisLastWeek = c.CurrentWeekNumber;
             d.HisLastIndex = d.HisReadIndex;
@@ -481,7 +483,7 @@ void WriteHisRecord(int16_t withDraw) {
         d.HisHeader.StampMarker = kDrawMarker;
         d.HisHeader.StampWeek = c.StartDrawWeek;
         d.HisHeader.StampYear = c.StartDrawYear;
-        f->put(1, d.HisHeader);
+        rt::PutRecord(*f, 1, d.HisHeader, kHistorySource);
         markStatistics = drawPart;
     }
     const int64_t record = static_cast<int64_t>(d.HisReadIndex) + d.HisRecordOffset;
@@ -489,7 +491,7 @@ void WriteHisRecord(int16_t withDraw) {
     d.CurrentHisRecord = HisRecord{};
     f->get(record, d.CurrentHisRecord);
     FillHisRecord(drawPart, lotteryPart);
-    f->put(record, d.CurrentHisRecord);
+    rt::PutRecord(*f, record, d.CurrentHisRecord, kHistorySource);
     if (d.DrawChanged && d.DrawCacheFileNumber > 0)
         PatchDrawCache(static_cast<int32_t>(record));
     else if (d.DrawChanged)
@@ -524,14 +526,14 @@ void WriteQuoRecord() {
         std::copy(std::begin(w.PayoutsA), std::end(w.PayoutsA), std::begin(r.PayoutsA));
         std::copy(std::begin(w.PayoutsB), std::end(w.PayoutsB), std::begin(r.PayoutsB));
         fill(r);
-        f->put(record, r);
+        rt::PutRecord(*f, record, r, kHistorySource);
         d.CurrentQuoRecordAB = r;
     } else {
         QuoRecord r{};
         f->get(record, r);
         std::copy(std::begin(w.PayoutsA), std::end(w.PayoutsA), std::begin(r.PayoutsA));
         fill(r);
-        f->put(record, r);
+        rt::PutRecord(*f, record, r, kHistorySource);
         d.CurrentQuoRecord = r;
     }
     if (d.PayoutsChanged && d.PayoutCacheFileNumber > 0)
@@ -556,12 +558,12 @@ void UpdateQuoHeader() {
         d.QuoLastYear = c.CurrentWeekYear;
         setHeaderLastWeek(d.QuoHeader, d.QuoReadIndex);
         tickets::state().RecalcNeeded = true;
-        f->put(1, d.QuoHeader);
+        rt::PutRecord(*f, 1, d.QuoHeader, kHistorySource);
     } else if (d.QuoHeader.LastIndex >= d.QuoReadIndex && d.QuoFileValid) {
         d.QuoHeader.StampMarker = kDrawMarker;
         d.QuoHeader.StampWeek = c.CurrentWeekNumber;
         d.QuoHeader.StampYear = c.CurrentWeekYear;
-        f->put(1, d.QuoHeader);
+        rt::PutRecord(*f, 1, d.QuoHeader, kHistorySource);
     }
     d.QuoCount = d.QuoLastIndex - d.QuoFirstIndex + 1;
     WriteQuoRecord();
@@ -591,7 +593,7 @@ void deleteFromHistories(bool lastWeekDeleted, int16_t newLastWeek, int16_t newL
                 d.HisHeader.LastWeek = codeOf(newLastWeek);
                 d.HisHeader.LastYear = codeOf(newLastYear);
                 d.HisHeader.LastIndex = static_cast<int16_t>(d.HisLastIndex);
-                f->put(1, d.HisHeader);
+                rt::PutRecord(*f, 1, d.HisHeader, kHistorySource);
             }
             d.HisDrawCount = d.HisLastIndex - d.HisFirstIndex + 1;
         }
@@ -613,7 +615,7 @@ void deleteFromHistories(bool lastWeekDeleted, int16_t newLastWeek, int16_t newL
         d.QuoHeader.LastWeek = codeOf(newLastWeek);
         d.QuoHeader.LastYear = codeOf(newLastYear);
         d.QuoHeader.LastIndex = static_cast<int16_t>(d.QuoLastIndex);
-        q->put(1, d.QuoHeader);
+        rt::PutRecord(*q, 1, d.QuoHeader, kHistorySource);
         d.QuoCount = d.QuoLastIndex - d.QuoFirstIndex + 1;
     }
 }

@@ -53,7 +53,7 @@ void WriteWeekRecord() {
     rt::putFixed(w.YearText, core::recordYearText(c.CurrentWeekYear));
     rt::putFixed(w.DateText, c.TodayText);
     w.DrawMarker = kDrawMarker;
-    if (rt::RecordFile* f = weekFile()) f->put(d.CurrentIndex, w);
+    if (rt::RecordFile* f = weekFile()) rt::PutRecord(*f, d.CurrentIndex, w, QStringLiteral("Ziehungsdatei"));
 }
 
 void WriteCurrentWeekRecord() {
@@ -66,7 +66,8 @@ void WriteCurrentWeekRecord() {
     if (!CheckWeekIndex(index)) return;
     rt::putFixed(d.CurrentDrawWeek.DateText, c.TodayText);
     if (rt::RecordFile* f = weekFile())
-        f->put(static_cast<int64_t>(index) + t.File1Offset, d.CurrentDrawWeek);
+        rt::PutRecord(*f, static_cast<int64_t>(index) + t.File1Offset, d.CurrentDrawWeek,
+                      QStringLiteral("Ziehungsdatei"));
     if (shell::state().AnalysisMode) tickets::WidenHeaderRange(index);
 }
 

@@ -120,4 +120,9 @@ void CountTipOutputLines(int16_t& lines, int16_t& pages) {
     pages = 1;
 }
 
+QString SlipCounterText() {
+    shell::recordStandIn(QStringLiteral("SlipCounterText"));
+    return QString();
+}
+
 }  // namespace numaris::printing

@@ -31,4 +31,8 @@ void HitTestGrid(double x, double y, int16_t box, int16_t& state);
 // (GamesPerTicket, at least one) and one page.
 void CountTipOutputLines(int16_t& lines, int16_t& pages);
 
+// The slip counter that titles the slip prompts, followed there by CommandTitle. Stand-in until
+// slip printing lands: records its call and gives an empty text.
+QString SlipCounterText();
+
 }  // namespace numaris::printing

@@ -3,6 +3,8 @@
 #include <limits>
 #include <vector>
 
+#include "runtime/program_error.h"
+
 namespace numaris::rt {
 
 namespace {
@@ -30,16 +32,31 @@ RecordFile::~RecordFile() {
     close();
 }
 
+bool RecordFile::fail(int number) {
+    error_ = number;
+    return false;
+}
+
+bool RecordFile::failFromFile() {
+    const int number = file_ ? FileErrorNumber(file_->error(), true) : 52;
+    return fail(number != 0 ? number : 57);
+}
+
 bool RecordFile::open(const QString& path, int recordLength, bool readOnly) {
     close();
-    if (recordLength <= 0 || path.isEmpty()) return false;
+    if (recordLength <= 0) return fail(59);
+    if (path.isEmpty()) return fail(52);
     auto f = std::make_unique<QFile>(path);
     // Unbuffered: several handles on one file (two file numbers) see each other's records at once.
     const QIODevice::OpenMode mode =
         (readOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite) | QIODevice::Unbuffered;
-    if (!f->open(mode)) return false;
+    if (!f->open(mode)) {
+        const int number = FileErrorNumber(f->error(), QFile::exists(path));
+        return fail(number != 0 ? number : 75);
+    }
     file_ = std::move(f);
     length_ = recordLength;
+    error_ = 0;
     return true;
 }
 
@@ -66,19 +83,20 @@ bool RecordFile::put(int64_t n, const void* buffer) {
 }
 
 bool RecordFile::getSized(int64_t n, void* buffer, size_t size) {
-    if (!isOpen() || !buffer) return false;
+    if (!isOpen() || !buffer) return fail(52);
     const int64_t pos = offsetOf(n, length_);
-    if (pos < 0) return false;
+    if (pos < 0) return fail(63);
+    error_ = 0;
     auto* out = static_cast<char*>(buffer);
     std::memset(out, 0, size);
     const int64_t size64 = file_->size();
     if (pos >= size64) return true;
-    if (!file_->seek(pos)) return false;
+    if (!file_->seek(pos)) return failFromFile();
     const int64_t want = std::min<int64_t>({static_cast<int64_t>(size), length_, size64 - pos});
     int64_t done = 0;
     while (done < want) {
         const int64_t got = file_->read(out + done, want - done);
-        if (got < 0) return false;
+        if (got < 0) return failFromFile();
         if (got == 0) break;  // shortened by another handle meanwhile: the rest stays zero
         done += got;
     }
@@ -86,21 +104,23 @@ bool RecordFile::getSized(int64_t n, void* buffer, size_t size) {
 }
 
 bool RecordFile::putSized(int64_t n, const void* buffer, size_t size) {
-    if (!isOpen() || !buffer || !file_->isWritable()) return false;
+    if (!isOpen() || !buffer) return fail(52);
+    if (!file_->isWritable()) return fail(54);
     const int64_t pos = offsetOf(n, length_);
-    if (pos < 0 || pos > std::numeric_limits<int64_t>::max() - length_) return false;
+    if (pos < 0 || pos > std::numeric_limits<int64_t>::max() - length_) return fail(63);
+    error_ = 0;
     const int64_t fileSize = file_->size();
     if (pos > fileSize) {
-        if (!file_->seek(fileSize) || !writeZeros(*file_, pos - fileSize)) return false;
+        if (!file_->seek(fileSize) || !writeZeros(*file_, pos - fileSize)) return failFromFile();
     } else if (!file_->seek(pos)) {
-        return false;
+        return failFromFile();
     }
     const int64_t count = std::min<int64_t>(static_cast<int64_t>(size), length_);
-    if (file_->write(static_cast<const char*>(buffer), count) != count) return false;
+    if (file_->write(static_cast<const char*>(buffer), count) != count) return failFromFile();
     // A short struct at the end still leaves whole records behind.
     const int64_t end = pos + length_;
     const int64_t now = std::max(fileSize, pos + count);
-    if (now < end) return file_->seek(now) && writeZeros(*file_, end - now);
+    if (now < end && !(file_->seek(now) && writeZeros(*file_, end - now))) return failFromFile();
     return true;
 }
 
@@ -125,9 +145,14 @@ FileTable& FileTable::instance() {
 
 RecordFile* FileTable::open(int number, const QString& path, int recordLength, bool readOnly) {
     close(number);
+    openError_ = 52;
     if (number < 1) return nullptr;
     auto f = std::make_unique<RecordFile>();
-    if (!f->open(path, recordLength, readOnly)) return nullptr;
+    if (!f->open(path, recordLength, readOnly)) {
+        openError_ = f->errorNumber();
+        return nullptr;
+    }
+    openError_ = 0;
     RecordFile* raw = f.get();
     files_[number] = std::move(f);
     return raw;

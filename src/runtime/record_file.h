@@ -10,6 +10,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "runtime/program_error.h"
+
 namespace numaris::rt {
 
 class RecordFile {
@@ -36,6 +38,9 @@ class RecordFile {
     int64_t recordCount() const;
     int64_t sizeBytes() const;
     bool flush();
+    // The run-time error number of the last failed open, get or put (52, 53, 54, 61, 62, 63, 75, ...);
+    // 0 after a success. A caller that cannot go on raises it as a program error.
+    int errorNumber() const { return error_; }
 
     // A whole struct as record n. A struct shorter than the record length fills the front of the
     // record (reading zero-fills the rest of the struct; writing leaves the rest of the record as it is,
@@ -55,9 +60,20 @@ class RecordFile {
     bool getSized(int64_t n, void* buffer, size_t size);
     bool putSized(int64_t n, const void* buffer, size_t size);
 
+    bool fail(int number);
+    bool failFromFile();
+
     std::unique_ptr<QFile> file_;
     int length_ = 0;
+    int error_ = 0;
 };
+
+// Writes record n of the user's data, or raises the program error of the failure (its run-time
+// number, 57 when the file gave none): a lost write must not pass as done.
+template <class R>
+void PutRecord(RecordFile& f, int64_t n, const R& rec, const QString& source) {
+    if (!f.put(n, rec)) RaiseProgramError(f.errorNumber() != 0 ? f.errorNumber() : 57, source);
+}
 
 // The numbered files of the program ("Open ... As #3"): a file number maps to one open record file.
 class FileTable {
@@ -70,8 +86,12 @@ class FileTable {
     void close(int number);
     void closeAll();
     int freeFile() const;  // lowest unused number from 1
+    // The run-time error number of the last open that failed (52 for a bad number or name).
+    int lastOpenError() const { return openError_; }
+
   private:
     std::map<int, std::unique_ptr<RecordFile>> files_;
+    int openError_ = 0;
 };
 
 // Reads a whole record-sized struct from raw bytes (short input padded with zeros).

@@ -3,11 +3,27 @@
 // "Interner Fehler"), ends in the program-error report instead of unwinding into the event loop.
 #include <QString>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace numaris::shell {
 
 // Runs `work`; returns false when it ended in the error report. `source` names the component for
 // errors that do not carry one.
 bool RunGuarded(const QString& source, const std::function<void()>& work);
+
+// An event handler of a window under the guard: the callable runs `handler` through RunGuarded,
+// `source` naming the window. A handler that takes no arguments ignores those of the signal.
+template <class F>
+auto Guarded(QString source, F handler) {
+    return [source = std::move(source), handler = std::move(handler)](auto&&... args) {
+        RunGuarded(source, [&] {
+            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
+                handler(std::forward<decltype(args)>(args)...);
+            else
+                handler();
+        });
+    };
+}
 
 }  // namespace numaris::shell

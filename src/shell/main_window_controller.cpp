@@ -106,9 +106,12 @@ void MainWindowController::load() {
                 QStringLiteral("Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.");
         setStatusText(s.DefaultStatusText);
         clockTimer_->start();
+    } catch (const rt::ProgramError& e) {
+        c.MessageLines[1] = QString();
+        core::ReportProgramError(e);
     } catch (const std::exception&) {
         c.MessageLines[1] = QString();
-        core::ReportProgramError();
+        core::ReportProgramError(rt::ProgramError(51, QStringLiteral("MainWin")));
     }
 }
 

@@ -499,6 +499,7 @@ void DoSetSysParams(int16_t index, int16_t ctrlShift) {
 
 namespace {
 void RunMenuItemUnguarded(const QString& menuName, int16_t index);
+bool RunCommandByIdUnguarded(int16_t id, int16_t ctrlShift);
 }  // namespace
 
 void RunMenuItem(const QString& menuName, int16_t index) {
@@ -556,6 +557,16 @@ void RunMenuItemUnguarded(const QString& menuName, int16_t index) {
 }  // namespace
 
 bool RunCommandById(int16_t id, int16_t ctrlShift) {
+    // The system-parameter commands do not pass RunMenuItem: the whole start by id is guarded.
+    const CommandRef ref = findCommand(id);
+    bool started = false;
+    RunGuarded(ref ? ref.menu->name : QStringLiteral("Kommando"),
+               [&] { started = RunCommandByIdUnguarded(id, ctrlShift); });
+    return started;
+}
+
+namespace {
+bool RunCommandByIdUnguarded(int16_t id, int16_t ctrlShift) {
     const CommandRef ref = findCommand(id);
     if (!ref) {
         core::BeepIfEnabled();
@@ -572,5 +583,6 @@ bool RunCommandById(int16_t id, int16_t ctrlShift) {
     RunMenuItem(ref.menu->name, index);
     return true;
 }
+}  // namespace
 
 }  // namespace numaris::shell

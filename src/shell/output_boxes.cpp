@@ -82,7 +82,8 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
         // One retry; a box that cannot be created then is a program error, not an endless loop.
         bool loaded = loadBox(*f, index) || loadBox(*f, index);
         if (!loaded) {
-            core::ReportProgramError();
+            c.MessageLines[1] = QString();
+            core::ReportProgramError(rt::ProgramError(7, QStringLiteral("OutputBox")));
             return;
         }
         PictureBox& b = *f->boxAt(index);

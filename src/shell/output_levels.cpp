@@ -85,7 +85,9 @@ bool bindNewLevel(int16_t depth) {
         while (core::state().OutputWindowStack.size() <= static_cast<int>(level(depth)))
             core::state().OutputWindowStack << QStringLiteral("MainWindow");
     }
-    core::ReportProgramError();
+    // The window could not be made twice over: as the loading of a form that runs out of memory.
+    core::state().MessageLines[1] = QString();
+    core::ReportProgramError(rt::ProgramError(7, QStringLiteral("MainWindow")));
     return false;
 }
 

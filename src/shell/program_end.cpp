@@ -5,9 +5,11 @@
 #include "core/state.h"
 #include "core/winpar.h"
 #include "platform/platform.h"
+#include "printing/state.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/hooks.h"
+#include "shell/printer_output.h"
 #include "shell/state.h"
 #include "tickets/standins.h"
 #include "tickets/ticket_locks.h"
@@ -31,6 +33,20 @@ void EndProgram() {
         } catch (...) {
         }
     };
+    // The slip printer is put back to the list printer's state: the reset code, as a control string
+    // with the margin; a port that is gone fails silently.
+    if (shell::state().SlipPrinterInitSent) {
+        step([] {
+            auto& sh = shell::state();
+            auto& p = printing::state();
+            p.SlipPrinterSelected = true;
+            sh.PrintJobEnding = true;
+            sh.ControlCodeWrite = true;
+            // No abort question while the program ends.
+            core::state().AbortRequested = 0;
+            WriteOutputLine(p.ListInitCode.left(2));
+        });
+    }
     // The user's work file is written back before anything else is closed.
     step([] { tickets::CloseWorkFile(); });
 
@@ -38,6 +54,9 @@ void EndProgram() {
         if (!c.MultiUserLocking) return;
         int16_t wasLocked = 0;
         tickets::UnlockTicket(static_cast<int32_t>(rt::Val(c.TicketFolder)), wasLocked, 0);
+        // Read afresh: the other copies have counted since, and a record held open in memory may
+        // carry settings nobody confirmed.
+        core::CloseWinPar();
         if (core::OpenWinPar()) {
             c.WinParRecord.StartCount = static_cast<int16_t>(c.WinParRecord.StartCount - 1);
             core::WriteWinPar();

@@ -1,7 +1,7 @@
 #pragma once
-// The orderly end of the program. This is the part the start needs: the multi-user start counter and
-// ticket lock given back, the files closed, the help quit and the application told to quit. The
-// printer reset and the unloading of windows are done by the main window's end handling.
+// The orderly end of the program: the slip printer reset to the list printer's state, the ticket work
+// file written back, the multi-user ticket lock and start count given back, the files closed, the
+// windows unloaded (through MainView), the help quit and the application told to quit.
 #include <functional>
 
 namespace numaris::shell {

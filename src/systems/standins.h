@@ -22,6 +22,12 @@ void ConvertForeignSystem(int16_t index);
 // exists and sets openFlag to 0.
 void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
 
+// Compares `row` (numbers 1..RowWidth) with each row 1..SystemRowCount of the current system but
+// row `rowNumber`: CurrentGame becomes the first equal row and notFound 0; with none notFound is -1
+// and CurrentGame past the last row. Stand-in until the number grid lands: records its call and
+// compares without the progress box and without a break by the user.
+void RemoveDuplicateRows(const int16_t* row, int32_t rowNumber, int16_t& notFound);
+
 // Writes `text` into the pop-up box XPlain of OutputForm; the stand-in breaks the lines at carriage
 // returns.
 void ShowXPlainText(const QString& text);

@@ -21,6 +21,8 @@ namespace numaris::tickets {
 
 namespace {
 
+const QString kSource = QStringLiteral("Mitspielerdatei");
+
 constexpr const char* kMemberFileName = "LOSNAMEN.DAT";
 
 rt::RecordFile* memberFile() {
@@ -32,7 +34,7 @@ QString memberFilePath() {
 }
 
 void writeHeader() {
-    if (rt::RecordFile* f = memberFile()) f->put(1, state().CurrentSyndicateHeader);
+    if (rt::RecordFile* f = memberFile()) rt::PutRecord(*f, 1, state().CurrentSyndicateHeader, kSource);
 }
 
 int32_t memberCountOf(const rt::RecordFile* f) {

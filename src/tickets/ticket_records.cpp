@@ -138,9 +138,9 @@ void PutTicketRecord(int32_t n) {
     if (!f) return;
     const State& t = state();
     if (t.MemberMode)
-        f->put(int64_t{n} + 1, t.CurrentMemberRecord);
+        rt::PutRecord(*f, int64_t{n} + 1, t.CurrentMemberRecord, QStringLiteral("Scheindatei"));
     else
-        f->put(int64_t{n} + 1, t.CurrentTicketRecord);
+        rt::PutRecord(*f, int64_t{n} + 1, t.CurrentTicketRecord, QStringLiteral("Scheindatei"));
 }
 
 void BackupTicketRecord() {

@@ -91,7 +91,7 @@ bool readTipHeader(TipFileHeader& h) {
 }
 
 void writeTipHeader(const TipFileHeader& h) {
-    if (rt::RecordFile* f = tipFile()) f->put(1, h);
+    if (rt::RecordFile* f = tipFile()) rt::PutRecord(*f, 1, h, QStringLiteral("Tippdatei"));
 }
 
 // The slot of a game form in a ticket record; fields are null where the form has none.
@@ -185,7 +185,9 @@ void OpenTipFile(const QString& folder, int16_t create) {
         }
         rt::RecordFile* f = rt::FileTable::instance().open(kTipFileNo, path, kTipRecordLength);
         if (!f) {
-            core::ReportProgramError();
+            c.MessageLines[1] = QString();
+            core::ReportProgramError(
+                rt::ProgramError(rt::FileTable::instance().lastOpenError(), QStringLiteral("Tippdatei")));
             return;
         }
         t.TipFileOpen = true;
@@ -364,8 +366,15 @@ void CloseWorkFile() {
     if (!c.StakeFileOpen) return;
     const auto& sh = shell::state();
     if (sh.DrawEvaluationMode || sh.GenerateMode || sh.ChangeExtraLotteryMode) {
-        if (rt::RecordFile* f = rt::FileTable::instance().file(c.StakeFileNo))
-            f->put(1, c.CurrentStakeRecord);
+        if (rt::RecordFile* f = rt::FileTable::instance().file(c.StakeFileNo)) {
+            if (!f->put(1, c.CurrentStakeRecord)) {
+                // Closed all the same; the failure goes on to the report.
+                const int number = f->errorNumber();
+                rt::FileTable::instance().close(c.StakeFileNo);
+                c.StakeFileOpen = false;
+                rt::RaiseProgramError(number != 0 ? number : 57, QStringLiteral("Einsatzdatei"));
+            }
+        }
     }
     rt::FileTable::instance().close(c.StakeFileNo);
     c.StakeFileOpen = false;

@@ -39,7 +39,7 @@ bool readStatistics(int record, StatisticsRecord& r) {
 }
 
 void writeStatistics(int record, const StatisticsRecord& r) {
-    if (rt::RecordFile* f = parFile()) f->put(record, r);
+    if (rt::RecordFile* f = parFile()) rt::PutRecord(*f, record, r, QStringLiteral("Ziehungsdatei"));
 }
 
 // Changes both statistics records on disk (record 2 first) and the one in memory alike.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/messagebox.h"
 #include "core/state.h"
 #include "platform/setting_keys.h"
 #include "runtime/program_error.h"
@@ -136,4 +137,28 @@ TEST_F(FatalMessages, FatalDrawFileNamesTheEndTwice) {
     EXPECT_EQ(lines.last(), QStringLiteral("Numaris wird jetzt beendet!"));
     EXPECT_TRUE(lines.value(4).contains(QStringLiteral("    Record1 = 7    File1Offset =")));
     EXPECT_TRUE(state().ProgramEnding);
+}
+
+TEST_F(FatalMessages, TheLargestContactBlockStillFitsTheBox) {
+    QStringList block;
+    for (int i = 0; i < 12; ++i) block << QString(200, QChar(u'a' + i)) + QStringLiteral("\x07\x1b");
+    test::TestPlatform local;
+    local.settings().setValue(platform::keys::SupportContact, block.join(u'\n'));
+    state().MessageLines[1] = QString();
+    int formHeight = 0, formWidth = 0;
+    local.interaction().expect(platform::PromptKind::Message, [&](const platform::Prompt&) {
+        if (const core::MessageForm* f = core::topMessageForm()) {
+            formHeight = f->height;
+            formWidth = f->width;
+        }
+        return platform::Reply{0, {}, false};
+    });
+    core::ReportProgramError(rt::ProgramError(62, QStringLiteral("Tippdatei")));
+    const QStringList lines = local.interaction().asked().back().lines;
+    ASSERT_EQ(lines.size(), 11 + 8 + 2);
+    for (const QString& l : lines) EXPECT_LE(l.size(), 90);
+    EXPECT_GT(formHeight, 0);
+    EXPECT_LE(formHeight, local.platform().system->screenHeightTwips());
+    EXPECT_LE(formWidth, local.platform().system->screenWidthTwips());
+    EXPECT_EQ(lines.last(), QStringLiteral("'Numaris 3.1b' wird beendet."));
 }

@@ -3,12 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
+#include "core/messagebox.h"
 #include "core/state.h"
+#include "draws/state.h"
+#include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/standins.h"
+#include "support/system_files.h"
 #include "support/test_platform.h"
 #include "systems/state.h"
+#include "systems/system_file.h"
+#include "systems/system_open.h"
 #include "tickets/state.h"
 
 using namespace numaris;
@@ -221,4 +229,133 @@ TEST(TicketMessages, RandomInputsGiveTexts) {
         core::SetGenerationFailedMessage(any(rng) * 1e6, any(rng), count);
         EXPECT_FALSE(line(1).isEmpty());
     }
+}
+
+TEST(TicketMessages, LockedStandardGamesAskWithTheirCaptions) {
+    struct Case {
+        bool locked, printCommand, printStandard;
+        int16_t count, buttonSet;
+        QStringList buttons;
+        int defaultButton;
+    } const cases[] = {
+        {true, false, false, 2, 1, {"&Ja", "&Nein", "&Abbrechen"}, 0},
+        {false, false, false, 1, 1, {" &Neu eingeben", "&Weiter", "&Abbrechen"}, 1},
+        {false, true, false, 1, 2, {" &Neu eingeben", "&Abbrechen"}, 0},
+        {false, true, true, 1, 2, {"&Ok", "&Abbrechen"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buttons.join(u'|').toStdString());
+        test::TestPlatform tp;
+        shell::state().GameSystemTitle = QStringLiteral("Lotto 6 aus 49");
+        state().StandardGameLocked = c.locked;
+        shell::state().PrintCommandMode = c.printCommand;
+        shell::state().PrintStandardMode = c.printStandard;
+        int16_t set = 0;
+        core::AskUseLockedStandard(set);
+        EXPECT_EQ(state().LineCount, c.count);
+        EXPECT_EQ(set, c.buttonSet);
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Standardspiele"), 0);
+        core::ShowMessage(-1, state().LineCount, QStringLiteral("HINWEIS"), -1, set, -1);
+        ASSERT_EQ(tp.interaction().asked().size(), 1u);
+        EXPECT_EQ(tp.interaction().asked()[0].buttons, c.buttons);
+        EXPECT_EQ(tp.interaction().asked()[0].defaultButton, c.defaultButton);
+    }
+}
+
+TEST(TicketMessages, RowPresentKeepsTheCurrentGame) {
+    test::TestPlatform tp;
+    // Three rows, the second equal to the first.
+    test::writeDataFile(QStringLiteral("ROWS.DAT"), test::textRow({1, 2, 3, 4, 5, 6}) +
+                                                        test::textRow({1, 2, 3, 4, 5, 6}) +
+                                                        test::textRow({7, 8, 9, 10, 11, 12}));
+    auto& c = state();
+    auto& y = systems::state();
+    c.SystemPath = QStringLiteral("ROWS.DAT");
+    QString folder;
+    systems::SplitFilePath(c.SystemPath, folder);
+    c.RowWidth = 6;
+    systems::SetRecordGeometry();
+    systems::SizeRecordBuffer();
+    systems::OpenSystemFile();
+    systems::OpenSystem(y.SystemRefused, -1, 0);
+    ASSERT_EQ(y.SystemRowCount, 3);
+    struct Case {
+        std::array<int16_t, 7> row;
+        int32_t number;
+        int16_t notFound;
+        const char* text;
+    } const cases[] = {
+        {{0, 1, 2, 3, 4, 5, 6}, 2, 0, "Spielreihe 2 ist schon als Reihe 1 vorhanden!"},
+        {{0, 1, 2, 3, 4, 5, 6}, 1, 0, "Spielreihe 1 ist schon als Reihe 2 vorhanden!"},
+        {{0, 7, 8, 9, 10, 11, 12}, 3, -1, "Spielreihe 3 ist noch nicht vorhanden!"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        y.CurrentGame = 9;
+        int16_t notFound = 5;
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QString::fromUtf8(k.text), 0);
+        core::SetRowPresentMessage(k.row.data(), k.number, notFound);
+        EXPECT_EQ(notFound, k.notFound);
+        EXPECT_EQ(y.CurrentGame, 9);
+    }
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    // A search broken off shows nothing.
+    c.ContinueFlag = 0;
+    int16_t notFound = 0;
+    core::SetRowPresentMessage(cases[0].row.data(), 2, notFound);
+    EXPECT_EQ(tp.interaction().asked().size(), 3u);
+}
+
+TEST(TicketMessages, PeriodDiffTestsStatisticsCommandsAndOffersTheRebuild) {
+    const auto setPeriods = [](int16_t endWeek) {
+        auto& d = draws::serviceState();
+        d.HisFirstWeek = 1, d.HisFirstYear = 100, d.HisLastWeek = 51, d.HisLastYear = 126;
+        auto& st = statistics::serviceState();
+        st.StatisticsStartWeek = 1, st.RangeStartYear = 100, st.StatisticsEndWeek = endWeek,
+        st.RangeEndYear = 126;
+        st.StatisticsStartWeekText = QStringLiteral(" 1"), st.StatisticsStartYearText = QStringLiteral("100");
+        st.StatisticsEndWeekText = QStringLiteral("40"), st.StatisticsEndYearText = QStringLiteral("126");
+    };
+    struct Case {
+        int16_t command;
+        bool history, hypothetical;
+        int16_t endWeek;
+        int16_t shown;
+    } const cases[] = {
+        {5001, true, false, 40, -1}, {5008, true, false, 40, -1}, {4009, true, false, 40, 0},
+        {4009, true, true, 40, -1},  {5003, false, false, 40, 0}, {5003, true, false, 51, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        test::TestPlatform tp;
+        setPeriods(c.endWeek);
+        state().DrawHistoryAvailable = c.history;
+        shell::state().HypotheticalEvaluation = c.hypothetical;
+        shell::state().CommandId = c.command;
+        shell::state().CommandTitle = QStringLiteral("Statistik");
+        if (c.shown == -1)
+            tp.interaction().expectMessage(QStringLiteral("Statistik"), QStringLiteral("Zeitraum"), 0);
+        int16_t shown = 7;
+        core::SetPeriodDiffMessage(shown);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_TRUE(tp.interaction().allConsumed());
+        if (c.shown != -1) continue;
+        const QStringList lines = tp.interaction().asked().back().lines;
+        ASSERT_EQ(lines.size(), 7);
+        EXPECT_EQ(lines[1], QStringLiteral(" (1/100 bis 40/126)"));
+        EXPECT_EQ(lines[3], QStringLiteral(" (1/100 bis 51/126)."));
+        EXPECT_EQ(tp.interaction().asked().back().buttons,
+                  (QStringList{"&Ok", "&Abbrechen", "Statistik &berechnen"}));
+    }
+    // "Statistik berechnen" recomputes up to the history's last week.
+    test::TestPlatform tp;
+    setPeriods(40);
+    state().DrawHistoryAvailable = true;
+    shell::state().CommandId = 5002;
+    tp.interaction().expectMessage(QString(), QStringLiteral("Zeitraum"), 2);
+    int16_t shown = 0;
+    core::SetPeriodDiffMessage(shown);
+    EXPECT_EQ(statistics::serviceState().StatisticsEndWeek, 51);
+    EXPECT_EQ(statistics::serviceState().RangeEndYear, 126);
+    EXPECT_TRUE(shell::standInWorkers().contains(QStringLiteral("RefreshStatistics")));
 }

@@ -24,6 +24,7 @@
 #include "platform/surface_metrics.h"
 #include "shell/command_frame.h"
 #include "shell/commands.h"
+#include "shell/error_guard.h"
 #include "shell/game_choice.h"
 #include "shell/menu_handlers.h"
 #include "shell/menu_state.h"
@@ -265,6 +266,24 @@ void MainWindow::SetMainCaption(bool flag, const QString& text) {
     controller_->SetMainCaption(flag, text);
 }
 
+void MainWindow::ShowErrorLine(const QString& line) {
+    // The client area is cleared and the line written on it: a cover over the central controls.
+    QWidget* area = centralWidget();
+    if (!area) return;
+    if (!errorLine_) {
+        errorLine_ = new QLabel(area);
+        errorLine_->setObjectName(QStringLiteral("ErrorLine"));
+        errorLine_->setAutoFillBackground(true);
+        errorLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        errorLine_->setMargin(px(60));
+        errorLine_->setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    }
+    errorLine_->setGeometry(area->rect());
+    errorLine_->setText(line);
+    errorLine_->raise();
+    errorLine_->show();
+}
+
 void MainWindow::FocusExitCommand() {
     toolButton(ToolButton::Exit)->setFocus();
 }
@@ -290,6 +309,11 @@ void MainWindow::followModel() {
 
 void MainWindow::UnloadWindows() {
     ending_ = true;
+    // Every other window goes first, taken as a list before any of them is touched; an output
+    // window would refuse a close (it means "end the listing"), so it is hidden.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+        if (w != this && w->isVisible()) w->hide();
     close();
 }
 
@@ -305,7 +329,7 @@ QMenu* MainWindow::buildMenu(const QString& name, QWidget* parent) {
             QAction* a = m->addAction(QString());
             a->setVisible(false);
             connect(a, &QAction::triggered, this,
-                    [name, i] { ChooseGameFromMenu(name, static_cast<int16_t>(i)); });
+                    Guarded(name, [name, i] { ChooseGameFromMenu(name, static_cast<int16_t>(i)); }));
             actions_.insert({name, i}, a);
         }
     }
@@ -314,7 +338,7 @@ QMenu* MainWindow::buildMenu(const QString& name, QWidget* parent) {
         const QString parent = def->parent;
         const int16_t parentIndex = def->parentIndex;
         connect(m, &QMenu::aboutToShow, this,
-                [parent, parentIndex] { ChooseGameFromMenu(parent, parentIndex); });
+                Guarded(parent, [parent, parentIndex] { ChooseGameFromMenu(parent, parentIndex); }));
     }
     for (const MenuItemDef& it : def->items) {
         QAction* a = nullptr;
@@ -349,10 +373,10 @@ void MainWindow::buildMenus() {
         a->setVisible(it.visible);
         actions_.insert({bar->name, it.index}, a);
         const int16_t index = it.index;
-        connect(m, &QMenu::aboutToShow, this, [this, m, index] {
-            // A pop-up from the tool bar has set its own group already.
-            if (m->parentWidget() == this) TopLevel_Click(index);
-        });
+        connect(m, &QMenu::aboutToShow, this, Guarded(it.subMenu, [this, m, index] {
+                    // A pop-up from the tool bar has set its own group already.
+                    if (m->parentWidget() == this) TopLevel_Click(index);
+                }));
     }
 }
 
@@ -435,11 +459,11 @@ void MainWindow::buildToolBar(QWidget* central) {
             r->setStyleSheet(on ? QStringLiteral("QToolButton { color: red; }") : QString());
         });
         // The game-form ribbons act as one group: pressing one releases the others.
-        connect(r, &QToolButton::clicked, this, [this, i](bool on) {
-            for (int j = 0; j < 4; ++j)
-                if (j != i) ribbons_[static_cast<size_t>(j)]->setChecked(false);
-            ModeButtons_Click(static_cast<int16_t>(i), on ? -1 : 0);
-        });
+        connect(r, &QToolButton::clicked, this, Guarded(QStringLiteral("ModeButtons"), [this, i](bool on) {
+                    for (int j = 0; j < 4; ++j)
+                        if (j != i) ribbons_[static_cast<size_t>(j)]->setChecked(false);
+                    ModeButtons_Click(static_cast<int16_t>(i), on ? -1 : 0);
+                }));
         ribbons_[static_cast<size_t>(i)] = r;
     }
     for (int i = 0; i < kToolButtonCount; ++i) {
@@ -452,7 +476,8 @@ void MainWindow::buildToolBar(QWidget* central) {
         b->setToolTip(QString::fromUtf8(kLooks[i].tip));
         b->setAutoRaise(false);
         b->setMouseTracking(true);
-        connect(b, &QToolButton::clicked, this, [this, which] { controller_->runToolClick(which); });
+        connect(b, &QToolButton::clicked, this,
+                Guarded(QStringLiteral("Toolbar"), [this, which] { controller_->runToolClick(which); }));
         buttons_[static_cast<size_t>(i)] = b;
     }
 }
@@ -602,6 +627,12 @@ void MainWindow::MenuStateChanged() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    bool handled = false;
+    if (!RunGuarded(QStringLiteral("MainWin"), [&] { handled = filterEvent(watched, event); })) return true;
+    return handled;
+}
+
+bool MainWindow::filterEvent(QObject* watched, QEvent* event) {
     if (watched == this && event->type() == QEvent::WindowActivate) {
         controller_->activate();
         return false;
@@ -690,7 +721,7 @@ bool MainWindow::explainHovered(QObject* watched) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!ending_) {
         ending_ = true;
-        EndProgram();
+        RunGuarded(QStringLiteral("MainWin"), [] { EndProgram(); });
     }
     event->accept();
 }

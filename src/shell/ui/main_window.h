@@ -35,6 +35,7 @@ class MainWindow : public QMainWindow, public MainView {
     QLabel* statusPanel(int i) const { return panels_[static_cast<size_t>(i - 1)]; }
     QLabel* statusLine() const { return statusText_; }
     QTextEdit* xplainBox() const { return xplain_; }
+    QLabel* errorLine() const { return errorLine_; }  // the line of ShowErrorLine, nullptr before
 
     // Applies the menu visibility the start decided on (command id -> visible, Halvo captions).
     void applyStartupMenus();
@@ -50,6 +51,8 @@ class MainWindow : public QMainWindow, public MainView {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The window's event handling; eventFilter runs it under the error guard.
+    bool filterEvent(QObject* watched, QEvent* event);
     // MainView
     void SetCommandCaption(const QString& caption) override;
     void HideXplain() override;
@@ -61,6 +64,7 @@ class MainWindow : public QMainWindow, public MainView {
     void ShowCountryName() override { showCountryName(); }
     void UnloadWindows() override;
     void FocusExitCommand() override;
+    void ShowErrorLine(const QString& line) override;
     void SetMenuItemVisible(int16_t commandId, bool visible) override;
     void MenuStateChanged() override;
     void RedrawAddressBlock() override;
@@ -96,6 +100,7 @@ class MainWindow : public QMainWindow, public MainView {
     QLabel* statusText_ = nullptr;
     QWidget* statusBar_ = nullptr;
     QTextEdit* xplain_ = nullptr;
+    QLabel* errorLine_ = nullptr;
     bool ending_ = false;
     bool shownByModel_ = true;           // the model's visibility last applied
     MainViewAttachment viewAttachment_;  // last: detached before anything else goes

@@ -19,6 +19,7 @@
 #include "platform/qt/screen_surface.h"
 #include "platform/surface_metrics.h"
 #include "runtime/format.h"
+#include "shell/error_guard.h"
 #include "shell/hooks.h"
 #include "shell/navigation.h"
 #include "shell/output_window_events.h"
@@ -211,7 +212,8 @@ OutputWindow::OutputWindow(FormControls& form) : QWidget(nullptr, Qt::Window), f
         b->setMouseTracking(true);
         b->installEventFilter(this);
         const int16_t index = static_cast<int16_t>(i);
-        connect(b, &QPushButton::clicked, this, [this, index] { Arrow_Click(form_, index); });
+        connect(b, &QPushButton::clicked, this,
+                Guarded(QStringLiteral("Arrow"), [this, index] { Arrow_Click(form_, index); }));
         arrows_[static_cast<size_t>(i)] = b;
     }
 
@@ -220,16 +222,17 @@ OutputWindow::OutputWindow(FormControls& form) : QWidget(nullptr, Qt::Window), f
     // Top is the first position, as the list runs.
     slider_->setInvertedAppearance(true);
     slider_->setInvertedControls(true);
-    connect(slider_, &QSlider::valueChanged, this, [this](int value) {
-        state().ScrollValue = value;
-        ScrollBar_Change(form_);
-    });
-    connect(slider_, &QSlider::sliderMoved, this, [this](int value) {
-        state().ScrollValue = value;
-        ScrollBar_Scroll(form_);
-    });
-    connect(slider_, &QSlider::sliderPressed, this, [this] { ScrollBar32_Click(form_); });
-    connect(slider_, &QSlider::sliderReleased, this, [this] { ScrollBar32_MouseUp(form_); });
+    const QString bar = QStringLiteral("ScrollBar32");
+    connect(slider_, &QSlider::valueChanged, this, Guarded(bar, [this](int value) {
+                state().ScrollValue = value;
+                ScrollBar_Change(form_);
+            }));
+    connect(slider_, &QSlider::sliderMoved, this, Guarded(bar, [this](int value) {
+                state().ScrollValue = value;
+                ScrollBar_Scroll(form_);
+            }));
+    connect(slider_, &QSlider::sliderPressed, this, Guarded(bar, [this] { ScrollBar32_Click(form_); }));
+    connect(slider_, &QSlider::sliderReleased, this, Guarded(bar, [this] { ScrollBar32_MouseUp(form_); }));
 
     progressBox_ = new QLabel(this);
     progressBox_->setObjectName(QStringLiteral("ScheinNummerBox"));
@@ -410,11 +413,22 @@ void OutputWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool OutputWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) OutputWindow_Activate(form_);
-    return QWidget::event(event);
+    // Every handler of the window (paint, keys, mouse, close) runs from here, under the guard.
+    bool result = true;
+    RunGuarded(QStringLiteral("MainWindow"), [&] {
+        if (event->type() == QEvent::WindowActivate) OutputWindow_Activate(form_);
+        result = QWidget::event(event);
+    });
+    return result;
 }
 
 bool OutputWindow::eventFilter(QObject* watched, QEvent* event) {
+    bool result = true;
+    RunGuarded(QStringLiteral("MainWindow"), [&] { result = filterEvent(watched, event); });
+    return result;
+}
+
+bool OutputWindow::filterEvent(QObject* watched, QEvent* event) {
     if (watched == xplain_ && event->type() == QEvent::MouseMove) {
         XPlain_MouseMove(form_);
         return false;

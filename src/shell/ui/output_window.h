@@ -63,6 +63,7 @@ class OutputWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filterEvent(QObject* watched, QEvent* event);
 
   private:
     std::shared_ptr<platform::Surface> surfaceFor(BoxView* view, int32_t width, int32_t height);

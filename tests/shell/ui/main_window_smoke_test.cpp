@@ -12,7 +12,9 @@
 #include <QToolButton>
 #include <cstring>
 #include <map>
+#include <stdexcept>
 
+#include "core/catalogue_fatal.h"
 #include "core/country.h"
 #include "core/startup.h"
 #include "core/state.h"
@@ -20,6 +22,7 @@
 #include "platform/surface_metrics.h"
 #include "runtime/record_file.h"
 #include "shell/hooks.h"
+#include "shell/program_end.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
@@ -286,6 +289,65 @@ TEST(MainWindowSmoke, CountryPanelShowsTheCountryAfterEveryChange) {
     core::CloseCountryFile();
     if (c.WinParOpen) core::CloseWinPar();
     w.reset();
+}
+
+}  // namespace
+}  // namespace numaris::shell
+
+namespace numaris::shell {
+namespace {
+
+TEST(MainWindowSmoke, AnErrorDuringTheReportIsWrittenOntoTheClientArea) {
+    test::TestPlatform tp;
+    germanGame();
+    auto w = ui::createMainWindow();
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(w->errorLine(), nullptr);
+    // A report raised while another is composed writes only its first line, over the whole area.
+    core::state().ErrorReportActive = -1;
+    core::state().MessageLines[1] = QString();
+    core::state().ErrorNumber = 75;
+    core::ReportProgramError();
+    QApplication::processEvents();
+    QLabel* line = w->errorLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), "Fehler 75 aufgetreten.");
+    EXPECT_EQ(line->geometry(), w->centralWidget()->rect());
+    EXPECT_TRUE(tp.interaction().asked().empty());
+    core::state().ErrorReportActive = 0;
+}
+
+TEST(MainWindowSmoke, AnExceptionInAMenuHandlerEndsInTheReport) {
+    test::TestPlatform tp;
+    germanGame();
+    shell::setProgramEndHook([] {});
+    auto w = ui::createMainWindow();
+    w->show();
+    QApplication::processEvents();
+    standInHooks().WorkerRan = [](const QString&) { throw std::runtime_error("x"); };
+    tp.interaction().expectMessage("FEHLER", "Fehler 51 aufgetreten.", 0);
+    w->action("SysparamSub", 1)->trigger();
+    standInHooks().WorkerRan = nullptr;
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_TRUE(core::state().ProgramEnding);
+    shell::setProgramEndHook({});
+}
+
+TEST(MainWindowSmoke, UnloadingAtTheEndTakesEveryWindow) {
+    test::TestPlatform tp;
+    germanGame();
+    auto w = ui::createMainWindow();
+    w->show();
+    QWidget other;
+    other.show();
+    QApplication::processEvents();
+    ASSERT_EQ(mainView(), static_cast<MainView*>(w.get()));
+    mainView()->UnloadWindows();
+    QApplication::processEvents();
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_FALSE(w->isVisible());
 }
 
 }  // namespace
