@@ -152,3 +152,102 @@ void SetBadSystemInfoMessage(const QString& storedCode, const QString& guessedSy
 }
 
 }  // namespace numaris::core
+
+namespace numaris::core {
+
+void SetSelectionCountRangeMessage() {
+    State& c = state();
+    c.MessageLines[1] = QStringLiteral("Die ") + QStringLiteral("Anzahl der ") +
+                        QStringLiteral("Auswahl-Zahlen") + QString::fromUtf8(" muß zwischen") +
+                        rt::Str(int(c.RowWidth) + 1) + QStringLiteral(" und ") +
+                        QString::number(c.HighestNumber) + QStringLiteral(" liegen!");
+}
+
+void SetDriveErrorMessage(const QString& drive) {
+    state().MessageLines[1] =
+        QStringLiteral("Fehler bei der Anwahl von Laufwerk ") + drive + QStringLiteral("!");
+}
+
+void SetNoFileSelectMessage() {
+    state().MessageLines[1] = QStringLiteral("Bei dieser ") + QStringLiteral("Funktion") +
+                              QStringLiteral(" kann keine Datei selektiert werden");
+}
+
+void SetNoSystemMessage(int16_t& lineCount) {
+    State& c = state();
+    c.MessageLines[1] =
+        QStringLiteral("Sie haben kein ") + QStringLiteral("System") + QStringLiteral(" gewählt.");
+    lineCount = 1;
+    if (c.OwnSystemMode && !systems::state().ConvertMode && !shell::state().StatisticsCommand) {
+        c.MessageLines[2] =
+            QString::fromUtf8("Mit der 'Neu anlegen'-Schaltfläche können Sie ein neues erstellen.");
+        lineCount = 2;
+    }
+}
+
+void SetSelectionCountMessage() {
+    state().MessageLines[1] = QString::fromUtf8("Sie müssen noch die Anzahl der ") +
+                              QStringLiteral("Auswahl-Zahlen") + QStringLiteral(" angeben!");
+}
+
+void SetBadStructureMessage(QString& reason) {
+    reason = QStringLiteral("falsche Struktur");
+    state().MessageLines[4] = QString();
+}
+
+void SetFormatPresentMessage() {
+    State& c = state();
+    c.MessageLines[1] = QStringLiteral("System '") + c.SystemPath + QStringLiteral("' ist schon im '") +
+                        c.ProgramName + QStringLiteral("' Format!");
+}
+
+}  // namespace numaris::core
+
+namespace numaris::core {
+
+void SetSystemFileErrorMessage(const QString& reason, int16_t& lineCount) {
+    State& c = state();
+    auto& y = systems::state();
+    c.MessageLines[1] = (y.ConvertMode ? QStringLiteral("Datei '") : QStringLiteral("System '")) +
+                        c.SystemName + QLatin1Char('\'');
+    c.MessageLines[2] = y.SystemLocationText;
+    c.MessageLines[3] = QStringLiteral(" hat ") + reason + QLatin1Char('!');
+    lineCount = 3;
+    if (!y.SystemErrorDetail.isEmpty()) {
+        c.MessageLines[4] = y.SystemErrorDetail;
+        y.SystemErrorDetail.clear();
+        lineCount = 4;
+    }
+}
+
+}  // namespace numaris::core
+
+namespace numaris::core {
+
+void SetGuaranteeDeleteMessage(const QString& name) {
+    state().MessageLines[1] = QStringLiteral("Garantie-System") + QStringLiteral(" '") + name +
+                              QString::fromUtf8("' kann nicht gelöscht werden.");
+}
+
+void SetRowCountFirstMessage() {
+    state().MessageLines[1] = QString::fromUtf8("Sie müssen zuerst die Anzahl der Spielreihen eingeben!");
+}
+
+void SetBadSystemNameMessage() {
+    state().MessageLines[1] = QString::fromUtf8("Unzulässiger oder kein System-Name!");
+}
+
+void SetGuaranteeNameMessage() {
+    state().MessageLines[1] =
+        QString::fromUtf8("Es können keine Systeme mit den Namen unserer Garantiesysteme angelegt werden.");
+}
+
+void AskKeepSystemName() {
+    State& c = state();
+    c.MessageLines[1] = QStringLiteral("System") + QStringLiteral("-Name") + QStringLiteral(" '") +
+                        c.SystemName + QStringLiteral("' entspricht nicht den '") + c.ProgramName +
+                        QStringLiteral("'-Konventionen.");
+    c.MessageLines[2] = QStringLiteral("Trotzdem beibehalten?");
+}
+
+}  // namespace numaris::core

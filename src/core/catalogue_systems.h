@@ -26,3 +26,34 @@ void SetBadSystemInfoMessage(const QString& storedCode, const QString& guessedSy
                              int16_t foundGameType, int16_t& lineCount);
 
 }  // namespace numaris::core
+
+namespace numaris::core {
+
+// Line 1: the selection count must lie between RowWidth + 1 and HighestNumber.
+void SetSelectionCountRangeMessage();
+// Line 1: a drive (a root folder of the drive list) could not be chosen.
+void SetDriveErrorMessage(const QString& drive);
+// Line 1: no file can be selected in this function.
+void SetNoFileSelectMessage();
+// Line 1 (2 during own-system functions): no system was chosen.
+void SetNoSystemMessage(int16_t& lineCount);
+// Line 1: the selection count must still be given.
+void SetSelectionCountMessage();
+// The reason "falsche Struktur"; the fourth line cleared.
+void SetBadStructureMessage(QString& reason);
+// Lines 1-3 (4): the system file and what is wrong with it; lineCount 3 or 4.
+void SetSystemFileErrorMessage(const QString& reason, int16_t& lineCount);
+// Line 1: the foreign file has the program's own format already.
+void SetFormatPresentMessage();
+// Line 1: a library guarantee system cannot be deleted.
+void SetGuaranteeDeleteMessage(const QString& name);
+// Line 1: the row count of a new system must be entered first.
+void SetRowCountFirstMessage();
+// Line 1: the typed system name cannot be used.
+void SetBadSystemNameMessage();
+// Line 1: a new system may not take the name of a library or built-in system.
+void SetGuaranteeNameMessage();
+// Lines 1-2: the typed name does not follow the naming convention; keep it?
+void AskKeepSystemName();
+
+}  // namespace numaris::core

@@ -26,6 +26,7 @@ enum class ControlProp {
     BevelWidth,
     Outline,
     MousePointer,
+    Enabled,
 };
 
 // "Name(index)" of a control array element.

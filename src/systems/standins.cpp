@@ -62,19 +62,6 @@ void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode) 
     openFlag = 0;
 }
 
-void ShowXPlainText(const QString& text) {
-    shell::recordStandIn(QStringLiteral("ShowXPlainText"));
-    shell::FormControls* form = shell::state().OutputForm.get();
-    if (!form) return;
-    QString t = text;
-    t.remove(QLatin1Char('\n'));
-    form->XPlainLines = t.split(QLatin1Char('\r'));
-    if (platform::Surface* box = form->XPlain.surface.get()) {
-        box->cls();
-        for (const QString& line : form->XPlainLines) box->print(line, true);
-    }
-}
-
 void FinishTicketSystem(const QString& ticketFolder) {
     shell::recordStandInStep(QStringLiteral("FinishTicketSystem"));
     (void)ticketFolder;

@@ -22,9 +22,6 @@ void ConvertForeignSystem(int16_t index);
 // exists and sets openFlag to 0.
 void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
 
-// Writes `text` into the pop-up box XPlain of OutputForm; the stand-in breaks the lines at carriage
-// returns.
-void ShowXPlainText(const QString& text);
 // Keeps the output settings of an own-system listing while the abort banner is printed (mode 2) and
 // gives them back. Stand-ins: record their calls.
 void SaveOutputSettings(int16_t mode);
