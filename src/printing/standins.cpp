@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
+#include "runtime/format.h"
 #include "shell/command_frame.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
@@ -78,6 +79,13 @@ void HitTestGrid(double x, double y, int16_t box, int16_t& state) {
     (void)x;
     (void)y;
     (void)state;
+}
+
+void SetProgressMask() {
+    shell::recordStandIn(QStringLiteral("SetProgressMask"));
+    auto& s = shell::state();
+    s.ProgressTotalText = rt::Format(double(s.PrintTicketCount), QStringLiteral("#,##0"));
+    s.ProgressFormat = QString(s.ProgressTotalText.size(), QChar(u'@'));
 }
 
 }  // namespace numaris::printing

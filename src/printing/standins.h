@@ -18,4 +18,8 @@ void BlinkHitMarks();
 // A mouse-down on a graphic slip view.
 void HitTestGrid(double x, double y, int16_t box, int16_t& state);
 
+// The "#" and "@" masks of the progress counter from the digits of the slip total
+// (ProgressTotalText, ProgressFormat). Stand-in: records its call.
+void SetProgressMask();
+
 }  // namespace numaris::printing

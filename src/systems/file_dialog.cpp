@@ -8,10 +8,13 @@
 #include <numeric>
 
 #include "core/captions.h"
+#include "core/catalogue.h"
 #include "core/catalogue_systems.h"
 #include "core/entry_field.h"
+#include "core/game_menus.h"
 #include "core/listing_titles.h"
 #include "core/messagebox.h"
+#include "core/name_tables.h"
 #include "core/state.h"
 #include "core/utilities.h"
 #include "platform/platform.h"
@@ -23,6 +26,7 @@
 #include "shell/state.h"
 #include "shell/status_line.h"
 #include "systems/catalogue.h"
+#include "systems/guarantee_table.h"
 #include "systems/halvo_files.h"
 #include "systems/state.h"
 #include "systems/system_dirs.h"
@@ -565,6 +569,7 @@ void FileDialogController::auswahlChange(const QString& text) {
     SelectionFieldActive = true;
     SelectionCountChanged = true;
     auswahlText = text;
+    controls.set(QStringLiteral("AuswahlList"), ControlProp::Value, text);
     const QString t = text.trimmed();
     const int16_t n = int16_t(std::clamp(rt::Val(t), -32768.0, 32767.0));
     y.AllSelectionCounts =
@@ -843,6 +848,7 @@ void FileDialogController::spieleChange(const QString& text) {
     auto& y = state();
     RowFilterTyped = true;
     spieleText = text;
+    controls.set(QStringLiteral("SpieleList"), ControlProp::Value, text);
     const int64_t v = valueOf(text);
     if (v > 0 && v < y.BankSystemRowCount) return;
     if (spieleText != QLatin1String("Alle")) {
@@ -1547,7 +1553,7 @@ void FileDialogController::DeleteButton_Click() {
         const QString path = systemPathOnDisk(c.SystemPath);
         if (!path.isEmpty() && rt::fileExists(path)) rt::deleteFile(path);
         // The entry leaves the list only when its file is gone.
-        if (path.isEmpty() || rt::fileExists(path)) {
+        if (path.isEmpty() || QFileInfo::exists(path)) {
             c.MessageLines[1] = QStringLiteral("Datei '") + c.SystemPath + QStringLiteral("'");
             c.MessageLines[2] = QString::fromUtf8("konnte nicht gelöscht werden!");
             message(2, QStringLiteral("FEHLER"), 2);
@@ -1611,6 +1617,35 @@ void FileDialogController::AcceptSelection() {
         CloseDialog();
         OkPressed = false;
     };
+    // 2.
+    if (NewEntryMode) {
+        y.BinaryFormat = controls.get(QStringLiteral("BinaryOption"), ControlProp::Value).toInt() != 0;
+    } else if (y.ConvertMode || (shell::state().PrintBlankMode && !y.NewSystemFlag)) {
+        BeginNewEntry();
+        OkPressed = false;
+        return;
+    }
+    // 3. A new system.
+    if (y.NewSystemFlag) {
+        if (!NewEntryMode) {
+            newClick();
+            OkPressed = false;
+            return;
+        }
+        if (!NewFileCreated) {
+            bool failed = false;
+            CreateNewSystemFile(failed);
+            if (failed || c.ContinueFlag == 0) {
+                OkPressed = false;
+                return;
+            }
+        }
+        y.SystemRowCount = 0;
+        LeaveNewEntry();
+        finish();
+        return;
+    }
+    const bool binary = y.BinaryFormat;
     // Steps 1 to 4.5: the file and its folder.
     if (y.CurrentFileName.isEmpty() || true) {
         fileListIndex = std::clamp<int>(fileListIndex, -1, std::max<int32_t>(y.FoundSystemLast, -1));
@@ -1647,6 +1682,7 @@ void FileDialogController::AcceptSelection() {
         return;
     }
     ClassifyGarName();
+    y.BinaryFormat = binary;
     const QString name = y.CurrentFileName;
     const bool scheme = y.SelectionCount > c.NumbersPerGame || name.contains(QLatin1String(".PLH")) ||
                         name.contains(QLatin1String(".VEW")) || y.GuaranteeSystemName;
@@ -1764,6 +1800,315 @@ void FileDialogController::AcceptSelection() {
         return;
     }
     acceptScheme();
+}
+
+// ---- a new system ---------------------------------------------------------------------------------------
+
+void FileDialogController::newClick() {
+    auto& y = state();
+    auto& c = core::state();
+    hideXPlain();
+    y.NewSystemFlag = true;
+    bool failed = false;
+    CheckSelectionCount(failed);
+    if (failed) return;
+    controls.clearItems(QStringLiteral("FileList"));
+    setLeft(QStringLiteral("CalcFrame"), left(QStringLiteral("OrigButton")));
+    setTop(QStringLiteral("CalcFrame"),
+           top(QStringLiteral("EscButton")) + height(QStringLiteral("EscButton")));
+    setVisible(QStringLiteral("CalcFrame"), true);
+    c.ControlsUpdating = true;
+    BeginNewEntry();
+    y.FileRowCount = 0;
+}
+
+void FileDialogController::BeginNewEntry() {
+    auto& c = core::state();
+    auto& y = state();
+    auto& sh = shell::state();
+    Updating u;
+    hideXPlain();
+    const QString frame = QStringLiteral("TypeOptionFrame");
+    controls.setCaption(frame, QStringLiteral("System-&Parameter"));
+    controls.setCaption(QStringLiteral("BinaryOption"), QStringLiteral("BINÄR-Format (kompakt)"));
+    controls.setCaption(QStringLiteral("AsciiOption"), QStringLiteral("TEXT-Format (editierbar)"));
+    controls.set(QStringLiteral("AsciiOption"), ControlProp::Value, -1);
+    controls.set(QStringLiteral("BinaryOption"), ControlProp::Value, 0);
+    setVisible(QStringLiteral("WarrantyCombo"), false);
+    setVisible(QStringLiteral("WarrantyLabel"), false);
+    focused = QStringLiteral("RowsList");
+    bool withRange = false;
+    const bool choiceOnly = y.ConvertMode || (sh.PrintBlankMode && !y.NewSystemFlag);
+    for (const char* n : {"RowsLabel", "RowsPanel", "RowsList", "CritLabel", "CritPanel", "CritList"})
+        setVisible(QString::fromLatin1(n), !choiceOnly);
+    if (choiceOnly) {
+        controls.setCaption(QStringLiteral("OptionExplain"), GetTypeChoiceHint());
+        setVisible(QStringLiteral("OptionExplain"), true);
+        setTop(QStringLiteral("OptionExplain"), top(QStringLiteral("CritLabel")) - 100);
+        setTop(QStringLiteral("BinaryOption"), top(QStringLiteral("RowsLabel")) + 300);
+        setTop(QStringLiteral("AsciiOption"), top(QStringLiteral("RowsLabel")) + 300);
+        controls.set(frame, ControlProp::Height, top(QStringLiteral("BinaryOption")) + 325);
+        setTop(frame, 0);
+        focused = QStringLiteral("AsciiOption");
+    } else {
+        if (sh.PrintCommandMode) {
+            rowsText = rt::Format(double(sh.PrintTicketCount) * c.GamesPerTicket, QStringLiteral("#,##0"));
+            focused = QStringLiteral("CritList");
+        } else {
+            const int16_t n = y.SchemeEditMode ? y.SelectionCount : c.HighestNumber;
+            y.BankSystemRowCount = core::CalcSubCombinations(n, 0, c.RowWidth).raw / 10000;
+            rowsText = rt::Format(double(y.BankSystemRowCount), QStringLiteral("#,##0"));
+            critText.clear();
+            controls.set(QStringLiteral("CritList"), ControlProp::Value, critText);
+            withRange = true;
+        }
+        controls.set(QStringLiteral("RowsList"), ControlProp::Value, rowsText);
+        rowsChange(rowsText);
+        setVisible(QStringLiteral("OptionExplain"), false);
+        setTop(frame, 400);
+        controls.set(frame, ControlProp::Height,
+                     withRange ? 2200 + height(QStringLiteral("RangeFrame")) : 2000);
+    }
+    setVisible(frame, true);
+    if (withRange) {
+        setLeft(QStringLiteral("RangeFrame"), left(frame) + left(QStringLiteral("RowsLabel")));
+        setTop(QStringLiteral("RangeFrame"), top(frame) + 2000);
+        setVisible(QStringLiteral("RangeFrame"), true);
+        setVisible(QStringLiteral("RangeOption(0)"), true);
+        setVisible(QStringLiteral("RangeOption(1)"), true);
+        core::SetRangeOptionCaptions(controls, 0);
+        controls.set(QStringLiteral("RangeOption(1)"), ControlProp::Value, 0);
+    }
+    for (const char* n : {"AuswahlList", "OrigButton", "NewButton", "DeleteButton"})
+        setEnabled(QString::fromLatin1(n), false);
+    NewEntryMode = true;
+}
+
+void FileDialogController::rowsGotFocus() {
+    bool failed = false;
+    CheckSelectionCount(failed);
+    if (failed) return;
+    SkipFieldChecks = false;
+    RowsFieldActive = true;
+    setVisible(QStringLiteral("TabellButton"), false);
+    focused = QStringLiteral("RowsList");
+    core::state().ControlsUpdating = false;
+    labelFocus(QStringLiteral("RowsLabel"), true);
+    core::RestoreNumLock();
+}
+
+void FileDialogController::rowsChange(const QString& text) {
+    auto& c = core::state();
+    auto& y = state();
+    rowsText = text;
+    controls.set(QStringLiteral("RowsList"), ControlProp::Value, text);
+    QString t = text.trimmed();
+    core::StripNumberSeparators(t);
+    y.DeclaredRowCount = int64_t(std::max(0.0, rt::Val(t)));
+    if (c.ControlsUpdating) return;
+    if (y.DeclaredRowCount > y.BankSystemRowCount) {
+        core::SetValueRangeMessage(double(y.BankSystemRowCount));
+        focused = QStringLiteral("RowsList");
+        ShowFieldError();
+        if (visible) {
+            c.ContinueFlag = -1;
+            c.BreakFlag = 0;
+            Updating u;
+            rowsText = rt::Format(double(y.BankSystemRowCount), QStringLiteral("#,##0"));
+            controls.set(QStringLiteral("RowsList"), ControlProp::Value, rowsText);
+            y.DeclaredRowCount = y.BankSystemRowCount;
+            core::input().FocusByMouse = false;
+        }
+    } else {
+        y.FileRowCount = y.SystemRowCount = y.DeclaredRowCount;
+    }
+    core::input().KeepSelection = true;
+}
+
+void FileDialogController::rowsLostFocus() {
+    auto& c = core::state();
+    auto& y = state();
+    if (c.ControlsUpdating || core::input().FocusByMouse || c.SuppressFieldCheck || MessageShown ||
+        SkipFieldChecks) {
+        ButtonPressed = false;
+        return;
+    }
+    if (y.DeclaredRowCount == 0) {
+        c.MessageLines[1] = QString::fromUtf8("Sie müssen die Anzahl der Spielreihen eingeben!");
+        core::ShowMessage(messageTop(QStringLiteral("RowsPanel")), 1, QStringLiteral("FEHLER"), 0, 2, -1);
+        MessageShown = true;
+        c.ContinueFlag = -1;
+        c.BreakFlag = 0;
+        focused = QStringLiteral("RowsList");
+    }
+    ProposeSystemName();
+    RowsFieldActive = false;
+    setVisible(QStringLiteral("CalcFrame"), false);
+    labelFocus(QStringLiteral("RowsLabel"), false);
+}
+
+void FileDialogController::ProposeSystemName() {
+    auto& y = state();
+    if (y.DeclaredRowCount <= 0) return;
+    const QString digits = QString::number(y.DeclaredRowCount);
+    // A count beyond the digits of the name takes the word instead.
+    const QString count = digits.size() > kRowCountDigits ? QStringLiteral("SPEZIAL").left(kRowCountDigits)
+                                                          : core::ZeroPad(digits, kRowCountDigits);
+    Updating u;
+    critText = rt::Format(double(y.SelectionCount), QStringLiteral("00")) + u'-' + count;
+    controls.set(QStringLiteral("CritList"), ControlProp::Value, critText);
+}
+
+void FileDialogController::critGotFocus() {
+    bool failed = false;
+    CheckSelectionCount(failed);
+    if (failed) return;
+    SkipFieldChecks = false;
+    NameFieldActive = true;
+    focused = QStringLiteral("CritList");
+    core::input().KeepSelection = false;
+    setVisible(QStringLiteral("TabellButton"), false);
+    labelFocus(QStringLiteral("CritLabel"), true);
+}
+
+void FileDialogController::critChange(const QString& text) {
+    critText = text;
+    controls.set(QStringLiteral("CritList"), ControlProp::Value, text);
+    NewFileCreated = false;
+}
+
+void FileDialogController::critLostFocus() {
+    NameFieldActive = false;
+    labelFocus(QStringLiteral("CritLabel"), false);
+}
+
+void FileDialogController::escDown() {
+    ButtonPressed = true;
+    SkipFieldChecks = true;
+}
+
+void FileDialogController::ShowFieldError() {
+    auto& c = core::state();
+    const QString field = focused.isEmpty() ? QStringLiteral("RowsList") : focused;
+    const int32_t frameTop =
+        isVisible(QStringLiteral("TypeOptionFrame")) ? top(QStringLiteral("TypeOptionFrame")) : 0;
+    core::ShowMessage(
+        core::GetMessageTop({top(field) + frameTop, height(field)}, {top(kForm), height(kForm)}), 1,
+        QStringLiteral("FEHLER"), 0, 2, -1);
+    MessageShown = true;
+    if (c.ContinueFlag == 0) {
+        // Abbrechen in the message cancels the dialog.
+        LeaveNewEntry();
+        CloseDialog();
+        return;
+    }
+    MessageShown = false;
+    OkPressed = false;
+}
+
+void FileDialogController::TakeStorageOptions() {
+    auto& c = core::state();
+    auto& y = state();
+    y.BinaryFormat = controls.get(QStringLiteral("BinaryOption"), ControlProp::Value).toInt() != 0;
+    y.LocalScope = isVisible(QStringLiteral("RangeFrame"))
+                       ? controls.get(QStringLiteral("RangeOption(0)"), ControlProp::Value).toInt() != 0
+                       : true;
+    c.SystemDir = y.LocalScope ? c.TicketFolder : QString();
+    SetSystemPath();
+}
+
+void FileDialogController::CreateNewSystemFile(bool& failed) {
+    auto& c = core::state();
+    auto& y = state();
+    failed = false;
+    c.ContinueFlag = -1;
+    c.BreakFlag = 0;
+    if (NewFileCreated) return;
+    auto fieldError = [&] {
+        failed = true;
+        ShowFieldError();
+    };
+    QString rows = rowsText.trimmed();
+    core::StripNumberSeparators(rows);
+    if (rt::Val(rows) <= 0 && OkPressed) {
+        focused = QStringLiteral("RowsList");
+        core::SetRowCountFirstMessage();
+        fieldError();
+        return;
+    }
+    const QString t = critText.trimmed().toUpper();
+    y.CurrentFileName = t + EditExtension;
+    // A typed name stays a plain name of the folder the scope names: no folder, drive, ".." or control
+    // character, and no longer than a name of the list can be.
+    const bool plain = rt::isPlainName(t) && !t.contains(QLatin1String("..")) && t.size() <= 64;
+    if (t.isEmpty() || t.contains(u'?') || t.contains(u'*') || !plain) {
+        core::SetBadSystemNameMessage();
+        focused = QStringLiteral("CritList");
+        fieldError();
+        return;
+    }
+    bool confirmed = true;
+    bool asked = false;
+    if (y.SchemeEditMode) {
+        c.SystemName = y.CurrentFileName;
+        y.GuaranteeSystemName = y.SystemFamilyName = y.GarFamilyName = false;
+        if (core::CheckSystemName() != -1) {
+            core::SetGuaranteeNameMessage();
+            message(1, QStringLiteral("HINWEIS"), 2);
+            confirmed = false;
+            asked = true;
+        }
+    }
+    if (confirmed && !t.startsWith(rt::Format(double(y.SelectionCount), QStringLiteral("00")) + u'-')) {
+        c.SystemDir = c.TicketFolder;
+        SetSystemPath();
+        MessageShown = true;
+        core::AskKeepSystemName();
+        core::ShowMessage(messageTop(QStringLiteral("CritPanel")), 2, QStringLiteral("HINWEIS"), 0, 1, -1);
+        asked = true;
+        confirmed = c.AnswerFlag == -1 && c.ContinueFlag != 0;
+    }
+    if (asked) {
+        c.ContinueFlag = -1;
+        c.BreakFlag = 0;
+        if (!confirmed) {
+            failed = true;
+            focused = QStringLiteral("CritList");
+            return;
+        }
+    }
+    if (t.contains(u'.')) y.CurrentFileName = t.left(t.indexOf(u'.')) + EditExtension;
+    y.SystemFamilyName = y.GarFamilyName = false;
+    core::GetDirectoryText(y.CurrentFileName, y.NewSystemFlag);
+    TakeStorageOptions();
+    SetRecordGeometry();
+    SizeRecordBuffer();
+    const int16_t keptRowWidth = c.RowWidth;
+    MessageShown = true;
+    InitSystemFile(0);
+    MessageShown = false;
+    c.RowWidth = keptRowWidth;
+    CloseSystemFile();
+    if (c.ContinueFlag == 0) return;
+    NewFileCreated = true;
+}
+
+void FileDialogController::tabellClick() {
+    auto& c = core::state();
+    auto& y = state();
+    hideXPlain();
+    const QString table = systemPathOnDisk(GuaranteeTablePath(c.SystemPath));
+    if (table.isEmpty() || !rt::fileExists(table)) {
+        c.ListRequest = true;
+        visible = false;
+        return;
+    }
+    PrintGuaranteeTable(table);
+    (void)y;
+    c.ContinueFlag = -1;
+    c.BreakFlag = 0;
+    c.ControlsUpdating = true;
+    activate();
 }
 
 // ---- showing

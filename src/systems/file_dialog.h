@@ -56,6 +56,15 @@ class FileDialogController {
     void okClick();
     void buttonDown() { ButtonPressed = true; }
     void formClick();
+    void newClick();
+    void tabellClick();
+    void rowsGotFocus();
+    void rowsChange(const QString& text);
+    void rowsLostFocus();
+    void critGotFocus();
+    void critChange(const QString& text);
+    void critLostFocus();
+    void escDown();
     void DeleteButton_Click();
     // Opens a folder (stored text) in the directory list without searching.
     void openDirectory(const QString& stored);
@@ -85,6 +94,12 @@ class FileDialogController {
     void LeaveNewEntry();
     void ClearActiveFields();
     void AcceptSelection();
+    void BeginNewEntry();
+    void CreateNewSystemFile(bool& failed);
+    void ProposeSystemName();
+    void ShowFieldError();
+    void TakeStorageOptions();
+    static constexpr int kRowCountDigits = 8;
 
     // ---- controls ---------------------------------------------------------------------------------
     core::ControlTable controls;
@@ -105,6 +120,8 @@ class FileDialogController {
     int bankIndex = 0;
     QString auswahlText = QStringLiteral("Keine");
     QString spieleText = QStringLiteral("Alle");
+    QString rowsText;
+    QString critText;
     QString focused;  // the control that has the focus
     QString xplainText;
 

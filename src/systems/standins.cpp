@@ -62,16 +62,6 @@ void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode) 
     openFlag = 0;
 }
 
-void FinishTicketSystem(const QString& ticketFolder) {
-    shell::recordStandInStep(QStringLiteral("FinishTicketSystem"));
-    (void)ticketFolder;
-}
-
-void ReadPrintRows(int32_t ticketIndex) {
-    shell::recordStandIn(QStringLiteral("ReadPrintRows"),
-                         int16_t(std::clamp<int32_t>(ticketIndex, INT16_MIN, INT16_MAX)));
-}
-
 void SaveOutputSettings(int16_t mode) {
     shell::recordStandIn(QStringLiteral("SaveOutputSettings"), mode);
 }

@@ -26,11 +26,5 @@ void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
 // gives them back. Stand-ins: record their calls.
 void SaveOutputSettings(int16_t mode);
 void RestoreOutputSettings();
-// Closes the system files of the ticket the command used.
-void FinishTicketSystem(const QString& ticketFolder);
-
-// The rows of slip `ticketIndex` of the current system into TicketRows. Stand-in until the
-// ticket-system runs exist: records its call and leaves TicketRows as they are.
-void ReadPrintRows(int32_t ticketIndex);
 
 }  // namespace numaris::systems

@@ -81,6 +81,19 @@ struct CatalogueState {
     QString SystemErrorDetail;
     QString LastChosenFileName;
     QString LastChosenPath;
+
+    // ---- a ticket's systems in a run ------------------------------------------------------------
+    int32_t FirstPrintGame = 1;
+    int32_t LastPrintGame = 0;
+    int16_t PatternRowWidth = 0;
+    int32_t TicketSystemIndex = 0;
+    int16_t CountDigitCount = 1;
+    QString CountTextFormat = "@";
+    int32_t ProgressBarValue = 0;
+    struct {
+        bool Valid = false;
+        int16_t GamesPerTicket = 0, CommandId = 0, RowWidth = 0, GameType = 0, SystemIndex = 0;
+    } SavedFunctionState;
 };
 
 }  // namespace numaris::systems

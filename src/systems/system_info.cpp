@@ -114,7 +114,6 @@ QString SystemInfoText(int16_t& tableMissing) {
             c.ContinueFlag = -1;
             c.BreakFlag = 0;
             if (y.FileRowWidth <= 0) y.FileRowWidth = c.RowWidth;
-            if (y.SelectionRecordFound) selection = y.FileSelectionCount;
             headerType = y.TypeRecordFound ? y.HeaderGameType : 0;
             if (y.CountRecordFound) {
                 fileRowCount = y.DeclaredRowCount;

@@ -184,6 +184,8 @@ void FileDialog::build() {
     connect(wide, &QRadioButton::clicked, this, [this] { run([&] { c_.rangeOptionClick(1); }); });
     auto button = [&](const char* name, auto slot) {
         auto* b = qobject_cast<QPushButton*>(widgets_.value(QString::fromLatin1(name)));
+        // Buttons take no focus from a click: the field keeps it (and its check) until a button ran.
+        b->setFocusPolicy(Qt::TabFocus);
         connect(b, &QPushButton::pressed, this, [this] { c_.buttonDown(); });
         connect(b, &QPushButton::clicked, this, [this, slot] { run([&] { (c_.*slot)(); }); });
     };
@@ -191,6 +193,10 @@ void FileDialog::build() {
     button("EscButton", &FileDialogController::escClick);
     button("OrigButton", &FileDialogController::origClick);
     button("DeleteButton", &FileDialogController::DeleteButton_Click);
+    button("NewButton", &FileDialogController::newClick);
+    button("TabellButton", &FileDialogController::tabellClick);
+    connect(qobject_cast<QPushButton*>(widgets_.value(QStringLiteral("EscButton"))), &QPushButton::pressed,
+            this, [this] { c_.escDown(); });
 }
 
 void FileDialog::refresh() {
@@ -319,11 +325,15 @@ bool FileDialog::eventFilter(QObject* watched, QEvent* event) {
             if (name == QLatin1String("AuswahlList")) run([&] { c_.auswahlGotFocus(); });
             if (name == QLatin1String("SpieleList")) run([&] { c_.spieleGotFocus(); });
             if (name == QLatin1String("FileList")) run([&] { c_.fileListGotFocus(); });
+            if (name == QLatin1String("RowsList")) run([&] { c_.rowsGotFocus(); });
+            if (name == QLatin1String("CritList")) run([&] { c_.critGotFocus(); });
             break;
         case QEvent::FocusOut:
             if (name == QLatin1String("AuswahlList")) run([&] { c_.auswahlLostFocus(); });
             if (name == QLatin1String("SpieleList")) run([&] { c_.spieleLostFocus(); });
             if (name == QLatin1String("FileList")) run([&] { c_.fileListLostFocus(); });
+            if (name == QLatin1String("RowsList")) run([&] { c_.rowsLostFocus(); });
+            if (name == QLatin1String("CritList")) run([&] { c_.critLostFocus(); });
             break;
         case QEvent::MouseButtonDblClick:
             if (name == QLatin1String("SpieleList")) run([&] { c_.spieleApply(); });
