@@ -91,4 +91,18 @@ void SetLinesPerTicket(int16_t& extraGames) {
     s.TicketBlockLines = static_cast<int16_t>(s.LinesPerEntry + 1);
 }
 
+void ShowWinOverview(int16_t flag, int16_t headCount, int16_t extra) {
+    shell::recordStandIn(QStringLiteral("ShowWinOverview"), headCount);
+    (void)flag;
+    (void)extra;
+}
+
+void BuildTicketHeader(int16_t extraLotteries) {
+    shell::recordStandIn(QStringLiteral("BuildTicketHeader"), extraLotteries);
+}
+
+void AddHeaderLines() {
+    shell::recordStandIn(QStringLiteral("AddHeaderLines"));
+}
+
 }  // namespace numaris::draws

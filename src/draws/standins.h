@@ -38,6 +38,14 @@ void SetOutputPaging(int16_t& flag);
 // one line per entry (two with extra games), the blocks one line more.
 void SetLinesPerTicket(int16_t& extraGames);
 
+// Prints the buffered win overview of the evaluated tickets on the current output device.
+// Stand-in: records its call and prints nothing.
+void ShowWinOverview(int16_t flag, int16_t headCount, int16_t extra);
+// The head lines that describe the current ticket, its game and its system for a printed report.
+// Stand-ins: record their calls and leave the head lines as they are.
+void BuildTicketHeader(int16_t extraLotteries);
+void AddHeaderLines();
+
 void RunDrawComparison();
 void RunResultAnalysis();
 void ExportHtmlResults(int16_t index);

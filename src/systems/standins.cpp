@@ -62,12 +62,4 @@ void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode) 
     openFlag = 0;
 }
 
-void SaveOutputSettings(int16_t mode) {
-    shell::recordStandIn(QStringLiteral("SaveOutputSettings"), mode);
-}
-
-void RestoreOutputSettings() {
-    shell::recordStandIn(QStringLiteral("RestoreOutputSettings"));
-}
-
 }  // namespace numaris::systems

@@ -22,9 +22,4 @@ void ConvertForeignSystem(int16_t index);
 // exists and sets openFlag to 0.
 void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
 
-// Keeps the output settings of an own-system listing while the abort banner is printed (mode 2) and
-// gives them back. Stand-ins: record their calls.
-void SaveOutputSettings(int16_t mode);
-void RestoreOutputSettings();
-
 }  // namespace numaris::systems

@@ -90,6 +90,12 @@ struct CatalogueState {
     int16_t CountDigitCount = 1;
     QString CountTextFormat = "@";
     int32_t ProgressBarValue = 0;
+    // The screen state an overview on the printer gives back, and the printer's line position.
+    struct {
+        int16_t SavedOutputLine = 0, SavedCharsPerLine = 0, SavedPageLine = 0;
+        bool SavedNewPage = false;
+        std::array<QString, 4> SavedHeadLines{};
+    } Overview;
     struct {
         bool Valid = false;
         int16_t GamesPerTicket = 0, CommandId = 0, RowWidth = 0, GameType = 0, SystemIndex = 0;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <random>
 
 #include "core/state.h"
 #include "runtime/data_paths.h"
@@ -408,4 +409,72 @@ TEST(SystemUtilities, SortStringsAndCountFormats) {
     tp.interaction().expectMessage("HINWEIS", "Spiele noch nicht definiert!", 0);
     systems::CheckListNotEmpty(0, 5);
     EXPECT_EQ(core::state().ContinueFlag, 0);
+}
+
+TEST(TicketSystems, TooFewStoredLotteryNumbers) {
+    test::TestPlatform tp;
+    test::systemSearchFolders();
+    auto& c = core::state();
+    auto& y = systems::state();
+    c.ExtraLotteryName = "Spiel 77";
+    test::writeDataFile("00-00042.DAT", test::normalSystem(42));
+    c.SystemPath = "00-00042.DAT";
+    y.CurrentFileName = "00-00042.DAT";
+    systems::SetRecordGeometry();
+    systems::SizeRecordBuffer();
+    systems::OpenSystemFile();
+    y.HeaderRecordCount = 4;
+    y.SystemRowCount = 42;
+    c.GamesPerTicket = 12;
+    // Three stored numbers for four slips.
+    y.LosFileOpen = true;
+    y.LosFileLength = 48;
+    y.G77TicketNumber = 3;
+    tp.interaction().expectMessage("HINWEIS",
+                                   "Die Anzahl der gespeicherten Losnummern für Spiel 77 ist nicht "
+                                   "ausreichend!",
+                                   0);
+    systems::CloseSystemFiles();
+    EXPECT_FALSE(y.LosFileOpen);
+    EXPECT_EQ(shell::state().TicketCount, 4);
+    EXPECT_TRUE(y.SystemFileOpen);
+}
+
+TEST(NameChecksFuzz, TypedNamesNeverLeaveTheirFolder) {
+    test::TestPlatform tp;
+    ownSchemeFunction();
+    Controller d;
+    d.load();
+    d.visible = true;
+    d.activate();
+    d.auswahlChange("8");
+    d.newClick();
+    std::mt19937 rng(4711);
+    const QString chars = QString::fromUtf8("08-AZaz09./\\:*?_ \x01\x7fäö");
+    for (int i = 0; i < 300; ++i) {
+        QString name;
+        const int len = int(rng() % 90);
+        for (int k = 0; k < len; ++k) name += chars[int(rng() % chars.size())];
+        d.critChange(name);
+        d.OkPressed = false;
+        tp.interaction().dropPending();
+        tp.interaction().expect(platform::PromptKind::Message, [](const platform::Prompt&) {
+            platform::Reply r;
+            r.button = 0;
+            return r;
+        });
+        bool failed = false;
+        d.CreateNewSystemFile(failed);
+        d.visible = true;
+        core::state().ContinueFlag = -1;
+        if (!failed) {
+            const QString made = systems::state().CurrentFileName;
+            ASSERT_TRUE(rt::isPlainName(made)) << made.toStdString();
+            ASSERT_FALSE(made.contains("..")) << made.toStdString();
+            ASSERT_LE(made.size(), 68);
+            EXPECT_TRUE(core::state().SystemPath == "00001\\" + made)
+                << core::state().SystemPath.toStdString();
+        }
+    }
+    tp.interaction().dropPending();
 }

@@ -74,6 +74,8 @@ QListWidget* FileDialog::fileList() const {
 void FileDialog::build() {
     auto* frame = new QGroupBox(this);
     auto* range = new QGroupBox(this);
+    frame->setAutoFillBackground(true);
+    range->setAutoFillBackground(true);
     // The controls of the two frames live in them.
     auto parentOf = [&](const QString& name) -> QWidget* {
         static const QStringList inFrame = {"RowsLabel",    "RowsPanel",   "RowsList",
@@ -282,7 +284,9 @@ void FileDialog::refresh() {
     if (QWidget* f = widgets_.value(c_.focused);
         f && f->isVisible() && f->isEnabled() && !f->hasFocus() && isVisible())
         f->setFocus();
-    widgets_.value(QStringLiteral("XPlain"))->raise();
+    // The frames of a new system and the keypad are brought to the front over the lists.
+    for (const char* n : {"TypeOptionFrame", "RangeFrame", "CalcFrame", "XPlain"})
+        if (QWidget* w = widgets_.value(QString::fromLatin1(n)); w && w->isVisible()) w->raise();
     refreshing_ = false;
 }
 

@@ -126,3 +126,32 @@ TEST(FileDialogView, ReadySystemFunctionAndDirectoryMode) {
     EXPECT_FALSE(view.control("FilePanel")->isEnabled());
     shot(view, "file_dialog_directory.png");
 }
+
+TEST(FileDialogView, NewSystemEntry) {
+    test::TestPlatform tp;
+    QTemporaryDir external;
+    folders(external.path());
+    core::state().OwnSystemMode = true;
+    systems::state().SchemeEditMode = true;
+    systems::state().SchemeSystem = true;
+    shell::state().CommandTitle = QStringLiteral("Auswahlsystem bearbeiten");
+    systems::FileDialogController d;
+    d.load();
+    d.visible = true;
+    d.activate();
+    systems::ui::FileDialog view(d);
+    view.show();
+    QApplication::processEvents();
+    d.auswahlChange("8");
+    d.newClick();
+    d.rowsGotFocus();
+    d.rowsLostFocus();
+    view.refresh();
+    QApplication::processEvents();
+    EXPECT_TRUE(view.control("TypeOptionFrame")->isVisible());
+    EXPECT_TRUE(view.control("RangeFrame")->isVisible());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(view.control("RowsList"))->text(), "28");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(view.control("CritList"))->text(), "08-00000028");
+    EXPECT_FALSE(view.control("NewButton")->isEnabled());
+    shot(view, "file_dialog_new_entry.png");
+}
