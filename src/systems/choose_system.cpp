@@ -226,8 +226,7 @@ void ChooseSystemFile(int16_t requireData) {
                 if (y.GuaranteeSystemName) {
                     y.DeclaredRowCount = y.FileRowCount;
                 } else if (y.CurrentFileName.contains(u'-')) {
-                    y.FileRowCount =
-                        int64_t(rt::Val(y.CurrentFileName.mid(y.CurrentFileName.indexOf(u'-') + 1)));
+                    y.FileRowCount = countValue(y.CurrentFileName.mid(y.CurrentFileName.indexOf(u'-') + 1));
                     y.DeclaredRowCount = y.FileRowCount;
                 }
                 y.DeclaredRowCount = std::max({y.DeclaredRowCount, y.FileRowCount, y.SystemRowCount});

@@ -34,6 +34,7 @@
 #include "systems/system_info.h"
 #include "systems/system_list.h"
 #include "systems/system_open.h"
+#include "systems/system_rows.h"
 
 namespace numaris::systems {
 
@@ -59,7 +60,7 @@ struct Updating {
 int64_t valueOf(const QString& text) {
     QString t = text.trimmed();
     t.remove(u'.');
-    return int64_t(std::max(0.0, rt::Val(t)));
+    return countValue(t);
 }
 
 }  // namespace
@@ -1904,7 +1905,7 @@ void FileDialogController::rowsChange(const QString& text) {
     controls.set(QStringLiteral("RowsList"), ControlProp::Value, text);
     QString t = text.trimmed();
     core::StripNumberSeparators(t);
-    y.DeclaredRowCount = int64_t(std::max(0.0, rt::Val(t)));
+    y.DeclaredRowCount = countValue(t);
     if (c.ControlsUpdating) return;
     if (y.DeclaredRowCount > y.BankSystemRowCount) {
         core::SetValueRangeMessage(double(y.BankSystemRowCount));

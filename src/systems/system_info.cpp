@@ -18,6 +18,7 @@
 #include "systems/system_dirs.h"
 #include "systems/system_file.h"
 #include "systems/system_open.h"
+#include "systems/system_rows.h"
 
 namespace numaris::systems {
 
@@ -89,8 +90,8 @@ QString SystemInfoText(int16_t& tableMissing) {
         const int dash = name.indexOf(u'-');
         int64_t namedRows = 0;
         if (dash >= 0) {
-            selection = int16_t(rt::Val(name.left(dash)));
-            namedRows = int64_t(rt::Val(name.mid(3)));
+            selection = smallValue(name.left(dash));
+            namedRows = countValue(name.mid(3));
         }
         int64_t fileRowCount = -1;
         int16_t headerType = 0;

@@ -16,6 +16,7 @@
 #include "systems/system_dirs.h"
 #include "systems/system_file.h"
 #include "systems/system_open.h"
+#include "systems/system_rows.h"
 #include "tickets/state.h"
 
 namespace numaris::systems {
@@ -68,7 +69,7 @@ int64_t fileLength(const QString& stored) {
 
 int64_t numberAfterDash(const QString& name) {
     const int dash = name.indexOf(u'-');
-    return dash < 0 ? 0 : int64_t(rt::Val(name.mid(dash + 1)));
+    return dash < 0 ? 0 : countValue(name.mid(dash + 1));
 }
 
 QByteArray headerRecord(const QString& text, bool binary, int32_t length) {
@@ -356,7 +357,7 @@ void BuildSystemList(int32_t& lastIndex, int32_t& listLastIndex, bool ticketMode
                         selection = 0;
                     else if (!y.SelectionRecordFound) {
                         if (!systemName.contains(u'-')) accepted = false;
-                        selection = int16_t(rt::Val(systemName));
+                        selection = smallValue(systemName);
                     }
                     const int16_t keptRowWidth = c.RowWidth, keptGameType = c.GameType,
                                   keptSystemIndex = c.SystemIndex;

@@ -5,13 +5,24 @@
 #include "core/messagebox.h"
 #include "core/registry.h"
 #include "core/state.h"
+#include "platform/surface.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/output_device.h"
+#include "shell/output_form.h"
 #include "shell/state.h"
 #include "systems/state.h"
 
 namespace numaris::systems {
+
+int64_t countValue(const QString& text) {
+    const double v = rt::Val(text);
+    return v > 0 ? int64_t(std::min(v, 1e12)) : 0;
+}
+
+int16_t smallValue(const QString& text) {
+    return int16_t(std::clamp(rt::Val(text), -32768.0, 32767.0));
+}
 
 void SetCountFormats(int64_t n) {
     auto& c = core::state();
@@ -56,6 +67,19 @@ void CheckListNotEmpty(int64_t length, int64_t count) {
     c.MessageLines[1] = title + QStringLiteral("noch nicht definiert!");
     core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
     c.ContinueFlag = 0;
+}
+
+void PrintCountLine(int64_t n, const QString& format) {
+    const auto& c = core::state();
+    const QString text = rt::Format(rt::Format(double(n), QStringLiteral("#,##0")), format);
+    shell::FormControls* form = shell::state().OutputForm.get();
+    if (!form) return;
+    if (platform::Surface* box = form->XPlain.surface.get()) {
+        box->setCurrentX(c.XplainCurrentX);
+        box->setCurrentY(c.XplainCurrentY);
+        box->print(text, false);
+    }
+    form->XPlainLines = QStringList{text};
 }
 
 void SumRowValues(int32_t& sum) {

@@ -369,3 +369,57 @@ TEST(FileDialog, EscAndTheDialogThroughTheSeam) {
     systems::ShowFileDialog(d);
     EXPECT_EQ(core::state().ContinueFlag, 0);
 }
+
+TEST(FileDialog, DirectoryClicksAndUrzustand) {
+    test::TestPlatform tp;
+    schemeFunction();
+    test::writeDataFile("00001\\00-00002.DAT", test::normalSystem(2));
+    test::writeDataFile("READY.DAT", test::normalSystem(4));
+    QDir().mkpath(rt::dataFolder() + "/00001");
+    Dialog g;
+    g.open();
+    ASSERT_EQ(g.d.fileLines().size(), 2);
+    // Urzustand with nothing changed and "Keine" only hides the information box.
+    g.d.auswahlGotFocus();  // SpinValue 0
+    g.d.fileListSelect(1);
+    ASSERT_TRUE(g.shown("XPlain"));
+    g.d.origClick();
+    EXPECT_FALSE(g.shown("XPlain"));
+    EXPECT_EQ(g.d.fileLines().size(), 2);
+
+    // A single click on a directory searches it without opening it.
+    g.d.openDirectory("");
+    const int ticket = int(g.d.dirEntries.indexOf("00001\\"));
+    ASSERT_GE(ticket, 0);
+    g.d.dirListClick(ticket);
+    EXPECT_EQ(g.d.dirPath, "");
+    EXPECT_EQ(g.d.fileLines(), QStringList{"+00-00002 (Spielfertig)"});
+    // With Ctrl held a click empties the list instead.
+    g.d.origClick();
+    g.d.openDirectory("");
+    g.d.fileListIndex = 0;
+    g.d.dirListCtrl(true);
+    g.d.dirListClick(ticket);
+    EXPECT_TRUE(g.d.fileLines().isEmpty());
+    EXPECT_EQ(systems::state().FoundSystemLast, -1);
+}
+
+TEST(FileDialog, GarLinesStandAmongTheSystemLinesOfTheirCount) {
+    test::TestPlatform tp;
+    schemeFunction();
+    shell::state().StatisticsCommand = true;
+    for (const char* n : {"SYSTEM07.3_4", "SYSTEM08.3_3", "GAR_0.A07", "GAR_1.B08"}) {
+        test::writeDataFile(n, test::guaranteeFile(QByteArray(n).startsWith("GAR") ? 2 : 1, 5));
+        QString companion = QString::fromLatin1(n);
+        companion.replace("SYSTEM", "EZA___").replace("GAR_", "EZA_");
+        test::writeDataFile("00001\\" + companion, kSeven);
+    }
+    Dialog g;
+    g.open();
+    EXPECT_EQ(g.d.fileLines(),
+              (QStringList{"=System_07 / 3 aus 3 / 0 B (Normal)", "=System_07 / 3 aus 4 (Normal)",
+                           "=System_08 / 3 aus 3 (Normal)", "=System_08 / 3 aus 4 / 1 B (Normal)"}));
+    auto& y = systems::state();
+    EXPECT_EQ(y.FoundSystemNames[0], "=GAR_0.A07");
+    EXPECT_EQ(y.FoundSystemNames[3], "=GAR_1.B08");
+}
