@@ -22,9 +22,9 @@
 #include "shell/ui/output_window.h"
 #include "shell/ui/page_wait.h"
 #include "shell/ui/popup_menu.h"
-#include "tickets/ui/ticket_number_dialog.h"
-
 #include "shell/ui/print_options_dialog.h"
+#include "systems/ui/file_dialog.h"
+#include "tickets/ui/ticket_number_dialog.h"
 
 namespace numaris::app {
 
@@ -89,15 +89,13 @@ int execProgram(const ProgramOptions& options) {
         core::registerMessageWindow(real->interaction());
         core::ui::registerCountryDialog(real->interaction());
         shell::ui::registerPageWait(real->interaction());
-
         shell::ui::registerPopupMenus(real->interaction());
         core::ui::registerQuickSelectDialog(real->interaction());
-        tickets::ui::registerTicketNumberDialog(real->interaction());
-
         core::ui::registerSystemParameterDialog(real->interaction());
-
         core::ui::registerColorDialog(real->interaction());
         shell::ui::registerPrintOptionsDialog(real->interaction());
+        tickets::ui::registerTicketNumberDialog(real->interaction());
+        systems::ui::registerFileDialog(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
     // A run starts from a fresh state even when an earlier one in this process ended the program.

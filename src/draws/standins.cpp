@@ -97,4 +97,18 @@ void CompareLotteryNumbers(int16_t kind, int16_t flag1, int16_t flag2) {
     c.WorkText = parts.join(QStringLiteral("   "));
 }
 
+void ShowWinOverview(int16_t flag, int16_t headCount, int16_t extra) {
+    shell::recordStandIn(QStringLiteral("ShowWinOverview"), headCount);
+    (void)flag;
+    (void)extra;
+}
+
+void BuildTicketHeader(int16_t extraLotteries) {
+    shell::recordStandIn(QStringLiteral("BuildTicketHeader"), extraLotteries);
+}
+
+void AddHeaderLines() {
+    shell::recordStandIn(QStringLiteral("AddHeaderLines"));
+}
+
 }  // namespace numaris::draws

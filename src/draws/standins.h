@@ -36,6 +36,14 @@ void SetLinesPerTicket(int16_t& extraGames);
 // CurrentTicketWeek) of each extra lottery played; other kinds only record the call.
 void CompareLotteryNumbers(int16_t kind, int16_t flag1, int16_t flag2);
 
+// Prints the buffered win overview of the evaluated tickets on the current output device.
+// Stand-in: records its call and prints nothing.
+void ShowWinOverview(int16_t flag, int16_t headCount, int16_t extra);
+// The head lines that describe the current ticket, its game and its system for a printed report.
+// Stand-ins: record their calls and leave the head lines as they are.
+void BuildTicketHeader(int16_t extraLotteries);
+void AddHeaderLines();
+
 void RunDrawComparison();
 void RunResultAnalysis();
 void ExportHtmlResults(int16_t index);

@@ -125,4 +125,11 @@ QString SlipCounterText() {
     return QString();
 }
 
+void SetProgressMask() {
+    shell::recordStandIn(QStringLiteral("SetProgressMask"));
+    auto& s = shell::state();
+    s.ProgressTotalText = rt::Format(double(s.PrintTicketCount), QStringLiteral("#,##0"));
+    s.ProgressFormat = QString(s.ProgressTotalText.size(), QChar(u'@'));
+}
+
 }  // namespace numaris::printing

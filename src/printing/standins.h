@@ -35,4 +35,8 @@ void CountTipOutputLines(int16_t& lines, int16_t& pages);
 // slip printing lands: records its call and gives an empty text.
 QString SlipCounterText();
 
+// The "#" and "@" masks of the progress counter from the digits of the slip total
+// (ProgressTotalText, ProgressFormat). Stand-in: records its call.
+void SetProgressMask();
+
 }  // namespace numaris::printing

@@ -93,6 +93,11 @@ QString resolvePath(const QString& storedName, const QString& base) {
         if (part == QLatin1String(".")) continue;
         if (part == QLatin1String("..") || part.contains(u':')) return QString();
         QString name = part;
+        // The name as given is there: no listing of the folder (large folders are looked up often).
+        if (searching && QFileInfo::exists(path + u'/' + part)) {
+            path += u'/' + part;
+            continue;
+        }
         if (searching) {
             const QDir dir(path);
             const QStringList entries =

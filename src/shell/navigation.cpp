@@ -21,6 +21,7 @@
 #include "shell/status_line.h"
 #include "systems/standins.h"
 #include "systems/state.h"
+#include "systems/system_info.h"
 #include "tickets/state.h"
 #include "tickets/ticket_texts.h"
 

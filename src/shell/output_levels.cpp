@@ -20,6 +20,7 @@
 #include "shell/progress_box.h"
 #include "shell/state.h"
 #include "statistics/graphics_form.h"
+#include "systems/choose_system.h"
 #include "systems/standins.h"
 #include "tickets/standins.h"
 #include "tickets/tip_file.h"

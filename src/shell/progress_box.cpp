@@ -16,6 +16,7 @@
 #include "shell/print_job.h"
 #include "shell/state.h"
 #include "systems/standins.h"
+#include "systems/win_overview.h"
 #include "tickets/ticket_texts.h"
 
 namespace numaris::shell {

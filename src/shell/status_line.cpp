@@ -7,6 +7,7 @@
 #include "shell/state.h"
 #include "statistics/graphics_form.h"
 #include "systems/standins.h"
+#include "systems/system_info.h"
 
 namespace numaris::shell {
 

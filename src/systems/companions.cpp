@@ -20,6 +20,7 @@
 #include "shell/progress_box.h"
 #include "shell/standins.h"
 #include "shell/state.h"
+#include "systems/choose_system.h"
 #include "systems/standins.h"
 #include "systems/state.h"
 #include "systems/system_dirs.h"

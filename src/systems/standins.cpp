@@ -87,35 +87,4 @@ void RemoveDuplicateRows(const int16_t* row, int32_t rowNumber, int16_t& notFoun
     y.CurrentGame = static_cast<int16_t>(std::min<int32_t>(game, 32767));
 }
 
-void ShowXPlainText(const QString& text) {
-    shell::recordStandIn(QStringLiteral("ShowXPlainText"));
-    shell::FormControls* form = shell::state().OutputForm.get();
-    if (!form) return;
-    QString t = text;
-    t.remove(QLatin1Char('\n'));
-    form->XPlainLines = t.split(QLatin1Char('\r'));
-    if (platform::Surface* box = form->XPlain.surface.get()) {
-        box->cls();
-        for (const QString& line : form->XPlainLines) box->print(line, true);
-    }
-}
-
-void FinishTicketSystem(const QString& ticketFolder) {
-    shell::recordStandInStep(QStringLiteral("FinishTicketSystem"));
-    (void)ticketFolder;
-}
-
-void ReadPrintRows(int32_t ticketIndex) {
-    shell::recordStandIn(QStringLiteral("ReadPrintRows"),
-                         int16_t(std::clamp<int32_t>(ticketIndex, INT16_MIN, INT16_MAX)));
-}
-
-void SaveOutputSettings(int16_t mode) {
-    shell::recordStandIn(QStringLiteral("SaveOutputSettings"), mode);
-}
-
-void RestoreOutputSettings() {
-    shell::recordStandIn(QStringLiteral("RestoreOutputSettings"));
-}
-
 }  // namespace numaris::systems

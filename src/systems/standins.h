@@ -28,18 +28,4 @@ void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
 // compares without the progress box and without a break by the user.
 void RemoveDuplicateRows(const int16_t* row, int32_t rowNumber, int16_t& notFound);
 
-// Writes `text` into the pop-up box XPlain of OutputForm; the stand-in breaks the lines at carriage
-// returns.
-void ShowXPlainText(const QString& text);
-// Keeps the output settings of an own-system listing while the abort banner is printed (mode 2) and
-// gives them back. Stand-ins: record their calls.
-void SaveOutputSettings(int16_t mode);
-void RestoreOutputSettings();
-// Closes the system files of the ticket the command used.
-void FinishTicketSystem(const QString& ticketFolder);
-
-// The rows of slip `ticketIndex` of the current system into TicketRows. Stand-in until the
-// ticket-system runs exist: records its call and leaves TicketRows as they are.
-void ReadPrintRows(int32_t ticketIndex);
-
 }  // namespace numaris::systems

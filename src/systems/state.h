@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "systems/state_catalogue.h"
 #include "systems/state_files.h"
 
 namespace numaris::systems {
@@ -15,7 +16,7 @@ inline constexpr int kPatternKinds = 8;
 inline constexpr int kMaxKindSystems = 10;
 inline constexpr int kMaxCombinationSize = 49;
 
-struct State : FilesState {
+struct State : FilesState, CatalogueState {
     // ---- built-in patterns (InitPatternTables) --------------------------------------------------
     QString SystemPatterns;  // 19,313 characters "0" / "1"
     // Indexed (i 1..10, k 1..8) as [i][k]; index 0 unused.

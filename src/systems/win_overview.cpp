@@ -1,0 +1,134 @@
+#include "systems/win_overview.h"
+
+#include <algorithm>
+
+#include "core/state.h"
+#include "draws/standins.h"
+#include "shell/output_device.h"
+#include "shell/output_levels.h"
+#include "shell/page_header.h"
+#include "shell/paging.h"
+#include "shell/print_job.h"
+#include "shell/state.h"
+#include "systems/state.h"
+
+namespace numaris::systems {
+
+void SwitchListOutput(bool& printing) {
+    auto& sh = shell::state();
+    auto& y = state();
+    sh.FirstPagePending = !printing;
+    if (printing) return;
+    y.Overview.SavedPageLine = core::state().PrinterPageLastLine;
+    printing = true;
+    shell::BeginPrintJob();
+    shell::SelectScreenOutput(sh.OutputBoxIndex);
+    y.Overview.SavedNewPage = true;
+}
+
+void SaveOutputSettings(int16_t lines) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& o = state().Overview;
+    shell::SelectPrinterOutput();
+    sh.CurrentLine = o.SavedPageLine;
+    o.SavedOutputLine = sh.OutputLine;
+    sh.PageLastLine = int16_t(c.PrinterPageLastLine - 2);
+    sh.OutputLine = o.SavedPageLine;
+    sh.NewPageStarted = o.SavedNewPage;
+    o.SavedCharsPerLine = sh.CharsPerLine;
+    sh.CharsPerLine = c.PrinterLineChars;
+    sh.WideLayout = sh.CompressedPrint;
+    sh.NarrowLayout = !sh.WideLayout;
+    if (sh.DrawEvaluationMode) {
+        for (int i = 1; i <= 3; ++i) o.SavedHeadLines[size_t(i)] = sh.HeadLines[i];
+        draws::BuildTicketHeader(int16_t((c.PlayExtraLottery1 ? 1 : 0) | (c.PlayExtraLottery2 ? 2 : 0)));
+        draws::AddHeaderLines();
+    }
+    const QString keptTitle = c.TitleLine;
+    if (sh.CompareStandardGames) {
+        c.TitleLine = c.GameFormName;
+    } else if (state().TicketSystemMode) {
+        c.TitleLine = sh.GameSystemTitle;
+        sh.HeadLines[1].remove(sh.CommandTitle + QStringLiteral(" - "));
+    }
+    int16_t needed = int16_t(sh.CurrentLine + lines);
+    int16_t count = int16_t(std::max<int>(1, c.LineCount));
+    int16_t withHeads = -1;
+    shell::CheckNewPage(needed, sh.HeadLines, count, withHeads);
+    c.TitleLine = keptTitle;
+    o.SavedNewPage = sh.NewPageStarted;
+}
+
+void RestoreOutputSettings() {
+    auto& sh = shell::state();
+    auto& o = state().Overview;
+    sh.PageLastLine = sh.ScreenPageLines;
+    o.SavedPageLine = sh.OutputLine;
+    sh.OutputLine = sh.CurrentLine = o.SavedOutputLine;
+    sh.CharsPerLine = o.SavedCharsPerLine;
+    sh.WideLayout = sh.WideScreen;
+    sh.NarrowLayout = !sh.WideLayout;
+    shell::SelectScreenOutput(sh.OutputBoxIndex);
+    if (sh.DrawEvaluationMode)
+        for (int i = 1; i <= 3; ++i) sh.HeadLines[i] = o.SavedHeadLines[size_t(i)];
+}
+
+void PrintWinOverviewBlock(int16_t lines) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    int16_t needed = int16_t(sh.CurrentLine + lines + 2);
+    int16_t one = 1, withHeads = -1;
+    shell::CheckNewPage(needed, sh.HeadLines, one, withHeads);
+    const QString kept = sh.HeadLines[2];
+    sh.HeadLines[2] = sh.NewPageStarted ? sh.HeadLines[1] : QString();
+    c.LineCount = lines;
+    sh.PageNumberBase = sh.PageNumber;
+    draws::ShowWinOverview(0, int16_t(std::max<int>(1, c.LineCount)), 0);
+    sh.NewPageStarted = false;
+    sh.HeadLines[2] = kept;
+}
+
+void OutputSystemRows(int16_t lines, int16_t blockLines, bool& done) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& d = draws::serviceState();
+    if (d.EvaluatedTicketCount > 0) {
+        c.TicketFolder = sh.SavedTicketFolder;
+        c.TicketNumberText = sh.SavedTicketFolder.left(5);
+        sh.FirstPagePending = false;
+        SaveOutputSettings(lines);
+        if (c.ContinueFlag != 0) {
+            if (c.GraphicOutput) {
+                c.GamesPerTicket = d.TableRowsOnPage;
+                int16_t one = 1;
+                shell::DrawTableRules(one, sh.PrintedTableColumn, sh.OutputLine);
+            }
+            PrintWinOverviewBlock(blockLines);
+            if (!sh.FilterTestMode) {
+                shell::EndPrintJob(0);
+                RestoreOutputSettings();
+            }
+        }
+    }
+    done = false;
+    sh.ListOutputMode = false;
+    d.ListedTicketCount = 0;
+}
+
+void SetListParameters(int16_t spiel77Class, int16_t super6Class, const std::array<int32_t, 12>& classCounts,
+                       rt::Currency stake, rt::Currency lottoWin, rt::Currency spiel77Win,
+                       rt::Currency super6Win) {
+    const auto& c = core::state();
+    auto& d = draws::serviceState();
+    for (int i = std::max<int>(0, c.MinWinningHits); i <= c.WinClassCount - 1 && i < 12; ++i)
+        d.WinClassCounts[size_t(i)] = classCounts[size_t(i)];
+    d.Spiel77WinClass = spiel77Class;
+    d.Super6WinClass = super6Class;
+    d.TicketMainGameStake = stake;
+    d.TicketLottoWin = lottoWin;
+    d.TicketSpiel77Win = spiel77Win;
+    d.TicketSuper6Win = super6Win;
+}
+
+}  // namespace numaris::systems

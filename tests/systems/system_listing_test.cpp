@@ -1,0 +1,69 @@
+// Listing the rows of the current system on the printer.
+#include "systems/system_listing.h"
+
+#include <gtest/gtest.h>
+
+#include "printing/print_fixture.h"
+#include "support/system_files.h"
+#include "systems/state.h"
+#include "systems/system_file.h"
+
+namespace numaris::test {
+namespace {
+
+class SystemListing : public PrintFixture {
+  protected:
+    void openSystem(const QString& name, int rows) {
+        enterSystemGame(1, 1, 1);
+        auto& c = core::state();
+        auto& y = systems::state();
+        c.TicketFolder = "00001\\";
+        writeDataFile(name, rows > 0
+                                ? textSystem("NORMAL", "NUM49", "AUSW00", QByteArray::number(rows), 6, rows)
+                                : QByteArray());
+        c.SystemPath = name;
+        y.CurrentFileName = name;
+        c.SystemName = name.left(name.indexOf('.'));
+        systems::SetRecordGeometry();
+        systems::SizeRecordBuffer();
+        systems::OpenSystemFile();
+        y.HeaderRecordCount = 4;
+        y.SystemRowCount = rows;
+        c.NumbersPerTip = 6;
+        y.ReadySystemEditMode = true;
+        c.OwnSystemMode = true;
+        shell::state().ScreenOutput = false;
+        shell::state().PrinterRequested = true;
+        c.ContinueFlag = -1;
+    }
+};
+
+TEST_F(SystemListing, RowsNumberedRightAligned) {
+    openSystem("07-AUSWAHL.DAT", 42);
+    systems::ListSystemRows();
+    QByteArray out = port();
+    EXPECT_TRUE(out.contains("Spiele f\x81r System '07-AUSWAHL' (42 Spiele)")) << out.left(400).constData();
+    EXPECT_TRUE(out.contains("\r\n   1:  1, 2, 3, 4, 5, 6\r\n"));
+    EXPECT_TRUE(out.contains("\r\n  42:  1, 2, 3, 4, 5, 6\r\n"));
+    EXPECT_EQ(core::state().ContinueFlag, 0);
+
+    tp.ports().clear();
+    openSystem("00-01234.DAT", 1234);
+    systems::ListSystemRows();
+    out = port();
+    EXPECT_TRUE(out.contains("\r\n     1:  1, 2, 3, 4, 5, 6\r\n"));
+    EXPECT_TRUE(out.contains("\r\n  1234:  1, 2, 3, 4, 5, 6\r\n"));
+    EXPECT_EQ(out.count(":  1, 2, 3, 4, 5, 6"), 1234);
+}
+
+TEST_F(SystemListing, AnEmptyFileIsNotDefinedYet) {
+    openSystem("00-00000.DAT", 0);
+    shell::state().CommandTitle = "Spielfertiges System bearbeiten";
+    tp.interaction().expectMessage("HINWEIS", "Spielfertiges System noch nicht definiert!", 0);
+    systems::ListSystemRows();
+    EXPECT_TRUE(port().isEmpty());
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+}
+
+}  // namespace
+}  // namespace numaris::test

@@ -1,0 +1,75 @@
+// The win overview on the printer in the middle of a screen listing.
+#include "systems/win_overview.h"
+
+#include <gtest/gtest.h>
+
+#include "draws/state.h"
+#include "printing/print_fixture.h"
+#include "shell/output_device.h"
+#include "shell/standin_log.h"
+#include "systems/state.h"
+
+namespace numaris::test {
+namespace {
+
+class WinOverview : public PrintFixture {};
+
+TEST_F(WinOverview, ThePrinterLinePositionCarriesFromOneOverviewToTheNext) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    c.PrinterPageLastLine = 60;
+    c.PrinterLineChars = 80;
+    sh.ScreenPageLines = 20;
+    sh.HeadLines[1] = "Gewinnliste";
+    c.LineCount = 1;
+    bool printing = false;
+    systems::SwitchListOutput(printing);
+    EXPECT_TRUE(printing);
+    sh.OutputLine = 7;  // the screen listing's place
+    systems::SaveOutputSettings(3);
+    EXPECT_EQ(sh.PageLastLine, c.PrinterPageLastLine - 2);
+    EXPECT_EQ(sh.CharsPerLine, c.PrinterLineChars);
+    line("Block 1");
+    line("Block 1");
+    const int16_t printerLine = sh.OutputLine;
+    systems::RestoreOutputSettings();
+    EXPECT_EQ(sh.OutputLine, 7);
+    EXPECT_EQ(sh.PageLastLine, 20);
+    EXPECT_EQ(systems::state().Overview.SavedPageLine, printerLine);
+    systems::SaveOutputSettings(1);
+    EXPECT_EQ(sh.OutputLine, printerLine);
+    EXPECT_FALSE(sh.NewPageStarted);
+    systems::RestoreOutputSettings();
+    // A block that does not fit any more starts a new page with the head lines.
+    systems::SaveOutputSettings(int16_t(sh.PageLastLine));
+    EXPECT_TRUE(sh.NewPageStarted);
+    EXPECT_LT(sh.OutputLine, printerLine);
+    systems::RestoreOutputSettings();
+    EXPECT_TRUE(port().contains("Gewinnliste"));
+}
+
+TEST_F(WinOverview, NothingWithoutEvaluatedTickets) {
+    auto& d = draws::serviceState();
+    d.EvaluatedTicketCount = 0;
+    d.ListedTicketCount = 5;
+    shell::state().ListOutputMode = true;
+    bool done = true;
+    systems::OutputSystemRows(3, 4, done);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(d.ListedTicketCount, 0);
+    EXPECT_FALSE(shell::state().ListOutputMode);
+    EXPECT_TRUE(port().isEmpty());
+    for (const auto& k : shell::standInLog()) EXPECT_NE(k.worker, "ShowWinOverview");
+
+    std::array<int32_t, 12> counts{};
+    counts[3] = 4;
+    counts[7] = 1;
+    systems::SetListParameters(1, 2, counts, rt::Currency::fromInt(12), rt::Currency::fromInt(5), {}, {});
+    EXPECT_EQ(d.WinClassCounts[3], 4);
+    EXPECT_EQ(d.WinClassCounts[7], 1);
+    EXPECT_EQ(d.Super6WinClass, 2);
+    EXPECT_EQ(d.TicketLottoWin, rt::Currency::fromInt(5));
+}
+
+}  // namespace
+}  // namespace numaris::test
