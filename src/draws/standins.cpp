@@ -1,5 +1,7 @@
 #include "draws/standins.h"
 
+#include <algorithm>
+
 #include "core/state.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
@@ -23,12 +25,32 @@ void PatchPayoutCache(int32_t /*record*/) {
     shell::recordStandIn(QStringLiteral("PatchPayoutCache"));
 }
 
-int16_t CheckZusatzzahlDraw() {
-    auto& s = core::state();
-    const bool swissSelection = s.SwitzerlandActive && s.AuswahlwetteGame;
-    const bool withZusatzzahl = s.HasZusatzzahl && !s.GluecksspiraleGame && !swissSelection;
-    s.DrawnNumberCount = withZusatzzahl ? 7 : 6;
-    return withZusatzzahl ? -1 : 0;
+void LoadDrawNumbers(int16_t draw, int16_t count) {
+    shell::recordStandIn(QStringLiteral("LoadDrawNumbers"), draw);
+    auto& c = core::state();
+    ServiceState& d = serviceState();
+    const bool second = draw == 2;
+    const size_t slot = second ? 2 : 1;
+    const int n = std::clamp<int>(count, 0, 7);
+    bool complete = false;
+    if (shell::state().DrawPresent) {
+        const DrawWeekRecord& w = d.CurrentDrawWeek;
+        if (shell::state().SuperzahlActive) {
+            const QString text = rt::Str(static_cast<double>(second ? w.SuperzahlB : w.SuperzahlA));
+            const QChar last = text.isEmpty() ? QChar() : text.back();
+            d.DrawnSuperzahl[slot] = last.isDigit() ? static_cast<int16_t>(last.digitValue()) : int16_t(-1);
+        }
+        const int16_t* numbers = second ? w.DrawB : w.DrawA;
+        int i = 1;
+        for (; i <= n; ++i) {
+            if (numbers[i - 1] == 0 && i < n) break;
+            c.CurrentRow[size_t(i)] = numbers[i - 1];
+        }
+        complete = i > n;
+    }
+    if (complete) return;
+    for (int i = 0; i <= n; ++i) c.CurrentRow[size_t(i)] = 0;
+    d.DrawnSuperzahl[slot] = -1;
 }
 
 void ShowCompareOptions() {
@@ -64,6 +86,15 @@ void ShowSpiel77Form() {
     bool ok = false;
     const double value = reply.value.toDouble(&ok);
     if (!ok) return;
+    if (serviceState().TicketSuperzahlEntry) {
+        week.Factor3 = float(value);
+        week.ThirdMarker = 12345;
+        const QString text = rt::Str(value).trimmed();
+        serviceState().DrawnSuperzahl[1] = text.isEmpty() || !text.back().isDigit()
+                                               ? int16_t(-1)
+                                               : static_cast<int16_t>(text.back().digitValue());
+        return;
+    }
     if (spiel77)
         week.Factor1 = float(value);
     else

@@ -1,14 +1,20 @@
 #include "generation/standins.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/entry_field.h"
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "draws/state.h"
+#include "runtime/format.h"
 #include "runtime/record_file.h"
 #include "shell/command_frame.h"
+#include "shell/output_device.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "systems/state.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
 
@@ -86,6 +92,70 @@ void LoadWeekRecord(int16_t flag, int32_t weekIndex, int16_t flag2) {
     shell::recordStandIn(QStringLiteral("LoadWeekRecord"), static_cast<int16_t>(weekIndex));
     (void)flag;
     (void)flag2;
+}
+
+namespace {
+
+// The numbers of one game as the tip listing writes them: "#0" in two places, separated by ",";
+// an empty place is three blanks.
+QString formatRowText(int game) {
+    const auto& c = core::state();
+    const auto& d = draws::serviceState();
+    const bool hitsOnly = shell::state().DrawEvaluationMode;
+    const size_t g = size_t(game);
+    QString text;
+    QString separator;
+    const int last = hitsOnly ? std::min<int>(c.DrawnNumberCount, draws::kMaxRowHitEntries) : c.NumbersPerTip;
+    for (int i = 1; i <= last; ++i) {
+        int v = 0;
+        bool shown = false;
+        if (hitsOnly) {
+            v = d.RowHitNumbers[size_t(i)][g];
+            if (systems::state().PatternPlayFlag && v != 0 && size_t(std::abs(v)) < c.TicketRows.size())
+                v = c.TicketRows[size_t(std::abs(v))][g];
+            v = std::abs(v);
+            shown = v != 0 && i <= d.RowHitCount[g];
+            if (shown && i == c.DrawnNumberCount) text += QStringLiteral(" ");
+        } else if (size_t(i) < c.TicketRows.size()) {
+            v = c.TicketRows[size_t(i)][g];
+            shown = v != 0;
+        }
+        if (shown) {
+            text += separator + rt::Format(double(v), QStringLiteral("#0")).rightJustified(2);
+        } else {
+            text += QStringLiteral(" ") + QStringLiteral("  ");
+        }
+        separator = QStringLiteral(",");
+    }
+    return text;
+}
+
+}  // namespace
+
+void OutputTicketBlock(int16_t& lineCount) {
+    shell::recordStandIn(QStringLiteral("OutputTicketBlock"), lineCount);
+    const auto& c = core::state();
+    shell::State& sh = shell::state();
+    const int games = std::clamp<int>(c.GamesPerTicket, 0, draws::kMaxTicketRows);
+    for (int game = 1; game <= games; ++game)
+        shell::PrintLine(sh.OutputLine, 0,
+                         QStringLiteral("Spiel ") +
+                             rt::Format(double(game), QStringLiteral("#0")).rightJustified(2) +
+                             QStringLiteral(": ") + formatRowText(game));
+}
+
+void SetWinClassCount() {
+    const auto& c = core::state();
+    auto& d = draws::serviceState();
+    const bool newer = shell::state().NewRulesEra;
+    if (c.GluecksspiraleGame)
+        d.PayoutClassCount = 9;
+    else if (c.PolandActive || c.EuroLottoActive || (c.SwitzerlandActive && c.AuswahlwetteGame && newer))
+        d.PayoutClassCount = static_cast<int16_t>(c.NumbersPerGame - 2);
+    else if (newer)
+        d.PayoutClassCount = c.AuswahlwetteGame ? 6 : 7;
+    else
+        d.PayoutClassCount = 5;
 }
 
 }  // namespace numaris::generation

@@ -50,4 +50,14 @@ void RunTicketCommand(int16_t index);
 // its call and reads nothing.
 void LoadWeekRecord(int16_t flag, int32_t weekIndex, int16_t flag2);
 
+// Draws the current ticket's games (TicketRows, GamesPerTicket games of NumbersPerTip numbers) as
+// its block; lineCount is the head-line count of the page check. Stand-in until the slip and list
+// layouts exist: one line per game, the row text as the tip listing forms it (in a draw evaluation
+// the hits of the row in draw order, the Zusatzzahl set apart).
+void OutputTicketBlock(int16_t& lineCount);
+// PayoutClassCount of the current game and rule era: 9 for the Glücksspirale; NumbersPerGame - 2
+// for Polen, Euro-Lotto and the Swiss selection game of the newer era; otherwise in the newer era 6
+// for the selection game and 7 for Lotto, 5 before it.
+void SetWinClassCount();
+
 }  // namespace numaris::generation
