@@ -266,6 +266,8 @@ void PrepareTicketRows(int16_t& kind, int16_t& showRows, int16_t draw) {
         systems::BuildSystemWinTable(c.SystemIndex);
         InvalidatePatternMasks();
     }
+    // Expanded Kombi-Plus rows belong to that system alone: a later normal game must not keep them.
+    if (!y.KombiPlusPlayFlag) e.KombiSystemRows = false;
     e.FullSystemClasses = y.FullSystemPlayFlag || e.KombiSystemRows;
 }
 

@@ -90,7 +90,10 @@ void enterEra(Era era, int16_t gameType, int16_t systemIndex) {
     core::SetRulesForDrawWeek(0);
     sh.DrawEvaluationMode = true;
     draws::CheckZusatzzahlDraw();
-    if (gameType == 4) c.KombiPlusTypeIndex = 4;
+    if (gameType == 4) {
+        c.KombiPlusTypeIndex = 4;
+        c.GluecksspiraleTypeIndex = 5;
+    }
     c.GameType = gameType;
     c.SystemIndex = systemIndex;
     systems::SetSpielformSystem();
