@@ -522,25 +522,15 @@ void PrintWinLine() {
     QString& summary = sh.WinSummaryText;
     QString line;
     int inLine = 0;
-    QString indentText;
-    bool first = true;
+    int indent = -1;
     const auto writeLine = [&] {
-        QString text = line.trimmed();
-        if (printer)
-            text =
-                QStringLiteral("-->") + printing::state().BoldOnCode + text + printing::state().BoldOffCode;
-        if (first) {
-            QString framed = QStringLiteral("|") + text + QStringLiteral("|");
-            QString fill = QStringLiteral(" ");
-            int16_t offset = 0;
-            shell::SetHeadLine(static_cast<int16_t>(width), framed, fill, offset);
-            const qsizetype at = framed.indexOf(text);
-            indentText = at > 0 ? framed.left(at) : QString();
-            shell::PrintLine(sh.OutputLine, 0, framed);
-            first = false;
-        } else {
-            shell::PrintLine(sh.OutputLine, 0, indentText + text);
-        }
+        const QString text = line.trimmed();
+        // The first line is centred as a head line; the following lines keep its indent.
+        if (indent < 0) indent = std::max<int>(width - int(text.size()), 0) / 2;
+        const QString shown = printer ? QStringLiteral("-->") + printing::state().BoldOnCode + text +
+                                            printing::state().BoldOffCode
+                                      : text;
+        shell::PrintLine(sh.OutputLine, 0, rt::Space(indent) + shown);
         line.clear();
         inLine = 0;
     };
