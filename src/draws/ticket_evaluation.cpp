@@ -166,30 +166,32 @@ uint64_t rowMask(std::span<const int16_t> numbers, int16_t highest) {
     return m;
 }
 
+// The popcount instruction where the processor has it, chosen at load time; the plain form elsewhere.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+#define NUMARIS_POPCOUNT_CLONES [[gnu::target_clones("popcnt", "default")]]
+#else
+#define NUMARIS_POPCOUNT_CLONES
+#endif
+
+NUMARIS_POPCOUNT_CLONES
 void CountHitPairs(std::span<const uint64_t> rows, std::span<const DrawBits> draws,
                    std::span<int64_t, 32> pairs) {
-    // Four histograms so that consecutive rows do not wait on the same counter.
-    std::array<std::array<int64_t, 32>, 4> h{};
+    // Fewer than 3 hits win nothing in any game that counts rows: only the rare rest is counted, so
+    // the loop is one popcount and a well-predicted branch per pair.
+    std::array<int64_t, 32> h{};
     const size_t n = rows.size();
     const uint64_t* r = rows.data();
     for (const DrawBits& d : draws) {
         if (!d.valid) continue;
         const uint64_t m = d.main;
-        const unsigned z = unsigned(d.zusatzzahl) & 63u;
-        const uint64_t zmask = d.zusatzzahl ? uint64_t(1) << z : 0;
-        const auto key = [&](uint64_t row) {
-            return (size_t(std::popcount(row & m)) << 1) | size_t((row & zmask) != 0);
-        };
-        size_t i = 0;
-        for (; i + 4 <= n; i += 4) {
-            ++h[0][key(r[i])];
-            ++h[1][key(r[i + 1])];
-            ++h[2][key(r[i + 2])];
-            ++h[3][key(r[i + 3])];
+        const uint64_t zmask = d.zusatzzahl ? uint64_t(1) << (unsigned(d.zusatzzahl) & 63u) : 0;
+        for (size_t i = 0; i < n; ++i) {
+            const int hits = std::popcount(r[i] & m);
+            if (hits >= 3) [[unlikely]]
+                ++h[size_t(hits & 15) * 2 + size_t((r[i] & zmask) != 0)];
         }
-        for (; i < n; ++i) ++h[0][key(r[i])];
     }
-    for (size_t k = 0; k < 32; ++k) pairs[k] += h[0][k] + h[1][k] + h[2][k] + h[3][k];
+    for (size_t k = 6; k < 32; ++k) pairs[k] += h[k];
 }
 
 void ShiftClassCounts(std::span<int32_t> a) {

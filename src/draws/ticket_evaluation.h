@@ -58,8 +58,9 @@ DrawBits currentDrawBits();
 uint64_t rowMask(std::span<const int16_t> numbers, int16_t highest);
 
 // Counts, for rows against a run of draws of one rule era, how many row-draw pairs had each
-// (main hits, Zusatzzahl) combination: pairs[hits * 2 + z]. This is the inner loop of the
-// historical tests; the caller turns the pairs into classes with a ClassTable.
+// (main hits, Zusatzzahl) combination of 3 or more hits: pairs[hits * 2 + z] (pairs of fewer hits,
+// which win no class, are not counted). This is the inner loop of the historical tests; the caller
+// turns the pairs into classes with a ClassTable.
 void CountHitPairs(std::span<const uint64_t> rows, std::span<const DrawBits> draws,
                    std::span<int64_t, 32> pairs);
 

@@ -145,6 +145,7 @@ void OutputTicketBlock(int16_t& lineCount) {
 }
 
 void SetWinClassCount() {
+    shell::recordStandIn(QStringLiteral("SetWinClassCount"));
     const auto& c = core::state();
     auto& d = draws::serviceState();
     const bool newer = shell::state().NewRulesEra;

@@ -86,6 +86,7 @@ void HitTestGrid(double x, double y, int16_t box, int16_t& state) {
 }
 
 void GetTipsPerLine(int16_t& count) {
+    shell::recordStandIn(QStringLiteral("GetTipsPerLine"));
     count = shell::state().WideLayout ? 3 : 2;
     if (core::state().GluecksspiraleGame) count = static_cast<int16_t>(count + 2);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <numeric>
 #include <random>
@@ -352,4 +353,38 @@ TEST(EvaluationProperty, GarbageNeverReadsOutOfRange) {
         QString suffix;
         draws::DecodeWinClass(int16_t(any(-20, 40)), hits, suffix);
     }
+}
+
+TEST(EvaluationProperty, HitPairsOfTheBulkLoopMatchEachPair) {
+    test::TestPlatform tp;
+    test::enterEra(Era::NewLotto);
+    std::mt19937 rng(5);
+    std::vector<uint64_t> rows;
+    for (int i = 0; i < 301; ++i) {
+        std::vector<int16_t> v;
+        for (int x :
+             pickRow(rng, 6, 49, {1, 2, 3, 4, 5, 6, 7}, std::uniform_int_distribution<int>(0, 7)(rng)))
+            v.push_back(int16_t(x));
+        rows.push_back(draws::rowMask(v, 49));
+    }
+    std::vector<draws::DrawBits> draws;
+    std::array<int64_t, 32> expected{};
+    for (int k = 0; k < 40; ++k) {
+        int z = 0;
+        randomDraw(rng, z);
+        if (k % 5 == 0)
+            core::state().CurrentRow[2] = core::state().CurrentRow[1];  // a bad draw counts nothing
+        const draws::DrawBits d = draws::currentDrawBits();
+        draws.push_back(d);
+        if (!d.valid) continue;
+        for (uint64_t r : rows) {
+            const int hits = std::popcount(r & d.main);
+            const bool zHit = d.zusatzzahl && ((r >> d.zusatzzahl) & 1);
+            if (hits >= 3) ++expected[size_t(hits * 2 + (zHit ? 1 : 0))];
+        }
+    }
+    std::array<int64_t, 32> pairs{};
+    draws::CountHitPairs(rows, draws, pairs);
+    EXPECT_EQ(pairs, expected);
+    EXPECT_GT(std::accumulate(pairs.begin(), pairs.end(), int64_t(0)), 100);
 }
