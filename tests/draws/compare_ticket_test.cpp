@@ -143,3 +143,51 @@ TEST_F(CompareTicket, WinningTicketPrintsSentenceClassesAndBlock) {
 
 }  // namespace
 }  // namespace numaris::test
+
+namespace numaris::test {
+namespace {
+
+TEST_F(CompareTicket, GraphicPrinterGoesBackToTheTextColourAfterTheSentence) {
+    useWindowsPrinter();
+    shell::BeginPrintJob();
+    pageBegun();
+    shell::State& s = shell::state();
+    ASSERT_TRUE(s.GraphicPrinter);
+    s.ColorPrinter = true;
+    core::state().FocusBackColor = 0x0000FF;  // red, as &HBBGGRR
+    s.TicketAboveThreshold = true;
+    wins({{5, 1}});
+    draws::PrintWinLine();
+    const auto& runs =
+        s.OutputDevice ? tp.printers().jobs().back().page(0).runs : std::vector<platform::TextRun>{};
+    const platform::TextRun* sentence = nullptr;
+    const platform::TextRun* classes = nullptr;
+    for (const auto& r : runs) {
+        if (r.text.contains(QStringLiteral("gewonnen!"))) sentence = &r;
+        if (r.text.contains(QStringLiteral("4 Richtige"))) classes = &r;
+    }
+    ASSERT_NE(sentence, nullptr);
+    ASSERT_NE(classes, nullptr);
+    EXPECT_EQ(sentence->color, QColor(Qt::red));
+    EXPECT_EQ(classes->color, QColor(Qt::black));
+    shell::EndPrintJob(0);
+}
+
+TEST_F(CompareTicket, FilledGamesStartEmptyForEveryTicket) {
+    auto& sh = shell::state();
+    sh.HypotheticalEvaluation = true;
+    setDraw({1, 2, 3, 4, 5, 6}, 7);
+    setRow(1, {10, 11, 12, 13, 14, 15});
+    setRow(2, {1, 2, 3, 20, 21, 22});
+    int16_t hits = 0;
+    std::array<int16_t, 50> buffer{};
+    draws::EvaluateTicketRows(-1, buffer, hits);
+    EXPECT_EQ(draws::serviceState().FilledGames[2], 1);
+    // The next ticket's second row wins nothing.
+    setRow(2, {30, 31, 32, 33, 34, 35});
+    draws::EvaluateTicketRows(-1, buffer, hits);
+    EXPECT_EQ(draws::serviceState().FilledGames[2], 0);
+}
+
+}  // namespace
+}  // namespace numaris::test
