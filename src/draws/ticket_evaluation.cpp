@@ -292,9 +292,21 @@ void CompareRowWithDraw(int16_t row, int16_t loadRow, std::span<int16_t> buffer)
     const bool zHit = draw.zusatzzahl != 0 && (mask >> draw.zusatzzahl) & 1;
     const int perGame = c.NumbersPerGame;
     const int drawn = std::min<int>(c.DrawnNumberCount, int(c.CurrentRow.size()) - 1);
-    if (std::popcount(mask & draw.main) == 0 && !zHit && drawn <= perGame + 1) return;
+    // The hits: one popcount, the Zusatzzahl one bit test. Only a draw with numbers behind the
+    // Zusatzzahl (none of the games here) is counted position by position.
+    const bool tail = drawn > perGame + 1;
+    const int mainHits = std::popcount(mask & draw.main);
+    if (mainHits == 0 && !zHit && !tail) return;
+    if (!tail) {
+        e.RowHits[r] = static_cast<int16_t>(e.RowHits[r] + mainHits);
+        if (zHit) {
+            e.ZusatzzahlFound = true;
+            if (e.RowHits[r] >= c.MinWinningHits && e.ZusatzMarkHits < mainHits + 1)
+                e.RowHits[r] = static_cast<int16_t>(-e.RowHits[r]);
+        }
+    }
 
-    // The hit numbers in draw order (row positions for pattern systems).
+    // The hit numbers in draw order (row positions for pattern systems), from the row's mask.
     const bool positions = systems::state().PatternPlayFlag;
     int hit = 0;
     for (int d = 1; d <= drawn && hit < kMaxRowHitEntries; ++d) {
@@ -309,13 +321,15 @@ void CompareRowWithDraw(int16_t row, int16_t loadRow, std::span<int16_t> buffer)
                 }
         ++hit;
         if (d == perGame + 1) {
-            e.ZusatzzahlFound = true;
             e.RowHitNumbers[size_t(hit)][r] = static_cast<int16_t>(-value);
-            if (e.RowHits[r] >= c.MinWinningHits && e.ZusatzMarkHits < hit)
-                e.RowHits[r] = static_cast<int16_t>(-e.RowHits[r]);
+            if (tail) {
+                e.ZusatzzahlFound = true;
+                if (e.RowHits[r] >= c.MinWinningHits && e.ZusatzMarkHits < hit)
+                    e.RowHits[r] = static_cast<int16_t>(-e.RowHits[r]);
+            }
         } else {
             e.RowHitNumbers[size_t(hit)][r] = static_cast<int16_t>(value);
-            ++e.RowHits[r];
+            if (tail) ++e.RowHits[r];
         }
     }
     e.RowHitCount[r] = static_cast<int16_t>(hit);
@@ -424,7 +438,13 @@ void EvaluateTicketRows(int16_t loadRows, std::span<int16_t> buffer, int16_t& hi
         evaluateGluecksspirale();
     } else {
         const ClassTable table = BuildClassTable();
-        activeTable = &table;
+        // Cleared on every way out, an exception from a dialog included.
+        struct ActiveTable {
+            explicit ActiveTable(const ClassTable* t) { activeTable = t; }
+            ~ActiveTable() { activeTable = nullptr; }
+            ActiveTable(const ActiveTable&) = delete;
+            ActiveTable& operator=(const ActiveTable&) = delete;
+        } active(&table);
         std::array<int16_t, 50> own{};
         const std::span<int16_t> buf =
             buffer.size() > size_t(std::max<int>(c.NumbersPerTip, 0)) ? buffer : std::span<int16_t>(own);
@@ -466,7 +486,6 @@ void EvaluateTicketRows(int16_t loadRows, std::span<int16_t> buffer, int16_t& hi
                 BookRowWin(hits, row);
             }
         }
-        activeTable = nullptr;
         if (c.ContinueFlag == 0) return;
     }
 
