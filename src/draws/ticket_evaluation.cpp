@@ -477,7 +477,7 @@ void EvaluateTicketRows(int16_t loadRows, std::span<int16_t> buffer, int16_t& hi
                 if (std::abs(int(d.RowHits[r])) > std::abs(int(d.TicketBestHits)))
                     d.TicketBestHits = d.RowHits[r];
                 if (d.FullSystemClasses) CalcFullSystemWins(levels, classes);
-                for (int cls = c.MinWinningHits; cls <= classCount - 1; ++cls) {
+                for (int cls = std::max<int>(c.MinWinningHits, 0); cls <= classCount - 1; ++cls) {
                     const int32_t v = d.FullSystemClasses ? classes[size_t(cls)] : levels[size_t(cls)];
                     d.WinClassCounts[size_t(cls)] += v;
                     d.ClassCountsByRow[size_t(cls)][r] =
