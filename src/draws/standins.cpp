@@ -1,6 +1,7 @@
 #include "draws/standins.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "core/state.h"
@@ -12,14 +13,6 @@
 #include "shell/state.h"
 
 namespace numaris::draws {
-
-int16_t CheckZusatzzahlDraw() {
-    auto& s = core::state();
-    const bool swissSelection = s.SwitzerlandActive && s.AuswahlwetteGame;
-    const bool withZusatzzahl = s.HasZusatzzahl && !s.GluecksspiraleGame && !swissSelection;
-    s.DrawnNumberCount = withZusatzzahl ? 7 : 6;
-    return withZusatzzahl ? -1 : 0;
-}
 
 void ShowCompareOptions() {
     shell::recordStandIn(QStringLiteral("ShowCompareOptions"));
@@ -54,6 +47,15 @@ void ShowSpiel77Form() {
     bool ok = false;
     const double value = reply.value.toDouble(&ok);
     if (!ok) return;
+    if (serviceState().TicketSuperzahlEntry) {
+        week.Factor3 = float(value);
+        week.ThirdMarker = 12345;
+        const QString text = rt::Str(value).trimmed();
+        serviceState().DrawnSuperzahl[1] = text.isEmpty() || !text.back().isDigit()
+                                               ? int16_t(-1)
+                                               : static_cast<int16_t>(text.back().digitValue());
+        return;
+    }
     if (spiel77)
         week.Factor1 = float(value);
     else

@@ -9,18 +9,15 @@
 
 namespace numaris::draws {
 
-// -1 when the week's draw has a Zusatzzahl under the current game settings; sets DrawnNumberCount
-// (7 or 6). Stand-in until the week's draw is read: a Zusatzzahl is drawn exactly where the country
-// has one and the game is neither the Glücksspirale nor the Swiss selection game.
-int16_t CheckZusatzzahlDraw();
-
 // The comparison options dialog "CompareOptions", shown modally: its threshold field comes back in
 // CompareThreshold; "Abbrechen" clears ContinueFlag. A stand-in until the draws' dialog exists: it
 // asks through the interaction seam with CompareThreshold as the value and takes the reply's value.
 // The Spiel 77 dialog "Spiel77Form", shown modally for a ticket's lottery number: on OK the number is
-// in Factor1 (Spiel 77) or Factor2 (Super 6) of CurrentTicketWeek; "Abbrechen" clears ContinueFlag.
-// A stand-in until the draws' dialog exists: it asks through the interaction seam with the number
-// as the value and stores the reply's value into the field of the extra lottery played.
+// in Factor1 (Spiel 77) or Factor2 (Super 6) of CurrentTicketWeek; asked for a ticket's Superzahl
+// (TicketSuperzahlEntry) it is the ticket's Superzahl number: Factor3, ThirdMarker 12345
+// and DrawnSuperzahl(1) its last digit. "Abbrechen" clears ContinueFlag. A stand-in until the
+// draws' dialog exists: it asks through the interaction seam with the number as the value and
+// stores the reply's value.
 void ShowSpiel77Form();
 void ShowCompareOptions();
 

@@ -2,18 +2,22 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/calendar.h"
 #include "core/entry_field.h"
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "draws/state.h"
 #include "platform/platform.h"
+#include "runtime/format.h"
 #include "runtime/record_file.h"
 #include "shell/command_frame.h"
 #include "shell/output_device.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "systems/state.h"
 #include "tickets/number_files.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
@@ -211,10 +215,52 @@ void UnloadVorzugsStandardZahlen() {
     serviceState().NumberGridLoaded = false;
 }
 
-void OutputTicketBlock(int16_t flag) {
-    shell::recordStandIn(QStringLiteral("OutputTicketBlock"), flag);
-    auto& c = core::state();
-    auto& sh = shell::state();
+void InitSpiel77Print() {
+    shell::recordStandIn(QStringLiteral("InitSpiel77Print"));
+}
+
+namespace {
+
+// The numbers of one game as the tip listing writes them: "#0" in two places, separated by ",";
+// an empty place is three blanks.
+QString formatRowText(int game) {
+    const auto& c = core::state();
+    const auto& d = draws::serviceState();
+    const bool hitsOnly = shell::state().DrawEvaluationMode;
+    const size_t g = size_t(game);
+    QString text;
+    QString separator;
+    const int last = hitsOnly ? std::min<int>(c.DrawnNumberCount, draws::kMaxRowHitEntries) : c.NumbersPerTip;
+    for (int i = 1; i <= last; ++i) {
+        int v = 0;
+        bool shown = false;
+        if (hitsOnly) {
+            v = d.RowHitNumbers[size_t(i)][g];
+            if (systems::state().PatternPlayFlag && v != 0 && size_t(std::abs(v)) < c.TicketRows.size())
+                v = c.TicketRows[size_t(std::abs(v))][g];
+            v = std::abs(v);
+            shown = v != 0 && i <= d.RowHitCount[g];
+            if (shown && i == c.DrawnNumberCount) text += QStringLiteral(" ");
+        } else if (size_t(i) < c.TicketRows.size()) {
+            v = c.TicketRows[size_t(i)][g];
+            shown = v != 0;
+        }
+        if (shown) {
+            text += separator + rt::Format(double(v), QStringLiteral("#0")).rightJustified(2);
+        } else {
+            text += QStringLiteral(" ") + QStringLiteral("  ");
+        }
+        separator = QStringLiteral(",");
+    }
+    return text;
+}
+
+}  // namespace
+
+void OutputTicketBlock(int16_t& lineCount) {
+    shell::recordStandIn(QStringLiteral("OutputTicketBlock"), lineCount);
+    const auto& c = core::state();
+    shell::State& sh = shell::state();
     if (sh.PreferredNumbersMode) {
         QStringList numbers;
         for (int i = 1; i <= std::min<int>(49, c.HighestNumber); ++i)
@@ -222,18 +268,27 @@ void OutputTicketBlock(int16_t flag) {
         shell::PrintLine(sh.OutputLine, 0, QStringLiteral("    ") + numbers.join(QLatin1Char(' ')));
         return;
     }
-    const int positions = std::clamp<int>(c.NumbersPerTip, 0, 49);
-    for (int g = 1; g <= std::min<int>(c.GamesPerTicket, 14) && c.ContinueFlag == -1; ++g) {
-        QString line = QStringLiteral("    %1: ").arg(g, 2);
-        for (int p = 1; p <= positions && p < static_cast<int>(c.TicketRows.size()); ++p)
-            line +=
-                QStringLiteral(" %1").arg(c.TicketRows[static_cast<size_t>(p)][static_cast<size_t>(g)], 2);
-        shell::PrintLine(sh.OutputLine, 0, line);
-    }
+    const int games = std::clamp<int>(c.GamesPerTicket, 0, draws::kMaxTicketRows);
+    for (int game = 1; game <= games; ++game)
+        shell::PrintLine(sh.OutputLine, 0,
+                         QStringLiteral("Spiel ") +
+                             rt::Format(double(game), QStringLiteral("#0")).rightJustified(2) +
+                             QStringLiteral(": ") + formatRowText(game));
 }
 
-void InitSpiel77Print() {
-    shell::recordStandIn(QStringLiteral("InitSpiel77Print"));
+void SetWinClassCount() {
+    shell::recordStandIn(QStringLiteral("SetWinClassCount"));
+    const auto& c = core::state();
+    auto& d = draws::serviceState();
+    const bool newer = shell::state().NewRulesEra;
+    if (c.GluecksspiraleGame)
+        d.PayoutClassCount = 9;
+    else if (c.PolandActive || c.EuroLottoActive || (c.SwitzerlandActive && c.AuswahlwetteGame && newer))
+        d.PayoutClassCount = static_cast<int16_t>(c.NumbersPerGame - 2);
+    else if (newer)
+        d.PayoutClassCount = c.AuswahlwetteGame ? 6 : 7;
+    else
+        d.PayoutClassCount = 5;
 }
 
 }  // namespace numaris::generation

@@ -2,22 +2,20 @@
 
 #include <algorithm>
 
+#include "core/calendar.h"
 #include "core/state.h"
+#include "draws/state.h"
 #include "platform/platform.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
 #include "runtime/format.h"
+#include "runtime/vb.h"
 #include "shell/command_frame.h"
 #include "shell/output_device.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 
 namespace numaris::printing {
-
-void FormatTipHeader(QString& text, int16_t drawNumber) {
-    shell::recordStandIn(QStringLiteral("FormatTipHeader"), drawNumber);
-    text = core::state().CurrentWeekText;
-}
 
 void DoPrintMenu(int16_t index) {
     shell::state().CommandGroup = 3000;
@@ -114,12 +112,6 @@ void HitTestGrid(double x, double y, int16_t box, int16_t& state) {
     (void)state;
 }
 
-void CountTipOutputLines(int16_t& lines, int16_t& pages) {
-    shell::recordStandIn(QStringLiteral("CountTipOutputLines"));
-    lines = std::max<int16_t>(core::state().GamesPerTicket, 1);
-    pages = 1;
-}
-
 QString SlipCounterText() {
     shell::recordStandIn(QStringLiteral("SlipCounterText"));
     return QString();
@@ -130,6 +122,77 @@ void SetProgressMask() {
     auto& s = shell::state();
     s.ProgressTotalText = rt::Format(double(s.PrintTicketCount), QStringLiteral("#,##0"));
     s.ProgressFormat = QString(s.ProgressTotalText.size(), QChar(u'@'));
+}
+
+void GetTipsPerLine(int16_t& count) {
+    shell::recordStandIn(QStringLiteral("GetTipsPerLine"));
+    count = shell::state().WideLayout ? 3 : 2;
+    if (core::state().GluecksspiraleGame) count = static_cast<int16_t>(count + 2);
+}
+
+void CountTipOutputLines(int16_t& headerFlag, int16_t& twoPerLine) {
+    shell::recordStandIn(QStringLiteral("CountTipOutputLines"), headerFlag);
+    State& p = state();
+    const auto& c = core::state();
+    const auto& d = draws::serviceState();
+    p.TipOutputLines = static_cast<int16_t>(std::max<int>(c.GamesPerTicket, 0) + 1);
+    int16_t perLine = 2;
+    GetTipsPerLine(perLine);
+    int won = 0;
+    for (int cls = c.MinWinningHits; cls <= c.WinClassCount - 1; ++cls)
+        if (cls >= 0 && size_t(cls) < d.WinClassCounts.size() && d.WinClassCounts[size_t(cls)] != 0) ++won;
+    p.WinSummaryLines = 1;
+    if (shell::state().TicketAboveThreshold)
+        p.WinSummaryLines = static_cast<int16_t>(2 + (won + perLine - 1) / std::max<int16_t>(perLine, 1));
+    twoPerLine = 0;
+}
+
+void FormatTipHeader(QString& text, int16_t drawNo) {
+    shell::recordStandIn(QStringLiteral("FormatTipHeader"), drawNo);
+    auto& c = core::state();
+    const shell::State& sh = shell::state();
+    core::ConvertDrawDate(0);
+    text = rt::Format(c.CurrentWeekDigits, QStringLiteral("@@")) + QStringLiteral("/") + c.CurrentYearDigits +
+           QStringLiteral(": ") + c.WorkText;
+    if (drawNo >= 3) {
+        state().TipHeaderText = text;
+        return;
+    }
+    QString letter;
+    if (c.DoubleDrawGame && (drawNo == 1 || drawNo == 2))
+        letter = QStringLiteral(" (") + QChar(drawNo == 1 ? u'A' : u'B') + QStringLiteral(")");
+    state().TipHeaderText = text + letter;
+    text = state().TipHeaderText;
+    if (!sh.DrawCompareMode) return;
+    QString numbers;
+    for (int i = 1; i <= c.NumbersPerGame && size_t(i) < c.CurrentRow.size(); ++i) {
+        if (i > 1) numbers += QStringLiteral(",");
+        numbers += rt::Format(double(c.CurrentRow[size_t(i)]), QStringLiteral("#0")).rightJustified(2);
+    }
+    text += QStringLiteral(": ") + QStringLiteral(" Zahlen: ") + numbers;
+    if (c.DrawnNumberCount > c.NumbersPerGame && size_t(c.DrawnNumberCount) < c.CurrentRow.size())
+        text += QStringLiteral("  Zus.: ") +
+                rt::Format(double(c.CurrentRow[size_t(c.DrawnNumberCount)]), QStringLiteral("#0"))
+                    .rightJustified(2);
+}
+
+void PrintWinClassTable() {
+    shell::recordStandIn(QStringLiteral("PrintWinClassTable"));
+    shell::State& sh = shell::state();
+    const auto& c = core::state();
+    const auto& d = draws::serviceState();
+    QString line;
+    for (int cls = c.WinClassCount - 1; cls >= c.MinWinningHits; --cls) {
+        if (cls < 0 || size_t(cls) >= d.WinClassCounts.size()) continue;
+        line += QStringLiteral("|") +
+                rt::Format(double(d.WinClassCounts[size_t(cls)]), QStringLiteral("##0")).rightJustified(4);
+    }
+    line += QStringLiteral("|") +
+            rt::Format(d.TicketLottoWin, QStringLiteral("#,##0.00")).rightJustified(12) +
+            QStringLiteral("|") +
+            rt::Format(d.TicketMainGameStake, QStringLiteral("#,##0.00")).rightJustified(10) +
+            QStringLiteral("|");
+    shell::PrintLine(sh.OutputLine, 0, line);
 }
 
 }  // namespace numaris::printing

@@ -13,10 +13,6 @@ void ShowPrinterSetup(int16_t index);
 // (all codes empty). A Windows printer whose stored name is not installed becomes "PDF-Datei".
 void LoadPrinterSettings();
 
-// The head text of the current draw week's tip block or draw line (draw 1 or 2) into text. Stand-in:
-// the week text (CurrentWeekText); records its call.
-void FormatTipHeader(QString& text, int16_t drawNumber);
-
 // The table of tips per hit class of the performance tables. Stand-in until the result listings
 // exist: TipsPerClass as a plain table (hits, with or without the Zusatzzahl, and the count), then
 // NoWinCombinations as "Kein Treffer"; the system win table is not printed.
@@ -27,10 +23,6 @@ void BlinkHitMarks();
 // A mouse-down on a graphic slip view.
 void HitTestGrid(double x, double y, int16_t box, int16_t& state);
 
-// The number of output lines and pages of the current tips. Stand-in: one line per game
-// (GamesPerTicket, at least one) and one page.
-void CountTipOutputLines(int16_t& lines, int16_t& pages);
-
 // The slip counter that titles the slip prompts, followed there by CommandTitle. Stand-in until
 // slip printing lands: records its call and gives an empty text.
 QString SlipCounterText();
@@ -38,5 +30,22 @@ QString SlipCounterText();
 // The "#" and "@" masks of the progress counter from the digits of the slip total
 // (ProgressTotalText, ProgressFormat). Stand-in: records its call.
 void SetProgressMask();
+
+// ---- tip listing formats and the win-class table, as the win evaluation uses them ---------------
+
+// Entries side by side in one line: 3 in the wide layout, else 2; 2 more for the Glücksspirale.
+void GetTipsPerLine(int16_t& count);
+// TipOutputLines and WinSummaryLines of the current ticket's block. Stand-in: one line per game
+// and a head line; the summary takes the win sentence and, above the threshold, an empty line and
+// one line per GetTipsPerLine classes won. twoPerLine is 0.
+void CountTipOutputLines(int16_t& headerFlag, int16_t& twoPerLine);
+// The head text of the current draw week's tip block, kept in TipHeaderText: the week as ww/yy,
+// ": " and the draw date; with DrawCompareMode the drawn numbers after " Zahlen: " and the
+// Zusatzzahl after "  Zus.: "; in a two-draw game the draw letter " (A)" / " (B)" for draw 1 / 2.
+// Stand-in for the listing formats, which lay the numbers out in more ways.
+void FormatTipHeader(QString& text, int16_t drawNo);
+// The current ticket's row of the win-class table. Stand-in: one text row with the counts of the
+// winning classes (highest first), the ticket's winnings and its stake.
+void PrintWinClassTable();
 
 }  // namespace numaris::printing

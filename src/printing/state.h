@@ -51,6 +51,11 @@ struct State {
     bool SlipPrinterSelected = false;
     bool EjectOnlyAtEnd = false;
 
+    // The tip listing formats: the last tip header and the lines of a ticket's block.
+    QString TipHeaderText;
+    int16_t TipOutputLines = 0;
+    int16_t WinSummaryLines = 0;
+
     void reset();
 };
 
