@@ -31,6 +31,27 @@ void SetOutputPaging(int16_t& flag);
 // one line per entry (two with extra games), the blocks one line more.
 void SetLinesPerTicket(int16_t& extraGames);
 
+// ClassPayouts of draw 1 (A) or 2 (B) of CurrentDrawWeek; without the draw's marker they and the
+// record's payouts of that draw are cleared; PayoutsPresent = present. Stand-in until the payout
+// tables are built: it does what they describe.
+void LoadClassPayouts(int16_t draw, bool& present);
+// The first extra lottery's payout table with the week's class-1 payout; digitsInOut ends as 1.
+// Stand-in until the payout tables are built: class 1 only (LotteryPayouts(1)), from the payout
+// entered in this run for the week, the week's stored payout, or 377777; 0 in a draw evaluation
+// without a stored payout, a jackpot 0 outside the evaluation and the payout command.
+void SetExtraQuotas(int16_t& digitsInOut, bool& valid, int16_t digits);
+// The additional-lottery evaluation of the current ticket (three flags -1/0). Stand-in until it is
+// built: records its call.
+void CompareLotteryNumbers(int16_t compare, int16_t book, int16_t makeText);
+// After a ticket's Spiel 77 or SUPER 6 number was entered: done -1 = nothing more to ask, 0 = the
+// Superzahl must be asked. Stand-in until the lottery evaluation is built: with SuperzahlActive and
+// LotteryKind 2 or more, Factor3 = the number when it is at least 1, else done 0 and LotteryKind 3;
+// ThirdMarker 12345 when done.
+void GetNextLotteryResult(double number, int16_t drawMode, int16_t& done);
+// Appends the week's data of `kind` (1 class payouts, 2 draw, 3 lottery numbers, 4 lottery payout)
+// to the AKTDATA export. Stand-in until the export is built: records its call with the kind.
+void AppendAktData(int16_t kind);
+
 void RunDrawComparison();
 void RunResultAnalysis();
 void ExportHtmlResults(int16_t index);

@@ -10,11 +10,12 @@
 #include "draws/draw_masks.h"
 #include "draws/draw_week_record.h"
 #include "draws/history_records.h"
+#include "draws/state_evaluation.h"
 #include "runtime/currency.h"
 
 namespace numaris::draws {
 
-struct ServiceState {
+struct ServiceState : EvaluationState {
     DrawWeekRecord CurrentDrawWeek{};
     int32_t CurrentIndex = 0;     // record number of the week being worked on
     bool WeekInWeekFile = false;  // the week lies at or after the week file's base week

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/prices.h"
 #include "core/state.h"
+#include "generation/standins.h"
 #include "platform/platform.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
@@ -83,6 +85,20 @@ void HitTestGrid(double x, double y, int16_t box, int16_t& state) {
     (void)x;
     (void)y;
     (void)state;
+}
+
+void MakeSlipCostText(int16_t flag) {
+    shell::recordStandIn(QStringLiteral("MakeSlipCostText"), flag);
+    QString& text = state().SlipCostText;
+    text.clear();
+    const int16_t weeks = generation::serviceState().RunLengthWeeks;
+    if (flag == 0 || weeks <= 0) return;
+    core::SetExtraGameStakes();
+    QString second;
+    generation::OutputTicketCost(weeks, text, second, 0);
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text[blanks] == QLatin1Char(' ')) ++blanks;
+    text.remove(0, blanks);
 }
 
 }  // namespace numaris::printing

@@ -22,4 +22,9 @@ void BlinkHitMarks();
 // A mouse-down on a graphic slip view.
 void HitTestGrid(double x, double y, int16_t box, int16_t& state);
 
+// SlipCostText, the stake text of the ticket for its run length: empty unless flag is set and
+// RunLengthWeeks is above 0; then SetExtraGameStakes and OutputTicketCost for RunLengthWeeks weeks,
+// leading blanks removed.
+void MakeSlipCostText(int16_t flag);
+
 }  // namespace numaris::printing

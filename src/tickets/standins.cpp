@@ -7,6 +7,7 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "core/winpar.h"
+#include "generation/standins.h"
 #include "runtime/data_paths.h"
 #include "runtime/vb.h"
 #include "shell/hooks.h"
@@ -114,6 +115,11 @@ void CheckStandardGames(int16_t unused, int16_t& found, int16_t& empty) {
     found = 0;
     empty = -1;
     shell::state().StandardGameMode = false;
+}
+
+void ShowStandardGameList() {
+    shell::recordStandIn(QStringLiteral("ShowStandardGameList"));
+    generation::VorzugsStandardZahlen();
 }
 
 }  // namespace numaris::tickets

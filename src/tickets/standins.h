@@ -44,4 +44,8 @@ void ReloadCountryForm();
 // the 1..20 range, for the current country and while ticket data are edited it changes nothing.
 void ChangeTicketCountry(int country);
 
+// Loads the number grid VorzugsStandardZahlen and shows it modally (in draw-evaluation mode for the
+// week's draw). Stand-in until the standard-game list is built: one showing of the grid.
+void ShowStandardGameList();
+
 }  // namespace numaris::tickets
