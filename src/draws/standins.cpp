@@ -38,28 +38,6 @@ void ShowCompareOptions() {
     if (ok) sh.CompareThreshold = value;
 }
 
-void ShowSpiel77Form() {
-    shell::recordStandIn(QStringLiteral("ShowSpiel77Form"));
-    auto& week = generation::serviceState().CurrentTicketWeek;
-    const bool spiel77 = core::state().PlayExtraLottery1;
-    platform::Prompt prompt;
-    prompt.kind = platform::PromptKind::Dialog;
-    prompt.name = QStringLiteral("Spiel77Form");
-    prompt.value = double(spiel77 ? week.Factor1 : week.Factor2);
-    const platform::Reply reply = platform::get().interaction->ask(prompt);
-    if (!reply.accepted) {
-        core::state().ContinueFlag = 0;
-        return;
-    }
-    bool ok = false;
-    const double value = reply.value.toDouble(&ok);
-    if (!ok) return;
-    if (spiel77)
-        week.Factor1 = float(value);
-    else
-        week.Factor2 = float(value);
-}
-
 void LoadClassPayouts(int16_t draw, bool& present) {
     shell::recordStandInStep(QStringLiteral("LoadClassPayouts"), draw);
     ServiceState& d = serviceState();
@@ -102,6 +80,20 @@ void SetExtraQuotas(int16_t& digitsInOut, bool& valid, int16_t /*digits*/) {
         first = rt::Currency{};
     if (first.raw == 0) sh.StoredLotteryPayoutValid = false;
     valid = sh.StoredLotteryPayoutValid;
+}
+
+void LoadLotteryPayouts(int16_t digits) {
+    shell::recordStandIn(QStringLiteral("LoadLotteryPayouts"), digits);
+    ServiceState& d = serviceState();
+    shell::State& sh = shell::state();
+    if (d.LotteryKind == 1 && !sh.QuotenEditCommand) {
+        int16_t digitsInOut = 0;
+        bool valid = sh.StoredLotteryPayoutValid;
+        SetExtraQuotas(digitsInOut, valid, digits);
+        sh.StoredLotteryPayoutValid = valid;
+    }
+    if (d.LotteryKind == 1)
+        d.LotteryPayoutRemembered = sh.LotteryPayoutsPresent = sh.StoredLotteryPayoutValid;
 }
 
 void CompareLotteryNumbers(int16_t compare, int16_t book, int16_t makeText) {

@@ -17,11 +17,6 @@ int16_t CheckZusatzzahlDraw();
 // The comparison options dialog "CompareOptions", shown modally: its threshold field comes back in
 // CompareThreshold; "Abbrechen" clears ContinueFlag. A stand-in until the draws' dialog exists: it
 // asks through the interaction seam with CompareThreshold as the value and takes the reply's value.
-// The Spiel 77 dialog "Spiel77Form", shown modally for a ticket's lottery number: on OK the number is
-// in Factor1 (Spiel 77) or Factor2 (Super 6) of CurrentTicketWeek; "Abbrechen" clears ContinueFlag.
-// A stand-in until the draws' dialog exists: it asks through the interaction seam with the number
-// as the value and stores the reply's value into the field of the extra lottery played.
-void ShowSpiel77Form();
 void ShowCompareOptions();
 
 // The lines per page of the result listing for screen or printer after the window changed size;
@@ -35,6 +30,10 @@ void SetLinesPerTicket(int16_t& extraGames);
 // record's payouts of that draw are cleared; PayoutsPresent = present. Stand-in until the payout
 // tables are built: it does what they describe.
 void LoadClassPayouts(int16_t draw, bool& present);
+// LotteryPayouts for LotteryKind before a lottery number is evaluated or entered. Stand-in until the
+// payout tables are built: class 1 of the first extra lottery by SetExtraQuotas, nothing for the
+// others.
+void LoadLotteryPayouts(int16_t digits);
 // The first extra lottery's payout table with the week's class-1 payout; digitsInOut ends as 1.
 // Stand-in until the payout tables are built: class 1 only (LotteryPayouts(1)), from the payout
 // entered in this run for the week, the week's stored payout, or 377777; 0 in a draw evaluation

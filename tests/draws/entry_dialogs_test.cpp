@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "core/calendar.h"
 #include "core/entry_field.h"
 #include "core/game.h"
@@ -8,8 +11,10 @@
 #include "draws/history_test_setup.h"
 #include "draws/payout_entry.h"
 #include "draws/quoten_form.h"
+#include "draws/spiel77_form.h"
 #include "draws/spiral_form.h"
 #include "draws/state.h"
+#include "generation/standins.h"
 #include "runtime/code_page.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
@@ -319,4 +324,182 @@ TEST_F(SpiralDialog, Before1985NeitherSuper6NorJokerzahl) {
     form.ok();
     EXPECT_EQ(serviceState().DrawnSuperzahl[1], -1);
     EXPECT_FLOAT_EQ(serviceState().CurrentDrawWeek.SuperzahlA, 0.0f);
+}
+
+// ---- Spiel 77 / SUPER 6 numbers --------------------------------------------------------------
+
+namespace {
+
+class Spiel77Dialog : public EntryDialogs {
+  protected:
+    void SetUp() override {
+        EntryDialogs::SetUp();
+        auto& sh = shell::state();
+        sh.DrawEvaluationMode = false;
+        sh.SuperzahlActive = true;
+        auto& c = state();
+        c.PlayExtraLottery1 = true;
+        c.ExtraLottery1Played = true;
+        generation::serviceState().CurrentTicketWeek = generation::TicketWeekRecord{};
+    }
+};
+
+}  // namespace
+
+TEST_F(Spiel77Dialog, TicketNumberWithSuper6TickedGoesIntoAllThreeFactors) {
+    auto& c = state();
+    c.PlayExtraLottery2 = true;
+    shell::state().GenerateMode = true;
+    draws::Spiel77Form form;
+    ASSERT_TRUE(form.load());
+    ASSERT_TRUE(form.Option2Shown);
+    EXPECT_EQ(form.rows[0].label.Caption, QStringLiteral("Los SPIE&L 77"));
+    form.Super6Option = true;
+    form.rows[0].field.Text = QStringLiteral("1234567");
+    form.ok();
+    const auto& t = generation::serviceState().CurrentTicketWeek;
+    EXPECT_TRUE(form.closed);
+    EXPECT_FLOAT_EQ(t.Factor1, 1234567.0f);
+    EXPECT_FLOAT_EQ(t.Factor2, 1234567.0f);
+    EXPECT_FLOAT_EQ(t.Factor3, 1234567.0f);
+    EXPECT_EQ(t.ThirdMarker, 12345);
+    EXPECT_TRUE(c.ExtraLottery2Played);
+}
+
+TEST_F(Spiel77Dialog, EmptyNumberTurnsIntoTheSuperzahlRow) {
+    draws::Spiel77Form form;
+    ASSERT_TRUE(form.load());
+    form.rows[0].field.Text.clear();
+    form.ok();
+    EXPECT_FALSE(form.closed);
+    EXPECT_EQ(form.rows[0].label.Caption, QStringLiteral("Superzah&l"));
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                   QStringLiteral("Die Superzahl muß eingegeben werden!"), 0);
+    form.ok();
+    EXPECT_FALSE(form.closed);
+    form.rows[0].field.Text = QStringLiteral("7");
+    form.ok();
+    EXPECT_TRUE(form.closed);
+    EXPECT_FLOAT_EQ(generation::serviceState().CurrentTicketWeek.Factor3, 7.0f);
+    EXPECT_EQ(serviceState().DrawnSuperzahl[1], 7);
+}
+
+TEST_F(Spiel77Dialog, ResultFormAsksForSevenDigitsAndReturnsToTheSecondRow) {
+    auto& c = state();
+    c.PlayExtraLottery2 = true;
+    shell::state().DrawEvaluationMode = true;
+    generation::serviceState().CurrentTicketWeek.Factor1 = 7654321.0f;
+    generation::serviceState().CurrentTicketWeek.Factor2 = 7654321.0f;
+    generation::serviceState().CurrentTicketWeek.FactorsMarker = 12345;
+    draws::Spiel77Form form;
+    ASSERT_TRUE(form.load());
+    ASSERT_TRUE(form.BothRows);
+    EXPECT_TRUE(form.rows[1].visible);
+    form.rows[0].field.Text = QStringLiteral("1234");
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("SPIEL 77 = '1234' (4 Ziffern)."),
+                                   0);
+    form.ok();
+    EXPECT_EQ(state().MessageLines[2], QStringLiteral("Sie müssen 7 Ziffer(n) eingeben!"));
+    EXPECT_FALSE(form.closed);
+    form.rows[0].field.Text = QStringLiteral("1234567");
+    form.rows[1].field.Text = QStringLiteral("12");
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("SUPER 6 = '12' (2 Ziffern)."),
+                                   0);
+    form.ok();
+    EXPECT_EQ(form.focusRow, draws::Spiel77Form::Super6Row);
+    form.rows[1].field.Text = QStringLiteral("123456");
+    form.ok();
+    EXPECT_TRUE(form.closed);
+    EXPECT_FLOAT_EQ(serviceState().CurrentDrawWeek.Spiel77Number, 1234567.0f);
+    EXPECT_FLOAT_EQ(serviceState().CurrentDrawWeek.Super6Number, 123456.0f);
+    EXPECT_TRUE(serviceState().Spiel77DrawEntered);
+    const auto& log = shell::standInLog();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const shell::StandInCall& call) {
+        return call.worker == QStringLiteral("CompareLotteryNumbers");
+    }));
+}
+
+TEST_F(Spiel77Dialog, ResultFormWithSuper6WithoutItsOwnRowStaysOpenForIt) {
+    auto& c = state();
+    c.PlayExtraLottery2 = true;
+    c.ExtraLottery1Played = false;
+    c.ExtraLottery2Played = false;
+    auto& sh = shell::state();
+    sh.DrawEvaluationMode = true;
+    sh.HypotheticalEvaluation = false;
+    // Both lotteries played but only one row: a game whose result form shows only Spiel 77.
+    c.PlayExtraLottery2 = true;
+    c.ExtraLottery1Played = true;
+    generation::serviceState().CurrentTicketWeek.Factor1 = 7654321.0f;
+    draws::Spiel77Form form;
+    ASSERT_TRUE(form.load());
+    form.BothRows = false;
+    form.rows[1].visible = false;
+    form.rows[0].field.Text = QStringLiteral("1234567");
+    form.ok();
+    EXPECT_FALSE(form.closed);
+    EXPECT_EQ(serviceState().LotteryKind, 2);
+    form.rows[0].field.Text = QStringLiteral("654321");
+    form.ok();
+    EXPECT_TRUE(form.closed);
+    EXPECT_FLOAT_EQ(serviceState().CurrentDrawWeek.Super6Number, 654321.0f);
+}
+
+TEST_F(Spiel77Dialog, ForceButtonAndRunLengthSpin) {
+    auto& c = state();
+    c.MaxRunWeeks = 5;
+    serviceState().DrawnSuperzahl[1] = 3;
+    draws::Spiel77Form form;
+    ASSERT_TRUE(form.load());
+    ASSERT_TRUE(form.button(QStringLiteral("ForceButton"))->visible);
+    EXPECT_EQ(form.button(QStringLiteral("ForceButton"))->caption, QStringLiteral("&Belegen"));
+    ASSERT_TRUE(form.RunLengthShown);
+    form.rows[2].field.Text = QStringLiteral("1");
+    form.spin(-1);
+    EXPECT_EQ(form.rows[2].field.Text, QStringLiteral("5"));
+    form.spin(1);
+    EXPECT_EQ(form.rows[2].field.Text, QStringLiteral("1"));
+    form.click(QStringLiteral("ForceButton"));
+    EXPECT_EQ(form.rows[0].field.Text, QStringLiteral("1234567"));
+    EXPECT_TRUE(form.closed);
+
+    c.ExtraLottery1Played = false;
+    c.PlayExtraLottery2 = true;
+    c.ExtraLottery2Played = true;
+    draws::Spiel77Form super6;
+    ASSERT_TRUE(super6.load());
+    super6.force();
+    EXPECT_EQ(super6.rows[0].field.Text, QStringLiteral("123456"));
+}
+
+TEST_F(Spiel77Dialog, LettersAreRemovedWithABeepAndOverlongTextIsCutAfterItsMessage) {
+    draws::Spiel77Form form;
+    ASSERT_TRUE(form.load());
+    form.rows[0].field.Text = QStringLiteral("12x");
+    form.changed(0);
+    EXPECT_EQ(form.rows[0].field.Text, QString());
+    EXPECT_EQ(tp.beeper().count(), 1);
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("höchstens 7 Ziffer(n)"), 0);
+    form.rows[0].field.Text = QStringLiteral("123456789");
+    form.changed(0);
+    EXPECT_EQ(form.rows[0].field.Text, QStringLiteral("1234567"));
+}
+
+TEST_F(Spiel77Dialog, GarbageTicketNumbersShowNothing) {
+    auto& t = generation::serviceState().CurrentTicketWeek;
+    t.Factor1 = std::numeric_limits<float>::quiet_NaN();
+    t.Factor3 = -5;
+    draws::Spiel77Form form;
+    ASSERT_TRUE(form.load());
+    EXPECT_TRUE(form.rows[0].field.Text.isEmpty());
+}
+
+TEST_F(Spiel77Dialog, NoKindNoDialog) {
+    auto& c = state();
+    c.ExtraLottery1Played = false;
+    c.ExtraLottery2Played = false;
+    shell::state().SuperzahlActive = false;
+    draws::ShowSpiel77Form();  // any prompt would fail the test
+    draws::Spiel77Form form;
+    EXPECT_FALSE(form.load());
 }
