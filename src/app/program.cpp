@@ -11,6 +11,7 @@
 #include "core/ui/quick_select_dialog.h"
 #include "core/ui/startup_window.h"
 #include "draws/shipped_history.h"
+#include "draws/ui/entry_dialog_view.h"
 #include "platform/qt/qt_interaction.h"
 #include "runtime/data_paths.h"
 #include "shell/core_hooks.h"
@@ -72,6 +73,7 @@ int execProgram(const ProgramOptions& options) {
 
         shell::ui::registerPopupMenus(real->interaction());
         core::ui::registerQuickSelectDialog(real->interaction());
+        draws::ui::registerEntryDialogs(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
     // A run starts from a fresh state even when an earlier one in this process ended the program.
