@@ -206,7 +206,7 @@ EntryDialogView::EntryDialogView(EntryDialog& controller, QWidget* parent)
         button->setObjectName(QStringLiteral("Digit(%1)").arg(i));
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
-        button->setFixedSize(34, 26);
+        button->setFixedSize(52, 26);
         button->installEventFilter(this);
         button->setVisible(key.visible && !key.caption.isEmpty());
         if (button->isVisibleTo(this)) {
@@ -248,6 +248,15 @@ void EntryDialogView::refresh() {
         const EntryRow& r = controller_.rows[i];
         labels_[i]->setText(r.label.Caption);
         labels_[i]->setVisible(r.visible);
+        // The frame's caption colour is not the rows'.
+        QPalette lp = labels_[i]->palette();
+        lp.setColor(QPalette::WindowText, colorOf(r.label.ForeColor));
+        labels_[i]->setPalette(lp);
+        if (jackpots_[i]) {
+            QPalette jp = jackpots_[i]->palette();
+            jp.setColor(QPalette::WindowText, QColor(Qt::black));
+            jackpots_[i]->setPalette(jp);
+        }
         QLineEdit* edit = fields_[i];
         if (edit->text() != r.field.Text) {
             edit->setText(r.field.Text);
