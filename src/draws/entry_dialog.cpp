@@ -9,6 +9,13 @@
 
 namespace numaris::draws {
 
+EntryDialog::~EntryDialog() {
+    // The focused field must not outlive its dialog.
+    core::InputState& in = core::input();
+    for (EntryRow& r : rows)
+        if (in.FocusedField == &r.field) in.FocusedField = nullptr;
+}
+
 int EntryDialog::rowOf(const QString& fieldName) const {
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].field.Name == fieldName) return static_cast<int>(i);

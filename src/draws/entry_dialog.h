@@ -55,7 +55,7 @@ enum class EntryKey { Pass, Consumed, Next, Previous, Closed };
 
 class EntryDialog {
   public:
-    virtual ~EntryDialog() = default;
+    virtual ~EntryDialog();
 
     QString dialogName;
     QString caption;
