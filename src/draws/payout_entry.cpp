@@ -77,6 +77,8 @@ class SameDayGameSwitch {
   public:
     SameDayGameSwitch()
         : week_(serviceState().CurrentDrawWeek),
+          row_(core::state().CurrentRow),
+          superzahl_(serviceState().DrawnSuperzahl),
           flags_(WeekFlags::save()),
           range_(core::state().NumberRange),
           spiral_(core::state().GluecksspiraleGame),
@@ -102,6 +104,9 @@ class SameDayGameSwitch {
         c.ContinueFlag = static_cast<int16_t>(cont & c.ContinueFlag);
         c.SystemChanged = false;
         d.CurrentDrawWeek = week_;
+        // Reading the other games' draws goes through the current draw's row.
+        c.CurrentRow = row_;
+        d.DrawnSuperzahl = superzahl_;
         d.PayoutClassCount = classCount_;
         flags_.restore();
     }
@@ -127,6 +132,8 @@ class SameDayGameSwitch {
 
   private:
     DrawWeekRecord week_;
+    std::array<int16_t, 50> row_;
+    std::array<int16_t, 3> superzahl_;
     WeekFlags flags_;
     QString range_;
     bool spiral_, notSpiral_, selection_;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QVariant>
+#include <QVariantList>
 
 #include "core/calendar.h"
 #include "core/game.h"
@@ -234,4 +235,39 @@ TEST_F(PayoutEntryRun, SchweizSharesBetween45And38) {
     EXPECT_EQ(draws::SameDayGames(), QStringList({"38"}));
     state().NumberRange = QStringLiteral("38");
     EXPECT_EQ(draws::SameDayGames(), QStringList({"45"}));
+}
+
+TEST_F(PayoutEntryRun, DrawEntryInTheGridTakesTheDrawAndSharesChangedNumbers) {
+    auto& c = state();
+    c.DrawnNumberCount = 7;
+    serviceState().LotteryDrawPresent = true;
+    tp.interaction().expectDialog(QStringLiteral("VorzugsStandardZahlen"), [](const platform::Prompt& p) {
+        const QVariantList draws = p.value.toList();
+        EXPECT_EQ(draws.size(), 1);
+        // The grid changes the extra numbers as well, as the person types them there.
+        serviceState().CurrentDrawWeek.Spiel77Number = 1111111.0f;
+        platform::Reply r;
+        r.accepted = true;
+        r.value = QVariantList{QVariant(QVariantList{1, 2, 3, 4, 5, 6, 7, 8})};
+        return r;
+    });
+    draws::EnterLotteryDraw();
+    const auto& w = serviceState().CurrentDrawWeek;
+    EXPECT_EQ(w.DrawA[0], 1);
+    EXPECT_EQ(w.DrawA[6], 7);
+    EXPECT_FLOAT_EQ(w.SuperzahlA, 8.0f);
+    EXPECT_EQ(c.CurrentRow[6], 6);
+    EXPECT_TRUE(shell::state().GridDrawEntered);
+    EXPECT_FLOAT_EQ(weekOf(QStringLiteral("LO45PARS.GER")).Spiel77Number, 1111111.0f);
+    EXPECT_FLOAT_EQ(weekOf(QStringLiteral("LOGLPARS.GER")).Spiel77Number, 1111111.0f);
+
+    // A grid answer with a number twice is no draw: the week stays as it was.
+    tp.interaction().expectDialog(QStringLiteral("VorzugsStandardZahlen"), [](const platform::Prompt&) {
+        platform::Reply r;
+        r.accepted = true;
+        r.value = QVariantList{QVariant(QVariantList{9, 9, 3, 4, 5, 6, 7, -1})};
+        return r;
+    });
+    draws::EnterLotteryDraw();
+    EXPECT_EQ(w.DrawA[0], 1);
 }
