@@ -31,35 +31,27 @@ void ShowCompareOptions() {
     if (ok) sh.CompareThreshold = value;
 }
 
-void ShowSpiel77Form() {
-    shell::recordStandIn(QStringLiteral("ShowSpiel77Form"));
+void GetNextLotteryResult(double number, int16_t /*drawMode*/, int16_t& done) {
+    shell::recordStandIn(QStringLiteral("GetNextLotteryResult"));
+    ServiceState& d = serviceState();
     auto& week = generation::serviceState().CurrentTicketWeek;
-    const bool spiel77 = core::state().PlayExtraLottery1;
-    platform::Prompt prompt;
-    prompt.kind = platform::PromptKind::Dialog;
-    prompt.name = QStringLiteral("Spiel77Form");
-    prompt.value = double(spiel77 ? week.Factor1 : week.Factor2);
-    const platform::Reply reply = platform::get().interaction->ask(prompt);
-    if (!reply.accepted) {
-        core::state().ContinueFlag = 0;
-        return;
+    done = -1;
+    if (shell::state().SuperzahlActive && d.LotteryKind >= 2) {
+        d.LotteryKind = static_cast<int16_t>(d.LotteryKind + 1);
+        if (number >= 1) {
+            week.Factor3 = static_cast<float>(number);
+        } else {
+            done = 0;
+            d.LotteryKind = 3;
+        }
+    } else {
+        week.Factor3 = 0;
     }
-    bool ok = false;
-    const double value = reply.value.toDouble(&ok);
-    if (!ok) return;
-    if (serviceState().TicketSuperzahlEntry) {
-        week.Factor3 = float(value);
-        week.ThirdMarker = 12345;
-        const QString text = rt::Str(value).trimmed();
-        serviceState().DrawnSuperzahl[1] = text.isEmpty() || !text.back().isDigit()
-                                               ? int16_t(-1)
-                                               : static_cast<int16_t>(text.back().digitValue());
-        return;
-    }
-    if (spiel77)
-        week.Factor1 = float(value);
-    else
-        week.Factor2 = float(value);
+    if (done == -1) week.ThirdMarker = 12345;
+}
+
+void AppendAktData(int16_t kind) {
+    shell::recordStandIn(QStringLiteral("AppendAktData"), kind);
 }
 
 void RunDrawComparison() {

@@ -12,13 +12,6 @@ namespace numaris::draws {
 // The comparison options dialog "CompareOptions", shown modally: its threshold field comes back in
 // CompareThreshold; "Abbrechen" clears ContinueFlag. A stand-in until the draws' dialog exists: it
 // asks through the interaction seam with CompareThreshold as the value and takes the reply's value.
-// The Spiel 77 dialog "Spiel77Form", shown modally for a ticket's lottery number: on OK the number is
-// in Factor1 (Spiel 77) or Factor2 (Super 6) of CurrentTicketWeek; asked for a ticket's Superzahl
-// (TicketSuperzahlEntry) it is the ticket's Superzahl number: Factor3, ThirdMarker 12345
-// and DrawnSuperzahl(1) its last digit. "Abbrechen" clears ContinueFlag. A stand-in until the
-// draws' dialog exists: it asks through the interaction seam with the number as the value and
-// stores the reply's value.
-void ShowSpiel77Form();
 void ShowCompareOptions();
 
 // The lines per page of the result listing for screen or printer after the window changed size;
@@ -40,6 +33,15 @@ void ShowWinOverview(int16_t flag, int16_t headCount, int16_t extra);
 // Stand-ins: record their calls and leave the head lines as they are.
 void BuildTicketHeader(int16_t extraLotteries);
 void AddHeaderLines();
+
+// After a ticket's Spiel 77 or SUPER 6 number was entered: done -1 = nothing more to ask, 0 = the
+// Superzahl must be asked. Stand-in until the lottery evaluation is built: with SuperzahlActive and
+// LotteryKind 2 or more, Factor3 = the number when it is at least 1, else done 0 and LotteryKind 3;
+// ThirdMarker 12345 when done.
+void GetNextLotteryResult(double number, int16_t drawMode, int16_t& done);
+// Appends the week's data of `kind` (1 class payouts, 2 draw, 3 lottery numbers, 4 lottery payout)
+// to the AKTDATA export. Stand-in until the export is built: records its call with the kind.
+void AppendAktData(int16_t kind);
 
 void RunDrawComparison();
 void RunResultAnalysis();

@@ -67,6 +67,7 @@ struct ServiceState : EvaluationState {
 
     // Flags of the current week beside those of the command state.
     bool LotteryDrawPresent = false;
+    bool LotteryNumberEntered = false;  // a drawn Super 6 number was entered for the week
     bool DrawChanged = false;
     bool ChangeDrawConfirmed = false;  // an existing draw of the week was changed
     // The week lies inside the statistics range or is the week right after its end.

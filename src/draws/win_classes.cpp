@@ -6,6 +6,7 @@
 #include "core/entry_field.h"
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "draws/spiel77_form.h"
 #include "draws/standins.h"
 #include "draws/state.h"
 #include "generation/standins.h"

@@ -1,6 +1,7 @@
 #include "generation/standins.h"
 
 #include <QStringList>
+#include <QVariantList>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -135,6 +136,11 @@ void LoadVorzugsStandardZahlen() {
     shell::recordStandIn(QStringLiteral("LoadVorzugsStandardZahlen"));
     auto& g = serviceState();
     g.NumberGridLoaded = true;
+    // In a draw evaluation the grid takes the week's draw, not a ticket's numbers.
+    if (shell::state().DrawEvaluationMode) {
+        VorzugsStandardZahlen();
+        return;
+    }
     g.NumberGridGameLimit = tickets::standardGameLimit();
     // The grid edits the file of the scope chosen; the editing modes create it.
     auto& t = tickets::state();
@@ -289,6 +295,85 @@ void SetWinClassCount() {
         d.PayoutClassCount = c.AuswahlwetteGame ? 6 : 7;
     else
         d.PayoutClassCount = 5;
+}
+
+namespace {
+
+QVariantList gridDraw(const int16_t* numbers, float superzahl, int count) {
+    QVariantList draw;
+    for (int i = 0; i < count; ++i) draw << int(numbers[i]);
+    draw << (superzahl >= 0 && superzahl <= 9 ? int(superzahl) : -1);
+    return draw;
+}
+
+// A draw of `count` numbers in 1..highest, each once, and a Superzahl of -1 or 0..9.
+bool takeGridDraw(const QVariant& value, int count, int highest, int16_t* numbers, float& superzahl) {
+    const QVariantList list = value.toList();
+    if (list.size() != count + 1) return false;
+    std::array<int16_t, 7> taken{};
+    for (int i = 0; i < count; ++i) {
+        bool ok = false;
+        const int n = list[i].toInt(&ok);
+        if (!ok || n < 1 || n > highest) return false;
+        for (int j = 0; j < i; ++j)
+            if (taken[size_t(j)] == n) return false;
+        taken[size_t(i)] = static_cast<int16_t>(n);
+    }
+    bool ok = false;
+    const int z = list[count].toInt(&ok);
+    if (!ok || z < -1 || z > 9) return false;
+    std::copy(taken.begin(), taken.begin() + count, numbers);
+    superzahl = static_cast<float>(z);
+    return true;
+}
+
+}  // namespace
+
+void VorzugsStandardZahlen() {
+    shell::recordStandIn(QStringLiteral("VorzugsStandardZahlen"));
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& d = draws::serviceState();
+    draws::DrawWeekRecord& w = d.CurrentDrawWeek;
+    const int count = std::clamp<int>(c.DrawnNumberCount, 1, 7);
+    const int draws = c.DoubleDrawGame ? 2 : 1;
+    QVariantList value;
+    value << QVariant(gridDraw(w.DrawA, w.SuperzahlA, count));
+    if (draws == 2) value << QVariant(gridDraw(w.DrawB, w.SuperzahlB, count));
+    platform::Prompt prompt;
+    prompt.kind = platform::PromptKind::Dialog;
+    prompt.name = QStringLiteral("VorzugsStandardZahlen");
+    prompt.value = value;
+    const platform::Reply reply = platform::get().interaction->ask(prompt);
+    if (!reply.accepted) {
+        c.ContinueFlag = 0;
+        return;
+    }
+    const QVariantList answer = reply.value.toList();
+    if (answer.size() != draws) return;
+    draws::DrawWeekRecord entered = w;
+    if (!takeGridDraw(answer[0], count, c.HighestNumber, entered.DrawA, entered.SuperzahlA)) return;
+    if (draws == 2 && !takeGridDraw(answer[1], count, c.HighestNumber, entered.DrawB, entered.SuperzahlB))
+        return;
+    w = entered;
+    w.DrawMarker = draws::kDrawMarker;
+    for (int i = 0; i < count; ++i) {
+        c.CurrentRow[size_t(i) + 1] = w.DrawA[i];
+        if (draws == 2) c.CurrentRow[size_t(i + count) + 1] = w.DrawB[i];
+    }
+    sh.DrawPresent = true;
+    d.DrawChanged = true;
+    sh.GridDrawEntered = true;
+}
+
+void OutputTicketCost(int16_t weeks, QString& costText, QString& secondText, int16_t flag) {
+    shell::recordStandIn(QStringLiteral("OutputTicketCost"), flag);
+    const auto& c = core::state();
+    const rt::Currency week =
+        c.GamePrice * int64_t(c.GamesPerTicket) + c.TicketSpiel77Stake + c.TicketSuper6Stake;
+    costText = QLatin1Char(' ') + rt::Format(week * int64_t(weeks), QStringLiteral("#,##0.00")) +
+               QLatin1Char(' ') + c.CurrencyName;
+    secondText.clear();
 }
 
 }  // namespace numaris::generation

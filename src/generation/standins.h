@@ -111,4 +111,17 @@ void OutputTicketBlock(int16_t& lineCount);
 // for the selection game and 7 for Lotto, 5 before it.
 void SetWinClassCount();
 
+// The number-grid dialog "VorzugsStandardZahlen" in draw-entry mode (DrawEvaluationMode): the
+// week's draws. Stand-in until the grid is built: it asks through the interaction seam with the
+// week's draws as the value (a list per draw: the DrawnNumberCount numbers, the Zusatzzahl last,
+// then the Superzahl, -1 for none); OK with a list of the same form takes each complete draw into
+// DrawA / DrawB, SuperzahlA / SuperzahlB and CurrentRow (draw A, then draw B), sets DrawMarker,
+// DrawPresent, DrawChanged and GridDrawEntered; Abbrechen clears ContinueFlag.
+void VorzugsStandardZahlen();
+
+// The cost text of the current ticket for `weeks` weeks, the extra lotteries' stakes included.
+// Stand-in until the run controller is built: (GamePrice x GamesPerTicket + TicketSpiel77Stake +
+// TicketSuper6Stake) x weeks as " #,##0.00" and the currency name; secondText empty.
+void OutputTicketCost(int16_t weeks, QString& costText, QString& secondText, int16_t flag);
+
 }  // namespace numaris::generation

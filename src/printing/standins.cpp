@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/calendar.h"
+#include "core/prices.h"
 #include "core/state.h"
 #include "draws/state.h"
+#include "generation/standins.h"
 #include "platform/platform.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
@@ -193,6 +195,20 @@ void PrintWinClassTable() {
             rt::Format(d.TicketMainGameStake, QStringLiteral("#,##0.00")).rightJustified(10) +
             QStringLiteral("|");
     shell::PrintLine(sh.OutputLine, 0, line);
+}
+
+void MakeSlipCostText(int16_t flag) {
+    shell::recordStandIn(QStringLiteral("MakeSlipCostText"), flag);
+    QString& text = state().SlipCostText;
+    text.clear();
+    const int16_t weeks = generation::serviceState().RunLengthWeeks;
+    if (flag == 0 || weeks <= 0) return;
+    core::SetExtraGameStakes();
+    QString second;
+    generation::OutputTicketCost(weeks, text, second, 0);
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text[blanks] == QLatin1Char(' ')) ++blanks;
+    text.remove(0, blanks);
 }
 
 }  // namespace numaris::printing

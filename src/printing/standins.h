@@ -48,4 +48,9 @@ void FormatTipHeader(QString& text, int16_t drawNo);
 // winning classes (highest first), the ticket's winnings and its stake.
 void PrintWinClassTable();
 
+// SlipCostText, the stake text of the ticket for its run length: empty unless flag is set and
+// RunLengthWeeks is above 0; then SetExtraGameStakes and OutputTicketCost for RunLengthWeeks weeks,
+// leading blanks removed.
+void MakeSlipCostText(int16_t flag);
+
 }  // namespace numaris::printing

@@ -50,6 +50,8 @@ struct State {
     // Set by the slip printing around its jobs.
     bool SlipPrinterSelected = false;
     bool EjectOnlyAtEnd = false;
+    // The stake text of the ticket for its run length (MakeSlipCostText).
+    QString SlipCostText;
 
     // The tip listing formats: the last tip header and the lines of a ticket's block.
     QString TipHeaderText;

@@ -6,6 +6,7 @@
 
 #include "core/state.h"
 #include "draws/evaluation_setup.h"
+#include "draws/spiel77_form.h"
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "shell/state.h"
@@ -179,10 +180,12 @@ TEST(WinClasses, SuperzahlQuestionOncePerTicket) {
     test::setDrawnSuperzahl(4);
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
                                    QStringLiteral("Bei der Analyse wurden 6 Richtige ermittelt."), 0);
-    tp.interaction().expectDialog(QStringLiteral("Spiel77Form"), [](const platform::Prompt&) {
+    tp.interaction().expectDialog(QStringLiteral("Spiel77"), [](const platform::Prompt& p) {
+        // The ticket's Superzahl is 1, the draw's is 4.
+        auto* form = static_cast<draws::Spiel77Form*>(std::any_cast<draws::EntryDialog*>(p.context));
+        form->rows[0].field.Text = QStringLiteral("1");
         platform::Reply r;
         r.accepted = true;
-        r.value = 7654321;  // ends in 1, the draw's Superzahl is 4
         return r;
     });
     EXPECT_EQ(plainClass(6, false), 8);
