@@ -17,6 +17,7 @@
 #include "runtime/vb.h"
 #include "shell/hooks.h"
 #include "shell/state.h"
+#include "tickets/standard_games.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
 #include "tickets/tip_file.h"
