@@ -57,6 +57,10 @@ void ShowSpiel77Form() {
         week.Factor2 = float(value);
 }
 
+void ShowWeekHint() {
+    shell::recordStandIn(QStringLiteral("ShowWeekHint"));
+}
+
 void RunDrawComparison() {
     shell::recordStandIn(QStringLiteral("RunDrawComparison"));
 }

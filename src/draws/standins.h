@@ -31,6 +31,10 @@ void SetOutputPaging(int16_t& flag);
 // one line per entry (two with extra games), the blocks one line more.
 void SetLinesPerTicket(int16_t& extraGames);
 
+// The notice on outdated statistics, which offers the rebuild. Stand-in until the draw comparison
+// is built: records its call and shows nothing; ContinueFlag stays as it is.
+void ShowWeekHint();
+
 void RunDrawComparison();
 void RunResultAnalysis();
 void ExportHtmlResults(int16_t index);

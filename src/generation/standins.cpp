@@ -62,6 +62,18 @@ void SetupWeekInput(int16_t asPeriod) {
     c.PeriodToText = QString::number(toWeek) + u'/' + core::recordYearText(toYear);
 }
 
+void SplitWeekYear(const QString& text) {
+    int16_t week = 0, year = 0;
+    if (!core::parseTypedWeek(text, week, year)) return;
+    auto& c = core::state();
+    c.CurrentWeekDigits = core::weekFieldText(week);
+    c.CurrentYearDigits = core::weekFieldText(year);
+}
+
+void LoadNumberGridForm() {
+    shell::recordStandIn(QStringLiteral("VorzugsStandardZahlen"));
+}
+
 void ClearTicketRecords(int32_t count) {
     auto& g = serviceState();
     rt::RecordFile* f = rt::FileTable::instance().file(tickets::kTipFileNo);

@@ -37,6 +37,14 @@ void LoadWeekInput();
 // WeekUpperBound); Esc clears ContinueFlag. Records its call.
 void SetupWeekInput(int16_t asPeriod);
 
+// A week text "ww/yy" or "ww/yyy" into CurrentWeekDigits and CurrentYearDigits (the year as the
+// program counts it, 126 for 2026). Stand-in until the generation subsystem: a text that is no week
+// leaves both unchanged.
+void SplitWeekYear(const QString& text);
+// Loads and unloads the number grid VorzugsStandardZahlen; in tip-check mode its load runs the tip
+// check. Stand-in: records its call and changes nothing.
+void LoadNumberGridForm();
+
 // Writes 320 blanks into records 3 .. count - 1 of the tip file (file 2); LoopIndex = count after.
 void ClearTicketRecords(int32_t count);
 // AnswerFlag = -1 and nothing more unless `active`. Otherwise tells, under the command title, that

@@ -19,6 +19,8 @@
 #include "shell/state.h"
 #include "statistics/filter_settings.h"
 #include "statistics/graphics_form.h"
+#include "statistics/menu.h"
+#include "statistics/rebuild.h"
 #include "statistics/standins.h"
 #include "syndicate/standins.h"
 #include "systems/standins.h"
@@ -50,6 +52,8 @@ void resetAllState() {
     tickets::state().reset();
     draws::resetServiceState();
     statistics::resetServiceState();
+    statistics::resetRebuildState();
+    statistics::resetMenuState();
     syndicate::resetServiceState();
     shell::menuState().reset();
     shell::commandMap().reset();

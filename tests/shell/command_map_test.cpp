@@ -144,6 +144,7 @@ namespace {
 TEST(ToolBarPopups, OfferTheirItemsBelowTheButtonAndRunTheChoice) {
     test::TestPlatform tp;
     core::state().GameSelected = true;
+    core::state().DrawHistoryAvailable = true;
     MainWindowController mc;
     mc.load();
     mc.LayoutToolBar();
@@ -160,7 +161,7 @@ TEST(ToolBarPopups, OfferTheirItemsBelowTheButtonAndRunTheChoice) {
     EXPECT_EQ(seen.lines.value(0), "&Partnerzahlenanalyse");  // the first three items are left out
     EXPECT_EQ(seen.value.toPoint(), QPoint(mc.place(ToolButton::Statistik).left, rt::CInt(495 * 1.1)));
     ASSERT_EQ(workerCalls().size(), 1u);
-    EXPECT_EQ(workerCalls()[0].worker, "RunStatistikMenu");
+    EXPECT_EQ(workerCalls()[0].worker, "RunNumberAnalysis");
     // Closed without a choice: nothing runs.
     standInLog().clear();
     tp.interaction().expect(platform::PromptKind::Popup,
