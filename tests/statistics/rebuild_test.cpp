@@ -16,6 +16,7 @@
 #include "runtime/record_file.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/menu.h"
 #include "statistics/pages.h"
 #include "statistics/store.h"
 #include "support/game_setup.h"
@@ -279,4 +280,59 @@ TEST(StatisticsPages, TheValueAxis) {
         EXPECT_EQ(a.Step, k.step);
         EXPECT_EQ(a.Ticks, k.ticks);
     }
+}
+
+TEST(StatistikMenu, NoticesWithoutHistoryAndOutdatedStatistics) {
+    struct Case {
+        int16_t index;
+        bool draws, payouts, outdated;
+        const char* line2;  // the notice's second line, "" for none
+        const char* worker;
+    };
+    const Case cases[] = {
+        {3, false, false, false, "Ziehungszahlen.", ""},
+        {6, false, false, false, "Ziehungszahlen und Gewinnquoten.", ""},
+        {7, true, false, false, "Gewinnquoten.", ""},
+        {12, true, true, true, "", "ShowWeekHint"},
+        {12, true, true, false, "", "RunDistributionAnalysis"},
+        {1, true, true, false, "", "SetupWeekInput"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.index);
+        test::TestPlatform tp;
+        auto& c = core::state();
+        c.GameSelected = true;
+        c.DrawHistoryAvailable = k.draws;
+        c.PayoutHistoryAvailable = k.payouts;
+        statistics::serviceState().StatisticsOutdated = k.outdated;
+        if (*k.line2)
+            tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QString::fromUtf8(k.line2), 0);
+        if (k.index == 1)  // 5002: Esc in the period dialog
+            tp.interaction().expectDialog(QStringLiteral("WeekInput"),
+                                          [](const platform::Prompt&) { return platform::Reply{}; });
+        statistics::RunStatistikMenu(k.index, 0);
+        EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+        if (*k.line2) {
+            EXPECT_EQ(c.MessageLines.at(1),
+                      QString::fromUtf8("Zur Ausführung dieser Funktion benötigen Sie die historischen"));
+        }
+        EXPECT_EQ(shell::standInWorkers(),
+                  *k.worker ? QStringList{QString::fromUtf8(k.worker)} : QStringList{});
+        EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    }
+}
+
+TEST(StatistikMenu, TheTipCheckKeepsTheGameSizes) {
+    test::TestPlatform tp;
+    auto& c = core::state();
+    c.GameSelected = true;
+    c.DrawHistoryAvailable = true;
+    c.NumbersPerGame = 6;
+    c.DrawnNumberCount = 7;
+    statistics::RunStatistikMenu(9, 0);
+    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("VorzugsStandardZahlen")});
+    EXPECT_EQ(c.NumbersPerGame, 6);
+    EXPECT_EQ(c.DrawnNumberCount, 7);
+    EXPECT_EQ(statistics::GetWindowsDir(0), QString());
+    EXPECT_EQ(statistics::GetWindowsDir(1), QString());
 }
