@@ -1,5 +1,6 @@
 #include "generation/standins.h"
 
+#include <QVariantMap>
 #include <cstring>
 
 #include "core/calendar.h"
@@ -43,12 +44,24 @@ void SetupWeekInput(int16_t asPeriod) {
     prompt.name = QStringLiteral("WeekInput");
     prompt.lines = {c.PeriodFromText, c.PeriodToText};
     prompt.value = prompt.lines;
+    // The options of the running command follow the two weeks.
+    for (int i = 0; i <= sh.OptionCount; ++i) prompt.lines << sh.OptionCaptions.at(i);
     const platform::Reply reply = platform::get().interaction->ask(prompt);
     if (!reply.accepted) {
         c.ContinueFlag = 0;
         return;
     }
-    const QStringList weeks = reply.value.toStringList();
+    QStringList weeks = reply.value.toStringList();
+    if (reply.value.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap answer = reply.value.toMap();
+        weeks = answer.value(QStringLiteral("weeks"), prompt.value).toStringList();
+        const QVariantList options = answer.value(QStringLiteral("options")).toList();
+        for (int i = 0; i <= sh.OptionCount && i < options.size(); ++i) {
+            if (static_cast<size_t>(i) >= sh.OptionValues.size())
+                sh.OptionValues.resize(static_cast<size_t>(i) + 1, 0);
+            sh.OptionValues[static_cast<size_t>(i)] = options[i].toBool() ? -1 : 0;
+        }
+    }
     int16_t fromWeek = 0, fromYear = 0, toWeek = 0, toYear = 0;
     if (weeks.size() != 2 || !core::parseTypedWeek(weeks[0], fromWeek, fromYear) ||
         !core::parseTypedWeek(weeks[1], toWeek, toYear))

@@ -31,7 +31,9 @@ void resetServiceState();
 void LoadWeekInput();
 // Sets up and shows the week dialog WeekInput for the running command. Stand-in: only the period
 // mode (asPeriod -1) asks, as the dialog "WeekInput" through the interaction seam with the value
-// {PeriodFromText, PeriodToText}; OK with two weeks "ww/yy" (or "ww/yyy") from..to inside
+// {PeriodFromText, PeriodToText} and the lines {PeriodFromText, PeriodToText,
+// OptionCaptions(0..OptionCount)}; the reply's value is the two weeks, or a map of "weeks" and "options" (one
+// flag per option, into OptionValues); OK with two weeks "ww/yy" (or "ww/yyy") from..to inside
 // WeekLowerBound..WeekUpperBound (indexes from IndexBaseYear) sets RunFirstIndex / RunLastIndex and
 // both texts; any other entry keeps the presets (the texts, the whole range from WeekLowerBound to
 // WeekUpperBound); Esc clears ContinueFlag. Records its call.

@@ -336,3 +336,48 @@ TEST(StatistikMenu, TheTipCheckKeepsTheGameSizes) {
     EXPECT_EQ(statistics::GetWindowsDir(0), QString());
     EXPECT_EQ(statistics::GetWindowsDir(1), QString());
 }
+
+TEST(StatisticsRebuild, WithoutHistoryTheZusatzzahlOptionChoosesTheRecordTypedIn) {
+    test::TestPlatform tp;
+    test::enterCountry(10);
+    core::SelectGameForm(1, 1);
+    test::setCurrentWeek(126, 52);
+    openWeekFile();
+    auto& c = core::state();
+    c.DrawHistoryAvailable = false;
+    shell::state().CommandId = 5002;
+    shell::state().StatisticsEditMode = true;
+    auto& s = statistics::serviceState();
+    s.StatisticsStartWeekText = QStringLiteral("1");
+    s.StatisticsStartYearText = QStringLiteral("26");
+    s.StatisticsEndWeekText = QStringLiteral("30");
+    s.StatisticsEndYearText = QStringLiteral("26");
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt& p) {
+        EXPECT_EQ(p.lines.value(2), QString::fromUtf8("&Zusatzzahl berücksichtigen"));
+        platform::Reply r;
+        r.accepted = true;
+        r.value = QVariantMap{
+            {QStringLiteral("weeks"), QStringList{QStringLiteral("1/26"), QStringLiteral("30/26")}},
+            {QStringLiteral("options"), QVariantList{true}}};
+        return r;
+    });
+    tp.interaction().expectDialog(QStringLiteral("GraphicsForm"), [](const platform::Prompt&) {
+        platform::Reply r;
+        r.accepted = true;
+        QVariantList frequency, gap;
+        for (int i = 1; i <= 49; ++i) frequency << i, gap << 50 - i;
+        r.value = QVariantMap{{QStringLiteral("frequency"), frequency}, {QStringLiteral("gap"), gap}};
+        return r;
+    });
+    statistics::UpdateStatistics();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    const statistics::StatisticsRecord r = storedRecord(2);
+    EXPECT_EQ(r.MaxFrequency, 49);
+    EXPECT_EQ(r.MaxGap, 49);
+    EXPECT_EQ(r.Frequency[16], 17);
+    EXPECT_EQ(r.OutdatedMarker, 0);
+    EXPECT_EQ(rt::getFixed(r.EndWeekText), QStringLiteral("30"));
+    EXPECT_EQ(storedRecord(1).MaxFrequency, 0) << "record 1 untouched";
+    EXPECT_TRUE(c.TitleLine.endsWith(QStringLiteral(" (Mit Zusatzzahl)"))) << c.TitleLine.toStdString();
+    EXPECT_FALSE(s.WithZusatzzahl) << "cleared at the end";
+}
