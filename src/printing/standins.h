@@ -17,6 +17,14 @@ void LoadPrinterSettings();
 // the week text (CurrentWeekText); records its call.
 void FormatTipHeader(QString& text, int16_t drawNumber);
 
+// The number grid of the game as the slip lays it out: GridColumns cells a row and GridRows rows (a
+// part row counts). Stand-in until the printing subsystem: the plain layout, 7 columns for 49 numbers,
+// else the slip's column count when known, else 10; records nothing (a step of every grid view).
+struct GridLayout {
+    int16_t GridColumns = 7, GridRows = 7;
+};
+GridLayout& gridLayout();
+void CalcGridRows(int16_t flags);
 // One blink step of the hit marks of graphic listings.
 void BlinkHitMarks();
 // A mouse-down on a graphic slip view.

@@ -9,6 +9,7 @@
 #include "core/winpar.h"
 #include "draws/standins.h"
 #include "generation/standins.h"
+#include "printing/standins.h"
 #include "printing/state.h"
 #include "runtime/record_file.h"
 #include "shell/command_map.h"
@@ -41,6 +42,7 @@ void resetAllState() {
     core::resetOptionGlobals();
     shell::state().reset();
     printing::state().reset();
+    printing::gridLayout() = {};
     shell::standInLog().clear();
     tickets::resetServiceState();
     systems::resetServiceState();

@@ -26,6 +26,7 @@
 #include "shell/state.h"
 #include "statistics/graphics_form.h"
 #include "statistics/standins.h"
+#include "statistics/statistics_input.h"
 #include "statistics/store.h"
 #include "systems/state.h"
 #include "tickets/state.h"
@@ -379,6 +380,9 @@ void runInputWindow() {
         rs.StatisticsWindowOpen = true;
     }
     shell::state().CommandHelpContext = 5002;
+    printing::CalcGridRows(0);
+    StatisticsInput input;
+    input.begin(h, printing::gridLayout().GridColumns, c.NumberFrequency, c.NumberGap, c.HalvoSystemActive);
     QVariantList frequency, gap;
     for (int i = 1; i <= h; ++i) {
         frequency << c.NumberFrequency[static_cast<size_t>(i)];
@@ -388,14 +392,35 @@ void runInputWindow() {
     prompt.kind = platform::PromptKind::Dialog;
     prompt.name = QStringLiteral("GraphicsForm");
     prompt.value = QVariantMap{{QStringLiteral("frequency"), frequency}, {QStringLiteral("gap"), gap}};
+    prompt.context = &input;
     const platform::Reply reply = platform::get().interaction->ask(prompt);
     rs.StatisticsEditWindow = false;
+    // The window drives `input`; a reply with values of its own (a script) stands for typed values.
+    const QVariantMap values = reply.value.toMap();
+    const bool typed = values.contains(QStringLiteral("frequency")) ||
+                       values.contains(QStringLiteral("gap")) || values.contains(QStringLiteral("delete"));
+    if (!typed) {
+        // Closed with OK while a page was open: the pages as they stand.
+        for (int p = 0; p < 2 && reply.accepted && input.outcome() == StatisticsInput::Outcome::Open; ++p)
+            input.okClicked();
+        if (!reply.accepted || input.outcome() == StatisticsInput::Outcome::Escape ||
+            input.outcome() == StatisticsInput::Outcome::Open) {
+            c.ContinueFlag = 0;
+            return;
+        }
+        c.ContinueFlag = -1;
+        rs.DeleteMode = input.outcome() == StatisticsInput::Outcome::Delete;
+        for (int i = 1; i <= h; ++i) {
+            c.NumberFrequency[static_cast<size_t>(i)] = input.frequency()[static_cast<size_t>(i)];
+            c.NumberGap[static_cast<size_t>(i)] = input.gap()[static_cast<size_t>(i)];
+        }
+        return;
+    }
     if (!reply.accepted) {
         c.ContinueFlag = 0;
         return;
     }
     c.ContinueFlag = -1;
-    const QVariantMap values = reply.value.toMap();
     rs.DeleteMode = values.value(QStringLiteral("delete")).toBool();
     const QVariantList f = values.value(QStringLiteral("frequency")).toList();
     const QVariantList g = values.value(QStringLiteral("gap")).toList();
