@@ -21,6 +21,7 @@
 #include "statistics/filter_settings.h"
 #include "statistics/graphics_form.h"
 #include "statistics/menu.h"
+#include "statistics/pages.h"
 #include "statistics/rebuild.h"
 #include "statistics/standins.h"
 #include "syndicate/standins.h"
@@ -56,6 +57,7 @@ void resetAllState() {
     statistics::resetServiceState();
     statistics::resetRebuildState();
     statistics::resetMenuState();
+    statistics::resetPagesState();
     syndicate::resetServiceState();
     shell::menuState().reset();
     shell::commandMap().reset();
