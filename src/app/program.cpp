@@ -19,6 +19,7 @@
 #include "shell/ui/output_window.h"
 #include "shell/ui/page_wait.h"
 #include "shell/ui/popup_menu.h"
+#include "statistics/ui/graphics_window.h"
 
 namespace numaris::app {
 
@@ -72,6 +73,7 @@ int execProgram(const ProgramOptions& options) {
 
         shell::ui::registerPopupMenus(real->interaction());
         core::ui::registerQuickSelectDialog(real->interaction());
+        statistics::ui::registerGraphicsForm(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
     // A run starts from a fresh state even when an earlier one in this process ended the program.

@@ -21,4 +21,8 @@ void HelpSub_Click(int16_t index) {
     recordStandIn(QStringLiteral("HelpSub_Click"), index);
 }
 
+void ExplainStatisticsGraph(int16_t number) {
+    recordStandIn(QStringLiteral("ExplainStatisticsGraph"), number);
+}
+
 }  // namespace numaris::shell

@@ -19,4 +19,8 @@ void PrintTextDocument(int16_t flag);
 void ListFullSystemPerformance();
 // The "&Hilfe" menu.
 void HelpSub_Click(int16_t index);
+// The explanation of number `number` under the mouse in the statistics window. Stand-in until the
+// output shell's explanation texts exist: records its call with the number.
+void ExplainStatisticsGraph(int16_t number);
+
 }  // namespace numaris::shell

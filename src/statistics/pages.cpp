@@ -135,4 +135,53 @@ ValueAxis ComputeValueAxis(int32_t lowest, int32_t highest) {
     return a;
 }
 
+PageView MakeNumberPage(int16_t page) {
+    auto& c = core::state();
+    auto& st = serviceState();
+    PagesState& p = pagesState();
+    const int h = std::clamp<int>(c.HighestNumber, 1, 49);
+    p.LastRankShown = static_cast<int16_t>(h);
+    SortNumbersByStatistics();
+    PageView v;
+    v.Page = page;
+    const bool gap = pageKind(page) == 2;
+    int32_t highest = 0, lowest = 0;
+    // The values and their texts come from the page in number order; the page in value order keeps
+    // that page's axis.
+    PreparePageValues(pageKind(page), true, highest, lowest, gap ? c.NumberGap : c.NumberFrequency,
+                      gap ? st.GapSortKeys : st.FrequencySortKeys,
+                      gap ? c.GapRankOrder : c.FrequencyRankOrder, v.HighestText, v.LowestText);
+    const std::vector<int32_t> byNumber = p.BarometerValues;
+    const std::vector<int16_t> ranks = p.RankNumbers;
+    v.Axis = ComputeValueAxis(lowest, highest);
+    const bool numberOrder = pageInNumberOrder(page);
+    if (!numberOrder) {
+        PreparePageValues(pageKind(page), false, highest, lowest, byNumber,
+                          gap ? st.GapSortKeys : st.FrequencySortKeys,
+                          gap ? c.GapRankOrder : c.FrequencyRankOrder, v.HighestText, v.LowestText);
+        v.HighestText.clear();
+        v.LowestText.clear();
+    }
+    v.Title = pageTitle(page);
+    v.OrderLine = pageOrderLine(page);
+    v.BottomTitle = QStringLiteral("Lottozahlen");
+    v.Values.assign(static_cast<size_t>(h) + 1, 0);
+    v.Labels.assign(static_cast<size_t>(h) + 1, 0);
+    v.Cells.assign(static_cast<size_t>(h) + 1, QString());
+    for (int j = 1; j <= h; ++j) {
+        const size_t k = static_cast<size_t>(j);
+        v.Values[k] = p.BarometerValues[k];
+        v.Labels[k] = numberOrder ? static_cast<int16_t>(j) : ranks[k];
+        v.Cells[k] = numberOrder ? gridCellText(byNumber[k]) : QString::number(ranks[k]);
+    }
+    if (numberOrder) {
+        v.Highlighted = {ranks[1]};
+        if (!gap) v.Highlighted.push_back(ranks[static_cast<size_t>(h)]);
+    } else {
+        v.Highlighted = {1};
+        if (!gap) v.Highlighted.push_back(h);
+    }
+    return v;
+}
+
 }  // namespace numaris::statistics

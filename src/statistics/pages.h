@@ -62,4 +62,20 @@ struct ValueAxis {
 // (11 when the values change sign, else 10); an axis maximum of 10 or less has that many ticks.
 ValueAxis ComputeValueAxis(int32_t lowest, int32_t highest);
 
+// One screen page of the frequency or gap values as the statistics window shows it: a bar per
+// number (graphic view) or the number grid.
+struct PageView {
+    int16_t Page = 1;
+    QString Title, HighestText, LowestText, OrderLine, BottomTitle;
+    std::vector<int32_t> Values;   // 1-based: the bar of position j
+    std::vector<int16_t> Labels;   // 1-based: the number a bar or cell position stands for
+    std::vector<QString> Cells;    // 1-based grid texts
+    std::vector<int> Highlighted;  // grid positions in the focus colours
+    ValueAxis Axis;
+    int16_t Columns = 7;
+};
+// Page 1..4 (frequency, gap; number order on odd pages) from NumberFrequency / NumberGap, the sort
+// orders sorted first. The axis of an even page is that of the page before it.
+PageView MakeNumberPage(int16_t page);
+
 }  // namespace numaris::statistics
