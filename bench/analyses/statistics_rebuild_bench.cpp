@@ -45,7 +45,11 @@ void BM_StatisticsRebuild(benchmark::State& st) {
         ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         tp.interaction().dropPending();
     }
+    // Every week counted: no missing draw ended the loop early.
+    int64_t drawn = 0;
+    for (int n = 1; n <= 49; ++n) drawn += core::state().NumberFrequency[static_cast<size_t>(n)];
     st.counters["ms_per_rebuild"] = ms / double(st.iterations());
+    st.counters["weeks_counted"] = double(drawn) / 6.0;
     st.counters["weeks"] = double(to - from + 1);
 }
 BENCHMARK(BM_StatisticsRebuild)->Name("StatisticsRebuild")->Unit(benchmark::kMillisecond);

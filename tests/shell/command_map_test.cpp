@@ -180,6 +180,39 @@ TEST(ToolBarPopups, OfferTheirItemsBelowTheButtonAndRunTheChoice) {
     EXPECT_TRUE(workerCalls().empty());
 }
 
+// Ctrl on the statistics button runs 5002 as the menu item "Ziehungsstatistik &aktualisieren" does:
+// both reach the period dialog of the update under command 5002.
+TEST(ToolBarPopups, CtrlOnTheStatisticsButtonRunsTheUpdateAsTheMenuDoes) {
+    std::vector<StandInCall> seen[2];
+    for (int route = 0; route < 2; ++route) {
+        test::TestPlatform tp;
+        core::state().GameSelected = true;
+        core::state().DrawHistoryAvailable = true;
+        tp.interaction().expectDialog(QStringLiteral("WeekInput"),
+                                      [](const platform::Prompt&) { return platform::Reply{}; });
+        if (route == 0) {
+            MainWindowController mc;
+            mc.load();
+            mc.LayoutToolBar();
+            mc.toolMouseDown(ToolButton::Statistik, 2);
+            mc.runToolClick(ToolButton::Statistik);
+        } else {
+            TopLevel_Click(4);
+            RunMenuItem("StatistikSub", 1);
+        }
+        EXPECT_TRUE(tp.interaction().allConsumed()) << route;
+        seen[route] = workerCalls();
+        EXPECT_EQ(state().OutputWindowDepth, 0);
+    }
+    ASSERT_EQ(seen[0].size(), 1u);
+    ASSERT_EQ(seen[1].size(), 1u);
+    for (const auto& calls : seen) {
+        EXPECT_EQ(calls[0].worker, QStringLiteral("SetupWeekInput"));
+        EXPECT_EQ(calls[0].commandId, 5002);
+    }
+    EXPECT_EQ(seen[0][0].commandTitle, seen[1][0].commandTitle);
+}
+
 }  // namespace
 }  // namespace numaris::shell
 

@@ -381,3 +381,16 @@ TEST(StatisticsRebuild, WithoutHistoryTheZusatzzahlOptionChoosesTheRecordTypedIn
     EXPECT_TRUE(c.TitleLine.endsWith(QStringLiteral(" (Mit Zusatzzahl)"))) << c.TitleLine.toStdString();
     EXPECT_FALSE(s.WithZusatzzahl) << "cleared at the end";
 }
+
+TEST(StatisticsRebuild, ABreakStoresNothing) {
+    test::TestPlatform tp;
+    historyGame();
+    core::state().BreakFlag = -1;  // the user asked to break off before the first week
+    tp.interaction().expectMessage(QString(), QStringLiteral("abbrechen?"), 0);  // Ja
+    statistics::RebuildStatistics();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(storedRecord(1).SumMarker, 0);
+    EXPECT_EQ(storedRecord(2).MaxFrequency, 0);
+    EXPECT_TRUE(tp.interaction().openNotes().empty());
+    EXPECT_FALSE(statistics::rebuildState().ProgressBar.Visible);
+}
