@@ -24,6 +24,7 @@
 #include "shell/ui/page_wait.h"
 #include "shell/ui/popup_menu.h"
 #include "shell/ui/print_options_dialog.h"
+#include "statistics/ui/graphics_window.h"
 #include "systems/ui/file_dialog.h"
 #include "tickets/ui/ticket_number_dialog.h"
 
@@ -98,6 +99,7 @@ int execProgram(const ProgramOptions& options) {
         tickets::ui::registerTicketNumberDialog(real->interaction());
         systems::ui::registerFileDialog(real->interaction());
         draws::ui::registerEntryDialogs(real->interaction());
+        statistics::ui::registerGraphicsForm(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
     // A run starts from a fresh state even when an earlier one in this process ended the program.

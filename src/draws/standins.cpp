@@ -54,6 +54,10 @@ void AppendAktData(int16_t kind) {
     shell::recordStandIn(QStringLiteral("AppendAktData"), kind);
 }
 
+void ShowWeekHint() {
+    shell::recordStandIn(QStringLiteral("ShowWeekHint"));
+}
+
 void RunDrawComparison() {
     shell::recordStandIn(QStringLiteral("RunDrawComparison"));
 }

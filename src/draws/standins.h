@@ -43,6 +43,10 @@ void GetNextLotteryResult(double number, int16_t drawMode, int16_t& done);
 // to the AKTDATA export. Stand-in until the export is built: records its call with the kind.
 void AppendAktData(int16_t kind);
 
+// The notice on outdated statistics, which offers the rebuild. Stand-in until the draw comparison
+// is built: records its call and shows nothing; ContinueFlag stays as it is.
+void ShowWeekHint();
+
 void RunDrawComparison();
 void RunResultAnalysis();
 void ExportHtmlResults(int16_t index);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -52,12 +53,24 @@ void SetupWeekInput(int16_t asPeriod) {
     prompt.name = QStringLiteral("WeekInput");
     prompt.lines = {c.PeriodFromText, c.PeriodToText};
     prompt.value = prompt.lines;
+    // The options of the running command follow the two weeks.
+    for (int i = 0; i <= sh.OptionCount; ++i) prompt.lines << sh.OptionCaptions.at(i);
     const platform::Reply reply = platform::get().interaction->ask(prompt);
     if (!reply.accepted) {
         c.ContinueFlag = 0;
         return;
     }
-    const QStringList weeks = reply.value.toStringList();
+    QStringList weeks = reply.value.toStringList();
+    if (reply.value.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap answer = reply.value.toMap();
+        weeks = answer.value(QStringLiteral("weeks"), prompt.value).toStringList();
+        const QVariantList options = answer.value(QStringLiteral("options")).toList();
+        for (int i = 0; i <= sh.OptionCount && i < options.size(); ++i) {
+            if (static_cast<size_t>(i) >= sh.OptionValues.size())
+                sh.OptionValues.resize(static_cast<size_t>(i) + 1, 0);
+            sh.OptionValues[static_cast<size_t>(i)] = options[i].toBool() ? -1 : 0;
+        }
+    }
     int16_t fromWeek = 0, fromYear = 0, toWeek = 0, toYear = 0;
     if (weeks.size() != 2 || !core::parseTypedWeek(weeks[0], fromWeek, fromYear) ||
         !core::parseTypedWeek(weeks[1], toWeek, toYear))
@@ -69,6 +82,18 @@ void SetupWeekInput(int16_t asPeriod) {
     sh.RunLastIndex = last;
     c.PeriodFromText = QString::number(fromWeek) + u'/' + core::recordYearText(fromYear);
     c.PeriodToText = QString::number(toWeek) + u'/' + core::recordYearText(toYear);
+}
+
+void SplitWeekYear(const QString& text) {
+    int16_t week = 0, year = 0;
+    if (!core::parseTypedWeek(text, week, year)) return;
+    auto& c = core::state();
+    c.CurrentWeekDigits = core::weekFieldText(week);
+    c.CurrentYearDigits = core::weekFieldText(year);
+}
+
+void LoadNumberGridForm() {
+    shell::recordStandIn(QStringLiteral("VorzugsStandardZahlen"));
 }
 
 void ClearTicketRecords(int32_t count) {

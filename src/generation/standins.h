@@ -42,11 +42,21 @@ void resetServiceState();
 void LoadWeekInput();
 // Sets up and shows the week dialog WeekInput for the running command. Stand-in: only the period
 // mode (asPeriod -1) asks, as the dialog "WeekInput" through the interaction seam with the value
-// {PeriodFromText, PeriodToText}; OK with two weeks "ww/yy" (or "ww/yyy") from..to inside
+// {PeriodFromText, PeriodToText} and the lines {PeriodFromText, PeriodToText,
+// OptionCaptions(0..OptionCount)}; the reply's value is the two weeks, or a map of "weeks" and "options" (one
+// flag per option, into OptionValues); OK with two weeks "ww/yy" (or "ww/yyy") from..to inside
 // WeekLowerBound..WeekUpperBound (indexes from IndexBaseYear) sets RunFirstIndex / RunLastIndex and
 // both texts; any other entry keeps the presets (the texts, the whole range from WeekLowerBound to
 // WeekUpperBound); Esc clears ContinueFlag. Records its call.
 void SetupWeekInput(int16_t asPeriod);
+
+// A week text "ww/yy" or "ww/yyy" into CurrentWeekDigits and CurrentYearDigits (the year as the
+// program counts it, 126 for 2026). Stand-in until the generation subsystem: a text that is no week
+// leaves both unchanged.
+void SplitWeekYear(const QString& text);
+// Loads and unloads the number grid VorzugsStandardZahlen; in tip-check mode its load runs the tip
+// check. Stand-in: records its call and changes nothing.
+void LoadNumberGridForm();
 
 // Writes 320 blanks into records 3 .. count - 1 of the tip file (file 2); LoopIndex = count after.
 void ClearTicketRecords(int32_t count);

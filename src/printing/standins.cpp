@@ -103,6 +103,18 @@ void LoadPrinterSettings() {
     p.ListPrinterTypeCode = rt::getTrimmedText(r.ListPrinterType, 6);
 }
 
+GridLayout& gridLayout() {
+    static GridLayout g;
+    return g;
+}
+
+void CalcGridRows(int16_t /*flags*/) {
+    GridLayout& g = gridLayout();
+    const int highest = std::max<int>(1, core::state().HighestNumber);
+    g.GridColumns = highest == 49 || highest == 45 || highest == 42 ? 7 : std::min(10, highest);
+    g.GridRows = static_cast<int16_t>((highest + g.GridColumns - 1) / g.GridColumns);
+}
+
 void BlinkHitMarks() {
     shell::recordStandIn(QStringLiteral("BlinkHitMarks"));
 }

@@ -18,6 +18,14 @@ void LoadPrinterSettings();
 // NoWinCombinations as "Kein Treffer"; the system win table is not printed.
 void ShowGluecksspiraleResult(int16_t mode, int16_t flag);
 
+// The number grid of the game as the slip lays it out: GridColumns cells a row and GridRows rows (a
+// part row counts). Stand-in until the printing subsystem: the plain layout, 7 columns for 49 numbers,
+// else the slip's column count when known, else 10; records nothing (a step of every grid view).
+struct GridLayout {
+    int16_t GridColumns = 7, GridRows = 7;
+};
+GridLayout& gridLayout();
+void CalcGridRows(int16_t flags);
 // One blink step of the hit marks of graphic listings.
 void BlinkHitMarks();
 // A mouse-down on a graphic slip view.

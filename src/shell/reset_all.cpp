@@ -9,6 +9,7 @@
 #include "core/winpar.h"
 #include "draws/standins.h"
 #include "generation/standins.h"
+#include "printing/standins.h"
 #include "printing/state.h"
 #include "runtime/record_file.h"
 #include "shell/command_map.h"
@@ -19,6 +20,9 @@
 #include "shell/state.h"
 #include "statistics/filter_settings.h"
 #include "statistics/graphics_form.h"
+#include "statistics/menu.h"
+#include "statistics/pages.h"
+#include "statistics/rebuild.h"
 #include "statistics/standins.h"
 #include "syndicate/standins.h"
 #include "systems/standins.h"
@@ -39,6 +43,7 @@ void resetAllState() {
     core::resetOptionGlobals();
     shell::state().reset();
     printing::state().reset();
+    printing::gridLayout() = {};
     shell::standInLog().clear();
     tickets::resetServiceState();
     systems::resetServiceState();
@@ -50,6 +55,9 @@ void resetAllState() {
     tickets::state().reset();
     draws::resetServiceState();
     statistics::resetServiceState();
+    statistics::resetRebuildState();
+    statistics::resetMenuState();
+    statistics::resetPagesState();
     syndicate::resetServiceState();
     shell::menuState().reset();
     shell::commandMap().reset();

@@ -11,12 +11,6 @@
 
 namespace numaris::statistics {
 
-void RefreshStatistics() {
-    shell::recordStandIn(QStringLiteral("RefreshStatistics"));
-}
-void RebuildStatistics() {
-    shell::recordStandIn(QStringLiteral("RebuildStatistics"));
-}
 void OpenIntervalFile(int16_t /*read*/) {
     shell::recordStandIn(QStringLiteral("OpenIntervalFile"));
 }
@@ -25,11 +19,23 @@ void LoadPreferredSequence(int16_t& fileNumber, int16_t /*read*/) {
     shell::recordStandIn(QStringLiteral("LoadPreferredSequence"));
 }
 
-void RunStatistikMenu(int16_t index, int16_t) {
-    shell::state().CommandGroup = 5000;
-    shell::BeginMenuCommand(QStringLiteral("StatistikSub"), index);
-    shell::recordStandIn(QStringLiteral("RunStatistikMenu"), index);
-    shell::EndMenuCommand();
+void ShowDrawStatistics() {
+    shell::recordStandIn(QStringLiteral("ShowDrawStatistics"));
+}
+void RunNumberAnalysis(int16_t trackTop) {
+    shell::recordStandIn(QStringLiteral("RunNumberAnalysis"), trackTop);
+}
+void RunDistributionAnalysis() {
+    shell::recordStandIn(QStringLiteral("RunDistributionAnalysis"));
+}
+void RunCombinationAnalysis() {
+    shell::recordStandIn(QStringLiteral("RunCombinationAnalysis"));
+}
+void RecordDrawStatistics(int16_t draw) {
+    shell::recordStandInStep(QStringLiteral("RecordDrawStatistics"), draw);
+}
+void ResetAnalysisCounters() {
+    shell::recordStandInStep(QStringLiteral("ResetAnalysisCounters"));
 }
 
 void TestGenerationFilters() {

@@ -6,15 +6,13 @@
 #include <cstdint>
 
 #include "statistics/arrow_keys.h"
+#include "statistics/menu.h"
+#include "statistics/rebuild.h"
 #include "statistics/statistics_record.h"
 #include "statistics/store.h"
 
 namespace numaris::statistics {
 
-// Recomputes the statistics after the draws changed. Stand-in: records its call.
-void RefreshStatistics();
-// Rebuilds both statistics records over the stored range. Stand-in: records its call.
-void RebuildStatistics();
 // Reads (read -1) or writes the interval table. Stand-in: records its call.
 void OpenIntervalFile(int16_t read);
 // Reads (read -1) or writes the preferred-number order; fileNumber gets the number used.
@@ -24,7 +22,17 @@ void LoadPreferredSequence(int16_t& fileNumber, int16_t read);
 // Computes the distribution analysis, which writes the filter-value file. Stand-in: records its call.
 void RecomputeFilterBasis();
 
-void RunStatistikMenu(int16_t index, int16_t askGame);
 void TestGenerationFilters();
+
+// Workers of the statistics menu that later parts of this subsystem build. Stand-ins: each records
+// its call (RunNumberAnalysis with its trackTop argument) and shows nothing.
+void ShowDrawStatistics();
+void RunNumberAnalysis(int16_t trackTop);
+void RunDistributionAnalysis();
+void RunCombinationAnalysis();
+// The per-draw counting of the general tables and the reset of their counters; reached only with the
+// general-tables flag. Stand-ins: record their call as a step.
+void RecordDrawStatistics(int16_t draw);
+void ResetAnalysisCounters();
 
 }  // namespace numaris::statistics

@@ -353,9 +353,12 @@ TEST(TicketMessages, PeriodDiffTestsStatisticsCommandsAndOffersTheRebuild) {
     state().DrawHistoryAvailable = true;
     shell::state().CommandId = 5002;
     tp.interaction().expectMessage(QString(), QStringLiteral("Zeitraum"), 2);
+    // The update asks for its period; left with Esc here.
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"),
+                                  [](const platform::Prompt&) { return platform::Reply{}; });
     int16_t shown = 0;
     core::SetPeriodDiffMessage(shown);
     EXPECT_EQ(statistics::serviceState().StatisticsEndWeek, 51);
     EXPECT_EQ(statistics::serviceState().RangeEndYear, 126);
-    EXPECT_TRUE(shell::standInWorkers().contains(QStringLiteral("RefreshStatistics")));
+    EXPECT_TRUE(tp.interaction().allConsumed());
 }

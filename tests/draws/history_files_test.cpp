@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 
 #include "core/calendar.h"
@@ -420,7 +421,10 @@ TEST_F(HistoryFiles, DeletingADrawBlanksItAndMovesTheHeadersBackOnlyForTheLastWe
     test::makeCurrentWeek(126, 10);
     statistics::serviceState().StatisticsOutdated = false;
     draws::DeleteHistoryWeek(true, 9, 126, true);
-    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("RebuildStatistics")});
+    const auto& notes = tp.interaction().notes();
+    EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](const platform::Prompt& p) {
+        return p.lines.contains(QStringLiteral("Die Ziehungsstatistik wird neu berechnet."));
+    })) << "the last week's deletion rebuilds the statistics";
     EXPECT_FALSE(statistics::serviceState().StatisticsOutdated);
     EXPECT_EQ(recordIn<draws::HisRecord>(h.hisName(), 28, 12).Marker, 0x2020);
     EXPECT_EQ(recordIn<draws::QuoRecord>(h.quoName(), 44, 12).Marker, 0x2020);
@@ -498,14 +502,7 @@ TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
         bool payouts;
         const char* what;
     } cases[] = {
-        {false,
-         false,
-         false,
-         true,
-         0,
-         {"RefreshStatistics", "LoadPreferredSequence"},
-         true,
-         "Ok: on without the sum statistics"},
+        {false, false, false, true, 0, {"LoadPreferredSequence"}, true, "Ok: on without the sum statistics"},
         {false, false, false, true, 1, {}, false, "Abbrechen ends the opening; the payouts stay closed"},
         {true,
          false,

@@ -155,6 +155,7 @@ namespace {
 TEST(ToolBarPopups, OfferTheirItemsBelowTheButtonAndRunTheChoice) {
     test::TestPlatform tp;
     core::state().GameSelected = true;
+    core::state().DrawHistoryAvailable = true;
     MainWindowController mc;
     mc.load();
     mc.LayoutToolBar();
@@ -171,7 +172,7 @@ TEST(ToolBarPopups, OfferTheirItemsBelowTheButtonAndRunTheChoice) {
     EXPECT_EQ(seen.lines.value(0), "&Partnerzahlenanalyse");  // the first three items are left out
     EXPECT_EQ(seen.value.toPoint(), QPoint(mc.place(ToolButton::Statistik).left, rt::CInt(495 * 1.1)));
     ASSERT_EQ(workerCalls().size(), 1u);
-    EXPECT_EQ(workerCalls()[0].worker, "RunStatistikMenu");
+    EXPECT_EQ(workerCalls()[0].worker, "RunNumberAnalysis");
     // Closed without a choice: nothing runs.
     standInLog().clear();
     tp.interaction().expect(platform::PromptKind::Popup,
@@ -188,6 +189,39 @@ TEST(ToolBarPopups, OfferTheirItemsBelowTheButtonAndRunTheChoice) {
     mc.toolMouseDown(ToolButton::Group, 0);
     mc.runToolClick(ToolButton::Group);
     EXPECT_TRUE(workerCalls().empty());
+}
+
+// Ctrl on the statistics button runs 5002 as the menu item "Ziehungsstatistik &aktualisieren" does:
+// both reach the period dialog of the update under command 5002.
+TEST(ToolBarPopups, CtrlOnTheStatisticsButtonRunsTheUpdateAsTheMenuDoes) {
+    std::vector<StandInCall> seen[2];
+    for (int route = 0; route < 2; ++route) {
+        test::TestPlatform tp;
+        core::state().GameSelected = true;
+        core::state().DrawHistoryAvailable = true;
+        tp.interaction().expectDialog(QStringLiteral("WeekInput"),
+                                      [](const platform::Prompt&) { return platform::Reply{}; });
+        if (route == 0) {
+            MainWindowController mc;
+            mc.load();
+            mc.LayoutToolBar();
+            mc.toolMouseDown(ToolButton::Statistik, 2);
+            mc.runToolClick(ToolButton::Statistik);
+        } else {
+            TopLevel_Click(4);
+            RunMenuItem("StatistikSub", 1);
+        }
+        EXPECT_TRUE(tp.interaction().allConsumed()) << route;
+        seen[route] = workerCalls();
+        EXPECT_EQ(state().OutputWindowDepth, 0);
+    }
+    ASSERT_EQ(seen[0].size(), 1u);
+    ASSERT_EQ(seen[1].size(), 1u);
+    for (const auto& calls : seen) {
+        EXPECT_EQ(calls[0].worker, QStringLiteral("SetupWeekInput"));
+        EXPECT_EQ(calls[0].commandId, 5002);
+    }
+    EXPECT_EQ(seen[0][0].commandTitle, seen[1][0].commandTitle);
 }
 
 }  // namespace

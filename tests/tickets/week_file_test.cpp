@@ -232,7 +232,6 @@ TEST_F(WeekFile, LastWeekInTheHeaderBeyondTheFileIsCutBack) {
     EXPECT_EQ(t.CurrentDrawText, QStringLiteral("10/126"));
     EXPECT_EQ(state().CurrentWeekNumber, 52) << "the current week is restored";
     EXPECT_EQ(state().CurrentYearDigits, QStringLiteral("126"));
-    EXPECT_EQ(shell::standInWorkers().count(QStringLiteral("RefreshStatistics")), 1);
 }
 
 TEST_F(WeekFile, AFakeHistoryFillsTheMissingWeeks) {

@@ -1,0 +1,169 @@
+#include "statistics/menu.h"
+
+#include "core/catalogue_draws.h"
+#include "core/catalogue_statistics.h"
+#include "core/messagebox.h"
+#include "core/state.h"
+#include "draws/standins.h"
+#include "generation/standins.h"
+#include "shell/command_frame.h"
+#include "shell/headline.h"
+#include "shell/hooks.h"
+#include "shell/output_levels.h"
+#include "shell/state.h"
+#include "shell/status_line.h"
+#include "statistics/rebuild.h"
+#include "statistics/standins.h"
+#include "statistics/store.h"
+
+namespace numaris::statistics {
+
+MenuState& menuState() {
+    static MenuState s;
+    return s;
+}
+
+void resetMenuState() {
+    menuState() = MenuState{};
+}
+
+QString GetWindowsDir(int16_t /*flag*/) {
+    return QString();
+}
+
+void ShowMissingHistoryNotice(bool drawsMissing, bool payoutsMissing) {
+    core::SetMissingHistoryMessage(drawsMissing, payoutsMissing);
+    core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 2, -1);
+}
+
+namespace {
+
+void setComplements() {
+    MenuState& m = menuState();
+    m.NoStatisticsDisplay = m.NoPartnerAnalysis = m.NoMultipleAnalysis = m.NoWinExpectation =
+        m.NoPreferredCalc = true;
+    core::state().ShowBasisLine = true;
+}
+
+// The outdated-statistics notice before 5010 and 5011; false when it ended the command.
+bool passOutdatedNotice() {
+    if (!serviceState().StatisticsOutdated) return true;
+    draws::ShowWeekHint();
+    return core::state().ContinueFlag != 0;
+}
+
+void runCommand() {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    MenuState& m = menuState();
+    switch (sh.CommandId) {
+        case 5001:
+            sh.StatisticsDisplayMode = true;
+            m.NoStatisticsDisplay = false;
+            ShowDrawStatistics();
+            sh.StatisticsDisplayMode = false;
+            m.NoStatisticsDisplay = true;
+            break;
+        case 5002:
+            sh.StatisticsEditMode = true;
+            c.ShowBasisLine = false;
+            UpdateStatistics();
+            sh.StatisticsEditMode = false;
+            c.ShowBasisLine = true;
+            break;
+        case 5004:
+        case 5005:
+            if (!c.DrawHistoryAvailable) {
+                ShowMissingHistoryNotice(true, false);
+                break;
+            }
+            sh.PartnerAnalysisMode = sh.CommandId == 5004;
+            sh.MultipleAnalysisMode = sh.CommandId == 5005;
+            m.NoPartnerAnalysis = !sh.PartnerAnalysisMode;
+            m.NoMultipleAnalysis = !sh.MultipleAnalysisMode;
+            RunNumberAnalysis(0);
+            sh.PartnerAnalysisMode = sh.MultipleAnalysisMode = false;
+            m.NoPartnerAnalysis = m.NoMultipleAnalysis = true;
+            break;
+        case 5007:
+        case 5008:
+            if (!c.DrawHistoryAvailable || !c.PayoutHistoryAvailable) {
+                ShowMissingHistoryNotice(!c.DrawHistoryAvailable, true);
+                break;
+            }
+            if (sh.PreferredNumbersMode && !c.UsePreferredNumbers) {
+                c.MessageLines[1] = QStringLiteral("Die ") +
+                                    QString::fromUtf8("Berücksichtigung von Vorzugszahlen ist nicht") +
+                                    QStringLiteral(" aktiviert.");
+                c.MessageLines[2] = QStringLiteral("Bitte erst den entsprechenden ") +
+                                    QStringLiteral("Systemparameter ") + QStringLiteral("setzen.");
+                core::ShowMessage(-1, 2, QStringLiteral("FEHLER"), -1, 2, -1);
+                break;
+            }
+            sh.WinExpectationMode = sh.CommandId == 5007;
+            sh.PreferredCalcMode = sh.PreferredNumbersMode = sh.CommandId == 5008;
+            m.NoWinExpectation = !sh.WinExpectationMode;
+            m.NoPreferredCalc = !sh.PreferredCalcMode;
+            RunNumberAnalysis(-1);
+            sh.WinExpectationMode = sh.PreferredCalcMode = sh.PreferredNumbersMode = false;
+            m.NoWinExpectation = m.NoPreferredCalc = true;
+            break;
+        case 5010: {
+            if (!c.DrawHistoryAvailable) {
+                ShowMissingHistoryNotice(true, false);
+                break;
+            }
+            if (!passOutdatedNotice()) break;
+            const int16_t numbers = c.NumbersPerGame, drawn = c.DrawnNumberCount;
+            generation::LoadNumberGridForm();
+            c.NumbersPerGame = numbers;
+            c.DrawnNumberCount = drawn;
+            break;
+        }
+        case 5011:
+            if (!c.DrawHistoryAvailable) {
+                ShowMissingHistoryNotice(true, false);
+                break;
+            }
+            if (!passOutdatedNotice()) break;
+            if (shell::frameHooks().OpenTicketFiles) shell::frameHooks().OpenTicketFiles(0);
+            RunCombinationAnalysis();
+            break;
+        case 5013:
+            if (!c.DrawHistoryAvailable) {
+                ShowMissingHistoryNotice(true, false);
+            } else if (serviceState().StatisticsOutdated) {
+                draws::ShowWeekHint();
+            } else {
+                RunDistributionAnalysis();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void RunStatistikMenu(int16_t index, int16_t prepare) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    sh.CommandGroup = 5000;
+    sh.CommandId = 0;
+    shell::HideXplain();
+    shell::BeginMenuCommand(QStringLiteral("StatistikSub"), index);
+    if (c.ContinueFlag) {
+        sh.QuickSelectShowsSystems = sh.TipCheckMode;
+        sh.StatisticsGroup = !sh.TipCheckMode;
+        if (prepare) shell::PrepareEvaluation();
+        if (c.ContinueFlag) {
+            setComplements();
+            runCommand();
+        }
+    }
+    sh.TicketHeadVisible = true;
+    shell::CloseOutputWindow(0);
+    shell::MeasureHeadLine();
+}
+
+}  // namespace numaris::statistics

@@ -1,0 +1,396 @@
+#include "statistics/rebuild.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "core/calendar.h"
+#include "core/game.h"
+#include "core/messagebox.h"
+#include "core/state.h"
+#include "draws/history_files.h"
+#include "draws/state.h"
+#include "generation/standins.h"
+#include "runtime/code_page.h"
+#include "runtime/record_file.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "statistics/menu.h"
+#include "statistics/pages.h"
+#include "statistics/store.h"
+#include "support/game_setup.h"
+#include "support/history_fixture.h"
+#include "support/test_platform.h"
+#include "systems/state.h"
+#include "tickets/state.h"
+
+using namespace numaris;
+
+namespace {
+
+struct Week {
+    int16_t year, week;
+    std::array<uint8_t, 7> numbers;  // the Zusatzzahl last, 0 = none
+    int16_t digit;
+};
+
+rt::RecordFile* openWeekFile() {
+    return rt::FileTable::instance().open(tickets::kParFileNo, test::dataPath("LO49PARS.GER"), 250);
+}
+
+// Lotto am Samstag in Nordrhein-Westfalen, current week 52/126, a history from 1/125 to 40/126 with
+// a seeded draw in every week (every fifth without a Zusatzzahl) but `hole`.
+std::vector<Week> historyGame(int16_t holeYear = 0, int16_t holeWeek = 0) {
+    test::enterCountry(10);
+    core::SelectGameForm(1, 1);
+    test::setCurrentWeek(126, 52);
+    test::HistoryFixture h(125, 1, 126, 40);
+    std::mt19937 random(7);
+    std::vector<Week> weeks;
+    for (int16_t y = 125; y <= 126; ++y) {
+        const int16_t last = y == 125 ? static_cast<int16_t>(core::GetWeeksInYear(125)) : 40;
+        for (int16_t w = 1; w <= last; ++w) {
+            std::vector<uint8_t> pool(49);
+            for (int i = 0; i < 49; ++i) pool[static_cast<size_t>(i)] = static_cast<uint8_t>(i + 1);
+            std::shuffle(pool.begin(), pool.end(), random);
+            Week wk{y, w, {}, static_cast<int16_t>(random() % 10)};
+            std::copy_n(pool.begin(), 7, wk.numbers.begin());
+            if (weeks.size() % 5 == 0) wk.numbers[6] = 0;
+            if (y == holeYear && w == holeWeek) continue;
+            h.addDraw(y, w, wk.numbers, wk.digit);
+            weeks.push_back(wk);
+        }
+    }
+    openWeekFile();
+    draws::OpenHistoryFiles(0);
+    auto& s = statistics::serviceState();
+    s.StatisticsStartWeekText = QStringLiteral("1");
+    s.StatisticsStartYearText = QStringLiteral("25");
+    s.StatisticsEndWeekText = QStringLiteral("40");
+    s.StatisticsEndYearText = QStringLiteral("26");
+    s.StatisticsStartWeek = 1;
+    s.RangeStartYear = 125;
+    s.StatisticsEndWeek = 40;
+    s.RangeEndYear = 126;
+    return weeks;
+}
+
+statistics::StatisticsRecord storedRecord(int16_t record) {
+    statistics::StatisticsRecord r{};
+    openWeekFile()->get(record, r);
+    return r;
+}
+
+}  // namespace
+
+TEST(StatisticsRebuild, BothRecordsEqualAnIndependentCountAndAreInOrder) {
+    test::TestPlatform tp;
+    const std::vector<Week> weeks = historyGame();
+    ASSERT_TRUE(core::state().DrawHistoryAvailable);
+    statistics::RebuildStatistics();
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+    auto& s = statistics::serviceState();
+    auto& c = core::state();
+    for (int16_t record : {1, 2}) {
+        SCOPED_TRACE(record);
+        const size_t counted = record == 2 ? 7 : 6;
+        std::array<int32_t, 50> frequency{}, gap{};
+        for (const Week& w : weeks) {
+            for (auto& g : gap) ++g;
+            for (size_t i = 0; i < counted; ++i) {
+                const uint8_t n = w.numbers[i];
+                if (n == 0) continue;
+                ++frequency[n];
+                gap[n] = 0;
+            }
+        }
+        const statistics::StatisticsRecord r = storedRecord(record);
+        EXPECT_EQ(r.OutdatedMarker, 0);
+        EXPECT_EQ(r.SumMarker, 12121);
+        EXPECT_EQ(r.SuperzahlMarker, 12121);
+        EXPECT_EQ(r.RangeWeeks, static_cast<int16_t>(weeks.size()));
+        s.WithZusatzzahl = record == 2;
+        statistics::LoadDrawStatistics();
+        for (int n = 1; n <= 49; ++n) {
+            EXPECT_EQ(c.NumberFrequency[static_cast<size_t>(n)], frequency[static_cast<size_t>(n)]) << n;
+            EXPECT_EQ(c.NumberGap[static_cast<size_t>(n)], gap[static_cast<size_t>(n)]) << n;
+        }
+        EXPECT_FALSE(s.StatisticsOutdated);
+        EXPECT_EQ(s.StatisticsEndWeek, 40);
+        EXPECT_EQ(s.RangeEndYear, 126);
+    }
+    EXPECT_TRUE(tp.interaction().openNotes().empty()) << "the recalculation notice is closed";
+}
+
+TEST(StatisticsRebuild, AMissingDrawStopsTheLoopAndStoresNothing) {
+    for (const int button : {0, 1}) {  // OK keeps the partial values, Abbrechen ends
+        SCOPED_TRACE(button);
+        test::TestPlatform tp;
+        historyGame(126, 12);
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                       QString::fromUtf8("Keine Ziehungszahlen für Woche 12/126 vorhanden!"),
+                                       button);
+        statistics::RebuildStatistics();
+        EXPECT_TRUE(tp.interaction().allConsumed());
+        EXPECT_EQ(core::state().MessageLines.at(2), QStringLiteral("Statistik ist nicht mehr korrekt."));
+        EXPECT_EQ(storedRecord(1).SumMarker, 0) << "nothing stored";
+        EXPECT_EQ(storedRecord(2).MaxFrequency, 0);
+        if (button == 0) {
+            EXPECT_EQ(statistics::serviceState().ParStatistics.OutdatedMarker, 12345);
+            EXPECT_GT(core::state().NumberFrequency[1] + core::state().NumberFrequency[2], 0);
+        }
+    }
+}
+
+TEST(StatisticsRebuild, InPolenOnlyRecordOneIsRebuilt) {
+    test::TestPlatform tp;
+    historyGame();
+    core::state().PolandActive = true;
+    core::state().NotPolandActive = false;
+    statistics::RebuildStatistics();
+    EXPECT_EQ(storedRecord(1).SumMarker, 12121);
+    EXPECT_EQ(storedRecord(2).SumMarker, 0);
+    EXPECT_EQ(storedRecord(2).MaxFrequency, 0);
+}
+
+TEST(StatisticsRebuild, ARebuildFromTheDrawComparisonRestoresItsHeadLines) {
+    test::TestPlatform tp;
+    historyGame();
+    auto& sh = shell::state();
+    sh.TicketHeadVisible = true;
+    sh.CommandId = 4001;
+    for (int i = 1; i <= 3; ++i) sh.HeadLines[i] = QStringLiteral("Kopf ") + QString::number(i);
+    statistics::RebuildStatistics();
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(sh.HeadLines.at(i), QStringLiteral("Kopf ") + QString::number(i));
+    EXPECT_EQ(sh.CommandId, 4001);
+    EXPECT_TRUE(sh.TicketHeadVisible);
+}
+
+TEST(StatisticsRebuild, TheProgressBarMovesByItsStep) {
+    struct Case {
+        int32_t weeks, step, updates;
+    };
+    for (const Case k : {Case{1250, 12, 105}, Case{80, 1, 80}}) {
+        test::TestPlatform tp;
+        auto& sh = shell::state();
+        sh.RunFirstIndex = 1;
+        sh.RunLastIndex = k.weeks;
+        int32_t step = 0;
+        bool show = false;
+        statistics::InitProgressBar(step, show);
+        EXPECT_EQ(step, k.step);
+        EXPECT_TRUE(show);
+        std::vector<int32_t> moved;
+        auto& bar = statistics::rebuildState().ProgressBar;
+        for (int32_t i = 1; i <= k.weeks; ++i) {
+            sh.LoopIndex = i;
+            const int32_t before = bar.Updates;
+            statistics::ShowAnalysisProgress(show, step);
+            if (bar.Updates != before) moved.push_back(i);
+        }
+        EXPECT_EQ(static_cast<int32_t>(moved.size()), k.updates);
+        for (int32_t i : moved) EXPECT_TRUE(step == 1 || i % step == 1) << i;
+        EXPECT_LE(bar.Value, 100);
+    }
+}
+
+TEST(StatisticsRebuild, TheUpdateCommandRebuildsOnJa) {
+    test::TestPlatform tp;
+    historyGame();
+    shell::state().CommandId = 5002;
+    shell::state().StatisticsEditMode = true;
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt&) {
+        platform::Reply r;
+        r.accepted = true;
+        r.value = QStringList{QStringLiteral("1/25"), QStringLiteral("20/26")};
+        return r;
+    });
+    tp.interaction().expectMessage(
+        QStringLiteral("HINWEIS"),
+        QStringLiteral("Statistik aus den historischen Ziehungszahlen rekonstruieren?"), 0);
+    statistics::UpdateStatistics();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    const statistics::StatisticsRecord r = storedRecord(1);
+    EXPECT_EQ(r.SumMarker, 12121);
+    EXPECT_EQ(rt::getFixed(r.EndWeekText), QStringLiteral("20"));
+    EXPECT_EQ(rt::getFixed(r.EndYearText), QStringLiteral("26"));
+    EXPECT_EQ(r.RangeWeeks, core::GetWeeksInYear(125) + 20);
+    EXPECT_FALSE(draws::serviceState().DrawHistoryString.isEmpty()) << "the draw cache was rebuilt";
+}
+
+TEST(StatisticsRebuild, DeleteInTheInputWindowClearsBothRecords) {
+    test::TestPlatform tp;
+    historyGame();
+    statistics::RebuildStatistics();
+    ASSERT_GT(storedRecord(2).MaxFrequency, 0);
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt& p) {
+        platform::Reply r;
+        r.accepted = true;
+        r.value = p.value;
+        return r;
+    });
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("rekonstruieren?"), 1);  // Nein
+    tp.interaction().expectDialog(QStringLiteral("GraphicsForm"), [](const platform::Prompt&) {
+        platform::Reply r;
+        r.accepted = true;
+        r.value = QVariantMap{{QStringLiteral("delete"), true}};
+        return r;
+    });
+    statistics::UpdateStatistics();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    for (int16_t record : {1, 2}) {
+        statistics::serviceState().WithZusatzzahl = record == 2;
+        statistics::LoadDrawStatistics();
+        EXPECT_EQ(statistics::serviceState().MaxFrequency, 0) << record;
+    }
+}
+
+TEST(StatisticsRebuild, TheHalvoPathStoresNothingAndKeepsTheValues) {
+    test::TestPlatform tp;
+    historyGame();
+    core::state().HalvoSystemActive = true;
+    for (int i = 1; i <= 10; ++i)
+        systems::state().BankNumbers[static_cast<size_t>(i)] = static_cast<int16_t>(i * 3);
+    tp.interaction().expectDialog(QStringLiteral("GraphicsForm"), [](const platform::Prompt& p) {
+        EXPECT_EQ(p.value.toMap().value(QStringLiteral("gap")).toList().value(2).toInt(), 9);
+        platform::Reply r;
+        r.accepted = true;
+        QVariantList gap;
+        for (int i = 1; i <= 49; ++i) gap << i;
+        r.value = QVariantMap{{QStringLiteral("gap"), gap}};
+        return r;
+    });
+    statistics::UpdateStatistics();
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(core::state().NumberGap[17], 17);
+    EXPECT_EQ(storedRecord(1).MaxFrequency, 0);
+    EXPECT_EQ(storedRecord(2).MaxFrequency, 0);
+}
+
+TEST(StatisticsPages, TheValueAxis) {
+    struct Case {
+        int32_t low, high, min, max, step, ticks;
+    };
+    for (const Case k :
+         {Case{-12, 30, -15, 35, 5, 10}, Case{3, 9, 0, 10, 5, 10}, Case{0, 120, 0, 135, 15, 9}}) {
+        const statistics::ValueAxis a = statistics::ComputeValueAxis(k.low, k.high);
+        EXPECT_EQ(a.Minimum, k.min) << k.low << ".." << k.high;
+        EXPECT_EQ(a.Maximum, k.max);
+        EXPECT_EQ(a.Step, k.step);
+        EXPECT_EQ(a.Ticks, k.ticks);
+    }
+}
+
+TEST(StatistikMenu, NoticesWithoutHistoryAndOutdatedStatistics) {
+    struct Case {
+        int16_t index;
+        bool draws, payouts, outdated;
+        const char* line2;  // the notice's second line, "" for none
+        const char* worker;
+    };
+    const Case cases[] = {
+        {3, false, false, false, "Ziehungszahlen.", ""},
+        {6, false, false, false, "Ziehungszahlen und Gewinnquoten.", ""},
+        {7, true, false, false, "Gewinnquoten.", ""},
+        {12, true, true, true, "", "ShowWeekHint"},
+        {12, true, true, false, "", "RunDistributionAnalysis"},
+        {1, true, true, false, "", "SetupWeekInput"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.index);
+        test::TestPlatform tp;
+        auto& c = core::state();
+        c.GameSelected = true;
+        c.DrawHistoryAvailable = k.draws;
+        c.PayoutHistoryAvailable = k.payouts;
+        statistics::serviceState().StatisticsOutdated = k.outdated;
+        if (*k.line2)
+            tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QString::fromUtf8(k.line2), 0);
+        if (k.index == 1)  // 5002: Esc in the period dialog
+            tp.interaction().expectDialog(QStringLiteral("WeekInput"),
+                                          [](const platform::Prompt&) { return platform::Reply{}; });
+        statistics::RunStatistikMenu(k.index, 0);
+        EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+        if (*k.line2) {
+            EXPECT_EQ(c.MessageLines.at(1),
+                      QString::fromUtf8("Zur Ausführung dieser Funktion benötigen Sie die historischen"));
+        }
+        EXPECT_EQ(shell::standInWorkers(),
+                  *k.worker ? QStringList{QString::fromUtf8(k.worker)} : QStringList{});
+        EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    }
+}
+
+TEST(StatistikMenu, TheTipCheckKeepsTheGameSizes) {
+    test::TestPlatform tp;
+    auto& c = core::state();
+    c.GameSelected = true;
+    c.DrawHistoryAvailable = true;
+    c.NumbersPerGame = 6;
+    c.DrawnNumberCount = 7;
+    statistics::RunStatistikMenu(9, 0);
+    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("VorzugsStandardZahlen")});
+    EXPECT_EQ(c.NumbersPerGame, 6);
+    EXPECT_EQ(c.DrawnNumberCount, 7);
+    EXPECT_EQ(statistics::GetWindowsDir(0), QString());
+    EXPECT_EQ(statistics::GetWindowsDir(1), QString());
+}
+
+TEST(StatisticsRebuild, WithoutHistoryTheZusatzzahlOptionChoosesTheRecordTypedIn) {
+    test::TestPlatform tp;
+    test::enterCountry(10);
+    core::SelectGameForm(1, 1);
+    test::setCurrentWeek(126, 52);
+    openWeekFile();
+    auto& c = core::state();
+    c.DrawHistoryAvailable = false;
+    shell::state().CommandId = 5002;
+    shell::state().StatisticsEditMode = true;
+    auto& s = statistics::serviceState();
+    s.StatisticsStartWeekText = QStringLiteral("1");
+    s.StatisticsStartYearText = QStringLiteral("26");
+    s.StatisticsEndWeekText = QStringLiteral("30");
+    s.StatisticsEndYearText = QStringLiteral("26");
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt& p) {
+        EXPECT_EQ(p.lines.value(2), QString::fromUtf8("&Zusatzzahl berücksichtigen"));
+        platform::Reply r;
+        r.accepted = true;
+        r.value = QVariantMap{
+            {QStringLiteral("weeks"), QStringList{QStringLiteral("1/26"), QStringLiteral("30/26")}},
+            {QStringLiteral("options"), QVariantList{true}}};
+        return r;
+    });
+    tp.interaction().expectDialog(QStringLiteral("GraphicsForm"), [](const platform::Prompt&) {
+        platform::Reply r;
+        r.accepted = true;
+        QVariantList frequency, gap;
+        for (int i = 1; i <= 49; ++i) frequency << i, gap << 50 - i;
+        r.value = QVariantMap{{QStringLiteral("frequency"), frequency}, {QStringLiteral("gap"), gap}};
+        return r;
+    });
+    statistics::UpdateStatistics();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    const statistics::StatisticsRecord r = storedRecord(2);
+    EXPECT_EQ(r.MaxFrequency, 49);
+    EXPECT_EQ(r.MaxGap, 49);
+    EXPECT_EQ(r.Frequency[16], 17);
+    EXPECT_EQ(r.OutdatedMarker, 0);
+    EXPECT_EQ(rt::getFixed(r.EndWeekText), QStringLiteral("30"));
+    EXPECT_EQ(storedRecord(1).MaxFrequency, 0) << "record 1 untouched";
+    EXPECT_TRUE(c.TitleLine.endsWith(QStringLiteral(" (Mit Zusatzzahl)"))) << c.TitleLine.toStdString();
+    EXPECT_FALSE(s.WithZusatzzahl) << "cleared at the end";
+}
+
+TEST(StatisticsRebuild, ABreakStoresNothing) {
+    test::TestPlatform tp;
+    historyGame();
+    core::state().BreakFlag = -1;  // the user asked to break off before the first week
+    tp.interaction().expectMessage(QString(), QStringLiteral("abbrechen?"), 0);  // Ja
+    statistics::RebuildStatistics();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(storedRecord(1).SumMarker, 0);
+    EXPECT_EQ(storedRecord(2).MaxFrequency, 0);
+    EXPECT_TRUE(tp.interaction().openNotes().empty());
+    EXPECT_FALSE(statistics::rebuildState().ProgressBar.Visible);
+}
