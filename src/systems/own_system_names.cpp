@@ -1,0 +1,171 @@
+#include "systems/own_system_names.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <limits>
+
+#include "core/catalogue_systems.h"
+#include "core/messagebox.h"
+#include "core/name_tables.h"
+#include "core/state.h"
+#include "runtime/vb.h"
+#include "shell/state.h"
+#include "systems/state.h"
+#include "systems/system_file.h"
+
+namespace numaris::systems {
+
+QString formatRowText(std::span<const int16_t> numbers) {
+    QString t;
+    t.reserve(int(numbers.size()) * 3);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) t += u',';
+        t += QString::number(numbers[i]).rightJustified(2, u' ');
+    }
+    return t;
+}
+
+void FormatRowText(int16_t column, QString& text) {
+    const auto& c = core::state();
+    const int w = std::clamp<int>(c.NumbersPerTip, 0, 49);
+    std::array<int16_t, 50> row{};
+    if (c.OwnSystemMode && !shell::state().GenerateMode) {
+        for (int i = 1; i <= w; ++i) row[size_t(i - 1)] = c.CurrentRow[size_t(i)];
+    } else {
+        for (int i = 1; i <= w; ++i)
+            if (size_t(i) < c.TicketRows.size() && column >= 0 && column < 15)
+                row[size_t(i - 1)] = c.TicketRows[size_t(i)][size_t(column)];
+    }
+    text = formatRowText(std::span<const int16_t>(row.data(), size_t(w)));
+}
+
+int32_t ParseRowCount(const QString& text) {
+    QString t = text;
+    core::StripNumberSeparators(t);
+    t.remove(u'.');
+    const double v = rt::Val(t);
+    if (!(v > 0)) return 0;
+    if (v >= double(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+    return int32_t(v);
+}
+
+void CheckGenerateRowCount(const QString& text, int32_t& count, int64_t maximum, int64_t& rows,
+                           int16_t position) {
+    count = ParseRowCount(text);
+    if (count > maximum) {
+        if (!state().GridBusy) {
+            core::SetBankNumberLimitMessage(double(maximum));
+            core::ShowMessage(position, 1, QStringLiteral("FEHLER"), -1, 2, -1);
+        }
+        core::state().ContinueFlag = 0;
+        return;
+    }
+    rows = std::min<int64_t>(count, maximum);
+}
+
+void TypeTextDisplay(QString& text) {
+    if (text.isEmpty()) {
+        text = QStringLiteral("UNBEKANNT");
+        return;
+    }
+    text.replace(QStringLiteral("NORMAL"), QStringLiteral("Normal"));
+    text.replace(QStringLiteral("AUS"), QStringLiteral(" aus "));
+    text.replace(QStringLiteral("VEW"), QStringLiteral("VEW "));
+    text.replace(QStringLiteral("KOMB"), QStringLiteral("Kombi"));
+    text.replace(QStringLiteral(" 0"), QStringLiteral(" "));
+}
+
+void ClassifyListedSystem(const QString& name, int16_t& lockPosition) {
+    auto& y = state();
+    const QString saved = y.CurrentFileName;
+    y.CurrentFileName = name.toUpper();
+    ClassifyGarName();
+    if (y.GuaranteeSystemName) {
+        lockPosition = 3;
+        y.SchemeSystem = true;
+        int16_t count = 0;
+        GetNumberCountFromName(count);
+        y.SelectionCount = count;
+    } else {
+        lockPosition = int16_t(std::min<qsizetype>(name.size(), 32767));
+        const QString u = name.toUpper();
+        y.SchemeSystem = !u.contains(QStringLiteral(".DA")) && !u.contains(QStringLiteral(".SP"));
+    }
+    y.CurrentFileName = saved;
+}
+
+QString lockLetterName(const QString& name, int lockPosition, bool locked) {
+    if (lockPosition < 1 || lockPosition > name.size()) return {};
+    const QString u = name.toUpper();
+    QChar letter = u'S';
+    if (!locked) {
+        if (u.contains(QStringLiteral(".DA")))
+            letter = u'T';
+        else if (u.contains(QStringLiteral(".PL")))
+            letter = u'H';
+        else
+            letter = u'A';
+    }
+    QString out = name;
+    out[lockPosition - 1] = name.at(lockPosition - 1).isLower() ? letter.toLower() : letter;
+    return out;
+}
+
+bool isLockedAt(const QString& name, int lockPosition) {
+    return lockPosition >= 1 && lockPosition <= name.size() && name.at(lockPosition - 1).toUpper() == u'S';
+}
+
+QString generatedSystemName(const QString& name) {
+    auto& y = state();
+    const QString saved = y.CurrentFileName;
+    const bool g = y.GarFamilyName, s = y.SystemFamilyName, gs = y.GuaranteeSystemName;
+    y.CurrentFileName = name.toUpper();
+    ClassifyGarName();
+    QString out;
+    const int dot = int(y.CurrentFileName.indexOf(u'.'));
+    if (y.GuaranteeSystemName && dot >= 0) {
+        int16_t count = 0;
+        GetNumberCountFromName(count);
+        QString guarantee;
+        if (y.GarFamilyName) {
+            guarantee = y.CurrentFileName.mid(dot + 1, 1);
+            GetGuaranteeText(guarantee);
+        } else {
+            guarantee = y.CurrentFileName.mid(dot + 1);
+        }
+        out = QStringLiteral("SYS") + QString::number(count).rightJustified(2, u'0') + guarantee +
+              QStringLiteral(".DAT");
+    } else {
+        out = (dot >= 0 ? name.left(dot) : name) + QStringLiteral(".DAT");
+    }
+    y.CurrentFileName = saved;
+    y.GarFamilyName = g;
+    y.SystemFamilyName = s;
+    y.GuaranteeSystemName = gs;
+    return out;
+}
+
+QStringList deleteSystemFamily(const QString& folderOnDisk, const QString& fileName,
+                               const QStringList& extensions, int& deleted) {
+    deleted = 0;
+    QStringList failed;
+    const int dot = int(fileName.lastIndexOf(u'.'));
+    const QString stem = (dot >= 0 ? fileName.left(dot) : fileName).toUpper();
+    QDir dir(folderOnDisk);
+    if (folderOnDisk.isEmpty() || !dir.exists()) return failed;
+    const auto entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& fi : entries) {
+        const QString n = fi.fileName().toUpper();
+        const int d = int(n.lastIndexOf(u'.'));
+        if (d < 0 || n.left(d) != stem) continue;
+        if (!extensions.contains(n.mid(d + 1), Qt::CaseInsensitive)) continue;
+        if (QFile::remove(fi.absoluteFilePath()))
+            ++deleted;
+        else
+            failed << fi.fileName();
+    }
+    return failed;
+}
+
+}  // namespace numaris::systems
