@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <limits>
 
@@ -12,6 +13,7 @@
 #include "runtime/vb.h"
 #include "shell/state.h"
 #include "systems/state.h"
+#include "systems/system_dirs.h"
 #include "systems/system_file.h"
 
 namespace numaris::systems {
@@ -146,26 +148,129 @@ QString generatedSystemName(const QString& name) {
     return out;
 }
 
-QStringList deleteSystemFamily(const QString& folderOnDisk, const QString& fileName,
-                               const QStringList& extensions, int& deleted) {
+QStringList deleteSystemFiles(const QString& folderOnDisk, const QString& fileName, const QStringList& forms,
+                              int& deleted) {
     deleted = 0;
     QStringList failed;
-    const int dot = int(fileName.lastIndexOf(u'.'));
-    const QString stem = (dot >= 0 ? fileName.left(dot) : fileName).toUpper();
     QDir dir(folderOnDisk);
-    if (folderOnDisk.isEmpty() || !dir.exists()) return failed;
-    const auto entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    if (folderOnDisk.isEmpty() || fileName.isEmpty() || !dir.exists()) return failed;
+    QString pattern = fileName.toUpper();
+    for (const QString& f : forms) pattern.replace(f.toUpper(), QStringLiteral("*"));
+    // Wildcard characters of the name itself stay literal.
+    pattern.replace(u'?', QStringLiteral("[?]")).replace(u'[', QStringLiteral("[[]"));
+    const auto entries = dir.entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& fi : entries) {
-        const QString n = fi.fileName().toUpper();
-        const int d = int(n.lastIndexOf(u'.'));
-        if (d < 0 || n.left(d) != stem) continue;
-        if (!extensions.contains(n.mid(d + 1), Qt::CaseInsensitive)) continue;
         if (QFile::remove(fi.absoluteFilePath()))
             ++deleted;
         else
             failed << fi.fileName();
     }
     return failed;
+}
+
+namespace {
+
+void splitFound(const QString& found, QString& companion, QString& system) {
+    const int at = int(found.indexOf(u'@'));
+    companion = at >= 0 ? found.left(at) : QString();
+    system = at >= 0 ? found.mid(at + 1) : found;
+}
+
+QString folderOf(const QString& stored) {
+    return stored.left(stored.lastIndexOf(u'\\') + 1);
+}
+QString nameOf(const QString& stored) {
+    return stored.mid(stored.lastIndexOf(u'\\') + 1);
+}
+
+// The lock position of a file name: 3 for a guarantee system's selection-number file, else its
+// length.
+int lockPositionOf(const QString& name) {
+    auto& y = state();
+    const QString saved = y.CurrentFileName;
+    const bool g = y.GarFamilyName, sf = y.SystemFamilyName, gs = y.GuaranteeSystemName;
+    const int16_t stem = y.CompanionStemLength;
+    y.CurrentFileName = name.toUpper();
+    ClassifyCompanionName();
+    const int pos = y.CompanionStemLength == 3 && y.GuaranteeSystemName ? 3 : int(name.size());
+    y.CurrentFileName = saved;
+    y.GarFamilyName = g;
+    y.SystemFamilyName = sf;
+    y.GuaranteeSystemName = gs;
+    y.CompanionStemLength = stem;
+    return pos;
+}
+
+void showFileError(const QString& text, const QString& file) {
+    auto& c = core::state();
+    c.MessageLines[1] = text;
+    c.MessageLines[2] = QStringLiteral("'") + file + QStringLiteral("'");
+    core::ShowMessage(-1, 2, QStringLiteral("FEHLER"), -1, 2, -1);
+}
+
+}  // namespace
+
+bool ChangeListedSystemStatus(QString& foundName, bool lock) {
+    QString companion, system;
+    splitFound(foundName, companion, system);
+    // The system file only when it lies in a ticket folder ("00001\NAME.DAT").
+    QStringList stored;
+    if (system.size() > 5 && system.at(5) == u'\\') stored << system;
+    if (!companion.isEmpty() && companion != system) stored << companion;
+    struct Rename {
+        QString from, to, storedTo;
+    };
+    std::vector<Rename> done;
+    QString newCompanion = companion, newSystem = system;
+    for (const QString& s : stored) {
+        const QString onDisk = systemPathOnDisk(s);
+        if (onDisk.isEmpty() || !QFile::exists(onDisk)) continue;
+        const QString name = nameOf(s);
+        const int pos = lockPositionOf(name);
+        const QString to = lockLetterName(name, pos, lock);
+        if (to.isEmpty() || to == name) continue;
+        const QString target = QFileInfo(onDisk).absolutePath() + u'/' + to;
+        if (QFile::exists(target) || !QFile::rename(onDisk, target)) {
+            // Put back what was renamed, so the entry and its files agree.
+            for (auto it = done.rbegin(); it != done.rend(); ++it) QFile::rename(it->to, it->from);
+            showFileError(QStringLiteral("Datei kann nicht umbenannt werden:"), nameOf(s));
+            return false;
+        }
+        done.push_back({onDisk, target, folderOf(s) + to});
+        if (s == system) newSystem = folderOf(s) + to;
+        if (s == companion) newCompanion = folderOf(s) + to;
+    }
+    foundName = companion.isEmpty() ? newSystem : newCompanion + u'@' + newSystem;
+    return true;
+}
+
+bool DeleteListedSystem(const QString& foundName) {
+    QString companion, system;
+    splitFound(foundName, companion, system);
+    const QString stored = companion.isEmpty() ? system : companion;
+    const QString name = nameOf(stored).toUpper();
+    const int dot = int(name.lastIndexOf(u'.'));
+    const QString ext = dot >= 0 ? name.mid(dot + 1) : QString();
+    QStringList forms;
+    if (lockPositionOf(name) == 3)
+        forms = {name.left(2) + u'A', name.left(2) + u'S'};
+    else if (ext.startsWith(QStringLiteral("DA")))
+        forms = {QStringLiteral("DAT"), QStringLiteral("DAS")};
+    else if (ext.startsWith(QStringLiteral("EZ")))
+        forms = {QStringLiteral("EZA"), QStringLiteral("EZS")};
+    else if (ext.startsWith(QStringLiteral("PL")))
+        forms = {QStringLiteral("PLH"), QStringLiteral("PLS")};
+    else
+        forms = {ext};
+    const QString onDisk = systemPathOnDisk(stored);
+    if (onDisk.isEmpty()) return false;
+    int deleted = 0;
+    const QStringList failed = deleteSystemFiles(QFileInfo(onDisk).absolutePath(), name, forms, deleted);
+    if (!failed.isEmpty()) {
+        showFileError(QStringLiteral("Datei kann nicht gelöscht werden:"), failed.first());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace numaris::systems

@@ -41,10 +41,20 @@ bool isLockedAt(const QString& name, int lockPosition);
 // its extension (from the first ".") replaced by ".DAT". `name` without folder.
 QString generatedSystemName(const QString& name);
 
-// Deletes in `folderOnDisk` every file whose name is `fileName` with one of `extensions` in place
-// of its own (case-insensitive); only that folder, never a folder's name. Returns the names that
-// could not be deleted; `deleted` gets the count removed.
-QStringList deleteSystemFamily(const QString& folderOnDisk, const QString& fileName,
-                               const QStringList& extensions, int& deleted);
+// Deletes in `folderOnDisk` the files matching `fileName` with each of `forms` (the released and the
+// locked form of its kind, "DAT" and "DAS" ...) replaced by "*" in the name (case-insensitive): the
+// pattern is built from the name alone and matched in that one folder. Returns the names that could
+// not be deleted; `deleted` gets the count removed.
+QStringList deleteSystemFiles(const QString& folderOnDisk, const QString& fileName, const QStringList& forms,
+                              int& deleted);
+
+// The files of a listed system (stored paths "companion@system" or the system path alone) locked
+// (`lock`) or released by renaming: the system file when it lies in a ticket folder, then the
+// companion; a file that is not there is passed over. A rename that fails shows "FEHLER" naming the
+// file and leaves `foundName` as it was (returns false); otherwise `foundName` gets the new paths.
+bool ChangeListedSystemStatus(QString& foundName, bool lock);
+// Deletes the files of a listed system (the companion when there is one, else the system file) by
+// their kind's pattern in their folder; false and "FEHLER" naming the file when one stays.
+bool DeleteListedSystem(const QString& foundName);
 
 }  // namespace numaris::systems

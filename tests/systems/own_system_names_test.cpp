@@ -11,6 +11,7 @@
 #include "support/system_files.h"
 #include "support/test_platform.h"
 #include "systems/state.h"
+#include "systems/system_dirs.h"
 
 using namespace numaris;
 
@@ -155,21 +156,80 @@ TEST(OwnSystemNames, GeneratedReadySystemNames) {
     EXPECT_FALSE(systems::state().GuaranteeSystemName);
 }
 
-TEST(OwnSystemNames, DeletionStaysInTheFolderAndMatchesTheNameOnly) {
+}  // namespace
+
+namespace {
+
+bool exists(const char* stored) {
+    return QFile::exists(systems::systemPathOnDisk(QString::fromLatin1(stored)));
+}
+
+TEST(OwnSystemStatus, LockAndReleaseByRenaming) {
     test::TestPlatform tp;
-    for (const char* n : {"00001\\NAME.PLS", "00001\\NAME.EZS", "00001\\NAME.EZA", "00001\\NAMEX.EZA",
-                          "00001\\OTHER.EZA", "00001\\DATEN\\NAME.EZA", "00001\\NAME.TXT"})
+    test::writeDataFile("00001\\NAME.DAT", "x");
+    QString found = QStringLiteral("00001\\NAME.DAT");
+    ASSERT_TRUE(systems::ChangeListedSystemStatus(found, true));
+    EXPECT_EQ(found, QStringLiteral("00001\\NAME.DAS"));
+    EXPECT_TRUE(exists("00001\\NAME.DAS"));
+    EXPECT_FALSE(exists("00001\\NAME.DAT"));
+    ASSERT_TRUE(systems::ChangeListedSystemStatus(found, false));
+    EXPECT_EQ(found, QStringLiteral("00001\\NAME.DAT"));
+    EXPECT_TRUE(exists("00001\\NAME.DAT"));
+
+    // A scheme in the ticket folder: both files; one in a system folder: only the selection numbers.
+    test::writeDataFile("00001\\S1.PLH", "x");
+    test::writeDataFile("00001\\S1.EZA", "x");
+    found = QStringLiteral("00001\\S1.EZA@00001\\S1.PLH");
+    ASSERT_TRUE(systems::ChangeListedSystemStatus(found, true));
+    EXPECT_EQ(found, QStringLiteral("00001\\S1.EZS@00001\\S1.PLS"));
+    EXPECT_TRUE(exists("00001\\S1.PLS") && exists("00001\\S1.EZS"));
+    test::writeDataFile("SYSTEME\\S2.PLH", "x");
+    test::writeDataFile("00001\\S2.EZA", "x");
+    found = QStringLiteral("00001\\S2.EZA@SYSTEME\\S2.PLH");
+    ASSERT_TRUE(systems::ChangeListedSystemStatus(found, true));
+    EXPECT_EQ(found, QStringLiteral("00001\\S2.EZS@SYSTEME\\S2.PLH"));
+    EXPECT_TRUE(exists("SYSTEME\\S2.PLH") && exists("00001\\S2.EZS"));
+
+    // A guarantee system's selection numbers carry the lock letter third.
+    test::writeDataFile("00001\\EZA_1.B10", "x");
+    found = QStringLiteral("00001\\EZA_1.B10@SYSTEME\\GAR_1.B10");
+    ASSERT_TRUE(systems::ChangeListedSystemStatus(found, true));
+    EXPECT_EQ(found, QStringLiteral("00001\\EZS_1.B10@SYSTEME\\GAR_1.B10"));
+}
+
+TEST(OwnSystemStatus, AFailedRenameIsReportedAndChangesNothing) {
+    test::TestPlatform tp;
+    test::writeDataFile("00001\\S1.PLH", "x");
+    test::writeDataFile("00001\\S1.EZA", "x");
+    test::writeDataFile("00001\\S1.EZS", "in the way");
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("S1.EZA"), 0);
+    QString found = QStringLiteral("00001\\S1.EZA@00001\\S1.PLH");
+    EXPECT_FALSE(systems::ChangeListedSystemStatus(found, true));
+    EXPECT_EQ(found, QStringLiteral("00001\\S1.EZA@00001\\S1.PLH"));
+    EXPECT_TRUE(exists("00001\\S1.PLH") && exists("00001\\S1.EZA"));
+    EXPECT_FALSE(exists("00001\\S1.PLS"));
+    EXPECT_TRUE(tp.interaction().allConsumed());
+}
+
+TEST(OwnSystemStatus, DeletingALockedSchemeTakesBothSelectionFilesOfItsFolderOnly) {
+    test::TestPlatform tp;
+    for (const char* n : {"00001\\NAME.EZS", "00001\\NAME.EZA", "00001\\OTHER.EZA", "00001\\DATEN\\NAME.EZA",
+                          "SYSTEME\\NAME.PLS", "00002\\NAME.EZA"})
         test::writeDataFile(QString::fromLatin1(n), "x");
-    const QString folder = tp.dataDir() + QStringLiteral("/00001");
-    int deleted = 0;
-    const QStringList failed = systems::deleteSystemFamily(
-        folder, QStringLiteral("NAME.EZA"), {QStringLiteral("EZA"), QStringLiteral("EZS")}, deleted);
-    EXPECT_TRUE(failed.isEmpty());
-    EXPECT_EQ(deleted, 2);
-    EXPECT_FALSE(QFile::exists(folder + "/NAME.EZS"));
-    EXPECT_FALSE(QFile::exists(folder + "/NAME.EZA"));
-    for (const char* kept : {"/NAME.PLS", "/NAMEX.EZA", "/OTHER.EZA", "/DATEN/NAME.EZA", "/NAME.TXT"})
-        EXPECT_TRUE(QFile::exists(folder + QString::fromLatin1(kept))) << kept;
+    EXPECT_TRUE(systems::DeleteListedSystem(QStringLiteral("00001\\NAME.EZS@SYSTEME\\NAME.PLS")));
+    EXPECT_FALSE(exists("00001\\NAME.EZS"));
+    EXPECT_FALSE(exists("00001\\NAME.EZA"));
+    for (const char* kept :
+         {"00001\\OTHER.EZA", "00001\\DATEN\\NAME.EZA", "SYSTEME\\NAME.PLS", "00002\\NAME.EZA"})
+        EXPECT_TRUE(exists(kept)) << kept;
+
+    // A ready system in a folder "DATEN": the folder's name is no part of the pattern.
+    test::writeDataFile("DATEN\\R.DAS", "x");
+    test::writeDataFile("DATEN\\R.DAT", "x");
+    test::writeDataFile("DATEN\\RX.DAT", "x");
+    EXPECT_TRUE(systems::DeleteListedSystem(QStringLiteral("DATEN\\R.DAS")));
+    EXPECT_FALSE(exists("DATEN\\R.DAS") || exists("DATEN\\R.DAT"));
+    EXPECT_TRUE(exists("DATEN\\RX.DAT"));
 }
 
 }  // namespace
