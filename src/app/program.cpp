@@ -24,6 +24,7 @@
 #include "shell/ui/popup_menu.h"
 #include "shell/ui/print_options_dialog.h"
 #include "systems/ui/file_dialog.h"
+#include "systems/ui/generate_dialog.h"
 #include "tickets/ui/ticket_number_dialog.h"
 
 namespace numaris::app {
@@ -96,6 +97,7 @@ int execProgram(const ProgramOptions& options) {
         shell::ui::registerPrintOptionsDialog(real->interaction());
         tickets::ui::registerTicketNumberDialog(real->interaction());
         systems::ui::registerFileDialog(real->interaction());
+        systems::ui::registerGenerateDialog(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
     // A run starts from a fresh state even when an earlier one in this process ended the program.
