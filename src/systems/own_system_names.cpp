@@ -273,4 +273,34 @@ bool DeleteListedSystem(const QString& foundName) {
     return true;
 }
 
+QString listedSystemLine(const ListedSystem& e) {
+    QString type = e.typeText;
+    TypeTextDisplay(type);
+    QString line =
+        QStringLiteral(" ") + (e.locked ? QStringLiteral("X") : QStringLiteral("  ")) + QStringLiteral("  ");
+    if (e.ticketWidth > 0)
+        line += QStringLiteral("Schein ") + QString::number(e.ticket).rightJustified(e.ticketWidth, u' ') +
+                QStringLiteral("  ---  ");
+    line += e.name + QStringLiteral(" (") +
+            (e.scheme ? QStringLiteral("Schema") : QStringLiteral("Spielfertig")) + QStringLiteral(", ") +
+            type + QStringLiteral(")");
+    if (e.rows < 1) line += QStringLiteral(" (*** Check ***)");
+    if (e.scheme && e.withoutSelection) line += QStringLiteral(" (*** Auswahlzahlen ***)");
+    return line;
+}
+
+int ticketNumberWidth(int highest) {
+    return int(QString::number(std::max(1, highest)).size());
+}
+
+QString lockStatusLine(const QString& line, bool printer, const QString& boldOn, const QString& boldOff) {
+    const QString text = QStringLiteral(" ") + line.trimmed();
+    if (text.trimmed().isEmpty()) return {};
+    if (text.startsWith(QStringLiteral(" X"))) {
+        const QString marked = QStringLiteral(" X ") + text.mid(2);
+        return printer ? boldOn + QStringLiteral("-->") + marked + boldOff : marked;
+    }
+    return QStringLiteral("   ") + text;
+}
+
 }  // namespace numaris::systems

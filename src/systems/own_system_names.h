@@ -57,4 +57,22 @@ bool ChangeListedSystemStatus(QString& foundName, bool lock);
 // their kind's pattern in their folder; false and "FEHLER" naming the file when one stays.
 bool DeleteListedSystem(const QString& foundName);
 
+// One line of the own-system management list.
+struct ListedSystem {
+    bool locked = false;
+    int ticket = 0;
+    int ticketWidth = 0;  // 0: one ticket shown, no ticket part
+    QString name;         // the file-name part of SystemName
+    bool scheme = false;  // "Schema", else "Spielfertig"
+    QString typeText;     // as stored
+    int64_t rows = 0;
+    bool withoutSelection = false;  // a scheme without selection numbers
+};
+QString listedSystemLine(const ListedSystem& entry);
+// The width of the ticket numbers up to `highest` (125 gives 3).
+int ticketNumberWidth(int highest);
+// A list line as the lock-status listing writes it: locked lines (" X...") get a blank after the X
+// and on the printer "-->" between the bold codes, the others three blanks before.
+QString lockStatusLine(const QString& line, bool printer, const QString& boldOn, const QString& boldOff);
+
 }  // namespace numaris::systems

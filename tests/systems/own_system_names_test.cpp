@@ -233,3 +233,42 @@ TEST(OwnSystemStatus, DeletingALockedSchemeTakesBothSelectionFilesOfItsFolderOnl
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OwnSystemList, LinesOfTheManagementList) {
+    systems::ListedSystem e;
+    e.locked = true;
+    e.name = QStringLiteral("LEER");
+    e.typeText = QStringLiteral("NORMAL");
+    e.rows = 0;
+    EXPECT_EQ(systems::listedSystemLine(e), QStringLiteral(" X  LEER (Spielfertig, Normal) (*** Check ***)"));
+    e = {};
+    e.ticket = 7;
+    e.ticketWidth = systems::ticketNumberWidth(125);
+    e.name = QStringLiteral("07-12345");
+    e.scheme = true;
+    e.typeText = QStringLiteral("KOMB07");
+    e.rows = 12;
+    e.withoutSelection = true;
+    EXPECT_EQ(systems::listedSystemLine(e),
+              QStringLiteral("     Schein   7  ---  07-12345 (Schema, Kombi07) (*** Auswahlzahlen ***)"));
+    e.typeText.clear();
+    e.withoutSelection = false;
+    EXPECT_TRUE(systems::listedSystemLine(e).endsWith(QStringLiteral("(Schema, UNBEKANNT)")));
+    EXPECT_EQ(systems::ticketNumberWidth(9), 1);
+    EXPECT_EQ(systems::ticketNumberWidth(99), 2);
+}
+
+TEST(OwnSystemList, LockStatusLines) {
+    const QString on = QStringLiteral("<B>"), off = QStringLiteral("</B>");
+    EXPECT_EQ(systems::lockStatusLine(QStringLiteral(" X  A (Spielfertig, Normal)"), true, on, off),
+              QStringLiteral("<B>--> X   A (Spielfertig, Normal)</B>"));
+    EXPECT_EQ(systems::lockStatusLine(QStringLiteral(" X  A (Spielfertig, Normal)"), false, on, off),
+              QStringLiteral(" X   A (Spielfertig, Normal)"));
+    EXPECT_EQ(systems::lockStatusLine(QStringLiteral("     B (Schema, Normal)"), true, on, off),
+              QStringLiteral("    B (Schema, Normal)"));
+    EXPECT_TRUE(systems::lockStatusLine(QStringLiteral("   "), true, on, off).isEmpty());
+}
+
+}  // namespace
