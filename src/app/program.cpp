@@ -26,6 +26,7 @@
 #include "shell/ui/print_options_dialog.h"
 #include "statistics/ui/graphics_window.h"
 #include "systems/ui/file_dialog.h"
+#include "systems/ui/generate_dialog.h"
 #include "tickets/ui/ticket_number_dialog.h"
 
 namespace numaris::app {
@@ -100,6 +101,7 @@ int execProgram(const ProgramOptions& options) {
         systems::ui::registerFileDialog(real->interaction());
         draws::ui::registerEntryDialogs(real->interaction());
         statistics::ui::registerGraphicsForm(real->interaction());
+        systems::ui::registerGenerateDialog(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
     // A run starts from a fresh state even when an earlier one in this process ended the program.

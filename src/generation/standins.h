@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/progress_text.h"
 #include "generation/ticket_week_record.h"
 
 namespace numaris::generation {
@@ -34,6 +35,8 @@ struct ServiceState {
     bool NumberGridLoaded = false;
     int16_t NumberGridGameLimit = 0;
     bool DialogRestartRequest = false;
+    // The grid's progress box (generation progress of the own-system modes).
+    core::ProgressBox GridProgressBox;
 };
 ServiceState& serviceState();
 void resetServiceState();

@@ -46,4 +46,13 @@ void RecomputeFilterBasis() {
     shell::recordStandIn(QStringLiteral("RecomputeFilterBasis"));
 }
 
+void CheckTipFilters(int16_t rowWidth, int16_t& rejected) {
+    (void)rowWidth;
+    rejected = 0;
+}
+
+void PrepareFilters(int16_t flag) {
+    shell::recordStandIn(QStringLiteral("PrepareFilters"), flag);
+}
+
 }  // namespace numaris::statistics

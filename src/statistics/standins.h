@@ -35,4 +35,11 @@ void RunCombinationAnalysis();
 void RecordDrawStatistics(int16_t draw);
 void ResetAnalysisCounters();
 
+// Tests CurrentRow(1..rowWidth) against the active generation filters: rejected -1 when a filter
+// rejects it, else 0. Stand-in: records nothing (it runs per row) and rejects no row.
+void CheckTipFilters(int16_t rowWidth, int16_t& rejected);
+// Prepares the filter values and tables before a filtered generation; a cancel clears ContinueFlag.
+// Stand-in: records its call and prepares nothing.
+void PrepareFilters(int16_t flag);
+
 }  // namespace numaris::statistics

@@ -75,6 +75,11 @@ struct State : FilesState, CatalogueState {
     int64_t StepWidth = 1;          // caller: return every StepWidth-th combination
     bool CombinationsDone = false;  // the last combination was returned (a caller may set it)
 
+    // ---- generation of ready systems (SystemGenerate, GenerateSystemRows) ----------------------
+    int32_t GenerateRowCount = 0;  // rows wanted; Halvo: the rows accepted
+    bool GenerateWithFilters = false;
+    int32_t HalvoAcceptedRows = 0;
+
     void reset() { *this = State{}; }
 };
 

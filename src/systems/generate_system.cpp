@@ -1,0 +1,254 @@
+#include "systems/generate_system.h"
+
+#include <algorithm>
+#include <new>
+#include <unordered_set>
+
+#include "core/catalogue_systems.h"
+#include "core/messagebox.h"
+#include "core/name_tables.h"
+#include "core/progress_text.h"
+#include "core/state.h"
+#include "draws/draw_masks.h"
+#include "draws/state.h"
+#include "generation/standins.h"
+#include "platform/platform.h"
+#include "shell/progress_box.h"
+#include "shell/state.h"
+#include "statistics/filter_settings.h"
+#include "statistics/standins.h"
+#include "systems/halvo_files.h"
+#include "systems/row_keys.h"
+#include "systems/state.h"
+#include "systems/system_file.h"
+#include "systems/system_rows.h"
+
+namespace numaris::systems {
+
+namespace {
+
+std::span<const int16_t> banksOf(int count) {
+    const auto& y = state();
+    return std::span<const int16_t>(y.BankNumbers.data() + 1,
+                                    size_t(std::clamp(count, 0, kMaxCombinationSize)));
+}
+
+void putRow(uint64_t mask) {
+    auto& row = core::state().CurrentRow;
+    std::fill(row.begin(), row.end(), int16_t(0));
+    maskNumbers(mask, std::span<int16_t>(row.data() + 1, row.size() - 1));
+}
+
+// Asks for the method: true systematic, false random; ContinueFlag 0 when cancelled.
+bool askSystematic(bool& avoidDuplicates) {
+    auto& c = core::state();
+    QString prefix, noun, kind;
+    core::GetNumberKindText(prefix, noun, kind);
+    core::SetGenerateMethodMessage(kind.isEmpty() ? QStringLiteral("Zahlen") : kind);
+    c.YesButtonCaption = QStringLiteral("Aus &Vollsystem generieren");
+    c.NoButtonCaption = QStringLiteral("&Zufällig generieren");
+    core::ShowMessage(-1, 4, QStringLiteral("HINWEIS"), -1, 1, -1);
+    if (c.ContinueFlag != -1) return false;
+    if (c.AnswerFlag == -1) return true;
+    core::SetAvoidDuplicatesMessage();
+    core::ShowMessage(-1, 6, QStringLiteral("HINWEIS"), -1, 1, -1);
+    avoidDuplicates = c.AnswerFlag == -1;
+    return false;
+}
+
+}  // namespace
+
+void ShowGenerationProgress(int64_t rows, const QString& text, const QString& format) {
+    auto& g = generation::serviceState();
+    QString what = text, label, pattern = format;
+    core::ShowProgressText(g.GridProgressBox, rt::Currency::fromDouble(double(rows)), what, label, pattern);
+}
+
+void FindDuplicateRow(std::span<int16_t> rowBuffer, int32_t skip, int16_t& result) {
+    auto& c = core::state();
+    auto& y = state();
+    const int w = std::clamp<int>(c.NumbersPerTip, 0, int(rowBuffer.size()) - 1);
+    result = -1;
+    int32_t game = 1;
+    for (; game <= y.SystemRowCount; ++game) {
+        if (game == skip) continue;
+        if (c.OwnSystemMode && (game & 1023) == 0) {
+            shell::CheckUserAbort();
+            if (c.ContinueFlag != -1) break;
+        }
+        int32_t index = game;
+        int16_t ok = 0;
+        QString invalid;
+        ReadSystemRow(rowBuffer, index, ok, invalid, 0);
+        if (ok != -1) continue;
+        bool equal = true;
+        for (int i = 1; i <= w && equal; ++i) equal = rowBuffer[size_t(i)] == c.CurrentRow[size_t(i)];
+        if (equal) {
+            result = 0;
+            break;
+        }
+    }
+    y.CurrentGame = int16_t(std::min<int32_t>(game, 32767));
+}
+
+void GenerateSystemRows() {
+    auto& c = core::state();
+    auto& y = state();
+    auto& sh = shell::state();
+    auto& f = statistics::filterState();
+    const int n = std::clamp<int>(c.HighestNumber, 1, 63);
+    const int k = std::clamp<int>(c.RowWidth, 1, n);
+    const int banks = std::clamp<int>(sh.BankNumberCount, 0, k);
+    const bool halvo = c.HalvoSystemActive && !c.NotHalvoSystem;
+    bool systematic = halvo, avoidDuplicates = false, started = false;
+    if (halvo) {
+        AccessValueFile(-1);
+        ScaleHalvoLimits();
+        y.HalvoAcceptedRows = 0;
+        y.NumberFrequency.fill(0);
+    }
+    const bool sameNumbers = f.FilterSameNumbers;
+    f.FilterSameNumbers = false;
+    const bool qualitative = f.QualitativeFiltersOn, quantitative = f.QuantitativeFiltersOn,
+               preferred = f.FilterPreferredDelete;
+    const bool withFilters = y.GenerateWithFilters;
+    const QString savedName = y.CurrentFileName;
+    int64_t written = 0;
+
+    auto finish = [&] {
+        f.FilterSameNumbers = sameNumbers;
+        f.QualitativeFiltersOn = qualitative;
+        f.QuantitativeFiltersOn = quantitative;
+        f.FilterPreferredDelete = preferred;
+        y.GenerateWithFilters = false;
+        y.CurrentFileName = savedName;
+        sh.GenerateMode = false;
+        if (!started) draws::serviceState().UnattendedRun = false;
+    };
+
+    if (y.SelectionEditMode) {
+        // One row of selection numbers into CurrentRow, nothing written.
+        y.SystemRowCount = y.GenerateRowCount = 1;
+        putRow(randomRowMask(n, k, banksOf(banks), *platform::get().random));
+        y.DeclaredRowCount = 1;
+        finish();
+        return;
+    }
+    if (halvo || y.GenerateRowCount >= y.BankSystemRowCount) {
+        systematic = true;
+    } else {
+        systematic = askSystematic(avoidDuplicates);
+        if (!systematic)
+            platform::get().random->seed(uint32_t(platform::get().clock->now().toMSecsSinceEpoch()));
+        if (c.ContinueFlag != -1) {
+            y.DeclaredRowCount = y.GenerateRowCount;
+            finish();
+            return;
+        }
+    }
+    QString progress = QStringLiteral("Die Zahlen werden ");
+    if (systematic) {
+        y.GenerateRowCount = int32_t(std::min<int64_t>(y.GenerateRowCount, y.BankSystemRowCount));
+        y.StepWidth =
+            y.GenerateRowCount > 0 ? std::max<int64_t>(1, y.BankSystemRowCount / y.GenerateRowCount) : 1;
+        progress += QStringLiteral("aus dem Vollsystem");
+    } else {
+        progress +=
+            avoidDuplicates ? QStringLiteral("zufällig (ohne Doppelbelegung)") : QStringLiteral("zufällig");
+    }
+    if (!withFilters) {
+        f.QualitativeFiltersOn = f.QuantitativeFiltersOn = f.FilterPreferredDelete = false;
+    }
+    c.GamesPerTicket = 1;
+    sh.GenerateMode = true;
+    draws::serviceState().UnattendedRun = true;
+    started = true;
+    ShowGenerationProgress(y.GenerateRowCount, progress, y.CountTextFormat);
+    InitSystemFile(-1);
+    if (c.ContinueFlag != -1 || !y.SystemFileOpen) {
+        draws::serviceState().UnattendedRun = false;
+        y.DeclaredRowCount = y.GenerateRowCount;
+        finish();
+        return;
+    }
+
+    const bool filtering = f.QualitativeFiltersOn || f.QuantitativeFiltersOn || f.FilterPreferredDelete;
+    std::vector<uint64_t> rows;
+    const auto bankSpan = banksOf(banks);
+    if (halvo) {
+        // Every row of the full system whose value sum lies within the limits, bounds included.
+        const auto all = systematicRows(n, k, bankSpan, y.BankSystemRowCount);
+        for (uint64_t m : all) {
+            putRow(m);
+            int32_t sum = 0;
+            SumRowValues(sum);
+            if (sum < y.HalvoLowerLimit || sum > y.HalvoUpperLimit) continue;
+            rows.push_back(m);
+            for (int i = 1; i <= k; ++i)
+                ++y.NumberFrequency[size_t(std::clamp<int>(c.CurrentRow[size_t(i)], 0, 49))];
+        }
+        y.HalvoAcceptedRows = int32_t(rows.size());
+    } else if (systematic) {
+        rows = systematicRows(n, k, bankSpan, y.GenerateRowCount);
+    } else if (!filtering) {
+        rows = randomRows(n, k, bankSpan, y.GenerateRowCount, avoidDuplicates, *platform::get().random);
+    } else {
+        // Filtered random rows: each candidate tested; a filter that rejects every row ends at the
+        // user's break-off.
+        std::unordered_set<uint64_t> seen;
+        int64_t tries = 0;
+        while (int64_t(rows.size()) < y.GenerateRowCount) {
+            if ((++tries & 1023) == 0) {
+                shell::CheckUserAbort();
+                if (c.ContinueFlag != -1) break;
+            }
+            const uint64_t m = randomRowMask(n, k, bankSpan, *platform::get().random);
+            putRow(m);
+            int16_t rejected = 0;
+            statistics::CheckTipFilters(int16_t(k), rejected);
+            if (rejected) continue;
+            if (avoidDuplicates && !seen.insert(m).second) continue;
+            rows.push_back(m);
+        }
+    }
+
+    // Random rows end sorted as the file's row texts; without memory they stay as generated.
+    if (!systematic && !halvo && c.ContinueFlag == -1) {
+        try {
+            std::vector<uint64_t> sorted(rows);
+            sortRowsTextOrder(sorted);
+            rows.swap(sorted);
+        } catch (const std::bad_alloc&) {
+            c.MessageLines[1] = QStringLiteral("Kann Systemreihen nicht sortieren! Zu wenig Speicher frei");
+            core::ShowMessage(-1, 1, QStringLiteral("FEHLER"), -1, 2, -1);
+        }
+    }
+
+    const bool own = c.OwnSystemMode;
+    c.OwnSystemMode = true;  // WriteSystemRows takes CurrentRow
+    for (uint64_t m : rows) {
+        if ((written & 1023) == 1023) {
+            shell::CheckUserAbort();
+            if (c.ContinueFlag != -1) break;
+        }
+        putRow(m);
+        const int64_t before = y.SystemFileLength;
+        WriteSystemRows(int32_t(written + 1), false);
+        if (!y.SystemFileOpen || y.SystemFileLength < before) break;
+        ++written;
+    }
+    c.OwnSystemMode = own;
+
+    draws::serviceState().UnattendedRun = false;
+    sh.GenerateMode = false;
+    if (halvo) {
+        y.GenerateRowCount = y.HalvoAcceptedRows;
+        c.ContinueFlag = -1;
+        c.BreakFlag = 0;
+    }
+    y.SystemRowCount = halvo ? written : std::min<int64_t>(written, y.GenerateRowCount);
+    y.DeclaredRowCount = y.GenerateRowCount;
+    finish();
+}
+
+}  // namespace numaris::systems

@@ -1,0 +1,150 @@
+// Generating the rows of a ready system into its file.
+#include "systems/generate_system.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/state.h"
+#include "shell/state.h"
+#include "support/system_files.h"
+#include "support/test_platform.h"
+#include "systems/row_keys.h"
+#include "systems/state.h"
+#include "systems/system_file.h"
+
+using namespace numaris;
+
+namespace {
+
+class GenerateSystem : public ::testing::Test {
+  protected:
+    test::TestPlatform tp;
+
+    // An own ready system of 6 aus 49 with one row, opened as the grid has it open.
+    void openSystem(int64_t wanted, int banks = 0) {
+        test::enterSystemGame(1, 1, 1);
+        auto& c = core::state();
+        auto& y = systems::state();
+        c.TicketFolder = "00001\\";
+        test::writeDataFile("00001\\EIGEN.DAT", test::textSystem("NORMAL", "NUM49", "AUSW00", "1", 6, 1));
+        c.SystemPath = "00001\\EIGEN.DAT";
+        y.CurrentFileName = "EIGEN.DAT";
+        c.SystemName = "EIGEN";
+        systems::SetRecordGeometry();
+        systems::SizeRecordBuffer();
+        systems::OpenSystemFile();
+        y.HeaderRecordCount = 4;
+        y.SystemRowCount = 1;
+        c.HighestNumber = 49;
+        c.RowWidth = c.NumbersPerTip = 6;
+        y.ReadySystemEditMode = true;
+        y.GridBusy = true;  // the grid runs the generation: no question about the old rows
+        c.OwnSystemMode = true;
+        c.ContinueFlag = -1;
+        shell::state().BankNumberCount = int16_t(banks);
+        y.BankSystemRowCount = systems::bankSystemRowCount(49, 6, banks);
+        y.GenerateRowCount = int32_t(wanted);
+        y.DeclaredRowCount = wanted;
+    }
+
+    // The rows of the file after the header, as texts.
+    std::vector<QByteArray> rows() {
+        systems::CloseSystemFile();
+        const QList<QByteArray> lines = test::readDataFile("00001\\EIGEN.DAT").split('\n');
+        std::vector<QByteArray> out;
+        for (qsizetype i = 4; i < lines.size(); ++i)
+            if (!lines[i].trimmed().isEmpty())
+                out.push_back(lines[i].chopped(lines[i].endsWith('\r') ? 1 : 0));
+        return out;
+    }
+};
+
+TEST_F(GenerateSystem, RandomWithoutDuplicatesEndsSortedAndUnique) {
+    openSystem(500);
+    tp.interaction().expectMessage("HINWEIS", "", 1);  // "&Zufällig generieren"
+    tp.interaction().expectMessage("HINWEIS", "Doppelbelegungen vermeiden?", 0);
+    systems::GenerateSystemRows();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    const auto r = rows();
+    ASSERT_EQ(r.size(), 500u);
+    EXPECT_EQ(std::set<QByteArray>(r.begin(), r.end()).size(), 500u);
+    EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
+    EXPECT_EQ(systems::state().SystemRowCount, 500);
+    EXPECT_EQ(systems::state().DeclaredRowCount, 500);
+    const QByteArray file = test::readDataFile("00001\\EIGEN.DAT");
+    EXPECT_TRUE(file.left(200).contains("500")) << file.left(200).constData();
+}
+
+TEST_F(GenerateSystem, TheWholeFullSystemOfBankRowsWithoutAQuestion) {
+    // Three banks: C(46, 3) = 15,180 rows allowed; asking for all of them walks the full system
+    // unasked.
+    openSystem(15180, 3);
+    auto& y = systems::state();
+    y.BankNumbers[1] = 3;
+    y.BankNumbers[2] = 44;
+    y.BankNumbers[3] = 45;
+    systems::GenerateSystemRows();
+    EXPECT_TRUE(tp.interaction().asked().empty());
+    const auto r = rows();
+    ASSERT_EQ(r.size(), 15180u);
+    EXPECT_EQ(std::set<QByteArray>(r.begin(), r.end()).size(), 15180u);
+    EXPECT_EQ(r.front(), QByteArray(" 1, 2, 3, 4,44,45"));
+    EXPECT_EQ(r.back(), QByteArray(" 3,44,45,47,48,49"));
+    EXPECT_EQ(y.SystemRowCount, 15180);
+}
+
+TEST_F(GenerateSystem, SystematicStepsThroughTheFullSystem) {
+    openSystem(1000);
+    tp.interaction().expectMessage("HINWEIS", "", 0);  // "Aus &Vollsystem generieren"
+    systems::GenerateSystemRows();
+    EXPECT_EQ(systems::state().StepWidth, 13983);
+    const auto r = rows();
+    ASSERT_EQ(r.size(), 1000u);
+    EXPECT_EQ(r.front(), QByteArray(" 1, 2, 3, 4, 5, 6"));
+    EXPECT_EQ(std::set<QByteArray>(r.begin(), r.end()).size(), 1000u);
+}
+
+TEST_F(GenerateSystem, CancelledMethodQuestionGeneratesNothing) {
+    openSystem(10);
+    tp.interaction().expectMessage("HINWEIS", "", 2);
+    systems::GenerateSystemRows();
+    EXPECT_EQ(core::state().ContinueFlag, 0);
+    EXPECT_FALSE(shell::state().GenerateMode);
+    EXPECT_EQ(rows().size(), 1u);  // the old row stays
+}
+
+TEST_F(GenerateSystem, HalvoRowOnALimitIsAccepted) {
+    openSystem(0);
+    auto& c = core::state();
+    auto& y = systems::state();
+    c.HalvoSystemActive = true;
+    c.NotHalvoSystem = false;
+    c.HighestNumber = 8;
+    y.BankSystemRowCount = systems::bankSystemRowCount(8, 6, 0);
+    // Halvo values: number i is worth i; 1..6 sums to 21, the lowest row.
+    for (int i = 1; i <= 8; ++i) y.BankNumbers[size_t(i)] = int16_t(i);
+    y.HalvoLowerLimit = 21;
+    y.HalvoUpperLimit = 22;
+    y.GenerateRowCount = 28;
+    systems::GenerateSystemRows();
+    tp.interaction().dropPending();
+    // 21 (1..6) and 22 (1..5,7) lie on or within the limits.
+    EXPECT_EQ(y.HalvoAcceptedRows, 2);
+    EXPECT_EQ(y.GenerateRowCount, 2);
+}
+
+TEST_F(GenerateSystem, FindDuplicateRowSkipsTheGivenRow) {
+    openSystem(0);
+    auto& c = core::state();
+    for (int i = 1; i <= 6; ++i) c.CurrentRow[size_t(i)] = int16_t(i);
+    std::array<int16_t, 51> buffer{};
+    int16_t result = 5;
+    systems::FindDuplicateRow(buffer, 0, result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(systems::state().CurrentGame, 1);
+    systems::FindDuplicateRow(buffer, 1, result);
+    EXPECT_EQ(result, -1);
+}
+
+}  // namespace
