@@ -68,6 +68,20 @@ void openSystemOf42Rows() {
     c.GamesPerTicket = 12;
 }
 
+// The dialog loaded and activated as GetFiles shows it.
+void openDialog(Controller& d) {
+    d.load();
+    d.visible = true;
+    d.activate();
+}
+
+// A new own scheme of 8 numbers started in the opened dialog.
+void openNewScheme(Controller& d) {
+    openDialog(d);
+    d.auswahlChange("8");
+    d.newClick();
+}
+
 void ownSchemeFunction() {
     test::systemSearchFolders();
     auto& c = core::state();
@@ -186,11 +200,7 @@ TEST(ChooseSystemFile, NewSystemNames) {
     test::TestPlatform tp;
     ownSchemeFunction();
     Controller d;
-    d.load();
-    d.visible = true;
-    d.activate();
-    d.auswahlChange("8");
-    d.newClick();
+    openNewScheme(d);
     d.rowsLostFocus();
     // Above the maximum: the range message, and the field falls back to the maximum.
     tp.interaction().expectMessage("FEHLER", "Wert kann nur zwischen 1 und", 0);
@@ -250,9 +260,7 @@ TEST(FileDialogAccept, KindsOfSystems) {
     auto takeEntry = [&](const QString& entry, int16_t dirIndex) {
         Controller d;
         systems::state().SchemeSystem = true;
-        d.load();
-        d.visible = true;
-        d.activate();
+        openDialog(d);
         y.FoundSystemNames[0] = entry;
         y.FoundSystemDirIndex[0] = dirIndex;
         y.FoundSystemLast = 0;
@@ -290,9 +298,7 @@ TEST(FileDialogDelete, FilesCompanionsAndRefusals) {
     test::writeDataFile("SYSTEM07.3_4", test::guaranteeFile(1, 7));
     Controller d;
     systems::state().SchemeSystem = true;
-    d.load();
-    d.visible = true;
-    d.activate();
+    openDialog(d);
     auto& y = systems::state();
     const QStringList names = [&] {
         QStringList l;
@@ -332,9 +338,7 @@ TEST(FileDialogDelete, AFileThatStaysKeepsItsEntry) {
     // A folder in place of the file: it cannot be deleted as a file.
     QDir().mkpath(rt::dataFolder() + "/00-00003.DAT");
     Controller d;
-    d.load();
-    d.visible = true;
-    d.activate();
+    openDialog(d);
     auto& y = systems::state();
     y.FoundSystemNames[0] = "=00-00003.DAT";
     y.FoundSystemDirIndex[0] = 1;
@@ -446,11 +450,7 @@ TEST(NameChecksFuzz, TypedNamesNeverLeaveTheirFolder) {
     test::TestPlatform tp;
     ownSchemeFunction();
     Controller d;
-    d.load();
-    d.visible = true;
-    d.activate();
-    d.auswahlChange("8");
-    d.newClick();
+    openNewScheme(d);
     std::mt19937 rng(4711);
     const QString chars = QString::fromUtf8("08-AZaz09./\\:*?_ \x01\x7fäö");
     for (int i = 0; i < 300; ++i) {
