@@ -2,10 +2,9 @@
 // build/numaris_bench --benchmark_filter=Catalogue
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <chrono>
-#include <memory>
 
+#include "bench_app.h"
 #include "core/state.h"
 #include "support/system_files.h"
 #include "support/test_platform.h"
@@ -16,18 +15,8 @@ using namespace numaris;
 
 namespace {
 
-void ensureApplication() {
-    static std::unique_ptr<QGuiApplication> app;
-    if (QGuiApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "numaris_bench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-}
-
 void BM_CatalogueSearch2000OwnFiles(benchmark::State& st) {
-    ensureApplication();
+    bench::ensureApplication();
     test::TestPlatform tp;
     test::enterSystemGame(1, 1, 1);
     auto& c = core::state();

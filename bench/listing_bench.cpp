@@ -2,10 +2,9 @@
 // one is there to page on). Run by hand: build/numaris_bench --benchmark_filter=Listing
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <chrono>
-#include <memory>
 
+#include "bench_app.h"
 #include "core/state.h"
 #include "shell/reset_all.h"
 #include "shell/state.h"
@@ -15,18 +14,8 @@ using namespace numaris;
 
 namespace {
 
-void ensureApplication() {
-    static std::unique_ptr<QGuiApplication> app;
-    if (QGuiApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "numaris_bench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-}
-
 void BM_ListingPage40Lines(benchmark::State& st) {
-    ensureApplication();
+    bench::ensureApplication();
     resetAllState();
     test::openListingWindow(QStringLiteral("Testliste"));
     double ms = 0;

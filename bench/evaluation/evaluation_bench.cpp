@@ -4,13 +4,12 @@
 // build/bench_evaluation
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <algorithm>
-#include <memory>
 #include <numeric>
 #include <random>
 #include <vector>
 
+#include "../bench_app.h"
 #include "core/state.h"
 #include "draws/evaluation_setup.h"
 #include "draws/state.h"
@@ -26,16 +25,6 @@ namespace {
 
 constexpr int kHistoryWeeks = 3699;
 constexpr int kRows = 10000;
-
-void ensureApplication() {
-    static std::unique_ptr<QGuiApplication> app;
-    if (QGuiApplication::instance()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_evaluation";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 struct Draw {
     std::array<int16_t, 8> numbers{};  // 1..6, Zusatzzahl at 7
@@ -66,10 +55,20 @@ void loadDraw(const Draw& d) {
     std::copy(d.numbers.begin(), d.numbers.end(), row.begin());
 }
 
+// The prepared ticket through the engine against each draw of the history in turn.
+void evaluateOverHistory(const std::vector<Draw>& history) {
+    std::array<int16_t, 50> buffer{};
+    for (const Draw& d : history) {
+        loadDraw(d);
+        int16_t hits = 0;
+        draws::EvaluateTicketRows(-1, buffer, hits);
+    }
+}
+
 // 10,000 normal rows against every draw: one popcount and one bit test per pair, the classes from
 // the era's table afterwards.
 void BM_NormalRowsOverHistory(benchmark::State& st) {
-    ensureApplication();
+    bench::ensureApplication("bench_evaluation");
     test::TestPlatform tp;
     test::enterEra(test::Era::NewLotto);
     std::mt19937 rng(7);
@@ -103,7 +102,7 @@ BENCHMARK(BM_NormalRowsOverHistory)->Unit(benchmark::kMillisecond);
 
 // The same rows as tickets of 14 rows through the whole ticket evaluation, draw by draw.
 void BM_NormalTicketsOverHistory(benchmark::State& st) {
-    ensureApplication();
+    bench::ensureApplication("bench_evaluation");
     test::TestPlatform tp;
     test::enterEra(test::Era::NewLotto);
     shell::state().HypotheticalEvaluation = true;
@@ -111,13 +110,8 @@ void BM_NormalTicketsOverHistory(benchmark::State& st) {
     for (int r = 1; r <= 14; ++r) test::setRow(r, randomRow(rng, 6));
     const auto history = syntheticHistory();
     int64_t pairs = 0;
-    std::array<int16_t, 50> buffer{};
     for (auto _ : st) {
-        for (const Draw& d : history) {
-            loadDraw(d);
-            int16_t hits = 0;
-            draws::EvaluateTicketRows(-1, buffer, hits);
-        }
+        evaluateOverHistory(history);
         pairs += 14 * int64_t(history.size());
     }
     st.counters["pairs/s"] = benchmark::Counter(double(pairs), benchmark::Counter::kIsRate);
@@ -127,24 +121,17 @@ BENCHMARK(BM_NormalTicketsOverHistory)->Unit(benchmark::kMillisecond);
 // One system ticket evaluated against every draw of the history; a pair is one of the system's
 // single rows against one draw.
 void systemOverHistory(benchmark::State& st, int16_t type, int16_t index, int64_t singleRows) {
-    ensureApplication();
+    bench::ensureApplication("bench_evaluation");
     test::TestPlatform tp;
     test::enterEra(test::Era::NewLotto, type, index);
     shell::state().HypotheticalEvaluation = true;
-    int16_t kind = 0, showRows = 0;
-    shell::state().ShowWins = false;
-    draws::PrepareTicketRows(kind, showRows, 1);
+    test::prepareTicketRows();
     std::mt19937 rng(12);
     test::setRow(1, randomRow(rng, core::state().NumbersPerTip));
     const auto history = syntheticHistory();
     int64_t pairs = 0;
-    std::array<int16_t, 50> buffer{};
     for (auto _ : st) {
-        for (const Draw& d : history) {
-            loadDraw(d);
-            int16_t hits = 0;
-            draws::EvaluateTicketRows(-1, buffer, hits);
-        }
+        evaluateOverHistory(history);
         pairs += singleRows * int64_t(history.size());
     }
     st.counters["pairs/s"] = benchmark::Counter(double(pairs), benchmark::Counter::kIsRate);

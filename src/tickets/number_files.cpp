@@ -379,8 +379,8 @@ void ConvertOldStandardFile(int fileNumber) {
             if (!oldFile.get(i, raw.data())) return false;
             StandardGameRecord rec;
             std::memset(&rec, 0, sizeof rec);
-            if (c.SwitzerlandActive) {
-                const auto old = rt::recordFromBytes<OldStandardRecordSwiss>(raw);
+            // The Swiss and the other old records share these fields by name, not by place.
+            auto convert = [&](const auto& old) {
                 unpackMarks(old.GameMarks, sizeof old.GameMarks, games);
                 if (t.NumberFileEntries > 0) {
                     putBytes(rec.GameMarks, 20, QByteArray(old.GameMarks, sizeof old.GameMarks), ' ');
@@ -390,18 +390,11 @@ void ConvertOldStandardFile(int fileNumber) {
                     rec.LockMarker = old.LockMarker;
                     rec.LotteryNumber = old.LotteryNumber;
                 }
-            } else {
-                const auto old = rt::recordFromBytes<OldStandardRecord>(raw);
-                unpackMarks(old.GameMarks, sizeof old.GameMarks, games);
-                if (t.NumberFileEntries > 0) {
-                    putBytes(rec.GameMarks, 20, QByteArray(old.GameMarks, sizeof old.GameMarks), ' ');
-                    putBytes(rec.Rows, kStandardRowsLength, QByteArray(old.Rows, sizeof old.Rows), ' ');
-                    rec.ExtraFlagsMarker = old.ExtraFlagsMarker;
-                    rec.ExtraFlags = old.ExtraFlags;
-                    rec.LockMarker = old.LockMarker;
-                    rec.LotteryNumber = old.LotteryNumber;
-                }
-            }
+            };
+            if (c.SwitzerlandActive)
+                convert(rt::recordFromBytes<OldStandardRecordSwiss>(raw));
+            else
+                convert(rt::recordFromBytes<OldStandardRecord>(raw));
             rec.Magic = kValidMarker;
             if (!newFile.put(i, rec)) return false;
         }

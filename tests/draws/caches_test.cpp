@@ -83,6 +83,13 @@ void openWithCaches() {
     draws::LoadHisCache();
 }
 
+// fixture91 with its files opened and the caches loaded.
+test::HistoryFixture openedFixture91() {
+    test::HistoryFixture h = fixture91();
+    openWithCaches();
+    return h;
+}
+
 void writeDraw(int16_t year, int16_t week, const std::array<int16_t, 6>& numbers, float superzahl,
                bool draw) {
     test::makeCurrentWeek(year, week);
@@ -114,8 +121,7 @@ TEST(DrawCaches, NamesComeFromTheBareHistoryNames) {
 
 TEST(DrawCaches, TheLoadReadsAFittingCacheAndRebuildsOneThatDoesNotFit) {
     test::TestPlatform tp;
-    auto h = fixture91();
-    openWithCaches();
+    auto h = openedFixture91();
     auto& d = serviceState();
     const QString name = QStringLiteral("CO49HISS.GER");
     ASSERT_EQ(d.HisDrawCount, 23);
@@ -161,8 +167,7 @@ TEST(DrawCaches, TheLoadReadsAFittingCacheAndRebuildsOneThatDoesNotFit) {
 
 TEST(DrawCaches, AHistoryLongerThanItsRecordsGivesEmptyDraws) {
     test::TestPlatform tp;
-    auto h = fixture91();
-    openWithCaches();
+    auto h = openedFixture91();
     auto& d = serviceState();
     d.HisDrawCount += 2;  // as when the week file extends the history
     draws::RebuildDrawCache();
@@ -176,8 +181,7 @@ TEST(DrawCaches, AHistoryLongerThanItsRecordsGivesEmptyDraws) {
 
 TEST(DrawCaches, WritingADrawPatchesStringMasksAndFile) {
     test::TestPlatform tp;
-    auto h = fixture91();
-    openWithCaches();
+    auto h = openedFixture91();
     auto& d = serviceState();
     const QString name = QStringLiteral("CO49HISS.GER");
 
@@ -235,8 +239,7 @@ TEST(DrawCaches, ATwoDrawWeekBeyondTheStringPadsTheGap) {
 
 TEST(PayoutCache, BuildReadPatchAndTheClassChangeOf1991) {
     test::TestPlatform tp;
-    auto h = fixture91();
-    openWithCaches();
+    auto h = openedFixture91();
     auto& d = serviceState();
     ASSERT_TRUE(state().PayoutHistoryAvailable);
     draws::LoadQuoCache();
@@ -297,8 +300,7 @@ TEST(PayoutCache, BuildReadPatchAndTheClassChangeOf1991) {
 
 TEST(PayoutCache, AWriteThatKeepsFailingEnds) {
     test::TestPlatform tp;
-    auto h = fixture91();
-    openWithCaches();
+    auto h = openedFixture91();
     ASSERT_TRUE(QDir(test::dataPath(QString())).mkdir(QStringLiteral("QO49QUOS.GER")));
     draws::LoadQuoCache();  // rebuilt; the cache cannot be written
     auto& d = serviceState();
@@ -372,8 +374,7 @@ TEST(DrawCaches, TheShippedHistoriesGiveTheirMasks) {
 
 TEST(DrawCaches, GarbageCachesNeverBreakTheLoads) {
     test::TestPlatform tp;
-    auto h = fixture91();
-    openWithCaches();
+    auto h = openedFixture91();
     ASSERT_TRUE(state().PayoutHistoryAvailable);
     auto& d = serviceState();
     std::mt19937 random(27);
@@ -398,8 +399,7 @@ TEST(DrawCaches, GarbageCachesNeverBreakTheLoads) {
 
 TEST(DrawCaches, ACacheNotLoadedIsNeverPatchedAndGoesWhenItsHistoryChanges) {
     test::TestPlatform tp;
-    auto h = fixture91();
-    openWithCaches();
+    auto h = openedFixture91();
     draws::LoadQuoCache();
     auto& d = serviceState();
     ASSERT_EQ(d.PayoutCacheFileNumber, 16);
@@ -432,8 +432,7 @@ TEST(DrawCaches, ACacheNotLoadedIsNeverPatchedAndGoesWhenItsHistoryChanges) {
 
 TEST(DrawCaches, ADeletedDrawLeavesBothCaches) {
     test::TestPlatform tp;
-    auto h = fixture91();
-    openWithCaches();
+    auto h = openedFixture91();
     draws::LoadQuoCache();
     auto& d = serviceState();
     // A week inside the history: its draw goes from the string, the masks and the file.

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "draws/history_test_setup.h"
 #include "draws/state.h"
+#include "draws/ticket_evaluation.h"
 #include "draws/win_classes.h"
 #include "generation/standins.h"
 #include "shell/state.h"
@@ -134,6 +135,39 @@ void setTicketNumber(double number) {
 
 void setDrawnSuperzahl(int digit) {
     draws::serviceState().DrawnSuperzahl[1] = static_cast<int16_t>(digit);
+}
+
+EvaluationResult evaluationSnapshot() {
+    const auto& e = draws::serviceState();
+    const auto& sh = shell::state();
+    EvaluationResult r;
+    r.rowHits = e.RowHits;
+    r.rowHitCount = e.RowHitCount;
+    r.rowWithZ = e.RowWithZusatzzahl;
+    r.filled = e.FilledGames;
+    r.hitNumbers = e.RowHitNumbers;
+    r.byRow = e.ClassCountsByRow;
+    r.classes = e.WinClassCounts;
+    r.week = e.WeekClassWinCounts;
+    r.blockBest = e.BlockBestHits;
+    r.best = e.TicketBestHits;
+    r.hasWin = sh.TicketHasWin;
+    r.above = sh.TicketAboveThreshold;
+    r.zFound = e.ZusatzzahlFound;
+    r.szReached = e.SuperzahlClassReached;
+    return r;
+}
+
+void runEngineEvaluation() {
+    int16_t hits = 0;
+    std::array<int16_t, 50> buffer{};
+    draws::EvaluateTicketRows(-1, buffer, hits);
+}
+
+void prepareTicketRows() {
+    int16_t kind = 0, showRows = 0;
+    shell::state().ShowWins = false;
+    draws::PrepareTicketRows(kind, showRows, 1);
 }
 
 }  // namespace numaris::test

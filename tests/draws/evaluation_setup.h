@@ -1,6 +1,7 @@
 #pragma once
 // Games, rule eras, draws and ticket rows for the tests of the win evaluation.
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -35,5 +36,23 @@ void setRow(int row, const std::vector<int>& numbers);
 // The ticket's lottery number (Factor3 with ThirdMarker 12345) and the drawn Superzahl of draw 1.
 void setTicketNumber(double number);
 void setDrawnSuperzahl(int digit);
+
+// What one evaluation of the ticket leaves behind.
+struct EvaluationResult {
+    std::array<int16_t, 15> rowHits{}, rowHitCount{}, rowWithZ{}, filled{};
+    std::array<std::array<int16_t, 15>, 9> hitNumbers{};
+    std::array<std::array<int16_t, 15>, 13> byRow{};
+    std::array<int32_t, 12> classes{};
+    std::array<int32_t, 11> week{};
+    std::array<int16_t, 3> blockBest{};
+    int16_t best = 0;
+    bool hasWin = false, above = false, zFound = false, szReached = false;
+    bool operator==(const EvaluationResult&) const = default;
+};
+EvaluationResult evaluationSnapshot();
+// The engine over the prepared ticket rows (all rows, no display buffer wanted).
+void runEngineEvaluation();
+// PrepareTicketRows for the current game with the wins not shown.
+void prepareTicketRows();
 
 }  // namespace numaris::test

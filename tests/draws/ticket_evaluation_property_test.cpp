@@ -24,38 +24,14 @@ using test::Era;
 
 namespace {
 
-struct Outcome {
-    std::array<int16_t, 15> rowHits{}, rowHitCount{}, rowWithZ{}, filled{};
-    std::array<std::array<int16_t, 15>, 9> hitNumbers{};
-    std::array<std::array<int16_t, 15>, 13> byRow{};
-    std::array<int32_t, 12> classes{};
-    std::array<int32_t, 11> week{};
-    std::array<int16_t, 3> blockBest{};
-    int16_t best = 0;
-    bool hasWin = false, above = false, zFound = false, szReached = false, compareHasWin = false;
+// The shared result and the comparison flag the evaluation sets as well.
+struct Outcome : test::EvaluationResult {
+    bool compareHasWin = false;
     bool operator==(const Outcome&) const = default;
 };
 
 Outcome snapshot() {
-    const auto& e = draws::serviceState();
-    const auto& sh = shell::state();
-    Outcome r;
-    r.rowHits = e.RowHits;
-    r.rowHitCount = e.RowHitCount;
-    r.rowWithZ = e.RowWithZusatzzahl;
-    r.filled = e.FilledGames;
-    r.hitNumbers = e.RowHitNumbers;
-    r.byRow = e.ClassCountsByRow;
-    r.classes = e.WinClassCounts;
-    r.week = e.WeekClassWinCounts;
-    r.blockBest = e.BlockBestHits;
-    r.best = e.TicketBestHits;
-    r.hasWin = sh.TicketHasWin;
-    r.above = sh.TicketAboveThreshold;
-    r.zFound = e.ZusatzzahlFound;
-    r.szReached = e.SuperzahlClassReached;
-    r.compareHasWin = sh.CompareHasWin;
-    return r;
+    return Outcome{test::evaluationSnapshot(), shell::state().CompareHasWin};
 }
 
 std::string text(const Outcome& r) {
@@ -77,17 +53,13 @@ std::pair<Outcome, Outcome> both() {
     const Outcome ref = snapshot();
     e.WeekClassWinCounts = week;
     shell::state().CompareHasWin = false;
-    int16_t hits = 0;
-    std::array<int16_t, 50> buffer{};
-    draws::EvaluateTicketRows(-1, buffer, hits);
+    test::runEngineEvaluation();
     return {ref, snapshot()};
 }
 
 void prepare() {
-    int16_t kind = 0, showRows = 0;
-    shell::state().ShowWins = false;
     shell::state().NewTableFlag = true;
-    draws::PrepareTicketRows(kind, showRows, 1);
+    test::prepareTicketRows();
 }
 
 // n distinct numbers of 1..highest, `fromDraw` of them taken from `pool` (the draw with its
@@ -211,9 +183,7 @@ std::array<int32_t, 12> asNormalGames(Era era, const std::vector<std::vector<int
     for (size_t i = 0; i < rows.size(); i += 14) {
         core::state().GamesPerTicket = 0;
         for (size_t j = i; j < std::min(rows.size(), i + 14); ++j) test::setRow(int(j - i + 1), rows[j]);
-        int16_t hits = 0;
-        std::array<int16_t, 50> buffer{};
-        draws::EvaluateTicketRows(-1, buffer, hits);
+        test::runEngineEvaluation();
         for (size_t cls = 0; cls < total.size(); ++cls)
             total[cls] += draws::serviceState().WinClassCounts[cls];
     }
@@ -255,9 +225,7 @@ TEST(EvaluationProperty, FullSystemsBookWhatTheirSingleRowsWin) {
                                   std::uniform_int_distribution<int>(0, int(pool.size()))(rng));
                 }
                 test::setRow(1, row);
-                int16_t hits = 0;
-                std::array<int16_t, 50> buffer{};
-                draws::EvaluateTicketRows(-1, buffer, hits);
+                test::runEngineEvaluation();
                 const auto booked = draws::serviceState().WinClassCounts;
                 std::vector<std::vector<int>> singles;
                 eachSubset(row, 6, [&](const std::vector<int>& s) { singles.push_back(s); });
@@ -291,9 +259,7 @@ TEST(EvaluationProperty, KombiPlusRowsOfSevenToNineNumbersBookWhatTheirSingleRow
                 const std::vector<int> row =
                     pickRow(rng, c.NumbersPerTip, c.HighestNumber, pool, int(pool.size()));
                 test::setRow(1, row);
-                int16_t hits = 0;
-                std::array<int16_t, 50> buffer{};
-                draws::EvaluateTicketRows(-1, buffer, hits);
+                test::runEngineEvaluation();
                 const auto booked = draws::serviceState().WinClassCounts;
                 // Every pattern row (the rightmost character is position 1) into its single rows.
                 std::vector<std::vector<int>> singles;

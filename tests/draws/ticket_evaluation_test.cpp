@@ -25,51 +25,15 @@ using test::Era;
 
 namespace {
 
-// What one evaluation leaves behind.
-struct Result {
-    std::array<int16_t, 15> rowHits{}, rowHitCount{}, rowWithZ{}, filled{};
-    std::array<std::array<int16_t, 15>, 9> hitNumbers{};
-    std::array<std::array<int16_t, 15>, 13> byRow{};
-    std::array<int32_t, 12> classes{};
-    std::array<int32_t, 11> week{};
-    std::array<int16_t, 3> blockBest{};
-    int16_t best = 0;
-    bool hasWin = false, above = false, zFound = false, szReached = false;
-    bool operator==(const Result&) const = default;
-};
-
-Result snapshot() {
-    const auto& e = draws::serviceState();
-    const auto& sh = shell::state();
-    Result r;
-    r.rowHits = e.RowHits;
-    r.rowHitCount = e.RowHitCount;
-    r.rowWithZ = e.RowWithZusatzzahl;
-    r.filled = e.FilledGames;
-    r.hitNumbers = e.RowHitNumbers;
-    r.byRow = e.ClassCountsByRow;
-    r.classes = e.WinClassCounts;
-    r.week = e.WeekClassWinCounts;
-    r.blockBest = e.BlockBestHits;
-    r.best = e.TicketBestHits;
-    r.hasWin = sh.TicketHasWin;
-    r.above = sh.TicketAboveThreshold;
-    r.zFound = e.ZusatzzahlFound;
-    r.szReached = e.SuperzahlClassReached;
-    return r;
-}
+using Result = test::EvaluationResult;
 
 Result runEngine() {
-    int16_t hits = 0;
-    std::array<int16_t, 50> buffer{};
-    draws::EvaluateTicketRows(-1, buffer, hits);
-    return snapshot();
+    test::runEngineEvaluation();
+    return test::evaluationSnapshot();
 }
 
 void prepare() {
-    int16_t kind = 0, showRows = 0;
-    shell::state().ShowWins = false;
-    draws::PrepareTicketRows(kind, showRows, 1);
+    test::prepareTicketRows();
 }
 
 // The class counts of the ticket for the current draw.

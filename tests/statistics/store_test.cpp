@@ -63,12 +63,12 @@ std::vector<Draw> randomDraws(int weeks, unsigned seed) {
     return draws;
 }
 
-statistics::StatisticsRecord statisticsRecord(int16_t maxFrequency, int16_t maxGap, const QString& endWeek,
-                                              const QString& endYear) {
+// A valid record of 1/25 to 52/25: every number 10 times, 3 weeks ago.
+statistics::StatisticsRecord statisticsRecord() {
     statistics::StatisticsRecord r;
     std::memset(&r, 0, sizeof r);
-    r.MaxFrequency = maxFrequency;
-    r.MaxGap = maxGap;
+    r.MaxFrequency = 10;
+    r.MaxGap = 3;
     for (int i = 0; i < 49; ++i) {
         r.Frequency[i] = 10;
         r.GapText[i] = 3;
@@ -77,8 +77,8 @@ statistics::StatisticsRecord statisticsRecord(int16_t maxFrequency, int16_t maxG
     r.RangeMarker = 12345;
     rt::putFixed(r.StartWeekText, QStringLiteral(" 1"));
     rt::putFixed(r.StartYearText, QStringLiteral("25"));
-    rt::putFixed(r.EndWeekText, endWeek);
-    rt::putFixed(r.EndYearText, endYear);
+    rt::putFixed(r.EndWeekText, QStringLiteral("52"));
+    rt::putFixed(r.EndYearText, QStringLiteral("25"));
     r.SuperzahlMarker = 12121;
     for (int d = 0; d < 10; ++d) {
         r.SuperzahlFrequencyText[d] = 5;
@@ -295,12 +295,12 @@ TEST(StatisticsStore, TheUpdateWithTheNextWeekKeepsTheStatisticsInOrder) {
     auto& d = draws::serviceState();
     auto& sh = shell::state();
     const auto prepare = [&](int16_t year, int16_t week, bool polen = false) {
-        auto r1 = statisticsRecord(10, 3, QStringLiteral("52"), QStringLiteral("25"));
+        auto r1 = statisticsRecord();
         r1.SumMarker = 12121;
         r1.MaxSum = 200;
         r1.MinSum = 50;
         f->put(1, r1);
-        f->put(2, statisticsRecord(10, 3, QStringLiteral("52"), QStringLiteral("25")));
+        f->put(2, statisticsRecord());
         makeWeek(year, week);
         c.PolandActive = polen;
         d.CurrentDrawWeek = draws::DrawWeekRecord{};
@@ -376,7 +376,7 @@ TEST(StatisticsStore, ValuesThatDoNotFitOneCharacter) {
     rt::RecordFile* f = enterGame(126, 1);
     auto& s = statistics::serviceState();
     auto& c = core::state();
-    f->put(1, statisticsRecord(10, 3, QStringLiteral("52"), QStringLiteral("25")));
+    f->put(1, statisticsRecord());
     statistics::LoadDrawStatistics();
     ASSERT_TRUE(s.SuperzahlStatisticsValid);
     c.NumberGap[5] = 300;
@@ -398,7 +398,7 @@ TEST(StatisticsStore, AStoredExtremeOfZeroInvalidatesTheSumRange) {
     rt::RecordFile* f = enterGame(126, 1);
     auto& s = statistics::serviceState();
     for (const auto& [maxSum, minSum, valid] : {std::tuple{200, 30, true}, {200, 0, false}, {0, 30, false}}) {
-        auto r = statisticsRecord(10, 3, QStringLiteral("52"), QStringLiteral("25"));
+        auto r = statisticsRecord();
         r.SumMarker = 12121;
         r.MaxSum = static_cast<int16_t>(maxSum);
         r.MinSum = static_cast<int16_t>(minSum);

@@ -45,6 +45,43 @@ platform::Reply cancel(const platform::Prompt& p) {
     return platform::Reply{};
 }
 
+// The dialog answers once with `take` for the file `stored`.
+void offerFile(test::TestPlatform& tp, const QString& stored, bool scheme, int16_t selection) {
+    tp.interaction().expectDialog("GetFiles", [stored, scheme, selection](const platform::Prompt& p) {
+        return take(p, stored, scheme, selection);
+    });
+}
+
+// A normal system of 42 rows, open as the ticket's system, with four header records and twelve games
+// a slip.
+void openSystemOf42Rows() {
+    auto& c = core::state();
+    auto& y = systems::state();
+    test::writeDataFile("00-00042.DAT", test::normalSystem(42));
+    c.SystemPath = "00-00042.DAT";
+    y.CurrentFileName = "00-00042.DAT";
+    systems::SetRecordGeometry();
+    systems::SizeRecordBuffer();
+    systems::OpenSystemFile();
+    y.HeaderRecordCount = 4;
+    y.SystemRowCount = 42;
+    c.GamesPerTicket = 12;
+}
+
+// The dialog loaded and activated as GetFiles shows it.
+void openDialog(Controller& d) {
+    d.load();
+    d.visible = true;
+    d.activate();
+}
+
+// A new own scheme of 8 numbers started in the opened dialog.
+void openNewScheme(Controller& d) {
+    openDialog(d);
+    d.auswahlChange("8");
+    d.newClick();
+}
+
 void ownSchemeFunction() {
     test::systemSearchFolders();
     auto& c = core::state();
@@ -59,8 +96,7 @@ TEST(ChooseSystemFile, EmptyFilesForEditingAndForPrinting) {
     test::TestPlatform tp;
     ownSchemeFunction();
     test::writeDataFile("00001\\07-00120.PLH", QByteArray());
-    tp.interaction().expectDialog(
-        "GetFiles", [](const platform::Prompt& p) { return take(p, "00001\\07-00120.PLH", true, 7); });
+    offerFile(tp, "00001\\07-00120.PLH", true, 7);
     systems::ChooseSystemFile(0);
     auto& y = systems::state();
     EXPECT_EQ(core::state().ContinueFlag, -1);
@@ -75,8 +111,7 @@ TEST(ChooseSystemFile, EmptyFilesForEditingAndForPrinting) {
     // For printing the empty file is deleted and reported; the user gives up.
     systems::CloseSystemFile();
     test::writeDataFile("00001\\07-00120.PLH", QByteArray());
-    tp.interaction().expectDialog(
-        "GetFiles", [](const platform::Prompt& p) { return take(p, "00001\\07-00120.PLH", true, 7); });
+    offerFile(tp, "00001\\07-00120.PLH", true, 7);
     tp.interaction().expectMessage("FEHLER", " hat keine Daten!", 0);
     tp.interaction().expectDialog("GetFiles", cancel);
     systems::ChooseSystemFile(-1);
@@ -93,16 +128,14 @@ TEST(ChooseSystemFile, StrayBytesAndTheDeclaredCount) {
     core::state().MaxTipsPerTicket = 12;
     const QByteArray ready = test::normalSystem(3);
     test::writeDataFile("00-00003.DAT", ready + "x");
-    tp.interaction().expectDialog(
-        "GetFiles", [](const platform::Prompt& p) { return take(p, "00-00003.DAT", false, 0); });
+    offerFile(tp, "00-00003.DAT", false, 0);
     systems::ChooseSystemFile(-1);
     EXPECT_EQ(core::state().ContinueFlag, -1);
     EXPECT_EQ(systems::state().SystemRowCount, 3);
     EXPECT_EQ(shell::state().TicketCount, 1);
 
     test::writeDataFile("00-00003.DAT", ready + "xy");
-    tp.interaction().expectDialog(
-        "GetFiles", [](const platform::Prompt& p) { return take(p, "00-00003.DAT", false, 0); });
+    offerFile(tp, "00-00003.DAT", false, 0);
     tp.interaction().expectMessage("FEHLER", " hat falsche Struktur!", 0);
     tp.interaction().expectDialog("GetFiles", cancel);
     systems::ChooseSystemFile(-1);
@@ -111,8 +144,7 @@ TEST(ChooseSystemFile, StrayBytesAndTheDeclaredCount) {
     // An own scheme whose name declares more rows than it holds.
     ownSchemeFunction();
     test::writeDataFile("07-420.PLH", test::schemeSystem(7, 300));
-    tp.interaction().expectDialog("GetFiles",
-                                  [](const platform::Prompt& p) { return take(p, "07-420.PLH", true, 7); });
+    offerFile(tp, "07-420.PLH", true, 7);
     systems::ChooseSystemFile(0);
     EXPECT_EQ(systems::state().SystemRowCount, 300);
     EXPECT_EQ(systems::state().DeclaredRowCount, 420);
@@ -168,11 +200,7 @@ TEST(ChooseSystemFile, NewSystemNames) {
     test::TestPlatform tp;
     ownSchemeFunction();
     Controller d;
-    d.load();
-    d.visible = true;
-    d.activate();
-    d.auswahlChange("8");
-    d.newClick();
+    openNewScheme(d);
     d.rowsLostFocus();
     // Above the maximum: the range message, and the field falls back to the maximum.
     tp.interaction().expectMessage("FEHLER", "Wert kann nur zwischen 1 und", 0);
@@ -232,9 +260,7 @@ TEST(FileDialogAccept, KindsOfSystems) {
     auto takeEntry = [&](const QString& entry, int16_t dirIndex) {
         Controller d;
         systems::state().SchemeSystem = true;
-        d.load();
-        d.visible = true;
-        d.activate();
+        openDialog(d);
         y.FoundSystemNames[0] = entry;
         y.FoundSystemDirIndex[0] = dirIndex;
         y.FoundSystemLast = 0;
@@ -272,9 +298,7 @@ TEST(FileDialogDelete, FilesCompanionsAndRefusals) {
     test::writeDataFile("SYSTEM07.3_4", test::guaranteeFile(1, 7));
     Controller d;
     systems::state().SchemeSystem = true;
-    d.load();
-    d.visible = true;
-    d.activate();
+    openDialog(d);
     auto& y = systems::state();
     const QStringList names = [&] {
         QStringList l;
@@ -314,9 +338,7 @@ TEST(FileDialogDelete, AFileThatStaysKeepsItsEntry) {
     // A folder in place of the file: it cannot be deleted as a file.
     QDir().mkpath(rt::dataFolder() + "/00-00003.DAT");
     Controller d;
-    d.load();
-    d.visible = true;
-    d.activate();
+    openDialog(d);
     auto& y = systems::state();
     y.FoundSystemNames[0] = "=00-00003.DAT";
     y.FoundSystemDirIndex[0] = 1;
@@ -347,15 +369,7 @@ TEST(TicketSystems, SlipsAndRowsOfASlip) {
     test::systemSearchFolders();
     auto& c = core::state();
     auto& y = systems::state();
-    test::writeDataFile("00-00042.DAT", test::normalSystem(42));
-    c.SystemPath = "00-00042.DAT";
-    y.CurrentFileName = "00-00042.DAT";
-    systems::SetRecordGeometry();
-    systems::SizeRecordBuffer();
-    systems::OpenSystemFile();
-    y.HeaderRecordCount = 4;
-    y.SystemRowCount = 42;
-    c.GamesPerTicket = 12;
+    openSystemOf42Rows();
     systems::CalcTicketCount();
     EXPECT_EQ(shell::state().PrintTicketCount, 4);
     EXPECT_EQ(shell::state().TicketCount, 4);
@@ -417,15 +431,7 @@ TEST(TicketSystems, TooFewStoredLotteryNumbers) {
     auto& c = core::state();
     auto& y = systems::state();
     c.ExtraLotteryName = "Spiel 77";
-    test::writeDataFile("00-00042.DAT", test::normalSystem(42));
-    c.SystemPath = "00-00042.DAT";
-    y.CurrentFileName = "00-00042.DAT";
-    systems::SetRecordGeometry();
-    systems::SizeRecordBuffer();
-    systems::OpenSystemFile();
-    y.HeaderRecordCount = 4;
-    y.SystemRowCount = 42;
-    c.GamesPerTicket = 12;
+    openSystemOf42Rows();
     // Three stored numbers for four slips.
     y.LosFileOpen = true;
     y.LosFileLength = 48;
@@ -444,11 +450,7 @@ TEST(NameChecksFuzz, TypedNamesNeverLeaveTheirFolder) {
     test::TestPlatform tp;
     ownSchemeFunction();
     Controller d;
-    d.load();
-    d.visible = true;
-    d.activate();
-    d.auswahlChange("8");
-    d.newClick();
+    openNewScheme(d);
     std::mt19937 rng(4711);
     const QString chars = QString::fromUtf8("08-AZaz09./\\:*?_ \x01\x7fäö");
     for (int i = 0; i < 300; ++i) {

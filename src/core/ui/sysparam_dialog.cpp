@@ -106,6 +106,39 @@ QToolButton* spinButton(QWidget* parent, Qt::ArrowType arrow) {
     return b;
 }
 
+void setBold(QWidget* w) {
+    QFont bold = w->font();
+    bold.setBold(true);
+    w->setFont(bold);
+}
+
+// A caption, its sunken panel and the bold right-aligned field on it, named "<name>Text(i)",
+// "<name>Panel(i)" and "<name>Field(i)".
+struct RowWidgets {
+    QLabel* caption;
+    QFrame* panel;
+    QLineEdit* field;
+};
+
+RowWidgets makeInputRow(QFrame* parent, const QString& name, int i,
+                        const SystemParameterForm::RowPlace& place) {
+    auto* caption = new QLabel(parent);
+    caption->setObjectName(QStringLiteral("%1Text(%2)").arg(name).arg(i));
+    caption->setGeometry(px(place.caption));
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("%1Panel(%2)").arg(name).arg(i));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setGeometry(px(place.panel));
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QStringLiteral("%1Field(%2)").arg(name).arg(i));
+    field->setGeometry(px(place.field));
+    field->setAlignment(Qt::AlignRight);
+    setBold(field);
+    caption->setBuddy(field);
+    return {caption, panel, field};
+}
+
 }  // namespace
 
 SystemParameterDialog::SystemParameterDialog(SystemParameterForm& form, QWidget* parent)
@@ -220,55 +253,23 @@ SystemParameterDialog::~SystemParameterDialog() {
 }
 
 void SystemParameterDialog::buildRows() {
-    QFrame* priceFrame = frames_[2];
     for (int i = 0; i < static_cast<int>(form_.prices.rows.size()); ++i) {
-        const SystemParameterForm::RowPlace place = SystemParameterForm::rowPlace(i);
-        auto* caption = new QLabel(priceFrame);
-        caption->setObjectName(QStringLiteral("PriceInputText(%1)").arg(i));
-        caption->setGeometry(px(place.caption));
-        auto* panel = new QFrame(priceFrame);
-        panel->setObjectName(QStringLiteral("PriceInputPanel(%1)").arg(i));
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Sunken);
-        panel->setGeometry(px(place.panel));
-        auto* field = new QLineEdit(priceFrame);
-        field->setObjectName(QStringLiteral("PriceInputField(%1)").arg(i));
-        field->setGeometry(px(place.field));
-        field->setAlignment(Qt::AlignRight);
-        QFont bold = field->font();
-        bold.setBold(true);
-        field->setFont(bold);
-        caption->setBuddy(field);
-        fieldOf_.insert(field, &form_.prices.rows[static_cast<size_t>(i)].field);
-        connect(field, &QLineEdit::textEdited, this, [this, field] { edited(field); });
-        priceCaptions_ << caption;
-        pricePanels_ << panel;
-        priceFields_ << field;
+        const RowWidgets row =
+            makeInputRow(frames_[2], QStringLiteral("PriceInput"), i, SystemParameterForm::rowPlace(i));
+        fieldOf_.insert(row.field, &form_.prices.rows[static_cast<size_t>(i)].field);
+        connect(row.field, &QLineEdit::textEdited, this, [this, f = row.field] { edited(f); });
+        priceCaptions_ << row.caption;
+        pricePanels_ << row.panel;
+        priceFields_ << row.field;
     }
-    QFrame* rowFrame = frames_[3];
     for (int i = 0; i < 5; ++i) {
-        const SystemParameterForm::RowPlace place = SystemParameterForm::rowPlace(i);
-        auto* caption = new QLabel(rowFrame);
-        caption->setObjectName(QStringLiteral("RuntimeInputText(%1)").arg(i));
-        caption->setGeometry(px(place.caption));
-        auto* panel = new QFrame(rowFrame);
-        panel->setObjectName(QStringLiteral("RuntimeInputPanel(%1)").arg(i));
-        panel->setFrameShape(QFrame::Panel);
-        panel->setFrameShadow(QFrame::Sunken);
-        panel->setGeometry(px(place.panel));
-        auto* field = new QLineEdit(rowFrame);
-        field->setObjectName(QStringLiteral("RuntimeInputField(%1)").arg(i));
-        field->setGeometry(px(place.field));
-        field->setAlignment(Qt::AlignRight);
-        QFont bold = field->font();
-        bold.setBold(true);
-        field->setFont(bold);
-        caption->setBuddy(field);
-        fieldOf_.insert(field, &form_.rows.rows[static_cast<size_t>(i + 1)].field);
-        connect(field, &QLineEdit::textEdited, this, [this, field] { edited(field); });
-        rowCaptions_[static_cast<size_t>(i)] = caption;
-        rowPanels_[static_cast<size_t>(i)] = panel;
-        rowFields_[static_cast<size_t>(i)] = field;
+        const RowWidgets row =
+            makeInputRow(frames_[3], QStringLiteral("RuntimeInput"), i, SystemParameterForm::rowPlace(i));
+        fieldOf_.insert(row.field, &form_.rows.rows[static_cast<size_t>(i + 1)].field);
+        connect(row.field, &QLineEdit::textEdited, this, [this, f = row.field] { edited(f); });
+        rowCaptions_[static_cast<size_t>(i)] = row.caption;
+        rowPanels_[static_cast<size_t>(i)] = row.panel;
+        rowFields_[static_cast<size_t>(i)] = row.field;
     }
 }
 
@@ -276,9 +277,7 @@ void SystemParameterDialog::buildOptions() {
     for (int i = 0; i < 20; ++i) {
         auto* box = new QCheckBox(frames_[1]);
         box->setObjectName(QStringLiteral("Sysparamscontrol(%1)").arg(i));
-        QFont bold = box->font();
-        bold.setBold(true);
-        box->setFont(bold);
+        setBold(box);
         box->setVisible(false);
         connect(box, &QCheckBox::clicked, this, [this, i](bool value) {
             if (updating_ || form_.hidden) return;

@@ -47,6 +47,23 @@ void folders(const QString& external) {
     test::writeDataFile("00001\\EZA_1.B10", kSeven);
 }
 
+systems::FileDialogController& activated(systems::FileDialogController& d) {
+    d.load();
+    d.visible = true;
+    d.activate();
+    return d;
+}
+
+// The dialog loaded and activated as GetFiles would, its view shown.
+struct ShownDialog {
+    systems::FileDialogController d;
+    systems::ui::FileDialog view{activated(d)};
+    ShownDialog() {
+        view.show();
+        QApplication::processEvents();
+    }
+};
+
 void shot(QWidget& w, const char* name) {
     if (const QByteArray to = qgetenv("NUMARIS_SHOTS"); !to.isEmpty())
         w.grab().save(QString::fromLocal8Bit(to) + "/" + name);
@@ -97,13 +114,8 @@ TEST(FileDialogView, ReadySystemFunctionAndDirectoryMode) {
     systems::state().ReadySystemEditMode = true;
     systems::state().SchemeSystem = false;
     {
-        systems::FileDialogController d;
-        d.load();
-        d.visible = true;
-        d.activate();
-        systems::ui::FileDialog view(d);
-        view.show();
-        QApplication::processEvents();
+        ShownDialog shown;
+        systems::ui::FileDialog& view = shown.view;
         EXPECT_FALSE(view.control("AuswahlList")->isVisible());
         EXPECT_TRUE(view.control("SpieleList")->isVisible());
         EXPECT_TRUE(view.control("NewButton")->isVisible());
@@ -114,13 +126,8 @@ TEST(FileDialogView, ReadySystemFunctionAndDirectoryMode) {
     c.ContinueFlag = -1;
     c.DirectorySetMode = true;
     systems::state().ReadySystemEditMode = false;
-    systems::FileDialogController d;
-    d.load();
-    d.visible = true;
-    d.activate();
-    systems::ui::FileDialog view(d);
-    view.show();
-    QApplication::processEvents();
+    ShownDialog shown;
+    systems::ui::FileDialog& view = shown.view;
     EXPECT_EQ(view.windowTitle(), "Verzeichnisauswahl für 'Ziehungsvergleich'");
     EXPECT_TRUE(view.control("RangeFrame")->isVisible());
     EXPECT_FALSE(view.control("FilePanel")->isEnabled());
@@ -135,13 +142,9 @@ TEST(FileDialogView, NewSystemEntry) {
     systems::state().SchemeEditMode = true;
     systems::state().SchemeSystem = true;
     shell::state().CommandTitle = QStringLiteral("Auswahlsystem bearbeiten");
-    systems::FileDialogController d;
-    d.load();
-    d.visible = true;
-    d.activate();
-    systems::ui::FileDialog view(d);
-    view.show();
-    QApplication::processEvents();
+    ShownDialog shown;
+    systems::FileDialogController& d = shown.d;
+    systems::ui::FileDialog& view = shown.view;
     d.auswahlChange("8");
     d.newClick();
     d.rowsGotFocus();
