@@ -110,6 +110,7 @@ struct State {
     bool GameMenuPending = false;
 
     // ---- the ticket and member data dialog and its store -----------------------------------------
+    std::array<QString, 11> DataLabels{};           // 0 the caption, 1..10 the row labels
     std::array<QString, 11> DataFieldTexts{};       // 1..10, the texts of the rows
     std::array<int16_t, 11> DataFieldMaxLengths{};  // 1..10
     int16_t DataFieldCount = 0;
