@@ -16,5 +16,9 @@ ServiceState& serviceState();
 void resetServiceState();
 
 void RunCollection();
+// The participation period of the current member, edited in the week dialog "WeekInput". Stand-in:
+// asks through the interaction seam (value: the member number); "Abbrechen" (button 1) clears
+// ContinueFlag, any other close leaves the member record as it is.
+void EditMemberPeriod();
 
 }  // namespace numaris::syndicate

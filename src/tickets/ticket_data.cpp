@@ -9,10 +9,13 @@
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
+#include "syndicate/standins.h"
 #include "tickets/member_file.h"
+#include "tickets/remarks.h"
 #include "tickets/state.h"
 #include "tickets/ticket_limits.h"
 #include "tickets/ticket_records.h"
+#include "tickets/ticket_switch.h"
 
 namespace numaris::tickets {
 
@@ -121,7 +124,73 @@ void storeSyndicateTotal() {
                     QStringLiteral(" ") + QStringLiteral("Anteile") + QStringLiteral(" haben!"));
 }
 
+void notice(const QString& what) {
+    auto& c = core::state();
+    c.MessageLines[1] = QStringLiteral("Sie müssen noch die ") + what + QStringLiteral(" eingeben!");
+    core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
+}
+
 }  // namespace
+
+bool AcceptPersonalData(const QStringList& rowTexts, const QString& remarks, bool sortByNameChosen,
+                        int& focusRow) {
+    State& t = state();
+    auto& c = core::state();
+    const auto& sh = shell::state();
+    focusRow = -1;
+    c.AnswerFlag = -1;
+    t.SortByName = t.ListSelectRequested && sortByNameChosen;
+    if (!t.ListSelectRequested) {
+        for (int i = 1; i <= t.DataFieldCount && i <= 10; ++i)
+            t.DataFieldTexts[static_cast<size_t>(i)] = i - 1 < rowTexts.size() ? rowTexts[i - 1] : QString();
+        if (sh.SyndicateCommand) {
+            if (t.DataFieldCount >= 10 && rt::Val(t.DataFieldTexts[10]) == 0) {
+                notice(QStringLiteral("Anteile"));
+                c.ContinueFlag = -1;
+                c.BreakFlag = 0;
+                focusRow = 9;
+                return false;
+            }
+            if (t.MemberMode) {
+                while (!MemberPeriodKnown()) {
+                    notice(QStringLiteral("Mitspieldaten"));
+                    const bool ok = c.ContinueFlag == -1;
+                    c.ContinueFlag = -1;
+                    c.BreakFlag = 0;
+                    if (!ok) return false;
+                    syndicate::EditMemberPeriod();
+                    if (c.ContinueFlag != -1) {
+                        c.ContinueFlag = -1;
+                        c.BreakFlag = 0;
+                        return false;
+                    }
+                }
+            }
+        }
+        StoreTicketData();
+        if (c.ContinueFlag != -1) {
+            t.DataFieldTexts[10] = QString::number(t.ShareLimit);
+            c.ContinueFlag = -1;
+            c.BreakFlag = 0;
+            focusRow = 9;
+            return false;
+        }
+        if (t.MemberMode)
+            StoreSyndicateShares();
+        else if (t.ChosenIsCurrentTicket)
+            SetTicketFolder(t.SelectedNumberText, -1);
+        // In a print command the rows serve the print run only.
+        if (!sh.PrintCommandMode) {
+            StoreRemarks(remarks);
+            const bool keptStale = c.TicketTitleStale;
+            if (t.OtherTicket) c.TicketTitleStale = false;
+            SaveTicket(numberOf(t.SelectedNumberText));
+            if (t.OtherTicket) c.TicketTitleStale = keptStale;
+        }
+    }
+    ClosePersonalData();
+    return true;
+}
 
 int32_t shareCountOf(const QString& text) {
     const double v = rt::Val(text);

@@ -8,6 +8,11 @@
 
 namespace numaris::tickets {
 
+// "&Ok" of the data dialog with the texts of the rows shown and of the remarks box: false while the
+// dialog stays open (a missing or refused share count, a missing participation period), with
+// focusRow the row that takes the focus (-1 none).
+bool AcceptPersonalData(const QStringList& rowTexts, const QString& remarks, bool sortByNameChosen,
+                        int& focusRow);
 // The rows into the current record; a refused share count shows its notice and clears ContinueFlag.
 void StoreTicketData();
 void StoreSyndicateShares();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <cstring>
 
 #include "core/state.h"
@@ -263,4 +264,105 @@ TEST_F(TicketData, TakeOverClearsTheGameSlotsOfATicket) {
     tickets::TakeOverTicketRecord(6);
     EXPECT_EQ(rt::getTrimmedText(tickets::state().CurrentTicketRecord.Name, 22), QStringLiteral("Schulz"));
     EXPECT_NE(tickets::state().CurrentTicketRecord.FormSlotsA[0].Marker, 12345);
+}
+
+namespace {
+
+QStringList typedRows(const QString& shares = QString()) {
+    QStringList rows{QStringLiteral("Schulz"), QStringLiteral("Weg 2"), QStringLiteral("D-"),
+                     QStringLiteral("50667"),  QStringLiteral("Köln"),  QStringLiteral("0221"),
+                     QStringLiteral("Bank"),   QStringLiteral(""),      QStringLiteral("99")};
+    if (!shares.isNull()) rows << shares;
+    return rows;
+}
+
+}  // namespace
+
+TEST_F(TicketData, OkWritesTheTicketRecordAndItsRemark) {
+    auto& t = tickets::state();
+    t.SelectedNumberText = QStringLiteral("3");
+    t.DataFieldCount = 9;
+    int focus = 0;
+    EXPECT_TRUE(tickets::AcceptPersonalData(typedRows(), QStringLiteral("Zahlt bar"), false, focus));
+    tickets::TicketNameRecord want;
+    std::memset(&want, 0, sizeof want);
+    const char* fields[] = {"Schulz", "Weg 2", "D-", "50667", "K\xf6ln", "0221", "Bank", "", "99"};
+    char* places[] = {want.Name,  want.Street, want.Land,     want.PostCode, want.Town,
+                      want.Phone, want.Bank,   want.BankCode, want.Account};
+    const int widths[] = {22, 22, 3, 6, 17, 20, 28, 8, 17};
+    for (int i = 0; i < 9; ++i) {
+        std::memset(places[i], ' ', static_cast<size_t>(widths[i]));
+        std::memcpy(places[i], fields[i], std::strlen(fields[i]));
+    }
+    want.Marker = want.BankMarker = want.ConvertedMarker = want.RemarkMarker = 12345;
+    EXPECT_EQ(rt::recordToBytes(test::storedTicketRecord(3)), rt::recordToBytes(want));
+    EXPECT_EQ(t.CurrentTicketRecord.RemarkMarker, 12345);
+    EXPECT_EQ(test::fileSize(QStringLiteral("LOSMEMO.DAT")), 512 * 3);
+}
+
+TEST_F(TicketData, OkInAPrintCommandWritesNothing) {
+    shell::state().PrintCommandMode = true;
+    auto& t = tickets::state();
+    t.SelectedNumberText = QStringLiteral("3");
+    t.DataFieldCount = 5;
+    int focus = 0;
+    EXPECT_TRUE(tickets::AcceptPersonalData(typedRows(), QStringLiteral("Bemerkung"), false, focus));
+    EXPECT_EQ(rt::getTrimmedText(t.CurrentTicketRecord.Name, 22), QStringLiteral("Schulz"));
+    EXPECT_FALSE(QFile::exists(test::dataPath(QStringLiteral("LOSNAMEN.DAT"))));
+    EXPECT_FALSE(QFile::exists(test::dataPath(QStringLiteral("LOSMEMO.DAT"))));
+}
+
+TEST_F(TicketData, OkWithTheListRequestedStoresNothing) {
+    auto& t = tickets::state();
+    t.ListSelectRequested = true;
+    t.DataFieldCount = 9;
+    int focus = 0;
+    EXPECT_TRUE(tickets::AcceptPersonalData(typedRows(), QString(), true, focus));
+    EXPECT_TRUE(t.SortByName);
+    EXPECT_TRUE(t.DataFieldTexts[1].isEmpty());
+    EXPECT_FALSE(QFile::exists(test::dataPath(QStringLiteral("LOSNAMEN.DAT"))));
+}
+
+TEST_F(TicketData, MemberNeedsSharesAndAPeriodBeforeItIsStored) {
+    enterMember(10, 0);
+    auto& t = tickets::state();
+    t.SelectedNumberText = QStringLiteral("2");
+    t.DataFieldCount = 10;
+    int focus = 0;
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QStringLiteral("Sie müssen noch die Anteile eingeben!"), 0);
+    EXPECT_FALSE(tickets::AcceptPersonalData(typedRows(QStringLiteral("0")), QString(), false, focus));
+    EXPECT_EQ(focus, 9);
+
+    tp.interaction()
+        .expectMessage(QStringLiteral("HINWEIS"),
+                       QStringLiteral("Sie müssen noch die Mitspieldaten eingeben!"), 0)
+        .expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt&) {
+            tickets::state().CurrentMemberRecord.PeriodMarker = 12345;
+            return platform::Reply{};
+        });
+    EXPECT_TRUE(tickets::AcceptPersonalData(typedRows(QStringLiteral("4")), QString(), false, focus));
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(t.SelectedNumberText, QStringLiteral("3"));
+    EXPECT_FALSE(t.MemberFileOpen);
+    EXPECT_EQ(storedHeader().FreeShares, 6);
+    const auto m = rt::recordFromBytes<tickets::MemberRecord>(test::fileRecord(kMemberFile, 600, 3));
+    EXPECT_EQ(m.Shares, 4);
+    EXPECT_EQ(rt::getTrimmedText(m.Name, 22), QStringLiteral("Schulz"));
+}
+
+TEST_F(TicketData, RefusedMemberSharesKeepTheDialogOpenWithTheLimit) {
+    enterMember(2, 1);
+    auto& t = tickets::state();
+    t.CurrentMemberRecord.PeriodMarker = 12345;
+    t.SelectedNumberText = QStringLiteral("1");
+    t.DataFieldCount = 10;
+    int focus = 0;
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QStringLiteral("Es sind nur noch 2 Anteile vorhanden!"), 0);
+    EXPECT_FALSE(tickets::AcceptPersonalData(typedRows(QStringLiteral("5")), QString(), false, focus));
+    EXPECT_EQ(focus, 9);
+    EXPECT_EQ(t.DataFieldTexts[10], QStringLiteral("3"));
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+    EXPECT_TRUE(t.MemberFileOpen);
 }
