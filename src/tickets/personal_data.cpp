@@ -20,6 +20,7 @@
 #include "shell/menu_handlers.h"
 #include "shell/state.h"
 #include "tickets/member_file.h"
+#include "tickets/remarks.h"
 #include "tickets/state.h"
 #include "tickets/ticket_data.h"
 #include "tickets/ticket_records.h"
@@ -184,6 +185,46 @@ void FillPersonalDataFields(int16_t rowCount) {
         t.DataFieldTexts[static_cast<size_t>(i + 1)] = rightTrimmed(f[i]);
         t.DataFieldMaxLengths[static_cast<size_t>(i + 1)] = kMaxLengths[i];
     }
+}
+
+PersonalDataLayout SetupPersonalData(QString& remarks) {
+    State& t = state();
+    auto& c = core::state();
+    const auto& sh = shell::state();
+    PersonalDataLayout l;
+    t.EditDataDialog = !sh.PrintCommandMode;
+    if (t.EditDataDialog) {
+        t.KeptTipCounts = {c.TicketMaxTipsNormal, c.TicketMaxTipsSystem, c.TicketMaxTipsVew,
+                           c.TicketMaxTipsKombi};
+        t.KeptRunWeeks = {c.TicketMaxRunWeeksNormal, c.TicketMaxRunWeeksSystem, c.TicketMaxRunWeeksVew,
+                          c.TicketMaxRunWeeksKombi, c.TicketMaxRunWeeksSpirale};
+    }
+    t.OtherTicket = numberOf(t.SelectedNumberText) != numberOf(c.TicketFolder);
+    t.TipCountsEdited = t.RunWeeksEdited = false;
+    SetPersonalDataLabels();
+    l.rowCount = personalDataRowCount(l.shorten);
+    t.DataFieldCount = l.rowCount;
+    FillPersonalDataFields(l.rowCount);
+    l.remarks = t.EditDataDialog;
+    if (l.remarks) LoadRemarks(remarks);
+    const bool limitButtons = t.EditDataDialog && c.TicketLevel;
+    l.selectButton = !sh.PrintCommandMode;
+    l.rangeAndRuns = limitButtons;
+    l.landButton = c.TicketStateMode && !sh.PrintCommandMode;
+    l.lotteryButton = limitButtons && c.ExtraLotteryPlayed;
+    l.partnership = t.MemberMode;
+    l.payPanel = sh.SyndicateCommand && t.SyndicateTicket && c.TicketLevel;
+    l.chargeFrame = l.offsetWins = sh.SyndicateCommand && c.TicketLevel;
+    l.debitFrame = sh.SyndicateCommand && t.MemberMode;
+    if (l.chargeFrame) {
+        const SyndicateHeader& h = t.CurrentSyndicateHeader;
+        t.ChargeOptionTexts[0] = QString::number(h.ChargePeriodWeeks);
+        t.ChargeOptionTexts[1] = QString::number(h.ChargeLeadWeeks);
+        const int payout = h.PayoutFromHits < 3 || h.PayoutFromHits > c.NumbersPerGame ? 3 : h.PayoutFromHits;
+        t.ChargeOptionTexts[2] = QString::number(payout);
+        t.OffsetWinsTicked = h.OffsetWinsMarker == kValidMarker;
+    }
+    return l;
 }
 
 bool CheckNumberInput(int index, const QString& text) {

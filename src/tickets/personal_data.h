@@ -8,6 +8,17 @@
 
 namespace numaris::tickets {
 
+// Which controls the dialog shows in the current mode.
+struct PersonalDataLayout {
+    int16_t rowCount = 0;
+    bool shorten = false, remarks = false, selectButton = false, rangeAndRuns = false, landButton = false,
+         lotteryButton = false, partnership = false, payPanel = false, chargeFrame = false,
+         offsetWins = false, debitFrame = false;
+};
+// The load of the dialog without the window: modes, kept limits, OtherTicket, labels, caption and rows,
+// the remarks text and the syndicate fields.
+PersonalDataLayout SetupPersonalData(QString& remarks);
+
 // "Tipp-Gemeinschaft 12 (Meier)".
 void GetSyndicateTitle(QString& text);
 void EditSharePrices();
