@@ -11,6 +11,7 @@ namespace numaris::syndicate {
 struct ServiceState {
     bool CancelChargeCommand = false;      // a charge is being cancelled
     QString PeriodFromText, PeriodToText;  // the charged period
+    QString SyndicateInfoText;             // what a member takes part in (ShowParticipation)
 };
 ServiceState& serviceState();
 void resetServiceState();

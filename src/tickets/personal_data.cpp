@@ -13,12 +13,15 @@
 #include "core/state.h"
 #include "core/utilities.h"
 #include "draws/state.h"
+#include "generation/standins.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/menu_handlers.h"
 #include "shell/state.h"
+#include "syndicate/member_period.h"
+#include "syndicate/standins.h"
 #include "tickets/member_file.h"
 #include "tickets/remarks.h"
 #include "tickets/state.h"
@@ -187,6 +190,27 @@ void FillPersonalDataFields(int16_t rowCount) {
     }
 }
 
+void LoadMemberGames() {
+    const MemberRecord& m = state().CurrentMemberRecord;
+    auto& g = generation::serviceState();
+    int16_t forms = 0, types = 0;
+    GetSyndicateGameCounts(forms, types);
+    for (int f = 1; f <= forms && f <= 4; ++f) {
+        g.MemberGameForms[static_cast<size_t>(f)] = m.Lotteries[f - 1] != 0 ? -1 : 0;
+        for (int t = 1; t <= types && t <= 4; ++t)
+            g.MemberGameTypes[static_cast<size_t>(t)][static_cast<size_t>(f)] =
+                m.Takes[matrixIndex(t, f)] != 0 ? -1 : 0;
+    }
+}
+
+QString ShowPartnershipCaption() {
+    QString period;
+    syndicate::FormatMemberPeriod(period);
+    syndicate::ShowParticipation(0);
+    return period + QStringLiteral(" ") + syndicate::serviceState().SyndicateInfoText +
+           QStringLiteral(" (Zum Ändern anklicken)");
+}
+
 PersonalDataLayout SetupPersonalData(QString& remarks) {
     State& t = state();
     auto& c = core::state();
@@ -201,6 +225,7 @@ PersonalDataLayout SetupPersonalData(QString& remarks) {
     }
     t.OtherTicket = numberOf(t.SelectedNumberText) != numberOf(c.TicketFolder);
     t.TipCountsEdited = t.RunWeeksEdited = false;
+    if (t.MemberMode) LoadMemberGames();
     SetPersonalDataLabels();
     l.rowCount = personalDataRowCount(l.shorten);
     t.DataFieldCount = l.rowCount;

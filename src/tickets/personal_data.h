@@ -19,6 +19,11 @@ struct PersonalDataLayout {
 // the remarks text and the syndicate fields.
 PersonalDataLayout SetupPersonalData(QString& remarks);
 
+// The member's participation as -1/0 flags in MemberGameForms and MemberGameTypes.
+void LoadMemberGames();
+// The caption of the participation link: period, participation and " (Zum Ändern anklicken)".
+QString ShowPartnershipCaption();
+
 // "Tipp-Gemeinschaft 12 (Meier)".
 void GetSyndicateTitle(QString& text);
 void EditSharePrices();

@@ -8,9 +8,11 @@
 
 #include "core/state.h"
 #include "draws/state.h"
+#include "generation/standins.h"
 #include "runtime/code_page.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
+#include "syndicate/member_period.h"
 #include "tickets/state.h"
 #include "tickets/ticket_fixture.h"
 #include "tickets/ticket_records.h"
@@ -201,4 +203,34 @@ TEST_F(PersonalData, NameRowTextsThatAreNoPlainNumberTakeNothingOver) {
     }
     EXPECT_FALSE(QFile::exists(test::dataPath(QStringLiteral("x"))));
     EXPECT_TRUE(tp.interaction().asked().empty());
+}
+
+TEST_F(PersonalData, ParticipationCaptionOfAMember) {
+    auto& c = core::state();
+    auto& m = tickets::state().CurrentMemberRecord;
+    c.GameFormCaptions[1] = QStringLiteral("&Lotto am Samstag");
+    c.GameTypeCodeList[1] = QStringLiteral("STD");
+    c.GameTypeCodeList[2] = QStringLiteral("SYS");
+    EXPECT_EQ(tickets::ShowPartnershipCaption(),
+              QStringLiteral("Mitspielzeitraum: Unbekannt!  (Zum Ändern anklicken)"));
+    m.PeriodMarker = 12345;
+    m.BeginWeek = 1;
+    m.BeginYear = 27;
+    m.EndWeek = 52;
+    m.EndYear = 27;
+    m.Lotteries[0] = 1;
+    m.Takes[tickets::matrixIndex(1, 1)] = 1;
+    m.Takes[tickets::matrixIndex(2, 1)] = 1;
+    EXPECT_EQ(tickets::ShowPartnershipCaption(),
+              QStringLiteral(
+                  "Mitspielzeitraum: 01/27 bis 52/27. Lotto am Samstag (STD, SYS) (Zum Ändern anklicken)"));
+    m.UnlimitedMarker = 12345;
+    QString text;
+    syndicate::FormatMemberPeriod(text);
+    EXPECT_EQ(text, QStringLiteral("Mitspielzeitraum: Unbegrenzt!"));
+    tickets::LoadMemberGames();
+    EXPECT_EQ(generation::serviceState().MemberGameForms[1], -1);
+    EXPECT_EQ(generation::serviceState().MemberGameForms[2], 0);
+    EXPECT_EQ(generation::serviceState().MemberGameTypes[2][1], -1);
+    EXPECT_EQ(generation::serviceState().MemberGameTypes[3][1], 0);
 }

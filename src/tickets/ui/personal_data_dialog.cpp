@@ -55,7 +55,7 @@ PersonalDataDialog::PersonalDataDialog(QWidget* parent)
     left->addLayout(grid);
 
     if (layout_.partnership) {
-        auto* link = new QLabel(QStringLiteral("Mitspieldaten &bearbeiten (Zum Ändern anklicken)"), this);
+        auto* link = new QLabel(ShowPartnershipCaption(), this);
         link->setObjectName(QStringLiteral("PartnershipData"));
         left->addWidget(link);
     }
