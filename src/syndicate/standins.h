@@ -11,10 +11,15 @@ namespace numaris::syndicate {
 struct ServiceState {
     bool CancelChargeCommand = false;      // a charge is being cancelled
     QString PeriodFromText, PeriodToText;  // the charged period
+    QString SyndicateInfoText;             // what a member takes part in (ShowParticipation)
 };
 ServiceState& serviceState();
 void resetServiceState();
 
 void RunCollection();
+// The participation period of the current member, edited in the week dialog "WeekInput". Stand-in:
+// asks through the interaction seam (value: the member number); "Abbrechen" (button 1) clears
+// ContinueFlag, any other close leaves the member record as it is.
+void EditMemberPeriod();
 
 }  // namespace numaris::syndicate

@@ -109,6 +109,20 @@ struct State {
     bool ChosenIsCurrentTicket = false;
     bool GameMenuPending = false;
 
+    // ---- the ticket and member data dialog and its store -----------------------------------------
+    std::array<QString, 11> DataLabels{};           // 0 the caption, 1..10 the row labels
+    std::array<QString, 11> DataFieldTexts{};       // 1..10, the texts of the rows
+    std::array<int16_t, 11> DataFieldMaxLengths{};  // 1..10
+    int16_t DataFieldCount = 0;
+    std::array<QString, 3> ChargeOptionTexts{};  // period, lead, payout of a syndicate
+    bool OffsetWinsTicked = false;               // "Gewinne &verrechnen"
+    int32_t ShareLimit = 0;
+    bool OtherTicket = false;  // the number edited is not the current ticket
+    bool EditDataDialog = false;
+    std::array<int16_t, 4> KeptTipCounts{};
+    std::array<int16_t, 5> KeptRunWeeks{};
+    bool TipCountsEdited = false, RunWeeksEdited = false;
+
     void reset();
 };
 
