@@ -13,6 +13,7 @@
 #include "core/ui/startup_window.h"
 #include "core/ui/sysparam_dialog.h"
 #include "draws/shipped_history.h"
+#include "draws/ui/compare_options_dialog.h"
 #include "platform/qt/qt_interaction.h"
 #include "runtime/data_paths.h"
 #include "shell/core_hooks.h"
@@ -96,6 +97,7 @@ int execProgram(const ProgramOptions& options) {
         shell::ui::registerPrintOptionsDialog(real->interaction());
         tickets::ui::registerTicketNumberDialog(real->interaction());
         systems::ui::registerFileDialog(real->interaction());
+        draws::ui::registerCompareOptionsDialog(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
     // A run starts from a fresh state even when an earlier one in this process ended the program.

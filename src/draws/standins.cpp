@@ -21,23 +21,6 @@ int16_t CheckZusatzzahlDraw() {
     return withZusatzzahl ? -1 : 0;
 }
 
-void ShowCompareOptions() {
-    shell::recordStandIn(QStringLiteral("ShowCompareOptions"));
-    shell::State& sh = shell::state();
-    platform::Prompt prompt;
-    prompt.kind = platform::PromptKind::Dialog;
-    prompt.name = QStringLiteral("CompareOptions");
-    prompt.value = sh.CompareThreshold;
-    const platform::Reply reply = platform::get().interaction->ask(prompt);
-    if (!reply.accepted) {
-        core::state().ContinueFlag = 0;
-        return;
-    }
-    bool ok = false;
-    const int value = reply.value.toInt(&ok);
-    if (ok) sh.CompareThreshold = value;
-}
-
 void ShowSpiel77Form() {
     shell::recordStandIn(QStringLiteral("ShowSpiel77Form"));
     auto& week = generation::serviceState().CurrentTicketWeek;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "draws/caches.h"
+#include "draws/compare_options.h"
 #include "draws/state.h"
 
 namespace numaris::draws {
@@ -14,15 +15,11 @@ namespace numaris::draws {
 // has one and the game is neither the Glücksspirale nor the Swiss selection game.
 int16_t CheckZusatzzahlDraw();
 
-// The comparison options dialog "CompareOptions", shown modally: its threshold field comes back in
-// CompareThreshold; "Abbrechen" clears ContinueFlag. A stand-in until the draws' dialog exists: it
-// asks through the interaction seam with CompareThreshold as the value and takes the reply's value.
 // The Spiel 77 dialog "Spiel77Form", shown modally for a ticket's lottery number: on OK the number is
 // in Factor1 (Spiel 77) or Factor2 (Super 6) of CurrentTicketWeek; "Abbrechen" clears ContinueFlag.
 // A stand-in until the draws' dialog exists: it asks through the interaction seam with the number
 // as the value and stores the reply's value into the field of the extra lottery played.
 void ShowSpiel77Form();
-void ShowCompareOptions();
 
 // The lines per page of the result listing for screen or printer after the window changed size;
 // shows or hides the output scroll bar. Stand-in: records its call.
