@@ -14,6 +14,7 @@
 #include "core/ui/sysparam_dialog.h"
 #include "draws/shipped_history.h"
 #include "draws/ui/compare_options_dialog.h"
+#include "draws/ui/entry_dialog_view.h"
 #include "platform/qt/qt_interaction.h"
 #include "runtime/data_paths.h"
 #include "shell/core_hooks.h"
@@ -98,6 +99,7 @@ int execProgram(const ProgramOptions& options) {
         tickets::ui::registerTicketNumberDialog(real->interaction());
         systems::ui::registerFileDialog(real->interaction());
         draws::ui::registerCompareOptionsDialog(real->interaction());
+        draws::ui::registerEntryDialogs(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
     // A run starts from a fresh state even when an earlier one in this process ended the program.

@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "draws/state.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
@@ -151,7 +152,7 @@ void CompareOptionsController::load() {
     int rowTop = kFirstTop;
     if (sh.DrawEvaluationMode) {
         // 2.
-        setChecked(kShowWin, !sh.PrintWithoutDetails);
+        setChecked(kShowWin, !serviceState().PrintWithoutDetails);
         controls_.set(kWinlist, ControlProp::Visible, !c.GluecksspiraleGame);
         EnableWinOptions(checked(kShowWin));
         setChecked(kAll, true);

@@ -1,6 +1,7 @@
 #include "draws/standins.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "core/state.h"
@@ -13,34 +14,8 @@
 
 namespace numaris::draws {
 
-int16_t CheckZusatzzahlDraw() {
-    auto& s = core::state();
-    const bool swissSelection = s.SwitzerlandActive && s.AuswahlwetteGame;
-    const bool withZusatzzahl = s.HasZusatzzahl && !s.GluecksspiraleGame && !swissSelection;
-    s.DrawnNumberCount = withZusatzzahl ? 7 : 6;
-    return withZusatzzahl ? -1 : 0;
-}
-
-void ShowSpiel77Form() {
-    shell::recordStandIn(QStringLiteral("ShowSpiel77Form"));
-    auto& week = generation::serviceState().CurrentTicketWeek;
-    const bool spiel77 = core::state().PlayExtraLottery1;
-    platform::Prompt prompt;
-    prompt.kind = platform::PromptKind::Dialog;
-    prompt.name = QStringLiteral("Spiel77Form");
-    prompt.value = double(spiel77 ? week.Factor1 : week.Factor2);
-    const platform::Reply reply = platform::get().interaction->ask(prompt);
-    if (!reply.accepted) {
-        core::state().ContinueFlag = 0;
-        return;
-    }
-    bool ok = false;
-    const double value = reply.value.toDouble(&ok);
-    if (!ok) return;
-    if (spiel77)
-        week.Factor1 = float(value);
-    else
-        week.Factor2 = float(value);
+void AppendAktData(int16_t kind) {
+    shell::recordStandIn(QStringLiteral("AppendAktData"), kind);
 }
 
 void RunDrawComparison() {

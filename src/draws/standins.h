@@ -6,20 +6,10 @@
 
 #include "draws/caches.h"
 #include "draws/compare_options.h"
+#include "draws/lottery_evaluation.h"
 #include "draws/state.h"
 
 namespace numaris::draws {
-
-// -1 when the week's draw has a Zusatzzahl under the current game settings; sets DrawnNumberCount
-// (7 or 6). Stand-in until the week's draw is read: a Zusatzzahl is drawn exactly where the country
-// has one and the game is neither the Glücksspirale nor the Swiss selection game.
-int16_t CheckZusatzzahlDraw();
-
-// The Spiel 77 dialog "Spiel77Form", shown modally for a ticket's lottery number: on OK the number is
-// in Factor1 (Spiel 77) or Factor2 (Super 6) of CurrentTicketWeek; "Abbrechen" clears ContinueFlag.
-// A stand-in until the draws' dialog exists: it asks through the interaction seam with the number
-// as the value and stores the reply's value into the field of the extra lottery played.
-void ShowSpiel77Form();
 
 // The lines per page of the result listing for screen or printer after the window changed size;
 // shows or hides the output scroll bar. Stand-in: records its call.
@@ -40,6 +30,10 @@ void ShowWinOverview(int16_t flag, int16_t headCount, int16_t extra);
 // Stand-ins: record their calls and leave the head lines as they are.
 void BuildTicketHeader(int16_t extraLotteries);
 void AddHeaderLines();
+
+// Appends the week's data of `kind` (1 class payouts, 2 draw, 3 lottery numbers, 4 lottery payout)
+// to the AKTDATA export. Stand-in until the export is built: records its call with the kind.
+void AppendAktData(int16_t kind);
 
 void RunDrawComparison();
 void RunResultAnalysis();

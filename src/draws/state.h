@@ -10,11 +10,12 @@
 #include "draws/draw_masks.h"
 #include "draws/draw_week_record.h"
 #include "draws/history_records.h"
+#include "draws/state_evaluation.h"
 #include "runtime/currency.h"
 
 namespace numaris::draws {
 
-struct ServiceState {
+struct ServiceState : EvaluationState {
     DrawWeekRecord CurrentDrawWeek{};
     int32_t CurrentIndex = 0;     // record number of the week being worked on
     bool WeekInWeekFile = false;  // the week lies at or after the week file's base week
@@ -66,6 +67,7 @@ struct ServiceState {
 
     // Flags of the current week beside those of the command state.
     bool LotteryDrawPresent = false;
+    bool LotteryNumberEntered = false;  // a drawn Super 6 number was entered for the week
     bool DrawChanged = false;
     bool ChangeDrawConfirmed = false;  // an existing draw of the week was changed
     // The week lies inside the statistics range or is the week right after its end.
@@ -83,10 +85,11 @@ struct ServiceState {
     double LastEnteredSpiel77Draw = 0, LastEnteredSuper6Draw = 0;
     int16_t LastEnteredSpiel77Week = 0, LastEnteredSuper6Week = 0;
     bool UnattendedRun = false;  // the draw evaluation runs without asking
-    // The Superzahl digit of draw A and B (index 1, 2) as loaded with a draw (-1 = none), and the week's
-    // extra-lottery payout (index 1) in currency units.
-    std::array<int16_t, 3> DrawnSuperzahl{};
-    std::array<rt::Currency, 2> LotteryPayouts{};
+    // The Superzahl digit of draw A and B (index 1, 2), -1 when none is recorded, and the payout
+    // table of the extra lottery being evaluated (classes 1..7, class 1 the highest) in currency
+    // units.
+    std::array<int16_t, 3> DrawnSuperzahl{0, -1, -1};
+    std::array<rt::Currency, 8> LotteryPayouts{};
 
     // Totals of the evaluated week, read by the syndicate booking.
     rt::Currency WeekLottoWins{}, WeekSpiel77Wins{}, WeekSuper6Wins{};

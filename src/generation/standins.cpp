@@ -1,19 +1,24 @@
 #include "generation/standins.h"
 
 #include <QStringList>
+#include <QVariantList>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/calendar.h"
 #include "core/entry_field.h"
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "draws/state.h"
 #include "platform/platform.h"
+#include "runtime/format.h"
 #include "runtime/record_file.h"
 #include "shell/command_frame.h"
 #include "shell/output_device.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "systems/state.h"
 #include "tickets/number_files.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
@@ -131,6 +136,11 @@ void LoadVorzugsStandardZahlen() {
     shell::recordStandIn(QStringLiteral("LoadVorzugsStandardZahlen"));
     auto& g = serviceState();
     g.NumberGridLoaded = true;
+    // In a draw evaluation the grid takes the week's draw, not a ticket's numbers.
+    if (shell::state().DrawEvaluationMode) {
+        VorzugsStandardZahlen();
+        return;
+    }
     g.NumberGridGameLimit = tickets::standardGameLimit();
     // The grid edits the file of the scope chosen; the editing modes create it.
     auto& t = tickets::state();
@@ -211,10 +221,52 @@ void UnloadVorzugsStandardZahlen() {
     serviceState().NumberGridLoaded = false;
 }
 
-void OutputTicketBlock(int16_t flag) {
-    shell::recordStandIn(QStringLiteral("OutputTicketBlock"), flag);
-    auto& c = core::state();
-    auto& sh = shell::state();
+void InitSpiel77Print() {
+    shell::recordStandIn(QStringLiteral("InitSpiel77Print"));
+}
+
+namespace {
+
+// The numbers of one game as the tip listing writes them: "#0" in two places, separated by ",";
+// an empty place is three blanks.
+QString formatRowText(int game) {
+    const auto& c = core::state();
+    const auto& d = draws::serviceState();
+    const bool hitsOnly = shell::state().DrawEvaluationMode;
+    const size_t g = size_t(game);
+    QString text;
+    QString separator;
+    const int last = hitsOnly ? std::min<int>(c.DrawnNumberCount, draws::kMaxRowHitEntries) : c.NumbersPerTip;
+    for (int i = 1; i <= last; ++i) {
+        int v = 0;
+        bool shown = false;
+        if (hitsOnly) {
+            v = d.RowHitNumbers[size_t(i)][g];
+            if (systems::state().PatternPlayFlag && v != 0 && size_t(std::abs(v)) < c.TicketRows.size())
+                v = c.TicketRows[size_t(std::abs(v))][g];
+            v = std::abs(v);
+            shown = v != 0 && i <= d.RowHitCount[g];
+            if (shown && i == c.DrawnNumberCount) text += QStringLiteral(" ");
+        } else if (size_t(i) < c.TicketRows.size()) {
+            v = c.TicketRows[size_t(i)][g];
+            shown = v != 0;
+        }
+        if (shown) {
+            text += separator + rt::Format(double(v), QStringLiteral("#0")).rightJustified(2);
+        } else {
+            text += QStringLiteral(" ") + QStringLiteral("  ");
+        }
+        separator = QStringLiteral(",");
+    }
+    return text;
+}
+
+}  // namespace
+
+void OutputTicketBlock(int16_t& lineCount) {
+    shell::recordStandIn(QStringLiteral("OutputTicketBlock"), lineCount);
+    const auto& c = core::state();
+    shell::State& sh = shell::state();
     if (sh.PreferredNumbersMode) {
         QStringList numbers;
         for (int i = 1; i <= std::min<int>(49, c.HighestNumber); ++i)
@@ -222,18 +274,106 @@ void OutputTicketBlock(int16_t flag) {
         shell::PrintLine(sh.OutputLine, 0, QStringLiteral("    ") + numbers.join(QLatin1Char(' ')));
         return;
     }
-    const int positions = std::clamp<int>(c.NumbersPerTip, 0, 49);
-    for (int g = 1; g <= std::min<int>(c.GamesPerTicket, 14) && c.ContinueFlag == -1; ++g) {
-        QString line = QStringLiteral("    %1: ").arg(g, 2);
-        for (int p = 1; p <= positions && p < static_cast<int>(c.TicketRows.size()); ++p)
-            line +=
-                QStringLiteral(" %1").arg(c.TicketRows[static_cast<size_t>(p)][static_cast<size_t>(g)], 2);
-        shell::PrintLine(sh.OutputLine, 0, line);
-    }
+    const int games = std::clamp<int>(c.GamesPerTicket, 0, draws::kMaxTicketRows);
+    for (int game = 1; game <= games; ++game)
+        shell::PrintLine(sh.OutputLine, 0,
+                         QStringLiteral("Spiel ") +
+                             rt::Format(double(game), QStringLiteral("#0")).rightJustified(2) +
+                             QStringLiteral(": ") + formatRowText(game));
 }
 
-void InitSpiel77Print() {
-    shell::recordStandIn(QStringLiteral("InitSpiel77Print"));
+void SetWinClassCount() {
+    shell::recordStandIn(QStringLiteral("SetWinClassCount"));
+    const auto& c = core::state();
+    auto& d = draws::serviceState();
+    const bool newer = shell::state().NewRulesEra;
+    if (c.GluecksspiraleGame)
+        d.PayoutClassCount = 9;
+    else if (c.PolandActive || c.EuroLottoActive || (c.SwitzerlandActive && c.AuswahlwetteGame && newer))
+        d.PayoutClassCount = static_cast<int16_t>(c.NumbersPerGame - 2);
+    else if (newer)
+        d.PayoutClassCount = c.AuswahlwetteGame ? 6 : 7;
+    else
+        d.PayoutClassCount = 5;
+}
+
+namespace {
+
+QVariantList gridDraw(const int16_t* numbers, float superzahl, int count) {
+    QVariantList draw;
+    for (int i = 0; i < count; ++i) draw << int(numbers[i]);
+    draw << (superzahl >= 0 && superzahl <= 9 ? int(superzahl) : -1);
+    return draw;
+}
+
+// A draw of `count` numbers in 1..highest, each once, and a Superzahl of -1 or 0..9.
+bool takeGridDraw(const QVariant& value, int count, int highest, int16_t* numbers, float& superzahl) {
+    const QVariantList list = value.toList();
+    if (list.size() != count + 1) return false;
+    std::array<int16_t, 7> taken{};
+    for (int i = 0; i < count; ++i) {
+        bool ok = false;
+        const int n = list[i].toInt(&ok);
+        if (!ok || n < 1 || n > highest) return false;
+        for (int j = 0; j < i; ++j)
+            if (taken[size_t(j)] == n) return false;
+        taken[size_t(i)] = static_cast<int16_t>(n);
+    }
+    bool ok = false;
+    const int z = list[count].toInt(&ok);
+    if (!ok || z < -1 || z > 9) return false;
+    std::copy(taken.begin(), taken.begin() + count, numbers);
+    superzahl = static_cast<float>(z);
+    return true;
+}
+
+}  // namespace
+
+void VorzugsStandardZahlen() {
+    shell::recordStandIn(QStringLiteral("VorzugsStandardZahlen"));
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& d = draws::serviceState();
+    draws::DrawWeekRecord& w = d.CurrentDrawWeek;
+    const int count = std::clamp<int>(c.DrawnNumberCount, 1, 7);
+    const int draws = c.DoubleDrawGame ? 2 : 1;
+    QVariantList value;
+    value << QVariant(gridDraw(w.DrawA, w.SuperzahlA, count));
+    if (draws == 2) value << QVariant(gridDraw(w.DrawB, w.SuperzahlB, count));
+    platform::Prompt prompt;
+    prompt.kind = platform::PromptKind::Dialog;
+    prompt.name = QStringLiteral("VorzugsStandardZahlen");
+    prompt.value = value;
+    const platform::Reply reply = platform::get().interaction->ask(prompt);
+    if (!reply.accepted) {
+        c.ContinueFlag = 0;
+        return;
+    }
+    const QVariantList answer = reply.value.toList();
+    if (answer.size() != draws) return;
+    draws::DrawWeekRecord entered = w;
+    if (!takeGridDraw(answer[0], count, c.HighestNumber, entered.DrawA, entered.SuperzahlA)) return;
+    if (draws == 2 && !takeGridDraw(answer[1], count, c.HighestNumber, entered.DrawB, entered.SuperzahlB))
+        return;
+    w = entered;
+    w.DrawMarker = draws::kDrawMarker;
+    for (int i = 0; i < count; ++i) {
+        c.CurrentRow[size_t(i) + 1] = w.DrawA[i];
+        if (draws == 2) c.CurrentRow[size_t(i + count) + 1] = w.DrawB[i];
+    }
+    sh.DrawPresent = true;
+    d.DrawChanged = true;
+    sh.GridDrawEntered = true;
+}
+
+void OutputTicketCost(int16_t weeks, QString& costText, QString& secondText, int16_t flag) {
+    shell::recordStandIn(QStringLiteral("OutputTicketCost"), flag);
+    const auto& c = core::state();
+    const rt::Currency week =
+        c.GamePrice * int64_t(c.GamesPerTicket) + c.TicketSpiel77Stake + c.TicketSuper6Stake;
+    costText = QLatin1Char(' ') + rt::Format(week * int64_t(weeks), QStringLiteral("#,##0.00")) +
+               QLatin1Char(' ') + c.CurrencyName;
+    secondText.clear();
 }
 
 }  // namespace numaris::generation

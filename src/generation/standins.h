@@ -97,12 +97,31 @@ void LoadVorzugsStandardZahlen();
 void ShowVorzugsStandardZahlen();
 void UnloadVorzugsStandardZahlen();
 
-// Writes the block of the current ticket's games to the output. Stand-in: one numeric line per game
-// of TicketRows (1..GamesPerTicket, NumbersPerTip numbers), for preferred numbers one line of the
-// numbers marked in NumberPool.
-void OutputTicketBlock(int16_t flag);
 // The modal choice of the extra lotteries of a print (Spiel77Print). Stand-in: records its call and
 // keeps ExtraLottery1Played and ExtraLottery2Played; ContinueFlag stays set.
 void InitSpiel77Print();
+
+// Draws the current ticket's games (TicketRows, GamesPerTicket games of NumbersPerTip numbers) as
+// its block; lineCount is the head-line count of the page check. Stand-in until the slip and list
+// layouts exist: one line per game, the row text as the tip listing forms it (in a draw evaluation
+// the hits of the row in draw order, the Zusatzzahl set apart).
+void OutputTicketBlock(int16_t& lineCount);
+// PayoutClassCount of the current game and rule era: 9 for the Glücksspirale; NumbersPerGame - 2
+// for Polen, Euro-Lotto and the Swiss selection game of the newer era; otherwise in the newer era 6
+// for the selection game and 7 for Lotto, 5 before it.
+void SetWinClassCount();
+
+// The number-grid dialog "VorzugsStandardZahlen" in draw-entry mode (DrawEvaluationMode): the
+// week's draws. Stand-in until the grid is built: it asks through the interaction seam with the
+// week's draws as the value (a list per draw: the DrawnNumberCount numbers, the Zusatzzahl last,
+// then the Superzahl, -1 for none); OK with a list of the same form takes each complete draw into
+// DrawA / DrawB, SuperzahlA / SuperzahlB and CurrentRow (draw A, then draw B), sets DrawMarker,
+// DrawPresent, DrawChanged and GridDrawEntered; Abbrechen clears ContinueFlag.
+void VorzugsStandardZahlen();
+
+// The cost text of the current ticket for `weeks` weeks, the extra lotteries' stakes included.
+// Stand-in until the run controller is built: (GamePrice x GamesPerTicket + TicketSpiel77Stake +
+// TicketSuper6Stake) x weeks as " #,##0.00" and the currency name; secondText empty.
+void OutputTicketCost(int16_t weeks, QString& costText, QString& secondText, int16_t flag);
 
 }  // namespace numaris::generation

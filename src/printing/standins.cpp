@@ -2,22 +2,22 @@
 
 #include <algorithm>
 
+#include "core/calendar.h"
+#include "core/prices.h"
 #include "core/state.h"
+#include "draws/state.h"
+#include "generation/standins.h"
 #include "platform/platform.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
 #include "runtime/format.h"
+#include "runtime/vb.h"
 #include "shell/command_frame.h"
 #include "shell/output_device.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 
 namespace numaris::printing {
-
-void FormatTipHeader(QString& text, int16_t drawNumber) {
-    shell::recordStandIn(QStringLiteral("FormatTipHeader"), drawNumber);
-    text = core::state().CurrentWeekText;
-}
 
 void DoPrintMenu(int16_t index) {
     shell::state().CommandGroup = 3000;
@@ -114,12 +114,6 @@ void HitTestGrid(double x, double y, int16_t box, int16_t& state) {
     (void)state;
 }
 
-void CountTipOutputLines(int16_t& lines, int16_t& pages) {
-    shell::recordStandIn(QStringLiteral("CountTipOutputLines"));
-    lines = std::max<int16_t>(core::state().GamesPerTicket, 1);
-    pages = 1;
-}
-
 QString SlipCounterText() {
     shell::recordStandIn(QStringLiteral("SlipCounterText"));
     return QString();
@@ -132,6 +126,91 @@ void SetProgressMask() {
     s.ProgressFormat = QString(s.ProgressTotalText.size(), QChar(u'@'));
 }
 
+void GetTipsPerLine(int16_t& count) {
+    shell::recordStandIn(QStringLiteral("GetTipsPerLine"));
+    count = shell::state().WideLayout ? 3 : 2;
+    if (core::state().GluecksspiraleGame) count = static_cast<int16_t>(count + 2);
+}
+
+void CountTipOutputLines(int16_t& headerFlag, int16_t& twoPerLine) {
+    shell::recordStandIn(QStringLiteral("CountTipOutputLines"), headerFlag);
+    State& p = state();
+    const auto& c = core::state();
+    const auto& d = draws::serviceState();
+    p.TipOutputLines = static_cast<int16_t>(std::max<int>(c.GamesPerTicket, 0) + 1);
+    int16_t perLine = 2;
+    GetTipsPerLine(perLine);
+    int won = 0;
+    for (int cls = c.MinWinningHits; cls <= c.WinClassCount - 1; ++cls)
+        if (cls >= 0 && size_t(cls) < d.WinClassCounts.size() && d.WinClassCounts[size_t(cls)] != 0) ++won;
+    p.WinSummaryLines = 1;
+    if (shell::state().TicketAboveThreshold)
+        p.WinSummaryLines = static_cast<int16_t>(2 + (won + perLine - 1) / std::max<int16_t>(perLine, 1));
+    twoPerLine = 0;
+}
+
+void FormatTipHeader(QString& text, int16_t drawNo) {
+    shell::recordStandIn(QStringLiteral("FormatTipHeader"), drawNo);
+    auto& c = core::state();
+    const shell::State& sh = shell::state();
+    core::ConvertDrawDate(0);
+    text = rt::Format(c.CurrentWeekDigits, QStringLiteral("@@")) + QStringLiteral("/") + c.CurrentYearDigits +
+           QStringLiteral(": ") + c.WorkText;
+    if (drawNo >= 3) {
+        state().TipHeaderText = text;
+        return;
+    }
+    QString letter;
+    if (c.DoubleDrawGame && (drawNo == 1 || drawNo == 2))
+        letter = QStringLiteral(" (") + QChar(drawNo == 1 ? u'A' : u'B') + QStringLiteral(")");
+    state().TipHeaderText = text + letter;
+    text = state().TipHeaderText;
+    if (!sh.DrawCompareMode) return;
+    QString numbers;
+    for (int i = 1; i <= c.NumbersPerGame && size_t(i) < c.CurrentRow.size(); ++i) {
+        if (i > 1) numbers += QStringLiteral(",");
+        numbers += rt::Format(double(c.CurrentRow[size_t(i)]), QStringLiteral("#0")).rightJustified(2);
+    }
+    text += QStringLiteral(": ") + QStringLiteral(" Zahlen: ") + numbers;
+    if (c.DrawnNumberCount > c.NumbersPerGame && size_t(c.DrawnNumberCount) < c.CurrentRow.size())
+        text += QStringLiteral("  Zus.: ") +
+                rt::Format(double(c.CurrentRow[size_t(c.DrawnNumberCount)]), QStringLiteral("#0"))
+                    .rightJustified(2);
+}
+
+void PrintWinClassTable() {
+    shell::recordStandIn(QStringLiteral("PrintWinClassTable"));
+    shell::State& sh = shell::state();
+    const auto& c = core::state();
+    const auto& d = draws::serviceState();
+    QString line;
+    for (int cls = c.WinClassCount - 1; cls >= c.MinWinningHits; --cls) {
+        if (cls < 0 || size_t(cls) >= d.WinClassCounts.size()) continue;
+        line += QStringLiteral("|") +
+                rt::Format(double(d.WinClassCounts[size_t(cls)]), QStringLiteral("##0")).rightJustified(4);
+    }
+    line += QStringLiteral("|") +
+            rt::Format(d.TicketLottoWin, QStringLiteral("#,##0.00")).rightJustified(12) +
+            QStringLiteral("|") +
+            rt::Format(d.TicketMainGameStake, QStringLiteral("#,##0.00")).rightJustified(10) +
+            QStringLiteral("|");
+    shell::PrintLine(sh.OutputLine, 0, line);
+}
+
+void MakeSlipCostText(int16_t flag) {
+    shell::recordStandIn(QStringLiteral("MakeSlipCostText"), flag);
+    QString& text = state().SlipCostText;
+    text.clear();
+    const int16_t weeks = generation::serviceState().RunLengthWeeks;
+    if (flag == 0 || weeks <= 0) return;
+    core::SetExtraGameStakes();
+    QString second;
+    generation::OutputTicketCost(weeks, text, second, 0);
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text[blanks] == QLatin1Char(' ')) ++blanks;
+    text.remove(0, blanks);
+}
+
 void FormatQuota(rt::Currency amount, QString& text, QString& numberText, int32_t divisor, int16_t mode,
                  bool withFactor) {
     shell::recordStandIn(QStringLiteral("FormatQuota"), mode);
@@ -142,7 +221,8 @@ void FormatQuota(rt::Currency amount, QString& text, QString& numberText, int32_
     if (!sh.KeepThirdDecimal && numberText.endsWith(QLatin1Char('0'))) numberText.chop(1);
     text = numberText + QLatin1Char(' ') + c.CurrencyName;
     if (withFactor && sh.StakeFactor > 1)
-        text += QStringLiteral(" (") + QStringLiteral("x") + QString::number(sh.StakeFactor) + QLatin1Char(')');
+        text +=
+            QStringLiteral(" (") + QStringLiteral("x") + QString::number(sh.StakeFactor) + QLatin1Char(')');
 }
 
 }  // namespace numaris::printing

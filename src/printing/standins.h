@@ -15,10 +15,6 @@ void ShowPrinterSetup(int16_t index);
 // (all codes empty). A Windows printer whose stored name is not installed becomes "PDF-Datei".
 void LoadPrinterSettings();
 
-// The head text of the current draw week's tip block or draw line (draw 1 or 2) into text. Stand-in:
-// the week text (CurrentWeekText); records its call.
-void FormatTipHeader(QString& text, int16_t drawNumber);
-
 // The table of tips per hit class of the performance tables. Stand-in until the result listings
 // exist: TipsPerClass as a plain table (hits, with or without the Zusatzzahl, and the count), then
 // NoWinCombinations as "Kein Treffer"; the system win table is not printed.
@@ -29,10 +25,6 @@ void BlinkHitMarks();
 // A mouse-down on a graphic slip view.
 void HitTestGrid(double x, double y, int16_t box, int16_t& state);
 
-// The number of output lines and pages of the current tips. Stand-in: one line per game
-// (GamesPerTicket, at least one) and one page.
-void CountTipOutputLines(int16_t& lines, int16_t& pages);
-
 // The slip counter that titles the slip prompts, followed there by CommandTitle. Stand-in until
 // slip printing lands: records its call and gives an empty text.
 QString SlipCounterText();
@@ -41,11 +33,32 @@ QString SlipCounterText();
 // (ProgressTotalText, ProgressFormat). Stand-in: records its call.
 void SetProgressMask();
 
-// ---- money in listings ------------------------------------------------------------------------------
+// ---- tip listing formats and the win-class table, as the win evaluation uses them ---------------
+
+// Entries side by side in one line: 3 in the wide layout, else 2; 2 more for the Glücksspirale.
+void GetTipsPerLine(int16_t& count);
+// TipOutputLines and WinSummaryLines of the current ticket's block. Stand-in: one line per game
+// and a head line; the summary takes the win sentence and, above the threshold, an empty line and
+// one line per GetTipsPerLine classes won. twoPerLine is 0.
+void CountTipOutputLines(int16_t& headerFlag, int16_t& twoPerLine);
+// The head text of the current draw week's tip block, kept in TipHeaderText: the week as ww/yy,
+// ": " and the draw date; with DrawCompareMode the drawn numbers after " Zahlen: " and the
+// Zusatzzahl after "  Zus.: "; in a two-draw game the draw letter " (A)" / " (B)" for draw 1 / 2.
+// Stand-in for the listing formats, which lay the numbers out in more ways.
+void FormatTipHeader(QString& text, int16_t drawNo);
+// The current ticket's row of the win-class table. Stand-in: one text row with the counts of the
+// winning classes (highest first), the ticket's winnings and its stake.
+void PrintWinClassTable();
+
+// SlipCostText, the stake text of the ticket for its run length: empty unless flag is set and
+// RunLengthWeeks is above 0; then SetExtraGameStakes and OutputTicketCost for RunLengthWeeks weeks,
+// leading blanks removed.
+void MakeSlipCostText(int16_t flag);
+
 // amount / divisor as "#,##0.000", the third decimal dropped when it is "0" (unless
 // KeepThirdDecimal), followed by " " and CurrencyName in `text`; the number alone in `numberText`.
-// With `withFactor` and a StakeFactor above 1 " (x" + the factor + ")" follows. A divisor of 0
-// counts as 1. Stand-in complete as the listings use it; `mode` is only recorded.
+// With `withFactor` and a StakeFactor above 1 " (x" + the factor + ")" follows. A divisor of 0 or 1
+// divides nothing. Stand-in complete as the listings use it; `mode` is only recorded.
 void FormatQuota(rt::Currency amount, QString& text, QString& numberText, int32_t divisor, int16_t mode,
                  bool withFactor);
 

@@ -50,6 +50,13 @@ struct State {
     // Set by the slip printing around its jobs.
     bool SlipPrinterSelected = false;
     bool EjectOnlyAtEnd = false;
+    // The stake text of the ticket for its run length (MakeSlipCostText).
+    QString SlipCostText;
+
+    // The tip listing formats: the last tip header and the lines of a ticket's block.
+    QString TipHeaderText;
+    int16_t TipOutputLines = 0;
+    int16_t WinSummaryLines = 0;
 
     void reset();
 };

@@ -8,6 +8,7 @@
 #include "core/prices.h"
 #include "core/state.h"
 #include "draws/standins.h"
+#include "draws/win_classes.h"
 #include "printing/standins.h"
 #include "printing/state.h"
 #include "runtime/format.h"

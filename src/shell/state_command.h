@@ -47,8 +47,6 @@ struct CommandWorkState {
     int32_t LotteryThresholdOffset = 0;
     bool FullSystemEvaluation = false;
     QString CompareOptionsTag;
-    // Printer output chosen without "Beim Druck Auswertungs&details zeigen" in the week dialog.
-    bool PrintWithoutDetails = false;
     // The four further working flags of the draw evaluation.
     bool SystemWithoutRows = false;         // a compared system has no rows
     bool ListOptionFromWeekDialog = false;  // taken from a listing option of the week dialog

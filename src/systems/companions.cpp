@@ -9,6 +9,7 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "core/utilities.h"
+#include "draws/spiel77_form.h"
 #include "draws/standins.h"
 #include "generation/standins.h"
 #include "platform/platform.h"

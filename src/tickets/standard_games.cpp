@@ -265,9 +265,10 @@ void ListStandardGames(const QString& kind, int16_t ask) {
         int16_t withHeads = -1;
         shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
         if (c.ContinueFlag != -1) break;
-        int16_t lines = 0, pages = 0;
-        printing::CountTipOutputLines(lines, pages);
-        generation::OutputTicketBlock(0);
+        int16_t headerFlag = 0, twoPerLine = 0;
+        printing::CountTipOutputLines(headerFlag, twoPerLine);
+        int16_t headCount = c.LineCount;
+        generation::OutputTicketBlock(headCount);
         if (!preferred && c.ContinueFlag == -1 &&
             (c.PlayExtraLottery1 || c.PlayExtraLottery2 || sh.SuperzahlActive || c.StandardGameLocked)) {
             const int16_t games = c.GamesPerTicket;

@@ -8,6 +8,7 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "core/winpar.h"
+#include "generation/standins.h"
 #include "platform/platform.h"
 #include "runtime/data_paths.h"
 #include "runtime/vb.h"

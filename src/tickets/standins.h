@@ -25,4 +25,8 @@ void LoadPersonalData(int32_t ticketNumber);
 // The country dialog: loads it (it shows itself modally and changes the country) and unloads it.
 void ReloadCountryForm();
 
+// Loads the number grid VorzugsStandardZahlen and shows it modally (in draw-evaluation mode for the
+// week's draw). Stand-in until the standard-game list is built: one showing of the grid.
+void ShowStandardGameList();
+
 }  // namespace numaris::tickets

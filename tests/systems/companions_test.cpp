@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/state.h"
+#include "draws/entry_dialog.h"
 #include "generation/standins.h"
 #include "runtime/data_paths.h"
 #include "shell/standin_log.h"
@@ -261,10 +262,12 @@ TEST(LotteryNumbers, NumbersOfTheNextSlip) {
     // Asked for in the Spiel 77 dialog.
     number = -1;
     c.NotGluecksspirale = true;
-    tp.interaction().expectDialog(QStringLiteral("Spiel77Form"), [](const platform::Prompt&) {
+    tp.interaction().expectDialog(QStringLiteral("Spiel77"), [](const platform::Prompt& p) {
+        auto* form = std::any_cast<draws::EntryDialog*>(p.context);
+        form->rows[0].field.Text = QStringLiteral("7654321");
+        form->click(QStringLiteral("OkButton"));
         platform::Reply r;
         r.accepted = true;
-        r.value = 7654321;
         return r;
     });
     systems::BuildLosNumber(text, number, 0, 0);

@@ -212,7 +212,7 @@ TEST_F(StandardGames, TheListShowsTheTicketHeadForLocalGamesOnly) {
         EXPECT_EQ(headShown, k.local);
         EXPECT_EQ(head, QString::fromUtf8(k.title));
         EXPECT_TRUE(page.filter(QString::fromUtf8(k.runLine)).size() == 1) << page.join('\n').toStdString();
-        EXPECT_EQ(page.filter("1:   1  2  3  4  5  6").size(), 1) << page.join('\n').toStdString();
+        EXPECT_EQ(page.filter("Spiel  1:  1, 2, 3, 4, 5, 6").size(), 1) << page.join('\n').toStdString();
         tickets::CloseNumberFile(t.CurrentFileName, 0);
     }
 }
