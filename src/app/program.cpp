@@ -13,6 +13,7 @@
 #include "core/ui/startup_window.h"
 #include "core/ui/sysparam_dialog.h"
 #include "draws/shipped_history.h"
+#include "draws/ui/compare_options_dialog.h"
 #include "draws/ui/entry_dialog_view.h"
 #include "platform/qt/qt_interaction.h"
 #include "runtime/data_paths.h"
@@ -99,6 +100,7 @@ int execProgram(const ProgramOptions& options) {
         shell::ui::registerPrintOptionsDialog(real->interaction());
         tickets::ui::registerTicketNumberDialog(real->interaction());
         systems::ui::registerFileDialog(real->interaction());
+        draws::ui::registerCompareOptionsDialog(real->interaction());
         draws::ui::registerEntryDialogs(real->interaction());
         statistics::ui::registerGraphicsForm(real->interaction());
         systems::ui::registerGenerateDialog(real->interaction());

@@ -14,42 +14,6 @@
 
 namespace numaris::draws {
 
-void ShowCompareOptions() {
-    shell::recordStandIn(QStringLiteral("ShowCompareOptions"));
-    shell::State& sh = shell::state();
-    platform::Prompt prompt;
-    prompt.kind = platform::PromptKind::Dialog;
-    prompt.name = QStringLiteral("CompareOptions");
-    prompt.value = sh.CompareThreshold;
-    const platform::Reply reply = platform::get().interaction->ask(prompt);
-    if (!reply.accepted) {
-        core::state().ContinueFlag = 0;
-        return;
-    }
-    bool ok = false;
-    const int value = reply.value.toInt(&ok);
-    if (ok) sh.CompareThreshold = value;
-}
-
-void GetNextLotteryResult(double number, int16_t /*drawMode*/, int16_t& done) {
-    shell::recordStandIn(QStringLiteral("GetNextLotteryResult"));
-    ServiceState& d = serviceState();
-    auto& week = generation::serviceState().CurrentTicketWeek;
-    done = -1;
-    if (shell::state().SuperzahlActive && d.LotteryKind >= 2) {
-        d.LotteryKind = static_cast<int16_t>(d.LotteryKind + 1);
-        if (number >= 1) {
-            week.Factor3 = static_cast<float>(number);
-        } else {
-            done = 0;
-            d.LotteryKind = 3;
-        }
-    } else {
-        week.Factor3 = 0;
-    }
-    if (done == -1) week.ThirdMarker = 12345;
-}
-
 void AppendAktData(int16_t kind) {
     shell::recordStandIn(QStringLiteral("AppendAktData"), kind);
 }

@@ -5,14 +5,11 @@
 #include <cstdint>
 
 #include "draws/caches.h"
+#include "draws/compare_options.h"
+#include "draws/lottery_evaluation.h"
 #include "draws/state.h"
 
 namespace numaris::draws {
-
-// The comparison options dialog "CompareOptions", shown modally: its threshold field comes back in
-// CompareThreshold; "Abbrechen" clears ContinueFlag. A stand-in until the draws' dialog exists: it
-// asks through the interaction seam with CompareThreshold as the value and takes the reply's value.
-void ShowCompareOptions();
 
 // The lines per page of the result listing for screen or printer after the window changed size;
 // shows or hides the output scroll bar. Stand-in: records its call.
@@ -34,11 +31,6 @@ void ShowWinOverview(int16_t flag, int16_t headCount, int16_t extra);
 void BuildTicketHeader(int16_t extraLotteries);
 void AddHeaderLines();
 
-// After a ticket's Spiel 77 or SUPER 6 number was entered: done -1 = nothing more to ask, 0 = the
-// Superzahl must be asked. Stand-in until the lottery evaluation is built: with SuperzahlActive and
-// LotteryKind 2 or more, Factor3 = the number when it is at least 1, else done 0 and LotteryKind 3;
-// ThirdMarker 12345 when done.
-void GetNextLotteryResult(double number, int16_t drawMode, int16_t& done);
 // Appends the week's data of `kind` (1 class payouts, 2 draw, 3 lottery numbers, 4 lottery payout)
 // to the AKTDATA export. Stand-in until the export is built: records its call with the kind.
 void AppendAktData(int16_t kind);

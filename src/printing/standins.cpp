@@ -223,4 +223,18 @@ void MakeSlipCostText(int16_t flag) {
     text.remove(0, blanks);
 }
 
+void FormatQuota(rt::Currency amount, QString& text, QString& numberText, int32_t divisor, int16_t mode,
+                 bool withFactor) {
+    shell::recordStandIn(QStringLiteral("FormatQuota"), mode);
+    const core::State& c = core::state();
+    const shell::State& sh = shell::state();
+    const rt::Currency value = divisor > 1 ? amount / divisor : amount;
+    numberText = rt::Format(value, QStringLiteral("#,##0.000"));
+    if (!sh.KeepThirdDecimal && numberText.endsWith(QLatin1Char('0'))) numberText.chop(1);
+    text = numberText + QLatin1Char(' ') + c.CurrencyName;
+    if (withFactor && sh.StakeFactor > 1)
+        text +=
+            QStringLiteral(" (") + QStringLiteral("x") + QString::number(sh.StakeFactor) + QLatin1Char(')');
+}
+
 }  // namespace numaris::printing

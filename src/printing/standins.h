@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "runtime/currency.h"
+
 namespace numaris::printing {
 
 void DoPrintMenu(int16_t index);
@@ -60,5 +62,12 @@ void PrintWinClassTable();
 // RunLengthWeeks is above 0; then SetExtraGameStakes and OutputTicketCost for RunLengthWeeks weeks,
 // leading blanks removed.
 void MakeSlipCostText(int16_t flag);
+
+// amount / divisor as "#,##0.000", the third decimal dropped when it is "0" (unless
+// KeepThirdDecimal), followed by " " and CurrencyName in `text`; the number alone in `numberText`.
+// With `withFactor` and a StakeFactor above 1 " (x" + the factor + ")" follows. A divisor of 0 or 1
+// divides nothing. Stand-in complete as the listings use it; `mode` is only recorded.
+void FormatQuota(rt::Currency amount, QString& text, QString& numberText, int32_t divisor, int16_t mode,
+                 bool withFactor);
 
 }  // namespace numaris::printing

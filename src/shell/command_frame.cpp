@@ -102,7 +102,7 @@ void resetCommandState() {
     s.LosNumberCountStep = 0;
     s.XplainShown = s.NumLockWasOn = false;
     s.WeekRecordRefreshed = s.DrawChangePending = s.ResultListContinues = false;
-    s.CompareThresholdOffset = 0;
+    s.LotteryThresholdOffset = 0;
     s.SystemWithoutRows = s.ListOptionFromWeekDialog = false;
     s.DefaultLotteryPayoutsLoaded = s.WeekPayoutsTakenOver = false;
     // DrawEvaluationMode keeps the value SetFunctionFlags decoded for this command.

@@ -445,7 +445,7 @@ void OutputBoxDblClick(int16_t index) {
         draws::ShowCompareOptions();
         if (!s.ShowWins && s.ListOutputMode) {
             s.CompareThreshold = 3;
-            s.CompareThresholdOffset = 0;
+            s.LotteryThresholdOffset = 0;
         }
         s.StatusId = status_id::Any;
         ShowDefaultStatus();

@@ -41,7 +41,12 @@ struct CommandWorkState {
     bool WeekRecordRefreshed = false;
     bool DrawChangePending = false;
     bool ResultListContinues = false;
-    int32_t CompareThresholdOffset = 0;
+    // The comparison options' answers beside CompareThreshold: the extra-lottery listing threshold
+    // (CompareThreshold - 3), the full evaluation of the game type, and the lowest threshold a
+    // threshold-only statistics command allows (the form's Tag, set by the caller).
+    int32_t LotteryThresholdOffset = 0;
+    bool FullSystemEvaluation = false;
+    QString CompareOptionsTag;
     // The four further working flags of the draw evaluation.
     bool SystemWithoutRows = false;         // a compared system has no rows
     bool ListOptionFromWeekDialog = false;  // taken from a listing option of the week dialog

@@ -238,10 +238,12 @@ TEST(CombinationSize, RefusedAtTheThresholdThenAccepted) {
     generation::serviceState().ExcludeDrawnRows = true;
     sh.CompareThreshold = 3;
     tickets::state().ParFilePath = QStringLiteral("LO6AUS49.PAR");
+    sh.CommandGroup = 5000;
     std::vector<bool> hypothetical;
+    std::vector<int> shown;
     auto answer = [&](int size) {
         return [&, size](const platform::Prompt& p) {
-            EXPECT_EQ(p.value.toInt(), 3);  // the dialog opens with the kept threshold
+            shown.push_back(p.value.toInt());
             hypothetical.push_back(sh.HypotheticalEvaluation);
             return okWith(size);
         };
@@ -262,8 +264,9 @@ TEST(CombinationSize, RefusedAtTheThresholdThenAccepted) {
     EXPECT_EQ(title, QStringLiteral("2-er Kombinationen"));
     EXPECT_EQ(file, QStringLiteral("AN6AUS49.002"));
     EXPECT_EQ(hypothetical, (std::vector<bool>{true, true}));
+    // The dialog opens at 4 in hypothetical mode; the second time 4 is above the 3 numbers ("Keine").
+    EXPECT_EQ(shown, (std::vector<int>{4, 0}));
     EXPECT_FALSE(sh.HypotheticalEvaluation);
-    EXPECT_EQ(shell::standInWorkers().count(QStringLiteral("ShowCompareOptions")), 2);
 }
 
 TEST(CombinationSize, SizeAtTheThresholdOutsideTheExclusionMode) {
