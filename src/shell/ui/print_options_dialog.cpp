@@ -11,6 +11,7 @@
 
 #include "core/entry_field.h"
 #include "platform/qt/qt_interaction.h"
+#include "shell/ui/control_table_view.h"
 #include "shell/ui/dialog_place.h"
 
 namespace numaris::shell::ui {
@@ -18,10 +19,6 @@ namespace numaris::shell::ui {
 namespace {
 
 using core::ControlProp;
-
-int px(int twips) {
-    return twips / 15;
-}
 
 QColor fromBgr(int32_t c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -131,34 +128,17 @@ PrintOptionsDialog::PrintOptionsDialog(PrintOptionsController& controller, QWidg
 void PrintOptionsDialog::refresh() {
     updating_ = true;
     const core::ControlTable& t = controller_.controls();
-    setWindowTitle(t.caption(QString()));
-    setFixedSize(px(t.get(QString(), ControlProp::Width).toInt()),
-                 px(t.get(QString(), ControlProp::Height).toInt()));
+    applyControlPlaces(this, t, controls_);
     for (auto it = controls_.cbegin(); it != controls_.cend(); ++it) {
         const QString& name = it.key();
         QWidget* w = it.value();
         if (!t.has(name)) continue;
-        const int left = t.get(name, ControlProp::Left).toInt(), top = t.get(name, ControlProp::Top).toInt();
-        const int width = t.get(name, ControlProp::Width).toInt(),
-                  height = t.get(name, ControlProp::Height).toInt();
-        if (width > 0 && height > 0) w->setGeometry(px(left), px(top), px(width), px(height));
-        const QVariant visible = t.get(name, ControlProp::Visible);
-        if (visible.isValid()) w->setVisible(visible.toBool());
         if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
             b->setChecked(controller_.checked(name));
     }
     controls_.value(QStringLiteral("OptionFrame"))->setEnabled(controller_.optionFrameEnabled);
-    if (field_->text() != controller_.field.Text) field_->setText(controller_.field.Text);
-    if (controller_.field.SelLength > 0)
-        field_->setSelection(controller_.field.SelStart, controller_.field.SelLength);
-    QPalette pal = field_->palette();
-    pal.setColor(QPalette::Base, fromBgr(controller_.field.BackColor));
-    pal.setColor(QPalette::Text, fromBgr(controller_.field.ForeColor));
-    field_->setPalette(pal);
-    QWidget* panel = controls_.value(QStringLiteral("SpielPanel"));
-    QPalette pp = panel->palette();
-    pp.setColor(QPalette::Window, fromBgr(controller_.panel.BackColor));
-    panel->setPalette(pp);
+    showEntryField(field_, controller_.field, controls_.value(QStringLiteral("SpielPanel")),
+                   controller_.panel);
     updating_ = false;
 }
 
