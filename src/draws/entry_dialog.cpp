@@ -1,5 +1,6 @@
 #include "draws/entry_dialog.h"
 
+#include "core/entry_field.h"
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "core/utilities.h"
@@ -91,6 +92,26 @@ bool DigitFieldChanged(EntryRow& row, bool& cancelled) {
     }
     row.lastText = text;
     return row.digits > 0 && text.size() == row.digits;
+}
+
+bool EntryDialog::takeCommonKey(int row, int16_t& keyCode, int16_t& shift, const QString& clipboardName) {
+    if (keyCode == core::keys::NumLock) {
+        core::SaveNumLock();
+        return true;
+    }
+    core::HandleClipboardKeys(keyCode, shift, clipboardName);
+    if (keyCode != 0) return false;
+    if (row >= 0) changed(row);
+    return true;
+}
+
+platform::Reply askEntryDialog(EntryDialog& form, const char* dialogName) {
+    platform::Prompt prompt;
+    prompt.kind = platform::PromptKind::Dialog;
+    prompt.name = QString::fromLatin1(dialogName);
+    prompt.title = form.caption;
+    prompt.context = &form;
+    return platform::get().interaction->ask(prompt);
 }
 
 }  // namespace numaris::draws

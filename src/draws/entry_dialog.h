@@ -9,6 +9,7 @@
 
 #include "core/entry_field.h"
 #include "core/keypad.h"
+#include "platform/platform.h"
 
 namespace numaris::draws {
 
@@ -83,7 +84,16 @@ class EntryDialog {
     EntryButton* button(const QString& name);
     // The next or previous visible row after `row` (wrapping), -1 when none.
     int nextRow(int row, int step) const;
+
+  protected:
+    // The keys every entry dialog handles alike: Num Lock is kept, the clipboard keys of the field
+    // (named `clipboardName` in their messages), and a key the clipboard consumed counts as a change.
+    // True when the key needs nothing more.
+    bool takeCommonKey(int row, int16_t& keyCode, int16_t& shift, const QString& clipboardName);
 };
+
+// Shows `form` (loaded) modally as its dialog `dialogName` through the interaction seam.
+platform::Reply askEntryDialog(EntryDialog& form, const char* dialogName);
 
 // The common Change of the digit fields: characters that are no digits are removed with a beep and
 // the text last accepted comes back; a text longer than `digits` is cut after the length message.

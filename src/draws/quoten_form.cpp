@@ -417,16 +417,8 @@ EntryKey QuotenForm::keyDown(int index, int16_t keyCode, int16_t shift) {
     namespace k = core::keys;
     const core::State& c = core::state();
     const shell::State& sh = shell::state();
-    if (keyCode == k::NumLock) {
-        core::SaveNumLock();
-        return EntryKey::Consumed;
-    }
     if (keyCode == k::Slash) return EntryKey::Consumed;
-    core::HandleClipboardKeys(keyCode, shift, QStringLiteral("Gewinnquoten"));
-    if (keyCode == 0) {
-        if (index >= 0) changed(index);
-        return EntryKey::Consumed;
-    }
+    if (takeCommonKey(index, keyCode, shift, QStringLiteral("Gewinnquoten"))) return EntryKey::Consumed;
     const bool leaveMode = sh.DrawEvaluationMode || sh.QuotenEditCommand || c.GluecksspiraleGame;
     switch (keyCode) {
         case k::Esc:
@@ -473,12 +465,7 @@ void QuotenForm::hover(const QString& control) {
 void ShowQuotenForm() {
     QuotenForm form;
     form.load();
-    platform::Prompt prompt;
-    prompt.kind = platform::PromptKind::Dialog;
-    prompt.name = QString::fromLatin1(QuotenForm::kDialogName);
-    prompt.title = form.caption;
-    prompt.context = static_cast<EntryDialog*>(&form);
-    const platform::Reply reply = platform::get().interaction->ask(prompt);
+    const platform::Reply reply = askEntryDialog(form, QuotenForm::kDialogName);
     if (form.closed) return;
     // A presenter that only answered: its answer is the button it stands for.
     if (reply.accepted)

@@ -500,15 +500,7 @@ void Spiel77Form::click(const QString& name) {
 
 EntryKey Spiel77Form::keyDown(int index, int16_t keyCode, int16_t shift) {
     namespace k = core::keys;
-    if (keyCode == k::NumLock) {
-        core::SaveNumLock();
-        return EntryKey::Consumed;
-    }
-    core::HandleClipboardKeys(keyCode, shift, QStringLiteral("Losnummer"));
-    if (keyCode == 0) {
-        if (index >= 0) changed(index);
-        return EntryKey::Consumed;
-    }
+    if (takeCommonKey(index, keyCode, shift, QStringLiteral("Losnummer"))) return EntryKey::Consumed;
     switch (keyCode) {
         case k::Esc:
             esc();
@@ -558,12 +550,7 @@ void Spiel77Form::hover(const QString& control) {
 void ShowSpiel77Form() {
     Spiel77Form form;
     if (!form.load()) return;
-    platform::Prompt prompt;
-    prompt.kind = platform::PromptKind::Dialog;
-    prompt.name = QString::fromLatin1(Spiel77Form::kDialogName);
-    prompt.title = form.caption;
-    prompt.context = static_cast<EntryDialog*>(&form);
-    const platform::Reply reply = platform::get().interaction->ask(prompt);
+    const platform::Reply reply = askEntryDialog(form, Spiel77Form::kDialogName);
     if (form.closed) return;
     // A presenter that only answered: its answer is the button it stands for.
     if (reply.accepted) {

@@ -261,15 +261,7 @@ void SpiralForm::click(const QString& name) {
 
 EntryKey SpiralForm::keyDown(int index, int16_t keyCode, int16_t shift) {
     namespace k = core::keys;
-    if (keyCode == k::NumLock) {
-        core::SaveNumLock();
-        return EntryKey::Consumed;
-    }
-    core::HandleClipboardKeys(keyCode, shift, QStringLiteral("Glücksspirale"));
-    if (keyCode == 0) {
-        if (index >= 0) changed(index);
-        return EntryKey::Consumed;
-    }
+    if (takeCommonKey(index, keyCode, shift, QStringLiteral("Glücksspirale"))) return EntryKey::Consumed;
     switch (keyCode) {
         case k::Esc:
             esc();
@@ -305,12 +297,7 @@ EntryKey SpiralForm::keyDown(int index, int16_t keyCode, int16_t shift) {
 void ShowSpiralForm() {
     SpiralForm form;
     form.load();
-    platform::Prompt prompt;
-    prompt.kind = platform::PromptKind::Dialog;
-    prompt.name = QString::fromLatin1(SpiralForm::kDialogName);
-    prompt.title = form.caption;
-    prompt.context = static_cast<EntryDialog*>(&form);
-    const platform::Reply reply = platform::get().interaction->ask(prompt);
+    const platform::Reply reply = askEntryDialog(form, SpiralForm::kDialogName);
     if (form.closed) return;
     if (reply.accepted)
         form.ok();
