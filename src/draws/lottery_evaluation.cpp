@@ -233,6 +233,15 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
         int16_t digits = 1;
         bool available = false;
         GetLotteryDraw(kind, compareFlag, name, ticketNumber, digits, available);
+        // A Losnummer that is no number of the kind's digits (a garbage record, NaN, a huge value)
+        // counts as none; a Superzahl source only needs to be a number.
+        if (kind <= 2) {
+            CheckLosNumber(ticketNumber, digits);
+            CheckLosNumber(d.DrawnLotteryNumber, digits);
+        } else {
+            if (!std::isfinite(ticketNumber) || std::fabs(ticketNumber) > 999999999.0) ticketNumber = 0;
+            if (!std::isfinite(d.DrawnLotteryNumber) || std::fabs(d.DrawnLotteryNumber) > 9) d.DrawnLotteryNumber = 0;
+        }
         const double drawn = d.DrawnLotteryNumber;
         const bool closesLine = kind == last && !(sh.DrawEvaluationMode && !sh.SuperzahlActive);
         bool skipToLine = false;
