@@ -50,10 +50,7 @@ void GetDrawCount(int16_t& drawNo, int16_t& draws) {
     draws = serviceState().DrawsPerWeek;
 }
 
-namespace {
-
-// The play form of a standard game for its list line: "Normal", "6 aus 10", "VEW 3", "Kombi 05".
-QString standardGameText() {
+QString StandardGameListText() {
     const core::State& c = core::state();
     switch (c.GameType) {
         case 2:
@@ -67,6 +64,16 @@ QString standardGameText() {
         default:
             return QStringLiteral("&Normalspiel").left(7).remove(QLatin1Char('&'));
     }
+}
+
+namespace {
+
+// The week of the tip header ("10/126" of "10/126: ..."); its first five characters would cut a year
+// from 2000 on.
+QString tipHeaderWeek() {
+    const QString& head = printing::state().TipHeaderText;
+    const qsizetype colon = head.indexOf(QLatin1Char(':'));
+    return colon > 0 && colon <= 7 ? head.left(colon) : head.left(5);
 }
 
 // The scheme's selection numbers against the draw as one row, so that their hits are known.
@@ -195,9 +202,9 @@ void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, in
                     if (own)
                         entry = QString::number(slip);
                     else if (sh.CompareStandardGames)
-                        entry = standardGameText();
+                        entry = StandardGameListText();
                     else
-                        entry = printing::state().TipHeaderText.left(5);
+                        entry = tipHeaderWeek();
                     if (c.DoubleDrawGame)
                         entry += QStringLiteral(" (") + d.DrawLetters.mid(draw - 1, 1) + QStringLiteral(")");
                     d.ListTicketText = entry;
@@ -272,7 +279,7 @@ void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, in
         if (tickets::state().SyndicateTicket && sh.DrawCompareMode) tickets::OpenSyndicateMembers();
         if (won || (own && sh.CompareHasWin)) {
             if (sh.AnalysisMode)
-                d.ListTicketText = printing::state().TipHeaderText.left(5);
+                d.ListTicketText = tipHeaderWeek();
             else if (own)
                 d.ListTicketText = QStringLiteral(" Gesamt ").trimmed();
             else if (sh.CompareStandardGames)

@@ -13,6 +13,9 @@ bool CheckAbort();
 // CurrentDrawNo := 0; draws = DrawsPerWeek = 2 in a two-draw game, else 1.
 void GetDrawCount(int16_t& drawNo, int16_t& draws);
 
+// The play form of a standard game on its win-list line: "Normal", "6 aus 10", "VEW 3", "Kombi 05".
+QString StandardGameListText();
+
 // Compares the current ticket, or in own-system mode every slip of the own system from
 // FirstTicketNumber to PrintTicketCount, with the draws of the current week on the current output
 // device (one pass; the caller runs the passes): the result lines of each draw, the extra lotteries,
