@@ -28,4 +28,13 @@ QString LotteryResultText(const LotteryMatch& match, double ticketNumber, int16_
 // (Factor3, ThirdMarker). done -1: nothing more to ask, 0: the Superzahl must be asked.
 void GetNextLotteryResult(double number, int16_t drawMode, int16_t& done);
 
+// The extra lotteries and the Superzahl of the current ticket for one draw week. compare -1: each
+// played number against the draw, one result line per kind; 0: the ticket's numbers (in an
+// unattended run the drawn ones) on one line in WorkText. book -1: count the wins and book stake and
+// win; makeText -1: compose the texts.
+void CompareLotteryNumbers(int16_t compare, int16_t book, int16_t makeText);
+// The current ticket's extra lotteries for CurrentDrawNo: values its rows (EvalWeekWins) and, at
+// the last draw of the week, books and lists the lotteries. spiel77Won / super6Won: a win.
+void EvaluateLotteryNumbers(bool& spiel77Won, bool& super6Won);
+
 }  // namespace numaris::draws

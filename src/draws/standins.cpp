@@ -43,34 +43,4 @@ void SetLinesPerTicket(int16_t& extraGames) {
     s.TicketBlockLines = static_cast<int16_t>(s.LinesPerEntry + 1);
 }
 
-void CompareLotteryNumbers(int16_t kind, int16_t flag1, int16_t flag2) {
-    shell::recordStandIn(QStringLiteral("CompareLotteryNumbers"), kind);
-    (void)flag1;
-    (void)flag2;
-    auto& c = core::state();
-    if (kind != 0 || !shell::state().ChangeExtraLotteryMode) return;
-    const auto& week = generation::serviceState().CurrentTicketWeek;
-    QStringList parts;
-    auto number = [](float v) {
-        return QString::number(static_cast<qlonglong>(std::llround(std::isfinite(v) ? v : 0)));
-    };
-    if (c.ExtraLottery1Played) parts << c.ExtraLottery1Name + QStringLiteral(": ") + number(week.Factor1);
-    if (c.ExtraLottery2Played) parts << c.ExtraLottery2Name + QStringLiteral(": ") + number(week.Factor2);
-    c.WorkText = parts.join(QStringLiteral("   "));
-}
-
-void ShowWinOverview(int16_t flag, int16_t headCount, int16_t extra) {
-    shell::recordStandIn(QStringLiteral("ShowWinOverview"), headCount);
-    (void)flag;
-    (void)extra;
-}
-
-void BuildTicketHeader(int16_t extraLotteries) {
-    shell::recordStandIn(QStringLiteral("BuildTicketHeader"), extraLotteries);
-}
-
-void AddHeaderLines() {
-    shell::recordStandIn(QStringLiteral("AddHeaderLines"));
-}
-
 }  // namespace numaris::draws

@@ -6,6 +6,7 @@
 
 #include "draws/caches.h"
 #include "draws/compare_options.h"
+#include "draws/evaluation_listings.h"
 #include "draws/lottery_evaluation.h"
 #include "draws/state.h"
 
@@ -17,19 +18,6 @@ void SetOutputPaging(int16_t& flag);
 // TicketBlockLines, LinesPerEntry and the scroll bar's large step for the current rules. Stand-in:
 // one line per entry (two with extra games), the blocks one line more.
 void SetLinesPerTicket(int16_t& extraGames);
-
-// With ChangeExtraLotteryMode and kind 0 composes, without comparing, the line of the current
-// ticket's extra lotteries in WorkText. Stand-in: the name and lottery number (Factor1, Factor2 of
-// CurrentTicketWeek) of each extra lottery played; other kinds only record the call.
-void CompareLotteryNumbers(int16_t kind, int16_t flag1, int16_t flag2);
-
-// Prints the buffered win overview of the evaluated tickets on the current output device.
-// Stand-in: records its call and prints nothing.
-void ShowWinOverview(int16_t flag, int16_t headCount, int16_t extra);
-// The head lines that describe the current ticket, its game and its system for a printed report.
-// Stand-ins: record their calls and leave the head lines as they are.
-void BuildTicketHeader(int16_t extraLotteries);
-void AddHeaderLines();
 
 // Appends the week's data of `kind` (1 class payouts, 2 draw, 3 lottery numbers, 4 lottery payout)
 // to the AKTDATA export. Stand-in until the export is built: records its call with the kind.

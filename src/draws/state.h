@@ -11,11 +11,12 @@
 #include "draws/draw_week_record.h"
 #include "draws/history_records.h"
 #include "draws/state_evaluation.h"
+#include "draws/state_listings.h"
 #include "runtime/currency.h"
 
 namespace numaris::draws {
 
-struct ServiceState : EvaluationState {
+struct ServiceState : EvaluationState, ListingState {
     DrawWeekRecord CurrentDrawWeek{};
     int32_t CurrentIndex = 0;     // record number of the week being worked on
     bool WeekInWeekFile = false;  // the week lies at or after the week file's base week

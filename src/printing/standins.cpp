@@ -195,7 +195,8 @@ void PrintWinClassTable() {
     shell::State& sh = shell::state();
     const auto& c = core::state();
     const auto& d = draws::serviceState();
-    QString line;
+    // The ticket text the comparison set for the line stands first.
+    QString line = d.ListTicketText.isEmpty() ? QString() : d.ListTicketText.leftJustified(8);
     for (int cls = c.WinClassCount - 1; cls >= c.MinWinningHits; --cls) {
         if (cls < 0 || size_t(cls) >= d.WinClassCounts.size()) continue;
         line += QStringLiteral("|") +
@@ -235,6 +236,20 @@ void FormatQuota(rt::Currency amount, QString& text, QString& numberText, int32_
     if (withFactor && sh.StakeFactor > 1)
         text +=
             QStringLiteral(" (") + QStringLiteral("x") + QString::number(sh.StakeFactor) + QLatin1Char(')');
+}
+
+void NextOutputBlock(int16_t kind, int16_t flag) {
+    shell::recordStandInStep(QStringLiteral("NextOutputBlock"), kind);
+    (void)flag;
+}
+
+void SetOutputCaption(QString& caption, int16_t withOldCaption) {
+    shell::recordStandIn(QStringLiteral("SetOutputCaption"), withOldCaption);
+    const shell::State& sh = shell::state();
+    caption = sh.CommandTitle;
+    if (sh.DrawEvaluationMode)
+        caption += QStringLiteral(" (") + QStringLiteral("Woche ") + core::state().CurrentWeekText +
+                   QStringLiteral(")");
 }
 
 }  // namespace numaris::printing

@@ -54,8 +54,9 @@ void CountTipOutputLines(int16_t& headerFlag, int16_t& twoPerLine);
 // Zusatzzahl after "  Zus.: "; in a two-draw game the draw letter " (A)" / " (B)" for draw 1 / 2.
 // Stand-in for the listing formats, which lay the numbers out in more ways.
 void FormatTipHeader(QString& text, int16_t drawNo);
-// The current ticket's row of the win-class table. Stand-in: one text row with the counts of the
-// winning classes (highest first), the ticket's winnings and its stake.
+// The current ticket's row of the win-class table. Stand-in: one text row with the ticket text of
+// the comparison (ListTicketText), the counts of the winning classes (highest first), the ticket's
+// winnings and its stake.
 void PrintWinClassTable();
 
 // SlipCostText, the stake text of the ticket for its run length: empty unless flag is set and
@@ -69,5 +70,12 @@ void MakeSlipCostText(int16_t flag);
 // divides nothing. Stand-in complete as the listings use it; `mode` is only recorded.
 void FormatQuota(rt::Currency amount, QString& text, QString& numberText, int32_t divisor, int16_t mode,
                  bool withFactor);
+
+// Moves on to the next output block of the screen listing (kind 1: a result line; flag -1: the
+// block is highlighted). Stand-in until the listing layouts: records its call.
+void NextOutputBlock(int16_t kind, int16_t flag);
+// A window caption: CommandTitle, in the draw-evaluation modes followed by " (" + "Woche " +
+// CurrentWeekText + ")". Stand-in: gives the caption in `caption`.
+void SetOutputCaption(QString& caption, int16_t withOldCaption);
 
 }  // namespace numaris::printing

@@ -55,4 +55,8 @@ void PrepareFilters(int16_t flag) {
     shell::recordStandIn(QStringLiteral("PrepareFilters"), flag);
 }
 
+void ListActiveFilters() {
+    shell::recordStandIn(QStringLiteral("ListActiveFilters"));
+}
+
 }  // namespace numaris::statistics

@@ -24,6 +24,10 @@ void RecomputeFilterBasis();
 
 void TestGenerationFilters();
 
+// Lists the filters in force below a printed filter-test overview. Stand-in until the filter reports
+// are built: records its call and prints nothing.
+void ListActiveFilters();
+
 // Workers of the statistics menu that later parts of this subsystem build. Stand-ins: each records
 // its call (RunNumberAnalysis with its trackTop argument) and shows nothing.
 void ShowDrawStatistics();

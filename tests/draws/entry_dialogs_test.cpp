@@ -388,7 +388,7 @@ TEST_F(Spiel77Dialog, ResultFormAsksForSevenDigitsAndReturnsToTheSecondRow) {
     auto& c = state();
     c.PlayExtraLottery2 = true;
     shell::state().DrawEvaluationMode = true;
-    generation::serviceState().CurrentTicketWeek.Factor1 = 7654321.0f;
+    generation::serviceState().CurrentTicketWeek.Factor1 = 7650567.0f;
     generation::serviceState().CurrentTicketWeek.Factor2 = 7654321.0f;
     generation::serviceState().CurrentTicketWeek.FactorsMarker = 12345;
     draws::Spiel77Form form;
@@ -413,10 +413,9 @@ TEST_F(Spiel77Dialog, ResultFormAsksForSevenDigitsAndReturnsToTheSecondRow) {
     EXPECT_FLOAT_EQ(serviceState().CurrentDrawWeek.Spiel77Number, 1234567.0f);
     EXPECT_FLOAT_EQ(serviceState().CurrentDrawWeek.Super6Number, 123456.0f);
     EXPECT_TRUE(serviceState().Spiel77DrawEntered);
-    const auto& log = shell::standInLog();
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const shell::StandInCall& call) {
-        return call.worker == QStringLiteral("CompareLotteryNumbers");
-    }));
+    // The ticket's result is evaluated at once: its Spiel 77 number ends in the drawn 567.
+    EXPECT_EQ(serviceState().Spiel77WinClass, 3);
+    EXPECT_GE(serviceState().WeekSpiel77WinCount, 1);
 }
 
 TEST_F(Spiel77Dialog, ResultFormWithSuper6WithoutItsOwnRowStaysOpenForIt) {

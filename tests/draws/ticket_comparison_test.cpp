@@ -1,0 +1,209 @@
+// The comparison of a ticket, or of the slips of an own system, with the week's draws: the win
+// list's lines, the overview of an own system and the Kombi-Plus win recalculation.
+#include "draws/ticket_comparison.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <any>
+
+#include "core/messagebox.h"
+#include "core/state.h"
+#include "draws/evaluation_setup.h"
+#include "draws/state.h"
+#include "draws/win_totals.h"
+#include "generation/standins.h"
+#include "printing/print_fixture.h"
+#include "runtime/vb.h"
+#include "shell/print_job.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "systems/catalogue_setup.h"
+#include "systems/choose_system.h"
+#include "systems/state.h"
+#include "systems/system_file.h"
+#include "systems/system_open.h"
+#include "tickets/state.h"
+
+namespace numaris::test {
+namespace {
+
+class TicketComparison : public PrintFixture {
+  protected:
+    TicketComparison() {
+        enterEra(Era::NewLotto);
+        core::State& c = core::state();
+        shell::State& sh = shell::state();
+        c.PrinterPageLastLine = 60;
+        c.PrinterLineChars = 80;
+        sh.ScreenPageLines = 20;
+        sh.PageLastLine = 20;
+        sh.FirstPagePending = true;
+        sh.DrawEvaluationMode = true;
+        sh.DrawCompareMode = true;
+        sh.ShowWins = false;
+        sh.AllTicketsOption = false;
+        sh.CompareThreshold = 3;
+        sh.DrawPresent = true;
+        sh.PayoutsPresent = true;
+        c.AskQuotasOption = true;
+        c.PlayExtraLottery1 = c.PlayExtraLottery2 = false;
+        c.GamePrice = rt::Currency::fromInt(1);
+        c.TicketNumberText = QStringLiteral(" 7");
+        tickets::state().NoTicketRecord = false;
+        auto& d = draws::serviceState();
+        d.ClassPayouts[7] = rt::Currency::fromInt(10);  // 3 Richtige
+        d.ClassPayouts[5] = rt::Currency::fromInt(50);  // 4 Richtige
+        draws::ResetWeekWinTotals();
+        draws::ResetRunWinTotals();
+    }
+    static void draw(int16_t (&slot)[7], std::initializer_list<int16_t> numbers) {
+        int i = 0;
+        for (int16_t n : numbers) slot[i++] = n;
+    }
+    // Row 1 of the ticket's week record, one character per number.
+    static void ticketRow(std::initializer_list<int> numbers) {
+        auto& w = generation::serviceState().CurrentTicketWeek;
+        std::fill(std::begin(w.Rows), std::end(w.Rows), ' ');
+        int i = 0;
+        for (int n : numbers) w.Rows[i++] = char(n);
+        core::state().GamesPerTicket = 1;
+    }
+    void compare(bool ownSystem = false, int16_t gameCount = 1) {
+        int32_t analysed = 0;
+        int16_t position = 0, listFlag = 0;
+        draws::CompareTickets(0, 0, 0, 0, rt::flag(ownSystem), gameCount, QString(), analysed, position,
+                              listFlag);
+        analysedCount = analysed;
+        if (shell::state().PrintJobOpen) shell::EndPrintJob(0);
+    }
+    int32_t analysedCount = 0;
+};
+
+TEST_F(TicketComparison, TwoDrawWeekListsBothDrawsLabelledAAndB) {
+    core::state().DoubleDrawGame = true;
+    auto& w = draws::serviceState().CurrentDrawWeek;
+    draw(w.DrawA, {1, 2, 3, 10, 11, 12, 13});
+    draw(w.DrawB, {1, 2, 3, 4, 20, 21, 22});
+    ticketRow({1, 2, 3, 4, 5, 6});
+    shell::state().ListOutputMode = true;
+    compare();
+    ASSERT_EQ(core::state().ContinueFlag, -1);
+    const QString out = QString::fromLatin1(port());
+    const QStringList rows = out.split(QRegularExpression(QStringLiteral("[\r\n]+")));
+    QStringList listed;
+    for (const QString& r : rows)
+        if (r.contains(QLatin1Char('|'))) listed << r.trimmed();
+    // One line per draw, then the ticket's line with the stakes and wins of both draws.
+    ASSERT_EQ(listed.size(), 3) << qPrintable(out);
+    // The week of the draw, its year whole: 10/126.
+    EXPECT_TRUE(listed[0].startsWith(QStringLiteral("10/126 (A)"))) << qPrintable(listed[0]);
+    EXPECT_TRUE(listed[0].contains(QStringLiteral("10,00|      1,00|"))) << qPrintable(listed[0]);
+    EXPECT_TRUE(listed[1].startsWith(QStringLiteral("10/126 (B)"))) << qPrintable(listed[1]);
+    EXPECT_TRUE(listed[1].contains(QStringLiteral("50,00|      1,00|"))) << qPrintable(listed[1]);
+    EXPECT_TRUE(listed[2].startsWith(QStringLiteral("7 "))) << qPrintable(listed[2]);
+    EXPECT_TRUE(listed[2].contains(QStringLiteral("60,00|      2,00|"))) << qPrintable(listed[2]);
+    EXPECT_EQ(draws::serviceState().ListedTicketCount, 3);
+    EXPECT_EQ(analysedCount, 1);
+    EXPECT_TRUE(shell::state().TicketHasWin);
+    // The week holds both draws of the ticket.
+    EXPECT_EQ(draws::serviceState().WeekMainGameStakes, rt::Currency::fromInt(2));
+    EXPECT_EQ(draws::serviceState().WeekLottoWins, rt::Currency::fromInt(60));
+}
+
+TEST_F(TicketComparison, ListTextsOfThePlayForms) {
+    struct Case {
+        int16_t gameType, systemNumber;
+        const char* text;
+    };
+    for (const Case& k : {Case{1, 0, "Normal"}, Case{2, 10, "6 aus 10"}, Case{3, 3, "VEW 3"},
+                          Case{4, 5, "Kombi 05"}, Case{4, 12, "Kombi 12"}}) {
+        core::state().GameType = k.gameType;
+        core::state().SystemNumber = k.systemNumber;
+        EXPECT_EQ(draws::StandardGameListText(), k.text) << k.gameType << " " << k.systemNumber;
+    }
+}
+
+TEST_F(TicketComparison, OwnSystemOfTwelveSlipsGivesOneOverview) {
+    systemSearchFolders();
+    enterEra(Era::NewLotto);
+    auto& y = systems::state();
+    auto& c = core::state();
+    auto& sh = shell::state();
+    writeDataFile("00-00012.DAT", normalSystem(12));
+    c.SystemPath = "00-00012.DAT";
+    y.CurrentFileName = "00-00012.DAT";
+    systems::SetRecordGeometry();
+    systems::SizeRecordBuffer();
+    systems::OpenSystemFile();
+    y.HeaderRecordCount = 4;
+    y.SystemRowCount = 12;
+    y.FirstPrintGame = 1;
+    y.LastPrintGame = 12;
+    y.FirstTicketNumber = 1;
+    sh.PrintTicketCount = 12;
+    sh.OwnSystemsOnly = true;
+    sh.MultiTicketRun = true;
+    sh.FirstPagePending = true;
+    c.ContinueFlag = -1;
+    auto& w = draws::serviceState().CurrentDrawWeek;
+    draw(w.DrawA, {1, 2, 3, 10, 11, 12, 13});
+    int shown = 0;
+    tp.interaction().expect(platform::PromptKind::Message, [&](const platform::Prompt& p) {
+        ++shown;
+        EXPECT_TRUE(p.title.startsWith(QStringLiteral("Gewinnübersicht -- Gesamt"))) << qPrintable(p.title);
+        EXPECT_TRUE(
+            p.lines.join(u'\n').contains(QStringLiteral("Ergebnisse von 12 Spielscheinen analysiert")))
+            << qPrintable(p.lines.join(u'\n'));
+        EXPECT_TRUE(p.lines.join(u'\n').contains(QStringLiteral("12 mal 3")))
+            << qPrintable(p.lines.join(u'\n'));
+        EXPECT_TRUE(p.buttons.contains(QStringLiteral("Auswertung &drucken")))
+            << qPrintable(p.buttons.join(u','));
+        const auto* form = std::any_cast<core::MessageForm*>(p.context);
+        EXPECT_EQ(form->fontName, QStringLiteral("Courier New"));
+        platform::Reply r;
+        r.button = 0;
+        return r;
+    });
+    compare(true, 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(analysedCount, 12);
+    EXPECT_EQ(draws::serviceState().Run.AnalysedCount, 12);
+    EXPECT_EQ(draws::serviceState().WeekClassWinCounts[3], 12);
+    EXPECT_EQ(c.ContinueFlag, -1);
+    EXPECT_FALSE(draws::serviceState().NoRowsFound);
+}
+
+TEST_F(TicketComparison, KombiPlusRecalculationNotice) {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    c.PatternSystemFlag = true;
+    c.GameType = 4;
+    int16_t position = 0, listFlag = 0;
+    {
+        SCOPED_TRACE("below the threshold: no notice");
+        sh.TicketAboveThreshold = false;
+        draws::RecalculateKombiWins(-1, 0, 0, 0, 1, position, listFlag);
+        EXPECT_TRUE(tp.interaction().asked().empty());
+    }
+    {
+        SCOPED_TRACE("\"&Überspringen\" ends the ticket's comparison");
+        sh.TicketAboveThreshold = true;
+        tp.interaction().expect(platform::PromptKind::Message, [](const platform::Prompt& p) {
+            EXPECT_EQ(p.title, QStringLiteral("HINWEIS"));
+            EXPECT_EQ(p.buttons, (QStringList{"Gewinne &ermitteln", "&Überspringen", "&Abbrechen"}));
+            EXPECT_TRUE(p.lines.join(u' ').contains(QStringLiteral("'Kombi-Plus'-System")));
+            platform::Reply r;
+            r.button = 1;
+            return r;
+        });
+        draws::RecalculateKombiWins(-1, 0, 0, 0, 1, position, listFlag);
+        EXPECT_EQ(c.ContinueFlag, -1);
+        EXPECT_TRUE(sh.ShowWins == false && sh.AllTicketsOption == false);  // nothing was changed
+        EXPECT_FALSE(draws::serviceState().KombiRecalculation);
+        EXPECT_TRUE(c.YesButtonCaption.isEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace numaris::test
