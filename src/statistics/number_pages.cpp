@@ -95,10 +95,9 @@ void printBarListing(const PageRun& r, bool numberOrder) {
             s.Printer->line(axisX, axisTop, axisX, axisBottom, barColour);
         axisTop = axisBottom = -1;
     };
-    for (int j = 1; j <= r.h && !failed(); ++j) {
+    const auto lineOf = [&](int j, BarLine& line) {
         const int16_t number = numberOrder ? static_cast<int16_t>(j) : p.RankNumbers[at(j)];
-        if (r.partner && (numberOrder ? number == p.PartnerNumber : j == 1)) continue;
-        BarLine line;
+        if (r.partner && (numberOrder ? number == p.PartnerNumber : j == 1)) return false;
         line.rank = numberOrder ? 0 : static_cast<int16_t>(r.partner ? j - 1 : j);
         line.number = number;
         line.value = p.BarometerValues[at(j)];
@@ -106,6 +105,18 @@ void printBarListing(const PageRun& r, bool numberOrder) {
         line.withPercent = !r.halvo;
         line.drawCount = serviceState().AnalysisDrawCount;
         line.valueWidth = r.valueWidth;
+        return true;
+    };
+    // On a Windows printer every bar starts after the longest text, so that the axis is one line.
+    int32_t textColumns = 0;
+    for (int j = 1; j <= r.h; ++j) {
+        BarLine line;
+        if (lineOf(j, line))
+            textColumns = std::max<int32_t>(textColumns, static_cast<int32_t>(barListingText(line).size()));
+    }
+    for (int j = 1; j <= r.h && !failed(); ++j) {
+        BarLine line;
+        if (!lineOf(j, line)) continue;
         if (!viaWindows) {
             // The box characters go to the port as they are, the text as code page 850.
             const QByteArray bytes = barListingLine(line, r.lowest, r.highest, lineWidth);
@@ -128,8 +139,8 @@ void printBarListing(const PageRun& r, bool numberOrder) {
         const double top = printer->currentY();
         const double charWidth = s.CharWidth > 0 ? s.CharWidth : printer->textWidth(QStringLiteral(" "));
         const double lineHeight = s.LineHeight > 0 ? s.LineHeight : printer->textHeight(QStringLiteral("X"));
-        const double x0 = (double(c.ListLeftMargin) + double(text.size())) * charWidth;
-        const double area = std::max(0.0, double(lineWidth) - double(text.size()));
+        const double x0 = (double(c.ListLeftMargin) + double(textColumns)) * charWidth;
+        const double area = std::max(0.0, double(lineWidth) - double(textColumns));
         const BarShape b = barShape(line.value, r.lowest, r.highest, area, false);
         const double y = top + lineHeight * 3 / 8;
         if (b.length > 0)

@@ -308,12 +308,16 @@ void CellMouseMove(int16_t number, bool buttonHeld, int32_t x, int32_t y) {
         return;
     }
     if (number < 1 || number > static_cast<int>(w.Vzahl.size())) return;
+    const bool moved = number != w.ExplainedCell;
+    w.ExplainedCell = number;
     w.ZahlPanelText = QString::number(number);
     // Without the button the explanation comes from the pop-up timer, as over any control.
-    if (w.InputMode) {
+    if (w.InputMode && moved) {
         QString text =
             shell::ExplainStatisticsGraph(QStringLiteral("Vzahl"), static_cast<int16_t>(number - 1), false);
-        (void)text;
+        if (text.isEmpty()) text = shell::state().StatusTextBuffer;
+        const QString name = QStringLiteral("Vzahl(%1)").arg(number - 1);
+        shell::ShowXplain(text, shell::hoveredControl(name), static_cast<int16_t>(100 + number));
     }
     notify();
 }
