@@ -70,6 +70,7 @@ std::unique_ptr<QWidget> startSequence(int* exitCode) {
     draws::InstallShippedHistories();
     shell::installCoreHooks();
     shell::ui::installOutputWindows();
+    statistics::ui::installGraphicsFormView();
     core::StartupResult result;
     {
         core::ui::StartupWindow splash;

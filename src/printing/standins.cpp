@@ -115,6 +115,24 @@ void CalcGridRows(int16_t /*flags*/) {
     g.GridRows = static_cast<int16_t>((highest + g.GridColumns - 1) / g.GridColumns);
 }
 
+void ShowTipsGraphic(int16_t flag) {
+    shell::recordStandIn(QStringLiteral("ShowTipsGraphic"), flag);
+    core::State& c = core::state();
+    shell::State& s = shell::state();
+    const int h = std::clamp<int>(c.HighestNumber, 1, 49);
+    CalcGridRows(0);
+    const int cols = std::max<int>(1, gridLayout().GridColumns);
+    for (int first = 1; first <= h && c.ContinueFlag == -1; first += cols) {
+        QString line;
+        for (int i = first; i < first + cols && i <= h; ++i) {
+            const int16_t v = c.CurrentRow[static_cast<size_t>(i)];
+            line += (v == 0 ? QStringLiteral("---") : QString::number(v)).rightJustified(6);
+        }
+        shell::PrintLine(s.OutputLine, s.OutputColumnX, line);
+        s.CurrentLine = s.OutputLine;
+    }
+}
+
 void BlinkHitMarks() {
     shell::recordStandIn(QStringLiteral("BlinkHitMarks"));
 }

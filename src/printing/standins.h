@@ -28,6 +28,11 @@ struct GridLayout {
 };
 GridLayout& gridLayout();
 void CalcGridRows(int16_t flags);
+// The games of the current ticket as number grids on the current output device: TicketRows column 1,
+// or CurrentRow when the ticket has no rows. Stand-in until the graphic grids exist: records its call
+// (flag: with hits) and writes the values CurrentRow(1..HighestNumber) as a plain grid of
+// GridColumns cells a line, "---" for 0, each line through PrintLine.
+void ShowTipsGraphic(int16_t flag);
 // One blink step of the hit marks of graphic listings.
 void BlinkHitMarks();
 // A mouse-down on a graphic slip view.

@@ -1,6 +1,7 @@
 #include "shell/hooks.h"
 
 #include "core/country.h"
+#include "statistics/graphics_form.h"
 
 namespace numaris {
 
@@ -113,6 +114,7 @@ void resetHooks() {
     core::packedHooks() = core::PackedHooks{};
     core::messageHooks() = core::MessageHooks{};
     tickets::rebuildHooks() = tickets::RebuildHooks{};
+    statistics::graphicsFormHooks() = statistics::GraphicsFormHooks{};
 }
 
 }  // namespace numaris

@@ -71,6 +71,7 @@ bool openPrinter() {
     std::unique_ptr<platform::Surface> printer = p->printers->open(name, s.PrinterSetup, document);
     if (!printer) return false;
     s.Printer = std::move(printer);
+    s.PrinterPageBreakPending = false;
     return true;
 }
 

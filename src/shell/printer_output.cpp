@@ -138,7 +138,17 @@ void writePrinter(QString text, bool control) {
     State& s = state();
     const core::State& c = core::state();
     const bool formFeed = !c.CrFormFeed.isEmpty() && text == c.CrFormFeed;
+    // A page's last line carries the form feed: the line, then (with the next print) the new page.
+    const bool endsPage = !formFeed && !c.CrFormFeed.isEmpty() && text.endsWith(c.CrFormFeed);
+    if (endsPage) text.chop(c.CrFormFeed.size());
     const std::vector<Run> runs = text.isEmpty() || formFeed ? std::vector<Run>{} : splitRuns(text);
+    // The page a form feed ended begins with the next print, so that the job's last footer leaves
+    // no empty page behind; a form feed then is that same page break.
+    if (s.PrinterPageBreakPending && s.Printer) {
+        s.PrinterPageBreakPending = false;
+        s.Printer->newPage();
+        if (formFeed) return;
+    }
     const double startY = s.Printer ? s.Printer->currentY() : 0;
     for (int timeouts = 0;;) {
         int error = platform::printer_error::DeviceUnavailable;
@@ -151,6 +161,7 @@ void writePrinter(QString text, bool control) {
                 printer->setCurrentY(startY);
                 printer->setCurrentX(static_cast<double>(c.ListLeftMargin) * s.CharWidth);
                 printRuns(*printer, text, runs, control);
+                s.PrinterPageBreakPending = endsPage;
             }
             error = printer->takePrinterError();
         }

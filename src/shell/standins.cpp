@@ -9,10 +9,4 @@
 #include "shell/state.h"
 #include "shell/status_line.h"
 
-namespace numaris::shell {
-
-void ExplainStatisticsGraph(int16_t number) {
-    recordStandIn(QStringLiteral("ExplainStatisticsGraph"), number);
-}
-
-}  // namespace numaris::shell
+namespace numaris::shell {}  // namespace numaris::shell

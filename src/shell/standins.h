@@ -11,10 +11,4 @@
 #include "shell/main_window_controller.h"
 #include "shell/output_form.h"
 
-namespace numaris::shell {
-
-// The explanation of number `number` under the mouse in the statistics window. Stand-in until the
-// output shell's explanation texts exist: records its call with the number.
-void ExplainStatisticsGraph(int16_t number);
-
-}  // namespace numaris::shell
+namespace numaris::shell {}  // namespace numaris::shell

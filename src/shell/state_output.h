@@ -61,7 +61,8 @@ struct OutputDeviceState {
     bool ListInitSent = false;
     platform::PrinterOptions PrinterSetup;       // what the Windows printer of the job is opened with
     std::shared_ptr<platform::Surface> Printer;  // the open Windows printer job
-    std::shared_ptr<QIODevice> PortFile;         // the open port of a raw job
+    bool PrinterPageBreakPending = false;  // a page ended with its form feed; the next print begins a page
+    std::shared_ptr<QIODevice> PortFile;   // the open port of a raw job
 
     // Set by other subsystems and read by the print job, kept here until they have their own state.
     bool NoOemConversion = false;    // lottery systems: box characters go to the port unconverted

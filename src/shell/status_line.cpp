@@ -130,7 +130,8 @@ void ShowXplain(QString& text, const Control& control, int16_t id, std::optional
             s.XplainControl = control;
             s.XplainId = id;
             if (platform::Timer* t = xplainTimerOf(*form)) {
-                t->setInterval(kXplainDelayMs);
+                t->setInterval(form->kind == FormControls::Kind::Graphics ? kGraphicsXplainDelayMs
+                                                                          : kXplainDelayMs);
                 t->start();
             }
             return;

@@ -20,6 +20,8 @@ constexpr int16_t NoId = 0;
 
 constexpr int kXplainDelayMs = 1000;
 constexpr int kXplainDisplayMs = 10000;
+// The statistics window's pop-up timer runs at its own interval.
+constexpr int kGraphicsXplainDelayMs = 250;
 
 // Writes a status text; `text` comes back cleaned.
 void ShowStatus(QString& text, int16_t id);

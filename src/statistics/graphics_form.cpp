@@ -16,7 +16,8 @@ void resetState() {
 std::shared_ptr<shell::FormControls> LoadGraphicsForm() {
     State& s = state();
     if (!s.GraphicsForm) {
-        auto form = shell::makeOutputWindowControls();
+        const auto& create = graphicsFormHooks().CreateGraphicsForm;
+        auto form = create ? create() : shell::makeOutputWindowControls();
         form->kind = shell::FormControls::Kind::Graphics;
         form->name = QStringLiteral("GraphicsForm");
         // No ticket head on the statistics window.
@@ -26,6 +27,11 @@ std::shared_ptr<shell::FormControls> LoadGraphicsForm() {
     }
     s.GraphicsFormLoaded = true;
     return s.GraphicsForm;
+}
+
+GraphicsFormHooks& graphicsFormHooks() {
+    static GraphicsFormHooks h;
+    return h;
 }
 
 void UnloadGraphicsForm() {
@@ -38,6 +44,7 @@ void UnloadGraphicsForm() {
     }
     s.GraphicsForm.reset();
     s.GraphicsFormLoaded = false;
+    s.Window = StatisticsWindowModel{};
 }
 
 bool GraphicsFormLoaded() {

@@ -2,9 +2,11 @@
 // The statistics window as far as the output shell uses it: a form with the controls the output
 // windows share (OutputBox(0), HeadLine, StatusText, StatusBar, XPlain, XplainTimer, ArrowBox,
 // Arrow(0..6)), pushed as OutputForm without being shown and unloaded when its level is popped.
+#include <functional>
 #include <memory>
 
 #include "shell/output_form.h"
+#include "statistics/window_model.h"
 
 namespace numaris::statistics {
 
@@ -14,6 +16,7 @@ struct State {
     // Set once the statistics store has loaded a week file's sum range; until then the history
     // opening shows its notice about the missing sum statistics.
     bool SumRangeValid = false;
+    StatisticsWindowModel Window;
 };
 State& state();
 void resetState();
@@ -23,5 +26,12 @@ std::shared_ptr<shell::FormControls> LoadGraphicsForm();
 // Unloads it and clears GraphicsFormLoaded.
 void UnloadGraphicsForm();
 bool GraphicsFormLoaded();
+
+// Where the program gives the statistics window its Qt view (installed by the view; empty in logic
+// tests, which draw on recording surfaces).
+struct GraphicsFormHooks {
+    std::function<std::shared_ptr<shell::FormControls>()> CreateGraphicsForm;
+};
+GraphicsFormHooks& graphicsFormHooks();
 
 }  // namespace numaris::statistics

@@ -89,7 +89,7 @@ QString pageOrderLine(int16_t page) {
            (pageInNumberOrder(page) ? QStringLiteral("Zahlen") : QString::fromUtf8("Häufigkeit")) + u')';
 }
 
-QByteArray barListingLine(const BarLine& line, int32_t lowest, int32_t highest, int32_t lineWidth) {
+QString barListingText(const BarLine& line) {
     QString text;
     if (line.rank > 0) text += QString::number(line.rank).rightJustified(2) + QStringLiteral(": ");
     text += QStringLiteral("Zahl") + u' ' + QString::number(line.number).rightJustified(2) +
@@ -101,24 +101,46 @@ QByteArray barListingLine(const BarLine& line, int32_t lowest, int32_t highest, 
                 rt::Format(std::abs(double(line.value) / double(line.drawCount) * 100.0),
                            QStringLiteral("##0.000")) +
                 u'%';
-    text += u' ';
-    QByteArray out = rt::toCp850(text);
-    const int32_t area = std::max<int32_t>(0, lineWidth - static_cast<int32_t>(text.size()));
+    return text + u' ';
+}
+
+BarShape barShape(int32_t value, int32_t lowest, int32_t highest, double area, bool wholeCharacters) {
     const double span = double(highest - lowest + 1);
     const auto cells = [&](double amount) {
-        return std::min<int32_t>(kMaxBarBody, static_cast<int32_t>(amount / span * area));
+        const double n = std::min<double>(kMaxBarBody, amount / span * area);
+        return wholeCharacters ? std::floor(n) : n;
     };
+    BarShape b;
     if (lowest >= 0) {
-        const int32_t length = cells(double(line.value - lowest));
-        if (length <= 0) return out + kZeroBar;
-        return out + kBarRight + QByteArray(length, kBarBody);
+        b.length = std::max(0.0, cells(double(value - lowest)));
+        return b;
     }
-    const int32_t offset = cells(double(-lowest));
+    b.offset = cells(double(-lowest));
+    if (value >= 0) {
+        b.start = b.offset;
+        b.length = cells(double(value));
+    } else {
+        b.length = std::min(b.offset, cells(double(-value)));
+        b.start = b.offset - b.length;
+        b.negative = true;
+    }
+    return b;
+}
+
+QByteArray barListingLine(const BarLine& line, int32_t lowest, int32_t highest, int32_t lineWidth) {
+    const QString text = barListingText(line);
+    QByteArray out = rt::toCp850(text);
+    const int32_t area = std::max<int32_t>(0, lineWidth - static_cast<int32_t>(text.size()));
+    const BarShape b = barShape(line.value, lowest, highest, area, true);
+    const auto n = [](double v) { return static_cast<qsizetype>(v); };
+    if (lowest >= 0) {
+        if (b.length <= 0) return out + kZeroBar;
+        return out + kBarRight + QByteArray(n(b.length), kBarBody);
+    }
     if (line.value > 0)
-        return out + QByteArray(offset, ' ') + kBarRight + QByteArray(cells(double(line.value)), kBarBody);
-    if (line.value == 0) return out + QByteArray(offset, ' ') + kZeroBar;
-    const int32_t length = std::min(offset, cells(double(-line.value)));
-    return out + QByteArray(offset - length, ' ') + QByteArray(length, kBarBody) + kBarLeft;
+        return out + QByteArray(n(b.offset), ' ') + kBarRight + QByteArray(n(b.length), kBarBody);
+    if (line.value == 0) return out + QByteArray(n(b.offset), ' ') + kZeroBar;
+    return out + QByteArray(n(b.start), ' ') + QByteArray(n(b.length), kBarBody) + kBarLeft;
 }
 
 ValueAxis ComputeValueAxis(int32_t lowest, int32_t highest) {

@@ -16,6 +16,10 @@ struct PagesState {
     std::vector<int32_t> BarometerValues;
     std::vector<int16_t> RankNumbers;
     bool PartnerDisplay = false;
+    int16_t PartnerNumber = 0;  // the chosen number of the partner display
+    // The values saved before the display, for the barometer pages (empty: the tables as they are
+    // at the start of the display).
+    std::vector<int32_t> SavedFrequency, SavedGap;
 };
 PagesState& pagesState();
 void resetPagesState();
@@ -53,6 +57,15 @@ struct BarLine {
     int32_t valueWidth = 3;
 };
 QByteArray barListingLine(const BarLine& line, int32_t lowest, int32_t highest, int32_t lineWidth);
+// The text before the bar.
+QString barListingText(const BarLine& line);
+// Where a bar lies in an area of `area` characters: the zero axis at `offset` (0 without negative
+// values), the bar from `start` for `length` characters; whole characters on a character printer.
+struct BarShape {
+    double offset = 0, start = 0, length = 0;
+    bool negative = false;
+};
+BarShape barShape(int32_t value, int32_t lowest, int32_t highest, double area, bool wholeCharacters);
 
 struct ValueAxis {
     int32_t Minimum = 0, Maximum = 0, Step = 0, Ticks = 0;
@@ -77,5 +90,10 @@ struct PageView {
 // Page 1..4 (frequency, gap; number order on odd pages) from NumberFrequency / NumberGap, the sort
 // orders sorted first. The axis of an even page is that of the page before it.
 PageView MakeNumberPage(int16_t page);
+
+// Pages 1..StatisticsPageCount on the current output device: in the statistics window with a page
+// wait each (OpenStatisticsWindow first), or on the printer as bar listing and number grid. Abbrechen
+// at a wait or a break ends the display with ContinueFlag cleared.
+void ShowNumberStatisticsPages();
 
 }  // namespace numaris::statistics

@@ -114,6 +114,20 @@ TEST_F(DriverOutput, CodesAreCleanedBeforeTheRunsAreCut) {
     EndPrintJob(0);
 }
 
+TEST_F(DriverOutput, APageEndingLineIsPrintedAndStartsThePage) {
+    BeginPrintJob();
+    shell::state().ControlCodeWrite = true;
+    shell::WriteOutputLine(QStringLiteral("Fuss") + core::state().CrFormFeed);
+    shell::state().ControlCodeWrite = false;
+    line(QStringLiteral("Kopf"));
+    const auto& job = tp.printers().jobs()[0];
+    ASSERT_EQ(job.pageCount(), 2);
+    EXPECT_TRUE(job.page(0).textLines().join(u'/').contains(QStringLiteral("Fuss")))
+        << job.page(0).textLines().join(u'/').toStdString();
+    EXPECT_EQ(job.page(1).textLines(), QStringList{QStringLiteral("Kopf")});
+    EndPrintJob(0);
+}
+
 TEST_F(DriverOutput, FormFeedStartsAPageAndPrintsNothing) {
     BeginPrintJob();
     line(QStringLiteral("Seite 1"));

@@ -12,9 +12,13 @@
 
 #include "core/state.h"
 #include "core/utilities.h"
+#include "platform/font_map.h"
 #include "platform/qt/qt_interaction.h"
-#include "shell/standins.h"
+#include "platform/surface_metrics.h"
 #include "shell/ui/dialog_place.h"
+#include "shell/ui/output_window.h"
+#include "statistics/graphics_form.h"
+#include "statistics/statistics_window.h"
 
 namespace numaris::statistics::ui {
 
@@ -112,32 +116,34 @@ void BarGraph::paintEvent(QPaintEvent*) {
                Qt::AlignCenter, page_.BottomTitle);
 }
 
+namespace {
+int32_t twipsOf(int pixels) {
+    return pixels * platform::TwipsPerPixel;
+}
+}  // namespace
+
 void BarGraph::explainAt(const QPoint& point) {
-    const int j = barAt(point);
-    if (j == 0 || j == explained_) return;
-    explained_ = j;
-    lastY_ = point.y();
-    shell::ExplainStatisticsGraph(page_.Labels[static_cast<size_t>(j)]);
+    (void)point;
+    explained_ = statisticsWindow().ExplainedBar;
     update();
 }
 
 void BarGraph::mousePressEvent(QMouseEvent* event) {
-    if (barAt(event->position().toPoint()) == 0) {
-        core::BeepIfEnabled();
-        return;
-    }
-    pointing_ = true;
-    explained_ = 0;
-    explainAt(event->position().toPoint());
+    const QPoint at = event->position().toPoint();
+    GraphMouseDown(static_cast<int16_t>(barAt(at)), twipsOf(at.x()), twipsOf(at.y()), twipsOf(width()));
+    pointing_ = statisticsWindow().Pointing;
+    explainAt(at);
 }
 
 void BarGraph::mouseMoveEvent(QMouseEvent* event) {
-    if (!pointing_) return;
     const QPoint at = event->position().toPoint();
-    if (barAt(at) != explained_ || std::abs(at.y() - lastY_) >= 1) explainAt(at);
+    GraphMouseMove(static_cast<int16_t>(barAt(at)), pointing_ && (event->buttons() & Qt::LeftButton),
+                   twipsOf(at.y()));
+    if (pointing_) explainAt(at);
 }
 
 void BarGraph::mouseReleaseEvent(QMouseEvent*) {
+    if (pointing_) GraphMouseUp();
     pointing_ = false;
 }
 
@@ -343,6 +349,176 @@ platform::Reply presentGraphicsForm(const platform::Prompt& prompt) {
 
 void registerGraphicsForm(platform::qt::QtInteraction& interaction) {
     interaction.registerDialog(QStringLiteral("GraphicsForm"), presentGraphicsForm);
+}
+
+namespace {
+
+int px(double twips) {
+    return platform::twipsToPixels(twips);
+}
+
+void placeWidget(QWidget* w, const WindowRect& r) {
+    w->setGeometry(px(r.left), px(r.top), std::max(px(r.width), 1), std::max(px(r.height), 1));
+    w->setVisible(r.visible);
+    if (r.visible) w->raise();
+}
+
+// The title box: its lines where the model starts them, one blank height apart.
+class TitleBoxView : public QWidget {
+  public:
+    explicit TitleBoxView(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("TitleBox"));
+        setFont(platform::windowsFont(QStringLiteral("MS Sans Serif"), 12, true));
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        const StatisticsWindowModel& w = statisticsWindow();
+        QPainter p(this);
+        p.fillRect(rect(), rgb(w.TitleBackColor));
+        p.setPen(rgb(w.TitleForeColor));
+        const int line = std::max(1, px(w.LineHeight));
+        for (int i = 0; i < w.TitleLines.size(); ++i)
+            p.drawText(QPoint(px(w.TitleLeft), line * (i + 1) + p.fontMetrics().ascent() / 2),
+                       w.TitleLines[i]);
+    }
+};
+
+}  // namespace
+
+StatisticsView::StatisticsView(shell::FormControls& form, QWidget* window)
+    : QObject(window), form_(form), window_(window) {
+    title_ = new TitleBoxView(window);
+    graph_ = new BarGraph(window);
+    graph_->setMinimumSize(1, 1);
+    graph_->hide();
+    zahlLabel_ = new QLabel(QStringLiteral("Zahl"), window);
+    zahlLabel_->setObjectName(QStringLiteral("ZahlLabel"));
+    zahlPanel_ = new QLabel(window);
+    zahlPanel_->setObjectName(QStringLiteral("ZahlPanel"));
+    zahlPanel_->setAlignment(Qt::AlignCenter);
+    dummy_ = new QLabel(window);
+    dummy_->setObjectName(QStringLiteral("Dummy"));
+    dummy_->setAlignment(Qt::AlignCenter);
+    dummy_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    dummy_->setStyleSheet(QStringLiteral("QLabel { background: yellow; border: 1px dashed black; }"));
+    dummy_->hide();
+    for (QWidget* w : {title_, static_cast<QWidget*>(zahlLabel_), static_cast<QWidget*>(zahlPanel_)})
+        w->hide();
+    followModel();
+}
+
+QLabel* StatisticsView::cell(int number) const {
+    return number >= 1 && number <= static_cast<int>(cells_.size()) ? cells_[static_cast<size_t>(number - 1)]
+                                                                    : nullptr;
+}
+
+QLabel* StatisticsView::rowLabel(int row) const {
+    return row >= 0 && row < static_cast<int>(labels_.size()) ? labels_[static_cast<size_t>(row)] : nullptr;
+}
+
+void StatisticsView::followModel() {
+    const StatisticsWindowModel& w = statisticsWindow();
+    const auto sync = [this, &w](std::vector<QLabel*>& list, const std::vector<WindowCell>& model,
+                                 const QString& name, bool watched) {
+        while (list.size() < model.size()) {
+            auto* l = new QLabel(window_);
+            l->setObjectName(name.arg(list.size()));
+            l->setAlignment(Qt::AlignCenter);
+            l->setMouseTracking(true);
+            if (watched) l->installEventFilter(this);
+            list.push_back(l);
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (i >= model.size()) {
+                list[i]->hide();
+                continue;
+            }
+            const WindowCell& c = model[i];
+            list[i]->setText(c.caption);
+            list[i]->setStyleSheet(cellStyle(c.backColor, c.foreColor));
+            list[i]->setFont(platform::windowsFont(QStringLiteral("MS Sans Serif"), w.CellFontSize, true));
+            placeWidget(list[i], c.place);
+        }
+    };
+    const bool shown = form_.loaded && GraphicsFormLoaded();
+    placeWidget(title_, shown ? w.TitleBox : WindowRect{});
+    title_->update();
+    if (shown && w.Graphics.visible) {
+        graph_->setPage(w.Graph);
+        placeWidget(graph_, w.Graphics);
+    } else {
+        graph_->hide();
+    }
+    sync(cells_, shown && !w.Graphics.visible ? w.Vzahl : std::vector<WindowCell>{},
+         QStringLiteral("Vzahl(%1)"), true);
+    sync(labels_, shown && !w.Graphics.visible ? w.VLabel : std::vector<WindowCell>{},
+         QStringLiteral("VLabel(%1)"), false);
+    const auto& c = core::state();
+    zahlPanel_->setStyleSheet(cellStyle(c.FieldBackColor, c.InputTextColor));
+    zahlPanel_->setText(w.ZahlPanelText);
+    placeWidget(zahlLabel_, shown ? w.ZahlLabel : WindowRect{});
+    placeWidget(zahlPanel_, shown ? w.ZahlPanel : WindowRect{});
+    dummy_->setText(w.DummyCaption);
+    placeWidget(dummy_, shown ? w.Dummy : WindowRect{});
+}
+
+bool StatisticsView::eventFilter(QObject* watched, QEvent* event) {
+    const auto found = std::find(cells_.begin(), cells_.end(), watched);
+    if (found == cells_.end()) return QObject::eventFilter(watched, event);
+    auto* label = static_cast<QLabel*>(watched);
+    const auto formPoint = [&](QMouseEvent* e) {
+        const QPoint p = label->mapTo(window_, e->position().toPoint());
+        return QPoint(twipsOf(p.x()), twipsOf(p.y()));
+    };
+    // The cell under the mouse while the button holds the one pressed.
+    const auto cellUnder = [&](QMouseEvent* e) -> int16_t {
+        const QPoint p = label->mapTo(window_, e->position().toPoint());
+        for (size_t i = 0; i < cells_.size(); ++i)
+            if (cells_[i]->isVisible() && cells_[i]->geometry().contains(p))
+                return static_cast<int16_t>(i + 1);
+        return 0;
+    };
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            const QPoint at = formPoint(e);
+            pressed_ = true;
+            CellMouseDown(static_cast<int16_t>(found - cells_.begin() + 1), at.x(), at.y());
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            const QPoint at = formPoint(e);
+            CellMouseMove(cellUnder(e), pressed_ && (e->buttons() & Qt::LeftButton), at.x(), at.y());
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            pressed_ = false;
+            CellMouseUp(cellUnder(static_cast<QMouseEvent*>(event)));
+            return true;
+        }
+        default:
+            return QObject::eventFilter(watched, event);
+    }
+}
+
+std::shared_ptr<shell::FormControls> createGraphicsForm() {
+    std::shared_ptr<shell::FormControls> form = shell::ui::createOutputWindow(-1);
+    auto* window = static_cast<shell::ui::OutputWindow*>(form->view.get());
+    window->setObjectName(QStringLiteral("GraphicsForm"));
+    auto* view = new StatisticsView(*form, window);
+    view->setObjectName(QStringLiteral("StatisticsView"));
+    auto previous = form->changed;
+    form->changed = [previous, view] {
+        if (previous) previous();
+        view->followModel();
+    };
+    return form;
+}
+
+void installGraphicsFormView() {
+    graphicsFormHooks().CreateGraphicsForm = [] { return createGraphicsForm(); };
 }
 
 }  // namespace numaris::statistics::ui

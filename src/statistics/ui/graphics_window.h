@@ -3,9 +3,11 @@
 // bar graph or as the number grid laid out like the slip, or the input mode over StatisticsInput.
 #include <QDialog>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "platform/interaction.h"
+#include "shell/output_form.h"
 #include "statistics/pages.h"
 #include "statistics/statistics_input.h"
 
@@ -40,7 +42,6 @@ class BarGraph : public QWidget {
     void explainAt(const QPoint& point);
     PageView page_;
     int explained_ = 0;
-    int lastY_ = 0;
     bool pointing_ = false;
 };
 
@@ -76,5 +77,36 @@ class GraphicsWindow : public QDialog {
 
 platform::Reply presentGraphicsForm(const platform::Prompt& prompt);
 void registerGraphicsForm(platform::qt::QtInteraction& interaction);
+
+// The statistics window of an output level: the output window of the form with the title box, the
+// graph, the grid, the number entry and the drag image laid over its output area as the model
+// (statistics::state().Window) places them.
+class StatisticsView : public QObject {
+  public:
+    StatisticsView(shell::FormControls& form, QWidget* window);
+    void followModel();
+    BarGraph* graph() const { return graph_; }
+    QWidget* titleBox() const { return title_; }
+    QLabel* cell(int number) const;
+    QLabel* rowLabel(int row) const;
+    QLabel* numberPanel() const { return zahlPanel_; }
+    QLabel* dragImage() const { return dummy_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    shell::FormControls& form_;
+    QWidget* window_;
+    QWidget* title_ = nullptr;
+    BarGraph* graph_ = nullptr;
+    QLabel *zahlLabel_ = nullptr, *zahlPanel_ = nullptr, *dummy_ = nullptr;
+    std::vector<QLabel*> cells_, labels_;
+    bool pressed_ = false;
+};
+
+// Makes the statistics window's form with its Qt window (the CreateGraphicsForm hook).
+std::shared_ptr<shell::FormControls> createGraphicsForm();
+void installGraphicsFormView();
 
 }  // namespace numaris::statistics::ui

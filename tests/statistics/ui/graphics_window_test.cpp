@@ -12,8 +12,10 @@
 
 #include "core/state.h"
 #include "shell/standin_log.h"
+#include "shell/state.h"
 #include "statistics/pages.h"
 #include "statistics/statistics_input.h"
+#include "statistics/statistics_window.h"
 #include "support/test_platform.h"
 
 using namespace numaris;
@@ -61,6 +63,7 @@ TEST(GraphicsWindowView, AFrequencyPageAsGraphExplainsTheBarClickedAtEveryWidth)
     test::TestPlatform tp;
     frequencies();
     const statistics::PageView page = statistics::MakeNumberPage(1);
+    core::state().CurrentDrawNo = 1;  // the page in number order
     statistics::ui::GraphicsWindow w(page, true);
     w.show();
     QApplication::processEvents();
@@ -72,19 +75,19 @@ TEST(GraphicsWindowView, AFrequencyPageAsGraphExplainsTheBarClickedAtEveryWidth)
         QApplication::processEvents();
         for (const int k : {1, 17, 49}) {
             SCOPED_TRACE(testing::Message() << width << " " << k);
-            shell::standInLog().clear();
+            shell::state().StatusTextBuffer.clear();
             press(w.graph(), w.graph()->barCentre(k));
-            const auto calls = shell::workerCalls();
-            ASSERT_EQ(calls.size(), 1u);
-            EXPECT_EQ(calls[0].worker, QStringLiteral("ExplainStatisticsGraph"));
-            EXPECT_EQ(calls[0].argument, k);
+            EXPECT_TRUE(
+                shell::state().StatusTextBuffer.startsWith(QStringLiteral("Aktuelle Zahl: %1 ").arg(k)))
+                << shell::state().StatusTextBuffer.toStdString();
+            EXPECT_EQ(statistics::statisticsWindow().ExplainedBar, k);
         }
     }
     // Outside the plot area: the beep signal, no explanation.
-    shell::standInLog().clear();
+    shell::state().StatusTextBuffer.clear();
     const int before = tp.beeper().count();
     press(w.graph(), QPoint(2, 2));
-    EXPECT_TRUE(shell::workerCalls().empty());
+    EXPECT_TRUE(shell::state().StatusTextBuffer.isEmpty());
     EXPECT_EQ(tp.beeper().count(), before + 1);
 }
 
