@@ -547,7 +547,8 @@ TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
         test::writeFile(statistics::IntervalFileName(), QByteArray(2 * 49 * 5, '\x01'));
         statistics::distributionState().IntervalTableLoaded = false;
         draws::OpenHistoryFiles(-1);
-        EXPECT_EQ(statistics::distributionState().IntervalTableLoaded, k.filterValid && k.extras && k.button != 1)
+        EXPECT_EQ(statistics::distributionState().IntervalTableLoaded,
+                  k.filterValid && k.extras && k.button != 1)
             << k.what;
         QFile::remove(intervalPath);
         EXPECT_TRUE(tp.interaction().allConsumed()) << k.what;
