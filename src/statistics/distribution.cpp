@@ -134,7 +134,9 @@ void ReadHistoryDraw(int32_t position) {
     for (int i = 1; i <= count; ++i) {
         const int64_t at = static_cast<int64_t>(position) - 1 + (i - 1);
         c.CurrentRow[static_cast<size_t>(i)] =
-            at >= 0 && at < h.size() ? static_cast<int16_t>(static_cast<uint8_t>(h[static_cast<qsizetype>(at)])) : int16_t(0);
+            at >= 0 && at < h.size()
+                ? static_cast<int16_t>(static_cast<uint8_t>(h[static_cast<qsizetype>(at)]))
+                : int16_t(0);
     }
 }
 
