@@ -17,6 +17,7 @@
 #include "shell/page_header.h"
 #include "shell/paging.h"
 #include "shell/print_job.h"
+#include "shell/progress_box.h"
 #include "shell/screen_lines.h"
 #include "shell/state.h"
 #include "statistics/distribution.h"
@@ -267,7 +268,11 @@ void PrintDistributionTable(int16_t& tableNumber, const DistributionTable& t, bo
     int16_t withHeads = -1;
     shell::CheckNewPage(needed, s.HeadLines, count, withHeads);
     if (!go() || c.SkipNextEvent) return;
-    // The table is a section of the shown page.
+    // A new screen page starts empty; the table is a section of the shown page.
+    if (c.ScreenDeviceActive && s.NewPageStarted) {
+        shell::ClearOutputBox();
+        shell::ResetOutputList();
+    }
     if (c.ScreenDeviceActive) {
         if (s.PageStartCount < 32767) ++s.PageStartCount;
         if (s.HeadingCount < 32767) ++s.HeadingCount;
@@ -432,6 +437,8 @@ void RunDistributionAnalysis(bool withOutput) {
                     c.SkipNextEvent = false;
                     continue;
                 }
+                shell::CheckUserAbort();
+                if (!go()) break;
                 const int number = sh.LoopIndex;
                 int16_t tableNumber = static_cast<int16_t>(number - 1);
                 // The text gets each table once, in the first pass.
