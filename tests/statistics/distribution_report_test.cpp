@@ -28,6 +28,7 @@
 #include "statistics/filter_settings.h"
 #include "statistics/menu.h"
 #include "statistics/rebuild.h"
+#include "statistics/statistics_record.h"
 #include "statistics/store.h"
 #include "support/game_setup.h"
 #include "support/history_fixture.h"
@@ -391,6 +392,15 @@ TEST_F(DistributionReport, ForTheFilterCodeWithoutAListing) {
     // The filter settings then find the values.
     statistics::LoadFilterSettings(false);
     EXPECT_EQ(c.ContinueFlag, -1);
+    // The other form rebuilds the statistics, under its own title, and gives the caller's back.
+    openWeekFile()->put(1, statistics::StatisticsRecord{});
+    statistics::RecomputeFilterBasis(false);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    statistics::serviceState().WithZusatzzahl = false;
+    statistics::LoadDrawStatistics();
+    EXPECT_GT(statistics::serviceState().MaxFrequency, 0) << "the statistics are there again";
+    EXPECT_EQ(sh.CommandTitle, "Tipps generieren");
+    EXPECT_EQ(c.LineCount, 3);
 }
 
 TEST_F(DistributionReport, AWrongFilterFileRecomputedThroughItsMessage) {

@@ -12,11 +12,15 @@
 #include "core/game.h"
 #include "core/state.h"
 #include "draws/state.h"
+#include "generation/standins.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
+#include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/filter_rejections.h"
 #include "statistics/filter_settings.h"
+#include "statistics/standins.h"
 #include "statistics/statistics_record.h"
 #include "statistics/store.h"
 #include "support/game_setup.h"
@@ -181,6 +185,24 @@ TEST(DistributionRow, TheZusatzzahlPosition) {
     analyseRow({1, 2, 3, 10, 20, 30, 31});
     EXPECT_EQ(hits(distributionState().MehrlingCounts), (std::vector<int>{2, 3}));
     EXPECT_EQ(statistics::filterState().AnalysedNumberCount, 7);
+}
+
+TEST(DistributionRow, TheScaleFactorOfTheRowBeingJudged) {
+    test::TestPlatform tp;
+    lotto();
+    auto& c = core::state();
+    EXPECT_EQ(statistics::RowScaleFactor(), 1.0);
+    c.RowWidth = 10;  // a system of ten numbers maps onto a game of six
+    EXPECT_DOUBLE_EQ(statistics::RowScaleFactor(), 0.6);
+    systems::state().SelectionEditMode = true;  // a selection-number file: its tips are games
+    EXPECT_EQ(statistics::RowScaleFactor(), 1.0);
+    systems::state().SelectionEditMode = false;
+    // Scaled counts: four even numbers of a row count as CInt(4 x 0.6) = 2.
+    analyseRow({2, 4, 6, 8, 13, 15});
+    EXPECT_EQ(hits(distributionState().EvenCounts), std::vector<int>{2});
+    EXPECT_EQ(hits(distributionState().DistinctTenCounts), std::vector<int>{2}) << "not scaled";
+    c.RowWidth = 0;
+    EXPECT_EQ(statistics::RowScaleFactor(), 1.0);
 }
 
 TEST(DistributionRow, FavouritesAndAbsenteesFromTheStatistics) {
@@ -457,6 +479,27 @@ TEST(DistributionFuzz, GarbageHistoriesRowsAndIntervalFiles) {
         EXPECT_EQ(r.Marker, 12345);
     }
     tp.interaction().dropPending();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FilterPreparation, TheCountersStartAtZero) {
+    test::TestPlatform tp;
+    auto& q = statistics::filterRejections().QualitativeRejections;
+    for (int flag : {0, -1}) {
+        SCOPED_TRACE(flag);
+        q.fill(7);
+        generation::serviceState().EqualNumbersRejections = 9;
+        shell::standInLog().clear();
+        statistics::PrepareFilters(static_cast<int16_t>(flag));
+        for (uint32_t v : q) EXPECT_EQ(v, 0u);
+        EXPECT_EQ(generation::serviceState().EqualNumbersRejections, 0u);
+        // The full preparation is still to come.
+        EXPECT_EQ(shell::standInWorkers(),
+                  flag ? QStringList{QStringLiteral("PrepareFilters")} : QStringList{});
+    }
 }
 
 }  // namespace
