@@ -18,6 +18,7 @@
 #include "runtime/record_file.h"
 #include "shell/command_frame.h"
 #include "shell/output_device.h"
+#include "shell/output_form.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "systems/state.h"
@@ -83,6 +84,38 @@ void SetupWeekInput(int16_t asPeriod) {
     sh.RunLastIndex = last;
     c.PeriodFromText = QString::number(fromWeek) + u'/' + core::recordYearText(fromYear);
     c.PeriodToText = QString::number(toWeek) + u'/' + core::recordYearText(toYear);
+}
+
+void SetWeekFromIndex(int32_t drawIndex) {
+    shell::recordStandInStep(QStringLiteral("SetWeekFromIndex"),
+                             static_cast<int16_t>(std::clamp(drawIndex, -32768, 32767)));
+    auto& c = core::state();
+    const auto& d = draws::serviceState();
+    const int32_t offset = std::max(drawIndex, 1) - 1;
+    const int32_t index = d.HisFirstIndex + (c.DoubleDrawGame ? offset / 2 : offset);
+    int32_t year = 0, week = 0;
+    core::weekOfIndex(index, d.HisFirstYear, year, week);
+    c.CurrentWeekNumber = static_cast<int16_t>(week);
+    c.CurrentWeekYear = static_cast<int16_t>(year);
+    c.CurrentWeekDigits = core::weekFieldText(week);
+    c.CurrentYearDigits = core::weekFieldText(year);
+    c.CurrentWeekText = QString::number(week) + u'/' + core::weekFieldText(year);
+    core::SetCurrentWeekChars();
+}
+
+void ShowXPlainPanel(shell::FormControls* form, bool clear) {
+    shell::recordStandInStep(QStringLiteral("ShowXPlainPanel"), clear ? -1 : 0);
+    if (!form) return;
+    if (clear) form->XPlainLines.clear();
+    form->XPlain.visible = true;
+    form->notify();
+}
+
+void HideXPlainPanel(shell::FormControls* form) {
+    shell::recordStandInStep(QStringLiteral("HideXPlainPanel"));
+    if (!form) return;
+    form->XPlain.visible = false;
+    form->notify();
 }
 
 void SplitWeekYear(const QString& text) {

@@ -10,6 +10,10 @@
 #include "core/progress_text.h"
 #include "generation/ticket_week_record.h"
 
+namespace numaris::shell {
+struct FormControls;
+}
+
 namespace numaris::generation {
 
 struct ServiceState {
@@ -37,9 +41,20 @@ struct ServiceState {
     bool DialogRestartRequest = false;
     // The grid's progress box (generation progress of the own-system modes).
     core::ProgressBox GridProgressBox;
+    // Games the equal-numbers filter rejected since the last filter preparation.
+    uint32_t EqualNumbersRejections = 0;
 };
 ServiceState& serviceState();
 void resetServiceState();
+
+// The week of history draw `drawIndex` (1 = the first draw of the history; two-draw games have two
+// draws a week) becomes the current week: CurrentWeekNumber, CurrentWeekYear, CurrentWeekText
+// ("ww/yy") and their digits. Stand-in until the generation subsystem: records its call as a step.
+void SetWeekFromIndex(int32_t drawIndex);
+// Shows (clear: emptied first) or hides the XPlain progress panel of an output form. Stand-ins:
+// record their call as a step.
+void ShowXPlainPanel(shell::FormControls* form, bool clear);
+void HideXPlainPanel(shell::FormControls* form);
 
 // Loads the draw-week and period dialog WeekInput without showing it.
 void LoadWeekInput();

@@ -18,6 +18,8 @@
 #include "shell/menu_state.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/distribution.h"
+#include "statistics/filter_rejections.h"
 #include "statistics/filter_settings.h"
 #include "statistics/graphics_form.h"
 #include "statistics/menu.h"
@@ -51,6 +53,8 @@ void resetAllState() {
     generation::resetServiceState();
     statistics::resetState();
     statistics::resetFilterState();
+    statistics::resetFilterRejections();
+    statistics::resetDistributionState();
 
     tickets::state().reset();
     draws::resetServiceState();

@@ -1,18 +1,22 @@
 #include "statistics/filter_settings.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "core/captions.h"
+#include "core/catalogue_draws.h"
 #include "core/game.h"
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "core/winpar.h"
+#include "draws/state.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
-#include "statistics/standins.h"
+#include "statistics/distribution.h"
+#include "statistics/store.h"
 
 namespace numaris::statistics {
 
@@ -114,30 +118,79 @@ int16_t& QualitativeField(int box) {
     }
 }
 
+std::array<int16_t, 5>* FilterSlot(FilterRecord& r, int k) {
+    switch (k) {
+        case 0:
+            return &r.SumBounds;
+        case 1:
+            return &r.EndDigitSumBounds;
+        case 3:
+            return &r.Distinct5Classes;
+        case 5:
+            return &r.Distinct8Classes;
+        case 7:
+            return &r.Distinct10Classes;
+        case 8:
+            return &r.EqualEndDigits;
+        case 9:
+            return &r.Mehrlinge;
+        case 10:
+            return &r.EvenCount;
+        case 11:
+            return &r.LowCount;
+        case 12:
+            return &r.LowEndDigitCount;
+        case 13:
+            return &r.FavouritesCount;
+        case 14:
+            return &r.AbsenteesCount;
+        default:
+            return nullptr;
+    }
+}
+
 QString FilterFileName() {
     return core::GetDataFileName(QStringLiteral("FIL"));
 }
 
-void LoadFilterFile() {
+void ApplyFilterFileLevel() {
+    FilterState& f = g_filters;
+    const core::State& c = core::state();
+    serviceState().WithZusatzzahl = f.FilterWithZusatzzahl;
+    f.AnalysedNumberCount = f.FilterWithZusatzzahl ? c.DrawnNumberCount : c.NumbersPerGame;
+    f.MaxCorrectionLevel = f.FilterWithZusatzzahl ? int16_t(4) : int16_t(3);
+    f.CorrectionLevel = std::min(f.CorrectionLevel, f.MaxCorrectionLevel);
+}
+
+void ReadWriteFilterFile(bool write) {
     FilterState& f = g_filters;
     core::State& s = core::state();
     const QString path = rt::resolvePath(FilterFileName());
+    if (path.isEmpty()) {
+        f.FilterFileValid = false;
+        return;
+    }
+    if (write) {
+        // The whole file is replaced, so that a failed write leaves the old values readable.
+        f.FilterFileValid = rt::rebuildFile(path, [&f](const QString& temp) {
+            QFile file(temp);
+            const QByteArray bytes = rt::recordToBytes(f.Record);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        });
+        return;
+    }
     for (;;) {
         f.FilterFileValid = false;
-        rt::RecordFile file;
-        if (path.isEmpty() || !file.open(path, static_cast<int>(sizeof(FilterRecord)))) return;
-        if (file.sizeBytes() == 0) {
-            file.close();
-            QFile::remove(path);
-            return;
-        }
-        FilterRecord r{};
-        file.get(1, r);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) break;
+        const QByteArray bytes = file.read(static_cast<qint64>(sizeof(FilterRecord)));
         file.close();
+        if (bytes.isEmpty()) break;
+        const FilterRecord r = rt::recordFromBytes<FilterRecord>(bytes);
         if (r.Marker == core::kMarkerValid) {
             f.Record = r;
-            f.MaxCorrectionLevel = r.Level == 4 ? 4 : 3;
-            if (f.CorrectionLevel > f.MaxCorrectionLevel) f.CorrectionLevel = f.MaxCorrectionLevel;
+            f.FilterWithZusatzzahl = r.Level == 4;
+            ApplyFilterFileLevel();
             f.FilterFileValid = true;
             return;
         }
@@ -149,33 +202,37 @@ void LoadFilterFile() {
         s.BreakFlag = 0;
         const bool compute = s.ExtraAnswer == -1;
         s.ExtraAnswer = 0;
-        if (!compute) return;
-        RecomputeFilterBasis();
+        if (!compute) break;
+        RecomputeFilterBasis(true);
     }
+    // An empty or unusable file goes, so that the next reader does not ask again.
+    if (rt::fileExists(path)) rt::deleteFile(path);
+}
+
+void LoadFilterFile() {
+    ReadWriteFilterFile(false);
 }
 
 void LoadFilterSettings(bool force) {
     FilterState& f = g_filters;
     core::State& s = core::state();
     if (!f.FilterFileValid) {
-        s.MessageLines[1] =
-            QStringLiteral("Inkonsistente Datenstruktur oder Verteilungsanalyse nicht vorhanden!");
-        s.MessageLines[2] = QStringLiteral("Bitte lassen Sie die Verteilungsanalyse neu berechnen!");
-        s.ExtraButtonCaption = QStringLiteral("&Verteilungsanalyse berechnen");
-        core::ShowMessage(-1, 2, QStringLiteral("FEHLER"), 0, 2, -1);
+        core::SetInconsistentStatsMessage(-1);
         const bool compute = s.ExtraAnswer == -1;
         s.ExtraAnswer = 0;
         if (compute) {
             s.ContinueFlag = -1;
             s.BreakFlag = 0;
-            RecomputeFilterBasis();
+            RecomputeFilterBasis(true);
             LoadFilterFile();
         }
         if (!compute || !f.FilterFileValid) {
             s.ContinueFlag = 0;
             return;
         }
+        OpenIntervalFile(-1);
     }
+    f.TipFiltersAllowed = !s.OwnSystemMode || s.GenerateSystemMode;
     if (f.FilterSettingsLoaded && !force) return;
     if (!f.CaptionsFilled) {
         core::SetAnalysisOptionCaptions();
@@ -185,35 +242,37 @@ void LoadFilterSettings(bool force) {
     core::OpenWinPar();
     const core::WinParRecord& w = s.WinParRecord;
     for (int box = 1; box <= 17; ++box) QualitativeSwitch(box) = QualitativeField(box) != 0;
-    f.QuantitativeFiltersOn = w.QuantitativeFiltersOn == -1;
-    f.FilterSameNumbers = w.FilterSameNumbers == -1;
-    f.ShowQuantCorrections = w.FilterStatisticsQuantitative == -1;
     f.FilterStatisticsQualitative = w.FilterStatisticsQualitative == -1;
-    f.FilterLastDrawn = w.FilterLastDrawn == -1 && f.QuantitativeFiltersOn;
-    f.FilterLastNotDrawn = w.FilterLastNotDrawn == -1 && f.QuantitativeFiltersOn;
-    f.FilterFrequent = w.FilterFrequent == -1 && f.QuantitativeFiltersOn;
-    f.QualitativeFiltersOn = w.QualitativeFiltersOn != 0 && !f.QuantitativeFiltersOn;
     f.CorrectionLevel = (w.OptimizeLevel < 1 || w.OptimizeLevel > 4) ? int16_t(4) : w.OptimizeLevel;
+    f.QuantitativeFiltersOn = w.QuantitativeFiltersOn == -1;
+    f.QualitativeFiltersOn = w.QualitativeFiltersOn != 0 && !f.QuantitativeFiltersOn;
     const int16_t n = s.NumbersPerGame, h = s.HighestNumber;
-    auto count = [&](int16_t v, int16_t least) { return (v <= 0 || v > h || v < least) ? half(h) : v; };
-    f.FilterLastDrawnCount = count(w.FilterLastDrawnCount, 1);
-    f.FilterLastNotDrawnCount = count(w.FilterLastNotDrawnCount, 1);
-    // The page stores filter 3 from N + 2 on, so that is its bound here too (not 2 x N).
-    f.FilterFrequentCount = count(w.FilterFrequentCount, static_cast<int16_t>(n + 2));
+    // 0 or less, or above the highest number: half the numbers.
+    auto count = [&](int16_t v) { return (v <= 0 || v > h) ? half(h) : v; };
+    f.FilterLastDrawn = w.FilterLastDrawn == -1 && f.QuantitativeFiltersOn;
+    f.FilterLastDrawnCount = count(w.FilterLastDrawnCount);
+    if (f.FilterLastDrawnCount < 2 * n) f.FilterLastDrawn = false;
+    f.FilterLastNotDrawn = w.FilterLastNotDrawn == -1 && f.QuantitativeFiltersOn;
+    f.FilterLastNotDrawnCount = count(w.FilterLastNotDrawnCount);
+    if (f.FilterLastNotDrawnCount < 2 * n) f.FilterLastNotDrawn = false;
+    f.FilterFrequent = w.FilterFrequent == -1 && f.QuantitativeFiltersOn;
+    f.FilterFrequentCount =
+        (w.FilterFrequentCount < 2 * n || w.FilterFrequentCount > h) ? half(h) : w.FilterFrequentCount;
+    if (f.FilterFrequentCount < 2 * n) f.FilterFrequent = false;
+    // The weeks are bounded by the draws of the game's history.
+    f.HisDrawCount = draws::serviceState().HisDrawCount;
     f.FilterFrequentWeeks = (w.FilterFrequentWeeks < 0 || w.FilterFrequentWeeks > f.HisDrawCount)
                                 ? int16_t(52)
                                 : w.FilterFrequentWeeks;
-    if (f.FilterLastDrawnCount < 2 * n) f.FilterLastDrawn = false;
-    if (f.FilterLastNotDrawnCount < 2 * n) f.FilterLastNotDrawn = false;
-    if (f.FilterFrequentCount < n + 2) f.FilterFrequent = false;
     f.FilterFrequentMost = w.FilterFrequentMost != 0;
     f.FilterFrequentZusatz = w.FilterFrequentZusatz != 0;
     f.FilterPreferredDelete = w.FilterPreferredDelete == -1 && f.QuantitativeFiltersOn;
-    f.FilterPreferredDeleteWeeks =
-        w.FilterPreferredDeleteWeeks > 0 ? w.FilterPreferredDeleteWeeks : int16_t(0);
+    f.FilterPreferredDeleteWeeks = f.FilterPreferredDelete ? w.FilterPreferredDeleteWeeks : int16_t(0);
+    f.FilterSameNumbers = w.FilterSameNumbers == -1;
     f.FilterSameNumbersCount = (w.FilterSameNumbersCount < 0 || w.FilterSameNumbersCount > n)
                                    ? static_cast<int16_t>(rt::CInt(n / 3.0))
                                    : w.FilterSameNumbersCount;
+    f.ShowQuantCorrections = w.FilterStatisticsQuantitative == -1;
     if (!wasOpen) core::CloseWinPar();
     f.FilterSettingsLoaded = true;
 }

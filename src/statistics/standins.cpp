@@ -1,19 +1,18 @@
 #include "statistics/standins.h"
 
 #include "core/calendar.h"
+#include "generation/standins.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/filter_rejections.h"
 #include "tickets/state.h"
 
 namespace numaris::statistics {
 
-void OpenIntervalFile(int16_t /*read*/) {
-    shell::recordStandIn(QStringLiteral("OpenIntervalFile"));
-}
 void LoadPreferredSequence(int16_t& fileNumber, int16_t /*read*/) {
     fileNumber = 0;
     shell::recordStandIn(QStringLiteral("LoadPreferredSequence"));
@@ -24,9 +23,6 @@ void ShowDrawStatistics() {
 }
 void RunNumberAnalysis(int16_t trackTop) {
     shell::recordStandIn(QStringLiteral("RunNumberAnalysis"), trackTop);
-}
-void RunDistributionAnalysis() {
-    shell::recordStandIn(QStringLiteral("RunDistributionAnalysis"));
 }
 void RunCombinationAnalysis() {
     shell::recordStandIn(QStringLiteral("RunCombinationAnalysis"));
@@ -42,16 +38,15 @@ void TestGenerationFilters() {
     shell::recordStandIn(QStringLiteral("TestGenerationFilters"));
 }
 
-void RecomputeFilterBasis() {
-    shell::recordStandIn(QStringLiteral("RecomputeFilterBasis"));
-}
-
 void CheckTipFilters(int16_t rowWidth, int16_t& rejected) {
     (void)rowWidth;
     rejected = 0;
 }
 
 void PrepareFilters(int16_t flag) {
+    filterRejections().QualitativeRejections.fill(0);
+    generation::serviceState().EqualNumbersRejections = 0;
+    if (flag == 0) return;
     shell::recordStandIn(QStringLiteral("PrepareFilters"), flag);
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "statistics/arrow_keys.h"
+#include "statistics/distribution.h"
+#include "statistics/distribution_report.h"
 #include "statistics/menu.h"
 #include "statistics/rebuild.h"
 #include "statistics/statistics_record.h"
@@ -13,14 +15,9 @@
 
 namespace numaris::statistics {
 
-// Reads (read -1) or writes the interval table. Stand-in: records its call.
-void OpenIntervalFile(int16_t read);
 // Reads (read -1) or writes the preferred-number order; fileNumber gets the number used.
 // Stand-in: records its call and reads nothing.
 void LoadPreferredSequence(int16_t& fileNumber, int16_t read);
-
-// Computes the distribution analysis, which writes the filter-value file. Stand-in: records its call.
-void RecomputeFilterBasis();
 
 void TestGenerationFilters();
 
@@ -32,7 +29,6 @@ void ListActiveFilters();
 // its call (RunNumberAnalysis with its trackTop argument) and shows nothing.
 void ShowDrawStatistics();
 void RunNumberAnalysis(int16_t trackTop);
-void RunDistributionAnalysis();
 void RunCombinationAnalysis();
 // The per-draw counting of the general tables and the reset of their counters; reached only with the
 // general-tables flag. Stand-ins: record their call as a step.
@@ -42,8 +38,10 @@ void ResetAnalysisCounters();
 // Tests CurrentRow(1..rowWidth) against the active generation filters: rejected -1 when a filter
 // rejects it, else 0. Stand-in: records nothing (it runs per row) and rejects no row.
 void CheckTipFilters(int16_t rowWidth, int16_t& rejected);
-// Prepares the filter values and tables before a filtered generation; a cancel clears ContinueFlag.
-// Stand-in: records its call and prepares nothing.
+// Prepares the filters before a filtered generation (flag -1) or for a distribution analysis (0): the
+// rejection counters of the qualitative and the equal-numbers filter start at 0. Stand-in for the rest
+// of the full preparation (filter values, class orders, previous draw, interval candidates): it
+// records its call with flag -1 and prepares nothing.
 void PrepareFilters(int16_t flag);
 
 }  // namespace numaris::statistics

@@ -189,7 +189,7 @@ TEST(FilterPage, StoredCountsAndMasterSwitches) {
     EXPECT_EQ(state().WinParRecord.QualitativeFiltersOn, -1);
 }
 
-TEST(FilterPage, AStoredFrequentCountSurvivesARestart) {
+TEST(FilterPage, AStoredFrequentCountIsReadWithTheLoadersBounds) {
     test::TestPlatform tp;
     prepare(quantitativeOn);
     FilterPage page;
@@ -197,13 +197,14 @@ TEST(FilterPage, AStoredFrequentCountSurvivesARestart) {
     page.numbers[3].Text = QStringLiteral("9");
     page.ApplyFilterSwitch(3, true);
     ASSERT_TRUE(page.SwitchFilterKind());
-    // A new start reads it back.
+    // The page stores what it accepts (from N + 2 on) ...
     const core::WinParRecord stored = test::readWinPar();
     EXPECT_EQ(stored.FilterFrequentCount, 9);
+    // ... and a new start reads a count below 2 x N as half the numbers, the filter still on.
     filterState() = statistics::FilterState{};
     filterState().FilterFileValid = true;
     statistics::LoadFilterSettings(true);
-    EXPECT_EQ(filterState().FilterFrequentCount, 9);
+    EXPECT_EQ(filterState().FilterFrequentCount, 24);
     EXPECT_TRUE(filterState().FilterFrequent);
 }
 

@@ -17,6 +17,7 @@
 #include "runtime/record_file.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/distribution.h"
 #include "statistics/filter_settings.h"
 #include "statistics/graphics_form.h"
 #include "statistics/standins.h"
@@ -509,7 +510,7 @@ TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
          true,
          true,
          -1,
-         {"OpenIntervalFile", "LoadPreferredSequence"},
+         {"LoadPreferredSequence"},
          true,
          "with sum statistics no notice; a valid filter file reads the intervals"},
         {false,
@@ -541,7 +542,15 @@ TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
         if (k.button >= 0)
             tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
                                            QStringLiteral("ist noch nicht aktiviert!"), k.button);
+        // An interval file that the opening reads when the filter values are valid.
+        const QString intervalPath = rt::resolvePath(statistics::IntervalFileName());
+        test::writeFile(statistics::IntervalFileName(), QByteArray(2 * 49 * 5, '\x01'));
+        statistics::distributionState().IntervalTableLoaded = false;
         draws::OpenHistoryFiles(-1);
+        EXPECT_EQ(statistics::distributionState().IntervalTableLoaded,
+                  k.filterValid && k.extras && k.button != 1)
+            << k.what;
+        QFile::remove(intervalPath);
         EXPECT_TRUE(tp.interaction().allConsumed()) << k.what;
         EXPECT_EQ(shell::standInWorkers(), k.workers) << k.what;
         EXPECT_EQ(serviceState().DrawCacheFileNumber != 0, k.extras && k.button != 1) << k.what;

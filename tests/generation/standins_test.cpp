@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
+#include "draws/state.h"
 #include "runtime/record_file.h"
+#include "shell/output_form.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "tickets/standins.h"
@@ -67,4 +69,47 @@ TEST(ClearTicketRecords, BlanksTheRecordsBeforeTheFirstWeek) {
     EXPECT_EQ(generation::serviceState().LoopIndex, 6);
     generation::ClearTicketRecords(2);
     EXPECT_EQ(generation::serviceState().LoopIndex, 3);
+}
+
+TEST(WeekFromIndex, HistoryDrawsBecomeTheCurrentWeek) {
+    struct Case {
+        bool twoDraws;
+        int32_t draw;
+        int16_t week, year;
+        const char* text;
+    };
+    const Case cases[] = {
+        {false, 1, 50, 124, "50/124"}, {false, 3, 52, 124, "52/124"}, {false, 4, 1, 125, "1/125"},
+        {true, 1, 50, 124, "50/124"},  {true, 2, 50, 124, "50/124"},  {true, 3, 51, 124, "51/124"},
+        {true, 8, 1, 125, "1/125"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.draw);
+        test::TestPlatform tp;
+        auto& d = draws::serviceState();
+        d.HisFirstYear = 124;
+        d.HisFirstWeek = 50;
+        d.HisFirstIndex = 50;
+        state().DoubleDrawGame = k.twoDraws;
+        generation::SetWeekFromIndex(k.draw);
+        EXPECT_EQ(state().CurrentWeekNumber, k.week);
+        EXPECT_EQ(state().CurrentWeekYear, k.year);
+        EXPECT_EQ(state().CurrentWeekText, QString::fromLatin1(k.text));
+    }
+}
+
+TEST(XPlainPanel, ShownClearedAndHidden) {
+    test::TestPlatform tp;
+    shell::FormControls form;
+    form.XPlain.visible = false;
+    form.XPlainLines = {QStringLiteral("alt")};
+    generation::ShowXPlainPanel(&form, false);
+    EXPECT_TRUE(form.XPlain.visible);
+    EXPECT_EQ(form.XPlainLines.size(), 1);
+    generation::ShowXPlainPanel(&form, true);
+    EXPECT_TRUE(form.XPlainLines.isEmpty());
+    generation::HideXPlainPanel(&form);
+    EXPECT_FALSE(form.XPlain.visible);
+    generation::ShowXPlainPanel(nullptr, true);  // no output form: nothing happens
+    generation::HideXPlainPanel(nullptr);
 }

@@ -239,7 +239,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         {3, "CompareSubres", 1, "RunResultAnalysis", 4022},
         {4, "StatistikSub", 0, "ShowDrawStatistics", 5001},
         {4, "StatistikSub", 3, "RunNumberAnalysis", 5004},
-        {4, "StatistikSub", 12, "RunDistributionAnalysis", 5013},
+        {4, "StatistikSub", 12, "SetupWeekInput", 5013},  // the distribution report asks for its period
         {4, "StatistikSub", 15, "CalcPerformanceTable", 5016},
         {5, "BearbeitenSub", 0, "SelectTicket", 6001},
         {5, "BearbeitenSub", 1, "ShowTicketList", 6002},
@@ -263,6 +263,9 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         core::state().DrawHistoryAvailable = true;  // the filter test needs the history
         if (QString::fromUtf8(c.worker) == QStringLiteral("ShowSystemParameters"))
             test::expectSystemParameters(tp);
+        if (QString::fromUtf8(c.worker) == QStringLiteral("SetupWeekInput"))
+            tp.interaction().expectDialog(QStringLiteral("WeekInput"),
+                                          [](const platform::Prompt&) { return platform::Reply{}; });
         // The ticket switch is no stand-in: its number dialog shows that it runs, and for which command.
         int16_t switchId = 0;
         const bool ticketSwitch = QString::fromUtf8(c.worker) == QStringLiteral("SelectTicket");

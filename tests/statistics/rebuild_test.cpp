@@ -294,7 +294,7 @@ TEST(StatistikMenu, NoticesWithoutHistoryAndOutdatedStatistics) {
         {6, false, false, false, "Ziehungszahlen und Gewinnquoten.", ""},
         {7, true, false, false, "Gewinnquoten.", ""},
         {12, true, true, true, "", "ShowWeekHint"},
-        {12, true, true, false, "", "RunDistributionAnalysis"},
+        {12, true, true, false, "", "SetupWeekInput"},  // the distribution report: Esc in its period
         {1, true, true, false, "", "SetupWeekInput"},
     };
     for (const Case& k : cases) {
@@ -307,7 +307,7 @@ TEST(StatistikMenu, NoticesWithoutHistoryAndOutdatedStatistics) {
         statistics::serviceState().StatisticsOutdated = k.outdated;
         if (*k.line2)
             tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QString::fromUtf8(k.line2), 0);
-        if (k.index == 1)  // 5002: Esc in the period dialog
+        if (QString::fromUtf8(k.worker) == QStringLiteral("SetupWeekInput"))  // Esc in the period dialog
             tp.interaction().expectDialog(QStringLiteral("WeekInput"),
                                           [](const platform::Prompt&) { return platform::Reply{}; });
         statistics::RunStatistikMenu(k.index, 0);
