@@ -28,6 +28,9 @@ struct GridLayout {
 };
 GridLayout& gridLayout();
 void CalcGridRows(int16_t flags);
+// GridColumns of the game for the counts of the general tables: 7; 6 for 45 numbers; 9 in Polen.
+// Stand-in until the printing subsystem: that, GridRows to match; records nothing (it runs per draw).
+void SetGridColumns();
 // One blink step of the hit marks of graphic listings.
 void BlinkHitMarks();
 // A mouse-down on a graphic slip view.

@@ -18,6 +18,7 @@
 #include "shell/menu_state.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/analysis_state.h"
 #include "statistics/filter_settings.h"
 #include "statistics/graphics_form.h"
 #include "statistics/menu.h"
@@ -58,6 +59,7 @@ void resetAllState() {
     statistics::resetRebuildState();
     statistics::resetMenuState();
     statistics::resetPagesState();
+    statistics::resetAnalysisState();
     syndicate::resetServiceState();
     shell::menuState().reset();
     shell::commandMap().reset();

@@ -14,10 +14,6 @@ namespace numaris::statistics {
 void OpenIntervalFile(int16_t /*read*/) {
     shell::recordStandIn(QStringLiteral("OpenIntervalFile"));
 }
-void LoadPreferredSequence(int16_t& fileNumber, int16_t /*read*/) {
-    fileNumber = 0;
-    shell::recordStandIn(QStringLiteral("LoadPreferredSequence"));
-}
 
 void ShowDrawStatistics() {
     shell::recordStandIn(QStringLiteral("ShowDrawStatistics"));
@@ -30,12 +26,6 @@ void RunDistributionAnalysis() {
 }
 void RunCombinationAnalysis() {
     shell::recordStandIn(QStringLiteral("RunCombinationAnalysis"));
-}
-void RecordDrawStatistics(int16_t draw) {
-    shell::recordStandInStep(QStringLiteral("RecordDrawStatistics"), draw);
-}
-void ResetAnalysisCounters() {
-    shell::recordStandInStep(QStringLiteral("ResetAnalysisCounters"));
 }
 
 void TestGenerationFilters() {

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "statistics/arrow_keys.h"
+#include "statistics/draw_counting.h"
 #include "statistics/menu.h"
+#include "statistics/preferred_numbers.h"
 #include "statistics/rebuild.h"
 #include "statistics/statistics_record.h"
 #include "statistics/store.h"
@@ -15,9 +17,6 @@ namespace numaris::statistics {
 
 // Reads (read -1) or writes the interval table. Stand-in: records its call.
 void OpenIntervalFile(int16_t read);
-// Reads (read -1) or writes the preferred-number order; fileNumber gets the number used.
-// Stand-in: records its call and reads nothing.
-void LoadPreferredSequence(int16_t& fileNumber, int16_t read);
 
 // Computes the distribution analysis, which writes the filter-value file. Stand-in: records its call.
 void RecomputeFilterBasis();
@@ -30,10 +29,6 @@ void ShowDrawStatistics();
 void RunNumberAnalysis(int16_t trackTop);
 void RunDistributionAnalysis();
 void RunCombinationAnalysis();
-// The per-draw counting of the general tables and the reset of their counters; reached only with the
-// general-tables flag. Stand-ins: record their call as a step.
-void RecordDrawStatistics(int16_t draw);
-void ResetAnalysisCounters();
 
 // Tests CurrentRow(1..rowWidth) against the active generation filters: rejected -1 when a filter
 // rejects it, else 0. Stand-in: records nothing (it runs per row) and rejects no row.
