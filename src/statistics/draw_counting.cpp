@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/state.h"
 #include "draws/state.h"
@@ -52,7 +53,9 @@ void RecordDrawStatistics(int16_t k, int16_t countFlag, int16_t start, int16_t d
         const int16_t v = c.CurrentRow[static_cast<size_t>(g)];
         if (v >= 1 && v <= n) numbers[static_cast<size_t>(count++)] = v;
     }
-    std::sort(numbers.begin(), numbers.begin() + count);
+    for (int i = 1; i < count; ++i)  // at most seven: an insertion sort
+        for (int j = i; j > 0 && numbers[static_cast<size_t>(j - 1)] > numbers[static_cast<size_t>(j)]; --j)
+            std::swap(numbers[static_cast<size_t>(j - 1)], numbers[static_cast<size_t>(j)]);
 
     const bool mehrlingRun = sh.MultipleAnalysisMode;
     const bool general = generalFlag != 0 || sh.WinExpectationMode;

@@ -15,8 +15,22 @@ void OpenIntervalFile(int16_t /*read*/) {
     shell::recordStandIn(QStringLiteral("OpenIntervalFile"));
 }
 
-void ShowDrawStatistics() {
-    shell::recordStandIn(QStringLiteral("ShowDrawStatistics"));
+void OpenStatisticsWindow() {
+    shell::recordStandIn(QStringLiteral("OpenStatisticsWindow"));
+}
+void BuildStatisticsWindow() {
+    shell::recordStandIn(QStringLiteral("BuildStatisticsWindow"));
+}
+void CloseStatisticsLevel() {
+    shell::recordStandIn(QStringLiteral("CloseStatisticsLevel"));
+    rebuildState().StatisticsWindowOpen = false;
+}
+void ShowNumberStatisticsPages() {
+    shell::recordStandIn(QStringLiteral("ShowNumberStatisticsPages"));
+}
+void PrintNumberClassTables(int16_t classes, int16_t perClass) {
+    shell::recordStandIn(QStringLiteral("PrintNumberClassTables"), classes);
+    (void)perClass;
 }
 void RunNumberAnalysis(int16_t trackTop) {
     shell::recordStandIn(QStringLiteral("RunNumberAnalysis"), trackTop);

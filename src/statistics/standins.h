@@ -7,6 +7,7 @@
 
 #include "statistics/arrow_keys.h"
 #include "statistics/draw_counting.h"
+#include "statistics/general_statistics.h"
 #include "statistics/menu.h"
 #include "statistics/preferred_numbers.h"
 #include "statistics/rebuild.h"
@@ -25,7 +26,6 @@ void TestGenerationFilters();
 
 // Workers of the statistics menu that later parts of this subsystem build. Stand-ins: each records
 // its call (RunNumberAnalysis with its trackTop argument) and shows nothing.
-void ShowDrawStatistics();
 void RunNumberAnalysis(int16_t trackTop);
 void RunDistributionAnalysis();
 void RunCombinationAnalysis();
@@ -36,5 +36,19 @@ void CheckTipFilters(int16_t rowWidth, int16_t& rejected);
 // Prepares the filter values and tables before a filtered generation; a cancel clears ContinueFlag.
 // Stand-in: records its call and prepares nothing.
 void PrepareFilters(int16_t flag);
+
+// The statistics window as an output level, which the statistics-window work finishes: opening it
+// (its output level and title box), building it for the pages, closing its level (CommandId kept).
+// Stand-ins: record their call; CloseStatisticsLevel clears StatisticsWindowOpen.
+void OpenStatisticsWindow();
+void BuildStatisticsWindow();
+void CloseStatisticsLevel();
+// The number statistics pages 1..StatisticsPageCount in the statistics window or on the printer.
+// Stand-in: records its call and shows nothing.
+void ShowNumberStatisticsPages();
+// The class tables of a draw range (ten-groups, grid rows, Mehrlinge, end digits, edges, odd and
+// even, sums and Superzahl or top payouts) for `classes` classes. Stand-in until the ruled tables
+// are built: records its call with the class count and prints nothing.
+void PrintNumberClassTables(int16_t classes, int16_t perClass);
 
 }  // namespace numaris::statistics
