@@ -19,6 +19,7 @@
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/analysis_state.h"
+#include "statistics/class_tables.h"
 #include "statistics/filter_settings.h"
 #include "statistics/graphics_form.h"
 #include "statistics/menu.h"
@@ -60,6 +61,7 @@ void resetAllState() {
     statistics::resetMenuState();
     statistics::resetPagesState();
     statistics::resetAnalysisState();
+    statistics::resetClassTableState();
     syndicate::resetServiceState();
     shell::menuState().reset();
     shell::commandMap().reset();

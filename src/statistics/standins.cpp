@@ -28,10 +28,6 @@ void CloseStatisticsLevel() {
 void ShowNumberStatisticsPages() {
     shell::recordStandIn(QStringLiteral("ShowNumberStatisticsPages"));
 }
-void PrintNumberClassTables(int16_t classes, int16_t perClass) {
-    shell::recordStandIn(QStringLiteral("PrintNumberClassTables"), classes);
-    (void)perClass;
-}
 void RunNumberAnalysis(int16_t trackTop) {
     shell::recordStandIn(QStringLiteral("RunNumberAnalysis"), trackTop);
 }

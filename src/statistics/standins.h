@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "statistics/arrow_keys.h"
+#include "statistics/class_tables.h"
 #include "statistics/draw_counting.h"
 #include "statistics/general_statistics.h"
 #include "statistics/menu.h"
@@ -46,9 +47,5 @@ void CloseStatisticsLevel();
 // The number statistics pages 1..StatisticsPageCount in the statistics window or on the printer.
 // Stand-in: records its call and shows nothing.
 void ShowNumberStatisticsPages();
-// The class tables of a draw range (ten-groups, grid rows, Mehrlinge, end digits, edges, odd and
-// even, sums and Superzahl or top payouts) for `classes` classes. Stand-in until the ruled tables
-// are built: records its call with the class count and prints nothing.
-void PrintNumberClassTables(int16_t classes, int16_t perClass);
 
 }  // namespace numaris::statistics
