@@ -430,7 +430,7 @@ void PrintNumberClassTables(int16_t classes, int16_t perClass) {
     QString title = core::GetClassHeaderText(g);
     if (perClass) title[0] = kRule;
     if (!pageCheck(static_cast<int16_t>(lastClass + 4))) return;
-    emitLine(indent + rt::Space(static_cast<int>(firstColumn.size())) + title);
+    emitTableLine(rt::Space(static_cast<int>(firstColumn.size())) + title);
     QString head = firstColumn;
     for (int d = 0; d < 5; ++d) head += rightIn(1 + 10 * d, 5);
     head += QStringLiteral("  |");
@@ -478,9 +478,9 @@ void PrintNumberClassTables(int16_t classes, int16_t perClass) {
     if (!pageCheck(10)) return;
     emitLine(indent + rt::Space(30 + (size > 6 ? 4 : 0)) + QStringLiteral("Anzahl der Zahlen"));
     const QString pad = size > 6 ? QStringLiteral("  ") : QString();
-    emitLine(indent + rt::Space(static_cast<int>(firstColumn.size())) + pad +
-             QStringLiteral("        am vorderen Rand      ") + pad + kRule +
-             QStringLiteral("       am hinteren Rand"));
+    emitTableLine(rt::Space(static_cast<int>(firstColumn.size())) + pad +
+                  QStringLiteral("        am vorderen Rand      ") + pad + kRule +
+                  QStringLiteral("       am hinteren Rand"));
     // Five places a count, one more than the four of the old layout, so that counts of four digits
     // over a long history stay apart.
     QString edges = firstColumn;
