@@ -262,7 +262,8 @@ void PrintClassTableHead(int16_t leadWidth, int16_t totalWidth, int16_t first, i
         rule += QString(std::max(0, leadWidth - 1), QChar(kBoxHorizontal));
         for (int m = first; m <= lastNumber; ++m)
             rule += QChar(kBoxCross) + QString(3, QChar(kBoxHorizontal));
-        if (totalColumn) rule += QChar(kBoxCross) + QString(totalWidth, QChar(kBoxHorizontal));
+        if (totalColumn)
+            rule += QChar(kBoxCross) + QString(std::max<int>(0, totalWidth), QChar(kBoxHorizontal));
         rule += QChar(kBoxRightTee);
         auto& sh = shell::state();
         const bool saved = sh.NoOemConversion;
@@ -417,7 +418,7 @@ void PrintNumberClassTables(int16_t classes, int16_t perClass) {
     const QString indent = rt::Space(indentWidth);
     QString firstColumn = GetClassColumnHead();
     firstColumn.replace(u'#', kRule);
-    const int16_t lastClass = std::max<int16_t>(1, classes);
+    const int16_t lastClass = std::clamp<int16_t>(classes, 1, kClassSlots - 1);
     const auto rowLabel = [&](int16_t k) {
         if (!perClass) return rt::Space(9);
         return (onPrinter() ? QStringLiteral(" ") : QString()) + GetExpectClassLabel(k) + kRule;

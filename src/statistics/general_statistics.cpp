@@ -256,6 +256,16 @@ void BuildPartnerSummary(int16_t display, int16_t first, int16_t last) {
         c.NumberFrequency.assign(static_cast<size_t>(n) + 1, 0);
         for (int i = 1; i <= n; ++i) c.NumberFrequency[static_cast<size_t>(i)] = a.PairCounts[i][k];
         SortNumbersByStatistics();
+        if (display && c.GraphicViewFlag) {
+            // k's own count would dwarf the bars of its partners: it shows as the lowest value.
+            int32_t lowest = INT32_MAX;
+            for (int i = 1; i <= n; ++i)
+                if (i != k) lowest = std::min(lowest, c.NumberFrequency[static_cast<size_t>(i)]);
+            if (lowest == INT32_MAX) lowest = 0;
+            c.NumberFrequency[static_cast<size_t>(k)] = lowest;
+            auto& keys = serviceState().FrequencySortKeys;
+            if (keys.size() > 1) keys[1] = lowest;
+        }
         if (display) {
             ShowNumberStatisticsPages();
             if (c.ContinueFlag != -1) break;

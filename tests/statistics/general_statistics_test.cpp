@@ -218,4 +218,16 @@ TEST(PartnerSummary, BestPartnersAndTheirRanking) {
     EXPECT_EQ(p.PairRankingCount[2], 4);
 }
 
+TEST(PartnerSummary, TheGraphicViewShowsTheNumberItselfAsTheLowest) {
+    test::TestPlatform tp;
+    auto& a = statistics::analysisState();
+    for (int i = 1; i <= 49; ++i) a.PairCounts[i][7] = 3 + i % 5;
+    a.PairCounts[7][7] = 40;
+    core::state().GraphicViewFlag = true;
+    statistics::BuildPartnerSummary(-1, 7, 7);
+    EXPECT_EQ(core::state().NumberFrequency[7], 3);
+    EXPECT_EQ(statistics::serviceState().FrequencySortKeys[1], 3);
+    EXPECT_TRUE(shell::standInWorkers().contains("ShowNumberStatisticsPages"));
+}
+
 }  // namespace
