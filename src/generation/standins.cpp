@@ -10,6 +10,7 @@
 #include "core/calendar.h"
 #include "core/entry_field.h"
 #include "core/messagebox.h"
+#include "core/prices.h"
 #include "core/state.h"
 #include "draws/evaluation_listings.h"
 #include "draws/state.h"
@@ -474,6 +475,46 @@ void EvalWeekWins(int16_t drawNo, int16_t flag, int16_t& printed, int16_t redraw
 void GetExtraLines(int16_t& extraHead, int16_t& count) {
     shell::recordStandInStep(QStringLiteral("GetExtraLines"), count);
     extraHead = 0;
+}
+
+}  // namespace numaris::generation
+
+namespace numaris::generation {
+
+void GetWinClassRange(int16_t& classLast, int16_t& payoutBase, int16_t& classTop, int16_t& oldRules,
+                      int16_t& /*ruleFlag*/) {
+    shell::recordStandInStep(QStringLiteral("GetWinClassRange"));
+    const auto& c = core::state();
+    auto& sh = shell::state();
+    const auto& d = draws::serviceState();
+    oldRules = sh.NewRulesEra ? 0 : -1;
+    sh.SuperzahlActive = sh.NewRulesEra && !c.AuswahlwetteGame;
+    classLast = static_cast<int16_t>(c.WinClassCount - 1);
+    payoutBase = static_cast<int16_t>(d.PayoutClassCount + 1);
+    classTop = static_cast<int16_t>(d.PayoutClassCount + c.MinWinningHits);
+}
+
+void SetAnalysisRange(int32_t& firstDraw, int32_t& lastDraw, int16_t& classLast, int16_t& payoutBase,
+                      int16_t& classTop, int16_t& oldRules, int16_t& ruleFlag) {
+    shell::recordStandInStep(QStringLiteral("SetAnalysisRange"));
+    auto& c = core::state();
+    const auto& sh = shell::state();
+    const auto& d = draws::serviceState();
+    // Draw numbers count from the first week of the draw cache.
+    firstDraw = sh.RunFirstIndex - d.HisFirstIndex + 1;
+    lastDraw = sh.RunLastIndex - d.HisFirstIndex + 1;
+    if (c.DoubleDrawGame) {
+        firstDraw = 2 * firstDraw - 1;
+        lastDraw = 2 * lastDraw;
+    }
+    int32_t year = 0, week = 0;
+    core::weekOfIndex(sh.RunFirstIndex, c.IndexBaseYear, year, week);
+    c.CurrentWeekYear = static_cast<int16_t>(year);
+    c.CurrentWeekNumber = static_cast<int16_t>(week);
+    core::SetRulesForDrawWeek(0);
+    SetWinClassCount();
+    GetWinClassRange(classLast, payoutBase, classTop, oldRules, ruleFlag);
+    core::ApplyMinimumStake(c.GamePrice);
 }
 
 }  // namespace numaris::generation

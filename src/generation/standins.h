@@ -139,6 +139,18 @@ void OutputTicketBlock(int16_t& lineCount);
 // for the selection game and 7 for Lotto, 5 before it.
 void SetWinClassCount();
 
+// The win-class values of the current rules: classLast = WinClassCount - 1, payoutBase =
+// PayoutClassCount + 1, classTop = PayoutClassCount + MinWinningHits, oldRules = -1 outside the
+// Superzahl era; SuperzahlActive follows the era. Stand-in until the back-test engine: ruleFlag and
+// the ticket rows are left alone; records its call as a step.
+void GetWinClassRange(int16_t& classLast, int16_t& payoutBase, int16_t& classTop, int16_t& oldRules,
+                      int16_t& ruleFlag);
+// The draw numbers of RunFirstIndex and RunLastIndex in the draw cache (two-draw games 2d - 1 and
+// 2d), the rules of the first week in force (current week, SetRulesForDrawWeek, SetWinClassCount,
+// GetWinClassRange, ApplyMinimumStake on GamePrice). Stand-in: that much; records its call as a step.
+void SetAnalysisRange(int32_t& firstDraw, int32_t& lastDraw, int16_t& classLast, int16_t& payoutBase,
+                      int16_t& classTop, int16_t& oldRules, int16_t& ruleFlag);
+
 // The number-grid dialog "VorzugsStandardZahlen" in draw-entry mode (DrawEvaluationMode): the
 // week's draws. Stand-in until the grid is built: it asks through the interaction seam with the
 // week's draws as the value (a list per draw: the DrawnNumberCount numbers, the Zusatzzahl last,

@@ -133,6 +133,14 @@ void ShowTipsGraphic(int16_t flag) {
     }
 }
 
+void SetGridColumns() {
+    GridLayout& g = gridLayout();
+    const core::State& c = core::state();
+    g.GridColumns = c.PolandActive ? 9 : c.Lotto45Country ? 6 : 7;
+    const int highest = std::max<int>(1, c.HighestNumber);
+    g.GridRows = static_cast<int16_t>((highest + g.GridColumns - 1) / g.GridColumns);
+}
+
 void BlinkHitMarks() {
     shell::recordStandIn(QStringLiteral("BlinkHitMarks"));
 }

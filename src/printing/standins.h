@@ -33,6 +33,10 @@ void CalcGridRows(int16_t flags);
 // (flag: with hits) and writes the values CurrentRow(1..HighestNumber) as a plain grid of
 // GridColumns cells a line, "---" for 0, each line through PrintLine.
 void ShowTipsGraphic(int16_t flag);
+
+// GridColumns of the game for the counts of the general tables: 7; 6 for 45 numbers; 9 in Polen.
+// Stand-in until the printing subsystem: that, GridRows to match; records nothing (it runs per draw).
+void SetGridColumns();
 // One blink step of the hit marks of graphic listings.
 void BlinkHitMarks();
 // A mouse-down on a graphic slip view.

@@ -18,6 +18,8 @@
 #include "shell/menu_state.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/analysis_state.h"
+#include "statistics/class_tables.h"
 #include "statistics/distribution.h"
 #include "statistics/filter_rejections.h"
 #include "statistics/filter_settings.h"
@@ -62,6 +64,8 @@ void resetAllState() {
     statistics::resetRebuildState();
     statistics::resetMenuState();
     statistics::resetPagesState();
+    statistics::resetAnalysisState();
+    statistics::resetClassTableState();
     syndicate::resetServiceState();
     shell::menuState().reset();
     shell::commandMap().reset();

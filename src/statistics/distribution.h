@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "statistics/analysis_state.h"  // kMaxNumber
 #include "statistics/filter_settings.h"
 
 namespace numaris::statistics {
 
-inline constexpr int kMaxNumber = 49;   // highest number of any game
 inline constexpr int kMaxAnalysed = 7;  // numbers of a draw with the Zusatzzahl
 
 // The gaps of the numbers between their occurrences: 16-bit cells, rows 1..N (numbers), columns

@@ -249,7 +249,8 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
         // 9.
         rt::RecordFile* f = weekFile();
         for (const int16_t rec : records) {
-            if (rec == 1 && records.size() > 1) {
+            // Record 1 is counted on the plain tables, also when it is the only one.
+            if (rec == 1) {
                 c.NumberFrequency = s.PlainFrequency;
                 c.NumberGap = s.PlainGap;
             }

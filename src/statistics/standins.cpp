@@ -13,25 +13,15 @@
 
 namespace numaris::statistics {
 
-void LoadPreferredSequence(int16_t& fileNumber, int16_t /*read*/) {
-    fileNumber = 0;
-    shell::recordStandIn(QStringLiteral("LoadPreferredSequence"));
-}
-
-void ShowDrawStatistics() {
-    shell::recordStandIn(QStringLiteral("ShowDrawStatistics"));
+void CloseStatisticsLevel() {
+    shell::recordStandIn(QStringLiteral("CloseStatisticsLevel"));
+    rebuildState().StatisticsWindowOpen = false;
 }
 void RunNumberAnalysis(int16_t trackTop) {
     shell::recordStandIn(QStringLiteral("RunNumberAnalysis"), trackTop);
 }
 void RunCombinationAnalysis() {
     shell::recordStandIn(QStringLiteral("RunCombinationAnalysis"));
-}
-void RecordDrawStatistics(int16_t draw) {
-    shell::recordStandInStep(QStringLiteral("RecordDrawStatistics"), draw);
-}
-void ResetAnalysisCounters() {
-    shell::recordStandInStep(QStringLiteral("ResetAnalysisCounters"));
 }
 
 void TestGenerationFilters() {

@@ -6,18 +6,20 @@
 #include <cstdint>
 
 #include "statistics/arrow_keys.h"
+#include "statistics/class_tables.h"
 #include "statistics/distribution.h"
 #include "statistics/distribution_report.h"
+#include "statistics/draw_counting.h"
+#include "statistics/general_statistics.h"
 #include "statistics/menu.h"
+#include "statistics/pages.h"
+#include "statistics/preferred_numbers.h"
 #include "statistics/rebuild.h"
 #include "statistics/statistics_record.h"
+#include "statistics/statistics_window.h"
 #include "statistics/store.h"
 
 namespace numaris::statistics {
-
-// Reads (read -1) or writes the preferred-number order; fileNumber gets the number used.
-// Stand-in: records its call and reads nothing.
-void LoadPreferredSequence(int16_t& fileNumber, int16_t read);
 
 void TestGenerationFilters();
 
@@ -27,13 +29,8 @@ void ListActiveFilters();
 
 // Workers of the statistics menu that later parts of this subsystem build. Stand-ins: each records
 // its call (RunNumberAnalysis with its trackTop argument) and shows nothing.
-void ShowDrawStatistics();
 void RunNumberAnalysis(int16_t trackTop);
 void RunCombinationAnalysis();
-// The per-draw counting of the general tables and the reset of their counters; reached only with the
-// general-tables flag. Stand-ins: record their call as a step.
-void RecordDrawStatistics(int16_t draw);
-void ResetAnalysisCounters();
 
 // Tests CurrentRow(1..rowWidth) against the active generation filters: rejected -1 when a filter
 // rejects it, else 0. Stand-in: records nothing (it runs per row) and rejects no row.
@@ -43,5 +40,9 @@ void CheckTipFilters(int16_t rowWidth, int16_t& rejected);
 // of the full preparation (filter values, class orders, previous draw, interval candidates): it
 // records its call with flag -1 and prepares nothing.
 void PrepareFilters(int16_t flag);
+
+// Closes the statistics window's output level (CommandId kept). Stand-in until the window's level
+// handling owns it: records its call and clears StatisticsWindowOpen.
+void CloseStatisticsLevel();
 
 }  // namespace numaris::statistics

@@ -346,6 +346,9 @@ TEST(DrawCaches, DataBasisText) {
 TEST(DrawCaches, TheShippedHistoriesGiveTheirMasks) {
     test::TestPlatform tp;
     ASSERT_TRUE(draws::InstallShippedHistories());
+    // The shipped games come without a preferred order: each opening says so.
+    for (int game = 0; game < 2; ++game)
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("korrumpiert"), 0);
     test::enterHistoryGame(126, 34);
     openWithCaches();
     auto& d = serviceState();

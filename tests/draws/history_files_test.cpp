@@ -503,24 +503,17 @@ TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
         bool payouts;
         const char* what;
     } cases[] = {
-        {false, false, false, true, 0, {"LoadPreferredSequence"}, true, "Ok: on without the sum statistics"},
+        {false, false, false, true, 0, {}, true, "Ok: on without the sum statistics"},
         {false, false, false, true, 1, {}, false, "Abbrechen ends the opening; the payouts stay closed"},
         {true,
          false,
          true,
          true,
          -1,
-         {"LoadPreferredSequence"},
+         {},
          true,
          "with sum statistics no notice; a valid filter file reads the intervals"},
-        {false,
-         true,
-         false,
-         true,
-         -1,
-         {"LoadPreferredSequence"},
-         true,
-         "editing the statistics asks nothing"},
+        {false, true, false, true, -1, {}, true, "editing the statistics asks nothing"},
         {false, false, false, false, -1, {}, true, "a same-day game's files load no extras"},
     };
     const QString filterPath = rt::resolvePath(statistics::FilterFileName());

@@ -159,6 +159,8 @@ TEST(ShippedHistory, AFreshFolderGetsTheFourFilesAndAnExistingOneIsLeftAlone) {
     // The files open as valid histories of their games, the payout histories without payouts.
     test::enterHistoryGame(126, 34);
     EXPECT_EQ(core::GetDataFileName(QStringLiteral("HIS")), QStringLiteral("LO49HISS.GER"));
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("korrumpiert"),
+                                   0);  // no order yet
     draws::OpenHistoryFiles(0);
     EXPECT_TRUE(state().DrawHistoryAvailable);
     EXPECT_TRUE(state().PayoutHistoryAvailable);

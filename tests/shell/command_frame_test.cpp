@@ -275,8 +275,18 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                 std::any_cast<tickets::TicketNumberForm*>(p.context)->esc();
                 return platform::Reply{};
             });
+        // The statistics display is no stand-in: without statistics it says so.
+        const bool statisticsDisplay = QString::fromUtf8(c.worker) == QStringLiteral("ShowDrawStatistics");
+        if (statisticsDisplay)
+            tp.interaction().expectMessage(QString(), QString::fromUtf8("Keine Ziehungsstatistik verfügbar!"),
+                                           0);
         if (c.topLevel >= 0) TopLevel_Click(c.topLevel);
         RunMenuItem(QString::fromUtf8(c.menu), c.index);
+        if (statisticsDisplay) {
+            EXPECT_TRUE(tp.interaction().allConsumed());
+            EXPECT_EQ(state().OutputWindowDepth, 0);
+            continue;
+        }
         if (ticketSwitch) {
             EXPECT_TRUE(tp.interaction().allConsumed());
             EXPECT_EQ(switchId, c.id);

@@ -520,6 +520,8 @@ TEST(DistributionReportShipped, TheStatistikMenuOverTheShippedHistory) {
     core::state().GameSelected = true;
     shell::outputWindowHooks().CreateOutputWindow = [](int16_t) { return shell::makeOutputWindowControls(); };
     openWeekFile();
+    // No preferred order computed yet: its notice, answered with Ok.
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Vorzugszahlen"), 0);
     draws::OpenHistoryFiles(0);
     const auto& d = draws::serviceState();
     // From the week of Sunday 06.01.1957, after the history's one gap, to its end.

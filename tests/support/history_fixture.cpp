@@ -6,6 +6,7 @@
 
 #include "core/calendar.h"
 #include "core/game.h"
+#include "core/state.h"
 #include "draws/draw_week_record.h"
 #include "draws/history_records.h"
 #include "runtime/data_paths.h"
@@ -60,6 +61,15 @@ HistoryFixture::HistoryFixture(int16_t firstYear, int16_t firstWeek, int16_t las
         const int64_t record = i + 3 - firstWeek;
         putAt(his_, draws::kHisRecordLength, record, stamp, 2);
         putAt(quo_, quoLength_, record, stamp, 2);
+    }
+    // A preferred order (1, 2, ...), so that opening the histories asks for none.
+    QString seq = core::GetDataFileName(QStringLiteral("PAR"));
+    seq.replace(QStringLiteral("PAR"), QStringLiteral("SEQ"));
+    QFile order(rt::resolvePath(seq));
+    if (order.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QByteArray bytes;
+        for (int i = 0; i <= core::state().HighestNumber; ++i) bytes += char(i & 0xff), bytes += char(0);
+        order.write(bytes);
     }
 }
 
