@@ -66,12 +66,14 @@ class PersonalDataView : public ::testing::Test {
         return w && !w->isHidden();
     }
     test::TestPlatform tp;
+    tickets::PersonalDataForm form;
 };
 
 }  // namespace
 
 TEST_F(PersonalDataView, TicketShowsNineRowsAndTheRemarks) {
-    tickets::ui::PersonalDataDialog d;
+    form.load();
+    tickets::ui::PersonalDataDialog d(form);
     d.show();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Spielschein-Daten ändern (Schein 17)"));
     EXPECT_EQ(d.row(0)->text(), QStringLiteral("Meier"));
@@ -88,7 +90,8 @@ TEST_F(PersonalDataView, SyndicateAtTicketLevelShowsItsAccountingControls) {
     shell::state().SyndicateCommand = true;
     tickets::state().CurrentTicketRecord.SyndicateMarker = 12345;
     tickets::state().SyndicateTicket = true;
-    tickets::ui::PersonalDataDialog d;
+    form.load();
+    tickets::ui::PersonalDataDialog d(form);
     d.show();
     EXPECT_EQ(d.label(9)->text(), QStringLiteral("Gesamt-&Anteile"));
     EXPECT_FALSE(d.row(9)->isHidden());
@@ -108,7 +111,8 @@ TEST_F(PersonalDataView, MemberShowsSharesDebitAndParticipation) {
     t.MemberMode = true;
     core::state().TicketLevel = false;
     t.SelectedNumberText = QStringLiteral("3");
-    tickets::ui::PersonalDataDialog d;
+    form.load();
+    tickets::ui::PersonalDataDialog d(form);
     d.show();
     EXPECT_EQ(d.label(9)->text(), QStringLiteral("&Anteile"));
     EXPECT_TRUE(shown(d, QStringLiteral("LastschriftFrame")));
@@ -121,7 +125,8 @@ TEST_F(PersonalDataView, MemberShowsSharesDebitAndParticipation) {
 TEST_F(PersonalDataView, UnattendedPrintRunShowsFiveAddressRows) {
     shell::state().PrintCommandMode = true;
     draws::serviceState().UnattendedRun = true;
-    tickets::ui::PersonalDataDialog d;
+    form.load();
+    tickets::ui::PersonalDataDialog d(form);
     d.show();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Spielschein-Adresse ändern"));
     EXPECT_FALSE(d.row(4)->isHidden());
@@ -132,7 +137,8 @@ TEST_F(PersonalDataView, UnattendedPrintRunShowsFiveAddressRows) {
 
 TEST_F(PersonalDataView, EmptyCountryRowProposesDAndOkStoresTheRecord) {
     tickets::state().RecordValid = false;
-    tickets::ui::PersonalDataDialog d;
+    form.load();
+    tickets::ui::PersonalDataDialog d(form);
     d.show();
     QApplication::setActiveWindow(&d);
     d.row(2)->setFocus();
