@@ -276,6 +276,11 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
     sh.LinesPerEntry = (m.oneLine || sh.PrintCommandMode) ? 1 : 2;
     sh.HypotheticalEvaluation = t.ListSelectRequested;
     const bool selection = t.ListSelectRequested;
+    // The output window's double click reads the shell's copy of the flag.
+    sh.ListSelectRequested = selection;
+    struct ClearCopy {
+        ~ClearCopy() { shell::state().ListSelectRequested = false; }
+    } clearCopy;
 
     TicketListSelection list;
     if (m.lockList) {
@@ -373,13 +378,15 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
                     t.PagingBackwards = false;
                     text = listEntryText(widths);
                 }
+                // A record without an entry (not locked) leaves the first page pending: it would
+                // otherwise wait on an empty page.
                 if (!text.isEmpty()) {
                     const QString line = listEntryLine(record, record == current, sh.PrinterOutput, text,
                                                        p.BoldOnCode, p.BoldOffCode);
                     syndicate::PrintMemberStatement(0, 0, m.selectMode ? -1 : 0, m.contentsMode ? -1 : 0,
                                                     m.listMode ? -1 : 0, line);
+                    sh.FirstPagePending = false;
                 }
-                sh.FirstPagePending = false;
             } else if (t.PagingBackwards && sh.LoopIndex >= sh.RunFirstIndex + 2) {
                 sh.LoopIndex -= 2;
             }

@@ -76,9 +76,6 @@ class Controller {
             shell::SetFunctionFlags();
         }
         lockList_ = sh.CommandId == 6006 && !sh.SyndicateCommand;
-        oneLine_ = sh.SyndicateCommand
-                       ? !listMode_
-                       : (lockList_ || sh.TicketDataEditMode || sh.PrintCommandMode || t.ListSelectRequested);
         contentsMode_ = currentFormOnly && !listMode_;
         termNumber_ = core::GetSyndicateTerm(false).trimmed() + QStringLiteral("-Nummer ");
         keptNumbersPerTip_ = c.NumbersPerTip;
@@ -234,6 +231,7 @@ class Controller {
 
     Step decision() {
         auto& c = core::state();
+        const auto& sh = shell::state();
         State& t = state();
         const int32_t n = numberOf(t.SelectedNumberText);
         if (n == 0) t.ListSelectRequested = true;
@@ -246,7 +244,10 @@ class Controller {
         modes.selectMode = selectMode_;
         modes.listMode = listMode_;
         modes.contentsMode = contentsMode_;
-        modes.oneLine = oneLine_;
+        // A list to pick from is one line an entry, however it was asked for.
+        modes.oneLine = sh.SyndicateCommand ? !listMode_
+                                            : (lockList_ || sh.TicketDataEditMode || sh.PrintCommandMode ||
+                                               (t.ListSelectRequested && !c.ListRequest));
         modes.lockList = lockList_;
         modes.numberOnly = numberOnly_;
         switch (RunTicketList(modes, screenSetUp_)) {
@@ -401,7 +402,7 @@ class Controller {
 
     QString& numberText_;
     bool selectMode_, listMode_, numberOnly_;
-    bool lockList_ = false, oneLine_ = false, contentsMode_ = false;
+    bool lockList_ = false, contentsMode_ = false;
     bool withoutDialog_ = false;
     QString termNumber_, proposal_;
     int16_t keptNumbersPerTip_ = 0, keptSystemNumber_ = 0;
