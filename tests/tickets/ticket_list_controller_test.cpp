@@ -10,6 +10,7 @@
 #include "platform/recording_surface.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
+#include "runtime/record_file.h"
 #include "shell/hooks.h"
 #include "shell/menu_handlers.h"
 #include "shell/navigation.h"
@@ -374,4 +375,81 @@ TEST_F(TicketListCommands, LockListShowsOwnersAndChecksTheCount) {
                                     QStringLiteral(" (Registrierte Anzahl Benutzer: %1)").arg(k.users)))
             << head.toStdString();
     }
+}
+
+TEST_F(TicketListCommands, PrinterPassIsBoldWithoutTheMark) {
+    auto& c = core::state();
+    c.CrChar = QStringLiteral("\r");
+    c.CrLf = QStringLiteral("\r\n");
+    c.CrFormFeed = QStringLiteral("\f\r");
+    c.ListLineWidth = 80;
+    c.ListPageLength = 66;
+    printing::State& p = printing::state();
+    p.ListPrinterViaWindows = false;
+    p.ActivePrinterPort = QStringLiteral("LPT1:");
+    p.ListPrinterDisplayName = QStringLiteral("Epson");
+    p.BoldOnCode = QStringLiteral(
+        "\x1b"
+        "E");
+    p.BoldOffCode = QStringLiteral(
+        "\x1b"
+        "F");
+    // The printer alone is chosen in the number dialog.
+    tp.interaction().expectDialog(TicketNumberForm::kDialogName, [](const platform::Prompt& pr) {
+        auto& f = *std::any_cast<TicketNumberForm*>(pr.context);
+        f.setField(QStringLiteral("Alle"));
+        f.optionClick(QStringLiteral("ScreenOption"), false);
+        f.optionClick(QStringLiteral("PrinterOption"), true);
+        f.ok();
+        f.ok();
+        return done();
+    });
+    shell::RunMenuItem(QStringLiteral("BearbeitenSub"), 3);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    const QString out = QString::fromLatin1(tp.ports().bytes(QStringLiteral("LPT1")));
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(out.count(QStringLiteral("\x1b"
+                                           "E     %1 ")
+                                .arg(n)),
+                  1)
+            << n << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("*    1")));
+    EXPECT_TRUE(out.contains(QStringLiteral("Spielschein-Daten")));
+    // The printed line is right-trimmed inside the bold codes (no phone: it ends with the comma).
+    EXPECT_EQ(out.count(QStringLiteral(",\x1b"
+                                       "F")),
+              6);
+}
+
+TEST_F(TicketListCommands, InTheSyndicateMenuAnOrdinaryTicketIsOfferedForConversion) {
+    shell::TopLevel_Click(6);
+    // Nein: the number is asked again.
+    typeNumber(QStringLiteral("2"));
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("umwandeln?"), 1);
+    escNumber();
+    shell::RunMenuItem(QStringLiteral("Partnershipsub"), 1);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_NE(test::storedTicketRecord(2).SyndicateMarker, 12345);
+    // Ja: the ticket becomes a syndicate and its data dialog asks for the shares.
+    typeNumber(QStringLiteral("2"));
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("umwandeln?"), 0);
+    QString caption;
+    tp.interaction().expectDialog(PersonalDataForm::kDialogName, [&caption](const platform::Prompt& p) {
+        auto& f = *std::any_cast<PersonalDataForm*>(p.context);
+        caption = p.title;
+        EXPECT_TRUE(f.layout.chargeFrame);
+        f.rows[9] = QStringLiteral("40");
+        f.ok();
+        return done();
+    });
+    escNumber();
+    shell::TopLevel_Click(6);
+    shell::RunMenuItem(QStringLiteral("Partnershipsub"), 1);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(caption, QStringLiteral("Daten für Tipp-Gemeinschaft  ändern (Tipp-Gemeinschaft  2)"));
+    EXPECT_EQ(test::storedTicketRecord(2).SyndicateMarker, 12345);
+    const auto header = rt::recordFromBytes<tickets::SyndicateHeader>(
+        test::fileRecord(QStringLiteral("00002/LOSNAMEN.DAT"), tickets::kMemberRecordLength, 1));
+    EXPECT_EQ(header.TotalShares, 40);
+    EXPECT_EQ(core::state().TicketFolder, QStringLiteral("00001\\"));
 }
