@@ -28,6 +28,7 @@
 #include "statistics/ui/graphics_window.h"
 #include "systems/ui/file_dialog.h"
 #include "systems/ui/generate_dialog.h"
+#include "tickets/ui/personal_data_dialog.h"
 #include "tickets/ui/ticket_number_dialog.h"
 
 namespace numaris::app {
@@ -100,6 +101,7 @@ int execProgram(const ProgramOptions& options) {
         core::ui::registerColorDialog(real->interaction());
         shell::ui::registerPrintOptionsDialog(real->interaction());
         tickets::ui::registerTicketNumberDialog(real->interaction());
+        tickets::ui::registerPersonalDataDialog(real->interaction());
         systems::ui::registerFileDialog(real->interaction());
         draws::ui::registerCompareOptionsDialog(real->interaction());
         draws::ui::registerEntryDialogs(real->interaction());

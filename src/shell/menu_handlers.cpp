@@ -30,8 +30,10 @@
 #include "systems/play_form.h"
 #include "systems/standins.h"
 #include "tickets/member_file.h"
+#include "tickets/personal_data_form.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
+#include "tickets/ticket_list_controller.h"
 #include "tickets/ticket_locks.h"
 #include "tickets/ticket_records.h"
 #include "tickets/ticket_switch.h"
@@ -257,7 +259,8 @@ void BearbeitenSub_Click(int16_t index, const QString& frameMenu, int16_t frameI
         tickets::SelectTicket(-1, ticketNumber());
     } else if (s.CommandId == 6002 || s.CommandId == 6004 || s.CommandId == 6006) {
         c.ListRequest = s.CommandId != 6002;
-        tickets::ShowTicketList(ticketNumber(), 0, c.ListRequest ? -1 : 0, 0, 0);
+        QString number = ticketNumber();
+        tickets::ShowTicketList(number, 0, c.ListRequest ? -1 : 0, 0, 0);
     } else if (s.CommandId == 6007) {
         tickets::FreeLockedTickets(0);
     }
@@ -345,7 +348,8 @@ void Partnershipsub_Click(int16_t index) {
     }
     if (run && index == 5) {
         s.SharePriceCommand = true;
-        tickets::ShowTicketList(c.TicketFolder, 0, 0, 0, 0);
+        QString number = c.TicketFolder;
+        tickets::ShowTicketList(number, 0, 0, 0, 0);
         s.SharePriceCommand = false;
     }
     if (run && (index <= 3 || index == 9)) {

@@ -12,6 +12,7 @@ struct ServiceState {
     bool CancelChargeCommand = false;      // a charge is being cancelled
     QString PeriodFromText, PeriodToText;  // the charged period
     QString SyndicateInfoText;             // what a member takes part in (ShowParticipation)
+    bool PaymentListRun = false;           // a payment run lists the members of a syndicate
 };
 ServiceState& serviceState();
 void resetServiceState();

@@ -89,6 +89,14 @@ void OpenMemberFile() {
     t.AvailableShares = h.FreeShares;
 }
 
+void OpenSyndicateMemberFile(int32_t n) {
+    auto& c = core::state();
+    const QString kept = c.TicketFolder;
+    if (n > 0) c.TicketFolder = ticketFolderOf(n);
+    OpenMemberFile();
+    c.TicketFolder = kept;
+}
+
 void CloseMemberFile() {
     State& t = state();
     if (!t.MemberFileOpen) return;

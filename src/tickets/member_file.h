@@ -7,6 +7,8 @@
 namespace numaris::tickets {
 
 void OpenMemberFile();
+// The member file of syndicate n, whichever ticket is current (TicketFolder stays as it is).
+void OpenSyndicateMemberFile(int32_t n);
 void CloseMemberFile();
 // HighestTicketNumber = the member count; without members, command 12 and above tells so.
 void CheckSyndicateMembers(int16_t command);

@@ -175,7 +175,7 @@ void FillPersonalDataFields(int16_t rowCount) {
     if (rowCount >= 4 && shell::state().SyndicateCommand) {
         int32_t shares = 0;
         if (!t.MemberMode) {
-            OpenMemberFile();
+            OpenSyndicateMemberFile(numberOf(t.SelectedNumberText));
             if (t.CurrentSyndicateHeader.SharesMarker == kValidMarker)
                 shares = t.CurrentSyndicateHeader.TotalShares;
             CloseMemberFile();

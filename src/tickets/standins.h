@@ -1,7 +1,6 @@
 #pragma once
-// What the start-up and the commands use of the ticket store that is not built yet: a ticket is
-// "current" by its number and folder. The ticket store replaces the bodies; callers stay as they
-// are. ServiceState holds what the lock of the current ticket tells its callers.
+// What the start-up and the commands read of the current ticket: its number and what its lock
+// tells its callers (ServiceState). No worker of the ticket store stands in here any more.
 #include <QString>
 #include <cstdint>
 
@@ -15,14 +14,5 @@ struct ServiceState {
 };
 ServiceState& serviceState();
 void resetServiceState();
-
-// Menu-command workers: each records its call in shell::standInLog() and shows nothing.
-void ShowTicketList(const QString& ticketNumberText, int16_t a, int16_t listRequest, int16_t b, int16_t c);
-// The ticket and member data dialog PersonalData: its load shows it modally. Stand-in: asks through
-// the interaction seam as the dialog "PersonalData" (value: the ticket number); its "Abbrechen"
-// (button 1) clears ContinueFlag, any other close keeps the record as it is.
-void LoadPersonalData(int32_t ticketNumber);
-// The country dialog: loads it (it shows itself modally and changes the country) and unloads it.
-void ReloadCountryForm();
 
 }  // namespace numaris::tickets

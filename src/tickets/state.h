@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "runtime/currency.h"
 #include "tickets/number_files.h"
@@ -122,6 +123,14 @@ struct State {
     std::array<int16_t, 4> KeptTipCounts{};
     std::array<int16_t, 5> KeptRunWeeks{};
     bool TipCountsEdited = false, RunWeeksEdited = false;
+
+    // ---- the ticket list --------------------------------------------------------------------------
+    std::vector<int32_t> TicketSortOrder{0};  // 1-based: list position -> record number
+    std::vector<QString> TicketSortKeys{QString()};
+    QString OverviewTitle;
+    int16_t ListEntryLines = 1;   // EntryLineCount of the running pass
+    bool FinalPageShown = false;  // the entry writer showed the last page itself
+    bool PagingBackwards = false;
 
     void reset();
 };

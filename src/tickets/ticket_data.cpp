@@ -92,9 +92,10 @@ void storeMember() {
 
 void storeSyndicateTotal() {
     State& t = state();
-    // The file may still be open after a refused count; open it afresh for this store.
+    // The file may still be open after a refused count; open it afresh for this store, the file of
+    // the syndicate edited (not of the current ticket).
     CloseMemberFile();
-    OpenMemberFile();
+    OpenSyndicateMemberFile(numberOf(t.SelectedNumberText));
     if (!t.MemberFileOpen) return;
     SyndicateHeader& h = t.CurrentSyndicateHeader;
     const int64_t given = int64_t{h.TotalShares} - h.FreeShares;

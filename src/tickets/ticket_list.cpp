@@ -5,14 +5,28 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/catalogue_tickets.h"
 #include "core/listing_titles.h"
+#include "core/messagebox.h"
+#include "core/name_tables.h"
 #include "core/state.h"
+#include "core/utilities.h"
+#include "printing/state.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/vb.h"
 #include "shell/command_map.h"
+#include "shell/headline.h"
+#include "shell/hooks.h"
+#include "shell/navigation.h"
+#include "shell/page_header.h"
+#include "shell/paging.h"
+#include "shell/progress_box.h"
 #include "shell/state.h"
+#include "syndicate/member_statement.h"
+#include "tickets/member_file.h"
 #include "tickets/state.h"
+#include "tickets/ticket_locks.h"
 #include "tickets/ticket_records.h"
 #include "tickets/ticket_texts.h"
 
@@ -24,6 +38,12 @@ QString rightTrimmed(const QString& text) {
     qsizetype end = text.size();
     while (end > 0 && (text[end - 1] == u' ' || text[end - 1] == QChar())) --end;
     return text.left(end);
+}
+
+int32_t numberOf(const QString& text) {
+    const double v = rt::Val(text);
+    if (!(v >= 0 && v <= 2147483647.0)) return 0;
+    return static_cast<int32_t>(v);
 }
 
 QString cut(const QString& text, int width) {
@@ -195,6 +215,220 @@ void LowerHighestTicketNumber(const TicketListSelection& list) {
     auto& c = core::state();
     if (c.ContinueFlag != -1 || shell::state().SyndicateCommand || !list.wholeRange()) return;
     if (list.highestMet > 0 && list.highestMet < c.HighestTicketNumber) SetTicketCount(-1, list.highestMet);
+}
+
+namespace {
+
+int16_t clamp16(int64_t v) {
+    return static_cast<int16_t>(std::clamp<int64_t>(v, -32768, 32767));
+}
+
+EntryLineInputs entryLineInputs(const TicketListModes& m) {
+    const auto& sh = shell::state();
+    const auto& c = core::state();
+    EntryLineInputs in;
+    in.newPagePerTicket = sh.NewPagePerTicket;
+    in.openPayments = shell::commandMap().OpenPaymentsCommand;
+    in.pageLastLine = sh.PageLastLine;
+    in.oneLine = m.oneLine;
+    in.contentsMode = m.contentsMode;
+    in.syndicateCommand = sh.SyndicateCommand;
+    in.memberLevel = state().MemberMode;
+    in.wide = sh.WideLayout;
+    in.germanState = c.GermanStateActive;
+    in.spiraleCurrent = c.GluecksspiraleGame;
+    in.listMode = m.listMode;
+    in.printer = sh.PrinterOutput;
+    in.gameFormCount = c.GameFormCount;
+    if (sh.SyndicateCommand) {
+        int16_t forms = 0, types = 0;
+        GetSyndicateGameCounts(forms, types);
+        in.syndicateForms = forms;
+        in.syndicateTypes = types;
+    }
+    return in;
+}
+
+// Steps 3 to 5 of a pass: the lines of an entry, the run and the entries per page.
+void measurePass(const TicketListModes& m, int32_t count) {
+    auto& sh = shell::state();
+    State& t = state();
+    t.ListEntryLines = clamp16(std::max(EntryLineCount(entryLineInputs(m)), 1));
+    sh.PageLineCount = clamp16(sh.PageLastLine / t.ListEntryLines);
+    sh.MultiTicketRun = sh.RunLastIndex - sh.RunFirstIndex >= sh.PageLineCount;
+    if (count == 1) sh.ArrowNavigation = false;
+}
+
+}  // namespace
+
+TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
+    State& t = state();
+    auto& c = core::state();
+    auto& sh = shell::state();
+
+    // Preparation.
+    sh.TicketHeadVisible = false;
+    t.ListSelectRequested = t.ListSelectRequested && !c.ListRequest;
+    sh.ArrowNavigation = true;
+    OpenTicketNameFile();
+    if (t.MemberMode) OpenMemberFile();
+    if (t.MemberMode && c.HighestTicketNumber == 0) return TicketListOutcome::Done;
+    sh.LinesPerEntry = (m.oneLine || sh.PrintCommandMode) ? 1 : 2;
+    sh.HypotheticalEvaluation = t.ListSelectRequested;
+    const bool selection = t.ListSelectRequested;
+    // The output window's double click reads the shell's copy of the flag.
+    sh.ListSelectRequested = selection;
+    struct ClearCopy {
+        ~ClearCopy() { shell::state().ListSelectRequested = false; }
+    } clearCopy;
+
+    TicketListSelection list;
+    if (m.lockList) {
+        list.first = 1;
+        list.last = c.HighestTicketNumber;
+        for (int32_t i = 1; i <= c.HighestTicketNumber; ++i) list.order.push_back(i);
+        list.keys.resize(list.order.size());
+    } else {
+        list = SelectTicketListEntries(m.n, t.SelectedNumberText, t.ListSelectRequested, m.numberOnly);
+        if (list.order.empty()) {
+            c.MessageLines.clear();
+            core::SetNameNotFoundMessage(list.nameFilter ? -1 : 0, t.SelectedNumberText);
+            core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
+            return TicketListOutcome::Empty;
+        }
+    }
+    t.OverviewTitle = core::GetSyndicateTerm(false).trimmed() + QStringLiteral("-Daten anzeigen");
+    if (t.SortByName && !m.lockList) SortTicketList(list);
+    const int32_t count = static_cast<int32_t>(list.order.size());
+    t.TicketSortOrder.assign(1, 0);
+    t.TicketSortOrder.insert(t.TicketSortOrder.end(), list.order.begin(), list.order.end());
+    t.TicketSortKeys.assign(1, QString());
+    t.TicketSortKeys.insert(t.TicketSortKeys.end(), list.keys.begin(), list.keys.end());
+
+    // Output passes.
+    if (selection) {
+        sh.ScreenOutput = true;
+        sh.PrinterRequested = false;
+    }
+    c.LineCount = 1;
+    const printing::State& p = printing::state();
+    int16_t pass = 0;
+    int16_t reset = -1;
+    while (pass < 2) {
+        shell::BeginListOutput(pass, reset);
+        if (c.ContinueFlag != -1) break;
+        const bool screen = c.ScreenDeviceActive && !sh.PrinterOutput;
+        c.LineCount = 1;
+        sh.RunFirstIndex = 1;
+        sh.RunLastIndex = count;
+        sh.TicketHeadVisible = false;
+        sh.ListLineChosen = false;
+        sh.SelectedHeading = 1;
+        sh.PageNumber = 0;
+        sh.NewTableFlag = true;
+        const int32_t current = numberOf(c.TicketFolder);
+        measurePass(m, count);
+        if (!sh.WideLayout) {
+            shell::SetWideOutput(1);
+            if (sh.WideLayout) measurePass(m, count);
+        }
+        if (screen) {
+            screenSetUp = true;
+            sh.ScreenLineBuffer.assign(1, shell::ScreenLineRecord{});
+            sh.ScreenLineBuffer[0].Box = 1000;
+            sh.OutputLineCount = 0;
+            shell::MeasureHeadLine();
+            shell::SetupOutputScrollBar(sh.MultiTicketRun ? -1 : 0);
+            if (c.SafeRedraw)
+                if (shell::MainView* view = shell::mainView()) view->SetBusyCursor(false);
+        }
+        sh.HeadLines[1] = listHeadLine(m.lockList, sh.CharsPerLine);
+        if (screen) {
+            core::ResetHeadLine();
+            sh.PageLineCount = clamp16(sh.PageLastLine / std::max<int16_t>(t.ListEntryLines, 1));
+        }
+        sh.CurrentLine = sh.PageLastLine;
+        sh.FirstPagePending = true;
+        t.FinalPageShown = false;
+        int16_t lockCount = 0;
+        const ListColumnWidths widths = listColumnWidths(sh.WideLayout, sh.PrinterOutput);
+        bool picked = false;
+        for (sh.LoopIndex = sh.RunFirstIndex; sh.LoopIndex <= sh.RunLastIndex; ++sh.LoopIndex) {
+            shell::CheckUserAbort();
+            if (c.ContinueFlag != -1) {
+                c.AbortRequested = -1;
+                break;
+            }
+            c.SkipNextEvent = false;
+            const int32_t i = std::clamp<int32_t>(sh.LoopIndex, 1, count);
+            const int32_t record = t.TicketSortOrder[static_cast<size_t>(i)];
+            sh.TicketCount = record;
+            LoadTicket(record, -1);
+            if (t.RecordValid) {
+                QString text;
+                if (m.lockList) {
+                    if (GetTicketLockState() != 0) {
+                        text = lockEntryText();
+                        ++lockCount;
+                    }
+                } else {
+                    const QString padded = core::ZeroPad(QString::number(record), 5);
+                    t.SelectedNumberText = padded;
+                    c.TicketFolder = padded + u'\\';
+                    t.PagingBackwards = false;
+                    text = listEntryText(widths);
+                }
+                // A record without an entry (not locked) leaves the first page pending: it would
+                // otherwise wait on an empty page.
+                if (!text.isEmpty()) {
+                    const QString line = listEntryLine(record, record == current, sh.PrinterOutput, text,
+                                                       p.BoldOnCode, p.BoldOffCode);
+                    syndicate::PrintMemberStatement(0, 0, m.selectMode ? -1 : 0, m.contentsMode ? -1 : 0,
+                                                    m.listMode ? -1 : 0, line);
+                    sh.FirstPagePending = false;
+                }
+            } else if (t.PagingBackwards && sh.LoopIndex >= sh.RunFirstIndex + 2) {
+                sh.LoopIndex -= 2;
+            }
+            if (c.ContinueFlag == -1) {
+                if (sh.ListLineChosen) {
+                    const auto at = static_cast<size_t>(std::max<int16_t>(sh.ChosenListEntry, 0));
+                    const int32_t position =
+                        at < sh.PageStartTable.size() && sh.ChosenListEntry > 0 ? sh.PageStartTable[at] : 0;
+                    if (position < 1 || position > count) {
+                        c.ContinueFlag = 0;
+                        break;
+                    }
+                    t.SelectedNumberText = QString::number(t.TicketSortOrder[static_cast<size_t>(position)]);
+                    picked = true;
+                    break;
+                }
+            } else {
+                picked = selection;
+                break;
+            }
+        }
+        if (picked) return TicketListOutcome::Picked;
+        if (m.lockList) {
+            if (screen) shell::SetWideOutput(0);
+            CheckLockCount(lockCount);
+            if (c.ExtraAnswer != 0) {
+                c.ExtraAnswer = 0;
+                FreeLockedTickets(0);
+            }
+        } else {
+            LowerHighestTicketNumber(list);
+        }
+        if (screen && sh.PrinterRequested) c.ContinueFlag = c.AbortRequested ? 0 : -1;
+        c.AbortRequested = 0;
+        c.BreakFlag = 0;
+        sh.HypotheticalEvaluation = false;
+        shell::FinishListOutput(pass, (sh.NewPageStarted || t.FinalPageShown) ? 0 : -1);
+        sh.HypotheticalEvaluation = true;
+        t.FinalPageShown = false;
+        if (m.lockList) break;
+    }
+    return TicketListOutcome::Done;
 }
 
 }  // namespace numaris::tickets

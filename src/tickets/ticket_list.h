@@ -56,4 +56,19 @@ int EntryLineCount(const EntryLineInputs& in);
 // After a pass over the whole range: HighestTicketNumber falls to the highest record met.
 void LowerHighestTicketNumber(const TicketListSelection& list);
 
+// What the controller derived for one list.
+struct TicketListModes {
+    int32_t n = 0;  // the given number, 0 = all
+    bool selectMode = false, listMode = false, contentsMode = false, oneLine = false, lockList = false,
+         numberOnly = false;
+};
+enum class TicketListOutcome {
+    Picked,  // SelectedNumberText holds the record picked (ListLineChosen after a double click)
+    Empty,   // nothing listed; the notice was answered (ContinueFlag)
+    Done,    // all output passes ended
+};
+// Selection, sort and the output passes (screen first, the printer when asked for). screenSetUp is
+// set once a screen pass has set up the output window; the controller undoes it.
+TicketListOutcome RunTicketList(const TicketListModes& modes, bool& screenSetUp);
+
 }  // namespace numaris::tickets

@@ -25,12 +25,14 @@
 #include "shell/state.h"
 #include "systems/play_form.h"
 #include "tickets/member_file.h"
+#include "tickets/personal_data_form.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
 #include "tickets/ticket_contents.h"
 #include "tickets/ticket_country.h"
 #include "tickets/ticket_delete.h"
 #include "tickets/ticket_limits.h"
+#include "tickets/ticket_list_controller.h"
 #include "tickets/ticket_locks.h"
 #include "tickets/ticket_number_form.h"
 #include "tickets/ticket_records.h"
@@ -415,7 +417,8 @@ void SelectTicket(int16_t ask, const QString& numberTextIn) {
             }
             case Step::List: {
                 const int16_t keptId = sh.CommandId;
-                ShowTicketList(t.SelectedNumberText, 0, c.ListRequest ? -1 : 0, 0, 0);
+                QString number = t.SelectedNumberText;
+                ShowTicketList(number, -1, c.ListRequest ? -1 : 0, -1, 0);
                 sh.CommandId = keptId;
                 shell::SetFunctionFlags();
                 if (c.ContinueFlag != -1) {

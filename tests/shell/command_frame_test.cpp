@@ -268,7 +268,8 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                                           [](const platform::Prompt&) { return platform::Reply{}; });
         // The ticket switch is no stand-in: its number dialog shows that it runs, and for which command.
         int16_t switchId = 0;
-        const bool ticketSwitch = QString::fromUtf8(c.worker) == QStringLiteral("SelectTicket");
+        const bool ticketSwitch = QString::fromUtf8(c.worker) == QStringLiteral("SelectTicket") ||
+                                  QString::fromUtf8(c.worker) == QStringLiteral("ShowTicketList");
         if (ticketSwitch)
             tp.interaction().expectDialog("ScheinNummer", [&switchId](const platform::Prompt& p) {
                 switchId = state().CommandId;

@@ -37,15 +37,12 @@ TEST(SyndicateCommands, SwitchingStaysOnTheNewTicketListingReturns) {
             core::state().TicketNumberText = " 12";
             core::state().GameForm = 1;
         };
-        standInHooks().WorkerRan = [toTicket12](const QString& worker) {
-            if (worker == "ShowTicketList") toTicket12();
-        };
-        if (index == 0)
-            tp.interaction().expectDialog("ScheinNummer", [toTicket12](const platform::Prompt& p) {
-                toTicket12();
-                std::any_cast<tickets::TicketNumberForm*>(p.context)->esc();
-                return platform::Reply{};
-            });
+        // Both ask for the number; the dialog is left while ticket 12 is current.
+        tp.interaction().expectDialog("ScheinNummer", [toTicket12](const platform::Prompt& p) {
+            toTicket12();
+            std::any_cast<tickets::TicketNumberForm*>(p.context)->esc();
+            return platform::Reply{};
+        });
         TopLevel_Click(6);
         RunMenuItem("Partnershipsub", index);
         EXPECT_EQ(c.TicketFolder, index == 0 ? "00012\\" : "00007\\");

@@ -229,9 +229,10 @@ TEST(MainWindowPanels, TicketDoubleClicksAndCountry) {
     core::state().GameSelected = true;
     core::state().CountryName = "Bayern";
     MainWindowController mc;
-    // The ticket switch and the deletion ask for the number in their dialog.
+    // The ticket switch, the deletion, the data change and the listing ask for the number in their
+    // dialog.
     std::vector<int> switchIds;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 5; ++i)
         tp.interaction().expectDialog("ScheinNummer", [&switchIds](const platform::Prompt& p) {
             switchIds.push_back(state().CommandId);
             std::any_cast<tickets::TicketNumberForm*>(p.context)->esc();
@@ -242,7 +243,7 @@ TEST(MainWindowPanels, TicketDoubleClicksAndCountry) {
     mc.ticketNameDoubleClick(0);
     mc.ticketNameDoubleClick(1);
     mc.ticketNameDoubleClick(2);
-    EXPECT_EQ(switchIds, (std::vector<int>{6001, 6003, 6003}));
+    EXPECT_EQ(switchIds, (std::vector<int>{6001, 6003, 6002, 6004, 6003}));
     // The country panel opens the country dialog under 8004; Esc leaves the country as it is.
     int16_t idWhileShown = 0;
     tp.interaction().expectDialog("CountryForm", [&](const platform::Prompt&) {
@@ -251,9 +252,7 @@ TEST(MainWindowPanels, TicketDoubleClicksAndCountry) {
     });
     mc.countryPanelClick(" Bayern");
     mc.countryPanelClick("Berlin");
-    std::vector<int> ids;
-    for (const StandInCall& c : workerCalls()) ids.push_back(c.commandId);
-    EXPECT_EQ(ids, (std::vector<int>{6002, 6004}));
+    EXPECT_TRUE(workerCalls().empty()) << standInWorkers().join(", ").toStdString();
     EXPECT_EQ(idWhileShown, 8004);
 }
 

@@ -14,8 +14,10 @@
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "tickets/member_file.h"
+#include "tickets/remarks.h"
 #include "tickets/state.h"
 #include "tickets/ticket_fixture.h"
+#include "tickets/ticket_list.h"
 #include "tickets/ticket_records.h"
 #include "tickets/ticket_texts.h"
 #include "tickets/tip_file.h"
@@ -124,5 +126,55 @@ TEST(TicketStoreFuzz, ReadersSurviveGarbageFiles) {
         state().TicketLevel = true;
         tickets::OpenSyndicateMembers();
         tickets::CloseMemberFile();
+    }
+}
+
+// The list's selection pass, sort and entry texts and the remarks over garbage ticket-names and
+// remarks files, with typed texts of any kind: the list indexes only the records it has.
+TEST(TicketStoreFuzz, ListSelectionAndRemarksSurviveGarbage) {
+    std::mt19937 random(20261228);
+    const QStringList typed = {
+        QString(),           QStringLiteral("Alle"), QStringLiteral("mei"), QStringLiteral("\xff"),
+        QStringLiteral("z"), QStringLiteral("../x"), QStringLiteral("12"),  QString(30, u'A')};
+    for (int round = 0; round < 40; ++round) {
+        test::TestPlatform tp;
+        AnyAnswer answers;
+        tp.platform().interaction = &answers;
+        test::enterTicketGame();
+        shell::programEndHooks().EndApplication = [] {};
+        auto& t = tickets::state();
+        state().TicketLevel = true;
+        state().HighestTicketNumber = static_cast<int32_t>(random() % 12);
+        for (int n = 1; n <= 6; n += 2)
+            QDir().mkpath(test::dataPath(QString::number(n).rightJustified(5, u'0')));
+        ASSERT_TRUE(test::writeFile(QStringLiteral("LOSNAMEN.DAT"), garbage(random, 6000)));
+        ASSERT_TRUE(test::writeFile(QStringLiteral("LOSMEMO.DAT"), garbage(random, 6000)));
+        ASSERT_TRUE(test::writeFile(QStringLiteral("00001/LOSMEMO.DAT"), garbage(random, 3000)));
+        const QString text = typed[static_cast<int>(random() % typed.size())];
+        auto list = tickets::SelectTicketListEntries(static_cast<int32_t>(random() % 8), text,
+                                                     (round & 1) != 0, (round & 2) != 0);
+        ASSERT_EQ(list.order.size(), list.keys.size());
+        tickets::SortTicketList(list);
+        for (int32_t record : list.order) {
+            EXPECT_GE(record, 1);
+            EXPECT_LE(record, std::max(state().HighestTicketNumber, 7));
+            tickets::LoadTicket(record, -1);
+            EXPECT_FALSE(
+                tickets::listEntryText(tickets::listColumnWidths(round % 3 == 0, round % 2 == 0)).isEmpty());
+            t.SelectedNumberText = QString::number(record);
+            QString remark;
+            tickets::LoadRemarks(remark);
+            EXPECT_LE(remark.size(), tickets::kRemarkTextLength);
+        }
+        t.MemberMode = (round % 4) == 0;
+        state().TicketLevel = !t.MemberMode;
+        for (int m = 0; m <= 8; ++m) {
+            t.SelectedNumberText = QString::number(m);
+            t.CurrentMemberRecord.RemarkMarker = 12345;
+            t.CurrentTicketRecord.RemarkMarker = 12345;
+            QString remark;
+            tickets::LoadRemarks(remark);
+            EXPECT_LE(remark.size(), tickets::kRemarkTextLength);
+        }
     }
 }

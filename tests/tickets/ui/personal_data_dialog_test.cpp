@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -66,12 +67,14 @@ class PersonalDataView : public ::testing::Test {
         return w && !w->isHidden();
     }
     test::TestPlatform tp;
+    tickets::PersonalDataForm form;
 };
 
 }  // namespace
 
 TEST_F(PersonalDataView, TicketShowsNineRowsAndTheRemarks) {
-    tickets::ui::PersonalDataDialog d;
+    form.load();
+    tickets::ui::PersonalDataDialog d(form);
     d.show();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Spielschein-Daten ändern (Schein 17)"));
     EXPECT_EQ(d.row(0)->text(), QStringLiteral("Meier"));
@@ -88,7 +91,8 @@ TEST_F(PersonalDataView, SyndicateAtTicketLevelShowsItsAccountingControls) {
     shell::state().SyndicateCommand = true;
     tickets::state().CurrentTicketRecord.SyndicateMarker = 12345;
     tickets::state().SyndicateTicket = true;
-    tickets::ui::PersonalDataDialog d;
+    form.load();
+    tickets::ui::PersonalDataDialog d(form);
     d.show();
     EXPECT_EQ(d.label(9)->text(), QStringLiteral("Gesamt-&Anteile"));
     EXPECT_FALSE(d.row(9)->isHidden());
@@ -108,7 +112,8 @@ TEST_F(PersonalDataView, MemberShowsSharesDebitAndParticipation) {
     t.MemberMode = true;
     core::state().TicketLevel = false;
     t.SelectedNumberText = QStringLiteral("3");
-    tickets::ui::PersonalDataDialog d;
+    form.load();
+    tickets::ui::PersonalDataDialog d(form);
     d.show();
     EXPECT_EQ(d.label(9)->text(), QStringLiteral("&Anteile"));
     EXPECT_TRUE(shown(d, QStringLiteral("LastschriftFrame")));
@@ -121,7 +126,8 @@ TEST_F(PersonalDataView, MemberShowsSharesDebitAndParticipation) {
 TEST_F(PersonalDataView, UnattendedPrintRunShowsFiveAddressRows) {
     shell::state().PrintCommandMode = true;
     draws::serviceState().UnattendedRun = true;
-    tickets::ui::PersonalDataDialog d;
+    form.load();
+    tickets::ui::PersonalDataDialog d(form);
     d.show();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Spielschein-Adresse ändern"));
     EXPECT_FALSE(d.row(4)->isHidden());
@@ -132,7 +138,8 @@ TEST_F(PersonalDataView, UnattendedPrintRunShowsFiveAddressRows) {
 
 TEST_F(PersonalDataView, EmptyCountryRowProposesDAndOkStoresTheRecord) {
     tickets::state().RecordValid = false;
-    tickets::ui::PersonalDataDialog d;
+    form.load();
+    tickets::ui::PersonalDataDialog d(form);
     d.show();
     QApplication::setActiveWindow(&d);
     d.row(2)->setFocus();
@@ -146,4 +153,45 @@ TEST_F(PersonalDataView, EmptyCountryRowProposesDAndOkStoresTheRecord) {
     tickets::LoadTicket(17, -1);
     EXPECT_EQ(rt::getTrimmedText(tickets::state().CurrentTicketRecord.Name, 22), QStringLiteral("Neumann"));
     EXPECT_EQ(tickets::state().CurrentTicketRecord.RemarkMarker, 12345);
+}
+
+TEST_F(PersonalDataView, AuswahlShowsTheSortFrameInThePlaceOfTheRemarks) {
+    core::state().TicketStateMode = true;
+    form.load();
+    tickets::ui::PersonalDataDialog d(form);
+    d.show();
+    EXPECT_TRUE(shown(d, QStringLiteral("LandButton")));
+    EXPECT_FALSE(shown(d, QStringLiteral("SortFrame")));
+    d.button(QStringLiteral("SelectButton"))->click();
+    EXPECT_TRUE(shown(d, QStringLiteral("SortFrame")));
+    EXPECT_TRUE(shown(d, QStringLiteral("CheckCountryOption")));
+    EXPECT_FALSE(shown(d, QStringLiteral("RemarksText")));
+    EXPECT_FALSE(d.button(QStringLiteral("RangeButton"))->isEnabled());
+    // Abbrechen hides the frame first; the dialog stays.
+    d.reject();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(shown(d, QStringLiteral("SortFrame")));
+    EXPECT_TRUE(shown(d, QStringLiteral("RemarksText")));
+    EXPECT_TRUE(d.button(QStringLiteral("RangeButton"))->isEnabled());
+    d.reject();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(core::state().ContinueFlag, 0);
+}
+
+TEST_F(PersonalDataView, TheLastAllowedCharacterMovesOnToTheNextRow) {
+    form.load();
+    tickets::ui::PersonalDataDialog d(form);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.row(2)->setFocus();
+    QApplication::processEvents();
+    d.row(2)->selectAll();
+    d.row(2)->del();
+    for (const QString& ch : {QStringLiteral("A"), QStringLiteral("-"), QStringLiteral("X")}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, ch);
+        QApplication::sendEvent(d.row(2), &press);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(d.row(2)->text(), QStringLiteral("A-X"));
+    EXPECT_TRUE(d.row(3)->hasFocus());
 }
