@@ -481,9 +481,9 @@ void EditOwnSystem(int16_t index) {
             if (id < 6017 && !halvo) {
                 sh.CommandTitle = sh.CommandTitle + QStringLiteral(" ") + QStringLiteral("bearbeiten");
                 sh.HeadLines[1] = sh.CommandTitle;
-                if (!manage) shell::PrintHeadLines();
+                shell::PrintHeadLines();
             }
-            if (!y.LosEditMode && !manage) {
+            if (!y.LosEditMode) {
                 sh.QuickSelectFunctionChoice = 0;
                 sh.QuickSelectShowsSystems = true;
                 shell::PrepareEvaluation();

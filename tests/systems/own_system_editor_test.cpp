@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/state.h"
+#include "draws/standins.h"
 #include "generation/standins.h"
 #include "runtime/data_paths.h"
 #include "shell/standin_log.h"
@@ -291,9 +294,9 @@ TEST(EditOwnSystem, TheGuaranteeSystemGar1B10GivesSys1034InTheTicketFolder) {
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     const QByteArray made = test::readDataFile("00001\\SYS103_4.DAT");
     ASSERT_FALSE(made.isEmpty());
-    EXPECT_TRUE(made.startsWith(test::textRecord("NORMAL", 6) + test::textRecord("NUM49", 6) +
-                                test::textRecord("AUSW00", 6)));
-    EXPECT_TRUE(made.endsWith(" 2, 5, 9,13,20,27\r\n 2, 5, 9,13,20,27\r\n")) << made.toStdString();
+    EXPECT_EQ(made, test::textRecord("NORMAL", 6) + test::textRecord("NUM49", 6) +
+                        test::textRecord("AUSW00", 6) + test::textRecord("4", 6) +
+                        QByteArray(" 2, 5, 9,13,20,27\r\n").repeated(4));
 }
 
 TEST(EditOwnSystem, RemoveDuplicateRowsComparesThroughTheFile) {
@@ -319,4 +322,56 @@ TEST(EditOwnSystem, RemoveDuplicateRowsComparesThroughTheFile) {
     const int16_t other[7] = {0, 1, 2, 3, 4, 5, 7};
     systems::RemoveDuplicateRows(other, 1, notFound);
     EXPECT_EQ(notFound, -1);
+}
+
+TEST(EditOwnSystem, TheSelectionAnalysisRunsInsideTheCommandAndTheGridResumes) {
+    test::TestPlatform tp;
+    ownSystemSetUp();
+    test::writeDataFile("00001\\07-00007.PLH", test::schemeSystem(7, 7));
+    test::writeDataFile("00001\\07-00007.EZA", "3\r\n9\r\n17\r\n22\r\n31\r\n40\r\n48\r\n");
+    offer(tp, {"00001\\07-00007.PLH", true, 7});
+    expectGrid(tp, [](Grid& g) {
+        g.setSelection({3, 9, 17, 22, 31, 40, 48});
+        g.SelectionAnalysis = true;
+    });
+    int16_t resumedCommand = 0;
+    expectGrid(tp, [&](Grid&) { resumedCommand = shell::state().CommandId; });
+    leaveFileDialog(tp);
+    systems::EditOwnSystem(4);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    const auto calls = shell::workerCalls();
+    const auto analysis = std::find_if(calls.begin(), calls.end(), [](const shell::StandInCall& k) {
+        return k.worker == "RunResultAnalysis";
+    });
+    ASSERT_NE(analysis, calls.end()) << shell::standInWorkers().join(", ").toStdString();
+    EXPECT_EQ(analysis->commandTitle, "Hist. Gewinnanalyse, eigene Systeme");
+    EXPECT_EQ(resumedCommand, 6015);
+    EXPECT_FALSE(shell::state().OwnSystemAnalysisMode);
+    EXPECT_EQ(core::state().NumbersPerTip, 6);
+}
+
+TEST(EditOwnSystem, LotteryNumbersOfAReadySystemInTheirForm) {
+    test::TestPlatform tp;
+    ownSystemSetUp();
+    auto& c = core::state();
+    c.PlayExtraLottery1 = true;
+    test::writeDataFile("00001\\EIGEN.DAT", test::normalSystem(3));
+    offer(tp, {"00001\\EIGEN.DAT"});
+    int forms = 0;
+    // The captions of the lottery-number options are set in their form.
+    tp.interaction().expectDialog("Spiel77Ext", [](const platform::Prompt&) {
+        return platform::Reply{0, {}, true};
+    });
+    tp.interaction().expectDialog("SysG77Form", [&](const platform::Prompt& p) {
+        ++forms;
+        EXPECT_TRUE(systems::state().LosEditMode);
+        EXPECT_NE(std::any_cast<draws::SysG77Session*>(p.context), nullptr);
+        return platform::Reply{0, {}, true};
+    });
+    leaveFileDialog(tp);
+    systems::EditOwnSystem(5);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(forms, 1);
+    EXPECT_FALSE(systems::state().LosEditMode);
+    EXPECT_FALSE(systems::state().LosFileOpen);
 }
