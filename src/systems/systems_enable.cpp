@@ -348,10 +348,12 @@ void SystemsEnableController::finishChange() {
     sh.CommandTitle = savedTitle;
     shell::PrintHeadLines();
     c.BreakFlag = 0;
-    if (!visible) {
+    // Hidden by an edit: the caller shows the dialog again (not after "Abbrechen" in a notice).
+    if (!visible && editRan_) {
         sh.ListSelectRequested = true;
         c.ListRequest = true;
     }
+    editRan_ = false;
     if (ticketSwitched && allTickets) {
         const int opening = int(rt::Val(openingNumber));
         if (c.MultiUserLocking) {
@@ -531,6 +533,7 @@ void SystemsEnableController::RunSystemFunction(int function) {
         OpenSystem(refused, 0, 0);
     }
     visible = false;
+    editRan_ = true;
     EditOwnSystem(item);
     y.TicketSystemMode = false;
     c.BreakFlag = 0;

@@ -90,6 +90,7 @@ class SystemsEnableController {
     std::vector<int> pending_;  // entries of "System &ändern" still to do
     int current_ = -1;          // the entry the function list belongs to
     bool changeRunning_ = false;
+    bool editRan_ = false;
 };
 
 // The management list: with refresh (-1) only the loaded dialog's list is filled again; otherwise

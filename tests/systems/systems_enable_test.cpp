@@ -18,11 +18,13 @@
 #include "runtime/record_file.h"
 #include "shell/menu_handlers.h"
 #include "shell/print_options.h"
+#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "systems/catalogue_setup.h"
 #include "systems/state.h"
 #include "tickets/records.h"
 #include "tickets/state.h"
+#include "tickets/ticket_locks.h"
 
 using namespace numaris;
 
@@ -318,4 +320,77 @@ TEST_F(SystemsEnable, EndToEndFromTheMenuLockOneAndPrintTheLockStatus) {
                      "F"));
     EXPECT_EQ(shell::state().OutputWindowDepth, 0);
     EXPECT_FALSE(systems::state().ManageSystemsMode);
+}
+
+TEST_F(SystemsEnable, AnUnknownTypeIsNotEditedAndAbbrechenClosesTheDialog) {
+    dialog([&](Dialog& d) {
+        const int i = find(d, "EIGEN");
+        ASSERT_GE(i, 0);
+        systems::state().FoundSystemTypeTexts[size_t(i + 1)].clear();
+        select(d, i);
+        tp.interaction().expectMessage("HINWEIS",
+                                       "Systeme vom Typ 'UNBEKANNT' können hier nicht bearbeitet werden!", 1);
+        d.changeClick();
+        EXPECT_FALSE(d.visible);
+    });
+    systems::ListTicketSystems(0);
+    // Closed for good: no second showing, no grid.
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(tp.interaction().asked().size(), 2u);
+}
+
+TEST_F(SystemsEnable, TicketChoiceAndListingRequestsShowTheDialogAgain) {
+    int shown = 0;
+    dialog([&](Dialog& d) {
+        ++shown;
+        d.selectClick();
+        EXPECT_FALSE(d.visible);
+    });
+    dialog([&](Dialog& d) {
+        ++shown;
+        d.listClick();
+    });
+    tp.interaction().expectDialog("PrintOptions", [](const platform::Prompt& p) {
+        std::any_cast<shell::PrintOptionsController*>(p.context)->esc();
+        return platform::Reply{};
+    });
+    dialog([&](Dialog& d) {
+        ++shown;
+        d.escClick();
+    });
+    systems::ListTicketSystems(0);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(shown, 3);
+    const auto calls = shell::workerCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front().worker, "ShowTicketList");
+    EXPECT_TRUE(port().isEmpty());
+}
+
+TEST_F(SystemsEnable, EditingAnotherTicketsSystemMovesTheLockThereAndBack) {
+    auto& c = core::state();
+    c.MultiUserLocking = true;
+    tickets::LockTicket(1);
+    int16_t lockedOne = 0, lockedOther = 0;
+    dialog([&](Dialog& d) {
+        d.scopeClick();
+        tp.interaction().expectDialog("VorzugsStandardZahlen", [&](const platform::Prompt&) {
+            tickets::UnlockTicket(1, lockedOne, -1);
+            tickets::UnlockTicket(125, lockedOther, -1);
+            EXPECT_EQ(core::state().TicketFolder, "00125\\");
+            return platform::Reply{};
+        });
+        dialog([](Dialog& again) { again.okClick(); });
+        d.rightClick(find(d, "VIER"));
+    });
+    systems::ListTicketSystems(0);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(lockedOne, 0);
+    EXPECT_NE(lockedOther, 0);
+    int16_t one = 0, other = 0;
+    tickets::UnlockTicket(1, one, -1);
+    tickets::UnlockTicket(125, other, -1);
+    EXPECT_NE(one, 0);
+    EXPECT_EQ(other, 0);
+    EXPECT_EQ(c.TicketFolder, "00001\\");
 }
