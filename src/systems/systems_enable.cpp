@@ -122,6 +122,30 @@ QString buildLine(Collected& e, bool allTickets) {
     return listedSystemLine(line);
 }
 
+// The first file of a listed system that is no longer there (empty when all are): the system file
+// and its companion.
+QString vanishedFile(const QString& found) {
+    auto& y = state();
+    SplitSystemPaths(found);
+    for (const QString& stored : {y.SystemFilePath, y.CompanionPath}) {
+        if (stored.isEmpty()) continue;
+        const QString onDisk = systemPathOnDisk(stored);
+        if (onDisk.isEmpty() || !QFileInfo(onDisk).isFile()) return nameOfPath(stored);
+    }
+    return QString();
+}
+
+// "FEHLER" naming the file; false after "Abbrechen".
+bool reportVanished(const QString& name) {
+    auto& c = core::state();
+    c.MessageLines[1] = QStringLiteral("System nicht mehr vorhanden:");
+    c.MessageLines[2] = QStringLiteral("'") + name + QStringLiteral("'");
+    core::ShowMessage(-1, 2, QStringLiteral("FEHLER"), -1, 2, -1);
+    const bool goOn = go();
+    c.ContinueFlag = -1;
+    return goOn;
+}
+
 void putEntryTables(int32_t k, const Collected& e) {
     auto& y = state();
     const size_t t = size_t(k);
@@ -399,6 +423,14 @@ bool SystemsEnableController::processEntry(int index, bool& stop) {
         notice(4);
         return false;
     }
+    if (const QString gone = vanishedFile(entryFile(index)); !gone.isEmpty()) {
+        // Opening it would create an empty file in its place.
+        if (!reportVanished(gone)) {
+            stop = true;
+            escClick();
+        }
+        return false;
+    }
     SplitSystemPaths(entryFile(index));
     y.LastChosenFileName = nameOfPath(y.SystemFilePath);
     y.LastChosenPath = y.SystemFilePath;
@@ -570,6 +602,13 @@ void SystemsEnableController::statusClick() {
         const size_t k = size_t(index + 1);
         const bool locked = line.startsWith(QStringLiteral(" X"));
         QString found = y.FoundSystemNames[k];
+        if (const QString gone = vanishedFile(found); !gone.isEmpty()) {
+            if (!reportVanished(gone)) {
+                escClick();
+                return;
+            }
+            continue;
+        }
         // The mark changes only when the files were renamed.
         if (!ChangeListedSystemStatus(found, !locked)) continue;
         y.FoundSystemNames[k] = found;
@@ -630,6 +669,7 @@ void SystemsEnableController::deleteClick() {
             }
         }
         const QString found = entryFile(index);
+        if (const QString gone = vanishedFile(found); !gone.isEmpty() && !reportVanished(gone)) break;
         SplitSystemPaths(found);
         int16_t lockPosition = 0;
         ClassifyListedSystem(nameOfPath(y.CompanionPath.isEmpty() ? y.SystemFilePath : y.CompanionPath),

@@ -394,3 +394,23 @@ TEST_F(SystemsEnable, EditingAnotherTicketsSystemMovesTheLockThereAndBack) {
     EXPECT_EQ(other, 0);
     EXPECT_EQ(c.TicketFolder, "00001\\");
 }
+
+TEST_F(SystemsEnable, ASystemThatVanishedMeanwhileIsReportedAndNotCreatedAgain) {
+    dialog([&](Dialog& d) {
+        const int i = find(d, "EIGEN");
+        ASSERT_GE(i, 0);
+        const QString line = d.entries[i];
+        QFile::remove(rt::resolvePath("00001\\EIGEN.DAT"));
+        tp.interaction().expectMessage("FEHLER", "'EIGEN.DAT'", 0);
+        d.entryDoubleClick(i);
+        EXPECT_EQ(d.entries[i], line);
+        tp.interaction().expectMessage("FEHLER", "'EIGEN.DAT'", 0);
+        d.rightClick(i);  // no grid
+        EXPECT_TRUE(d.visible);
+        d.okClick();
+    });
+    systems::ListTicketSystems(0);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_FALSE(exists("00001\\EIGEN.DAT"));
+    EXPECT_FALSE(exists("00001\\EIGEN.DAS"));
+}
