@@ -29,6 +29,8 @@
 #include "systems/ui/file_dialog.h"
 #include "systems/ui/generate_dialog.h"
 #include "tickets/ui/personal_data_dialog.h"
+
+#include "systems/ui/systems_enable_dialog.h"
 #include "tickets/ui/ticket_number_dialog.h"
 
 namespace numaris::app {
@@ -107,6 +109,7 @@ int execProgram(const ProgramOptions& options) {
         draws::ui::registerEntryDialogs(real->interaction());
         statistics::ui::registerGraphicsForm(real->interaction());
         systems::ui::registerGenerateDialog(real->interaction());
+        systems::ui::registerSystemsEnableDialog(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
     // A run starts from a fresh state even when an earlier one in this process ended the program.

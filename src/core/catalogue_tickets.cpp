@@ -9,6 +9,7 @@
 #include "runtime/vb.h"
 #include "shell/state.h"
 #include "statistics/standins.h"
+#include "systems/generate_system.h"
 #include "systems/standins.h"
 #include "systems/state.h"
 #include "tickets/state.h"

@@ -11,8 +11,32 @@
 #include "shell/command_frame.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "systems/state.h"
 
 namespace numaris::draws {
+
+void SetStartWeekFromHistory() {
+    shell::recordStandIn(QStringLiteral("SetStartWeekFromHistory"));
+}
+
+void LoadSysG77Form() {
+    shell::recordStandIn(QStringLiteral("SysG77Form"));
+    ShowSysG77Form();
+}
+
+void ShowSysG77Form() {
+    auto& c = core::state();
+    SysG77Session session;
+    session.RecordNo = systems::state().LosRecordNo;
+    platform::Prompt prompt;
+    prompt.kind = platform::PromptKind::Dialog;
+    prompt.name = QStringLiteral("SysG77Form");
+    prompt.context = &session;
+    const platform::Reply reply = platform::get().interaction->ask(prompt);
+    c.ListRequest = session.ListRequest;
+    systems::state().LosRecordNo = session.RecordNo;
+    if (!reply.accepted && !session.ListRequest) c.ContinueFlag = 0;
+}
 
 void AppendAktData(int16_t kind) {
     shell::recordStandIn(QStringLiteral("AppendAktData"), kind);

@@ -27,6 +27,20 @@ void AppendAktData(int16_t kind);
 // is built: records its call and shows nothing; ContinueFlag stays as it is.
 void ShowWeekHint();
 
+// The first week of a filter run from the draw history (the week after the last draw). Stand-in:
+// records its call and leaves the weeks as they are.
+void SetStartWeekFromHistory();
+
+// The lottery-number form "SysG77Form" of an own ready system (command 6016). Stand-in: shown
+// through the interaction seam with a SysG77Session as the context; a script may ask for a listing;
+// unanswered (the program) it is closed. Records its call.
+struct SysG77Session {
+    int32_t RecordNo = 1;  // LosRecordNo when shown
+    bool ListRequest = false;
+};
+void LoadSysG77Form();
+void ShowSysG77Form();
+
 void RunDrawComparison();
 void RunResultAnalysis();
 void ExportHtmlResults(int16_t index);

@@ -4,8 +4,10 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 #include "core/calendar.h"
 #include "core/entry_field.h"
@@ -22,7 +24,9 @@
 #include "shell/output_form.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "systems/generate_dialog.h"
 #include "systems/state.h"
+#include "systems/system_file.h"
 #include "tickets/number_files.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
@@ -192,10 +196,123 @@ void LoadWeekRecord(int16_t flag, int32_t weekIndex, int16_t flag2) {
     (void)flag2;
 }
 
+namespace {
+
+bool ownSystemModes() {
+    const auto& y = systems::state();
+    return core::state().OwnSystemMode && (y.ReadySystemEditMode || y.SchemeEditMode || y.SelectionEditMode);
+}
+
+void showOwnSystemGrid() {
+    auto& c = core::state();
+    auto& y = systems::state();
+    auto& sh = shell::state();
+    c.ListRequest = false;
+    y.SelectionAnalysis = false;
+    sh.SysParamFullDialog = false;
+    OwnSystemGridSession session;
+    session.ReadySystem = y.ReadySystemEditMode;
+    session.Scheme = y.SchemeEditMode;
+    session.Selection = y.SelectionEditMode;
+    session.RowWidth = c.RowWidth;
+    session.HighestNumber = c.HighestNumber;
+    session.RowCount = y.SystemRowCount;
+    platform::Prompt prompt;
+    prompt.kind = platform::PromptKind::Dialog;
+    prompt.name = QStringLiteral("VorzugsStandardZahlen");
+    prompt.context = &session;
+    platform::get().interaction->ask(prompt);
+    c.ListRequest = session.ListRequest;
+    y.SelectionAnalysis = session.SelectionAnalysis;
+    sh.SysParamFullDialog = session.SwitchRequest;
+}
+
+}  // namespace
+
+std::vector<int16_t> OwnSystemGridSession::row(int32_t index) const {
+    std::array<int16_t, 50> buffer{};
+    int16_t ok = 0;
+    QString invalid;
+    int32_t at = index;
+    systems::ReadSystemRow(std::span<int16_t>(buffer), at, ok, invalid, 0);
+    if (ok != -1) return {};
+    return std::vector<int16_t>(buffer.begin() + 1, buffer.begin() + 1 + std::clamp<int>(RowWidth, 0, 49));
+}
+
+bool OwnSystemGridSession::writeRow(int32_t index, const std::vector<int16_t>& numbers) {
+    auto& c = core::state();
+    auto& y = systems::state();
+    if (!y.SystemFileOpen || index < 1) return false;
+    const auto kept = c.CurrentRow;
+    const int16_t games = c.GamesPerTicket;
+    std::fill(c.CurrentRow.begin(), c.CurrentRow.end(), int16_t(0));
+    for (size_t i = 0; i < numbers.size() && i + 1 < c.CurrentRow.size(); ++i)
+        c.CurrentRow[i + 1] = numbers[i];
+    c.GamesPerTicket = 1;
+    systems::WriteSystemRows(index, false);
+    c.GamesPerTicket = games;
+    c.CurrentRow = kept;
+    y.SystemRowCount = std::max<int64_t>(y.SystemRowCount, index);
+    RowCount = y.SystemRowCount;
+    return true;
+}
+
+void OwnSystemGridSession::setSelection(const std::vector<int16_t>& numbers) {
+    auto& c = core::state();
+    std::fill(c.CurrentRow.begin(), c.CurrentRow.end(), int16_t(0));
+    for (size_t i = 0; i < numbers.size() && i + 1 < c.CurrentRow.size(); ++i)
+        c.CurrentRow[i + 1] = numbers[i];
+}
+
+void OwnSystemGridSession::generate() {
+    systems::RunGridGeneration();
+    RowCount = systems::state().SystemRowCount;
+}
+
+void HideXPlainPanel(const QString& form) {
+    shell::recordStandInStep(QStringLiteral("HideXPlainPanel"), 0);
+    (void)form;
+    auto& c = core::state();
+    c.BreakFlag = 0;
+    c.AbortRequested = 0;
+}
+
+void GenerateTipRows(int16_t record, int16_t firstCall) {
+    (void)record;
+    (void)firstCall;
+    auto& c = core::state();
+    const auto& y = systems::state();
+    const int n = std::clamp<int>(c.HighestNumber, 1, 49);
+    const int k = std::clamp<int>(c.RowWidth, 1, n);
+    const int banks = std::clamp<int>(shell::state().BankNumberCount, 0, k);
+    std::array<bool, 50> used{};
+    std::fill(c.CurrentRow.begin(), c.CurrentRow.end(), int16_t(0));
+    int placed = 0;
+    for (int i = 1; i <= banks; ++i) {
+        const int v = y.BankNumbers[size_t(i)];
+        if (v >= 1 && v <= n && !used[size_t(v)]) {
+            used[size_t(v)] = true;
+            c.CurrentRow[size_t(++placed)] = int16_t(v);
+        }
+    }
+    auto& rng = *platform::get().random;
+    while (placed < k) {
+        const int v = int(rng.next() * n) + 1;
+        if (v < 1 || v > n || used[size_t(v)]) continue;
+        used[size_t(v)] = true;
+        c.CurrentRow[size_t(++placed)] = int16_t(v);
+    }
+    std::sort(c.CurrentRow.begin() + 1, c.CurrentRow.begin() + 1 + k);
+}
+
 void LoadVorzugsStandardZahlen() {
     shell::recordStandIn(QStringLiteral("LoadVorzugsStandardZahlen"));
     auto& g = serviceState();
     g.NumberGridLoaded = true;
+    if (ownSystemModes()) {
+        showOwnSystemGrid();
+        return;
+    }
     // In a draw evaluation the grid takes the week's draw, not a ticket's numbers.
     if (shell::state().DrawEvaluationMode) {
         VorzugsStandardZahlen();
@@ -213,6 +330,10 @@ void LoadVorzugsStandardZahlen() {
 
 void ShowVorzugsStandardZahlen() {
     shell::recordStandIn(QStringLiteral("VorzugsStandardZahlen"));
+    if (ownSystemModes()) {
+        showOwnSystemGrid();
+        return;
+    }
     auto& g = serviceState();
     auto& c = core::state();
     const auto& sh = shell::state();

@@ -114,6 +114,38 @@ struct NumberGridSession {
     bool ListRequest = false, RestartRequest = false, EntryError = false;
 };
 
+// The number grid in the own-system modes (ready system, scheme, selection numbers): it edits the
+// rows of the open system file. The stand-in shows it through the interaction seam as the dialog
+// "VorzugsStandardZahlen" with this as the context; a script reads and writes rows through it,
+// presses the generation button and sets the requests. Unanswered (the program) it is closed.
+struct OwnSystemGridSession {
+    bool ReadySystem = false, Scheme = false, Selection = false;
+    int16_t RowWidth = 6;
+    int16_t HighestNumber = 49;
+    int64_t RowCount = 0;  // SystemRowCount when shown
+    // Row `index` (1-based) of the open file, RowWidth numbers; empty when it cannot be read.
+    std::vector<int16_t> row(int32_t index) const;
+    // Stores `numbers` as row `index` through WriteSystemRows (a new row past the end grows the file
+    // and SystemRowCount); false when no file is open.
+    bool writeRow(int32_t index, const std::vector<int16_t>& numbers);
+    // The selection numbers in the selection-number mode: CurrentRow(1..SelectionCount).
+    void setSelection(const std::vector<int16_t>& numbers);
+    // The generation button: SystemGenerate, then GenerateSystemRows.
+    void generate();
+    // The answer.
+    bool ListRequest = false;
+    bool SelectionAnalysis = false;
+    bool SwitchRequest = false;  // the play-form button: scheme <-> selection numbers
+};
+
+// The grid's explanation and progress box of `form` hidden; the default pointer and the progress
+// and break flags cleared. Stand-in: records its call and clears the flags.
+void HideXPlainPanel(const QString& form);
+// One row into CurrentRow(1..RowWidth) under the filters, the bank numbers already placed kept.
+// Stand-in: the free places drawn at random from the numbers not yet in the row (the injectable
+// generator), no filter applied.
+void GenerateTipRows(int16_t record, int16_t firstCall);
+
 // The load handler of VorzugsStandardZahlen: sets it up from the mode flags and shows it modally.
 // The stand-in takes the game limit of the standard-game record, opens the number file of the scope
 // when none is open and shows the grid.

@@ -1,6 +1,7 @@
 #include "systems/generate_system.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <unordered_set>
 
@@ -89,6 +90,20 @@ void FindDuplicateRow(std::span<int16_t> rowBuffer, int32_t skip, int16_t& resul
         }
     }
     y.CurrentGame = int16_t(std::min<int32_t>(game, 32767));
+}
+
+void RemoveDuplicateRows(const int16_t* row, int32_t rowNumber, int16_t& notFound) {
+    auto& c = core::state();
+    const auto kept = c.CurrentRow;
+    const int16_t perTip = c.NumbersPerTip;
+    const int w = std::clamp<int>(c.RowWidth, 0, kMaxCombinationSize);
+    std::fill(c.CurrentRow.begin(), c.CurrentRow.end(), int16_t(0));
+    for (int i = 1; i <= w; ++i) c.CurrentRow[size_t(i)] = row[i];
+    c.NumbersPerTip = int16_t(w);
+    std::array<int16_t, kMaxCombinationSize + 2> buffer{};
+    FindDuplicateRow(std::span<int16_t>(buffer), rowNumber, notFound);
+    c.NumbersPerTip = perTip;
+    c.CurrentRow = kept;
 }
 
 void GenerateSystemRows() {

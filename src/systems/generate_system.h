@@ -17,6 +17,10 @@ void GenerateSystemRows();
 // result 0 and CurrentGame the equal row, or -1 (none, or the user broke off).
 void FindDuplicateRow(std::span<int16_t> rowBuffer, int32_t skip, int16_t& result);
 
+// The grid's check of one row: `row` (numbers 1..RowWidth) against every other row of the open
+// system file through FindDuplicateRow; notFound 0 and CurrentGame the equal row, or -1.
+void RemoveDuplicateRows(const int16_t* row, int32_t rowNumber, int16_t& notFound);
+
 // The progress text of a generation (and in Halvo mode the progress bar below the grid's box).
 void ShowGenerationProgress(int64_t rows, const QString& text, const QString& format);
 

@@ -244,6 +244,28 @@ bool ChangeListedSystemStatus(QString& foundName, bool lock) {
     return true;
 }
 
+bool LockListedCompanion(QString& foundName) {
+    QString companion, system;
+    splitFound(foundName, companion, system);
+    const QString stored = companion.isEmpty() ? system : companion;
+    const QString onDisk = systemPathOnDisk(stored);
+    const QString name = nameOf(stored);
+    const QString to = lockLetterName(name, lockPositionOf(name), true);
+    if (to.isEmpty() || to == name) return true;
+    const QString target = onDisk.isEmpty() ? QString() : QFileInfo(onDisk).absolutePath() + u'/' + to;
+    if (onDisk.isEmpty() || !QFile::exists(onDisk) || QFile::exists(target) ||
+        !QFile::rename(onDisk, target)) {
+        showFileError(QStringLiteral("Datei kann nicht umbenannt werden:"), name);
+        return false;
+    }
+    const QString renamed = folderOf(stored) + to;
+    if (companion.isEmpty())
+        foundName = renamed;
+    else
+        foundName = renamed + u'@' + (system == companion ? renamed : system);
+    return true;
+}
+
 bool DeleteListedSystem(const QString& foundName) {
     QString companion, system;
     splitFound(foundName, companion, system);

@@ -53,6 +53,10 @@ QStringList deleteSystemFiles(const QString& folderOnDisk, const QString& fileNa
 // companion; a file that is not there is passed over. A rename that fails shows "FEHLER" naming the
 // file and leaves `foundName` as it was (returns false); otherwise `foundName` gets the new paths.
 bool ChangeListedSystemStatus(QString& foundName, bool lock);
+// Locks the file of a listed system that cannot be played: its companion, or the system file itself
+// when it has none. A rename that fails shows "FEHLER" naming the file and returns false (the entry
+// keeps its name); otherwise `foundName` gets the new paths.
+bool LockListedCompanion(QString& foundName);
 // Deletes the files of a listed system (the companion when there is one, else the system file) by
 // their kind's pattern in their folder; false and "FEHLER" naming the file when one stays.
 bool DeleteListedSystem(const QString& foundName);

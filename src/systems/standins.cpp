@@ -29,16 +29,15 @@ void resetServiceState() {
 void CalcPerformanceTable(int16_t flag) {
     shell::recordStandIn(QStringLiteral("CalcPerformanceTable"), flag);
 }
-void ListTicketSystems(int16_t flag) {
-    shell::recordStandIn(QStringLiteral("ListTicketSystems"), flag);
+
+void RunHalvoPreamble(int16_t item) {
+    shell::recordStandIn(QStringLiteral("RunHalvoPreamble"), item);
+    core::state().ContinueFlag = 0;
 }
 
-void EditOwnSystem(int16_t index) {
-    shell::state().CommandGroup = 6000;
-    shell::state().CommandId = 10;
-    shell::BeginMenuCommand(QStringLiteral("BearbeitenSubSub"), index);
-    shell::recordStandIn(QStringLiteral("EditOwnSystem"), index);
-    shell::EndMenuCommand();
+void OpenHalvoSystem(int16_t item) {
+    shell::recordStandIn(QStringLiteral("OpenHalvoSystem"), item);
+    core::state().ContinueFlag = 0;
 }
 
 void ConvertForeignSystem(int16_t index) {
@@ -61,30 +60,6 @@ void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode) 
         rt::deleteFile(path);
     }
     openFlag = 0;
-}
-
-void RemoveDuplicateRows(const int16_t* row, int32_t rowNumber, int16_t& notFound) {
-    shell::recordStandIn(QStringLiteral("RemoveDuplicateRows"), rowNumber);
-    auto& y = state();
-    const int w = std::clamp<int>(core::state().RowWidth, 0, kMaxCombinationSize);
-    std::array<int16_t, kMaxCombinationSize + 2> other{};
-    notFound = -1;
-    int32_t game = 1;
-    for (; game <= y.SystemRowCount; ++game) {
-        if (game == rowNumber) continue;
-        int32_t index = game;
-        int16_t ok = 0;
-        QString invalid;
-        ReadSystemRow(other, index, ok, invalid, 0);
-        if (ok != -1) continue;
-        bool equal = true;
-        for (int i = 1; i <= w && equal; ++i) equal = other[size_t(i)] == row[i];
-        if (equal) {
-            notFound = 0;
-            break;
-        }
-    }
-    y.CurrentGame = static_cast<int16_t>(std::min<int32_t>(game, 32767));
 }
 
 }  // namespace numaris::systems

@@ -13,6 +13,7 @@
 #include "shell/state.h"
 #include "support/sysparam_script.h"
 #include "support/test_platform.h"
+#include "systems/file_dialog.h"
 #include "tickets/ticket_number_form.h"
 
 namespace numaris::shell {
@@ -246,7 +247,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         {5, "BearbeitenSub", 3, "ShowTicketList", 6004},
         {5, "BearbeitenSubSub", 2, "EditOwnSystem", 6013},
         {5, "ConvertSub", 1, "ConvertForeignSystem", 6023},
-        {5, "HalvoAutoFilter", 4, "EditOwnSystem", 6029},
+        {5, "HalvoAutoFilter", 4, "RunHalvoPreamble", 6029},
         {6, "Partnershipsub", 0, "SelectTicket", 6001},
         {6, "Partnershipsub", 2, "SelectTicket", 6003},
         {6, "Zahlungsverkehr", 0, "RunCollection", 6010},
@@ -281,6 +282,15 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         if (statisticsDisplay)
             tp.interaction().expectMessage(QString(), QString::fromUtf8("Keine Ziehungsstatistik verfügbar!"),
                                            0);
+        // Nor is the own-system editor: its file dialog shows it.
+        const bool ownSystem = QString::fromUtf8(c.worker) == QStringLiteral("EditOwnSystem");
+        if (ownSystem) {
+            tp.interaction().expectDialog("GetFiles", [&switchId](const platform::Prompt& p) {
+                switchId = state().CommandId;
+                std::any_cast<systems::FileDialogController*>(p.context)->escClick();
+                return platform::Reply{};
+            });
+        }
         if (c.topLevel >= 0) TopLevel_Click(c.topLevel);
         RunMenuItem(QString::fromUtf8(c.menu), c.index);
         if (statisticsDisplay) {
@@ -288,7 +298,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
             EXPECT_EQ(state().OutputWindowDepth, 0);
             continue;
         }
-        if (ticketSwitch) {
+        if (ticketSwitch || ownSystem) {
             EXPECT_TRUE(tp.interaction().allConsumed());
             EXPECT_EQ(switchId, c.id);
             EXPECT_EQ(state().OutputWindowDepth, 0);
@@ -345,7 +355,30 @@ TEST(CommandFrame, RunById) {
         core::state().GameSelected = true;
         if (c.worker && QString::fromUtf8(c.worker) == QStringLiteral("ShowSystemParameters"))
             test::expectSystemParameters(tp);
+        // The own-system editor and the management list are no stand-ins: the file dialog and the
+        // notice that no ticket holds a system show that they ran, and for which command.
+        const QString worker = c.worker ? QString::fromUtf8(c.worker) : QString();
+        int16_t seenId = 0;
+        if (worker == QStringLiteral("EditOwnSystem"))
+            tp.interaction().expectDialog("GetFiles", [&seenId](const platform::Prompt& p) {
+                seenId = state().CommandId;
+                std::any_cast<systems::FileDialogController*>(p.context)->escClick();
+                return platform::Reply{};
+            });
+        if (worker == QStringLiteral("ListTicketSystems"))
+            tp.interaction().expect(platform::PromptKind::Message, [&seenId](const platform::Prompt& p) {
+                EXPECT_TRUE(p.lines.join(' ').contains("Keine eigenen Systeme"))
+                    << p.lines.join(' ').toStdString();
+                seenId = state().CommandId;
+                return platform::Reply{0, {}, true};
+            });
         RunCommandById(c.id, c.modifiers);
+        if (worker == QStringLiteral("EditOwnSystem") || worker == QStringLiteral("ListTicketSystems")) {
+            EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+            EXPECT_EQ(seenId, c.id);
+            EXPECT_EQ(state().OutputWindowDepth, 0);
+            continue;
+        }
         if (c.worker) {
             ASSERT_EQ(workerCalls().size(), 1u);
             EXPECT_EQ(workerCalls()[0].worker, QString::fromUtf8(c.worker));
