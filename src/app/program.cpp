@@ -15,6 +15,7 @@
 #include "draws/shipped_history.h"
 #include "draws/ui/compare_options_dialog.h"
 #include "draws/ui/entry_dialog_view.h"
+#include "draws/ui/spiel77_ext_dialog.h"
 #include "platform/qt/qt_interaction.h"
 #include "runtime/data_paths.h"
 #include "shell/core_hooks.h"
@@ -102,6 +103,7 @@ int execProgram(const ProgramOptions& options) {
         systems::ui::registerFileDialog(real->interaction());
         draws::ui::registerCompareOptionsDialog(real->interaction());
         draws::ui::registerEntryDialogs(real->interaction());
+        draws::ui::registerSpiel77ExtDialog(real->interaction());
         statistics::ui::registerGraphicsForm(real->interaction());
         systems::ui::registerGenerateDialog(real->interaction());
     }

@@ -14,10 +14,6 @@
 
 namespace numaris::draws {
 
-void AppendAktData(int16_t kind) {
-    shell::recordStandIn(QStringLiteral("AppendAktData"), kind);
-}
-
 void ShowWeekHint() {
     shell::recordStandIn(QStringLiteral("ShowWeekHint"));
 }

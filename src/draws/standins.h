@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "draws/akt_data.h"
 #include "draws/caches.h"
 #include "draws/compare_options.h"
 #include "draws/lottery_evaluation.h"
@@ -30,10 +31,6 @@ void ShowWinOverview(int16_t flag, int16_t headCount, int16_t extra);
 // Stand-ins: record their calls and leave the head lines as they are.
 void BuildTicketHeader(int16_t extraLotteries);
 void AddHeaderLines();
-
-// Appends the week's data of `kind` (1 class payouts, 2 draw, 3 lottery numbers, 4 lottery payout)
-// to the AKTDATA export. Stand-in until the export is built: records its call with the kind.
-void AppendAktData(int16_t kind);
 
 // The notice on outdated statistics, which offers the rebuild. Stand-in until the draw comparison
 // is built: records its call and shows nothing; ContinueFlag stays as it is.
