@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "core/state.h"
+#include "draws/draw_numbers.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
+#include "printing/standins.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
 #include "shell/standin_log.h"
@@ -23,9 +25,6 @@ void RunDrawComparison() {
 }
 void RunResultAnalysis() {
     shell::recordStandIn(QStringLiteral("RunResultAnalysis"));
-}
-void ExportHtmlResults(int16_t index) {
-    shell::recordStandIn(QStringLiteral("ExportHtmlResults"), index);
 }
 
 void SetOutputPaging(int16_t& flag) {
@@ -63,6 +62,18 @@ void ShowWinOverview(int16_t flag, int16_t headCount, int16_t extra) {
 
 void BuildTicketHeader(int16_t extraLotteries) {
     shell::recordStandIn(QStringLiteral("BuildTicketHeader"), extraLotteries);
+    // While draws are compared: one head line per draw of the week with its drawn numbers.
+    if (!shell::state().DrawCompareMode) return;
+    shell::State& sh = shell::state();
+    const int first = core::state().OwnSystemMode ? 2 : 1;
+    const int draws = core::state().DoubleDrawGame ? 2 : 1;
+    for (int16_t d = 1; d <= draws; ++d) {
+        if (!LoadDrawNumbers(d)) break;
+        QString text;
+        printing::FormatTipHeader(text, d);
+        sh.HeadLines[first + d] = text;
+        core::state().LineCount = static_cast<int16_t>(std::max<int>(core::state().LineCount, first + d));
+    }
 }
 
 void AddHeaderLines() {

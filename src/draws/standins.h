@@ -7,6 +7,7 @@
 #include "draws/akt_data.h"
 #include "draws/caches.h"
 #include "draws/compare_options.h"
+#include "draws/html_export.h"
 #include "draws/lottery_evaluation.h"
 #include "draws/state.h"
 
@@ -28,7 +29,8 @@ void CompareLotteryNumbers(int16_t kind, int16_t flag1, int16_t flag2);
 // Stand-in: records its call and prints nothing.
 void ShowWinOverview(int16_t flag, int16_t headCount, int16_t extra);
 // The head lines that describe the current ticket, its game and its system for a printed report.
-// Stand-ins: record their calls and leave the head lines as they are.
+// Stand-ins: record their calls; while draws are compared BuildTicketHeader puts the week's draws
+// (FormatTipHeader with the drawn numbers) into the head lines after line 1 (2 for own systems).
 void BuildTicketHeader(int16_t extraLotteries);
 void AddHeaderLines();
 
@@ -38,6 +40,5 @@ void ShowWeekHint();
 
 void RunDrawComparison();
 void RunResultAnalysis();
-void ExportHtmlResults(int16_t index);
 
 }  // namespace numaris::draws

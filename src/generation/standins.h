@@ -137,4 +137,10 @@ void VorzugsStandardZahlen();
 // TicketSuper6Stake) x weeks as " #,##0.00" and the currency name; secondText empty.
 void OutputTicketCost(int16_t weeks, QString& costText, QString& secondText, int16_t flag);
 
+// Fills the games of the current ticket (TicketRows, GamesPerTicket games) with random rows.
+// Stand-in until the generation engine is built: records its call and draws each game's
+// NumbersPerGame different numbers of 1..HighestNumber from the platform's random generator, sorted,
+// without pool, filters or statistics; corrections stays as it is.
+void GenerateTipRows(int32_t& corrections, int16_t useStatistics);
+
 }  // namespace numaris::generation
