@@ -281,6 +281,9 @@ void PageBuilder::game(int form) {
     ServiceState& d = serviceState();
     auto& t = tickets::state();
     gameLetter_ = row_.forms[form - 1];
+    // A form the country does not offer under the rules in force (the Swiss Wednesday game before
+    // 1997) gets nothing; its placeholders stay.
+    if (form > c.GameFormCount) return;
     core::SelectGameForm(static_cast<int16_t>(form), 1);
     c.GameType = 1;
     c.SystemIndex = 1;
