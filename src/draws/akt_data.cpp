@@ -215,7 +215,18 @@ void AppendAktData(int16_t kind, int16_t draw) {
         reportFileError(QStringLiteral("AKTDATA\\") + name);
         return;
     }
-    const AktDataPosition at = aktDataPosition(file.readAll());
+    // Only the end of the file is read: these files grow by a line per stored item.
+    AktDataPosition at;
+    const qint64 size = file.size();
+    for (qint64 chunk = 4096;; chunk *= 2) {
+        const qint64 from = std::max<qint64>(size - chunk, 0);
+        if (!file.seek(from)) break;
+        const QByteArray tail = file.read(size - from);
+        at = aktDataPosition(tail);
+        at.offset += from;
+        const bool text = std::any_of(tail.begin(), tail.end(), [](char ch) { return uint8_t(ch) >= 32; });
+        if (text || from == 0) break;
+    }
     const QByteArray bytes = at.prefix + rt::toCp1252(line) + QByteArrayLiteral("\r\n");
     const bool ok = file.seek(at.offset) && file.write(bytes) == bytes.size() &&
                     file.resize(at.offset + bytes.size()) && file.flush();

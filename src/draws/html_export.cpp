@@ -111,7 +111,9 @@ struct WeekData {
 
 class PageBuilder {
   public:
-    PageBuilder(const CountryRow& row, QByteArray& page) : row_(row), page_(page) {}
+    // startYear / startWeek: the draw week current when the run began.
+    PageBuilder(const CountryRow& row, QByteArray& page, int16_t startYear, int16_t startWeek)
+        : row_(row), page_(page), startYear_(startYear), startWeek_(startWeek) {}
     void run();
 
   private:
@@ -130,6 +132,7 @@ class PageBuilder {
 
     const CountryRow& row_;
     QByteArray& page_;
+    int16_t startYear_, startWeek_;
     char gameLetter_ = 'S';
     QString drawWord_;
     QString plural_;
@@ -156,7 +159,7 @@ void PageBuilder::nextDraw() {
     shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     // The week after the last history week, not before the week current at the start.
-    const int16_t startYear = c.CurrentWeekYear, startWeek = c.CurrentWeekNumber;
+    const int16_t startYear = startYear_, startWeek = startWeek_;
     c.IndexBaseYear = d.HisFirstYear;
     c.IndexBaseWeek = d.HisFirstWeek;
     const int32_t started = core::GetAbsWeek(startYear, d.HisFirstYear, startWeek);
@@ -179,8 +182,6 @@ void PageBuilder::nextDraw() {
     }
     tips += "</PRE>";
     replace(placeholder("TIP"), tips);
-    c.CurrentWeekYear = startYear;
-    c.CurrentWeekNumber = startWeek;
 }
 
 // A head line of the draw as the page shows it: without the week's header (the block's title shows
@@ -465,6 +466,7 @@ void ExportHtmlResults(int16_t index) {
     const bool haveHeader = readWhole(rt::resolvePath(QStringLiteral("KAVENDO\\HEADER.HTM"), site), header);
     const bool haveFooter = readWhole(rt::resolvePath(QStringLiteral("KAVENDO\\FOOTER.HTM"), site), footer);
     if (haveHeader) header = headerPart(header);
+    const int16_t startYear = core::state().CurrentWeekYear, startWeek = core::state().CurrentWeekNumber;
     for (int r = 0; r < 3; ++r) {
         if (index != 0 && index != r + 1) continue;
         const CountryRow& row = kRows[r];
@@ -477,7 +479,7 @@ void ExportHtmlResults(int16_t index) {
                       QStringLiteral("Die Seite '") + name + QStringLiteral("' bleibt unverändert."));
             continue;
         }
-        PageBuilder(row, page).run();
+        PageBuilder(row, page, startYear, startWeek).run();
         if (haveHeader && !header.isEmpty() && !page.contains(header)) page.replace(kHeaderMarker, header);
         if (haveFooter && !footer.isEmpty() && !page.contains(footer)) page.replace(kFooterMarker, footer);
         const QString target = rt::resolvePath(QStringLiteral("KAVENSRV\\") + name, site);

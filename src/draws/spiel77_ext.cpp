@@ -59,6 +59,11 @@ int32_t valueOf(const QString& text) {
 
 }  // namespace
 
+Spiel77ExtForm::~Spiel77ExtForm() {
+    // The focused field must not outlive its dialog.
+    if (core::input().FocusedField == &SpielFeld) core::input().FocusedField = nullptr;
+}
+
 bool Spiel77ExtForm::checked(const QString& control) const {
     return controls.get(control, ControlProp::Value).toInt() != 0;
 }

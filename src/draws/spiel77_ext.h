@@ -17,6 +17,11 @@ class Spiel77ExtForm {
   public:
     static constexpr const char* kDialogName = "Spiel77Ext";
 
+    Spiel77ExtForm() = default;
+    ~Spiel77ExtForm();
+    Spiel77ExtForm(const Spiel77ExtForm&) = delete;
+    Spiel77ExtForm& operator=(const Spiel77ExtForm&) = delete;
+
     // Form_Load: the design, which frames are shown for the running command, their places.
     void load();
     // Form_Activate: the games field takes the focus when it is shown.

@@ -535,6 +535,8 @@ void SysG77Form::keyClicked() {
 }
 
 void SysG77Form::CloseSysG77Form() {
+    // Closed before it was ever shown: the load's ControlsUpdating must not outlive the dialog.
+    if (!activated_) core::state().ControlsUpdating = false;
     SlipByProgram = false;
     core::input().KeypadFormOpen = false;
     if (timer_) timer_->stop();

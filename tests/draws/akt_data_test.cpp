@@ -104,6 +104,27 @@ TEST_F(AktData, AppendingKeepsEveryLineWholeAndNeverLeavesControlBytesBehind) {
     EXPECT_TRUE(lines[3].isEmpty());
 }
 
+TEST_F(AktData, LongFilesAreReadFromTheirEnd) {
+    const QByteArray line = "1997,15,2000,12.04.97, 1, 2, 3, 4, 5, 6, 7\r\n";
+    const QByteArray body = line.repeated(300);  // well over one read chunk
+    const struct {
+        const char* name;
+        QByteArray content;
+    } cases[] = {{"many lines", body},
+                 {"many control bytes", body + QByteArray(10000, '\x1a')},
+                 {"text then control bytes", "X" + QByteArray(9000, '\0')}};
+    for (const auto& k : cases) {
+        putFile(QStringLiteral("SA49HISS.GER"), k.content);
+        draws::AppendAktData(2);
+        const QByteArray bytes = fileBytes(QStringLiteral("SA49HISS.GER"));
+        qint64 last = k.content.size() - 1;
+        while (last >= 0 && uint8_t(k.content[last]) < 32) --last;
+        EXPECT_TRUE(bytes.startsWith(k.content.left(last + 1))) << k.name;
+        EXPECT_TRUE(bytes.endsWith(", 5,12,17,23,31,44, 8\r\n")) << k.name;
+        EXPECT_EQ(bytes.count('\x1a') + bytes.count('\0'), 0) << k.name;
+    }
+}
+
 TEST_F(AktData, FuzzedFileEndsKeepAllTheirTextAndEndInTheNewLine) {
     std::mt19937 gen(40);
     const char alphabet[] = {'A', '1', ' ', ',', '\r', '\n', '\x1a', '\0', '\t', char(0xE4)};

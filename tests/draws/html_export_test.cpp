@@ -225,6 +225,7 @@ TEST_F(HtmlExport, AFreshDataFolderGivesSaturdayBlocksWithoutPayouts) {
     for (const char* g : {"S", "M", "A", "G"})
         for (int i = 1; i <= 10; ++i)
             t += QByteArray("#D") + g + "WEEK" + QByteArray::number(i).rightJustified(2, '0') + "#\r\n";
+    t += "#DMZIEHUNG#\r\n";
     put(templates() + QStringLiteral("/DRESULTS.HTM"), t);
     draws::ExportHtmlResults(1);
     const QString text = rt::fromCp1252(read(page('D')));
@@ -237,6 +238,8 @@ TEST_F(HtmlExport, AFreshDataFolderGivesSaturdayBlocksWithoutPayouts) {
     EXPECT_EQ(int(text.count(QStringLiteral("Noch keine Gewinnquoten vorhanden"))),
               blocks + int(text.count(QStringLiteral("SPIEL 77: <font"))));
     EXPECT_FALSE(text.contains(QStringLiteral("Klasse 1:")));
+    // Without a Wednesday history the next Wednesday draw is that of the week current at the start.
+    EXPECT_TRUE(text.contains(QStringLiteral("52/126: Mittwoch, 23.12.26"))) << text.right(300).toStdString();
 }
 
 TEST_F(HtmlExport, TheMenuIsOfferedOnlyInDeveloperMode) {
