@@ -15,6 +15,7 @@
 #include "draws/shipped_history.h"
 #include "draws/ui/compare_options_dialog.h"
 #include "draws/ui/entry_dialog_view.h"
+#include "draws/ui/spiel77_ext_dialog.h"
 #include "platform/qt/qt_interaction.h"
 #include "runtime/data_paths.h"
 #include "shell/core_hooks.h"
@@ -28,9 +29,8 @@
 #include "statistics/ui/graphics_window.h"
 #include "systems/ui/file_dialog.h"
 #include "systems/ui/generate_dialog.h"
-#include "tickets/ui/personal_data_dialog.h"
-
 #include "systems/ui/systems_enable_dialog.h"
+#include "tickets/ui/personal_data_dialog.h"
 #include "tickets/ui/ticket_number_dialog.h"
 
 namespace numaris::app {
@@ -107,6 +107,7 @@ int execProgram(const ProgramOptions& options) {
         systems::ui::registerFileDialog(real->interaction());
         draws::ui::registerCompareOptionsDialog(real->interaction());
         draws::ui::registerEntryDialogs(real->interaction());
+        draws::ui::registerSpiel77ExtDialog(real->interaction());
         statistics::ui::registerGraphicsForm(real->interaction());
         systems::ui::registerGenerateDialog(real->interaction());
         systems::ui::registerSystemsEnableDialog(real->interaction());

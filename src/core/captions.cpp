@@ -1,6 +1,7 @@
 #include "core/captions.h"
 
 #include "core/state.h"
+#include "draws/spiel77_ext.h"
 #include "platform/interaction.h"
 #include "platform/platform.h"
 #include "printing/state.h"
@@ -295,27 +296,6 @@ void SetPrinterOptionCaptions(DialogControls& form, bool withCaptions) {
     form.setCaption(QStringLiteral("TopText"), QStringLiteral("&Oben (in 1/10 mm)"));
 }
 
-ControlTable makeLosNumberControls() {
-    ControlTable t;
-    t.set(QString(), ControlProp::Width, 5400);
-    t.set(QString(), ControlProp::Height, 3600);
-    t.add(QStringLiteral("SpielFeld"), ControlTable::optionProps());
-    t.add(QStringLiteral("StoreOption"), ControlTable::optionProps());
-    t.set(QStringLiteral("StoreOption"), ControlProp::Top, 2400);
-    t.set(QStringLiteral("StoreOption"), ControlProp::Height, 255);
-    for (const char* frame : {"CountMode", "ConfirmMode"})
-        t.add(QString::fromLatin1(frame), ControlTable::labelProps());
-    t.set(QStringLiteral("CountMode"), ControlProp::Left, 120);
-    t.set(QStringLiteral("ConfirmMode"), ControlProp::Left, 2760);
-    for (int i = 0; i < 2; ++i) {
-        t.add(indexed(QStringLiteral("CountOption"), i), ControlTable::optionProps());
-        t.add(indexed(QStringLiteral("ConfirmOption"), i), ControlTable::optionProps());
-    }
-    t.add(QStringLiteral("OkButton"), ControlTable::buttonProps());
-    t.add(QStringLiteral("EscButton"), ControlTable::buttonProps());
-    return t;
-}
-
 void SetLosNumberCaptions(const QString& lotteryText) {
     State& s = state();
     const shell::State& sh = shell::state();
@@ -323,12 +303,13 @@ void SetLosNumberCaptions(const QString& lotteryText) {
         systems::state().StoreLosNumbers = false;
         return;
     }
-    ControlTable form = makeLosNumberControls();
-    SetStandardButtons(form);
+    draws::Spiel77ExtForm dialog;
+    dialog.load();
+    ControlTable& form = dialog.controls;
     if (systems::state().LosEditMode) {
         const bool updating = s.ControlsUpdating;
         s.ControlsUpdating = true;
-        form.set(QStringLiteral("SpielFeld"), ControlProp::Value, rt::Str(s.MaxTipsPerTicket));
+        dialog.SpielFeld.Text = rt::Str(s.MaxTipsPerTicket).trimmed();
         s.ControlsUpdating = updating;
     }
     const QString store = QStringLiteral("StoreOption");
@@ -356,13 +337,7 @@ void SetLosNumberCaptions(const QString& lotteryText) {
     setFore(form, QStringLiteral("ConfirmMode"), s.FocusForeColor);
     form.set(QStringLiteral("ConfirmMode"), ControlProp::Left,
              form.get(QStringLiteral("CountMode"), ControlProp::Left));
-
-    platform::Prompt prompt;
-    prompt.kind = platform::PromptKind::Dialog;
-    prompt.name = QStringLiteral("Spiel77Ext");
-    prompt.title = form.caption(QString());
-    prompt.context = &form;
-    if (platform::installed() && platform::get().interaction) platform::get().interaction->ask(prompt);
+    draws::RunSpiel77Ext(dialog);
 }
 
 void SetAnalysisOptionCaptions() {

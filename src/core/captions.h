@@ -42,8 +42,4 @@ void SetLosNumberCaptions(const QString& lotteryText);
 // QualFilterNames 1..18 and QuantitativeFilterCaptions 1..6.
 void SetAnalysisOptionCaptions();
 
-// The controls of the lot-number options dialog, as SetLosNumberCaptions hands them to the dialog;
-// their places are the design's until the dialog itself exists.
-ControlTable makeLosNumberControls();
-
 }  // namespace numaris::core

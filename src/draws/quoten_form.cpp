@@ -351,7 +351,7 @@ void QuotenForm::storeQuota(int16_t set) {
             d.WeekPayoutsMissing = true;
         }
         if (c.DeveloperMode && !sh.PayoutEntrySkipped && sh.WeekInHistoryRange && sh.PayoutsPresent)
-            AppendAktData(1);
+            AppendAktData(1, set);
         return;
     }
     if (!d.LotteryPayoutChanged) return;

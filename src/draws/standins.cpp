@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "core/state.h"
+#include "draws/draw_numbers.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
+#include "printing/standins.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
 #include "shell/standin_log.h"
@@ -19,29 +21,6 @@ void SetStartWeekFromHistory() {
     shell::recordStandIn(QStringLiteral("SetStartWeekFromHistory"));
 }
 
-void LoadSysG77Form() {
-    shell::recordStandIn(QStringLiteral("SysG77Form"));
-    ShowSysG77Form();
-}
-
-void ShowSysG77Form() {
-    auto& c = core::state();
-    SysG77Session session;
-    session.RecordNo = systems::state().LosRecordNo;
-    platform::Prompt prompt;
-    prompt.kind = platform::PromptKind::Dialog;
-    prompt.name = QStringLiteral("SysG77Form");
-    prompt.context = &session;
-    const platform::Reply reply = platform::get().interaction->ask(prompt);
-    c.ListRequest = session.ListRequest;
-    systems::state().LosRecordNo = session.RecordNo;
-    if (!reply.accepted && !session.ListRequest) c.ContinueFlag = 0;
-}
-
-void AppendAktData(int16_t kind) {
-    shell::recordStandIn(QStringLiteral("AppendAktData"), kind);
-}
-
 void ShowWeekHint() {
     shell::recordStandIn(QStringLiteral("ShowWeekHint"));
 }
@@ -51,9 +30,6 @@ void RunDrawComparison() {
 }
 void RunResultAnalysis() {
     shell::recordStandIn(QStringLiteral("RunResultAnalysis"));
-}
-void ExportHtmlResults(int16_t index) {
-    shell::recordStandIn(QStringLiteral("ExportHtmlResults"), index);
 }
 
 void SetOutputPaging(int16_t& flag) {

@@ -4,11 +4,14 @@
 #include <QString>
 #include <cstdint>
 
+#include "draws/akt_data.h"
 #include "draws/caches.h"
 #include "draws/compare_options.h"
 #include "draws/evaluation_listings.h"
+#include "draws/html_export.h"
 #include "draws/lottery_evaluation.h"
 #include "draws/state.h"
+#include "draws/sysg77_form.h"
 
 namespace numaris::draws {
 
@@ -19,10 +22,6 @@ void SetOutputPaging(int16_t& flag);
 // one line per entry (two with extra games), the blocks one line more.
 void SetLinesPerTicket(int16_t& extraGames);
 
-// Appends the week's data of `kind` (1 class payouts, 2 draw, 3 lottery numbers, 4 lottery payout)
-// to the AKTDATA export. Stand-in until the export is built: records its call with the kind.
-void AppendAktData(int16_t kind);
-
 // The notice on outdated statistics, which offers the rebuild. Stand-in until the draw comparison
 // is built: records its call and shows nothing; ContinueFlag stays as it is.
 void ShowWeekHint();
@@ -31,18 +30,7 @@ void ShowWeekHint();
 // records its call and leaves the weeks as they are.
 void SetStartWeekFromHistory();
 
-// The lottery-number form "SysG77Form" of an own ready system (command 6016). Stand-in: shown
-// through the interaction seam with a SysG77Session as the context; a script may ask for a listing;
-// unanswered (the program) it is closed. Records its call.
-struct SysG77Session {
-    int32_t RecordNo = 1;  // LosRecordNo when shown
-    bool ListRequest = false;
-};
-void LoadSysG77Form();
-void ShowSysG77Form();
-
 void RunDrawComparison();
 void RunResultAnalysis();
-void ExportHtmlResults(int16_t index);
 
 }  // namespace numaris::draws

@@ -638,4 +638,29 @@ void SetAnalysisRange(int32_t& firstDraw, int32_t& lastDraw, int16_t& classLast,
     core::ApplyMinimumStake(c.GamePrice);
 }
 
+void GenerateTipRows(int32_t& corrections, int16_t useStatistics) {
+    shell::recordStandIn(QStringLiteral("GenerateTipRows"), useStatistics);
+    (void)corrections;
+    auto& c = core::state();
+    if (c.TicketRows.size() < 50) c.TicketRows.resize(50);
+    const int games = std::clamp<int>(c.GamesPerTicket, 0, 14);
+    const int highest = std::clamp<int>(c.HighestNumber, 0, 49);
+    const int count = std::clamp<int>(c.NumbersPerGame, 0, highest);
+    platform::Random* random = platform::installed() ? platform::get().random : nullptr;
+    for (int g = 1; g <= games; ++g) {
+        std::vector<int16_t> pool(static_cast<size_t>(highest));
+        for (int i = 0; i < highest; ++i) pool[size_t(i)] = int16_t(i + 1);
+        // A partial shuffle: the first `count` places are the drawn numbers.
+        for (int i = 0; i < count; ++i) {
+            const double r = random ? random->next() : 0.0;
+            const int span = highest - i;
+            const int pick = i + std::clamp(int(r * span), 0, span - 1);
+            std::swap(pool[size_t(i)], pool[size_t(pick)]);
+        }
+        std::sort(pool.begin(), pool.begin() + count);
+        for (int p = 1; p < 50; ++p)
+            c.TicketRows[size_t(p)][size_t(g)] = p <= count ? pool[size_t(p - 1)] : int16_t(0);
+    }
+}
+
 }  // namespace numaris::generation

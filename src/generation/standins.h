@@ -209,4 +209,10 @@ void CalcTicketWinAndStake();
 // `count`. Stand-in: no extra head lines.
 void GetExtraLines(int16_t& extraHead, int16_t& count);
 
+// Fills the games of the current ticket (TicketRows, GamesPerTicket games) with random rows.
+// Stand-in until the generation engine is built: records its call and draws each game's
+// NumbersPerGame different numbers of 1..HighestNumber from the platform's random generator, sorted,
+// without pool, filters or statistics; corrections stays as it is.
+void GenerateTipRows(int32_t& corrections, int16_t useStatistics);
+
 }  // namespace numaris::generation

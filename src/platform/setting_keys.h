@@ -8,6 +8,11 @@ inline const QString DeveloperMode = QStringLiteral("DeveloperMode");   // bool,
 inline const QString ViewerProgram = QStringLiteral("Viewer/Program");  // program that opens text files
 inline const QString SupportContact =
     QStringLiteral("SupportContact");  // lines of the error report's contact block
+// Folders of the HTML result pages, relative to the data folder ("HTML\VORLAGEN") or absolute: the
+// templates, the web folder the pages go under, and the folder of the second copy of each page.
+inline const QString HtmlTemplateFolder = QStringLiteral("Html/TemplateFolder");
+inline const QString HtmlWebFolder = QStringLiteral("Html/WebFolder");
+inline const QString HtmlCopyFolder = QStringLiteral("Html/CopyFolder");
 // Target of a port printer: a device or file path; empty = LPTn.PRN in the data folder.
 inline QString portTarget(int n) {
     return QStringLiteral("Ports/LPT%1").arg(n);

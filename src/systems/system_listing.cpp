@@ -34,7 +34,7 @@ void SetOutputOptions(core::DialogControls& form) {
                     QStringLiteral("Nach Auswahl des Ausgabe- gerätes 'Ok' anklicken."));
     for (int i = 0; i < 2; ++i) {
         const QString o = core::indexed(QStringLiteral("OutputOption"), i);
-        form.setCaption(o, sh.OptionCaptions.at(i + 1));
+        form.setCaption(o, sh.OptionCaptions.at(i));
         form.set(o, ControlProp::Visible, true);
         form.set(o, ControlProp::Value, i == 1 ? -1 : 0);
     }

@@ -35,6 +35,7 @@
 #include "systems/system_open.h"
 #include "tickets/standins.h"
 #include "tickets/state.h"
+#include "tickets/ticket_list_controller.h"
 #include "tickets/ticket_locks.h"
 
 namespace numaris::systems {

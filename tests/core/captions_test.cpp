@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
+#include "draws/spiel77_ext.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"
@@ -242,7 +243,7 @@ TEST(Captions, LotNumberDialogOnlyWithAnExtraLottery) {
     c.ExtraLotteryActive = true;
     c.FocusForeColor = 5;
     tp.interaction().expectDialog("Spiel77Ext", [](const platform::Prompt& p) {
-        auto* t = std::any_cast<ControlTable*>(p.context);
+        auto* t = &std::any_cast<draws::Spiel77ExtForm*>(p.context)->controls;
         EXPECT_EQ(p.title, "SPIEL 77 Generierungsoptionen");
         EXPECT_EQ(t->caption("CountMode"), "&Zählrichtung für die SPIEL 77 Los-Nummer");
         EXPECT_EQ(t->caption("ConfirmMode"), "&Bestätigung für die SPIEL 77 Los-Nummer");
@@ -260,7 +261,7 @@ TEST(Captions, LotNumberDialogOnlyWithAnExtraLottery) {
     // Printing blank slips stores the numbers without asking: the box is hidden, checked, cut off.
     shell::state().PrintBlankMode = true;
     tp.interaction().expectDialog("Spiel77Ext", [](const platform::Prompt& p) {
-        auto* t = std::any_cast<ControlTable*>(p.context);
+        auto* t = &std::any_cast<draws::Spiel77ExtForm*>(p.context)->controls;
         EXPECT_FALSE(t->get("StoreOption", ControlProp::Visible).toBool());
         EXPECT_EQ(t->get("StoreOption", ControlProp::Value).toInt(), -1);
         EXPECT_EQ(t->get("", ControlProp::Height).toInt(),

@@ -255,7 +255,6 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         {7, "SysparamSub", 0, "ShowSystemParameters", 8001},
         {7, "SysparamSub", 1, "ShowPrinterSetup", 8002},
         {8, "SaveRestore", 1, "RunBackup", 9002},
-        {9, "HtmlSub", 2, "ExportHtmlResults", 10003},
     };
     for (const RouteCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.menu << " " << c.index);
@@ -319,10 +318,24 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
 
 TEST(CommandFrame, HtmlTitleNamesTheCountry) {
     test::TestPlatform tp;
+    // The export itself runs: without its folders it says so, inside its command.
+    QString title;
+    int16_t id = 0;
+    bool exporting = false;
+    tp.interaction().expect(platform::PromptKind::Message, [&](const platform::Prompt& p) {
+        EXPECT_EQ(p.title, "FEHLER");
+        title = state().CommandTitle;
+        id = state().CommandId;
+        exporting = state().HtmlExportCommand;
+        return platform::Reply{0, {}, false};
+    });
     TopLevel_Click(9);
     RunMenuItem("HtmlSub", 2);
-    ASSERT_EQ(workerCalls().size(), 1u);
-    EXPECT_EQ(workerCalls()[0].commandTitle, "Html-Formulare: Österreich");
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(title, "Html-Formulare: Österreich");
+    EXPECT_EQ(id, 10003);
+    EXPECT_TRUE(exporting);
+    EXPECT_FALSE(state().HtmlExportCommand);
 }
 
 TEST(CommandFrame, RunById) {

@@ -8,6 +8,7 @@
 
 #include "core/state.h"
 #include "draws/standins.h"
+#include "draws/sysg77_form.h"
 #include "generation/standins.h"
 #include "runtime/data_paths.h"
 #include "shell/standin_log.h"
@@ -365,7 +366,7 @@ TEST(EditOwnSystem, LotteryNumbersOfAReadySystemInTheirForm) {
     tp.interaction().expectDialog("SysG77Form", [&](const platform::Prompt& p) {
         ++forms;
         EXPECT_TRUE(systems::state().LosEditMode);
-        EXPECT_NE(std::any_cast<draws::SysG77Session*>(p.context), nullptr);
+        EXPECT_NE(dynamic_cast<draws::SysG77Form*>(std::any_cast<draws::EntryDialog*>(p.context)), nullptr);
         return platform::Reply{0, {}, true};
     });
     leaveFileDialog(tp);

@@ -25,6 +25,7 @@
 #include "tickets/records.h"
 #include "tickets/state.h"
 #include "tickets/ticket_locks.h"
+#include "tickets/ticket_number_form.h"
 
 using namespace numaris;
 
@@ -346,6 +347,11 @@ TEST_F(SystemsEnable, TicketChoiceAndListingRequestsShowTheDialogAgain) {
         d.selectClick();
         EXPECT_FALSE(d.visible);
     });
+    // The ticket choice: its number dialog, left with Esc.
+    tp.interaction().expectDialog("ScheinNummer", [](const platform::Prompt& p) {
+        std::any_cast<tickets::TicketNumberForm*>(p.context)->esc();
+        return platform::Reply{};
+    });
     dialog([&](Dialog& d) {
         ++shown;
         d.listClick();
@@ -361,9 +367,6 @@ TEST_F(SystemsEnable, TicketChoiceAndListingRequestsShowTheDialogAgain) {
     systems::ListTicketSystems(0);
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(shown, 3);
-    const auto calls = shell::workerCalls();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.front().worker, "ShowTicketList");
     EXPECT_TRUE(port().isEmpty());
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -19,6 +20,7 @@
 #include "draws/quoten_form.h"
 #include "draws/spiel77_form.h"
 #include "draws/spiral_form.h"
+#include "draws/sysg77_form.h"
 #include "platform/qt/qt_interaction.h"
 #include "shell/ui/dialog_place.h"
 
@@ -178,6 +180,47 @@ EntryDialogView::EntryDialogView(EntryDialog& controller, QWidget* parent)
         });
         left->addLayout(extra);
     }
+    if (auto* form = dynamic_cast<SysG77Form*>(&controller)) {
+        auto* slipLine = new QHBoxLayout;
+        auto* up = new QToolButton(this);
+        up->setObjectName(QStringLiteral("ScheinSpinUp"));
+        up->setArrowType(Qt::UpArrow);
+        auto* down = new QToolButton(this);
+        down->setObjectName(QStringLiteral("ScheinSpinDown"));
+        down->setArrowType(Qt::DownArrow);
+        for (auto [button, step] : {std::pair{up, int16_t(1)}, std::pair{down, int16_t(-1)}}) {
+            button->setFocusPolicy(Qt::NoFocus);
+            connect(button, &QToolButton::clicked, this, [this, form, step] {
+                form->StepTicketNumber(step);
+                afterEvent();
+            });
+            slipLine->addWidget(button);
+        }
+        slipCount_ = new QLabel(this);
+        slipCount_->setObjectName(QStringLiteral("ScheinText"));
+        slipLine->addWidget(slipCount_);
+        slipLine->addStretch();
+        left->addLayout(slipLine);
+        outputFrame_ = new QGroupBox(this);
+        outputFrame_->setObjectName(QStringLiteral("OptionFrame"));
+        auto* options = new QVBoxLayout(outputFrame_);
+        for (int i = 0; i < 2; ++i) {
+            auto* box = new QCheckBox(outputFrame_);
+            box->setObjectName(QStringLiteral("OutputOption(%1)").arg(i));
+            box->installEventFilter(this);
+            connect(box, &QCheckBox::clicked, this, [this, form, i](bool on) {
+                form->optionClicked(i, on);
+                afterEvent();
+            });
+            options->addWidget(box);
+            outputOptions_.push_back(box);
+        }
+        outputExplain_ = new QLabel(outputFrame_);
+        outputExplain_->setObjectName(QStringLiteral("OptionExplain"));
+        outputExplain_->setWordWrap(true);
+        options->addWidget(outputExplain_);
+        left->addWidget(outputFrame_);
+    }
     left->addStretch();
 
     auto* right = new QVBoxLayout;
@@ -215,6 +258,16 @@ EntryDialogView::EntryDialogView(EntryDialog& controller, QWidget* parent)
         }
         connect(button, &QPushButton::clicked, this, [this, i] { pressKey(i); });
         keys_.push_back(button);
+    }
+    if (auto* form = dynamic_cast<SysG77Form*>(&controller)) {
+        // A press on a key or on Abbrechen must not check the number field it takes the focus from.
+        for (QPushButton* key : keys_) {
+            connect(key, &QPushButton::pressed, this, [form] { form->keyDownByMouse(); });
+            connect(key, &QPushButton::clicked, this, [form] { form->keyClicked(); });
+        }
+        for (QPushButton* b : buttons_)
+            if (b->objectName() == QLatin1String("EscButton"))
+                connect(b, &QPushButton::pressed, this, [form] { form->keyDownByMouse(); });
     }
     auto* padFrame = new QGroupBox(this);
     padFrame->setObjectName(QStringLiteral("CalcFrame"));
@@ -285,6 +338,24 @@ void EntryDialogView::refresh() {
         super6Option_->setChecked(form->Super6Option);
         stake_->setVisible(form->StakeShown);
         stake_->setText(form->StakeCaption + form->StakeText);
+    }
+    if (auto* form = dynamic_cast<SysG77Form*>(&controller_)) {
+        slipCount_->setText(form->ScheinText);
+        const core::ControlTable& t = form->controls;
+        outputFrame_->setVisible(t.get(QStringLiteral("OptionFrame"), core::ControlProp::Visible).toBool());
+        for (int i = 0; i < 2; ++i) {
+            const QString name = core::indexed(QStringLiteral("OutputOption"), i);
+            outputOptions_[size_t(i)]->setText(t.caption(name));
+            outputOptions_[size_t(i)]->setChecked(t.get(name, core::ControlProp::Value).toInt() != 0);
+        }
+        outputExplain_->setText(t.caption(QStringLiteral("OptionExplain")));
+        for (size_t i = 0; i < buttons_.size(); ++i)
+            if (controller_.buttons[i].name == QLatin1String("ListButton"))
+                buttons_[i]->setEnabled(form->ListEnabled);
+        // The list hides the dialog for the screen.
+        if (!t.get(QString(), core::ControlProp::Visible).toBool() &&
+            t.isSet(QString(), core::ControlProp::Visible))
+            hide();
     }
     updating_ = false;
 }
@@ -386,6 +457,16 @@ bool EntryDialogView::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+void EntryDialogView::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (auto* form = dynamic_cast<SysG77Form*>(&controller_)) {
+        form->dialogTop = y() * 15;
+        form->activate();
+        shownFocus_ = -2;
+        afterEvent();
+    }
+}
+
 void EntryDialogView::reject() {
     if (!controller_.closed) controller_.click(QStringLiteral("EscButton"));
     QDialog::reject();
@@ -406,6 +487,7 @@ void registerEntryDialogs(platform::qt::QtInteraction& interaction) {
     interaction.registerDialog(QString::fromLatin1(QuotenForm::kDialogName), presentEntryDialog);
     interaction.registerDialog(QString::fromLatin1(SpiralForm::kDialogName), presentEntryDialog);
     interaction.registerDialog(QString::fromLatin1(Spiel77Form::kDialogName), presentEntryDialog);
+    interaction.registerDialog(QString::fromLatin1(SysG77Form::kDialogName), presentEntryDialog);
 }
 
 }  // namespace numaris::draws::ui

@@ -31,6 +31,7 @@ class EntryDialogView : public QDialog {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void takeText(int row);
@@ -48,12 +49,17 @@ class EntryDialogView : public QDialog {
     QCheckBox* spiel77Option_ = nullptr;
     QCheckBox* super6Option_ = nullptr;
     QLabel* stake_ = nullptr;
+    // SysG77Form: the slip spin's count text and the list's output options.
+    QLabel* slipCount_ = nullptr;
+    QGroupBox* outputFrame_ = nullptr;
+    std::vector<QCheckBox*> outputOptions_;
+    QLabel* outputExplain_ = nullptr;
     int shownFocus_ = -2;
     bool updating_ = false;
 };
 
 platform::Reply presentEntryDialog(const platform::Prompt& prompt);
-// The presenters of "QuotenForm", "SpiralForm" and "Spiel77".
+// The presenters of "QuotenForm", "SpiralForm", "Spiel77" and "SysG77Form".
 void registerEntryDialogs(platform::qt::QtInteraction& interaction);
 
 }  // namespace numaris::draws::ui
