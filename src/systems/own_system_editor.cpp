@@ -35,6 +35,7 @@
 #include "systems/state.h"
 #include "systems/system_dirs.h"
 #include "systems/system_file.h"
+#include "systems/system_info.h"
 #include "systems/system_listing.h"
 #include "systems/system_rows.h"
 #include "tickets/standins.h"
@@ -228,10 +229,9 @@ bool generateFromSelection(bool& again) {
         } else {
             AskFilterWeeks();
             if (!go()) return false;
-            c.MessageLines[1] = QStringLiteral("Filterbedingungen werden ermittelt.               ");
-            core::ShowMessage(-1, 1, sh.CommandTitle, 0, 0, 0);
+            // In the output form's progress box.
+            ShowXPlainText(QStringLiteral("Filterbedingungen werden ermittelt.               "));
             statistics::PrepareFilters(-1);
-            core::CloseMessage();
             if (!go()) return false;
         }
     }

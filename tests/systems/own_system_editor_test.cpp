@@ -238,6 +238,14 @@ TEST(EditOwnSystem, GeneratingFromAnOwnSchemeMapsItsRowsThroughTheSelectionNumbe
                   " 2, 5, 9,13,20,27\r\n20,27,31,38,44,49\r\n 2, 9,20,31,44,49\r\n");
     EXPECT_FALSE(core::state().GenerateSystemMode);
     EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    // The progress window named both systems and went away.
+    const auto& notes = tp.interaction().notes();
+    const auto progress = std::find_if(notes.begin(), notes.end(), [](const platform::Prompt& p) {
+        return p.lines.join('|').contains("Generiere spielfertiges System '10-00000003'|aus Auswahlsystem '");
+    });
+    ASSERT_NE(progress, notes.end());
+    EXPECT_TRUE(progress->lines.join('|').contains("Generiere Spiel "));
+    EXPECT_TRUE(tp.interaction().openNotes().empty());
 }
 
 TEST(EditOwnSystem, AFilteredGenerationThatRejectsNothingReportsNoReduction) {
