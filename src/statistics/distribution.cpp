@@ -235,13 +235,8 @@ void AnalyseHistoricDraws(int32_t first, int32_t last, bool full) {
                 }
                 // 2.
                 ReadHistoryDraw(static_cast<int32_t>((static_cast<int64_t>(draw) - 1) * drawn + 1));
-                // A week without a draw is passed over.
-                if (c.CurrentRow[1] == 0) continue;
             }
-            ++analysed;
-            // 3.
-            for (int i = 1; i <= g.N; ++i) ++d.RunningGap[static_cast<size_t>(i)];
-            // 4.
+            // 4. The progress by draw index, also at a week without a draw.
             if (progress && ((draw - first) % 52 == 0)) {
                 generation::SetWeekFromIndex(draw);
                 if (auto* form = sh.OutputForm.get()) {
@@ -259,6 +254,11 @@ void AnalyseHistoricDraws(int32_t first, int32_t last, bool full) {
                 }
                 shell::processPendingEvents();
             }
+            // A week without a draw is passed over.
+            if (!rowMode && c.CurrentRow[1] == 0) continue;
+            ++analysed;
+            // 3.
+            for (int i = 1; i <= g.N; ++i) ++d.RunningGap[static_cast<size_t>(i)];
             // The row: positions 1..n, each valid number once.
             Row row;
             for (int p = 1; p <= rowLength; ++p) {
@@ -470,8 +470,8 @@ void TransferIntervalTable(QByteArray& bytes, IntervalTable& table, int64_t byte
     const int64_t n = std::clamp<int64_t>(byteCount, 0, table.byteCount());
     if (read) {
         std::fill(table.Cells.begin(), table.Cells.end(), int16_t(0));
-        std::memcpy(table.Cells.data(), bytes.constData(),
-                    static_cast<size_t>(std::min<int64_t>(n, bytes.size())));
+        const auto count = static_cast<size_t>(std::min<int64_t>(n, bytes.size()));
+        if (count > 0) std::memcpy(table.Cells.data(), bytes.constData(), count);
     } else {
         bytes = QByteArray(reinterpret_cast<const char*>(table.Cells.data()), static_cast<qsizetype>(n));
     }
