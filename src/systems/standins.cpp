@@ -9,8 +9,11 @@
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "shell/command_frame.h"
+#include "shell/function_flags.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "systems/choose_system.h"
+#include "systems/play_form.h"
 #include "systems/state.h"
 #include "systems/system_dirs.h"
 #include "systems/system_file.h"
@@ -85,6 +88,24 @@ void RemoveDuplicateRows(const int16_t* row, int32_t rowNumber, int16_t& notFoun
         }
     }
     y.CurrentGame = static_cast<int16_t>(std::min<int32_t>(game, 32767));
+}
+
+void RestoreFunctionState() {
+    shell::recordStandIn(QStringLiteral("RestoreFunctionState"));
+    auto& c = core::state();
+    auto& y = state();
+    auto& sh = shell::state();
+    auto& saved = y.SavedFunctionState;
+    if (saved.Valid) {
+        c.GamesPerTicket = saved.GamesPerTicket;
+        sh.CommandId = saved.CommandId;
+        c.RowWidth = saved.RowWidth;
+        c.GameType = saved.GameType;
+        c.SystemIndex = saved.SystemIndex;
+        shell::SetFunctionFlags();
+        SetSpielformSystem();
+    }
+    SaveFunctionState(false);
 }
 
 }  // namespace numaris::systems

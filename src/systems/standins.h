@@ -28,4 +28,10 @@ void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
 // compares without the progress box and without a break by the user.
 void RemoveDuplicateRows(const int16_t* row, int32_t rowNumber, int16_t& notFound);
 
+// Takes back the play form that SaveFunctionState kept before a built-in system was turned into an
+// own system of slips. Stand-in until the system run lands: restores GamesPerTicket, CommandId,
+// RowWidth, GameType and SystemIndex of a valid SavedFunctionState, sets the function flags and the
+// play form again and forgets the saved state.
+void RestoreFunctionState();
+
 }  // namespace numaris::systems

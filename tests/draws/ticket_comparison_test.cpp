@@ -250,5 +250,32 @@ TEST_F(TicketComparison, KombiPlusRecalculationNotice) {
     }
 }
 
+TEST_F(TicketComparison, KombiPlusRecalculationCancelledRestoresTheRun) {
+    enterSystemGame(1, 4, 1);
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    auto& y = systems::state();
+    c.PatternSystemFlag = true;
+    sh.DrawEvaluationMode = true;
+    sh.TicketAboveThreshold = true;
+    sh.ShowWins = true;
+    sh.AllTicketsOption = true;
+    y.FirstTicketNumber = 3;
+    draws::serviceState().WeekMainGameStakes = rt::Currency::fromInt(7);
+    tp.interaction()
+        .expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Kombi-Plus"), 0)
+        .expectDialog(QStringLiteral("PrintOptions"),
+                      [](const platform::Prompt&) { return platform::Reply{}; });
+    int16_t position = 0, listFlag = 0;
+    draws::RecalculateKombiWins(-1, 0, 0, 0, 1, position, listFlag);
+    EXPECT_EQ(c.ContinueFlag, 0);
+    EXPECT_TRUE(sh.ShowWins);
+    EXPECT_TRUE(sh.AllTicketsOption);
+    EXPECT_EQ(y.FirstTicketNumber, 3);
+    EXPECT_EQ(c.GameType, 4);
+    EXPECT_FALSE(draws::serviceState().KombiRecalculation);
+    EXPECT_EQ(draws::serviceState().WeekMainGameStakes, rt::Currency::fromInt(7));
+}
+
 }  // namespace
 }  // namespace numaris::test
