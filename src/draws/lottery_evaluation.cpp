@@ -368,7 +368,7 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
             if (compare && attended)
                 complete = built;
             else if (!d.UnattendedRun)
-                complete = built && (line.size() > sh.CharsPerLine - 3 || kind == last);
+                complete = makeText && ((built && line.size() > sh.CharsPerLine - 3) || kind == last);
             if (!complete && built && kind != last) line += QStringLiteral("   ");
         }
         if (complete && !compare) {

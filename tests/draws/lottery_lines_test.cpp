@@ -229,6 +229,14 @@ TEST_F(LotteryLines, ListingPutsTheNumbersOnOneLine) {
     // Played without a number still costs the stake; SUPER 6 is not played.
     EXPECT_EQ(core::state().WorkText,
               QStringLiteral("SPIEL 77: Kein Los   SUPER 6: Kein Los -- Einsatz: 13,00 DM"));
+    // With the Superzahl its digit closes the line: the last digit of the Spiel 77 number.
+    core::state().PlayExtraLottery2 = false;
+    shell::state().SuperzahlActive = true;
+    ticket(1234567, 0);
+    generation::serviceState().CurrentTicketWeek.ThirdMarker = 0;
+    CompareLotteryNumbers(0, -1, -1);
+    EXPECT_EQ(core::state().WorkText,
+              QStringLiteral("SPIEL 77: 1234567   Superzahl: 7 -- Einsatz: 13,00 DM"));
 }
 
 TEST_F(LotteryLines, HeadLineHoldsTheDrawnNumbers) {
