@@ -27,7 +27,9 @@
 #include "shell/state.h"
 #include "systems/choose_system.h"
 #include "systems/companions.h"
+#include "systems/own_system_editor.h"
 #include "systems/play_form.h"
+#include "systems/standins.h"
 #include "systems/state.h"
 #include "systems/win_overview.h"
 #include "tickets/member_file.h"
@@ -326,7 +328,7 @@ void RecalculateKombiWins(int16_t details, int16_t twoDrawDetails, int16_t graph
     systems::PrepareKombiSystem();
     sh.ListOutputMode = false;
     const auto restore = [&] {
-        systems::SaveFunctionState(false);
+        systems::RestoreFunctionState();
         y.FirstTicketNumber = kept.firstTicket;
         sh.PrintTicketCount = kept.ticketCount;
         sh.ListOutputMode = kept.listOutput;

@@ -169,6 +169,29 @@ TEST_F(LotteryLines, Super6LineFollowsTheSpiel77Line) {
     EXPECT_EQ(serviceState().WeekSuper6WinCount, 0);
 }
 
+TEST_F(LotteryLines, RedrawResumesAtTheKindOfTheFirstBox) {
+    // Box 14 + step x (kind - 1): step 1 in a draw evaluation, step 2 with payouts asked.
+    struct Case {
+        bool askPayouts;
+        int16_t box;
+        const char* first;
+    };
+    for (const Case& k : {Case{false, 15, "SUPER 6"}, Case{true, 16, "SUPER 6"}, Case{false, 14, "SPIEL 77"},
+                          Case{true, 14, "SPIEL 77"}}) {
+        box = Box{};
+        shell::state().OutputDevice = box.surface();
+        core::state().PlayExtraLottery2 = true;
+        core::state().AskQuotasOption = k.askPayouts;
+        ticket(1234567, 123456);
+        drawn(9870567, 923456);
+        serviceState().LotteryRedrawResume = true;
+        shell::state().LastOutputBoxIndex = k.box;
+        CompareLotteryNumbers(-1, 0, -1);
+        EXPECT_TRUE(lines().value(0).contains(QLatin1String(k.first))) << k.box << "\n" << qPrintable(text());
+        EXPECT_FALSE(serviceState().LotteryRedrawResume);
+    }
+}
+
 TEST_F(LotteryLines, TwoDrawSuperzahlLineShowsBothDrawnDigits) {
     core::State& c = core::state();
     c.PlayExtraLottery1 = false;
@@ -206,6 +229,14 @@ TEST_F(LotteryLines, ListingPutsTheNumbersOnOneLine) {
     // Played without a number still costs the stake; SUPER 6 is not played.
     EXPECT_EQ(core::state().WorkText,
               QStringLiteral("SPIEL 77: Kein Los   SUPER 6: Kein Los -- Einsatz: 13,00 DM"));
+    // With the Superzahl its digit closes the line: the last digit of the Spiel 77 number.
+    core::state().PlayExtraLottery2 = false;
+    shell::state().SuperzahlActive = true;
+    ticket(1234567, 0);
+    generation::serviceState().CurrentTicketWeek.ThirdMarker = 0;
+    CompareLotteryNumbers(0, -1, -1);
+    EXPECT_EQ(core::state().WorkText,
+              QStringLiteral("SPIEL 77: 1234567   Superzahl: 7 -- Einsatz: 13,00 DM"));
 }
 
 TEST_F(LotteryLines, HeadLineHoldsTheDrawnNumbers) {

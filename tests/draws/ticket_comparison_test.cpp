@@ -20,6 +20,7 @@
 #include "shell/state.h"
 #include "systems/catalogue_setup.h"
 #include "systems/choose_system.h"
+#include "systems/companions.h"
 #include "systems/state.h"
 #include "systems/system_file.h"
 #include "systems/system_open.h"
@@ -174,6 +175,50 @@ TEST_F(TicketComparison, OwnSystemOfTwelveSlipsGivesOneOverview) {
     EXPECT_FALSE(draws::serviceState().NoRowsFound);
 }
 
+TEST_F(TicketComparison, OneDrawPassWonOnlyInSpiel77IsListed) {
+    systemSearchFolders();
+    enterEra(Era::NewLotto);
+    auto& y = systems::state();
+    auto& c = core::state();
+    auto& sh = shell::state();
+    writeDataFile("00-00002.DAT", normalSystem(2));
+    c.SystemPath = "00-00002.DAT";
+    y.CurrentFileName = "00-00002.DAT";
+    systems::SetRecordGeometry();
+    systems::SizeRecordBuffer();
+    systems::OpenSystemFile();
+    y.HeaderRecordCount = 4;
+    y.SystemRowCount = 2;
+    y.FirstPrintGame = 1;
+    y.LastPrintGame = 2;
+    y.FirstTicketNumber = 1;
+    sh.PrintTicketCount = 2;
+    sh.OwnSystemsOnly = true;
+    sh.ListOutputMode = true;
+    c.ContinueFlag = -1;
+    // The slips' Losnummern: slip 1 ends in the drawn 567, slip 2 in nothing.
+    c.GermanStateActive = true;
+    c.PlayExtraLottery1 = true;
+    c.ExtraLottery1Played = c.ExtraLottery2Played = true;
+    writeDataFile("00001\\MEIN.LOT", QByteArray("1234567,000001\r\n7654321,000002\r\n"));
+    y.LosFilePath = QStringLiteral("00001\\MEIN.LOT");
+    systems::OpenLosFile();
+    y.LotteryDrawPresent = true;
+    auto& w = draws::serviceState().CurrentDrawWeek;
+    draw(w.DrawA, {20, 21, 22, 23, 24, 25, 26});  // no Lotto win
+    w.Spiel77Number = 9870567.0f;
+    compare(true, 1);
+    systems::CloseLosFile(0);
+    EXPECT_EQ(analysedCount, 2);
+    EXPECT_EQ(draws::serviceState().WeekSpiel77WinCount, 1);
+    QStringList listed;
+    for (const QString& r : QString::fromLatin1(port()).split(QRegularExpression(QStringLiteral("[\r\n]+"))))
+        if (r.contains(QLatin1Char('|'))) listed << r.trimmed();
+    ASSERT_EQ(listed.size(), 2) << qPrintable(listed.join(u'\n'));
+    EXPECT_TRUE(listed[0].startsWith(QStringLiteral("1 "))) << qPrintable(listed[0]);
+    EXPECT_TRUE(listed[1].startsWith(QStringLiteral("Gesamt"))) << qPrintable(listed[1]);
+}
+
 TEST_F(TicketComparison, KombiPlusRecalculationNotice) {
     core::State& c = core::state();
     shell::State& sh = shell::state();
@@ -203,6 +248,33 @@ TEST_F(TicketComparison, KombiPlusRecalculationNotice) {
         EXPECT_FALSE(draws::serviceState().KombiRecalculation);
         EXPECT_TRUE(c.YesButtonCaption.isEmpty());
     }
+}
+
+TEST_F(TicketComparison, KombiPlusRecalculationCancelledRestoresTheRun) {
+    enterSystemGame(1, 4, 1);
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    auto& y = systems::state();
+    c.PatternSystemFlag = true;
+    sh.DrawEvaluationMode = true;
+    sh.TicketAboveThreshold = true;
+    sh.ShowWins = true;
+    sh.AllTicketsOption = true;
+    y.FirstTicketNumber = 3;
+    draws::serviceState().WeekMainGameStakes = rt::Currency::fromInt(7);
+    tp.interaction()
+        .expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Kombi-Plus"), 0)
+        .expectDialog(QStringLiteral("PrintOptions"),
+                      [](const platform::Prompt&) { return platform::Reply{}; });
+    int16_t position = 0, listFlag = 0;
+    draws::RecalculateKombiWins(-1, 0, 0, 0, 1, position, listFlag);
+    EXPECT_EQ(c.ContinueFlag, 0);
+    EXPECT_TRUE(sh.ShowWins);
+    EXPECT_TRUE(sh.AllTicketsOption);
+    EXPECT_EQ(y.FirstTicketNumber, 3);
+    EXPECT_EQ(c.GameType, 4);
+    EXPECT_FALSE(draws::serviceState().KombiRecalculation);
+    EXPECT_EQ(draws::serviceState().WeekMainGameStakes, rt::Currency::fromInt(7));
 }
 
 }  // namespace
