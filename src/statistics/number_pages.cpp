@@ -290,7 +290,7 @@ void ShowNumberStatisticsPages() {
     r.graphic = c.GraphicViewFlag;
     r.screen = c.ScreenDeviceActive;
     p.LastRankShown = static_cast<int16_t>(r.h);
-    if (r.partner) p.FirstRankShown = 2;
+    p.FirstRankShown = r.partner ? 2 : 1;
     for (auto* v : {&c.NumberFrequency, &c.NumberGap, &st.FrequencySortKeys, &st.GapSortKeys})
         if (v->size() < at(r.h) + 1) v->resize(at(r.h) + 1, 0);
     for (auto* v : {&c.FrequencyRankOrder, &c.GapRankOrder})

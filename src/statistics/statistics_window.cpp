@@ -48,9 +48,33 @@ void setCellColours(WindowCell& cell, bool focus) {
     cell.foreColor = focus ? c.FocusForeColor : c.InputTextColor;
 }
 
+// The control under the pointer as the pop-up places itself beside it.
+void hover(const QString& name, int16_t index, const WindowRect& place, int32_t x, int32_t y) {
+    shell::State& s = shell::state();
+    shell::Control c;
+    c.present = true;
+    c.name = name;
+    c.index = index;
+    c.left = place.left;
+    c.top = place.top;
+    c.width = place.width;
+    c.height = place.height;
+    c.visible = true;
+    s.HoverControl = c;
+    s.MouseX = x - place.left;
+    s.LastMouseY = y - place.top;
+}
+
 // The explanation of position `index` + 1 of the page (a bar or a cell).
 void explain(const QString& control, int16_t index) {
     shell::ExplainStatisticsGraph(control, index);
+}
+
+WindowRect cellPlace(int16_t number) {
+    const StatisticsWindowModel& w = statisticsWindow();
+    return number >= 1 && number <= static_cast<int>(w.Vzahl.size())
+               ? w.Vzahl[static_cast<size_t>(number - 1)].place
+               : WindowRect{};
 }
 
 void placeDragImage(int16_t number, int32_t x, int32_t y) {
@@ -87,7 +111,9 @@ void BuildStatisticsWindow() {
     if (!form) return;
     StatisticsWindowModel& w = statisticsWindow();
     c.ControlsUpdating = true;
+    // The head line again for the lines kept; box 0 below it is the output area.
     shell::MeasureHeadLine();
+    shell::LayoutHeadLine();
 
     const int32_t width = std::max<int32_t>(s.OutputFormWidth, 2 * kButtonWidth);
     const int32_t blank = blankHeight();
@@ -255,6 +281,7 @@ void GraphMouseDown(int16_t bar, int32_t x, int32_t y, int32_t width) {
     w.Pointing = true;
     w.ExplainedBar = bar;
     w.LastPointY = y;
+    hover(QStringLiteral("Graphics"), -1, w.Graphics, w.Graphics.left + x, w.Graphics.top + y);
     explain(QStringLiteral("Graphics"), static_cast<int16_t>(bar - 1));
     notify();
 }
@@ -291,6 +318,7 @@ void CellMouseDown(int16_t number, int32_t x, int32_t y) {
     w.ExplainedCell = number;
     w.ZahlPanelText = QString::number(number);
     placeDragImage(number, x, y);
+    hover(QStringLiteral("Vzahl"), static_cast<int16_t>(number - 1), cellPlace(number), x, y);
     explain(QStringLiteral("Vzahl"), static_cast<int16_t>(number - 1));
     notify();
 }
@@ -302,6 +330,7 @@ void CellMouseMove(int16_t number, bool buttonHeld, int32_t x, int32_t y) {
         if (number >= 1 && number <= static_cast<int>(w.Vzahl.size()) && number != w.ExplainedCell) {
             w.ExplainedCell = number;
             w.DummyCaption = QString::number(number);
+            hover(QStringLiteral("Vzahl"), static_cast<int16_t>(number - 1), cellPlace(number), x, y);
             explain(QStringLiteral("Vzahl"), static_cast<int16_t>(number - 1));
         }
         notify();
@@ -313,6 +342,7 @@ void CellMouseMove(int16_t number, bool buttonHeld, int32_t x, int32_t y) {
     w.ZahlPanelText = QString::number(number);
     // Without the button the explanation comes from the pop-up timer, as over any control.
     if (w.InputMode && moved) {
+        hover(QStringLiteral("Vzahl"), static_cast<int16_t>(number - 1), cellPlace(number), x, y);
         QString text =
             shell::ExplainStatisticsGraph(QStringLiteral("Vzahl"), static_cast<int16_t>(number - 1), false);
         if (text.isEmpty()) text = shell::state().StatusTextBuffer;

@@ -101,6 +101,23 @@ TEST_F(NumberPagesPrint, APartnerListingLeavesOutTheChosenNumber) {
     EXPECT_TRUE(out.contains("Partnerzahlen f\x81r Zahl 2"));
 }
 
+TEST_F(NumberPagesPrint, AHalvoSystemPrintsItsTwoPagesWithoutPercent) {
+    fiveNumbers({0, 3, 9, 0, 9, 5});
+    statistics::pagesState().StatisticsPageCount = 6;
+    core::state().HalvoSystemActive = true;
+    shell::state().HeadLines[1] = QStringLiteral("Kopf 1");
+    print();
+    const QByteArray out = port();
+    EXPECT_EQ(statistics::pagesState().StatisticsPageCount, 2);
+    EXPECT_TRUE(
+        out.contains("H\x84"
+                     "ufigkeit in der die Zahlen insgesamt ber\x81"
+                     "cksichtigt wurden"));
+    EXPECT_TRUE(out.contains("  Zahl  2: 9  \xc6"));
+    EXPECT_FALSE(out.contains("%"));
+    EXPECT_FALSE(out.contains("Zahlenbarometer"));
+}
+
 TEST_F(NumberPagesPrint, AWindowsPrinterDrawsFilledBoxesAndTheZeroAxis) {
     useWindowsPrinter();
     fiveNumbers({0, -4, 6, 0, 2, -1});

@@ -2,6 +2,8 @@
 // the window's layout, title box and pointing.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/state.h"
 #include "printing/standins.h"
 #include "shell/navigation.h"
@@ -66,6 +68,7 @@ void openWindow(bool graphic) {
     core::State& c = core::state();
     c.GraphicViewFlag = graphic;
     shell::state().StatisticsCommand = true;
+    shell::state().StatisticsGroup = true;  // as the Statistik menu sets it
     test::openListingWindow(QStringLiteral("Ziehungsstatistik"));
     c.TitleLine = QStringLiteral("Ziehungsstatistik anzeigen");
     c.LineCount = 4;
@@ -208,6 +211,7 @@ TEST(StatisticsWindow, OpensAsAnOutputLevelKeepingItsTitleAndHeadLines) {
     test::TestPlatform tp;
     fortyNineNumbers();
     shell::state().StatisticsCommand = true;
+    shell::state().StatisticsGroup = true;  // as the Statistik menu sets it
     test::openListingWindow(QStringLiteral("Ziehungsstatistik"));
     core::State& c = core::state();
     const int16_t depth = shell::state().OutputWindowDepth;
@@ -328,4 +332,52 @@ TEST(StatisticsWindow, PointingAtCellsMovesTheDragImageAndTheDropSelects) {
     EXPECT_FALSE(form.XPlain.visible);
     tp.timers().advance(1);
     EXPECT_TRUE(form.XPlain.visible);
+}
+
+TEST(StatisticsWindow, RandomPointingStaysInsideTheWindow) {
+    test::TestPlatform tp;
+    fortyNineNumbers();
+    for (const bool graphic : {true, false}) {
+        statistics::rebuildState().StatisticsEditWindow = !graphic;
+        openWindow(graphic);
+        core::state().MenuHelp = true;
+        std::mt19937 random(graphic ? 11 : 12);
+        const auto any = [&](int low, int high) {
+            return static_cast<int>(random() % (high - low + 1)) + low;
+        };
+        for (int i = 0; i < 3000; ++i) {
+            const auto n = static_cast<int16_t>(any(-3, 60));
+            const int x = any(-500, 20000), y = any(-500, 9000);
+            switch (any(0, 7)) {
+                case 0:
+                    statistics::GraphMouseDown(n, x, y, any(0, 20000));
+                    break;
+                case 1:
+                    statistics::GraphMouseMove(n, any(0, 1) == 1, y);
+                    break;
+                case 2:
+                    statistics::GraphMouseUp();
+                    break;
+                case 3:
+                    statistics::CellMouseDown(n, x, y);
+                    break;
+                case 4:
+                    statistics::CellMouseMove(n, any(0, 1) == 1, x, y);
+                    break;
+                case 5:
+                    statistics::CellMouseUp(n);
+                    break;
+                case 6:
+                    tp.timers().advance(any(0, 400));
+                    break;
+                default:
+                    core::state().CurrentDrawNo = static_cast<int16_t>(any(0, 7));
+                    break;
+            }
+        }
+        const auto& w = statistics::statisticsWindow();
+        EXPECT_GE(w.SelectedNumber, 1);
+        EXPECT_LE(w.SelectedNumber, 49);
+        shell::CloseOutputWindow(-1);
+    }
 }

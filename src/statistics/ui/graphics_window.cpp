@@ -461,6 +461,9 @@ void StatisticsView::followModel() {
     placeWidget(zahlPanel_, shown ? w.ZahlPanel : WindowRect{});
     dummy_->setText(w.DummyCaption);
     placeWidget(dummy_, shown ? w.Dummy : WindowRect{});
+    // The pop-up stays above what this window lays over the output area.
+    if (form_.XPlain.visible)
+        if (QWidget* pop = static_cast<shell::ui::OutputWindow*>(window_)->xplain()) pop->raise();
 }
 
 bool StatisticsView::eventFilter(QObject* watched, QEvent* event) {
