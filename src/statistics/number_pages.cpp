@@ -325,6 +325,9 @@ void ShowNumberStatisticsPages() {
             printPage(r, numberOrder);
         if (failed()) break;
     }
+    // Saved for this display only: the next one saves its own tables.
+    p.SavedFrequency.clear();
+    p.SavedGap.clear();
 }
 
 }  // namespace numaris::statistics

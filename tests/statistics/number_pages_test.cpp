@@ -170,6 +170,24 @@ TEST(NumberStatisticsPages, GridPagesShowDashesAndTheirHighlights) {
     EXPECT_GE(w.TitleLeft, 0);
 }
 
+TEST(NumberStatisticsPages, EachDisplayTakesTheBarometerFromItsOwnTables) {
+    test::TestPlatform tp;
+    fortyNineNumbers();
+    openWindow(true);
+    std::vector<Seen> seen;
+    scriptPages(tp, 6, seen);
+    statistics::ShowNumberStatisticsPages();
+    // Other statistics for a second display (another range, say).
+    fortyNineNumbers();
+    core::state().NumberGap[13] = 2;
+    statistics::SortNumbersByStatistics();
+    std::vector<Seen> again;
+    scriptPages(tp, 6, again);
+    statistics::ShowNumberStatisticsPages();
+    ASSERT_EQ(again.size(), 6u);
+    EXPECT_EQ(again[4].graph.Values[13], 2 + 120 - 0);
+}
+
 TEST(NumberStatisticsPages, EscapeAtAWaitEndsTheDisplay) {
     test::TestPlatform tp;
     fortyNineNumbers();
