@@ -584,31 +584,15 @@ EntryKey SysG77Form::keyDown(int row, int16_t keyCode, int16_t shift) {
         case k::Enter:
         case k::Tab:
             return EntryKey::Next;
-        case k::Backspace:
-        case k::Delete:
-        case k::Left:
-        case k::Right:
-        case k::Home:
-        case k::End:
-        case k::Shift:
-        case k::Ctrl:
-        case k::Alt:
-            return EntryKey::Pass;
         default:
             break;
     }
-    if ((keyCode >= k::Digit0 && keyCode <= k::Digit9) || (keyCode >= k::Pad0 && keyCode <= k::Pad9))
-        return EntryKey::Pass;
-    core::BeepIfEnabled();
-    return EntryKey::Consumed;
+    return editOrDigitKey(keyCode);
 }
 
 void SysG77Form::hover(const QString& control) {
-    if (control == kOk)
-        shell::ExplainOkButton();
-    else if (control == kEsc)
-        shell::ExplainEscButton();
-    else if (control == kList)
+    if (explainKeyOrButton(control)) return;
+    if (control == kList)
         shell::ExplainListButton();
     else if (control == kDelete)
         shell::ExplainDeleteButton();
@@ -616,8 +600,6 @@ void SysG77Form::hover(const QString& control) {
         shell::ExplainGenerateButton();
     else if (control.startsWith(QLatin1String("OutputOption(")))
         shell::ExplainOption(static_cast<int16_t>(control.mid(13).chopped(1).toInt()));
-    else if (control.startsWith(QLatin1String("Digit(")))
-        shell::ExplainDigitKey(static_cast<int16_t>(control.mid(6).chopped(1).toInt()));
     else
         shell::ShowDefaultStatus();
 }
