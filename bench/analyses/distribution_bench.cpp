@@ -14,10 +14,10 @@
 #include "draws/state.h"
 #include "runtime/record_file.h"
 #include "shell/state.h"
+#include "shipped_lotto.h"
 #include "statistics/distribution.h"
 #include "statistics/rebuild.h"
 #include "statistics/store.h"
-#include "support/game_setup.h"
 #include "support/test_platform.h"
 #include "tickets/state.h"
 
@@ -27,12 +27,7 @@ namespace {
 
 void BM_DistributionAnalysis(benchmark::State& st) {
     test::TestPlatform tp;
-    draws::InstallShippedHistories();
-    test::enterCountry(10);
-    core::SelectGameForm(1, 1);
-    test::setCurrentWeek(126, 34);
-    rt::FileTable::instance().open(tickets::kParFileNo, test::dataPath("LO49PARS.GER"), 250);
-    draws::OpenHistoryFiles(0);
+    bench::openShippedLotto();
     draws::LoadHisCache();
     const auto& d = draws::serviceState();
     const int32_t from = core::GetAbsWeek(57, d.HisFirstYear, 1);

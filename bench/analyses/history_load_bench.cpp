@@ -12,7 +12,7 @@
 #include "draws/history_files.h"
 #include "draws/shipped_history.h"
 #include "draws/state.h"
-#include "support/game_setup.h"
+#include "shipped_lotto.h"
 #include "support/test_platform.h"
 
 using namespace numaris;
@@ -32,10 +32,7 @@ void ensureApplication() {
 void historyLoad(benchmark::State& st, bool rebuild) {
     ensureApplication();
     test::TestPlatform tp;
-    draws::InstallShippedHistories();
-    test::enterCountry(10);
-    core::SelectGameForm(1, 1);
-    test::setCurrentWeek(126, 34);
+    bench::enterShippedLotto();
     auto& d = draws::serviceState();
     double ms = 0;
     for (auto _ : st) {

@@ -186,6 +186,10 @@ void RestoreFieldText(EntryField& field) {
     state().ControlsUpdating = was;
 }
 
+int32_t FieldLong(const QString& text) {
+    return rt::CLng(std::clamp(rt::Val(text.trimmed()), -2.0e9, 2.0e9));
+}
+
 rt::Currency ParseNumberField(EntryField& field) {
     InputState& in = g_input;
     const State& s = state();

@@ -83,6 +83,8 @@ KeyFilterResult FilterNumberKey(EntryField& field, int16_t& keyCode, int16_t shi
 void HandleClipboardKeys(int16_t& keyCode, int16_t& shift, const QString& tag);
 // Enter and Down become a Tab press, Up a Shift+Tab press (returns the key to send, 0 = none).
 int16_t MapEnterToTab(int16_t keyCode, bool& shiftTab);
+// The number a field's text stands for, as a Long (its value clamped to that range).
+int32_t FieldLong(const QString& text);
 // Live formatting of a money field on its Change; the value is the amount x 100 (x 10 while draws
 // are evaluated or payouts edited), 0 when the entry was refused.
 rt::Currency ParseNumberField(EntryField& field);

@@ -40,14 +40,21 @@ int EntryDialog::nextRow(int row, int step) const {
     return -1;
 }
 
-void EntryDialog::hover(const QString& control) {
-    if (control.startsWith(QLatin1String("Digit("))) {
+bool EntryDialog::explainKeyOrButton(const QString& control) {
+    if (control.startsWith(QLatin1String("Digit(")))
         shell::ExplainDigitKey(static_cast<int16_t>(control.mid(6).chopped(1).toInt()));
-    } else if (control == QLatin1String("OkButton")) {
+    else if (control == QLatin1String("OkButton"))
         shell::ExplainOkButton();
-    } else if (control == QLatin1String("EscButton")) {
+    else if (control == QLatin1String("EscButton"))
         shell::ExplainEscButton();
-    } else if (control.contains(QLatin1String("Option"))) {
+    else
+        return false;
+    return true;
+}
+
+void EntryDialog::hover(const QString& control) {
+    if (explainKeyOrButton(control)) return;
+    if (control.contains(QLatin1String("Option"))) {
         shell::ExplainJackpotOption();
     } else if (control.contains(QLatin1String("Feld")) || control.contains(QLatin1String("Label")) ||
                control.contains(QLatin1String("Text"))) {
@@ -103,6 +110,32 @@ bool EntryDialog::takeCommonKey(int row, int16_t& keyCode, int16_t& shift, const
     if (keyCode != 0) return false;
     if (row >= 0) changed(row);
     return true;
+}
+
+EntryKey EntryDialog::digitOrBeep(int16_t keyCode) {
+    namespace k = core::keys;
+    if ((keyCode >= k::Digit0 && keyCode <= k::Digit9) || (keyCode >= k::Pad0 && keyCode <= k::Pad9))
+        return EntryKey::Pass;
+    core::BeepIfEnabled();
+    return EntryKey::Consumed;
+}
+
+EntryKey EntryDialog::editOrDigitKey(int16_t keyCode) {
+    namespace k = core::keys;
+    switch (keyCode) {
+        case k::Backspace:
+        case k::Delete:
+        case k::Left:
+        case k::Right:
+        case k::Home:
+        case k::End:
+        case k::Shift:
+        case k::Ctrl:
+        case k::Alt:
+            return EntryKey::Pass;
+        default:
+            return digitOrBeep(keyCode);
+    }
 }
 
 platform::Reply askEntryDialog(EntryDialog& form, const char* dialogName) {

@@ -90,6 +90,13 @@ class EntryDialog {
     // (named `clipboardName` in their messages), and a key the clipboard consumed counts as a change.
     // True when the key needs nothing more.
     bool takeCommonKey(int row, int16_t& keyCode, int16_t& shift, const QString& clipboardName);
+    // The hover explanations all dialogs share: "Digit(i)" the keypad key, the OK and Esc buttons.
+    // False for any other control.
+    static bool explainKeyOrButton(const QString& control);
+    // What is left of a key in a digit field: digits pass, anything else beeps and is consumed.
+    static EntryKey digitOrBeep(int16_t keyCode);
+    // As digitOrBeep, but the keys that edit or move within the field pass as well.
+    static EntryKey editOrDigitKey(int16_t keyCode);
 };
 
 // Shows `form` (loaded) modally as its dialog `dialogName` through the interaction seam.

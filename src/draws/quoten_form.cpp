@@ -449,10 +449,7 @@ EntryKey QuotenForm::keyDown(int index, int16_t keyCode, int16_t shift) {
         default:
             break;
     }
-    if ((keyCode >= k::Digit0 && keyCode <= k::Digit9) || (keyCode >= k::Pad0 && keyCode <= k::Pad9))
-        return EntryKey::Pass;
-    core::BeepIfEnabled();
-    return EntryKey::Consumed;
+    return digitOrBeep(keyCode);
 }
 
 void QuotenForm::hover(const QString& control) {

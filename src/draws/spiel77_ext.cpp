@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/captions.h"
+#include "core/entry_field.h"
 #include "core/state.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
@@ -51,10 +52,6 @@ struct Design {
 
 int prop(const ControlTable& t, const QString& control, ControlProp p) {
     return t.get(control, p).toInt();
-}
-
-int32_t valueOf(const QString& text) {
-    return rt::CLng(std::clamp(rt::Val(text.trimmed()), -2.0e9, 2.0e9));
 }
 
 }  // namespace
@@ -196,7 +193,7 @@ void Spiel77ExtForm::activate() {
 
 bool Spiel77ExtForm::gamesValid() {
     const core::State& c = core::state();
-    const int32_t value = valueOf(SpielFeld.Text);
+    const int32_t value = core::FieldLong(SpielFeld.Text);
     if (value >= 1 && value <= c.MaxTipsPerTicket) return true;
     // Fewer than one game per slip leaves no slips to count.
     bool exceeded = false;
@@ -222,7 +219,7 @@ void Spiel77ExtForm::ok() {
     // 1.
     if (gamesShown()) {
         if (!gamesValid()) return;
-        c.GamesPerTicket = static_cast<int16_t>(valueOf(SpielFeld.Text));
+        c.GamesPerTicket = static_cast<int16_t>(core::FieldLong(SpielFeld.Text));
     }
     // 2.
     if (y.LosEditMode) {
@@ -311,7 +308,7 @@ void Spiel77ExtForm::spielChanged(const QString& text) {
     }
     SpielFeld.Visible = visibleBefore;
     if (exceeded) return;
-    const int32_t games = valueOf(SpielFeld.Text);
+    const int32_t games = core::FieldLong(SpielFeld.Text);
     // An empty field or a refused 0 leaves the slip count as it was.
     if (games < 1 || games > c.MaxTipsPerTicket) return;
     c.GamesPerTicket = static_cast<int16_t>(games);
@@ -322,7 +319,7 @@ void Spiel77ExtForm::spielChanged(const QString& text) {
 
 void Spiel77ExtForm::ChangeValue(core::EntryField& feld, int16_t value, int16_t maxValue) {
     core::State& c = core::state();
-    int32_t v = valueOf(feld.Text) + value;
+    int32_t v = core::FieldLong(feld.Text) + value;
     if (v > maxValue)
         v = 1;
     else if (v <= 0)

@@ -516,23 +516,10 @@ EntryKey Spiel77Form::keyDown(int index, int16_t keyCode, int16_t shift) {
             return keyCode == k::Up ? EntryKey::Previous : EntryKey::Next;
         case k::Tab:
             return (shift & 1) ? EntryKey::Previous : EntryKey::Next;
-        case k::Backspace:
-        case k::Delete:
-        case k::Left:
-        case k::Right:
-        case k::Home:
-        case k::End:
-        case k::Shift:
-        case k::Ctrl:
-        case k::Alt:
-            return EntryKey::Pass;
         default:
             break;
     }
-    if ((keyCode >= k::Digit0 && keyCode <= k::Digit9) || (keyCode >= k::Pad0 && keyCode <= k::Pad9))
-        return EntryKey::Pass;
-    core::BeepIfEnabled();
-    return EntryKey::Consumed;
+    return editOrDigitKey(keyCode);
 }
 
 void Spiel77Form::hover(const QString& control) {
@@ -540,10 +527,7 @@ void Spiel77Form::hover(const QString& control) {
         shell::ExplainIgnoreExtraLottery();
     else if (control == QLatin1String("Super6Option"))
         shell::ExplainGameActivation();
-    else if (control.startsWith(QLatin1String("Digit(")) || control == QLatin1String("OkButton") ||
-             control == QLatin1String("EscButton"))
-        EntryDialog::hover(control);
-    else
+    else if (!explainKeyOrButton(control))
         shell::ShowDefaultStatus();
 }
 

@@ -275,23 +275,10 @@ EntryKey SpiralForm::keyDown(int index, int16_t keyCode, int16_t shift) {
         case k::Slash:
             core::BeepIfEnabled();
             return EntryKey::Consumed;
-        case k::Backspace:
-        case k::Delete:
-        case k::Left:
-        case k::Right:
-        case k::Home:
-        case k::End:
-        case k::Shift:
-        case k::Ctrl:
-        case k::Alt:
-            return EntryKey::Pass;
         default:
             break;
     }
-    if ((keyCode >= k::Digit0 && keyCode <= k::Digit9) || (keyCode >= k::Pad0 && keyCode <= k::Pad9))
-        return EntryKey::Pass;
-    core::BeepIfEnabled();
-    return EntryKey::Consumed;
+    return editOrDigitKey(keyCode);
 }
 
 void ShowSpiralForm() {

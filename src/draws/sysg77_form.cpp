@@ -41,10 +41,6 @@ QString outputOption(int i) {
     return core::indexed(QStringLiteral("OutputOption"), i);
 }
 
-int32_t valueOf(const QString& text) {
-    return rt::CLng(std::clamp(rt::Val(text.trimmed()), -2.0e9, 2.0e9));
-}
-
 bool allDigits(const QString& text) {
     for (const QChar ch : text)
         if (!ch.isDigit() || ch.unicode() > 127) return false;
@@ -162,7 +158,7 @@ void SysG77Form::activate() {
         SetTicketFieldText(slipText_);
         slipChange(true, false);
         c.ControlsUpdating = false;
-        y.LastLosNumber = valueOf(rows[NumberRow].field.Text) - y.LosNumberCountStep;
+        y.LastLosNumber = core::FieldLong(rows[NumberRow].field.Text) - y.LosNumberCountStep;
     }
     focusNumber();
 }
@@ -230,12 +226,12 @@ void SysG77Form::slipChange(bool programChange, bool enter) {
     }
     if (!allDigits(r.field.Text.trimmed())) return;
     // 2.
-    const int32_t n = valueOf(r.field.Text);
+    const int32_t n = core::FieldLong(r.field.Text);
     if (n <= 0 || n > sh.TicketCount) {
         core::SetRangeMessage(1, sh.TicketCount);
         core::ShowMessage(belowRow(SlipRow), 1, QStringLiteral("FEHLER"), -1, 2, -1);
         SetTicketFieldText(slipText_);
-        y.LosRecordNo = valueOf(slipText_);
+        y.LosRecordNo = core::FieldLong(slipText_);
         focusSlip();
         return;
     }
@@ -251,7 +247,7 @@ void SysG77Form::slipChange(bool programChange, bool enter) {
 void SysG77Form::StepTicketNumber(int16_t delta) {
     const int32_t count = shell::state().TicketCount;
     focusSlip();
-    int32_t n = valueOf(rows[SlipRow].field.Text) + delta;
+    int32_t n = core::FieldLong(rows[SlipRow].field.Text) + delta;
     if (n <= 0)
         n = count;
     else if (n > count)
@@ -319,7 +315,7 @@ void SysG77Form::lostFocus(int row) {
         ArmFieldMessage(lines);
     } else if (NumberChanged && y.LosFileOpen && allDigits(text)) {
         systems::WriteLosRecord(text);
-        y.LastLosNumber = valueOf(text) - y.LosNumberCountStep;
+        y.LastLosNumber = core::FieldLong(text) - y.LosNumberCountStep;
     }
     core::RestoreFieldColors(r.field);
     core::RestoreFieldColors(r.panel);
@@ -347,7 +343,7 @@ void SysG77Form::changed(int row) {
     NumberChanged = true;
     const QString text = r.field.Text.trimmed();
     if (text.size() != Digits || !allDigits(text)) return;
-    const int32_t number = valueOf(text);
+    const int32_t number = core::FieldLong(text);
     y.LastLosNumber = number - y.LosNumberCountStep;
     writeSlip(number);
     // As if Enter had been pressed in the slip field: the record is read back.
@@ -420,7 +416,7 @@ void SysG77Form::GenerateLosNumbers() {
             focusNumber();
             return;
         }
-        y.LastLosNumber = valueOf(rows[NumberRow].field.Text) - y.LosNumberCountStep;
+        y.LastLosNumber = core::FieldLong(rows[NumberRow].field.Text) - y.LosNumberCountStep;
     }
     // 2. Each slip gets the previous slip's number + the step; no start number leaves all blank,
     // and counting down stops at the last number above 0.
@@ -584,31 +580,15 @@ EntryKey SysG77Form::keyDown(int row, int16_t keyCode, int16_t shift) {
         case k::Enter:
         case k::Tab:
             return EntryKey::Next;
-        case k::Backspace:
-        case k::Delete:
-        case k::Left:
-        case k::Right:
-        case k::Home:
-        case k::End:
-        case k::Shift:
-        case k::Ctrl:
-        case k::Alt:
-            return EntryKey::Pass;
         default:
             break;
     }
-    if ((keyCode >= k::Digit0 && keyCode <= k::Digit9) || (keyCode >= k::Pad0 && keyCode <= k::Pad9))
-        return EntryKey::Pass;
-    core::BeepIfEnabled();
-    return EntryKey::Consumed;
+    return editOrDigitKey(keyCode);
 }
 
 void SysG77Form::hover(const QString& control) {
-    if (control == kOk)
-        shell::ExplainOkButton();
-    else if (control == kEsc)
-        shell::ExplainEscButton();
-    else if (control == kList)
+    if (explainKeyOrButton(control)) return;
+    if (control == kList)
         shell::ExplainListButton();
     else if (control == kDelete)
         shell::ExplainDeleteButton();
@@ -616,8 +596,6 @@ void SysG77Form::hover(const QString& control) {
         shell::ExplainGenerateButton();
     else if (control.startsWith(QLatin1String("OutputOption(")))
         shell::ExplainOption(static_cast<int16_t>(control.mid(13).chopped(1).toInt()));
-    else if (control.startsWith(QLatin1String("Digit(")))
-        shell::ExplainDigitKey(static_cast<int16_t>(control.mid(6).chopped(1).toInt()));
     else
         shell::ShowDefaultStatus();
 }

@@ -168,22 +168,18 @@ const char* const kSmallReport = R"(                 Gewinnzahlen Verteilungsana
             Anteil der '2/4, 3/3, 4/2 - 2/4, 3/3, 4/2'-Kombinationen: 90,0%
 )";
 
-// The first screen page of that report.
-const char* const kSmallFirstPage = R"(                              1. Verteilung der Quersummen
-         0 -  49     50 -  99    100 - 149    150 - 199    200 - 249      >=250    
-          0,0%        10,0%        70,0%        20,0%         0,0%         0,0%    
-                        2. Verteilung der Endziffern-Quersummen
-        0 - 14    15 - 19    20 - 24    25 - 29    30 - 34    35 - 39     >=40    
-        10,0%      10,0%      10,0%      30,0%      30,0%      10,0%       0,0%   
-                      3. Verteilung auf verschiedene 5-er Klassen
-                          1      2      3      4      5      6   
-                         0,0%   0,0%   0,0%  20,0%  10,0%  70,0% 
-                             4. Verteilung auf 5-er Klassen
-            1      2      3      4      5      6      7      8      9     10   
-          13,3%  13,3%  10,0%  10,0%  11,7%   8,3%   8,3%   8,3%  10,0%   6,7% 
-                      5. Verteilung auf verschiedene 8-er Klassen
-                     1        2        3        4        5        6    
-                    0,0%     0,0%     0,0%    20,0%    50,0%    30,0%  )";
+// The screen shows the report without its empty lines; its first page ends before table 6.
+QString firstScreenPage(const QString& report) {
+    QStringList page;
+    bool in = false;
+    for (const QString& line : report.split(u'\n')) {
+        const QString title = line.trimmed();
+        if (title.startsWith(QLatin1String("1. "))) in = true;
+        if (title.startsWith(QLatin1String("6. "))) break;
+        if (in && !line.isEmpty()) page << line;
+    }
+    return page.join(u'\n');
+}
 
 rt::RecordFile* openWeekFile() {
     return rt::FileTable::instance().open(tickets::kParFileNo, dataPath("LO49PARS.GER"), 250);
@@ -287,7 +283,7 @@ TEST_F(DistributionReport, TheTextFileAndTheScreenOfASmallHistory) {
     // Five screen pages; the first as shown, all eighteen tables in order.
     const QString shown = screen.join(u'\n');
     EXPECT_EQ(screen.mid(0, screen.indexOf(QStringLiteral("--"))).join(u'\n'),
-              QString::fromLatin1(kSmallFirstPage));
+              firstScreenPage(QString::fromLatin1(kSmallReport)));
     const QStringList t = titles(shown);
     ASSERT_EQ(t.size(), 18) << shown.toStdString();
     for (int i = 0; i < 18; ++i)

@@ -9,9 +9,12 @@
 
 #include "core/calendar.h"
 #include "core/game.h"
+#include "core/winpar.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
 #include "support/game_setup.h"
+#include "support/winpar_fixture.h"
+#include "systems/patterns.h"
 
 namespace numaris::test {
 
@@ -28,6 +31,15 @@ void enterTicketGame(int16_t country, int16_t year, int16_t week) {
     c.CurrentWeekText = c.CurrentWeekDigits.trimmed() + u'/' + c.CurrentYearDigits;
     c.TicketFolder = QStringLiteral("00001\\");
     c.TicketNumberText = QStringLiteral(" 1");
+}
+
+bool enterStoredTicketGame() {
+    systems::InitPatternTables();
+    if (!writeWinPar(repairedWinParRecord())) return false;
+    enterTicketGame();
+    core::CloseWinPar();
+    core::state().DefaultParamsMode = true;
+    return true;
 }
 
 tickets::TicketNameRecord ticketRecord(const QString& name, const QString& street, const QString& land,
@@ -74,6 +86,11 @@ void putTicketRecord(int32_t n, const tickets::TicketNameRecord& record) {
 tickets::TicketNameRecord storedTicketRecord(int32_t n) {
     return rt::recordFromBytes<tickets::TicketNameRecord>(
         fileRecord(QStringLiteral("LOSNAMEN.DAT"), 500, n + 1));
+}
+
+void addTicket(int32_t n, const QString& name) {
+    putTicketRecord(n, ticketRecord(name));
+    QDir().mkpath(dataPath(QString::number(n).rightJustified(5, u'0')));
 }
 
 generation::TicketWeekRecord tipWeek(int16_t year, int16_t week) {

@@ -19,6 +19,10 @@ namespace numaris::test {
 // Lotto am Samstag in Nordrhein-Westfalen (10), week 52 of 126, today 27.12.26.
 void enterTicketGame(int16_t country = 10, int16_t year = 126, int16_t week = 52);
 
+// The same over a repaired parameter record in its file (closed again), with the pattern tables
+// and the default parameters. False when the record could not be written.
+bool enterStoredTicketGame();
+
 // Ticket records.
 tickets::TicketNameRecord ticketRecord(const QString& name,
                                        const QString& street = QStringLiteral("Hauptstr. 1"),
@@ -28,6 +32,8 @@ tickets::TicketNameRecord ticketRecord(const QString& name,
 // Record n + 1 of LOSNAMEN.DAT in the data folder (the file grows with zeros as needed).
 void putTicketRecord(int32_t n, const tickets::TicketNameRecord& record);
 tickets::TicketNameRecord storedTicketRecord(int32_t n);
+// Ticket n named `name`, its record and its folder (00001 for ticket 1).
+void addTicket(int32_t n, const QString& name);
 
 // Record number `record` of a file of `length` bytes a record (relative to the data folder).
 void putRecord(const QString& name, int length, int64_t record, const QByteArray& bytes);

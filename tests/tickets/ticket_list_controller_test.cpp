@@ -45,12 +45,8 @@ platform::Reply done() {
 class TicketListCommands : public ::testing::Test {
   protected:
     void SetUp() override {
-        systems::InitPatternTables();
-        ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord()));
-        test::enterTicketGame();
-        core::CloseWinPar();
+        ASSERT_TRUE(test::enterStoredTicketGame());
         auto& c = core::state();
-        c.DefaultParamsMode = true;
         c.GameSelected = true;
         c.TicketLevel = true;
         c.TicketFolder = QStringLiteral("00001\\");
@@ -63,8 +59,7 @@ class TicketListCommands : public ::testing::Test {
     static void addTickets(const std::vector<const char*>& names) {
         for (size_t i = 0; i < names.size(); ++i) {
             const int n = static_cast<int>(i + 1);
-            test::putTicketRecord(n, test::ticketRecord(QString::fromUtf8(names[i])));
-            QDir().mkpath(test::dataPath(QString::number(n).rightJustified(5, u'0')));
+            test::addTicket(n, QString::fromUtf8(names[i]));
         }
         core::state().HighestTicketNumber = static_cast<int32_t>(names.size());
     }

@@ -35,22 +35,14 @@ namespace {
 class Switching : public ::testing::Test {
   protected:
     void SetUp() override {
-        systems::InitPatternTables();
-        ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord()));
-        test::enterTicketGame();
-        core::CloseWinPar();
-        auto& c = core::state();
-        c.DefaultParamsMode = true;
-        c.HighestTicketNumber = 3;
+        ASSERT_TRUE(test::enterStoredTicketGame());
+        core::state().HighestTicketNumber = 3;
         for (int n = 1; n <= 3; ++n) addTicket(n);
         tickets::LoadTicket(1, -1);
         shell::state().CommandId = 6001;
         shell::state().CommandTitle = QStringLiteral("Spielschein wechseln");
     }
-    static void addTicket(int n) {
-        test::putTicketRecord(n, test::ticketRecord(QStringLiteral("Schein %1").arg(n)));
-        QDir().mkpath(test::dataPath(QString::number(n).rightJustified(5, u'0')));
-    }
+    static void addTicket(int n) { test::addTicket(n, QStringLiteral("Schein %1").arg(n)); }
     static void touch(const QString& name) {
         QFile f(test::dataPath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -13,33 +13,18 @@
 #include "core/entry_field.h"
 #include "platform/qt/qt_interaction.h"
 #include "shell/ui/control_table_view.h"
-#include "shell/ui/dialog_place.h"
 
 namespace numaris::draws::ui {
 
-namespace {
-
 using core::ControlProp;
-
-QColor fromBgr(int32_t c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-}  // namespace
+using shell::ui::fromBgr;
 
 CompareOptionsDialog::CompareOptionsDialog(CompareOptionsController& controller, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), controller_(controller) {
-    setObjectName(QString::fromLatin1(CompareOptionsController::kDialogName));
-    setModal(true);
+    : ControlTableDialog(CompareOptionsController::kDialogName, parent), controller_(controller) {
     QFont f = font();
     f.setBold(true);
     setFont(f);
     const core::ControlTable& t = controller_.controls();
-    auto keep = [&](QWidget* w, const QString& name) {
-        w->setObjectName(name);
-        w->installEventFilter(this);
-        controls_.insert(name, w);
-    };
     auto check = [&](const char* n, QWidget* parentWidget) {
         const QString name = QString::fromLatin1(n);
         auto* b = new QCheckBox(t.caption(name), parentWidget);
@@ -71,50 +56,25 @@ CompareOptionsDialog::CompareOptionsDialog(CompareOptionsController& controller,
     check("EjectPageOption", this);
     auto* label = new QLabel(t.caption(QStringLiteral("ThresholdLabel")), this);
     keep(label, QStringLiteral("ThresholdLabel"));
-    auto* panel = new QFrame(this);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Sunken);
-    panel->setAutoFillBackground(true);
-    keep(panel, QStringLiteral("ThresholdPanel"));
-    field_ = new QLineEdit(this);
-    field_->setFrame(false);
-    field_->setAlignment(Qt::AlignCenter);
-    keep(field_, QStringLiteral("ThresholdFeld"));
+    const SpinField spin =
+        addSpinField(this, QStringLiteral("ThresholdPanel"), QStringLiteral("ThresholdFeld"),
+                     QStringLiteral("ThresholdSpin"), {Qt::AlignCenter, 25, 12, 13, true});
+    field_ = spin.field;
     label->setBuddy(field_);
-    auto* spin = new QWidget(this);
-    keep(spin, QStringLiteral("ThresholdSpin"));
-    auto* up = new QToolButton(spin);
-    up->setArrowType(Qt::UpArrow);
-    auto* down = new QToolButton(spin);
-    down->setArrowType(Qt::DownArrow);
-    up->setGeometry(0, 0, 25, 12);
-    down->setGeometry(0, 13, 25, 12);
-    connect(up, &QToolButton::clicked, this, [this] {
+    connect(spin.up, &QToolButton::clicked, this, [this] {
         controller_.StepThreshold(1);
         field_->setFocus();
         refresh();
     });
-    connect(down, &QToolButton::clicked, this, [this] {
+    connect(spin.down, &QToolButton::clicked, this, [this] {
         controller_.StepThreshold(-1);
         field_->setFocus();
         refresh();
     });
-    for (const char* name : {"OkButton", "EscButton"}) {
-        auto* b = new QPushButton(t.caption(QString::fromLatin1(name)), this);
-        QPalette pal = b->palette();
-        pal.setColor(QPalette::ButtonText,
-                     fromBgr(t.get(QString::fromLatin1(name), ControlProp::ForeColor).toInt()));
-        b->setPalette(pal);
-        keep(b, QString::fromLatin1(name));
-    }
-    auto* ok = static_cast<QPushButton*>(controls_.value(QStringLiteral("OkButton")));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    connect(addOkEsc(t), &QPushButton::clicked, this, [this] {
         controller_.ok();
         accept();
     });
-    connect(static_cast<QPushButton*>(controls_.value(QStringLiteral("EscButton"))), &QPushButton::clicked,
-            this, &CompareOptionsDialog::reject);
     connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) {
         controller_.thresholdChanged(text);
         refresh();
@@ -156,14 +116,6 @@ void CompareOptionsDialog::showEvent(QShowEvent* event) {
     refresh();
 }
 
-void CompareOptionsDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 bool CompareOptionsDialog::eventFilter(QObject* watched, QEvent* event) {
     const QString name = watched->objectName();
     if (watched == field_) {
@@ -201,14 +153,7 @@ void CompareOptionsDialog::reject() {
 }
 
 platform::Reply presentCompareOptionsDialog(const platform::Prompt& prompt) {
-    platform::Reply reply;
-    auto* const* controller = std::any_cast<CompareOptionsController*>(&prompt.context);
-    if (!controller || !*controller) return reply;
-    CompareOptionsDialog dialog(**controller);
-    shell::ui::placeDialog(&dialog);
-    reply.accepted = dialog.exec() == QDialog::Accepted;
-    reply.button = reply.accepted ? 0 : 1;
-    return reply;
+    return shell::ui::presentControlTableDialog<CompareOptionsDialog, CompareOptionsController>(prompt);
 }
 
 void registerCompareOptionsDialog(platform::qt::QtInteraction& interaction) {

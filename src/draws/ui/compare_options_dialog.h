@@ -1,11 +1,9 @@
 #pragma once
 // The window of the comparison options "CompareOptions": a thin view over CompareOptionsController,
 // its controls at the places the controller gives (twips).
-#include <QDialog>
-#include <QMap>
-
 #include "draws/compare_options.h"
 #include "platform/interaction.h"
+#include "shell/ui/control_table_view.h"
 
 class QLineEdit;
 
@@ -15,24 +13,21 @@ class QtInteraction;
 
 namespace numaris::draws::ui {
 
-class CompareOptionsDialog : public QDialog {
+class CompareOptionsDialog : public shell::ui::ControlTableDialog {
     Q_OBJECT
   public:
     explicit CompareOptionsDialog(CompareOptionsController& controller, QWidget* parent = nullptr);
     // Places, visibility, ticks, enabling and the threshold field as the controller has them.
     void refresh();
-    QWidget* control(const QString& name) const { return controls_.value(name); }
     QLineEdit* thresholdField() const { return field_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     CompareOptionsController& controller_;
-    QMap<QString, QWidget*> controls_;
     QLineEdit* field_ = nullptr;
     bool updating_ = false;
 };

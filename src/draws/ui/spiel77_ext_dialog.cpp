@@ -12,33 +12,18 @@
 #include "core/entry_field.h"
 #include "platform/qt/qt_interaction.h"
 #include "shell/ui/control_table_view.h"
-#include "shell/ui/dialog_place.h"
 
 namespace numaris::draws::ui {
 
-namespace {
-
 using core::ControlProp;
-
-QColor fromBgr(int32_t c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-}  // namespace
+using shell::ui::fromBgr;
 
 Spiel77ExtDialog::Spiel77ExtDialog(Spiel77ExtForm& controller, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), controller_(controller) {
-    setObjectName(QString::fromLatin1(Spiel77ExtForm::kDialogName));
-    setModal(true);
+    : ControlTableDialog(Spiel77ExtForm::kDialogName, parent), controller_(controller) {
     QFont f = font();
     f.setBold(true);
     setFont(f);
     const core::ControlTable& t = controller_.controls;
-    auto keep = [&](QWidget* w, const QString& name) {
-        w->setObjectName(name);
-        w->installEventFilter(this);
-        controls_.insert(name, w);
-    };
     auto frame = [&](const char* n) {
         auto* box = new QGroupBox(t.caption(QString::fromLatin1(n)), this);
         keep(box, QString::fromLatin1(n));
@@ -78,48 +63,22 @@ Spiel77ExtDialog::Spiel77ExtDialog(Spiel77ExtForm& controller, QWidget* parent)
     check("StoreOption", this);
     check("Spiel77Option", options);
     check("Super6Option", options);
-    auto* panel = new QFrame(games);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Sunken);
-    panel->setAutoFillBackground(true);
-    keep(panel, QStringLiteral("SpielPanel"));
-    field_ = new QLineEdit(games);
-    field_->setFrame(false);
-    field_->setAlignment(Qt::AlignRight);
-    keep(field_, QStringLiteral("SpielFeld"));
-    auto* spin = new QWidget(games);
-    keep(spin, QStringLiteral("SpielSpin"));
-    auto* up = new QToolButton(spin);
-    up->setArrowType(Qt::UpArrow);
-    auto* down = new QToolButton(spin);
-    down->setArrowType(Qt::DownArrow);
-    up->setGeometry(0, 0, 28, 14);
-    down->setGeometry(0, 14, 28, 14);
-    for (auto [button, step] : {std::pair{up, int16_t(1)}, std::pair{down, int16_t(-1)}}) {
+    const SpinField spin = addSpinField(games, QStringLiteral("SpielPanel"), QStringLiteral("SpielFeld"),
+                                        QStringLiteral("SpielSpin"), {Qt::AlignRight, 28, 14, 14, true});
+    field_ = spin.field;
+    for (auto [button, step] : {std::pair{spin.up, int16_t(1)}, std::pair{spin.down, int16_t(-1)}}) {
         connect(button, &QToolButton::clicked, this, [this, step] {
             controller_.SpielSpinValue(step);
             field_->setFocus();
             afterEvent();
         });
     }
-    for (const char* name : {"OkButton", "EscButton"}) {
-        auto* b = new QPushButton(t.caption(QString::fromLatin1(name)), this);
-        b->setAutoDefault(false);
-        QPalette pal = b->palette();
-        pal.setColor(QPalette::ButtonText,
-                     fromBgr(t.get(QString::fromLatin1(name), ControlProp::ForeColor).toInt()));
-        b->setPalette(pal);
-        keep(b, QString::fromLatin1(name));
-    }
-    auto* ok = static_cast<QPushButton*>(controls_.value(QStringLiteral("OkButton")));
-    ok->setDefault(true);
+    QPushButton* ok = addOkEsc(t, false);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (field_->hasFocus()) controller_.SpielFeld.Text = field_->text();
         controller_.ok();
         afterEvent();
     });
-    connect(static_cast<QPushButton*>(controls_.value(QStringLiteral("EscButton"))), &QPushButton::clicked,
-            this, &Spiel77ExtDialog::reject);
     connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) {
         controller_.spielChanged(text);
         afterEvent();
@@ -173,14 +132,6 @@ void Spiel77ExtDialog::showEvent(QShowEvent* event) {
     refresh();
 }
 
-void Spiel77ExtDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 bool Spiel77ExtDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == field_) {
         if (event->type() == QEvent::FocusIn) {
@@ -211,14 +162,7 @@ void Spiel77ExtDialog::reject() {
 }
 
 platform::Reply presentSpiel77ExtDialog(const platform::Prompt& prompt) {
-    platform::Reply reply;
-    auto* const* controller = std::any_cast<Spiel77ExtForm*>(&prompt.context);
-    if (!controller || !*controller) return reply;
-    Spiel77ExtDialog dialog(**controller);
-    shell::ui::placeDialog(&dialog);
-    reply.accepted = dialog.exec() == QDialog::Accepted;
-    reply.button = reply.accepted ? 0 : 1;
-    return reply;
+    return shell::ui::presentControlTableDialog<Spiel77ExtDialog, Spiel77ExtForm>(prompt);
 }
 
 void registerSpiel77ExtDialog(platform::qt::QtInteraction& interaction) {

@@ -1,11 +1,9 @@
 #pragma once
 // The window of the Losnummer options "Spiel77Ext": a thin view over Spiel77ExtForm, its controls
 // at the places the controller gives (twips).
-#include <QDialog>
-#include <QMap>
-
 #include "draws/spiel77_ext.h"
 #include "platform/interaction.h"
+#include "shell/ui/control_table_view.h"
 
 class QLineEdit;
 
@@ -15,24 +13,21 @@ class QtInteraction;
 
 namespace numaris::draws::ui {
 
-class Spiel77ExtDialog : public QDialog {
+class Spiel77ExtDialog : public shell::ui::ControlTableDialog {
     Q_OBJECT
   public:
     explicit Spiel77ExtDialog(Spiel77ExtForm& controller, QWidget* parent = nullptr);
     void refresh();
-    QWidget* control(const QString& name) const { return controls_.value(name); }
     QLineEdit* gamesField() const { return field_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void afterEvent();
     Spiel77ExtForm& controller_;
-    QMap<QString, QWidget*> controls_;
     QLineEdit* field_ = nullptr;
     bool updating_ = false;
 };

@@ -1,8 +1,11 @@
 #include "shell/ui/control_table_view.h"
 
-#include <QColor>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 namespace numaris::shell::ui {
@@ -15,11 +18,11 @@ int px(int twips) {
     return twips / 15;
 }
 
+}  // namespace
+
 QColor fromBgr(int32_t c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
-
-}  // namespace
 
 void applyControlPlaces(QWidget* dialog, const core::ControlTable& t,
                         const QMap<QString, QWidget*>& controls) {
@@ -51,6 +54,71 @@ void showEntryField(QLineEdit* field, const core::EntryField& model, QWidget* pa
     QPalette pp = panel->palette();
     pp.setColor(QPalette::Window, fromBgr(panelModel.BackColor));
     panel->setPalette(pp);
+}
+
+ControlTableDialog::ControlTableDialog(const char* name, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QString::fromLatin1(name));
+    setModal(true);
+}
+
+void ControlTableDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ControlTableDialog::keep(QWidget* w, const QString& name, bool watch) {
+    w->setObjectName(name);
+    if (watch) w->installEventFilter(this);
+    controls_.insert(name, w);
+}
+
+QPushButton* ControlTableDialog::addOkEsc(const core::ControlTable& t, bool autoDefault) {
+    for (const char* n : {"OkButton", "EscButton"}) {
+        const QString name = QString::fromLatin1(n);
+        auto* b = new QPushButton(t.caption(name), this);
+        if (!autoDefault) b->setAutoDefault(false);
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::ButtonText, fromBgr(t.get(name, ControlProp::ForeColor).toInt()));
+        b->setPalette(pal);
+        keep(b, name);
+    }
+    connect(escButton(), &QPushButton::clicked, this, &QDialog::reject);
+    auto* ok = static_cast<QPushButton*>(controls_.value(QStringLiteral("OkButton")));
+    ok->setDefault(true);
+    return ok;
+}
+
+QPushButton* ControlTableDialog::escButton() const {
+    return static_cast<QPushButton*>(controls_.value(QStringLiteral("EscButton")));
+}
+
+ControlTableDialog::SpinField ControlTableDialog::addSpinField(QWidget* parent, const QString& panelName,
+                                                               const QString& fieldName,
+                                                               const QString& spinName,
+                                                               const SpinFieldLook& look) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    keep(panel, panelName, look.watchAll);
+    auto* field = new QLineEdit(parent);
+    field->setFrame(false);
+    field->setAlignment(look.align);
+    keep(field, fieldName);
+    field->raise();
+    auto* spin = new QWidget(parent);
+    keep(spin, spinName, look.watchAll);
+    auto* up = new QToolButton(spin);
+    up->setArrowType(Qt::UpArrow);
+    auto* down = new QToolButton(spin);
+    down->setArrowType(Qt::DownArrow);
+    up->setGeometry(0, 0, look.arrowWidth, look.arrowHeight);
+    down->setGeometry(0, look.downTop, look.arrowWidth, look.arrowHeight);
+    return {field, up, down};
 }
 
 }  // namespace numaris::shell::ui

@@ -12,35 +12,20 @@
 #include "core/entry_field.h"
 #include "platform/qt/qt_interaction.h"
 #include "shell/ui/control_table_view.h"
-#include "shell/ui/dialog_place.h"
 
 namespace numaris::shell::ui {
 
-namespace {
-
-using core::ControlProp;
-
-QColor fromBgr(int32_t c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-}  // namespace
-
 PrintOptionsDialog::PrintOptionsDialog(PrintOptionsController& controller, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), controller_(controller) {
-    setObjectName(QString::fromLatin1(PrintOptionsController::kDialogName));
-    setModal(true);
+    : ControlTableDialog(PrintOptionsController::kDialogName, parent), controller_(controller) {
     const core::ControlTable& t = controller_.controls();
     auto frame = [&](const QString& name, QWidget* parentWidget) {
         auto* g = new QGroupBox(t.caption(name), parentWidget);
-        g->setObjectName(name);
-        controls_.insert(name, g);
+        keep(g, name, false);
         return g;
     };
     auto check = [&](const QString& name, QWidget* parentWidget) {
         auto* b = new QCheckBox(t.caption(name), parentWidget);
-        b->setObjectName(name);
-        controls_.insert(name, b);
+        keep(b, name, false);
         connect(b, &QCheckBox::toggled, this, [this, name](bool on) {
             if (!updating_) controller_.setChecked(name, on);
         });
@@ -48,8 +33,7 @@ PrintOptionsDialog::PrintOptionsDialog(PrintOptionsController& controller, QWidg
     };
     auto radio = [&](const QString& name, QWidget* parentWidget) {
         auto* b = new QRadioButton(t.caption(name), parentWidget);
-        b->setObjectName(name);
-        controls_.insert(name, b);
+        keep(b, name, false);
         connect(b, &QRadioButton::toggled, this, [this, name](bool on) {
             if (!updating_) controller_.setChecked(name, on);
         });
@@ -63,36 +47,17 @@ PrintOptionsDialog::PrintOptionsDialog(PrintOptionsController& controller, QWidg
     radio(QStringLiteral("OptionNumeric"), kind);
     QWidget* games = frame(QStringLiteral("GamesPerSchein"), this);
     auto* label = new QLabel(t.caption(QStringLiteral("SpielLabel")), games);
-    label->setObjectName(QStringLiteral("SpielLabel"));
-    controls_.insert(label->objectName(), label);
-    auto* panel = new QFrame(games);
-    panel->setObjectName(QStringLiteral("SpielPanel"));
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Sunken);
-    panel->setAutoFillBackground(true);
-    controls_.insert(panel->objectName(), panel);
+    keep(label, QStringLiteral("SpielLabel"), false);
     // The field lies over its panel; both are placed in the games frame.
-    field_ = new QLineEdit(games);
-    field_->setObjectName(QStringLiteral("SpielFeld"));
-    field_->setFrame(false);
-    field_->setAlignment(Qt::AlignCenter);
-    controls_.insert(field_->objectName(), field_);
+    const SpinField spin = addSpinField(games, QStringLiteral("SpielPanel"), QStringLiteral("SpielFeld"),
+                                        QStringLiteral("SpielSpin"), {Qt::AlignCenter, 17, 10, 11, false});
+    field_ = spin.field;
     label->setBuddy(field_);
-    field_->raise();
-    auto* spin = new QWidget(games);
-    spin->setObjectName(QStringLiteral("SpielSpin"));
-    controls_.insert(spin->objectName(), spin);
-    auto* up = new QToolButton(spin);
-    up->setArrowType(Qt::UpArrow);
-    auto* down = new QToolButton(spin);
-    down->setArrowType(Qt::DownArrow);
-    up->setGeometry(0, 0, 17, 10);
-    down->setGeometry(0, 11, 17, 10);
-    connect(up, &QToolButton::clicked, this, [this] {
+    connect(spin.up, &QToolButton::clicked, this, [this] {
         controller_.step(1);
         refresh();
     });
-    connect(down, &QToolButton::clicked, this, [this] {
+    connect(spin.down, &QToolButton::clicked, this, [this] {
         controller_.step(-1);
         refresh();
     });
@@ -100,28 +65,14 @@ PrintOptionsDialog::PrintOptionsDialog(PrintOptionsController& controller, QWidg
     radio(QStringLiteral("AllScheineOption"), win);
     radio(QStringLiteral("WinScheineOption"), win);
     check(QStringLiteral("CompactOption"), this);
-    for (const char* name : {"OkButton", "EscButton"}) {
-        auto* b = new QPushButton(t.caption(QString::fromLatin1(name)), this);
-        b->setObjectName(QString::fromLatin1(name));
-        QPalette pal = b->palette();
-        pal.setColor(QPalette::ButtonText, fromBgr(t.get(b->objectName(), ControlProp::ForeColor).toInt()));
-        b->setPalette(pal);
-        b->installEventFilter(this);
-        controls_.insert(b->objectName(), b);
-    }
-    auto* ok = static_cast<QPushButton*>(controls_.value(QStringLiteral("OkButton")));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] {
+    connect(addOkEsc(t), &QPushButton::clicked, this, [this] {
         controller_.ok();
         accept();
     });
-    connect(static_cast<QPushButton*>(controls_.value(QStringLiteral("EscButton"))), &QPushButton::clicked,
-            this, &PrintOptionsDialog::reject);
     connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) {
         controller_.fieldChanged(text);
         refresh();
     });
-    field_->installEventFilter(this);
     refresh();
 }
 
@@ -150,12 +101,8 @@ void PrintOptionsDialog::showEvent(QShowEvent* event) {
 }
 
 void PrintOptionsDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
     if (event->key() == Qt::Key_NumLock) controller_.formKey(core::keys::NumLock);
-    QDialog::keyPressEvent(event);
+    ControlTableDialog::keyPressEvent(event);
 }
 
 bool PrintOptionsDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -188,14 +135,7 @@ void PrintOptionsDialog::reject() {
 }
 
 platform::Reply presentPrintOptionsDialog(const platform::Prompt& prompt) {
-    platform::Reply reply;
-    auto* const* controller = std::any_cast<PrintOptionsController*>(&prompt.context);
-    if (!controller || !*controller) return reply;
-    PrintOptionsDialog dialog(**controller);
-    placeDialog(&dialog);
-    reply.accepted = dialog.exec() == QDialog::Accepted;
-    reply.button = reply.accepted ? 0 : 1;
-    return reply;
+    return presentControlTableDialog<PrintOptionsDialog, PrintOptionsController>(prompt);
 }
 
 void registerPrintOptionsDialog(platform::qt::QtInteraction& interaction) {

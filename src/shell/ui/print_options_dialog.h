@@ -1,11 +1,9 @@
 #pragma once
 // The window of the print options "Darstellungsparameter": a thin view over
 // PrintOptionsController, its controls at the places the controller gives (twips).
-#include <QDialog>
-#include <QMap>
-
 #include "platform/interaction.h"
 #include "shell/print_options.h"
+#include "shell/ui/control_table_view.h"
 
 class QLineEdit;
 
@@ -15,13 +13,12 @@ class QtInteraction;
 
 namespace numaris::shell::ui {
 
-class PrintOptionsDialog : public QDialog {
+class PrintOptionsDialog : public ControlTableDialog {
     Q_OBJECT
   public:
     explicit PrintOptionsDialog(PrintOptionsController& controller, QWidget* parent = nullptr);
     // Places, visibility, ticks and the games field as the controller has them.
     void refresh();
-    QWidget* control(const QString& name) const { return controls_.value(name); }
     QLineEdit* gamesField() const { return field_; }
 
   protected:
@@ -32,7 +29,6 @@ class PrintOptionsDialog : public QDialog {
 
   private:
     PrintOptionsController& controller_;
-    QMap<QString, QWidget*> controls_;
     QLineEdit* field_ = nullptr;
     bool updating_ = false;
 };

@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
+#include "support/ui/key_input.h"
 
 namespace numaris::draws {
 namespace {
@@ -21,10 +22,7 @@ void key(QWidget* w, int k) {
     QApplication::sendEvent(w, &press);
 }
 
-void shot(QWidget& w, const char* name) {
-    if (const QByteArray to = qgetenv("NUMARIS_SHOTS"); !to.isEmpty())
-        w.grab().save(QString::fromLocal8Bit(to) + "/" + name);
-}
+using test::shot;
 
 TEST(CompareOptionsDialog, DrawComparisonForm) {
     test::TestPlatform tp;

@@ -21,6 +21,7 @@
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"
+#include "support/ui/key_input.h"
 
 using namespace numaris;
 
@@ -44,25 +45,16 @@ void enterWeek(int16_t form) {
     sh.CommandTitle = QStringLiteral("Ziehungsvergleich");
 }
 
+using test::keyClick;
+using test::shot;
+
 // Key presses as a person types them into the focused widget.
-void keyClick(QWidget* w, int key, const QString& text = QString()) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &release);
-    QApplication::processEvents();
-}
 void keyClicks(QWidget* w, const QString& text) {
     for (const QChar ch : text) {
         int key = ch.toUpper().unicode();
         if (ch == QLatin1Char(',')) key = Qt::Key_Comma;
         keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, key, QString(ch));
     }
-}
-
-void shot(QWidget& w, const char* name) {
-    if (const QByteArray to = qgetenv("NUMARIS_SHOTS"); !to.isEmpty())
-        w.grab().save(QString::fromLocal8Bit(to) + QLatin1Char('/') + QString::fromLatin1(name));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"
+#include "support/ui/key_input.h"
 #include "systems/companions.h"
 #include "systems/state.h"
 
@@ -28,18 +29,8 @@ using namespace numaris;
 
 namespace {
 
-void keyClick(QWidget* w, int key, const QString& text = QString()) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &release);
-    QApplication::processEvents();
-}
-
-void shot(QWidget& w, const char* name) {
-    if (const QByteArray to = qgetenv("NUMARIS_SHOTS"); !to.isEmpty())
-        w.grab().save(QString::fromLocal8Bit(to) + QLatin1Char('/') + QString::fromLatin1(name));
-}
+using test::keyClick;
+using test::shot;
 
 }  // namespace
 
