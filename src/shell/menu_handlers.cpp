@@ -28,6 +28,7 @@
 #include "statistics/standins.h"
 #include "syndicate/standins.h"
 #include "systems/own_system_editor.h"
+#include "systems/performance_table.h"
 #include "systems/play_form.h"
 #include "systems/standins.h"
 #include "systems/systems_enable.h"

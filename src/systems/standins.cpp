@@ -29,10 +29,6 @@ void resetServiceState() {
     serviceState() = ServiceState{};
 }
 
-void CalcPerformanceTable(int16_t flag) {
-    shell::recordStandIn(QStringLiteral("CalcPerformanceTable"), flag);
-}
-
 void RunHalvoPreamble(int16_t item) {
     shell::recordStandIn(QStringLiteral("RunHalvoPreamble"), item);
     core::state().ContinueFlag = 0;

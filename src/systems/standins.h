@@ -11,7 +11,6 @@ ServiceState& serviceState();
 void resetServiceState();
 
 // Menu-command workers: each records its call in shell::standInLog() and shows nothing.
-void CalcPerformanceTable(int16_t flag);
 // The Halvo items (14..19) of the own-system editor: the preamble before the command's modes and
 // the opening of the Halvo system in place of the file dialog. Stand-ins until the Halvo functions
 // are built: record their call and end the command (ContinueFlag 0).
