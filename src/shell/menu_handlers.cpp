@@ -27,6 +27,7 @@
 #include "shell/state.h"
 #include "statistics/standins.h"
 #include "syndicate/standins.h"
+#include "systems/foreign_systems.h"
 #include "systems/own_system_editor.h"
 #include "systems/performance_table.h"
 #include "systems/play_form.h"

@@ -1,8 +1,23 @@
 #include "systems/foreign_systems.h"
 
+#include <QFile>
 #include <QList>
 #include <algorithm>
 #include <optional>
+
+#include "core/catalogue_systems.h"
+#include "core/messagebox.h"
+#include "core/state.h"
+#include "runtime/data_paths.h"
+#include "runtime/record_file.h"
+#include "shell/command_frame.h"
+#include "shell/progress_box.h"
+#include "shell/state.h"
+#include "systems/choose_system.h"
+#include "systems/state.h"
+#include "systems/system_dirs.h"
+#include "systems/system_file.h"
+#include "systems/system_rows.h"
 
 namespace numaris::systems {
 
@@ -242,6 +257,184 @@ QString ConvertedSystemName(int64_t rows) {
 QString PennavoSystemName(int16_t selectionCount, int64_t rows) {
     return QString::number(selectionCount).rightJustified(2, QLatin1Char('0')) + QLatin1Char('-') +
            QString::number(rows).rightJustified(5, QLatin1Char('0')) + QStringLiteral(".PLH");
+}
+
+}  // namespace numaris::systems
+
+// ---- the command ---------------------------------------------------------------------------------
+
+namespace numaris::systems {
+
+namespace {
+
+// A foreign file larger than this is no system table.
+constexpr qint64 kMostForeignBytes = 64LL * 1024 * 1024;
+
+const char* const kCaptions[4] = {"&Rimquist", "&Pennavo", "&ASCII Allgemein", "&MS-&EXCEL CVS"};
+
+QString folderOf(const QString& stored) {
+    const qsizetype at = stored.lastIndexOf(QLatin1Char('\\'));
+    return at < 0 ? QString() : stored.left(at + 1);
+}
+
+QString withExtension(const QString& stored, const QString& ext) {
+    const qsizetype dot = stored.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = stored.lastIndexOf(QLatin1Char('\\'));
+    return (dot > slash ? stored.left(dot) : stored) + ext;
+}
+
+// The structure message for the file `name`; false when the user cancels.
+bool reportError(const QString& name) {
+    core::State& c = core::state();
+    c.SystemName = name;
+    QString problem;
+    core::SetBadStructureMessage(problem);
+    core::SetSystemFileErrorMessage(problem);
+    core::ShowMessage(-1, c.LineCount, QStringLiteral("FEHLER"), -1, 2, -1);
+    return c.ContinueFlag == -1;
+}
+
+// Writes the rows as the own system file `stored` through the system-file writers.
+bool writeOwnSystem(const QString& stored, const std::vector<std::vector<int16_t>>& rows, int16_t width) {
+    core::State& c = core::state();
+    State& y = state();
+    c.SystemPath = stored;
+    y.CurrentFileName = stored.mid(stored.lastIndexOf(QLatin1Char('\\')) + 1);
+    c.RowWidth = width;
+    y.SystemTypeText = QStringLiteral("NORMAL");
+    y.DeclaredRowCount = 0;
+    SetRecordGeometry();
+    SizeRecordBuffer();
+    OpenSystemFile();
+    if (!y.SystemFileOpen) return false;
+    WriteSystemHeader();
+    const bool own = c.OwnSystemMode;
+    c.OwnSystemMode = true;  // WriteSystemRows takes CurrentRow
+    int32_t written = 0;
+    for (const auto& row : rows) {
+        shell::CheckUserAbort();
+        if (c.ContinueFlag != -1) break;
+        for (int p = 0; p < width && size_t(p + 1) < c.CurrentRow.size(); ++p)
+            c.CurrentRow[size_t(p + 1)] = row[size_t(p)];
+        WriteSystemRows(written + 1, false);
+        if (!y.SystemFileOpen) break;
+        ++written;
+        PrintCountLine(written, QStringLiteral("#,##0"));
+    }
+    c.OwnSystemMode = own;
+    y.DeclaredRowCount = written;
+    if (y.SystemFileOpen) WriteSystemHeader();
+    CloseSystemFile();
+    y.SystemRowCount = written;
+    return written == int32_t(rows.size());
+}
+
+}  // namespace
+
+void ConvertForeignSystem(int16_t index) {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    State& y = state();
+    if (index < 0 || index > 3) return;
+    // Every conversion runs as command 6023, whichever format was chosen.
+    sh.CommandGroup = 6000;
+    sh.CommandId = static_cast<int16_t>(22 - index);
+    shell::BeginMenuCommand(QStringLiteral("ConvertSub"), index);
+    y.ConvertMode = true;
+    c.OwnSystemMode = true;
+    const QString caption = QString::fromUtf8(kCaptions[index]).remove(QLatin1Char('&'));
+    sh.CommandTitle = QLatin1Char('\'') + caption + QStringLiteral("'-Datei konvertieren");
+    sh.HeadLines[1] = sh.CommandTitle;
+    c.LineCount = 1;
+    const int16_t savedWidth = c.RowWidth;
+    const QString savedMark = y.ForeignFolderMarks.isEmpty() ? QString() : y.ForeignFolderMarks[0];
+    if (!y.ForeignFolderMarks.isEmpty()) y.ForeignFolderMarks[0] = QStringLiteral("VARDOSE");
+    y.PennavoFormat = index == 1;
+    y.CsvFormat = index == 3;
+    c.ContinueFlag = -1;
+    while (c.ContinueFlag == -1) {
+        ChooseSystemFile(0);
+        if (c.ContinueFlag != -1) break;
+        const QString source = c.SystemPath;
+        QFile in(systemPathOnDisk(source));
+        QByteArray bytes;
+        if (in.size() <= kMostForeignBytes && in.open(QIODevice::ReadOnly)) bytes = in.readAll();
+        in.close();
+        c.LineCount = 2;
+        c.GamesPerTicket = 1;
+        const int16_t highest = std::clamp<int16_t>(c.HighestNumber, 1, 63);
+        ForeignSystem f = index == 1
+                              ? ReadPennavoSystem(bytes, std::clamp<int16_t>(c.RowWidth, 1, 6), highest)
+                          : index == 3 ? ReadCsvSystem(bytes, highest)
+                                       : ReadFreeFormatSystem(bytes, highest);
+        const QString folder = folderOf(source);
+        if (f.error == ForeignError::NotPennavo) {
+            core::SetForeignSystemFileMessage(source);
+            core::ShowMessage(-1, 2, QStringLiteral("FEHLER"), -1, 2, -1);
+            continue;
+        }
+        if (f.error == ForeignError::UnknownCode) {
+            core::SetUnknownForeignCodeMessage(f.code);
+            core::ShowMessage(-1, 2, QStringLiteral("FEHLER"), -1, 2, -1);
+            continue;
+        }
+        if (f.error == ForeignError::NoSeparator) {
+            c.MessageLines[1] = QStringLiteral("Unzulässiges Trennzeichen in System-Datei gefunden.");
+            core::ShowMessage(-1, 1, QStringLiteral("FEHLER"), -1, 2, -1);
+            continue;
+        }
+        if (f.error != ForeignError::None || f.rows.empty()) {
+            reportError(y.CurrentFileName);
+            continue;
+        }
+        QString selectionPath;
+        QString target;
+        if (index == 1) {
+            target = folder + withExtension(PennavoSystemName(f.selectionCount, int64_t(f.rows.size())),
+                                            QStringLiteral(".SPF"));
+            if (f.code == 1) {
+                selectionPath = c.TicketFolder +
+                                withExtension(PennavoSystemName(f.selectionCount, int64_t(f.rows.size())),
+                                              QStringLiteral(".EZA"));
+                QByteArray text;
+                for (int16_t v : f.selection) text += QByteArray::number(v).rightJustified(2, ' ') + "\r\n";
+                QFile out(rt::resolvePath(selectionPath));
+                if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) out.write(text);
+            }
+        } else {
+            target = withExtension(source, QStringLiteral(".DAT"));
+        }
+        c.MessageLines[1] = QString();
+        core::SetConvertingText(caption);
+        const bool complete = writeOwnSystem(target, f.rows, f.rowWidth);
+        if (!complete || c.ContinueFlag != -1) break;
+        if (index != 1) {
+            const QString finalName = folder + ConvertedSystemName(int64_t(f.rows.size()));
+            const QString from = systemPathOnDisk(target), to = systemPathOnDisk(finalName);
+            if (from != to && !to.isEmpty()) {
+                bool rename = true;
+                if (rt::fileExists(to)) {
+                    // An existing system of that name is only replaced when the user says so.
+                    core::AskDeleteExistingFile(QStringLiteral("System"));
+                    core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
+                    if (c.ContinueFlag != -1) break;
+                    rename = c.AnswerFlag == -1;
+                    if (rename) rt::deleteFile(to);
+                }
+                if (rename && QFile::rename(from, to)) c.SystemPath = finalName;
+            }
+        }
+        core::SetSystemConvertedMessage(index == 1 && f.code == 1 ? -1 : 0, source, selectionPath,
+                                        int64_t(f.rows.size()));
+        core::ShowMessage(-1, c.LineCount, QStringLiteral("HINWEIS"), -1, 2, -1);
+        y.SystemFileOpen = false;
+    }
+    y.ConvertMode = false;
+    c.OwnSystemMode = false;
+    y.PennavoFormat = y.CsvFormat = false;
+    c.RowWidth = savedWidth;
+    if (!y.ForeignFolderMarks.isEmpty()) y.ForeignFolderMarks[0] = savedMark;
+    shell::EndMenuCommand();
 }
 
 }  // namespace numaris::systems

@@ -44,4 +44,7 @@ QString ConvertedSystemName(int64_t rows);
 // The name of a converted Pennavo system: N as "00", "-", R as "00000", ".PLH".
 QString PennavoSystemName(int16_t selectionCount, int64_t rows);
 
+// The command (menu index 0..3).
+void ConvertForeignSystem(int16_t index);
+
 }  // namespace numaris::systems

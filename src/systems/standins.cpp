@@ -39,15 +39,6 @@ void OpenHalvoSystem(int16_t item) {
     core::state().ContinueFlag = 0;
 }
 
-void ConvertForeignSystem(int16_t index) {
-    // Every conversion runs as command 6023, whichever format was chosen.
-    shell::state().CommandGroup = 6000;
-    shell::state().CommandId = static_cast<int16_t>(22 - index);
-    shell::BeginMenuCommand(QStringLiteral("ConvertSub"), index);
-    shell::recordStandIn(QStringLiteral("ConvertForeignSystem"), index);
-    shell::EndMenuCommand();
-}
-
 void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode) {
     core::SetSystemFileMessage(-1, kindCode);
     core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 1, -1);

@@ -16,7 +16,6 @@ void resetServiceState();
 // are built: record their call and end the command (ContinueFlag 0).
 void RunHalvoPreamble(int16_t item);
 void OpenHalvoSystem(int16_t item);
-void ConvertForeignSystem(int16_t index);
 
 // Asks (HINWEIS, Ja/Nein/Abbrechen) whether the current system file (SystemPath) of the kind
 // 6013..6016 shall be deleted; after "&Ja" closes file number `fileNumber`, deletes the file when it

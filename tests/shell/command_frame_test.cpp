@@ -283,7 +283,8 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                                            0);
         // Nor are the own-system editor and the performance table: their file dialog shows them.
         const bool ownSystem = QString::fromUtf8(c.worker) == QStringLiteral("EditOwnSystem") ||
-                               QString::fromUtf8(c.worker) == QStringLiteral("CalcPerformanceTable");
+                               QString::fromUtf8(c.worker) == QStringLiteral("CalcPerformanceTable") ||
+                               QString::fromUtf8(c.worker) == QStringLiteral("ConvertForeignSystem");
         if (ownSystem) {
             tp.interaction().expectDialog("GetFiles", [&switchId](const platform::Prompt& p) {
                 switchId = state().CommandId;
