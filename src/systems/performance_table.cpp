@@ -129,25 +129,47 @@ int64_t PerformanceEvaluationCount(int16_t n, int16_t lo, int16_t hi,
 
 namespace {
 
+// Patterns are counted by their class counts; the text is built once per distinct pattern.
+struct CountsHash {
+    size_t operator()(const ClassCounts& a) const noexcept {
+        uint64_t h = 1469598103934665603ULL;
+        for (int32_t v : a) h = (h ^ uint32_t(v)) * 1099511628211ULL;
+        return size_t(h);
+    }
+};
+
 struct PatternCounter {
-    std::unordered_map<QString, size_t> index;
-    std::vector<std::pair<QString, int64_t>> list;
-    void count(const QString& p) {
-        auto [it, fresh] = index.try_emplace(p, list.size());
-        if (fresh) list.emplace_back(p, 0);
+    std::unordered_map<ClassCounts, size_t, CountsHash> index;
+    std::vector<std::pair<ClassCounts, int64_t>> list;
+    void count(const ClassCounts& key) {
+        auto [it, fresh] = index.try_emplace(key, list.size());
+        if (fresh) list.emplace_back(key, 0);
         ++list[it->second].second;
+    }
+    // Slot 0 marks the empty pattern (no class is a pattern column there).
+    std::vector<std::pair<QString, int64_t>> texts(const PatternLayout& layout) const {
+        std::vector<std::pair<QString, int64_t>> out;
+        out.reserve(list.size());
+        for (const auto& [key, f] : list)
+            out.emplace_back(key[0] ? layout.emptyPattern() : layout.pattern(key), f);
+        return out;
     }
 };
 
 // RecordPerformancePattern: the empty pattern when no row reached a class.
 void recordPattern(bool anyWin, const ClassCounts& counts, const PatternLayout& layout, PatternCounter& buf) {
+    ClassCounts key{};
     bool any = false;
     if (anyWin)
         for (int col = 1; col <= layout.columns(); ++col) {
             const int slot = layout.slotOfColumn(col);
-            if (slot >= 0 && size_t(slot) < counts.size() && counts[size_t(slot)] != 0) any = true;
+            if (slot >= 1 && size_t(slot) < counts.size() && counts[size_t(slot)] != 0) {
+                key[size_t(slot)] = counts[size_t(slot)];
+                any = true;
+            }
         }
-    buf.count(any ? layout.pattern(counts) : layout.emptyPattern());
+    if (!any) key[0] = 1;
+    buf.count(key);
 }
 
 }  // namespace
@@ -241,7 +263,7 @@ PerformanceRun RunPerformanceTable(const PerformanceInput& in, PerformanceEvalua
         PerformanceGroup g;
         g.hits = static_cast<int16_t>(k);
         g.hitSets = choose(n, k);
-        g.patterns = std::move(plain.list);
+        g.patterns = plain.texts(in.layout);
         run.patternTotal += int32_t(g.patterns.size());
         run.groups.push_back(std::move(g));
         if (withZ) {
@@ -249,7 +271,7 @@ PerformanceRun RunPerformanceTable(const PerformanceInput& in, PerformanceEvalua
             gz.hits = static_cast<int16_t>(k);
             gz.zusatz = true;
             gz.hitSets = (n - k) * choose(n, k);
-            gz.patterns = std::move(zus.list);
+            gz.patterns = zus.texts(in.layout);
             run.patternTotal += int32_t(gz.patterns.size());
             run.groups.push_back(std::move(gz));
         }
