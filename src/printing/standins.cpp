@@ -16,6 +16,7 @@
 #include "shell/output_device.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "systems/performance_table.h"
 
 namespace numaris::printing {
 
@@ -216,8 +217,36 @@ void FormatTipHeader(QString& text, int16_t drawNo) {
                     .rightJustified(2);
 }
 
+namespace {
+
+// One plain line of the performance table: the class columns (ranges in compact form), the share
+// and the frequency; the head before the first line of a table.
+void printPerformanceLine() {
+    shell::State& sh = shell::state();
+    const auto& c = core::state();
+    const auto& d = draws::serviceState();
+    const auto& ps = systems::performanceState();
+    if (ps.FirstLine) {
+        QString head = QStringLiteral("Gruppe ") + QString::number(c.GamesPerTicket) +
+                       (ps.Zusatz ? QStringLiteral(" (mit Zusatzzahl)") : QString());
+        shell::PrintLine(sh.OutputLine, 0, head);
+    }
+    QString line;
+    for (const auto& range : ps.MinMax)
+        line += QStringLiteral("|") +
+                (sh.CompactTable ? systems::CompactColumnText(range) : QString::number(range.second))
+                    .rightJustified(5);
+    line += QStringLiteral("|") +
+            rt::Format(d.TicketLotteryNumber, QStringLiteral("##0.00000")).rightJustified(9) +
+            QStringLiteral("|") + QString::number(ps.Frequency).rightJustified(9) + QStringLiteral("|");
+    shell::PrintLine(sh.OutputLine, 0, line);
+}
+
+}  // namespace
+
 void PrintWinClassTable() {
     shell::recordStandIn(QStringLiteral("PrintWinClassTable"));
+    if (systems::performanceState().Active) return printPerformanceLine();
     shell::State& sh = shell::state();
     const auto& c = core::state();
     const auto& d = draws::serviceState();

@@ -29,6 +29,7 @@
 #include "statistics/rebuild.h"
 #include "statistics/standins.h"
 #include "syndicate/standins.h"
+#include "systems/performance_table.h"
 #include "systems/standins.h"
 #include "systems/state.h"
 #include "tickets/standins.h"
@@ -51,6 +52,7 @@ void resetAllState() {
     shell::standInLog().clear();
     tickets::resetServiceState();
     systems::resetServiceState();
+    systems::resetPerformanceState();
     systems::state().reset();
     generation::resetServiceState();
     statistics::resetState();

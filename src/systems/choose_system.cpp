@@ -17,6 +17,7 @@
 #include "shell/state.h"
 #include "systems/companions.h"
 #include "systems/file_dialog.h"
+#include "systems/performance_table.h"
 #include "systems/play_form.h"
 #include "systems/standins.h"
 #include "systems/state.h"

@@ -29,10 +29,6 @@ void resetServiceState() {
     serviceState() = ServiceState{};
 }
 
-void CalcPerformanceTable(int16_t flag) {
-    shell::recordStandIn(QStringLiteral("CalcPerformanceTable"), flag);
-}
-
 void RunHalvoPreamble(int16_t item) {
     shell::recordStandIn(QStringLiteral("RunHalvoPreamble"), item);
     core::state().ContinueFlag = 0;
@@ -41,15 +37,6 @@ void RunHalvoPreamble(int16_t item) {
 void OpenHalvoSystem(int16_t item) {
     shell::recordStandIn(QStringLiteral("OpenHalvoSystem"), item);
     core::state().ContinueFlag = 0;
-}
-
-void ConvertForeignSystem(int16_t index) {
-    // Every conversion runs as command 6023, whichever format was chosen.
-    shell::state().CommandGroup = 6000;
-    shell::state().CommandId = static_cast<int16_t>(22 - index);
-    shell::BeginMenuCommand(QStringLiteral("ConvertSub"), index);
-    shell::recordStandIn(QStringLiteral("ConvertForeignSystem"), index);
-    shell::EndMenuCommand();
 }
 
 void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode) {

@@ -281,8 +281,10 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         if (statisticsDisplay)
             tp.interaction().expectMessage(QString(), QString::fromUtf8("Keine Ziehungsstatistik verfügbar!"),
                                            0);
-        // Nor is the own-system editor: its file dialog shows it.
-        const bool ownSystem = QString::fromUtf8(c.worker) == QStringLiteral("EditOwnSystem");
+        // Nor are the own-system editor and the performance table: their file dialog shows them.
+        const bool ownSystem = QString::fromUtf8(c.worker) == QStringLiteral("EditOwnSystem") ||
+                               QString::fromUtf8(c.worker) == QStringLiteral("CalcPerformanceTable") ||
+                               QString::fromUtf8(c.worker) == QStringLiteral("ConvertForeignSystem");
         if (ownSystem) {
             tp.interaction().expectDialog("GetFiles", [&switchId](const platform::Prompt& p) {
                 switchId = state().CommandId;

@@ -1,0 +1,356 @@
+#include "systems/performance_table.h"
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+
+#include "core/state.h"
+#include "core/utilities.h"
+#include "draws/state.h"
+#include "draws/state_evaluation.h"
+#include "draws/ticket_evaluation.h"
+#include "draws/win_classes.h"
+#include "shell/state.h"
+#include "systems/state.h"
+
+namespace numaris::systems {
+
+namespace {
+
+int64_t choose(int n, int k) {
+    if (k < 0 || n < 0 || k > n) return 0;
+    int64_t r = 1;
+    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
+    return r;
+}
+
+// Row positions of the hit numbers, in the row's order (1 = its lowest number).
+int positionInRow(uint64_t rowMask, int bit) {
+    return std::popcount(rowMask & ((uint64_t(1) << bit) - 1)) + 1;
+}
+
+class DrawsEvaluator final : public PerformanceEvaluator {
+  public:
+    void begin(bool zusatz) override {
+        zusatz_ = zusatz;
+        week_.fill(0);
+        levels_.fill(0);
+    }
+    void countRow(int32_t, uint64_t rowMask, uint64_t hitMask, int16_t signedHits, int16_t hits) override {
+        const State& y = state();
+        if (y.NormalPlayFlag) {
+            draws::CountWinClass(signedHits, hits, week_);
+        } else if (y.FullSystemPlayFlag) {
+            draws::CountWinClass(signedHits, hits, levels_);
+        } else {
+            // VEW and Kombi-Plus: the hit positions of the row for its pattern rows.
+            auto& e = draws::serviceState();
+            int count = 0;
+            uint64_t m = rowMask & hitMask;
+            while (m && count < draws::kMaxRowHitEntries) {
+                const int bit = std::countr_zero(m);
+                m &= m - 1;
+                e.RowHitNumbers[size_t(++count)][1] = static_cast<int16_t>(positionInRow(rowMask, bit));
+            }
+            if (signedHits < 0 && zBit_ && (rowMask & zBit_) && count < draws::kMaxRowHitEntries)
+                e.RowHitNumbers[size_t(++count)][1] =
+                    static_cast<int16_t>(-positionInRow(rowMask, std::countr_zero(zBit_)));
+            e.RowHitCount[1] = static_cast<int16_t>(count);
+            draws::CalcReducedSystemWins(
+                1, y.VewPlayFlag ? std::span<int32_t>(week_) : std::span<int32_t>(levels_), 1);
+        }
+    }
+    const ClassCounts& finish() override {
+        const State& y = state();
+        if (!y.NormalPlayFlag && !y.VewPlayFlag) {
+            if (draws::serviceState().FullSystemClasses)
+                draws::CalcFullSystemWins(levels_, week_);
+            else
+                week_ = levels_;
+        }
+        return week_;
+    }
+    void setZusatzBit(uint64_t bit) { zBit_ = bit; }
+
+  private:
+    bool zusatz_ = false;
+    uint64_t zBit_ = 0;
+    ClassCounts week_{}, levels_{};
+};
+
+}  // namespace
+
+std::unique_ptr<PerformanceEvaluator> makeDrawsEvaluator() {
+    return std::make_unique<DrawsEvaluator>();
+}
+
+// ---- patterns ------------------------------------------------------------------------------------
+
+int PatternLayout::columns() const {
+    return std::max(0, winClassCount - 3);
+}
+
+int PatternLayout::slotOfColumn(int column) const {
+    // Column 1 holds j = MinWinningHits, the slot WinClassCount + 2 - j.
+    return winClassCount + 2 - (minWinningHits + column - 1);
+}
+
+QString PatternLayout::pattern(const ClassCounts& counts) const {
+    QString p = QStringLiteral("@");
+    for (int j = minWinningHits; j <= winClassCount - 1; ++j) {
+        const int slot = winClassCount + 2 - j;
+        const int32_t v = slot >= 0 && size_t(slot) < counts.size() ? counts[size_t(slot)] : 0;
+        p += QString::number(uint32_t(v) & 0xFFFF, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    }
+    return p;
+}
+
+QString PatternLayout::emptyPattern() const {
+    return QStringLiteral("@") + QString(columns() * 4, QLatin1Char('0'));
+}
+
+bool PerformanceZusatzCounts(int16_t k) {
+    const core::State& c = core::state();
+    if (c.PolandActive || c.SwissNewRulesEra) return false;
+    return shell::state().NewRulesEra || k > 4;
+}
+
+int64_t PerformanceEvaluationCount(int16_t n, int16_t lo, int16_t hi,
+                                   const std::function<bool(int16_t)>& zusatz) {
+    int64_t sum = 0;
+    for (int16_t k = lo; k <= hi; ++k) {
+        const int64_t c = choose(n, k);
+        sum += (zusatz && zusatz(k)) ? c * (n - k + 1) : c;
+    }
+    return sum;
+}
+
+// ---- enumeration ---------------------------------------------------------------------------------
+
+namespace {
+
+// Patterns are counted by their class counts; the text is built once per distinct pattern.
+struct CountsHash {
+    size_t operator()(const ClassCounts& a) const noexcept {
+        uint64_t h = 1469598103934665603ULL;
+        for (int32_t v : a) h = (h ^ uint32_t(v)) * 1099511628211ULL;
+        return size_t(h);
+    }
+};
+
+struct PatternCounter {
+    std::unordered_map<ClassCounts, size_t, CountsHash> index;
+    std::vector<std::pair<ClassCounts, int64_t>> list;
+    void count(const ClassCounts& key) {
+        auto [it, fresh] = index.try_emplace(key, list.size());
+        if (fresh) list.emplace_back(key, 0);
+        ++list[it->second].second;
+    }
+    // Slot 0 marks the empty pattern (no class is a pattern column there).
+    std::vector<std::pair<QString, int64_t>> texts(const PatternLayout& layout) const {
+        std::vector<std::pair<QString, int64_t>> out;
+        out.reserve(list.size());
+        for (const auto& [key, f] : list)
+            out.emplace_back(key[0] ? layout.emptyPattern() : layout.pattern(key), f);
+        return out;
+    }
+};
+
+// RecordPerformancePattern: the empty pattern when no row reached a class.
+void recordPattern(bool anyWin, const ClassCounts& counts, const PatternLayout& layout, PatternCounter& buf) {
+    ClassCounts key{};
+    bool any = false;
+    if (anyWin)
+        for (int col = 1; col <= layout.columns(); ++col) {
+            const int slot = layout.slotOfColumn(col);
+            if (slot >= 1 && size_t(slot) < counts.size() && counts[size_t(slot)] != 0) {
+                key[size_t(slot)] = counts[size_t(slot)];
+                any = true;
+            }
+        }
+    if (!any) key[0] = 1;
+    buf.count(key);
+}
+
+}  // namespace
+
+PerformanceRun RunPerformanceTable(const PerformanceInput& in, PerformanceEvaluator& eval,
+                                   const std::function<bool(int64_t)>& progress, int64_t step) {
+    PerformanceRun run;
+    const int n = std::clamp<int>(in.selectionCount, 0, 63);
+    const int64_t rowCount = int64_t(in.rows.size());
+    run.evaluations =
+        PerformanceEvaluationCount(static_cast<int16_t>(n), in.lowestHits, in.highestHits, in.zusatzCounts);
+    run.rowChecks = run.evaluations * rowCount;
+    if (step <= 0) step = std::max<int64_t>(1, std::min<int64_t>(run.rowChecks / 100, 100000));
+    int64_t nextReport = step;
+    auto* draws = dynamic_cast<DrawsEvaluator*>(&eval);
+    std::vector<int32_t> marked;
+    std::vector<int16_t> markedHits;
+    marked.reserve(in.rows.size());
+    markedHits.reserve(in.rows.size());
+    const uint64_t all = n >= 63 ? ~uint64_t(0) << 1 : ((uint64_t(1) << (n + 1)) - 2);
+
+    auto checkProgress = [&]() {
+        if (run.checksDone < nextReport) return true;
+        nextReport = run.checksDone + step;
+        if (progress && !progress(run.checksDone)) {
+            run.aborted = true;
+            return false;
+        }
+        return true;
+    };
+
+    for (int k = std::max<int>(in.lowestHits, 1); k <= in.highestHits && k <= n; ++k) {
+        const bool withZ = in.zusatzCounts && in.zusatzCounts(static_cast<int16_t>(k));
+        PatternCounter plain, zus;
+        // Hit sets as masks over positions 1..n (bit p), in ascending order; `seq` holds them
+        // shifted down by one for the next-combination step.
+        uint64_t seq = (uint64_t(1) << k) - 1;
+        const uint64_t limit = uint64_t(1) << n;
+        while (seq < limit) {
+            const uint64_t set = seq << 1;
+            marked.clear();
+            markedHits.clear();
+            eval.begin(false);
+            bool any = false;
+            for (int32_t r = 0; r < int32_t(rowCount); ++r) {
+                const int h = std::popcount(in.rows[size_t(r)] & set);
+                if (h > 2) {
+                    marked.push_back(r);
+                    markedHits.push_back(static_cast<int16_t>(h));
+                    eval.countRow(r, in.rows[size_t(r)], set, static_cast<int16_t>(h),
+                                  static_cast<int16_t>(h));
+                    any = true;
+                }
+            }
+            run.checksDone += rowCount;
+            recordPattern(any, eval.finish(), in.layout, plain);
+            if (!checkProgress()) break;
+            if (withZ) {
+                uint64_t rest = all & ~set;
+                while (rest) {
+                    const int z = std::countr_zero(rest);
+                    rest &= rest - 1;
+                    const uint64_t zb = uint64_t(1) << z;
+                    if (draws) draws->setZusatzBit(zb);
+                    eval.begin(true);
+                    bool anyZ = false;
+                    for (size_t i = 0; i < marked.size(); ++i) {
+                        const uint64_t row = in.rows[size_t(marked[i])];
+                        const int16_t h = markedHits[i];
+                        const auto sh = static_cast<int16_t>((row & zb) ? -h : h);
+                        eval.countRow(marked[i], row, set | zb, sh, h);
+                        anyZ = true;
+                    }
+                    run.checksDone += rowCount;
+                    recordPattern(anyZ, eval.finish(), in.layout, zus);
+                    if (draws) draws->setZusatzBit(0);
+                    if (!checkProgress()) break;
+                }
+                if (run.aborted) break;
+            }
+            // Next combination with the same number of bits.
+            const uint64_t c = seq & (~seq + 1);
+            const uint64_t rr = seq + c;
+            seq = (((rr ^ seq) >> 2) / c) | rr;
+        }
+        if (run.aborted) {
+            run.groups.clear();
+            run.patternTotal = 0;
+            return run;
+        }
+        PerformanceGroup g;
+        g.hits = static_cast<int16_t>(k);
+        g.hitSets = choose(n, k);
+        g.patterns = plain.texts(in.layout);
+        run.patternTotal += int32_t(g.patterns.size());
+        run.groups.push_back(std::move(g));
+        if (withZ) {
+            PerformanceGroup gz;
+            gz.hits = static_cast<int16_t>(k);
+            gz.zusatz = true;
+            gz.hitSets = (n - k) * choose(n, k);
+            gz.patterns = zus.texts(in.layout);
+            run.patternTotal += int32_t(gz.patterns.size());
+            run.groups.push_back(std::move(gz));
+        }
+    }
+    return run;
+}
+
+std::vector<std::pair<QString, int64_t>> SortedGroupPatterns(const PerformanceGroup& g) {
+    auto out = g.patterns;
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    return out;
+}
+
+namespace {
+
+std::vector<int32_t> columnsOf(const QString& pattern, int columns) {
+    std::vector<int32_t> v(size_t(columns), 0);
+    for (int c = 0; c < columns; ++c) {
+        bool ok = false;
+        v[size_t(c)] = pattern.mid(1 + c * 4, 4).toInt(&ok, 16);
+        if (!ok) v[size_t(c)] = 0;
+    }
+    return v;
+}
+
+}  // namespace
+
+std::vector<CompactLine> PerformanceMinMax(const std::vector<std::pair<QString, int64_t>>& sorted,
+                                           const PatternLayout& layout) {
+    std::vector<CompactLine> out;
+    const int cols = layout.columns();
+    int lastTop = -2;
+    int32_t lastTopValue = -1;
+    for (const auto& [pattern, freq] : sorted) {
+        const auto v = columnsOf(pattern, cols);
+        int top = -1;
+        for (int c = 0; c < cols; ++c)
+            if (v[size_t(c)] != 0) {
+                top = c;
+                break;
+            }
+        const int32_t topValue = top >= 0 ? v[size_t(top)] : 0;
+        if (out.empty() || top != lastTop || topValue != lastTopValue) {
+            CompactLine line;
+            line.minMax.assign(size_t(cols), {0, 0});
+            for (int c = 0; c < cols; ++c) line.minMax[size_t(c)] = {v[size_t(c)], v[size_t(c)]};
+            out.push_back(std::move(line));
+            lastTop = top;
+            lastTopValue = topValue;
+        } else {
+            auto& mm = out.back().minMax;
+            for (int c = top + 1; c < cols; ++c) {
+                mm[size_t(c)].first = std::min(mm[size_t(c)].first, v[size_t(c)]);
+                mm[size_t(c)].second = std::max(mm[size_t(c)].second, v[size_t(c)]);
+            }
+        }
+        out.back().frequency += freq;
+    }
+    return out;
+}
+
+QString CompactColumnText(const std::pair<int32_t, int32_t>& range) {
+    if (range.first == range.second) return QString::number(range.first);
+    return QString::number(range.first) + QLatin1Char('-') + QString::number(range.second);
+}
+
+double PerformanceShare(int64_t frequency, int64_t hitSets) {
+    if (hitSets <= 0) return 0.0;
+    return double(frequency) / (double(hitSets) / 100.0);
+}
+
+QString FormatDuration(int64_t seconds) {
+    seconds = std::max<int64_t>(0, seconds);
+    const int64_t days = seconds / 86400;
+    const int64_t rest = seconds % 86400;
+    auto two = [](int64_t v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); };
+    QString out = days > 0 ? QString::number(days) + QStringLiteral(" T/") : QString();
+    return out + two(rest / 3600) + QLatin1Char(':') + two(rest / 60 % 60) + QLatin1Char(':') +
+           two(rest % 60);
+}
+
+}  // namespace numaris::systems

@@ -1,0 +1,151 @@
+// The performance table as a command: the system chosen or open, the output of its groups and the
+// summary lines.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "core/state.h"
+#include "draws/state.h"
+#include "platform/recording_surface.h"
+#include "printing/print_fixture.h"
+#include "shell/hooks.h"
+#include "shell/output_device.h"
+#include "shell/output_form.h"
+#include "shell/print_options.h"
+#include "shell/reset_all.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "support/system_files.h"
+#include "support/test_platform.h"
+#include "systems/catalogue_setup.h"
+#include "systems/file_dialog.h"
+#include "systems/performance_table.h"
+#include "systems/state.h"
+#include "systems/system_file.h"
+#include "systems/system_rows.h"
+
+using namespace numaris;
+
+namespace {
+
+using platform::PromptKind;
+
+// The full system 6 of 8 as a scheme of 8 selection positions (28 rows).
+QByteArray schemeOfEight() {
+    QByteArray b = test::textRecord("NORMAL", 6) + test::textRecord("NUM49", 6) +
+                   test::textRecord("AUSW08", 6) + test::textRecord("28", 6);
+    for (int a = 1; a <= 8; ++a)
+        for (int bb = a + 1; bb <= 8; ++bb) {
+            std::vector<int> row;
+            for (int v = 1; v <= 8; ++v)
+                if (v != a && v != bb) row.push_back(v);
+            b += test::textRow({row[0], row[1], row[2], row[3], row[4], row[5]});
+        }
+    return b;
+}
+
+class PerformanceCommand : public test::PrintFixture {
+  protected:
+    PerformanceCommand() {
+        test::systemSearchFolders();
+        shell::outputWindowHooks().CreateOutputWindow = [](int16_t) {
+            return shell::makeOutputWindowControls();
+        };
+        shell::state().CommandTitle = QStringLiteral("Leistungstabelle Auswahlsystem");
+    }
+
+    void options(bool screen, bool printer) {
+        tp.interaction().expectDialog("PrintOptions", [=](const platform::Prompt& p) {
+            auto* o = std::any_cast<shell::PrintOptionsController*>(p.context);
+            o->activate();
+            o->setChecked("ScreenOutputOption", screen);
+            o->setChecked("PrinterOutputOption", printer);
+            o->ok();
+            return platform::Reply{0, {}, true};
+        });
+    }
+    void pages(QStringList* text) {
+        tp.interaction().expect(PromptKind::PageWait, [text](const platform::Prompt&) {
+            auto* box = dynamic_cast<platform::RecordingSurface*>(shell::state().OutputForm->box(0));
+            if (box && text) *text += box->page(box->pageCount() - 1).textLines();
+            core::state().WaitActive = false;
+            return platform::Reply{0, {}, true};
+        });
+    }
+    void openScheme(const QString& stored) {
+        auto& c = core::state();
+        auto& y = systems::state();
+        c.SystemPath = stored;
+        y.CurrentFileName = stored.mid(stored.lastIndexOf('\\') + 1);
+        systems::SetRecordGeometry();
+        systems::SizeRecordBuffer();
+        systems::OpenSystemFile();
+        y.HeaderRecordCount = 4;
+        y.SystemRowCount = 28;
+        y.SelectionCount = 8;
+        c.RowWidth = 6;
+    }
+};
+
+}  // namespace
+
+TEST_F(PerformanceCommand, SchemeOfEightListsItsGroupsAndTheSummary) {
+    test::writeDataFile("00001\\08-00028.PLH", schemeOfEight());
+    openScheme("00001\\08-00028.PLH");
+    // On the list printer (the port), where the lines stay readable.
+    options(false, true);
+    systems::CalcPerformanceTable(0);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    const QStringList text = QString::fromLatin1(port()).split(QStringLiteral("\r\n"));
+    const auto& run = systems::performanceState().LastRun;
+    ASSERT_FALSE(run.groups.empty());
+    // Every group of hit sets of the full system 6 of 8 has one pattern or a few; the sums hold.
+    for (const auto& g : run.groups) {
+        int64_t sum = 0;
+        for (const auto& [p, f] : g.patterns) sum += f;
+        EXPECT_EQ(sum, g.hitSets);
+    }
+    const QString all = text.join('\n');
+    const int64_t checks = run.rowChecks;
+    EXPECT_EQ(checks, run.evaluations * 28);
+    // Older rules for the current week: no Zusatzzahl groups for 3 and 4 hits; 434 evaluations.
+    EXPECT_EQ(run.evaluations, 56 + 70 + 56 * 4 + 28 * 3);
+    EXPECT_TRUE(all.contains(QStringLiteral("Gesamtrechenzeit 00:00:00 (Tage/Std:Min:Sek)")))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Insgesamt 12.152 Gewinnauswertungen durchgef")))
+        << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Im Durchschnitt 12.152 Systemreihen/Sekunde gepr")))
+        << all.toStdString();
+    // Highest hit count first, its Zusatzzahl group before the plain one; each group's single
+    // pattern covers all its hit sets.
+    const qsizetype g1 = all.indexOf(QStringLiteral("Gruppe 1 (mit Zusatzzahl)"));
+    EXPECT_GE(g1, 0);
+    EXPECT_GT(all.indexOf(QStringLiteral("Gruppe 2")), g1);
+    EXPECT_TRUE(all.contains(QStringLiteral("|    1|    0|   12|   15|    0|100,00000|       28|")));
+    // The state of the run is given back.
+    EXPECT_FALSE(shell::state().ListOutputMode);
+    EXPECT_FALSE(core::state().OwnSystemMode);
+    EXPECT_EQ(core::state().RowWidth, 6);
+    EXPECT_FALSE(systems::performanceState().Active);
+}
+
+TEST_F(PerformanceCommand, NoSelectionNumbersIsReported) {
+    test::writeDataFile("00001\\ABC.PLH", test::normalSystem(3));
+    tp.interaction().expectDialog("GetFiles", [](const platform::Prompt& p) {
+        auto* d = std::any_cast<systems::FileDialogController*>(p.context);
+        auto& y = systems::state();
+        core::state().SystemPath = QStringLiteral("00001\\ABC.PLH");
+        y.CurrentFileName = QStringLiteral("ABC.PLH");
+        y.GarFamilyName = y.SystemFamilyName = y.GuaranteeSystemName = false;
+        y.SchemeSystem = true;
+        y.SelectionCount = 0;
+        core::state().ContinueFlag = -1;
+        d->CloseDialog();
+        return platform::Reply{};
+    });
+    tp.interaction().expectMessage("HINWEIS", "Es sind keine Auswahlzahlen angegeben!", 0);
+    systems::CalcPerformanceTable(-1);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(core::state().MessageLines[2], QStringLiteral("Kann das nicht berechnen!"));
+    EXPECT_FALSE(systems::state().SchemeEditMode);
+}
