@@ -123,6 +123,20 @@ void HideXPlainPanel(shell::FormControls* form) {
     form->notify();
 }
 
+void NormalizeWeekYear(int32_t& week, int32_t& year) {
+    shell::recordStandInStep(QStringLiteral("NormalizeWeekYear"));
+    if (week <= 0) {
+        --year;
+        week += core::GetWeeksInYear(year);
+    } else if (week >= 53) {
+        const int32_t weeks = core::GetWeeksInYear(year);
+        if (week > weeks) {
+            week -= weeks;
+            ++year;
+        }
+    }
+}
+
 void SplitWeekYear(const QString& text) {
     int16_t week = 0, year = 0;
     if (!core::parseTypedWeek(text, week, year)) return;

@@ -43,6 +43,10 @@ struct ServiceState {
     core::ProgressBox GridProgressBox;
     // Games the equal-numbers filter rejected since the last filter preparation.
     uint32_t EqualNumbersRejections = 0;
+    // Run-dialog choices read by the filter reports: the correction report after every tested week,
+    // the preferred numbers computed anew for every week.
+    bool ShowFilterReport = false;
+    bool RecalcPreferredWeekly = false;
 };
 ServiceState& serviceState();
 void resetServiceState();
@@ -72,6 +76,10 @@ void SetupWeekInput(int16_t asPeriod);
 // program counts it, 126 for 2026). Stand-in until the generation subsystem: a text that is no week
 // leaves both unchanged.
 void SplitWeekYear(const QString& text);
+// Moves a week number that left its year (below 1, or beyond the weeks of the year) into the
+// neighbouring year, by one year at most. Stand-in until the generation subsystem: records its call
+// as a step.
+void NormalizeWeekYear(int32_t& week, int32_t& year);
 // Loads and unloads the number grid VorzugsStandardZahlen; in tip-check mode its load runs the tip
 // check. Stand-in: records its call and changes nothing.
 void LoadNumberGridForm();

@@ -28,6 +28,7 @@
 #include "statistics/pages.h"
 #include "statistics/rebuild.h"
 #include "statistics/standins.h"
+#include "statistics/tip_filters.h"
 #include "syndicate/standins.h"
 #include "systems/performance_table.h"
 #include "systems/standins.h"
@@ -59,6 +60,7 @@ void resetAllState() {
     statistics::resetFilterState();
     statistics::resetFilterRejections();
     statistics::resetDistributionState();
+    statistics::resetTipFilterState();
 
     tickets::state().reset();
     draws::resetServiceState();

@@ -28,20 +28,4 @@ void TestGenerationFilters() {
     shell::recordStandIn(QStringLiteral("TestGenerationFilters"));
 }
 
-void CheckTipFilters(int16_t rowWidth, int16_t& rejected) {
-    (void)rowWidth;
-    rejected = 0;
-}
-
-void PrepareFilters(int16_t flag) {
-    filterRejections().QualitativeRejections.fill(0);
-    generation::serviceState().EqualNumbersRejections = 0;
-    if (flag == 0) return;
-    shell::recordStandIn(QStringLiteral("PrepareFilters"), flag);
-}
-
-void ListActiveFilters() {
-    shell::recordStandIn(QStringLiteral("ListActiveFilters"));
-}
-
 }  // namespace numaris::statistics

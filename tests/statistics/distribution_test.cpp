@@ -488,18 +488,13 @@ namespace {
 TEST(FilterPreparation, TheCountersStartAtZero) {
     test::TestPlatform tp;
     auto& q = statistics::filterRejections().QualitativeRejections;
-    for (int flag : {0, -1}) {
-        SCOPED_TRACE(flag);
-        q.fill(7);
-        generation::serviceState().EqualNumbersRejections = 9;
-        shell::standInLog().clear();
-        statistics::PrepareFilters(static_cast<int16_t>(flag));
-        for (uint32_t v : q) EXPECT_EQ(v, 0u);
-        EXPECT_EQ(generation::serviceState().EqualNumbersRejections, 0u);
-        // The full preparation is still to come.
-        EXPECT_EQ(shell::standInWorkers(),
-                  flag ? QStringList{QStringLiteral("PrepareFilters")} : QStringList{});
-    }
+    q.fill(7);
+    generation::serviceState().EqualNumbersRejections = 9;
+    shell::standInLog().clear();
+    statistics::PrepareFilters(0);
+    for (uint32_t v : q) EXPECT_EQ(v, 0u);
+    EXPECT_EQ(generation::serviceState().EqualNumbersRejections, 0u);
+    EXPECT_EQ(shell::standInWorkers(), QStringList{});
 }
 
 }  // namespace

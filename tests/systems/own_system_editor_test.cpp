@@ -13,6 +13,7 @@
 #include "runtime/data_paths.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/filter_rejections.h"
 #include "statistics/filter_settings.h"
 #include "support/test_platform.h"
 #include "systems/catalogue_setup.h"
@@ -258,6 +259,7 @@ TEST(EditOwnSystem, AFilteredGenerationThatRejectsNothingReportsNoReduction) {
     test::writeDataFile("00001\\10-00000005.EZA", kTenNumbers);
     auto& f = statistics::filterState();
     f.FilterFileValid = f.FilterSettingsLoaded = true;
+    statistics::filterRejections().QualitativeRejections.fill(7);
     // An old target is overwritten only after "Ja".
     test::writeDataFile("00001\\10-00000005.DAT", "alt");
     tp.interaction().expectDialog("GetFiles", [](const platform::Prompt& p) {
@@ -275,7 +277,8 @@ TEST(EditOwnSystem, AFilteredGenerationThatRejectsNothingReportsNoReduction) {
     EXPECT_TRUE(made.startsWith(test::textRecord("NORMAL", 6) + test::textRecord("NUM49", 6) +
                                 test::textRecord("AUSW00", 6) + test::textRecord("5", 6)));
     EXPECT_TRUE(made.endsWith(" 2, 5, 9,13,20,27\r\n20,27,31,38,44,49\r\n"));
-    EXPECT_EQ(shell::standInWorkers().count("PrepareFilters"), 1);
+    // The filters were prepared: the counters start again.
+    for (uint32_t v : statistics::filterRejections().QualitativeRejections) EXPECT_EQ(v, 0u);
 }
 
 TEST(EditOwnSystem, AnExistingTargetKeptWithNeinGoesBackToTheDialog) {
