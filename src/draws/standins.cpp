@@ -5,12 +5,16 @@
 #include <cmath>
 
 #include "core/state.h"
+#include "draws/draw_numbers.h"
+#include "draws/ticket_evaluation.h"
+#include "draws/win_totals.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "tickets/state.h"
 
 namespace numaris::draws {
 
@@ -18,12 +22,65 @@ void AppendAktData(int16_t kind) {
     shell::recordStandIn(QStringLiteral("AppendAktData"), kind);
 }
 
-void ShowWeekHint() {
-    shell::recordStandIn(QStringLiteral("ShowWeekHint"));
+void GetDrawCount(int16_t& drawNo, int16_t& drawCount) {
+    drawNo = 0;
+    core::state().CurrentDrawNo = 0;
+    drawCount = core::state().DoubleDrawGame ? 2 : 1;
 }
 
-void RunDrawComparison() {
-    shell::recordStandIn(QStringLiteral("RunDrawComparison"));
+void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, int16_t headFlag,
+                    int16_t ownSystems, int16_t gameCount, const QString& unused, int32_t& analysed,
+                    int16_t& listLine, int16_t& listFlag) {
+    shell::recordStandIn(QStringLiteral("CompareTickets"), ownSystems);
+    (void)details;
+    (void)twoDrawDetails;
+    (void)graphic;
+    (void)headFlag;
+    (void)gameCount;
+    (void)unused;
+    (void)listLine;
+    (void)listFlag;
+    auto& c = core::state();
+    if (ownSystems != 0) {
+        serviceState().Comparison.NoRowsFound = true;
+        c.ContinueFlag = 0;
+        return;
+    }
+    if (tickets::state().NoTicketRecord) return;
+    int16_t drawNo = 0, drawCount = 1;
+    GetDrawCount(drawNo, drawCount);
+    for (int16_t d = 1; d <= drawCount; ++d) {
+        if (!LoadDrawNumbers(d)) break;
+        c.CurrentDrawNo = d;
+        CompareTicketDraw();
+        if (c.ContinueFlag == 0) return;
+        AddTicketToWeek();
+    }
+    ++analysed;
+}
+
+void PrintAnalysisSummary(int16_t addToRun, std::span<int32_t> classCounts, rt::Currency& lottoWins,
+                          rt::Currency& lottoStakes, rt::Currency& spiel77Wins, rt::Currency& spiel77Stakes,
+                          rt::Currency& super6Wins, rt::Currency& super6Stakes) {
+    shell::recordStandIn(QStringLiteral("PrintAnalysisSummary"), addToRun);
+    (void)classCounts;
+    (void)lottoWins;
+    (void)lottoStakes;
+    (void)spiel77Wins;
+    (void)spiel77Stakes;
+    (void)super6Wins;
+    (void)super6Stakes;
+    if (addToRun != 0) AddWeekWinTotals();
+}
+
+void FinishTicketList(int16_t linePosition, int16_t& listFlag) {
+    shell::recordStandIn(QStringLiteral("FinishTicketList"), linePosition);
+    (void)listFlag;
+}
+
+void RebuildDrawHeadLines(int16_t twoDrawDetails, int16_t headFlag) {
+    shell::recordStandIn(QStringLiteral("RebuildDrawHeadLines"), twoDrawDetails);
+    (void)headFlag;
 }
 void RunResultAnalysis() {
     shell::recordStandIn(QStringLiteral("RunResultAnalysis"));

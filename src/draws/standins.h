@@ -3,6 +3,7 @@
 // menu workers, which record their call in shell::standInLog() and show nothing.
 #include <QString>
 #include <cstdint>
+#include <span>
 
 #include "draws/caches.h"
 #include "draws/compare_options.h"
@@ -35,11 +36,27 @@ void AddHeaderLines();
 // to the AKTDATA export. Stand-in until the export is built: records its call with the kind.
 void AppendAktData(int16_t kind);
 
-// The notice on outdated statistics, which offers the rebuild. Stand-in until the draw comparison
-// is built: records its call and shows nothing; ContinueFlag stays as it is.
-void ShowWeekHint();
+// The ticket comparison and the evaluation listings, until they are built.
+// CurrentDrawNo (drawNo) = 0 and drawCount = the draws of a week (2 in a two-draw game, else 1).
+void GetDrawCount(int16_t& drawNo, int16_t& drawCount);
+// Compares the current ticket (own-system mode: every slip of the open own system) with the week's
+// draws and adds it to the week totals. Stand-in: records its call; a ticket without week record is
+// left alone; otherwise for each draw the draw is loaded, CompareTicketDraw writes the ticket's
+// result and AddTicketToWeek books it, and analysed + 1. In own-system mode it compares no slips:
+// NoRowsFound and ContinueFlag 0, the normal end of the system.
+void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, int16_t headFlag,
+                    int16_t ownSystems, int16_t gameCount, const QString& unused, int32_t& analysed,
+                    int16_t& listLine, int16_t& listFlag);
+// Builds the lines of the win overview from the totals given. Stand-in: records its call and builds
+// no line; with addToRun the week goes into the run totals (AddWeekWinTotals).
+void PrintAnalysisSummary(int16_t addToRun, std::span<int32_t> classCounts, rt::Currency& lottoWins,
+                          rt::Currency& lottoStakes, rt::Currency& spiel77Wins, rt::Currency& spiel77Stakes,
+                          rt::Currency& super6Wins, rt::Currency& super6Stakes);
+// Closes the consolidated win list. Stand-in: records its call.
+void FinishTicketList(int16_t linePosition, int16_t& listFlag);
+// Rebuilds and redraws the draw lines of the head. Stand-in: records its call.
+void RebuildDrawHeadLines(int16_t twoDrawDetails, int16_t headFlag);
 
-void RunDrawComparison();
 void RunResultAnalysis();
 void ExportHtmlResults(int16_t index);
 

@@ -237,4 +237,13 @@ void FormatQuota(rt::Currency amount, QString& text, QString& numberText, int32_
             QStringLiteral(" (") + QStringLiteral("x") + QString::number(sh.StakeFactor) + QLatin1Char(')');
 }
 
+void StoreExtraGameChoices() {
+    shell::recordStandIn(QStringLiteral("StoreExtraGameChoices"));
+    const auto& c = core::state();
+    auto& week = generation::serviceState().CurrentTicketWeek;
+    week.Factor1 = c.ExtraLottery1Played ? 1.0f : 0.0f;
+    week.Factor2 = c.ExtraLottery2Played ? 1.0f : 0.0f;
+    week.FactorsMarker = 12345;
+}
+
 }  // namespace numaris::printing

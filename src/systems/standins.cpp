@@ -33,6 +33,11 @@ void ListTicketSystems(int16_t flag) {
     shell::recordStandIn(QStringLiteral("ListTicketSystems"), flag);
 }
 
+void ShowSearchNotice(int16_t show) {
+    shell::recordStandIn(QStringLiteral("ShowSearchNotice"), show);
+    serviceState().ShowingSearchNotice = show != 0;
+}
+
 void EditOwnSystem(int16_t index) {
     shell::state().CommandGroup = 6000;
     shell::state().CommandId = 10;

@@ -6,7 +6,9 @@
 
 namespace numaris::systems {
 
-struct ServiceState {};
+struct ServiceState {
+    bool ShowingSearchNotice = false;  // "Suche eigene Systeme..." is shown
+};
 ServiceState& serviceState();
 void resetServiceState();
 
@@ -15,6 +17,9 @@ void CalcPerformanceTable(int16_t flag);
 void ListTicketSystems(int16_t flag);
 // The own-system commands of "&Eigene System bearbeiten" (index into that menu).
 void EditOwnSystem(int16_t index);
+// Shows (show -1) or hides the notice "Suche eigene Systeme..." while a ticket's own systems are
+// searched. Stand-in: records its call; the notice stays in ShowingSearchNotice.
+void ShowSearchNotice(int16_t show);
 void ConvertForeignSystem(int16_t index);
 
 // Asks (HINWEIS, Ja/Nein/Abbrechen) whether the current system file (SystemPath) of the kind

@@ -272,9 +272,16 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                 std::any_cast<tickets::TicketNumberForm*>(p.context)->esc();
                 return platform::Reply{};
             });
+        // Nor is the draw comparison: its first question shows it, and for which command.
+        const bool comparison = QString::fromUtf8(c.worker) == QStringLiteral("RunDrawComparison");
+        if (comparison)
+            tp.interaction().expect(platform::PromptKind::Message, [&switchId](const platform::Prompt& p) {
+                switchId = state().CommandId;
+                return platform::Reply{int(p.buttons.size()) - 1, {}, false};
+            });
         if (c.topLevel >= 0) TopLevel_Click(c.topLevel);
         RunMenuItem(QString::fromUtf8(c.menu), c.index);
-        if (ticketSwitch) {
+        if (ticketSwitch || comparison) {
             EXPECT_TRUE(tp.interaction().allConsumed());
             EXPECT_EQ(switchId, c.id);
             EXPECT_EQ(state().OutputWindowDepth, 0);
@@ -331,8 +338,20 @@ TEST(CommandFrame, RunById) {
         core::state().GameSelected = true;
         if (c.worker && QString::fromUtf8(c.worker) == QStringLiteral("ShowSystemParameters"))
             test::expectSystemParameters(tp);
+        int16_t comparisonId = 0;
+        const bool comparison =
+            c.worker && QString::fromUtf8(c.worker) == QStringLiteral("RunDrawComparison");
+        if (comparison)
+            tp.interaction().expect(platform::PromptKind::Message,
+                                    [&comparisonId](const platform::Prompt& p) {
+                                        comparisonId = state().CommandId;
+                                        return platform::Reply{int(p.buttons.size()) - 1, {}, false};
+                                    });
         RunCommandById(c.id, c.modifiers);
-        if (c.worker) {
+        if (comparison) {
+            EXPECT_TRUE(tp.interaction().allConsumed());
+            EXPECT_EQ(comparisonId, c.id);
+        } else if (c.worker) {
             ASSERT_EQ(workerCalls().size(), 1u);
             EXPECT_EQ(workerCalls()[0].worker, QString::fromUtf8(c.worker));
             EXPECT_EQ(workerCalls()[0].argument, c.argument);
