@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QVariantList>
 #include <QVariantMap>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "draws/history_records.h"
 #include "draws/history_test_setup.h"
 #include "draws/quoten_form.h"
+#include "draws/spiel77_form.h"
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "generation/ticket_week_record.h"
@@ -90,6 +92,10 @@ class DrawComparison : public ::testing::Test {
         c.InternalVersion = QStringLiteral("3.1.0");
         // The statistics and filter loaders of an opening are not what is tested here.
         serviceState().LoadHistoryExtras = false;
+        rt::FileTable::instance().close(tickets::kParFileNo);
+        rt::FileTable::instance().close(tickets::kTipFileNo);
+        QFile::remove(test::dataPath(par()));
+        QFile::remove(test::dataPath(tipName()));
         writeWeekFile(weekFileLast);
         test::HistoryFixture his(historyFirstYear, historyFirstWeek, kYear, historyLast, twoDraw);
         for (int16_t w = 1; w <= historyLast; ++w) {
@@ -184,6 +190,9 @@ class DrawComparison : public ::testing::Test {
     }
 
     static QString par() { return core::GetDataFileName(QStringLiteral("PAR")); }
+    static QString tipName() {
+        return QStringLiteral("00001/") + core::GetDataFileName(QStringLiteral("STD"));
+    }
     draws::DrawWeekRecord storedWeek(int16_t week) const {
         return rt::recordFromBytes<draws::DrawWeekRecord>(test::readFile(par()).mid((week + 1) * 250, 250));
     }
@@ -526,6 +535,122 @@ TEST_F(DrawComparison, TwoDrawGameKeepsBothDrawsAroundThePayoutDialog) {
     EXPECT_EQ(w.DrawB[0], 20);
     EXPECT_EQ(w.DrawB[6], 26);
     EXPECT_EQ(w.PayoutsA[0], 10000000);
+}
+
+TEST_F(DrawComparison, SpielSiebenundsiebzigChangeWritesWeekRecordAndHistory) {
+    auto& c = state();
+    c.PlayExtraLottery1 = true;
+    expectWeek(QString());
+    tp.interaction().expectDialog(QStringLiteral("Spiel77"), [](const platform::Prompt& p) {
+        auto* form = static_cast<draws::Spiel77Form*>(std::any_cast<draws::EntryDialog*>(p.context));
+        form->rows[0].field.Text = QStringLiteral("7654321");
+        platform::Reply r;
+        r.accepted = true;
+        return r;
+    });
+    run(4009);
+    EXPECT_FLOAT_EQ(storedWeek(51).Spiel77Number, 7654321.0f);
+    EXPECT_FLOAT_EQ(storedHis(51).Spiel77Number, 7654321.0f);
+    EXPECT_EQ(storedWeek(51).DrawA[0], drawOf(51)[0]);
+}
+
+TEST_F(DrawComparison, PermanentTipEndsWithItsNotice) {
+    // The ticket's last record is the permanent record "**" of week 52.
+    generation::TicketWeekRecord r =
+        rt::recordFromBytes<generation::TicketWeekRecord>(test::readFile(tipName()).mid(14 * 320, 320));
+    rt::putFixed(r.WeekText, QStringLiteral("**"));
+    rt::putFixed(r.YearText, QStringLiteral("**"));
+    r.PermanentMarker1 = r.PermanentMarker2 = 12345;
+    test::putRecordBytes(tipName(), 320, 15, rt::recordToBytes(r));
+    open();
+    expectWeek(QString());
+    expectGrid(kNewDraw);
+    expectPayouts();
+    expectPages();
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Dauertipp aktiv!"), 0);
+    run(4001);
+    EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);
+}
+
+TEST_F(DrawComparison, StandardGamesWithoutAnyGameSayThatThereIsNone) {
+    expectWeek(QString());
+    tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
+        return Reply{0, {}, true};
+    });
+    expectGrid(kNewDraw);
+    expectPayouts();
+    expectPages();
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QString::fromUtf8("Kein(e) Spiel(e) für diese Woche vorhanden!"), 0);
+    run(4004);
+    EXPECT_FALSE(shell::standInWorkers().contains(QStringLiteral("CompareTickets")));
+}
+
+TEST_F(DrawComparison, BadInputEndsInAMessageOrASkippedWeekAndNeverWritesAnotherWeek) {
+    {
+        SCOPED_TRACE("a week record whose texts name another week");
+        draws::DrawWeekRecord stray = weekRecord(30, true);
+        test::putRecordBytes(par(), 250, 54, rt::recordToBytes(stray));
+        const QByteArray week30 = test::readFile(par()).mid(31 * 250, 250);
+        expectWeek(QStringLiteral("52/126"));
+        expectGrid(kNewDraw);
+        expectPayouts();
+        expectPages();
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                       QStringLiteral("Keine Tipps mehr vorhanden!"), 0);
+        run(4001);
+        EXPECT_EQ(test::readFile(par()).mid(31 * 250, 250), week30);
+        const draws::DrawWeekRecord w = storedWeek(52);
+        EXPECT_EQ(QByteArray(w.WeekText, 2), QByteArray("52"));
+        EXPECT_EQ(w.DrawA[0], 3);
+    }
+    {
+        SCOPED_TRACE("a ticket without tip file");
+        build(51, 51);
+        QFile::remove(test::dataPath(tipName()));
+        tickets::OpenTipFile(state().TicketFolder, 0);
+        expectWeek(QString());
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("gibt es noch kein Spiel!"),
+                                       2);
+        run(4001);
+        EXPECT_NE(storedWeek(52).DrawMarker, draws::kDrawMarker);
+    }
+    {
+        SCOPED_TRACE("tip rows of garbage codes");
+        build(51, 51);
+        generation::TicketWeekRecord r =
+            rt::recordFromBytes<generation::TicketWeekRecord>(test::readFile(tipName()).mid(14 * 320, 320));
+        const char garbage[6] = {char(200), char(0), char(99), char(255), char(50), char(3)};
+        std::memcpy(r.Rows, garbage, 6);
+        test::putRecordBytes(tipName(), 320, 15, rt::recordToBytes(r));
+        expectWeek(QString());
+        expectGrid(kNewDraw);
+        expectPayouts();
+        // The rows are refused with the games' message; "&Abbrechen" ends the command unstored.
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                       QString::fromUtf8("Unzulässige Spielzahlen in Woche 52/126, Spiel 1!"),
+                                       1);
+        run(4001);
+        EXPECT_NE(storedWeek(52).DrawMarker, draws::kDrawMarker);
+        EXPECT_EQ(storedWeek(51).DrawA[0], drawOf(51)[0]);
+    }
+    {
+        SCOPED_TRACE("a history shorter than its header says");
+        build(51, 51);
+        QByteArray his = test::readFile(his_->hisName());
+        his.truncate(int(his_->recordOf(kYear, 40)) * 28);
+        test::writeFile(his_->hisName(), his);
+        open();
+        expectWeek(QString());
+        expectGrid(kNewDraw);
+        expectPayouts();
+        expectPages();
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                       QStringLiteral("Keine Tipps mehr vorhanden!"), 0);
+        run(4001);
+        EXPECT_EQ(storedWeek(51).DrawA[0], drawOf(51)[0]);
+        EXPECT_EQ(storedWeek(52).DrawA[0], 3);
+    }
 }
 
 TEST(DrawComparisonTexts, RangeOfTickets) {
