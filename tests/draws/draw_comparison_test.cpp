@@ -146,8 +146,9 @@ class DrawComparison : public ::testing::Test {
 
     // A tip file based on week 40 of 2026 with one game (the new draw's first six numbers but one)
     // in each of the weeks given.
-    void writeTicket(std::initializer_list<int16_t> weeks, int16_t lastIndex = 52) {
-        const QString tip = QStringLiteral("00001/") + core::GetDataFileName(QStringLiteral("STD"));
+    void writeTicket(std::initializer_list<int16_t> weeks, int16_t lastIndex = 52,
+                     const QString& folder = QStringLiteral("00001")) {
+        const QString tip = folder + u'/' + core::GetDataFileName(QStringLiteral("STD"));
         tickets::TipFileHeader h;
         std::memset(&h, ' ', sizeof h);
         rt::putFixed(h.FileTag, QStringLiteral("49STDS"));
@@ -651,6 +652,55 @@ TEST_F(DrawComparison, BadInputEndsInAMessageOrASkippedWeekAndNeverWritesAnother
         EXPECT_EQ(storedWeek(51).DrawA[0], drawOf(51)[0]);
         EXPECT_EQ(storedWeek(52).DrawA[0], 3);
     }
+}
+
+TEST_F(DrawComparison, AllTicketsThreeToFiveAreComparedAndNamedInCaptionAndTitle) {
+    auto& c = state();
+    c.HighestTicketNumber = 5;
+    for (int32_t n = 1; n <= 5; ++n) {
+        tickets::TicketNameRecord r;
+        std::memset(&r, 0, sizeof r);
+        r.Marker = tickets::kValidMarker;
+        rt::putFixed(r.Name, QStringLiteral("Schein ") + QString::number(n));
+        r.ConvertedMarker = tickets::kValidMarker;
+        test::putRecordBytes(QStringLiteral("LOSNAMEN.DAT"), 500, n + 1, rt::recordToBytes(r));
+        if (n >= 3) writeTicket({52}, 52, QStringLiteral("0000") + QString::number(n));
+    }
+    std::vector<int32_t> typesSeen;
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt& p) {
+        QVariantMap answer;
+        answer.insert(QStringLiteral("week"), p.lines.value(0));
+        answer.insert(QStringLiteral("tickets"), QVariantList{3, 5});
+        answer.insert(QStringLiteral("gameTypes"), QVariantList{1, 4});
+        QVariantList options;
+        for (int i = 1; i < p.lines.size(); ++i)
+            options << (p.lines[i] == QStringLiteral("Ausgabe auf Bildschi&rm") ||
+                        p.lines[i] == QStringLiteral("&Gewinnquotenabfrage"));
+        answer.insert(QStringLiteral("options"), options);
+        return Reply{0, answer, true};
+    });
+    tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
+        return Reply{0, {}, true};
+    });
+    expectGrid(kNewDraw);
+    expectPayouts();
+    QString caption, title;
+    tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
+        caption = shell::state().OutputForm->caption;
+        title = shell::state().CommandTitle;
+        return test::pageKey(shell::nav_key::PageDown)(p);
+    });
+    shell::RunCommandById(4002, 0);
+    tp.interaction().dropPending();
+    std::vector<int16_t> compared;
+    for (const auto& call : shell::standInLog())
+        if (call.worker == QStringLiteral("CompareTickets")) compared.push_back(call.argument);
+    EXPECT_EQ(compared.size(), 3u);  // tickets 3, 4 and 5 with their normal games
+    EXPECT_TRUE(caption.endsWith(QStringLiteral(" (Scheine 3 bis 5)"))) << qPrintable(caption);
+    EXPECT_TRUE(title.endsWith(QStringLiteral(" (Scheine 3 bis 5)"))) << qPrintable(title);
+    EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);
+    // The ticket of the start is current again.
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
 }
 
 TEST(DrawComparisonTexts, RangeOfTickets) {
