@@ -148,7 +148,6 @@ Step compareOne(int16_t details, int16_t twoDrawDetails, int16_t gameCount) {
     core::State& c = core::state();
     shell::State& sh = shell::state();
     ServiceState& d = serviceState();
-    DrawComparisonState& k = d.Comparison;
     auto& g = generation::serviceState();
     const int32_t loop = g.LoopIndex;
     int32_t analysed = d.AnalysedCount;
@@ -159,8 +158,9 @@ Step compareOne(int16_t details, int16_t twoDrawDetails, int16_t gameCount) {
     g.LoopIndex = loop;
     sh.NewTableFlag = false;
     if (!go()) {
-        if (k.NoRowsFound) {
-            k.NoRowsFound = false;
+        // The ticket comparison's end of an own system's slips.
+        if (d.NoRowsFound) {
+            d.NoRowsFound = false;
             c.ContinueFlag = -1;
             return Step::Next;
         }
@@ -425,7 +425,7 @@ LoopEnd CompareWeekTickets() {
             c.TitleLine = core::gameMenus().GameFormTitle;
             shell::SetWideOutput(0);
             sh.PayoutsPresent = d.WeekPayoutsPresent;
-            k.OverviewTitle = sh.CommandTitle;
+            d.OverviewTitle = sh.CommandTitle;
             sh.KeepThirdDecimal = false;
             PrintAnalysisSummary(0, d.WeekClassWinCounts, d.WeekLottoWins, d.WeekMainGameStakes,
                                  d.WeekSpiel77Wins, d.WeekSpiel77Stakes, d.WeekSuper6Wins,

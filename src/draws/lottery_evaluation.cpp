@@ -240,7 +240,8 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
             CheckLosNumber(d.DrawnLotteryNumber, digits);
         } else {
             if (!std::isfinite(ticketNumber) || std::fabs(ticketNumber) > 999999999.0) ticketNumber = 0;
-            if (!std::isfinite(d.DrawnLotteryNumber) || std::fabs(d.DrawnLotteryNumber) > 9) d.DrawnLotteryNumber = 0;
+            if (!std::isfinite(d.DrawnLotteryNumber) || std::fabs(d.DrawnLotteryNumber) > 9)
+                d.DrawnLotteryNumber = 0;
         }
         const double drawn = d.DrawnLotteryNumber;
         const bool closesLine = kind == last && !(sh.DrawEvaluationMode && !sh.SuperzahlActive);

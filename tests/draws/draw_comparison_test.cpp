@@ -272,6 +272,20 @@ class DrawComparison : public ::testing::Test {
             return test::pageKey(shell::nav_key::PageDown)(p);
         });
     }
+    // One ticket compared on the screen: its page is shown after its lottery lines, then once more
+    // when the listing ends.
+    void expectTicketPages(QStringList* lines = nullptr) {
+        expectPages(lines);
+        expectPages();
+    }
+    // The win overview of a run over several tickets or games, its lines into `lines`.
+    void expectOverview(QStringList* lines = nullptr) {
+        tp.interaction().expect(PromptKind::Message, [=](const platform::Prompt& p) {
+            EXPECT_EQ(p.title, QString::fromUtf8("Gewinnübersicht -- Gesamt"));
+            if (lines) *lines = p.lines;
+            return Reply{0, {}, false};
+        });
+    }
 
     void run(int16_t id) {
         shell::RunCommandById(id, 0);
@@ -292,7 +306,7 @@ TEST_F(DrawComparison, NextWeekIsEnteredComparedAndStoredEverywhere) {
     expectWeek(QString(), &proposed);
     expectGrid(kNewDraw);
     expectPayouts();
-    expectPages(&page);
+    expectTicketPages(&page);
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Keine Tipps mehr vorhanden!"),
                                    0);
     run(4001);
@@ -375,7 +389,7 @@ TEST_F(DrawComparison, DrawOfTheDeliveredHistoryIsTakenOverWithoutAsking) {
     expectWeek(QString(), nullptr, true);
     // The payouts came with the draw: asked whether to enter them anew.
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Trotzdem neu eingeben?"), 1);
-    expectPages();
+    expectTicketPages();
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Keine Tipps mehr vorhanden!"),
                                    0);
     run(4001);
@@ -391,7 +405,7 @@ TEST_F(DrawComparison, OutdatedStatisticsBringTheHintAfterATakenOverDraw) {
     auto& st = statistics::serviceState();
     st.StatisticsOutdated = true;
     expectWeek(QString(), nullptr, false);
-    expectPages();
+    expectTicketPages();
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nicht mehr in Ordnung"), 1);
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Keine Tipps mehr vorhanden!"),
                                    0);
@@ -405,7 +419,7 @@ TEST_F(DrawComparison, DrawOnlyInTheWeekFileIsWrittenIntoTheHistory) {
     expectWeek(QStringLiteral("52/126"));
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Trotzdem eingeben?"), 1);
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Trotzdem neu eingeben?"), 1);
-    expectPages();
+    expectTicketPages();
     // The week was counted already: the statistics no longer fit.
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nicht mehr in Ordnung"), 1);
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Keine Tipps mehr vorhanden!"),
@@ -526,7 +540,7 @@ TEST_F(DrawComparison, TwoDrawGameKeepsBothDrawsAroundThePayoutDialog) {
     expectWeek(QStringLiteral("52/126"));
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Trotzdem eingeben?"), 1);
     expectPayouts();
-    expectPages();
+    expectTicketPages();
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nicht mehr in Ordnung"), 1);
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Keine Tipps mehr vorhanden!"),
                                    0);
@@ -567,7 +581,7 @@ TEST_F(DrawComparison, PermanentTipEndsWithItsNotice) {
     expectWeek(QString());
     expectGrid(kNewDraw);
     expectPayouts();
-    expectPages();
+    expectTicketPages();
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Dauertipp aktiv!"), 0);
     run(4001);
     EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);
@@ -580,11 +594,17 @@ TEST_F(DrawComparison, StandardGamesWithoutAnyGameSayThatThereIsNone) {
     });
     expectGrid(kNewDraw);
     expectPayouts();
+    // The week's overview of the run tells that nothing was won; no ticket was compared.
+    QStringList overview;
+    expectOverview(&overview);
     expectPages();
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
                                    QString::fromUtf8("Kein(e) Spiel(e) für diese Woche vorhanden!"), 0);
     run(4004);
-    EXPECT_FALSE(shell::standInWorkers().contains(QStringLiteral("CompareTickets")));
+    const QString text = overview.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Es gab Keine Gewinne"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("analysiert"))) << qPrintable(text);
+    EXPECT_EQ(serviceState().AnalysedCount, 0);
 }
 
 TEST_F(DrawComparison, BadInputEndsInAMessageOrASkippedWeekAndNeverWritesAnotherWeek) {
@@ -596,7 +616,7 @@ TEST_F(DrawComparison, BadInputEndsInAMessageOrASkippedWeekAndNeverWritesAnother
         expectWeek(QStringLiteral("52/126"));
         expectGrid(kNewDraw);
         expectPayouts();
-        expectPages();
+        expectTicketPages();
         tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
                                        QStringLiteral("Keine Tipps mehr vorhanden!"), 0);
         run(4001);
@@ -645,7 +665,7 @@ TEST_F(DrawComparison, BadInputEndsInAMessageOrASkippedWeekAndNeverWritesAnother
         expectWeek(QString());
         expectGrid(kNewDraw);
         expectPayouts();
-        expectPages();
+        expectTicketPages();
         tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
                                        QStringLiteral("Keine Tipps mehr vorhanden!"), 0);
         run(4001);
@@ -684,6 +704,8 @@ TEST_F(DrawComparison, AllTicketsThreeToFiveAreComparedAndNamedInCaptionAndTitle
     });
     expectGrid(kNewDraw);
     expectPayouts();
+    QStringList overview;
+    expectOverview(&overview);
     QString caption, title;
     tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
         caption = shell::state().OutputForm->caption;
@@ -692,10 +714,10 @@ TEST_F(DrawComparison, AllTicketsThreeToFiveAreComparedAndNamedInCaptionAndTitle
     });
     shell::RunCommandById(4002, 0);
     tp.interaction().dropPending();
-    std::vector<int16_t> compared;
-    for (const auto& call : shell::standInLog())
-        if (call.worker == QStringLiteral("CompareTickets")) compared.push_back(call.argument);
-    EXPECT_EQ(compared.size(), 3u);  // tickets 3, 4 and 5 with their normal games
+    // Tickets 3, 4 and 5 with their normal games.
+    const QString text = overview.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse von 3 Spielscheinen analysiert")))
+        << qPrintable(text);
     EXPECT_TRUE(caption.endsWith(QStringLiteral(" (Scheine 3 bis 5)"))) << qPrintable(caption);
     EXPECT_TRUE(title.endsWith(QStringLiteral(" (Scheine 3 bis 5)"))) << qPrintable(title);
     EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);
