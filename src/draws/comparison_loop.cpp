@@ -210,7 +210,9 @@ bool systemLoop(int16_t details, int16_t twoDrawDetails) {
                 }
                 return true;
             }
-            week.SystemNumber = c.GameType > 1 ? sys.SystemNumberTable[size_t(system)] : int16_t(0);
+            week.SystemNumber = c.GameType > 1 && size_t(system) < sys.SystemNumberTable.size()
+                                    ? sys.SystemNumberTable[size_t(system)]
+                                    : int16_t(0);
             c.ExtraLottery1Played = c.PlayExtraLottery1;
             c.ExtraLottery2Played = c.PlayExtraLottery2;
         }

@@ -236,6 +236,7 @@ void takeStakeRecord(int32_t stakeRecord) {
 }  // namespace
 
 void ReadWeekRecord(int16_t setTexts) {
+    shell::recordStandInStep(QStringLiteral("ReadWeekRecord"), setTexts);
     auto& c = core::state();
     auto& sh = shell::state();
     auto& g = serviceState();
@@ -289,6 +290,7 @@ void ReadWeekRecord(int16_t setTexts) {
 }
 
 void LoadWeekRecord(int16_t flag, int32_t weekIndex, int16_t flag2) {
+    shell::recordStandIn(QStringLiteral("LoadWeekRecord"), static_cast<int16_t>(weekIndex));
     auto& c = core::state();
     auto& sh = shell::state();
     auto& g = serviceState();
@@ -308,6 +310,7 @@ void LoadWeekRecord(int16_t flag, int32_t weekIndex, int16_t flag2) {
 }
 
 void ReadWeekState(int16_t setTexts, int16_t& found) {
+    shell::recordStandInStep(QStringLiteral("ReadWeekState"), setTexts);
     ReadWeekRecord(setTexts);
     found = rt::flag(!tickets::state().NoTicketRecord);
     if (found == 0 || !shell::state().PermanentTicket) return;
