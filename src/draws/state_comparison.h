@@ -29,11 +29,9 @@ struct DrawComparisonState {
     int32_t SystemsCompared = 0;
     int16_t WeekHeadLineCount = 0;  // the head lines of the week's page head
     int16_t ListPass = 0;
-    bool NoRowsFound = false;       // the compared own system has no (more) slips
     bool OwnSystemsFound = false;   // own systems or standard games over several tickets found any
     bool SystemManagerRun = false;  // the own-system management runs the comparison
     bool OutputNormalGames = false, OutputSystemGames = false;
-    QString OverviewTitle;
     QString RangeText;  // " (Scheine 3 bis 5)" of the last run over several tickets
 };
 
