@@ -153,18 +153,32 @@ PersonalDataDialog::PersonalDataDialog(PersonalDataForm& form, QWidget* parent)
                               QStringLiteral("&") + core::state().ExtraLottery1Name, l.lotteryButton);
     auto* land = addButton(QStringLiteral("LandButton"), QStringLiteral("&Land"), l.landButton);
     limitButtons_ = {select, range, runs, lottery, land};
-    const auto run = [this](void (PersonalDataForm::*what)()) {
-        return [this, what] {
-            collect();
-            (form_.*what)();
-            refresh();
-        };
-    };
-    connect(select, &QPushButton::clicked, this, run(&PersonalDataForm::selectClick));
-    connect(range, &QPushButton::clicked, this, run(&PersonalDataForm::rangeClick));
-    connect(runs, &QPushButton::clicked, this, run(&PersonalDataForm::runsClick));
-    connect(lottery, &QPushButton::clicked, this, run(&PersonalDataForm::lotteryClick));
-    connect(land, &QPushButton::clicked, this, run(&PersonalDataForm::landClick));
+    // Each button hands the widgets' texts to the form, runs its handler and shows the result.
+    connect(select, &QPushButton::clicked, this, [this] {
+        collect();
+        form_.selectClick();
+        refresh();
+    });
+    connect(range, &QPushButton::clicked, this, [this] {
+        collect();
+        form_.rangeClick();
+        refresh();
+    });
+    connect(runs, &QPushButton::clicked, this, [this] {
+        collect();
+        form_.runsClick();
+        refresh();
+    });
+    connect(lottery, &QPushButton::clicked, this, [this] {
+        collect();
+        form_.lotteryClick();
+        refresh();
+    });
+    connect(land, &QPushButton::clicked, this, [this] {
+        collect();
+        form_.landClick();
+        refresh();
+    });
     if (l.debitFrame) {
         debitFrame_ = new QGroupBox(QStringLiteral(" Lastschrift "), this);
         debitFrame_->setObjectName(QStringLiteral("LastschriftFrame"));
