@@ -17,17 +17,6 @@
 
 namespace numaris::draws {
 
-void SetStartWeekFromHistory() {
-    shell::recordStandIn(QStringLiteral("SetStartWeekFromHistory"));
-}
-
-void ShowWeekHint() {
-    shell::recordStandIn(QStringLiteral("ShowWeekHint"));
-}
-
-void RunDrawComparison() {
-    shell::recordStandIn(QStringLiteral("RunDrawComparison"));
-}
 void RunResultAnalysis() {
     shell::recordStandIn(QStringLiteral("RunResultAnalysis"));
 }

@@ -7,6 +7,7 @@
 #include "draws/akt_data.h"
 #include "draws/caches.h"
 #include "draws/compare_options.h"
+#include "draws/draw_comparison.h"
 #include "draws/evaluation_listings.h"
 #include "draws/html_export.h"
 #include "draws/lottery_evaluation.h"
@@ -22,15 +23,6 @@ void SetOutputPaging(int16_t& flag);
 // one line per entry (two with extra games), the blocks one line more.
 void SetLinesPerTicket(int16_t& extraGames);
 
-// The notice on outdated statistics, which offers the rebuild. Stand-in until the draw comparison
-// is built: records its call and shows nothing; ContinueFlag stays as it is.
-void ShowWeekHint();
-
-// The first week of a filter run from the draw history (the week after the last draw). Stand-in:
-// records its call and leaves the weeks as they are.
-void SetStartWeekFromHistory();
-
-void RunDrawComparison();
 void RunResultAnalysis();
 
 }  // namespace numaris::draws

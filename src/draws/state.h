@@ -10,6 +10,7 @@
 #include "draws/draw_masks.h"
 #include "draws/draw_week_record.h"
 #include "draws/history_records.h"
+#include "draws/state_comparison.h"
 #include "draws/state_evaluation.h"
 #include "draws/state_listings.h"
 #include "runtime/currency.h"
@@ -105,6 +106,8 @@ struct ServiceState : EvaluationState, ListingState {
     // The play form saved by SaveGameSelection (draws/game_selection.h).
     int16_t SavedGameType = 0;
     int16_t SavedSystemNumber = 0;
+    // The week loop and the comparison loop of the draw comparison commands.
+    DrawComparisonState Comparison{};
 };
 ServiceState& serviceState();
 void resetServiceState();

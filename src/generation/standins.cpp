@@ -17,9 +17,12 @@
 #include "draws/evaluation_listings.h"
 #include "draws/state.h"
 #include "platform/platform.h"
+#include "runtime/code_page.h"
 #include "runtime/format.h"
 #include "runtime/record_file.h"
+#include "runtime/vb.h"
 #include "shell/command_frame.h"
+#include "shell/option_tables.h"
 #include "shell/output_device.h"
 #include "shell/output_form.h"
 #include "shell/standin_log.h"
@@ -204,10 +207,224 @@ void RunTicketCommand(int16_t index) {
     shell::EndMenuCommand();
 }
 
+namespace {
+
+void makeWeekCurrent(int16_t week, int16_t year) {
+    auto& c = core::state();
+    c.CurrentWeekNumber = week;
+    c.CurrentWeekYear = year;
+    c.CurrentWeekDigits = core::weekFieldText(week);
+    c.CurrentYearDigits = core::weekFieldText(year);
+    c.CurrentWeekText = c.CurrentWeekDigits.trimmed() + u'/' + c.CurrentYearDigits;
+    core::SetCurrentWeekChars();
+}
+
+bool isPermanentRecord(const TicketWeekRecord& r) {
+    return r.PermanentMarker1 == 12345 && r.PermanentMarker2 == 12345 && r.WeekText[0] == '*' &&
+           r.WeekText[1] == '*' && r.YearText[0] == '*' && r.YearText[1] == '*';
+}
+
+void setNoTicketRecord(bool none) {
+    tickets::state().NoTicketRecord = none;
+    shell::state().NoTicketRecord = none;
+}
+
+// The week's lottery numbers from the stake record of a permanent ticket.
+void takeStakeRecord(int32_t stakeRecord) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& g = serviceState();
+    (void)stakeRecord;
+    StakeRecord stake{};
+    std::memcpy(&stake, c.CurrentStakeRecord.data(), sizeof stake);
+    sh.PermanentTip = stake.Marker == 12121;
+    if (sh.PermanentTip) {
+        g.CurrentTicketWeek.Factor1 = stake.Factor1;
+        g.CurrentTicketWeek.Factor2 = stake.Factor2;
+        g.CurrentTicketWeek.Factor3 = stake.Factor3;
+    } else if (g.TicketWeekIndex > tickets::state().TipLastIndex) {
+        sh.PermanentTicket = false;
+    }
+}
+
+}  // namespace
+
+void ReadWeekRecord(int16_t setTexts) {
+    shell::recordStandInStep(QStringLiteral("ReadWeekRecord"), setTexts);
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& g = serviceState();
+    const auto& t = tickets::state();
+    sh.PermanentTicket = false;
+    sh.StakeFactor = 1;
+    if (g.TicketWeekIndex <= 0) {
+        g.TicketWeekIndex = core::GetAbsWeek(c.CurrentWeekYear, t.TipBaseYear, c.CurrentWeekNumber);
+        if (sh.WeekInHistoryRange)
+            g.TicketWeekIndex = std::max<int32_t>(g.TicketWeekIndex, t.TipBaseWeek);
+        else if (g.TicketWeekIndex <= 2)
+            return;
+    }
+    rt::RecordFile* f = rt::FileTable::instance().file(tickets::kTipFileNo);
+    if (!c.TipRangeValid || !f) {
+        setNoTicketRecord(true);
+        return;
+    }
+    TicketWeekRecord& r = g.CurrentTicketWeek;
+    if (g.TicketWeekIndex >= t.TipLastIndex) {
+        TicketWeekRecord last{};
+        f->get(int64_t(t.TipLastIndex) + t.TipRecordOffset, last);
+        if (isPermanentRecord(last)) {
+            r = last;
+            g.TicketWeekIndex = t.TipLastIndex;
+            sh.PermanentTicket = true;
+            if (setTexts != 0) {
+                QString yearText, weekText;
+                core::WeekToYearWeek(t.TipLastIndex, t.TipBaseYear, t.TipBaseWeek, yearText, weekText);
+                c.CurrentWeekDigits = weekText;
+                c.CurrentYearDigits = yearText;
+            }
+            rt::putFixed(r.WeekText, c.CurrentWeekDigits);
+            rt::putFixed(r.YearText, core::recordYearText(c.CurrentWeekYear));
+            setNoTicketRecord(false);
+            return;
+        }
+    }
+    const int64_t record = int64_t(g.TicketWeekIndex) + t.TipRecordOffset;
+    if (record <= 0) {
+        setNoTicketRecord(true);
+        return;
+    }
+    r = TicketWeekRecord{};
+    f->get(record, r);
+    const bool games = r.GamesMarker == kGamesMarker &&
+                       QString::fromLatin1(r.WeekText, 2) == core::weekFieldText(c.CurrentWeekNumber) &&
+                       QString::fromLatin1(r.YearText, 2) == core::recordYearText(c.CurrentWeekYear);
+    setNoTicketRecord(!games && !sh.GenerateMode);
+    if (sh.SaarlandOnlineTicket && r.StakeFactorMarker == 255) sh.StakeFactor = r.StakeFactor;
+}
+
 void LoadWeekRecord(int16_t flag, int32_t weekIndex, int16_t flag2) {
     shell::recordStandIn(QStringLiteral("LoadWeekRecord"), static_cast<int16_t>(weekIndex));
-    (void)flag;
-    (void)flag2;
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& g = serviceState();
+    g.TicketWeekIndex = weekIndex;
+    ReadWeekRecord(flag);
+    if (tickets::state().NoTicketRecord) return;
+    if (weekIndex > 0 && weekIndex < tickets::state().TipLastIndex) sh.PermanentTicket = false;
+    if (sh.PermanentTicket) {
+        int32_t stakeRecord = flag2;
+        core::ReadCurrentWeekStake(stakeRecord);
+        takeStakeRecord(stakeRecord);
+    }
+    if (sh.PrintCommandMode) {
+        c.ExtraLottery1Played = g.CurrentTicketWeek.Factor1 >= 1 && c.PlayExtraLottery1;
+        c.ExtraLottery2Played = g.CurrentTicketWeek.Factor2 >= 1 && c.PlayExtraLottery2;
+    }
+}
+
+void ReadWeekState(int16_t setTexts, int16_t& found) {
+    shell::recordStandInStep(QStringLiteral("ReadWeekState"), setTexts);
+    ReadWeekRecord(setTexts);
+    found = rt::flag(!tickets::state().NoTicketRecord);
+    if (found == 0 || !shell::state().PermanentTicket) return;
+    if (!core::OpenStakeFile()) return;
+    int32_t stakeRecord = 0;
+    core::ReadCurrentWeekStake(stakeRecord);
+    takeStakeRecord(stakeRecord);
+}
+
+void AskDrawCompareWeek() {
+    shell::recordStandIn(QStringLiteral("AskDrawCompareWeek"));
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& g = serviceState();
+    auto& d = draws::serviceState();
+    if (sh.ChangeExtraLotteryMode || sh.QuotenEditCommand || sh.DeleteDrawMode) {
+        sh.OptionCount = -1;
+    } else {
+        int16_t entries = 0;
+        shell::SetScopeOptionTexts(false, entries);
+    }
+    if (sh.RunFirstGameType == 0) sh.RunFirstGameType = sh.RunLastGameType = c.GameType;
+    // The week proposed; an index before the base year's first week is a week of an earlier year.
+    if (!g.NoWeekLowerBound) {
+        int32_t proposal = g.WeekLowerBound;
+        int32_t proposalYear = c.IndexBaseYear;
+        if (proposal >= 1) {
+            core::SetCurrentDrawWeek(proposal);
+        } else {
+            while (proposal < 1 && proposalYear > 0) proposal += core::GetWeeksInYear(--proposalYear);
+            makeWeekCurrent(int16_t(proposal), int16_t(proposalYear));
+        }
+    }
+    int32_t index = core::GetAbsWeek(c.CurrentWeekYear, c.IndexBaseYear, c.CurrentWeekNumber);
+    platform::Prompt prompt;
+    prompt.kind = platform::PromptKind::Dialog;
+    prompt.name = QStringLiteral("WeekInput");
+    prompt.lines = {c.CurrentWeekText};
+    for (int i = 0; i <= sh.OptionCount; ++i) prompt.lines << sh.OptionCaptions.at(i);
+    QVariantMap value;
+    value.insert(QStringLiteral("week"), c.CurrentWeekText);
+    value.insert(QStringLiteral("tickets"), QVariantList{sh.RunFirstTicket, sh.RunLastTicket});
+    value.insert(QStringLiteral("gameTypes"), QVariantList{sh.RunFirstGameType, sh.RunLastGameType});
+    prompt.value = value;
+    const platform::Reply reply = platform::get().interaction->ask(prompt);
+    if (!reply.accepted) {
+        c.ContinueFlag = 0;
+        return;
+    }
+    QVariantMap answer;
+    if (reply.value.typeId() == QMetaType::QVariantMap)
+        answer = reply.value.toMap();
+    else if (reply.value.isValid())
+        answer.insert(QStringLiteral("week"), reply.value.toString());
+    g.DialogRestartRequest = answer.value(QStringLiteral("restart")).toBool();
+    int16_t week = 0, year = 0;
+    if (core::parseTypedWeek(answer.value(QStringLiteral("week")).toString(), week, year) && week >= 1 &&
+        week <= core::GetWeeksInYear(year)) {
+        // Also a week before the index base (a historical week).
+        index = core::GetAbsWeek(year, c.IndexBaseYear, week);
+        makeWeekCurrent(week, year);
+    } else {
+        core::SetCurrentDrawWeek(index);
+    }
+    d.CurrentIndex = index;
+    // The options by their captions.
+    const QVariantList options = answer.value(QStringLiteral("options")).toList();
+    for (int i = 0; i <= sh.OptionCount; ++i) {
+        if (static_cast<size_t>(i) >= sh.OptionValues.size()) sh.OptionValues.resize(size_t(i) + 1, 0);
+        if (i < options.size()) sh.OptionValues[size_t(i)] = options[i].toBool() ? -1 : 0;
+        const QString caption = sh.OptionCaptions.at(i);
+        const bool on = sh.OptionValues[size_t(i)] != 0;
+        if (caption == QStringLiteral("Ausgabe auf Bildschi&rm"))
+            sh.ScreenOutput = on;
+        else if (caption == QStringLiteral("Ausgabe auf &Drucker"))
+            sh.PrinterRequested = on;
+        else if (caption == QStringLiteral("Beim Druck Auswertungs&details zeigen"))
+            d.PrintWithoutDetails = !on;
+        else if (caption == QStringLiteral("&Gewinnquotenabfrage"))
+            sh.PayoutEntrySkipped = !on;
+        else if (caption.startsWith(QStringLiteral("Alle &Scheine")) && on)
+            sh.RunFirstTicket = 1, sh.RunLastTicket = c.HighestTicketNumber;
+        else if (caption.startsWith(QStringLiteral("Alle S&ysteme")) && on)
+            sh.RunFirstGameType = 1, sh.RunLastGameType = c.GameTypeLimit;
+    }
+    const QVariantList tickets = answer.value(QStringLiteral("tickets")).toList();
+    if (tickets.size() == 2) {
+        sh.RunFirstTicket = tickets[0].toInt();
+        sh.RunLastTicket = tickets[1].toInt();
+    }
+    const QVariantList types = answer.value(QStringLiteral("gameTypes")).toList();
+    if (types.size() == 2) {
+        sh.RunFirstGameType = static_cast<int16_t>(types[0].toInt());
+        sh.RunLastGameType = static_cast<int16_t>(types[1].toInt());
+    }
+    sh.TicketRangeRun = sh.RunFirstTicket != sh.RunLastTicket;
+    sh.GameTypeRangeRun = sh.RunFirstGameType != sh.RunLastGameType;
+    sh.MultiTicketRun = sh.MultiTicketRun || sh.TicketRangeRun;
+    core::SetRulesForDrawWeek(0);
+    c.NumbersPerTip = c.DrawnNumberCount;
 }
 
 namespace {

@@ -26,7 +26,8 @@ struct ServiceState {
     int32_t TicketWeekIndex = 0;
     int16_t RunLengthWeeks = 1;
     int32_t WeekLowerBound = 0, WeekUpperBound = 0;
-    std::array<int16_t, 5> MemberGameForms{};                 // 1..4
+    bool NoWeekLowerBound = false;             // no lower bound: the week file has no start week yet
+    std::array<int16_t, 5> MemberGameForms{};  // 1..4
     std::array<std::array<int16_t, 5>, 5> MemberGameTypes{};  // [type 1..4][form 1..4]
     int32_t LoopIndex = 0;
     // Options of the week dialog: enter the standard games anew, store the games entered.
@@ -100,9 +101,28 @@ void MarkDigitKeyDown(int16_t keyIndex);
 // Menu-command workers: each records its call in shell::standInLog() and shows nothing.
 void RunTicketCommand(int16_t index);
 
-// Reads the ticket's week record of `weekIndex` into the current ticket week. The stand-in records
-// its call and reads nothing.
+// The ticket-week records of the tip file (file 2) and the stake records of the stake file (11).
+// ReadWeekRecord reads the record of TicketWeekIndex (0 = the current week) into CurrentTicketWeek:
+// NoTicketRecord unless it holds games of the current week or is the permanent record ("**") at
+// TipLastIndex; PermanentTicket, StakeFactor. setTexts: a permanent record gives its week texts to
+// CurrentWeekDigits / CurrentYearDigits.
+void ReadWeekRecord(int16_t setTexts);
+// ReadWeekRecord with TicketWeekIndex = weekIndex; a permanent ticket's week before TipLastIndex is
+// none; a permanent ticket reads the week's stake record; print commands take the played flags
+// from the factors.
 void LoadWeekRecord(int16_t flag, int32_t weekIndex, int16_t flag2);
+// ReadWeekRecord; found = a record was found; a found permanent ticket takes the week's lottery
+// numbers from its stake record.
+void ReadWeekState(int16_t setTexts, int16_t& found);
+// The week dialog of the draw comparison commands. Stand-in: asks as the dialog "WeekInput" with the
+// lines {week text, OptionCaptions(0..OptionCount)} and the value {"week", "tickets" [first, last],
+// "gameTypes" [first, last]}; the reply is a week text or such a map (with "options", one flag per
+// option, and "restart"). The week proposed is WeekLowerBound (the current week with
+// NoWeekLowerBound); a week typed "ww/yy" or "ww/yyy" becomes the current week with CurrentIndex its
+// index from IndexBaseYear. The options set the output, the details, the payout question and the
+// scope of tickets and game types. Esc clears ContinueFlag. Afterwards the week's rules apply and
+// NumbersPerTip = DrawnNumberCount.
+void AskDrawCompareWeek();
 
 // What the number grid VorzugsStandardZahlen was loaded with and what the person did in it. The
 // stand-in shows it through the interaction seam as the dialog "VorzugsStandardZahlen" with this as

@@ -307,4 +307,13 @@ void SetOutputCaption(QString& caption, int16_t withOldCaption) {
                    QStringLiteral(")");
 }
 
+void StoreExtraGameChoices() {
+    shell::recordStandIn(QStringLiteral("StoreExtraGameChoices"));
+    const auto& c = core::state();
+    auto& week = generation::serviceState().CurrentTicketWeek;
+    week.Factor1 = c.ExtraLottery1Played ? 1.0f : 0.0f;
+    week.Factor2 = c.ExtraLottery2Played ? 1.0f : 0.0f;
+    week.FactorsMarker = 12345;
+}
+
 }  // namespace numaris::printing

@@ -63,6 +63,9 @@ void CountTipOutputLines(int16_t& headerFlag, int16_t& twoPerLine);
 // Zusatzzahl after "  Zus.: "; in a two-draw game the draw letter " (A)" / " (B)" for draw 1 / 2.
 // Stand-in for the listing formats, which lay the numbers out in more ways.
 void FormatTipHeader(QString& text, int16_t drawNo);
+// The Spiel 77 / Super 6 choices into the ticket-week record in memory: Factor1 and Factor2 = 1 when
+// the lottery is played, else 0, FactorsMarker 12345; nothing is written to the file.
+void StoreExtraGameChoices();
 // The current ticket's row of the win-class table. Stand-in: one text row with the ticket text of
 // the comparison (ListTicketText), the counts of the winning classes (highest first), the ticket's
 // winnings and its stake.

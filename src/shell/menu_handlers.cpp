@@ -8,6 +8,7 @@
 #include "core/standins.h"
 #include "core/state.h"
 #include "core/utilities.h"
+#include "draws/draw_comparison.h"
 #include "draws/standins.h"
 #include "generation/standins.h"
 #include "printing/standins.h"

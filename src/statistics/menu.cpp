@@ -4,6 +4,7 @@
 #include "core/catalogue_statistics.h"
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "draws/draw_comparison.h"
 #include "draws/standins.h"
 #include "generation/standins.h"
 #include "shell/command_frame.h"

@@ -403,7 +403,7 @@ void AskFilterWeeks() {
           f.FilterPreferredDelete))
         return;
     const auto pool = c.NumberPool;
-    draws::SetStartWeekFromHistory();
+    draws::SetStartWeekFromHistory(0);
     sh.OptionCount = -1;
     sh.DrawEvaluationMode = sh.DrawCompareMode = true;
     generation::SetupWeekInput(0);

@@ -6,7 +6,9 @@
 
 namespace numaris::systems {
 
-struct ServiceState {};
+struct ServiceState {
+    bool ShowingSearchNotice = false;  // "Suche eigene Systeme..." is shown
+};
 ServiceState& serviceState();
 void resetServiceState();
 

@@ -158,10 +158,16 @@ TEST(QuickSelect, ACommandWithoutAGameAsksAndOkReachesTheWorker) {
         d->ok();
         return platform::Reply{0, {}, true};
     });
+    // The draw comparison runs: its first question (no week file yet) is cancelled.
+    bool comparisonAsked = false;
+    q.tp.interaction().expect(platform::PromptKind::Message, [&comparisonAsked](const platform::Prompt& p) {
+        comparisonAsked = shell::state().CommandId == 4001;
+        return platform::Reply{int(p.buttons.size()) - 1, {}, false};
+    });
     shell::standInLog().clear();
     shell::RunMenuItem("CompareSub", 0);
     EXPECT_TRUE(q.tp.interaction().allConsumed());
-    EXPECT_TRUE(shell::standInWorkers().contains("RunDrawComparison"));
+    EXPECT_TRUE(comparisonAsked);
     EXPECT_EQ(c.GameForm, 2);
     EXPECT_EQ(c.GameType, 2);
     EXPECT_EQ(c.SystemIndex, 3);
@@ -174,7 +180,7 @@ TEST(QuickSelect, ACommandWithoutAGameAsksAndOkReachesTheWorker) {
                                     [](const platform::Prompt&) { return platform::Reply{}; });
     shell::standInLog().clear();
     shell::RunMenuItem("CompareSub", 0);
-    EXPECT_FALSE(shell::standInWorkers().contains("RunDrawComparison"));
+    EXPECT_TRUE(q.tp.interaction().allConsumed());  // nothing of the comparison asked
 }
 
 }  // namespace

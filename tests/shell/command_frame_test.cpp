@@ -292,6 +292,13 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                 return platform::Reply{};
             });
         }
+        // Nor is the draw comparison: its first question shows it, and for which command.
+        const bool comparison = QString::fromUtf8(c.worker) == QStringLiteral("RunDrawComparison");
+        if (comparison)
+            tp.interaction().expect(platform::PromptKind::Message, [&switchId](const platform::Prompt& p) {
+                switchId = state().CommandId;
+                return platform::Reply{int(p.buttons.size()) - 1, {}, false};
+            });
         if (c.topLevel >= 0) TopLevel_Click(c.topLevel);
         RunMenuItem(QString::fromUtf8(c.menu), c.index);
         if (statisticsDisplay) {
@@ -299,7 +306,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
             EXPECT_EQ(state().OutputWindowDepth, 0);
             continue;
         }
-        if (ticketSwitch || ownSystem) {
+        if (ticketSwitch || ownSystem || comparison) {
             EXPECT_TRUE(tp.interaction().allConsumed());
             EXPECT_EQ(switchId, c.id);
             EXPECT_EQ(state().OutputWindowDepth, 0);
@@ -371,7 +378,8 @@ TEST(CommandFrame, RunById) {
         if (c.worker && QString::fromUtf8(c.worker) == QStringLiteral("ShowSystemParameters"))
             test::expectSystemParameters(tp);
         // The own-system editor and the management list are no stand-ins: the file dialog and the
-        // notice that no ticket holds a system show that they ran, and for which command.
+        // notice that no ticket holds a system show that they ran, and for which command; so does the
+        // draw comparison's first question.
         const QString worker = c.worker ? QString::fromUtf8(c.worker) : QString();
         int16_t seenId = 0;
         if (worker == QStringLiteral("EditOwnSystem"))
@@ -387,7 +395,18 @@ TEST(CommandFrame, RunById) {
                 seenId = state().CommandId;
                 return platform::Reply{0, {}, true};
             });
+        const bool comparison = worker == QStringLiteral("RunDrawComparison");
+        if (comparison)
+            tp.interaction().expect(platform::PromptKind::Message, [&seenId](const platform::Prompt& p) {
+                seenId = state().CommandId;
+                return platform::Reply{int(p.buttons.size()) - 1, {}, false};
+            });
         RunCommandById(c.id, c.modifiers);
+        if (comparison) {
+            EXPECT_TRUE(tp.interaction().allConsumed());
+            EXPECT_EQ(seenId, c.id);
+            continue;
+        }
         if (worker == QStringLiteral("EditOwnSystem") || worker == QStringLiteral("ListTicketSystems")) {
             EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
             EXPECT_EQ(seenId, c.id);

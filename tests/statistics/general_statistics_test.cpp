@@ -101,10 +101,23 @@ TEST_F(GeneralStatistics, WithoutStatisticsItSaysSo) {
 }
 
 TEST_F(GeneralStatistics, OutdatedStatisticsGiveTheNoticeOnly) {
-    statistics::serviceState().StatisticsOutdated = true;
-    statistics::ShowDrawStatistics();
-    EXPECT_EQ(shell::standInWorkers(), QStringList{"ShowWeekHint"});
-    EXPECT_EQ(core::state().ContinueFlag, -1);
+    // "&Überspringen" and "&Abbrechen": neither the range dialog nor a page follows, and the command
+    // ends as if it had run.
+    for (const int button : {1, 2}) {
+        SCOPED_TRACE(button);
+        statistics::serviceState().StatisticsOutdated = true;
+        shell::standInLog().clear();
+        const size_t before = tp.interaction().asked().size();
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                       QStringLiteral("Die Ziehungsstatistik ist nicht mehr in Ordnung!"),
+                                       button);
+        statistics::ShowDrawStatistics();
+        EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+        EXPECT_EQ(tp.interaction().asked().size(), before + 1);
+        EXPECT_TRUE(shell::standInWorkers().isEmpty()) << shell::standInWorkers().join(u',').toStdString();
+        EXPECT_EQ(core::state().ContinueFlag, -1);
+        EXPECT_EQ(core::state().BreakFlag, 0);
+    }
 }
 
 TEST_F(GeneralStatistics, TheStoredRangeShowsTheStoredValues) {

@@ -293,7 +293,7 @@ TEST(StatistikMenu, NoticesWithoutHistoryAndOutdatedStatistics) {
         {3, false, false, false, "Ziehungszahlen.", ""},
         {6, false, false, false, "Ziehungszahlen und Gewinnquoten.", ""},
         {7, true, false, false, "Gewinnquoten.", ""},
-        {12, true, true, true, "", "ShowWeekHint"},
+        {12, true, true, true, "", ""},                 // the outdated-statistics notice instead
         {12, true, true, false, "", "SetupWeekInput"},  // the distribution report: Esc in its period
         {1, true, true, false, "", "SetupWeekInput"},
     };
@@ -307,6 +307,9 @@ TEST(StatistikMenu, NoticesWithoutHistoryAndOutdatedStatistics) {
         statistics::serviceState().StatisticsOutdated = k.outdated;
         if (*k.line2)
             tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QString::fromUtf8(k.line2), 0);
+        if (k.outdated)  // "&Überspringen"
+            tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                           QStringLiteral("Ziehungsstatistik ist nicht mehr in Ordnung!"), 1);
         if (QString::fromUtf8(k.worker) == QStringLiteral("SetupWeekInput"))  // Esc in the period dialog
             tp.interaction().expectDialog(QStringLiteral("WeekInput"),
                                           [](const platform::Prompt&) { return platform::Reply{}; });

@@ -106,11 +106,17 @@ TEST(MainWindowSmoke, ShowsMenusToolBarAndRunsCommands) {
     EXPECT_EQ(workerCalls()[0].commandTitle, "Spielschein generieren");
     EXPECT_EQ(state().CommandId, 0);
 
-    // A tool-bar button: the draw comparison of the current ticket.
+    // A tool-bar button: the draw comparison of the current ticket, whose first question (a week
+    // file without start week) is cancelled.
+    int16_t comparisonId = 0;
+    tp.interaction().expect(platform::PromptKind::Message, [&comparisonId](const platform::Prompt& p) {
+        comparisonId = state().CommandId;
+        return platform::Reply{int(p.buttons.size()) - 1, {}, false};
+    });
     w->toolButton(ToolButton::Compare)->click();
-    ASSERT_EQ(workerCalls().size(), 2u);
-    EXPECT_EQ(workerCalls()[1].worker, "RunDrawComparison");
-    EXPECT_EQ(workerCalls()[1].commandId, 4001);
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(comparisonId, 4001);
+    EXPECT_EQ(workerCalls().size(), 1u);
     EXPECT_EQ(state().OutputWindowDepth, 0);
 
     if (qEnvironmentVariableIsSet("NUMARIS_SCREENSHOT")) {
@@ -222,6 +228,10 @@ TEST(MainWindowSmoke, EachControlEventReachesTheWindowOnce) {
         SCOPED_TRACE(control->objectName().toStdString());
         w.seen.clear();
         // Shift on a ribbon asks for a full system in its pop-up; closed without a choice.
+        // Shift on the comparison button: the week dialog of 4002, cancelled.
+        if (control == compare)
+            tp.interaction().expectDialog("WeekInput",
+                                          [](const platform::Prompt&) { return platform::Reply{}; });
         if (control == w.ribbon(0))
             tp.interaction().expect(platform::PromptKind::Popup, [](const platform::Prompt& p) {
                 EXPECT_EQ(p.name, "SpielTypeSatSys");
