@@ -118,24 +118,8 @@ void CompareOptionsDialog::showEvent(QShowEvent* event) {
 
 bool CompareOptionsDialog::eventFilter(QObject* watched, QEvent* event) {
     const QString name = watched->objectName();
-    if (watched == field_) {
-        if (event->type() == QEvent::FocusIn) {
-            controller_.fieldFocus();
-            refresh();
-        } else if (event->type() == QEvent::FocusOut) {
-            controller_.fieldLostFocus();
-            refresh();
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            const int16_t code = key == Qt::Key_Up     ? core::keys::Up
-                                 : key == Qt::Key_Down ? core::keys::Down
-                                                       : 0;
-            if (code && controller_.fieldKey(code)) {
-                refresh();
-                return true;
-            }
-        }
-    }
+    if (watched == field_ && shell::ui::spinFieldEvent(controller_, event, [this] { refresh(); }))
+        return true;
     if (event->type() == QEvent::MouseButtonPress &&
         (watched == field_ || name == QLatin1String("ThresholdPanel") ||
          name == QLatin1String("ThresholdLabel"))) {

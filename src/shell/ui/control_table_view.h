@@ -3,6 +3,7 @@
 // places the table gives (twips), and a number field over its panel in the colours of its model.
 #include <QColor>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMap>
 #include <QString>
 
@@ -60,6 +61,27 @@ class ControlTableDialog : public QDialog {
 
     QMap<QString, QWidget*> controls_;
 };
+
+// An event of a spin field's number field: focus in and out and the Up/Down keys go to the
+// controller (fieldFocus, fieldLostFocus, fieldKey), then `refresh` shows it; true when a key was taken.
+template <class Controller, class Refresh>
+bool spinFieldEvent(Controller& controller, QEvent* event, Refresh refresh) {
+    if (event->type() == QEvent::FocusIn) {
+        controller.fieldFocus();
+        refresh();
+    } else if (event->type() == QEvent::FocusOut) {
+        controller.fieldLostFocus();
+        refresh();
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int16_t code = key == Qt::Key_Up ? core::keys::Up : key == Qt::Key_Down ? core::keys::Down : 0;
+        if (code && controller.fieldKey(code)) {
+            refresh();
+            return true;
+        }
+    }
+    return false;
+}
 
 // Shows the dialog `Dialog` over the controller the prompt carries; OK is button 0.
 template <class Dialog, class Controller>

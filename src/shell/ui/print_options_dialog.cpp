@@ -107,22 +107,7 @@ void PrintOptionsDialog::keyPressEvent(QKeyEvent* event) {
 
 bool PrintOptionsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == field_) {
-        if (event->type() == QEvent::FocusIn) {
-            controller_.fieldFocus();
-            refresh();
-        } else if (event->type() == QEvent::FocusOut) {
-            controller_.fieldLostFocus();
-            refresh();
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            const int16_t code = key == Qt::Key_Up     ? core::keys::Up
-                                 : key == Qt::Key_Down ? core::keys::Down
-                                                       : 0;
-            if (code && controller_.fieldKey(code)) {
-                refresh();
-                return true;
-            }
-        }
+        if (spinFieldEvent(controller_, event, [this] { refresh(); })) return true;
     } else if (event->type() == QEvent::Enter) {
         controller_.hover(watched->objectName());
     }
