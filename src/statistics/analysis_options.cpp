@@ -207,6 +207,10 @@ void AnalysisOptionsController::load() {
         const core::Rect escPlace{5355, 900, 1500, 750};
         core::BuildKeypad(keypad, escPlace, core::KeypadAnchor{}, 0, height);
         keypad.keys[10].visible = keypad.keys[11].visible = false;
+        place(kCalcFrame, keypad.frame.left, keypad.frame.top);
+        controls_.set(kCalcFrame, ControlProp::Width, keypad.frame.width);
+        controls_.set(kCalcFrame, ControlProp::Height, keypad.frame.height);
+        controls_.set(QString(), ControlProp::Height, height);
         core::input().KeypadFormOpen = true;
     }
     // 5.
