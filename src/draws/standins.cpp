@@ -49,6 +49,12 @@ void PrintReportHeadline(int16_t lines, const QString& text, int16_t kind, int16
         if (c.ContinueFlag != -1) return;
     }
     if (c.SkipNextEvent || (kind == 2 && !s.NewPageStarted)) return;
+    if (kind == 1 && c.ScreenDeviceActive) {
+        ++s.PageStartCount;
+        if (s.PageStartTable.size() <= static_cast<size_t>(s.PageStartCount))
+            s.PageStartTable.resize(static_cast<size_t>(s.PageStartCount) + 1);
+        s.PageStartTable[static_cast<size_t>(s.PageStartCount)] = s.LoopIndex;
+    }
     platform::Surface* device = s.OutputDevice;
     const auto colour = [](int32_t bgr) { return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff); };
     QString line = text;

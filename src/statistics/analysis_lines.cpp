@@ -19,6 +19,16 @@ QColor fromBgr(int32_t bgr) {
     return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
 }
 
+// A screen page of these listings holds no entries of its own; one entry at the page's loop position
+// lets the page wait move on (PageDown, Return) instead of waiting on an empty index.
+void notePageEntry() {
+    auto& sh = shell::state();
+    if (!core::state().ScreenDeviceActive || sh.PageStartCount >= 1) return;
+    sh.PageStartCount = 1;
+    if (sh.PageStartTable.size() < 2) sh.PageStartTable.resize(2);
+    sh.PageStartTable[1] = sh.LoopIndex;
+}
+
 }  // namespace
 
 bool graphic() {
@@ -47,6 +57,7 @@ QString centred(const QString& text) {
 
 void writeLine(const QString& text) {
     auto& sh = shell::state();
+    notePageEntry();
     shell::PrintLine(sh.OutputLine, sh.OutputColumnX, text);
     sh.CurrentLine = sh.OutputLine;
 }
@@ -73,6 +84,7 @@ bool pageCheck(int16_t lines) {
     int16_t needed = static_cast<int16_t>(sh.CurrentLine + lines);
     int16_t withHeads = -1;
     int16_t count = c.LineCount;
+    notePageEntry();
     shell::CheckNewPage(needed, sh.HeadLines, count, withHeads);
     return c.ContinueFlag == -1;
 }
@@ -83,6 +95,7 @@ bool newPage() {
     int16_t needed = static_cast<int16_t>(sh.PageLastLine + 1);
     int16_t withHeads = -1;
     int16_t count = c.LineCount;
+    notePageEntry();
     shell::CheckNewPage(needed, sh.HeadLines, count, withHeads);
     return c.ContinueFlag == -1;
 }

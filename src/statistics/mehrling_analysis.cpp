@@ -50,13 +50,13 @@ QString groupText(int s, int links) {
     return parts.join(u',');
 }
 
-void runFound(int16_t first, int16_t links, const QString& numbers) {
+void runFound(int16_t drawNo, int16_t first, int16_t links, const QString& numbers) {
     auto& n = numberAnalysisState();
     const auto& sh = shell::state();
     if (n.ShowMehrlingGroups && first >= 0 && first <= kMaxNumber && links >= 0 && links < 8) {
         if (n.MehrlingWeekLists.size() <= static_cast<size_t>(kMaxNumber))
             n.MehrlingWeekLists.resize(kMaxNumber + 1);
-        const int32_t week = core::state().CurrentDrawNo == 2 ? -sh.LoopIndex : sh.LoopIndex;
+        const int32_t week = drawNo == 2 ? -sh.LoopIndex : sh.LoopIndex;
         n.MehrlingWeekLists[static_cast<size_t>(first)][static_cast<size_t>(links)] +=
             core::EncodeLongNumber(2, week);
     }
@@ -96,14 +96,26 @@ void groupHead(int links, int16_t kind, int32_t occurred, int32_t notOccurred) {
     }
 }
 
+// A list on a new page under its head line: on the screen the page before is shown first with its
+// own head.
+bool startList(int links, int16_t kind, int32_t occurred, int32_t notOccurred) {
+    if (!core::state().ScreenDeviceActive) {
+        groupHead(links, kind, occurred, notOccurred);
+        return L::newPage();
+    }
+    if (!L::newPage()) return false;
+    groupHead(links, kind, occurred, notOccurred);
+    shell::PrintHeadLines(1, core::state().LineCount);
+    return true;
+}
+
 bool listGroups(int links) {
     auto& a = analysisState();
     auto& n = numberAnalysisState();
     auto& c = core::state();
     const int32_t total = a.MehrlingRunCount[static_cast<size_t>(links)][1];
-    groupHead(links, 1, total, 0);
     c.LineCount = 3;
-    if (!L::newPage()) return false;
+    if (!startList(links, 1, total, 0)) return false;
     const int width = static_cast<int>(QString::number(total).size());
     int32_t running = 0;
     for (int s = 1; s <= highest() - links; ++s) {
@@ -128,8 +140,7 @@ bool listGroups(int links) {
     for (int s = 1; s <= highest() - links; ++s)
         if (rowsCount(s, links) <= 0) ++never;
     if (never == 0) return going();
-    groupHead(links, 2, total, never);
-    if (!L::newPage()) return false;
+    if (!startList(links, 2, total, never)) return false;
     const int neverWidth = static_cast<int>(QString::number(never).size());
     running = 0;
     for (int s = 1; s <= highest() - links; ++s) {
@@ -205,8 +216,14 @@ QString mehrlingOccurrence(int16_t packedIndex) {
     const int32_t index = drawB ? -packedIndex : packedIndex;
     int32_t year = 0, week = 0;
     core::weekOfIndex(index, d.HisFirstYear, year, week);
+    // The record is read as that week's.
+    const int16_t savedWeek = c.CurrentWeekNumber, savedYear = c.CurrentWeekYear;
+    c.CurrentWeekNumber = static_cast<int16_t>(week);
+    c.CurrentWeekYear = static_cast<int16_t>(year);
     d.HisReadIndex = index;
     draws::ReadHisRecord();
+    c.CurrentWeekNumber = savedWeek;
+    c.CurrentWeekYear = savedYear;
     const auto& r = d.CurrentHisRecord;
     if (!sh.DrawPresent || r.Week != week || r.Year != year) return QString();
     QString text = QString::number(week) + u'/' + QString::number(year);

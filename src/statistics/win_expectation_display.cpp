@@ -133,12 +133,29 @@ bool printTieTable() {
     return going();
 }
 
-bool centredTitle() {
+// Head line 4 = title on a new page; on the screen the page before is shown with its own head.
+bool pageWithHead(const QString& title) {
+    auto& sh = shell::state();
+    const auto& c = core::state();
+    if (!c.ScreenDeviceActive) {
+        sh.HeadLines[4] = title;
+        return L::newPage();
+    }
+    if (!L::newPage()) return false;
+    shell::ClearOutputBox();
+    sh.HeadLines[4] = title;
+    shell::PrintHeadLines(1, c.LineCount);
+    return true;
+}
+
+// Head line 4 printed as a centred title: a new page on the screen, room for a block on a printer.
+bool centredTitle(const QString& title) {
     const auto& c = core::state();
     const auto& p = printing::state();
     if (c.ScreenDeviceActive) {
-        if (!L::newPage()) return false;
-        shell::ClearOutputBox();
+        if (!pageWithHead(title)) return false;
+    } else {
+        shell::state().HeadLines[4] = title;
     }
     const int16_t needed = c.ScreenDeviceActive ? 1 : p.ListPrinterViaWindows ? 10 : 20;
     PrintCentredTitle(needed, c.LineCount, 1, 4);
@@ -233,7 +250,7 @@ void ShowWinExpectationAnalysis(const QString& word) {
         // 2.
         if (!printTieTable()) break;
         // 3. The group grids.
-        if (!centredTitle()) break;
+        if (!centredTitle(sh.HeadLines.at(4))) break;
         for (auto& row : c.TicketRows) row.fill(0);
         if (c.TicketRows.size() < static_cast<size_t>(kMaxNumber + 1)) c.TicketRows.resize(kMaxNumber + 1);
         int16_t count = 0;
@@ -252,8 +269,7 @@ void ShowWinExpectationAnalysis(const QString& word) {
         generation::OutputTicketBlock(heads);
         if (!going()) break;
         // 4. The preferred order, computed and stored once.
-        sh.HeadLines[4] = QString::fromUtf8("Zahlen sortiert nach Höhe des Gewinnerwartungswertes");
-        if (!centredTitle()) break;
+        if (!centredTitle(QString::fromUtf8("Zahlen sortiert nach Höhe des Gewinnerwartungswertes"))) break;
         if (!stored) {
             CalcPreferredNumbers();
             stored = true;
@@ -280,8 +296,7 @@ void ShowWinExpectationAnalysis(const QString& word) {
         }
         if (!going()) break;
         // 5. Class counts.
-        sh.HeadLines[4] = QString::fromUtf8("Häufigkeit der Zahlen in den Gewinnerwartungsklassen");
-        if (!L::newPage()) break;
+        if (!pageWithHead(QString::fromUtf8("Häufigkeit der Zahlen in den Gewinnerwartungsklassen"))) break;
         int32_t sum = 0;
         for (int k = 1; k <= 6; ++k)
             a.NumberClassCount[static_cast<size_t>(n + 1)][static_cast<size_t>(k)] =
@@ -296,18 +311,12 @@ void ShowWinExpectationAnalysis(const QString& word) {
             true, static_cast<int16_t>(n), 6, 1, true, 4);
         if (!going()) break;
         // 6. Number classes.
-        sh.HeadLines[4] = QString::fromUtf8("Häufigkeit der Zahlen in den Zahlenklassen");
         if (!L::pageCheck(12)) break;
-        if (c.ScreenDeviceActive) {
-            if (!L::newPage()) break;
-            shell::ClearOutputBox();
-        }
-        PrintCentredTitle(1, c.LineCount, 1, 4);
+        if (!centredTitle(QString::fromUtf8("Häufigkeit der Zahlen in den Zahlenklassen"))) break;
         PrintNumberClassTables(6, -1);
         if (!going()) break;
         // 7. Percentages.
-        sh.HeadLines[4] = QStringLiteral("Prozentuelle Häufigkeit der Zahlen in den Klassen");
-        if (!L::newPage()) break;
+        if (!pageWithHead(QString::fromUtf8("Prozentuelle Häufigkeit der Zahlen in den Klassen"))) break;
         PrintNumberClassTable(
             [&a](int m, int k) {
                 return static_cast<int32_t>(
