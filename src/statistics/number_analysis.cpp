@@ -234,7 +234,6 @@ void endRun() {
     auto& s = serviceState();
     auto& n = numberAnalysisState();
     auto& r = rebuildState();
-    core::CloseMessage();
     if (sh.MultipleAnalysisMode || sh.WinExpectationMode) {
         shell::SetWideOutput(0);
         n.MehrlingWeekLists.clear();
@@ -316,7 +315,8 @@ bool CountAnalysisRange(int16_t trackTop, bool firstPass) {
     int32_t step = 0;
     bool show = false;
     const bool listed = sh.MultipleAnalysisMode && n.ShowMehrlingDetails && c.ScreenDeviceActive;
-    if (firstPass && !listed) {
+    const bool noticeShown = firstPass && !listed;
+    if (noticeShown) {
         core::SetAnalysisRunningText();
         GetProgressBar();
         InitProgressBar(step, show);
@@ -376,7 +376,7 @@ bool CountAnalysisRange(int16_t trackTop, bool firstPass) {
     }
     s.AnalysisDrawCount = drawCount;
     // 5.
-    core::CloseMessage();
+    if (noticeShown) core::CloseMessage();
     r.ProgressBar.Visible = false;
     sh.ArrowNavigation = false;
     if (!sh.MultipleAnalysisMode) {
@@ -408,15 +408,7 @@ void RunNumberAnalysis(int16_t trackTop) {
     if (n.ExpectationRun) InitWinExpectation();
     tickets::state().RecalcNeeded = true;
     sh.OptionCount = -1;
-    if (!sh.PartnerAnalysisMode && !sh.PreferredCalcMode) {
-        shell::SetStatisticsOptionTexts(false);
-    } else if (!c.PolandOrEuroActive) {
-        // 5004 and 5008 offer only the Zusatzzahl.
-        const bool savedDisplay = sh.StatisticsDisplayMode;
-        sh.StatisticsDisplayMode = false;
-        shell::SetStatisticsOptionTexts(false);
-        sh.StatisticsDisplayMode = savedDisplay;
-    }
+    shell::SetStatisticsOptionTexts(false);
     sh.ScreenOutput = sh.PrinterRequested = false;
     if (sh.MultipleAnalysisMode) InstallMehrlingHooks(true);
 

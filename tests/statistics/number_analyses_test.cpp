@@ -524,6 +524,54 @@ TEST_F(NumberAnalyses, TheMehrlingAnalysisListsGroupsAndTheNeverDrawn) {
         << text.toStdString();
 }
 
+TEST_F(NumberAnalyses, TheZusatzzahlOptionCountsSevenNumbersAndOffersSiebenlinge) {
+    makeHistory({{1, 2, 3, 4, 5, 7, 6}, {10, 20, 30, 40, 41, 49, 0}}, false);
+    answerRange({0, -1, 0, -1, -1});  // screen, groups, with the Zusatzzahl
+    QStringList captions;
+    tp.interaction().expectDialog("MultPartParameter", [&captions](const Prompt& p) {
+        captions = p.lines;
+        auto* o = std::any_cast<AnalysisOptionsController*>(p.context);
+        o->optionClick(6);
+        o->ok();
+        return Reply{0, {}, true};
+    });
+    QStringList pages;
+    collectPages(&pages, 3);
+    tp.interaction().expectDialog("WeekInput", [](const Prompt&) { return Reply{}; });
+    run(5005, "Mehrlingsanalyse");
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(statistics::serviceState().DrawSize, 7);
+    EXPECT_EQ(captions.value(6), "S&iebenlinge");
+    EXPECT_EQ(a().MehrlingRunCount[6][1], 1) << "1..7 with the Zusatzzahl 6 in its place";
+    EXPECT_TRUE(pages.join('\n').contains("1:  1, 2, 3, 4, 5, 6, 7 -- 1/126:  1, 2, 3, 4, 5, 6, 7 (   1)"))
+        << pages.join('\n').toStdString();
+}
+
+TEST_F(NumberAnalyses, ATwoDrawWeekGivesTwoDrawsWithTheirOwnPayouts) {
+    core::SelectGameForm(2, 1);  // Lotto am Mittwoch: draws A and B
+    ASSERT_TRUE(core::state().DoubleDrawGame);
+    auto& d = draws::serviceState();
+    d.CurrentHisRecord = {};
+    for (int i = 0; i < 7; ++i) {
+        d.CurrentHisRecord.DrawA[i] = static_cast<uint8_t>(i + 1);
+        d.CurrentHisRecord.DrawB[i] = static_cast<uint8_t>(i + 20);
+    }
+    for (int k = 0; k < 7; ++k) {
+        d.CurrentQuoRecordAB.PayoutsA[k] = 1000 * (k + 1);
+        d.CurrentQuoRecordAB.PayoutsB[k] = 10 * (k + 1);
+    }
+    statistics::LoadAnalysisDraw(1, true);
+    EXPECT_EQ(core::state().CurrentRow[1], 1);
+    EXPECT_EQ(a().LotteryPayouts[2], rt::Currency::fromInt(200));
+    EXPECT_EQ(a().LotteryPayouts[7], rt::Currency::fromInt(700));
+    statistics::LoadAnalysisDraw(2, true);
+    EXPECT_EQ(core::state().CurrentRow[1], 20);
+    EXPECT_EQ(core::state().CurrentRow[7], 26);
+    EXPECT_EQ(a().LotteryPayouts[2], rt::Currency::fromInt(2));
+    EXPECT_EQ(a().LotteryPayouts[5], rt::Currency::fromInt(5));
+    EXPECT_EQ(a().LotteryPayouts[6], rt::Currency{}) << "draw B has five classes";
+}
+
 TEST_F(NumberAnalyses, NoRunOfTheKindSaysSo) {
     makeHistory({{1, 3, 5, 7, 9, 11, 13}, {2, 4, 6, 8, 10, 12, 14}}, false);
     answerRange({0, -1, 0, -1, 0});
