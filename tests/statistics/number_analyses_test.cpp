@@ -547,6 +547,25 @@ TEST_F(NumberAnalyses, TheZusatzzahlOptionCountsSevenNumbersAndOffersSiebenlinge
         << pages.join('\n').toStdString();
 }
 
+TEST_F(NumberAnalyses, TheDetailsListTheRunsDrawByDrawAndTheSummary) {
+    makeHistory({{3, 4, 5, 20, 21, 40, 9}, {1, 12, 23, 34, 48, 49, 45}, {2, 9, 17, 26, 33, 41, 7}}, false);
+    answerRange({0, -1, -1, 0, 0});  // screen, details, without the groups
+    answerOptions(0);                // all lengths
+    QStringList pages;
+    collectPages(&pages, 1);
+    tp.interaction().expectDialog("WeekInput", [](const Prompt&) { return Reply{}; });
+    run(5005, "Mehrlingsanalyse");
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    const QString text = pages.join('\n');
+    EXPECT_TRUE(text.contains(" 1/126: ")) << text.toStdString();
+    EXPECT_TRUE(text.contains(" 3: 3,4,5 | 2: 20,21")) << text.toStdString();
+    EXPECT_TRUE(text.contains(" 2: 48,49")) << text.toStdString();
+    EXPECT_FALSE(text.contains(" 3/126: ")) << "a draw without a run is not listed";
+    EXPECT_TRUE(text.contains("Anzahl")) << text.toStdString();
+    EXPECT_TRUE(text.contains("(Wochen)"));
+    EXPECT_EQ(a().MehrlingRunCount[0][1], 1) << "week 3 has no run";
+}
+
 TEST_F(NumberAnalyses, ATwoDrawWeekGivesTwoDrawsWithTheirOwnPayouts) {
     core::SelectGameForm(2, 1);  // Lotto am Mittwoch: draws A and B
     ASSERT_TRUE(core::state().DoubleDrawGame);
