@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "core/catalogue_draws.h"
 #include "core/game.h"
+#include "core/listing_titles.h"
 #include "core/messagebox.h"
 #include "core/packed.h"
 #include "core/state.h"
@@ -120,6 +121,9 @@ void storePreferredNumbers() {
     for (int m = 1; m <= n; ++m) c.CurrentRow[static_cast<size_t>(m)] = flags[static_cast<size_t>(m)];
     for (int m = 1; m <= n && static_cast<size_t>(m) < c.TicketRows.size(); ++m)
         c.TicketRows[static_cast<size_t>(m)][1] = flags[static_cast<size_t>(m)];
+    // The counting wrote the draw heads into line 3: the range's head again.
+    core::GetStatisticsBaseText(serviceState().AnalysisDrawCount, c.PeriodFromText, c.PeriodToText,
+                                numberAnalysisState().ZusatzzahlWord);
     c.LineCount = 3;
     shell::PrintHeadLines(1, c.LineCount);
     shell::RestoreStatusPanels();
