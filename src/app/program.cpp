@@ -26,6 +26,7 @@
 #include "shell/ui/page_wait.h"
 #include "shell/ui/popup_menu.h"
 #include "shell/ui/print_options_dialog.h"
+#include "statistics/ui/analysis_options_dialog.h"
 #include "statistics/ui/graphics_window.h"
 #include "systems/ui/file_dialog.h"
 #include "systems/ui/generate_dialog.h"
@@ -109,6 +110,7 @@ int execProgram(const ProgramOptions& options) {
         draws::ui::registerEntryDialogs(real->interaction());
         draws::ui::registerSpiel77ExtDialog(real->interaction());
         statistics::ui::registerGraphicsForm(real->interaction());
+        statistics::ui::registerAnalysisOptionsDialog(real->interaction());
         systems::ui::registerGenerateDialog(real->interaction());
         systems::ui::registerSystemsEnableDialog(real->interaction());
     }

@@ -349,6 +349,10 @@ void SetNoHighWinNumbersMessage() {
     l[2] = QStringLiteral("Es können keine Vorzugszahlen bestimmt werden.");
 }
 
+void SetChooseFunctionMessage() {
+    lines()[1] = QString::fromUtf8("Sie müssen eine Funktion auswählen!");
+}
+
 void AskPreferredScope(int16_t markAll, QString& kind, QString& question) {
     auto& s = state();
     if (markAll != 0) {

@@ -52,6 +52,7 @@ void SetAnalysisRunningText();
 void AskRecalcPartnerAnalysis(QString& text);  // lines 1-3; text "Mit " or "Ohne "
 void SetPartnerStatsSavedMessage();
 void SetNoHighWinNumbersMessage();  // lines 1-2
+void SetChooseFunctionMessage();    // line 1
 // markAll marks every number 1..HighestNumber as preferred first (PreferredNumbers).
 void AskPreferredScope(int16_t markAll, QString& kind, QString& question);
 void AskOverwriteExisting(const QString& scopeWord, const QString& kind);

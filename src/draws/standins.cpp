@@ -8,9 +8,13 @@
 #include "draws/draw_numbers.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
+#include "platform/surface.h"
 #include "printing/standins.h"
+#include "printing/state.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
+#include "shell/output_device.h"
+#include "shell/paging.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "systems/state.h"
@@ -30,6 +34,37 @@ void SetLinesPerTicket(int16_t& extraGames) {
     shell::State& s = shell::state();
     s.LinesPerEntry = extraGames ? 2 : 1;
     s.TicketBlockLines = static_cast<int16_t>(s.LinesPerEntry + 1);
+}
+
+void PrintReportHeadline(int16_t lines, const QString& text, int16_t kind, int16_t headCount) {
+    shell::recordStandIn(QStringLiteral("PrintReportHeadline"), kind);
+    shell::State& s = shell::state();
+    core::State& c = core::state();
+    if (s.FirstPagePending || s.PageLastLine < s.CurrentLine + lines) {
+        int16_t target = c.ScreenDeviceActive || s.FirstPagePending
+                             ? static_cast<int16_t>(s.PageLastLine + 1)
+                             : static_cast<int16_t>(s.CurrentLine + lines);
+        int16_t count = headCount, withHeads = -1;
+        shell::CheckNewPage(target, s.HeadLines, count, withHeads);
+        if (c.ContinueFlag != -1) return;
+    }
+    if (c.SkipNextEvent || (kind == 2 && !s.NewPageStarted)) return;
+    if (kind == 1 && c.ScreenDeviceActive) {
+        ++s.PageStartCount;
+        if (s.PageStartTable.size() <= static_cast<size_t>(s.PageStartCount))
+            s.PageStartTable.resize(static_cast<size_t>(s.PageStartCount) + 1);
+        s.PageStartTable[static_cast<size_t>(s.PageStartCount)] = s.LoopIndex;
+    }
+    platform::Surface* device = s.OutputDevice;
+    const auto colour = [](int32_t bgr) { return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff); };
+    QString line = text;
+    if (s.PrinterOutput) line = printing::state().BoldOnCode + line + printing::state().BoldOffCode;
+    if (c.GraphicOutput && device)
+        device->setForeColor(colour(kind == 3 ? c.TipNumberColor : c.HighlightColor));
+    shell::PrintLine(s.OutputLine, s.OutputColumnX, line);
+    s.CurrentLine = s.OutputLine;
+    if (c.GraphicOutput && device) device->setForeColor(colour(c.SurfaceForeColor));
+    s.NewPageStarted = false;
 }
 
 }  // namespace numaris::draws

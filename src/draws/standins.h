@@ -22,6 +22,11 @@ void SetOutputPaging(int16_t& flag);
 // TicketBlockLines, LinesPerEntry and the scroll bar's large step for the current rules. Stand-in:
 // one line per entry (two with extra games), the blocks one line more.
 void SetLinesPerTicket(int16_t& extraGames);
+// A highlighted entry headline, a new page first when the entry of `lines` lines does not fit; kind 1
+// week headline, 2 only on a new page, 3 an extra lottery's headline. Stand-in until the history
+// lists: records its call, the page check, a kind-1 entry's page start on the screen and the line
+// (bold on a printer, HighlightColor on graphic devices); no heading index, no " (Fortsetzung)".
+void PrintReportHeadline(int16_t lines, const QString& text, int16_t kind, int16_t headCount);
 
 void RunResultAnalysis();
 

@@ -65,6 +65,13 @@ void SetupWeekInput(int16_t asPeriod) {
     prompt.value = prompt.lines;
     // The options of the running command follow the two weeks.
     for (int i = 0; i <= sh.OptionCount; ++i) prompt.lines << sh.OptionCaptions.at(i);
+    const bool percents = sh.WinExpectationMode || sh.PreferredCalcMode;
+    if (percents) {
+        prompt.lines << QString::fromUtf8("%-Anteil für Wertung 'Sehr hoch'")
+                     << QString::number(c.StrongTieThreshold)
+                     << QString::fromUtf8("%-Anteil für Wertung 'Hoch'")
+                     << QString::number(c.WeakTieThreshold);
+    }
     const platform::Reply reply = platform::get().interaction->ask(prompt);
     if (!reply.accepted) {
         c.ContinueFlag = 0;
@@ -79,6 +86,17 @@ void SetupWeekInput(int16_t asPeriod) {
             if (static_cast<size_t>(i) >= sh.OptionValues.size())
                 sh.OptionValues.resize(static_cast<size_t>(i) + 1, 0);
             sh.OptionValues[static_cast<size_t>(i)] = options[i].toBool() ? -1 : 0;
+        }
+        const QVariantList values = answer.value(QStringLiteral("percents")).toList();
+        // A value above 100 or below 0 keeps the field's value.
+        const auto percent = [&values](int i, int16_t& target) {
+            bool ok = false;
+            const int v = i < values.size() ? values[i].toInt(&ok) : -1;
+            if (ok && v >= 0 && v <= 100) target = static_cast<int16_t>(v);
+        };
+        if (percents) {
+            percent(0, c.StrongTieThreshold);
+            percent(1, c.WeakTieThreshold);
         }
     }
     int16_t fromWeek = 0, fromYear = 0, toWeek = 0, toYear = 0;
@@ -681,8 +699,12 @@ void OutputTicketBlock(int16_t& lineCount) {
     shell::State& sh = shell::state();
     if (sh.PreferredNumbersMode) {
         QStringList numbers;
+        // The preferred-number computation hands its flag row over as game 1.
         for (int i = 1; i <= std::min<int>(49, c.HighestNumber); ++i)
-            if (c.NumberPool[static_cast<size_t>(i)] > 0) numbers << QStringLiteral("%1").arg(i, 2);
+            if (sh.PreferredCalcMode
+                    ? static_cast<size_t>(i) < c.TicketRows.size() && c.TicketRows[size_t(i)][1] != 0
+                    : c.NumberPool[static_cast<size_t>(i)] > 0)
+                numbers << QStringLiteral("%1").arg(i, 2);
         shell::PrintLine(sh.OutputLine, 0, QStringLiteral("    ") + numbers.join(QLatin1Char(' ')));
         return;
     }
@@ -692,6 +714,12 @@ void OutputTicketBlock(int16_t& lineCount) {
                          QStringLiteral("Spiel ") +
                              rt::Format(double(game), QStringLiteral("#0")).rightJustified(2) +
                              QStringLiteral(": ") + formatRowText(game));
+}
+
+void ShowResultMessage(int16_t position, int16_t lineCount) {
+    shell::recordStandIn(QStringLiteral("ShowResultMessage"), lineCount);
+    core::ShowMessage(position, lineCount, shell::state().CommandTitle, -1, 1, -1);
+    core::state().RedrawMode = false;
 }
 
 void SetWinClassCount() {

@@ -67,7 +67,10 @@ void LoadWeekInput();
 // mode (asPeriod -1) asks, as the dialog "WeekInput" through the interaction seam with the value
 // {PeriodFromText, PeriodToText} and the lines {PeriodFromText, PeriodToText,
 // OptionCaptions(0..OptionCount)}; the reply's value is the two weeks, or a map of "weeks" and "options" (one
-// flag per option, into OptionValues); OK with two weeks "ww/yy" (or "ww/yyy") from..to inside
+// flag per option, into OptionValues; in 5007 and 5008 also "percents": the fields
+// "%-Anteil für Wertung 'Sehr hoch'" and "%-Anteil für Wertung 'Hoch'", each 0 to 100, into
+// StrongTieThreshold and WeakTieThreshold, their labels and values following the options in the
+// lines); OK with two weeks "ww/yy" (or "ww/yyy") from..to inside
 // WeekLowerBound..WeekUpperBound (indexes from IndexBaseYear) sets RunFirstIndex / RunLastIndex and
 // both texts; any other entry keeps the presets (the texts, the whole range from WeekLowerBound to
 // WeekUpperBound); Esc clears ContinueFlag. Records its call.
@@ -194,6 +197,11 @@ void InitSpiel77Print();
 // layouts exist: one line per game, the row text as the tip listing forms it (in a draw evaluation
 // the hits of the row in draw order, the Zusatzzahl set apart).
 void OutputTicketBlock(int16_t& lineCount);
+// The prepared question (MessageLines 1..lineCount) below the head, answered with Ja/Nein/Abbrechen;
+// the answer in AnswerFlag (Abbrechen clears ContinueFlag). Stand-in until the listing's own wait:
+// records its call, shows the question as a modal message titled CommandTitle at `position` and
+// clears RedrawMode; the output window is not paged meanwhile.
+void ShowResultMessage(int16_t position, int16_t lineCount);
 // PayoutClassCount of the current game and rule era: 9 for the Glücksspirale; NumbersPerGame - 2
 // for Polen, Euro-Lotto and the Swiss selection game of the newer era; otherwise in the newer era 6
 // for the selection game and 7 for Lotto, 5 before it.

@@ -25,6 +25,7 @@
 #include "statistics/filter_settings.h"
 #include "statistics/graphics_form.h"
 #include "statistics/menu.h"
+#include "statistics/number_analysis.h"
 #include "statistics/pages.h"
 #include "statistics/rebuild.h"
 #include "statistics/standins.h"
@@ -70,6 +71,7 @@ void resetAllState() {
     statistics::resetPagesState();
     statistics::resetAnalysisState();
     statistics::resetClassTableState();
+    statistics::resetNumberAnalysisState();
     syndicate::resetServiceState();
     shell::menuState().reset();
     shell::commandMap().reset();

@@ -25,7 +25,7 @@ using Table = std::array<std::array<T, Columns>, Rows>;
 // joined by ","), and the list line of a draw with a run of the chosen lengths. Empty until that
 // analysis installs them.
 struct MehrlingHooks {
-    std::function<void(int16_t first, int16_t links, const QString& numbers)> RunFound;
+    std::function<void(int16_t drawNo, int16_t first, int16_t links, const QString& numbers)> RunFound;
     std::function<void(int16_t drawNo, const QString& listText)> DrawListLine;
 };
 

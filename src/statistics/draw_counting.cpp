@@ -104,7 +104,7 @@ void RecordDrawStatistics(int16_t k, int16_t countFlag, int16_t start, int16_t d
                 if (links < static_cast<int>(rows[runFirst].size()))
                     ++rows[runFirst][static_cast<size_t>(links)];
                 if (mehrlingRun && mehrlingHooks().RunFound)
-                    mehrlingHooks().RunFound(runFirst, static_cast<int16_t>(links), runText);
+                    mehrlingHooks().RunFound(drawNo, runFirst, static_cast<int16_t>(links), runText);
             }
             ++runs;
             links = 0;

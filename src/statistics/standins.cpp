@@ -17,9 +17,6 @@ void CloseStatisticsLevel() {
     shell::recordStandIn(QStringLiteral("CloseStatisticsLevel"));
     rebuildState().StatisticsWindowOpen = false;
 }
-void RunNumberAnalysis(int16_t trackTop) {
-    shell::recordStandIn(QStringLiteral("RunNumberAnalysis"), trackTop);
-}
 void RunCombinationAnalysis() {
     shell::recordStandIn(QStringLiteral("RunCombinationAnalysis"));
 }

@@ -13,6 +13,7 @@
 #include "statistics/filter_reports.h"
 #include "statistics/general_statistics.h"
 #include "statistics/menu.h"
+#include "statistics/number_analysis.h"
 #include "statistics/pages.h"
 #include "statistics/preferred_numbers.h"
 #include "statistics/rebuild.h"
@@ -25,9 +26,8 @@ namespace numaris::statistics {
 
 void TestGenerationFilters();
 
-// Workers of the statistics menu that later parts of this subsystem build. Stand-ins: each records
-// its call (RunNumberAnalysis with its trackTop argument) and shows nothing.
-void RunNumberAnalysis(int16_t trackTop);
+// A worker of the statistics menu that a later part of this subsystem builds. Stand-in: records its
+// call and shows nothing.
 void RunCombinationAnalysis();
 
 // Closes the statistics window's output level (CommandId kept). Stand-in until the window's level

@@ -239,7 +239,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         {3, "CompareSublis", 7, "RunResultAnalysis", 4018},
         {3, "CompareSubres", 1, "RunResultAnalysis", 4022},
         {4, "StatistikSub", 0, "ShowDrawStatistics", 5001},
-        {4, "StatistikSub", 3, "RunNumberAnalysis", 5004},
+        {4, "StatistikSub", 3, "SetupWeekInput", 5004},   // the partner analysis asks for its period
         {4, "StatistikSub", 12, "SetupWeekInput", 5013},  // the distribution report asks for its period
         {4, "StatistikSub", 15, "CalcPerformanceTable", 5016},
         {5, "BearbeitenSub", 0, "SelectTicket", 6001},

@@ -163,13 +163,17 @@ TEST(ToolBarPopups, OfferTheirItemsBelowTheButtonAndRunTheChoice) {
         r.value = 3;  // "&Partnerzahlenanalyse"
         return r;
     });
+    // The partner analysis asks for its period first; Esc ends it.
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"),
+                                  [](const platform::Prompt&) { return platform::Reply{}; });
     mc.toolMouseDown(ToolButton::Statistik, 1);
     mc.runToolClick(ToolButton::Statistik);
     EXPECT_EQ(seen.name, "StatistikSub");
     EXPECT_EQ(seen.lines.value(0), "&Partnerzahlenanalyse");  // the first three items are left out
     EXPECT_EQ(seen.value.toPoint(), QPoint(mc.place(ToolButton::Statistik).left, rt::CInt(495 * 1.1)));
     ASSERT_EQ(workerCalls().size(), 1u);
-    EXPECT_EQ(workerCalls()[0].worker, "RunNumberAnalysis");
+    EXPECT_EQ(workerCalls()[0].worker, "SetupWeekInput");
+    EXPECT_EQ(workerCalls()[0].commandId, 5004);
     // Closed without a choice: nothing runs.
     standInLog().clear();
     tp.interaction().expect(platform::PromptKind::Popup,

@@ -154,7 +154,7 @@ TEST_F(DrawCounting, TheMehrlingAnalysisCountsRunsOnlyAndCallsItsHooks) {
     a().MehrlingTo = 3;
     QStringList found;
     int lines = 0;
-    statistics::mehrlingHooks().RunFound = [&](int16_t, int16_t, const QString& numbers) {
+    statistics::mehrlingHooks().RunFound = [&](int16_t, int16_t, int16_t, const QString& numbers) {
         found << numbers;
     };
     statistics::mehrlingHooks().DrawListLine = [&](int16_t, const QString&) { ++lines; };

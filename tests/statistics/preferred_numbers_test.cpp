@@ -141,9 +141,18 @@ TEST_F(PreferredNumbers, TheExtraButtonRunsThePreferredNumberCalculation) {
     core::state().UsePreferredNumbers = true;
     core::state().DrawHistoryAvailable = core::state().PayoutHistoryAvailable = true;
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("korrumpiert"), 2);
+    // The calculation asks for its period with the two percent fields; Esc ends it.
+    QStringList rangeLines;
+    int16_t commandId = 0;
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&](const platform::Prompt& p) {
+        rangeLines = p.lines;
+        commandId = shell::state().CommandId;
+        return platform::Reply{};
+    });
     EXPECT_FALSE(read());
     EXPECT_TRUE(tp.interaction().allConsumed());
-    EXPECT_TRUE(shell::standInWorkers().contains(QStringLiteral("RunNumberAnalysis")));
+    EXPECT_EQ(commandId, 5008);
+    EXPECT_TRUE(rangeLines.contains(QString::fromUtf8("%-Anteil für Wertung 'Sehr hoch'")));
     EXPECT_EQ(shell::state().CommandId, 4001);
     EXPECT_EQ(shell::state().CommandTitle, QStringLiteral("Ziehungsvergleich"));
     EXPECT_EQ(core::state().ContinueFlag, -1);
