@@ -283,7 +283,13 @@ void GenerateSystemRows() {
         // The accepted rows in one write: a master may hold millions of them.
         QByteArray bytes;
         std::array<int16_t, kMaxCombinationSize> numbers{};
+        const bool binary = y.BinaryFormat && !y.QuotedRows;
+        if (binary) bytes.reserve(qsizetype(rows.size()) * k);
         for (uint64_t m : rows) {
+            if (binary) {
+                for (uint64_t b = m; b; b &= b - 1) bytes += char(std::countr_zero(b));
+                continue;
+            }
             const int got = maskNumbers(m, std::span<int16_t>(numbers.data(), size_t(k)));
             bytes += formatSystemRow(std::span<const int16_t>(numbers.data(), size_t(got)));
         }

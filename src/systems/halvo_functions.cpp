@@ -400,6 +400,21 @@ void runFiltering(int item) {
     showFilterProgress(masterRows);
     h.LastPercent = 0;
 
+    // Item 18: the rows grouped once by which pool numbers they hold; a filtering takes the groups
+    // that hold its numbers instead of reading every row again.
+    std::vector<std::vector<uint32_t>> groups;
+    if (item == 18 && poolSize <= 16) {
+        groups.resize(size_t(1) << poolSize);
+        for (size_t r = 0; r < master.masks.size(); ++r) {
+            const uint64_t mask = master.masks[r];
+            if (mask == 0) continue;
+            uint32_t held = 0;
+            for (int p = 0; p < poolSize; ++p)
+                if (mask >> pool[size_t(p)] & 1) held |= 1u << p;
+            groups[held].push_back(uint32_t(r));
+        }
+    }
+
     std::vector<int> positions(static_cast<size_t>(pick), 0);
     for (int i = 0; i < pick; ++i) positions[size_t(i)] = i + 1;
     bool aborted = false, ended = false;
@@ -439,8 +454,21 @@ void runFiltering(int item) {
         int64_t kept = 0;
         std::unordered_set<std::string> seen;
         const int w = std::clamp<int>(c.RowWidth, 1, master.recordLength);
-        for (size_t r = 0; r < master.masks.size(); ++r) {
-            if ((r & 4095) == 0) {
+        std::vector<uint32_t> candidates;
+        if (!groups.empty()) {
+            shell::CheckUserAbort();
+            if (!go()) aborted = true;
+            uint32_t wanted = 0;
+            for (int p : positions) wanted |= 1u << (p - 1);
+            const uint32_t full = (1u << poolSize) - 1;
+            for (uint32_t g = wanted; g <= full && !aborted; g = (g + 1) | wanted)
+                candidates.insert(candidates.end(), groups[g].begin(), groups[g].end());
+            std::sort(candidates.begin(), candidates.end());
+        }
+        const size_t rowsToTest = groups.empty() ? master.masks.size() : candidates.size();
+        for (size_t at = 0; at < rowsToTest && !aborted; ++at) {
+            const size_t r = groups.empty() ? at : candidates[at];
+            if (groups.empty() && (r & 4095) == 0) {
                 shell::CheckUserAbort();
                 if (!go()) {
                     aborted = true;
@@ -462,12 +490,20 @@ void runFiltering(int item) {
             }
             keptRecords.append(rec, master.recordLength);
             ++kept;
-            if (kept % showStep == 1 || showStep == 1)
+            // Drawn at most every 1,024 kept rows of a filtering: the count is only shown.
+            if ((kept % showStep == 1 || showStep == 1) && (kept & 1023) == 1)
                 ShowFilteredCount(kept, showStep, item == 18 ? sh.CompareThreshold : 0);
+        }
+        if (kept > 0) ShowFilteredCount(kept, 1, item == 18 ? sh.CompareThreshold : 0);
+        if (aborted) {
+            // A sub-system cut short is not kept; those written before stay.
+            --sh.CompareThreshold;
+            discardSubFile(sub);
+            break;
         }
         if (item != 18) {
             PrintCountLine(int64_t(master.masks.size()), countFormat);
-            if (!aborted) UpdateProgressPercent(1, 1);
+            UpdateProgressPercent(1, 1);
         }
         if (sub.open) sub.file->write(keptRecords);
         if (item == 18 && collecting.open) collecting.file->write(keptRecords);
@@ -563,6 +599,12 @@ void runFiltering(int item) {
         return;
     }
     rt::FileTable::instance().close(kRelatFileNo);
+    if (aborted) {
+        CloseSystemFile();
+        hideFilterProgress();
+        AccessValueFile(0);
+        c.GenerateSystemMode = false;
+    }
     c.ContinueFlag = 0;
 }
 
@@ -662,8 +704,7 @@ void RunHalvoPreamble(int16_t item) {
     auto& c = core::state();
     auto& y = state();
     auto& sh = shell::state();
-    auto& h = halvoState();
-    h.HalvoGraphicMode = item == 19;
+    y.HalvoGraphicMode = item == 19;
     sh.CompareThreshold = 1;
     if (item != 19) {
         c.SystemName = QStringLiteral("00-HALVO");
@@ -676,7 +717,6 @@ void RunHalvoPreamble(int16_t item) {
         return;
     }
     sh.CommandId = 6013;
-    (void)y;
 }
 
 void OpenHalvoSystem(int16_t item) {

@@ -12,10 +12,9 @@
 namespace numaris::systems {
 
 struct HalvoState {
-    bool HalvoGraphicMode = false;  // item 19
-    bool AutoFilterMode = false;    // item 18
-    int32_t LastPercent = 0;        // the progress bar's last percent shown
-    int32_t XplainLineY = 0;        // where ShowFilteredCount writes in its box
+    bool AutoFilterMode = false;  // item 18
+    int32_t LastPercent = 0;      // the progress bar's last percent shown
+    int32_t XplainLineY = 0;      // where ShowFilteredCount writes in its box
     int32_t XplainWidth = 0;
     core::ProgressBox OutputBox;  // the output form's progress box
     // What ShowFilteredCount wrote last (its two lines).

@@ -18,11 +18,14 @@
 #include "runtime/record_file.h"
 #include "shell/command_map.h"
 #include "shell/commands.h"
+#include "shell/hooks.h"
 #include "shell/menu_handlers.h"
+#include "shell/print_options.h"
 #include "shell/state.h"
 #include "support/system_files.h"
 #include "support/test_platform.h"
 #include "systems/catalogue_setup.h"
+#include "systems/file_dialog.h"
 #include "systems/halvo_files.h"
 #include "systems/own_system_editor.h"
 #include "systems/patterns.h"
@@ -467,4 +470,150 @@ TEST(HalvoFunctions, StartWithTheSwitchRunsTheAutomaticFilteringFromTheMenu) {
     EXPECT_EQ(first.Counts[0], 35);
     EXPECT_EQ(first.Counts[9], 35 * 3 / 7);
     EXPECT_EQ(countRecord(count, 1).Marker, -1);
+}
+
+namespace {
+
+// The file dialog takes the Halvo system `stored`; the print options are left with Esc.
+void chooseForGraph(test::TestPlatform& tp, const QString& stored, int64_t first, int64_t last) {
+    tp.interaction().expectDialog("GetFiles", [stored](const platform::Prompt& p) {
+        auto& c = core::state();
+        c.SystemPath = stored;
+        systems::state().CurrentFileName = stored.mid(stored.lastIndexOf('\\') + 1);
+        c.ContinueFlag = -1;
+        std::any_cast<systems::FileDialogController*>(p.context)->CloseDialog();
+        return platform::Reply{};
+    });
+    tp.interaction().expectDialog("BlankoScheine", [first, last](const platform::Prompt& p) {
+        auto* b = std::any_cast<generation::BlankoScheineSession*>(p.context);
+        EXPECT_EQ(b->First, 1);
+        b->First = first;
+        if (last > 0) b->Second = last;
+        platform::Reply r;
+        r.accepted = true;
+        return r;
+    });
+    tp.interaction().expectDialog("PrintOptions", [](const platform::Prompt& p) {
+        std::any_cast<shell::PrintOptionsController*>(p.context)->esc();
+        return platform::Reply{};
+    });
+}
+
+}  // namespace
+
+TEST(HalvoFunctions, NumberGraphUsesAValidCountRecordOnlyForTheWholeSystem) {
+    test::TestPlatform tp;
+    halvoSetUp();
+    writeValues({});
+    const Rows master = combinations(8, 6);  // 28 rows; each number in 21 of them
+    test::writeDataFile("00-HALVO.DAT", binarySystem(master));
+    auto& c = core::state();
+
+    // Nothing stored: counted over the whole system and stored.
+    chooseForGraph(tp, "00-HALVO.DAT", 1, 0);
+    systems::EditOwnSystem(19);
+    ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(c.NumberFrequency[1], 21);
+    EXPECT_EQ(c.NumberFrequency[9], 0);
+    auto stored = countRecord(systems::GetHalvoCountName(), 1);
+    EXPECT_EQ(stored.Marker, -1);
+    EXPECT_EQ(stored.Counts[7], 21);
+
+    // A valid record stands for the whole system.
+    stored.Counts[0] = 99;
+    test::writeDataFile(systems::GetHalvoCountName(), rt::recordToBytes(stored));
+    chooseForGraph(tp, "00-HALVO.DAT", 1, 0);
+    systems::EditOwnSystem(19);
+    ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(c.NumberFrequency[1], 99);
+
+    // A part range is always counted and stores nothing: rows 1..7 all hold 1.
+    chooseForGraph(tp, "00-HALVO.DAT", 1, 7);
+    systems::EditOwnSystem(19);
+    ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(c.NumberFrequency[1], 7);
+    EXPECT_EQ(shell::state().HeadLines[2], "Untersuchte Spiele: 1 bis 7");
+    EXPECT_EQ(countRecord(systems::GetHalvoCountName(), 1).Counts[0], 99);
+}
+
+TEST(HalvoFunctions, ValuesEditorStoresTheValuesAndTheLimits) {
+    test::TestPlatform tp;
+    halvoSetUp();
+    writeValues({}, 900, 950);
+    QVariantList gap;
+    for (int i = 1; i <= 49; ++i) gap << (i == 3 ? 0 : i == 4 ? -5 : 100 + i);
+    tp.interaction().expectDialog("GraphicsForm", [gap](const platform::Prompt&) {
+        platform::Reply r;
+        r.accepted = true;
+        r.value = QVariantMap{{QStringLiteral("gap"), gap}};
+        return r;
+    });
+    systems::EditOwnSystem(15);
+    ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    const QByteArray stored = test::readDataFile(systems::GetHalvoValueName());
+    EXPECT_TRUE(stored.startsWith(" 101\r\n 102\r\n 0\r\n-5\r\n 105\r\n")) << stored.left(40).toStdString();
+    EXPECT_TRUE(stored.endsWith(" 149\r\n 900\r\n 950\r\n")) << stored.right(30).toStdString();
+    EXPECT_FALSE(shell::state().StatisticsEditMode);
+
+    // Esc keeps the file.
+    tp.interaction().expectDialog("GraphicsForm", [](const platform::Prompt&) { return platform::Reply{}; });
+    systems::EditOwnSystem(15);
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(test::readDataFile(systems::GetHalvoValueName()), stored);
+}
+
+TEST(HalvoFunctions, ProgressPercentOnlyMovesForwardAndTheCountLineIsCentred) {
+    test::TestPlatform tp;
+    halvoSetUp();
+    auto& h = systems::halvoState();
+    auto& y = systems::state();
+    struct Step {
+        double done, total;
+        int32_t shown;
+    };
+    const Step steps[] = {{1, 3, 33}, {2, 3, 66}, {1, 3, 66}, {5, 3, 100}, {7, 3, 100}};
+    for (const Step& s : steps) {
+        systems::UpdateProgressPercent(s.done, s.total);
+        EXPECT_EQ(y.ProgressBarValue, s.shown) << s.done << "/" << s.total;
+    }
+    h.LastPercent = 0;
+    systems::UpdateProgressPercent(0, 10);
+    EXPECT_EQ(y.ProgressBarValue, 100) << "0 percent moves nothing";
+
+    core::state().GenerateSystemMode = true;
+    systems::ShowFilteredCount(1234, 10, 3);
+    EXPECT_TRUE(h.FilteredCountText.isEmpty()) << "1234 is not shown with every 10th";
+    systems::ShowFilteredCount(1231, 10, 3);
+    EXPECT_EQ(h.FilteredCountText, QString(10, u' ') + "1.231 Spiel(e) gefiltert." + QString(10, u' '));
+    EXPECT_EQ(h.SubSystemsText, "3 Unter-Systeme erzeugt");
+    systems::ShowFilteredCount(5, 1);
+    EXPECT_EQ(h.FilteredCountText.trimmed(), "5 Spiel(e) gefiltert.");
+    EXPECT_TRUE(h.SubSystemsText.isEmpty());
+}
+
+TEST(HalvoFunctions, AbortedAutomaticFilteringKeepsWhatWasWrittenAndFinishes) {
+    test::TestPlatform tp;
+    halvoSetUp();
+    writeValues({});
+    test::writeDataFile("00-HALVO.DAT", binarySystem(combinations(10, 6)));
+    auto& map = shell::commandMap();
+    map.HalvoPoolSize = 8;
+    map.HalvoPickSize = 3;
+    // The break key is pressed during the third filtering.
+    struct BreakOnThird : shell::MainView {
+        int calls = 0;
+        void ProcessEvents() override {
+            if (shell::state().CommandId == 6018 && ++calls == 3) core::state().BreakFlag = -1;
+        }
+    } view;
+    shell::MainViewAttachment attached(&view);
+    enterNumbers(tp, {1, 2, 3, 4, 5, 6, 7, 8});
+    tp.interaction().expectMessage(QString(), "Bearbeitung abbrechen?", 0);
+    tp.interaction().expectMessage("HINWEIS", "2 Unter-Systeme erzeugt.", 0);
+    systems::EditOwnSystem(18);
+    ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_TRUE(exists("00001\\00-HALVO002.DAT"));
+    EXPECT_FALSE(exists("00001\\00-HALVO003.DAT"));
+    EXPECT_EQ(test::readDataFile("00001\\00-HALVO000.DAT").left(24), header(70));
+    EXPECT_EQ(rowsOf(test::readDataFile("00001\\00-HALVO000.DAT")).size(), 70u);
 }
