@@ -710,13 +710,10 @@ void RunHalvoPreamble(int16_t item) {
         c.SystemName = QStringLiteral("00-HALVO");
         sh.CompareThreshold = FirstFreeSubSystemNumber(c.TicketFolder);
     }
-    sh.StatisticsEditMode = item > 14;
     AccessValueFile(0);
-    if (!go()) {
-        sh.StatisticsEditMode = false;
-        return;
-    }
+    if (!go()) return;
     sh.CommandId = 6013;
+    sh.StatisticsEditMode = item > 14;
 }
 
 void OpenHalvoSystem(int16_t item) {

@@ -299,11 +299,9 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                 switchId = state().CommandId;
                 return platform::Reply{int(p.buttons.size()) - 1, {}, false};
             });
-        // Nor is the Halvo filtering: without a master it says so.
+        // Nor is the Halvo filtering: without its values it says so.
         const bool halvo = QString::fromUtf8(c.worker) == QStringLiteral("HalvoFiltering");
-        if (halvo)
-            tp.interaction().expectMessage("FEHLER", "Sie müssen erst die Spezialgenerierung durchführen!",
-                                           0);
+        if (halvo) tp.interaction().expectMessage("HINWEIS", "nicht vorhanden!", 0);
         if (c.topLevel >= 0) TopLevel_Click(c.topLevel);
         RunMenuItem(QString::fromUtf8(c.menu), c.index);
         if (halvo) {

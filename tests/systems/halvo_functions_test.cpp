@@ -117,8 +117,11 @@ systems::CountRecord countRecord(const QString& stored, int record) {
     return rt::recordFromBytes<systems::CountRecord>(test::readDataFile(stored).mid((record - 1) * 100, 100));
 }
 
-void answerNumber(test::TestPlatform& tp, int number) {
-    tp.interaction().expectDialog("CompareOptions", [number](const platform::Prompt&) {
+void answerNumber(test::TestPlatform& tp, int number, int preset = 0) {
+    tp.interaction().expectDialog("CompareOptions", [number, preset](const platform::Prompt& p) {
+        if (preset > 0) {
+            EXPECT_EQ(p.value.toInt(), preset);
+        }
         platform::Reply r;
         r.accepted = true;
         r.value = number;
@@ -191,7 +194,7 @@ TEST(HalvoFunctions, FilterWithNumbersKeepsExactlyTheRowsHoldingThem) {
     const Rows master = combinations(9, 6);  // 84 rows
     test::writeDataFile("00-HALVO.DAT", binarySystem(master));
     test::writeDataFile("00001\\00-HALVO001.DAT", header(0));
-    answerNumber(tp, 2);
+    answerNumber(tp, 2, 2);
     enterNumbers(tp, {9, 5});
     tp.interaction().expectMessage("HINWEIS", "von 84 auf 35 Reihen reduziert!", 0);  // Übernehmen
     systems::EditOwnSystem(17);
@@ -251,7 +254,7 @@ TEST(HalvoFunctions, FilterWithoutMatchOrWithoutReductionDiscardsTheFile) {
     EXPECT_FALSE(exists("00001\\00-HALVO001.DAT"));
 }
 
-TEST(HalvoFunctions, NoMasterYetRefusesTheFilterings) {
+TEST(HalvoFunctions, NoMasterOrNoValuesRefuseTheFilterings) {
     test::TestPlatform tp;
     halvoSetUp();
     writeValues({});
@@ -259,6 +262,14 @@ TEST(HalvoFunctions, NoMasterYetRefusesTheFilterings) {
     tp.interaction().expectMessage("FEHLER", "Sie müssen erst die Spezialgenerierung durchführen!", 0);
     systems::EditOwnSystem(16);
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+
+    // Without the value file the notice ends the command before the master is opened.
+    QFile::remove(systems::systemPathOnDisk(systems::GetHalvoValueName()));
+    QFile::remove(systems::systemPathOnDisk("00-HALVO.DAT"));
+    tp.interaction().expectMessage("HINWEIS", "Filterwerte  für  Schein  1 nicht vorhanden!", 0);
+    systems::EditOwnSystem(17);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_FALSE(exists("00-HALVO.DAT"));
 }
 
 TEST(HalvoFunctions, SubFilterKeepsTheFirstRowOfEveryValueClass) {
