@@ -474,6 +474,9 @@ void runFiltering(int item) {
                     aborted = true;
                     break;
                 }
+                // The row reached and the bar, every 4,096 rows rather than every 100.
+                PrintCountLine(int64_t(r) + 1, countFormat);
+                if (item != 18) UpdateProgressPercent(double(r), double(master.masks.size()));
             }
             const uint64_t mask = master.masks[r];
             if (mask == 0) continue;
@@ -911,7 +914,11 @@ void ShowHalvoNumberGraph() {
                 }
             }
             addFrequency(master.masks[size_t(r - 1)]);
-            if (progress) UpdateProgressPercent(double(r - first + 1), double(count));
+            if (progress) {
+                UpdateProgressPercent(double(r - first + 1), double(count));
+                const int64_t step = std::max<int64_t>(1, count / 100);
+                if (r == first || (r - first + 1) % step == 1) PrintCountLine(r, y.CountTextFormat);
+            }
         }
         if (whole && !aborted) AccessCountFile(0, ticketFlag, valid);
     }

@@ -628,3 +628,23 @@ TEST(HalvoFunctions, AbortedAutomaticFilteringKeepsWhatWasWrittenAndFinishes) {
     EXPECT_EQ(test::readDataFile("00001\\00-HALVO000.DAT").left(24), header(70));
     EXPECT_EQ(rowsOf(test::readDataFile("00001\\00-HALVO000.DAT")).size(), 70u);
 }
+
+TEST(HalvoFunctions, NumberGraphOfASubSystemReadsTheTicketsCountRecord) {
+    test::TestPlatform tp;
+    halvoSetUp();
+    writeValues({});
+    test::writeDataFile("00-HALVO.DAT", binarySystem(combinations(8, 6)));
+    test::writeDataFile("00001\\00-HALVO002.DAT", binarySystem(combinations(7, 6)));
+    // Record 3 of the ticket's COUNT file belongs to sub-system 2.
+    systems::CountRecord r{};
+    r.Marker = -1;
+    r.Counts[6] = 77;
+    test::writeDataFile("00001\\" + systems::GetHalvoCountName(),
+                        QByteArray(200, '\0') + rt::recordToBytes(r));
+    chooseForGraph(tp, "00001\\00-HALVO002.DAT", 1, 0);
+    systems::EditOwnSystem(19);
+    ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(shell::state().CompareThreshold, 2);
+    EXPECT_EQ(core::state().NumberFrequency[7], 77);
+    EXPECT_EQ(core::state().NumberFrequency[1], 0);
+}
