@@ -227,7 +227,10 @@ void GenerateSystemRows() {
         // Every row of the full system whose value sum lies within the limits, bounds included.
         rows = halvoRows(n, k, y.BankNumbers, y.HalvoLowerLimit, y.HalvoUpperLimit);
         for (uint64_t m : rows)
-            for (uint64_t b = m; b; b &= b - 1) ++y.NumberFrequency[size_t(std::countr_zero(b))];
+            for (uint64_t b = m; b; b &= b - 1) {
+                const size_t number = size_t(std::countr_zero(b));
+                if (number < y.NumberFrequency.size()) ++y.NumberFrequency[number];
+            }
         y.HalvoAcceptedRows = int32_t(std::min<size_t>(rows.size(), INT32_MAX));
     } else if (halvo) {
         const auto all = systematicRows(n, k, bankSpan, y.BankSystemRowCount);
