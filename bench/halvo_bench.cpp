@@ -62,6 +62,9 @@ void BM_HalvoAutoFilter4aus10(benchmark::State& st) {
             if (m >> n & 1) master += char(n);
     }
     test::writeDataFile("00-HALVO.DAT", master);
+    QByteArray values;
+    for (int i = 1; i <= 49; ++i) values += QByteArray::number(i) + "\r\n";
+    test::writeDataFile(systems::GetHalvoValueName(), values);
     auto& map = shell::commandMap();
     for (auto _ : st) {
         map.HalvoPoolSize = 10;
