@@ -518,6 +518,39 @@ void OwnSystemGridSession::generate() {
     RowCount = systems::state().SystemRowCount;
 }
 
+std::vector<int16_t> EnterHalvoFilterNumbers(int16_t count) {
+    shell::recordStandIn(QStringLiteral("EnterHalvoFilterNumbers"), count);
+    platform::Prompt prompt;
+    prompt.kind = platform::PromptKind::Dialog;
+    prompt.name = QStringLiteral("VorzugsStandardZahlen");
+    prompt.value = int(count);
+    const platform::Reply r = platform::get().interaction->ask(prompt);
+    std::vector<int16_t> numbers;
+    if (!r.accepted) {
+        core::state().ContinueFlag = 0;
+        return numbers;
+    }
+    for (const QVariant& v : r.value.toList()) {
+        const int n = v.toInt();
+        if (n >= 1 && n <= core::state().HighestNumber &&
+            std::find(numbers.begin(), numbers.end(), int16_t(n)) == numbers.end())
+            numbers.push_back(int16_t(n));
+    }
+    // The grid gives its marked numbers in ascending order.
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+void ReloadBlankoScheine(BlankoScheineSession& session) {
+    shell::recordStandIn(QStringLiteral("BlankoScheine"));
+    platform::Prompt prompt;
+    prompt.kind = platform::PromptKind::Dialog;
+    prompt.name = QStringLiteral("BlankoScheine");
+    prompt.context = &session;
+    const platform::Reply r = platform::get().interaction->ask(prompt);
+    if (!r.accepted) core::state().ContinueFlag = 0;
+}
+
 void HideXPlainPanel(const QString& form) {
     shell::recordStandInStep(QStringLiteral("HideXPlainPanel"), 0);
     (void)form;

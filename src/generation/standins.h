@@ -169,6 +169,25 @@ struct OwnSystemGridSession {
     bool SwitchRequest = false;  // the play-form button: scheme <-> selection numbers
 };
 
+// The number grid's entry of the Halvo filter numbers (at most `count`). Stand-in until the grid is
+// built: asks through the interaction seam as the dialog "VorzugsStandardZahlen" with `count` as the
+// value; the reply's value is the list of numbers entered (given back ascending); no answer clears
+// ContinueFlag.
+std::vector<int16_t> EnterHalvoFilterNumbers(int16_t count);
+
+// The blank-slip dialog in the Halvo modes: two number fields and, for the special generation, the
+// check box "Alte Unter-Systeme löschen".
+struct BlankoScheineSession {
+    QString FirstCaption, SecondCaption;
+    int64_t First = 0, Second = 0;
+    bool ShowDeleteOption = false;
+    bool DeleteOldSubSystems = true;
+};
+// Stand-in until the dialog is built: asks through the interaction seam as the dialog
+// "BlankoScheine" with the session as the context (a script sets the fields); no answer clears
+// ContinueFlag. Records its call.
+void ReloadBlankoScheine(BlankoScheineSession& session);
+
 // The grid's explanation and progress box of `form` hidden; the default pointer and the progress
 // and break flags cleared. Stand-in: records its call and clears the flags.
 void HideXPlainPanel(const QString& form);

@@ -31,6 +31,7 @@
 #include "statistics/standins.h"
 #include "statistics/tip_filters.h"
 #include "syndicate/standins.h"
+#include "systems/halvo_functions.h"
 #include "systems/performance_table.h"
 #include "systems/standins.h"
 #include "systems/state.h"
@@ -55,6 +56,7 @@ void resetAllState() {
     tickets::resetServiceState();
     systems::resetServiceState();
     systems::resetPerformanceState();
+    systems::resetHalvoState();
     systems::state().reset();
     generation::resetServiceState();
     statistics::resetState();

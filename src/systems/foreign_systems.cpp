@@ -11,6 +11,7 @@
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "shell/command_frame.h"
+#include "shell/paging.h"
 #include "shell/progress_box.h"
 #include "shell/state.h"
 #include "systems/choose_system.h"
@@ -346,6 +347,14 @@ void ConvertForeignSystem(int16_t index) {
     sh.CommandTitle = QLatin1Char('\'') + caption + QStringLiteral("'-Datei konvertieren");
     sh.HeadLines[1] = sh.CommandTitle;
     c.LineCount = 1;
+    shell::PrintHeadLines();
+    shell::PrepareEvaluation();
+    if (c.ContinueFlag != -1) {
+        y.ConvertMode = false;
+        c.OwnSystemMode = false;
+        shell::EndMenuCommand();
+        return;
+    }
     const int16_t savedWidth = c.RowWidth;
     const QString savedMark = y.ForeignFolderMarks.isEmpty() ? QString() : y.ForeignFolderMarks[0];
     if (!y.ForeignFolderMarks.isEmpty()) y.ForeignFolderMarks[0] = QStringLiteral("VARDOSE");
@@ -367,7 +376,9 @@ void ConvertForeignSystem(int16_t index) {
                               ? ReadPennavoSystem(bytes, std::clamp<int16_t>(c.RowWidth, 1, 6), highest)
                           : index == 3 ? ReadCsvSystem(bytes, highest)
                                        : ReadFreeFormatSystem(bytes, highest);
-        const QString folder = folderOf(source);
+        // The new file goes into the folder the dialog stands in.
+        QString folder = c.SystemDir.isEmpty() ? folderOf(source) : c.SystemDir;
+        if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('\\'))) folder += QLatin1Char('\\');
         if (f.error == ForeignError::NotPennavo) {
             core::SetForeignSystemFileMessage(source);
             core::ShowMessage(-1, 2, QStringLiteral("FEHLER"), -1, 2, -1);
@@ -404,9 +415,13 @@ void ConvertForeignSystem(int16_t index) {
         } else {
             target = withExtension(source, QStringLiteral(".DAT"));
         }
-        c.MessageLines[1] = QString();
+        // The progress message stays open while the rows are written.
         core::SetConvertingText(caption);
+        c.FixedFontMessage = true;
+        core::ShowMessage(-1, 2, sh.CommandTitle, -1, 3, 0);
+        c.FixedFontMessage = false;
         const bool complete = writeOwnSystem(target, f.rows, f.rowWidth);
+        core::CloseMessage();
         if (!complete || c.ContinueFlag != -1) break;
         if (index != 1) {
             const QString finalName = folder + ConvertedSystemName(int64_t(f.rows.size()));

@@ -9,6 +9,7 @@
 #include "shell/state.h"
 #include "statistics/filter_settings.h"
 #include "systems/generate_system.h"
+#include "systems/halvo_functions.h"
 #include "systems/own_system_names.h"
 #include "systems/row_keys.h"
 #include "systems/state.h"
@@ -135,6 +136,11 @@ bool ShowSystemGenerate() {
 }
 
 void RunGridGeneration() {
+    const auto& c = core::state();
+    if (c.HalvoSystemActive && !c.NotHalvoSystem) {
+        RunHalvoSpecialGeneration();
+        return;
+    }
     if (ShowSystemGenerate()) GenerateSystemRows();
 }
 

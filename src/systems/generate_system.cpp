@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <new>
 #include <unordered_set>
 
@@ -19,6 +20,7 @@
 #include "statistics/filter_settings.h"
 #include "statistics/standins.h"
 #include "systems/halvo_files.h"
+#include "systems/halvo_functions.h"
 #include "systems/row_keys.h"
 #include "systems/state.h"
 #include "systems/system_file.h"
@@ -55,6 +57,37 @@ bool askSystematic(bool& avoidDuplicates) {
     core::ShowMessage(-1, 6, QStringLiteral("HINWEIS"), -1, 1, -1);
     avoidDuplicates = c.AnswerFlag == -1;
     return false;
+}
+
+// The k-rows of 1..n whose value sum lies within lo..hi, the sum carried along the row.
+std::vector<uint64_t> halvoRows(int n, int k, const std::array<int16_t, kMaxCombinationSize + 1>& values,
+                                int32_t lo, int32_t hi) {
+    std::vector<uint64_t> out;
+    std::array<int, kMaxCombinationSize + 1> pos{};
+    std::array<int64_t, kMaxCombinationSize + 1> sum{};
+    std::array<uint64_t, kMaxCombinationSize + 1> mask{};
+    if (k < 1 || k > n) return out;
+    int depth = 0;
+    pos[0] = 0;
+    while (depth >= 0) {
+        int& p = pos[size_t(depth)];
+        ++p;
+        if (p > n - (k - 1 - depth)) {
+            --depth;
+            continue;
+        }
+        const int64_t before = depth > 0 ? sum[size_t(depth - 1)] : 0;
+        const uint64_t m = (depth > 0 ? mask[size_t(depth - 1)] : 0) | (uint64_t(1) << p);
+        sum[size_t(depth)] = before + values[size_t(std::min(p, kMaxCombinationSize))];
+        mask[size_t(depth)] = m;
+        if (depth == k - 1) {
+            if (sum[size_t(depth)] >= lo && sum[size_t(depth)] <= hi) out.push_back(m);
+        } else {
+            ++depth;
+            pos[size_t(depth)] = p;
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -190,8 +223,16 @@ void GenerateSystemRows() {
     const bool filtering = f.QualitativeFiltersOn || f.QuantitativeFiltersOn || f.FilterPreferredDelete;
     std::vector<uint64_t> rows;
     const auto bankSpan = banksOf(banks);
-    if (halvo) {
+    if (halvo && banks == 0) {
         // Every row of the full system whose value sum lies within the limits, bounds included.
+        rows = halvoRows(n, k, y.BankNumbers, y.HalvoLowerLimit, y.HalvoUpperLimit);
+        for (uint64_t m : rows)
+            for (uint64_t b = m; b; b &= b - 1) {
+                const size_t number = size_t(std::countr_zero(b));
+                if (number < y.NumberFrequency.size()) ++y.NumberFrequency[number];
+            }
+        y.HalvoAcceptedRows = int32_t(std::min<size_t>(rows.size(), INT32_MAX));
+    } else if (halvo) {
         const auto all = systematicRows(n, k, bankSpan, y.BankSystemRowCount);
         for (uint64_t m : all) {
             putRow(m);
@@ -241,6 +282,26 @@ void GenerateSystemRows() {
 
     const bool own = c.OwnSystemMode;
     c.OwnSystemMode = true;  // WriteSystemRows takes CurrentRow
+    if (halvo && !rows.empty()) {
+        // The accepted rows in one write: a master may hold millions of them.
+        QByteArray bytes;
+        std::array<int16_t, kMaxCombinationSize> numbers{};
+        const bool binary = y.BinaryFormat && !y.QuotedRows;
+        if (binary) bytes.reserve(qsizetype(rows.size()) * k);
+        for (uint64_t m : rows) {
+            if (binary) {
+                for (uint64_t b = m; b; b &= b - 1) bytes += char(std::countr_zero(b));
+                continue;
+            }
+            const int got = maskNumbers(m, std::span<int16_t>(numbers.data(), size_t(k)));
+            bytes += formatSystemRow(std::span<const int16_t>(numbers.data(), size_t(got)));
+        }
+        const int64_t at = int64_t(y.HeaderRecordCount) * y.SystemRecordLength + 1;
+        if (writeSystemBytes(at, bytes)) written = int64_t(rows.size());
+        rows.clear();
+        ShowFilteredCount(written, 1);
+        UpdateProgressPercent(1, 1);
+    }
     for (uint64_t m : rows) {
         if ((written & 1023) == 1023) {
             shell::CheckUserAbort();

@@ -11,7 +11,9 @@
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/hooks.h"
+#include "shell/page_header.h"
 #include "shell/state.h"
+#include "statistics/rebuild.h"
 #include "systems/state.h"
 #include "systems/system_dirs.h"
 
@@ -124,9 +126,11 @@ void ScaleHalvoLimits() {
     y.HalvoScaledLowerLimit = rt::CLng(double(float(y.HalvoLowerLimit) * r));
 }
 
-void EnterHalvoValues() {
+namespace {
+
+void storeValueFile() {
     auto& y = state();
-    auto& c = core::state();
+    const auto& c = core::state();
     const QString path = rt::resolvePath(GetHalvoValueName());
     QByteArray content;
     for (int i = 1; i <= std::min<int>(c.HighestNumber, 49); ++i)
@@ -134,7 +138,37 @@ void EnterHalvoValues() {
     content += rt::toCp1252(rt::Str(y.HalvoLowerLimit)) + "\r\n";
     content += rt::toCp1252(rt::Str(y.HalvoUpperLimit)) + "\r\n";
     if (!path.isEmpty()) writeWhole(path, content);
+}
+
+}  // namespace
+
+void EnterHalvoValues() {
+    auto& y = state();
+    auto& c = core::state();
+    auto& sh = shell::state();
+    const int high = std::clamp<int>(c.HighestNumber, 0, 49);
+    sh.StatisticsEditMode = true;
+    c.ShowBasisLine = false;
+    c.FrequencyRankOrder.assign(size_t(high) + 1, 0);
+    for (int i = 1; i <= high; ++i) c.FrequencyRankOrder[size_t(i)] = int16_t(i);
+    sh.StatisticsGroup = true;
+    const bool halvo = c.HalvoSystemActive;
+    c.HalvoSystemActive = true;  // the editor's value mode
+    statistics::UpdateStatistics();
+    c.HalvoSystemActive = halvo;
+    sh.StatisticsGroup = false;
+    sh.StatisticsEditMode = false;
+    c.ShowBasisLine = true;
+    if (c.ContinueFlag == -1) {
+        for (int i = 1; i <= high; ++i)
+            y.BankNumbers[size_t(i)] =
+                size_t(i) < c.NumberGap.size()
+                    ? int16_t(std::clamp<int32_t>(c.NumberGap[size_t(i)], -32768, 32767))
+                    : int16_t(0);
+        storeValueFile();
+    }
     c.ContinueFlag = 0;
+    shell::SetWideOutput(0);
 }
 
 void AccessValueFile(int16_t mode) {

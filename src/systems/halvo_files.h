@@ -26,8 +26,8 @@ QString GetHalvoValueName();
 QString GetHalvoRelatName();
 void AccessCountFile(int16_t readFlag, int16_t ticketFlag, int16_t& valid);
 void AccessValueFile(int16_t mode);
-// Stores the values (BankNumbers 1..HighestNumber) and the two limits as a new value file; the
-// values editor comes with the Halvo filter functions. The running command ends afterwards.
+// The values editor (the statistics editor in its value mode) on BankNumbers; unless cancelled the
+// values and the two limits are stored as a new value file. The running command ends afterwards.
 void EnterHalvoValues();
 void ScaleHalvoLimits();
 void WriteRelatRecord(int16_t record, const QString& text);

@@ -29,6 +29,7 @@
 #include "statistics/standins.h"
 #include "systems/choose_system.h"
 #include "systems/companions.h"
+#include "systems/halvo_functions.h"
 #include "systems/own_system_names.h"
 #include "systems/play_form.h"
 #include "systems/standins.h"
@@ -501,7 +502,7 @@ void EditOwnSystem(int16_t index) {
         // Steps 8 to 12: one file after the other.
         bool switchRequested = false;
         for (int file = 0; file < 100000; ++file) {
-            if (halvo && item != 19) {
+            if (halvo) {
                 OpenHalvoSystem(item);
             } else {
                 SelectSystemForRun(requireData);

@@ -2,6 +2,7 @@
 // display and the output of the groups.
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 
 #include "core/calendar.h"
 #include "core/messagebox.h"
@@ -9,9 +10,11 @@
 #include "draws/state.h"
 #include "draws/ticket_evaluation.h"
 #include "draws/win_classes.h"
+#include "generation/standins.h"
 #include "platform/platform.h"
 #include "printing/standins.h"
 #include "runtime/format.h"
+#include "shell/output_boxes.h"
 #include "shell/output_device.h"
 #include "shell/output_form.h"
 #include "shell/page_header.h"
@@ -202,7 +205,16 @@ void CalcPerformanceTable(int16_t flag) {
     c.HighestNumber = in.selectionCount;
     widthChanged = true;
 
-    // Progress: the three lines of the explanation box.
+    // Progress: the three lines of the explanation box, widened for them, and the bar.
+    shell::FormControls* form = sh.OutputForm.get();
+    const int32_t boxWidth = form ? form->XPlain.width : 0;
+    if (form) form->XPlain.width = int32_t(std::lround(boxWidth * 1.15));
+    generation::ShowXPlainPanel(form, true);
+    auto hideBox = [&] {
+        generation::HideXPlainPanel(form);
+        if (form) form->XPlain.width = boxWidth;
+    };
+    ps.WideOutput = false;
     const int64_t start = nowSeconds();
     int64_t total = 0;
     int lastPercent = -1;
@@ -236,6 +248,7 @@ void CalcPerformanceTable(int16_t flag) {
     const int64_t step = std::max<int64_t>(1, std::min<int64_t>(rowChecks / 100, 100000));
     PerformanceRun run = RunPerformanceTable(in, *eval, progress, step);
     const int64_t elapsed = std::max<int64_t>(0, nowSeconds() - start);
+    hideBox();
     if (run.aborted || !go()) return finish();
     ps.LastRun = run;
 
@@ -256,11 +269,18 @@ void CalcPerformanceTable(int16_t flag) {
                                     QStringLiteral(" Zeilen umfassen.");
                 c.MessageLines[2] =
                     QStringLiteral("Soll sie wirklich detailliert dargestellt werden oder in Kompaktformat?");
+                c.YesButtonCaption = QStringLiteral("&Kompakt");
+                c.NoButtonCaption = QStringLiteral("&Detailliert");
                 core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 1, -1);
                 if (!go()) break;
                 if (c.AnswerFlag == -1) sh.CompactTable = true;
             }
             shell::SetWideOutput(1);
+            ps.WideOutput = true;
+        }
+        if (!sh.PrinterOutput) {
+            bool restart = false;
+            shell::SelectGraphicPanel(restart);
         }
         int16_t groupNo = 0;
         for (auto g = run.groups.rbegin(); g != run.groups.rend() && go(); ++g) {
@@ -321,6 +341,8 @@ void CalcPerformanceTable(int16_t flag) {
         }
         shell::FinishListOutput(pass, 0);
     }
+    if (ps.WideOutput) shell::SetWideOutput(0);
+    ps.WideOutput = false;
     finish();
 }
 

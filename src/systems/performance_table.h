@@ -118,6 +118,7 @@ struct PerformanceState {
     bool Active = false;                              // PrintWinClassTable prints performance lines
     bool FirstLine = false;                           // the table head comes first
     bool Zusatz = false;                              // a Zusatzzahl group
+    bool WideOutput = false;                          // the wide layout was switched on
     std::vector<std::pair<int32_t, int32_t>> MinMax;  // PerformanceMinMax of the line
     int64_t Frequency = 0;
     QString RowText;

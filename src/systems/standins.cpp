@@ -29,16 +29,6 @@ void resetServiceState() {
     serviceState() = ServiceState{};
 }
 
-void RunHalvoPreamble(int16_t item) {
-    shell::recordStandIn(QStringLiteral("RunHalvoPreamble"), item);
-    core::state().ContinueFlag = 0;
-}
-
-void OpenHalvoSystem(int16_t item) {
-    shell::recordStandIn(QStringLiteral("OpenHalvoSystem"), item);
-    core::state().ContinueFlag = 0;
-}
-
 void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode) {
     core::SetSystemFileMessage(-1, kindCode);
     core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 1, -1);

@@ -12,13 +12,6 @@ struct ServiceState {
 ServiceState& serviceState();
 void resetServiceState();
 
-// Menu-command workers: each records its call in shell::standInLog() and shows nothing.
-// The Halvo items (14..19) of the own-system editor: the preamble before the command's modes and
-// the opening of the Halvo system in place of the file dialog. Stand-ins until the Halvo functions
-// are built: record their call and end the command (ContinueFlag 0).
-void RunHalvoPreamble(int16_t item);
-void OpenHalvoSystem(int16_t item);
-
 // Asks (HINWEIS, Ja/Nein/Abbrechen) whether the current system file (SystemPath) of the kind
 // 6013..6016 shall be deleted; after "&Ja" closes file number `fileNumber`, deletes the file when it
 // exists and sets openFlag to 0.

@@ -247,7 +247,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         {5, "BearbeitenSub", 3, "ShowTicketList", 6004},
         {5, "BearbeitenSubSub", 2, "EditOwnSystem", 6013},
         {5, "ConvertSub", 1, "ConvertForeignSystem", 6023},
-        {5, "HalvoAutoFilter", 4, "RunHalvoPreamble", 6029},
+        {5, "HalvoAutoFilter", 4, "HalvoFiltering", 6029},
         {6, "Partnershipsub", 0, "SelectTicket", 6001},
         {6, "Partnershipsub", 2, "SelectTicket", 6003},
         {6, "Zahlungsverkehr", 0, "RunCollection", 6010},
@@ -299,8 +299,16 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                 switchId = state().CommandId;
                 return platform::Reply{int(p.buttons.size()) - 1, {}, false};
             });
+        // Nor is the Halvo filtering: without its values it says so.
+        const bool halvo = QString::fromUtf8(c.worker) == QStringLiteral("HalvoFiltering");
+        if (halvo) tp.interaction().expectMessage("HINWEIS", "nicht vorhanden!", 0);
         if (c.topLevel >= 0) TopLevel_Click(c.topLevel);
         RunMenuItem(QString::fromUtf8(c.menu), c.index);
+        if (halvo) {
+            EXPECT_TRUE(tp.interaction().allConsumed());
+            EXPECT_EQ(state().OutputWindowDepth, 0);
+            continue;
+        }
         if (statisticsDisplay) {
             EXPECT_TRUE(tp.interaction().allConsumed());
             EXPECT_EQ(state().OutputWindowDepth, 0);

@@ -116,6 +116,7 @@ TEST(MenuCommands, WorkersRunOnlyWhereTheirConditionsHold) {
     EXPECT_FALSE(state().FilterEditFromRun);
     // The Halvo filter sizes.
     standInLog().clear();
+    tp.interaction().expectMessage("HINWEIS", "nicht vorhanden!", 0);
     RunMenuItem("HalvoAutoFilter", 4);
     EXPECT_EQ(commandMap().HalvoPoolSize, 9);
     EXPECT_EQ(commandMap().HalvoPickSize, 4);

@@ -2,6 +2,8 @@
 // question before an existing system is replaced.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "core/state.h"
 #include "runtime/data_paths.h"
 #include "shell/state.h"
@@ -79,4 +81,81 @@ TEST(ForeignConvert, RefusedFilesAreReported) {
     systems::ConvertForeignSystem(2);
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_FALSE(rt::fileExists(rt::resolvePath("00001\\BAD.DAT")));
+}
+
+namespace {
+
+// A Pennavo file of `rows` rows of 6 of 8 selection positions, written column by column.
+QByteArray pennavoFile(int code, int rows) {
+    QByteArray head = QByteArray::number(rows) + ",0,0,8,0,\"Titel\"," + QByteArray::number(code);
+    QByteArray b = head.leftJustified(90, ' ') + "\r\n";
+    if (code == 1) b += "3,5,7,9,11,13,15,17\r\n";
+    b += "0\r\n";
+    for (int p = 1; p <= 6; ++p) {
+        for (int r = 0; r < rows; ++r) b += QByteArray::number(p + (r % 3)) + (r + 1 < rows ? "," : "");
+        b += "\r\n";
+    }
+    return b;
+}
+
+}  // namespace
+
+TEST(ForeignConvert, PennavoFilesBecomeSystemsWithOrWithoutSelectionNumbers) {
+    test::TestPlatform tp;
+    test::systemSearchFolders();
+    auto& c = core::state();
+    c.RowWidth = 6;
+    c.SystemDir = QStringLiteral("00001\\");
+    test::writeDataFile("00001\\PENNA.DAT", pennavoFile(1, 4));
+    offer(tp, "00001\\PENNA.DAT");
+    tp.interaction().expectMessage("HINWEIS", " und Auswahl-Zahlen-Datei '00001\\08-00004.EZA'", 0);
+    tp.interaction().expectDialog("GetFiles", [](const platform::Prompt& p) {
+        std::any_cast<systems::FileDialogController*>(p.context)->escClick();
+        return platform::Reply{};
+    });
+    systems::ConvertForeignSystem(1);
+    ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(test::readDataFile("00001\\08-00004.EZA"),
+              QByteArray(" 3\r\n 5\r\n 7\r\n 9\r\n11\r\n13\r\n15\r\n17\r\n"));
+    const QByteArray own = test::readDataFile("00001\\08-00004.SPF");
+    ASSERT_FALSE(own.isEmpty());
+    EXPECT_TRUE(own.contains(test::textRecord("4", 6)));
+    // Row 2 takes the second value of every column.
+    EXPECT_TRUE(own.contains(" 2, 3, 4, 5, 6, 7\r\n")) << own.toStdString();
+    EXPECT_EQ(shell::state().CommandTitle, "'Pennavo'-Datei konvertieren");
+    EXPECT_FALSE(systems::state().ConvertMode);
+
+    // Code 3: no selection-number file, two result lines.
+    test::writeDataFile("00001\\PENNB.DAT", pennavoFile(3, 5));
+    offer(tp, "00001\\PENNB.DAT");
+    tp.interaction().expectMessage("HINWEIS", "wurde konvertiert zu:", 1);
+    systems::ConvertForeignSystem(1);
+    ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_FALSE(rt::fileExists(rt::resolvePath("00001\\08-00005.EZA")));
+    EXPECT_TRUE(rt::fileExists(rt::resolvePath("00001\\08-00005.SPF")));
+    EXPECT_EQ(tp.interaction().asked().back().lines.size(), 2);
+}
+
+TEST(ForeignConvert, TheConvertedSystemGoesIntoTheFolderOfTheDialog) {
+    test::TestPlatform tp;
+    test::systemSearchFolders();
+    auto& c = core::state();
+    QDir(rt::dataFolder()).mkpath(QStringLiteral("SYSTEME"));
+    test::writeDataFile("SYSTEME\\TAB.CSV", table(12));
+    // The dialog leaves its folder in SystemDir beside the chosen path.
+    tp.interaction().expectDialog("GetFiles", [](const platform::Prompt& p) {
+        auto& c = core::state();
+        c.SystemDir = QStringLiteral("SYSTEME\\");
+        c.SystemPath = QStringLiteral("SYSTEME\\TAB.CSV");
+        systems::state().CurrentFileName = QStringLiteral("TAB.CSV");
+        c.ContinueFlag = -1;
+        std::any_cast<systems::FileDialogController*>(p.context)->CloseDialog();
+        return platform::Reply{};
+    });
+    tp.interaction().expectMessage("HINWEIS", "'SYSTEME\\00-00000012.DAT'", 1);
+    systems::ConvertForeignSystem(3);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_TRUE(rt::fileExists(rt::resolvePath("SYSTEME/00-00000012.DAT")));
+    EXPECT_FALSE(rt::fileExists(rt::resolvePath("SYSTEME/TAB.DAT")));
+    EXPECT_EQ(c.SystemPath, "SYSTEME\\00-00000012.DAT");
 }

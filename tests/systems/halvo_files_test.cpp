@@ -145,10 +145,16 @@ TEST(HalvoFiles, MissingValueFile) {
     systems::AccessValueFile(0);
     EXPECT_EQ(c.ContinueFlag, 0);
     EXPECT_EQ(y.BankNumbers[17], 17);
-    // The extra button stores the values; the command ends after the entry.
+    // The extra button opens the values editor; its values are stored and the command ends.
     c.ContinueFlag = -1;
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nicht vorhanden!"), 2);
+    tp.interaction().expectDialog(QStringLiteral("GraphicsForm"), [](const platform::Prompt&) {
+        platform::Reply r;
+        r.accepted = true;
+        return r;
+    });
     systems::AccessValueFile(0);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(c.ContinueFlag, 0);
     const QByteArray stored = test::readDataFile(QStringLiteral("00-HALVOWERTE49S.GER"));
     EXPECT_TRUE(stored.startsWith(" 1\r\n 2\r\n"));

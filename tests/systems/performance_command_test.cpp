@@ -2,7 +2,11 @@
 // summary lines.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
+#include <numeric>
+#include <random>
 
 #include "core/state.h"
 #include "draws/state.h"
@@ -72,7 +76,7 @@ class PerformanceCommand : public test::PrintFixture {
             return platform::Reply{0, {}, true};
         });
     }
-    void openScheme(const QString& stored) {
+    void openScheme(const QString& stored, int64_t rows = 28, int16_t selection = 8) {
         auto& c = core::state();
         auto& y = systems::state();
         c.SystemPath = stored;
@@ -81,13 +85,78 @@ class PerformanceCommand : public test::PrintFixture {
         systems::SizeRecordBuffer();
         systems::OpenSystemFile();
         y.HeaderRecordCount = 4;
-        y.SystemRowCount = 28;
-        y.SelectionCount = 8;
+        y.SystemRowCount = rows;
+        y.SelectionCount = selection;
         c.RowWidth = 6;
     }
 };
 
+// `rows` random rows of 6 of the positions 1..selection, as a scheme.
+QByteArray randomScheme(int selection, int rows) {
+    QByteArray b = test::textRecord("NORMAL", 6) + test::textRecord("NUM49", 6) +
+                   test::textRecord("AUSW" + QByteArray::number(selection), 6) +
+                   test::textRecord(QByteArray::number(rows), 6);
+    std::mt19937 rng(5016);
+    for (int r = 0; r < rows; ++r) {
+        std::vector<int> all(static_cast<size_t>(selection), 0);
+        std::iota(all.begin(), all.end(), 1);
+        std::shuffle(all.begin(), all.end(), rng);
+        std::sort(all.begin(), all.begin() + 6);
+        b += test::textRow({all[0], all[1], all[2], all[3], all[4], all[5]});
+    }
+    return b;
+}
+
+// A range "lo-hi" in a table column.
+bool hasRange(const QString& text) {
+    return text.contains(QRegularExpression(QStringLiteral("\\|\\s*\\d+-\\d+\\|")));
+}
+
 }  // namespace
+
+TEST_F(PerformanceCommand, LongTablesAskOnceForTheCompactForm) {
+    test::writeDataFile("00001\\16-00060.PLH", randomScheme(16, 60));
+    struct Case {
+        const char* name;
+        int button;  // of the question, -1 when it is not asked
+        bool compactOption;
+        bool ranges;
+    };
+    const Case cases[] = {
+        {"Kompakt", 0, false, true}, {"Detailliert", 1, false, false}, {"preset", -1, true, true}};
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        tp.ports().clear();
+        shell::state().OutputForm->XPlain.width = 4000;
+        openScheme("00001\\16-00060.PLH", 60, 16);
+        tp.interaction().expectDialog("PrintOptions", [&t](const platform::Prompt& p) {
+            auto* o = std::any_cast<shell::PrintOptionsController*>(p.context);
+            o->activate();
+            o->setChecked("ScreenOutputOption", false);
+            o->setChecked("PrinterOutputOption", true);
+            o->setChecked("CompactOption", !t.compactOption);
+            o->ok();
+            return platform::Reply{0, {}, true};
+        });
+        if (t.button >= 0) tp.interaction().expectMessage("HINWEIS", "Zeilen umfassen.", t.button);
+        systems::CalcPerformanceTable(0);
+        ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+        const auto& run = systems::performanceState().LastRun;
+        ASSERT_GT(run.patternTotal, 200);
+        const QString all = QString::fromLatin1(port());
+        EXPECT_EQ(hasRange(all), t.ranges);
+        if (t.button >= 0) {
+            const auto& asked = tp.interaction().asked();
+            const auto& q = asked.back();
+            EXPECT_EQ(q.buttons.value(0), QStringLiteral("&Kompakt"));
+            EXPECT_EQ(q.buttons.value(1), QStringLiteral("&Detailliert"));
+        }
+        EXPECT_FALSE(shell::state().CompactTable);
+        // The explanation box is back to its width and hidden.
+        EXPECT_EQ(shell::state().OutputForm->XPlain.width, 4000);
+        EXPECT_FALSE(shell::state().OutputForm->XPlain.visible);
+    }
+}
 
 TEST_F(PerformanceCommand, SchemeOfEightListsItsGroupsAndTheSummary) {
     test::writeDataFile("00001\\08-00028.PLH", schemeOfEight());

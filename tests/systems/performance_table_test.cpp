@@ -13,6 +13,7 @@
 #include "draws/state.h"
 #include "shell/reset_all.h"
 #include "shell/state.h"
+#include "systems/patterns.h"
 #include "systems/state.h"
 
 using namespace numaris;
@@ -159,7 +160,18 @@ TEST_F(PerformanceTableTest, GroupsEqualBruteForce) {
         std::vector<std::vector<int>> rows;
         int n;
     };
+    // VEW 12 of the built-in tables: 12 rows of 6 of 9 positions.
+    InitPatternTables();
+    std::vector<std::vector<int>> vew12;
+    for (int r = 1; r <= 12; ++r) {
+        std::vector<int> row;
+        for (int p = 1; p <= 9; ++p)
+            if (PatternRowHasPosition(1, 6, r, int16_t(p))) row.push_back(p);
+        vew12.push_back(row);
+    }
+    ASSERT_EQ(vew12.back().size(), 6u);
     const std::vector<Case> cases{{"full system 6 of 8", fullSystem(8, 6), 8},
+                                  {"VEW 12", vew12, 9},
                                   {"random scheme of 11", random, 11},
                                   {"part of 6 of 9", mixed, 9}};
     for (const auto& cs : cases) {
