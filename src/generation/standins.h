@@ -40,6 +40,9 @@ struct ServiceState {
     bool NumberGridLoaded = false;
     int16_t NumberGridGameLimit = 0;
     bool DialogRestartRequest = false;
+    // The week dialog's display choice "Graphisch" (GraphModeOption(0)); its frame is offered only
+    // where the command shows statistics as a graph or grid.
+    bool GraphModeOption0 = false;
     // The grid's progress box (generation progress of the own-system modes).
     core::ProgressBox GridProgressBox;
     // Games the equal-numbers filter rejected since the last filter preparation.
@@ -67,7 +70,9 @@ void LoadWeekInput();
 // mode (asPeriod -1) asks, as the dialog "WeekInput" through the interaction seam with the value
 // {PeriodFromText, PeriodToText} and the lines {PeriodFromText, PeriodToText,
 // OptionCaptions(0..OptionCount)}; the reply's value is the two weeks, or a map of "weeks" and "options" (one
-// flag per option, into OptionValues); OK with two weeks "ww/yy" (or "ww/yyy") from..to inside
+// flag per option, into OptionValues) and, where the display frame is offered, "graphic" (the choice
+// "Graphisch", set up from GraphicViewFlag; OK gives it to GraphicViewFlag in 5001); OK with two weeks
+// "ww/yy" (or "ww/yyy") from..to inside
 // WeekLowerBound..WeekUpperBound (indexes from IndexBaseYear) sets RunFirstIndex / RunLastIndex and
 // both texts; any other entry keeps the presets (the texts, the whole range from WeekLowerBound to
 // WeekUpperBound); Esc clears ContinueFlag. Records its call.

@@ -13,10 +13,6 @@
 
 namespace numaris::statistics {
 
-void CloseStatisticsLevel() {
-    shell::recordStandIn(QStringLiteral("CloseStatisticsLevel"));
-    rebuildState().StatisticsWindowOpen = false;
-}
 void RunNumberAnalysis(int16_t trackTop) {
     shell::recordStandIn(QStringLiteral("RunNumberAnalysis"), trackTop);
 }

@@ -278,6 +278,17 @@ class DrawComparison : public ::testing::Test {
         expectPages(lines);
         expectPages();
     }
+    // The week's new draw in the grid, its payouts and the ticket's pages.
+    void expectNewDrawCompared(QStringList* page = nullptr) {
+        expectGrid(kNewDraw);
+        expectPayouts();
+        expectTicketPages(page);
+    }
+    // The closing notice of a ticket whose tips end with the week.
+    void expectNoTipsLeft() {
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                       QStringLiteral("Keine Tipps mehr vorhanden!"), 0);
+    }
     // The win overview of a run over several tickets or games, its lines into `lines`.
     void expectOverview(QStringList* lines = nullptr) {
         tp.interaction().expect(PromptKind::Message, [=](const platform::Prompt& p) {
@@ -304,11 +315,8 @@ TEST_F(DrawComparison, NextWeekIsEnteredComparedAndStoredEverywhere) {
     QString proposed;
     QStringList page;
     expectWeek(QString(), &proposed);
-    expectGrid(kNewDraw);
-    expectPayouts();
-    expectTicketPages(&page);
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Keine Tipps mehr vorhanden!"),
-                                   0);
+    expectNewDrawCompared(&page);
+    expectNoTipsLeft();
     run(4001);
     EXPECT_EQ(proposed, QStringLiteral("52/126"));
     EXPECT_TRUE(page.join(u'\n').contains(QStringLiteral("Sie haben im Lotto gewonnen!")))
@@ -390,8 +398,7 @@ TEST_F(DrawComparison, DrawOfTheDeliveredHistoryIsTakenOverWithoutAsking) {
     // The payouts came with the draw: asked whether to enter them anew.
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Trotzdem neu eingeben?"), 1);
     expectTicketPages();
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Keine Tipps mehr vorhanden!"),
-                                   0);
+    expectNoTipsLeft();
     run(4001);
     const draws::DrawWeekRecord w = storedWeek(52);
     EXPECT_EQ(w.DrawMarker, draws::kDrawMarker);
@@ -407,8 +414,7 @@ TEST_F(DrawComparison, OutdatedStatisticsBringTheHintAfterATakenOverDraw) {
     expectWeek(QString(), nullptr, false);
     expectTicketPages();
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nicht mehr in Ordnung"), 1);
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Keine Tipps mehr vorhanden!"),
-                                   0);
+    expectNoTipsLeft();
     run(4001);
     EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);
 }
@@ -422,8 +428,7 @@ TEST_F(DrawComparison, DrawOnlyInTheWeekFileIsWrittenIntoTheHistory) {
     expectTicketPages();
     // The week was counted already: the statistics no longer fit.
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nicht mehr in Ordnung"), 1);
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Keine Tipps mehr vorhanden!"),
-                                   0);
+    expectNoTipsLeft();
     run(4001);
     const draws::HisRecord h = storedHis(52);
     EXPECT_EQ(h.Marker, draws::kDrawMarker);
@@ -542,8 +547,7 @@ TEST_F(DrawComparison, TwoDrawGameKeepsBothDrawsAroundThePayoutDialog) {
     expectPayouts();
     expectTicketPages();
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nicht mehr in Ordnung"), 1);
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Keine Tipps mehr vorhanden!"),
-                                   0);
+    expectNoTipsLeft();
     run(4001);
     const draws::DrawWeekRecord w = storedWeek(52);
     EXPECT_EQ(w.DrawA[0], r.DrawA[0]);
@@ -579,9 +583,7 @@ TEST_F(DrawComparison, PermanentTipEndsWithItsNotice) {
     test::putRecordBytes(tipName(), 320, 15, rt::recordToBytes(r));
     open();
     expectWeek(QString());
-    expectGrid(kNewDraw);
-    expectPayouts();
-    expectTicketPages();
+    expectNewDrawCompared();
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Dauertipp aktiv!"), 0);
     run(4001);
     EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);
@@ -614,11 +616,8 @@ TEST_F(DrawComparison, BadInputEndsInAMessageOrASkippedWeekAndNeverWritesAnother
         test::putRecordBytes(par(), 250, 54, rt::recordToBytes(stray));
         const QByteArray week30 = test::readFile(par()).mid(31 * 250, 250);
         expectWeek(QStringLiteral("52/126"));
-        expectGrid(kNewDraw);
-        expectPayouts();
-        expectTicketPages();
-        tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
-                                       QStringLiteral("Keine Tipps mehr vorhanden!"), 0);
+        expectNewDrawCompared();
+        expectNoTipsLeft();
         run(4001);
         EXPECT_EQ(test::readFile(par()).mid(31 * 250, 250), week30);
         const draws::DrawWeekRecord w = storedWeek(52);
@@ -663,11 +662,8 @@ TEST_F(DrawComparison, BadInputEndsInAMessageOrASkippedWeekAndNeverWritesAnother
         test::writeFile(his_->hisName(), his);
         open();
         expectWeek(QString());
-        expectGrid(kNewDraw);
-        expectPayouts();
-        expectTicketPages();
-        tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
-                                       QStringLiteral("Keine Tipps mehr vorhanden!"), 0);
+        expectNewDrawCompared();
+        expectNoTipsLeft();
         run(4001);
         EXPECT_EQ(storedWeek(51).DrawA[0], drawOf(51)[0]);
         EXPECT_EQ(storedWeek(52).DrawA[0], 3);
