@@ -152,6 +152,7 @@ Step compareOne(int16_t details, int16_t twoDrawDetails, int16_t gameCount) {
     const int32_t loop = g.LoopIndex;
     int32_t analysed = d.AnalysedCount;
     int16_t listLine = 0, listFlag = 0;
+    const WinTotalsGroup before = WeekWinTotals();
     CompareTickets(details, twoDrawDetails, 1, 0, rt::flag(sh.OwnSystemsOnly), gameCount, QString(), analysed,
                    listLine, listFlag);
     d.AnalysedCount = analysed;
@@ -166,11 +167,19 @@ Step compareOne(int16_t details, int16_t twoDrawDetails, int16_t gameCount) {
         }
         return Step::Cancel;
     }
+    // A page whose picture was lost (a repaint during its wait sets redraw and skip) is produced
+    // again: the same ticket from the week totals it started with. Both flags are taken here; left
+    // set, every repeat would stop at once and ask for the next one for ever.
+    if (c.RedrawMode && c.SkipNextEvent) {
+        c.RedrawMode = false;
+        c.SkipNextEvent = false;
+        SetWeekWinTotals(before);
+        return Step::Redraw;
+    }
     if (!CheckAbort()) {
         tickets::CloseWorkFile();
         return Step::Next;
     }
-    if (c.RedrawMode) return Step::Redraw;
     return Step::EndSystems;
 }
 

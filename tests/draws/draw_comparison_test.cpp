@@ -14,6 +14,7 @@
 #include "core/game.h"
 #include "core/state.h"
 #include "draws/caches.h"
+#include "draws/compare_options.h"
 #include "draws/draw_week_record.h"
 #include "draws/history_records.h"
 #include "draws/history_test_setup.h"
@@ -27,6 +28,7 @@
 #include "runtime/record_file.h"
 #include "shell/menu_handlers.h"
 #include "shell/navigation.h"
+#include "shell/screen_lines.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/statistics_record.h"
@@ -179,6 +181,20 @@ class DrawComparison : public ::testing::Test {
         }
     }
 
+    // Tickets 1..count in LOSNAMEN.DAT, named "Schein n".
+    void writeTicketNames(int32_t count) {
+        state().HighestTicketNumber = count;
+        for (int32_t n = 1; n <= count; ++n) {
+            tickets::TicketNameRecord r;
+            std::memset(&r, 0, sizeof r);
+            r.Marker = tickets::kValidMarker;
+            rt::putFixed(r.Name, QStringLiteral("Schein ") + QString::number(n));
+            r.ConvertedMarker = tickets::kValidMarker;
+            test::putRecordBytes(QStringLiteral("LOSNAMEN.DAT"), 500, n + 1, rt::recordToBytes(r));
+        }
+    }
+    static QString folderOf(int n) { return QString::number(n).rightJustified(5, u'0'); }
+
     void open() {
         auto& c = state();
         c.ReopenParFile = true;
@@ -213,12 +229,16 @@ class DrawComparison : public ::testing::Test {
             test::readFile(his_->quoName()).mid((his_->recordOf(kYear, week) - 1) * 44, 44));
     }
 
-    // The week dialog: `week` typed ("" keeps the proposal), the payout question ticked.
-    void expectWeek(const QString& week, QString* proposed = nullptr, bool payouts = true) {
+    // The week dialog: `week` typed ("" keeps the proposal), the payout question ticked; over a range
+    // the first and last ticket and game type.
+    void expectWeek(const QString& week, QString* proposed = nullptr, bool payouts = true,
+                    QVariantList tickets = {}, QVariantList gameTypes = {}) {
         tp.interaction().expectDialog(QStringLiteral("WeekInput"), [=](const platform::Prompt& p) {
             if (proposed) *proposed = p.lines.value(0);
             QVariantMap answer;
             answer.insert(QStringLiteral("week"), week.isEmpty() ? p.lines.value(0) : week);
+            if (!tickets.isEmpty()) answer.insert(QStringLiteral("tickets"), tickets);
+            if (!gameTypes.isEmpty()) answer.insert(QStringLiteral("gameTypes"), gameTypes);
             QVariantList options;
             for (int i = 1; i < p.lines.size(); ++i) {
                 const QString& o = p.lines[i];
@@ -672,29 +692,9 @@ TEST_F(DrawComparison, BadInputEndsInAMessageOrASkippedWeekAndNeverWritesAnother
 
 TEST_F(DrawComparison, AllTicketsThreeToFiveAreComparedAndNamedInCaptionAndTitle) {
     auto& c = state();
-    c.HighestTicketNumber = 5;
-    for (int32_t n = 1; n <= 5; ++n) {
-        tickets::TicketNameRecord r;
-        std::memset(&r, 0, sizeof r);
-        r.Marker = tickets::kValidMarker;
-        rt::putFixed(r.Name, QStringLiteral("Schein ") + QString::number(n));
-        r.ConvertedMarker = tickets::kValidMarker;
-        test::putRecordBytes(QStringLiteral("LOSNAMEN.DAT"), 500, n + 1, rt::recordToBytes(r));
-        if (n >= 3) writeTicket({52}, 52, QStringLiteral("0000") + QString::number(n));
-    }
-    std::vector<int32_t> typesSeen;
-    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt& p) {
-        QVariantMap answer;
-        answer.insert(QStringLiteral("week"), p.lines.value(0));
-        answer.insert(QStringLiteral("tickets"), QVariantList{3, 5});
-        answer.insert(QStringLiteral("gameTypes"), QVariantList{1, 4});
-        QVariantList options;
-        for (int i = 1; i < p.lines.size(); ++i)
-            options << (p.lines[i] == QStringLiteral("Ausgabe auf Bildschi&rm") ||
-                        p.lines[i] == QStringLiteral("&Gewinnquotenabfrage"));
-        answer.insert(QStringLiteral("options"), options);
-        return Reply{0, answer, true};
-    });
+    writeTicketNames(5);
+    for (int n = 3; n <= 5; ++n) writeTicket({52}, 52, folderOf(n));
+    expectWeek(QString(), nullptr, true, {3, 5}, {1, 4});
     tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
         return Reply{0, {}, true};
     });
@@ -719,6 +719,41 @@ TEST_F(DrawComparison, AllTicketsThreeToFiveAreComparedAndNamedInCaptionAndTitle
     EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);
     // The ticket of the start is current again.
     EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
+}
+
+TEST_F(DrawComparison, ARedrawRepeatsTheSameTicketAndCountsItOnce) {
+    writeTicketNames(5);
+    for (int n = 3; n <= 5; ++n) writeTicket({52}, 52, folderOf(n));
+    expectWeek(QString(), nullptr, true, {3, 5}, {1, 1});
+    // Every ticket's wins are shown.
+    tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt& p) {
+        auto* form = std::any_cast<draws::CompareOptionsController*>(p.context);
+        form->setChecked(QStringLiteral("ShowWinOption"), true);
+        form->EnableWinOptions(true);
+        form->setChecked(QStringLiteral("AllScheineOption"), true);
+        return Reply{0, {}, true};
+    });
+    expectGrid(kNewDraw);
+    expectPayouts();
+    // The first page loses its picture while it waits (a repaint without safe redraw).
+    QStringList seen;
+    for (int k = 0; k < 4; ++k)
+        tp.interaction().expect(PromptKind::PageWait, [&seen, k](const platform::Prompt& p) {
+            seen << state().TicketFolder;
+            if (k == 0) shell::RepaintOutputPage();
+            return test::pageKey(shell::nav_key::PageDown)(p);
+        });
+    expectPages();  // the end of the listing
+    QStringList overview;
+    expectOverview(&overview);
+    expectPages();
+    run(4002);
+    EXPECT_EQ(seen, (QStringList{"00003\\", "00003\\", "00004\\", "00005\\"}));
+    const QString text = overview.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse von 3 Spielscheinen analysiert")))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("3 mal 5"))) << qPrintable(text);
+    EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);
 }
 
 TEST(DrawComparisonTexts, RangeOfTickets) {
