@@ -36,6 +36,7 @@
 #include "support/history_fixture.h"
 #include "support/synthetic_listing.h"
 #include "support/test_platform.h"
+#include "support/ticket_fixture.h"
 #include "systems/state.h"
 #include "tickets/records.h"
 #include "tickets/state.h"
@@ -150,50 +151,11 @@ class DrawComparison : public ::testing::Test {
     // in each of the weeks given.
     void writeTicket(std::initializer_list<int16_t> weeks, int16_t lastIndex = 52,
                      const QString& folder = QStringLiteral("00001")) {
-        const QString tip = folder + u'/' + core::GetDataFileName(QStringLiteral("STD"));
-        tickets::TipFileHeader h;
-        std::memset(&h, ' ', sizeof h);
-        rt::putFixed(h.FileTag, QStringLiteral("49STDS"));
-        h.Reserved6 = 0;
-        h.FirstIndex = 40;
-        h.LastIndex = lastIndex;
-        h.CheckedMarker = 0;
-        rt::putFixed(h.BaseWeekText, core::weekFieldText(40));
-        rt::putFixed(h.BaseYearText, core::recordYearText(kYear));
-        test::putRecordBytes(tip, 320, 1, rt::recordToBytes(h));
-        test::putRecordBytes(tip, 320, 2, QByteArray(320, ' '));
-        for (int16_t w : weeks) {
-            generation::TicketWeekRecord r;
-            std::memset(&r, ' ', sizeof r);
-            rt::putFixed(r.WeekText, core::weekFieldText(w));
-            rt::putFixed(r.YearText, core::recordYearText(kYear));
-            r.GamesMarker = generation::kGamesMarker;
-            r.GameCount = 1;
-            r.CountMarker = 12121;
-            r.EvalMarker = 0;
-            r.PermanentMarker1 = r.PermanentMarker2 = 0;
-            r.Factor1 = r.Factor2 = 0;
-            r.NumbersPerTip = 6;
-            r.SystemNumber = 0;
-            const char row[6] = {3, 9, 17, 25, 38, 45};
-            std::memcpy(r.Rows, row, 6);
-            test::putRecordBytes(tip, 320, w - 40 + 3, rt::recordToBytes(r));
-        }
+        test::TipGame game;
+        const uint8_t row[6] = {3, 9, 17, 25, 38, 45};
+        std::copy(std::begin(row), std::end(row), game.row.begin());
+        test::writeTipFile(folder, kYear, 40, lastIndex, weeks, game);
     }
-
-    // Tickets 1..count in LOSNAMEN.DAT, named "Schein n".
-    void writeTicketNames(int32_t count) {
-        state().HighestTicketNumber = count;
-        for (int32_t n = 1; n <= count; ++n) {
-            tickets::TicketNameRecord r;
-            std::memset(&r, 0, sizeof r);
-            r.Marker = tickets::kValidMarker;
-            rt::putFixed(r.Name, QStringLiteral("Schein ") + QString::number(n));
-            r.ConvertedMarker = tickets::kValidMarker;
-            test::putRecordBytes(QStringLiteral("LOSNAMEN.DAT"), 500, n + 1, rt::recordToBytes(r));
-        }
-    }
-    static QString folderOf(int n) { return QString::number(n).rightJustified(5, u'0'); }
 
     void open() {
         auto& c = state();
@@ -692,8 +654,8 @@ TEST_F(DrawComparison, BadInputEndsInAMessageOrASkippedWeekAndNeverWritesAnother
 
 TEST_F(DrawComparison, AllTicketsThreeToFiveAreComparedAndNamedInCaptionAndTitle) {
     auto& c = state();
-    writeTicketNames(5);
-    for (int n = 3; n <= 5; ++n) writeTicket({52}, 52, folderOf(n));
+    test::writeTicketNames(5);
+    for (int n = 3; n <= 5; ++n) writeTicket({52}, 52, test::ticketFolder(n));
     expectWeek(QString(), nullptr, true, {3, 5}, {1, 4});
     tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
         return Reply{0, {}, true};
@@ -722,8 +684,8 @@ TEST_F(DrawComparison, AllTicketsThreeToFiveAreComparedAndNamedInCaptionAndTitle
 }
 
 TEST_F(DrawComparison, ARedrawRepeatsTheSameTicketAndCountsItOnce) {
-    writeTicketNames(5);
-    for (int n = 3; n <= 5; ++n) writeTicket({52}, 52, folderOf(n));
+    test::writeTicketNames(5);
+    for (int n = 3; n <= 5; ++n) writeTicket({52}, 52, test::ticketFolder(n));
     expectWeek(QString(), nullptr, true, {3, 5}, {1, 1});
     // Every ticket's wins are shown.
     tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt& p) {
