@@ -33,11 +33,15 @@
 #include "shell/state.h"
 #include "statistics/statistics_record.h"
 #include "statistics/store.h"
+#include "support/game_setup.h"
 #include "support/history_fixture.h"
 #include "support/synthetic_listing.h"
 #include "support/test_platform.h"
 #include "support/ticket_fixture.h"
+#include "systems/patterns.h"
+#include "systems/play_form.h"
 #include "systems/state.h"
+#include "systems/system_dirs.h"
 #include "tickets/records.h"
 #include "tickets/state.h"
 #include "tickets/tip_file.h"
@@ -84,6 +88,11 @@ class DrawComparison : public ::testing::Test {
     void build(int16_t weekFileLast, int16_t historyLast, bool twoDraw = false,
                int16_t historyFirstYear = kYear, int16_t historyFirstWeek = 1) {
         test::enterHistoryGame(kYear, 52);
+        if (country_ != 10) {
+            test::enterCountry(country_);
+            core::SelectGameForm(1, 1);
+            test::makeCurrentWeek(kYear, 52);
+        }
         if (twoDraw) core::SelectGameForm(2, 1);
         auto& c = state();
         c.GameSelected = true;
@@ -291,6 +300,7 @@ class DrawComparison : public ::testing::Test {
 
     test::TestPlatform tp;
     std::optional<test::HistoryFixture> his_;
+    int16_t country_ = 10;
 };
 
 TEST_F(DrawComparison, NextWeekIsEnteredComparedAndStoredEverywhere) {
@@ -716,6 +726,56 @@ TEST_F(DrawComparison, ARedrawRepeatsTheSameTicketAndCountsItOnce) {
         << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("3 mal 5"))) << qPrintable(text);
     EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);
+}
+
+TEST_F(DrawComparison, AllTicketsOverAllGameTypesCompareTheTipsOfEveryType) {
+    // Bayern, where Kombi-Plus is game type 4; the built-in systems for the system types.
+    systems::InitPatternTables();
+    systems::InitSystemTables(QString());
+    country_ = 2;
+    build(51, 51);
+    auto& c = state();
+    ASSERT_EQ(c.GameTypeLimit, 4);
+    test::writeTicketNames(5);
+    struct TypeTip {
+        int16_t type, numbers, systemNumber;
+    };
+    // Normal game, full system 7, VEW 12 of 9 numbers, Kombi-Plus 52 of 12 numbers.
+    const TypeTip tips[] = {{1, 6, 0}, {2, 7, 7}, {3, 9, 12}, {4, 12, 52}};
+    const uint8_t numbers[12] = {3, 9, 17, 25, 38, 45, 1, 2, 4, 5, 6, 7};
+    for (int n = 3; n <= 5; ++n)
+        for (const TypeTip& k : tips) {
+            c.GameType = k.type;
+            c.GameTypeCode = c.GameTypeCodeList[size_t(k.type)];
+            test::TipGame game;
+            std::copy(std::begin(numbers), std::end(numbers), game.row.begin());
+            game.numbers = k.numbers;
+            game.systemNumber = k.systemNumber;
+            test::writeTipFile(test::ticketFolder(n), kYear, 40, 52, {52}, game);
+        }
+    c.GameType = 1;
+    c.GameTypeCode = c.GameTypeCodeList[1];
+    expectWeek(QString(), nullptr, true, {3, 5}, {1, 4});
+    tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
+        return Reply{0, {}, true};
+    });
+    expectGrid(kNewDraw);
+    expectPayouts();
+    QStringList overview;
+    expectOverview(&overview);
+    QString caption;
+    tp.interaction().expect(PromptKind::PageWait, [&caption](const platform::Prompt& p) {
+        caption = shell::state().OutputForm->caption;
+        return test::pageKey(shell::nav_key::PageDown)(p);
+    });
+    run(4002);
+    // Three tickets with a game of each of the four types.
+    const QString text = overview.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse von 12 Spielscheinen analysiert")))
+        << qPrintable(text);
+    EXPECT_TRUE(caption.endsWith(QStringLiteral(" (Scheine 3 bis 5)"))) << qPrintable(caption);
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
+    EXPECT_EQ(c.GameType, 1);
 }
 
 TEST(DrawComparisonTexts, RangeOfTickets) {

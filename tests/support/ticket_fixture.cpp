@@ -70,6 +70,7 @@ void writeTipFile(const QString& folder, int16_t year, int16_t baseWeek, int16_t
         r.EvalMarker = 0;
         r.PermanentMarker1 = r.PermanentMarker2 = 0;
         r.Factor1 = r.Factor2 = 0;
+        rt::putFixed(r.GameTypeCode, code);
         r.NumbersPerTip = game.numbers;
         r.SystemNumber = game.systemNumber;
         for (int i = 0; i < game.numbers && i < int(game.row.size()); ++i)
