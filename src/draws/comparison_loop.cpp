@@ -134,10 +134,12 @@ bool searchOwnSystems() {
     systems::ShowSearchNotice(-1);
     int16_t missing = 0;
     systems::ReadExtDirFile(c.TicketFolder, 0, 0, missing);
-    int32_t last = 0, listLast = 0;
+    int32_t last = -1, listLast = 0;
     bool first = true;
     systems::BuildSystemList(last, listLast, true, first, true);
     systems::ShowSearchNotice(0);
+    // The list's length is what the search gives back; the count of an earlier list would stand.
+    cat.SystemListCount = std::max<int32_t>(listLast, 0);
     return cat.SystemListCount > 0;
 }
 

@@ -36,6 +36,7 @@
 #include "support/game_setup.h"
 #include "support/history_fixture.h"
 #include "support/synthetic_listing.h"
+#include "support/system_files.h"
 #include "support/test_platform.h"
 #include "support/ticket_fixture.h"
 #include "systems/patterns.h"
@@ -776,6 +777,50 @@ TEST_F(DrawComparison, AllTicketsOverAllGameTypesCompareTheTipsOfEveryType) {
     EXPECT_TRUE(caption.endsWith(QStringLiteral(" (Scheine 3 bis 5)"))) << qPrintable(caption);
     EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
     EXPECT_EQ(c.GameType, 1);
+}
+
+TEST_F(DrawComparison, OwnSystemsOfSeveralTicketsEndAtATicketWithoutSystems) {
+    systems::InitPatternTables();
+    systems::InitSystemTables(QString());
+    auto& c = state();
+    test::writeTicketNames(5);
+    // Tickets 2, 3 and 5 play a guarantee system of seven rows on their seven numbers (the draw's
+    // six among them); ticket 4 has no own system.
+    QByteArray guarantee(6, ' ');
+    for (int r = 0; r < 7; ++r) guarantee += QByteArray("\x01\x02\x03\x04\x05\x06", 6);
+    test::writeDataFile(QStringLiteral("SYSTEM07.3_4"), guarantee);
+    const QByteArray seven = "3\r\n9\r\n17\r\n25\r\n38\r\n44\r\n48\r\n\r\n";
+    for (int n : {2, 3, 5})
+        test::writeDataFile(test::ticketFolder(n) + QStringLiteral("\\EZA___07.3_4"), seven);
+    c.SystemDirList[0] = c.TicketFolder;
+    c.SystemDirList[1] = QString();
+    c.SystemDirCount = 1;
+    expectWeek(QString(), nullptr, true, {2, 5}, {1, 1});
+    tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
+        return Reply{0, {}, true};
+    });
+    expectGrid(kNewDraw);
+    expectPayouts();
+    // The overview of each ticket's system, then the week's.
+    QStringList titles, week;
+    for (int k = 0; k < 3; ++k) {
+        tp.interaction().expect(PromptKind::Message, [&titles, &week](const platform::Prompt& p) {
+            titles << p.title;
+            week = p.lines;
+            return Reply{0, {}, false};
+        });
+        expectPages();
+    }
+    run(4003);
+    EXPECT_EQ(titles, (QStringList{QString::fromUtf8("Gewinnübersicht -- Gesamt (Spielschein 2)"),
+                                   QString::fromUtf8("Gewinnübersicht -- Gesamt (Spielschein 3)"),
+                                   QString::fromUtf8("Gewinnübersicht -- Gesamt")}));
+    // Ticket 4 ended the run: two tickets with systems, seven rows of six each.
+    const QString text = week.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse von 2 Spielscheinen analysiert")))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("14 mal 6"))) << qPrintable(text);
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
 }
 
 TEST(DrawComparisonTexts, RangeOfTickets) {
