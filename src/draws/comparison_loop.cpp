@@ -169,10 +169,10 @@ Step compareOne(int16_t details, int16_t twoDrawDetails, int16_t gameCount) {
         }
         return Step::Cancel;
     }
-    // A page whose picture was lost (a repaint during its wait sets redraw and skip) is produced
-    // again: the same ticket from the week totals it started with. Both flags are taken here; left
-    // set, every repeat would stop at once and ask for the next one for ever.
-    if (c.RedrawMode && c.SkipNextEvent) {
+    // A page whose picture was lost (a repaint during its wait) is produced again: the same ticket
+    // from the week totals it started with. The flags are taken here; left set, every repeat would
+    // stop at once and ask for the next one for ever (or every later ticket would stop unseen).
+    if (c.RedrawMode) {
         c.RedrawMode = false;
         c.SkipNextEvent = false;
         SetWeekWinTotals(before);
