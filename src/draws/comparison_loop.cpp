@@ -134,10 +134,12 @@ bool searchOwnSystems() {
     systems::ShowSearchNotice(-1);
     int16_t missing = 0;
     systems::ReadExtDirFile(c.TicketFolder, 0, 0, missing);
-    int32_t last = 0, listLast = 0;
+    int32_t last = -1, listLast = 0;
     bool first = true;
     systems::BuildSystemList(last, listLast, true, first, true);
     systems::ShowSearchNotice(0);
+    // The list's length is what the search gives back; the count of an earlier list would stand.
+    cat.SystemListCount = std::max<int32_t>(listLast, 0);
     return cat.SystemListCount > 0;
 }
 
@@ -152,6 +154,7 @@ Step compareOne(int16_t details, int16_t twoDrawDetails, int16_t gameCount) {
     const int32_t loop = g.LoopIndex;
     int32_t analysed = d.AnalysedCount;
     int16_t listLine = 0, listFlag = 0;
+    const WinTotalsGroup before = WeekWinTotals();
     CompareTickets(details, twoDrawDetails, 1, 0, rt::flag(sh.OwnSystemsOnly), gameCount, QString(), analysed,
                    listLine, listFlag);
     d.AnalysedCount = analysed;
@@ -166,11 +169,19 @@ Step compareOne(int16_t details, int16_t twoDrawDetails, int16_t gameCount) {
         }
         return Step::Cancel;
     }
+    // A page whose picture was lost (a repaint during its wait) is produced again: the same ticket
+    // from the week totals it started with. The flags are taken here; left set, every repeat would
+    // stop at once and ask for the next one for ever (or every later ticket would stop unseen).
+    if (c.RedrawMode) {
+        c.RedrawMode = false;
+        c.SkipNextEvent = false;
+        SetWeekWinTotals(before);
+        return Step::Redraw;
+    }
     if (!CheckAbort()) {
         tickets::CloseWorkFile();
         return Step::Next;
     }
-    if (c.RedrawMode) return Step::Redraw;
     return Step::EndSystems;
 }
 

@@ -563,7 +563,12 @@ void endOfCommand(const CommandStart& start, const QString& /*kindWord*/) {
     shell::ResetOutputBoxes(1);
     c.TicketNumberText = start.TicketNumberText;
     c.TicketFolder = core::ZeroPad(start.TicketNumberText.trimmed(), 5) + QLatin1Char('\\');
+    // A state saved inside the run, and the folder the loop kept per ticket (which the command's end
+    // makes current for own systems), would bring the last ticket of a run back.
+    const QString startFolder = c.TicketFolder;
+    core::gameSwitch().Saved.TicketFolder = startFolder;
     core::RestoreTicketState();
+    sh.SavedTicketFolder = startFolder;
     if (go()) {
         const bool severalTickets = sh.MultiTicketRun && (sh.CompareStandardGames || sys.TicketSystemMode);
         int16_t lines = 0;

@@ -165,6 +165,14 @@ void CopyRunToWeekTotals() {
     setWeekGroup(serviceState().Run, false);
 }
 
+WinTotalsGroup WeekWinTotals() {
+    return weekGroup();
+}
+
+void SetWeekWinTotals(const WinTotalsGroup& totals) {
+    setWeekGroup(totals, true);
+}
+
 void SaveWeekWinTotals() {
     serviceState().SavedWeekTotals = weekGroup();
 }

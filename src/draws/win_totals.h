@@ -3,6 +3,8 @@
 // all weeks of a run. A Lotto winnings sum of -1 marks payouts not known yet.
 #include <cstdint>
 
+#include "draws/state_evaluation.h"
+
 namespace numaris::draws {
 
 void ResetWeekWinTotals();
@@ -19,6 +21,10 @@ void CopyRunToWeekTotals();
 // Around a nested evaluation.
 void SaveWeekWinTotals();
 void RestoreWeekWinTotals();
+// The week group as a value (with the ticket values and the analysed count), for a caller that
+// takes back a ticket's interrupted comparison.
+WinTotalsGroup WeekWinTotals();
+void SetWeekWinTotals(const WinTotalsGroup& totals);
 // Writes the current ticket's row of the list table; flag is cleared when it was written.
 void PrepareTicketTotals(int16_t linePosition, int16_t& flag);
 

@@ -54,7 +54,12 @@ void SetupWeekInput(int16_t asPeriod) {
     if (asPeriod == 0) return;
     auto& c = core::state();
     auto& sh = shell::state();
-    const auto& g = serviceState();
+    auto& g = serviceState();
+    g.GraphModeOption0 = c.GraphicViewFlag;
+    const int16_t id = sh.CommandId;
+    const bool graphFrame =
+        ((sh.StatisticsDisplayMode && id != 5013) || (sh.AnalysisMode && sh.HypotheticalEvaluation)) &&
+        sh.StatisticsGroup && !c.ThresholdOnlyOptions && id != 5004 && id != 5005 && id != 5007 && id != 5008;
     // OK with the shown period gives the whole range.
     sh.RunFirstIndex = g.WeekLowerBound;
     sh.RunLastIndex = g.WeekUpperBound;
@@ -98,7 +103,10 @@ void SetupWeekInput(int16_t asPeriod) {
             percent(0, c.StrongTieThreshold);
             percent(1, c.WeakTieThreshold);
         }
+        if (graphFrame && answer.contains(QStringLiteral("graphic")))
+            g.GraphModeOption0 = answer.value(QStringLiteral("graphic")).toBool();
     }
+    if (sh.StatisticsDisplayMode) c.GraphicViewFlag = g.GraphModeOption0;
     int16_t fromWeek = 0, fromYear = 0, toWeek = 0, toYear = 0;
     if (weeks.size() != 2 || !core::parseTypedWeek(weeks[0], fromWeek, fromYear) ||
         !core::parseTypedWeek(weeks[1], toWeek, toYear))

@@ -40,6 +40,9 @@ struct ServiceState {
     bool NumberGridLoaded = false;
     int16_t NumberGridGameLimit = 0;
     bool DialogRestartRequest = false;
+    // The week dialog's display choice "Graphisch" (GraphModeOption(0)); its frame is offered only
+    // where the command shows statistics as a graph or grid.
+    bool GraphModeOption0 = false;
     // The grid's progress box (generation progress of the own-system modes).
     core::ProgressBox GridProgressBox;
     // Games the equal-numbers filter rejected since the last filter preparation.
@@ -70,7 +73,9 @@ void LoadWeekInput();
 // flag per option, into OptionValues; in 5007 and 5008 also "percents": the fields
 // "%-Anteil für Wertung 'Sehr hoch'" and "%-Anteil für Wertung 'Hoch'", each 0 to 100, into
 // StrongTieThreshold and WeakTieThreshold, their labels and values following the options in the
-// lines); OK with two weeks "ww/yy" (or "ww/yyy") from..to inside
+// lines) and, where the display frame is offered, "graphic" (the choice "Graphisch", set up from
+// GraphicViewFlag; OK gives it to GraphicViewFlag in 5001); OK with two weeks "ww/yy" (or "ww/yyy")
+// from..to inside
 // WeekLowerBound..WeekUpperBound (indexes from IndexBaseYear) sets RunFirstIndex / RunLastIndex and
 // both texts; any other entry keeps the presets (the texts, the whole range from WeekLowerBound to
 // WeekUpperBound); Esc clears ContinueFlag. Records its call.

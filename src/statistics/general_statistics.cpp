@@ -17,9 +17,11 @@
 #include "shell/screen_lines.h"
 #include "shell/state.h"
 #include "statistics/analysis_state.h"
+#include "statistics/graphics_form.h"
 #include "statistics/pages.h"
 #include "statistics/rebuild.h"
 #include "statistics/standins.h"
+#include "statistics/statistics_window.h"
 #include "statistics/store.h"
 #include "tickets/state.h"
 
@@ -120,6 +122,7 @@ void AskAnalysisRange(bool keep, QString& fromText, QString& toText, QString& st
     bool with = zz >= 0 && option(zz) != 0;
     SelectStatisticsRecord(with, word);
     s.WithZusatzzahl = with;
+    if (sh.CommandId == 5004) c.GraphicViewFlag = generation::serviceState().GraphModeOption0;
     CountRangeWeeks(c.PeriodFromText, c.PeriodToText, s.AnalysisDrawCount);
     core::GetStatisticsBaseText(s.AnalysisDrawCount, c.PeriodFromText, c.PeriodToText, word);
 }
@@ -209,6 +212,7 @@ void ShowGeneralStatistics(std::vector<int32_t>& savedGap, std::vector<int32_t>&
         }
         if (first) {
             pagesState().StatisticsPageCount = 6;
+            pagesState().PercentDecimals = 3;
             drawCount = s.AnalysisDrawCount;
             first = false;
         }
@@ -233,6 +237,7 @@ void ShowGeneralStatistics(std::vector<int32_t>& savedGap, std::vector<int32_t>&
         }
         ShowNumberStatisticsPages();
         if (c.ContinueFlag != -1) break;
+        if (sh.PrinterOutput && GraphicsFormLoaded()) HideTitleAndGraph();
         shell::FinishListOutput(pass, 0);
         if (c.ContinueFlag != -1) break;
     }

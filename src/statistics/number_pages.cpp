@@ -104,6 +104,7 @@ void printBarListing(const PageRun& r, bool numberOrder) {
         line.withMal = r.partner || kind < p.StatisticsPageCount / 2;
         line.withPercent = !r.halvo;
         line.drawCount = serviceState().AnalysisDrawCount;
+        line.percentDecimals = p.PercentDecimals;
         line.valueWidth = r.valueWidth;
         return true;
     };

@@ -97,10 +97,11 @@ QString barListingText(const BarLine& line) {
             rt::Format(double(line.value), QStringLiteral("#,##0")).rightJustified(line.valueWidth) + u' ';
     if (line.withMal) text += QStringLiteral("mal");
     if (line.withPercent && line.drawCount > 0)
-        text += QStringLiteral(" =") +
-                rt::Format(std::abs(double(line.value) / double(line.drawCount) * 100.0),
-                           QStringLiteral("##0.000")) +
-                u'%';
+        text +=
+            QStringLiteral(" =") +
+            rt::Format(std::abs(double(line.value) / double(line.drawCount) * 100.0),
+                       QStringLiteral("##0.") + QString(std::clamp<int>(line.percentDecimals, 0, 9), u'0')) +
+            u'%';
     return text + u' ';
 }
 

@@ -11,6 +11,7 @@ namespace numaris::statistics {
 
 struct PagesState {
     int16_t StatisticsPageCount = 6;
+    int16_t PercentDecimals = 3;  // decimals of the percentages in the bar listing
     int16_t FirstRankShown = 1, LastRankShown = 49;
     // What the page shows, 1-based: by number on odd pages, in falling order on even pages.
     std::vector<int32_t> BarometerValues;
@@ -54,6 +55,7 @@ struct BarLine {
     bool withMal = true;
     bool withPercent = true;
     int32_t drawCount = 0;  // percent base
+    int16_t percentDecimals = 3;
     int32_t valueWidth = 3;
 };
 QByteArray barListingLine(const BarLine& line, int32_t lowest, int32_t highest, int32_t lineWidth);

@@ -13,10 +13,6 @@
 
 namespace numaris::statistics {
 
-void CloseStatisticsLevel() {
-    shell::recordStandIn(QStringLiteral("CloseStatisticsLevel"));
-    rebuildState().StatisticsWindowOpen = false;
-}
 void RunCombinationAnalysis() {
     shell::recordStandIn(QStringLiteral("RunCombinationAnalysis"));
 }

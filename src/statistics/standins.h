@@ -30,8 +30,4 @@ void TestGenerationFilters();
 // call and shows nothing.
 void RunCombinationAnalysis();
 
-// Closes the statistics window's output level (CommandId kept). Stand-in until the window's level
-// handling owns it: records its call and clears StatisticsWindowOpen.
-void CloseStatisticsLevel();
-
 }  // namespace numaris::statistics

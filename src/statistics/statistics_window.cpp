@@ -233,6 +233,22 @@ void ShowStatisticsTitle(const QString& text, const QString& second) {
     notify();
 }
 
+void HideTitleAndGraph() {
+    StatisticsWindowModel& w = statisticsWindow();
+    w.TitleBox.visible = false;
+    w.Graphics.visible = false;
+    w.GraphInFront = false;
+    notify();
+}
+
+void CloseStatisticsLevel() {
+    shell::State& s = shell::state();
+    const int16_t id = s.CommandId;
+    shell::CloseOutputWindow(-1);
+    s.CommandId = id;
+    rebuildState().StatisticsWindowOpen = false;
+}
+
 void ShowWindowPage(const PageView& page, bool graphic) {
     StatisticsWindowModel& w = statisticsWindow();
     const int h = highestNumber();

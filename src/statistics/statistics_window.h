@@ -21,6 +21,11 @@ void BuildStatisticsWindow();
 // window, else over the number grid.
 void ShowStatisticsTitle(const QString& text, const QString& second = QString());
 
+// Hides the title box and the graph (after a printer pass, which left the screen's last page in them).
+void HideTitleAndGraph();
+// Closes the window's output level; the running command goes on (CommandId kept).
+void CloseStatisticsLevel();
+
 // Shows page `page` of the number pages in the window: the graph's data set, or the grid texts
 // with the highlighted cells in the focus colours.
 void ShowWindowPage(const PageView& page, bool graphic);

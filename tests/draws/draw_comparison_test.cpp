@@ -14,6 +14,7 @@
 #include "core/game.h"
 #include "core/state.h"
 #include "draws/caches.h"
+#include "draws/compare_options.h"
 #include "draws/draw_week_record.h"
 #include "draws/history_records.h"
 #include "draws/history_test_setup.h"
@@ -27,14 +28,21 @@
 #include "runtime/record_file.h"
 #include "shell/menu_handlers.h"
 #include "shell/navigation.h"
+#include "shell/screen_lines.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/statistics_record.h"
 #include "statistics/store.h"
+#include "support/game_setup.h"
 #include "support/history_fixture.h"
 #include "support/synthetic_listing.h"
+#include "support/system_files.h"
 #include "support/test_platform.h"
+#include "support/ticket_fixture.h"
+#include "systems/patterns.h"
+#include "systems/play_form.h"
 #include "systems/state.h"
+#include "systems/system_dirs.h"
 #include "tickets/records.h"
 #include "tickets/state.h"
 #include "tickets/tip_file.h"
@@ -81,6 +89,11 @@ class DrawComparison : public ::testing::Test {
     void build(int16_t weekFileLast, int16_t historyLast, bool twoDraw = false,
                int16_t historyFirstYear = kYear, int16_t historyFirstWeek = 1) {
         test::enterHistoryGame(kYear, 52);
+        if (country_ != 10) {
+            test::enterCountry(country_);
+            core::SelectGameForm(1, 1);
+            test::makeCurrentWeek(kYear, 52);
+        }
         if (twoDraw) core::SelectGameForm(2, 1);
         auto& c = state();
         c.GameSelected = true;
@@ -148,35 +161,10 @@ class DrawComparison : public ::testing::Test {
     // in each of the weeks given.
     void writeTicket(std::initializer_list<int16_t> weeks, int16_t lastIndex = 52,
                      const QString& folder = QStringLiteral("00001")) {
-        const QString tip = folder + u'/' + core::GetDataFileName(QStringLiteral("STD"));
-        tickets::TipFileHeader h;
-        std::memset(&h, ' ', sizeof h);
-        rt::putFixed(h.FileTag, QStringLiteral("49STDS"));
-        h.Reserved6 = 0;
-        h.FirstIndex = 40;
-        h.LastIndex = lastIndex;
-        h.CheckedMarker = 0;
-        rt::putFixed(h.BaseWeekText, core::weekFieldText(40));
-        rt::putFixed(h.BaseYearText, core::recordYearText(kYear));
-        test::putRecordBytes(tip, 320, 1, rt::recordToBytes(h));
-        test::putRecordBytes(tip, 320, 2, QByteArray(320, ' '));
-        for (int16_t w : weeks) {
-            generation::TicketWeekRecord r;
-            std::memset(&r, ' ', sizeof r);
-            rt::putFixed(r.WeekText, core::weekFieldText(w));
-            rt::putFixed(r.YearText, core::recordYearText(kYear));
-            r.GamesMarker = generation::kGamesMarker;
-            r.GameCount = 1;
-            r.CountMarker = 12121;
-            r.EvalMarker = 0;
-            r.PermanentMarker1 = r.PermanentMarker2 = 0;
-            r.Factor1 = r.Factor2 = 0;
-            r.NumbersPerTip = 6;
-            r.SystemNumber = 0;
-            const char row[6] = {3, 9, 17, 25, 38, 45};
-            std::memcpy(r.Rows, row, 6);
-            test::putRecordBytes(tip, 320, w - 40 + 3, rt::recordToBytes(r));
-        }
+        test::TipGame game;
+        const uint8_t row[6] = {3, 9, 17, 25, 38, 45};
+        std::copy(std::begin(row), std::end(row), game.row.begin());
+        test::writeTipFile(folder, kYear, 40, lastIndex, weeks, game);
     }
 
     void open() {
@@ -213,12 +201,16 @@ class DrawComparison : public ::testing::Test {
             test::readFile(his_->quoName()).mid((his_->recordOf(kYear, week) - 1) * 44, 44));
     }
 
-    // The week dialog: `week` typed ("" keeps the proposal), the payout question ticked.
-    void expectWeek(const QString& week, QString* proposed = nullptr, bool payouts = true) {
+    // The week dialog: `week` typed ("" keeps the proposal), the payout question ticked; over a range
+    // the first and last ticket and game type.
+    void expectWeek(const QString& week, QString* proposed = nullptr, bool payouts = true,
+                    QVariantList tickets = {}, QVariantList gameTypes = {}) {
         tp.interaction().expectDialog(QStringLiteral("WeekInput"), [=](const platform::Prompt& p) {
             if (proposed) *proposed = p.lines.value(0);
             QVariantMap answer;
             answer.insert(QStringLiteral("week"), week.isEmpty() ? p.lines.value(0) : week);
+            if (!tickets.isEmpty()) answer.insert(QStringLiteral("tickets"), tickets);
+            if (!gameTypes.isEmpty()) answer.insert(QStringLiteral("gameTypes"), gameTypes);
             QVariantList options;
             for (int i = 1; i < p.lines.size(); ++i) {
                 const QString& o = p.lines[i];
@@ -278,6 +270,17 @@ class DrawComparison : public ::testing::Test {
         expectPages(lines);
         expectPages();
     }
+    // The week's new draw in the grid, its payouts and the ticket's pages.
+    void expectNewDrawCompared(QStringList* page = nullptr) {
+        expectGrid(kNewDraw);
+        expectPayouts();
+        expectTicketPages(page);
+    }
+    // The closing notice of a ticket whose tips end with the week.
+    void expectNoTipsLeft() {
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                       QStringLiteral("Keine Tipps mehr vorhanden!"), 0);
+    }
     // The win overview of a run over several tickets or games, its lines into `lines`.
     void expectOverview(QStringList* lines = nullptr) {
         tp.interaction().expect(PromptKind::Message, [=](const platform::Prompt& p) {
@@ -298,17 +301,15 @@ class DrawComparison : public ::testing::Test {
 
     test::TestPlatform tp;
     std::optional<test::HistoryFixture> his_;
+    int16_t country_ = 10;
 };
 
 TEST_F(DrawComparison, NextWeekIsEnteredComparedAndStoredEverywhere) {
     QString proposed;
     QStringList page;
     expectWeek(QString(), &proposed);
-    expectGrid(kNewDraw);
-    expectPayouts();
-    expectTicketPages(&page);
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Keine Tipps mehr vorhanden!"),
-                                   0);
+    expectNewDrawCompared(&page);
+    expectNoTipsLeft();
     run(4001);
     EXPECT_EQ(proposed, QStringLiteral("52/126"));
     EXPECT_TRUE(page.join(u'\n').contains(QStringLiteral("Sie haben im Lotto gewonnen!")))
@@ -390,8 +391,7 @@ TEST_F(DrawComparison, DrawOfTheDeliveredHistoryIsTakenOverWithoutAsking) {
     // The payouts came with the draw: asked whether to enter them anew.
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Trotzdem neu eingeben?"), 1);
     expectTicketPages();
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Keine Tipps mehr vorhanden!"),
-                                   0);
+    expectNoTipsLeft();
     run(4001);
     const draws::DrawWeekRecord w = storedWeek(52);
     EXPECT_EQ(w.DrawMarker, draws::kDrawMarker);
@@ -407,8 +407,7 @@ TEST_F(DrawComparison, OutdatedStatisticsBringTheHintAfterATakenOverDraw) {
     expectWeek(QString(), nullptr, false);
     expectTicketPages();
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nicht mehr in Ordnung"), 1);
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Keine Tipps mehr vorhanden!"),
-                                   0);
+    expectNoTipsLeft();
     run(4001);
     EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);
 }
@@ -422,8 +421,7 @@ TEST_F(DrawComparison, DrawOnlyInTheWeekFileIsWrittenIntoTheHistory) {
     expectTicketPages();
     // The week was counted already: the statistics no longer fit.
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nicht mehr in Ordnung"), 1);
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Keine Tipps mehr vorhanden!"),
-                                   0);
+    expectNoTipsLeft();
     run(4001);
     const draws::HisRecord h = storedHis(52);
     EXPECT_EQ(h.Marker, draws::kDrawMarker);
@@ -542,8 +540,7 @@ TEST_F(DrawComparison, TwoDrawGameKeepsBothDrawsAroundThePayoutDialog) {
     expectPayouts();
     expectTicketPages();
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nicht mehr in Ordnung"), 1);
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Keine Tipps mehr vorhanden!"),
-                                   0);
+    expectNoTipsLeft();
     run(4001);
     const draws::DrawWeekRecord w = storedWeek(52);
     EXPECT_EQ(w.DrawA[0], r.DrawA[0]);
@@ -579,9 +576,7 @@ TEST_F(DrawComparison, PermanentTipEndsWithItsNotice) {
     test::putRecordBytes(tipName(), 320, 15, rt::recordToBytes(r));
     open();
     expectWeek(QString());
-    expectGrid(kNewDraw);
-    expectPayouts();
-    expectTicketPages();
+    expectNewDrawCompared();
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Dauertipp aktiv!"), 0);
     run(4001);
     EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);
@@ -614,11 +609,8 @@ TEST_F(DrawComparison, BadInputEndsInAMessageOrASkippedWeekAndNeverWritesAnother
         test::putRecordBytes(par(), 250, 54, rt::recordToBytes(stray));
         const QByteArray week30 = test::readFile(par()).mid(31 * 250, 250);
         expectWeek(QStringLiteral("52/126"));
-        expectGrid(kNewDraw);
-        expectPayouts();
-        expectTicketPages();
-        tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
-                                       QStringLiteral("Keine Tipps mehr vorhanden!"), 0);
+        expectNewDrawCompared();
+        expectNoTipsLeft();
         run(4001);
         EXPECT_EQ(test::readFile(par()).mid(31 * 250, 250), week30);
         const draws::DrawWeekRecord w = storedWeek(52);
@@ -663,11 +655,8 @@ TEST_F(DrawComparison, BadInputEndsInAMessageOrASkippedWeekAndNeverWritesAnother
         test::writeFile(his_->hisName(), his);
         open();
         expectWeek(QString());
-        expectGrid(kNewDraw);
-        expectPayouts();
-        expectTicketPages();
-        tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
-                                       QStringLiteral("Keine Tipps mehr vorhanden!"), 0);
+        expectNewDrawCompared();
+        expectNoTipsLeft();
         run(4001);
         EXPECT_EQ(storedWeek(51).DrawA[0], drawOf(51)[0]);
         EXPECT_EQ(storedWeek(52).DrawA[0], 3);
@@ -676,29 +665,9 @@ TEST_F(DrawComparison, BadInputEndsInAMessageOrASkippedWeekAndNeverWritesAnother
 
 TEST_F(DrawComparison, AllTicketsThreeToFiveAreComparedAndNamedInCaptionAndTitle) {
     auto& c = state();
-    c.HighestTicketNumber = 5;
-    for (int32_t n = 1; n <= 5; ++n) {
-        tickets::TicketNameRecord r;
-        std::memset(&r, 0, sizeof r);
-        r.Marker = tickets::kValidMarker;
-        rt::putFixed(r.Name, QStringLiteral("Schein ") + QString::number(n));
-        r.ConvertedMarker = tickets::kValidMarker;
-        test::putRecordBytes(QStringLiteral("LOSNAMEN.DAT"), 500, n + 1, rt::recordToBytes(r));
-        if (n >= 3) writeTicket({52}, 52, QStringLiteral("0000") + QString::number(n));
-    }
-    std::vector<int32_t> typesSeen;
-    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt& p) {
-        QVariantMap answer;
-        answer.insert(QStringLiteral("week"), p.lines.value(0));
-        answer.insert(QStringLiteral("tickets"), QVariantList{3, 5});
-        answer.insert(QStringLiteral("gameTypes"), QVariantList{1, 4});
-        QVariantList options;
-        for (int i = 1; i < p.lines.size(); ++i)
-            options << (p.lines[i] == QStringLiteral("Ausgabe auf Bildschi&rm") ||
-                        p.lines[i] == QStringLiteral("&Gewinnquotenabfrage"));
-        answer.insert(QStringLiteral("options"), options);
-        return Reply{0, answer, true};
-    });
+    test::writeTicketNames(5);
+    for (int n = 3; n <= 5; ++n) writeTicket({52}, 52, test::ticketFolder(n));
+    expectWeek(QString(), nullptr, true, {3, 5}, {1, 4});
     tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
         return Reply{0, {}, true};
     });
@@ -722,6 +691,135 @@ TEST_F(DrawComparison, AllTicketsThreeToFiveAreComparedAndNamedInCaptionAndTitle
     EXPECT_TRUE(title.endsWith(QStringLiteral(" (Scheine 3 bis 5)"))) << qPrintable(title);
     EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);
     // The ticket of the start is current again.
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
+}
+
+TEST_F(DrawComparison, ARedrawRepeatsTheSameTicketAndCountsItOnce) {
+    test::writeTicketNames(5);
+    for (int n = 3; n <= 5; ++n) writeTicket({52}, 52, test::ticketFolder(n));
+    expectWeek(QString(), nullptr, true, {3, 5}, {1, 1});
+    // Every ticket's wins are shown.
+    tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt& p) {
+        auto* form = std::any_cast<draws::CompareOptionsController*>(p.context);
+        form->setChecked(QStringLiteral("ShowWinOption"), true);
+        form->EnableWinOptions(true);
+        form->setChecked(QStringLiteral("AllScheineOption"), true);
+        return Reply{0, {}, true};
+    });
+    expectGrid(kNewDraw);
+    expectPayouts();
+    // The first page loses its picture while it waits (a repaint without safe redraw).
+    QStringList seen;
+    for (int k = 0; k < 4; ++k)
+        tp.interaction().expect(PromptKind::PageWait, [&seen, k](const platform::Prompt& p) {
+            seen << state().TicketFolder;
+            if (k == 0) shell::RepaintOutputPage();
+            return test::pageKey(shell::nav_key::PageDown)(p);
+        });
+    expectPages();  // the end of the listing
+    QStringList overview;
+    expectOverview(&overview);
+    expectPages();
+    run(4002);
+    EXPECT_EQ(seen, (QStringList{"00003\\", "00003\\", "00004\\", "00005\\"}));
+    const QString text = overview.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse von 3 Spielscheinen analysiert")))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("3 mal 5"))) << qPrintable(text);
+    EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);
+}
+
+TEST_F(DrawComparison, AllTicketsOverAllGameTypesCompareTheTipsOfEveryType) {
+    // Bayern, where Kombi-Plus is game type 4; the built-in systems for the system types.
+    systems::InitPatternTables();
+    systems::InitSystemTables(QString());
+    country_ = 2;
+    build(51, 51);
+    auto& c = state();
+    ASSERT_EQ(c.GameTypeLimit, 4);
+    test::writeTicketNames(5);
+    struct TypeTip {
+        int16_t type, numbers, systemNumber;
+    };
+    // Normal game, full system 7, VEW 12 of 9 numbers, Kombi-Plus 52 of 12 numbers.
+    const TypeTip tips[] = {{1, 6, 0}, {2, 7, 7}, {3, 9, 12}, {4, 12, 52}};
+    const uint8_t numbers[12] = {3, 9, 17, 25, 38, 45, 1, 2, 4, 5, 6, 7};
+    for (int n = 3; n <= 5; ++n)
+        for (const TypeTip& k : tips) {
+            c.GameType = k.type;
+            c.GameTypeCode = c.GameTypeCodeList[size_t(k.type)];
+            test::TipGame game;
+            std::copy(std::begin(numbers), std::end(numbers), game.row.begin());
+            game.numbers = k.numbers;
+            game.systemNumber = k.systemNumber;
+            test::writeTipFile(test::ticketFolder(n), kYear, 40, 52, {52}, game);
+        }
+    c.GameType = 1;
+    c.GameTypeCode = c.GameTypeCodeList[1];
+    expectWeek(QString(), nullptr, true, {3, 5}, {1, 4});
+    tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
+        return Reply{0, {}, true};
+    });
+    expectGrid(kNewDraw);
+    expectPayouts();
+    QStringList overview;
+    expectOverview(&overview);
+    QString caption;
+    tp.interaction().expect(PromptKind::PageWait, [&caption](const platform::Prompt& p) {
+        caption = shell::state().OutputForm->caption;
+        return test::pageKey(shell::nav_key::PageDown)(p);
+    });
+    run(4002);
+    // Three tickets with a game of each of the four types.
+    const QString text = overview.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse von 12 Spielscheinen analysiert")))
+        << qPrintable(text);
+    EXPECT_TRUE(caption.endsWith(QStringLiteral(" (Scheine 3 bis 5)"))) << qPrintable(caption);
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
+    EXPECT_EQ(c.GameType, 1);
+}
+
+TEST_F(DrawComparison, OwnSystemsOfSeveralTicketsEndAtATicketWithoutSystems) {
+    systems::InitPatternTables();
+    systems::InitSystemTables(QString());
+    auto& c = state();
+    test::writeTicketNames(5);
+    // Tickets 2, 3 and 5 play a guarantee system of seven rows on their seven numbers (the draw's
+    // six among them); ticket 4 has no own system.
+    QByteArray guarantee(6, ' ');
+    for (int r = 0; r < 7; ++r) guarantee += QByteArray("\x01\x02\x03\x04\x05\x06", 6);
+    test::writeDataFile(QStringLiteral("SYSTEM07.3_4"), guarantee);
+    const QByteArray seven = "3\r\n9\r\n17\r\n25\r\n38\r\n44\r\n48\r\n\r\n";
+    for (int n : {2, 3, 5})
+        test::writeDataFile(test::ticketFolder(n) + QStringLiteral("\\EZA___07.3_4"), seven);
+    c.SystemDirList[0] = c.TicketFolder;
+    c.SystemDirList[1] = QString();
+    c.SystemDirCount = 1;
+    expectWeek(QString(), nullptr, true, {2, 5}, {1, 1});
+    tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
+        return Reply{0, {}, true};
+    });
+    expectGrid(kNewDraw);
+    expectPayouts();
+    // The overview of each ticket's system, then the week's.
+    QStringList titles, week;
+    for (int k = 0; k < 3; ++k) {
+        tp.interaction().expect(PromptKind::Message, [&titles, &week](const platform::Prompt& p) {
+            titles << p.title;
+            week = p.lines;
+            return Reply{0, {}, false};
+        });
+        expectPages();
+    }
+    run(4003);
+    EXPECT_EQ(titles, (QStringList{QString::fromUtf8("Gewinnübersicht -- Gesamt (Spielschein 2)"),
+                                   QString::fromUtf8("Gewinnübersicht -- Gesamt (Spielschein 3)"),
+                                   QString::fromUtf8("Gewinnübersicht -- Gesamt")}));
+    // Ticket 4 ended the run: two tickets with systems, seven rows of six each.
+    const QString text = week.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse von 2 Spielscheinen analysiert")))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("14 mal 6"))) << qPrintable(text);
     EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
 }
 

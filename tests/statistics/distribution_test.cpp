@@ -23,6 +23,7 @@
 #include "statistics/standins.h"
 #include "statistics/statistics_record.h"
 #include "statistics/store.h"
+#include "support/draw_history.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"
 #include "systems/state.h"
@@ -34,7 +35,8 @@ using statistics::IntervalTable;
 
 namespace {
 
-using Draw = std::array<uint8_t, 7>;
+using Draw = test::SyntheticDraw;
+using test::seededDraws;
 
 // Lotto am Samstag: 6 aus 49 with the Zusatzzahl drawn, a normal game.
 void lotto(bool withZusatzzahl = false) {
@@ -61,18 +63,6 @@ std::vector<int> hits(const std::array<int16_t, S>& a) {
     return v;
 }
 
-// The draws as DrawHistoryString holds them, the history beginning in week 1 of 2025.
-void history(const std::vector<Draw>& draws) {
-    auto& d = draws::serviceState();
-    d.DrawHistoryString.clear();
-    for (const Draw& w : draws) d.DrawHistoryString.append(reinterpret_cast<const char*>(w.data()), 7);
-    d.HisFirstYear = 125;
-    d.HisFirstWeek = 1;
-    d.HisFirstIndex = 1;
-    d.HisLastIndex = static_cast<int32_t>(draws.size());
-    d.HisDrawCount = static_cast<int32_t>(draws.size());
-}
-
 // Statistics records 1 and 2 of the week file that allow `maxFrequency` occurrences.
 void statistics(int16_t maxFrequency) {
     rt::RecordFile* f =
@@ -85,20 +75,6 @@ void statistics(int16_t maxFrequency) {
     f->put(2, r);
     statistics::serviceState().WithZusatzzahl = statistics::filterState().FilterWithZusatzzahl;
     statistics::LoadDrawStatistics();
-}
-
-std::vector<Draw> seededDraws(int count, uint32_t seed) {
-    std::mt19937 rng(seed);
-    std::vector<Draw> v;
-    for (int i = 0; i < count; ++i) {
-        std::vector<uint8_t> pool(49);
-        for (int n = 0; n < 49; ++n) pool[static_cast<size_t>(n)] = static_cast<uint8_t>(n + 1);
-        std::shuffle(pool.begin(), pool.end(), rng);
-        Draw w{};
-        std::copy_n(pool.begin(), 7, w.begin());
-        v.push_back(w);
-    }
-    return v;
 }
 
 TEST(DistributionRow, TheTipOneTwoThreeTenTwentyThirty) {
@@ -230,7 +206,7 @@ TEST(DistributionRange, PreviousDrawsAndTheFirstElevenDraws) {
     std::vector<Draw> draws = seededDraws(30, 5);
     draws[0] = {1, 2, 3, 4, 5, 6, 7};
     draws[1] = {1, 2, 3, 40, 41, 42, 0};  // three of the first
-    history(draws);
+    test::setDrawHistory(draws);
     statistics(30);
     statistics::AnalyseHistoricDraws(1, 30, true);
     const auto& d = distributionState();
@@ -261,7 +237,7 @@ TEST(DistributionRange, GapsEqualAnIndependentCountAndEmptyWeeksArePassedOver) {
         draws[21][3] = 50;
         draws[22][4] = 200;
         draws[30][6] = 0;  // no Zusatzzahl
-        history(draws);
+        test::setDrawHistory(draws);
         // The independent count: draws without the empty week, valid numbers only.
         std::array<int, 50> gap{}, count{}, sum{}, low{}, high{};
         std::array<std::vector<int>, 50> gaps;
@@ -314,7 +290,7 @@ TEST(DistributionRange, GapsEqualAnIndependentCountAndEmptyWeeksArePassedOver) {
 TEST(DistributionRange, MoreOccurrencesThanTheStatisticsAllowAskUntilBrokenOff) {
     test::TestPlatform tp;
     lotto();
-    history(seededDraws(40, 3));
+    test::setDrawHistory(seededDraws(40, 3));
     statistics(2);
     // Ok analyses again (and meets the same draws), Abbrechen ends.
     tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Inkonsistente Datenstruktur"),
@@ -330,7 +306,7 @@ TEST(DistributionRange, MoreOccurrencesThanTheStatisticsAllowAskUntilBrokenOff) 
 TEST(DistributionRange, ABreakEndsTheAnalysis) {
     test::TestPlatform tp;
     lotto();
-    history(seededDraws(40, 3));
+    test::setDrawHistory(seededDraws(40, 3));
     statistics(40);
     core::state().BreakFlag = -1;
     tp.interaction().expectMessage(QString(), QStringLiteral("abbrechen?"), 0);
@@ -372,7 +348,7 @@ TEST(DistributionValues, DerivedFromTheCounts) {
 TEST(IntervalFile, GoldenBytesAndAnotherMaxFrequency) {
     test::TestPlatform tp;
     lotto();
-    history({{1, 2, 3, 4, 5, 6, 7}, {1, 8, 9, 10, 11, 12, 13}, {2, 14, 15, 16, 17, 18, 19}});
+    test::setDrawHistory({{1, 2, 3, 4, 5, 6, 7}, {1, 8, 9, 10, 11, 12, 13}, {2, 14, 15, 16, 17, 18, 19}});
     statistics(3);
     statistics::AnalyseHistoricDraws(1, 3, true);
     QFile f(rt::resolvePath(statistics::IntervalFileName()));

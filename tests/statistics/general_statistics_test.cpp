@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QVariantMap>
+#include <optional>
 #include <random>
 
 #include "core/game.h"
@@ -13,9 +14,12 @@
 #include "draws/state.h"
 #include "runtime/record_file.h"
 #include "shell/navigation.h"
+#include "shell/output_levels.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/analysis_state.h"
+#include "statistics/graphics_form.h"
+#include "statistics/pages.h"
 #include "statistics/rebuild.h"
 #include "statistics/store.h"
 #include "support/game_setup.h"
@@ -75,11 +79,14 @@ class GeneralStatistics : public ::testing::Test {
         shell::standInLog().clear();
     }
     // The range dialog answered with weeks and the options (device, device, general, Zusatzzahl).
-    void answerRange(QStringList weeksAnswer, QVariantList options) {
-        tp.interaction().expectDialog("WeekInput", [weeksAnswer, options](const platform::Prompt&) {
+    // graphic: the display frame's choice "Graphisch", when given.
+    void answerRange(QStringList weeksAnswer, QVariantList options, std::optional<bool> graphic = {}) {
+        tp.interaction().expectDialog("WeekInput", [weeksAnswer, options, graphic](const platform::Prompt&) {
             platform::Reply r;
             r.accepted = true;
-            r.value = QVariantMap{{"weeks", weeksAnswer}, {"options", options}};
+            QVariantMap answer{{"weeks", weeksAnswer}, {"options", options}};
+            if (graphic) answer.insert("graphic", *graphic);
+            r.value = answer;
             return r;
         });
     }
@@ -182,6 +189,69 @@ TEST_F(GeneralStatistics, NoOutputOptionShowsTheNoticeAndTheDialogAgain) {
     const auto& asked = tp.interaction().asked();
     EXPECT_GE(asked.size(), 3u);
     EXPECT_FALSE(statistics::serviceState().WithZusatzzahl) << "the Zusatzzahl restored";
+}
+
+TEST_F(GeneralStatistics, ScreenThenPrinterHidesTitleAndGraphAndClosesTheWindowsLevel) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    sh.StatisticsGroup = true;
+    c.GraphicViewFlag = false;
+    statistics::pagesState().PercentDecimals = 1;
+    const int16_t depth = sh.OutputWindowDepth;
+    // What the window showed each time it changed: title box, graph.
+    std::vector<std::pair<bool, bool>> shown;
+    bool graphic = false;
+    answerRange({"1/26", "20/26"}, {true, true, false, false}, true);
+    for (int page = 1; page <= 6; ++page)
+        tp.interaction().expect(platform::PromptKind::PageWait, [&, page](const platform::Prompt& p) {
+            EXPECT_EQ(p.name, QStringLiteral("GraphicsForm"));
+            graphic = c.GraphicViewFlag;
+            if (page == 1)
+                statistics::state().GraphicsForm->changed = [&shown] {
+                    const auto& w = statistics::state().Window;
+                    shown.emplace_back(w.TitleBox.visible, w.Graphics.visible);
+                };
+            return test::arrowClick(6)(p);
+        });
+    statistics::ShowDrawStatistics();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_TRUE(graphic) << "the dialog's choice \"Graphisch\"";
+    EXPECT_EQ(statistics::pagesState().PercentDecimals, 3);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), std::make_pair(false, false)) << "hidden after the printer pass";
+    // The window's level is gone, the command goes on.
+    EXPECT_EQ(sh.OutputWindowDepth, depth);
+    EXPECT_EQ(sh.CommandId, 5001);
+    EXPECT_FALSE(statistics::rebuildState().StatisticsWindowOpen);
+    EXPECT_FALSE(statistics::GraphicsFormLoaded());
+}
+
+TEST_F(GeneralStatistics, TheDisplayChoiceOfTheRangeDialog) {
+    // 5001 offers "Graphisch"/"Numerisch"; 5004 does not and keeps the view it set the dialog up with.
+    struct Case {
+        int16_t command;
+        bool before, answer, after;
+    };
+    auto& c = core::state();
+    auto& sh = shell::state();
+    sh.StatisticsGroup = true;
+    sh.OptionCount = 3;
+    for (const Case& k : {Case{5001, true, false, false}, Case{5001, false, true, true},
+                          Case{5004, true, false, true}, Case{5004, false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << k.command << " " << k.before);
+        sh.CommandId = k.command;
+        sh.StatisticsDisplayMode = k.command == 5001;
+        sh.PartnerAnalysisMode = k.command == 5004;
+        c.GraphicViewFlag = k.before;
+        answerRange({"1/26", "20/26"}, {false, true, false, false}, k.answer);
+        QString from, to, startWeekText, startYearText, word;
+        int16_t startWeek = 0, startYear = 0;
+        bool repeat = false;
+        statistics::AskAnalysisRange(true, from, to, startWeekText, startYearText, startWeek, startYear,
+                                     repeat, word);
+        EXPECT_EQ(c.GraphicViewFlag, k.after);
+    }
+    EXPECT_TRUE(tp.interaction().allConsumed());
 }
 
 TEST_F(GeneralStatistics, EscEndsTheCommand) {

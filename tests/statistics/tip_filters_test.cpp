@@ -19,6 +19,7 @@
 #include "statistics/filter_settings.h"
 #include "statistics/statistics_record.h"
 #include "statistics/store.h"
+#include "support/draw_history.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"
 #include "tickets/state.h"
@@ -29,7 +30,7 @@ using statistics::tipFilterState;
 
 namespace {
 
-using Draw = std::array<uint8_t, 7>;
+using Draw = test::SyntheticDraw;
 
 // Lotto am Samstag, 6 aus 49, a normal game.
 void lotto() {
@@ -71,32 +72,15 @@ void previousDraw(const std::vector<int16_t>& numbers) {
     for (size_t i = 0; i < numbers.size() && i < 7; ++i) ds.PreviousDrawNumbers[i + 1] = numbers[i];
 }
 
-// The draws as DrawHistoryString holds them, the history beginning in week 1 of 2025.
+// The draws from week 1 of 2025, the last of them the previous draw.
 void history(const std::vector<Draw>& draws) {
-    auto& d = draws::serviceState();
-    d.DrawHistoryString.clear();
-    for (const Draw& w : draws) d.DrawHistoryString.append(reinterpret_cast<const char*>(w.data()), 7);
-    d.HisFirstYear = 125;
-    d.HisFirstWeek = 1;
-    d.HisFirstIndex = 1;
-    d.HisLastIndex = static_cast<int32_t>(draws.size());
-    d.HisDrawCount = static_cast<int32_t>(draws.size());
-    d.PreviousDrawLength = 7;
+    test::setDrawHistory(draws);
+    draws::serviceState().PreviousDrawLength = 7;
 }
 
+// Draws with their six numbers ascending.
 std::vector<Draw> seededDraws(int count, uint32_t seed, int N = 49) {
-    std::mt19937 rng(seed);
-    std::vector<Draw> v;
-    for (int i = 0; i < count; ++i) {
-        std::vector<uint8_t> pool(static_cast<size_t>(N));
-        for (int n = 0; n < N; ++n) pool[static_cast<size_t>(n)] = static_cast<uint8_t>(n + 1);
-        std::shuffle(pool.begin(), pool.end(), rng);
-        Draw w{};
-        std::copy_n(pool.begin(), 7, w.begin());
-        std::sort(w.begin(), w.begin() + 6);
-        v.push_back(w);
-    }
-    return v;
+    return test::seededDraws(count, seed, N, true);
 }
 
 // Statistics records that allow `maxFrequency` occurrences.
