@@ -126,6 +126,30 @@ void HideXPlainPanel(shell::FormControls* form) {
     form->notify();
 }
 
+void PlaceXPlainPanel(shell::FormControls* form, int16_t flag) {
+    shell::recordStandInStep(QStringLiteral("PlaceXPlainPanel"), flag);
+    if (form) {
+        form->XPlain.left = std::max(0, (form->width - form->XPlain.width) / 2);
+        form->XPlain.top = std::max(0, (form->height - form->XPlain.height) / 2);
+    }
+    ShowXPlainPanel(form, flag == -1);
+}
+
+void GetStakeEras(int32_t& classChange, int32_t& priceChange, float& priceAfter) {
+    shell::recordStandInStep(QStringLiteral("GetStakeEras"));
+    const core::State& c = core::state();
+    const auto& d = draws::serviceState();
+    classChange = priceChange = 0;
+    priceAfter = 0;
+    if (!c.GermanStateActive || c.AuswahlwetteGame) return;
+    auto drawNumber = [&](int32_t year, int32_t week) {
+        return core::GetAbsWeek(year, d.HisFirstYear, week) - d.HisFirstWeek + 1;
+    };
+    classChange = drawNumber(c.DoubleDrawGame ? 95 : 91, 49);
+    priceChange = drawNumber(81, 27);
+    priceAfter = c.DoubleDrawGame ? 0.625f : 1.0f;
+}
+
 void NormalizeWeekYear(int32_t& week, int32_t& year) {
     shell::recordStandInStep(QStringLiteral("NormalizeWeekYear"));
     if (week <= 0) {

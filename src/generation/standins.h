@@ -60,6 +60,14 @@ void SetWeekFromIndex(int32_t drawIndex);
 // record their call as a step.
 void ShowXPlainPanel(shell::FormControls* form, bool clear);
 void HideXPlainPanel(shell::FormControls* form);
+// Centres the XPlain progress panel over the output form and shows it (flag -1: emptied first).
+// Stand-in: records its call as a step, then as ShowXPlainPanel.
+void PlaceXPlainPanel(shell::FormControls* form, int16_t flag);
+// The stake eras of the history for the win-expectation pass: the draw number (1 = the history's
+// first week) of the win-class change (week 49 of 1991, of 1995 for two-draw games) and of the stake
+// change (week 27 of 1981), and the row stake after it (1.00, 0.625 for two-draw games); all 0
+// outside the German states and for the Auswahlwette. Stand-in: that much; records its call.
+void GetStakeEras(int32_t& classChange, int32_t& priceChange, float& priceAfter);
 
 // Loads the draw-week and period dialog WeekInput without showing it.
 void LoadWeekInput();

@@ -20,9 +20,6 @@ void CloseStatisticsLevel() {
 void RunNumberAnalysis(int16_t trackTop) {
     shell::recordStandIn(QStringLiteral("RunNumberAnalysis"), trackTop);
 }
-void RunCombinationAnalysis() {
-    shell::recordStandIn(QStringLiteral("RunCombinationAnalysis"));
-}
 
 void TestGenerationFilters() {
     shell::recordStandIn(QStringLiteral("TestGenerationFilters"));

@@ -7,6 +7,7 @@
 
 #include "statistics/arrow_keys.h"
 #include "statistics/class_tables.h"
+#include "statistics/combination_analysis.h"
 #include "statistics/distribution.h"
 #include "statistics/distribution_report.h"
 #include "statistics/draw_counting.h"
@@ -25,10 +26,9 @@ namespace numaris::statistics {
 
 void TestGenerationFilters();
 
-// Workers of the statistics menu that later parts of this subsystem build. Stand-ins: each records
-// its call (RunNumberAnalysis with its trackTop argument) and shows nothing.
+// Workers of the statistics menu that later parts of this subsystem build. Stand-in: records its
+// call with its trackTop argument and shows nothing.
 void RunNumberAnalysis(int16_t trackTop);
-void RunCombinationAnalysis();
 
 // Closes the statistics window's output level (CommandId kept). Stand-in until the window's level
 // handling owns it: records its call and clears StatisticsWindowOpen.
