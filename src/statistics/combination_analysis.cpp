@@ -250,7 +250,7 @@ void RunCombinationAnalysis() {
     QString basis;
     draws::GetDataBasisText(basis, sh.RunFirstIndex, sh.RunLastIndex);
 
-    int first = chosen, last = chosen;
+    int first = chosen, last = std::min<int>(chosen, n);
     if (chosen == 0) {
         first = 3;
         last = n - 1;
@@ -443,6 +443,7 @@ bool listBlock(const ListLayout& lay, const QString& sizeText, int g, bool below
     if (c.GraphicOutput) {
         int16_t perRow = sh.LinesPerTableRow;
         shell::DrawTableRules(perRow, int16_t(lay.Indent.size()), sh.TableTopY);
+        tableTop();  // drawn: the page break draws no second set
         // The next frequency starts a new screen page.
         if (!sh.PrinterOutput) sh.OutputLine = sh.PageLastLine;
     }
@@ -507,6 +508,7 @@ bool summaryAndList(const SizeResult& r, int k) {
         }
         shell::SetWideOutput(1);
         sh.ListOutputMode = true;
+        sh.FirstPagePending = true;
         sh.OutputLine = sh.PageLastLine;
         ListLayout lay;
         lay.K = k;
@@ -529,7 +531,7 @@ bool summaryAndList(const SizeResult& r, int k) {
         sh.HeadLines[1] = title;
         c.LineCount = 3;
         if (!ok) break;
-        shell::FinishListOutput(pass, 0);
+        shell::FinishListOutput(pass, -1);
     }
     shell::SetWideOutput(0);
     sh.ListOutputMode = false;
