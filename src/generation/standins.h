@@ -48,6 +48,8 @@ struct ServiceState {
     // the preferred numbers computed anew for every week.
     bool ShowFilterReport = false;
     bool RecalcPreferredWeekly = false;
+    // The period dialog's runs field gives the games per ticket (the back-test).
+    bool RunsFieldIsGames = false;
 };
 ServiceState& serviceState();
 void resetServiceState();
@@ -247,8 +249,14 @@ void GetExtraLines(int16_t& extraHead, int16_t& count);
 
 // Fills the games of the current ticket (TicketRows, GamesPerTicket games) with random rows.
 // Stand-in until the generation engine is built: records its call and draws each game's
-// NumbersPerGame different numbers of 1..HighestNumber from the platform's random generator, sorted,
-// without pool, filters or statistics; corrections stays as it is.
+// NumbersPerGame different numbers of 1..HighestNumber (of the preferred numbers while the pool is
+// restricted) from the platform's random generator, sorted. With the qualitative filters in force
+// (and the interval table loaded) PrepareFilters(-1) runs once per ticket, IsIntervalCandidate judges
+// every number drawn while the interval filter is on and CheckTipFilters every finished row, each
+// refusal one try of 1,000 per game (then the row is kept); corrections = the tries. After the ticket
+// ReportFilterCorrections as the settings or ShowFilterReport ask. In the back-test with
+// RecalcPreferredWeekly the preferred numbers come first from the draws before the tested week
+// (CalcWinExpectationRange(-1) with the saved DrawSize and WithZusatzzahl).
 void GenerateTipRows(int32_t& corrections, int16_t useStatistics);
 
 }  // namespace numaris::generation

@@ -69,6 +69,7 @@ void resetAllState() {
     statistics::resetMenuState();
     statistics::resetPagesState();
     statistics::resetAnalysisState();
+    statistics::resetBackTestState();
     statistics::resetClassTableState();
     syndicate::resetServiceState();
     shell::menuState().reset();

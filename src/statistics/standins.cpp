@@ -21,8 +21,4 @@ void RunNumberAnalysis(int16_t trackTop) {
     shell::recordStandIn(QStringLiteral("RunNumberAnalysis"), trackTop);
 }
 
-void TestGenerationFilters() {
-    shell::recordStandIn(QStringLiteral("TestGenerationFilters"));
-}
-
 }  // namespace numaris::statistics

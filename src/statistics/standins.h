@@ -11,6 +11,7 @@
 #include "statistics/distribution.h"
 #include "statistics/distribution_report.h"
 #include "statistics/draw_counting.h"
+#include "statistics/filter_backtest.h"
 #include "statistics/filter_reports.h"
 #include "statistics/general_statistics.h"
 #include "statistics/menu.h"
@@ -23,8 +24,6 @@
 #include "statistics/tip_filters.h"
 
 namespace numaris::statistics {
-
-void TestGenerationFilters();
 
 // Workers of the statistics menu that later parts of this subsystem build. Stand-in: records its
 // call with its trackTop argument and shows nothing.
