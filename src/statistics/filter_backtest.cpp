@@ -25,6 +25,7 @@
 #include "statistics/menu.h"
 #include "statistics/rebuild.h"
 #include "statistics/store.h"
+#include "statistics/tip_filters.h"
 #include "statistics/win_expectation.h"
 #include "systems/state.h"
 
@@ -58,6 +59,7 @@ struct Kept {
 
 // The end of every run, before the run dialog comes again or the command ends.
 void cleanup(const Kept& kept) {
+    CarryPreCounts(false);
     core::State& c = core::state();
     shell::State& sh = shell::state();
     auto& g = generation::serviceState();
@@ -184,6 +186,7 @@ void TestGenerationFilters() {
         sh.SelectedHeading = 1;
         LoadFilterSettings(false);
         sh.NewTableFlag = true;
+        CarryPreCounts(true);
         // 4. The week loop.
         bool userBreak = false, generationBreak = false;
         int lastPercent = 0;

@@ -26,6 +26,7 @@
 #include "statistics/filter_settings.h"
 #include "statistics/rebuild.h"
 #include "statistics/store.h"
+#include "statistics/tip_filters.h"
 #include "support/game_setup.h"
 #include "support/history_fixture.h"
 #include "tickets/state.h"
@@ -213,6 +214,41 @@ TEST_F(FilterBackTest, WeeklyPreferredNumbersAreOfferedOnlyWithPreferredNumbersA
         const auto& asked = tp.interaction().asked();
         ASSERT_FALSE(asked.empty());
         EXPECT_EQ(asked.back().lines.join('|').contains(QStringLiteral("Vorzugszahlen")), k.offered);
+    }
+}
+
+TEST(PreCountCarry, CarriedCountsEqualCountsFromTheFirstDraw) {
+    TestPlatform tp;
+    enterCountry(10);
+    core::SelectGameForm(1, 1);
+    statistics::filterState().AnalysedNumberCount = 6;
+    auto& h = draws::serviceState().DrawHistoryString;
+    std::mt19937 gen(3);
+    for (int d = 0; d < 300; ++d) {
+        std::vector<char> pool(49);
+        std::iota(pool.begin(), pool.end(), char(1));
+        std::shuffle(pool.begin(), pool.end(), gen);
+        // Every tenth week without a draw.
+        h.append(d % 10 == 9 ? QByteArray(7, 0) : QByteArray(pool.data(), 7));
+    }
+    auto& dist = statistics::distributionState();
+    auto counts = [&](int32_t first) {
+        dist.RunningFrequency.fill(0);
+        dist.RunningGap.fill(0);
+        statistics::PreCountDraws(first);
+        return std::pair{dist.RunningFrequency, dist.RunningGap};
+    };
+    // Forward week by week, a jump, a step back and past the end.
+    const std::vector<int32_t> firsts{1, 2, 3, 50, 51, 52, 200, 120, 121, 300, 301, 400};
+    std::vector<std::pair<std::array<int16_t, 50>, std::array<int16_t, 50>>> carried, fresh;
+    statistics::CarryPreCounts(true);
+    for (int32_t first : firsts) carried.push_back(counts(first));
+    statistics::CarryPreCounts(false);
+    for (int32_t first : firsts) fresh.push_back(counts(first));
+    for (size_t i = 0; i < firsts.size(); ++i) {
+        SCOPED_TRACE(firsts[i]);
+        EXPECT_EQ(carried[i].first, fresh[i].first);
+        EXPECT_EQ(carried[i].second, fresh[i].second);
     }
 }
 
