@@ -219,6 +219,23 @@ TEST(CombinationFiles, NamesAndFormats) {
     run.Tables[300] = {(uint64_t{1} << 7) | (uint64_t{1} << 19) | (uint64_t{1} << 32)};
     run.Tables[1] = {(uint64_t{1} << 1) | (uint64_t{1} << 2) | (uint64_t{1} << 3)};
     EXPECT_EQ(statistics::CombinationDataBytes(run, 1), QByteArray("\x07\x13\x20\xff\x01\x02\x03\x01", 8));
+
+    // The summary of a full enumeration: a line for frequency 0, blanks for a frequency without
+    // combinations, counts right-aligned to the widest.
+    CombinationRun full;
+    full.Highest = 12;
+    full.Tables.resize(13);
+    full.Tables[12].resize(1);
+    full.Tables[2].resize(1200);
+    full.Tables[0].resize(5);
+    const QStringList lines =
+        statistics::CombinationSummaryLines(full, 0, QStringLiteral("3-er Kombinationen"));
+    ASSERT_EQ(lines.size(), 3 + 13 + 3);
+    EXPECT_EQ(lines[3], QString::fromUtf8("Häufigkeit '12':     1 mal"));
+    EXPECT_EQ(lines[4], QString::fromUtf8("Häufigkeit '11':       mal"));
+    EXPECT_EQ(lines[13], QString::fromUtf8("Häufigkeit ' 2': 1.200 mal"));
+    EXPECT_EQ(lines[15], QString::fromUtf8("Häufigkeit ' 0':     5 mal"));
+    EXPECT_EQ(lines.last(), QString::fromUtf8("Häufigkeit Sie die Liste anzeigen wollen."));
 }
 
 // ---- command 5011 over a small history -------------------------------------------------------
@@ -296,6 +313,23 @@ class CombinationCommand : public PrintFixture {
     }
     // Command 5011 through the Statistik menu, which opens the output window.
     static void run() { statistics::RunStatistikMenu(10, 0); }
+    void message(QStringList* into, int button = 0) {
+        tp.interaction().expect(PromptKind::Message, [into, button](const platform::Prompt& p) {
+            if (into) *into = p.lines;
+            Reply r;
+            r.button = button;
+            return r;
+        });
+    }
+    void pageInto(QStringList& screen) {
+        tp.interaction().expect(PromptKind::PageWait, [&screen](const platform::Prompt&) {
+            auto* box = dynamic_cast<platform::RecordingSurface*>(shell::state().OutputForm->box(0));
+            if (box) screen << box->page(box->pageCount() - 1).textLines();
+            screen << QStringLiteral("--");
+            core::state().WaitActive = false;
+            return Reply{0, {}, true};
+        });
+    }
     QStringList periodLines;
 };
 
@@ -439,7 +473,18 @@ TEST_F(CombinationCommand, SummaryListAndDataFileOfTheDrawDrivenRun) {
     EXPECT_EQ(summary[7], QString::fromUtf8("Häufigkeit '2': 22 mal"));
     EXPECT_EQ(summary[8], QString::fromUtf8("Häufigkeit '1': 96 mal"));
     EXPECT_FALSE(summary.join('\n').contains(QString::fromUtf8("Häufigkeit '0'")));
-    const QString shown = screen.join('\n');
+    const QString shown = screen.join(QLatin1Char(0x0a));
+    // One block; each change of the first number puts a line of empty cells between.
+    auto padded = [](QString line) { return line.leftJustified(88); };
+    EXPECT_EQ(
+        screen,
+        (QStringList{
+            QString::fromUtf8("Insgesamt '22' 3-er Kombinationen mit Häufigkeit '2' (Ab Nr.:1)"),
+            padded("   1, 2, 3"), padded(""), padded("   7, 8, 9"), padded(""),
+            padded("  40,41,42   40,41,43   40,41,44   40,41,45   40,42,43   40,42,44   40,42,45   40,43,44"),
+            padded("  40,43,45   40,44,45"), padded(""),
+            padded("  41,42,43   41,42,44   41,42,45   41,43,44   41,43,45   41,44,45"), padded(""),
+            padded("  42,43,44   42,43,45   42,44,45"), padded(""), padded("  43,44,45"), "--"}));
     EXPECT_TRUE(
         shown.contains(QString::fromUtf8("Insgesamt '22' 3-er Kombinationen mit Häufigkeit '2' (Ab Nr.:1)")))
         << shown.toStdString();
@@ -449,6 +494,20 @@ TEST_F(CombinationCommand, SummaryListAndDataFileOfTheDrawDrivenRun) {
     const QByteArray ad = readFile(QStringLiteral("AD49003S.GER"));
     EXPECT_EQ(ad.size(), (22 + 96) * 4);
     EXPECT_EQ(ad.left(12), QByteArray("\x01\x02\x03\x02\x07\x08\x09\x02\x28\x29\x2a\x02", 12));
+
+    // A threshold above the highest frequency: no block, the data file still complete.
+    QFile::remove(dataPath(QStringLiteral("AD49003S.GER")));
+    period(false, true, true);
+    size(3);
+    message(nullptr);
+    size(3);
+    screen.clear();
+    pageInto(screen);
+    editor(1);
+    run();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(screen, QStringList{"--"});
+    EXPECT_EQ(readFile(QStringLiteral("AD49003S.GER")), ad);
 }
 
 }  // namespace
