@@ -14,6 +14,8 @@
 #include "shell/command_frame.h"
 #include "shell/headline.h"
 #include "shell/option_tables.h"
+#include "shell/output_device.h"
+#include "shell/print_job.h"
 #include "shell/progress_box.h"
 #include "shell/screen_lines.h"
 #include "shell/state.h"
@@ -28,6 +30,7 @@
 #include "statistics/tip_filters.h"
 #include "statistics/win_expectation.h"
 #include "systems/state.h"
+#include "systems/win_overview.h"
 
 namespace numaris::statistics {
 
@@ -256,6 +259,34 @@ void TestGenerationFilters() {
                                     d.WeekSpiel77Wins, d.WeekSpiel77Stakes, d.WeekSuper6Wins,
                                     d.WeekSuper6Stakes);
         d.OverviewTitle = sh.CommandTitle;
+        if (sh.ListOutputMode) {
+            // The consolidated list on the printer, with a total line over several tickets.
+            const int16_t overviewLines = c.LineCount;
+            if (d.EvaluatedTicketCount >= 2) {
+                std::array<int32_t, 12> counts{};
+                for (size_t i = 0; i < counts.size() && i < d.WeekClassWinCounts.size(); ++i)
+                    counts[i] = d.WeekClassWinCounts[i];
+                systems::SetListParameters(0, 0, counts, d.WeekMainGameStakes, d.WeekLottoWins,
+                                           d.WeekSpiel77Wins, d.WeekSuper6Wins);
+                d.ListTicketText = QStringLiteral("Gesamt");
+                int16_t flag = -1;
+                draws::PrepareTicketTotals(c.PrinterPageLastLine, flag);
+            }
+            systems::SaveOutputSettings(c.PrinterPageLastLine);
+            bool done = false;
+            systems::OutputSystemRows(c.PrinterPageLastLine, 0, done);
+            shell::PrintLine(sh.OutputLine, 0, QString());
+            sh.ListOutputMode = false;
+            // The active filters go below the list; the overview's lines wait meanwhile.
+            std::vector<QString> overview;
+            for (int i = 1; i <= overviewLines; ++i) overview.push_back(c.MessageLines[i]);
+            ListActiveFilters();
+            for (int i = 1; i <= overviewLines; ++i) c.MessageLines[i] = overview[size_t(i - 1)];
+            c.LineCount = overviewLines;
+            shell::EndPrintJob(0);
+            systems::RestoreOutputSettings();
+            c.ContinueFlag = -1;
+        }
         draws::ShowWinOverview(1, c.LineCount, 0);
         c.ContinueFlag = -1;
         ListActiveFilters();

@@ -198,6 +198,28 @@ TEST_F(FilterBackTest, TheCorrectionReportUntilItIsSwitchedOff) {
     EXPECT_EQ(generations(), 3);
 }
 
+TEST_F(FilterBackTest, TheConsolidatedListGoesToThePrinter) {
+    history();
+    runDialog("9/26", "10/26", {true, false}, 2);
+    QStringList overview;
+    page();
+    message(&overview);
+    message(nullptr);
+    endDialog();
+    run();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(statistics::backTestState().TestedWeeks, 2);
+    EXPECT_EQ(overview.value(0).trimmed(), QStringLiteral("Ergebnisse von 2 Ziehungen analysiert"));
+    const QString printed = QString::fromLatin1(port());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Basis: 2 Ziehungen von 9/26 bis 10/26")))
+        << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("10/126  |"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Quersumme der Zahlen")))
+        << "the active filters below the list";
+    EXPECT_FALSE(shell::state().ListOutputMode);
+    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+}
+
 TEST_F(FilterBackTest, WeeklyPreferredNumbersAreOfferedOnlyWithPreferredNumbersAndNoQuantitativeFilters) {
     struct Case {
         bool preferred, quantitative, offered;
