@@ -3,7 +3,6 @@
 // menu workers, which record their call in shell::standInLog() and show nothing.
 #include <QString>
 #include <cstdint>
-#include <span>
 
 #include "draws/akt_data.h"
 #include "draws/caches.h"
@@ -25,9 +24,5 @@ void SetOutputPaging(int16_t& flag);
 void SetLinesPerTicket(int16_t& extraGames);
 
 void RunResultAnalysis();
-
-// The sum over row(1..count) of each number's place in PreferredOrder(1..HighestNumber) (1 = most
-// preferred); a number not found there adds -1. Stand-in until the game lists are built: that sum.
-void SumPreferredRanks(std::span<const int16_t> row, int16_t& result, int16_t count);
 
 }  // namespace numaris::draws

@@ -7,7 +7,6 @@
 
 #include "core/messagebox.h"
 #include "core/state.h"
-#include "draws/standins.h"
 #include "platform/interaction.h"
 #include "platform/platform.h"
 #include "runtime/code_page.h"
@@ -15,6 +14,7 @@
 #include "shell/paging.h"
 #include "shell/state.h"
 #include "statistics/combination_analysis.h"
+#include "statistics/standins.h"
 #include "systems/combinations.h"
 #include "tickets/state.h"
 
@@ -207,7 +207,7 @@ void LoadCombinationAnalysis(int16_t n) {
                     std::vector<int16_t> row(l->Values.size() + 1, 0);
                     std::copy(l->Values.begin(), l->Values.end(), row.begin() + 1);
                     int16_t sum = 0;
-                    draws::SumPreferredRanks(row, sum, int16_t(l->Values.size()));
+                    SumPreferredRanks(row, sum, int16_t(l->Values.size()));
                     if (sum < best) {
                         best = sum;
                         taken = l;

@@ -4,6 +4,7 @@
 // worker begins its own command frame, the stand-in does so too.
 #include <QString>
 #include <cstdint>
+#include <span>
 
 #include "statistics/arrow_keys.h"
 #include "statistics/class_tables.h"
@@ -28,6 +29,11 @@ namespace numaris::statistics {
 // Workers of the statistics menu that later parts of this subsystem build. Stand-in: records its
 // call with its trackTop argument and shows nothing.
 void RunNumberAnalysis(int16_t trackTop);
+
+// result = the sum over row(1..count) (1-based) of each number's place in
+// PreferredOrder(1..HighestNumber), 1 = most preferred; a number not found there adds -1. Stand-in
+// until the game lists bring it: that sum.
+void SumPreferredRanks(std::span<const int16_t> row, int16_t& result, int16_t count);
 
 // Closes the statistics window's output level (CommandId kept). Stand-in until the window's level
 // handling owns it: records its call and clears StatisticsWindowOpen.
