@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QVariantMap>
 #include <algorithm>
 #include <numeric>
@@ -18,6 +20,7 @@
 #include "draws/state.h"
 #include "printing/print_fixture.h"
 #include "runtime/code_page.h"
+#include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "shell/output_levels.h"
 #include "shell/state.h"
@@ -422,6 +425,22 @@ TEST_F(CombinationCommand, APeriodWithoutARepeatAndAnAbort) {
     EXPECT_EQ(core::state().ContinueFlag, -1);
     EXPECT_EQ(core::state().BreakFlag, 0);
     EXPECT_TRUE(tp.processes().opened().empty());
+}
+
+TEST_F(CombinationCommand, AnUnwritableDataFileDoesNotStopTheList) {
+    history();
+    ASSERT_TRUE(QDir(rt::dataFolder()).mkdir(QStringLiteral("AD49003S.GER")));
+    period(false, true, true);
+    size(3);
+    message(nullptr);
+    size(3);
+    QStringList screen;
+    pageInto(screen);
+    editor(1);
+    run();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_TRUE(QFileInfo(dataPath(QStringLiteral("AD49003S.GER"))).isDir());
+    EXPECT_TRUE(QFile::exists(dataPath(QStringLiteral("AN49003S.GER"))));
 }
 
 TEST_F(CombinationCommand, CancelledDialogsWriteNothing) {
