@@ -450,6 +450,16 @@ bool listBlock(const ListLayout& lay, const QString& sizeText, int g, bool below
     return true;
 }
 
+// The entries of a large frequency group are put in order (the counting sorted them already).
+void sortingNotice(int64_t count) {
+    shell::FormControls* form = shell::state().OutputForm.get();
+    generation::ShowXPlainPanel(form, true);
+    systems::ShowXPlainText(QStringLiteral("\r  Sortiere ") +
+                            rt::Format(double(count), QStringLiteral("#,##0")) +
+                            QStringLiteral(" Kombinationen....\r\r  Bitte einen Moment warten!"));
+    generation::HideXPlainPanel(form);
+}
+
 bool summaryAndList(const SizeResult& r, int k) {
     core::State& c = core::state();
     shell::State& sh = shell::state();
@@ -499,7 +509,7 @@ bool summaryAndList(const SizeResult& r, int k) {
 
     const QString title = sh.HeadLines[1];
     int16_t pass = 0, reset = -1;
-    bool ok = true;
+    bool ok = true, firstPass = true;
     while (pass < 2) {
         shell::BeginListOutput(pass, reset);
         if (!go()) {
@@ -525,9 +535,12 @@ bool summaryAndList(const SizeResult& r, int k) {
         }
         for (int g = run.Highest; g >= lowest && ok; --g) {
             const auto& entries = run.Tables[size_t(g)];
-            if (entries.empty() || g < threshold) continue;
+            if (entries.empty()) continue;
+            if (firstPass && run.DrawDriven && entries.size() > 1000) sortingNotice(int64_t(entries.size()));
+            if (g < threshold) continue;
             ok = listBlock(lay, r.SizeText, g, g < run.Highest, entries);
         }
+        firstPass = false;
         sh.HeadLines[1] = title;
         c.LineCount = 3;
         if (!ok) break;

@@ -260,36 +260,50 @@ class CombinationCommand : public PrintFixture {
 
     // Seven weeks of 2025; {1,2,3} and {7,8,9} drawn twice, week 7 repeats week 6; the Zusatzzahlen
     // would add {1,2,3} a third time.
-    void history() {
-        HistoryFixture h(125, 1, 125, 7);
+    // `random` weeks of seeded draws instead of the seven fixed ones.
+    void history(int16_t random = 0) {
+        const int16_t weeks = random ? random : 7;
+        // Past week 52 the weeks go on in 2026.
+        const int16_t lastYear = int16_t(125 + (weeks - 1) / 52), lastWeek = int16_t((weeks - 1) % 52 + 1);
+        periodEnd = QString::number(lastWeek) + u'/' + QString::number(lastYear - 100);
+        HistoryFixture h(125, 1, lastYear, lastWeek);
+        std::mt19937 gen(9);
+        for (int16_t w = 1; w <= random; ++w) {
+            std::vector<uint8_t> pool(49);
+            std::iota(pool.begin(), pool.end(), uint8_t(1));
+            std::shuffle(pool.begin(), pool.end(), gen);
+            std::array<uint8_t, 7> d{};
+            std::copy_n(pool.begin(), 7, d.begin());
+            h.addDraw(int16_t(125 + (w - 1) / 52), int16_t((w - 1) % 52 + 1), d);
+        }
         const std::array<uint8_t, 7> draws[] = {{1, 2, 3, 10, 20, 30, 40},   {1, 2, 3, 11, 21, 31, 5},
                                                 {5, 2, 1, 12, 22, 32, 3},    {7, 8, 9, 13, 23, 33, 1},
                                                 {9, 7, 8, 14, 24, 34, 2},    {40, 41, 42, 43, 44, 45, 10},
                                                 {45, 44, 43, 42, 41, 40, 11}};
-        for (int16_t w = 1; w <= 7; ++w) h.addDraw(125, w, draws[w - 1]);
+        for (int16_t w = 1; w <= 7 && !random; ++w) h.addDraw(125, w, draws[w - 1]);
         rt::FileTable::instance().open(tickets::kParFileNo, dataPath("LO49PARS.GER"), 250);
         draws::OpenHistoryFiles(0);
         draws::LoadHisCache();
         auto& s = statistics::serviceState();
         s.StatisticsStartWeekText = QStringLiteral("1");
         s.StatisticsStartYearText = core::recordYearText(125);
-        s.StatisticsEndWeekText = QStringLiteral("7");
-        s.StatisticsEndYearText = core::recordYearText(125);
+        s.StatisticsEndWeekText = QString::number(lastWeek);
+        s.StatisticsEndYearText = core::recordYearText(lastYear);
         s.StatisticsStartWeek = 1;
         s.RangeStartYear = 125;
-        s.StatisticsEndWeek = 7;
-        s.RangeEndYear = 125;
+        s.StatisticsEndWeek = lastWeek;
+        s.RangeEndYear = lastYear;
         statistics::RebuildStatistics();
         core::state().ContinueFlag = -1;
         tp.interaction().dropPending();
-        ASSERT_EQ(draws::serviceState().DrawMasks.size(), 7u);
+        ASSERT_EQ(draws::serviceState().DrawMasks.size(), size_t(weeks));
     }
     void period(bool printer, bool screen, bool all) {
         tp.interaction().expectDialog(QStringLiteral("WeekInput"), [=, this](const platform::Prompt& p) {
             periodLines = p.lines;
             Reply r;
             r.accepted = true;
-            r.value = QVariantMap{{"weeks", QStringList{"1/25", "7/25"}},
+            r.value = QVariantMap{{"weeks", QStringList{"1/25", periodEnd}},
                                   {"options", QVariantList{printer, screen, all}}};
             return r;
         });
@@ -334,6 +348,7 @@ class CombinationCommand : public PrintFixture {
         });
     }
     QStringList periodLines;
+    QString periodEnd = QStringLiteral("7/25");
 };
 
 TEST_F(CombinationCommand, TheFileOfOneSize) {
@@ -441,6 +456,30 @@ TEST_F(CombinationCommand, AnUnwritableDataFileDoesNotStopTheList) {
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_TRUE(QFileInfo(dataPath(QStringLiteral("AD49003S.GER"))).isDir());
     EXPECT_TRUE(QFile::exists(dataPath(QStringLiteral("AN49003S.GER"))));
+}
+
+TEST_F(CombinationCommand, TheSortingNoticeAboveAThousandEntries) {
+    // Sixty weeks of different draws: more than a thousand combinations drawn once, draw-driven.
+    history(60);
+    period(false, true, true);
+    size(3);
+    QStringList summary;
+    message(&summary);
+    size(99);  // no block: only the closing page
+    QStringList panel;
+    tp.interaction().expect(PromptKind::PageWait, [&panel](const platform::Prompt&) {
+        panel = shell::state().OutputForm->XPlainLines;
+        core::state().WaitActive = false;
+        return Reply{0, {}, true};
+    });
+    editor(1);
+    run();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    ASSERT_EQ(panel.size(), 4) << panel.join('|').toStdString();
+    EXPECT_TRUE(panel[1].startsWith(QStringLiteral("  Sortiere 1."))) << panel[1].toStdString();
+    EXPECT_TRUE(panel[1].endsWith(QStringLiteral(" Kombinationen....")));
+    EXPECT_EQ(panel[3], QStringLiteral("  Bitte einen Moment warten!"));
+    EXPECT_TRUE(summary.join('|').contains(QString::fromUtf8("Häufigkeit '1':")));
 }
 
 TEST_F(CombinationCommand, CancelledDialogsWriteNothing) {
