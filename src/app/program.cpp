@@ -28,6 +28,7 @@
 #include "shell/ui/print_options_dialog.h"
 #include "statistics/ui/analysis_options_dialog.h"
 #include "statistics/ui/graphics_window.h"
+#include "statistics/ui/select_kombinations_dialog.h"
 #include "systems/ui/file_dialog.h"
 #include "systems/ui/generate_dialog.h"
 #include "systems/ui/systems_enable_dialog.h"
@@ -111,6 +112,7 @@ int execProgram(const ProgramOptions& options) {
         draws::ui::registerSpiel77ExtDialog(real->interaction());
         statistics::ui::registerGraphicsForm(real->interaction());
         statistics::ui::registerAnalysisOptionsDialog(real->interaction());
+        statistics::ui::registerSelectKombinations(real->interaction());
         systems::ui::registerGenerateDialog(real->interaction());
         systems::ui::registerSystemsEnableDialog(real->interaction());
     }

@@ -27,6 +27,13 @@
 #include "shell/output_form.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/distribution.h"
+#include "statistics/filter_backtest.h"
+#include "statistics/filter_reports.h"
+#include "statistics/filter_settings.h"
+#include "statistics/store.h"
+#include "statistics/tip_filters.h"
+#include "statistics/win_expectation.h"
 #include "systems/generate_dialog.h"
 #include "systems/state.h"
 #include "systems/system_file.h"
@@ -105,6 +112,20 @@ void SetupWeekInput(int16_t asPeriod) {
         }
         if (graphFrame && answer.contains(QStringLiteral("graphic")))
             g.GraphModeOption0 = answer.value(QStringLiteral("graphic")).toBool();
+        if (g.RunsFieldIsGames && answer.contains(QStringLiteral("games")))
+            c.GamesPerTicket =
+                static_cast<int16_t>(std::clamp(answer.value(QStringLiteral("games")).toInt(), 1, 99));
+    }
+    // In filter-test mode the options are the run's: consolidated list, filter report, weekly
+    // preferred numbers.
+    if (sh.FilterTestMode) {
+        auto flag = [&sh](int i) {
+            return static_cast<size_t>(i) < sh.OptionValues.size() && i <= sh.OptionCount &&
+                   sh.OptionValues[static_cast<size_t>(i)] != 0;
+        };
+        sh.ListOutputMode = flag(0);
+        serviceState().ShowFilterReport = flag(1);
+        serviceState().RecalcPreferredWeekly = flag(2);
     }
     if (sh.StatisticsDisplayMode) c.GraphicViewFlag = g.GraphModeOption0;
     int16_t fromWeek = 0, fromYear = 0, toWeek = 0, toYear = 0;
@@ -150,6 +171,30 @@ void HideXPlainPanel(shell::FormControls* form) {
     if (!form) return;
     form->XPlain.visible = false;
     form->notify();
+}
+
+void PlaceXPlainPanel(shell::FormControls* form, int16_t flag) {
+    shell::recordStandInStep(QStringLiteral("PlaceXPlainPanel"), flag);
+    if (form) {
+        form->XPlain.left = std::max(0, (form->width - form->XPlain.width) / 2);
+        form->XPlain.top = std::max(0, (form->height - form->XPlain.height) / 2);
+    }
+    ShowXPlainPanel(form, flag == -1);
+}
+
+void GetStakeEras(int32_t& classChange, int32_t& priceChange, float& priceAfter) {
+    shell::recordStandInStep(QStringLiteral("GetStakeEras"));
+    const core::State& c = core::state();
+    const auto& d = draws::serviceState();
+    classChange = priceChange = 0;
+    priceAfter = 0;
+    if (!c.GermanStateActive || c.AuswahlwetteGame) return;
+    auto drawNumber = [&](int32_t year, int32_t week) {
+        return core::GetAbsWeek(year, d.HisFirstYear, week) - d.HisFirstWeek + 1;
+    };
+    classChange = drawNumber(c.DoubleDrawGame ? 95 : 91, 49);
+    priceChange = drawNumber(81, 27);
+    priceAfter = c.DoubleDrawGame ? 0.625f : 1.0f;
 }
 
 void NormalizeWeekYear(int32_t& week, int32_t& year) {
@@ -938,29 +983,101 @@ void SetAnalysisRange(int32_t& firstDraw, int32_t& lastDraw, int16_t& classLast,
     core::ApplyMinimumStake(c.GamePrice);
 }
 
+namespace {
+
+// The preferred numbers from the draws before the tested week, as the back-test asks.
+void weeklyPreferredNumbers() {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& st = statistics::serviceState();
+    const auto& bt = statistics::backTestState();
+    const bool withZ = st.WithZusatzzahl;
+    const int16_t drawSize = st.DrawSize;
+    const int32_t first = sh.RunFirstIndex, last = sh.RunLastIndex, loop = sh.LoopIndex;
+    st.WithZusatzzahl = bt.SavedWithZusatzzahl;
+    st.DrawSize = bt.SavedDrawSize;
+    sh.RunFirstIndex = draws::serviceState().HisFirstIndex;
+    sh.RunLastIndex = loop - 1;
+    statistics::CalcWinExpectationRange(-1);
+    int pool = 0;
+    for (int i = 1; i <= std::min<int>(49, c.HighestNumber); ++i) pool += c.NumberPool[size_t(i)] != 0;
+    c.PoolRestricted = pool >= c.NumbersPerGame;
+    st.WithZusatzzahl = withZ;
+    st.DrawSize = drawSize;
+    sh.RunFirstIndex = first;
+    sh.RunLastIndex = last;
+    sh.LoopIndex = loop;
+}
+
+}  // namespace
+
 void GenerateTipRows(int32_t& corrections, int16_t useStatistics) {
     shell::recordStandIn(QStringLiteral("GenerateTipRows"), useStatistics);
-    (void)corrections;
     auto& c = core::state();
+    auto& sh = shell::state();
+    const auto& g = serviceState();
+    const auto& f = statistics::filterState();
+    if (sh.FilterTestMode && g.RecalcPreferredWeekly) weeklyPreferredNumbers();
     if (c.TicketRows.size() < 50) c.TicketRows.resize(50);
     const int games = std::clamp<int>(c.GamesPerTicket, 0, 14);
     const int highest = std::clamp<int>(c.HighestNumber, 0, 49);
     const int count = std::clamp<int>(c.NumbersPerGame, 0, highest);
     platform::Random* random = platform::installed() ? platform::get().random : nullptr;
-    for (int g = 1; g <= games; ++g) {
-        std::vector<int16_t> pool(static_cast<size_t>(highest));
-        for (int i = 0; i < highest; ++i) pool[size_t(i)] = int16_t(i + 1);
-        // A partial shuffle: the first `count` places are the drawn numbers.
-        for (int i = 0; i < count; ++i) {
-            const double r = random ? random->next() : 0.0;
-            const int span = highest - i;
-            const int pick = i + std::clamp(int(r * span), 0, span - 1);
-            std::swap(pool[size_t(i)], pool[size_t(pick)]);
-        }
-        std::sort(pool.begin(), pool.begin() + count);
-        for (int p = 1; p < 50; ++p)
-            c.TicketRows[size_t(p)][size_t(g)] = p <= count ? pool[size_t(p - 1)] : int16_t(0);
+    std::vector<int16_t> numbers;
+    for (int i = 1; i <= highest; ++i)
+        if (!c.PoolRestricted || !c.UsePreferredNumbers || c.NumberPool[size_t(i)] != 0)
+            numbers.push_back(int16_t(i));
+    if (int(numbers.size()) < count) {
+        numbers.clear();
+        for (int i = 1; i <= highest; ++i) numbers.push_back(int16_t(i));
     }
+    const bool filtered = f.QualitativeFiltersOn && statistics::distributionState().IntervalTableLoaded;
+    if (filtered) {
+        const int16_t kept = c.NumbersPerGame;
+        c.NumbersPerGame = c.GameFormNumbers;
+        statistics::PrepareFilters(-1);
+        c.NumbersPerGame = kept;
+        if (c.ContinueFlag != -1) return;
+    }
+    constexpr int kTries = 1000;
+    for (int game = 1; game <= games; ++game) {
+        std::vector<int16_t> row;
+        for (int tries = 0;; ++tries) {
+            std::vector<int16_t> pool = numbers;
+            row.clear();
+            const int size = int(pool.size());
+            for (int i = 0; i < count; ++i) {
+                // A partial shuffle: the first `count` places are the drawn numbers.
+                const double r = random ? random->next() : 0.0;
+                const int span = size - i;
+                const int pick = i + std::clamp(int(r * span), 0, span - 1);
+                std::swap(pool[size_t(i)], pool[size_t(pick)]);
+                int16_t allowed = -1;
+                if (filtered && f.IntervalFilter && tries < kTries)
+                    statistics::IsIntervalCandidate(pool[size_t(i)], allowed);
+                if (!allowed) break;
+                row.push_back(pool[size_t(i)]);
+            }
+            if (int(row.size()) < count) {
+                ++corrections;
+                continue;
+            }
+            std::sort(row.begin(), row.end());
+            if (!filtered || tries >= kTries) break;
+            for (int p = 1; p <= count; ++p) c.CurrentRow[size_t(p)] = row[size_t(p - 1)];
+            int16_t rejected = 0;
+            statistics::CheckTipFilters(int16_t(count), rejected);
+            if (!rejected) break;
+            ++corrections;
+        }
+        for (int p = 1; p < 50; ++p)
+            c.TicketRows[size_t(p)][size_t(game)] = p <= count ? row[size_t(p - 1)] : int16_t(0);
+    }
+    if ((f.QualitativeFiltersOn && f.FilterStatisticsQualitative) ||
+        ((f.QuantitativeFiltersOn || f.FilterSameNumbers) && f.ShowQuantCorrections) || g.ShowFilterReport)
+        statistics::ReportFilterCorrections();
+    // Closing the report with Abbrechen is a user break.
+    if (c.ContinueFlag == 0) return;
 }
 
 }  // namespace numaris::generation

@@ -51,6 +51,8 @@ struct ServiceState {
     // the preferred numbers computed anew for every week.
     bool ShowFilterReport = false;
     bool RecalcPreferredWeekly = false;
+    // The period dialog's runs field gives the games per ticket (the back-test).
+    bool RunsFieldIsGames = false;
 };
 ServiceState& serviceState();
 void resetServiceState();
@@ -63,6 +65,14 @@ void SetWeekFromIndex(int32_t drawIndex);
 // record their call as a step.
 void ShowXPlainPanel(shell::FormControls* form, bool clear);
 void HideXPlainPanel(shell::FormControls* form);
+// Centres the XPlain progress panel over the output form and shows it (flag -1: emptied first).
+// Stand-in: records its call as a step, then as ShowXPlainPanel.
+void PlaceXPlainPanel(shell::FormControls* form, int16_t flag);
+// The stake eras of the history for the win-expectation pass: the draw number (1 = the history's
+// first week) of the win-class change (week 49 of 1991, of 1995 for two-draw games) and of the stake
+// change (week 27 of 1981), and the row stake after it (1.00, 0.625 for two-draw games); all 0
+// outside the German states and for the Auswahlwette. Stand-in: that much; records its call.
+void GetStakeEras(int32_t& classChange, int32_t& priceChange, float& priceAfter);
 
 // Loads the draw-week and period dialog WeekInput without showing it.
 void LoadWeekInput();
@@ -271,8 +281,14 @@ void GetExtraLines(int16_t& extraHead, int16_t& count);
 
 // Fills the games of the current ticket (TicketRows, GamesPerTicket games) with random rows.
 // Stand-in until the generation engine is built: records its call and draws each game's
-// NumbersPerGame different numbers of 1..HighestNumber from the platform's random generator, sorted,
-// without pool, filters or statistics; corrections stays as it is.
+// NumbersPerGame different numbers of 1..HighestNumber (of the preferred numbers while the pool is
+// restricted) from the platform's random generator, sorted. With the qualitative filters in force
+// (and the interval table loaded) PrepareFilters(-1) runs once per ticket, IsIntervalCandidate judges
+// every number drawn while the interval filter is on and CheckTipFilters every finished row, each
+// refusal one try of 1,000 per game (then the row is kept); corrections = the tries. After the ticket
+// ReportFilterCorrections as the settings or ShowFilterReport ask. In the back-test with
+// RecalcPreferredWeekly the preferred numbers come first from the draws before the tested week
+// (CalcWinExpectationRange(-1) with the saved DrawSize and WithZusatzzahl).
 void GenerateTipRows(int32_t& corrections, int16_t useStatistics);
 
 }  // namespace numaris::generation

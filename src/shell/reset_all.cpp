@@ -72,6 +72,7 @@ void resetAllState() {
     statistics::resetMenuState();
     statistics::resetPagesState();
     statistics::resetAnalysisState();
+    statistics::resetBackTestState();
     statistics::resetClassTableState();
     statistics::resetNumberAnalysisState();
     syndicate::resetServiceState();

@@ -4,12 +4,15 @@
 // worker begins its own command frame, the stand-in does so too.
 #include <QString>
 #include <cstdint>
+#include <span>
 
 #include "statistics/arrow_keys.h"
 #include "statistics/class_tables.h"
+#include "statistics/combination_analysis.h"
 #include "statistics/distribution.h"
 #include "statistics/distribution_report.h"
 #include "statistics/draw_counting.h"
+#include "statistics/filter_backtest.h"
 #include "statistics/filter_reports.h"
 #include "statistics/general_statistics.h"
 #include "statistics/menu.h"
@@ -24,10 +27,9 @@
 
 namespace numaris::statistics {
 
-void TestGenerationFilters();
-
-// A worker of the statistics menu that a later part of this subsystem builds. Stand-in: records its
-// call and shows nothing.
-void RunCombinationAnalysis();
+// result = the sum over row(1..count) (1-based) of each number's place in
+// PreferredOrder(1..HighestNumber), 1 = most preferred; a number not found there adds -1. Stand-in
+// until the game lists bring it: that sum.
+void SumPreferredRanks(std::span<const int16_t> row, int16_t& result, int16_t count);
 
 }  // namespace numaris::statistics

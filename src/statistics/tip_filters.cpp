@@ -199,6 +199,7 @@ TipFilterState& tipFilterState() {
 
 void resetTipFilterState() {
     g_tips = TipFilterState{};
+    CarryPreCounts(false);
 }
 
 int16_t FiveClassTotal() {
@@ -237,6 +238,27 @@ void RankClassDeviations(std::span<int16_t> counts, std::span<int16_t> order, in
     core::SortIntArray(counts, 1, C, false, true, order);
 }
 
+namespace {
+
+// The counts up to a draw, kept while the back-test moves forward week by week.
+struct PreCount {
+    bool Valid = false;
+    const char* Data = nullptr;
+    qsizetype Size = 0;
+    int N = 0, Drawn = 0, Counted = 0;
+    int64_t Upto = 0;  // draws counted
+    std::array<int16_t, kMaxNumber + 1> Frequency{}, Gap{};
+};
+PreCount g_preCount;
+bool g_carryPreCount = false;
+
+}  // namespace
+
+void CarryPreCounts(bool on) {
+    g_carryPreCount = on;
+    g_preCount = PreCount{};
+}
+
 void PreCountDraws(int32_t firstDraw) {
     DistributionState& d = distributionState();
     const core::State& c = core::state();
@@ -246,18 +268,43 @@ void PreCountDraws(int32_t firstDraw) {
     const int counted = std::clamp<int>(filterState().AnalysedNumberCount, 0, drawn);
     const int64_t available = h.size() / drawn;
     const int64_t last = std::min<int64_t>(firstDraw - 1, available);
-    for (int64_t draw = 1; draw <= last; ++draw) {
-        const char* at = h.constData() + (draw - 1) * drawn;
-        // A week without a draw is passed over, as the analysis does.
-        if (at[0] == 0) continue;
-        for (int i = 1; i <= N; ++i) ++d.RunningGap[static_cast<size_t>(i)];
-        for (int p = 0; p < counted; ++p) {
-            const int L = static_cast<uint8_t>(at[p]);
-            if (L < 1 || L > N) continue;
-            ++d.RunningFrequency[static_cast<size_t>(L)];
-            d.RunningGap[static_cast<size_t>(L)] = 0;
+    auto countInto = [&](std::array<int16_t, kMaxNumber + 1>& frequency,
+                         std::array<int16_t, kMaxNumber + 1>& gap, int64_t from) {
+        for (int64_t draw = from; draw <= last; ++draw) {
+            const char* at = h.constData() + (draw - 1) * drawn;
+            // A week without a draw is passed over, as the analysis does.
+            if (at[0] == 0) continue;
+            for (int i = 1; i <= N; ++i) ++gap[static_cast<size_t>(i)];
+            for (int q = 0; q < counted; ++q) {
+                const int L = static_cast<uint8_t>(at[q]);
+                if (L < 1 || L > N) continue;
+                ++frequency[static_cast<size_t>(L)];
+                gap[static_cast<size_t>(L)] = 0;
+            }
         }
+    };
+    const bool fromZero =
+        std::all_of(d.RunningFrequency.begin(), d.RunningFrequency.end(), [](int16_t v) { return v == 0; }) &&
+        std::all_of(d.RunningGap.begin(), d.RunningGap.end(), [](int16_t v) { return v == 0; });
+    if (!g_carryPreCount || !fromZero) {
+        countInto(d.RunningFrequency, d.RunningGap, 1);
+        return;
     }
+    // The back-test moves forward week by week: the counts of the week before go on.
+    PreCount& p = g_preCount;
+    const bool same = p.Valid && p.Data == h.constData() && p.Size == h.size() && p.N == N &&
+                      p.Drawn == drawn && p.Counted == counted && p.Upto <= last;
+    if (!same) p = PreCount{};
+    countInto(p.Frequency, p.Gap, p.Upto + 1);
+    p.Valid = true;
+    p.Data = h.constData();
+    p.Size = h.size();
+    p.N = N;
+    p.Drawn = drawn;
+    p.Counted = counted;
+    p.Upto = std::max<int64_t>(last, 0);
+    d.RunningFrequency = p.Frequency;
+    d.RunningGap = p.Gap;
 }
 
 void AnalyseRecentDraws(int32_t weeks) {

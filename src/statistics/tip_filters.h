@@ -56,6 +56,9 @@ void RankClassDeviations(std::span<int16_t> counts, std::span<int16_t> order, in
 void AnalyseRecentDraws(int32_t weeks);
 // Runs RunningFrequency and RunningGap over draws 1..firstDraw - 1 of the history.
 void PreCountDraws(int32_t firstDraw);
+// While on (the back-test), PreCountDraws carries its counts forward to a later first draw instead of
+// counting from the first draw again; each call forgets what was carried.
+void CarryPreCounts(bool on);
 void BuildIntervalCandidates();
 // allowed -1 when the interval filter lets `number` pass, else 0 (and counter 1 grows).
 void IsIntervalCandidate(int16_t number, int16_t& allowed);

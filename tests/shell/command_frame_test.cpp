@@ -232,7 +232,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         {-1, "GenerateSub", 0, "RunTicketCommand", 2002},  // no group set: 2002, not 2001
         {1, "GenerateSub", 8, "RunTicketCommand", 2009},
         {1, "GenerateSub", 12, "ShowSystemParameters", 2013},
-        {1, "GenerateSub", 13, "TestGenerationFilters", 2014},
+        {1, "GenerateSub", 13, "SetupWeekInput", 2014},  // the back-test's run dialog
         {2, "DruckenSub", 2, "DoPrintMenu", 3003},
         {3, "CompareSub", 0, "RunDrawComparison", 4001},
         {3, "CompareSub", 7, "RunDrawComparison", 4008},
