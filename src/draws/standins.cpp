@@ -17,10 +17,6 @@
 
 namespace numaris::draws {
 
-void RunResultAnalysis() {
-    shell::recordStandIn(QStringLiteral("RunResultAnalysis"));
-}
-
 void SetupGameList() {
     shell::recordStandInStep(QStringLiteral("SetupGameList"));
 }
