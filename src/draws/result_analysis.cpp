@@ -662,6 +662,7 @@ bool Run::passSetup() {
     sh.NewTableFlag = true;
     sh.FirstPagePending = true;
     a.SliderJumped = false;
+    sh.ScrollJumpMode = false;
     int16_t drawNo = 0, draws = 1;
     GetDrawCount(drawNo, draws);
     c.CurrentDrawNo = drawNo;
@@ -792,7 +793,8 @@ bool Run::passSummary() {
                 c.TicketNumberText = a.SavedTicketNumberText;
             }
             sh.PayoutsPresent = d.WeekPayoutsPresent;
-            if (a.SliderJumped) {
+            if (a.SliderJumped || sh.ScrollJumpMode) {
+                a.SliderJumped = true;
                 core::SetSliderResultMessage();
             } else {
                 if (passShowWins_ && a.DialogLineCount > 1) RebuildDrawHeadLines(0, a.ExtraFlags);
