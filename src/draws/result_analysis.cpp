@@ -767,6 +767,8 @@ bool Run::passSummary() {
         shell::RestoreStatusPanels();
         const bool wideHypothetical = sh.HypotheticalEvaluation && sh.WideLayout;
         if (!wideHypothetical && !sh.PrinterOutput) shell::SetWideOutput(0);
+        // The win analysis has no page of its own to show before its overview.
+        if (sh.WinAnalysisMode && !sh.PrinterOutput) sh.FirstPagePending = true;
     }
     if (!sh.PrinterOutput) {
         shell::ResetOutputBoxes(1);

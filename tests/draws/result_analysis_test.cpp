@@ -17,6 +17,7 @@
 #include "draws/caches.h"
 #include "draws/compare_options.h"
 #include "draws/draw_week_record.h"
+#include "draws/evaluation_setup.h"
 #include "draws/history_records.h"
 #include "draws/history_test_setup.h"
 #include "draws/state.h"
@@ -24,6 +25,7 @@
 #include "generation/ticket_week_record.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
+#include "shell/command_frame.h"
 #include "shell/menu_handlers.h"
 #include "shell/navigation.h"
 #include "shell/standin_log.h"
@@ -364,6 +366,103 @@ TEST_F(ResultAnalysis, NoOutputChosenAsksAgainAndAPeriodWithoutTicketWeeksFindsN
     run(4021);
     EXPECT_TRUE(overview.join(u'\n').contains(QStringLiteral("Keine Daten mit dieser Selektion vorhanden!")))
         << qPrintable(overview.join(u'\n'));
+}
+
+TEST_F(ResultAnalysis, OneAnalysedWeekHasAnOverviewOnlyForWinningGamesAndTheWinAnalysis) {
+    writeTicket({40, 41, 42}, [](int16_t) { return 4; });
+    open();
+    const struct {
+        int16_t id;
+        bool showWins;
+        int pages;
+        bool overview;
+    } cases[] = {
+        {4021, true, 1, false}, {4022, true, 2, true}, {4023, false, 0, true}, {4021, false, 0, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        expectWeeks(QStringLiteral("40/126"), QStringLiteral("40/126"));
+        expectOptions(k.showWins);
+        expectPages(k.pages);
+        QStringList overview;
+        if (k.overview) expectOverview(&overview);
+        run(k.id);
+        if (k.overview) {
+            EXPECT_TRUE(overview.join(u'\n').contains(QStringLiteral("1 mal 4")))
+                << qPrintable(overview.join(u'\n'));
+        }
+        tp.interaction().dropPending();
+    }
+}
+
+TEST_F(ResultAnalysis, AScrollBarJumpGivesNoTotals) {
+    writeTicket({40, 41, 42}, [](int16_t) { return 4; });
+    open();
+    expectWeeks(QStringLiteral("40/126"), QStringLiteral("42/126"));
+    expectOptions(true);
+    tp.interaction().expect(PromptKind::PageWait, [](const platform::Prompt& p) {
+        shell::state().ScrollJumpMode = true;  // the user moved the slider
+        return test::pageKey(shell::nav_key::PageDown)(p);
+    });
+    expectPages(3);
+    QStringList overview;
+    expectOverview(&overview);
+    run(4022);
+    EXPECT_EQ(overview,
+              (QStringList{"Wegen der Beeinflussung der Analysenfolge mit dem Schieberegler",
+                           QString::fromUtf8("kann kein gültiges Gesamtergebnis mehr erstellt werden!")}));
+}
+
+// The ticket run's hypothetical check of three rows in memory over the whole draw history, as the
+// win analysis: its classes are a brute-force count of the rows' hits, the same by masks and week by
+// week, and carry no amounts.
+TEST_F(ResultAnalysis, HypotheticalCheckCountsTheHistoryAndShowsNoAmounts) {
+    writeTicket({40}, [](int16_t) { return 3; });
+    open();
+    const std::vector<std::vector<int>> rows = {
+        {2, 9, 16, 3, 10, 17}, {2, 9, 16, 23, 4, 11}, {1, 2, 3, 4, 5, 6}};
+    // [hits][Zusatzzahl in the row]
+    std::array<std::array<int, 2>, 7> expected{};
+    for (int16_t w = 1; w <= 51; ++w) {
+        const auto n = drawOf(w);
+        for (const auto& r : rows) {
+            int hits = 0;
+            for (int v : r) hits += std::find(n.begin(), n.begin() + 6, uint8_t(v)) != n.begin() + 6;
+            const bool z = std::find(r.begin(), r.end(), int(n[6])) != r.end();
+            if (hits >= 3) ++expected[size_t(hits)][z && hits < 6];
+        }
+    }
+    ASSERT_GT(expected[3][0] * expected[3][1] * expected[4][0], 0);
+    QStringList byMasks, byWeeks;
+    for (bool masks : {true, false}) {
+        SCOPED_TRACE(masks);
+        serviceState().Analysis.MaskEvaluation = masks;
+        for (int r = 0; r < 3; ++r) test::setRow(r + 1, rows[size_t(r)]);
+        state().GamesPerTicket = 3;
+        expectWeeks(QString(), QString());
+        expectOptions(false);
+        expectOverview(masks ? &byMasks : &byWeeks);
+        shell::standInLog().clear();
+        shell::BeginMenuCommand(QStringLiteral("GenerateSub"), 0);
+        draws::RunHypotheticalCheck();
+        shell::EndMenuCommand();
+        // Week by week each week's rows go through the evaluation; by masks none does.
+        const auto evaluations =
+            std::count_if(shell::standInLog().begin(), shell::standInLog().end(),
+                          [](const shell::StandInCall& k) { return k.worker == "EvalWeekWins"; });
+        EXPECT_EQ(evaluations, masks ? 0 : 51);
+        EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(seen().join(u'\n'));
+        EXPECT_EQ(shell::state().CommandId, 0);
+    }
+    EXPECT_EQ(byMasks, byWeeks);
+    const QString text = byMasks.join(u'\n');
+    for (int h = 3; h <= 6; ++h)
+        for (int z = 0; z < 2; ++z) {
+            if (expected[size_t(h)][size_t(z)] == 0) continue;
+            const QString line = QString::number(expected[size_t(h)][size_t(z)]) + QStringLiteral(" mal ") +
+                                 QString::number(h) + (z ? QStringLiteral(" mit Zus.") : QStringLiteral(" "));
+            EXPECT_TRUE(text.contains(line)) << qPrintable(line) << "\n" << qPrintable(text);
+        }
+    EXPECT_TRUE(text.contains(QStringLiteral("Gewinnsumme        = 0,00"))) << qPrintable(text);
 }
 
 }  // namespace
