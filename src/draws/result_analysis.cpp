@@ -422,7 +422,11 @@ Run::Flow Run::dialogs() {
         sh.MultiTicketRun && (sh.RunFirstIndex > g.WeekLowerBound || sh.RunLastIndex < g.WeekUpperBound);
     a.PeriodFirstIndex = core::GetAbsWeek(c.IndexBaseYear, 0, 0) + sh.RunFirstIndex;
     a.PeriodLastIndex = core::GetAbsWeek(c.IndexBaseYear, 0, 0) + sh.RunLastIndex;
-    // 10.
+    // 10. The period texts from the chosen weeks, with the year as stored ("10/126").
+    if (!a.ExistingGamesMode) {
+        c.PeriodFromText = periodText(sh.RunFirstIndex);
+        c.PeriodToText = periodText(sh.RunLastIndex);
+    }
     if (!sh.StandardListMode) formHeadLine(false);
     // 11.
     if (sh.HypotheticalEvaluation) {
@@ -793,6 +797,7 @@ bool Run::passSummary() {
                 CopyRunToWeekTotals();
                 c.TicketFolder = a.SavedTicketFolder;
                 c.TicketNumberText = a.SavedTicketNumberText;
+                sh.HeadLines[2] = a.SystemHeadLine;
             }
             sh.PayoutsPresent = d.WeekPayoutsPresent;
             if (a.SliderJumped || sh.ScrollJumpMode) {

@@ -34,7 +34,9 @@
 #include "statistics/statistics_record.h"
 #include "support/history_fixture.h"
 #include "support/synthetic_listing.h"
+#include "support/system_files.h"
 #include "support/test_platform.h"
+#include "systems/file_dialog.h"
 #include "systems/state.h"
 #include "tickets/records.h"
 #include "tickets/state.h"
@@ -463,6 +465,86 @@ TEST_F(ResultAnalysis, HypotheticalCheckCountsTheHistoryAndShowsNoAmounts) {
             EXPECT_TRUE(text.contains(line)) << qPrintable(line) << "\n" << qPrintable(text);
         }
     EXPECT_TRUE(text.contains(QStringLiteral("Gewinnsumme        = 0,00"))) << qPrintable(text);
+}
+
+// An own ready system of normal games with the given rows (text form, four header records).
+QByteArray ownSystem(const std::vector<std::vector<int>>& rows) {
+    const auto record = [](const QByteArray& text) { return text.leftJustified(17, ' ', true) + "\r\n"; };
+    QByteArray out =
+        record("NORMAL") + record("NUM49") + record("AUSW00") + record(QByteArray::number(rows.size()));
+    for (const auto& r : rows) {
+        QByteArray line;
+        for (size_t i = 0; i < r.size(); ++i) {
+            if (i > 0) line += ',';
+            line += QByteArray::number(r[i]).rightJustified(2, ' ');
+        }
+        out += line + "\r\n";
+    }
+    return out;
+}
+
+// 4025 for an own system over the fixture history as the win analysis: the system's head line as head
+// line 2 of the summary, the classes of a brute-force count, the same by masks and week by week.
+TEST_F(ResultAnalysis, OwnSystemAnalysisCountsTheHistoryUnderTheSystemHeadLine) {
+    writeTicket({40}, [](int16_t) { return 3; });
+    open();
+    const std::vector<std::vector<int>> rows = {
+        {2, 9, 16, 3, 10, 17}, {2, 9, 16, 23, 4, 11}, {1, 2, 3, 4, 5, 6}, {5, 12, 19, 26, 6, 13}};
+    test::writeDataFile("00001\\EIGEN.DAT", ownSystem(rows));
+    state().SystemDirList[0] = QStringLiteral("00001\\");
+    state().SystemDirCount = 1;
+    std::array<std::array<int, 2>, 7> expected{};
+    for (int16_t w = 1; w <= 51; ++w) {
+        const auto n = drawOf(w);
+        for (const auto& r : rows) {
+            int hits = 0;
+            for (int v : r) hits += std::find(n.begin(), n.begin() + 6, uint8_t(v)) != n.begin() + 6;
+            const bool z = std::find(r.begin(), r.end(), int(n[6])) != r.end();
+            if (hits >= 3) ++expected[size_t(hits)][z && hits < 6];
+        }
+    }
+    QStringList byMasks, byWeeks;
+    QString headLine1, headLine2;
+    for (bool masks : {true, false}) {
+        SCOPED_TRACE(masks);
+        serviceState().Analysis.MaskEvaluation = masks;
+        const Before before = Before::take();
+        tp.interaction().expectDialog("GetFiles", [](const platform::Prompt& p) {
+            auto* d = std::any_cast<systems::FileDialogController*>(p.context);
+            state().SystemPath = QStringLiteral("00001\\EIGEN.DAT");
+            systems::state().CurrentFileName = QStringLiteral("EIGEN.DAT");
+            systems::state().SchemeSystem = false;
+            state().ContinueFlag = -1;
+            d->CloseDialog();
+            return Reply{};
+        });
+        expectWeeks(QString(), QString());
+        expectOptions(false);
+        tp.interaction().expect(PromptKind::Message, [&, masks](const platform::Prompt& p) {
+            EXPECT_EQ(p.title, QString::fromUtf8("Gewinnübersicht -- Gesamt"));
+            (masks ? byMasks : byWeeks) = p.lines;
+            headLine1 = shell::state().HeadLines[1];
+            headLine2 = shell::state().HeadLines[2];
+            return Reply{0, {}, false};
+        });
+        run(4025);
+        before.expectSame();
+    }
+    EXPECT_EQ(byMasks, byWeeks);
+    EXPECT_TRUE(headLine2.startsWith(QStringLiteral("System: '")) &&
+                headLine2.endsWith(QStringLiteral("' (4 Spiele/1 Schein(e))")))
+        << qPrintable(headLine2);
+    EXPECT_TRUE(headLine1.endsWith(QStringLiteral(" von 1/126"))) << qPrintable(headLine1);
+    const QString text = byMasks.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse von 51 Spielscheinen analysiert")))
+        << qPrintable(text);
+    for (int h = 3; h <= 6; ++h)
+        for (int z = 0; z < 2; ++z) {
+            if (expected[size_t(h)][size_t(z)] == 0) continue;
+            const QString line = QString::number(expected[size_t(h)][size_t(z)]) + QStringLiteral(" mal ") +
+                                 QString::number(h) + (z ? QStringLiteral(" mit Zus.") : QStringLiteral(" "));
+            EXPECT_TRUE(text.contains(line)) << qPrintable(line) << "\n" << qPrintable(text);
+        }
 }
 
 }  // namespace
