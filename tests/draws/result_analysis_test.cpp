@@ -10,6 +10,7 @@
 #include <QVariantMap>
 #include <cstring>
 #include <optional>
+#include <random>
 
 #include "core/calendar.h"
 #include "core/game.h"
@@ -545,6 +546,62 @@ TEST_F(ResultAnalysis, OwnSystemAnalysisCountsTheHistoryUnderTheSystemHeadLine) 
                                  QString::number(h) + (z ? QStringLiteral(" mit Zus.") : QStringLiteral(" "));
             EXPECT_TRUE(text.contains(line)) << qPrintable(line) << "\n" << qPrintable(text);
         }
+}
+
+// Answers every wait with its last button or a rejected dialog: the garbage below may ask anything.
+struct Refusing : platform::Interaction {
+    int asked = 0;
+    Reply ask(const platform::Prompt& p) override {
+        ++asked;
+        return Reply{std::max(0, int(p.buttons.size()) - 1), {}, false};
+    }
+    int noteShown(const platform::Prompt&) override { return 1; }
+    void noteClosed(int) override {}
+};
+
+// Garbage week-file, tip and history records through the analysis week step, hypothetical and not:
+// each week is skipped or evaluated, never a crash (the sanitizer build runs this too).
+TEST_F(ResultAnalysis, GarbageRecordsThroughTheWeekStepStayClean) {
+    writeTicket({40, 41, 42}, [](int16_t) { return 3; });
+    open();
+    Refusing refusing;
+    platform::Interaction* scripted = platform::get().interaction;
+    platform::get().interaction = &refusing;
+    std::mt19937 rng(35);
+    const auto garbage = [&](int n) {
+        QByteArray b(n, '\0');
+        for (char& ch : b) ch = char(rng() & 0xff);
+        return b;
+    };
+    auto& c = state();
+    auto& sh = shell::state();
+    for (int round = 0; round < 24; ++round) {
+        for (int16_t w = 40; w <= 52; ++w) {
+            if (rng() % 2) test::putRecordBytes(par(), 250, w + 2, garbage(250));
+            if (rng() % 2) test::putRecordBytes(tipName(), 320, w - 40 + 3, garbage(320));
+        }
+        if (rng() % 3 == 0) test::putRecordBytes(his_->hisName(), 28, 40 + int(rng() % 14), garbage(28));
+        c.ReopenParFile = true;
+        tickets::OpenTicketFiles(0);
+        tickets::OpenTipFile(c.TicketFolder, 0);
+        const bool hypothetical = round % 2 == 1;
+        sh.CommandId = 4022;
+        sh.AnalysisMode = sh.DrawEvaluationMode = true;
+        sh.HypotheticalEvaluation = hypothetical;
+        sh.ShowWins = round % 3 != 0;
+        sh.MultiTicketRun = round % 4 == 0;
+        c.IndexBaseYear = kYear;
+        c.IndexBaseWeek = 0;
+        for (sh.LoopIndex = 40; sh.LoopIndex <= 52; ++sh.LoopIndex) {
+            c.ContinueFlag = -1;
+            core::SetCurrentDrawWeek(sh.LoopIndex);
+            core::SetRulesForDrawWeek(0);
+            (void)draws::AnalysisWeekStep();
+        }
+        c.ContinueFlag = -1;
+    }
+    sh.HypotheticalEvaluation = false;
+    platform::get().interaction = scripted;
 }
 
 }  // namespace
