@@ -791,7 +791,9 @@ bool Run::passSummary() {
         c.LineCount = 1;
     } else if (isAnalysis()) {
         if (a.PrinterSkippedWeeks) {
-            c.LineCount = a.ScreenOverviewLines;
+            // The printer pass prints the screen pass's overview.
+            for (int i = 0; i < a.ScreenOverview.size(); ++i) c.MessageLines[i + 1] = a.ScreenOverview[i];
+            c.LineCount = static_cast<int16_t>(a.ScreenOverview.size());
         } else if (listed > 1 || sh.WinAnalysisMode || sh.CommandId == 4022) {
             if (sh.OwnSystemAnalysisMode) {
                 CopyRunToWeekTotals();
@@ -811,7 +813,10 @@ bool Run::passSummary() {
                                      d.WeekSuper6Stakes);
             }
         }
-        if (!sh.PrinterOutput) a.ScreenOverviewLines = c.LineCount;
+        if (!sh.PrinterOutput) {
+            a.ScreenOverview.clear();
+            for (int i = 1; i <= c.LineCount; ++i) a.ScreenOverview << c.MessageLines[i];
+        }
     } else if (sh.GameListMode) {
         SetGameListOverview();
     }

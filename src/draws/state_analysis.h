@@ -3,6 +3,7 @@
 // what the run saved at its start; part of draws::ServiceState. The list branches read and set it
 // through their set-ups, week steps and overviews.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "runtime/currency.h"
@@ -32,7 +33,7 @@ struct ResultAnalysisState {
     int16_t Pass = 0;
     int32_t WeekCount = 0;        // weeks analysed in the pass
     int16_t DialogLineCount = 0;  // the head-line count after the dialogs
-    int16_t ScreenOverviewLines = 0;
+    QStringList ScreenOverview;   // the screen pass's overview lines, for the printer pass
     int16_t SavedSystemNumber = 0;
     QString ListTitle;       // the title head line 1 begins with
     int16_t ExtraFlags = 0;  // the extra lotteries played, Or SuperzahlActive

@@ -604,4 +604,62 @@ TEST_F(ResultAnalysis, GarbageRecordsThroughTheWeekStepStayClean) {
     platform::get().interaction = scripted;
 }
 
+// A win analysis shown on the screen and printed: the printer pass evaluates nothing again and prints
+// the screen pass's count in its summary.
+TEST_F(ResultAnalysis, ThePrintedWinAnalysisTakesTheScreenPassCount) {
+    writeTicket({40, 41, 42, 43, 44}, [](int16_t w) { return w % 2 ? 3 : 4; });
+    open();
+    // With the printer asked for, the win analysis shows no compare options.
+    expectWeeks(QString(), QString(), true, true);
+    QStringList overview;
+    expectOverview(&overview);
+    shell::standInLog().clear();
+    run(4023);
+    EXPECT_TRUE(overview.join(u'\n').contains(QStringLiteral("Ergebnisse von 5 Ziehungen analysiert")));
+    // Each week was evaluated once, on the screen.
+    const auto evaluations =
+        std::count_if(shell::standInLog().begin(), shell::standInLog().end(),
+                      [](const shell::StandInCall& k) { return k.worker == "EvalWeekWins"; });
+    EXPECT_EQ(evaluations, 5);
+    ASSERT_FALSE(tp.printers().jobs().empty());
+    QStringList printed;
+    const auto& job = tp.printers().jobs().back();
+    for (int i = 0; i < job.pageCount(); ++i) printed << job.page(i).textLines();
+    EXPECT_TRUE(printed.join(u'\n').contains(QStringLiteral("Ergebnisse von 5 Ziehungen analysiert")))
+        << qPrintable(printed.join(u'\n'));
+}
+
+// The letter variant runs as the plain list of generated games with the graphic view off, and gets
+// the view back afterwards.
+TEST_F(ResultAnalysis, TheLetterVariantRunsAsThePlainListWithoutTheGraphicView) {
+    writeTicket({40, 41}, [](int16_t) { return 3; });
+    open();
+    state().LetterListsEnabled = true;
+    state().MenuItemVisible[4012] = true;
+    int16_t id = 0;
+    bool graphic = true, letter = false;
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&](const platform::Prompt& p) {
+        id = shell::state().CommandId;
+        graphic = state().GraphicViewFlag;
+        letter = state().LetterOutput;
+        return Reply{0, p.value, true};
+    });
+    // The list lists nothing yet: its overview and the run's end say so.
+    tp.interaction().expectMessage(QString(), QStringLiteral("Keine Daten mit dieser Selektion"), 0);
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QStringLiteral("Keine Daten mit dieser Selektion"), 0);
+    const Before before = Before::take();
+    shell::standInLog().clear();
+    run(4012);
+    EXPECT_EQ(id, 4011);
+    EXPECT_FALSE(graphic);
+    EXPECT_TRUE(letter);
+    before.expectSame();
+    // The list's own steps are still stand-ins: set up, asked for the weeks, the pass ended.
+    QStringList steps = shell::standInSteps();
+    EXPECT_TRUE(steps.contains(QStringLiteral("SetupGameList")));
+    EXPECT_GE(steps.count(QStringLiteral("GameListWeekStep")), 1) << qPrintable(steps.join(u','));
+    EXPECT_TRUE(steps.contains(QStringLiteral("EndGameListPass")));
+}
+
 }  // namespace
