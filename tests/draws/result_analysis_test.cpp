@@ -662,4 +662,76 @@ TEST_F(ResultAnalysis, TheLetterVariantRunsAsThePlainListWithoutTheGraphicView) 
     EXPECT_TRUE(steps.contains(QStringLiteral("EndGameListPass")));
 }
 
+// The period proposed for one ticket: it ends at the newest week of the week file (51) when the tips
+// reach beyond it, at the tips' last week otherwise, and a permanent ticket reaches forward to it.
+TEST_F(ResultAnalysis, TheTicketsPeriodEndsAtTheNewestWeekAndAPermanentTicketReachesIt) {
+    const struct {
+        int16_t lastIndex;
+        bool permanent;
+        const char* to;
+    } cases[] = {{52, false, "51/126"}, {45, false, "45/126"}, {45, true, "51/126"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.lastIndex << (k.permanent ? " permanent" : ""));
+        writeTicket(
+            {40, 41, 42}, [](int16_t) { return 3; }, k.lastIndex);
+        if (k.permanent) {
+            generation::TicketWeekRecord r;
+            std::memset(&r, ' ', sizeof r);
+            std::memcpy(r.WeekText, "**", 2);
+            std::memcpy(r.YearText, "**", 2);
+            r.PermanentMarker1 = r.PermanentMarker2 = 12345;
+            r.GamesMarker = generation::kGamesMarker;
+            r.GameCount = 1;
+            r.CountMarker = 12121;
+            r.NumbersPerTip = 6;
+            r.SystemNumber = 0;
+            r.Factor1 = r.Factor2 = 0;
+            const auto row = rowWithHits(45, 3);
+            std::memcpy(r.Rows, row.data(), 6);
+            test::putRecordBytes(tipName(), 320, k.lastIndex - 40 + 3, rt::recordToBytes(r));
+        }
+        open();
+        QStringList proposed;
+        tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&](const platform::Prompt& p) {
+            proposed = p.lines.mid(0, 2);
+            return Reply{0, {}, false};
+        });
+        run(4023);
+        EXPECT_EQ(proposed, (QStringList{"40/126", QString::fromLatin1(k.to)}));
+        QFile::remove(test::dataPath(tipName()));
+    }
+}
+
+// A selection analysis repeated from the number grid takes the stored period and threshold without
+// the week dialog and the compare options.
+TEST_F(ResultAnalysis, ARepeatedSelectionAnalysisTakesTheStoredSettings) {
+    writeTicket({40, 41, 42, 43, 44}, [](int16_t) { return 3; });
+    open();
+    // The grid's selection runs the analysis inside its own command.
+    const auto analyse = [] {
+        shell::state().CommandGroup = 4000;  // the menu and sub-menu offsets, as the handlers set them
+        shell::state().CommandId = 20;
+        shell::BeginMenuCommand(QStringLiteral("CompareSubres"), 2);
+        shell::state().SelectionAnalysis = true;
+        draws::RunResultAnalysis();
+        shell::state().SelectionAnalysis = false;
+        shell::EndMenuCommand();
+    };
+    expectWeeks(QStringLiteral("41/126"), QStringLiteral("43/126"));
+    expectOptions(false, QStringLiteral("4"));
+    QStringList first, second;
+    expectOverview(&first);
+    analyse();
+    const int32_t threshold = shell::state().CompareThreshold;
+    shell::state().CompareThreshold = 0;
+    expectOverview(&second);
+    analyse();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(seen().join(u'\n'));
+    EXPECT_EQ(shell::state().CompareThreshold, threshold);
+    EXPECT_EQ(first, second);
+    EXPECT_TRUE(first.join(u'\n').contains(QStringLiteral("Ergebnisse von 3 Ziehungen analysiert")))
+        << qPrintable(first.join(u'\n'));
+    serviceState().Analysis.ReuseAnalysisSettings = false;
+}
+
 }  // namespace
