@@ -453,7 +453,7 @@ Run::Flow Run::dialogs() {
     // 12.
     if (!a.RangeRun && !sh.StandardListMode) {
         sh.MultiTicketRun =
-            a.OwnRun ? sh.PrintTicketCount > y.FirstTicketNumber : sh.RunLastIndex > sh.RunFirstIndex;
+            a.OwnRun ? sh.TicketCount > y.FirstTicketNumber : sh.RunLastIndex > sh.RunFirstIndex;
     }
     // 13.
     a.ExtraFlags = rt::flag(c.PlayExtraLottery1 || c.PlayExtraLottery2);
@@ -974,6 +974,8 @@ bool Run::fastWinAnalysis() {
     if (own) {
         const int16_t games = std::min<int16_t>(c.GamesPerTicket, c.MaxTipsPerTicket);
         c.GamesPerTicket = games;
+        // Every slip of the system, as the week step's comparison walks them.
+        sh.PrintTicketCount = sh.TicketCount;
         for (int32_t slip = y.FirstTicketNumber; slip <= sh.PrintTicketCount; ++slip) {
             y.PrintTicketIndex = slip;
             systems::ReadTicketLosRow();

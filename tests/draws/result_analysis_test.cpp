@@ -734,4 +734,56 @@ TEST_F(ResultAnalysis, ARepeatedSelectionAnalysisTakesTheStoredSettings) {
     serviceState().Analysis.ReuseAnalysisSettings = false;
 }
 
+// An own system of several slips through the mask count: every slip's rows are counted.
+TEST_F(ResultAnalysis, OwnSystemOfSeveralSlipsCountsEverySlip) {
+    writeTicket({40}, [](int16_t) { return 3; });
+    open();
+    std::vector<std::vector<int>> rows;
+    for (int i = 0; i < 25; ++i) {
+        std::vector<int> r;
+        for (int v : {1 + i, 8 + i, 15 + i, 2 * i % 49 + 1, 36, 49 - i})
+            if (std::find(r.begin(), r.end(), v) == r.end()) r.push_back(v);
+        for (int v = 1; r.size() < 6; ++v)
+            if (std::find(r.begin(), r.end(), v) == r.end()) r.push_back(v);
+        std::sort(r.begin(), r.end());
+        rows.push_back(r);
+    }
+    test::writeDataFile("00001\\EIGEN.DAT", ownSystem(rows));
+    state().SystemDirList[0] = QStringLiteral("00001\\");
+    state().SystemDirCount = 1;
+    int64_t expected = 0;
+    for (int16_t w = 1; w <= 51; ++w) {
+        const auto n = drawOf(w);
+        for (const auto& r : rows) {
+            int hits = 0;
+            for (int v : r) hits += std::find(n.begin(), n.begin() + 6, uint8_t(v)) != n.begin() + 6;
+            if (hits >= 3) ++expected;
+        }
+    }
+    ASSERT_GT(expected, 0);
+    tp.interaction().expectDialog("GetFiles", [](const platform::Prompt& p) {
+        auto* d = std::any_cast<systems::FileDialogController*>(p.context);
+        state().SystemPath = QStringLiteral("00001\\EIGEN.DAT");
+        systems::state().CurrentFileName = QStringLiteral("EIGEN.DAT");
+        systems::state().SchemeSystem = false;
+        state().ContinueFlag = -1;
+        d->CloseDialog();
+        return Reply{};
+    });
+    expectWeeks(QString(), QString());
+    expectOptions(false);
+    QStringList overview;
+    expectOverview(&overview);
+    run(4025);
+    const int32_t slips = shell::state().TicketCount;
+    EXPECT_GT(slips, 1);
+    int64_t counted = 0;
+    for (int32_t v : serviceState().WeekClassWinCounts) counted += v;
+    EXPECT_EQ(counted, expected);
+    EXPECT_TRUE(overview.join(u'\n').contains(QStringLiteral("Ergebnisse von ") +
+                                              QString::number(51 * slips) +
+                                              QStringLiteral(" Spielscheinen analysiert")))
+        << qPrintable(overview.join(u'\n'));
+}
+
 }  // namespace
