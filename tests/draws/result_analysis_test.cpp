@@ -1,0 +1,789 @@
+// The result analysis commands 4021 to 4025 (and the list commands' way through the same run) through
+// the command frame against a data folder with a week file, the draw and payout histories and a ticket
+// with tips.
+#include "draws/result_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QVariantList>
+#include <QVariantMap>
+#include <cstring>
+#include <optional>
+#include <random>
+
+#include "core/calendar.h"
+#include "core/game.h"
+#include "core/state.h"
+#include "draws/caches.h"
+#include "draws/compare_options.h"
+#include "draws/draw_week_record.h"
+#include "draws/evaluation_setup.h"
+#include "draws/history_records.h"
+#include "draws/history_test_setup.h"
+#include "draws/state.h"
+#include "generation/standins.h"
+#include "generation/ticket_week_record.h"
+#include "runtime/code_page.h"
+#include "runtime/record_file.h"
+#include "shell/command_frame.h"
+#include "shell/menu_handlers.h"
+#include "shell/navigation.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "statistics/rebuild.h"
+#include "statistics/statistics_record.h"
+#include "support/history_fixture.h"
+#include "support/synthetic_listing.h"
+#include "support/system_files.h"
+#include "support/test_platform.h"
+#include "systems/file_dialog.h"
+#include "systems/state.h"
+#include "tickets/records.h"
+#include "tickets/state.h"
+#include "tickets/tip_file.h"
+#include "tickets/week_file.h"
+
+using namespace numaris;
+using core::state;
+using draws::serviceState;
+using platform::PromptKind;
+using platform::Reply;
+
+namespace {
+
+constexpr int16_t kYear = 126;
+// The draw of week w of 2026 in the fixture, its Zusatzzahl last.
+std::array<uint8_t, 7> drawOf(int16_t w) {
+    std::array<uint8_t, 7> n{};
+    for (int i = 0; i < 7; ++i) n[size_t(i)] = static_cast<uint8_t>((w + 7 * i) % 49 + 1);
+    return n;
+}
+
+draws::DrawWeekRecord weekRecord(int16_t week) {
+    draws::DrawWeekRecord r{};
+    rt::putFixed(r.WeekText, core::weekFieldText(week));
+    rt::putFixed(r.YearText, core::recordYearText(kYear));
+    r.DrawMarker = draws::kDrawMarker;
+    const auto n = drawOf(week);
+    for (int i = 0; i < 7; ++i) r.DrawA[i] = n[size_t(i)];
+    r.PayoutMarker = r.PayoutsAMarker = draws::kDrawMarker;
+    for (int k = 0; k < 7; ++k) r.PayoutsA[k] = 1000 * (7 - k);
+    return r;
+}
+
+// A row of week w's draw with `hits` of its main numbers, the rest numbers never drawn that week.
+std::array<char, 6> rowWithHits(int16_t w, int hits) {
+    const auto n = drawOf(w);
+    std::array<char, 6> row{};
+    int k = 0;
+    for (; k < hits; ++k) row[size_t(k)] = char(n[size_t(k)]);
+    for (int v = 1; k < 6 && v <= 49; ++v) {
+        if (std::find(n.begin(), n.end(), uint8_t(v)) != n.end()) continue;
+        row[size_t(k++)] = char(v);
+    }
+    std::sort(row.begin(), row.end());
+    return row;
+}
+
+// Lotto am Samstag in Nordrhein-Westfalen, today 27.12.26 (week 52): a week file from week 1 of 2026
+// with draws in weeks 1..weekFileLast, histories of the same weeks, ticket 1 with tips from week 40.
+class ResultAnalysis : public ::testing::Test {
+  public:
+    void SetUp() override { build(51); }
+
+    void build(int16_t weekFileLast) {
+        test::enterHistoryGame(kYear, 52);
+        auto& c = state();
+        c.GameSelected = true;
+        c.TicketFolder = QStringLiteral("00001\\");
+        c.TicketNumberText = QStringLiteral(" 1");
+        c.HighestTicketNumber = 1;
+        c.AskQuotasOption = true;
+        c.PlayExtraLottery1 = c.PlayExtraLottery2 = false;
+        c.InternalVersion = QStringLiteral("3.1.0");
+        c.GraphicViewFlag = c.GraphicDisplaySetting = true;
+        serviceState().LoadHistoryExtras = false;
+        rt::FileTable::instance().close(tickets::kParFileNo);
+        rt::FileTable::instance().close(tickets::kTipFileNo);
+        QFile::remove(test::dataPath(par()));
+        QFile::remove(test::dataPath(tipName()));
+        writeWeekFile(weekFileLast);
+        test::HistoryFixture his(kYear, 1, kYear, weekFileLast, false);
+        for (int16_t w = 1; w <= weekFileLast; ++w) {
+            his.addDraw(kYear, w, drawOf(w));
+            his.addPayouts(kYear, w, {7000, 6000, 5000, 4000, 3000, 2000, 1000});
+        }
+        his_ = his;
+    }
+
+    void writeWeekFile(int16_t last) {
+        statistics::StatisticsRecord h{};
+        std::memset(&h, ' ', sizeof h);
+        rt::putFixed(h.FileTag, QStringLiteral("49PARS"));
+        h.HeaderState = 0;
+        h.FirstWeek = 1;
+        h.LastWeek = last;
+        h.WeekCount = last;
+        h.MaxFrequency = 20;
+        h.MaxGap = 20;
+        rt::putFixed(h.BaseWeekText, core::weekFieldText(1));
+        rt::putFixed(h.BaseYearText, core::recordYearText(kYear));
+        rt::putFixed(h.EndWeekText, core::weekFieldText(last));
+        rt::putFixed(h.EndYearText, core::recordYearText(kYear));
+        rt::putFixed(h.StartWeekText, core::weekFieldText(1));
+        rt::putFixed(h.StartYearText, core::recordYearText(kYear));
+        for (int i = 0; i < 50; ++i) h.Frequency[i] = 5;
+        for (int i = 0; i < 50; ++i) h.GapText[i] = 2;
+        h.RangeWeeks = last;
+        h.OutdatedMarker = 0;
+        h.RangeMarker = 12345;
+        h.MaxSum = 200;
+        h.MinSum = 40;
+        h.CreateMarker = 12345;
+        h.SumMarker = 12345;
+        h.SuperzahlMarker = 0;
+        test::putRecordBytes(par(), 250, 1, rt::recordToBytes(h));
+        test::putRecordBytes(par(), 250, 2, rt::recordToBytes(h));
+        for (int16_t w = 1; w <= last; ++w)
+            test::putRecordBytes(par(), 250, w + 2, rt::recordToBytes(weekRecord(w)));
+    }
+
+    // A tip file based on week 40 of 2026 up to lastIndex; week w holds the row of `hits(w)` hits.
+    void writeTicket(std::initializer_list<int16_t> weeks, std::function<int(int16_t)> hits,
+                     int16_t lastIndex = 52) {
+        const QString tip = tipName();
+        tickets::TipFileHeader h;
+        std::memset(&h, ' ', sizeof h);
+        rt::putFixed(h.FileTag, QStringLiteral("49STDS"));
+        h.Reserved6 = 0;
+        h.FirstIndex = 40;
+        h.LastIndex = lastIndex;
+        h.CheckedMarker = 0;
+        rt::putFixed(h.BaseWeekText, core::weekFieldText(40));
+        rt::putFixed(h.BaseYearText, core::recordYearText(kYear));
+        test::putRecordBytes(tip, 320, 1, rt::recordToBytes(h));
+        test::putRecordBytes(tip, 320, 2, QByteArray(320, ' '));
+        for (int16_t w : weeks) {
+            generation::TicketWeekRecord r;
+            std::memset(&r, ' ', sizeof r);
+            rt::putFixed(r.WeekText, core::weekFieldText(w));
+            rt::putFixed(r.YearText, core::recordYearText(kYear));
+            r.GamesMarker = generation::kGamesMarker;
+            r.GameCount = 1;
+            r.CountMarker = 12121;
+            r.EvalMarker = 0;
+            r.PermanentMarker1 = r.PermanentMarker2 = 0;
+            r.Factor1 = r.Factor2 = 0;
+            r.NumbersPerTip = 6;
+            r.SystemNumber = 0;
+            const auto row = rowWithHits(w, hits(w));
+            std::memcpy(r.Rows, row.data(), 6);
+            test::putRecordBytes(tip, 320, w - 40 + 3, rt::recordToBytes(r));
+        }
+    }
+
+    void open() {
+        auto& c = state();
+        c.ReopenParFile = true;
+        tickets::OpenTicketFiles(0);
+        ASSERT_EQ(c.ContinueFlag, -1);
+        draws::LoadHisCache();
+        tickets::state().TipFilePath = tickets::GetTicketFilePath(c.TicketFolder);
+        tickets::OpenTipFile(c.TicketFolder, 0);
+    }
+
+    static QString par() { return core::GetDataFileName(QStringLiteral("PAR")); }
+    static QString tipName() {
+        return QStringLiteral("00001/") + core::GetDataFileName(QStringLiteral("STD"));
+    }
+
+    // The week dialog: the period typed (empty: the one proposed), the output choices.
+    void expectWeeks(const QString& from, const QString& to, bool screen = true, bool printer = false,
+                     QStringList* proposed = nullptr) {
+        tp.interaction().expectDialog(QStringLiteral("WeekInput"), [=](const platform::Prompt& p) {
+            if (proposed) *proposed = p.lines.mid(0, 2);
+            QVariantMap answer;
+            answer.insert(QStringLiteral("weeks"),
+                          from.isEmpty() ? p.value : QVariant(QStringList{from, to}));
+            answer.insert(QStringLiteral("screen"), screen);
+            answer.insert(QStringLiteral("printer"), printer);
+            return Reply{0, answer, true};
+        });
+    }
+    // The compare options: "Gewinnauswertung anzeigen" as given, the threshold field as typed.
+    void expectOptions(bool showWins, const QString& threshold = QString()) {
+        tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [=](const platform::Prompt& p) {
+            auto* o = std::any_cast<draws::CompareOptionsController*>(p.context);
+            if (o && !showWins) {
+                o->setChecked(QStringLiteral("ShowWinOption"), false);
+                o->EnableWinOptions(false);
+            }
+            Reply r{0, {}, true};
+            if (!threshold.isEmpty()) r.value = threshold;
+            return r;
+        });
+    }
+    void expectPages(int count = 1) {
+        for (int i = 0; i < count; ++i)
+            tp.interaction().expect(PromptKind::PageWait, test::pageKey(shell::nav_key::PageDown));
+    }
+    // The overview box, its lines into `lines`.
+    void expectOverview(QStringList* lines = nullptr) {
+        tp.interaction().expect(PromptKind::Message, [=](const platform::Prompt& p) {
+            EXPECT_EQ(p.title, QString::fromUtf8("Gewinnübersicht -- Gesamt"));
+            if (lines) *lines = p.lines;
+            return Reply{0, {}, false};
+        });
+    }
+
+    QStringList seen() {
+        QStringList out;
+        for (const auto& p : tp.interaction().asked()) out << test::describePrompt(p);
+        return out;
+    }
+    void run(int16_t id) {
+        shell::RunCommandById(id, 0);
+        EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(tp.interaction().pending()) << "\nasked:\n"
+                                                    << qPrintable(seen().join(u'\n'));
+    }
+
+    test::TestPlatform tp;
+    std::optional<test::HistoryFixture> his_;
+};
+
+// What every way out of the run leaves as it found it.
+struct Before {
+    int16_t gameForm, gameType;
+    bool graphic, graphicSetting, play1, play2;
+    QString folder;
+    static Before take() {
+        const auto& c = state();
+        return {c.GameForm,          c.GameType,          c.GraphicViewFlag, c.GraphicDisplaySetting,
+                c.PlayExtraLottery1, c.PlayExtraLottery2, c.TicketFolder};
+    }
+    void expectSame() const {
+        const auto& c = state();
+        EXPECT_EQ(c.GameForm, gameForm);
+        EXPECT_EQ(c.GameType, gameType);
+        EXPECT_EQ(c.GraphicViewFlag, graphic);
+        EXPECT_EQ(c.GraphicDisplaySetting, graphicSetting);
+        EXPECT_EQ(c.PlayExtraLottery1, play1);
+        EXPECT_EQ(c.PlayExtraLottery2, play2);
+        EXPECT_EQ(c.TicketFolder, folder);
+        EXPECT_FALSE(shell::state().WinAnalysisMode);
+        EXPECT_FALSE(c.LetterOutput);
+    }
+};
+
+TEST_F(ResultAnalysis, WinAnalysisOverTheTicketsWeeksCountsTheirClasses) {
+    // Weeks 40..51: 3 hits in weeks 40..45, 4 hits in 46..49, none in 50 and 51.
+    writeTicket({40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51},
+                [](int16_t w) { return w <= 45 ? 3 : (w <= 49 ? 4 : 0); });
+    open();
+    const Before before = Before::take();
+    QStringList proposed, overview;
+    expectWeeks(QString(), QString(), true, false, &proposed);
+    expectOptions(false);
+    expectOverview(&overview);
+    run(4021);
+    EXPECT_EQ(proposed, (QStringList{"40/126", "51/126"}));
+    const QString text = overview.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse von 12 Ziehungen analysiert"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("6 mal 3"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("4 mal 4"))) << qPrintable(text);
+    // The win analysis lists no ticket: no screen page waits, only the progress and the summary.
+    for (const auto& p : tp.interaction().asked()) EXPECT_NE(p.kind, PromptKind::PageWait);
+    EXPECT_GT(statistics::rebuildState().ProgressBar.Updates, 0);
+    EXPECT_FALSE(statistics::rebuildState().ProgressBar.Visible);
+    EXPECT_EQ(shell::state().CommandId, 0);
+    before.expectSame();
+}
+
+TEST_F(ResultAnalysis, EveryCancelAndTheMissingDataEndTheRunWithTheStateAsBefore) {
+    writeTicket({40, 41, 42}, [](int16_t) { return 3; });
+    open();
+    struct Case {
+        const char* name;
+        std::function<void(ResultAnalysis&)> script;
+    };
+    const Case cases[] = {
+        {"week dialog",
+         [](ResultAnalysis& f) {
+             f.tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt&) {
+                 return Reply{0, {}, false};
+             });
+         }},
+        {"compare options",
+         [](ResultAnalysis& f) {
+             f.expectWeeks(QString(), QString());
+             f.tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
+                 return Reply{0, {}, false};
+             });
+         }},
+        {"win notice",
+         [](ResultAnalysis& f) {
+             f.expectWeeks(QString(), QString());
+             f.expectOptions(false);
+             // The overview box's Abbrechen.
+             f.tp.interaction().expect(PromptKind::Message, [](const platform::Prompt& p) {
+                 return Reply{int(p.buttons.size()) - 2, {}, false};
+             });
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Before before = Before::take();
+        k.script(*this);
+        run(4021);
+        before.expectSame();
+        EXPECT_FALSE(serviceState().Analysis.RangeRun);
+        tp.interaction().dropPending();
+    }
+    // Without tips and draws WarnNoData ends the run before anything is shown.
+    const Before before = Before::take();
+    state().TipRangeValid = false;
+    state().TicketBaseWeekValid = false;
+    state().DrawHistoryAvailable = false;
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Noch keine"), 1);
+    run(4022);
+    before.expectSame();
+}
+
+TEST_F(ResultAnalysis, NoOutputChosenAsksAgainAndAPeriodWithoutTicketWeeksFindsNothing) {
+    writeTicket({40, 41}, [](int16_t) { return 3; });
+    open();
+    expectWeeks(QString(), QString(), false, false);
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QString::fromUtf8("Sie müssen schon eine Ausgabeoption wählen!"), 0);
+    // Again, now over weeks without a record of the ticket.
+    expectWeeks(QStringLiteral("45/126"), QStringLiteral("48/126"));
+    expectOptions(false);
+    QStringList overview;
+    tp.interaction().expect(PromptKind::Message, [&](const platform::Prompt& p) {
+        overview = p.lines;
+        return Reply{0, {}, false};
+    });
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QStringLiteral("Keine Daten mit dieser Selektion vorhanden!"), 0);
+    run(4021);
+    EXPECT_TRUE(overview.join(u'\n').contains(QStringLiteral("Keine Daten mit dieser Selektion vorhanden!")))
+        << qPrintable(overview.join(u'\n'));
+}
+
+TEST_F(ResultAnalysis, OneAnalysedWeekHasAnOverviewOnlyForWinningGamesAndTheWinAnalysis) {
+    writeTicket({40, 41, 42}, [](int16_t) { return 4; });
+    open();
+    const struct {
+        int16_t id;
+        bool showWins;
+        int pages;
+        bool overview;
+    } cases[] = {
+        {4021, true, 1, false}, {4022, true, 2, true}, {4023, false, 0, true}, {4021, false, 0, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        expectWeeks(QStringLiteral("40/126"), QStringLiteral("40/126"));
+        expectOptions(k.showWins);
+        expectPages(k.pages);
+        QStringList overview;
+        if (k.overview) expectOverview(&overview);
+        run(k.id);
+        if (k.overview) {
+            EXPECT_TRUE(overview.join(u'\n').contains(QStringLiteral("1 mal 4")))
+                << qPrintable(overview.join(u'\n'));
+        }
+        tp.interaction().dropPending();
+    }
+}
+
+TEST_F(ResultAnalysis, AScrollBarJumpGivesNoTotals) {
+    writeTicket({40, 41, 42}, [](int16_t) { return 4; });
+    open();
+    expectWeeks(QStringLiteral("40/126"), QStringLiteral("42/126"));
+    expectOptions(true);
+    tp.interaction().expect(PromptKind::PageWait, [](const platform::Prompt& p) {
+        shell::state().ScrollJumpMode = true;  // the user moved the slider
+        return test::pageKey(shell::nav_key::PageDown)(p);
+    });
+    expectPages(3);
+    QStringList overview;
+    expectOverview(&overview);
+    run(4022);
+    EXPECT_EQ(overview,
+              (QStringList{"Wegen der Beeinflussung der Analysenfolge mit dem Schieberegler",
+                           QString::fromUtf8("kann kein gültiges Gesamtergebnis mehr erstellt werden!")}));
+}
+
+// The ticket run's hypothetical check of three rows in memory over the whole draw history, as the
+// win analysis: its classes are a brute-force count of the rows' hits, the same by masks and week by
+// week, and carry no amounts.
+TEST_F(ResultAnalysis, HypotheticalCheckCountsTheHistoryAndShowsNoAmounts) {
+    writeTicket({40}, [](int16_t) { return 3; });
+    open();
+    const std::vector<std::vector<int>> rows = {
+        {2, 9, 16, 3, 10, 17}, {2, 9, 16, 23, 4, 11}, {1, 2, 3, 4, 5, 6}};
+    // [hits][Zusatzzahl in the row]
+    std::array<std::array<int, 2>, 7> expected{};
+    for (int16_t w = 1; w <= 51; ++w) {
+        const auto n = drawOf(w);
+        for (const auto& r : rows) {
+            int hits = 0;
+            for (int v : r) hits += std::find(n.begin(), n.begin() + 6, uint8_t(v)) != n.begin() + 6;
+            const bool z = std::find(r.begin(), r.end(), int(n[6])) != r.end();
+            if (hits >= 3) ++expected[size_t(hits)][z && hits < 6];
+        }
+    }
+    ASSERT_GT(expected[3][0] * expected[3][1] * expected[4][0], 0);
+    QStringList byMasks, byWeeks;
+    for (bool masks : {true, false}) {
+        SCOPED_TRACE(masks);
+        serviceState().Analysis.MaskEvaluation = masks;
+        for (int r = 0; r < 3; ++r) test::setRow(r + 1, rows[size_t(r)]);
+        state().GamesPerTicket = 3;
+        expectWeeks(QString(), QString());
+        expectOptions(false);
+        expectOverview(masks ? &byMasks : &byWeeks);
+        shell::standInLog().clear();
+        shell::BeginMenuCommand(QStringLiteral("GenerateSub"), 0);
+        draws::RunHypotheticalCheck();
+        shell::EndMenuCommand();
+        // Week by week each week's rows go through the evaluation; by masks none does.
+        const auto evaluations =
+            std::count_if(shell::standInLog().begin(), shell::standInLog().end(),
+                          [](const shell::StandInCall& k) { return k.worker == "EvalWeekWins"; });
+        EXPECT_EQ(evaluations, masks ? 0 : 51);
+        EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(seen().join(u'\n'));
+        EXPECT_EQ(shell::state().CommandId, 0);
+    }
+    EXPECT_EQ(byMasks, byWeeks);
+    const QString text = byMasks.join(u'\n');
+    for (int h = 3; h <= 6; ++h)
+        for (int z = 0; z < 2; ++z) {
+            if (expected[size_t(h)][size_t(z)] == 0) continue;
+            const QString line = QString::number(expected[size_t(h)][size_t(z)]) + QStringLiteral(" mal ") +
+                                 QString::number(h) + (z ? QStringLiteral(" mit Zus.") : QStringLiteral(" "));
+            EXPECT_TRUE(text.contains(line)) << qPrintable(line) << "\n" << qPrintable(text);
+        }
+    EXPECT_TRUE(text.contains(QStringLiteral("Gewinnsumme        = 0,00"))) << qPrintable(text);
+}
+
+// An own ready system of normal games with the given rows (text form, four header records).
+QByteArray ownSystem(const std::vector<std::vector<int>>& rows) {
+    const auto record = [](const QByteArray& text) { return text.leftJustified(17, ' ', true) + "\r\n"; };
+    QByteArray out =
+        record("NORMAL") + record("NUM49") + record("AUSW00") + record(QByteArray::number(rows.size()));
+    for (const auto& r : rows) {
+        QByteArray line;
+        for (size_t i = 0; i < r.size(); ++i) {
+            if (i > 0) line += ',';
+            line += QByteArray::number(r[i]).rightJustified(2, ' ');
+        }
+        out += line + "\r\n";
+    }
+    return out;
+}
+
+// 4025 for an own system over the fixture history as the win analysis: the system's head line as head
+// line 2 of the summary, the classes of a brute-force count, the same by masks and week by week.
+TEST_F(ResultAnalysis, OwnSystemAnalysisCountsTheHistoryUnderTheSystemHeadLine) {
+    writeTicket({40}, [](int16_t) { return 3; });
+    open();
+    const std::vector<std::vector<int>> rows = {
+        {2, 9, 16, 3, 10, 17}, {2, 9, 16, 23, 4, 11}, {1, 2, 3, 4, 5, 6}, {5, 12, 19, 26, 6, 13}};
+    test::writeDataFile("00001\\EIGEN.DAT", ownSystem(rows));
+    state().SystemDirList[0] = QStringLiteral("00001\\");
+    state().SystemDirCount = 1;
+    std::array<std::array<int, 2>, 7> expected{};
+    for (int16_t w = 1; w <= 51; ++w) {
+        const auto n = drawOf(w);
+        for (const auto& r : rows) {
+            int hits = 0;
+            for (int v : r) hits += std::find(n.begin(), n.begin() + 6, uint8_t(v)) != n.begin() + 6;
+            const bool z = std::find(r.begin(), r.end(), int(n[6])) != r.end();
+            if (hits >= 3) ++expected[size_t(hits)][z && hits < 6];
+        }
+    }
+    QStringList byMasks, byWeeks;
+    QString headLine1, headLine2;
+    for (bool masks : {true, false}) {
+        SCOPED_TRACE(masks);
+        serviceState().Analysis.MaskEvaluation = masks;
+        const Before before = Before::take();
+        tp.interaction().expectDialog("GetFiles", [](const platform::Prompt& p) {
+            auto* d = std::any_cast<systems::FileDialogController*>(p.context);
+            state().SystemPath = QStringLiteral("00001\\EIGEN.DAT");
+            systems::state().CurrentFileName = QStringLiteral("EIGEN.DAT");
+            systems::state().SchemeSystem = false;
+            state().ContinueFlag = -1;
+            d->CloseDialog();
+            return Reply{};
+        });
+        expectWeeks(QString(), QString());
+        expectOptions(false);
+        tp.interaction().expect(PromptKind::Message, [&, masks](const platform::Prompt& p) {
+            EXPECT_EQ(p.title, QString::fromUtf8("Gewinnübersicht -- Gesamt"));
+            (masks ? byMasks : byWeeks) = p.lines;
+            headLine1 = shell::state().HeadLines[1];
+            headLine2 = shell::state().HeadLines[2];
+            return Reply{0, {}, false};
+        });
+        run(4025);
+        before.expectSame();
+    }
+    EXPECT_EQ(byMasks, byWeeks);
+    EXPECT_TRUE(headLine2.startsWith(QStringLiteral("System: '")) &&
+                headLine2.endsWith(QStringLiteral("' (4 Spiele/1 Schein(e))")))
+        << qPrintable(headLine2);
+    EXPECT_TRUE(headLine1.endsWith(QStringLiteral(" von 1/126"))) << qPrintable(headLine1);
+    const QString text = byMasks.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse von 51 Spielscheinen analysiert")))
+        << qPrintable(text);
+    for (int h = 3; h <= 6; ++h)
+        for (int z = 0; z < 2; ++z) {
+            if (expected[size_t(h)][size_t(z)] == 0) continue;
+            const QString line = QString::number(expected[size_t(h)][size_t(z)]) + QStringLiteral(" mal ") +
+                                 QString::number(h) + (z ? QStringLiteral(" mit Zus.") : QStringLiteral(" "));
+            EXPECT_TRUE(text.contains(line)) << qPrintable(line) << "\n" << qPrintable(text);
+        }
+}
+
+// Answers every wait with its last button or a rejected dialog: the garbage below may ask anything.
+struct Refusing : platform::Interaction {
+    int asked = 0;
+    Reply ask(const platform::Prompt& p) override {
+        ++asked;
+        return Reply{std::max(0, int(p.buttons.size()) - 1), {}, false};
+    }
+    int noteShown(const platform::Prompt&) override { return 1; }
+    void noteClosed(int) override {}
+};
+
+// Garbage week-file, tip and history records through the analysis week step, hypothetical and not:
+// each week is skipped or evaluated, never a crash (the sanitizer build runs this too).
+TEST_F(ResultAnalysis, GarbageRecordsThroughTheWeekStepStayClean) {
+    writeTicket({40, 41, 42}, [](int16_t) { return 3; });
+    open();
+    Refusing refusing;
+    platform::Interaction* scripted = platform::get().interaction;
+    platform::get().interaction = &refusing;
+    std::mt19937 rng(35);
+    const auto garbage = [&](int n) {
+        QByteArray b(n, '\0');
+        for (char& ch : b) ch = char(rng() & 0xff);
+        return b;
+    };
+    auto& c = state();
+    auto& sh = shell::state();
+    for (int round = 0; round < 24; ++round) {
+        for (int16_t w = 40; w <= 52; ++w) {
+            if (rng() % 2) test::putRecordBytes(par(), 250, w + 2, garbage(250));
+            if (rng() % 2) test::putRecordBytes(tipName(), 320, w - 40 + 3, garbage(320));
+        }
+        if (rng() % 3 == 0) test::putRecordBytes(his_->hisName(), 28, 40 + int(rng() % 14), garbage(28));
+        c.ReopenParFile = true;
+        tickets::OpenTicketFiles(0);
+        tickets::OpenTipFile(c.TicketFolder, 0);
+        const bool hypothetical = round % 2 == 1;
+        sh.CommandId = 4022;
+        sh.AnalysisMode = sh.DrawEvaluationMode = true;
+        sh.HypotheticalEvaluation = hypothetical;
+        sh.ShowWins = round % 3 != 0;
+        sh.MultiTicketRun = round % 4 == 0;
+        c.IndexBaseYear = kYear;
+        c.IndexBaseWeek = 0;
+        for (sh.LoopIndex = 40; sh.LoopIndex <= 52; ++sh.LoopIndex) {
+            c.ContinueFlag = -1;
+            core::SetCurrentDrawWeek(sh.LoopIndex);
+            core::SetRulesForDrawWeek(0);
+            (void)draws::AnalysisWeekStep();
+        }
+        c.ContinueFlag = -1;
+    }
+    sh.HypotheticalEvaluation = false;
+    platform::get().interaction = scripted;
+}
+
+// A win analysis shown on the screen and printed: the printer pass evaluates nothing again and prints
+// the screen pass's count in its summary.
+TEST_F(ResultAnalysis, ThePrintedWinAnalysisTakesTheScreenPassCount) {
+    writeTicket({40, 41, 42, 43, 44}, [](int16_t w) { return w % 2 ? 3 : 4; });
+    open();
+    // With the printer asked for, the win analysis shows no compare options.
+    expectWeeks(QString(), QString(), true, true);
+    QStringList overview;
+    expectOverview(&overview);
+    shell::standInLog().clear();
+    run(4023);
+    EXPECT_TRUE(overview.join(u'\n').contains(QStringLiteral("Ergebnisse von 5 Ziehungen analysiert")));
+    // Each week was evaluated once, on the screen.
+    const auto evaluations =
+        std::count_if(shell::standInLog().begin(), shell::standInLog().end(),
+                      [](const shell::StandInCall& k) { return k.worker == "EvalWeekWins"; });
+    EXPECT_EQ(evaluations, 5);
+    ASSERT_FALSE(tp.printers().jobs().empty());
+    QStringList printed;
+    const auto& job = tp.printers().jobs().back();
+    for (int i = 0; i < job.pageCount(); ++i) printed << job.page(i).textLines();
+    EXPECT_TRUE(printed.join(u'\n').contains(QStringLiteral("Ergebnisse von 5 Ziehungen analysiert")))
+        << qPrintable(printed.join(u'\n'));
+}
+
+// The letter variant runs as the plain list of generated games with the graphic view off, and gets
+// the view back afterwards.
+TEST_F(ResultAnalysis, TheLetterVariantRunsAsThePlainListWithoutTheGraphicView) {
+    writeTicket({40, 41}, [](int16_t) { return 3; });
+    open();
+    state().LetterListsEnabled = true;
+    state().MenuItemVisible[4012] = true;
+    int16_t id = 0;
+    bool graphic = true, letter = false;
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&](const platform::Prompt& p) {
+        id = shell::state().CommandId;
+        graphic = state().GraphicViewFlag;
+        letter = state().LetterOutput;
+        return Reply{0, p.value, true};
+    });
+    // The list lists nothing yet: its overview and the run's end say so.
+    tp.interaction().expectMessage(QString(), QStringLiteral("Keine Daten mit dieser Selektion"), 0);
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QStringLiteral("Keine Daten mit dieser Selektion"), 0);
+    const Before before = Before::take();
+    shell::standInLog().clear();
+    run(4012);
+    EXPECT_EQ(id, 4011);
+    EXPECT_FALSE(graphic);
+    EXPECT_TRUE(letter);
+    before.expectSame();
+    // The list's own steps are still stand-ins: set up, asked for the weeks, the pass ended.
+    QStringList steps = shell::standInSteps();
+    EXPECT_TRUE(steps.contains(QStringLiteral("SetupGameList")));
+    EXPECT_GE(steps.count(QStringLiteral("GameListWeekStep")), 1) << qPrintable(steps.join(u','));
+    EXPECT_TRUE(steps.contains(QStringLiteral("EndGameListPass")));
+}
+
+// The period proposed for one ticket: it ends at the newest week of the week file (51) when the tips
+// reach beyond it, at the tips' last week otherwise, and a permanent ticket reaches forward to it.
+TEST_F(ResultAnalysis, TheTicketsPeriodEndsAtTheNewestWeekAndAPermanentTicketReachesIt) {
+    const struct {
+        int16_t lastIndex;
+        bool permanent;
+        const char* to;
+    } cases[] = {{52, false, "51/126"}, {45, false, "45/126"}, {45, true, "51/126"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.lastIndex << (k.permanent ? " permanent" : ""));
+        writeTicket(
+            {40, 41, 42}, [](int16_t) { return 3; }, k.lastIndex);
+        if (k.permanent) {
+            generation::TicketWeekRecord r;
+            std::memset(&r, ' ', sizeof r);
+            std::memcpy(r.WeekText, "**", 2);
+            std::memcpy(r.YearText, "**", 2);
+            r.PermanentMarker1 = r.PermanentMarker2 = 12345;
+            r.GamesMarker = generation::kGamesMarker;
+            r.GameCount = 1;
+            r.CountMarker = 12121;
+            r.NumbersPerTip = 6;
+            r.SystemNumber = 0;
+            r.Factor1 = r.Factor2 = 0;
+            const auto row = rowWithHits(45, 3);
+            std::memcpy(r.Rows, row.data(), 6);
+            test::putRecordBytes(tipName(), 320, k.lastIndex - 40 + 3, rt::recordToBytes(r));
+        }
+        open();
+        QStringList proposed;
+        tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&](const platform::Prompt& p) {
+            proposed = p.lines.mid(0, 2);
+            return Reply{0, {}, false};
+        });
+        run(4023);
+        EXPECT_EQ(proposed, (QStringList{"40/126", QString::fromLatin1(k.to)}));
+        QFile::remove(test::dataPath(tipName()));
+    }
+}
+
+// A selection analysis repeated from the number grid takes the stored period and threshold without
+// the week dialog and the compare options.
+TEST_F(ResultAnalysis, ARepeatedSelectionAnalysisTakesTheStoredSettings) {
+    writeTicket({40, 41, 42, 43, 44}, [](int16_t) { return 3; });
+    open();
+    // The grid's selection runs the analysis inside its own command.
+    const auto analyse = [] {
+        shell::state().CommandGroup = 4000;  // the menu and sub-menu offsets, as the handlers set them
+        shell::state().CommandId = 20;
+        shell::BeginMenuCommand(QStringLiteral("CompareSubres"), 2);
+        shell::state().SelectionAnalysis = true;
+        draws::RunResultAnalysis();
+        shell::state().SelectionAnalysis = false;
+        shell::EndMenuCommand();
+    };
+    expectWeeks(QStringLiteral("41/126"), QStringLiteral("43/126"));
+    expectOptions(false, QStringLiteral("4"));
+    QStringList first, second;
+    expectOverview(&first);
+    analyse();
+    const int32_t threshold = shell::state().CompareThreshold;
+    shell::state().CompareThreshold = 0;
+    expectOverview(&second);
+    analyse();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(seen().join(u'\n'));
+    EXPECT_EQ(shell::state().CompareThreshold, threshold);
+    EXPECT_EQ(first, second);
+    EXPECT_TRUE(first.join(u'\n').contains(QStringLiteral("Ergebnisse von 3 Ziehungen analysiert")))
+        << qPrintable(first.join(u'\n'));
+    serviceState().Analysis.ReuseAnalysisSettings = false;
+}
+
+// An own system of several slips through the mask count: every slip's rows are counted.
+TEST_F(ResultAnalysis, OwnSystemOfSeveralSlipsCountsEverySlip) {
+    writeTicket({40}, [](int16_t) { return 3; });
+    open();
+    std::vector<std::vector<int>> rows;
+    for (int i = 0; i < 25; ++i) {
+        std::vector<int> r;
+        for (int v : {1 + i, 8 + i, 15 + i, 2 * i % 49 + 1, 36, 49 - i})
+            if (std::find(r.begin(), r.end(), v) == r.end()) r.push_back(v);
+        for (int v = 1; r.size() < 6; ++v)
+            if (std::find(r.begin(), r.end(), v) == r.end()) r.push_back(v);
+        std::sort(r.begin(), r.end());
+        rows.push_back(r);
+    }
+    test::writeDataFile("00001\\EIGEN.DAT", ownSystem(rows));
+    state().SystemDirList[0] = QStringLiteral("00001\\");
+    state().SystemDirCount = 1;
+    int64_t expected = 0;
+    for (int16_t w = 1; w <= 51; ++w) {
+        const auto n = drawOf(w);
+        for (const auto& r : rows) {
+            int hits = 0;
+            for (int v : r) hits += std::find(n.begin(), n.begin() + 6, uint8_t(v)) != n.begin() + 6;
+            if (hits >= 3) ++expected;
+        }
+    }
+    ASSERT_GT(expected, 0);
+    tp.interaction().expectDialog("GetFiles", [](const platform::Prompt& p) {
+        auto* d = std::any_cast<systems::FileDialogController*>(p.context);
+        state().SystemPath = QStringLiteral("00001\\EIGEN.DAT");
+        systems::state().CurrentFileName = QStringLiteral("EIGEN.DAT");
+        systems::state().SchemeSystem = false;
+        state().ContinueFlag = -1;
+        d->CloseDialog();
+        return Reply{};
+    });
+    expectWeeks(QString(), QString());
+    expectOptions(false);
+    QStringList overview;
+    expectOverview(&overview);
+    run(4025);
+    const int32_t slips = shell::state().TicketCount;
+    EXPECT_GT(slips, 1);
+    int64_t counted = 0;
+    for (int32_t v : serviceState().WeekClassWinCounts) counted += v;
+    EXPECT_EQ(counted, expected);
+    EXPECT_TRUE(overview.join(u'\n').contains(QStringLiteral("Ergebnisse von ") +
+                                              QString::number(51 * slips) +
+                                              QStringLiteral(" Spielscheinen analysiert")))
+        << qPrintable(overview.join(u'\n'));
+}
+
+}  // namespace
