@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "core/sysparam_options.h"
 #include "core/winpar.h"
+#include "draws/history_lists.h"
 #include "draws/standins.h"
 #include "generation/standins.h"
 #include "printing/standins.h"
@@ -64,6 +65,7 @@ void resetAllState() {
 
     tickets::state().reset();
     draws::resetServiceState();
+    draws::resetHistoryListState();
     statistics::resetServiceState();
     statistics::resetRebuildState();
     statistics::resetMenuState();
