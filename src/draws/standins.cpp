@@ -21,15 +21,51 @@ void RunResultAnalysis() {
     shell::recordStandIn(QStringLiteral("RunResultAnalysis"));
 }
 
-void SetOutputPaging(int16_t& flag) {
-    shell::recordStandIn(QStringLiteral("SetOutputPaging"), flag);
+void SetupGameList() {
+    shell::recordStandInStep(QStringLiteral("SetupGameList"));
 }
 
-void SetLinesPerTicket(int16_t& extraGames) {
-    shell::recordStandIn(QStringLiteral("SetLinesPerTicket"), extraGames);
-    shell::State& s = shell::state();
-    s.LinesPerEntry = extraGames ? 2 : 1;
-    s.TicketBlockLines = static_cast<int16_t>(s.LinesPerEntry + 1);
+StepEnd GameListWeekStep() {
+    shell::recordStandInStep(QStringLiteral("GameListWeekStep"));
+    return StepEnd::NextWeek;
+}
+
+void EndGameListPass() {
+    shell::recordStandInStep(QStringLiteral("EndGameListPass"));
+}
+
+void SetGameListOverview() {
+    shell::recordStandInStep(QStringLiteral("SetGameListOverview"));
+}
+
+bool OpenStandardGameFile() {
+    shell::recordStandInStep(QStringLiteral("OpenStandardGameFile"));
+    return true;
+}
+
+void EndStandardListPage() {
+    shell::recordStandInStep(QStringLiteral("EndStandardListPage"));
+}
+
+void SetupHistoryList() {
+    shell::recordStandInStep(QStringLiteral("SetupHistoryList"));
+}
+
+void BeginHistoryListPasses() {
+    shell::recordStandInStep(QStringLiteral("BeginHistoryListPasses"));
+}
+
+void BeginHistoryListPass() {
+    shell::recordStandInStep(QStringLiteral("BeginHistoryListPass"));
+}
+
+StepEnd HistoryListWeekStep() {
+    shell::recordStandInStep(QStringLiteral("HistoryListWeekStep"));
+    return StepEnd::NextWeek;
+}
+
+void CheckOutputPort() {
+    shell::recordStandInStep(QStringLiteral("CheckOutputPort"));
 }
 
 }  // namespace numaris::draws

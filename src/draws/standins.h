@@ -11,18 +11,40 @@
 #include "draws/evaluation_listings.h"
 #include "draws/html_export.h"
 #include "draws/lottery_evaluation.h"
+#include "draws/output_paging.h"
+#include "draws/result_analysis.h"
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
 
 namespace numaris::draws {
 
-// The lines per page of the result listing for screen or printer after the window changed size;
-// shows or hides the output scroll bar. Stand-in: records its call.
-void SetOutputPaging(int16_t& flag);
-// TicketBlockLines, LinesPerEntry and the scroll bar's large step for the current rules. Stand-in:
-// one line per entry (two with extra games), the blocks one line more.
-void SetLinesPerTicket(int16_t& extraGames);
+// The branches of the game lists (4011 to 4015) and the history lists (4017, 4018) inside the
+// result analysis run. Stand-ins: each records its call and lists nothing; the set-ups keep the
+// period the run set, the week steps go on with the next week, the overview adds no line.
 
-void RunResultAnalysis();
+// Game lists: the set-up within the command set-up (title, period, entry lines); range runs redo it
+// for each ticket and game type.
+void SetupGameList();
+// The week step of 4011, 4013 and 4015 for the week LoopIndex.
+StepEnd GameListWeekStep();
+// The end of a pass of the list of generated games: the ticket's game-form slot.
+void EndGameListPass();
+// The overview text of a pass of 4011 or 4015 (MessageLines, LineCount, OverviewLineWidth).
+void SetGameListOverview();
+// Range runs of 4013: opens the game type's standard-game file; false when the type has no games.
+bool OpenStandardGameFile();
+// After the game types' passes of a multi-ticket standard-game list: ends the printed page.
+void EndStandardListPage();
+
+// History lists: the set-up within the command set-up (period, title, head lines).
+void SetupHistoryList();
+// Before the passes: the ticket header hidden and the title box.
+void BeginHistoryListPasses();
+// At each screen pass: the head lines again, the extra-games week, the paging.
+void BeginHistoryListPass();
+// The week step of 4017 and 4018 for the week LoopIndex.
+StepEnd HistoryListWeekStep();
+// Refuses printing to a file port: offers the screen, or clears ContinueFlag.
+void CheckOutputPort();
 
 }  // namespace numaris::draws

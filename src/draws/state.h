@@ -10,6 +10,7 @@
 #include "draws/draw_masks.h"
 #include "draws/draw_week_record.h"
 #include "draws/history_records.h"
+#include "draws/state_analysis.h"
 #include "draws/state_comparison.h"
 #include "draws/state_evaluation.h"
 #include "draws/state_listings.h"
@@ -108,6 +109,8 @@ struct ServiceState : EvaluationState, ListingState {
     int16_t SavedSystemNumber = 0;
     // The week loop and the comparison loop of the draw comparison commands.
     DrawComparisonState Comparison{};
+    // The result-analysis run (4011 to 4025); the stored selection settings survive resets of a run.
+    ResultAnalysisState Analysis{};
 };
 ServiceState& serviceState();
 void resetServiceState();

@@ -36,7 +36,8 @@ struct PagingState {
     bool AltKeyPressed = false;
     bool ShiftKeyPressed = false;
     int16_t LinesPerEntry = 1;
-    int16_t TicketBlockLines = 2;
+    int16_t TicketBlockLines = 2;  // lines of one listing entry, its headline included
+    bool TwoPayoutRows = false;    // a two-draw game lists payouts A and B in two rows
 
     // The output scroll bar (positions are list positions).
     int32_t ScrollMin = 0, ScrollMax = 0;

@@ -1,0 +1,30 @@
+#pragma once
+// The result analysis run (commands 4011 to 4025): the list sub-menu's game and history lists and
+// the analysis sub-menu's analyses, with their start, dialogs, loop nest over tickets, game forms,
+// game types, output passes and weeks, the analysis week step, the summaries and the end of the run.
+#include <cstdint>
+
+namespace numaris::draws {
+
+// How a week step ends: the next week follows, the game type ends, or the run ends.
+enum class StepEnd { NextWeek, EndGameType, EndRun };
+
+// The worker of the commands 4011 to 4025. The caller has run BeginMenuCommand (or set CommandId,
+// CommandTitle and the flags itself) and PrepareEvaluation, and closes the output level afterwards.
+void RunResultAnalysis();
+
+// The ticket run's hypothetical win check of the rows in memory: command 4022 against the draw
+// history, no amounts; CommandId, the flags and the title are put back afterwards.
+void RunHypotheticalCheck();
+// The ticket run's list of the games stored for the week `weekIndex` (command 4011 in the
+// existing-games mode); withSystems: the systems are listed too.
+void ListExistingGames(int32_t weekIndex, bool withSystems);
+
+// In the ticket-state mode, after the game forms of a ticket: a ticket record without a country
+// gets marker 12345 and CountryNumber when processed (else country 0) and is saved.
+void SaveTicketCountry(bool processed, int32_t ticketNumber);
+
+// The analysis week step (4021 to 4023; 4025 runs as 4022) for the week LoopIndex.
+StepEnd AnalysisWeekStep();
+
+}  // namespace numaris::draws

@@ -1,0 +1,49 @@
+#pragma once
+// The state of one result-analysis run (commands 4011 to 4025): its modes, period, counters and
+// what the run saved at its start; part of draws::ServiceState. The list branches read and set it
+// through their set-ups, week steps and overviews.
+#include <QString>
+#include <cstdint>
+
+#include "runtime/currency.h"
+
+namespace numaris::draws {
+
+struct ResultAnalysisState {
+    bool OwnRun = false;             // own systems are evaluated or listed instead of tickets
+    bool ExistingGamesMode = false;  // the ticket run lists the games stored for a week
+    bool RangeRun = false;           // over a range of tickets, game forms or game types
+    bool TypeRangeWinAnalysis = false;
+    bool GameFormRangeRun = false;
+    // The hypothetical run reads its draws from the draw history (file 5), else the week file.
+    bool DrawsFromHistory = false;
+    // The upper-bound limits run only at the first set-up of a range run.
+    bool FirstSetupDone = false;
+    // The period of a multi-ticket run narrower than its bounds, as numbers for the overlap test.
+    bool PeriodNarrowed = false;
+    int32_t PeriodFirstIndex = 0, PeriodLastIndex = 0;
+    int32_t RangeListedCount = 0;     // weeks listed over all game types of a range run
+    int32_t ScreenAnalysedCount = 0;  // the screen pass's count for the printer pass of a win analysis
+    bool SliderJumped = false;        // the scroll bar moved the list position: totals not valid
+    bool BackwardNavigation = false;  // the user pages back in the output window
+    bool SomethingListed = false;     // a week passed its data test in this run
+    bool LoopReached = false;
+    bool FirstPassOfType = false;
+    bool PrinterSkippedWeeks = false;  // the printer pass of a shown win analysis took its count
+    int16_t Pass = 0;
+    int16_t DialogLineCount = 0;  // the head-line count after the dialogs
+    int16_t ScreenOverviewLines = 0;
+    int16_t SavedSystemNumber = 0;
+    QString SystemHeadLine;  // head line 2 of an own-system analysis
+    QString SavedTicketFolder, SavedTicketNumberText;
+    double StartSeconds = 0;
+    int32_t NextTicketLine = 0, TypeEndLine = 0;
+    rt::Currency RunMainGameStakes{}, TicketTotalStake{};
+    // Reuse of a selection analysis repeated from the number grid; the number grid clears it.
+    bool ReuseAnalysisSettings = false;
+    QString StoredPeriodFromText, StoredPeriodToText;
+    int32_t StoredLowerBound = 0, StoredUpperBound = 0, StoredFirstIndex = 0, StoredLastIndex = 0;
+    int32_t StoredThreshold = 0;
+};
+
+}  // namespace numaris::draws
