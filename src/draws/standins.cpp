@@ -64,8 +64,4 @@ StepEnd HistoryListWeekStep() {
     return StepEnd::NextWeek;
 }
 
-void CheckOutputPort() {
-    shell::recordStandInStep(QStringLiteral("CheckOutputPort"));
-}
-
 }  // namespace numaris::draws

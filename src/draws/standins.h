@@ -9,6 +9,7 @@
 #include "draws/compare_options.h"
 #include "draws/draw_comparison.h"
 #include "draws/evaluation_listings.h"
+#include "draws/history_lists.h"
 #include "draws/html_export.h"
 #include "draws/lottery_evaluation.h"
 #include "draws/output_paging.h"
@@ -44,7 +45,5 @@ void BeginHistoryListPasses();
 void BeginHistoryListPass();
 // The week step of 4017 and 4018 for the week LoopIndex.
 StepEnd HistoryListWeekStep();
-// Refuses printing to a file port: offers the screen, or clears ContinueFlag.
-void CheckOutputPort();
 
 }  // namespace numaris::draws
