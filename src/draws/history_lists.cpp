@@ -5,18 +5,31 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/calendar.h"
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "core/utilities.h"
+#include "draws/draw_comparison.h"
+#include "draws/history_files.h"
+#include "draws/lottery_draw.h"
 #include "draws/lottery_payouts.h"
+#include "draws/output_paging.h"
+#include "draws/payout_entry.h"
 #include "draws/state.h"
+#include "draws/week_records.h"
+#include "generation/standins.h"
+#include "printing/standins.h"
 #include "printing/state.h"
 #include "runtime/format.h"
+#include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/output_device.h"
+#include "shell/output_levels.h"
 #include "shell/paging.h"
 #include "shell/screen_lines.h"
 #include "shell/state.h"
+#include "statistics/analysis_state.h"
+#include "tickets/state.h"
 
 namespace numaris::draws {
 
@@ -409,6 +422,286 @@ void CheckOutputPort() {
     if (c.ContinueFlag != -1) return;
     sh.ScreenOutput = true;
     sh.PrinterRequested = false;
+}
+
+namespace {
+
+rt::RecordFile* weekFileRecords() {
+    return rt::FileTable::instance().file(tickets::kParFileNo);
+}
+
+// The week-file record of LoopIndex in the period's base into CurrentDrawWeek.
+void readWeekFileRecord() {
+    DrawWeekRecord& w = serviceState().CurrentDrawWeek;
+    w = DrawWeekRecord{};
+    const int64_t record = int64_t(shell::state().LoopIndex) + 3 - core::state().IndexBaseWeek;
+    if (rt::RecordFile* f = weekFileRecords(); f && record >= 3) f->get(record, w);
+}
+
+// The word "Jackpot" of head line 2 drawn over in the focus colour.
+void placeJackpotMark() {
+    shell::State& sh = shell::state();
+    const core::State& c = core::state();
+    if (sh.PrinterOutput || !sh.QuotaListMode || c.LineCount < 2) return;
+    const QString line = sh.HeadLines.at(2);
+    const qsizetype at = line.indexOf(QStringLiteral("Jackpot"));
+    if (at < 0 || sh.ScreenLineBuffer.empty()) return;
+    shell::ScreenLineRecord& r = sh.ScreenLineBuffer[0];
+    r.Text = QStringLiteral("Jackpot");
+    r.X = clamp16(int64_t(at) * sh.HeadLineCharWidth);
+    r.Y = clamp16(int64_t(sh.HeadLineHeight) + int64_t(c.LineCount >= 2 ? 1 : 0) * sh.HeadLineCharHeight);
+    r.Box = 0;
+    r.ForeColor = c.FocusForeColor;
+    shell::DrawOutputLine(0, true, false);
+}
+
+bool germanState() {
+    return core::state().GermanStateActive;
+}
+
+// Superzahl digit of a record field: 0..9, else -1.
+int16_t superzahlDigit(float value) {
+    return std::isfinite(value) && value >= 0 && value <= 9 ? int16_t(std::lround(value)) : int16_t(-1);
+}
+
+// The headline of the week LoopIndex (the current week).
+QString weekHeadline() {
+    core::State& c = core::state();
+    const shell::State& sh = shell::state();
+    const bool gl = c.GluecksspiraleGame;
+    QString text = (gl && sh.PrinterOutput && !sh.WideLayout) ? QString() : rt::Space(3);
+    text += core::GetDrawWord() + QStringLiteral(" ") + c.CurrentWeekDigits + QStringLiteral("/") +
+            c.CurrentYearDigits + QStringLiteral(" vom ");
+    c.DrawDateWithLabel = false;
+    core::ConvertDrawDate(0);
+    text += c.WorkText + QStringLiteral(" ");
+    historyListState().WeekHeadline = text.trimmed();
+    const auto& sz = serviceState().DrawnSuperzahl;
+    if (sh.DrawListMode && sh.SuperzahlActive && sz[1] >= 0) {
+        const bool superzahlPart = !gl || c.DrawWeekFrom1985;
+        if (superzahlPart) {
+            if (germanState()) {
+                const int blanks =
+                    gl ? ((!sh.PrinterOutput || sh.WideLayout) ? 11 : 6) : (c.PreferredOrderValid ? 1 : 18);
+                text += rt::Space(blanks) + QStringLiteral("/ ");
+            } else {
+                text += QStringLiteral("  ---  ");
+            }
+            QString superzahl;
+            GetSuperzahlText(superzahl);
+            text += superzahl;
+        }
+    }
+    if (!gl && c.PreferredOrderValid) {
+        QString expectation;
+        printing::FormatWinExpectation(expectation, 0);
+        text += expectation;
+    }
+    return text;
+}
+
+// Spiel 77 and SUPER 6 numbers missing in the draw history are taken from the week file's record of
+// the week, when that record holds this week's draw, and written into the history.
+void completeLotteryNumbers(double& spiel77, double& super6) {
+    ServiceState& d = serviceState();
+    const core::State& c = core::state();
+    if (!d.HisFileOpen || !(spiel77 < 1 || (super6 < 1 && c.PlayExtraLottery2))) return;
+    const auto& t = tickets::state();
+    const int32_t index = core::GetAbsWeek(c.CurrentWeekYear, t.WeekFileBaseYear, c.CurrentWeekNumber);
+    rt::RecordFile* f = weekFileRecords();
+    if (!f || index < t.WeekFileBaseWeek) return;
+    DrawWeekRecord r{};
+    if (!f->get(int64_t(index) + t.File1Offset, r) || r.DrawMarker != kDrawMarker) return;
+    // A record stamped with another week holds another week's numbers.
+    if (QString::fromLatin1(r.WeekText, 2) != core::weekFieldText(c.CurrentWeekNumber) ||
+        QString::fromLatin1(r.YearText, 2) != core::recordYearText(c.CurrentWeekYear))
+        return;
+    CheckLosNumber(r.Spiel77Number, c.Spiel77DigitCount);
+    CheckLosNumber(r.Super6Number, c.Super6DigitCount);
+    DrawWeekRecord& w = d.CurrentDrawWeek;
+    w.Spiel77Number = r.Spiel77Number;
+    w.Super6Number = r.Super6Number;
+    spiel77 = w.Spiel77Number;
+    super6 = w.Super6Number;
+    PutHisLotteryNumbers();
+    if (rt::RecordFile* h = rt::FileTable::instance().file(d.HisFileNumber))
+        rt::PutRecord(*h, int64_t(d.HisReadIndex) + d.HisRecordOffset, d.CurrentHisRecord,
+                      QStringLiteral("Ziehungshistorie"));
+}
+
+}  // namespace
+
+void SetupHistoryList() {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    const ServiceState& d = serviceState();
+    const auto& t = tickets::state();
+    auto& g = generation::serviceState();
+    int32_t first = t.Fbeg1, last = t.Fend1;
+    int16_t baseYear = t.WeekFileBaseYear, baseWeek = t.WeekFileBaseWeek;
+    if (sh.DrawListMode && d.HisFileOpen) {
+        first = d.HisFirstIndex;
+        last = d.HisLastIndex;
+        baseYear = d.HisFirstYear;
+        baseWeek = d.HisFirstWeek;
+    } else if (sh.QuotaListMode && d.QuoFileOpen) {
+        first = d.QuoFirstIndex;
+        last = d.QuoLastIndex;
+        baseYear = d.QuoFirstYear;
+        baseWeek = d.QuoFirstWeek;
+    }
+    c.IndexBaseYear = baseYear;
+    c.IndexBaseWeek = baseWeek;
+    g.WeekLowerBound = first;
+    g.WeekUpperBound = last;
+    sh.RunFirstIndex = first;
+    sh.RunLastIndex = last;
+    if (sh.QuotaListMode) {
+        sh.HeadLines[1] = QStringLiteral("Gewinnquoten");
+        sh.HeadLines[2] = QStringLiteral("(Alle Angaben in ") + c.CurrencyName + QStringLiteral(", * = ") +
+                          QStringLiteral("Jackpot") + QStringLiteral(")");
+        c.LineCount = 2;
+    } else {
+        sh.HeadLines[1] = QStringLiteral("Ziehungszahlen");
+        c.LineCount = 1;
+    }
+    historyListState().BlinkFirstLine = 1;
+    const bool data = sh.DrawListMode ? c.DrawHistoryAvailable : c.PayoutHistoryAvailable;
+    if (sh.PrinterRequested && data) CheckOutputPort();
+}
+
+void BeginHistoryListPasses() {
+    shell::state().TicketHeadVisible = false;
+    shell::ShowOutputTitle(0, core::state().GameFormName);
+}
+
+void BeginHistoryListPass() {
+    shell::State& sh = shell::state();
+    core::State& c = core::state();
+    if (sh.PrinterOutput) return;
+    if (sh.QuotaListMode && sh.WideScreen) {
+        sh.CurrentLine = sh.PageLastLine;
+        shell::PrintHeadLines(1, c.LineCount);
+    }
+    placeJackpotMark();
+    int16_t week = 0, year = 0;
+    if (core::parseTypedWeek(c.PeriodToText, week, year)) {
+        c.CurrentWeekNumber = week;
+        c.CurrentWeekYear = year;
+        c.CurrentWeekDigits = core::weekFieldText(week);
+        c.CurrentYearDigits = core::weekFieldText(year);
+    }
+    int16_t extra = core::CheckExtraGamesWeek(tickets::state().ExtraLotteryStartYear,
+                                              tickets::state().ExtraLotteryStartWeek);
+    SetOutputPaging(extra);
+}
+
+StepEnd HistoryListWeekStep() {
+    shell::State& sh = shell::state();
+    core::State& c = core::state();
+    ServiceState& d = serviceState();
+    HistoryListState& h = historyListState();
+    auto& run = d.Analysis;
+    DrawWeekRecord& w = d.CurrentDrawWeek;
+    const bool drawList = sh.DrawListMode;
+    bool data = false;
+    if (drawList) {
+        if (d.HisFileOpen) {
+            int16_t complete = 0;
+            ReadWeekDraw(complete);
+        } else {
+            readWeekFileRecord();
+            SyncWeekDraw();
+        }
+        if (sh.SuperzahlActive) {
+            if (superzahlDigit(w.SuperzahlA) < 0) w.SuperzahlA = -1;
+            if (c.DoubleDrawGame && superzahlDigit(w.SuperzahlB) < 0) w.SuperzahlB = -1;
+        }
+        data = sh.DrawPresent;
+    } else {
+        if (d.QuoFileOpen) {
+            int16_t valid = 0;
+            ReadWeekQuota(valid);
+            if (c.PreferredOrderValid) {
+                int16_t complete = 0;
+                const bool payouts = sh.PayoutsPresent;
+                ReadWeekDraw(complete);
+                sh.PayoutsPresent = payouts;
+            }
+        } else {
+            readWeekFileRecord();
+            PrepareWeekPayouts();
+        }
+        data = sh.PayoutsPresent;
+    }
+    if (!data) {
+        // Paging back jumps over empty weeks: the loop goes on one week earlier.
+        if (run.BackwardNavigation && sh.LoopIndex >= sh.RunFirstIndex + 2) sh.LoopIndex -= 2;
+        return StepEnd::NextWeek;
+    }
+    run.BackwardNavigation = false;
+    auto& sz = d.DrawnSuperzahl;
+    if (drawList) {
+        sz[1] = sz[2] = -1;
+        if (sh.SuperzahlActive || c.GluecksspiraleGame) {
+            sz[1] = superzahlDigit(w.SuperzahlA);
+            if (c.DoubleDrawGame) sz[2] = superzahlDigit(w.SuperzahlB);
+        }
+    }
+    if (!c.RedrawMode) ++d.AnalysedCount;
+    int16_t extra = core::CheckExtraGamesWeek(tickets::state().ExtraLotteryStartYear,
+                                              tickets::state().ExtraLotteryStartWeek);
+    SetLinesPerTicket(extra);
+    int16_t count = 0;
+    if (!drawList) {
+        SetPayoutColumns(count, -1);
+        CopyPayoutAmounts(w.PayoutsA, d.ClassPayouts, count);
+        if (twoPayoutRows()) CopyPayoutAmounts(w.PayoutsB, h.PayoutsBAmounts, count);
+    }
+    if ((drawList || c.PreferredOrderValid) && !c.GluecksspiraleGame) {
+        CopyDrawNumbers(w.DrawA, c.CurrentRow, 7);
+        if (c.DoubleDrawGame) CopyDrawNumbers(w.DrawB, h.SecondRow, 7);
+    }
+    const QString headline = weekHeadline();
+    PrintReportHeadline(sh.TicketBlockLines, headline, 1, c.LineCount);
+    if (c.ContinueFlag != -1 || (drawList && sh.ListLineChosen)) return StepEnd::EndRun;
+    if (c.SkipNextEvent) return StepEnd::NextWeek;
+    if (drawList) {
+        double spiel77 = 0, super6 = 0;
+        if (extra != 0) {
+            spiel77 = w.Spiel77Number;
+            super6 = w.Super6Number;
+            completeLotteryNumbers(spiel77, super6);
+        }
+        PrintDrawLine(c.CurrentRow, spiel77, super6, extra != 0 ? 1 : -1);
+        if (c.DoubleDrawGame && c.ContinueFlag == -1 && !c.SkipNextEvent)
+            PrintDrawLine(h.SecondRow, 0, 0, -2);
+    } else {
+        PrintPayoutLine(d.ClassPayouts, count, 1);
+        if (twoPayoutRows() && c.ContinueFlag == -1) PrintPayoutLine(h.PayoutsBAmounts, count, 2);
+        if (c.ContinueFlag == -1 && extra != 0 && c.HasZusatzzahl) {
+            const int16_t lines = (sh.NewRulesEra && sh.NarrowLayout) ? 3 : 2;
+            if (!sh.SuperzahlActive) SetPayoutColumns(count, 0);
+            const int16_t held = count;
+            bool valid = false;
+            int16_t digits = count;
+            SetExtraQuotas(digits, valid, count);
+            c.CurrentDrawNo = 3;
+            PrintReportHeadline(lines, c.ExtraLottery1Name, 3, c.LineCount);
+            count = held;
+            if (c.ContinueFlag == -1 && !c.SkipNextEvent) {
+                if (c.SwitzerlandActive && c.AuswahlwetteGame && sh.NewRulesEra) sh.NewRulesEra = false;
+                PrintPayoutLine(d.LotteryPayouts, count, 3);
+            }
+        }
+    }
+    if (c.ContinueFlag != -1) return StepEnd::EndRun;
+    if (sh.LoopIndex >= sh.RunLastIndex && !sh.PrinterOutput &&
+        !(sh.PageStartCount == sh.PageLineCount && sh.NewPageStarted)) {
+        PrintReportHeadline(sh.PageLastLine, QString(), 2, c.LineCount);
+        if (c.ContinueFlag != -1) return StepEnd::EndRun;
+    }
+    return StepEnd::NextWeek;
 }
 
 }  // namespace numaris::draws

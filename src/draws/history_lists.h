@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "draws/result_analysis.h"
 #include "runtime/currency.h"
 
 namespace numaris::draws {
@@ -49,6 +50,18 @@ void PadPayoutColumns(int16_t first, int16_t last, QString& text);
 void CopyPayoutAmounts(std::span<const int32_t> source, std::span<rt::Currency> destination, int16_t count);
 // destination(i) = source(i - 1) for i = 1..count: a record's draw into a 1-based row.
 void CopyDrawNumbers(std::span<const int16_t> source, std::span<int16_t> destination, int16_t count);
+
+// The lists inside the result analysis run. SetupHistoryList: the period (the draw or payout history,
+// else the week file), the title and head lines, the port check when printing is asked for.
+void SetupHistoryList();
+// Before the passes: the ticket header hidden, the game form in the title box.
+void BeginHistoryListPasses();
+// At each screen pass: the head lines (wide payout list), the "Jackpot" mark, the period's last week
+// as the current week, the paging.
+void BeginHistoryListPass();
+// The week LoopIndex: its draw or payouts, headline and lines; a week without data is skipped
+// (paging back: LoopIndex moves so that the loop's next week is the one before).
+StepEnd HistoryListWeekStep();
 
 // Refuses a list printer on a file port: the notice, then the screen instead (Ok) or the end of the
 // run (Abbrechen, ContinueFlag 0).

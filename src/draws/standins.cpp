@@ -47,21 +47,4 @@ void EndStandardListPage() {
     shell::recordStandInStep(QStringLiteral("EndStandardListPage"));
 }
 
-void SetupHistoryList() {
-    shell::recordStandInStep(QStringLiteral("SetupHistoryList"));
-}
-
-void BeginHistoryListPasses() {
-    shell::recordStandInStep(QStringLiteral("BeginHistoryListPasses"));
-}
-
-void BeginHistoryListPass() {
-    shell::recordStandInStep(QStringLiteral("BeginHistoryListPass"));
-}
-
-StepEnd HistoryListWeekStep() {
-    shell::recordStandInStep(QStringLiteral("HistoryListWeekStep"));
-    return StepEnd::NextWeek;
-}
-
 }  // namespace numaris::draws

@@ -37,13 +37,4 @@ bool OpenStandardGameFile();
 // After the game types' passes of a multi-ticket standard-game list: ends the printed page.
 void EndStandardListPage();
 
-// History lists: the set-up within the command set-up (period, title, head lines).
-void SetupHistoryList();
-// Before the passes: the ticket header hidden and the title box.
-void BeginHistoryListPasses();
-// At each screen pass: the head lines again, the extra-games week, the paging.
-void BeginHistoryListPass();
-// The week step of 4017 and 4018 for the week LoopIndex.
-StepEnd HistoryListWeekStep();
-
 }  // namespace numaris::draws
