@@ -21,30 +21,4 @@ void RunResultAnalysis() {
     shell::recordStandIn(QStringLiteral("RunResultAnalysis"));
 }
 
-void SetupGameList() {
-    shell::recordStandInStep(QStringLiteral("SetupGameList"));
-}
-
-StepEnd GameListWeekStep() {
-    shell::recordStandInStep(QStringLiteral("GameListWeekStep"));
-    return StepEnd::NextWeek;
-}
-
-void EndGameListPass() {
-    shell::recordStandInStep(QStringLiteral("EndGameListPass"));
-}
-
-void SetGameListOverview() {
-    shell::recordStandInStep(QStringLiteral("SetGameListOverview"));
-}
-
-bool OpenStandardGameFile() {
-    shell::recordStandInStep(QStringLiteral("OpenStandardGameFile"));
-    return true;
-}
-
-void EndStandardListPage() {
-    shell::recordStandInStep(QStringLiteral("EndStandardListPage"));
-}
-
 }  // namespace numaris::draws

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "core/sysparam_options.h"
 #include "core/winpar.h"
+#include "draws/game_lists.h"
 #include "draws/history_lists.h"
 #include "draws/standins.h"
 #include "generation/standins.h"
@@ -66,6 +67,7 @@ void resetAllState() {
     tickets::state().reset();
     draws::resetServiceState();
     draws::resetHistoryListState();
+    draws::resetGameListState();
     statistics::resetServiceState();
     statistics::resetRebuildState();
     statistics::resetMenuState();
