@@ -9,6 +9,7 @@
 
 #include "draws/result_analysis.h"
 #include "runtime/currency.h"
+#include "statistics/preferred_ranks.h"
 
 namespace numaris::draws {
 
@@ -22,6 +23,9 @@ struct HistoryListState {
 };
 HistoryListState& historyListState();
 void resetHistoryListState();
+
+// The listings rate rows by their rank sum in the preferred order under this name too.
+using statistics::SumPreferredRanks;
 
 // Older-rule two-draw games list payouts A and B in two rows.
 bool twoPayoutRows();

@@ -12,6 +12,7 @@
 #include "draws/history_lists.h"
 #include "draws/state.h"
 #include "printing/print_fixture.h"
+#include "printing/standins.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
 #include "shell/output_levels.h"
@@ -418,6 +419,51 @@ TEST(PreferredRanks, SumOfPositionsWithMissingNumbersCountingMinusOne) {
     order.assign(50, 0);
     statistics::SumPreferredRanks(std::array<int16_t, 4>{0, 5, 6, 7}, sum, 3);
     EXPECT_EQ(sum, -3);
+}
+
+TEST(WinExpectationText, LabelAndDrawParts) {
+    TestPlatform tp;
+    auto& a = statistics::analysisState();
+    a.PreferredOrder.assign(50, 0);
+    for (int p = 1; p <= 49; ++p) a.PreferredOrder[size_t(p)] = int16_t(p);
+    a.MinRankSum = 21;
+    a.MaxRankSum = 279;
+    a.MinRankSumZz = 28;
+    a.MaxRankSumZz = 322;
+    core::State& c = core::state();
+    c.NumbersPerGame = 6;
+    c.DrawnNumberCount = 7;
+    c.CurrentRow = {};
+    const int16_t draw[6] = {1, 2, 3, 4, 5, 6};
+    std::copy(std::begin(draw), std::end(draw), c.CurrentRow.begin() + 1);
+    QString text;
+    printing::FormatWinExpectation(text, 0);
+    EXPECT_EQ(text, QStringLiteral(" (Gewinnerwartung: 100,0%)"));
+    // With its Zusatzzahl the draw counts seven numbers; the value never falls below 1%.
+    c.CurrentRow[7] = 49;
+    printing::FormatWinExpectation(text, 0);
+    EXPECT_EQ(text, QStringLiteral(" (Gewinnerwartung: 85,7%)"));
+    for (int i = 1; i <= 7; ++i) c.CurrentRow[size_t(i)] = int16_t(50 - i);
+    printing::FormatWinExpectation(text, 0);
+    EXPECT_EQ(text, QStringLiteral(" (Gewinnerwartung: 1,0%)"));
+
+    // A two-draw history list names both draws, with the short label of the newer German rules.
+    shell::State& sh = shell::state();
+    c.DoubleDrawGame = true;
+    sh.HistoryListMode = sh.DrawListMode = sh.NewRulesEra = true;
+    c.CurrentRow = {};
+    std::copy(std::begin(draw), std::end(draw), c.CurrentRow.begin() + 1);
+    auto& w = draws::serviceState().CurrentDrawWeek;
+    const int16_t b[7] = {44, 45, 46, 47, 48, 49, 0};
+    std::copy(std::begin(b), std::end(b), w.DrawB);
+    printing::FormatWinExpectation(text, 0);
+    EXPECT_EQ(text, QStringLiteral(" (Erw.: A:100,0%, B:1,0%)"));
+    // Without a spread of rank sums there is nothing to rate.
+    a.MaxRankSum = a.MinRankSum = 0;
+    c.DoubleDrawGame = false;
+    sh.DrawListMode = false;
+    printing::FormatWinExpectation(text, 0);
+    EXPECT_EQ(text, QStringLiteral(" (Gewinnerwartung: 1,0%)"));
 }
 
 }  // namespace

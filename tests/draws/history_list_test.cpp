@@ -9,6 +9,7 @@
 #include "draws/history_files.h"
 #include "draws/history_lists.h"
 #include "draws/history_test_setup.h"
+#include "draws/shipped_history.h"
 #include "draws/state.h"
 #include "printing/print_fixture.h"
 #include "runtime/code_page.h"
@@ -106,6 +107,71 @@ TEST_F(HistoryList, PayoutListMarksTheJackpotAndAddsTheSpiel77Payouts) {
     ASSERT_EQ(lines.size(), 6) << qPrintable(lines.join(u'\n'));
     EXPECT_EQ(lines[3], QStringLiteral("<b>      SPIEL 77</b>"));
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral(" Klasse: 1=     77.777,70 |2=    77.777,00 |")));
+}
+
+TEST_F(HistoryList, PagingBackJumpsOverEmptyWeeks) {
+    HistoryFixture h(126, 1, 126, 6);
+    h.addDraw(126, 2, {1, 2, 3, 4, 5, 6, 7});
+    shell::State& sh = shell::state();
+    sh.DrawListMode = sh.HistoryListMode = true;
+    draws::OpenHistoryFiles(0);
+    draws::SetupHistoryList();
+    auto& run = draws::serviceState().Analysis;
+    // Week 5 is empty: paging back, the loop goes on with week 4 (the loop adds one).
+    run.BackwardNavigation = true;
+    sh.LoopIndex = 5;
+    core::SetCurrentDrawWeek(5);
+    EXPECT_EQ(draws::HistoryListWeekStep(), draws::StepEnd::NextWeek);
+    EXPECT_EQ(sh.LoopIndex + 1, 4);
+    EXPECT_TRUE(run.BackwardNavigation);
+    // Not before the period's second week; paging forward never moves.
+    for (const auto& [week, back] : {std::pair{1, true}, std::pair{5, false}}) {
+        run.BackwardNavigation = back;
+        sh.LoopIndex = week;
+        core::SetCurrentDrawWeek(week);
+        draws::HistoryListWeekStep();
+        EXPECT_EQ(sh.LoopIndex, week);
+    }
+}
+
+TEST_F(HistoryList, ShippedSaturdayHistoryFrom1955) {
+    ASSERT_TRUE(draws::InstallShippedHistories());
+    // The shipped game has no preferred order yet.
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Vorzugszahlen"), 0);
+    core::State& c = core::state();
+    c.PlayExtraLottery1 = c.PlayExtraLottery2 = c.ExtraLotteryPlayed = false;
+    c.PrinterPageLastLine = 32000;
+    const QStringList lines = run(true);
+    QStringList heads, draws;
+    for (const QString& l : lines) {
+        if (l.contains(QStringLiteral(" vom ")))
+            heads << l;
+        else if (l.startsWith(QString(12, u' ')) && l.size() > 20 && l.at(13).isDigit())
+            draws << l;
+    }
+    EXPECT_EQ(heads.size(), draws::serviceState().AnalysedCount);
+    EXPECT_EQ(draws.size(), heads.size());
+    EXPECT_GT(heads.size(), 3500);
+    EXPECT_TRUE(heads.first().contains(QStringLiteral(" 1/55 ")) ||
+                heads.first().contains(QStringLiteral("/55 vom")))
+        << qPrintable(heads.first());
+    for (const QString& h : heads) EXPECT_FALSE(h.contains(QStringLiteral("30.12.56"))) << qPrintable(h);
+    // The list holds no Zusatzzahl: ten blanks in its place on every line.
+    for (const QString& d : draws) {
+        ASSERT_EQ(d.size(), 12 + 17 + 10) << qPrintable(d);
+        ASSERT_TRUE(d.endsWith(QString(10, u' '))) << qPrintable(d);
+    }
+    // The Superzahl stands from its first draw of 07.12.1991 on.
+    qsizetype first = -1;
+    for (qsizetype i = 0; i < heads.size(); ++i)
+        if (heads[i].contains(QStringLiteral("Superzahl: "))) {
+            first = i;
+            break;
+        }
+    ASSERT_GE(first, 0);
+    EXPECT_TRUE(heads[first].contains(QStringLiteral("07.12.91"))) << qPrintable(heads[first]);
+    for (qsizetype i = first; i < heads.size(); ++i)
+        ASSERT_TRUE(heads[i].contains(QStringLiteral("Superzahl: "))) << qPrintable(heads[i]);
 }
 
 }  // namespace
