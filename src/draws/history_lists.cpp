@@ -492,7 +492,7 @@ QString weekHeadline() {
             text += superzahl;
         }
     }
-    if (!gl && c.PreferredOrderValid) {
+    if (!gl && c.PreferredOrderValid && historyListState().DrawKnown) {
         QString expectation;
         printing::FormatWinExpectation(expectation, 0);
         text += expectation;
@@ -565,9 +565,8 @@ void SetupHistoryList() {
         sh.HeadLines[1] = QStringLiteral("Ziehungszahlen");
         c.LineCount = 1;
     }
+    // The port check follows the dialogs (the run's dialog step 5), when printing is asked for.
     historyListState().BlinkFirstLine = 1;
-    const bool data = sh.DrawListMode ? c.DrawHistoryAvailable : c.PayoutHistoryAvailable;
-    if (sh.PrinterRequested && data) CheckOutputPort();
 }
 
 void BeginHistoryListPasses() {
@@ -605,6 +604,8 @@ StepEnd HistoryListWeekStep() {
     DrawWeekRecord& w = d.CurrentDrawWeek;
     const bool drawList = sh.DrawListMode;
     bool data = false;
+    // A week's payouts without its draw have no win expectation to show.
+    h.DrawKnown = drawList;
     if (drawList) {
         if (d.HisFileOpen) {
             int16_t complete = 0;
@@ -626,10 +627,12 @@ StepEnd HistoryListWeekStep() {
                 int16_t complete = 0;
                 const bool payouts = sh.PayoutsPresent;
                 ReadWeekDraw(complete);
+                h.DrawKnown = sh.DrawPresent;
                 sh.PayoutsPresent = payouts;
             }
         } else {
             readWeekFileRecord();
+            h.DrawKnown = w.DrawMarker == kDrawMarker;
             PrepareWeekPayouts();
         }
         data = sh.PayoutsPresent;

@@ -20,6 +20,7 @@ struct HistoryListState {
     int16_t BlinkFirstLine = 1;                              // first screen line whose jackpot marks wait
     QString WeekHeadline;                                    // the week's headline, for a continued entry
     int16_t ListFirstWeekNumber = 0, ListFirstWeekYear = 0;  // the list's first week on the screen
+    bool DrawKnown = false;                                  // the week's draw is known (win expectation)
 };
 HistoryListState& historyListState();
 void resetHistoryListState();
@@ -56,7 +57,7 @@ void CopyPayoutAmounts(std::span<const int32_t> source, std::span<rt::Currency> 
 void CopyDrawNumbers(std::span<const int16_t> source, std::span<int16_t> destination, int16_t count);
 
 // The lists inside the result analysis run. SetupHistoryList: the period (the draw or payout history,
-// else the week file), the title and head lines, the port check when printing is asked for.
+// else the week file), the title and head lines.
 void SetupHistoryList();
 // Before the passes: the ticket header hidden, the game form in the title box.
 void BeginHistoryListPasses();

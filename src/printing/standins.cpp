@@ -334,7 +334,8 @@ double WinExpectationValue(const int16_t* row, int size) {
     statistics::SumPreferredRanks(r, sum, count);
     // Without a spread of sums (no order computed) there is nothing to rate.
     if (greatest <= least) return 0.01;
-    return std::max(1.0 - (double(sum) - least) / (greatest - least), 0.01);
+    // A number missing from the order adds -1 to the sum; the value still stays a share.
+    return std::clamp(1.0 - (double(sum) - least) / (greatest - least), 0.01, 1.0);
 }
 
 void FormatWinExpectation(QString& text, int16_t shortFlag) {

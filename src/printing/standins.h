@@ -85,7 +85,7 @@ void FormatQuota(rt::Currency amount, QString& text, QString& numberText, int32_
 
 // The win-expectation part of a draw headline or tip header: " (" + label + ": " + the value as
 // "##.0%" + ")"; in a two-draw history list "A:" + draw A's value + ", B:" + draw B's. The value is
-// 1 - (rank sum - least sum) / (greatest - least sum) of the draw in the preferred order, at least 1%;
+// 1 - (rank sum - least sum) / (greatest - least sum) of the draw in the preferred order, 1% to 100%;
 // the label "Gewinnerwartung", "Gewinnerw." or "Erw." by layout and mode (shortFlag: the short one).
 // Stand-in until the tip listing formats: complete as the history lists use it; records a step.
 void FormatWinExpectation(QString& text, int16_t shortFlag);
