@@ -120,7 +120,6 @@ void SetStartupMenus() {
     for (int id : {2012, 2013, 2014}) m[id] = c.ExtendedFunctions;
     m[2004] = true;
     m[2003] = c.NotExtendedFunctions;
-    m[4026] = c.DeveloperMode;
     m[5015] = true;
     for (int id : {5012, 5013, 5014, 5016}) m[id] = c.ExtendedFunctions;
     // Separator 6024 and the six Halvo items.

@@ -250,7 +250,7 @@ StepEnd generatedWeekStep() {
         }
         startBlock(week, r);
     }
-    if (week >= sh.RunLastIndex || existingGamesMode()) return listBlock();
+    if (week >= sh.RunLastIndex) return listBlock();
     return StepEnd::NextWeek;
 }
 
@@ -276,8 +276,9 @@ StepEnd standardWeekStep() {
             break;
         }
     }
-    (void)sh;
-    return StepEnd::EndGameType;
+    // The standard games are listed once per pass, not per week.
+    sh.LoopIndex = sh.RunLastIndex;
+    return StepEnd::NextWeek;
 }
 
 StepEnd ownSystemStep() {

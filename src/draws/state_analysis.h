@@ -14,7 +14,6 @@ struct ResultAnalysisState {
     bool ExistingGamesMode = false;  // the ticket run lists the games stored for a week
     bool RangeRun = false;           // over a range of tickets, game forms or game types
     bool TypeRangeWinAnalysis = false;
-    bool GameFormRangeRun = false;
     // The hypothetical run reads its draws from the draw history (file 5), else the week file.
     bool DrawsFromHistory = false;
     // The upper-bound limits run only at the first set-up of a range run.
@@ -31,9 +30,18 @@ struct ResultAnalysisState {
     bool FirstPassOfType = false;
     bool PrinterSkippedWeeks = false;  // the printer pass of a shown win analysis took its count
     int16_t Pass = 0;
+    int32_t WeekCount = 0;        // weeks analysed in the pass
     int16_t DialogLineCount = 0;  // the head-line count after the dialogs
     int16_t ScreenOverviewLines = 0;
     int16_t SavedSystemNumber = 0;
+    QString ListTitle;       // the title head line 1 begins with
+    int16_t ExtraFlags = 0;  // the extra lotteries played, Or SuperzahlActive
+    int32_t ProgressStep = 0;
+    bool ProgressShown = false;
+    bool WinNoticeShown = false;
+    // The win analysis of rows in memory counts its classes with the row masks over the history in
+    // memory; off, it runs the comparison week by week (the two give the same totals).
+    bool MaskEvaluation = true;
     QString SystemHeadLine;  // head line 2 of an own-system analysis
     QString SavedTicketFolder, SavedTicketNumberText;
     double StartSeconds = 0;

@@ -49,15 +49,75 @@ void LoadWeekInput() {
     serviceState().WeekInputLoaded = true;
 }
 
-void SetupWeekInput(int16_t asPeriod) {
-    shell::recordStandIn(QStringLiteral("SetupWeekInput"), asPeriod);
-    if (asPeriod == 0) return;
+namespace {
+
+// The result analysis's part of the week dialog: the current ticket, game form and game type, the
+// screen as output.
+void presetResultAnalysisChoices() {
     auto& c = core::state();
     auto& sh = shell::state();
+    const int32_t ticket = std::max<int32_t>(1, static_cast<int32_t>(rt::Val(c.TicketNumberText)));
+    sh.RunFirstTicket = sh.RunLastTicket = ticket;
+    sh.RunFirstGameForm = sh.RunLastGameForm = c.GameForm;
+    sh.RunFirstGameType = sh.RunLastGameType = c.GameType;
+    sh.TicketRangeRun = sh.GameFormRangeRun = sh.GameTypeRangeRun = false;
+    sh.ScreenOutput = true;
+    sh.PrinterRequested = false;
+    sh.ListOutputMode = false;
+}
+
+// From the reply's map: "tickets", "gameForms" and "gameTypes" as [first, last] (a range of more than
+// one sets MultiTicketRun and its range flag), "screen", "printer" and "winList" as flags (the win
+// list not in the standard-game list: argument 0).
+void takeResultAnalysisChoices(const QVariantMap& answer, int16_t asPeriod) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    const auto range = [&](const char* key, int32_t low, int32_t high, int32_t& first, int32_t& last) {
+        const QVariantList v = answer.value(QString::fromLatin1(key)).toList();
+        if (v.size() != 2) return false;
+        const int32_t a = std::clamp<int32_t>(v[0].toInt(), low, high);
+        const int32_t b = std::clamp<int32_t>(v[1].toInt(), a, high);
+        first = a;
+        last = b;
+        return b > a;
+    };
+    int32_t first = sh.RunFirstTicket, last = sh.RunLastTicket;
+    if (range("tickets", 1, std::max<int32_t>(c.HighestTicketNumber, 1), first, last))
+        sh.TicketRangeRun = true;
+    sh.RunFirstTicket = first;
+    sh.RunLastTicket = last;
+    first = sh.RunFirstGameForm;
+    last = sh.RunLastGameForm;
+    if (range("gameForms", 1, std::max<int16_t>(c.GameFormCount, 1), first, last)) sh.GameFormRangeRun = true;
+    sh.RunFirstGameForm = static_cast<int16_t>(first);
+    sh.RunLastGameForm = static_cast<int16_t>(last);
+    first = sh.RunFirstGameType;
+    last = sh.RunLastGameType;
+    if (range("gameTypes", 1, std::max<int16_t>(c.GameTypeLimit, 1), first, last)) sh.GameTypeRangeRun = true;
+    sh.RunFirstGameType = static_cast<int16_t>(first);
+    sh.RunLastGameType = static_cast<int16_t>(last);
+    sh.MultiTicketRun = sh.MultiTicketRun || sh.TicketRangeRun || sh.GameFormRangeRun || sh.GameTypeRangeRun;
+    if (answer.contains(QStringLiteral("screen")))
+        sh.ScreenOutput = answer.value(QStringLiteral("screen")).toBool();
+    if (answer.contains(QStringLiteral("printer")))
+        sh.PrinterRequested = answer.value(QStringLiteral("printer")).toBool();
+    if (asPeriod != 0 && answer.contains(QStringLiteral("winList")))
+        sh.ListOutputMode = answer.value(QStringLiteral("winList")).toBool();
+}
+
+}  // namespace
+
+void SetupWeekInput(int16_t asPeriod) {
+    shell::recordStandIn(QStringLiteral("SetupWeekInput"), asPeriod);
+    auto& c = core::state();
+    auto& sh = shell::state();
+    if (asPeriod == 0 && !(sh.GameListMode && sh.StandardListMode)) return;
     const auto& g = serviceState();
     // OK with the shown period gives the whole range.
     sh.RunFirstIndex = g.WeekLowerBound;
     sh.RunLastIndex = g.WeekUpperBound;
+    const bool resultAnalysis = sh.AnalysisMode || sh.GameListMode || sh.HistoryListMode;
+    if (resultAnalysis) presetResultAnalysisChoices();
     platform::Prompt prompt;
     prompt.kind = platform::PromptKind::Dialog;
     prompt.name = QStringLiteral("WeekInput");
@@ -81,6 +141,8 @@ void SetupWeekInput(int16_t asPeriod) {
             sh.OptionValues[static_cast<size_t>(i)] = options[i].toBool() ? -1 : 0;
         }
     }
+    if (resultAnalysis) takeResultAnalysisChoices(reply.value.toMap(), asPeriod);
+    if (asPeriod == 0) return;
     int16_t fromWeek = 0, fromYear = 0, toWeek = 0, toYear = 0;
     if (weeks.size() != 2 || !core::parseTypedWeek(weeks[0], fromWeek, fromYear) ||
         !core::parseTypedWeek(weeks[1], toWeek, toYear))

@@ -71,6 +71,12 @@ void LoadWeekInput();
 // WeekLowerBound..WeekUpperBound (indexes from IndexBaseYear) sets RunFirstIndex / RunLastIndex and
 // both texts; any other entry keeps the presets (the texts, the whole range from WeekLowerBound to
 // WeekUpperBound); Esc clears ContinueFlag. Records its call.
+// For the result analysis (AnalysisMode, GameListMode or HistoryListMode; the standard-game list
+// asks with asPeriod 0 and takes no period) the map may also hold "tickets", "gameForms" and
+// "gameTypes" as [first, last] (presets: the current ticket, form and type; a range of more than one
+// sets its flag TicketRangeRun, GameFormRangeRun or GameTypeRangeRun and MultiTicketRun) and the
+// output choices "screen" (preset on), "printer" and "winList" (ScreenOutput, PrinterRequested,
+// ListOutputMode; the win list not with asPeriod 0).
 void SetupWeekInput(int16_t asPeriod);
 
 // A week text "ww/yy" or "ww/yyy" into CurrentWeekDigits and CurrentYearDigits (the year as the

@@ -147,6 +147,8 @@ void CompareSublis_Click(int16_t index) {
 
 void CompareSubRes_Click(int16_t index) {
     State& s = state();
+    // The quick own-system analysis (item 5) is never shown and runs no command.
+    if (index == 5) return;
     s.CommandId = 20;
     auto runAnalysis = [&s, index] {
         s.StatisticsGroup = false;

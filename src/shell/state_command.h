@@ -14,6 +14,7 @@ struct CommandWorkState {
     int32_t RunFirstTicket = 0, RunLastTicket = 0;
     bool GameTypeRangeRun = false;
     bool TicketRangeRun = false;
+    bool GameFormRangeRun = false;
     bool MultiTicketRun = false;
 
     // Draw evaluation and result listings.

@@ -140,7 +140,8 @@ TEST_F(Startup, DeveloperModeAllowsASecondCopy) {
     auto& c = core::state();
     EXPECT_TRUE(c.DeveloperMode);
     EXPECT_TRUE(c.HtmlMenuVisible);
-    EXPECT_TRUE(c.MenuItemVisible[4026]);
+    // The quick own-system analysis is never offered, in developer mode neither.
+    EXPECT_FALSE(c.MenuItemVisible[4026]);
     EXPECT_TRUE(c.MenuItemVisible[4012]);
 }
 

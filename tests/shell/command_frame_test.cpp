@@ -292,13 +292,19 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                 return platform::Reply{};
             });
         }
-        // Nor is the draw comparison: its first question shows it, and for which command.
-        const bool comparison = QString::fromUtf8(c.worker) == QStringLiteral("RunDrawComparison");
+        // Nor are the draw comparison and the result analysis: their first question shows them, and
+        // for which command (the payout list says that the payouts are missing, the analysis asks for
+        // its period).
+        const bool analysis = QString::fromUtf8(c.worker) == QStringLiteral("RunResultAnalysis");
+        const bool comparison =
+            QString::fromUtf8(c.worker) == QStringLiteral("RunDrawComparison") || analysis;
         if (comparison)
-            tp.interaction().expect(platform::PromptKind::Message, [&switchId](const platform::Prompt& p) {
-                switchId = state().CommandId;
-                return platform::Reply{int(p.buttons.size()) - 1, {}, false};
-            });
+            tp.interaction().expect(
+                analysis && c.id == 4022 ? platform::PromptKind::Dialog : platform::PromptKind::Message,
+                [&switchId](const platform::Prompt& p) {
+                    switchId = state().CommandId;
+                    return platform::Reply{int(p.buttons.size()) - 1, {}, false};
+                });
         if (c.topLevel >= 0) TopLevel_Click(c.topLevel);
         RunMenuItem(QString::fromUtf8(c.menu), c.index);
         if (statisticsDisplay) {
@@ -395,7 +401,8 @@ TEST(CommandFrame, RunById) {
                 seenId = state().CommandId;
                 return platform::Reply{0, {}, true};
             });
-        const bool comparison = worker == QStringLiteral("RunDrawComparison");
+        const bool comparison =
+            worker == QStringLiteral("RunDrawComparison") || worker == QStringLiteral("RunResultAnalysis");
         if (comparison)
             tp.interaction().expect(platform::PromptKind::Message, [&seenId](const platform::Prompt& p) {
                 seenId = state().CommandId;

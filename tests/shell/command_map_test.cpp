@@ -15,6 +15,7 @@
 #include "support/sysparam_script.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
+#include "systems/file_dialog.h"
 #include "tickets/state.h"
 #include "tickets/ticket_number_form.h"
 
@@ -236,14 +237,20 @@ TEST(MenuCommands, SelectionAnalysisRunsUnderItsTitleWithoutAFrame) {
     s.OwnSystemAnalysisMode = true;
     QString titleAtWork, lineAtWork;
     bool hypotheticalAtWork = false;
-    standInHooks().WorkerRan = [&](const QString& worker) {
-        if (worker != "RunResultAnalysis") return;
+    // The analysis asks for the own system to analyse; it is left there.
+    QString dialogTitle;
+    tp.interaction().expectDialog("GetFiles", [&](const platform::Prompt& p) {
         titleAtWork = state().CommandTitle;
         lineAtWork = state().HeadLines[1];
         hypotheticalAtWork = state().HypotheticalEvaluation;
-    };
+        dialogTitle = p.title;
+        std::any_cast<systems::FileDialogController*>(p.context)->escClick();
+        return platform::Reply{};
+    });
     const int depth = s.OutputWindowDepth;
     RunMenuItem("CompareSubres", 4);
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(dialogTitle, QString::fromUtf8("Systemauswahl für 'Hist. Gewinnanalyse, eigene Systeme'"));
     EXPECT_EQ(titleAtWork, "Hist. Gewinnanalyse, eigene Systeme");
     EXPECT_EQ(lineAtWork, titleAtWork);
     EXPECT_TRUE(hypotheticalAtWork);

@@ -346,17 +346,23 @@ TEST(EditOwnSystem, TheSelectionAnalysisRunsInsideTheCommandAndTheGridResumes) {
         g.setSelection({3, 9, 17, 22, 31, 40, 48});
         g.SelectionAnalysis = true;
     });
+    // The analysis takes the chosen system without its file dialog and asks for the period; it is
+    // left there.
+    QString analysisTitle;
+    int16_t analysisCommand = 0;
+    tp.interaction().expectDialog("WeekInput", [&](const platform::Prompt&) {
+        analysisTitle = shell::state().HeadLines[1];
+        analysisCommand = shell::state().CommandId;
+        return platform::Reply{0, {}, false};
+    });
     int16_t resumedCommand = 0;
     expectGrid(tp, [&](Grid&) { resumedCommand = shell::state().CommandId; });
     leaveFileDialog(tp);
     systems::EditOwnSystem(4);
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
-    const auto calls = shell::workerCalls();
-    const auto analysis = std::find_if(calls.begin(), calls.end(), [](const shell::StandInCall& k) {
-        return k.worker == "RunResultAnalysis";
-    });
-    ASSERT_NE(analysis, calls.end()) << shell::standInWorkers().join(", ").toStdString();
-    EXPECT_EQ(analysis->commandTitle, "Hist. Gewinnanalyse, eigene Systeme");
+    EXPECT_TRUE(analysisTitle.startsWith("Hist. Gewinnanalyse, eigene Systeme von "))
+        << analysisTitle.toStdString();
+    EXPECT_EQ(analysisCommand, 4022);
     EXPECT_EQ(resumedCommand, 6015);
     EXPECT_FALSE(shell::state().OwnSystemAnalysisMode);
     EXPECT_EQ(core::state().NumbersPerTip, 6);

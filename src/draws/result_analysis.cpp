@@ -1,0 +1,1331 @@
+#include "draws/result_analysis.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <bit>
+
+#include "core/calendar.h"
+#include "core/catalogue.h"
+#include "core/catalogue_draws.h"
+#include "core/game.h"
+#include "core/game_menus.h"
+#include "core/game_switch.h"
+#include "core/listing_titles.h"
+#include "core/messagebox.h"
+#include "core/prices.h"
+#include "core/state.h"
+#include "core/utilities.h"
+#include "draws/compare_options.h"
+#include "draws/draw_comparison.h"
+#include "draws/draw_numbers.h"
+#include "draws/evaluation_listings.h"
+#include "draws/game_selection.h"
+#include "draws/history_files.h"
+#include "draws/output_paging.h"
+#include "draws/payout_entry.h"
+#include "draws/spiel77_form.h"
+#include "draws/standins.h"
+#include "draws/state.h"
+#include "draws/ticket_comparison.h"
+#include "draws/ticket_evaluation.h"
+#include "draws/win_classes.h"
+#include "draws/win_totals.h"
+#include "generation/standins.h"
+#include "platform/platform.h"
+#include "runtime/data_paths.h"
+#include "runtime/format.h"
+#include "runtime/record_file.h"
+#include "runtime/vb.h"
+#include "shell/command_frame.h"
+#include "shell/function_flags.h"
+#include "shell/headline.h"
+#include "shell/hooks.h"
+#include "shell/navigation.h"
+#include "shell/output_boxes.h"
+#include "shell/output_device.h"
+#include "shell/page_header.h"
+#include "shell/paging.h"
+#include "shell/print_job.h"
+#include "shell/print_options.h"
+#include "shell/progress_box.h"
+#include "shell/screen_lines.h"
+#include "shell/state.h"
+#include "statistics/rebuild.h"
+#include "statistics/store.h"
+#include "systems/choose_system.h"
+#include "systems/companions.h"
+#include "systems/play_form.h"
+#include "systems/state.h"
+#include "systems/stored_week.h"
+#include "systems/win_overview.h"
+#include "tickets/records.h"
+#include "tickets/state.h"
+#include "tickets/ticket_records.h"
+#include "tickets/tip_file.h"
+#include "tickets/week_file.h"
+
+namespace numaris::draws {
+namespace {
+
+bool go() {
+    return core::state().ContinueFlag == -1;
+}
+
+void processEvents() {
+    if (shell::MainView* v = shell::mainView()) v->ProcessEvents();
+}
+
+void setCaption(const QString& text) {
+    if (shell::MainView* v = shell::mainView()) v->SetMainCaption(true, text);
+}
+
+double secondsNow() {
+    const platform::Platform& p = platform::get();
+    if (!p.clock) return 0;
+    return p.clock->now().time().msecsSinceStartOfDay() / 1000.0;
+}
+
+bool isAnalysis() {
+    const shell::State& sh = shell::state();
+    const int16_t id = sh.CommandId;
+    return sh.AnalysisMode || (id >= 4021 && id <= 4025);
+}
+
+// "ww/yy" of a week index from the run's base.
+QString periodText(int32_t index) {
+    const core::State& c = core::state();
+    QString yearText, weekText;
+    core::WeekToYearWeek(index, c.IndexBaseYear, c.IndexBaseWeek, yearText, weekText);
+    return weekText.trimmed() + u'/' + yearText.trimmed();
+}
+
+// What the run saved at its start and puts back at its end.
+struct Saved {
+    bool GraphicViewFlag = false, GraphicDisplaySetting = false;
+    bool PlayExtraLottery1 = false, PlayExtraLottery2 = false;
+    int16_t GameForm = 0, GameType = 0;
+    bool TicketStateSaved = false;
+};
+
+class Run {
+  public:
+    void run();
+
+  private:
+    enum class Flow { Go, Restart, End };
+
+    bool start();
+    void commandSetup(bool first);
+    void analysisBounds(bool first);
+    void setBounds(int32_t lower, int32_t upper);
+    void formHeadLine(bool complete);
+    Flow dialogs();
+    bool loopNest();
+    bool typeTurn();
+    bool passes();
+    bool passSetup();
+    bool weekLoop(bool& endType);
+    bool passSummary();
+    void showOverview(bool nothingFound);
+    bool consolidatedWinList();
+    void end();
+    bool fastWinAnalysis();
+
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    ServiceState& d = serviceState();
+    ResultAnalysisState& a = serviceState().Analysis;
+    tickets::State& t = tickets::state();
+    systems::State& y = systems::state();
+    generation::ServiceState& g = generation::serviceState();
+    Saved saved_;
+    bool passShowWins_ = true;
+    bool winNoticeShown_ = false;
+};
+
+// ---- start ----------------------------------------------------------------------------------------
+
+bool Run::start() {
+    // Step 1.
+    sh.ScreenLineBuffer.assign(25, shell::ScreenLineRecord{});
+    a.OwnRun = sh.OwnSystemListMode || sh.OwnSystemAnalysisMode;
+    c.LetterOutput = sh.CommandId == 4012 || sh.CommandId == 4014;
+    a.ExistingGamesMode = sh.GeneratedListMode && c.ExtraAnswer != 0;
+    sh.MultiTicketRun = !a.OwnRun && c.ExtraAnswer == 0;
+    // The graphic view is taken before the letter variants switch it off, so that it comes back.
+    saved_.GraphicViewFlag = c.GraphicViewFlag;
+    saved_.GraphicDisplaySetting = c.GraphicDisplaySetting;
+    saved_.PlayExtraLottery1 = c.PlayExtraLottery1;
+    saved_.PlayExtraLottery2 = c.PlayExtraLottery2;
+    saved_.GameForm = c.GameForm;
+    saved_.GameType = c.GameType;
+    // Step 2.
+    if (a.OwnRun) {
+        c.GamesPerTicket = c.MaxTipsPerTicket;
+    } else {
+        core::WarnNoData();
+        if (!go()) return false;
+    }
+    // Step 3.
+    if (c.LetterOutput) {
+        c.GraphicViewFlag = false;
+        sh.CommandId = sh.CommandId == 4012 ? 4011 : 4013;
+        shell::SetFunctionFlags();
+    }
+    // Step 4.
+    core::SaveTicketState();
+    saved_.TicketStateSaved = true;
+    c.PlayExtraLottery1 = c.PlayExtraLottery1 && y.SlipPrinterIsPrinter;
+    c.RulesSwitchPending = false;
+    a.RangeRun = sh.MultiTicketRun && ((sh.AnalysisMode && !sh.HypotheticalEvaluation) ||
+                                       sh.GeneratedListMode || sh.StandardListMode);
+    // Step 5.
+    if (!sh.HypotheticalEvaluation && !a.ExistingGamesMode) {
+        c.GamesPerTicket = c.MaxTipsPerTicket;
+        g.RunLengthWeeks = 1;
+        if (sh.GeneratedListMode || isAnalysis()) {
+            g.TicketWeekIndex = t.TipLastIndex;
+            int16_t found = 0;
+            generation::ReadWeekState(0, found);
+        }
+    }
+    // Step 6.
+    if (isAnalysis())
+        c.LineCount = (c.DoubleDrawGame && (c.PlayExtraLottery1 || c.PlayExtraLottery2)) ? 4 : 3;
+    else if (sh.StandardListMode || sh.DrawListMode)
+        c.LineCount = 1;
+    else
+        c.LineCount = 2;
+    y.FirstTicketNumber = 1;
+    sh.FirstTicketNumber = 1;
+    sh.TicketCount = 1;
+    sh.PrintTicketCount = 1;
+    c.ExtraLottery1Played = c.PlayExtraLottery1;
+    c.ExtraLottery2Played = c.PlayExtraLottery2;
+    sh.ListOutputMode = false;
+    sh.ArrowNavigation = !sh.StandardListMode;
+    sh.HeadLines[2] = QString();
+    // Step 7.
+    if (!a.OwnRun) return true;
+    a.SavedTicketFolder = c.TicketFolder;
+    a.SavedTicketNumberText = c.TicketNumberText;
+    if (sh.OwnSystemListMode) {
+        sh.ScrollMin = sh.ScrollMax = 1;
+    }
+    sh.PageStartCount = 1;
+    systems::EvaluateTicketSystem();
+    if (go()) {
+        if (sh.OwnSystemAnalysisMode) {
+            sh.CommandId = 4022;
+            sh.WinningGamesOnly = true;
+            const QString title = sh.CommandTitle;
+            const qsizetype cut = title.indexOf(QStringLiteral(", "));
+            if (cut >= 0) sh.CommandTitle = title.left(cut);
+            systems::BuildSystemHeadline(-1);
+            a.SystemHeadLine = sh.HeadLines[1];
+            sh.CommandTitle = title;
+            ResetRunWinTotals();
+            c.PlayExtraLottery1 = c.ExtraLottery1Played && y.SlipPrinterIsPrinter;
+            c.PlayExtraLottery2 = c.ExtraLottery2Played;
+        } else if (sh.OwnSystemListMode) {
+            shell::ShowPrintOptions();
+            if (go()) {
+                core::SetExtraGameStakes();
+                systems::CloseSystemFiles();
+            }
+        }
+        t.NoTicketRecord = false;
+        g.CurrentTicketWeek.RunMarker = 0;
+    }
+    return go();
+}
+
+// ---- command set-up and period bounds -------------------------------------------------------------
+
+void Run::setBounds(int32_t lower, int32_t upper) {
+    g.WeekLowerBound = lower;
+    g.WeekUpperBound = upper;
+}
+
+void Run::analysisBounds(bool first) {
+    const statistics::ServiceState& st = statistics::serviceState();
+    int32_t lower = 0, upper = 0;
+    QString listTitle = sh.CommandTitle;
+    a.DrawsFromHistory = false;
+    const bool hypothetical = sh.HypotheticalEvaluation;
+    // 1. Hypothetical runs over the draw history.
+    if (hypothetical && d.HisFileOpen) {
+        c.IndexBaseYear = d.HisFirstYear;
+        c.IndexBaseWeek = d.HisFirstWeek;
+        const bool whole = st.StatisticsStartWeek == d.HisFirstWeek && st.RangeStartYear == d.HisFirstYear &&
+                           st.StatisticsEndWeek == d.HisLastWeek && st.RangeEndYear == d.HisLastYear;
+        if (whole || st.RangeStartYear == 0) {
+            lower = d.HisFirstIndex;
+            upper = d.HisLastIndex;
+        } else {
+            lower = core::GetAbsWeek(st.RangeStartYear, c.IndexBaseYear, st.StatisticsStartWeek);
+            upper = core::GetAbsWeek(st.RangeEndYear, c.IndexBaseYear, st.StatisticsEndWeek);
+            lower = std::clamp(lower, d.HisFirstIndex, d.HisLastIndex);
+            upper = std::clamp(upper, lower, d.HisLastIndex);
+        }
+        a.DrawsFromHistory = true;
+        listTitle = QStringLiteral("Tipp-Zahlenvergleich");
+        d.EvaluatedTicketCount = 0;
+    } else {
+        // 2. The ticket's tips, or the week file's range.
+        const bool tipsBeforeWeekFile =
+            core::GetAbsWeek(t.TipBaseYear, t.WeekFileBaseYear, t.TipBaseWeek) < t.WeekFileBaseWeek;
+        const bool weekFile = hypothetical ||
+                              (tipsBeforeWeekFile && !d.HisFileOpen && c.TicketBaseWeekValid) ||
+                              (sh.MultiTicketRun && !c.TipRangeValid);
+        if (weekFile) {
+            c.IndexBaseYear = t.WeekFileBaseYear;
+            c.IndexBaseWeek = t.WeekFileBaseWeek;
+            lower = t.Fbeg1;
+            upper = t.Fend1;
+        } else {
+            c.IndexBaseYear = t.TipBaseYear;
+            c.IndexBaseWeek = t.TipBaseWeek;
+            lower = t.TipFirstIndex;
+            upper = t.TipLastIndex;
+        }
+    }
+    // 3. Not beyond the draw history's last week.
+    if (!c.GluecksspiraleGame && d.HisFileOpen) {
+        const int32_t last = core::GetAbsWeek(d.HisLastYear, c.IndexBaseYear, d.HisLastWeek);
+        upper = sh.PermanentTicket ? last : std::min(upper, last);
+        upper = std::max<int32_t>(upper, c.IndexBaseWeek);
+    }
+    // 4. Not beyond the newest week entered in the week file; a permanent ticket reaches it.
+    if (!hypothetical && c.TipRangeValid && (first || !a.RangeRun)) {
+        const int32_t newest = core::GetAbsWeek(t.LastOwnYear, c.IndexBaseYear, t.LastOwnWeek);
+        const int32_t tipsLast = core::GetAbsWeek(t.TipBaseYear, c.IndexBaseYear, 0) + t.TipLastIndex;
+        if (t.LastOwnYear > 0 && (newest < tipsLast || (sh.PermanentTicket && newest > tipsLast)))
+            upper = newest;
+        const int32_t weekFileBase =
+            core::GetAbsWeek(t.WeekFileBaseYear, c.IndexBaseYear, t.WeekFileBaseWeek);
+        upper = std::max(upper, weekFileBase);
+    }
+    if (upper < lower) upper = lower;
+    setBounds(lower, upper);
+    // 5. The period and head line 1.
+    sh.RunFirstIndex = lower;
+    sh.RunLastIndex = upper;
+    c.PeriodFromText = periodText(lower);
+    c.PeriodToText = periodText(upper);
+    a.ListTitle = listTitle;
+    formHeadLine(false);
+    sh.PermanentTicket = false;
+    if (sh.MultiTicketRun) formHeadLine(true);
+}
+
+// Head line 1: title + " von Woche " + from (own runs " von "); complete: + " bis Woche " + to, printed
+// in multi-ticket runs.
+void Run::formHeadLine(bool complete) {
+    const QString title = a.OwnRun ? sh.CommandTitle : a.ListTitle;
+    QString line =
+        title + (a.OwnRun ? QStringLiteral(" von ") : QStringLiteral(" von Woche ")) + c.PeriodFromText;
+    if (complete) {
+        QString to = c.PeriodToText;
+        if (sh.MultiTicketRun && sh.PermanentTicket) to = QStringLiteral("**/**");
+        line += (a.OwnRun ? QStringLiteral(" bis ") : QStringLiteral(" bis Woche ")) + to;
+    }
+    sh.HeadLines[1] = line;
+    if (complete && sh.MultiTicketRun) shell::PrintHeadLines(1, 1);
+}
+
+void Run::commandSetup(bool first) {
+    sh.LinesPerEntry = 2;
+    sh.PageLineCount = 1;
+    statistics::GetProgressBar();
+    if (isAnalysis()) {
+        sh.LinesPerEntry = 1;
+        sh.PageStartCount = 1;
+        sh.HeadingCount = 1;
+        sh.HeadingLines.assign(2, 0);
+        sh.HeadingLines[1] = 1;
+        if (sh.ScreenLineBuffer.size() < 2) sh.ScreenLineBuffer.resize(2);
+        sh.ScreenLineBuffer[1].Box = 1000;
+        systems::SetSpielformSystem();
+        sh.DrawEvaluationMode = true;
+        analysisBounds(first);
+    } else if (sh.GameListMode) {
+        SetupGameList();
+    } else if (sh.HistoryListMode) {
+        SetupHistoryList();
+    }
+    a.FirstSetupDone = true;
+}
+
+// ---- dialogs --------------------------------------------------------------------------------------
+
+Run::Flow Run::dialogs() {
+    // 1.
+    sh.ShowWins = true;
+    sh.ScreenOutput = true;
+    sh.PrinterRequested = false;
+    if (sh.HypotheticalEvaluation) sh.CommandTitle = QStringLiteral("Hypothetische Gewinnermittlung");
+    const bool rangeBefore = a.RangeRun;
+    // 2. The ticket run's games of one week.
+    if (a.ExistingGamesMode) {
+        shell::ShowPrintOptions();
+        sh.RunFirstIndex = g.TicketWeekIndex;
+        sh.RunLastIndex = g.TicketWeekIndex + std::max<int16_t>(g.RunLengthWeeks, 1) - 1;
+        sh.MultiTicketRun = false;
+        c.GraphicDisplaySetting = c.GraphicViewFlag;
+        return go() ? Flow::Go : Flow::End;
+    }
+    // 3. The week dialog, or the stored period of a repeated selection analysis.
+    if (a.ReuseAnalysisSettings) {
+        c.PeriodFromText = a.StoredPeriodFromText;
+        c.PeriodToText = a.StoredPeriodToText;
+        setBounds(a.StoredLowerBound, a.StoredUpperBound);
+        sh.RunFirstIndex = a.StoredFirstIndex;
+        sh.RunLastIndex = a.StoredLastIndex;
+    } else {
+        generation::SetupWeekInput(rt::flag(!sh.StandardListMode));
+        if (!go()) return Flow::End;
+        if (sh.SelectionAnalysis) {
+            a.StoredPeriodFromText = c.PeriodFromText;
+            a.StoredPeriodToText = c.PeriodToText;
+            a.StoredLowerBound = g.WeekLowerBound;
+            a.StoredUpperBound = g.WeekUpperBound;
+            a.StoredFirstIndex = sh.RunFirstIndex;
+            a.StoredLastIndex = sh.RunLastIndex;
+        }
+    }
+    // 4.
+    a.RangeRun = rangeBefore && (sh.GameTypeRangeRun || sh.TicketRangeRun || sh.GameFormRangeRun);
+    a.TypeRangeWinAnalysis = rangeBefore && sh.GameTypeRangeRun && sh.WinAnalysisMode;
+    // 5.
+    if (sh.HistoryListMode && sh.PrinterRequested &&
+        ((sh.DrawListMode && c.DrawHistoryAvailable) || (sh.QuotaListMode && c.PayoutHistoryAvailable))) {
+        CheckOutputPort();
+        if (!go()) return Flow::End;
+    }
+    // 6.
+    if (sh.HypotheticalEvaluation) {
+        sh.PrinterRequested = false;
+        core::GetHypoWinTitle();
+        if (sh.OwnSystemAnalysisMode) sh.RunLastGameType = std::min<int16_t>(sh.RunLastGameType, 3);
+    }
+    // 7.
+    if (!go()) return Flow::End;
+    // 8.
+    if (!sh.HypotheticalEvaluation) {
+        int16_t chosen = 0;
+        core::WarnNoOutputOption(rt::flag(sh.ListOutputMode), chosen);
+        if (!chosen) return Flow::Restart;
+    }
+    // 9.
+    a.PeriodNarrowed =
+        sh.MultiTicketRun && (sh.RunFirstIndex > g.WeekLowerBound || sh.RunLastIndex < g.WeekUpperBound);
+    a.PeriodFirstIndex = core::GetAbsWeek(c.IndexBaseYear, 0, 0) + sh.RunFirstIndex;
+    a.PeriodLastIndex = core::GetAbsWeek(c.IndexBaseYear, 0, 0) + sh.RunLastIndex;
+    // 10.
+    if (!sh.StandardListMode) formHeadLine(false);
+    // 11.
+    if (sh.HypotheticalEvaluation) {
+        if (sh.OwnSystemAnalysisMode) {
+            c.PlayExtraLottery1 = c.ExtraLottery1Played && y.SlipPrinterIsPrinter;
+            c.PlayExtraLottery2 = c.ExtraLottery2Played;
+        } else if (c.PlayExtraLottery1 || c.PlayExtraLottery2) {
+            int16_t startWeek = 0, startYear = 0;
+            const bool known = core::parseTypedWeek(t.ExtraGameStartText.trimmed(), startWeek, startYear);
+            const int32_t extraStart = core::GetAbsWeek(startYear, d.HisFirstYear, startWeek);
+            const int32_t runEnd = core::GetAbsWeek(c.IndexBaseYear, d.HisFirstYear, 0) + sh.RunLastIndex;
+            if (known && runEnd < extraStart) {
+                c.PlayExtraLottery1 = c.PlayExtraLottery2 = false;
+            } else {
+                ShowSpiel77Form();
+                if (!go()) return Flow::End;
+                c.PlayExtraLottery1 = c.PlayExtraLottery1 && g.CurrentTicketWeek.Factor1 >= 1;
+                c.PlayExtraLottery2 = c.PlayExtraLottery2 && g.CurrentTicketWeek.Factor2 >= 1;
+            }
+            c.ExtraLottery1Played = c.PlayExtraLottery1;
+            c.ExtraLottery2Played = c.PlayExtraLottery2;
+        }
+    }
+    // 12.
+    if (!a.RangeRun && !sh.StandardListMode) {
+        sh.MultiTicketRun =
+            a.OwnRun ? sh.PrintTicketCount > y.FirstTicketNumber : sh.RunLastIndex > sh.RunFirstIndex;
+    }
+    // 13.
+    a.ExtraFlags = rt::flag(c.PlayExtraLottery1 || c.PlayExtraLottery2);
+    if (!sh.StandardListMode) formHeadLine(sh.MultiTicketRun);
+    // 14.
+    if (isAnalysis()) {
+        core::SetCurrentDrawWeek(sh.RunLastIndex);
+        core::SetRulesForDrawWeek(0);
+        if (!c.GluecksspiraleGame || a.RangeRun) {
+            if (a.ReuseAnalysisSettings && sh.SelectionAnalysis) {
+                sh.CompareThreshold = a.StoredThreshold;
+            } else {
+                shell::PrintHeadLines(1, 1);
+                ShowCompareOptions();
+                if (!go()) return Flow::End;
+                if (!sh.HypotheticalEvaluation) {
+                    int16_t chosen = 0;
+                    core::WarnNoOutputOption(rt::flag(sh.ListOutputMode), chosen);
+                    if (!chosen) return Flow::Restart;
+                }
+                if (sh.SelectionAnalysis) {
+                    a.StoredThreshold = sh.CompareThreshold;
+                    a.ReuseAnalysisSettings = true;
+                }
+            }
+            if (!sh.ShowWins) {
+                sh.CommandId = 4023;
+                sh.WinAnalysisMode = true;
+            }
+        }
+    }
+    // 15.
+    if (sh.MultiTicketRun) {
+        d.Comparison.OutputNormalGames = y.NormalPlayFlag || sh.GameTypeRangeRun;
+        d.Comparison.OutputSystemGames = y.SystemPlayFlag || sh.GameTypeRangeRun;
+    }
+    // 16.
+    if (sh.HypotheticalEvaluation) {
+        sh.ListLineChosen = false;
+        sh.SelectedHeading = 1;
+        if (isAnalysis()) {
+            if (!sh.ScreenOutput) sh.ShowWins = false;
+            if (!sh.ShowWins || sh.CompareThreshold > c.NumbersPerGame) {
+                sh.CommandId = 4023;
+                sh.WinAnalysisMode = true;
+                sh.XplainShown = true;
+            }
+        }
+        core::SetCurrentDrawWeek(sh.RunLastIndex);
+        a.StartSeconds = secondsNow();
+    }
+    // 17.
+    if (sh.WinAnalysisMode) {
+        int32_t step = 0;
+        bool show = false;
+        statistics::InitProgressBar(step, show);
+        a.ProgressStep = step;
+        a.ProgressShown = show;
+    }
+    return Flow::Go;
+}
+
+// ---- loop nest ------------------------------------------------------------------------------------
+
+// false: the run ends.
+bool Run::loopNest() {
+    a.LoopReached = true;
+    a.DialogLineCount = c.LineCount;
+    const bool ticketRange = sh.TicketRangeRun || sh.GameFormRangeRun;
+    const int32_t current = std::max<int32_t>(1, rt::Val(c.TicketNumberText));
+    const int32_t firstTicket = ticketRange ? sh.RunFirstTicket : current;
+    const int32_t lastTicket = ticketRange ? sh.RunLastTicket : current;
+    for (int32_t ticket = firstTicket; ticket <= lastTicket; ++ticket) {
+        processEvents();
+        d.ListedTicketCount = 0;
+        if (ticketRange) {
+            core::SwitchToTicket(-ticket);
+            if (!go() || !t.RecordValid) {
+                c.ContinueFlag = -1;
+                continue;
+            }
+        }
+        a.NextTicketLine = c.PrinterPageLastLine + 1;
+        const bool processedBefore = a.SomethingListed;
+        a.SomethingListed = false;
+        const int16_t firstForm = sh.GameFormRangeRun ? sh.RunFirstGameForm : c.GameForm;
+        const int16_t lastForm = sh.GameFormRangeRun ? sh.RunLastGameForm : c.GameForm;
+        for (int16_t form = firstForm; form <= lastForm; ++form) {
+            processEvents();
+            sh.PageNumberBase = 0;
+            sh.PageNumber = 0;
+            if (sh.GameFormRangeRun) {
+                core::SelectGameForm(form, std::max<int16_t>(sh.RunFirstGameType, 1));
+                if (c.ReopenParFile || c.ReopenTipFile) {
+                    const QString name = core::GetDataFileName(QStringLiteral("PAR"));
+                    if (sh.DrawEvaluationMode && rt::existingDataFile(name).isEmpty()) continue;
+                    tickets::OpenParFile();
+                    tickets::InitParFile(-1);
+                    if (!c.TicketBaseWeekValid) continue;
+                    if (!c.GluecksspiraleGame) OpenHistoryFiles(-1);
+                }
+            }
+            const bool spiral = c.GluecksspiraleGame;
+            const bool typeRange = a.RangeRun && sh.GameTypeRangeRun && sh.RunFirstGameType > 0;
+            const int16_t firstType =
+                spiral ? c.GluecksspiraleTypeIndex : (typeRange ? sh.RunFirstGameType : c.GameType);
+            const int16_t lastType =
+                spiral ? c.GluecksspiraleTypeIndex : (typeRange ? sh.RunLastGameType : c.GameType);
+            for (int16_t type = firstType; type <= lastType; ++type) {
+                processEvents();
+                c.LineCount = a.DialogLineCount;
+                if (typeRange) c.GameType = type;
+                systems::SetSpielformFlags(false);
+                if (!typeTurn()) return false;
+                c.ContinueFlag = -1;
+                if ((a.TypeRangeWinAnalysis && sh.PrinterOutput) ||
+                    (sh.StandardListMode && sh.MultiTicketRun))
+                    EndStandardListPage();
+            }
+        }
+        if (c.TicketStateMode) SaveTicketCountry(a.SomethingListed, ticket);
+        a.SomethingListed = a.SomethingListed || processedBefore;
+    }
+    return true;
+}
+
+// One game type of the current ticket and game form: its file, its period, its passes. false: the run
+// ends.
+bool Run::typeTurn() {
+    if (a.RangeRun) {
+        core::BuildGameTitle();
+        if (sh.StandardListMode) {
+            if (!OpenStandardGameFile()) return true;
+        } else {
+            tickets::OpenTipFile(c.TicketFolder, 0);
+            if (!c.TipRangeValid) return true;  // no data of this type
+        }
+        const bool systemPlay = y.SystemPlayFlag;
+        y.SystemPlayFlag = false;
+        core::UpdateCommandTitle(-1);
+        y.SystemPlayFlag = systemPlay;
+        t.NoTicketRecord = false;
+        if (!a.PeriodNarrowed) {
+            commandSetup(false);
+        } else {
+            const int32_t base = core::GetAbsWeek(t.TipBaseYear, 0, 0);
+            const int32_t tipsFirst = base + t.TipBaseWeek, tipsLast = base + t.TipLastIndex;
+            if (a.PeriodFirstIndex > tipsLast || a.PeriodLastIndex < tipsFirst) return true;
+            commandSetup(false);
+            const int32_t runBase = core::GetAbsWeek(c.IndexBaseYear, 0, 0);
+            sh.RunFirstIndex = std::max(a.PeriodFirstIndex, tipsFirst) - runBase;
+            sh.RunLastIndex = std::min(a.PeriodLastIndex, tipsLast) - runBase;
+        }
+    }
+    return passes();
+}
+
+// The output passes of one game type. false: the run ends.
+bool Run::passes() {
+    d.AnalysedCount = 0;
+    shell::LayoutHeadLine();
+    if (sh.WinAnalysisMode) {
+        core::SetWinAnalysisText();
+        if (sh.HypotheticalEvaluation)
+            c.MessageLines[1] = QStringLiteral("Die ") + sh.CommandTitle + QStringLiteral(" wird berechnet.");
+        const auto& bar = statistics::rebuildState().ProgressBar;
+        const int32_t formTop = sh.OutputForm ? sh.OutputForm->top : 0;
+        core::ShowMessage(
+            static_cast<int16_t>(std::min<int32_t>(32000, formTop + bar.Top + bar.Height + 600)), 1,
+            QStringLiteral("HINWEIS"), -1, 3, 0);
+        a.WinNoticeShown = true;
+    }
+    if (sh.HistoryListMode) BeginHistoryListPasses();
+    int16_t pass = 0, reset = -1;
+    a.FirstPassOfType = true;
+    while (pass < 2) {
+        d.HeadLineCount = sh.ListOutputMode ? int16_t(1) : c.LineCount;
+        shell::BeginListOutput(pass, reset);
+        // A pass that cannot start ends the run, the list of generated games included.
+        if (!go()) return false;
+        a.Pass = pass;
+        if (a.FirstPassOfType) {
+            a.RunMainGameStakes = rt::Currency{};
+            a.TicketTotalStake = rt::Currency{};
+            if (a.RangeRun && isAnalysis()) ResetRunWinTotals();
+        }
+        ResetWeekWinTotals();
+        if (!passSetup()) return false;
+        bool endType = false;
+        if (!weekLoop(endType)) return false;
+        if (a.WinNoticeShown) {
+            core::CloseMessage();
+            a.WinNoticeShown = false;
+        }
+        if (!endType && !passSummary()) return false;
+        shell::FinishListOutput(pass, 0);
+        a.FirstPassOfType = false;
+        if (endType) break;
+    }
+    return true;
+}
+
+bool Run::passSetup() {
+    c.ControlsUpdating = true;
+    passShowWins_ = sh.ShowWins;
+    if (sh.HistoryListMode || (sh.GeneratedListMode && sh.PrinterOutput)) {
+        c.TitleLine = core::gameMenus().GameTitle;
+        if (!sh.PrinterOutput) setCaption(c.TitleLine);
+    }
+    sh.NewTableFlag = true;
+    sh.FirstPagePending = true;
+    a.SliderJumped = false;
+    sh.ScrollJumpMode = false;
+    int16_t drawNo = 0, draws = 1;
+    GetDrawCount(drawNo, draws);
+    c.CurrentDrawNo = drawNo;
+    if (sh.ShowWins &&
+        ((sh.HistoryListMode && c.HighResolutionLists) || (!sh.HistoryListMode && !sh.WinAnalysisMode))) {
+        c.GamesPerTicket = std::min(c.GamesPerTicket, c.MaxTipsPerTicket);
+        shell::SetWideOutput(1);
+    }
+    if (sh.OwnSystemAnalysisMode && !sh.ShowWins) {
+        sh.XplainShown = true;
+        shell::LayoutArrowBox();
+    }
+    int16_t extra = a.ExtraFlags;
+    if (!sh.PrinterOutput) {
+        if (sh.HistoryListMode)
+            BeginHistoryListPass();
+        else
+            SetOutputPaging(extra);
+    } else if (isAnalysis()) {
+        int16_t count = c.LineCount;
+        SetCompactHeadLines(count);
+        shell::PrintHeadLines(1, c.LineCount);
+        if (sh.CommandId == 4022 && sh.MultiTicketRun) {
+            int32_t step = 0;
+            bool show = false;
+            statistics::InitProgressBar(step, show);
+            a.ProgressStep = step;
+            a.ProgressShown = show;
+        }
+    } else if (sh.OwnSystemListMode) {
+        c.LineCount = 2;
+    }
+    if (sh.WinAnalysisMode) {
+        int32_t step = 0;
+        bool show = false;
+        statistics::InitProgressBar(step, show);
+        a.ProgressStep = step;
+        a.ProgressShown = show;
+    }
+    if (sh.CommandId == 4022 && sh.ShowWins) shell::LayoutArrowBox();
+    c.ControlsUpdating = false;
+    return go();
+}
+
+// The weeks of the period. false: the run ends; endType: the game type ends.
+bool Run::weekLoop(bool& endType) {
+    endType = false;
+    a.PrinterSkippedWeeks = false;
+    if (sh.WinAnalysisMode && a.MaskEvaluation && fastWinAnalysis()) return go();
+    for (sh.LoopIndex = sh.RunFirstIndex; sh.LoopIndex <= sh.RunLastIndex; ++sh.LoopIndex) {
+        shell::CheckUserAbort();
+        if (!go()) return false;
+        if (!sh.OwnSystemListMode) {
+            c.GraphicViewFlag = c.GraphicDisplaySetting;
+            if (!sh.StandardListMode && !a.ExistingGamesMode) {
+                core::SetCurrentDrawWeek(sh.LoopIndex);
+                core::SetRulesForDrawWeek(0);
+                a.ExtraFlags = rt::flag(c.PlayExtraLottery1 || c.PlayExtraLottery2 || sh.SuperzahlActive);
+            }
+        }
+        sh.KeepThirdDecimal = false;
+        StepEnd step = StepEnd::NextWeek;
+        if (isAnalysis())
+            step = AnalysisWeekStep();
+        else if (sh.GameListMode)
+            step = GameListWeekStep();
+        else if (sh.HistoryListMode)
+            step = HistoryListWeekStep();
+        sh.NewTableFlag = false;
+        c.SkipNextEvent = false;
+        c.RulesSwitchPending = false;
+        c.ContinueFlag = -1;
+        if (step == StepEnd::EndRun) {
+            c.ContinueFlag = 0;
+            return false;
+        }
+        if (step == StepEnd::EndGameType) {
+            endType = true;
+            return true;
+        }
+        if (a.PrinterSkippedWeeks) break;
+    }
+    return true;
+}
+
+// ---- pass summary ---------------------------------------------------------------------------------
+
+bool Run::passSummary() {
+    // 1.
+    if (d.AnalysedCount == 0) t.NoTicketRecord = true;
+    if (!go() || a.ExistingGamesMode) return false;
+    if (a.WinNoticeShown) {
+        core::CloseMessage();
+        a.WinNoticeShown = false;
+    }
+    // 2.
+    if (sh.GeneratedListMode) EndGameListPass();
+    // 3.
+    if (!a.RangeRun) {
+        c.LineCount = 1;
+        shell::LayoutHeadLine();
+        shell::RestoreStatusPanels();
+        const bool wideHypothetical = sh.HypotheticalEvaluation && sh.WideLayout;
+        if (!wideHypothetical && !sh.PrinterOutput) shell::SetWideOutput(0);
+    }
+    if (!sh.PrinterOutput) {
+        shell::ResetOutputBoxes(1);
+        auto& bar = statistics::rebuildState().ProgressBar;
+        if (!a.RangeRun) bar.Visible = false;
+    }
+    // 4.
+    d.OverviewTitle = sh.CommandTitle;
+    c.MessageLines.clear();
+    c.LineCount = 0;
+    sh.OverviewLineWidth = 0;
+    const int32_t listed = d.AnalysedCount;
+    const bool nothing = listed == 0;
+    if (nothing && !a.RangeRun) {
+        c.MessageLines[1] = QStringLiteral("Keine Daten mit dieser Selektion vorhanden!");
+        c.LineCount = 1;
+    } else if (isAnalysis()) {
+        if (a.PrinterSkippedWeeks) {
+            c.LineCount = a.ScreenOverviewLines;
+        } else if (listed > 1 || sh.WinAnalysisMode || sh.CommandId == 4022) {
+            if (sh.OwnSystemAnalysisMode) {
+                CopyRunToWeekTotals();
+                c.TicketFolder = a.SavedTicketFolder;
+                c.TicketNumberText = a.SavedTicketNumberText;
+            }
+            sh.PayoutsPresent = d.WeekPayoutsPresent;
+            if (a.SliderJumped || sh.ScrollJumpMode) {
+                a.SliderJumped = true;
+                core::SetSliderResultMessage();
+            } else {
+                if (passShowWins_ && a.DialogLineCount > 1) RebuildDrawHeadLines(0, a.ExtraFlags);
+                c.LineCount = 1;
+                PrintAnalysisSummary(0, d.WeekClassWinCounts, d.WeekLottoWins, d.WeekMainGameStakes,
+                                     d.WeekSpiel77Wins, d.WeekSpiel77Stakes, d.WeekSuper6Wins,
+                                     d.WeekSuper6Stakes);
+            }
+        }
+        if (!sh.PrinterOutput) a.ScreenOverviewLines = c.LineCount;
+    } else if (sh.GameListMode) {
+        SetGameListOverview();
+    }
+    // 5.
+    const int16_t lines = c.LineCount;
+    if ((lines > 0 && !sh.HistoryListMode) || (nothing && !sh.MultiTicketRun && !a.RangeRun)) {
+        if (lines > 0) showOverview(nothing);
+        if (!go()) return false;
+    }
+    if (!nothing) a.SomethingListed = true;
+    // 6.
+    if (a.RangeRun && sh.GameTypeRangeRun) {
+        if (isAnalysis()) {
+            AddWeekWinTotals();
+        } else {
+            a.RunMainGameStakes += d.WeekMainGameStakes;
+            a.RangeListedCount += d.AnalysedCount;
+        }
+        if (c.GameType >= sh.RunLastGameType) {
+            c.MessageLines.clear();
+            c.LineCount = 0;
+            if (isAnalysis()) {
+                CopyRunToWeekTotals();
+                PrintAnalysisSummary(0, d.WeekClassWinCounts, d.WeekLottoWins, d.WeekMainGameStakes,
+                                     d.WeekSpiel77Wins, d.WeekSpiel77Stakes, d.WeekSuper6Wins,
+                                     d.WeekSuper6Stakes);
+            } else if (a.RangeListedCount == 0) {
+                c.MessageLines[1] = QStringLiteral("Keine Daten mit dieser Selektion vorhanden!");
+                c.LineCount = 1;
+            } else {
+                const QString stake = rt::Format(a.RunMainGameStakes, QStringLiteral("#,##0.00")) +
+                                      QStringLiteral(" ") + c.CurrencyName;
+                const int32_t tickets = sh.RunLastTicket - sh.RunFirstTicket + 1;
+                core::SetTicketsOutputText(tickets + sh.FirstTicketNumber - 1,
+                                           tickets >= 2 ? QStringLiteral("e") : QString());
+                c.LineCount = 2;
+                core::SetTotalStakeText(stake);
+            }
+            c.TitleLine = core::gameMenus().GameFormTitle;
+            if (c.LineCount > 0) ShowWinOverview(0, d.HeadLineCount, 0);
+            if (!go()) return false;
+        }
+    }
+    // 7.
+    if (!sh.PrinterOutput) a.ScreenAnalysedCount = d.AnalysedCount;
+    d.AnalysedCount = 0;
+    sh.NewPageStarted = false;
+    if (a.TypeRangeWinAnalysis && sh.PrinterOutput) a.TypeEndLine = sh.CurrentLine;
+    return true;
+}
+
+void Run::showOverview(bool nothingFound) {
+    (void)nothingFound;
+    if (sh.PrinterOutput && !sh.WinAnalysisMode) {
+        int16_t needed = static_cast<int16_t>(sh.CurrentLine + c.LineCount + d.HeadLineCount);
+        int16_t heads = d.HeadLineCount, withHeads = -1;
+        const int16_t lines = c.LineCount;
+        shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
+        if (!go()) return;
+        c.LineCount = lines;
+    } else if (sh.PrinterOutput) {
+        shell::PrintLine(sh.OutputLine, 0, QString());
+        shell::PrintLine(sh.OutputLine, 0, QString());
+    }
+    if (sh.ListOutputMode) {
+        const int16_t lines = c.LineCount;
+        if (!consolidatedWinList()) return;
+        c.LineCount = lines;
+    }
+    double seconds = 0;
+    const bool hypothetical = sh.HypotheticalEvaluation;
+    if (hypothetical) {
+        seconds = std::max(0.0, secondsNow() - a.StartSeconds);
+        sh.HypotheticalEvaluation = false;
+    }
+    d.HeadLineCount = 1;
+    if (y.SystemPlayFlag) setCaption(core::gameMenus().GameTitle);
+    if (c.DoubleDrawGame && !sh.MultiTicketRun && a.ScreenAnalysedCount + d.AnalysedCount > 0)
+        SetReportHeader(0);
+    if (!sh.PrinterOutput) {
+        shell::ShowScheinHeader();
+        core::ResetHeadLine();
+    }
+    ShowWinOverview(0, d.HeadLineCount, seconds);
+    sh.HypotheticalEvaluation = hypothetical;
+}
+
+// The win list under "Gesamt" of every evaluated ticket. false: cancelled.
+bool Run::consolidatedWinList() {
+    if (d.EvaluatedTicketCount > 1 || sh.OwnSystemAnalysisMode) {
+        const bool own = sh.OwnSystemAnalysisMode;
+        const WinTotalsGroup& src = own ? d.Run : WinTotalsGroup{};
+        std::array<int32_t, 12> counts{};
+        const auto& from = own ? src.ClassWinCounts : d.WeekClassWinCounts;
+        for (size_t i = 0; i < from.size() && i < counts.size(); ++i) counts[i] = from[i];
+        if (own)
+            systems::SetListParameters(0, 0, counts, src.MainGameStakes, src.LottoWins, src.Spiel77Wins,
+                                       src.Super6Wins);
+        else
+            systems::SetListParameters(0, 0, counts, d.WeekMainGameStakes, d.WeekLottoWins, d.WeekSpiel77Wins,
+                                       d.WeekSuper6Wins);
+        if (own) {
+            shell::HideProgressBox();
+            c.TicketFolder = a.SavedTicketFolder;
+        }
+    }
+    sh.LotteryPayoutsPresent = false;
+    c.TicketNumberText = QStringLiteral("Gesamt");
+    sh.FirstPagePending = false;
+    if (!sh.HypotheticalEvaluation) {
+        d.TicketSpiel77Win = rt::Currency{};
+        d.TicketSuper6Win = rt::Currency{};
+    }
+    sh.HeadLines[2] = a.SystemHeadLine;
+    int16_t flag = -1;
+    PrepareTicketTotals(2, flag);
+    bool done = false;
+    systems::OutputSystemRows(-1, 1, done);
+    return go();
+}
+
+// ---- the win analysis over the history in memory --------------------------------------------------
+
+// The win analysis of rows in memory (an own system's slips or the ticket run's rows) against the
+// draws of DrawHistoryString: each week's class table and one popcount per row and draw, the totals
+// as the comparison builds them week by week. false: the week-by-week path runs instead.
+bool Run::fastWinAnalysis() {
+    const bool own = sh.OwnSystemAnalysisMode;
+    const int drawn = c.DrawnNumberCount;
+    const int64_t weeksNeeded = int64_t(sh.RunLastIndex) - d.HisFirstIndex + 1;
+    if (!sh.HypotheticalEvaluation || !d.HisFileOpen || c.GluecksspiraleGame || c.DoubleDrawGame ||
+        c.PlayExtraLottery1 || c.PlayExtraLottery2 || sh.ListOutputMode || !y.NormalPlayFlag ||
+        y.SystemPlayFlag || c.PatternSystemFlag || (own && y.SchemeSystem) || drawn < c.NumbersPerGame ||
+        sh.RunFirstIndex < d.HisFirstIndex || weeksNeeded * drawn > d.DrawHistoryString.size() ||
+        (sh.PrinterOutput && sh.ScreenOutput))
+        return false;
+
+    // The rows, read once.
+    std::vector<uint64_t> rows;
+    int32_t slips = 0;
+    const int16_t perTip = std::clamp<int16_t>(c.NumbersPerTip, 1, 49);
+    const auto addRows = [&] {
+        const int games = std::clamp<int>(c.GamesPerTicket, 0, kMaxTicketRows);
+        std::array<int16_t, 50> numbers{};
+        for (int row = 1; row <= games; ++row) {
+            for (int i = 1; i <= perTip; ++i)
+                numbers[size_t(i)] =
+                    size_t(i) < c.TicketRows.size() && size_t(row) < c.TicketRows[size_t(i)].size()
+                        ? c.TicketRows[size_t(i)][size_t(row)]
+                        : int16_t(0);
+            rows.push_back(
+                rowMask(std::span<const int16_t>(numbers).subspan(1, size_t(perTip)), c.HighestNumber));
+        }
+    };
+    if (own) {
+        const int16_t games = std::min<int16_t>(c.GamesPerTicket, c.MaxTipsPerTicket);
+        c.GamesPerTicket = games;
+        for (int32_t slip = y.FirstTicketNumber; slip <= sh.PrintTicketCount; ++slip) {
+            y.PrintTicketIndex = slip;
+            systems::ReadTicketLosRow();
+            const int16_t first =
+                c.TicketRows.size() > 1 && c.TicketRows[1].size() > 1 ? c.TicketRows[1][1] : 0;
+            if (first <= 0) break;
+            addRows();
+            ++slips;
+        }
+    } else {
+        addRows();
+        slips = 1;
+    }
+
+    const QByteArray& history = d.DrawHistoryString;
+    bool firstWeek = true;
+    for (sh.LoopIndex = sh.RunFirstIndex; sh.LoopIndex <= sh.RunLastIndex; ++sh.LoopIndex) {
+        if ((sh.LoopIndex & 63) == 0) shell::CheckUserAbort();
+        if (!go()) return true;
+        core::SetCurrentDrawWeek(sh.LoopIndex);
+        core::SetRulesForDrawWeek(0);
+        statistics::ShowAnalysisProgress(a.ProgressShown, a.ProgressStep);
+        const char* codes = history.constData() + (int64_t(sh.LoopIndex) - d.HisFirstIndex) * drawn;
+        if (static_cast<uint8_t>(codes[0]) == 0) continue;
+        for (int i = 0; i < drawn && size_t(i + 1) < c.CurrentRow.size(); ++i)
+            c.CurrentRow[size_t(i) + 1] = static_cast<uint8_t>(codes[i]);
+        sh.DrawPresent = true;
+        sh.PayoutsPresent = false;
+        if (c.RulesSwitchPending && !firstWeek) {
+            if (own)
+                ShiftClassCounts(d.Run.ClassWinCounts);
+            else
+                ShiftClassCounts(d.WeekClassWinCounts);
+        }
+        c.RulesSwitchPending = false;
+        firstWeek = false;
+        if (own) {
+            const bool missing = d.WeekPayoutsMissing;
+            ResetWeekWinTotals();
+            d.WeekPayoutsMissing = missing;
+        }
+        if (!c.RedrawMode) ++d.AnalysedCount;
+        InitWinClassRules();
+        CheckZusatzzahlDraw();
+        const ClassTable table = BuildClassTable();
+        const DrawBits draw = currentDrawBits();
+        const int lowest = std::max<int>(c.MinWinningHits, 0);
+        const int last = std::min<int>(c.WinClassCount - 1, kWeekClassSlots - 1);
+        if (draw.valid) {
+            const uint64_t zBit = draw.zusatzzahl > 0 ? uint64_t{1} << draw.zusatzzahl : 0;
+            const int markHits = d.ZusatzMarkHits;
+            for (const uint64_t row : rows) {
+                if (row == 0) continue;
+                const int hits = std::popcount(row & draw.main);
+                if (hits < 3 || hits < c.MinWinningHits) continue;
+                const bool z = (row & zBit) != 0 && markHits < hits + 1;
+                const int cls = table.index(hits, z);
+                if (cls >= lowest && cls <= last) ++d.WeekClassWinCounts[size_t(cls)];
+            }
+        }
+        // Stakes and (absent) wins of each slip, as the week's comparison books them.
+        d.WinClassCounts.fill(0);
+        sh.TicketAboveThreshold = false;
+        generation::CalcTicketWinAndStake();
+        for (int32_t i = 0; i < slips; ++i) AddTicketToWeek();
+        if (own) {
+            d.AnalysedCount = slips;
+            AddWeekWinTotals();
+        }
+    }
+    sh.LoopIndex = sh.RunLastIndex;
+    return true;
+}
+
+// ---- end of the run -------------------------------------------------------------------------------
+
+void Run::end() {
+    const bool cancelled = !go();
+    // 1.
+    if (a.LoopReached && !cancelled && !a.SomethingListed && !a.ExistingGamesMode) {
+        c.MessageLines[1] = QStringLiteral("Keine Daten mit dieser Selektion vorhanden!");
+        c.AnswerFlag = -1;
+        core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
+    }
+    c.ContinueFlag = -1;
+    // 2.
+    if (saved_.TicketStateSaved) core::RestoreTicketState();
+    if (sh.GameFormRangeRun && c.GameForm != saved_.GameForm) {
+        core::SelectGameForm(saved_.GameForm, saved_.GameType);
+        if (c.ReopenParFile || c.ReopenTipFile) {
+            tickets::OpenParFile();
+            tickets::InitParFile(-1);
+            if (!c.GluecksspiraleGame) OpenHistoryFiles(-1);
+        }
+    }
+    // 3.
+    const bool wideHypothetical = sh.HypotheticalEvaluation && sh.WideLayout;
+    a.RangeRun = false;
+    a.TypeRangeWinAnalysis = false;
+    if (!wideHypothetical) shell::SetWideOutput(0);
+    // 4.
+    if (a.WinNoticeShown) {
+        core::CloseMessage();
+        a.WinNoticeShown = false;
+    }
+    if (sh.WinAnalysisMode || sh.CommandId == 4022) {
+        statistics::rebuildState().ProgressBar.Visible = false;
+        if (sh.ScreenOutput) shell::SetupOutputScrollBar(-1);
+    }
+    // 5.
+    if (sh.PrintJobOpen != 0) {
+        if (sh.ListOutputMode) {
+            d.EvaluatedTicketCount = 0;
+            c.ContinueFlag = -1;
+            consolidatedWinList();
+        } else {
+            sh.MultiTicketRun = false;
+        }
+        shell::EndPrintJob(0);
+    }
+    // 6.
+    c.PlayExtraLottery1 = saved_.PlayExtraLottery1;
+    c.PlayExtraLottery2 = saved_.PlayExtraLottery2;
+    c.GraphicViewFlag = saved_.GraphicViewFlag;
+    c.GraphicDisplaySetting = saved_.GraphicDisplaySetting;
+    sh.ArrowNavigation = false;
+    c.SkipNextEvent = false;
+    sh.WinAnalysisMode = false;
+    c.LetterOutput = false;
+    c.ContinueFlag = cancelled ? 0 : -1;
+}
+
+void Run::run() {
+    // The stored settings of a selection analysis and the evaluation switch outlive a run.
+    {
+        ResultAnalysisState fresh;
+        fresh.ReuseAnalysisSettings = a.ReuseAnalysisSettings;
+        fresh.StoredPeriodFromText = a.StoredPeriodFromText;
+        fresh.StoredPeriodToText = a.StoredPeriodToText;
+        fresh.StoredLowerBound = a.StoredLowerBound;
+        fresh.StoredUpperBound = a.StoredUpperBound;
+        fresh.StoredFirstIndex = a.StoredFirstIndex;
+        fresh.StoredLastIndex = a.StoredLastIndex;
+        fresh.StoredThreshold = a.StoredThreshold;
+        fresh.MaskEvaluation = a.MaskEvaluation;
+        a = fresh;
+    }
+    if (!start()) {
+        if (!saved_.TicketStateSaved) {
+            // WarnNoData: nothing was shown or changed but the letter flag.
+            c.LetterOutput = false;
+            return;
+        }
+        end();
+        return;
+    }
+    commandSetup(true);
+    for (;;) {
+        const Flow f = dialogs();
+        if (f == Flow::Restart) {
+            c.ContinueFlag = -1;
+            continue;
+        }
+        if (f == Flow::End) {
+            end();
+            return;
+        }
+        break;
+    }
+    loopNest();
+    end();
+}
+
+}  // namespace
+
+// ---- the analysis week step -----------------------------------------------------------------------
+
+namespace {
+
+// Applies the ticket's game type of the week's record. false: the week is skipped (skip) or the
+// game type or run ends (ContinueFlag, SkipNextEvent).
+bool applyTicketGameType(bool& skip) {
+    core::State& c = core::state();
+    skip = false;
+    if (c.GameType > 1) {
+        int16_t skipWeek = 0, force = 0;
+        systems::ChangeTicketSystem(skipWeek, force);
+        skip = skipWeek != 0;
+    } else {
+        SaveGameSelection();
+    }
+    return go() && !c.SkipNextEvent;
+}
+
+}  // namespace
+
+StepEnd AnalysisWeekStep() {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    ServiceState& d = serviceState();
+    ResultAnalysisState& a = d.Analysis;
+    tickets::State& t = tickets::state();
+    auto& g = generation::serviceState();
+    const bool hypothetical = sh.HypotheticalEvaluation;
+    // 1. The printer pass of a win analysis shown on the screen takes the screen pass's count.
+    if (sh.PrinterOutput && sh.WinAnalysisMode && sh.ScreenOutput) {
+        d.AnalysedCount = a.ScreenAnalysedCount;
+        a.PrinterSkippedWeeks = true;
+        return StepEnd::NextWeek;
+    }
+    // 2. The week's draw.
+    auto& files = rt::FileTable::instance();
+    bool hisRead = false;
+    if (hypothetical && d.HisFileOpen) {
+        d.CurrentHisRecord = HisRecord{};
+        if (rt::RecordFile* f = files.file(d.HisFileNumber)) {
+            d.HisReadIndex = sh.LoopIndex;
+            hisRead = f->get(sh.LoopIndex + d.HisRecordOffset, d.CurrentHisRecord);
+        }
+    } else {
+        const int32_t index = std::max<int32_t>(
+            core::GetAbsWeek(c.CurrentWeekYear, t.WeekFileBaseYear, c.CurrentWeekNumber), t.WeekFileBaseWeek);
+        d.CurrentDrawWeek = DrawWeekRecord{};
+        d.CurrentIndex = index + t.File1Offset;
+        if (rt::RecordFile* f = files.file(tickets::kParFileNo)) f->get(d.CurrentIndex, d.CurrentDrawWeek);
+    }
+    // 3.
+    if (sh.WinAnalysisMode || (sh.CommandId == 4022 && sh.PrinterOutput))
+        statistics::ShowAnalysisProgress(a.ProgressShown, a.ProgressStep);
+    // 4.
+    sh.DrawPresent = false;
+    if (!hypothetical) {
+        g.TicketWeekIndex = 0;
+        int16_t found = 0;
+        generation::ReadWeekState(0, found);
+        if (found) SyncWeekDraw(-1);
+    } else if (d.HisFileOpen) {
+        const HisRecord& r = d.CurrentHisRecord;
+        const QString week(QChar(r.Week)), year(QChar(r.Year));
+        if (hisRead && core::IsCurrentDrawWeek(r.Marker, week, year)) {
+            UnpackHisNumbers();
+            if (sh.DrawPresent) LoadDrawNumbers(1);
+            d.CurrentDrawWeek.PayoutsAMarker = 0;  // hypothetical wins carry no amounts
+        }
+    } else {
+        SyncWeekDraw(-1);
+    }
+    // 5.
+    if (!sh.DrawPresent) return StepEnd::NextWeek;
+    PrepareWeekPayouts();
+    if (!go()) return StepEnd::EndRun;
+    if (!hypothetical && sh.MultiTicketRun) {
+        bool skip = false;
+        if (!applyTicketGameType(skip)) return c.SkipNextEvent ? StepEnd::EndGameType : StepEnd::EndRun;
+    }
+    // 6.
+    d.DrawnSuperzahl[1] = d.DrawnSuperzahl[2] = -1;
+    if (sh.SuperzahlActive || c.GluecksspiraleGame) {
+        const float za = d.CurrentDrawWeek.SuperzahlA, zb = d.CurrentDrawWeek.SuperzahlB;
+        if (za >= 0 && za <= 9) d.DrawnSuperzahl[1] = static_cast<int16_t>(za);
+        if (c.DoubleDrawGame && zb >= 0 && zb <= 9) d.DrawnSuperzahl[2] = static_cast<int16_t>(zb);
+    }
+    // 7.
+    a.ExtraFlags = rt::flag(a.ExtraFlags != 0 || sh.SuperzahlActive);
+    if (!c.RedrawMode) ++d.AnalysedCount;
+    a.WeekCount = d.AnalysedCount;
+    shell::PrintHeadLines(2, c.LineCount);
+    if (!sh.WinAnalysisMode) {
+        if (sh.PageStartTable.size() <= size_t(std::max<int16_t>(sh.PageStartCount, 0)))
+            sh.PageStartTable.resize(size_t(std::max<int16_t>(sh.PageStartCount, 0)) + 1, 0);
+        sh.PageStartTable[size_t(std::max<int16_t>(sh.PageStartCount, 0))] = sh.LoopIndex;
+        if (sh.CommandId == 4022 && !sh.PrinterOutput) shell::UpdateOutputScrollBar();
+    }
+    // 8.
+    if (!hypothetical) {
+        bool skip = false;
+        if (!applyTicketGameType(skip)) return c.SkipNextEvent ? StepEnd::EndGameType : StepEnd::EndRun;
+        if (skip) return StepEnd::NextWeek;
+        core::SetGamesPerTicket(g.CurrentTicketWeek.GameCount, g.CurrentTicketWeek.CountMarker);
+        if (!go()) {
+            if (!d.NoRowsFound) return StepEnd::EndRun;
+            d.NoRowsFound = false;
+            c.ContinueFlag = -1;
+            return StepEnd::NextWeek;
+        }
+    }
+    // 9.
+    sh.PrintTicketCount = sh.TicketCount;
+    const int16_t details = rt::flag(sh.ShowWins);
+    const int16_t twoDraws = rt::flag(c.DoubleDrawGame && sh.ShowWins);
+    int32_t analysed = d.AnalysedCount;
+    int16_t listPosition = 1, listFlag = -1;
+    const int32_t weeks = d.AnalysedCount;
+    CompareTickets(details, twoDraws, 1, a.ExtraFlags, rt::flag(sh.OwnSystemAnalysisMode), c.GamesPerTicket,
+                   QString(), analysed, listPosition, listFlag);
+    if (!sh.OwnSystemAnalysisMode) d.AnalysedCount = weeks;
+    if (d.NoRowsFound && sh.OwnSystemAnalysisMode) {
+        // The own system has no more slips: the week is done.
+        d.NoRowsFound = false;
+        c.ContinueFlag = -1;
+    }
+    if (!go()) {
+        if (!sh.MultiTicketRun || a.OwnRun) return StepEnd::EndRun;
+        c.ContinueFlag = -1;
+    }
+    return StepEnd::NextWeek;
+}
+
+void RunResultAnalysis() {
+    Run().run();
+}
+
+void RunHypotheticalCheck() {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    const int16_t id = sh.CommandId;
+    const QString title = sh.CommandTitle;
+    const bool hypothetical = sh.HypotheticalEvaluation, analysis = sh.AnalysisMode,
+               winning = sh.WinningGamesOnly, generate = sh.GenerateMode, printer = sh.PrinterRequested;
+    sh.HypotheticalEvaluation = true;
+    sh.AnalysisMode = true;
+    sh.CommandId = 4022;
+    sh.WinningGamesOnly = true;
+    sh.GenerateMode = false;
+    sh.PrinterRequested = false;
+    core::GetHypoWinTitle();
+    RunResultAnalysis();
+    const int16_t flag = c.ContinueFlag;
+    sh.CommandId = id;
+    shell::SetFunctionFlags();
+    sh.CommandTitle = title;
+    sh.HypotheticalEvaluation = hypothetical;
+    sh.AnalysisMode = analysis;
+    sh.WinningGamesOnly = winning;
+    sh.GenerateMode = generate;
+    sh.PrinterRequested = printer;
+    c.ContinueFlag = flag;
+}
+
+void ListExistingGames(int32_t weekIndex, bool withSystems) {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    const int16_t id = sh.CommandId;
+    const int16_t answer = c.ExtraAnswer;
+    sh.CommandId = 4011;
+    shell::SetFunctionFlags();
+    sh.GeneratedListMode = true;
+    c.ExtraAnswer = withSystems ? -1 : 0;
+    generation::serviceState().TicketWeekIndex = weekIndex;
+    RunResultAnalysis();
+    const int16_t flag = c.ContinueFlag;
+    c.ExtraAnswer = answer;
+    sh.CommandId = id;
+    shell::SetFunctionFlags();
+    c.ContinueFlag = flag;
+}
+
+void SaveTicketCountry(bool processed, int32_t ticketNumber) {
+    if (!core::state().TicketStateMode) return;
+    tickets::TicketNameRecord& r = tickets::state().CurrentTicketRecord;
+    if (r.CountryMarker == 12345 && r.CountryId != 0) return;
+    r.CountryMarker = 12345;
+    r.CountryId = processed ? core::state().CountryNumber : int16_t(0);
+    tickets::SaveTicket(ticketNumber);
+}
+
+}  // namespace numaris::draws

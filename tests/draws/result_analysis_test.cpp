@@ -1,0 +1,369 @@
+// The result analysis commands 4021 to 4025 (and the list commands' way through the same run) through
+// the command frame against a data folder with a week file, the draw and payout histories and a ticket
+// with tips.
+#include "draws/result_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QVariantList>
+#include <QVariantMap>
+#include <cstring>
+#include <optional>
+
+#include "core/calendar.h"
+#include "core/game.h"
+#include "core/state.h"
+#include "draws/caches.h"
+#include "draws/compare_options.h"
+#include "draws/draw_week_record.h"
+#include "draws/history_records.h"
+#include "draws/history_test_setup.h"
+#include "draws/state.h"
+#include "generation/standins.h"
+#include "generation/ticket_week_record.h"
+#include "runtime/code_page.h"
+#include "runtime/record_file.h"
+#include "shell/menu_handlers.h"
+#include "shell/navigation.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "statistics/rebuild.h"
+#include "statistics/statistics_record.h"
+#include "support/history_fixture.h"
+#include "support/synthetic_listing.h"
+#include "support/test_platform.h"
+#include "systems/state.h"
+#include "tickets/records.h"
+#include "tickets/state.h"
+#include "tickets/tip_file.h"
+#include "tickets/week_file.h"
+
+using namespace numaris;
+using core::state;
+using draws::serviceState;
+using platform::PromptKind;
+using platform::Reply;
+
+namespace {
+
+constexpr int16_t kYear = 126;
+// The draw of week w of 2026 in the fixture, its Zusatzzahl last.
+std::array<uint8_t, 7> drawOf(int16_t w) {
+    std::array<uint8_t, 7> n{};
+    for (int i = 0; i < 7; ++i) n[size_t(i)] = static_cast<uint8_t>((w + 7 * i) % 49 + 1);
+    return n;
+}
+
+draws::DrawWeekRecord weekRecord(int16_t week) {
+    draws::DrawWeekRecord r{};
+    rt::putFixed(r.WeekText, core::weekFieldText(week));
+    rt::putFixed(r.YearText, core::recordYearText(kYear));
+    r.DrawMarker = draws::kDrawMarker;
+    const auto n = drawOf(week);
+    for (int i = 0; i < 7; ++i) r.DrawA[i] = n[size_t(i)];
+    r.PayoutMarker = r.PayoutsAMarker = draws::kDrawMarker;
+    for (int k = 0; k < 7; ++k) r.PayoutsA[k] = 1000 * (7 - k);
+    return r;
+}
+
+// A row of week w's draw with `hits` of its main numbers, the rest numbers never drawn that week.
+std::array<char, 6> rowWithHits(int16_t w, int hits) {
+    const auto n = drawOf(w);
+    std::array<char, 6> row{};
+    int k = 0;
+    for (; k < hits; ++k) row[size_t(k)] = char(n[size_t(k)]);
+    for (int v = 1; k < 6 && v <= 49; ++v) {
+        if (std::find(n.begin(), n.end(), uint8_t(v)) != n.end()) continue;
+        row[size_t(k++)] = char(v);
+    }
+    std::sort(row.begin(), row.end());
+    return row;
+}
+
+// Lotto am Samstag in Nordrhein-Westfalen, today 27.12.26 (week 52): a week file from week 1 of 2026
+// with draws in weeks 1..weekFileLast, histories of the same weeks, ticket 1 with tips from week 40.
+class ResultAnalysis : public ::testing::Test {
+  public:
+    void SetUp() override { build(51); }
+
+    void build(int16_t weekFileLast) {
+        test::enterHistoryGame(kYear, 52);
+        auto& c = state();
+        c.GameSelected = true;
+        c.TicketFolder = QStringLiteral("00001\\");
+        c.TicketNumberText = QStringLiteral(" 1");
+        c.HighestTicketNumber = 1;
+        c.AskQuotasOption = true;
+        c.PlayExtraLottery1 = c.PlayExtraLottery2 = false;
+        c.InternalVersion = QStringLiteral("3.1.0");
+        c.GraphicViewFlag = c.GraphicDisplaySetting = true;
+        serviceState().LoadHistoryExtras = false;
+        rt::FileTable::instance().close(tickets::kParFileNo);
+        rt::FileTable::instance().close(tickets::kTipFileNo);
+        QFile::remove(test::dataPath(par()));
+        QFile::remove(test::dataPath(tipName()));
+        writeWeekFile(weekFileLast);
+        test::HistoryFixture his(kYear, 1, kYear, weekFileLast, false);
+        for (int16_t w = 1; w <= weekFileLast; ++w) {
+            his.addDraw(kYear, w, drawOf(w));
+            his.addPayouts(kYear, w, {7000, 6000, 5000, 4000, 3000, 2000, 1000});
+        }
+        his_ = his;
+    }
+
+    void writeWeekFile(int16_t last) {
+        statistics::StatisticsRecord h{};
+        std::memset(&h, ' ', sizeof h);
+        rt::putFixed(h.FileTag, QStringLiteral("49PARS"));
+        h.HeaderState = 0;
+        h.FirstWeek = 1;
+        h.LastWeek = last;
+        h.WeekCount = last;
+        h.MaxFrequency = 20;
+        h.MaxGap = 20;
+        rt::putFixed(h.BaseWeekText, core::weekFieldText(1));
+        rt::putFixed(h.BaseYearText, core::recordYearText(kYear));
+        rt::putFixed(h.EndWeekText, core::weekFieldText(last));
+        rt::putFixed(h.EndYearText, core::recordYearText(kYear));
+        rt::putFixed(h.StartWeekText, core::weekFieldText(1));
+        rt::putFixed(h.StartYearText, core::recordYearText(kYear));
+        for (int i = 0; i < 50; ++i) h.Frequency[i] = 5;
+        for (int i = 0; i < 50; ++i) h.GapText[i] = 2;
+        h.RangeWeeks = last;
+        h.OutdatedMarker = 0;
+        h.RangeMarker = 12345;
+        h.MaxSum = 200;
+        h.MinSum = 40;
+        h.CreateMarker = 12345;
+        h.SumMarker = 12345;
+        h.SuperzahlMarker = 0;
+        test::putRecordBytes(par(), 250, 1, rt::recordToBytes(h));
+        test::putRecordBytes(par(), 250, 2, rt::recordToBytes(h));
+        for (int16_t w = 1; w <= last; ++w)
+            test::putRecordBytes(par(), 250, w + 2, rt::recordToBytes(weekRecord(w)));
+    }
+
+    // A tip file based on week 40 of 2026 up to lastIndex; week w holds the row of `hits(w)` hits.
+    void writeTicket(std::initializer_list<int16_t> weeks, std::function<int(int16_t)> hits,
+                     int16_t lastIndex = 52) {
+        const QString tip = tipName();
+        tickets::TipFileHeader h;
+        std::memset(&h, ' ', sizeof h);
+        rt::putFixed(h.FileTag, QStringLiteral("49STDS"));
+        h.Reserved6 = 0;
+        h.FirstIndex = 40;
+        h.LastIndex = lastIndex;
+        h.CheckedMarker = 0;
+        rt::putFixed(h.BaseWeekText, core::weekFieldText(40));
+        rt::putFixed(h.BaseYearText, core::recordYearText(kYear));
+        test::putRecordBytes(tip, 320, 1, rt::recordToBytes(h));
+        test::putRecordBytes(tip, 320, 2, QByteArray(320, ' '));
+        for (int16_t w : weeks) {
+            generation::TicketWeekRecord r;
+            std::memset(&r, ' ', sizeof r);
+            rt::putFixed(r.WeekText, core::weekFieldText(w));
+            rt::putFixed(r.YearText, core::recordYearText(kYear));
+            r.GamesMarker = generation::kGamesMarker;
+            r.GameCount = 1;
+            r.CountMarker = 12121;
+            r.EvalMarker = 0;
+            r.PermanentMarker1 = r.PermanentMarker2 = 0;
+            r.Factor1 = r.Factor2 = 0;
+            r.NumbersPerTip = 6;
+            r.SystemNumber = 0;
+            const auto row = rowWithHits(w, hits(w));
+            std::memcpy(r.Rows, row.data(), 6);
+            test::putRecordBytes(tip, 320, w - 40 + 3, rt::recordToBytes(r));
+        }
+    }
+
+    void open() {
+        auto& c = state();
+        c.ReopenParFile = true;
+        tickets::OpenTicketFiles(0);
+        ASSERT_EQ(c.ContinueFlag, -1);
+        draws::LoadHisCache();
+        tickets::state().TipFilePath = tickets::GetTicketFilePath(c.TicketFolder);
+        tickets::OpenTipFile(c.TicketFolder, 0);
+    }
+
+    static QString par() { return core::GetDataFileName(QStringLiteral("PAR")); }
+    static QString tipName() {
+        return QStringLiteral("00001/") + core::GetDataFileName(QStringLiteral("STD"));
+    }
+
+    // The week dialog: the period typed (empty: the one proposed), the output choices.
+    void expectWeeks(const QString& from, const QString& to, bool screen = true, bool printer = false,
+                     QStringList* proposed = nullptr) {
+        tp.interaction().expectDialog(QStringLiteral("WeekInput"), [=](const platform::Prompt& p) {
+            if (proposed) *proposed = p.lines.mid(0, 2);
+            QVariantMap answer;
+            answer.insert(QStringLiteral("weeks"),
+                          from.isEmpty() ? p.value : QVariant(QStringList{from, to}));
+            answer.insert(QStringLiteral("screen"), screen);
+            answer.insert(QStringLiteral("printer"), printer);
+            return Reply{0, answer, true};
+        });
+    }
+    // The compare options: "Gewinnauswertung anzeigen" as given, the threshold field as typed.
+    void expectOptions(bool showWins, const QString& threshold = QString()) {
+        tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [=](const platform::Prompt& p) {
+            auto* o = std::any_cast<draws::CompareOptionsController*>(p.context);
+            if (o && !showWins) {
+                o->setChecked(QStringLiteral("ShowWinOption"), false);
+                o->EnableWinOptions(false);
+            }
+            Reply r{0, {}, true};
+            if (!threshold.isEmpty()) r.value = threshold;
+            return r;
+        });
+    }
+    void expectPages(int count = 1) {
+        for (int i = 0; i < count; ++i)
+            tp.interaction().expect(PromptKind::PageWait, test::pageKey(shell::nav_key::PageDown));
+    }
+    // The overview box, its lines into `lines`.
+    void expectOverview(QStringList* lines = nullptr) {
+        tp.interaction().expect(PromptKind::Message, [=](const platform::Prompt& p) {
+            EXPECT_EQ(p.title, QString::fromUtf8("Gewinnübersicht -- Gesamt"));
+            if (lines) *lines = p.lines;
+            return Reply{0, {}, false};
+        });
+    }
+
+    QStringList seen() {
+        QStringList out;
+        for (const auto& p : tp.interaction().asked()) out << test::describePrompt(p);
+        return out;
+    }
+    void run(int16_t id) {
+        shell::RunCommandById(id, 0);
+        EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(tp.interaction().pending()) << "\nasked:\n"
+                                                    << qPrintable(seen().join(u'\n'));
+    }
+
+    test::TestPlatform tp;
+    std::optional<test::HistoryFixture> his_;
+};
+
+// What every way out of the run leaves as it found it.
+struct Before {
+    int16_t gameForm, gameType;
+    bool graphic, graphicSetting, play1, play2;
+    QString folder;
+    static Before take() {
+        const auto& c = state();
+        return {c.GameForm,          c.GameType,          c.GraphicViewFlag, c.GraphicDisplaySetting,
+                c.PlayExtraLottery1, c.PlayExtraLottery2, c.TicketFolder};
+    }
+    void expectSame() const {
+        const auto& c = state();
+        EXPECT_EQ(c.GameForm, gameForm);
+        EXPECT_EQ(c.GameType, gameType);
+        EXPECT_EQ(c.GraphicViewFlag, graphic);
+        EXPECT_EQ(c.GraphicDisplaySetting, graphicSetting);
+        EXPECT_EQ(c.PlayExtraLottery1, play1);
+        EXPECT_EQ(c.PlayExtraLottery2, play2);
+        EXPECT_EQ(c.TicketFolder, folder);
+        EXPECT_FALSE(shell::state().WinAnalysisMode);
+        EXPECT_FALSE(c.LetterOutput);
+    }
+};
+
+TEST_F(ResultAnalysis, WinAnalysisOverTheTicketsWeeksCountsTheirClasses) {
+    // Weeks 40..51: 3 hits in weeks 40..45, 4 hits in 46..49, none in 50 and 51.
+    writeTicket({40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51},
+                [](int16_t w) { return w <= 45 ? 3 : (w <= 49 ? 4 : 0); });
+    open();
+    const Before before = Before::take();
+    QStringList proposed, overview;
+    expectWeeks(QString(), QString(), true, false, &proposed);
+    expectOptions(false);
+    expectOverview(&overview);
+    run(4021);
+    EXPECT_EQ(proposed, (QStringList{"40/126", "51/126"}));
+    const QString text = overview.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse von 12 Ziehungen analysiert"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("6 mal 3"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("4 mal 4"))) << qPrintable(text);
+    // The win analysis lists no ticket: no screen page waits, only the progress and the summary.
+    for (const auto& p : tp.interaction().asked()) EXPECT_NE(p.kind, PromptKind::PageWait);
+    EXPECT_GT(statistics::rebuildState().ProgressBar.Updates, 0);
+    EXPECT_FALSE(statistics::rebuildState().ProgressBar.Visible);
+    EXPECT_EQ(shell::state().CommandId, 0);
+    before.expectSame();
+}
+
+TEST_F(ResultAnalysis, EveryCancelAndTheMissingDataEndTheRunWithTheStateAsBefore) {
+    writeTicket({40, 41, 42}, [](int16_t) { return 3; });
+    open();
+    struct Case {
+        const char* name;
+        std::function<void(ResultAnalysis&)> script;
+    };
+    const Case cases[] = {
+        {"week dialog",
+         [](ResultAnalysis& f) {
+             f.tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt&) {
+                 return Reply{0, {}, false};
+             });
+         }},
+        {"compare options",
+         [](ResultAnalysis& f) {
+             f.expectWeeks(QString(), QString());
+             f.tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
+                 return Reply{0, {}, false};
+             });
+         }},
+        {"win notice",
+         [](ResultAnalysis& f) {
+             f.expectWeeks(QString(), QString());
+             f.expectOptions(false);
+             // The overview box's Abbrechen.
+             f.tp.interaction().expect(PromptKind::Message, [](const platform::Prompt& p) {
+                 return Reply{int(p.buttons.size()) - 2, {}, false};
+             });
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Before before = Before::take();
+        k.script(*this);
+        run(4021);
+        before.expectSame();
+        EXPECT_FALSE(serviceState().Analysis.RangeRun);
+        tp.interaction().dropPending();
+    }
+    // Without tips and draws WarnNoData ends the run before anything is shown.
+    const Before before = Before::take();
+    state().TipRangeValid = false;
+    state().TicketBaseWeekValid = false;
+    state().DrawHistoryAvailable = false;
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Noch keine"), 1);
+    run(4022);
+    before.expectSame();
+}
+
+TEST_F(ResultAnalysis, NoOutputChosenAsksAgainAndAPeriodWithoutTicketWeeksFindsNothing) {
+    writeTicket({40, 41}, [](int16_t) { return 3; });
+    open();
+    expectWeeks(QString(), QString(), false, false);
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QString::fromUtf8("Sie müssen schon eine Ausgabeoption wählen!"), 0);
+    // Again, now over weeks without a record of the ticket.
+    expectWeeks(QStringLiteral("45/126"), QStringLiteral("48/126"));
+    expectOptions(false);
+    QStringList overview;
+    tp.interaction().expect(PromptKind::Message, [&](const platform::Prompt& p) {
+        overview = p.lines;
+        return Reply{0, {}, false};
+    });
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QStringLiteral("Keine Daten mit dieser Selektion vorhanden!"), 0);
+    run(4021);
+    EXPECT_TRUE(overview.join(u'\n').contains(QStringLiteral("Keine Daten mit dieser Selektion vorhanden!")))
+        << qPrintable(overview.join(u'\n'));
+}
+
+}  // namespace
