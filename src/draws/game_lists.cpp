@@ -194,6 +194,8 @@ StepEnd listBlock() {
         sh.ScrollLargeChange = std::max<int32_t>(g.RunLengthWeeks, 1);
         shell::ShowOutputWindow();
         if (!go()) return finish(StepEnd::EndRun);
+        // The block's page has been shown: what follows begins a page of its own without a wait.
+        sh.FirstPagePending = true;
     }
     // A block stored without its run: its weeks learn the run they belong to, once.
     if (!existingGamesMode() && r.RunMarker != kRunMarker) {
@@ -353,6 +355,13 @@ bool SameGameWeek(const TicketWeekRecord& a, const TicketWeekRecord& b) {
            stakeFactorOf(a) == stakeFactorOf(b);
 }
 
+QString PeriodWeekText(int32_t index) {
+    const core::State& c = core::state();
+    QString year, week;
+    core::WeekToYearWeek(index, c.IndexBaseYear, c.IndexBaseWeek, year, week);
+    return week.trimmed() + u'/' + year.trimmed();
+}
+
 QString GameBlockHead(int32_t first, int32_t last, bool openEnd) {
     const core::State& c = core::state();
     auto weekText = [](int32_t index) {
@@ -403,7 +412,9 @@ void SetupGameList() {
         sh.PageStartCount = 0;
         return;
     }
-    sh.HeadLines[1] = existingGamesMode() ? sh.CommandTitle : QStringLiteral("Spiele");
+    const QString title = existingGamesMode() ? sh.CommandTitle : QStringLiteral("Spiele");
+    serviceState().Analysis.ListTitle = title;
+    sh.HeadLines[1] = title;
     int32_t first = t.TipFirstIndex, last = t.TipLastIndex;
     int16_t baseYear = t.TipBaseYear, baseWeek = t.TipBaseWeek;
     if (sh.MultiTicketRun && !c.TipRangeValid) {
@@ -424,6 +435,8 @@ void SetupGameList() {
     g.WeekUpperBound = last;
     sh.RunFirstIndex = first;
     sh.RunLastIndex = last;
+    c.PeriodFromText = PeriodWeekText(first);
+    c.PeriodToText = PeriodWeekText(last);
     sh.LinesPerEntry = 1;
     sh.PageStartCount = 0;
 }

@@ -33,6 +33,9 @@ bool SameGameWeek(const generation::TicketWeekRecord& a, const generation::Ticke
 // weekday + ", **.**.**".
 QString GameBlockHead(int32_t first, int32_t last, bool openEnd);
 
+// "ww/yy" of a week index in the base in force (IndexBaseYear), as the period texts show it.
+QString PeriodWeekText(int32_t index);
+
 // Set-up within the command set-up: title, period (the tip range, else the week file's; a permanent
 // ticket reaches at least to the end of its stake file), entry lines.
 void SetupGameList();

@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "core/utilities.h"
 #include "draws/draw_comparison.h"
+#include "draws/game_lists.h"
 #include "draws/history_files.h"
 #include "draws/lottery_draw.h"
 #include "draws/lottery_payouts.h"
@@ -556,6 +557,10 @@ void SetupHistoryList() {
     g.WeekUpperBound = last;
     sh.RunFirstIndex = first;
     sh.RunLastIndex = last;
+    c.PeriodFromText = PeriodWeekText(first);
+    c.PeriodToText = PeriodWeekText(last);
+    serviceState().Analysis.ListTitle =
+        sh.QuotaListMode ? QStringLiteral("Gewinnquoten") : QStringLiteral("Ziehungszahlen");
     if (sh.QuotaListMode) {
         sh.HeadLines[1] = QStringLiteral("Gewinnquoten");
         sh.HeadLines[2] = QStringLiteral("(Alle Angaben in ") + c.CurrencyName + QStringLiteral(", * = ") +
