@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "../bench_app.h"
+#include "core/calendar.h"
 #include "core/state.h"
 #include "draws/evaluation_setup.h"
+#include "draws/result_analysis.h"
 #include "draws/state.h"
 #include "draws/ticket_evaluation.h"
 #include "draws/win_classes.h"
+#include "draws/win_totals.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/state.h"
@@ -152,6 +155,46 @@ void BM_KombiPlus11OverHistory(benchmark::State& st) {
     systemOverHistory(st, 4, 6, 26 * 7);  // Kombi-Plus 11: 26 rows of 7 numbers, 7 single rows each
 }
 BENCHMARK(BM_KombiPlus11OverHistory)->Unit(benchmark::kMillisecond);
+
+// The hypothetical analysis of an own system (4025 as the win analysis): 10,000 rows in 1,000 slips
+// against the draws of a gap-free history of the shipped length from week 1 of 1957 held in memory,
+// each week under its own rules; output excluded. Reports the whole evaluation's time per iteration.
+void BM_HypotheticalAnalysis(benchmark::State& st) {
+    bench::ensureApplication("bench_evaluation");
+    test::TestPlatform tp;
+    test::enterEra(test::Era::NewLotto);
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& d = draws::serviceState();
+    sh.HypotheticalEvaluation = true;
+    sh.AnalysisMode = sh.WinAnalysisMode = sh.OwnSystemAnalysisMode = true;
+    c.IndexBaseYear = d.HisFirstYear = 57;
+    c.IndexBaseWeek = d.HisFirstWeek = 1;
+    d.HisFirstIndex = 1;
+    const auto history = syntheticHistory();
+    d.DrawHistoryString.clear();
+    for (const Draw& w : history)
+        for (int i = 1; i <= c.DrawnNumberCount; ++i) d.DrawHistoryString.append(char(w.numbers[size_t(i)]));
+    sh.RunFirstIndex = 1;
+    sh.RunLastIndex = int32_t(history.size());
+    std::mt19937 rng(25);
+    std::vector<uint64_t> rows;
+    for (int i = 0; i < kRows; ++i) {
+        const auto r = randomRow(rng, 6);
+        std::vector<int16_t> v(r.begin(), r.end());
+        rows.push_back(draws::rowMask(v, 49));
+    }
+    int64_t pairs = 0;
+    for (auto _ : st) {
+        draws::ResetRunWinTotals();
+        draws::ResetWeekWinTotals();
+        draws::CountHistoryWins(rows, kRows / 10, true);
+        pairs += int64_t(rows.size()) * int64_t(history.size());
+        benchmark::DoNotOptimize(d.Run.ClassWinCounts);
+    }
+    st.counters["pairs/s"] = benchmark::Counter(double(pairs), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HypotheticalAnalysis)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -422,7 +422,11 @@ Run::Flow Run::dialogs() {
         sh.MultiTicketRun && (sh.RunFirstIndex > g.WeekLowerBound || sh.RunLastIndex < g.WeekUpperBound);
     a.PeriodFirstIndex = core::GetAbsWeek(c.IndexBaseYear, 0, 0) + sh.RunFirstIndex;
     a.PeriodLastIndex = core::GetAbsWeek(c.IndexBaseYear, 0, 0) + sh.RunLastIndex;
-    // 10.
+    // 10. The period texts from the chosen weeks, with the year as stored ("10/126").
+    if (!a.ExistingGamesMode) {
+        c.PeriodFromText = periodText(sh.RunFirstIndex);
+        c.PeriodToText = periodText(sh.RunLastIndex);
+    }
     if (!sh.StandardListMode) formHeadLine(false);
     // 11.
     if (sh.HypotheticalEvaluation) {
@@ -767,6 +771,8 @@ bool Run::passSummary() {
         shell::RestoreStatusPanels();
         const bool wideHypothetical = sh.HypotheticalEvaluation && sh.WideLayout;
         if (!wideHypothetical && !sh.PrinterOutput) shell::SetWideOutput(0);
+        // The win analysis has no page of its own to show before its overview.
+        if (sh.WinAnalysisMode && !sh.PrinterOutput) sh.FirstPagePending = true;
     }
     if (!sh.PrinterOutput) {
         shell::ResetOutputBoxes(1);
@@ -791,6 +797,7 @@ bool Run::passSummary() {
                 CopyRunToWeekTotals();
                 c.TicketFolder = a.SavedTicketFolder;
                 c.TicketNumberText = a.SavedTicketNumberText;
+                sh.HeadLines[2] = a.SystemHeadLine;
             }
             sh.PayoutsPresent = d.WeekPayoutsPresent;
             if (a.SliderJumped || sh.ScrollJumpMode) {
@@ -976,63 +983,7 @@ bool Run::fastWinAnalysis() {
         slips = 1;
     }
 
-    const QByteArray& history = d.DrawHistoryString;
-    bool firstWeek = true;
-    for (sh.LoopIndex = sh.RunFirstIndex; sh.LoopIndex <= sh.RunLastIndex; ++sh.LoopIndex) {
-        if ((sh.LoopIndex & 63) == 0) shell::CheckUserAbort();
-        if (!go()) return true;
-        core::SetCurrentDrawWeek(sh.LoopIndex);
-        core::SetRulesForDrawWeek(0);
-        statistics::ShowAnalysisProgress(a.ProgressShown, a.ProgressStep);
-        const char* codes = history.constData() + (int64_t(sh.LoopIndex) - d.HisFirstIndex) * drawn;
-        if (static_cast<uint8_t>(codes[0]) == 0) continue;
-        for (int i = 0; i < drawn && size_t(i + 1) < c.CurrentRow.size(); ++i)
-            c.CurrentRow[size_t(i) + 1] = static_cast<uint8_t>(codes[i]);
-        sh.DrawPresent = true;
-        sh.PayoutsPresent = false;
-        if (c.RulesSwitchPending && !firstWeek) {
-            if (own)
-                ShiftClassCounts(d.Run.ClassWinCounts);
-            else
-                ShiftClassCounts(d.WeekClassWinCounts);
-        }
-        c.RulesSwitchPending = false;
-        firstWeek = false;
-        if (own) {
-            const bool missing = d.WeekPayoutsMissing;
-            ResetWeekWinTotals();
-            d.WeekPayoutsMissing = missing;
-        }
-        if (!c.RedrawMode) ++d.AnalysedCount;
-        InitWinClassRules();
-        CheckZusatzzahlDraw();
-        const ClassTable table = BuildClassTable();
-        const DrawBits draw = currentDrawBits();
-        const int lowest = std::max<int>(c.MinWinningHits, 0);
-        const int last = std::min<int>(c.WinClassCount - 1, kWeekClassSlots - 1);
-        if (draw.valid) {
-            const uint64_t zBit = draw.zusatzzahl > 0 ? uint64_t{1} << draw.zusatzzahl : 0;
-            const int markHits = d.ZusatzMarkHits;
-            for (const uint64_t row : rows) {
-                if (row == 0) continue;
-                const int hits = std::popcount(row & draw.main);
-                if (hits < 3 || hits < c.MinWinningHits) continue;
-                const bool z = (row & zBit) != 0 && markHits < hits + 1;
-                const int cls = table.index(hits, z);
-                if (cls >= lowest && cls <= last) ++d.WeekClassWinCounts[size_t(cls)];
-            }
-        }
-        // Stakes and (absent) wins of each slip, as the week's comparison books them.
-        d.WinClassCounts.fill(0);
-        sh.TicketAboveThreshold = false;
-        generation::CalcTicketWinAndStake();
-        for (int32_t i = 0; i < slips; ++i) AddTicketToWeek();
-        if (own) {
-            d.AnalysedCount = slips;
-            AddWeekWinTotals();
-        }
-    }
-    sh.LoopIndex = sh.RunLastIndex;
+    CountHistoryWins(rows, slips, own);
     return true;
 }
 
@@ -1268,6 +1219,75 @@ StepEnd AnalysisWeekStep() {
         c.ContinueFlag = -1;
     }
     return StepEnd::NextWeek;
+}
+
+void CountHistoryWins(std::span<const uint64_t> rows, int32_t slips, bool ownSystem) {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    ServiceState& d = serviceState();
+    const ResultAnalysisState& a = d.Analysis;
+    const bool own = ownSystem;
+    const int drawn = c.DrawnNumberCount;
+    const int64_t available = drawn > 0 ? d.DrawHistoryString.size() / drawn : 0;
+    const QByteArray& history = d.DrawHistoryString;
+    bool firstWeek = true;
+    for (sh.LoopIndex = sh.RunFirstIndex; sh.LoopIndex <= sh.RunLastIndex; ++sh.LoopIndex) {
+        if ((sh.LoopIndex & 63) == 0) shell::CheckUserAbort();
+        if (!go()) return;
+        core::SetCurrentDrawWeek(sh.LoopIndex);
+        core::SetRulesForDrawWeek(0);
+        statistics::ShowAnalysisProgress(a.ProgressShown, a.ProgressStep);
+        const int64_t at = int64_t(sh.LoopIndex) - d.HisFirstIndex;
+        if (at < 0 || at >= available) continue;
+        const char* codes = history.constData() + at * drawn;
+        if (static_cast<uint8_t>(codes[0]) == 0) continue;
+        for (int i = 0; i < drawn && size_t(i + 1) < c.CurrentRow.size(); ++i)
+            c.CurrentRow[size_t(i) + 1] = static_cast<uint8_t>(codes[i]);
+        sh.DrawPresent = true;
+        sh.PayoutsPresent = false;
+        if (c.RulesSwitchPending && !firstWeek) {
+            if (own)
+                ShiftClassCounts(d.Run.ClassWinCounts);
+            else
+                ShiftClassCounts(d.WeekClassWinCounts);
+        }
+        c.RulesSwitchPending = false;
+        firstWeek = false;
+        if (own) {
+            const bool missing = d.WeekPayoutsMissing;
+            ResetWeekWinTotals();
+            d.WeekPayoutsMissing = missing;
+        }
+        if (!c.RedrawMode) ++d.AnalysedCount;
+        InitWinClassRules();
+        CheckZusatzzahlDraw();
+        const ClassTable table = BuildClassTable();
+        const DrawBits draw = currentDrawBits();
+        const int lowest = std::max<int>(c.MinWinningHits, 0);
+        const int last = std::min<int>(c.WinClassCount - 1, kWeekClassSlots - 1);
+        if (draw.valid) {
+            const uint64_t zBit = draw.zusatzzahl > 0 ? uint64_t{1} << draw.zusatzzahl : 0;
+            const int markHits = d.ZusatzMarkHits;
+            for (const uint64_t row : rows) {
+                if (row == 0) continue;
+                const int hits = std::popcount(row & draw.main);
+                if (hits < 3 || hits < c.MinWinningHits) continue;
+                const bool z = (row & zBit) != 0 && markHits < hits + 1;
+                const int cls = table.index(hits, z);
+                if (cls >= lowest && cls <= last) ++d.WeekClassWinCounts[size_t(cls)];
+            }
+        }
+        // Stakes and (absent) wins of each slip, as the week's comparison books them.
+        d.WinClassCounts.fill(0);
+        sh.TicketAboveThreshold = false;
+        generation::CalcTicketWinAndStake();
+        for (int32_t i = 0; i < slips; ++i) AddTicketToWeek();
+        if (own) {
+            d.AnalysedCount = slips;
+            AddWeekWinTotals();
+        }
+    }
+    sh.LoopIndex = sh.RunLastIndex;
 }
 
 void RunResultAnalysis() {

@@ -3,6 +3,7 @@
 // the analysis sub-menu's analyses, with their start, dialogs, loop nest over tickets, game forms,
 // game types, output passes and weeks, the analysis week step, the summaries and the end of the run.
 #include <cstdint>
+#include <span>
 
 namespace numaris::draws {
 
@@ -23,6 +24,12 @@ void ListExistingGames(int32_t weekIndex, bool withSystems);
 // In the ticket-state mode, after the game forms of a ticket: a ticket record without a country
 // gets marker 12345 and CountryNumber when processed (else country 0) and is saved.
 void SaveTicketCountry(bool processed, int32_t ticketNumber);
+
+// The win analysis of rows in memory over the weeks RunFirstIndex..RunLastIndex of DrawHistoryString
+// (indexes from the history's first year): each week's rules and class table, one popcount per row
+// and draw, the classes into the week totals (own systems: per week, added to the run totals) and
+// the stakes of `slips` slips, as the comparison counts them week by week.
+void CountHistoryWins(std::span<const uint64_t> rows, int32_t slips, bool ownSystem);
 
 // The analysis week step (4021 to 4023; 4025 runs as 4022) for the week LoopIndex.
 StepEnd AnalysisWeekStep();

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 #include <cstring>
 #include <optional>
+#include <random>
 
 #include "core/calendar.h"
 #include "core/game.h"
@@ -17,6 +18,7 @@
 #include "draws/caches.h"
 #include "draws/compare_options.h"
 #include "draws/draw_week_record.h"
+#include "draws/evaluation_setup.h"
 #include "draws/history_records.h"
 #include "draws/history_test_setup.h"
 #include "draws/state.h"
@@ -24,6 +26,7 @@
 #include "generation/ticket_week_record.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
+#include "shell/command_frame.h"
 #include "shell/menu_handlers.h"
 #include "shell/navigation.h"
 #include "shell/standin_log.h"
@@ -32,7 +35,9 @@
 #include "statistics/statistics_record.h"
 #include "support/history_fixture.h"
 #include "support/synthetic_listing.h"
+#include "support/system_files.h"
 #include "support/test_platform.h"
+#include "systems/file_dialog.h"
 #include "systems/state.h"
 #include "tickets/records.h"
 #include "tickets/state.h"
@@ -364,6 +369,239 @@ TEST_F(ResultAnalysis, NoOutputChosenAsksAgainAndAPeriodWithoutTicketWeeksFindsN
     run(4021);
     EXPECT_TRUE(overview.join(u'\n').contains(QStringLiteral("Keine Daten mit dieser Selektion vorhanden!")))
         << qPrintable(overview.join(u'\n'));
+}
+
+TEST_F(ResultAnalysis, OneAnalysedWeekHasAnOverviewOnlyForWinningGamesAndTheWinAnalysis) {
+    writeTicket({40, 41, 42}, [](int16_t) { return 4; });
+    open();
+    const struct {
+        int16_t id;
+        bool showWins;
+        int pages;
+        bool overview;
+    } cases[] = {
+        {4021, true, 1, false}, {4022, true, 2, true}, {4023, false, 0, true}, {4021, false, 0, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id);
+        expectWeeks(QStringLiteral("40/126"), QStringLiteral("40/126"));
+        expectOptions(k.showWins);
+        expectPages(k.pages);
+        QStringList overview;
+        if (k.overview) expectOverview(&overview);
+        run(k.id);
+        if (k.overview) {
+            EXPECT_TRUE(overview.join(u'\n').contains(QStringLiteral("1 mal 4")))
+                << qPrintable(overview.join(u'\n'));
+        }
+        tp.interaction().dropPending();
+    }
+}
+
+TEST_F(ResultAnalysis, AScrollBarJumpGivesNoTotals) {
+    writeTicket({40, 41, 42}, [](int16_t) { return 4; });
+    open();
+    expectWeeks(QStringLiteral("40/126"), QStringLiteral("42/126"));
+    expectOptions(true);
+    tp.interaction().expect(PromptKind::PageWait, [](const platform::Prompt& p) {
+        shell::state().ScrollJumpMode = true;  // the user moved the slider
+        return test::pageKey(shell::nav_key::PageDown)(p);
+    });
+    expectPages(3);
+    QStringList overview;
+    expectOverview(&overview);
+    run(4022);
+    EXPECT_EQ(overview,
+              (QStringList{"Wegen der Beeinflussung der Analysenfolge mit dem Schieberegler",
+                           QString::fromUtf8("kann kein gültiges Gesamtergebnis mehr erstellt werden!")}));
+}
+
+// The ticket run's hypothetical check of three rows in memory over the whole draw history, as the
+// win analysis: its classes are a brute-force count of the rows' hits, the same by masks and week by
+// week, and carry no amounts.
+TEST_F(ResultAnalysis, HypotheticalCheckCountsTheHistoryAndShowsNoAmounts) {
+    writeTicket({40}, [](int16_t) { return 3; });
+    open();
+    const std::vector<std::vector<int>> rows = {
+        {2, 9, 16, 3, 10, 17}, {2, 9, 16, 23, 4, 11}, {1, 2, 3, 4, 5, 6}};
+    // [hits][Zusatzzahl in the row]
+    std::array<std::array<int, 2>, 7> expected{};
+    for (int16_t w = 1; w <= 51; ++w) {
+        const auto n = drawOf(w);
+        for (const auto& r : rows) {
+            int hits = 0;
+            for (int v : r) hits += std::find(n.begin(), n.begin() + 6, uint8_t(v)) != n.begin() + 6;
+            const bool z = std::find(r.begin(), r.end(), int(n[6])) != r.end();
+            if (hits >= 3) ++expected[size_t(hits)][z && hits < 6];
+        }
+    }
+    ASSERT_GT(expected[3][0] * expected[3][1] * expected[4][0], 0);
+    QStringList byMasks, byWeeks;
+    for (bool masks : {true, false}) {
+        SCOPED_TRACE(masks);
+        serviceState().Analysis.MaskEvaluation = masks;
+        for (int r = 0; r < 3; ++r) test::setRow(r + 1, rows[size_t(r)]);
+        state().GamesPerTicket = 3;
+        expectWeeks(QString(), QString());
+        expectOptions(false);
+        expectOverview(masks ? &byMasks : &byWeeks);
+        shell::standInLog().clear();
+        shell::BeginMenuCommand(QStringLiteral("GenerateSub"), 0);
+        draws::RunHypotheticalCheck();
+        shell::EndMenuCommand();
+        // Week by week each week's rows go through the evaluation; by masks none does.
+        const auto evaluations =
+            std::count_if(shell::standInLog().begin(), shell::standInLog().end(),
+                          [](const shell::StandInCall& k) { return k.worker == "EvalWeekWins"; });
+        EXPECT_EQ(evaluations, masks ? 0 : 51);
+        EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(seen().join(u'\n'));
+        EXPECT_EQ(shell::state().CommandId, 0);
+    }
+    EXPECT_EQ(byMasks, byWeeks);
+    const QString text = byMasks.join(u'\n');
+    for (int h = 3; h <= 6; ++h)
+        for (int z = 0; z < 2; ++z) {
+            if (expected[size_t(h)][size_t(z)] == 0) continue;
+            const QString line = QString::number(expected[size_t(h)][size_t(z)]) + QStringLiteral(" mal ") +
+                                 QString::number(h) + (z ? QStringLiteral(" mit Zus.") : QStringLiteral(" "));
+            EXPECT_TRUE(text.contains(line)) << qPrintable(line) << "\n" << qPrintable(text);
+        }
+    EXPECT_TRUE(text.contains(QStringLiteral("Gewinnsumme        = 0,00"))) << qPrintable(text);
+}
+
+// An own ready system of normal games with the given rows (text form, four header records).
+QByteArray ownSystem(const std::vector<std::vector<int>>& rows) {
+    const auto record = [](const QByteArray& text) { return text.leftJustified(17, ' ', true) + "\r\n"; };
+    QByteArray out =
+        record("NORMAL") + record("NUM49") + record("AUSW00") + record(QByteArray::number(rows.size()));
+    for (const auto& r : rows) {
+        QByteArray line;
+        for (size_t i = 0; i < r.size(); ++i) {
+            if (i > 0) line += ',';
+            line += QByteArray::number(r[i]).rightJustified(2, ' ');
+        }
+        out += line + "\r\n";
+    }
+    return out;
+}
+
+// 4025 for an own system over the fixture history as the win analysis: the system's head line as head
+// line 2 of the summary, the classes of a brute-force count, the same by masks and week by week.
+TEST_F(ResultAnalysis, OwnSystemAnalysisCountsTheHistoryUnderTheSystemHeadLine) {
+    writeTicket({40}, [](int16_t) { return 3; });
+    open();
+    const std::vector<std::vector<int>> rows = {
+        {2, 9, 16, 3, 10, 17}, {2, 9, 16, 23, 4, 11}, {1, 2, 3, 4, 5, 6}, {5, 12, 19, 26, 6, 13}};
+    test::writeDataFile("00001\\EIGEN.DAT", ownSystem(rows));
+    state().SystemDirList[0] = QStringLiteral("00001\\");
+    state().SystemDirCount = 1;
+    std::array<std::array<int, 2>, 7> expected{};
+    for (int16_t w = 1; w <= 51; ++w) {
+        const auto n = drawOf(w);
+        for (const auto& r : rows) {
+            int hits = 0;
+            for (int v : r) hits += std::find(n.begin(), n.begin() + 6, uint8_t(v)) != n.begin() + 6;
+            const bool z = std::find(r.begin(), r.end(), int(n[6])) != r.end();
+            if (hits >= 3) ++expected[size_t(hits)][z && hits < 6];
+        }
+    }
+    QStringList byMasks, byWeeks;
+    QString headLine1, headLine2;
+    for (bool masks : {true, false}) {
+        SCOPED_TRACE(masks);
+        serviceState().Analysis.MaskEvaluation = masks;
+        const Before before = Before::take();
+        tp.interaction().expectDialog("GetFiles", [](const platform::Prompt& p) {
+            auto* d = std::any_cast<systems::FileDialogController*>(p.context);
+            state().SystemPath = QStringLiteral("00001\\EIGEN.DAT");
+            systems::state().CurrentFileName = QStringLiteral("EIGEN.DAT");
+            systems::state().SchemeSystem = false;
+            state().ContinueFlag = -1;
+            d->CloseDialog();
+            return Reply{};
+        });
+        expectWeeks(QString(), QString());
+        expectOptions(false);
+        tp.interaction().expect(PromptKind::Message, [&, masks](const platform::Prompt& p) {
+            EXPECT_EQ(p.title, QString::fromUtf8("Gewinnübersicht -- Gesamt"));
+            (masks ? byMasks : byWeeks) = p.lines;
+            headLine1 = shell::state().HeadLines[1];
+            headLine2 = shell::state().HeadLines[2];
+            return Reply{0, {}, false};
+        });
+        run(4025);
+        before.expectSame();
+    }
+    EXPECT_EQ(byMasks, byWeeks);
+    EXPECT_TRUE(headLine2.startsWith(QStringLiteral("System: '")) &&
+                headLine2.endsWith(QStringLiteral("' (4 Spiele/1 Schein(e))")))
+        << qPrintable(headLine2);
+    EXPECT_TRUE(headLine1.endsWith(QStringLiteral(" von 1/126"))) << qPrintable(headLine1);
+    const QString text = byMasks.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse von 51 Spielscheinen analysiert")))
+        << qPrintable(text);
+    for (int h = 3; h <= 6; ++h)
+        for (int z = 0; z < 2; ++z) {
+            if (expected[size_t(h)][size_t(z)] == 0) continue;
+            const QString line = QString::number(expected[size_t(h)][size_t(z)]) + QStringLiteral(" mal ") +
+                                 QString::number(h) + (z ? QStringLiteral(" mit Zus.") : QStringLiteral(" "));
+            EXPECT_TRUE(text.contains(line)) << qPrintable(line) << "\n" << qPrintable(text);
+        }
+}
+
+// Answers every wait with its last button or a rejected dialog: the garbage below may ask anything.
+struct Refusing : platform::Interaction {
+    int asked = 0;
+    Reply ask(const platform::Prompt& p) override {
+        ++asked;
+        return Reply{std::max(0, int(p.buttons.size()) - 1), {}, false};
+    }
+    int noteShown(const platform::Prompt&) override { return 1; }
+    void noteClosed(int) override {}
+};
+
+// Garbage week-file, tip and history records through the analysis week step, hypothetical and not:
+// each week is skipped or evaluated, never a crash (the sanitizer build runs this too).
+TEST_F(ResultAnalysis, GarbageRecordsThroughTheWeekStepStayClean) {
+    writeTicket({40, 41, 42}, [](int16_t) { return 3; });
+    open();
+    Refusing refusing;
+    platform::Interaction* scripted = platform::get().interaction;
+    platform::get().interaction = &refusing;
+    std::mt19937 rng(35);
+    const auto garbage = [&](int n) {
+        QByteArray b(n, '\0');
+        for (char& ch : b) ch = char(rng() & 0xff);
+        return b;
+    };
+    auto& c = state();
+    auto& sh = shell::state();
+    for (int round = 0; round < 24; ++round) {
+        for (int16_t w = 40; w <= 52; ++w) {
+            if (rng() % 2) test::putRecordBytes(par(), 250, w + 2, garbage(250));
+            if (rng() % 2) test::putRecordBytes(tipName(), 320, w - 40 + 3, garbage(320));
+        }
+        if (rng() % 3 == 0) test::putRecordBytes(his_->hisName(), 28, 40 + int(rng() % 14), garbage(28));
+        c.ReopenParFile = true;
+        tickets::OpenTicketFiles(0);
+        tickets::OpenTipFile(c.TicketFolder, 0);
+        const bool hypothetical = round % 2 == 1;
+        sh.CommandId = 4022;
+        sh.AnalysisMode = sh.DrawEvaluationMode = true;
+        sh.HypotheticalEvaluation = hypothetical;
+        sh.ShowWins = round % 3 != 0;
+        sh.MultiTicketRun = round % 4 == 0;
+        c.IndexBaseYear = kYear;
+        c.IndexBaseWeek = 0;
+        for (sh.LoopIndex = 40; sh.LoopIndex <= 52; ++sh.LoopIndex) {
+            c.ContinueFlag = -1;
+            core::SetCurrentDrawWeek(sh.LoopIndex);
+            core::SetRulesForDrawWeek(0);
+            (void)draws::AnalysisWeekStep();
+        }
+        c.ContinueFlag = -1;
+    }
+    sh.HypotheticalEvaluation = false;
+    platform::get().interaction = scripted;
 }
 
 }  // namespace
