@@ -19,6 +19,7 @@
 #include "shell/print_job.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "systems/state.h"
 #include "tickets/state.h"
 
 namespace numaris::test {
@@ -227,6 +228,38 @@ TEST_F(GameList, GarbageRecordsAreListedOrSkippedWithoutHarm) {
         const QStringList heads = run();
         tp.interaction().dropPending();
         EXPECT_LE(heads.size(), 6);
+    }
+}
+
+TEST_F(GameList, OwnSystemOverviewCountsTheSlips) {
+    shell::State& sh = shell::state();
+    core::State& c = core::state();
+    sh.GameListMode = sh.OwnSystemListMode = true;
+    sh.TicketCount = 3;
+    sh.FirstTicketNumber = 1;
+    draws::serviceState().WeekMainGameStakes = rt::Currency::fromDouble(7.5);
+    struct Case {
+        bool lottery, losFile;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {false,
+         false,
+         {QString::fromUtf8("Insgesamt Spiele für 3 Scheine ausgegeben."), "Gesamteinsatz = 7,50 DM"}},
+        {true,
+         false,
+         {QString::fromUtf8("Insgesamt Spiele für 3 Scheine ausgegeben."), "SPIEL 77 wird nicht gespielt",
+          "Gesamteinsatz = 7,50 DM"}},
+        {true,
+         true,
+         {QString::fromUtf8("Insgesamt Spiele für 3 Scheine ausgegeben."), "SPIEL 77 wird gespielt",
+          "Gesamteinsatz = 7,50 DM"}},
+    };
+    for (const Case& k : cases) {
+        c.PlayExtraLottery1 = k.lottery;
+        systems::state().LosFileOpen = k.losFile;
+        draws::SetGameListOverview();
+        EXPECT_EQ(overview(), k.lines);
     }
 }
 
