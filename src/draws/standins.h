@@ -9,48 +9,11 @@
 #include "draws/compare_options.h"
 #include "draws/draw_comparison.h"
 #include "draws/evaluation_listings.h"
+#include "draws/game_lists.h"
+#include "draws/history_lists.h"
 #include "draws/html_export.h"
 #include "draws/lottery_evaluation.h"
 #include "draws/output_paging.h"
 #include "draws/result_analysis.h"
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
-
-namespace numaris::draws {
-
-// A highlighted entry headline, a new page first when the entry of `lines` lines does not fit; kind 1
-// week headline, 2 only on a new page, 3 an extra lottery's headline. Stand-in until the history
-// lists: records its call, the page check, a kind-1 entry's page start on the screen and the line
-// (bold on a printer, HighlightColor on graphic devices); no heading index, no " (Fortsetzung)".
-void PrintReportHeadline(int16_t lines, const QString& text, int16_t kind, int16_t headCount);
-
-// The branches of the game lists (4011 to 4015) and the history lists (4017, 4018) inside the
-// result analysis run. Stand-ins: each records its call and lists nothing; the set-ups keep the
-// period the run set, the week steps go on with the next week, the overview adds no line.
-
-// Game lists: the set-up within the command set-up (title, period, entry lines); range runs redo it
-// for each ticket and game type.
-void SetupGameList();
-// The week step of 4011, 4013 and 4015 for the week LoopIndex.
-StepEnd GameListWeekStep();
-// The end of a pass of the list of generated games: the ticket's game-form slot.
-void EndGameListPass();
-// The overview text of a pass of 4011 or 4015 (MessageLines, LineCount, OverviewLineWidth).
-void SetGameListOverview();
-// Range runs of 4013: opens the game type's standard-game file; false when the type has no games.
-bool OpenStandardGameFile();
-// After the game types' passes of a multi-ticket standard-game list: ends the printed page.
-void EndStandardListPage();
-
-// History lists: the set-up within the command set-up (period, title, head lines).
-void SetupHistoryList();
-// Before the passes: the ticket header hidden and the title box.
-void BeginHistoryListPasses();
-// At each screen pass: the head lines again, the extra-games week, the paging.
-void BeginHistoryListPass();
-// The week step of 4017 and 4018 for the week LoopIndex.
-StepEnd HistoryListWeekStep();
-// Refuses printing to a file port: offers the screen, or clears ContinueFlag.
-void CheckOutputPort();
-
-}  // namespace numaris::draws

@@ -138,6 +138,15 @@ void LoadWeekRecord(int16_t flag, int32_t weekIndex, int16_t flag2);
 // ReadWeekRecord; found = a record was found; a found permanent ticket takes the week's lottery
 // numbers from its stake record.
 void ReadWeekState(int16_t setTexts, int16_t& found);
+// Writes the run of the current ticket from TicketWeekIndex: lastIndex = its last week
+// (TicketWeekIndex for a permanent tip, else + RunLengthWeeks - 1), firstWeekText / firstYearText the
+// texts of its first week. Stand-in until the run controller: each stored record of the run (tip
+// file record w + TipRecordOffset) gets RunMarker 12345 and RunWeeks = RunLengthWeeks, the stake
+// factor (marker 255, max(StakeFactor, 1)) and the week stake (GamePrice x GamesPerTicket x stake
+// factor and the played lotteries' prices, in cents, StakeMarker 12345); games, week texts and the
+// other fields stay; runWeeks, ticketNo and final are only recorded.
+void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText,
+                             int16_t runWeeks, int32_t ticketNo, int16_t final);
 // The week dialog of the draw comparison commands. Stand-in: asks as the dialog "WeekInput" with the
 // lines {week text, OptionCaptions(0..OptionCount)} and the value {"week", "tickets" [first, last],
 // "gameTypes" [first, last]}; the reply is a week text or such a map (with "options", one flag per

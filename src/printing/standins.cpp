@@ -1,6 +1,8 @@
 #include "printing/standins.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "core/calendar.h"
 #include "core/prices.h"
@@ -16,6 +18,8 @@
 #include "shell/output_device.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/analysis_state.h"
+#include "statistics/preferred_ranks.h"
 #include "systems/performance_table.h"
 
 namespace numaris::printing {
@@ -85,6 +89,7 @@ void LoadPrinterSettings() {
     p.SlipPrinterDisplayName =
         p.SlipPrinterViaWindows ? names.at(p.SlipPrinterIndex) : rt::getTrimmedText(r.SlipPrinterType, 6);
     p.ActivePrinterPort = listPort;
+    p.ListPrinterWindowsSpec = rt::getTrimmedText(r.ListPrinterWindowsName, 40);
 
     p.SlipLandscapeOn = r.SlipLandscape == -1;
     p.SlipBoldOn = r.SlipBoldOption == -1;
@@ -314,6 +319,52 @@ void StoreExtraGameChoices() {
     week.Factor1 = c.ExtraLottery1Played ? 1.0f : 0.0f;
     week.Factor2 = c.ExtraLottery2Played ? 1.0f : 0.0f;
     week.FactorsMarker = 12345;
+}
+
+double WinExpectationValue(const int16_t* row, int size) {
+    const auto& c = core::state();
+    const auto& a = statistics::analysisState();
+    const std::span<const int16_t> r(row, size_t(std::max(size, 0)));
+    const bool withZ =
+        c.DrawnNumberCount >= 1 && c.DrawnNumberCount < size && r[size_t(c.DrawnNumberCount)] != 0;
+    const int16_t count = withZ ? c.DrawnNumberCount : c.NumbersPerGame;
+    const double least = withZ ? a.MinRankSumZz : a.MinRankSum;
+    const double greatest = withZ ? a.MaxRankSumZz : a.MaxRankSum;
+    int16_t sum = 0;
+    statistics::SumPreferredRanks(r, sum, count);
+    // Without a spread of sums (no order computed) there is nothing to rate.
+    if (greatest <= least) return 0.01;
+    // A number missing from the order adds -1 to the sum; the value still stays a share.
+    return std::clamp(1.0 - (double(sum) - least) / (greatest - least), 0.01, 1.0);
+}
+
+void FormatWinExpectation(QString& text, int16_t shortFlag) {
+    shell::recordStandInStep(QStringLiteral("FormatWinExpectation"), shortFlag);
+    const auto& c = core::state();
+    const shell::State& sh = shell::state();
+    auto percent = [](double v) { return rt::Format(v * 100, QStringLiteral("##.0")) + QStringLiteral("%"); };
+    QString aLabel, bPart;
+    if (c.DoubleDrawGame && sh.HistoryListMode) {
+        const auto& w = draws::serviceState().CurrentDrawWeek;
+        std::array<int16_t, 8> b{};
+        for (int i = 1; i <= 7; ++i) b[size_t(i)] = w.DrawB[i - 1];
+        bPart = QStringLiteral(", ") + QStringLiteral("B:") +
+                percent(WinExpectationValue(b.data(), int(b.size())));
+        aLabel = QStringLiteral("A:");
+    }
+    const double value = WinExpectationValue(c.CurrentRow.data(), int(c.CurrentRow.size()));
+    QString label = QStringLiteral("Gewinnerwartung");
+    if (!sh.HtmlExportCommand) {
+        if (sh.WideLayout) {
+            label = QStringLiteral("Erw.");
+        } else if ((sh.DrawListMode && sh.NewRulesEra && c.GermanStateActive) ||
+                   ((sh.DrawEvaluationMode || sh.FilterTestMode) && (c.DoubleDrawGame || sh.PrinterOutput))) {
+            label =
+                c.DoubleDrawGame || shortFlag != 0 ? QStringLiteral("Erw.") : QStringLiteral("Gewinnerw.");
+        }
+    }
+    text = QStringLiteral(" (") + label + QStringLiteral(": ") + aLabel + percent(value) + bPart +
+           QStringLiteral(")");
 }
 
 }  // namespace numaris::printing

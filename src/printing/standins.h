@@ -83,6 +83,16 @@ void MakeSlipCostText(int16_t flag);
 void FormatQuota(rt::Currency amount, QString& text, QString& numberText, int32_t divisor, int16_t mode,
                  bool withFactor);
 
+// The win-expectation part of a draw headline or tip header: " (" + label + ": " + the value as
+// "##.0%" + ")"; in a two-draw history list "A:" + draw A's value + ", B:" + draw B's. The value is
+// 1 - (rank sum - least sum) / (greatest - least sum) of the draw in the preferred order, 1% to 100%;
+// the label "Gewinnerwartung", "Gewinnerw." or "Erw." by layout and mode (shortFlag: the short one).
+// Stand-in until the tip listing formats: complete as the history lists use it; records a step.
+void FormatWinExpectation(QString& text, int16_t shortFlag);
+// The win expectation (0.01..1) of a 1-based row: with its Zusatzzahl (element DrawnNumberCount)
+// over DrawnNumberCount numbers, else over NumbersPerGame. Part of the FormatWinExpectation stand-in.
+double WinExpectationValue(const int16_t* row, int size);
+
 // Moves on to the next output block of the screen listing (kind 1: a result line; flag -1: the
 // block is highlighted). Stand-in until the listing layouts: records its call.
 void NextOutputBlock(int16_t kind, int16_t flag);

@@ -16,6 +16,8 @@ struct State {
     QString ActivePrinterPort = QStringLiteral("LPT1:");
     QString SlipPrinterDisplayName;
     QString ListPrinterDisplayName;
+    // The stored Windows name of the list printer, with its port where it names one.
+    QString ListPrinterWindowsSpec;
 
     // Fonts and options of the Windows printers.
     QString SlipFontName = QStringLiteral("Courier New");

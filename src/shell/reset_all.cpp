@@ -7,6 +7,8 @@
 #include "core/state.h"
 #include "core/sysparam_options.h"
 #include "core/winpar.h"
+#include "draws/game_lists.h"
+#include "draws/history_lists.h"
 #include "draws/standins.h"
 #include "generation/standins.h"
 #include "printing/standins.h"
@@ -67,6 +69,8 @@ void resetAllState() {
 
     tickets::state().reset();
     draws::resetServiceState();
+    draws::resetHistoryListState();
+    draws::resetGameListState();
     statistics::resetServiceState();
     statistics::resetRebuildState();
     statistics::resetMenuState();

@@ -1,11 +1,6 @@
 #pragma once
-// Stand-ins for the workers of this subsystem that the main window's commands call, until the
-// subsystem is built: each records its call in shell::standInLog() and shows nothing. Where the real
-// worker begins its own command frame, the stand-in does so too.
-#include <QString>
-#include <cstdint>
-#include <span>
-
+// The workers of this subsystem that the main window's commands call, all real now; callers include
+// this header for them.
 #include "statistics/arrow_keys.h"
 #include "statistics/class_tables.h"
 #include "statistics/combination_analysis.h"
@@ -19,17 +14,9 @@
 #include "statistics/number_analysis.h"
 #include "statistics/pages.h"
 #include "statistics/preferred_numbers.h"
+#include "statistics/preferred_ranks.h"
 #include "statistics/rebuild.h"
 #include "statistics/statistics_record.h"
 #include "statistics/statistics_window.h"
 #include "statistics/store.h"
 #include "statistics/tip_filters.h"
-
-namespace numaris::statistics {
-
-// result = the sum over row(1..count) (1-based) of each number's place in
-// PreferredOrder(1..HighestNumber), 1 = most preferred; a number not found there adds -1. Stand-in
-// until the game lists bring it: that sum.
-void SumPreferredRanks(std::span<const int16_t> row, int16_t& result, int16_t count);
-
-}  // namespace numaris::statistics

@@ -644,10 +644,10 @@ TEST_F(ResultAnalysis, TheLetterVariantRunsAsThePlainListWithoutTheGraphicView) 
         letter = state().LetterOutput;
         return Reply{0, p.value, true};
     });
-    // The list lists nothing yet: its overview and the run's end say so.
-    tp.interaction().expectMessage(QString(), QStringLiteral("Keine Daten mit dieser Selektion"), 0);
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
-                                   QStringLiteral("Keine Daten mit dieser Selektion"), 0);
+    // The plain list of generated games, on the screen, in letter form, with its overview.
+    expectPages(2);
+    tp.interaction().expectMessage(QStringLiteral("Spieleliste, generierte Spiele (Brief)"),
+                                   QStringLiteral("Insgesamt Spiele für 2 Wochen ausgegeben."), 0);
     const Before before = Before::take();
     shell::standInLog().clear();
     run(4012);
@@ -655,11 +655,11 @@ TEST_F(ResultAnalysis, TheLetterVariantRunsAsThePlainListWithoutTheGraphicView) 
     EXPECT_FALSE(graphic);
     EXPECT_TRUE(letter);
     before.expectSame();
-    // The list's own steps are still stand-ins: set up, asked for the weeks, the pass ended.
-    QStringList steps = shell::standInSteps();
-    EXPECT_TRUE(steps.contains(QStringLiteral("SetupGameList")));
-    EXPECT_GE(steps.count(QStringLiteral("GameListWeekStep")), 1) << qPrintable(steps.join(u','));
-    EXPECT_TRUE(steps.contains(QStringLiteral("EndGameListPass")));
+    bool listed = false;
+    for (const auto& p : tp.interaction().asked())
+        if (p.kind == PromptKind::PageWait)
+            listed = p.title == QStringLiteral("Spieleliste, generierte Spiele (Brief)");
+    EXPECT_TRUE(listed);
 }
 
 // The period proposed for one ticket: it ends at the newest week of the week file (51) when the tips

@@ -1,0 +1,267 @@
+// The list of generated games over a small tip file, driven week by week as the result analysis run
+// drives it, on the port printer: blocks of equal weeks, their heads, the week records' run, the
+// game-form slot and the overview.
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+#include <QStringList>
+#include <cstring>
+
+#include "core/calendar.h"
+#include "core/state.h"
+#include "draws/game_lists.h"
+#include "draws/history_test_setup.h"
+#include "draws/state.h"
+#include "generation/standins.h"
+#include "printing/print_fixture.h"
+#include "runtime/code_page.h"
+#include "runtime/record_file.h"
+#include "shell/print_job.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "systems/state.h"
+#include "tickets/state.h"
+
+namespace numaris::test {
+namespace {
+
+using generation::TicketWeekRecord;
+
+struct Week {
+    int16_t year, week;
+    QByteArray rows;  // packed games
+    float factor1 = 1234567, factor2 = 123456;
+    bool runMarker = false;
+};
+
+class GameList : public PrintFixture {
+  protected:
+    GameList() {
+        enterHistoryGame(97, 10);
+        core::State& c = core::state();
+        c.ListLeftMargin = 0;
+        c.LeftMarginSpaces.clear();
+        c.PrinterPageLastLine = 60;
+        c.TicketFolder = QStringLiteral("00001\\");
+        c.GamePrice = rt::Currency::fromDouble(1.25);
+        c.NumbersPerTip = 6;
+        tip = rt::FileTable::instance().open(tickets::kTipFileNo, dataPath(QStringLiteral("TIP.DAT")),
+                                             generation::kTicketWeekRecordLength);
+    }
+
+    // Weeks of one year, from week `firstWeek` of baseYear on; the record of index i is i + 2.
+    void writeWeeks(int16_t baseYear, int32_t firstIndex, const std::vector<Week>& weeks) {
+        auto& t = tickets::state();
+        t.TipBaseYear = baseYear;
+        t.TipBaseWeek = 1;
+        t.TipRecordOffset = 2;
+        t.TipFirstIndex = firstIndex;
+        t.TipLastIndex = firstIndex + int32_t(weeks.size()) - 1;
+        core::state().TipRangeValid = true;
+        int32_t index = firstIndex;
+        for (const Week& w : weeks) {
+            TicketWeekRecord r{};
+            rt::putFixed(r.WeekText, core::weekFieldText(w.week));
+            rt::putFixed(r.YearText, core::recordYearText(w.year));
+            r.GamesMarker = generation::kGamesMarker;
+            r.GameCount = int16_t(w.rows.size() / 6);
+            std::memcpy(r.Rows, w.rows.constData(), size_t(std::min<qsizetype>(w.rows.size(), 130)));
+            r.Factor1 = w.factor1;
+            r.Factor2 = w.factor2;
+            r.FactorsMarker = 12345;
+            r.CountMarker = 12121;
+            if (w.runMarker) {
+                r.RunMarker = 12345;
+                r.RunWeeks = 1;
+            }
+            tip->put(int64_t(index++) + 2, r);
+        }
+    }
+
+    TicketWeekRecord record(int32_t index) {
+        TicketWeekRecord r{};
+        tip->get(int64_t(index) + 2, r);
+        return r;
+    }
+
+    // One printer pass of 4011 with its end and overview; the printed block heads.
+    QStringList run() {
+        shell::State& sh = shell::state();
+        core::State& c = core::state();
+        sh.GameListMode = sh.GeneratedListMode = true;
+        draws::SetupGameList();
+        draws::serviceState().AnalysedCount = 0;
+        draws::serviceState().WeekMainGameStakes = {};
+        tp.ports().clear();
+        shell::BeginPrintJob();
+        pageBegun();
+        sh.PageLastLine = 60;
+        for (sh.LoopIndex = sh.RunFirstIndex; sh.LoopIndex <= sh.RunLastIndex; ++sh.LoopIndex) {
+            core::SetCurrentDrawWeek(sh.LoopIndex);
+            core::SetRulesForDrawWeek(0);
+            if (draws::GameListWeekStep() == draws::StepEnd::EndRun) break;
+        }
+        const QStringList lines = rt::fromCp850(port()).split(QStringLiteral("\r\n"));
+        shell::EndPrintJob(0);
+        draws::EndGameListPass();
+        draws::SetGameListOverview();
+        QStringList heads;
+        for (const QString& l : lines)
+            if (l.startsWith(QStringLiteral("Spiele f"))) heads << l;
+        (void)c;
+        return heads;
+    }
+
+    QStringList overview() const {
+        QStringList l;
+        for (int i = 1; i <= core::state().LineCount; ++i) l << core::state().MessageLines.at(i);
+        return l;
+    }
+
+    rt::RecordFile* tip = nullptr;
+};
+
+const QByteArray gamesA("\x01\x02\x03\x04\x05\x06", 6);
+const QByteArray gamesB("\x07\x08\x09\x0a\x0b\x0c", 6);
+
+TEST_F(GameList, EqualWeeksFormOneBlockAndADifferentWeekTheNext) {
+    writeWeeks(97, 10, {{97, 10, gamesA}, {97, 11, gamesA}, {97, 12, gamesA}, {97, 13, gamesB}});
+    const QStringList heads = run();
+    EXPECT_EQ(heads,
+              (QStringList{QString::fromUtf8("Spiele für Wochen 10/97 bis 12/97, Samstag, 08.03.97 bis "
+                                             "Samstag, 22.03.97"),
+                           QString::fromUtf8("Spiele für Woche 13/97, Samstag, 29.03.97")}));
+    EXPECT_EQ(overview(), (QStringList{QString::fromUtf8("Insgesamt Spiele für 4 Wochen ausgegeben."),
+                                       QStringLiteral("Gesamteinsatz = 5,00 DM")}));
+
+    // The records learnt their run once; a second listing rewrites nothing.
+    EXPECT_EQ(record(10).RunMarker, 12345);
+    EXPECT_EQ(record(12).RunWeeks, 3);
+    EXPECT_EQ(record(13).RunWeeks, 1);
+    EXPECT_EQ(record(11).StakeFactorMarker, 255);
+    EXPECT_EQ(QByteArray(record(11).Rows, 6), gamesA) << "the games stay";
+    const int before = int(shell::standInWorkers().count(QStringLiteral("UpdateTicketWeekRecords")));
+    EXPECT_EQ(before, 2);
+    EXPECT_EQ(run(), heads);
+    EXPECT_EQ(int(shell::standInWorkers().count(QStringLiteral("UpdateTicketWeekRecords"))), before);
+
+    // The game-form slot keeps the last block; listing the same weeks again leaves it alone.
+    const auto& slot = tickets::state().CurrentTicketRecord.FormSlotsA[0];
+    EXPECT_EQ(slot.Marker, 12345);
+    EXPECT_EQ(QByteArray(slot.Text1, 4), QByteArray("1397"));
+    EXPECT_EQ(QByteArray(slot.Text2, 4), QByteArray("1397"));
+}
+
+TEST_F(GameList, ASuper6FactorOrTheNewerRulesSplitABlock) {
+    writeWeeks(97, 10, {{97, 10, gamesA, 1, 111111}, {97, 11, gamesA, 1, 222222}});
+    EXPECT_EQ(run(), (QStringList{QString::fromUtf8("Spiele für Woche 10/97, Samstag, 08.03.97"),
+                                  QString::fromUtf8("Spiele für Woche 11/97, Samstag, 15.03.97")}));
+
+    writeWeeks(91, 48, {{91, 48, gamesA}, {91, 49, gamesA}, {91, 50, gamesA}});
+    const QStringList heads = run();
+    ASSERT_EQ(heads.size(), 2);
+    EXPECT_TRUE(heads[0].startsWith(QString::fromUtf8("Spiele für Woche 48/91,")));
+    EXPECT_TRUE(heads[1].startsWith(QString::fromUtf8("Spiele für Wochen 49/91 bis 50/91,")));
+}
+
+TEST_F(GameList, YearsAfter1999ShowAsStored) {
+    writeWeeks(126, 10, {{126, 10, gamesA}, {126, 11, gamesA}});
+    const QStringList heads = run();
+    ASSERT_EQ(heads.size(), 1);
+    EXPECT_TRUE(heads[0].startsWith(QString::fromUtf8("Spiele für Wochen 10/126 bis 11/126, Samstag, ")))
+        << qPrintable(heads[0]);
+    EXPECT_EQ(QByteArray(tickets::state().CurrentTicketRecord.FormSlotsA[0].Text1, 4), QByteArray("1026"));
+}
+
+TEST_F(GameList, OneWeekHasNoOverviewAndNothingListedClearsTheSlot) {
+    writeWeeks(97, 10, {{97, 10, gamesA, 1, 1, true}});
+    ASSERT_EQ(run().size(), 1);
+    EXPECT_EQ(core::state().LineCount, 0);
+    EXPECT_EQ(tickets::state().CurrentTicketRecord.FormSlotsA[0].Marker, 12345);
+
+    // The week's record holds no games any more: nothing is listed, the slot is cleared.
+    TicketWeekRecord empty{};
+    tip->put(12, empty);
+    EXPECT_TRUE(run().isEmpty());
+    EXPECT_EQ(tickets::state().CurrentTicketRecord.FormSlotsA[0].Marker, 0);
+}
+
+TEST_F(GameList, PermanentTicketsLastBlockHasNoEnd) {
+    writeWeeks(97, 10, {{97, 10, gamesA, 1, 1, true}, {97, 11, gamesB, 1, 1, true}});
+    // The last record is the permanent one.
+    TicketWeekRecord r = record(11);
+    rt::putFixed(r.WeekText, QStringLiteral("**"));
+    rt::putFixed(r.YearText, QStringLiteral("**"));
+    r.PermanentMarker1 = r.PermanentMarker2 = 12345;
+    tip->put(13, r);
+    const QStringList heads = run();
+    ASSERT_EQ(heads.size(), 2);
+    EXPECT_EQ(heads[1], QString::fromUtf8("Spiele für Wochen 11/97 bis **/**, Samstag, 15.03.97 bis Samstag, "
+                                          "**.**.**"));
+}
+
+TEST_F(GameList, GarbageRecordsAreListedOrSkippedWithoutHarm) {
+    QRandomGenerator rng(36);
+    for (int round = 0; round < 30; ++round) {
+        std::vector<Week> weeks;
+        for (int16_t w = 10; w < 16; ++w) weeks.push_back({97, w, gamesA});
+        writeWeeks(97, 10, weeks);
+        for (int32_t i = 10; i < 16; ++i) {
+            if (rng.bounded(2) == 0) continue;
+            QByteArray bytes(generation::kTicketWeekRecordLength, '\0');
+            for (char& b : bytes) b = char(rng.bounded(256));
+            if (rng.bounded(2) == 0) {
+                // Keep the week stamp so that the garbage is read as the week's games.
+                const TicketWeekRecord keep = record(i);
+                std::memcpy(bytes.data(), &keep, 4);
+                bytes[14] = char(0x39);
+                bytes[15] = char(0x30);
+            }
+            TicketWeekRecord garbage{};
+            std::memcpy(&garbage, bytes.constData(), sizeof garbage);
+            tip->put(int64_t(i) + 2, garbage);
+        }
+        // Games with numbers outside the game are reported (and cleared) as the unpacking does it.
+        for (int k = 0; k < 100; ++k)
+            tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                           QString::fromUtf8("Unzulässige Spielzahlen"), 0);
+        const QStringList heads = run();
+        tp.interaction().dropPending();
+        EXPECT_LE(heads.size(), 6);
+    }
+}
+
+TEST_F(GameList, OwnSystemOverviewCountsTheSlips) {
+    shell::State& sh = shell::state();
+    core::State& c = core::state();
+    sh.GameListMode = sh.OwnSystemListMode = true;
+    sh.TicketCount = 3;
+    sh.FirstTicketNumber = 1;
+    draws::serviceState().WeekMainGameStakes = rt::Currency::fromDouble(7.5);
+    struct Case {
+        bool lottery, losFile;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {false,
+         false,
+         {QString::fromUtf8("Insgesamt Spiele für 3 Scheine ausgegeben."), "Gesamteinsatz = 7,50 DM"}},
+        {true,
+         false,
+         {QString::fromUtf8("Insgesamt Spiele für 3 Scheine ausgegeben."), "SPIEL 77 wird nicht gespielt",
+          "Gesamteinsatz = 7,50 DM"}},
+        {true,
+         true,
+         {QString::fromUtf8("Insgesamt Spiele für 3 Scheine ausgegeben."), "SPIEL 77 wird gespielt",
+          "Gesamteinsatz = 7,50 DM"}},
+    };
+    for (const Case& k : cases) {
+        c.PlayExtraLottery1 = k.lottery;
+        systems::state().LosFileOpen = k.losFile;
+        draws::SetGameListOverview();
+        EXPECT_EQ(overview(), k.lines);
+    }
+}
+
+}  // namespace
+}  // namespace numaris::test

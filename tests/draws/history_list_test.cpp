@@ -1,0 +1,178 @@
+// The draw and payout history lists over a small history, driven week by week as the result analysis
+// run drives them, on the port printer.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "core/calendar.h"
+#include "core/state.h"
+#include "draws/history_files.h"
+#include "draws/history_lists.h"
+#include "draws/history_test_setup.h"
+#include "draws/shipped_history.h"
+#include "draws/state.h"
+#include "printing/print_fixture.h"
+#include "runtime/code_page.h"
+#include "shell/print_job.h"
+#include "shell/state.h"
+#include "statistics/analysis_state.h"
+
+namespace numaris::test {
+namespace {
+
+class HistoryList : public PrintFixture {
+  protected:
+    bool preferredOrder = false;
+    HistoryList() {
+        enterHistoryGame();
+        core::State& c = core::state();
+        c.ListLeftMargin = 0;
+        c.LeftMarginSpaces.clear();
+        c.PlayExtraLottery1 = c.PlayExtraLottery2 = c.ExtraLotteryPlayed = true;
+        c.PrinterPageLastLine = 60;
+    }
+
+    // The set-up and the week loop of one printer pass.
+    QStringList run(bool drawList) {
+        shell::State& sh = shell::state();
+        sh.DrawListMode = drawList;
+        sh.QuotaListMode = !drawList;
+        sh.HistoryListMode = true;
+        draws::OpenHistoryFiles(0);
+        draws::SetupHistoryList();
+        core::state().PreferredOrderValid = preferredOrder;
+        tp.ports().clear();
+        shell::BeginPrintJob();
+        pageBegun();
+        sh.PageLastLine = 60;
+        for (sh.LoopIndex = sh.RunFirstIndex; sh.LoopIndex <= sh.RunLastIndex; ++sh.LoopIndex) {
+            core::SetCurrentDrawWeek(sh.LoopIndex);
+            core::SetRulesForDrawWeek(0);
+            if (draws::HistoryListWeekStep() == draws::StepEnd::EndRun) break;
+        }
+        QStringList lines = rt::fromCp850(port()).split(QStringLiteral("\r\n"));
+        shell::EndPrintJob(0);
+        lines.removeAll(QString());
+        // The printed page head comes first.
+        while (!lines.isEmpty() && !lines.first().contains(QStringLiteral(" vom "))) lines.removeFirst();
+        return lines;
+    }
+};
+
+TEST_F(HistoryList, DrawListSkipsEmptyWeeksAndShowsZusatzzahlSuperzahlAndLotteries) {
+    HistoryFixture h(126, 1, 126, 4);
+    h.addDraw(126, 1, {3, 12, 13, 16, 23, 41, 7}, 9, 1234567);
+    h.addDraw(126, 3, {1, 2, 3, 4, 5, 6, 0}, 0, 0);
+    const QStringList lines = run(true);
+    EXPECT_EQ(draws::serviceState().AnalysedCount, 2) << "weeks 2 and 4 hold no draw";
+    ASSERT_EQ(lines.size(), 4) << qPrintable(lines.join(u'\n'));
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("   Ziehung  1/126 vom Samstag, 03.01.26 ")))
+        << qPrintable(lines[0]);
+    EXPECT_TRUE(lines[0].endsWith(QString(18, u' ') + QStringLiteral("/ Superzahl: 9")));
+    EXPECT_EQ(lines[1],
+              QStringLiteral("      3,12,13,16,23,41  Zus.:  7  ---  SPIEL 77: 1234567 / SUPER 6: Keines "));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("   Ziehung  3/126")));
+    EXPECT_EQ(lines[3], QStringLiteral("      1, 2, 3, 4, 5, 6") + QString(10, u' ') +
+                            QStringLiteral("  ---  SPIEL 77: Keines  / SUPER 6: Keines "));
+}
+
+TEST_F(HistoryList, DrawHeadlineEndsWithTheWinExpectationOfAValidPreferredOrder) {
+    HistoryFixture h(126, 1, 126, 1);
+    h.addDraw(126, 1, {3, 12, 13, 16, 23, 41, 0}, 9);
+    auto& a = statistics::analysisState();
+    a.PreferredOrder.assign(50, 0);
+    for (int p = 1; p <= 49; ++p) a.PreferredOrder[size_t(p)] = int16_t(p);
+    a.MinRankSum = 21;
+    a.MaxRankSum = 279;
+    preferredOrder = true;
+    const QStringList lines = run(true);
+    ASSERT_GE(lines.size(), 1);
+    // Rank sum 108: 1 - 87 / 258.
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" / Superzahl: 9 (Gewinnerw.: 66,3%)")))
+        << qPrintable(lines[0]);
+}
+
+TEST_F(HistoryList, PayoutListMarksTheJackpotAndAddsTheSpiel77Payouts) {
+    HistoryFixture h(126, 1, 126, 2);
+    h.addPayouts(126, 2, {-123456780, 5000000, 100000, 20000, 5000, 1000, 500}, 777777);
+    printing::state().BoldOnCode = QStringLiteral("<b>");
+    printing::state().BoldOffCode = QStringLiteral("</b>");
+    const QStringList lines = run(false);
+    EXPECT_EQ(shell::state().HeadLines[2], QStringLiteral("(Alle Angaben in DM, * = Jackpot)"));
+    EXPECT_EQ(draws::serviceState().AnalysedCount, 1);
+    ASSERT_GE(lines.size(), 3) << qPrintable(lines.join(u'\n'));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("Ziehung  2/126 vom Samstag, 10.01.26")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral(" Klasse: 1=<b> 12.345.678,00*</b>|2=   500.000,00 |")))
+        << qPrintable(lines[1]);
+    ASSERT_EQ(lines.size(), 6) << qPrintable(lines.join(u'\n'));
+    EXPECT_EQ(lines[3], QStringLiteral("<b>      SPIEL 77</b>"));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral(" Klasse: 1=     77.777,70 |2=    77.777,00 |")));
+}
+
+TEST_F(HistoryList, PagingBackJumpsOverEmptyWeeks) {
+    HistoryFixture h(126, 1, 126, 6);
+    h.addDraw(126, 2, {1, 2, 3, 4, 5, 6, 7});
+    shell::State& sh = shell::state();
+    sh.DrawListMode = sh.HistoryListMode = true;
+    draws::OpenHistoryFiles(0);
+    draws::SetupHistoryList();
+    auto& run = draws::serviceState().Analysis;
+    // Week 5 is empty: paging back, the loop goes on with week 4 (the loop adds one).
+    run.BackwardNavigation = true;
+    sh.LoopIndex = 5;
+    core::SetCurrentDrawWeek(5);
+    EXPECT_EQ(draws::HistoryListWeekStep(), draws::StepEnd::NextWeek);
+    EXPECT_EQ(sh.LoopIndex + 1, 4);
+    EXPECT_TRUE(run.BackwardNavigation);
+    // Not before the period's second week; paging forward never moves.
+    for (const auto& [week, back] : {std::pair{1, true}, std::pair{5, false}}) {
+        run.BackwardNavigation = back;
+        sh.LoopIndex = week;
+        core::SetCurrentDrawWeek(week);
+        draws::HistoryListWeekStep();
+        EXPECT_EQ(sh.LoopIndex, week);
+    }
+}
+
+TEST_F(HistoryList, ShippedSaturdayHistoryFrom1955) {
+    ASSERT_TRUE(draws::InstallShippedHistories());
+    // The shipped game has no preferred order yet.
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Vorzugszahlen"), 0);
+    core::State& c = core::state();
+    c.PlayExtraLottery1 = c.PlayExtraLottery2 = c.ExtraLotteryPlayed = false;
+    c.PrinterPageLastLine = 32000;
+    const QStringList lines = run(true);
+    QStringList heads, draws;
+    for (const QString& l : lines) {
+        if (l.contains(QStringLiteral(" vom ")))
+            heads << l;
+        else if (l.startsWith(QString(12, u' ')) && l.size() > 20 && l.at(13).isDigit())
+            draws << l;
+    }
+    EXPECT_EQ(heads.size(), draws::serviceState().AnalysedCount);
+    EXPECT_EQ(draws.size(), heads.size());
+    EXPECT_GT(heads.size(), 3500);
+    EXPECT_TRUE(heads.first().contains(QStringLiteral(" 1/55 ")) ||
+                heads.first().contains(QStringLiteral("/55 vom")))
+        << qPrintable(heads.first());
+    for (const QString& h : heads) EXPECT_FALSE(h.contains(QStringLiteral("30.12.56"))) << qPrintable(h);
+    // The list holds no Zusatzzahl: ten blanks in its place on every line.
+    for (const QString& d : draws) {
+        ASSERT_EQ(d.size(), 12 + 17 + 10) << qPrintable(d);
+        ASSERT_TRUE(d.endsWith(QString(10, u' '))) << qPrintable(d);
+    }
+    // The Superzahl stands from its first draw of 07.12.1991 on.
+    qsizetype first = -1;
+    for (qsizetype i = 0; i < heads.size(); ++i)
+        if (heads[i].contains(QStringLiteral("Superzahl: "))) {
+            first = i;
+            break;
+        }
+    ASSERT_GE(first, 0);
+    EXPECT_TRUE(heads[first].contains(QStringLiteral("07.12.91"))) << qPrintable(heads[first]);
+    for (qsizetype i = first; i < heads.size(); ++i)
+        ASSERT_TRUE(heads[i].contains(QStringLiteral("Superzahl: "))) << qPrintable(heads[i]);
+}
+
+}  // namespace
+}  // namespace numaris::test
