@@ -27,21 +27,6 @@ using namespace numaris;
 
 namespace {
 
-void halvoGame() {
-    test::systemSearchFolders();
-    systems::InitPatternTables();
-    systems::InitSystemTables(QString());
-    auto& c = core::state();
-    c.GameSelected = true;
-    c.MaxTipsPerTicket = 12;
-    c.HighestNumber = 49;
-    c.RowWidth = c.NumbersPerTip = c.NumbersPerGame = 6;
-    c.NumberRange = QStringLiteral("49");
-    c.GameFormLetter = QStringLiteral("S");
-    c.CountryFileExt = QStringLiteral(".GER");
-    QDir(rt::dataFolder()).mkpath(QStringLiteral("00001"));
-}
-
 QByteArray field(QByteArray t) {
     return t.leftJustified(6, ' ');
 }
@@ -49,7 +34,7 @@ QByteArray field(QByteArray t) {
 void BM_HalvoAutoFilter4aus10(benchmark::State& st) {
     bench::ensureApplication();
     test::TestPlatform tp;
-    halvoGame();
+    test::halvoGame();
     // Random rows of 6, every one holding at least two of the pool 1..10.
     std::mt19937_64 rng(6018);
     const int64_t rows = st.range(0);
@@ -89,7 +74,7 @@ BENCHMARK(BM_HalvoAutoFilter4aus10)->Arg(1000000)->Unit(benchmark::kMillisecond)
 void BM_HalvoSpecialGeneration6aus49(benchmark::State& st) {
     bench::ensureApplication();
     test::TestPlatform tp;
-    halvoGame();
+    test::halvoGame();
     // Values around 170 per number: limits 1050..1100 keep a part of the full system.
     QByteArray values;
     for (int i = 1; i <= 49; ++i) values += QByteArray::number(150 + (i * 29) % 41) + "\r\n";

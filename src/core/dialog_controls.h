@@ -48,6 +48,11 @@ class DialogControls {
         return set(control, ControlProp::Caption, text);
     }
     QString caption(const QString& control) const { return get(control, ControlProp::Caption).toString(); }
+    // Check boxes and option buttons hold -1 when set, 0 when not.
+    bool checked(const QString& control) const { return get(control, ControlProp::Value).toInt() != 0; }
+    bool setChecked(const QString& control, bool on) { return set(control, ControlProp::Value, on ? -1 : 0); }
+    bool visible(const QString& control) const { return get(control, ControlProp::Visible).toBool(); }
+    bool enabled(const QString& control) const { return get(control, ControlProp::Enabled).toBool(); }
 };
 
 // The controls of a dialog as a table: each is declared with the properties it has. Controllers hold

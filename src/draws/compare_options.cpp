@@ -64,19 +64,19 @@ int topOf(const ControlTable& t, const QString& control) {
 }  // namespace
 
 bool CompareOptionsController::checked(const QString& control) const {
-    return controls_.get(control, ControlProp::Value).toInt() != 0;
+    return controls_.checked(control);
 }
 
 void CompareOptionsController::setChecked(const QString& control, bool on) {
-    controls_.set(control, ControlProp::Value, on ? -1 : 0);
+    controls_.setChecked(control, on);
 }
 
 bool CompareOptionsController::visible(const QString& control) const {
-    return controls_.get(control, ControlProp::Visible).toBool();
+    return controls_.visible(control);
 }
 
 bool CompareOptionsController::enabled(const QString& control) const {
-    return controls_.get(control, ControlProp::Enabled).toBool();
+    return controls_.enabled(control);
 }
 
 void CompareOptionsController::setEnabled(const QString& control, bool on) {

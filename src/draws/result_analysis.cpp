@@ -99,6 +99,15 @@ QString periodText(int32_t index) {
     return weekText.trimmed() + u'/' + yearText.trimmed();
 }
 
+// The progress bar's step and visibility for the run's state.
+void startProgress(ResultAnalysisState& a) {
+    int32_t step = 0;
+    bool show = false;
+    statistics::InitProgressBar(step, show);
+    a.ProgressStep = step;
+    a.ProgressShown = show;
+}
+
 // What the run saved at its start and puts back at its end.
 struct Saved {
     bool GraphicViewFlag = false, GraphicDisplaySetting = false;
@@ -507,11 +516,7 @@ Run::Flow Run::dialogs() {
     }
     // 17.
     if (sh.WinAnalysisMode) {
-        int32_t step = 0;
-        bool show = false;
-        statistics::InitProgressBar(step, show);
-        a.ProgressStep = step;
-        a.ProgressShown = show;
+        startProgress(a);
     }
     return Flow::Go;
 }
@@ -690,21 +695,13 @@ bool Run::passSetup() {
         SetCompactHeadLines(count);
         shell::PrintHeadLines(1, c.LineCount);
         if (sh.CommandId == 4022 && sh.MultiTicketRun) {
-            int32_t step = 0;
-            bool show = false;
-            statistics::InitProgressBar(step, show);
-            a.ProgressStep = step;
-            a.ProgressShown = show;
+            startProgress(a);
         }
     } else if (sh.OwnSystemListMode) {
         c.LineCount = 2;
     }
     if (sh.WinAnalysisMode) {
-        int32_t step = 0;
-        bool show = false;
-        statistics::InitProgressBar(step, show);
-        a.ProgressStep = step;
-        a.ProgressShown = show;
+        startProgress(a);
     }
     if (sh.CommandId == 4022 && sh.ShowWins) shell::LayoutArrowBox();
     c.ControlsUpdating = false;

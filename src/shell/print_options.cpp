@@ -54,15 +54,15 @@ bool statistics() {
 }  // namespace
 
 bool PrintOptionsController::checked(const QString& control) const {
-    return controls_.get(control, ControlProp::Value).toInt() != 0;
+    return controls_.checked(control);
 }
 
 void PrintOptionsController::setChecked(const QString& control, bool on) {
-    controls_.set(control, ControlProp::Value, on ? -1 : 0);
+    controls_.setChecked(control, on);
 }
 
 bool PrintOptionsController::visible(const QString& control) const {
-    return controls_.get(control, ControlProp::Visible).toBool();
+    return controls_.visible(control);
 }
 
 bool PrintOptionsController::ownSystemStepping() const {

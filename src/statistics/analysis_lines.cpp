@@ -29,6 +29,17 @@ void notePageEntry() {
     sh.PageStartTable[1] = sh.LoopIndex;
 }
 
+// The page check for a listing that needs `needed` lines, with the heads again on a new page.
+bool checkPageFor(int16_t needed) {
+    auto& sh = shell::state();
+    auto& c = core::state();
+    int16_t withHeads = -1;
+    int16_t count = c.LineCount;
+    notePageEntry();
+    shell::CheckNewPage(needed, sh.HeadLines, count, withHeads);
+    return c.ContinueFlag == -1;
+}
+
 }  // namespace
 
 bool graphic() {
@@ -79,25 +90,11 @@ void writeHighlighted(const QString& text) {
 }
 
 bool pageCheck(int16_t lines) {
-    auto& sh = shell::state();
-    auto& c = core::state();
-    int16_t needed = static_cast<int16_t>(sh.CurrentLine + lines);
-    int16_t withHeads = -1;
-    int16_t count = c.LineCount;
-    notePageEntry();
-    shell::CheckNewPage(needed, sh.HeadLines, count, withHeads);
-    return c.ContinueFlag == -1;
+    return checkPageFor(static_cast<int16_t>(shell::state().CurrentLine + lines));
 }
 
 bool newPage() {
-    auto& sh = shell::state();
-    auto& c = core::state();
-    int16_t needed = static_cast<int16_t>(sh.PageLastLine + 1);
-    int16_t withHeads = -1;
-    int16_t count = c.LineCount;
-    notePageEntry();
-    shell::CheckNewPage(needed, sh.HeadLines, count, withHeads);
-    return c.ContinueFlag == -1;
+    return checkPageFor(static_cast<int16_t>(shell::state().PageLastLine + 1));
 }
 
 void separator() {

@@ -64,15 +64,15 @@ struct Design {
 }  // namespace
 
 bool AnalysisOptionsController::checked(const QString& control) const {
-    return controls_.get(control, ControlProp::Value).toInt() != 0;
+    return controls_.checked(control);
 }
 
 void AnalysisOptionsController::setChecked(const QString& control, bool on) {
-    controls_.set(control, ControlProp::Value, on ? -1 : 0);
+    controls_.setChecked(control, on);
 }
 
 bool AnalysisOptionsController::visible(const QString& control) const {
-    return controls_.get(control, ControlProp::Visible).toBool();
+    return controls_.visible(control);
 }
 
 int AnalysisOptionsController::selectedOption() const {

@@ -5,13 +5,13 @@
 
 #include "core/listing_titles.h"
 #include "core/state.h"
-#include "printing/state.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/output_device.h"
 #include "shell/paging.h"
 #include "shell/screen_lines.h"
 #include "shell/state.h"
+#include "statistics/analysis_lines.h"
 #include "statistics/analysis_state.h"
 #include "statistics/draw_counting.h"
 #include "statistics/store.h"
@@ -29,30 +29,14 @@ QColor fromBgr(int32_t bgr) {
     return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
 }
 
-bool graphic() {
-    return core::state().GraphicOutput;
-}
-
-bool onPrinter() {
-    return shell::state().PrinterOutput;
-}
-
-QString bold(const QString& text) {
-    if (!onPrinter()) return text;
-    const auto& p = printing::state();
-    return p.BoldOnCode + text + p.BoldOffCode;
-}
+using lines::bold;
+using lines::deviceWidth;
+using lines::graphic;
+using lines::onPrinter;
 
 int16_t charsPerLine() {
     const auto& sh = shell::state();
     return sh.CharsPerLine > 0 ? sh.CharsPerLine : int16_t(80);
-}
-
-// The line width the tables centre in.
-int deviceWidth() {
-    const auto& sh = shell::state();
-    if (graphic() && sh.CharWidth > 0 && sh.OutputWidth > 0) return sh.OutputWidth / sh.CharWidth;
-    return charsPerLine();
 }
 
 void emitLine(const QString& text) {

@@ -30,14 +30,6 @@ namespace {
 
 namespace L = lines;
 
-int highest() {
-    return std::clamp<int>(core::state().HighestNumber, 0, kMaxNumber);
-}
-
-bool going() {
-    return core::state().ContinueFlag == -1;
-}
-
 int16_t rowsCount(int s, int links) {
     const auto& rows = core::state().TicketRows;
     if (s < 0 || static_cast<size_t>(s) >= rows.size() || links < 0 || links >= 15) return 0;
@@ -75,8 +67,8 @@ void drawListLine(int16_t drawNo, const QString& /*listText*/) {
         n.MehrlingIndent =
             rt::Space(std::max<int>(0, (L::deviceWidth() - static_cast<int>(head.size())) / 2));
     draws::PrintReportHeadline(n.EntryLines, n.MehrlingIndent + head, 1, core::state().LineCount);
-    if (!going() || core::state().SkipNextEvent) {
-        n.PassAborted = !going();
+    if (!analysisGoesOn() || core::state().SkipNextEvent) {
+        n.PassAborted = !analysisGoesOn();
         n.RunLine.clear();
         return;
     }
@@ -118,7 +110,7 @@ bool listGroups(int links) {
     if (!startList(links, 1, total, 0)) return false;
     const int width = static_cast<int>(QString::number(total).size());
     int32_t running = 0;
-    for (int s = 1; s <= highest() - links; ++s) {
+    for (int s = 1; s <= analysedHighest() - links; ++s) {
         if (rowsCount(s, links) <= 0) continue;
         const QString packed = static_cast<size_t>(s) < n.MehrlingWeekLists.size()
                                    ? n.MehrlingWeekLists[static_cast<size_t>(s)][static_cast<size_t>(links)]
@@ -137,13 +129,13 @@ bool listGroups(int links) {
     if (c.ScreenDeviceActive) L::separator();
     // The groups never drawn.
     int32_t never = 0;
-    for (int s = 1; s <= highest() - links; ++s)
+    for (int s = 1; s <= analysedHighest() - links; ++s)
         if (rowsCount(s, links) <= 0) ++never;
-    if (never == 0) return going();
+    if (never == 0) return analysisGoesOn();
     if (!startList(links, 2, total, never)) return false;
     const int neverWidth = static_cast<int>(QString::number(never).size());
     running = 0;
-    for (int s = 1; s <= highest() - links; ++s) {
+    for (int s = 1; s <= analysedHighest() - links; ++s) {
         if (rowsCount(s, links) > 0) continue;
         if (!L::pageCheck(1)) return false;
         ++running;
@@ -151,7 +143,7 @@ bool listGroups(int links) {
                                 groupText(s, links)));
     }
     if (c.ScreenDeviceActive) L::separator();
-    return going();
+    return analysisGoesOn();
 }
 
 }  // namespace
@@ -234,7 +226,7 @@ QString mehrlingOccurrence(int16_t packedIndex) {
     const int size = std::clamp<int>(serviceState().DrawSize, 0, 7);
     std::vector<int> numbers;
     for (int i = 0; i < size; ++i)
-        if (codes[i] >= 1 && codes[i] <= highest()) numbers.push_back(codes[i]);
+        if (codes[i] >= 1 && codes[i] <= analysedHighest()) numbers.push_back(codes[i]);
     if (serviceState().WithZusatzzahl) std::sort(numbers.begin(), numbers.end());
     QStringList parts;
     for (int v : numbers) parts << QString::number(v).rightJustified(2);
@@ -258,7 +250,7 @@ void ShowMehrlingResults() {
         if (!sh.NewPageStarted)
             for (int i = 0; i < 3; ++i) L::writeEmpty();
         PrintMehrlingTable(rt::Space(9), 0);
-        if (!going()) return;
+        if (!analysisGoesOn()) return;
         if (c.ScreenDeviceActive) L::separator();
     }
     if (n.ShowMehrlingGroups) {

@@ -58,10 +58,6 @@ int16_t option(int16_t index) {
     return index >= 0 && static_cast<size_t>(index) < v.size() ? v[static_cast<size_t>(index)] : int16_t(0);
 }
 
-bool going() {
-    return core::state().ContinueFlag == -1;
-}
-
 void notice(int16_t lines) {
     core::ShowMessage(-1, lines, QStringLiteral("HINWEIS"), -1, 2, -1);
 }
@@ -92,7 +88,7 @@ bool askRange(int16_t trackTop) {
     while (repeat) {
         AskAnalysisRange(true, fromText, toText, startWeekText, startYearText, startWeek, startYear, repeat,
                          n.ZusatzzahlWord);
-        if (!going()) return false;
+        if (!analysisGoesOn()) return false;
     }
     return true;
 }
@@ -134,7 +130,7 @@ void storePreferredNumbers() {
     c.YesButtonCaption = QStringLiteral("&Lokaler Schein");
     c.NoButtonCaption = QStringLiteral("S&ystemweit");
     core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
-    if (!going()) return;
+    if (!analysisGoesOn()) return;
     t.LocalScope = c.AnswerFlag == -1;
     sh.TicketHeadVisible = t.LocalScope;
     const QString scopeWord = t.LocalScope ? QStringLiteral("Lokal") : QStringLiteral("Systemweit");
@@ -155,18 +151,18 @@ void storePreferredNumbers() {
         generation::OutputTicketBlock(heads);
         c.MessageLines[1] = QStringLiteral("Sollen diese Vorzugszahlen gespeichert werden?");
         generation::ShowResultMessage(-1, 1);
-    } while (c.RedrawMode && going());
+    } while (c.RedrawMode && analysisGoesOn());
     systems::state().NormalPlayFlag = normal;
     systems::state().SystemPlayFlag = system;
     c.GamesPerTicket = games;
     // 6.
-    if (going() && c.AnswerFlag == -1) {
+    if (analysisGoesOn() && c.AnswerFlag == -1) {
         tickets::OpenNumberFile(-1);
         bool write = t.NumberFileOpen;
         if (write && t.LastFileLength > 0) {
             core::AskOverwriteExisting(scopeWord, QStringLiteral("Vorzugszahlen"));
             core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
-            write = going() && c.AnswerFlag == -1;
+            write = analysisGoesOn() && c.AnswerFlag == -1;
         }
         if (write) {
             tickets::StoreVorzugszahlen();
@@ -189,11 +185,11 @@ bool mehrlingChoices(bool& again) {
     if (!n.ShowMehrlingDetails && !n.ShowMehrlingGroups) {
         core::SetNoAnalysisMessage();
         notice(1);
-        again = going();
+        again = analysisGoesOn();
         return again;
     }
     ShowAnalysisOptions();
-    if (!going() || n.AnalysisVariant <= 0) return false;
+    if (!analysisGoesOn() || n.AnalysisVariant <= 0) return false;
     SetMehrlingChoice();
     (void)c;
     return true;
@@ -209,7 +205,7 @@ bool runMehrlingPasses(int16_t trackTop) {
     bool first = true;
     while (pass < 2) {
         shell::BeginListOutput(pass, reset);
-        if (!going()) return false;
+        if (!analysisGoesOn()) return false;
         shell::SetWideOutput(1);
         if (n.ShowMehrlingDetails && c.ScreenDeviceActive) {
             int16_t extra = 0;
@@ -225,9 +221,9 @@ bool runMehrlingPasses(int16_t trackTop) {
             return false;
         }
         ShowMehrlingResults();
-        if (!going()) return false;
+        if (!analysisGoesOn()) return false;
         shell::FinishListOutput(pass, -1);
-        if (!going()) return false;
+        if (!analysisGoesOn()) return false;
     }
     return true;
 }
@@ -342,7 +338,7 @@ bool CountAnalysisRange(int16_t trackTop, bool firstPass) {
     for (int32_t index = sh.RunFirstIndex; index <= sh.RunLastIndex; ++index) {
         sh.LoopIndex = index;
         shell::CheckUserAbort();
-        if (!going()) {
+        if (!analysisGoesOn()) {
             aborted = true;
             break;
         }
@@ -369,7 +365,7 @@ bool CountAnalysisRange(int16_t trackTop, bool firstPass) {
             } else {
                 QString listText;
                 RecordDrawStatistics(1, 0, 1, draw, listText, 0);
-                if (!going() || n.PassAborted) {
+                if (!analysisGoesOn() || n.PassAborted) {
                     aborted = true;
                     break;
                 }
@@ -387,7 +383,7 @@ bool CountAnalysisRange(int16_t trackTop, bool firstPass) {
         c.LineCount = 3;
         shell::PrintHeadLines(1, c.LineCount);
     }
-    return !aborted && going();
+    return !aborted && analysisGoesOn();
 }
 
 void RunNumberAnalysis(int16_t trackTop) {
@@ -423,7 +419,7 @@ void RunNumberAnalysis(int16_t trackTop) {
         a.PairCounts = {};
         run = OpenPartnerFile() && AskPartnerReuse(reuse);
     }
-    while (run && going()) {
+    while (run && analysisGoesOn()) {
         if (!reuse) {
             // 2.
             if (!askRange(trackTop)) break;
@@ -461,6 +457,14 @@ void RunNumberAnalysis(int16_t trackTop) {
         break;
     }
     endRun();
+}
+
+int analysedHighest() {
+    return std::clamp<int>(core::state().HighestNumber, 0, kMaxNumber);
+}
+
+bool analysisGoesOn() {
+    return core::state().ContinueFlag == -1;
 }
 
 }  // namespace numaris::statistics

@@ -39,6 +39,11 @@ struct NumberAnalysisState {
 NumberAnalysisState& numberAnalysisState();
 void resetNumberAnalysisState();
 
+// The game's highest number within the analyses' tables (0..kMaxNumber).
+int analysedHighest();
+// The analysis goes on: ContinueFlag is still set.
+bool analysisGoesOn();
+
 // The worker of 5004, 5005, 5007 and 5008; trackTop goes to EvaluateDrawExpectation.
 void RunNumberAnalysis(int16_t trackTop);
 // Draw `drawNo` (1 = A, 2 = B) of CurrentHisRecord into CurrentRow; withPayouts takes its class

@@ -35,14 +35,6 @@ namespace {
 
 namespace L = lines;
 
-int highest() {
-    return std::clamp<int>(core::state().HighestNumber, 0, kMaxNumber);
-}
-
-bool going() {
-    return core::state().ContinueFlag == -1;
-}
-
 rt::RecordFile* partnerFile() {
     return rt::FileTable::instance().file(kPartnerFileNo);
 }
@@ -64,12 +56,12 @@ void rangeOf(const QString& text, int& first, int& last) {
     const QString t = text.trimmed();
     if (t.isEmpty() || t.compare(QStringLiteral("Alle"), Qt::CaseInsensitive) == 0) {
         first = 1;
-        last = highest();
+        last = analysedHighest();
         return;
     }
     bool ok = false;
     const int v = t.toInt(&ok);
-    if (ok && v >= 1 && v <= highest()) {
+    if (ok && v >= 1 && v <= analysedHighest()) {
         first = last = v;
     } else {
         first = 1;
@@ -98,7 +90,7 @@ void printPairTable(const QStringList& tableLines) {
     for (QString line : tableLines) {
         line.replace(u'#', L::graphic() ? u' ' : u'|');
         L::writeLine(rt::Space(indent) + line);
-        if (!going()) return;
+        if (!analysisGoesOn()) return;
     }
     if (L::graphic()) DrawTableColumnRules(QString());
 }
@@ -122,7 +114,7 @@ void ClosePartnerFile() {
 void TransferPartnerRecord(int16_t write, int32_t record, PartnerArray& array) {
     std::array<int16_t, 49> buffer{};
     rt::RecordFile* f = partnerFile();
-    const int n = highest();
+    const int n = analysedHighest();
     if (write) {
         for (int i = 1; i <= n; ++i) buffer[static_cast<size_t>(i - 1)] = array[static_cast<size_t>(i)];
         if (f) f->put(record, buffer);
@@ -151,7 +143,7 @@ bool AskPartnerReuse(bool& reuse) {
     core::AskRecalcPartnerAnalysis(word);
     core::ShowMessage(-1, 3, QStringLiteral("HINWEIS"), -1, 1, -1);
     // 3.
-    if (!going()) return false;
+    if (!analysisGoesOn()) return false;
     if (c.AnswerFlag == -1) return true;
     n.ZusatzzahlWord = word.trimmed();
     tickets::state().RecalcNeeded = false;
@@ -162,9 +154,9 @@ bool AskPartnerReuse(bool& reuse) {
     TransferPartnerRecord(0, 5, a.PartnerFile.PairRankingCount);
     a.PairCounts = {};
     PartnerArray column{};
-    for (int k = 1; k <= highest(); ++k) {
+    for (int k = 1; k <= analysedHighest(); ++k) {
         TransferPartnerRecord(0, k + 5, column);
-        for (int l = 1; l <= highest(); ++l) a.PairCounts[l][k] = column[static_cast<size_t>(l)];
+        for (int l = 1; l <= analysedHighest(); ++l) a.PairCounts[l][k] = column[static_cast<size_t>(l)];
     }
     reuse = true;
     return true;
@@ -173,7 +165,7 @@ bool AskPartnerReuse(bool& reuse) {
 void CountPartnerDraw() {
     const auto& c = core::state();
     auto& m = analysisState().PairCounts;
-    const int n = highest();
+    const int n = analysedHighest();
     const int size = std::clamp<int>(serviceState().DrawSize, 0, 7);
     std::array<int16_t, 7> numbers{};
     int count = 0;
@@ -194,7 +186,7 @@ void StorePartnerAnalysis() {
     core::SetPartnerStatsSavedMessage();
     core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 3, 0);
     tickets::state().RecalcNeeded = false;
-    const int n = highest();
+    const int n = analysedHighest();
     BuildPartnerSummary(0, 1, static_cast<int16_t>(n));
     if (rt::RecordFile* f = partnerFile()) {
         PartnerHeader h{};
@@ -219,7 +211,7 @@ void StorePartnerAnalysis() {
 
 QStringList frequentPairLines(const PartnerArray& order, const PartnerArray& partner,
                               const PartnerArray& counts) {
-    const int n = highest();
+    const int n = analysedHighest();
     const int rows = n / 3 + 1;
     QStringList out;
     for (int j = 1; j <= rows; ++j) {
@@ -241,7 +233,7 @@ void ShowFrequentPairs() {
     auto& c = core::state();
     auto& sh = shell::state();
     const auto& a = analysisState();
-    const int n = highest();
+    const int n = analysedHighest();
     sh.HeadLines[1] = QString::fromUtf8("Ziehungspaare mit höchster Häufigkeit");
     PartnerArray identity{}, counts{};
     for (int k = 1; k <= n; ++k) {
@@ -254,7 +246,7 @@ void ShowFrequentPairs() {
     sh.HeadLines[4] = byNumbers;
     if (!L::newPage()) return;
     printPairTable(frequentPairLines(identity, a.PartnerFile.BestPartner, counts));
-    if (!going()) return;
+    if (!analysisGoesOn()) return;
     // Second table.
     const QStringList second = frequentPairLines(a.PartnerFile.PairRanking, a.PartnerFile.BestPartner,
                                                  a.PartnerFile.PairRankingCount);
@@ -286,7 +278,7 @@ void ShowPartnerAnalysis() {
     auto& s = serviceState();
     auto& n = numberAnalysisState();
     const auto& m = analysisState().PairCounts;
-    while (going()) {
+    while (analysisGoesOn()) {
         // 1.
         c.CurrentDrawNo = 1;
         sh.HeadLines[1] = QStringLiteral("Partnerzahlenanalyse");
@@ -294,7 +286,7 @@ void ShowPartnerAnalysis() {
         shell::RestoreStatusPanels();
         // 2.
         ShowAnalysisOptions();
-        if (!going() || n.AnalysisVariant <= 0) return;
+        if (!analysisGoesOn() || n.AnalysisVariant <= 0) return;
         const int variant = n.AnalysisVariant;
         if ((variant == 2 || variant == 3) && sh.ScreenOutput) shell::SetWideOutput(1);
         int first = 1, last = 0, secondFirst = 1, secondLast = 0;
@@ -308,9 +300,9 @@ void ShowPartnerAnalysis() {
             n.FirstNumberText.trimmed().compare(QStringLiteral("Alle"), Qt::CaseInsensitive) == 0;
         // 3.
         int16_t pass = 0, reset = -1;
-        while (pass < 2 && going()) {
+        while (pass < 2 && analysisGoesOn()) {
             shell::BeginListOutput(pass, reset);
-            if (!going()) break;
+            if (!analysisGoesOn()) break;
             core::GetStatisticsBaseText(s.AnalysisDrawCount, c.PeriodFromText, c.PeriodToText,
                                         n.ZusatzzahlWord);
             sh.HeadLines[4] = QString();
@@ -321,15 +313,15 @@ void ShowPartnerAnalysis() {
                 ShowFrequentPairs();
             } else if (variant == 2) {
                 sh.HeadLines[1] = QString::fromUtf8("Ziehungsinformation für Zahlenpaare");
-                for (int a = first; a <= last && going(); ++a) {
+                for (int a = first; a <= last && analysisGoesOn(); ++a) {
                     QString head = QStringLiteral("Zahl ") + QString::number(a) + QStringLiteral(" wurde ") +
                                    QString::number(m[a][a]) + QStringLiteral(" mal gezogen");
                     sh.HeadLines[4] = head.replace(QStringLiteral("  "), QStringLiteral(" "));
                     c.LineCount = 4;
                     if (!L::newPage()) break;
-                    for (int b = secondFirst; b <= secondLast && going(); ++b)
+                    for (int b = secondFirst; b <= secondLast && analysisGoesOn(); ++b)
                         if (b != a) ShowPairInfo(static_cast<int16_t>(a), static_cast<int16_t>(b), 0);
-                    if (secondAll && c.ScreenDeviceActive && going()) L::separator();
+                    if (secondAll && c.ScreenDeviceActive && analysisGoesOn()) L::separator();
                 }
             } else {
                 BuildPartnerSummary(-1, static_cast<int16_t>(first), static_cast<int16_t>(last));
@@ -338,7 +330,7 @@ void ShowPartnerAnalysis() {
                     rebuildState().StatisticsWindowOpen = false;
                 }
             }
-            if (!going()) break;
+            if (!analysisGoesOn()) break;
             // 7.
             if (c.ScreenDeviceActive && (variant == 1 || (variant == 2 && !(secondAll && !firstAll))))
                 L::separator();

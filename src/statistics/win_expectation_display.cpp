@@ -33,14 +33,6 @@ namespace L = lines;
 
 constexpr int kLabelWidth = 9;
 
-int highest() {
-    return std::clamp<int>(core::state().HighestNumber, 0, kMaxNumber);
-}
-
-bool going() {
-    return core::state().ContinueFlag == -1;
-}
-
 struct TieColumns {
     int16_t first, second;  // the character of the "|" after column 1 and after column 2
 };
@@ -130,7 +122,7 @@ bool printTieTable() {
         device->setDrawWidth(sh.ThinLineWidth);
         device->setCurrentY(bottom);
     }
-    return going();
+    return analysisGoesOn();
 }
 
 // Head line 4 = title on a new page; on the screen the page before is shown with its own head.
@@ -159,7 +151,7 @@ bool centredTitle(const QString& title) {
     }
     const int16_t needed = c.ScreenDeviceActive ? 1 : p.ListPrinterViaWindows ? 10 : 20;
     PrintCentredTitle(needed, c.LineCount, 1, 4);
-    return going();
+    return analysisGoesOn();
 }
 
 }  // namespace
@@ -178,7 +170,7 @@ void AppendNeutralNumbers(QString& text, int16_t columnEnd, int16_t last, int16_
 QStringList tieTableLines(bool wide) {
     const auto& a = analysisState();
     const TieColumns cols = columnsOf(wide);
-    const auto last = static_cast<int16_t>(highest());
+    const auto last = static_cast<int16_t>(analysedHighest());
     const QString sep = separatorLine(cols);
     QStringList out;
     const auto& names = core::state().RatingNames;
@@ -230,16 +222,16 @@ void ShowWinExpectationAnalysis(const QString& word) {
     auto& s = serviceState();
     auto& a = analysisState();
     auto& sys = systems::state();
-    const int n = highest();
+    const int n = analysedHighest();
     const bool normal = sys.NormalPlayFlag, system = sys.SystemPlayFlag;
     const QString typeCode = c.GameTypeCode;
     const int16_t perBlock = sh.GamesPerBlock, numbers = c.NumbersPerTip, games = c.GamesPerTicket;
     const int16_t rowWidth = c.RowWidth;
     bool stored = false;
     int16_t pass = 0, reset = -1;
-    while (pass < 2 && going()) {
+    while (pass < 2 && analysisGoesOn()) {
         shell::BeginListOutput(pass, reset);
-        if (!going()) break;
+        if (!analysisGoesOn()) break;
         // 1.
         core::SetRatingNames();
         core::GetStatisticsBaseText(s.AnalysisDrawCount, c.PeriodFromText, c.PeriodToText, word);
@@ -267,7 +259,7 @@ void ShowWinExpectationAnalysis(const QString& word) {
         sys.SystemPlayFlag = true;
         int16_t heads = c.LineCount;
         generation::OutputTicketBlock(heads);
-        if (!going()) break;
+        if (!analysisGoesOn()) break;
         // 4. The preferred order, computed and stored once.
         if (!centredTitle(QString::fromUtf8("Zahlen sortiert nach Höhe des Gewinnerwartungswertes"))) break;
         if (!stored) {
@@ -294,7 +286,7 @@ void ShowWinExpectationAnalysis(const QString& word) {
             d.OutputNormalGames = savedNormalGames;
             c.LinearGridLayout = savedLinear;
         }
-        if (!going()) break;
+        if (!analysisGoesOn()) break;
         // 5. Class counts.
         if (!pageWithHead(QString::fromUtf8("Häufigkeit der Zahlen in den Gewinnerwartungsklassen"))) break;
         int32_t sum = 0;
@@ -309,12 +301,12 @@ void ShowWinExpectationAnalysis(const QString& word) {
         PrintNumberClassTable(
             [&a](int m, int k) { return a.NumberClassCount[static_cast<size_t>(m)][static_cast<size_t>(k)]; },
             true, static_cast<int16_t>(n), 6, 1, true, 4);
-        if (!going()) break;
+        if (!analysisGoesOn()) break;
         // 6. Number classes.
         if (!L::pageCheck(12)) break;
         if (!centredTitle(QString::fromUtf8("Häufigkeit der Zahlen in den Zahlenklassen"))) break;
         PrintNumberClassTables(6, -1);
-        if (!going()) break;
+        if (!analysisGoesOn()) break;
         // 7. Percentages.
         if (!pageWithHead(QString::fromUtf8("Prozentuelle Häufigkeit der Zahlen in den Klassen"))) break;
         PrintNumberClassTable(
@@ -323,7 +315,7 @@ void ShowWinExpectationAnalysis(const QString& word) {
                     a.NumberClassPercent[static_cast<size_t>(m)][static_cast<size_t>(k)]);
             },
             false, static_cast<int16_t>(n), 6, 1, false, 4);
-        if (!going()) break;
+        if (!analysisGoesOn()) break;
         if (c.ScreenDeviceActive) {
             if (!L::newPage()) break;
         } else {
@@ -335,7 +327,7 @@ void ShowWinExpectationAnalysis(const QString& word) {
                 return static_cast<int32_t>(a.GroupShare[static_cast<size_t>(m)][static_cast<size_t>(k)]);
             },
             false, static_cast<int16_t>(n), 6, 2, false, 4);
-        if (!going()) break;
+        if (!analysisGoesOn()) break;
         // 9.
         shell::FinishListOutput(pass, -1);
     }

@@ -27,6 +27,7 @@
 #include "statistics/rebuild.h"
 #include "statistics/store.h"
 #include "statistics/tip_filters.h"
+#include "support/draw_history.h"
 #include "support/game_setup.h"
 #include "support/history_fixture.h"
 #include "tickets/state.h"
@@ -56,16 +57,11 @@ class FilterBackTest : public PrintFixture {
     // all of them; the qualitative filters on.
     void history() {
         HistoryFixture h(125, 1, 126, 10);
-        std::mt19937 gen(11);
+        const auto draws = test::seededDraws(62, 11, 49, true);
+        size_t next = 0;
         for (int16_t y = 125; y <= 126; ++y)
             for (int16_t w = 1; w <= (y == 125 ? 52 : 10); ++w) {
-                std::vector<uint8_t> pool(49);
-                std::iota(pool.begin(), pool.end(), 1);
-                std::shuffle(pool.begin(), pool.end(), gen);
-                std::array<uint8_t, 7> d{};
-                std::copy_n(pool.begin(), 7, d.begin());
-                std::sort(d.begin(), d.begin() + 6);
-                h.addDraw(y, w, d);
+                h.addDraw(y, w, draws[next++]);
                 h.addPayouts(y, w, {50000000, 5000000, 500000, 50000, 5000, 500, 100});
             }
         rt::FileTable::instance().open(tickets::kParFileNo, dataPath("LO49PARS.GER"), 250);

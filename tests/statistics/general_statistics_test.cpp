@@ -5,7 +5,6 @@
 
 #include <QVariantMap>
 #include <optional>
-#include <random>
 
 #include "core/game.h"
 #include "core/listing_titles.h"
@@ -22,6 +21,7 @@
 #include "statistics/pages.h"
 #include "statistics/rebuild.h"
 #include "statistics/store.h"
+#include "support/draw_history.h"
 #include "support/game_setup.h"
 #include "support/history_fixture.h"
 #include "support/synthetic_listing.h"
@@ -50,15 +50,9 @@ class GeneralStatistics : public ::testing::Test {
         core::SelectGameForm(1, 1);
         test::setCurrentWeek(126, 52);
         test::HistoryFixture h(126, 1, 126, 20);
-        std::mt19937 random(5);
+        const auto draws = test::seededDraws(20, 5, 49, true);
         for (int16_t w = 1; w <= 20; ++w) {
-            std::vector<uint8_t> pool(49);
-            for (int i = 0; i < 49; ++i) pool[static_cast<size_t>(i)] = static_cast<uint8_t>(i + 1);
-            std::shuffle(pool.begin(), pool.end(), random);
-            std::sort(pool.begin(), pool.begin() + 6);
-            std::array<uint8_t, 7> numbers{};
-            std::copy_n(pool.begin(), 7, numbers.begin());
-            h.addDraw(126, w, numbers, 3);
+            h.addDraw(126, w, draws[static_cast<size_t>(w - 1)], 3);
             ++weeks;
         }
         rt::FileTable::instance().open(tickets::kParFileNo, test::dataPath("LO49PARS.GER"), 250);

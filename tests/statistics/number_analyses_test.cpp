@@ -36,6 +36,7 @@
 #include "statistics/store.h"
 #include "statistics/win_expectation.h"
 #include "statistics/win_expectation_display.h"
+#include "support/draw_history.h"
 #include "support/game_setup.h"
 #include "support/history_fixture.h"
 #include "support/synthetic_listing.h"
@@ -108,19 +109,8 @@ class NumberAnalyses : public ::testing::Test {
         tp.interaction().dropPending();
         shell::standInLog().clear();
     }
-    static std::vector<std::array<uint8_t, 7>> seeded(int count, unsigned seed) {
-        std::mt19937 random(seed);
-        std::vector<std::array<uint8_t, 7>> out;
-        for (int w = 0; w < count; ++w) {
-            std::vector<uint8_t> pool(49);
-            for (int i = 0; i < 49; ++i) pool[static_cast<size_t>(i)] = static_cast<uint8_t>(i + 1);
-            std::shuffle(pool.begin(), pool.end(), random);
-            std::sort(pool.begin(), pool.begin() + 6);
-            std::array<uint8_t, 7> numbers{};
-            std::copy_n(pool.begin(), 7, numbers.begin());
-            out.push_back(numbers);
-        }
-        return out;
+    static std::vector<test::SyntheticDraw> seeded(int count, unsigned seed) {
+        return test::seededDraws(count, seed, 49, true);
     }
     // The range dialog answered with the whole range and these options.
     void answerRange(QVariantList options, QStringList* lines = nullptr, QVariantList percents = {}) {

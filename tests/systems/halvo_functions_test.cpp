@@ -39,20 +39,10 @@ namespace {
 using Rows = std::vector<std::vector<int16_t>>;
 
 void halvoSetUp() {
-    test::systemSearchFolders();
-    systems::InitPatternTables();
-    systems::InitSystemTables(QString());
+    test::halvoGame();
     auto& c = core::state();
-    c.GameSelected = true;
-    c.MaxTipsPerTicket = 12;
-    c.HighestNumber = 49;
-    c.RowWidth = c.NumbersPerTip = c.NumbersPerGame = 6;
-    c.NumberRange = QStringLiteral("49");
-    c.GameFormLetter = QStringLiteral("S");
-    c.CountryFileExt = QStringLiteral(".GER");
     c.TicketNumberText = QStringLiteral(" 1");
     c.TodayText = QStringLiteral("27.12.2026");
-    QDir(rt::dataFolder()).mkpath(QStringLiteral("00001"));
 }
 
 // Every k-combination of 1..n, in order.

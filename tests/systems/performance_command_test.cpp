@@ -34,20 +34,6 @@ namespace {
 
 using platform::PromptKind;
 
-// The full system 6 of 8 as a scheme of 8 selection positions (28 rows).
-QByteArray schemeOfEight() {
-    QByteArray b = test::textRecord("NORMAL", 6) + test::textRecord("NUM49", 6) +
-                   test::textRecord("AUSW08", 6) + test::textRecord("28", 6);
-    for (int a = 1; a <= 8; ++a)
-        for (int bb = a + 1; bb <= 8; ++bb) {
-            std::vector<int> row;
-            for (int v = 1; v <= 8; ++v)
-                if (v != a && v != bb) row.push_back(v);
-            b += test::textRow({row[0], row[1], row[2], row[3], row[4], row[5]});
-        }
-    return b;
-}
-
 class PerformanceCommand : public test::PrintFixture {
   protected:
     PerformanceCommand() {
@@ -159,7 +145,7 @@ TEST_F(PerformanceCommand, LongTablesAskOnceForTheCompactForm) {
 }
 
 TEST_F(PerformanceCommand, SchemeOfEightListsItsGroupsAndTheSummary) {
-    test::writeDataFile("00001\\08-00028.PLH", schemeOfEight());
+    test::writeDataFile("00001\\08-00028.PLH", test::schemeOfEight());
     openScheme("00001\\08-00028.PLH");
     // On the list printer (the port), where the lines stay readable.
     options(false, true);

@@ -23,20 +23,6 @@ using namespace numaris;
 
 namespace {
 
-// The full system 6 of 8 as a scheme of 8 selection positions (28 rows).
-QByteArray schemeOfEight() {
-    QByteArray b = test::textRecord("NORMAL", 6) + test::textRecord("NUM49", 6) +
-                   test::textRecord("AUSW08", 6) + test::textRecord("28", 6);
-    for (int a = 1; a <= 8; ++a)
-        for (int bb = a + 1; bb <= 8; ++bb) {
-            std::vector<int> row;
-            for (int v = 1; v <= 8; ++v)
-                if (v != a && v != bb) row.push_back(v);
-            b += test::textRow({row[0], row[1], row[2], row[3], row[4], row[5]});
-        }
-    return b;
-}
-
 TEST(PerformanceTableScreen, TheTableOfASchemeOnTheScreen) {
     test::TestPlatform tp;
     shell::installCoreHooks();
@@ -45,7 +31,7 @@ TEST(PerformanceTableScreen, TheTableOfASchemeOnTheScreen) {
     auto& c = core::state();
     auto& y = systems::state();
     auto& sh = shell::state();
-    test::writeDataFile("00001\\08-00028.PLH", schemeOfEight());
+    test::writeDataFile("00001\\08-00028.PLH", test::schemeOfEight());
     c.SystemPath = QStringLiteral("00001\\08-00028.PLH");
     y.CurrentFileName = QStringLiteral("08-00028.PLH");
     systems::SetRecordGeometry();
