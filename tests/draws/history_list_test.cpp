@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <QVariantMap>
+#include <cstdlib>
 
 #include "core/calendar.h"
 #include "core/state.h"
+#include "draws/caches.h"
 #include "draws/history_files.h"
 #include "draws/history_lists.h"
 #include "draws/history_test_setup.h"
@@ -13,12 +16,17 @@
 #include "draws/state.h"
 #include "printing/print_fixture.h"
 #include "runtime/code_page.h"
+#include "shell/menu_handlers.h"
 #include "shell/print_job.h"
 #include "shell/state.h"
 #include "statistics/analysis_state.h"
+#include "support/synthetic_listing.h"
 
 namespace numaris::test {
 namespace {
+
+using platform::PromptKind;
+using platform::Reply;
 
 class HistoryList : public PrintFixture {
   protected:
@@ -172,6 +180,70 @@ TEST_F(HistoryList, ShippedSaturdayHistoryFrom1955) {
     EXPECT_TRUE(heads[first].contains(QStringLiteral("07.12.91"))) << qPrintable(heads[first]);
     for (qsizetype i = first; i < heads.size(); ++i)
         ASSERT_TRUE(heads[i].contains(QStringLiteral("Superzahl: "))) << qPrintable(heads[i]);
+}
+
+// ---- the shipped histories through the command, on the screen ------------------------------------
+
+class ShippedHistoryCommand : public HistoryList {
+  protected:
+    ShippedHistoryCommand() {
+        core::state().GameSelected = true;
+        core::state().PlayExtraLottery1 = core::state().PlayExtraLottery2 = false;
+        EXPECT_TRUE(draws::InstallShippedHistories());
+        // The shipped game has no preferred order yet.
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Vorzugszahlen"), 0);
+        draws::OpenHistoryFiles(0);
+        draws::LoadHisCache();
+        // The whole history as the week dialog offers it, on the screen.
+        tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt& p) {
+            QVariantMap answer;
+            answer.insert(QStringLiteral("weeks"), p.value);
+            answer.insert(QStringLiteral("screen"), true);
+            answer.insert(QStringLiteral("printer"), false);
+            return Reply{0, answer, true};
+        });
+    }
+    // The week text ("ww/yy") of the shown page's first headline.
+    static QString firstWeek() {
+        const auto& sh = shell::state();
+        if (sh.HeadingCount < 1 || sh.HeadingTexts.size() < 2) return QString();
+        const QString h = sh.HeadingTexts[1].mid(sh.HeadingTexts[1].indexOf(u' ', 4)).trimmed();
+        return h.left(h.indexOf(u' '));
+    }
+    // A page wait: its first week noted, then the arrow `index` clicked.
+    void page(int16_t index, bool ctrl) {
+        tp.interaction().expect(PromptKind::PageWait, [this, index, ctrl](const platform::Prompt& p) {
+            weeks << firstWeek();
+            return arrowClick(index, ctrl)(p);
+        });
+    }
+    QStringList weeks;
+};
+
+TEST_F(ShippedHistoryCommand, DrawListPagedByYear) {
+    page(4, true);  // Ctrl with the forward arrow: a year on
+    page(4, true);
+    page(0, true);  // and a year back
+    page(5, false);
+    shell::RunCommandById(4017, 0);
+    tp.interaction().dropPending();
+    ASSERT_EQ(weeks.size(), 4) << qPrintable(weeks.join(u'|'));
+    const auto year = [](const QString& w) { return w.section(u'/', 1).toInt(); };
+    const auto week = [](const QString& w) { return w.section(u'/', 0, 0).toInt(); };
+    EXPECT_EQ(year(weeks[0]), 55) << qPrintable(weeks[0]);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(year(weeks[i]), year(weeks[0]) + i) << qPrintable(weeks.join(u'|'));
+        EXPECT_LE(std::abs(week(weeks[i]) - week(weeks[0])), 1) << qPrintable(weeks.join(u'|'));
+    }
+    EXPECT_EQ(weeks[3], weeks[1]);
+}
+
+TEST_F(ShippedHistoryCommand, PayoutListOfTheShippedHistoryHasNoData) {
+    tp.interaction().expectMessage(QString(), QStringLiteral("Keine Daten mit dieser Selektion vorhanden!"),
+                                   0);
+    shell::RunCommandById(4018, 0);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(tp.interaction().pending());
+    EXPECT_EQ(draws::serviceState().AnalysedCount, 0);
 }
 
 }  // namespace

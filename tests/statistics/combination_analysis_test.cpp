@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QVariantMap>
 #include <algorithm>
 #include <numeric>
@@ -261,12 +262,19 @@ class CombinationCommand : public PrintFixture {
     // Seven weeks of 2025; {1,2,3} and {7,8,9} drawn twice, week 7 repeats week 6; the Zusatzzahlen
     // would add {1,2,3} a third time.
     // `random` weeks of seeded draws instead of the seven fixed ones.
-    void history(int16_t random = 0) {
+    void history(int16_t random = 0, int16_t firstYear = 125) {
         const int16_t weeks = random ? random : 7;
-        // Past week 52 the weeks go on in 2026.
-        const int16_t lastYear = int16_t(125 + (weeks - 1) / 52), lastWeek = int16_t((weeks - 1) % 52 + 1);
-        periodEnd = QString::number(lastWeek) + u'/' + QString::number(lastYear - 100);
-        HistoryFixture h(125, 1, lastYear, lastWeek);
+        // Week after week over the years' own lengths (52 or 53 weeks).
+        std::vector<std::pair<int16_t, int16_t>> weekSlots;
+        for (int16_t y = firstYear, w = 1; weekSlots.size() < size_t(weeks);) {
+            weekSlots.emplace_back(y, w);
+            if (++w > core::GetWeeksInYear(y)) w = 1, ++y;
+        }
+        const auto [lastYear, lastWeek] = weekSlots.back();
+        periodStart = QStringLiteral("1/") + QString::number(firstYear - 100).rightJustified(2, u'0');
+        periodEnd =
+            QString::number(lastWeek) + u'/' + QString::number(lastYear - 100).rightJustified(2, u'0');
+        HistoryFixture h(firstYear, 1, lastYear, lastWeek);
         std::mt19937 gen(9);
         for (int16_t w = 1; w <= random; ++w) {
             std::vector<uint8_t> pool(49);
@@ -274,7 +282,7 @@ class CombinationCommand : public PrintFixture {
             std::shuffle(pool.begin(), pool.end(), gen);
             std::array<uint8_t, 7> d{};
             std::copy_n(pool.begin(), 7, d.begin());
-            h.addDraw(int16_t(125 + (w - 1) / 52), int16_t((w - 1) % 52 + 1), d);
+            h.addDraw(weekSlots[size_t(w - 1)].first, weekSlots[size_t(w - 1)].second, d);
         }
         const std::array<uint8_t, 7> draws[] = {{1, 2, 3, 10, 20, 30, 40},   {1, 2, 3, 11, 21, 31, 5},
                                                 {5, 2, 1, 12, 22, 32, 3},    {7, 8, 9, 13, 23, 33, 1},
@@ -286,11 +294,11 @@ class CombinationCommand : public PrintFixture {
         draws::LoadHisCache();
         auto& s = statistics::serviceState();
         s.StatisticsStartWeekText = QStringLiteral("1");
-        s.StatisticsStartYearText = core::recordYearText(125);
+        s.StatisticsStartYearText = core::recordYearText(firstYear);
         s.StatisticsEndWeekText = QString::number(lastWeek);
         s.StatisticsEndYearText = core::recordYearText(lastYear);
         s.StatisticsStartWeek = 1;
-        s.RangeStartYear = 125;
+        s.RangeStartYear = firstYear;
         s.StatisticsEndWeek = lastWeek;
         s.RangeEndYear = lastYear;
         statistics::RebuildStatistics();
@@ -303,7 +311,7 @@ class CombinationCommand : public PrintFixture {
             periodLines = p.lines;
             Reply r;
             r.accepted = true;
-            r.value = QVariantMap{{"weeks", QStringList{"1/25", periodEnd}},
+            r.value = QVariantMap{{"weeks", QStringList{periodStart, periodEnd}},
                                   {"options", QVariantList{printer, screen, all}}};
             return r;
         });
@@ -348,7 +356,7 @@ class CombinationCommand : public PrintFixture {
         });
     }
     QStringList periodLines;
-    QString periodEnd = QStringLiteral("7/25");
+    QString periodStart = QStringLiteral("1/25"), periodEnd = QStringLiteral("7/25");
 };
 
 TEST_F(CombinationCommand, TheFileOfOneSize) {
@@ -566,6 +574,92 @@ TEST_F(CombinationCommand, SummaryListAndDataFileOfTheDrawDrivenRun) {
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(screen, QStringList{"--"});
     EXPECT_EQ(readFile(QStringLiteral("AD49003S.GER")), ad);
+}
+
+TEST_F(CombinationCommand, TheFullEnumerationOverAThousandDraws) {
+    // 20 triples a draw: from 922 draws on the enumeration of all 18,424 triples is the shorter way.
+    history(1000, 100);
+    period(false, true, false);
+    size(3);
+    editor(1);
+    run();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    const QStringList lines = fileLines(QStringLiteral("AN49003S.GER"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("18.424 von 18.424 Kombinationen analysiert.")))
+        << lines.join('|').toStdString();
+}
+
+TEST_F(CombinationCommand, ADataFolderHoldingTheReplacedPartsKeepsItsPath) {
+    const QString folder = QDir(rt::dataFolder()).filePath(QStringLiteral("LOTTO-PAR"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    rt::setDataFolder(folder);
+    history();
+    period(false, true, true);
+    size(3);
+    message(nullptr);
+    size(2);
+    QStringList screen;
+    pageInto(screen);
+    editor(0);
+    run();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(tp.processes().opened(), QStringList{QDir(folder).filePath(QStringLiteral("AN49003S.GER"))});
+    EXPECT_EQ(fileLines(QStringLiteral("AN49003S.GER"))[4], QStringLiteral(" 1, 2, 3  --   2 mal"));
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("AD49003S.GER"))));
+}
+
+TEST_F(CombinationCommand, APageBreakInsideABlockRepeatsHeadingA) {
+    // Sixty weeks of different draws: the block of frequency 2 runs over two screen pages.
+    history(60);
+    period(false, true, true);
+    size(3);
+    message(nullptr);
+    size(1);
+    QStringList screen;
+    pageInto(screen);
+    pageInto(screen);
+    // The third page is noted and the list left there.
+    tp.interaction().expect(PromptKind::PageWait, [&screen](const platform::Prompt&) {
+        auto* box = dynamic_cast<platform::RecordingSurface*>(shell::state().OutputForm->box(0));
+        if (box) screen << box->page(box->pageCount() - 1).textLines();
+        screen << QStringLiteral("--");
+        core::state().ContinueFlag = 0;
+        core::state().WaitActive = false;
+        return Reply{0, {}, true};
+    });
+    editor(1);
+    run();
+    tp.interaction().dropPending();
+    // Each page begins with heading A; its entry number follows the entries shown before (the
+    // recorded page keeps the earlier page's text beside the new one: the last heading counts).
+    QList<QStringList> pages{{}};
+    for (const QString& l : screen) {
+        if (l == QStringLiteral("--"))
+            pages.append(QStringList{});
+        else
+            pages.last() << l;
+    }
+    ASSERT_GE(pages.size(), 3) << screen.join('|').toStdString();
+    const QString head = QString::fromUtf8("3-er Kombinationen mit Häufigkeit '");
+    const QRegularExpression entry(QStringLiteral("\\b\\d+, ?\\d+, ?\\d+"));
+    const auto from = [&](const QString& line) {
+        const qsizetype at = line.lastIndexOf(QStringLiteral("(Ab Nr.:"));
+        return at < 0 ? -1 : line.mid(at + 8).chopped(1).remove(u'.').toInt();
+    };
+    ASSERT_FALSE(pages[0].isEmpty());
+    EXPECT_TRUE(pages[0][0].startsWith(QStringLiteral("Insgesamt '")) && pages[0][0].contains(head));
+    EXPECT_EQ(from(pages[0][0]), 1);
+    int shown = 0;
+    for (qsizetype i = 1; i < pages[0].size(); ++i)
+        for (auto m = entry.globalMatch(pages[0][i]); m.hasNext(); m.next()) ++shown;
+    ASSERT_FALSE(pages[1].isEmpty());
+    EXPECT_TRUE(pages[1][0].contains(head)) << pages[1][0].toStdString();
+    EXPECT_EQ(from(pages[1][0]), shown + 1) << pages[1][0].toStdString();
+    EXPECT_GT(shown, 8) << "a page holds more than one line of entries";
+    // The next block begins its own count.
+    ASSERT_FALSE(pages[2].isEmpty());
+    EXPECT_TRUE(pages[2][0].endsWith(QString::fromUtf8("Häufigkeit '1' (Ab Nr.:1)")))
+        << pages[2][0].toStdString();
 }
 
 }  // namespace
