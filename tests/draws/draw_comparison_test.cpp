@@ -126,35 +126,7 @@ class DrawComparison : public ::testing::Test {
     }
 
     void writeWeekFile(int16_t last) {
-        statistics::StatisticsRecord h{};
-        std::memset(&h, ' ', sizeof h);
-        rt::putFixed(h.FileTag, QStringLiteral("49PARS"));
-        h.HeaderState = 0;
-        h.FirstWeek = 1;
-        h.LastWeek = last;
-        h.WeekCount = last;
-        h.MaxFrequency = 20;
-        h.MaxGap = 20;
-        rt::putFixed(h.BaseWeekText, core::weekFieldText(1));
-        rt::putFixed(h.BaseYearText, core::recordYearText(kYear));
-        rt::putFixed(h.EndWeekText, core::weekFieldText(last));
-        rt::putFixed(h.EndYearText, core::recordYearText(kYear));
-        rt::putFixed(h.StartWeekText, core::weekFieldText(1));
-        rt::putFixed(h.StartYearText, core::recordYearText(kYear));
-        for (int i = 0; i < 50; ++i) h.Frequency[i] = 5;
-        for (int i = 0; i < 50; ++i) h.GapText[i] = 2;
-        h.RangeWeeks = last;
-        h.OutdatedMarker = 0;
-        h.RangeMarker = 12345;
-        h.MaxSum = 200;
-        h.MinSum = 40;
-        h.CreateMarker = 12345;
-        h.SumMarker = 12345;
-        h.SuperzahlMarker = 0;
-        test::putRecordBytes(par(), 250, 1, rt::recordToBytes(h));
-        test::putRecordBytes(par(), 250, 2, rt::recordToBytes(h));
-        for (int16_t w = 1; w <= last; ++w)
-            test::putRecordBytes(par(), 250, w + 2, rt::recordToBytes(weekRecord(w, true)));
+        test::writeWeekFile(par(), kYear, last, [](int16_t w) { return weekRecord(w, true); });
     }
 
     // A tip file based on week 40 of 2026 with one game (the new draw's first six numbers but one)

@@ -1,11 +1,14 @@
 #include "draws/history_test_setup.h"
 
+#include <cstring>
+
 #include "core/calendar.h"
 #include "core/game.h"
 #include "core/state.h"
 #include "draws/draw_week_record.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
+#include "statistics/statistics_record.h"
 #include "support/game_setup.h"
 #include "tickets/state.h"
 
@@ -56,6 +59,38 @@ void putRecordBytes(const QString& name, int length, int64_t record, const QByte
     if (all.size() < at + bytes.size()) all.resize(static_cast<qsizetype>(at + bytes.size()), '\0');
     all.replace(static_cast<qsizetype>(at), bytes.size(), bytes);
     writeFile(name, all);
+}
+
+void writeWeekFile(const QString& par, int16_t year, int16_t last,
+                   const std::function<draws::DrawWeekRecord(int16_t)>& week) {
+    statistics::StatisticsRecord h{};
+    std::memset(&h, ' ', sizeof h);
+    rt::putFixed(h.FileTag, QStringLiteral("49PARS"));
+    h.HeaderState = 0;
+    h.FirstWeek = 1;
+    h.LastWeek = last;
+    h.WeekCount = last;
+    h.MaxFrequency = 20;
+    h.MaxGap = 20;
+    rt::putFixed(h.BaseWeekText, core::weekFieldText(1));
+    rt::putFixed(h.BaseYearText, core::recordYearText(year));
+    rt::putFixed(h.EndWeekText, core::weekFieldText(last));
+    rt::putFixed(h.EndYearText, core::recordYearText(year));
+    rt::putFixed(h.StartWeekText, core::weekFieldText(1));
+    rt::putFixed(h.StartYearText, core::recordYearText(year));
+    for (int i = 0; i < 50; ++i) h.Frequency[i] = 5;
+    for (int i = 0; i < 50; ++i) h.GapText[i] = 2;
+    h.RangeWeeks = last;
+    h.OutdatedMarker = 0;
+    h.RangeMarker = 12345;
+    h.MaxSum = 200;
+    h.MinSum = 40;
+    h.CreateMarker = 12345;
+    h.SumMarker = 12345;
+    h.SuperzahlMarker = 0;
+    putRecordBytes(par, 250, 1, rt::recordToBytes(h));
+    putRecordBytes(par, 250, 2, rt::recordToBytes(h));
+    for (int16_t w = 1; w <= last; ++w) putRecordBytes(par, 250, w + 2, rt::recordToBytes(week(w)));
 }
 
 }  // namespace numaris::test

@@ -4,7 +4,9 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
+#include "draws/draw_week_record.h"
 #include "support/history_fixture.h"
 #include "support/test_platform.h"
 
@@ -19,5 +21,9 @@ void makeCurrentWeek(int16_t year, int16_t week);
 void openWeekFile(int16_t baseYear, int16_t lastWeek);
 // Overwrites the front of record `record` (length bytes a record) of a data-folder file.
 void putRecordBytes(const QString& name, int length, int64_t record, const QByteArray& bytes);
+// Writes the week file `par` from week 1 of `year` to week `last`: both statistics headers (frequency
+// 5, gap 2 each) and week w's record as `week(w)` makes it.
+void writeWeekFile(const QString& par, int16_t year, int16_t last,
+                   const std::function<draws::DrawWeekRecord(int16_t)>& week);
 
 }  // namespace numaris::test

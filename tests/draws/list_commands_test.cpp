@@ -22,6 +22,7 @@
 #include "support/history_fixture.h"
 #include "support/synthetic_listing.h"
 #include "support/test_platform.h"
+#include "support/ticket_fixture.h"
 #include "tickets/records.h"
 #include "tickets/state.h"
 #include "tickets/tip_file.h"
@@ -58,64 +59,20 @@ class ListCommands : public ::testing::Test {
     }
 
     void writeWeekFile(int16_t last) {
-        statistics::StatisticsRecord h{};
-        std::memset(&h, ' ', sizeof h);
-        rt::putFixed(h.FileTag, QStringLiteral("49PARS"));
-        h.HeaderState = 0;
-        h.FirstWeek = 1;
-        h.LastWeek = last;
-        h.WeekCount = last;
-        h.MaxFrequency = 20;
-        h.MaxGap = 20;
-        rt::putFixed(h.BaseWeekText, core::weekFieldText(1));
-        rt::putFixed(h.BaseYearText, core::recordYearText(kYear));
-        rt::putFixed(h.EndWeekText, core::weekFieldText(last));
-        rt::putFixed(h.EndYearText, core::recordYearText(kYear));
-        rt::putFixed(h.StartWeekText, core::weekFieldText(1));
-        rt::putFixed(h.StartYearText, core::recordYearText(kYear));
-        for (int i = 0; i < 50; ++i) h.Frequency[i] = 5;
-        for (int i = 0; i < 50; ++i) h.GapText[i] = 2;
-        h.RangeWeeks = last;
-        h.RangeMarker = 12345;
-        h.MaxSum = 200;
-        h.MinSum = 40;
-        h.CreateMarker = 12345;
-        h.SumMarker = 12345;
-        test::putRecordBytes(par(), 250, 1, rt::recordToBytes(h));
-        test::putRecordBytes(par(), 250, 2, rt::recordToBytes(h));
-        for (int16_t w = 1; w <= last; ++w) {
+        test::writeWeekFile(par(), kYear, last, [](int16_t w) {
             draws::DrawWeekRecord r{};
             rt::putFixed(r.WeekText, core::weekFieldText(w));
             rt::putFixed(r.YearText, core::recordYearText(kYear));
-            test::putRecordBytes(par(), 250, w + 2, rt::recordToBytes(r));
-        }
+            return r;
+        });
     }
 
     // Tips from week 40 of 2026: each week its row.
     void writeTicket(const std::vector<std::pair<int16_t, QByteArray>>& weeks) {
-        tickets::TipFileHeader h;
-        std::memset(&h, ' ', sizeof h);
-        rt::putFixed(h.FileTag, QStringLiteral("49STDS"));
-        h.Reserved6 = 0;
-        h.FirstIndex = 40;
-        h.LastIndex = weeks.back().first;
-        h.CheckedMarker = 0;
-        rt::putFixed(h.BaseWeekText, core::weekFieldText(40));
-        rt::putFixed(h.BaseYearText, core::recordYearText(kYear));
-        test::putRecordBytes(tipName(), 320, 1, rt::recordToBytes(h));
-        test::putRecordBytes(tipName(), 320, 2, QByteArray(320, ' '));
+        test::writeTipHeader(tipName(), QStringLiteral("49STDS"), kYear, 40, weeks.back().first);
         for (const auto& [w, row] : weeks) {
-            generation::TicketWeekRecord r;
-            std::memset(&r, ' ', sizeof r);
-            rt::putFixed(r.WeekText, core::weekFieldText(w));
-            rt::putFixed(r.YearText, core::recordYearText(kYear));
-            r.GamesMarker = generation::kGamesMarker;
-            r.GameCount = 1;
-            r.CountMarker = 12121;
-            r.EvalMarker = 0;
-            r.PermanentMarker1 = r.PermanentMarker2 = 0;
+            generation::TicketWeekRecord r = test::tipWeekRecord(kYear, w);
             r.RunMarker = 0;
-            r.Factor1 = r.Factor2 = 0;
             r.Factor3 = 0;
             r.StakeFactorMarker = 0;
             r.NumbersPerTip = 6;

@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -37,6 +38,7 @@
 #include "support/synthetic_listing.h"
 #include "support/system_files.h"
 #include "support/test_platform.h"
+#include "support/ticket_fixture.h"
 #include "systems/file_dialog.h"
 #include "systems/state.h"
 #include "tickets/records.h"
@@ -86,6 +88,23 @@ std::array<char, 6> rowWithHits(int16_t w, int hits) {
     return row;
 }
 
+// Wins of the rows over the fixture draws of weeks 1..last, by hits and Zusatzzahl (column 1 only
+// below six hits), counted one row and week at a time.
+using ClassCounts = std::array<std::array<int, 2>, 7>;
+ClassCounts bruteForceCounts(const std::vector<std::vector<int>>& rows, int16_t last) {
+    ClassCounts counts{};
+    for (int16_t w = 1; w <= last; ++w) {
+        const auto n = drawOf(w);
+        for (const auto& r : rows) {
+            int hits = 0;
+            for (int v : r) hits += std::find(n.begin(), n.begin() + 6, uint8_t(v)) != n.begin() + 6;
+            const bool z = std::find(r.begin(), r.end(), int(n[6])) != r.end();
+            if (hits >= 3) ++counts[size_t(hits)][z && hits < 6];
+        }
+    }
+    return counts;
+}
+
 // Lotto am Samstag in Nordrhein-Westfalen, today 27.12.26 (week 52): a week file from week 1 of 2026
 // with draws in weeks 1..weekFileLast, histories of the same weeks, ticket 1 with tips from week 40.
 class ResultAnalysis : public ::testing::Test {
@@ -117,64 +136,15 @@ class ResultAnalysis : public ::testing::Test {
         his_ = his;
     }
 
-    void writeWeekFile(int16_t last) {
-        statistics::StatisticsRecord h{};
-        std::memset(&h, ' ', sizeof h);
-        rt::putFixed(h.FileTag, QStringLiteral("49PARS"));
-        h.HeaderState = 0;
-        h.FirstWeek = 1;
-        h.LastWeek = last;
-        h.WeekCount = last;
-        h.MaxFrequency = 20;
-        h.MaxGap = 20;
-        rt::putFixed(h.BaseWeekText, core::weekFieldText(1));
-        rt::putFixed(h.BaseYearText, core::recordYearText(kYear));
-        rt::putFixed(h.EndWeekText, core::weekFieldText(last));
-        rt::putFixed(h.EndYearText, core::recordYearText(kYear));
-        rt::putFixed(h.StartWeekText, core::weekFieldText(1));
-        rt::putFixed(h.StartYearText, core::recordYearText(kYear));
-        for (int i = 0; i < 50; ++i) h.Frequency[i] = 5;
-        for (int i = 0; i < 50; ++i) h.GapText[i] = 2;
-        h.RangeWeeks = last;
-        h.OutdatedMarker = 0;
-        h.RangeMarker = 12345;
-        h.MaxSum = 200;
-        h.MinSum = 40;
-        h.CreateMarker = 12345;
-        h.SumMarker = 12345;
-        h.SuperzahlMarker = 0;
-        test::putRecordBytes(par(), 250, 1, rt::recordToBytes(h));
-        test::putRecordBytes(par(), 250, 2, rt::recordToBytes(h));
-        for (int16_t w = 1; w <= last; ++w)
-            test::putRecordBytes(par(), 250, w + 2, rt::recordToBytes(weekRecord(w)));
-    }
+    void writeWeekFile(int16_t last) { test::writeWeekFile(par(), kYear, last, weekRecord); }
 
     // A tip file based on week 40 of 2026 up to lastIndex; week w holds the row of `hits(w)` hits.
     void writeTicket(std::initializer_list<int16_t> weeks, std::function<int(int16_t)> hits,
                      int16_t lastIndex = 52) {
         const QString tip = tipName();
-        tickets::TipFileHeader h;
-        std::memset(&h, ' ', sizeof h);
-        rt::putFixed(h.FileTag, QStringLiteral("49STDS"));
-        h.Reserved6 = 0;
-        h.FirstIndex = 40;
-        h.LastIndex = lastIndex;
-        h.CheckedMarker = 0;
-        rt::putFixed(h.BaseWeekText, core::weekFieldText(40));
-        rt::putFixed(h.BaseYearText, core::recordYearText(kYear));
-        test::putRecordBytes(tip, 320, 1, rt::recordToBytes(h));
-        test::putRecordBytes(tip, 320, 2, QByteArray(320, ' '));
+        test::writeTipHeader(tip, QStringLiteral("49STDS"), kYear, 40, lastIndex);
         for (int16_t w : weeks) {
-            generation::TicketWeekRecord r;
-            std::memset(&r, ' ', sizeof r);
-            rt::putFixed(r.WeekText, core::weekFieldText(w));
-            rt::putFixed(r.YearText, core::recordYearText(kYear));
-            r.GamesMarker = generation::kGamesMarker;
-            r.GameCount = 1;
-            r.CountMarker = 12121;
-            r.EvalMarker = 0;
-            r.PermanentMarker1 = r.PermanentMarker2 = 0;
-            r.Factor1 = r.Factor2 = 0;
+            generation::TicketWeekRecord r = test::tipWeekRecord(kYear, w);
             r.NumbersPerTip = 6;
             r.SystemNumber = 0;
             const auto row = rowWithHits(w, hits(w));
@@ -211,6 +181,21 @@ class ResultAnalysis : public ::testing::Test {
             return Reply{0, answer, true};
         });
     }
+    // The own system file EIGEN.DAT of ticket 1's folder, the only system folder.
+    void writeOwnSystem(const std::vector<std::vector<int>>& rows);
+    // The file dialog of 4025 choosing that system.
+    void expectOwnSystemChosen() {
+        tp.interaction().expectDialog("GetFiles", [](const platform::Prompt& p) {
+            auto* d = std::any_cast<systems::FileDialogController*>(p.context);
+            state().SystemPath = QStringLiteral("00001\\EIGEN.DAT");
+            systems::state().CurrentFileName = QStringLiteral("EIGEN.DAT");
+            systems::state().SchemeSystem = false;
+            state().ContinueFlag = -1;
+            d->CloseDialog();
+            return Reply{};
+        });
+    }
+
     // The compare options: "Gewinnauswertung anzeigen" as given, the threshold field as typed.
     void expectOptions(bool showWins, const QString& threshold = QString()) {
         tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [=](const platform::Prompt& p) {
@@ -423,17 +408,7 @@ TEST_F(ResultAnalysis, HypotheticalCheckCountsTheHistoryAndShowsNoAmounts) {
     open();
     const std::vector<std::vector<int>> rows = {
         {2, 9, 16, 3, 10, 17}, {2, 9, 16, 23, 4, 11}, {1, 2, 3, 4, 5, 6}};
-    // [hits][Zusatzzahl in the row]
-    std::array<std::array<int, 2>, 7> expected{};
-    for (int16_t w = 1; w <= 51; ++w) {
-        const auto n = drawOf(w);
-        for (const auto& r : rows) {
-            int hits = 0;
-            for (int v : r) hits += std::find(n.begin(), n.begin() + 6, uint8_t(v)) != n.begin() + 6;
-            const bool z = std::find(r.begin(), r.end(), int(n[6])) != r.end();
-            if (hits >= 3) ++expected[size_t(hits)][z && hits < 6];
-        }
-    }
+    const ClassCounts expected = bruteForceCounts(rows, 51);
     ASSERT_GT(expected[3][0] * expected[3][1] * expected[4][0], 0);
     QStringList byMasks, byWeeks;
     for (bool masks : {true, false}) {
@@ -468,6 +443,39 @@ TEST_F(ResultAnalysis, HypotheticalCheckCountsTheHistoryAndShowsNoAmounts) {
     EXPECT_TRUE(text.contains(QStringLiteral("Gewinnsumme        = 0,00"))) << qPrintable(text);
 }
 
+// The hypothetical check with "Gewinnauswertung anzeigen" ticked but the threshold "Keine" lists no
+// ticket block: it runs as the win analysis, with the brute-force classes in its summary.
+TEST_F(ResultAnalysis, TheThresholdKeineRunsTheHypotheticalCheckAsTheWinAnalysis) {
+    writeTicket({40}, [](int16_t) { return 3; });
+    open();
+    const std::vector<std::vector<int>> rows = {{2, 9, 16, 3, 10, 17}, {1, 2, 3, 4, 5, 6}};
+    const ClassCounts expected = bruteForceCounts(rows, 51);
+    for (int r = 0; r < 2; ++r) test::setRow(r + 1, rows[size_t(r)]);
+    state().GamesPerTicket = 2;
+    expectWeeks(QString(), QString());
+    expectOptions(true, QStringLiteral("Keine"));
+    QStringList overview;
+    expectOverview(&overview);
+    shell::BeginMenuCommand(QStringLiteral("GenerateSub"), 0);
+    draws::RunHypotheticalCheck();
+    shell::EndMenuCommand();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(seen().join(u'\n'));
+    for (const auto& p : tp.interaction().asked()) EXPECT_NE(p.kind, PromptKind::PageWait);
+    EXPECT_GT(statistics::rebuildState().ProgressBar.Updates, 0);
+    const QString text = overview.join(u'\n');
+    int found = 0;
+    for (int h = 3; h <= 6; ++h)
+        for (int z = 0; z < 2; ++z) {
+            if (expected[size_t(h)][size_t(z)] == 0) continue;
+            ++found;
+            const QString line = QString::number(expected[size_t(h)][size_t(z)]) + QStringLiteral(" mal ") +
+                                 QString::number(h) + (z ? QStringLiteral(" mit Zus.") : QStringLiteral(" "));
+            EXPECT_TRUE(text.contains(line)) << qPrintable(line) << "\n" << qPrintable(text);
+        }
+    EXPECT_GT(found, 0);
+    EXPECT_FALSE(shell::state().WinAnalysisMode);
+}
+
 // An own ready system of normal games with the given rows (text form, four header records).
 QByteArray ownSystem(const std::vector<std::vector<int>>& rows) {
     const auto record = [](const QByteArray& text) { return text.leftJustified(17, ' ', true) + "\r\n"; };
@@ -484,6 +492,12 @@ QByteArray ownSystem(const std::vector<std::vector<int>>& rows) {
     return out;
 }
 
+void ResultAnalysis::writeOwnSystem(const std::vector<std::vector<int>>& rows) {
+    test::writeDataFile("00001\\EIGEN.DAT", ownSystem(rows));
+    state().SystemDirList[0] = QStringLiteral("00001\\");
+    state().SystemDirCount = 1;
+}
+
 // 4025 for an own system over the fixture history as the win analysis: the system's head line as head
 // line 2 of the summary, the classes of a brute-force count, the same by masks and week by week.
 TEST_F(ResultAnalysis, OwnSystemAnalysisCountsTheHistoryUnderTheSystemHeadLine) {
@@ -491,34 +505,15 @@ TEST_F(ResultAnalysis, OwnSystemAnalysisCountsTheHistoryUnderTheSystemHeadLine) 
     open();
     const std::vector<std::vector<int>> rows = {
         {2, 9, 16, 3, 10, 17}, {2, 9, 16, 23, 4, 11}, {1, 2, 3, 4, 5, 6}, {5, 12, 19, 26, 6, 13}};
-    test::writeDataFile("00001\\EIGEN.DAT", ownSystem(rows));
-    state().SystemDirList[0] = QStringLiteral("00001\\");
-    state().SystemDirCount = 1;
-    std::array<std::array<int, 2>, 7> expected{};
-    for (int16_t w = 1; w <= 51; ++w) {
-        const auto n = drawOf(w);
-        for (const auto& r : rows) {
-            int hits = 0;
-            for (int v : r) hits += std::find(n.begin(), n.begin() + 6, uint8_t(v)) != n.begin() + 6;
-            const bool z = std::find(r.begin(), r.end(), int(n[6])) != r.end();
-            if (hits >= 3) ++expected[size_t(hits)][z && hits < 6];
-        }
-    }
+    writeOwnSystem(rows);
+    const ClassCounts expected = bruteForceCounts(rows, 51);
     QStringList byMasks, byWeeks;
     QString headLine1, headLine2;
     for (bool masks : {true, false}) {
         SCOPED_TRACE(masks);
         serviceState().Analysis.MaskEvaluation = masks;
         const Before before = Before::take();
-        tp.interaction().expectDialog("GetFiles", [](const platform::Prompt& p) {
-            auto* d = std::any_cast<systems::FileDialogController*>(p.context);
-            state().SystemPath = QStringLiteral("00001\\EIGEN.DAT");
-            systems::state().CurrentFileName = QStringLiteral("EIGEN.DAT");
-            systems::state().SchemeSystem = false;
-            state().ContinueFlag = -1;
-            d->CloseDialog();
-            return Reply{};
-        });
+        expectOwnSystemChosen();
         expectWeeks(QString(), QString());
         expectOptions(false);
         tp.interaction().expect(PromptKind::Message, [&, masks](const platform::Prompt& p) {
@@ -748,28 +743,12 @@ TEST_F(ResultAnalysis, OwnSystemOfSeveralSlipsCountsEverySlip) {
         std::sort(r.begin(), r.end());
         rows.push_back(r);
     }
-    test::writeDataFile("00001\\EIGEN.DAT", ownSystem(rows));
-    state().SystemDirList[0] = QStringLiteral("00001\\");
-    state().SystemDirCount = 1;
+    writeOwnSystem(rows);
     int64_t expected = 0;
-    for (int16_t w = 1; w <= 51; ++w) {
-        const auto n = drawOf(w);
-        for (const auto& r : rows) {
-            int hits = 0;
-            for (int v : r) hits += std::find(n.begin(), n.begin() + 6, uint8_t(v)) != n.begin() + 6;
-            if (hits >= 3) ++expected;
-        }
-    }
+    for (const auto& byZusatz : bruteForceCounts(rows, 51))
+        for (int n : byZusatz) expected += n;
     ASSERT_GT(expected, 0);
-    tp.interaction().expectDialog("GetFiles", [](const platform::Prompt& p) {
-        auto* d = std::any_cast<systems::FileDialogController*>(p.context);
-        state().SystemPath = QStringLiteral("00001\\EIGEN.DAT");
-        systems::state().CurrentFileName = QStringLiteral("EIGEN.DAT");
-        systems::state().SchemeSystem = false;
-        state().ContinueFlag = -1;
-        d->CloseDialog();
-        return Reply{};
-    });
+    expectOwnSystemChosen();
     expectWeeks(QString(), QString());
     expectOptions(false);
     QStringList overview;

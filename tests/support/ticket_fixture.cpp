@@ -42,15 +42,11 @@ QString ticketFolder(int32_t n) {
     return QString::number(n).rightJustified(5, u'0');
 }
 
-void writeTipFile(const QString& folder, int16_t year, int16_t baseWeek, int16_t lastIndex,
-                  std::initializer_list<int16_t> weeks, const TipGame& game) {
-    const core::State& c = core::state();
-    const QString code =
-        c.GameTypeCode.trimmed().isEmpty() ? QStringLiteral("STD") : c.GameTypeCode.trimmed();
-    const QString tip = folder + u'/' + core::GetDataFileName(code);
+void writeTipHeader(const QString& tip, const QString& tag, int16_t year, int16_t baseWeek,
+                    int16_t lastIndex) {
     tickets::TipFileHeader h;
     std::memset(&h, ' ', sizeof h);
-    rt::putFixed(h.FileTag, c.NumberRange + code + c.GameFormLetter);
+    rt::putFixed(h.FileTag, tag);
     h.Reserved6 = 0;
     h.FirstIndex = baseWeek;
     h.LastIndex = lastIndex;
@@ -59,17 +55,31 @@ void writeTipFile(const QString& folder, int16_t year, int16_t baseWeek, int16_t
     rt::putFixed(h.BaseYearText, core::recordYearText(year));
     putRecord(tip, 320, 1, rt::recordToBytes(h));
     putRecord(tip, 320, 2, QByteArray(320, ' '));
+}
+
+generation::TicketWeekRecord tipWeekRecord(int16_t year, int16_t week) {
+    generation::TicketWeekRecord r;
+    std::memset(&r, ' ', sizeof r);
+    rt::putFixed(r.WeekText, core::weekFieldText(week));
+    rt::putFixed(r.YearText, core::recordYearText(year));
+    r.GamesMarker = generation::kGamesMarker;
+    r.GameCount = 1;
+    r.CountMarker = 12121;
+    r.EvalMarker = 0;
+    r.PermanentMarker1 = r.PermanentMarker2 = 0;
+    r.Factor1 = r.Factor2 = 0;
+    return r;
+}
+
+void writeTipFile(const QString& folder, int16_t year, int16_t baseWeek, int16_t lastIndex,
+                  std::initializer_list<int16_t> weeks, const TipGame& game) {
+    const core::State& c = core::state();
+    const QString code =
+        c.GameTypeCode.trimmed().isEmpty() ? QStringLiteral("STD") : c.GameTypeCode.trimmed();
+    const QString tip = folder + u'/' + core::GetDataFileName(code);
+    writeTipHeader(tip, c.NumberRange + code + c.GameFormLetter, year, baseWeek, lastIndex);
     for (int16_t w : weeks) {
-        generation::TicketWeekRecord r;
-        std::memset(&r, ' ', sizeof r);
-        rt::putFixed(r.WeekText, core::weekFieldText(w));
-        rt::putFixed(r.YearText, core::recordYearText(year));
-        r.GamesMarker = generation::kGamesMarker;
-        r.GameCount = 1;
-        r.CountMarker = 12121;
-        r.EvalMarker = 0;
-        r.PermanentMarker1 = r.PermanentMarker2 = 0;
-        r.Factor1 = r.Factor2 = 0;
+        generation::TicketWeekRecord r = tipWeekRecord(year, w);
         rt::putFixed(r.GameTypeCode, code);
         r.NumbersPerTip = game.numbers;
         r.SystemNumber = game.systemNumber;

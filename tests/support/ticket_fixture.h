@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "generation/ticket_week_record.h"
+
 namespace numaris::test {
 
 // Tickets 1..count in LOSNAMEN.DAT, named "Schein n"; HighestTicketNumber = count.
@@ -21,6 +23,13 @@ struct TipGame {
     int16_t numbers = 6;
     int16_t systemNumber = 0;
 };
+// The two front records of tip file `tip` (a data-folder name) tagged `tag`, based on week `baseWeek`
+// of `year`, its last week index `lastIndex`.
+void writeTipHeader(const QString& tip, const QString& tag, int16_t year, int16_t baseWeek,
+                    int16_t lastIndex);
+// A one-game week record of week `week` of `year`, rows and numbers left for the caller; it belongs
+// at record week - baseWeek + 3.
+generation::TicketWeekRecord tipWeekRecord(int16_t year, int16_t week);
 void writeTipFile(const QString& folder, int16_t year, int16_t baseWeek, int16_t lastIndex,
                   std::initializer_list<int16_t> weeks, const TipGame& game);
 
