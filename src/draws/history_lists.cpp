@@ -403,10 +403,10 @@ void CopyDrawNumbers(std::span<const int16_t> source, std::span<int16_t> destina
 void CheckOutputPort() {
     core::State& c = core::state();
     shell::State& sh = shell::state();
-    const QString spec = printing::state().ListPrinterWindowsSpec.toUpper();
+    const QString portText = printing::state().ListPrinterPortText.toUpper();
     QString found;
     for (const QString& port : {QStringLiteral("FILE:"), QStringLiteral("OUTPUT.PRN")})
-        if (spec.contains(port)) {
+        if (portText.contains(port)) {
             found = port;
             break;
         }

@@ -89,7 +89,7 @@ void LoadPrinterSettings() {
     p.SlipPrinterDisplayName =
         p.SlipPrinterViaWindows ? names.at(p.SlipPrinterIndex) : rt::getTrimmedText(r.SlipPrinterType, 6);
     p.ActivePrinterPort = listPort;
-    p.ListPrinterWindowsSpec = rt::getTrimmedText(r.ListPrinterWindowsName, 40);
+    p.ListPrinterPortText = rt::getTrimmedText(r.ListPrinterWindowsName, 40);
 
     p.SlipLandscapeOn = r.SlipLandscape == -1;
     p.SlipBoldOn = r.SlipBoldOption == -1;

@@ -17,7 +17,7 @@ struct State {
     QString SlipPrinterDisplayName;
     QString ListPrinterDisplayName;
     // The stored Windows name of the list printer, with its port where it names one.
-    QString ListPrinterWindowsSpec;
+    QString ListPrinterPortText;
 
     // Fonts and options of the Windows printers.
     QString SlipFontName = QStringLiteral("Courier New");

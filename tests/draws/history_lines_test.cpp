@@ -359,7 +359,7 @@ TEST_F(ReportHeadline, FilePortOffersTheScreenInstead) {
         c.ContinueFlag = -1;
         sh.ScreenOutput = k.screenChosen;
         sh.PrinterRequested = true;
-        printing::state().ListPrinterWindowsSpec = k.printerName;
+        printing::state().ListPrinterPortText = k.printerName;
         if (k.button >= 0)
             tp.interaction().expect(platform::PromptKind::Message, [&](const platform::Prompt& p) {
                 EXPECT_EQ(p.title, QStringLiteral("HINWEIS"));
