@@ -57,26 +57,13 @@ using platform::Reply;
 namespace {
 
 constexpr int16_t kYear = 126;
-// The draw of week w of 2026 in the fixture (weeks 1..52), its Zusatzzahl last.
 std::array<uint8_t, 7> drawOf(int16_t w) {
-    std::array<uint8_t, 7> n{};
-    for (int i = 0; i < 7; ++i) n[size_t(i)] = static_cast<uint8_t>((w + 7 * i) % 49 + 1);
-    return n;
+    return test::fixtureDraw(w);
 }
 const std::array<int16_t, 7> kNewDraw{3, 9, 17, 25, 38, 44, 12};
 
 draws::DrawWeekRecord weekRecord(int16_t week, bool withDraw) {
-    draws::DrawWeekRecord r{};
-    rt::putFixed(r.WeekText, core::weekFieldText(week));
-    rt::putFixed(r.YearText, core::recordYearText(kYear));
-    if (withDraw) {
-        r.DrawMarker = draws::kDrawMarker;
-        const auto n = drawOf(week);
-        for (int i = 0; i < 7; ++i) r.DrawA[i] = n[size_t(i)];
-        r.PayoutMarker = r.PayoutsAMarker = draws::kDrawMarker;
-        for (int k = 0; k < 7; ++k) r.PayoutsA[k] = 1000 * (7 - k);
-    }
-    return r;
+    return test::fixtureWeekRecord(week, kYear, withDraw);
 }
 
 // Lotto am Samstag in Nordrhein-Westfalen, today 27.12.26 (week 52): a week file from week 1 of

@@ -93,4 +93,24 @@ void writeWeekFile(const QString& par, int16_t year, int16_t last,
     for (int16_t w = 1; w <= last; ++w) putRecordBytes(par, 250, w + 2, rt::recordToBytes(week(w)));
 }
 
+std::array<uint8_t, 7> fixtureDraw(int16_t w) {
+    std::array<uint8_t, 7> n{};
+    for (int i = 0; i < 7; ++i) n[size_t(i)] = static_cast<uint8_t>((w + 7 * i) % 49 + 1);
+    return n;
+}
+
+draws::DrawWeekRecord fixtureWeekRecord(int16_t week, int16_t year, bool withDraw) {
+    draws::DrawWeekRecord r{};
+    rt::putFixed(r.WeekText, core::weekFieldText(week));
+    rt::putFixed(r.YearText, core::recordYearText(year));
+    if (withDraw) {
+        r.DrawMarker = draws::kDrawMarker;
+        const auto n = fixtureDraw(week);
+        for (int i = 0; i < 7; ++i) r.DrawA[i] = n[size_t(i)];
+        r.PayoutMarker = r.PayoutsAMarker = draws::kDrawMarker;
+        for (int k = 0; k < 7; ++k) r.PayoutsA[k] = 1000 * (7 - k);
+    }
+    return r;
+}
+
 }  // namespace numaris::test

@@ -3,6 +3,7 @@
 // history files and the week records.
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -25,5 +26,11 @@ void putRecordBytes(const QString& name, int length, int64_t record, const QByte
 // 5, gap 2 each) and week w's record as `week(w)` makes it.
 void writeWeekFile(const QString& par, int16_t year, int16_t last,
                    const std::function<draws::DrawWeekRecord(int16_t)>& week);
+
+// The fixture draw of week w (1..52), its Zusatzzahl last.
+std::array<uint8_t, 7> fixtureDraw(int16_t w);
+// A week record of the week file (week, year as stored) with the fixture draw and seven payouts, or
+// without draw.
+draws::DrawWeekRecord fixtureWeekRecord(int16_t week, int16_t year, bool withDraw = true);
 
 }  // namespace numaris::test

@@ -55,23 +55,12 @@ using platform::Reply;
 namespace {
 
 constexpr int16_t kYear = 126;
-// The draw of week w of 2026 in the fixture, its Zusatzzahl last.
 std::array<uint8_t, 7> drawOf(int16_t w) {
-    std::array<uint8_t, 7> n{};
-    for (int i = 0; i < 7; ++i) n[size_t(i)] = static_cast<uint8_t>((w + 7 * i) % 49 + 1);
-    return n;
+    return test::fixtureDraw(w);
 }
 
 draws::DrawWeekRecord weekRecord(int16_t week) {
-    draws::DrawWeekRecord r{};
-    rt::putFixed(r.WeekText, core::weekFieldText(week));
-    rt::putFixed(r.YearText, core::recordYearText(kYear));
-    r.DrawMarker = draws::kDrawMarker;
-    const auto n = drawOf(week);
-    for (int i = 0; i < 7; ++i) r.DrawA[i] = n[size_t(i)];
-    r.PayoutMarker = r.PayoutsAMarker = draws::kDrawMarker;
-    for (int k = 0; k < 7; ++k) r.PayoutsA[k] = 1000 * (7 - k);
-    return r;
+    return test::fixtureWeekRecord(week, kYear);
 }
 
 // A row of week w's draw with `hits` of its main numbers, the rest numbers never drawn that week.
