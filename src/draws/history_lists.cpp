@@ -24,6 +24,7 @@
 #include "runtime/format.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
+#include "shell/headline.h"
 #include "shell/output_device.h"
 #include "shell/output_levels.h"
 #include "shell/paging.h"
@@ -444,15 +445,22 @@ void placeJackpotMark() {
     shell::State& sh = shell::state();
     const core::State& c = core::state();
     if (sh.PrinterOutput || !sh.QuotaListMode || c.LineCount < 2) return;
-    const QString line = sh.HeadLines.at(2);
+    shell::FormControls* f = sh.OutputForm.get();
+    if (!f || sh.ScreenLineBuffer.empty()) return;
+    // The head line is centred in its bar: the word lies behind the line's start.
+    QString line = sh.HeadLines.at(2);
+    int16_t start = 0;
+    shell::DrawHeadLine(0, line, f, f->HeadLine.surface.get(), 0, start);
     const qsizetype at = line.indexOf(QStringLiteral("Jackpot"));
-    if (at < 0 || sh.ScreenLineBuffer.empty()) return;
+    if (at < 0) return;
     shell::ScreenLineRecord& r = sh.ScreenLineBuffer[0];
     r.Text = QStringLiteral("Jackpot");
-    r.X = clamp16(int64_t(at) * sh.HeadLineCharWidth);
-    r.Y = clamp16(int64_t(sh.HeadLineHeight) + int64_t(c.LineCount >= 2 ? 1 : 0) * sh.HeadLineCharHeight);
+    r.X = clamp16(int64_t(start) + int64_t(at) * sh.HeadLineCharWidth);
+    // In the bar's own coordinates, as PrintHeadLines draws line 2.
+    r.Y = clamp16(int64_t(sh.HeadLineHeight) - f->HeadLine.top + int64_t(sh.HeadLineCharHeight));
     r.Box = 0;
     r.ForeColor = c.FocusForeColor;
+    r.FontSize = 0;  // the bar's own font
     shell::DrawOutputLine(0, true, false);
 }
 
