@@ -110,11 +110,14 @@ TEST_F(HistoryList, PayoutListMarksTheJackpotAndAddsTheSpiel77Payouts) {
     EXPECT_EQ(draws::serviceState().AnalysedCount, 1);
     ASSERT_GE(lines.size(), 3) << qPrintable(lines.join(u'\n'));
     EXPECT_TRUE(lines[0].contains(QStringLiteral("Ziehung  2/126 vom Samstag, 10.01.26")));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral(" Klasse: 1=<b> 12.345.678,00*</b>|2=   500.000,00 |")))
+    const QChar rule(0x2502);  // the box character of the port
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral(" Klasse: 1=<b> 12.345.678,00*</b>") + rule +
+                                    QStringLiteral("2=   500.000,00 ") + rule))
         << qPrintable(lines[1]);
     ASSERT_EQ(lines.size(), 6) << qPrintable(lines.join(u'\n'));
     EXPECT_EQ(lines[3], QStringLiteral("<b>      SPIEL 77</b>"));
-    EXPECT_TRUE(lines[4].startsWith(QStringLiteral(" Klasse: 1=     77.777,70 |2=    77.777,00 |")));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral(" Klasse: 1=     77.777,70 ") + rule +
+                                    QStringLiteral("2=    77.777,00 ") + rule));
 }
 
 TEST_F(HistoryList, PagingBackJumpsOverEmptyWeeks) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QVariantMap>
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/calendar.h"
@@ -93,7 +94,7 @@ TEST(PayoutListPage, AJackpotIsMarkedOnTheScreen) {
 
 // Through the command frame, as the run sets the list up: the output window is open before the
 // list's set-up, and the "Jackpot" mark of head line 2 is placed at each screen pass.
-TEST(PayoutListPage, TheJackpotMarkOfTheHeadLineLiesOverTheWord) {
+TEST(PayoutListPage, TheCommandMarksTheJackpotWordAndRulesTheCells) {
     test::TestPlatform tp;
     shell::installCoreHooks();
     shell::ui::installOutputWindows();
@@ -179,6 +180,26 @@ TEST(PayoutListPage, TheJackpotMarkOfTheHeadLineLiesOverTheWord) {
         if (const QByteArray to = qgetenv("NUMARIS_SHOTS"); !to.isEmpty())
             view->grab().save(QString::fromLocal8Bit(to) + "/payout_list_jackpot.png");
         shell::DrawOutputLine(0, true, false);
+
+        // The column rules of the payout cells are drawn down the lines in the highlight colour.
+        if (auto* box0 = dynamic_cast<platform::qt::ScreenSurface*>(f->box(0))) {
+            box0->flush();
+            const QImage& image = box0->image();
+            const QRgb rule = QColor(c.HighlightColor & 0xFF, (c.HighlightColor >> 8) & 0xFF,
+                                     (c.HighlightColor >> 16) & 0xFF)
+                                  .rgb();
+            const int lineHeight = int(sh.LineHeight / 15);
+            int ruled = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                int run = 0, longest = 0;
+                for (int y = 0; y < image.height(); ++y) {
+                    run = image.pixel(x, y) == rule ? run + 1 : 0;
+                    longest = std::max(longest, run);
+                }
+                ruled += longest > lineHeight;
+            }
+            EXPECT_GE(ruled, 4) << "pixel columns with a rule longer than a line";
+        }
 
         // The jackpot's amount is registered beside the mark for the blink timer: a screen line over
         // the amount's cell in the draw-number colour, and the timer runs the blink step.
