@@ -30,7 +30,8 @@ using platform::Reply;
 
 class HistoryList : public PrintFixture {
   protected:
-    bool preferredOrder = false;
+    // The fixture's SEQ gives every game a preferred order; the lists show it only when kept.
+    bool keepPreferredOrder = false;
     HistoryList() {
         enterHistoryGame();
         core::State& c = core::state();
@@ -48,7 +49,7 @@ class HistoryList : public PrintFixture {
         sh.HistoryListMode = true;
         draws::OpenHistoryFiles(0);
         draws::SetupHistoryList();
-        core::state().PreferredOrderValid = preferredOrder;
+        if (!keepPreferredOrder) core::state().PreferredOrderValid = false;
         tp.ports().clear();
         shell::BeginPrintJob();
         pageBegun();
@@ -87,13 +88,11 @@ TEST_F(HistoryList, DrawListSkipsEmptyWeeksAndShowsZusatzzahlSuperzahlAndLotteri
 TEST_F(HistoryList, DrawHeadlineEndsWithTheWinExpectationOfAValidPreferredOrder) {
     HistoryFixture h(126, 1, 126, 1);
     h.addDraw(126, 1, {3, 12, 13, 16, 23, 41, 0}, 9);
-    auto& a = statistics::analysisState();
-    a.PreferredOrder.assign(50, 0);
-    for (int p = 1; p <= 49; ++p) a.PreferredOrder[size_t(p)] = int16_t(p);
-    a.MinRankSum = 21;
-    a.MaxRankSum = 279;
-    preferredOrder = true;
+    // The order 1..49 and its rank-sum bounds come from the fixture's SEQ as the histories open.
+    keepPreferredOrder = true;
     const QStringList lines = run(true);
+    EXPECT_TRUE(core::state().PreferredOrderValid);
+    EXPECT_EQ(statistics::analysisState().PreferredOrder.at(13), 13);
     ASSERT_GE(lines.size(), 1);
     // Rank sum 108: 1 - 87 / 258.
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" / Superzahl: 9 (Gewinnerw.: 66,3%)")))
