@@ -2,6 +2,7 @@
 // run drives them, on the port printer.
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QVariantMap>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "draws/caches.h"
 #include "draws/history_files.h"
 #include "draws/history_lists.h"
+#include "draws/history_records.h"
 #include "draws/history_test_setup.h"
 #include "draws/shipped_history.h"
 #include "draws/state.h"
@@ -117,6 +119,40 @@ TEST_F(HistoryList, PayoutListMarksTheJackpotAndAddsTheSpiel77Payouts) {
     EXPECT_EQ(lines[3], QStringLiteral("<b>      SPIEL 77</b>"));
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral(" Klasse: 1=     77.777,70 ") + rule +
                                     QStringLiteral("2=    77.777,00 ") + rule));
+}
+
+TEST_F(HistoryList, GarbageHistoryRecordsAreListedOrSkippedWithoutHarm) {
+    QRandomGenerator rng(36);
+    int listed = 0;
+    for (int round = 0; round < 20; ++round) {
+        HistoryFixture h(126, 1, 126, 6);
+        for (int16_t w = 1; w <= 6; ++w) {
+            QByteArray his(draws::kHisRecordLength, '\0'), quo(h.quoLength(), '\0');
+            for (char& b : his) b = char(rng.bounded(256));
+            for (char& b : quo) b = char(rng.bounded(256));
+            // The week stamps keep the files' structure; most records keep the present marker too,
+            // so that the garbage is listed.
+            const bool present = rng.bounded(4) != 0;
+            for (QByteArray* r : {&his, &quo}) {
+                (*r)[0] = char(w);
+                (*r)[1] = char(126);
+                if (present) {
+                    (*r)[2] = char(0x59);  // 12121
+                    (*r)[3] = char(0x2F);
+                }
+            }
+            putRecordBytes(h.hisName(), draws::kHisRecordLength, h.recordOf(126, w), his);
+            putRecordBytes(h.quoName(), h.quoLength(), h.recordOf(126, w), quo);
+        }
+        for (const bool drawList : {true, false}) {
+            draws::serviceState().AnalysedCount = 0;
+            const QStringList lines = run(drawList);
+            EXPECT_LE(draws::serviceState().AnalysedCount, 6);
+            EXPECT_LE(lines.size(), 6 * 8);
+            listed += draws::serviceState().AnalysedCount;
+        }
+    }
+    EXPECT_GT(listed, 100) << "the garbage weeks with their marker are listed";
 }
 
 TEST_F(HistoryList, PagingBackJumpsOverEmptyWeeks) {
