@@ -21,15 +21,18 @@
 #include "generation/standins.h"
 #include "printing/standins.h"
 #include "printing/state.h"
+#include "runtime/code_page.h"
 #include "runtime/format.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
+#include "shell/headline.h"
 #include "shell/output_device.h"
 #include "shell/output_levels.h"
 #include "shell/paging.h"
 #include "shell/screen_lines.h"
 #include "shell/state.h"
 #include "statistics/analysis_state.h"
+#include "statistics/class_tables.h"
 #include "tickets/state.h"
 
 namespace numaris::draws {
@@ -38,6 +41,10 @@ namespace {
 
 int16_t clamp16(int64_t v) {
     return static_cast<int16_t>(std::clamp<int64_t>(v, -32768, 32767));
+}
+
+int32_t clamp32(double v) {
+    return static_cast<int32_t>(std::clamp(std::lround(v), -2147483647L, 2147483647L));
 }
 
 // The screen and printers driven through Windows draw colours; a port printer gets codes only.
@@ -51,17 +58,46 @@ bool rawPrinter() {
     return sh.PrinterOutput && !sh.GraphicPrinter;
 }
 
-// "|" marks a cell's rule; where rules are drawn (screen, Windows printer) the mark is a blank.
-QString deviceText(const QString& text) {
-    if (rawPrinter()) return text;
-    QString t = text;
-    t.replace(u'|', u' ');
-    return t;
+constexpr char kPortRule = char(0xB3);  // the CP437 vertical line
+
+// A line for the port printer, to be sent unconverted: converted as the port converts text, each
+// "|" the line character.
+QString portRuleText(const QString& text) {
+    QByteArray bytes = rt::charToOem(text);
+    bytes.replace('|', kPortRule);
+    return rt::fromCp1252(bytes);
 }
 
+// "|" marks a cell's rule. On the screen and on a Windows printer the mark prints as a blank and the
+// rule is drawn as a line down the written line; a port printer gets the box character.
 void writeLine(const QString& text) {
     shell::State& sh = shell::state();
-    shell::PrintLine(sh.OutputLine, 0, deviceText(text));
+    if (!text.contains(u'|')) {
+        shell::PrintLine(sh.OutputLine, 0, text);
+        return;
+    }
+    if (!core::state().GraphicOutput) {
+        const bool saved = sh.NoOemConversion;
+        sh.NoOemConversion = true;
+        shell::PrintLine(sh.OutputLine, 0, portRuleText(text));
+        sh.NoOemConversion = saved;
+        return;
+    }
+    // The bold codes of a Windows printer take no room on the line.
+    QString on, off, visible = text, shown = text;
+    shell::GetInlineBoldCodes(on, off);
+    if (!on.isEmpty()) visible.remove(on);
+    if (!off.isEmpty()) visible.remove(off);
+    statistics::MeasureTableColumns(visible, 0);
+    shown.replace(u'|', u' ');
+    platform::Surface* d = sh.OutputDevice;
+    const double top = d ? d->currentY() : 0;
+    shell::PrintLine(sh.OutputLine, 0, shown);
+    if (!d || d != sh.OutputDevice || core::state().ContinueFlag != -1) return;
+    // A printer page begun by this line starts the line at the page's top.
+    const double bottom = d->currentY();
+    statistics::classTableState().ClassTableTopY = clamp32(bottom >= top ? top : bottom - sh.LineHeight);
+    statistics::DrawTableColumnRules(QString());
 }
 
 // A lottery number of `digits` digits as text, or the word for none.
@@ -335,8 +371,10 @@ void PrintPayoutLine(std::span<const rt::Currency> payouts, int16_t count, int16
         if (screen && dev && !marks.empty()) {
             const int16_t y = clamp16(std::llround(dev->currentY()));
             for (const Mark& m : marks) {
-                shell::AddOutputLine(m.text, clamp16(std::llround(dev->textWidth(deviceText(m.before)))), y,
-                                     false, c.DrawNumberColor);
+                QString before = m.before;
+                before.replace(u'|', u' ');
+                shell::AddOutputLine(m.text, clamp16(std::llround(dev->textWidth(before))), y, false,
+                                     c.DrawNumberColor);
                 records.push_back(sh.OutputLineCount);
             }
         }
@@ -444,15 +482,22 @@ void placeJackpotMark() {
     shell::State& sh = shell::state();
     const core::State& c = core::state();
     if (sh.PrinterOutput || !sh.QuotaListMode || c.LineCount < 2) return;
-    const QString line = sh.HeadLines.at(2);
+    shell::FormControls* f = sh.OutputForm.get();
+    if (!f || sh.ScreenLineBuffer.empty()) return;
+    // The head line is centred in its bar: the word lies behind the line's start.
+    QString line = sh.HeadLines.at(2);
+    int16_t start = 0;
+    shell::DrawHeadLine(0, line, f, f->HeadLine.surface.get(), 0, start);
     const qsizetype at = line.indexOf(QStringLiteral("Jackpot"));
-    if (at < 0 || sh.ScreenLineBuffer.empty()) return;
+    if (at < 0) return;
     shell::ScreenLineRecord& r = sh.ScreenLineBuffer[0];
     r.Text = QStringLiteral("Jackpot");
-    r.X = clamp16(int64_t(at) * sh.HeadLineCharWidth);
-    r.Y = clamp16(int64_t(sh.HeadLineHeight) + int64_t(c.LineCount >= 2 ? 1 : 0) * sh.HeadLineCharHeight);
+    r.X = clamp16(int64_t(start) + int64_t(at) * sh.HeadLineCharWidth);
+    // In the bar's own coordinates, as PrintHeadLines draws line 2.
+    r.Y = clamp16(int64_t(sh.HeadLineHeight) - f->HeadLine.top + int64_t(sh.HeadLineCharHeight));
     r.Box = 0;
     r.ForeColor = c.FocusForeColor;
+    r.FontSize = 0;  // the bar's own font
     shell::DrawOutputLine(0, true, false);
 }
 

@@ -3,11 +3,13 @@
 // game-form slot and the overview.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <cstring>
 
 #include "core/calendar.h"
+#include "core/prices.h"
 #include "core/state.h"
 #include "draws/game_lists.h"
 #include "draws/history_test_setup.h"
@@ -198,6 +200,38 @@ TEST_F(GameList, PermanentTicketsLastBlockHasNoEnd) {
     ASSERT_EQ(heads.size(), 2);
     EXPECT_EQ(heads[1], QString::fromUtf8("Spiele für Wochen 11/97 bis **/**, Samstag, 15.03.97 bis Samstag, "
                                           "**.**.**"));
+}
+
+TEST_F(GameList, AGarbageSlotIsRewrittenWithTheListedWeeks) {
+    writeWeeks(97, 10, {{97, 10, gamesA}, {97, 11, gamesA}});
+    auto& slot = tickets::state().CurrentTicketRecord.FormSlotsA[0];
+    slot.Marker = 12345;
+    std::memcpy(slot.Text1, "\xff\x00?\x7f", 4);
+    std::memcpy(slot.Text2, "\x01\x02\x03\x04", 4);
+    ASSERT_EQ(run().size(), 1);
+    EXPECT_EQ(slot.Marker, 12345);
+    EXPECT_EQ(QByteArray(slot.Text1, 4), QByteArray("1097"));
+    EXPECT_EQ(QByteArray(slot.Text2, 4), QByteArray("1197"));
+}
+
+// A permanent ticket's period reaches the stake file's whole records; a torn last record counts not.
+TEST_F(GameList, APermanentTicketsPeriodEndsWithTheStakeFilesWholeRecords) {
+    writeWeeks(97, 10, {{97, 10, gamesA, 1, 1, true}, {97, 11, gamesA, 1, 1, true}});
+    QFile stake(dataPath(QStringLiteral("STAKE.DAT")));
+    ASSERT_TRUE(stake.open(QIODevice::WriteOnly));
+    stake.write(QByteArray(16 * generation::kStakeRecordLength + 41, '\0'));
+    stake.close();
+    ASSERT_NE(
+        rt::FileTable::instance().open(core::kStakeFileNo, stake.fileName(), generation::kStakeRecordLength),
+        nullptr);
+    core::State& c = core::state();
+    c.StakeFileOpen = c.StakeFileHasRecords = true;
+    shell::state().PermanentTicket = true;
+    const QStringList heads = run();
+    EXPECT_EQ(shell::state().RunLastIndex, 16 - tickets::state().TipRecordOffset);
+    ASSERT_EQ(heads.size(), 1);
+    EXPECT_TRUE(heads[0].startsWith(QString::fromUtf8("Spiele für Wochen 10/97 bis ")))
+        << qPrintable(heads[0]);
 }
 
 TEST_F(GameList, GarbageRecordsAreListedOrSkippedWithoutHarm) {

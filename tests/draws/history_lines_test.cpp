@@ -5,12 +5,15 @@
 #include <QRandomGenerator>
 #include <QStringList>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <memory>
 
 #include "core/state.h"
 #include "draws/evaluation_setup.h"
 #include "draws/history_lists.h"
 #include "draws/state.h"
+#include "platform/recording_surface.h"
 #include "printing/print_fixture.h"
 #include "printing/standins.h"
 #include "printing/state.h"
@@ -40,13 +43,22 @@ class HistoryLines : public PrintFixture {
         shell::BeginPrintJob();
         pageBegun();
         body();
-        QString text = rt::fromCp850(port());
+        bytes = port();
+        QString text = rt::fromCp850(bytes);
         shell::EndPrintJob(0);
         text.remove(QLatin1Char('\f'));
         QStringList lines = text.split(QStringLiteral("\r\n"));
         while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
         return lines;
     }
+
+    // A line as the port shows it: its "|" marks are the box character.
+    static QString ruled(QString text) {
+        text.replace(u'|', kBoxRule);
+        return text;
+    }
+    static constexpr QChar kBoxRule{0x2502};
+    QByteArray bytes;  // the port's bytes of the last call
 
     static std::array<Currency, 10> payouts(std::initializer_list<double> amounts) {
         std::array<Currency, 10> a{};
@@ -65,8 +77,9 @@ TEST_F(HistoryLines, PayoutCellsPerLineFollowTheRulesAndTheLastLineIsPadded) {
     auto a = payouts({1234567.8, 45678.9, 3456.7, 56.6, 4.5});
     QStringList lines = printed([&] { draws::PrintPayoutLine(a, count, 1); });
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(lines[0],
-              QStringLiteral(" Klasse: 1= 1.234.567,80 |2=  45.678,90 |3= 3.456,70|4=   56,60|5=   4,50|"));
+    EXPECT_EQ(
+        lines[0],
+        ruled(QStringLiteral(" Klasse: 1= 1.234.567,80 |2=  45.678,90 |3= 3.456,70|4=   56,60|5=   4,50|")));
 
     // Newer rules (seven classes) on the printer: four cells, then three and one empty cell.
     enterEra(Era::NewLotto);
@@ -75,15 +88,16 @@ TEST_F(HistoryLines, PayoutCellsPerLineFollowTheRulesAndTheLastLineIsPadded) {
     a = payouts({9000000, 876543.2, 12345.6, 3210.9, 210.5, 43.2, 5});
     lines = printed([&] { draws::PrintPayoutLine(a, count, 1); });
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0].count(u'|'), 4);
-    EXPECT_EQ(lines[1].count(u'|'), 4);
-    EXPECT_EQ(lines[0],
-              QStringLiteral(" Klasse: 1=  9.000.000,00 |2=   876.543,20 |3=  12.345,60|4=  3.210,90|"));
+    EXPECT_EQ(lines[0].count(kBoxRule), 4);
+    EXPECT_EQ(lines[1].count(kBoxRule), 4);
+    EXPECT_EQ(
+        lines[0],
+        ruled(QStringLiteral(" Klasse: 1=  9.000.000,00 |2=   876.543,20 |3=  12.345,60|4=  3.210,90|")));
     EXPECT_TRUE(lines[1].startsWith(QString(9, u' ') + QStringLiteral("5=")));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("7=")));
     // Both lines are equally wide: the empty cell stands where class 8 would.
     EXPECT_EQ(lines[1].size(), lines[0].size());
-    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("      |")));
+    EXPECT_TRUE(lines[1].endsWith(ruled(QStringLiteral("      |"))));
 }
 
 TEST_F(HistoryLines, JackpotShowsItsAmountWithAStarInBoldOnARawPrinter) {
@@ -95,9 +109,83 @@ TEST_F(HistoryLines, JackpotShowsItsAmountWithAStarInBoldOnARawPrinter) {
     auto a = payouts({-2500000, -1, 300, 20, 5});
     const QStringList lines = printed([&] { draws::PrintPayoutLine(a, count, 1); });
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("1=<b> 2.500.000,00*</b>|"))) << qPrintable(lines[0]);
+    // The rules are the CP437 line byte, sent unconverted.
+    EXPECT_TRUE(
+        bytes.contains(QByteArray(" Klasse: 1=<b> 2.500.000,00*</b>\xB3"
+                                  "2=")))
+        << bytes.toStdString();
     // -1 is a missing amount: 0,00 and no jackpot.
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("2=       0,00 |"))) << qPrintable(lines[0]);
+    EXPECT_TRUE(
+        bytes.contains(QByteArray("\xB3"
+                                  "2=       0,00 \xB3"
+                                  "3=")))
+        << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains('|'));
+}
+
+// On the screen and on a Windows printer each "|" prints as a blank and a rule is drawn down the
+// line inside that character's cell; the bold codes around a jackpot take no room.
+TEST_F(HistoryLines, ColumnRulesAreDrawnOnTheScreenAndOnAWindowsPrinter) {
+    enterEra(Era::OldLotto);
+    int16_t count = 0;
+    draws::SetPayoutColumns(count, -1);
+    const auto a = payouts({-2500000, 45678.9, 3456.7, 56.6, 4.5});
+    const QString expected =
+        QStringLiteral(" Klasse: 1= 2.500.000,00*|2=  45.678,90 |3= 3.456,70|4=   56,60|5=   4,50|");
+    const shell::State& sh = shell::state();
+    const auto check = [&](const platform::RecordedPage& page, int margin) {
+        // The screen draws the jackpot's amount once more, for the blink timer.
+        const QString shown = page.textLines().join(QString());
+        EXPECT_TRUE(shown.trimmed().startsWith(QString(expected).replace(u'|', u' ').trimmed()))
+            << qPrintable(shown);
+        EXPECT_FALSE(shown.contains(u'|'));
+        double textY = -1;
+        for (const platform::TextRun& r : page.runs)
+            if (r.text.contains(QStringLiteral("Klasse"))) textY = r.y;
+        std::vector<const platform::LineRun*> rules;
+        for (const platform::LineRun& l : page.lines)
+            if (!l.box && l.x1 == l.x2) rules.push_back(&l);
+        ASSERT_EQ(rules.size(), size_t(expected.count(u'|')));
+        qsizetype at = -1;
+        for (const platform::LineRun* l : rules) {
+            at = expected.indexOf(u'|', at + 1);
+            const double cell = double(margin + at) * sh.CharWidth;
+            EXPECT_GT(l->x1, cell) << "column " << at;
+            EXPECT_LT(l->x1, cell + sh.CharWidth) << "column " << at;
+            EXPECT_NEAR(std::min(l->y1, l->y2), textY, 1.0);
+            EXPECT_NEAR(std::abs(l->y2 - l->y1), sh.LineHeight, 1.0);
+            EXPECT_EQ(l->color.red(), core::state().HighlightColor & 0xFF);
+        }
+    };
+    {
+        SCOPED_TRACE("screen");
+        auto box = std::make_shared<platform::RecordingSurface>(12000, 4800);
+        shell::state().OutputForm->OutputBox.push_back(shell::PictureBox{box, 0, 0, 12000, 4800});
+        shell::SelectScreenOutput(0);
+        ASSERT_GT(sh.CharWidth, 0);
+        draws::PrintPayoutLine(a, count, 1);
+        check(box->page(0), 0);
+    }
+    {
+        SCOPED_TRACE("Windows printer");
+        useWindowsPrinter();
+        core::state().ListLeftMargin = 2;
+        shell::BeginPrintJob();
+        pageBegun();
+        ASSERT_EQ(tp.printers().jobs().size(), 1u);
+        ASSERT_TRUE(core::state().GraphicOutput);
+        const platform::RecordedPage& page = tp.printers().jobs()[0].page(0);
+        const size_t before = page.runs.size();
+        draws::PrintPayoutLine(a, count, 1);
+        platform::RecordedPage line;
+        line.runs.assign(page.runs.begin() + qsizetype(before), page.runs.end());
+        line.lines = page.lines;
+        bool boldAmount = false;
+        for (const platform::TextRun& r : line.runs) boldAmount |= r.bold && r.text == " 2.500.000,00*";
+        EXPECT_TRUE(boldAmount);
+        check(line, 2);
+        shell::EndPrintJob(0);
+    }
 }
 
 TEST_F(HistoryLines, TwoDrawRowsOfTheOlderRulesCarryTheirLetters) {

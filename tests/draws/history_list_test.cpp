@@ -2,6 +2,7 @@
 // run drives them, on the port printer.
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QVariantMap>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "draws/caches.h"
 #include "draws/history_files.h"
 #include "draws/history_lists.h"
+#include "draws/history_records.h"
 #include "draws/history_test_setup.h"
 #include "draws/shipped_history.h"
 #include "draws/state.h"
@@ -30,7 +32,8 @@ using platform::Reply;
 
 class HistoryList : public PrintFixture {
   protected:
-    bool preferredOrder = false;
+    // The fixture's SEQ gives every game a preferred order; the lists show it only when kept.
+    bool keepPreferredOrder = false;
     HistoryList() {
         enterHistoryGame();
         core::State& c = core::state();
@@ -48,7 +51,7 @@ class HistoryList : public PrintFixture {
         sh.HistoryListMode = true;
         draws::OpenHistoryFiles(0);
         draws::SetupHistoryList();
-        core::state().PreferredOrderValid = preferredOrder;
+        if (!keepPreferredOrder) core::state().PreferredOrderValid = false;
         tp.ports().clear();
         shell::BeginPrintJob();
         pageBegun();
@@ -87,13 +90,11 @@ TEST_F(HistoryList, DrawListSkipsEmptyWeeksAndShowsZusatzzahlSuperzahlAndLotteri
 TEST_F(HistoryList, DrawHeadlineEndsWithTheWinExpectationOfAValidPreferredOrder) {
     HistoryFixture h(126, 1, 126, 1);
     h.addDraw(126, 1, {3, 12, 13, 16, 23, 41, 0}, 9);
-    auto& a = statistics::analysisState();
-    a.PreferredOrder.assign(50, 0);
-    for (int p = 1; p <= 49; ++p) a.PreferredOrder[size_t(p)] = int16_t(p);
-    a.MinRankSum = 21;
-    a.MaxRankSum = 279;
-    preferredOrder = true;
+    // The order 1..49 and its rank-sum bounds come from the fixture's SEQ as the histories open.
+    keepPreferredOrder = true;
     const QStringList lines = run(true);
+    EXPECT_TRUE(core::state().PreferredOrderValid);
+    EXPECT_EQ(statistics::analysisState().PreferredOrder.at(13), 13);
     ASSERT_GE(lines.size(), 1);
     // Rank sum 108: 1 - 87 / 258.
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" / Superzahl: 9 (Gewinnerw.: 66,3%)")))
@@ -110,11 +111,48 @@ TEST_F(HistoryList, PayoutListMarksTheJackpotAndAddsTheSpiel77Payouts) {
     EXPECT_EQ(draws::serviceState().AnalysedCount, 1);
     ASSERT_GE(lines.size(), 3) << qPrintable(lines.join(u'\n'));
     EXPECT_TRUE(lines[0].contains(QStringLiteral("Ziehung  2/126 vom Samstag, 10.01.26")));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral(" Klasse: 1=<b> 12.345.678,00*</b>|2=   500.000,00 |")))
+    const QChar rule(0x2502);  // the box character of the port
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral(" Klasse: 1=<b> 12.345.678,00*</b>") + rule +
+                                    QStringLiteral("2=   500.000,00 ") + rule))
         << qPrintable(lines[1]);
     ASSERT_EQ(lines.size(), 6) << qPrintable(lines.join(u'\n'));
     EXPECT_EQ(lines[3], QStringLiteral("<b>      SPIEL 77</b>"));
-    EXPECT_TRUE(lines[4].startsWith(QStringLiteral(" Klasse: 1=     77.777,70 |2=    77.777,00 |")));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral(" Klasse: 1=     77.777,70 ") + rule +
+                                    QStringLiteral("2=    77.777,00 ") + rule));
+}
+
+TEST_F(HistoryList, GarbageHistoryRecordsAreListedOrSkippedWithoutHarm) {
+    QRandomGenerator rng(36);
+    int listed = 0;
+    for (int round = 0; round < 20; ++round) {
+        HistoryFixture h(126, 1, 126, 6);
+        for (int16_t w = 1; w <= 6; ++w) {
+            QByteArray his(draws::kHisRecordLength, '\0'), quo(h.quoLength(), '\0');
+            for (char& b : his) b = char(rng.bounded(256));
+            for (char& b : quo) b = char(rng.bounded(256));
+            // The week stamps keep the files' structure; most records keep the present marker too,
+            // so that the garbage is listed.
+            const bool present = rng.bounded(4) != 0;
+            for (QByteArray* r : {&his, &quo}) {
+                (*r)[0] = char(w);
+                (*r)[1] = char(126);
+                if (present) {
+                    (*r)[2] = char(0x59);  // 12121
+                    (*r)[3] = char(0x2F);
+                }
+            }
+            putRecordBytes(h.hisName(), draws::kHisRecordLength, h.recordOf(126, w), his);
+            putRecordBytes(h.quoName(), h.quoLength(), h.recordOf(126, w), quo);
+        }
+        for (const bool drawList : {true, false}) {
+            draws::serviceState().AnalysedCount = 0;
+            const QStringList lines = run(drawList);
+            EXPECT_LE(draws::serviceState().AnalysedCount, 6);
+            EXPECT_LE(lines.size(), 6 * 8);
+            listed += draws::serviceState().AnalysedCount;
+        }
+    }
+    EXPECT_GT(listed, 100) << "the garbage weeks with their marker are listed";
 }
 
 TEST_F(HistoryList, PagingBackJumpsOverEmptyWeeks) {
