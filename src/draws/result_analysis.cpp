@@ -43,6 +43,7 @@
 #include "shell/navigation.h"
 #include "shell/output_boxes.h"
 #include "shell/output_device.h"
+#include "shell/output_form.h"
 #include "shell/page_header.h"
 #include "shell/paging.h"
 #include "shell/print_job.h"
@@ -1189,6 +1190,17 @@ StepEnd AnalysisWeekStep() {
             sh.PageStartTable.resize(size_t(std::max<int16_t>(sh.PageStartCount, 0)) + 1, 0);
         sh.PageStartTable[size_t(std::max<int16_t>(sh.PageStartCount, 0))] = sh.LoopIndex;
         if (sh.CommandId == 4022 && !sh.PrinterOutput) shell::UpdateOutputScrollBar();
+    }
+    // Each week's page starts in box 1 again, one line for the week's result line at the top. Box 1
+    // hidden with the page before counts as not current: its lines would not be seen.
+    const shell::PictureBox* box1 = sh.OutputForm ? sh.OutputForm->boxAt(1) : nullptr;
+    const bool box1Current = sh.OutputBoxIndex == 1 && box1 && box1->visible;
+    if (!sh.PrinterOutput && sh.OutputForm && !box1Current && !sh.NewTableFlag) {
+        const int16_t previous = sh.OutputBoxIndex;
+        sh.OutputBoxIndex = 1;
+        int16_t lines = 1;
+        shell::NewOutputBox(lines, false, true, previous);
+        if (!c.RedrawMode && sh.OutputDevice) sh.OutputDevice->cls();
     }
     // 8.
     if (!hypothetical) {
