@@ -672,6 +672,7 @@ bool Run::passSetup() {
     sh.NewTableFlag = true;
     sh.FirstPagePending = true;
     a.SliderJumped = false;
+    a.ListFlag = 0;
     sh.ScrollJumpMode = false;
     int16_t drawNo = 0, draws = 1;
     GetDrawCount(drawNo, draws);
@@ -883,6 +884,8 @@ void Run::showOverview(bool nothingFound) {
         const int16_t lines = c.LineCount;
         if (!consolidatedWinList()) return;
         c.LineCount = lines;
+        // The list went to the printer; the screen of a win analysis still has no page to show.
+        if (sh.WinAnalysisMode && !sh.PrinterOutput) sh.FirstPagePending = true;
     }
     double seconds = 0;
     const bool hypothetical = sh.HypotheticalEvaluation;
@@ -904,6 +907,8 @@ void Run::showOverview(bool nothingFound) {
 
 // The win list under "Gesamt" of every evaluated ticket. false: cancelled.
 bool Run::consolidatedWinList() {
+    // The printed list closes with the whole overview, not its first line.
+    const int16_t overviewLines = std::max<int16_t>(c.LineCount, 1);
     if (d.EvaluatedTicketCount > 1 || sh.OwnSystemAnalysisMode) {
         const bool own = sh.OwnSystemAnalysisMode;
         const WinTotalsGroup& src = own ? d.Run : WinTotalsGroup{};
@@ -922,7 +927,9 @@ bool Run::consolidatedWinList() {
         }
     }
     sh.LotteryPayoutsPresent = false;
+    // The list line takes its ticket text from the comparison's list text.
     c.TicketNumberText = QStringLiteral("Gesamt");
+    d.ListTicketText = c.TicketNumberText;
     sh.FirstPagePending = false;
     if (!sh.HypotheticalEvaluation) {
         d.TicketSpiel77Win = rt::Currency{};
@@ -932,7 +939,7 @@ bool Run::consolidatedWinList() {
     int16_t flag = -1;
     PrepareTicketTotals(2, flag);
     bool done = false;
-    systems::OutputSystemRows(-1, 1, done);
+    systems::OutputSystemRows(-1, overviewLines, done);
     return go();
 }
 
@@ -1220,10 +1227,10 @@ StepEnd AnalysisWeekStep() {
     const int16_t details = rt::flag(sh.ShowWins);
     const int16_t twoDraws = rt::flag(c.DoubleDrawGame && sh.ShowWins);
     int32_t analysed = d.AnalysedCount;
-    int16_t listPosition = 1, listFlag = -1;
+    int16_t listPosition = 1;
     const int32_t weeks = d.AnalysedCount;
     CompareTickets(details, twoDraws, 1, a.ExtraFlags, rt::flag(sh.OwnSystemAnalysisMode), c.GamesPerTicket,
-                   QString(), analysed, listPosition, listFlag);
+                   QString(), analysed, listPosition, a.ListFlag);
     if (!sh.OwnSystemAnalysisMode) d.AnalysedCount = weeks;
     if (d.NoRowsFound && sh.OwnSystemAnalysisMode) {
         // The own system has no more slips: the week is done.

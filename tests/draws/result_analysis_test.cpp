@@ -161,7 +161,7 @@ class ResultAnalysis : public ::testing::Test {
 
     // The week dialog: the period typed (empty: the one proposed), the output choices.
     void expectWeeks(const QString& from, const QString& to, bool screen = true, bool printer = false,
-                     QStringList* proposed = nullptr) {
+                     QStringList* proposed = nullptr, QVariantMap more = {}) {
         tp.interaction().expectDialog(QStringLiteral("WeekInput"), [=](const platform::Prompt& p) {
             if (proposed) *proposed = p.lines.mid(0, 2);
             QVariantMap answer;
@@ -169,6 +169,7 @@ class ResultAnalysis : public ::testing::Test {
                           from.isEmpty() ? p.value : QVariant(QStringList{from, to}));
             answer.insert(QStringLiteral("screen"), screen);
             answer.insert(QStringLiteral("printer"), printer);
+            answer.insert(more);
             return Reply{0, answer, true};
         });
     }
@@ -180,6 +181,7 @@ class ResultAnalysis : public ::testing::Test {
             auto* d = std::any_cast<systems::FileDialogController*>(p.context);
             state().SystemPath = QStringLiteral("00001\\EIGEN.DAT");
             systems::state().CurrentFileName = QStringLiteral("EIGEN.DAT");
+            state().SystemName = QStringLiteral("EIGEN");
             systems::state().SchemeSystem = false;
             state().ContinueFlag = -1;
             d->CloseDialog();
@@ -188,13 +190,14 @@ class ResultAnalysis : public ::testing::Test {
     }
 
     // The compare options: "Gewinnauswertung anzeigen" as given, the threshold field as typed.
-    void expectOptions(bool showWins, const QString& threshold = QString()) {
+    void expectOptions(bool showWins, const QString& threshold = QString(), bool winList = false) {
         tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [=](const platform::Prompt& p) {
             auto* o = std::any_cast<draws::CompareOptionsController*>(p.context);
             if (o && !showWins) {
                 o->setChecked(QStringLiteral("ShowWinOption"), false);
                 o->EnableWinOptions(false);
             }
+            if (o && winList) o->setChecked(QStringLiteral("MakeWinlistOption"), true);
             Reply r{0, {}, true};
             if (!threshold.isEmpty()) r.value = threshold;
             return r;
@@ -879,6 +882,59 @@ TEST_F(ResultAnalysis, OwnSystemFromTheMenuOverTheShippedHistoryCountsItsDraws) 
             QString::number(expected[size_t(h)]) + QStringLiteral(" mal ") + QString::number(h);
         EXPECT_TRUE(text.contains(line)) << qPrintable(line) << "\n" << qPrintable(text);
     }
+}
+
+// 4025 with the consolidated win list over weeks 1 to 6: each winning week's line goes to the print
+// job, then the line "Gesamt" with the run's classes, then the summary; on the screen only the
+// summary, under the system's head line.
+TEST_F(ResultAnalysis, OwnSystemWinListEndsWithTheConsolidatedLineUnderGesamt) {
+    writeTicket({40}, [](int16_t) { return 3; });
+    open();
+    const std::vector<std::vector<int>> rows = {
+        {2, 9, 16, 3, 10, 17}, {2, 9, 16, 23, 4, 11}, {1, 2, 3, 4, 5, 6}, {5, 12, 19, 26, 6, 13}};
+    writeOwnSystem(rows);
+    const ClassCounts expected = bruteForceCounts(rows, 6);
+    ASSERT_EQ(expected[3][0] + expected[3][1], 2);
+    ASSERT_EQ(expected[4][0] + expected[4][1], 2);
+    expectOwnSystemChosen();
+    expectWeeks(QStringLiteral("1/126"), QStringLiteral("6/126"));
+    expectOptions(false, QString(), true);
+    QStringList overview;
+    QString headLine2;
+    tp.interaction().expect(PromptKind::Message, [&](const platform::Prompt& p) {
+        EXPECT_EQ(p.title, QString::fromUtf8("Gewinnübersicht -- Gesamt"));
+        overview = p.lines;
+        headLine2 = shell::state().HeadLines[2];
+        return Reply{0, {}, false};
+    });
+    run(4025);
+    EXPECT_EQ(headLine2, QStringLiteral("System: 'EIGEN' (4 Spiele/1 Schein(e))"));
+    const QStringList summary = {
+        "Ergebnisse von 6 Spielscheinen analysiert", "         Es gab folgende Gewinne         ",
+        "                                         ", "        6 aus 49: 4                      ",
+        "2 mal 3                      |   Richtige", "2 mal 4                      |   Richtige",
+        "                  0,00 DM    | DM Einsatz", "                  0,00 DM    |  DM Gewinn",
+        "                                         ", "=========================================",
+        "                                         ", "      Spieleinsatz       = 0,00 DM       ",
+        "      Gewinnsumme        = 0,00 DM       ", "      Gewinn/(Verlust)   = 0,00 DM       "};
+    EXPECT_EQ(overview, summary);
+    ASSERT_EQ(tp.printers().jobs().size(), 1u);
+    const auto& job = tp.printers().jobs().back();
+    QStringList printed;
+    for (int i = 0; i < job.pageCount(); ++i) printed << job.page(i).textLines();
+    // The list lines stand before the summary, which follows whole.
+    QStringList list;
+    qsizetype at = 0;
+    for (; at < printed.size() && !printed[at].contains(QStringLiteral("Ergebnisse von")); ++at)
+        if (printed[at].contains(u'|')) list << printed[at].trimmed();
+    ASSERT_LT(at + qsizetype(summary.size()), printed.size()) << qPrintable(printed.join(u'\n'));
+    for (qsizetype i = 0; i < summary.size(); ++i) EXPECT_EQ(printed[at + i].trimmed(), summary[i].trimmed());
+    EXPECT_EQ(list, (QStringList{"1/126  |   0|   0|   0|   0|   1|   0|   1|        0,00|      0,00|",
+                                 "2/126  |   0|   0|   0|   0|   0|   0|   1|        0,00|      0,00|",
+                                 "4/126  |   0|   0|   0|   0|   1|   0|   0|        0,00|      0,00|",
+                                 "Gesamt  |   0|   0|   0|   0|   2|   0|   2|        0,00|      0,00|"}))
+        << qPrintable(printed.join(u'\n'));
+    EXPECT_FALSE(shell::state().ListOutputMode);
 }
 
 }  // namespace
