@@ -594,6 +594,8 @@ bool Run::typeTurn() {
         if (sh.StandardListMode) {
             if (!OpenStandardGameFile()) return true;
         } else {
+            // The file of this type: the path still names the type before.
+            t.TipFilePath = tickets::GetTicketFilePath(c.TicketFolder);
             tickets::OpenTipFile(c.TicketFolder, 0);
             if (!c.TipRangeValid) return true;  // no data of this type
         }

@@ -937,4 +937,33 @@ TEST_F(ResultAnalysis, OwnSystemWinListEndsWithTheConsolidatedLineUnderGesamt) {
     EXPECT_FALSE(shell::state().ListOutputMode);
 }
 
+// The list of generated games over tickets 1 and 2 and game types 1 and 2: ticket 1 has games of
+// type 1 in weeks 40 and 41 and a type-2 file without games, ticket 2 no files. Each type reads its
+// own file; type 1 shows its overview, and after the last type one range overview counts the two
+// tickets of the range, not the one listed.
+TEST_F(ResultAnalysis, AListOverTicketsAndGameTypesEndsWithOneRangeOverview) {
+    writeTicket({40, 41}, [](int16_t) { return 3; });
+    test::writeTicketNames(2);
+    test::writeTipHeader(QStringLiteral("00001/") + core::GetDataFileName(QStringLiteral("SYS")),
+                         QStringLiteral("49SYSS"), kYear, 40, 52);
+    open();
+    expectWeeks(QStringLiteral("40/126"), QStringLiteral("41/126"), true, false, nullptr,
+                {{"tickets", QVariantList{1, 2}}, {"gameTypes", QVariantList{1, 2}}});
+    expectPages(2);
+    std::vector<QStringList> overviews;
+    for (int i = 0; i < 2; ++i)
+        tp.interaction().expect(PromptKind::Message, [&](const platform::Prompt& p) {
+            overviews.push_back(p.lines);
+            return Reply{0, {}, false};
+        });
+    run(4011);
+    ASSERT_EQ(overviews.size(), 2u);
+    EXPECT_EQ(overviews[0], (QStringList{QString::fromUtf8("Insgesamt Spiele für 2 Wochen ausgegeben."),
+                                         QStringLiteral("Gesamteinsatz = 0,00 DM")}));
+    EXPECT_EQ(overviews[1], (QStringList{QString::fromUtf8("Insgesamt Spiele für 2 Scheine ausgegeben."),
+                                         QStringLiteral("Gesamteinsatz = 0,00 DM")}));
+    EXPECT_EQ(state().TicketFolder, QStringLiteral("00001\\"));
+    EXPECT_EQ(state().GameType, 1);
+}
+
 }  // namespace
