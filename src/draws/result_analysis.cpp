@@ -43,6 +43,7 @@
 #include "shell/navigation.h"
 #include "shell/output_boxes.h"
 #include "shell/output_device.h"
+#include "shell/output_form.h"
 #include "shell/page_header.h"
 #include "shell/paging.h"
 #include "shell/print_job.h"
@@ -593,6 +594,8 @@ bool Run::typeTurn() {
         if (sh.StandardListMode) {
             if (!OpenStandardGameFile()) return true;
         } else {
+            // The file of this type: the path still names the type before.
+            t.TipFilePath = tickets::GetTicketFilePath(c.TicketFolder);
             tickets::OpenTipFile(c.TicketFolder, 0);
             if (!c.TipRangeValid) return true;  // no data of this type
         }
@@ -671,6 +674,7 @@ bool Run::passSetup() {
     sh.NewTableFlag = true;
     sh.FirstPagePending = true;
     a.SliderJumped = false;
+    a.ListFlag = 0;
     sh.ScrollJumpMode = false;
     int16_t drawNo = 0, draws = 1;
     GetDrawCount(drawNo, draws);
@@ -882,6 +886,8 @@ void Run::showOverview(bool nothingFound) {
         const int16_t lines = c.LineCount;
         if (!consolidatedWinList()) return;
         c.LineCount = lines;
+        // The list went to the printer; the screen of a win analysis still has no page to show.
+        if (sh.WinAnalysisMode && !sh.PrinterOutput) sh.FirstPagePending = true;
     }
     double seconds = 0;
     const bool hypothetical = sh.HypotheticalEvaluation;
@@ -903,6 +909,8 @@ void Run::showOverview(bool nothingFound) {
 
 // The win list under "Gesamt" of every evaluated ticket. false: cancelled.
 bool Run::consolidatedWinList() {
+    // The printed list closes with the whole overview, not its first line.
+    const int16_t overviewLines = std::max<int16_t>(c.LineCount, 1);
     if (d.EvaluatedTicketCount > 1 || sh.OwnSystemAnalysisMode) {
         const bool own = sh.OwnSystemAnalysisMode;
         const WinTotalsGroup& src = own ? d.Run : WinTotalsGroup{};
@@ -921,7 +929,9 @@ bool Run::consolidatedWinList() {
         }
     }
     sh.LotteryPayoutsPresent = false;
+    // The list line takes its ticket text from the comparison's list text.
     c.TicketNumberText = QStringLiteral("Gesamt");
+    d.ListTicketText = c.TicketNumberText;
     sh.FirstPagePending = false;
     if (!sh.HypotheticalEvaluation) {
         d.TicketSpiel77Win = rt::Currency{};
@@ -931,7 +941,7 @@ bool Run::consolidatedWinList() {
     int16_t flag = -1;
     PrepareTicketTotals(2, flag);
     bool done = false;
-    systems::OutputSystemRows(-1, 1, done);
+    systems::OutputSystemRows(-1, overviewLines, done);
     return go();
 }
 
@@ -1190,6 +1200,17 @@ StepEnd AnalysisWeekStep() {
         sh.PageStartTable[size_t(std::max<int16_t>(sh.PageStartCount, 0))] = sh.LoopIndex;
         if (sh.CommandId == 4022 && !sh.PrinterOutput) shell::UpdateOutputScrollBar();
     }
+    // Each week's page starts in box 1 again, one line for the week's result line at the top. Box 1
+    // hidden with the page before counts as not current: its lines would not be seen.
+    const shell::PictureBox* box1 = sh.OutputForm ? sh.OutputForm->boxAt(1) : nullptr;
+    const bool box1Current = sh.OutputBoxIndex == 1 && box1 && box1->visible;
+    if (!sh.PrinterOutput && sh.OutputForm && !box1Current && !sh.NewTableFlag) {
+        const int16_t previous = sh.OutputBoxIndex;
+        sh.OutputBoxIndex = 1;
+        int16_t lines = 1;
+        shell::NewOutputBox(lines, false, true, previous);
+        if (!c.RedrawMode && sh.OutputDevice) sh.OutputDevice->cls();
+    }
     // 8.
     if (!hypothetical) {
         bool skip = false;
@@ -1208,10 +1229,10 @@ StepEnd AnalysisWeekStep() {
     const int16_t details = rt::flag(sh.ShowWins);
     const int16_t twoDraws = rt::flag(c.DoubleDrawGame && sh.ShowWins);
     int32_t analysed = d.AnalysedCount;
-    int16_t listPosition = 1, listFlag = -1;
+    int16_t listPosition = 1;
     const int32_t weeks = d.AnalysedCount;
     CompareTickets(details, twoDraws, 1, a.ExtraFlags, rt::flag(sh.OwnSystemAnalysisMode), c.GamesPerTicket,
-                   QString(), analysed, listPosition, listFlag);
+                   QString(), analysed, listPosition, a.ListFlag);
     if (!sh.OwnSystemAnalysisMode) d.AnalysedCount = weeks;
     if (d.NoRowsFound && sh.OwnSystemAnalysisMode) {
         // The own system has no more slips: the week is done.

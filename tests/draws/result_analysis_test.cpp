@@ -22,9 +22,11 @@
 #include "draws/evaluation_setup.h"
 #include "draws/history_records.h"
 #include "draws/history_test_setup.h"
+#include "draws/shipped_history.h"
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "generation/ticket_week_record.h"
+#include "platform/recording_surface.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
 #include "shell/command_frame.h"
@@ -159,7 +161,7 @@ class ResultAnalysis : public ::testing::Test {
 
     // The week dialog: the period typed (empty: the one proposed), the output choices.
     void expectWeeks(const QString& from, const QString& to, bool screen = true, bool printer = false,
-                     QStringList* proposed = nullptr) {
+                     QStringList* proposed = nullptr, QVariantMap more = {}) {
         tp.interaction().expectDialog(QStringLiteral("WeekInput"), [=](const platform::Prompt& p) {
             if (proposed) *proposed = p.lines.mid(0, 2);
             QVariantMap answer;
@@ -167,6 +169,7 @@ class ResultAnalysis : public ::testing::Test {
                           from.isEmpty() ? p.value : QVariant(QStringList{from, to}));
             answer.insert(QStringLiteral("screen"), screen);
             answer.insert(QStringLiteral("printer"), printer);
+            answer.insert(more);
             return Reply{0, answer, true};
         });
     }
@@ -178,6 +181,7 @@ class ResultAnalysis : public ::testing::Test {
             auto* d = std::any_cast<systems::FileDialogController*>(p.context);
             state().SystemPath = QStringLiteral("00001\\EIGEN.DAT");
             systems::state().CurrentFileName = QStringLiteral("EIGEN.DAT");
+            state().SystemName = QStringLiteral("EIGEN");
             systems::state().SchemeSystem = false;
             state().ContinueFlag = -1;
             d->CloseDialog();
@@ -186,13 +190,14 @@ class ResultAnalysis : public ::testing::Test {
     }
 
     // The compare options: "Gewinnauswertung anzeigen" as given, the threshold field as typed.
-    void expectOptions(bool showWins, const QString& threshold = QString()) {
+    void expectOptions(bool showWins, const QString& threshold = QString(), bool winList = false) {
         tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [=](const platform::Prompt& p) {
             auto* o = std::any_cast<draws::CompareOptionsController*>(p.context);
             if (o && !showWins) {
                 o->setChecked(QStringLiteral("ShowWinOption"), false);
                 o->EnableWinOptions(false);
             }
+            if (o && winList) o->setChecked(QStringLiteral("MakeWinlistOption"), true);
             Reply r{0, {}, true};
             if (!threshold.isEmpty()) r.value = threshold;
             return r;
@@ -368,6 +373,66 @@ TEST_F(ResultAnalysis, OneAnalysedWeekHasAnOverviewOnlyForWinningGamesAndTheWinA
                 << qPrintable(overview.join(u'\n'));
         }
         tp.interaction().dropPending();
+    }
+}
+
+// The lines of output box `index` as its surface holds them; empty when the box is not loaded.
+QStringList boxLines(int index) {
+    const auto& form = shell::state().OutputForm;
+    const auto* box = form ? dynamic_cast<const platform::RecordingSurface*>(form->box(index)) : nullptr;
+    QStringList lines;
+    if (box)
+        for (int pg = 0; pg < box->pageCount(); ++pg) lines << box->page(pg).textLines();
+    return lines;
+}
+
+// Three winning weeks on the screen, one page each: from the second week on the page starts again
+// in box 1 at the top with the week's result line and its win block below, so that no line of a
+// week goes into a box hidden with the page before and the boxes do not pile up.
+TEST_F(ResultAnalysis, EachAnalysedWeekStartsItsPageInBoxOne) {
+    writeTicket({40, 41, 42}, [](int16_t w) { return w == 41 ? 3 : 4; });
+    open();
+    expectWeeks(QStringLiteral("40/126"), QStringLiteral("42/126"));
+    expectOptions(true);
+    struct Page {
+        int32_t week = 0;
+        bool box1Shown = false, box2Shown = false, box2Below = false, box1AtTop = false;
+        int16_t highest = 0;
+        QStringList box1, box2;
+    };
+    std::vector<Page> pages;
+    for (int i = 0; i < 4; ++i)
+        tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
+            const auto& sh = shell::state();
+            const auto* b1 = sh.OutputForm->boxAt(1);
+            const auto* b2 = sh.OutputForm->boxAt(2);
+            Page page;
+            page.week = sh.LoopIndex;
+            page.box1Shown = b1 && b1->visible;
+            page.box2Shown = b2 && b2->visible;
+            page.box1AtTop = b1 && b1->top == sh.OutputBoxTop;
+            page.box2Below = b1 && b2 && b2->top == b1->top + b1->height;
+            page.highest = sh.HighestLoadedBox;
+            page.box1 = boxLines(1);
+            page.box2 = boxLines(2);
+            pages.push_back(page);
+            return test::pageKey(shell::nav_key::PageDown)(p);
+        });
+    expectOverview();
+    run(4022);
+    ASSERT_GE(pages.size(), 3u);
+    const char* wins[] = {"1 mal 4 Richtige", "1 mal 3 Richtige", "1 mal 4 Richtige"};
+    for (int w = 1; w < 3; ++w) {
+        SCOPED_TRACE(40 + w);
+        const Page& page = pages[size_t(w)];
+        EXPECT_EQ(page.week, 40 + w);
+        EXPECT_TRUE(page.box1Shown && page.box1AtTop);
+        ASSERT_FALSE(page.box1.isEmpty());
+        EXPECT_EQ(page.box1.back().trimmed(), QStringLiteral("Sie haben im Lotto gewonnen!"));
+        EXPECT_TRUE(page.box2Shown && page.box2Below);
+        EXPECT_TRUE(page.box2.join(u'\n').contains(QString::fromLatin1(wins[w])))
+            << qPrintable(page.box2.join(u'\n'));
+        EXPECT_LE(page.highest, 2);
     }
 }
 
@@ -752,6 +817,153 @@ TEST_F(ResultAnalysis, OwnSystemOfSeveralSlipsCountsEverySlip) {
                                               QString::number(51 * slips) +
                                               QStringLiteral(" Spielscheinen analysiert")))
         << qPrintable(overview.join(u'\n'));
+}
+
+// As a new user would: the shipped Lotto am Samstag history in place of the fixture's, a small own
+// system chosen from the menu, weeks 1 to 30 of 2026; the classes are counted row by row over the
+// shipped records of those weeks.
+TEST_F(ResultAnalysis, OwnSystemFromTheMenuOverTheShippedHistoryCountsItsDraws) {
+    ASSERT_EQ(his_->hisName(), draws::germanSaturdayGame().hisName);
+    QFile::remove(test::dataPath(his_->hisName()));
+    QFile::remove(test::dataPath(his_->quoName()));
+    ASSERT_TRUE(draws::InstallShippedHistories());
+    writeTicket({40}, [](int16_t) { return 3; });
+    open();
+    const QByteArray his = test::readFile(his_->hisName());
+    std::map<int, std::vector<int>> drawOfWeek;
+    for (qsizetype at = 2 * 28; at + 28 <= his.size(); at += 28) {
+        const auto r = rt::recordFromBytes<draws::HisRecord>(his.mid(at, 28));
+        if (r.Year == kYear && r.Marker == 12121) drawOfWeek[r.Week] = {r.DrawA, r.DrawA + 6};
+    }
+    ASSERT_TRUE(drawOfWeek.count(5) && drawOfWeek.count(10) && drawOfWeek.count(20));
+    // Week 5's draw itself, and three numbers each of weeks 10 and 20.
+    std::vector<int> mixed;
+    for (int v : drawOfWeek[10])
+        if (mixed.size() < 3) mixed.push_back(v);
+    for (int v : drawOfWeek[20])
+        if (mixed.size() < 6 && std::find(mixed.begin(), mixed.end(), v) == mixed.end()) mixed.push_back(v);
+    for (int v = 1; mixed.size() < 6; ++v)
+        if (std::find(mixed.begin(), mixed.end(), v) == mixed.end()) mixed.push_back(v);
+    std::vector<std::vector<int>> rows = {drawOfWeek[5], mixed};
+    for (auto& r : rows) std::sort(r.begin(), r.end());
+    writeOwnSystem(rows);
+    std::array<int, 7> expected{};
+    int drawn = 0;
+    for (qsizetype at = 2 * 28; at + 28 <= his.size(); at += 28) {
+        const auto r = rt::recordFromBytes<draws::HisRecord>(his.mid(at, 28));
+        if (r.Year != kYear || r.Week < 1 || r.Week > 30 || r.Marker != 12121) continue;
+        ++drawn;
+        for (const auto& row : rows) {
+            int hits = 0;
+            for (int v : row) hits += std::find(r.DrawA, r.DrawA + 6, uint8_t(v)) != r.DrawA + 6;
+            ++expected[size_t(hits)];
+        }
+    }
+    ASSERT_EQ(drawn, 30);
+    expectOwnSystemChosen();
+    expectWeeks(QStringLiteral("1/126"), QStringLiteral("30/126"));
+    expectOptions(false);
+    QStringList overview;
+    expectOverview(&overview);
+    shell::TopLevel_Click(3);  // "&Auswerten"
+    shell::RunMenuItem(QStringLiteral("CompareSubres"), 4);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(seen().join(u'\n'));
+    const auto& counts = serviceState().WeekClassWinCounts;
+    int64_t counted = 0, wins = 0;
+    for (int32_t v : counts) counted += v;
+    for (int h = 3; h <= 6; ++h) wins += expected[size_t(h)];
+    EXPECT_EQ(counted, wins);
+    const QString text = overview.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse von 30 Spielscheinen analysiert")))
+        << qPrintable(text);
+    for (int h = 3; h <= 6; ++h) {
+        if (expected[size_t(h)] == 0) continue;
+        const QString line =
+            QString::number(expected[size_t(h)]) + QStringLiteral(" mal ") + QString::number(h);
+        EXPECT_TRUE(text.contains(line)) << qPrintable(line) << "\n" << qPrintable(text);
+    }
+}
+
+// 4025 with the consolidated win list over weeks 1 to 6: each winning week's line goes to the print
+// job, then the line "Gesamt" with the run's classes, then the summary; on the screen only the
+// summary, under the system's head line.
+TEST_F(ResultAnalysis, OwnSystemWinListEndsWithTheConsolidatedLineUnderGesamt) {
+    writeTicket({40}, [](int16_t) { return 3; });
+    open();
+    const std::vector<std::vector<int>> rows = {
+        {2, 9, 16, 3, 10, 17}, {2, 9, 16, 23, 4, 11}, {1, 2, 3, 4, 5, 6}, {5, 12, 19, 26, 6, 13}};
+    writeOwnSystem(rows);
+    const ClassCounts expected = bruteForceCounts(rows, 6);
+    ASSERT_EQ(expected[3][0] + expected[3][1], 2);
+    ASSERT_EQ(expected[4][0] + expected[4][1], 2);
+    expectOwnSystemChosen();
+    expectWeeks(QStringLiteral("1/126"), QStringLiteral("6/126"));
+    expectOptions(false, QString(), true);
+    QStringList overview;
+    QString headLine2;
+    tp.interaction().expect(PromptKind::Message, [&](const platform::Prompt& p) {
+        EXPECT_EQ(p.title, QString::fromUtf8("Gewinnübersicht -- Gesamt"));
+        overview = p.lines;
+        headLine2 = shell::state().HeadLines[2];
+        return Reply{0, {}, false};
+    });
+    run(4025);
+    EXPECT_EQ(headLine2, QStringLiteral("System: 'EIGEN' (4 Spiele/1 Schein(e))"));
+    const QStringList summary = {
+        "Ergebnisse von 6 Spielscheinen analysiert", "         Es gab folgende Gewinne         ",
+        "                                         ", "        6 aus 49: 4                      ",
+        "2 mal 3                      |   Richtige", "2 mal 4                      |   Richtige",
+        "                  0,00 DM    | DM Einsatz", "                  0,00 DM    |  DM Gewinn",
+        "                                         ", "=========================================",
+        "                                         ", "      Spieleinsatz       = 0,00 DM       ",
+        "      Gewinnsumme        = 0,00 DM       ", "      Gewinn/(Verlust)   = 0,00 DM       "};
+    EXPECT_EQ(overview, summary);
+    ASSERT_EQ(tp.printers().jobs().size(), 1u);
+    const auto& job = tp.printers().jobs().back();
+    QStringList printed;
+    for (int i = 0; i < job.pageCount(); ++i) printed << job.page(i).textLines();
+    // The list lines stand before the summary, which follows whole.
+    QStringList list;
+    qsizetype at = 0;
+    for (; at < printed.size() && !printed[at].contains(QStringLiteral("Ergebnisse von")); ++at)
+        if (printed[at].contains(u'|')) list << printed[at].trimmed();
+    ASSERT_LT(at + qsizetype(summary.size()), printed.size()) << qPrintable(printed.join(u'\n'));
+    for (qsizetype i = 0; i < summary.size(); ++i) EXPECT_EQ(printed[at + i].trimmed(), summary[i].trimmed());
+    EXPECT_EQ(list, (QStringList{"1/126  |   0|   0|   0|   0|   1|   0|   1|        0,00|      0,00|",
+                                 "2/126  |   0|   0|   0|   0|   0|   0|   1|        0,00|      0,00|",
+                                 "4/126  |   0|   0|   0|   0|   1|   0|   0|        0,00|      0,00|",
+                                 "Gesamt  |   0|   0|   0|   0|   2|   0|   2|        0,00|      0,00|"}))
+        << qPrintable(printed.join(u'\n'));
+    EXPECT_FALSE(shell::state().ListOutputMode);
+}
+
+// The list of generated games over tickets 1 and 2 and game types 1 and 2: ticket 1 has games of
+// type 1 in weeks 40 and 41 and a type-2 file without games, ticket 2 no files. Each type reads its
+// own file; type 1 shows its overview, and after the last type one range overview counts the two
+// tickets of the range, not the one listed.
+TEST_F(ResultAnalysis, AListOverTicketsAndGameTypesEndsWithOneRangeOverview) {
+    writeTicket({40, 41}, [](int16_t) { return 3; });
+    test::writeTicketNames(2);
+    test::writeTipHeader(QStringLiteral("00001/") + core::GetDataFileName(QStringLiteral("SYS")),
+                         QStringLiteral("49SYSS"), kYear, 40, 52);
+    open();
+    expectWeeks(QStringLiteral("40/126"), QStringLiteral("41/126"), true, false, nullptr,
+                {{"tickets", QVariantList{1, 2}}, {"gameTypes", QVariantList{1, 2}}});
+    expectPages(2);
+    std::vector<QStringList> overviews;
+    for (int i = 0; i < 2; ++i)
+        tp.interaction().expect(PromptKind::Message, [&](const platform::Prompt& p) {
+            overviews.push_back(p.lines);
+            return Reply{0, {}, false};
+        });
+    run(4011);
+    ASSERT_EQ(overviews.size(), 2u);
+    EXPECT_EQ(overviews[0], (QStringList{QString::fromUtf8("Insgesamt Spiele für 2 Wochen ausgegeben."),
+                                         QStringLiteral("Gesamteinsatz = 0,00 DM")}));
+    EXPECT_EQ(overviews[1], (QStringList{QString::fromUtf8("Insgesamt Spiele für 2 Scheine ausgegeben."),
+                                         QStringLiteral("Gesamteinsatz = 0,00 DM")}));
+    EXPECT_EQ(state().TicketFolder, QStringLiteral("00001\\"));
+    EXPECT_EQ(state().GameType, 1);
 }
 
 }  // namespace
