@@ -938,6 +938,10 @@ bool Run::consolidatedWinList() {
         d.TicketSuper6Win = rt::Currency{};
     }
     sh.HeadLines[2] = a.SystemHeadLine;
+    // The list goes to the print job of the week lines; without any it opens the job itself.
+    bool switched = a.ListFlag != 0;
+    systems::SwitchListOutput(switched);
+    a.ListFlag = rt::flag(switched);
     int16_t flag = -1;
     PrepareTicketTotals(2, flag);
     bool done = false;

@@ -979,4 +979,31 @@ TEST_F(ResultAnalysis, AListOverTicketsAndGameTypesEndsWithOneRangeOverview) {
     EXPECT_EQ(state().GameType, 1);
 }
 
+// The same win list when no week wins: the list opens its print job itself for the line "Gesamt"
+// (no printer error), and the summary keeps its first line.
+TEST_F(ResultAnalysis, AWinListWithoutWinsPrintsItsGesamtLineAndSummary) {
+    writeTicket({40}, [](int16_t) { return 3; });
+    open();
+    const std::vector<std::vector<int>> rows = {{1, 2, 3, 4, 5, 6}};
+    for (const auto& byZusatz : bruteForceCounts(rows, 2)) ASSERT_EQ(byZusatz[0] + byZusatz[1], 0);
+    writeOwnSystem(rows);
+    expectOwnSystemChosen();
+    expectWeeks(QStringLiteral("1/126"), QStringLiteral("2/126"));
+    expectOptions(false, QString(), true);
+    QStringList overview;
+    expectOverview(&overview);
+    run(4025);
+    ASSERT_FALSE(overview.isEmpty());
+    EXPECT_EQ(overview[0], QStringLiteral("Ergebnisse von 2 Spielscheinen analysiert"));
+    EXPECT_EQ(overview.value(1).trimmed(), QStringLiteral("Es gab Keine Gewinne"));
+    ASSERT_EQ(tp.printers().jobs().size(), 1u);
+    const auto& job = tp.printers().jobs().back();
+    QStringList printed;
+    for (int i = 0; i < job.pageCount(); ++i) printed << job.page(i).textLines();
+    ASSERT_GE(printed.size(), 2);
+    EXPECT_EQ(printed[0].trimmed(),
+              QStringLiteral("Gesamt  |   0|   0|   0|   0|   0|   0|   0|        0,00|      0,00|"));
+    EXPECT_EQ(printed[1].trimmed(), overview[0]);
+}
+
 }  // namespace
