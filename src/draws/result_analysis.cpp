@@ -938,6 +938,10 @@ bool Run::consolidatedWinList() {
         d.TicketSuper6Win = rt::Currency{};
     }
     sh.HeadLines[2] = a.SystemHeadLine;
+    // The list goes to the print job of the week lines; without any it opens the job itself.
+    bool switched = a.ListFlag != 0;
+    systems::SwitchListOutput(switched);
+    a.ListFlag = rt::flag(switched);
     int16_t flag = -1;
     PrepareTicketTotals(2, flag);
     bool done = false;
@@ -1200,16 +1204,21 @@ StepEnd AnalysisWeekStep() {
         sh.PageStartTable[size_t(std::max<int16_t>(sh.PageStartCount, 0))] = sh.LoopIndex;
         if (sh.CommandId == 4022 && !sh.PrinterOutput) shell::UpdateOutputScrollBar();
     }
-    // Each week's page starts in box 1 again, one line for the week's result line at the top. Box 1
-    // hidden with the page before counts as not current: its lines would not be seen.
+    // Each week's page starts in box 1 again at the top, with the room of the page for a week listed
+    // without a win; a win block follows right below the week's result line. Box 1 hidden with the
+    // page before counts as not current: its lines would not be seen.
     const shell::PictureBox* box1 = sh.OutputForm ? sh.OutputForm->boxAt(1) : nullptr;
     const bool box1Current = sh.OutputBoxIndex == 1 && box1 && box1->visible;
     if (!sh.PrinterOutput && sh.OutputForm && !box1Current && !sh.NewTableFlag) {
         const int16_t previous = sh.OutputBoxIndex;
         sh.OutputBoxIndex = 1;
-        int16_t lines = 1;
+        int16_t lines = 0;
         shell::NewOutputBox(lines, false, true, previous);
-        if (!c.RedrawMode && sh.OutputDevice) sh.OutputDevice->cls();
+        const shell::PictureBox* box = sh.OutputForm->boxAt(1);
+        if (!c.RedrawMode && box && box->surface) {
+            box->surface->cls();
+            sh.NextBoxTop = box->top + static_cast<int32_t>(box->surface->textHeight(QStringLiteral(" ")));
+        }
     }
     // 8.
     if (!hypothetical) {

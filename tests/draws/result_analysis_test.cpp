@@ -386,17 +386,19 @@ QStringList boxLines(int index) {
     return lines;
 }
 
-// Three winning weeks on the screen, one page each: from the second week on the page starts again
-// in box 1 at the top with the week's result line and its win block below, so that no line of a
-// week goes into a box hidden with the page before and the boxes do not pile up.
+// 4021 over weeks 40 (4 hits), 41 (none) and 42 (3 hits) on the screen, one page each: from the
+// second week on the page starts again in box 1 at the top with the week's result line; a week
+// without a win lists its rows below it in the same box, a win block follows right below the line.
+// No line of a week goes into a box hidden with the page before, and the boxes do not pile up.
 TEST_F(ResultAnalysis, EachAnalysedWeekStartsItsPageInBoxOne) {
-    writeTicket({40, 41, 42}, [](int16_t w) { return w == 41 ? 3 : 4; });
+    writeTicket({40, 41, 42}, [](int16_t w) { return w == 40 ? 4 : (w == 41 ? 0 : 3); });
     open();
     expectWeeks(QStringLiteral("40/126"), QStringLiteral("42/126"));
     expectOptions(true);
     struct Page {
         int32_t week = 0;
-        bool box1Shown = false, box2Shown = false, box2Below = false, box1AtTop = false;
+        bool box1Shown = false, box1AtTop = false, box2Shown = false, box2BelowLine = false;
+        int32_t box1Lines = 0;
         int16_t highest = 0;
         QStringList box1, box2;
     };
@@ -408,10 +410,14 @@ TEST_F(ResultAnalysis, EachAnalysedWeekStartsItsPageInBoxOne) {
             const auto* b2 = sh.OutputForm->boxAt(2);
             Page page;
             page.week = sh.LoopIndex;
-            page.box1Shown = b1 && b1->visible;
+            if (b1) {
+                const int32_t line = int32_t(b1->surface->textHeight(QStringLiteral(" ")));
+                page.box1Shown = b1->visible;
+                page.box1AtTop = b1->top == sh.OutputBoxTop;
+                page.box1Lines = line > 0 ? b1->height / line : 0;
+                page.box2BelowLine = b2 && b2->top == b1->top + line;
+            }
             page.box2Shown = b2 && b2->visible;
-            page.box1AtTop = b1 && b1->top == sh.OutputBoxTop;
-            page.box2Below = b1 && b2 && b2->top == b1->top + b1->height;
             page.highest = sh.HighestLoadedBox;
             page.box1 = boxLines(1);
             page.box2 = boxLines(2);
@@ -419,21 +425,28 @@ TEST_F(ResultAnalysis, EachAnalysedWeekStartsItsPageInBoxOne) {
             return test::pageKey(shell::nav_key::PageDown)(p);
         });
     expectOverview();
-    run(4022);
+    run(4021);
     ASSERT_GE(pages.size(), 3u);
-    const char* wins[] = {"1 mal 4 Richtige", "1 mal 3 Richtige", "1 mal 4 Richtige"};
     for (int w = 1; w < 3; ++w) {
         SCOPED_TRACE(40 + w);
         const Page& page = pages[size_t(w)];
         EXPECT_EQ(page.week, 40 + w);
         EXPECT_TRUE(page.box1Shown && page.box1AtTop);
-        ASSERT_FALSE(page.box1.isEmpty());
-        EXPECT_EQ(page.box1.back().trimmed(), QStringLiteral("Sie haben im Lotto gewonnen!"));
-        EXPECT_TRUE(page.box2Shown && page.box2Below);
-        EXPECT_TRUE(page.box2.join(u'\n').contains(QString::fromLatin1(wins[w])))
-            << qPrintable(page.box2.join(u'\n'));
         EXPECT_LE(page.highest, 2);
     }
+    // Week 41: the result line and the row, both in box 1, which has room for them.
+    const Page& none = pages[1];
+    ASSERT_EQ(none.box1.size(), 2) << qPrintable(none.box1.join(u'\n'));
+    EXPECT_TRUE(none.box1[1].trimmed().startsWith(QStringLiteral("Spiel  1:"))) << qPrintable(none.box1[1]);
+    EXPECT_GE(none.box1Lines, 2);
+    EXPECT_FALSE(none.box2Shown);
+    // Week 42: the result line alone in box 1, the win block in box 2 right below it.
+    const Page& won = pages[2];
+    EXPECT_EQ(won.box1, QStringList{won.box1.value(0)});
+    EXPECT_EQ(won.box1.value(0).trimmed(), QStringLiteral("Sie haben im Lotto gewonnen!"));
+    EXPECT_TRUE(won.box2Shown && won.box2BelowLine);
+    EXPECT_TRUE(won.box2.join(u'\n').contains(QStringLiteral("1 mal 3 Richtige")))
+        << qPrintable(won.box2.join(u'\n'));
 }
 
 TEST_F(ResultAnalysis, AScrollBarJumpGivesNoTotals) {
@@ -964,6 +977,33 @@ TEST_F(ResultAnalysis, AListOverTicketsAndGameTypesEndsWithOneRangeOverview) {
                                          QStringLiteral("Gesamteinsatz = 0,00 DM")}));
     EXPECT_EQ(state().TicketFolder, QStringLiteral("00001\\"));
     EXPECT_EQ(state().GameType, 1);
+}
+
+// The same win list when no week wins: the list opens its print job itself for the line "Gesamt"
+// (no printer error), and the summary keeps its first line.
+TEST_F(ResultAnalysis, AWinListWithoutWinsPrintsItsGesamtLineAndSummary) {
+    writeTicket({40}, [](int16_t) { return 3; });
+    open();
+    const std::vector<std::vector<int>> rows = {{1, 2, 3, 4, 5, 6}};
+    for (const auto& byZusatz : bruteForceCounts(rows, 2)) ASSERT_EQ(byZusatz[0] + byZusatz[1], 0);
+    writeOwnSystem(rows);
+    expectOwnSystemChosen();
+    expectWeeks(QStringLiteral("1/126"), QStringLiteral("2/126"));
+    expectOptions(false, QString(), true);
+    QStringList overview;
+    expectOverview(&overview);
+    run(4025);
+    ASSERT_FALSE(overview.isEmpty());
+    EXPECT_EQ(overview[0], QStringLiteral("Ergebnisse von 2 Spielscheinen analysiert"));
+    EXPECT_EQ(overview.value(1).trimmed(), QStringLiteral("Es gab Keine Gewinne"));
+    ASSERT_EQ(tp.printers().jobs().size(), 1u);
+    const auto& job = tp.printers().jobs().back();
+    QStringList printed;
+    for (int i = 0; i < job.pageCount(); ++i) printed << job.page(i).textLines();
+    ASSERT_GE(printed.size(), 2);
+    EXPECT_EQ(printed[0].trimmed(),
+              QStringLiteral("Gesamt  |   0|   0|   0|   0|   0|   0|   0|        0,00|      0,00|"));
+    EXPECT_EQ(printed[1].trimmed(), overview[0]);
 }
 
 }  // namespace
