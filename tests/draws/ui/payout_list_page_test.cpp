@@ -33,14 +33,20 @@
 namespace numaris::draws {
 namespace {
 
-TEST(PayoutListPage, AJackpotIsMarkedOnTheScreen) {
-    test::TestPlatform tp;
+// Lotto am Samstag chosen, with the output windows that show the list.
+core::State& saturdayOnTheScreen() {
     shell::installCoreHooks();
     shell::ui::installOutputWindows();
     test::enterCountry(10);
     core::SelectGameForm(1, 1);
     core::State& c = core::state();
     c.GameSelected = true;
+    return c;
+}
+
+TEST(PayoutListPage, AJackpotIsMarkedOnTheScreen) {
+    test::TestPlatform tp;
+    core::State& c = saturdayOnTheScreen();
     c.SafeRedraw = true;
     c.TodayText = QStringLiteral("27.12.26");
     c.PlayExtraLottery1 = c.ExtraLotteryPlayed = true;
@@ -96,12 +102,7 @@ TEST(PayoutListPage, AJackpotIsMarkedOnTheScreen) {
 // list's set-up, and the "Jackpot" mark of head line 2 is placed at each screen pass.
 TEST(PayoutListPage, TheCommandMarksTheJackpotWordAndRulesTheCells) {
     test::TestPlatform tp;
-    shell::installCoreHooks();
-    shell::ui::installOutputWindows();
-    test::enterCountry(10);
-    core::SelectGameForm(1, 1);
-    core::State& c = core::state();
-    c.GameSelected = true;
+    core::State& c = saturdayOnTheScreen();
     c.TodayText = QStringLiteral("27.12.26");
     c.PlayExtraLottery1 = c.PlayExtraLottery2 = false;
     c.BlinkOn = true;
