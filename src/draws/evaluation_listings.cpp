@@ -15,6 +15,7 @@
 #include "draws/win_classes.h"
 #include "draws/win_totals.h"
 #include "generation/standins.h"
+#include "platform/surface.h"
 #include "printing/standins.h"
 #include "printing/state.h"
 #include "runtime/format.h"
@@ -558,6 +559,14 @@ void PrintAnalysisTime(double seconds) {
     if (sh.FilterTestMode) c.ContinueFlag = 0;
 }
 
+int16_t NextScreenLineY() {
+    const shell::State& sh = shell::state();
+    // A negative line counter is itself the absolute y of the next line.
+    if (sh.OutputLine < 0) return int16_t(std::min(-int(sh.OutputLine), 32767));
+    const platform::Surface* dev = sh.OutputDevice;
+    return dev ? int16_t(std::clamp<long long>(std::llround(dev->currentY()), 0, 32767)) : int16_t(0);
+}
+
 void ShowOutputBox(int16_t lineCount, int16_t bold, int16_t headLineCount, int16_t& showMode,
                    int16_t titleMode) {
     (void)showMode;
@@ -610,7 +619,7 @@ void ShowOutputBox(int16_t lineCount, int16_t bold, int16_t headLineCount, int16
             if (sh.GraphicPrinter) shell::SetOutputForeColor(c.FocusBackColor);
             line = p.BoldOnCode + line + p.BoldOffCode;
         } else if (!printer && bold) {
-            shell::AddOutputLine(line, 0, sh.OutputLine, false, c.FocusForeColor);
+            shell::AddOutputLine(line, 0, NextScreenLineY(), false, c.FocusForeColor);
         }
         shell::PrintLine(sh.OutputLine, 0, line);
         if (printer && bold && sh.GraphicPrinter) shell::SetOutputForeColor(0);

@@ -41,6 +41,9 @@ void PrintStakeBalance(int16_t kind, rt::Currency stake, rt::Currency win, int16
                        int16_t& showMode);
 // Shows (screen) or prints the overview lines; seconds > 0 adds the analysis time to a print.
 void ShowWinOverview(int16_t graphic, int16_t headLineCount, double seconds);
+// The screen y (twips) at which the next listing line is written: where a line kept for redrawing
+// (AddOutputLine) has to stand, since the output window draws it there again.
+int16_t NextScreenLineY();
 // Writes MessageLines(1..lineCount) centred into the output.
 void ShowOutputBox(int16_t lineCount, int16_t bold, int16_t headLineCount, int16_t& showMode,
                    int16_t titleMode);

@@ -412,6 +412,10 @@ void SetupGameList() {
         sh.PageStartCount = 0;
         return;
     }
+    // A run over game types arrives here with the tables of the type before; the week's stored
+    // system is looked up in this type's tables.
+    if (sh.GeneratedListMode && !existingGamesMode() && c.GameType > 1 && !c.GluecksspiraleGame)
+        systems::SetSpielformSystem();
     const QString title = existingGamesMode() ? sh.CommandTitle : QStringLiteral("Spiele");
     serviceState().Analysis.ListTitle = title;
     sh.HeadLines[1] = title;

@@ -179,7 +179,8 @@ bool outputLotteryLine(const QString& text, const LotteryLineOutput& o, bool bla
     shell::SetHeadLine(sh.CharsPerLine, line, fill, offset);
     sh.HeadLineAsText = asText;
     line.replace(u'#', u'|');
-    if (!printer && o.thresholdReached) shell::AddOutputLine(line, 0, sh.OutputLine, false, c.FocusForeColor);
+    if (!printer && o.thresholdReached)
+        shell::AddOutputLine(line, 0, NextScreenLineY(), false, c.FocusForeColor);
     if (printer && o.highlighted) line = printing::state().BoldOnCode + line + printing::state().BoldOffCode;
     shell::PrintLine(sh.OutputLine, 0, line);
     return c.ContinueFlag != 0;

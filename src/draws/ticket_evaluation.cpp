@@ -9,6 +9,7 @@
 #include "core/packed.h"
 #include "core/state.h"
 #include "core/utilities.h"
+#include "draws/evaluation_listings.h"
 #include "draws/state.h"
 #include "draws/ticket_comparison.h"
 #include "generation/standins.h"
@@ -525,7 +526,7 @@ void PrintWinLine() {
             sentence = printing::state().BoldOnCode + sentence + printing::state().BoldOffCode;
             if (sh.GraphicPrinter) shell::SetOutputForeColor(c.FocusBackColor);
         } else {
-            shell::AddOutputLine(sentence, 0, sh.OutputLine, false, c.FocusForeColor);
+            shell::AddOutputLine(sentence, 0, NextScreenLineY(), false, c.FocusForeColor);
         }
     }
     shell::PrintLine(sh.OutputLine, 0, sentence);

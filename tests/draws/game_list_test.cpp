@@ -21,6 +21,7 @@
 #include "shell/print_job.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "systems/play_form.h"
 #include "systems/state.h"
 #include "tickets/state.h"
 
@@ -263,6 +264,41 @@ TEST_F(GameList, GarbageRecordsAreListedOrSkippedWithoutHarm) {
         tp.interaction().dropPending();
         EXPECT_LE(heads.size(), 6);
     }
+}
+
+// Over game types the run comes to the full systems with the normal games' tables in force: the list
+// sets up the type's systems before it applies a week's stored system.
+TEST_F(GameList, AFullSystemTicketIsListedInARunOverGameTypes) {
+    const QByteArray system7("\x01\x02\x03\x04\x05\x06\x07", 7);
+    writeWeeks(97, 10, {{97, 10, gamesA}, {97, 11, gamesA}});
+    core::State& c = core::state();
+    for (int32_t i = 10; i <= 11; ++i) {
+        TicketWeekRecord r = record(i);
+        std::memset(r.Rows, 0, sizeof r.Rows);
+        std::memcpy(r.Rows, system7.constData(), 7);
+        r.GameCount = 1;
+        std::memcpy(r.GameTypeCode, "SYS ", 4);
+        r.NumbersPerTip = 7;
+        r.SystemNumber = 7;
+        r.SystemMarker = 12345;
+        r.CountryNumber = c.CountryNumber;
+        tip->put(int64_t(i) + 2, r);
+    }
+    // The normal games were listed before: no system tables in force.
+    c.GameType = 1;
+    systems::SetSpielformSystem();
+    ASSERT_EQ(c.SystemCount, 0);
+    shell::state().GameTypeRangeRun = true;
+    c.GameType = 2;
+    systems::SetSpielformFlags(false);
+    const QStringList heads = run();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(tp.interaction().pending());
+    EXPECT_EQ(heads,
+              (QStringList{QString::fromUtf8("Spiele für Wochen 10/97 bis 11/97, Samstag, 08.03.97 bis "
+                                             "Samstag, 15.03.97")}));
+    EXPECT_EQ(c.SystemNumber, 7);
+    EXPECT_EQ(c.NumbersPerTip, 7);
+    EXPECT_EQ(c.GameType, 2);
 }
 
 TEST_F(GameList, OwnSystemOverviewCountsTheSlips) {
