@@ -419,6 +419,7 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
     core::State& c = core::state();
     FormControls* f = s.OutputForm.get();
     if (!f) return;
+    const platform::Surface* previousDevice = s.OutputDevice;
     if (s.OutputBoxIndex < 32767) ++s.OutputBoxIndex;
     const int16_t index = s.OutputBoxIndex;
     if (!f->boxAt(index) || index < 4) {
@@ -465,6 +466,17 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
             s.OutputLine = 0;
             s.CurrentLine = 0;
         }
+        // A full-width box goes below what was written into the box it follows, also when that was
+        // written after the boxes were laid out again (a new page's first line in box 0).
+        if (leftColumn == 0)
+            for (int i = 0; i <= s.HighestLoadedBox; ++i) {
+                const PictureBox* from = f->boxAt(i);
+                if (i == index || !from || from->surface.get() != previousDevice || !from->visible) continue;
+                if (from->top <= s.NextBoxTop)
+                    s.NextBoxTop =
+                        std::max(s.NextBoxTop, from->top + static_cast<int32_t>(from->surface->currentY()));
+                break;
+            }
         box->left = left;
         box->top = s.NextBoxTop;
         box->width = s.OutputWidth;

@@ -449,6 +449,80 @@ TEST_F(ResultAnalysis, EachAnalysedWeekStartsItsPageInBoxOne) {
         << qPrintable(won.box2.join(u'\n'));
 }
 
+// The text of the visible output boxes as the screen shows it: each line's place from the top of
+// the output area, with the box that drew it. Lines past a box's height are not seen.
+struct ScreenLine {
+    int32_t top;
+    int box;
+    int32_t boxTop;
+    QString text;
+};
+std::vector<ScreenLine> screenLines() {
+    const auto& sh = shell::state();
+    std::vector<ScreenLine> out;
+    for (int i = 0; i <= sh.HighestLoadedBox; ++i) {
+        const auto* b = sh.OutputForm->boxAt(i);
+        const auto* rec = b ? dynamic_cast<const platform::RecordingSurface*>(b->surface.get()) : nullptr;
+        if (!rec || !b->visible) continue;
+        for (const auto& run : rec->page(rec->pageCount() - 1).runs) {
+            const int32_t y = b->top + int32_t(run.y);
+            bool covered = false;
+            for (int j = i + 1; j <= sh.HighestLoadedBox; ++j) {
+                const auto* over = sh.OutputForm->boxAt(j);
+                covered =
+                    covered || (over && over->visible && over->top <= y && y < over->top + over->height);
+            }
+            if (run.y < b->height && !covered && !run.text.trimmed().isEmpty())
+                out.push_back({y - sh.OutputBoxTop, i, b->top - sh.OutputBoxTop, run.text});
+        }
+    }
+    return out;
+}
+
+// 4021 over weeks 40 (4 hits), 41 (none) and 42 (3 hits): on every page, the first week's included,
+// the box of the win block starts below the week's result line (its first, empty line would cover
+// it), and no line of one box lies over a line of another.
+TEST_F(ResultAnalysis, NoWeeksLinesLieOverEachOther) {
+    writeTicket({40, 41, 42}, [](int16_t w) { return w == 40 ? 4 : (w == 41 ? 0 : 3); });
+    open();
+    expectWeeks(QStringLiteral("40/126"), QStringLiteral("42/126"));
+    expectOptions(true);
+    std::vector<std::pair<int32_t, std::vector<ScreenLine>>> pages;
+    for (int i = 0; i < 4; ++i)
+        tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
+            pages.emplace_back(shell::state().LoopIndex, screenLines());
+            return test::pageKey(shell::nav_key::PageDown)(p);
+        });
+    expectOverview();
+    run(4021);
+    ASSERT_GE(pages.size(), 3u);
+    const int32_t line = shell::state().LineHeight;
+    ASSERT_GT(line, 0);
+    for (const auto& [week, lines] : pages) {
+        if (week > 42) continue;
+        SCOPED_TRACE(week);
+        QStringList shown;
+        for (const auto& l : lines)
+            shown << QStringLiteral("%1 box %2: %3").arg(l.top).arg(l.box).arg(l.text);
+        for (size_t i = 0; i < lines.size(); ++i)
+            for (size_t j = i + 1; j < lines.size(); ++j) {
+                if (lines[i].box == lines[j].box) continue;
+                EXPECT_GE(std::abs(lines[i].top - lines[j].top), line / 2) << qPrintable(shown.join(u'\n'));
+            }
+        if (week == 41) continue;
+        const auto result = std::find_if(lines.begin(), lines.end(), [](const ScreenLine& l) {
+            return l.text.contains(QStringLiteral("Sie haben im Lotto gewonnen!"));
+        });
+        const auto block = std::find_if(lines.begin(), lines.end(), [&](const ScreenLine& l) {
+            return l.text.contains(week == 40 ? QStringLiteral("1 mal 4 Richtige")
+                                              : QStringLiteral("1 mal 3 Richtige"));
+        });
+        ASSERT_TRUE(result != lines.end() && block != lines.end()) << qPrintable(shown.join(u'\n'));
+        EXPECT_NE(block->box, result->box);
+        EXPECT_GT(block->boxTop, result->top + line / 2) << qPrintable(shown.join(u'\n'));
+    }
+}
+
 TEST_F(ResultAnalysis, AScrollBarJumpGivesNoTotals) {
     writeTicket({40, 41, 42}, [](int16_t) { return 4; });
     open();
