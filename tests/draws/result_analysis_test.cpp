@@ -1024,6 +1024,53 @@ TEST_F(ResultAnalysis, OwnSystemWinListEndsWithTheConsolidatedLineUnderGesamt) {
     EXPECT_FALSE(shell::state().ListOutputMode);
 }
 
+// The same win list without screen output: the pass runs on the printer from its start, and each
+// list line hands the output back to the printer, not to the screen. No page wait and no list line
+// on the screen, only the closing overview box; the print job holds the week lines, "Gesamt" and the
+// summary in that order.
+TEST_F(ResultAnalysis, AWinListWithoutTheScreenStaysOnThePrinter) {
+    writeTicket({40}, [](int16_t) { return 3; });
+    open();
+    const std::vector<std::vector<int>> rows = {
+        {2, 9, 16, 3, 10, 17}, {2, 9, 16, 23, 4, 11}, {1, 2, 3, 4, 5, 6}, {5, 12, 19, 26, 6, 13}};
+    writeOwnSystem(rows);
+    for (bool masks : {true, false}) {
+        SCOPED_TRACE(masks);
+        serviceState().Analysis.MaskEvaluation = masks;
+        const size_t jobsBefore = tp.printers().jobs().size();
+        expectOwnSystemChosen();
+        expectWeeks(QStringLiteral("1/126"), QStringLiteral("6/126"), false, false);
+        expectOptions(false, QString(), true);
+        QStringList overview;
+        expectOverview(&overview);
+        run(4025);
+        EXPECT_EQ(overview.value(0), QStringLiteral("Ergebnisse von 6 Spielscheinen analysiert"));
+        for (const auto& p : tp.interaction().asked()) EXPECT_NE(p.kind, PromptKind::PageWait);
+        ASSERT_EQ(tp.printers().jobs().size(), jobsBefore + 1);
+        const auto& job = tp.printers().jobs().back();
+        QStringList printed;
+        for (int i = 0; i < job.pageCount(); ++i) printed << job.page(i).textLines();
+        QStringList list;
+        qsizetype summaryAt = -1;
+        for (qsizetype i = 0; i < printed.size(); ++i) {
+            if (summaryAt < 0 &&
+                printed[i].contains(QStringLiteral("Ergebnisse von 6 Spielscheinen analysiert")))
+                summaryAt = i;
+            if (summaryAt < 0 && printed[i].contains(u'|')) list << printed[i].trimmed();
+        }
+        EXPECT_EQ(list, (QStringList{"1/126  |   0|   0|   0|   0|   1|   0|   1|        0,00|      0,00|",
+                                     "2/126  |   0|   0|   0|   0|   0|   0|   1|        0,00|      0,00|",
+                                     "4/126  |   0|   0|   0|   0|   1|   0|   0|        0,00|      0,00|",
+                                     "Gesamt  |   0|   0|   0|   0|   2|   0|   2|        0,00|      0,00|"}))
+            << qPrintable(printed.join(u'\n'));
+        ASSERT_GE(summaryAt, 0) << qPrintable(printed.join(u'\n'));
+        for (int i = 0; i <= shell::state().HighestLoadedBox; ++i)
+            EXPECT_FALSE(boxLines(i).join(QString()).contains(u'|')) << i;
+        EXPECT_FALSE(shell::state().ListOutputMode);
+        tp.interaction().dropPending();
+    }
+}
+
 // The list of generated games over tickets 1 and 2 and game types 1 and 2: ticket 1 has games of
 // type 1 in weeks 40 and 41 and a type-2 file without games, ticket 2 no files. Each type reads its
 // own file; type 1 shows its overview, and after the last type one range overview counts the two
