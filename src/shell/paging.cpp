@@ -422,6 +422,7 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
     const platform::Surface* previousDevice = s.OutputDevice;
     if (s.OutputBoxIndex < 32767) ++s.OutputBoxIndex;
     const int16_t index = s.OutputBoxIndex;
+    const bool reused = f->boxAt(index) != nullptr;
     if (!f->boxAt(index) || index < 4) {
         s.HighestLoadedBox = std::max(s.HighestLoadedBox, index);
         if (!f->boxAt(index)) {
@@ -492,6 +493,8 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
             box->backColor = back;
             box->surface->setBackColor(fromBgr(back));
         }
+        // A box used before still holds its old lines; the new ones would be drawn over them.
+        if (reused) box->surface->cls();
         if (s.NextBoxTop >= s.OutputAreaBottom || s.NewPageStarted || s.BoxesFromTop) {
             s.NextBoxTop = s.OutputBoxTop;
             s.BoxesFromTop = false;

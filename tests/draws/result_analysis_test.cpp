@@ -479,27 +479,29 @@ std::vector<ScreenLine> screenLines() {
     return out;
 }
 
-// 4021 over weeks 40 (4 hits), 41 (none) and 42 (3 hits): on every page, the first week's included,
-// the box of the win block starts below the week's result line (its first, empty line would cover
-// it), and no line of one box lies over a line of another.
+// 4021 over weeks 40 (4 hits), 41 (none), 42 (3 hits) and 43 (5 hits): on every page, the first
+// week's included, the box of the win block starts below the week's result line (its first, empty
+// line would cover it), no line of one box lies over a line of another, and the block shows only
+// the week's own class, none left from a block of the week before in the same box.
 TEST_F(ResultAnalysis, NoWeeksLinesLieOverEachOther) {
-    writeTicket({40, 41, 42}, [](int16_t w) { return w == 40 ? 4 : (w == 41 ? 0 : 3); });
+    const std::map<int16_t, int> hits = {{40, 4}, {41, 0}, {42, 3}, {43, 5}};
+    writeTicket({40, 41, 42, 43}, [&](int16_t w) { return hits.at(w); });
     open();
-    expectWeeks(QStringLiteral("40/126"), QStringLiteral("42/126"));
+    expectWeeks(QStringLiteral("40/126"), QStringLiteral("43/126"));
     expectOptions(true);
     std::vector<std::pair<int32_t, std::vector<ScreenLine>>> pages;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
             pages.emplace_back(shell::state().LoopIndex, screenLines());
             return test::pageKey(shell::nav_key::PageDown)(p);
         });
     expectOverview();
     run(4021);
-    ASSERT_GE(pages.size(), 3u);
+    ASSERT_GE(pages.size(), 4u);
     const int32_t line = shell::state().LineHeight;
     ASSERT_GT(line, 0);
     for (const auto& [week, lines] : pages) {
-        if (week > 42) continue;
+        if (week > 43) continue;
         SCOPED_TRACE(week);
         QStringList shown;
         for (const auto& l : lines)
@@ -509,13 +511,21 @@ TEST_F(ResultAnalysis, NoWeeksLinesLieOverEachOther) {
                 if (lines[i].box == lines[j].box) continue;
                 EXPECT_GE(std::abs(lines[i].top - lines[j].top), line / 2) << qPrintable(shown.join(u'\n'));
             }
-        if (week == 41) continue;
+        QStringList classes;
+        for (const auto& l : lines)
+            if (l.text.contains(QStringLiteral("Richtige"))) classes << l.text.trimmed();
+        const int h = hits.at(int16_t(week));
+        if (h < 3) {
+            EXPECT_TRUE(classes.isEmpty()) << qPrintable(shown.join(u'\n'));
+            continue;
+        }
+        EXPECT_EQ(classes, QStringList{QStringLiteral("1 mal %1 Richtige").arg(h)})
+            << qPrintable(shown.join(u'\n'));
         const auto result = std::find_if(lines.begin(), lines.end(), [](const ScreenLine& l) {
             return l.text.contains(QStringLiteral("Sie haben im Lotto gewonnen!"));
         });
         const auto block = std::find_if(lines.begin(), lines.end(), [&](const ScreenLine& l) {
-            return l.text.contains(week == 40 ? QStringLiteral("1 mal 4 Richtige")
-                                              : QStringLiteral("1 mal 3 Richtige"));
+            return l.text.contains(QStringLiteral("Richtige"));
         });
         ASSERT_TRUE(result != lines.end() && block != lines.end()) << qPrintable(shown.join(u'\n'));
         EXPECT_NE(block->box, result->box);
