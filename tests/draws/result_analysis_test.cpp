@@ -848,6 +848,39 @@ TEST_F(ResultAnalysis, TheTicketsPeriodEndsAtTheNewestWeekAndAPermanentTicketRea
     }
 }
 
+// A ticket without tips, with the draw history there: no warning (the draws are there), the period
+// proposed is a real one (the week file's weeks; without a week file the current week), and the
+// analysis over it finds nothing.
+TEST_F(ResultAnalysis, ATicketWithoutTipsIsProposedARealPeriodAndFindsNothing) {
+    for (bool weekFile : {true, false}) {
+        SCOPED_TRACE(weekFile);
+        if (!weekFile) {
+            rt::FileTable::instance().close(tickets::kParFileNo);
+            QFile::remove(test::dataPath(par()));
+        }
+        open();
+        ASSERT_FALSE(state().TipRangeValid);
+        QStringList proposed;
+        expectWeeks(QString(), QString(), true, false, &proposed);
+        expectOptions(true);
+        QStringList overview;
+        tp.interaction().expect(PromptKind::Message, [&](const platform::Prompt& p) {
+            overview = p.lines;
+            return Reply{0, {}, false};
+        });
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                       QStringLiteral("Keine Daten mit dieser Selektion vorhanden!"), 0);
+        run(4021);
+        const QStringList period =
+            weekFile ? QStringList{"1/126", "51/126"} : QStringList{"52/126", "52/126"};
+        EXPECT_EQ(proposed, period);
+        EXPECT_TRUE(
+            overview.join(u'\n').contains(QStringLiteral("Keine Daten mit dieser Selektion vorhanden!")))
+            << qPrintable(overview.join(u'\n'));
+        tp.interaction().dropPending();
+    }
+}
+
 // A selection analysis repeated from the number grid takes the stored period and threshold without
 // the week dialog and the compare options.
 TEST_F(ResultAnalysis, ARepeatedSelectionAnalysisTakesTheStoredSettings) {
