@@ -419,8 +419,10 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
     core::State& c = core::state();
     FormControls* f = s.OutputForm.get();
     if (!f) return;
+    const platform::Surface* previousDevice = s.OutputDevice;
     if (s.OutputBoxIndex < 32767) ++s.OutputBoxIndex;
     const int16_t index = s.OutputBoxIndex;
+    const bool reused = f->boxAt(index) != nullptr;
     if (!f->boxAt(index) || index < 4) {
         s.HighestLoadedBox = std::max(s.HighestLoadedBox, index);
         if (!f->boxAt(index)) {
@@ -465,6 +467,17 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
             s.OutputLine = 0;
             s.CurrentLine = 0;
         }
+        // A full-width box goes below what was written into the box it follows, also when that was
+        // written after the boxes were laid out again (a new page's first line in box 0).
+        if (leftColumn == 0)
+            for (int i = 0; i <= s.HighestLoadedBox; ++i) {
+                const PictureBox* from = f->boxAt(i);
+                if (i == index || !from || from->surface.get() != previousDevice || !from->visible) continue;
+                if (from->top <= s.NextBoxTop)
+                    s.NextBoxTop =
+                        std::max(s.NextBoxTop, from->top + static_cast<int32_t>(from->surface->currentY()));
+                break;
+            }
         box->left = left;
         box->top = s.NextBoxTop;
         box->width = s.OutputWidth;
@@ -480,6 +493,8 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
             box->backColor = back;
             box->surface->setBackColor(fromBgr(back));
         }
+        // A box used before still holds its old lines; the new ones would be drawn over them.
+        if (reused) box->surface->cls();
         if (s.NextBoxTop >= s.OutputAreaBottom || s.NewPageStarted || s.BoxesFromTop) {
             s.NextBoxTop = s.OutputBoxTop;
             s.BoxesFromTop = false;

@@ -93,6 +93,10 @@ struct CatalogueState {
     struct {
         int16_t SavedOutputLine = 0, SavedCharsPerLine = 0, SavedPageLine = 0;
         bool SavedNewPage = false;
+        // The list shares the print job of a pass on the printer (no screen output): the pass goes
+        // on there, below the list's lines.
+        bool PassOnPrinter = false;
+        int16_t SavedPageLastLine = 0;
         std::array<QString, 4> SavedHeadLines{};
     } Overview;
     struct {

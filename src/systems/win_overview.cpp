@@ -19,8 +19,16 @@ void SwitchListOutput(bool& printing) {
     auto& y = state();
     sh.FirstPagePending = !printing;
     if (printing) return;
-    y.Overview.SavedPageLine = core::state().PrinterPageLastLine;
     printing = true;
+    y.Overview.PassOnPrinter = sh.PrinterOutput && sh.PrintJobOpen;
+    if (y.Overview.PassOnPrinter) {
+        // The pass's own job, mid-page: the list starts on the pass's line.
+        y.Overview.SavedPageLine = sh.OutputLine;
+        y.Overview.SavedNewPage = sh.NewPageStarted;
+        sh.FirstPagePending = false;
+        return;
+    }
+    y.Overview.SavedPageLine = core::state().PrinterPageLastLine;
     shell::BeginPrintJob();
     shell::SelectScreenOutput(sh.OutputBoxIndex);
     y.Overview.SavedNewPage = true;
@@ -30,6 +38,7 @@ void SaveOutputSettings(int16_t lines) {
     auto& c = core::state();
     auto& sh = shell::state();
     auto& o = state().Overview;
+    if (o.PassOnPrinter && sh.PrinterOutput) o.SavedPageLastLine = sh.PageLastLine;
     shell::SelectPrinterOutput();
     sh.CurrentLine = o.SavedPageLine;
     o.SavedOutputLine = sh.OutputLine;
@@ -63,13 +72,19 @@ void SaveOutputSettings(int16_t lines) {
 void RestoreOutputSettings() {
     auto& sh = shell::state();
     auto& o = state().Overview;
-    sh.PageLastLine = sh.ScreenPageLines;
     o.SavedPageLine = sh.OutputLine;
-    sh.OutputLine = sh.CurrentLine = o.SavedOutputLine;
     sh.CharsPerLine = o.SavedCharsPerLine;
-    sh.WideLayout = sh.WideScreen;
-    sh.NarrowLayout = !sh.WideLayout;
-    shell::SelectScreenOutput(sh.OutputBoxIndex);
+    if (o.PassOnPrinter && sh.PrintJobOpen) {
+        sh.PageLastLine = o.SavedPageLastLine;
+        sh.CurrentLine = sh.OutputLine;
+    } else {
+        o.PassOnPrinter = false;
+        sh.PageLastLine = sh.ScreenPageLines;
+        sh.OutputLine = sh.CurrentLine = o.SavedOutputLine;
+        sh.WideLayout = sh.WideScreen;
+        sh.NarrowLayout = !sh.WideLayout;
+        shell::SelectScreenOutput(sh.OutputBoxIndex);
+    }
     if (sh.DrawEvaluationMode)
         for (int i = 1; i <= 3; ++i) sh.HeadLines[i] = o.SavedHeadLines[size_t(i)];
 }

@@ -449,6 +449,90 @@ TEST_F(ResultAnalysis, EachAnalysedWeekStartsItsPageInBoxOne) {
         << qPrintable(won.box2.join(u'\n'));
 }
 
+// The text of the visible output boxes as the screen shows it: each line's place from the top of
+// the output area, with the box that drew it. Lines past a box's height are not seen.
+struct ScreenLine {
+    int32_t top;
+    int box;
+    int32_t boxTop;
+    QString text;
+};
+std::vector<ScreenLine> screenLines() {
+    const auto& sh = shell::state();
+    std::vector<ScreenLine> out;
+    for (int i = 0; i <= sh.HighestLoadedBox; ++i) {
+        const auto* b = sh.OutputForm->boxAt(i);
+        const auto* rec = b ? dynamic_cast<const platform::RecordingSurface*>(b->surface.get()) : nullptr;
+        if (!rec || !b->visible) continue;
+        for (const auto& run : rec->page(rec->pageCount() - 1).runs) {
+            const int32_t y = b->top + int32_t(run.y);
+            bool covered = false;
+            for (int j = i + 1; j <= sh.HighestLoadedBox; ++j) {
+                const auto* over = sh.OutputForm->boxAt(j);
+                covered =
+                    covered || (over && over->visible && over->top <= y && y < over->top + over->height);
+            }
+            if (run.y < b->height && !covered && !run.text.trimmed().isEmpty())
+                out.push_back({y - sh.OutputBoxTop, i, b->top - sh.OutputBoxTop, run.text});
+        }
+    }
+    return out;
+}
+
+// 4021 over weeks 40 (4 hits), 41 (none), 42 (3 hits) and 43 (5 hits): on every page, the first
+// week's included, the box of the win block starts below the week's result line (its first, empty
+// line would cover it), no line of one box lies over a line of another, and the block shows only
+// the week's own class, none left from a block of the week before in the same box.
+TEST_F(ResultAnalysis, NoWeeksLinesLieOverEachOther) {
+    const std::map<int16_t, int> hits = {{40, 4}, {41, 0}, {42, 3}, {43, 5}};
+    writeTicket({40, 41, 42, 43}, [&](int16_t w) { return hits.at(w); });
+    open();
+    expectWeeks(QStringLiteral("40/126"), QStringLiteral("43/126"));
+    expectOptions(true);
+    std::vector<std::pair<int32_t, std::vector<ScreenLine>>> pages;
+    for (int i = 0; i < 5; ++i)
+        tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
+            pages.emplace_back(shell::state().LoopIndex, screenLines());
+            return test::pageKey(shell::nav_key::PageDown)(p);
+        });
+    expectOverview();
+    run(4021);
+    ASSERT_GE(pages.size(), 4u);
+    const int32_t line = shell::state().LineHeight;
+    ASSERT_GT(line, 0);
+    for (const auto& [week, lines] : pages) {
+        if (week > 43) continue;
+        SCOPED_TRACE(week);
+        QStringList shown;
+        for (const auto& l : lines)
+            shown << QStringLiteral("%1 box %2: %3").arg(l.top).arg(l.box).arg(l.text);
+        for (size_t i = 0; i < lines.size(); ++i)
+            for (size_t j = i + 1; j < lines.size(); ++j) {
+                if (lines[i].box == lines[j].box) continue;
+                EXPECT_GE(std::abs(lines[i].top - lines[j].top), line / 2) << qPrintable(shown.join(u'\n'));
+            }
+        QStringList classes;
+        for (const auto& l : lines)
+            if (l.text.contains(QStringLiteral("Richtige"))) classes << l.text.trimmed();
+        const int h = hits.at(int16_t(week));
+        if (h < 3) {
+            EXPECT_TRUE(classes.isEmpty()) << qPrintable(shown.join(u'\n'));
+            continue;
+        }
+        EXPECT_EQ(classes, QStringList{QStringLiteral("1 mal %1 Richtige").arg(h)})
+            << qPrintable(shown.join(u'\n'));
+        const auto result = std::find_if(lines.begin(), lines.end(), [](const ScreenLine& l) {
+            return l.text.contains(QStringLiteral("Sie haben im Lotto gewonnen!"));
+        });
+        const auto block = std::find_if(lines.begin(), lines.end(), [&](const ScreenLine& l) {
+            return l.text.contains(QStringLiteral("Richtige"));
+        });
+        ASSERT_TRUE(result != lines.end() && block != lines.end()) << qPrintable(shown.join(u'\n'));
+        EXPECT_NE(block->box, result->box);
+        EXPECT_GT(block->boxTop, result->top + line / 2) << qPrintable(shown.join(u'\n'));
+    }
+}
+
 TEST_F(ResultAnalysis, AScrollBarJumpGivesNoTotals) {
     writeTicket({40, 41, 42}, [](int16_t) { return 4; });
     open();
@@ -764,6 +848,39 @@ TEST_F(ResultAnalysis, TheTicketsPeriodEndsAtTheNewestWeekAndAPermanentTicketRea
     }
 }
 
+// A ticket without tips, with the draw history there: no warning (the draws are there), the period
+// proposed is a real one (the week file's weeks; without a week file the current week), and the
+// analysis over it finds nothing.
+TEST_F(ResultAnalysis, ATicketWithoutTipsIsProposedARealPeriodAndFindsNothing) {
+    for (bool weekFile : {true, false}) {
+        SCOPED_TRACE(weekFile);
+        if (!weekFile) {
+            rt::FileTable::instance().close(tickets::kParFileNo);
+            QFile::remove(test::dataPath(par()));
+        }
+        open();
+        ASSERT_FALSE(state().TipRangeValid);
+        QStringList proposed;
+        expectWeeks(QString(), QString(), true, false, &proposed);
+        expectOptions(true);
+        QStringList overview;
+        tp.interaction().expect(PromptKind::Message, [&](const platform::Prompt& p) {
+            overview = p.lines;
+            return Reply{0, {}, false};
+        });
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                       QStringLiteral("Keine Daten mit dieser Selektion vorhanden!"), 0);
+        run(4021);
+        const QStringList period =
+            weekFile ? QStringList{"1/126", "51/126"} : QStringList{"52/126", "52/126"};
+        EXPECT_EQ(proposed, period);
+        EXPECT_TRUE(
+            overview.join(u'\n').contains(QStringLiteral("Keine Daten mit dieser Selektion vorhanden!")))
+            << qPrintable(overview.join(u'\n'));
+        tp.interaction().dropPending();
+    }
+}
+
 // A selection analysis repeated from the number grid takes the stored period and threshold without
 // the week dialog and the compare options.
 TEST_F(ResultAnalysis, ARepeatedSelectionAnalysisTakesTheStoredSettings) {
@@ -948,6 +1065,53 @@ TEST_F(ResultAnalysis, OwnSystemWinListEndsWithTheConsolidatedLineUnderGesamt) {
                                  "Gesamt  |   0|   0|   0|   0|   2|   0|   2|        0,00|      0,00|"}))
         << qPrintable(printed.join(u'\n'));
     EXPECT_FALSE(shell::state().ListOutputMode);
+}
+
+// The same win list without screen output: the pass runs on the printer from its start, and each
+// list line hands the output back to the printer, not to the screen. No page wait and no list line
+// on the screen, only the closing overview box; the print job holds the week lines, "Gesamt" and the
+// summary in that order.
+TEST_F(ResultAnalysis, AWinListWithoutTheScreenStaysOnThePrinter) {
+    writeTicket({40}, [](int16_t) { return 3; });
+    open();
+    const std::vector<std::vector<int>> rows = {
+        {2, 9, 16, 3, 10, 17}, {2, 9, 16, 23, 4, 11}, {1, 2, 3, 4, 5, 6}, {5, 12, 19, 26, 6, 13}};
+    writeOwnSystem(rows);
+    for (bool masks : {true, false}) {
+        SCOPED_TRACE(masks);
+        serviceState().Analysis.MaskEvaluation = masks;
+        const size_t jobsBefore = tp.printers().jobs().size();
+        expectOwnSystemChosen();
+        expectWeeks(QStringLiteral("1/126"), QStringLiteral("6/126"), false, false);
+        expectOptions(false, QString(), true);
+        QStringList overview;
+        expectOverview(&overview);
+        run(4025);
+        EXPECT_EQ(overview.value(0), QStringLiteral("Ergebnisse von 6 Spielscheinen analysiert"));
+        for (const auto& p : tp.interaction().asked()) EXPECT_NE(p.kind, PromptKind::PageWait);
+        ASSERT_EQ(tp.printers().jobs().size(), jobsBefore + 1);
+        const auto& job = tp.printers().jobs().back();
+        QStringList printed;
+        for (int i = 0; i < job.pageCount(); ++i) printed << job.page(i).textLines();
+        QStringList list;
+        qsizetype summaryAt = -1;
+        for (qsizetype i = 0; i < printed.size(); ++i) {
+            if (summaryAt < 0 &&
+                printed[i].contains(QStringLiteral("Ergebnisse von 6 Spielscheinen analysiert")))
+                summaryAt = i;
+            if (summaryAt < 0 && printed[i].contains(u'|')) list << printed[i].trimmed();
+        }
+        EXPECT_EQ(list, (QStringList{"1/126  |   0|   0|   0|   0|   1|   0|   1|        0,00|      0,00|",
+                                     "2/126  |   0|   0|   0|   0|   0|   0|   1|        0,00|      0,00|",
+                                     "4/126  |   0|   0|   0|   0|   1|   0|   0|        0,00|      0,00|",
+                                     "Gesamt  |   0|   0|   0|   0|   2|   0|   2|        0,00|      0,00|"}))
+            << qPrintable(printed.join(u'\n'));
+        ASSERT_GE(summaryAt, 0) << qPrintable(printed.join(u'\n'));
+        for (int i = 0; i <= shell::state().HighestLoadedBox; ++i)
+            EXPECT_FALSE(boxLines(i).join(QString()).contains(u'|')) << i;
+        EXPECT_FALSE(shell::state().ListOutputMode);
+        tp.interaction().dropPending();
+    }
 }
 
 // The list of generated games over tickets 1 and 2 and game types 1 and 2: ticket 1 has games of

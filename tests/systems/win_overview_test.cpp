@@ -6,6 +6,7 @@
 #include "draws/state.h"
 #include "printing/print_fixture.h"
 #include "shell/output_device.h"
+#include "shell/print_job.h"
 #include "shell/standin_log.h"
 #include "systems/state.h"
 
@@ -46,6 +47,46 @@ TEST_F(WinOverview, ThePrinterLinePositionCarriesFromOneOverviewToTheNext) {
     EXPECT_LT(sh.OutputLine, printerLine);
     systems::RestoreOutputSettings();
     EXPECT_TRUE(port().contains("Gewinnliste"));
+}
+
+// A pass without screen output prints on the list's job itself: each list line hands the output
+// back to the printer, and the pass goes on below the line instead of over it.
+TEST_F(WinOverview, AListInAPassOnThePrinterLeavesThePassThere) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    c.PrinterPageLastLine = 60;
+    c.PrinterLineChars = 80;
+    sh.ScreenPageLines = 20;
+    c.LineCount = 1;
+    shell::BeginPrintJob();
+    ASSERT_TRUE(sh.PrintJobOpen);
+    pageBegun();
+    sh.PageLastLine = 58;
+    line("Kopfzeile");
+    bool printing = false;
+    systems::SwitchListOutput(printing);
+    EXPECT_TRUE(printing);
+    for (const char* text : {"Liste 1", "Liste 2"}) {
+        systems::SaveOutputSettings(1);
+        line(text);
+        const int16_t after = sh.OutputLine;
+        systems::RestoreOutputSettings();
+        EXPECT_TRUE(sh.PrinterOutput) << text;
+        EXPECT_EQ(sh.OutputDevice, sh.Printer.get()) << text;
+        EXPECT_EQ(sh.OutputLine, after) << text;
+        EXPECT_EQ(sh.PageLastLine, 58) << text;
+    }
+    line("Pass");
+    EXPECT_FALSE(sh.NewPageStarted);
+    const QByteArray printed = port();
+    EXPECT_LT(printed.indexOf("Kopfzeile"), printed.indexOf("Liste 1"));
+    EXPECT_LT(printed.indexOf("Liste 1"), printed.indexOf("Liste 2"));
+    EXPECT_LT(printed.indexOf("Liste 2"), printed.indexOf("Pass"));
+    EXPECT_EQ(printed.count("Kopfzeile"), 1);
+    // Once the job has ended, the screen comes back as in a screen pass.
+    shell::EndPrintJob(0);
+    systems::RestoreOutputSettings();
+    EXPECT_FALSE(sh.PrinterOutput);
 }
 
 TEST_F(WinOverview, NothingWithoutEvaluatedTickets) {
