@@ -207,6 +207,15 @@ class ResultAnalysis : public ::testing::Test {
         for (int i = 0; i < count; ++i)
             tp.interaction().expect(PromptKind::PageWait, test::pageKey(shell::nav_key::PageDown));
     }
+    // A run that finds nothing: its overview box (lines into `lines`), then the notice.
+    void expectNothingFound(QStringList* lines) {
+        tp.interaction().expect(PromptKind::Message, [=](const platform::Prompt& p) {
+            *lines = p.lines;
+            return Reply{0, {}, false};
+        });
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                       QStringLiteral("Keine Daten mit dieser Selektion vorhanden!"), 0);
+    }
     // The overview box, its lines into `lines`.
     void expectOverview(QStringList* lines = nullptr) {
         tp.interaction().expect(PromptKind::Message, [=](const platform::Prompt& p) {
@@ -339,12 +348,7 @@ TEST_F(ResultAnalysis, NoOutputChosenAsksAgainAndAPeriodWithoutTicketWeeksFindsN
     expectWeeks(QStringLiteral("45/126"), QStringLiteral("48/126"));
     expectOptions(false);
     QStringList overview;
-    tp.interaction().expect(PromptKind::Message, [&](const platform::Prompt& p) {
-        overview = p.lines;
-        return Reply{0, {}, false};
-    });
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
-                                   QStringLiteral("Keine Daten mit dieser Selektion vorhanden!"), 0);
+    expectNothingFound(&overview);
     run(4021);
     EXPECT_TRUE(overview.join(u'\n').contains(QStringLiteral("Keine Daten mit dieser Selektion vorhanden!")))
         << qPrintable(overview.join(u'\n'));
@@ -864,12 +868,7 @@ TEST_F(ResultAnalysis, ATicketWithoutTipsIsProposedARealPeriodAndFindsNothing) {
         expectWeeks(QString(), QString(), true, false, &proposed);
         expectOptions(true);
         QStringList overview;
-        tp.interaction().expect(PromptKind::Message, [&](const platform::Prompt& p) {
-            overview = p.lines;
-            return Reply{0, {}, false};
-        });
-        tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
-                                       QStringLiteral("Keine Daten mit dieser Selektion vorhanden!"), 0);
+        expectNothingFound(&overview);
         run(4021);
         const QStringList period =
             weekFile ? QStringList{"1/126", "51/126"} : QStringList{"52/126", "52/126"};
