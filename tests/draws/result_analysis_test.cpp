@@ -175,6 +175,8 @@ class ResultAnalysis : public ::testing::Test {
     }
     // The own system file EIGEN.DAT of ticket 1's folder, the only system folder.
     void writeOwnSystem(const std::vector<std::vector<int>>& rows);
+    // Ticket 40 with tips in every week, opened, and a four-row own system beside it: its rows.
+    std::vector<std::vector<int>> openWithOwnSystem();
     // The file dialog of 4025 choosing that system.
     void expectOwnSystemChosen() {
         tp.interaction().expectDialog("GetFiles", [](const platform::Prompt& p) {
@@ -653,14 +655,19 @@ void ResultAnalysis::writeOwnSystem(const std::vector<std::vector<int>>& rows) {
     state().SystemDirCount = 1;
 }
 
-// 4025 for an own system over the fixture history as the win analysis: the system's head line as head
-// line 2 of the summary, the classes of a brute-force count, the same by masks and week by week.
-TEST_F(ResultAnalysis, OwnSystemAnalysisCountsTheHistoryUnderTheSystemHeadLine) {
+std::vector<std::vector<int>> ResultAnalysis::openWithOwnSystem() {
     writeTicket({40}, [](int16_t) { return 3; });
     open();
     const std::vector<std::vector<int>> rows = {
         {2, 9, 16, 3, 10, 17}, {2, 9, 16, 23, 4, 11}, {1, 2, 3, 4, 5, 6}, {5, 12, 19, 26, 6, 13}};
     writeOwnSystem(rows);
+    return rows;
+}
+
+// 4025 for an own system over the fixture history as the win analysis: the system's head line as head
+// line 2 of the summary, the classes of a brute-force count, the same by masks and week by week.
+TEST_F(ResultAnalysis, OwnSystemAnalysisCountsTheHistoryUnderTheSystemHeadLine) {
+    const std::vector<std::vector<int>> rows = openWithOwnSystem();
     const ClassCounts expected = bruteForceCounts(rows, 51);
     QStringList byMasks, byWeeks;
     QString headLine1, headLine2;
@@ -1017,11 +1024,7 @@ TEST_F(ResultAnalysis, OwnSystemFromTheMenuOverTheShippedHistoryCountsItsDraws) 
 // job, then the line "Gesamt" with the run's classes, then the summary; on the screen only the
 // summary, under the system's head line.
 TEST_F(ResultAnalysis, OwnSystemWinListEndsWithTheConsolidatedLineUnderGesamt) {
-    writeTicket({40}, [](int16_t) { return 3; });
-    open();
-    const std::vector<std::vector<int>> rows = {
-        {2, 9, 16, 3, 10, 17}, {2, 9, 16, 23, 4, 11}, {1, 2, 3, 4, 5, 6}, {5, 12, 19, 26, 6, 13}};
-    writeOwnSystem(rows);
+    const std::vector<std::vector<int>> rows = openWithOwnSystem();
     const ClassCounts expected = bruteForceCounts(rows, 6);
     ASSERT_EQ(expected[3][0] + expected[3][1], 2);
     ASSERT_EQ(expected[4][0] + expected[4][1], 2);
@@ -1071,11 +1074,7 @@ TEST_F(ResultAnalysis, OwnSystemWinListEndsWithTheConsolidatedLineUnderGesamt) {
 // on the screen, only the closing overview box; the print job holds the week lines, "Gesamt" and the
 // summary in that order.
 TEST_F(ResultAnalysis, AWinListWithoutTheScreenStaysOnThePrinter) {
-    writeTicket({40}, [](int16_t) { return 3; });
-    open();
-    const std::vector<std::vector<int>> rows = {
-        {2, 9, 16, 3, 10, 17}, {2, 9, 16, 23, 4, 11}, {1, 2, 3, 4, 5, 6}, {5, 12, 19, 26, 6, 13}};
-    writeOwnSystem(rows);
+    const std::vector<std::vector<int>> rows = openWithOwnSystem();
     for (bool masks : {true, false}) {
         SCOPED_TRACE(masks);
         serviceState().Analysis.MaskEvaluation = masks;
