@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "core/utilities.h"
 #include "draws/draw_comparison.h"
+#include "draws/evaluation_listings.h"
 #include "draws/game_lists.h"
 #include "draws/history_files.h"
 #include "draws/lottery_draw.h"
@@ -369,7 +370,7 @@ void PrintPayoutLine(std::span<const rt::Currency> payouts, int16_t count, int16
         std::vector<int16_t> records;
         platform::Surface* dev = sh.OutputDevice;
         if (screen && dev && !marks.empty()) {
-            const int16_t y = clamp16(std::llround(dev->currentY()));
+            const int16_t y = NextScreenLineY();
             for (const Mark& m : marks) {
                 QString before = m.before;
                 before.replace(u'|', u' ');
