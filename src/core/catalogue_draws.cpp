@@ -11,7 +11,7 @@
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
-#include "statistics/standins.h"
+#include "statistics/store.h"
 #include "systems/state.h"
 #include "tickets/state.h"
 

@@ -9,7 +9,6 @@
 #include "core/winpar.h"
 #include "shell/hooks.h"
 #include "shell/menu_state.h"
-#include "shell/standins.h"
 #include "shell/state.h"
 
 namespace numaris::core {

@@ -5,8 +5,8 @@
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
 #include "shell/state.h"
-#include "statistics/standins.h"
 #include "statistics/statistics_record.h"
+#include "statistics/store.h"
 #include "tickets/state.h"
 
 namespace numaris::core {

@@ -1,7 +1,7 @@
 #include "draws/game_selection.h"
 
 #include "core/state.h"
-#include "draws/standins.h"
+#include "draws/state.h"
 
 namespace numaris::draws {
 

@@ -7,7 +7,6 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "draws/spiel77_form.h"
-#include "draws/standins.h"
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "runtime/vb.h"

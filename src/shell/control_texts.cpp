@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/lines.h"
 #include "core/state.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
-#include "shell/standins.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
 #include "systems/state.h"

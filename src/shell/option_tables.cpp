@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "core/captions.h"
+#include "core/lines.h"
 #include "core/name_tables.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "shell/standins.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
 #include "systems/state.h"

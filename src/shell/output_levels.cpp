@@ -5,7 +5,6 @@
 #include "core/catalogue_fatal.h"
 #include "core/color_settings.h"
 #include "core/name_tables.h"
-#include "core/standins.h"
 #include "core/state.h"
 #include "platform/surface_metrics.h"
 #include "shell/function_flags.h"

@@ -14,7 +14,7 @@
 #include "shell/screen_lines.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
-#include "statistics/standins.h"
+#include "statistics/arrow_keys.h"
 
 namespace numaris::shell {
 

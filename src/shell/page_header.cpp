@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "core/state.h"
-#include "draws/standins.h"
+#include "draws/compare_options.h"
+#include "draws/output_paging.h"
+#include "draws/state.h"
+#include "draws/sysg77_form.h"
 #include "platform/platform.h"
 #include "printing/state.h"
 #include "runtime/vb.h"

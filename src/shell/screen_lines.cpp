@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/lines.h"
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "printing/standins.h"
 #include "shell/control_texts.h"
 #include "shell/headline.h"
+#include "shell/main_window_controller.h"
 #include "shell/output_device.h"
-#include "shell/standins.h"
+#include "shell/output_form.h"
 #include "shell/state.h"
 
 namespace numaris::shell {

@@ -14,7 +14,8 @@
 #include "shell/paging.h"
 #include "shell/state.h"
 #include "statistics/combination_analysis.h"
-#include "statistics/standins.h"
+#include "statistics/distribution.h"
+#include "statistics/preferred_ranks.h"
 #include "systems/combinations.h"
 #include "tickets/state.h"
 

@@ -22,8 +22,8 @@
 #include "shell/state.h"
 #include "statistics/distribution.h"
 #include "statistics/filter_settings.h"
-#include "statistics/standins.h"
 #include "statistics/store.h"
+#include "statistics/tip_filters.h"
 #include "systems/system_rows.h"
 
 namespace numaris::statistics {

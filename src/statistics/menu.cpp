@@ -5,7 +5,7 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "draws/draw_comparison.h"
-#include "draws/standins.h"
+#include "draws/state.h"
 #include "generation/standins.h"
 #include "shell/command_frame.h"
 #include "shell/headline.h"
@@ -13,8 +13,11 @@
 #include "shell/output_levels.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
+#include "statistics/combination_analysis.h"
+#include "statistics/distribution_report.h"
+#include "statistics/general_statistics.h"
+#include "statistics/number_analysis.h"
 #include "statistics/rebuild.h"
-#include "statistics/standins.h"
 #include "statistics/store.h"
 
 namespace numaris::statistics {

@@ -22,10 +22,11 @@
 #include "statistics/analysis_options.h"
 #include "statistics/analysis_state.h"
 #include "statistics/class_tables.h"
+#include "statistics/distribution.h"
 #include "statistics/general_statistics.h"
 #include "statistics/number_analysis.h"
 #include "statistics/rebuild.h"
-#include "statistics/standins.h"
+#include "statistics/statistics_window.h"
 #include "statistics/store.h"
 #include "tickets/state.h"
 

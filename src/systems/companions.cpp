@@ -6,11 +6,13 @@
 #include <algorithm>
 
 #include "core/catalogue_systems.h"
+#include "core/lines.h"
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "core/utilities.h"
 #include "draws/spiel77_form.h"
-#include "draws/standins.h"
+#include "draws/state.h"
+#include "draws/sysg77_form.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
 #include "runtime/code_page.h"
@@ -19,7 +21,6 @@
 #include "runtime/vb.h"
 #include "shell/headline.h"
 #include "shell/progress_box.h"
-#include "shell/standins.h"
 #include "shell/state.h"
 #include "systems/choose_system.h"
 #include "systems/standins.h"

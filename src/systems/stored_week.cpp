@@ -7,7 +7,7 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "draws/game_selection.h"
-#include "draws/standins.h"
+#include "draws/state.h"
 #include "generation/standins.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"

@@ -7,8 +7,8 @@
 
 #include "core/game_switch.h"
 #include "core/messagebox.h"
-#include "core/standins.h"
 #include "core/state.h"
+#include "core/sysparam_form.h"
 #include "generation/standins.h"
 #include "runtime/vb.h"
 #include "shell/hooks.h"

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/state.h"
-#include "draws/standins.h"
+#include "draws/evaluation_listings.h"
+#include "draws/state.h"
+#include "draws/sysg77_form.h"
 #include "shell/output_device.h"
 #include "shell/output_levels.h"
 #include "shell/page_header.h"

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 #include "core/state.h"
-#include "draws/standins.h"
+#include "draws/state.h"
+#include "draws/sysg77_form.h"
 #include "generation/standins.h"
 #include "shell/state.h"
 #include "support/test_platform.h"

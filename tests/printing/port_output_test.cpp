@@ -1,13 +1,13 @@
 // Raw bytes to a port printer and the print jobs around them.
 #include <gtest/gtest.h>
 
+#include "core/lines.h"
 #include "core/messagebox.h"
 #include "print_fixture.h"
 #include "shell/print_job.h"
 #include "shell/printer_output.h"
 #include "shell/program_end.h"
 #include "shell/standin_log.h"
-#include "shell/standins.h"
 
 namespace numaris::test {
 namespace {

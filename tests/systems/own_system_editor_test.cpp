@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "core/state.h"
-#include "draws/standins.h"
 #include "draws/sysg77_form.h"
 #include "generation/standins.h"
 #include "runtime/data_paths.h"

@@ -9,7 +9,7 @@
 
 #include "core/state.h"
 #include "draws/game_selection.h"
-#include "draws/standins.h"
+#include "draws/state.h"
 #include "generation/standins.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "core/state.h"
-#include "draws/standins.h"
+#include "draws/state.h"
 #include "generation/standins.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"

@@ -7,7 +7,6 @@
 
 #include "core/state.h"
 #include "draws/draw_week_record.h"
-#include "draws/standins.h"
 #include "generation/ticket_week_record.h"
 #include "support/history_fixture.h"
 #include "support/test_platform.h"

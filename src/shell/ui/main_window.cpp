@@ -18,6 +18,7 @@
 
 #include "core/country.h"
 #include "core/game_menus.h"
+#include "core/lines.h"
 #include "core/state.h"
 #include "platform/font_map.h"
 #include "platform/platform.h"
@@ -26,12 +27,13 @@
 #include "shell/commands.h"
 #include "shell/error_guard.h"
 #include "shell/game_choice.h"
+#include "shell/main_window_controller.h"
 #include "shell/menu_handlers.h"
 #include "shell/menu_state.h"
+#include "shell/output_form.h"
 #include "shell/output_levels.h"
 #include "shell/program_end.h"
 #include "shell/standin_log.h"
-#include "shell/standins.h"
 #include "shell/state.h"
 
 namespace numaris::shell::ui {
