@@ -4,6 +4,7 @@
 
 #include "core/state.h"
 #include "draws/standins.h"
+#include "runtime/vb.h"
 #include "shell/output_device.h"
 #include "shell/output_levels.h"
 #include "shell/page_header.h"
@@ -110,7 +111,7 @@ void OutputSystemRows(int16_t lines, int16_t blockLines, bool& done) {
     auto& d = draws::serviceState();
     if (d.EvaluatedTicketCount > 0) {
         c.TicketFolder = sh.SavedTicketFolder;
-        c.TicketNumberText = sh.SavedTicketFolder.left(5);
+        c.TicketNumberText = rt::Str(static_cast<long long>(rt::Val(sh.SavedTicketFolder.left(5))));
         sh.FirstPagePending = false;
         SaveOutputSettings(lines);
         if (c.ContinueFlag != 0) {
