@@ -35,12 +35,13 @@ QString signedValue(const QString& text) {
 }
 }  // namespace
 
+// The term ends in a blank, so a number text keeps no sign blank of its own ("Schein 12").
 void SetNotExistingMessage(const QString& numberText) {
-    state().MessageLines[1] = ltrim(term()) + numberText + QStringLiteral(" existiert nicht!");
+    state().MessageLines[1] = ltrim(term()) + ltrim(numberText) + QStringLiteral(" existiert nicht!");
 }
 
 void SetAlreadyDeletedMessage(const QString& numberText) {
-    state().MessageLines[1] = ltrim(term()) + numberText + QStringLiteral(" ist schon gelöscht!");
+    state().MessageLines[1] = ltrim(term()) + ltrim(numberText) + QStringLiteral(" ist schon gelöscht!");
 }
 
 void SetCannotDeleteMessage(int32_t number) {
@@ -92,6 +93,7 @@ void AskCreateTicket(int32_t number) {
         QStringLiteral("Spielschein Nummer") + rt::Str(number) + QStringLiteral(" existiert noch nicht!");
     s.MessageLines[2] =
         QStringLiteral("Neuen Spielschein mit Nummer") + rt::Str(number) + QStringLiteral(" anlegen?");
+    s.DefaultAnswerKey = QStringLiteral("J");
 }
 
 void AskCreateSyndicate(const QString& ticketText, int16_t& lineCount, int16_t ask) {

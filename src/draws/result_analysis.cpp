@@ -1171,8 +1171,7 @@ StepEnd AnalysisWeekStep() {
         if (found) SyncWeekDraw(-1);
     } else if (d.HisFileOpen) {
         const HisRecord& r = d.CurrentHisRecord;
-        const QString week(QChar(r.Week)), year(QChar(r.Year));
-        if (hisRead && core::IsCurrentDrawWeek(r.Marker, week, year)) {
+        if (hisRead && core::IsCurrentDrawWeek(r.Marker, r.Week, r.Year)) {
             UnpackHisNumbers();
             if (sh.DrawPresent) LoadDrawNumbers(1);
             d.CurrentDrawWeek.PayoutsAMarker = 0;  // hypothetical wins carry no amounts

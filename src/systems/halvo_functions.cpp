@@ -245,6 +245,7 @@ Offer offerSubSystem(int item, int64_t kept, int64_t rows, const QString& filter
                         QStringLiteral(" gespeichert.)");
     c.YesButtonCaption = QStringLiteral("&Übernehmen");
     c.NoButtonCaption = QStringLiteral("&Verwerfen");
+    c.DefaultAnswerKey = QStringLiteral("J");
     core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 1, -1);
     // "Abbrechen" discards like "&Verwerfen" and ends the command.
     if (!go()) return Offer::End;

@@ -522,6 +522,7 @@ void LoadStandardGames(int16_t tries, int16_t& scope) {
     c.MessageLines.clear();
     c.MessageLines[1] = QStringLiteral("Für diesen Schein existieren schon andere Standardspiele.");
     c.MessageLines[2] = QStringLiteral("Dieses Standardspiel trotzdem anlegen?");
+    c.DefaultAnswerKey = QStringLiteral("J");
     core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 1, -1);
     if (c.AnswerFlag != -1) c.ContinueFlag = 0;
 }

@@ -125,6 +125,7 @@ void FreeLockedTickets(int16_t checkOnly) {
     } else {
         c.MessageLines.clear();
         c.MessageLines[1] = QStringLiteral("Alle gesperrten Scheine freigeben?");
+        c.DefaultAnswerKey = QStringLiteral("J");
         core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
         if (c.ContinueFlag != -1 || c.AnswerFlag != -1) return;
     }

@@ -284,6 +284,7 @@ void ConfirmTicketAction(const QString& numberText, const QString& addressText, 
         c.MessageLines[s + 2] = addressText;
         c.MessageLines[s + 3] = QString();
         c.MessageLines[s + 4] = actionText + QStringLiteral("?");
+        c.DefaultAnswerKey = QStringLiteral("J");
         core::ShowMessage(-1, static_cast<int16_t>(s + 4), title, -1, 1, -1);
     } else {
         core::ShowMessage(-1, static_cast<int16_t>(-startLine), title, -1, 2, -1);

@@ -707,6 +707,13 @@ TEST_F(NumberAnalyses, PreferredNumbersAreStoredSystemWideAfterTheQuestions) {
                                            round == 1 ? 1 : 0);
         run(5008, "Vorzugszahlen berechnen");
         EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+        int scopeQuestions = 0;
+        for (const platform::Prompt& p : tp.interaction().asked()) {
+            if (!p.lines.value(0).endsWith(QStringLiteral("bereitstellen?"))) continue;
+            ++scopeQuestions;
+            EXPECT_EQ(p.buttons.value(p.defaultButton), QStringLiteral("&Lokaler Schein"));
+        }
+        EXPECT_GT(scopeQuestions, 0);
         EXPECT_TRUE(lines.contains(QString::fromUtf8("%-Anteil für Wertung 'Hoch'")));
         EXPECT_EQ(core::state().StrongTieThreshold, 60);
         EXPECT_EQ(core::state().WeakTieThreshold, 35) << "101 is refused";

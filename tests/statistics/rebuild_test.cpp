@@ -208,7 +208,8 @@ TEST(StatisticsRebuild, TheUpdateCommandRebuildsOnJa) {
     });
     tp.interaction().expectMessage(
         QStringLiteral("HINWEIS"),
-        QStringLiteral("Statistik aus den historischen Ziehungszahlen rekonstruieren?"), 0);
+        QStringLiteral("Statistik aus den historischen Ziehungszahlen rekonstruieren?"),
+        test::ScriptedInteraction::kEnter);  // Enter: Ja
     statistics::UpdateStatistics();
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     const statistics::StatisticsRecord r = storedRecord(1);

@@ -126,6 +126,7 @@ Reply ScriptedInteraction::ask(const Prompt& prompt) {
     if (step.action) return step.action(prompt);
     Reply r;
     if (step.kind == PromptKind::Message) {
+        if (step.button == kEnter) step.button = prompt.defaultButton;
         if (step.button < 0 || step.button >= prompt.buttons.size()) {
             ADD_FAILURE() << "Scripted button " << step.button << " does not exist in "
                           << describePrompt(prompt).toStdString();

@@ -29,8 +29,10 @@ class ScriptedInteraction : public platform::Interaction {
   public:
     using Action = std::function<platform::Reply(const platform::Prompt&)>;
 
+    // The button of expectMessage that presses Enter: the prompt's default button.
+    static constexpr int kEnter = -1;
     // Expect a modal message whose title equals `title` (empty = any) and one of whose lines contains
-    // `lineContains` (empty = any); answer by pressing button index `button`.
+    // `lineContains` (empty = any); answer by pressing button index `button` (kEnter: the default).
     ScriptedInteraction& expectMessage(const QString& title, const QString& lineContains, int button);
     // Expect a modal dialog by window name; `action` may drive the controller (std::any_cast on
     // prompt.context) and returns the reply.

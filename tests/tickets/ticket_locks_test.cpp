@@ -170,4 +170,10 @@ TEST_F(TicketLocks, TheCountCheckAndFreeingAllLocks) {
     tp.interaction().expectMessage("HINWEIS", "Alle gesperrten Scheine freigeben?", 1);
     tickets::FreeLockedTickets(0);
     EXPECT_EQ(lockOf(2), -1);
+    // Enter answers "Ja".
+    tp.interaction().expectMessage("HINWEIS", "Alle gesperrten Scheine freigeben?",
+                                   test::ScriptedInteraction::kEnter);
+    tickets::FreeLockedTickets(0);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(lockOf(2), 0);
 }

@@ -252,6 +252,44 @@ TEST_F(Switching, DeletingKeepsWhatTheScopeDoesNotName) {
     EXPECT_TRUE(tp.interaction().allConsumed());
 }
 
+TEST_F(Switching, EnterAnswersJaToCreatingSwitchingAndDeleting) {
+    auto& c = core::state();
+    auto& t = tickets::state();
+    constexpr int enter = test::ScriptedInteraction::kEnter;
+    typeNumber("7");
+    tp.interaction().expectMessage("HINWEIS", "Spielschein Nummer 7 existiert noch nicht!", enter);
+    tp.interaction().expectMessage("", "Spielschein 7 hat folgende Spiele:", enter);
+    tickets::SelectTicket(-1, " 1");
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00007\\"));
+    // The plain confirmation of a switch.
+    c.SyndicateTitleFormSwitch = false;
+    typeNumber("3");
+    tp.interaction().expectMessage("Spielschein wechseln", "Spielschein 3 für", enter);
+    tickets::SelectTicket(-1, " 7");
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00003\\"));
+    // The confirmation of a deletion.
+    t.DeleteMode = true;
+    shell::state().CommandId = 6003;
+    t.DeleteAllGameTypes = t.DeleteAllCountries = true;
+    tp.interaction().expectMessage("", "Spielschein 2 für", enter);
+    QString number = QStringLiteral("2");
+    tickets::DeleteTicket(number);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(test::storedTicketRecord(2).Marker, 0);
+}
+
+TEST_F(Switching, AMissingTicketIsNamedWithOneBlankBeforeItsNumber) {
+    tickets::state().DeleteMode = true;
+    shell::state().CommandId = 6003;
+    tp.interaction().expectMessage("HINWEIS", "existiert nicht!", 0);
+    QString number = QStringLiteral("12");
+    tickets::DeleteTicket(number);
+    ASSERT_EQ(tp.interaction().asked().size(), 1u);
+    EXPECT_EQ(tp.interaction().asked()[0].lines.value(0), QStringLiteral("Schein 12 existiert nicht!"));
+}
+
 TEST_F(Switching, DeletePatternsNameOnlyPlainFilesOfTheFolder) {
     const QStringList names = {"A.GER", "LO49STDS.GER", "LO49STDS.AUS", "X", "..", "a/b.GER", "LO49SYSS.G10"};
     EXPECT_EQ(tickets::namesToDelete(names, true, false, "LO49STDS.GER"),
