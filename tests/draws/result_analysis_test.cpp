@@ -20,6 +20,7 @@
 #include "draws/compare_options.h"
 #include "draws/draw_week_record.h"
 #include "draws/evaluation_setup.h"
+#include "draws/history_files.h"
 #include "draws/history_records.h"
 #include "draws/history_test_setup.h"
 #include "draws/shipped_history.h"
@@ -1169,3 +1170,28 @@ TEST_F(ResultAnalysis, AWinListWithoutWinsPrintsItsGesamtLineAndSummary) {
 }
 
 }  // namespace
+
+// The hypothetical week step takes each week's draw from the history, in every year to 2099.
+TEST(HypotheticalWeekStep, TakesTheHistorysDrawInEveryYear) {
+    for (int16_t year :
+         {int16_t(126), int16_t(128), int16_t(129), int16_t(141), int16_t(159), int16_t(199)}) {
+        SCOPED_TRACE(1900 + year);
+        test::TestPlatform tp;
+        test::enterHistoryGame(year, 2);
+        auto& c = core::state();
+        auto& sh = shell::state();
+        test::HistoryFixture his(year, 1, year, 2, false);
+        his.addDraw(year, 1, drawOf(1));
+        his.addDraw(year, 2, drawOf(2));
+        draws::OpenHistoryFiles(0);
+        ASSERT_TRUE(draws::serviceState().HisFileOpen);
+        c.IndexBaseYear = year;
+        sh.HypotheticalEvaluation = true;
+        sh.WinAnalysisMode = true;
+        sh.LoopIndex = his.indexOf(year, 2);
+        sh.DrawPresent = false;
+        draws::AnalysisWeekStep();
+        EXPECT_TRUE(sh.DrawPresent);
+        EXPECT_EQ(draws::serviceState().CurrentHisRecord.Year, uint8_t(year));
+    }
+}
