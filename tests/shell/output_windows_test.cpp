@@ -156,6 +156,9 @@ TEST(OutputLevels, WindowSizeAndPlace) {
         EXPECT_EQ(f.height, k.height);
         EXPECT_EQ(f.left, k.left);
         EXPECT_EQ(f.top, k.top);
+        // Messages stand over the window.
+        EXPECT_EQ(state().OutputFormLeft, k.left);
+        EXPECT_EQ(state().OutputFormTop, k.top);
         // The status bar at the bottom, box 0 between head line and status bar.
         EXPECT_EQ(f.StatusBar.top, k.height - f.StatusBar.height);
         EXPECT_EQ(state().OutputAreaBottom, f.StatusBar.top);
