@@ -186,6 +186,8 @@ void SetupOutputWindow() {
     SetOutputAutoRedraw(s.OutputWindowAutoRedraw);
     if (f->StatusText.present) f->StatusText.visible = true;
     LayoutHeadLine();
+    // A window used before keeps no head line of the command before, wherever that stood.
+    if (f->HeadLine.surface) f->HeadLine.surface->cls();
     core::ApplyFormColors();
 
     if (f->kind != FormControls::Kind::Main) {

@@ -10,6 +10,7 @@
 #include "shell/output_boxes.h"
 #include "shell/output_device.h"
 #include "shell/output_levels.h"
+#include "shell/paging.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
@@ -87,6 +88,27 @@ TEST(OutputLevels, OneInstancePerDepthReusedAndTitlesGivenBack) {
     // One pop too many never goes below the main window.
     CloseOutputWindow(0);
     EXPECT_EQ(state().OutputWindowDepth, 0);
+}
+
+TEST(OutputLevels, AReusedWindowKeepsNoHeadLineOfTheCommandBefore) {
+    test::TestPlatform tp;
+    Instances inst;
+    // The first command without the ticket head: its title stands where the ticket panels go.
+    state().TicketHeadVisible = false;
+    openCommand("Ziehungsstatistik aktualisieren");
+    // The head line's picture, as the real window has one.
+    auto head = std::make_shared<platform::RecordingSurface>(9540, 510);
+    state().OutputForm->HeadLine.surface = head;
+    PrintHeadLines(1, 1);
+    EXPECT_TRUE(head->page(0).textLines().join('|').contains("Ziehungsstatistik aktualisieren"));
+    CloseOutputWindow(0);
+    state().TicketHeadVisible = true;
+    openCommand("Spielschein wechseln");
+    EXPECT_EQ(inst.created, 1);
+    const QString shown = head->page(0).textLines().join('|');
+    EXPECT_TRUE(shown.contains("Spielschein wechseln")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("Ziehungsstatistik")) << shown.toStdString();
+    CloseOutputWindow(0);
 }
 
 TEST(OutputLevels, GraphicsLevelIsUnloadedAndTheCommandGoesOn) {
