@@ -29,6 +29,7 @@
 #include "statistics/ui/analysis_options_dialog.h"
 #include "statistics/ui/graphics_window.h"
 #include "statistics/ui/select_kombinations_dialog.h"
+#include "systems/guarantee_file.h"
 #include "systems/ui/file_dialog.h"
 #include "systems/ui/generate_dialog.h"
 #include "systems/ui/systems_enable_dialog.h"
@@ -73,6 +74,8 @@ std::unique_ptr<QWidget> startSequence(int* exitCode) {
     }
     // Missing shipped histories are added; without them the program runs with no history.
     draws::InstallShippedHistories();
+    // And the list of the guarantee systems, made from the built-in systems.
+    systems::InstallGuaranteeSystemList();
     shell::installCoreHooks();
     shell::ui::installOutputWindows();
     statistics::ui::installGraphicsFormView();

@@ -1,10 +1,12 @@
 #include "core/catalogue_tickets.h"
 
 #include "core/catalogue.h"
+#include "core/game_menus.h"
 #include "core/messagebox.h"
 #include "core/name_tables.h"
 #include "core/state.h"
 #include "draws/state.h"
+#include "generation/standins.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
@@ -194,8 +196,11 @@ void SetPeriodDiffMessage(int16_t& shown) {
     s.ExtraButtonCaption = QStringLiteral("Statistik &berechnen");
     ShowMessage(-1, 7, sh.CommandTitle, -1, 2, -1);
     if (s.ExtraAnswer == -1) {
-        st.RangeEndYear = d.HisLastYear;
-        st.StatisticsEndWeek = d.HisLastWeek;
+        // Without the week dialog the recomputation cannot run (it says so): the period stays.
+        if (generation::WeekInputAvailable()) {
+            st.RangeEndYear = d.HisLastYear;
+            st.StatisticsEndWeek = d.HisLastWeek;
+        }
         statistics::RefreshStatistics();
     }
 }
@@ -297,7 +302,7 @@ void SetFirstInitMessage() {
     auto& s = state();
     auto& l = s.MessageLines;
     l[1] = QStringLiteral("Dies ist die erste Initialisierung von '") + s.ProgramName + QStringLiteral("'");
-    l[2] = QStringLiteral("für die Spielform ") + s.GameTitle;
+    l[2] = QStringLiteral("für die Spielform ") + gameMenus().GameTitle;
     l[3] = QString();
     l[4] = QStringLiteral("Das System wird die Ziehungswoche, die Sie jetzt eingeben,");
     l[5] = QStringLiteral("als Systemstartwoche benutzen. Die Folge davon ist, dass Sie");

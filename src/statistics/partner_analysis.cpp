@@ -1,5 +1,6 @@
 #include "statistics/partner_analysis.h"
 
+#include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
@@ -109,7 +110,12 @@ bool OpenPartnerFile() {
 }
 
 void ClosePartnerFile() {
+    // A run that ended before it stored anything leaves the file empty; an empty file holds no
+    // analysis, so it does not stay behind in the data folder.
+    QString emptyPath;
+    if (rt::RecordFile* f = partnerFile(); f && f->sizeBytes() == 0) emptyPath = f->path();
     rt::FileTable::instance().close(kPartnerFileNo);
+    if (!emptyPath.isEmpty()) QFile::remove(emptyPath);
 }
 
 void TransferPartnerRecord(int16_t write, int32_t record, PartnerArray& array) {

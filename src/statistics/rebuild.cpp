@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/calendar.h"
+#include "core/catalogue.h"
 #include "core/catalogue_draws.h"
 #include "core/catalogue_statistics.h"
 #include "core/listing_titles.h"
@@ -331,7 +332,16 @@ void RefreshStatistics() {
     auto& s = serviceState();
     if (!c.ExtraAnswer) return;
     c.ExtraAnswer = 0;
+    // The recomputation asks for its period in the week dialog.
+    if (!generation::WeekInputAvailable()) {
+        core::SetFunctionNotAvailableMessage(QStringLiteral("Statistik &berechnen"));
+        core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
+        c.ContinueFlag = -1;
+        c.BreakFlag = 0;
+        return;
+    }
     const QString savedTitle = sh.CommandTitle;
+    const QString savedHead = sh.HeadLines.at(1);
     const int16_t savedCommand = sh.CommandId;
     const bool savedGroup = sh.StatisticsGroup;
     sh.CommandId = 5002;
@@ -344,7 +354,9 @@ void RefreshStatistics() {
         s.WithZusatzzahl = false;
         LoadDrawStatistics();
     }
+    // The caller's head line again, not the update's title.
     c.LineCount = 1;
+    sh.HeadLines[1] = savedHead;
     shell::PrintHeadLines(1, 1);
     sh.CommandTitle = savedTitle;
     sh.CommandId = savedCommand;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QVariantMap>
 #include <random>
@@ -368,6 +369,25 @@ TEST_F(NumberAnalyses, NeinShowsTheStoredCountsWhateverTheSettings) {
     QFile f(prtPath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), stored) << "showing writes nothing";
+}
+
+TEST_F(NumberAnalyses, ACancelledPartnerRunLeavesNoEmptyPrtFile) {
+    makeHistory(seeded(12, 3), false);
+    // Abbrechen in the week dialog: nothing was counted or stored.
+    tp.interaction().expectDialog("WeekInput", [](const Prompt&) { return Reply{}; });
+    run(5004, "Partnerzahlenanalyse");
+    tp.interaction().dropPending();
+    EXPECT_FALSE(QFile::exists(prtPath()));
+    // A stored analysis stays when a later run is cancelled.
+    answerRange({0});
+    answerOptions(-1);
+    run(5004, "Partnerzahlenanalyse");
+    const qint64 stored = QFileInfo(prtPath()).size();
+    ASSERT_GT(stored, 0);
+    tp.interaction().expectMessage("HINWEIS", "Letzte vorhandene Partnerzahlenanalyse", 2);
+    run(5004, "Partnerzahlenanalyse");
+    tp.interaction().dropPending();
+    EXPECT_EQ(QFileInfo(prtPath()).size(), stored);
 }
 
 TEST_F(NumberAnalyses, TheFrequentPairTablesHaveSeventeenLinesOfThreeColumns) {

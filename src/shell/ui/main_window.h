@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QPair>
 #include <memory>
+#include <optional>
 
 #include "shell/hooks.h"
 #include "shell/main_window_controller.h"
@@ -48,6 +49,7 @@ class MainWindow : public QMainWindow, public MainView {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -103,6 +105,8 @@ class MainWindow : public QMainWindow, public MainView {
     QLabel* errorLine_ = nullptr;
     bool ending_ = false;
     bool shownByModel_ = true;           // the model's visibility last applied
+    std::optional<QPoint> place_;        // where the window was when it was hidden
+    std::optional<QPoint> restoreTo_;    // shown again: where it is put back after the mapping
     MainViewAttachment viewAttachment_;  // last: detached before anything else goes
 };
 
