@@ -28,6 +28,16 @@ bool writeZeros(QFile& f, int64_t count) {
 
 }  // namespace
 
+WriteFaults& writeFaults() {
+    static WriteFaults faults;
+    return faults;
+}
+
+int injectedWriteFault(const QString& path) {
+    const auto& before = writeFaults().BeforeWrite;
+    return before ? before(path) : 0;
+}
+
 RecordFile::~RecordFile() {
     close();
 }
@@ -106,6 +116,7 @@ bool RecordFile::getSized(int64_t n, void* buffer, size_t size) {
 bool RecordFile::putSized(int64_t n, const void* buffer, size_t size) {
     if (!isOpen() || !buffer) return fail(52);
     if (!file_->isWritable()) return fail(54);
+    if (const int fault = injectedWriteFault(file_->fileName())) return fail(fault);
     const int64_t pos = offsetOf(n, length_);
     if (pos < 0 || pos > std::numeric_limits<int64_t>::max() - length_) return fail(63);
     error_ = 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -13,6 +14,17 @@
 #include "runtime/program_error.h"
 
 namespace numaris::rt {
+
+// The record layer's fault seam, for tests: asked before every record write (RecordFile::put) and
+// before every rebuilt file is made (rebuildFile) with the path written. A run-time error number
+// (61 disk full, 70 write-protected, ...) makes that write fail with it, 0 lets it go on; a test
+// that throws from it stops the operation there, as a killed program would. Emptied by the reset.
+struct WriteFaults {
+    std::function<int(const QString& path)> BeforeWrite;
+};
+WriteFaults& writeFaults();
+// The fault the seam gives for a write of `path` (0 without one).
+int injectedWriteFault(const QString& path);
 
 class RecordFile {
   public:

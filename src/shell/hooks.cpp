@@ -1,6 +1,7 @@
 #include "shell/hooks.h"
 
 #include "core/country.h"
+#include "runtime/record_file.h"
 #include "statistics/graphics_form.h"
 
 namespace numaris {
@@ -114,6 +115,7 @@ void resetHooks() {
     core::packedHooks() = core::PackedHooks{};
     core::messageHooks() = core::MessageHooks{};
     tickets::rebuildHooks() = tickets::RebuildHooks{};
+    rt::writeFaults() = rt::WriteFaults{};
     statistics::graphicsFormHooks() = statistics::GraphicsFormHooks{};
 }
 

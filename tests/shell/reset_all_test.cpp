@@ -82,6 +82,7 @@ std::vector<std::pair<const char*, bool>> hookSlots() {
         {"FormatTipRowText", bool(core::packedHooks().FormatTipRowText)},
         {"RepaintOutputPage", bool(core::messageHooks().RepaintOutputPage)},
         {"CopyStepFails", bool(tickets::rebuildHooks().CopyStepFails)},
+        {"BeforeWrite", bool(rt::writeFaults().BeforeWrite)},
     };
 }
 
@@ -109,6 +110,7 @@ void fillEveryHook() {
     core::packedHooks().FormatTipRowText = [](int16_t, int16_t) { return QString(); };
     core::messageHooks().RepaintOutputPage = [] {};
     tickets::rebuildHooks().CopyStepFails = [](int64_t) { return false; };
+    rt::writeFaults().BeforeWrite = [](const QString&) { return 0; };
 }
 
 TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
