@@ -167,12 +167,18 @@ void prepareMessages(const StartupHooks& hooks) {
 }
 
 // Developer mode is the installation's setting DeveloperMode (default off), never a probe of drives
-// or folders; it lets a second copy run. False when another copy holds the instance lock.
+// or folders; it lets a second copy run. False when another copy holds the instance lock, or, without
+// "/UL", the lock of the data folder: then the folder is one user's, whoever the other copy's user
+// and machine are. With "/UL" the ticket locks decide.
 bool claimInstance() {
     auto& c = state();
     auto* p = plat();
     c.DeveloperMode = settingDeveloperMode();
-    if (c.DeveloperMode || !p || !p->instanceLock || p->instanceLock->tryLock()) return true;
+    ReadCommandLine();
+    if (c.DeveloperMode || !p || !p->instanceLock) return true;
+    if (p->instanceLock->tryLock() &&
+        (HasSwitch(QStringLiteral("/UL")) || p->instanceLock->tryLockFolder(rt::dataFolder())))
+        return true;
     SetSecondInstanceMessage();
     ShowMessage(-1, 2, QStringLiteral("FEHLER"), -1, 2, -1);
     return false;
@@ -366,6 +372,11 @@ StartupResult RunStartup(const StartupHooks& hooks) {
     SeedDataFolder();
     prepareMessages(hooks);
     if (!claimInstance()) return StartupResult::SecondInstance;
+    // What an earlier run's rebuild left half-way goes; with other copies possibly at work, only what
+    // this machine's gone copies left.
+    const auto* p = plat();
+    rt::removeLeftRebuildFiles(rt::dataFolder(),
+                               p && p->instanceLock && !c.DeveloperMode && !HasSwitch(QStringLiteral("/UL")));
     ReadWindowsUser();
     if (c.ContinueFlag == -1) {
         showSplash(hooks);

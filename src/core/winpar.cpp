@@ -10,6 +10,7 @@
 #include "core/catalogue_fatal.h"
 #include "core/colors.h"
 #include "core/country.h"
+#include "core/first_start.h"
 #include "core/game.h"
 #include "core/messagebox.h"
 #include "core/state.h"
@@ -65,6 +66,9 @@ void reportBadParameterFile(const QString& path) {
     ShowMessage(-1, 3, QStringLiteral("FEHLER"), -1, 2, -1);
     c.ContinueFlag = 0;
     shell::EndProgram();
+    // The way back: the next start finds the file a new data folder gets and repairs it into the
+    // defaults; every other file stays as it is.
+    WriteDefaultParameterFile();
 }
 
 }  // namespace
@@ -75,7 +79,7 @@ bool OpenWinPar() {
     const QString path = winParPath();
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.size() == 0) {
-        // The program never creates WINPAR.DAT: an empty or missing one cannot be repaired.
+        // An empty or missing file ends this start; the next one starts from the defaults.
         reportBadParameterFile(path);
         return false;
     }

@@ -143,13 +143,19 @@ void OpenHistoryFile(int recordLength, bool& opened, int16_t fileNumber, const Q
         d.HisLastWeek = h.LastWeek;
         d.HisFirstIndex = d.HisFirstWeek;
         d.HisLastIndex = core::GetAbsWeek(d.HisLastYear, d.HisFirstYear, d.HisLastWeek);
+        // A file shorter than its header's weeks has lost draws: read as "no draw" they would pass
+        // unnoticed into every analysis.
+        const int64_t headerWeeks =
+            std::max<int64_t>(static_cast<int64_t>(d.HisLastIndex) - d.HisFirstIndex + 1, 0);
+        const bool whole = c.LastFileLength >= (headerWeeks + 2) * kHisRecordLength;
         ExtendHisLastIndex();
         d.HisFileNumber = kHisFileNo;
         d.HisRecordOffset = 3 - d.HisFirstWeek;
         d.HisDrawCount = d.HisLastIndex - d.HisFirstIndex + 1;
         d.CurrentHisRecord = HisRecord{};
         f->get(3, d.CurrentHisRecord);
-        valid = d.CurrentHisRecord.Week == d.HisFirstWeek && d.CurrentHisRecord.Year == d.HisFirstYear;
+        valid =
+            whole && d.CurrentHisRecord.Week == d.HisFirstWeek && d.CurrentHisRecord.Year == d.HisFirstYear;
         kind = QStringLiteral("Ziehungszahlen");
     } else {
         d.QuoHeader = HistoryHeader{};
@@ -470,13 +476,16 @@ void WriteHisRecord(int16_t withDraw) {
     const bool lotteryPart = sh.LotteryDrawChanged || sh.GridDrawEntered;
     rt::RecordFile* f = fileOf(kHisFileNo);
     if ((!drawPart && !lotteryPart) || !f || d.HisFileNumber != kHisFileNo) return;
+    // Whatever stops this write, the cache must not pass for the history's afterwards.
+    MarkDrawCacheStale();
     f->get(1, d.HisHeader);
     bool markStatistics = false;
+    bool headerChanged = false;
     if (sh.WeekInHistoryRange) {
         d.HisReadIndex = core::GetAbsWeek(c.CurrentWeekYear, d.HisFirstYear, c.CurrentWeekNumber);
         if (d.HisHeader.LastIndex < d.HisReadIndex && afterHeaderLastWeek(d.HisHeader)) {
             setHeaderLastWeek(d.HisHeader, d.HisReadIndex);
-            rt::PutRecord(*f, 1, d.HisHeader, kHistorySource);
+            headerChanged = true;
             d.HisLastYear = c.CurrentWeekYear;
             d.HisLastWeek = c.CurrentWeekNumber;
             d.HisLastIndex = d.HisReadIndex;
@@ -486,15 +495,21 @@ void WriteHisRecord(int16_t withDraw) {
         d.HisHeader.StampMarker = kDrawMarker;
         d.HisHeader.StampWeek = c.StartDrawWeek;
         d.HisHeader.StampYear = c.StartDrawYear;
-        rt::PutRecord(*f, 1, d.HisHeader, kHistorySource);
+        headerChanged = true;
         markStatistics = drawPart;
     }
     const int64_t record = static_cast<int64_t>(d.HisReadIndex) + d.HisRecordOffset;
-    if (record < 3) return;  // never over the header or the reserved record
+    if (record < 3) {  // never over the header or the reserved record
+        if (headerChanged) rt::PutRecord(*f, 1, d.HisHeader, kHistorySource);
+        return;
+    }
     d.CurrentHisRecord = HisRecord{};
     f->get(record, d.CurrentHisRecord);
     FillHisRecord(drawPart, lotteryPart);
     rt::PutRecord(*f, record, d.CurrentHisRecord, kHistorySource);
+    // The header after the record: a history stopped between the two is never shorter than its
+    // header's weeks.
+    if (headerChanged) rt::PutRecord(*f, 1, d.HisHeader, kHistorySource);
     if (d.DrawChanged && d.DrawCacheFileNumber > 0)
         PatchDrawCache(static_cast<int32_t>(record));
     else if (d.DrawChanged)
@@ -511,6 +526,7 @@ void WriteQuoRecord() {
     rt::RecordFile* f = fileOf(kQuoFileNo);
     const int64_t record = static_cast<int64_t>(d.QuoReadIndex) + d.QuoRecordOffset;
     if (!f || d.QuoFileNumber != kQuoFileNo || record < 3) return;
+    MarkPayoutCacheStale();
     const auto& w = d.CurrentDrawWeek;
     const float stake = static_cast<float>(c.GamePrice.toDouble());
     // The fields both record forms share, after the payouts of the form's draws.
@@ -551,6 +567,7 @@ void UpdateQuoHeader() {
     const auto& sh = shell::state();
     rt::RecordFile* f = fileOf(kQuoFileNo);
     if (!f || d.QuoFileNumber != kQuoFileNo) return;
+    MarkPayoutCacheStale();
     f->get(1, d.QuoHeader);
     if (sh.WeekInHistoryRange)
         d.QuoReadIndex = std::max<int32_t>(
@@ -582,6 +599,7 @@ void deleteFromHistories(bool lastWeekDeleted, int16_t newLastWeek, int16_t newL
         d.HisReadIndex = std::max<int32_t>(
             core::GetAbsWeek(c.CurrentWeekYear, d.HisFirstYear, c.CurrentWeekNumber), d.HisFirstWeek);
         if (d.HisLastIndex >= d.HisReadIndex) {
+            MarkDrawCacheStale();
             blankRecord(f, static_cast<int64_t>(d.HisReadIndex) + d.HisRecordOffset);
             // The deleted draw must not stay in the cache the analyses read.
             ClearCachedDraw(d.HisReadIndex + d.HisRecordOffset);
@@ -606,6 +624,7 @@ void deleteFromHistories(bool lastWeekDeleted, int16_t newLastWeek, int16_t newL
     d.QuoReadIndex = std::max<int32_t>(
         core::GetAbsWeek(c.CurrentWeekYear, d.QuoFirstYear, c.CurrentWeekNumber), d.QuoFirstWeek);
     if (d.QuoLastIndex >= d.QuoReadIndex) {
+        MarkPayoutCacheStale();
         blankRecord(q, static_cast<int64_t>(d.QuoReadIndex) + d.QuoRecordOffset);
         ClearCachedPayouts(d.QuoReadIndex + d.QuoRecordOffset);
     }

@@ -33,12 +33,22 @@ RecordFaultHook& faultHook() {
     return hook;
 }
 
-int injectedFault(const QString& path, RecordOp op, int64_t record) {
+}  // namespace
+
+int injectedRecordFault(const QString& path, RecordOp op, int64_t record) {
     const RecordFaultHook& hook = faultHook();
     return hook ? hook(path, op, record) : 0;
 }
 
-}  // namespace
+void setWriteFaultHook(std::function<int(const QString& path)> before) {
+    if (!before) {
+        faultHook() = {};
+        return;
+    }
+    faultHook() = [before = std::move(before)](const QString& path, RecordOp op, int64_t) {
+        return op == RecordOp::Write ? before(path) : 0;
+    };
+}
 
 FileFault faultOf(RecordOp op, int number) {
     if (number == 61) return FileFault::DiskFull;
@@ -87,7 +97,7 @@ bool RecordFile::open(const QString& path, int recordLength, bool readOnly) {
     close();
     if (recordLength <= 0) return fail(59);
     if (path.isEmpty()) return fail(52);
-    if (const int injected = injectedFault(path, RecordOp::Open, 0)) return fail(injected);
+    if (const int injected = injectedRecordFault(path, RecordOp::Open, 0)) return fail(injected);
     auto f = std::make_unique<QFile>(path);
     // Unbuffered: several handles on one file (two file numbers) see each other's records at once.
     const QIODevice::OpenMode mode =
@@ -131,7 +141,7 @@ bool RecordFile::getSized(int64_t n, void* buffer, size_t size) {
     if (!isOpen() || !buffer) return fail(52);
     const int64_t pos = offsetOf(n, length_);
     if (pos < 0) return fail(63);
-    if (const int injected = injectedFault(file_->fileName(), RecordOp::Read, n)) return fail(injected);
+    if (const int injected = injectedRecordFault(file_->fileName(), RecordOp::Read, n)) return fail(injected);
     error_ = 0;
     auto* out = static_cast<char*>(buffer);
     std::memset(out, 0, size);
@@ -154,7 +164,8 @@ bool RecordFile::putSized(int64_t n, const void* buffer, size_t size) {
     if (!file_->isWritable()) return fail(54);
     const int64_t pos = offsetOf(n, length_);
     if (pos < 0 || pos > std::numeric_limits<int64_t>::max() - length_) return fail(63);
-    if (const int injected = injectedFault(file_->fileName(), RecordOp::Write, n)) return fail(injected);
+    if (const int injected = injectedRecordFault(file_->fileName(), RecordOp::Write, n))
+        return fail(injected);
     error_ = 0;
     const int64_t fileSize = file_->size();
     if (pos > fileSize) {

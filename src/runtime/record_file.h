@@ -41,6 +41,10 @@ class RecordFileError : public ProgramError {
 // with it, as a full disk (61) or a write-protected file (70) would. Cleared by the state reset.
 using RecordFaultHook = std::function<int(const QString& path, RecordOp op, int64_t record)>;
 void setRecordFaultHook(RecordFaultHook hook);
+// The fault the seam gives (0 without one); a rebuilt file asks it as a write of record 0.
+int injectedRecordFault(const QString& path, RecordOp op, int64_t record);
+// The seam for writes only: `before` gets the path of each write; the other operations go on.
+void setWriteFaultHook(std::function<int(const QString& path)> before);
 
 class RecordFile {
   public:

@@ -1,6 +1,7 @@
 #include "shell/hooks.h"
 
 #include "core/country.h"
+#include "runtime/record_file.h"
 #include "statistics/graphics_form.h"
 
 namespace numaris {

@@ -506,7 +506,7 @@ TEST_F(WinPar, OptionsTakenIntoGlobals) {
     EXPECT_EQ(c.NumberRange, QStringLiteral("49"));
 }
 
-TEST_F(WinPar, EmptyFileIsDeletedReportedAndEndsTheProgram) {
+TEST_F(WinPar, EmptyFileIsReportedEndsTheProgramAndIsReplacedByTheNewFoldersFile) {
     ASSERT_TRUE(test::writeFile(QStringLiteral("WINPAR.DAT"), QByteArray()));
     tp.interaction().expectMessage(QStringLiteral("FEHLER"),
                                    QStringLiteral("Unzulässige Systemparameter -Datei gefunden!"), 0);
@@ -514,7 +514,7 @@ TEST_F(WinPar, EmptyFileIsDeletedReportedAndEndsTheProgram) {
     auto& c = core::state();
     EXPECT_EQ(c.ContinueFlag, 0);
     EXPECT_TRUE(c.ProgramEnding);
-    EXPECT_FALSE(QFileInfo::exists(test::dataPath(QStringLiteral("WINPAR.DAT"))));
+    EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), QByteArray(1108, '\0'));
     ASSERT_FALSE(tp.interaction().asked().empty());
     const auto& lines = tp.interaction().asked().back().lines;
     ASSERT_EQ(lines.size(), 3);
@@ -545,11 +545,11 @@ TEST_F(WinPar, FileThatCannotBeOpenedForWritingIsKeptAndEndsTheProgram) {
     EXPECT_TRUE(QFileInfo(test::dataPath(QStringLiteral("WINPAR.DAT"))).isDir()) << "nothing is deleted";
 }
 
-TEST_F(WinPar, MissingFileIsNotCreated) {
+TEST_F(WinPar, MissingFileIsReportedAndOnlyThenMade) {
     tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Unzulässige Systemparameter"),
                                    0);
     EXPECT_FALSE(core::OpenWinPar());
-    EXPECT_FALSE(QFileInfo::exists(test::dataPath(QStringLiteral("WINPAR.DAT"))));
+    EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), QByteArray(1108, '\0'));
     EXPECT_EQ(core::state().ContinueFlag, 0);
 }
 

@@ -612,7 +612,12 @@ TEST_F(DrawComparison, BadInputEndsInAMessageOrASkippedWeekAndNeverWritesAnother
         QByteArray his = test::readFile(his_->hisName());
         his.truncate(int(his_->recordOf(kYear, 40)) * 28);
         test::writeFile(his_->hisName(), his);
+        // Refused with its message; the comparison goes on without the draw history.
+        tp.interaction().expectMessage(
+            QStringLiteral("FEHLER"),
+            QStringLiteral("Die historischen Ziehungszahlen haben eine falsche Struktur!"), 0);
         open();
+        EXPECT_FALSE(state().DrawHistoryAvailable);
         expectWeek(QString());
         expectNewDrawCompared();
         expectNoTipsLeft();

@@ -142,6 +142,60 @@ TEST_F(HistoryFiles, AFirstRecordOfAnotherWeekIsAFalseStructure) {
     EXPECT_EQ(state().ContinueFlag, -1);
 }
 
+TEST_F(HistoryFiles, AHistoryShorterThanItsHeaderSaysIsAFalseStructure) {
+    test::HistoryFixture h(126, 1, 126, 10);
+    const QByteArray whole = test::readFile(h.hisName());
+    ASSERT_EQ(whole.size(), 12 * 28);
+    const struct {
+        const char* what;
+        QByteArray file;
+        bool refused;
+    } cases[] = {
+        {"cut to half", whole.left(7 * 28), true},
+        {"the last record missing", whole.left(11 * 28), true},
+        {"the last record torn", whole.left(12 * 28 - 5), true},
+        {"as long as its header says", whole, false},
+        // A deleted last week leaves its blank record behind the header's new last week.
+        {"longer than its header says", whole + QByteArray(28, ' '), false},
+    };
+    for (const auto& c : cases) {
+        test::writeFile(h.hisName(), c.file);
+        if (c.refused)
+            tp.interaction().expectMessage(
+                QStringLiteral("FEHLER"),
+                QStringLiteral("Die historischen Ziehungszahlen haben eine falsche Struktur!"), 0);
+        draws::OpenHistoryFiles(0);
+        EXPECT_EQ(state().DrawHistoryAvailable, !c.refused) << c.what;
+        EXPECT_TRUE(state().PayoutHistoryAvailable) << c.what;
+        EXPECT_TRUE(tp.interaction().allConsumed()) << c.what;
+    }
+}
+
+TEST_F(HistoryFiles, ANewWeekStoppedBetweenItsRecordAndItsHeaderLeavesAHistoryThatOpens) {
+    test::HistoryFixture h(126, 1, 126, 10);
+    draws::OpenHistoryFiles(0);
+    ASSERT_TRUE(state().DrawHistoryAvailable);
+    test::makeCurrentWeek(126, 11);
+    auto& sh = shell::state();
+    sh.WeekInHistoryRange = true;
+    serviceState().DrawChanged = true;
+    for (int i = 1; i <= 7; ++i) state().CurrentRow[static_cast<size_t>(i)] = static_cast<int16_t>(i);
+    // The second write of the history is the header's.
+    int writes = 0;
+    struct Stopped {};
+    rt::setWriteFaultHook([&](const QString& path) -> int {
+        if (path.endsWith(h.hisName()) && ++writes == 2) throw Stopped{};
+        return 0;
+    });
+    EXPECT_THROW(draws::WriteHisRecord(-1), Stopped);
+    rt::setRecordFaultHook({});
+    EXPECT_EQ(recordIn<draws::HistoryHeader>(h.hisName(), 28, 1).LastWeek, 10) << "the header not yet";
+    EXPECT_EQ(recordIn<draws::HisRecord>(h.hisName(), 28, 13).DrawA[0], 1) << "the record is";
+    draws::OpenHistoryFiles(0);
+    EXPECT_TRUE(state().DrawHistoryAvailable);
+    EXPECT_EQ(serviceState().HisDrawCount, 10);
+}
+
 TEST_F(HistoryFiles, TheFirstYearComesFromOffsetTwentyOnlyWithTheFormatMarker) {
     test::HistoryFixture h(100, 1, 101, 10);
     // Offset 1 says 99: read without the marker the same file starts a year earlier.

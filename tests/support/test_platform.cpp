@@ -525,6 +525,13 @@ bool FakeInstanceLock::tryLock() {
     return true;
 }
 
+bool FakeInstanceLock::tryLockFolder(const QString& folder) {
+    if (folderHeldByOther_) return false;
+    folderLocked_ = true;
+    folder_ = folder;
+    return true;
+}
+
 // ---- FakeFileLocks ----
 
 struct FakeFileLocks::Shared {

@@ -149,7 +149,8 @@ TEST_F(Switching, TheLockMovesToTheNewTicket) {
     tickets::SelectTicket(-1, " 1");
     EXPECT_EQ(test::storedTicketRecord(1).LockState, 0);
     EXPECT_EQ(test::storedTicketRecord(3).LockState, -1);
-    EXPECT_EQ(rt::getTrimmedText(test::storedTicketRecord(3).LockOwner, 43), QStringLiteral("Max/"));
+    EXPECT_EQ(rt::getTrimmedText(test::storedTicketRecord(3).LockOwner, 43),
+              QStringLiteral("Max/@TESTHOST:4711"));
 }
 
 TEST_F(Switching, ATicketOfAnotherCountryIsAskedFor) {

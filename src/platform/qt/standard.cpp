@@ -18,6 +18,7 @@
 
 #include "platform/setting_keys.h"
 #include "runtime/data_paths.h"
+#include "runtime/program_copy.h"
 
 namespace numaris::platform::qt {
 
@@ -147,6 +148,18 @@ QString HostSystemInfo::commandLine() const {
 QDateTime HostSystemInfo::programFileDate() const {
     const QFileInfo program(QCoreApplication::applicationFilePath());
     return program.exists() ? program.lastModified() : QDateTime();
+}
+
+QString HostSystemInfo::machineName() const {
+    return rt::machineName();
+}
+
+int64_t HostSystemInfo::processId() const {
+    return rt::processId();
+}
+
+bool HostSystemInfo::processRunning(int64_t pid) const {
+    return rt::processRunning(pid);
 }
 
 bool FileHelp::show(const QString& helpFile, int command, const QString& key) {
