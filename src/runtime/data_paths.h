@@ -48,6 +48,7 @@ bool deleteFile(const QString& path);  // Kill; files only
 // moved over the old one atomically; otherwise the temporary file is removed and the old file stays
 // whole. A `build` that throws counts as a failure. The temporary file is synced to disk before the
 // replace. Returns what `build` returned, and false when the final replace fails.
-bool rebuildFile(const QString& path, const std::function<bool(const QString& tempPath)>& build);
+[[nodiscard]] bool rebuildFile(const QString& path,
+                               const std::function<bool(const QString& tempPath)>& build);
 
 }  // namespace numaris::rt

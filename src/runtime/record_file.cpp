@@ -40,6 +40,10 @@ int injectedFault(const QString& path, RecordOp op, int64_t record) {
 
 }  // namespace
 
+int injectedRecordFault(const QString& path, RecordOp op, int64_t record) {
+    return injectedFault(path, op, record);
+}
+
 FileFault faultOf(RecordOp op, int number) {
     if (number == 61) return FileFault::DiskFull;
     if (number == 70 || number == 54) return FileFault::WriteProtected;
