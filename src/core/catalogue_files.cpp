@@ -52,6 +52,11 @@ void ReportRecordFileError(const QString& path, rt::RecordOp op, int number) {
     s.ContinueFlag = 0;
 }
 
+void SetShippedFileMessage(const QString& path, int number) {
+    SetRecordFileMessage(path, rt::RecordOp::Write, number);
+    state().MessageLines[4] = QStringLiteral("Die Datei wird beim nächsten Start angelegt.");
+}
+
 void ReportRecordFileError(const rt::RecordFileError& error) {
     ReportRecordFileError(error.path(), error.op(), error.number());
 }

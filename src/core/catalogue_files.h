@@ -18,5 +18,8 @@ void ReportRecordFileError(const QString& path, rt::RecordOp op, int number);
 void ReportRecordFileError(const rt::RecordFileError& error);
 // The same for f's last failed operation.
 void ReportRecordFileError(const rt::RecordFile& f, rt::RecordOp op);
+// At the start: a shipped file could not be made. The record-file message's four lines with the
+// last one "Die Datei wird beim nächsten Start angelegt."; writes LineCount.
+void SetShippedFileMessage(const QString& path, int number);
 
 }  // namespace numaris::core

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/catalogue_fatal.h"
+#include "core/catalogue_files.h"
 #include "core/colors.h"
 #include "core/country.h"
 #include "core/first_start.h"
@@ -128,6 +129,18 @@ bool WriteWinPar() {
     return f->put(1, static_cast<const void*>(&state().WinParRecord)) && f->flush();
 }
 
+namespace {
+int winParWriteError() {
+    const rt::RecordFile* f = rt::FileTable::instance().file(kWinParFileNumber);
+    return f ? f->errorNumber() : 52;
+}
+}  // namespace
+
+void ReportWinParWriteError() {
+    ReportRecordFileError(winParPath(), rt::RecordOp::Write,
+                          winParWriteError() != 0 ? winParWriteError() : 57);
+}
+
 void ClearSlipFees(int16_t price) {
     auto& r = state().WinParRecord;
     r.FeeNormalOneWeek = 0;
@@ -227,8 +240,14 @@ int32_t chooseStartTicket(const WinParRecord& r) {
     c.TicketNumberText = rt::Str(static_cast<long long>(start));
     c.TicketFolder = ZeroPad(c.TicketNumberText, 5) + QStringLiteral("\\");
     if (c.MultiUserLocking) {
-        tickets::LockTicket(start);
-        if (c.ClearLocksSwitch) tickets::FreeLockedTickets(-1);
+        try {
+            tickets::LockTicket(start);
+            if (c.ClearLocksSwitch) tickets::FreeLockedTickets(-1);
+        } catch (const rt::RecordFileError& e) {
+            const int16_t continueFlag = c.ContinueFlag;
+            ReportRecordFileError(e);
+            c.ContinueFlag = continueFlag;
+        }
     }
     return start;
 }
@@ -263,12 +282,19 @@ bool takeCountry(WinParRecord& r) {
 // Ticket 1 is always read (its address is the start address), then the start ticket.
 void openStartTickets(int32_t start) {
     auto& c = state();
-    c.TicketTitleStale = start == 1;
-    tickets::ChangeTicket(1, 0, -1, c.StartTicketAddress, 0);
-    if (start != 1) {
-        c.TicketTitleStale = true;
-        QString address;
-        tickets::ChangeTicket(start, 0, -1, address, 0);
+    try {
+        c.TicketTitleStale = start == 1;
+        tickets::ChangeTicket(1, 0, -1, c.StartTicketAddress, 0);
+        if (start != 1) {
+            c.TicketTitleStale = true;
+            QString address;
+            tickets::ChangeTicket(start, 0, -1, address, 0);
+        }
+    } catch (const rt::RecordFileError& e) {
+        // The start goes on without the tickets' data: the user is told which file cannot be used.
+        const int16_t continueFlag = c.ContinueFlag;
+        ReportRecordFileError(e);
+        c.ContinueFlag = continueFlag;
     }
 }
 
@@ -301,7 +327,7 @@ void writeRepairs() {
         const WinParRecord keep = c.WinParRecord;
         if (OpenWinPar()) c.WinParRecord = keep;
     }
-    if (c.WinParOpen) WriteWinPar();
+    if (c.WinParOpen && !WriteWinPar()) ReportWinParWriteError();
 }
 
 }  // namespace

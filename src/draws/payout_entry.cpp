@@ -171,7 +171,7 @@ void shareIntoWeekFile(bool payoutMode, int32_t payout, float spiel77, float sup
         w.Spiel77Number = spiel77;
         if (c.GermanStateActive && c.ExtraLottery2Played) w.Super6Number = super6;
     }
-    f->put(record, w);
+    rt::PutRecord(*f, record, w, QStringLiteral("Ziehungsdatei"));
 }
 
 void shareIntoPayoutHistory(int32_t payout) {
@@ -186,10 +186,10 @@ void shareIntoPayoutHistory(int32_t payout) {
     if (valid == 0 || !f || d.QuoFileNumber != kQuoFileNo || record < 3) return;
     if (c.WednesdayDraw) {
         d.CurrentQuoRecordAB.LotteryPayout = payout;
-        f->put(record, d.CurrentQuoRecordAB);
+        rt::PutRecord(*f, record, d.CurrentQuoRecordAB, QStringLiteral("Quotendatei"));
     } else {
         d.CurrentQuoRecord.LotteryPayout = payout;
-        f->put(record, d.CurrentQuoRecord);
+        rt::PutRecord(*f, record, d.CurrentQuoRecord, QStringLiteral("Quotendatei"));
     }
 }
 
@@ -204,7 +204,7 @@ void shareIntoDrawHistory(float spiel77, float super6) {
     if (!shell::state().DrawPresent || !f || d.HisFileNumber != kHisFileNo || record < 3) return;
     d.CurrentHisRecord.Spiel77Number = spiel77;
     d.CurrentHisRecord.Super6Number = super6;
-    f->put(record, d.CurrentHisRecord);
+    rt::PutRecord(*f, record, d.CurrentHisRecord, QStringLiteral("Ziehungshistorie"));
 }
 
 }  // namespace

@@ -1157,7 +1157,8 @@ StepEnd AnalysisWeekStep() {
             core::GetAbsWeek(c.CurrentWeekYear, t.WeekFileBaseYear, c.CurrentWeekNumber), t.WeekFileBaseWeek);
         d.CurrentDrawWeek = DrawWeekRecord{};
         d.CurrentIndex = index + t.File1Offset;
-        if (rt::RecordFile* f = files.file(tickets::kParFileNo)) f->get(d.CurrentIndex, d.CurrentDrawWeek);
+        if (rt::RecordFile* f = files.file(tickets::kParFileNo))
+            rt::GetRecord(*f, d.CurrentIndex, d.CurrentDrawWeek);
     }
     // 3.
     if (sh.WinAnalysisMode || (sh.CommandId == 4022 && sh.PrinterOutput))

@@ -296,7 +296,7 @@ void ClearTicketRecords(int32_t count) {
     char blank[kTicketWeekRecordLength];
     std::memset(blank, ' ', sizeof blank);
     for (int32_t r = 3; r < count; ++r)
-        if (f) f->put(r, blank);
+        if (f) rt::PutRecord(*f, r, blank, QStringLiteral("Tippdatei"));
     g.LoopIndex = count < 3 ? 3 : count;
 }
 
@@ -410,7 +410,7 @@ void ReadWeekRecord(int16_t setTexts) {
     TicketWeekRecord& r = g.CurrentTicketWeek;
     if (g.TicketWeekIndex >= t.TipLastIndex) {
         TicketWeekRecord last{};
-        f->get(int64_t(t.TipLastIndex) + t.TipRecordOffset, last);
+        rt::GetRecord(*f, int64_t(t.TipLastIndex) + t.TipRecordOffset, last);
         if (isPermanentRecord(last)) {
             r = last;
             g.TicketWeekIndex = t.TipLastIndex;
@@ -433,7 +433,7 @@ void ReadWeekRecord(int16_t setTexts) {
         return;
     }
     r = TicketWeekRecord{};
-    f->get(record, r);
+    rt::GetRecord(*f, record, r);
     const bool games = r.GamesMarker == kGamesMarker &&
                        QString::fromLatin1(r.WeekText, 2) == core::weekFieldText(c.CurrentWeekNumber) &&
                        QString::fromLatin1(r.YearText, 2) == core::recordYearText(c.CurrentWeekYear);

@@ -65,7 +65,7 @@ class RecordFile {
     bool get(int64_t n, void* buffer);
     // Writes record n; the gap before it (if any) is filled with zeros. False on I/O error, n < 1 or a
     // read-only file.
-    bool put(int64_t n, const void* buffer);
+    [[nodiscard]] bool put(int64_t n, const void* buffer);
     // Number of whole or partial records in the file (LOF / record length, rounded up).
     int64_t recordCount() const;
     int64_t sizeBytes() const;
@@ -83,7 +83,7 @@ class RecordFile {
         return getSized(n, &rec, sizeof(R));
     }
     template <class R>
-    bool put(int64_t n, const R& rec) requires(!std::is_pointer_v<R>) {
+    [[nodiscard]] bool put(int64_t n, const R& rec) requires(!std::is_pointer_v<R>) {
         static_assert(std::is_trivially_copyable_v<R>);
         return putSized(n, &rec, sizeof(R));
     }

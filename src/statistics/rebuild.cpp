@@ -260,7 +260,7 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
             if (save) {
                 s.StatisticsRecordNo = rec;
                 s.ParStatistics = StatisticsRecord{};
-                if (f) f->get(rec, s.ParStatistics);
+                if (f) rt::GetRecord(*f, rec, s.ParStatistics);
                 StatisticsRecord& r = s.ParStatistics;
                 if (sh.SuperzahlActive) {
                     r.SuperzahlMarker = kStatisticsValid;
@@ -272,7 +272,7 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
                 r.MinSum = s.MinSumByRecord[static_cast<size_t>(rec)];
                 s.AnalysisDrawCount = to - from + 1;
                 SaveStatisticsRecord(0);
-                if (f) f->put(rec, r);
+                if (f) rt::PutRecord(*f, rec, r, QStringLiteral("Statistik"));
                 s.MaxFrequency = r.MaxFrequency;
                 s.MaxGap = r.MaxGap;
             } else if (!ran || missing) {
@@ -553,11 +553,13 @@ void UpdateStatistics() {
                 takePeriodAsRange();
                 s.ParStatistics = StatisticsRecord{};
                 rt::RecordFile* f = weekFile();
-                if (f) f->get(s.StatisticsRecordNo, s.ParStatistics);
+                if (f) rt::GetRecord(*f, s.StatisticsRecordNo, s.ParStatistics);
                 SaveStatisticsRecord(0);
                 if (f) {
-                    f->put(s.StatisticsRecordNo, s.ParStatistics);
-                    if (rs.DeleteMode) f->put(s.StatisticsRecordNo == 1 ? 2 : 1, s.ParStatistics);
+                    rt::PutRecord(*f, s.StatisticsRecordNo, s.ParStatistics, QStringLiteral("Statistik"));
+                    if (rs.DeleteMode)
+                        rt::PutRecord(*f, s.StatisticsRecordNo == 1 ? 2 : 1, s.ParStatistics,
+                                      QStringLiteral("Statistik"));
                 }
             }
         }

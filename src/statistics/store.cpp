@@ -78,7 +78,7 @@ void LoadDrawStatistics() {
     StatisticsRecord& r = s.ParStatistics;
     r = StatisticsRecord{};
     rt::RecordFile* f = weekFile();
-    if (f) f->get(s.StatisticsRecordNo, r);
+    if (f) rt::GetRecord(*f, s.StatisticsRecordNo, r);
 
     s.SuperzahlStatisticsValid = r.SuperzahlMarker == kStatisticsValid;
     if (s.SuperzahlStatisticsValid) {
@@ -98,7 +98,7 @@ void LoadDrawStatistics() {
             valid = r.MaxSum != 0 && r.MinSum != 0;
             if (!valid) {
                 r.SumMarker = 0;
-                if (f) f->put(1, r);
+                if (f) rt::PutRecord(*f, 1, r, QStringLiteral("Statistik"));
             }
         }
     }
@@ -359,7 +359,7 @@ void AddDrawToStatistics(QString& gapText) {
         SortNumbersByStatistics();
         gapText = PackedGapText();
         StoreStatisticsRecord(gapText);
-        if (f) f->put(record, s.ParStatistics);
+        if (f) rt::PutRecord(*f, record, s.ParStatistics, QStringLiteral("Statistik"));
     }
 }
 

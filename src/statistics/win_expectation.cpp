@@ -233,11 +233,11 @@ void InitWinExpectation() {
     if (rt::RecordFile* f = rt::FileTable::instance().file(d.QuoFileNumber)) {
         if (c.WednesdayDraw) {
             draws::QuoRecordAB r{};
-            f->get(3, r);
+            rt::GetRecord(*f, 3, r);
             stake = r.RowStake, week = r.Week, year = r.Year;
         } else {
             draws::QuoRecord r{};
-            f->get(3, r);
+            rt::GetRecord(*f, 3, r);
             stake = r.RowStake, week = r.Week, year = r.Year;
         }
     }

@@ -21,6 +21,8 @@
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/format.h"
+#include "runtime/program_error.h"
+#include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/control_texts.h"
 #include "shell/state.h"
@@ -1413,10 +1415,11 @@ void FileDialogController::SaveExtDir(int16_t index) {
         if (file.isEmpty()) return;
         QDir().mkpath(QFileInfo(file).absolutePath());
         const QByteArray line = rt::toCp1252(c.SystemDirList[size_t(i)]) + "\r\n";
-        rt::rebuildFile(file, [&](const QString& temp) {
+        const bool written = rt::rebuildFile(file, [&](const QString& temp) {
             QFile f(temp);
             return f.open(QIODevice::WriteOnly) && f.write(line) == line.size();
         });
+        if (!written) rt::RaiseRecordFileError(file, rt::RecordOp::Write, 57, QStringLiteral("GetFiles"));
     } else {
         c.SystemDir = c.TicketDataPath;
         c.SystemDirList[size_t(std::clamp<int16_t>(index, 0, 15))] = c.SystemDir;

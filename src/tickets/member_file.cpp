@@ -1,5 +1,6 @@
 #include "tickets/member_file.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "core/calendar.h"
@@ -61,14 +62,22 @@ void OpenMemberFile() {
     if (!t.MemberFileOpen) {
         t.MemberFileNumber = kMemberFileNo;
         const QString path = memberFilePath();
-        if (path.isEmpty() ||
-            !rt::FileTable::instance().open(t.MemberFileNumber, path, kMemberRecordLength)) {
+        if (path.isEmpty()) {
+            core::state().ContinueFlag = 0;
+            return;
+        }
+        if (!rt::FileTable::instance().open(t.MemberFileNumber, path, kMemberRecordLength)) {
+            // A syndicate without its folder has no members yet; a file there that cannot be used
+            // is told.
+            if (QFileInfo::exists(path) || QFileInfo(QFileInfo(path).absolutePath()).isDir())
+                rt::RaiseRecordFileError(path, rt::RecordOp::Open, rt::FileTable::instance().lastOpenError(),
+                                         kSource);
             core::state().ContinueFlag = 0;
             return;
         }
         t.MemberFileOpen = true;
         t.CurrentSyndicateHeader = SyndicateHeader{};
-        memberFile()->get(1, t.CurrentSyndicateHeader);
+        rt::GetRecord(*memberFile(), 1, t.CurrentSyndicateHeader);
         SyndicateHeader& h = t.CurrentSyndicateHeader;
         if (h.Marker != kValidMarker) {
             h = SyndicateHeader{};

@@ -201,7 +201,7 @@ void FreeLockedTickets(int16_t checkOnly) {
     if (core::OpenWinPar()) {
         c.WinParRecord.StartCount = 1;
         c.UserCount = 1;
-        core::WriteWinPar();
+        if (!core::WriteWinPar()) core::ReportWinParWriteError();
         core::CloseWinPar();
     }
     LockTicket(current);

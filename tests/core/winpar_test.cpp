@@ -696,3 +696,16 @@ TEST_F(WinPar, GarbageNeverCrashesTheStart) {
         EXPECT_GE(test::readFile(QStringLiteral("WINPAR.DAT")).size(), 1108) << "round " << round;
     }
 }
+
+TEST_F(WinPar, ANamesFileThatCannotBeUsedIsReportedAndTheStartGoesOn) {
+    ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord()));
+    // A folder in the file's place cannot be opened for reading and writing, whoever runs the test.
+    ASSERT_TRUE(QDir(tp.dataDir()).mkdir(QStringLiteral("LOSNAMEN.DAT")));
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                   QStringLiteral("Fehler in der Datei 'LOSNAMEN.DAT':"), 0);
+    core::LoadSystemParameters();
+    auto& c = core::state();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(c.ContinueFlag, -1);
+    EXPECT_FALSE(c.ProgramEnding);
+}

@@ -224,7 +224,7 @@ TEST_F(HistoryFiles, TheLastIndexReachesTheWeekFilesNewestDrawWithoutAHeaderChan
 
     draws::DrawWeekRecord r{};
     r.DrawMarker = 12121;
-    rt::FileTable::instance().file(tickets::kParFileNo)->put(14, r);
+    EXPECT_TRUE(rt::FileTable::instance().file(tickets::kParFileNo)->put(14, r));
     draws::OpenHistoryFiles(0);
     EXPECT_EQ(serviceState().HisLastIndex, 12);
     EXPECT_EQ(serviceState().HisDrawCount, 12);
@@ -601,7 +601,7 @@ TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
             r.Marker = core::kMarkerValid;
             rt::RecordFile f;
             ASSERT_TRUE(f.open(filterPath, static_cast<int>(sizeof r)));
-            f.put(1, r);
+            EXPECT_TRUE(f.put(1, r));
             f.close();
         }
         shell::state().StatisticsEditMode = k.editMode;

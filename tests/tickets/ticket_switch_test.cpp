@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <random>
 
 #include "core/country.h"
@@ -12,6 +13,8 @@
 #include "core/winpar.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
+#include "runtime/record_file.h"
+#include "shell/error_guard.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
@@ -312,4 +315,38 @@ TEST_F(Switching, DeletePatternsNameOnlyPlainFilesOfTheFolder) {
         for (const QString& n : tickets::namesToDelete(random, rnd() % 2, rnd() % 2, random.value(0)))
             EXPECT_TRUE(rt::isPlainName(n)) << n.toStdString();
     }
+}
+
+// A full disk while ticket 8 is made: the record-file message says so, the half-made ticket (its
+// torn record and its folder) is gone, and the program goes on with the ticket it had.
+TEST_F(Switching, AFullDiskWhileCreatingATicketLeavesNoHalfMadeTicket) {
+    auto& c = core::state();
+    const int64_t namesSize = QFileInfo(test::dataPath("LOSNAMEN.DAT")).size();
+    rt::setRecordFaultHook([](const QString& path, rt::RecordOp op, int64_t record) {
+        if (op != rt::RecordOp::Write || !path.endsWith("LOSNAMEN.DAT") || record != 9) return 0;
+        // The disk fills up in the middle of the record: 96 of its bytes reach the file.
+        QFile names(path);
+        if (names.open(QIODevice::Append)) names.write(QByteArray(96, 'x'));
+        return 61;
+    });
+    typeNumber("8");
+    tp.interaction().expectMessage("HINWEIS", "existiert noch nicht", 0);
+    tp.interaction().expectMessage("FEHLER", "Fehler in der Datei 'LOSNAMEN.DAT':", 0);
+    EXPECT_FALSE(shell::RunGuarded("Test", [] { tickets::SelectTicket(-1, " 1"); }));
+    rt::setRecordFaultHook({});
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(tp.interaction().asked().back().lines.value(1), QStringLiteral("Der Datenträger ist voll."));
+    EXPECT_FALSE(QFileInfo::exists(test::dataPath("00008")));
+    EXPECT_EQ(QFileInfo(test::dataPath("LOSNAMEN.DAT")).size(), namesSize);
+    EXPECT_FALSE(c.ProgramEnding);
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
+    EXPECT_EQ(rt::getTrimmedText(tickets::state().CurrentTicketRecord.Name, 22), QStringLiteral("Schein 1"));
+
+    // With room on the disk again the ticket is made.
+    typeNumber("8");
+    tp.interaction().expectMessage("HINWEIS", "existiert noch nicht", 0);
+    tp.interaction().expectMessage("", "Spielschein 8 hat folgende Spiele:", 0);
+    tickets::SelectTicket(-1, " 1");
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00008\\"));
 }
