@@ -485,3 +485,31 @@ TEST(StatisticsRebuild, TheFirstOpeningOfANewDataFolderComputesOverTheShippedHis
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_TRUE(statistics::state().SumRangeValid);
 }
+
+// Range texts that give no week (blank, damaged) make the analysis range the history's weeks.
+TEST(StatisticsRebuild, ARangeWithoutWeeksIsTheHistorysWeeks) {
+    const struct {
+        const char *startWeek, *startYear, *endWeek, *endYear;
+    } cases[] = {
+        {"", "", "", ""}, {"xx", "25", "40", "26"}, {"1", "25", "60", "26"}, {"1", "ab", "40", "26"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.startWeek);
+        test::TestPlatform tp;
+        historyGame();
+        auto& s = statistics::serviceState();
+        s.StatisticsStartWeekText = QString::fromLatin1(k.startWeek);
+        s.StatisticsStartYearText = QString::fromLatin1(k.startYear);
+        s.StatisticsEndWeekText = QString::fromLatin1(k.endWeek);
+        s.StatisticsEndYearText = QString::fromLatin1(k.endYear);
+        QString from, week, year;
+        int16_t startWeek = 0, startYear = 0;
+        statistics::GetAnalysisRange(false, from, week, year, startWeek, startYear);
+        const auto& d = draws::serviceState();
+        EXPECT_EQ(shell::state().RunFirstIndex, d.HisFirstIndex);
+        EXPECT_EQ(shell::state().RunLastIndex, d.HisLastIndex);
+        EXPECT_EQ(core::state().PeriodFromText, QStringLiteral("1/25"));
+        EXPECT_EQ(core::state().PeriodToText, QStringLiteral("40/26"));
+        EXPECT_EQ(startWeek, 1);
+        EXPECT_EQ(startYear, 125);
+    }
+}
