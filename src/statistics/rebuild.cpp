@@ -257,7 +257,8 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
                 c.NumberFrequency = s.PlainFrequency;
                 c.NumberGap = s.PlainGap;
             }
-            if (save) {
+            // Statistics are in order only when a week was counted.
+            if (save && ran) {
                 s.StatisticsRecordNo = rec;
                 s.ParStatistics = StatisticsRecord{};
                 if (f) rt::GetRecord(*f, rec, s.ParStatistics);
@@ -279,7 +280,7 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
                 s.ParStatistics.OutdatedMarker = kStatisticsOutdated;
             }
         }
-        if (save && records.size() > 1) s.WithZusatzzahl = false;
+        if (save && ran && records.size() > 1) s.WithZusatzzahl = false;
     }
     // 10.
     c.CurrentWeekDigits = savedWeekDigits;

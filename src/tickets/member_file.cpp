@@ -310,7 +310,8 @@ void StoreSharePrices() {
     GetSyndicateGameCounts(forms, types);
     SyndicateHeader& h = t.CurrentSyndicateHeader;
     for (int type = 1; type <= std::min<int>(types, 4); ++type) {
-        const int32_t cents = rt::CLng(core::state().PriceInputTable[static_cast<size_t>(type)]);
+        const int32_t cents = static_cast<int32_t>(std::clamp<int64_t>(
+            core::state().PriceInputTable[static_cast<size_t>(type)].toCents(), INT32_MIN, INT32_MAX));
         h.SharePriceCents[type - 1] = cents;
         t.SharePrices[static_cast<size_t>(type)] = rt::Currency::fromCents(cents);
     }
@@ -323,8 +324,7 @@ void CopySharePrices() {
     int16_t types = 0;
     GetSyndicateGameCounts(forms, types);
     for (int type = 1; type <= std::min<int>(types, 4); ++type)
-        core::state().PriceInputTable[static_cast<size_t>(type - 1)] =
-            t.SharePrices[static_cast<size_t>(type)].toDouble();
+        core::state().PriceInputTable[static_cast<size_t>(type)] = t.SharePrices[static_cast<size_t>(type)];
 }
 
 void StoreMemberGames() {

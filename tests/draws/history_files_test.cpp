@@ -475,7 +475,11 @@ TEST_F(HistoryFiles, DeletingADrawBlanksItAndMovesTheHeadersBackOnlyForTheLastWe
 
     test::makeCurrentWeek(126, 10);
     statistics::serviceState().StatisticsOutdated = false;
+    // The rebuild runs over the history's weeks and meets the week deleted before.
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QStringLiteral("Keine Ziehungszahlen für Woche 5/126"), 0);
     draws::DeleteHistoryWeek(true, 9, 126, true);
+    EXPECT_TRUE(tp.interaction().allConsumed());
     const auto& notes = tp.interaction().notes();
     EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](const platform::Prompt& p) {
         return p.lines.contains(QStringLiteral("Die Ziehungsstatistik wird neu berechnet."));
