@@ -206,7 +206,7 @@ MainWindow::MainWindow(QWidget* parent)
     };
     mainForm().changed = [this] { followModel(); };
     viewAttachment_.attach(this);
-    showCountryConversionItems(core::state().StateFileNames);
+    ShowCountryConversionItems(core::state().StateFileNames);
     // One filter for the whole program: it previews the keys of every control and sees the mouse
     // and focus events of the window's own controls, so no control installs this filter again.
     qApp->installEventFilter(this);
@@ -256,10 +256,6 @@ void MainWindow::ProcessEvents() {
 
 void MainWindow::LayoutToolBar() {
     controller_->LayoutToolBar();
-}
-
-void MainWindow::ShowCountryConversionItems(bool visible) {
-    showCountryConversionItems(visible);
 }
 
 void MainWindow::SetMainCaption(bool flag, const QString& text) {
@@ -403,7 +399,7 @@ void MainWindow::SetMenuItemVisible(int16_t commandId, bool visible) {
     }
 }
 
-void MainWindow::showCountryConversionItems(bool visible) {
+void MainWindow::ShowCountryConversionItems(bool visible) {
     // The separator and "&Länderumstellung" of "&Einstellungen".
     for (int i : {5, 6})
         if (QAction* a = action(QStringLiteral("SysparamSub"), i)) a->setVisible(visible);

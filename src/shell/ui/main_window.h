@@ -41,8 +41,6 @@ class MainWindow : public QMainWindow, public MainView {
     void applyStartupMenus();
     // Places and shows the controls for the current country, game and width.
     void applyLayout();
-    // Item 5 (separator) and 6 ("&Länderumstellung") of "&Einstellungen".
-    void showCountryConversionItems(bool visible);
     // The ticket number and name on the head line.
     void showTicketHeader(const QString& number, const QString& name);
 
@@ -59,6 +57,7 @@ class MainWindow : public QMainWindow, public MainView {
     void SetBusyCursor(bool on) override;
     void ProcessEvents() override;
     void LayoutToolBar() override;
+    // Item 5 (separator) and 6 ("&Länderumstellung") of "&Einstellungen".
     void ShowCountryConversionItems(bool visible) override;
     void SetMainCaption(bool flag, const QString& text) override;
     void ShowCountryName() override { showCountryName(); }
