@@ -526,7 +526,7 @@ void MainWindow::buildStatusBar(QWidget* central) {
         left += w;
         panels_[static_cast<size_t>(i)] = l;
     }
-    showCountryName();
+    ShowCountryName();
 
     statusText_ = new QLabel(statusBar_);
     statusText_->setObjectName(QStringLiteral("StatusText"));
@@ -535,7 +535,7 @@ void MainWindow::buildStatusBar(QWidget* central) {
     statusText_->setText(controller_->statusText());
 }
 
-void MainWindow::showCountryName() {
+void MainWindow::ShowCountryName() {
     panels_[1]->setText(controller_->countryPanelText());
 }
 
@@ -559,7 +559,7 @@ void MainWindow::applyLayout() {
         b->move(px(p.left), top);
         b->setVisible(p.visible);
     }
-    showCountryName();
+    ShowCountryName();
 }
 
 void MainWindow::applyButtonLook() {

@@ -60,7 +60,8 @@ class MainWindow : public QMainWindow, public MainView {
     // Item 5 (separator) and 6 ("&Länderumstellung") of "&Einstellungen".
     void ShowCountryConversionItems(bool visible) override;
     void SetMainCaption(bool flag, const QString& text) override;
-    void ShowCountryName() override { showCountryName(); }
+    // Panel 2 of the status bar: the current country.
+    void ShowCountryName() override;
     void UnloadWindows() override;
     void FocusExitCommand() override;
     void ShowErrorLine(const QString& line) override;
@@ -74,8 +75,6 @@ class MainWindow : public QMainWindow, public MainView {
     void buildToolBar(QWidget* central);
     void buildHeadLine(QWidget* central);
     void buildStatusBar(QWidget* central);
-    // Panel 2 of the status bar: the current country.
-    void showCountryName();
     // The pointer is over a panel or the logo: its explanation (false for any other widget).
     bool explainHovered(QObject* watched);
     void refreshClock();
