@@ -16,6 +16,7 @@
 #include "core/winpar.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
+#include "runtime/combinations.h"
 #include "runtime/data_paths.h"
 #include "runtime/vb.h"
 #include "shell/program_end.h"
@@ -101,13 +102,6 @@ void ResetCountArrays() {
     c.NumberPool.fill(0);
 }
 
-int64_t Combinations(int n, int k) {
-    if (k < 0 || n < 0 || k > n) return 0;
-    int64_t r = 1;
-    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
-    return r;
-}
-
 void SetStartupMenus() {
     auto& c = state();
     auto& m = c.MenuItemVisible;
@@ -130,9 +124,10 @@ void SetStartupMenus() {
             c.HalvoPoolSize[i] = static_cast<int16_t>(i % 3 + 8);
             c.HalvoPickSize[i] = static_cast<int16_t>(i / 3 + 3);
             // The menu shows HalvoAutoFilterCaptions followed by this suffix.
-            c.HalvoCaptionSuffix[i] = QStringLiteral(" Filter-Zahlen (") +
-                                      QString::number(Combinations(c.HalvoPoolSize[i], c.HalvoPickSize[i])) +
-                                      QStringLiteral(" Kombinationen)");
+            c.HalvoCaptionSuffix[i] =
+                QStringLiteral(" Filter-Zahlen (") +
+                QString::number(rt::exactCombinations(c.HalvoPoolSize[i], c.HalvoPickSize[i])) +
+                QStringLiteral(" Kombinationen)");
         }
     }
     c.LockedTicketMenusVisible = c.MultiUserLocking;

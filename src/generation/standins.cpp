@@ -249,19 +249,19 @@ void PlaceXPlainPanel(shell::FormControls* form, int16_t flag) {
     ShowXPlainPanel(form, flag == -1);
 }
 
-void GetStakeEras(int32_t& classChange, int32_t& priceChange, float& priceAfter) {
+void GetStakeEras(int32_t& classChange, int32_t& priceChange, rt::Currency& priceAfter) {
     shell::recordStandInStep(QStringLiteral("GetStakeEras"));
     const core::State& c = core::state();
     const auto& d = draws::serviceState();
     classChange = priceChange = 0;
-    priceAfter = 0;
+    priceAfter = rt::Currency{};
     if (!c.GermanStateActive || c.AuswahlwetteGame) return;
     auto drawNumber = [&](int32_t year, int32_t week) {
         return core::GetAbsWeek(year, d.HisFirstYear, week) - d.HisFirstWeek + 1;
     };
     classChange = drawNumber(c.DoubleDrawGame ? 95 : 91, 49);
     priceChange = drawNumber(81, 27);
-    priceAfter = c.DoubleDrawGame ? 0.625f : 1.0f;
+    priceAfter = c.DoubleDrawGame ? rt::Currency::fromRaw(6250) : rt::Currency::fromInt(1);
 }
 
 void NormalizeWeekYear(int32_t& week, int32_t& year) {

@@ -308,7 +308,7 @@ void FileDialogController::load() {
     for (const char* n : {"AuswahlLabel", "AuswahlPanel", "AuswahlList", "AuswahlSpin"})
         setVisible(QString::fromLatin1(n), y.SchemeSystem);
     // 5.
-    y.BankSystemRowCount = core::CalcSubCombinations(c.HighestNumber, 0, c.RowWidth).raw / 10000;
+    y.BankSystemRowCount = core::CalcSubCombinations(c.HighestNumber, 0, c.RowWidth);
     UserDirChosen = UserDriveChosen = false;
     // 6.
     setVisible(QStringLiteral("DeleteButton"),
@@ -1859,7 +1859,7 @@ void FileDialogController::BeginNewEntry() {
             focused = QStringLiteral("CritList");
         } else {
             const int16_t n = y.SchemeEditMode ? y.SelectionCount : c.HighestNumber;
-            y.BankSystemRowCount = core::CalcSubCombinations(n, 0, c.RowWidth).raw / 10000;
+            y.BankSystemRowCount = core::CalcSubCombinations(n, 0, c.RowWidth);
             rowsText = rt::Format(double(y.BankSystemRowCount), QStringLiteral("#,##0"));
             critText.clear();
             controls.set(QStringLiteral("CritList"), ControlProp::Value, critText);

@@ -733,8 +733,7 @@ void OpenHalvoSystem(int16_t item) {
         sh.CommandId = 6017;
         c.GenerateSystemMode = true;
     }
-    y.BankSystemRowCount =
-        core::CalcSubCombinations(c.HighestNumber, sh.BankNumberCount, c.RowWidth).toScaled(1);
+    y.BankSystemRowCount = core::CalcSubCombinations(c.HighestNumber, sh.BankNumberCount, c.RowWidth);
     y.SelectionCount = 0;
     y.SystemFamilyName = y.GarFamilyName = y.GuaranteeSystemName = false;
     y.BinaryFormat = true;
@@ -826,7 +825,7 @@ void RunHalvoSpecialGeneration() {
     y.DeclaredRowCount = 0;
     WriteSystemHeader();
     sh.BankNumberCount = 0;
-    y.BankSystemRowCount = core::CalcCombinations(c.HighestNumber, c.RowWidth).toScaled(1);
+    y.BankSystemRowCount = core::CalcCombinations(c.HighestNumber, c.RowWidth);
     y.GenerateRowCount = int32_t(std::min<int64_t>(y.BankSystemRowCount, INT32_MAX));
     const QDateTime started = platform::get().clock->now();
     GenerateSystemRows();

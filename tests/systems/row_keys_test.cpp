@@ -20,7 +20,7 @@ namespace {
 QString text(uint64_t mask) {
     std::array<int16_t, 64> v{};
     const int n = systems::maskNumbers(mask, v);
-    return systems::formatRowText(std::span<const int16_t>(v.data(), size_t(n)));
+    return systems::rowNumbersText(std::span<const int16_t>(v.data(), size_t(n)));
 }
 
 TEST(RowKeys, BankSystemSizes) {

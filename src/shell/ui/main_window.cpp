@@ -211,7 +211,7 @@ MainWindow::MainWindow(QWidget* parent)
     };
     mainForm().changed = [this] { followModel(); };
     viewAttachment_.attach(this);
-    showCountryConversionItems(core::state().StateFileNames);
+    ShowCountryConversionItems(core::state().StateFileNames);
     // One filter for the whole program: it previews the keys of every control and sees the mouse
     // and focus events of the window's own controls, so no control installs this filter again.
     qApp->installEventFilter(this);
@@ -261,10 +261,6 @@ void MainWindow::ProcessEvents() {
 
 void MainWindow::LayoutToolBar() {
     controller_->LayoutToolBar();
-}
-
-void MainWindow::ShowCountryConversionItems(bool visible) {
-    showCountryConversionItems(visible);
 }
 
 void MainWindow::SetMainCaption(bool flag, const QString& text) {
@@ -426,7 +422,7 @@ void MainWindow::SetMenuItemVisible(int16_t commandId, bool visible) {
     }
 }
 
-void MainWindow::showCountryConversionItems(bool visible) {
+void MainWindow::ShowCountryConversionItems(bool visible) {
     // The separator and "&Länderumstellung" of "&Einstellungen".
     for (int i : {5, 6})
         if (QAction* a = action(QStringLiteral("SysparamSub"), i)) a->setVisible(visible);
@@ -556,7 +552,7 @@ void MainWindow::buildStatusBar(QWidget* central) {
         left += w;
         panels_[static_cast<size_t>(i)] = l;
     }
-    showCountryName();
+    ShowCountryName();
 
     statusText_ = new QLabel(statusBar_);
     statusText_->setObjectName(QStringLiteral("StatusText"));
@@ -565,7 +561,7 @@ void MainWindow::buildStatusBar(QWidget* central) {
     statusText_->setText(controller_->statusText());
 }
 
-void MainWindow::showCountryName() {
+void MainWindow::ShowCountryName() {
     panels_[1]->setText(controller_->countryPanelText());
 }
 
@@ -588,7 +584,7 @@ void MainWindow::applyLayout() {
         b->move(px(p.left), top);
         b->setVisible(p.visible);
     }
-    showCountryName();
+    ShowCountryName();
 }
 
 void MainWindow::applyButtonLook() {

@@ -42,8 +42,6 @@ class MainWindow : public QMainWindow, public MainView {
     void applyStartupMenus();
     // Places and shows the controls for the current country, game and width.
     void applyLayout();
-    // Item 5 (separator) and 6 ("&Länderumstellung") of "&Einstellungen".
-    void showCountryConversionItems(bool visible);
     // The ticket number and name on the head line.
     void showTicketHeader(const QString& number, const QString& name);
 
@@ -61,9 +59,11 @@ class MainWindow : public QMainWindow, public MainView {
     void SetBusyCursor(bool on) override;
     void ProcessEvents() override;
     void LayoutToolBar() override;
+    // Item 5 (separator) and 6 ("&Länderumstellung") of "&Einstellungen".
     void ShowCountryConversionItems(bool visible) override;
     void SetMainCaption(bool flag, const QString& text) override;
-    void ShowCountryName() override { showCountryName(); }
+    // Panel 2 of the status bar: the current country.
+    void ShowCountryName() override;
     void UnloadWindows() override;
     void FocusExitCommand() override;
     void ShowErrorLine(const QString& line) override;
@@ -77,8 +77,6 @@ class MainWindow : public QMainWindow, public MainView {
     void buildToolBar(QWidget* central);
     void buildHeadLine(QWidget* central);
     void buildStatusBar(QWidget* central);
-    // Panel 2 of the status bar: the current country.
-    void showCountryName();
     // The pointer is over a panel or the logo: its explanation (false for any other widget).
     bool explainHovered(QObject* watched);
     void refreshClock();
