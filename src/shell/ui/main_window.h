@@ -45,6 +45,8 @@ class MainWindow : public QMainWindow, public MainView {
     void showCountryConversionItems(bool visible);
     // The ticket number and name on the head line.
     void showTicketHeader(const QString& number, const QString& name);
+    // The current ticket's number and name (address line) on the head line.
+    void showCurrentTicket();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
