@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -375,6 +376,7 @@ class ShownWindows : public QObject {
 TEST(Journey, EveryMenuItemOpensRunsOrSaysItIsNotThere) {
     journey::Install install;
     QStringList silent, notAvailable, hidden;
+    QMap<QString, QString> shownBy;
     int tried = 0;
     install.run(
         [&](shell::ui::MainWindow& main) {
@@ -403,6 +405,7 @@ TEST(Journey, EveryMenuItemOpensRunsOrSaysItIsNotThere) {
                 journey::waitUntil([&main] { return !QApplication::activeModalWidget() && main.isVisible(); },
                                    3000);
                 ++tried;
+                shownBy.insert(item.join(QStringLiteral(" > ")), seen.join(u'\n'));
                 for (const QString& s : seen)
                     if (s.contains(QStringLiteral("ist in dieser Version noch nicht verfügbar")))
                         notAvailable << item.join(" > ");
@@ -416,9 +419,17 @@ TEST(Journey, EveryMenuItemOpensRunsOrSaysItIsNotThere) {
     EXPECT_GT(tried, 40);
     EXPECT_LT(hidden.size(), 5) << "items the menus no longer showed:\n" << hidden.join("\n").toStdString();
     EXPECT_TRUE(silent.isEmpty()) << "without a visible effect:\n" << silent.join("\n").toStdString();
-    // The stand-ins say so themselves.
-    for (const char* item : {"Tippen > Spielschein generieren", "Drucken > Drucken Generierte Spiele",
-                             "Backup > Sichern", "Einstellungen > Systemdrucker"})
+    EXPECT_TRUE(
+        shownBy.value(QStringLiteral("Statistik > Zahlen-Kombinationen analysieren"))
+            .contains(QStringLiteral("Die Funktion \"Eingabe der Ziehungswoche\" ist in dieser Version")));
+    EXPECT_TRUE(
+        shownBy.value(QStringLiteral("Hilfe > Hilfethemen"))
+            .contains(QStringLiteral("Die Hilfe-Datei VODIR.IRE ist im Datenordner nicht vorhanden")));
+    // The stand-ins say so themselves, and so does a dialog without its window (the period of the
+    // combination analysis).
+    for (const char* item :
+         {"Tippen > Spielschein generieren", "Drucken > Drucken Generierte Spiele", "Backup > Sichern",
+          "Einstellungen > Systemdrucker", "Statistik > Zahlen-Kombinationen analysieren"})
         EXPECT_TRUE(notAvailable.contains(QString::fromUtf8(item))) << item << "\n"
                                                                     << notAvailable.join("\n").toStdString();
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
