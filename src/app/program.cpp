@@ -5,7 +5,6 @@
 #include <QMainWindow>
 
 #include "core/first_start.h"
-#include "core/messagebox.h"
 #include "core/notice.h"
 #include "core/startup.h"
 #include "core/ui/color_dialog.h"

@@ -1,6 +1,5 @@
 #include "backup/standins.h"
 
-#include "core/messagebox.h"
 #include "core/notice.h"
 #include "core/state.h"
 #include "shell/command_frame.h"

@@ -5,7 +5,6 @@
 #include <span>
 
 #include "core/calendar.h"
-#include "core/messagebox.h"
 #include "core/notice.h"
 #include "core/prices.h"
 #include "core/state.h"

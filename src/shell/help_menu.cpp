@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 
-#include "core/messagebox.h"
 #include "core/notice.h"
 #include "core/state.h"
 #include "platform/platform.h"

@@ -1,6 +1,5 @@
 #include "syndicate/standins.h"
 
-#include "core/messagebox.h"
 #include "core/notice.h"
 #include "core/state.h"
 #include "platform/interaction.h"
