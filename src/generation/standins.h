@@ -127,7 +127,8 @@ void SetEntryLocks(int16_t value);
 // A keypad key was pressed with the mouse: FocusByMouse unless it is the next or previous key.
 void MarkDigitKeyDown(int16_t keyIndex);
 
-// Menu-command workers: each records its call in shell::standInLog() and shows nothing.
+// Menu-command workers: each records its call in shell::standInLog() and says that its function is
+// not available yet (core::ShowNotAvailable).
 void RunTicketCommand(int16_t index);
 
 // The ticket-week records of the tip file (file 2) and the stake records of the stake file (11).

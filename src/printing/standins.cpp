@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/calendar.h"
+#include "core/notice.h"
 #include "core/prices.h"
 #include "core/state.h"
 #include "draws/state.h"
@@ -28,6 +29,8 @@ void DoPrintMenu(int16_t index) {
     shell::state().CommandGroup = 3000;
     shell::BeginMenuCommand(QStringLiteral("DruckenSub"), index);
     shell::recordStandIn(QStringLiteral("DoPrintMenu"), index);
+    // Not built yet: the person learns so instead of a command that silently does nothing.
+    if (core::state().ContinueFlag == -1) core::ShowNotAvailable(shell::state().CommandTitle);
     shell::EndMenuCommand();
 }
 
@@ -60,6 +63,8 @@ void ShowGluecksspiraleResult(int16_t mode, int16_t flag) {
 
 void ShowPrinterSetup(int16_t index) {
     shell::recordStandIn(QStringLiteral("ShowPrinterSetup"), index);
+    // Not built yet: the person learns so instead of a command that silently does nothing.
+    if (core::state().ContinueFlag == -1) core::ShowNotAvailable(shell::state().CommandTitle);
 }
 
 namespace {

@@ -426,8 +426,8 @@ TEST(StatisticsRebuild, NoWeekCountedLeavesTheStatisticsOutOfOrder) {
     historyGame();
     statistics::StatisticsRecord header{};
     header.OutdatedMarker = statistics::kStatisticsOutdated;
-    openWeekFile()->put(1, header);
-    openWeekFile()->put(2, header);
+    ASSERT_TRUE(openWeekFile()->put(1, header));
+    ASSERT_TRUE(openWeekFile()->put(2, header));
     statistics::RecomputeStatistics(30, 29, true, false);  // an empty range
     for (int16_t record : {1, 2}) {
         EXPECT_EQ(storedRecord(record).OutdatedMarker, statistics::kStatisticsOutdated) << record;
