@@ -115,11 +115,6 @@ void takeResultAnalysisChoices(const QVariantMap& answer, int16_t asPeriod) {
 
 }  // namespace
 
-bool WeekInputAvailable() {
-    shell::recordStandIn(QStringLiteral("WeekInputAvailable"));
-    return false;
-}
-
 void SetupWeekInput(int16_t asPeriod) {
     shell::recordStandIn(QStringLiteral("SetupWeekInput"), asPeriod);
     auto& c = core::state();

@@ -77,10 +77,6 @@ void GetStakeEras(int32_t& classChange, int32_t& priceChange, rt::Currency& pric
 
 // Loads the draw-week and period dialog WeekInput without showing it.
 void LoadWeekInput();
-// Whether the week dialog can be shown to a person, so that a function that needs it (the remedy
-// buttons of the notices before an analysis) can run. Stand-in: false, the dialog has no window
-// yet; those functions say that they are not available. Records its call.
-bool WeekInputAvailable();
 // Sets up and shows the week dialog WeekInput for the running command. Stand-in: only the period
 // mode (asPeriod -1) asks, as the dialog "WeekInput" through the interaction seam with the value
 // {PeriodFromText, PeriodToText} and the lines {PeriodFromText, PeriodToText,

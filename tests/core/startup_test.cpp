@@ -337,7 +337,7 @@ TEST_F(Startup, EmptyParameterFileEndsTheStart) {
     EXPECT_EQ(core::RunStartup(), StartupResult::Ended);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(core::state().StartupDone);
-    EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), QByteArray(1108, '\0')) << "a new folder's";
+    EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), test::newFolderWinParBytes()) << "a new folder's";
 }
 
 TEST_F(Startup, MissingFontIsReportedAndTheStartGoesOn) {
