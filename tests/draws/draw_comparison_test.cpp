@@ -202,6 +202,14 @@ class DrawComparison : public ::testing::Test {
             return Reply{0, {}, true};
         });
     }
+    // The compare options as they stand, the new draw and the default payouts.
+    void expectDefaultOptionsDrawAndPayouts() {
+        tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
+            return Reply{0, {}, true};
+        });
+        expectGrid(kNewDraw);
+        expectPayouts();
+    }
     // The text of the output window's boxes.
     static QStringList screenText() {
         QStringList lines;
@@ -543,11 +551,7 @@ TEST_F(DrawComparison, PermanentTipEndsWithItsNotice) {
 
 TEST_F(DrawComparison, StandardGamesWithoutAnyGameSayThatThereIsNone) {
     expectWeek(QString());
-    tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
-        return Reply{0, {}, true};
-    });
-    expectGrid(kNewDraw);
-    expectPayouts();
+    expectDefaultOptionsDrawAndPayouts();
     // The week's overview of the run tells that nothing was won; no ticket was compared.
     QStringList overview;
     expectOverview(&overview);
@@ -632,11 +636,7 @@ TEST_F(DrawComparison, AllTicketsThreeToFiveAreComparedAndNamedInCaptionAndTitle
     test::writeTicketNames(5);
     for (int n = 3; n <= 5; ++n) writeTicket({52}, 52, test::ticketFolder(n));
     expectWeek(QString(), nullptr, true, {3, 5}, {1, 4});
-    tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
-        return Reply{0, {}, true};
-    });
-    expectGrid(kNewDraw);
-    expectPayouts();
+    expectDefaultOptionsDrawAndPayouts();
     QStringList overview;
     expectOverview(&overview);
     QString caption, title;
@@ -721,11 +721,7 @@ TEST_F(DrawComparison, AllTicketsOverAllGameTypesCompareTheTipsOfEveryType) {
     c.GameType = 1;
     c.GameTypeCode = c.GameTypeCodeList[1];
     expectWeek(QString(), nullptr, true, {3, 5}, {1, 4});
-    tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
-        return Reply{0, {}, true};
-    });
-    expectGrid(kNewDraw);
-    expectPayouts();
+    expectDefaultOptionsDrawAndPayouts();
     QStringList overview;
     expectOverview(&overview);
     QString caption;
@@ -756,11 +752,7 @@ TEST_F(DrawComparison, OverAllGameTypesInNordrheinWestfalenTheLottoColumnKeepsIt
         test::writeTipFile(test::ticketFolder(n), kYear, 40, 52, {52}, game);
     }
     expectWeek(QString(), nullptr, true, {3, 4}, {1, c.GluecksspiraleTypeIndex});
-    tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
-        return Reply{0, {}, true};
-    });
-    expectGrid(kNewDraw);
-    expectPayouts();
+    expectDefaultOptionsDrawAndPayouts();
     QStringList overview;
     expectOverview(&overview);
     tp.interaction().expect(PromptKind::PageWait, test::pageKey(shell::nav_key::PageDown));
@@ -787,11 +779,7 @@ TEST_F(DrawComparison, OwnSystemsOfSeveralTicketsEndAtATicketWithoutSystems) {
     c.SystemDirList[1] = QString();
     c.SystemDirCount = 1;
     expectWeek(QString(), nullptr, true, {2, 5}, {1, 1});
-    tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
-        return Reply{0, {}, true};
-    });
-    expectGrid(kNewDraw);
-    expectPayouts();
+    expectDefaultOptionsDrawAndPayouts();
     // The overview of each ticket's system, then the week's.
     QStringList titles, week;
     for (int k = 0; k < 3; ++k) {

@@ -100,6 +100,13 @@ class PayoutEntryRun : public ::testing::Test {
             rt::recordFromBytes<draws::DrawWeekRecord>(test::readFile(par).mid((kWeek52 - 1) * 250, 250));
     }
 
+    // The week record of week 52 without its payouts, which then stand only in the payout history.
+    void clearWeekRecordPayouts() const {
+        draws::DrawWeekRecord w = weekOf(QStringLiteral("LO49PARS.GER"));
+        w.PayoutMarker = w.PayoutsAMarker = 0;
+        for (int k = 0; k < 7; ++k) w.PayoutsA[k] = 0;
+        test::putRecordBytes(QStringLiteral("LO49PARS.GER"), 250, kWeek52, rt::recordToBytes(w));
+    }
     draws::DrawWeekRecord weekOf(const QString& par) const {
         return rt::recordFromBytes<draws::DrawWeekRecord>(test::readFile(par).mid((kWeek52 - 1) * 250, 250));
     }
@@ -196,10 +203,7 @@ TEST_F(PayoutEntryRun, PayoutsOfTheWeekRecordReachTheHistoryAndBack) {
     EXPECT_EQ(q.Week, 52);
 
     // Only in the payout history: the week record and the week file get them.
-    draws::DrawWeekRecord w = weekOf(QStringLiteral("LO49PARS.GER"));
-    w.PayoutMarker = w.PayoutsAMarker = 0;
-    for (int k = 0; k < 7; ++k) w.PayoutsA[k] = 0;
-    test::putRecordBytes(QStringLiteral("LO49PARS.GER"), 250, kWeek52, rt::recordToBytes(w));
+    clearWeekRecordPayouts();
     c.ReopenParFile = true;
     tickets::OpenTicketFiles(0);
     readWeek(QStringLiteral("LO49PARS.GER"));
@@ -220,10 +224,7 @@ TEST_F(PayoutEntryRun, AHypotheticalAnalysisLeavesTheRealWeeksPayoutsAlone) {
     for (const bool inWeekRecord : {true, false}) {
         SCOPED_TRACE(inWeekRecord);
         if (!inWeekRecord) {
-            draws::DrawWeekRecord w = weekOf(QStringLiteral("LO49PARS.GER"));
-            w.PayoutMarker = w.PayoutsAMarker = 0;
-            for (int k = 0; k < 7; ++k) w.PayoutsA[k] = 0;
-            test::putRecordBytes(QStringLiteral("LO49PARS.GER"), 250, kWeek52, rt::recordToBytes(w));
+            clearWeekRecordPayouts();
         }
         c.ReopenParFile = true;
         tickets::OpenTicketFiles(0);
