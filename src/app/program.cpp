@@ -18,7 +18,6 @@
 #include "draws/ui/spiel77_ext_dialog.h"
 #include "platform/qt/qt_interaction.h"
 #include "runtime/data_paths.h"
-#include "shell/core_hooks.h"
 #include "shell/error_guard.h"
 #include "shell/reset_all.h"
 #include "shell/ui/main_window.h"
@@ -73,7 +72,7 @@ std::unique_ptr<QWidget> startSequence(int* exitCode) {
     }
     // Missing shipped histories are added; without them the program runs with no history.
     draws::InstallShippedHistories();
-    shell::installCoreHooks();
+    installSlots();
     shell::ui::installOutputWindows();
     statistics::ui::installGraphicsFormView();
     core::StartupResult result;

@@ -8,7 +8,7 @@
 #include <QPair>
 #include <memory>
 
-#include "shell/hooks.h"
+#include "core/slots.h"
 #include "shell/main_window_controller.h"
 
 class QAction;

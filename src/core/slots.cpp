@@ -1,7 +1,6 @@
-#include "shell/hooks.h"
+#include "core/slots.h"
 
 #include "core/country.h"
-#include "statistics/graphics_form.h"
 
 namespace numaris {
 
@@ -51,6 +50,15 @@ ProgramEndHooks& programEndHooks() {
 }
 
 }  // namespace shell
+
+namespace statistics {
+
+GraphicsFormHooks& graphicsFormHooks() {
+    static GraphicsFormHooks h;
+    return h;
+}
+
+}  // namespace statistics
 
 namespace core {
 
