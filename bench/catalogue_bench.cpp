@@ -4,7 +4,6 @@
 
 #include <chrono>
 
-#include "bench_app.h"
 #include "core/state.h"
 #include "support/system_files.h"
 #include "support/test_platform.h"
@@ -16,7 +15,6 @@ using namespace numaris;
 namespace {
 
 void BM_CatalogueSearch2000OwnFiles(benchmark::State& st) {
-    bench::ensureApplication();
     test::TestPlatform tp;
     test::enterSystemGame(1, 1, 1);
     auto& c = core::state();

@@ -39,5 +39,3 @@ void BM_NextCombination_6aus49_Step1000(benchmark::State& st) {
 BENCHMARK(BM_NextCombination_6aus49_Step1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -7,7 +7,6 @@
 #include <QVariantList>
 #include <random>
 
-#include "bench_app.h"
 #include "core/state.h"
 #include "generation/standins.h"
 #include "runtime/data_paths.h"
@@ -32,7 +31,6 @@ QByteArray field(QByteArray t) {
 }
 
 void BM_HalvoAutoFilter4aus10(benchmark::State& st) {
-    bench::ensureApplication();
     test::TestPlatform tp;
     test::halvoGame();
     // Random rows of 6, every one holding at least two of the pool 1..10.
@@ -72,7 +70,6 @@ void BM_HalvoAutoFilter4aus10(benchmark::State& st) {
 BENCHMARK(BM_HalvoAutoFilter4aus10)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_HalvoSpecialGeneration6aus49(benchmark::State& st) {
-    bench::ensureApplication();
     test::TestPlatform tp;
     test::halvoGame();
     // Values around 170 per number: limits 1050..1100 keep a part of the full system.

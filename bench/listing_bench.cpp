@@ -4,7 +4,6 @@
 
 #include <chrono>
 
-#include "bench_app.h"
 #include "core/state.h"
 #include "shell/reset_all.h"
 #include "shell/state.h"
@@ -15,7 +14,6 @@ using namespace numaris;
 namespace {
 
 void BM_ListingPage40Lines(benchmark::State& st) {
-    bench::ensureApplication();
     resetAllState();
     test::openListingWindow(QStringLiteral("Testliste"));
     double ms = 0;

@@ -10,12 +10,17 @@ using namespace numaris;
 
 namespace {
 
-// Books each counted row by its hit count; the table's own evaluators follow the play form.
+// Books each counted row by its hit count, as the evaluator of a normal game or full system does;
+// the table's own evaluators follow the play form.
 class HitEvaluator final : public systems::PerformanceEvaluator {
   public:
     void begin(bool) override { counts_.fill(0); }
     void countRow(int32_t, uint64_t, uint64_t, int16_t signedHits, int16_t hits) override {
         ++counts_[size_t(hits + (signedHits < 0 ? 4 : 0)) % counts_.size()];
+    }
+    bool booksByHits() const override { return true; }
+    void countRows(int16_t signedHits, int16_t hits, int32_t times) override {
+        counts_[size_t(hits + (signedHits < 0 ? 4 : 0)) % counts_.size()] += times;
     }
     const systems::ClassCounts& finish() override { return counts_; }
 

@@ -2,9 +2,7 @@
 // masks. Run by hand: build/bench_analyses --benchmark_filter=HistoryLoad
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <chrono>
-#include <memory>
 
 #include "core/game.h"
 #include "core/state.h"
@@ -19,18 +17,8 @@ using namespace numaris;
 
 namespace {
 
-void ensureApplication() {
-    static std::unique_ptr<QCoreApplication> app;
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "bench_analyses";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QCoreApplication>(argc, argv);
-}
-
 // rebuild: the caches are made from the history files at every load, else read from the cache files.
 void historyLoad(benchmark::State& st, bool rebuild) {
-    ensureApplication();
     test::TestPlatform tp;
     bench::enterShippedLotto();
     auto& d = draws::serviceState();
@@ -58,5 +46,3 @@ BENCHMARK(BM_HistoryLoad)->Name("HistoryLoad")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoryLoadRebuild)->Name("HistoryLoad/rebuild")->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -16,6 +16,7 @@ inline void enterShippedLotto() {
     test::enterCountry(10);
     core::SelectGameForm(1, 1);
     test::setCurrentWeek(126, 34);
+    test::writePreferredOrder();
 }
 
 // As enterShippedLotto, with the parameter file and the history files open.

@@ -33,6 +33,7 @@ void setUp(test::TestPlatform& tp) {
     core::SelectGameForm(1, 1);
     core::state().RowWidth = 6;
     test::setCurrentWeek(126, 34);
+    test::writePreferredOrder();
     rt::FileTable::instance().open(tickets::kParFileNo, test::dataPath("LO49PARS.GER"), 250);
     draws::OpenHistoryFiles(0);
     draws::LoadHisCache();

@@ -55,7 +55,7 @@ void BM_WinExpectation(benchmark::State& st) {
     auto& a = statistics::analysisState();
     a.ClassChangeIndex = core::GetAbsWeek(91, 55, 49);
     a.PriceChangeIndex = core::GetAbsWeek(81, 55, 27);
-    a.PriceAfterChange = 1.0f;
+    a.PriceAfterChange = rt::Currency::fromInt(1);
     a.PayoutHistoryLast = static_cast<int32_t>(d.PayoutHistory.size());
     statistics::serviceState().DrawSize = 7;
     double ms = 0;

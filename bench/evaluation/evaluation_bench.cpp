@@ -9,7 +9,6 @@
 #include <random>
 #include <vector>
 
-#include "../bench_app.h"
 #include "core/calendar.h"
 #include "core/state.h"
 #include "draws/evaluation_setup.h"
@@ -71,7 +70,6 @@ void evaluateOverHistory(const std::vector<Draw>& history) {
 // 10,000 normal rows against every draw: one popcount and one bit test per pair, the classes from
 // the era's table afterwards.
 void BM_NormalRowsOverHistory(benchmark::State& st) {
-    bench::ensureApplication("bench_evaluation");
     test::TestPlatform tp;
     test::enterEra(test::Era::NewLotto);
     std::mt19937 rng(7);
@@ -105,7 +103,6 @@ BENCHMARK(BM_NormalRowsOverHistory)->Unit(benchmark::kMillisecond);
 
 // The same rows as tickets of 14 rows through the whole ticket evaluation, draw by draw.
 void BM_NormalTicketsOverHistory(benchmark::State& st) {
-    bench::ensureApplication("bench_evaluation");
     test::TestPlatform tp;
     test::enterEra(test::Era::NewLotto);
     shell::state().HypotheticalEvaluation = true;
@@ -124,7 +121,6 @@ BENCHMARK(BM_NormalTicketsOverHistory)->Unit(benchmark::kMillisecond);
 // One system ticket evaluated against every draw of the history; a pair is one of the system's
 // single rows against one draw.
 void systemOverHistory(benchmark::State& st, int16_t type, int16_t index, int64_t singleRows) {
-    bench::ensureApplication("bench_evaluation");
     test::TestPlatform tp;
     test::enterEra(test::Era::NewLotto, type, index);
     shell::state().HypotheticalEvaluation = true;
@@ -160,7 +156,6 @@ BENCHMARK(BM_KombiPlus11OverHistory)->Unit(benchmark::kMillisecond);
 // against the draws of a gap-free history of the shipped length from week 1 of 1957 held in memory,
 // each week under its own rules; output excluded. Reports the whole evaluation's time per iteration.
 void BM_HypotheticalAnalysis(benchmark::State& st) {
-    bench::ensureApplication("bench_evaluation");
     test::TestPlatform tp;
     test::enterEra(test::Era::NewLotto);
     auto& c = core::state();
@@ -197,5 +192,3 @@ void BM_HypotheticalAnalysis(benchmark::State& st) {
 BENCHMARK(BM_HypotheticalAnalysis)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

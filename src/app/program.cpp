@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMainWindow>
 
+#include "core/catalogue_files.h"
 #include "core/first_start.h"
 #include "core/startup.h"
 #include "core/ui/color_dialog.h"
@@ -28,6 +29,7 @@
 #include "statistics/ui/analysis_options_dialog.h"
 #include "statistics/ui/graphics_window.h"
 #include "statistics/ui/select_kombinations_dialog.h"
+#include "systems/guarantee_file.h"
 #include "systems/ui/file_dialog.h"
 #include "systems/ui/generate_dialog.h"
 #include "systems/ui/systems_enable_dialog.h"
@@ -59,6 +61,18 @@ void reportDataFolderError(const QString& folder) {
     p.buttons = QStringList{QStringLiteral("&Ok")};
     platform::get().interaction->ask(p);
 }
+
+// Before the messages are set up: told through the interaction as the data-folder error is.
+void reportShippedFileError(const draws::ShippedFileFailure& failed) {
+    core::SetShippedFileMessage(failed.path, failed.number);
+    platform::Prompt p;
+    p.kind = platform::PromptKind::Message;
+    p.title = QStringLiteral("FEHLER");
+    for (int i = 1; i <= core::state().LineCount; ++i) p.lines << core::state().MessageLines[i];
+    p.buttons = QStringList{QStringLiteral("&Ok")};
+    platform::get().interaction->ask(p);
+}
+
 }  // namespace
 
 // Start-up sequence: everything between "platform and data folder ready" and "main window shown".
@@ -70,8 +84,13 @@ std::unique_ptr<QWidget> startSequence(int* exitCode) {
         if (exitCode) *exitCode = 1;
         return nullptr;
     }
-    // Missing shipped histories are added; without them the program runs with no history.
-    draws::InstallShippedHistories();
+    // Missing shipped histories are added; without them the program runs with no history, and the
+    // user is told which one could not be made.
+    draws::ShippedFileFailure failed;
+    if (!draws::InstallShippedHistories(nullptr, &failed) && !failed.path.isEmpty())
+        reportShippedFileError(failed);
+    // And the list of the guarantee systems, made from the built-in systems.
+    systems::InstallGuaranteeSystemList();
     installSlots();
     shell::ui::installOutputWindows();
     statistics::ui::installGraphicsFormView();

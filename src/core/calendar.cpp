@@ -285,10 +285,11 @@ void ConvertDrawDate(int16_t mode) {
                  QStringLiteral(", ") + dateText;
 }
 
-int16_t IsCurrentDrawWeek(int16_t marker, const QString& weekChar, const QString& yearChar) {
+int16_t IsCurrentDrawWeek(int16_t marker, uint8_t weekChar, uint8_t yearChar) {
     const State& s = state();
     if (marker != kRecordMarker) return 0;
-    return rt::flag(rt::Asc(weekChar) == s.CurrentWeekNumber && rt::Asc(yearChar) == s.CurrentWeekYear);
+    // The codes themselves: a text round trip through a code page would misread 128 to 159.
+    return rt::flag(weekChar == s.CurrentWeekNumber && yearChar == s.CurrentWeekYear);
 }
 
 int16_t IsRecordOfCurrentWeek(int16_t marker1, int16_t marker2, int16_t flag, const QString& recordWeekText,

@@ -39,8 +39,9 @@ void ConvertDrawDate(int16_t mode);
 // "Runde" in Österreich, else "Ziehung".
 QString GetDrawWord();
 
-// -1 when marker is 12121 and the character codes equal CurrentWeekNumber and CurrentWeekYear.
-int16_t IsCurrentDrawWeek(int16_t marker, const QString& weekChar, const QString& yearChar);
+// -1 when marker is 12121 and a history record's week and year characters (their byte codes, the
+// year 55..199) equal CurrentWeekNumber and CurrentWeekYear.
+int16_t IsCurrentDrawWeek(int16_t marker, uint8_t weekChar, uint8_t yearChar);
 // flag And WeekInHistoryRange when both markers are 12121 and the week-file record's week and year
 // texts (those of CurrentDrawWeek) equal CurrentWeekDigits and the current year in its record form
 // (recordYearText); else 0.

@@ -1,5 +1,7 @@
 #include "core/catalogue.h"
 
+#include <QRegularExpression>
+
 #include "core/calendar.h"
 #include "core/messagebox.h"
 #include "core/state.h"
@@ -18,6 +20,14 @@ TextLines& lines() {
 
 QString bare(long long value) {
     return QString::number(value);
+}
+
+void SetFunctionNotAvailableMessage(const QString& function) {
+    QString name = function;
+    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    name.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    lines()[1] = QStringLiteral("Die Funktion '") + name +
+                 QStringLiteral("' ist in dieser Version noch nicht verfügbar.");
 }
 
 void SetPrintStartedMessage() {

@@ -281,6 +281,7 @@ void AskDeleteStatistics() {
 
 void AskRebuildStatistics() {
     lines()[1] = QStringLiteral("Statistik aus den historischen Ziehungszahlen rekonstruieren?");
+    state().DefaultAnswerKey = QStringLiteral("J");
 }
 
 void SetStatisticsRecalcMessage(int16_t saveFlag) {

@@ -42,7 +42,7 @@ void SetQuotaMissingMessage(int16_t lotteryKind, int16_t summaryFlag, QString& t
 
 // Draw statistics and analyses; line 1 unless said.
 void AskDeleteStatistics();
-void AskRebuildStatistics();
+void AskRebuildStatistics();                        // "&Ja" the default answer
 void SetStatisticsRecalcMessage(int16_t saveFlag);  // lines 1-2
 void SetNoStatisticsMessage();
 void SetPreferredOffMessage();    // lines 1-2

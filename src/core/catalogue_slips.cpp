@@ -89,6 +89,7 @@ void AskInsertTicket(const QString& prefix, const QString& slipKind, const QStri
 
 void AskTicketPrinted() {
     state().MessageLines[1] = QStringLiteral("Spielschein gedruckt. In Ordnung?");
+    state().DefaultAnswerKey = QStringLiteral("J");
 }
 
 QString SlipPromptTitle() {

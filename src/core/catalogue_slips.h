@@ -12,7 +12,7 @@ void SetSystemGamesLimitMessage(int16_t systemIndex, int16_t& games, int16_t ask
 // Lines 1-3: insert the slip into the printer.
 void AskInsertTicket(const QString& prefix, const QString& slipKind, const QString& printerName,
                      const QString& port);
-void AskTicketPrinted();  // line 1
+void AskTicketPrinted();  // line 1; "&Ja" the default answer
 // The title of the two slip prompts: the printing's counter text and CommandTitle.
 QString SlipPromptTitle();
 // Line 1: mark the extra-lottery fields (second: the second extra lottery too).

@@ -1,10 +1,12 @@
 #include "core/catalogue_tickets.h"
 
 #include "core/catalogue.h"
+#include "core/game_menus.h"
 #include "core/messagebox.h"
 #include "core/name_tables.h"
 #include "core/state.h"
 #include "draws/state.h"
+#include "generation/standins.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
@@ -35,12 +37,13 @@ QString signedValue(const QString& text) {
 }
 }  // namespace
 
+// The term ends in a blank, so a number text keeps no sign blank of its own ("Schein 12").
 void SetNotExistingMessage(const QString& numberText) {
-    state().MessageLines[1] = ltrim(term()) + numberText + QStringLiteral(" existiert nicht!");
+    state().MessageLines[1] = ltrim(term()) + ltrim(numberText) + QStringLiteral(" existiert nicht!");
 }
 
 void SetAlreadyDeletedMessage(const QString& numberText) {
-    state().MessageLines[1] = ltrim(term()) + numberText + QStringLiteral(" ist schon gelöscht!");
+    state().MessageLines[1] = ltrim(term()) + ltrim(numberText) + QStringLiteral(" ist schon gelöscht!");
 }
 
 void SetCannotDeleteMessage(int32_t number) {
@@ -92,6 +95,7 @@ void AskCreateTicket(int32_t number) {
         QStringLiteral("Spielschein Nummer") + rt::Str(number) + QStringLiteral(" existiert noch nicht!");
     s.MessageLines[2] =
         QStringLiteral("Neuen Spielschein mit Nummer") + rt::Str(number) + QStringLiteral(" anlegen?");
+    s.DefaultAnswerKey = QStringLiteral("J");
 }
 
 void AskCreateSyndicate(const QString& ticketText, int16_t& lineCount, int16_t ask) {
@@ -192,8 +196,11 @@ void SetPeriodDiffMessage(int16_t& shown) {
     s.ExtraButtonCaption = QStringLiteral("Statistik &berechnen");
     ShowMessage(-1, 7, sh.CommandTitle, -1, 2, -1);
     if (s.ExtraAnswer == -1) {
-        st.RangeEndYear = d.HisLastYear;
-        st.StatisticsEndWeek = d.HisLastWeek;
+        // Without the week dialog the recomputation cannot run (it says so): the period stays.
+        if (generation::WeekInputAvailable()) {
+            st.RangeEndYear = d.HisLastYear;
+            st.StatisticsEndWeek = d.HisLastWeek;
+        }
         statistics::RefreshStatistics();
     }
 }
@@ -295,7 +302,7 @@ void SetFirstInitMessage() {
     auto& s = state();
     auto& l = s.MessageLines;
     l[1] = QStringLiteral("Dies ist die erste Initialisierung von '") + s.ProgramName + QStringLiteral("'");
-    l[2] = QStringLiteral("für die Spielform ") + s.GameTitle;
+    l[2] = QStringLiteral("für die Spielform ") + gameMenus().GameTitle;
     l[3] = QString();
     l[4] = QStringLiteral("Das System wird die Ziehungswoche, die Sie jetzt eingeben,");
     l[5] = QStringLiteral("als Systemstartwoche benutzen. Die Folge davon ist, dass Sie");

@@ -17,7 +17,7 @@ void SetMaxTicketNumberMessage();                  // line 1, reads HighestTicke
 void SetTicketNumberMinMessage();                  // line 1
 void AskNoDataYet(const QString& ticketText);      // line 1
 void AskOverwriteData(const QString& ticketText);  // lines 1-2
-void AskCreateTicket(int32_t number);              // lines 1-2
+void AskCreateTicket(int32_t number);              // lines 1-2; "&Ja" the default answer
 // lineCount gets 2 (asking "Neu anlegen?") or 1 when ask is -1.
 void AskCreateSyndicate(const QString& ticketText, int16_t& lineCount, int16_t ask);
 void SetNameNotFoundMessage(int16_t search, const QString& name);  // line 1

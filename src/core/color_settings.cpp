@@ -196,7 +196,7 @@ bool ColorSettingsController::PickColor(int which) {
             r.CustomColorsMarker = kMarkerValid;
             std::memcpy(r.CustomColors, CustomColorBytes.constData(),
                         std::min<size_t>(sizeof r.CustomColors, size_t(CustomColorBytes.size())));
-            WriteWinPar();
+            if (!WriteWinPar()) ReportWinParWriteError();
             ElementColors[size_t(e)][size_t(which)] = chosen;
             if (which == Text) {
                 sampleFore = frameFore = chosen;
@@ -235,7 +235,7 @@ void ColorSettingsController::ok() {
     r.ColorWinNumber = ElementColors[6][Text];
     r.ColorInputText = ElementColors[7][Text];
     r.ColorsMarker = kMarkerValid;
-    WriteWinPar();
+    if (!WriteWinPar()) ReportWinParWriteError();
     CloseWinPar();
     LoadColors();
     closed = accepted = true;

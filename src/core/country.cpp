@@ -43,7 +43,7 @@ bool mainFormLoaded() {
 // Record 1 of WINPAR.DAT takes the loaded block, but only while the file is open: a write to a
 // closed file would have to re-read the record first and lose the block.
 void writeWinParIfOpen() {
-    if (state().WinParOpen) WriteWinPar();
+    if (state().WinParOpen && !WriteWinPar()) ReportWinParWriteError();
 }
 
 // A stored name counts only when its first character, in capitals, is at or above "A": a name

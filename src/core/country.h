@@ -138,7 +138,7 @@ void CloseCountryFile();
 // writes state().CountryRecord as record `country`. Open the file first. A country outside 1..20
 // is refused (false), the record in memory is then left alone.
 bool ReadCountryRecord(int country);
-bool WriteCountryRecord(int country);
+[[nodiscard]] bool WriteCountryRecord(int country);
 
 // Printer block / price block: direction 0 loads the block of record `country` into WinParRecord;
 // any other value stores it from WinParRecord into the record. Both close the file. False for a

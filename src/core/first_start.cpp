@@ -17,6 +17,10 @@ bool dataFolderIsFresh() {
 bool SeedDataFolder(QString* error) {
     if (!dataFolderIsFresh()) return true;
     if (!rt::ensureDataFolder(error)) return false;
+    return WriteDefaultParameterFile(error);
+}
+
+bool WriteDefaultParameterFile(QString* error) {
     const QString path = rt::dataFolder() + QLatin1Char('/') + QString::fromLatin1(kWinParFileName);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {

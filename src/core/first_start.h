@@ -10,5 +10,8 @@ bool dataFolderIsFresh();
 // one record of zeros, which the first start repairs. Returns false when the folder or a file cannot
 // be written (error text in *error). An installed folder is left untouched.
 bool SeedDataFolder(QString* error = nullptr);
+// WINPAR.DAT as a new data folder gets it (one record of zeros), when there is none. False when it
+// cannot be written (error text in *error).
+bool WriteDefaultParameterFile(QString* error = nullptr);
 
 }  // namespace numaris::core

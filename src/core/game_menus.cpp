@@ -119,9 +119,9 @@ void BuildSystemMenuTexts() {
         const auto ui = size_t(i);
         int64_t rows = y.SystemNumberTable[ui];
         const int16_t size = y.SystemSizeTable[ui];
-        if (y.FullSystemPlayFlag) rows = CalcSubCombinations(size, 0, c.NumbersPerGame).raw / 10000;
+        if (y.FullSystemPlayFlag) rows = CalcSubCombinations(size, 0, c.NumbersPerGame);
         if (y.KombiPlusPlayFlag && y.KombiRowSizes[ui] > 6)
-            rows *= CalcSubCombinations(y.KombiRowSizes[ui], 0, c.NumbersPerGame).raw / 10000;
+            rows *= CalcSubCombinations(y.KombiRowSizes[ui], 0, c.NumbersPerGame);
         QString code = rt::Format(
             double(y.KombiPlusPlayFlag ? y.SystemCodeTable[ui] : y.SystemNumberTable[ui]), codeFormat);
         if (!code.isEmpty()) code.insert(code.size() - 1, QLatin1Char('&'));

@@ -69,7 +69,8 @@ void MessageForm::answer(int index) {
             break;
     }
     s.MessageAnswered = true;
-    s.ControlsUpdating = false;
+    // An answer given while the caller fills its controls must not end that for the caller.
+    s.ControlsUpdating = foundControlsUpdating;
     helpContext = 0;
     if (!modal) {
         s.WaitActive = false;

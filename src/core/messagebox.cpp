@@ -76,6 +76,7 @@ void ShowMessage(int16_t position, int16_t count, const QString& title, int16_t 
 
     PushMessageForm();
     MessageForm& form = *s.ActiveMessageForm;
+    form.foundControlsUpdating = savedControlsUpdating;
     if (!s.AnswerButtonsMeasured) {
         s.StandardAnswerWidth = MessageForm::ButtonWidth;
         s.AnswerFontRatio = MessageForm::ButtonFontSize / 9.75;

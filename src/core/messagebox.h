@@ -61,8 +61,9 @@ class MessageForm {
     std::array<AnswerButton, 5> AnswerLine{};
     int focusButton = 0;  // AnswerLine that holds the focus
     int helpContext = 0;
-    bool timerOn = false;  // MyTimer: runs the activation once
-    int noteId = -1;       // non-modal: the interaction's window id
+    bool timerOn = false;                // MyTimer: runs the activation once
+    bool foundControlsUpdating = false;  // ControlsUpdating when the message was shown
+    int noteId = -1;                     // non-modal: the interaction's window id
     std::vector<DrawnLine> drawn;
 
     int innerWidth() const { return width - NonClientWidth; }

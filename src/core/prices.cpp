@@ -78,7 +78,7 @@ void setGameFlags(const GameFlags& f) {
     s.GluecksspiraleGame = f.spirale;
 }
 
-void applyMinimumStake(const GameFlags& game, rt::Currency& price) {
+void raiseToMinimumStake(const GameFlags& game, rt::Currency& price) {
     if (!newRulesEra()) return;
     State& s = state();
     if (game.doubleDraw) {
@@ -100,7 +100,7 @@ void applyMinimumStakeOf(const GameFlags& game, rt::Currency& price) {
     const GameFlags current = currentGameFlags();
     setGameFlags(game);
     SetRulesForDrawWeek(0);
-    applyMinimumStake(game, price);
+    raiseToMinimumStake(game, price);
     setGameFlags(current);
 }
 
@@ -180,7 +180,7 @@ void SetGamePrice() {
 }
 
 void ApplyMinimumStake(rt::Currency& price) {
-    applyMinimumStake(currentGameFlags(), price);
+    raiseToMinimumStake(currentGameFlags(), price);
 }
 
 void GetSlipFee(int16_t weeks, rt::Currency& fee) {

@@ -16,6 +16,7 @@
 #include "core/winpar.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
+#include "runtime/combinations.h"
 #include "runtime/data_paths.h"
 #include "runtime/vb.h"
 #include "shell/program_end.h"
@@ -101,13 +102,6 @@ void ResetCountArrays() {
     c.NumberPool.fill(0);
 }
 
-int64_t Combinations(int n, int k) {
-    if (k < 0 || n < 0 || k > n) return 0;
-    int64_t r = 1;
-    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
-    return r;
-}
-
 void SetStartupMenus() {
     auto& c = state();
     auto& m = c.MenuItemVisible;
@@ -130,9 +124,10 @@ void SetStartupMenus() {
             c.HalvoPoolSize[i] = static_cast<int16_t>(i % 3 + 8);
             c.HalvoPickSize[i] = static_cast<int16_t>(i / 3 + 3);
             // The menu shows HalvoAutoFilterCaptions followed by this suffix.
-            c.HalvoCaptionSuffix[i] = QStringLiteral(" Filter-Zahlen (") +
-                                      QString::number(Combinations(c.HalvoPoolSize[i], c.HalvoPickSize[i])) +
-                                      QStringLiteral(" Kombinationen)");
+            c.HalvoCaptionSuffix[i] =
+                QStringLiteral(" Filter-Zahlen (") +
+                QString::number(rt::exactCombinations(c.HalvoPoolSize[i], c.HalvoPickSize[i])) +
+                QStringLiteral(" Kombinationen)");
         }
     }
     c.LockedTicketMenusVisible = c.MultiUserLocking;
@@ -167,12 +162,18 @@ void prepareMessages(const StartupHooks& hooks) {
 }
 
 // Developer mode is the installation's setting DeveloperMode (default off), never a probe of drives
-// or folders; it lets a second copy run. False when another copy holds the instance lock.
+// or folders; it lets a second copy run. False when another copy holds the instance lock, or, without
+// "/UL", the lock of the data folder: then the folder is one user's, whoever the other copy's user
+// and machine are. With "/UL" the ticket locks decide.
 bool claimInstance() {
     auto& c = state();
     auto* p = plat();
     c.DeveloperMode = settingDeveloperMode();
-    if (c.DeveloperMode || !p || !p->instanceLock || p->instanceLock->tryLock()) return true;
+    ReadCommandLine();
+    if (c.DeveloperMode || !p || !p->instanceLock) return true;
+    if (p->instanceLock->tryLock() &&
+        (HasSwitch(QStringLiteral("/UL")) || p->instanceLock->tryLockFolder(rt::dataFolder())))
+        return true;
     SetSecondInstanceMessage();
     ShowMessage(-1, 2, QStringLiteral("FEHLER"), -1, 2, -1);
     return false;
@@ -366,6 +367,11 @@ StartupResult RunStartup(const StartupHooks& hooks) {
     SeedDataFolder();
     prepareMessages(hooks);
     if (!claimInstance()) return StartupResult::SecondInstance;
+    // What an earlier run's rebuild left half-way goes; with other copies possibly at work, only what
+    // this machine's gone copies left.
+    const auto* p = plat();
+    rt::removeLeftRebuildFiles(rt::dataFolder(),
+                               p && p->instanceLock && !c.DeveloperMode && !HasSwitch(QStringLiteral("/UL")));
     ReadWindowsUser();
     if (c.ContinueFlag == -1) {
         showSplash(hooks);

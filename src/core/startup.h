@@ -46,7 +46,5 @@ void ResetCountArrays();
 void SetStartupMenus();
 // Paint handler of the start-up window: ends the wait for an external program whose window is gone.
 void OnStartupPaint();
-// C(n, k) for the Halvo captions.
-int64_t Combinations(int n, int k);
 
 }  // namespace numaris::core

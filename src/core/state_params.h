@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/winpar.h"
+#include "runtime/currency.h"
 
 namespace numaris::core {
 
@@ -14,11 +15,11 @@ struct ParamsState {
     bool WinParOpen = false;
 
     // Working copies of the system-parameter dialog's row pages, which the ticket store's take
-    // services read: tip counts (rows 1..4), run times (rows 1..5), and the price rows (from 0 while
-    // the page is shown, from 1 once OK has read the fields back; share prices in cents).
+    // services read: tip counts (rows 1..4), run times (rows 1..5), and the price rows (rows 1..15,
+    // each the price the row shows, in currency units; share prices of a syndicate too).
     std::array<double, 6> TipCountInput{};
     std::array<double, 6> RunWeeksInput{};
-    std::array<double, 16> PriceInputTable{};
+    std::array<::numaris::rt::Currency, 16> PriceInputTable{};
 
     bool OldParamFileFound = false;  // LOSYSPAR.DAT present: old syndicate records to convert
     int16_t BlinkRate = 600;         // ms

@@ -72,9 +72,8 @@ void PricePage::BuildInputRows() {
     rows.clear();
     rowSlots.clear();
     syndicate = shell::state().SyndicateCommand;
-    std::vector<double> table;  // value shown x the divisor
+    std::vector<rt::Currency> table;  // the value each row shows
     std::vector<QString> captions;
-    double divisor = 100;
     if (syndicate) {
         priceDecimals = 2;
         fieldIntegerDigits = 4;
@@ -84,12 +83,11 @@ void PricePage::BuildInputRows() {
         firstExtraLotteryRow = types;
         tickets::CopySharePrices();
         for (int i = 0; i < types; ++i) {
-            table.push_back(s.PriceInputTable[static_cast<size_t>(i)]);
+            table.push_back(s.PriceInputTable[static_cast<size_t>(std::min(i + 1, 15))]);
             captions.push_back(priceCaption(QStringLiteral("Anteil für &") +
                                             s.GameTypeListNames[static_cast<size_t>(std::min(i + 1, 4))]));
             rowSlots.push_back(PriceSlot::Share);
         }
-        divisor = 1;
         priceScale = 1;
     } else {
         priceDecimals = 3;
@@ -110,7 +108,7 @@ void PricePage::BuildInputRows() {
         for (int r = 0; r < forms; ++r) {
             const PriceSlot slot = (swissOld && r == 1) ? PriceSlot::Form3 : formSlots[r];
             rowSlots.push_back(slot);
-            table.push_back(priceGlobal(slot).toDouble() * 100);
+            table.push_back(priceGlobal(slot));
             captions.push_back(priceCaption(
                 s.AustriaActive ? QStringLiteral("Spiel")
                                 : QStringLiteral("Spiel ") + s.GameFormCaptions[static_cast<size_t>(r + 1)]));
@@ -118,11 +116,11 @@ void PricePage::BuildInputRows() {
         firstExtraLotteryRow = forms;
         if (s.HasZusatzzahl) {
             rowSlots.push_back(PriceSlot::Extra1);
-            table.push_back(s.ExtraLottery1Price.toDouble() * 100);
+            table.push_back(s.ExtraLottery1Price);
             captions.push_back(priceCaption(s.ExtraLottery1Name));
             if (s.Lotto49Country) {
                 rowSlots.push_back(PriceSlot::Extra2);
-                table.push_back(s.ExtraLottery2Price.toDouble() * 100);
+                table.push_back(s.ExtraLottery2Price);
                 captions.push_back(priceCaption(s.ExtraLottery2Name));
             }
         }
@@ -133,7 +131,7 @@ void PricePage::BuildInputRows() {
         const int feeRows = s.GermanStateActive ? 6 : 4;
         for (int r = 0; r < feeRows; ++r) {
             rowSlots.push_back(fees[r]);
-            table.push_back(priceGlobal(fees[r]).toDouble() * 100);
+            table.push_back(priceGlobal(fees[r]));
             captions.push_back(QStringLiteral("Spielschein ") + QString::fromUtf8(kinds[r / 2]) +
                                QStringLiteral(", ") +
                                (r % 2 == 0 ? QStringLiteral("1 Woche") : QStringLiteral("mehrere Wochen")));
@@ -145,9 +143,9 @@ void PricePage::BuildInputRows() {
     }
     tableCount = static_cast<int>(table.size());
     if (!syndicate) {
-        s.PriceInputTable.fill(0);
-        for (size_t i = 0; i < table.size() && i < s.PriceInputTable.size(); ++i)
-            s.PriceInputTable[i] = table[i];
+        s.PriceInputTable.fill(rt::Currency{});
+        for (size_t i = 0; i < table.size() && i + 1 < s.PriceInputTable.size(); ++i)
+            s.PriceInputTable[i + 1] = table[i];
     }
     priceFormat = QStringLiteral("###,###.") + QString(priceDecimals, QLatin1Char('0'));
     in.FieldFormat = priceFormat;
@@ -160,7 +158,7 @@ void PricePage::BuildInputRows() {
         InputRow row;
         row.caption = captions[static_cast<size_t>(i)];
         row.field.Name = QStringLiteral("PriceInputField");
-        row.field.Text = rt::Format(table[static_cast<size_t>(i)] / divisor, priceFormat);
+        row.field.Text = rt::Format(table[static_cast<size_t>(i)].toDouble(), priceFormat);
         row.field.ForeColor = s.InputTextColor;
         rows.push_back(row);
     }
@@ -190,30 +188,27 @@ void PricePage::PriceFieldChanged(int row) {
 
 bool PricePage::StorePrices() {
     State& s = state();
-    const int count = static_cast<int>(rows.size());
-    std::vector<double> table(static_cast<size_t>(count) + 1, 0.0);
+    const int count = std::min(static_cast<int>(rows.size()), static_cast<int>(s.PriceInputTable.size()) - 1);
+    // The table is indexed by row from 1: the price each field shows, taken to four decimals.
+    s.PriceInputTable.fill(rt::Currency{});
     for (int r = 1; r <= count; ++r) {
         QString text = rows[static_cast<size_t>(r - 1)].field.Text;
         StripNumberSeparators(text);
-        table[static_cast<size_t>(r)] = std::clamp(rt::Val(text), 0.0, 1.0e9) * 100;
+        s.PriceInputTable[static_cast<size_t>(r)] =
+            rt::Currency::fromDouble(std::clamp(rt::Val(text), 0.0, 1.0e9));
     }
-    // From here the table is indexed from 1.
-    s.PriceInputTable.fill(0);
-    for (int r = 1; r <= count && r < static_cast<int>(s.PriceInputTable.size()); ++r)
-        s.PriceInputTable[static_cast<size_t>(r)] = table[static_cast<size_t>(r)];
     if (syndicate) {
         tickets::StoreSharePrices();
         return true;
     }
     // Every value must fit its 16-bit field before anything changes.
-    const double scale = priceScale * 10.0;
+    const int64_t scale = int64_t{priceScale} * 10;
     for (int r = 1; r <= count; ++r) {
         const PriceSlot slot = rowSlots[static_cast<size_t>(r - 1)];
         const bool extra = slot == PriceSlot::Extra1 || slot == PriceSlot::Extra2;
-        const double stored = std::round(table[static_cast<size_t>(r)] * (extra ? 1.0 : scale));
-        if (stored > 32767) {
-            const double most = std::floor(32767.0 / (extra ? 1.0 : scale)) / 100.0;
-            SetValueRangeMessage(most);
+        const int64_t perUnit = extra ? 100 : 100 * scale;
+        if (s.PriceInputTable[static_cast<size_t>(r)].toScaled(perUnit) > 32767) {
+            SetValueRangeMessage(std::floor(32767.0 * 100 / double(perUnit)) / 100.0);
             ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
             s.ContinueFlag = -1;
             s.BreakFlag = 0;
@@ -221,11 +216,12 @@ bool PricePage::StorePrices() {
         }
     }
     for (int r = 1; r <= count; ++r)
-        priceGlobal(rowSlots[static_cast<size_t>(r - 1)]) =
-            rt::Currency::fromDouble(table[static_cast<size_t>(r)] / 100);
+        priceGlobal(rowSlots[static_cast<size_t>(r - 1)]) = s.PriceInputTable[static_cast<size_t>(r)];
     WinParRecord& w = s.WinParRecord;
     w.PriceMarker2 = kMarkerValid;
-    auto field = [&](const rt::Currency& units) { return rt::CInt(units.toDouble() * 100 * scale); };
+    auto field = [&](const rt::Currency& units) {
+        return static_cast<int16_t>(std::clamp<int64_t>(units.toScaled(100 * scale), INT16_MIN, INT16_MAX));
+    };
     w.PriceForm1 = field(s.GameFormPrice1);
     w.PriceForm2 = field(s.GameFormPrice2);
     w.PriceForm3 = field(s.GameFormPrice3);

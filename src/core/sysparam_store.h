@@ -5,6 +5,6 @@ namespace numaris::core {
 
 // Writes WinParRecord as record 1 of the open WINPAR.DAT; a failure is reported in a "FEHLER"
 // message. True when it was written.
-bool WriteSystemParameters();
+[[nodiscard]] bool WriteSystemParameters();
 
 }  // namespace numaris::core

@@ -5,46 +5,24 @@
 
 #include "core/state.h"
 #include "platform/platform.h"
+#include "runtime/combinations.h"
 #include "runtime/vb.h"
 #include "shell/headline.h"
 
 namespace numaris::core {
 
-namespace {
-
-__extension__ typedef unsigned __int128 WideCount;
-
-// C(n, k) in exact integers, or limit + 1 once it exceeds `limit`. Each step is C(i, i - m), an
-// integer, so the division is exact; a value up to the limit times i fits in 128 bits, and the
-// steps never decrease, so one beyond the limit means the result is too.
-uint64_t exactCombinations(int n, int k, uint64_t limit) {
+int64_t CalcCombinations(int16_t n, int16_t k) {
     if (n < k) return 0;
-    if (k <= 0 || k == n) return 1;
-    const int m = MaxValue<int>(k, n - k);
-    WideCount r = 1;
-    for (int i = m + 1; i <= n; ++i) {
-        r = r * static_cast<unsigned>(i) / static_cast<unsigned>(i - m);
-        if (r > limit) return limit + 1;
-    }
-    return static_cast<uint64_t>(r);
-}
-
-}  // namespace
-
-rt::Currency CalcCombinations(int16_t n, int16_t k) {
-    constexpr int64_t kMaxRaw = std::numeric_limits<int64_t>::max();
-    constexpr uint64_t kMaxUnits = kMaxRaw / 10000;
-    const uint64_t c = exactCombinations(n, k, kMaxUnits);
-    if (c > kMaxUnits) return rt::Currency::fromRaw(kMaxRaw);
-    return rt::Currency::fromInt(static_cast<int64_t>(c));
+    if (k <= 0) return 1;
+    return rt::exactCombinations(n, k);
 }
 
 int32_t CalcCombinationsLong(int16_t n, int16_t k) {
-    constexpr uint64_t kMax = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(std::min(exactCombinations(n, k, kMax), kMax));
+    return static_cast<int32_t>(
+        std::min<int64_t>(CalcCombinations(n, k), std::numeric_limits<int32_t>::max()));
 }
 
-rt::Currency CalcSubCombinations(int16_t n, int16_t q, int16_t k) {
+int64_t CalcSubCombinations(int16_t n, int16_t q, int16_t k) {
     return CalcCombinations(static_cast<int16_t>(n - q), static_cast<int16_t>(k - q));
 }
 

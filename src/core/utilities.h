@@ -34,10 +34,10 @@ void SwapValues(T& a, T& b) {
 
 // C(n, k): 0 when n < k, 1 when k <= 0 or k = n. Results beyond the type's range saturate at its
 // maximum.
-rt::Currency CalcCombinations(int16_t n, int16_t k);
+int64_t CalcCombinations(int16_t n, int16_t k);
 int32_t CalcCombinationsLong(int16_t n, int16_t k);
 // The number of k-rows of n numbers that hold q given numbers: C(n - q, k - q).
-rt::Currency CalcSubCombinations(int16_t n, int16_t q, int16_t k);
+int64_t CalcSubCombinations(int16_t n, int16_t q, int16_t k);
 
 namespace detail {
 template <class A>

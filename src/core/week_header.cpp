@@ -64,7 +64,7 @@ void UpdateHeaderWeek() {
     rt::putFixed(h.ChangedDate, c.TodayText);
     const shell::State& sh = shell::state();
     if (!(sh.AnalysisMode || sh.DrawChangePending)) h.WeekCount = static_cast<int16_t>(t.Fend1 - t.Fbeg1 + 1);
-    if (f) f->put(1, h);
+    if (f) rt::PutRecord(*f, 1, h, QStringLiteral("Ziehungsdatei"));
     auto& st = statistics::serviceState();
     if (st.StatisticsRecordNo == 1) st.ParStatistics = h;
 }

@@ -8,8 +8,10 @@
 #include <memory>
 
 #include "core/catalogue_fatal.h"
+#include "core/catalogue_files.h"
 #include "core/colors.h"
 #include "core/country.h"
+#include "core/first_start.h"
 #include "core/game.h"
 #include "core/messagebox.h"
 #include "core/state.h"
@@ -65,6 +67,9 @@ void reportBadParameterFile(const QString& path) {
     ShowMessage(-1, 3, QStringLiteral("FEHLER"), -1, 2, -1);
     c.ContinueFlag = 0;
     shell::EndProgram();
+    // The way back: the next start finds the file a new data folder gets and repairs it into the
+    // defaults; every other file stays as it is.
+    WriteDefaultParameterFile();
 }
 
 }  // namespace
@@ -75,7 +80,7 @@ bool OpenWinPar() {
     const QString path = winParPath();
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.size() == 0) {
-        // The program never creates WINPAR.DAT: an empty or missing one cannot be repaired.
+        // An empty or missing file ends this start; the next one starts from the defaults.
         reportBadParameterFile(path);
         return false;
     }
@@ -122,6 +127,18 @@ bool WriteWinPar() {
     rt::RecordFile* f = rt::FileTable::instance().file(kWinParFileNumber);
     if (!f) return false;
     return f->put(1, static_cast<const void*>(&state().WinParRecord)) && f->flush();
+}
+
+namespace {
+int winParWriteError() {
+    const rt::RecordFile* f = rt::FileTable::instance().file(kWinParFileNumber);
+    return f ? f->errorNumber() : 52;
+}
+}  // namespace
+
+void ReportWinParWriteError() {
+    ReportRecordFileError(winParPath(), rt::RecordOp::Write,
+                          winParWriteError() != 0 ? winParWriteError() : 57);
 }
 
 void ClearSlipFees(int16_t price) {
@@ -223,8 +240,14 @@ int32_t chooseStartTicket(const WinParRecord& r) {
     c.TicketNumberText = rt::Str(static_cast<long long>(start));
     c.TicketFolder = ZeroPad(c.TicketNumberText, 5) + QStringLiteral("\\");
     if (c.MultiUserLocking) {
-        tickets::LockTicket(start);
-        if (c.ClearLocksSwitch) tickets::FreeLockedTickets(-1);
+        try {
+            tickets::LockTicket(start);
+            if (c.ClearLocksSwitch) tickets::FreeLockedTickets(-1);
+        } catch (const rt::RecordFileError& e) {
+            const int16_t continueFlag = c.ContinueFlag;
+            ReportRecordFileError(e);
+            c.ContinueFlag = continueFlag;
+        }
     }
     return start;
 }
@@ -259,12 +282,19 @@ bool takeCountry(WinParRecord& r) {
 // Ticket 1 is always read (its address is the start address), then the start ticket.
 void openStartTickets(int32_t start) {
     auto& c = state();
-    c.TicketTitleStale = start == 1;
-    tickets::ChangeTicket(1, 0, -1, c.StartTicketAddress, 0);
-    if (start != 1) {
-        c.TicketTitleStale = true;
-        QString address;
-        tickets::ChangeTicket(start, 0, -1, address, 0);
+    try {
+        c.TicketTitleStale = start == 1;
+        tickets::ChangeTicket(1, 0, -1, c.StartTicketAddress, 0);
+        if (start != 1) {
+            c.TicketTitleStale = true;
+            QString address;
+            tickets::ChangeTicket(start, 0, -1, address, 0);
+        }
+    } catch (const rt::RecordFileError& e) {
+        // The start goes on without the tickets' data: the user is told which file cannot be used.
+        const int16_t continueFlag = c.ContinueFlag;
+        ReportRecordFileError(e);
+        c.ContinueFlag = continueFlag;
     }
 }
 
@@ -297,7 +327,7 @@ void writeRepairs() {
         const WinParRecord keep = c.WinParRecord;
         if (OpenWinPar()) c.WinParRecord = keep;
     }
-    if (c.WinParOpen) WriteWinPar();
+    if (c.WinParOpen && !WriteWinPar()) ReportWinParWriteError();
 }
 
 }  // namespace

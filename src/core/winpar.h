@@ -254,7 +254,10 @@ bool OpenWinPar();
 // Closes file 4 and releases the writer lock.
 void CloseWinPar();
 // Writes core::state().WinParRecord as record 1; the file must be open. False on an I/O error.
-bool WriteWinPar();
+[[nodiscard]] bool WriteWinPar();
+// The record-file message of a failed WriteWinPar (before the file is closed); the running operation
+// stops (ContinueFlag 0).
+void ReportWinParWriteError();
 // The start-up step: read, repair, take the options into the globals, select the start ticket,
 // write back when something was repaired. Failure clears ContinueFlag.
 void LoadSystemParameters();

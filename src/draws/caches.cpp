@@ -5,16 +5,19 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 
 #include "core/calendar.h"
+#include "core/catalogue_files.h"
 #include "core/game.h"
+#include "core/messagebox.h"
 #include "core/state.h"
 #include "draws/history_records.h"
 #include "draws/state.h"
 #include "runtime/data_paths.h"
 #include "runtime/format.h"
 #include "runtime/record_file.h"
-#include "runtime/vb.h"
 #include "shell/output_levels.h"
 
 namespace numaris::draws {
@@ -23,8 +26,8 @@ namespace {
 
 constexpr int16_t kDrawCacheFileNo = 15;
 constexpr int16_t kPayoutCacheFileNo = 16;
-constexpr int kPayoutSetBytes = 7 * 4;
 constexpr int kCacheWriteAttempts = 3;
+constexpr char kStampTag[4] = {'N', 'C', 'S', '1'};
 
 int drawLength() {
     return std::clamp<int>(core::state().DrawnNumberCount, 0, 7);
@@ -51,13 +54,76 @@ QByteArray readHistoryRecords(int fileNumber, int recordLength, int32_t count) {
     return bytes;
 }
 
-// Whole weeks of a cache file of `length` bytes with `unit` bytes a draw: two-draw games count two
-// draws a week, halves rounded to the even neighbour.
-int64_t cacheWeeks(int64_t length, int unit) {
-    if (unit <= 0) return 0;
-    const int64_t draws = length / unit;
-    if (drawsPerWeek() == 1) return draws;
-    return static_cast<int64_t>(rt::RoundHalfEven(static_cast<double>(draws) / 2.0));
+int payoutRecordLength() {
+    return core::state().WednesdayDraw ? kQuoRecordABLength : kQuoRecordLength;
+}
+
+QByteArray readWholeFile(const QString& path) {
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+// The stamp beside the cache file at `cachePath`.
+QString stampPathOf(const QString& cachePath) {
+    if (cachePath.isEmpty()) return {};
+    const QFileInfo cache(cachePath);
+    return rt::resolvePath(u'K' + cache.fileName().mid(1), cache.absolutePath());
+}
+
+// The records of `weeks` history weeks as a load reads them: cut, or padded with zeros.
+QByteArray recordsOfWeeks(QByteArray records, int32_t weeks, int length) {
+    records.resize(static_cast<qsizetype>(std::max(weeks, 0)) * length, '\0');
+    return records;
+}
+
+// Record `record` (from 3 on) of the history records a cache stands for becomes `bytes`.
+void setCachedRecord(QByteArray& records, int64_t record, const QByteArray& bytes) {
+    if (record < 3) return;
+    const qsizetype at = static_cast<qsizetype>(record - 3) * bytes.size();
+    if (records.size() < at + bytes.size()) records.resize(at + bytes.size(), '\0');
+    std::memcpy(records.data() + at, bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+// The checksum of a cache's history: its layout, then the records.
+uint64_t historySum(std::initializer_list<int64_t> layout, const QByteArray& records) {
+    uint64_t sum = cacheChecksum(nullptr, 0);
+    for (const int64_t value : layout) {
+        char bytes[8];
+        qToLittleEndian<int64_t>(value, bytes);
+        sum = cacheChecksum(bytes, 8, sum);
+    }
+    return cacheChecksum(records.constData(), records.size(), sum);
+}
+
+uint64_t drawHistorySum(int32_t weeks, const QByteArray& records) {
+    return historySum({weeks, kHisRecordLength, drawLength(), drawsPerWeek()}, records);
+}
+
+int64_t payoutClassBoundary();
+
+uint64_t payoutHistorySum(int32_t weeks, const QByteArray& records) {
+    return historySum({weeks, payoutRecordLength(), drawsPerWeek(), core::state().WednesdayDraw ? 1 : 0,
+                       payoutClassBoundary()},
+                      records);
+}
+
+bool stampFits(const QString& stampPath, int32_t weeks, uint64_t historyChecksum, const QByteArray& cache) {
+    const QByteArray bytes = readWholeFile(stampPath);
+    if (bytes.size() != static_cast<qsizetype>(sizeof(CacheStamp))) return false;
+    const auto stamp = rt::recordFromBytes<CacheStamp>(bytes);
+    return std::memcmp(stamp.Tag, kStampTag, sizeof kStampTag) == 0 && stamp.Weeks == weeks &&
+           stamp.HistorySum == historyChecksum && stamp.CacheLength == cache.size() &&
+           stamp.CacheSum == cacheChecksum(cache.constData(), cache.size());
+}
+
+// True when no stamp is left at `stampPath` (a folder there is never read as one).
+bool removeStamp(const QString& stampPath) {
+    if (stampPath.isEmpty()) return false;
+    const QFileInfo info(stampPath);
+    if (!info.exists() && !info.isSymLink()) return true;
+    if (info.isDir()) return true;
+    return QFile::remove(stampPath);
 }
 
 uint8_t superzahlOf(const HisRecord& r, int draw) {
@@ -105,6 +171,92 @@ bool writeWhole(const QString& path, const QByteArray& bytes) {
     });
 }
 
+// The one report of a cache file that could not be written. It is left without its stamp, so the
+// next load rebuilds it from the history; what wrote the history goes on.
+void reportCacheWriteFailure(const QString& cachePath) {
+    auto& c = core::state();
+    const int16_t continueFlag = c.ContinueFlag;
+    core::SetRecordFileMessage(cachePath, rt::RecordOp::Write, 57);
+    c.MessageLines[4] = QStringLiteral("Sie wird beim nächsten Laden aus der Historie neu aufgebaut.");
+    core::ShowMessage(-1, 4, QStringLiteral("FEHLER"), 0, 2, -1);
+    c.ContinueFlag = continueFlag;
+}
+
+// The stamp goes first, then the cache is written, then its new stamp: a cache stopped half-way has
+// none. A failure is reported.
+void writeStamped(const QString& cachePath, const std::function<bool()>& writeCache, const QByteArray& cache,
+                  int32_t weeks, uint64_t historyChecksum) {
+    if (cachePath.isEmpty()) return;
+    const QString stampPath = stampPathOf(cachePath);
+    bool written = removeStamp(stampPath) && writeCache();
+    if (written) {
+        CacheStamp stamp{};
+        std::memcpy(stamp.Tag, kStampTag, sizeof kStampTag);
+        stamp.Weeks = weeks;
+        stamp.HistorySum = historyChecksum;
+        stamp.CacheLength = cache.size();
+        stamp.CacheSum = cacheChecksum(cache.constData(), cache.size());
+        written = writeWhole(stampPath, rt::recordToBytes(stamp));
+    }
+    if (!written) reportCacheWriteFailure(cachePath);
+}
+
+void saveDrawCache() {
+    auto& d = serviceState();
+    const int32_t weeks = std::max(d.HisDrawCount, 0);
+    const uint64_t sum = drawHistorySum(weeks, recordsOfWeeks(d.DrawCacheRecords, weeks, kHisRecordLength));
+    writeStamped(
+        d.DrawCachePath, [&d] { return writeWhole(d.DrawCachePath, d.DrawHistoryString); },
+        d.DrawHistoryString, weeks, sum);
+}
+
+QByteArray payoutBytes(const std::vector<int32_t>& array) {
+    QByteArray bytes(static_cast<qsizetype>(array.size()) * 4, '\0');
+    for (size_t i = 0; i < array.size(); ++i)
+        qToLittleEndian<int32_t>(array[i], bytes.data() + static_cast<qsizetype>(i) * 4);
+    return bytes;
+}
+
+void readPayoutBytes(QByteArray bytes, std::vector<int32_t>& array) {
+    bytes.resize(static_cast<qsizetype>(array.size()) * 4, '\0');
+    for (size_t i = 0; i < array.size(); ++i)
+        array[i] = qFromLittleEndian<int32_t>(bytes.constData() + static_cast<qsizetype>(i) * 4);
+}
+
+void savePayoutCache() {
+    auto& d = serviceState();
+    const int32_t weeks = std::max(d.QuoCount, 0);
+    const uint64_t sum =
+        payoutHistorySum(weeks, recordsOfWeeks(d.PayoutCacheRecords, weeks, payoutRecordLength()));
+    writeStamped(
+        d.PayoutCachePath,
+        [&d] { return TransferPayoutCache(d.PayoutCachePath, d.PayoutHistory, kPayoutCacheFileNo, false); },
+        payoutBytes(d.PayoutHistory), weeks, sum);
+}
+
+void rebuildDraws(const QByteArray& records) {
+    auto& d = serviceState();
+    const int n = drawLength();
+    const int perWeek = drawsPerWeek();
+    const int32_t weeks = std::max(d.HisDrawCount, 0);
+    d.DrawHistoryString = QByteArray(static_cast<qsizetype>(weeks) * n * perWeek, '\0');
+    char* out = d.DrawHistoryString.data();
+    for (int32_t w = 0; w < weeks; ++w) {
+        HisRecord r{};
+        std::memcpy(&r, records.constData() + static_cast<qsizetype>(w) * kHisRecordLength, sizeof r);
+        if (r.Marker == kDrawMarker) {
+            std::memcpy(out, r.DrawA, static_cast<size_t>(n));
+            if (perWeek == 2) std::memcpy(out + n, r.DrawB, static_cast<size_t>(n));
+        }
+        out += n * perWeek;
+        shell::processPendingEvents();
+    }
+    d.DrawCacheRecords = records;
+    buildMasks(records);
+    // Written whole and at its exact length, with the stamp of these records.
+    saveDrawCache();
+}
+
 // The era boundary of classes 6 and 7 as a payout record number; 0 = none.
 int64_t payoutClassBoundary() {
     const auto& c = core::state();
@@ -136,52 +288,57 @@ QString payoutCacheName() {
     return cacheName(QStringLiteral("QUO"), u'Q');
 }
 
+QString drawCacheStampName() {
+    return cacheName(QStringLiteral("HIS"), u'K');
+}
+
+QString payoutCacheStampName() {
+    return cacheName(QStringLiteral("QUO"), u'K');
+}
+
+uint64_t cacheChecksum(const char* bytes, int64_t length, uint64_t sum) {
+    for (int64_t i = 0; i < length; ++i) {
+        sum ^= static_cast<uint8_t>(bytes[i]);
+        sum *= 1099511628211ULL;
+    }
+    return sum;
+}
+
+void MarkDrawCacheStale() {
+    const QString name = drawCacheStampName();
+    if (!name.isEmpty()) removeStamp(rt::resolvePath(name));
+}
+
+void MarkPayoutCacheStale() {
+    const QString name = payoutCacheStampName();
+    if (!name.isEmpty()) removeStamp(rt::resolvePath(name));
+}
+
 void LoadHisCache() {
     auto& d = serviceState();
     auto& c = core::state();
     d.DrawCachePath = rt::resolvePath(drawCacheName());
     d.DrawCacheFileNumber = kDrawCacheFileNo;
-    QByteArray cache;
-    {
-        QFile f(d.DrawCachePath);
-        if (!d.DrawCachePath.isEmpty() && f.open(QIODevice::ReadOnly)) cache = f.readAll();
-    }
-    c.LastFileLength = cache.size();
-    const int n = drawLength();
     const int32_t weeks = std::max(d.HisDrawCount, 0);
-    if (!cache.isEmpty() && !d.ForceCacheRebuild && cacheWeeks(cache.size(), n) == weeks) {
-        // A cache of a few bytes more or less still fits; only the draws of the history are kept, so
-        // that the last draw is the history's last.
-        cache.resize(static_cast<qsizetype>(weeks) * n * drawsPerWeek(), '\0');
+    const QByteArray records = readHistoryRecords(kHisFileNo, kHisRecordLength, weeks);
+    const QByteArray cache = readWholeFile(d.DrawCachePath);
+    c.LastFileLength = cache.size();
+    const qsizetype length = static_cast<qsizetype>(weeks) * drawLength() * drawsPerWeek();
+    // Only a cache made from the history as it is now is read: another copy's correction, a write that
+    // never reached the cache or a changed byte of the cache all make it be rebuilt.
+    if (!cache.isEmpty() && !d.ForceCacheRebuild && cache.size() == length &&
+        stampFits(stampPathOf(d.DrawCachePath), weeks, drawHistorySum(weeks, records), cache)) {
         d.DrawHistoryString = cache;
-        buildMasks(readHistoryRecords(kHisFileNo, kHisRecordLength, weeks));
+        d.DrawCacheRecords = records;
+        buildMasks(records);
     } else {
-        RebuildDrawCache();
+        rebuildDraws(records);
     }
     LoadPreviousDraw();
 }
 
 void RebuildDrawCache() {
-    auto& d = serviceState();
-    const int n = drawLength();
-    const int perWeek = drawsPerWeek();
-    const int32_t weeks = std::max(d.HisDrawCount, 0);
-    const QByteArray records = readHistoryRecords(kHisFileNo, kHisRecordLength, weeks);
-    d.DrawHistoryString = QByteArray(static_cast<qsizetype>(weeks) * n * perWeek, '\0');
-    char* out = d.DrawHistoryString.data();
-    for (int32_t w = 0; w < weeks; ++w) {
-        HisRecord r{};
-        std::memcpy(&r, records.constData() + static_cast<qsizetype>(w) * kHisRecordLength, sizeof r);
-        if (r.Marker == kDrawMarker) {
-            std::memcpy(out, r.DrawA, static_cast<size_t>(n));
-            if (perWeek == 2) std::memcpy(out + n, r.DrawB, static_cast<size_t>(n));
-        }
-        out += n * perWeek;
-        shell::processPendingEvents();
-    }
-    buildMasks(records);
-    // Written whole and at its exact length, so a longer old file does not force the next rebuild.
-    writeWhole(d.DrawCachePath, d.DrawHistoryString);
+    rebuildDraws(readHistoryRecords(kHisFileNo, kHisRecordLength, std::max(serviceState().HisDrawCount, 0)));
 }
 
 void LoadPreviousDraw() {
@@ -208,13 +365,17 @@ void PatchDrawCache(int32_t record) {
     d.DrawMasks.resize(static_cast<size_t>(d.DrawHistoryString.size() / n));
     setWeekMasks(record - 3, r);
     LoadPreviousDraw();
-    writeWhole(d.DrawCachePath, d.DrawHistoryString);
+    setCachedRecord(d.DrawCacheRecords, record, rt::recordToBytes(r));
+    saveDrawCache();
 }
 
 void PatchDrawSuperzahl(int32_t record) {
-    const auto& d = serviceState();
+    auto& d = serviceState();
     if (d.DrawCacheFileNumber == 0 || record < 3) return;
     setWeekMasks(record - 3, d.CurrentHisRecord);
+    // The cache's bytes stay; its stamp follows the changed record.
+    setCachedRecord(d.DrawCacheRecords, record, rt::recordToBytes(d.CurrentHisRecord));
+    saveDrawCache();
 }
 
 void ForgetCaches() {
@@ -227,14 +388,18 @@ void ForgetCaches() {
     d.PreviousDrawLength = 0;
     d.PayoutHistory.clear();
     d.PayoutHistoryPos = 0;
+    d.DrawCacheRecords.clear();
+    d.PayoutCacheRecords.clear();
 }
 
 void DropDrawCache() {
+    MarkDrawCacheStale();
     const QString path = rt::resolvePath(drawCacheName());
     if (!path.isEmpty()) rt::deleteFile(path);
 }
 
 void DropPayoutCache() {
+    MarkPayoutCacheStale();
     const QString path = rt::resolvePath(payoutCacheName());
     if (!path.isEmpty()) rt::deleteFile(path);
 }
@@ -248,15 +413,18 @@ void ClearCachedDraw(int32_t record) {
     const int perWeek = drawsPerWeek();
     const qsizetype length = static_cast<qsizetype>(drawLength()) * perWeek;
     const qsizetype at = static_cast<qsizetype>(record - 3) * length;
-    if (record < 3 || at + length > d.DrawHistoryString.size()) return;
-    std::memset(d.DrawHistoryString.data() + at, 0, static_cast<size_t>(length));
-    for (int k = 0; k < perWeek; ++k) {
-        const size_t i =
-            static_cast<size_t>(record - 3) * static_cast<size_t>(perWeek) + static_cast<size_t>(k);
-        if (i < d.DrawMasks.size()) d.DrawMasks[i] = DrawMask{};
+    if (record < 3) return;
+    setCachedRecord(d.DrawCacheRecords, record, QByteArray(kHisRecordLength, ' '));
+    if (at + length <= d.DrawHistoryString.size()) {
+        std::memset(d.DrawHistoryString.data() + at, 0, static_cast<size_t>(length));
+        for (int k = 0; k < perWeek; ++k) {
+            const size_t i =
+                static_cast<size_t>(record - 3) * static_cast<size_t>(perWeek) + static_cast<size_t>(k);
+            if (i < d.DrawMasks.size()) d.DrawMasks[i] = DrawMask{};
+        }
+        LoadPreviousDraw();
     }
-    LoadPreviousDraw();
-    writeWhole(d.DrawCachePath, d.DrawHistoryString);
+    saveDrawCache();
 }
 
 void ClearCachedPayouts(int32_t record) {
@@ -269,10 +437,11 @@ void ClearCachedPayouts(int32_t record) {
     const int64_t place = c.DoubleDrawGame ? 2LL * record - 5 : record - 2LL;
     const size_t sets = c.WednesdayDraw && c.DoubleDrawGame ? 2 : 1;
     if (record < 3 || place < 1) return;
+    setCachedRecord(d.PayoutCacheRecords, record, QByteArray(payoutRecordLength(), ' '));
     const size_t at = static_cast<size_t>(place - 1) * 7;
-    if (at + 7 * sets > d.PayoutHistory.size()) return;
-    std::fill_n(d.PayoutHistory.begin() + static_cast<qsizetype>(at), 7 * sets, 0);
-    TransferPayoutCache(d.PayoutCachePath, d.PayoutHistory, kPayoutCacheFileNo, false);
+    if (at + 7 * sets <= d.PayoutHistory.size())
+        std::fill_n(d.PayoutHistory.begin() + static_cast<qsizetype>(at), 7 * sets, 0);
+    savePayoutCache();
 }
 
 void SizePayoutHistory() {
@@ -302,19 +471,24 @@ void LoadQuoCache() {
     }
     SizePayoutHistory();
     OpenQuoCacheFile();
-    const int64_t length = c.LastFileLength;
-    const bool fits =
-        length != 0 && cacheWeeks(length, kPayoutSetBytes) == d.QuoCount && !d.ForceCacheRebuild;
+    const QByteArray records = readHistoryRecords(kQuoFileNo, payoutRecordLength(), d.QuoCount);
+    const QByteArray cache = readWholeFile(d.PayoutCachePath);
     // A cache that cannot be read is rebuilt as one that does not fit.
-    if (fits && TransferPayoutCache(d.PayoutCachePath, d.PayoutHistory, kPayoutCacheFileNo, true)) return;
+    if (!cache.isEmpty() && !d.ForceCacheRebuild &&
+        cache.size() == static_cast<qsizetype>(d.PayoutHistory.size()) * 4 &&
+        stampFits(stampPathOf(d.PayoutCachePath), d.QuoCount, payoutHistorySum(d.QuoCount, records), cache)) {
+        readPayoutBytes(cache, d.PayoutHistory);
+        d.PayoutCacheRecords = records;
+        return;
+    }
     RebuildQuoCache();
-    TransferPayoutCache(d.PayoutCachePath, d.PayoutHistory, kPayoutCacheFileNo, false);
+    savePayoutCache();
 }
 
 void RebuildQuoCache() {
     auto& d = serviceState();
     const auto& c = core::state();
-    const int length = c.WednesdayDraw ? kQuoRecordABLength : kQuoRecordLength;
+    const int length = payoutRecordLength();
     const int32_t weeks = std::max(d.QuoCount, 0);
     const QByteArray records = readHistoryRecords(kQuoFileNo, length, weeks);
     d.PayoutHistoryPos = 0;
@@ -331,6 +505,7 @@ void RebuildQuoCache() {
         }
         shell::processPendingEvents();
     }
+    d.PayoutCacheRecords = records;
 }
 
 void AppendPayoutSet(const int32_t* payouts, bool present) {
@@ -364,30 +539,27 @@ void PatchPayoutCache(int32_t record) {
     const int64_t place = c.DoubleDrawGame ? 2LL * record - 5 : record - 2LL;
     d.PayoutHistoryPos = static_cast<int32_t>(place * 7 - 7);
     // Classes 6 and 7 before the class change stay 0, as the rebuild gives them.
-    if (c.WednesdayDraw)
+    if (c.WednesdayDraw) {
         appendPayouts(d.CurrentQuoRecordAB.Marker, d.CurrentQuoRecordAB.PayoutsA,
                       d.CurrentQuoRecordAB.PayoutsB, record);
-    else
+        setCachedRecord(d.PayoutCacheRecords, record, rt::recordToBytes(d.CurrentQuoRecordAB));
+    } else {
         appendPayouts(d.CurrentQuoRecord.Marker, d.CurrentQuoRecord.PayoutsA, nullptr, record);
-    TransferPayoutCache(d.PayoutCachePath, d.PayoutHistory, kPayoutCacheFileNo, false);
+        setCachedRecord(d.PayoutCacheRecords, record, rt::recordToBytes(d.CurrentQuoRecord));
+    }
+    savePayoutCache();
 }
 
 bool TransferPayoutCache(const QString& path, std::vector<int32_t>& array, int16_t /*fileNumber*/,
                          bool read) {
-    const qsizetype size = static_cast<qsizetype>(array.size()) * 4;
     if (read) {
         QFile in(path);
         if (path.isEmpty() || !in.open(QIODevice::ReadOnly)) return false;
-        QByteArray bytes = in.read(size);
-        bytes.resize(size, '\0');
-        for (size_t i = 0; i < array.size(); ++i)
-            array[i] = qFromLittleEndian<int32_t>(bytes.constData() + static_cast<qsizetype>(i) * 4);
+        readPayoutBytes(in.read(static_cast<qsizetype>(array.size()) * 4), array);
         return true;
     }
-    QByteArray bytes(size, '\0');
-    for (size_t i = 0; i < array.size(); ++i)
-        qToLittleEndian<int32_t>(array[i], bytes.data() + static_cast<qsizetype>(i) * 4);
-    // A write that keeps failing ends here; the next load rebuilds the cache in any case.
+    const QByteArray bytes = payoutBytes(array);
+    // A write that keeps failing ends here; the cache then has no stamp and the next load rebuilds it.
     for (int attempt = 0; attempt < kCacheWriteAttempts; ++attempt)
         if (writeWhole(path, bytes)) return true;
     return false;

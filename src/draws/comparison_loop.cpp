@@ -441,9 +441,14 @@ LoopEnd CompareWeekTickets() {
             sh.PayoutsPresent = d.WeekPayoutsPresent;
             d.OverviewTitle = sh.CommandTitle;
             sh.KeepThirdDecimal = false;
+            // A run over the game types ends on the last one, in a German state the Glücksspirale:
+            // the summary's Lotto column is headed by the game form's own game.
+            const bool spiral = c.GluecksspiraleGame;
+            if (sh.GameTypeRangeRun) c.GluecksspiraleGame = c.GermanStateActive && c.GameForm == 4;
             PrintAnalysisSummary(0, d.WeekClassWinCounts, d.WeekLottoWins, d.WeekMainGameStakes,
                                  d.WeekSpiel77Wins, d.WeekSpiel77Stakes, d.WeekSuper6Wins,
                                  d.WeekSuper6Stakes);
+            c.GluecksspiraleGame = spiral;
         }
         if ((sh.StandardGamesOnly || sys.TicketSystemMode || sh.MultiTicketRun) && sh.TicketRangeRun &&
             k.RangeText.isEmpty()) {

@@ -86,7 +86,7 @@ void readWeekRecord() {
     d.CurrentDrawWeek = DrawWeekRecord{};
     if (!d.WeekInWeekFile || d.CurrentIndex < 3) return;
     if (rt::RecordFile* f = rt::FileTable::instance().file(tickets::kParFileNo))
-        f->get(d.CurrentIndex, d.CurrentDrawWeek);
+        rt::GetRecord(*f, d.CurrentIndex, d.CurrentDrawWeek);
 }
 
 // 250 blanks into the chosen week's record, read back. Only a record of the week file's own weeks.
@@ -97,8 +97,8 @@ void blankWeekRecord() {
     if (!f) return;
     char blank[kDrawWeekRecordLength];
     std::memset(blank, ' ', sizeof blank);
-    f->put(d.CurrentIndex, blank);
-    f->get(d.CurrentIndex, d.CurrentDrawWeek);
+    rt::PutRecord(*f, d.CurrentIndex, blank, QStringLiteral("Ziehungsdatei"));
+    rt::GetRecord(*f, d.CurrentIndex, d.CurrentDrawWeek, QStringLiteral("Ziehungsdatei"));
 }
 
 bool positionConsistent() {
@@ -758,7 +758,7 @@ void DeleteWeekDraw(bool fromNotice) {
             statistics::StatisticsRecord rec{};
             rt::RecordFile* f = rt::FileTable::instance().file(tickets::kParFileNo);
             if (!f) break;
-            f->get(r, rec);
+            rt::GetRecord(*f, r, rec);
             rec.OutdatedMarker = tickets::kValidMarker;
             rt::PutRecord(*f, r, rec, QStringLiteral("DeleteWeekDraw"));
         }

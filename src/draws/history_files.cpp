@@ -76,7 +76,7 @@ void ExtendHisLastIndex() {
     const int64_t record = static_cast<int64_t>(t.Fend1) + t.File1Offset;
     if (!par || record < 3) return;
     d.CurrentDrawWeek = DrawWeekRecord{};
-    par->get(record, d.CurrentDrawWeek);
+    rt::GetRecord(*par, record, d.CurrentDrawWeek);
     if (d.CurrentDrawWeek.DrawMarker == kDrawMarker) d.HisLastIndex = ownIndex;
 }
 
@@ -85,7 +85,7 @@ void markStatisticsOutdated() {
     if (!par) return;
     for (int record : {1, 2}) {
         statistics::StatisticsRecord r{};
-        par->get(record, r);
+        rt::GetRecord(*par, record, r);
         r.OutdatedMarker = tickets::kValidMarker;
         rt::PutRecord(*par, record, r, QStringLiteral("Ziehungsdatei"));
     }
@@ -135,7 +135,7 @@ void OpenHistoryFile(int recordLength, bool& opened, int16_t fileNumber, const Q
     QString kind;
     if (fileNumber == kHisFileNo) {
         d.HisHeader = HistoryHeader{};
-        f->get(1, d.HisHeader);
+        rt::GetRecord(*f, 1, d.HisHeader);
         const HistoryHeader& h = d.HisHeader;
         d.HisFirstYear = firstYearOf(h);
         d.HisFirstWeek = h.FirstWeek;
@@ -143,17 +143,23 @@ void OpenHistoryFile(int recordLength, bool& opened, int16_t fileNumber, const Q
         d.HisLastWeek = h.LastWeek;
         d.HisFirstIndex = d.HisFirstWeek;
         d.HisLastIndex = core::GetAbsWeek(d.HisLastYear, d.HisFirstYear, d.HisLastWeek);
+        // A file shorter than its header's weeks has lost draws: read as "no draw" they would pass
+        // unnoticed into every analysis.
+        const int64_t headerWeeks =
+            std::max<int64_t>(static_cast<int64_t>(d.HisLastIndex) - d.HisFirstIndex + 1, 0);
+        const bool whole = c.LastFileLength >= (headerWeeks + 2) * kHisRecordLength;
         ExtendHisLastIndex();
         d.HisFileNumber = kHisFileNo;
         d.HisRecordOffset = 3 - d.HisFirstWeek;
         d.HisDrawCount = d.HisLastIndex - d.HisFirstIndex + 1;
         d.CurrentHisRecord = HisRecord{};
-        f->get(3, d.CurrentHisRecord);
-        valid = d.CurrentHisRecord.Week == d.HisFirstWeek && d.CurrentHisRecord.Year == d.HisFirstYear;
+        rt::GetRecord(*f, 3, d.CurrentHisRecord);
+        valid =
+            whole && d.CurrentHisRecord.Week == d.HisFirstWeek && d.CurrentHisRecord.Year == d.HisFirstYear;
         kind = QStringLiteral("Ziehungszahlen");
     } else {
         d.QuoHeader = HistoryHeader{};
-        f->get(1, d.QuoHeader);
+        rt::GetRecord(*f, 1, d.QuoHeader);
         const HistoryHeader& h = d.QuoHeader;
         d.QuoFirstYear = firstYearOf(h);
         d.QuoFirstWeek = h.FirstWeek;
@@ -163,12 +169,12 @@ void OpenHistoryFile(int recordLength, bool& opened, int16_t fileNumber, const Q
         uint8_t year = 0;
         if (c.WednesdayDraw) {
             d.CurrentQuoRecordAB = QuoRecordAB{};
-            f->get(3, d.CurrentQuoRecordAB);
+            rt::GetRecord(*f, 3, d.CurrentQuoRecordAB);
             week = d.CurrentQuoRecordAB.Week;
             year = d.CurrentQuoRecordAB.Year;
         } else {
             d.CurrentQuoRecord = QuoRecord{};
-            f->get(3, d.CurrentQuoRecord);
+            rt::GetRecord(*f, 3, d.CurrentQuoRecord);
             week = d.CurrentQuoRecord.Week;
             year = d.CurrentQuoRecord.Year;
         }
@@ -317,7 +323,7 @@ void ReadHisRecord(int16_t& complete) {
     d.CurrentHisRecord = HisRecord{};
     rt::RecordFile* f = d.HisFileNumber == kHisFileNo ? fileOf(kHisFileNo) : nullptr;
     const int64_t record = static_cast<int64_t>(d.HisReadIndex) + d.HisRecordOffset;
-    if (f && record >= 3) f->get(record, d.CurrentHisRecord);
+    if (f && record >= 3) rt::GetRecord(*f, record, d.CurrentHisRecord);
     const HisRecord& r = d.CurrentHisRecord;
     sh.DrawPresent = isCurrentWeek(r.Marker, r.Week, r.Year);
     if (sh.DrawPresent) {
@@ -404,13 +410,13 @@ void ReadQuoRecord(int16_t& valid, int16_t takeOver) {
     uint8_t year = 0;
     if (c.WednesdayDraw) {
         d.CurrentQuoRecordAB = QuoRecordAB{};
-        if (f && record >= 3) f->get(record, d.CurrentQuoRecordAB);
+        if (f && record >= 3) rt::GetRecord(*f, record, d.CurrentQuoRecordAB);
         const QuoRecordAB& r = d.CurrentQuoRecordAB;
         marker = r.Marker, lotteryMarker = r.LotteryMarker, lotteryPayout = r.LotteryPayout;
         week = r.Week, year = r.Year;
     } else {
         d.CurrentQuoRecord = QuoRecord{};
-        if (f && record >= 3) f->get(record, d.CurrentQuoRecord);
+        if (f && record >= 3) rt::GetRecord(*f, record, d.CurrentQuoRecord);
         const QuoRecord& r = d.CurrentQuoRecord;
         marker = r.Marker, lotteryMarker = r.LotteryMarker, lotteryPayout = r.LotteryPayout;
         week = r.Week, year = r.Year;
@@ -470,13 +476,16 @@ void WriteHisRecord(int16_t withDraw) {
     const bool lotteryPart = sh.LotteryDrawChanged || sh.GridDrawEntered;
     rt::RecordFile* f = fileOf(kHisFileNo);
     if ((!drawPart && !lotteryPart) || !f || d.HisFileNumber != kHisFileNo) return;
-    f->get(1, d.HisHeader);
+    // Whatever stops this write, the cache must not pass for the history's afterwards.
+    MarkDrawCacheStale();
+    rt::GetRecord(*f, 1, d.HisHeader);
     bool markStatistics = false;
+    bool headerChanged = false;
     if (sh.WeekInHistoryRange) {
         d.HisReadIndex = core::GetAbsWeek(c.CurrentWeekYear, d.HisFirstYear, c.CurrentWeekNumber);
         if (d.HisHeader.LastIndex < d.HisReadIndex && afterHeaderLastWeek(d.HisHeader)) {
             setHeaderLastWeek(d.HisHeader, d.HisReadIndex);
-            rt::PutRecord(*f, 1, d.HisHeader, kHistorySource);
+            headerChanged = true;
             d.HisLastYear = c.CurrentWeekYear;
             d.HisLastWeek = c.CurrentWeekNumber;
             d.HisLastIndex = d.HisReadIndex;
@@ -486,15 +495,21 @@ void WriteHisRecord(int16_t withDraw) {
         d.HisHeader.StampMarker = kDrawMarker;
         d.HisHeader.StampWeek = c.StartDrawWeek;
         d.HisHeader.StampYear = c.StartDrawYear;
-        rt::PutRecord(*f, 1, d.HisHeader, kHistorySource);
+        headerChanged = true;
         markStatistics = drawPart;
     }
     const int64_t record = static_cast<int64_t>(d.HisReadIndex) + d.HisRecordOffset;
-    if (record < 3) return;  // never over the header or the reserved record
+    if (record < 3) {  // never over the header or the reserved record
+        if (headerChanged) rt::PutRecord(*f, 1, d.HisHeader, kHistorySource);
+        return;
+    }
     d.CurrentHisRecord = HisRecord{};
-    f->get(record, d.CurrentHisRecord);
+    rt::GetRecord(*f, record, d.CurrentHisRecord);
     FillHisRecord(drawPart, lotteryPart);
     rt::PutRecord(*f, record, d.CurrentHisRecord, kHistorySource);
+    // The header after the record: a history stopped between the two is never shorter than its
+    // header's weeks.
+    if (headerChanged) rt::PutRecord(*f, 1, d.HisHeader, kHistorySource);
     if (d.DrawChanged && d.DrawCacheFileNumber > 0)
         PatchDrawCache(static_cast<int32_t>(record));
     else if (d.DrawChanged)
@@ -511,6 +526,7 @@ void WriteQuoRecord() {
     rt::RecordFile* f = fileOf(kQuoFileNo);
     const int64_t record = static_cast<int64_t>(d.QuoReadIndex) + d.QuoRecordOffset;
     if (!f || d.QuoFileNumber != kQuoFileNo || record < 3) return;
+    MarkPayoutCacheStale();
     const auto& w = d.CurrentDrawWeek;
     const float stake = static_cast<float>(c.GamePrice.toDouble());
     // The fields both record forms share, after the payouts of the form's draws.
@@ -525,7 +541,7 @@ void WriteQuoRecord() {
     };
     if (c.WednesdayDraw) {
         QuoRecordAB r{};
-        f->get(record, r);
+        rt::GetRecord(*f, record, r);
         std::copy(std::begin(w.PayoutsA), std::end(w.PayoutsA), std::begin(r.PayoutsA));
         std::copy(std::begin(w.PayoutsB), std::end(w.PayoutsB), std::begin(r.PayoutsB));
         fill(r);
@@ -533,7 +549,7 @@ void WriteQuoRecord() {
         d.CurrentQuoRecordAB = r;
     } else {
         QuoRecord r{};
-        f->get(record, r);
+        rt::GetRecord(*f, record, r);
         std::copy(std::begin(w.PayoutsA), std::end(w.PayoutsA), std::begin(r.PayoutsA));
         fill(r);
         rt::PutRecord(*f, record, r, kHistorySource);
@@ -551,7 +567,8 @@ void UpdateQuoHeader() {
     const auto& sh = shell::state();
     rt::RecordFile* f = fileOf(kQuoFileNo);
     if (!f || d.QuoFileNumber != kQuoFileNo) return;
-    f->get(1, d.QuoHeader);
+    MarkPayoutCacheStale();
+    rt::GetRecord(*f, 1, d.QuoHeader);
     if (sh.WeekInHistoryRange)
         d.QuoReadIndex = std::max<int32_t>(
             core::GetAbsWeek(c.CurrentWeekYear, d.QuoFirstYear, c.CurrentWeekNumber), d.QuoFirstWeek);
@@ -582,6 +599,7 @@ void deleteFromHistories(bool lastWeekDeleted, int16_t newLastWeek, int16_t newL
         d.HisReadIndex = std::max<int32_t>(
             core::GetAbsWeek(c.CurrentWeekYear, d.HisFirstYear, c.CurrentWeekNumber), d.HisFirstWeek);
         if (d.HisLastIndex >= d.HisReadIndex) {
+            MarkDrawCacheStale();
             blankRecord(f, static_cast<int64_t>(d.HisReadIndex) + d.HisRecordOffset);
             // The deleted draw must not stay in the cache the analyses read.
             ClearCachedDraw(d.HisReadIndex + d.HisRecordOffset);
@@ -592,7 +610,7 @@ void deleteFromHistories(bool lastWeekDeleted, int16_t newLastWeek, int16_t newL
             if (d.HisLastWeek == c.CurrentWeekNumber && d.HisLastYear == c.CurrentWeekYear && f) {
                 d.HisLastWeek = newLastWeek;
                 d.HisLastYear = newLastYear;
-                f->get(1, d.HisHeader);
+                rt::GetRecord(*f, 1, d.HisHeader);
                 d.HisHeader.LastWeek = codeOf(newLastWeek);
                 d.HisHeader.LastYear = codeOf(newLastYear);
                 d.HisHeader.LastIndex = static_cast<int16_t>(d.HisLastIndex);
@@ -606,6 +624,7 @@ void deleteFromHistories(bool lastWeekDeleted, int16_t newLastWeek, int16_t newL
     d.QuoReadIndex = std::max<int32_t>(
         core::GetAbsWeek(c.CurrentWeekYear, d.QuoFirstYear, c.CurrentWeekNumber), d.QuoFirstWeek);
     if (d.QuoLastIndex >= d.QuoReadIndex) {
+        MarkPayoutCacheStale();
         blankRecord(q, static_cast<int64_t>(d.QuoReadIndex) + d.QuoRecordOffset);
         ClearCachedPayouts(d.QuoReadIndex + d.QuoRecordOffset);
     }
@@ -614,7 +633,7 @@ void deleteFromHistories(bool lastWeekDeleted, int16_t newLastWeek, int16_t newL
             std::max<int32_t>(core::GetAbsWeek(newLastYear, d.QuoFirstYear, newLastWeek), d.QuoFirstIndex);
         d.QuoLastWeek = newLastWeek;
         d.QuoLastYear = newLastYear;
-        q->get(1, d.QuoHeader);
+        rt::GetRecord(*q, 1, d.QuoHeader);
         d.QuoHeader.LastWeek = codeOf(newLastWeek);
         d.QuoHeader.LastYear = codeOf(newLastYear);
         d.QuoHeader.LastIndex = static_cast<int16_t>(d.QuoLastIndex);

@@ -475,7 +475,7 @@ void readWeekFileRecord() {
     DrawWeekRecord& w = serviceState().CurrentDrawWeek;
     w = DrawWeekRecord{};
     const int64_t record = int64_t(shell::state().LoopIndex) + 3 - core::state().IndexBaseWeek;
-    if (rt::RecordFile* f = weekFileRecords(); f && record >= 3) f->get(record, w);
+    if (rt::RecordFile* f = weekFileRecords(); f && record >= 3) rt::GetRecord(*f, record, w);
 }
 
 // The word "Jackpot" of head line 2 drawn over in the focus colour.

@@ -171,7 +171,7 @@ void shareIntoWeekFile(bool payoutMode, int32_t payout, float spiel77, float sup
         w.Spiel77Number = spiel77;
         if (c.GermanStateActive && c.ExtraLottery2Played) w.Super6Number = super6;
     }
-    f->put(record, w);
+    rt::PutRecord(*f, record, w, QStringLiteral("Ziehungsdatei"));
 }
 
 void shareIntoPayoutHistory(int32_t payout) {
@@ -186,10 +186,10 @@ void shareIntoPayoutHistory(int32_t payout) {
     if (valid == 0 || !f || d.QuoFileNumber != kQuoFileNo || record < 3) return;
     if (c.WednesdayDraw) {
         d.CurrentQuoRecordAB.LotteryPayout = payout;
-        f->put(record, d.CurrentQuoRecordAB);
+        rt::PutRecord(*f, record, d.CurrentQuoRecordAB, QStringLiteral("Quotendatei"));
     } else {
         d.CurrentQuoRecord.LotteryPayout = payout;
-        f->put(record, d.CurrentQuoRecord);
+        rt::PutRecord(*f, record, d.CurrentQuoRecord, QStringLiteral("Quotendatei"));
     }
 }
 
@@ -204,7 +204,7 @@ void shareIntoDrawHistory(float spiel77, float super6) {
     if (!shell::state().DrawPresent || !f || d.HisFileNumber != kHisFileNo || record < 3) return;
     d.CurrentHisRecord.Spiel77Number = spiel77;
     d.CurrentHisRecord.Super6Number = super6;
-    f->put(record, d.CurrentHisRecord);
+    rt::PutRecord(*f, record, d.CurrentHisRecord, QStringLiteral("Ziehungshistorie"));
 }
 
 }  // namespace
@@ -235,31 +235,49 @@ void PrepareWeekPayouts() {
     ServiceState& d = serviceState();
     generation::SetWinClassCount();
     DrawWeekRecord& w = d.CurrentDrawWeek;
-    if (!c.GluecksspiraleGame) sh.PayoutsPresent = payoutsOfCurrentWeek(w);
-    sh.LotteryPayoutsPresent = sh.StoredLotteryPayoutValid =
-        core::IsRecordOfCurrentWeek(w.PayoutMarker, w.LotteryMarker, rt::flag(w.LotteryPayout != 0),
-                                    weekTextOf(w), yearTextOf(w)) != 0;
-    if (sh.DeleteDrawMode) return;
-    if (d.QuoFileOpen)
-        d.QuoReadIndex = std::max<int32_t>(
-            core::GetAbsWeek(c.CurrentWeekYear, d.QuoFirstYear, c.CurrentWeekNumber), d.QuoFirstWeek);
-    const bool lotteryPayoutWaiting =
-        c.PlayExtraLottery1 && c.AskQuotasOption && !sh.StoredLotteryPayoutValid;
-    if (sh.PayoutsPresent && !lotteryPayoutWaiting) {
-        if (d.QuoFileOpen && !sh.HypotheticalEvaluation) {
-            // Only a look: the week keeps the flags of its own record.
-            const WeekFlags flags = WeekFlags::save();
-            int16_t held = 0;
-            ReadQuoRecord(held, 0);
-            flags.restore();
-            if (held == 0 || d.QuoLastIndex < d.QuoReadIndex) UpdateQuoHeader();
+    // A hypothetical analysis shows no amounts: it never reads or writes a real week's payouts.
+    const bool hypothetical = sh.HypotheticalEvaluation;
+    if (hypothetical) {
+        sh.LotteryPayoutsPresent = sh.StoredLotteryPayoutValid = false;
+        if (!c.GluecksspiraleGame) {
+            // The week counts as paid out with nothing, so that no amount and no missing-payout
+            // notice comes from a real week's record.
+            ClearWeekPayouts();
+            w.LotteryPayout = 0;
+            d.ClassPayouts.fill(rt::Currency{});
+            sh.PayoutsPresent = true;
+            d.WeekPayoutsPresent = true;
+            return;
         }
-    } else if (d.QuoFileOpen && d.QuoLastIndex >= d.QuoReadIndex) {
-        int16_t held = 0;
-        ReadQuoRecord(held, rt::flag(sh.WeekInHistoryRange));
-        if (held != 0 && !sh.HypotheticalEvaluation && d.WeekInWeekFile) {
-            WriteCurrentWeekRecord();
-            d.PayoutsChanged = true;
+    } else {
+        if (!c.GluecksspiraleGame) sh.PayoutsPresent = payoutsOfCurrentWeek(w);
+        sh.LotteryPayoutsPresent = sh.StoredLotteryPayoutValid =
+            core::IsRecordOfCurrentWeek(w.PayoutMarker, w.LotteryMarker, rt::flag(w.LotteryPayout != 0),
+                                        weekTextOf(w), yearTextOf(w)) != 0;
+    }
+    if (sh.DeleteDrawMode) return;
+    if (!hypothetical) {
+        if (d.QuoFileOpen)
+            d.QuoReadIndex = std::max<int32_t>(
+                core::GetAbsWeek(c.CurrentWeekYear, d.QuoFirstYear, c.CurrentWeekNumber), d.QuoFirstWeek);
+        const bool lotteryPayoutWaiting =
+            c.PlayExtraLottery1 && c.AskQuotasOption && !sh.StoredLotteryPayoutValid;
+        if (sh.PayoutsPresent && !lotteryPayoutWaiting) {
+            if (d.QuoFileOpen) {
+                // Only a look: the week keeps the flags of its own record.
+                const WeekFlags flags = WeekFlags::save();
+                int16_t held = 0;
+                ReadQuoRecord(held, 0);
+                flags.restore();
+                if (held == 0 || d.QuoLastIndex < d.QuoReadIndex) UpdateQuoHeader();
+            }
+        } else if (d.QuoFileOpen && d.QuoLastIndex >= d.QuoReadIndex) {
+            int16_t held = 0;
+            ReadQuoRecord(held, rt::flag(sh.WeekInHistoryRange));
+            if (held != 0 && d.WeekInWeekFile) {
+                WriteCurrentWeekRecord();
+                d.PayoutsChanged = true;
+            }
         }
     }
     if (!sh.PayoutsPresent) {

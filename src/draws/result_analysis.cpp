@@ -1157,7 +1157,8 @@ StepEnd AnalysisWeekStep() {
             core::GetAbsWeek(c.CurrentWeekYear, t.WeekFileBaseYear, c.CurrentWeekNumber), t.WeekFileBaseWeek);
         d.CurrentDrawWeek = DrawWeekRecord{};
         d.CurrentIndex = index + t.File1Offset;
-        if (rt::RecordFile* f = files.file(tickets::kParFileNo)) f->get(d.CurrentIndex, d.CurrentDrawWeek);
+        if (rt::RecordFile* f = files.file(tickets::kParFileNo))
+            rt::GetRecord(*f, d.CurrentIndex, d.CurrentDrawWeek);
     }
     // 3.
     if (sh.WinAnalysisMode || (sh.CommandId == 4022 && sh.PrinterOutput))
@@ -1171,8 +1172,7 @@ StepEnd AnalysisWeekStep() {
         if (found) SyncWeekDraw(-1);
     } else if (d.HisFileOpen) {
         const HisRecord& r = d.CurrentHisRecord;
-        const QString week(QChar(r.Week)), year(QChar(r.Year));
-        if (hisRead && core::IsCurrentDrawWeek(r.Marker, week, year)) {
+        if (hisRead && core::IsCurrentDrawWeek(r.Marker, r.Week, r.Year)) {
             UnpackHisNumbers();
             if (sh.DrawPresent) LoadDrawNumbers(1);
             d.CurrentDrawWeek.PayoutsAMarker = 0;  // hypothetical wins carry no amounts

@@ -10,6 +10,8 @@
 #include "draws/draw_week_record.h"
 #include "draws/history_records.h"
 #include "runtime/data_paths.h"
+#include "runtime/program_error.h"
+#include "runtime/record_file.h"
 
 namespace numaris::draws {
 
@@ -169,7 +171,7 @@ bool BuildShippedHistory(const ShippedGame& game, const QByteArray& list, QByteA
     return true;
 }
 
-bool InstallShippedHistories(QString* error) {
+bool InstallShippedHistories(QString* error, ShippedFileFailure* failure) {
     for (const ShippedGame* game : {&germanSaturdayGame(), &austrianGame()}) {
         const QString hisPath = rt::resolvePath(game->hisName);
         const QString quoPath = rt::resolvePath(game->quoName);
@@ -181,17 +183,22 @@ bool InstallShippedHistories(QString* error) {
         QByteArray his;
         QByteArray quo;
         if (!BuildShippedHistory(*game, resource.readAll(), his, quo, error)) return false;
-        const auto write = [error](const QString& path, const QByteArray& bytes) {
+        const auto failed = [error, failure](const QString& path, const QString& text, int number) {
+            if (error) *error = path + QStringLiteral(": ") + text;
+            if (failure) *failure = ShippedFileFailure{path, number != 0 ? number : 57};
+            return false;
+        };
+        const auto write = [&failed](const QString& path, const QByteArray& bytes) {
             QFile f(path);
-            if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                if (error) *error = path + QStringLiteral(": ") + f.errorString();
-                return false;
-            }
-            if (f.write(bytes) == bytes.size() && f.flush()) return true;
-            if (error) *error = path + QStringLiteral(": ") + f.errorString();
+            if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                return failed(path, f.errorString(), rt::FileErrorNumber(f.error(), QFile::exists(path)));
+            const int injected = rt::injectedRecordFault(path, rt::RecordOp::Write, 1);
+            if (injected == 0 && f.write(bytes) == bytes.size() && f.flush()) return true;
+            const QString text = injected != 0 ? rt::ErrorText(injected) : f.errorString();
+            const int number = injected != 0 ? injected : rt::FileErrorNumber(f.error(), true);
             f.close();
             f.remove();  // never a half-written history
-            return false;
+            return failed(path, text, number);
         };
         if (hisMissing && !write(hisPath, his)) return false;
         if (quoMissing && !write(quoPath, quo)) return false;

@@ -26,8 +26,14 @@ const ShippedGame& austrianGame();
 bool BuildShippedHistory(const ShippedGame& game, const QByteArray& list, QByteArray& his, QByteArray& quo,
                          QString* error = nullptr);
 
+// The shipped file that could not be made, with the run-time number of the failure.
+struct ShippedFileFailure {
+    QString path;
+    int number = 0;
+};
+
 // Writes the histories that are missing from the data folder; existing files stay as they are.
-// False when a file cannot be written.
-bool InstallShippedHistories(QString* error = nullptr);
+// False when a file cannot be written (that file in *failure).
+bool InstallShippedHistories(QString* error = nullptr, ShippedFileFailure* failure = nullptr);
 
 }  // namespace numaris::draws

@@ -265,6 +265,16 @@ void Spiel77Form::changed(int index) {
     if (full) focusRow = index == Spiel77Row && rows[Super6Row].visible ? int(Super6Row) : -1;
 }
 
+void Spiel77Form::compareEntered() {
+    const shell::State& sh = shell::state();
+    comparePending_ = false;
+    const bool compareOwn = sh.OwnSystemsOnly || sh.CompareStandardGames || sh.PrintBlankMode;
+    if (!tickets::state().NoTicketRecord && !sh.ChangeExtraLotteryMode && !compareOwn)
+        CompareLotteryNumbers(-1, -1, -1);
+    else if (tickets::state().NoTicketRecord && !compareOwn)
+        LoadLotteryPayouts(0);
+}
+
 void Spiel77Form::CheckG77Data(const QString& g77In, const QString& defaultG77, int myRow, int16_t& myError) {
     core::State& c = core::state();
     shell::State& sh = shell::state();
@@ -353,11 +363,10 @@ void Spiel77Form::CheckG77Data(const QString& g77In, const QString& defaultG77, 
             }
         }
         if (nextKind == 0) {
-            const bool compareOwn = sh.OwnSystemsOnly || sh.CompareStandardGames || sh.PrintBlankMode;
-            if (!tickets::state().NoTicketRecord && !sh.ChangeExtraLotteryMode && !compareOwn)
-                CompareLotteryNumbers(-1, -1, -1);
-            else if (tickets::state().NoTicketRecord && !compareOwn)
-                LoadLotteryPayouts(0);
+            if (deferCompare_)
+                comparePending_ = true;
+            else
+                compareEntered();
         }
         if (c.DeveloperMode && !d.ChangeDrawConfirmed) AppendAktData(3);
     } else {
@@ -417,16 +426,22 @@ void Spiel77Form::ok() {
     auto& ticket = generation::serviceState().CurrentTicketWeek;
     if (BothRows) d.LotteryKind = 1;
     int16_t error = 0;
+    comparePending_ = false;
+    deferCompare_ = BothRows && ResultForm;
     CheckG77Data(rows[Spiel77Row].field.Text.trimmed(), Defaults[Spiel77Row], Spiel77Row, error);
+    deferCompare_ = false;
     if (c.ContinueFlag == 0 || closed || (error == -1 && !sh.HypotheticalEvaluation)) return;
     if (BothRows) {
         d.LotteryKind = 2;
         CheckG77Data(rows[Super6Row].field.Text.trimmed(), Defaults[Super6Row], Super6Row, error);
         if (c.ContinueFlag == 0 || closed) return;
         if (error == -1) {
+            comparePending_ = false;
             focusRow = Super6Row;
             return;
         }
+        // The second row ended before its evaluation: the first row's is still due.
+        if (comparePending_) compareEntered();
     }
     if (RunLengthRead)
         generation::serviceState().RunLengthWeeks =

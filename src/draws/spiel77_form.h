@@ -47,6 +47,9 @@ class Spiel77Form : public EntryDialog {
 
   private:
     void fillRow(int16_t kind);
+    void compareEntered();
+    // With both rows the ticket is evaluated once, after the second row: each win counts once.
+    bool deferCompare_ = false, comparePending_ = false;
     void refreshStake();
     int16_t kindDigits(int16_t kind) const;
 };

@@ -54,6 +54,9 @@ struct ServiceState : EvaluationState, ListingState {
     bool LoadHistoryExtras = true;
     bool ForceCacheRebuild = false;  // the loads rebuild instead of reading the cache files
     QString DrawCachePath, PayoutCachePath;
+    // The history records (from record 3 on) that the loaded caches stand for, so that the stamp
+    // written with a cache names the history it was made from, not one another copy changed since.
+    QByteArray DrawCacheRecords, PayoutCacheRecords;
     // Every draw of the draw history from HisFirstIndex on, DrawnNumberCount codes a draw (draw A,
     // then draw B in a two-draw game); a week without a draw holds codes 0.
     QByteArray DrawHistoryString;

@@ -353,8 +353,8 @@ void RecalculateKombiWins(int16_t details, int16_t twoDrawDetails, int16_t graph
         const int16_t kombiRow = c.SystemIndex >= 0 && size_t(c.SystemIndex) < y.KombiRowSizes.size()
                                      ? y.KombiRowSizes[size_t(c.SystemIndex)]
                                      : int16_t(6);
-        y.PlayedRowCount = int16_t(std::clamp<int64_t>(
-            core::CalcSubCombinations(kombiRow, 0, c.NumbersPerGame).raw / 10000, 1, 32767));
+        y.PlayedRowCount =
+            int16_t(std::clamp<int64_t>(core::CalcSubCombinations(kombiRow, 0, c.NumbersPerGame), 1, 32767));
         shell::ShowProgressBox();
         d.KombiRecalculation = true;
         int16_t pass = 0, reset = -1;

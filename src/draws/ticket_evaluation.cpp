@@ -16,6 +16,7 @@
 #include "printing/standins.h"
 #include "printing/state.h"
 #include "runtime/format.h"
+#include "runtime/popcount_clones.h"
 #include "runtime/vb.h"
 #include "shell/output_device.h"
 #include "shell/page_header.h"
@@ -166,13 +167,6 @@ uint64_t rowMask(std::span<const int16_t> numbers, int16_t highest) {
     }
     return m;
 }
-
-// The popcount instruction where the processor has it, chosen at load time; the plain form elsewhere.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
-#define NUMARIS_POPCOUNT_CLONES [[gnu::target_clones("popcnt", "default")]]
-#else
-#define NUMARIS_POPCOUNT_CLONES
-#endif
 
 NUMARIS_POPCOUNT_CLONES
 void CountHitPairs(std::span<const uint64_t> rows, std::span<const DrawBits> draws,

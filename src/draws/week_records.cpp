@@ -125,7 +125,7 @@ void SyncWeekWithHistory(int16_t marker, int16_t secondMarker, int16_t& result, 
     const DrawWeekRecord saved = d.CurrentDrawWeek;
     DrawWeekRecord& w = d.CurrentDrawWeek;
     w = DrawWeekRecord{};
-    if (rt::RecordFile* f = weekFile()) f->get(static_cast<int64_t>(index) + t.File1Offset, w);
+    if (rt::RecordFile* f = weekFile()) rt::GetRecord(*f, static_cast<int64_t>(index) + t.File1Offset, w);
     CheckLosNumber(w.Spiel77Number, c.Spiel77DigitCount);
     CheckLosNumber(w.Super6Number, c.Super6DigitCount);
     if (!payoutMode) marker = w.DrawMarker;

@@ -114,6 +114,11 @@ void takeResultAnalysisChoices(const QVariantMap& answer, int16_t asPeriod) {
 
 }  // namespace
 
+bool WeekInputAvailable() {
+    shell::recordStandIn(QStringLiteral("WeekInputAvailable"));
+    return false;
+}
+
 void SetupWeekInput(int16_t asPeriod) {
     shell::recordStandIn(QStringLiteral("SetupWeekInput"), asPeriod);
     auto& c = core::state();
@@ -244,19 +249,19 @@ void PlaceXPlainPanel(shell::FormControls* form, int16_t flag) {
     ShowXPlainPanel(form, flag == -1);
 }
 
-void GetStakeEras(int32_t& classChange, int32_t& priceChange, float& priceAfter) {
+void GetStakeEras(int32_t& classChange, int32_t& priceChange, rt::Currency& priceAfter) {
     shell::recordStandInStep(QStringLiteral("GetStakeEras"));
     const core::State& c = core::state();
     const auto& d = draws::serviceState();
     classChange = priceChange = 0;
-    priceAfter = 0;
+    priceAfter = rt::Currency{};
     if (!c.GermanStateActive || c.AuswahlwetteGame) return;
     auto drawNumber = [&](int32_t year, int32_t week) {
         return core::GetAbsWeek(year, d.HisFirstYear, week) - d.HisFirstWeek + 1;
     };
     classChange = drawNumber(c.DoubleDrawGame ? 95 : 91, 49);
     priceChange = drawNumber(81, 27);
-    priceAfter = c.DoubleDrawGame ? 0.625f : 1.0f;
+    priceAfter = c.DoubleDrawGame ? rt::Currency::fromRaw(6250) : rt::Currency::fromInt(1);
 }
 
 void NormalizeWeekYear(int32_t& week, int32_t& year) {
@@ -291,7 +296,7 @@ void ClearTicketRecords(int32_t count) {
     char blank[kTicketWeekRecordLength];
     std::memset(blank, ' ', sizeof blank);
     for (int32_t r = 3; r < count; ++r)
-        if (f) f->put(r, blank);
+        if (f) rt::PutRecord(*f, r, blank, QStringLiteral("Tippdatei"));
     g.LoopIndex = count < 3 ? 3 : count;
 }
 
@@ -405,7 +410,7 @@ void ReadWeekRecord(int16_t setTexts) {
     TicketWeekRecord& r = g.CurrentTicketWeek;
     if (g.TicketWeekIndex >= t.TipLastIndex) {
         TicketWeekRecord last{};
-        f->get(int64_t(t.TipLastIndex) + t.TipRecordOffset, last);
+        rt::GetRecord(*f, int64_t(t.TipLastIndex) + t.TipRecordOffset, last);
         if (isPermanentRecord(last)) {
             r = last;
             g.TicketWeekIndex = t.TipLastIndex;
@@ -428,7 +433,7 @@ void ReadWeekRecord(int16_t setTexts) {
         return;
     }
     r = TicketWeekRecord{};
-    f->get(record, r);
+    rt::GetRecord(*f, record, r);
     const bool games = r.GamesMarker == kGamesMarker &&
                        QString::fromLatin1(r.WeekText, 2) == core::weekFieldText(c.CurrentWeekNumber) &&
                        QString::fromLatin1(r.YearText, 2) == core::recordYearText(c.CurrentWeekYear);

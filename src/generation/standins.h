@@ -9,6 +9,7 @@
 
 #include "core/progress_text.h"
 #include "generation/ticket_week_record.h"
+#include "runtime/currency.h"
 
 namespace numaris::shell {
 struct FormControls;
@@ -72,10 +73,14 @@ void PlaceXPlainPanel(shell::FormControls* form, int16_t flag);
 // first week) of the win-class change (week 49 of 1991, of 1995 for two-draw games) and of the stake
 // change (week 27 of 1981), and the row stake after it (1.00, 0.625 for two-draw games); all 0
 // outside the German states and for the Auswahlwette. Stand-in: that much; records its call.
-void GetStakeEras(int32_t& classChange, int32_t& priceChange, float& priceAfter);
+void GetStakeEras(int32_t& classChange, int32_t& priceChange, rt::Currency& priceAfter);
 
 // Loads the draw-week and period dialog WeekInput without showing it.
 void LoadWeekInput();
+// Whether the week dialog can be shown to a person, so that a function that needs it (the remedy
+// buttons of the notices before an analysis) can run. Stand-in: false, the dialog has no window
+// yet; those functions say that they are not available. Records its call.
+bool WeekInputAvailable();
 // Sets up and shows the week dialog WeekInput for the running command. Stand-in: only the period
 // mode (asPeriod -1) asks, as the dialog "WeekInput" through the interaction seam with the value
 // {PeriodFromText, PeriodToText} and the lines {PeriodFromText, PeriodToText,

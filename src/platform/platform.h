@@ -30,7 +30,10 @@ class InstanceLock {
   public:
     virtual ~InstanceLock() = default;
     virtual bool tryLock() = 0;  // false when another copy holds it
-    virtual void unlock() = 0;
+    // The lock of the data folder `folder` for the whole run, held against copies of any user or
+    // machine; false while another copy holds it. A holder that is gone no longer holds it.
+    virtual bool tryLockFolder(const QString& folder) = 0;
+    virtual void unlock() = 0;  // both locks
 };
 
 // A lock file by which program copies sharing the data folder take turns with a file.
@@ -182,6 +185,10 @@ class SystemInfo {
     virtual QString commandLine() const = 0;  // the arguments joined by blanks
     // The date of the program file; invalid when it cannot be read.
     virtual QDateTime programFileDate() const { return {}; }
+    // This machine's name and this program copy's process, and whether a process of this machine runs.
+    virtual QString machineName() const = 0;
+    virtual int64_t processId() const = 0;
+    virtual bool processRunning(int64_t pid) const = 0;
 };
 
 class Beeper {

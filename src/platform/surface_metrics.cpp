@@ -41,4 +41,8 @@ int twipsToPixels(double twips) {
     return static_cast<int>(std::lround(twips / TwipsPerPixel));
 }
 
+int pixelsToTwips(int pixels) {
+    return pixels * TwipsPerPixel;
+}
+
 }  // namespace numaris::platform

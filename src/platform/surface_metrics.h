@@ -13,5 +13,7 @@ double lineHeightTwips(double points);
 double textWidthTwips(const QString& windowsName, double points, bool bold, const QString& text);
 // Screen pixels for a length in twips (TwipsPerPixel at 96 dpi), rounded to the nearest pixel.
 int twipsToPixels(double twips);
+// Twips for a length in screen pixels (a window's place kept in the form's units).
+int pixelsToTwips(int pixels);
 
 }  // namespace numaris::platform

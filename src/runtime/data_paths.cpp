@@ -4,12 +4,17 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
+
+#include "runtime/program_copy.h"
+#include "runtime/record_file.h"
 
 namespace numaris::rt {
 
@@ -28,6 +33,12 @@ void syncFolder(const QString& folder) {
     if (fd < 0) return;
     (void)::fsync(fd);
     ::close(fd);
+}
+
+// ".~<process>-<machine>" between the name and the random part of a rebuild's temporary file: a
+// start can tell whose it is.
+QString rebuildTempMark() {
+    return QStringLiteral(".~") + QString::number(processId()) + u'-' + machineName();
 }
 
 bool hasDriveLetter(const QString& s) {
@@ -181,11 +192,13 @@ bool deleteFile(const QString& path) {
 
 bool rebuildFile(const QString& path, const std::function<bool(const QString& tempPath)>& build) {
     if (path.isEmpty() || !build) return false;
+    if (injectedRecordFault(path, RecordOp::Write, 0) != 0) return false;
     const QFileInfo target(path);
     const QString folder = target.absolutePath();
     QString tempPath;
     {
-        QTemporaryFile temp(folder + u'/' + target.fileName() + QStringLiteral(".XXXXXX"));
+        QTemporaryFile temp(folder + u'/' + target.fileName() + rebuildTempMark() +
+                            QStringLiteral(".XXXXXX"));
         temp.setAutoRemove(false);
         if (!temp.open()) return false;
         tempPath = temp.fileName();
@@ -211,6 +224,29 @@ bool rebuildFile(const QString& path, const std::function<bool(const QString& te
     }
     syncFolder(folder);
     return true;
+}
+
+int removeLeftRebuildFiles(const QString& folder, bool folderIsOurs) {
+    static const QRegularExpression temp(
+        QStringLiteral("^.+\\.~([0-9]+)-([A-Za-z0-9.-]+)\\.[A-Za-z0-9]{6}$"));
+    const QString machine = machineName();
+    const int64_t self = processId();
+    int removed = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QRegularExpressionMatch m = temp.match(it.fileName());
+        if (!m.hasMatch()) continue;
+        // Another copy may be in the middle of a rebuild: only one of this machine that is gone (or had
+        // this process's number before) is known to have left its file.
+        if (!folderIsOurs) {
+            const int64_t pid = m.captured(1).toLongLong();
+            if (m.captured(2) != machine || (pid != self && processRunning(pid))) continue;
+        }
+        if (QFile::remove(path)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace numaris::rt

@@ -47,7 +47,13 @@ bool deleteFile(const QString& path);  // Kill; files only
 // given (the old file is still in place and readable). Only when `build` returns true is the new file
 // moved over the old one atomically; otherwise the temporary file is removed and the old file stays
 // whole. A `build` that throws counts as a failure. The temporary file is synced to disk before the
-// replace. Returns what `build` returned, and false when the final replace fails.
-bool rebuildFile(const QString& path, const std::function<bool(const QString& tempPath)>& build);
+// replace; its name is the file's name, ".~", the process and machine, and a random part. Returns
+// what `build` returned, and false when the final replace fails.
+[[nodiscard]] bool rebuildFile(const QString& path,
+                               const std::function<bool(const QString& tempPath)>& build);
+// Removes the temporary files that rebuilds stopped half-way left in `folder` and the folders below
+// it (links are not followed): all of them when no other copy can work there (folderIsOurs), else
+// those of copies of this machine that no longer run. Returns how many went.
+int removeLeftRebuildFiles(const QString& folder, bool folderIsOurs);
 
 }  // namespace numaris::rt

@@ -1,6 +1,8 @@
 #include "runtime/record_file.h"
 
+#include <QFileInfo>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "runtime/program_error.h"
@@ -26,7 +28,56 @@ bool writeZeros(QFile& f, int64_t count) {
     return true;
 }
 
+RecordFaultHook& faultHook() {
+    static RecordFaultHook hook;
+    return hook;
+}
+
 }  // namespace
+
+int injectedRecordFault(const QString& path, RecordOp op, int64_t record) {
+    const RecordFaultHook& hook = faultHook();
+    return hook ? hook(path, op, record) : 0;
+}
+
+void setWriteFaultHook(std::function<int(const QString& path)> before) {
+    if (!before) {
+        faultHook() = {};
+        return;
+    }
+    faultHook() = [before = std::move(before)](const QString& path, RecordOp op, int64_t) {
+        return op == RecordOp::Write ? before(path) : 0;
+    };
+}
+
+FileFault faultOf(RecordOp op, int number) {
+    if (number == 61) return FileFault::DiskFull;
+    if (number == 70 || number == 54) return FileFault::WriteProtected;
+    switch (op) {
+        case RecordOp::Open:
+            return FileFault::CannotOpen;
+        case RecordOp::Read:
+            return FileFault::ReadFailed;
+        case RecordOp::Write:
+            break;
+    }
+    return FileFault::WriteFailed;
+}
+
+RecordFileError::RecordFileError(QString path, RecordOp op, int number, QString source)
+    : ProgramError(number, std::move(source)), path_(std::move(path)), op_(op) {}
+
+void RaiseRecordFileError(const QString& path, RecordOp op, int number, const QString& source) {
+    throw RecordFileError(path, op, number != 0 ? number : 57, source);
+}
+
+void RaiseRecordFileError(const RecordFile& f, RecordOp op, const QString& source) {
+    RaiseRecordFileError(f.path(), op, f.errorNumber(), source);
+}
+
+void setRecordFaultHook(RecordFaultHook hook) {
+    faultHook() = std::move(hook);
+}
 
 RecordFile::~RecordFile() {
     close();
@@ -46,12 +97,16 @@ bool RecordFile::open(const QString& path, int recordLength, bool readOnly) {
     close();
     if (recordLength <= 0) return fail(59);
     if (path.isEmpty()) return fail(52);
+    if (const int injected = injectedRecordFault(path, RecordOp::Open, 0)) return fail(injected);
     auto f = std::make_unique<QFile>(path);
     // Unbuffered: several handles on one file (two file numbers) see each other's records at once.
     const QIODevice::OpenMode mode =
         (readOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite) | QIODevice::Unbuffered;
     if (!f->open(mode)) {
-        const int number = FileErrorNumber(f->error(), QFile::exists(path));
+        const QFileInfo info(path);
+        // An existing file that can be read but not written is write-protected.
+        if (!readOnly && info.isFile() && info.isReadable() && !info.isWritable()) return fail(70);
+        const int number = FileErrorNumber(f->error(), info.exists());
         return fail(number != 0 ? number : 75);
     }
     file_ = std::move(f);
@@ -86,6 +141,7 @@ bool RecordFile::getSized(int64_t n, void* buffer, size_t size) {
     if (!isOpen() || !buffer) return fail(52);
     const int64_t pos = offsetOf(n, length_);
     if (pos < 0) return fail(63);
+    if (const int injected = injectedRecordFault(file_->fileName(), RecordOp::Read, n)) return fail(injected);
     error_ = 0;
     auto* out = static_cast<char*>(buffer);
     std::memset(out, 0, size);
@@ -108,6 +164,8 @@ bool RecordFile::putSized(int64_t n, const void* buffer, size_t size) {
     if (!file_->isWritable()) return fail(54);
     const int64_t pos = offsetOf(n, length_);
     if (pos < 0 || pos > std::numeric_limits<int64_t>::max() - length_) return fail(63);
+    if (const int injected = injectedRecordFault(file_->fileName(), RecordOp::Write, n))
+        return fail(injected);
     error_ = 0;
     const int64_t fileSize = file_->size();
     if (pos > fileSize) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -13,6 +14,37 @@
 #include "runtime/program_error.h"
 
 namespace numaris::rt {
+
+// What was done to a record file when it failed.
+enum class RecordOp { Open, Read, Write };
+// The cause a user is told of.
+enum class FileFault { DiskFull, WriteProtected, CannotOpen, ReadFailed, WriteFailed };
+FileFault faultOf(RecordOp op, int number);
+
+// A failed open, read or write of a data file: the operation stops and the user is told which file
+// failed and why (core::ReportRecordFileError); the program goes on.
+class RecordFileError : public ProgramError {
+  public:
+    RecordFileError(QString path, RecordOp op, int number, QString source);
+    const QString& path() const { return path_; }
+    RecordOp op() const { return op_; }
+
+  private:
+    QString path_;
+    RecordOp op_;
+};
+
+[[noreturn]] void RaiseRecordFileError(const QString& path, RecordOp op, int number, const QString& source);
+
+// The fault seam of the record layer for tests: called before every open, read and write with the
+// file's path and the record (0 for an open); a non-zero run-time number makes the operation fail
+// with it, as a full disk (61) or a write-protected file (70) would. Cleared by the state reset.
+using RecordFaultHook = std::function<int(const QString& path, RecordOp op, int64_t record)>;
+void setRecordFaultHook(RecordFaultHook hook);
+// The fault the seam gives (0 without one); a rebuilt file asks it as a write of record 0.
+int injectedRecordFault(const QString& path, RecordOp op, int64_t record);
+// The seam for writes only: `before` gets the path of each write; the other operations go on.
+void setWriteFaultHook(std::function<int(const QString& path)> before);
 
 class RecordFile {
   public:
@@ -33,7 +65,7 @@ class RecordFile {
     bool get(int64_t n, void* buffer);
     // Writes record n; the gap before it (if any) is filled with zeros. False on I/O error, n < 1 or a
     // read-only file.
-    bool put(int64_t n, const void* buffer);
+    [[nodiscard]] bool put(int64_t n, const void* buffer);
     // Number of whole or partial records in the file (LOF / record length, rounded up).
     int64_t recordCount() const;
     int64_t sizeBytes() const;
@@ -51,7 +83,7 @@ class RecordFile {
         return getSized(n, &rec, sizeof(R));
     }
     template <class R>
-    requires(!std::is_pointer_v<R>) bool put(int64_t n, const R& rec) {
+    [[nodiscard]] bool put(int64_t n, const R& rec) requires(!std::is_pointer_v<R>) {
         static_assert(std::is_trivially_copyable_v<R>);
         return putSized(n, &rec, sizeof(R));
     }
@@ -68,11 +100,21 @@ class RecordFile {
     int error_ = 0;
 };
 
-// Writes record n of the user's data, or raises the program error of the failure (its run-time
-// number, 57 when the file gave none): a lost write must not pass as done.
+// Raises the record-file error of f's last failed read or write (57 when the file gave no number).
+[[noreturn]] void RaiseRecordFileError(const RecordFile& f, RecordOp op, const QString& source);
+
+// Writes record n of the user's data, or raises the record-file error of the failure: a lost write
+// must not pass as done.
 template <class R>
 void PutRecord(RecordFile& f, int64_t n, const R& rec, const QString& source) {
-    if (!f.put(n, rec)) RaiseProgramError(f.errorNumber() != 0 ? f.errorNumber() : 57, source);
+    if (!f.put(n, rec)) RaiseRecordFileError(f, RecordOp::Write, source);
+}
+
+// Reads stored record n, or raises the record-file error of a failed read. Past the end it reads
+// zeros; a record number below 1 fails quietly as before (nothing stored was read).
+template <class R>
+void GetRecord(RecordFile& f, int64_t n, R& rec, const QString& source = QString()) {
+    if (!f.get(n, rec) && f.errorNumber() != 63) RaiseRecordFileError(f, RecordOp::Read, source);
 }
 
 // The numbered files of the program ("Open ... As #3"): a file number maps to one open record file.

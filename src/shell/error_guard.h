@@ -1,6 +1,7 @@
 #pragma once
 // The guard around every command and event handler: a program error, or any other exception (as 51
-// "Interner Fehler"), ends in the program-error report instead of unwinding into the event loop.
+// "Interner Fehler"), ends in the program-error report instead of unwinding into the event loop. A
+// failed data file (rt::RecordFileError) stops only the operation: its message, and the program goes on.
 #include <QString>
 #include <functional>
 #include <type_traits>
@@ -8,8 +9,8 @@
 
 namespace numaris::shell {
 
-// Runs `work`; returns false when it ended in the error report. `source` names the component for
-// errors that do not carry one.
+// Runs `work`; returns false when it ended in the error report or the record-file message. `source` names the
+// component for errors that do not carry one.
 bool RunGuarded(const QString& source, const std::function<void()>& work);
 
 // An event handler of a window under the guard: the callable runs `handler` through RunGuarded,

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/catalogue_fatal.h"
+#include "core/catalogue_files.h"
 #include "core/entry_field.h"
 #include "core/game_menus.h"
 #include "core/lines.h"
@@ -13,6 +14,7 @@
 #include "core/sysparam_form.h"
 #include "core/utilities.h"
 #include "runtime/format.h"
+#include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
 #include "shell/commands.h"
@@ -107,6 +109,9 @@ void MainWindowController::load() {
                 QStringLiteral("Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.");
         setStatusText(s.DefaultStatusText);
         clockTimer_->start();
+    } catch (const rt::RecordFileError& e) {
+        // A data file that cannot be used stops only what needed it.
+        core::ReportRecordFileError(e);
     } catch (const rt::ProgramError& e) {
         c.MessageLines[1] = QString();
         core::ReportProgramError(e);

@@ -123,10 +123,14 @@ void NavigateOutput(int16_t key, bool& endWait) {
         c.SkipNextEvent = true;
         return;
     }
-    // A page without entries gives nothing to move from: the wait goes on.
+    // A page without entries gives nothing to move from: a step forward lets the producer go on where
+    // it stands (so that such a listing still ends), any other key beeps and the wait goes on.
     if (s.PageStartCount < 1 || s.RunLastIndex < s.RunFirstIndex) {
-        core::BeepIfEnabled();
         c.SkipNextEvent = false;
+        if (key == Return || key == PageDown || key == Down)
+            endWait = true;
+        else
+            core::BeepIfEnabled();
         return;
     }
     const int32_t first = pageEntry(1);

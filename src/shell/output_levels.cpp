@@ -185,6 +185,8 @@ void SetupOutputWindow() {
     SetOutputAutoRedraw(s.OutputWindowAutoRedraw);
     if (f->StatusText.present) f->StatusText.visible = true;
     LayoutHeadLine();
+    // A window used before keeps no head line of the command before, wherever that stood.
+    if (f->HeadLine.surface) f->HeadLine.surface->cls();
     core::ApplyFormColors();
 
     if (f->kind != FormControls::Kind::Main) {
@@ -279,6 +281,8 @@ void CloseOutputWindow(int16_t mode) {
     s.OutputFormHeight = f.height;
     f.left = left;
     f.top = top;
+    s.OutputFormLeft = left;
+    s.OutputFormTop = top;
     if (c.GameSelected) {
         if (frameHooks().SetSpielformSystem) frameHooks().SetSpielformSystem();
         if (frameHooks().UpdateCommandTitle) frameHooks().UpdateCommandTitle(-1);
@@ -374,6 +378,9 @@ void MoveOutputForm(int32_t height, int32_t width) {
         f->left = 0;
         f->top = 0;
     }
+    // Messages stand over the output form.
+    s.OutputFormLeft = f->left;
+    s.OutputFormTop = f->top;
     // The main window's client size is what its window has below the menu bar; the view keeps it.
     if (f->kind != FormControls::Kind::Main) {
         f->width = std::max(0, width);

@@ -12,6 +12,7 @@
 #include "draws/win_classes.h"
 #include "printing/standins.h"
 #include "printing/state.h"
+#include "runtime/combinations.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/output_device.h"
@@ -72,19 +73,6 @@ void blockLine(const QString& text) {
 
 }  // namespace
 
-int64_t exactCombinations(int n, int k) {
-    if (k < 0 || n < 0 || k > n) return 0;
-    k = std::min(k, n - k);
-    int64_t r = 1;
-    for (int i = 1; i <= k; ++i) {
-        // r * (n - k + i) / i is exact at every step; it only saturates past what a row count needs.
-        const int64_t m = n - k + i;
-        if (r > std::numeric_limits<int64_t>::max() / m) return std::numeric_limits<int64_t>::max();
-        r = r * m / i;
-    }
-    return r;
-}
-
 rt::Currency Factorial(int16_t n) {
     int64_t f = 1;
     constexpr int64_t most = std::numeric_limits<int64_t>::max() / 10000;
@@ -105,15 +93,15 @@ void GetTipsPerClass(rt::Currency& winCombinations) {
     const bool zusatz = s.ZusatzzahlClasses;
     const size_t m = zusatz ? size_t(2 * k + 2) : size_t(k + 1);
     s.TipsPerClass.assign(m + 1, rt::Currency{});
-    const int64_t all = exactCombinations(n, r);
+    const int64_t all = rt::exactCombinations(n, r);
     s.FullSystemRowCount = count(all);
     int64_t wins = 0;
     for (int h = k; h >= 0; --h) {
-        const int64_t a = exactCombinations(k, h);
-        const int64_t w1 = exactCombinations(n - d, r - h);
+        const int64_t a = rt::exactCombinations(k, h);
+        const int64_t w1 = rt::exactCombinations(n - d, r - h);
         const size_t at = zusatz ? size_t(2 * (k - h) + 1) : size_t(k - h + 1);
         if (zusatz) {
-            const int64_t w2 = exactCombinations(n - k, r - h);
+            const int64_t w2 = rt::exactCombinations(n - k, r - h);
             s.TipsPerClass[at] = count(mul(a, w2 - w1));
             s.TipsPerClass[at + 1] = count(mul(a, w1));
             if (h >= 3) wins = add(wins, mul(a, w2));
@@ -133,7 +121,7 @@ void BuildSystemStakeLine(QString& text) {
     const core::State& c = core::state();
     const int k = c.GameFormNumbers;
     const int r = k + c.SystemIndex;
-    const int64_t rows = exactCombinations(r, k);
+    const int64_t rows = rt::exactCombinations(r, k);
     rt::Currency stake = c.GamePrice * std::min<int64_t>(rows, 1000000000000);
     if (c.DoubleDrawGame) stake = stake * int64_t(2);
     // A tip count of 0 would need endless slips; one row per slip is the least there is.
@@ -271,7 +259,7 @@ void ListFullSystemPerformance() {
                 s.OutputLine = static_cast<int16_t>(-std::clamp(y, 1.0, 32767.0));
             }
             const double ratio = p1 > 0 ? chance / p1 : 0;
-            const int64_t rows = exactCombinations(r, gk);
+            const int64_t rows = rt::exactCombinations(r, gk);
             blockLine(stake.trimmed());
             blockLine(QStringLiteral("Insgesamt ") +
                       rt::Format(s.FullSystemRowCount, QStringLiteral("#,##0")) +

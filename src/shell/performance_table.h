@@ -9,10 +9,6 @@
 
 namespace numaris::shell {
 
-// C(n, k) exactly (multiply, then divide by the running index); 0 outside 0 <= k <= n. Every value
-// up to C(66, 33) fits; larger ones saturate at the largest int64_t.
-int64_t exactCombinations(int n, int k);
-
 // n! as Currency (1 below 2); from 18! on the value does not fit a Currency and saturates.
 rt::Currency Factorial(int16_t n);
 

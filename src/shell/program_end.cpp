@@ -59,7 +59,7 @@ void EndProgram() {
         core::CloseWinPar();
         if (core::OpenWinPar()) {
             c.WinParRecord.StartCount = static_cast<int16_t>(c.WinParRecord.StartCount - 1);
-            core::WriteWinPar();
+            if (!core::WriteWinPar()) core::ReportWinParWriteError();
         }
     });
 

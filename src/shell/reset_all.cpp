@@ -50,6 +50,7 @@ namespace numaris {
 void resetAllState() {
     // Hooks first: nothing below may reach a window or a test's lambda on the way.
     resetHooks();
+    rt::setRecordFaultHook({});
     rt::FileTable::instance().closeAll();
     core::releaseParameterLock();
     core::resetRegistryHandles();

@@ -64,7 +64,9 @@ struct AnalysisState {
     int16_t FirstPayoutClass = 1;
     int32_t AllRowsCount = 13983816;
     std::array<rt::Currency, 8> LotteryPayouts{};  // class 1..7 of the current draw
-    float DrawRowStake = 0.5f, PreviousDrawRowStake = 0.0f, FirstRowStake = 0.5f, StakeRatio = 1.0f;
+    rt::Currency DrawRowStake = rt::Currency::fromRaw(5000), PreviousDrawRowStake{},
+                 FirstRowStake = rt::Currency::fromRaw(5000);
+    float StakeRatio = 1.0f;
     float ExpectationValue = 0.0f;
     int16_t ExpectationClass = 0;
     rt::Currency TopPayoutMax{}, TopPayoutMin = rt::Currency::fromInt(10000000);
@@ -78,7 +80,7 @@ struct AnalysisState {
     int16_t HighGroupCount = 0;
     // Stake eras of the range pass (absolute week indexes) and the end of PayoutHistory.
     int32_t ClassChangeIndex = 0, PriceChangeIndex = 0;
-    float PriceAfterChange = 1.0f;
+    rt::Currency PriceAfterChange = rt::Currency::fromInt(1);
     int32_t PayoutHistoryLast = 0;
     int16_t DrawsPerWeek = 1;
     bool OldRulesFlag = false;  // the range began before the Superzahl era

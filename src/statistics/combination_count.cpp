@@ -5,16 +5,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "runtime/combinations.h"
+
 namespace numaris::statistics {
 
 namespace {
-
-int64_t choose(int n, int k) {
-    if (k < 0 || n < 0 || k > n) return 0;
-    int64_t r = 1;
-    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
-    return r;
-}
 
 // Calls f(mask) for every k-subset of `numbers` (ascending) in lexicographic order.
 template <typename F>
@@ -65,7 +60,7 @@ int64_t CombinationTotal(const std::vector<uint64_t>& draws, int n, int k, int h
     const uint64_t valid = highest >= 63 ? ~uint64_t{1} : ((uint64_t{1} << (highest + 1)) - 2);
     int64_t real = 0;
     for (uint64_t d : draws) real += (d & valid) != 0;
-    const int64_t a = choose(highest, k), b = choose(n, k) * real;
+    const int64_t a = rt::exactCombinations(highest, k), b = rt::exactCombinations(n, k) * real;
     if (drawDriven) *drawDriven = b < a;
     return b < a ? b : a;
 }
@@ -79,8 +74,8 @@ CombinationRun CountCombinations(const std::vector<uint64_t>& draws, int n, int 
     real.reserve(draws.size());
     for (uint64_t d : draws)
         if ((d & valid) != 0) real.push_back(d & valid);
-    const int64_t a = choose(highest, k);
-    const int64_t b = choose(n, k) * int64_t(real.size());
+    const int64_t a = rt::exactCombinations(highest, k);
+    const int64_t b = rt::exactCombinations(n, k) * int64_t(real.size());
     run.DrawDriven = b < a;
     run.Total = run.DrawDriven ? b : a;
     if (k < 1 || k > highest) return run;

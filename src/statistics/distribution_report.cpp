@@ -11,6 +11,8 @@
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/format.h"
+#include "runtime/program_error.h"
+#include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/option_tables.h"
 #include "shell/output_device.h"
@@ -470,10 +472,13 @@ void RunDistributionAnalysis(bool withOutput) {
         if (listing && !g_text.Lines.isEmpty()) {
             QByteArray bytes;
             for (const QString& line : g_text.Lines) bytes += rt::toCp1252(line) + "\r\n";
-            rt::rebuildFile(DistributionTextPath(), [&bytes](const QString& temp) {
+            const bool written = rt::rebuildFile(DistributionTextPath(), [&bytes](const QString& temp) {
                 QFile file(temp);
                 return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
             });
+            if (!written)
+                rt::RaiseRecordFileError(DistributionTextPath(), rt::RecordOp::Write, 57,
+                                         QStringLiteral("Verteilung"));
         }
         DeriveFilterValues(f.Record);
         ReadWriteFilterFile(true);

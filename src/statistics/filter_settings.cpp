@@ -256,9 +256,10 @@ void LoadFilterSettings(bool force) {
     f.FilterLastNotDrawnCount = count(w.FilterLastNotDrawnCount);
     if (f.FilterLastNotDrawnCount < 2 * n) f.FilterLastNotDrawn = false;
     f.FilterFrequent = w.FilterFrequent == -1 && f.QuantitativeFiltersOn;
+    // The settings page accepts this count from N + 2 on; the loader keeps what the page accepts.
     f.FilterFrequentCount =
-        (w.FilterFrequentCount < 2 * n || w.FilterFrequentCount > h) ? half(h) : w.FilterFrequentCount;
-    if (f.FilterFrequentCount < 2 * n) f.FilterFrequent = false;
+        (w.FilterFrequentCount < n + 2 || w.FilterFrequentCount > h) ? half(h) : w.FilterFrequentCount;
+    if (f.FilterFrequentCount < n + 2) f.FilterFrequent = false;
     // The weeks are bounded by the draws of the game's history.
     f.HisDrawCount = draws::serviceState().HisDrawCount;
     f.FilterFrequentWeeks = (w.FilterFrequentWeeks < 0 || w.FilterFrequentWeeks > f.HisDrawCount)

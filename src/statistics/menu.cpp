@@ -130,7 +130,7 @@ void runCommand() {
                 break;
             }
             if (!passOutdatedNotice()) break;
-            if (shell::frameHooks().OpenTicketFiles) shell::frameHooks().OpenTicketFiles(0);
+            if (shell::frameHooks().OpenTicketFiles) shell::frameHooks().OpenTicketFiles(-1);
             RunCombinationAnalysis();
             break;
         case 5013:

@@ -130,6 +130,7 @@ void storePreferredNumbers() {
     c.MessageLines[1] = question;
     c.YesButtonCaption = QStringLiteral("&Lokaler Schein");
     c.NoButtonCaption = QStringLiteral("S&ystemweit");
+    c.DefaultAnswerKey = QStringLiteral("J");
     core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
     if (!analysisGoesOn()) return;
     t.LocalScope = c.AnswerFlag == -1;

@@ -1,5 +1,6 @@
 #include "statistics/partner_analysis.h"
 
+#include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
@@ -109,7 +110,12 @@ bool OpenPartnerFile() {
 }
 
 void ClosePartnerFile() {
+    // A run that ended before it stored anything leaves the file empty; an empty file holds no
+    // analysis, so it does not stay behind in the data folder.
+    QString emptyPath;
+    if (rt::RecordFile* f = partnerFile(); f && f->sizeBytes() == 0) emptyPath = f->path();
     rt::FileTable::instance().close(kPartnerFileNo);
+    if (!emptyPath.isEmpty()) QFile::remove(emptyPath);
 }
 
 void TransferPartnerRecord(int16_t write, int32_t record, PartnerArray& array) {
@@ -118,10 +124,10 @@ void TransferPartnerRecord(int16_t write, int32_t record, PartnerArray& array) {
     const int n = analysedHighest();
     if (write) {
         for (int i = 1; i <= n; ++i) buffer[static_cast<size_t>(i - 1)] = array[static_cast<size_t>(i)];
-        if (f) f->put(record, buffer);
+        if (f) rt::PutRecord(*f, record, buffer, QStringLiteral("Partnerdatei"));
         return;
     }
-    if (f) f->get(record, buffer);
+    if (f) rt::GetRecord(*f, record, buffer);
     for (int i = 1; i <= n; ++i) array[static_cast<size_t>(i)] = buffer[static_cast<size_t>(i - 1)];
 }
 
@@ -135,7 +141,7 @@ bool AskPartnerReuse(bool& reuse) {
     if (!f || f->sizeBytes() <= 0) return true;
     // 1.
     PartnerHeader h{};
-    f->get(1, h);
+    rt::GetRecord(*f, 1, h);
     s.WithZusatzzahl = h.WithZusatzzahl != 0;
     c.PeriodFromText = getText(h.FromText, 5);
     c.PeriodToText = getText(h.ToText, 5);
@@ -187,6 +193,10 @@ void StorePartnerAnalysis() {
     core::SetPartnerStatsSavedMessage();
     core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 3, 0);
     tickets::state().RecalcNeeded = false;
+    // The note goes also when a write fails and stops the saving.
+    struct CloseNote {
+        ~CloseNote() { core::CloseMessage(); }
+    } closeNote;
     const int n = analysedHighest();
     BuildPartnerSummary(0, 1, static_cast<int16_t>(n));
     if (rt::RecordFile* f = partnerFile()) {
@@ -196,7 +206,7 @@ void StorePartnerAnalysis() {
         h.Weeks = clamped16(s.AnalysisDrawCount);
         putText(h.FromText, 5, c.PeriodFromText.trimmed());
         putText(h.ToText, 5, c.PeriodToText.trimmed());
-        f->put(1, h);
+        rt::PutRecord(*f, 1, h, QStringLiteral("Partnerdatei"));
     }
     TransferPartnerRecord(-1, 2, a.PartnerFile.BestPartner);
     TransferPartnerRecord(-1, 3, a.PartnerFile.BestPartnerCount);
@@ -207,7 +217,6 @@ void StorePartnerAnalysis() {
         for (int l = 1; l <= n; ++l) column[static_cast<size_t>(l)] = clamped16(a.PairCounts[l][k]);
         TransferPartnerRecord(-1, k + 5, column);
     }
-    core::CloseMessage();
 }
 
 QStringList frequentPairLines(const PartnerArray& order, const PartnerArray& partner,

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/calendar.h"
+#include "core/catalogue.h"
 #include "core/catalogue_draws.h"
 #include "core/catalogue_statistics.h"
 #include "core/listing_titles.h"
@@ -256,10 +257,11 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
                 c.NumberFrequency = s.PlainFrequency;
                 c.NumberGap = s.PlainGap;
             }
-            if (save) {
+            // Statistics are in order only when a week was counted.
+            if (save && ran) {
                 s.StatisticsRecordNo = rec;
                 s.ParStatistics = StatisticsRecord{};
-                if (f) f->get(rec, s.ParStatistics);
+                if (f) rt::GetRecord(*f, rec, s.ParStatistics);
                 StatisticsRecord& r = s.ParStatistics;
                 if (sh.SuperzahlActive) {
                     r.SuperzahlMarker = kStatisticsValid;
@@ -271,14 +273,14 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
                 r.MinSum = s.MinSumByRecord[static_cast<size_t>(rec)];
                 s.AnalysisDrawCount = to - from + 1;
                 SaveStatisticsRecord(0);
-                if (f) f->put(rec, r);
+                if (f) rt::PutRecord(*f, rec, r, QStringLiteral("Statistik"));
                 s.MaxFrequency = r.MaxFrequency;
                 s.MaxGap = r.MaxGap;
             } else if (!ran || missing) {
                 s.ParStatistics.OutdatedMarker = kStatisticsOutdated;
             }
         }
-        if (save && records.size() > 1) s.WithZusatzzahl = false;
+        if (save && ran && records.size() > 1) s.WithZusatzzahl = false;
     }
     // 10.
     c.CurrentWeekDigits = savedWeekDigits;
@@ -331,7 +333,16 @@ void RefreshStatistics() {
     auto& s = serviceState();
     if (!c.ExtraAnswer) return;
     c.ExtraAnswer = 0;
+    // The recomputation asks for its period in the week dialog.
+    if (!generation::WeekInputAvailable()) {
+        core::SetFunctionNotAvailableMessage(QStringLiteral("Statistik &berechnen"));
+        core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
+        c.ContinueFlag = -1;
+        c.BreakFlag = 0;
+        return;
+    }
     const QString savedTitle = sh.CommandTitle;
+    const QString savedHead = sh.HeadLines.at(1);
     const int16_t savedCommand = sh.CommandId;
     const bool savedGroup = sh.StatisticsGroup;
     sh.CommandId = 5002;
@@ -344,7 +355,9 @@ void RefreshStatistics() {
         s.WithZusatzzahl = false;
         LoadDrawStatistics();
     }
+    // The caller's head line again, not the update's title.
     c.LineCount = 1;
+    sh.HeadLines[1] = savedHead;
     shell::PrintHeadLines(1, 1);
     sh.CommandTitle = savedTitle;
     sh.CommandId = savedCommand;
@@ -541,11 +554,13 @@ void UpdateStatistics() {
                 takePeriodAsRange();
                 s.ParStatistics = StatisticsRecord{};
                 rt::RecordFile* f = weekFile();
-                if (f) f->get(s.StatisticsRecordNo, s.ParStatistics);
+                if (f) rt::GetRecord(*f, s.StatisticsRecordNo, s.ParStatistics);
                 SaveStatisticsRecord(0);
                 if (f) {
-                    f->put(s.StatisticsRecordNo, s.ParStatistics);
-                    if (rs.DeleteMode) f->put(s.StatisticsRecordNo == 1 ? 2 : 1, s.ParStatistics);
+                    rt::PutRecord(*f, s.StatisticsRecordNo, s.ParStatistics, QStringLiteral("Statistik"));
+                    if (rs.DeleteMode)
+                        rt::PutRecord(*f, s.StatisticsRecordNo == 1 ? 2 : 1, s.ParStatistics,
+                                      QStringLiteral("Statistik"));
                 }
             }
         }

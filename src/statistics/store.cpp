@@ -78,7 +78,7 @@ void LoadDrawStatistics() {
     StatisticsRecord& r = s.ParStatistics;
     r = StatisticsRecord{};
     rt::RecordFile* f = weekFile();
-    if (f) f->get(s.StatisticsRecordNo, r);
+    if (f) rt::GetRecord(*f, s.StatisticsRecordNo, r);
 
     s.SuperzahlStatisticsValid = r.SuperzahlMarker == kStatisticsValid;
     if (s.SuperzahlStatisticsValid) {
@@ -98,7 +98,7 @@ void LoadDrawStatistics() {
             valid = r.MaxSum != 0 && r.MinSum != 0;
             if (!valid) {
                 r.SumMarker = 0;
-                if (f) f->put(1, r);
+                if (f) rt::PutRecord(*f, 1, r, QStringLiteral("Statistik"));
             }
         }
     }
@@ -277,8 +277,10 @@ void ApplyWeekToStatistics(int16_t record, bool showHeads, bool fromHistory, std
     const size_t rec = record == 2 ? 2 : 1;
     const int drawSize = std::clamp<int>(s.DrawSize, 0, 7);
     const int draws = c.DoubleDrawGame ? 2 : 1;
+    // A statistics command also when it runs in the statistics group (a rebuild).
+    const bool statisticsCommand = sh.StatisticsCommand || sh.StatisticsGroup;
     const bool sums =
-        (sh.DrawEvaluationMode || sh.StatisticsCommand) && (state().SumRangeValid || sh.StatisticsCommand);
+        (sh.DrawEvaluationMode || statisticsCommand) && (state().SumRangeValid || statisticsCommand);
     for (int k = draws; k >= 1; --k) {
         core::LoadDrawFromRecord(static_cast<int16_t>(k), fromHistory ? -1 : 0);
         if (showHeads) {
@@ -359,7 +361,7 @@ void AddDrawToStatistics(QString& gapText) {
         SortNumbersByStatistics();
         gapText = PackedGapText();
         StoreStatisticsRecord(gapText);
-        if (f) f->put(record, s.ParStatistics);
+        if (f) rt::PutRecord(*f, record, s.ParStatistics, QStringLiteral("Statistik"));
     }
 }
 
@@ -434,10 +436,29 @@ void GetAnalysisRange(bool askUser, QString& fromText, QString& startWeekText, Q
     s.SelectedZusatzzahl.reset();
     startWeekText = s.StatisticsStartWeekText;
     startYearText = s.StatisticsStartYearText;
-    startWeek = s.StatisticsStartWeek;
-    startYear = s.RangeStartYear;
+    int16_t fromWeek = s.StatisticsStartWeek, fromYear = s.RangeStartYear;
+    int16_t toWeek = s.StatisticsEndWeek, toYear = s.RangeEndYear;
     c.PeriodFromText = s.StatisticsStartWeekText.trimmed() + u'/' + yearField(s.StatisticsStartYearText);
     c.PeriodToText = s.StatisticsEndWeekText.trimmed() + u'/' + yearField(s.StatisticsEndYearText);
+    int16_t week = 0, year = 0;
+    const bool ranged =
+        core::weekOfRecordTexts(s.StatisticsStartWeekText, s.StatisticsStartYearText, week, year) &&
+        core::weekOfRecordTexts(s.StatisticsEndWeekText, s.StatisticsEndYearText, week, year);
+    if (!ranged && c.DrawHistoryAvailable) {
+        // Statistics without a range of their own (a new week file): the history's weeks.
+        int32_t lastYear = 0, lastWeek = 0;
+        core::weekOfIndex(d.HisLastIndex, d.HisFirstYear, lastYear, lastWeek);
+        fromWeek = static_cast<int16_t>(d.HisFirstWeek);
+        fromYear = static_cast<int16_t>(d.HisFirstYear);
+        toWeek = static_cast<int16_t>(lastWeek);
+        toYear = static_cast<int16_t>(lastYear);
+        startWeekText = core::weekFieldText(fromWeek);
+        startYearText = core::recordYearText(fromYear);
+        c.PeriodFromText = QString::number(fromWeek) + u'/' + core::recordYearText(fromYear);
+        c.PeriodToText = QString::number(toWeek) + u'/' + core::recordYearText(toYear);
+    }
+    startWeek = fromWeek;
+    startYear = fromYear;
     fromText = c.PeriodFromText;
     if (c.DrawHistoryAvailable) {
         c.IndexBaseYear = d.HisFirstYear;
@@ -447,8 +468,8 @@ void GetAnalysisRange(bool askUser, QString& fromText, QString& startWeekText, Q
         c.IndexBaseWeek = s.StatisticsStartWeek;
     }
     if (!(sh.PreferredCalcMode && sh.WinExpectationMode)) {
-        g.WeekLowerBound = core::GetAbsWeek(s.RangeStartYear, c.IndexBaseYear, s.StatisticsStartWeek);
-        g.WeekUpperBound = core::GetAbsWeek(s.RangeEndYear, c.IndexBaseYear, s.StatisticsEndWeek);
+        g.WeekLowerBound = core::GetAbsWeek(fromYear, c.IndexBaseYear, fromWeek);
+        g.WeekUpperBound = core::GetAbsWeek(toYear, c.IndexBaseYear, toWeek);
         if (c.DrawHistoryAvailable) {
             g.WeekLowerBound = std::max(g.WeekLowerBound, d.HisFirstIndex);
             g.WeekUpperBound = std::min(g.WeekUpperBound, d.HisLastIndex);

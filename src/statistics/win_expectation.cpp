@@ -23,7 +23,7 @@ namespace numaris::statistics {
 
 namespace {
 
-constexpr float kLowestStake = 0.5f;
+constexpr rt::Currency kLowestStake = rt::Currency::fromRaw(5000);
 
 int highest() {
     return std::clamp<int>(core::state().HighestNumber, 0, kMaxNumber);
@@ -47,8 +47,18 @@ rt::Currency scaled(rt::Currency money, float ratio) {
     return rt::Currency::fromRaw(roundHalfEven(product));
 }
 
-bool usableStake(float stake) {
-    return std::isfinite(stake) && stake >= kLowestStake;
+bool usableStake(rt::Currency stake) {
+    return stake >= kLowestStake;
+}
+
+// The stake of a payout record; one that is no number counts as none.
+rt::Currency recordStake(float stake) {
+    return std::isfinite(stake) ? rt::Currency::fromDouble(stake) : rt::Currency{};
+}
+
+// Stakes related to each other, as the ratio the payouts are scaled by.
+float stakeRatio(rt::Currency first, rt::Currency draw) {
+    return static_cast<float>(first.raw) / static_cast<float>(draw.raw);
 }
 
 std::vector<std::array<int16_t, 15>>& ticketRows() {
@@ -91,14 +101,14 @@ struct RulesSnapshot {
 };
 
 // The era stake of the week of a history record, under the rules of that week.
-float eraStakeOfRecordWeek(uint8_t week, uint8_t year) {
+rt::Currency eraStakeOfRecordWeek(uint8_t week, uint8_t year) {
     const RulesSnapshot saved;
     auto& c = core::state();
     c.CurrentWeekNumber = week;
     c.CurrentWeekYear = year;
     shell::state().NewRulesEra = false;
     core::SetRulesForDrawWeek(0);
-    float stake = 0;
+    rt::Currency stake;
     GetEraRowStake(stake);
     saved.restore();
     return stake;
@@ -116,17 +126,17 @@ struct RangePassGuard {
 
 }  // namespace
 
-float eraRowStakeOf(int32_t year, int32_t week, bool superzahlEra) {
+rt::Currency eraRowStakeOf(int32_t year, int32_t week, bool superzahlEra) {
     const auto& c = core::state();
-    const float price = static_cast<float>(c.GamePrice.toDouble());
+    const rt::Currency price = c.GamePrice;
     if (!c.GermanStateActive) return price;
-    if (c.GluecksspiraleGame) return 5.0f;
+    if (c.GluecksspiraleGame) return rt::Currency::fromInt(5);
     if (superzahlEra) return price;
     const bool mainDay = !c.WednesdayDraw;
-    return mainDay && ((year == 81 && week > 26) || year > 81) ? 1.0f : 0.5f;
+    return mainDay && ((year == 81 && week > 26) || year > 81) ? rt::Currency::fromInt(1) : kLowestStake;
 }
 
-void GetEraRowStake(float& stake) {
+void GetEraRowStake(rt::Currency& stake) {
     const auto& c = core::state();
     stake = eraRowStakeOf(c.CurrentWeekYear, c.CurrentWeekNumber, shell::state().NewRulesEra);
 }
@@ -228,17 +238,17 @@ void InitWinExpectation() {
         g.WeekUpperBound = std::min(d.HisLastIndex, quoLast);
     }
     d.CurrentIndex = 3;
-    float stake = 0;
+    rt::Currency stake;
     uint8_t week = 0, year = 0;
     if (rt::RecordFile* f = rt::FileTable::instance().file(d.QuoFileNumber)) {
         if (c.WednesdayDraw) {
             draws::QuoRecordAB r{};
-            f->get(3, r);
-            stake = r.RowStake, week = r.Week, year = r.Year;
+            rt::GetRecord(*f, 3, r);
+            stake = recordStake(r.RowStake), week = r.Week, year = r.Year;
         } else {
             draws::QuoRecord r{};
-            f->get(3, r);
-            stake = r.RowStake, week = r.Week, year = r.Year;
+            rt::GetRecord(*f, 3, r);
+            stake = recordStake(r.RowStake), week = r.Week, year = r.Year;
         }
     }
     // A first record without payouts has no stake: that of its week's era, so that the ratio is never 0.
@@ -246,7 +256,8 @@ void InitWinExpectation() {
         stake = eraStakeOfRecordWeek(week != 0 ? week : uint8_t(d.QuoFirstWeek),
                                      year != 0 ? year : uint8_t(d.QuoFirstYear));
     if (!usableStake(stake)) stake = kLowestStake;
-    a.FirstRowStake = a.StakeRatio = a.TopMaxRatio = a.TopMinRatio = stake;
+    a.FirstRowStake = stake;
+    a.StakeRatio = a.TopMaxRatio = a.TopMinRatio = static_cast<float>(stake.toDouble());
     baseCombinations();
     a.FirstPayoutClass = 1;
     UpdateClassCombinations();
@@ -261,14 +272,15 @@ void EvaluateDrawExpectation(int16_t trackTop, int16_t drawNo) {
         if (a.LotteryPayouts[k].raw < 0) a.LotteryPayouts[k] = rt::Currency{};
     a.PreviousDrawRowStake = a.DrawRowStake;
     if (!sh.FilterTestMode && !rangePassRunning)
-        a.DrawRowStake = c.WednesdayDraw ? d.CurrentQuoRecordAB.RowStake : d.CurrentQuoRecord.RowStake;
+        a.DrawRowStake =
+            recordStake(c.WednesdayDraw ? d.CurrentQuoRecordAB.RowStake : d.CurrentQuoRecord.RowStake);
     if (!usableStake(a.DrawRowStake)) {
         a.DrawRowStake = a.PreviousDrawRowStake;
         if (!usableStake(a.DrawRowStake)) GetEraRowStake(a.DrawRowStake);
         if (!usableStake(a.DrawRowStake)) a.DrawRowStake = kLowestStake;
     }
     a.DrawRowStake = std::max(a.DrawRowStake, a.PreviousDrawRowStake);
-    a.StakeRatio = a.FirstRowStake / a.DrawRowStake;
+    a.StakeRatio = stakeRatio(a.FirstRowStake, a.DrawRowStake);
 
     const int first = std::clamp<int>(a.FirstPayoutClass, 1, 7);
     if (trackTop) {
@@ -295,7 +307,7 @@ void EvaluateDrawExpectation(int16_t trackTop, int16_t drawNo) {
         sum += a.LotteryPayouts[k].raw * static_cast<int64_t>(std::llround(a.ClassCombinations[k]));
     rt::Currency total = rt::Currency::fromRaw(sum);
     if (c.Lotto45Country) {
-        const int64_t stake = ratioTenThousandths(a.DrawRowStake);
+        const int64_t stake = a.DrawRowStake.raw;
         total = rt::Currency::fromRaw(
             stake > 0 ? roundHalfEven(static_cast<long double>(sum) * 10000.0L / stake) : 0);
     } else {
@@ -415,7 +427,7 @@ void CalcWinExpectationRange(int16_t init) {
         c.CurrentWeekNumber = static_cast<int16_t>(weekNo);
         core::SetRulesForDrawWeek(0);
         c.RulesSwitchPending = false;
-        a.DrawRowStake = static_cast<float>(c.GamePrice.toDouble());
+        a.DrawRowStake = c.GamePrice;
         if (week == a.ClassChangeIndex && a.ClassChangeIndex != 0) {
             sh.NewRulesEra = false;
             UpdateClassCombinations();

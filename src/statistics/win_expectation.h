@@ -5,6 +5,8 @@
 // per tested week. State in analysisState() (statistics/analysis_state.h).
 #include <cstdint>
 
+#include "runtime/currency.h"
+
 namespace numaris::statistics {
 
 // Defaults of a run: thresholds 45/35, the class bounds, the row counts, the week bounds of both
@@ -17,9 +19,9 @@ void UpdateClassCombinations();
 // ClassCombinations 4..lastClass; otherCount = HighestNumber - NumbersPerGame.
 void CalcClassCombinations(int16_t lastClass, int16_t otherCount);
 // The row stake of the rule era of the current week.
-void GetEraRowStake(float& stake);
+void GetEraRowStake(rt::Currency& stake);
 // The row stake of the era of (year, week) under the given rules; GetEraRowStake for the current week.
-float eraRowStakeOf(int32_t year, int32_t week, bool superzahlEra);
+rt::Currency eraRowStakeOf(int32_t year, int32_t week, bool superzahlEra);
 // One draw in CurrentRow(1..DrawSize) with its payouts in LotteryPayouts: value, class, counts.
 void EvaluateDrawExpectation(int16_t trackTop, int16_t drawNo);
 // ClassWeight, NumberClassPercent, GroupShare and the ties after the last draw of a run.

@@ -519,7 +519,7 @@ void FinishTicketSystem(const QString& ticketFolder) {
     if (!ticketFolder.isEmpty() && (sh.OwnSystemsOnly || sh.OwnSystemListMode || sh.OwnSystemAnalysisMode ||
                                     sh.PrintOwnSystemsMode || sh.PrintBlankMode)) {
         c.TicketFolder = ticketFolder;
-        c.TicketNumberText = ticketFolder.left(5);
+        c.TicketNumberText = rt::Str(static_cast<long long>(rt::Val(ticketFolder.left(5))));
         tickets::FormatTicketTitle(c.TicketNumberText);
     }
     // The files stay where they are: only closed.

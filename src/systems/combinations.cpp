@@ -40,6 +40,7 @@ bool startSequence(int16_t n, int16_t k, int16_t b) {
     auto& row = core::state().CurrentRow;
     s.CombinationStart = false;
     s.CombinationsDone = false;
+    s.CombinationState.Ended = false;
     if (b < 0 || b > k) return false;
     for (int i = 1; i <= b; ++i) {
         const int16_t v = s.BankNumbers[size_t(i)];
@@ -74,7 +75,7 @@ bool startSequence(int16_t n, int16_t k, int16_t b) {
         core::CalcCombinationsLong(static_cast<int16_t>(n - b), static_cast<int16_t>(k - b));
     s.CombinationState.StepRemainder = 0;
     s.CombinationCounter = 1;
-    if (s.CombinationState.Total <= 1) s.CombinationsDone = true;
+    if (s.CombinationState.Total <= 1) s.CombinationsDone = s.CombinationState.Ended = true;
     return true;
 }
 
@@ -87,14 +88,18 @@ void NextCombination(int16_t n) {
     const int16_t k = c.RowWidth;
     if (k < 1 || k > n || n > kMaxCombinationSize || s.StepWidth < 1) {
         s.CombinationStart = false;
-        s.CombinationsDone = true;
+        s.CombinationsDone = s.CombinationState.Ended = true;
         return;
     }
     if (s.CombinationStart) {
-        if (!startSequence(n, k, shell::state().BankNumberCount)) s.CombinationsDone = true;
+        if (!startSequence(n, k, shell::state().BankNumberCount))
+            s.CombinationsDone = s.CombinationState.Ended = true;
         return;
     }
-    if (s.CombinationsDone) return;
+    // A caller that sets CombinationsDone asks for the sequence's last row: one step, no skipping.
+    // A sequence this routine ended stays where it is.
+    if (s.CombinationsDone && s.CombinationState.Ended) return;
+    const bool callerEnds = s.CombinationsDone;
 
     const int first = s.FirstFreePosition;
     const bool banks = s.CombinationState.HasBanks;
@@ -106,7 +111,7 @@ void NextCombination(int16_t n) {
         } else {
             while (p >= first && row[size_t(p)] == s.CombinationLimits[size_t(p)]) --p;
             if (p < first) {
-                s.CombinationsDone = true;
+                s.CombinationsDone = s.CombinationState.Ended = true;
                 if (banks) setLastCombination(row, n, k);
                 return;
             }
@@ -127,7 +132,8 @@ void NextCombination(int16_t n) {
         }
         // Steps 3 and 4.
         ++s.CombinationCounter;
-        if (s.CombinationCounter >= s.CombinationState.Total) s.CombinationsDone = true;
+        if (callerEnds || s.CombinationCounter >= s.CombinationState.Total)
+            s.CombinationsDone = s.CombinationState.Ended = true;
         if (s.CombinationsDone || s.CombinationState.SingleStep || s.CombinationCounter % s.StepWidth == 0)
             break;
         if (s.CombinationCounter % 100 == 0) {

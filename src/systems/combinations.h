@@ -8,7 +8,9 @@ namespace numaris::systems {
 
 // The next combination into core::State::CurrentRow(1..RowWidth). Set CombinationStart to begin a
 // sequence; CombinationsDone is set with the last combination (or at once for an impossible one:
-// k above n, n above 49, a step width below 1, bank numbers that cannot stand in a row).
+// k above n, n above 49, a step width below 1, bank numbers that cannot stand in a row). A caller
+// that sets CombinationsDone before a call gets the last row: with a step width above 1 the full
+// system's last combination, else the next one.
 void NextCombination(int16_t n);
 
 // Asks for the combination size (the comparison options' threshold field); after OK it becomes

@@ -18,6 +18,8 @@
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/format.h"
+#include "runtime/program_error.h"
+#include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/headline.h"
 #include "shell/progress_box.h"
@@ -77,10 +79,11 @@ void WriteSelectionNumbers() {
     QByteArray content;
     for (int i = 1; i <= n; ++i) content += QByteArray::number(c.CurrentRow[size_t(i)]) + "\r\n";
     content += "\r\n";
-    rt::rebuildFile(path, [&](const QString& temp) {
+    const bool written = rt::rebuildFile(path, [&](const QString& temp) {
         QFile f(temp);
         return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
     });
+    if (!written) rt::RaiseRecordFileError(path, rt::RecordOp::Write, 57, QStringLiteral("Auswahlzahlen"));
 }
 
 void OpenSelectionNumbers(QString& path, int16_t read) {

@@ -21,6 +21,8 @@
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/format.h"
+#include "runtime/program_error.h"
+#include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/control_texts.h"
 #include "shell/state.h"
@@ -306,7 +308,7 @@ void FileDialogController::load() {
     for (const char* n : {"AuswahlLabel", "AuswahlPanel", "AuswahlList", "AuswahlSpin"})
         setVisible(QString::fromLatin1(n), y.SchemeSystem);
     // 5.
-    y.BankSystemRowCount = core::CalcSubCombinations(c.HighestNumber, 0, c.RowWidth).raw / 10000;
+    y.BankSystemRowCount = core::CalcSubCombinations(c.HighestNumber, 0, c.RowWidth);
     UserDirChosen = UserDriveChosen = false;
     // 6.
     setVisible(QStringLiteral("DeleteButton"),
@@ -1413,10 +1415,11 @@ void FileDialogController::SaveExtDir(int16_t index) {
         if (file.isEmpty()) return;
         QDir().mkpath(QFileInfo(file).absolutePath());
         const QByteArray line = rt::toCp1252(c.SystemDirList[size_t(i)]) + "\r\n";
-        rt::rebuildFile(file, [&](const QString& temp) {
+        const bool written = rt::rebuildFile(file, [&](const QString& temp) {
             QFile f(temp);
             return f.open(QIODevice::WriteOnly) && f.write(line) == line.size();
         });
+        if (!written) rt::RaiseRecordFileError(file, rt::RecordOp::Write, 57, QStringLiteral("GetFiles"));
     } else {
         c.SystemDir = c.TicketDataPath;
         c.SystemDirList[size_t(std::clamp<int16_t>(index, 0, 15))] = c.SystemDir;
@@ -1856,7 +1859,7 @@ void FileDialogController::BeginNewEntry() {
             focused = QStringLiteral("CritList");
         } else {
             const int16_t n = y.SchemeEditMode ? y.SelectionCount : c.HighestNumber;
-            y.BankSystemRowCount = core::CalcSubCombinations(n, 0, c.RowWidth).raw / 10000;
+            y.BankSystemRowCount = core::CalcSubCombinations(n, 0, c.RowWidth);
             rowsText = rt::Format(double(y.BankSystemRowCount), QStringLiteral("#,##0"));
             critText.clear();
             controls.set(QStringLiteral("CritList"), ControlProp::Value, critText);

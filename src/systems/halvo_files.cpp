@@ -115,7 +115,10 @@ void AccessCountFile(int16_t readFlag, int16_t ticketFlag, int16_t& valid) {
         r.Counts[i - 1] = int16_t(n);
     }
     rt::RecordFile f;
-    if (record >= 1 && f.open(path, kCountRecordLength)) f.put(record, r);
+    if (record < 1) return;
+    if (!f.open(path, kCountRecordLength))
+        rt::RaiseRecordFileError(path, rt::RecordOp::Open, f.errorNumber(), QStringLiteral("Halvo"));
+    rt::PutRecord(f, record, r, QStringLiteral("Halvo"));
 }
 
 void ScaleHalvoLimits() {
@@ -236,7 +239,8 @@ void WriteRelatRecord(int16_t record, const QString& text) {
     rt::RecordFile* f = rt::FileTable::instance().file(state().RelatFileNo);
     if (!f) return;
     const QByteArray rec = bytes.leftJustified(kRelatTextLength, ' ') + "\r\n";
-    f->put(record, rec.constData());
+    if (!f->put(record, rec.constData()))
+        rt::RaiseRecordFileError(*f, rt::RecordOp::Write, QStringLiteral("Halvo"));
 }
 
 void DeleteSubSystems(const QString& folder, int16_t showNotice, int16_t closeNotice) {

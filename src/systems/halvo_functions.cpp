@@ -245,6 +245,7 @@ Offer offerSubSystem(int item, int64_t kept, int64_t rows, const QString& filter
                         QStringLiteral(" gespeichert.)");
     c.YesButtonCaption = QStringLiteral("&Übernehmen");
     c.NoButtonCaption = QStringLiteral("&Verwerfen");
+    c.DefaultAnswerKey = QStringLiteral("J");
     core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 1, -1);
     // "Abbrechen" discards like "&Verwerfen" and ends the command.
     if (!go()) return Offer::End;
@@ -732,8 +733,7 @@ void OpenHalvoSystem(int16_t item) {
         sh.CommandId = 6017;
         c.GenerateSystemMode = true;
     }
-    y.BankSystemRowCount =
-        core::CalcSubCombinations(c.HighestNumber, sh.BankNumberCount, c.RowWidth).toScaled(1);
+    y.BankSystemRowCount = core::CalcSubCombinations(c.HighestNumber, sh.BankNumberCount, c.RowWidth);
     y.SelectionCount = 0;
     y.SystemFamilyName = y.GarFamilyName = y.GuaranteeSystemName = false;
     y.BinaryFormat = true;
@@ -825,7 +825,7 @@ void RunHalvoSpecialGeneration() {
     y.DeclaredRowCount = 0;
     WriteSystemHeader();
     sh.BankNumberCount = 0;
-    y.BankSystemRowCount = core::CalcCombinations(c.HighestNumber, c.RowWidth).toScaled(1);
+    y.BankSystemRowCount = core::CalcCombinations(c.HighestNumber, c.RowWidth);
     y.GenerateRowCount = int32_t(std::min<int64_t>(y.BankSystemRowCount, INT32_MAX));
     const QDateTime started = platform::get().clock->now();
     GenerateSystemRows();

@@ -18,7 +18,7 @@
 
 namespace numaris::systems {
 
-QString formatRowText(std::span<const int16_t> numbers) {
+QString rowNumbersText(std::span<const int16_t> numbers) {
     QString t;
     t.reserve(int(numbers.size()) * 3);
     for (size_t i = 0; i < numbers.size(); ++i) {
@@ -39,7 +39,7 @@ void FormatRowText(int16_t column, QString& text) {
             if (size_t(i) < c.TicketRows.size() && column >= 0 && column < 15)
                 row[size_t(i - 1)] = c.TicketRows[size_t(i)][size_t(column)];
     }
-    text = formatRowText(std::span<const int16_t>(row.data(), size_t(w)));
+    text = rowNumbersText(std::span<const int16_t>(row.data(), size_t(w)));
 }
 
 int32_t ParseRowCount(const QString& text) {

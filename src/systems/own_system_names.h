@@ -10,7 +10,7 @@
 namespace numaris::systems {
 
 // The numbers "#0" right-aligned in two, "," between: 3 14 25 36 41 49 gives " 3,14,25,36,41,49".
-QString formatRowText(std::span<const int16_t> numbers);
+QString rowNumbersText(std::span<const int16_t> numbers);
 // The row text of CurrentRow (1..NumbersPerTip) while an own-system function other than a
 // generation runs, else of game `column` of TicketRows.
 void FormatRowText(int16_t column, QString& text);

@@ -271,6 +271,7 @@ void CalcPerformanceTable(int16_t flag) {
                     QStringLiteral("Soll sie wirklich detailliert dargestellt werden oder in Kompaktformat?");
                 c.YesButtonCaption = QStringLiteral("&Kompakt");
                 c.NoButtonCaption = QStringLiteral("&Detailliert");
+                c.DefaultAnswerKey = QStringLiteral("J");
                 core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 1, -1);
                 if (!go()) break;
                 if (c.AnswerFlag == -1) sh.CompactTable = true;

@@ -10,19 +10,14 @@
 #include "draws/state_evaluation.h"
 #include "draws/ticket_evaluation.h"
 #include "draws/win_classes.h"
+#include "runtime/combinations.h"
+#include "runtime/popcount_clones.h"
 #include "shell/state.h"
 #include "systems/state.h"
 
 namespace numaris::systems {
 
 namespace {
-
-int64_t choose(int n, int k) {
-    if (k < 0 || n < 0 || k > n) return 0;
-    int64_t r = 1;
-    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
-    return r;
-}
 
 // Row positions of the hit numbers, in the row's order (1 = its lowest number).
 int positionInRow(uint64_t rowMask, int bit) {
@@ -31,16 +26,24 @@ int positionInRow(uint64_t rowMask, int bit) {
 
 class DrawsEvaluator final : public PerformanceEvaluator {
   public:
+    // The play form does not change during a table: its flags are read once.
+    DrawsEvaluator() {
+        const State& y = state();
+        normal_ = y.NormalPlayFlag;
+        fullSystem_ = y.FullSystemPlayFlag;
+        vew_ = y.VewPlayFlag;
+        // The class of a row of a played system may ask for the Superzahl: row by row, then.
+        byHits_ = (normal_ || fullSystem_) && !y.SystemPlayFlag;
+    }
     void begin(bool zusatz) override {
         zusatz_ = zusatz;
         week_.fill(0);
         levels_.fill(0);
     }
     void countRow(int32_t, uint64_t rowMask, uint64_t hitMask, int16_t signedHits, int16_t hits) override {
-        const State& y = state();
-        if (y.NormalPlayFlag) {
+        if (normal_) {
             draws::CountWinClass(signedHits, hits, week_);
-        } else if (y.FullSystemPlayFlag) {
+        } else if (fullSystem_) {
             draws::CountWinClass(signedHits, hits, levels_);
         } else {
             // VEW and Kombi-Plus: the hit positions of the row for its pattern rows.
@@ -56,13 +59,20 @@ class DrawsEvaluator final : public PerformanceEvaluator {
                 e.RowHitNumbers[size_t(++count)][1] =
                     static_cast<int16_t>(-positionInRow(rowMask, std::countr_zero(zBit_)));
             e.RowHitCount[1] = static_cast<int16_t>(count);
-            draws::CalcReducedSystemWins(
-                1, y.VewPlayFlag ? std::span<int32_t>(week_) : std::span<int32_t>(levels_), 1);
+            draws::CalcReducedSystemWins(1, vew_ ? std::span<int32_t>(week_) : std::span<int32_t>(levels_),
+                                         1);
         }
     }
+    bool booksByHits() const override { return byHits_; }
+    void countRows(int16_t signedHits, int16_t hits, int32_t times) override {
+        // One row books one class; `times` of them book it that often.
+        ClassCounts one{};
+        draws::CountWinClass(signedHits, hits, one);
+        ClassCounts& target = normal_ ? week_ : levels_;
+        for (size_t i = 0; i < one.size(); ++i) target[i] += one[i] * times;
+    }
     const ClassCounts& finish() override {
-        const State& y = state();
-        if (!y.NormalPlayFlag && !y.VewPlayFlag) {
+        if (!normal_ && !vew_) {
             if (draws::serviceState().FullSystemClasses)
                 draws::CalcFullSystemWins(levels_, week_);
             else
@@ -74,6 +84,7 @@ class DrawsEvaluator final : public PerformanceEvaluator {
 
   private:
     bool zusatz_ = false;
+    bool normal_ = false, fullSystem_ = false, vew_ = false, byHits_ = false;
     uint64_t zBit_ = 0;
     ClassCounts week_{}, levels_{};
 };
@@ -119,7 +130,7 @@ int64_t PerformanceEvaluationCount(int16_t n, int16_t lo, int16_t hi,
                                    const std::function<bool(int16_t)>& zusatz) {
     int64_t sum = 0;
     for (int16_t k = lo; k <= hi; ++k) {
-        const int64_t c = choose(n, k);
+        const int64_t c = rt::exactCombinations(n, k);
         sum += (zusatz && zusatz(k)) ? c * (n - k + 1) : c;
     }
     return sum;
@@ -129,22 +140,52 @@ int64_t PerformanceEvaluationCount(int16_t n, int16_t lo, int16_t hi,
 
 namespace {
 
-// Patterns are counted by their class counts; the text is built once per distinct pattern.
-struct CountsHash {
-    size_t operator()(const ClassCounts& a) const noexcept {
-        uint64_t h = 1469598103934665603ULL;
-        for (int32_t v : a) h = (h ^ uint32_t(v)) * 1099511628211ULL;
-        return size_t(h);
-    }
-};
-
+// Patterns are counted by their class counts; the text is built once per distinct pattern. The
+// index is open addressing over the list, as a lookup per evaluation is the table's inner loop.
 struct PatternCounter {
-    std::unordered_map<ClassCounts, size_t, CountsHash> index;
+    std::vector<int32_t> index = std::vector<int32_t>(64, -1);  // list positions, -1 free
     std::vector<std::pair<ClassCounts, int64_t>> list;
+    static uint64_t hash(const ClassCounts& a) {
+        // Pairs of counts as words, each times its own odd constant, then a finalising mix.
+        constexpr uint64_t k[6] = {0x9E3779B97F4A7C15ULL, 0xC2B2AE3D27D4EB4FULL, 0x165667B19E3779F9ULL,
+                                   0xD6E8FEB86659FD93ULL, 0xFF51AFD7ED558CCDULL, 0xC4CEB9FE1A85EC53ULL};
+        uint64_t h = 0;
+        for (size_t i = 0; i < a.size(); i += 2) {
+            const uint64_t hi = i + 1 < a.size() ? uint64_t(uint32_t(a[i + 1])) << 32 : 0;
+            h += (uint64_t(uint32_t(a[i])) | hi) * k[i / 2];
+        }
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDULL;
+        return h ^ (h >> 33);
+    }
+    static bool same(const ClassCounts& a, const ClassCounts& b) {
+        bool equal = true;
+        for (size_t i = 0; i < a.size(); ++i) equal &= a[i] == b[i];
+        return equal;
+    }
     void count(const ClassCounts& key) {
-        auto [it, fresh] = index.try_emplace(key, list.size());
-        if (fresh) list.emplace_back(key, 0);
-        ++list[it->second].second;
+        const size_t mask = index.size() - 1;
+        for (size_t i = size_t(hash(key)) & mask;; i = (i + 1) & mask) {
+            const int32_t at = index[i];
+            if (at < 0) break;
+            if (same(list[size_t(at)].first, key)) {
+                ++list[size_t(at)].second;
+                return;
+            }
+        }
+        list.emplace_back(key, 1);
+        if (list.size() * 2 > index.size()) {
+            index.assign(index.size() * 2, -1);
+            for (size_t j = 0; j < list.size(); ++j) place(j);
+        } else {
+            place(list.size() - 1);
+        }
+    }
+    void place(size_t at) {
+        const size_t mask = index.size() - 1;
+        size_t i = size_t(hash(list[at].first)) & mask;
+        while (index[i] >= 0) i = (i + 1) & mask;
+        index[i] = int32_t(at);
     }
     // Slot 0 marks the empty pattern (no class is a pattern column there).
     std::vector<std::pair<QString, int64_t>> texts(const PatternLayout& layout) const {
@@ -156,17 +197,29 @@ struct PatternCounter {
     }
 };
 
+// The class slots of the pattern columns (each in 1..10), found once per table.
+struct PatternSlots {
+    std::array<uint8_t, 11> slot{};
+    int count = 0;
+    explicit PatternSlots(const PatternLayout& layout) {
+        for (int col = 1; col <= layout.columns(); ++col) {
+            const int s = layout.slotOfColumn(col);
+            if (s >= 1 && size_t(s) < ClassCounts{}.size() && count < int(slot.size()))
+                slot[size_t(count++)] = uint8_t(s);
+        }
+    }
+};
+
 // RecordPerformancePattern: the empty pattern when no row reached a class.
-void recordPattern(bool anyWin, const ClassCounts& counts, const PatternLayout& layout, PatternCounter& buf) {
+inline void recordPattern(bool anyWin, const ClassCounts& counts, const PatternSlots& columnSlots,
+                          PatternCounter& buf) {
     ClassCounts key{};
     bool any = false;
     if (anyWin)
-        for (int col = 1; col <= layout.columns(); ++col) {
-            const int slot = layout.slotOfColumn(col);
-            if (slot >= 1 && size_t(slot) < counts.size() && counts[size_t(slot)] != 0) {
-                key[size_t(slot)] = counts[size_t(slot)];
-                any = true;
-            }
+        for (int i = 0; i < columnSlots.count; ++i) {
+            const size_t s = columnSlots.slot[size_t(i)];
+            key[s] = counts[s];
+            any = any || counts[s] != 0;
         }
     if (!any) key[0] = 1;
     buf.count(key);
@@ -174,6 +227,7 @@ void recordPattern(bool anyWin, const ClassCounts& counts, const PatternLayout& 
 
 }  // namespace
 
+NUMARIS_POPCOUNT_CLONES
 PerformanceRun RunPerformanceTable(const PerformanceInput& in, PerformanceEvaluator& eval,
                                    const std::function<bool(int64_t)>& progress, int64_t step) {
     PerformanceRun run;
@@ -201,31 +255,62 @@ PerformanceRun RunPerformanceTable(const PerformanceInput& in, PerformanceEvalua
         return true;
     };
 
+    // For an evaluator that books by hits: per hit count a bit set over the rows, and per selection
+    // position the rows that hold it.
+    const bool byHits = eval.booksByHits();
+    const size_t words = (size_t(rowCount) + 63) / 64;
+    std::vector<uint64_t> withNumber, ofHits;
+    if (byHits) {
+        withNumber.assign(size_t(n + 1) * words, 0);
+        for (int32_t r = 0; r < int32_t(rowCount); ++r)
+            for (uint64_t m = in.rows[size_t(r)] & all; m; m &= m - 1)
+                withNumber[size_t(std::countr_zero(m)) * words + size_t(r) / 64] |= uint64_t(1) << (r % 64);
+    }
+    const uint64_t* const rows = in.rows.data();
+    const PatternSlots columnSlots(in.layout);
+
     for (int k = std::max<int>(in.lowestHits, 1); k <= in.highestHits && k <= n; ++k) {
         const bool withZ = in.zusatzCounts && in.zusatzCounts(static_cast<int16_t>(k));
         PatternCounter plain, zus;
+        std::array<int32_t, 65> hitRows{};  // rows per hit count, 3..k
+        if (byHits) ofHits.assign(size_t(k + 1) * words, 0);
         // Hit sets as masks over positions 1..n (bit p), in ascending order; `seq` holds them
         // shifted down by one for the next-combination step.
         uint64_t seq = (uint64_t(1) << k) - 1;
         const uint64_t limit = uint64_t(1) << n;
         while (seq < limit) {
             const uint64_t set = seq << 1;
-            marked.clear();
-            markedHits.clear();
             eval.begin(false);
             bool any = false;
-            for (int32_t r = 0; r < int32_t(rowCount); ++r) {
-                const int h = std::popcount(in.rows[size_t(r)] & set);
-                if (h > 2) {
-                    marked.push_back(r);
-                    markedHits.push_back(static_cast<int16_t>(h));
-                    eval.countRow(r, in.rows[size_t(r)], set, static_cast<int16_t>(h),
-                                  static_cast<int16_t>(h));
+            if (byHits) {
+                std::fill(ofHits.begin() + ptrdiff_t(3 * words), ofHits.end(), 0);
+                for (int32_t r = 0; r < int32_t(rowCount); ++r) {
+                    const int h = std::popcount(rows[r] & set);
+                    if (h > 2) ofHits[size_t(h) * words + size_t(r) / 64] |= uint64_t(1) << (r % 64);
+                }
+                for (int h = 3; h <= k; ++h) {
+                    int32_t count = 0;
+                    for (size_t w = 0; w < words; ++w) count += std::popcount(ofHits[size_t(h) * words + w]);
+                    hitRows[size_t(h)] = count;
+                    if (count == 0) continue;
+                    eval.countRows(static_cast<int16_t>(h), static_cast<int16_t>(h), count);
                     any = true;
+                }
+            } else {
+                marked.clear();
+                markedHits.clear();
+                for (int32_t r = 0; r < int32_t(rowCount); ++r) {
+                    const int h = std::popcount(rows[r] & set);
+                    if (h > 2) {
+                        marked.push_back(r);
+                        markedHits.push_back(static_cast<int16_t>(h));
+                        eval.countRow(r, rows[r], set, static_cast<int16_t>(h), static_cast<int16_t>(h));
+                        any = true;
+                    }
                 }
             }
             run.checksDone += rowCount;
-            recordPattern(any, eval.finish(), in.layout, plain);
+            recordPattern(any, eval.finish(), columnSlots, plain);
             if (!checkProgress()) break;
             if (withZ) {
                 uint64_t rest = all & ~set;
@@ -233,18 +318,31 @@ PerformanceRun RunPerformanceTable(const PerformanceInput& in, PerformanceEvalua
                     const int z = std::countr_zero(rest);
                     rest &= rest - 1;
                     const uint64_t zb = uint64_t(1) << z;
-                    if (draws) draws->setZusatzBit(zb);
                     eval.begin(true);
-                    bool anyZ = false;
-                    for (size_t i = 0; i < marked.size(); ++i) {
-                        const uint64_t row = in.rows[size_t(marked[i])];
-                        const int16_t h = markedHits[i];
-                        const auto sh = static_cast<int16_t>((row & zb) ? -h : h);
-                        eval.countRow(marked[i], row, set | zb, sh, h);
-                        anyZ = true;
+                    if (byHits) {
+                        // The rows that hold the Zusatzzahl book with it, the others as in the plain pass.
+                        const uint64_t* holding = withNumber.data() + size_t(z) * words;
+                        for (int h = 3; h <= k; ++h) {
+                            if (hitRows[size_t(h)] == 0) continue;
+                            int32_t withIt = 0;
+                            for (size_t w = 0; w < words; ++w)
+                                withIt += std::popcount(ofHits[size_t(h) * words + w] & holding[w]);
+                            const auto hh = static_cast<int16_t>(h);
+                            if (hitRows[size_t(h)] > withIt)
+                                eval.countRows(hh, hh, hitRows[size_t(h)] - withIt);
+                            if (withIt > 0) eval.countRows(static_cast<int16_t>(-h), hh, withIt);
+                        }
+                    } else {
+                        if (draws) draws->setZusatzBit(zb);
+                        for (size_t i = 0; i < marked.size(); ++i) {
+                            const uint64_t row = rows[marked[i]];
+                            const int16_t h = markedHits[i];
+                            const auto sh = static_cast<int16_t>((row & zb) ? -h : h);
+                            eval.countRow(marked[i], row, set | zb, sh, h);
+                        }
                     }
                     run.checksDone += rowCount;
-                    recordPattern(anyZ, eval.finish(), in.layout, zus);
+                    recordPattern(any, eval.finish(), columnSlots, zus);
                     if (draws) draws->setZusatzBit(0);
                     if (!checkProgress()) break;
                 }
@@ -262,7 +360,7 @@ PerformanceRun RunPerformanceTable(const PerformanceInput& in, PerformanceEvalua
         }
         PerformanceGroup g;
         g.hits = static_cast<int16_t>(k);
-        g.hitSets = choose(n, k);
+        g.hitSets = rt::exactCombinations(n, k);
         g.patterns = plain.texts(in.layout);
         run.patternTotal += int32_t(g.patterns.size());
         run.groups.push_back(std::move(g));
@@ -270,7 +368,7 @@ PerformanceRun RunPerformanceTable(const PerformanceInput& in, PerformanceEvalua
             PerformanceGroup gz;
             gz.hits = static_cast<int16_t>(k);
             gz.zusatz = true;
-            gz.hitSets = (n - k) * choose(n, k);
+            gz.hitSets = (n - k) * rt::exactCombinations(n, k);
             gz.patterns = zus.texts(in.layout);
             run.patternTotal += int32_t(gz.patterns.size());
             run.groups.push_back(std::move(gz));

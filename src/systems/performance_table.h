@@ -4,7 +4,9 @@
 // system's rows reach, reduced to a pattern and counted.
 //
 // Rows and hit sets are 64-bit masks of selection positions, so a row check is one popcount; the
-// Zusatzzahl pass re-checks only the rows with 3 or more plain hits. Patterns are counted in a hash
+// Zusatzzahl pass re-checks only the rows with 3 or more plain hits. An evaluator that books by hits
+// alone gets counts instead: the rows of each hit count are a bit set over the rows, and a
+// Zusatzzahl pass only counts those among them that hold the Zusatzzahl. Patterns are counted in a hash
 // map with 64-bit frequencies (the 4 hexadecimal digits of the records overflow from 20 selection
 // numbers on).
 #include <QString>
@@ -32,6 +34,14 @@ class PerformanceEvaluator {
     virtual void countRow(int32_t row, uint64_t rowMask, uint64_t hitMask, int16_t signedHits,
                           int16_t hits) = 0;
     virtual const ClassCounts& finish() = 0;
+    // Whether a row books by its hits alone (row and masks unused, every row of the same hits adds
+    // the same, nothing else happens): the table then counts the rows of each hit count and books
+    // them with countRows instead of row by row.
+    virtual bool booksByHits() const { return false; }
+    // `times` rows of these hits, as many countRow calls would book them.
+    virtual void countRows(int16_t signedHits, int16_t hits, int32_t times) {
+        for (int32_t i = 0; i < times; ++i) countRow(-1, 0, 0, signedHits, hits);
+    }
 };
 
 // The evaluators of subsystem 5 chosen by the play-form flags (CountWinClass for normal games and

@@ -24,8 +24,8 @@ bool inTables(int16_t index) {
     return index >= 1 && index <= count && index <= kMaxKindSystems;
 }
 
-int16_t toInt16(rt::Currency c) {
-    return static_cast<int16_t>(std::clamp<int64_t>(c.raw / 10000, INT16_MIN, INT16_MAX));
+int16_t toInt16(int64_t count) {
+    return static_cast<int16_t>(std::clamp<int64_t>(count, INT16_MIN, INT16_MAX));
 }
 
 bool isKombiType(int16_t type) {
@@ -137,9 +137,7 @@ void SetPlayedRowCount() {
         if (!inTables(c.SystemIndex)) return;
         int64_t rows = s.SystemNumberTable[size_t(c.SystemIndex)];
         if (s.KombiPlusPlayFlag && s.KombiRowSizes[size_t(c.SystemIndex)] >= 7)
-            rows *=
-                core::CalcSubCombinations(s.KombiRowSizes[size_t(c.SystemIndex)], 0, c.NumbersPerGame).raw /
-                10000;
+            rows *= core::CalcSubCombinations(s.KombiRowSizes[size_t(c.SystemIndex)], 0, c.NumbersPerGame);
         s.PlayedRowCount = static_cast<int16_t>(std::clamp<int64_t>(rows, INT16_MIN, INT16_MAX));
     } else {
         s.PlayedRowCount = 1;

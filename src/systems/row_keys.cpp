@@ -102,6 +102,8 @@ std::vector<uint64_t> systematicRows(int n, int k, std::span<const int16_t> bank
     rows.reserve(size_t(count));
     const std::span<const int16_t> row(c.CurrentRow.data() + 1, size_t(k));
     while (int64_t(rows.size()) < count) {
+        // The last wanted row ends the sequence with the full system's last combination.
+        if (!y.CombinationStart) y.CombinationsDone = int64_t(rows.size()) + 1 == count;
         NextCombination(int16_t(n));
         rows.push_back(rowMask(row));
         if (y.CombinationsDone) break;

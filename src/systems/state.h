@@ -70,6 +70,7 @@ struct State : FilesState, CatalogueState {
         bool SingleStep = true;
         int64_t Total = 0;
         int64_t StepRemainder = 0;
+        bool Ended = false;  // CombinationsDone was set here, not by a caller
     } CombinationState;
     bool CombinationStart = false;  // caller: begin a new sequence
     int64_t StepWidth = 1;          // caller: return every StepWidth-th combination

@@ -52,7 +52,8 @@ bool reportBadSystemInfo(int16_t& skipWeek, int16_t foundType) {
         week.SystemNumber = c.SystemNumber;
         const auto& t = tickets::state();
         if (rt::RecordFile* f = rt::FileTable::instance().file(tickets::kTipFileNo))
-            f->put(int64_t(generation::serviceState().TicketWeekIndex) + t.TipRecordOffset, week);
+            rt::PutRecord(*f, int64_t(generation::serviceState().TicketWeekIndex) + t.TipRecordOffset, week,
+                          QStringLiteral("Tippdatei"));
     } else {
         skipWeek = -1;
     }

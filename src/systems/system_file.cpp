@@ -10,6 +10,7 @@
 #include "core/utilities.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
+#include "runtime/program_error.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
@@ -282,7 +283,10 @@ void WriteSystemRecord(int32_t count, int32_t index) {
     const int64_t l = y.SystemRecordLength;
     const int64_t at = int64_t(index - 1) * (l * count) + 1 + int64_t(y.HeaderRecordCount) * l;
     if (!y.SystemFile) return;
-    writeSystemBytes(at, y.RecordBuffer);
+    if (!writeSystemBytes(at, y.RecordBuffer))
+        rt::RaiseRecordFileError(y.SystemFile->fileName(), rt::RecordOp::Write,
+                                 rt::FileErrorNumber(y.SystemFile->error(), true),
+                                 QStringLiteral("Systemdatei"));
 }
 
 void WriteHeaderRecord(QString& text, int16_t n) {

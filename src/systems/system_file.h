@@ -46,7 +46,7 @@ void ParseSystemRow(std::span<int16_t> row, const QByteArray& record, int16_t wi
 
 // Byte access to the open system file (1-based position); short reads are padded with zeros.
 QByteArray readSystemBytes(int64_t position, int32_t length, bool* atEnd = nullptr);
-bool writeSystemBytes(int64_t position, const QByteArray& bytes);
+[[nodiscard]] bool writeSystemBytes(int64_t position, const QByteArray& bytes);
 // One row in the storage form of the file (numbers sorted first).
 QByteArray formatSystemRow(std::span<const int16_t> numbers);
 

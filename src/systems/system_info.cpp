@@ -142,7 +142,7 @@ QString SystemInfoText(int16_t& tableMissing) {
             } else if (gameType == 2) {
                 kind =
                     QString::number(c.NumbersPerGame) + QStringLiteral(" aus ") + QString::number(sysNumber);
-                multiplier = core::CalcSubCombinations(sysNumber, 0, c.NumbersPerGame).raw / 10000;
+                multiplier = core::CalcSubCombinations(sysNumber, 0, c.NumbersPerGame);
             } else if (gameType == 3) {
                 kind = QStringLiteral("VEW") + rt::Str(sysNumber);
                 multiplier = sysNumber;
@@ -153,8 +153,7 @@ QString SystemInfoText(int16_t& tableMissing) {
                 multiplier = sysNumber;
                 if (idx >= 6)
                     multiplier *=
-                        core::CalcSubCombinations(y.KombiRowSizes[size_t(idx)], 0, c.NumbersPerGame).raw /
-                        10000;
+                        core::CalcSubCombinations(y.KombiRowSizes[size_t(idx)], 0, c.NumbersPerGame);
             }
         }
         noRows = rows <= 0;

@@ -6,6 +6,7 @@
 #include "draws/evaluation_listings.h"
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
+#include "runtime/vb.h"
 #include "shell/output_device.h"
 #include "shell/output_levels.h"
 #include "shell/page_header.h"
@@ -112,7 +113,7 @@ void OutputSystemRows(int16_t lines, int16_t blockLines, bool& done) {
     auto& d = draws::serviceState();
     if (d.EvaluatedTicketCount > 0) {
         c.TicketFolder = sh.SavedTicketFolder;
-        c.TicketNumberText = sh.SavedTicketFolder.left(5);
+        c.TicketNumberText = rt::Str(static_cast<long long>(rt::Val(sh.SavedTicketFolder.left(5))));
         sh.FirstPagePending = false;
         SaveOutputSettings(lines);
         if (c.ContinueFlag != 0) {

@@ -1,5 +1,6 @@
 #include "tickets/member_file.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "core/calendar.h"
@@ -61,14 +62,22 @@ void OpenMemberFile() {
     if (!t.MemberFileOpen) {
         t.MemberFileNumber = kMemberFileNo;
         const QString path = memberFilePath();
-        if (path.isEmpty() ||
-            !rt::FileTable::instance().open(t.MemberFileNumber, path, kMemberRecordLength)) {
+        if (path.isEmpty()) {
+            core::state().ContinueFlag = 0;
+            return;
+        }
+        if (!rt::FileTable::instance().open(t.MemberFileNumber, path, kMemberRecordLength)) {
+            // A syndicate without its folder has no members yet; a file there that cannot be used
+            // is told.
+            if (QFileInfo::exists(path) || QFileInfo(QFileInfo(path).absolutePath()).isDir())
+                rt::RaiseRecordFileError(path, rt::RecordOp::Open, rt::FileTable::instance().lastOpenError(),
+                                         kSource);
             core::state().ContinueFlag = 0;
             return;
         }
         t.MemberFileOpen = true;
         t.CurrentSyndicateHeader = SyndicateHeader{};
-        memberFile()->get(1, t.CurrentSyndicateHeader);
+        rt::GetRecord(*memberFile(), 1, t.CurrentSyndicateHeader);
         SyndicateHeader& h = t.CurrentSyndicateHeader;
         if (h.Marker != kValidMarker) {
             h = SyndicateHeader{};
@@ -301,7 +310,8 @@ void StoreSharePrices() {
     GetSyndicateGameCounts(forms, types);
     SyndicateHeader& h = t.CurrentSyndicateHeader;
     for (int type = 1; type <= std::min<int>(types, 4); ++type) {
-        const int32_t cents = rt::CLng(core::state().PriceInputTable[static_cast<size_t>(type)]);
+        const int32_t cents = static_cast<int32_t>(std::clamp<int64_t>(
+            core::state().PriceInputTable[static_cast<size_t>(type)].toCents(), INT32_MIN, INT32_MAX));
         h.SharePriceCents[type - 1] = cents;
         t.SharePrices[static_cast<size_t>(type)] = rt::Currency::fromCents(cents);
     }
@@ -314,8 +324,7 @@ void CopySharePrices() {
     int16_t types = 0;
     GetSyndicateGameCounts(forms, types);
     for (int type = 1; type <= std::min<int>(types, 4); ++type)
-        core::state().PriceInputTable[static_cast<size_t>(type - 1)] =
-            t.SharePrices[static_cast<size_t>(type)].toDouble();
+        core::state().PriceInputTable[static_cast<size_t>(type)] = t.SharePrices[static_cast<size_t>(type)];
 }
 
 void StoreMemberGames() {

@@ -209,7 +209,7 @@ void storeVorzug(const std::array<int16_t, 50>& source) {
     VorzugRecord& rec = t.CurrentVorzugRecord;
     rec.Magic = kValidMarker;
     for (int i = 1; i <= highestFlag(); ++i) rec.Flags[i - 1] = source[static_cast<size_t>(i)];
-    f->put(1, rec);
+    rt::PutRecord(*f, 1, rec, QStringLiteral("Vorzugszahlen"));
 }
 
 }  // namespace
@@ -242,7 +242,7 @@ void ReadStandardGame(int16_t gameCount) {
     auto& week = generation::serviceState().CurrentTicketWeek;
     for (int attempt = 0; attempt < 2; ++attempt) {
         StandardGameRecord rec{};
-        if (rt::RecordFile* f = workFile()) f->get(t.CurrentIndex, rec);
+        if (rt::RecordFile* f = workFile()) rt::GetRecord(*f, t.CurrentIndex, rec);
         t.CurrentStandardGame = rec;
         t.StandardRunWeeks = rec.RunMarker == kValidMarker ? rec.RunWeeks : int16_t(-1);
         t.NextPrintOffset = rec.NextPrintMarker == kValidMarker ? rec.NextPrint : int16_t(-1);
@@ -307,7 +307,8 @@ void StoreStandardGame(const QByteArray& rows, const QByteArray& marks, uint8_t 
     rec.StakeFactor = week.StakeFactor;
     rec.RunMarker = kValidMarker;
     rec.RunWeeks = t.StandardRunWeeks;
-    if (rt::RecordFile* f = workFile()) f->put(t.CurrentIndex, rec);
+    if (rt::RecordFile* f = workFile())
+        rt::PutRecord(*f, t.CurrentIndex, rec, QStringLiteral("Standardspiele"));
 }
 
 void StoreStandardGameMarkers(int16_t nextPrint) {
@@ -319,7 +320,8 @@ void StoreStandardGameMarkers(int16_t nextPrint) {
         rec.RunMarker = kValidMarker;
         rec.RunWeeks = t.StandardRunWeeks;
     }
-    if (rt::RecordFile* f = workFile()) f->put(t.CurrentIndex, rec);
+    if (rt::RecordFile* f = workFile())
+        rt::PutRecord(*f, t.CurrentIndex, rec, QStringLiteral("Standardspiele"));
 }
 
 void ApplyStandardExtraNumbers(int16_t applyFlag) {
@@ -370,7 +372,7 @@ void ConvertOldStandardFile(int fileNumber) {
     const int16_t games = std::min<int16_t>(c.MaxTipsPerTicket, kStandardMarkCount);
     const std::array<int16_t, 15> keptFilled = c.FilledGames;
     const int16_t keptEntries = t.NumberFileEntries;
-    rt::rebuildFile(path, [&](const QString& tempPath) {
+    const bool converted = rt::rebuildFile(path, [&](const QString& tempPath) {
         rt::RecordFile oldFile, newFile;
         if (!oldFile.open(path, kOldStandardRecordLength, true)) return false;
         if (!newFile.open(tempPath, kStandardGameRecordLength)) return false;
@@ -402,6 +404,12 @@ void ConvertOldStandardFile(int fileNumber) {
     });
     c.FilledGames = keptFilled;
     t.NumberFileEntries = keptEntries;
+    if (!converted) {
+        // The old file stays as it was; read in the new layout it would be garbage.
+        t.NumberFileOpen = false;
+        t.LastFileLength = -1;
+        rt::RaiseRecordFileError(path, rt::RecordOp::Write, 57, QStringLiteral("Standardspiele"));
+    }
     if (rt::RecordFile* f = rt::FileTable::instance().open(fileNumber, path, kStandardGameRecordLength)) {
         t.LastFileLength = f->sizeBytes();
     } else {
@@ -522,6 +530,7 @@ void LoadStandardGames(int16_t tries, int16_t& scope) {
     c.MessageLines.clear();
     c.MessageLines[1] = QStringLiteral("Für diesen Schein existieren schon andere Standardspiele.");
     c.MessageLines[2] = QStringLiteral("Dieses Standardspiel trotzdem anlegen?");
+    c.DefaultAnswerKey = QStringLiteral("J");
     core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 1, -1);
     if (c.AnswerFlag != -1) c.ContinueFlag = 0;
 }

@@ -105,7 +105,7 @@ void EditSharePrices() {
     auto& c = core::state();
     OpenMemberFile();
     if (rt::RecordFile* f = rt::FileTable::instance().file(t.MemberFileNumber))
-        f->get(1, t.CurrentSyndicateHeader);
+        rt::GetRecord(*f, 1, t.CurrentSyndicateHeader);
     shell::DoSetSysParams(0, 1);
     if (c.ContinueFlag == -1)
         if (rt::RecordFile* f = rt::FileTable::instance().file(t.MemberFileNumber))

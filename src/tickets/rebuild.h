@@ -15,8 +15,9 @@ bool copyRecord(rt::RecordFile& from, int64_t fromRecord, rt::RecordFile& to, in
 
 // Rebuilds the file at `path` (a real path): `copy` fills the new file from the old one (both open
 // with `recordLength`). True when the new file replaced the old one.
-bool rebuildRecordFile(const QString& path, int recordLength,
-                       const std::function<bool(rt::RecordFile& oldFile, rt::RecordFile& newFile)>& copy);
+[[nodiscard]] bool rebuildRecordFile(
+    const QString& path, int recordLength,
+    const std::function<bool(rt::RecordFile& oldFile, rt::RecordFile& newFile)>& copy);
 
 // "FEHLER": the file `name` could not be rebuilt and stays as it was; ContinueFlag = 0.
 void reportRebuildFailure(const QString& name);

@@ -54,13 +54,25 @@ void StoreRemarks(const QString& text) {
     // An emptied box clears a stored remark; a record without one leaves the file alone.
     const bool clearing = remark.isEmpty() && remarkMarker() == kValidMarker;
     if (n > 0 && (!remark.isEmpty() || clearing)) {
-        remarkMarker() = remark.isEmpty() ? 0 : kValidMarker;
-        if (const int no = OpenRemarkFile(); no != 0) {
+        const int no = OpenRemarkFile();
+        // The record's remark mark changes only with a stored remark: the record is saved after it.
+        if (no == 0) {
+            const QString path = remarkPath();
+            if (!path.isEmpty())
+                rt::RaiseRecordFileError(path, rt::RecordOp::Open, rt::FileTable::instance().lastOpenError(),
+                                         QStringLiteral("Memodatei"));
+        } else {
             RemarkRecord r{};
             r.Marker = remark.isEmpty() ? 0 : kValidMarker;
             rt::putFixed(r.Text, remark.left(kRemarkTextLength));
-            rt::FileTable::instance().file(no)->put(n, r);
+            rt::RecordFile* f = rt::FileTable::instance().file(no);
+            const bool written = f->put(n, r);
+            const QString path = f->path();
+            const int number = f->errorNumber();
             rt::FileTable::instance().close(no);
+            if (!written)
+                rt::RaiseRecordFileError(path, rt::RecordOp::Write, number, QStringLiteral("Memodatei"));
+            remarkMarker() = r.Marker;
         }
     }
     if (shell::state().SyndicateCommand && core::state().TicketLevel && !t.MemberMode) MarkSyndicateTicket();
@@ -73,9 +85,13 @@ void LoadRemarks(QString& text) {
     const int no = OpenRemarkFile();
     if (no == 0) return;
     RemarkRecord r{};
-    if (rt::FileTable::instance().file(no)->get(n, r) && r.Marker == kValidMarker)
-        text = withoutTrailingBlanks(rt::getFixed(r.Text));
+    rt::RecordFile* f = rt::FileTable::instance().file(no);
+    const bool read = f->get(n, r);
+    const QString path = f->path();
+    const int number = f->errorNumber();
     rt::FileTable::instance().close(no);
+    if (!read) rt::RaiseRecordFileError(path, rt::RecordOp::Read, number, QStringLiteral("Memodatei"));
+    if (r.Marker == kValidMarker) text = withoutTrailingBlanks(rt::getFixed(r.Text));
 }
 
 }  // namespace numaris::tickets

@@ -58,7 +58,7 @@ void ChangeTicketCountry(int newCountry) {
         // A missing parameter file ends the program; nothing more to do then.
         if (c.WinParOpen || core::OpenWinPar()) {
             c.WinParRecord.CountryNumber = static_cast<int16_t>(newCountry);
-            core::WriteWinPar();
+            if (!core::WriteWinPar()) core::ReportWinParWriteError();
             core::CloseWinPar();
         }
         if (c.GameSelected) {

@@ -84,9 +84,9 @@ void DeleteTicket(QString& numberText) {
         PutTicketRecord(n);
         if (rt::RecordFile* f = rt::FileTable::instance().file(t.MemberFileNumber)) {
             SyndicateHeader h{};
-            f->get(1, h);
+            rt::GetRecord(*f, 1, h, QStringLiteral("Mitspielerdatei"));
             h.MemberCount = std::max<int32_t>(h.MemberCount - 1, 0);
-            f->put(1, h);
+            rt::PutRecord(*f, 1, h, QStringLiteral("Mitspielerdatei"));
             t.CurrentSyndicateHeader = h;
         }
         numberText = QString::number(n);

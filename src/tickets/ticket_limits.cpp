@@ -2,6 +2,7 @@
 
 #include "core/country.h"
 #include "core/state.h"
+#include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "tickets/state.h"
 
@@ -182,7 +183,13 @@ void LoadCountryTicketDefaults(int16_t country, int16_t store) {
     rec.TipCount2 = t.RunsEditSystem;
     rec.TipCount3 = t.RunsEditVew;
     rec.TipCount4 = t.RunsEditKombi;
-    core::WriteCountryRecord(country);
+    if (!core::WriteCountryRecord(country)) {
+        const rt::RecordFile* f = rt::FileTable::instance().file(core::state().CountryFileNo);
+        const QString path = f ? f->path() : QString();
+        const int number = f ? f->errorNumber() : 0;
+        core::CloseCountryFile();
+        rt::RaiseRecordFileError(path, rt::RecordOp::Write, number, QStringLiteral("Länderdatei"));
+    }
     core::CloseCountryFile();
 }
 

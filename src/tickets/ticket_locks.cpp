@@ -59,9 +59,58 @@ void setBusy(bool on) {
 
 }  // namespace
 
-QString lockIdentity() {
+namespace {
+
+constexpr int kLockOwnerLength = 43;
+constexpr int kMachineLength = 16;
+
+// "@machine:process" of this copy; empty without a platform.
+QString copySuffix() {
+    if (!platform::installed() || !platform::get().system) return {};
+    const platform::SystemInfo& system = *platform::get().system;
+    QString machine;
+    for (const QChar ch : system.machineName())
+        if (ch != u'@' && ch != u':' && ch != u' ') machine += ch;
+    return u'@' + machine.left(kMachineLength) + u':' + QString::number(system.processId());
+}
+
+QString userPart() {
     const auto& c = core::state();
     return c.WindowsOwner + QStringLiteral("/") + c.WindowsOrganization;
+}
+
+// A lock text "user@machine:process" split; false for a text without the copy (an older lock).
+bool splitLockText(const QString& text, QString& user, QString& machine, int64_t& pid) {
+    const qsizetype at = text.lastIndexOf(u'@');
+    const qsizetype colon = text.lastIndexOf(u':');
+    if (at < 0 || colon < at) return false;
+    bool ok = false;
+    pid = text.mid(colon + 1).toLongLong(&ok);
+    if (!ok) return false;
+    user = text.left(at);
+    machine = text.mid(at + 1, colon - at - 1);
+    return true;
+}
+
+// The lock text names this copy, or a copy of the same user on this machine that no longer runs, or
+// (an older lock without the copy) the same user.
+bool isOwnLock(const QString& text) {
+    const QString identity = lockIdentity();
+    if (text == identity) return true;
+    QString user, machine, ownUser, ownMachine;
+    int64_t pid = 0, ownPid = 0;
+    if (!splitLockText(identity, ownUser, ownMachine, ownPid)) return text == userPart();
+    if (!splitLockText(text, user, machine, pid)) return text == ownUser;
+    return user == ownUser && machine == ownMachine &&
+           (pid == ownPid || !platform::get().system->processRunning(pid));
+}
+
+}  // namespace
+
+QString lockIdentity() {
+    // The copy, not only the account: two copies under one account name are two users.
+    const QString copy = copySuffix();
+    return userPart().left(kLockOwnerLength - static_cast<int>(copy.size())) + copy;
 }
 
 void LockTicket(int32_t n) {
@@ -78,8 +127,9 @@ void LockTicket(int32_t n) {
     if (lockState != 0) {
         s.LockOwnerText = rt::getFixed(r.LockOwner);
         while (s.LockOwnerText.endsWith(QLatin1Char(' '))) s.LockOwnerText.chop(1);
-        s.TicketInUseByOther = s.LockOwnerText != identity;
-        return;
+        s.TicketInUseByOther = !isOwnLock(s.LockOwnerText);
+        // This copy's own lock stays as it is; one its user left behind becomes this copy's.
+        if (s.TicketInUseByOther || s.LockOwnerText == identity || !guard.taken()) return;
     }
     if (!guard.taken()) {
         // Another copy is changing a lock right now; it may be taking this ticket.
@@ -91,7 +141,7 @@ void LockTicket(int32_t n) {
     if (r.Marker != kValidMarker) return;
     r.LockMarker = kValidMarker;
     r.LockState = -1;
-    rt::putFixed(r.LockOwner, identity.left(static_cast<int>(sizeof r.LockOwner)));
+    rt::putFixed(r.LockOwner, identity.left(kLockOwnerLength));
     SaveTicket(n);
 }
 
@@ -125,6 +175,7 @@ void FreeLockedTickets(int16_t checkOnly) {
     } else {
         c.MessageLines.clear();
         c.MessageLines[1] = QStringLiteral("Alle gesperrten Scheine freigeben?");
+        c.DefaultAnswerKey = QStringLiteral("J");
         core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
         if (c.ContinueFlag != -1 || c.AnswerFlag != -1) return;
     }
@@ -150,7 +201,7 @@ void FreeLockedTickets(int16_t checkOnly) {
     if (core::OpenWinPar()) {
         c.WinParRecord.StartCount = 1;
         c.UserCount = 1;
-        core::WriteWinPar();
+        if (!core::WriteWinPar()) core::ReportWinParWriteError();
         core::CloseWinPar();
     }
     LockTicket(current);

@@ -61,6 +61,10 @@ void OpenTicketNameFile() {
     const QString path = rt::resolvePath(QString::fromLatin1(kTicketNameFileName));
     t.TicketNameFileOpen =
         rt::FileTable::instance().open(kTicketNameFileNo, path, kTicketNameRecordLength) != nullptr;
+    // Without the file no ticket can be shown or kept: an empty record must not pass for ticket n.
+    if (!t.TicketNameFileOpen)
+        rt::RaiseRecordFileError(path, rt::RecordOp::Open, rt::FileTable::instance().lastOpenError(),
+                                 QStringLiteral("Scheindatei"));
 }
 
 void CloseTicketNameFile() {
@@ -78,7 +82,7 @@ void LoadTicket(int32_t n, int16_t buildAddress) {
     if (t.MemberMode) {
         MemberRecord& m = t.CurrentMemberRecord;
         m = MemberRecord{};
-        if (f && n >= 0) f->get(int64_t{n} + 1, m);
+        if (f && n >= 0) rt::GetRecord(*f, int64_t{n} + 1, m, QStringLiteral("Mitspielerdatei"));
         t.MemberShares = m.SharesMarker == kValidMarker ? m.Shares : 0;
         t.OpenCharge = m.ChargeMarker == kValidMarker;
         t.DebitAuthorized = m.DebitMarker == kValidMarker;
@@ -88,7 +92,7 @@ void LoadTicket(int32_t n, int16_t buildAddress) {
     } else {
         TicketNameRecord& r = t.CurrentTicketRecord;
         r = TicketNameRecord{};
-        if (f && n >= 0) f->get(int64_t{n} + 1, r);
+        if (f && n >= 0) rt::GetRecord(*f, int64_t{n} + 1, r, QStringLiteral("Scheindatei"));
         // A deleted record stays deleted, and the texts are written as they are stored: only the
         // country number changes.
         if (c.TicketStateMode && !c.IgnoreTicketCountry && r.CountryMarker == kValidMarker) {
@@ -127,7 +131,13 @@ void SaveTicket(int32_t n) {
         else
             t.CurrentTicketRecord.Marker = kValidMarker;
     }
-    PutTicketRecord(n);
+    try {
+        PutTicketRecord(n);
+    } catch (const rt::RecordFileError&) {
+        // The typed record stays in memory as it was typed.
+        if (normal) RestoreTicketRecord();
+        throw;
+    }
     if (normal) RestoreTicketRecord();
 }
 
@@ -135,8 +145,11 @@ void PutTicketRecord(int32_t n) {
     if (n < 0) return;
     OpenTicketNameFile();
     rt::RecordFile* f = currentFile();
-    if (!f) return;
     const State& t = state();
+    // The member file of a folder that cannot be reached: the record is not kept.
+    if (!f)
+        rt::RaiseRecordFileError(core::state().TicketFolder + QString::fromLatin1(kTicketNameFileName),
+                                 rt::RecordOp::Open, 76, QStringLiteral("Mitspielerdatei"));
     if (t.MemberMode)
         rt::PutRecord(*f, int64_t{n} + 1, t.CurrentMemberRecord, QStringLiteral("Scheindatei"));
     else
@@ -190,7 +203,7 @@ void SetTicketCount(int16_t always, int32_t n) {
         c.WinParRecord.HighestTicketNumber = n;
         c.HighestTicketNumber = n;
     }
-    core::WriteWinPar();
+    if (!core::WriteWinPar()) core::ReportWinParWriteError();
     core::CloseWinPar();
 }
 

@@ -1,6 +1,7 @@
 #include "tickets/ticket_switch.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <limits>
@@ -138,6 +139,13 @@ struct Flow {
     int16_t showDialog = 0;
     int16_t buildAddress = -1;
     QString address;
+    // What a new ticket found before it was made: the folder it made, the names file's size and the
+    // bytes of its record there (empty when the record lay past the end).
+    QString madeFolder;
+    QString nameFilePath;
+    int64_t nameFileSize = -1;
+    QByteArray nameRecord;
+    bool switched = false;  // the new ticket is the current one: nothing to take back
     QString savedNumber;
 };
 
@@ -284,6 +292,7 @@ void ConfirmTicketAction(const QString& numberText, const QString& addressText, 
         c.MessageLines[s + 2] = addressText;
         c.MessageLines[s + 3] = QString();
         c.MessageLines[s + 4] = actionText + QStringLiteral("?");
+        c.DefaultAnswerKey = QStringLiteral("J");
         core::ShowMessage(-1, static_cast<int16_t>(s + 4), title, -1, 1, -1);
     } else {
         core::ShowMessage(-1, static_cast<int16_t>(-startLine), title, -1, 2, -1);
@@ -380,11 +389,74 @@ void ChangeTicket(int32_t n, int16_t showDialog, int16_t buildAddress, QString& 
         FormatAddressLine(buildAddress, addressText);
 }
 
+namespace {
+
+void runSelectTicket(Flow& f, int16_t ask, const QString& numberTextIn);
+
+void rememberBeforeCreation(Flow& f, const QString& folder) {
+    const State& t = state();
+    f.madeFolder = !folder.isEmpty() && !QFileInfo::exists(folder) ? folder : QString();
+    f.nameFilePath.clear();
+    f.nameRecord.clear();
+    f.nameFileSize = -1;
+    const rt::RecordFile* names =
+        rt::FileTable::instance().file(t.MemberMode ? t.MemberFileNumber : kTicketNameFileNo);
+    if (!names) return;
+    f.nameFilePath = names->path();
+    f.nameFileSize = names->sizeBytes();
+    const int64_t offset = int64_t{f.n} * names->recordLength();
+    if (offset >= f.nameFileSize) return;
+    QFile file(f.nameFilePath);
+    if (file.open(QIODevice::ReadOnly) && file.seek(offset)) f.nameRecord = file.read(names->recordLength());
+}
+
+// A new ticket that could not be made completely leaves nothing behind: its folder goes, its record
+// is as it was, and the current ticket stays in memory.
+void undoNewTicket(const Flow& f) {
+    State& t = state();
+    if (t.TipFileOpen && t.TipFilePath.startsWith(t.SelectedNumberText + u'\\')) {
+        rt::FileTable::instance().close(kTipFileNo);
+        t.TipFileOpen = false;
+    }
+    if (!f.madeFolder.isEmpty()) QDir(f.madeFolder).removeRecursively();
+    if (!f.nameFilePath.isEmpty() && f.nameFileSize >= 0) {
+        QFile file(f.nameFilePath);
+        if (f.nameRecord.isEmpty()) {
+            if (file.size() > f.nameFileSize) file.resize(f.nameFileSize);
+        } else if (file.open(QIODevice::ReadWrite) && file.seek(int64_t{f.n} * f.nameRecord.size())) {
+            file.write(f.nameRecord);
+        }
+    }
+    t.NewTicketCreated = false;
+    try {
+        if (f.tipFileWasOpen && !t.TipFileOpen) {
+            t.TipFilePath = f.keptTipPath;
+            OpenTipFile(core::state().TicketFolder, -1);
+        }
+        LoadTicket(currentNumber(), 0);
+    } catch (const rt::RecordFileError&) {
+        // The failure being reported is the first one; the current ticket stays as it is in memory.
+    }
+}
+
+}  // namespace
+
 void SelectTicket(int16_t ask, const QString& numberTextIn) {
+    Flow f;
+    try {
+        runSelectTicket(f, ask, numberTextIn);
+    } catch (const rt::RecordFileError&) {
+        if (f.isNew && !f.switched) undoNewTicket(f);
+        throw;
+    }
+}
+
+namespace {
+
+void runSelectTicket(Flow& f, int16_t ask, const QString& numberTextIn) {
     auto& c = core::state();
     auto& sh = shell::state();
     State& t = state();
-    Flow f;
     f.ask = ask;
     f.numberText = numberTextIn;
     Step step = Step::Ask;
@@ -491,6 +563,7 @@ void SelectTicket(int16_t ask, const QString& numberTextIn) {
                         }
                     }
                     const QString path = folderPath(t.SelectedNumberText);
+                    rememberBeforeCreation(f, path);
                     if (!path.isEmpty()) QDir().mkpath(path);
                     f.offer = false;
                     f.isNew = true;
@@ -583,6 +656,7 @@ void SelectTicket(int16_t ask, const QString& numberTextIn) {
                     SaveTicket(f.n);
                 }
                 SetTicketFolder(t.SelectedNumberText, -1);
+                f.switched = true;
                 if (c.MultiUserLocking) {
                     if (!serviceState().TicketInUseByOther) {
                         int16_t was = 0;
@@ -634,5 +708,7 @@ void SelectTicket(int16_t ask, const QString& numberTextIn) {
     c.BreakFlag = 0;
     ResetEditModes();
 }
+
+}  // namespace
 
 }  // namespace numaris::tickets

@@ -258,7 +258,7 @@ void UpdateTipFileWeek(int32_t n, int16_t recheck) {
         const int64_t record = static_cast<int64_t>(i) + t.TipRecordOffset;
         if (record < 3) break;
         generation::TicketWeekRecord week{};
-        if (f) f->get(record, week);
+        if (f) rt::GetRecord(*f, record, week);
         QString weekText;
         QString yearText;
         recordWeekTexts(i, t.TipBaseYear, weekText, yearText);

@@ -167,7 +167,7 @@ void InitParFile(int16_t check) {
         // The first week is no week of the base year: the header is made anew from record 3.
         CreateWeekFileHeader();
         draws::DrawWeekRecord third{};
-        f->get(3, third);
+        rt::GetRecord(*f, 3, third);
         int16_t w3 = 0;
         int16_t y3 = 0;
         if (third.DrawMarker == draws::kDrawMarker &&
@@ -199,7 +199,7 @@ void InitParFile(int16_t check) {
     if (withBase && t.Fend1 <= 0) {
         const int64_t last = f->sizeBytes() / kWeekRecordLength;
         draws::DrawWeekRecord rec{};
-        if (last >= 3) f->get(last, rec);
+        if (last >= 3) rt::GetRecord(*f, last, rec);
         if (last >= 3 && rec.DrawMarker == draws::kDrawMarker) {
             t.File1Offset = 3 - t.WeekFileBaseWeek;
             t.Fend1 = static_cast<int32_t>(last - t.File1Offset);
@@ -220,7 +220,7 @@ void InitParFile(int16_t check) {
         auto& current = draws::serviceState().CurrentDrawWeek;
         current = draws::DrawWeekRecord{};
         const int64_t record = static_cast<int64_t>(t.Fend1) + t.File1Offset;
-        if (record >= 3) f->get(record, current);
+        if (record >= 3) rt::GetRecord(*f, record, current);
         QString weekText;
         QString yearText;
         int16_t differs = 0;
@@ -299,7 +299,7 @@ void FindLastParWeek(int16_t search, int16_t fill) {
             return;
         }
         d.CurrentDrawWeek = draws::DrawWeekRecord{};
-        f->get(record, d.CurrentDrawWeek);
+        rt::GetRecord(*f, record, d.CurrentDrawWeek);
         QString weekText;
         QString yearText;
         int16_t differs = 0;

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/state.h"
+#include "draws/history_records.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
@@ -108,6 +109,29 @@ TEST(Calendar, IndexToWeekInvertsWeekToIndexForEveryWeek) {
     }
 }
 
+// A history record's week and year characters read right for every year to 2099, the codes 128 to
+// 159 (2028 to 2059) among them.
+TEST(Calendar, AHistoryRecordsWeekIsTheCurrentWeekForEveryYearTo2099) {
+    test::TestPlatform tp;
+    state().IndexBaseYear = 55;
+    for (int16_t year = 55; year <= 199; ++year) {
+        SCOPED_TRACE(1900 + year);
+        for (int16_t week : {int16_t(1), int16_t(27), core::GetWeeksInYear(year)}) {
+            core::SetCurrentDrawWeek(core::GetAbsWeek(year, 55, week));
+            ASSERT_EQ(state().CurrentWeekYear, year);
+            ASSERT_EQ(state().CurrentWeekNumber, week);
+            draws::HisRecord r{};
+            r.Week = uint8_t(week);
+            r.Year = uint8_t(year);
+            r.Marker = 12121;
+            EXPECT_EQ(core::IsCurrentDrawWeek(r.Marker, r.Week, r.Year), -1) << week;
+            EXPECT_EQ(core::IsCurrentDrawWeek(r.Marker, r.Week, uint8_t(year - 1)), 0) << week;
+            EXPECT_EQ(core::IsCurrentDrawWeek(r.Marker, uint8_t(week % 53 + 1), r.Year), 0) << week;
+            EXPECT_EQ(core::IsCurrentDrawWeek(12345, r.Week, r.Year), 0) << week;
+        }
+    }
+}
+
 TEST(Calendar, CurrentWeekFromAnIndex) {
     test::TestPlatform tp;
     state().IndexBaseYear = 97;
@@ -119,9 +143,9 @@ TEST(Calendar, CurrentWeekFromAnIndex) {
     EXPECT_EQ(state().CurrentWeekYear, 97);
     EXPECT_EQ(state().CurrentWeekChar, QString(rt::Chr(6)));
     EXPECT_EQ(state().CurrentYearChar, QStringLiteral("a"));
-    EXPECT_EQ(core::IsCurrentDrawWeek(12121, QString(rt::Chr(6)), QStringLiteral("a")), -1);
-    EXPECT_EQ(core::IsCurrentDrawWeek(12345, QString(rt::Chr(6)), QStringLiteral("a")), 0);
-    EXPECT_EQ(core::IsCurrentDrawWeek(12121, QString(rt::Chr(7)), QStringLiteral("a")), 0);
+    EXPECT_EQ(core::IsCurrentDrawWeek(12121, 6, 97), -1);
+    EXPECT_EQ(core::IsCurrentDrawWeek(12345, 6, 97), 0);
+    EXPECT_EQ(core::IsCurrentDrawWeek(12121, 7, 97), 0);
 
     core::SetCurrentDrawWeek(core::GetAbsWeek(126, 97, 12));
     EXPECT_EQ(state().CurrentWeekText, QStringLiteral("12/126"));

@@ -6,15 +6,20 @@
 #include <array>
 #include <random>
 
+#include "core/game.h"
+#include "core/game_menus.h"
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "draws/state.h"
+#include "shell/reset_all.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/distribution.h"
 #include "statistics/store.h"
+#include "support/game_setup.h"
 #include "support/system_files.h"
 #include "support/test_platform.h"
+#include "systems/patterns.h"
 #include "systems/state.h"
 #include "systems/system_file.h"
 #include "systems/system_open.h"
@@ -198,16 +203,20 @@ TEST(TicketMessages, GenerationQuestions) {
     EXPECT_EQ(line(2), QStringLiteral("immer noch Spiele mit schon gezogenen Spielreihen gefunden."));
 }
 
-TEST(TicketMessages, FirstInitShowsSixteenLines) {
+TEST(TicketMessages, FirstInitShowsSixteenLinesAndNamesTheChosenGame) {
     test::TestPlatform tp;
-    state().GameTitle = QStringLiteral("6 aus 49");
+    systems::InitPatternTables();
+    numaris::installSlots();
+    test::enterCountry(1);
+    core::BuildGameMenus();
+    core::SelectGameForm(1, 1);
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("erste Initialisierung"), 1);
     core::SetFirstInitMessage();
     ASSERT_EQ(tp.interaction().asked().size(), 1u);
     const QStringList lines = tp.interaction().asked().back().lines;
     ASSERT_EQ(lines.size(), 16);
     EXPECT_EQ(lines[0], QStringLiteral("Dies ist die erste Initialisierung von 'Numaris'"));
-    EXPECT_EQ(lines[1], QStringLiteral("für die Spielform 6 aus 49"));
+    EXPECT_EQ(lines[1], QStringLiteral("für die Spielform Lotto am Samstag (Normalspiel)"));
     EXPECT_TRUE(lines[5].endsWith(QStringLiteral("die  v o r")));
     EXPECT_EQ(lines[15], QStringLiteral("nicht unter die dargelegten Überlegungen fallen."));
     EXPECT_EQ(state().ContinueFlag, 0);
@@ -348,18 +357,20 @@ TEST(TicketMessages, PeriodDiffTestsStatisticsCommandsAndOffersTheRebuild) {
         EXPECT_EQ(tp.interaction().asked().back().buttons,
                   (QStringList{"&Ok", "&Abbrechen", "Statistik &berechnen"}));
     }
-    // "Statistik berechnen" recomputes up to the history's last week.
+    // "Statistik berechnen" recomputes up to the history's last week in the week dialog, which has
+    // no window yet: the button says so, and the period stays.
     test::TestPlatform tp;
     setPeriods(40);
     state().DrawHistoryAvailable = true;
     shell::state().CommandId = 5002;
     tp.interaction().expectMessage(QString(), QStringLiteral("Zeitraum"), 2);
-    // The update asks for its period; left with Esc here.
-    tp.interaction().expectDialog(QStringLiteral("WeekInput"),
-                                  [](const platform::Prompt&) { return platform::Reply{}; });
+    tp.interaction().expectMessage(
+        QStringLiteral("HINWEIS"),
+        QStringLiteral("Die Funktion 'Statistik berechnen' ist in dieser Version noch nicht verfügbar."), 0);
     int16_t shown = 0;
     core::SetPeriodDiffMessage(shown);
-    EXPECT_EQ(statistics::serviceState().StatisticsEndWeek, 51);
+    EXPECT_EQ(statistics::serviceState().StatisticsEndWeek, 40);
     EXPECT_EQ(statistics::serviceState().RangeEndYear, 126);
-    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(state().ContinueFlag, -1);
 }

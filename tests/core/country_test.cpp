@@ -77,7 +77,7 @@ struct CountryFixture : ::testing::Test {
     void start() {
         ASSERT_TRUE(core::OpenWinPar());
         core::ApplyCountry(0, -1);
-        core::WriteWinPar();
+        EXPECT_TRUE(core::WriteWinPar());
         core::CloseWinPar();
     }
 
@@ -88,7 +88,7 @@ struct CountryFixture : ::testing::Test {
         ASSERT_TRUE(core::OpenWinPar());
         core::ApplyCountry(old, 0);
         state().WinParRecord.CountryNumber = to;
-        core::WriteWinPar();
+        EXPECT_TRUE(core::WriteWinPar());
         core::CloseWinPar();
     }
 
@@ -99,7 +99,7 @@ struct CountryFixture : ::testing::Test {
         core::CountryPrinterBlock(state().CountryNumber, -1);
         core::CountryPriceBlock(state().CountryNumber, -1);
         core::countryServices().LoadCountryTicketDefaults(state().CountryNumber, -1);
-        core::WriteWinPar();
+        EXPECT_TRUE(core::WriteWinPar());
         core::CloseWinPar();
     }
 

@@ -488,6 +488,12 @@ TEST(MessageBox, ControlsUpdatingIsRestored) {
         core::ShowMessage(-1, 1, "HINWEIS", -1, 2, -1);
         EXPECT_EQ(state().ControlsUpdating, before);
         EXPECT_FALSE(state().FirstPaintAfterMessage);
+        // The answer to a message that stays open gives back what its showing found.
+        MessageForm& f = showNote(-1, 1, "Ziehungsvergleich", 2);
+        EXPECT_EQ(state().ControlsUpdating, before);
+        f.answer(0);
+        EXPECT_EQ(state().ControlsUpdating, before);
+        core::CloseMessage();
     }
 }
 

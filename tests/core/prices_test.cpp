@@ -412,7 +412,7 @@ TEST(PricesOfCountries, DefaultsOfAFirstEntryToTheCent) {
         setCurrentWeek(c.year, c.week);
         ASSERT_TRUE(core::OpenWinPar());
         core::ApplyCountry(0, -1);
-        core::WriteWinPar();
+        EXPECT_TRUE(core::WriteWinPar());
         core::CloseWinPar();
         SCOPED_TRACE(testing::Message() << "country " << c.country << " week " << c.week << "/" << c.year);
         expectPrices(c.prices);

@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include "core/winpar.h"
 #include "generation/standins.h"
 #include "runtime/code_page.h"
+#include "runtime/program_copy.h"
 #include "runtime/record_file.h"
 #include "shell/program_end.h"
 #include "shell/reset_all.h"
@@ -133,8 +135,70 @@ TEST_F(Startup, SecondCopyIsRefusedWithoutWriting) {
     EXPECT_FALSE(core::state().ProgramEnding);
 }
 
+TEST_F(Startup, WithoutMultiUserTheDataFolderIsOneCopys) {
+    // Another copy, of any user or machine, works on this data folder.
+    ASSERT_TRUE(test::writeWinPar(test::zeroWinParRecord()));
+    const QByteArray before = test::readFile(QStringLiteral("WINPAR.DAT"));
+    tp.instanceLock().setFolderHeldByOther(true);
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                   QStringLiteral("Es ist schon eine Kopie des Programmes aktiv!"), 0);
+    EXPECT_EQ(core::RunStartup(), StartupResult::SecondInstance);
+    EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), before);
+    EXPECT_EQ(ends, 0);
+
+    // With "/UL" there is no folder lock: the ticket locks decide.
+    restart();
+    EXPECT_EQ(start(QStringLiteral("/UL")), StartupResult::ShowMainWindow);
+    EXPECT_FALSE(tp.instanceLock().folderLocked());
+
+    // Alone on the folder, a copy without "/UL" holds its lock.
+    restart();
+    tp.instanceLock().setFolderHeldByOther(false);
+    EXPECT_EQ(start(QString()), StartupResult::ShowMainWindow);
+    EXPECT_TRUE(tp.instanceLock().folderLocked());
+    EXPECT_EQ(tp.instanceLock().lockedFolder(), tp.dataDir());
+}
+
+TEST_F(Startup, AnEmptyOrMissingParameterFileEndsOneStartAndTheNextStartsFromTheDefaults) {
+    for (const bool empty : {true, false}) {
+        restart();
+        ASSERT_TRUE(test::writeFile(QStringLiteral("NOTIZ.TXT"), "bleibt"));
+        ASSERT_TRUE(test::writeFile(QStringLiteral("00001/LOTIPS.DAT"), QByteArray(40, '\x07')));
+        if (empty)
+            ASSERT_TRUE(test::writeFile(QStringLiteral("WINPAR.DAT"), QByteArray()));
+        else
+            QFile::remove(test::dataPath(QStringLiteral("WINPAR.DAT")));
+        tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                       QStringLiteral("Unzulässige Systemparameter -Datei gefunden!"), 0);
+        EXPECT_EQ(core::RunStartup(), StartupResult::Ended) << empty;
+        restart();
+        EXPECT_EQ(core::RunStartup(), StartupResult::ShowMainWindow) << empty;
+        EXPECT_EQ(test::readWinPar().Marker, 12121) << "repaired as in a new data folder";
+        EXPECT_EQ(test::readFile(QStringLiteral("NOTIZ.TXT")), QByteArray("bleibt"));
+        EXPECT_EQ(test::readFile(QStringLiteral("00001/LOTIPS.DAT")), QByteArray(40, '\x07'));
+        EXPECT_TRUE(tp.interaction().allConsumed());
+    }
+}
+
+TEST_F(Startup, TheStartRemovesWhatAnEarlierRebuildLeft) {
+    const QString left =
+        QStringLiteral("CO49HISS.GER.~2147480000-") + rt::machineName() + QStringLiteral(".aB3dE9");
+    const QString running = QStringLiteral("CO49HISS.GER.~") + QString::number(::getppid()) + u'-' +
+                            rt::machineName() + QStringLiteral(".aB3dE9");
+    ASSERT_TRUE(test::writeFile(left, "x"));
+    ASSERT_TRUE(test::writeFile(running, "x"));
+    // With "/UL" another copy may be rebuilding: only the file of a gone copy goes.
+    ASSERT_EQ(start(QStringLiteral("/UL")), StartupResult::ShowMainWindow);
+    EXPECT_FALSE(QFile::exists(test::dataPath(left)));
+    EXPECT_TRUE(QFile::exists(test::dataPath(running)));
+    restart();
+    ASSERT_EQ(start(QString()), StartupResult::ShowMainWindow);
+    EXPECT_FALSE(QFile::exists(test::dataPath(running)));
+}
+
 TEST_F(Startup, DeveloperModeAllowsASecondCopy) {
     tp.instanceLock().setHeldByOther(true);
+    tp.instanceLock().setFolderHeldByOther(true);
     tp.settings().setValue(QStringLiteral("DeveloperMode"), true);
     EXPECT_EQ(start(QString()), StartupResult::ShowMainWindow);
     auto& c = core::state();
@@ -270,7 +334,7 @@ TEST_F(Startup, EmptyParameterFileEndsTheStart) {
     EXPECT_EQ(core::RunStartup(), StartupResult::Ended);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(core::state().StartupDone);
-    EXPECT_FALSE(QFileInfo::exists(test::dataPath(QStringLiteral("WINPAR.DAT"))));
+    EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), QByteArray(1108, '\0')) << "a new folder's";
 }
 
 TEST_F(Startup, MissingFontIsReportedAndTheStartGoesOn) {

@@ -189,7 +189,7 @@ TEST(FilterPage, StoredCountsAndMasterSwitches) {
     EXPECT_EQ(state().WinParRecord.QualitativeFiltersOn, -1);
 }
 
-TEST(FilterPage, AStoredFrequentCountIsReadWithTheLoadersBounds) {
+TEST(FilterPage, AStoredFrequentCountIsReadAsThePageAcceptedIt) {
     test::TestPlatform tp;
     prepare(quantitativeOn);
     FilterPage page;
@@ -200,11 +200,11 @@ TEST(FilterPage, AStoredFrequentCountIsReadWithTheLoadersBounds) {
     // The page stores what it accepts (from N + 2 on) ...
     const core::WinParRecord stored = test::readWinPar();
     EXPECT_EQ(stored.FilterFrequentCount, 9);
-    // ... and a new start reads a count below 2 x N as half the numbers, the filter still on.
+    // ... and a new start reads the same count, the filter still on.
     filterState() = statistics::FilterState{};
     filterState().FilterFileValid = true;
     statistics::LoadFilterSettings(true);
-    EXPECT_EQ(filterState().FilterFrequentCount, 24);
+    EXPECT_EQ(filterState().FilterFrequentCount, 9);
     EXPECT_TRUE(filterState().FilterFrequent);
 }
 

@@ -14,6 +14,7 @@
 #include "support/money.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
+#include "tickets/state.h"
 
 using namespace numaris;
 using core::state;
@@ -144,6 +145,44 @@ TEST(SystemParameterForm, SyndicateSharePricesAreNotWritten) {
     form.prices.changed = true;
     form.ok();
     EXPECT_EQ(winParBytes(), before);
+}
+
+// The share prices of a syndicate through the price page and back: a price left as shown keeps its
+// cents, a typed one is taken exactly, and the page shows both again.
+TEST(SystemParameterForm, SharePricesMakeAnExactRoundTrip) {
+    test::TestPlatform tp;
+    prepare(2);
+    shell::state().SyndicateCommand = true;
+    state().OutsideSyndicateCommand = false;
+    auto& t = tickets::state();
+    t.SharePrices = {rt::Currency{}, test::money("2.5"), test::money("1.15"), test::money("0.7"), {}};
+    {
+        SystemParameterForm form;
+        open(form, 2);
+        ASSERT_GE(form.prices.rows.size(), 3u);
+        EXPECT_EQ(form.prices.rows[0].field.Text, QStringLiteral("2,50"));
+        EXPECT_EQ(form.prices.rows[1].field.Text, QStringLiteral("1,15"));
+        EXPECT_EQ(form.prices.rows[2].field.Text,
+                  QStringLiteral(",70"));  // the page's format has no leading zero
+        form.prices.EnterPriceField(1);
+        form.prices.rows[1].field.Text = QStringLiteral("3,10");
+        form.prices.PriceFieldChanged(1);
+        form.ok();
+        EXPECT_TRUE(form.hidden);
+    }
+    const auto& h = t.CurrentSyndicateHeader;
+    EXPECT_EQ(h.SharePriceMarker, 12345);
+    EXPECT_EQ(h.SharePriceCents[0], 250);
+    EXPECT_EQ(h.SharePriceCents[1], 310);
+    EXPECT_EQ(h.SharePriceCents[2], 70);
+    EXPECT_EQ(t.SharePrices[1], test::money("2.5"));
+    EXPECT_EQ(t.SharePrices[2], test::money("3.1"));
+    SystemParameterForm again;
+    open(again, 2);
+    EXPECT_EQ(again.prices.rows[0].field.Text, QStringLiteral("2,50"));
+    EXPECT_EQ(again.prices.rows[1].field.Text, QStringLiteral("3,10"));
+    EXPECT_EQ(again.prices.rows[2].field.Text,
+              QStringLiteral(",70"));  // the page's format has no leading zero
 }
 
 TEST(SystemParameterForm, PriceTypedOnThePricesPageIsStored) {

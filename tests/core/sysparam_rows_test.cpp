@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "shell/state.h"
@@ -82,6 +83,35 @@ TEST(PricePage, APriceTooLargeForItsFieldIsRefused) {
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Wert kann nur zwischen"), 0);
     EXPECT_FALSE(page.StorePrices());
     EXPECT_EQ(state().WinParRecord.PriceForm1, before);
+}
+
+// Polen stores its prices at x 1,000 of the cent: what does not fit the 16-bit field is refused
+// with the range notice, whatever row it is in, and nothing is stored; what fits is kept exactly.
+TEST(PricePage, PolishPricesThatDoNotFitAreRefusedNeverWrapped) {
+    test::TestPlatform tp;
+    enter(core::kCountryPoland);
+    struct Case {
+        int row;
+        const char* text;
+        int stored;  // PriceForm1 afterwards; -1: refused
+    };
+    const Case cases[] = {{0, "0,300", 30000}, {0, "0,327", 32700},  {0, "0,328", -1},
+                          {0, "1,000", -1},    {0, "9.999,999", -1}, {7, "0,400", -1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        PricePage page;
+        page.BuildInputRows();
+        ASSERT_EQ(page.rows.size(), 8u);
+        ASSERT_EQ(page.priceScale, 100);
+        const core::WinParRecord before = state().WinParRecord;
+        page.rows[size_t(k.row)].field.Text = QString::fromUtf8(k.text);
+        if (k.stored < 0)
+            tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Wert kann nur"), 0);
+        EXPECT_EQ(page.StorePrices(), k.stored >= 0);
+        EXPECT_TRUE(tp.interaction().allConsumed());
+        EXPECT_EQ(state().WinParRecord.PriceForm1, k.stored >= 0 ? k.stored : before.PriceForm1);
+        EXPECT_EQ(state().WinParRecord.FeeSystemWeeks, before.FeeSystemWeeks);
+    }
 }
 
 TEST(RowPage, RowsOfBayernAndTheirCaptions) {

@@ -47,20 +47,20 @@ TEST(Utilities, BinomialCoefficients) {
                           {14, 6, 3003},     {5, -1, 1},       {-3, 2, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "C(" << c.n << ", " << c.k << ")");
-        EXPECT_EQ(CalcCombinations(c.n, c.k), rt::Currency::fromInt(c.expected));
+        EXPECT_EQ(CalcCombinations(c.n, c.k), c.expected);
         EXPECT_EQ(CalcCombinationsLong(c.n, c.k), c.expected);
     }
     // Rows of 6 out of 49 that hold two given numbers: C(47, 4).
-    EXPECT_EQ(core::CalcSubCombinations(49, 2, 6), rt::Currency::fromInt(178365));
+    EXPECT_EQ(core::CalcSubCombinations(49, 2, 6), int64_t(178365));
 }
 
 TEST(Utilities, BinomialCoefficientsAreExactUpTo49) {
     // The middle of the larger triangles, where a product in floating point drifts off the integer.
-    EXPECT_EQ(CalcCombinations(49, 24), rt::Currency::fromInt(63205303218876));
-    EXPECT_EQ(CalcCombinations(49, 25), rt::Currency::fromInt(63205303218876));
-    EXPECT_EQ(CalcCombinations(44, 22), rt::Currency::fromInt(2104098963720));
-    EXPECT_EQ(CalcCombinations(48, 24), rt::Currency::fromInt(32247603683100));
-    EXPECT_EQ(core::CalcSubCombinations(49, 1, 25), rt::Currency::fromInt(32247603683100));  // C(48, 24)
+    EXPECT_EQ(CalcCombinations(49, 24), int64_t(63205303218876));
+    EXPECT_EQ(CalcCombinations(49, 25), int64_t(63205303218876));
+    EXPECT_EQ(CalcCombinations(44, 22), int64_t(2104098963720));
+    EXPECT_EQ(CalcCombinations(48, 24), int64_t(32247603683100));
+    EXPECT_EQ(core::CalcSubCombinations(49, 1, 25), int64_t(32247603683100));  // C(48, 24)
     // Every entry against Pascal's triangle, built by additions only.
     std::array<std::array<int64_t, 50>, 50> pascal{};
     for (int n = 0; n <= 49; ++n) {
@@ -70,7 +70,7 @@ TEST(Utilities, BinomialCoefficientsAreExactUpTo49) {
     for (int16_t n = 0; n <= 49; ++n) {
         for (int16_t k = 0; k <= n; ++k) {
             const int64_t want = pascal[n][k];
-            ASSERT_EQ(CalcCombinations(n, k), rt::Currency::fromInt(want)) << "C(" << n << ", " << k << ")";
+            ASSERT_EQ(CalcCombinations(n, k), want) << "C(" << n << ", " << k << ")";
             const int64_t wantLong = std::min<int64_t>(want, std::numeric_limits<int32_t>::max());
             ASSERT_EQ(CalcCombinationsLong(n, k), wantLong) << "C(" << n << ", " << k << ")";
         }
@@ -79,11 +79,11 @@ TEST(Utilities, BinomialCoefficientsAreExactUpTo49) {
 
 TEST(Utilities, BinomialCoefficientsBeyondTheRangeSaturate) {
     EXPECT_EQ(CalcCombinationsLong(1000, 500), std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(CalcCombinations(1000, 500).raw, std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(CalcCombinations(1000, 500), std::numeric_limits<int64_t>::max());
     // Still exact just below the Long limit: C(34, 17) = 2,333,606,220 is above it, C(33, 16) is not.
     EXPECT_EQ(CalcCombinationsLong(33, 16), 1166803110);
     EXPECT_EQ(CalcCombinationsLong(34, 17), std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(CalcCombinations(34, 17), rt::Currency::fromInt(2333606220));
+    EXPECT_EQ(CalcCombinations(34, 17), int64_t(2333606220));
 }
 
 TEST(Utilities, InsertRemoveAndFind) {

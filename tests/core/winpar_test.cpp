@@ -506,7 +506,7 @@ TEST_F(WinPar, OptionsTakenIntoGlobals) {
     EXPECT_EQ(c.NumberRange, QStringLiteral("49"));
 }
 
-TEST_F(WinPar, EmptyFileIsDeletedReportedAndEndsTheProgram) {
+TEST_F(WinPar, EmptyFileIsReportedEndsTheProgramAndIsReplacedByTheNewFoldersFile) {
     ASSERT_TRUE(test::writeFile(QStringLiteral("WINPAR.DAT"), QByteArray()));
     tp.interaction().expectMessage(QStringLiteral("FEHLER"),
                                    QStringLiteral("Unzulässige Systemparameter -Datei gefunden!"), 0);
@@ -514,7 +514,7 @@ TEST_F(WinPar, EmptyFileIsDeletedReportedAndEndsTheProgram) {
     auto& c = core::state();
     EXPECT_EQ(c.ContinueFlag, 0);
     EXPECT_TRUE(c.ProgramEnding);
-    EXPECT_FALSE(QFileInfo::exists(test::dataPath(QStringLiteral("WINPAR.DAT"))));
+    EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), QByteArray(1108, '\0'));
     ASSERT_FALSE(tp.interaction().asked().empty());
     const auto& lines = tp.interaction().asked().back().lines;
     ASSERT_EQ(lines.size(), 3);
@@ -545,11 +545,11 @@ TEST_F(WinPar, FileThatCannotBeOpenedForWritingIsKeptAndEndsTheProgram) {
     EXPECT_TRUE(QFileInfo(test::dataPath(QStringLiteral("WINPAR.DAT"))).isDir()) << "nothing is deleted";
 }
 
-TEST_F(WinPar, MissingFileIsNotCreated) {
+TEST_F(WinPar, MissingFileIsReportedAndOnlyThenMade) {
     tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Unzulässige Systemparameter"),
                                    0);
     EXPECT_FALSE(core::OpenWinPar());
-    EXPECT_FALSE(QFileInfo::exists(test::dataPath(QStringLiteral("WINPAR.DAT"))));
+    EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), QByteArray(1108, '\0'));
     EXPECT_EQ(core::state().ContinueFlag, 0);
 }
 
@@ -695,4 +695,17 @@ TEST_F(WinPar, GarbageNeverCrashesTheStart) {
         EXPECT_EQ(c.TicketFolder.size(), 6) << "round " << round;
         EXPECT_GE(test::readFile(QStringLiteral("WINPAR.DAT")).size(), 1108) << "round " << round;
     }
+}
+
+TEST_F(WinPar, ANamesFileThatCannotBeUsedIsReportedAndTheStartGoesOn) {
+    ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord()));
+    // A folder in the file's place cannot be opened for reading and writing, whoever runs the test.
+    ASSERT_TRUE(QDir(tp.dataDir()).mkdir(QStringLiteral("LOSNAMEN.DAT")));
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                   QStringLiteral("Fehler in der Datei 'LOSNAMEN.DAT':"), 0);
+    core::LoadSystemParameters();
+    auto& c = core::state();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(c.ContinueFlag, -1);
+    EXPECT_FALSE(c.ProgramEnding);
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -119,11 +120,87 @@ TEST(DrawCaches, NamesComeFromTheBareHistoryNames) {
     EXPECT_EQ(serviceState().DrawCacheFileNumber, 15);
 }
 
-TEST(DrawCaches, TheLoadReadsAFittingCacheAndRebuildsOneThatDoesNotFit) {
+namespace {
+
+// Counts the writes of a file through the record layer's fault seam.
+struct WriteCounter {
+    explicit WriteCounter(const QString& name) {
+        rt::setWriteFaultHook([this, name](const QString& path) {
+            if (QFileInfo(path).fileName() == name) ++writes;
+            return 0;
+        });
+    }
+    ~WriteCounter() { rt::setRecordFaultHook({}); }
+    int writes = 0;
+};
+
+// A write stopped where the seam names the file, as a killed program stops.
+struct Stopped {};
+void stopAtWriteOf(const QString& name) {
+    rt::setWriteFaultHook([name](const QString& path) -> int {
+        if (QFileInfo(path).fileName() == name) throw Stopped{};
+        return 0;
+    });
+}
+
+// A new start of the program on the same files: nothing of the run before is in memory.
+void startAgain() {
+    rt::setRecordFaultHook({});
+    draws::ForgetCaches();
+    draws::OpenHistoryFiles(0);
+    ASSERT_TRUE(state().DrawHistoryAvailable);
+    draws::LoadHisCache();
+    if (state().PayoutHistoryAvailable) draws::LoadQuoCache();
+}
+
+QByteArray drawOfWeek(const test::HistoryFixture& h, int16_t year, int16_t week) {
+    return serviceState().DrawHistoryString.mid(static_cast<qsizetype>(h.recordOf(year, week) - 3) * 7, 7);
+}
+
+}  // namespace
+
+TEST(DrawCaches, TheChecksumIsFnv1a64) {
+    const struct {
+        const char* text;
+        uint64_t sum;
+    } cases[] = {
+        {"", 0xcbf29ce484222325ULL}, {"a", 0xaf63dc4c8601ec8cULL}, {"foobar", 0x85944171f73967e8ULL}};
+    for (const auto& c : cases)
+        EXPECT_EQ(draws::cacheChecksum(c.text, static_cast<int64_t>(std::strlen(c.text))), c.sum) << c.text;
+}
+
+TEST(DrawCaches, TheStampNamesItsHistoryAndItsCache) {
+    test::TestPlatform tp;
+    auto h = openedFixture91();
+    const auto& d = serviceState();
+    EXPECT_EQ(draws::drawCacheStampName(), QStringLiteral("KO49HISS.GER"));
+    EXPECT_EQ(draws::payoutCacheStampName(), QStringLiteral("KO49QUOS.GER"));
+    const QByteArray stamp = test::readFile(QStringLiteral("KO49HISS.GER"));
+    ASSERT_EQ(stamp.size(), 32);
+    EXPECT_EQ(stamp.left(4), QByteArray("NCS1"));
+    EXPECT_EQ(qFromLittleEndian<int32_t>(stamp.constData() + 4), 23);
+    EXPECT_EQ(qFromLittleEndian<int64_t>(stamp.constData() + 16), 23 * 7);
+    EXPECT_EQ(qFromLittleEndian<uint64_t>(stamp.constData() + 24),
+              draws::cacheChecksum(d.DrawHistoryString.constData(), d.DrawHistoryString.size()));
+    // The history part covers the game's layout and records 3 .. 25 of the history.
+    QByteArray layout;
+    for (int64_t v : {23, 28, 7, 1}) {
+        char bytes[8];
+        qToLittleEndian<int64_t>(v, bytes);
+        layout += QByteArray(bytes, 8);
+    }
+    const QByteArray records = test::readFile(h.hisName()).mid(2 * 28, 23 * 28);
+    const uint64_t sum = draws::cacheChecksum(records.constData(), records.size(),
+                                              draws::cacheChecksum(layout.constData(), layout.size()));
+    EXPECT_EQ(qFromLittleEndian<uint64_t>(stamp.constData() + 8), sum);
+}
+
+TEST(DrawCaches, OnlyACacheStampedForTheHistoryAsItIsIsRead) {
     test::TestPlatform tp;
     auto h = openedFixture91();
     auto& d = serviceState();
     const QString name = QStringLiteral("CO49HISS.GER");
+    const QString stampName = QStringLiteral("KO49HISS.GER");
     ASSERT_EQ(d.HisDrawCount, 23);
     EXPECT_EQ(test::readFile(name), d.DrawHistoryString);
     EXPECT_EQ(d.DrawHistoryString.size(), 23 * 7);
@@ -133,36 +210,115 @@ TEST(DrawCaches, TheLoadReadsAFittingCacheAndRebuildsOneThatDoesNotFit) {
     EXPECT_EQ(d.DrawMasks[22].Superzahl, 3);
     EXPECT_EQ(d.PreviousDrawLength, 7);
     EXPECT_EQ(d.PreviousDrawNumbers, (std::vector<int16_t>{0, 2, 11, 19, 28, 37, 46, 5}));
+    const QByteArray good = d.DrawHistoryString;
+    const QByteArray goodStamp = test::readFile(stampName);
+    {
+        WriteCounter counter(name);
+        draws::LoadHisCache();
+        EXPECT_EQ(counter.writes, 0) << "a cache that fits its stamp is read, not rebuilt";
+    }
+    EXPECT_EQ(d.DrawHistoryString, good);
 
-    // A cache of the right size is read as it is, not rebuilt.
-    QByteArray changed = d.DrawHistoryString;
-    changed[0] = 9;
-    test::writeFile(name, changed);
-    draws::LoadHisCache();
-    EXPECT_EQ(d.DrawHistoryString.at(0), 9);
-    EXPECT_EQ(d.DrawMasks[0].Numbers & 0x3ff, (uint64_t{1} << 9) | 0x7c);
-    // ForceCacheRebuild takes the history again.
+    QByteArray oneByte = good;
+    oneByte[0] = 9;
+    QByteArray otherStamp = goodStamp;
+    otherStamp[9] = static_cast<char>(otherStamp[9] ^ 1);
+    const struct {
+        const char* what;
+        QByteArray cache, stamp;
+        bool stampFile;
+    } cases[] = {
+        {"one changed byte", oneByte, goodStamp, true},
+        {"a few bytes more", good + QByteArray("\x09\x09\x09", 3), goodStamp, true},
+        {"one draw more", good + QByteArray(7, '\x09'), goodStamp, true},
+        {"one draw less", good.left(good.size() - 7), goodStamp, true},
+        {"no stamp", oneByte, {}, false},
+        {"a stamp of another history", good, otherStamp, true},
+        {"a stamp cut short", good, goodStamp.left(31), true},
+    };
+    for (const auto& c : cases) {
+        test::writeFile(name, c.cache);
+        if (c.stampFile)
+            test::writeFile(stampName, c.stamp);
+        else
+            QFile::remove(test::dataPath(stampName));
+        draws::LoadHisCache();
+        EXPECT_EQ(d.DrawHistoryString, good) << c.what;
+        EXPECT_EQ(test::readFile(name), good) << c.what << ": rebuilt at its exact length";
+        EXPECT_EQ(test::readFile(stampName), goodStamp) << c.what << ": stamped again";
+        expectMasksMatchHistory(c.what);
+    }
+
+    // ForceCacheRebuild takes the history even for a cache that fits.
+    WriteCounter counter(name);
     d.ForceCacheRebuild = true;
     draws::LoadHisCache();
     d.ForceCacheRebuild = false;
-    EXPECT_EQ(d.DrawHistoryString.at(0), 1);
+    EXPECT_EQ(counter.writes, 1);
+}
 
-    // A few bytes more still fit (length \ 7 is the draw count); only the history's draws are kept.
-    const QByteArray good = test::readFile(name);
-    test::writeFile(name, good + QByteArray("\x09\x09\x09", 3));
-    draws::LoadHisCache();
-    EXPECT_EQ(test::readFile(name).size(), good.size() + 3) << "read, not rebuilt";
-    EXPECT_EQ(d.DrawHistoryString, good);
-    EXPECT_EQ(d.PreviousDrawNumbers[1], 2) << "the last draw is the history's";
+TEST(DrawCaches, ACorrectionStoppedBeforeItsCacheIsWrittenIsNotLoadedFromTheOldCache) {
+    // The correction of 91/40 (1-6) to 44-49 stops after the history record was written: before the
+    // cache file, or after it before its stamp. The next start loads the history's draw.
+    for (const QString& stopAt : {QStringLiteral("CO49HISS.GER"), QStringLiteral("KO49HISS.GER")}) {
+        test::TestPlatform tp;
+        auto h = openedFixture91();
+        const QByteArray before = test::readFile(QStringLiteral("CO49HISS.GER"));
+        stopAtWriteOf(stopAt);
+        EXPECT_THROW(writeDraw(91, 40, {44, 45, 46, 47, 48, 49}, 0, true), Stopped);
+        if (stopAt.startsWith(u'C')) {
+            EXPECT_EQ(test::readFile(QStringLiteral("CO49HISS.GER")), before) << "the old cache stayed";
+        }
+        startAgain();
+        EXPECT_EQ(drawOfWeek(h, 91, 40), QByteArray("\x2c\x2d\x2e\x2f\x30\x31\x00", 7))
+            << stopAt.toStdString();
+        expectMasksMatchHistory("after the stopped correction");
+    }
+}
 
-    // One draw more does not fit: rebuilt and written at its exact length, so the next load reads it.
-    test::writeFile(name, good + QByteArray(7, '\x09'));
+TEST(DrawCaches, AFailedCacheWriteIsReportedAndLeavesTheCacheStale) {
+    test::TestPlatform tp;
+    auto h = openedFixture91();
+    rt::setWriteFaultHook([](const QString& path) {
+        return QFileInfo(path).fileName() == QStringLiteral("CO49HISS.GER") ? 61 : 0;
+    });
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                   QStringLiteral("Fehler in der Datei 'CO49HISS.GER':"), 1);
+    state().ContinueFlag = -1;
+    writeDraw(91, 40, {44, 45, 46, 47, 48, 49}, 0, true);
+    EXPECT_EQ(state().ContinueFlag, -1) << "the correction itself was written and goes on";
+    EXPECT_FALSE(QFile::exists(test::dataPath(QStringLiteral("KO49HISS.GER"))));
+    EXPECT_EQ(drawOfWeek(h, 91, 40).left(1), QByteArray("\x2c")) << "the run keeps the new draw in memory";
+    startAgain();
+    EXPECT_EQ(drawOfWeek(h, 91, 40).left(1), QByteArray("\x2c"));
+    EXPECT_TRUE(QFile::exists(test::dataPath(QStringLiteral("KO49HISS.GER"))));
+}
+
+TEST(DrawCaches, AStampThatIsAFolderNeverPassesAndIsReported) {
+    test::TestPlatform tp;
+    auto h = fixture91();
+    ASSERT_TRUE(QDir(test::dataPath(QString())).mkdir(QStringLiteral("KO49HISS.GER")));
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("'CO49HISS.GER'"), 0);
+    openWithCaches();
+    expectMasksMatchHistory("a folder for a stamp");
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("'CO49HISS.GER'"), 0);
     draws::LoadHisCache();
-    EXPECT_EQ(test::readFile(name), good);
-    test::writeFile(name, good.left(good.size() - 7));
-    draws::LoadHisCache();
-    EXPECT_EQ(test::readFile(name), good);
-    expectMasksMatchHistory("after the rebuilds");
+    expectMasksMatchHistory("loaded again");
+    EXPECT_TRUE(tp.interaction().allConsumed());
+}
+
+TEST(DrawCaches, TwoCopiesNeverLeaveACacheThatDisagreesWithTheHistory) {
+    test::TestPlatform tp;
+    auto h = openedFixture91();
+    // Another copy corrects 91/48 in the shared history while this copy's cache is loaded ...
+    h.addDraw(91, 48, {11, 12, 13, 14, 15, 16, 17});
+    // ... then this copy corrects 92/9 and writes its cache, which knows nothing of 91/48.
+    writeDraw(92, 9, {21, 22, 23, 24, 25, 26}, 0, true);
+    EXPECT_EQ(drawOfWeek(h, 91, 48).left(1), QByteArray("\x0a"));
+    startAgain();
+    EXPECT_EQ(drawOfWeek(h, 91, 48), QByteArray("\x0b\x0c\x0d\x0e\x0f\x10\x11", 7));
+    EXPECT_EQ(drawOfWeek(h, 92, 9).left(1), QByteArray("\x15"));
+    expectMasksMatchHistory("both corrections");
 }
 
 TEST(DrawCaches, AHistoryLongerThanItsRecordsGivesEmptyDraws) {
@@ -260,16 +416,20 @@ TEST(PayoutCache, BuildReadPatchAndTheClassChangeOf1991) {
     ASSERT_EQ(file.size(), 23 * 28);
     EXPECT_EQ(std::memcmp(file.constData(), d.PayoutHistory.data(), static_cast<size_t>(file.size())), 0);
 
-    // A cache that fits is read as it is.
+    // A cache that fits its stamp is read as it is; a changed byte, or one set more, is rebuilt.
+    {
+        WriteCounter counter(name);
+        draws::LoadQuoCache();
+        EXPECT_EQ(counter.writes, 0);
+    }
     QByteArray changed = file;
     changed[0] = 1;
-    test::writeFile(name, changed);
-    draws::LoadQuoCache();
-    EXPECT_EQ(d.PayoutHistory[0] & 0xff, 1);
-    // One that does not fit is rebuilt.
-    test::writeFile(name, changed + QByteArray(28, '\0'));
-    draws::LoadQuoCache();
-    EXPECT_EQ(test::readFile(name), file);
+    for (const QByteArray& damaged : {changed, file + QByteArray(28, '\0')}) {
+        test::writeFile(name, damaged);
+        draws::LoadQuoCache();
+        EXPECT_EQ(d.PayoutHistory[0], 0);
+        EXPECT_EQ(test::readFile(name), file);
+    }
 
     // Payouts written for a week: inside the history, before the class change, and after the end.
     auto& sh = shell::state();
@@ -302,12 +462,56 @@ TEST(PayoutCache, AWriteThatKeepsFailingEnds) {
     test::TestPlatform tp;
     auto h = openedFixture91();
     ASSERT_TRUE(QDir(test::dataPath(QString())).mkdir(QStringLiteral("QO49QUOS.GER")));
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("'QO49QUOS.GER'"), 0);
     draws::LoadQuoCache();  // rebuilt; the cache cannot be written
     auto& d = serviceState();
     EXPECT_EQ(d.PayoutHistory.size(), 23u * 7);
     EXPECT_FALSE(draws::TransferPayoutCache(d.PayoutCachePath, d.PayoutHistory, 16, false));
     EXPECT_TRUE(QFileInfo(d.PayoutCachePath).isDir());
     EXPECT_EQ(state().ContinueFlag, -1);
+}
+
+TEST(PayoutCache, AStoppedOrFailedPayoutWriteIsNotLoadedFromTheOldCache) {
+    const auto writePayouts = [](int16_t year, int16_t w, int32_t first) {
+        test::makeCurrentWeek(year, w);
+        shell::state().WeekInHistoryRange = true;
+        auto& d = serviceState();
+        d.PayoutsChanged = true;
+        std::fill(std::begin(d.CurrentDrawWeek.PayoutsA), std::end(d.CurrentDrawWeek.PayoutsA), 5);
+        d.CurrentDrawWeek.PayoutsA[0] = first;
+        d.CurrentDrawWeek.PayoutMarker = 12121;
+        draws::UpdateQuoHeader();
+    };
+    const auto firstPayout = [](const test::HistoryFixture& h, int16_t year, int16_t w) {
+        return serviceState().PayoutHistory[static_cast<size_t>(h.recordOf(year, w) - 3) * 7];
+    };
+    // Stopped before the cache or before its stamp.
+    for (const QString& stopAt : {QStringLiteral("QO49QUOS.GER"), QStringLiteral("KO49QUOS.GER")}) {
+        test::TestPlatform tp;
+        auto h = openedFixture91();
+        draws::LoadQuoCache();
+        stopAtWriteOf(stopAt);
+        EXPECT_THROW(writePayouts(91, 49, -777), Stopped);
+        startAgain();
+        EXPECT_EQ(firstPayout(h, 91, 49), -777) << stopAt.toStdString();
+    }
+    // A failed write is reported, and so is another copy's payout under this copy's cache.
+    test::TestPlatform tp;
+    auto h = openedFixture91();
+    draws::LoadQuoCache();
+    rt::setWriteFaultHook([](const QString& path) {
+        return QFileInfo(path).fileName() == QStringLiteral("QO49QUOS.GER") ? 61 : 0;
+    });
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("'QO49QUOS.GER'"), 0);
+    writePayouts(91, 49, -777);
+    EXPECT_FALSE(QFile::exists(test::dataPath(QStringLiteral("KO49QUOS.GER"))));
+    startAgain();
+    EXPECT_EQ(firstPayout(h, 91, 49), -777);
+    h.addPayouts(91, 45, {-3, 3, 3, 3, 3, 3, 3});
+    writePayouts(92, 5, 55);
+    startAgain();
+    EXPECT_EQ(firstPayout(h, 91, 45), -3);
+    EXPECT_EQ(firstPayout(h, 92, 5), 55);
 }
 
 TEST(PayoutCache, NoPayoutWeeksLoadNothing) {
@@ -380,6 +584,7 @@ TEST(DrawCaches, GarbageCachesNeverBreakTheLoads) {
     auto h = openedFixture91();
     ASSERT_TRUE(state().PayoutHistoryAvailable);
     auto& d = serviceState();
+    const QByteArray good = d.DrawHistoryString;
     std::mt19937 random(27);
     for (int round = 0; round < 300; ++round) {
         const int length = static_cast<int>(random() % 400);
@@ -387,8 +592,11 @@ TEST(DrawCaches, GarbageCachesNeverBreakTheLoads) {
         for (char& b : bytes) b = static_cast<char>(random());
         test::writeFile(QStringLiteral("CO49HISS.GER"), bytes);
         test::writeFile(QStringLiteral("QO49QUOS.GER"), bytes + bytes + bytes);
+        // Stamps of garbage, or of a good cache's length, never make garbage pass.
+        test::writeFile(QStringLiteral("KO49HISS.GER"), bytes.left(32));
+        test::writeFile(QStringLiteral("KO49QUOS.GER"), "NCS1" + bytes.mid(4, 28));
         draws::LoadHisCache();
-        ASSERT_EQ(d.DrawHistoryString.size(), 23 * 7);
+        ASSERT_EQ(d.DrawHistoryString, good);
         ASSERT_EQ(d.DrawMasks.size(), 23u);
         for (const draws::DrawMask& m : d.DrawMasks) {
             ASSERT_EQ(m.Numbers & ~((uint64_t{1} << 50) - 2), 0u) << "only numbers 1..49";

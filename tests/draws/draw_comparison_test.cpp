@@ -612,7 +612,12 @@ TEST_F(DrawComparison, BadInputEndsInAMessageOrASkippedWeekAndNeverWritesAnother
         QByteArray his = test::readFile(his_->hisName());
         his.truncate(int(his_->recordOf(kYear, 40)) * 28);
         test::writeFile(his_->hisName(), his);
+        // Refused with its message; the comparison goes on without the draw history.
+        tp.interaction().expectMessage(
+            QStringLiteral("FEHLER"),
+            QStringLiteral("Die historischen Ziehungszahlen haben eine falsche Struktur!"), 0);
         open();
+        EXPECT_FALSE(state().DrawHistoryAvailable);
         expectWeek(QString());
         expectNewDrawCompared();
         expectNoTipsLeft();
@@ -736,6 +741,33 @@ TEST_F(DrawComparison, AllTicketsOverAllGameTypesCompareTheTipsOfEveryType) {
     EXPECT_TRUE(caption.endsWith(QStringLiteral(" (Scheine 3 bis 5)"))) << qPrintable(caption);
     EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
     EXPECT_EQ(c.GameType, 1);
+}
+
+TEST_F(DrawComparison, OverAllGameTypesInNordrheinWestfalenTheLottoColumnKeepsItsGame) {
+    // The game types end at the Glücksspirale, after the Lotto types.
+    build(51, 51);
+    auto& c = state();
+    ASSERT_GT(c.GluecksspiraleTypeIndex, 1);
+    test::writeTicketNames(4);
+    const uint8_t numbers[12] = {3, 9, 17, 25, 38, 45, 1, 2, 4, 5, 6, 7};
+    for (int n = 3; n <= 4; ++n) {
+        test::TipGame game;
+        std::copy(std::begin(numbers), std::end(numbers), game.row.begin());
+        test::writeTipFile(test::ticketFolder(n), kYear, 40, 52, {52}, game);
+    }
+    expectWeek(QString(), nullptr, true, {3, 4}, {1, c.GluecksspiraleTypeIndex});
+    tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
+        return Reply{0, {}, true};
+    });
+    expectGrid(kNewDraw);
+    expectPayouts();
+    QStringList overview;
+    expectOverview(&overview);
+    tp.interaction().expect(PromptKind::PageWait, test::pageKey(shell::nav_key::PageDown));
+    run(4002);
+    const QString text = overview.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("6 aus 49: "))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QString::fromUtf8("Glücksspirale"))) << qPrintable(text);
 }
 
 TEST_F(DrawComparison, OwnSystemsOfSeveralTicketsEndAtATicketWithoutSystems) {

@@ -415,7 +415,8 @@ TEST_F(Spiel77Dialog, ResultFormAsksForSevenDigitsAndReturnsToTheSecondRow) {
     EXPECT_TRUE(serviceState().Spiel77DrawEntered);
     // The ticket's result is evaluated at once: its Spiel 77 number ends in the drawn 567.
     EXPECT_EQ(serviceState().Spiel77WinClass, 3);
-    EXPECT_GE(serviceState().WeekSpiel77WinCount, 1);
+    // Three OKs, two of them stopped by an error: the win counts once.
+    EXPECT_EQ(serviceState().WeekSpiel77WinCount, 1);
 }
 
 TEST_F(Spiel77Dialog, ResultFormWithSuper6WithoutItsOwnRowStaysOpenForIt) {

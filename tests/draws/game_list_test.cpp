@@ -77,7 +77,7 @@ class GameList : public PrintFixture {
                 r.RunMarker = 12345;
                 r.RunWeeks = 1;
             }
-            tip->put(int64_t(index++) + 2, r);
+            EXPECT_TRUE(tip->put(int64_t(index++) + 2, r));
         }
     }
 
@@ -184,7 +184,7 @@ TEST_F(GameList, OneWeekHasNoOverviewAndNothingListedClearsTheSlot) {
 
     // The week's record holds no games any more: nothing is listed, the slot is cleared.
     TicketWeekRecord empty{};
-    tip->put(12, empty);
+    EXPECT_TRUE(tip->put(12, empty));
     EXPECT_TRUE(run().isEmpty());
     EXPECT_EQ(tickets::state().CurrentTicketRecord.FormSlotsA[0].Marker, 0);
 }
@@ -196,7 +196,7 @@ TEST_F(GameList, PermanentTicketsLastBlockHasNoEnd) {
     rt::putFixed(r.WeekText, QStringLiteral("**"));
     rt::putFixed(r.YearText, QStringLiteral("**"));
     r.PermanentMarker1 = r.PermanentMarker2 = 12345;
-    tip->put(13, r);
+    EXPECT_TRUE(tip->put(13, r));
     const QStringList heads = run();
     ASSERT_EQ(heads.size(), 2);
     EXPECT_EQ(heads[1], QString::fromUtf8("Spiele für Wochen 11/97 bis **/**, Samstag, 15.03.97 bis Samstag, "
@@ -254,7 +254,7 @@ TEST_F(GameList, GarbageRecordsAreListedOrSkippedWithoutHarm) {
             }
             TicketWeekRecord garbage{};
             std::memcpy(&garbage, bytes.constData(), sizeof garbage);
-            tip->put(int64_t(i) + 2, garbage);
+            EXPECT_TRUE(tip->put(int64_t(i) + 2, garbage));
         }
         // Games with numbers outside the game are reported (and cleared) as the unpacking does it.
         for (int k = 0; k < 100; ++k)
@@ -282,7 +282,7 @@ TEST_F(GameList, AFullSystemTicketIsListedInARunOverGameTypes) {
         r.SystemNumber = 7;
         r.SystemMarker = 12345;
         r.CountryNumber = c.CountryNumber;
-        tip->put(int64_t(i) + 2, r);
+        EXPECT_TRUE(tip->put(int64_t(i) + 2, r));
     }
     // The normal games were listed before: no system tables in force.
     c.GameType = 1;

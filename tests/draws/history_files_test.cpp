@@ -142,6 +142,60 @@ TEST_F(HistoryFiles, AFirstRecordOfAnotherWeekIsAFalseStructure) {
     EXPECT_EQ(state().ContinueFlag, -1);
 }
 
+TEST_F(HistoryFiles, AHistoryShorterThanItsHeaderSaysIsAFalseStructure) {
+    test::HistoryFixture h(126, 1, 126, 10);
+    const QByteArray whole = test::readFile(h.hisName());
+    ASSERT_EQ(whole.size(), 12 * 28);
+    const struct {
+        const char* what;
+        QByteArray file;
+        bool refused;
+    } cases[] = {
+        {"cut to half", whole.left(7 * 28), true},
+        {"the last record missing", whole.left(11 * 28), true},
+        {"the last record torn", whole.left(12 * 28 - 5), true},
+        {"as long as its header says", whole, false},
+        // A deleted last week leaves its blank record behind the header's new last week.
+        {"longer than its header says", whole + QByteArray(28, ' '), false},
+    };
+    for (const auto& c : cases) {
+        test::writeFile(h.hisName(), c.file);
+        if (c.refused)
+            tp.interaction().expectMessage(
+                QStringLiteral("FEHLER"),
+                QStringLiteral("Die historischen Ziehungszahlen haben eine falsche Struktur!"), 0);
+        draws::OpenHistoryFiles(0);
+        EXPECT_EQ(state().DrawHistoryAvailable, !c.refused) << c.what;
+        EXPECT_TRUE(state().PayoutHistoryAvailable) << c.what;
+        EXPECT_TRUE(tp.interaction().allConsumed()) << c.what;
+    }
+}
+
+TEST_F(HistoryFiles, ANewWeekStoppedBetweenItsRecordAndItsHeaderLeavesAHistoryThatOpens) {
+    test::HistoryFixture h(126, 1, 126, 10);
+    draws::OpenHistoryFiles(0);
+    ASSERT_TRUE(state().DrawHistoryAvailable);
+    test::makeCurrentWeek(126, 11);
+    auto& sh = shell::state();
+    sh.WeekInHistoryRange = true;
+    serviceState().DrawChanged = true;
+    for (int i = 1; i <= 7; ++i) state().CurrentRow[static_cast<size_t>(i)] = static_cast<int16_t>(i);
+    // The second write of the history is the header's.
+    int writes = 0;
+    struct Stopped {};
+    rt::setWriteFaultHook([&](const QString& path) -> int {
+        if (path.endsWith(h.hisName()) && ++writes == 2) throw Stopped{};
+        return 0;
+    });
+    EXPECT_THROW(draws::WriteHisRecord(-1), Stopped);
+    rt::setRecordFaultHook({});
+    EXPECT_EQ(recordIn<draws::HistoryHeader>(h.hisName(), 28, 1).LastWeek, 10) << "the header not yet";
+    EXPECT_EQ(recordIn<draws::HisRecord>(h.hisName(), 28, 13).DrawA[0], 1) << "the record is";
+    draws::OpenHistoryFiles(0);
+    EXPECT_TRUE(state().DrawHistoryAvailable);
+    EXPECT_EQ(serviceState().HisDrawCount, 10);
+}
+
 TEST_F(HistoryFiles, TheFirstYearComesFromOffsetTwentyOnlyWithTheFormatMarker) {
     test::HistoryFixture h(100, 1, 101, 10);
     // Offset 1 says 99: read without the marker the same file starts a year earlier.
@@ -170,7 +224,7 @@ TEST_F(HistoryFiles, TheLastIndexReachesTheWeekFilesNewestDrawWithoutAHeaderChan
 
     draws::DrawWeekRecord r{};
     r.DrawMarker = 12121;
-    rt::FileTable::instance().file(tickets::kParFileNo)->put(14, r);
+    EXPECT_TRUE(rt::FileTable::instance().file(tickets::kParFileNo)->put(14, r));
     draws::OpenHistoryFiles(0);
     EXPECT_EQ(serviceState().HisLastIndex, 12);
     EXPECT_EQ(serviceState().HisDrawCount, 12);
@@ -421,7 +475,11 @@ TEST_F(HistoryFiles, DeletingADrawBlanksItAndMovesTheHeadersBackOnlyForTheLastWe
 
     test::makeCurrentWeek(126, 10);
     statistics::serviceState().StatisticsOutdated = false;
+    // The rebuild runs over the history's weeks and meets the week deleted before.
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QStringLiteral("Keine Ziehungszahlen für Woche 5/126"), 0);
     draws::DeleteHistoryWeek(true, 9, 126, true);
+    EXPECT_TRUE(tp.interaction().allConsumed());
     const auto& notes = tp.interaction().notes();
     EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](const platform::Prompt& p) {
         return p.lines.contains(QStringLiteral("Die Ziehungsstatistik wird neu berechnet."));
@@ -494,6 +552,26 @@ TEST_F(HistoryFiles, GarbageFilesNeverReadOutsideTheirRecords) {
     SUCCEED();
 }
 
+TEST_F(HistoryFiles, StatistikBerechnenSaysItIsNotAvailableWithoutTheWeekDialog) {
+    // The recomputation asks for its period in the week dialog, which has no window yet: the
+    // button says so in plain words, and the opening goes on as after Ok.
+    test::HistoryFixture h(126, 1, 126, 10);
+    statistics::state().SumRangeValid = false;
+    serviceState().LoadHistoryExtras = true;
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("ist noch nicht aktiviert!"), 2);
+    tp.interaction().expectMessage(
+        QStringLiteral("HINWEIS"),
+        QStringLiteral("Die Funktion 'Statistik berechnen' ist in dieser Version noch nicht verfügbar."), 0);
+    shell::standInLog().clear();
+    draws::OpenHistoryFiles(-1);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("WeekInputAvailable")});
+    EXPECT_FALSE(statistics::state().SumRangeValid);
+    EXPECT_TRUE(state().DrawHistoryAvailable);
+    EXPECT_TRUE(state().PayoutHistoryAvailable);
+    EXPECT_EQ(state().ContinueFlag, -1);
+}
+
 TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
     test::HistoryFixture h(126, 1, 126, 10);
     const struct {
@@ -527,7 +605,7 @@ TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
             r.Marker = core::kMarkerValid;
             rt::RecordFile f;
             ASSERT_TRUE(f.open(filterPath, static_cast<int>(sizeof r)));
-            f.put(1, r);
+            EXPECT_TRUE(f.put(1, r));
             f.close();
         }
         shell::state().StatisticsEditMode = k.editMode;

@@ -1,5 +1,7 @@
 #include "draws/history_test_setup.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 
 #include "core/calendar.h"
@@ -49,7 +51,7 @@ void openWeekFile(int16_t baseYear, int16_t lastWeek) {
         draws::DrawWeekRecord r{};
         rt::putFixed(r.WeekText, core::weekFieldText(w));
         rt::putFixed(r.YearText, core::recordYearText(baseYear));
-        f->put(w + 2, r);
+        EXPECT_TRUE(f->put(w + 2, r));
     }
 }
 

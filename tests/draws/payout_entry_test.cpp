@@ -210,6 +210,40 @@ TEST_F(PayoutEntryRun, PayoutsOfTheWeekRecordReachTheHistoryAndBack) {
     EXPECT_GT(weekOf(QStringLiteral("LO49PARS.GER")).PayoutsA[6], 0);
 }
 
+TEST_F(PayoutEntryRun, AHypotheticalAnalysisLeavesTheRealWeeksPayoutsAlone) {
+    auto& d = serviceState();
+    auto& c = state();
+    c.AskQuotasOption = false;
+    d.WeekInWeekFile = true;
+    shell::state().WeekInHistoryRange = true;
+    // Payouts in both files, and only in the payout history: neither is read or written.
+    for (const bool inWeekRecord : {true, false}) {
+        SCOPED_TRACE(inWeekRecord);
+        if (!inWeekRecord) {
+            draws::DrawWeekRecord w = weekOf(QStringLiteral("LO49PARS.GER"));
+            w.PayoutMarker = w.PayoutsAMarker = 0;
+            for (int k = 0; k < 7; ++k) w.PayoutsA[k] = 0;
+            test::putRecordBytes(QStringLiteral("LO49PARS.GER"), 250, kWeek52, rt::recordToBytes(w));
+        }
+        c.ReopenParFile = true;
+        tickets::OpenTicketFiles(0);
+        readWeek(QStringLiteral("LO49PARS.GER"));
+        const QByteArray par = test::readFile(QStringLiteral("LO49PARS.GER"));
+        const QByteArray quo = test::readFile(QStringLiteral("LO49QUOS.GER"));
+        d.PayoutsChanged = false;
+        shell::state().HypotheticalEvaluation = true;
+        draws::PrepareWeekPayouts();
+        shell::state().HypotheticalEvaluation = false;
+        EXPECT_FALSE(shell::state().LotteryPayoutsPresent);
+        EXPECT_FALSE(d.PayoutsChanged);
+        for (int32_t amount : d.CurrentDrawWeek.PayoutsA) EXPECT_EQ(amount, 0);
+        EXPECT_EQ(d.CurrentDrawWeek.LotteryPayout, 0);
+        for (size_t k = 1; k < d.ClassPayouts.size(); ++k) EXPECT_EQ(d.ClassPayouts[k], rt::Currency{}) << k;
+        EXPECT_EQ(test::readFile(QStringLiteral("LO49PARS.GER")), par);
+        EXPECT_EQ(test::readFile(QStringLiteral("LO49QUOS.GER")), quo);
+    }
+}
+
 TEST_F(PayoutEntryRun, GluecksspiraleWithoutSpiel77GetsItsFixedAmountsWithoutADialog) {
     auto& c = state();
     c.NumberRange = QStringLiteral("GL");

@@ -20,6 +20,7 @@
 #include "draws/compare_options.h"
 #include "draws/draw_week_record.h"
 #include "draws/evaluation_setup.h"
+#include "draws/history_files.h"
 #include "draws/history_records.h"
 #include "draws/history_test_setup.h"
 #include "draws/shipped_history.h"
@@ -1112,6 +1113,41 @@ TEST_F(ResultAnalysis, AWinListWithoutTheScreenStaysOnThePrinter) {
     }
 }
 
+// 4021 with the win list for a plain ticket over weeks 40 (4 hits), 41 (none) and 42 (3 hits), as
+// the win analysis and with the wins shown on the screen: each winning week's line goes to the
+// print job, then the line "Gesamt" with the run's classes.
+TEST_F(ResultAnalysis, APlainTicketsWinListHasItsWeeksAndTheGesamtLine) {
+    writeTicket({40, 41, 42}, [](int16_t w) { return w == 40 ? 4 : (w == 41 ? 0 : 3); });
+    open();
+    struct Case {
+        bool showWins, screen;
+        int pages;  // the three weeks and the list
+    };
+    for (const Case k : {Case{false, true, 0}, Case{true, true, 4}}) {
+        SCOPED_TRACE(testing::Message() << "wins shown " << k.showWins << ", screen " << k.screen);
+        const size_t jobsBefore = tp.printers().jobs().size();
+        expectWeeks(QStringLiteral("40/126"), QStringLiteral("42/126"), k.screen, false);
+        expectOptions(k.showWins, QString(), true);
+        expectPages(k.pages);
+        expectOverview();
+        run(4021);
+        ASSERT_EQ(tp.printers().jobs().size(), jobsBefore + 1);
+        const auto& job = tp.printers().jobs().back();
+        QStringList printed, list;
+        for (int i = 0; i < job.pageCount(); ++i) printed << job.page(i).textLines();
+        for (const QString& line : printed) {
+            if (line.contains(QStringLiteral("  |   "))) list << line.trimmed();
+            if (line.startsWith(QStringLiteral("Gesamt"))) break;
+        }
+        EXPECT_EQ(list, (QStringList{"40/126  |   0|   0|   0|   0|   1|   0|   0|        0,00|      0,00|",
+                                     "42/126  |   0|   0|   0|   0|   0|   0|   1|        0,00|      0,00|",
+                                     "Gesamt  |   0|   0|   0|   0|   1|   0|   1|        0,00|      0,00|"}))
+            << qPrintable(printed.join(u'\n'));
+        EXPECT_FALSE(shell::state().ListOutputMode);
+        tp.interaction().dropPending();
+    }
+}
+
 // The list of generated games over tickets 1 and 2 and game types 1 and 2: ticket 1 has games of
 // type 1 in weeks 40 and 41 and a type-2 file without games, ticket 2 no files. Each type reads its
 // own file; type 1 shows its overview, and after the last type one range overview counts the two
@@ -1169,3 +1205,28 @@ TEST_F(ResultAnalysis, AWinListWithoutWinsPrintsItsGesamtLineAndSummary) {
 }
 
 }  // namespace
+
+// The hypothetical week step takes each week's draw from the history, in every year to 2099.
+TEST(HypotheticalWeekStep, TakesTheHistorysDrawInEveryYear) {
+    for (int16_t year :
+         {int16_t(126), int16_t(128), int16_t(129), int16_t(141), int16_t(159), int16_t(199)}) {
+        SCOPED_TRACE(1900 + year);
+        test::TestPlatform tp;
+        test::enterHistoryGame(year, 2);
+        auto& c = core::state();
+        auto& sh = shell::state();
+        test::HistoryFixture his(year, 1, year, 2, false);
+        his.addDraw(year, 1, drawOf(1));
+        his.addDraw(year, 2, drawOf(2));
+        draws::OpenHistoryFiles(0);
+        ASSERT_TRUE(draws::serviceState().HisFileOpen);
+        c.IndexBaseYear = year;
+        sh.HypotheticalEvaluation = true;
+        sh.WinAnalysisMode = true;
+        sh.LoopIndex = his.indexOf(year, 2);
+        sh.DrawPresent = false;
+        draws::AnalysisWeekStep();
+        EXPECT_TRUE(sh.DrawPresent);
+        EXPECT_EQ(draws::serviceState().CurrentHisRecord.Year, uint8_t(year));
+    }
+}

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/calendar.h"
+#include "core/catalogue_files.h"
 #include "core/game.h"
 #include "core/state.h"
 #include "draws/history_files.h"
@@ -187,4 +188,28 @@ TEST(ShippedHistory, AFreshFolderGetsTheFourFilesAndAnExistingOneIsLeftAlone) {
     EXPECT_EQ(test::readFile(QStringLiteral("LO49HISS.GER")), changed);
     EXPECT_EQ(test::readFile(QStringLiteral("LO45HISS.AUS")), austria);
     EXPECT_EQ(test::readFile(QStringLiteral("LO45QUOS.AUS")).size(), 3 * 44);
+}
+
+// A full disk at the first start: the file that could not be made is named (and left out, never
+// half written), and the next start completes the folder.
+TEST(ShippedHistory, AFileThatCannotBeMadeIsNamedAndTheNextStartMakesIt) {
+    test::TestPlatform tp;
+    rt::setRecordFaultHook([](const QString& path, rt::RecordOp op, int64_t) {
+        return op == rt::RecordOp::Write && path.endsWith(QStringLiteral("LO45HISS.AUS")) ? 61 : 0;
+    });
+    draws::ShippedFileFailure failed;
+    EXPECT_FALSE(draws::InstallShippedHistories(nullptr, &failed));
+    rt::setRecordFaultHook({});
+    EXPECT_EQ(failed.path, test::dataPath(QStringLiteral("LO45HISS.AUS")));
+    EXPECT_EQ(failed.number, 61);
+    EXPECT_FALSE(QFile::exists(failed.path));
+    core::SetShippedFileMessage(failed.path, failed.number);
+    auto& lines = core::state().MessageLines;
+    EXPECT_EQ(lines[1], QStringLiteral("Fehler in der Datei 'LO45HISS.AUS':"));
+    EXPECT_EQ(lines[2], QStringLiteral("Der Datenträger ist voll."));
+    EXPECT_EQ(lines[4], QStringLiteral("Die Datei wird beim nächsten Start angelegt."));
+
+    ASSERT_TRUE(draws::InstallShippedHistories());
+    for (const char* name : {"LO49HISS.GER", "LO49QUOS.GER", "LO45HISS.AUS", "LO45QUOS.AUS"})
+        EXPECT_TRUE(QFile::exists(test::dataPath(QString::fromLatin1(name)))) << name;
 }

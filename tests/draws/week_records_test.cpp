@@ -33,7 +33,7 @@ class WeekRecords : public ::testing::Test {
         return r;
     }
     void putWeek(int64_t record, const draws::DrawWeekRecord& r) {
-        rt::FileTable::instance().file(tickets::kParFileNo)->put(record, r);
+        EXPECT_TRUE(rt::FileTable::instance().file(tickets::kParFileNo)->put(record, r));
     }
     test::TestPlatform tp;
 };

@@ -79,6 +79,16 @@ TEST(SurfaceMetrics, TwipsRoundToTheNearestPixel) {
     for (auto [twips, pixels] : cases) EXPECT_EQ(numaris::platform::twipsToPixels(twips), pixels) << twips;
 }
 
+TEST(SurfaceMetrics, PixelsToTwipsAndBack) {
+    using numaris::platform::pixelsToTwips;
+    using numaris::platform::twipsToPixels;
+    EXPECT_EQ(pixelsToTwips(634), 9510);
+    EXPECT_EQ(pixelsToTwips(-2), -30);
+    // A dialog's place kept in twips lands on the same pixel when it is shown again.
+    for (int pixels : {0, 1, 7, 159, 1023, -5})
+        EXPECT_EQ(twipsToPixels(pixelsToTwips(pixels)), pixels) << pixels;
+}
+
 TEST(SurfaceMetrics, WindowsFontsMapThroughTheTable) {
     using numaris::platform::windowsFont;
     const QFont courier = windowsFont(QStringLiteral("Courier New"), 16, true);

@@ -1,11 +1,15 @@
 #include "runtime/data_paths.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <stdexcept>
+
+#include "runtime/program_copy.h"
 
 using namespace numaris::rt;
 
@@ -180,6 +184,47 @@ TEST_F(DataPathsTest, RebuildReplacesOnlyAfterASuccessfulBuild) {
     // The build step removed its temporary file: nothing to move, the old file stays.
     EXPECT_FALSE(rebuildFile(target, [&](const QString& temp) { return QFile::remove(temp); }));
     EXPECT_EQ(readAll(target), QByteArray("new"));
+}
+
+TEST_F(DataPathsTest, ARebuildsTemporaryFileNamesItsCopyAndIsRemovedWhenItsCopyIsGone) {
+    QString seenTemp;
+    EXPECT_TRUE(rebuildFile(root() + QStringLiteral("/lotips.dat"), [&](const QString& temp) {
+        seenTemp = QFileInfo(temp).fileName();
+        return writeFile(temp, "new");
+    }));
+    const QString mark = QStringLiteral("lotips.dat.~") + QString::number(processId()) + u'-' + machineName();
+    EXPECT_TRUE(seenTemp.startsWith(mark + u'.')) << seenTemp.toStdString();
+    EXPECT_EQ(seenTemp.size(), mark.size() + 7);
+
+    const QString here = machineName();
+    const QString dead = QStringLiteral("2147480000");
+    const QString running = QString::number(::getppid());
+    const struct {
+        QString name;
+        bool removedAlone, removedShared;
+    } cases[] = {
+        {QStringLiteral("CO49HISS.GER.~") + dead + u'-' + here + QStringLiteral(".aB3dE9"), true, true},
+        {QStringLiteral("00001/LOTIPS.DAT.~") + dead + u'-' + here + QStringLiteral(".Zz0000"), true, true},
+        {QStringLiteral("00001/sub/X.~") + QString::number(processId()) + u'-' + here +
+             QStringLiteral(".q1w2e3"),
+         true, true},
+        {QStringLiteral("CO49HISS.GER.~") + running + u'-' + here + QStringLiteral(".aB3dE9"), true, false},
+        {QStringLiteral("CO49HISS.GER.~") + dead + QStringLiteral("-anderer.rechner.aB3dE9"), true, false},
+        // Not a rebuild's: kept whatever runs.
+        {QStringLiteral("NOTIZ.TXT.backup"), false, false},
+        {QStringLiteral("CO49HISS.GER.aB3dE9"), false, false},
+        {QStringLiteral("CO49HISS.GER.~") + dead + u'-' + here + QStringLiteral(".aB3dE"), false, false},
+    };
+    for (const bool alone : {false, true}) {
+        for (const auto& c : cases) ASSERT_TRUE(writeFile(root() + u'/' + c.name, "x"));
+        int expected = 0;
+        for (const auto& c : cases) expected += (alone ? c.removedAlone : c.removedShared) ? 1 : 0;
+        EXPECT_EQ(removeLeftRebuildFiles(root(), alone), expected);
+        for (const auto& c : cases)
+            EXPECT_EQ(QFile::exists(root() + u'/' + c.name), !(alone ? c.removedAlone : c.removedShared))
+                << c.name.toStdString() << (alone ? " alone" : " shared");
+    }
+    EXPECT_EQ(readAll(root() + QStringLiteral("/lotips.dat")), QByteArray("new"));
 }
 
 TEST_F(DataPathsTest, RebuildCreatesAMissingFileAndFailsInAMissingFolder) {

@@ -196,3 +196,59 @@ TEST_F(RecordFileTest, StructsShorterOrLongerThanTheRecord) {
     ASSERT_TRUE(f.get(1, p));
     EXPECT_EQ(QByteArray(big, 4), QByteArray("\x02\x01yz", 4));
 }
+
+// The fault seam fails exactly the operation it names, with the number it gives; GetRecord and
+// PutRecord raise the record-file error with the file, the operation and that number.
+TEST_F(RecordFileTest, InjectedFaultsFailTheOperationAndRaiseTheRecordFileError) {
+    const QString p = path("F.DAT");
+    RecordFile f;
+    ASSERT_TRUE(f.open(p, 4));
+    ASSERT_TRUE(f.put(1, "abcd"));
+    setRecordFaultHook([&](const QString& file, RecordOp op, int64_t record) {
+        if (file != p) return 0;
+        if (op == RecordOp::Write && record == 2) return 61;
+        if (op == RecordOp::Read && record == 1) return 57;
+        return 0;
+    });
+    char buffer[4] = {};
+    EXPECT_FALSE(f.put(2, "efgh"));
+    EXPECT_EQ(f.errorNumber(), 61);
+    EXPECT_EQ(readAll(p), QByteArray("abcd"));
+    try {
+        PutRecord(f, 2, "efgh", QStringLiteral("Test"));
+        ADD_FAILURE() << "no error raised";
+    } catch (const RecordFileError& e) {
+        EXPECT_EQ(e.path(), p);
+        EXPECT_EQ(e.op(), RecordOp::Write);
+        EXPECT_EQ(e.number(), 61);
+        EXPECT_EQ(faultOf(e.op(), e.number()), FileFault::DiskFull);
+    }
+    EXPECT_THROW(GetRecord(f, 1, buffer), RecordFileError);
+    // Past the end still reads zeros, and a record number below 1 stays a quiet failure.
+    EXPECT_NO_THROW(GetRecord(f, 9, buffer));
+    EXPECT_EQ(QByteArray(buffer, 4), QByteArray(4, '\0'));
+    EXPECT_NO_THROW(GetRecord(f, 0, buffer));
+    setRecordFaultHook([&](const QString& file, RecordOp op, int64_t) {
+        return file == p && op == RecordOp::Open ? 70 : 0;
+    });
+    RecordFile g;
+    EXPECT_FALSE(g.open(p, 4));
+    EXPECT_EQ(g.errorNumber(), 70);
+    EXPECT_FALSE(g.open(p, 4, true));
+    setRecordFaultHook({});
+    EXPECT_TRUE(g.open(p, 4));
+}
+
+TEST(FileFaults, CausesByOperationAndNumber) {
+    struct Case {
+        RecordOp op;
+        int number;
+        FileFault fault;
+    } const cases[] = {
+        {RecordOp::Write, 61, FileFault::DiskFull},       {RecordOp::Open, 70, FileFault::WriteProtected},
+        {RecordOp::Write, 54, FileFault::WriteProtected}, {RecordOp::Open, 53, FileFault::CannotOpen},
+        {RecordOp::Open, 75, FileFault::CannotOpen},      {RecordOp::Read, 57, FileFault::ReadFailed},
+        {RecordOp::Write, 57, FileFault::WriteFailed},
+    };
+    for (const Case& c : cases) EXPECT_EQ(faultOf(c.op, c.number), c.fault) << c.number;
+}

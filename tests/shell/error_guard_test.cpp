@@ -67,6 +67,41 @@ TEST_F(ErrorGuard, AnOpenRecordFileKeepsEveryByteWrittenBefore) {
     EXPECT_EQ(back.readAll(), QByteArray("abcdefgh"));
 }
 
+// A failed data file stops only the operation: the record-file message names the file and the
+// cause, and the program goes on.
+TEST_F(ErrorGuard, AFailedDataFileGivesTheRecordFileMessageAndTheProgramGoesOn) {
+    struct Case {
+        rt::RecordOp op;
+        int number;
+        const char* cause;
+        const char* last;
+    } const cases[] = {
+        {rt::RecordOp::Write, 61, "Der Datenträger ist voll.",
+         "Der Vorgang wird abgebrochen, die Änderung ist nicht gespeichert."},
+        {rt::RecordOp::Open, 70, "Die Datei ist schreibgeschützt.",
+         "Der Vorgang wird abgebrochen, die Änderung ist nicht gespeichert."},
+        {rt::RecordOp::Open, 75, "Die Datei kann nicht geöffnet werden.",
+         "Der Vorgang wird abgebrochen, die Änderung ist nicht gespeichert."},
+        {rt::RecordOp::Read, 57, "Die Datei kann nicht gelesen werden.", "Der Vorgang wird abgebrochen."},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.number);
+        test::TestPlatform tp;
+        const QString path = tp.dataDir() + QStringLiteral("/00008/LOS00008.TIP");
+        tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                       QStringLiteral("Fehler in der Datei '00008/LOS00008.TIP':"), 0);
+        EXPECT_FALSE(shell::RunGuarded(QStringLiteral("Test"), [&] {
+            rt::RaiseRecordFileError(path, k.op, k.number, QStringLiteral("Tippdatei"));
+        }));
+        ASSERT_TRUE(tp.interaction().allConsumed());
+        const QStringList lines = tp.interaction().asked().back().lines;
+        EXPECT_EQ(lines.value(1), QString::fromUtf8(k.cause));
+        EXPECT_EQ(lines.value(3), QString::fromUtf8(k.last));
+        EXPECT_FALSE(core::state().ProgramEnding);
+        EXPECT_EQ(core::state().ContinueFlag, 0);
+    }
+}
+
 TEST(ProgramErrors, NumbersAndTexts) {
     EXPECT_EQ(rt::ProgramError(53, QStringLiteral("a")).description(),
               QStringLiteral("Datei nicht gefunden"));

@@ -7,6 +7,7 @@
 #include "printing/print_fixture.h"
 #include "shell/menu_handlers.h"
 #include "shell/state.h"
+#include "systems/guarantee_file.h"
 #include "systems/state.h"
 
 namespace numaris::test {
@@ -98,6 +99,15 @@ TEST_F(GuaranteeList, DriverPrinterGetsTheOemTextConverted) {
     const QStringList lines = tp.printers().jobs()[0].recording->allTextLines();
     EXPECT_TRUE(lines.contains(QString::fromUtf8("Zähler + ─"))) << lines.join("|").toStdString();
     EXPECT_TRUE(lines.join("|").contains("Seite 1"));
+}
+
+TEST_F(GuaranteeList, TheShippedListPrintsTheBuiltInSystems) {
+    ASSERT_TRUE(systems::InstallGuaranteeSystemList());
+    run();
+    const QByteArray out = port();
+    EXPECT_TRUE(out.contains(bold("Garantiesysteme ohne Bankzahlen (Lotto 6 aus 49)"))) << out.toStdString();
+    EXPECT_TRUE(out.contains("VEW 12"));
+    EXPECT_TRUE(out.contains("Verf\x81gbare Garantiesysteme"));
 }
 
 TEST_F(GuaranteeList, WithoutAListANoticeAndNothingPrinted) {

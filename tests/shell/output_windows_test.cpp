@@ -10,6 +10,7 @@
 #include "shell/output_boxes.h"
 #include "shell/output_device.h"
 #include "shell/output_levels.h"
+#include "shell/paging.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
@@ -89,6 +90,27 @@ TEST(OutputLevels, OneInstancePerDepthReusedAndTitlesGivenBack) {
     EXPECT_EQ(state().OutputWindowDepth, 0);
 }
 
+TEST(OutputLevels, AReusedWindowKeepsNoHeadLineOfTheCommandBefore) {
+    test::TestPlatform tp;
+    Instances inst;
+    // The first command without the ticket head: its title stands where the ticket panels go.
+    state().TicketHeadVisible = false;
+    openCommand("Ziehungsstatistik aktualisieren");
+    // The head line's picture, as the real window has one.
+    auto head = std::make_shared<platform::RecordingSurface>(9540, 510);
+    state().OutputForm->HeadLine.surface = head;
+    PrintHeadLines(1, 1);
+    EXPECT_TRUE(head->page(0).textLines().join('|').contains("Ziehungsstatistik aktualisieren"));
+    CloseOutputWindow(0);
+    state().TicketHeadVisible = true;
+    openCommand("Spielschein wechseln");
+    EXPECT_EQ(inst.created, 1);
+    const QString shown = head->page(0).textLines().join('|');
+    EXPECT_TRUE(shown.contains("Spielschein wechseln")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("Ziehungsstatistik")) << shown.toStdString();
+    CloseOutputWindow(0);
+}
+
 TEST(OutputLevels, GraphicsLevelIsUnloadedAndTheCommandGoesOn) {
     test::TestPlatform tp;
     Instances inst;
@@ -156,6 +178,9 @@ TEST(OutputLevels, WindowSizeAndPlace) {
         EXPECT_EQ(f.height, k.height);
         EXPECT_EQ(f.left, k.left);
         EXPECT_EQ(f.top, k.top);
+        // Messages stand over the window.
+        EXPECT_EQ(state().OutputFormLeft, k.left);
+        EXPECT_EQ(state().OutputFormTop, k.top);
         // The status bar at the bottom, box 0 between head line and status bar.
         EXPECT_EQ(f.StatusBar.top, k.height - f.StatusBar.height);
         EXPECT_EQ(state().OutputAreaBottom, f.StatusBar.top);

@@ -205,13 +205,23 @@ TEST(PageNavigation, EmptyPageIndexOrBadPositionIsBounded) {
     s.RunFirstIndex = 1;
     s.RunLastIndex = 50;
     s.PageLineCount = 10;
-    c.WaitActive = true;
+    s.LoopIndex = 7;
+    // Without page entries a step forward lets the producer go on where it stands; the other keys
+    // have nothing to move to.
     for (int16_t k : {PageDown, PageUp, Home, End, Up, Down, Return, YearBack}) {
+        const bool forward = k == PageDown || k == Down || k == Return;
+        c.WaitActive = true;
+        c.SkipNextEvent = true;
+        const int beeps = tp.beeper().count();
         shell::HandleOutputKey(k, 0);
-        EXPECT_TRUE(c.WaitActive) << k;
+        EXPECT_EQ(c.WaitActive, !forward) << k;
+        EXPECT_FALSE(c.SkipNextEvent) << k;
+        EXPECT_EQ(tp.beeper().count(), beeps + (forward ? 0 : 1)) << k;
+        EXPECT_EQ(s.LoopIndex, 7) << k;
+        EXPECT_EQ(c.ContinueFlag, -1) << k;
     }
-    EXPECT_EQ(tp.beeper().count(), 8);
     EXPECT_EQ(shell::GetSelectedListPosition(), 0);
+    c.WaitActive = true;
     // A page index whose entries lie outside the run: the position handed on stays inside.
     s.PageStartTable = {0, 70000, 80000};
     s.PageStartCount = 2;

@@ -10,6 +10,7 @@
 #include "platform/recording_surface.h"
 #include "printing/print_fixture.h"
 #include "runtime/code_page.h"
+#include "runtime/combinations.h"
 #include "shell/menu_handlers.h"
 #include "shell/print_options.h"
 #include "shell/reset_all.h"
@@ -110,9 +111,9 @@ TEST(PerformanceCounts, EveryRowWidthOfEveryGameFormIsExact) {
         }
     }
     // C(49, 24) passes 1.5e15 on the way in a running product of money values; here it is exact.
-    EXPECT_EQ(shell::exactCombinations(49, 24), int64_t(63205303218876));
-    EXPECT_EQ(shell::exactCombinations(49, 50), 0);
-    EXPECT_EQ(shell::exactCombinations(49, -1), 0);
+    EXPECT_EQ(rt::exactCombinations(49, 24), int64_t(63205303218876));
+    EXPECT_EQ(rt::exactCombinations(49, 50), 0);
+    EXPECT_EQ(rt::exactCombinations(49, -1), 0);
 }
 
 TEST(PerformanceCounts, DamagedGameSettingsNeitherCrashNorOverflow) {

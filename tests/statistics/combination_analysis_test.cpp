@@ -15,6 +15,7 @@
 
 #include "core/calendar.h"
 #include "core/game.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "draws/caches.h"
 #include "draws/history_files.h"
@@ -389,6 +390,22 @@ TEST_F(CombinationCommand, TheFileOfOneSize) {
     EXPECT_EQ(core::state().HighestNumber, 49);
     EXPECT_FALSE(core::state().ThresholdOnlyOptions);
     EXPECT_FALSE(shell::state().HypotheticalEvaluation);
+}
+
+TEST_F(CombinationCommand, TheMenuOpensTheTicketFilesWithTheTipFile) {
+    history();
+    std::vector<int16_t> opened;
+    auto& hook = shell::frameHooks().OpenTicketFiles;
+    hook = [&opened, real = hook](int16_t openTip) {
+        opened.push_back(openTip);
+        if (real) real(openTip);
+    };
+    period(false, true, false);
+    size(3);
+    editor(1);
+    run();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(opened, std::vector<int16_t>{-1});
 }
 
 TEST_F(CombinationCommand, SizeZeroRunsThreeToFiveAndSizeSixNeedsARepeatedDraw) {

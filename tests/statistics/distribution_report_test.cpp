@@ -389,7 +389,7 @@ TEST_F(DistributionReport, ForTheFilterCodeWithoutAListing) {
     statistics::LoadFilterSettings(false);
     EXPECT_EQ(c.ContinueFlag, -1);
     // The other form rebuilds the statistics, under its own title, and gives the caller's back.
-    openWeekFile()->put(1, statistics::StatisticsRecord{});
+    EXPECT_TRUE(openWeekFile()->put(1, statistics::StatisticsRecord{}));
     statistics::RecomputeFilterBasis(false);
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     statistics::serviceState().WithZusatzzahl = false;

@@ -71,8 +71,8 @@ void statistics(int16_t maxFrequency) {
     statistics::StatisticsRecord r{};
     r.MaxFrequency = maxFrequency;
     r.MaxGap = 10;
-    f->put(1, r);
-    f->put(2, r);
+    EXPECT_TRUE(f->put(1, r));
+    EXPECT_TRUE(f->put(2, r));
     statistics::serviceState().WithZusatzzahl = statistics::filterState().FilterWithZusatzzahl;
     statistics::LoadDrawStatistics();
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <functional>
 #include <random>
+#include <utility>
 
 #include "core/state.h"
 #include "core/winpar.h"
@@ -165,7 +166,7 @@ TEST(FilterFile, EdgeCasesOfReadingAndSettings) {
              EXPECT_TRUE(filterState().QuantitativeFiltersOn);
              EXPECT_FALSE(filterState().QualitativeFiltersOn);
          }},
-        {"last drawn 10: kept, the filter off; frequent 10: 24, on",
+        {"last drawn 10: kept, the filter off; frequent 10: kept as the page accepts it, on",
          [](core::WinParRecord& w) {
              w.QuantitativeFiltersOn = -1;
              w.FilterLastDrawn = -1;
@@ -177,8 +178,18 @@ TEST(FilterFile, EdgeCasesOfReadingAndSettings) {
          [] {
              EXPECT_EQ(filterState().FilterLastDrawnCount, 10);
              EXPECT_FALSE(filterState().FilterLastDrawn);
-             EXPECT_EQ(filterState().FilterFrequentCount, 24);
+             EXPECT_EQ(filterState().FilterFrequentCount, 10);
              EXPECT_TRUE(filterState().FilterFrequent);
+             // From N + 2 to the highest number a count is kept; outside it is half the numbers.
+             const std::pair<int16_t, int16_t> counts[] = {{8, 8},  {7, 24},  {49, 49},   {50, 24},
+                                                           {0, 24}, {-5, 24}, {32767, 24}};
+             for (const auto& [stored, loaded] : counts) {
+                 core::state().WinParRecord.FilterFrequentCount = stored;
+                 test::writeWinPar(core::state().WinParRecord);
+                 statistics::LoadFilterSettings(true);
+                 EXPECT_EQ(filterState().FilterFrequentCount, loaded) << stored;
+                 EXPECT_TRUE(filterState().FilterFrequent) << stored;
+             }
          }},
         {"weeks within the history kept, above it 52",
          [](core::WinParRecord& w) { w.FilterFrequentWeeks = 40; }, record(4, 12345),

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QVariantMap>
 #include <random>
@@ -370,6 +371,25 @@ TEST_F(NumberAnalyses, NeinShowsTheStoredCountsWhateverTheSettings) {
     EXPECT_EQ(f.readAll(), stored) << "showing writes nothing";
 }
 
+TEST_F(NumberAnalyses, ACancelledPartnerRunLeavesNoEmptyPrtFile) {
+    makeHistory(seeded(12, 3), false);
+    // Abbrechen in the week dialog: nothing was counted or stored.
+    tp.interaction().expectDialog("WeekInput", [](const Prompt&) { return Reply{}; });
+    run(5004, "Partnerzahlenanalyse");
+    tp.interaction().dropPending();
+    EXPECT_FALSE(QFile::exists(prtPath()));
+    // A stored analysis stays when a later run is cancelled.
+    answerRange({0});
+    answerOptions(-1);
+    run(5004, "Partnerzahlenanalyse");
+    const qint64 stored = QFileInfo(prtPath()).size();
+    ASSERT_GT(stored, 0);
+    tp.interaction().expectMessage("HINWEIS", "Letzte vorhandene Partnerzahlenanalyse", 2);
+    run(5004, "Partnerzahlenanalyse");
+    tp.interaction().dropPending();
+    EXPECT_EQ(QFileInfo(prtPath()).size(), stored);
+}
+
 TEST_F(NumberAnalyses, TheFrequentPairTablesHaveSeventeenLinesOfThreeColumns) {
     statistics::PartnerArray order{}, partner{}, counts{};
     for (int k = 1; k <= 49; ++k) {
@@ -707,6 +727,13 @@ TEST_F(NumberAnalyses, PreferredNumbersAreStoredSystemWideAfterTheQuestions) {
                                            round == 1 ? 1 : 0);
         run(5008, "Vorzugszahlen berechnen");
         EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+        int scopeQuestions = 0;
+        for (const platform::Prompt& p : tp.interaction().asked()) {
+            if (!p.lines.value(0).endsWith(QStringLiteral("bereitstellen?"))) continue;
+            ++scopeQuestions;
+            EXPECT_EQ(p.buttons.value(p.defaultButton), QStringLiteral("&Lokaler Schein"));
+        }
+        EXPECT_GT(scopeQuestions, 0);
         EXPECT_TRUE(lines.contains(QString::fromUtf8("%-Anteil für Wertung 'Hoch'")));
         EXPECT_EQ(core::state().StrongTieThreshold, 60);
         EXPECT_EQ(core::state().WeakTieThreshold, 35) << "101 is refused";

@@ -10,12 +10,14 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "draws/history_files.h"
+#include "draws/shipped_history.h"
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/graphics_form.h"
 #include "statistics/menu.h"
 #include "statistics/pages.h"
 #include "statistics/store.h"
@@ -24,6 +26,7 @@
 #include "support/test_platform.h"
 #include "systems/state.h"
 #include "tickets/state.h"
+#include "tickets/week_file.h"
 
 using namespace numaris;
 
@@ -208,7 +211,8 @@ TEST(StatisticsRebuild, TheUpdateCommandRebuildsOnJa) {
     });
     tp.interaction().expectMessage(
         QStringLiteral("HINWEIS"),
-        QStringLiteral("Statistik aus den historischen Ziehungszahlen rekonstruieren?"), 0);
+        QStringLiteral("Statistik aus den historischen Ziehungszahlen rekonstruieren?"),
+        test::ScriptedInteraction::kEnter);  // Enter: Ja
     statistics::UpdateStatistics();
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     const statistics::StatisticsRecord r = storedRecord(1);
@@ -396,4 +400,117 @@ TEST(StatisticsRebuild, ABreakStoresNothing) {
     EXPECT_EQ(storedRecord(2).MaxFrequency, 0);
     EXPECT_TRUE(tp.interaction().openNotes().empty());
     EXPECT_FALSE(statistics::rebuildState().ProgressBar.Visible);
+}
+
+TEST(StatisticsRebuild, TheSumRangeOfABuildIsStored) {
+    test::TestPlatform tp;
+    historyGame();
+    statistics::RebuildStatistics();
+    // The sums of the seeded draws, with and without the Zusatzzahl.
+    for (int16_t record : {1, 2}) {
+        SCOPED_TRACE(record);
+        const statistics::StatisticsRecord r = storedRecord(record);
+        EXPECT_EQ(r.SumMarker, 12121);
+        EXPECT_GT(r.MaxSum, 0);
+        EXPECT_LT(r.MaxSum, 1000);
+        EXPECT_GT(r.MinSum, 0);
+        EXPECT_LT(r.MinSum, r.MaxSum);
+    }
+    statistics::serviceState().WithZusatzzahl = false;
+    statistics::LoadDrawStatistics();
+    EXPECT_TRUE(statistics::state().SumRangeValid);
+}
+
+TEST(StatisticsRebuild, NoWeekCountedLeavesTheStatisticsOutOfOrder) {
+    test::TestPlatform tp;
+    historyGame();
+    statistics::StatisticsRecord header{};
+    header.OutdatedMarker = statistics::kStatisticsOutdated;
+    ASSERT_TRUE(openWeekFile()->put(1, header));
+    ASSERT_TRUE(openWeekFile()->put(2, header));
+    statistics::RecomputeStatistics(30, 29, true, false);  // an empty range
+    for (int16_t record : {1, 2}) {
+        EXPECT_EQ(storedRecord(record).OutdatedMarker, statistics::kStatisticsOutdated) << record;
+        EXPECT_EQ(storedRecord(record).SumMarker, 0) << record;
+    }
+}
+
+// A new data folder with the shipped German history: the game's first opening offers to compute
+// the statistics; its period is the history's, a period typed inside it is taken, and the sums of
+// the real draws are stored, so that the next opening has no notice.
+TEST(StatisticsRebuild, TheFirstOpeningOfANewDataFolderComputesOverTheShippedHistory) {
+    test::TestPlatform tp;
+    ASSERT_TRUE(draws::InstallShippedHistories());
+    test::enterCountry(10);
+    core::SelectGameForm(1, 1);
+    test::setCurrentWeek(126, 52);
+    auto& sh = shell::state();
+    tickets::state().ParFilePath = core::GetDataFileName(QStringLiteral("PAR"));
+    tickets::OpenParFile();
+    tickets::InitParFile(-1);
+
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nicht aktiviert"), 2);
+    QStringList offered;
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&offered](const platform::Prompt& p) {
+        offered = p.lines.mid(0, 2);
+        platform::Reply r;
+        r.accepted = true;
+        r.value = QStringList{QStringLiteral("1/99"), QStringLiteral("34/26")};
+        return r;
+    });
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("rekonstruieren?"), 0);
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Vorzugszahlen"), 0);
+    draws::OpenHistoryFiles(-1);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    // The shipped draws run from Sunday 09.10.1955 (draw week 42) to Saturday 22.08.2026.
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("42/55"), QStringLiteral("34/26")}));
+    const int32_t first = sh.RunFirstIndex, last = sh.RunLastIndex;
+    const auto& d = draws::serviceState();
+    EXPECT_EQ(first, core::GetAbsWeek(99, d.HisFirstYear, 1));
+    EXPECT_EQ(last, d.HisLastIndex);
+
+    const statistics::StatisticsRecord r = storedRecord(1);
+    EXPECT_EQ(r.OutdatedMarker, 0);
+    EXPECT_EQ(r.SumMarker, 12121);
+    EXPECT_EQ(r.MaxSum, 264);  // 02.03.2019
+    EXPECT_EQ(r.MinSum, 46);   // 10.04.1999
+    EXPECT_EQ(r.RangeWeeks, last - first + 1);
+    EXPECT_EQ(rt::getFixed(r.StartWeekText), QStringLiteral(" 1"));
+    EXPECT_EQ(rt::getFixed(r.StartYearText), QStringLiteral("99"));
+
+    // The next opening: the sum statistics are there, only the preferred order is missing.
+    tickets::OpenParFile();
+    tickets::InitParFile(-1);
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Vorzugszahlen"), 0);
+    draws::OpenHistoryFiles(-1);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_TRUE(statistics::state().SumRangeValid);
+}
+
+// Range texts that give no week (blank, damaged) make the analysis range the history's weeks.
+TEST(StatisticsRebuild, ARangeWithoutWeeksIsTheHistorysWeeks) {
+    const struct {
+        const char *startWeek, *startYear, *endWeek, *endYear;
+    } cases[] = {
+        {"", "", "", ""}, {"xx", "25", "40", "26"}, {"1", "25", "60", "26"}, {"1", "ab", "40", "26"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.startWeek);
+        test::TestPlatform tp;
+        historyGame();
+        auto& s = statistics::serviceState();
+        s.StatisticsStartWeekText = QString::fromLatin1(k.startWeek);
+        s.StatisticsStartYearText = QString::fromLatin1(k.startYear);
+        s.StatisticsEndWeekText = QString::fromLatin1(k.endWeek);
+        s.StatisticsEndYearText = QString::fromLatin1(k.endYear);
+        QString from, week, year;
+        int16_t startWeek = 0, startYear = 0;
+        statistics::GetAnalysisRange(false, from, week, year, startWeek, startYear);
+        const auto& d = draws::serviceState();
+        EXPECT_EQ(shell::state().RunFirstIndex, d.HisFirstIndex);
+        EXPECT_EQ(shell::state().RunLastIndex, d.HisLastIndex);
+        EXPECT_EQ(core::state().PeriodFromText, QStringLiteral("1/25"));
+        EXPECT_EQ(core::state().PeriodToText, QStringLiteral("40/26"));
+        EXPECT_EQ(startWeek, 1);
+        EXPECT_EQ(startYear, 125);
+    }
 }

@@ -128,7 +128,7 @@ TEST(StatisticsStore, LoadTakesTheRangeAndRefusesMaximaOutOfBounds) {
         rt::putFixed(r.StartYearText, QStringLiteral("55"));
         rt::putFixed(r.EndWeekText, QStringLiteral(" 3"));
         rt::putFixed(r.EndYearText, QStringLiteral("26"));
-        f->put(2, r);
+        EXPECT_TRUE(f->put(2, r));
         auto& s = statistics::serviceState();
         s.WithZusatzzahl = true;
         statistics::LoadDrawStatistics();
@@ -177,7 +177,7 @@ TEST(StatisticsStore, BothRecordsEqualAnIndependentCount) {
         s.StatisticsEndWeekText = QStringLiteral("40");
         s.StatisticsEndYearText = QStringLiteral("05");
         statistics::SaveStatisticsRecord(0);
-        f->put(record, s.ParStatistics);
+        EXPECT_TRUE(f->put(record, s.ParStatistics));
     }
 
     // The independent count: per number how often and how many weeks since it was last drawn.
@@ -299,8 +299,8 @@ TEST(StatisticsStore, TheUpdateWithTheNextWeekKeepsTheStatisticsInOrder) {
         r1.SumMarker = 12121;
         r1.MaxSum = 200;
         r1.MinSum = 50;
-        f->put(1, r1);
-        f->put(2, statisticsRecord());
+        EXPECT_TRUE(f->put(1, r1));
+        EXPECT_TRUE(f->put(2, statisticsRecord()));
         makeWeek(year, week);
         c.PolandActive = polen;
         d.CurrentDrawWeek = draws::DrawWeekRecord{};
@@ -376,7 +376,7 @@ TEST(StatisticsStore, ValuesThatDoNotFitOneCharacter) {
     rt::RecordFile* f = enterGame(126, 1);
     auto& s = statistics::serviceState();
     auto& c = core::state();
-    f->put(1, statisticsRecord());
+    EXPECT_TRUE(f->put(1, statisticsRecord()));
     statistics::LoadDrawStatistics();
     ASSERT_TRUE(s.SuperzahlStatisticsValid);
     c.NumberGap[5] = 300;
@@ -402,7 +402,7 @@ TEST(StatisticsStore, AStoredExtremeOfZeroInvalidatesTheSumRange) {
         r.SumMarker = 12121;
         r.MaxSum = static_cast<int16_t>(maxSum);
         r.MinSum = static_cast<int16_t>(minSum);
-        f->put(1, r);
+        EXPECT_TRUE(f->put(1, r));
         s.WithZusatzzahl = false;
         statistics::LoadDrawStatistics();
         EXPECT_EQ(statistics::state().SumRangeValid, valid) << maxSum << " " << minSum;
@@ -597,7 +597,7 @@ TEST(StatisticsStore, GarbageRecordsNeverBreakTheStore) {
         for (int record : {1, 2}) {
             QByteArray bytes(250, '\0');
             for (char& b : bytes) b = static_cast<char>(random());
-            f->put(record, bytes.constData());
+            EXPECT_TRUE(f->put(record, bytes.constData()));
         }
         s.WithZusatzzahl = round % 2 == 1;
         statistics::LoadDrawStatistics();

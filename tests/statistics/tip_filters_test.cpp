@@ -93,8 +93,8 @@ void statisticsFile(int16_t maxFrequency, bool risingGaps = false) {
     r.MaxGap = 10;
     if (risingGaps)
         for (int i = 1; i <= 49; ++i) r.GapText[i - 1] = static_cast<char>(i);
-    f->put(1, r);
-    f->put(2, r);
+    EXPECT_TRUE(f->put(1, r));
+    EXPECT_TRUE(f->put(2, r));
     statistics::serviceState().WithZusatzzahl = filterState().FilterWithZusatzzahl;
     statistics::LoadDrawStatistics();
 }

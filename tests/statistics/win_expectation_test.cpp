@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <random>
 
@@ -91,7 +90,7 @@ TEST_F(WinExpectation, ValuesFallIntoClassesByTheirBounds) {
         core::state().Lotto45Country = k.country45;
         statistics::InitWinExpectation();
         shell::state().FilterTestMode = true;  // the stake of 1.00 stays
-        a().FirstRowStake = a().DrawRowStake = 1.0f;
+        a().FirstRowStake = a().DrawRowStake = rt::Currency::fromInt(1);
         evaluateValue(k.value * 10000);
         EXPECT_EQ(a().ExpectationClass, k.expected) << a().ExpectationValue;
     }
@@ -102,7 +101,7 @@ TEST_F(WinExpectation, AJackpotCountsZeroAndRecordsNoTopPayout) {
     statistics::ResetAnalysisCounters(6, -1);
     combinationsAt(126, 10);
     shell::state().FilterTestMode = true;
-    a().FirstRowStake = a().DrawRowStake = 1.0f;
+    a().FirstRowStake = a().DrawRowStake = rt::Currency::fromInt(1);
     a().LotteryPayouts.fill({});
     a().LotteryPayouts[2] = rt::Currency::fromInt(-4000000);  // carried over
     a().LotteryPayouts[7] = rt::Currency::fromInt(5);
@@ -145,14 +144,14 @@ TEST_F(WinExpectation, StakesFallBackAndNeverFall) {
         SCOPED_TRACE(k.what);
         test::setCurrentWeek(80, 10);
         statistics::InitWinExpectation();
-        a().PreviousDrawRowStake = 0;
-        a().DrawRowStake = 0;
-        a().FirstRowStake = 1.0f;
+        a().PreviousDrawRowStake = rt::Currency{};
+        a().DrawRowStake = rt::Currency{};
+        a().FirstRowStake = rt::Currency::fromInt(1);
         for (float stake : k.stakes) {
             draws::serviceState().CurrentQuoRecord.RowStake = stake;
             evaluateValue(100);
         }
-        EXPECT_FLOAT_EQ(a().DrawRowStake, k.expected);
+        EXPECT_EQ(a().DrawRowStake, rt::Currency::fromDouble(k.expected));
         EXPECT_TRUE(std::isfinite(a().StakeRatio));
         EXPECT_GT(a().StakeRatio, 0.0f);
     }
@@ -160,15 +159,15 @@ TEST_F(WinExpectation, StakesFallBackAndNeverFall) {
 
 TEST_F(WinExpectation, EraRowStakes) {
     core::state().GamePrice = rt::Currency::fromDouble(1.25);
-    EXPECT_FLOAT_EQ(statistics::eraRowStakeOf(81, 26, false), 0.5f);
-    EXPECT_FLOAT_EQ(statistics::eraRowStakeOf(81, 27, false), 1.0f);
-    EXPECT_FLOAT_EQ(statistics::eraRowStakeOf(90, 1, false), 1.0f);
-    EXPECT_FLOAT_EQ(statistics::eraRowStakeOf(126, 1, true), 1.25f);
+    EXPECT_EQ(statistics::eraRowStakeOf(81, 26, false), rt::Currency::fromDouble(0.5));
+    EXPECT_EQ(statistics::eraRowStakeOf(81, 27, false), rt::Currency::fromDouble(1.0));
+    EXPECT_EQ(statistics::eraRowStakeOf(90, 1, false), rt::Currency::fromDouble(1.0));
+    EXPECT_EQ(statistics::eraRowStakeOf(126, 1, true), rt::Currency::fromDouble(1.25));
     core::state().WednesdayDraw = true;
-    EXPECT_FLOAT_EQ(statistics::eraRowStakeOf(90, 1, false), 0.5f);
+    EXPECT_EQ(statistics::eraRowStakeOf(90, 1, false), rt::Currency::fromDouble(0.5));
     core::state().WednesdayDraw = false;
     core::state().GermanStateActive = false;
-    EXPECT_FLOAT_EQ(statistics::eraRowStakeOf(70, 1, false), 1.25f);
+    EXPECT_EQ(statistics::eraRowStakeOf(70, 1, false), rt::Currency::fromDouble(1.25));
 }
 
 TEST_F(WinExpectation, WeightsSharesAndTies) {
@@ -273,7 +272,7 @@ TEST_F(WinExpectation, TheRangePassTiesTheHighNumbersToThePool) {
         auto& sh = shell::state();
         sh.FilterTestMode = sh.WinExpectationMode = sh.PreferredCalcMode = true;
         statistics::InitWinExpectation();
-        a().FirstRowStake = 1.0f;
+        a().FirstRowStake = rt::Currency::fromInt(1);
         statistics::serviceState().DrawSize = 7;
         sh.RunFirstIndex = 1;
         sh.RunLastIndex = 40;
@@ -309,7 +308,7 @@ TEST_F(WinExpectation, MissingDrawsAndPayoutsPastTheEnd) {
     auto& sh = shell::state();
     sh.FilterTestMode = true;
     statistics::InitWinExpectation();
-    a().FirstRowStake = 1.0f;
+    a().FirstRowStake = rt::Currency::fromInt(1);
     a().PayoutHistoryLast = 7 * 2;  // the payouts of week 3 on lie beyond it: week 2's stay
     sh.RunFirstIndex = 1;
     sh.RunLastIndex = 6;
@@ -330,10 +329,7 @@ TEST_F(WinExpectation, FuzzedDrawsAndPayoutsStayClean) {
             core::state().CurrentRow[static_cast<size_t>(i)] = int16_t(int(rng() % 80) - 10);
         for (int k = 1; k <= 7; ++k)
             a().LotteryPayouts[k] = rt::Currency::fromRaw(int64_t(rng()) - (1ll << 31));
-        const uint32_t bits = rng();
-        float stake = 0;
-        std::memcpy(&stake, &bits, sizeof stake);
-        a().DrawRowStake = stake;
+        a().DrawRowStake = rt::Currency::fromRaw(int64_t(uint64_t(rng()) << 32 | rng()));
         draws::serviceState().PayoutClassCount = int16_t(rng() % 12);
         a().AllRowsCount = int32_t(rng() % 3);
         statistics::serviceState().DrawSize = int16_t(rng() % 9);

@@ -9,5 +9,7 @@ namespace numaris::test {
 void enterCountry(int16_t country, bool onlineOption = false);
 // The current draw week.
 void setCurrentWeek(int16_t year, int16_t week);
+// A preferred order (1, 2, ...) of the current game, so that opening the histories asks for none.
+void writePreferredOrder();
 
 }  // namespace numaris::test

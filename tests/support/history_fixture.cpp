@@ -11,6 +11,7 @@
 #include "draws/history_records.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
+#include "support/game_setup.h"
 
 namespace numaris::test {
 
@@ -62,15 +63,7 @@ HistoryFixture::HistoryFixture(int16_t firstYear, int16_t firstWeek, int16_t las
         putAt(his_, draws::kHisRecordLength, record, stamp, 2);
         putAt(quo_, quoLength_, record, stamp, 2);
     }
-    // A preferred order (1, 2, ...), so that opening the histories asks for none.
-    QString seq = core::GetDataFileName(QStringLiteral("PAR"));
-    seq.replace(QStringLiteral("PAR"), QStringLiteral("SEQ"));
-    QFile order(rt::resolvePath(seq));
-    if (order.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        QByteArray bytes;
-        for (int i = 0; i <= core::state().HighestNumber; ++i) bytes += char(i & 0xff), bytes += char(0);
-        order.write(bytes);
-    }
+    writePreferredOrder();
 }
 
 int32_t HistoryFixture::indexOf(int16_t year, int16_t week) const {

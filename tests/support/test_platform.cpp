@@ -126,6 +126,7 @@ Reply ScriptedInteraction::ask(const Prompt& prompt) {
     if (step.action) return step.action(prompt);
     Reply r;
     if (step.kind == PromptKind::Message) {
+        if (step.button == kEnter) step.button = prompt.defaultButton;
         if (step.button < 0 || step.button >= prompt.buttons.size()) {
             ADD_FAILURE() << "Scripted button " << step.button << " does not exist in "
                           << describePrompt(prompt).toStdString();
@@ -521,6 +522,13 @@ void FakeRandom::seed(uint32_t s) {
 bool FakeInstanceLock::tryLock() {
     if (heldByOther_) return false;
     locked_ = true;
+    return true;
+}
+
+bool FakeInstanceLock::tryLockFolder(const QString& folder) {
+    if (folderHeldByOther_) return false;
+    folderLocked_ = true;
+    folder_ = folder;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,8 +30,10 @@ class ScriptedInteraction : public platform::Interaction {
   public:
     using Action = std::function<platform::Reply(const platform::Prompt&)>;
 
+    // The button of expectMessage that presses Enter: the prompt's default button.
+    static constexpr int kEnter = -1;
     // Expect a modal message whose title equals `title` (empty = any) and one of whose lines contains
-    // `lineContains` (empty = any); answer by pressing button index `button`.
+    // `lineContains` (empty = any); answer by pressing button index `button` (kEnter: the default).
     ScriptedInteraction& expectMessage(const QString& title, const QString& lineContains, int button);
     // Expect a modal dialog by window name; `action` may drive the controller (std::any_cast on
     // prompt.context) and returns the reply.
@@ -259,6 +262,21 @@ class FakeSystemInfo : public platform::SystemInfo {
     QString commandLine() const override { return commandLine_; }
     QDateTime programFileDate() const override { return programDate_; }
     void setProgramFileDate(const QDateTime& d) { programDate_ = d; }
+    // This copy is process 4711 on "TESTHOST"; only the processes set run.
+    QString machineName() const override { return machine_; }
+    int64_t processId() const override { return pid_; }
+    bool processRunning(int64_t pid) const override { return running_.contains(pid); }
+    void setCopy(const QString& machine, int64_t pid) {
+        machine_ = machine;
+        pid_ = pid;
+        running_.insert(pid);
+    }
+    void setProcessRunning(int64_t pid, bool running) {
+        if (running)
+            running_.insert(pid);
+        else
+            running_.remove(pid);
+    }
 
     void setCommandLine(const QString& s) { commandLine_ = s; }
     void setWinPlatform(int p) { winPlatform_ = p; }
@@ -277,6 +295,9 @@ class FakeSystemInfo : public platform::SystemInfo {
     QString fullName_ = QStringLiteral("Max Mustermann");
     QDateTime programDate_;
     QString commandLine_;
+    QString machine_ = QStringLiteral("TESTHOST");
+    int64_t pid_ = 4711;
+    QSet<int64_t> running_{4711};
 };
 
 class FakeSettings : public platform::Settings {
@@ -309,13 +330,21 @@ class FakeRandom : public platform::Random {
 class FakeInstanceLock : public platform::InstanceLock {
   public:
     bool tryLock() override;
-    void unlock() override { locked_ = false; }
+    bool tryLockFolder(const QString& folder) override;
+    void unlock() override { locked_ = folderLocked_ = false; }
     void setHeldByOther(bool held) { heldByOther_ = held; }
+    // Another copy, of any user or machine, holds the lock of the data folder.
+    void setFolderHeldByOther(bool held) { folderHeldByOther_ = held; }
     bool locked() const { return locked_; }
+    bool folderLocked() const { return folderLocked_; }
+    QString lockedFolder() const { return folder_; }
 
   private:
     bool heldByOther_ = false;
     bool locked_ = false;
+    bool folderHeldByOther_ = false;
+    bool folderLocked_ = false;
+    QString folder_;
 };
 
 // File locks that take no lock file. A path can be held by another copy; the program's own locks on

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "core/state.h"
+#include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
@@ -18,6 +19,7 @@
 #include "systems/state.h"
 #include "systems/system_file.h"
 #include "systems/system_rows.h"
+#include "tickets/state.h"
 
 using namespace numaris;
 
@@ -386,6 +388,21 @@ TEST(TicketSystems, SlipsAndRowsOfASlip) {
     systems::FinishTicketSystem(QString());
     EXPECT_FALSE(y.SystemFileOpen);
     EXPECT_TRUE(rt::fileExists(rt::resolvePath("00-00042.DAT")));
+}
+
+TEST(TicketSystems, TheTicketComesBackWithItsNumberTextAfterARun) {
+    test::TestPlatform tp;
+    auto& c = core::state();
+    shell::state().OwnSystemsOnly = true;
+    tickets::TicketNameRecord& r = tickets::state().CurrentTicketRecord;
+    rt::putFixed(r.Name, QStringLiteral("Maximiliane Mustermann"));
+    c.TicketFolder = QStringLiteral("00002\\");
+    systems::FinishTicketSystem(QStringLiteral("00007\\"));
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00007\\"));
+    EXPECT_EQ(c.TicketNumberText, QStringLiteral(" 7"));
+    // The name is cut as for any one-digit ticket: at 18 characters.
+    EXPECT_TRUE(tickets::state().TicketTitle.startsWith(QStringLiteral("Schein 7 für Maximiliane Muster,")))
+        << tickets::state().TicketTitle.toStdString();
 }
 
 TEST(TicketSystems, KombiPlusCodes) {

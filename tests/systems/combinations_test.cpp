@@ -191,11 +191,23 @@ TEST(NextCombination, CallerEndsTheSequence) {
     start(6);
     systems::NextCombination(49);
     systems::NextCombination(49);
+    // Step width 1: the call still steps once and ends there.
     systems::state().CombinationsDone = true;
     systems::NextCombination(49);
-    EXPECT_EQ(current(6), (Row{1, 2, 3, 4, 5, 7}));
+    EXPECT_EQ(current(6), (Row{1, 2, 3, 4, 5, 8}));
+    EXPECT_TRUE(systems::state().CombinationsDone);
+    // A stepped sequence ends with the full system's last row, with and without bank numbers.
+    for (const std::vector<int16_t>& banks : {std::vector<int16_t>{}, std::vector<int16_t>{49}}) {
+        start(6, banks, 13983);
+        systems::NextCombination(49);
+        systems::NextCombination(49);
+        systems::state().CombinationsDone = true;
+        systems::NextCombination(49);
+        EXPECT_EQ(current(6), banks.empty() ? (Row{44, 45, 46, 47, 48, 49}) : (Row{49, 44, 45, 46, 47, 48}));
+        EXPECT_TRUE(systems::state().CombinationsDone);
+    }
     // A new start begins again.
-    systems::state().CombinationStart = true;
+    start(6);
     systems::NextCombination(49);
     EXPECT_EQ(current(6), (Row{1, 2, 3, 4, 5, 6}));
     EXPECT_FALSE(systems::state().CombinationsDone);

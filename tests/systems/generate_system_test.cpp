@@ -102,6 +102,7 @@ TEST_F(GenerateSystem, SystematicStepsThroughTheFullSystem) {
     const auto r = rows();
     ASSERT_EQ(r.size(), 1000u);
     EXPECT_EQ(r.front(), QByteArray(" 1, 2, 3, 4, 5, 6"));
+    EXPECT_EQ(r.back(), QByteArray("44,45,46,47,48,49"));
     EXPECT_EQ(std::set<QByteArray>(r.begin(), r.end()).size(), 1000u);
 }
 

@@ -186,7 +186,8 @@ TEST(HalvoFunctions, FilterWithNumbersKeepsExactlyTheRowsHoldingThem) {
     test::writeDataFile("00001\\00-HALVO001.DAT", header(0));
     answerNumber(tp, 2, 2);
     enterNumbers(tp, {9, 5});
-    tp.interaction().expectMessage("HINWEIS", "von 84 auf 35 Reihen reduziert!", 0);  // Übernehmen
+    tp.interaction().expectMessage("HINWEIS", "von 84 auf 35 Reihen reduziert!",
+                                   test::ScriptedInteraction::kEnter);  // Enter: Übernehmen
     systems::EditOwnSystem(17);
     ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
 

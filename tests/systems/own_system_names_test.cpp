@@ -20,7 +20,7 @@ namespace {
 TEST(OwnSystemNames, RowTextFromCurrentRowOrTicketRows) {
     test::TestPlatform tp;
     const int16_t row[] = {3, 14, 25, 36, 41, 49};
-    EXPECT_EQ(systems::formatRowText(row), QStringLiteral(" 3,14,25,36,41,49"));
+    EXPECT_EQ(systems::rowNumbersText(row), QStringLiteral(" 3,14,25,36,41,49"));
 
     auto& c = core::state();
     c.NumbersPerTip = 6;

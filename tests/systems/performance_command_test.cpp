@@ -102,14 +102,16 @@ bool hasRange(const QString& text) {
 
 TEST_F(PerformanceCommand, LongTablesAskOnceForTheCompactForm) {
     test::writeDataFile("00001\\16-00060.PLH", randomScheme(16, 60));
+    constexpr int notAsked = -2;
     struct Case {
         const char* name;
-        int button;  // of the question, -1 when it is not asked
+        int button;  // of the question (kEnter: the default), notAsked when it is not asked
         bool compactOption;
         bool ranges;
     };
-    const Case cases[] = {
-        {"Kompakt", 0, false, true}, {"Detailliert", 1, false, false}, {"preset", -1, true, true}};
+    const Case cases[] = {{"Kompakt on Enter", test::ScriptedInteraction::kEnter, false, true},
+                          {"Detailliert", 1, false, false},
+                          {"preset", notAsked, true, true}};
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
         tp.ports().clear();
@@ -124,14 +126,14 @@ TEST_F(PerformanceCommand, LongTablesAskOnceForTheCompactForm) {
             o->ok();
             return platform::Reply{0, {}, true};
         });
-        if (t.button >= 0) tp.interaction().expectMessage("HINWEIS", "Zeilen umfassen.", t.button);
+        if (t.button != notAsked) tp.interaction().expectMessage("HINWEIS", "Zeilen umfassen.", t.button);
         systems::CalcPerformanceTable(0);
         ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
         const auto& run = systems::performanceState().LastRun;
         ASSERT_GT(run.patternTotal, 200);
         const QString all = QString::fromLatin1(port());
         EXPECT_EQ(hasRange(all), t.ranges);
-        if (t.button >= 0) {
+        if (t.button != notAsked) {
             const auto& asked = tp.interaction().asked();
             const auto& q = asked.back();
             EXPECT_EQ(q.buttons.value(0), QStringLiteral("&Kompakt"));

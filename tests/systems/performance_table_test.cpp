@@ -48,6 +48,23 @@ class SlotEvaluator final : public PerformanceEvaluator {
     ClassCounts counts_{};
 };
 
+// The same slots, booked by hit counts: the table counts the rows instead of passing them one by one.
+class HitCountEvaluator final : public PerformanceEvaluator {
+  public:
+    void begin(bool) override { counts_.fill(0); }
+    void countRow(int32_t, uint64_t, uint64_t, int16_t signedHits, int16_t hits) override {
+        ++counts_[size_t(slotOf(signedHits, hits))];
+    }
+    bool booksByHits() const override { return true; }
+    void countRows(int16_t signedHits, int16_t hits, int32_t times) override {
+        counts_[size_t(slotOf(signedHits, hits))] += times;
+    }
+    const ClassCounts& finish() override { return counts_; }
+
+  private:
+    ClassCounts counts_{};
+};
+
 using Key = std::vector<int>;
 using Freq = std::map<Key, int64_t>;
 
@@ -199,6 +216,45 @@ TEST_F(PerformanceTableTest, GroupsEqualBruteForce) {
         EXPECT_EQ(run.patternTotal, total);
         EXPECT_EQ(run.rowChecks, run.evaluations * int64_t(cs.rows.size()));
         EXPECT_EQ(run.checksDone, run.rowChecks);
+    }
+}
+
+TEST_F(PerformanceTableTest, CountedRowsGiveTheRowByRowTable) {
+    std::mt19937 rng(50);
+    std::vector<std::vector<int>> random;
+    for (int i = 0; i < 130; ++i) {  // three words of row bits, the last one partly used
+        std::vector<int> all(13);
+        std::iota(all.begin(), all.end(), 1);
+        std::shuffle(all.begin(), all.end(), rng);
+        all.resize(6);
+        std::sort(all.begin(), all.end());
+        random.push_back(all);
+    }
+    auto first64 = fullSystem(9, 6);
+    first64.resize(64);
+    const struct {
+        const char* name;
+        std::vector<std::vector<int>> rows;
+        int n;
+        bool zusatz;
+    } cases[] = {{"full system 6 of 10", fullSystem(10, 6), 10, true},
+                 {"random scheme of 13", random, 13, true},
+                 {"one row", {{2, 4, 6, 8, 10, 12}}, 12, true},
+                 {"64 rows, no Zusatzzahl", first64, 9, false}};
+    for (const auto& cs : cases) {
+        SCOPED_TRACE(cs.name);
+        SlotEvaluator rowByRow;
+        HitCountEvaluator counted;
+        const auto in = inputOf(cs.rows, cs.n, cs.zusatz);
+        const auto want = RunPerformanceTable(in, rowByRow);
+        const auto got = RunPerformanceTable(in, counted);
+        ASSERT_EQ(got.groups.size(), want.groups.size());
+        for (size_t i = 0; i < want.groups.size(); ++i) {
+            EXPECT_EQ(got.groups[i].hitSets, want.groups[i].hitSets);
+            EXPECT_EQ(got.groups[i].patterns, want.groups[i].patterns) << "group " << i;
+        }
+        EXPECT_EQ(got.patternTotal, want.patternTotal);
+        EXPECT_EQ(got.checksDone, want.checksDone);
     }
 }
 

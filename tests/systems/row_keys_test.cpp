@@ -20,7 +20,7 @@ namespace {
 QString text(uint64_t mask) {
     std::array<int16_t, 64> v{};
     const int n = systems::maskNumbers(mask, v);
-    return systems::formatRowText(std::span<const int16_t>(v.data(), size_t(n)));
+    return systems::rowNumbersText(std::span<const int16_t>(v.data(), size_t(n)));
 }
 
 TEST(RowKeys, BankSystemSizes) {
@@ -42,13 +42,17 @@ TEST(RowKeys, SystematicWalkTakesEveryStepWidthRow) {
     y.StepWidth = 1;
     y.CombinationStart = true;
     std::vector<uint64_t> walk;
-    for (int i = 0; i < 3 * 13983 + 1; ++i) {
+    for (int i = 0; i < 499 * 13983 + 1; ++i) {
         systems::NextCombination(49);
         walk.push_back(systems::rowMask(std::span<const int16_t>(core::state().CurrentRow.data() + 1, 6)));
     }
     EXPECT_EQ(rows[0], walk[0]);
     EXPECT_EQ(rows[1], walk[13983 - 1]);
     EXPECT_EQ(rows[2], walk[2 * 13983 - 1]);
+    EXPECT_EQ(rows[499], walk[499 * 13983 - 1]);
+    // The last row is always the full system's last combination.
+    EXPECT_EQ(text(rows[999]), QStringLiteral("44,45,46,47,48,49"));
+    EXPECT_EQ(text(systems::systematicRows(49, 6, {}, 7).back()), QStringLiteral("44,45,46,47,48,49"));
     EXPECT_EQ(text(rows[0]), QStringLiteral(" 1, 2, 3, 4, 5, 6"));
     EXPECT_EQ(std::set<uint64_t>(rows.begin(), rows.end()).size(), 1000u);
 

@@ -89,6 +89,26 @@ TEST_F(WinOverview, AListInAPassOnThePrinterLeavesThePassThere) {
     EXPECT_FALSE(sh.PrinterOutput);
 }
 
+TEST_F(WinOverview, TheTicketComesBackWithItsNumberText) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& d = draws::serviceState();
+    c.PrinterPageLastLine = 60;
+    c.PrinterLineChars = 80;
+    sh.HeadLines[1] = "Gewinnliste";
+    c.LineCount = 1;
+    bool printing = false;
+    systems::SwitchListOutput(printing);
+    d.EvaluatedTicketCount = 1;
+    sh.SavedTicketFolder = QStringLiteral("00007\\");
+    c.TicketFolder = QStringLiteral("00003\\");
+    c.TicketNumberText = QStringLiteral(" 3");
+    bool done = true;
+    systems::OutputSystemRows(1, 1, done);
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00007\\"));
+    EXPECT_EQ(c.TicketNumberText, QStringLiteral(" 7"));
+}
+
 TEST_F(WinOverview, NothingWithoutEvaluatedTickets) {
     auto& d = draws::serviceState();
     d.EvaluatedTicketCount = 0;

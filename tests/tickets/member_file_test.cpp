@@ -292,16 +292,21 @@ TEST_F(MemberFile, SharePricesGamesPeriodAndTitle) {
     state().KombiPlusOffered = true;
     state().GameFormCount = 4;
     state().GameTypeCount = 4;
-    state().PriceInputTable = {0, 250, 300, 400, 500, 0};
+    // The page's rows from 1, in currency units; half a cent rounds to the even cent.
+    state().PriceInputTable = {rt::Currency{}, test::money("2.5"), test::money("3.005"), test::money("4"),
+                               test::money("5")};
     tickets::StoreSharePrices();
     EXPECT_EQ(t.CurrentSyndicateHeader.SharePriceMarker, 12345);
     EXPECT_EQ(t.CurrentSyndicateHeader.SharePriceCents[0], 250);
+    EXPECT_EQ(t.CurrentSyndicateHeader.SharePriceCents[1], 300);
     EXPECT_EQ(t.CurrentSyndicateHeader.SharePriceCents[2], 400);
     EXPECT_EQ(t.CurrentSyndicateHeader.SharePriceCents[3], 0) << "three game types";
     EXPECT_EQ(t.SharePrices[3], test::money("4"));
+    state().PriceInputTable.fill(rt::Currency{});
     tickets::CopySharePrices();
-    EXPECT_DOUBLE_EQ(state().PriceInputTable[0], 2.5);
-    EXPECT_DOUBLE_EQ(state().PriceInputTable[2], 4.0);
+    EXPECT_EQ(state().PriceInputTable[1], test::money("2.5"));
+    EXPECT_EQ(state().PriceInputTable[3], test::money("4"));
+    EXPECT_EQ(state().PriceInputTable[4], rt::Currency{}) << "three game types";
 
     auto& g = generation::serviceState();
     g.MemberGameForms = {0, 1, 0, 1, 1};

@@ -413,6 +413,14 @@ TEST_F(NumberFiles, EditingWarnsOfOtherStandardGamesOfTheTicket) {
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(core::state().ContinueFlag, 0);
     EXPECT_TRUE(tickets::state().NumberFileOpen);  // the new file is open for the editor
+    // Enter answers "Ja": the editing goes on.
+    tickets::CloseNumberFile(tickets::state().CurrentFileName, 0);
+    core::state().ContinueFlag = -1;
+    tp.interaction().expectMessage("HINWEIS", "existieren schon andere Standardspiele",
+                                   test::ScriptedInteraction::kEnter);
+    load(1);
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(core::state().ContinueFlag, -1);
 }
 
 TEST_F(NumberFiles, BadFilesGiveTheDefaultsAndNeverCrash) {

@@ -11,6 +11,7 @@
 #include "shell/command_map.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
+#include "support/winpar_fixture.h"
 #include "tickets/state.h"
 #include "tickets/ticket_fixture.h"
 #include "tickets/ticket_records.h"
@@ -134,8 +135,12 @@ TEST_F(TicketList, LostFoldersAreMarkedAndLowerTheHighestNumberOnlyInAFullList) 
     EXPECT_EQ(test::storedTicketRecord(11).Marker, 0);
     EXPECT_EQ(test::storedTicketRecord(12).Marker, 0);
     EXPECT_EQ(test::storedTicketRecord(10).Marker, 12345);
+    // The lowered number is stored in a real parameter file (the game set-up only marks one open).
+    core::state().WinParOpen = false;
+    ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord()));
     tickets::LowerHighestTicketNumber(all);
     EXPECT_EQ(core::state().HighestTicketNumber, 10);
+    EXPECT_EQ(test::readWinPar().HighestTicketNumber, 10);
 }
 
 TEST_F(TicketList, AFolderThatCannotBeToldMissingMarksNothing) {

@@ -49,7 +49,7 @@ TEST_F(TicketLocks, TwoCopiesOnOneDataFolder) {
     auto& s = tickets::serviceState();
     tickets::LockTicket(2);
     EXPECT_EQ(lockOf(2), -1);
-    EXPECT_EQ(ownerOf(2), QStringLiteral("Max Mustermann/"));
+    EXPECT_EQ(ownerOf(2), QStringLiteral("Max Mustermann/@TESTHOST:4711"));
     EXPECT_FALSE(s.TicketInUseByOther);
     // The same identity again: nothing is written.
     const QByteArray before = test::fileRecord("LOSNAMEN.DAT", 500, 3);
@@ -60,10 +60,10 @@ TEST_F(TicketLocks, TwoCopiesOnOneDataFolder) {
     as(QStringLiteral("Erika Muster"), QStringLiteral("Tippgemeinschaft Köln"));
     tickets::LockTicket(2);
     EXPECT_TRUE(s.TicketInUseByOther);
-    EXPECT_EQ(s.LockOwnerText, QStringLiteral("Max Mustermann/"));
+    EXPECT_EQ(s.LockOwnerText, QStringLiteral("Max Mustermann/@TESTHOST:4711"));
     EXPECT_EQ(test::fileRecord("LOSNAMEN.DAT", 500, 3), before);
     tickets::LockTicket(3);
-    EXPECT_EQ(ownerOf(3), QStringLiteral("Erika Muster/Tippgemeinschaft Köln"));
+    EXPECT_EQ(ownerOf(3), QStringLiteral("Erika Muster/Tippgemeinschaft@TESTHOST:4711")) << "cut to 43";
     // Checking reports and changes nothing; unlocking clears whoever holds it.
     int16_t was = 0;
     tickets::UnlockTicket(2, was, -1);
@@ -77,6 +77,51 @@ TEST_F(TicketLocks, TwoCopiesOnOneDataFolder) {
     EXPECT_EQ(was, 0);
     EXPECT_EQ(test::storedTicketRecord(4).Marker, 12345);
     EXPECT_EQ(rt::getTrimmedText(test::storedTicketRecord(4).Name, 22), QStringLiteral("Schein 4"));
+}
+
+TEST_F(TicketLocks, ALockNamesTheCopyNotOnlyTheAccount) {
+    auto& s = tickets::serviceState();
+    tickets::LockTicket(1);
+    ASSERT_EQ(ownerOf(1), QStringLiteral("Max Mustermann/@TESTHOST:4711"));
+    const struct {
+        const char* what;
+        QString machine;
+        int64_t pid;
+        bool firstRuns;
+        bool refused;
+    } cases[] = {
+        {"a second copy of the same account on this machine", QStringLiteral("TESTHOST"), 4712, true, true},
+        {"a copy of the same account on another machine", QStringLiteral("ANDERER"), 4711, true, true},
+        {"the same account after the first copy ended without unlocking", QStringLiteral("TESTHOST"), 4712,
+         false, false},
+    };
+    for (const auto& c : cases) {
+        tp.system().setProcessRunning(4711, c.firstRuns);
+        tp.system().setCopy(c.machine, c.pid);
+        tickets::LockTicket(1);
+        EXPECT_EQ(s.TicketInUseByOther, c.refused) << c.what;
+        EXPECT_EQ(ownerOf(1), c.refused ? QStringLiteral("Max Mustermann/@TESTHOST:4711")
+                                        : QStringLiteral("Max Mustermann/@TESTHOST:4712"))
+            << c.what;
+        // Back to the first copy's lock.
+        tp.system().setCopy(QStringLiteral("TESTHOST"), 4711);
+        int16_t was = 0;
+        tickets::UnlockTicket(1, was, 0);
+        tickets::LockTicket(1);
+    }
+    // A lock of an earlier version names the account only: still the same user's.
+    auto r = test::storedTicketRecord(2);
+    r.LockMarker = 12345;
+    r.LockState = -1;
+    rt::putFixed(r.LockOwner, QStringLiteral("Max Mustermann/"));
+    test::putTicketRecord(2, r);
+    tickets::LockTicket(2);
+    EXPECT_FALSE(s.TicketInUseByOther);
+    EXPECT_EQ(ownerOf(2), QStringLiteral("Max Mustermann/@TESTHOST:4711"));
+    // A long account name leaves room for the copy.
+    as(QString(50, u'N'), QStringLiteral("Verein"));
+    tickets::LockTicket(3);
+    EXPECT_EQ(ownerOf(3), QString(29, u'N') + QStringLiteral("@TESTHOST:4711"));
 }
 
 TEST_F(TicketLocks, TheLockFileLetsOnlyOneTakerIn) {
@@ -170,4 +215,10 @@ TEST_F(TicketLocks, TheCountCheckAndFreeingAllLocks) {
     tp.interaction().expectMessage("HINWEIS", "Alle gesperrten Scheine freigeben?", 1);
     tickets::FreeLockedTickets(0);
     EXPECT_EQ(lockOf(2), -1);
+    // Enter answers "Ja".
+    tp.interaction().expectMessage("HINWEIS", "Alle gesperrten Scheine freigeben?",
+                                   test::ScriptedInteraction::kEnter);
+    tickets::FreeLockedTickets(0);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(lockOf(2), 0);
 }

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <functional>
 
 #include "core/state.h"
 #include "core/winpar.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
+#include "shell/error_guard.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
 #include "tickets/member_file.h"
@@ -273,4 +276,55 @@ TEST_F(TicketRecords, SetTicketCountLowersTheHighestNumberOnlyWhenAsked) {
         EXPECT_EQ(state().HighestTicketNumber, c.highest);
         EXPECT_FALSE(state().WinParOpen);
     }
+}
+
+// A names file that cannot be opened for reading and writing stops every load and save with the
+// record-file message: no empty record passes for the ticket and no typed name is dropped silently.
+TEST_F(TicketRecords, AnUnusableNamesFileIsReportedAndNothingPassesAsDone) {
+    test::putTicketRecord(1, test::ticketRecord(QStringLiteral("Erster")));
+    QFile file(test::dataPath(QStringLiteral("LOSNAMEN.DAT")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    struct Fault {
+        int number;
+        const char* cause;
+    } const faults[] = {{70, "Die Datei ist schreibgeschützt."},
+                        {75, "Die Datei kann nicht geöffnet werden."}};
+    struct Operation {
+        const char* name;
+        std::function<void()> run;
+    } const operations[] = {
+        {"load", [] { tickets::LoadTicket(1, -1); }},
+        {"typed name saved",
+         [] {
+             rt::putFixed(tickets::state().CurrentTicketRecord.Name, QStringLiteral("Neuer Name"));
+             tickets::SaveTicket(1);
+         }},
+    };
+    for (const Fault& fault : faults) {
+        for (const Operation& op : operations) {
+            SCOPED_TRACE(testing::Message() << fault.number << " " << op.name);
+            tickets::CloseTicketNameFile();
+            rt::setRecordFaultHook([&](const QString& path, rt::RecordOp kind, int64_t) {
+                return kind == rt::RecordOp::Open && path.endsWith(QStringLiteral("LOSNAMEN.DAT"))
+                           ? fault.number
+                           : 0;
+            });
+            tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                           QStringLiteral("Fehler in der Datei 'LOSNAMEN.DAT':"), 0);
+            EXPECT_FALSE(shell::RunGuarded(QStringLiteral("Test"), op.run));
+            ASSERT_TRUE(tp.interaction().allConsumed());
+            EXPECT_EQ(tp.interaction().asked().back().lines.value(1), QString::fromUtf8(fault.cause));
+            EXPECT_FALSE(state().ProgramEnding);
+            rt::setRecordFaultHook({});
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), before);
+            file.close();
+        }
+    }
+    // Usable again, the ticket is there as it was.
+    tickets::LoadTicket(1, -1);
+    EXPECT_TRUE(tickets::state().RecordValid);
+    EXPECT_EQ(rt::getFixed(tickets::state().CurrentTicketRecord.Name).trimmed(), QStringLiteral("Erster"));
 }

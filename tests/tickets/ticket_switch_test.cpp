@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <random>
 
 #include "core/country.h"
@@ -12,6 +13,8 @@
 #include "core/winpar.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
+#include "runtime/record_file.h"
+#include "shell/error_guard.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
@@ -149,7 +152,8 @@ TEST_F(Switching, TheLockMovesToTheNewTicket) {
     tickets::SelectTicket(-1, " 1");
     EXPECT_EQ(test::storedTicketRecord(1).LockState, 0);
     EXPECT_EQ(test::storedTicketRecord(3).LockState, -1);
-    EXPECT_EQ(rt::getTrimmedText(test::storedTicketRecord(3).LockOwner, 43), QStringLiteral("Max/"));
+    EXPECT_EQ(rt::getTrimmedText(test::storedTicketRecord(3).LockOwner, 43),
+              QStringLiteral("Max/@TESTHOST:4711"));
 }
 
 TEST_F(Switching, ATicketOfAnotherCountryIsAskedFor) {
@@ -252,6 +256,44 @@ TEST_F(Switching, DeletingKeepsWhatTheScopeDoesNotName) {
     EXPECT_TRUE(tp.interaction().allConsumed());
 }
 
+TEST_F(Switching, EnterAnswersJaToCreatingSwitchingAndDeleting) {
+    auto& c = core::state();
+    auto& t = tickets::state();
+    constexpr int enter = test::ScriptedInteraction::kEnter;
+    typeNumber("7");
+    tp.interaction().expectMessage("HINWEIS", "Spielschein Nummer 7 existiert noch nicht!", enter);
+    tp.interaction().expectMessage("", "Spielschein 7 hat folgende Spiele:", enter);
+    tickets::SelectTicket(-1, " 1");
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00007\\"));
+    // The plain confirmation of a switch.
+    c.SyndicateTitleFormSwitch = false;
+    typeNumber("3");
+    tp.interaction().expectMessage("Spielschein wechseln", "Spielschein 3 für", enter);
+    tickets::SelectTicket(-1, " 7");
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00003\\"));
+    // The confirmation of a deletion.
+    t.DeleteMode = true;
+    shell::state().CommandId = 6003;
+    t.DeleteAllGameTypes = t.DeleteAllCountries = true;
+    tp.interaction().expectMessage("", "Spielschein 2 für", enter);
+    QString number = QStringLiteral("2");
+    tickets::DeleteTicket(number);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(test::storedTicketRecord(2).Marker, 0);
+}
+
+TEST_F(Switching, AMissingTicketIsNamedWithOneBlankBeforeItsNumber) {
+    tickets::state().DeleteMode = true;
+    shell::state().CommandId = 6003;
+    tp.interaction().expectMessage("HINWEIS", "existiert nicht!", 0);
+    QString number = QStringLiteral("12");
+    tickets::DeleteTicket(number);
+    ASSERT_EQ(tp.interaction().asked().size(), 1u);
+    EXPECT_EQ(tp.interaction().asked()[0].lines.value(0), QStringLiteral("Schein 12 existiert nicht!"));
+}
+
 TEST_F(Switching, DeletePatternsNameOnlyPlainFilesOfTheFolder) {
     const QStringList names = {"A.GER", "LO49STDS.GER", "LO49STDS.AUS", "X", "..", "a/b.GER", "LO49SYSS.G10"};
     EXPECT_EQ(tickets::namesToDelete(names, true, false, "LO49STDS.GER"),
@@ -273,4 +315,38 @@ TEST_F(Switching, DeletePatternsNameOnlyPlainFilesOfTheFolder) {
         for (const QString& n : tickets::namesToDelete(random, rnd() % 2, rnd() % 2, random.value(0)))
             EXPECT_TRUE(rt::isPlainName(n)) << n.toStdString();
     }
+}
+
+// A full disk while ticket 8 is made: the record-file message says so, the half-made ticket (its
+// torn record and its folder) is gone, and the program goes on with the ticket it had.
+TEST_F(Switching, AFullDiskWhileCreatingATicketLeavesNoHalfMadeTicket) {
+    auto& c = core::state();
+    const int64_t namesSize = QFileInfo(test::dataPath("LOSNAMEN.DAT")).size();
+    rt::setRecordFaultHook([](const QString& path, rt::RecordOp op, int64_t record) {
+        if (op != rt::RecordOp::Write || !path.endsWith("LOSNAMEN.DAT") || record != 9) return 0;
+        // The disk fills up in the middle of the record: 96 of its bytes reach the file.
+        QFile names(path);
+        if (names.open(QIODevice::Append)) names.write(QByteArray(96, 'x'));
+        return 61;
+    });
+    typeNumber("8");
+    tp.interaction().expectMessage("HINWEIS", "existiert noch nicht", 0);
+    tp.interaction().expectMessage("FEHLER", "Fehler in der Datei 'LOSNAMEN.DAT':", 0);
+    EXPECT_FALSE(shell::RunGuarded("Test", [] { tickets::SelectTicket(-1, " 1"); }));
+    rt::setRecordFaultHook({});
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(tp.interaction().asked().back().lines.value(1), QStringLiteral("Der Datenträger ist voll."));
+    EXPECT_FALSE(QFileInfo::exists(test::dataPath("00008")));
+    EXPECT_EQ(QFileInfo(test::dataPath("LOSNAMEN.DAT")).size(), namesSize);
+    EXPECT_FALSE(c.ProgramEnding);
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
+    EXPECT_EQ(rt::getTrimmedText(tickets::state().CurrentTicketRecord.Name, 22), QStringLiteral("Schein 1"));
+
+    // With room on the disk again the ticket is made.
+    typeNumber("8");
+    tp.interaction().expectMessage("HINWEIS", "existiert noch nicht", 0);
+    tp.interaction().expectMessage("", "Spielschein 8 hat folgende Spiele:", 0);
+    tickets::SelectTicket(-1, " 1");
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00008\\"));
 }

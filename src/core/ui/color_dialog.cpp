@@ -12,6 +12,7 @@
 
 #include "core/state.h"
 #include "platform/qt/qt_interaction.h"
+#include "platform/surface_metrics.h"
 #include "shell/state.h"
 #include "shell/ui/dialog_place.h"
 
@@ -114,7 +115,7 @@ ColorDialog::ColorDialog(ColorSettingsController& controller, QWidget* parent)
         const QString name = b->objectName();
         b->setText(t.caption(name));
         const int w = t.get(name, ControlProp::Width).toInt(), h = t.get(name, ControlProp::Height).toInt();
-        if (w > 0 && h > 0) b->setFixedSize(w / 15, h / 15);
+        if (w > 0 && h > 0) b->setFixedSize(platform::twipsToPixels(w), platform::twipsToPixels(h));
         QPalette pal = b->palette();
         pal.setColor(QPalette::ButtonText, fromBgr(t.get(name, ControlProp::ForeColor).toInt()));
         b->setPalette(pal);
@@ -224,7 +225,8 @@ platform::Reply presentColorDialog(const platform::Prompt& prompt) {
     shell::ui::placeDialog(&dialog);
     // On a small screen the dialog goes to the output form's top at both edges.
     if (!core::state().LargeScreen) {
-        if (const auto& form = shell::state().OutputForm) dialog.move(form->top / 15, form->top / 15);
+        if (const auto& form = shell::state().OutputForm)
+            dialog.move(platform::twipsToPixels(form->top), platform::twipsToPixels(form->top));
     }
     reply.accepted = dialog.exec() == QDialog::Accepted;
     reply.button = reply.accepted ? 0 : 1;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_interaction.h"
+#include "platform/surface_metrics.h"
 #include "shell/ui/dialog_place.h"
 
 namespace numaris::core::ui {
@@ -55,7 +56,7 @@ CountryDialog::CountryDialog(CountryFormController& controller, QWidget* parent)
         const QString name = b->objectName();
         b->setText(t.caption(name));
         const int w = t.get(name, ControlProp::Width).toInt(), h = t.get(name, ControlProp::Height).toInt();
-        if (w > 0 && h > 0) b->setFixedSize(w / 15, h / 15);
+        if (w > 0 && h > 0) b->setFixedSize(platform::twipsToPixels(w), platform::twipsToPixels(h));
         const int c = t.get(name, ControlProp::ForeColor).toInt();
         QPalette pal = b->palette();
         pal.setColor(QPalette::ButtonText, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));

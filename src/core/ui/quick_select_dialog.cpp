@@ -5,10 +5,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "core/state.h"
+#include "core/ui/legible_colors.h"
 #include "platform/qt/qt_interaction.h"
 #include "shell/ui/dialog_place.h"
 
@@ -118,8 +120,12 @@ void QuickSelectDialog::refresh() {
             list[i]->setText(options[size_t(i)].caption);
             list[i]->setVisible(options[size_t(i)].visible);
             list[i]->setChecked(i == selected);
+            // The chosen entry in the focus colour, on a button colour it reads on.
             QPalette p = list[i]->palette();
+            const QColor button = list[i]->style()->standardPalette().color(QPalette::Button);
             p.setColor(QPalette::ButtonText, i == selected ? focus : QColor(Qt::black));
+            p.setColor(QPalette::Button,
+                       i == selected ? legibleBackground(focus, button.darker(110)) : button);
             list[i]->setPalette(p);
         }
     };

@@ -12,6 +12,7 @@
 
 #include "core/entry_field.h"
 #include "platform/qt/qt_interaction.h"
+#include "platform/surface_metrics.h"
 #include "shell/ui/control_table_view.h"
 
 namespace numaris::draws::ui {
@@ -110,7 +111,7 @@ void CompareOptionsDialog::refresh() {
 
 void CompareOptionsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    controller_.dialogTop = y() * 15;
+    controller_.dialogTop = platform::pixelsToTwips(y());
     controller_.activate();
     if (controller_.field.HasFocus && field_->isVisible()) field_->setFocus();
     refresh();

@@ -22,6 +22,7 @@
 #include "draws/spiral_form.h"
 #include "draws/sysg77_form.h"
 #include "platform/qt/qt_interaction.h"
+#include "platform/surface_metrics.h"
 #include "shell/ui/dialog_place.h"
 
 namespace numaris::draws::ui {
@@ -460,7 +461,7 @@ bool EntryDialogView::eventFilter(QObject* watched, QEvent* event) {
 void EntryDialogView::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (auto* form = dynamic_cast<SysG77Form*>(&controller_)) {
-        form->dialogTop = y() * 15;
+        form->dialogTop = platform::pixelsToTwips(y());
         form->activate();
         shownFocus_ = -2;
         afterEvent();

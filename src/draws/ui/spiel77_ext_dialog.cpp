@@ -11,6 +11,7 @@
 
 #include "core/entry_field.h"
 #include "platform/qt/qt_interaction.h"
+#include "platform/surface_metrics.h"
 #include "shell/ui/control_table_view.h"
 
 namespace numaris::draws::ui {
@@ -126,7 +127,7 @@ void Spiel77ExtDialog::afterEvent() {
 
 void Spiel77ExtDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    controller_.dialogTop = y() * 15;
+    controller_.dialogTop = platform::pixelsToTwips(y());
     controller_.activate();
     if (controller_.gamesShown() && field_->isVisible()) field_->setFocus();
     refresh();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QProcess>
 #include <QScreen>
 #include <QStorageInfo>
@@ -17,6 +18,7 @@
 
 #include "platform/setting_keys.h"
 #include "runtime/data_paths.h"
+#include "runtime/program_copy.h"
 
 namespace numaris::platform::qt {
 
@@ -99,9 +101,19 @@ int64_t HostSystemInfo::freeSpace(const QString& path) const {
 }
 
 namespace {
+// The frame a window manager puts around a window: that of a window shown now, else a usual one.
+QMargins windowFrame() {
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->isVisible() && w->isExposed() && !w->frameMargins().isNull()) return w->frameMargins();
+    return QMargins(4, 28, 4, 4);
+}
+
+// What the program calls the screen is the largest client area a window can have on it: the screen
+// without the desktop's panels and without the window's frame, so that no window is larger.
 QSize screenPixels() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        if (QScreen* s = QGuiApplication::primaryScreen()) return s->size();
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            return s->availableGeometry().marginsRemoved(windowFrame()).size();
     }
     return QSize(1024, 768);
 }
@@ -136,6 +148,18 @@ QString HostSystemInfo::commandLine() const {
 QDateTime HostSystemInfo::programFileDate() const {
     const QFileInfo program(QCoreApplication::applicationFilePath());
     return program.exists() ? program.lastModified() : QDateTime();
+}
+
+QString HostSystemInfo::machineName() const {
+    return rt::machineName();
+}
+
+int64_t HostSystemInfo::processId() const {
+    return rt::processId();
+}
+
+bool HostSystemInfo::processRunning(int64_t pid) const {
+    return rt::processRunning(pid);
 }
 
 bool FileHelp::show(const QString& helpFile, int command, const QString& key) {

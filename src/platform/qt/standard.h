@@ -54,6 +54,9 @@ class HostSystemInfo : public SystemInfo {
     QString accountFullName() const override;  // the account's full name (GECOS), else its login name
     QString commandLine() const override;      // the program's arguments without the program
     QDateTime programFileDate() const override;
+    QString machineName() const override;
+    int64_t processId() const override;
+    bool processRunning(int64_t pid) const override;
 };
 
 // The help file is shown only when it exists; the window itself comes from `viewer` (the UI layer).

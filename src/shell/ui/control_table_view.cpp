@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "platform/surface_metrics.h"
+
 namespace numaris::shell::ui {
 
 namespace {
@@ -15,7 +17,7 @@ namespace {
 using core::ControlProp;
 
 int px(int twips) {
-    return twips / 15;
+    return platform::twipsToPixels(twips);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -68,12 +70,13 @@ int shiftValue(Qt::KeyboardModifiers m) {
            (m & Qt::AltModifier ? 4 : 0);
 }
 
+// The explanation box tells what a button does; a tool tip would be drawn over it.
 struct ButtonLook {
     QStyle::StandardPixmap icon;
-    const char* tip;
+    const char* name;  // what the button does: its accessible name
 };
 
-// Icon and tooltip per tool-bar button, in the order of ToolButton.
+// Icon per tool-bar button, in the order of ToolButton.
 const ButtonLook kLooks[] = {
     {QStyle::SP_FileDialogDetailedView, "Standardspiele eingeben/ändern"},
     {QStyle::SP_BrowserReload, "Spielschein generieren"},
@@ -208,7 +211,7 @@ MainWindow::MainWindow(QWidget* parent)
     };
     mainForm().changed = [this] { followModel(); };
     viewAttachment_.attach(this);
-    showCountryConversionItems(core::state().StateFileNames);
+    ShowCountryConversionItems(core::state().StateFileNames);
     // One filter for the whole program: it previews the keys of every control and sees the mouse
     // and focus events of the window's own controls, so no control installs this filter again.
     qApp->installEventFilter(this);
@@ -260,10 +263,6 @@ void MainWindow::LayoutToolBar() {
     controller_->LayoutToolBar();
 }
 
-void MainWindow::ShowCountryConversionItems(bool visible) {
-    showCountryConversionItems(visible);
-}
-
 void MainWindow::SetMainCaption(bool flag, const QString& text) {
     controller_->SetMainCaption(flag, text);
 }
@@ -295,8 +294,26 @@ void MainWindow::followModel() {
     // Hidden under the first output level and shown again when it closes; the start shows it.
     if (f.visible != shownByModel_) {
         shownByModel_ = f.visible;
-        if (!ending_) setVisible(f.visible);
+        // Shown again where it was: a window manager places a window mapped anew where it likes.
+        if (!ending_) {
+            if (!f.visible && isVisible()) place_ = pos();
+            if (f.visible && place_) move(*place_);
+            // A window manager may place the mapped window elsewhere (beside the output window
+            // still shown): the first move after the showing is put back.
+            if (f.visible && place_) restoreTo_ = place_;
+            setVisible(f.visible);
+        }
     }
+    // A command has ended: the window takes its own title and status line back, as its activation
+    // does (a window manager need not activate it again). Afterwards, not inside the logic's change.
+    const State& s = state();
+    if (s.OutputWindowDepth == 0 && s.MaxOutputDepth > 0 && s.CaptionRefreshPending && !ending_ &&
+        !controller_->ActivatePending)
+        QTimer::singleShot(0, this, [this] {
+            const State& now = state();
+            if (ending_ || now.OutputWindowDepth != 0 || !now.CaptionRefreshPending) return;
+            RunGuarded(QStringLiteral("MainWin"), [this] { controller_->activate(); });
+        });
     statusText_->setText(f.StatusText.caption);
     if (f.Adresse.present && f.Adresse.visible) address_->move(px(f.Adresse.left), px(f.Adresse.top));
     if (f.XPlain.visible) {
@@ -405,7 +422,7 @@ void MainWindow::SetMenuItemVisible(int16_t commandId, bool visible) {
     }
 }
 
-void MainWindow::showCountryConversionItems(bool visible) {
+void MainWindow::ShowCountryConversionItems(bool visible) {
     // The separator and "&Länderumstellung" of "&Einstellungen".
     for (int i : {5, 6})
         if (QAction* a = action(QStringLiteral("SysparamSub"), i)) a->setVisible(visible);
@@ -439,6 +456,9 @@ void MainWindow::buildControls() {
     xplain_ = x;
 
     buildStatusBar(central);
+    // The window is as large as its fixed client area and the menu bar, so it offers no resizing
+    // or maximising (the program sizes it, as the full-screen option says).
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void MainWindow::buildToolBar(QWidget* central) {
@@ -474,8 +494,8 @@ void MainWindow::buildToolBar(QWidget* central) {
         b->setObjectName(toolButtonName(which));
         b->setFixedSize(size, size);
         b->setIcon(style()->standardIcon(kLooks[i].icon));
+        b->setAccessibleName(QString::fromUtf8(kLooks[i].name));
         b->setIconSize(QSize(size - 8, size - 8));
-        b->setToolTip(QString::fromUtf8(kLooks[i].tip));
         b->setAutoRaise(false);
         b->setMouseTracking(true);
         connect(b, &QToolButton::clicked, this,
@@ -532,7 +552,7 @@ void MainWindow::buildStatusBar(QWidget* central) {
         left += w;
         panels_[static_cast<size_t>(i)] = l;
     }
-    showCountryName();
+    ShowCountryName();
 
     statusText_ = new QLabel(statusBar_);
     statusText_->setObjectName(QStringLiteral("StatusText"));
@@ -541,7 +561,7 @@ void MainWindow::buildStatusBar(QWidget* central) {
     statusText_->setText(controller_->statusText());
 }
 
-void MainWindow::showCountryName() {
+void MainWindow::ShowCountryName() {
     panels_[1]->setText(controller_->countryPanelText());
 }
 
@@ -556,7 +576,6 @@ void MainWindow::applyLayout() {
         r->setText(cs.GameFormCodes[static_cast<size_t>(i + 1)].isEmpty()
                        ? QString(QLatin1String("SMAG").at(i))
                        : cs.GameFormCodes[static_cast<size_t>(i + 1)]);
-        r->setToolTip(StripAccessKeys(cs.GameFormCaptions[static_cast<size_t>(i + 1)]));
         r->setVisible(p.visible);
     }
     for (int i = 0; i < kToolButtonCount; ++i) {
@@ -565,7 +584,7 @@ void MainWindow::applyLayout() {
         b->move(px(p.left), top);
         b->setVisible(p.visible);
     }
-    showCountryName();
+    ShowCountryName();
 }
 
 void MainWindow::applyButtonLook() {
@@ -718,6 +737,33 @@ bool MainWindow::explainHovered(QObject* watched) {
     if (watched != panels_[1]) return false;
     controller_->explainControl(QStringLiteral("Panel(2)"));
     return true;
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (restoreTo_ && isVisible()) {
+        const QPoint at = *restoreTo_;
+        if (pos() == at) {
+            restoreTo_.reset();
+        } else {
+            QTimer::singleShot(0, this, [this, at] {
+                restoreTo_.reset();
+                if (isVisible() && pos() != at) move(at);
+            });
+            return;
+        }
+    }
+    // Only while it is shown: a window being hidden or mapped anew passes through other places.
+    if (!isVisible() || !shownByModel_ || ending_) return;
+    // The output windows open where the main window is (its frame's place, in twips).
+    FormControls& f = mainForm();
+    f.left = pos().x() * platform::TwipsPerPixel;
+    f.top = pos().y() * platform::TwipsPerPixel;
+    State& s = state();
+    if (s.OutputForm.get() == &f) {
+        s.OutputFormLeft = f.left;
+        s.OutputFormTop = f.top;
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QPair>
 #include <memory>
+#include <optional>
 
 #include "core/slots.h"
 #include "shell/main_window_controller.h"
@@ -41,13 +42,12 @@ class MainWindow : public QMainWindow, public MainView {
     void applyStartupMenus();
     // Places and shows the controls for the current country, game and width.
     void applyLayout();
-    // Item 5 (separator) and 6 ("&Länderumstellung") of "&Einstellungen".
-    void showCountryConversionItems(bool visible);
     // The ticket number and name on the head line.
     void showTicketHeader(const QString& number, const QString& name);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -59,9 +59,11 @@ class MainWindow : public QMainWindow, public MainView {
     void SetBusyCursor(bool on) override;
     void ProcessEvents() override;
     void LayoutToolBar() override;
+    // Item 5 (separator) and 6 ("&Länderumstellung") of "&Einstellungen".
     void ShowCountryConversionItems(bool visible) override;
     void SetMainCaption(bool flag, const QString& text) override;
-    void ShowCountryName() override { showCountryName(); }
+    // Panel 2 of the status bar: the current country.
+    void ShowCountryName() override;
     void UnloadWindows() override;
     void FocusExitCommand() override;
     void ShowErrorLine(const QString& line) override;
@@ -75,8 +77,6 @@ class MainWindow : public QMainWindow, public MainView {
     void buildToolBar(QWidget* central);
     void buildHeadLine(QWidget* central);
     void buildStatusBar(QWidget* central);
-    // Panel 2 of the status bar: the current country.
-    void showCountryName();
     // The pointer is over a panel or the logo: its explanation (false for any other widget).
     bool explainHovered(QObject* watched);
     void refreshClock();
@@ -103,6 +103,8 @@ class MainWindow : public QMainWindow, public MainView {
     QLabel* errorLine_ = nullptr;
     bool ending_ = false;
     bool shownByModel_ = true;           // the model's visibility last applied
+    std::optional<QPoint> place_;        // where the window was when it was hidden
+    std::optional<QPoint> restoreTo_;    // shown again: where it is put back after the mapping
     MainViewAttachment viewAttachment_;  // last: detached before anything else goes
 };
 

@@ -22,6 +22,7 @@
 #include "runtime/format.h"
 #include "shell/error_guard.h"
 #include "shell/navigation.h"
+#include "shell/output_levels.h"
 #include "shell/output_window_events.h"
 #include "shell/state.h"
 
@@ -231,6 +232,16 @@ OutputWindow::OutputWindow(FormControls& form) : QWidget(nullptr, Qt::Window), f
                 state().ScrollValue = value;
                 ScrollBar_Scroll(form_);
             }));
+    // A click in the track pages the listing by one screen page, in a list of any length: the
+    // slider's own step (a page of its scaled positions) is not taken, the thumb follows the page.
+    connect(
+        slider_, &QSlider::actionTriggered, this, Guarded(bar, [this](int action) {
+            if (action != QAbstractSlider::SliderPageStepAdd && action != QAbstractSlider::SliderPageStepSub)
+                return;
+            slider_->setSliderPosition(slider_->value());
+            HandleOutputKey(
+                action == QAbstractSlider::SliderPageStepAdd ? nav_key::PageDown : nav_key::PageUp, 0);
+        }));
     connect(slider_, &QSlider::sliderPressed, this, Guarded(bar, [this] { ScrollBar32_Click(form_); }));
     connect(slider_, &QSlider::sliderReleased, this, Guarded(bar, [this] { ScrollBar32_MouseUp(form_); }));
 
@@ -298,8 +309,9 @@ void OutputWindow::followModel() {
     if (palette().color(QPalette::Window) != fromBgr(f.backColor)) fillWith(this, fromBgr(f.backColor));
     if (f.loaded) {
         // The window's size is the model's (its client area); the place is the model's too.
+        // A fixed size: the window offers no resizing or maximising of its own.
         const QSize size(std::max(px(f.width), 1), std::max(px(f.height), 1));
-        if (this->size() != size) resize(size);
+        if (this->size() != size || minimumSize() != maximumSize()) setFixedSize(size);
         move(px(f.left), px(f.top));
     }
 
@@ -410,6 +422,15 @@ void OutputWindow::closeEvent(QCloseEvent* event) {
     // During a page wait it is "Beenden".
     if (core::state().WaitActive) HandleOutputKey(27, 0);
     event->ignore();
+}
+
+void OutputWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The first level covers the main window, which is hidden beneath it; a dialog that the command
+    // opens at once may take the activation that would hide it.
+    RunGuarded(QStringLiteral("MainWindow"), [] {
+        if (state().OutputWindowDepth == 1) HideMainWindowOnFirstLevel();
+    });
 }
 
 bool OutputWindow::event(QEvent* event) {

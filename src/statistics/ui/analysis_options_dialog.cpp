@@ -13,6 +13,7 @@
 
 #include "core/keypad.h"
 #include "platform/qt/qt_interaction.h"
+#include "platform/surface_metrics.h"
 
 namespace numaris::statistics::ui {
 
@@ -22,7 +23,7 @@ using shell::ui::fromBgr;
 namespace {
 
 int px(int twips) {
-    return twips / 15;
+    return platform::twipsToPixels(twips);
 }
 
 }  // namespace
@@ -166,7 +167,7 @@ void AnalysisOptionsDialog::pressKey(int key) {
 
 void AnalysisOptionsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    controller_.dialogTop = y() * 15;
+    controller_.dialogTop = platform::pixelsToTwips(y());
     refresh();
 }
 

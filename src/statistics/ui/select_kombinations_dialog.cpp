@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "platform/font_map.h"
 #include "platform/qt/qt_interaction.h"
+#include "platform/surface_metrics.h"
 #include "shell/ui/control_table_view.h"
 
 namespace numaris::statistics::ui {
@@ -16,7 +17,8 @@ namespace numaris::statistics::ui {
 namespace {
 
 QRect twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
+    return {platform::twipsToPixels(left), platform::twipsToPixels(top), platform::twipsToPixels(width),
+            platform::twipsToPixels(height)};
 }
 
 }  // namespace
@@ -26,7 +28,8 @@ SelectKombinationsDialog::SelectKombinationsDialog(SelectKombinationsForm& form,
     setObjectName(QString::fromLatin1(SelectKombinationsForm::kDialogName));
     setWindowTitle(form.Caption);
     setFont(platform::windowsFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    setFixedSize(SelectKombinationsForm::Width / 15, SelectKombinationsForm::Height / 15);
+    setFixedSize(platform::twipsToPixels(SelectKombinationsForm::Width),
+                 platform::twipsToPixels(SelectKombinationsForm::Height));
     const QColor focus = shell::ui::fromBgr(core::state().FocusForeColor);
     auto tint = [&focus](QWidget* w) {
         QPalette pal = w->palette();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 
 #include "core/state.h"
+#include "core/ui/legible_colors.h"
 #include "platform/font_map.h"
 #include "platform/qt/qt_interaction.h"
 #include "shell/ui/dialog_place.h"
@@ -54,6 +56,27 @@ int16_t vbKey(int qtKey) {
 
 QString shownText(QString t) {
     return t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// The control a label names: its mnemonic moves the focus there.
+QString buddyOf(const QString& label) {
+    static const QHash<QString, QString> buddies = {
+        {"FileLabel", "FileList"},          {"DirLabel", "DirList"},
+        {"DriveLabel", "DriveList"},        {"AuswahlLabel", "AuswahlList"},
+        {"WarrantyLabel", "WarrantyCombo"}, {"BankzahlenLabel", "BankzahlenCombo"},
+        {"SpieleLabel", "SpieleList"},      {"RowsLabel", "RowsList"},
+        {"CritLabel", "CritList"}};
+    return buddies.value(label);
+}
+
+// A caption without its access keys ("&&" stays one "&"), for a label that has no control to name.
+QString withoutAccessKeys(const QString& caption) {
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        out += caption[i];
+    }
+    return out;
 }
 
 }  // namespace
@@ -225,12 +248,25 @@ void FileDialog::refresh() {
         const QVariant fore = t.get(name, ControlProp::ForeColor);
         if (fore.isValid() && t.isSet(name, ControlProp::ForeColor)) {
             QPalette p = w->palette();
-            p.setColor(QPalette::WindowText, vbColor(fore.toInt()));
-            p.setColor(QPalette::ButtonText, vbColor(fore.toInt()));
+            const QColor colour = vbColor(fore.toInt());
+            p.setColor(QPalette::WindowText, colour);
+            p.setColor(QPalette::ButtonText, colour);
+            // A caption in the focus colours (yellow, red) keeps them; where the dialog's grey
+            // would make it hard to read, it is written on a band that it reads on.
+            if (qobject_cast<QLabel*>(w)) {
+                const QColor grey = palette().color(QPalette::Window);
+                const QColor back = core::ui::legibleBackground(colour, grey);
+                p.setColor(QPalette::Window, back);
+                w->setAutoFillBackground(back != grey);
+            }
             w->setPalette(p);
         }
         if (auto* l = qobject_cast<QLabel*>(w)) {
-            l->setText(shownText(caption));
+            // A label shows its access key underlined and gives the focus to its control; the
+            // other labels show the text as it reads.
+            QWidget* buddy = widgets_.value(buddyOf(name));
+            l->setBuddy(buddy);
+            l->setText(shownText(buddy ? caption : withoutAccessKeys(caption)));
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             b->setText(caption);
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
@@ -287,7 +323,37 @@ void FileDialog::refresh() {
     // The frames of a new system and the keypad are brought to the front over the lists.
     for (const char* n : {"TypeOptionFrame", "RangeFrame", "CalcFrame", "XPlain"})
         if (QWidget* w = widgets_.value(QString::fromLatin1(n)); w && w->isVisible()) w->raise();
+    fitLabelTexts();
     refreshing_ = false;
+}
+
+void FileDialog::fitLabelTexts() {
+    // The places are those of the original's narrower font: a caption, hint or legend that does
+    // not fit its label is set a little smaller, then wrapped, and the dialog grows to show it.
+    int bottom = height();
+    for (auto it = widgets_.begin(); it != widgets_.end(); ++it) {
+        auto* l = qobject_cast<QLabel*>(it.value());
+        const QString& name = it.key();
+        if (!l || name.endsWith(QLatin1String("Panel")) || name == QLatin1String("XPlain")) continue;
+        l->setFont(font());  // the dialog's font, as the table places it
+        l->setWordWrap(false);
+        if (l->isHidden() || l->text().isEmpty()) continue;
+        QFont f = l->font();
+        while (l->sizeHint().width() > l->width() && f.pointSizeF() > 7.0) {
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+            l->setFont(f);
+        }
+        QRect g = l->geometry();
+        if (l->sizeHint().width() > g.width()) {
+            l->setWordWrap(true);
+            g.setHeight(std::max(g.height(), l->heightForWidth(g.width())));
+        } else {
+            g.setHeight(std::max(g.height(), l->sizeHint().height()));
+        }
+        l->setGeometry(g);
+        if (l->parentWidget() == this) bottom = std::max(bottom, g.bottom() + 4);
+    }
+    if (bottom > height()) setFixedSize(width(), bottom);
 }
 
 bool FileDialog::eventFilter(QObject* watched, QEvent* event) {

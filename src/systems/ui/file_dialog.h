@@ -37,6 +37,8 @@ class FileDialog : public QDialog {
         refresh();
     }
     void build();
+    // Labels whose text is wider than their place: a smaller font, then wrapped lines.
+    void fitLabelTexts();
     FileDialogController& c_;
     QHash<QString, QWidget*> widgets_;
     bool refreshing_ = false;

@@ -2,6 +2,7 @@
 // system information, processes.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -52,6 +53,52 @@ TEST(InstanceLock, StaleLockOfAGoneProcessIsTakenOver) {
     }
     LockFileInstanceLock lock(dir.path());
     EXPECT_TRUE(lock.tryLock());
+}
+
+TEST(InstanceLock, TheDataFolderLockRefusesEveryOtherCopyUntilItsHolderIsGone) {
+    QTemporaryDir runtimeA, runtimeB, data;
+    const QString lockFile = LockFileInstanceLock::folderLockPath(data.path());
+    {
+        // Two users (two runtime folders) on one data folder.
+        LockFileInstanceLock first(runtimeA.path());
+        LockFileInstanceLock second(runtimeB.path());
+        ASSERT_TRUE(first.tryLock());
+        ASSERT_TRUE(second.tryLock());
+        ASSERT_TRUE(first.tryLockFolder(data.path()));
+        EXPECT_TRUE(QFile::exists(lockFile));
+        EXPECT_FALSE(second.tryLockFolder(data.path()));
+        first.unlock();
+        EXPECT_TRUE(second.tryLockFolder(data.path()));
+    }
+    EXPECT_FALSE(QFile::exists(lockFile)) << "given back at the end";
+
+    // Left behind: by a gone process of this machine, or by another machine's copy that stopped
+    // renewing it. A lock that another machine renews is held.
+    const struct {
+        QByteArray pid, host;
+        qint64 ageMs;
+        bool takenOver;
+    } cases[] = {
+        {"2147480000", QSysInfo::machineHostName().toUtf8(), 0, true},
+        {"4711", "anderer-rechner", 0, false},
+        {"4711", "anderer-rechner", LockFileInstanceLock::kFolderLockStaleMs - 60 * 1000, false},
+        {"4711", "anderer-rechner", LockFileInstanceLock::kFolderLockStaleMs + 60 * 1000, true},
+    };
+    for (const auto& c : cases) {
+        {
+            QFile f(lockFile);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.pid + "\nnumaris\n" + c.host + "\n");
+            f.close();
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addMSecs(-c.ageMs),
+                                      QFileDevice::FileModificationTime));
+        }
+        LockFileInstanceLock lock(runtimeA.path());
+        EXPECT_EQ(lock.tryLockFolder(data.path()), c.takenOver) << c.host.constData() << " " << c.ageMs;
+        lock.unlock();
+        QFile::remove(lockFile);
+    }
 }
 
 TEST(IniRegistry, RoundTripKeepsTypesAndIgnoresCase) {

@@ -170,6 +170,36 @@ TEST(MainWindowSmoke, HoveredControlsExplainThemselvesInTheStatusLine) {
         w->statusLine()->text().startsWith("Viel Spaß und Glück beim Lottospiel wünscht Ihnen Ihre "));
 }
 
+TEST(MainWindowSmoke, ExplainsWithoutToolTipsOffersNoResizingAndKeepsItsPlace) {
+    test::TestPlatform tp;
+    germanGame();
+    auto w = ui::createMainWindow();
+    w->show();
+    QApplication::processEvents();
+    // The explanation box tells what a button does: no tool tip is drawn over it.
+    for (QToolButton* b : w->findChildren<QToolButton*>())
+        EXPECT_TRUE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+    EXPECT_FALSE(w->toolButton(ToolButton::Compare)->accessibleName().isEmpty());
+    // A fixed size: nothing to maximise that the content would not follow.
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_EQ(w->size(), w->maximumSize());
+    // Its place is the output windows' place, and it comes back there after a hidden level.
+    w->move(120, 90);
+    QApplication::processEvents();
+    EXPECT_EQ(mainForm().left, w->pos().x() * platform::TwipsPerPixel);
+    EXPECT_EQ(mainForm().top, w->pos().y() * platform::TwipsPerPixel);
+    const QPoint place = w->pos();
+    mainForm().visible = false;
+    mainForm().notify();
+    EXPECT_FALSE(w->isVisible());
+    w->move(300, 400);  // where a window manager might map it anew
+    mainForm().visible = true;
+    mainForm().notify();
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->pos(), place);
+}
+
 TEST(MainWindowSmoke, CountryChangeRelaysTheWindowOut) {
     test::TestPlatform tp;
     germanGame();

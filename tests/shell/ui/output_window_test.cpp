@@ -6,14 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QToolButton>
 
 #include "core/state.h"
 #include "platform/qt/screen_surface.h"
+#include "platform/qt/standard.h"
 #include "platform/surface_metrics.h"
 #include "shell/headline.h"
 #include "shell/output_boxes.h"
@@ -178,6 +181,41 @@ TEST(MainWindowXplain, PopUpOverTheToolBarAfterTheDelay) {
     QApplication::processEvents();
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(mw->statusLine()->text(), state().DefaultStatusText);
+}
+
+TEST(OutputWindowView, TheFirstLevelCoversTheMainWindowWhichKeepsItsPlace) {
+    test::TestPlatform tp;
+    ui::installOutputWindows();
+    auto main = ui::createMainWindow();
+    main->show();
+    main->move(140, 110);
+    QApplication::processEvents();
+    const QPoint place = main->pos();
+    state().CommandTitle = "Spielscheine listen";
+    OpenOutputWindow(QString(), -1, 0);
+    auto* w = static_cast<ui::OutputWindow*>(state().OutputForm->view.get());
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    // Over the main window, which is hidden beneath it even before anything activates the window.
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->pos(), place);
+    EXPECT_FALSE(main->isVisible());
+    // A fixed size: the window offers no resizing or maximising.
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    CloseOutputWindow(0);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->pos(), place);
+}
+
+TEST(OutputWindowView, TheScreenIsTheRoomAWindowsClientAreaHas) {
+    // No window the program sizes to the screen is larger than the room it has on it.
+    const platform::qt::HostSystemInfo info;
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LT(info.screenWidthTwips(), room.width() * platform::TwipsPerPixel);
+    EXPECT_LT(info.screenHeightTwips(), room.height() * platform::TwipsPerPixel);
+    EXPECT_GT(info.screenHeightTwips(), (room.height() - 60) * platform::TwipsPerPixel);
 }
 
 TEST(PlaceDialogView, ADialogStandsInTheBandOfTheOutputWindow) {

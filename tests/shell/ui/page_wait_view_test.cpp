@@ -63,5 +63,47 @@ TEST(PageWaitView, AWaitingPageWithSliderAndPopUp) {
     CloseOutputWindow(0);
 }
 
+TEST(PageWaitView, AClickInTheSliderTrackPagesByOnePageInAListOfAnyLength) {
+    for (const int32_t count : {157, 100000}) {
+        test::TestPlatform tp;
+        ui::installOutputWindows();
+        core::State& c = core::state();
+        c.SafeRedraw = true;
+        state().CommandTitle = "Liste";
+        OpenOutputWindow(QString(), -1, 0);
+        c.ControlsUpdating = false;
+        state().ScreenOutput = true;
+        auto* w = static_cast<ui::OutputWindow*>(state().OutputForm->view.get());
+        ASSERT_NE(w, nullptr);
+        auto* slider = w->findChild<QSlider*>(QStringLiteral("ScrollBar32"));
+        ASSERT_NE(slider, nullptr);
+
+        test::SyntheticListing l;
+        l.count = count;
+        l.pageLines = 10;  // scaled by 4, the bar's page of 2 positions is 8 entries
+        std::vector<int32_t> firsts;
+        const auto click = [&](QAbstractSlider::SliderAction action) {
+            return [&, action](const platform::Prompt&) {
+                firsts.push_back(test::shownFirst());
+                EXPECT_LE(slider->maximum(), 32767) << count;
+                slider->triggerAction(action);
+                QApplication::processEvents();
+                EXPECT_FALSE(c.WaitActive) << count;
+                return platform::Reply{};
+            };
+        };
+        tp.interaction().expect(platform::PromptKind::PageWait, click(QAbstractSlider::SliderPageStepAdd));
+        tp.interaction().expect(platform::PromptKind::PageWait, click(QAbstractSlider::SliderPageStepAdd));
+        tp.interaction().expect(platform::PromptKind::PageWait, click(QAbstractSlider::SliderPageStepSub));
+        tp.interaction().expect(platform::PromptKind::PageWait, [&](const platform::Prompt& p) {
+            firsts.push_back(test::shownFirst());
+            return test::pageKey(nav_key::Escape)(p);
+        });
+        test::runSyntheticListing(l);
+        EXPECT_EQ(firsts, (std::vector<int32_t>{1, 11, 21, 11})) << count;
+        CloseOutputWindow(0);
+    }
+}
+
 }  // namespace
 }  // namespace numaris::shell

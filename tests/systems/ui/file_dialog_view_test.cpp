@@ -5,11 +5,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "core/state.h"
+#include "core/ui/legible_colors.h"
 #include "shell/state.h"
 #include "support/system_files.h"
 #include "support/test_platform.h"
@@ -157,4 +161,48 @@ TEST(FileDialogView, NewSystemEntry) {
     EXPECT_EQ(qobject_cast<QLineEdit*>(view.control("CritList"))->text(), "08-00000028");
     EXPECT_FALSE(view.control("NewButton")->isEnabled());
     shot(view, "file_dialog_new_entry.png");
+}
+
+TEST(FileDialogView, CaptionsShowTheirAccessKeysAndEveryTextReadsWhole) {
+    test::TestPlatform tp;
+    QTemporaryDir external;
+    folders(external.path());
+    ShownDialog s;
+    auto label = [&](const char* name) { return qobject_cast<QLabel*>(s.view.control(name)); };
+    // A caption with an access key names its control: the key is shown underlined, not as "&".
+    for (const auto& [name, buddy] :
+         {std::pair{"FileLabel", "FileList"}, std::pair{"DriveLabel", "DriveList"},
+          std::pair{"DirLabel", "DirList"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(label(name), nullptr);
+        EXPECT_EQ(label(name)->buddy(), s.view.control(buddy));
+    }
+    EXPECT_EQ(label("DriveLabel")->text(), "Lauf&werke");
+    // The focus colours stay, on a background they read on.
+    for (const char* name : {"FileLabel", "DirLabel", "DriveLabel"}) {
+        SCOPED_TRACE(name);
+        QLabel* l = label(name);
+        const QColor fore = l->palette().color(QPalette::WindowText);
+        const QColor back = l->autoFillBackground() ? l->palette().color(QPalette::Window)
+                                                    : s.view.palette().color(QPalette::Window);
+        EXPECT_TRUE(fore == QColor(Qt::yellow) || fore == QColor(Qt::red)) << fore.name().toStdString();
+        EXPECT_GE(core::ui::contrastRatio(fore, back), 4.5);
+    }
+    // The hint and the legend are shown whole inside the dialog.
+    for (QLabel* l : s.view.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty() || l->objectName().endsWith("Panel") ||
+            l->objectName() == "XPlain")
+            continue;
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_FALSE(l->text().contains(QRegularExpression("&(?!&)")) && !l->buddy());
+        EXPECT_LE(l->sizeHint().width(), l->width() + 1);
+        if (!l->wordWrap()) {
+            EXPECT_LE(l->sizeHint().height(), l->height());
+        }
+        if (l->parentWidget() == &s.view) {
+            EXPECT_LE(l->geometry().bottom(), s.view.height());
+        }
+    }
+    EXPECT_TRUE(label("FileXplain")->isVisible());
+    shot(s.view, "file_dialog_captions.png");
 }
