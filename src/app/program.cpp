@@ -6,6 +6,7 @@
 
 #include "core/catalogue_files.h"
 #include "core/first_start.h"
+#include "core/notice.h"
 #include "core/startup.h"
 #include "core/ui/color_dialog.h"
 #include "core/ui/country_dialog.h"
@@ -73,7 +74,42 @@ void reportShippedFileError(const draws::ShippedFileFailure& failed) {
     platform::get().interaction->ask(p);
 }
 
+// The function a dialog without a window stands for, as the person knows it.
+QString missingDialogFunction(const platform::Prompt& prompt) {
+    if (prompt.name == QLatin1String("WeekInput")) return QStringLiteral("Eingabe der Ziehungswoche");
+    if (prompt.name == QLatin1String("VorzugsStandardZahlen")) return QStringLiteral("Zahlen-Eingabe");
+    if (prompt.name == QLatin1String("BlankoScheine")) return QStringLiteral("Blanko-Scheine");
+    if (!prompt.title.isEmpty()) return prompt.title;
+    return prompt.name;
+}
 }  // namespace
+
+void registerWindows(platform::qt::QtInteraction& interaction) {
+    core::registerMessageWindow(interaction);
+    core::ui::registerCountryDialog(interaction);
+    shell::ui::registerPageWait(interaction);
+    shell::ui::registerPopupMenus(interaction);
+    core::ui::registerQuickSelectDialog(interaction);
+    core::ui::registerSystemParameterDialog(interaction);
+    core::ui::registerColorDialog(interaction);
+    shell::ui::registerPrintOptionsDialog(interaction);
+    tickets::ui::registerTicketNumberDialog(interaction);
+    tickets::ui::registerPersonalDataDialog(interaction);
+    systems::ui::registerFileDialog(interaction);
+    draws::ui::registerCompareOptionsDialog(interaction);
+    draws::ui::registerEntryDialogs(interaction);
+    draws::ui::registerSpiel77ExtDialog(interaction);
+    statistics::ui::registerGraphicsForm(interaction);
+    statistics::ui::registerAnalysisOptionsDialog(interaction);
+    statistics::ui::registerSelectKombinations(interaction);
+    systems::ui::registerGenerateDialog(interaction);
+    systems::ui::registerSystemsEnableDialog(interaction);
+    // A dialog whose window is not built yet says so and counts as cancelled.
+    interaction.registerMissingDialog([](const platform::Prompt& prompt) {
+        core::ShowNotAvailable(missingDialogFunction(prompt));
+        return platform::Reply{};
+    });
+}
 
 // Start-up sequence: everything between "platform and data folder ready" and "main window shown".
 std::unique_ptr<QWidget> startSequence(int* exitCode) {
@@ -114,25 +150,7 @@ int execProgram(const ProgramOptions& options) {
     } else {
         real = std::make_unique<platform::qt::RealPlatform>(options.real);
         real->install();
-        core::registerMessageWindow(real->interaction());
-        core::ui::registerCountryDialog(real->interaction());
-        shell::ui::registerPageWait(real->interaction());
-        shell::ui::registerPopupMenus(real->interaction());
-        core::ui::registerQuickSelectDialog(real->interaction());
-        core::ui::registerSystemParameterDialog(real->interaction());
-        core::ui::registerColorDialog(real->interaction());
-        shell::ui::registerPrintOptionsDialog(real->interaction());
-        tickets::ui::registerTicketNumberDialog(real->interaction());
-        tickets::ui::registerPersonalDataDialog(real->interaction());
-        systems::ui::registerFileDialog(real->interaction());
-        draws::ui::registerCompareOptionsDialog(real->interaction());
-        draws::ui::registerEntryDialogs(real->interaction());
-        draws::ui::registerSpiel77ExtDialog(real->interaction());
-        statistics::ui::registerGraphicsForm(real->interaction());
-        statistics::ui::registerAnalysisOptionsDialog(real->interaction());
-        statistics::ui::registerSelectKombinations(real->interaction());
-        systems::ui::registerGenerateDialog(real->interaction());
-        systems::ui::registerSystemsEnableDialog(real->interaction());
+        registerWindows(real->interaction());
     }
     if (!options.dataFolder.isEmpty()) rt::setDataFolder(options.dataFolder);
     // A run starts from a fresh state even when an earlier one in this process ended the program.

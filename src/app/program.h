@@ -16,6 +16,10 @@ struct ProgramOptions {
     platform::qt::RealPlatformOptions real;  // files of the real platform (tests point them elsewhere)
 };
 
+// Registers every window the program has for a prompt with the real interaction, and the notice
+// shown for a dialog that has none yet.
+void registerWindows(platform::qt::QtInteraction& interaction);
+
 // main(): builds the QApplication ("Numaris", German locale) and runs the program. Exit code.
 int runProgram(int argc, char** argv);
 int runProgram(int argc, char** argv, const ProgramOptions& options);

@@ -8,7 +8,7 @@
 namespace numaris::backup {
 
 // The save or restore of BackupForm (choice in shell::state().SaveRestoreChoice), inside the frame
-// that the form's load begins.
+// that the form's load begins: says that the function is not available yet.
 void RunBackup();
 
 }  // namespace numaris::backup

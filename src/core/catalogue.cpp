@@ -1,7 +1,5 @@
 #include "core/catalogue.h"
 
-#include <QRegularExpression>
-
 #include "core/calendar.h"
 #include "core/messagebox.h"
 #include "core/state.h"
@@ -20,14 +18,6 @@ TextLines& lines() {
 
 QString bare(long long value) {
     return QString::number(value);
-}
-
-void SetFunctionNotAvailableMessage(const QString& function) {
-    QString name = function;
-    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    name.replace(QStringLiteral("&&"), QStringLiteral("&"));
-    lines()[1] = QStringLiteral("Die Funktion '") + name +
-                 QStringLiteral("' ist in dieser Version noch nicht verfügbar.");
 }
 
 void SetPrintStartedMessage() {

@@ -22,8 +22,6 @@ namespace numaris::core {
 // The bare form of a number: its digits without the leading blank.
 QString bare(long long value);
 
-// Line 1: the function (a caption, its "&" left out) is not available in this version.
-void SetFunctionNotAvailableMessage(const QString& function);
 // Line 1 "Druckausgabe gestartet" (shown by the print job as a non-modal note).
 void SetPrintStartedMessage();
 // Two lines: another copy of the program is running (reads ProgramName).

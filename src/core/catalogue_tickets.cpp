@@ -6,7 +6,6 @@
 #include "core/name_tables.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
@@ -196,11 +195,8 @@ void SetPeriodDiffMessage(int16_t& shown) {
     s.ExtraButtonCaption = QStringLiteral("Statistik &berechnen");
     ShowMessage(-1, 7, sh.CommandTitle, -1, 2, -1);
     if (s.ExtraAnswer == -1) {
-        // Without the week dialog the recomputation cannot run (it says so): the period stays.
-        if (generation::WeekInputAvailable()) {
-            st.RangeEndYear = d.HisLastYear;
-            st.StatisticsEndWeek = d.HisLastWeek;
-        }
+        st.RangeEndYear = d.HisLastYear;
+        st.StatisticsEndWeek = d.HisLastWeek;
         statistics::RefreshStatistics();
     }
 }

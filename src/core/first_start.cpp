@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstring>
 
 #include "core/winpar.h"
+#include "runtime/code_page.h"
 #include "runtime/data_paths.h"
+#include "runtime/record_file.h"
 
 namespace numaris::core {
 
@@ -27,8 +30,15 @@ bool WriteDefaultParameterFile(QString* error) {
         if (error) *error = f.errorString();
         return false;
     }
-    const QByteArray zeros(kWinParRecordLength, '\0');
-    if (f.write(zeros) != zeros.size() || !f.flush()) {
+    // The shipped record: empty but for the list printer, the always-present PDF printer, so that a
+    // first listing can be printed before any printer set-up.
+    WinParRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.ListPrinterWindows = -1;
+    rt::putFixedText(record.ListPrinterWindowsName, sizeof record.ListPrinterWindowsName,
+                     QStringLiteral("PDF-Datei"));
+    const QByteArray bytes = rt::recordToBytes(record);
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
         if (error) *error = f.errorString();
         f.close();
         f.remove();

@@ -13,8 +13,12 @@ void GetPrinterStateText(int error, const QString& port, const QString& slipPrin
     const printing::State& p = printing::state();
     const bool slip = p.SlipPrinterSelected;
     const bool viaWindows = slip ? p.SlipPrinterViaWindows : p.ListPrinterViaWindows;
-    QString name = slip ? slipPrinterName : listPrinterName;
-    if (!viaWindows) name += QStringLiteral(" (") + port + QStringLiteral(")");
+    QString name = (slip ? slipPrinterName : listPrinterName).trimmed();
+    const QString portName = port.trimmed();
+    // A printer without a name is named by its port; with neither, the message says none is set up.
+    if (!viaWindows && !portName.isEmpty())
+        name = name.isEmpty() ? portName : name + QStringLiteral(" (") + portName + QStringLiteral(")");
+    if (name.isEmpty()) name = QStringLiteral("(kein Drucker eingerichtet)");
     const QString printer = QStringLiteral("Drucker: ") + name;
 
     lineCount = 1;

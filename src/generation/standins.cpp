@@ -12,6 +12,7 @@
 #include "core/calendar.h"
 #include "core/entry_field.h"
 #include "core/messagebox.h"
+#include "core/notice.h"
 #include "core/prices.h"
 #include "core/state.h"
 #include "draws/evaluation_listings.h"
@@ -113,11 +114,6 @@ void takeResultAnalysisChoices(const QVariantMap& answer, int16_t asPeriod) {
 }
 
 }  // namespace
-
-bool WeekInputAvailable() {
-    shell::recordStandIn(QStringLiteral("WeekInputAvailable"));
-    return false;
-}
 
 void SetupWeekInput(int16_t asPeriod) {
     shell::recordStandIn(QStringLiteral("SetupWeekInput"), asPeriod);
@@ -342,6 +338,8 @@ void RunTicketCommand(int16_t index) {
     const bool print = shell::state().PrintCommandMode;
     shell::BeginMenuCommand(print ? QStringLiteral("DruckenSub") : QStringLiteral("GenerateSub"), index);
     shell::recordStandIn(QStringLiteral("RunTicketCommand"), index);
+    // Not built yet: the person learns so instead of a command that silently does nothing.
+    if (core::state().ContinueFlag == -1) core::ShowNotAvailable(shell::state().CommandTitle);
     shell::EndMenuCommand();
 }
 

@@ -77,10 +77,6 @@ void GetStakeEras(int32_t& classChange, int32_t& priceChange, rt::Currency& pric
 
 // Loads the draw-week and period dialog WeekInput without showing it.
 void LoadWeekInput();
-// Whether the week dialog can be shown to a person, so that a function that needs it (the remedy
-// buttons of the notices before an analysis) can run. Stand-in: false, the dialog has no window
-// yet; those functions say that they are not available. Records its call.
-bool WeekInputAvailable();
 // Sets up and shows the week dialog WeekInput for the running command. Stand-in: only the period
 // mode (asPeriod -1) asks, as the dialog "WeekInput" through the interaction seam with the value
 // {PeriodFromText, PeriodToText} and the lines {PeriodFromText, PeriodToText,
@@ -127,7 +123,8 @@ void SetEntryLocks(int16_t value);
 // A keypad key was pressed with the mouse: FocusByMouse unless it is the next or previous key.
 void MarkDigitKeyDown(int16_t keyIndex);
 
-// Menu-command workers: each records its call in shell::standInLog() and shows nothing.
+// Menu-command workers: each records its call in shell::standInLog() and says that its function is
+// not available yet (core::ShowNotAvailable).
 void RunTicketCommand(int16_t index);
 
 // The ticket-week records of the tip file (file 2) and the stake records of the stake file (11).

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/calendar.h"
+#include "core/notice.h"
 #include "core/prices.h"
 #include "core/slots.h"
 #include "core/state.h"
@@ -29,6 +30,8 @@ void DoPrintMenu(int16_t index) {
     shell::state().CommandGroup = 3000;
     shell::BeginMenuCommand(QStringLiteral("DruckenSub"), index);
     shell::recordStandIn(QStringLiteral("DoPrintMenu"), index);
+    // Not built yet: the person learns so instead of a command that silently does nothing.
+    if (core::state().ContinueFlag == -1) core::ShowNotAvailable(shell::state().CommandTitle);
     shell::EndMenuCommand();
 }
 
@@ -61,6 +64,8 @@ void ShowGluecksspiraleResult(int16_t mode, int16_t flag) {
 
 void ShowPrinterSetup(int16_t index) {
     shell::recordStandIn(QStringLiteral("ShowPrinterSetup"), index);
+    // Not built yet: the person learns so instead of a command that silently does nothing.
+    if (core::state().ContinueFlag == -1) core::ShowNotAvailable(shell::state().CommandTitle);
 }
 
 namespace {

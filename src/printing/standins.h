@@ -9,6 +9,7 @@
 
 namespace numaris::printing {
 
+// The print menu and the printer set-up: each says that its function is not available yet.
 void DoPrintMenu(int16_t index);
 void ShowPrinterSetup(int16_t index);
 // The printer set-up state from the printer fields of WinParRecord, without the control-code table

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "core/notice.h"
 #include "core/state.h"
 #include "platform/platform.h"
 #include "runtime/data_paths.h"
@@ -19,8 +20,15 @@ void showHelp(int command) {
     core::State& c = core::state();
     c.HelpFilePath = path;
     c.HelpFileSet = !path.isEmpty();
-    if (path.isEmpty() || !platform::installed() || !platform::get().help) return;
-    platform::get().help->show(path, command, QString());
+    if (!platform::installed()) return;
+    if (path.isEmpty()) {
+        // Without the file the help items say so rather than doing nothing.
+        core::ShowNotice({QStringLiteral("Die Hilfe-Datei ") + kHelpFile +
+                              QStringLiteral(" ist im Datenordner nicht vorhanden;"),
+                          QStringLiteral("die Hilfe ist darum nicht verfügbar.")});
+        return;
+    }
+    if (platform::get().help) platform::get().help->show(path, command, QString());
 }
 
 }  // namespace

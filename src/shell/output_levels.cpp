@@ -119,6 +119,9 @@ void OpenOutputWindow(const QString&, int16_t autoRedraw, int16_t graphicsWindow
             c.LineCount = 1;
             if (depth > s.MaxOutputDepth && s.MaxOutputDepth >= 0) s.MaxOutputDepth = depth;
             if (!bindNewLevel(depth)) return;
+            // A level kept loaded from an earlier command still shows that command's output.
+            for (PictureBox& box : s.OutputForm->OutputBox)
+                if (box.surface) box.surface->cls();
             c.TitleLine = s.CommandTitle;
         }
         s.OutputForm->helpContext = s.CommandHelpContext;

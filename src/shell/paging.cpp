@@ -257,6 +257,9 @@ void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, i
         // Ended by the user: the page counts as begun, without head lines.
         if (!ended) {
             s.OutputLine = 0;
+            // A page is written on a cleared box, never over the page before (listings that wait
+            // themselves begin each page as a first one).
+            if (s.OutputDevice) s.OutputDevice->cls();
             if (s.OutputDevice) s.OutputDevice->setCurrentY(0);
             if (s.HeadLineResetting) LayoutHeadLine();
             PrintHeadLines(1, c.LineCount);

@@ -10,7 +10,6 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "core/utilities.h"
-#include "generation/standins.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "shell/function_flags.h"
@@ -41,14 +40,6 @@ void reportUnusable(const QString& path) {
     c.ContinueFlag = -1;
     if (!c.ExtraAnswer) return;
     c.ExtraAnswer = 0;
-    // The calculation asks for its period in the week dialog.
-    if (!generation::WeekInputAvailable()) {
-        core::SetFunctionNotAvailableMessage(QStringLiteral("&Vorzugszahlen berechnen"));
-        core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
-        c.ContinueFlag = -1;
-        c.BreakFlag = 0;
-        return;
-    }
     const int16_t savedCommand = sh.CommandId;
     const QString savedTitle = sh.CommandTitle;
     const bool savedGroup = sh.StatisticsGroup;

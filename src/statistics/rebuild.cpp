@@ -333,14 +333,6 @@ void RefreshStatistics() {
     auto& s = serviceState();
     if (!c.ExtraAnswer) return;
     c.ExtraAnswer = 0;
-    // The recomputation asks for its period in the week dialog.
-    if (!generation::WeekInputAvailable()) {
-        core::SetFunctionNotAvailableMessage(QStringLiteral("Statistik &berechnen"));
-        core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
-        c.ContinueFlag = -1;
-        c.BreakFlag = 0;
-        return;
-    }
     const QString savedTitle = sh.CommandTitle;
     const QString savedHead = sh.HeadLines.at(1);
     const int16_t savedCommand = sh.CommandId;

@@ -1,5 +1,6 @@
 #include "syndicate/standins.h"
 
+#include "core/notice.h"
 #include "core/state.h"
 #include "platform/interaction.h"
 #include "platform/platform.h"
@@ -20,6 +21,8 @@ void resetServiceState() {
 
 void RunCollection() {
     shell::recordStandIn(QStringLiteral("RunCollection"));
+    // Not built yet: the person learns so instead of a command that silently does nothing.
+    if (core::state().ContinueFlag == -1) core::ShowNotAvailable(shell::state().CommandTitle);
 }
 
 void EditMemberPeriod() {

@@ -17,6 +17,7 @@ struct ServiceState {
 ServiceState& serviceState();
 void resetServiceState();
 
+// The payment runs and member lists: says that the function is not available yet.
 void RunCollection();
 // The participation period of the current member, edited in the week dialog "WeekInput". Stand-in:
 // asks through the interaction seam (value: the member number); "Abbrechen" (button 1) clears

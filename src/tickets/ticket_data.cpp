@@ -152,20 +152,19 @@ bool AcceptPersonalData(const QStringList& rowTexts, const QString& remarks, boo
                 focusRow = 9;
                 return false;
             }
-            if (t.MemberMode) {
-                while (!MemberPeriodKnown()) {
-                    notice(QStringLiteral("Mitspieldaten"));
-                    const bool ok = c.ContinueFlag == -1;
-                    c.ContinueFlag = -1;
-                    c.BreakFlag = 0;
-                    if (!ok) return false;
-                    syndicate::EditMemberPeriod();
-                    if (c.ContinueFlag != -1) {
-                        c.ContinueFlag = -1;
-                        c.BreakFlag = 0;
-                        return false;
-                    }
-                }
+            if (t.MemberMode && !MemberPeriodKnown()) {
+                notice(QStringLiteral("Mitspieldaten"));
+                const bool ok = c.ContinueFlag == -1;
+                c.ContinueFlag = -1;
+                c.BreakFlag = 0;
+                if (!ok) return false;
+                syndicate::EditMemberPeriod();
+                const bool cancelled = c.ContinueFlag != -1;
+                c.ContinueFlag = -1;
+                c.BreakFlag = 0;
+                // Still no period (the period dialog gave none): one notice is enough; the dialog
+                // stays open with everything typed, and nothing is stored.
+                if (cancelled || !MemberPeriodKnown()) return false;
             }
         }
         StoreTicketData();

@@ -357,19 +357,18 @@ TEST(TicketMessages, PeriodDiffTestsStatisticsCommandsAndOffersTheRebuild) {
         EXPECT_EQ(tp.interaction().asked().back().buttons,
                   (QStringList{"&Ok", "&Abbrechen", "Statistik &berechnen"}));
     }
-    // "Statistik berechnen" recomputes up to the history's last week in the week dialog, which has
-    // no window yet: the button says so, and the period stays.
+    // "Statistik berechnen" recomputes up to the history's last week.
     test::TestPlatform tp;
     setPeriods(40);
     state().DrawHistoryAvailable = true;
     shell::state().CommandId = 5002;
     tp.interaction().expectMessage(QString(), QStringLiteral("Zeitraum"), 2);
-    tp.interaction().expectMessage(
-        QStringLiteral("HINWEIS"),
-        QStringLiteral("Die Funktion 'Statistik berechnen' ist in dieser Version noch nicht verfügbar."), 0);
+    // The update asks for its period; left with Esc here.
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"),
+                                  [](const platform::Prompt&) { return platform::Reply{}; });
     int16_t shown = 0;
     core::SetPeriodDiffMessage(shown);
-    EXPECT_EQ(statistics::serviceState().StatisticsEndWeek, 40);
+    EXPECT_EQ(statistics::serviceState().StatisticsEndWeek, 51);
     EXPECT_EQ(statistics::serviceState().RangeEndYear, 126);
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(state().ContinueFlag, -1);

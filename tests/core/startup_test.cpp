@@ -69,6 +69,9 @@ TEST_F(Startup, FreshDataFolderIsSeededRepairedAndReachesTheMainWindow) {
     EXPECT_EQ(r.Marker, 12121);
     EXPECT_EQ(r.NewRecordMarker, 12345);
     EXPECT_EQ(r.ColorsMarker, 12345);
+    // A new installation lists on the PDF printer, which is always there.
+    EXPECT_EQ(r.ListPrinterWindows, -1);
+    EXPECT_EQ(rt::getTrimmedText(r.ListPrinterWindowsName, 40), QStringLiteral("PDF-Datei"));
     auto& c = core::state();
     EXPECT_TRUE(c.StartupDone);
     EXPECT_EQ(c.ContinueFlag, -1);
@@ -334,7 +337,7 @@ TEST_F(Startup, EmptyParameterFileEndsTheStart) {
     EXPECT_EQ(core::RunStartup(), StartupResult::Ended);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(core::state().StartupDone);
-    EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), QByteArray(1108, '\0')) << "a new folder's";
+    EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), test::newFolderWinParBytes()) << "a new folder's";
 }
 
 TEST_F(Startup, MissingFontIsReportedAndTheStartGoesOn) {

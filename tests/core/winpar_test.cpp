@@ -514,7 +514,7 @@ TEST_F(WinPar, EmptyFileIsReportedEndsTheProgramAndIsReplacedByTheNewFoldersFile
     auto& c = core::state();
     EXPECT_EQ(c.ContinueFlag, 0);
     EXPECT_TRUE(c.ProgramEnding);
-    EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), QByteArray(1108, '\0'));
+    EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), test::newFolderWinParBytes());
     ASSERT_FALSE(tp.interaction().asked().empty());
     const auto& lines = tp.interaction().asked().back().lines;
     ASSERT_EQ(lines.size(), 3);
@@ -549,7 +549,7 @@ TEST_F(WinPar, MissingFileIsReportedAndOnlyThenMade) {
     tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Unzulässige Systemparameter"),
                                    0);
     EXPECT_FALSE(core::OpenWinPar());
-    EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), QByteArray(1108, '\0'));
+    EXPECT_EQ(test::readFile(QStringLiteral("WINPAR.DAT")), test::newFolderWinParBytes());
     EXPECT_EQ(core::state().ContinueFlag, 0);
 }
 

@@ -552,20 +552,17 @@ TEST_F(HistoryFiles, GarbageFilesNeverReadOutsideTheirRecords) {
     SUCCEED();
 }
 
-TEST_F(HistoryFiles, StatistikBerechnenSaysItIsNotAvailableWithoutTheWeekDialog) {
-    // The recomputation asks for its period in the week dialog, which has no window yet: the
-    // button says so in plain words, and the opening goes on as after Ok.
+TEST_F(HistoryFiles, StatistikBerechnenWithTheWeekDialogCancelledGoesOnAsAfterOk) {
+    // The recomputation asks for its period in the week dialog; cancelled (as a dialog without its
+    // window answers), nothing is recomputed and the opening goes on as after Ok.
     test::HistoryFixture h(126, 1, 126, 10);
     statistics::state().SumRangeValid = false;
     serviceState().LoadHistoryExtras = true;
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("ist noch nicht aktiviert!"), 2);
-    tp.interaction().expectMessage(
-        QStringLiteral("HINWEIS"),
-        QStringLiteral("Die Funktion 'Statistik berechnen' ist in dieser Version noch nicht verfügbar."), 0);
-    shell::standInLog().clear();
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"),
+                                  [](const platform::Prompt&) { return platform::Reply{}; });
     draws::OpenHistoryFiles(-1);
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
-    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("WeekInputAvailable")});
     EXPECT_FALSE(statistics::state().SumRangeValid);
     EXPECT_TRUE(state().DrawHistoryAvailable);
     EXPECT_TRUE(state().PayoutHistoryAvailable);

@@ -49,6 +49,27 @@ TEST_F(PrinterTexts, EveryErrorRowForBothKindsOfPrinter) {
     core::GetPrinterStateText(68, QStringLiteral("LPT2:"), QStringLiteral("Slipper"), QStringLiteral("Epson"),
                               count);
     EXPECT_EQ(core::state().MessageLines.at(1), QStringLiteral("Drucker: Slipper (LPT2:) nicht verfügbar"));
+
+    // A printer never shows as an empty name: a port without a type is named by the port, and with
+    // neither the text says that none is set up.
+    printing::state().SlipPrinterSelected = false;
+    struct Named {
+        bool windows;
+        const char* port;
+        const char* name;
+        const char* line;
+    } named[] = {
+        {false, "", "", "Drucker: (kein Drucker eingerichtet) nicht verfügbar"},
+        {true, "", "", "Drucker: (kein Drucker eingerichtet) nicht verfügbar"},
+        {false, "LPT1:", "", "Drucker: LPT1: nicht verfügbar"},
+        {true, "", "PDF-Datei", "Drucker: PDF-Datei nicht verfügbar"},
+    };
+    for (const Named& n : named) {
+        SCOPED_TRACE(n.line);
+        printing::state().ListPrinterViaWindows = n.windows;
+        core::GetPrinterStateText(68, QString::fromUtf8(n.port), QString(), QString::fromUtf8(n.name), count);
+        EXPECT_EQ(core::state().MessageLines.at(1), QString::fromUtf8(n.line));
+    }
 }
 
 TEST_F(PrinterTexts, AnUnknownErrorIsReportedAsAProgramError) {

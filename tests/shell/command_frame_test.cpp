@@ -305,6 +305,12 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                     switchId = state().CommandId;
                     return platform::Reply{int(p.buttons.size()) - 1, {}, false};
                 });
+        // The stand-ins of the workers not built yet say that their function is not available.
+        const QStringList notBuilt{"RunTicketCommand", "DoPrintMenu", "RunCollection", "ShowPrinterSetup",
+                                   "RunBackup"};
+        const bool standIn = notBuilt.contains(QString::fromUtf8(c.worker));
+        if (standIn)
+            tp.interaction().expectMessage("HINWEIS", "ist in dieser Version noch nicht verfügbar.", 0);
         // Nor is the Halvo filtering: without its values it says so.
         const bool halvo = QString::fromUtf8(c.worker) == QStringLiteral("HalvoFiltering");
         if (halvo) tp.interaction().expectMessage("HINWEIS", "nicht vorhanden!", 0);
@@ -328,6 +334,11 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         }
         ASSERT_EQ(workerCalls().size(), 1u) << standInWorkers().join(", ").toStdString();
         EXPECT_EQ(workerCalls()[0].worker, QString::fromUtf8(c.worker));
+        if (standIn) {
+            EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+            EXPECT_EQ(tp.interaction().asked().back().lines.value(0),
+                      QStringLiteral("Die Funktion \"") + workerCalls()[0].commandTitle + u'"');
+        }
         if (c.id != 0) {
             EXPECT_EQ(workerCalls()[0].commandId, c.id);
         }
@@ -335,7 +346,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         if (c.id != 1009 && c.id != 0) {
             EXPECT_EQ(state().CommandId, 0);
         }
-        EXPECT_EQ(tp.beeper().count(), 0);
+        EXPECT_EQ(tp.beeper().count(), standIn ? 1 : 0) << "only the notice's signal tone";
     }
 }
 

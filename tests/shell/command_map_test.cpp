@@ -66,6 +66,10 @@ TEST(SyndicateCommands, OpenPaymentsListAsCommand6004) {
         listAtWork = core::state().ListRequest;
     };
     TopLevel_Click(6);
+    // The payments are not built yet: each says so.
+    tp.interaction()
+        .expectMessage("HINWEIS", "Die Funktion \"Liste der offenen Zahlungen\"", 0)
+        .expectMessage("HINWEIS", "Die Funktion \"Beiträge einziehen (Lastschrift)\"", 0);
     RunMenuItem("Zahlungsverkehr", 6);
     EXPECT_EQ(idAtWork, 6004);
     EXPECT_TRUE(listAtWork);
@@ -76,6 +80,7 @@ TEST(SyndicateCommands, OpenPaymentsListAsCommand6004) {
     RunMenuItem("Zahlungsverkehr", 0);
     EXPECT_EQ(idAtWork, 6010);
     EXPECT_FALSE(listAtWork);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
 }
 
 TEST(SyndicateCommands, MemberCommandsNeedMembersAndShares) {
@@ -124,6 +129,7 @@ TEST(MenuCommands, WorkersRunOnlyWhereTheirConditionsHold) {
     EXPECT_TRUE(c.NotHalvoSystem);
     // The backup keeps the menu help as it was.
     c.MenuHelp = true;
+    tp.interaction().expectMessage("HINWEIS", "Die Funktion \"Sichern\"", 0);
     RunMenuItem("SaveRestore", 0);
     EXPECT_TRUE(c.MenuHelp);
     EXPECT_EQ(state().SaveRestoreChoice, 0);
@@ -300,7 +306,9 @@ TEST(MenuCommands, BackupFormRunsTheChosenSaveOrRestoreInItsFrame) {
             if (worker == "RunBackup") idAtWork = state().CommandId;
         };
         core::state().MenuHelp = true;
+        tp.interaction().expectMessage("HINWEIS", "ist in dieser Version noch nicht verfügbar.", 0);
         RunMenuItem("SaveRestore", choice);
+        EXPECT_TRUE(tp.interaction().allConsumed());
         EXPECT_EQ(idAtWork, 9001 + choice);
         EXPECT_EQ(state().SaveRestoreChoice, choice);
         EXPECT_TRUE(core::state().MenuHelp);

@@ -22,8 +22,15 @@ using platform::PromptKind;
 
 TEST(HelpMenu, ItemsReachTheViewerOnlyWithAHelpFile) {
     TestPlatform tp;
+    // Without the file each item says so once, and the viewer is not asked.
+    for (int i = 0; i < 3; ++i)
+        tp.interaction().expectMessage("HINWEIS", "VODIR.IRE ist im Datenordner nicht", 0);
+    core::state().ContinueFlag = -1;
     for (int16_t item : {0, 1, 3}) shell::RunMenuItem("HelpSub", item);
-    EXPECT_TRUE(tp.help().requests().empty()) << "no file, nothing";
+    EXPECT_TRUE(tp.help().requests().empty());
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(tp.interaction().asked().at(0).buttons, QStringList{"&Ok"});
+    EXPECT_EQ(core::state().ContinueFlag, -1) << "the notice ends nothing";
 
     // Found whatever the case of its name, inside the data folder only.
     ASSERT_TRUE(writeFile("vodir.ire", "Inhalt\n"));
@@ -48,6 +55,7 @@ TEST(HelpMenu, AHelpFileLinkedFromOutsideIsNotShown) {
         f.write("geheim");
     }
     ASSERT_TRUE(QFile::link(target, QDir(rt::dataFolder()).filePath("VODIR.IRE")));
+    tp.interaction().expectMessage("HINWEIS", "nicht vorhanden", 0);
     shell::RunMenuItem("HelpSub", 0);
     EXPECT_TRUE(tp.help().requests().empty());
 }

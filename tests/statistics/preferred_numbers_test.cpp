@@ -135,22 +135,24 @@ TEST_F(PreferredNumbers, NoMessageAndNoDeletionDuringTheHtmlExport) {
     EXPECT_FALSE(QFile::exists(seqPath())) << "a missing file is not created";
 }
 
-TEST_F(PreferredNumbers, TheExtraButtonSaysTheCalculationIsNotAvailableWithoutTheWeekDialog) {
+TEST_F(PreferredNumbers, TheExtraButtonRunsThePreferredNumberCalculation) {
     shell::state().CommandId = 4001;
     shell::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
     core::state().UsePreferredNumbers = true;
     core::state().DrawHistoryAvailable = core::state().PayoutHistoryAvailable = true;
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("korrumpiert"), 2);
-    // The calculation asks for its period in the week dialog, which has no window yet: no dialog
-    // is asked for, a plain notice says so, Abbrechen on it ends nothing.
-    tp.interaction().expectMessage(
-        QStringLiteral("HINWEIS"),
-        QStringLiteral("Die Funktion 'Vorzugszahlen berechnen' ist in dieser Version noch nicht verfügbar."),
-        1);
-    shell::standInLog().clear();
+    // The calculation asks for its period with the two percent fields; Esc ends it.
+    QStringList rangeLines;
+    int16_t commandId = 0;
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&](const platform::Prompt& p) {
+        rangeLines = p.lines;
+        commandId = shell::state().CommandId;
+        return platform::Reply{};
+    });
     EXPECT_FALSE(read());
-    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
-    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("WeekInputAvailable")});
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(commandId, 5008);
+    EXPECT_TRUE(rangeLines.contains(QString::fromUtf8("%-Anteil für Wertung 'Sehr hoch'")));
     EXPECT_EQ(shell::state().CommandId, 4001);
     EXPECT_EQ(shell::state().CommandTitle, QStringLiteral("Ziehungsvergleich"));
     EXPECT_EQ(core::state().ContinueFlag, -1);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "runtime/code_page.h"
 #include "runtime/record_file.h"
 #include "support/test_platform.h"
 
@@ -15,6 +16,13 @@ core::WinParRecord zeroWinParRecord() {
     core::WinParRecord r;
     std::memset(&r, 0, sizeof r);
     return r;
+}
+
+QByteArray newFolderWinParBytes() {
+    core::WinParRecord r = zeroWinParRecord();
+    r.ListPrinterWindows = -1;
+    rt::putFixedText(r.ListPrinterWindowsName, sizeof r.ListPrinterWindowsName, QStringLiteral("PDF-Datei"));
+    return rt::recordToBytes(r);
 }
 
 core::WinParRecord countryWinParRecord(int16_t country) {

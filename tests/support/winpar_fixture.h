@@ -1,6 +1,7 @@
 #pragma once
 // WINPAR.DAT for tests: records to start from and their reading and writing in the test's data
 // folder.
+#include <QByteArray>
 #include <cstdint>
 
 #include "core/winpar.h"
@@ -9,6 +10,8 @@ namespace numaris::test {
 
 // A record of zeros, as a fresh installation ships it.
 core::WinParRecord zeroWinParRecord();
+// The bytes of the file a new data folder gets: zeros but for the list printer "PDF-Datei".
+QByteArray newFolderWinParBytes();
 // A record of zeros with the record marker, `country` and ticket 1: enough for a country change.
 core::WinParRecord countryWinParRecord(int16_t country = 10);
 // The record that a start on a record of zeros writes back: the markers and defaults of the

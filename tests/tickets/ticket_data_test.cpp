@@ -351,6 +351,29 @@ TEST_F(TicketData, MemberNeedsSharesAndAPeriodBeforeItIsStored) {
     EXPECT_EQ(rt::getTrimmedText(m.Name, 22), QStringLiteral("Schulz"));
 }
 
+// A period dialog that gives no period (it has no window yet) ends the notice after one answer; the
+// member is not stored and the typed rows stay for the dialog.
+TEST_F(TicketData, AMemberWithoutAPeriodIsAskedOnceAndNothingIsStored) {
+    enterMember(10, 0);
+    auto& t = tickets::state();
+    t.SelectedNumberText = QStringLiteral("2");
+    t.DataFieldCount = 10;
+    const QByteArray before = test::fileRecord(kMemberFile, 600, 3);
+    tp.interaction()
+        .expectMessage(QStringLiteral("HINWEIS"),
+                       QStringLiteral("Sie müssen noch die Mitspieldaten eingeben!"), 0)
+        .expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt&) { return platform::Reply{}; });
+    int focus = 0;
+    EXPECT_FALSE(tickets::AcceptPersonalData(typedRows(QStringLiteral("4")), QString(), false, focus));
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(tp.interaction().asked().size(), 2u) << "the notice does not come back";
+    EXPECT_EQ(t.DataFieldTexts[1], QStringLiteral("Schulz"));
+    EXPECT_EQ(t.DataFieldTexts[10], QStringLiteral("4"));
+    EXPECT_EQ(test::fileRecord(kMemberFile, 600, 3), before);
+    EXPECT_EQ(storedHeader().FreeShares, 10);
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+}
+
 TEST_F(TicketData, RefusedMemberSharesKeepTheDialogOpenWithTheLimit) {
     enterMember(2, 1);
     auto& t = tickets::state();

@@ -82,9 +82,13 @@ void MessageWindow::sync() {
         b->setGeometry(px(a.left), px(a.top), px(a.width), px(a.height));
         b->setVisible(a.visible);
     }
-    if (QPushButton* focus = button(form_.focusButton); focus && focus->isVisible()) {
+    // The form's focus button takes the focus when the form names another one, not at every change:
+    // each paint reports one, and taking the focus back then would undo a click's press and Tab.
+    if (QPushButton* focus = button(form_.focusButton);
+        focus && focus->isVisible() && form_.focusButton != appliedFocus_) {
         focus->setDefault(true);
         focus->setFocus(Qt::OtherFocusReason);
+        appliedFocus_ = form_.focusButton;
     }
     if (!painting_) update();
 }
@@ -92,6 +96,7 @@ void MessageWindow::sync() {
 void MessageWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The buttons can take the default and the focus only once the window is shown.
+    appliedFocus_ = -1;
     sync();
 }
 
@@ -122,6 +127,14 @@ bool MessageWindow::eventFilter(QObject* watched, QEvent* event) {
     // Keys on a button answer through the form, as keys on the window do.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // Enter presses the button that has the focus: the default one until Tab moved it on.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const int focused = static_cast<int>(buttons_.indexOf(qobject_cast<QPushButton*>(watched)));
+            if (focused >= 0 && buttons_[focused]->isVisible()) {
+                clicked(focused);
+                return true;
+            }
+        }
         const int line = form_.buttonForKey(key->key(), key->modifiers() & Qt::AltModifier, key->text());
         if (line >= 0) {
             clicked(line);

@@ -47,6 +47,7 @@ class MessageWindow : public QDialog {
     MessageForm& form_;
     bool modal_;
     int answered_ = -1;
+    int appliedFocus_ = -1;  // the form's focus button last given the focus
     bool painting_ = false;  // the form's own paint step must not schedule the next paint
     QList<QPushButton*> buttons_;
 };

@@ -21,10 +21,15 @@ void QtInteraction::registerNotePresenter(NotePresenter presenter) {
     notePresenter_ = std::move(presenter);
 }
 
+void QtInteraction::registerMissingDialog(Presenter presenter) {
+    missingDialog_ = std::move(presenter);
+}
+
 Reply QtInteraction::ask(const Prompt& prompt) {
     if (prompt.kind == PromptKind::Dialog) {
         auto it = byName_.constFind(prompt.name);
         if (it != byName_.constEnd() && *it) return (*it)(prompt);
+        if (missingDialog_) return missingDialog_(prompt);
     }
     auto k = byKind_.find(prompt.kind);
     if (k != byKind_.end() && k->second) return k->second(prompt);

@@ -19,6 +19,10 @@ class QtInteraction : public Interaction {
     void registerPresenter(PromptKind kind, Presenter presenter);
     void registerDialog(const QString& name, Presenter presenter);
     void registerNotePresenter(NotePresenter presenter);
+    // What a dialog prompt without a registered window shows instead (the person must learn that the
+    // function is not there); without it such a prompt is only logged.
+    void registerMissingDialog(Presenter presenter);
+    bool hasDialog(const QString& name) const { return byName_.contains(name); }
 
     Reply ask(const Prompt& prompt) override;
     int noteShown(const Prompt& prompt) override;
@@ -36,6 +40,7 @@ class QtInteraction : public Interaction {
     std::map<PromptKind, Presenter> byKind_;
     QHash<QString, Presenter> byName_;
     NotePresenter notePresenter_;
+    Presenter missingDialog_;
     std::map<int, QPointer<QWidget>> notes_;
     int nextId_ = 1;
 };

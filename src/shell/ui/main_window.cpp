@@ -37,6 +37,7 @@
 #include "shell/program_end.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "tickets/state.h"
 
 namespace numaris::shell::ui {
 
@@ -196,7 +197,7 @@ MainWindow::MainWindow(QWidget* parent)
     c.onClockTick = [this] { refreshClock(); };
     c.onHideXplain = [this] { xplain_->hide(); };
     c.onStatusChanged = [this] { followModel(); };
-    c.onShowTicketHeader = [this] { showTicketHeader(core::state().TicketNumberText, scheinName_->text()); };
+    c.onShowTicketHeader = [this] { showCurrentTicket(); };
     c.onDrawAddressBlock = [this] { address_->relayout(); };
     c.onFirstActivation = [this] {
         statusText_->setFont(
@@ -225,7 +226,7 @@ MainWindow::MainWindow(QWidget* parent)
                              ? StripAccessKeys(cs.GameFormCaptions[static_cast<size_t>(cs.GameForm)])
                              : QString();
     c.SetMainCaption(true, form.isEmpty() ? QStringLiteral("Lotto am Samstag") : form);
-    showTicketHeader(cs.TicketNumberText, QString());
+    showCurrentTicket();
     refreshClock();
 }
 
@@ -315,6 +316,7 @@ void MainWindow::followModel() {
             RunGuarded(QStringLiteral("MainWin"), [this] { controller_->activate(); });
         });
     statusText_->setText(f.StatusText.caption);
+    showCurrentTicket();
     if (f.Adresse.present && f.Adresse.visible) address_->move(px(f.Adresse.left), px(f.Adresse.top));
     if (f.XPlain.visible) {
         xplain_->setGeometry(px(f.XPlain.left), px(f.XPlain.top), px(f.XPlain.width), px(f.XPlain.height));
@@ -616,6 +618,11 @@ void MainWindow::showTicketHeader(const QString& number, const QString& name) {
     QString shown = name;
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     scheinName_->setText(shown);
+}
+
+void MainWindow::showCurrentTicket() {
+    // The panels belong to the current ticket, whichever command changed it.
+    showTicketHeader(core::state().TicketNumberText, tickets::state().TicketAddressLine);
 }
 
 void MainWindow::refreshClock() {

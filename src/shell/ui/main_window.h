@@ -44,6 +44,8 @@ class MainWindow : public QMainWindow, public MainView {
     void applyLayout();
     // The ticket number and name on the head line.
     void showTicketHeader(const QString& number, const QString& name);
+    // The current ticket's number and name (address line) on the head line.
+    void showCurrentTicket();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

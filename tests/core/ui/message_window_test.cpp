@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -109,6 +110,44 @@ TEST(MessageWindow, EnterEscAndAccessKeys) {
         EXPECT_EQ(state().ContinueFlag, c.cont) << c.key;
         EXPECT_EQ(state().AbortRequested, c.abort) << c.key;
         EXPECT_EQ(state().BreakFlag, c.brk) << c.key;
+    }
+}
+
+// What a person does on the question, with the mouse or the keyboard: every way answers. "&Nein" is
+// the default; Tab moves the focus on and Enter presses the focused button.
+TEST(MessageWindow, MouseTabAndEnterAnswerAsAPersonUsesThem) {
+    enum class Do { Click, TabEnter, Enter };
+    struct Case {
+        const char* name;
+        Do how;
+        int button;  // the button clicked
+        int16_t answer, cont;
+    };
+    const Case cases[] = {
+        {"click Ja", Do::Click, 0, -1, -1},      {"click Nein", Do::Click, 1, 0, -1},
+        {"click Abbrechen", Do::Click, 2, 0, 0}, {"Enter", Do::Enter, -1, 0, -1},
+        {"Tab, Enter", Do::TabEnter, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestPlatform tp;
+        RealMessages real(tp);
+        state().MessageLines[1] = "Neu anlegen?";
+        whenModalShown([&](MessageWindow& w) {
+            if (c.how == Do::Click) {
+                QTest::mouseClick(w.button(c.button), Qt::LeftButton);
+            } else {
+                if (c.how == Do::TabEnter) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            if (w.isVisible()) {
+                ADD_FAILURE() << "no answer";
+                w.button(0)->click();
+            }
+        });
+        core::ShowMessage(-1, 1, "HINWEIS", -1, 1, -1);
+        EXPECT_EQ(state().AnswerFlag, c.answer);
+        EXPECT_EQ(state().ContinueFlag, c.cont);
     }
 }
 

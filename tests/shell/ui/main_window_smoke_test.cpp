@@ -98,6 +98,7 @@ TEST(MainWindowSmoke, ShowsMenusToolBarAndRunsCommands) {
     tippen->popup(QPoint(10, 10));
     QApplication::processEvents();
     EXPECT_EQ(state().CommandGroup, 2000);
+    tp.interaction().expectMessage("HINWEIS", "Die Funktion \"Spielschein generieren\"", 0);
     w->action("GenerateSub", 0)->trigger();
     tippen->hide();
     ASSERT_EQ(workerCalls().size(), 1u);

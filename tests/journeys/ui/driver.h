@@ -1,0 +1,81 @@
+#pragma once
+// Drives the whole program as a person does: a fresh data folder, the real main window and dialogs on
+// the offscreen platform, only mouse clicks and key presses on widgets (QTest), and what the widgets
+// show and the files hold read back. No answer comes from a script of the interaction seam.
+//
+// A modal window runs its own event loop, so what is to be done in it is arranged before the click
+// that opens it: `onModal` queues an act for the next modal window whose title matches.
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+namespace numaris::shell::ui {
+class MainWindow;
+}
+
+namespace numaris::journey {
+
+// One installation: the data folder and the program's registry and settings files, all new.
+class Install {
+  public:
+    Install();
+    QString dataFolder() const;
+    QString path(const QString& name) const;  // a file in the data folder
+    QByteArray read(const QString& name) const;
+
+    // Starts the program and runs `steps` once the main window is shown; then ends the program
+    // through its close button and returns the program's exit code. Every modal window still up
+    // after `seconds` fails the journey and is closed, so a journey never hangs.
+    int run(const std::function<void(shell::ui::MainWindow&)>& steps, int seconds = 20);
+
+  private:
+    QTemporaryDir dir_;
+};
+
+// The modal windows that came up and were not expected, by title (the watchdog closed them).
+QStringList& unexpectedWindows();
+
+// Queues `act` for the next visible modal window whose title contains `title` (any when empty). It
+// runs inside that window's event loop; it returns false when the window is not the one wanted yet.
+void onModal(const QString& title, std::function<void(QWidget&)> act);
+// Queues `act` for a window beside the main window that is not modal (an output window) once `ready`
+// holds for it, for instance while it waits at a page.
+void onWindow(std::function<bool(QWidget&)> ready, std::function<void(QWidget&)> act);
+// `act` serves every modal window that the next queued act does not want and, while no act is
+// queued, every other window beside the main window (an output window); it returns false for a
+// window it does not know, which is noted and closed. Empty: such windows are unexpected.
+void onAnyWindow(std::function<bool(QWidget&)> act);
+// Waits (processing events) until every queued act has run; false after `ms`.
+bool waitActs(int ms = 5000);
+// Waits until `done` holds, processing events; false after `ms`.
+bool waitUntil(const std::function<bool()>& done, int ms = 5000);
+
+// The visible button of `w` whose caption (without "&") is `caption`; nullptr when none.
+QAbstractButton* button(QWidget& w, const QString& caption);
+// A mouse click in the middle of the button of `w` with that caption; fails the test without one.
+void click(QWidget& w, const QString& caption);
+void click(QWidget* w);
+// Key presses on the widget that has the focus in `w` (or `w` itself).
+void key(QWidget& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void type(QWidget& w, const QString& text);
+void typeText(QWidget* target, const QString& text);
+// Chooses a menu item of the main window by mouse: the menu bar's title, then each item down the
+// path of captions without "&" ("Einstellungen", "Systemparameter"); "*" is the first shown item.
+// An item that the menu does not show fails the journey when `mustExist`; false then.
+bool chooseMenu(shell::ui::MainWindow& main, const QStringList& path, bool mustExist = true);
+
+// Clicks the item of a pop-up menu by its caption ("*" the first).
+void chooseItem(QWidget& popup, const QString& caption);
+
+// Saves `image` as `name` in the folder NUMARIS_SHOTS names; nothing when it is not set.
+void shot(const QImage& image, const char* name);
+
+// The texts a window shows: its labels, buttons and line edits, and what its message form drew.
+QString shownText(QWidget& w);
+
+}  // namespace numaris::journey
