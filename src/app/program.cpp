@@ -20,7 +20,6 @@
 #include "draws/ui/spiel77_ext_dialog.h"
 #include "platform/qt/qt_interaction.h"
 #include "runtime/data_paths.h"
-#include "shell/core_hooks.h"
 #include "shell/error_guard.h"
 #include "shell/reset_all.h"
 #include "shell/ui/main_window.h"
@@ -128,7 +127,7 @@ std::unique_ptr<QWidget> startSequence(int* exitCode) {
         reportShippedFileError(failed);
     // And the list of the guarantee systems, made from the built-in systems.
     systems::InstallGuaranteeSystemList();
-    shell::installCoreHooks();
+    installSlots();
     shell::ui::installOutputWindows();
     statistics::ui::installGraphicsFormView();
     core::StartupResult result;

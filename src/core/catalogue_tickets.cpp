@@ -12,7 +12,7 @@
 #include "statistics/rebuild.h"
 #include "statistics/store.h"
 #include "systems/generate_system.h"
-#include "systems/standins.h"
+#include "systems/service_state.h"
 #include "systems/state.h"
 #include "tickets/state.h"
 

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "core/dialog_controls.h"
-#include "shell/hooks.h"
+#include "core/slots.h"
 
 namespace numaris::core {
 
@@ -165,7 +165,7 @@ QString countryNameOf(int country);
 // per-state names of the current country.
 void ConvertCountryData();
 
-// CountryServices, countryServices() and resetCountryServices(): shell/hooks.h.
+// CountryServices, countryServices() and resetCountryServices(): core/slots.h.
 
 // The stand-in of LoadCountryTicketDefaults: direction 0 loads the run-time and tip-count blocks of
 // record `country` into WinParRecord (a missing block takes the current values and is written);

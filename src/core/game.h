@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "shell/hooks.h"
+#include "core/slots.h"
 
 namespace numaris::core {
 
@@ -17,7 +17,7 @@ inline constexpr int16_t kCountryPoland = 18;
 inline constexpr int16_t kCountrySwitzerland = 19;
 inline constexpr int16_t kCountryEuroLotto = 20;
 
-// GameHooks and gameHooks(): shell/hooks.h.
+// GameHooks and gameHooks(): core/slots.h.
 
 // Bounds a country number to 1..20 (outside values become 1).
 int16_t BoundedCountry(int16_t country);

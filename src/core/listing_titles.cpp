@@ -8,7 +8,7 @@
 #include "shell/output_device.h"
 #include "shell/state.h"
 #include "systems/state.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/ticket_records.h"
 
 namespace numaris::core {

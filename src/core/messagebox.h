@@ -14,8 +14,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/slots.h"
 #include "core/state.h"
-#include "shell/hooks.h"
 
 namespace numaris::systems {
 // Declared here too so that callers of core::ConfirmDeleteFile need no systems header.
@@ -99,7 +99,7 @@ class MessageForm {
     int level_;
 };
 
-// MessageHooks and messageHooks(): shell/hooks.h.
+// MessageHooks and messageHooks(): core/slots.h.
 
 // position: -1 centred; 0..99 top at text line n; >= 100 top at n twips; -2..-99 line -n;
 // <= -100 at -n twips. buttonSet: 0 none, 1 Ja/Nein/Abbrechen, 2 Ok/Abbrechen, 3 Abbrechen.
@@ -131,7 +131,7 @@ void ReportFieldError(const ControlPlace& dialog, const ControlPlace& control, i
 void ReportFieldLength(const QString& name, const QString& value, const QString& digitsText, int16_t exact,
                        int16_t enteredCount, int16_t allowedCount, int16_t& lineCount);
 
-// The system-file delete question lives with the lottery systems (systems/standins.h).
+// The system-file delete question lives with the lottery systems (systems/system_file.h).
 using systems::ConfirmDeleteFile;
 
 }  // namespace numaris::core

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "core/calendar.h"
+#include "core/game_menus.h"
 #include "core/messagebox.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
@@ -204,8 +206,7 @@ void ReportBadNumbers(int16_t kind, int16_t game, int16_t count) {
     s.MessageLines[2] = row;
     s.MessageLines[3] = QStringLiteral("Bitte ") + word + QStringLiteral("zahlen korrrigieren");
 
-    const shell::FrameHooks& frame = shell::frameHooks();
-    if (frame.UpdateCommandTitle) frame.UpdateCommandTitle(-1);
+    UpdateCommandTitle(-1);
     ShowMessage(-1, 3, QStringLiteral("HINWEIS"), -1, 2, -1);
 }
 

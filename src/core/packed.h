@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "shell/hooks.h"
+#include "core/slots.h"
 
 namespace numaris::core {
 
@@ -49,6 +49,6 @@ void UnpackNumbers32(const QString& text, std::span<int32_t> array, int count, i
 // holds the game's numbers from TicketRows.
 void ReportBadNumbers(int16_t kind, int16_t game, int16_t count);
 
-// PackedHooks and packedHooks(): shell/hooks.h.
+// PackedHooks and packedHooks(): core/slots.h.
 
 }  // namespace numaris::core

@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/slots.h"
 #include "runtime/currency.h"
-#include "shell/hooks.h"
 
 namespace numaris::core {
 
 inline constexpr int kStakeFileNo = 11;
 inline constexpr int kStakeRecordLength = 80;
 
-// TipFileBase, PriceHooks and priceHooks(): shell/hooks.h.
+// TipFileBase, PriceHooks and priceHooks(): core/slots.h.
 
 // The divisor that turns the stored prices into hundredths: records written by the parameter
 // dialog hold prices x 1,000, older records and the country defaults x 100.

@@ -16,7 +16,7 @@
 #include "shell/state.h"
 #include "shell/status_line.h"
 #include "systems/play_form.h"
-#include "systems/standins.h"
+#include "systems/service_state.h"
 #include "systems/state.h"
 #include "systems/system_file.h"
 

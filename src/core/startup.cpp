@@ -23,9 +23,9 @@
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "systems/patterns.h"
-#include "systems/standins.h"
+#include "systems/service_state.h"
 #include "systems/system_dirs.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/tip_file.h"
 
 namespace numaris::core {

@@ -5,9 +5,9 @@
 #include "core/captions.h"
 #include "core/country.h"
 #include "core/game.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/winpar.h"
-#include "shell/hooks.h"
 #include "shell/menu_state.h"
 #include "shell/state.h"
 

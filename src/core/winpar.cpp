@@ -21,7 +21,7 @@
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/program_end.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/ticket_locks.h"
 #include "tickets/ticket_switch.h"
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/calendar.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "draws/history_files.h"
 #include "draws/history_records.h"
@@ -15,10 +16,9 @@
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
-#include "shell/hooks.h"
 #include "shell/state.h"
+#include "tickets/service_state.h"
 #include "tickets/standard_games.h"
-#include "tickets/standins.h"
 #include "tickets/state.h"
 #include "tickets/tip_file.h"
 

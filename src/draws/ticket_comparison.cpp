@@ -29,7 +29,7 @@
 #include "systems/companions.h"
 #include "systems/own_system_editor.h"
 #include "systems/play_form.h"
-#include "systems/standins.h"
+#include "systems/service_state.h"
 #include "systems/state.h"
 #include "systems/win_overview.h"
 #include "tickets/member_file.h"

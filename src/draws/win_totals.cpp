@@ -6,7 +6,7 @@
 #include "draws/state.h"
 #include "printing/standins.h"
 #include "shell/state.h"
-#include "systems/standins.h"
+#include "systems/service_state.h"
 #include "systems/win_overview.h"
 
 namespace numaris::draws {

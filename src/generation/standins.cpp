@@ -39,7 +39,7 @@
 #include "systems/state.h"
 #include "systems/system_file.h"
 #include "tickets/number_files.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/state.h"
 
 namespace numaris::generation {

@@ -7,6 +7,7 @@
 #include "core/calendar.h"
 #include "core/notice.h"
 #include "core/prices.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/standins.h"
@@ -75,6 +76,10 @@ int16_t printerIndex(const QStringList& names, const QString& stored) {
     return static_cast<int16_t>(std::max<qsizetype>(names.size() - 1, 0));
 }
 }  // namespace
+
+void installSlots() {
+    core::countryServices().LoadPrinterSettings = [] { LoadPrinterSettings(); };
+}
 
 void LoadPrinterSettings() {
     shell::recordStandIn(QStringLiteral("LoadPrinterSettings"));

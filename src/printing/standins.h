@@ -15,6 +15,8 @@ void ShowPrinterSetup(int16_t index);
 // The printer set-up state from the printer fields of WinParRecord, without the control-code table
 // (all codes empty). A Windows printer whose stored name is not installed becomes "PDF-Datei".
 void LoadPrinterSettings();
+// Fills the printing's slot of the country change (core/slots.h): LoadPrinterSettings.
+void installSlots();
 
 // The table of tips per hit class of the performance tables. Stand-in until the result listings
 // exist: TipsPerClass as a plain table (hits, with or without the Zusatzzahl, and the count), then

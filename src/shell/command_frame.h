@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/slots.h"
 #include "shell/commands.h"
-#include "shell/hooks.h"
 
 namespace numaris::shell {
 
@@ -27,6 +27,6 @@ void PrepareEvaluation();
 // The end of a command: closes the output level BeginMenuCommand opened.
 void EndMenuCommand();
 
-// FrameHooks and frameHooks(): shell/hooks.h.
+// FrameHooks and frameHooks(): core/slots.h.
 
 }  // namespace numaris::shell

@@ -9,7 +9,7 @@
 #include "shell/state.h"
 #include "shell/status_line.h"
 #include "systems/state.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/state.h"
 #include "tickets/ticket_records.h"
 

@@ -2,10 +2,10 @@
 
 #include "core/catalogue_fatal.h"
 #include "core/catalogue_files.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "runtime/program_error.h"
 #include "runtime/record_file.h"
-#include "shell/hooks.h"
 
 namespace numaris::shell {
 

@@ -4,11 +4,11 @@
 #include <QFile>
 
 #include "core/messagebox.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
-#include "shell/hooks.h"
 #include "shell/output_device.h"
 #include "shell/paging.h"
 #include "shell/progress_box.h"

@@ -1,8 +1,8 @@
 #include "shell/menu_state.h"
 
+#include "core/slots.h"
 #include "core/state.h"
 #include "shell/commands.h"
-#include "shell/hooks.h"
 #include "shell/state.h"
 #include "systems/state.h"
 

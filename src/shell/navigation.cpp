@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/calendar.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/utilities.h"
 #include "draws/compare_options.h"
@@ -16,13 +17,12 @@
 #include "generation/standins.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
-#include "shell/hooks.h"
 #include "shell/output_boxes.h"
 #include "shell/output_device.h"
 #include "shell/screen_lines.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
-#include "systems/standins.h"
+#include "systems/service_state.h"
 #include "systems/state.h"
 #include "systems/system_info.h"
 #include "tickets/state.h"

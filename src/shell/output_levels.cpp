@@ -5,11 +5,11 @@
 #include "core/catalogue_fatal.h"
 #include "core/color_settings.h"
 #include "core/name_tables.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "platform/surface_metrics.h"
 #include "shell/function_flags.h"
 #include "shell/headline.h"
-#include "shell/hooks.h"
 #include "shell/navigation.h"
 #include "shell/output_boxes.h"
 #include "shell/output_device.h"
@@ -20,8 +20,8 @@
 #include "shell/state.h"
 #include "statistics/graphics_form.h"
 #include "systems/choose_system.h"
-#include "systems/standins.h"
-#include "tickets/standins.h"
+#include "systems/service_state.h"
+#include "tickets/service_state.h"
 #include "tickets/tip_file.h"
 
 namespace numaris::shell {

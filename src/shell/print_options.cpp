@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/captions.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
 #include "shell/control_texts.h"
-#include "shell/hooks.h"
 #include "shell/output_levels.h"
 #include "shell/state.h"
 #include "systems/state.h"

@@ -2,16 +2,16 @@
 
 #include <QCoreApplication>
 
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "platform/platform.h"
 #include "printing/state.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
-#include "shell/hooks.h"
 #include "shell/printer_output.h"
 #include "shell/state.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/ticket_locks.h"
 #include "tickets/tip_file.h"
 

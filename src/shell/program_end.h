@@ -10,7 +10,7 @@ namespace numaris::shell {
 // ends through the quit hook); callers stop their work when it returns.
 void EndProgram();
 // What ends the application (default: QCoreApplication::exit(0) when an application exists);
-// programEndHooks().EndApplication in shell/hooks.h. The windows unload through MainView.
+// programEndHooks().EndApplication in core/slots.h. The windows unload through MainView.
 void setProgramEndHook(std::function<void()> hook);
 
 }  // namespace numaris::shell

@@ -3,7 +3,9 @@
 #include "core/entry_field.h"
 #include "core/game_menus.h"
 #include "core/game_switch.h"
+#include "core/install_slots.h"
 #include "core/registry.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/sysparam_options.h"
 #include "core/winpar.h"
@@ -16,7 +18,7 @@
 #include "runtime/record_file.h"
 #include "shell/command_map.h"
 #include "shell/game_choice.h"
-#include "shell/hooks.h"
+#include "shell/install_slots.h"
 #include "shell/menu_state.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
@@ -36,10 +38,12 @@
 #include "syndicate/standins.h"
 #include "systems/halvo_functions.h"
 #include "systems/performance_table.h"
-#include "systems/standins.h"
+#include "systems/play_form.h"
+#include "systems/service_state.h"
 #include "systems/state.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/state.h"
+#include "tickets/ticket_services.h"
 
 namespace numaris {
 
@@ -88,6 +92,14 @@ void resetAllState() {
     core::gameMenus().reset();
     core::gameSwitch().reset();
     core::modeCodeMetrics() = {};
+}
+
+void installSlots() {
+    core::installSlots();
+    shell::installSlots();
+    tickets::installSlots();
+    systems::installSlots();
+    printing::installSlots();
 }
 
 }  // namespace numaris

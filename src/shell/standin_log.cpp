@@ -1,6 +1,6 @@
 #include "shell/standin_log.h"
 
-#include "shell/hooks.h"
+#include "core/slots.h"
 #include "shell/state.h"
 
 namespace numaris::shell {

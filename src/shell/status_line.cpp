@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/slots.h"
 #include "core/state.h"
-#include "shell/hooks.h"
 #include "shell/state.h"
 #include "statistics/graphics_form.h"
-#include "systems/standins.h"
+#include "systems/service_state.h"
 #include "systems/system_info.h"
 
 namespace numaris::shell {

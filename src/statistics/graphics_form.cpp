@@ -29,11 +29,6 @@ std::shared_ptr<shell::FormControls> LoadGraphicsForm() {
     return s.GraphicsForm;
 }
 
-GraphicsFormHooks& graphicsFormHooks() {
-    static GraphicsFormHooks h;
-    return h;
-}
-
 void UnloadGraphicsForm() {
     State& s = state();
     if (s.GraphicsForm) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/slots.h"
 #include "shell/output_form.h"
 #include "statistics/window_model.h"
 
@@ -27,11 +28,6 @@ std::shared_ptr<shell::FormControls> LoadGraphicsForm();
 void UnloadGraphicsForm();
 bool GraphicsFormLoaded();
 
-// Where the program gives the statistics window its Qt view (installed by the view; empty in logic
-// tests, which draw on recording surfaces).
-struct GraphicsFormHooks {
-    std::function<std::shared_ptr<shell::FormControls>()> CreateGraphicsForm;
-};
-GraphicsFormHooks& graphicsFormHooks();
+// Its Qt view comes through graphicsFormHooks() (core/slots.h).
 
 }  // namespace numaris::statistics

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/messagebox.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/utilities.h"
 #include "platform/surface_metrics.h"
@@ -10,7 +11,6 @@
 #include "runtime/vb.h"
 #include "shell/control_texts.h"
 #include "shell/headline.h"
-#include "shell/hooks.h"
 #include "shell/output_levels.h"
 #include "shell/page_header.h"
 #include "shell/state.h"

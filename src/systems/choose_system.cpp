@@ -19,7 +19,7 @@
 #include "systems/file_dialog.h"
 #include "systems/performance_table.h"
 #include "systems/play_form.h"
-#include "systems/standins.h"
+#include "systems/service_state.h"
 #include "systems/state.h"
 #include "systems/system_dirs.h"
 #include "systems/system_file.h"

@@ -10,7 +10,7 @@
 #include "shell/progress_box.h"
 #include "shell/state.h"
 #include "systems/state.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/state.h"
 
 namespace numaris::systems {

@@ -25,7 +25,7 @@
 #include "shell/progress_box.h"
 #include "shell/state.h"
 #include "systems/choose_system.h"
-#include "systems/standins.h"
+#include "systems/service_state.h"
 #include "systems/state.h"
 #include "systems/system_dirs.h"
 #include "systems/system_file.h"

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "core/messagebox.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
-#include "shell/hooks.h"
 #include "shell/page_header.h"
 #include "shell/state.h"
 #include "statistics/rebuild.h"

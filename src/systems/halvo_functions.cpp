@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "core/messagebox.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/utilities.h"
 #include "draws/compare_options.h"
@@ -23,7 +24,6 @@
 #include "runtime/vb.h"
 #include "shell/command_map.h"
 #include "shell/headline.h"
-#include "shell/hooks.h"
 #include "shell/output_device.h"
 #include "shell/output_levels.h"
 #include "shell/page_header.h"

@@ -36,14 +36,14 @@
 #include "systems/halvo_functions.h"
 #include "systems/own_system_names.h"
 #include "systems/play_form.h"
-#include "systems/standins.h"
+#include "systems/service_state.h"
 #include "systems/state.h"
 #include "systems/system_dirs.h"
 #include "systems/system_file.h"
 #include "systems/system_info.h"
 #include "systems/system_listing.h"
 #include "systems/system_rows.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 
 namespace numaris::systems {
 

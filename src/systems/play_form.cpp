@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/utilities.h"
-#include "shell/hooks.h"
 #include "shell/state.h"
 #include "systems/patterns.h"
 #include "systems/state.h"
@@ -183,7 +183,7 @@ void ShowOwnSystemMenus(bool visible) {
     for (int16_t id : kOwnSystemMenuIds) view->SetMenuItemVisible(id, visible);
 }
 
-void installPlayFormHooks() {
+void installSlots() {
     core::GameHooks& g = core::gameHooks();
     g.SetSpielformFlags = [] { SetSpielformFlags(true); };
     g.SetCurrentSystem = [] { SetSpielformSystem(); };

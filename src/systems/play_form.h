@@ -21,7 +21,8 @@ QString FormatSystemLabel(int16_t index);
 // Shows or hides the main window's menu items that work on own system files.
 void ShowOwnSystemMenus(bool visible);
 
-// Installs the game and frame hooks that the play form serves.
-void installPlayFormHooks();
+// Fills the slots of core/slots.h that the play form serves (the game selection's system tables
+// and flags, the command frame's play-form system).
+void installSlots();
 
 }  // namespace numaris::systems

@@ -4,25 +4,27 @@
 
 #include "core/catalogue_systems.h"
 #include "core/game.h"
+#include "core/game_menus.h"
 #include "core/messagebox.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "draws/game_selection.h"
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
-#include "shell/hooks.h"
 #include "shell/state.h"
 #include "systems/play_form.h"
 #include "systems/state.h"
 #include "tickets/state.h"
+#include "tickets/tip_file.h"
 
 namespace numaris::systems {
 
 namespace {
 
 void showCommandTitle() {
-    if (shell::frameHooks().UpdateCommandTitle) shell::frameHooks().UpdateCommandTitle(-1);
+    core::UpdateCommandTitle(-1);
 }
 
 QString storedCode() {
@@ -155,9 +157,8 @@ void ChangeTicketSystem(int16_t& skipWeek, int16_t& forceCheck) {
         const int16_t savedType = draws::serviceState().SavedGameType;
         c.ReopenTipFile = c.GameType != savedType;
         c.SystemChanged = true;
-        if (c.OwnSystemMode && c.GameType != savedType && tickets::state().TipFileOpen &&
-            shell::frameHooks().OpenTicketFiles)
-            shell::frameHooks().OpenTicketFiles(-1);
+        if (c.OwnSystemMode && c.GameType != savedType && tickets::state().TipFileOpen)
+            tickets::OpenTicketFiles(-1);
     }
     c.GameType = t;
     showCommandTitle();

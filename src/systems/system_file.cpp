@@ -569,4 +569,17 @@ void ReadSystemRow(std::span<int16_t> row, int32_t& index, int16_t& ok, QString&
     }
 }
 
+void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode) {
+    core::SetSystemFileMessage(-1, kindCode);
+    core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 1, -1);
+    auto& s = core::state();
+    if (s.ContinueFlag != -1 || s.AnswerFlag != -1) return;
+    const QString path = systemPathOnDisk(s.SystemPath);
+    if (!path.isEmpty() && rt::fileExists(path)) {
+        rt::FileTable::instance().close(fileNumber);
+        rt::deleteFile(path);
+    }
+    openFlag = 0;
+}
+
 }  // namespace numaris::systems

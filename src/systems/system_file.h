@@ -50,4 +50,9 @@ QByteArray readSystemBytes(int64_t position, int32_t length, bool* atEnd = nullp
 // One row in the storage form of the file (numbers sorted first).
 QByteArray formatSystemRow(std::span<const int16_t> numbers);
 
+// Asks (HINWEIS, Ja/Nein/Abbrechen) whether the current system file (SystemPath) of the kind
+// 6013..6016 shall be deleted; after "&Ja" closes file number `fileNumber`, deletes the file when it
+// exists and sets openFlag to 0.
+void ConfirmDeleteFile(int16_t fileNumber, int16_t& openFlag, int16_t kindCode);
+
 }  // namespace numaris::systems

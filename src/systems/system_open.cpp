@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <array>
 
+#include "core/game_menus.h"
 #include "core/game_switch.h"
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "core/sysparam_form.h"
 #include "generation/standins.h"
 #include "runtime/vb.h"
-#include "shell/hooks.h"
 #include "shell/state.h"
 #include "systems/patterns.h"
 #include "systems/play_form.h"
@@ -410,7 +410,7 @@ void AdoptFileSystem() {
     c.GameType = y.HeaderGameType;
     if (c.GameType >= 0 && size_t(c.GameType) < c.GameTypeCodeList.size())
         c.GameTypeCode = c.GameTypeCodeList[size_t(c.GameType)];
-    if (core::gameHooks().BuildGameTitle) core::gameHooks().BuildGameTitle();
+    core::BuildGameTitle();
     if (y.HeaderGameType != savedType) SetSpielformSystem();
     // The file's system in the tables of its game type (a normal game has none).
     const int16_t i = std::clamp<int16_t>(y.HeaderSystemIndex, 0, kMaxKindSystems);

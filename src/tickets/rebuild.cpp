@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/messagebox.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "runtime/data_paths.h"
-#include "shell/hooks.h"
 
 namespace numaris::tickets {
 

@@ -4,17 +4,17 @@
 #include <memory>
 
 #include "core/messagebox.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "platform/platform.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/vb.h"
-#include "shell/hooks.h"
 #include "shell/output_levels.h"
 #include "shell/program_end.h"
 #include "shell/state.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/state.h"
 #include "tickets/ticket_records.h"
 

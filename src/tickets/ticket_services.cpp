@@ -1,6 +1,6 @@
 #include "tickets/ticket_services.h"
 
-#include "shell/hooks.h"
+#include "core/slots.h"
 #include "tickets/ticket_country.h"
 #include "tickets/ticket_limits.h"
 #include "tickets/ticket_switch.h"
@@ -8,7 +8,7 @@
 
 namespace numaris::tickets {
 
-void installTicketHooks() {
+void installSlots() {
     shell::frameHooks().OpenTicketFiles = [](int16_t openTip) { OpenTicketFiles(openTip); };
     shell::frameHooks().ResetEditModes = [] { ResetEditModes(); };
     auto& country = core::countryServices();

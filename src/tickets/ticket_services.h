@@ -1,7 +1,8 @@
 #pragma once
-// Installs the ticket store's services into the hook tables of the shell and the core.
+// Fills the slots of core/slots.h that the ticket store serves: the command frame's ticket files and
+// edit modes, the country change's ticket defaults, the prices' tip file.
 namespace numaris::tickets {
 
-void installTicketHooks();
+void installSlots();
 
 }  // namespace numaris::tickets

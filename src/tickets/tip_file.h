@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "shell/hooks.h"
+#include "core/slots.h"
 
 namespace numaris::tickets {
 

@@ -11,7 +11,7 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "shell/core_hooks.h"
+#include "shell/reset_all.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/distribution.h"
@@ -206,7 +206,7 @@ TEST(TicketMessages, GenerationQuestions) {
 TEST(TicketMessages, FirstInitShowsSixteenLinesAndNamesTheChosenGame) {
     test::TestPlatform tp;
     systems::InitPatternTables();
-    shell::installCoreHooks();
+    numaris::installSlots();
     test::enterCountry(1);
     core::BuildGameMenus();
     core::SelectGameForm(1, 1);

@@ -8,15 +8,15 @@
 #include "core/country.h"
 #include "core/game.h"
 #include "core/name_tables.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "runtime/record_file.h"
-#include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/ticket_country.h"
 
 using namespace numaris;

@@ -6,8 +6,8 @@
 #include "core/game_switch.h"
 #include "core/state.h"
 #include "runtime/record_file.h"
-#include "shell/core_hooks.h"
 #include "shell/menu_state.h"
+#include "shell/reset_all.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
@@ -33,7 +33,7 @@ void prices125() {
 struct InCountry {
     explicit InCountry(int16_t country) {
         systems::InitPatternTables();
-        shell::installCoreHooks();
+        numaris::installSlots();
         test::enterCountry(country);
         prices125();
         core::SelectGameForm(1, 1);

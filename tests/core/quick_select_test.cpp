@@ -5,9 +5,9 @@
 #include "core/game.h"
 #include "core/game_menus.h"
 #include "core/state.h"
-#include "shell/core_hooks.h"
 #include "shell/menu_handlers.h"
 #include "shell/menu_state.h"
+#include "shell/reset_all.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
@@ -21,7 +21,7 @@ namespace {
 struct Quick {
     explicit Quick(int16_t country) {
         systems::InitPatternTables();
-        shell::installCoreHooks();
+        numaris::installSlots();
         test::enterCountry(country);
         BuildGameMenus();
         SelectGameForm(1, 2);

@@ -20,10 +20,10 @@
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
-#include "systems/standins.h"
+#include "systems/service_state.h"
 #include "systems/state.h"
 #include "tickets/records.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/state.h"
 
 using namespace numaris;

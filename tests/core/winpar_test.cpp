@@ -16,7 +16,7 @@
 #include "shell/program_end.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 
 using namespace numaris;
 using core::WinParRecord;

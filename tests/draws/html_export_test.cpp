@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "core/game.h"
+#include "core/slots.h"
 #include "core/startup.h"
 #include "core/state.h"
 #include "draws/history_test_setup.h"
@@ -14,7 +15,6 @@
 #include "platform/setting_keys.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
-#include "shell/hooks.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/history_fixture.h"

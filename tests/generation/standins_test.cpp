@@ -8,7 +8,7 @@
 #include "shell/output_form.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/state.h"
 
 using namespace numaris;

@@ -6,9 +6,9 @@
 
 #include "core/calendar.h"
 #include "core/state.h"
-#include "shell/core_hooks.h"
 #include "shell/menu_handlers.h"
 #include "shell/output_levels.h"
+#include "shell/reset_all.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/sysparam_script.h"
@@ -143,7 +143,7 @@ TEST(CommandFrame, PerCommandStateIsReset) {
 
 TEST(CommandFrame, EveryCommandStartsAtTheStartWeek) {
     test::TestPlatform tp;
-    installCoreHooks();
+    numaris::installSlots();
     core::State& c = core::state();
     // The start: today (Saturday 19.12.2026) gives the start week 51/126.
     c.TodayText = "19.12.26";

@@ -5,9 +5,9 @@
 #include <QPoint>
 
 #include "core/color_settings.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "runtime/vb.h"
-#include "shell/hooks.h"
 #include "shell/main_window_controller.h"
 #include "shell/menu_handlers.h"
 #include "shell/standin_log.h"

@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "core/country.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "runtime/record_file.h"
-#include "shell/core_hooks.h"
-#include "shell/hooks.h"
 #include "shell/menu_handlers.h"
+#include "shell/reset_all.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
@@ -30,7 +30,7 @@ struct CountryCommand : ::testing::Test, MainView {
     void ShowCountryConversionItems(bool visible) override { conversionItems.push_back(visible); }
 
     void SetUp() override {
-        installCoreHooks();
+        numaris::installSlots();
         ASSERT_TRUE(test::writeWinPar(test::countryWinParRecord(10)));
         core::State& c = core::state();
         c.CountryNumber = 10;

@@ -8,10 +8,10 @@
 #include "core/game_menus.h"
 #include "core/state.h"
 #include "runtime/vb.h"
-#include "shell/core_hooks.h"
 #include "shell/main_window_controller.h"
 #include "shell/menu_handlers.h"
 #include "shell/menu_state.h"
+#include "shell/reset_all.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"
@@ -24,7 +24,7 @@ namespace {
 struct Ribbons {
     explicit Ribbons(int16_t country, bool kombi = false) {
         systems::InitPatternTables();
-        installCoreHooks();
+        numaris::installSlots();
         core::state().BeepOn = true;
         core::state().KombiPlusOffered = kombi;
         core::state().KombiFilePresent = kombi;

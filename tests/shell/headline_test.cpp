@@ -5,10 +5,10 @@
 
 #include <random>
 
+#include "core/slots.h"
 #include "core/state.h"
 #include "platform/recording_surface.h"
 #include "runtime/vb.h"
-#include "shell/hooks.h"
 #include "shell/output_device.h"
 #include "shell/output_levels.h"
 #include "shell/state.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/slots.h"
 #include "core/state.h"
-#include "shell/hooks.h"
 #include "shell/output_levels.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"

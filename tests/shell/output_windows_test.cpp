@@ -3,10 +3,10 @@
 
 #include <random>
 
+#include "core/slots.h"
 #include "core/state.h"
 #include "platform/recording_surface.h"
 #include "shell/headline.h"
-#include "shell/hooks.h"
 #include "shell/output_boxes.h"
 #include "shell/output_device.h"
 #include "shell/output_levels.h"

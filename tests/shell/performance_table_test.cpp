@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "platform/recording_surface.h"
 #include "printing/print_fixture.h"
 #include "runtime/code_page.h"
 #include "runtime/combinations.h"
-#include "shell/core_hooks.h"
-#include "shell/hooks.h"
 #include "shell/menu_handlers.h"
 #include "shell/print_options.h"
+#include "shell/reset_all.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
@@ -142,7 +142,7 @@ class PerformanceTable : public PrintFixture {
   protected:
     PerformanceTable() {
         systems::InitPatternTables();
-        shell::installCoreHooks();
+        numaris::installSlots();
         enterCountry(1);
         core::state().GameFormPrice1 = Currency::fromDouble(1.25);
         core::SelectGameForm(1, 1);

@@ -9,20 +9,20 @@
 #include <stdexcept>
 
 #include "core/catalogue_fatal.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "platform/setting_keys.h"
 #include "runtime/program_error.h"
 #include "runtime/record_file.h"
 #include "shell/error_guard.h"
-#include "shell/hooks.h"
 #include "shell/menu_handlers.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
 #include "tickets/records.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/tip_file.h"
 
 using namespace numaris;

@@ -8,14 +8,13 @@
 #include <QLockFile>
 
 #include "core/registry.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
-#include "shell/core_hooks.h"
-#include "shell/hooks.h"
 #include "shell/program_end.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
@@ -24,10 +23,10 @@
 #include "support/winpar_fixture.h"
 #include "syndicate/standins.h"
 #include "systems/patterns.h"
-#include "systems/standins.h"
+#include "systems/service_state.h"
 #include "systems/state.h"
 #include "systems/system_dirs.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/state.h"
 
 namespace numaris {
@@ -86,7 +85,7 @@ std::vector<std::pair<const char*, bool>> hookSlots() {
 }
 
 void fillEveryHook() {
-    shell::installCoreHooks();
+    installSlots();
     shell::FrameHooks& f = shell::frameHooks();
     f.ResetEditModes = f.SetSpielformSystem = f.QuickGameSelect = [] {};
     f.UpdateCommandTitle = f.OpenTicketFiles = [](int16_t) {};

@@ -5,9 +5,9 @@
 
 #include <random>
 
+#include "core/slots.h"
 #include "core/state.h"
 #include "platform/recording_surface.h"
-#include "shell/hooks.h"
 #include "shell/output_boxes.h"
 #include "shell/output_levels.h"
 #include "shell/standin_log.h"

@@ -15,6 +15,7 @@
 
 #include "core/calendar.h"
 #include "core/game.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "draws/caches.h"
 #include "draws/history_files.h"
@@ -23,7 +24,6 @@
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
-#include "shell/hooks.h"
 #include "shell/output_levels.h"
 #include "shell/state.h"
 #include "statistics/combination_count.h"

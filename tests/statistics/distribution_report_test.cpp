@@ -11,6 +11,7 @@
 
 #include "core/calendar.h"
 #include "core/game.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "draws/history_files.h"
 #include "draws/shipped_history.h"
@@ -20,7 +21,6 @@
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
-#include "shell/hooks.h"
 #include "shell/output_levels.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"

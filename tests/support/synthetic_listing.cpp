@@ -1,8 +1,8 @@
 #include "support/synthetic_listing.h"
 
 #include "core/calendar.h"
+#include "core/slots.h"
 #include "core/state.h"
-#include "shell/hooks.h"
 #include "shell/navigation.h"
 #include "shell/output_device.h"
 #include "shell/output_levels.h"

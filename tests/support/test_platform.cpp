@@ -627,7 +627,7 @@ TestPlatform::TestPlatform() {
 TestPlatform::~TestPlatform() {
     EXPECT_TRUE(interaction_.allConsumed()) << "Expected prompts that never came:\n"
                                             << interaction_.pending().toStdString();
-    // Before the data folder goes: its files are closed and no hook outlives the test's lambdas.
+    // Before the data folder goes: its files are closed and no slot outlives the test's lambdas.
     resetAllState();
     platform::install(previous_);
     rt::setDataFolder(previousDataFolder_);

@@ -5,15 +5,15 @@
 #include <set>
 #include <vector>
 
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/utilities.h"
 #include "generation/standins.h"
-#include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/state.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/state.h"
 
 using namespace numaris;

@@ -11,6 +11,7 @@
 #include <bit>
 #include <numeric>
 
+#include "core/slots.h"
 #include "core/startup.h"
 #include "core/state.h"
 #include "generation/standins.h"
@@ -18,7 +19,6 @@
 #include "runtime/record_file.h"
 #include "shell/command_map.h"
 #include "shell/commands.h"
-#include "shell/hooks.h"
 #include "shell/menu_handlers.h"
 #include "shell/print_options.h"
 #include "shell/state.h"

@@ -8,11 +8,11 @@
 #include <numeric>
 #include <random>
 
+#include "core/slots.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "platform/recording_surface.h"
 #include "printing/print_fixture.h"
-#include "shell/hooks.h"
 #include "shell/output_device.h"
 #include "shell/output_form.h"
 #include "shell/print_options.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/slots.h"
 #include "core/state.h"
-#include "shell/core_hooks.h"
-#include "shell/hooks.h"
+#include "shell/reset_all.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"
@@ -235,7 +235,7 @@ TEST(PlayForm, SystemIndexOutsideTheTablesSkipsTheAssignments) {
         EXPECT_EQ(c.RowWidth, 10);
         EXPECT_EQ(systems::state().PlayedRowCount, 15);
         // The game hooks answer with the current values.
-        systems::installPlayFormHooks();
+        systems::installSlots();
         EXPECT_EQ(core::gameHooks().SystemSize(index), 10);
         EXPECT_EQ(core::gameHooks().SystemNumberOf(index), 15);
         EXPECT_EQ(systems::FormatSystemLabel(index), QString());
@@ -341,7 +341,7 @@ TEST(PlayForm, OwnSystemMenusByCommandId) {
 
 TEST(PlayForm, HooksInstalledForTheGameSelection) {
     test::TestPlatform tp;
-    shell::installCoreHooks();
+    numaris::installSlots();
     const auto& g = core::gameHooks();
     ASSERT_TRUE(g.SetSpielformFlags && g.SetCurrentSystem && g.SystemSize && g.SystemNumberOf);
     ASSERT_TRUE(shell::frameHooks().SetSpielformSystem);

@@ -7,10 +7,10 @@
 #include <random>
 
 #include "core/game.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "platform/interaction.h"
 #include "runtime/record_file.h"
-#include "shell/hooks.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "tickets/member_file.h"

@@ -5,12 +5,12 @@
 #include <QDir>
 #include <cstring>
 
+#include "core/slots.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
-#include "shell/hooks.h"
 #include "shell/state.h"
 #include "support/money.h"
 #include "support/test_platform.h"

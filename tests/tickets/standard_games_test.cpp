@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "core/game.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "generation/standins.h"
 #include "platform/recording_surface.h"
 #include "runtime/record_file.h"
-#include "shell/hooks.h"
 #include "shell/navigation.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"

@@ -5,13 +5,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "platform/recording_surface.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
-#include "shell/hooks.h"
 #include "shell/menu_handlers.h"
 #include "shell/navigation.h"
 #include "shell/output_form.h"

@@ -9,7 +9,7 @@
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/state.h"
 #include "tickets/ticket_fixture.h"
 

@@ -20,7 +20,7 @@
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
 #include "systems/patterns.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/state.h"
 #include "tickets/ticket_country.h"
 #include "tickets/ticket_delete.h"

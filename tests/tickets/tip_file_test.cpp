@@ -5,12 +5,12 @@
 #include <QDir>
 #include <cstring>
 
+#include "core/slots.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
-#include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/history_fixture.h"
@@ -426,7 +426,7 @@ TEST_F(TipFile, BaseWeekOfANewRangeAndTheStakeFileOnClose) {
 }
 
 TEST_F(TipFile, OpenTicketFilesThroughTheFrameHookOpensBothFiles) {
-    tickets::installTicketHooks();
+    tickets::installSlots();
     state().ReopenParFile = true;
     shell::frameHooks().OpenTicketFiles(-1);
     const auto& t = tickets::state();
@@ -452,7 +452,7 @@ TEST_F(TipFile, OpenTicketFilesThroughTheFrameHookOpensBothFiles) {
 }
 
 TEST_F(TipFile, OpeningTheTicketFilesLoadsTheHistoriesWithTheirExtras) {
-    tickets::installTicketHooks();
+    tickets::installSlots();
     state().ReopenParFile = true;
     test::HistoryFixture h(126, 1, 126, 10);
     shell::standInLog().clear();

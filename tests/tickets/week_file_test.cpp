@@ -7,11 +7,11 @@
 
 #include "core/calendar.h"
 #include "core/game.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
-#include "shell/hooks.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/distribution.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "shell/hooks.h"
+#include "core/slots.h"
 #include "shell/main_window_controller.h"
 
 class QAction;

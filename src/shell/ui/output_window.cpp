@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "core/slots.h"
 #include "core/state.h"
 #include "platform/font_map.h"
 #include "platform/platform.h"
@@ -20,7 +21,6 @@
 #include "platform/surface_metrics.h"
 #include "runtime/format.h"
 #include "shell/error_guard.h"
-#include "shell/hooks.h"
 #include "shell/navigation.h"
 #include "shell/output_levels.h"
 #include "shell/output_window_events.h"

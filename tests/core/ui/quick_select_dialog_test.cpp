@@ -9,7 +9,7 @@
 #include "core/game_menus.h"
 #include "core/state.h"
 #include "core/ui/legible_colors.h"
-#include "shell/core_hooks.h"
+#include "shell/reset_all.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"
@@ -20,7 +20,7 @@ using namespace numaris;
 TEST(QuickSelectDialog, ShowsTheControllersColumnsAndFollowsClicks) {
     test::TestPlatform tp;
     systems::InitPatternTables();
-    shell::installCoreHooks();
+    numaris::installSlots();
     test::enterCountry(1);
     core::state().GameFormPrice1 = rt::Currency::fromDouble(1.25);
     core::BuildGameMenus();

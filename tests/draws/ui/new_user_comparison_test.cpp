@@ -18,8 +18,8 @@
 #include "draws/state.h"
 #include "platform/qt/screen_surface.h"
 #include "runtime/record_file.h"
-#include "shell/core_hooks.h"
 #include "shell/navigation.h"
+#include "shell/reset_all.h"
 #include "shell/state.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/output_window.h"
@@ -48,7 +48,7 @@ Reply weekAnswer(const platform::Prompt& p, const QString& week) {
 
 TEST(NewUserComparison, TheWeekAfterTheShippedHistoryFromTheToolBar) {
     test::TestPlatform tp;
-    shell::installCoreHooks();
+    numaris::installSlots();
     shell::ui::installOutputWindows();
     ASSERT_TRUE(draws::InstallShippedHistories());
     test::enterCountry(10);

@@ -16,11 +16,11 @@
 #include "draws/history_lists.h"
 #include "draws/state.h"
 #include "platform/qt/screen_surface.h"
-#include "shell/core_hooks.h"
 #include "shell/headline.h"
 #include "shell/menu_handlers.h"
 #include "shell/output_levels.h"
 #include "shell/paging.h"
+#include "shell/reset_all.h"
 #include "shell/screen_lines.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
@@ -35,7 +35,7 @@ namespace {
 
 // Lotto am Samstag chosen, with the output windows that show the list.
 core::State& saturdayOnTheScreen() {
-    shell::installCoreHooks();
+    numaris::installSlots();
     shell::ui::installOutputWindows();
     test::enterCountry(10);
     core::SelectGameForm(1, 1);

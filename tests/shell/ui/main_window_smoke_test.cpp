@@ -16,12 +16,12 @@
 
 #include "core/catalogue_fatal.h"
 #include "core/country.h"
+#include "core/slots.h"
 #include "core/startup.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "platform/surface_metrics.h"
 #include "runtime/record_file.h"
-#include "shell/hooks.h"
 #include "shell/program_end.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
@@ -29,7 +29,7 @@
 #include "shell/ui/main_window.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 #include "tickets/ticket_country.h"
 
 namespace numaris::shell {

@@ -5,9 +5,9 @@
 
 #include "core/game.h"
 #include "core/state.h"
-#include "shell/core_hooks.h"
 #include "shell/menu_handlers.h"
 #include "shell/print_options.h"
+#include "shell/reset_all.h"
 #include "shell/state.h"
 #include "shell/ui/output_window.h"
 #include "support/game_setup.h"
@@ -20,7 +20,7 @@ namespace {
 TEST(PerformancePage, TheSevenNumberSystemOnTheScreen) {
     test::TestPlatform tp;
     systems::InitPatternTables();
-    installCoreHooks();
+    numaris::installSlots();
     ui::installOutputWindows();
     test::enterCountry(1);
     core::State& c = core::state();

@@ -14,7 +14,7 @@
 #include "core/game_menus.h"
 #include "core/state.h"
 #include "platform/surface_metrics.h"
-#include "shell/core_hooks.h"
+#include "shell/reset_all.h"
 #include "shell/state.h"
 #include "shell/ui/main_window.h"
 #include "support/game_setup.h"
@@ -27,7 +27,7 @@ namespace {
 TEST(MainWindowPopup, SystemPopupOpensBelowTheRibbon) {
     test::TestPlatform tp;
     systems::InitPatternTables();
-    installCoreHooks();
+    numaris::installSlots();
     test::enterCountry(2);
     core::BuildGameMenus();
     core::SelectGameForm(1, 1);

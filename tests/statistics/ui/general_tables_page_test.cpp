@@ -14,8 +14,8 @@
 #include "draws/shipped_history.h"
 #include "draws/state.h"
 #include "runtime/record_file.h"
-#include "shell/core_hooks.h"
 #include "shell/output_levels.h"
+#include "shell/reset_all.h"
 #include "shell/state.h"
 #include "shell/ui/output_window.h"
 #include "statistics/general_statistics.h"
@@ -31,7 +31,7 @@ namespace {
 
 TEST(GeneralTablesPage, TheTablesOfTheShippedHistoryOnTheScreen) {
     test::TestPlatform tp;
-    shell::installCoreHooks();
+    numaris::installSlots();
     shell::ui::installOutputWindows();
     ASSERT_TRUE(draws::InstallShippedHistories());
     test::enterCountry(10);

@@ -7,9 +7,9 @@
 #include <QImage>
 
 #include "core/state.h"
-#include "shell/core_hooks.h"
 #include "shell/output_levels.h"
 #include "shell/print_options.h"
+#include "shell/reset_all.h"
 #include "shell/state.h"
 #include "shell/ui/output_window.h"
 #include "support/system_files.h"
@@ -25,7 +25,7 @@ namespace {
 
 TEST(PerformanceTableScreen, TheTableOfASchemeOnTheScreen) {
     test::TestPlatform tp;
-    shell::installCoreHooks();
+    numaris::installSlots();
     shell::ui::installOutputWindows();
     test::systemSearchFolders();
     auto& c = core::state();

@@ -1,4 +1,4 @@
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 
 namespace numaris::tickets {
 

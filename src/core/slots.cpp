@@ -1,8 +1,6 @@
-#include "shell/hooks.h"
+#include "core/slots.h"
 
 #include "core/country.h"
-#include "runtime/record_file.h"
-#include "statistics/graphics_form.h"
 
 namespace numaris {
 
@@ -52,6 +50,15 @@ ProgramEndHooks& programEndHooks() {
 }
 
 }  // namespace shell
+
+namespace statistics {
+
+GraphicsFormHooks& graphicsFormHooks() {
+    static GraphicsFormHooks h;
+    return h;
+}
+
+}  // namespace statistics
 
 namespace core {
 

@@ -1,17 +1,18 @@
 #pragma once
-// Every seam by which logic reaches a part that is not its own, in one place. Two kinds:
+// The seams by which logic reaches a part it may not include, in one place. Two kinds:
 //
 // - MainView: what the main window does when logic asks it to (captions, cursor, tool bar, ...).
 //   The window attaches itself while it lives (MainViewAttachment) and detaches when it goes, so a
 //   destroyed window is never called. Without a view the calls are skipped.
-// - Hook tables (std::function slots): services of other subsystems, most of which are not built
-//   yet. An empty slot is skipped; its caller runs without it. Next to each slot: who installs it.
-//   shell::installCoreHooks() (core_hooks.cpp) sets the ones whose owners exist today.
+// - Slots (std::function): a service of a folder that comes later in the include direction
+//   (docs/ARCHITECTURE.md), a view or the application, or a fault a test injects. Each slot is filled
+//   by its owner's installSlots(); numaris::installSlots() (shell/reset_all.h) runs them all for the
+//   program. An empty slot is skipped: most logic tests run without them. Next to each slot: its
+//   owner.
 //
-// numaris::resetAllState() (shell/reset_all.h) empties all of them and detaches the view.
-//
-// Not global, so not here: StartupHooks (core/startup.h) are passed to RunStartup per call; the
-// MainWindowController's callbacks belong to its window; MessageForm::changed to its form's view.
+// Callers keep the namespace of the folder whose step a slot is. Not global, so not here:
+// StartupHooks (core/startup.h) are passed to RunStartup per call; the MainWindowController's
+// callbacks belong to its window; MessageForm::changed to its form's view.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -77,19 +78,19 @@ class MainViewAttachment {
     MainView* view_ = nullptr;
 };
 
-// ---- hook tables of the shell -------------------------------------------------------------------
+// ---- slots of the shell ---------------------------------------------------------------------------
 
-// Steps of the command frame (shell/command_frame.h) that other subsystems own.
+// Steps of the command frame (shell/command_frame.h) that other folders own.
 struct FrameHooks {
-    std::function<void()> ResetEditModes;             // ticket store: the edit-mode flags
-    std::function<void(int16_t)> ConvertDrawDate;     // installCoreHooks: calendar, draw date of the week
-    std::function<void()> SelectTypeLimits;           // installCoreHooks: tip-count and run-time limits
-    std::function<void()> SetSpielformSystem;         // installCoreHooks: lottery systems, play form
-    std::function<void(int16_t)> UpdateCommandTitle;  // game menus and titles
-    std::function<void()> QuickGameSelect;  // quick game selection dialog (modal); sets ContinueFlag
-    std::function<void(int16_t)> SetRulesForDrawWeek;  // installCoreHooks: calendar
-    std::function<void(int16_t)> OpenTicketFiles;      // ticket store (installTicketHooks)
-    std::function<QString()> TitleLine;                // game menus and titles: the title of the work
+    std::function<void()> ResetEditModes;              // tickets: the edit-mode flags
+    std::function<void(int16_t)> ConvertDrawDate;      // core: calendar, draw date of the week
+    std::function<void()> SelectTypeLimits;            // core: tip-count and run-time limits
+    std::function<void()> SetSpielformSystem;          // systems: the play form's system
+    std::function<void(int16_t)> UpdateCommandTitle;   // core: game menus and titles
+    std::function<void()> QuickGameSelect;             // core: quick game selection (modal)
+    std::function<void(int16_t)> SetRulesForDrawWeek;  // core: calendar
+    std::function<void(int16_t)> OpenTicketFiles;      // tickets
+    std::function<QString()> TitleLine;                // core: the title of the work
 };
 FrameHooks& frameHooks();
 
@@ -120,40 +121,48 @@ ProgramEndHooks& programEndHooks();
 
 }  // namespace numaris::shell
 
+namespace numaris::statistics {
+
+// Where the program gives the statistics window (statistics/graphics_form.h) its Qt view
+// (installed by the view; empty in logic tests, which draw on recording surfaces).
+struct GraphicsFormHooks {
+    std::function<std::shared_ptr<shell::FormControls>()> CreateGraphicsForm;
+};
+GraphicsFormHooks& graphicsFormHooks();
+
+}  // namespace numaris::statistics
+
 namespace numaris::core {
 
-// ---- hook tables of the core ----------------------------------------------------------------------
+// ---- slots of the core ----------------------------------------------------------------------------
 
-// Steps of SelectGameForm / SelectGameType (core/game.h) that belong to the game menus, the system
-// tables and the main window's menus. OutputWindowOpen and the play-form slots come from
-// installCoreHooks; the others wait for their owners.
+// Steps of SelectGameForm / SelectGameType / SelectSystem (core/game.h) that belong to the main
+// window's menus (shell) and the play form's system tables (systems).
 struct GameHooks {
-    std::function<void()> SetSpielformFlags;    // installCoreHooks: play-form flags, with menus
-    std::function<void()> SetCommandTitle;      // command / game title
-    std::function<void()> EnableTicketMenus;    // ticket menus after a Glücksspirale change
-    std::function<void()> EnableFilterMenus;    // Schweiz: filter items by draw day
-    std::function<void()> RefreshMainCaption;   // main caption from TitleLine
-    std::function<bool()> OutputWindowOpen;     // installCoreHooks
-    std::function<void()> SetCurrentSystem;     // installCoreHooks: SetSpielformSystem
-    std::function<void()> ShowStatisticsMenus;  // history-dependent menu items and captions
-    std::function<void()> ClearExtraLotteryEntries;
-    std::function<void()> RedrawGameFormButtons;  // previous and current form
-    std::function<void()> UpdateGameMenus;
-    std::function<void()> BuildSystemTypeText;
-    std::function<void()> BuildGameTitle;
-    // Size and number of system `index` of the current game type (installCoreHooks: the play form's
-    // system tables); without them the row width of a normal game and system number 0.
+    std::function<void()> SetSpielformFlags;         // systems: play-form flags, with menus
+    std::function<void()> SetCommandTitle;           // core: command / game title
+    std::function<void()> EnableTicketMenus;         // shell: ticket menus after a Glücksspirale change
+    std::function<void()> EnableFilterMenus;         // shell: Schweiz, filter items by draw day
+    std::function<void()> RefreshMainCaption;        // shell: main caption from TitleLine
+    std::function<bool()> OutputWindowOpen;          // shell
+    std::function<void()> SetCurrentSystem;          // systems: SetSpielformSystem
+    std::function<void()> ShowStatisticsMenus;       // shell: history-dependent menu items and captions
+    std::function<void()> ClearExtraLotteryEntries;  // core
+    std::function<void()> RedrawGameFormButtons;     // core: previous and current form
+    std::function<void()> UpdateGameMenus;           // core
+    std::function<void()> BuildSystemTypeText;       // systems
+    std::function<void()> BuildGameTitle;            // core
+    // Size and number of system `index` of the current game type (systems: the play form's tables).
     std::function<int16_t(int16_t)> SystemSize;
     std::function<int16_t(int16_t)> SystemNumberOf;
 };
 GameHooks& gameHooks();
 
 // Services of other subsystems that the country change (core/country.h) calls. The stand-in of
-// LoadCountryTicketDefaults (CountryTicketBlocks) is there from the start and after every reset;
-// installCoreHooks puts the ticket store's LoadCountryTicketDefaults, LoadRangeDefaults and
-// LoadRunsDefaults in place, with ChangeTicketCountry and LoadPrinterSettings (a printing stand-in);
-// EditedTicketCountry waits for the ticket data dialog, SetDefaultSlipOffsets for the printing. What the main
-// window does on a country change is MainView's.
+// LoadCountryTicketDefaults (CountryTicketBlocks) is there after every reset until the ticket store
+// installs its own, with LoadRangeDefaults, LoadRunsDefaults, ChangeTicketCountry and
+// EditedTicketCountry; LoadPrinterSettings is the printing's; SetDefaultSlipOffsets waits for the
+// printing. What the main window does on a country change is MainView's.
 struct CountryServices {
     std::function<void(int country, int direction)> LoadCountryTicketDefaults;
     std::function<void(int flag)> LoadRangeDefaults;
@@ -177,12 +186,11 @@ struct TipFileBase {
     int32_t recordOffset = 0;  // TipRecordOffset
 };
 
-// What the prices (core/prices.h) need of the game menus and the ticket store. While empty: no game
-// menus to rebuild, no tip file (so no stake file), an EvalMarker of 0.
+// What the prices (core/prices.h) need of the game menus and the ticket store.
 struct PriceHooks {
-    std::function<void()> UpdateGameMenus;  // game menus
-    std::function<TipFileBase()> TipBase;   // ticket store (installTicketHooks)
-    // EvalMarker of the current ticket-week record (ticket store).
+    std::function<void()> UpdateGameMenus;  // core: game menus
+    std::function<TipFileBase()> TipBase;   // tickets
+    // EvalMarker of the current ticket-week record (tickets).
     std::function<int16_t()> TicketWeekEvalMarker;
 };
 PriceHooks& priceHooks();
@@ -197,8 +205,8 @@ PackedHooks& packedHooks();
 // What the screen output window adds to a message window's repaint (core/messagebox.h).
 struct MessageHooks {
     // The output window's repaint policy, run by a message repaint that is not the first after
-    // showing (it may close a waiting result message).
-    std::function<void()> RepaintOutputPage;  // installCoreHooks: shell RepaintOutputPage
+    // showing (it may close a waiting result message). Shell.
+    std::function<void()> RepaintOutputPage;
 };
 MessageHooks& messageHooks();
 
@@ -217,8 +225,8 @@ RebuildHooks& rebuildHooks();
 
 namespace numaris {
 
-// Empties every hook table above (the country services back to their stand-ins) and detaches the
-// main view. Part of resetAllState().
+// Empties every slot above (the country services back to their stand-ins) and detaches the main
+// view; resetAllState() then runs the owners' installSlots().
 void resetHooks();
 
 }  // namespace numaris
