@@ -43,15 +43,6 @@
 
 namespace numaris::generation {
 
-ServiceState& serviceState() {
-    static ServiceState s;
-    return s;
-}
-
-void resetServiceState() {
-    serviceState() = ServiceState{};
-}
-
 void LoadWeekInput() {
     serviceState().WeekInputLoaded = true;
 }
@@ -285,16 +276,6 @@ void LoadNumberGridForm() {
     shell::recordStandIn(QStringLiteral("VorzugsStandardZahlen"));
 }
 
-void ClearTicketRecords(int32_t count) {
-    auto& g = serviceState();
-    rt::RecordFile* f = rt::FileTable::instance().file(tickets::kTipFileNo);
-    char blank[kTicketWeekRecordLength];
-    std::memset(blank, ' ', sizeof blank);
-    for (int32_t r = 3; r < count; ++r)
-        if (f) f->put(r, blank);
-    g.LoopIndex = count < 3 ? 3 : count;
-}
-
 void SetEntryLocks(int16_t value) {
     shell::recordStandInStep(QStringLiteral("SetEntryLocks"), value);
     core::InputState& in = core::input();
@@ -352,120 +333,7 @@ void makeWeekCurrent(int16_t week, int16_t year) {
     core::SetCurrentWeekChars();
 }
 
-bool isPermanentRecord(const TicketWeekRecord& r) {
-    return r.PermanentMarker1 == 12345 && r.PermanentMarker2 == 12345 && r.WeekText[0] == '*' &&
-           r.WeekText[1] == '*' && r.YearText[0] == '*' && r.YearText[1] == '*';
-}
-
-void setNoTicketRecord(bool none) {
-    tickets::state().NoTicketRecord = none;
-    shell::state().NoTicketRecord = none;
-}
-
-// The week's lottery numbers from the stake record of a permanent ticket.
-void takeStakeRecord(int32_t stakeRecord) {
-    auto& c = core::state();
-    auto& sh = shell::state();
-    auto& g = serviceState();
-    (void)stakeRecord;
-    StakeRecord stake{};
-    std::memcpy(&stake, c.CurrentStakeRecord.data(), sizeof stake);
-    sh.PermanentTip = stake.Marker == 12121;
-    if (sh.PermanentTip) {
-        g.CurrentTicketWeek.Factor1 = stake.Factor1;
-        g.CurrentTicketWeek.Factor2 = stake.Factor2;
-        g.CurrentTicketWeek.Factor3 = stake.Factor3;
-    } else if (g.TicketWeekIndex > tickets::state().TipLastIndex) {
-        sh.PermanentTicket = false;
-    }
-}
-
 }  // namespace
-
-void ReadWeekRecord(int16_t setTexts) {
-    shell::recordStandInStep(QStringLiteral("ReadWeekRecord"), setTexts);
-    auto& c = core::state();
-    auto& sh = shell::state();
-    auto& g = serviceState();
-    const auto& t = tickets::state();
-    sh.PermanentTicket = false;
-    sh.StakeFactor = 1;
-    if (g.TicketWeekIndex <= 0) {
-        g.TicketWeekIndex = core::GetAbsWeek(c.CurrentWeekYear, t.TipBaseYear, c.CurrentWeekNumber);
-        if (sh.WeekInHistoryRange)
-            g.TicketWeekIndex = std::max<int32_t>(g.TicketWeekIndex, t.TipBaseWeek);
-        else if (g.TicketWeekIndex <= 2)
-            return;
-    }
-    rt::RecordFile* f = rt::FileTable::instance().file(tickets::kTipFileNo);
-    if (!c.TipRangeValid || !f) {
-        setNoTicketRecord(true);
-        return;
-    }
-    TicketWeekRecord& r = g.CurrentTicketWeek;
-    if (g.TicketWeekIndex >= t.TipLastIndex) {
-        TicketWeekRecord last{};
-        f->get(int64_t(t.TipLastIndex) + t.TipRecordOffset, last);
-        if (isPermanentRecord(last)) {
-            r = last;
-            g.TicketWeekIndex = t.TipLastIndex;
-            sh.PermanentTicket = true;
-            if (setTexts != 0) {
-                QString yearText, weekText;
-                core::WeekToYearWeek(t.TipLastIndex, t.TipBaseYear, t.TipBaseWeek, yearText, weekText);
-                c.CurrentWeekDigits = weekText;
-                c.CurrentYearDigits = yearText;
-            }
-            rt::putFixed(r.WeekText, c.CurrentWeekDigits);
-            rt::putFixed(r.YearText, core::recordYearText(c.CurrentWeekYear));
-            setNoTicketRecord(false);
-            return;
-        }
-    }
-    const int64_t record = int64_t(g.TicketWeekIndex) + t.TipRecordOffset;
-    if (record <= 0) {
-        setNoTicketRecord(true);
-        return;
-    }
-    r = TicketWeekRecord{};
-    f->get(record, r);
-    const bool games = r.GamesMarker == kGamesMarker &&
-                       QString::fromLatin1(r.WeekText, 2) == core::weekFieldText(c.CurrentWeekNumber) &&
-                       QString::fromLatin1(r.YearText, 2) == core::recordYearText(c.CurrentWeekYear);
-    setNoTicketRecord(!games && !sh.GenerateMode);
-    if (sh.SaarlandOnlineTicket && r.StakeFactorMarker == 255) sh.StakeFactor = r.StakeFactor;
-}
-
-void LoadWeekRecord(int16_t flag, int32_t weekIndex, int16_t flag2) {
-    shell::recordStandIn(QStringLiteral("LoadWeekRecord"), static_cast<int16_t>(weekIndex));
-    auto& c = core::state();
-    auto& sh = shell::state();
-    auto& g = serviceState();
-    g.TicketWeekIndex = weekIndex;
-    ReadWeekRecord(flag);
-    if (tickets::state().NoTicketRecord) return;
-    if (weekIndex > 0 && weekIndex < tickets::state().TipLastIndex) sh.PermanentTicket = false;
-    if (sh.PermanentTicket) {
-        int32_t stakeRecord = flag2;
-        core::ReadCurrentWeekStake(stakeRecord);
-        takeStakeRecord(stakeRecord);
-    }
-    if (sh.PrintCommandMode) {
-        c.ExtraLottery1Played = g.CurrentTicketWeek.Factor1 >= 1 && c.PlayExtraLottery1;
-        c.ExtraLottery2Played = g.CurrentTicketWeek.Factor2 >= 1 && c.PlayExtraLottery2;
-    }
-}
-
-void ReadWeekState(int16_t setTexts, int16_t& found) {
-    shell::recordStandInStep(QStringLiteral("ReadWeekState"), setTexts);
-    ReadWeekRecord(setTexts);
-    found = rt::flag(!tickets::state().NoTicketRecord);
-    if (found == 0 || !shell::state().PermanentTicket) return;
-    if (!core::OpenStakeFile()) return;
-    int32_t stakeRecord = 0;
-    core::ReadCurrentWeekStake(stakeRecord);
-    takeStakeRecord(stakeRecord);
-}
 
 void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText,
                              int16_t runWeeks, int32_t ticketNo, int16_t final) {

@@ -7,55 +7,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/progress_text.h"
-#include "generation/ticket_week_record.h"
+#include "generation/state.h"
+#include "generation/week_records.h"
 
 namespace numaris::shell {
 struct FormControls;
 }
 
 namespace numaris::generation {
-
-struct ServiceState {
-    bool WeekInputLoaded = false;
-    // Generation and combination analysis leave out rows already drawn.
-    bool ExcludeDrawnRows = false;
-    // The buffer of the current ticket-week record.
-    TicketWeekRecord CurrentTicketWeek{};
-    // Results of the week dialog.
-    int32_t TicketWeekIndex = 0;
-    int16_t RunLengthWeeks = 1;
-    int32_t WeekLowerBound = 0, WeekUpperBound = 0;
-    bool NoWeekLowerBound = false;             // no lower bound: the week file has no start week yet
-    std::array<int16_t, 5> MemberGameForms{};  // 1..4
-    std::array<std::array<int16_t, 5>, 5> MemberGameTypes{};  // [type 1..4][form 1..4]
-    int32_t LoopIndex = 0;
-    // Options of the week dialog: enter the standard games anew, store the games entered.
-    bool EnterNewStandardGames = false;
-    bool StoreStandardGames = false;
-    // The editing of standard games (command 2009) rather than of preferred numbers (2011).
-    bool StandardGamesEditing = false;
-    // The number grid VorzugsStandardZahlen: loaded, how many standard games it may take, and its
-    // request to show it again for another ticket.
-    bool NumberGridLoaded = false;
-    int16_t NumberGridGameLimit = 0;
-    bool DialogRestartRequest = false;
-    // The week dialog's display choice "Graphisch" (GraphModeOption(0)); its frame is offered only
-    // where the command shows statistics as a graph or grid.
-    bool GraphModeOption0 = false;
-    // The grid's progress box (generation progress of the own-system modes).
-    core::ProgressBox GridProgressBox;
-    // Games the equal-numbers filter rejected since the last filter preparation.
-    uint32_t EqualNumbersRejections = 0;
-    // Run-dialog choices read by the filter reports: the correction report after every tested week,
-    // the preferred numbers computed anew for every week.
-    bool ShowFilterReport = false;
-    bool RecalcPreferredWeekly = false;
-    // The period dialog's runs field gives the games per ticket (the back-test).
-    bool RunsFieldIsGames = false;
-};
-ServiceState& serviceState();
-void resetServiceState();
 
 // The week of history draw `drawIndex` (1 = the first draw of the history; two-draw games have two
 // draws a week) becomes the current week: CurrentWeekNumber, CurrentWeekYear, CurrentWeekText
@@ -109,8 +68,6 @@ void NormalizeWeekYear(int32_t& week, int32_t& year);
 // check. Stand-in: records its call and changes nothing.
 void LoadNumberGridForm();
 
-// Writes 320 blanks into records 3 .. count - 1 of the tip file (file 2); LoopIndex = count after.
-void ClearTicketRecords(int32_t count);
 // AnswerFlag = -1 and nothing more unless `active`. Otherwise tells, under the command title, that
 // another user works on the ticket (LockOwnerText of the lock stand-in); with `ask` asks whether to
 // go on (Ja/Nein/Abbrechen), without says that the command cannot run (Ok/Abbrechen). AnswerFlag
@@ -125,19 +82,6 @@ void MarkDigitKeyDown(int16_t keyIndex);
 // Menu-command workers: each records its call in shell::standInLog() and shows nothing.
 void RunTicketCommand(int16_t index);
 
-// The ticket-week records of the tip file (file 2) and the stake records of the stake file (11).
-// ReadWeekRecord reads the record of TicketWeekIndex (0 = the current week) into CurrentTicketWeek:
-// NoTicketRecord unless it holds games of the current week or is the permanent record ("**") at
-// TipLastIndex; PermanentTicket, StakeFactor. setTexts: a permanent record gives its week texts to
-// CurrentWeekDigits / CurrentYearDigits.
-void ReadWeekRecord(int16_t setTexts);
-// ReadWeekRecord with TicketWeekIndex = weekIndex; a permanent ticket's week before TipLastIndex is
-// none; a permanent ticket reads the week's stake record; print commands take the played flags
-// from the factors.
-void LoadWeekRecord(int16_t flag, int32_t weekIndex, int16_t flag2);
-// ReadWeekRecord; found = a record was found; a found permanent ticket takes the week's lottery
-// numbers from its stake record.
-void ReadWeekState(int16_t setTexts, int16_t& found);
 // Writes the run of the current ticket from TicketWeekIndex: lastIndex = its last week
 // (TicketWeekIndex for a permanent tip, else + RunLengthWeeks - 1), firstWeekText / firstYearText the
 // texts of its first week. Stand-in until the run controller: each stored record of the run (tip
