@@ -250,28 +250,6 @@ void GetStakeEras(int32_t& classChange, int32_t& priceChange, float& priceAfter)
     priceAfter = c.DoubleDrawGame ? 0.625f : 1.0f;
 }
 
-void NormalizeWeekYear(int32_t& week, int32_t& year) {
-    shell::recordStandInStep(QStringLiteral("NormalizeWeekYear"));
-    if (week <= 0) {
-        --year;
-        week += core::GetWeeksInYear(year);
-    } else if (week >= 53) {
-        const int32_t weeks = core::GetWeeksInYear(year);
-        if (week > weeks) {
-            week -= weeks;
-            ++year;
-        }
-    }
-}
-
-void SplitWeekYear(const QString& text) {
-    int16_t week = 0, year = 0;
-    if (!core::parseTypedWeek(text, week, year)) return;
-    auto& c = core::state();
-    c.CurrentWeekDigits = core::weekFieldText(week);
-    c.CurrentYearDigits = core::weekFieldText(year);
-}
-
 void LoadNumberGridForm() {
     shell::recordStandIn(QStringLiteral("VorzugsStandardZahlen"));
 }

@@ -9,6 +9,7 @@
 
 #include "generation/state.h"
 #include "generation/week_records.h"
+#include "generation/week_texts.h"
 
 namespace numaris::shell {
 struct FormControls;
@@ -56,14 +57,6 @@ void LoadWeekInput();
 // ListOutputMode; the win list not with asPeriod 0).
 void SetupWeekInput(int16_t asPeriod);
 
-// A week text "ww/yy" or "ww/yyy" into CurrentWeekDigits and CurrentYearDigits (the year as the
-// program counts it, 126 for 2026). Stand-in until the generation subsystem: a text that is no week
-// leaves both unchanged.
-void SplitWeekYear(const QString& text);
-// Moves a week number that left its year (below 1, or beyond the weeks of the year) into the
-// neighbouring year, by one year at most. Stand-in until the generation subsystem: records its call
-// as a step.
-void NormalizeWeekYear(int32_t& week, int32_t& year);
 // Loads and unloads the number grid VorzugsStandardZahlen; in tip-check mode its load runs the tip
 // check. Stand-in: records its call and changes nothing.
 void LoadNumberGridForm();

@@ -276,3 +276,32 @@ TEST(RecordGameCount, OlderRecordsCountDoubled) {
         EXPECT_EQ(core::state().GamesPerTicket, k.games) << k.marker << " " << k.country;
     }
 }
+
+// Truncated and garbage tip and stake files read as records without games or marker, never fail.
+TEST_F(WeekRecords, GarbageFilesReadCleanly) {
+    uint32_t seed = 4711;
+    for (int round = 0; round < 40; ++round) {
+        rt::FileTable::instance().close(tickets::kTipFileNo);
+        core::CloseStakeFile();
+        for (const QString& path : {tipPath, stakePath}) {
+            QByteArray bytes;
+            for (int n = int(seed % 9000); n > 0; --n) {
+                seed = seed * 1103515245u + 12345u;
+                bytes += char(seed >> 16);
+            }
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        tip = rt::FileTable::instance().open(tickets::kTipFileNo, tipPath, kTicketWeekRecordLength);
+        tickets::state().TipLastIndex = index(97, 5) + int32_t(seed % 40);
+        for (int week = 1; week <= 52; week += 3) {
+            int16_t found = 0;
+            read(97, week);
+            serviceState().TicketWeekIndex = 0;
+            ReadWeekState(-1, found);
+            core::state().CurrentWeekDigits = core::weekFieldText(week);
+            LoadStakeRecordForWeek(core::state().CurrentWeekDigits, QStringLiteral("97"));
+        }
+    }
+}
