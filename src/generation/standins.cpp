@@ -211,30 +211,6 @@ void SetWeekFromIndex(int32_t drawIndex) {
     core::SetCurrentWeekChars();
 }
 
-void ShowXPlainPanel(shell::FormControls* form, bool clear) {
-    shell::recordStandInStep(QStringLiteral("ShowXPlainPanel"), clear ? -1 : 0);
-    if (!form) return;
-    if (clear) form->XPlainLines.clear();
-    form->XPlain.visible = true;
-    form->notify();
-}
-
-void HideXPlainPanel(shell::FormControls* form) {
-    shell::recordStandInStep(QStringLiteral("HideXPlainPanel"));
-    if (!form) return;
-    form->XPlain.visible = false;
-    form->notify();
-}
-
-void PlaceXPlainPanel(shell::FormControls* form, int16_t flag) {
-    shell::recordStandInStep(QStringLiteral("PlaceXPlainPanel"), flag);
-    if (form) {
-        form->XPlain.left = std::max(0, (form->width - form->XPlain.width) / 2);
-        form->XPlain.top = std::max(0, (form->height - form->XPlain.height) / 2);
-    }
-    ShowXPlainPanel(form, flag == -1);
-}
-
 void GetStakeEras(int32_t& classChange, int32_t& priceChange, float& priceAfter) {
     shell::recordStandInStep(QStringLiteral("GetStakeEras"));
     const core::State& c = core::state();
@@ -546,14 +522,6 @@ void ReloadBlankoScheine(BlankoScheineSession& session) {
     prompt.context = &session;
     const platform::Reply r = platform::get().interaction->ask(prompt);
     if (!r.accepted) core::state().ContinueFlag = 0;
-}
-
-void HideXPlainPanel(const QString& form) {
-    shell::recordStandInStep(QStringLiteral("HideXPlainPanel"), 0);
-    (void)form;
-    auto& c = core::state();
-    c.BreakFlag = 0;
-    c.AbortRequested = 0;
 }
 
 void GenerateTipRows(int16_t record, int16_t firstCall) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "generation/progress_box.h"
 #include "generation/state.h"
 #include "generation/week_records.h"
 #include "generation/week_texts.h"
@@ -21,13 +22,6 @@ namespace numaris::generation {
 // draws a week) becomes the current week: CurrentWeekNumber, CurrentWeekYear, CurrentWeekText
 // ("ww/yy") and their digits. Stand-in until the generation subsystem: records its call as a step.
 void SetWeekFromIndex(int32_t drawIndex);
-// Shows (clear: emptied first) or hides the XPlain progress panel of an output form. Stand-ins:
-// record their call as a step.
-void ShowXPlainPanel(shell::FormControls* form, bool clear);
-void HideXPlainPanel(shell::FormControls* form);
-// Centres the XPlain progress panel over the output form and shows it (flag -1: emptied first).
-// Stand-in: records its call as a step, then as ShowXPlainPanel.
-void PlaceXPlainPanel(shell::FormControls* form, int16_t flag);
 // The stake eras of the history for the win-expectation pass: the draw number (1 = the history's
 // first week) of the win-class change (week 49 of 1991, of 1995 for two-draw games) and of the stake
 // change (week 27 of 1981), and the row stake after it (1.00, 0.625 for two-draw games); all 0
@@ -155,9 +149,6 @@ struct BlankoScheineSession {
 // ContinueFlag. Records its call.
 void ReloadBlankoScheine(BlankoScheineSession& session);
 
-// The grid's explanation and progress box of `form` hidden; the default pointer and the progress
-// and break flags cleared. Stand-in: records its call and clears the flags.
-void HideXPlainPanel(const QString& form);
 // One row into CurrentRow(1..RowWidth) under the filters, the bank numbers already placed kept.
 // Stand-in: the free places drawn at random from the numbers not yet in the row (the injectable
 // generator), no filter applied.

@@ -97,19 +97,3 @@ TEST(WeekFromIndex, HistoryDrawsBecomeTheCurrentWeek) {
         EXPECT_EQ(state().CurrentWeekText, QString::fromLatin1(k.text));
     }
 }
-
-TEST(XPlainPanel, ShownClearedAndHidden) {
-    test::TestPlatform tp;
-    shell::FormControls form;
-    form.XPlain.visible = false;
-    form.XPlainLines = {QStringLiteral("alt")};
-    generation::ShowXPlainPanel(&form, false);
-    EXPECT_TRUE(form.XPlain.visible);
-    EXPECT_EQ(form.XPlainLines.size(), 1);
-    generation::ShowXPlainPanel(&form, true);
-    EXPECT_TRUE(form.XPlainLines.isEmpty());
-    generation::HideXPlainPanel(&form);
-    EXPECT_FALSE(form.XPlain.visible);
-    generation::ShowXPlainPanel(nullptr, true);  // no output form: nothing happens
-    generation::HideXPlainPanel(nullptr);
-}
