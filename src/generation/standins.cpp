@@ -241,32 +241,6 @@ void MarkDigitKeyDown(int16_t keyIndex) {
     core::input().FocusByMouse = keyIndex != 12 && keyIndex != 13;
 }
 
-void CheckTicketInUse(int16_t ask, int16_t active) {
-    auto& c = core::state();
-    if (active == 0) {
-        c.AnswerFlag = -1;
-        return;
-    }
-    const QString title = shell::state().CommandTitle;
-    c.MessageLines[1] = QStringLiteral("Schein") + c.TicketNumberText + QStringLiteral(" wird") +
-                        QStringLiteral(" von einem anderen Anwender benutzt!");
-    c.MessageLines[2] = QStringLiteral("(") + tickets::serviceState().LockOwnerText + QStringLiteral(")");
-    c.MessageLines[3] = QString();
-    if (ask != 0) {
-        c.MessageLines[4] = QStringLiteral("Funktion") + QStringLiteral(" '") + title +
-                            QStringLiteral("' trotzdem weiter ausführen?");
-        c.MessageLines[5] = QString();
-        c.MessageLines[6] =
-            QStringLiteral("Gleichzeitiges Arbeiten an denselben Daten kann zu Datenverlust führen!!!!");
-        core::ShowMessage(-1, 6, title, -1, 1, -1);
-    } else {
-        c.MessageLines[4] = QStringLiteral("Die ") + QStringLiteral("Funktion") + QStringLiteral(" '") +
-                            title + QStringLiteral("' kann nicht ausgeführt werden!");
-        core::ShowMessage(-1, 4, title, -1, 2, -1);
-    }
-    c.AnswerFlag = static_cast<int16_t>(c.AnswerFlag & ask);
-}
-
 void RunTicketCommand(int16_t index) {
     // The print menu runs its generated and standard games through here as well.
     const bool print = shell::state().PrintCommandMode;

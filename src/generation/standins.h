@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "generation/progress_box.h"
+#include "generation/run_notices.h"
 #include "generation/state.h"
 #include "generation/week_records.h"
 #include "generation/week_texts.h"
@@ -54,12 +55,6 @@ void SetupWeekInput(int16_t asPeriod);
 // Loads and unloads the number grid VorzugsStandardZahlen; in tip-check mode its load runs the tip
 // check. Stand-in: records its call and changes nothing.
 void LoadNumberGridForm();
-
-// AnswerFlag = -1 and nothing more unless `active`. Otherwise tells, under the command title, that
-// another user works on the ticket (LockOwnerText of the lock stand-in); with `ask` asks whether to
-// go on (Ja/Nein/Abbrechen), without says that the command cannot run (Ok/Abbrechen). AnswerFlag
-// ends as AnswerFlag And ask.
-void CheckTicketInUse(int16_t ask, int16_t active);
 
 // The four input locks of the number-entry dialogs (core::input()) = value.
 void SetEntryLocks(int16_t value);
