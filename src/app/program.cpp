@@ -21,6 +21,7 @@
 #include "platform/qt/qt_interaction.h"
 #include "runtime/data_paths.h"
 #include "shell/error_guard.h"
+#include "shell/menu_state.h"
 #include "shell/reset_all.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/output_window.h"
@@ -139,6 +140,8 @@ std::unique_ptr<QWidget> startSequence(int* exitCode) {
 
     auto window = shell::ui::createMainWindow();
     core::CompleteStartup([w = window.get()] { w->show(); });
+    // The menu items that depend on the current ticket, once the window is shown.
+    shell::UpdateCommandMenus();
     return window;
 }
 

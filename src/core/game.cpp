@@ -213,6 +213,7 @@ void setExtraLotteryFlagsOfCountry(State& s) {
     s.HasZusatzzahl = !s.PolandOrEuroActive;
     s.PolandActive = s.CountryNumber == kCountryPoland;
     s.NotPolandActive = !s.PolandActive;
+    s.FilterFeatureAvailable = s.StartupDone ? !s.PolandActive : !s.PolandOrEuroActive;
     s.DrawnNumberCount = 7;
     if (s.PolandOrEuroActive) {
         s.PlayExtraLottery1 = false;

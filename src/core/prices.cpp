@@ -245,6 +245,9 @@ QString stakeFilePathOf(const QString& tipFilePath) {
     // The tip file's name has twelve characters; without one there is no stake file name.
     if (tipFilePath.size() < 12) return QString();
     QString path = tipFilePath;
+    // A separator there would put the stake file into another folder.
+    const QChar replaced = path[path.size() - 11];
+    if (replaced == u'/' || replaced == u'\\') return QString();
     path[path.size() - 11] = QLatin1Char('7');
     return path;
 }
@@ -286,7 +289,11 @@ void ReadCurrentWeekStake(int32_t& index) {
     }
     s.DrawIndexResult = drawIndex;
     index = drawIndex + base.recordOffset;
-    if (!s.StakeFileHasRecords) return;
+    // Without week records the week reads as unplayed, never as the previous ticket's record.
+    if (!s.StakeFileHasRecords) {
+        s.CurrentStakeRecord.fill(0);
+        return;
+    }
     rt::RecordFile* f = rt::FileTable::instance().file(kStakeFileNo);
     if (!f || !f->get(index, s.CurrentStakeRecord.data())) return;
     const auto& sh = shell::state();

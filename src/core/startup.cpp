@@ -412,9 +412,8 @@ void CompleteStartup(const std::function<void()>& showMainWindow) {
     c.HelpFilePath = rt::resolvePath(QStringLiteral("VODIR.IRE"));
     c.HelpFileSet = !c.HelpFilePath.isEmpty() && QFileInfo::exists(c.HelpFilePath);
     if (showMainWindow) showMainWindow();
-    // The menu items that depend on the current ticket follow the main window's menu rules, which
-    // are not built yet; the call is recorded until they are.
-    shell::recordStandIn(QStringLiteral("UpdateCommandMenus"));
+    // The menu items that depend on the current ticket follow once the window is shown; the
+    // program runner updates them (shell::UpdateCommandMenus).
 }
 
 }  // namespace numaris::core

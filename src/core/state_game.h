@@ -28,6 +28,8 @@ struct GameState {
     bool HasZusatzzahl = true;
     bool PolandActive = false;  // 18
     bool NotPolandActive = true;
+    // The generation filters: not in Polen; at start-up not in Polen or Euro-Lotto either.
+    bool FilterFeatureAvailable = true;
     bool GermanStateActive = true;  // 1..16
 
     bool OnlineTicketOptionSet = false;

@@ -44,15 +44,6 @@
 
 namespace numaris::generation {
 
-ServiceState& serviceState() {
-    static ServiceState s;
-    return s;
-}
-
-void resetServiceState() {
-    serviceState() = ServiceState{};
-}
-
 void LoadWeekInput() {
     serviceState().WeekInputLoaded = true;
 }
@@ -221,30 +212,6 @@ void SetWeekFromIndex(int32_t drawIndex) {
     core::SetCurrentWeekChars();
 }
 
-void ShowXPlainPanel(shell::FormControls* form, bool clear) {
-    shell::recordStandInStep(QStringLiteral("ShowXPlainPanel"), clear ? -1 : 0);
-    if (!form) return;
-    if (clear) form->XPlainLines.clear();
-    form->XPlain.visible = true;
-    form->notify();
-}
-
-void HideXPlainPanel(shell::FormControls* form) {
-    shell::recordStandInStep(QStringLiteral("HideXPlainPanel"));
-    if (!form) return;
-    form->XPlain.visible = false;
-    form->notify();
-}
-
-void PlaceXPlainPanel(shell::FormControls* form, int16_t flag) {
-    shell::recordStandInStep(QStringLiteral("PlaceXPlainPanel"), flag);
-    if (form) {
-        form->XPlain.left = std::max(0, (form->width - form->XPlain.width) / 2);
-        form->XPlain.top = std::max(0, (form->height - form->XPlain.height) / 2);
-    }
-    ShowXPlainPanel(form, flag == -1);
-}
-
 void GetStakeEras(int32_t& classChange, int32_t& priceChange, rt::Currency& priceAfter) {
     shell::recordStandInStep(QStringLiteral("GetStakeEras"));
     const core::State& c = core::state();
@@ -260,40 +227,8 @@ void GetStakeEras(int32_t& classChange, int32_t& priceChange, rt::Currency& pric
     priceAfter = c.DoubleDrawGame ? rt::Currency::fromRaw(6250) : rt::Currency::fromInt(1);
 }
 
-void NormalizeWeekYear(int32_t& week, int32_t& year) {
-    shell::recordStandInStep(QStringLiteral("NormalizeWeekYear"));
-    if (week <= 0) {
-        --year;
-        week += core::GetWeeksInYear(year);
-    } else if (week >= 53) {
-        const int32_t weeks = core::GetWeeksInYear(year);
-        if (week > weeks) {
-            week -= weeks;
-            ++year;
-        }
-    }
-}
-
-void SplitWeekYear(const QString& text) {
-    int16_t week = 0, year = 0;
-    if (!core::parseTypedWeek(text, week, year)) return;
-    auto& c = core::state();
-    c.CurrentWeekDigits = core::weekFieldText(week);
-    c.CurrentYearDigits = core::weekFieldText(year);
-}
-
 void LoadNumberGridForm() {
     shell::recordStandIn(QStringLiteral("VorzugsStandardZahlen"));
-}
-
-void ClearTicketRecords(int32_t count) {
-    auto& g = serviceState();
-    rt::RecordFile* f = rt::FileTable::instance().file(tickets::kTipFileNo);
-    char blank[kTicketWeekRecordLength];
-    std::memset(blank, ' ', sizeof blank);
-    for (int32_t r = 3; r < count; ++r)
-        if (f) rt::PutRecord(*f, r, blank, QStringLiteral("Tippdatei"));
-    g.LoopIndex = count < 3 ? 3 : count;
 }
 
 void SetEntryLocks(int16_t value) {
@@ -305,32 +240,6 @@ void SetEntryLocks(int16_t value) {
 void MarkDigitKeyDown(int16_t keyIndex) {
     shell::recordStandInStep(QStringLiteral("MarkDigitKeyDown"), keyIndex);
     core::input().FocusByMouse = keyIndex != 12 && keyIndex != 13;
-}
-
-void CheckTicketInUse(int16_t ask, int16_t active) {
-    auto& c = core::state();
-    if (active == 0) {
-        c.AnswerFlag = -1;
-        return;
-    }
-    const QString title = shell::state().CommandTitle;
-    c.MessageLines[1] = QStringLiteral("Schein") + c.TicketNumberText + QStringLiteral(" wird") +
-                        QStringLiteral(" von einem anderen Anwender benutzt!");
-    c.MessageLines[2] = QStringLiteral("(") + tickets::serviceState().LockOwnerText + QStringLiteral(")");
-    c.MessageLines[3] = QString();
-    if (ask != 0) {
-        c.MessageLines[4] = QStringLiteral("Funktion") + QStringLiteral(" '") + title +
-                            QStringLiteral("' trotzdem weiter ausführen?");
-        c.MessageLines[5] = QString();
-        c.MessageLines[6] =
-            QStringLiteral("Gleichzeitiges Arbeiten an denselben Daten kann zu Datenverlust führen!!!!");
-        core::ShowMessage(-1, 6, title, -1, 1, -1);
-    } else {
-        c.MessageLines[4] = QStringLiteral("Die ") + QStringLiteral("Funktion") + QStringLiteral(" '") +
-                            title + QStringLiteral("' kann nicht ausgeführt werden!");
-        core::ShowMessage(-1, 4, title, -1, 2, -1);
-    }
-    c.AnswerFlag = static_cast<int16_t>(c.AnswerFlag & ask);
 }
 
 void RunTicketCommand(int16_t index) {
@@ -355,120 +264,7 @@ void makeWeekCurrent(int16_t week, int16_t year) {
     core::SetCurrentWeekChars();
 }
 
-bool isPermanentRecord(const TicketWeekRecord& r) {
-    return r.PermanentMarker1 == 12345 && r.PermanentMarker2 == 12345 && r.WeekText[0] == '*' &&
-           r.WeekText[1] == '*' && r.YearText[0] == '*' && r.YearText[1] == '*';
-}
-
-void setNoTicketRecord(bool none) {
-    tickets::state().NoTicketRecord = none;
-    shell::state().NoTicketRecord = none;
-}
-
-// The week's lottery numbers from the stake record of a permanent ticket.
-void takeStakeRecord(int32_t stakeRecord) {
-    auto& c = core::state();
-    auto& sh = shell::state();
-    auto& g = serviceState();
-    (void)stakeRecord;
-    StakeRecord stake{};
-    std::memcpy(&stake, c.CurrentStakeRecord.data(), sizeof stake);
-    sh.PermanentTip = stake.Marker == 12121;
-    if (sh.PermanentTip) {
-        g.CurrentTicketWeek.Factor1 = stake.Factor1;
-        g.CurrentTicketWeek.Factor2 = stake.Factor2;
-        g.CurrentTicketWeek.Factor3 = stake.Factor3;
-    } else if (g.TicketWeekIndex > tickets::state().TipLastIndex) {
-        sh.PermanentTicket = false;
-    }
-}
-
 }  // namespace
-
-void ReadWeekRecord(int16_t setTexts) {
-    shell::recordStandInStep(QStringLiteral("ReadWeekRecord"), setTexts);
-    auto& c = core::state();
-    auto& sh = shell::state();
-    auto& g = serviceState();
-    const auto& t = tickets::state();
-    sh.PermanentTicket = false;
-    sh.StakeFactor = 1;
-    if (g.TicketWeekIndex <= 0) {
-        g.TicketWeekIndex = core::GetAbsWeek(c.CurrentWeekYear, t.TipBaseYear, c.CurrentWeekNumber);
-        if (sh.WeekInHistoryRange)
-            g.TicketWeekIndex = std::max<int32_t>(g.TicketWeekIndex, t.TipBaseWeek);
-        else if (g.TicketWeekIndex <= 2)
-            return;
-    }
-    rt::RecordFile* f = rt::FileTable::instance().file(tickets::kTipFileNo);
-    if (!c.TipRangeValid || !f) {
-        setNoTicketRecord(true);
-        return;
-    }
-    TicketWeekRecord& r = g.CurrentTicketWeek;
-    if (g.TicketWeekIndex >= t.TipLastIndex) {
-        TicketWeekRecord last{};
-        rt::GetRecord(*f, int64_t(t.TipLastIndex) + t.TipRecordOffset, last);
-        if (isPermanentRecord(last)) {
-            r = last;
-            g.TicketWeekIndex = t.TipLastIndex;
-            sh.PermanentTicket = true;
-            if (setTexts != 0) {
-                QString yearText, weekText;
-                core::WeekToYearWeek(t.TipLastIndex, t.TipBaseYear, t.TipBaseWeek, yearText, weekText);
-                c.CurrentWeekDigits = weekText;
-                c.CurrentYearDigits = yearText;
-            }
-            rt::putFixed(r.WeekText, c.CurrentWeekDigits);
-            rt::putFixed(r.YearText, core::recordYearText(c.CurrentWeekYear));
-            setNoTicketRecord(false);
-            return;
-        }
-    }
-    const int64_t record = int64_t(g.TicketWeekIndex) + t.TipRecordOffset;
-    if (record <= 0) {
-        setNoTicketRecord(true);
-        return;
-    }
-    r = TicketWeekRecord{};
-    rt::GetRecord(*f, record, r);
-    const bool games = r.GamesMarker == kGamesMarker &&
-                       QString::fromLatin1(r.WeekText, 2) == core::weekFieldText(c.CurrentWeekNumber) &&
-                       QString::fromLatin1(r.YearText, 2) == core::recordYearText(c.CurrentWeekYear);
-    setNoTicketRecord(!games && !sh.GenerateMode);
-    if (sh.SaarlandOnlineTicket && r.StakeFactorMarker == 255) sh.StakeFactor = r.StakeFactor;
-}
-
-void LoadWeekRecord(int16_t flag, int32_t weekIndex, int16_t flag2) {
-    shell::recordStandIn(QStringLiteral("LoadWeekRecord"), static_cast<int16_t>(weekIndex));
-    auto& c = core::state();
-    auto& sh = shell::state();
-    auto& g = serviceState();
-    g.TicketWeekIndex = weekIndex;
-    ReadWeekRecord(flag);
-    if (tickets::state().NoTicketRecord) return;
-    if (weekIndex > 0 && weekIndex < tickets::state().TipLastIndex) sh.PermanentTicket = false;
-    if (sh.PermanentTicket) {
-        int32_t stakeRecord = flag2;
-        core::ReadCurrentWeekStake(stakeRecord);
-        takeStakeRecord(stakeRecord);
-    }
-    if (sh.PrintCommandMode) {
-        c.ExtraLottery1Played = g.CurrentTicketWeek.Factor1 >= 1 && c.PlayExtraLottery1;
-        c.ExtraLottery2Played = g.CurrentTicketWeek.Factor2 >= 1 && c.PlayExtraLottery2;
-    }
-}
-
-void ReadWeekState(int16_t setTexts, int16_t& found) {
-    shell::recordStandInStep(QStringLiteral("ReadWeekState"), setTexts);
-    ReadWeekRecord(setTexts);
-    found = rt::flag(!tickets::state().NoTicketRecord);
-    if (found == 0 || !shell::state().PermanentTicket) return;
-    if (!core::OpenStakeFile()) return;
-    int32_t stakeRecord = 0;
-    core::ReadCurrentWeekStake(stakeRecord);
-    takeStakeRecord(stakeRecord);
-}
 
 void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText,
                              int16_t runWeeks, int32_t ticketNo, int16_t final) {
@@ -703,14 +499,6 @@ void ReloadBlankoScheine(BlankoScheineSession& session) {
     prompt.context = &session;
     const platform::Reply r = platform::get().interaction->ask(prompt);
     if (!r.accepted) core::state().ContinueFlag = 0;
-}
-
-void HideXPlainPanel(const QString& form) {
-    shell::recordStandInStep(QStringLiteral("HideXPlainPanel"), 0);
-    (void)form;
-    auto& c = core::state();
-    c.BreakFlag = 0;
-    c.AbortRequested = 0;
 }
 
 void GenerateTipRows(int16_t record, int16_t firstCall) {

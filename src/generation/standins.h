@@ -10,6 +10,11 @@
 #include "core/progress_text.h"
 #include "generation/ticket_week_record.h"
 #include "runtime/currency.h"
+#include "generation/progress_box.h"
+#include "generation/run_notices.h"
+#include "generation/state.h"
+#include "generation/week_records.h"
+#include "generation/week_texts.h"
 
 namespace numaris::shell {
 struct FormControls;
@@ -17,58 +22,10 @@ struct FormControls;
 
 namespace numaris::generation {
 
-struct ServiceState {
-    bool WeekInputLoaded = false;
-    // Generation and combination analysis leave out rows already drawn.
-    bool ExcludeDrawnRows = false;
-    // The buffer of the current ticket-week record.
-    TicketWeekRecord CurrentTicketWeek{};
-    // Results of the week dialog.
-    int32_t TicketWeekIndex = 0;
-    int16_t RunLengthWeeks = 1;
-    int32_t WeekLowerBound = 0, WeekUpperBound = 0;
-    bool NoWeekLowerBound = false;             // no lower bound: the week file has no start week yet
-    std::array<int16_t, 5> MemberGameForms{};  // 1..4
-    std::array<std::array<int16_t, 5>, 5> MemberGameTypes{};  // [type 1..4][form 1..4]
-    int32_t LoopIndex = 0;
-    // Options of the week dialog: enter the standard games anew, store the games entered.
-    bool EnterNewStandardGames = false;
-    bool StoreStandardGames = false;
-    // The editing of standard games (command 2009) rather than of preferred numbers (2011).
-    bool StandardGamesEditing = false;
-    // The number grid VorzugsStandardZahlen: loaded, how many standard games it may take, and its
-    // request to show it again for another ticket.
-    bool NumberGridLoaded = false;
-    int16_t NumberGridGameLimit = 0;
-    bool DialogRestartRequest = false;
-    // The week dialog's display choice "Graphisch" (GraphModeOption(0)); its frame is offered only
-    // where the command shows statistics as a graph or grid.
-    bool GraphModeOption0 = false;
-    // The grid's progress box (generation progress of the own-system modes).
-    core::ProgressBox GridProgressBox;
-    // Games the equal-numbers filter rejected since the last filter preparation.
-    uint32_t EqualNumbersRejections = 0;
-    // Run-dialog choices read by the filter reports: the correction report after every tested week,
-    // the preferred numbers computed anew for every week.
-    bool ShowFilterReport = false;
-    bool RecalcPreferredWeekly = false;
-    // The period dialog's runs field gives the games per ticket (the back-test).
-    bool RunsFieldIsGames = false;
-};
-ServiceState& serviceState();
-void resetServiceState();
-
 // The week of history draw `drawIndex` (1 = the first draw of the history; two-draw games have two
 // draws a week) becomes the current week: CurrentWeekNumber, CurrentWeekYear, CurrentWeekText
 // ("ww/yy") and their digits. Stand-in until the generation subsystem: records its call as a step.
 void SetWeekFromIndex(int32_t drawIndex);
-// Shows (clear: emptied first) or hides the XPlain progress panel of an output form. Stand-ins:
-// record their call as a step.
-void ShowXPlainPanel(shell::FormControls* form, bool clear);
-void HideXPlainPanel(shell::FormControls* form);
-// Centres the XPlain progress panel over the output form and shows it (flag -1: emptied first).
-// Stand-in: records its call as a step, then as ShowXPlainPanel.
-void PlaceXPlainPanel(shell::FormControls* form, int16_t flag);
 // The stake eras of the history for the win-expectation pass: the draw number (1 = the history's
 // first week) of the win-class change (week 49 of 1991, of 1995 for two-draw games) and of the stake
 // change (week 27 of 1981), and the row stake after it (1.00, 0.625 for two-draw games); all 0
@@ -98,25 +55,9 @@ void LoadWeekInput();
 // ListOutputMode; the win list not with asPeriod 0).
 void SetupWeekInput(int16_t asPeriod);
 
-// A week text "ww/yy" or "ww/yyy" into CurrentWeekDigits and CurrentYearDigits (the year as the
-// program counts it, 126 for 2026). Stand-in until the generation subsystem: a text that is no week
-// leaves both unchanged.
-void SplitWeekYear(const QString& text);
-// Moves a week number that left its year (below 1, or beyond the weeks of the year) into the
-// neighbouring year, by one year at most. Stand-in until the generation subsystem: records its call
-// as a step.
-void NormalizeWeekYear(int32_t& week, int32_t& year);
 // Loads and unloads the number grid VorzugsStandardZahlen; in tip-check mode its load runs the tip
 // check. Stand-in: records its call and changes nothing.
 void LoadNumberGridForm();
-
-// Writes 320 blanks into records 3 .. count - 1 of the tip file (file 2); LoopIndex = count after.
-void ClearTicketRecords(int32_t count);
-// AnswerFlag = -1 and nothing more unless `active`. Otherwise tells, under the command title, that
-// another user works on the ticket (LockOwnerText of the lock stand-in); with `ask` asks whether to
-// go on (Ja/Nein/Abbrechen), without says that the command cannot run (Ok/Abbrechen). AnswerFlag
-// ends as AnswerFlag And ask.
-void CheckTicketInUse(int16_t ask, int16_t active);
 
 // The four input locks of the number-entry dialogs (core::input()) = value.
 void SetEntryLocks(int16_t value);
@@ -127,19 +68,6 @@ void MarkDigitKeyDown(int16_t keyIndex);
 // not available yet (core::ShowNotAvailable).
 void RunTicketCommand(int16_t index);
 
-// The ticket-week records of the tip file (file 2) and the stake records of the stake file (11).
-// ReadWeekRecord reads the record of TicketWeekIndex (0 = the current week) into CurrentTicketWeek:
-// NoTicketRecord unless it holds games of the current week or is the permanent record ("**") at
-// TipLastIndex; PermanentTicket, StakeFactor. setTexts: a permanent record gives its week texts to
-// CurrentWeekDigits / CurrentYearDigits.
-void ReadWeekRecord(int16_t setTexts);
-// ReadWeekRecord with TicketWeekIndex = weekIndex; a permanent ticket's week before TipLastIndex is
-// none; a permanent ticket reads the week's stake record; print commands take the played flags
-// from the factors.
-void LoadWeekRecord(int16_t flag, int32_t weekIndex, int16_t flag2);
-// ReadWeekRecord; found = a record was found; a found permanent ticket takes the week's lottery
-// numbers from its stake record.
-void ReadWeekState(int16_t setTexts, int16_t& found);
 // Writes the run of the current ticket from TicketWeekIndex: lastIndex = its last week
 // (TicketWeekIndex for a permanent tip, else + RunLengthWeeks - 1), firstWeekText / firstYearText the
 // texts of its first week. Stand-in until the run controller: each stored record of the run (tip
@@ -220,9 +148,6 @@ struct BlankoScheineSession {
 // ContinueFlag. Records its call.
 void ReloadBlankoScheine(BlankoScheineSession& session);
 
-// The grid's explanation and progress box of `form` hidden; the default pointer and the progress
-// and break flags cleared. Stand-in: records its call and clears the flags.
-void HideXPlainPanel(const QString& form);
 // One row into CurrentRow(1..RowWidth) under the filters, the bank numbers already placed kept.
 // Stand-in: the free places drawn at random from the numbers not yet in the row (the injectable
 // generator), no filter applied.

@@ -244,7 +244,7 @@ void RunCombinationAnalysis() {
     sh.XplainShown = true;
     sy.StepWidth = 1;
     sh.BankNumberCount = 0;
-    generation::PlaceXPlainPanel(sh.OutputForm.get(), -1);
+    generation::PlaceXPlainPanel(sh.OutputForm.get(), 0);
     if (draws::serviceState().DrawHistoryString.isEmpty()) draws::LoadHisCache();
     const std::vector<uint64_t> drawMasks = periodDraws();
     QString basis;

@@ -740,3 +740,17 @@ TEST(GameUtilities, TicketPath) {
         core::SetTicketPath(0, QStringLiteral("LO49PARS.GER"), QString(), QStringLiteral("00007\\"), true),
         QStringLiteral("LO49PARS.GER"));
 }
+
+TEST(GameCountryParams, FilterFeatureByCountryAndStartUp) {
+    struct Case {
+        int16_t country;
+        bool startupDone, available;
+    };
+    for (const Case k : {Case{1, false, true}, Case{18, false, false}, Case{20, false, false},
+                         Case{1, true, true}, Case{18, true, false}, Case{20, true, true}}) {
+        test::TestPlatform tp;
+        state().StartupDone = k.startupDone;
+        enterCountry(k.country, false);
+        EXPECT_EQ(state().FilterFeatureAvailable, k.available) << k.country << " " << k.startupDone;
+    }
+}

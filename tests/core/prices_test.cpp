@@ -582,6 +582,8 @@ TEST(PricesStakeFile, NameFromTheTipFile) {
     // Too short to be a tip file: no name, so the tip file itself is never taken.
     EXPECT_EQ(core::stakeFilePathOf(QStringLiteral("LO49.GER")), QString());
     EXPECT_EQ(core::stakeFilePathOf(QString()), QString());
+    // The character to replace is a separator: the name would leave the ticket's folder.
+    EXPECT_EQ(core::stakeFilePathOf(QStringLiteral("00007\\ABCDEFGHIJ")), QString());
 }
 
 TEST_F(StakeFileTest, ExactlyTwoRecordsCountAsNone) {
@@ -594,7 +596,8 @@ TEST_F(StakeFileTest, ExactlyTwoRecordsCountAsNone) {
     state().CurrentStakeRecord.fill('\x55');
     core::ReadCurrentWeekStake(index);
     EXPECT_EQ(index, 5);
-    EXPECT_EQ(state().CurrentStakeRecord[2], '\x55');  // nothing read
+    // No week of the file: the week reads as unplayed, not as what the buffer held before.
+    EXPECT_EQ(state().CurrentStakeRecord, (std::array<char, 80>{}));
 }
 
 TEST_F(StakeFileTest, MissingFileIsCreatedEmpty) {

@@ -391,8 +391,7 @@ TEST_F(Startup, LastStepsRunInOrderAroundShowingTheMainWindow) {
     });
     core::gameHooks().UpdateGameMenus = nullptr;
     EXPECT_EQ(steps, (QStringList{QStringLiteral("menus after load"), QStringLiteral("show with help")}));
-    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("UpdateCommandMenus")})
-        << "the ticket-dependent menu items come after the window is shown";
+    EXPECT_TRUE(shell::standInWorkers().isEmpty()) << shell::standInWorkers().join(u',').toStdString();
     EXPECT_EQ(core::state().HelpFilePath, test::dataPath(QStringLiteral("VODIR.IRE")));
 
     // Without the help file the help stays unset, and the game menus are recorded until they exist.
@@ -400,8 +399,7 @@ TEST_F(Startup, LastStepsRunInOrderAroundShowingTheMainWindow) {
     shell::standInLog().clear();
     core::CompleteStartup({});
     EXPECT_FALSE(core::state().HelpFileSet);
-    EXPECT_EQ(shell::standInWorkers(),
-              (QStringList{QStringLiteral("UpdateGameMenus"), QStringLiteral("UpdateCommandMenus")}));
+    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("UpdateGameMenus")});
 }
 
 TEST_F(Startup, PaintEndsTheWaitWhenTheExternalWindowIsGone) {

@@ -33,6 +33,7 @@ TEST(TicketInUse, TellsWhoHoldsTheTicketAndAsksOrRefuses) {
         {-1, 0, -1, "Gleichzeitiges Arbeiten an denselben Daten kann zu Datenverlust führen!!!!"},
         {-1, 1, 0, "Gleichzeitiges Arbeiten an denselben Daten kann zu Datenverlust führen!!!!"},
         {0, 0, 0, "Die Funktion 'Spielschein generieren' kann nicht ausgeführt werden!"},
+        {0, 1, 0, "Die Funktion 'Spielschein generieren' kann nicht ausgeführt werden!"},
     };
     for (const Case& c : cases) {
         test::TestPlatform tp;
@@ -47,6 +48,7 @@ TEST(TicketInUse, TellsWhoHoldsTheTicketAndAsksOrRefuses) {
         const QStringList lines = tp.interaction().asked().back().lines;
         EXPECT_EQ(lines.value(1), QStringLiteral("(Firma/Max)"));
         EXPECT_EQ(lines.last(), c.last);
+        EXPECT_EQ(lines.size(), c.ask ? 6 : 4);
         if (c.ask) {
             EXPECT_EQ(lines.value(3),
                       QStringLiteral("Funktion 'Spielschein generieren' trotzdem weiter ausführen?"));
@@ -96,20 +98,4 @@ TEST(WeekFromIndex, HistoryDrawsBecomeTheCurrentWeek) {
         EXPECT_EQ(state().CurrentWeekYear, k.year);
         EXPECT_EQ(state().CurrentWeekText, QString::fromLatin1(k.text));
     }
-}
-
-TEST(XPlainPanel, ShownClearedAndHidden) {
-    test::TestPlatform tp;
-    shell::FormControls form;
-    form.XPlain.visible = false;
-    form.XPlainLines = {QStringLiteral("alt")};
-    generation::ShowXPlainPanel(&form, false);
-    EXPECT_TRUE(form.XPlain.visible);
-    EXPECT_EQ(form.XPlainLines.size(), 1);
-    generation::ShowXPlainPanel(&form, true);
-    EXPECT_TRUE(form.XPlainLines.isEmpty());
-    generation::HideXPlainPanel(&form);
-    EXPECT_FALSE(form.XPlain.visible);
-    generation::ShowXPlainPanel(nullptr, true);  // no output form: nothing happens
-    generation::HideXPlainPanel(nullptr);
 }

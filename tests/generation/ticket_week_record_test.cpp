@@ -91,3 +91,52 @@ TEST(StakeRecordBytes, FieldsLieAtTheirOffsets) {
     EXPECT_EQ(word(b, 18), 0x0102);
     EXPECT_EQ(word(b, 40), 0x0304);
 }
+
+// A stored 6 aus 49 week as the run writes it: the fields the first test leaves at zero.
+TEST(TicketWeekRecordBytes, StoredWeekOfSixOutOf49) {
+    TicketWeekRecord r;
+    std::memset(&r, 0, sizeof r);
+    r.WeekValuesA[0] = 0x0a0b;
+    r.PermanentMarker1 = 12345;
+    r.CountMarker = 12121;
+    r.RunMarker = 12345;
+    r.StakeMarker = 12345;
+    r.WeekStake = 1250;
+    r.NumbersPerTip = 6;
+    r.FactorsMarker = 12345;
+    r.ThirdMarker = 12345;
+    const char row[] = {3, 11, 17, 29, 41, 49};
+    std::memset(r.Rows, ' ', sizeof r.Rows);
+    std::memcpy(r.Rows, row, sizeof row);
+    r.StakeFactorMarker = 255;
+    r.StakeFactor = 3;
+    const QByteArray b = rt::recordToBytes(r);
+    EXPECT_EQ(word(b, 20), 0x0a0b);
+    EXPECT_EQ(word(b, 60), 12345);
+    EXPECT_EQ(word(b, 64), 12121);
+    EXPECT_EQ(word(b, 66), 12345);
+    EXPECT_EQ(word(b, 70), 12345);
+    EXPECT_EQ(b.mid(72, 4), QByteArray::fromHex("e2040000"));  // 1250 as a Long
+    EXPECT_EQ(word(b, 142), 6);
+    EXPECT_EQ(word(b, 150), 12345);
+    EXPECT_EQ(word(b, 152), 12345);
+    EXPECT_EQ(b.mid(180, 6), QByteArray(row, 6));
+    EXPECT_EQ(b.mid(186, 124), QByteArray(124, ' '));
+    EXPECT_EQ(static_cast<uint8_t>(b[310]), 255);
+    EXPECT_EQ(b[311], 3);
+    EXPECT_EQ(b.mid(312), QByteArray(8, '\0'));
+}
+
+TEST(StakeRecordBytes, WeekValuesAndReserve) {
+    StakeRecord r;
+    std::memset(&r, 0, sizeof r);
+    r.WeekValuesA[0] = 0x0102;
+    r.WeekValuesA[9] = 0x0304;
+    r.WeekValuesB[9] = 0x0506;
+    std::memset(r.Reserved60, 'x', sizeof r.Reserved60);
+    const QByteArray b = rt::recordToBytes(r);
+    EXPECT_EQ(word(b, 20), 0x0102);
+    EXPECT_EQ(word(b, 38), 0x0304);
+    EXPECT_EQ(word(b, 58), 0x0506);
+    EXPECT_EQ(b.mid(60), QByteArray(20, 'x'));
+}

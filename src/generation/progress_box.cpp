@@ -1,0 +1,79 @@
+#include "generation/progress_box.h"
+
+#include "core/state.h"
+#include "draws/state.h"
+#include "generation/state.h"
+#include "shell/headline.h"
+#include "shell/hooks.h"
+#include "shell/output_form.h"
+#include "shell/screen_lines.h"
+#include "shell/state.h"
+#include "systems/state.h"
+
+namespace numaris::generation {
+
+namespace {
+
+void endBox() {
+    if (shell::MainView* view = shell::mainView()) view->SetBusyCursor(false);
+    auto& c = core::state();
+    c.BreakFlag = 0;
+    c.AbortRequested = 0;
+}
+
+}  // namespace
+
+void ShowXPlainPanel(shell::FormControls* form, bool arrange) {
+    auto& g = serviceState();
+    auto& sh = shell::state();
+    if (g.ProgressPanelShown || sh.TipCheckMode) return;
+    sh.KeepXplain = true;
+    if (arrange) {
+        sh.ArrowNavigation = false;
+        sh.XplainShown = true;
+        shell::LayoutArrowBox();
+        g.StatusPanelsChanged = true;
+    }
+    PlaceXPlainPanel(form, 0);
+}
+
+void PlaceXPlainPanel(shell::FormControls* form, int16_t top) {
+    auto& g = serviceState();
+    if (form) {
+        shell::PictureBox& box = form->XPlain;
+        if (systems::state().SelectionEditMode) box.width *= 2;
+        const int32_t y = top == 0 ? (form->height - box.height) / 2 : top;
+        box.left = (form->width - box.width) / 2;
+        box.top = y;
+        box.inFront = true;
+        box.visible = true;
+        form->XPlainLines.clear();
+        if (box.surface) box.surface->cls();
+        form->notify();
+    }
+    g.ProgressPanelShown = true;
+    if (shell::MainView* view = shell::mainView()) view->ProcessEvents();
+}
+
+void HideXPlainPanel(shell::FormControls* form) {
+    auto& g = serviceState();
+    if (g.ProgressPanelShown) {
+        if (g.StatusPanelsChanged) shell::RestoreStatusPanels();
+        if (form) {
+            form->XPlain.visible = false;
+            if (systems::state().SelectionEditMode) form->XPlain.width /= 2;
+            form->notify();
+        }
+        shell::state().KeepXplain = false;
+        g.ProgressPanelShown = false;
+        draws::serviceState().FindHistoricalWins = false;
+    }
+    endBox();
+}
+
+void HideXPlainPanel(const QString& form) {
+    (void)form;
+    endBox();
+}
+
+}  // namespace numaris::generation
