@@ -7,7 +7,7 @@
 #include "runtime/vb.h"
 #include "shell/state.h"
 #include "statistics/store.h"
-#include "tickets/standins.h"
+#include "tickets/service_state.h"
 
 namespace numaris::generation {
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "core/progress_text.h"
-#include "generation/ticket_week_record.h"
-#include "runtime/currency.h"
 #include "generation/progress_box.h"
 #include "generation/run_notices.h"
 #include "generation/state.h"
+#include "generation/ticket_week_record.h"
 #include "generation/week_records.h"
 #include "generation/week_texts.h"
+#include "runtime/currency.h"
 
 namespace numaris::shell {
 struct FormControls;

@@ -73,7 +73,7 @@ class WeekRecords : public ::testing::Test {
         return r;
     }
     void put(int32_t weekIndex, const TicketWeekRecord& r) {
-        tip->put(int64_t(weekIndex) + tickets::state().TipRecordOffset, r);
+        ASSERT_TRUE(tip->put(int64_t(weekIndex) + tickets::state().TipRecordOffset, r));
     }
     void putPermanent() {
         TicketWeekRecord r = weekRecord(126, 20);

@@ -26,6 +26,13 @@ namespace numaris::journey {
 
 namespace {
 
+// Waits are in the time a person's machine takes; the sanitizer build runs several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSlowdown = 6;
+#else
+constexpr int kSlowdown = 1;
+#endif
+
 QString bare(QString caption) {
     caption.remove(QLatin1Char('&'));
     return caption.trimmed();
@@ -67,7 +74,7 @@ QWidget* shownWindowBesideMain() {
 // An act runs from a timer of its own, so that a window it opens can be served in turn.
 class ModalWatch : public QObject {
   public:
-    explicit ModalWatch(int seconds) : limitMs_(seconds * 1000) {
+    explicit ModalWatch(int seconds) : limitMs_(seconds * 1000 * kSlowdown) {
         clock_.start();
         timer_.setInterval(5);
         connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
@@ -89,7 +96,7 @@ class ModalWatch : public QObject {
             if (anyWindow()) return serve(modal);
             // A modal window nobody is waiting for: noted and closed.
             if (idleSince_ < 0) idleSince_ = clock_.elapsed();
-            if (clock_.elapsed() - idleSince_ > 3000) {
+            if (clock_.elapsed() - idleSince_ > 3000 * kSlowdown) {
                 giveUp(modal);
                 idleSince_ = -1;
             }
@@ -222,7 +229,7 @@ bool waitUntil(const std::function<bool()>& done, int ms) {
     QElapsedTimer t;
     t.start();
     while (!done()) {
-        if (t.elapsed() > ms) return false;
+        if (t.elapsed() > qint64(ms) * kSlowdown) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QTest::qWait(2);
     }
