@@ -57,19 +57,32 @@ WeekInputController::~WeekInputController() = default;
 void WeekInputController::load() {
     controls_ = ControlTable();
     controls_.set(QString(), ControlProp::Caption, QStringLiteral("Eingabe Ziehungswoche"));
+    const std::initializer_list<ControlProp> props = {
+        ControlProp::Caption,   ControlProp::Visible, ControlProp::Value,
+        ControlProp::ForeColor, ControlProp::Left,    ControlProp::Top,
+        ControlProp::Width,     ControlProp::Height,  ControlProp::Enabled};
     for (int i = 0; i < 2; ++i) {
-        for (const QString& n : {fieldName(i), dateName(i), core::indexed(QStringLiteral("WeekLabel"), i)}) {
-            controls_.add(n, {ControlProp::Caption, ControlProp::Visible, ControlProp::Value,
-                              ControlProp::Top, ControlProp::Height, ControlProp::Enabled});
+        for (const char* row : {"WeekLabel", "WeekPanel", "WeekFeld", "WeekSpin", "WeekText"}) {
+            const QString n = core::indexed(QString::fromLatin1(row), i);
+            controls_.add(n, props);
             controls_.set(n, ControlProp::Visible, i == 0);
             controls_.set(n, ControlProp::Enabled, true);
             controls_.set(n, ControlProp::Top, 240 + i * 480);
             controls_.set(n, ControlProp::Height, 285);
         }
     }
-    for (const QString& b : {QStringLiteral("OkButton"), QStringLiteral("EscButton")}) {
+    for (int i = 0; i < kOptionBoxes; ++i) {
+        const QString n = core::indexed(QStringLiteral("WO"), i);
+        controls_.add(n, props);
+        controls_.set(n, ControlProp::Visible, i < 3);
+        controls_.set(n, ControlProp::Enabled, true);
+        controls_.set(n, ControlProp::Value, 0);
+        controls_.set(n, ControlProp::Height, 255);
+    }
+    for (const QString& b :
+         {QStringLiteral("OkButton"), QStringLiteral("EscButton"), QStringLiteral("ChangeButton")}) {
         controls_.add(b, ControlTable::buttonProps());
-        controls_.set(b, ControlProp::Visible, true);
+        controls_.set(b, ControlProp::Visible, b != QStringLiteral("ChangeButton"));
     }
 }
 

@@ -53,6 +53,24 @@ class WeekInputController {
     // Completes message line `dLines` with the corrected week (CurrentIndex) and posts the message.
     void WeekErrMessage(const QString& control, int16_t dLines, QString& newDate, bool& done);
 
+    // Set-up helpers of each use (week_input_setup.cpp).
+    // Presets the ticket, game-type and game-form ranges of the run for the command.
+    static void ResetRunRanges();
+    // Shows or hides week row `index` and places it at `top`, which moves past the row.
+    void ShowWeekRow(int index, bool visible, int& top);
+    void EnableWeekRow(int index, bool enabled);
+    // The date line of row `index` from CurrentWeekDigits / CurrentYearDigits.
+    void ShowWeekDateText(int index);
+    void SetWeekRowLabels();
+    // The option boxes WO(0..OptionCount) from the option list, one pitch apart from `top`;
+    // `lastTop` receives the top of the last box.
+    void LayoutOptionBoxes(int top, int& lastTop);
+
+    // Design metrics in twips: row pitch, number-row step, field inset, left margin, the offsets of
+    // the week row's panel and spinner.
+    static constexpr int kPitch = 405, kNumberRowStep = 506, kInset = 90, kLeftMargin = 270;
+    static constexpr int kWeekPanelOffset = 1485, kWeekSpinOffset = 1035, kOptionBoxes = 8;
+
     core::ControlTable& controls() { return controls_; }
     const core::ControlTable& controls() const { return controls_; }
 
