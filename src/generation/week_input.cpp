@@ -409,6 +409,85 @@ void WeekInputController::weekFieldLostFocus(int index) {
     if (CheckLegalDate() && c.ContinueFlag != 0) WeekFieldTouched[index] = false;
 }
 
+void WeekInputController::spinWeek(int index, int16_t step) {
+    core::InputState& in = core::input();
+    WeekFieldFocused = true;
+    SpinUpPending = step > 0;
+    CurrentWeekField = static_cast<int16_t>(index);
+    focused = fieldName(index);
+    in.SpinChanging = true;
+    StepWeekField(index, step);
+    in.SpinChanging = false;
+    in.KeepSelection = false;
+    if (tickets::state().MemberMode) KeepMemberPeriodLength(index);
+}
+
+bool WeekInputController::weekFieldKey(int index, int16_t keyCode) {
+    if (keyCode != 38 && keyCode != 40) return false;
+    spinWeek(index, keyCode == 38 ? int16_t(1) : int16_t(-1));
+    return true;
+}
+
+void WeekInputController::writeWeek(int index, int32_t week, int32_t year) {
+    core::State& c = core::state();
+    const QString text = QString::number(week) + QStringLiteral("/") + QString::number(year);
+    const bool updating = c.ControlsUpdating;
+    c.ControlsUpdating = true;
+    texts_[index] = text;
+    cursors_[index] = static_cast<int>(text.size());
+    controls_.set(fieldName(index), ControlProp::Value, text);
+    c.ControlsUpdating = updating;
+    c.CurrentWeekDigits = core::weekFieldText(week);
+    c.CurrentYearDigits = core::weekFieldText(year);
+    ShowWeekDateText(index);
+}
+
+void WeekInputController::StepWeekField(int index, int16_t step) {
+    core::State& c = core::state();
+    const QString t = leftTrimmed(texts_[index]);
+    const int slash = static_cast<int>(t.indexOf(QLatin1Char('/')));
+    const QString weekPart = slash < 0 ? t : t.left(slash);
+    const QString yearPart = slash < 0 ? QString() : t.mid(slash + 1);
+    // An empty or unreadable part keeps the current week or year.
+    int32_t week = weekPart.isEmpty() ? c.CurrentWeekNumber : numberOf(weekPart);
+    int32_t year =
+        yearPart.isEmpty() || yearPart.contains(QLatin1Char('/')) ? c.CurrentWeekYear : yearOf(yearPart);
+    week += step;
+    NormalizeWeekYear(week, year);
+    writeWeek(index, week, year);
+    c.CurrentWeekNumber = static_cast<int16_t>(week);
+    c.CurrentWeekYear = static_cast<int16_t>(year);
+    int32_t record = core::GetAbsWeek(year, c.IndexBaseYear, week, c.IndexBaseWeek);
+    draws::serviceState().CurrentIndex = record;
+    bool corrected = false;
+    if (step > 0)
+        CheckLastWeek(static_cast<int16_t>(index), 4, record, corrected);
+    else
+        CheckFirstWeek(static_cast<int16_t>(index), 4, record, corrected);
+    if (corrected) {
+        int32_t y = 0, w = 0;
+        core::weekOfIndex(record, c.IndexBaseYear, y, w);
+        c.CurrentWeekNumber = static_cast<int16_t>(w);
+        c.CurrentWeekYear = static_cast<int16_t>(y);
+    }
+}
+
+void WeekInputController::KeepMemberPeriodLength(int index) {
+    const core::State& c = core::state();
+    const int32_t weeks = tickets::state().CurrentSyndicateHeader.ChargePeriodWeeks;
+    const int32_t current = draws::serviceState().CurrentIndex;
+    // Neither end goes before the base week.
+    const int32_t base = core::GetAbsWeek(c.IndexBaseYear, c.IndexBaseYear, c.IndexBaseWeek);
+    const int other = index == 0 ? 1 : 0;
+    const int32_t target = std::max(index == 0 ? current + weeks - 1 : current - (weeks - 1), base);
+    int32_t y = 0, w = 0;
+    core::weekOfIndex(target, c.IndexBaseYear, y, w);
+    const QString digits = c.CurrentWeekDigits, yearDigits = c.CurrentYearDigits;
+    writeWeek(other, w, y);
+    core::state().CurrentWeekDigits = digits;
+    core::state().CurrentYearDigits = yearDigits;
+}
+
 void WeekInputController::esc() {
     core::state().ContinueFlag = 0;
     serviceState().NoWeekLowerBound = false;

@@ -40,6 +40,10 @@ class WeekInputController {
     // The week field gets or loses the focus.
     void weekFieldFocus(int index);
     void weekFieldLostFocus(int index);
+    // SpinUp (+1) and SpinDown (-1) of week row `index`'s spinner; the Up and Down keys in the field
+    // do the same (weekFieldKey returns true when it took the key).
+    void spinWeek(int index, int16_t step);
+    bool weekFieldKey(int index, int16_t keyCode);
     // Esc or "Abbrechen": ContinueFlag cleared, the dialog hidden.
     void esc();
 
@@ -84,6 +88,7 @@ class WeekInputController {
     QString CorrectedWeekText;
     bool CorrectionPending = false, FinalCheck = false, NoEntryError = true, CursorToEnd = false;
     bool WeekCheckSkip = false;
+    bool WeekFieldFocused = false, SpinUpPending = false;
     std::array<bool, 2> WeekFieldTouched{};
     bool MessagePending = false;
     int16_t MessageLineCount = 0;
@@ -104,6 +109,9 @@ class WeekInputController {
     void acceptWeek(int index, const QString& t, int n);
     void showDate(int index, bool show);
     void sendTab(int index);
+    void StepWeekField(int index, int16_t step);
+    void KeepMemberPeriodLength(int index);
+    void writeWeek(int index, int32_t week, int32_t year);
 
     core::ControlTable controls_;
     std::array<QString, 2> texts_;

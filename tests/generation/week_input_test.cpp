@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include "core/calendar.h"
+#include "core/entry_field.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/standins.h"
@@ -255,6 +256,62 @@ TEST_F(WeekInput, AbbrechenInTheMessageEndsTheDialogAndTheCommand) {
     EXPECT_EQ(dialog.weekText(0), QStringLiteral("1234"));
 }
 
+TEST_F(WeekInput, SpinnersAndArrowKeysStepAcrossTheYears) {
+    struct Case {
+        const char* from;
+        int step;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"52/97", 1, "1/98"},    {"1/98", -1, "52/97"},   {"52/125", 1, "1/126"},
+        {"52/126", 1, "53/126"}, {"1/127", -1, "53/126"}, {"12/26", 1, "13/126"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.from);
+        dialog.setInitialWeekText(0, QString::fromUtf8(k.from));
+        dialog.spinWeek(0, static_cast<int16_t>(k.step));
+        EXPECT_EQ(dialog.weekText(0), QString::fromUtf8(k.to));
+        EXPECT_FALSE(dialog.MessagePending);
+        EXPECT_FALSE(core::input().SpinChanging);
+    }
+    dialog.setInitialWeekText(0, QStringLiteral("12/126"));
+    EXPECT_TRUE(dialog.weekFieldKey(0, 40));
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("11/126"));
+    EXPECT_EQ(dialog.dateLine(0), QStringLiteral("Samstag, 14.03.26 "));
+    EXPECT_FALSE(dialog.weekFieldKey(0, 37));
+}
+
+TEST_F(WeekInput, SpinningPastTheRangeIsCorrectedWithTheBoundMessage) {
+    auto& g = generation::serviceState();
+    g.WeekUpperBound = indexOf(126, 20);
+    dialog.WeekCheckUpper = g.WeekUpperBound;
+    dialog.setInitialWeekText(0, QStringLiteral("20/126"));
+    dialog.spinWeek(0, 1);
+    ASSERT_TRUE(dialog.MessagePending);
+    tp.interaction().expectMessage("FEHLER", "Ziehungswoche grösser als Systemendwoche 21/126!", kOk);
+    tp.timers().advance(1);
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("20/126"));
+}
+
+TEST_F(WeekInput, AMemberPeriodKeepsItsChargeLengthWhenOneEndIsStepped) {
+    tickets::state().MemberMode = true;
+    tickets::state().CurrentSyndicateHeader.ChargePeriodWeeks = 4;
+    dialog.setInitialWeekText(0, QStringLiteral("10/126"));
+    dialog.setInitialWeekText(1, QStringLiteral("13/126"));
+    dialog.spinWeek(0, 1);
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("11/126"));
+    EXPECT_EQ(dialog.weekText(1), QStringLiteral("14/126"));
+    dialog.spinWeek(1, -1);
+    EXPECT_EQ(dialog.weekText(1), QStringLiteral("13/126"));
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("10/126"));
+    // Not before the base week.
+    core::state().IndexBaseYear = 126;
+    core::state().IndexBaseWeek = 10;
+    dialog.setInitialWeekText(1, QStringLiteral("12/126"));
+    dialog.spinWeek(1, -1);
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("10/126"));
+}
+
 TEST_F(WeekInput, RandomTextsNeverBreakTheChecks) {
     const QString chars = QStringLiteral("0123456789//// ax-");
     QRandomGenerator random(53);
@@ -268,6 +325,7 @@ TEST_F(WeekInput, RandomTextsNeverBreakTheChecks) {
         dialog.typed(0, text, random.bounded(length + 1), random.bounded(2) ? 8 : 0);
         dialog.CheckLegalDate();
         EXPECT_LE(dialog.weekText(0).size(), WeekInputController::kWeekDigits) << text.toStdString();
+        dialog.spinWeek(0, random.bounded(2) ? 1 : -1);
     }
 }
 
