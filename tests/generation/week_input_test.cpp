@@ -143,6 +143,9 @@ TEST_F(WeekInput, FormatErrorsAreShownAfterTheEventAndOkWritesTheCorrection) {
         tp.timers().advance(1);
         EXPECT_FALSE(dialog.MessagePending);
         EXPECT_EQ(dialog.weekText(0), QString::fromUtf8(k.corrected));
+        if (text == QStringLiteral("12//")) {
+            EXPECT_EQ(dialog.cursor(0), 3);
+        }
         EXPECT_FALSE(dialog.closed);
         core::state().EntryErrorPending = false;
     }
