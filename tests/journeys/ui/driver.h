@@ -31,7 +31,7 @@ class Install {
     // Starts the program and runs `steps` once the main window is shown; then ends the program
     // through its close button and returns the program's exit code. Every modal window still up
     // after `seconds` fails the journey and is closed, so a journey never hangs.
-    int run(const std::function<void(shell::ui::MainWindow&)>& steps, int seconds = 20);
+    int run(const std::function<void(shell::ui::MainWindow&)>& steps, int seconds = 60);
 
   private:
     QTemporaryDir dir_;

@@ -1,0 +1,579 @@
+#include "generation/week_input.h"
+
+#include <algorithm>
+
+#include "core/calendar.h"
+#include "core/catalogue_tickets.h"
+#include "core/entry_field.h"
+#include "core/messagebox.h"
+#include "core/state.h"
+#include "draws/state.h"
+#include "generation/standins.h"
+#include "platform/platform.h"
+#include "shell/state.h"
+#include "tickets/state.h"
+
+namespace numaris::generation {
+
+namespace {
+
+using core::ControlProp;
+using core::ControlTable;
+
+QString fieldName(int index) {
+    return core::indexed(QStringLiteral("WeekFeld"), index);
+}
+QString dateName(int index) {
+    return core::indexed(QStringLiteral("WeekText"), index);
+}
+
+QString leftTrimmed(const QString& text) {
+    int i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
+    return text.mid(i);
+}
+
+// Digits only, at most three, so that no text reaches the calendar with an absurd year.
+int32_t numberOf(const QString& digits) {
+    return std::clamp(digits.left(3).toInt(), 0, 999);
+}
+
+// A year as typed: two digits below 55 are 20yy, three digits are the year as stored.
+int32_t yearOf(const QString& digits) {
+    const int32_t v = numberOf(digits);
+    return digits.size() == 2 && v < 55 ? v + 100 : v;
+}
+
+// The year part is complete once it has three digits, or two that cannot begin a year from 2000 on.
+bool yearComplete(const QString& digits) {
+    return digits.size() == 3 || (digits.size() == 2 && digits[0] != QLatin1Char('1'));
+}
+
+}  // namespace
+
+WeekInputController::WeekInputController() = default;
+WeekInputController::~WeekInputController() = default;
+
+void WeekInputController::load() {
+    controls_ = ControlTable();
+    controls_.set(QString(), ControlProp::Caption, QStringLiteral("Eingabe Ziehungswoche"));
+    const std::initializer_list<ControlProp> props = {
+        ControlProp::Caption,   ControlProp::Visible, ControlProp::Value,
+        ControlProp::ForeColor, ControlProp::Left,    ControlProp::Top,
+        ControlProp::Width,     ControlProp::Height,  ControlProp::Enabled};
+    for (int i = 0; i < 2; ++i) {
+        for (const char* row : {"WeekLabel", "WeekPanel", "WeekFeld", "WeekSpin", "WeekText"}) {
+            const QString n = core::indexed(QString::fromLatin1(row), i);
+            controls_.add(n, props);
+            controls_.set(n, ControlProp::Visible, i == 0);
+            controls_.set(n, ControlProp::Enabled, true);
+            controls_.set(n, ControlProp::Top, 240 + i * 480);
+            controls_.set(n, ControlProp::Height, 285);
+        }
+    }
+    for (int i = 0; i < kOptionBoxes; ++i) {
+        const QString n = core::indexed(QStringLiteral("WO"), i);
+        controls_.add(n, props);
+        controls_.set(n, ControlProp::Visible, i < 3);
+        controls_.set(n, ControlProp::Enabled, true);
+        controls_.set(n, ControlProp::Value, 0);
+        controls_.set(n, ControlProp::Height, 255);
+    }
+    for (const QString& b :
+         {QStringLiteral("OkButton"), QStringLiteral("EscButton"), QStringLiteral("ChangeButton")}) {
+        controls_.add(b, ControlTable::buttonProps());
+        controls_.set(b, ControlProp::Visible, b != QStringLiteral("ChangeButton"));
+    }
+}
+
+void WeekInputController::setInitialWeekText(int index, const QString& text) {
+    InitialWeekText[index] = text;
+    LastWeekText[index] = text;
+    texts_[index] = text;
+    cursors_[index] = static_cast<int>(text.size());
+    controls_.set(fieldName(index), ControlProp::Value, text);
+}
+
+QString WeekInputController::dateLine(int index) const {
+    return controls_.caption(dateName(index));
+}
+
+void WeekInputController::showDate(int index, bool show) {
+    QString text;
+    if (show) {
+        core::ConvertDrawDate(0);
+        text = core::state().WorkText;
+    }
+    controls_.setCaption(dateName(index), text);
+}
+
+void WeekInputController::typed(int index, const QString& typedText, int cursor, int16_t keyCode) {
+    core::State& c = core::state();
+    core::InputState& in = core::input();
+    QString text = typedText;
+    // A Backspace or Delete that took the "/" takes the digit beside it too.
+    const QString& last = LastWeekText[index];
+    if ((keyCode == 8 || keyCode == 46) && cursor >= 0 && cursor < last.size() &&
+        last[cursor] == QLatin1Char('/') && text.size() == last.size() - 1) {
+        if (keyCode == 8 && cursor > 0) {
+            text.remove(cursor - 1, 1);
+            --cursor;
+        } else if (keyCode == 46 && cursor < text.size()) {
+            text.remove(cursor, 1);
+        }
+        LastWeekText[index] = text;
+    }
+    texts_[index] = text;
+    cursors_[index] = std::clamp(cursor, 0, static_cast<int>(text.size()));
+    controls_.set(fieldName(index), ControlProp::Value, text);
+    if (c.ControlsUpdating || WeekCheckSkip || in.SpinChanging) {
+        WeekCheckSkip = false;
+        return;
+    }
+    core::EntryField field;
+    field.Name = fieldName(index);
+    field.Text = text;
+    in.FieldMaxDigits = kWeekDigits;
+    in.TempText = QString(c.DrawWeekLabel).remove(QLatin1Char('&')).trimmed();
+    bool cancelled = false;
+    core::CheckFieldLength(field, QStringLiteral("/"), cancelled);
+    if (cancelled) {
+        esc();
+        return;
+    }
+    if (field.Text != text) {
+        texts_[index] = field.Text;
+        cursors_[index] = static_cast<int>(field.Text.size());
+        controls_.set(fieldName(index), ControlProp::Value, field.Text);
+        return;
+    }
+    GetDateInput(static_cast<int16_t>(index));
+}
+
+void WeekInputController::formatError(int index, const QString& t) {
+    core::SetDateFormatMessage(t);
+    CorrectedWeekText = InitialWeekText[index];
+    CorrectionPending = true;
+    FinalCheck = false;
+    PostWeekError(fieldName(index), 1);
+}
+
+void WeekInputController::GetDateInput(int16_t index) {
+    core::State& c = core::state();
+    const shell::State& sh = shell::state();
+    if (c.ContinueFlag == 0 || WeekCheckSkip) {
+        WeekCheckSkip = c.ControlsUpdating;
+        return;
+    }
+    const QString t = leftTrimmed(texts_[index]);
+    const int n = static_cast<int>(t.size());
+    MessageLineCount = 0;
+    CorrectedWeekText.clear();
+    CurrentWeekField = index;
+    NoEntryError = true;
+    const bool deleting = sh.DeleteGameMode || sh.DeleteDrawMode;
+
+    if ((n > kWeekDigits && !deleting) || (FinalCheck && n < 1)) {
+        PutWeekText(index, t, false);
+        formatError(index, t);
+        return;
+    }
+    const int slash = static_cast<int>(t.indexOf(QLatin1Char('/')));
+    QString weekPart, yearPart;
+    if (slash < 0) {
+        if (n >= 4) {
+            formatError(index, t);
+            return;
+        }
+        weekPart = t.left(2);
+        yearPart = c.StartDrawYearText.trimmed();
+        if (n == 2 && !FinalCheck) {
+            CursorToEnd = true;
+            PutWeekText(index, t + QStringLiteral("/"), true);
+            return;
+        }
+    } else {
+        weekPart = t.left(slash);
+        yearPart = t.mid(slash + 1);
+        if (yearPart.contains(QLatin1Char('/'))) {
+            formatError(index, t);
+            CorrectedWeekText = t.left(n - 1);
+            CursorToEnd = true;
+            return;
+        }
+        if (weekPart.isEmpty()) {
+            if (FinalCheck)
+                formatError(index, t);
+            else
+                showDate(index, false);
+            return;
+        }
+        if (yearPart.isEmpty()) {
+            yearPart = c.StartDrawYearText.trimmed();
+        } else if (yearPart.size() == 1 || yearPart.size() > 3) {
+            if (FinalCheck && !(deleting && yearPart.size() >= 3)) {
+                formatError(index, t);
+                return;
+            }
+            if (!FinalCheck && !deleting) return;
+        }
+    }
+    if (weekPart.isEmpty()) {
+        if (FinalCheck)
+            formatError(index, t);
+        else
+            showDate(index, false);
+        return;
+    }
+
+    // Evaluation.
+    const int32_t week = numberOf(weekPart);
+    const int32_t year = yearOf(yearPart);
+    c.CurrentWeekNumber = static_cast<int16_t>(week);
+    c.CurrentWeekYear = static_cast<int16_t>(year);
+    draws::serviceState().CurrentIndex = core::GetAbsWeek(year, c.IndexBaseYear, week, c.IndexBaseWeek);
+    c.CurrentWeekDigits = core::weekFieldText(week);
+    c.CurrentYearDigits = core::weekFieldText(year);
+    c.WeeksInYear = core::GetWeeksInYear(year);
+
+    const bool tooEarly = (FinalCheck && year < c.IndexBaseYear) ||
+                          ((FinalCheck || n >= 4) && year == c.IndexBaseYear && week < c.IndexBaseWeek);
+    if (week < 1) {
+        core::SetWeekRangeMessage(c.WeeksInYear, c.CurrentYearDigits);
+        CorrectedWeekText = LastWeekText[index];
+        PostWeekError(fieldName(index), 1);
+        return;
+    }
+    if (!tooEarly && FinalCheck && week > c.WeeksInYear) {
+        core::SetWeekRangeMessage(c.WeeksInYear, c.CurrentYearDigits);
+        CorrectedWeekText = LastWeekText[index];
+        PostWeekError(fieldName(index), 1);
+        return;
+    }
+    if (tooEarly) {
+        const QString baseWeek = QString::number(c.IndexBaseWeek);
+        const QString baseYear = QString::number(c.IndexBaseYear);
+        core::SetStartWeekCorrectedMessage(c.GameTitle, baseWeek, baseYear);
+        CorrectedWeekText = baseWeek + QStringLiteral("/") + baseYear;
+        CorrectionPending = true;
+        PostWeekError(fieldName(index), 1);
+        return;
+    }
+    if (FinalCheck && index == 1 && draws::serviceState().CurrentIndex < sh.RunFirstIndex) {
+        core::SetWeekOrderMessage();
+        CorrectedWeekText = c.CurrentWeekText;
+        CorrectionPending = true;
+        PostWeekError(fieldName(index), 1);
+        return;
+    }
+    if (FinalCheck) {
+        int32_t record = draws::serviceState().CurrentIndex;
+        bool corrected = false;
+        CheckFirstWeek(index, static_cast<int16_t>(n), record, corrected);
+        if (!corrected) CheckLastWeek(index, static_cast<int16_t>(n), record, corrected);
+        if (corrected) return;
+    }
+
+    // Accepted.
+    showDate(index, week <= c.WeeksInYear && !t.isEmpty());
+    const QString text = QString::number(week) + QStringLiteral("/") + QString::number(year);
+    shell::State& shw = shell::state();
+    if (index == 0) {
+        c.PeriodFromText = text;
+        c.CurrentWeekText = text;
+        shw.RunFirstIndex = draws::serviceState().CurrentIndex;
+    } else {
+        c.PeriodToText = text;
+        shw.RunLastIndex = draws::serviceState().CurrentIndex;
+    }
+    if (FinalCheck) return;
+    const bool notShorter = n >= LastWeekText[index].size();
+    LastWeekText[index] = t;
+    const bool complete = n > 4 && slash > 0 && yearComplete(t.mid(slash + 1)) && notShorter;
+    if (!complete) return;
+    if (c.EntryErrorPending) {
+        c.EntryErrorPending = false;
+        return;
+    }
+    if (!MessagePending) sendTab(index);
+}
+
+void WeekInputController::sendTab(int index) {
+    shell::state().KeysSent = true;
+    ++tabsSent;
+    weekFieldLostFocus(index);
+    if (!NoEntryError || MessagePending) return;
+    if (index == 0 && PeriodRows)
+        weekFieldFocus(1);
+    else
+        focused = QStringLiteral("OkButton");
+}
+
+void WeekInputController::CheckFirstWeek(int16_t /*index*/, int16_t lens, int32_t& record, bool& myError) {
+    const core::State& c = core::state();
+    const shell::State& sh = shell::state();
+    const ServiceState& g = serviceState();
+    myError = false;
+    if (sh.GenerateMode || sh.ChangeExtraLotteryMode || sh.DeleteDrawMode || sh.DrawCompareMode ||
+        sh.PrintCommandMode)
+        return;
+    if (g.NoWeekLowerBound || sh.MultiTicketRun) return;
+    if (lens < 3 && !FinalCheck) return;
+    const bool statisticsGroup = sh.CommandGroup == 5000;
+    const bool historyServes =
+        (c.DrawHistoryAvailable && (statisticsGroup || sh.DrawCompareMode || sh.ChangeExtraLotteryMode)) ||
+        (c.PayoutHistoryAvailable && (sh.QuotenEditCommand || sh.DrawCompareMode)) || sh.StatisticsEditMode;
+    QString title, startWeek;
+    if (c.DrawHistoryAvailable && record < WeekCheckLower) {
+        title = c.GameFormName;
+        startWeek = draws::serviceState().HisFirstWeekText;
+        record = WeekCheckLower;
+    } else if (!historyServes && record < g.WeekLowerBound) {
+        title = c.GameTitle;
+        startWeek = tickets::state().TicketBaseWeekText;
+        record = g.WeekLowerBound;
+    } else {
+        return;
+    }
+    core::state().MessageLines[1] = QStringLiteral("Gewünschte Woche kleiner als '") + title +
+                                    QStringLiteral("' Startwoche ") + leftTrimmed(startWeek);
+    core::state().MessageLines[2] = QStringLiteral("Wird korrigiert zu ");
+    draws::serviceState().CurrentIndex = record;
+    QString newDate;
+    bool done = false;
+    WeekErrMessage(fieldName(CurrentWeekField), 2, newDate, done);
+    CorrectionPending = true;
+    myError = true;
+}
+
+void WeekInputController::CheckLastWeek(int16_t /*index*/, int16_t /*lens*/, int32_t& record, bool& myError) {
+    const shell::State& sh = shell::state();
+    const ServiceState& g = serviceState();
+    myError = false;
+    if (sh.GenerateMode || sh.DrawCompareMode || sh.PrintCommandMode || sh.StatisticsEditMode) return;
+    if (g.NoWeekLowerBound || record <= g.WeekUpperBound || record <= WeekCheckUpper) return;
+    record = WeekCheckUpper;
+    core::SetWeekBeyondEndMessage();
+    draws::serviceState().CurrentIndex = record;
+    QString newDate;
+    bool done = false;
+    WeekErrMessage(fieldName(CurrentWeekField), 2, newDate, done);
+    CorrectionPending = true;
+    myError = true;
+}
+
+bool WeekInputController::CheckLegalDate() {
+    core::State& c = core::state();
+    if (CurrentWeekField < 0) return true;
+    FinalCheck = true;
+    GetDateInput(CurrentWeekField);
+    if (MessagePending) CorrectionPending = true;
+    FinalCheck = false;
+    if (!NoEntryError && c.ContinueFlag != 0) {
+        c.SkipNextEvent = true;
+        focused = fieldName(CurrentWeekField);
+    }
+    return NoEntryError;
+}
+
+void WeekInputController::WeekErrMessage(const QString& control, int16_t dLines, QString& newDate,
+                                         bool& done) {
+    core::State& c = core::state();
+    QString yearText, weekText;
+    core::WeekToYearWeek(draws::serviceState().CurrentIndex, c.IndexBaseYear, c.IndexBaseWeek, yearText,
+                         weekText);
+    newDate = weekText.trimmed() + QStringLiteral("/") + yearText.trimmed();
+    CorrectedWeekText = leftTrimmed(newDate);
+    c.MessageLines[dLines] += QStringLiteral(" ") + CorrectedWeekText + QStringLiteral(".");
+    PostWeekError(control, dLines);
+    done = false;
+}
+
+void WeekInputController::weekFieldFocus(int index) {
+    core::State& c = core::state();
+    if (WeekCheckSkip || c.SkipNextEvent || core::input().FocusByMouse) {
+        WeekCheckSkip = false;
+        c.SkipNextEvent = false;
+        return;
+    }
+    CurrentWeekField = static_cast<int16_t>(index);
+    WeekFieldTouched[index] = true;
+    core::input().FieldMaxDigits = kWeekDigits;
+    focused = fieldName(index);
+}
+
+void WeekInputController::weekFieldLostFocus(int index) {
+    const core::State& c = core::state();
+    if (core::input().FocusByMouse || c.EntryErrorPending || c.SuppressFieldCheck) return;
+    if (!controls_.visible(fieldName(index))) return;
+    if (CheckLegalDate() && c.ContinueFlag != 0) WeekFieldTouched[index] = false;
+}
+
+void WeekInputController::spinWeek(int index, int16_t step) {
+    core::InputState& in = core::input();
+    WeekFieldFocused = true;
+    SpinUpPending = step > 0;
+    CurrentWeekField = static_cast<int16_t>(index);
+    focused = fieldName(index);
+    in.SpinChanging = true;
+    StepWeekField(index, step);
+    in.SpinChanging = false;
+    in.KeepSelection = false;
+    if (tickets::state().MemberMode) KeepMemberPeriodLength(index);
+}
+
+bool WeekInputController::weekFieldKey(int index, int16_t keyCode) {
+    if (keyCode != 38 && keyCode != 40) return false;
+    spinWeek(index, keyCode == 38 ? int16_t(1) : int16_t(-1));
+    return true;
+}
+
+void WeekInputController::writeWeek(int index, int32_t week, int32_t year) {
+    core::State& c = core::state();
+    const QString text = QString::number(week) + QStringLiteral("/") + QString::number(year);
+    const bool updating = c.ControlsUpdating;
+    c.ControlsUpdating = true;
+    texts_[index] = text;
+    cursors_[index] = static_cast<int>(text.size());
+    controls_.set(fieldName(index), ControlProp::Value, text);
+    c.ControlsUpdating = updating;
+    c.CurrentWeekDigits = core::weekFieldText(week);
+    c.CurrentYearDigits = core::weekFieldText(year);
+    ShowWeekDateText(index);
+}
+
+void WeekInputController::StepWeekField(int index, int16_t step) {
+    core::State& c = core::state();
+    const QString t = leftTrimmed(texts_[index]);
+    const int slash = static_cast<int>(t.indexOf(QLatin1Char('/')));
+    const QString weekPart = slash < 0 ? t : t.left(slash);
+    const QString yearPart = slash < 0 ? QString() : t.mid(slash + 1);
+    // An empty or unreadable part keeps the current week or year.
+    int32_t week = weekPart.isEmpty() ? c.CurrentWeekNumber : numberOf(weekPart);
+    int32_t year =
+        yearPart.isEmpty() || yearPart.contains(QLatin1Char('/')) ? c.CurrentWeekYear : yearOf(yearPart);
+    week += step;
+    NormalizeWeekYear(week, year);
+    writeWeek(index, week, year);
+    c.CurrentWeekNumber = static_cast<int16_t>(week);
+    c.CurrentWeekYear = static_cast<int16_t>(year);
+    int32_t record = core::GetAbsWeek(year, c.IndexBaseYear, week, c.IndexBaseWeek);
+    draws::serviceState().CurrentIndex = record;
+    bool corrected = false;
+    if (step > 0)
+        CheckLastWeek(static_cast<int16_t>(index), 4, record, corrected);
+    else
+        CheckFirstWeek(static_cast<int16_t>(index), 4, record, corrected);
+    if (corrected) {
+        int32_t y = 0, w = 0;
+        core::weekOfIndex(record, c.IndexBaseYear, y, w);
+        c.CurrentWeekNumber = static_cast<int16_t>(w);
+        c.CurrentWeekYear = static_cast<int16_t>(y);
+    }
+}
+
+void WeekInputController::KeepMemberPeriodLength(int index) {
+    const core::State& c = core::state();
+    const int32_t weeks = tickets::state().CurrentSyndicateHeader.ChargePeriodWeeks;
+    const int32_t current = draws::serviceState().CurrentIndex;
+    // Neither end goes before the base week.
+    const int32_t base = core::GetAbsWeek(c.IndexBaseYear, c.IndexBaseYear, c.IndexBaseWeek);
+    const int other = index == 0 ? 1 : 0;
+    const int32_t target = std::max(index == 0 ? current + weeks - 1 : current - (weeks - 1), base);
+    int32_t y = 0, w = 0;
+    core::weekOfIndex(target, c.IndexBaseYear, y, w);
+    const QString digits = c.CurrentWeekDigits, yearDigits = c.CurrentYearDigits;
+    writeWeek(other, w, y);
+    core::state().CurrentWeekDigits = digits;
+    core::state().CurrentYearDigits = yearDigits;
+}
+
+void WeekInputController::esc() {
+    core::state().ContinueFlag = 0;
+    serviceState().NoWeekLowerBound = false;
+    closed = true;
+}
+
+void WeekInputController::PostWeekError(const QString& control, int16_t lines) {
+    core::State& c = core::state();
+    MessageLineCount = lines;
+    messageLines_.clear();
+    for (int i = 1; i <= lines; ++i) messageLines_ << c.MessageLines[i];
+    messageTop_ = core::GetMessageTop({controls_.get(control, ControlProp::Top).toInt(),
+                                       controls_.get(control, ControlProp::Height).toInt()},
+                                      {0, 0});
+    c.EntryErrorPending = true;
+    c.SkipNextEvent = false;
+    NoEntryError = false;
+    c.ContinueFlag = -1;
+    c.BreakFlag = 0;
+    MessagePending = true;
+    if (!timer_ && platform::installed() && platform::get().timers) {
+        timer_ = platform::get().timers->create();
+        timer_->onTimeout = [this] { messageTick(); };
+    }
+    if (!timer_) return;
+    timer_->singleShot = true;
+    timer_->setInterval(1);
+    timer_->start();
+}
+
+void WeekInputController::messageTick() {
+    core::State& c = core::state();
+    if (timer_) timer_->stop();
+    if (!MessagePending) return;
+    MessagePending = false;
+    for (int i = 0; i < messageLines_.size(); ++i) c.MessageLines[i + 1] = messageLines_[i];
+    core::ShowMessage(messageTop_, MessageLineCount, QStringLiteral("FEHLER"), -1, 2, -1);
+    if (c.ContinueFlag == 0) {
+        esc();
+        return;
+    }
+    if (CorrectionPending && !CorrectedWeekText.isEmpty()) {
+        c.EntryErrorPending = true;
+        const QString corrected = CorrectedWeekText;
+        CorrectedWeekText.clear();
+        CorrectionPending = false;
+        PutWeekText(CurrentWeekField, corrected, true);
+    } else {
+        CorrectionPending = false;
+        c.EntryErrorPending = false;
+    }
+    focused = fieldName(CurrentWeekField);
+}
+
+void WeekInputController::PutWeekText(int index, const QString& text, bool recheck) {
+    core::State& c = core::state();
+    if (core::input().SpinChanging) return;
+    const bool errorPosted = !NoEntryError;
+    int cursor = cursors_[index];
+    if (CursorToEnd) {
+        cursor = static_cast<int>(text.size());
+        CursorToEnd = false;
+    }
+    LastWeekText[index] = text;
+    if (errorPosted) {
+        // The written week becomes the current one, split at its "/".
+        const int slash = static_cast<int>(text.indexOf(QLatin1Char('/')));
+        if (slash > 0) {
+            const int32_t week = numberOf(text.left(slash));
+            const int32_t year = yearOf(text.mid(slash + 1));
+            c.CurrentWeekNumber = static_cast<int16_t>(week);
+            c.CurrentWeekYear = static_cast<int16_t>(year);
+            c.CurrentWeekDigits = core::weekFieldText(week);
+            c.CurrentYearDigits = core::weekFieldText(year);
+            showDate(index, week >= 1 && week <= core::GetWeeksInYear(year));
+            draws::serviceState().CurrentIndex =
+                core::GetAbsWeek(year, c.IndexBaseYear, week, c.IndexBaseWeek);
+            if (index == 0)
+                shell::state().RunFirstIndex = draws::serviceState().CurrentIndex;
+            else
+                shell::state().RunLastIndex = draws::serviceState().CurrentIndex;
+        }
+    }
+    // The Change event of this write is tested only with recheck.
+    WeekCheckSkip = !recheck;
+    typed(index, text, std::min(cursor, static_cast<int>(text.size())));
+}
+
+}  // namespace numaris::generation

@@ -1,0 +1,131 @@
+// The pieces from which each use of the draw-week dialog is set up: run ranges, week rows, their
+// labels and date lines, and the option boxes.
+#include <algorithm>
+#include <cmath>
+
+#include "core/calendar.h"
+#include "core/messagebox.h"
+#include "core/state.h"
+#include "generation/week_input.h"
+#include "runtime/vb.h"
+#include "shell/command_map.h"
+#include "shell/state.h"
+
+namespace numaris::generation {
+
+namespace {
+
+using core::ControlProp;
+
+QString rowControl(const char* name, int index) {
+    return core::indexed(QString::fromLatin1(name), index);
+}
+
+}  // namespace
+
+void WeekInputController::ResetRunRanges() {
+    const core::State& c = core::state();
+    shell::State& sh = shell::state();
+    sh.TicketRangeRun = false;
+    sh.GameTypeRangeRun = false;
+    sh.GameFormRangeRun = false;
+    const bool ownSystems = sh.OwnSystemsOnly || sh.PrintOwnSystemsMode;
+    const bool allTickets = c.HighestTicketNumber > 1 &&
+                            (sh.CompareStandardGames || ownSystems || sh.PrintCommandMode ||
+                             (sh.GameListMode && !sh.OwnSystemListMode) ||
+                             (sh.AnalysisMode && !sh.HypotheticalEvaluation && !sh.OwnSystemAnalysisMode));
+    if (allTickets) {
+        sh.RunFirstTicket = 1;
+        sh.RunLastTicket = c.HighestTicketNumber;
+        const bool currentType = c.GluecksspiraleGame || ownSystems;
+        sh.RunFirstGameType = currentType ? c.GameType : int16_t(1);
+        sh.RunLastGameType = currentType ? c.GameType : c.GameTypeLimit;
+    } else {
+        const auto ticket = static_cast<int32_t>(rt::Val(c.TicketFolder.left(5)));
+        sh.RunFirstTicket = ticket;
+        sh.RunLastTicket = ticket;
+        sh.RunFirstGameType = c.GameType;
+        sh.RunLastGameType = c.GameType;
+    }
+    sh.RunFirstGameForm = c.GameForm;
+    sh.RunLastGameForm = c.GameForm;
+}
+
+void WeekInputController::ShowWeekRow(int index, bool visible, int& top) {
+    for (const char* n : {"WeekLabel", "WeekPanel", "WeekFeld", "WeekSpin", "WeekText"})
+        controls_.set(rowControl(n, index), ControlProp::Visible, visible);
+    if (!visible) return;
+    const int panelLeft = kLeftMargin + kWeekPanelOffset;
+    const auto place = [&](const char* n, int left, int at) {
+        controls_.set(rowControl(n, index), ControlProp::Left, left);
+        controls_.set(rowControl(n, index), ControlProp::Top, at);
+    };
+    place("WeekLabel", kLeftMargin, top);
+    place("WeekPanel", panelLeft, top);
+    place("WeekFeld", panelLeft + kInset, top + kInset);
+    place("WeekSpin", panelLeft + kWeekSpinOffset, top);
+    top += kPitch;
+    place("WeekText", kLeftMargin, top);
+    top += kNumberRowStep;
+}
+
+void WeekInputController::EnableWeekRow(int index, bool enabled) {
+    for (const char* n : {"WeekPanel", "WeekLabel", "WeekSpin", "WeekText", "WeekFeld"})
+        controls_.set(rowControl(n, index), ControlProp::Enabled, enabled);
+}
+
+void WeekInputController::ShowWeekDateText(int index) {
+    core::State& c = core::state();
+    int16_t week = 0, year = 0;
+    bool okWeek = false, okYear = false;
+    week = static_cast<int16_t>(c.CurrentWeekDigits.trimmed().toInt(&okWeek));
+    year = static_cast<int16_t>(c.CurrentYearDigits.trimmed().toInt(&okYear));
+    // A failure leaves the caption as it was.
+    if (!okWeek || !okYear || week < 1 || week > core::GetWeeksInYear(year)) return;
+    c.CurrentWeekNumber = week;
+    c.CurrentWeekYear = year;
+    core::ConvertDrawDate(0);
+    controls_.setCaption(rowControl("WeekText", index), c.WorkText + QStringLiteral(" "));
+}
+
+void WeekInputController::SetWeekRowLabels() {
+    const core::State& c = core::state();
+    const shell::State& sh = shell::state();
+    const bool period = sh.WeekInputPeriodMode;
+    controls_.setCaption(rowControl("WeekLabel", 0), period ? QStringLiteral("&Beginn: ") : c.DrawWeekLabel);
+    if (period) {
+        controls_.setCaption(rowControl("WeekLabel", 1), QStringLiteral("&Ende: "));
+        QString change = QStringLiteral("&Gesamtbereich");
+        if (sh.PaymentCommand)
+            change = shell::commandMap().BookPaymentsCommand ? QStringLiteral("&Zahlungseing.")
+                                                             : QStringLiteral("&Stornieren");
+        controls_.setCaption(QStringLiteral("ChangeButton"), change);
+    }
+    for (int i = 0; i < 2; ++i)
+        controls_.set(rowControl("WeekLabel", i), ControlProp::ForeColor, c.FocusForeColor);
+}
+
+void WeekInputController::LayoutOptionBoxes(int top, int& lastTop) {
+    const shell::State& sh = shell::state();
+    int width = 0;
+    lastTop = top;
+    for (int i = 0; i < kOptionBoxes; ++i) {
+        const QString box = rowControl("WO", i);
+        const bool shown = i <= sh.OptionCount;
+        controls_.set(box, ControlProp::Visible, shown);
+        if (!shown) continue;
+        const QString caption = sh.OptionCaptions.at(i);
+        const int16_t value = i < static_cast<int>(sh.OptionValues.size()) ? sh.OptionValues[i] : int16_t(0);
+        controls_.set(box, ControlProp::Value, value != 0 ? -1 : 0);
+        controls_.setCaption(box, caption);
+        const int textWidth = static_cast<int>(std::lround(core::messageTextWidth(
+            QStringLiteral("MS Sans Serif"), 8.25, true, QString(caption).remove('&'))));
+        width = std::max(textWidth + 150, width);
+        controls_.set(box, ControlProp::Width, width);
+        controls_.set(box, ControlProp::Left, kLeftMargin);
+        controls_.set(box, ControlProp::Top, top + i * kPitch);
+        lastTop = top + i * kPitch;
+    }
+}
+
+}  // namespace numaris::generation
