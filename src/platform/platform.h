@@ -129,6 +129,15 @@ class Printers {
     // Opens a print job on the named printer; nullptr when it cannot be opened.
     virtual std::unique_ptr<Surface> open(const QString& name, const PrinterOptions& options,
                                           const QString& documentName) = 0;
+    // The printer's make and model and its location as the system reports them; empty when unknown.
+    virtual QString makeAndModel(const QString& name) const {
+        (void)name;
+        return {};
+    }
+    virtual QString location(const QString& name) const {
+        (void)name;
+        return {};
+    }
     // The printer's colour mode as its driver reports it: 1 monochrome, 2 colour.
     virtual int colorMode(const QString& name) const {
         (void)name;

@@ -8,6 +8,7 @@
 #include "core/prices.h"
 #include "core/quick_select.h"
 #include "core/state.h"
+#include "printing/slip_geometry.h"
 #include "printing/standins.h"
 #include "shell/hooks.h"
 #include "shell/menu_state.h"
@@ -72,6 +73,7 @@ void installCoreHooks() {
 
     core::countryServices().ChangeTicketCountry = [](int country) { tickets::ChangeTicketCountry(country); };
     core::countryServices().LoadPrinterSettings = [] { printing::LoadPrinterSettings(); };
+    core::countryServices().SetDefaultSlipOffsets = [] { printing::SetDefaultSlipOffsets(); };
     installGameMenuHooks();
     systems::installPlayFormHooks();
     tickets::installTicketHooks();
