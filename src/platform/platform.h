@@ -3,6 +3,7 @@
 // main() (or a test) wires up with install().
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -135,6 +136,13 @@ class Printers {
         return {};
     }
     virtual QString location(const QString& name) const {
+        (void)name;
+        return {};
+    }
+    // The paper bins the printer takes, numbered as Windows does (1 upper or only, 2 lower, 3 middle,
+    // 4 manual, ...); empty when unknown (Qt names the bins of a
+    // printer only on Windows).
+    virtual QList<int> paperBins(const QString& name) const {
         (void)name;
         return {};
     }

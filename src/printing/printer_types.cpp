@@ -246,4 +246,9 @@ void GetPrintFontSettings(bool isSlip, QString& fontName, double& fontSize, QStr
     smallFontSize = 8.5;
 }
 
+bool TestPaperBins(const QString& printerName) {
+    const QList<int> bins = platform::get().printers->paperBins(printerName);
+    return bins.contains(1) && bins.contains(2);
+}
+
 }  // namespace numaris::printing

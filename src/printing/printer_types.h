@@ -43,4 +43,7 @@ void SetListPrinterPitch();
 void GetPrintFontSettings(bool isSlip, QString& fontName, double& fontSize, QString& smallFontName,
                           double& smallFontSize);
 
+// Whether the Windows printer takes paper bins 1 and 2 (the double feed of slips needs both).
+bool TestPaperBins(const QString& printerName);
+
 }  // namespace numaris::printing

@@ -398,5 +398,16 @@ TEST_F(PrinterTypes, FontsOfWindowsPrinters) {
     EXPECT_EQ(size, 12);
 }
 
+TEST_F(PrinterTypes, PaperBinsOneAndTwoAreNeededForTheDoubleFeed) {
+    const std::pair<QList<int>, bool> cases[] = {
+        {{1, 2}, true}, {{7, 2, 4, 1}, true}, {{1}, false}, {{2, 3}, false}, {{}, false},
+    };
+    for (const auto& [bins, accepted] : cases) {
+        tp.printers().setPaperBins("Testdrucker", bins);
+        EXPECT_EQ(printing::TestPaperBins("Testdrucker"), accepted) << bins.size();
+    }
+    EXPECT_FALSE(printing::TestPaperBins("Nicht installiert"));
+}
+
 }  // namespace
 }  // namespace numaris::test

@@ -194,6 +194,8 @@ class FakePrinters : public platform::Printers {
     void setColorMode(int mode) { colorMode_ = mode; }
     QString makeAndModel(const QString& name) const override { return details_.value(name).first; }
     QString location(const QString& name) const override { return details_.value(name).second; }
+    QList<int> paperBins(const QString& name) const override { return bins_.value(name); }
+    void setPaperBins(const QString& name, const QList<int>& bins) { bins_.insert(name, bins); }
     void setDetails(const QString& name, const QString& makeAndModel, const QString& location) {
         details_.insert(name, {makeAndModel, location});
     }
@@ -210,6 +212,7 @@ class FakePrinters : public platform::Printers {
   private:
     QStringList names_;
     QHash<QString, std::pair<QString, QString>> details_;
+    QHash<QString, QList<int>> bins_;
     std::vector<Job> jobs_;
     bool failOpen_ = false;
     int colorMode_ = 1;
