@@ -161,8 +161,8 @@ GameHooks& gameHooks();
 // Services of other subsystems that the country change (core/country.h) calls. The stand-in of
 // LoadCountryTicketDefaults (CountryTicketBlocks) is there after every reset until the ticket store
 // installs its own, with LoadRangeDefaults, LoadRunsDefaults, ChangeTicketCountry and
-// EditedTicketCountry; LoadPrinterSettings is the printing's; SetDefaultSlipOffsets waits for the
-// printing. What the main window does on a country change is MainView's.
+// EditedTicketCountry; LoadPrinterSettings and SetDefaultSlipOffsets are the printing's. What the main window
+// does on a country change is MainView's.
 struct CountryServices {
     std::function<void(int country, int direction)> LoadCountryTicketDefaults;
     std::function<void(int flag)> LoadRangeDefaults;

@@ -3,6 +3,7 @@
 // main() (or a test) wires up with install().
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -129,6 +130,22 @@ class Printers {
     // Opens a print job on the named printer; nullptr when it cannot be opened.
     virtual std::unique_ptr<Surface> open(const QString& name, const PrinterOptions& options,
                                           const QString& documentName) = 0;
+    // The printer's make and model and its location as the system reports them; empty when unknown.
+    virtual QString makeAndModel(const QString& name) const {
+        (void)name;
+        return {};
+    }
+    virtual QString location(const QString& name) const {
+        (void)name;
+        return {};
+    }
+    // The paper bins the printer takes, numbered as Windows does (1 upper or only, 2 lower, 3 middle,
+    // 4 manual, ...); empty when unknown (Qt names the bins of a
+    // printer only on Windows).
+    virtual QList<int> paperBins(const QString& name) const {
+        (void)name;
+        return {};
+    }
     // The printer's colour mode as its driver reports it: 1 monochrome, 2 colour.
     virtual int colorMode(const QString& name) const {
         (void)name;

@@ -13,6 +13,10 @@ inline const QString SupportContact =
 inline const QString HtmlTemplateFolder = QStringLiteral("Html/TemplateFolder");
 inline const QString HtmlWebFolder = QStringLiteral("Html/WebFolder");
 inline const QString HtmlCopyFolder = QStringLiteral("Html/CopyFolder");
+// The media of the slip export, the bank file and the backup: folders; the second one exists when
+// it is set and its folder exists.
+inline const QString MediaA = QStringLiteral("Media/A");
+inline const QString MediaB = QStringLiteral("Media/B");
 // Target of a port printer: a device or file path; empty = LPTn.PRN in the data folder.
 inline QString portTarget(int n) {
     return QStringLiteral("Ports/LPT%1").arg(n);

@@ -12,6 +12,7 @@
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
+#include "printing/slip_geometry.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
 #include "runtime/format.h"
@@ -79,6 +80,7 @@ int16_t printerIndex(const QStringList& names, const QString& stored) {
 
 void installSlots() {
     core::countryServices().LoadPrinterSettings = [] { LoadPrinterSettings(); };
+    core::countryServices().SetDefaultSlipOffsets = [] { SetDefaultSlipOffsets(); };
 }
 
 void LoadPrinterSettings() {

@@ -4,8 +4,17 @@
 // LoadPrinterSettings (printing/standins.h) does.
 #include <QString>
 #include <cstdint>
+#include <vector>
+
+#include "printing/slip_geometry.h"
 
 namespace numaris::printing {
+
+// One selectable printer: the text of the set-up dialogs' list and the code stored for it.
+struct PrinterTypeRow {
+    QString DisplayName;
+    QString Code;
+};
 
 struct State {
     // Which printers and how they are driven.
@@ -16,6 +25,20 @@ struct State {
     QString ActivePrinterPort = QStringLiteral("LPT1:");
     QString SlipPrinterDisplayName;
     QString ListPrinterDisplayName;
+    // The configured printers: the type codes of the port printers and the codes of the Windows ones.
+    QString SlipPrinterTypeCode;
+    QString SlipPrinterWindowsSpec;
+    QString ListPrinterWindowsSpec;
+    // The selectable printers of one of the two printers, rebuilt by FillPrinterTypeList.
+    std::vector<PrinterTypeRow> PrinterTypeTable;
+    int16_t DisketteDriveCount = 0;  // media for the slip export, found once: 1 or 2
+    bool FaxPrinterFound = false;
+    int16_t SlipResolution = 180;  // dots per inch of the slip positions
+    // The slip: the user's offsets, its outer size (cm) and the printer class of the default offsets.
+    ::numaris::printing::SlipOffsets SlipOffsets;
+    float SlipExtentX = 16;
+    float SlipExtentY = 10.7f;
+    int16_t PrinterSlipClass = 0;
     // The stored Windows name of the list printer, with its port where it names one.
     QString ListPrinterPortText;
 

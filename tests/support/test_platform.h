@@ -2,6 +2,7 @@
 // Fakes of every platform facility and the TestPlatform that installs them for one test.
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -191,6 +192,13 @@ class FakePrinters : public platform::Printers {
     const std::vector<Job>& jobs() const { return jobs_; }
     int colorMode(const QString& name) const override;
     void setColorMode(int mode) { colorMode_ = mode; }
+    QString makeAndModel(const QString& name) const override { return details_.value(name).first; }
+    QString location(const QString& name) const override { return details_.value(name).second; }
+    QList<int> paperBins(const QString& name) const override { return bins_.value(name); }
+    void setPaperBins(const QString& name, const QList<int>& bins) { bins_.insert(name, bins); }
+    void setDetails(const QString& name, const QString& makeAndModel, const QString& location) {
+        details_.insert(name, {makeAndModel, location});
+    }
     // The next `count` prints or page starts (-1 = all) on open jobs fail with printer error `error`
     // and draw nothing.
     void failPrints(int error, int count = -1);
@@ -203,6 +211,8 @@ class FakePrinters : public platform::Printers {
 
   private:
     QStringList names_;
+    QHash<QString, std::pair<QString, QString>> details_;
+    QHash<QString, QList<int>> bins_;
     std::vector<Job> jobs_;
     bool failOpen_ = false;
     int colorMode_ = 1;

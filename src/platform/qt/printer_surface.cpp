@@ -81,6 +81,14 @@ QStringList QtPrinters::names() const {
     return out;
 }
 
+QString QtPrinters::makeAndModel(const QString& name) const {
+    return QPrinterInfo::printerInfo(name).makeAndModel();
+}
+
+QString QtPrinters::location(const QString& name) const {
+    return QPrinterInfo::printerInfo(name).location();
+}
+
 int QtPrinters::colorMode(const QString& name) const {
     if (name == pdfPrinterName()) return 2;
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);

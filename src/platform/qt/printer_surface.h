@@ -40,6 +40,8 @@ class QtPrinters : public Printers {
     std::unique_ptr<Surface> open(const QString& name, const PrinterOptions& options,
                                   const QString& documentName) override;
     int colorMode(const QString& name) const override;
+    QString makeAndModel(const QString& name) const override;
+    QString location(const QString& name) const override;
     // The file the last PDF job wrote.
     QString lastPdfFile() const { return lastPdf_; }
 
