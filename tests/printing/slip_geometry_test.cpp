@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/slots.h"
 #include "core/state.h"
 #include "printing/state.h"
-#include "shell/core_hooks.h"
-#include "shell/hooks.h"
+#include "shell/reset_all.h"
 #include "support/test_platform.h"
 
 namespace numaris::test {
@@ -54,7 +54,7 @@ TEST_F(SlipGeometry, DefaultOffsetsPerCountryAndClass) {
 }
 
 TEST_F(SlipGeometry, ACountryChangeSetsTheSlipSizeAndPairOne) {
-    shell::installCoreHooks();
+    numaris::installSlots();
     struct Case {
         int16_t country;
         const char* type;
