@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "core/utilities.h"
 #include "draws/state.h"
+#include "platform/deferred_tick.h"
 #include "runtime/vb.h"
 #include "shell/control_texts.h"
 #include "shell/option_tables.h"
@@ -370,14 +371,7 @@ void SysG77Form::ArmFieldMessage(int16_t lineCount) {
     for (int i = 1; i <= lineCount; ++i) messageLines_ << c.MessageLines[i];
     MessagePending = true;
     MouseDown = true;
-    if (!timer_ && platform::installed() && platform::get().timers) {
-        timer_ = platform::get().timers->create();
-        timer_->onTimeout = [this] { messageTick(); };
-    }
-    if (!timer_) return;
-    timer_->singleShot = true;
-    timer_->setInterval(1);
-    timer_->start();
+    platform::startDeferredTick(timer_, [this] { messageTick(); });
 }
 
 void SysG77Form::messageTick() {

@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/standins.h"
+#include "platform/deferred_tick.h"
 #include "platform/platform.h"
 #include "shell/state.h"
 #include "tickets/state.h"
@@ -508,14 +509,7 @@ void WeekInputController::PostWeekError(const QString& control, int16_t lines) {
     c.ContinueFlag = -1;
     c.BreakFlag = 0;
     MessagePending = true;
-    if (!timer_ && platform::installed() && platform::get().timers) {
-        timer_ = platform::get().timers->create();
-        timer_->onTimeout = [this] { messageTick(); };
-    }
-    if (!timer_) return;
-    timer_->singleShot = true;
-    timer_->setInterval(1);
-    timer_->start();
+    platform::startDeferredTick(timer_, [this] { messageTick(); });
 }
 
 void WeekInputController::messageTick() {
