@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMainWindow>
 
+#include "backup/ui/backup_dialog.h"
 #include "core/catalogue_files.h"
 #include "core/first_start.h"
 #include "core/notice.h"
@@ -105,6 +106,7 @@ void registerWindows(platform::qt::QtInteraction& interaction) {
     statistics::ui::registerSelectKombinations(interaction);
     systems::ui::registerGenerateDialog(interaction);
     systems::ui::registerSystemsEnableDialog(interaction);
+    backup::ui::registerBackupDialog(interaction);
     // A dialog whose window is not built yet says so and counts as cancelled.
     interaction.registerMissingDialog([](const platform::Prompt& prompt) {
         core::ShowNotAvailable(missingDialogFunction(prompt));

@@ -195,6 +195,15 @@ class SystemInfo {
     virtual ~SystemInfo() = default;
     virtual int winPlatform() const { return 1; }  // bit 0 = Windows NT
     virtual int64_t freeSpace(const QString& path) const = 0;
+    // The allocation unit (bytes) and the read-only state of the volume that holds `path`.
+    virtual int64_t allocationUnit(const QString& path) const {
+        (void)path;
+        return 4096;
+    }
+    virtual bool readOnly(const QString& path) const {
+        (void)path;
+        return false;
+    }
     virtual int screenWidthTwips() const = 0;
     virtual int screenHeightTwips() const = 0;
     virtual int twipsPerPixelX() const { return TwipsPerPixel; }

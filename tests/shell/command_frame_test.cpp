@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "backup/backup_form.h"
 #include "core/calendar.h"
 #include "core/state.h"
 #include "shell/menu_handlers.h"
@@ -292,6 +293,14 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                 return platform::Reply{};
             });
         }
+        // Nor is the backup: its folder dialog shows it, and for which command.
+        const bool backupRun = QString::fromUtf8(c.worker) == QStringLiteral("RunBackup");
+        if (backupRun)
+            tp.interaction().expectDialog("BackupForm", [&switchId](const platform::Prompt& p) {
+                switchId = state().CommandId;
+                std::any_cast<backup::BackupForm*>(p.context)->escClick();
+                return platform::Reply{};
+            });
         // Nor are the draw comparison and the result analysis: their first question shows them, and
         // for which command (the payout list says that the payouts are missing, the analysis asks for
         // its period).
@@ -306,8 +315,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                     return platform::Reply{int(p.buttons.size()) - 1, {}, false};
                 });
         // The stand-ins of the workers not built yet say that their function is not available.
-        const QStringList notBuilt{"RunTicketCommand", "DoPrintMenu", "RunCollection", "ShowPrinterSetup",
-                                   "RunBackup"};
+        const QStringList notBuilt{"RunTicketCommand", "DoPrintMenu", "RunCollection", "ShowPrinterSetup"};
         const bool standIn = notBuilt.contains(QString::fromUtf8(c.worker));
         if (standIn)
             tp.interaction().expectMessage("HINWEIS", "ist in dieser Version noch nicht verfügbar.", 0);
@@ -326,7 +334,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
             EXPECT_EQ(state().OutputWindowDepth, 0);
             continue;
         }
-        if (ticketSwitch || ownSystem || comparison) {
+        if (ticketSwitch || ownSystem || comparison || backupRun) {
             EXPECT_TRUE(tp.interaction().allConsumed());
             EXPECT_EQ(switchId, c.id);
             EXPECT_EQ(state().OutputWindowDepth, 0);

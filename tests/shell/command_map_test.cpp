@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPoint>
+#include <QTemporaryDir>
 
+#include "backup/backup_form.h"
 #include "core/color_settings.h"
 #include "core/slots.h"
 #include "core/state.h"
@@ -127,9 +130,12 @@ TEST(MenuCommands, WorkersRunOnlyWhereTheirConditionsHold) {
     EXPECT_EQ(commandMap().HalvoPoolSize, 9);
     EXPECT_EQ(commandMap().HalvoPickSize, 4);
     EXPECT_TRUE(c.NotHalvoSystem);
-    // The backup keeps the menu help as it was.
+    // The backup keeps the menu help as it was, also when its folder dialog is cancelled.
     c.MenuHelp = true;
-    tp.interaction().expectMessage("HINWEIS", "Die Funktion \"Sichern\"", 0);
+    tp.interaction().expectDialog("BackupForm", [](const platform::Prompt& p) {
+        std::any_cast<backup::BackupForm*>(p.context)->escClick();
+        return platform::Reply{};
+    });
     RunMenuItem("SaveRestore", 0);
     EXPECT_TRUE(c.MenuHelp);
     EXPECT_EQ(state().SaveRestoreChoice, 0);
@@ -299,21 +305,43 @@ TEST(MenuCommands, ColourDialogRedrawsTheAddressBlockOnlyWhenColoursChanged) {
 }
 
 TEST(MenuCommands, BackupFormRunsTheChosenSaveOrRestoreInItsFrame) {
-    for (int16_t choice : {0, 1}) {
-        test::TestPlatform tp;
-        int16_t idAtWork = 0;
-        standInHooks().WorkerRan = [&](const QString& worker) {
-            if (worker == "RunBackup") idAtWork = state().CommandId;
-        };
-        core::state().MenuHelp = true;
-        tp.interaction().expectMessage("HINWEIS", "ist in dieser Version noch nicht verfügbar.", 0);
-        RunMenuItem("SaveRestore", choice);
-        EXPECT_TRUE(tp.interaction().allConsumed());
-        EXPECT_EQ(idAtWork, 9001 + choice);
-        EXPECT_EQ(state().SaveRestoreChoice, choice);
-        EXPECT_TRUE(core::state().MenuHelp);
-        EXPECT_EQ(core::state().ContinueFlag, -1);
-    }
+    test::TestPlatform tp;
+    tp.clock().set(QDateTime(QDate(2026, 12, 26), QTime(10, 15)));
+    ASSERT_TRUE(test::writeFile("LAND.DAT", "land"));
+    QTemporaryDir medium;
+    const QString folder = medium.path() + QStringLiteral("/");
+    std::vector<int16_t> ids;
+    const auto pick = [&](const QString& path) {
+        tp.interaction().expectDialog("BackupForm", [&ids, path](const platform::Prompt& p) {
+            ids.push_back(state().CommandId);
+            auto* form = std::any_cast<backup::BackupForm*>(p.context);
+            form->pathText = path;
+            form->okClick();
+            return platform::Reply{0, {}, true};
+        });
+    };
+    core::state().MenuHelp = true;
+    pick(folder);
+    tp.interaction().expectMessage("HINWEIS", "1 Dateien wurden gesichert!", 0);
+    RunMenuItem("SaveRestore", 0);
+    QFile copy(medium.path() + "/LAND.DAT");
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), "land");
+    EXPECT_EQ(state().SaveRestoreChoice, 0);
+    EXPECT_TRUE(core::state().MenuHelp);
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+
+    ASSERT_TRUE(test::writeFile("LAND.DAT", "changed"));
+    pick(folder);
+    pick(test::dataPath(QString()));
+    tp.interaction().expectMessage("HINWEIS", "restaurieren?", 0);
+    tp.interaction().expectMessage("HINWEIS", "1 Dateien wurden restoriert!", 0);
+    RunMenuItem("SaveRestore", 1);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(test::readFile("LAND.DAT"), "land");
+    EXPECT_EQ(ids, (std::vector<int16_t>{9001, 9002, 9002}));
+    EXPECT_EQ(state().SaveRestoreChoice, 1);
+    EXPECT_TRUE(core::state().ProgramEnding);
 }
 
 }  // namespace

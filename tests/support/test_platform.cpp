@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -653,6 +654,50 @@ QByteArray readFile(const QString& relativeName) {
     QFile f(dataPath(relativeName));
     if (!f.open(QIODevice::ReadOnly)) return QByteArray();
     return f.readAll();
+}
+
+void FakeSystemInfo::setVolume(const QString& folder, int64_t capacity, int64_t allocationUnit,
+                               bool readOnly) {
+    const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    for (Volume& v : volumes_)
+        if (v.folder == clean) {
+            v = Volume{clean, capacity, allocationUnit, readOnly};
+            return;
+        }
+    volumes_.push_back(Volume{clean, capacity, allocationUnit, readOnly});
+}
+
+const FakeSystemInfo::Volume* FakeSystemInfo::volumeOf(const QString& path) const {
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const Volume* best = nullptr;
+    for (const Volume& v : volumes_)
+        if ((clean == v.folder || clean.startsWith(v.folder + QLatin1Char('/'))) &&
+            (!best || v.folder.size() > best->folder.size()))
+            best = &v;
+    return best;
+}
+
+int64_t FakeSystemInfo::freeSpace(const QString& path) const {
+    const Volume* v = volumeOf(path);
+    if (!v) return freeSpace_;
+    int64_t used = 0;
+    QDirIterator it(v->folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const int64_t size = it.fileInfo().size();
+        used += (size + v->unit - 1) / v->unit * v->unit;
+    }
+    return std::max<int64_t>(0, v->capacity - used);
+}
+
+int64_t FakeSystemInfo::allocationUnit(const QString& path) const {
+    const Volume* v = volumeOf(path);
+    return v ? v->unit : 4096;
+}
+
+bool FakeSystemInfo::readOnly(const QString& path) const {
+    const Volume* v = volumeOf(path);
+    return v && v->readOnly;
 }
 
 }  // namespace numaris::test

@@ -265,7 +265,14 @@ class FakeHelp : public platform::Help {
 class FakeSystemInfo : public platform::SystemInfo {
   public:
     int winPlatform() const override { return winPlatform_; }
-    int64_t freeSpace(const QString&) const override { return freeSpace_; }
+    // Paths inside a simulated volume get its figures; others the free space set and 4096 bytes.
+    int64_t freeSpace(const QString& path) const override;
+    int64_t allocationUnit(const QString& path) const override;
+    bool readOnly(const QString& path) const override;
+    // A simulated medium: the folder and everything below it hold `capacity` bytes; the free space is
+    // the capacity less the files below the folder, each rounded up to the allocation unit.
+    void setVolume(const QString& folder, int64_t capacity, int64_t allocationUnit = 512,
+                   bool readOnly = false);
     int screenWidthTwips() const override { return screenW_ * platform::TwipsPerPixel; }
     int screenHeightTwips() const override { return screenH_ * platform::TwipsPerPixel; }
     QString accountFullName() const override { return fullName_; }
@@ -298,6 +305,14 @@ class FakeSystemInfo : public platform::SystemInfo {
     }
 
   private:
+    struct Volume {
+        QString folder;
+        int64_t capacity = 0;
+        int64_t unit = 512;
+        bool readOnly = false;
+    };
+    const Volume* volumeOf(const QString& path) const;
+    std::vector<Volume> volumes_;
     int winPlatform_ = 1;
     int64_t freeSpace_ = int64_t(10) * 1024 * 1024 * 1024;
     int screenW_ = 1024;

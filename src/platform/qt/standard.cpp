@@ -91,13 +91,28 @@ void ProcessLauncher::hideWindow(const QString& title) {
     if (QWindow* w = findOwnWindow(title)) w->hide();
 }
 
-int64_t HostSystemInfo::freeSpace(const QString& path) const {
-    QString p = path.isEmpty() ? rt::dataFolder() : path;
-    // QStorageInfo needs an existing path; walk up to the nearest one.
-    QFileInfo fi(p);
+namespace {
+// QStorageInfo needs an existing path; walk up to the nearest one.
+QStorageInfo volumeOf(const QString& path) {
+    QFileInfo fi(path.isEmpty() ? rt::dataFolder() : path);
     while (!fi.exists() && fi.absoluteFilePath() != fi.absolutePath()) fi = QFileInfo(fi.absolutePath());
-    const QStorageInfo info(fi.absoluteFilePath());
+    return QStorageInfo(fi.absoluteFilePath());
+}
+}  // namespace
+
+int64_t HostSystemInfo::freeSpace(const QString& path) const {
+    const QStorageInfo info = volumeOf(path);
     return info.isValid() ? info.bytesAvailable() : 0;
+}
+
+int64_t HostSystemInfo::allocationUnit(const QString& path) const {
+    const QStorageInfo info = volumeOf(path);
+    return info.isValid() && info.blockSize() > 0 ? info.blockSize() : 4096;
+}
+
+bool HostSystemInfo::readOnly(const QString& path) const {
+    const QStorageInfo info = volumeOf(path);
+    return info.isValid() && info.isReadOnly();
 }
 
 namespace {

@@ -432,9 +432,8 @@ TEST(Journey, EveryMenuItemOpensRunsOrSaysItIsNotThere) {
             .contains(QStringLiteral("Die Hilfe-Datei VODIR.IRE ist im Datenordner nicht vorhanden")));
     // The stand-ins say so themselves, and so does a dialog without its window (the period of the
     // combination analysis).
-    for (const char* item :
-         {"Tippen > Spielschein generieren", "Drucken > Drucken Generierte Spiele", "Backup > Sichern",
-          "Einstellungen > Systemdrucker", "Statistik > Zahlen-Kombinationen analysieren"})
+    for (const char* item : {"Tippen > Spielschein generieren", "Drucken > Drucken Generierte Spiele",
+                             "Einstellungen > Systemdrucker", "Statistik > Zahlen-Kombinationen analysieren"})
         EXPECT_TRUE(notAvailable.contains(QString::fromUtf8(item))) << item << "\n"
                                                                     << notAvailable.join("\n").toStdString();
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
