@@ -129,15 +129,19 @@ void BackupForm::activate() {
     notify();
 }
 
-bool BackupForm::CheckBackupPath(QString& path) {
+bool BackupForm::normaliseBackupPath(QString& path) {
     QString p = path.trimmed();
     const bool valid = p.startsWith(QLatin1Char('/'));
     if (valid) p = QDir::cleanPath(p);
     if (!p.isEmpty()) p = withSlash(p);
     path = p;
-    if (valid) return true;
+    return valid;
+}
+
+bool BackupForm::CheckBackupPath(QString& path) {
+    if (normaliseBackupPath(path)) return true;
     auto& c = core::state();
-    c.MessageLines[1] = QStringLiteral("Unzulässiges Verzeichnis '") + p + QStringLiteral("'") +
+    c.MessageLines[1] = QStringLiteral("Unzulässiges Verzeichnis '") + path + QStringLiteral("'") +
                         QStringLiteral("!") + QStringLiteral("!");
     core::ShowMessage(-1, 1, QStringLiteral("FEHLER"), -1, 2, -1);
     if (c.ContinueFlag == 0) escClick();

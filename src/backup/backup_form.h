@@ -31,6 +31,8 @@ class BackupForm {
     // Trims the blanks at the ends, normalises an absolute path and gives it a trailing "/"; anything
     // else is shown as "Unzulässiges Verzeichnis" (Abbrechen there acts as Abbrechen of the form).
     bool CheckBackupPath(QString& path);
+    // The check itself, without the message: true for a valid path, which is then normalised.
+    static bool normaliseBackupPath(QString& path);
 
     // Events of the dialog.
     void activate();  // the set-up of one showing

@@ -39,7 +39,7 @@ namespace {
 constexpr qint64 kChunk = 1 << 20;  // copies stream in chunks, never a whole file in memory
 const QString kMedium = QStringLiteral("Datenträger");
 
-// A message with the given lines; returns what ShowMessage left in the flags.
+// A message with the given lines; the answer is in AnswerFlag, ContinueFlag and ExtraAnswer.
 void message(const QStringList& lines, const QString& title, int16_t buttonSet) {
     auto& c = core::state();
     for (int i = 0; i < lines.size(); ++i) c.MessageLines[i + 1] = lines.at(i);

@@ -259,6 +259,34 @@ TEST_F(Backup, AnOlderSetStaysWholeUntilTheNewOneIsComplete) {
     }
 }
 
+TEST_F(Backup, TheOldSetIsDeletedFirstOnlyWithoutRoomForBoth) {
+    core::state().HighestTicketNumber = 0;
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(test::writeFile(QStringLiteral("A%1.DAT").arg(i), QByteArray(1000, char('0' + i))));
+    const QString target = folder("KLEIN");
+    ASSERT_TRUE(put(target + "NOTIZ.TXT", "foreign"));
+    tp.system().setVolume(target, 6144, 512);
+    save(target, "3 Dateien wurden gesichert!");
+    const Tree older = tree(target);
+    ASSERT_TRUE(test::writeFile("A2.DAT", QByteArray(900, 'n')));
+    // Abbrechen at the question keeps the old set; Ja deletes it and the new one takes its place.
+    pick(target);
+    message("Diese Daten löschen?", 2, "HINWEIS");
+    message("0 Dateien wurden gesichert!");
+    run(0);
+    EXPECT_EQ(tree(target), older);
+    pick(target);
+    message("Diese Daten löschen?", 0, "HINWEIS");
+    message("3 Dateien wurden gesichert!");
+    run(0);
+    EXPECT_TRUE(shownMessages().contains(QStringLiteral("Zielverzeichnis '") + target +
+                                         QString::fromUtf8("' enthält Daten!|Diese Daten löschen?")));
+    const Tree now = tree(target);
+    EXPECT_EQ(now.value("A2.DAT"), QByteArray(900, 'n'));
+    EXPECT_EQ(now.value("NOTIZ.TXT"), "foreign");
+    EXPECT_EQ(now.size(), 5);
+}
+
 TEST_F(Backup, ChangedFilesAreThoseTheManifestDoesNotKnowAsTheyAre) {
     seed();
     const QString target = folder("SICHER");
@@ -484,7 +512,7 @@ TEST_F(Backup, DeleteTreeTakesOnlyTheBackupSetAndSparesTheProgramsAndTheUsersFol
     qputenv("HOME", savedHome);
 }
 
-TEST_F(Backup, AFullOrReadOnlyTargetIsToldAndEndsTheRun) {
+TEST_F(Backup, AFullReadOnlyOrVanishedMediumIsToldAndEndsTheRun) {
     seed();
     const QString target = folder("VOLL");
     // A read-only volume is refused; Abbrechen there ends the run.
@@ -506,6 +534,20 @@ TEST_F(Backup, AFullOrReadOnlyTargetIsToldAndEndsTheRun) {
     run(1);
     Tree now = tree(tp.dataDir());
     EXPECT_EQ(now, data);
+    EXPECT_FALSE(core::state().ProgramEnding);
+    // A medium that vanishes in the middle of a save is not ready; Abbrechen ends the run.
+    const QString gone = folder("WEG");
+    int copies = 0;
+    rt::setRecordFaultHook([&](const QString&, rt::RecordOp op, int64_t chunk) {
+        if (op != rt::RecordOp::Write || chunk != 0 || ++copies != 3) return 0;
+        QDir(gone).removeRecursively();
+        return 61;
+    });
+    pick(gone);
+    message("ist nicht bereit!", 1, "FEHLER");
+    message("0 Dateien wurden gesichert!");
+    run(0);
+    rt::setRecordFaultHook(nullptr);
     EXPECT_FALSE(core::state().ProgramEnding);
 }
 
@@ -598,6 +640,18 @@ TEST(BackupFiles, DiskInfoAndPathsSurviveAnyInput) {
         EXPECT_GE(info.DiskNumber, 0);
         EXPECT_FALSE(isTransferableName(QString::fromLatin1(bytes)) &&
                      QString::fromLatin1(bytes).contains('/'));
+    }
+    const QString chars = QStringLiteral("/ .a~\\\t:Zä0");
+    for (int i = 0; i < 2000; ++i) {
+        QString typed;
+        for (int n = static_cast<int>(gen() % 40); n > 0; --n)
+            typed += chars.at(static_cast<int>(gen() % chars.size()));
+        QString path = typed;
+        if (BackupForm::normaliseBackupPath(path)) {
+            EXPECT_TRUE(path.startsWith('/') && path.endsWith('/')) << typed.toStdString();
+            EXPECT_FALSE(path.contains(QStringLiteral("/../")) || path.contains(QStringLiteral("//")))
+                << typed.toStdString();
+        }
     }
     for (const char* name : {"00001", "12345", "99999"}) EXPECT_TRUE(isTicketFolderName(name)) << name;
     for (const char* name : {"00000", "-0001", "1.2.3", "0001", "000001", "0000a", ".."})

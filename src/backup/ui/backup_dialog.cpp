@@ -121,6 +121,10 @@ void BackupDialog::refresh() {
         drives_->addItems(items);
     }
     drives_->setCurrentIndex(form_.driveIndex);
+    // The tree shows the folders of the chosen volume.
+    const QString volume = form_.volumes.value(form_.driveIndex);
+    const QModelIndex root = QDir(volume).exists() ? model_->index(volume) : model_->index(QDir::rootPath());
+    if (tree_->rootIndex() != root) tree_->setRootIndex(root);
     if (!form_.dirPath.isEmpty()) {
         const QModelIndex index = model_->index(form_.dirPath);
         if (index.isValid() && tree_->currentIndex() != index) {
