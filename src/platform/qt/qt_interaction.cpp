@@ -40,6 +40,8 @@ Reply QtInteraction::ask(const Prompt& prompt) {
             return chooseColor(prompt);
         case PromptKind::File:
             return chooseFile(prompt);
+        case PromptKind::Folder:
+            return chooseFolder(prompt);
         case PromptKind::About:
             return showAbout(prompt);
         case PromptKind::Dialog:
@@ -140,6 +142,16 @@ Reply QtInteraction::chooseFile(const Prompt& prompt) {
     }
     const QString chosen =
         QFileDialog::getOpenFileName(QApplication::activeWindow(), prompt.title, dir, filter);
+    Reply r;
+    r.accepted = !chosen.isEmpty();
+    r.button = r.accepted ? 0 : 1;
+    r.value = chosen;
+    return r;
+}
+
+Reply QtInteraction::chooseFolder(const Prompt& prompt) {
+    const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), prompt.title,
+                                                             prompt.value.toString());
     Reply r;
     r.accepted = !chosen.isEmpty();
     r.button = r.accepted ? 0 : 1;
