@@ -43,6 +43,7 @@ namespace {
 const QString kDtausName = QStringLiteral("DTAUS1");
 const QString kNonDtaName = QStringLiteral("NONDTA.TXT");
 const QString kSource = QStringLiteral("Datenträgeraustauschdatei");
+constexpr int64_t kMaxAmountCents = 99999999999LL;  // the 11 digits of a payment's amount
 
 // The open DTAUS1 of the run (one at a time).
 std::unique_ptr<QFile>& dtausFile() {
@@ -423,6 +424,92 @@ void discard() {
     core::state().ContinueFlag = saved;
 }
 
+// The members of the open syndicate: their payments, protocol blocks and held bookings.
+void writeMembers(const DtausSender& sender, bool credit) {
+    core::State& c = core::state();
+    ServiceState& s = serviceState();
+    tickets::State& t = tickets::state();
+    shell::State& sh = shell::state();
+    bool firstDta = true;
+    t.MemberMode = true;
+    c.TicketLevel = false;
+    for (int32_t m = 1; m <= c.HighestTicketNumber; ++m) {
+        tickets::LoadTicket(m, 0);
+        if (!t.RecordValid) continue;
+        int64_t amount = 0;
+        CalcMemberCharge(amount, m);
+        s.MemberAmountCents = amount;
+        if (!go()) break;
+        if (amount < 1 || amount > kMaxAmountCents) {
+            // A booking without payment (the fee offset to 0) is kept; an amount the file cannot
+            // carry is refused and books nothing.
+            if (amount == 0 && memberRecordChanged()) s.HeldMembers.push_back({m, t.CurrentMemberRecord});
+            continue;
+        }
+        const tickets::MemberRecord& r = t.CurrentMemberRecord;
+        const QString memberCode = bankNumber(rightTrimmed(rt::getFixed(r.BankCode))).toUpper();
+        const QString memberName = rightTrimmed(rt::getFixed(r.Name));
+        const QString memberAccountTyped = rightTrimmed(rt::getFixed(r.Account));
+        const QString memberAccount = bankNumber(memberAccountTyped);
+        const QString memberBank = rightTrimmed(rt::getFixed(r.Bank));
+        const bool dta =
+            !memberCode.isEmpty() && rt::getFixed(r.Land).trimmed().toUpper() == QStringLiteral("D-");
+        MemberCheck check = MemberCheck::Ok;
+        if (rt::Val(memberAccountTyped) == 0)
+            check = memberAccountNotice(m, memberName, true);
+        else if (dta && (!validBankCode(memberCode) || !validAccount(memberAccount)))
+            check = memberAccountNotice(m, memberName, false);
+        if (check == MemberCheck::Cancelled) break;
+        if (check == MemberCheck::Passed) continue;
+        const rt::Currency money = rt::Currency::fromCents(amount);
+        QStringList block;
+        if (dta) {
+            DtausPayment p;
+            p.bankCode = memberCode;
+            p.account = memberAccount;
+            p.name = memberName;
+            p.purpose1 = s.PurposeLine1;
+            p.purpose2 = s.PurposeLine2;
+            p.textKey = credit              ? QStringLiteral("51")
+                        : t.DebitAuthorized ? QStringLiteral("04")
+                                            : QStringLiteral("05");
+            p.amountCents = amount;
+            DtausCRecord cr{};
+            if (!makeCRecord(sender, p, cr)) {
+                if (memberAccountNotice(m, memberName, false) == MemberCheck::Cancelled) break;
+                continue;
+            }
+            writeRecord(cr);
+            s.AmountSum += money;
+            s.AccountSum += memberAccount.toLongLong();
+            s.BankCodeSum += memberCode.toLongLong();
+            ++s.CRecordCount;
+            s.CRecordWritten = true;
+            block = protocolBlock(m, bankText(memberName), memberCode, bankText(memberBank), memberAccount,
+                                  amount);
+        } else {
+            s.NonDtaSum += money;
+            s.NonDtaMet = true;
+            block = protocolBlock(m, memberName, memberCode, memberBank, memberAccountTyped, amount);
+        }
+        s.HeldMembers.push_back({m, t.CurrentMemberRecord});
+        ShowMemberProgress(m);
+        if (!go()) break;
+        if (protocolOn()) {
+            if (dta) {
+                checkNewPage(firstDta ? static_cast<int16_t>(sh.PageLastLine + 1)
+                                      : static_cast<int16_t>(sh.CurrentLine + 7));
+                firstDta = false;
+                for (const QString& line : block)
+                    if (go()) printLine(line);
+            } else {
+                appendNonDta(block);
+            }
+        }
+        if (!go()) break;
+    }
+}
+
 }  // namespace
 
 QString dtausPath() {
@@ -613,82 +700,15 @@ void WriteDtaus() {
             return;
         }
     }
-    bool firstDta = true;
-    t.MemberMode = true;
-    c.TicketLevel = false;
-    for (int32_t m = 1; m <= c.HighestTicketNumber; ++m) {
-        tickets::LoadTicket(m, 0);
-        if (!t.RecordValid) continue;
-        int64_t amount = 0;
-        CalcMemberCharge(amount, m);
-        s.MemberAmountCents = amount;
-        if (!go()) break;
-        if (amount < 1) {
-            // A booking without payment (the fee offset to 0) is kept; a refused amount is not.
-            if (amount == 0 && memberRecordChanged()) s.HeldMembers.push_back({m, t.CurrentMemberRecord});
-            continue;
-        }
-        const tickets::MemberRecord& r = t.CurrentMemberRecord;
-        const QString memberCode = bankNumber(rightTrimmed(rt::getFixed(r.BankCode))).toUpper();
-        const QString memberName = rightTrimmed(rt::getFixed(r.Name));
-        const QString memberAccountTyped = rightTrimmed(rt::getFixed(r.Account));
-        const QString memberAccount = bankNumber(memberAccountTyped);
-        const QString memberBank = rightTrimmed(rt::getFixed(r.Bank));
-        const bool dta =
-            !memberCode.isEmpty() && rt::getFixed(r.Land).trimmed().toUpper() == QStringLiteral("D-");
-        MemberCheck check = MemberCheck::Ok;
-        if (rt::Val(memberAccountTyped) == 0)
-            check = memberAccountNotice(m, memberName, true);
-        else if (dta && (!validBankCode(memberCode) || !validAccount(memberAccount)))
-            check = memberAccountNotice(m, memberName, false);
-        if (check == MemberCheck::Cancelled) break;
-        if (check == MemberCheck::Passed) continue;
-        const rt::Currency money = rt::Currency::fromCents(amount);
-        QStringList block;
-        if (dta) {
-            DtausPayment p;
-            p.bankCode = memberCode;
-            p.account = memberAccount;
-            p.name = memberName;
-            p.purpose1 = s.PurposeLine1;
-            p.purpose2 = s.PurposeLine2;
-            p.textKey = credit              ? QStringLiteral("51")
-                        : t.DebitAuthorized ? QStringLiteral("04")
-                                            : QStringLiteral("05");
-            p.amountCents = amount;
-            DtausCRecord cr{};
-            if (!makeCRecord(sender, p, cr)) {
-                if (memberAccountNotice(m, memberName, false) == MemberCheck::Cancelled) break;
-                continue;
-            }
-            writeRecord(cr);
-            s.AmountSum += money;
-            s.AccountSum += memberAccount.toLongLong();
-            s.BankCodeSum += memberCode.toLongLong();
-            ++s.CRecordCount;
-            s.CRecordWritten = true;
-            block = protocolBlock(m, bankText(memberName), memberCode, bankText(memberBank), memberAccount,
-                                  amount);
-        } else {
-            s.NonDtaSum += money;
-            s.NonDtaMet = true;
-            block = protocolBlock(m, memberName, memberCode, memberBank, memberAccountTyped, amount);
-        }
-        s.HeldMembers.push_back({m, t.CurrentMemberRecord});
-        ShowMemberProgress(m);
-        if (!go()) break;
-        if (protocolOn()) {
-            if (dta) {
-                checkNewPage(firstDta ? static_cast<int16_t>(sh.PageLastLine + 1)
-                                      : static_cast<int16_t>(sh.CurrentLine + 7));
-                firstDta = false;
-                for (const QString& line : block)
-                    if (go()) printLine(line);
-            } else {
-                appendNonDta(block);
-            }
-        }
-        if (!go()) break;
+    try {
+        writeMembers(sender, credit);
+    } catch (...) {
+        // A failure on the way: nothing of this syndicate stays behind, neither file nor booking.
+        s.HeldMembers.clear();
+        closeDtaus(true);
+        removeNonDta();
+        leaveMemberMode();
+        throw;
     }
     if (go() && protocolOn() && s.CRecordWritten) PrintBookingTotal(s.AmountSum);
     if (!go()) {

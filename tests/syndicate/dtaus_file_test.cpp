@@ -14,10 +14,13 @@
 #include "core/state.h"
 #include "dtaus_reader.h"
 #include "platform/platform.h"
+#include "platform/recording_surface.h"
 #include "platform/setting_keys.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
+#include "runtime/record_file.h"
 #include "shell/command_map.h"
+#include "shell/output_form.h"
 #include "syndicate/state.h"
 #include "syndicate_fixture.h"
 #include "tickets/state.h"
@@ -165,6 +168,18 @@ TEST_F(DtausFile, TheCreditFileHasNoExtensionAndSumsItsPayments) {
     EXPECT_EQ(copy.mid(128 + 185, 2), QByteArray("00"));
     EXPECT_EQ(copy.mid(128 + 44, 2), QByteArray("51"));
     EXPECT_EQ(read.payments[0].purpose1, QStringLiteral("ANTEILIGE GEWINNE TG 5, 51/"));
+    const QByteArray sender = pad("TG KOELN", 27);
+    const auto c = [&](const char* code, const char* account, const char* cents, const char* name) {
+        return QByteArray("0187C37050198") + code + account + "0000000000000" + "51" + "000" + " " + cents +
+               "37050198" + "0001234567" + "00000000000" + "   " + pad(name, 27) + QByteArray(8, ' ') +
+               sender + pad("ANTEILIGE GEWINNE TG 5, 51/", 27) + "   " + "00" + QByteArray(69, ' ');
+    };
+    EXPECT_EQ(copy, QByteArray("0128AGK37050198") + "00000000" + sender + "271226" + "    " + "0001234567" +
+                        "0000000000" + QByteArray(48, ' ') +
+                        c("30050110", "0000987654", "00000123456", "JUERGEN WEISS") +
+                        c("37040044", "0532013000", "00000001000", "OTTO NORMAL") + "0128E" + "     " +
+                        "0000002" + "0000000124456" + "00000000533000654" + "00000000067090154" +
+                        "0000000000000" + QByteArray(51, ' '));
     const QByteArray e = copy.right(128);
     EXPECT_EQ(e.mid(10, 7), QByteArray("0000002"));
     EXPECT_EQ(e.mid(17, 13), QByteArray("0000000124456"));
@@ -592,4 +607,52 @@ TEST_F(DtausFile, RandomMemberDataNeverMakesAFileTheReaderRefuses) {
         tp.ports().clear();
     }
     platform::get().interaction = scripted;
+}
+
+TEST_F(DtausFile, TheProgressBoxNamesTheMemberWorkedOn) {
+    auto box = std::make_shared<platform::RecordingSurface>(4000, 1000);
+    shell::state().OutputForm->XPlain.surface = box;
+    writeFixture();
+    debitRun();
+    expectCopy();
+    syndicate::WriteDtaus();
+    // The box shows the last member, below an empty first line.
+    EXPECT_EQ(shell::state().OutputForm->XPlainLines,
+              (QStringList{QString(), QString(12, u' ') + QStringLiteral("Bearbeite Mitspieler 4")}));
+    const QStringList shown = box->page(0).textLines();
+    EXPECT_TRUE(shown.contains(QString(12, u' ') + QStringLiteral("Bearbeite Mitspieler 4")));
+    EXPECT_GE(box->recording()->clsCount, 4);
+}
+
+TEST_F(DtausFile, AMemberFileThatFailsLeavesNoFileAndNoBooking) {
+    writeFixture();
+    const QByteArray before = memberFileBytes(5);
+    debitRun();
+    syndicate::serviceState().ProtocolPrinted = true;
+    // The third member cannot be read.
+    rt::setRecordFaultHook([](const QString& path, rt::RecordOp op, int64_t record) {
+        return path.endsWith(QStringLiteral("LOSNAMEN.DAT")) && op == rt::RecordOp::Read && record == 4 ? 57
+                                                                                                        : 0;
+    });
+    EXPECT_THROW(syndicate::WriteDtaus(), rt::RecordFileError);
+    rt::setRecordFaultHook(nullptr);
+    EXPECT_EQ(memberFileBytes(5), before);
+    EXPECT_FALSE(QFileInfo::exists(syndicate::dtausPath()));
+    EXPECT_FALSE(QFileInfo::exists(syndicate::nonDtaPath()));
+    EXPECT_FALSE(syndicate::serviceState().DtausOpen);
+    EXPECT_FALSE(tickets::state().MemberMode);
+}
+
+TEST_F(DtausFile, AbbrechenAtTheInsertNoticeKeepsTheFileUnderTheSyndicatesNumber) {
+    writeFixture();
+    debitRun();
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QStringLiteral("Datenträgeraustauschdatei erzeugt."), 1);
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("DTAUS1.00005"), 0);
+    syndicate::WriteDtaus();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(core::state().ContinueFlag, 0);
+    EXPECT_EQ(readAll(syndicate::keptDtausPath(5)), goldenDebitFile());
+    EXPECT_FALSE(QFileInfo::exists(syndicate::dtausPath()));
+    EXPECT_TRUE(port().isEmpty());
 }

@@ -150,12 +150,14 @@ Reply QtInteraction::chooseFile(const Prompt& prompt) {
 }
 
 Reply QtInteraction::chooseFolder(const Prompt& prompt) {
-    const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), prompt.title,
-                                                             prompt.value.toString());
+    // The desktop's folder dialog where the platform has one; the value is the folder preset.
+    QFileDialog dialog(QApplication::activeWindow(), prompt.title, prompt.value.toString());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
     Reply r;
-    r.accepted = !chosen.isEmpty();
+    r.accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     r.button = r.accepted ? 0 : 1;
-    r.value = chosen;
+    r.value = r.accepted ? dialog.selectedFiles().constFirst() : QString();
     return r;
 }
 
