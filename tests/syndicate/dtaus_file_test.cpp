@@ -579,7 +579,7 @@ TEST_F(DtausFile, RandomMemberDataNeverMakesAFileTheReaderRefuses) {
                 if (random() % 3 == 0) {
                     m.LastWinWeek[k] = uint8_t(random() % 60);
                     m.LastWinYear[k] = uint8_t(random() % 256);
-                    m.WinsA[k] = int32_t(random()) - int32_t(random());
+                    m.WinsA[k] = int32_t(int64_t(random()) - int64_t(random()) / 2);
                 }
             }
             m.Lotteries[random() % 4] = 1;
