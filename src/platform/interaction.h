@@ -19,6 +19,7 @@ enum class PromptKind {
     Color,     // colour choice: value = initial colour (QColor), answer value = chosen QColor;
                // context = CustomColors* (optional), read before and updated after the dialog
     File,      // file choice: value = start folder or pattern, answer value = chosen path (QString)
+    Folder,    // folder choice: value = the folder preset, answer value = the chosen folder (QString)
     About,     // program information box: title and lines
     Popup,     // a pop-up menu: name = the menu, lines = its shown items' captions, value = the
                // position (QPoint, twips in the window); answer value = the chosen item's index in

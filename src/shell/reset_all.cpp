@@ -35,7 +35,7 @@
 #include "statistics/rebuild.h"
 #include "statistics/store.h"
 #include "statistics/tip_filters.h"
-#include "syndicate/standins.h"
+#include "syndicate/state.h"
 #include "systems/halvo_functions.h"
 #include "systems/performance_table.h"
 #include "systems/play_form.h"

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "core/state.h"
-#include "syndicate/standins.h"
+#include "syndicate/state.h"
 #include "tickets/member_file.h"
 #include "tickets/records.h"
 #include "tickets/state.h"

@@ -10,15 +10,6 @@
 
 namespace numaris::syndicate {
 
-ServiceState& serviceState() {
-    static ServiceState s;
-    return s;
-}
-
-void resetServiceState() {
-    serviceState() = ServiceState{};
-}
-
 void RunCollection() {
     shell::recordStandIn(QStringLiteral("RunCollection"));
     // Not built yet: the person learns so instead of a command that silently does nothing.

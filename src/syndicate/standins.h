@@ -7,16 +7,6 @@
 
 namespace numaris::syndicate {
 
-// What the member file of the ticket store shares with the accounting.
-struct ServiceState {
-    bool CancelChargeCommand = false;      // a charge is being cancelled
-    QString PeriodFromText, PeriodToText;  // the charged period
-    QString SyndicateInfoText;             // what a member takes part in (ShowParticipation)
-    bool PaymentListRun = false;           // a payment run lists the members of a syndicate
-};
-ServiceState& serviceState();
-void resetServiceState();
-
 // The payment runs and member lists: says that the function is not available yet.
 void RunCollection();
 // The participation period of the current member, edited in the week dialog "WeekInput". Stand-in:

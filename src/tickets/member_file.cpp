@@ -15,7 +15,7 @@
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
-#include "syndicate/standins.h"
+#include "syndicate/state.h"
 #include "tickets/rebuild.h"
 #include "tickets/state.h"
 #include "tickets/ticket_records.h"

@@ -21,7 +21,7 @@
 #include "shell/menu_handlers.h"
 #include "shell/state.h"
 #include "syndicate/member_period.h"
-#include "syndicate/standins.h"
+#include "syndicate/state.h"
 #include "tickets/member_file.h"
 #include "tickets/remarks.h"
 #include "tickets/state.h"

@@ -20,7 +20,7 @@
 #include "shell/output_form.h"
 #include "shell/page_header.h"
 #include "shell/state.h"
-#include "syndicate/standins.h"
+#include "syndicate/state.h"
 #include "tickets/member_file.h"
 #include "tickets/personal_data.h"
 #include "tickets/state.h"

@@ -18,7 +18,7 @@
 #include "shell/control_texts.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
-#include "syndicate/standins.h"
+#include "syndicate/state.h"
 #include "tickets/state.h"
 #include "tickets/ticket_records.h"
 #include "tickets/ticket_texts.h"

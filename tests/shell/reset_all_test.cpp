@@ -21,7 +21,7 @@
 #include "statistics/store.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
-#include "syndicate/standins.h"
+#include "syndicate/state.h"
 #include "systems/patterns.h"
 #include "systems/service_state.h"
 #include "systems/state.h"
@@ -143,6 +143,8 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     draws::serviceState().CurrentIndex = 9;
     statistics::serviceState().MaxGap = 3;
     syndicate::serviceState().CancelChargeCommand = true;
+    syndicate::serviceState().DtausOpen = true;
+    syndicate::serviceState().HeldMembers.push_back({3, {}});
 
     ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord()));
     ASSERT_TRUE(core::OpenWinPar());
@@ -189,6 +191,8 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     EXPECT_EQ(draws::serviceState().CurrentIndex, 0);
     EXPECT_EQ(statistics::serviceState().MaxGap, 0);
     EXPECT_FALSE(syndicate::serviceState().CancelChargeCommand);
+    EXPECT_FALSE(syndicate::serviceState().DtausOpen);
+    EXPECT_TRUE(syndicate::serviceState().HeldMembers.empty());
 
     // The files are closed and the lock is free for the next run (or another program copy).
     EXPECT_FALSE(core::parameterLockHeld());

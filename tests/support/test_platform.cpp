@@ -33,6 +33,8 @@ QString kindName(PromptKind kind) {
             return QStringLiteral("Color");
         case PromptKind::File:
             return QStringLiteral("File");
+        case PromptKind::Folder:
+            return QStringLiteral("Folder");
         case PromptKind::About:
             return QStringLiteral("About");
         case PromptKind::Popup:

@@ -14,7 +14,7 @@
 #include "shell/state.h"
 #include "support/money.h"
 #include "support/test_platform.h"
-#include "syndicate/standins.h"
+#include "syndicate/state.h"
 #include "tickets/state.h"
 #include "tickets/ticket_fixture.h"
 #include "tickets/ticket_records.h"

@@ -40,6 +40,8 @@ Reply QtInteraction::ask(const Prompt& prompt) {
             return chooseColor(prompt);
         case PromptKind::File:
             return chooseFile(prompt);
+        case PromptKind::Folder:
+            return chooseFolder(prompt);
         case PromptKind::About:
             return showAbout(prompt);
         case PromptKind::Dialog:
@@ -144,6 +146,18 @@ Reply QtInteraction::chooseFile(const Prompt& prompt) {
     r.accepted = !chosen.isEmpty();
     r.button = r.accepted ? 0 : 1;
     r.value = chosen;
+    return r;
+}
+
+Reply QtInteraction::chooseFolder(const Prompt& prompt) {
+    // The desktop's folder dialog where the platform has one; the value is the folder preset.
+    QFileDialog dialog(QApplication::activeWindow(), prompt.title, prompt.value.toString());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    Reply r;
+    r.accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    r.button = r.accepted ? 0 : 1;
+    r.value = r.accepted ? dialog.selectedFiles().constFirst() : QString();
     return r;
 }
 

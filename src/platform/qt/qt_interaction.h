@@ -34,6 +34,7 @@ class QtInteraction : public Interaction {
     static Reply showMessageBox(const Prompt& prompt);
     static Reply chooseColor(const Prompt& prompt);
     static Reply chooseFile(const Prompt& prompt);
+    static Reply chooseFolder(const Prompt& prompt);
     static Reply showAbout(const Prompt& prompt);
 
   private:

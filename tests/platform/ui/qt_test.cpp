@@ -4,13 +4,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -324,5 +327,41 @@ TEST(QtInteraction, ColourDialogTakesAndGivesBackTheCallersCustomColours) {
         EXPECT_EQ(custom[5], QColor(1, 2, 3));
         EXPECT_EQ(custom[4], QColor(64, 191, 40));
         custom[5] = QColor(80, 175, 40);
+    }
+}
+
+TEST(QtInteraction, FolderChoiceStartsAtThePresetAndGivesBackTheFolderChosen) {
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("MEDIUM_A")));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("MEDIUM_B")));
+    const QString preset = QDir(root.path()).filePath(QStringLiteral("MEDIUM_A"));
+    const QString other = QDir(root.path()).filePath(QStringLiteral("MEDIUM_B"));
+    for (bool accept : {true, false}) {
+        QString shownAt;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            shownAt = dialog->directory().absolutePath();
+            // A picture of the window for the record, when asked for.
+            const QString shot = qEnvironmentVariable("NUMARIS_SCREENSHOT_DIR");
+            if (!shot.isEmpty() && accept)
+                dialog->grab().save(QDir(shot).filePath(QStringLiteral("folder_choice.png")));
+            if (accept) {
+                dialog->setDirectory(other);
+                dialog->selectFile(other);
+                static_cast<QDialog*>(dialog)->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        Prompt p;
+        p.kind = PromptKind::Folder;
+        p.title = QStringLiteral("Laufwerk 'A:'");
+        p.value = preset;
+        const Reply r = qt::QtInteraction::chooseFolder(p);
+        EXPECT_EQ(shownAt, preset);
+        EXPECT_EQ(r.accepted, accept);
+        EXPECT_EQ(QDir(r.value.toString()).absolutePath() == QDir(other).absolutePath(), accept)
+            << r.value.toString().toStdString();
     }
 }
