@@ -355,6 +355,8 @@ void LoadSystemParameters() {
 
     c.ControlsUpdating = true;
     ApplyCountry(0, -1);
+    // The person ended the program from a printer notice: nothing more is read or written.
+    if (c.ProgramEnding) return;
     takeCountryOptions(r);
 
     if (dirty) writeRepairs();

@@ -146,6 +146,11 @@ class Printers {
         (void)name;
         return {};
     }
+    // Whether the printer prints landscape pages. Qt turns the page for every printer it drives.
+    virtual bool printsLandscape(const QString& name) const {
+        (void)name;
+        return true;
+    }
     // The printer's colour mode as its driver reports it: 1 monochrome, 2 colour.
     virtual int colorMode(const QString& name) const {
         (void)name;

@@ -6,7 +6,10 @@
 #include "platform/platform.h"
 #include "platform/setting_keys.h"
 #include "printing/state.h"
+#include "runtime/data_paths.h"
 #include "runtime/vb.h"
+#include "shell/menu_state.h"
+#include "systems/state.h"
 
 namespace numaris::printing {
 namespace {
@@ -48,10 +51,7 @@ bool isOneOf(const QString& code, std::initializer_list<const char*> codes) {
 }
 
 int16_t mediaCount() {
-    const platform::Settings* settings = platform::get().settings;
-    if (!settings) return 1;
-    const QString second = settings->value(platform::keys::MediaB).toString();
-    return !second.isEmpty() && QDir(second).exists() ? 2 : 1;
+    return MediumFolder(QStringLiteral("B:")).isEmpty() ? 1 : 2;
 }
 
 QString printerLocation(const QString& name) {
@@ -60,6 +60,17 @@ QString printerLocation(const QString& name) {
 }
 
 }  // namespace
+
+QString MediumFolder(const QString& drive) {
+    const platform::Settings* settings = platform::installed() ? platform::get().settings : nullptr;
+    const bool second = drive.startsWith(QLatin1Char('B'), Qt::CaseInsensitive);
+    const QString set =
+        settings ? settings->value(second ? platform::keys::MediaB : platform::keys::MediaA).toString()
+                 : QString();
+    const QDir data(rt::dataFolder());
+    if (second) return !set.isEmpty() && QDir(data.filePath(set)).exists() ? data.filePath(set) : QString();
+    return data.filePath(set.isEmpty() ? QStringLiteral("MEDIUM_A") : set);
+}
 
 QString WindowsPrinterCode(const QString& name) {
     QString make = platform::get().printers->makeAndModel(name);
@@ -249,6 +260,32 @@ void GetPrintFontSettings(bool isSlip, QString& fontName, double& fontSize, QStr
 bool TestPaperBins(const QString& printerName) {
     const QList<int> bins = platform::get().printers->paperBins(printerName);
     return bins.contains(1) && bins.contains(2);
+}
+
+bool SetPrintMenuCaptions() {
+    State& p = state();
+    core::State& c = core::state();
+    bool& isPrinter = systems::state().SlipPrinterIsPrinter;
+    if (!c.ExportTargetOffered) {
+        isPrinter = true;
+        return false;
+    }
+    const QString code = p.SlipPrinterViaWindows ? p.SlipPrinterWindowsSpec : p.SlipPrinterTypeCode;
+    const bool exportEntry = !c.ExportTargetName.isEmpty() && code.contains(c.ExportTargetName);
+    isPrinter = !exportEntry;
+    if (exportEntry) p.ExportTargetPath = code.right(2) + QLatin1Char('\\');
+    if (c.SlipExportMode != exportEntry) {
+        const QString word = exportEntry ? QStringLiteral("Exportieren") : QStringLiteral("Drucken");
+        shell::menuState().PrintPictureExport = exportEntry;
+        for (int i = 0; i < 4; ++i) {
+            const QString caption = shell::menuCaption(QStringLiteral("DruckenSub"), i);
+            const qsizetype blank = caption.indexOf(QLatin1Char(' '));
+            shell::setMenuCaption(QStringLiteral("DruckenSub"), i,
+                                  word + (blank < 0 ? QString() : caption.mid(blank)));
+        }
+        shell::setMenuCaption(QStringLiteral("TopLevel"), 2, QLatin1Char('&') + word);
+    }
+    return exportEntry;
 }
 
 }  // namespace numaris::printing

@@ -46,4 +46,14 @@ void GetPrintFontSettings(bool isSlip, QString& fontName, double& fontSize, QStr
 // Whether the Windows printer takes paper bins 1 and 2 (the double feed of slips needs both).
 bool TestPaperBins(const QString& printerName);
 
+// The folder that stands for an export medium ("A:" or "B:"), as the slip export, the bank file and
+// the backup use it: the setting Media/A (default the folder MEDIUM_A in the data folder) or Media/B
+// (empty when it is not set or its folder does not exist); a relative setting lies in the data folder.
+QString MediumFolder(const QString& drive);
+
+// Whether the configured slip printer is an export entry (its code contains ExportTargetName); sets
+// SlipPrinterIsPrinter and ExportTargetPath, and when the export state changes from SlipExportMode,
+// the print menu's captions ("Exportieren ..." / "Drucken ...") and the tool-bar's print picture.
+bool SetPrintMenuCaptions();
+
 }  // namespace numaris::printing

@@ -12,6 +12,7 @@
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
+#include "printing/printer_settings.h"
 #include "printing/slip_geometry.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
@@ -69,56 +70,13 @@ void ShowPrinterSetup(int16_t index) {
     if (core::state().ContinueFlag == -1) core::ShowNotAvailable(shell::state().CommandTitle);
 }
 
-namespace {
-// The index of a stored Windows printer name; the PDF printer (always last) when it is not there.
-int16_t printerIndex(const QStringList& names, const QString& stored) {
-    const qsizetype i = stored.isEmpty() ? -1 : names.indexOf(stored);
-    if (i >= 0 && i < 32767) return static_cast<int16_t>(i);
-    return static_cast<int16_t>(std::max<qsizetype>(names.size() - 1, 0));
-}
-}  // namespace
-
 void installSlots() {
-    core::countryServices().LoadPrinterSettings = [] { LoadPrinterSettings(); };
+    core::countryServices().LoadPrinterSettings = [] {
+        LoadPrinterSettings();
+        // The upside-down print is a Windows slip printer's option only.
+        if (!state().SlipPrinterViaWindows) state().SlipUpsideDownOn = false;
+    };
     core::countryServices().SetDefaultSlipOffsets = [] { SetDefaultSlipOffsets(); };
-}
-
-void LoadPrinterSettings() {
-    shell::recordStandIn(QStringLiteral("LoadPrinterSettings"));
-    State& p = state();
-    const auto& r = core::state().WinParRecord;
-    QStringList names;
-    if (platform::installed() && platform::get().printers) names = platform::get().printers->names();
-    if (names.isEmpty()) names << QStringLiteral("PDF-Datei");
-
-    p.ListPrinterViaWindows = r.ListPrinterWindows == -1;
-    p.SlipPrinterViaWindows = r.SlipPrinterWindows == -1;
-    p.ListPrinterIndex = printerIndex(names, rt::getTrimmedText(r.ListPrinterWindowsName, 40));
-    p.SlipPrinterIndex = printerIndex(names, rt::getTrimmedText(r.SlipPrinterWindowsName, 40));
-    const QString listPort = rt::getTrimmedText(r.ListPrinterPort, 6);
-    p.ListPrinterDisplayName =
-        p.ListPrinterViaWindows ? names.at(p.ListPrinterIndex) : rt::getTrimmedText(r.ListPrinterType, 6);
-    p.SlipPrinterDisplayName =
-        p.SlipPrinterViaWindows ? names.at(p.SlipPrinterIndex) : rt::getTrimmedText(r.SlipPrinterType, 6);
-    p.ActivePrinterPort = listPort;
-    p.ListPrinterPortText = rt::getTrimmedText(r.ListPrinterWindowsName, 40);
-
-    p.SlipLandscapeOn = r.SlipLandscape == -1;
-    p.SlipBoldOn = r.SlipBoldOption == -1;
-    p.SlipDoubleFeedOn = r.SlipDoubleFeed == -1;
-    p.SlipSmallFontOn = r.SlipSmallFont == -1;
-    p.SlipUpsideDownOn = r.SlipUpsideDown == -1;
-
-    p.BoldOnCode.clear();
-    p.BoldOffCode.clear();
-    p.BoldOnCodeLength = 0;
-    p.ListInitCode.clear();
-    p.SlipInitCode.clear();
-    p.SlipBoldCode.clear();
-    p.SlipLqCode.clear();
-    p.CondensedPitchCode.clear();
-    p.NormalPitchCode.clear();
-    p.ListPrinterTypeCode = rt::getTrimmedText(r.ListPrinterType, 6);
 }
 
 GridLayout& gridLayout() {

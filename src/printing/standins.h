@@ -12,10 +12,8 @@ namespace numaris::printing {
 // The print menu and the printer set-up: each says that its function is not available yet.
 void DoPrintMenu(int16_t index);
 void ShowPrinterSetup(int16_t index);
-// The printer set-up state from the printer fields of WinParRecord, without the control-code table
-// (all codes empty). A Windows printer whose stored name is not installed becomes "PDF-Datei".
-void LoadPrinterSettings();
-// Fills the printing's slot of the country change (core/slots.h): LoadPrinterSettings.
+// Fills the printing's slots of the country change (core/slots.h): LoadPrinterSettings and
+// SetDefaultSlipOffsets.
 void installSlots();
 
 // The table of tips per hit class of the performance tables. Stand-in until the result listings

@@ -1,7 +1,7 @@
 #pragma once
 // The shared state of the printer set-up (one struct, one accessor: printing::state()), as far as
-// the output shell reads it. The set-up dialogs and the control-code table fill it; until they exist
-// LoadPrinterSettings (printing/standins.h) does.
+// the output shell reads it. LoadPrinterSettings (printing/printer_settings.h) fills it from the
+// parameter record, the set-up's store takes the set-up form into it.
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -77,6 +77,21 @@ struct State {
     bool EjectOnlyAtEnd = false;
     // The stake text of the ticket for its run length (MakeSlipCostText).
     QString SlipCostText;
+
+    // ---- the printer settings as LoadPrinterSettings and the set-up's store move them -----------
+    QString SlipPrinterPort;           // "LPT1:" to "LPT3:"
+    bool SeikoshaSlipPrinter = false;  // the slip printer is a "SEI532"
+    QString SlipMarkText = QStringLiteral("X");
+    bool SlipAddressOption = false;
+    bool SlipTopAutoOn = false;
+    bool SlipLqOn = false;
+    QString ExportTargetPath;  // the drive of an export entry chosen as slip printer, "A:" or "B:" and a
+                               // backslash
+    QString ListSmallFontName = QStringLiteral("Courier New");
+    int16_t BoldOffCodeLength = 0;
+    // The row the open set-up form has selected, and the index LoadPrinterSettings checks.
+    int16_t SetupPrinterIndex = 0;
+    bool PrinterRecheckRunning = false;  // the set-up runs for a missing Windows printer
 
     // The tip listing formats: the last tip header and the lines of a ticket's block.
     QString TipHeaderText;

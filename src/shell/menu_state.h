@@ -27,6 +27,8 @@ struct MenuState {
     // The visibility and caption of the item being set by SetMenuItem.
     bool NextMenuVisible = true;
     QString NextMenuCaption;
+    // The tool bar's print button shows the export picture (an export entry is the slip printer).
+    bool PrintPictureExport = false;
     void reset() { *this = MenuState{}; }
 };
 MenuState& menuState();

@@ -5,8 +5,9 @@
 
 #include <random>
 
+#include "core/slots.h"
 #include "print_fixture.h"
-#include "printing/standins.h"
+#include "printing/printer_settings.h"
 #include "runtime/code_page.h"
 #include "shell/print_job.h"
 #include "shell/printer_output.h"
@@ -83,21 +84,26 @@ TEST_F(PageLayout, PrinterSettingsFromGarbageFields) {
     rt::putFixed(r.SlipPrinterType, QStringLiteral("EPS24"));
     r.SlipLandscape = -1;
     r.SlipDoubleFeed = 7;
+    int ended = 0;
+    shell::programEndHooks().EndApplication = [&ended] { ++ended; };
+    // The list printer names no installed printer: the person is told so and ends the program.
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("(..\\..\\etc\\passwd)"), 1);
     printing::LoadPrinterSettings();
     const printing::State& p = printing::state();
-    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("LoadPrinterSettings")});
+    EXPECT_TRUE(shell::standInWorkers().isEmpty());
+    EXPECT_EQ(ended, 1);
     EXPECT_TRUE(p.ListPrinterViaWindows);
-    EXPECT_EQ(p.ListPrinterIndex, 1);  // not installed: the PDF printer, always last
-    EXPECT_EQ(p.ListPrinterDisplayName, QStringLiteral("PDF-Datei"));
+    EXPECT_EQ(p.ListPrinterIndex, -1);
     EXPECT_FALSE(p.SlipPrinterViaWindows);
-    EXPECT_EQ(p.SlipPrinterIndex, 0);
-    EXPECT_EQ(p.SlipPrinterDisplayName, QStringLiteral("EPS24"));
+    EXPECT_EQ(p.SlipPrinterIndex, -1);  // no such type
+    EXPECT_EQ(p.SlipPrinterDisplayName, QString());
     EXPECT_EQ(p.ActivePrinterPort, QStringLiteral("LPT9:"));
     EXPECT_TRUE(p.SlipLandscapeOn);
     EXPECT_FALSE(p.SlipDoubleFeedOn);
-    EXPECT_TRUE(p.BoldOnCode.isEmpty() && p.ListInitCode.isEmpty() && p.SlipInitCode.isEmpty());
+    EXPECT_TRUE(p.ListInitCode.isEmpty() && p.SlipInitCode.isEmpty());
 
     // A port printer on "LPT9:" is never opened; the user is told it is not there.
+    core::state().ProgramEnding = false;
     printing::state().ListPrinterViaWindows = false;
     printing::state().ListPrinterDisplayName = QStringLiteral("Epson");
     tp.interaction().expectMessage(QStringLiteral("FEHLER"),

@@ -90,6 +90,19 @@ TEST_F(PrinterTypes, ExportRowsFollowPerMedium) {
     EXPECT_EQ(state().PrinterTypeTable.back().DisplayName, QStringLiteral("Varnikos-Export an B:"));
 }
 
+TEST_F(PrinterTypes, TheMediaAreFoldersFromTheSettings) {
+    const QDir data(tp.dataDir());
+    EXPECT_EQ(printing::MediumFolder(QStringLiteral("A:")), data.filePath(QStringLiteral("MEDIUM_A")));
+    EXPECT_EQ(printing::MediumFolder(QStringLiteral("B:")), QString());
+    QTemporaryDir stick;
+    tp.settings().setValue(platform::keys::MediaA, QStringLiteral("EXPORT"));
+    tp.settings().setValue(platform::keys::MediaB, stick.path());
+    EXPECT_EQ(printing::MediumFolder(QStringLiteral("A:")), data.filePath(QStringLiteral("EXPORT")));
+    EXPECT_EQ(printing::MediumFolder(QStringLiteral("B:")), stick.path());
+    tp.settings().setValue(platform::keys::MediaB, stick.path() + QStringLiteral("/fehlt"));
+    EXPECT_EQ(printing::MediumFolder(QStringLiteral("B:")), QString());
+}
+
 TEST_F(PrinterTypes, FindsTheConfiguredPortPrinter) {
     struct Case {
         bool slip;

@@ -120,5 +120,167 @@ TEST_F(SlipGeometry, AWindowsSlipPrinterCountsAs300Dpi) {
     EXPECT_FLOAT_EQ(printing::CurrentSlipScale().Inch180, 300.0f / 180.0f);
 }
 
+printing::SlipLayoutInput slip(int16_t country, bool online, bool hpLike) {
+    printing::SlipLayoutInput in;
+    in.country = country;
+    in.online = online;
+    in.hpLike = hpLike;
+    return in;
+}
+
+TEST_F(SlipGeometry, LayoutSelectionPerCountryAndMode) {
+    struct Case {
+        int16_t country;
+        bool online;
+        int16_t layoutCountry;
+        float markPitch;
+        int16_t minWeeks;
+        bool lowerCase, linear, saarlandOnline;
+    };
+    const Case cases[] = {
+        {13, false, 1, 0.39f, 1, false, false, false},  // Sachsen paper: Baden-Württemberg's
+        {13, true, 13, 0.36f, 2, false, false, false},
+        {1, true, 1, 0.33f, 1, false, false, false},
+        {12, true, 15, 0.35f, 1, true, false, true},  // Saarland online: as Schleswig-Holstein
+        {12, false, 12, 0.2985f, 1, false, true, false},
+        {16, false, 16, 0.32f, 1, false, false, false},  // paper slips on their online layouts
+        {8, false, 8, 0.36f, 1, true, false, false},
+        {14, false, 14, 0.36f, 1, true, false, false},
+        {10, false, 10, 0.3f, 1, false, true, false},
+        {4, false, 4, 0.3f, 1, false, true, false},
+        {17, false, 17, 0.38f, 1, false, false, false},
+        {18, false, 18, 0.35f, 1, false, false, false},
+    };
+    const printing::SlipScale s = printing::SlipScaleFor(180);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.country << " online " << c.online);
+        const printing::SlipGeometry g =
+            printing::SelectSlipGeometry(slip(c.country, c.online, false), {}, s);
+        EXPECT_EQ(g.LayoutCountry, c.layoutCountry);
+        EXPECT_FLOAT_EQ(g.MarkPitch, c.markPitch);
+        EXPECT_EQ(g.MinWeeks, c.minWeeks);
+        EXPECT_EQ(g.LowerCaseMark, c.lowerCase);
+        EXPECT_EQ(g.LinearLayout, c.linear);
+        EXPECT_EQ(g.SaarlandOnlineMark, c.saarlandOnline);
+        if (c.linear) {
+            EXPECT_EQ(g.RowsPerField, 1);
+        }
+    }
+}
+
+TEST_F(SlipGeometry, SaarlandPaperMarkPitchByPrinterKind) {
+    for (const auto& [hpLike, pitch] : {std::pair{true, 0.3f}, std::pair{false, 0.2985f}}) {
+        const printing::SlipGeometry g =
+            printing::SelectSlipGeometry(slip(12, false, hpLike), {}, printing::SlipScaleFor(300));
+        EXPECT_FLOAT_EQ(g.MarkPitch, pitch) << hpLike;
+        EXPECT_FLOAT_EQ(g.FieldPitch, 1.9f);
+        EXPECT_EQ(g.MaxGames, 12);
+    }
+}
+
+TEST_F(SlipGeometry, FeedsOfLayoutsAtEachResolution) {
+    struct Case {
+        const char* name;
+        printing::SlipLayoutInput in;
+        int16_t dpi;
+        int16_t rowFeed, gridEnd, extraLottery, footer, afterFooter, blockGap;
+    };
+    printing::SlipLayoutInput bwOki = slip(1, false, false);
+    bwOki.oki395 = true;
+    printing::SlipLayoutInput hessenSystem = slip(7, true, true);
+    hessenSystem.system = true;
+    hessenSystem.normalGame = false;
+    const Case cases[] = {
+        {"Bayern HP", slip(2, false, true), 300, 50, 83, 17, 33, 53, 0},
+        {"Baden-Württemberg OKI395", bwOki, 216, 36, 0, 0, 84, 50, 0},
+        {"Österreich", slip(17, false, false), 216, 33, 0, 163, 0, 0, -2},
+        {"Bremen", slip(4, false, false), 180, 36, 34, 35, 18, 53, 0},
+        {"Hessen system HP", hessenSystem, 300, 48, 0, 265, 0, 0, 12},
+        {"Hessen normal", slip(7, true, false), 180, 29, 0, 105, 0, 0, 5},
+        {"Saarland paper", slip(12, false, false), 180, 35, 25, 6, 32, 38, 0},
+        {"Saarland paper HP", slip(12, false, true), 300, 59, 42, 10, 53, 63, 0},
+        {"Schleswig-Holstein online", slip(15, true, false), 180, 30, 0, 124, 0, 0, 2},
+        {"Saarland online", slip(12, true, false), 180, 30, 0, 116, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const printing::SlipScale s = printing::SlipScaleFor(c.dpi);
+        const printing::SlipGeometry g = printing::SelectSlipGeometry(c.in, {}, s);
+        const printing::SlipFeeds f = printing::SlipFeedsFor(g, s);
+        EXPECT_EQ(g.RowFeed, c.rowFeed);
+        EXPECT_EQ(f.GridEnd, c.gridEnd);
+        EXPECT_EQ(f.ExtraLottery, c.extraLottery);
+        EXPECT_EQ(f.Footer, c.footer);
+        EXPECT_EQ(f.AfterFooter, c.afterFooter);
+        EXPECT_EQ(f.BlockGap, c.blockGap);
+    }
+}
+
+TEST_F(SlipGeometry, BoxesSystemMarksAndKeptValues) {
+    const printing::SlipScale s = printing::SlipScaleFor(180);
+    printing::SlipGeometry previous;
+    previous.FooterX = 4.4f;
+    previous.DurationX = 2.2f;
+    // Hessen sets no footer: the previous slip's stays; Bayern sets its own.
+    EXPECT_FLOAT_EQ(printing::SelectSlipGeometry(slip(7, true, false), previous, s).FooterX, 4.4f);
+    EXPECT_FLOAT_EQ(printing::SelectSlipGeometry(slip(2, false, false), previous, s).FooterX, 3.35f);
+    EXPECT_FLOAT_EQ(printing::SelectSlipGeometry(slip(2, false, false), previous, s).DurationX, 2.2f);
+
+    // Baden-Württemberg paper: "ja" and "nein" at one x, on two lines.
+    const printing::SlipGeometry bw = printing::SelectSlipGeometry(slip(1, false, false), {}, s);
+    EXPECT_FLOAT_EQ(bw.Spiel77BoxX[0], bw.Spiel77BoxX[1]);
+    EXPECT_FLOAT_EQ(bw.Super6BoxX[0], 3.1f);
+
+    // Schweiz has no "nein" box for JOKER; 45 numbers take 8 rows.
+    printing::SlipLayoutInput swiss = slip(19, false, false);
+    swiss.numberRange = QStringLiteral("45");
+    swiss.lotto45 = true;
+    const printing::SlipGeometry ch = printing::SelectSlipGeometry(swiss, {}, s);
+    EXPECT_TRUE(ch.Spiel77NoBox);
+    EXPECT_FLOAT_EQ(ch.Spiel77BoxX[0], 4.1f);
+    EXPECT_EQ(ch.RowsPerField, 8);
+    EXPECT_EQ(ch.ColumnsPerRow, 6);
+    EXPECT_FLOAT_EQ(ch.DurationX, 3 * 2.05f + 0.35f);
+    EXPECT_FLOAT_EQ(ch.FieldDrift, 0.01f);
+
+    // The system mark of the Hamburg group: k by fives, columns 1 and 4.
+    struct Mark {
+        int16_t index;
+        bool full;
+        int16_t row, column;
+    };
+    for (const Mark& m :
+         {Mark{5, false, 3, 4}, Mark{5, true, 7, 1}, Mark{3, false, 6, 1}, Mark{9, true, 6, 4}}) {
+        printing::SlipLayoutInput in = slip(8, false, false);
+        in.system = true;
+        in.normalGame = false;
+        in.fullSystem = m.full;
+        in.systemIndex = m.index;
+        const printing::SlipGeometry g = printing::SelectSlipGeometry(in, {}, s);
+        EXPECT_EQ(g.SystemMarkRow, m.row) << m.index << m.full;
+        EXPECT_EQ(g.SystemMarkColumn, m.column) << m.index << m.full;
+    }
+
+    // Brandenburg's normal "49" slip: a grid of the last digit by the tens.
+    printing::SlipLayoutInput bb = slip(5, false, false);
+    const printing::SlipGeometry g = printing::SelectSlipGeometry(bb, {}, s);
+    EXPECT_TRUE(g.BrandenburgGrid);
+    EXPECT_EQ(g.RowsPerField, 10);
+    EXPECT_EQ(g.ColumnsPerRow, 5);
+    bb.normalGame = false;
+    EXPECT_TRUE(printing::SelectSlipGeometry(bb, {}, s).LinearLayout);
+}
+
+TEST_F(SlipGeometry, ADamagedResolutionCountsAs180Dpi) {
+    for (int16_t dpi : {int16_t(0), int16_t(-300)}) {
+        const printing::SlipScale s = printing::SlipScaleFor(dpi);
+        EXPECT_FLOAT_EQ(s.Inch180, 1.0f);
+        // Bremen divides by it.
+        EXPECT_EQ(
+            printing::SlipFeedsFor(printing::SelectSlipGeometry(slip(4, false, false), {}, s), s).GridEnd,
+            34);
+    }
+}
+
 }  // namespace
 }  // namespace numaris::test

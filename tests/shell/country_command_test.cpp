@@ -8,6 +8,7 @@
 #include "core/slots.h"
 #include "core/state.h"
 #include "core/winpar.h"
+#include "printing/state.h"
 #include "runtime/record_file.h"
 #include "shell/menu_handlers.h"
 #include "shell/reset_all.h"
@@ -79,8 +80,11 @@ TEST_F(CountryCommand, OkChangesTheCountryInsideTheFrame) {
     // Whether the tool bar is laid out again is the country change's decision (tested with it).
     ASSERT_FALSE(conversionItems.empty());
     EXPECT_FALSE(conversionItems.back());
-    // The ticket store's country change, and the printer settings of the new country.
-    EXPECT_EQ(standInWorkers(), QStringList({"LoadPrinterSettings"}));
+    // The printer settings of the new country: the record's empty port printers, the first rows.
+    EXPECT_TRUE(standInWorkers().isEmpty());
+    EXPECT_EQ(printing::state().SlipPrinterDisplayName, "EPSON LQ");
+    EXPECT_EQ(printing::state().ListPrinterDisplayName, "EPSON LX400");
+    EXPECT_EQ(printing::state().ListInitCode, "");
     EXPECT_EQ(state().OutputWindowDepth, 0);
     EXPECT_EQ(state().CommandId, 0);
 }

@@ -196,6 +196,8 @@ class FakePrinters : public platform::Printers {
     QString location(const QString& name) const override { return details_.value(name).second; }
     QList<int> paperBins(const QString& name) const override { return bins_.value(name); }
     void setPaperBins(const QString& name, const QList<int>& bins) { bins_.insert(name, bins); }
+    bool printsLandscape(const QString& name) const override { return !portraitOnly_.contains(name); }
+    void setPortraitOnly(const QString& name) { portraitOnly_.insert(name); }
     void setDetails(const QString& name, const QString& makeAndModel, const QString& location) {
         details_.insert(name, {makeAndModel, location});
     }
@@ -211,6 +213,7 @@ class FakePrinters : public platform::Printers {
 
   private:
     QStringList names_;
+    QSet<QString> portraitOnly_;
     QHash<QString, std::pair<QString, QString>> details_;
     QHash<QString, QList<int>> bins_;
     std::vector<Job> jobs_;

@@ -642,6 +642,12 @@ void MainWindow::MenuStateChanged() {
         a->setEnabled(st.enabled);
         if (st.captionSet) a->setText(st.caption);
     }
+    // The print button shows what the print commands do: print or export the slips.
+    const QStyle::StandardPixmap print = menuState().PrintPictureExport
+                                             ? QStyle::SP_DriveFDIcon
+                                             : kLooks[static_cast<int>(ToolButton::Print)].icon;
+    if (QToolButton* b = buttons_[static_cast<size_t>(ToolButton::Print)])
+        b->setIcon(style()->standardIcon(print));
     const core::GameMenuState& g = core::gameMenus();
     for (size_t i = 0; i < ribbons_.size(); ++i) {
         QToolButton* r = ribbons_[i];

@@ -179,7 +179,8 @@ QByteArray Install::read(const QString& name) const {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-int Install::run(const std::function<void(shell::ui::MainWindow&)>& steps, int seconds) {
+int Install::run(const std::function<void(shell::ui::MainWindow&)>& steps, int seconds,
+                 const std::function<void()>& beforeStart) {
     app::ProgramOptions options;
     options.dataFolder = dataFolder();
     options.real.registryFile = dir_.filePath(QStringLiteral("config/registry.ini"));
@@ -188,6 +189,7 @@ int Install::run(const std::function<void(shell::ui::MainWindow&)>& steps, int s
     QDir().mkpath(options.real.runtimeFolder);
     acts().clear();
     anyWindow() = nullptr;
+    if (beforeStart) beforeStart();
     ModalWatch watch(seconds);
     QTimer start;
     start.setInterval(5);

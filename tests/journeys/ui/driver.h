@@ -31,7 +31,9 @@ class Install {
     // Starts the program and runs `steps` once the main window is shown; then ends the program
     // through its close button and returns the program's exit code. Every modal window still up
     // after `seconds` fails the journey and is closed, so a journey never hangs.
-    int run(const std::function<void(shell::ui::MainWindow&)>& steps, int seconds = 60);
+    // `beforeStart` queues what is to be done in the windows the start shows before the main window.
+    int run(const std::function<void(shell::ui::MainWindow&)>& steps, int seconds = 60,
+            const std::function<void()>& beforeStart = {});
 
   private:
     QTemporaryDir dir_;
