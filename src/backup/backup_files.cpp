@@ -9,6 +9,7 @@
 #include "core/utilities.h"
 #include "platform/platform.h"
 #include "platform/setting_keys.h"
+#include "printing/printer_types.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/vb.h"
@@ -176,18 +177,8 @@ int64_t RoundToAllocUnit(int64_t size, int64_t allocUnitSize) {
 }
 
 QString mediumFolder(int letter) {
-    const platform::Settings* s = platform::get().settings;
-    QString value =
-        s ? s->value(letter == 0 ? platform::keys::MediaA : platform::keys::MediaB).toString() : QString();
-    value = value.trimmed();
-    if (value.isEmpty()) {
-        if (letter != 0) return QString();
-        value = kDefaultMediumA;
-    }
-    value.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (QDir::isAbsolutePath(value)) return QDir::cleanPath(value);
-    const QString inside = rt::resolvePath(value);
-    return inside.isEmpty() ? QDir(rt::dataFolder()).filePath(kDefaultMediumA) : QDir::cleanPath(inside);
+    // A set "B" that is missing is still listed: the folder dialog tells it as a drive not ready.
+    return printing::MediumFolder(letter == 0 ? QStringLiteral("A:") : QStringLiteral("B:"), false);
 }
 
 QString withSlash(const QString& folder) {

@@ -76,10 +76,9 @@ QList<SelectedFile> SelectBackupFiles(const QString& source, int32_t highestTick
 // The size rounded up to a multiple of the allocation unit (0 stays 0).
 int64_t RoundToAllocUnit(int64_t size, int64_t allocUnitSize);
 
-// The folder of medium "A" (letter 0) or "B" (1) from the settings, absolute; empty for an unset
-// "B". Relative settings lie in the data folder; "A" defaults to a folder there.
+// The folder of medium "A" (letter 0) or "B" (1), as the printing's media give it: absolute; empty
+// for an unset "B".
 QString mediumFolder(int letter);
-inline const QString kDefaultMediumA = QStringLiteral("MEDIUM_A");
 
 // A folder path with a trailing "/".
 QString withSlash(const QString& folder);

@@ -61,15 +61,28 @@ QString printerLocation(const QString& name) {
 
 }  // namespace
 
-QString MediumFolder(const QString& drive) {
+QString MediumFolder(const QString& drive, bool onlyExisting) {
     const platform::Settings* settings = platform::installed() ? platform::get().settings : nullptr;
     const bool second = drive.startsWith(QLatin1Char('B'), Qt::CaseInsensitive);
-    const QString set =
-        settings ? settings->value(second ? platform::keys::MediaB : platform::keys::MediaA).toString()
-                 : QString();
-    const QDir data(rt::dataFolder());
-    if (second) return !set.isEmpty() && QDir(data.filePath(set)).exists() ? data.filePath(set) : QString();
-    return data.filePath(set.isEmpty() ? QStringLiteral("MEDIUM_A") : set);
+    QString set = settings
+                      ? settings->value(second ? platform::keys::MediaB : platform::keys::MediaA).toString()
+                      : QString();
+    set = set.trimmed();
+    const QString fallback = QDir(rt::dataFolder()).filePath(QStringLiteral("MEDIUM_A"));
+    if (set.isEmpty()) return second ? QString() : fallback;
+    set.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString folder;
+    if (QDir::isAbsolutePath(set)) {
+        folder = QDir::cleanPath(set);
+    } else {
+        // Relative settings lie in the data folder, found there whatever their case; one that would
+        // leave it counts as unset.
+        const QString inside = rt::resolvePath(set);
+        if (inside.isEmpty()) return second ? QString() : fallback;
+        folder = QDir::cleanPath(inside);
+    }
+    if (second && onlyExisting) return QDir(folder).exists() ? folder : QString();
+    return folder;
 }
 
 QString WindowsPrinterCode(const QString& name) {

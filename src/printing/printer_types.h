@@ -48,8 +48,9 @@ bool TestPaperBins(const QString& printerName);
 
 // The folder that stands for an export medium ("A:" or "B:"), as the slip export, the bank file and
 // the backup use it: the setting Media/A (default the folder MEDIUM_A in the data folder) or Media/B
-// (empty when it is not set or its folder does not exist); a relative setting lies in the data folder.
-QString MediumFolder(const QString& drive);
+// (empty when it is not set or, with onlyExisting, its folder does not exist); a relative setting
+// lies in the data folder.
+QString MediumFolder(const QString& drive, bool onlyExisting = true);
 
 // Whether the configured slip printer is an export entry (its code contains ExportTargetName); sets
 // SlipPrinterIsPrinter and ExportTargetPath, and when the export state changes from SlipExportMode,
