@@ -193,6 +193,12 @@ bool quantitativePool() {
 
 }  // namespace
 
+int RandomPoolPosition(int count) {
+    const double r = platform::get().random->next();
+    // Uniform over 1..count; a value rounding up to 1.0 still stays inside.
+    return std::clamp(1 + static_cast<int>(r * count), 1, std::max(count, 1));
+}
+
 int16_t NeededNumbersFor(int16_t rowWidth) {
     return rt::CInt(rowWidth * 1.5);
 }
@@ -334,9 +340,7 @@ class Generation {
 };
 
 int Generation::randomIndex(int count) {
-    const double r = platform::get().random->next();
-    // Uniform over 1..count; a value rounding up to 1.0 still stays inside.
-    return std::clamp(1 + static_cast<int>(r * count), 1, std::max(count, 1));
+    return RandomPoolPosition(count);
 }
 
 void Generation::run() {

@@ -27,6 +27,9 @@ int32_t GetHistoryPosition();
 // PoolCount) ascending, PoolRestricted. Leaves CurrentRow alone.
 void BuildNumberPool();
 
+// A pool position 1..count drawn uniformly from the platform's random generator.
+int RandomPoolPosition(int count);
+
 // RowWidth x 1.5, halves to even.
 int16_t NeededNumbersFor(int16_t rowWidth);
 
