@@ -436,18 +436,23 @@ void HistoricalTest::end() {
 void HistoricalTest::run() {
     setUp();
     const auto& masks = d.DrawMasks;
+    const int mainNumbers = std::clamp<int>(c.NumbersPerGame, 1, 49);
     bool done = false;
     bool printed = false;
     for (int32_t drawNo = std::max(firstDraw_, 1); drawNo <= lastDraw_ && !done; ++drawNo) {
         if (size_t(drawNo) > masks.size()) break;
         const draws::DrawMask& draw = masks[size_t(drawNo - 1)];
-        if (draw.Numbers == 0) continue;
+        // A draw with a number outside the game (or one twice) is as missing as an empty one.
+        if (std::popcount(draw.Numbers) < mainNumbers) continue;
         if (drawNo == eraStart_) {
             SetWeekFromIndex(drawNo);
+            const bool before = sh.NewRulesEra;
             core::SetRulesForDrawWeek(0);
             SetWinClassCount();
             GetWinClassRange(classLast_, payoutBase_, classTop_, oldRules_, ruleFlag_);
             core::ApplyMinimumStake(c.GamePrice);
+            // The wins booked under the older classes move to the newer ones, so the totals stay one scale.
+            if (!before && sh.NewRulesEra) draws::ShiftClassCounts(d.Run.ClassWinCounts);
         }
         sh.TicketAboveThreshold = false;
         sh.WeekHasWin = false;

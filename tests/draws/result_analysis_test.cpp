@@ -25,6 +25,7 @@
 #include "draws/history_test_setup.h"
 #include "draws/shipped_history.h"
 #include "draws/state.h"
+#include "generation/historical_test.h"
 #include "generation/standins.h"
 #include "generation/ticket_week_record.h"
 #include "platform/recording_surface.h"
@@ -579,7 +580,7 @@ TEST_F(ResultAnalysis, HypotheticalCheckCountsTheHistoryAndShowsNoAmounts) {
         expectOverview(masks ? &byMasks : &byWeeks);
         shell::standInLog().clear();
         shell::BeginMenuCommand(QStringLiteral("GenerateSub"), 0);
-        draws::RunHypotheticalCheck();
+        generation::RunHistoricalWinCheck(-1);
         shell::EndMenuCommand();
         // Week by week each week's rows go through the evaluation; by masks none does.
         const auto evaluations =
@@ -615,7 +616,7 @@ TEST_F(ResultAnalysis, TheThresholdKeineRunsTheHypotheticalCheckAsTheWinAnalysis
     QStringList overview;
     expectOverview(&overview);
     shell::BeginMenuCommand(QStringLiteral("GenerateSub"), 0);
-    draws::RunHypotheticalCheck();
+    generation::RunHistoricalWinCheck(-1);
     shell::EndMenuCommand();
     EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(seen().join(u'\n'));
     for (const auto& p : tp.interaction().asked()) EXPECT_NE(p.kind, PromptKind::PageWait);

@@ -378,7 +378,8 @@ TEST_F(Generation, APoolOfNeededNumbersGeneratesOneFewerIsRefused) {
         EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
         if (size == 9) {
             EXPECT_EQ(core::state().ContinueFlag, -1);
-            for (int16_t n : row(1)) EXPECT_TRUE(std::count(pool().begin(), pool().end(), n)) << n;
+            const std::vector<int16_t> p = pool();
+            for (int16_t n : row(1)) EXPECT_TRUE(std::count(p.begin(), p.end(), n)) << n;
         } else {
             EXPECT_EQ(core::state().ContinueFlag, 0);
             EXPECT_EQ(
