@@ -523,3 +523,50 @@ TEST_F(AttemptLimit, FilterBearbeitenRunsThePassAgainAfterTheSettingsAreConfirme
 
 }  // namespace
 }  // namespace numaris::test
+
+namespace numaris::test {
+namespace {
+
+TEST_F(Generation, BadInputEndsWithTheMessagesNeverInALoop) {
+    struct Case {
+        const char* name;
+        int16_t games, width, lastDrawn;  // lastDrawn 0: no quantitative filter
+        const char* message;              // nullptr: none
+        int generated;
+    };
+    const Case cases[] = {
+        {"no games", 0, 6, 0, nullptr, 0},
+        {"fourteen games", 14, 6, 0, nullptr, 14},
+        {"an empty pool", 1, 6, -1, "Es sind zu wenig Zahlen (0)", 0},
+        {"a row wider than the pool", 1, 10, 12, "Es werden dazu 15 Zahlen", 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto& c = core::state();
+        auto& f = statistics::filterState();
+        c.TicketRows.assign(50, {});
+        c.GamesPerTicket = k.games;
+        c.NumbersPerTip = c.RowWidth = k.width;
+        f.QuantitativeFiltersOn = f.FilterLastDrawn = k.lastDrawn != 0;
+        f.FilterLastDrawnCount = int16_t(std::max<int16_t>(k.lastDrawn, 0));
+        QStringList lines;
+        if (k.message)
+            tp.interaction().expect(PromptKind::Message, [&](const platform::Prompt& p) {
+                lines = p.lines;
+                return Reply{};
+            });
+        generate();
+        EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+        if (k.message) {
+            EXPECT_TRUE(lines.join('|').contains(QString::fromUtf8(k.message)))
+                << lines.join('|').toStdString();
+        }
+        std::set<Row> rows;
+        for (int g = 1; g <= 14; ++g)
+            if (row(g) != Row(6, 0)) rows.insert(row(g));
+        EXPECT_EQ(int(rows.size()), k.generated);
+    }
+}
+
+}  // namespace
+}  // namespace numaris::test
