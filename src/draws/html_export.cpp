@@ -16,7 +16,9 @@
 #include "draws/evaluation_listings.h"
 #include "draws/history_files.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/historical_test.h"
+#include "generation/state.h"
+#include "generation/tip_generation.h"
 #include "platform/platform.h"
 #include "platform/setting_keys.h"
 #include "printing/standins.h"
@@ -170,7 +172,11 @@ void PageBuilder::nextDraw() {
     printing::FormatTipHeader(header, 3);
     replace(placeholder("ZIEHUNG"), htmlText(header));
     int32_t corrections = 0;
+    // The random tips of the page are drawn without any filter, whoever runs the export.
+    const bool exporting = sh.HtmlExportCommand;
+    sh.HtmlExportCommand = true;
     generation::GenerateTipRows(corrections, 0);
+    sh.HtmlExportCommand = exporting;
     QByteArray tips = "<PRE>";
     for (int n = 1; n <= std::clamp<int>(c.GamesPerTicket, 0, 14); ++n) {
         QString rowText;

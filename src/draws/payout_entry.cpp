@@ -12,7 +12,7 @@
 #include "draws/spiral_form.h"
 #include "draws/state.h"
 #include "draws/week_records.h"
-#include "generation/standins.h"
+#include "generation/historical_test.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"

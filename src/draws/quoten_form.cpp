@@ -14,7 +14,7 @@
 #include "draws/lottery_payouts.h"
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
-#include "generation/standins.h"
+#include "generation/historical_test.h"
 #include "platform/platform.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"

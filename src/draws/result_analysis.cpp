@@ -1330,51 +1330,6 @@ void RunResultAnalysis() {
     Run().run();
 }
 
-void RunHypotheticalCheck() {
-    core::State& c = core::state();
-    shell::State& sh = shell::state();
-    const int16_t id = sh.CommandId;
-    const QString title = sh.CommandTitle;
-    const bool hypothetical = sh.HypotheticalEvaluation, analysis = sh.AnalysisMode,
-               winning = sh.WinningGamesOnly, generate = sh.GenerateMode, printer = sh.PrinterRequested;
-    sh.HypotheticalEvaluation = true;
-    sh.AnalysisMode = true;
-    sh.CommandId = 4022;
-    sh.WinningGamesOnly = true;
-    sh.GenerateMode = false;
-    sh.PrinterRequested = false;
-    core::GetHypoWinTitle();
-    RunResultAnalysis();
-    const int16_t flag = c.ContinueFlag;
-    sh.CommandId = id;
-    shell::SetFunctionFlags();
-    sh.CommandTitle = title;
-    sh.HypotheticalEvaluation = hypothetical;
-    sh.AnalysisMode = analysis;
-    sh.WinningGamesOnly = winning;
-    sh.GenerateMode = generate;
-    sh.PrinterRequested = printer;
-    c.ContinueFlag = flag;
-}
-
-void ListExistingGames(int32_t weekIndex, bool withSystems) {
-    core::State& c = core::state();
-    shell::State& sh = shell::state();
-    const int16_t id = sh.CommandId;
-    const int16_t answer = c.ExtraAnswer;
-    sh.CommandId = 4011;
-    shell::SetFunctionFlags();
-    sh.GeneratedListMode = true;
-    c.ExtraAnswer = withSystems ? -1 : 0;
-    generation::serviceState().TicketWeekIndex = weekIndex;
-    RunResultAnalysis();
-    const int16_t flag = c.ContinueFlag;
-    c.ExtraAnswer = answer;
-    sh.CommandId = id;
-    shell::SetFunctionFlags();
-    c.ContinueFlag = flag;
-}
-
 void SaveTicketCountry(bool processed, int32_t ticketNumber) {
     if (!core::state().TicketStateMode) return;
     tickets::TicketNameRecord& r = tickets::state().CurrentTicketRecord;

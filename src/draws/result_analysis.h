@@ -14,13 +14,6 @@ enum class StepEnd { NextWeek, EndGameType, EndRun };
 // CommandTitle and the flags itself) and PrepareEvaluation, and closes the output level afterwards.
 void RunResultAnalysis();
 
-// The ticket run's hypothetical win check of the rows in memory: command 4022 against the draw
-// history, no amounts; CommandId, the flags and the title are put back afterwards.
-void RunHypotheticalCheck();
-// The ticket run's list of the games stored for the week `weekIndex` (command 4011 in the
-// existing-games mode); withSystems: the systems are listed too.
-void ListExistingGames(int32_t weekIndex, bool withSystems);
-
 // In the ticket-state mode, after the game forms of a ticket: a ticket record without a country
 // gets marker 12345 and CountryNumber when processed (else country 0) and is saved.
 void SaveTicketCountry(bool processed, int32_t ticketNumber);

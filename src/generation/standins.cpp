@@ -195,38 +195,6 @@ void SetupWeekInput(int16_t asPeriod) {
     c.PeriodToText = QString::number(toWeek) + u'/' + core::recordYearText(toYear);
 }
 
-void SetWeekFromIndex(int32_t drawIndex) {
-    shell::recordStandInStep(QStringLiteral("SetWeekFromIndex"),
-                             static_cast<int16_t>(std::clamp(drawIndex, -32768, 32767)));
-    auto& c = core::state();
-    const auto& d = draws::serviceState();
-    const int32_t offset = std::max(drawIndex, 1) - 1;
-    const int32_t index = d.HisFirstIndex + (c.DoubleDrawGame ? offset / 2 : offset);
-    int32_t year = 0, week = 0;
-    core::weekOfIndex(index, d.HisFirstYear, year, week);
-    c.CurrentWeekNumber = static_cast<int16_t>(week);
-    c.CurrentWeekYear = static_cast<int16_t>(year);
-    c.CurrentWeekDigits = core::weekFieldText(week);
-    c.CurrentYearDigits = core::weekFieldText(year);
-    c.CurrentWeekText = QString::number(week) + u'/' + core::weekFieldText(year);
-    core::SetCurrentWeekChars();
-}
-
-void GetStakeEras(int32_t& classChange, int32_t& priceChange, rt::Currency& priceAfter) {
-    shell::recordStandInStep(QStringLiteral("GetStakeEras"));
-    const core::State& c = core::state();
-    const auto& d = draws::serviceState();
-    classChange = priceChange = 0;
-    priceAfter = rt::Currency{};
-    if (!c.GermanStateActive || c.AuswahlwetteGame) return;
-    auto drawNumber = [&](int32_t year, int32_t week) {
-        return core::GetAbsWeek(year, d.HisFirstYear, week) - d.HisFirstWeek + 1;
-    };
-    classChange = drawNumber(c.DoubleDrawGame ? 95 : 91, 49);
-    priceChange = drawNumber(81, 27);
-    priceAfter = c.DoubleDrawGame ? rt::Currency::fromRaw(6250) : rt::Currency::fromInt(1);
-}
-
 void LoadNumberGridForm() {
     shell::recordStandIn(QStringLiteral("VorzugsStandardZahlen"));
 }
@@ -501,34 +469,6 @@ void ReloadBlankoScheine(BlankoScheineSession& session) {
     if (!r.accepted) core::state().ContinueFlag = 0;
 }
 
-void GenerateTipRows(int16_t record, int16_t firstCall) {
-    (void)record;
-    (void)firstCall;
-    auto& c = core::state();
-    const auto& y = systems::state();
-    const int n = std::clamp<int>(c.HighestNumber, 1, 49);
-    const int k = std::clamp<int>(c.RowWidth, 1, n);
-    const int banks = std::clamp<int>(shell::state().BankNumberCount, 0, k);
-    std::array<bool, 50> used{};
-    std::fill(c.CurrentRow.begin(), c.CurrentRow.end(), int16_t(0));
-    int placed = 0;
-    for (int i = 1; i <= banks; ++i) {
-        const int v = y.BankNumbers[size_t(i)];
-        if (v >= 1 && v <= n && !used[size_t(v)]) {
-            used[size_t(v)] = true;
-            c.CurrentRow[size_t(++placed)] = int16_t(v);
-        }
-    }
-    auto& rng = *platform::get().random;
-    while (placed < k) {
-        const int v = int(rng.next() * n) + 1;
-        if (v < 1 || v > n || used[size_t(v)]) continue;
-        used[size_t(v)] = true;
-        c.CurrentRow[size_t(++placed)] = int16_t(v);
-    }
-    std::sort(c.CurrentRow.begin() + 1, c.CurrentRow.begin() + 1 + k);
-}
-
 void LoadVorzugsStandardZahlen() {
     shell::recordStandIn(QStringLiteral("LoadVorzugsStandardZahlen"));
     auto& g = serviceState();
@@ -697,21 +637,6 @@ void ShowResultMessage(int16_t position, int16_t lineCount) {
     core::state().RedrawMode = false;
 }
 
-void SetWinClassCount() {
-    shell::recordStandIn(QStringLiteral("SetWinClassCount"));
-    const auto& c = core::state();
-    auto& d = draws::serviceState();
-    const bool newer = shell::state().NewRulesEra;
-    if (c.GluecksspiraleGame)
-        d.PayoutClassCount = 9;
-    else if (c.PolandActive || c.EuroLottoActive || (c.SwitzerlandActive && c.AuswahlwetteGame && newer))
-        d.PayoutClassCount = static_cast<int16_t>(c.NumbersPerGame - 2);
-    else if (newer)
-        d.PayoutClassCount = c.AuswahlwetteGame ? 6 : 7;
-    else
-        d.PayoutClassCount = 5;
-}
-
 namespace {
 
 QVariantList gridDraw(const int16_t* numbers, float superzahl, int count) {
@@ -830,143 +755,6 @@ void EvalWeekWins(int16_t drawNo, int16_t flag, int16_t& printed, int16_t redraw
 void GetExtraLines(int16_t& extraHead, int16_t& count) {
     shell::recordStandInStep(QStringLiteral("GetExtraLines"), count);
     extraHead = 0;
-}
-
-}  // namespace numaris::generation
-
-namespace numaris::generation {
-
-void GetWinClassRange(int16_t& classLast, int16_t& payoutBase, int16_t& classTop, int16_t& oldRules,
-                      int16_t& /*ruleFlag*/) {
-    shell::recordStandInStep(QStringLiteral("GetWinClassRange"));
-    const auto& c = core::state();
-    auto& sh = shell::state();
-    const auto& d = draws::serviceState();
-    oldRules = sh.NewRulesEra ? 0 : -1;
-    sh.SuperzahlActive = sh.NewRulesEra && !c.AuswahlwetteGame;
-    classLast = static_cast<int16_t>(c.WinClassCount - 1);
-    payoutBase = static_cast<int16_t>(d.PayoutClassCount + 1);
-    classTop = static_cast<int16_t>(d.PayoutClassCount + c.MinWinningHits);
-}
-
-void SetAnalysisRange(int32_t& firstDraw, int32_t& lastDraw, int16_t& classLast, int16_t& payoutBase,
-                      int16_t& classTop, int16_t& oldRules, int16_t& ruleFlag) {
-    shell::recordStandInStep(QStringLiteral("SetAnalysisRange"));
-    auto& c = core::state();
-    const auto& sh = shell::state();
-    const auto& d = draws::serviceState();
-    // Draw numbers count from the first week of the draw cache.
-    firstDraw = sh.RunFirstIndex - d.HisFirstIndex + 1;
-    lastDraw = sh.RunLastIndex - d.HisFirstIndex + 1;
-    if (c.DoubleDrawGame) {
-        firstDraw = 2 * firstDraw - 1;
-        lastDraw = 2 * lastDraw;
-    }
-    int32_t year = 0, week = 0;
-    core::weekOfIndex(sh.RunFirstIndex, c.IndexBaseYear, year, week);
-    c.CurrentWeekYear = static_cast<int16_t>(year);
-    c.CurrentWeekNumber = static_cast<int16_t>(week);
-    core::SetRulesForDrawWeek(0);
-    SetWinClassCount();
-    GetWinClassRange(classLast, payoutBase, classTop, oldRules, ruleFlag);
-    core::ApplyMinimumStake(c.GamePrice);
-}
-
-namespace {
-
-// The preferred numbers from the draws before the tested week, as the back-test asks.
-void weeklyPreferredNumbers() {
-    auto& c = core::state();
-    auto& sh = shell::state();
-    auto& st = statistics::serviceState();
-    const auto& bt = statistics::backTestState();
-    const bool withZ = st.WithZusatzzahl;
-    const int16_t drawSize = st.DrawSize;
-    const int32_t first = sh.RunFirstIndex, last = sh.RunLastIndex, loop = sh.LoopIndex;
-    st.WithZusatzzahl = bt.SavedWithZusatzzahl;
-    st.DrawSize = bt.SavedDrawSize;
-    sh.RunFirstIndex = draws::serviceState().HisFirstIndex;
-    sh.RunLastIndex = loop - 1;
-    statistics::CalcWinExpectationRange(-1);
-    int pool = 0;
-    for (int i = 1; i <= std::min<int>(49, c.HighestNumber); ++i) pool += c.NumberPool[size_t(i)] != 0;
-    c.PoolRestricted = pool >= c.NumbersPerGame;
-    st.WithZusatzzahl = withZ;
-    st.DrawSize = drawSize;
-    sh.RunFirstIndex = first;
-    sh.RunLastIndex = last;
-    sh.LoopIndex = loop;
-}
-
-}  // namespace
-
-void GenerateTipRows(int32_t& corrections, int16_t useStatistics) {
-    shell::recordStandIn(QStringLiteral("GenerateTipRows"), useStatistics);
-    auto& c = core::state();
-    auto& sh = shell::state();
-    const auto& g = serviceState();
-    const auto& f = statistics::filterState();
-    if (sh.FilterTestMode && g.RecalcPreferredWeekly) weeklyPreferredNumbers();
-    if (c.TicketRows.size() < 50) c.TicketRows.resize(50);
-    const int games = std::clamp<int>(c.GamesPerTicket, 0, 14);
-    const int highest = std::clamp<int>(c.HighestNumber, 0, 49);
-    const int count = std::clamp<int>(c.NumbersPerGame, 0, highest);
-    platform::Random* random = platform::installed() ? platform::get().random : nullptr;
-    std::vector<int16_t> numbers;
-    for (int i = 1; i <= highest; ++i)
-        if (!c.PoolRestricted || !c.UsePreferredNumbers || c.NumberPool[size_t(i)] != 0)
-            numbers.push_back(int16_t(i));
-    if (int(numbers.size()) < count) {
-        numbers.clear();
-        for (int i = 1; i <= highest; ++i) numbers.push_back(int16_t(i));
-    }
-    const bool filtered = f.QualitativeFiltersOn && statistics::distributionState().IntervalTableLoaded;
-    if (filtered) {
-        const int16_t kept = c.NumbersPerGame;
-        c.NumbersPerGame = c.GameFormNumbers;
-        statistics::PrepareFilters(-1);
-        c.NumbersPerGame = kept;
-        if (c.ContinueFlag != -1) return;
-    }
-    constexpr int kTries = 1000;
-    for (int game = 1; game <= games; ++game) {
-        std::vector<int16_t> row;
-        for (int tries = 0;; ++tries) {
-            std::vector<int16_t> pool = numbers;
-            row.clear();
-            const int size = int(pool.size());
-            for (int i = 0; i < count; ++i) {
-                // A partial shuffle: the first `count` places are the drawn numbers.
-                const double r = random ? random->next() : 0.0;
-                const int span = size - i;
-                const int pick = i + std::clamp(int(r * span), 0, span - 1);
-                std::swap(pool[size_t(i)], pool[size_t(pick)]);
-                int16_t allowed = -1;
-                if (filtered && f.IntervalFilter && tries < kTries)
-                    statistics::IsIntervalCandidate(pool[size_t(i)], allowed);
-                if (!allowed) break;
-                row.push_back(pool[size_t(i)]);
-            }
-            if (int(row.size()) < count) {
-                ++corrections;
-                continue;
-            }
-            std::sort(row.begin(), row.end());
-            if (!filtered || tries >= kTries) break;
-            for (int p = 1; p <= count; ++p) c.CurrentRow[size_t(p)] = row[size_t(p - 1)];
-            int16_t rejected = 0;
-            statistics::CheckTipFilters(int16_t(count), rejected);
-            if (!rejected) break;
-            ++corrections;
-        }
-        for (int p = 1; p < 50; ++p)
-            c.TicketRows[size_t(p)][size_t(game)] = p <= count ? row[size_t(p - 1)] : int16_t(0);
-    }
-    if ((f.QualitativeFiltersOn && f.FilterStatisticsQualitative) ||
-        ((f.QuantitativeFiltersOn || f.FilterSameNumbers) && f.ShowQuantCorrections) || g.ShowFilterReport)
-        statistics::ReportFilterCorrections();
-    // Closing the report with Abbrechen is a user break.
-    if (c.ContinueFlag == 0) return;
 }
 
 }  // namespace numaris::generation

@@ -22,16 +22,6 @@ struct FormControls;
 
 namespace numaris::generation {
 
-// The week of history draw `drawIndex` (1 = the first draw of the history; two-draw games have two
-// draws a week) becomes the current week: CurrentWeekNumber, CurrentWeekYear, CurrentWeekText
-// ("ww/yy") and their digits. Stand-in until the generation subsystem: records its call as a step.
-void SetWeekFromIndex(int32_t drawIndex);
-// The stake eras of the history for the win-expectation pass: the draw number (1 = the history's
-// first week) of the win-class change (week 49 of 1991, of 1995 for two-draw games) and of the stake
-// change (week 27 of 1981), and the row stake after it (1.00, 0.625 for two-draw games); all 0
-// outside the German states and for the Auswahlwette. Stand-in: that much; records its call.
-void GetStakeEras(int32_t& classChange, int32_t& priceChange, rt::Currency& priceAfter);
-
 // Loads the draw-week and period dialog WeekInput without showing it.
 void LoadWeekInput();
 // Sets up and shows the week dialog WeekInput for the running command. Stand-in: only the period
@@ -148,11 +138,6 @@ struct BlankoScheineSession {
 // ContinueFlag. Records its call.
 void ReloadBlankoScheine(BlankoScheineSession& session);
 
-// One row into CurrentRow(1..RowWidth) under the filters, the bank numbers already placed kept.
-// Stand-in: the free places drawn at random from the numbers not yet in the row (the injectable
-// generator), no filter applied.
-void GenerateTipRows(int16_t record, int16_t firstCall);
-
 // The load handler of VorzugsStandardZahlen: sets it up from the mode flags and shows it modally.
 // The stand-in takes the game limit of the standard-game record, opens the number file of the scope
 // when none is open and shows the grid.
@@ -178,22 +163,6 @@ void OutputTicketBlock(int16_t& lineCount);
 // records its call, shows the question as a modal message titled CommandTitle at `position` and
 // clears RedrawMode; the output window is not paged meanwhile.
 void ShowResultMessage(int16_t position, int16_t lineCount);
-// PayoutClassCount of the current game and rule era: 9 for the Glücksspirale; NumbersPerGame - 2
-// for Polen, Euro-Lotto and the Swiss selection game of the newer era; otherwise in the newer era 6
-// for the selection game and 7 for Lotto, 5 before it.
-void SetWinClassCount();
-
-// The win-class values of the current rules: classLast = WinClassCount - 1, payoutBase =
-// PayoutClassCount + 1, classTop = PayoutClassCount + MinWinningHits, oldRules = -1 outside the
-// Superzahl era; SuperzahlActive follows the era. Stand-in until the back-test engine: ruleFlag and
-// the ticket rows are left alone; records its call as a step.
-void GetWinClassRange(int16_t& classLast, int16_t& payoutBase, int16_t& classTop, int16_t& oldRules,
-                      int16_t& ruleFlag);
-// The draw numbers of RunFirstIndex and RunLastIndex in the draw cache (two-draw games 2d - 1 and
-// 2d), the rules of the first week in force (current week, SetRulesForDrawWeek, SetWinClassCount,
-// GetWinClassRange, ApplyMinimumStake on GamePrice). Stand-in: that much; records its call as a step.
-void SetAnalysisRange(int32_t& firstDraw, int32_t& lastDraw, int16_t& classLast, int16_t& payoutBase,
-                      int16_t& classTop, int16_t& oldRules, int16_t& ruleFlag);
 
 // The number-grid dialog "VorzugsStandardZahlen" in draw-entry mode (DrawEvaluationMode): the
 // week's draws. Stand-in until the grid is built: it asks through the interaction seam with the
@@ -220,17 +189,5 @@ void CalcTicketWinAndStake();
 // Whether the extra head lines of a result block are printed (extraHead -1), adding 3 or 4 lines to
 // `count`. Stand-in: no extra head lines.
 void GetExtraLines(int16_t& extraHead, int16_t& count);
-
-// Fills the games of the current ticket (TicketRows, GamesPerTicket games) with random rows.
-// Stand-in until the generation engine is built: records its call and draws each game's
-// NumbersPerGame different numbers of 1..HighestNumber (of the preferred numbers while the pool is
-// restricted) from the platform's random generator, sorted. With the qualitative filters in force
-// (and the interval table loaded) PrepareFilters(-1) runs once per ticket, IsIntervalCandidate judges
-// every number drawn while the interval filter is on and CheckTipFilters every finished row, each
-// refusal one try of 1,000 per game (then the row is kept); corrections = the tries. After the ticket
-// ReportFilterCorrections as the settings or ShowFilterReport ask. In the back-test with
-// RecalcPreferredWeekly the preferred numbers come first from the draws before the tested week
-// (CalcWinExpectationRange(-1) with the saved DrawSize and WithZusatzzahl).
-void GenerateTipRows(int32_t& corrections, int16_t useStatistics);
 
 }  // namespace numaris::generation

@@ -1,11 +1,13 @@
 #pragma once
 // The state of tip generation and entry that other subsystems read: the week buffer of the current
 // ticket, the results of the week dialog and the run's flags.
+#include <QString>
 #include <array>
 #include <cstdint>
 
 #include "core/progress_text.h"
 #include "generation/ticket_week_record.h"
+#include "runtime/currency.h"
 
 namespace numaris::generation {
 
@@ -14,8 +16,33 @@ struct LotteryNumbers {
     int16_t FactorsMarker = 0, ThirdMarker = 0;
 };
 
+// The working state of the tip generation, kept between calls so that a caller passing a negative
+// correction count reuses the pool of the call before (the pool itself is core's NumberPool).
+struct GenerationState {
+    int16_t PoolCount = 0;       // numbers in NumberPool(1..PoolCount)
+    bool InteractiveRun = true;  // not a filter back-test
+    int16_t NeededNumbers = 0;   // RowWidth x 1.5, halves to even
+    int32_t Attempts = 0;        // rejected rows and numbers since the last reset
+    bool QualitativeFiltersActive = false;
+    // The slip test print generates without any filter.
+    bool TestPrintActive = false;
+    // The historical test of rows: the row tested was drawn before (reject it), the rows rejected
+    // in this run of generations, the hits of the current game and whether they are counted, and
+    // "&Ohne Rückfrage weiter", which holds until the program ends.
+    bool RowFoundInHistory = false;
+    int64_t DrawnRowRejections = 0;
+    int32_t DrawnRowRetries = 0;
+    bool CountDrawnRowRetries = true;
+    bool IgnoreDrawnRowLimit = false;
+    int32_t CorrectionCount = 0;
+    QString HistoryProgressText;
+    // The stake and win of the ticket in the draw just tested, in cents.
+    rt::Currency TicketTotalStake{}, TicketTotalWin{};
+};
+
 struct ServiceState {
     bool WeekInputLoaded = false;
+    GenerationState Generation{};
     // Generation and combination analysis leave out rows already drawn.
     bool ExcludeDrawnRows = false;
     // The buffer of the current ticket-week record.

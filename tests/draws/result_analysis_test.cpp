@@ -25,6 +25,7 @@
 #include "draws/history_test_setup.h"
 #include "draws/shipped_history.h"
 #include "draws/state.h"
+#include "generation/historical_test.h"
 #include "generation/standins.h"
 #include "generation/ticket_week_record.h"
 #include "platform/recording_surface.h"
@@ -579,7 +580,7 @@ TEST_F(ResultAnalysis, HypotheticalCheckCountsTheHistoryAndShowsNoAmounts) {
         expectOverview(masks ? &byMasks : &byWeeks);
         shell::standInLog().clear();
         shell::BeginMenuCommand(QStringLiteral("GenerateSub"), 0);
-        draws::RunHypotheticalCheck();
+        generation::RunHistoricalWinCheck(-1);
         shell::EndMenuCommand();
         // Week by week each week's rows go through the evaluation; by masks none does.
         const auto evaluations =
@@ -601,6 +602,83 @@ TEST_F(ResultAnalysis, HypotheticalCheckCountsTheHistoryAndShowsNoAmounts) {
     EXPECT_TRUE(text.contains(QStringLiteral("Gewinnsumme        = 0,00"))) << qPrintable(text);
 }
 
+// What the ticket run's win check changes for the result analysis comes back afterwards.
+TEST_F(ResultAnalysis, TheHistoricalWinCheckPutsBackWhatItChanged) {
+    writeTicket({40}, [](int16_t) { return 3; });
+    open();
+    for (int r = 0; r < 2; ++r) test::setRow(r + 1, {1 + r, 9, 16, 23, 30, 37});
+    auto& c = state();
+    auto& sh = shell::state();
+    auto& g = generation::serviceState();
+    c.GamesPerTicket = 2;
+    shell::BeginMenuCommand(QStringLiteral("GenerateSub"), 0);
+    struct Value {
+        const char* name;
+        std::function<QString()> read;
+    };
+    const std::vector<Value> values = {
+        {"GamesPerTicket", [&] { return QString::number(c.GamesPerTicket); }},
+        {"CommandId", [&] { return QString::number(sh.CommandId); }},
+        {"CommandTitle", [&] { return sh.CommandTitle; }},
+        {"CurrentWeek",
+         [&] {
+             return QStringLiteral("%1/%2 %3")
+                 .arg(c.CurrentWeekNumber)
+                 .arg(c.CurrentWeekYear)
+                 .arg(c.CurrentWeekText);
+         }},
+        {"RunRange", [&] { return QStringLiteral("%1..%2").arg(sh.RunFirstIndex).arg(sh.RunLastIndex); }},
+        {"HeadLines", [&] { return sh.HeadLines[1] + u'|' + sh.HeadLines[2]; }},
+        {"StakeFactor", [&] { return QString::number(sh.StakeFactor); }},
+        {"Buffer",
+         [&] {
+             const auto& b = g.CurrentTicketWeek;
+             return QStringLiteral("%1 %2 %3 %4")
+                 .arg(b.RunWeeks)
+                 .arg(b.StakeFactorMarker)
+                 .arg(b.StakeFactor)
+                 .arg(b.SystemNumber);
+         }},
+        {"TicketWeekIndex", [&] { return QString::number(g.TicketWeekIndex); }},
+        {"MultiTicketRun", [&] { return QString::number(sh.MultiTicketRun); }},
+        {"PrinterRequested", [&] { return QString::number(sh.PrinterRequested); }},
+        {"Lines",
+         [&] { return QStringLiteral("%1 %2 %3").arg(sh.OutputLine).arg(c.LineCount).arg(sh.CurrentLine); }},
+        {"ExtraLotteries",
+         [&] { return QStringLiteral("%1 %2").arg(c.PlayExtraLottery1).arg(c.PlayExtraLottery2); }},
+        {"FilledGames",
+         [&] { return QString::number(c.FilledGames[1]) + QString::number(c.FilledGames[2]); }},
+        {"Flags",
+         [&] {
+             return QStringLiteral("%1%2%3%4")
+                 .arg(sh.HypotheticalEvaluation)
+                 .arg(sh.AnalysisMode)
+                 .arg(sh.WinningGamesOnly)
+                 .arg(tickets::state().NoTicketRecord);
+         }},
+    };
+    sh.RunFirstIndex = 3;
+    sh.RunLastIndex = 7;
+    sh.HeadLines[1] = QStringLiteral("Kopf 1");
+    sh.HeadLines[2] = QStringLiteral("Kopf 2");
+    sh.StakeFactor = 3;
+    g.CurrentTicketWeek.RunWeeks = 5;
+    g.CurrentTicketWeek.StakeFactorMarker = 255;
+    g.CurrentTicketWeek.StakeFactor = 3;
+    g.TicketWeekIndex = 40;
+    c.FilledGames[1] = 1;
+    std::vector<QString> before;
+    for (const Value& v : values) before.push_back(v.read());
+    expectWeeks(QString(), QString());
+    expectOptions(false);
+    expectOverview();
+    generation::RunHistoricalWinCheck(-1);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(seen().join(u'\n'));
+    for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(values[i].read(), before[i]) << values[i].name;
+    EXPECT_EQ(c.ContinueFlag, -1);
+    shell::EndMenuCommand();
+}
+
 // The hypothetical check with "Gewinnauswertung anzeigen" ticked but the threshold "Keine" lists no
 // ticket block: it runs as the win analysis, with the brute-force classes in its summary.
 TEST_F(ResultAnalysis, TheThresholdKeineRunsTheHypotheticalCheckAsTheWinAnalysis) {
@@ -615,7 +693,7 @@ TEST_F(ResultAnalysis, TheThresholdKeineRunsTheHypotheticalCheckAsTheWinAnalysis
     QStringList overview;
     expectOverview(&overview);
     shell::BeginMenuCommand(QStringLiteral("GenerateSub"), 0);
-    draws::RunHypotheticalCheck();
+    generation::RunHistoricalWinCheck(-1);
     shell::EndMenuCommand();
     EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(seen().join(u'\n'));
     for (const auto& p : tp.interaction().asked()) EXPECT_NE(p.kind, PromptKind::PageWait);

@@ -4,6 +4,7 @@
 
 #include "core/state.h"
 #include "draws/state.h"
+#include "generation/historical_test.h"
 #include "runtime/record_file.h"
 #include "shell/output_form.h"
 #include "shell/state.h"

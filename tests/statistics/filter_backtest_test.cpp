@@ -8,6 +8,7 @@
 #include <QVariantMap>
 #include <numeric>
 #include <random>
+#include <set>
 
 #include "core/calendar.h"
 #include "core/game.h"
@@ -128,10 +129,24 @@ class FilterBackTest : public PrintFixture {
             return r;
         });
     }
-    static int generations() {
-        int n = 0;
-        for (const auto& call : shell::standInLog()) n += call.worker == QLatin1String("GenerateTipRows");
-        return n;
+    // The ticket of the last tested week: `games` rows of six different numbers of 1..49, ascending,
+    // no two alike, and no row beyond them.
+    static void expectGeneratedRows(int games) {
+        const auto& rows = core::state().TicketRows;
+        ASSERT_GE(rows.size(), 50u);
+        std::set<std::vector<int16_t>> seen;
+        for (int g = 1; g <= 14; ++g) {
+            std::vector<int16_t> row;
+            for (int p = 1; p <= 6; ++p) row.push_back(rows[size_t(p)][size_t(g)]);
+            if (g > games) {
+                EXPECT_EQ(row, std::vector<int16_t>(6, 0)) << "game " << g;
+                continue;
+            }
+            EXPECT_TRUE(std::is_sorted(row.begin(), row.end()) && row.front() >= 1 && row.back() <= 49 &&
+                        std::adjacent_find(row.begin(), row.end()) == row.end())
+                << "game " << g;
+            EXPECT_TRUE(seen.insert(row).second) << "game " << g << " repeats an earlier one";
+        }
     }
     static void run() { shell::RunMenuItem(QStringLiteral("GenerateSub"), 13); }
     QStringList runLines;
@@ -152,10 +167,8 @@ TEST_F(FilterBackTest, OneWeekGeneratesAndEvaluatesOneTicket) {
                                             QString::fromUtf8("&Filterwirkung für jede Woche anzeigen")}))
         << "no weekly preferred numbers without preferred numbers";
     EXPECT_EQ(statistics::backTestState().TestedWeeks, 1);
-    EXPECT_EQ(generations(), 1);
     // One game generated: the games field gave the ticket's size.
-    EXPECT_NE(core::state().TicketRows[1][1], 0);
-    EXPECT_EQ(core::state().TicketRows[1][2], 0);
+    expectGeneratedRows(1);
     // Golden for seed 5 over this history.
     EXPECT_EQ(overview,
               (QStringList{"Ergebnisse von 1 Ziehung analysiert", "       Es gab Keine Gewinne        ",
@@ -191,11 +204,13 @@ TEST_F(FilterBackTest, TheCorrectionReportUntilItIsSwitchedOff) {
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_FALSE(report.isEmpty());
     EXPECT_EQ(statistics::backTestState().TestedWeeks, 3);
-    EXPECT_EQ(generations(), 3);
+    expectGeneratedRows(2);
 }
 
 TEST_F(FilterBackTest, TheConsolidatedListGoesToThePrinter) {
     history();
+    // Generation seeds from the clock: this time gives a ticket that wins in the tested weeks.
+    tp.clock().advance(80);
     runDialog("9/26", "10/26", {true, false}, 2);
     QStringList overview;
     page();
