@@ -22,6 +22,7 @@
 #include "systems/choose_system.h"
 #include "systems/service_state.h"
 #include "tickets/service_state.h"
+#include "tickets/state.h"
 #include "tickets/tip_file.h"
 
 namespace numaris::shell {
@@ -314,7 +315,7 @@ void CloseOutputWindow(int16_t mode) {
     EndPrintJob(0);
     s.PrinterReady = true;
     c.GraphicViewFlag = c.GraphicDisplaySetting;
-    s.NoTicketRecord = false;
+    tickets::state().NoTicketRecord = false;
     s.GenerateMode = false;
     c.ControlsUpdating = false;
     s.ArrowNavigation = false;

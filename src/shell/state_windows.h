@@ -47,7 +47,6 @@ struct WindowState {
     core::TextLines HeadLines;  // the command's head lines 1..LineCount
 
     // Reset at the end of a command; kept here until their owners have their own state.
-    bool NoTicketRecord = false;    // ticket store
     bool PersonalDataFlag = false;  // syndicate accounting
     QString GuaranteeSystemName;    // lottery systems
     QString SavedTicketFolder;      // the ticket whose system files the command opened
