@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -65,6 +66,7 @@ TEST(Journey, TheStandardGamesCommandSaysThatTheTicketHasNoStandardGamesAndStore
             if (w.windowTitle() != QLatin1String("HINWEIS")) return false;
             if (text.contains(QStringLiteral("Standardspiele"))) {
                 asked = text;
+                journey::shot(w.grab().toImage(), "standard_games_notice.png");
                 click(w, QStringLiteral("Weiter"));
             } else {
                 click(w, QStringLiteral("Ok"));
