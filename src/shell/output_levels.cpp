@@ -436,7 +436,8 @@ void ScaleHeadControls(int16_t mode, double ratioX) {
     FormControls* f = s.OutputForm.get();
     if (!f) return;
     const FormControls& main = mainForm();
-    const bool own = mode != 0 || (main.width == kBaseWidth && f->width > main.width && s.LargeScreen);
+    const bool own =
+        mode != 0 || (main.width == kBaseWidth && f->width > main.width && core::state().LargeScreen);
     const FormControls& ref = own ? *f : main;
     const double ratio = own ? ratioX : 1.0;
     if (s.OutputWindowDepth == 0) f->HeadLine.width = f->width;

@@ -426,6 +426,29 @@ TEST(ResizeOutputWindow, ScalesTheHeadAndMovesTheArrowBox) {
     EXPECT_TRUE(skip);
 }
 
+TEST(ResizeOutputWindow, OnALargeScreenTheHeadPanelsScaleWithTheWindow) {
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large);
+        test::TestPlatform tp;
+        Instances inst;
+        state().MainFormLoaded = true;
+        core::state().LargeScreen = large;  // the screen is measured by the core
+        mainForm().width = 9600;            // the main window at its base width
+        openCommand("Ziehungsvergleich");
+        FormControls& f = *state().OutputForm;
+        const int32_t own = f.ScheinName.width;
+        f.width = 12000;
+        f.height = 9000;
+        double rx = 0, ry = 0;
+        bool skip = false;
+        ResizeOutputWindow(f, ry, rx, 0, skip);
+        if (large)
+            EXPECT_NEAR(f.ScheinName.width, own * 1.25, 15);
+        else
+            EXPECT_EQ(f.ScheinName.width, mainForm().ScheinName.width);
+    }
+}
+
 TEST(ResizeOutputWindow, RandomSizesNeverBreak) {
     test::TestPlatform tp;
     Instances inst;
