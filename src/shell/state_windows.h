@@ -59,7 +59,6 @@ struct WindowState {
     bool BoxesFromTop = false;
     bool GamesBlockShown = false;
     bool GridHitTestActive = false;
-    int16_t MaxTipsPerTicket = 0;
 
     // Head line and ticket head.
     QString TicketAddressLine;

@@ -245,6 +245,30 @@ TEST(OutputBoxes, HeightsFollowTheLinesAndTheRoomLeft) {
     EXPECT_EQ(state().HighestLoadedBox, 0);
 }
 
+TEST(OutputBoxes, TheGraphicPanelOfMoreThanTenGamesMovesUpInTheWideEvaluationLayout) {
+    // The game's tip limit decides, as the game selection sets it.
+    struct Case {
+        int16_t maxTips;
+        int32_t shift;
+    } cases[] = {{10, 0}, {12, 192}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.maxTips);
+        test::TestPlatform tp;
+        Instances inst;
+        windowWithRoom(3000);
+        core::state().LinearGridLayout = true;
+        core::state().MaxTipsPerTicket = k.maxTips;
+        state().DrawEvaluationMode = true;
+        state().WideLayout = true;
+        state().NewPageStarted = false;
+        const int32_t top = state().NextBoxTop;
+        bool restart = false;
+        SelectGraphicPanel(restart);
+        ASSERT_NE(state().OutputForm->boxAt(13), nullptr);
+        EXPECT_EQ(state().OutputForm->boxAt(13)->top, top - k.shift);
+    }
+}
+
 TEST(OutputBoxes, PageFullAndTheSecondPanel) {
     test::TestPlatform tp;
     Instances inst;
