@@ -110,6 +110,15 @@ RebuildHooks& rebuildHooks() {
 
 }  // namespace tickets
 
+namespace generation {
+
+PrintFormHooks& printFormHooks() {
+    static PrintFormHooks hooks;
+    return hooks;
+}
+
+}  // namespace generation
+
 void resetHooks() {
     shell::attachedView() = nullptr;
     shell::frameHooks() = shell::FrameHooks{};
@@ -123,6 +132,7 @@ void resetHooks() {
     core::messageHooks() = core::MessageHooks{};
     tickets::rebuildHooks() = tickets::RebuildHooks{};
     statistics::graphicsFormHooks() = statistics::GraphicsFormHooks{};
+    generation::printFormHooks() = generation::PrintFormHooks{};
 }
 
 }  // namespace numaris

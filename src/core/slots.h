@@ -223,6 +223,27 @@ RebuildHooks& rebuildHooks();
 
 }  // namespace numaris::tickets
 
+namespace numaris::generation {
+
+// The list printer's fonts and control codes, as a letter head uses them.
+struct LetterPrintStyle {
+    QString CondensedPitchCode, NormalPitchCode, BoldOnCode, BoldOffCode;
+    QString ListFontName = QStringLiteral("Courier New");
+    double ListFontSize = 10;
+    double ListSmallFontSize = 8.5;
+};
+
+// What tip generation needs of the slip printing (printing).
+struct PrintFormHooks {
+    // Loads the form Spiel77Print and unloads it again, so that its load handler runs.
+    std::function<void()> LoadSpiel77Print;
+    // The list printer's set-up; empty: the defaults above, no codes.
+    std::function<LetterPrintStyle()> LetterStyle;
+};
+PrintFormHooks& printFormHooks();
+
+}  // namespace numaris::generation
+
 namespace numaris {
 
 // Empties every slot above (the country services back to their stand-ins) and detaches the main

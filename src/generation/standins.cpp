@@ -11,6 +11,7 @@
 
 #include "core/calendar.h"
 #include "core/entry_field.h"
+#include "core/game.h"
 #include "core/messagebox.h"
 #include "core/notice.h"
 #include "core/prices.h"
@@ -26,6 +27,7 @@
 #include "shell/option_tables.h"
 #include "shell/output_device.h"
 #include "shell/output_form.h"
+#include "shell/output_levels.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/distribution.h"
@@ -210,10 +212,38 @@ void MarkDigitKeyDown(int16_t keyIndex) {
     core::input().FocusByMouse = keyIndex != 12 && keyIndex != 13;
 }
 
+namespace {
+
+// Command 2010 as the ticket menu runs it: the lock warning, the game chosen, the worker, the output
+// window closed.
+void runStandardGamesCommand() {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    if (c.ContinueFlag != -1) return;
+    CheckTicketInUse(-1, rt::flag(tickets::serviceState().TicketInUseByOther));
+    if (c.ContinueFlag == -1 && c.AnswerFlag == -1) {
+        sh.QuickSelectShowsSystems = true;
+        shell::PrepareEvaluation();
+        if (c.ContinueFlag == -1) {
+            core::SelectTipCountLimits();
+            StoreStandardGamesCommand();
+        }
+    }
+    shell::CloseOutputWindow(0);
+    sh.PrintJobEnding = false;
+}
+
+}  // namespace
+
 void RunTicketCommand(int16_t index) {
     // The print menu runs its generated and standard games through here as well.
     const bool print = shell::state().PrintCommandMode;
     shell::BeginMenuCommand(print ? QStringLiteral("DruckenSub") : QStringLiteral("GenerateSub"), index);
+    if (shell::state().CommandId == 2010) {
+        runStandardGamesCommand();
+        shell::EndMenuCommand();
+        return;
+    }
     shell::recordStandIn(QStringLiteral("RunTicketCommand"), index);
     // Not built yet: the person learns so instead of a command that silently does nothing.
     if (core::state().ContinueFlag == -1) core::ShowNotAvailable(shell::state().CommandTitle);
@@ -564,10 +594,6 @@ void ShowVorzugsStandardZahlen() {
 
 void UnloadVorzugsStandardZahlen() {
     serviceState().NumberGridLoaded = false;
-}
-
-void InitSpiel77Print() {
-    shell::recordStandIn(QStringLiteral("InitSpiel77Print"));
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "core/progress_text.h"
 #include "generation/progress_box.h"
 #include "generation/run_notices.h"
+#include "generation/run_services.h"
 #include "generation/state.h"
 #include "generation/ticket_week_record.h"
 #include "generation/week_records.h"
@@ -148,10 +149,6 @@ void LoadVorzugsStandardZahlen();
 // ContinueFlag unless a request was made.
 void ShowVorzugsStandardZahlen();
 void UnloadVorzugsStandardZahlen();
-
-// The modal choice of the extra lotteries of a print (Spiel77Print). Stand-in: records its call and
-// keeps ExtraLottery1Played and ExtraLottery2Played; ContinueFlag stays set.
-void InitSpiel77Print();
 
 // Draws the current ticket's games (TicketRows, GamesPerTicket games of NumbersPerTip numbers) as
 // its block; lineCount is the head-line count of the page check. Stand-in until the slip and list

@@ -85,6 +85,9 @@ struct ServiceState {
     bool StatusPanelsChanged = false;
     // The recommended Superzahl was shown in this run.
     bool SuperzahlHintShown = false;
+    // -1: the next switch to a ticket's stored system checks it even when its number is the one
+    // saved; the switch clears it.
+    int16_t ForceSystemCheck = 0;
 };
 ServiceState& serviceState();
 void resetServiceState();

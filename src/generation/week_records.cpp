@@ -26,7 +26,6 @@ constexpr int16_t kPlayedMarker = 12121;
 
 void setNoTicketRecord(bool none) {
     tickets::state().NoTicketRecord = none;
-    shell::state().NoTicketRecord = none;
 }
 
 StakeRecord stakeBuffer() {

@@ -77,6 +77,23 @@ void installSlots() {
         if (!state().SlipPrinterViaWindows) state().SlipUpsideDownOn = false;
     };
     core::countryServices().SetDefaultSlipOffsets = [] { SetDefaultSlipOffsets(); };
+    generation::printFormHooks().LoadSpiel77Print = [] { LoadSpiel77Print(); };
+    generation::printFormHooks().LetterStyle = [] {
+        const State& p = state();
+        generation::LetterPrintStyle style;
+        style.CondensedPitchCode = p.CondensedPitchCode;
+        style.NormalPitchCode = p.NormalPitchCode;
+        style.BoldOnCode = p.BoldOnCode;
+        style.BoldOffCode = p.BoldOffCode;
+        style.ListFontName = p.ListFontName;
+        style.ListFontSize = p.ListFontSize;
+        style.ListSmallFontSize = p.ListSmallFontSize;
+        return style;
+    };
+}
+
+void LoadSpiel77Print() {
+    shell::recordStandIn(QStringLiteral("Spiel77Print"));
 }
 
 GridLayout& gridLayout() {

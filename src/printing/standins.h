@@ -12,9 +12,14 @@ namespace numaris::printing {
 // The print menu and the printer set-up: each says that its function is not available yet.
 void DoPrintMenu(int16_t index);
 void ShowPrinterSetup(int16_t index);
-// Fills the printing's slots of the country change (core/slots.h): LoadPrinterSettings and
-// SetDefaultSlipOffsets.
+// Fills the printing's slots (core/slots.h): LoadPrinterSettings and the default slip offsets of the
+// country change, the form Spiel77Print and the list printer's letter style of tip generation.
 void installSlots();
+
+// The load handler of the extra-lottery print form Spiel77Print. Stand-in until slip printing builds
+// the form: records its load; ExtraLottery1Played and ExtraLottery2Played stay as they are and
+// ContinueFlag stays set.
+void LoadSpiel77Print();
 
 // The table of tips per hit class of the performance tables. Stand-in until the result listings
 // exist: TipsPerClass as a plain table (hits, with or without the Zusatzzahl, and the count), then

@@ -178,7 +178,7 @@ void SelectGraphicPanel(bool& restart) {
     s.OutputBoxIndex = 13;
     s.SidePanelUsed = true;
     if (c.LinearGridLayout && s.DrawEvaluationMode && s.WideLayout && !s.NewPageStarted &&
-        s.MaxTipsPerTicket > 10) {
+        c.MaxTipsPerTicket > 10) {
         restart = false;
         s.NextBoxTop -= static_cast<int32_t>(rt::RoundHalfEven(0.8 * s.LineHeight));
     }

@@ -22,6 +22,7 @@
 #include "systems/choose_system.h"
 #include "systems/service_state.h"
 #include "tickets/service_state.h"
+#include "tickets/state.h"
 #include "tickets/tip_file.h"
 
 namespace numaris::shell {
@@ -314,7 +315,7 @@ void CloseOutputWindow(int16_t mode) {
     EndPrintJob(0);
     s.PrinterReady = true;
     c.GraphicViewFlag = c.GraphicDisplaySetting;
-    s.NoTicketRecord = false;
+    tickets::state().NoTicketRecord = false;
     s.GenerateMode = false;
     c.ControlsUpdating = false;
     s.ArrowNavigation = false;
@@ -435,7 +436,8 @@ void ScaleHeadControls(int16_t mode, double ratioX) {
     FormControls* f = s.OutputForm.get();
     if (!f) return;
     const FormControls& main = mainForm();
-    const bool own = mode != 0 || (main.width == kBaseWidth && f->width > main.width && s.LargeScreen);
+    const bool own =
+        mode != 0 || (main.width == kBaseWidth && f->width > main.width && core::state().LargeScreen);
     const FormControls& ref = own ? *f : main;
     const double ratio = own ? ratioX : 1.0;
     if (s.OutputWindowDepth == 0) f->HeadLine.width = f->width;

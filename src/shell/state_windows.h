@@ -33,7 +33,6 @@ struct WindowState {
     int32_t PreviousFormWidth = 9600, PreviousFormHeight = 7200;
     int32_t OutputWindowLeft = 0, OutputWindowTop = 0;
     bool HighResolution = false;
-    bool LargeScreen = false;
 
     // Head and output area of the current window (twips).
     int32_t HeadLineTopOffset = 0;
@@ -47,7 +46,6 @@ struct WindowState {
     core::TextLines HeadLines;  // the command's head lines 1..LineCount
 
     // Reset at the end of a command; kept here until their owners have their own state.
-    bool NoTicketRecord = false;    // ticket store
     bool PersonalDataFlag = false;  // syndicate accounting
     QString GuaranteeSystemName;    // lottery systems
     QString SavedTicketFolder;      // the ticket whose system files the command opened
@@ -61,7 +59,6 @@ struct WindowState {
     bool BoxesFromTop = false;
     bool GamesBlockShown = false;
     bool GridHitTestActive = false;
-    int16_t MaxTipsPerTicket = 0;
 
     // Head line and ticket head.
     QString TicketAddressLine;

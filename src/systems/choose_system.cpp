@@ -26,6 +26,7 @@
 #include "systems/system_open.h"
 #include "systems/system_rows.h"
 #include "systems/win_table.h"
+#include "tickets/state.h"
 #include "tickets/ticket_texts.h"
 #include "tickets/tip_file.h"
 
@@ -40,7 +41,7 @@ void ChooseSystemFile(int16_t requireData) {
     auto& y = state();
     auto& sh = shell::state();
     y.SystemFileNo = kSystemFileNo;
-    sh.NoTicketRecord = false;
+    tickets::state().NoTicketRecord = false;
     const bool drawPresent = sh.DrawPresent;
     const bool withDialog = !(y.ManageSystemsMode || sh.SysParamFullDialog || y.SelectionAnalysis);
     const bool require = requireData != 0;
@@ -463,7 +464,7 @@ void LoadTicketSystems(int32_t& index, int32_t last) {
         generation::serviceState().CurrentTicketWeek.SystemNumber =
             y.SystemPlayFlag ? y.SystemNumberTable[size_t(std::clamp<int16_t>(c.SystemIndex, 0, 10))]
                              : int16_t(0);
-        sh.NoTicketRecord = false;
+        tickets::state().NoTicketRecord = false;
         y.FirstPrintGame = 1;
         y.LastPrintGame = int32_t(y.SystemRowCount);
         index = i + 1;

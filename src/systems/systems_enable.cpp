@@ -481,7 +481,7 @@ bool SystemsEnableController::processEntry(int index, bool& stop) {
     }
     if (c.PlayExtraLottery1 || c.PlayExtraLottery2) functions.push_back(3);
     y.SystemRowCount = y.DeclaredRowCount = y.FileRowCount;
-    sh.NoTicketRecord = false;
+    tickets::state().NoTicketRecord = false;
     SetSpielformSystem();
     if (y.SystemPlayFlag && c.SystemIndex > c.SystemCount) {
         c.MessageLines[1] = QStringLiteral("Diese Systemvariante wird im gewählten Land nicht unterstützt!");

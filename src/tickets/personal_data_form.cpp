@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "core/sysparam_form.h"
 #include "core/utilities.h"
+#include "generation/run_services.h"
 #include "generation/standins.h"
 #include "platform/interaction.h"
 #include "platform/platform.h"

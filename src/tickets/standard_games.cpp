@@ -11,6 +11,7 @@
 #include "core/state.h"
 #include "draws/lottery_evaluation.h"
 #include "draws/state.h"
+#include "generation/run_services.h"
 #include "generation/standins.h"
 #include "printing/standins.h"
 #include "shell/commands.h"

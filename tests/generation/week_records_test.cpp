@@ -115,7 +115,6 @@ TEST_F(WeekRecords, BaseWeekIsRecordThree) {
     EXPECT_EQ(fileBytes(tipPath).mid(2 * 320, 4), QByteArray(" 597"));
     read(97, 5);
     EXPECT_FALSE(tickets::state().NoTicketRecord);
-    EXPECT_FALSE(shell::state().NoTicketRecord);
     EXPECT_EQ(serviceState().CurrentTicketWeek.GameCount, 2);
 }
 

@@ -245,6 +245,30 @@ TEST(OutputBoxes, HeightsFollowTheLinesAndTheRoomLeft) {
     EXPECT_EQ(state().HighestLoadedBox, 0);
 }
 
+TEST(OutputBoxes, TheGraphicPanelOfMoreThanTenGamesMovesUpInTheWideEvaluationLayout) {
+    // The game's tip limit decides, as the game selection sets it.
+    struct Case {
+        int16_t maxTips;
+        int32_t shift;
+    } cases[] = {{10, 0}, {12, 192}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.maxTips);
+        test::TestPlatform tp;
+        Instances inst;
+        windowWithRoom(3000);
+        core::state().LinearGridLayout = true;
+        core::state().MaxTipsPerTicket = k.maxTips;
+        state().DrawEvaluationMode = true;
+        state().WideLayout = true;
+        state().NewPageStarted = false;
+        const int32_t top = state().NextBoxTop;
+        bool restart = false;
+        SelectGraphicPanel(restart);
+        ASSERT_NE(state().OutputForm->boxAt(13), nullptr);
+        EXPECT_EQ(state().OutputForm->boxAt(13)->top, top - k.shift);
+    }
+}
+
 TEST(OutputBoxes, PageFullAndTheSecondPanel) {
     test::TestPlatform tp;
     Instances inst;
@@ -424,6 +448,29 @@ TEST(ResizeOutputWindow, ScalesTheHeadAndMovesTheArrowBox) {
     state().MainFormLoaded = false;
     ResizeOutputWindow(mainForm(), ry, rx, -1, skip);
     EXPECT_TRUE(skip);
+}
+
+TEST(ResizeOutputWindow, OnALargeScreenTheHeadPanelsScaleWithTheWindow) {
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large);
+        test::TestPlatform tp;
+        Instances inst;
+        state().MainFormLoaded = true;
+        core::state().LargeScreen = large;  // the screen is measured by the core
+        mainForm().width = 9600;            // the main window at its base width
+        openCommand("Ziehungsvergleich");
+        FormControls& f = *state().OutputForm;
+        const int32_t own = f.ScheinName.width;
+        f.width = 12000;
+        f.height = 9000;
+        double rx = 0, ry = 0;
+        bool skip = false;
+        ResizeOutputWindow(f, ry, rx, 0, skip);
+        if (large)
+            EXPECT_NEAR(f.ScheinName.width, own * 1.25, 15);
+        else
+            EXPECT_EQ(f.ScheinName.width, mainForm().ScheinName.width);
+    }
 }
 
 TEST(ResizeOutputWindow, RandomSizesNeverBreak) {

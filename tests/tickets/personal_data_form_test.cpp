@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "core/state.h"
+#include "printing/standins.h"
 #include "runtime/code_page.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
@@ -129,8 +130,9 @@ TEST_F(DataForm, TheExtraLotteryChoiceIsStoredInTheTicket) {
     f.load();
     EXPECT_TRUE(f.layout.lotteryButton);
     QString titleDuring;
+    printing::installSlots();  // the print form is loaded through the printing's slot
     shell::standInHooks().WorkerRan = [&titleDuring](const QString& w) {
-        if (w == "InitSpiel77Print") titleDuring = shell::state().CommandTitle;
+        if (w == "Spiel77Print") titleDuring = shell::state().CommandTitle;
     };
     shell::state().CommandTitle = QStringLiteral("Spielscheindaten ändern");
     f.lotteryClick();

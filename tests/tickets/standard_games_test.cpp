@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "generation/standins.h"
 #include "platform/recording_surface.h"
+#include "printing/standins.h"
 #include "runtime/record_file.h"
 #include "shell/navigation.h"
 #include "shell/standin_log.h"
@@ -145,12 +146,13 @@ TEST_F(StandardGames, TheExtraLotteryChangeCountsNoGamesAndSetsNoTitle) {
     EXPECT_EQ(found, -1);
     EXPECT_EQ(c.GamesPerTicket, 10);
     EXPECT_FALSE(c.PauseBeforeTicket);
-    EXPECT_FALSE(shell::standInWorkers().contains("InitSpiel77Print"));
+    printing::installSlots();  // the print form is loaded through the printing's slot
+    EXPECT_FALSE(shell::standInWorkers().contains("Spiel77Print"));
     // A print of generated games with standard games: the extra-lottery choice under its own title.
     sh.CommandId = 3001;
     QString titleDuring;
     shell::standInHooks().WorkerRan = [&](const QString& w) {
-        if (w == "InitSpiel77Print") titleDuring = sh.CommandTitle;
+        if (w == "Spiel77Print") titleDuring = sh.CommandTitle;
     };
     c.ExtraLotteryName = QStringLiteral("SPIEL 77");
     check();

@@ -454,6 +454,7 @@ void MainWindow::buildControls() {
     x->setStyleSheet(QStringLiteral("QTextEdit { background: #FFFFE0; color: black; }"));
     x->setMouseTracking(true);
     x->viewport()->setMouseTracking(true);
+    x->setObjectName(QStringLiteral("XPlain"));
     x->hide();
     xplain_ = x;
 
