@@ -26,6 +26,7 @@
 #include "draws/win_totals.h"
 #include "generation/standins.h"
 #include "printing/standins.h"
+#include "printing/tip_formats.h"
 #include "runtime/format.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"

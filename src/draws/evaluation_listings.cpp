@@ -18,6 +18,7 @@
 #include "platform/surface.h"
 #include "printing/standins.h"
 #include "printing/state.h"
+#include "printing/tip_formats.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/headline.h"

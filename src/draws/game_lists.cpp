@@ -15,6 +15,7 @@
 #include "generation/standins.h"
 #include "printing/standins.h"
 #include "printing/state.h"
+#include "printing/tip_formats.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/output_device.h"

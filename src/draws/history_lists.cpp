@@ -22,6 +22,7 @@
 #include "generation/standins.h"
 #include "printing/standins.h"
 #include "printing/state.h"
+#include "printing/tip_formats.h"
 #include "runtime/code_page.h"
 #include "runtime/format.h"
 #include "runtime/record_file.h"

@@ -15,6 +15,7 @@
 #include "generation/standins.h"
 #include "printing/standins.h"
 #include "printing/state.h"
+#include "printing/tip_formats.h"
 #include "runtime/format.h"
 #include "runtime/popcount_clones.h"
 #include "runtime/vb.h"

@@ -39,6 +39,12 @@ void RecordingSurface::line(double x1, double y1, double x2, double y2, const QC
     moveTo(x2, y2);
 }
 
+void RecordingSurface::circle(double x, double y, double r, const QColor& color, bool filled) {
+    LineRun run{x - r, y - r, x + r, y + r, color, true, filled, drawWidth()};
+    run.circle = true;
+    rec_->pages.back().lines.push_back(run);
+}
+
 void RecordingSurface::cls() {
     rec_->pages.back() = RecordedPage{};
     ++rec_->clsCount;

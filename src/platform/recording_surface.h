@@ -27,6 +27,7 @@ struct LineRun {
     bool box = false;
     bool filled = false;
     int width = 1;
+    bool circle = false;  // a circle in the square (x1, y1)-(x2, y2)
 };
 
 struct RecordedPage {
@@ -55,6 +56,7 @@ class RecordingSurface : public BasicSurface {
 
     void line(double x1, double y1, double x2, double y2, const QColor& color, bool box = false,
               bool filled = false) override;
+    void circle(double x, double y, double r, const QColor& color, bool filled) override;
     void cls() override;
     void newPage() override;
     void endDoc() override;

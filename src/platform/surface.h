@@ -24,6 +24,11 @@ class Surface {
     // Line from (x1, y1) to (x2, y2); with box a rectangle, filled when filled is set.
     virtual void line(double x1, double y1, double x2, double y2, const QColor& color, bool box = false,
                       bool filled = false) = 0;
+    // Circle around (x, y) with radius r (Circle of the picture boxes), filled in the colour when
+    // filled is set. Surfaces without curves draw the enclosing square.
+    virtual void circle(double x, double y, double r, const QColor& color, bool filled) {
+        line(x - r, y - r, x + r, y + r, color, true, filled);
+    }
     virtual void cls() = 0;
     virtual double textWidth(const QString& text) const = 0;
     virtual double textHeight(const QString& text = QStringLiteral("X")) const = 0;

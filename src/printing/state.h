@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "printing/slip_geometry.h"
+#include "printing/state_listings.h"
 
 namespace numaris::printing {
 
@@ -97,6 +98,8 @@ struct State {
     QString TipHeaderText;
     int16_t TipOutputLines = 0;
     int16_t WinSummaryLines = 0;
+    // The tip and result listings.
+    ListingState Listing;
 
     void reset();
 };

@@ -4,7 +4,7 @@
 #include "core/state.h"
 #include "core/utilities.h"
 #include "platform/platform.h"
-#include "printing/standins.h"
+#include "printing/grid_marks.h"
 #include "shell/control_texts.h"
 #include "shell/navigation.h"
 #include "shell/output_levels.h"

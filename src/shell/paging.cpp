@@ -7,7 +7,7 @@
 #include "core/listing_titles.h"
 #include "core/state.h"
 #include "platform/platform.h"
-#include "printing/standins.h"
+#include "printing/grid_marks.h"
 #include "printing/state.h"
 #include "runtime/vb.h"
 #include "shell/headline.h"

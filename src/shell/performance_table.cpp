@@ -10,8 +10,8 @@
 #include "draws/compare_options.h"
 #include "draws/sysg77_form.h"
 #include "draws/win_classes.h"
-#include "printing/standins.h"
 #include "printing/state.h"
+#include "printing/tip_listing.h"
 #include "runtime/combinations.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
@@ -247,7 +247,7 @@ void ListFullSystemPerformance() {
             int16_t withHeads = -1;
             CheckNewPage(line, s.HeadLines, heads, withHeads);
             if (!go()) break;
-            printing::ShowGluecksspiraleResult(s.DrawEvaluationMode ? -1 : 0, 0);
+            printing::ShowTipsNumeric(s.DrawEvaluationMode, false);
             if (!go()) break;
 
             // The text block: after an empty line on the printer, 9 lines above the box's bottom on

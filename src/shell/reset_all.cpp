@@ -15,6 +15,7 @@
 #include "generation/standins.h"
 #include "printing/standins.h"
 #include "printing/state.h"
+#include "printing/tip_formats.h"
 #include "runtime/record_file.h"
 #include "shell/command_map.h"
 #include "shell/game_choice.h"

@@ -7,7 +7,7 @@
 #include "core/lines.h"
 #include "core/messagebox.h"
 #include "core/state.h"
-#include "printing/standins.h"
+#include "printing/grid_marks.h"
 #include "shell/control_texts.h"
 #include "shell/headline.h"
 #include "shell/main_window_controller.h"

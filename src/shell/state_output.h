@@ -40,6 +40,7 @@ struct OutputDeviceState {
     int16_t OutputColumnX = 0;
     bool BlinkRedraw = false;
     bool HeadLineAsText = false;  // SetHeadLine gives a text line on the screen too
+    bool GridOnScreen = false;    // a drawn number grid is shown in the screen output
 
     // Separator positions of box-drawn tables (1-based; element 0 unused).
     std::vector<int16_t> SeparatorPositions;

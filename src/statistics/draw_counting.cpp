@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "draws/state.h"
 #include "printing/standins.h"
+#include "printing/tip_formats.h"
 #include "shell/state.h"
 #include "statistics/analysis_state.h"
 #include "statistics/store.h"

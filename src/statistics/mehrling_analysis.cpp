@@ -13,6 +13,7 @@
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
 #include "printing/standins.h"
+#include "printing/tip_formats.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/page_header.h"

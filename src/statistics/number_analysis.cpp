@@ -17,6 +17,7 @@
 #include "generation/standins.h"
 #include "platform/platform.h"
 #include "printing/standins.h"
+#include "printing/tip_formats.h"
 #include "shell/headline.h"
 #include "shell/navigation.h"
 #include "shell/option_tables.h"

@@ -6,8 +6,8 @@
 
 #include "core/name_tables.h"
 #include "core/state.h"
-#include "printing/standins.h"
 #include "printing/state.h"
+#include "printing/tip_grids.h"
 #include "runtime/code_page.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"

@@ -18,6 +18,7 @@
 #include "generation/standins.h"
 #include "platform/platform.h"
 #include "printing/standins.h"
+#include "printing/tip_formats.h"
 #include "runtime/record_file.h"
 #include "shell/function_flags.h"
 #include "shell/headline.h"

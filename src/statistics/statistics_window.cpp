@@ -8,6 +8,7 @@
 #include "core/utilities.h"
 #include "platform/surface_metrics.h"
 #include "printing/standins.h"
+#include "printing/tip_formats.h"
 #include "runtime/vb.h"
 #include "shell/control_texts.h"
 #include "shell/headline.h"

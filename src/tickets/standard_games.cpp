@@ -14,6 +14,7 @@
 #include "generation/run_services.h"
 #include "generation/standins.h"
 #include "printing/standins.h"
+#include "printing/tip_formats.h"
 #include "shell/commands.h"
 #include "shell/function_flags.h"
 #include "shell/output_device.h"

@@ -17,6 +17,7 @@
 #include "printing/print_fixture.h"
 #include "printing/standins.h"
 #include "printing/state.h"
+#include "printing/tip_formats.h"
 #include "runtime/code_page.h"
 #include "shell/output_levels.h"
 #include "shell/print_job.h"

@@ -40,9 +40,9 @@ TEST_F(ReportHead, TwoDrawHeadKeepsDrawBUnderDrawA) {
     draws::BuildTicketHeader(0);
     auto& sh = shell::state();
     const auto& d = draws::serviceState();
-    EXPECT_TRUE(sh.HeadLines[2].contains(QStringLiteral(" (A):  Zahlen:  1, 2, 3")))
+    EXPECT_TRUE(sh.HeadLines[2].contains(QStringLiteral(" (A): Zahlen:  1, 2, 3")))
         << qPrintable(sh.HeadLines[2]);
-    EXPECT_TRUE(sh.HeadLines[3].contains(QStringLiteral(" (B):  Zahlen: 11,12")))
+    EXPECT_TRUE(sh.HeadLines[3].contains(QStringLiteral(" (B): Zahlen: 11,12")))
         << qPrintable(sh.HeadLines[3]);
     EXPECT_EQ(d.DrawHeadA, sh.HeadLines[2]);
     // Only the part from " (" stands, at the place it has in draw B's line.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QVariantList>
 #include <QVariantMap>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -389,8 +390,18 @@ QStringList boxLines(int index) {
     const auto& form = shell::state().OutputForm;
     const auto* box = form ? dynamic_cast<const platform::RecordingSurface*>(form->box(index)) : nullptr;
     QStringList lines;
-    if (box)
-        for (int pg = 0; pg < box->pageCount(); ++pg) lines << box->page(pg).textLines();
+    if (!box) return lines;
+    // A line the blink step draws again over itself is one line.
+    for (int pg = 0; pg < box->pageCount(); ++pg) {
+        platform::RecordedPage page;
+        for (const platform::TextRun& r : box->page(pg).runs) {
+            const bool again = std::any_of(
+                page.runs.begin(), page.runs.end(),
+                [&](const platform::TextRun& o) { return o.x == r.x && o.y == r.y && o.text == r.text; });
+            if (!again) page.runs.push_back(r);
+        }
+        lines << page.textLines();
+    }
     return lines;
 }
 

@@ -85,6 +85,8 @@ TEST(OutputWindowEvents, BoxMouseAndHoverTexts) {
     core::state().ResultMessageWait = true;
     OutputBox_MouseDown(*w.f, 11, 300, 720);
     EXPECT_TRUE(core::state().GridClickPending);
+    // No grid is drawn: the click lies outside of it.
+    EXPECT_EQ(w.f->StatusText.caption, "Gewählter Punkt außerhalb des Spielschein-Feldes!");
     state().StatusId = status_id::Locked;
     state().TempText = "Gesamtgewinne: 3";
     OutputBox_MouseUp(*w.f, 11);
@@ -105,7 +107,6 @@ TEST(OutputWindowEvents, BoxMouseAndHoverTexts) {
     state().DrawEvaluationMode = true;
     OutputBox_MouseMove(*w.f, 0);
     EXPECT_EQ(state().StatusId, 100);
-    EXPECT_EQ(standInWorkers(), QStringList{"HitTestGrid"});
     OutputBox_Click(*w.f, 1);
     OutputBox_DblClick(*w.f, 1);
     EXPECT_FALSE(state().ListLineChosen);  // no wait, no choice

@@ -178,9 +178,12 @@ class PerformanceTable : public PrintFixture {
     // A screen page: its text is kept, the wait ends.
     void page(QStringList* text = nullptr) {
         tp.interaction().expect(PromptKind::PageWait, [text](const platform::Prompt&) {
+            // The lines of every box: the table's rows stand in the listing's own panel.
             if (text) {
-                auto* box = dynamic_cast<platform::RecordingSurface*>(shell::state().OutputForm->box(0));
-                if (box) *text = box->page(box->pageCount() - 1).textLines();
+                text->clear();
+                for (const auto& b : shell::state().OutputForm->OutputBox)
+                    if (auto* box = dynamic_cast<platform::RecordingSurface*>(b.surface.get()))
+                        *text << box->page(box->pageCount() - 1).textLines();
             }
             core::state().WaitActive = false;
             return platform::Reply{0, {}, true};
@@ -221,6 +224,16 @@ TEST_F(PerformanceTable, ThroughTheStatistikMenuOnTheScreenAndPrinted) {
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     const QString screen = shown.join('\n');
     EXPECT_TRUE(screen.contains("Kein Treffer")) << screen.toStdString();
+    // The categories list their count and share; the two summary rows end the table.
+    auto rowOf = [](const QString& all, const QString& label) {
+        for (const QString& l : all.split('\n'))
+            if (l.contains(label)) return l.simplified();
+        return QString();
+    };
+    EXPECT_TRUE(rowOf(screen, "Kein Treffer: ").endsWith("83.241.808 96,9048220")) << screen.toStdString();
+    EXPECT_TRUE(rowOf(screen, "Gesamtreihen: ").endsWith("85.900.584 100,0000000")) << screen.toStdString();
+    EXPECT_TRUE(rowOf(screen, "Anzahl Richtige: ").contains("Anzahl Reihen Anteil (%)"))
+        << screen.toStdString();
     EXPECT_TRUE(screen.contains("6 aus 7 / 7 Spielreihen")) << screen.toStdString();
     EXPECT_TRUE(screen.contains("Insgesamt 85.900.584 mögliche Kombination(en) mit 7 aus 49 Zahlen."))
         << screen.toStdString();
@@ -234,6 +247,9 @@ TEST_F(PerformanceTable, ThroughTheStatistikMenuOnTheScreenAndPrinted) {
     const QString printed = rt::fromCp850(port());
     EXPECT_TRUE(printed.contains("Leistungstabelle Vollsystem '6 aus 7'")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("Kein Treffer"));
+    EXPECT_TRUE(
+        rowOf(printed, "Gesamtreihen: ").endsWith("85.900.584" + QString(QChar(0x2502)) + " 100,0000000"))
+        << printed.toStdString();
     EXPECT_TRUE(printed.contains("Die beiden rechten Spalten zeigen die Reihen"));
     // The game is as before.
     EXPECT_EQ(c.GameType, 1);

@@ -271,8 +271,12 @@ TEST(StartBlinkTimer, RunsAtTheBlinkRate) {
     StartBlinkTimer(true);
     ASSERT_NE(state().OutputForm->MyTimer, nullptr);
     EXPECT_TRUE(state().OutputForm->MyTimer->isActive());
+    // Each tick is one blink step: the phase turns.
+    const bool phase = state().BlinkPhase;
     page.tp.timers().advance(400);
-    EXPECT_TRUE(standInWorkers().contains("BlinkHitMarks"));
+    EXPECT_NE(state().BlinkPhase, phase);
+    page.tp.timers().advance(400);
+    EXPECT_EQ(state().BlinkPhase, phase);
     // The level's end stops it.
     const std::shared_ptr<FormControls> f = state().OutputForm;
     CloseOutputWindow(0);

@@ -29,6 +29,7 @@ class NumberPagesPrint : public PrintFixture {
         statistics::SortNumbersByStatistics();
         statistics::pagesState().StatisticsPageCount = 2;
         c.GraphicViewFlag = true;
+        shell::state().StatisticsDisplayMode = true;  // as the statistics display (5001) sets it
     }
     void print() {
         shell::State& s = shell::state();
@@ -75,11 +76,25 @@ TEST_F(NumberPagesPrint, GoldenBytesOfTheBarListingOnACharacterPrinter) {
         static_cast<int>(out.indexOf("H\x94"
                                      "chstwert: 9  (Zahl 2)\r\n"));
     ASSERT_GT(texts, out.indexOf("\f"));
+    // The grid of the numbers with the page's value in every cell, of box characters sent raw.
+    EXPECT_TRUE(out.mid(texts).contains("Tieftswert: 0  (Zahl 3)\r\n\r\n")) << out.toStdString();
     EXPECT_TRUE(
-        out.mid(texts).contains("Tieftswert: 0  (Zahl 3)\r\n\r\n       3     9   ---     9     5\r\n"));
+        out.mid(texts).contains(" 1 \xba"
+                                "3   \xb3"
+                                "9   \xb3"
+                                "--- \xb3"
+                                "9   \xb3"
+                                "5   \xba"))
+        << out.toStdString();
     EXPECT_TRUE(out.contains("(In der Reihenfolge der H\x84ufigkeit)"));
-    EXPECT_TRUE(out.contains("       2     4     5     1     3\r\n"));
-    EXPECT_EQ(shell::standInWorkers().count(QStringLiteral("ShowTipsGraphic")), 2);
+    EXPECT_TRUE(
+        out.contains(" 1 \xba"
+                     "2   \xb3"
+                     "4   \xb3"
+                     "5   \xb3"
+                     "1   \xb3"
+                     "3   \xba"));
+    EXPECT_EQ(out.count("\xc9\xcd\xcd\xcd\xcd\xd1"), 2);  // two grids, each with its top border
     EXPECT_FALSE(shell::state().NoOemConversion);
     EXPECT_EQ(core::state().ContinueFlag, -1);
 }

@@ -44,6 +44,17 @@ void PainterSurface::line(double x1, double y1, double x2, double y2, const QCol
     moveTo(x2, y2);
 }
 
+void PainterSurface::circle(double x, double y, double r, const QColor& color, bool filled) {
+    if (QPainter* p = painter()) {
+        const double k = unitsPerTwip();
+        p->save();
+        p->setPen(QPen(color, drawWidth() * TwipsPerPixel * k));
+        p->setBrush(filled ? QBrush(color) : QBrush(Qt::NoBrush));
+        p->drawEllipse(QPointF(x * k, y * k), r * k, r * k);
+        p->restore();
+    }
+}
+
 void PainterSurface::cls() {
     clearDevice(backColor());
     moveTo(0, 0);

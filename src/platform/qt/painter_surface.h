@@ -12,6 +12,7 @@ class PainterSurface : public BasicSurface {
   public:
     void line(double x1, double y1, double x2, double y2, const QColor& color, bool box = false,
               bool filled = false) override;
+    void circle(double x, double y, double r, const QColor& color, bool filled) override;
     void cls() override;
 
   protected:

@@ -115,12 +115,12 @@ TEST(NewUserComparison, TheWeekAfterTheShippedHistoryFromTheToolBar) {
             view->show();
             QApplication::processEvents();
             box0->flush();
-            // Dark text on the white surface: "Sie haben im Lotto gewonnen!".
-            int dark = 0;
+            // Text on the white surface: "Sie haben im Lotto gewonnen!", in its blinking colour.
+            int ink = 0;
             const QImage& image = box0->image();
             for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 100;
-            drawn = dark > 50;
+                for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) != image.pixel(0, 0);
+            drawn = ink > 50;
             if (const QByteArray to = qgetenv("NUMARIS_SHOTS"); !to.isEmpty()) {
                 EXPECT_TRUE(view->grab().save(QString::fromLocal8Bit(to) + "/draw_comparison.png"));
             }

@@ -212,16 +212,12 @@ TEST(PayoutListPage, TheCommandMarksTheJackpotWordAndRulesTheCells) {
                 amount = true;
         }
         EXPECT_TRUE(amount);
-        const auto blinks = [] {
-            int n = 0;
-            for (const shell::StandInCall& call : shell::standInLog())
-                n += call.worker == QStringLiteral("BlinkHitMarks");
-            return n;
-        };
-        const int blinked = blinks();
-        EXPECT_GE(blinked, 1) << "the wait starts with a blink step";
-        tp.timers().advance(3 * c.BlinkRate);
-        EXPECT_EQ(blinks(), blinked + 3);
+        // Each tick of the blink timer is one blink step: the phase turns.
+        const bool phase = sh.BlinkPhase;
+        tp.timers().advance(c.BlinkRate);
+        EXPECT_NE(sh.BlinkPhase, phase);
+        tp.timers().advance(2 * c.BlinkRate);
+        EXPECT_NE(sh.BlinkPhase, phase);
         return test::arrowClick(5)(p);
     });
     shell::RunCommandById(4018, 0);

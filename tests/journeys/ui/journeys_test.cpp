@@ -23,6 +23,8 @@
 
 #include "core/state.h"
 #include "journeys/ui/driver.h"
+#include "printing/grid_marks.h"
+#include "shell/state.h"
 #include "shell/ui/main_window.h"
 
 using namespace numaris;
@@ -172,8 +174,10 @@ bool waitingAtPage(QWidget& w) {
            journey::button(w, QStringLiteral("Weiter"));
 }
 
-// What the shown boxes of an output window hold, as one picture.
+// What the shown boxes of an output window hold, as one picture, taken while the blinking lines
+// show (the last blink step drew the visible phase).
 QImage pageOf(QWidget& w) {
+    if (shell::state().BlinkPhase) printing::BlinkHitMarks();
     QImage page;
     for (QWidget* box : w.findChildren<QWidget*>()) {
         if (!box->objectName().startsWith(QLatin1String("OutputBox")) || !box->isVisible()) continue;
