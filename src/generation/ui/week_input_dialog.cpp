@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/entry_field.h"
 #include "core/state.h"
@@ -85,6 +86,7 @@ WeekInputDialog::WeekInputDialog(WeekInputController& controller, QWidget* paren
             afterEvent();
         });
         label(at("WeekText", i), this);
+        static_cast<QLabel*>(controls_.value(at("WeekLabel", i)))->setBuddy(s.field);
     }
     for (int r = 0; r < 3; ++r) {
         const QString row = QString::fromLatin1(kRows[r]);
@@ -92,6 +94,7 @@ WeekInputDialog::WeekInputDialog(WeekInputController& controller, QWidget* paren
         const SpinField s = spinRow(row + QStringLiteral("Panel"), row + QStringLiteral("Feld"),
                                     row + QStringLiteral("Spin"), Qt::AlignRight);
         numberFields_[size_t(r)] = s.field;
+        static_cast<QLabel*>(controls_.value(row + QStringLiteral("Label")))->setBuddy(s.field);
         for (auto [button, step] : {std::pair{s.up, int16_t(1)}, std::pair{s.down, int16_t(-1)}}) {
             connect(button, &QToolButton::clicked, this, [this, row, step] {
                 guard([&] { controller_.spinNumber(row, step); });
@@ -196,6 +199,9 @@ void WeekInputDialog::refresh() {
         if (!t.has(name)) continue;
         const QVariant enabled = t.get(name, ControlProp::Enabled);
         if (enabled.isValid()) w->setEnabled(enabled.toBool());
+        // Captions and boxes are at least as wide as their text in this font.
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+            w->resize(std::max(w->width(), w->sizeHint().width()), w->height());
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             b->setText(t.caption(name));
             if (b->isCheckable()) b->setChecked(controller_.checked(name));

@@ -78,7 +78,7 @@ TEST_F(WeekInputView, APeriodIsTypedTickedAndTakenWithOk) {
     // The complete week moved the focus on to the end week.
     EXPECT_TRUE(dialog.weekField(1)->hasFocus());
     zusatz->click();
-    test::shot(dialog, "week_input_statistics_period");
+    test::shot(dialog, "week_input_statistics_period.png");
     qobject_cast<QPushButton*>(dialog.control(QStringLiteral("OkButton")))->click();
     QApplication::processEvents();
     EXPECT_TRUE(w.closed);
@@ -108,6 +108,44 @@ TEST_F(WeekInputView, AWeekBeyondItsYearIsRefusedAfterTheEvent) {
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_FALSE(w.closed);
     EXPECT_EQ(from->text(), QStringLiteral("54/126"));
+}
+
+// The generation use 2001: its rows and six options in the window.
+TEST_F(WeekInputView, GenerationShowsItsRowsAndOptions) {
+    auto& c = core::state();
+    c.HighestTicketNumber = 2;
+    c.MaxRunWeeks = 10;
+    c.DefaultRunWeeks = 1;
+    c.MaxTipsPerTicket = 12;
+    c.DefaultTipCount = 6;
+    c.NotGluecksspirale = true;
+    c.UsePreferredNumbers = true;
+    auto& sh = shell::state();
+    sh.CommandId = 2001;
+    sh.CommandGroup = 2000;
+    shell::SetFunctionFlags();
+    sh.CommandTitle = QStringLiteral("Spielschein generieren");
+    shell::state().OptionValues.assign(8, 0);
+    int16_t n = 0;
+    shell::SetScopeOptionTexts(true, n);
+    WeekInputController& w = generation::weekInput();
+    ASSERT_TRUE(w.setUp(0));
+    WeekInputDialog dialog(w);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Parametereingabe (Spielschein generieren)"));
+    EXPECT_TRUE(dialog.numberField(QStringLiteral("Duration"))->isVisible());
+    EXPECT_EQ(dialog.numberField(QStringLiteral("Runs"))->text(), QStringLiteral("6"));
+    auto* preferred = qobject_cast<QCheckBox*>(dialog.control(QStringLiteral("WO(2)")));
+    ASSERT_TRUE(preferred);
+    EXPECT_EQ(preferred->text(), QStringLiteral("&Vorzugszahlen nutzen"));
+    EXPECT_TRUE(preferred->isChecked());
+    EXPECT_TRUE(dialog.control(QStringLiteral("ChangeButton"))->isVisible());
+    test::shot(dialog, "week_input_generation.png");
+    qobject_cast<QPushButton*>(dialog.control(QStringLiteral("EscButton")))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(core::state().ContinueFlag, 0);
+    EXPECT_FALSE(w.accepted);
 }
 
 }  // namespace
