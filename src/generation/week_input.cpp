@@ -324,13 +324,15 @@ void WeekInputController::GetDateInput(int16_t index) {
     // Accepted.
     showDate(index, week <= c.WeeksInYear && !t.isEmpty());
     const QString text = QString::number(week) + QStringLiteral("/") + QString::number(year);
+    // The period texts go into fixed fields of the statistics files: the year's two digits there.
+    const QString period = QString::number(week) + QStringLiteral("/") + core::recordYearText(year);
     shell::State& shw = shell::state();
     if (index == 0) {
-        c.PeriodFromText = text;
+        c.PeriodFromText = period;
         c.CurrentWeekText = text;
         shw.RunFirstIndex = draws::serviceState().CurrentIndex;
     } else {
-        c.PeriodToText = text;
+        c.PeriodToText = period;
         shw.RunLastIndex = draws::serviceState().CurrentIndex;
     }
     if (FinalCheck) return;

@@ -406,7 +406,7 @@ TEST_F(WeekInputUse, TheWholeRangeButtonFillsBothWeeks) {
     EXPECT_EQ(texts, (QStringList{"1/97", "30/126"}));
     EXPECT_EQ(sh.RunFirstIndex, d.HisFirstIndex);
     EXPECT_EQ(sh.RunLastIndex, d.HisLastIndex);
-    EXPECT_EQ(c.PeriodToText, QStringLiteral("30/126"));
+    EXPECT_EQ(c.PeriodToText, QStringLiteral("30/26"));
 }
 
 }  // namespace
