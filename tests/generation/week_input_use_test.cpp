@@ -399,6 +399,7 @@ TEST_F(WeekInputUse, TheWholeRangeButtonFillsBothWeeks) {
         },
         [&](WeekInputController& w) {
             EXPECT_EQ(w.controls().caption(QStringLiteral("ChangeButton")), QStringLiteral("&Gesamtbereich"));
+            EXPECT_TRUE(w.controls().visible(QStringLiteral("ChangeButton")));
             w.changeButton();
             texts << w.weekText(0) << w.weekText(1);
             w.ok();
