@@ -19,6 +19,7 @@
 #include "draws/ui/compare_options_dialog.h"
 #include "draws/ui/entry_dialog_view.h"
 #include "draws/ui/spiel77_ext_dialog.h"
+#include "generation/ui/week_input_dialog.h"
 #include "platform/qt/qt_interaction.h"
 #include "runtime/data_paths.h"
 #include "shell/error_guard.h"
@@ -107,6 +108,7 @@ void registerWindows(platform::qt::QtInteraction& interaction) {
     systems::ui::registerGenerateDialog(interaction);
     systems::ui::registerSystemsEnableDialog(interaction);
     backup::ui::registerBackupDialog(interaction);
+    generation::ui::registerWeekInputDialog(interaction);
     // A dialog whose window is not built yet says so and counts as cancelled.
     interaction.registerMissingDialog([](const platform::Prompt& prompt) {
         core::ShowNotAvailable(missingDialogFunction(prompt));

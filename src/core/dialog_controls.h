@@ -27,6 +27,7 @@ enum class ControlProp {
     Outline,
     MousePointer,
     Enabled,
+    BackColor,
 };
 
 // "Name(index)" of a control array element.

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "core/progress_text.h"
+#include "generation/entry_locks.h"
 #include "generation/progress_box.h"
 #include "generation/run_notices.h"
 #include "generation/run_services.h"
 #include "generation/state.h"
 #include "generation/ticket_week_record.h"
+#include "generation/week_input.h"
 #include "generation/week_records.h"
 #include "generation/week_texts.h"
 #include "runtime/currency.h"
@@ -23,37 +25,9 @@ struct FormControls;
 
 namespace numaris::generation {
 
-// Loads the draw-week and period dialog WeekInput without showing it.
-void LoadWeekInput();
-// Sets up and shows the week dialog WeekInput for the running command. Stand-in: only the period
-// mode (asPeriod -1) asks, as the dialog "WeekInput" through the interaction seam with the value
-// {PeriodFromText, PeriodToText} and the lines {PeriodFromText, PeriodToText,
-// OptionCaptions(0..OptionCount)}; the reply's value is the two weeks, or a map of "weeks" and "options" (one
-// flag per option, into OptionValues; in 5007 and 5008 also "percents": the fields
-// "%-Anteil für Wertung 'Sehr hoch'" and "%-Anteil für Wertung 'Hoch'", each 0 to 100, into
-// StrongTieThreshold and WeakTieThreshold, their labels and values following the options in the
-// lines) and, where the display frame is offered, "graphic" (the choice "Graphisch", set up from
-// GraphicViewFlag; OK gives it to GraphicViewFlag in 5001); OK with two weeks "ww/yy" (or "ww/yyy")
-// from..to inside
-// WeekLowerBound..WeekUpperBound (indexes from IndexBaseYear) sets RunFirstIndex / RunLastIndex and
-// both texts; any other entry keeps the presets (the texts, the whole range from WeekLowerBound to
-// WeekUpperBound); Esc clears ContinueFlag. Records its call.
-// For the result analysis (AnalysisMode, GameListMode or HistoryListMode; the standard-game list
-// asks with asPeriod 0 and takes no period) the map may also hold "tickets", "gameForms" and
-// "gameTypes" as [first, last] (presets: the current ticket, form and type; a range of more than one
-// sets its flag TicketRangeRun, GameFormRangeRun or GameTypeRangeRun and MultiTicketRun) and the
-// output choices "screen" (preset on), "printer" and "winList" (ScreenOutput, PrinterRequested,
-// ListOutputMode; the win list not with asPeriod 0).
-void SetupWeekInput(int16_t asPeriod);
-
 // Loads and unloads the number grid VorzugsStandardZahlen; in tip-check mode its load runs the tip
 // check. Stand-in: records its call and changes nothing.
 void LoadNumberGridForm();
-
-// The four input locks of the number-entry dialogs (core::input()) = value.
-void SetEntryLocks(int16_t value);
-// A keypad key was pressed with the mouse: FocusByMouse unless it is the next or previous key.
-void MarkDigitKeyDown(int16_t keyIndex);
 
 // Menu-command workers: each records its call in shell::standInLog() and says that its function is
 // not available yet (core::ShowNotAvailable).
@@ -68,16 +42,6 @@ void RunTicketCommand(int16_t index);
 // other fields stay; runWeeks, ticketNo and final are only recorded.
 void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText,
                              int16_t runWeeks, int32_t ticketNo, int16_t final);
-// The week dialog of the draw comparison commands. Stand-in: asks as the dialog "WeekInput" with the
-// lines {week text, OptionCaptions(0..OptionCount)} and the value {"week", "tickets" [first, last],
-// "gameTypes" [first, last]}; the reply is a week text or such a map (with "options", one flag per
-// option, and "restart"). The week proposed is WeekLowerBound (the current week with
-// NoWeekLowerBound); a week typed "ww/yy" or "ww/yyy" becomes the current week with CurrentIndex its
-// index from IndexBaseYear. The options set the output, the details, the payout question and the
-// scope of tickets and game types. Esc clears ContinueFlag. Afterwards the week's rules apply and
-// NumbersPerTip = DrawnNumberCount.
-void AskDrawCompareWeek();
-
 // What the number grid VorzugsStandardZahlen was loaded with and what the person did in it. The
 // stand-in shows it through the interaction seam as the dialog "VorzugsStandardZahlen" with this as
 // the context; a script fills the answer part.

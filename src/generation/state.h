@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "core/progress_text.h"
 #include "generation/ticket_week_record.h"
@@ -40,8 +41,12 @@ struct GenerationState {
     rt::Currency TicketTotalStake{}, TicketTotalWin{};
 };
 
+class WeekInputController;
+
 struct ServiceState {
     bool WeekInputLoaded = false;
+    // The draw-week dialog: loaded once, kept between uses.
+    std::shared_ptr<WeekInputController> WeekInputForm;
     GenerationState Generation{};
     // Generation and combination analysis leave out rows already drawn.
     bool ExcludeDrawnRows = false;
@@ -60,6 +65,9 @@ struct ServiceState {
     // Options of the week dialog: enter the standard games anew, store the games entered.
     bool EnterNewStandardGames = false;
     bool StoreStandardGames = false;
+    bool TakeStoredStandardGames = false;
+    // The historical win search asks its test period again ("Prüf-&Zeitraum ändern").
+    bool ChangeTestPeriod = false;
     // The editing of standard games (command 2009) rather than of preferred numbers (2011).
     bool StandardGamesEditing = false;
     // The number grid VorzugsStandardZahlen: loaded, how many standard games it may take, and its

@@ -58,33 +58,79 @@ WeekInputController::~WeekInputController() = default;
 void WeekInputController::load() {
     controls_ = ControlTable();
     controls_.set(QString(), ControlProp::Caption, QStringLiteral("Eingabe Ziehungswoche"));
+    controls_.set(QString(), ControlProp::Width, 5700);
+    controls_.set(QString(), ControlProp::Height, 4200);
     const std::initializer_list<ControlProp> props = {
-        ControlProp::Caption,   ControlProp::Visible, ControlProp::Value,
-        ControlProp::ForeColor, ControlProp::Left,    ControlProp::Top,
-        ControlProp::Width,     ControlProp::Height,  ControlProp::Enabled};
+        ControlProp::Caption, ControlProp::Visible,  ControlProp::Value, ControlProp::ForeColor,
+        ControlProp::Left,    ControlProp::Top,      ControlProp::Width, ControlProp::Height,
+        ControlProp::Enabled, ControlProp::BackColor};
+    const auto add = [&](const QString& n, bool visible, int left, int top, int width, int height) {
+        controls_.add(n, props);
+        controls_.set(n, ControlProp::Visible, visible);
+        controls_.set(n, ControlProp::Enabled, true);
+        controls_.set(n, ControlProp::Left, left);
+        controls_.set(n, ControlProp::Top, top);
+        controls_.set(n, ControlProp::Width, width);
+        controls_.set(n, ControlProp::Height, height);
+    };
     for (int i = 0; i < 2; ++i) {
-        for (const char* row : {"WeekLabel", "WeekPanel", "WeekFeld", "WeekSpin", "WeekText"}) {
-            const QString n = core::indexed(QString::fromLatin1(row), i);
-            controls_.add(n, props);
-            controls_.set(n, ControlProp::Visible, i == 0);
-            controls_.set(n, ControlProp::Enabled, true);
-            controls_.set(n, ControlProp::Top, 240 + i * 480);
-            controls_.set(n, ControlProp::Height, 285);
-        }
+        const int top = 240 + i * 480;
+        add(core::indexed(QStringLiteral("WeekLabel"), i), i == 0, 270, top, 1455, 285);
+        add(core::indexed(QStringLiteral("WeekPanel"), i), i == 0, 1755, top, 960, 285);
+        add(core::indexed(QStringLiteral("WeekFeld"), i), i == 0, 1845, top + 90, 780, 195);
+        add(core::indexed(QStringLiteral("WeekSpin"), i), i == 0, 2790, top, 255, 285);
+        add(core::indexed(QStringLiteral("WeekText"), i), i == 0, 270, top + 405, 3000, 285);
+        controls_.set(core::indexed(QStringLiteral("WeekFeld"), i), ControlProp::BackColor, 0xC0C0C0);
     }
+    // The number rows: run time or first ticket, games or last ticket, the third row.
+    for (const char* row : {"Duration", "Runs", "Dummy"}) {
+        const QString r = QString::fromLatin1(row);
+        const bool shown = r != QLatin1String("Dummy");
+        const int top = r == QLatin1String("Duration") ? 1440 : r == QLatin1String("Runs") ? 1946 : 2452;
+        add(r + QStringLiteral("Label"), shown, 270, top, 1455, 285);
+        add(r + QStringLiteral("Panel"), shown, 2025, top, 690, 285);
+        add(r + QStringLiteral("Feld"), shown, 2115, top + 90, 510, 195);
+        add(r + QStringLiteral("Spin"), shown, 2790, top, 255, 285);
+        controls_.set(r + QStringLiteral("Feld"), ControlProp::BackColor, 0xC0C0C0);
+    }
+    controls_.set(QStringLiteral("DummyFeld"), ControlProp::Value, QStringLiteral("Keine"));
     for (int i = 0; i < kOptionBoxes; ++i) {
         const QString n = core::indexed(QStringLiteral("WO"), i);
-        controls_.add(n, props);
-        controls_.set(n, ControlProp::Visible, i < 3);
-        controls_.set(n, ControlProp::Enabled, true);
+        add(n, i < 3, 270, 2880 + i * 405, 3000, 255);
         controls_.set(n, ControlProp::Value, 0);
-        controls_.set(n, ControlProp::Height, 255);
     }
-    for (const QString& b :
-         {QStringLiteral("OkButton"), QStringLiteral("EscButton"), QStringLiteral("ChangeButton")}) {
-        controls_.add(b, ControlTable::buttonProps());
-        controls_.set(b, ControlProp::Visible, b != QStringLiteral("ChangeButton"));
+    add(QStringLiteral("GraphModeFrame"), false, 270, 2880, 2400, 900);
+    controls_.setCaption(QStringLiteral("GraphModeFrame"), QStringLiteral("Darstellung"));
+    for (int i = 0; i < 2; ++i) {
+        add(core::indexed(QStringLiteral("GraphModeOption"), i), true, 120, 240 + i * 300, 2100, 255);
+        controls_.setCaption(core::indexed(QStringLiteral("GraphModeOption"), i),
+                             i == 0 ? QStringLiteral("Graphisch") : QStringLiteral("Numerisch"));
     }
+    add(QStringLiteral("StandardFrame"), false, 270, 2880, 5100, 1125);
+    controls_.setCaption(QStringLiteral("StandardFrame"), QStringLiteral("Standardspiele"));
+    add(core::indexed(QStringLiteral("StandardOption"), 0), true, 120, 240, 4800, 255);
+    add(core::indexed(QStringLiteral("StandardOption"), 1), true, 120, 540, 4800, 255);
+    add(QStringLiteral("StandardStore"), true, 120, 840, 4800, 255);
+    add(QStringLiteral("PartnershipModeFrame"), false, 270, 2880, 2400, 1800);
+    add(QStringLiteral("PartnershipTypeFrame"), false, 2770, 2880, 2400, 1800);
+    for (int i = 1; i <= 8; ++i) {
+        add(core::indexed(QStringLiteral("PartnerOption"), i), true, 120, 240 + ((i - 1) % 4) * 375, 2160,
+            255);
+        controls_.set(core::indexed(QStringLiteral("PartnerOption"), i), ControlProp::Value, 0);
+    }
+    add(QStringLiteral("CalcFrame"), false, 4200, 2880, 1215, 1800);
+    const char* const buttons[] = {"OkButton", "EscButton", "ChangeButton", "SpielformButton",
+                                   "FilterButton"};
+    for (int i = 0; i < 5; ++i) {
+        const QString b = QString::fromLatin1(buttons[i]);
+        add(b, i < 2, 4200, 240 + i * 495, 1215, 375);
+    }
+    controls_.setCaption(QStringLiteral("OkButton"), QStringLiteral("&Ok"));
+    controls_.setCaption(QStringLiteral("EscButton"), QStringLiteral("&Abbrechen"));
+    controls_.setCaption(QStringLiteral("ChangeButton"), QStringLiteral("&Wechseln"));
+    controls_.setCaption(QStringLiteral("SpielformButton"), QStringLiteral("Spiel&form"));
+    controls_.setCaption(QStringLiteral("FilterButton"), QStringLiteral("&Filter ändern"));
+    controls_.set(QStringLiteral("SpielformButton"), ControlProp::Top, 2115);
 }
 
 void WeekInputController::setInitialWeekText(int index, const QString& text) {
@@ -278,13 +324,15 @@ void WeekInputController::GetDateInput(int16_t index) {
     // Accepted.
     showDate(index, week <= c.WeeksInYear && !t.isEmpty());
     const QString text = QString::number(week) + QStringLiteral("/") + QString::number(year);
+    // The period texts go into fixed fields of the statistics files: the year's two digits there.
+    const QString period = QString::number(week) + QStringLiteral("/") + core::recordYearText(year);
     shell::State& shw = shell::state();
     if (index == 0) {
-        c.PeriodFromText = text;
+        c.PeriodFromText = period;
         c.CurrentWeekText = text;
         shw.RunFirstIndex = draws::serviceState().CurrentIndex;
     } else {
-        c.PeriodToText = text;
+        c.PeriodToText = period;
         shw.RunLastIndex = draws::serviceState().CurrentIndex;
     }
     if (FinalCheck) return;
@@ -491,8 +539,8 @@ void WeekInputController::KeepMemberPeriodLength(int index) {
 
 void WeekInputController::esc() {
     core::state().ContinueFlag = 0;
-    serviceState().NoWeekLowerBound = false;
-    closed = true;
+    accepted = false;
+    CloseWeekInput();
 }
 
 void WeekInputController::PostWeekError(const QString& control, int16_t lines) {

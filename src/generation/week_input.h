@@ -14,7 +14,8 @@
 
 namespace numaris::platform {
 class Timer;
-}
+struct Reply;
+}  // namespace numaris::platform
 
 namespace numaris::generation {
 
@@ -47,6 +48,64 @@ class WeekInputController {
     // Esc or "Abbrechen": ContinueFlag cleared, the dialog hidden.
     void esc();
 
+    // Sets the dialog up for the running command (asPeriod -1 a period, 0 one week and the run's
+    // parameters); false when the person cancelled the period notice and nothing is shown.
+    bool setUp(int16_t asPeriod);
+    // After the dialog closed: the rules of the chosen week, the date style back.
+    void afterClose();
+    // Closed for a presenter that only answered, without reading the controls.
+    void closeUnseen() {
+        CloseWeekInput();
+        GenerationOptionsShown = false;
+    }
+    // The form's Activate handler: buttons of the use, the ticket rows following "Alle &Scheine ",
+    // the focus into the first field.
+    void activate();
+    // OkButton: the final check, the results of the use into shared state, the dialog closed;
+    // an entry error keeps it open.
+    void ok();
+    // ChangeButton in its role: "&Wechseln"/"&Übergehen" close with DialogRestartRequest,
+    // "&Gesamtbereich" writes the whole range, in a payment command the member's payment reset.
+    void changeButton();
+    // SpielformButton: the Spielform menu as a pop-up; a new form or type sets the dialog up again.
+    void spielformButton();
+    // FilterButton: the filter editor (command 2013) and the options built again.
+    void filterButton();
+    // Click of WO(index) with its new value.
+    void optionClicked(int index, bool value);
+    void ApplyOptionDependencies(int index, bool value);
+    void CheckPermanentGameWeek(bool& okay);
+    // GraphModeOption(index) or StandardOption(index) selected; StandardStore ticked.
+    void graphOptionClicked(int index);
+    void standardOptionClicked(int index);
+    void standardStoreClicked(bool value);
+    // PartnerOption(index) (1..4 game forms, 5..8 game types of the selected form): mouse down, click.
+    void partnerMouseDown(int index);
+    void partnerClicked(int index, bool value);
+    void partnerLostFocus(int index, int nextFormBox);
+
+    // The number rows "Duration", "Runs", "Dummy": typing (Change), focus, spinners and arrow keys.
+    void numberTyped(const QString& row, const QString& text);
+    void numberFieldFocus(const QString& row);
+    void numberFieldLostFocus(const QString& row);
+    void spinNumber(const QString& row, int16_t step);
+    bool numberFieldKey(const QString& row, int16_t keyCode);
+    QString numberText(const QString& row) const;
+    void CheckChange(const QString& row, int32_t maxVal);
+    // The week part of the focused week field (or its whole text in the period uses) selected.
+    void SetDateSelection();
+    void SetFieldFocus(const QString& panel, const QString& feld);
+    void SetWeekFeldFocus(int index);
+    int selectionStart(int index) const { return selStart_[index]; }
+    int selectionLength(int index) const { return selLength_[index]; }
+
+    // A box's state as the view shows it.
+    bool checked(const QString& control) const;
+    // The place of `caption` in this use's option list, -1 when the list has no such entry.
+    static int optionEntry(const QString& caption);
+    // Whether entry `caption` is ticked in its box.
+    bool entryTicked(const QString& caption) const;
+
     // Parses and checks week field `index` (FinalCheck: a complete entry, not a partial one).
     void GetDateInput(int16_t index);
     // Lower and upper bound checks of the week index `record`; `myError` is true when they corrected.
@@ -77,6 +136,21 @@ class WeekInputController {
 
     core::ControlTable& controls() { return controls_; }
     const core::ControlTable& controls() const { return controls_; }
+
+    // Value limits of the number fields and the generation options of this use.
+    int16_t DurationMax = 0, RunsMax = 0, ThirdFieldMax = 0;
+    bool GenerationOptionsShown = false;
+    bool DrawDateWithWord = false;
+    bool AnalysisRangeRun = false;
+    bool RunsFieldActive = false, ThirdFieldActive = false, DurationFieldActive = false;
+    bool OptionFocused = false, TabOrDownPressed = false;
+    int16_t RunsFieldDigits = 2;
+    int16_t CurrentPartnerForm = 0;
+    bool PartnerMouseDown = false, PartnerTypeClicked = false;
+    bool NewTableFlag = false;
+    bool accepted = false;
+    bool PeriodNoticeShown = false, PeriodNoticeRunning = false;
+    int setUps = 0;
 
     // Set-up inputs of a use.
     std::array<QString, 2> InitialWeekText, LastWeekText;
@@ -113,12 +187,47 @@ class WeekInputController {
     void KeepMemberPeriodLength(int index);
     void writeWeek(int index, int32_t week, int32_t year);
 
+    void CloseWeekInput();
+    void FinishWeekInput();
+    void ReadOutputOptions();
+    void setBox(const QString& control, bool on);
+    void setNumberRow(const char* row, const QString& caption, int value);
+    void placeNumberRow(const char* row, int& top);
+    void showPartnerTypes(int form);
+    void ClearPartnerOption(int index);
+
     core::ControlTable controls_;
+    std::array<int, 2> selStart_{}, selLength_{};
     std::array<QString, 2> texts_;
     std::array<int, 2> cursors_{};
     std::unique_ptr<platform::Timer> timer_;
     QStringList messageLines_;
     int16_t messageTop_ = -1;
 };
+
+// The one draw-week dialog of the program run; LoadWeekInput makes it.
+WeekInputController& weekInput();
+
+// Loads the draw-week and period dialog WeekInput without showing it.
+void LoadWeekInput();
+// Sets up and shows the week dialog WeekInput for the running command (asPeriod -1 a period, 0 one
+// week and the run's parameters) and returns when it was closed; Esc clears ContinueFlag.
+void SetupWeekInput(int16_t asPeriod);
+// The option list of the ticket run and of printing own systems, then SetupWeekInput(0).
+void PresetWeekInputChecks();
+// The week dialog of the draw comparison commands; afterwards the chosen week's rules apply and
+// NumbersPerTip = DrawnNumberCount.
+void AskDrawCompareWeek();
+
+// A presenter that shows no window may only answer the dialog (tests, scripts): then the reply's
+// value holds the entry. SetupWeekInput: two week texts, or a map of "weeks", "options" (one flag
+// per option, into OptionValues), "percents" ([Sehr hoch, Hoch] of 5007 and 5008, 0 to 100),
+// "graphic" ("Graphisch"), "games" (the back-test's games per ticket) and for the result analyses
+// "tickets", "gameForms", "gameTypes" ([first, last]), "screen", "printer", "winList"; weeks
+// outside the bounds or out of order keep the whole range. AskDrawCompareWeek: a week text or a map
+// of "week", "options", "tickets", "gameTypes" and "restart". Not accepted: ContinueFlag cleared.
+void takeWeekReply(int16_t asPeriod, const platform::Reply& reply, const QStringList& shown);
+void proposeCompareWeek(int32_t& index);
+void takeCompareWeekReply(const platform::Reply& reply, int32_t index);
 
 }  // namespace numaris::generation

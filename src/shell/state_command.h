@@ -64,6 +64,8 @@ struct CommandWorkState {
     bool GameStateSaved = false;
     int16_t BankNumberCount = 0;
     bool PrintStake = false;
+    // Printing standard games leaves the tickets' run times aside ("Spielschein &Laufzeiten ignorieren").
+    bool IgnoreTicketRunTimes = false;
     bool WeekInputPeriodMode = false;
     bool BinaryFormat = false;
     int16_t LosNumberCountStep = 0;

@@ -2,9 +2,11 @@
 
 #include "core/notice.h"
 #include "core/state.h"
+#include "generation/week_input.h"
 #include "platform/interaction.h"
 #include "platform/platform.h"
 #include "shell/command_frame.h"
+#include "shell/option_tables.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 
@@ -18,11 +20,11 @@ void RunCollection() {
 
 void EditMemberPeriod() {
     shell::recordStandIn(QStringLiteral("EditMemberPeriod"));
-    platform::Prompt prompt;
-    prompt.kind = platform::PromptKind::Dialog;
-    prompt.name = QStringLiteral("WeekInput");
-    const platform::Reply reply = platform::get().interaction->ask(prompt);
-    if (reply.button == 1) core::state().ContinueFlag = 0;
+    // The week dialog set up as the member period; what it leaves is not stored yet.
+    shell::State& sh = shell::state();
+    sh.OptionCount = -1;
+    shell::SetMemberOptionTexts();
+    generation::SetupWeekInput(-1);
 }
 
 }  // namespace numaris::syndicate

@@ -559,6 +559,8 @@ TEST_F(HistoryFiles, StatistikBerechnenWithTheWeekDialogCancelledGoesOnAsAfterOk
     statistics::state().SumRangeValid = false;
     serviceState().LoadHistoryExtras = true;
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("ist noch nicht aktiviert!"), 2);
+    // The period of the new statistics differs from the history: the period dialog says so first.
+    tp.interaction().expectMessage(QString(), QStringLiteral("unterscheidet sich"), 0);
     tp.interaction().expectDialog(QStringLiteral("WeekInput"),
                                   [](const platform::Prompt&) { return platform::Reply{}; });
     draws::OpenHistoryFiles(-1);

@@ -1087,6 +1087,8 @@ TEST_F(ResultAnalysis, OwnSystemFromTheMenuOverTheShippedHistoryCountsItsDraws) 
     }
     ASSERT_EQ(drawn, 30);
     expectOwnSystemChosen();
+    // The statistics cover less than the shipped history: the period dialog says so first.
+    tp.interaction().expectMessage(QString(), QStringLiteral("unterscheidet sich"), 0);
     expectWeeks(QStringLiteral("1/126"), QStringLiteral("30/126"));
     expectOptions(false);
     QStringList overview;

@@ -58,7 +58,7 @@ TEST_F(WeekInputSetup, LabelsFollowTheUse) {
         const char* change;
     };
     const Case cases[] = {
-        {false, false, false, "&Ziehungswoche: ", "", ""},
+        {false, false, false, "&Ziehungswoche: ", "", "&Wechseln"},  // as loaded
         {true, false, false, "&Beginn: ", "&Ende: ", "&Gesamtbereich"},
         {true, true, true, "&Beginn: ", "&Ende: ", "&Zahlungseing."},
         {true, true, false, "&Beginn: ", "&Ende: ", "&Stornieren"},

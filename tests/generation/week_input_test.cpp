@@ -68,7 +68,8 @@ TEST_F(WeekInput, TwoDigitsGetTheSlashAndACompleteWeekMovesOn) {
     EXPECT_EQ(core::state().CurrentWeekNumber, 12);
     EXPECT_EQ(core::state().CurrentWeekYear, 126);
     EXPECT_EQ(dialog.dateLine(0), QStringLiteral("Samstag, 21.03.26"));
-    EXPECT_EQ(core::state().PeriodFromText, QStringLiteral("12/126"));
+    // The period text as the statistics files store it (no "12/12" cut from "12/126").
+    EXPECT_EQ(core::state().PeriodFromText, QStringLiteral("12/26"));
     EXPECT_EQ(shell::state().RunFirstIndex, indexOf(126, 12));
     EXPECT_EQ(dialog.tabsSent, 1);
     EXPECT_EQ(dialog.focused, QStringLiteral("OkButton"));

@@ -233,15 +233,15 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         {-1, "GenerateSub", 0, "RunTicketCommand", 2002},  // no group set: 2002, not 2001
         {1, "GenerateSub", 8, "RunTicketCommand", 2009},
         {1, "GenerateSub", 12, "ShowSystemParameters", 2013},
-        {1, "GenerateSub", 13, "SetupWeekInput", 2014},  // the back-test's run dialog
+        {1, "GenerateSub", 13, "WeekInput", 2014},  // the back-test's run dialog
         {2, "DruckenSub", 2, "DoPrintMenu", 3003},
         {3, "CompareSub", 0, "RunDrawComparison", 4001},
         {3, "CompareSub", 7, "RunDrawComparison", 4008},
         {3, "CompareSublis", 7, "RunResultAnalysis", 4018},
         {3, "CompareSubres", 1, "RunResultAnalysis", 4022},
         {4, "StatistikSub", 0, "ShowDrawStatistics", 5001},
-        {4, "StatistikSub", 3, "SetupWeekInput", 5004},   // the partner analysis asks for its period
-        {4, "StatistikSub", 12, "SetupWeekInput", 5013},  // the distribution report asks for its period
+        {4, "StatistikSub", 3, "WeekInput", 5004},   // the partner analysis asks for its period
+        {4, "StatistikSub", 12, "WeekInput", 5013},  // the distribution report asks for its period
         {4, "StatistikSub", 15, "CalcPerformanceTable", 5016},
         {5, "BearbeitenSub", 0, "SelectTicket", 6001},
         {5, "BearbeitenSub", 1, "ShowTicketList", 6002},
@@ -264,11 +264,15 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         core::state().DrawHistoryAvailable = true;  // the filter test needs the history
         if (QString::fromUtf8(c.worker) == QStringLiteral("ShowSystemParameters"))
             test::expectSystemParameters(tp);
-        if (QString::fromUtf8(c.worker) == QStringLiteral("SetupWeekInput"))
-            tp.interaction().expectDialog(QStringLiteral("WeekInput"),
-                                          [](const platform::Prompt&) { return platform::Reply{}; });
         // The ticket switch is no stand-in: its number dialog shows that it runs, and for which command.
         int16_t switchId = 0;
+        // Nor is the week dialog: it shows that the command asks for its weeks, and which command.
+        const bool weekDialog = QString::fromUtf8(c.worker) == QStringLiteral("WeekInput");
+        if (weekDialog)
+            tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&switchId](const platform::Prompt&) {
+                switchId = state().CommandId;
+                return platform::Reply{};
+            });
         const bool ticketSwitch = QString::fromUtf8(c.worker) == QStringLiteral("SelectTicket") ||
                                   QString::fromUtf8(c.worker) == QStringLiteral("ShowTicketList");
         if (ticketSwitch)
@@ -334,7 +338,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
             EXPECT_EQ(state().OutputWindowDepth, 0);
             continue;
         }
-        if (ticketSwitch || ownSystem || comparison || backupRun) {
+        if (ticketSwitch || ownSystem || comparison || backupRun || weekDialog) {
             EXPECT_TRUE(tp.interaction().allConsumed());
             EXPECT_EQ(switchId, c.id);
             EXPECT_EQ(state().OutputWindowDepth, 0);

@@ -178,16 +178,18 @@ TEST(ToolBarPopups, OfferTheirItemsBelowTheButtonAndRunTheChoice) {
         return r;
     });
     // The partner analysis asks for its period first; Esc ends it.
-    tp.interaction().expectDialog(QStringLiteral("WeekInput"),
-                                  [](const platform::Prompt&) { return platform::Reply{}; });
+    int16_t askedFor = 0;
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&askedFor](const platform::Prompt&) {
+        askedFor = state().CommandId;
+        return platform::Reply{};
+    });
     mc.toolMouseDown(ToolButton::Statistik, 1);
     mc.runToolClick(ToolButton::Statistik);
     EXPECT_EQ(seen.name, "StatistikSub");
     EXPECT_EQ(seen.lines.value(0), "&Partnerzahlenanalyse");  // the first three items are left out
     EXPECT_EQ(seen.value.toPoint(), QPoint(mc.place(ToolButton::Statistik).left, rt::CInt(495 * 1.1)));
-    ASSERT_EQ(workerCalls().size(), 1u);
-    EXPECT_EQ(workerCalls()[0].worker, "SetupWeekInput");
-    EXPECT_EQ(workerCalls()[0].commandId, 5004);
+    EXPECT_TRUE(workerCalls().empty());
+    EXPECT_EQ(askedFor, 5004);
     // Closed without a choice: nothing runs.
     standInLog().clear();
     tp.interaction().expect(platform::PromptKind::Popup,
@@ -214,8 +216,12 @@ TEST(ToolBarPopups, CtrlOnTheStatisticsButtonRunsTheUpdateAsTheMenuDoes) {
         test::TestPlatform tp;
         core::state().GameSelected = true;
         core::state().DrawHistoryAvailable = true;
-        tp.interaction().expectDialog(QStringLiteral("WeekInput"),
-                                      [](const platform::Prompt&) { return platform::Reply{}; });
+        // The period dialog of the update, and the command it was asked for.
+        tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&seen, route](const platform::Prompt& p) {
+            seen[route].push_back({QStringLiteral("WeekInput"), 0, state().CommandId, state().CommandTitle});
+            (void)p;
+            return platform::Reply{};
+        });
         if (route == 0) {
             MainWindowController mc;
             mc.load();
@@ -227,13 +233,13 @@ TEST(ToolBarPopups, CtrlOnTheStatisticsButtonRunsTheUpdateAsTheMenuDoes) {
             RunMenuItem("StatistikSub", 1);
         }
         EXPECT_TRUE(tp.interaction().allConsumed()) << route;
-        seen[route] = workerCalls();
+        EXPECT_TRUE(workerCalls().empty()) << route;
         EXPECT_EQ(state().OutputWindowDepth, 0);
     }
     ASSERT_EQ(seen[0].size(), 1u);
     ASSERT_EQ(seen[1].size(), 1u);
     for (const auto& calls : seen) {
-        EXPECT_EQ(calls[0].worker, QStringLiteral("SetupWeekInput"));
+        EXPECT_EQ(calls[0].worker, QStringLiteral("WeekInput"));
         EXPECT_EQ(calls[0].commandId, 5002);
     }
     EXPECT_EQ(seen[0][0].commandTitle, seen[1][0].commandTitle);

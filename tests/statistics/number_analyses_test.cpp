@@ -72,6 +72,7 @@ QStringList screenText() {
 
 class NumberAnalyses : public ::testing::Test {
   protected:
+    bool periodNotice = false;
     TestPlatform tp;
     std::vector<std::array<uint8_t, 7>> draws;  // week 1.. of 2026
     void SetUp() override {
@@ -115,6 +116,8 @@ class NumberAnalyses : public ::testing::Test {
     }
     // The range dialog answered with the whole range and these options.
     void answerRange(QVariantList options, QStringList* lines = nullptr, QVariantList percents = {}) {
+        // Statistics over less than the history: the period dialog says so first.
+        if (periodNotice) tp.interaction().expectMessage(QString(), QStringLiteral("unterscheidet sich"), 0);
         tp.interaction().expectDialog("WeekInput", [options, lines, percents](const Prompt& p) {
             if (lines) *lines = p.lines;
             Reply r;
@@ -769,6 +772,7 @@ class ShippedAnalyses : public NumberAnalyses {
   protected:
     void SetUp() override {
         NumberAnalyses::SetUp();
+        periodNotice = true;
         ASSERT_TRUE(draws::InstallShippedHistories());
         setCurrentWeek(126, 34);
         rt::FileTable::instance().open(tickets::kParFileNo, dataPath("LO49PARS.GER"), 250);

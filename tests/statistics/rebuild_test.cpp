@@ -297,9 +297,9 @@ TEST(StatistikMenu, NoticesWithoutHistoryAndOutdatedStatistics) {
         {3, false, false, false, "Ziehungszahlen.", ""},
         {6, false, false, false, "Ziehungszahlen und Gewinnquoten.", ""},
         {7, true, false, false, "Gewinnquoten.", ""},
-        {12, true, true, true, "", ""},                 // the outdated-statistics notice instead
-        {12, true, true, false, "", "SetupWeekInput"},  // the distribution report: Esc in its period
-        {1, true, true, false, "", "SetupWeekInput"},
+        {12, true, true, true, "", ""},            // the outdated-statistics notice instead
+        {12, true, true, false, "", "WeekInput"},  // the distribution report: Esc in its period
+        {1, true, true, false, "", "WeekInput"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.index);
@@ -314,7 +314,8 @@ TEST(StatistikMenu, NoticesWithoutHistoryAndOutdatedStatistics) {
         if (k.outdated)  // "&Überspringen"
             tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
                                            QStringLiteral("Ziehungsstatistik ist nicht mehr in Ordnung!"), 1);
-        if (QString::fromUtf8(k.worker) == QStringLiteral("SetupWeekInput"))  // Esc in the period dialog
+        const bool weekDialog = QString::fromUtf8(k.worker) == QStringLiteral("WeekInput");
+        if (weekDialog)  // Esc in the period dialog
             tp.interaction().expectDialog(QStringLiteral("WeekInput"),
                                           [](const platform::Prompt&) { return platform::Reply{}; });
         statistics::RunStatistikMenu(k.index, 0);
@@ -323,8 +324,9 @@ TEST(StatistikMenu, NoticesWithoutHistoryAndOutdatedStatistics) {
             EXPECT_EQ(c.MessageLines.at(1),
                       QString::fromUtf8("Zur Ausführung dieser Funktion benötigen Sie die historischen"));
         }
+        // The period dialog is real: no stand-in ran.
         EXPECT_EQ(shell::standInWorkers(),
-                  *k.worker ? QStringList{QString::fromUtf8(k.worker)} : QStringList{});
+                  *k.worker && !weekDialog ? QStringList{QString::fromUtf8(k.worker)} : QStringList{});
         EXPECT_EQ(shell::state().OutputWindowDepth, 0);
     }
 }
@@ -451,6 +453,8 @@ TEST(StatisticsRebuild, TheFirstOpeningOfANewDataFolderComputesOverTheShippedHis
 
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nicht aktiviert"), 2);
     QStringList offered;
+    // The statistics cover less than the shipped history: the period dialog says so first.
+    tp.interaction().expectMessage(QString(), QStringLiteral("unterscheidet sich"), 0);
     tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&offered](const platform::Prompt& p) {
         offered = p.lines.mid(0, 2);
         platform::Reply r;

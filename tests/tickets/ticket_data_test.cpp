@@ -339,7 +339,7 @@ TEST_F(TicketData, MemberNeedsSharesAndAPeriodBeforeItIsStored) {
                        QStringLiteral("Sie müssen noch die Mitspieldaten eingeben!"), 0)
         .expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt&) {
             tickets::state().CurrentMemberRecord.PeriodMarker = 12345;
-            return platform::Reply{};
+            return platform::Reply{0, {}, true};  // the period entered, OK
         });
     EXPECT_TRUE(tickets::AcceptPersonalData(typedRows(QStringLiteral("4")), QString(), false, focus));
     EXPECT_TRUE(tp.interaction().allConsumed());

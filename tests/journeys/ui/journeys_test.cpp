@@ -428,16 +428,17 @@ TEST(Journey, EveryMenuItemOpensRunsOrSaysItIsNotThere) {
     EXPECT_GT(tried, 40);
     EXPECT_LT(hidden.size(), 5) << "items the menus no longer showed:\n" << hidden.join("\n").toStdString();
     EXPECT_TRUE(silent.isEmpty()) << "without a visible effect:\n" << silent.join("\n").toStdString();
-    EXPECT_TRUE(
-        shownBy.value(QStringLiteral("Statistik > Zahlen-Kombinationen analysieren"))
-            .contains(QStringLiteral("Die Funktion \"Eingabe der Ziehungswoche\" ist in dieser Version")));
+    // The period of the combination analysis: the draw-week window first says that the statistics
+    // cover less than the history.
+    EXPECT_TRUE(shownBy.value(QStringLiteral("Statistik > Zahlen-Kombinationen analysieren"))
+                    .contains(QStringLiteral("Der gegenwärtig gewählte Zeitraum für die Statistiken")))
+        << shownBy.value(QStringLiteral("Statistik > Zahlen-Kombinationen analysieren")).toStdString();
     EXPECT_TRUE(
         shownBy.value(QStringLiteral("Hilfe > Hilfethemen"))
             .contains(QStringLiteral("Die Hilfe-Datei VODIR.IRE ist im Datenordner nicht vorhanden")));
-    // The stand-ins say so themselves, and so does a dialog without its window (the period of the
-    // combination analysis).
+    // The stand-ins say so themselves.
     for (const char* item : {"Tippen > Spielschein generieren", "Drucken > Drucken Generierte Spiele",
-                             "Einstellungen > Systemdrucker", "Statistik > Zahlen-Kombinationen analysieren"})
+                             "Einstellungen > Systemdrucker"})
         EXPECT_TRUE(notAvailable.contains(QString::fromUtf8(item))) << item << "\n"
                                                                     << notAvailable.join("\n").toStdString();
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())

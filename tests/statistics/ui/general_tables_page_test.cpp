@@ -57,6 +57,8 @@ TEST(GeneralTablesPage, TheTablesOfTheShippedHistoryOnTheScreen) {
     statistics::RebuildStatistics();
     tp.interaction().dropPending();
 
+    // The statistics cover less than the shipped history: the period dialog says so first.
+    tp.interaction().expectMessage(QString(), QStringLiteral("unterscheidet sich"), 0);
     tp.interaction().expectDialog("WeekInput", [](const platform::Prompt& p) {
         EXPECT_TRUE(p.lines.contains(QStringLiteral("&Allgemeine Zahlenstatistik darstellen")));
         platform::Reply r;

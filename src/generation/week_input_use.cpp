@@ -1,0 +1,1404 @@
+// The draw-week dialog for each use: the set-up of rows, options, frames and buttons for the running
+// command, the Activate handler, the number rows, the option dependencies, the participation boxes,
+// the buttons and what OK leaves for the caller.
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <algorithm>
+#include <cmath>
+
+#include "core/calendar.h"
+#include "core/catalogue_tickets.h"
+#include "core/entry_field.h"
+#include "core/game_switch.h"
+#include "core/messagebox.h"
+#include "core/startup.h"
+#include "core/state.h"
+#include "draws/state.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
+#include "generation/week_texts.h"
+#include "platform/platform.h"
+#include "runtime/vb.h"
+#include "shell/command_map.h"
+#include "shell/function_flags.h"
+#include "shell/game_choice.h"
+#include "shell/menu_handlers.h"
+#include "shell/menu_state.h"
+#include "shell/option_tables.h"
+#include "shell/state.h"
+#include "shell/status_line.h"
+#include "systems/choose_system.h"
+#include "systems/state.h"
+#include "tickets/member_file.h"
+#include "tickets/personal_data.h"
+#include "tickets/state.h"
+#include "tickets/tip_file.h"
+
+namespace numaris::generation {
+
+namespace {
+
+using core::ControlProp;
+using core::ControlTable;
+
+constexpr int kHalfPitch = 202;  // CInt(405 / 2), halves to the even number
+constexpr int kButtonLeft = 4200, kButtonWidth = 1215, kButtonHeight = 375, kButtonStep = 495;
+constexpr int kOkTop = 240, kSpielformDesignTop = 2115, kFormWidth = 5700;
+constexpr int kFrameWidth = 2400;
+
+QString at(const char* name, int index) {
+    return core::indexed(QString::fromLatin1(name), index);
+}
+QString rowPart(const QString& row, const char* part) {
+    return row + QString::fromLatin1(part);
+}
+
+const char* const kRows[] = {"Duration", "Runs", "Dummy"};
+
+int textWidth(const QString& caption) {
+    return static_cast<int>(std::lround(
+        core::messageTextWidth(QStringLiteral("MS Sans Serif"), 8.25, true, QString(caption).remove(u'&'))));
+}
+
+// A typed number: its digits read as Val does, held in the range of a 16-bit field.
+int32_t fieldValue(const QString& text) {
+    return static_cast<int32_t>(std::clamp(rt::Val(text.trimmed()), -32768.0, 32767.0));
+}
+
+}  // namespace
+
+WeekInputController& weekInput() {
+    ServiceState& g = serviceState();
+    if (!g.WeekInputForm) {
+        g.WeekInputForm = std::make_shared<WeekInputController>();
+        g.WeekInputForm->load();
+    }
+    return *g.WeekInputForm;
+}
+
+void LoadWeekInput() {
+    weekInput();
+    serviceState().WeekInputLoaded = true;
+}
+
+bool WeekInputController::checked(const QString& control) const {
+    return controls_.get(control, ControlProp::Value).toInt() != 0;
+}
+
+void WeekInputController::setBox(const QString& control, bool on) {
+    controls_.set(control, ControlProp::Value, on ? -1 : 0);
+}
+
+int WeekInputController::optionEntry(const QString& caption) {
+    const shell::State& sh = shell::state();
+    for (int i = 0; i <= sh.OptionCount && i < kOptionBoxes; ++i)
+        if (sh.OptionCaptions.at(i) == caption) return i;
+    return -1;
+}
+
+bool WeekInputController::entryTicked(const QString& caption) const {
+    const int i = optionEntry(caption);
+    return i >= 0 && checked(at("WO", i));
+}
+
+QString WeekInputController::numberText(const QString& row) const {
+    return controls_.get(rowPart(row, "Feld"), ControlProp::Value).toString();
+}
+
+void WeekInputController::setNumberRow(const char* row, const QString& caption, int value) {
+    const QString r = QString::fromLatin1(row);
+    controls_.setCaption(rowPart(r, "Label"), caption);
+    controls_.set(rowPart(r, "Feld"), ControlProp::Value, QString::number(value));
+}
+
+void WeekInputController::placeNumberRow(const char* row, int& top) {
+    const QString r = QString::fromLatin1(row);
+    const core::State& c = core::state();
+    controls_.set(rowPart(r, "Label"), ControlProp::Top, top);
+    controls_.set(rowPart(r, "Panel"), ControlProp::Top, top);
+    controls_.set(rowPart(r, "Feld"), ControlProp::Top, top + kInset);
+    controls_.set(rowPart(r, "Spin"), ControlProp::Top, top);
+    controls_.set(rowPart(r, "Label"), ControlProp::ForeColor, c.FocusForeColor);
+    controls_.set(rowPart(r, "Feld"), ControlProp::ForeColor, c.InputTextColor);
+    top += kNumberRowStep;
+}
+
+bool WeekInputController::setUp(int16_t asPeriod) {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    ServiceState& g = serviceState();
+    const draws::ServiceState& d = draws::serviceState();
+    tickets::State& t = tickets::state();
+    ++setUps;
+    closed = accepted = false;
+    // 1.
+    ResetRunRanges();
+    shell::HideXplain();
+    DrawDateWithWord = true;
+    sh.WeekInputPeriodMode = asPeriod != 0;
+    c.ControlsUpdating = true;
+    if (sh.GenerateMode || sh.DrawCompareMode || (sh.AnalysisMode && !sh.HypotheticalEvaluation))
+        core::ResetCountArrays();
+    const bool period = asPeriod != 0;
+    const bool analysisRange = (sh.GameListMode || sh.AnalysisMode) && !sh.HypotheticalEvaluation;
+    const bool singleWeekEdit =
+        sh.ChangeExtraLotteryMode || sh.QuotenEditCommand || sh.DeleteGameMode || sh.DeleteDrawMode;
+    const bool standardOutput = sh.PrintStandardMode || sh.StandardListMode;
+    const bool noRunRows = sh.DeleteDrawMode || sh.CommandId == 4009 || c.WeekOnlyInput;
+    const bool thirdRow = (sh.PrintStandardMode || sh.OwnSystemsOnly ||
+                           (c.SaarlandActive && c.OnlineTicketMode && sh.GenerateMode)) &&
+                          !noRunRows;
+    const bool thirdEnabled =
+        thirdRow && !(c.OnlineTicketMode && c.AuswahlwetteGame &&
+                      (c.CountryNumber == 1 || c.CountryNumber == 3 || c.SaarlandActive));
+    const bool participation = sh.SyndicateCommand && !sh.PaymentCommand;
+    const bool hasRun = sh.GenerateMode || sh.PrintCommandMode || sh.StandardListMode ||
+                        sh.CompareStandardGames || sh.WinExpectationMode || sh.PreferredCalcMode ||
+                        sh.OwnSystemEvalMode || sh.OwnSystemListMode || sh.FilterTestMode ||
+                        sh.DeleteGameMode || sh.ChangeExtraLotteryMode || (period && analysisRange);
+    const bool ticketRange =
+        sh.PrintCommandMode || sh.CompareStandardGames || sh.OwnSystemsOnly || analysisRange;
+    const bool percents = sh.WinExpectationMode || sh.PreferredCalcMode;
+    PeriodRows = period;
+    // 2.
+    for (const char* part : {"Label", "Panel", "Feld", "Spin"}) {
+        controls_.set(rowPart(QStringLiteral("Dummy"), part), ControlProp::Visible, thirdRow);
+        controls_.set(rowPart(QStringLiteral("Dummy"), part), ControlProp::Enabled, thirdEnabled);
+    }
+    // 3.
+    g.RunsFieldIsGames = sh.OwnSystemEvalMode || sh.OwnSystemListMode || sh.FilterTestMode;
+    // 5.
+    for (int i = 0; i < kOptionBoxes; ++i) {
+        controls_.set(at("WO", i), ControlProp::Enabled, true);
+        controls_.set(at("WO", i), ControlProp::Visible, false);
+        setBox(at("WO", i), false);
+    }
+    controls_.setCaption(at("WO", 7), QString());
+    controls_.set(QStringLiteral("PartnershipModeFrame"), ControlProp::Visible, participation);
+    controls_.set(QStringLiteral("PartnershipTypeFrame"), ControlProp::Visible, participation);
+    // 6.
+    const bool detailsFollowPrinter =
+        sh.DrawEvaluationMode && !sh.WinAnalysisMode && !c.GluecksspiraleGame && !sh.HypotheticalEvaluation;
+    // 7.
+    int y = kHalfPitch;
+    ShowWeekRow(0, !standardOutput, y);
+    bool runsShown = !period || percents || g.RunsFieldIsGames;
+    bool durationShown = runsShown && !(g.RunsFieldIsGames && !sh.OwnSystemsOnly);
+    bool changeShown = false;
+    controls_.set(QStringLiteral("ChangeButton"), ControlProp::Visible, false);
+    enum class Next { Run, Labels, Weeks };
+    Next next = Next::Run;
+    // 8.
+    if (period) {
+        ShowWeekRow(1, true, y);
+        controls_.set(QStringLiteral("StandardFrame"), ControlProp::Visible, false);
+        c.FullRangeFromText.clear();
+        c.FullRangeToText.clear();
+        PeriodNoticeShown = false;
+        if (sh.PaymentCommand) {
+            changeShown = true;
+        } else if (((sh.StatisticsDisplayMode || sh.MultipleAnalysisMode || sh.PartnerAnalysisMode ||
+                     percents) &&
+                    sh.CommandId != 5013) ||
+                   (sh.AnalysisMode && sh.HypotheticalEvaluation) || sh.StatisticsEditMode) {
+            int16_t shown = 0;
+            // The notice's "Statistik &berechnen" may ask for the statistics period again: no
+            // second notice inside the first.
+            if (!PeriodNoticeRunning) {
+                PeriodNoticeRunning = true;
+                core::SetPeriodDiffMessage(shown);
+                PeriodNoticeRunning = false;
+            }
+            if (c.ContinueFlag == 0) {
+                c.ControlsUpdating = false;
+                return false;
+            }
+            changeShown = shown != 0;
+            PeriodNoticeShown = changeShown;
+        }
+        controls_.set(QStringLiteral("ChangeButton"), ControlProp::Visible, changeShown);
+        const int16_t id = sh.CommandId;
+        const bool graph =
+            ((sh.StatisticsDisplayMode && id != 5013) || (sh.AnalysisMode && sh.HypotheticalEvaluation)) &&
+            sh.StatisticsGroup && !c.ThresholdOnlyOptions && id != 5004 && id != 5005 && id != 5007 &&
+            id != 5008;
+        controls_.set(QStringLiteral("GraphModeFrame"), ControlProp::Visible, graph);
+        setBox(at("GraphModeOption", 0), c.GraphicViewFlag);
+        setBox(at("GraphModeOption", 1), !c.GraphicViewFlag);
+        g.GraphModeOption0 = c.GraphicViewFlag;
+        controls_.set(QStringLiteral("GraphModeFrame"), ControlProp::Left, kLeftMargin);
+        controls_.set(QStringLiteral("GraphModeFrame"), ControlProp::Top, y + (sh.OptionCount + 1) * kPitch);
+        if (analysisRange) {
+            next = Next::Run;
+        } else if (percents) {
+            setNumberRow("Duration", QStringLiteral("%-Anteil für Wertung 'Hoch'"), c.WeakTieThreshold);
+            DurationMax = 100;
+            setNumberRow("Runs", QStringLiteral("%-Anteil für Wertung 'Sehr hoch'"), c.StrongTieThreshold);
+            RunsMax = 100;
+            durationShown = true;
+            next = Next::Labels;
+        } else if (g.RunsFieldIsGames) {
+            setNumberRow("Runs", QStringLiteral("Spiele &pro Schein"),
+                         sh.FilterTestMode ? c.DefaultTipCount : c.MaxTipsPerTicket);
+            RunsMax = c.MaxTipsPerTicket;
+            next = Next::Labels;
+        } else {
+            durationShown = runsShown = false;
+            next = Next::Weeks;
+        }
+    } else {
+        controls_.set(QStringLiteral("GraphModeFrame"), ControlProp::Visible, false);
+        ShowWeekRow(1, false, y);
+        if (standardOutput) y = kHalfPitch;
+    }
+    if (next == Next::Run) {
+        // 9.
+        GenerationOptionsShown = !c.WeekOnlyInput && !singleWeekEdit &&
+                                 !(sh.DrawEvaluationMode && !sh.CompareStandardGames && !standardOutput) &&
+                                 !g.RunsFieldIsGames;
+        if (!(sh.GenerateMode || sh.PrintCommandMode || sh.ChangeExtraLotteryMode || sh.DeleteGameMode ||
+              sh.DrawEvaluationMode || analysisRange))
+            next = Next::Weeks;
+    }
+    bool reachedRuns = false;
+    if (next == Next::Run) {
+        // 10.
+        controls_.set(QStringLiteral("StandardFrame"), ControlProp::Visible,
+                      GenerationOptionsShown && sh.GenerateWithStandardMode);
+        setBox(QStringLiteral("StandardStore"), false);
+        const bool change = c.HighestTicketNumber > 1 && !sh.QuotenEditCommand &&
+                            (sh.CommandId == 2007 || sh.GenerateMode ||
+                             (sh.DrawEvaluationMode && !sh.MultiTicketRun && !sh.DeleteDrawMode &&
+                              sh.CommandId != 4009 && !c.GenerateSystemMode));
+        if (!period) {
+            controls_.set(QStringLiteral("ChangeButton"), ControlProp::Visible, change);
+            controls_.setCaption(QStringLiteral("ChangeButton"), c.WeekOnlyInput
+                                                                     ? QStringLiteral("&Übergehen")
+                                                                     : QStringLiteral("&Wechseln"));
+            changeShown = change;
+        } else if (change && !sh.PaymentCommand) {
+            controls_.set(QStringLiteral("ChangeButton"), ControlProp::Visible, true);
+            changeShown = true;
+        }
+        durationShown = !noRunRows && hasRun && !(g.RunsFieldIsGames && !sh.OwnSystemsOnly);
+        if (!noRunRows) {
+            if (ticketRange) {
+                const int32_t last = sh.MultiTicketRun ? c.HighestTicketNumber : sh.RunLastTicket;
+                setNumberRow("Duration", QStringLiteral("&Anfangsschein"), sh.RunFirstTicket);
+                setNumberRow("Runs", QStringLiteral("&Endschein"), last);
+                DurationMax = RunsMax = static_cast<int16_t>(std::clamp<int32_t>(last, 0, 32767));
+            } else {
+                setNumberRow("Duration", QStringLiteral("&Laufzeit (Wochen)"),
+                             singleWeekEdit ? g.RunLengthWeeks : c.DefaultRunWeeks);
+                DurationMax = c.MaxRunWeeks;
+                if (!singleWeekEdit) {
+                    RunsMax = c.MaxTipsPerTicket;
+                    if (g.RunsFieldIsGames)
+                        setNumberRow("Runs", QStringLiteral("Spiele &pro Schein"), c.MaxTipsPerTicket);
+                    else
+                        setNumberRow("Runs", QStringLiteral("&Anzahl Spielreihen"), c.DefaultTipCount);
+                }
+            }
+            next = Next::Labels;
+        } else {
+            reachedRuns = true;
+        }
+    }
+    // The design top of SpielformButton, or the place of a hidden ChangeButton.
+    const int changeTop = kOkTop + 2 * kButtonStep;
+    controls_.set(QStringLiteral("SpielformButton"), ControlProp::Top,
+                  controls_.visible(QStringLiteral("ChangeButton")) ? kSpielformDesignTop : changeTop);
+    if (next == Next::Labels || reachedRuns) {
+        if (!reachedRuns) {
+            // 11.
+            int w = std::max(textWidth(controls_.caption(QStringLiteral("DurationLabel"))),
+                             textWidth(controls_.caption(QStringLiteral("RunsLabel"))));
+            if (thirdRow) w = std::max(w, textWidth(QStringLiteral("&Laufzeit (Wochen)")));
+            const int panelRight = kLeftMargin + kWeekPanelOffset + 960;
+            const int panelLeft =
+                percents && !thirdRow ? static_cast<int>(rt::CInt(1.1 * w)) + kLeftMargin : panelRight - 690;
+            for (const char* row : kRows) {
+                const QString r = QString::fromLatin1(row);
+                controls_.set(rowPart(r, "Label"), ControlProp::Width, w);
+                controls_.set(rowPart(r, "Label"), ControlProp::Left, kLeftMargin);
+                controls_.set(rowPart(r, "Panel"), ControlProp::Left, panelLeft);
+                controls_.set(rowPart(r, "Feld"), ControlProp::Left, panelLeft + kInset);
+                controls_.set(rowPart(r, "Spin"), ControlProp::Left, panelLeft + 765);
+            }
+            // 12.
+            if (thirdRow) {
+                if (g.RunsFieldIsGames || sh.PrintOwnSystemsMode) {
+                    const int16_t games = sh.FilterTestMode ? c.DefaultTipCount : c.MaxTipsPerTicket;
+                    setNumberRow("Dummy", QStringLiteral("Spiele &pro Schein"), games);
+                    ThirdFieldMax = games;
+                    g.RunsFieldIsGames = true;
+                } else if (sh.GenerateMode && sh.SaarlandOnlineTicket) {
+                    setNumberRow("Dummy", QStringLiteral("Einsatz&faktor"), 1);
+                    ThirdFieldMax = 4;
+                } else {
+                    setNumberRow("Dummy", QStringLiteral("&Laufzeit (Wochen)"), 1);
+                    ThirdFieldMax = thirdEnabled ? c.MaxRunWeeks : int16_t(1);
+                }
+                placeNumberRow("Dummy", y);
+            }
+            // 13.
+            if (durationShown) placeNumberRow("Duration", y);
+        }
+        // 14.
+        runsShown = (!c.GluecksspiraleGame || sh.PrintCommandMode || sh.DrawEvaluationMode || analysisRange ||
+                     sh.MultiTicketRun) &&
+                    !singleWeekEdit && !c.WeekOnlyInput && hasRun;
+        if (runsShown) placeNumberRow("Runs", y);
+    }
+    for (const char* part : {"Label", "Panel", "Feld", "Spin"}) {
+        controls_.set(rowPart(QStringLiteral("Duration"), part), ControlProp::Visible, durationShown);
+        controls_.set(rowPart(QStringLiteral("Runs"), part), ControlProp::Visible, runsShown);
+        controls_.set(rowPart(QStringLiteral("Duration"), part), ControlProp::Enabled, true);
+        controls_.set(rowPart(QStringLiteral("Runs"), part), ControlProp::Enabled, true);
+    }
+    // 15.
+    const bool weekFields = !(sh.StatisticsDisplayMode && !c.DrawHistoryAvailable) && !standardOutput &&
+                            !(sh.WinExpectationMode && sh.PreferredCalcMode);
+    for (int i = 0; i <= (period ? 1 : 0); ++i) {
+        controls_.set(at("WeekFeld", i), ControlProp::Visible, weekFields);
+        EnableWeekRow(i, weekFields);
+        controls_.set(at("WeekText", i), ControlProp::ForeColor, c.InputTextColor);
+        controls_.setCaption(at("WeekPanel", i), QString());
+    }
+    if (standardOutput)
+        for (const char* n : {"WeekText", "WeekLabel", "WeekPanel", "WeekSpin"})
+            controls_.set(at(n, 0), ControlProp::Visible, false);
+    // 16.
+    int lastTop = 0;
+    if (GenerationOptionsShown || sh.DrawEvaluationMode || sh.EvalMenuCommand || sh.StatisticsGroup ||
+        participation) {
+        c.ControlsUpdating = false;
+        LayoutOptionBoxes(y, lastTop);
+        c.ControlsUpdating = true;
+    } else {
+        lastTop = controls_.get(QStringLiteral("RunsFeld"), ControlProp::Top).toInt();
+    }
+    if (detailsFollowPrinter) {
+        const int details = optionEntry(QStringLiteral("Beim Druck Auswertungs&details zeigen"));
+        if (details >= 0) controls_.set(at("WO", details), ControlProp::Enabled, false);
+    }
+    int b = lastTop + kPitch;
+    // 17.
+    CurrentPartnerForm = 0;
+    if (participation) {
+        for (const char* f : {"PartnershipModeFrame", "PartnershipTypeFrame"}) {
+            controls_.setCaption(QString::fromLatin1(f), QStringLiteral(" Teilnahme bei ... "));
+            controls_.set(QString::fromLatin1(f), ControlProp::ForeColor, c.FocusForeColor);
+            controls_.set(QString::fromLatin1(f), ControlProp::Top, b);
+        }
+        controls_.set(QStringLiteral("PartnershipModeFrame"), ControlProp::Left, kLeftMargin);
+        controls_.set(QStringLiteral("PartnershipTypeFrame"), ControlProp::Left,
+                      kLeftMargin + kFrameWidth + 100);
+        int16_t forms = 0, types = 0;
+        tickets::GetSyndicateGameCounts(forms, types);
+        for (int i = 1; i <= 4; ++i) {
+            const QString box = at("PartnerOption", i);
+            controls_.set(box, ControlProp::Visible, i <= forms);
+            controls_.setCaption(box, shell::menuCaption(QStringLiteral("Spielmode"), i - 1));
+            setBox(box, g.MemberGameForms[size_t(i)] != 0);
+            controls_.set(box, ControlProp::ForeColor, c.InputTextColor);
+            controls_.set(box, ControlProp::Enabled, true);
+            const QString type = at("PartnerOption", 4 + i);
+            controls_.set(type, ControlProp::Visible, i <= types);
+            controls_.set(type, ControlProp::Enabled, true);
+            controls_.setCaption(type, shell::menuCaption(QStringLiteral("SpielTypeSat"), i - 1));
+            setBox(type, false);
+        }
+        for (int i = 1; i <= std::min<int>(forms, 4); ++i) {
+            if (g.MemberGameForms[size_t(i)] == 0) continue;
+            setBox(at("PartnerOption", i), false);
+            c.ControlsUpdating = false;
+            partnerClicked(i, true);
+            c.ControlsUpdating = true;
+            break;
+        }
+        b = b + 4 * kPitch + kPitch;
+    } else if (changeShown) {
+        b = std::max(b, kOkTop + 2 * kButtonStep + kButtonHeight);
+    } else if (sh.GenerateWithStandardMode) {
+        setBox(at("StandardOption", 0), true);
+        setBox(at("StandardOption", 1), false);
+        controls_.setCaption(at("StandardOption", 0),
+                             QStringLiteral("Gespeicherte Standardspiele &übernehmen"));
+        controls_.setCaption(at("StandardOption", 1),
+                             QStringLiteral("Standardspiele für diesen Schein &neu eingeben"));
+        controls_.setCaption(QStringLiteral("StandardStore"),
+                             QStringLiteral("Standardspiele für diesen Schein &speichern"));
+        controls_.set(QStringLiteral("StandardStore"), ControlProp::Enabled, false);
+        if (controls_.visible(QStringLiteral("StandardFrame"))) {
+            const int top =
+                controls_.get(at("WO", std::max<int>(sh.OptionCount, 0)), ControlProp::Top).toInt() + kPitch;
+            controls_.set(QStringLiteral("StandardFrame"), ControlProp::ForeColor, c.FocusForeColor);
+            controls_.set(QStringLiteral("StandardFrame"), ControlProp::Left, kLeftMargin);
+            controls_.set(QStringLiteral("StandardFrame"), ControlProp::Top, top);
+            b = top + controls_.get(QStringLiteral("StandardFrame"), ControlProp::Height).toInt();
+        }
+        b += kPitch / 2;
+    } else if (singleWeekEdit) {
+        b = 0;
+    }
+    // 18.
+    QString caption;
+    if (sh.StatisticsEditMode) {
+        caption = QStringLiteral("Gültigkeitsbereich der Ziehungsstatistik");
+        b += kPitch;
+    } else if (t.MemberMode) {
+        QString title;
+        QString x = QStringLiteral("Mitspielzeitraum");
+        if (sh.PaymentCommand) {
+            x = shell::commandMap().BookPaymentsCommand ? QStringLiteral("Zahlungseingang")
+                                                        : QStringLiteral("Belastung stornieren");
+            tickets::GetMemberTitle(title);
+        } else {
+            tickets::GetSyndicateTitle(title);
+        }
+        caption = x + QStringLiteral(" für Mitspieler") + rt::Str(rt::Val(t.SelectedNumberText)) +
+                  QStringLiteral("/") + title;
+    } else if (sh.OptionCount == -1 && sh.GenerateMode && !sh.DeleteGameMode) {
+        caption = QStringLiteral("Daten für Prüf-Zeitraum festlegen");
+    } else {
+        caption = QStringLiteral("Parametereingabe (") + sh.CommandTitle + QStringLiteral(")");
+    }
+    controls_.setCaption(QString(), caption);
+    // 19.
+    int cBottom = 0;
+    if (sh.StatisticsGroup) {
+        const int16_t id = sh.CommandId;
+        const bool others = id == 5004 || id == 5005 || id == 5007 || id == 5008;
+        const QString graph = QStringLiteral("GraphModeFrame");
+        if (weekFields && !sh.StatisticsEditMode && !others) {
+            cBottom = controls_.get(graph, ControlProp::Top).toInt() +
+                      controls_.get(graph, ControlProp::Height).toInt();
+        } else {
+            const QString last = at("WO", std::clamp<int>(sh.OptionCount, 0, kOptionBoxes - 1));
+            cBottom = controls_.get(last, ControlProp::Top).toInt() +
+                      controls_.get(last, ControlProp::Height).toInt();
+            if (id != 5008) {
+                controls_.set(graph, ControlProp::Top, controls_.get(at("WO", 0), ControlProp::Top));
+                controls_.set(graph, ControlProp::Left, kButtonLeft);
+            }
+        }
+        cBottom += kPitch / 2;
+    } else {
+        const bool fromChange = singleWeekEdit || (sh.EvalMenuCommand && sh.CommandId > 4003);
+        cBottom = (fromChange ? kOkTop + 2 * kButtonStep : kOkTop + kButtonStep) + kButtonHeight + kPitch;
+    }
+    controls_.set(QString(), ControlProp::Width, kFormWidth);
+    controls_.set(QString(), ControlProp::Height, kPitch + std::max(b, cBottom) + 400);
+    // 20.
+    if (standardOutput) {
+        sh.RunFirstIndex = sh.RunLastIndex = 1;
+    } else {
+        if ((sh.StatisticsGroup || sh.HypotheticalEvaluation) && c.DrawHistoryAvailable) {
+            WeekCheckUpper = d.HisLastIndex;
+            WeekCheckLower = d.HisFirstIndex;
+        } else if (sh.StatisticsGroup || sh.HypotheticalEvaluation || sh.DrawEvaluationMode ||
+                   singleWeekEdit) {
+            WeekCheckUpper = t.Fend1;
+            WeekCheckLower = t.Fbeg1;
+        } else {
+            WeekCheckUpper = g.WeekUpperBound;
+            WeekCheckLower = g.WeekLowerBound;
+        }
+        sh.RunFirstIndex = g.WeekLowerBound;
+        sh.RunLastIndex = g.WeekUpperBound;
+        const int rows = period ? 2 : 1;
+        for (int i = 0; i < rows; ++i) {
+            c.CurrentDrawNo = static_cast<int16_t>(i + 1);
+            QString text;
+            if (sh.WeekInHistoryRange) {
+                const int32_t index = i == 0 ? g.WeekLowerBound : g.WeekUpperBound;
+                draws::serviceState().CurrentIndex = index;
+                QString yearText, weekText;
+                core::WeekToYearWeek(index, c.IndexBaseYear, c.IndexBaseWeek, yearText, weekText);
+                c.CurrentWeekDigits = weekText;
+                c.CurrentYearDigits = yearText;
+                c.CurrentWeekText = weekText + QStringLiteral("/") + yearText;
+                // Week and two-digit year, as the period texts are stored ("5/97", "1/26").
+                int32_t year = 0, week = 0;
+                core::weekOfIndex(index, c.IndexBaseYear, year, week);
+                text = QString::number(week) + QStringLiteral("/") + core::recordYearText(year);
+                (i == 0 ? c.PeriodFromText : c.PeriodToText) = text;
+            } else {
+                text = c.DefaultAnswerKey;
+                SplitWeekYear(text);
+            }
+            const bool enabled = controls_.enabled(at("WeekFeld", i));
+            if (enabled)
+                setInitialWeekText(i, text);
+            else {
+                controls_.setCaption(at("WeekPanel", i), text);
+                InitialWeekText[size_t(i)] = text;
+            }
+            InitialWeekText[size_t(i)] = text;
+            controls_.setCaption(at("WeekText", i), QString());
+            ShowWeekDateText(i);
+        }
+        c.DefaultAnswerKey.clear();
+    }
+    // 21.
+    WeekCheckSkip = false;
+    NewTableFlag = true;
+    sh.LastOutputBoxIndex = 0;
+    const bool keypad = controls_.enabled(at("WeekFeld", 0)) || durationShown || runsShown || thirdEnabled;
+    controls_.set(QStringLiteral("CalcFrame"), ControlProp::Visible, keypad);
+    core::input().KeypadFormOpen = true;
+    sh.OutputLineCount = 0;
+    sh.OutputBoxIndex = 0;
+    // 22.
+    SetWeekRowLabels();
+    c.SkipNextEvent = false;
+    // 23.
+    if (sh.PaymentCommand || (t.MemberMode && t.OpenCharge)) {
+        if ((shell::commandMap().BookPaymentsCommand || t.OpenCharge) && controls_.enabled(at("WeekFeld", 0)))
+            for (int i = 0; i < 2; ++i) EnableWeekRow(i, false);
+        for (int i = 0; i < 2; ++i) controls_.set(at("WO", i), ControlProp::Enabled, !t.OpenCharge);
+        if (t.OpenCharge) controls_.set(QStringLiteral("CalcFrame"), ControlProp::Visible, false);
+    }
+    return true;
+}
+
+void WeekInputController::afterClose() {
+    core::State& c = core::state();
+    const shell::State& sh = shell::state();
+    if (sh.DrawEvaluationMode && c.CurrentWeekNumber != draws::serviceState().LastEnteredSpiel77Week)
+        core::ResetTicketCounters();
+    shell::state().NewRulesEra = false;
+    core::SetRulesForDrawWeek(0);
+    c.RulesSwitchPending = false;
+    GenerationOptionsShown = false;
+    DrawDateWithWord = c.LargeScreen && c.HighResolution;
+}
+
+void WeekInputController::activate() {
+    core::State& c = core::state();
+    const shell::State& sh = shell::state();
+    // 1.-3.
+    AnalysisRangeRun = sh.GameListMode || (sh.AnalysisMode && !sh.HypotheticalEvaluation);
+    const bool spielform = sh.OptionCount >= 0 && sh.GenerateMode;
+    controls_.set(QStringLiteral("SpielformButton"), ControlProp::Visible, spielform);
+    const bool filter = c.FilterFeatureAvailable && (spielform || sh.FilterTestMode);
+    controls_.set(QStringLiteral("FilterButton"), ControlProp::Visible, filter);
+    const int filterTop =
+        (sh.FilterTestMode ? kOkTop + kButtonStep
+                           : controls_.get(QStringLiteral("SpielformButton"), ControlProp::Top).toInt()) +
+        kButtonStep;
+    controls_.set(QStringLiteral("FilterButton"), ControlProp::Top, filterTop);
+    RunsFieldDigits = sh.PrintStandardMode || sh.StandardGamesOnly ? 8 : 2;
+    RunsFieldActive = OptionFocused = CursorToEnd = FinalCheck = TabOrDownPressed = false;
+    // 4.
+    if (!NewTableFlag) return;
+    c.IgnoreTicketCountry = false;
+    NewTableFlag = false;
+    controls_.set(QStringLiteral("OkButton"), ControlProp::Visible, true);
+    controls_.set(QStringLiteral("EscButton"), ControlProp::Visible, true);
+    DurationFieldActive = ThirdFieldActive = WeekFieldFocused = false;
+    WeekFieldTouched = {};
+    // 5.
+    if (sh.OptionCount >= 0 && (sh.DrawEvaluationMode || sh.PrintCommandMode || AnalysisRangeRun)) {
+        const bool updating = c.ControlsUpdating;
+        c.ControlsUpdating = false;
+        ApplyOptionDependencies(0, !sh.OptionValues.empty() && sh.OptionValues[0] != 0);
+        c.ControlsUpdating = updating;
+    }
+    if (c.ThresholdOnlyOptions) {
+        const bool updating = c.ControlsUpdating;
+        c.ControlsUpdating = false;
+        ApplyOptionDependencies(2, false);
+        c.ControlsUpdating = updating;
+    }
+    // 6.
+    c.EntryErrorPending = false;
+    controls_.set(QStringLiteral("DurationLabel"), ControlProp::ForeColor, c.FocusForeColor);
+    controls_.set(QStringLiteral("RunsLabel"), ControlProp::ForeColor, c.FocusForeColor);
+    WeekCheckSkip = c.SkipNextEvent = c.SuppressFieldCheck = false;
+    core::input().FocusByMouse = false;
+    // 7.
+    c.ControlsUpdating = false;
+    if (sh.PrintStandardMode) {
+        numberFieldFocus(QStringLiteral("Dummy"));
+    } else if (sh.PaymentCommand) {
+        focused = QStringLiteral("ChangeButton");
+    } else if (controls_.enabled(at("WeekFeld", 0)) && controls_.visible(at("WeekFeld", 0))) {
+        weekFieldFocus(0);
+        SetDateSelection();
+    } else {
+        focused = QStringLiteral("OkButton");
+    }
+    if (PeriodRows) {
+        controls_.set(at("WeekPanel", 1), ControlProp::ForeColor, c.InputTextColor);
+        controls_.set(at("WeekFeld", 1), ControlProp::ForeColor, c.InputTextColor);
+    }
+}
+
+void WeekInputController::SetDateSelection() {
+    const shell::State& sh = shell::state();
+    const int index = std::max<int>(CurrentWeekField, 0);
+    const QString& text = texts_[size_t(index)];
+    selStart_[size_t(index)] = 0;
+    if (sh.HistoryListMode || sh.AnalysisMode || sh.GameListMode || sh.HypotheticalEvaluation ||
+        sh.StatisticsGroup) {
+        selLength_[size_t(index)] = static_cast<int>(text.size());
+    } else {
+        const int slash = static_cast<int>(text.indexOf(u'/'));
+        selLength_[size_t(index)] = slash < 0 ? static_cast<int>(text.size()) : slash;
+    }
+}
+
+void WeekInputController::SetFieldFocus(const QString& panel, const QString& feld) {
+    const core::State& c = core::state();
+    controls_.set(panel, ControlProp::BackColor, c.FocusBackColor);
+    controls_.set(feld, ControlProp::BackColor, c.FocusBackColor);
+    controls_.set(feld, ControlProp::ForeColor, c.FocusForeColor);
+    focused = feld;
+}
+
+void WeekInputController::SetWeekFeldFocus(int index) {
+    if (!core::state().DrawHistoryAvailable) return;
+    weekFieldFocus(index);
+    SetDateSelection();
+}
+
+// ---- Number rows ----
+
+void WeekInputController::numberFieldFocus(const QString& row) {
+    core::State& c = core::state();
+    if (c.SkipNextEvent || core::input().FocusByMouse) {
+        c.SkipNextEvent = false;
+        return;
+    }
+    core::input().FieldMaxDigits = row == QLatin1String("Dummy") ? int16_t(2) : RunsFieldDigits;
+    DurationFieldActive = row == QLatin1String("Duration");
+    RunsFieldActive = row == QLatin1String("Runs");
+    ThirdFieldActive = row == QLatin1String("Dummy");
+    WeekFieldFocused = false;
+    SetFieldFocus(rowPart(row, "Panel"), rowPart(row, "Feld"));
+}
+
+void WeekInputController::numberFieldLostFocus(const QString& row) {
+    const core::State& c = core::state();
+    if (core::input().FocusByMouse || c.SuppressFieldCheck) return;
+    if (row == QLatin1String("Duration")) DurationFieldActive = false;
+    if (row == QLatin1String("Runs")) RunsFieldActive = false;
+    if (row == QLatin1String("Dummy")) ThirdFieldActive = false;
+    controls_.set(rowPart(row, "Panel"), ControlProp::BackColor, c.FieldBackColor);
+    controls_.set(rowPart(row, "Feld"), ControlProp::BackColor, c.FieldBackColor);
+    controls_.set(rowPart(row, "Feld"), ControlProp::ForeColor, c.InputTextColor);
+}
+
+void WeekInputController::numberTyped(const QString& row, const QString& text) {
+    controls_.set(rowPart(row, "Feld"), ControlProp::Value, text);
+    if (core::state().ControlsUpdating) return;
+    const int32_t max = row == QLatin1String("Duration") ? DurationMax
+                        : row == QLatin1String("Runs")   ? RunsMax
+                                                         : ThirdFieldMax;
+    CheckChange(row, max);
+    if (row == QLatin1String("Runs") && serviceState().RunsFieldIsGames) {
+        core::state().GamesPerTicket = static_cast<int16_t>(fieldValue(numberText(row)));
+        systems::CalcTicketCount();
+    }
+}
+
+void WeekInputController::CheckChange(const QString& row, int32_t maxVal) {
+    core::State& c = core::state();
+    const shell::State& sh = shell::state();
+    const QString feld = rowPart(row, "Feld");
+    QString text = numberText(row).trimmed();
+    if (text.isEmpty()) return;
+    if (c.SkipNextEvent) {
+        c.SkipNextEvent = false;
+        return;
+    }
+    bool runLength = false;
+    if (sh.PrintCommandMode || sh.GenerateMode || sh.OwnSystemsOnly)
+        runLength = (sh.PrintStandardMode || sh.PrintOwnSystemsMode || sh.OwnSystemsOnly)
+                        ? ThirdFieldActive
+                        : DurationFieldActive;
+    const QString before = text;
+    int16_t step = 0;
+    int16_t kind = runLength ? int16_t(-1) : int16_t(0);
+    core::CheckNumberRange(text, step, static_cast<int16_t>(std::clamp<int32_t>(maxVal, 0, 32767)),
+                           DurationFieldActive, kind);
+    if (text != before) {
+        c.SkipNextEvent = true;
+        controls_.set(feld, ControlProp::Value, text);
+        c.SkipNextEvent = false;
+        return;
+    }
+    core::EntryField field;
+    field.Name = feld;
+    field.Text = text;
+    bool exceeded = false;
+    const int16_t top = core::GetMessageTop(
+        {controls_.get(feld, ControlProp::Top).toInt(), controls_.get(feld, ControlProp::Height).toInt()},
+        {0, 0});
+    core::CheckFieldMaximum(field, maxVal, exceeded, top, TabOrDownPressed);
+    if (field.Text != before.trimmed()) controls_.set(feld, ControlProp::Value, field.Text);
+}
+
+void WeekInputController::spinNumber(const QString& row, int16_t step) {
+    core::State& c = core::state();
+    const shell::State& sh = shell::state();
+    core::InputState& in = core::input();
+    numberFieldFocus(row);
+    const int16_t max = row == QLatin1String("Duration") ? DurationMax
+                        : row == QLatin1String("Runs")   ? RunsMax
+                                                         : ThirdFieldMax;
+    in.SpinChanging = true;
+    QString text = numberText(row);
+    const bool runLength =
+        (sh.PrintCommandMode || sh.GenerateMode) && !serviceState().RunsFieldIsGames &&
+        (row == QLatin1String("Duration") || (row == QLatin1String("Dummy") && sh.PrintStandardMode));
+    int16_t kind = runLength ? int16_t(-1) : int16_t(0);
+    int16_t s = step;
+    core::CheckNumberRange(text, s, max, false, kind);
+    const bool updating = c.ControlsUpdating;
+    c.ControlsUpdating = true;
+    numberTyped(row, text);
+    c.ControlsUpdating = updating;
+    in.SpinChanging = false;
+    in.KeepSelection = false;
+}
+
+bool WeekInputController::numberFieldKey(const QString& row, int16_t keyCode) {
+    TabOrDownPressed = keyCode == 9 || keyCode == 40;
+    if (keyCode != 38 && keyCode != 40) return false;
+    spinNumber(row, keyCode == 38 ? int16_t(1) : int16_t(-1));
+    return true;
+}
+
+// ---- Options ----
+
+void WeekInputController::optionClicked(int index, bool value) {
+    setBox(at("WO", index), value);
+    ApplyOptionDependencies(index, value);
+}
+
+void WeekInputController::ApplyOptionDependencies(int index, bool value) {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    tickets::State& t = tickets::state();
+    if (c.ControlsUpdating || sh.OptionCount < 0) return;
+    const QString caption = sh.OptionCaptions.at(index);
+    if (sh.DrawEvaluationMode && !sh.WinAnalysisMode && !c.GluecksspiraleGame &&
+        caption == QLatin1String("Ausgabe auf &Drucker")) {
+        const int details = optionEntry(QStringLiteral("Beim Druck Auswertungs&details zeigen"));
+        if (details >= 0) {
+            controls_.set(at("WO", details), ControlProp::Enabled, value);
+            setBox(at("WO", details), value);
+        }
+    }
+    if (sh.GenerateMode) {
+        if (caption == QLatin1String("Historische &Gewinne ermitteln")) {
+            controls_.setCaption(at("WO", 7), QStringLiteral("Prüf-&Zeitraum ändern"));
+            controls_.set(at("WO", 7), ControlProp::Visible, value);
+            controls_.set(at("WO", 7), ControlProp::Left,
+                          kButtonLeft + (sh.GenerateWithStandardMode ? 1000 : 0));
+            controls_.set(
+                at("WO", 7), ControlProp::Top,
+                controls_.get(sh.GenerateWithStandardMode ? QStringLiteral("StandardFrame") : at("WO", 5),
+                              ControlProp::Top));
+        }
+        if (caption == QStringLiteral("&Immer gültiges Spiel erstellen") && value && GenerationOptionsShown) {
+            bool okay = true;
+            CheckPermanentGameWeek(okay);
+            if (!okay) {
+                c.ControlsUpdating = true;
+                setBox(at("WO", index), false);
+                c.ControlsUpdating = false;
+            }
+        }
+    } else if (sh.SyndicateCommand) {
+        if (index == 0) {
+            for (int i = 0; i < 2; ++i) EnableWeekRow(i, !value);
+            t.PeriodUnlimited = value;
+        } else if (index == 1) {
+            t.StopAfterPeriod = value;
+            controls_.set(at("WO", 0), ControlProp::Enabled, !value);
+            controls_.set(QStringLiteral("PartnershipModeFrame"), ControlProp::Enabled, !value);
+            controls_.set(QStringLiteral("PartnershipTypeFrame"), ControlProp::Enabled, !value);
+            if (!t.PeriodUnlimited) {
+                for (int i = 0; i < 2; ++i) EnableWeekRow(i, !value);
+                t.PeriodUnlimited = value;
+            }
+        }
+    } else if (c.ThresholdOnlyOptions) {
+        if (!sh.PartnerAnalysisMode && index == 2) {
+            controls_.set(at("WO", 0), ControlProp::Enabled, value);
+            controls_.set(at("WO", 1), ControlProp::Enabled, value);
+        }
+    } else if (!sh.HypotheticalEvaluation) {
+        if (index == 0 && (sh.DrawEvaluationMode || sh.PrintCommandMode || AnalysisRangeRun)) {
+            for (const char* row : {"Duration", "Runs"})
+                for (const char* part : {"Label", "Panel", "Feld", "Spin"})
+                    controls_.set(rowPart(QString::fromLatin1(row), part), ControlProp::Enabled, value);
+            if (c.StateFileNames && (sh.PrintOwnSystemsMode || sh.OwnSystemsOnly)) {
+                const int country = optionEntry(QStringLiteral("&Länderzuordnung ignorieren"));
+                if (country >= 0) controls_.set(at("WO", country), ControlProp::Enabled, value);
+            }
+        }
+    }
+    WeekCheckSkip = false;
+}
+
+void WeekInputController::CheckPermanentGameWeek(bool& okay) {
+    const core::State& c = core::state();
+    const tickets::State& t = tickets::state();
+    okay = true;
+    if (!(shell::state().GenerateMode && c.TipRangeValid)) return;
+    auto& d = draws::serviceState();
+    if (d.CurrentIndex >= t.TipLastIndex) return;
+    core::SetPermanentGameLastMessage();
+    d.CurrentIndex = t.TipLastIndex;
+    QString newDate;
+    bool done = false;
+    WeekErrMessage(at("WO", 1), 2, newDate, done);
+    okay = false;
+}
+
+void WeekInputController::graphOptionClicked(int index) {
+    setBox(at("GraphModeOption", 0), index == 0);
+    setBox(at("GraphModeOption", 1), index == 1);
+}
+
+void WeekInputController::standardOptionClicked(int index) {
+    setBox(at("StandardOption", 0), index == 0);
+    setBox(at("StandardOption", 1), index == 1);
+    controls_.set(QStringLiteral("StandardStore"), ControlProp::Enabled, index == 1);
+    if (index != 1) setBox(QStringLiteral("StandardStore"), false);
+}
+
+void WeekInputController::standardStoreClicked(bool value) {
+    setBox(QStringLiteral("StandardStore"), value);
+}
+
+// ---- Participation ----
+
+void WeekInputController::partnerMouseDown(int index) {
+    PartnerTypeClicked = index > 4;
+    PartnerMouseDown = true;
+    core::state().SkipNextEvent = false;
+}
+
+void WeekInputController::showPartnerTypes(int form) {
+    const ServiceState& g = serviceState();
+    int16_t forms = 0, types = 0;
+    tickets::GetSyndicateGameCounts(forms, types);
+    const bool takes = g.MemberGameForms[size_t(form)] != 0;
+    for (int j = 1; j <= std::min<int>(types, 4); ++j)
+        setBox(at("PartnerOption", 4 + j), takes && g.MemberGameTypes[size_t(j)][size_t(form)] != 0);
+}
+
+void WeekInputController::ClearPartnerOption(int index) {
+    const core::State& c = core::state();
+    const bool takes = serviceState().MemberGameForms[size_t(index)] != 0;
+    controls_.set(at("PartnerOption", index), ControlProp::ForeColor,
+                  takes ? c.FocusForeColor : c.InputTextColor);
+    setBox(at("PartnerOption", index), false);
+}
+
+void WeekInputController::partnerClicked(int index, bool value) {
+    core::State& c = core::state();
+    ServiceState& g = serviceState();
+    const tickets::State& t = tickets::state();
+    if (index < 1 || index > 8) return;
+    if (index > 4) {
+        const int j = index - 4, f = CurrentPartnerForm;
+        if (f < 1) {
+            setBox(at("PartnerOption", index), false);
+            return;
+        }
+        if (t.OpenCharge)
+            setBox(at("PartnerOption", index), g.MemberGameTypes[size_t(j)][size_t(f)] != 0);
+        else if (g.MemberGameForms[size_t(f)] != 0) {
+            setBox(at("PartnerOption", index), value);
+            g.MemberGameTypes[size_t(j)][size_t(f)] = value ? -1 : 0;
+        } else
+            setBox(at("PartnerOption", index), false);
+        return;
+    }
+    if (c.SkipNextEvent) {
+        c.SkipNextEvent = false;
+        return;
+    }
+    bool taken = g.MemberGameForms[size_t(index)] != 0;
+    if (CurrentPartnerForm == index && !c.ControlsUpdating && !t.OpenCharge) taken = !taken;
+    if (CurrentPartnerForm != index) {
+        if (CurrentPartnerForm > 0) ClearPartnerOption(CurrentPartnerForm);
+        int16_t forms = 0, types = 0;
+        tickets::GetSyndicateGameCounts(forms, types);
+        if (types > 3)
+            controls_.set(at("PartnerOption", 8), ControlProp::Visible,
+                          (index == 1 && c.BayernActive) || c.PolandActive);
+    }
+    controls_.set(at("PartnerOption", index), ControlProp::ForeColor, c.FocusBackColor);
+    setBox(at("PartnerOption", index), taken);
+    g.MemberGameForms[size_t(index)] = taken ? -1 : 0;
+    CurrentPartnerForm = static_cast<int16_t>(index);
+    if (!c.ControlsUpdating) showPartnerTypes(index);
+}
+
+void WeekInputController::partnerLostFocus(int index, int nextFormBox) {
+    if (index < 1 || index > 4 || nextFormBox < 1 || nextFormBox > 4 || nextFormBox == index) return;
+    ServiceState& g = serviceState();
+    const bool takes = g.MemberGameForms[size_t(index)] != 0;
+    for (int j = 1; j <= 4; ++j)
+        g.MemberGameTypes[size_t(j)][size_t(index)] =
+            takes && checked(at("PartnerOption", 4 + j)) ? int16_t(-1) : int16_t(0);
+    ClearPartnerOption(index);
+}
+
+// ---- Buttons and results ----
+
+void WeekInputController::ok() {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    ServiceState& g = serviceState();
+    tickets::State& t = tickets::state();
+    if (MessagePending) return;
+    // 1.-2.
+    sh.StakeFactor = 1;
+    const bool weekOnly = sh.OptionCount == -1 && sh.GenerateMode;
+    if (!weekOnly) {
+        // 3.
+        if (sh.OptionValues.size() < size_t(kOptionBoxes)) sh.OptionValues.resize(size_t(kOptionBoxes), 0);
+        for (int i = 0; i <= sh.OptionCount && i < kOptionBoxes; ++i)
+            sh.OptionValues[size_t(i)] = checked(at("WO", i)) ? -1 : 0;
+        if (sh.SyndicateCommand) {
+            // 4.
+            if (!t.OpenCharge) {
+                if (!sh.PaymentCommand) {
+                    int16_t forms = 0, types = 0;
+                    tickets::GetSyndicateGameCounts(forms, types);
+                    for (int f = 1; f <= std::min<int>(forms, 4); ++f)
+                        if (g.MemberGameForms[size_t(f)] == 0)
+                            for (int j = 1; j <= std::min<int>(types, 4); ++j)
+                                g.MemberGameTypes[size_t(j)][size_t(f)] = 0;
+                }
+                tickets::StoreMemberGames();
+            }
+        } else {
+            // 5.
+            if (sh.HypotheticalEvaluation) sh.ScreenOutput = checked(at("WO", 0));
+            const int32_t runs = fieldValue(numberText(QStringLiteral("Runs")));
+            const int32_t duration = fieldValue(numberText(QStringLiteral("Duration")));
+            const int32_t current = static_cast<int32_t>(rt::Val(c.TicketFolder.left(5)));
+            bool common = true;
+            if (sh.PrintCommandMode || sh.DrawEvaluationMode || AnalysisRangeRun) {
+                // 6.
+                const bool scope = (sh.CompareStandardGames || sh.PrintCommandMode || sh.OwnSystemsOnly ||
+                                    AnalysisRangeRun) &&
+                                   !sh.DistributionAnalysisMode;
+                const auto shownEntry = [this](const QString& caption) {
+                    const int i = optionEntry(caption);
+                    return i >= 0 && controls_.visible(at("WO", i)) ? i : -1;
+                };
+                const auto runTail = [&] {
+                    if (!sh.HypotheticalEvaluation && !c.WeekOnlyInput) sh.PrintStake = false;
+                    if (sh.PrintStandardMode)
+                        g.RunLengthWeeks =
+                            static_cast<int16_t>(fieldValue(numberText(QStringLiteral("Dummy"))));
+                };
+                int scopeEnd = -1;
+                if (scope) {
+                    int i = -1;
+                    for (int k = 0; k <= sh.OptionCount; ++k)
+                        if (sh.OptionCaptions.at(k).startsWith(QLatin1String("Alle &Scheine "))) i = k;
+                    if (i >= 0 && controls_.visible(at("WO", i))) {
+                        sh.TicketRangeRun = checked(at("WO", i));
+                        scopeEnd = std::max(scopeEnd, i);
+                    }
+                    if (sh.TicketRangeRun) {
+                        sh.RunFirstTicket = std::max<int32_t>(1, std::min(duration, runs));
+                        sh.RunLastTicket = std::max(duration, runs);
+                    } else {
+                        sh.RunFirstTicket = sh.RunLastTicket = current;
+                    }
+                    sh.MultiTicketRun = sh.TicketRangeRun;
+                    if (!c.GluecksspiraleGame) {
+                        int k = -1;
+                        for (int e = 0; e <= sh.OptionCount; ++e)
+                            if (sh.OptionCaptions.at(e).startsWith(QLatin1String("Alle S&ysteme "))) k = e;
+                        if (k >= 0 && controls_.visible(at("WO", k))) {
+                            sh.GameTypeRangeRun = checked(at("WO", k));
+                            sh.RunFirstGameType = sh.GameTypeRangeRun ? int16_t(1) : c.GameType;
+                            sh.RunLastGameType = sh.GameTypeRangeRun ? c.GameTypeLimit : c.GameType;
+                            scopeEnd = std::max(scopeEnd, k);
+                        }
+                    }
+                    sh.GameFormRangeRun = false;
+                    int f = -1;
+                    for (int e = 0; e <= sh.OptionCount; ++e)
+                        if (sh.OptionCaptions.at(e).startsWith(QLatin1String("Alle Spiel&formen "))) f = e;
+                    if (AnalysisRangeRun && f >= 0 && controls_.visible(at("WO", f))) {
+                        sh.GameFormRangeRun = checked(at("WO", f));
+                        sh.RunFirstGameForm = sh.GameFormRangeRun ? int16_t(1) : c.GameForm;
+                        sh.RunLastGameForm = sh.GameFormRangeRun ? int16_t(4) : c.GameForm;
+                    }
+                    sh.TicketRangeRun = sh.TicketRangeRun || sh.GameTypeRangeRun;
+                    sh.MultiTicketRun = sh.TicketRangeRun;
+                    runTail();
+                } else if (g.RunsFieldIsGames) {
+                    c.GamesPerTicket = static_cast<int16_t>(runs);
+                    common = false;
+                } else {
+                    runTail();
+                }
+                if (common) {
+                    if (sh.PrintCommandMode) {
+                        const int pause = shownEntry(QStringLiteral("Vor jedem Schein &pausieren"));
+                        const int store = shownEntry(c.ExtraLotteryName + QStringLiteral(" &speichern"));
+                        if (c.SlipExportMode) {
+                            c.PauseBeforeTicket = false;
+                            systems::state().StoreLosNumbers = false;
+                        } else {
+                            c.PauseBeforeTicket = pause >= 0 && checked(at("WO", pause)) &&
+                                                  systems::state().SlipPrinterIsPrinter;
+                            systems::state().StoreLosNumbers = store >= 0 && checked(at("WO", store));
+                        }
+                        if (sh.PrintStandardMode)
+                            sh.IgnoreTicketRunTimes =
+                                entryTicked(QStringLiteral("Spielschein &Laufzeiten ignorieren"));
+                    } else {
+                        if (shownEntry(QStringLiteral("Ausgabe auf Bildschi&rm")) >= 0)
+                            sh.ScreenOutput = entryTicked(QStringLiteral("Ausgabe auf Bildschi&rm"));
+                        if (shownEntry(QStringLiteral("Ausgabe auf &Drucker")) >= 0)
+                            sh.PrinterRequested = entryTicked(QStringLiteral("Ausgabe auf &Drucker"));
+                    }
+                }
+                (void)scopeEnd;
+            } else if ((sh.GenerateMode && !c.WeekOnlyInput) || sh.ChangeExtraLotteryMode ||
+                       sh.StatisticsGroup) {
+                const auto entry = [&](int i) { return i <= sh.OptionCount && checked(at("WO", i)); };
+                if (sh.FilterTestMode) {
+                    sh.ListOutputMode = entry(0);
+                    g.ShowFilterReport = entry(1);
+                    if (c.UsePreferredNumbers && !c.QuantitativeFiltersOn) g.RecalcPreferredWeekly = entry(2);
+                    c.GamesPerTicket = static_cast<int16_t>(runs);
+                } else {
+                    if (sh.OptionCount >= 0) sh.PrinterRequested = entry(0);
+                    if (sh.StatisticsDisplayMode) {
+                        g.GraphModeOption0 = checked(at("GraphModeOption", 0));
+                        c.GraphicViewFlag = g.GraphModeOption0;
+                    }
+                    if (sh.WinExpectationMode || sh.PreferredCalcMode) {
+                        c.WeakTieThreshold = static_cast<int16_t>(std::clamp(duration, 0, 100));
+                        c.StrongTieThreshold = static_cast<int16_t>(std::clamp(runs, 0, 100));
+                    }
+                    if (c.ThresholdOnlyOptions && controls_.enabled(at("WO", 0))) sh.ScreenOutput = entry(1);
+                    if (!sh.StatisticsGroup) {
+                        if (controls_.visible(QStringLiteral("DurationFeld")))
+                            g.RunLengthWeeks = static_cast<int16_t>(duration);
+                        if (!sh.ChangeExtraLotteryMode && !sh.DeleteGameMode)
+                            c.GamesPerTicket = static_cast<int16_t>(runs);
+                        sh.PermanentTip = entryTicked(QStringLiteral("&Immer gültiges Spiel erstellen"));
+                        auto& dd = draws::serviceState();
+                        if (c.GluecksspiraleGame) {
+                            c.UsePreferredNumbers = false;
+                            g.ExcludeDrawnRows = false;
+                            dd.FindHistoricalWins = false;
+                            sh.KeepExistingGame = false;
+                        } else {
+                            if (controls_.visible(QStringLiteral("DummyFeld")) && sh.GenerateMode &&
+                                sh.SaarlandOnlineTicket)
+                                sh.StakeFactor =
+                                    static_cast<int16_t>(fieldValue(numberText(QStringLiteral("Dummy"))));
+                            if (optionEntry(QStringLiteral("&Vorzugszahlen nutzen")) >= 0)
+                                c.UsePreferredNumbers = entryTicked(QStringLiteral("&Vorzugszahlen nutzen"));
+                            g.ExcludeDrawnRows =
+                                dd.DrawCacheOpen &&
+                                entryTicked(QStringLiteral("Schon gezogene Spielreihen &ausschließen"));
+                            dd.FindHistoricalWins =
+                                dd.DrawCacheOpen &&
+                                entryTicked(QStringLiteral("Historische &Gewinne ermitteln"));
+                            g.ChangeTestPeriod = dd.FindHistoricalWins && controls_.visible(at("WO", 7)) &&
+                                                 checked(at("WO", 7));
+                            const int keep = optionEntry(QStringLiteral("Bestehendes Spiel &übernehmen"));
+                            sh.KeepExistingGame = sh.CommandId == 2001 && keep >= 0 &&
+                                                  controls_.visible(at("WO", keep)) &&
+                                                  checked(at("WO", keep));
+                            g.ExcludeDrawnRows = g.ExcludeDrawnRows && !sh.KeepExistingGame;
+                        }
+                        if (sh.GenerateWithStandardMode) {
+                            g.TakeStoredStandardGames = checked(at("StandardOption", 0));
+                            g.EnterNewStandardGames = checked(at("StandardOption", 1));
+                            g.StoreStandardGames = controls_.enabled(QStringLiteral("StandardStore")) &&
+                                                   checked(QStringLiteral("StandardStore"));
+                            if (!g.TakeStoredStandardGames && !g.EnterNewStandardGames) {
+                                sh.CommandId = 2001;
+                                sh.CommandTitle =
+                                    shell::menuCaption(QStringLiteral("GenerateSub"), 0).remove(u'&');
+                                c.TitleLine =
+                                    sh.CommandTitle + QStringLiteral("  ---  ") + sh.GameSystemTitle;
+                                shell::SetFunctionFlags();
+                            }
+                        }
+                    }
+                }
+            }
+            // 7.
+            if (c.StateFileNames && sh.TicketRangeRun && (sh.PrintOwnSystemsMode || sh.OwnSystemsOnly))
+                c.IgnoreTicketCountry = entryTicked(QStringLiteral("&Länderzuordnung ignorieren"));
+            if ((sh.PrintCommandMode || sh.GenerateMode) &&
+                optionEntry(QStringLiteral("Spieleinsatz &drucken")) >= 0)
+                sh.PrintStake = entryTicked(QStringLiteral("Spieleinsatz &drucken"));
+            if (!sh.PrintCommandMode && !c.WeekOnlyInput &&
+                (sh.OwnSystemsOnly || sh.OwnSystemListMode || sh.OwnSystemAnalysisMode))
+                systems::CloseSystemFiles();
+        }
+    }
+    FinishWeekInput();
+}
+
+void WeekInputController::FinishWeekInput() {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    // 8.
+    if (!(sh.PrintStandardMode || sh.PrintOwnSystemsMode || sh.StandardListMode)) {
+        if (CurrentWeekField >= 0 && !FinalCheck) {
+            const bool okay = CheckLegalDate();
+            if (c.ContinueFlag == 0) {
+                ReadOutputOptions();
+                CloseWeekInput();
+                return;
+            }
+            if (!okay) return;
+        }
+        tickets::SetBaseWeek();
+        FormatWeekDigits();
+        draws::serviceState().CurrentIndex =
+            core::GetAbsWeek(c.CurrentWeekYear, c.IndexBaseYear, c.CurrentWeekNumber, c.IndexBaseWeek);
+        c.CurrentWeekText =
+            c.CurrentWeekDigits.trimmed() + QStringLiteral("/") + c.CurrentYearDigits.trimmed();
+        core::SetCurrentWeekChars();
+        for (int i = 0; i <= sh.OptionCount && i < kOptionBoxes && size_t(i) < sh.OptionValues.size(); ++i)
+            sh.OptionValues[size_t(i)] = checked(at("WO", i)) ? -1 : 0;
+    }
+    // 9.
+    if (sh.OptionCount >= 0 && !sh.GenerateMode) ReadOutputOptions();
+    // 10.
+    accepted = true;
+    CloseWeekInput();
+}
+
+void WeekInputController::ReadOutputOptions() {
+    const core::State& c = core::state();
+    shell::State& sh = shell::state();
+    if (sh.HypotheticalEvaluation || sh.StatisticsGroup || sh.QuotenEditCommand ||
+        sh.ChangeExtraLotteryMode || sh.DeleteGameMode || sh.DeleteDrawMode || sh.PreferredCalcMode ||
+        sh.PrintCommandMode || sh.SyndicateCommand)
+        return;
+    sh.PrinterRequested = entryTicked(QStringLiteral("Ausgabe auf &Drucker"));
+    sh.ScreenOutput = entryTicked(QStringLiteral("Ausgabe auf Bildschi&rm"));
+    auto& d = draws::serviceState();
+    if (sh.DrawEvaluationMode && (!sh.WinAnalysisMode || (c.GluecksspiraleGame && sh.MultiTicketRun))) {
+        const int quota = optionEntry(QStringLiteral("&Gewinnquotenabfrage"));
+        sh.PayoutEntrySkipped = quota >= 0 ? !checked(at("WO", quota)) : true;
+    }
+    if (sh.DrawEvaluationMode && !c.GluecksspiraleGame)
+        d.PrintWithoutDetails =
+            sh.PrinterRequested && !entryTicked(QStringLiteral("Beim Druck Auswertungs&details zeigen"));
+}
+
+void WeekInputController::CloseWeekInput() {
+    core::State& c = core::state();
+    c.FullRangeFromText.clear();
+    c.FullRangeToText.clear();
+    core::input().KeypadFormOpen = false;
+    serviceState().NoWeekLowerBound = false;
+    closed = true;
+}
+
+void WeekInputController::changeButton() {
+    core::State& c = core::state();
+    const shell::State& sh = shell::state();
+    if (sh.PaymentCommand) {
+        tickets::ResetMemberPeriod();
+        accepted = true;
+        CloseWeekInput();
+        return;
+    }
+    serviceState().DialogRestartRequest = true;
+    if (c.FullRangeFromText.isEmpty()) {
+        accepted = true;
+        CloseWeekInput();
+        return;
+    }
+    const QString from = c.FullRangeFromText, to = c.FullRangeToText;
+    for (int i = 0; i < 2; ++i) {
+        const QString& text = i == 0 ? from : to;
+        CurrentWeekField = static_cast<int16_t>(i);
+        typed(i, text, static_cast<int>(text.size()));
+    }
+    CurrentWeekField = -1;
+}
+
+void WeekInputController::spielformButton() {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    tickets::State& t = tickets::state();
+    shell::ShowGameFormMenus(3, false);
+    sh.GameMenuPending = true;
+    const int16_t type = c.GameType, form = c.GameForm, system = c.SystemIndex;
+    int x = 0, yy = 0;
+    shell::GetPopupPosition(0, x, yy);
+    shell::ShowPopupMenu(QStringLiteral("Spielmode"), x, yy);
+    shell::ShowGameFormMenus(3, true);
+    if (sh.GameMenuPending) {
+        sh.GameMenuPending = false;
+        c.GameType = type;
+        c.GameForm = form;
+        c.SystemIndex = system;
+        return;
+    }
+    if (c.GameForm == form && c.GameType == type) return;
+    tickets::OpenTicketFiles(-1);
+    ServiceState& g = serviceState();
+    if (sh.GenerateMode)
+        g.NoWeekLowerBound = !(t.TipLastIndex > 0 && c.TipRangeValid);
+    else if (sh.DrawCompareMode)
+        g.NoWeekLowerBound = !(t.Fend1 > 0 && c.TicketBaseWeekValid);
+    const int32_t x2 =
+        std::max(t.TipLastIndex + 1,
+                 std::max<int32_t>(t.TipBaseWeek, core::GetAbsWeek(c.CurrentWeekYear, t.TipBaseYear,
+                                                                   c.CurrentWeekNumber, t.TipBaseWeek)));
+    g.WeekLowerBound = g.WeekUpperBound = x2;
+    c.IndexBaseWeek = t.TipBaseWeek;
+    c.IndexBaseYear = t.TipBaseYear;
+    core::SaveTicketState();
+    setUp(0);
+    g.TicketWeekIndex = draws::serviceState().CurrentIndex + t.TipRecordOffset;
+    weekFieldFocus(0);
+    c.ControlsUpdating = false;
+}
+
+void WeekInputController::filterButton() {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    const int16_t id = sh.CommandId;
+    const bool group = sh.StatisticsGroup, generate = sh.GenerateMode, filters = c.QuantitativeFiltersOn;
+    const QString title = sh.CommandTitle;
+    const int16_t count = sh.OptionCount;
+    // The filter editor is item 13 of the generation menu (command 2013).
+    sh.CommandTitle = shell::menuCaption(QStringLiteral("GenerateSub"), 12).remove(u'&');
+    shell::RunMenuItem(QStringLiteral("GenerateSub"), 12);
+    if (c.QuantitativeFiltersOn != filters) {
+        sh.GenerateMode = generate;
+        int16_t entries = 0;
+        shell::SetScopeOptionTexts(true, entries);
+        int lastTop = 0;
+        LayoutOptionBoxes(controls_.get(at("WO", 0), ControlProp::Top).toInt(), lastTop);
+        if (sh.OptionCount != count)
+            controls_.set(
+                QString(), ControlProp::Height,
+                controls_.get(QString(), ControlProp::Height).toInt() + (sh.OptionCount - count) * kPitch);
+    }
+    c.ContinueFlag = -1;
+    c.BreakFlag = 0;
+    sh.StatisticsGroup = group;
+    sh.CommandTitle = title;
+    if (!sh.FilterTestMode) {
+        sh.CommandId = id;
+        shell::SetFunctionFlags();
+    }
+    weekFieldFocus(0);
+}
+
+// ---- The uses ----
+
+void SetupWeekInput(int16_t asPeriod) {
+    core::State& c = core::state();
+    const shell::State& sh = shell::state();
+    WeekInputController& w = weekInput();
+    // The period its caller left, as a presenter that only answers is shown it.
+    const QStringList period{c.PeriodFromText, c.PeriodToText};
+    if (!w.setUp(asPeriod)) return;
+    w.activate();
+    platform::Prompt prompt;
+    prompt.kind = platform::PromptKind::Dialog;
+    prompt.name = QString::fromLatin1(WeekInputController::kDialogName);
+    prompt.title = w.controls().caption(QString());
+    prompt.lines = period;
+    prompt.value = prompt.lines;
+    for (int i = 0; i <= sh.OptionCount && i < WeekInputController::kOptionBoxes; ++i)
+        prompt.lines << sh.OptionCaptions.at(i);
+    if (sh.WinExpectationMode || sh.PreferredCalcMode)
+        prompt.lines << QStringLiteral("%-Anteil für Wertung 'Sehr hoch'")
+                     << QString::number(c.StrongTieThreshold) << QStringLiteral("%-Anteil für Wertung 'Hoch'")
+                     << QString::number(c.WeakTieThreshold);
+    prompt.context = &w;
+    const platform::Reply reply = platform::get().interaction->ask(prompt);
+    if (!w.closed) {
+        // No window drove the dialog: its reply says what was entered.
+        w.closeUnseen();
+        c.PeriodFromText = period[0];
+        c.PeriodToText = period[1];
+        takeWeekReply(asPeriod, reply, period);
+        return;
+    }
+    w.afterClose();
+    if (!w.accepted) c.ContinueFlag = 0;
+}
+
+void PresetWeekInputChecks() {
+    shell::State& sh = shell::state();
+    if (sh.HypotheticalEvaluation || sh.DeleteGameMode || sh.ChangeExtraLotteryMode) {
+        sh.OptionCount = -1;
+    } else {
+        if (sh.OptionValues.size() < 4) sh.OptionValues.resize(4, 0);
+        const int last = sh.PrintCommandMode ? 1 : 3;
+        for (int i = 0; i <= last; ++i) sh.OptionValues[size_t(i)] = sh.PrintCommandMode ? -1 : 0;
+        int16_t entries = 0;
+        shell::SetScopeOptionTexts(sh.PlainGenerateMode, entries);
+    }
+    SetupWeekInput(0);
+}
+
+void AskDrawCompareWeek() {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    if (sh.ChangeExtraLotteryMode || sh.QuotenEditCommand || sh.DeleteDrawMode) {
+        sh.OptionCount = -1;
+    } else {
+        int16_t entries = 0;
+        shell::SetScopeOptionTexts(false, entries);
+    }
+    int32_t proposal = 0;
+    proposeCompareWeek(proposal);
+    const QString proposed = c.CurrentWeekText;
+    WeekInputController& w = weekInput();
+    if (!w.setUp(0)) return;
+    w.activate();
+    platform::Prompt prompt;
+    prompt.kind = platform::PromptKind::Dialog;
+    prompt.name = QString::fromLatin1(WeekInputController::kDialogName);
+    prompt.title = w.controls().caption(QString());
+    prompt.lines = {proposed};
+    for (int i = 0; i <= sh.OptionCount && i < WeekInputController::kOptionBoxes; ++i)
+        prompt.lines << sh.OptionCaptions.at(i);
+    QVariantMap value;
+    value.insert(QStringLiteral("week"), proposed);
+    value.insert(QStringLiteral("tickets"), QVariantList{sh.RunFirstTicket, sh.RunLastTicket});
+    value.insert(QStringLiteral("gameTypes"), QVariantList{sh.RunFirstGameType, sh.RunLastGameType});
+    prompt.value = value;
+    prompt.context = &w;
+    const platform::Reply reply = platform::get().interaction->ask(prompt);
+    if (!w.closed) {
+        w.closeUnseen();
+        takeCompareWeekReply(reply, proposal);
+    } else {
+        w.afterClose();
+        if (!w.accepted) c.ContinueFlag = 0;
+    }
+    if (c.ContinueFlag == 0) return;
+    core::SetRulesForDrawWeek(0);
+    c.NumbersPerTip = c.DrawnNumberCount;
+}
+
+}  // namespace numaris::generation

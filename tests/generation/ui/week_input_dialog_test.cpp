@@ -1,0 +1,151 @@
+#include "generation/ui/week_input_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/calendar.h"
+#include "core/state.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
+#include "shell/function_flags.h"
+#include "shell/option_tables.h"
+#include "shell/state.h"
+#include "support/test_platform.h"
+#include "support/ui/key_input.h"
+
+using namespace numaris;
+using generation::WeekInputController;
+using generation::ui::WeekInputDialog;
+
+namespace {
+
+class WeekInputView : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        core::InitCalendarTables();
+        auto& c = core::state();
+        c.IndexBaseYear = 97;
+        c.IndexBaseWeek = 1;
+        c.StartDrawYearText = QStringLiteral("126");
+        c.ContinueFlag = -1;
+        auto& g = generation::serviceState();
+        g.WeekLowerBound = core::GetAbsWeek(126, 97, 1);
+        g.WeekUpperBound = core::GetAbsWeek(126, 97, 30);
+        auto& sh = shell::state();
+        sh.CommandId = 5013;
+        sh.CommandGroup = 5000;
+        shell::SetFunctionFlags();
+        sh.CommandTitle = QStringLiteral("Gewinnzahlen Verteilungsanalysen");
+        sh.WeekInHistoryRange = true;
+        sh.OptionValues.assign(8, 0);
+        shell::SetStatisticsOptionTexts(false);
+        generation::LoadWeekInput();
+    }
+    test::TestPlatform tp;
+};
+
+// The statistics period in the real window: typed weeks, the date line, the option boxes and OK.
+TEST_F(WeekInputView, APeriodIsTypedTickedAndTakenWithOk) {
+    WeekInputController& w = generation::weekInput();
+    ASSERT_TRUE(w.setUp(-1));
+    WeekInputDialog dialog(w);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Parametereingabe (Gewinnzahlen Verteilungsanalysen)"));
+    auto* zusatz = qobject_cast<QCheckBox*>(dialog.control(QStringLiteral("WO(2)")));
+    ASSERT_TRUE(zusatz);
+    EXPECT_TRUE(zusatz->isVisible());
+    EXPECT_EQ(zusatz->text(), QStringLiteral("&Zusatzzahl berücksichtigen"));
+    EXPECT_FALSE(dialog.control(QStringLiteral("WO(3)"))->isVisible());
+    QLineEdit* from = dialog.weekField(0);
+    EXPECT_EQ(from->text(), QStringLiteral("1/26"));
+    from->setFocus();
+    from->selectAll();
+    for (const QChar ch : QStringLiteral("12")) test::keyClick(from, ch.unicode(), QString(ch));
+    EXPECT_EQ(from->text(), QStringLiteral("12/"));
+    EXPECT_EQ(from->cursorPosition(), 3);
+    for (const QChar ch : QStringLiteral("26")) test::keyClick(from, ch.unicode(), QString(ch));
+    EXPECT_EQ(from->text(), QStringLiteral("12/26"));
+    auto* date = qobject_cast<QLabel*>(dialog.control(QStringLiteral("WeekText(0)")));
+    ASSERT_TRUE(date);
+    EXPECT_TRUE(date->text().contains(QStringLiteral("21.03.26"))) << date->text().toStdString();
+    // The complete week moved the focus on to the end week.
+    EXPECT_TRUE(dialog.weekField(1)->hasFocus());
+    zusatz->click();
+    test::shot(dialog, "week_input_statistics_period.png");
+    qobject_cast<QPushButton*>(dialog.control(QStringLiteral("OkButton")))->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.closed);
+    EXPECT_TRUE(w.accepted);
+    EXPECT_EQ(shell::state().RunFirstIndex, core::GetAbsWeek(126, 97, 12));
+    EXPECT_EQ(shell::state().RunLastIndex, core::GetAbsWeek(126, 97, 30));
+    EXPECT_EQ(shell::state().OptionValues[2], -1);
+}
+
+// A week beyond its year: the message comes after the event, the field keeps the text and OK is
+// refused until it is mended.
+TEST_F(WeekInputView, AWeekBeyondItsYearIsRefusedAfterTheEvent) {
+    WeekInputController& w = generation::weekInput();
+    ASSERT_TRUE(w.setUp(-1));
+    WeekInputDialog dialog(w);
+    dialog.show();
+    QApplication::processEvents();
+    QLineEdit* from = dialog.weekField(0);
+    from->setFocus();
+    from->selectAll();
+    // The slash comes by itself after the two week digits.
+    for (const QChar ch : QStringLiteral("54126")) test::keyClick(from, ch.unicode(), QString(ch));
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Woche grösser als 53"), 0);
+    qobject_cast<QPushButton*>(dialog.control(QStringLiteral("OkButton")))->click();
+    tp.timers().advance(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_FALSE(w.closed);
+    EXPECT_EQ(from->text(), QStringLiteral("54/126"));
+}
+
+// The generation use 2001: its rows and six options in the window.
+TEST_F(WeekInputView, GenerationShowsItsRowsAndOptions) {
+    auto& c = core::state();
+    c.HighestTicketNumber = 2;
+    c.MaxRunWeeks = 10;
+    c.DefaultRunWeeks = 1;
+    c.MaxTipsPerTicket = 12;
+    c.DefaultTipCount = 6;
+    c.NotGluecksspirale = true;
+    c.UsePreferredNumbers = true;
+    auto& sh = shell::state();
+    sh.CommandId = 2001;
+    sh.CommandGroup = 2000;
+    shell::SetFunctionFlags();
+    sh.CommandTitle = QStringLiteral("Spielschein generieren");
+    shell::state().OptionValues.assign(8, 0);
+    int16_t n = 0;
+    shell::SetScopeOptionTexts(true, n);
+    WeekInputController& w = generation::weekInput();
+    ASSERT_TRUE(w.setUp(0));
+    WeekInputDialog dialog(w);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Parametereingabe (Spielschein generieren)"));
+    EXPECT_TRUE(dialog.numberField(QStringLiteral("Duration"))->isVisible());
+    EXPECT_EQ(dialog.numberField(QStringLiteral("Runs"))->text(), QStringLiteral("6"));
+    auto* preferred = qobject_cast<QCheckBox*>(dialog.control(QStringLiteral("WO(2)")));
+    ASSERT_TRUE(preferred);
+    EXPECT_EQ(preferred->text(), QStringLiteral("&Vorzugszahlen nutzen"));
+    EXPECT_TRUE(preferred->isChecked());
+    EXPECT_TRUE(dialog.control(QStringLiteral("ChangeButton"))->isVisible());
+    test::shot(dialog, "week_input_generation.png");
+    qobject_cast<QPushButton*>(dialog.control(QStringLiteral("EscButton")))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(core::state().ContinueFlag, 0);
+    EXPECT_FALSE(w.accepted);
+}
+
+}  // namespace

@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/calendar.h"
+#include "core/state.h"
+#include "draws/state.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
+#include "shell/function_flags.h"
+#include "shell/option_tables.h"
+#include "shell/state.h"
+#include "support/test_platform.h"
+#include "systems/state.h"
+#include "tickets/state.h"
+
+using namespace numaris;
+using core::ControlProp;
+using generation::WeekInputController;
+
+namespace {
+
+constexpr int kOk = 0;
+
+// What a person sees of the dialog: the caption, then every shown row, box, frame and button with
+// its text ("WO(0) Ausgabe auf &Drucker off", "DurationLabel &Laufzeit (Wochen) 1", ...).
+QStringList seen(const WeekInputController& w) {
+    const core::ControlTable& t = w.controls();
+    QStringList lines{t.caption(QString())};
+    const auto shown = [&](const QString& n) { return t.visible(n); };
+    for (int i = 0; i < 2; ++i) {
+        const QString label = core::indexed(QStringLiteral("WeekLabel"), i);
+        if (shown(label)) lines << label + u' ' + t.caption(label) + u' ' + w.weekText(i);
+    }
+    for (const char* row : {"Dummy", "Duration", "Runs"}) {
+        const QString r = QString::fromLatin1(row);
+        if (shown(r + QStringLiteral("Label")))
+            lines << r + QStringLiteral("Label ") + t.caption(r + QStringLiteral("Label")) + u' ' +
+                         w.numberText(r);
+    }
+    for (int i = 0; i < WeekInputController::kOptionBoxes; ++i) {
+        const QString box = core::indexed(QStringLiteral("WO"), i);
+        if (shown(box))
+            lines << box + u' ' + t.caption(box) +
+                         (w.checked(box) ? QStringLiteral(" on") : QStringLiteral(" off"));
+    }
+    for (const char* frame : {"GraphModeFrame", "StandardFrame", "PartnershipModeFrame"})
+        if (shown(QString::fromLatin1(frame))) lines << QString::fromLatin1(frame);
+    for (const char* button : {"ChangeButton", "SpielformButton", "FilterButton"})
+        if (shown(QString::fromLatin1(button)))
+            lines << QString::fromLatin1(button) + u' ' + t.caption(QString::fromLatin1(button));
+    return lines;
+}
+
+class WeekInputUse : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        core::InitCalendarTables();
+        auto& c = core::state();
+        c.IndexBaseYear = 97;
+        c.IndexBaseWeek = 1;
+        c.StartDrawYearText = QStringLiteral("126");
+        c.GameTitle = QStringLiteral("Lotto am Samstag (Normalspiel)");
+        c.ContinueFlag = -1;
+        c.HighestTicketNumber = 3;
+        c.TicketFolder = QStringLiteral("00002\\");
+        c.DefaultRunWeeks = 1;
+        c.MaxRunWeeks = 10;
+        c.MaxTipsPerTicket = 12;
+        c.DefaultTipCount = 6;
+        c.GameType = 1;
+        c.GameForm = 1;
+        c.GameTypeLimit = 3;
+        c.NotGluecksspirale = true;
+        c.UsePreferredNumbers = true;
+        draws::serviceState().DrawCacheOpen = true;
+        c.ExtraLotteryName = QStringLiteral("Losnummer");
+        // Slips go to a file: no stake option.
+        systems::state().SlipPrinterIsPrinter = false;
+        auto& g = generation::serviceState();
+        g.WeekLowerBound = indexOf(126, 10);
+        g.WeekUpperBound = indexOf(126, 20);
+        generation::LoadWeekInput();
+    }
+    static int32_t indexOf(int year, int week) { return core::GetAbsWeek(year, 97, week); }
+    // Runs command `id` up to the dialog through `caller`; `act` sees the dialog (nullptr: Esc).
+    void run(int16_t id, const std::function<void()>& caller,
+             const std::function<void(WeekInputController&)>& act = nullptr) {
+        auto& sh = shell::state();
+        sh.CommandId = id;
+        sh.CommandGroup = static_cast<int16_t>(id / 1000 * 1000);
+        shell::SetFunctionFlags();
+        sh.CommandTitle = QStringLiteral("Befehl");
+        sh.WeekInHistoryRange = true;
+        tp.interaction().expectDialog("WeekInput", [act](const platform::Prompt& p) {
+            auto* w = std::any_cast<WeekInputController*>(p.context);
+            if (act) act(*w);
+            return platform::Reply{};
+        });
+        caller();
+        EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    }
+    test::TestPlatform tp;
+};
+
+TEST_F(WeekInputUse, EachUseShowsItsRowsOptionsAndButtons) {
+    const auto statistics = [](bool general) {
+        return [general] {
+            // The statistics commands preset the values of their list themselves.
+            shell::state().OptionValues.assign(8, 0);
+            shell::SetStatisticsOptionTexts(general);
+            generation::SetupWeekInput(-1);
+        };
+    };
+    const auto period = [] {
+        int16_t n = 0;
+        shell::SetScopeOptionTexts(false, n);
+        generation::SetupWeekInput(-1);
+    };
+    struct Case {
+        int16_t id;
+        std::function<void()> caller;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {2001,
+         generation::PresetWeekInputChecks,
+         {"Parametereingabe (Befehl)", "WeekLabel(0) &Ziehungswoche:  10/26",
+          "DurationLabel &Laufzeit (Wochen) 1", "RunsLabel &Anzahl Spielreihen 6",
+          "WO(0) Ausgabe auf &Drucker off", "WO(1) &Immer gültiges Spiel erstellen off",
+          "WO(2) &Vorzugszahlen nutzen on", "WO(3) Schon gezogene Spielreihen &ausschließen off",
+          "WO(4) Historische &Gewinne ermitteln off", "WO(5) Bestehendes Spiel &übernehmen off",
+          "ChangeButton &Wechseln", "SpielformButton Spiel&form", "FilterButton &Filter ändern"}},
+        {2006,
+         generation::PresetWeekInputChecks,
+         {"Parametereingabe (Befehl)", "WeekLabel(0) &Ziehungswoche:  10/26",
+          "DurationLabel &Laufzeit (Wochen) 1", "ChangeButton &Wechseln"}},
+        {3001,
+         generation::PresetWeekInputChecks,
+         {"Parametereingabe (Befehl)", "WeekLabel(0) &Ziehungswoche:  10/26",
+          "DurationLabel &Anfangsschein 1", "RunsLabel &Endschein 3", "WO(0) Alle &Scheine drucken on",
+          "WO(1) Alle S&ysteme drucken on"}},
+        {4001,
+         generation::AskDrawCompareWeek,
+         {"Parametereingabe (Befehl)", "WeekLabel(0) &Ziehungswoche:  10/26",
+          "WO(0) Ausgabe auf Bildschi&rm on", "WO(1) Ausgabe auf &Drucker off",
+          "WO(2) Beim Druck Auswertungs&details zeigen off", "ChangeButton &Wechseln"}},
+        {4021,
+         period,
+         {"Parametereingabe (Befehl)", "WeekLabel(0) &Beginn:  10/26", "WeekLabel(1) &Ende:  20/26",
+          "DurationLabel &Anfangsschein 1", "RunsLabel &Endschein 3", "WO(0) Alle &Scheine bearbeiten on",
+          "WO(1) Alle S&ysteme bearbeiten on", "WO(2) Alle Spiel&formen bearbeiten on",
+          "WO(3) Ausgabe auf Bildschi&rm on", "WO(4) Ausgabe auf &Drucker off",
+          "WO(5) Beim Druck Auswertungs&details zeigen off", "ChangeButton &Gesamtbereich"}},
+        {5001,
+         statistics(true),
+         {"Parametereingabe (Befehl)", "WeekLabel(0) &Beginn:  10/26", "WeekLabel(1) &Ende:  20/26",
+          "WO(0) Ausgabe auf &Drucker off", "WO(1) Ausgabe auf Bildschi&rm off",
+          "WO(2) &Allgemeine Zahlenstatistik darstellen off", "WO(3) &Zusatzzahl berücksichtigen off",
+          "GraphModeFrame"}},
+        {5002,
+         statistics(false),
+         {"Gültigkeitsbereich der Ziehungsstatistik", "WeekLabel(0) &Beginn:  10/26",
+          "WeekLabel(1) &Ende:  20/26", "WO(0) &Zusatzzahl berücksichtigen off"}},
+        {5007,
+         statistics(false),
+         {"Parametereingabe (Befehl)", "WeekLabel(0) &Beginn:  10/26", "WeekLabel(1) &Ende:  20/26",
+          "DurationLabel %-Anteil für Wertung 'Hoch' 0", "RunsLabel %-Anteil für Wertung 'Sehr hoch' 0",
+          "WO(0) Ausgabe auf &Drucker off", "WO(1) Ausgabe auf Bildschi&rm off",
+          "WO(2) &Zusatzzahl berücksichtigen off"}},
+    };
+    // Uses follow each other in one dialog: nothing of one may show in the next.
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.id);
+        QStringList got;
+        run(k.id, k.caller, [&got](WeekInputController& w) { got = seen(w); });
+        EXPECT_EQ(got, k.expected);
+        core::state().ContinueFlag = -1;
+    }
+}
+
+TEST_F(WeekInputUse, EdgeCasesOfTheSetUp) {
+    auto& c = core::state();
+    {
+        SCOPED_TRACE("one ticket: SpielformButton takes the place of ChangeButton");
+        c.HighestTicketNumber = 1;
+        int change = -1, spielform = -1;
+        run(2001, generation::PresetWeekInputChecks, [&](WeekInputController& w) {
+            change = w.controls().visible(QStringLiteral("ChangeButton"));
+            spielform = w.controls().get(QStringLiteral("SpielformButton"), ControlProp::Top).toInt();
+        });
+        EXPECT_EQ(change, 0);
+        EXPECT_EQ(spielform, 240 + 2 * 495);
+        c.HighestTicketNumber = 3;
+    }
+    {
+        SCOPED_TRACE("the next-week question of generation: no options");
+        c.ContinueFlag = -1;
+        c.WeekOnlyInput = true;
+        QStringList got;
+        run(
+            2001, [] { generation::PresetWeekInputChecks(); },
+            [&](WeekInputController& w) { got = seen(w); });
+        EXPECT_EQ(got.value(0), QStringLiteral("Daten für Prüf-Zeitraum festlegen"));
+        EXPECT_FALSE(got.join(u'\n').contains(QStringLiteral("WO(")));
+        EXPECT_TRUE(got.contains(QStringLiteral("ChangeButton &Übergehen")));
+        c.WeekOnlyInput = false;
+    }
+    {
+        SCOPED_TRACE("a period use leaves CurrentDrawNo 2, a single week 1");
+        c.ContinueFlag = -1;
+        run(5002, [] {
+            shell::SetStatisticsOptionTexts(false);
+            generation::SetupWeekInput(-1);
+        });
+        EXPECT_EQ(c.CurrentDrawNo, 2);
+        c.ContinueFlag = -1;
+        run(4001, generation::AskDrawCompareWeek);
+        EXPECT_EQ(c.CurrentDrawNo, 1);
+    }
+    {
+        SCOPED_TRACE("no week in the history range and no answer key: empty week fields");
+        c.ContinueFlag = -1;
+        QString text = QStringLiteral("x");
+        shell::state().CommandId = 4001;
+        shell::SetFunctionFlags();
+        tp.interaction().expectDialog("WeekInput", [&](const platform::Prompt& p) {
+            text = std::any_cast<WeekInputController*>(p.context)->weekText(0);
+            return platform::Reply{};
+        });
+        shell::state().WeekInHistoryRange = false;
+        generation::AskDrawCompareWeek();
+        EXPECT_EQ(text, QString());
+    }
+}
+
+TEST_F(WeekInputUse, AMemberWithAnOpenChargeGetsDisabledRows) {
+    auto& t = tickets::state();
+    auto& sh = shell::state();
+    t.MemberMode = true;
+    t.OpenCharge = true;
+    t.SelectedNumberText = QStringLiteral("7");
+    bool weekRows = true, box0 = true, keypad = true;
+    QString caption;
+    tp.interaction().expectDialog("WeekInput", [&](const platform::Prompt& p) {
+        auto* w = std::any_cast<WeekInputController*>(p.context);
+        weekRows = w->controls().enabled(QStringLiteral("WeekFeld(0)")) ||
+                   w->controls().enabled(QStringLiteral("WeekFeld(1)"));
+        box0 = w->controls().enabled(QStringLiteral("WO(0)"));
+        keypad = w->controls().visible(QStringLiteral("CalcFrame"));
+        caption = w->controls().caption(QString());
+        return platform::Reply{};
+    });
+    sh.SyndicateCommand = true;
+    sh.OptionCount = 1;
+    sh.OptionCaptions.at(0) = QStringLiteral("&Unbegrenzte Teilnahme");
+    sh.OptionCaptions.at(1) = QStringLiteral("&Nach Ablauf des aktuellen Zeitraums sperren");
+    sh.WeekInHistoryRange = true;
+    generation::SetupWeekInput(-1);
+    EXPECT_FALSE(weekRows);
+    EXPECT_FALSE(box0);
+    EXPECT_FALSE(keypad);
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Mitspielzeitraum für Mitspieler 7/")))
+        << caption.toStdString();
+}
+
+// OK of the draw comparison: the typed week becomes the current one, the output entries are read
+// by their place in the list.
+TEST_F(WeekInputUse, OkLeavesTheResultsOfTheUse) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    run(4001, generation::AskDrawCompareWeek, [](WeekInputController& w) {
+        w.typed(0, QStringLiteral("12/26"), 5);
+        w.optionClicked(1, true);  // "Ausgabe auf &Drucker"
+        w.ok();
+    });
+    EXPECT_EQ(c.ContinueFlag, -1);
+    EXPECT_EQ(c.CurrentWeekNumber, 12);
+    EXPECT_EQ(c.CurrentWeekYear, 126);
+    EXPECT_EQ(c.CurrentWeekText, QStringLiteral("12/126"));
+    EXPECT_EQ(draws::serviceState().CurrentIndex, indexOf(126, 12));
+    EXPECT_TRUE(sh.ScreenOutput);
+    EXPECT_TRUE(sh.PrinterRequested);
+    EXPECT_TRUE(sh.PayoutEntrySkipped);
+
+    SCOPED_TRACE("Esc stores nothing and ends the command");
+    c.ContinueFlag = -1;
+    c.CurrentWeekNumber = 1;
+    run(4001, generation::AskDrawCompareWeek, [](WeekInputController& w) {
+        w.typed(0, QStringLiteral("15/26"), 5);
+        w.esc();
+    });
+    EXPECT_EQ(c.ContinueFlag, 0);
+}
+
+TEST_F(WeekInputUse, GenerationResultsAndItsEdgeCases) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& g = generation::serviceState();
+    {
+        SCOPED_TRACE("2001: run time, games, options");
+        run(2001, generation::PresetWeekInputChecks, [](WeekInputController& w) {
+            w.numberTyped(QStringLiteral("Duration"), QStringLiteral("4"));
+            w.numberTyped(QStringLiteral("Runs"), QStringLiteral("10"));
+            w.optionClicked(3, true);  // exclude drawn rows
+            w.optionClicked(5, true);  // keep the existing game: exclusion off again
+            w.ok();
+        });
+        EXPECT_EQ(g.RunLengthWeeks, 4);
+        EXPECT_EQ(c.GamesPerTicket, 10);
+        EXPECT_TRUE(c.UsePreferredNumbers);
+        EXPECT_TRUE(sh.KeepExistingGame);
+        EXPECT_FALSE(g.ExcludeDrawnRows);
+        EXPECT_FALSE(sh.PermanentTip);
+        EXPECT_EQ(c.CurrentWeekText, QStringLiteral("10/126"));
+    }
+    {
+        SCOPED_TRACE("Glücksspirale with the draw cache: no exclusion, no historical search");
+        c.ContinueFlag = -1;
+        c.GluecksspiraleGame = true;
+        c.NotGluecksspirale = false;
+        QStringList got;
+        run(2001, generation::PresetWeekInputChecks, [&](WeekInputController& w) {
+            got = seen(w);
+            w.ok();
+        });
+        // The list ends after the permanent game, and there is no runs row.
+        const QString shown = got.join(u'\n');
+        EXPECT_TRUE(shown.contains(QStringLiteral("WO(1) &Immer gültiges Spiel erstellen off")));
+        EXPECT_FALSE(shown.contains(QStringLiteral("WO(2)")));
+        EXPECT_FALSE(shown.contains(QStringLiteral("RunsLabel")));
+        EXPECT_FALSE(g.ExcludeDrawnRows);
+        EXPECT_FALSE(draws::serviceState().FindHistoricalWins);
+        EXPECT_FALSE(c.UsePreferredNumbers);
+        c.GluecksspiraleGame = false;
+        c.NotGluecksspirale = true;
+    }
+    {
+        SCOPED_TRACE("2002 without a standard option becomes 2001");
+        c.ContinueFlag = -1;
+        run(2002, generation::PresetWeekInputChecks, [](WeekInputController& w) {
+            w.controls().set(QStringLiteral("StandardOption(0)"), ControlProp::Value, 0);
+            w.ok();
+        });
+        EXPECT_EQ(sh.CommandId, 2001);
+        EXPECT_TRUE(sh.PlainGenerateMode);
+    }
+    {
+        SCOPED_TRACE("deleting games: no options, only the week");
+        c.ContinueFlag = -1;
+        g.RunLengthWeeks = 3;
+        c.GamesPerTicket = 5;
+        run(2006, generation::PresetWeekInputChecks, [](WeekInputController& w) {
+            w.typed(0, QStringLiteral("14/26"), 5);
+            w.ok();
+        });
+        EXPECT_EQ(c.CurrentWeekText, QStringLiteral("14/126"));
+        EXPECT_EQ(c.GamesPerTicket, 5);
+    }
+}
+
+TEST_F(WeekInputUse, APermanentGameBeforeTheLastStoredWeekIsRefused) {
+    auto& c = core::state();
+    c.TipRangeValid = true;
+    tickets::state().TipLastIndex = indexOf(126, 15);
+    bool ticked = true;
+    run(2001, generation::PresetWeekInputChecks, [&](WeekInputController& w) {
+        tp.interaction().expectMessage("FEHLER",
+                                       "Ein immer gültiges Spiel muß das letzte generierte Spiel sein!", kOk);
+        w.optionClicked(1, true);
+        tp.timers().advance(1);
+        ticked = w.checked(QStringLiteral("WO(1)"));
+        EXPECT_EQ(c.MessageLines.at(2),
+                  QStringLiteral("Immer gültiges Spiel daher erst möglich ab Woche 15/126."));
+    });
+    EXPECT_FALSE(ticked);
+}
+
+TEST_F(WeekInputUse, TheWholeRangeButtonFillsBothWeeks) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    c.DrawHistoryAvailable = true;
+    auto& d = draws::serviceState();
+    d.HisFirstYear = 97;
+    d.HisFirstWeek = 1;
+    d.HisLastYear = 126;
+    d.HisLastWeek = 30;
+    d.HisFirstIndex = indexOf(97, 1);
+    d.HisLastIndex = indexOf(126, 30);
+    c.IndexBaseYear = 97;
+    // The statistics cover less than the history: the notice offers the whole range.
+    tp.interaction().expectMessage(QString(), QStringLiteral("unterscheidet sich"), kOk);
+    QStringList texts;
+    run(
+        5004,
+        [] {
+            shell::SetStatisticsOptionTexts(false);
+            generation::SetupWeekInput(-1);
+        },
+        [&](WeekInputController& w) {
+            EXPECT_EQ(w.controls().caption(QStringLiteral("ChangeButton")), QStringLiteral("&Gesamtbereich"));
+            EXPECT_TRUE(w.controls().visible(QStringLiteral("ChangeButton")));
+            w.changeButton();
+            texts << w.weekText(0) << w.weekText(1);
+            w.ok();
+        });
+    EXPECT_EQ(texts, (QStringList{"1/97", "30/126"}));
+    EXPECT_EQ(sh.RunFirstIndex, d.HisFirstIndex);
+    EXPECT_EQ(sh.RunLastIndex, d.HisLastIndex);
+    EXPECT_EQ(c.PeriodToText, QStringLiteral("30/26"));
+}
+
+}  // namespace
