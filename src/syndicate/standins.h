@@ -7,8 +7,6 @@
 
 namespace numaris::syndicate {
 
-// The payment runs and member lists: says that the function is not available yet.
-void RunCollection();
 // The participation period of the current member, edited in the week dialog "WeekInput". Stand-in:
 // asks through the interaction seam (value: the member number); "Abbrechen" (button 1) clears
 // ContinueFlag, any other close leaves the member record as it is.
