@@ -19,8 +19,10 @@
 #include "shell/command_map.h"
 #include "shell/print_job.h"
 #include "shell/state.h"
+#include "syndicate/member_charge.h"
 #include "syndicate/state.h"
 #include "syndicate_fixture.h"
+#include "tickets/member_file.h"
 #include "tickets/state.h"
 #include "tickets/ticket_number_form.h"
 #include "tickets/ticket_records.h"
@@ -215,5 +217,57 @@ TEST_F(CollectionRun, TheOpenTotalNamesOneOrAllSyndicates) {
         syndicate::ShowOpenTotal(rt::Currency::fromCents(k.cents), k.all);
         shell::EndPrintJob(0);
         EXPECT_TRUE(portText().contains(QString::fromUtf8(k.line))) << portText().toStdString();
+    }
+}
+
+TEST_F(CollectionRun, ACancelledChargeIsBilledAgainByTheNextDebitRun) {
+    const struct {
+        const char* name;
+        uint8_t beginWeek, beginYear;
+        uint8_t fromWeek, toWeek;
+        uint8_t backFromWeek, backToWeek;  // 0: never charged
+    } cases[] = {
+        {"a later period goes back by one", 0, 0, 27, 39, 14, 26},
+        {"the first period of a limited member", 27, 126, 27, 39, 0, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        MemberRecord m = test::syndicateMember(QStringLiteral("Anna Albers"), 1, QStringLiteral("30050110"),
+                                               QStringLiteral("98-7654"));
+        if (k.beginWeek != 0) {
+            m.UnlimitedMarker = 0;
+            m.PeriodMarker = tickets::kValidMarker;
+            m.BeginWeek = k.beginWeek;
+            m.BeginYear = k.beginYear;
+            m.EndWeek = k.toWeek;
+            m.EndYear = 126;
+        }
+        m.ChargeMarker = tickets::kValidMarker;
+        m.ChargeCents = 1625;
+        m.ChargeFromWeek = k.fromWeek;
+        m.ChargeFromYear = 126;
+        m.ChargeToWeek = k.toWeek;
+        m.ChargeToYear = 126;
+        writeSyndicate(5, test::senderTicket(), test::syndicateHeader(1), {m});
+        loadMember(1);
+        syndicate::serviceState().CancelChargeCommand = true;
+        tickets::ResetMemberPeriod();
+        syndicate::serviceState().CancelChargeCommand = false;
+        MemberRecord& r = tickets::state().CurrentMemberRecord;
+        EXPECT_EQ(r.ChargeMarker, 0);
+        EXPECT_EQ(r.ChargeCents, 0);
+        EXPECT_EQ(r.ChargeFromWeek, k.backFromWeek);
+        EXPECT_EQ(r.ChargeToWeek, k.backToWeek);
+        EXPECT_EQ(r.ChargeFromYear, k.backFromWeek ? 126 : 0);
+        // The next debit run charges the cancelled weeks again.
+        setWeek(126, 26);
+        debitRun();
+        int64_t cents = 0;
+        syndicate::CalcMemberCharge(cents, 1);
+        EXPECT_EQ(r.ChargeFromWeek, 27);
+        EXPECT_EQ(r.ChargeToWeek, 39);
+        EXPECT_EQ(r.ChargeFromYear, 126);
+        EXPECT_GT(cents, 0);
+        shell::commandMap().CollectContributionsCommand = false;
     }
 }
