@@ -201,6 +201,9 @@ void RunCollection() {
     QString answer;
     c.ContinueFlag = -1;
     c.BreakFlag = 0;
+    // The run asks for a syndicate, whatever level the syndicate command left.
+    t.MemberMode = false;
+    c.TicketLevel = true;
     tickets::SelectTicketNumber(QString::number(remembered), answer);
     if (go()) {
         int32_t first = 1;
