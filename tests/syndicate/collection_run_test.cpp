@@ -20,6 +20,7 @@
 #include "shell/print_job.h"
 #include "shell/state.h"
 #include "syndicate/member_charge.h"
+#include "syndicate/member_statement.h"
 #include "syndicate/state.h"
 #include "syndicate_fixture.h"
 #include "tickets/member_file.h"
@@ -270,4 +271,40 @@ TEST_F(CollectionRun, ACancelledChargeIsBilledAgainByTheNextDebitRun) {
         EXPECT_GT(cents, 0);
         shell::commandMap().CollectContributionsCommand = false;
     }
+}
+
+TEST_F(CollectionRun, TheListOfOpenPaymentsTotalsEachSyndicateAndTheRun) {
+    // Two syndicates of 30,00 (18,00 and 12,00) and 12,50 (a negative charge counts by its amount),
+    // printed entry by entry as the member list does.
+    const struct {
+        int32_t syndicate;
+        std::vector<int32_t> charges;
+    } syndicates[] = {{5, {1800, 1200}}, {6, {-1250}}};
+    syndicate::ServiceState& s = syndicate::serviceState();
+    shell::State& sh = shell::state();
+    shell::commandMap().OpenPaymentsCommand = true;
+    s.RunOpenTotal = rt::Currency{};
+    shell::BeginPrintJob();
+    for (const auto& k : syndicates) {
+        s.SyndicateOpenTotal = rt::Currency{};
+        tickets::state().MemberMode = true;
+        sh.RunLastIndex = static_cast<int32_t>(k.charges.size());
+        for (size_t m = 0; m < k.charges.size(); ++m) {
+            sh.LoopIndex = static_cast<int32_t>(m + 1);
+            tickets::state().CurrentMemberRecord.ChargeCents = k.charges[m];
+            syndicate::PrintMemberStatement(0, 0, 0, 0, 0, QStringLiteral("Mitspieler %1").arg(m + 1));
+        }
+    }
+    syndicate::ShowOpenTotal(s.RunOpenTotal, true);
+    shell::EndPrintJob(0);
+    shell::commandMap().OpenPaymentsCommand = false;
+    const QString text = portText();
+    for (const char* line :
+         {"        ***** Offener Betrag: 18,00 DM", "        ***** Offener Betrag: 12,00 DM",
+          "        ***** Offener Betrag: 12,50 DM",
+          " ***** Offener Gesamtbetrag für Tipp-Gemeinschaft: 30,00 DM ***** ",
+          " ***** Offener Gesamtbetrag für Tipp-Gemeinschaft: 12,50 DM ***** ",
+          " ***** Offener Gesamtbetrag für alle Tipp-Gemeinschaften: 42,50 DM ***** "})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    EXPECT_EQ(s.RunOpenTotal, rt::Currency::fromCents(4250));
 }
