@@ -20,6 +20,7 @@
 #include "shell/print_job.h"
 #include "shell/state.h"
 #include "syndicate/member_charge.h"
+#include "syndicate/member_period.h"
 #include "syndicate/member_statement.h"
 #include "syndicate/state.h"
 #include "syndicate_fixture.h"
@@ -307,4 +308,30 @@ TEST_F(CollectionRun, TheListOfOpenPaymentsTotalsEachSyndicateAndTheRun) {
           " ***** Offener Gesamtbetrag für alle Tipp-Gemeinschaften: 42,50 DM ***** "})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     EXPECT_EQ(s.RunOpenTotal, rt::Currency::fromCents(4250));
+}
+
+TEST_F(CollectionRun, TheMemberPeriodReadsAsStored) {
+    const struct {
+        int16_t periodMarker, unlimitedMarker;
+        uint8_t beginWeek, beginYear, endWeek, endYear;
+        const char* text;
+    } cases[] = {
+        {tickets::kValidMarker, 0, 10, 97, 22, 97, "Mitspielzeitraum: 10/97 bis 22/97."},
+        {tickets::kValidMarker, 0, 10, 126, 22, 126, "Mitspielzeitraum: 10/126 bis 22/126."},
+        {tickets::kValidMarker, 0, 1, 126, 5, 127, "Mitspielzeitraum: 1/126 bis 5/127."},
+        {tickets::kValidMarker, tickets::kValidMarker, 10, 126, 22, 126, "Mitspielzeitraum: Unbegrenzt!"},
+        {0, tickets::kValidMarker, 10, 126, 22, 126, "Mitspielzeitraum: Unbekannt!"},
+    };
+    for (const auto& k : cases) {
+        MemberRecord& m = tickets::state().CurrentMemberRecord;
+        m.PeriodMarker = k.periodMarker;
+        m.UnlimitedMarker = k.unlimitedMarker;
+        m.BeginWeek = k.beginWeek;
+        m.BeginYear = k.beginYear;
+        m.EndWeek = k.endWeek;
+        m.EndYear = k.endYear;
+        QString text;
+        syndicate::FormatMemberPeriod(text);
+        EXPECT_EQ(text, QString::fromUtf8(k.text));
+    }
 }
