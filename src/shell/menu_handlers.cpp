@@ -34,7 +34,7 @@
 #include "statistics/filter_backtest.h"
 #include "statistics/menu.h"
 #include "statistics/store.h"
-#include "syndicate/standins.h"
+#include "syndicate/collection_run.h"
 #include "systems/foreign_systems.h"
 #include "systems/own_system_editor.h"
 #include "systems/performance_table.h"

@@ -12,9 +12,9 @@ namespace numaris::syndicate {
 
 namespace {
 
+// As stored: the year counts from 1900, so 2026 reads 126 and never passes for 1926.
 QString weekText(uint8_t week, uint8_t year) {
-    return QString::number(week).rightJustified(2, u'0') + u'/' +
-           QString::number(year % 100).rightJustified(2, u'0');
+    return QString::number(week) + u'/' + QString::number(year);
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "core/state.h"
+#include "runtime/format.h"
 #include "runtime/vb.h"
+#include "shell/command_map.h"
 #include "shell/output_device.h"
 #include "shell/paging.h"
 #include "shell/screen_lines.h"
 #include "shell/state.h"
+#include "syndicate/collection_run.h"
+#include "syndicate/state.h"
 #include "tickets/state.h"
 #include "tickets/ticket_contents.h"
 #include "tickets/ticket_texts.h"
@@ -93,7 +97,15 @@ void PrintMemberStatement(int16_t, int16_t, int16_t selectMode, int16_t contents
     }
     QString text = line;
     shell::PrintLine(sh.OutputLine, 0, text);
-    if (sh.LinesPerEntry >= 2) {
+    const bool openList = shell::commandMap().OpenPaymentsCommand && tickets::state().MemberMode;
+    if (openList) {
+        const int32_t cents = tickets::state().CurrentMemberRecord.ChargeCents;
+        const rt::Currency open = rt::Currency::fromCents(cents < 0 ? -int64_t{cents} : int64_t{cents});
+        serviceState().SyndicateOpenTotal += open;
+        QString amount = QString(8, u' ') + QStringLiteral("***** Offener Betrag: ") +
+                         rt::Format(open, QStringLiteral("#,##0.00")) + u' ' + c.CurrencyName;
+        shell::PrintLine(sh.OutputLine, 0, amount);
+    } else if (sh.LinesPerEntry >= 2) {
         if (listMode != 0 && !sh.SyndicateCommand) {
             QString bank = memberBankLine();
             shell::PrintLine(sh.OutputLine, 0, bank);
@@ -106,6 +118,11 @@ void PrintMemberStatement(int16_t, int16_t, int16_t selectMode, int16_t contents
     if (sh.PrinterOutput && !c.LetterOutput) {
         QString empty;
         shell::PrintLine(sh.OutputLine, 0, empty);
+    }
+    if (openList && sh.LoopIndex >= sh.RunLastIndex && c.ContinueFlag == -1) {
+        ServiceState& s = serviceState();
+        s.RunOpenTotal += s.SyndicateOpenTotal;
+        ShowOpenTotal(s.SyndicateOpenTotal, false);
     }
     // The last entry: its page waits here, so that paging back goes on with the list.
     if (sh.LoopIndex >= sh.RunLastIndex && screen && c.ContinueFlag == -1) {

@@ -12,12 +12,6 @@
 
 namespace numaris::syndicate {
 
-void RunCollection() {
-    shell::recordStandIn(QStringLiteral("RunCollection"));
-    // Not built yet: the person learns so instead of a command that silently does nothing.
-    if (core::state().ContinueFlag == -1) core::ShowNotAvailable(shell::state().CommandTitle);
-}
-
 void EditMemberPeriod() {
     shell::recordStandIn(QStringLiteral("EditMemberPeriod"));
     // The week dialog set up as the member period; what it leaves is not stored yet.

@@ -7,8 +7,6 @@
 
 namespace numaris::syndicate {
 
-// The payment runs and member lists: says that the function is not available yet.
-void RunCollection();
 // The participation period of the current member, edited in the week dialog "WeekInput". Stand-in:
 // shows the dialog set up as the member period (Esc clears ContinueFlag) and leaves the member
 // record as it is.

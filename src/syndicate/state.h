@@ -23,6 +23,10 @@ struct ServiceState {
     QString PeriodFromText, PeriodToText;  // the charged period
     QString SyndicateInfoText;             // what a member takes part in (ShowParticipation)
     bool PaymentListRun = false;           // a payment run lists the members of a syndicate
+    // The open amounts of the list of open payments: of the syndicate listed and of the whole run.
+    rt::Currency SyndicateOpenTotal, RunOpenTotal;
+    int32_t SyndicatesListed = 0;
+    bool OneMemberChosen = false;  // receipt or cancellation for one member, not "Alle"
 
     // ---- the run of one syndicate (copied from its header by the collection run) -----------------
     int16_t RunChargePeriodWeeks = 0;

@@ -10,6 +10,7 @@
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
 #include "generation/standins.h"
+#include "generation/week_texts.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
@@ -347,7 +348,26 @@ void ResetMemberPeriod() {
     r.ChargeMarker = 0;
     r.ChargeCents = 0;
     if (s.CancelChargeCommand) {
-        r.ChargeFromWeek = r.ChargeFromYear = r.ChargeToWeek = r.ChargeToYear = 0;
+        // The charged period goes back by one charge period, so that the next debit run bills the
+        // cancelled one again instead of the period from the participation's start.
+        const int32_t p = state().CurrentSyndicateHeader.ChargePeriodWeeks;
+        const bool first =
+            r.BeginWeek != 0 && r.ChargeFromWeek == r.BeginWeek && r.ChargeFromYear == r.BeginYear;
+        int32_t fromWeek = r.ChargeFromWeek - p, fromYear = r.ChargeFromYear;
+        int32_t toWeek = r.ChargeToWeek - p, toYear = r.ChargeToYear;
+        generation::NormalizeWeekYear(fromWeek, fromYear);
+        generation::NormalizeWeekYear(toWeek, toYear);
+        const auto fits = [](int32_t week, int32_t year) {
+            return week >= 1 && week <= 53 && year >= 1 && year <= 255;
+        };
+        if (first || r.ChargeFromWeek == 0 || p < 1 || !fits(fromWeek, fromYear) || !fits(toWeek, toYear)) {
+            r.ChargeFromWeek = r.ChargeFromYear = r.ChargeToWeek = r.ChargeToYear = 0;
+        } else {
+            r.ChargeFromWeek = static_cast<uint8_t>(fromWeek);
+            r.ChargeFromYear = static_cast<uint8_t>(fromYear);
+            r.ChargeToWeek = static_cast<uint8_t>(toWeek);
+            r.ChargeToYear = static_cast<uint8_t>(toYear);
+        }
     } else {
         s.PeriodFromText = QString::number(r.ChargeFromWeek) + u'/' + QString::number(r.ChargeFromYear);
         s.PeriodToText = QString::number(r.ChargeToWeek) + u'/' + QString::number(r.ChargeToYear);

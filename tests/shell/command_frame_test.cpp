@@ -274,7 +274,8 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                 return platform::Reply{};
             });
         const bool ticketSwitch = QString::fromUtf8(c.worker) == QStringLiteral("SelectTicket") ||
-                                  QString::fromUtf8(c.worker) == QStringLiteral("ShowTicketList");
+                                  QString::fromUtf8(c.worker) == QStringLiteral("ShowTicketList") ||
+                                  QString::fromUtf8(c.worker) == QStringLiteral("RunCollection");
         if (ticketSwitch)
             tp.interaction().expectDialog("ScheinNummer", [&switchId](const platform::Prompt& p) {
                 switchId = state().CommandId;
@@ -319,7 +320,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                     return platform::Reply{int(p.buttons.size()) - 1, {}, false};
                 });
         // The stand-ins of the workers not built yet say that their function is not available.
-        const QStringList notBuilt{"RunTicketCommand", "DoPrintMenu", "RunCollection", "ShowPrinterSetup"};
+        const QStringList notBuilt{"RunTicketCommand", "DoPrintMenu", "ShowPrinterSetup"};
         const bool standIn = notBuilt.contains(QString::fromUtf8(c.worker));
         if (standIn)
             tp.interaction().expectMessage("HINWEIS", "ist in dieser Version noch nicht verfügbar.", 0);

@@ -18,6 +18,7 @@
 #include "support/sysparam_script.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
+#include "syndicate/state.h"
 #include "systems/file_dialog.h"
 #include "tickets/state.h"
 #include "tickets/ticket_number_form.h"
@@ -63,16 +64,17 @@ TEST(SyndicateCommands, OpenPaymentsListAsCommand6004) {
     core::state().GameSelected = true;
     int16_t idAtWork = 0;
     bool listAtWork = false;
-    standInHooks().WorkerRan = [&](const QString& worker) {
-        if (worker != "RunCollection") return;
+    bool cancelAtWork = false;
+    // The run asks for the syndicate first: its number dialog shows the command it runs for.
+    const auto atNumber = [&](const platform::Prompt& p) {
         idAtWork = state().CommandId;
         listAtWork = core::state().ListRequest;
+        cancelAtWork = syndicate::serviceState().CancelChargeCommand;
+        std::any_cast<tickets::TicketNumberForm*>(p.context)->esc();
+        return platform::Reply{};
     };
     TopLevel_Click(6);
-    // The payments are not built yet: each says so.
-    tp.interaction()
-        .expectMessage("HINWEIS", "Die Funktion \"Liste der offenen Zahlungen\"", 0)
-        .expectMessage("HINWEIS", "Die Funktion \"Beiträge einziehen (Lastschrift)\"", 0);
+    tp.interaction().expectDialog("ScheinNummer", atNumber);
     RunMenuItem("Zahlungsverkehr", 6);
     EXPECT_EQ(idAtWork, 6004);
     EXPECT_TRUE(listAtWork);
@@ -80,9 +82,16 @@ TEST(SyndicateCommands, OpenPaymentsListAsCommand6004) {
     EXPECT_FALSE(commandMap().OpenPaymentsCommand);
     EXPECT_FALSE(state().PaymentCommand);
     // Collecting contributions runs as the payment it began as.
+    tp.interaction().expectDialog("ScheinNummer", atNumber);
     RunMenuItem("Zahlungsverkehr", 0);
     EXPECT_EQ(idAtWork, 6010);
     EXPECT_FALSE(listAtWork);
+    EXPECT_FALSE(cancelAtWork);
+    // The cancellation is one mode: the member file's booking sees it while the command runs.
+    tp.interaction().expectDialog("ScheinNummer", atNumber);
+    RunMenuItem("Zahlungsverkehr", 4);
+    EXPECT_TRUE(cancelAtWork);
+    EXPECT_FALSE(syndicate::serviceState().CancelChargeCommand);
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
 }
 

@@ -223,7 +223,7 @@ TEST_F(PersonalData, ParticipationCaptionOfAMember) {
     m.Takes[tickets::matrixIndex(2, 1)] = 1;
     EXPECT_EQ(tickets::ShowPartnershipCaption(),
               QStringLiteral(
-                  "Mitspielzeitraum: 01/27 bis 52/27. Lotto am Samstag (STD, SYS) (Zum Ändern anklicken)"));
+                  "Mitspielzeitraum: 1/27 bis 52/27. Lotto am Samstag (STD, SYS) (Zum Ändern anklicken)"));
     m.UnlimitedMarker = 12345;
     QString text;
     syndicate::FormatMemberPeriod(text);
