@@ -67,7 +67,7 @@ class RowTest : public ::testing::Test {
         shell::state().RunFirstIndex = d.HisFirstIndex;
         shell::state().RunLastIndex = d.HisLastIndex;
     }
-    static void setRow(std::initializer_list<int16_t> numbers) {
+    static void setRow(const std::vector<int16_t>& numbers) {
         int p = 1;
         for (int16_t n : numbers) core::state().CurrentRow[size_t(p++)] = n;
     }
@@ -94,7 +94,7 @@ TEST_F(RowTest, HitsCountWithoutTheZusatzzahlAndSkipMissingDraws) {
     struct Case {
         const char* name;
         std::vector<Draw> draws;
-        std::initializer_list<int16_t> row;
+        std::vector<int16_t> row;
         bool rejected;
         int threeClass;  // rows booked into the class of three hits in the last draw
     };

@@ -71,7 +71,7 @@ TEST(Journey, ABackupRestoresALostTicketAndAGivenUpRestoreChangesNothing) {
         QDir().mkpath(install.path(QStringLiteral("00002")));
         QFile tips(install.path(QStringLiteral("00002/LOTIPS.DAT")));
         ASSERT_TRUE(tips.open(QIODevice::WriteOnly));
-        tips.write(QByteArray("\x01\x02\x03 tips of ticket 2", 24));
+        tips.write(QByteArray("\x01\x02\x03 tips of ticket 2"));
         tips.close();
 
         onModal(QStringLiteral("Zielverzeichnis auswählen"), [&](QWidget& w) {
