@@ -20,16 +20,10 @@ QColor fromBgr(int32_t c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-class GridMarks : public PrintFixture {
+class GridMarks : public TicketFixture {
   protected:
     GridMarks() {
-        core::State& c = core::state();
-        c.NumbersPerTip = c.RowWidth = c.NumbersPerGame = 6;
-        c.DrawnNumberCount = 7;
-        c.HighestNumber = 49;
-        c.TicketRows.assign(50, {});
-        c.ContinueFlag = -1;
-        c.NumberKindText = QStringLiteral("Lottozahlen");
+        core::state().NumberKindText = QStringLiteral("Lottozahlen");
         shell::state().GamesPerBlock = 2;
         box = std::make_shared<platform::RecordingSurface>(9000, 4800);
         auto& boxes = shell::state().OutputForm->OutputBox;
@@ -37,13 +31,6 @@ class GridMarks : public PrintFixture {
         for (auto& b : boxes) b = shell::PictureBox{box, 0, 0, 9000, 4800};
         shell::state().HighestLoadedBox = 13;
         shell::SelectScreenOutput(0);
-    }
-
-    void game(int k, std::initializer_list<int16_t> numbers) {
-        int i = 1;
-        for (int16_t n : numbers) core::state().TicketRows[size_t(i++)][size_t(k)] = n;
-        draws::serviceState().FilledGames[size_t(k)] = 1;
-        core::state().GamesPerTicket = std::max<int16_t>(core::state().GamesPerTicket, int16_t(k));
     }
 
     // A 6 aus 49 ticket of three games with the draw 3 9 17 25 33 41, Zusatzzahl 49.

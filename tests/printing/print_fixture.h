@@ -5,9 +5,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 
 #include "core/state.h"
+#include "draws/state.h"
 #include "printing/state.h"
 #include "shell/output_device.h"
 #include "shell/state.h"
@@ -62,6 +65,38 @@ class PrintFixture : public ::testing::Test {
     }
 
     TestPlatform tp;
+};
+
+// A 6 aus 49 ticket whose games the listing tests fill one by one.
+class TicketFixture : public PrintFixture {
+  protected:
+    TicketFixture() {
+        core::State& c = core::state();
+        c.NumbersPerTip = c.RowWidth = c.NumbersPerGame = 6;
+        c.DrawnNumberCount = 7;
+        c.HighestNumber = 49;
+        c.TicketRows.assign(50, {});
+        c.ContinueFlag = -1;
+    }
+
+    // The port printer's bold codes ESC "E" and ESC "F".
+    static void portBoldCodes() {
+        auto& p = printing::state();
+        p.BoldOnCode = QStringLiteral(
+            "\x1b"
+            "E");
+        p.BoldOffCode = QStringLiteral(
+            "\x1b"
+            "F");
+    }
+
+    // Game k of the ticket with these numbers, filled.
+    static void game(int k, std::initializer_list<int16_t> numbers) {
+        int i = 1;
+        for (int16_t n : numbers) core::state().TicketRows[size_t(i++)][size_t(k)] = n;
+        draws::serviceState().FilledGames[size_t(k)] = 1;
+        core::state().GamesPerTicket = std::max<int16_t>(core::state().GamesPerTicket, int16_t(k));
+    }
 };
 
 }  // namespace numaris::test

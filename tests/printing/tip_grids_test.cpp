@@ -21,31 +21,12 @@ namespace {
 
 using printing::GridCell;
 
-class TipGrids : public PrintFixture {
+class TipGrids : public TicketFixture {
   protected:
     TipGrids() {
-        core::State& c = core::state();
-        c.NumbersPerTip = c.RowWidth = c.NumbersPerGame = 6;
-        c.DrawnNumberCount = 7;
-        c.HighestNumber = 49;
-        c.TicketRows.assign(50, {});
-        c.ContinueFlag = -1;
-        auto& p = printing::state();
-        p.BoldOnCode = QStringLiteral(
-            "\x1b"
-            "E");
-        p.BoldOffCode = QStringLiteral(
-            "\x1b"
-            "F");
-        p.ListPrinterTypeCode = QStringLiteral("NEC24");
+        portBoldCodes();
+        printing::state().ListPrinterTypeCode = QStringLiteral("NEC24");
         shell::state().GamesPerBlock = 2;
-    }
-
-    void game(int k, std::initializer_list<int16_t> numbers) {
-        int i = 1;
-        for (int16_t n : numbers) core::state().TicketRows[size_t(i++)][size_t(k)] = n;
-        draws::serviceState().FilledGames[size_t(k)] = 1;
-        core::state().GamesPerTicket = std::max<int16_t>(core::state().GamesPerTicket, int16_t(k));
     }
 
     // Draw 3 9 17 25 33 41, Zusatzzahl 49.

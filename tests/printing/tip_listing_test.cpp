@@ -14,30 +14,9 @@
 namespace numaris::test {
 namespace {
 
-class TipListing : public PrintFixture {
+class TipListing : public TicketFixture {
   protected:
-    TipListing() {
-        core::State& c = core::state();
-        c.NumbersPerTip = c.RowWidth = c.NumbersPerGame = 6;
-        c.DrawnNumberCount = 7;
-        c.HighestNumber = 49;
-        c.TicketRows.assign(50, {});
-        c.ContinueFlag = -1;
-        auto& p = printing::state();
-        p.BoldOnCode = QStringLiteral(
-            "\x1b"
-            "E");
-        p.BoldOffCode = QStringLiteral(
-            "\x1b"
-            "F");
-    }
-
-    void game(int k, std::initializer_list<int16_t> numbers) {
-        int i = 1;
-        for (int16_t n : numbers) core::state().TicketRows[size_t(i++)][size_t(k)] = n;
-        draws::serviceState().FilledGames[size_t(k)] = 1;
-        core::state().GamesPerTicket = std::max<int16_t>(core::state().GamesPerTicket, int16_t(k));
-    }
+    TipListing() { portBoldCodes(); }
 
     // A draw 3 9 17 25 33 41, Zusatzzahl 5, with three games: 6 hits and the Superzahl, 3 hits with
     // the Zusatzzahl, 2 hits.
