@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -19,7 +20,10 @@
 
 #include "app/program.h"
 #include "core/messagebox.h"
+#include "core/state.h"
+#include "printing/grid_marks.h"
 #include "runtime/data_paths.h"
+#include "shell/state.h"
 #include "shell/ui/main_window.h"
 
 namespace numaris::journey {
@@ -371,6 +375,39 @@ QString shownText(QWidget& w) {
     for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
         if (b->isVisible()) parts << QLatin1Char('[') + bare(b->text()) + QLatin1Char(']');
     return parts.join(QLatin1Char('\n'));
+}
+
+void chooseVewSystem(shell::ui::MainWindow& main) {
+    onModal(QString(), [](QWidget& popup) { chooseItem(popup, QStringLiteral("*")); });
+    chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
+                      QStringLiteral("System VEW"), QStringLiteral("*")});
+    EXPECT_TRUE(waitActs());
+}
+
+void acceptNotices() {
+    onAnyWindow([](QWidget& w) {
+        if (!w.isModal()) return true;  // the output window at work, the print job's note
+        if (w.windowTitle() != QLatin1String("HINWEIS") || !button(w, QStringLiteral("Ok"))) return false;
+        click(w, QStringLiteral("Ok"));
+        return true;
+    });
+}
+
+bool waitingAtPage(QWidget& w) {
+    return w.findChild<QWidget*>(QStringLiteral("OutputBox0")) && core::state().WaitActive &&
+           button(w, QStringLiteral("Weiter"));
+}
+
+QImage pageOf(QWidget& w) {
+    if (shell::state().BlinkPhase) printing::BlinkHitMarks();
+    QImage page;
+    for (QWidget* box : w.findChildren<QWidget*>()) {
+        if (!box->objectName().startsWith(QLatin1String("OutputBox")) || !box->isVisible()) continue;
+        const QImage part = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (page.isNull()) page = QImage(w.size(), QImage::Format_RGB32), page.fill(Qt::white);
+        QPainter(&page).drawImage(box->mapTo(&w, QPoint(0, 0)), part);
+    }
+    return page;
 }
 
 }  // namespace numaris::journey

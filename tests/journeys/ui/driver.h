@@ -80,4 +80,15 @@ void shot(const QImage& image, const char* name);
 // The texts a window shows: its labels, buttons and line edits, and what its message form drew.
 QString shownText(QWidget& w);
 
+// A VEW system of Lotto am Samstag, the first the game menu offers (the statistics menu then offers
+// the performance table).
+void chooseVewSystem(shell::ui::MainWindow& main);
+// The notices before an analysis (statistics not computed yet) are taken note of with "Ok".
+void acceptNotices();
+// The output window waits at a page of its listing.
+bool waitingAtPage(QWidget& w);
+// What the shown boxes of an output window hold, as one picture, taken while the blinking lines
+// show (the last blink step drew the visible phase).
+QImage pageOf(QWidget& w);
+
 }  // namespace numaris::journey

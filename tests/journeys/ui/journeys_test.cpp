@@ -168,26 +168,6 @@ TEST(Journey, APriceChangedInTheSystemParametersIsThereWhenTheDialogOpensAgain) 
 
 namespace {
 
-// The output window waits at a page of its listing.
-bool waitingAtPage(QWidget& w) {
-    return w.findChild<QWidget*>(QStringLiteral("OutputBox0")) && core::state().WaitActive &&
-           journey::button(w, QStringLiteral("Weiter"));
-}
-
-// What the shown boxes of an output window hold, as one picture, taken while the blinking lines
-// show (the last blink step drew the visible phase).
-QImage pageOf(QWidget& w) {
-    if (shell::state().BlinkPhase) printing::BlinkHitMarks();
-    QImage page;
-    for (QWidget* box : w.findChildren<QWidget*>()) {
-        if (!box->objectName().startsWith(QLatin1String("OutputBox")) || !box->isVisible()) continue;
-        const QImage part = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        if (page.isNull()) page = QImage(w.size(), QImage::Format_RGB32), page.fill(Qt::white);
-        QPainter(&page).drawImage(box->mapTo(&w, QPoint(0, 0)), part);
-    }
-    return page;
-}
-
 // The pixels of `page` not in its background colour (the top left one).
 QSet<int> inkOf(const QImage& page) {
     QSet<int> ink;
@@ -197,25 +177,6 @@ QSet<int> inkOf(const QImage& page) {
         for (int x = 0; x < page.width(); ++x)
             if (page.pixel(x, y) != back) ink.insert(y * page.width() + x);
     return ink;
-}
-
-// A VEW system of Lotto am Samstag, the first the game menu offers.
-void chooseVewSystem(shell::ui::MainWindow& main) {
-    onModal(QString(), [](QWidget& popup) { journey::chooseItem(popup, QStringLiteral("*")); });
-    journey::chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
-                               QStringLiteral("System VEW"), QStringLiteral("*")});
-    EXPECT_TRUE(journey::waitActs());
-}
-
-// The notices before an analysis (statistics not computed yet) are taken note of with "Ok".
-void acceptNotices() {
-    journey::onAnyWindow([](QWidget& w) {
-        if (!w.isModal()) return true;  // the output window at work, the print job's note
-        if (w.windowTitle() != QLatin1String("HINWEIS") || !journey::button(w, QStringLiteral("Ok")))
-            return false;
-        click(w, QStringLiteral("Ok"));
-        return true;
-    });
 }
 
 const QStringList kPerformanceTable{QStringLiteral("Statistik"),
@@ -232,8 +193,8 @@ TEST(Journey, APagedListingShowsOnEachPageOnlyItsOwnLines) {
     journey::Install install;
     QList<QImage> pages, again;
     install.run([&](shell::ui::MainWindow& main) {
-        chooseVewSystem(main);
-        acceptNotices();
+        journey::chooseVewSystem(main);
+        journey::acceptNotices();
         // Twice over: the second run starts on a cleared window, not on what the first one left.
         for (QList<QImage>* shown : {&pages, &again}) {
             // All full systems, one below the other: more than one page.
@@ -245,17 +206,17 @@ TEST(Journey, APagedListingShowsOnEachPageOnlyItsOwnLines) {
                 click(w, QStringLiteral("Ok"));
             });
             // Page 1, PgDn, then on with "Weiter" twice; "Beenden" ends the listing.
-            onWindow(waitingAtPage, [shown](QWidget& w) {
-                *shown << pageOf(w);
+            onWindow(journey::waitingAtPage, [shown](QWidget& w) {
+                *shown << journey::pageOf(w);
                 journey::key(w, Qt::Key_PageDown);
             });
             for (int i = 0; i < 2; ++i)
-                onWindow(waitingAtPage, [shown](QWidget& w) {
-                    *shown << pageOf(w);
+                onWindow(journey::waitingAtPage, [shown](QWidget& w) {
+                    *shown << journey::pageOf(w);
                     click(w, QStringLiteral("Weiter"));
                 });
-            onWindow(waitingAtPage, [shown](QWidget& w) {
-                *shown << pageOf(w);
+            onWindow(journey::waitingAtPage, [shown](QWidget& w) {
+                *shown << journey::pageOf(w);
                 click(w, QStringLiteral("Beenden"));
             });
             journey::chooseMenu(main, kPerformanceTable);
@@ -283,8 +244,8 @@ TEST(Journey, APagedListingShowsOnEachPageOnlyItsOwnLines) {
 TEST(Journey, AListingPrintedOnAFreshInstallLandsInAPdfThatHoldsIt) {
     journey::Install install;
     install.run([&](shell::ui::MainWindow& main) {
-        chooseVewSystem(main);
-        acceptNotices();
+        journey::chooseVewSystem(main);
+        journey::acceptNotices();
         // The printer only: the list printer of a fresh install is the PDF printer.
         onModal(QStringLiteral("Leistungstabelle Vollsystem"), [](QWidget& w) {
             click(w, QStringLiteral("Ausgabe auf Drucker"));
@@ -343,7 +304,7 @@ void collectItems(QMenu* menu, const QStringList& path, QList<QStringList>& item
 bool dismiss(QWidget& w, QStringList& seen) {
     // An output window at work is left alone; one that waits at a page is ended.
     if (!w.isModal() && !qobject_cast<QMenu*>(&w)) {
-        if (waitingAtPage(w)) click(w, QStringLiteral("Beenden"));
+        if (journey::waitingAtPage(w)) click(w, QStringLiteral("Beenden"));
         return true;
     }
     seen << w.windowTitle() + QStringLiteral(": ") + journey::shownText(w).simplified().left(160);

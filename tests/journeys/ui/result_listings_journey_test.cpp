@@ -19,58 +19,21 @@ using journey::click;
 using journey::onModal;
 using journey::onWindow;
 
-namespace {
-
-// A VEW system of Lotto am Samstag, the first the game menu offers: the statistics menu then offers
-// the performance table.
-void chooseVewSystem(shell::ui::MainWindow& main) {
-    onModal(QString(), [](QWidget& popup) { journey::chooseItem(popup, QStringLiteral("*")); });
-    journey::chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
-                               QStringLiteral("System VEW"), QStringLiteral("*")});
-    EXPECT_TRUE(journey::waitActs());
-}
-
-void acceptNotices() {
-    journey::onAnyWindow([](QWidget& w) {
-        if (!w.isModal()) return true;
-        if (w.windowTitle() != QLatin1String("HINWEIS") || !journey::button(w, QStringLiteral("Ok")))
-            return false;
-        click(w, QStringLiteral("Ok"));
-        return true;
-    });
-}
-
-bool waitingAtPage(QWidget& w) {
-    return w.findChild<QWidget*>(QStringLiteral("OutputBox0")) && core::state().WaitActive &&
-           journey::button(w, QStringLiteral("Weiter"));
-}
-
-QImage pageOf(QWidget& w) {
-    QImage page;
-    for (QWidget* box : w.findChildren<QWidget*>()) {
-        if (!box->objectName().startsWith(QLatin1String("OutputBox")) || !box->isVisible()) continue;
-        const QImage part = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        if (page.isNull()) page = QImage(w.size(), QImage::Format_RGB32), page.fill(Qt::white);
-        QPainter(&page).drawImage(box->mapTo(&w, QPoint(0, 0)), part);
-    }
-    return page;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(Journey, ThePerformanceTableListsCountAndShareOfEveryCategory) {
     journey::Install install;
     QImage screen;
     install.run([&](shell::ui::MainWindow& main) {
-        chooseVewSystem(main);
-        acceptNotices();
+        journey::chooseVewSystem(main);
+        journey::acceptNotices();
         // On the screen and to the printer (the PDF printer of a fresh install).
         onModal(QStringLiteral("Leistungstabelle Vollsystem"), [](QWidget& w) {
             click(w, QStringLiteral("Ausgabe auf Drucker"));
             click(w, QStringLiteral("Ok"));
         });
-        onWindow(waitingAtPage, [&](QWidget& w) {
-            screen = pageOf(w);
+        onWindow(journey::waitingAtPage, [&](QWidget& w) {
+            screen = journey::pageOf(w);
             click(w, QStringLiteral("Weiter"));
         });
         journey::chooseMenu(
