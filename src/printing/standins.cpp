@@ -79,6 +79,24 @@ void NextOutputBlock(int16_t kind, int16_t flag) {
     (void)flag;
 }
 
+void PrintSlipConfirmed(int16_t extraPlayed, int16_t& printed, int16_t& firstCall, int16_t& firstOfRun) {
+    (void)extraPlayed;
+    shell::recordStandIn(QStringLiteral("PrintSlipConfirmed"),
+                         static_cast<int16_t>(shell::state().PrintTicketIndex));
+    printed = 0;
+    firstCall = 0;
+    firstOfRun = 0;
+}
+
+void PrintSlipEntry(int16_t askExtraLotteries, const QString& title) {
+    (void)title;
+    shell::recordStandIn(QStringLiteral("PrintSlipEntry"), askExtraLotteries);
+}
+
+void ExportSlipsToDisk(int16_t firstCall) {
+    shell::recordStandIn(QStringLiteral("ExportSlipsToDisk"), firstCall);
+}
+
 QString SlipCounterText() {
     shell::recordStandIn(QStringLiteral("SlipCounterText"));
     return QString();

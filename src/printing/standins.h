@@ -57,4 +57,16 @@ QString PlainCountCell(int32_t count, int16_t column, bool charPrinter);
 // leading blanks removed.
 void MakeSlipCostText(int16_t flag);
 
+// ---- slips: printing, test print and export ------------------------------------------------------
+
+// Prints or exports the current slip. Stand-in until slip printing lands: records the slip (its
+// PrintTicketIndex as the argument) and reports it printed once (printed = 0); firstCall and
+// firstOfRun are cleared as the real one clears them. extraPlayed is not used.
+void PrintSlipConfirmed(int16_t extraPlayed, int16_t& printed, int16_t& firstCall, int16_t& firstOfRun);
+// The slip test print of the printer set-up. Stand-in: records its call.
+void PrintSlipEntry(int16_t askExtraLotteries, const QString& title);
+// Writes the current slip (or own system) to the export drive. Stand-in: records its call and
+// writes nothing.
+void ExportSlipsToDisk(int16_t firstCall);
+
 }  // namespace numaris::printing
