@@ -38,7 +38,7 @@ void SetInvalidNumbersMessage(int16_t& number, const QString& numbersText, bool 
                             QStringLiteral(". Zahl(en) wurde(n) gelöscht.");
     } else {
         s.MessageLines[1] = QStringLiteral("Unzulässige Zahl") + rt::Str(number) +
-                            QStringLiteral(" in Schein") + rt::Str(y.PrintTicketIndex) +
+                            QStringLiteral(" in Schein") + rt::Str(shell::state().PrintTicketIndex) +
                             QStringLiteral("/Spiel") + rt::Str(y.CurrentGame);
         s.MessageLines[2] = QStringLiteral("Spiel wird nicht gespielt.");
     }

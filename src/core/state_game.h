@@ -169,7 +169,7 @@ struct GameState {
     int16_t StakeFileNo = 11;
     int16_t StakeRecordLength = 80;
     bool StakeFileHasRecords = false;
-    int64_t LastFileLength = 0;
+    int64_t LastFileLength = 0;  // the file any subsystem opened last: its length
     std::array<char, 80> CurrentStakeRecord{};
     int32_t DrawIndexResult = 0;
 

@@ -288,10 +288,8 @@ StepEnd ownSystemStep() {
     core::State& c = core::state();
     shell::State& sh = shell::state();
     ServiceState& d = serviceState();
-    auto& sys = systems::state();
     const int16_t startGames = c.GamesPerTicket;
-    for (int32_t i = std::max<int32_t>(sys.FirstTicketNumber, sh.LoopIndex); i <= sh.PrintTicketCount; ++i) {
-        sys.PrintTicketIndex = i;
+    for (int32_t i = std::max<int32_t>(sh.FirstTicketNumber, sh.LoopIndex); i <= sh.PrintTicketCount; ++i) {
         sh.PrintTicketIndex = i;
         sh.LoopIndex = i;
         shell::CheckUserAbort();

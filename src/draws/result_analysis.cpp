@@ -208,7 +208,6 @@ bool Run::start() {
         c.LineCount = 1;
     else
         c.LineCount = 2;
-    y.FirstTicketNumber = 1;
     sh.FirstTicketNumber = 1;
     sh.TicketCount = 1;
     sh.PrintTicketCount = 1;
@@ -465,7 +464,7 @@ Run::Flow Run::dialogs() {
     // 12.
     if (!a.RangeRun && !sh.StandardListMode) {
         sh.MultiTicketRun =
-            a.OwnRun ? sh.TicketCount > y.FirstTicketNumber : sh.RunLastIndex > sh.RunFirstIndex;
+            a.OwnRun ? sh.TicketCount > shell::state().FirstTicketNumber : sh.RunLastIndex > sh.RunFirstIndex;
     }
     // 13.
     a.ExtraFlags = rt::flag(c.PlayExtraLottery1 || c.PlayExtraLottery2);
@@ -989,8 +988,8 @@ bool Run::fastWinAnalysis() {
         c.GamesPerTicket = games;
         // Every slip of the system, as the week step's comparison walks them.
         sh.PrintTicketCount = sh.TicketCount;
-        for (int32_t slip = y.FirstTicketNumber; slip <= sh.PrintTicketCount; ++slip) {
-            y.PrintTicketIndex = slip;
+        for (int32_t slip = shell::state().FirstTicketNumber; slip <= sh.PrintTicketCount; ++slip) {
+            shell::state().PrintTicketIndex = slip;
             systems::ReadTicketLosRow();
             const int16_t first =
                 c.TicketRows.size() > 1 && c.TicketRows[1].size() > 1 ? c.TicketRows[1][1] : 0;

@@ -138,11 +138,11 @@ void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, in
     bool passSpiel77 = false, passSuper6 = false;
     bool spiel77 = false, super6 = false;
     bool drawOneAbove = false;
-    const int32_t firstSlip = own ? y.FirstTicketNumber : 1;
+    const int32_t firstSlip = own ? shell::state().FirstTicketNumber : 1;
     const int32_t lastSlip = own ? sh.PrintTicketCount : 1;
     for (int32_t slip = firstSlip; slip <= lastSlip; ++slip) {
         if (own) {
-            y.PrintTicketIndex = slip;
+            shell::state().PrintTicketIndex = slip;
             shell::CheckUserAbort();
             if (c.ContinueFlag == 0) break;
             systems::ReadTicketLosRow();
@@ -318,18 +318,24 @@ void RecalculateKombiWins(int16_t details, int16_t twoDrawDetails, int16_t graph
         if (c.ContinueFlag == 0 || c.AnswerFlag != -1) return;
     }
     if (sh.PrinterOutput) shell::EndPrintJob(0);
-    KeptRunValues kept{y.FirstTicketNumber, sh.PrintTicketCount, sh.ListOutputMode,   sh.ShowWins,
-                       sh.AllTicketsOption, sh.ScreenOutput,     sh.PrinterRequested, y.PlayedRowCount};
+    KeptRunValues kept{shell::state().FirstTicketNumber,
+                       sh.PrintTicketCount,
+                       sh.ListOutputMode,
+                       sh.ShowWins,
+                       sh.AllTicketsOption,
+                       sh.ScreenOutput,
+                       sh.PrinterRequested,
+                       y.PlayedRowCount};
     sh.ShowWins = true;
     sh.AllTicketsOption = false;
-    y.FirstTicketNumber = 1;
+    shell::state().FirstTicketNumber = 1;
     SaveWeekWinTotals();
     ResetWeekWinTotals();
     systems::PrepareKombiSystem();
     sh.ListOutputMode = false;
     const auto restore = [&] {
         systems::RestoreFunctionState();
-        y.FirstTicketNumber = kept.firstTicket;
+        shell::state().FirstTicketNumber = kept.firstTicket;
         sh.PrintTicketCount = kept.ticketCount;
         sh.ListOutputMode = kept.listOutput;
         sh.ShowWins = kept.showWins;

@@ -136,7 +136,7 @@ void showOwnSystemGrid() {
     auto& y = systems::state();
     auto& sh = shell::state();
     c.ListRequest = false;
-    y.SelectionAnalysis = false;
+    shell::state().SelectionAnalysis = false;
     sh.SysParamFullDialog = false;
     OwnSystemGridSession session;
     session.ReadySystem = y.ReadySystemEditMode;
@@ -151,7 +151,7 @@ void showOwnSystemGrid() {
     prompt.context = &session;
     platform::get().interaction->ask(prompt);
     c.ListRequest = session.ListRequest;
-    y.SelectionAnalysis = session.SelectionAnalysis;
+    shell::state().SelectionAnalysis = session.SelectionAnalysis;
     sh.SysParamFullDialog = session.SwitchRequest;
 }
 

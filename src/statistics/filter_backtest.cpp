@@ -174,7 +174,7 @@ void TestGenerationFilters() {
         sh.RulesSwitched = false;
         c.RulesSwitchPending = false;
         c.PrinterPageLastLine = int16_t(c.ListPageLength - 1);
-        systems::state().FirstTicketNumber = 1;
+        shell::state().FirstTicketNumber = 1;
         sh.PrintTicketCount = 1;
         draws::ResetWeekWinTotals();
         d.WeekPayoutsPresent = d.WeekPayoutsMissing = false;

@@ -162,7 +162,7 @@ void storePreferredNumbers() {
     if (analysisGoesOn() && c.AnswerFlag == -1) {
         tickets::OpenNumberFile(-1);
         bool write = t.NumberFileOpen;
-        if (write && t.LastFileLength > 0) {
+        if (write && core::state().LastFileLength > 0) {
             core::AskOverwriteExisting(scopeWord, QStringLiteral("Vorzugszahlen"));
             core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
             write = analysisGoesOn() && c.AnswerFlag == -1;

@@ -43,7 +43,8 @@ void ChooseSystemFile(int16_t requireData) {
     y.SystemFileNo = kSystemFileNo;
     tickets::state().NoTicketRecord = false;
     const bool drawPresent = sh.DrawPresent;
-    const bool withDialog = !(y.ManageSystemsMode || sh.SysParamFullDialog || y.SelectionAnalysis);
+    const bool withDialog =
+        !(y.ManageSystemsMode || sh.SysParamFullDialog || shell::state().SelectionAnalysis);
     const bool require = requireData != 0;
     FileDialogController dialog;
     bool loaded = false;
@@ -274,7 +275,7 @@ void ChooseSystemFile(int16_t requireData) {
         if (sh.PrintCommandMode)
             sh.TicketCount = sh.PrintTicketCount;
         else
-            y.FirstTicketNumber = 1;
+            shell::state().FirstTicketNumber = 1;
         CloseSystemFiles();
         y.FirstPrintGame = 1;
         y.LastPrintGame = int32_t(std::min<int64_t>(y.SystemRowCount, INT32_MAX));
@@ -303,7 +304,8 @@ void SelectSystemForRun(int16_t requireData) {
         y.LosEditMode = true;
     } else {
         ChooseSystemFile(requireData);
-        if (c.ContinueFlag != 0) y.PrintTicketIndex = int32_t(std::min<int64_t>(y.SystemRowCount, INT32_MAX));
+        if (c.ContinueFlag != 0)
+            shell::state().PrintTicketIndex = int32_t(std::min<int64_t>(y.SystemRowCount, INT32_MAX));
     }
     if (c.ContinueFlag != 0) {
         BuildSystemHeadline(-1);
@@ -439,7 +441,7 @@ void LoadTicketSystems(int32_t& index, int32_t last) {
         y.BinaryFormat = y.TicketSystemBinary[k] != 0;
         SetRecordGeometry();
         SizeRecordBuffer();
-        y.FirstTicketNumber = 1;
+        shell::state().FirstTicketNumber = 1;
         OpenSystemFile();
         c.ExtraLottery1Played = c.PlayExtraLottery1;
         c.ExtraLottery2Played = c.PlayExtraLottery2;
@@ -480,7 +482,7 @@ void ReadPrintRows(int32_t ticketIndex) {
     auto& c = core::state();
     auto& y = state();
     auto& sh = shell::state();
-    y.PrintTicketIndex = ticketIndex;
+    shell::state().PrintTicketIndex = ticketIndex;
     if (c.TicketRows.size() < 50) c.TicketRows.resize(50);
     c.GamesPerTicket = std::max<int16_t>(1, c.GamesPerTicket);
     int32_t j = (ticketIndex - 1) * c.GamesPerTicket;

@@ -107,7 +107,7 @@ void OpenSelectionNumbers(QString& path, int16_t read) {
     const bool present = exists && rt::fileExists(disk);
     if (read != 0) {
         if (present) {
-            if (!y.SelectionEditMode || y.SelectionAnalysis)
+            if (!y.SelectionEditMode || shell::state().SelectionAnalysis)
                 ReadSelectionNumbers(path, y.SelectionCount, std::span<int16_t>(c.NumberPool));
             found = c.ContinueFlag != 0;
         } else if (y.SelectionEditMode) {
@@ -318,7 +318,7 @@ void ParseLosRecord(QString& recordText, QString& spiel77, QString& super6) {
     y.LastLosNumber = 0;
     spiel77 = rt::Space(c.Spiel77DigitCount);
     super6 = rt::Space(c.Super6DigitCount);
-    if (!shell::state().DrawEvaluationMode || y.LotteryDrawPresent) {
+    if (!shell::state().DrawEvaluationMode || draws::serviceState().LotteryDrawPresent) {
         int32_t no = y.LosRecordNo;
         y.LosNumberOffset = 0;
         QByteArray buffer = y.LosBuffer;
@@ -358,27 +358,27 @@ void ReadLosRecord(QString& spiel77, QString& super6) {
 }
 
 void ReadLosPlayedFlags() {
-    auto& y = state();
     auto& c = core::state();
-    y.LotteryDrawPresent = true;
+    auto& d = draws::serviceState();
+    d.LotteryDrawPresent = true;
     c.ExtraLottery1Played = c.ExtraLottery2Played = true;  // read both parts of the record
     QString spiel77;
     QString super6;
     ReadLosRecord(spiel77, super6);
     c.ExtraLottery1Played = rt::Val(spiel77) != 0;
     c.ExtraLottery2Played = rt::Val(super6) != 0;
-    y.LotteryDrawPresent = c.ExtraLottery1Played || c.ExtraLottery2Played;
+    d.LotteryDrawPresent = c.ExtraLottery1Played || c.ExtraLottery2Played;
 }
 
 void ReadTicketLosRow() {
     auto& y = state();
     const auto& c = core::state();
     auto& week = generation::serviceState().CurrentTicketWeek;
-    ReadPrintRows(y.PrintTicketIndex);
+    ReadPrintRows(shell::state().PrintTicketIndex);
     double b = 0;
     double a = 0;
     if (y.LosFileOpen) {
-        y.LosRecordNo = y.PrintTicketIndex;
+        y.LosRecordNo = shell::state().PrintTicketIndex;
         QString spiel77;
         QString super6;
         ReadLosRecord(spiel77, super6);
@@ -425,7 +425,7 @@ void PrepareLosFile() {
         } else {
             ReadLosPlayedFlags();
         }
-        if (!c.OwnSystemMode) y.LosRecordNo = y.FirstTicketNumber;
+        if (!c.OwnSystemMode) y.LosRecordNo = shell::state().FirstTicketNumber;
         y.G77TicketNumber = y.LosRecordLength > 0 ? int32_t(y.LosFileLength / y.LosRecordLength) : 0;
         if (!closed && y.G77TicketNumber >= sh.TicketCount) return;
     }

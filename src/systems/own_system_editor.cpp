@@ -103,7 +103,7 @@ void analyseSelection() {
     core::ResetHeadLine();
     core::SaveTicketState();
     sh.OwnSystemAnalysisMode = sh.AnalysisMode = false;
-    y.SelectionAnalysis = false;
+    shell::state().SelectionAnalysis = false;
     sh.HalvoAutoFilterRun = true;
     c.ListRequest = true;
 }
@@ -120,7 +120,8 @@ void editInGrid() {
     const QString lastName = y.LastChosenFileName, lastPath = y.LastChosenPath;
     const int32_t headers = y.HeaderRecordCount;
     generation::LoadVorzugsStandardZahlen();
-    for (int round = 0; round < 100000 && go() && (c.ListRequest || y.SelectionAnalysis); ++round) {
+    for (int round = 0; round < 100000 && go() && (c.ListRequest || shell::state().SelectionAnalysis);
+         ++round) {
         const auto row = c.CurrentRow;
         if (c.ListRequest) {
             ListSystemRows();

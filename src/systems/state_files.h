@@ -39,7 +39,6 @@ struct FilesState {
     bool SystemFileOpen = false;
     QString CurrentFileName;  // name without folder, in capitals
     int64_t SystemFileLength = 0;
-    int64_t LastFileLength = 0;
     QByteArray RecordBuffer;
     int32_t SystemRecordLength = 0;
     int16_t NumberWidth = 3;
@@ -78,7 +77,6 @@ struct FilesState {
     // ---- modes of the system functions (set by the commands that use them) ---------------------
     bool ManageSystemsMode = false;
     bool ConvertMode = false;
-    bool SelectionAnalysis = false;
     bool SelectionEditMode = false;
     bool SlipPrinterIsPrinter = true;
     bool GridBusy = false;
@@ -87,8 +85,6 @@ struct FilesState {
     int16_t RunFirstGameType = 1;
     int16_t RunLastGameType = 1;
     int16_t CurrentGame = 0;
-    int32_t PrintTicketIndex = 1;
-    int32_t FirstTicketNumber = 1;
     QString SystemLocationText;
     QString SystemFileNote;
 
@@ -108,7 +104,6 @@ struct FilesState {
     int32_t G77TicketNumber = 0;
     bool StoreLosNumbers = false;
     bool AutoLosNumbers = false;
-    bool LotteryDrawPresent = false;
 
     // ---- Halvo files ----------------------------------------------------------------------------
     int32_t HalvoLowerLimit = 1050;

@@ -186,9 +186,9 @@ void CalcGarRowCount() {
     auto& y = state();
     const QString path = systemPathOnDisk(core::state().SystemPath);
     QFile f(path);
-    y.LastFileLength = path.isEmpty() || !f.exists() ? 0 : f.size();
+    core::state().LastFileLength = path.isEmpty() || !f.exists() ? 0 : f.size();
     SetRecordGeometry();
-    y.FileRowCount = y.LastFileLength / 6 - y.HeaderRecordCount;
+    y.FileRowCount = core::state().LastFileLength / 6 - y.HeaderRecordCount;
 }
 
 void BuildSystemTypeText() {
@@ -469,9 +469,9 @@ void ParseSystemRow(std::span<int16_t> row, const QByteArray& record, int16_t wi
     invalid = 0;
     const int w = std::clamp<int>(width, 0, int(row.size()) - 1);
     for (int i = 1; i <= w; ++i) row[size_t(i)] = 0;
-    const bool mapSelection = y.SchemeSystem &&
-                              (!c.OwnSystemMode || y.SelectionAnalysis || c.GenerateSystemMode) &&
-                              y.SlipPrinterIsPrinter;
+    const bool mapSelection =
+        y.SchemeSystem && (!c.OwnSystemMode || shell::state().SelectionAnalysis || c.GenerateSystemMode) &&
+        y.SlipPrinterIsPrinter;
     std::vector<int> values;
     if (c.PatternSystemFlag) {
         const int n = std::max<int>(0, state().PatternWidth);

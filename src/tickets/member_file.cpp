@@ -114,7 +114,7 @@ void CloseMemberFile() {
     if (!t.MemberFileOpen) return;
     t.MemberFileOpen = false;
     const rt::RecordFile* f = memberFile();
-    t.LastFileLength = f ? f->sizeBytes() : 0;
+    core::state().LastFileLength = f ? f->sizeBytes() : 0;
     rt::FileTable::instance().close(t.MemberFileNumber);
 }
 

@@ -96,22 +96,22 @@ void OpenRandomFile(int16_t openFlag, QChar letter, int fileNumber, int recordLe
     const QString path = rt::resolvePath(t.CurrentFileName);
     if (path.isEmpty() || plainNameOf(t.CurrentFileName).isEmpty()) {
         t.TipFileChecked = false;
-        t.LastFileLength = -1;
+        core::state().LastFileLength = -1;
         return;
     }
     if (!(sh.StandardGameMode || sh.PreferredNumbersMode) && !rt::fileExists(path)) {
-        t.LastFileLength = -1;
+        core::state().LastFileLength = -1;
         return;
     }
     rt::RecordFile* f = rt::FileTable::instance().open(fileNumber, path, recordLength);
     if (!f) {
         t.TipFileChecked = false;
-        t.LastFileLength = -1;
+        core::state().LastFileLength = -1;
         return;
     }
     t.WorkFileNo = static_cast<int16_t>(fileNumber);
     t.NumberFileOpen = true;
-    t.LastFileLength = f->sizeBytes();
+    core::state().LastFileLength = f->sizeBytes();
 }
 
 void OpenNumberFile(int16_t openFlag) {
@@ -127,7 +127,7 @@ void OpenNumberFile(int16_t openFlag) {
         OpenRandomFile(openFlag, QLatin1Char('V'), kVorzugFileNo, kVorzugRecordLength);
         if (!t.TipFileChecked || openFlag == 0) break;
         // Earlier versions named the file after the tip file; an empty new file gives way to it.
-        if (pass > 0 || wasOpen || !t.NumberFileOpen || t.LastFileLength > 0) break;
+        if (pass > 0 || wasOpen || !t.NumberFileOpen || core::state().LastFileLength > 0) break;
         const QString oldName =
             folderOf(t.CurrentFileName) + withNumberFileLetter(plainNameOf(t.TipFilePath), QLatin1Char('V'));
         if (oldName.compare(t.CurrentFileName, Qt::CaseInsensitive) == 0) break;
@@ -147,10 +147,10 @@ void CloseNumberFile(const QString& name, int16_t deleteFlag) {
     if (t.NumberFileOpen) {
         rt::RecordFile* f = rt::FileTable::instance().file(t.WorkFileNo);
         const QString path = f ? f->path() : QString();
-        t.LastFileLength = f ? f->sizeBytes() : 0;
+        core::state().LastFileLength = f ? f->sizeBytes() : 0;
         rt::FileTable::instance().close(t.WorkFileNo);
         t.NumberFileOpen = false;
-        if ((t.LastFileLength == 0 || deleteFlag != 0) && !path.isEmpty()) rt::deleteFile(path);
+        if ((core::state().LastFileLength == 0 || deleteFlag != 0) && !path.isEmpty()) rt::deleteFile(path);
         return;
     }
     const QString path = rt::resolvePath(name);
@@ -246,7 +246,7 @@ void ReadStandardGame(int16_t gameCount) {
         t.CurrentStandardGame = rec;
         t.StandardRunWeeks = rec.RunMarker == kValidMarker ? rec.RunWeeks : int16_t(-1);
         t.NextPrintOffset = rec.NextPrintMarker == kValidMarker ? rec.NextPrint : int16_t(-1);
-        if (rec.Magic == kValidMarker || t.LastFileLength <= 0 || attempt > 0) break;
+        if (rec.Magic == kValidMarker || core::state().LastFileLength <= 0 || attempt > 0) break;
         rt::RecordFile* f = workFile();
         if (!f || !isOldStandardFile(f->path())) break;
         ConvertOldStandardFile(t.WorkFileNo);
@@ -407,14 +407,14 @@ void ConvertOldStandardFile(int fileNumber) {
     if (!converted) {
         // The old file stays as it was; read in the new layout it would be garbage.
         t.NumberFileOpen = false;
-        t.LastFileLength = -1;
+        core::state().LastFileLength = -1;
         rt::RaiseRecordFileError(path, rt::RecordOp::Write, 57, QStringLiteral("Standardspiele"));
     }
     if (rt::RecordFile* f = rt::FileTable::instance().open(fileNumber, path, kStandardGameRecordLength)) {
-        t.LastFileLength = f->sizeBytes();
+        core::state().LastFileLength = f->sizeBytes();
     } else {
         t.NumberFileOpen = false;
-        t.LastFileLength = -1;
+        core::state().LastFileLength = -1;
     }
 }
 
@@ -457,7 +457,7 @@ void LoadStandardGames(int16_t tries, int16_t& scope) {
         if (!t.NumberFileOpen) t.CurrentFileName = names[k];
         OpenNumberFile(-1);
         if (!t.TipFileChecked) return;  // an error, not a missing file
-        const bool content = t.LastFileLength > 0;
+        const bool content = core::state().LastFileLength > 0;
         t.NumberFileMissing = !content;
         if (content && preferred) {
             ReadVorzugszahlen();

@@ -82,7 +82,7 @@ void CheckStandardGames(int16_t /*unused*/, int16_t& found, int16_t& missing) {
         return;
     }
     found = t.NumberFileEntries != 0 ? c.ContinueFlag : int16_t(0);
-    missing = t.LastFileLength <= 0 ? int16_t(-1) : int16_t(0);
+    missing = core::state().LastFileLength <= 0 ? int16_t(-1) : int16_t(0);
     if (c.ContinueFlag != -1) {
         sh.StandardGameMode = false;
         return;

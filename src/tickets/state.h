@@ -78,7 +78,6 @@ struct State {
     SyndicateHeader CurrentSyndicateHeader{};
     bool MemberFileOpen = false;
     int16_t MemberFileNumber = kMemberFileNo;
-    int64_t LastFileLength = 0;
     std::array<rt::Currency, 5> SharePrices{};  // 1..4, per share and week
     int32_t TotalShares = 0, AvailableShares = 0;
     int32_t MemberShares = 0;

@@ -284,7 +284,7 @@ void ListTicketContents(int16_t currentFormOnly, int16_t /*selectMode*/, int16_t
                 systems::SetSpielformSystem();
                 t.CurrentFileName = GetTicketFilePath(folder);
                 OpenNumberFile(-1);
-                if (t.NumberFileOpen && t.LastFileLength > 0) {
+                if (t.NumberFileOpen && core::state().LastFileLength > 0) {
                     const int16_t count = type == 1 ? int16_t(1) : c.SystemCount;
                     const int16_t keptIndex = c.SystemIndex;
                     for (int16_t index = 1; index <= count; ++index) {

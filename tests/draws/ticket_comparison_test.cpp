@@ -141,7 +141,7 @@ TEST_F(TicketComparison, OwnSystemOfTwelveSlipsGivesOneOverview) {
     y.SystemRowCount = 12;
     y.FirstPrintGame = 1;
     y.LastPrintGame = 12;
-    y.FirstTicketNumber = 1;
+    shell::state().FirstTicketNumber = 1;
     sh.PrintTicketCount = 12;
     sh.OwnSystemsOnly = true;
     sh.MultiTicketRun = true;
@@ -191,7 +191,7 @@ TEST_F(TicketComparison, OneDrawPassWonOnlyInSpiel77IsListed) {
     y.SystemRowCount = 2;
     y.FirstPrintGame = 1;
     y.LastPrintGame = 2;
-    y.FirstTicketNumber = 1;
+    shell::state().FirstTicketNumber = 1;
     sh.PrintTicketCount = 2;
     sh.OwnSystemsOnly = true;
     sh.ListOutputMode = true;
@@ -203,7 +203,7 @@ TEST_F(TicketComparison, OneDrawPassWonOnlyInSpiel77IsListed) {
     writeDataFile("00001\\MEIN.LOT", QByteArray("1234567,000001\r\n7654321,000002\r\n"));
     y.LosFilePath = QStringLiteral("00001\\MEIN.LOT");
     systems::OpenLosFile();
-    y.LotteryDrawPresent = true;
+    draws::serviceState().LotteryDrawPresent = true;
     auto& w = draws::serviceState().CurrentDrawWeek;
     draw(w.DrawA, {20, 21, 22, 23, 24, 25, 26});  // no Lotto win
     w.Spiel77Number = 9870567.0f;
@@ -254,13 +254,12 @@ TEST_F(TicketComparison, KombiPlusRecalculationCancelledRestoresTheRun) {
     enterSystemGame(1, 4, 1);
     core::State& c = core::state();
     shell::State& sh = shell::state();
-    auto& y = systems::state();
     c.PatternSystemFlag = true;
     sh.DrawEvaluationMode = true;
     sh.TicketAboveThreshold = true;
     sh.ShowWins = true;
     sh.AllTicketsOption = true;
-    y.FirstTicketNumber = 3;
+    sh.FirstTicketNumber = 3;
     draws::serviceState().WeekMainGameStakes = rt::Currency::fromInt(7);
     tp.interaction()
         .expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Kombi-Plus"), 0)
@@ -271,7 +270,7 @@ TEST_F(TicketComparison, KombiPlusRecalculationCancelledRestoresTheRun) {
     EXPECT_EQ(c.ContinueFlag, 0);
     EXPECT_TRUE(sh.ShowWins);
     EXPECT_TRUE(sh.AllTicketsOption);
-    EXPECT_EQ(y.FirstTicketNumber, 3);
+    EXPECT_EQ(sh.FirstTicketNumber, 3);
     EXPECT_EQ(c.GameType, 4);
     EXPECT_FALSE(draws::serviceState().KombiRecalculation);
     EXPECT_EQ(draws::serviceState().WeekMainGameStakes, rt::Currency::fromInt(7));

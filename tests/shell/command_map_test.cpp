@@ -19,7 +19,9 @@
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
 #include "syndicate/state.h"
+#include "systems/catalogue_setup.h"
 #include "systems/file_dialog.h"
+#include "systems/state.h"
 #include "tickets/state.h"
 #include "tickets/ticket_number_form.h"
 
@@ -267,24 +269,28 @@ TEST(MenuCommands, SelectionAnalysisRunsUnderItsTitleWithoutAFrame) {
     s.HeadLines[1] = "Zeile eins";
     s.SelectionAnalysis = true;
     s.OwnSystemAnalysisMode = true;
+    test::systemSearchFolders();
+    test::writeDataFile("00001\\07-00007.PLH", test::schemeSystem(7, 7));
+    test::writeDataFile("00001\\07-00007.EZA", "3\r\n9\r\n17\r\n22\r\n31\r\n40\r\n48\r\n");
+    systems::state().LastChosenPath = "00001\\07-00007.PLH";
+    systems::state().LastChosenFileName = "07-00007.PLH";
     QString titleAtWork, lineAtWork;
     bool hypotheticalAtWork = false;
-    // The analysis asks for the own system to analyse; it is left there.
-    QString dialogTitle;
-    tp.interaction().expectDialog("GetFiles", [&](const platform::Prompt& p) {
+    // The grid's system is analysed without the file dialog: the analysis asks for its period and
+    // is left there.
+    tp.interaction().expectDialog("WeekInput", [&](const platform::Prompt&) {
         titleAtWork = state().CommandTitle;
         lineAtWork = state().HeadLines[1];
         hypotheticalAtWork = state().HypotheticalEvaluation;
-        dialogTitle = p.title;
-        std::any_cast<systems::FileDialogController*>(p.context)->escClick();
-        return platform::Reply{};
+        return platform::Reply{0, {}, false};
     });
     const int depth = s.OutputWindowDepth;
     RunMenuItem("CompareSubres", 4);
     EXPECT_TRUE(tp.interaction().allConsumed());
-    EXPECT_EQ(dialogTitle, QString::fromUtf8("Systemauswahl für 'Hist. Gewinnanalyse, eigene Systeme'"));
-    EXPECT_EQ(titleAtWork, "Hist. Gewinnanalyse, eigene Systeme");
-    EXPECT_EQ(lineAtWork, titleAtWork);
+    // At work the head names the analysis, not the command it runs inside.
+    EXPECT_NE(titleAtWork, "Eigene Systeme bearbeiten");
+    EXPECT_TRUE(lineAtWork.startsWith("Hist. Gewinnanalyse, eigene Systeme von "))
+        << lineAtWork.toStdString();
     EXPECT_TRUE(hypotheticalAtWork);
     EXPECT_EQ(s.CommandTitle, "Eigene Systeme bearbeiten");
     EXPECT_EQ(s.HeadLines[1], "Zeile eins");

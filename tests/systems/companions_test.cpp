@@ -11,6 +11,7 @@
 
 #include "core/state.h"
 #include "draws/entry_dialog.h"
+#include "draws/state.h"
 #include "generation/standins.h"
 #include "runtime/data_paths.h"
 #include "shell/standin_log.h"
@@ -169,7 +170,7 @@ TEST(LotteryNumbers, RecordsOfBothExtraLotteries) {
     systems::ReadLosPlayedFlags();
     EXPECT_FALSE(core::state().ExtraLottery1Played);
     EXPECT_FALSE(core::state().ExtraLottery2Played);
-    EXPECT_FALSE(y.LotteryDrawPresent);
+    EXPECT_FALSE(draws::serviceState().LotteryDrawPresent);
     // Only Spiel 77 played: the Super 6 part stays blank.
     core::state().ExtraLottery1Played = true;
     y.LosRecordNo = 3;
@@ -196,7 +197,6 @@ TEST(LotteryNumbers, IncompleteRecordIsCountedOnFromTheOneBefore) {
 TEST(LotteryNumbers, SlipNumbersGoIntoTheWeekRecord) {
     test::TestPlatform tp;
     inTicket();
-    auto& y = systems::state();
     losFile(QByteArray("1000001,000001\r\n       ,000777\r\n"));
     shell::state().SuperzahlActive = true;
     const struct {
@@ -205,7 +205,7 @@ TEST(LotteryNumbers, SlipNumbersGoIntoTheWeekRecord) {
     } cases[] = {{1, 1000001, 1, 1000001}, {2, 0, 777, 777}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.slip);
-        y.PrintTicketIndex = k.slip;
+        shell::state().PrintTicketIndex = k.slip;
         systems::ReadTicketLosRow();
         const auto& week = generation::serviceState().CurrentTicketWeek;
         EXPECT_EQ(week.Factor1, k.f1);

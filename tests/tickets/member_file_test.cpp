@@ -92,7 +92,7 @@ TEST_F(MemberFile, OpeningCreatesTheHeaderOfANewSyndicate) {
     EXPECT_EQ(tickets::state().SharePrices[1], rt::Currency{});
     tickets::CloseMemberFile();
     EXPECT_FALSE(tickets::state().MemberFileOpen);
-    EXPECT_EQ(tickets::state().LastFileLength, 600);
+    EXPECT_EQ(core::state().LastFileLength, 600);
 }
 
 TEST_F(MemberFile, SharePricesComeFromCents) {
