@@ -15,7 +15,7 @@ int64_t walkAll(int16_t n, int16_t k, int64_t stepWidth) {
     core::state().RowWidth = k;
     shell::state().BankNumberCount = 0;
     systems::State& s = systems::state();
-    s.StepWidth = stepWidth;
+    shell::state().StepWidth = stepWidth;
     s.CombinationStart = true;
     int64_t sum = 0;
     const auto& row = core::state().CurrentRow;

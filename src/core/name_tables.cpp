@@ -87,8 +87,7 @@ QString GetQuotaOrNumbersText(bool forQuotas) {
 }
 
 QString GetSystemKindText(const QString& fileName, const QString& schemeExt) {
-    systems::state().SchemeSystem =
-        fileName.contains(schemeExt) || !shell::state().GuaranteeSystemName.isEmpty();
+    systems::state().SchemeSystem = fileName.contains(schemeExt) || systems::state().GuaranteeSystemName;
     return systems::state().SchemeSystem ? QStringLiteral("Schema") : QStringLiteral("Spielfertig");
 }
 

@@ -481,8 +481,8 @@ void SetupOutputScrollBar(int16_t show) {
         s.ScrollMax = s.RunLastIndex;
     }
     const int64_t count = int64_t(s.ScrollMax) - s.ScrollMin + 1;
-    s.StepWidth = static_cast<int32_t>(count / 100);
-    if (s.StepWidth <= 0) s.StepWidth = static_cast<int32_t>(count / 10);
+    s.StepWidth = count / 100;
+    if (s.StepWidth <= 0) s.StepWidth = count / 10;
     if (s.StepWidth <= 0) s.StepWidth = 1;
     s.LastScrollValue = 0;
     FormControls* f = s.OutputForm.get();

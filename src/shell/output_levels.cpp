@@ -21,6 +21,7 @@
 #include "statistics/graphics_form.h"
 #include "systems/choose_system.h"
 #include "systems/service_state.h"
+#include "systems/state.h"
 #include "tickets/service_state.h"
 #include "tickets/state.h"
 #include "tickets/tip_file.h"
@@ -330,7 +331,7 @@ void CloseOutputWindow(int16_t mode) {
     c.BreakFlag = 0;
     c.AbortRequested = 0;
     c.PatternSystemFlag = false;
-    s.GuaranteeSystemName.clear();
+    systems::state().GuaranteeSystemName = false;
     s.XplainReady = true;
     s.XplainFromTimer = s.OutputWindowOpen;
     HideXplain();

@@ -22,6 +22,7 @@
 #include "shell/screen_lines.h"
 #include "shell/state.h"
 #include "systems/play_form.h"
+#include "systems/state.h"
 #include "tickets/state.h"
 #include "tickets/ticket_texts.h"
 
@@ -184,7 +185,8 @@ void PrintPageHeader(int16_t) {
             QString caption = c.GameTypeCaptions[type];
             caption.remove(QLatin1Char('&'));
             third = QLatin1Char('(') + caption +
-                    (s.SystemPlayFlag ? systems::GetSpielformName(c.GameType, true) : QStringLiteral(")"));
+                    (systems::state().SystemPlayFlag ? systems::GetSpielformName(c.GameType, true)
+                                                     : QStringLiteral(")"));
         }
         if (!third.isEmpty()) {
             if (!writeBold(third, on, off)) return done();

@@ -463,7 +463,8 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
         }
         double height = lines * s.LineHeight;
         if (lines > 1 && (s.GameListMode || s.DrawEvaluationMode) &&
-            (!c.GraphicViewFlag || (s.DrawEvaluationMode && (s.SystemPlayFlag || c.LinearGridLayout))))
+            (!c.GraphicViewFlag ||
+             (s.DrawEvaluationMode && (systems::state().SystemPlayFlag || c.LinearGridLayout))))
             height += 45;
         if (s.NewPageStarted) {
             s.NextBoxTop = s.OutputBoxTop;

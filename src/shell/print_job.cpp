@@ -21,6 +21,7 @@
 #include "shell/progress_box.h"
 #include "shell/screen_lines.h"
 #include "shell/state.h"
+#include "systems/state.h"
 
 namespace numaris::shell {
 
@@ -128,7 +129,7 @@ void BeginPrintJob() {
             font = p.SlipSmallFontOn ? p.SlipSmallFontName : p.SlipFontName;
             size = p.SlipSmallFontOn ? p.SlipSmallFontSize : p.SlipFontSize;
             bold = p.SlipBoldOn;
-            printing::SetPaperBin(s.SystemPlayFlag && p.SlipDoubleFeedOn ? 1 : 2);
+            printing::SetPaperBin(systems::state().SystemPlayFlag && p.SlipDoubleFeedOn ? 1 : 2);
         } else {
             font = p.ListFontName;
             size = p.ListFontSize;

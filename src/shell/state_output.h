@@ -68,7 +68,6 @@ struct OutputDeviceState {
     // Set by other subsystems and read by the print job, kept here until they have their own state.
     bool NoOemConversion = false;    // lottery systems: box characters go to the port unconverted
     bool KeepPageNumbering = false;  // draws: the win overview keeps the job open
-    bool SystemPlayFlag = false;     // game state: a system is played
     QString GameSystemTitle;         // game titles: the title with the system
 };
 

@@ -42,7 +42,8 @@ struct PagingState {
     // The output scroll bar (positions are list positions).
     int32_t ScrollMin = 0, ScrollMax = 0;
     int32_t ScrollScale = 1;
-    int32_t StepWidth = 1;
+    // the scroll bar: the least change that moves it; a combination walk: every StepWidth-th row
+    int64_t StepWidth = 1;
     int32_t LastScrollValue = 0;
     bool ScrollJumpMode = false;
     int32_t ScrollValue = 0;  // the slider's Value, Min, Max, LargeChange and TickFrequency

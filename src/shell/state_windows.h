@@ -47,7 +47,6 @@ struct WindowState {
 
     // Reset at the end of a command; kept here until their owners have their own state.
     bool PersonalDataFlag = false;  // syndicate accounting
-    QString GuaranteeSystemName;    // lottery systems
     QString SavedTicketFolder;      // the ticket whose system files the command opened
 
     // Output boxes.

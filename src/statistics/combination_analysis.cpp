@@ -201,7 +201,6 @@ void showProgress(int64_t tested, const CombinationRun& partial, int64_t total, 
 void RunCombinationAnalysis() {
     core::State& c = core::state();
     shell::State& sh = shell::state();
-    systems::State& sy = systems::state();
     // Preparation.
     const bool thresholdOnly = c.ThresholdOnlyOptions;
     c.ThresholdOnlyOptions = true;
@@ -242,7 +241,7 @@ void RunCombinationAnalysis() {
     c.NumbersPerGame = n;
     sh.KeepXplain = true;
     sh.XplainShown = true;
-    sy.StepWidth = 1;
+    shell::state().StepWidth = 1;
     sh.BankNumberCount = 0;
     generation::PlaceXPlainPanel(sh.OutputForm.get(), 0);
     if (draws::serviceState().DrawHistoryString.isEmpty()) draws::LoadHisCache();

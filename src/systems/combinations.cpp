@@ -68,7 +68,7 @@ bool startSequence(int16_t n, int16_t k, int16_t b) {
         for (int p = 1; p <= k; ++p) row[size_t(p)] = static_cast<int16_t>(p);
     }
     s.CombinationPosition = k;
-    s.CombinationState.SingleStep = s.StepWidth == 1;
+    s.CombinationState.SingleStep = shell::state().StepWidth == 1;
     // Rows with bank numbers: those of the free numbers, so that the counter ends the sequence
     // with its last row.
     s.CombinationState.Total =
@@ -86,7 +86,7 @@ void NextCombination(int16_t n) {
     core::State& c = core::state();
     auto& row = c.CurrentRow;
     const int16_t k = c.RowWidth;
-    if (k < 1 || k > n || n > kMaxCombinationSize || s.StepWidth < 1) {
+    if (k < 1 || k > n || n > kMaxCombinationSize || shell::state().StepWidth < 1) {
         s.CombinationStart = false;
         s.CombinationsDone = s.CombinationState.Ended = true;
         return;
@@ -134,7 +134,8 @@ void NextCombination(int16_t n) {
         ++s.CombinationCounter;
         if (callerEnds || s.CombinationCounter >= s.CombinationState.Total)
             s.CombinationsDone = s.CombinationState.Ended = true;
-        if (s.CombinationsDone || s.CombinationState.SingleStep || s.CombinationCounter % s.StepWidth == 0)
+        if (s.CombinationsDone || s.CombinationState.SingleStep ||
+            s.CombinationCounter % shell::state().StepWidth == 0)
             break;
         if (s.CombinationCounter % 100 == 0) {
             // Only a break request can end the step: ContinueFlag may be anything outside a command.

@@ -199,7 +199,7 @@ void GenerateSystemRows() {
     QString progress = QStringLiteral("Die Zahlen werden ");
     if (systematic) {
         y.GenerateRowCount = int32_t(std::min<int64_t>(y.GenerateRowCount, y.BankSystemRowCount));
-        y.StepWidth =
+        shell::state().StepWidth =
             y.GenerateRowCount > 0 ? std::max<int64_t>(1, y.BankSystemRowCount / y.GenerateRowCount) : 1;
         progress += QStringLiteral("aus dem Vollsystem");
     } else {

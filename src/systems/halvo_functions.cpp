@@ -272,7 +272,7 @@ bool enterFilterNumbers(int item, std::vector<int16_t>& numbers) {
         if (item == 18) {
             c.RowWidth = c.NumbersPerTip = int16_t(n);
             state().CombinationStart = true;
-            state().StepWidth = 1;
+            shell::state().StepWidth = 1;
         }
         numbers = generation::EnterHalvoFilterNumbers(int16_t(n));
         c.NumbersPerTip = perTip;

@@ -96,7 +96,7 @@ std::vector<uint64_t> systematicRows(int n, int k, std::span<const int16_t> bank
     c.RowWidth = int16_t(k);
     shell::state().BankNumberCount = int16_t(banks.size());
     for (size_t i = 0; i < banks.size(); ++i) y.BankNumbers[i + 1] = banks[i];
-    y.StepWidth = full / count;
+    shell::state().StepWidth = full / count;
     y.CombinationStart = true;
     y.CombinationsDone = false;
     rows.reserve(size_t(count));

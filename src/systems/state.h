@@ -73,7 +73,6 @@ struct State : FilesState, CatalogueState {
         bool Ended = false;  // CombinationsDone was set here, not by a caller
     } CombinationState;
     bool CombinationStart = false;  // caller: begin a new sequence
-    int64_t StepWidth = 1;          // caller: return every StepWidth-th combination
     bool CombinationsDone = false;  // the last combination was returned (a caller may set it)
 
     // ---- generation of ready systems (SystemGenerate, GenerateSystemRows) ----------------------

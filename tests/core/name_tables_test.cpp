@@ -105,7 +105,7 @@ TEST(NameTables, DisplayWords) {
     EXPECT_TRUE(systems::state().SchemeSystem);
     EXPECT_EQ(GetSystemKindText("ABC.SYS", ".PL"), "Spielfertig");
     EXPECT_FALSE(systems::state().SchemeSystem);
-    shell::state().GuaranteeSystemName = "G";
+    systems::state().GuaranteeSystemName = true;
     EXPECT_EQ(GetSystemKindText("ABC.SYS", ".PL"), "Schema");
 
     EXPECT_EQ(GetAnalysisTitle(true), "Partnerzahlenanalyse");

@@ -7,6 +7,7 @@
 #include "print_fixture.h"
 #include "shell/print_job.h"
 #include "shell/printer_output.h"
+#include "systems/state.h"
 
 namespace numaris::test {
 namespace {
@@ -160,7 +161,7 @@ TEST_F(DriverOutput, JobOptionsFontsAndPaperBins) {
     p.SlipDoubleFeedOn = true;
     p.SlipBoldOn = true;
     shell::state().PrintCommandMode = true;
-    shell::state().SystemPlayFlag = true;
+    systems::state().SystemPlayFlag = true;
     p.SlipPrinterSelected = true;
     BeginPrintJob();
     ASSERT_EQ(tp.printers().jobs().size(), 2u);
@@ -172,7 +173,7 @@ TEST_F(DriverOutput, JobOptionsFontsAndPaperBins) {
     EndPrintJob(0);
 
     // Without the system it is bin 2.
-    shell::state().SystemPlayFlag = false;
+    systems::state().SystemPlayFlag = false;
     p.SlipPrinterSelected = true;
     BeginPrintJob();
     EXPECT_EQ(tp.printers().jobs()[2].options.paperBin, 2);

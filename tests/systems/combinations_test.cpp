@@ -27,7 +27,7 @@ void start(int16_t k, const std::vector<int16_t>& banks = {}, int64_t step = 1) 
     shell::state().BankNumberCount = int16_t(banks.size());
     auto& s = systems::state();
     for (size_t i = 0; i < banks.size(); ++i) s.BankNumbers[i + 1] = banks[i];
-    s.StepWidth = step;
+    shell::state().StepWidth = step;
     s.CombinationStart = true;
 }
 

@@ -82,7 +82,7 @@ TEST(SystemsFuzz, CombinationSequences) {
         shell::state().BankNumberCount = int16_t(banks);
         for (int b = 1; b <= 4; ++b)
             s.BankNumbers[size_t(b)] = int16_t(std::uniform_int_distribution<int>(-1, 52)(rng));
-        s.StepWidth = std::uniform_int_distribution<int>(-1, 5000)(rng);
+        shell::state().StepWidth = std::uniform_int_distribution<int>(-1, 5000)(rng);
         s.CombinationStart = true;
         for (int call = 0; call < 50 && !s.CombinationsDone; ++call) {
             systems::NextCombination(n);

@@ -98,7 +98,7 @@ TEST_F(GenerateSystem, SystematicStepsThroughTheFullSystem) {
     openSystem(1000);
     tp.interaction().expectMessage("HINWEIS", "", 0);  // "Aus &Vollsystem generieren"
     systems::GenerateSystemRows();
-    EXPECT_EQ(systems::state().StepWidth, 13983);
+    EXPECT_EQ(shell::state().StepWidth, 13983);
     const auto r = rows();
     ASSERT_EQ(r.size(), 1000u);
     EXPECT_EQ(r.front(), QByteArray(" 1, 2, 3, 4, 5, 6"));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/state.h"
+#include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/combinations.h"
 #include "systems/own_system_names.h"
@@ -39,7 +40,7 @@ TEST(RowKeys, SystematicWalkTakesEveryStepWidthRow) {
     EXPECT_EQ(13983816 / 1000, 13983);
     auto& y = systems::state();
     core::state().RowWidth = 6;
-    y.StepWidth = 1;
+    shell::state().StepWidth = 1;
     y.CombinationStart = true;
     std::vector<uint64_t> walk;
     for (int i = 0; i < 499 * 13983 + 1; ++i) {
