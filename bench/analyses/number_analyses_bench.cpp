@@ -34,7 +34,7 @@ void countPasses(benchmark::State& st, bool partner) {
     sh.PartnerAnalysisMode = n.PartnerRun = partner;
     sh.MultipleAnalysisMode = !partner;
     statistics::serviceState().WithZusatzzahl = true;
-    statistics::serviceState().DrawSize = 7;
+    draws::serviceState().DrawSize = 7;
     if (!partner) {
         n.AnalysisVariant = 1;  // all lengths
         n.ShowMehrlingGroups = true;

@@ -57,7 +57,7 @@ void BM_WinExpectation(benchmark::State& st) {
     a.PriceChangeIndex = core::GetAbsWeek(81, 55, 27);
     a.PriceAfterChange = rt::Currency::fromInt(1);
     a.PayoutHistoryLast = static_cast<int32_t>(d.PayoutHistory.size());
-    statistics::serviceState().DrawSize = 7;
+    draws::serviceState().DrawSize = 7;
     double ms = 0;
     for (auto _ : st) {
         sh.RunFirstIndex = 1;

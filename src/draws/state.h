@@ -102,10 +102,6 @@ struct ServiceState : EvaluationState, ListingState {
     int16_t WeekSpiel77WinCount = 0, WeekSuper6WinCount = 0;
     std::array<int32_t, 12> WinClassCounts{};  // class slots MinWinningHits .. WinClassCount - 1
     int32_t ListedTicketCount = 0;             // tickets listed in the running comparison
-    // The win totals the evaluation hands to the printed win overview.
-    int32_t EvaluatedTicketCount = 0;
-    int16_t Spiel77WinClass = 0, Super6WinClass = 0;
-    rt::Currency TicketMainGameStake{}, TicketLottoWin{}, TicketSpiel77Win{}, TicketSuper6Win{};
     int16_t TableRowsOnPage = 0;
     // The play form saved by SaveGameSelection (draws/game_selection.h).
     int16_t SavedGameType = 0;

@@ -39,7 +39,7 @@ struct EvaluationState {
     int16_t ZusatzClassHitsB = 0;
     int16_t ZusatzMarkHits = 5;
     bool ZusatzzahlDrawn = false;
-    int16_t DrawSize = 6;
+    int16_t DrawSize = 6;  // numbers of a draw that count, for the win classes and the statistics
     int16_t TopClassLevel = 0;
     bool SuperzahlHit = false;
     bool SuperzahlClassReached = false;
@@ -99,7 +99,7 @@ struct EvaluationState {
     int32_t AnalysedCount = 0;
     WinTotalsGroup Run{};  // the run group: RunPayoutsPresent .. RunAnalysedCount
     WinTotalsGroup SavedWeekTotals{};
-    int16_t EvaluatedTicketCount = 0;
+    int32_t EvaluatedTicketCount = 0;  // handed to the printed win overview
 
     // ---- payout tables ---------------------------------------------------------------------------
     std::array<rt::Currency, 10> ClassPayouts{};       // 1..9

@@ -142,16 +142,16 @@ void weeklyPreferredNumbers() {
     auto& st = statistics::serviceState();
     const auto& bt = statistics::backTestState();
     const bool withZ = st.WithZusatzzahl;
-    const int16_t drawSize = st.DrawSize;
+    const int16_t drawSize = draws::serviceState().DrawSize;
     const int32_t first = sh.RunFirstIndex, last = sh.RunLastIndex, loop = sh.LoopIndex;
     st.WithZusatzzahl = bt.SavedWithZusatzzahl;
-    st.DrawSize = bt.SavedDrawSize;
+    draws::serviceState().DrawSize = bt.SavedDrawSize;
     sh.RunFirstIndex = draws::serviceState().HisFirstIndex;
     sh.RunLastIndex = loop - 1;
     statistics::CalcWinExpectationRange(-1);
     c.PoolRestricted = sh.RunFirstIndex >= draws::serviceState().HisFirstIndex;
     st.WithZusatzzahl = withZ;
-    st.DrawSize = drawSize;
+    draws::serviceState().DrawSize = drawSize;
     sh.RunFirstIndex = first;
     sh.RunLastIndex = last;
     sh.LoopIndex = loop;
@@ -364,7 +364,7 @@ bool Generation::setUpPass() {
         if (c.FilterFeatureAvailable) {
             if (sh.FilterTestMode) {
                 auto& bt = statistics::backTestState();
-                bt.SavedDrawSize = statistics::serviceState().DrawSize;
+                bt.SavedDrawSize = draws::serviceState().DrawSize;
                 bt.SavedWithZusatzzahl = statistics::serviceState().WithZusatzzahl;
             } else if (!c.OwnSystemMode || y.GenerateWithFilters) {
                 statistics::LoadFilterSettings(false);

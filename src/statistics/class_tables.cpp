@@ -5,6 +5,7 @@
 
 #include "core/listing_titles.h"
 #include "core/state.h"
+#include "draws/state.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/output_device.h"
@@ -75,7 +76,7 @@ bool pageCheck(int16_t lines) {
 }
 
 int16_t drawSize() {
-    return static_cast<int16_t>(std::clamp<int>(serviceState().DrawSize, 1, 7));
+    return static_cast<int16_t>(std::clamp<int>(draws::serviceState().DrawSize, 1, 7));
 }
 
 void saveTableTop() {

@@ -42,7 +42,7 @@ void RecordDrawStatistics(int16_t k, int16_t countFlag, int16_t start, int16_t d
     auto& c = core::state();
     const auto& sh = shell::state();
     const int n = std::clamp<int>(c.HighestNumber, 0, kMaxNumber);
-    const int drawSize = std::clamp<int>(serviceState().DrawSize, 0, 7);
+    const int drawSize = std::clamp<int>(draws::serviceState().DrawSize, 0, 7);
     const int cls = std::clamp<int>(k, 0, kClassSlots - 1);
     printing::SetGridColumns();
     const int columns = tableGridColumns();

@@ -137,7 +137,7 @@ void TestGenerationFilters() {
             bool repeat = false;
             AskAnalysisRange(false, fromText, toText, startWeekText, startYearText, startWeek, startYear,
                              repeat, word);
-            bt.SavedDrawSize = st.DrawSize;
+            bt.SavedDrawSize = draws::serviceState().DrawSize;
             sh.PreferredCalcMode = sh.WinExpectationMode = false;
             c.ControlsUpdating = false;
             g.WeekLowerBound = lower;

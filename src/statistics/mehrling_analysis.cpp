@@ -226,7 +226,7 @@ QString mehrlingOccurrence(int16_t packedIndex) {
         text += QStringLiteral(" (") + core::GetDrawWord() +
                 (drawB ? QStringLiteral(" B") : QStringLiteral(" A")) + u')';
     const uint8_t* codes = drawB ? r.DrawB : r.DrawA;
-    const int size = std::clamp<int>(serviceState().DrawSize, 0, 7);
+    const int size = std::clamp<int>(draws::serviceState().DrawSize, 0, 7);
     std::vector<int> numbers;
     for (int i = 0; i < size; ++i)
         if (codes[i] >= 1 && codes[i] <= analysedHighest()) numbers.push_back(codes[i]);

@@ -10,6 +10,7 @@
 #include "core/listing_titles.h"
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "draws/state.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
@@ -173,7 +174,7 @@ void CountPartnerDraw() {
     const auto& c = core::state();
     auto& m = analysisState().PairCounts;
     const int n = analysedHighest();
-    const int size = std::clamp<int>(serviceState().DrawSize, 0, 7);
+    const int size = std::clamp<int>(draws::serviceState().DrawSize, 0, 7);
     std::array<int16_t, 7> numbers{};
     int count = 0;
     for (int i = 1; i <= size; ++i) {

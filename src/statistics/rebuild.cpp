@@ -234,10 +234,10 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
             }
             for (const int16_t rec : records) {
                 if (rec == 1) {
-                    s.DrawSize = c.NumbersPerGame;
+                    draws::serviceState().DrawSize = c.NumbersPerGame;
                     ApplyWeekToStatistics(1, false, true, s.PlainFrequency, s.PlainGap);
                 } else {
-                    s.DrawSize = c.DrawnNumberCount;
+                    draws::serviceState().DrawSize = c.DrawnNumberCount;
                     ApplyWeekToStatistics(2, false, true, c.NumberFrequency, c.NumberGap);
                 }
             }

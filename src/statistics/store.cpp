@@ -74,7 +74,7 @@ void resetServiceState() {
 void LoadDrawStatistics() {
     auto& s = serviceState();
     auto& c = core::state();
-    s.DrawSize = s.WithZusatzzahl ? c.DrawnNumberCount : c.NumbersPerGame;
+    draws::serviceState().DrawSize = s.WithZusatzzahl ? c.DrawnNumberCount : c.NumbersPerGame;
     s.StatisticsRecordNo = s.WithZusatzzahl ? 2 : 1;
     StatisticsRecord& r = s.ParStatistics;
     r = StatisticsRecord{};
@@ -165,7 +165,7 @@ void SelectStatisticsRecord(bool& withZusatzzahl, QString& word) {
         withZusatzzahl = false;
         return;
     }
-    s.DrawSize = withZusatzzahl ? c.DrawnNumberCount : c.NumbersPerGame;
+    draws::serviceState().DrawSize = withZusatzzahl ? c.DrawnNumberCount : c.NumbersPerGame;
     s.StatisticsRecordNo = withZusatzzahl ? 2 : 1;
     word = withZusatzzahl ? QStringLiteral("Mit") : QStringLiteral("Ohne");
     if (s.SelectedZusatzzahl != withZusatzzahl) tickets::state().RecalcNeeded = true;
@@ -276,7 +276,7 @@ void ApplyWeekToStatistics(int16_t record, bool showHeads, bool fromHistory, std
     sized(frequency, static_cast<size_t>(h) + 1);
     sized(gap, static_cast<size_t>(h) + 1);
     const size_t rec = record == 2 ? 2 : 1;
-    const int drawSize = std::clamp<int>(s.DrawSize, 0, 7);
+    const int drawSize = std::clamp<int>(draws::serviceState().DrawSize, 0, 7);
     const int draws = c.DoubleDrawGame ? 2 : 1;
     // A statistics command also when it runs in the statistics group (a rebuild).
     const bool statisticsCommand = sh.StatisticsCommand || sh.StatisticsGroup;

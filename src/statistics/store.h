@@ -20,7 +20,6 @@ inline constexpr int16_t kStatisticsValid = 12121;
 struct ServiceState {
     StatisticsRecord ParStatistics{};  // the record read last
     bool WithZusatzzahl = false;
-    int16_t DrawSize = 6;  // numbers counted per draw
     int16_t StatisticsRecordNo = 1;
     int32_t MaxFrequency = 0, MaxGap = 0;  // 0 = no statistics
     // Record 1's values while both records are rebuilt together.

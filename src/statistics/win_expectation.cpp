@@ -147,7 +147,7 @@ void ResetAnalysisCounters(int16_t classes, int16_t withExpectation) {
     const auto& sh = shell::state();
     tickets::state().RecalcNeeded = true;
     const int n = highest();
-    const int drawSize = std::clamp<int>(serviceState().DrawSize, 0, kLinkSlots - 1);
+    const int drawSize = std::clamp<int>(draws::serviceState().DrawSize, 0, kLinkSlots - 1);
     for (int l = 0; l <= drawSize; ++l) {
         a.RunLastWeek[l] = a.RunGapSum[l] = a.RunGapCount[l] = 0;
         if (sh.MultipleAnalysisMode)
@@ -410,7 +410,7 @@ void CalcWinExpectationRange(int16_t init) {
         c.ControlsUpdating = true;
         StartExpectationRange();
     }
-    const int drawSize = std::clamp<int>(serviceState().DrawSize, 1, 7);
+    const int drawSize = std::clamp<int>(draws::serviceState().DrawSize, 1, 7);
     const int n = highest();
     // The payout weeks count from the payout history's first week.
     const int32_t quoFirst = core::GetAbsWeek(d.QuoFirstYear, d.HisFirstYear, d.QuoFirstWeek);

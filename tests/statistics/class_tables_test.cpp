@@ -103,7 +103,7 @@ TEST_F(ClassTables, LabelsByCountry) {
 }
 
 TEST_F(ClassTables, TheMehrlingTableSkipsLengthOne) {
-    statistics::serviceState().DrawSize = 7;
+    draws::serviceState().DrawSize = 7;
     auto& a = statistics::analysisState();
     a.MehrlingRunCount[0][1] = 11;
     a.MehrlingRunCount[3][1] = 4;
@@ -119,7 +119,7 @@ TEST_F(ClassTables, TheMehrlingTableSkipsLengthOne) {
 
 TEST_F(ClassTables, TheGeneralTablesOfADrawRange) {
     shell::state().StatisticsDisplayMode = true;
-    statistics::serviceState().DrawSize = 6;
+    draws::serviceState().DrawSize = 6;
     statistics::ResetAnalysisCounters(1, 0);
     auto& c = core::state();
     for (const std::array<int16_t, 6>& draw :

@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/state.h"
+#include "draws/state.h"
 #include "shell/state.h"
 #include "statistics/analysis_state.h"
 #include "statistics/store.h"
@@ -30,7 +31,7 @@ class DrawCounting : public ::testing::Test {
         auto& c = core::state();
         c.CurrentRow.fill(0);
         for (size_t i = 0; i < numbers.size(); ++i) c.CurrentRow[i + 1] = numbers[i];
-        statistics::serviceState().DrawSize = drawSize;
+        draws::serviceState().DrawSize = drawSize;
         QString text;
         statistics::RecordDrawStatistics(1, countFlag, 1, 1, text, -1);
     }

@@ -444,7 +444,7 @@ class MehrlingLines : public NumberAnalyses {
         auto& n = statistics::numberAnalysisState();
         auto& sh = shell::state();
         sh.MultipleAnalysisMode = true;
-        statistics::serviceState().DrawSize = size;
+        draws::serviceState().DrawSize = size;
         statistics::serviceState().WithZusatzzahl = zusatzzahl;
         n.AnalysisVariant = variant;
         n.ShowMehrlingDetails = false;  // no listing: the line stays
@@ -553,7 +553,7 @@ TEST_F(NumberAnalyses, TheZusatzzahlOptionCountsSevenNumbersAndOffersSiebenlinge
     tp.interaction().expectDialog("WeekInput", [](const Prompt&) { return Reply{}; });
     run(5005, "Mehrlingsanalyse");
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
-    EXPECT_EQ(statistics::serviceState().DrawSize, 7);
+    EXPECT_EQ(draws::serviceState().DrawSize, 7);
     EXPECT_EQ(captions.value(6), "S&iebenlinge");
     EXPECT_EQ(a().MehrlingRunCount[6][1], 1) << "1..7 with the Zusatzzahl 6 in its place";
     EXPECT_TRUE(pages.join('\n').contains("1:  1, 2, 3, 4, 5, 6, 7 -- 1/126:  1, 2, 3, 4, 5, 6, 7 (   1)"))

@@ -158,7 +158,7 @@ TEST(StatisticsStore, BothRecordsEqualAnIndependentCount) {
         s.WithZusatzzahl = record == 2;
         statistics::LoadDrawStatistics();  // an empty record: no statistics
         ASSERT_EQ(s.MaxFrequency, 0);
-        ASSERT_EQ(s.DrawSize, record == 2 ? 7 : 6);
+        ASSERT_EQ(draws::serviceState().DrawSize, record == 2 ? 7 : 6);
         s.SuperzahlFrequency.fill(0);
         s.SuperzahlGap.fill(0);
         s.MaxSumByRecord[static_cast<size_t>(record)] = 0;
@@ -252,7 +252,7 @@ TEST(StatisticsStore, ATwoDrawWeekCountsBothDrawsAndMarksTheExtremes) {
     c.DrawnNumberCount = 7;
     shell::state().StatisticsCommand = true;
     makeWeek(126, 10);
-    s.DrawSize = 6;
+    draws::serviceState().DrawSize = 6;
     s.MaxSumByRecord[1] = 0;
     s.MinSumByRecord[1] = 1000;
     std::vector<int32_t> frequency(50, 1);
@@ -488,7 +488,7 @@ TEST(StatisticsStore, TheRecordChoiceAsksForARecalculationWhenItChanges) {
         EXPECT_EQ(t.RecalcNeeded, k.recalc) << k.word;
         EXPECT_EQ(word, QString::fromLatin1(k.word));
         EXPECT_EQ(s.StatisticsRecordNo, k.flag ? 2 : 1);
-        EXPECT_EQ(s.DrawSize, k.flag ? 7 : 6);
+        EXPECT_EQ(draws::serviceState().DrawSize, k.flag ? 7 : 6);
     }
     core::state().PolandActive = true;
     bool flag = true;

@@ -29,7 +29,7 @@ class WinExpectation : public ::testing::Test {
         test::enterCountry(10);
         core::SelectGameForm(1, 1);
         test::setCurrentWeek(126, 10);
-        statistics::serviceState().DrawSize = 6;
+        draws::serviceState().DrawSize = 6;
     }
     static statistics::AnalysisState& a() { return statistics::analysisState(); }
     // The classes at week (year, week) after a forced recomputation.
@@ -273,7 +273,7 @@ TEST_F(WinExpectation, TheRangePassTiesTheHighNumbersToThePool) {
         sh.FilterTestMode = sh.WinExpectationMode = sh.PreferredCalcMode = true;
         statistics::InitWinExpectation();
         a().FirstRowStake = rt::Currency::fromInt(1);
-        statistics::serviceState().DrawSize = 7;
+        draws::serviceState().DrawSize = 7;
         sh.RunFirstIndex = 1;
         sh.RunLastIndex = 40;
         statistics::CalcWinExpectationRange(-1);
@@ -332,7 +332,7 @@ TEST_F(WinExpectation, FuzzedDrawsAndPayoutsStayClean) {
         a().DrawRowStake = rt::Currency::fromRaw(int64_t(uint64_t(rng()) << 32 | rng()));
         draws::serviceState().PayoutClassCount = int16_t(rng() % 12);
         a().AllRowsCount = int32_t(rng() % 3);
-        statistics::serviceState().DrawSize = int16_t(rng() % 9);
+        draws::serviceState().DrawSize = int16_t(rng() % 9);
         core::state().Lotto45Country = rng() % 2;
         statistics::EvaluateDrawExpectation(int16_t(rng() % 2 ? -1 : 0), 1);
         EXPECT_GE(a().ExpectationClass, 1);
