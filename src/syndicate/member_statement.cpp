@@ -98,7 +98,10 @@ void GetEntryBankText(QString& text) {
 
 void WrapInfoText(QChar breakChar) {
     ServiceState& s = serviceState();
-    const qsizetype columns = shell::state().OutputColumns;
+    const shell::State& sh = shell::state();
+    // A list printer that left no column count has its line width.
+    qsizetype columns = sh.OutputColumns;
+    if (columns <= 0 && sh.PrinterOutput) columns = core::state().PrinterLineChars;
     const qsizetype indent = s.InfoIndent.size();
     QString text = s.SyndicateInfoText;
     // A width that leaves no room after the indent cannot be wrapped into.
