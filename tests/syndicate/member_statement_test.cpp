@@ -25,8 +25,8 @@
 using namespace numaris;
 using platform::Prompt;
 using platform::Reply;
-using tickets::MemberRecord;
 using tickets::matrixIndex;
+using tickets::MemberRecord;
 
 namespace {
 
@@ -169,8 +169,8 @@ TEST_F(MemberStatement, EachMembersEntryCarriesItsAccountingBlock) {
         << all.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("       Anteile: 1. Mitspielzeitraum: Unbegrenzt! Kein DTA.")))
         << all.toStdString();
-    EXPECT_TRUE(
-        lines.contains(QStringLiteral("       Anteile: 2. Mitspielzeitraum: 10/126 bis 22/126. Bank-Einzug.")))
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("       Anteile: 2. Mitspielzeitraum: 10/126 bis 22/126. Bank-Einzug.")))
         << all.toStdString();
     // A member without an open charge shows none; the first entry of the page no separator.
     EXPECT_EQ(all.count(QStringLiteral("Offene Zahlung")), 1);
@@ -201,17 +201,12 @@ TEST_F(MemberStatement, TheSyndicatesBlockShowsItsParametersAndSharePrices) {
     shell::EndPrintJob(0);
     const QStringList lines = linesOf(rt::fromCp850(port()));
     const QString all = lines.join(u'\n');
-    for (const char* line : {"     Basisparameter:",
-                             "       Gesamt-Anteile: 100, Verfügbar: 94, Anzahl",
-                             "       Mitspieler: 3, Ab 3 Richtigen auszahlen, Gewinne",
-                             "       nicht verrechnen",
-                             "       Belastungszeitraum: 13 Wochen, Belastungsvorlauf: 2",
-                             "       Wochen",
-                             "     Anteilpreise:",
-                             "       Normalspiel: DM 1,25. Vollsystem: DM 2,00.",
-                             "       System VEW: DM 0,00.",
-                             "     Letzte Gewinne:",
-                             "        LOTTO AM SAMSTAG |  Noch keine!"})
+    for (const char* line :
+         {"     Basisparameter:", "       Gesamt-Anteile: 100, Verfügbar: 94, Anzahl",
+          "       Mitspieler: 3, Ab 3 Richtigen auszahlen, Gewinne", "       nicht verrechnen",
+          "       Belastungszeitraum: 13 Wochen, Belastungsvorlauf: 2", "       Wochen",
+          "     Anteilpreise:", "       Normalspiel: DM 1,25. Vollsystem: DM 2,00.",
+          "       System VEW: DM 0,00.", "     Letzte Gewinne:", "        LOTTO AM SAMSTAG |  Noch keine!"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("Verrechnet")));
 }
@@ -224,13 +219,25 @@ TEST_F(MemberStatement, LongTextsWrapAtTheBreakCharacter) {
         const char* text;
         QStringList lines;
     } cases[] = {
-        {"at blanks", 20, u' ', "       eins zwei drei vier fuenf",
+        {"at blanks",
+         20,
+         u' ',
+         "       eins zwei drei vier fuenf",
          {"       eins zwei", "       drei vier", "       fuenf"}},
-        {"at points", 24, u'.', "       A: 1,25. B: 2,00. C: 3,00.",
+        {"at points",
+         24,
+         u'.',
+         "       A: 1,25. B: 2,00. C: 3,00.",
          {"       A: 1,25. B: 2,00.", "       C: 3,00."}},
-        {"no break character cuts at the width", 12, u' ', "       abcdefghij",
+        {"no break character cuts at the width",
+         12,
+         u' ',
+         "       abcdefghij",
          {"       abcde", "       fghij"}},
-        {"a width within the indent prints the text whole", 5, u' ', "       eins zwei",
+        {"a width within the indent prints the text whole",
+         5,
+         u' ',
+         "       eins zwei",
          {"       eins zwei"}},
         {"a short text stays whole", 40, u' ', "       eins zwei", {"       eins zwei"}},
     };
