@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <cstring>
+#include <random>
 
 #include "core/name_tables.h"
 #include "core/state.h"
@@ -258,6 +259,35 @@ TEST_F(MemberStatement, LongTextsWrapAtTheBreakCharacter) {
         if (first + k.lines.size() < lines.size()) {
             EXPECT_FALSE(lines[first + k.lines.size()].startsWith(QString(7, u' ')));
         }
+    }
+}
+
+TEST_F(MemberStatement, MemberFilesOfGarbagePrintWithoutHarmAndStayAsTheyWere) {
+    std::mt19937 random(65);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<MemberRecord> members;
+        for (int m = 0; m < 3; ++m) {
+            MemberRecord r;
+            auto* bytes = reinterpret_cast<unsigned char*>(&r);
+            for (size_t i = 0; i < sizeof r; ++i) bytes[i] = static_cast<unsigned char>(random());
+            // Most entries exist, so that their garbage is printed. Texts of the old character set
+            // and a country code that is none are mended and written back by the member file itself.
+            if (m < 2) r.Marker = tickets::kValidMarker;
+            r.ConvertedMarker = tickets::kValidMarker;
+            rt::putFixed(r.Land, QStringLiteral("D-"));
+            members.push_back(r);
+        }
+        tickets::SyndicateHeader h = header();
+        if (round % 2) {
+            auto* bytes = reinterpret_cast<unsigned char*>(&h);
+            for (size_t i = 2; i < sizeof h; ++i) bytes[i] = static_cast<unsigned char>(random());
+            h.MemberCount = 3;
+        }
+        writeTickets(h, members);
+        const QByteArray before = memberFileBytes(5);
+        memberList();
+        EXPECT_EQ(memberFileBytes(5), before);
     }
 }
 
