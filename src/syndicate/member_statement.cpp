@@ -81,6 +81,19 @@ QString bold(const QString& text) {
     return p.BoldOnCode + text + p.BoldOffCode;
 }
 
+// The header of the listed syndicate from its own member file, whichever one was open before. A
+// syndicate whose file cannot be opened (no members yet) shows its values as unknown and does not
+// end the list.
+void openEntrySyndicate() {
+    core::State& c = core::state();
+    tickets::State& t = tickets::state();
+    tickets::CloseMemberFile();
+    const int16_t cont = c.ContinueFlag;
+    tickets::OpenMemberFile();
+    c.ContinueFlag = cont;
+    if (!t.MemberFileOpen) t.CurrentSyndicateHeader = tickets::SyndicateHeader{};
+}
+
 }  // namespace
 
 QString memberStatementHead() {
@@ -158,7 +171,7 @@ void ShowAccountingParameters() {
         valid = r.SharesMarker == tickets::kValidMarker;
         shares = r.Shares;
     } else {
-        tickets::OpenMemberFile();
+        openEntrySyndicate();
         const tickets::SyndicateHeader& h = t.CurrentSyndicateHeader;
         valid = h.SharesMarker == tickets::kValidMarker;
         shares = h.TotalShares;

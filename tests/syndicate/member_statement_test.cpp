@@ -20,6 +20,7 @@
 #include "syndicate/state.h"
 #include "syndicate_fixture.h"
 #include "tickets/state.h"
+#include "tickets/ticket_list_controller.h"
 #include "tickets/ticket_number_form.h"
 #include "tickets/ticket_records.h"
 
@@ -210,6 +211,39 @@ TEST_F(MemberStatement, TheSyndicatesBlockShowsItsParametersAndSharePrices) {
           "       System VEW: DM 0,00.", "     Letzte Gewinne:", "        LOTTO AM SAMSTAG |  Noch keine!"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("Verrechnet")));
+}
+
+TEST_F(MemberStatement, TheListOfSyndicatesShowsEachSyndicatesOwnHeader) {
+    // Syndicate 5 of 100 shares, syndicate 6 of 40.
+    tickets::SyndicateHeader other = header();
+    other.TotalShares = 40;
+    writeSyndicate(6, test::senderTicket(), other, {bernd()});
+    writeTickets(header(), {anna()});
+    {
+        tickets::TicketNameRecord records[7];
+        std::memset(records, 0, sizeof records);
+        records[5] = records[6] = test::senderTicket();
+        QFile f(dataFile(QStringLiteral("LOSNAMEN.DAT")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const tickets::TicketNameRecord& r : records) f.write(rt::recordToBytes(r));
+    }
+    core::State& c = core::state();
+    c.HighestTicketNumber = 6;
+    tp.ports().clear();
+    shell::state().SyndicateCommand = true;
+    shell::state().CommandId = 6004;
+    c.ListRequest = true;
+    answerNumber(QStringLiteral("Alle"));
+    QString number = QStringLiteral("Alle");
+    tickets::ShowTicketList(number, 0, -1, 0, 0);
+    c.ListRequest = false;
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    const QString all = linesOf(rt::fromCp850(port())).join(u'\n');
+    const qsizetype five = all.indexOf(QStringLiteral("Gesamt-Anteile: 100"));
+    const qsizetype six = all.indexOf(QStringLiteral("Gesamt-Anteile: 40"));
+    EXPECT_GE(five, 0) << all.toStdString();
+    EXPECT_GT(six, five) << all.toStdString();
+    EXPECT_EQ(all.count(QStringLiteral("     Aktive Tipps:")), 2);
 }
 
 TEST_F(MemberStatement, LongTextsWrapAtTheBreakCharacter) {
