@@ -15,7 +15,7 @@
 #include "shell/printer_output.h"
 #include "shell/state.h"
 #include "syndicate/dtaus_file.h"
-#include "syndicate/standins.h"
+#include "syndicate/member_period.h"
 #include "syndicate/state.h"
 #include "tickets/member_file.h"
 #include "tickets/personal_data.h"

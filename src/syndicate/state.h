@@ -19,10 +19,10 @@ struct HeldMemberRecord {
 };
 
 struct ServiceState {
-    bool CancelChargeCommand = false;      // a charge is being cancelled
-    QString PeriodFromText, PeriodToText;  // the charged period
-    QString SyndicateInfoText;             // what a member takes part in (ShowParticipation)
-    bool PaymentListRun = false;           // a payment run lists the members of a syndicate
+    bool CancelChargeCommand = false;  // a charge is being cancelled
+    QString SyndicateInfoText;         // the display line being built (WrapInfoText prints it)
+    QString InfoIndent;                // the prefix of its further lines
+    bool PaymentListRun = false;       // a payment run lists the members of a syndicate
     // The open amounts of the list of open payments: of the syndicate listed and of the whole run.
     rt::Currency SyndicateOpenTotal, RunOpenTotal;
     int32_t SyndicatesListed = 0;

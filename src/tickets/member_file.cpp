@@ -369,8 +369,10 @@ void ResetMemberPeriod() {
             r.ChargeToYear = static_cast<uint8_t>(toYear);
         }
     } else {
-        s.PeriodFromText = QString::number(r.ChargeFromWeek) + u'/' + QString::number(r.ChargeFromYear);
-        s.PeriodToText = QString::number(r.ChargeToWeek) + u'/' + QString::number(r.ChargeToYear);
+        // The period dialog's texts: the receipt makes the paid period the member's.
+        core::State& c = core::state();
+        c.PeriodFromText = QString::number(r.ChargeFromWeek) + u'/' + QString::number(r.ChargeFromYear);
+        c.PeriodToText = QString::number(r.ChargeToWeek) + u'/' + QString::number(r.ChargeToYear);
     }
 }
 

@@ -15,7 +15,7 @@
 #include "platform/platform.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
-#include "syndicate/standins.h"
+#include "syndicate/member_period.h"
 #include "tickets/state.h"
 #include "tickets/ticket_data.h"
 #include "tickets/ticket_limits.h"

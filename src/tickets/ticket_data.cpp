@@ -9,7 +9,7 @@
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
-#include "syndicate/standins.h"
+#include "syndicate/member_period.h"
 #include "tickets/member_file.h"
 #include "tickets/remarks.h"
 #include "tickets/state.h"

@@ -383,7 +383,8 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
                 if (!text.isEmpty()) {
                     const QString line = listEntryLine(record, record == current, sh.PrinterOutput, text,
                                                        p.BoldOnCode, p.BoldOffCode);
-                    syndicate::PrintMemberStatement(0, 0, m.selectMode ? -1 : 0, m.contentsMode ? -1 : 0,
+                    syndicate::PrintMemberStatement(clamp16(int64_t{sh.LoopIndex} - sh.RunFirstIndex + 1), 0,
+                                                    m.selectMode ? -1 : 0, m.contentsMode ? -1 : 0,
                                                     m.listMode ? -1 : 0, line);
                     sh.FirstPagePending = false;
                 }

@@ -329,8 +329,8 @@ TEST_F(MemberFile, SharePricesGamesPeriodAndTitle) {
     tickets::ResetMemberPeriod();
     EXPECT_EQ(t.CurrentMemberRecord.ChargeMarker, 0);
     EXPECT_EQ(t.CurrentMemberRecord.ChargeCents, 0);
-    EXPECT_EQ(syndicate::serviceState().PeriodFromText, QStringLiteral("5/126"));
-    EXPECT_EQ(syndicate::serviceState().PeriodToText, QStringLiteral("8/126"));
+    EXPECT_EQ(core::state().PeriodFromText, QStringLiteral("5/126"));
+    EXPECT_EQ(core::state().PeriodToText, QStringLiteral("8/126"));
     syndicate::serviceState().CancelChargeCommand = true;
     tickets::ResetMemberPeriod();
     EXPECT_EQ(t.CurrentMemberRecord.ChargeFromWeek, 0);

@@ -212,7 +212,8 @@ TEST_F(PersonalData, ParticipationCaptionOfAMember) {
     c.GameTypeCodeList[1] = QStringLiteral("STD");
     c.GameTypeCodeList[2] = QStringLiteral("SYS");
     EXPECT_EQ(tickets::ShowPartnershipCaption(),
-              QStringLiteral("Mitspielzeitraum: Unbekannt!  (Zum Ändern anklicken)"));
+              QStringLiteral(
+                  "Mitspielzeitraum: Unbekannt! Teilnahme an: Noch nicht definiert! (Zum Ändern anklicken)"));
     m.PeriodMarker = 12345;
     m.BeginWeek = 1;
     m.BeginYear = 27;
@@ -221,9 +222,10 @@ TEST_F(PersonalData, ParticipationCaptionOfAMember) {
     m.Lotteries[0] = 1;
     m.Takes[tickets::matrixIndex(1, 1)] = 1;
     m.Takes[tickets::matrixIndex(2, 1)] = 1;
+    tickets::LoadMemberGames();
     EXPECT_EQ(tickets::ShowPartnershipCaption(),
               QStringLiteral(
-                  "Mitspielzeitraum: 1/27 bis 52/27. Lotto am Samstag (STD, SYS) (Zum Ändern anklicken)"));
+                  "Mitspielzeitraum: 1/27 bis 52/27. Teilnahme an: LOTTO AM SAMSTAG (Zum Ändern anklicken)"));
     m.UnlimitedMarker = 12345;
     QString text;
     syndicate::FormatMemberPeriod(text);
