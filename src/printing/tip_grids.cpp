@@ -662,10 +662,19 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
     if (ratingView()) core::SetRatingNames();
     if (sh.PreferredNumbersMode)
         c.RatingNames[1] = l.LinearGridActive ? QString() : QStringLiteral("Vorzugszahlen");
+    const int step = std::max<int16_t>(sh.GamesPerBlock, 1);
     int16_t count = 0;
     PadGamesToBlock(count);
     if (valuesView()) count = 1;
-    const int step = std::max<int16_t>(sh.GamesPerBlock, 1);
+    // Over several tickets the screen keeps every game position of the slip, so that the next
+    // ticket's marks go into the same grid.
+    if (!sh.PrinterOutput && sh.MultiTicketRun && !sh.HypotheticalEvaluation && !valuesView() &&
+        !ratingView()) {
+        const bool kombi = systems::state().KombiPlusPlayFlag && withHits;
+        count = std::clamp<int16_t>(kombi ? c.MaxTipsSystem : c.MaxTipsPerTicket, count,
+                                    int16_t(draws::kMaxTicketRows));
+        if (step > 1 && count % step != 0 && count < draws::kMaxTicketRows) ++count;
+    }
 
     // 7, 8. The cells of every game.
     std::vector<std::vector<GridCell>> cells(size_t(std::max<int>(count, 0)) + 1);
@@ -715,7 +724,7 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
         }
         const bool numberLines = (withHits || normal) && !l.LinearGridActive && !ratingView();
         const int16_t gamesForGrid = valuesView() ? 1 : count;
-        l.GridDrawnFlag = true;
+        const bool fresh = l.GridDrawnFlag || !gm.valid;
         DrawNumberGrid(gamesForGrid, int16_t(l.LinearGridActive || valuesView() ? 1 : step), numberLines,
                        labelChars, !sh.StatisticsDisplayMode);
         platform::Surface* dev = sh.OutputDevice;
@@ -744,21 +753,41 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
                     SetMarkRowY(gm.GridTop, gridRow);
                     for (int b = 0; b < blocks; ++b) {
                         const int game = l.LinearGridActive ? r : b * step + bl + 1;
-                        if (game < 1 || size_t(game) >= cells.size()) continue;
-                        for (const GridCell& cell : cells[size_t(game)]) {
-                            int column = 0;
-                            if (l.LinearGridActive) {
-                                column = cell.number;
-                            } else {
-                                if (cell.number < (r - 1) * cols + 1 || cell.number > r * cols) continue;
-                                column = (cell.number % cols == 0 ? cols : cell.number % cols) + cols * b;
+                        const int first = l.LinearGridActive ? 1 : cols * b + 1;
+                        const int last =
+                            l.LinearGridActive ? std::max<int16_t>(c.HighestNumber, 1) : cols * (b + 1);
+                        std::vector<bool> marked(size_t(last - first + 1), false);
+                        if (game >= 1 && size_t(game) < cells.size()) {
+                            for (const GridCell& cell : cells[size_t(game)]) {
+                                int column = 0;
+                                if (l.LinearGridActive) {
+                                    column = cell.number;
+                                } else {
+                                    if (cell.number < (r - 1) * cols + 1 || cell.number > r * cols) continue;
+                                    column = (cell.number % cols == 0 ? cols : cell.number % cols) + cols * b;
+                                }
+                                if (column < first || column > last) continue;
+                                marked[size_t(column - first)] = true;
+                                bool blink = withHits;
+                                DrawCellMark(gm.GridLeft, gm.GridTop, g.GridRows, int16_t(cols),
+                                             gm.GridCellSize, gridRow, int16_t(column), cell.value(), blink);
                             }
-                            bool blink = withHits;
-                            DrawCellMark(gm.GridLeft, gm.GridTop, g.GridRows, int16_t(cols), gm.GridCellSize,
-                                         gridRow, int16_t(column), cell.value(), blink);
                         }
+                        // The grid stayed: the marks of the ticket before go where this one has none.
+                        if (!fresh && !sh.PrinterOutput)
+                            for (int col = first; col <= last; ++col)
+                                if (!marked[size_t(col - first)])
+                                    ClearCellMarks(gridRow, gm.GridCellSize, int16_t(col), int16_t(col));
                     }
                 }
+            }
+        }
+        // A linear grid that stayed loses the rows of games the ticket before had and this one has not.
+        if (!fresh && !sh.PrinterOutput && l.LinearGridActive && !valuesView()) {
+            const int16_t shown = normal ? l.NormalGamesShown : l.SystemGamesShown;
+            for (int r = count + 1; r <= std::min<int>(shown, draws::kMaxTicketRows); ++r) {
+                SetMarkRowY(gm.GridTop, int16_t(r));
+                ClearCellMarks(int16_t(r), gm.GridCellSize, 1, std::max<int16_t>(c.HighestNumber, 1));
             }
         }
         dev->setDrawWidth(sh.ThinLineWidth);
