@@ -745,6 +745,7 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
         const bool numberLines = (withHits || normal) && !l.LinearGridActive && !ratingView();
         const int16_t gamesForGrid = valuesView() ? 1 : count;
         const bool fresh = l.GridDrawnFlag || !gm.valid;
+        l.GridDrawnFlag = fresh;
         DrawNumberGrid(gamesForGrid, int16_t(l.LinearGridActive || valuesView() ? 1 : step), numberLines,
                        labelChars, !sh.StatisticsDisplayMode);
         platform::Surface* dev = sh.OutputDevice;

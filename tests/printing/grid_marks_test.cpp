@@ -205,6 +205,27 @@ TEST_F(GridMarks, SeveralTicketsRedrawOnlyTheMarksAndEraseTheVanishedOnes) {
         erased += l.box && l.filled && l.color == fromBgr(c.SurfaceBackColor);
     }
     EXPECT_GE(erased, 2 + 6 + 6);
+
+    // What the second ticket drew into one cell of game 1 (upper block, first block column).
+    auto drawnInto = [&](int number) {
+        const double x0 = grid().GridLeft + ((number - 1) % 7) * cell, y0 = top + ((number - 1) / 7) * cell;
+        std::vector<platform::LineRun> runs;
+        for (size_t i = linesBefore; i < box->page(0).lines.size(); ++i) {
+            const auto& l = box->page(0).lines[i];
+            if (l.x1 >= x0 && l.x1 < x0 + cell && l.y1 >= y0 && l.y1 < y0 + cell) runs.push_back(l);
+        }
+        return runs;
+    };
+    // 25 was drawn and is drawn again: its mark stays as it is.
+    EXPECT_TRUE(drawnInto(25).empty());
+    // 3 was a hit of a winning row and is a plain hit now: its square is cleared before the new mark.
+    const auto three = drawnInto(3);
+    ASSERT_EQ(three.size(), 2u);
+    EXPECT_EQ(three[0].color, fromBgr(c.SurfaceBackColor));
+    EXPECT_TRUE(three[0].box && three[0].filled);
+    EXPECT_EQ(three[1].color, fromBgr(c.TipNumberColor));
+    EXPECT_LE(three[0].x1, three[1].x1);
+    EXPECT_GE(three[0].x2, three[1].x2);
 }
 
 TEST_F(GridMarks, BlinkTicksToggleOnlyTheHits) {
