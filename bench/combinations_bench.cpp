@@ -3,6 +3,7 @@
 
 #include "core/state.h"
 #include "shell/state.h"
+#include "support/test_platform.h"
 #include "systems/combinations.h"
 #include "systems/state.h"
 
@@ -27,12 +28,14 @@ int64_t walkAll(int16_t n, int16_t k, int64_t stepWidth) {
 }
 
 void BM_NextCombination_6aus49(benchmark::State& st) {
+    test::TestPlatform tp;  // the walk's abort check reads the platform clock
     for (auto _ : st) benchmark::DoNotOptimize(walkAll(49, 6, 1));
     st.SetItemsProcessed(st.iterations() * 13983816);
 }
 BENCHMARK(BM_NextCombination_6aus49)->Unit(benchmark::kMillisecond);
 
 void BM_NextCombination_6aus49_Step1000(benchmark::State& st) {
+    test::TestPlatform tp;
     for (auto _ : st) benchmark::DoNotOptimize(walkAll(49, 6, 1000));
     st.SetItemsProcessed(st.iterations() * 13983816);
 }

@@ -10,7 +10,6 @@
 #include "draws/lottery_payouts.h"
 #include "draws/state.h"
 #include "generation/standins.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
 #include "runtime/vb.h"

@@ -23,6 +23,8 @@ class Clock {
   public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;  // local time
+    // Milliseconds that only move forward, for measuring intervals; cheaper than now().
+    virtual int64_t steadyMs() const { return now().toMSecsSinceEpoch(); }
 };
 
 // Refuses a second running copy of the same user on the same machine (a lock file in the user's

@@ -104,6 +104,23 @@ void DrawCellMark(double left, double top, int16_t /*rows*/, int16_t /*columns*/
     const QColor oldColour = dev->foreColor();
     const bool legend = top == 0;
     const bool printer = sh.PrinterOutput;
+    // A grid that stays over several tickets already shows the marks of the ticket before: a mark
+    // it shows as it is is left alone unless it blinks, any other is drawn on a cleared square.
+    bool clearFirst = false;
+    if (!printer && !legend && !l.GridDrawnFlag && !c.RedrawMode && sh.MultiTicketRun &&
+        !sh.GeneratedListMode && !sh.StandardGameMode) {
+        const int16_t* shown = cellState(row, column);
+        const bool eligible = blink && blinks(code);
+        if (shown && *shown == code && !eligible) {
+            blink = sh.DrawEvaluationMode && blinks(code);
+            if (blink) {
+                l.BlinkMarks.push_back(BlinkMark{row, column, code, sh.OutputBoxIndex});
+                sh.BlinkMarkCount = static_cast<int16_t>(l.BlinkMarks.size());
+            }
+            return;
+        }
+        clearFirst = shown && *shown != 0;
+    }
     // Marks that never blink are not registered.
     if (code <= 200 || (code > 300 && code <= 400)) blink = false;
     int32_t colour = c.TipNumberColor;
@@ -130,6 +147,10 @@ void DrawCellMark(double left, double top, int16_t /*rows*/, int16_t /*columns*/
     const double x1 = cint(left + (column - 1) * unit + l.CurrentMarkInset * 1.1);
     const double x2 = cint(x1 + l.CurrentMarkSize);
     const double y1 = l.MarkTopY, y2 = l.RuleLineY;
+    if (clearFirst) {
+        const double from = cint(left + (column - 1) * unit + l.CurrentMarkInset * 0.9);
+        dev->line(from, y1, from + l.CurrentMarkSize * 1.2, y2, back, true, true);
+    }
     if (code <= 100) {
         dev->line(x1, y1, x2, y2, ink);
         dev->line(x1, y2, x2, y1, ink);

@@ -74,11 +74,6 @@ void LoadSpiel77Print() {
     shell::recordStandIn(QStringLiteral("Spiel77Print"));
 }
 
-void NextOutputBlock(int16_t kind, int16_t flag) {
-    shell::recordStandInStep(QStringLiteral("NextOutputBlock"), kind);
-    (void)flag;
-}
-
 void PrintSlipConfirmed(int16_t extraPlayed, int16_t& printed, int16_t& firstCall, int16_t& firstOfRun) {
     (void)extraPlayed;
     shell::recordStandIn(QStringLiteral("PrintSlipConfirmed"),

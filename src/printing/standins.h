@@ -42,11 +42,6 @@ void StoreExtraGameChoices();
 // winnings and its stake.
 void PrintWinClassTable();
 
-// Moves on to the next output block of the screen listing (kind 1: a result line; flag -1: the
-// block is highlighted). Stand-in until the listing layouts open their own boxes: records its step;
-// the callers' lines stay in the box they selected.
-void NextOutputBlock(int16_t kind, int16_t flag);
-
 // The cell of a class count in the win-class table. Stand-in until the table's cells exist: the
 // count right-aligned in four places, "****" when it does not fit, then the separator ("³" on a
 // character printer, else a blank); 0 gives an empty cell.

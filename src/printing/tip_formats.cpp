@@ -80,6 +80,21 @@ QString GameLetter(int16_t n, bool withWord) {
     return withWord ? core::GetDrawWord() + QLatin1Char(' ') + letter : letter;
 }
 
+void NextOutputBlock(int16_t lines, int16_t highlight) {
+    shell::State& sh = shell::state();
+    state().Listing.TipBlockOpened = true;
+    int16_t left = 0, width = 0;
+    if (lines > 1 && highlight != 0) {
+        left = int16_t(std::max(core::state().HeadLinePadLength - 1, 0));
+        width = int16_t(sh.OverviewLineWidth + 2);
+    }
+    shell::OpenOutputPage(lines, highlight, left, width);
+    if (sh.NewPageStarted) {
+        shell::ShowSecondPanel(false);
+        sh.GridOnScreen = false;
+    }
+}
+
 void FormatQuota(rt::Currency amount, QString& text, QString& numberText, int32_t divisor, int16_t kind,
                  bool withFactor) {
     shell::State& sh = shell::state();

@@ -27,6 +27,10 @@ void CalcGridRows(bool linear, int16_t count, int16_t& remainder, int16_t& gap);
 void CalcGridRows(int16_t flags);
 // "A" for 1, "B" for 2 ...; with withWord preceded by the draw word ("Ziehung B", "Runde B").
 QString GameLetter(int16_t n, bool withWord);
+// Opens the next output box of the screen (OutputBoxIndex + 1) for `lines` lines, highlighted with
+// highlight; a highlighted block of several lines is indented to the centred head text and as wide as
+// the overview, else full width. A new page hides the hit panel and forgets the grid shown.
+void NextOutputBlock(int16_t lines, int16_t highlight);
 // amount / divisor as "#,##0.000" without sign; the third decimal only once an amount of the listing
 // needed it (KeepThirdDecimal; kind 4 cuts it off and does not switch), then " " and CurrencyName,
 // and with withFactor and StakeFactor above 1 " (x" + factor + ")".

@@ -130,12 +130,13 @@ void buildRowLabels(int count) {
     for (int k = 1; k <= 15; ++k) {
         QString t;
         if (k <= count) {
-            if (linearLayout()) {
-                t = sh.TipCheckMode ? QStringLiteral("Tipp-Zahlen")
-                                    : rt::Format(double(k), QStringLiteral("#0")).rightJustified(2);
+            if (linearLayout() && sh.TipCheckMode) {
+                t = QStringLiteral("Tipp-Zahlen");
             } else if (ratingView() && k <= 4) {
                 t = c.RatingNames[size_t(k)];
                 while (t.endsWith(u' ')) t.chop(1);
+            } else if (linearLayout()) {
+                t = rt::Format(double(k), QStringLiteral("#0")).rightJustified(2);
             } else {
                 t = QStringLiteral("Spiel ") + rt::Format(double(k), QStringLiteral("##")).trimmed();
             }
@@ -209,7 +210,18 @@ struct CharGrid {
     void run() {
         const bool linear = linearLayout();
         const QString ruleStart = centre + QString(labelChars, u' ');
-        const QString piece = QString(l.CellWidth, QChar(0xCD)) + QChar(0xD1);
+        // A linear grid without separators runs its double lines straight over the cells.
+        const bool straight = linear && !sh.WideColumns;
+        const QString piece =
+            straight ? QString(QChar(0xCD)) : QString(l.CellWidth, QChar(0xCD)) + QChar(0xD1);
+        // In the wide layout the linear grid's right corner takes the place of the last separator.
+        auto closeLinear = [&](QString line, QChar corner) {
+            if (linear && sh.WideLayout) {
+                line.chop(sh.WideColumns ? 2 : 1);
+                line += corner;
+            }
+            return line;
+        };
         bool bordered = false;  // a top border was printed
         // One grid of all numbers in the numbers view, without captions.
         const bool single = valuesView();
@@ -221,8 +233,10 @@ struct CharGrid {
                 continue;
             if (!linear && !single && bl == 1) headLines(1, true);
             if (!bordered) {
-                print(ruleStart + BuildGridRuleLine(QString(QChar(0xC9)), QString(QChar(0xBB)), piece,
-                                                    QString(QChar(0xCB)), piece, int16_t(blocks), false));
+                print(closeLinear(
+                    ruleStart + BuildGridRuleLine(QString(QChar(0xC9)), QString(QChar(0xBB)), piece,
+                                                  QString(QChar(0xCB)), piece, int16_t(blocks), false),
+                    QChar(0xBB)));
                 bordered = true;
             } else {
                 const QString mid = QString(l.CellWidth, QChar(0xCD)) + QChar(0xD8);
@@ -253,7 +267,8 @@ struct CharGrid {
                 }
                 print(line);
                 if (r < gridRows) {
-                    const QString thin = QString(std::max<int>(l.CellWidth, 1), QChar(0xC4)) + QChar(0xC5);
+                    QString thin = QString(std::max<int>(l.CellWidth, 1), QChar(0xC4));
+                    if (!linear || sh.WideLayout) thin += QChar(0xC5);
                     const QString gap = QString(l.CellWidth, QChar(0xC4)) + QChar(0xC1);
                     print(ruleStart + BuildGridRuleLine(QString(QChar(0xC7)), QString(QChar(0xB6)), thin,
                                                         QString(QChar(0xD7)), gap, int16_t(blocks),
@@ -262,10 +277,13 @@ struct CharGrid {
             }
         }
         if (bordered) {
-            const QString bottom = QString(l.CellWidth, QChar(0xCD)) + QChar(0xCF);
-            print(ruleStart + BuildGridRuleLine(QString(QChar(0xC8)), QString(QChar(0xBC)), bottom,
-                                                QString(QChar(0xCA)), QString(l.CellWidth + 1, QChar(0xCD)),
-                                                int16_t(blocks), remainder != 0 && !linear));
+            const QString bottom =
+                straight ? QString(QChar(0xCD)) : QString(l.CellWidth, QChar(0xCD)) + QChar(0xCF);
+            print(closeLinear(
+                ruleStart + BuildGridRuleLine(QString(QChar(0xC8)), QString(QChar(0xBC)), bottom,
+                                              QString(QChar(0xCA)), QString(l.CellWidth + 1, QChar(0xCD)),
+                                              int16_t(blocks), remainder != 0 && !linear),
+                QChar(0xBC)));
             if (!linear && !single && step > 1) headLines(2, false);
         }
         if (withHits && !sh.GenerateMode && !numbersView() && !ratingView()) {
@@ -660,12 +678,23 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
     // The grid's label of the preferred numbers is its own: the tables after it keep their names.
     const QString savedRating = c.RatingNames[1];
     if (ratingView()) core::SetRatingNames();
+    // The rating rows of a linear grid carry the rating names: room for the longest.
+    if (ratingView() && l.LinearGridActive) labelChars = int16_t(c.RatingNames[4].size() + 1);
     if (sh.PreferredNumbersMode)
         c.RatingNames[1] = l.LinearGridActive ? QString() : QStringLiteral("Vorzugszahlen");
+    const int step = std::max<int16_t>(sh.GamesPerBlock, 1);
     int16_t count = 0;
     PadGamesToBlock(count);
     if (valuesView()) count = 1;
-    const int step = std::max<int16_t>(sh.GamesPerBlock, 1);
+    // Over several tickets the screen keeps every game position of the slip, so that the next
+    // ticket's marks go into the same grid.
+    if (!sh.PrinterOutput && sh.MultiTicketRun && !sh.HypotheticalEvaluation && !valuesView() &&
+        !ratingView()) {
+        const bool kombi = systems::state().KombiPlusPlayFlag && withHits;
+        count = std::clamp<int16_t>(kombi ? c.MaxTipsSystem : c.MaxTipsPerTicket, count,
+                                    int16_t(draws::kMaxTicketRows));
+        if (step > 1 && count % step != 0 && count < draws::kMaxTicketRows) ++count;
+    }
 
     // 7, 8. The cells of every game.
     std::vector<std::vector<GridCell>> cells(size_t(std::max<int>(count, 0)) + 1);
@@ -715,7 +744,8 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
         }
         const bool numberLines = (withHits || normal) && !l.LinearGridActive && !ratingView();
         const int16_t gamesForGrid = valuesView() ? 1 : count;
-        l.GridDrawnFlag = true;
+        const bool fresh = l.GridDrawnFlag || !gm.valid;
+        l.GridDrawnFlag = fresh;
         DrawNumberGrid(gamesForGrid, int16_t(l.LinearGridActive || valuesView() ? 1 : step), numberLines,
                        labelChars, !sh.StatisticsDisplayMode);
         platform::Surface* dev = sh.OutputDevice;
@@ -744,21 +774,41 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
                     SetMarkRowY(gm.GridTop, gridRow);
                     for (int b = 0; b < blocks; ++b) {
                         const int game = l.LinearGridActive ? r : b * step + bl + 1;
-                        if (game < 1 || size_t(game) >= cells.size()) continue;
-                        for (const GridCell& cell : cells[size_t(game)]) {
-                            int column = 0;
-                            if (l.LinearGridActive) {
-                                column = cell.number;
-                            } else {
-                                if (cell.number < (r - 1) * cols + 1 || cell.number > r * cols) continue;
-                                column = (cell.number % cols == 0 ? cols : cell.number % cols) + cols * b;
+                        const int first = l.LinearGridActive ? 1 : cols * b + 1;
+                        const int last =
+                            l.LinearGridActive ? std::max<int16_t>(c.HighestNumber, 1) : cols * (b + 1);
+                        std::vector<bool> marked(size_t(last - first + 1), false);
+                        if (game >= 1 && size_t(game) < cells.size()) {
+                            for (const GridCell& cell : cells[size_t(game)]) {
+                                int column = 0;
+                                if (l.LinearGridActive) {
+                                    column = cell.number;
+                                } else {
+                                    if (cell.number < (r - 1) * cols + 1 || cell.number > r * cols) continue;
+                                    column = (cell.number % cols == 0 ? cols : cell.number % cols) + cols * b;
+                                }
+                                if (column < first || column > last) continue;
+                                marked[size_t(column - first)] = true;
+                                bool blink = withHits;
+                                DrawCellMark(gm.GridLeft, gm.GridTop, g.GridRows, int16_t(cols),
+                                             gm.GridCellSize, gridRow, int16_t(column), cell.value(), blink);
                             }
-                            bool blink = withHits;
-                            DrawCellMark(gm.GridLeft, gm.GridTop, g.GridRows, int16_t(cols), gm.GridCellSize,
-                                         gridRow, int16_t(column), cell.value(), blink);
                         }
+                        // The grid stayed: the marks of the ticket before go where this one has none.
+                        if (!fresh && !sh.PrinterOutput)
+                            for (int col = first; col <= last; ++col)
+                                if (!marked[size_t(col - first)])
+                                    ClearCellMarks(gridRow, gm.GridCellSize, int16_t(col), int16_t(col));
                     }
                 }
+            }
+        }
+        // A linear grid that stayed loses the rows of games the ticket before had and this one has not.
+        if (!fresh && !sh.PrinterOutput && l.LinearGridActive && !valuesView()) {
+            const int16_t shown = normal ? l.NormalGamesShown : l.SystemGamesShown;
+            for (int r = count + 1; r <= std::min<int>(shown, draws::kMaxTicketRows); ++r) {
+                SetMarkRowY(gm.GridTop, int16_t(r));
+                ClearCellMarks(int16_t(r), gm.GridCellSize, 1, std::max<int16_t>(c.HighestNumber, 1));
             }
         }
         dev->setDrawWidth(sh.ThinLineWidth);

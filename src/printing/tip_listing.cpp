@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "core/state.h"
 #include "core/utilities.h"
@@ -16,6 +17,7 @@
 #include "shell/output_boxes.h"
 #include "shell/output_device.h"
 #include "shell/page_header.h"
+#include "shell/screen_lines.h"
 #include "shell/state.h"
 #include "systems/state.h"
 #include "tickets/state.h"
@@ -51,10 +53,50 @@ struct Listing {
         return boldOn + text + boldOff;
     }
 
-    void print(const QString& text) {
+    // A text drawn again in colour over the screen line at `column` of the game's part of the line;
+    // buffered: kept in the screen line buffer for the page's redraws.
+    struct Overdraw {
+        int column = 0;
+        QString text;
+        int32_t colour = 0;
+        bool buffered = false;
+    };
+    bool screen = false;
+    std::vector<Overdraw> overdraws;  // of the game's part being built
+    std::vector<Overdraw> pendingOverdraws;
+
+    void overdraw(int column, const QString& text, int32_t colour, bool buffered) {
+        if (screen) overdraws.push_back({column, text, colour, buffered});
+    }
+
+    // Prints `text` (the pending first game of a pair, `pendingChars` long, and the game's part).
+    void print(const QString& text, int pendingChars = 0) {
         QString line = l.TableIndent + text;
+        platform::Surface* dev = sh.OutputDevice;
+        const bool drawAgain = screen && dev && (!overdraws.empty() || !pendingOverdraws.empty());
+        const double y = sh.OutputLine < 0 ? -double(sh.OutputLine) : dev ? dev->currentY() : 0;
         shell::PrintLine(sh.OutputLine, 0, line);
         invisible = 0;
+        if (drawAgain) {
+            const double after = dev->currentY();
+            auto draw = [&](const Overdraw& o, int offset) {
+                const int at = int(l.TableIndent.size()) + offset + o.column;
+                const double x = dev->textWidth(line.left(at));
+                shell::SetOutputForeColor(o.colour);
+                dev->setCurrentX(x);
+                dev->setCurrentY(y);
+                dev->print(o.text, false);
+                if (o.buffered)
+                    shell::AddOutputLine(o.text, int16_t(std::clamp<double>(x, 0, 32767)),
+                                         int16_t(std::clamp<double>(y, 0, 32767)), false, o.colour);
+            };
+            for (const Overdraw& o : pendingOverdraws) draw(o, 0);
+            for (const Overdraw& o : overdraws) draw(o, pendingChars);
+            shell::SetOutputForeColor(c.SurfaceForeColor);
+            dev->setCurrentY(after);
+        }
+        overdraws.clear();
+        pendingOverdraws.clear();
     }
 
     // The class cells after the label part: the table's separator on a character printer.
@@ -134,6 +176,7 @@ void ShowTipsNumeric(bool withHits, bool filledOnly) {
     }
     L.charPrinter = sh.PrinterOutput && sh.TextDeviceOutput;
     L.statTable = sh.StatisticsCommand;
+    L.screen = !sh.PrinterOutput && sh.OutputDevice;
 
     if (c.GluecksspiraleGame) {
         const auto& week = generation::serviceState().CurrentTicketWeek;
@@ -223,6 +266,7 @@ void ShowTipsNumeric(bool withHits, bool filledOnly) {
         }
         const bool boldLabel = L.charPrinter && ((markFilled && d.FilledGames[size_t(k)] == 1) || winning);
         line += boldLabel ? L.bold(label) : label;
+        if (winning) L.overdraw(0, line, c.HighlightColor, true);
 
         // The row's numbers; on a character printer the Zusatzzahl goes last.
         std::vector<int16_t> numbers;
@@ -269,10 +313,12 @@ void ShowTipsNumeric(bool withHits, bool filledOnly) {
             }
             if (l.TwoTipsPerLine && last && firstOfPair && k < games) {
                 pending = line + QString(5, u' ');
+                L.pendingOverdraws = std::move(L.overdraws);
+                L.overdraws.clear();
                 firstOfPair = false;
                 return;
             }
-            L.print(pending + line);
+            L.print(pending + line, int(pending.size()));
             pending.clear();
             firstOfPair = true;
             if (firstLine && withHits && !l.ShowRowHitCount) {
@@ -300,12 +346,20 @@ void ShowTipsNumeric(bool withHits, bool filledOnly) {
         for (size_t i = 0; i < numbers.size(); ++i) {
             const int16_t v = numbers[i];
             QString cell = v != 0 ? cell2(v) : QStringLiteral("  ");
-            if (withHits && v != 0 && sh.PrinterOutput) {
-                bool drawn = v == zusatz;
+            bool drawn = false;
+            if (withHits && v != 0) {
+                drawn = v == zusatz;
                 for (int m = 1; m <= c.NumbersPerGame && !drawn; ++m) drawn = c.CurrentRow[size_t(m)] == v;
-                if (drawn) cell = L.bold(cell);
+                if (drawn && sh.PrinterOutput) cell = L.bold(cell);
             }
-            line += separator + cell;
+            line += separator;
+            if (drawn) {
+                int32_t colour = winning ? c.WinNumberColor : c.TipNumberColor;
+                if (v == zusatz)
+                    colour = d.RowWithZusatzzahl[size_t(k)] ? c.WinNumberColor : c.ZusatzzahlColor;
+                L.overdraw(int(line.size()), cell, colour, false);
+            }
+            line += cell;
             separator = QStringLiteral(",");
             ++onLine;
             const bool last = i + 1 == numbers.size();

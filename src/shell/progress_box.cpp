@@ -6,6 +6,7 @@
 #include "core/messagebox.h"
 #include "core/slots.h"
 #include "core/state.h"
+#include "platform/platform.h"
 #include "printing/state.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
@@ -22,6 +23,8 @@
 namespace numaris::shell {
 
 namespace {
+
+constexpr int64_t kAbortEventsIntervalMs = 30;
 
 void drawBox(const QString& text) {
     State& s = state();
@@ -98,7 +101,14 @@ void HideProgressBox() {
 }
 
 void CheckUserAbort() {
-    processPendingEvents();
+    // Long loops call this before each step; the events are looked at every 30 ms at most, which
+    // keeps the window answering without slowing the loop.
+    State& s = state();
+    const int64_t now = platform::get().clock->steadyMs();
+    if (s.AbortEventsMs < 0 || now - s.AbortEventsMs >= kAbortEventsIntervalMs || now < s.AbortEventsMs) {
+        s.AbortEventsMs = now;
+        processPendingEvents();
+    }
     core::State& c = core::state();
     if (!c.BreakFlag && !c.AbortRequested) return;
     AskAbortOperation(QStringLiteral("Bearbeitung"));

@@ -12,8 +12,8 @@ void ShowProgressBox();
 // on the ticket-number field again.
 void UpdateProgressBox(int16_t mode);
 void HideProgressBox();
-// Lets pending events run; when the user asked to break off, asks AskAbortOperation("Bearbeitung")
-// and clears both break flags. The caller tests ContinueFlag.
+// Lets pending events run (every 30 ms of the platform clock at most); when the user asked to break off, asks
+// AskAbortOperation("Bearbeitung") and clears both break flags. The caller tests ContinueFlag.
 void CheckUserAbort();
 // Asks what & " abbrechen?" (Ja/Nein/Abbrechen, Abbrechen counting as Ja). Yes during a printed
 // listing prints the bold abort banner and ends page and job; ContinueFlag 0 ends the run.

@@ -80,6 +80,8 @@ struct PagingState {
     QString ProgressFormat;
     bool LotteryEntryFromTicket = false;
     QString ProgressBoxText;  // what the box ScheinNummerBox shows
+    // The clock's steadyMs when CheckUserAbort last looked at the events (-1: not yet).
+    int64_t AbortEventsMs = -1;
 };
 
 }  // namespace numaris::shell

@@ -337,6 +337,9 @@ class Spiel77Dialog : public EntryDialogs {
         auto& sh = shell::state();
         sh.DrawEvaluationMode = false;
         sh.SuperzahlActive = true;
+        // Room for the result lines, each in its own box: no page waits.
+        sh.OutputAreaBottom = 1000000;
+        sh.PageLastLine = 30000;
         auto& c = state();
         c.PlayExtraLottery1 = true;
         c.ExtraLottery1Played = true;

@@ -69,10 +69,31 @@ class LotteryLines : public ::testing::Test {
         serviceState().CurrentDrawWeek.Spiel77Number = float(spiel77);
         serviceState().CurrentDrawWeek.Super6Number = float(super6);
     }
+    // On the screen each result line opens the box after the one its kind selects (14 + the kind's
+    // step, + 1): the form's boxes from 14 on in their order, after what went to the list box.
+    std::vector<platform::RecordingSurface*> resultBoxes() {
+        std::vector<platform::RecordingSurface*> out;
+        const auto* form = shell::state().OutputForm.get();
+        if (!form) return out;
+        for (int16_t i = 14; i < int16_t(form->OutputBox.size()); ++i)
+            if (const shell::PictureBox* b = form->boxAt(i))
+                if (auto* r = dynamic_cast<platform::RecordingSurface*>(b->surface.get())) out.push_back(r);
+        return out;
+    }
+    // A fresh list box, and the result boxes of an earlier call emptied.
+    void fresh() {
+        box = Box{};
+        shell::state().OutputDevice = box.surface();
+        for (auto* r : resultBoxes()) r->cls();
+    }
     QStringList lines() {
         QStringList out;
-        for (const QString& l : box.s->page(0).textLines())
-            if (!l.trimmed().isEmpty()) out << l.trimmed();
+        auto add = [&](const platform::RecordingSurface& surface) {
+            for (const QString& l : surface.page(0).textLines())
+                if (!l.trimmed().isEmpty()) out << l.trimmed();
+        };
+        add(*box.s);
+        for (auto* r : resultBoxes()) add(*r);
         return out;
     }
     QString text() { return lines().join(u'\n'); }
@@ -103,8 +124,7 @@ TEST_F(LotteryLines, EndDigitsDecideTheSpiel77Line) {
          "-->SPIEL 77: 1234567  ---  Ergebnis: 9870567  | 3 Richtige: 567", 0, 1},
     };
     for (const Case& k : cases) {
-        box = Box{};
-        shell::state().OutputDevice = box.surface();
+        fresh();
         ResetWeekWinTotals();
         core::state().Lotto45Country = k.lotto45;
         shell::state().LotteryThresholdOffset = k.offset;
@@ -178,8 +198,7 @@ TEST_F(LotteryLines, RedrawResumesAtTheKindOfTheFirstBox) {
     };
     for (const Case& k : {Case{false, 15, "SUPER 6"}, Case{true, 16, "SUPER 6"}, Case{false, 14, "SPIEL 77"},
                           Case{true, 14, "SPIEL 77"}}) {
-        box = Box{};
-        shell::state().OutputDevice = box.surface();
+        fresh();
         core::state().PlayExtraLottery2 = true;
         core::state().AskQuotasOption = k.askPayouts;
         ticket(1234567, 123456);
@@ -260,8 +279,7 @@ TEST_F(LotteryLines, BadLosnummernShowKeinLosAndNeverCrash) {
     const float inf = std::numeric_limits<float>::infinity();
     for (float bad : {nan, inf, -inf, 1e30f, -5.0f, 0.5f, float(rt::Val(QStringLiteral("\x01\xff?"))),
                       float(rt::Val(QStringLiteral("9")))}) {
-        box = Box{};
-        shell::state().OutputDevice = box.surface();
+        fresh();
         ticket(bad);
         drawn(9870567);
         CompareLotteryNumbers(-1, -1, -1);
@@ -275,10 +293,9 @@ TEST_F(LotteryLines, BadLosnummernShowKeinLosAndNeverCrash) {
     const float specials[] = {nan, inf, -inf, 1e30f, -1e30f, 0, 1, 9999999, 10000000};
     const int16_t forms[][3] = {{-1, -1, 0}, {-1, 0, -1}, {-1, -1, -1}, {0, -1, 0}, {0, -1, -1}, {0, 0, -1}};
     for (int i = 0; i < 3000; ++i) {
-        box = Box{};
+        fresh();
         shell::State& sh = shell::state();
         core::State& c = core::state();
-        sh.OutputDevice = box.surface();
         const auto pick = [&] { return rng() % 4 == 0 ? specials[rng() % 9] : float(wide(rng)); };
         ticket(pick(), pick());
         drawn(pick(), pick());

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -37,6 +38,13 @@ using Row = std::vector<int16_t>;
 class Generation : public ::testing::Test {
   protected:
     Generation() {
+        draws_ = seededDraws(80, 21, 49, true);
+        lottoWeek(draws_);
+    }
+
+  public:
+    // 6 aus 49 in week 20 of 2026 over `draws`, weekly from week 1 of 2025.
+    static void lottoWeek(const std::vector<SyntheticDraw>& draws) {
         enterCountry(10);
         core::SelectGameForm(1, 1);
         setCurrentWeek(126, 20);
@@ -49,13 +57,13 @@ class Generation : public ::testing::Test {
         c.FilledGames.fill(0);
         auto& f = statistics::filterState();
         f.FilterFileValid = f.FilterSettingsLoaded = true;
-        draws_ = seededDraws(80, 21, 49, true);
-        setDrawHistory(draws_);
+        setDrawHistory(draws);
         auto& d = draws::serviceState();
         d.HisRecordOffset = 2;
-        for (const auto& w : draws_) d.DrawMasks.push_back(draws::drawMaskOf(w.data(), 7, 6, 49, 0));
+        for (const auto& w : draws) d.DrawMasks.push_back(draws::drawMaskOf(w.data(), 7, 6, 49, 0));
     }
 
+  protected:
     static Row row(int game) {
         Row r;
         for (int p = 1; p <= 6; ++p) r.push_back(core::state().TicketRows[size_t(p)][size_t(game)]);
@@ -565,6 +573,96 @@ TEST_F(Generation, BadInputEndsWithTheMessagesNeverInALoop) {
         for (int g = 1; g <= 14; ++g)
             if (row(g) != Row(6, 0)) rows.insert(row(g));
         EXPECT_EQ(int(rows.size()), k.generated);
+    }
+}
+
+// Answers a message with one of its buttons at random and every dialog with Cancel; after a few
+// answers in one call always with the last button, which ends the pass.
+class RandomAnswers : public platform::Interaction {
+  public:
+    explicit RandomAnswers(std::mt19937& rng) : rng_(rng) {}
+    Reply ask(const platform::Prompt& p) override {
+        Reply r;
+        r.accepted = false;
+        if (p.kind != PromptKind::Message || p.buttons.isEmpty()) return r;
+        const int n = int(p.buttons.size());
+        r.button = ++asked < 4 ? int(rng_() % unsigned(n)) : n - 1;
+        r.accepted = true;
+        return r;
+    }
+    int noteShown(const platform::Prompt&) override { return 1; }
+    void noteClosed(int) override {}
+    int asked = 0;
+
+  private:
+    std::mt19937& rng_;
+};
+
+// Random histories (with draws out of range), ticket sizes, row widths, filled games, quantitative
+// filters and their counts, the equal-numbers bound and the exact analysis: every call ends, and the
+// games hold numbers of the game or nothing (the sanitizer build runs this too).
+TEST(GenerationFuzz, RandomSetUpsEndWithNumbersOfTheGame) {
+    std::mt19937 rng(20261228);
+    auto chance = [&](int percent) { return int(rng() % 100) < percent; };
+    auto between = [&](int lo, int hi) { return lo + int(rng() % unsigned(hi - lo + 1)); };
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        TestPlatform tp;
+        RandomAnswers answers(rng);
+        tp.platform().interaction = &answers;
+        std::vector<SyntheticDraw> draws = seededDraws(between(0, 120), rng());
+        for (auto& d : draws)
+            if (chance(5)) d[size_t(between(0, 6))] = uint8_t(chance(50) ? 0 : between(50, 255));
+        Generation::lottoWeek(draws);
+        if (chance(30)) setCurrentWeek(126, int16_t(between(1, 53)));
+        auto& c = core::state();
+        auto& f = statistics::filterState();
+        c.GamesPerTicket = int16_t(between(0, 14));
+        c.NumbersPerTip = c.RowWidth = int16_t(chance(70) ? 6 : between(5, 14));
+        c.ExtendedGenerationSwitch = chance(10);
+        for (int g = 1; g <= 14; ++g) {
+            c.FilledGames[size_t(g)] = int16_t(chance(15) ? 1 : 0);
+            if (c.FilledGames[size_t(g)])
+                for (int p = 1; p <= 14; ++p) c.TicketRows[size_t(p)][size_t(g)] = int16_t(between(-5, 60));
+        }
+        const auto before = c.TicketRows;
+        f.QuantitativeFiltersOn = chance(60);
+        f.FilterLastDrawn = chance(30);
+        f.FilterLastDrawnCount = int16_t(between(-3, 60));
+        f.FilterLastNotDrawn = chance(20);
+        f.FilterLastNotDrawnCount = int16_t(between(-3, 60));
+        f.FilterFrequent = chance(30);
+        f.FilterFrequentMost = chance(50);
+        f.FilterFrequentZusatz = chance(30);
+        f.FilterFrequentCount = int16_t(between(-3, 60));
+        f.FilterFrequentWeeks = int16_t(between(-3, 200));
+        f.FilterPreferredDelete = chance(20);
+        f.FilterPreferredDeleteWeeks = int16_t(between(-3, 30));
+        f.FilterSameNumbers = chance(30);
+        f.FilterSameNumbersCount = int16_t(between(0, 7));
+        generation::serviceState().ExcludeDrawnRows = chance(30);
+        tp.random().seed(rng());
+        c.ContinueFlag = -1;
+        int32_t corrections = 0;
+        generation::GenerateTipRows(corrections, int16_t(chance(30) ? -1 : 0));
+
+        const int games = std::clamp<int>(c.GamesPerTicket, 0, 14);
+        for (int g = 1; g <= games; ++g) {
+            if (c.FilledGames[size_t(g)]) {
+                for (int p = 1; p <= 14; ++p)
+                    EXPECT_EQ(c.TicketRows[size_t(p)][size_t(g)], before[size_t(p)][size_t(g)])
+                        << "filled game " << g << " place " << p;
+                continue;
+            }
+            std::set<int16_t> seen;
+            for (int p = 1; p <= c.RowWidth; ++p) {
+                const int16_t n = c.TicketRows[size_t(p)][size_t(g)];
+                EXPECT_TRUE(n == 0 || (n >= 1 && n <= 49)) << "game " << g << " place " << p << ": " << n;
+                if (n != 0) {
+                    EXPECT_TRUE(seen.insert(n).second) << "game " << g << ": " << n << " twice";
+                }
+            }
+        }
     }
 }
 

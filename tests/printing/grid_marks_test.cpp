@@ -160,6 +160,74 @@ TEST_F(GridMarks, LegendTextsAndSampleMarks) {
     EXPECT_EQ(legendBlinks, 3);
 }
 
+// Over several tickets the screen keeps the grid of every game position the page began with; each
+// further ticket only draws its marks and takes away those of the ticket before.
+TEST_F(GridMarks, SeveralTicketsRedrawOnlyTheMarksAndEraseTheVanishedOnes) {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    c.MaxTipsPerTicket = 6;
+    sh.MultiTicketRun = true;
+    evaluatedTicket();
+    draws::serviceState().Comparison.OutputNormalGames = true;  // the page begins
+    printing::ShowTipsGraphic(-1);
+    EXPECT_EQ(printing::state().Listing.NormalGamesShown, 6) << "every game position of the slip";
+    const double top = grid().GridTop, cell = grid().GridCellSize;
+    const size_t linesBefore = box->page(0).lines.size();
+    EXPECT_EQ(stateOf(1, 20), 20);
+    EXPECT_EQ(stateOf(3, 10), 10);
+
+    // The next ticket has one game: 3 and 41 drawn hits, 40 and 42..44 tips.
+    for (auto& pos : c.TicketRows) pos.fill(0);
+    draws::serviceState().FilledGames.fill(0);
+    c.GamesPerTicket = 0;
+    game(1, {3, 40, 41, 42, 43, 44});
+    auto& d = draws::serviceState();
+    d.RowHits.fill(0);
+    d.RowWithZusatzzahl.fill(0);
+    d.RowHits[1] = 2;
+    printing::ShowTipsGraphic(-1);
+    EXPECT_EQ(grid().GridTop, top);
+    EXPECT_EQ(grid().GridCellSize, cell);
+    const struct {
+        int game, number, value;
+    } cases[] = {
+        {1, 3, 203}, {1, 40, 40}, {1, 41, 241}, {1, 9, 109},  // the new ticket's marks
+        {1, 20, 0},  {1, 21, 0},                              // the old tips of game 1 are gone
+        {2, 1, 0},   {2, 6, 0},   {3, 10, 0},   {3, 14, 0},   // and the games that no longer exist
+        {2, 3, 0},   {3, 49, 0},
+    };
+    for (const auto& k : cases) EXPECT_EQ(stateOf(k.game, k.number), k.value) << k.game << "/" << k.number;
+    // No grid lines again: what was added are marks and the erasing boxes in the background colour.
+    int erased = 0;
+    for (size_t i = linesBefore; i < box->page(0).lines.size(); ++i) {
+        const auto& l = box->page(0).lines[i];
+        EXPECT_TRUE(l.box || l.circle || l.width == sh.ThickLineWidth) << i;
+        erased += l.box && l.filled && l.color == fromBgr(c.SurfaceBackColor);
+    }
+    EXPECT_GE(erased, 2 + 6 + 6);
+
+    // What the second ticket drew into one cell of game 1 (upper block, first block column).
+    auto drawnInto = [&](int number) {
+        const double x0 = grid().GridLeft + ((number - 1) % 7) * cell, y0 = top + ((number - 1) / 7) * cell;
+        std::vector<platform::LineRun> runs;
+        for (size_t i = linesBefore; i < box->page(0).lines.size(); ++i) {
+            const auto& l = box->page(0).lines[i];
+            if (l.x1 >= x0 && l.x1 < x0 + cell && l.y1 >= y0 && l.y1 < y0 + cell) runs.push_back(l);
+        }
+        return runs;
+    };
+    // 25 was drawn and is drawn again: its mark stays as it is.
+    EXPECT_TRUE(drawnInto(25).empty());
+    // 3 was a hit of a winning row and is a plain hit now: its square is cleared before the new mark.
+    const auto three = drawnInto(3);
+    ASSERT_EQ(three.size(), 2u);
+    EXPECT_EQ(three[0].color, fromBgr(c.SurfaceBackColor));
+    EXPECT_TRUE(three[0].box && three[0].filled);
+    EXPECT_EQ(three[1].color, fromBgr(c.TipNumberColor));
+    EXPECT_LE(three[0].x1, three[1].x1);
+    EXPECT_GE(three[0].x2, three[1].x2);
+}
+
 TEST_F(GridMarks, BlinkTicksToggleOnlyTheHits) {
     evaluatedTicket();
     printing::ShowTipsGraphic(-1);

@@ -12,6 +12,7 @@
 #include "shell/reset_all.h"
 #include "shell/state.h"
 #include "statistics/analysis_state.h"
+#include "support/synthetic_listing.h"
 #include "support/test_platform.h"
 
 namespace numaris::test {
@@ -244,6 +245,56 @@ TEST_F(TipFormats, BadNumbersNoticeShowsTheRowAsTheListingsWriteIt) {
     c.CurrentYearDigits = QStringLiteral("97");
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral(" 4, 8,15,16,23   "), 0);
     core::ReportBadNumbers(0, 2, 6);
+}
+
+// The result lines of a draw evaluation each open the box after the one their kind selects.
+TEST_F(TipFormats, NextOutputBlockOpensTheFollowingBoxIndentedOnlyWhenHighlighted) {
+    openListingWindow(QStringLiteral("Gewinnauswertung"));
+    shell::State& s = shell::state();
+    auto& c = core::state();
+    auto& l = printing::state().Listing;
+    c.HeadLinePadLength = 11;
+    s.OverviewLineWidth = 30;
+    s.NewPageStarted = false;
+    s.DrawEvaluationMode = true;  // the result lines of a draw evaluation
+    struct Case {
+        const char* name;
+        int16_t lines, highlight;
+        int32_t left, width;  // characters; width 0: the form's width
+    };
+    const Case cases[] = {
+        {"one highlighted line", 1, -1, 0, 0},
+        {"a highlighted block", 3, -1, 10, 32},
+        {"a plain block", 3, 0, 0, 0},
+    };
+    int16_t box = 14;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        l.TipBlockOpened = false;
+        s.GridOnScreen = true;
+        s.OutputBoxIndex = box;
+        printing::NextOutputBlock(k.lines, k.highlight);
+        EXPECT_EQ(s.OutputBoxIndex, box + 1);
+        const shell::PictureBox* b = s.OutputForm->boxAt(int16_t(box + 1));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(s.OutputDevice, b->surface.get());
+        EXPECT_EQ(b->left, k.left * s.CharWidth);
+        EXPECT_EQ(b->width, k.width ? k.width * s.CharWidth : s.OutputFormWidth);
+        EXPECT_EQ(b->backColor == c.FocusBackColor, k.highlight != 0);
+        EXPECT_TRUE(l.TipBlockOpened);
+        EXPECT_TRUE(s.GridOnScreen) << "the grid stays on its page";
+        box = int16_t(box + 2);
+    }
+
+    // On a new page the block starts at the top, the hit panel goes and the grid is gone.
+    c.GraphicViewFlag = true;
+    s.SecondPanelVisible = true;
+    s.NewPageStarted = true;
+    s.OutputBoxIndex = 14;
+    printing::NextOutputBlock(1, 0);
+    EXPECT_EQ(s.OutputForm->boxAt(15)->top, s.OutputBoxTop);
+    EXPECT_FALSE(s.SecondPanelVisible);
+    EXPECT_FALSE(s.GridOnScreen);
 }
 
 }  // namespace

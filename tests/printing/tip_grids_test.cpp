@@ -13,6 +13,7 @@
 #include "printing/state.h"
 #include "printing/tip_formats.h"
 #include "printing/tip_listing.h"
+#include "shell/output_levels.h"
 #include "shell/print_job.h"
 #include "systems/state.h"
 
@@ -197,6 +198,85 @@ TEST_F(TipGrids, MarksByPrinterType) {
                                   "E" +
                                   k.hit));
     }
+}
+
+// One grid row per game over all 49 numbers: the ruler above, the arrow of a winning row, the free
+// cells as centred dots; every border line is as wide as the cell rows.
+TEST_F(TipGrids, LinearGridOnACharacterPrinterAsGoldenBytes) {
+    game(1, {1, 2, 3, 4, 5, 6});
+    game(2, {3, 9, 17, 20, 21, 22});
+    draw();
+    core::state().LinearGridLayout = true;
+    auto& d = draws::serviceState();
+    d.RowHits[1] = 1;
+    d.RowHits[2] = 3;
+    shell::state().TicketAboveThreshold = true;
+    const QByteArray on = "\x1b"
+                          "E",
+                     off =
+                         "\x1b"
+                         "F";
+    auto markOf = [&](const QByteArray& m) { return on + m + off; };
+    const QList<QByteArray> lines = portLinesOf(printed(true));
+    auto find = [&](const QByteArray& part) {
+        for (const QByteArray& l : lines)
+            if (l.contains(part)) return l;
+        return QByteArray();
+    };
+    // Game 2: 3, 9, 17 hits of a winning row, 20..22 tip numbers, 25, 33, 41 drawn, 49 the Zusatzzahl.
+    QByteArray row2 = QByteArray("--> 2 ") + kV;
+    for (int n = 1; n <= 49; ++n) {
+        if (n == 3 || n == 9 || n == 17)
+            row2 += markOf("\x03");
+        else if (n >= 20 && n <= 22)
+            row2 += markOf("X");
+        else if (n == 25 || n == 33 || n == 41)
+            row2 += markOf("\x04");
+        else if (n == 49)
+            row2 += markOf(QByteArray(1, char(176)));
+        else
+            row2 += char(250);
+    }
+    row2 += kV;
+    EXPECT_EQ(find("--> 2 ").trimmed(), row2);
+    EXPECT_TRUE(find(QByteArray("    1 ") + kV).trimmed().startsWith(QByteArray("1 ") + kV + markOf("X")));
+    const QByteArray top = QByteArray(1, kTL) + QByteArray(49, kH) + kTR;
+    const QByteArray thin = QByteArray(1, kVT) + QByteArray(49, kThin) + kVTl;
+    const QByteArray bottom = QByteArray(1, kBL) + QByteArray(49, kH) + kBR;
+    EXPECT_EQ(find(top).trimmed(), top) << find(QByteArray(1, kTL)).toHex().toStdString();
+    EXPECT_EQ(find(thin).trimmed(), thin) << find(QByteArray(1, kVT)).toHex().toStdString();
+    EXPECT_EQ(find(bottom).trimmed(), bottom) << find(QByteArray(1, kBL)).toHex().toStdString();
+    // The ruler's digits stand over the cells: the top border's corner is under the blank before them.
+    QByteArray tens = "         1111111111222222222233333333334444444444";
+    const QByteArray tensLine = find(tens);
+    ASSERT_FALSE(tensLine.isEmpty());
+    EXPECT_EQ(tensLine.indexOf(tens) + 8, find(top).indexOf(kTL) + 9) << tensLine.toStdString();
+    EXPECT_TRUE(find("1234567890123456789").contains("1234567890123456789012345678901234567890123456789"));
+}
+
+// The rating rows of a linear grid on the screen are named by their ratings, and the names stand
+// in the label room left of the grid.
+TEST_F(TipGrids, LinearRatingRowsCarryTheirNamesLeftOfTheGrid) {
+    auto box = std::make_shared<platform::RecordingSurface>(9000, 4800);
+    auto& boxes = shell::state().OutputForm->OutputBox;
+    boxes.resize(14);
+    for (auto& b : boxes) b = shell::PictureBox{box, 0, 0, 9000, 4800};
+    shell::state().HighestLoadedBox = 13;
+    shell::SelectScreenOutput(0);
+    core::state().LinearGridLayout = true;
+    shell::state().WinExpectationMode = true;
+    for (int k = 1; k <= 4; ++k) game(k, {int16_t(k), int16_t(10 + k), 20, 30, 40, 49});
+    printing::ShowTipsGraphic(0);
+    const auto& gm = printing::state().Listing.NormalGrid;
+    QStringList names;
+    for (const auto& r : box->page(0).runs) {
+        const QString t = r.text.trimmed();
+        if (t.isEmpty() || !t.at(0).isLetter()) continue;
+        names << t;
+        EXPECT_GE(r.x, gm.GridLeft - gm.GridLabelWidth - 1) << qPrintable(t);
+        EXPECT_LT(r.x, gm.GridLeft) << qPrintable(t);
+    }
+    EXPECT_EQ(names, (QStringList{"Hoch", "Mittel", "Niedrig", "Neutral"}));
 }
 
 TEST_F(TipGrids, WinningGamesOnlyLeavesOutABlockLine) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/state.h"
@@ -120,6 +123,59 @@ TEST_F(TipListing, ScreenRowsKeepTheirOrderAndListTwoGamesALine) {
     EXPECT_TRUE(pair.contains(QStringLiteral("Spiel  1:  1,20,21,22,23,24     Spiel  2:  2,20,21,22,23,24")))
         << qPrintable(lines.join('\n'));
     EXPECT_TRUE(lineWith(lines, QStringLiteral("Spiel 11:")).contains(QStringLiteral("Spiel 11: 11,20")));
+}
+
+// On the screen the winning rows' arrow and label and every drawn number are drawn again in their
+// colours over the line, each over its own characters; the label stays for the page's redraws.
+TEST_F(TipListing, ScreenDrawsLabelsAndDrawnNumbersAgainInTheirColours) {
+    evaluatedTicket();
+    core::State& c = core::state();
+    // Grey levels read the same in either byte order.
+    c.HighlightColor = 0x111111;
+    c.WinNumberColor = 0x222222;
+    c.TipNumberColor = 0x333333;
+    c.ZusatzzahlColor = 0x444444;
+    c.SurfaceForeColor = 0;
+    auto box = screen();
+    const int16_t buffered = shell::state().OutputLineCount;
+    printing::ShowTipsNumeric(true, false);
+
+    const auto& runs = box->recording()->pages.back().runs;
+    const double charWidth = box->textWidth(QStringLiteral(" "));
+    auto grey = [](int32_t v) { return QColor(v & 0xFF, v & 0xFF, v & 0xFF); };
+    std::map<QString, QStringList> coloured;  // base line -> "text@colour" of the runs over it
+    for (const auto& r : runs) {
+        if (r.color == grey(0)) continue;
+        const platform::TextRun* base = nullptr;
+        for (const auto& b : runs)
+            if (b.y == r.y && b.color == grey(0) && b.text.contains(QStringLiteral("Spiel"))) base = &b;
+        ASSERT_NE(base, nullptr) << qPrintable(r.text);
+        const int at = int(std::lround((r.x - base->x) / charWidth));
+        EXPECT_EQ(base->text.mid(at, r.text.size()), r.text) << "drawn over its own characters";
+        const QString game = base->text.mid(base->text.indexOf(QStringLiteral("Spiel")), 8);
+        coloured[game] << r.text.trimmed() + QLatin1Char('@') + QString::number(r.color.red(), 16);
+    }
+    EXPECT_EQ(coloured[QStringLiteral("Spiel  1")],
+              (QStringList{"-->Spiel  1:@11", "3@22", "9@22", "17@22", "25@22", "33@22", "41@22"}));
+    // The Zusatzzahl of a row whose class it did not raise in its own colour.
+    EXPECT_EQ(coloured[QStringLiteral("Spiel  2")],
+              (QStringList{"-->Spiel  2:@11", "3@22", "5@44", "9@22", "17@22"}));
+    // A row of two hits: no label drawn again, its hits in the tip colour.
+    EXPECT_EQ(coloured[QStringLiteral("Spiel  3")], (QStringList{"3@33", "9@33"}));
+    // The two labels went into the screen line buffer.
+    const auto& sh = shell::state();
+    ASSERT_EQ(sh.OutputLineCount, buffered + 2);
+    EXPECT_EQ(sh.ScreenLineBuffer[size_t(buffered + 1)].Text.trimmed(), QStringLiteral("-->Spiel  1:"));
+    EXPECT_EQ(sh.ScreenLineBuffer[size_t(buffered + 1)].ForeColor, c.HighlightColor);
+
+    // A Zusatzzahl that raised the class takes the winning colour.
+    draws::serviceState().RowWithZusatzzahl[2] = -1;
+    box->cls();
+    printing::ShowTipsNumeric(true, false);
+    bool zusatzWins = false;
+    for (const auto& r : box->recording()->pages.back().runs)
+        zusatzWins |= r.text == QStringLiteral(" 5") && r.color == grey(0x222222);
+    EXPECT_TRUE(zusatzWins);
 }
 
 TEST_F(TipListing, FilledOnlyAndEmptyRows) {

@@ -1,6 +1,7 @@
 // The progress box of long runs and the user's break-off with its printed banner.
 #include <gtest/gtest.h>
 
+#include "core/slots.h"
 #include "core/state.h"
 #include "printing/print_fixture.h"
 #include "shell/print_job.h"
@@ -70,6 +71,56 @@ TEST_F(ProgressAbort, CheckUserAbortAsksOnlyWhenAsked) {
     EXPECT_EQ(c.ContinueFlag, 0);  // "&Abbrechen" counts as "&Ja"
     EXPECT_EQ(c.BreakFlag, 0);
     EXPECT_EQ(c.AbortRequested, 0);
+}
+
+// A loop calls the check before every step: the events are looked at every 30 ms at most, while a
+// break already asked for is answered at once.
+TEST_F(ProgressAbort, CheckUserAbortLooksAtTheEventsEvery30Ms) {
+    struct CountingView : shell::MainView {
+        int passes = 0;
+        bool pressBreak = false;
+        void ProcessEvents() override {
+            ++passes;
+            if (pressBreak) core::state().BreakFlag = -1;
+        }
+    } view;
+    shell::MainViewAttachment attached(&view);
+    core::State& c = core::state();
+
+    shell::CheckUserAbort();
+    EXPECT_EQ(view.passes, 1) << "the first check looks at once";
+    for (int i = 0; i < 100; ++i) shell::CheckUserAbort();
+    tp.clock().advance(29);
+    shell::CheckUserAbort();
+    EXPECT_EQ(view.passes, 1) << "within 30 ms the events wait";
+    tp.clock().advance(1);
+    shell::CheckUserAbort();
+    EXPECT_EQ(view.passes, 2);
+
+    // The break key pressed: seen at the next look, not before.
+    view.pressBreak = true;
+    shell::CheckUserAbort();
+    EXPECT_EQ(c.BreakFlag, 0);
+    EXPECT_TRUE(tp.interaction().asked().empty());
+    tp.clock().advance(30);
+    tp.interaction().expectMessage(QString(), QStringLiteral("Bearbeitung abbrechen?"), 1);
+    shell::CheckUserAbort();
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(view.passes, 3);
+
+    // A break set without the events (the printer output's abort) is answered between looks.
+    view.pressBreak = false;
+    c.AbortRequested = -1;
+    tp.interaction().expectMessage(QString(), QStringLiteral("Bearbeitung abbrechen?"), 2);
+    shell::CheckUserAbort();
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(view.passes, 3);
+    EXPECT_EQ(c.ContinueFlag, 0);
+
+    // A clock set back (a new platform run) does not stop the looks.
+    tp.clock().advance(-60000);
+    shell::CheckUserAbort();
+    EXPECT_EQ(view.passes, 4);
 }
 
 TEST_F(ProgressAbort, YesDuringAPrintedListingPrintsTheBanner) {

@@ -601,13 +601,17 @@ TEST(HalvoFunctions, AbortedAutomaticFilteringKeepsWhatWasWrittenAndFinishes) {
     auto& map = shell::commandMap();
     map.HalvoPoolSize = 8;
     map.HalvoPickSize = 3;
-    // The break key is pressed during the third filtering.
+    // The break key is pressed during the third filtering. Each look at the events takes the
+    // interval the abort check waits between looks, so every check sees the events.
     struct BreakOnThird : shell::MainView {
+        test::FakeClock* clock = nullptr;
         int calls = 0;
         void ProcessEvents() override {
+            clock->advance(30);
             if (shell::state().CommandId == 6018 && ++calls == 3) core::state().BreakFlag = -1;
         }
     } view;
+    view.clock = &tp.clock();
     shell::MainViewAttachment attached(&view);
     enterNumbers(tp, {1, 2, 3, 4, 5, 6, 7, 8});
     tp.interaction().expectMessage(QString(), "Bearbeitung abbrechen?", 0);

@@ -15,12 +15,18 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <chrono>
 
 #include "platform/setting_keys.h"
 #include "runtime/data_paths.h"
 #include "runtime/program_copy.h"
 
 namespace numaris::platform::qt {
+
+int64_t SystemClock::steadyMs() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 namespace {
 class QtTimer : public Timer {

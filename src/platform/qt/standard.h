@@ -12,6 +12,7 @@ namespace numaris::platform::qt {
 class SystemClock : public Clock {
   public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    int64_t steadyMs() const override;
 };
 
 // Timers on QTimer; they fire from the event loop (also inside modal dialogs and the page wait).
