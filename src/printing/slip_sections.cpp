@@ -506,7 +506,11 @@ void PrintAddressBlock(int16_t feedValue) {
     }
     if (p.SlipAddressOption && go()) {
         s.SlipRelativeX = 0;
-        mark(oemText(text) + (c.CrChar.isEmpty() ? QStringLiteral("\r") : c.CrChar), s.SlipCursorX);
+        // A port printer ends the line; a Windows printer would print the character.
+        const QString end = p.SlipPrinterViaWindows ? QString()
+                            : c.CrChar.isEmpty()    ? QStringLiteral("\r")
+                                                    : c.CrChar;
+        mark(oemText(text) + end, s.SlipCursorX);
     }
 }
 
