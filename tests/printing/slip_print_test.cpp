@@ -2,6 +2,8 @@
 // print head, and the edge cases of one slip.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/catalogue_slips.h"
 #include "printing/slip_head.h"
 #include "shell/print_job.h"
@@ -245,6 +247,62 @@ TEST_F(SlipPrint, DamagedGamesPrintWhatIsValid) {
     EXPECT_TRUE(b.endsWith("\f\r"));
     // Game 1 prints nothing; game 2 prints 9 (row 2) and leaves out the 3 that came after it.
     EXPECT_FALSE(b.mid(0, b.indexOf(kLine)).contains('X'));
+}
+
+}  // namespace
+}  // namespace numaris::test
+
+namespace numaris::test {
+namespace {
+
+// Every layout on every printer family with random, partly damaged tickets: each slip ends, never
+// reads outside the ticket and leaves the ticket's counts as they were.
+TEST_F(SlipPrint, RandomTicketsOnEveryLayoutAndPrinterEnd) {
+    std::mt19937 random(4711);
+    const char* printers[] = {"EPSLQ", "IBM24", "HPLJII", "SEI532", "NEC", "STAR9", "Windows"};
+    core::State& c = core::state();
+    systems::State& y = systems::state();
+    for (int16_t country = 1; country <= 20; ++country)
+        for (bool online : {false, true})
+            for (const char* printer : printers) {
+                SCOPED_TRACE(std::to_string(country) + (online ? " online " : " paper ") + printer);
+                c.CountryNumber = country;
+                c.OnlineTicketMode = online;
+                c.PaperTicketMode = !online;
+                c.GermanStateActive = country <= 16;
+                c.Lotto45Country = country == 17 || country == 19;
+                const bool system = random() % 3 == 0;
+                y.SystemPlayFlag = system;
+                y.NormalPlayFlag = !system;
+                y.FullSystemPlayFlag = system && random() % 2 == 0;
+                y.VewPlayFlag = system && !y.FullSystemPlayFlag;
+                c.SystemIndex = int16_t(1 + random() % 12);
+                if (QLatin1String(printer) == QLatin1String("Windows"))
+                    windowsPrinter();
+                else
+                    portPrinter(QString::fromLatin1(printer),
+                                QLatin1String(printer) == QLatin1String("HPLJII") ? 300 : 180);
+                printing::SetDefaultSlipOffsets();
+                printing::state().SlipAddressOption = random() % 2 == 0;
+                shell::state().PrintStake = false;
+                c.GamesPerTicket = int16_t(1 + random() % 12);
+                for (int g = 1; g <= 14; ++g)
+                    for (int k = 1; k <= 6; ++k)
+                        c.TicketRows[size_t(k)][size_t(g)] = int16_t(random() % 55) - 2;
+                generation::serviceState().RunLengthWeeks = int16_t(random() % 14);
+                for (int i = 0; i < 12; ++i)
+                    tp.interaction().expect(platform::PromptKind::Message, [](const platform::Prompt&) {
+                        return platform::Reply{0, {}, false};
+                    });
+                const int16_t games = c.GamesPerTicket;
+                printing::PrintSlip();
+                tp.interaction().dropPending();
+                EXPECT_EQ(c.GamesPerTicket, games);
+                EXPECT_EQ(shell::state().PrintJobOpen, 0);
+                c.ContinueFlag = -1;
+                c.BreakFlag = 0;
+                c.AbortRequested = 0;
+            }
 }
 
 }  // namespace
