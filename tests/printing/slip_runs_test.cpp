@@ -135,3 +135,85 @@ TEST_F(SlipRuns, SmallServices) {
 
 }  // namespace
 }  // namespace numaris::test
+
+#include "support/system_files.h"
+#include "systems/catalogue_setup.h"
+#include "systems/file_dialog.h"
+
+namespace numaris::test {
+namespace {
+
+// The system file dialog takes `stored`, as an OK there does.
+void offerSystem(TestPlatform& tp, const QString& stored) {
+    tp.interaction().expectDialog("GetFiles", [stored](const platform::Prompt& p) {
+        auto& y = systems::state();
+        auto& c = core::state();
+        c.SystemPath = stored;
+        y.CurrentFileName = stored.mid(stored.lastIndexOf('\\') + 1);
+        y.GarFamilyName = y.SystemFamilyName = y.GuaranteeSystemName = false;
+        y.SchemeSystem = false;
+        y.SelectionCount = 0;
+        c.ContinueFlag = -1;
+        std::any_cast<systems::FileDialogController*>(p.context)->CloseDialog();
+        return platform::Reply{};
+    });
+}
+
+class OwnSystemRun : public SlipRuns {
+  protected:
+    OwnSystemRun() {
+        systemSearchFolders();
+        portPrinter(QStringLiteral("EPSLQ"), 180);
+        core::state().MaxTipsPerTicket = 6;
+        shell::State& sh = shell::state();
+        sh.PrintOwnSystemsMode = true;
+        sh.PrintCommandMode = true;
+        sh.CommandTitle = QStringLiteral("Drucken Eigene Systeme");
+    }
+    // The blank-slip dialog with the rows of the system.
+    void rows(int64_t first, int64_t last) {
+        tp.interaction().expectDialog("BlankoScheine", [first, last](const platform::Prompt& p) {
+            auto* s = std::any_cast<generation::BlankoScheineSession*>(p.context);
+            s->First = first;
+            s->Second = last;
+            return platform::Reply{0, {}, true};
+        });
+    }
+    void slip() {
+        expectInsert();
+        tp.interaction().expectMessage(QString(), QStringLiteral("In Ordnung?"), 0);
+    }
+};
+
+TEST_F(OwnSystemRun, TheSystemsSlipsPrintInOrder) {
+    writeDataFile("00001\\00-00014.DAT", normalSystem(14));
+    offerSystem(tp, "00001\\00-00014.DAT");
+    rows(1, 14);
+    for (int i = 0; i < 3; ++i) slip();
+    printing::PrintOwnSystemSlips();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(slipsOnPort(), 3);
+    EXPECT_EQ(shell::state().PrintTicketIndex, 3);
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+}
+
+TEST_F(OwnSystemRun, RowsThatRunOutAreReported) {
+    // The header promises 14 rows, the file holds 8: the third slip finds none.
+    writeDataFile("00001\\00-00014.DAT", textSystem("NORMAL", "NUM49", "AUSW00", "14", 6, 8));
+    offerSystem(tp, "00001\\00-00014.DAT");
+    rows(1, 14);
+    for (int i = 0; i < 2; ++i) slip();
+    tp.interaction().expect(platform::PromptKind::Message, [](const platform::Prompt& p) {
+        EXPECT_EQ(p.title, QStringLiteral("HINWEIS"));
+        EXPECT_EQ(p.lines.value(0), QStringLiteral("Unerwartetes Ende der Systemzahlen in Schein 00001\\"));
+        EXPECT_TRUE(p.lines.value(1).endsWith(QStringLiteral("' wird ignoriert.")));
+        return platform::Reply{0, {}, false};
+    });
+    printing::PrintOwnSystemSlips();
+    tp.interaction().dropPending();
+    EXPECT_EQ(slipsOnPort(), 2);
+}
+
+}  // namespace
+}  // namespace numaris::test
