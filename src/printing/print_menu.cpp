@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/captions.h"
 #include "core/catalogue_slips.h"
+#include "core/game.h"
 #include "core/game_switch.h"
 #include "core/messagebox.h"
 #include "core/state.h"
@@ -77,7 +79,13 @@ bool printPart() {
     // 2. The extra lotteries of the slips.
     StoreExtraGameChoices();
     c.ExtraLotteryPlayed = c.ExtraLottery1Played || (c.ExtraLottery2Played && c.GermanStateActive);
-    if (sh.PrintBlankMode && y.StoreLosNumbers) y.LosRecordNo = 1;
+    // 3. The lottery-number options of the slips.
+    if (y.StoreLosNumbers) {
+        core::GetExtraNumberCaption();
+        core::SetLosNumberCaptions(c.ExtraLotteryName);
+        if (!go()) return false;
+        if (sh.PrintBlankMode) y.LosRecordNo = 1;
+    }
 
     // 4. Unplayed extra lotteries: mark their "nein" fields?
     p.Slip.SkipNoMarks = false;

@@ -217,3 +217,37 @@ TEST_F(OwnSystemRun, RowsThatRunOutAreReported) {
 
 }  // namespace
 }  // namespace numaris::test
+
+#include "generation/run_services.h"
+#include "printing/standins.h"
+
+namespace numaris::test {
+namespace {
+
+TEST_F(SlipRuns, TheTestPrintAsksForTheExtraLotteriesAndPrintsOneSlip) {
+    core::State& c = core::state();
+    c.PlayExtraLottery1 = c.PlayExtraLottery2 = true;
+    c.ExtraLottery1Played = c.ExtraLottery2Played = false;
+    printing::installSlots();
+    tp.interaction().expectDialog("Spiel77Print", [](const platform::Prompt& p) {
+        std::any_cast<printing::Spiel77PrintForm*>(p.context)->setChecked(QStringLiteral("Spiel77Option"),
+                                                                          true);
+        return platform::Reply{0, {}, true};
+    });
+    expectInsert();
+    printing::PrintSlipEntry(-1, QStringLiteral("Testdruck"));
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(shell::state().CommandTitle, QStringLiteral("Testdruck"));
+    EXPECT_EQ(generation::serviceState().CurrentTicketWeek.Factor1, 1.0f);
+    EXPECT_EQ(slipsOnPort(), 1);
+    EXPECT_FALSE(shell::state().PrintCommandMode);
+
+    // Abbrechen in the dialog prints nothing.
+    tp.interaction().expectDialog("Spiel77Print", [](const platform::Prompt&) { return platform::Reply{}; });
+    printing::PrintSlipEntry(-1, QStringLiteral("Testdruck"));
+    EXPECT_EQ(slipsOnPort(), 1);
+    EXPECT_EQ(c.ContinueFlag, 0);
+}
+
+}  // namespace
+}  // namespace numaris::test
