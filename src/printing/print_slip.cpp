@@ -24,6 +24,8 @@ namespace numaris::printing {
 
 namespace {
 
+constexpr int16_t kMaxSlipGames = 14;
+
 bool inList(int16_t v, std::initializer_list<int16_t> list) {
     return std::find(list.begin(), list.end(), v) != list.end();
 }
@@ -489,7 +491,8 @@ void PrintSlip() {
     // 4. A block of two games is completed with an empty game.
     int16_t padded = c.GamesPerTicket;
     PadGamesToBlock(padded);
-    c.GamesPerTicket = std::max(c.GamesPerTicket, padded);
+    // A slip holds at most the 14 games a ticket's rows have room for.
+    c.GamesPerTicket = std::clamp<int16_t>(std::max(c.GamesPerTicket, padded), 0, kMaxSlipGames);
 
     // 5. Run time and stake.
     SlipLayoutInput in = layoutInput();

@@ -307,3 +307,19 @@ TEST_F(SlipPrint, RandomTicketsOnEveryLayoutAndPrinterEnd) {
 
 }  // namespace
 }  // namespace numaris::test
+
+namespace numaris::test {
+namespace {
+
+TEST_F(SlipPrint, MoreGamesThanASlipHoldsPrintTheFirstFourteen) {
+    core::state().GamesPerTicket = 20;
+    for (int g = 3; g <= 14; ++g) game(g, {1, 2, 3, 4, 5, 6});
+    core::state().GamesPerTicket = 20;
+    const QByteArray b = printOne();
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+    EXPECT_TRUE(b.endsWith("\f\r"));
+    EXPECT_EQ(core::state().GamesPerTicket, 20);
+}
+
+}  // namespace
+}  // namespace numaris::test
