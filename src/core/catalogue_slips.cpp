@@ -3,7 +3,7 @@
 #include "core/game_menus.h"
 #include "core/messagebox.h"
 #include "core/state.h"
-#include "printing/standins.h"
+#include "printing/slip_head.h"
 #include "printing/state.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
@@ -93,7 +93,7 @@ void AskTicketPrinted() {
 }
 
 QString SlipPromptTitle() {
-    return printing::SlipCounterText() + shell::state().CommandTitle;
+    return printing::MakeSlipPromptTitle();
 }
 
 void AskMarkFields(int16_t secondLottery) {

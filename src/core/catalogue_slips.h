@@ -13,7 +13,7 @@ void SetSystemGamesLimitMessage(int16_t systemIndex, int16_t& games, int16_t ask
 void AskInsertTicket(const QString& prefix, const QString& slipKind, const QString& printerName,
                      const QString& port);
 void AskTicketPrinted();  // line 1; "&Ja" the default answer
-// The title of the two slip prompts: the printing's counter text and CommandTitle.
+// The title of the two slip prompts: CommandTitle and the slip's name text (printing).
 QString SlipPromptTitle();
 // Line 1: mark the extra-lottery fields (second: the second extra lottery too).
 void AskMarkFields(int16_t secondLottery);

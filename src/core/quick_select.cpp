@@ -10,7 +10,7 @@
 #include "core/state.h"
 #include "platform/interaction.h"
 #include "platform/platform.h"
-#include "printing/standins.h"
+#include "printing/print_menu.h"
 #include "shell/control_texts.h"
 #include "shell/menu_state.h"
 #include "shell/state.h"

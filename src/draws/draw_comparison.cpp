@@ -25,7 +25,7 @@
 #include "draws/week_records.h"
 #include "draws/win_totals.h"
 #include "generation/standins.h"
-#include "printing/standins.h"
+#include "printing/extra_lotteries.h"
 #include "printing/tip_formats.h"
 #include "runtime/format.h"
 #include "runtime/record_file.h"

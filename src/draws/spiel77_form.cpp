@@ -17,7 +17,7 @@
 #include "draws/sysg77_form.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
-#include "printing/standins.h"
+#include "printing/slip_services.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
 #include "runtime/format.h"

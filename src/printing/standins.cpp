@@ -30,15 +30,6 @@
 
 namespace numaris::printing {
 
-void DoPrintMenu(int16_t index) {
-    shell::state().CommandGroup = 3000;
-    shell::BeginMenuCommand(QStringLiteral("DruckenSub"), index);
-    shell::recordStandIn(QStringLiteral("DoPrintMenu"), index);
-    // Not built yet: the person learns so instead of a command that silently does nothing.
-    if (core::state().ContinueFlag == -1) core::ShowNotAvailable(shell::state().CommandTitle);
-    shell::EndMenuCommand();
-}
-
 void ShowPrinterSetup(int16_t index) {
     shell::recordStandIn(QStringLiteral("ShowPrinterSetup"), index);
     // Not built yet: the person learns so instead of a command that silently does nothing.
@@ -70,38 +61,8 @@ void installSlots() {
     };
 }
 
-void LoadSpiel77Print() {
-    shell::recordStandIn(QStringLiteral("Spiel77Print"));
-}
-
-void PrintSlipConfirmed(int16_t extraPlayed, int16_t& printed, int16_t& firstCall, int16_t& firstOfRun) {
-    (void)extraPlayed;
-    shell::recordStandIn(QStringLiteral("PrintSlipConfirmed"),
-                         static_cast<int16_t>(shell::state().PrintTicketIndex));
-    printed = 0;
-    firstCall = 0;
-    firstOfRun = 0;
-}
-
-void PrintSlipEntry(int16_t askExtraLotteries, const QString& title) {
-    (void)title;
-    shell::recordStandIn(QStringLiteral("PrintSlipEntry"), askExtraLotteries);
-}
-
 void ExportSlipsToDisk(int16_t firstCall) {
     shell::recordStandIn(QStringLiteral("ExportSlipsToDisk"), firstCall);
-}
-
-QString SlipCounterText() {
-    shell::recordStandIn(QStringLiteral("SlipCounterText"));
-    return QString();
-}
-
-void SetProgressMask() {
-    shell::recordStandIn(QStringLiteral("SetProgressMask"));
-    auto& s = shell::state();
-    s.ProgressTotalText = rt::Format(double(s.PrintTicketCount), QStringLiteral("#,##0"));
-    s.ProgressFormat = QString(s.ProgressTotalText.size(), QChar(u'@'));
 }
 
 namespace {
@@ -190,29 +151,6 @@ void PrintWinClassTable() {
             rt::Format(d.TicketMainGameStake, QStringLiteral("#,##0.00")).rightJustified(10) +
             QStringLiteral("|");
     shell::PrintLine(sh.OutputLine, 0, line);
-}
-
-void MakeSlipCostText(int16_t flag) {
-    shell::recordStandIn(QStringLiteral("MakeSlipCostText"), flag);
-    QString& text = state().SlipCostText;
-    text.clear();
-    const int16_t weeks = generation::serviceState().RunLengthWeeks;
-    if (flag == 0 || weeks <= 0) return;
-    core::SetExtraGameStakes();
-    QString second;
-    generation::OutputTicketCost(weeks, text, second, 0);
-    qsizetype blanks = 0;
-    while (blanks < text.size() && text[blanks] == QLatin1Char(' ')) ++blanks;
-    text.remove(0, blanks);
-}
-
-void StoreExtraGameChoices() {
-    shell::recordStandIn(QStringLiteral("StoreExtraGameChoices"));
-    const auto& c = core::state();
-    auto& week = generation::serviceState().CurrentTicketWeek;
-    week.Factor1 = c.ExtraLottery1Played ? 1.0f : 0.0f;
-    week.Factor2 = c.ExtraLottery2Played ? 1.0f : 0.0f;
-    week.FactorsMarker = 12345;
 }
 
 }  // namespace numaris::printing

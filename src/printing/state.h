@@ -8,6 +8,7 @@
 
 #include "printing/slip_geometry.h"
 #include "printing/state_listings.h"
+#include "printing/state_slips.h"
 
 namespace numaris::printing {
 
@@ -100,6 +101,8 @@ struct State {
     int16_t WinSummaryLines = 0;
     // The tip and result listings.
     ListingState Listing;
+    // Slip printing: the print head, the slip and its run.
+    SlipState Slip;
 
     void reset();
 };

@@ -16,6 +16,7 @@
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
 #include "generation/standins.h"
+#include "printing/print_menu.h"
 #include "printing/standins.h"
 #include "printing/state.h"
 #include "shell/command_frame.h"

@@ -9,7 +9,7 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "generation/standins.h"
-#include "printing/standins.h"
+#include "printing/slip_services.h"
 #include "runtime/data_paths.h"
 #include "runtime/vb.h"
 #include "shell/function_flags.h"

@@ -141,7 +141,6 @@ TEST(SlipMessages, PromptsAndStatusTexts) {
     }
     shell::state().CommandTitle = QStringLiteral("Spielschein drucken");
     EXPECT_EQ(core::SlipPromptTitle(), QStringLiteral("Spielschein drucken"));
-    EXPECT_TRUE(shell::standInWorkers().contains(QStringLiteral("SlipCounterText")));
     QString text;
     core::SetGameNotPlayedText(7, text);
     EXPECT_EQ(text, QStringLiteral("Spiel 7 wird nicht gespielt."));

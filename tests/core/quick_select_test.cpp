@@ -88,9 +88,9 @@ TEST(QuickSelect, NarrowerWithoutSystemsAndLowerWithoutFunctions) {
     EXPECT_TRUE(b.hoverText("ModeOption", 9).isEmpty());
     // The function column runs the print menu.
     shell::standInLog().clear();
-    q.tp.interaction().expectMessage("HINWEIS", "Die Funktion \"Drucken Blankoscheine\"", 0);
-    b.commandClick(2);
-    EXPECT_TRUE(shell::standInWorkers().contains("DoPrintMenu"));
+    q.tp.interaction().expectMessage("HINWEIS", "Die Funktion \"Drucken Generierte Spiele\"", 0);
+    b.commandClick(0);
+    EXPECT_TRUE(shell::standInWorkers().contains("RunTicketCommand"));
     EXPECT_TRUE(q.tp.interaction().allConsumed()) << q.tp.interaction().pending().toStdString();
     b.esc();
 }

@@ -315,13 +315,17 @@ TEST(PrepareTicketGameType, ASystemTicketSwitchesToItsStoredSystemANormalOneName
 TEST(InitSpiel77Print, LoadsThePrintFormThroughThePrintingAndKeepsThePlayFlags) {
     test::TestPlatform tp;
     auto& c = core::state();
+    c.PlayExtraLottery1 = c.PlayExtraLottery2 = true;
     c.ExtraLottery1Played = true;
     c.ExtraLottery2Played = false;
     generation::InitSpiel77Print();  // without the printing's wiring: nothing
-    EXPECT_TRUE(shell::standInWorkers().isEmpty());
+    EXPECT_TRUE(tp.interaction().asked().empty());
     printing::installSlots();
+    tp.interaction().expectDialog("Spiel77Print", [](const platform::Prompt&) {
+        return platform::Reply{0, {}, true};
+    });
     generation::InitSpiel77Print();
-    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("Spiel77Print")});
+    EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_TRUE(c.ExtraLottery1Played);
     EXPECT_FALSE(c.ExtraLottery2Played);
     EXPECT_EQ(c.ContinueFlag, -1);

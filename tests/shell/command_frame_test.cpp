@@ -234,7 +234,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         {1, "GenerateSub", 8, "RunTicketCommand", 2009},
         {1, "GenerateSub", 12, "ShowSystemParameters", 2013},
         {1, "GenerateSub", 13, "WeekInput", 2014},  // the back-test's run dialog
-        {2, "DruckenSub", 2, "DoPrintMenu", 3003},
+        {2, "DruckenSub", 0, "RunTicketCommand", 3001},
         {3, "CompareSub", 0, "RunDrawComparison", 4001},
         {3, "CompareSub", 7, "RunDrawComparison", 4008},
         {3, "CompareSublis", 7, "RunResultAnalysis", 4018},
@@ -320,7 +320,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                     return platform::Reply{int(p.buttons.size()) - 1, {}, false};
                 });
         // The stand-ins of the workers not built yet say that their function is not available.
-        const QStringList notBuilt{"RunTicketCommand", "DoPrintMenu", "ShowPrinterSetup"};
+        const QStringList notBuilt{"RunTicketCommand", "ShowPrinterSetup"};
         const bool standIn = notBuilt.contains(QString::fromUtf8(c.worker));
         if (standIn)
             tp.interaction().expectMessage("HINWEIS", "ist in dieser Version noch nicht verfügbar.", 0);

@@ -375,9 +375,8 @@ TEST(TicketSystems, SlipsAndRowsOfASlip) {
     systems::CalcTicketCount();
     EXPECT_EQ(shell::state().PrintTicketCount, 4);
     EXPECT_EQ(shell::state().TicketCount, 4);
-    EXPECT_EQ(std::count_if(shell::standInLog().begin(), shell::standInLog().end(),
-                            [](const shell::StandInCall& k) { return k.worker == "SetProgressMask"; }),
-              1);
+    EXPECT_EQ(shell::state().ProgressTotalText, QStringLiteral("#"));
+    EXPECT_EQ(shell::state().ProgressFormat, QStringLiteral("@"));
     y.FirstPrintGame = 1;
     y.LastPrintGame = 42;
     systems::ReadPrintRows(4);

@@ -131,9 +131,12 @@ TEST_F(DataForm, TheExtraLotteryChoiceIsStoredInTheTicket) {
     EXPECT_TRUE(f.layout.lotteryButton);
     QString titleDuring;
     printing::installSlots();  // the print form is loaded through the printing's slot
-    shell::standInHooks().WorkerRan = [&titleDuring](const QString& w) {
-        if (w == "Spiel77Print") titleDuring = shell::state().CommandTitle;
-    };
+    tp.interaction().expectDialog("Spiel77Print", [&titleDuring](const platform::Prompt& p) {
+        titleDuring = shell::state().CommandTitle;
+        std::any_cast<printing::Spiel77PrintForm*>(p.context)->setChecked(QStringLiteral("Spiel77Option"),
+                                                                          true);
+        return platform::Reply{0, {}, true};
+    });
     shell::state().CommandTitle = QStringLiteral("Spielscheindaten ändern");
     f.lotteryClick();
     EXPECT_EQ(titleDuring, QStringLiteral("Spiel 77 für Schein wählen"));

@@ -147,13 +147,14 @@ TEST_F(StandardGames, TheExtraLotteryChangeCountsNoGamesAndSetsNoTitle) {
     EXPECT_EQ(c.GamesPerTicket, 10);
     EXPECT_FALSE(c.PauseBeforeTicket);
     printing::installSlots();  // the print form is loaded through the printing's slot
-    EXPECT_FALSE(shell::standInWorkers().contains("Spiel77Print"));
+    EXPECT_TRUE(tp.interaction().allConsumed());
     // A print of generated games with standard games: the extra-lottery choice under its own title.
     sh.CommandId = 3001;
     QString titleDuring;
-    shell::standInHooks().WorkerRan = [&](const QString& w) {
-        if (w == "Spiel77Print") titleDuring = sh.CommandTitle;
-    };
+    tp.interaction().expectDialog("Spiel77Print", [&](const platform::Prompt&) {
+        titleDuring = sh.CommandTitle;
+        return platform::Reply{0, {}, true};
+    });
     c.ExtraLotteryName = QStringLiteral("SPIEL 77");
     check();
     EXPECT_EQ(c.GamesPerTicket, 3);

@@ -1,0 +1,278 @@
+#include "printing/print_menu.h"
+
+#include <algorithm>
+
+#include "core/captions.h"
+#include "core/catalogue_slips.h"
+#include "core/game.h"
+#include "core/game_switch.h"
+#include "core/messagebox.h"
+#include "core/state.h"
+#include "draws/state.h"
+#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/tip_generation.h"
+#include "printing/extra_lotteries.h"
+#include "printing/slip_confirm.h"
+#include "printing/slip_services.h"
+#include "printing/state.h"
+#include "runtime/vb.h"
+#include "shell/command_frame.h"
+#include "shell/output_levels.h"
+#include "shell/print_job.h"
+#include "shell/progress_box.h"
+#include "shell/state.h"
+#include "systems/choose_system.h"
+#include "systems/companions.h"
+#include "systems/state.h"
+#include "tickets/state.h"
+
+namespace numaris::printing {
+
+namespace {
+
+bool go() {
+    return core::state().ContinueFlag == -1;
+}
+
+int32_t ceilDiv(int64_t a, int64_t b) {
+    b = std::max<int64_t>(b, 1);
+    return static_cast<int32_t>((a + b - 1) / b);
+}
+
+// What a run keeps and gives back at its end.
+struct SavedRunValues {
+    QString name, street, town;
+    bool address = false, pause = false, beep = true, active = false, played = false;
+    QString numberRange;
+};
+
+// The slips of one part: returns false when the run ends.
+bool printPart() {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    State& p = state();
+    systems::State& y = systems::state();
+    auto& gen = generation::serviceState();
+
+    // 1. The blank-slip dialog: how many slips, or which rows of the system.
+    if (c.SlipExportMode) {
+        c.PauseBeforeTicket = false;
+    } else {
+        generation::BlankoScheineSession session;
+        session.FirstCaption = sh.PrintOwnSystemsMode ? QStringLiteral("&Anfangsspielnummer")
+                                                      : QStringLiteral("Anzahl &Schein(e)");
+        session.SecondCaption = sh.PrintOwnSystemsMode ? QStringLiteral("&Endspielnummer") : QString();
+        session.First = sh.PrintOwnSystemsMode ? y.FirstPrintGame : std::max<int32_t>(sh.PrintTicketCount, 1);
+        session.Second = sh.PrintOwnSystemsMode ? std::max<int64_t>(y.LastPrintGame, y.SystemRowCount) : 0;
+        generation::ReloadBlankoScheine(session);
+        if (!go()) return false;
+        if (sh.PrintOwnSystemsMode) {
+            y.FirstPrintGame = static_cast<int32_t>(std::max<int64_t>(session.First, 1));
+            y.LastPrintGame = static_cast<int32_t>(std::clamp<int64_t>(
+                session.Second, y.FirstPrintGame, std::max<int64_t>(y.SystemRowCount, 1)));
+        } else {
+            sh.PrintTicketCount = static_cast<int32_t>(std::max<int64_t>(session.First, 1));
+        }
+    }
+
+    // 2. The extra lotteries of the slips.
+    StoreExtraGameChoices();
+    c.ExtraLotteryPlayed = c.ExtraLottery1Played || (c.ExtraLottery2Played && c.GermanStateActive);
+    // 3. The lottery-number options of the slips.
+    if (y.StoreLosNumbers) {
+        core::GetExtraNumberCaption();
+        core::SetLosNumberCaptions(c.ExtraLotteryName);
+        if (!go()) return false;
+        if (sh.PrintBlankMode) y.LosRecordNo = 1;
+    }
+
+    // 4. Unplayed extra lotteries: mark their "nein" fields?
+    p.Slip.SkipNoMarks = false;
+    if (!sh.PrintStandardMode && c.GermanStateActive && (c.PlayExtraLottery1 || c.PlayExtraLottery2) &&
+        !c.ExtraLottery1Played && !c.ExtraLottery2Played) {
+        core::AskMarkFields(c.PlayExtraLottery2 && !c.ExtraLottery2Played ? -1 : 0);
+        core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
+        if (!go()) return false;
+        p.Slip.SkipNoMarks = c.AnswerFlag != -1;
+    }
+
+    // 5./6. The range of slips.
+    if (sh.PrintBlankMode) {
+        c.BeepOn = false;
+        gen.CurrentTicketWeek.CountryNumber = c.CountryNumber;
+        gen.CurrentTicketWeek.SystemMarker = 12345;
+        sh.FirstTicketNumber = 1;
+    } else {
+        sh.FirstTicketNumber = ceilDiv(y.FirstPrintGame, c.GamesPerTicket);
+        sh.PrintTicketCount =
+            c.SlipExportMode ? sh.FirstTicketNumber : ceilDiv(y.LastPrintGame, c.GamesPerTicket);
+    }
+
+    // 8. The progress display.
+    const bool progress = sh.PrintTicketCount < 2
+                              ? sh.PrintOwnSystemsMode
+                              : sh.PrintOwnSystemsMode || (sh.PrintBlankMode && y.SystemFileOpen);
+    if (progress) shell::ShowProgressBox();
+    p.Slip.FirstSlipPrompt = false;
+
+    // 7. The slips.
+    int16_t firstSlip = -1;
+    int16_t losPrompt = -1;
+    for (int32_t i = sh.FirstTicketNumber; i <= sh.PrintTicketCount && go(); ++i) {
+        sh.PrintTicketIndex = i;
+        shell::CheckUserAbort();
+        if (!go()) break;
+        if (sh.PrintOwnSystemsMode) {
+            systems::ReadPrintRows(i);
+            if (c.TicketRows.size() < 2 || c.TicketRows[1][1] < 1) {
+                c.MessageLines[1] =
+                    QStringLiteral("Unerwartetes Ende der Systemzahlen in Schein ") + c.TicketFolder;
+                c.MessageLines[2] =
+                    QStringLiteral("System '") + c.SystemName + QStringLiteral("' wird ignoriert.");
+                core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 2, -1);
+                if (go()) break;  // OK: this system ends
+                return false;
+            }
+        } else if (!c.GluecksspiraleGame) {
+            int32_t corrections = 0;
+            generation::GenerateTipRows(corrections, 0);
+            if (!go()) break;
+        }
+        if (progress) shell::UpdateProgressBox(0);
+        y.LosRecordNo = i;
+        int16_t printed = 0;
+        PrintSlipConfirmed(c.ExtraLotteryPlayed ? -1 : 0, printed, firstSlip, losPrompt);
+    }
+    return go();
+}
+
+}  // namespace
+
+void PrintOwnSystemSlips() {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    State& p = state();
+    systems::State& y = systems::state();
+    tickets::State& t = tickets::state();
+    auto& gen = generation::serviceState();
+    auto& d = draws::serviceState();
+
+    // 1. What the run changes and gives back.
+    core::SaveTicketState();
+    SavedRunValues saved{t.AddressName,        t.TicketStreet,       t.TicketTownLine,
+                         p.SlipAddressOption,  c.PauseBeforeTicket,  c.BeepOn,
+                         c.ExtraLotteryActive, c.ExtraLotteryPlayed, c.NumberRange};
+    const int16_t savedWeeks = gen.RunLengthWeeks;
+    const int16_t savedGames = c.GamesPerTicket;
+    d.UnattendedRun = true;
+
+    // 2. Address, pause and run time of blank and own-system slips.
+    if (!sh.PrintStandardMode) {
+        p.SlipAddressOption = IsAddressPrintAllowed(true);
+        c.PauseBeforeTicket = c.GermanStateActive && !p.SeikoshaSlipPrinter && !c.SlipExportMode;
+        gen.RunLengthWeeks = 1;
+    }
+
+    // 3. One ticket, one game type.
+    sh.PrintTicketIndex = 0;
+    sh.TicketRangeRun = sh.GameTypeRangeRun = sh.MultiTicketRun = false;
+    sh.RunFirstTicket = sh.RunLastTicket = static_cast<int32_t>(rt::Val(c.TicketFolder));
+    sh.RunFirstGameType = sh.RunLastGameType = c.GameType;
+
+    bool ok = true;
+    // 4. Own systems: the system file.
+    if (sh.PrintOwnSystemsMode) {
+        c.GamesPerTicket = c.MaxTipsPerTicket;
+        systems::ChooseSystemFile(-1);
+        if (go()) systems::BuildSystemHeadline(-1);
+        ok = go();
+        if (ok) {
+            y.FirstPrintGame = 1;
+            y.LastPrintGame = static_cast<int32_t>(y.SystemRowCount);
+        }
+    } else if (sh.PrintStandardMode) {
+        c.GamesPerTicket = 0;
+    }
+
+    // 5. Stake text and lottery numbers.
+    p.SlipCostText.clear();
+    if (ok && y.StoreLosNumbers) {
+        systems::PrepareLosFile();
+        ok = go();
+    }
+
+    // 6./7./9. The parts of the run; a system larger than one part goes on with its remaining rows.
+    while (ok) {
+        ok = printPart();
+        const bool systemInUse = y.SystemFileOpen || c.PatternSystemFlag;
+        if (ok && systemInUse && !sh.PrintBlankMode && y.LastPrintGame < y.SystemRowCount) {
+            y.FirstPrintGame = y.LastPrintGame + 1;
+            y.LastPrintGame = static_cast<int32_t>(y.SystemRowCount);
+            continue;
+        }
+        break;
+    }
+    c.PatternSystemFlag = false;
+
+    // 9. The end of the run.
+    t.TicketAddressLine =
+        saved.name + QStringLiteral(", ") + saved.street + QStringLiteral(", ") + saved.town;
+    p.Slip.SkipNoMarks = false;
+    core::RestoreTicketState();
+    sh.PrinterReady = false;
+    shell::EndPrintJob(0);
+    sh.PrinterReady = true;
+    t.AddressName = saved.name;
+    t.TicketStreet = saved.street;
+    t.TicketTownLine = saved.town;
+    p.SlipAddressOption = saved.address;
+    c.PauseBeforeTicket = saved.pause;
+    c.BeepOn = saved.beep;
+    c.ExtraLotteryActive = saved.active;
+    c.ExtraLotteryPlayed = saved.played;
+    c.NumberRange = saved.numberRange;
+    gen.RunLengthWeeks = savedWeeks;
+    c.GamesPerTicket = savedGames;
+    d.UnattendedRun = false;
+}
+
+void DoPrintMenu(int16_t index) {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    systems::State& y = systems::state();
+    sh.PrintOwnSystemsMode = index == shell::GetMenuIndex(3004);
+    if (!sh.PrintOwnSystemsMode) sh.PrintBlankMode = index == shell::GetMenuIndex(3003);
+    sh.CommandGroup = shell::GetCommandGroup(3001);
+    if (sh.PrintBlankMode || sh.PrintOwnSystemsMode) {
+        sh.QuickSelectFunctionChoice = 0;
+        sh.QuickSelectShowsSystems = true;
+        shell::BeginMenuCommand(QStringLiteral("DruckenSub"), index);
+        if (go()) {
+            shell::PrepareEvaluation();
+            if (go()) {
+                sh.PrintCommandMode = true;
+                y.SchemeSystem = sh.PrintOwnSystemsMode;
+                c.ExtraLottery1Played = true;
+                c.ExtraLottery2Played = true;
+                sh.HalvoAutoFilterRun = true;
+                PrintOwnSystemSlips();
+                sh.HalvoAutoFilterRun = false;
+                y.SchemeSystem = false;
+            }
+            shell::CloseOutputWindow(0);
+        }
+        shell::EndMenuCommand();
+    } else {
+        sh.PrintCommandMode = true;
+        generation::RunTicketCommand(index);
+    }
+    sh.PrintOwnSystemsMode = sh.PrintBlankMode = sh.PrintCommandMode = false;
+    sh.QuickSelectFunctionChoice = -1;
+    sh.QuickSelectShowsSystems = true;
+    c.ContinueFlag = -1;
+    c.BreakFlag = 0;
+    c.AbortRequested = 0;
+}
+
+}  // namespace numaris::printing

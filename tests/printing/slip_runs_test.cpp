@@ -1,0 +1,253 @@
+// Slip print runs: the confirmation of each slip, the export mode, the blank-slip run's set-up and
+// the small services of the runs.
+#include <gtest/gtest.h>
+
+#include "generation/standins.h"
+#include "printing/extra_lotteries.h"
+#include "printing/print_menu.h"
+#include "printing/slip_confirm.h"
+#include "printing/slip_services.h"
+#include "shell/standin_log.h"
+#include "slip_fixture.h"
+
+namespace numaris::test {
+namespace {
+
+class SlipRuns : public SlipFixture {
+  protected:
+    int slipsOnPort() { return int(port().count("\f\r")); }
+};
+
+TEST_F(SlipRuns, NeinAtTheConfirmationPrintsTheSameSlipAgainWithTheNextLotteryNumber) {
+    core::state().PauseBeforeTicket = true;
+    systems::State& y = systems::state();
+    y.StoreLosNumbers = true;
+    y.LastLosNumber = 4711;
+    y.LosNumberCountStep = 10;
+    expectInsert();
+    tp.interaction().expectMessage(QString(), QStringLiteral("Spielschein gedruckt. In Ordnung?"), 1);
+    expectInsert();
+    tp.interaction().expectMessage(QString(), QStringLiteral("Spielschein gedruckt. In Ordnung?"), 0);
+    int16_t printed = 0, firstCall = -1, firstOfRun = -1;
+    printing::PrintSlipConfirmed(0, printed, firstCall, firstOfRun);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(slipsOnPort(), 2);
+    EXPECT_EQ(printed, -1);
+    EXPECT_EQ(firstCall, 0);
+    EXPECT_EQ(firstOfRun, 0);
+    EXPECT_EQ(y.LastLosNumber, 4721);
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+}
+
+TEST_F(SlipRuns, AbbrechenAtTheConfirmationEndsTheJobWithoutAPageBreak) {
+    core::state().PauseBeforeTicket = true;
+    expectInsert();
+    tp.interaction().expectMessage(QString(), QStringLiteral("In Ordnung?"), 2);
+    int16_t printed = 0, firstCall = 0, firstOfRun = 0;
+    printing::PrintSlipConfirmed(0, printed, firstCall, firstOfRun);
+    EXPECT_EQ(core::state().ContinueFlag, 0);
+    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(slipsOnPort(), 1);
+    EXPECT_EQ(printed, 0);
+}
+
+TEST_F(SlipRuns, WithoutPauseASlipIsTakenAsPrintedAndTheJobStaysOpenInARun) {
+    // An unattended run of three slips: one insert prompt, the slips ejected, the job kept open.
+    draws::serviceState().UnattendedRun = true;
+    shell::state().PrintTicketCount = 3;
+    expectInsert();
+    for (int i = 1; i <= 2; ++i) {
+        shell::state().PrintTicketIndex = i;
+        int16_t printed = 0, firstCall = 0, firstOfRun = i == 1 ? -1 : 0;
+        printing::PrintSlipConfirmed(0, printed, firstCall, firstOfRun);
+        EXPECT_EQ(printed, 0);
+        EXPECT_EQ(shell::state().PrintJobOpen, -1);
+    }
+    shell::state().PrintTicketIndex = 3;
+    int16_t printed = 0, firstCall = 0, firstOfRun = 0;
+    printing::PrintSlipConfirmed(0, printed, firstCall, firstOfRun);
+    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(slipsOnPort(), 3);
+    EXPECT_TRUE(tp.interaction().allConsumed());
+}
+
+TEST_F(SlipRuns, InExportModeTheSlipIsExportedOnceAndNothingPrinted) {
+    core::state().SlipExportMode = true;
+    int16_t printed = 0, firstCall = -1, firstOfRun = -1;
+    printing::PrintSlipConfirmed(0, printed, firstCall, firstOfRun);
+    int exports = 0;
+    for (const auto& k : shell::standInLog())
+        if (k.worker == QStringLiteral("ExportSlipsToDisk")) ++exports;
+    EXPECT_EQ(exports, 1);
+    EXPECT_TRUE(port().isEmpty());
+    EXPECT_TRUE(tp.interaction().asked().empty());
+}
+
+TEST_F(SlipRuns, ABlankSlipRunPausesBeforeEachSlipButOnASeikosha) {
+    shell::state().PrintBlankMode = true;
+    for (const char* type : {"EPSLQ", "SEI532"}) {
+        SCOPED_TRACE(type);
+        portPrinter(QString::fromLatin1(type), 180);
+        bool pause = false;
+        tp.interaction().expectDialog("BlankoScheine", [&pause](const platform::Prompt&) {
+            pause = core::state().PauseBeforeTicket;
+            return platform::Reply{};  // Abbrechen
+        });
+        core::state().PauseBeforeTicket = false;
+        printing::PrintOwnSystemSlips();
+        EXPECT_EQ(pause, QLatin1String(type) == QLatin1String("EPSLQ"));
+        // The run gives back what it changed.
+        EXPECT_FALSE(core::state().PauseBeforeTicket);
+        EXPECT_FALSE(draws::serviceState().UnattendedRun);
+        core::state().ContinueFlag = -1;
+    }
+}
+
+TEST_F(SlipRuns, SmallServices) {
+    shell::State& sh = shell::state();
+    sh.TicketCount = 1234;
+    printing::SetProgressMask();
+    EXPECT_EQ(sh.ProgressTotalText, QStringLiteral("####"));
+    EXPECT_EQ(sh.ProgressFormat, QStringLiteral("@@@@"));
+
+    core::State& c = core::state();
+    const struct {
+        int16_t country;
+        bool german, paper, allowed;
+    } cases[] = {
+        {2, true, true, true}, {2, true, false, false}, {10, true, false, true}, {17, false, true, false}};
+    for (const auto& k : cases) {
+        c.CountryNumber = k.country;
+        c.GermanStateActive = k.german;
+        c.PaperTicketMode = k.paper;
+        EXPECT_EQ(printing::IsAddressPrintAllowed(true), k.allowed) << k.country;
+        EXPECT_FALSE(printing::IsAddressPrintAllowed(false));
+    }
+
+    c.ExtraLottery1Played = true;
+    c.ExtraLottery2Played = false;
+    printing::StoreExtraGameChoices();
+    const auto& week = generation::serviceState().CurrentTicketWeek;
+    EXPECT_EQ(week.Factor1, 1.0f);
+    EXPECT_EQ(week.Factor2, 0.0f);
+    EXPECT_EQ(week.FactorsMarker, 12345);
+}
+
+}  // namespace
+}  // namespace numaris::test
+
+#include "support/system_files.h"
+#include "systems/catalogue_setup.h"
+#include "systems/file_dialog.h"
+
+namespace numaris::test {
+namespace {
+
+// The system file dialog takes `stored`, as an OK there does.
+void offerSystem(TestPlatform& tp, const QString& stored) {
+    tp.interaction().expectDialog("GetFiles", [stored](const platform::Prompt& p) {
+        auto& y = systems::state();
+        auto& c = core::state();
+        c.SystemPath = stored;
+        y.CurrentFileName = stored.mid(stored.lastIndexOf('\\') + 1);
+        y.GarFamilyName = y.SystemFamilyName = y.GuaranteeSystemName = false;
+        y.SchemeSystem = false;
+        y.SelectionCount = 0;
+        c.ContinueFlag = -1;
+        std::any_cast<systems::FileDialogController*>(p.context)->CloseDialog();
+        return platform::Reply{};
+    });
+}
+
+class OwnSystemRun : public SlipRuns {
+  protected:
+    OwnSystemRun() {
+        systemSearchFolders();
+        portPrinter(QStringLiteral("EPSLQ"), 180);
+        core::state().MaxTipsPerTicket = 6;
+        shell::State& sh = shell::state();
+        sh.PrintOwnSystemsMode = true;
+        sh.PrintCommandMode = true;
+        sh.CommandTitle = QStringLiteral("Drucken Eigene Systeme");
+    }
+    // The blank-slip dialog with the rows of the system.
+    void rows(int64_t first, int64_t last) {
+        tp.interaction().expectDialog("BlankoScheine", [first, last](const platform::Prompt& p) {
+            auto* s = std::any_cast<generation::BlankoScheineSession*>(p.context);
+            s->First = first;
+            s->Second = last;
+            return platform::Reply{0, {}, true};
+        });
+    }
+    void slip() {
+        expectInsert();
+        tp.interaction().expectMessage(QString(), QStringLiteral("In Ordnung?"), 0);
+    }
+};
+
+TEST_F(OwnSystemRun, TheSystemsSlipsPrintInOrder) {
+    writeDataFile("00001\\00-00014.DAT", normalSystem(14));
+    offerSystem(tp, "00001\\00-00014.DAT");
+    rows(1, 14);
+    for (int i = 0; i < 3; ++i) slip();
+    printing::PrintOwnSystemSlips();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(slipsOnPort(), 3);
+    EXPECT_EQ(shell::state().PrintTicketIndex, 3);
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+}
+
+TEST_F(OwnSystemRun, RowsThatRunOutAreReported) {
+    // The header promises 14 rows, the file holds 8: the third slip finds none.
+    writeDataFile("00001\\00-00014.DAT", textSystem("NORMAL", "NUM49", "AUSW00", "14", 6, 8));
+    offerSystem(tp, "00001\\00-00014.DAT");
+    rows(1, 14);
+    for (int i = 0; i < 2; ++i) slip();
+    tp.interaction().expect(platform::PromptKind::Message, [](const platform::Prompt& p) {
+        EXPECT_EQ(p.title, QStringLiteral("HINWEIS"));
+        EXPECT_EQ(p.lines.value(0), QStringLiteral("Unerwartetes Ende der Systemzahlen in Schein 00001\\"));
+        EXPECT_TRUE(p.lines.value(1).endsWith(QStringLiteral("' wird ignoriert.")));
+        return platform::Reply{0, {}, false};
+    });
+    printing::PrintOwnSystemSlips();
+    tp.interaction().dropPending();
+    EXPECT_EQ(slipsOnPort(), 2);
+}
+
+}  // namespace
+}  // namespace numaris::test
+
+#include "generation/run_services.h"
+#include "printing/standins.h"
+
+namespace numaris::test {
+namespace {
+
+TEST_F(SlipRuns, TheTestPrintAsksForTheExtraLotteriesAndPrintsOneSlip) {
+    core::State& c = core::state();
+    c.PlayExtraLottery1 = c.PlayExtraLottery2 = true;
+    c.ExtraLottery1Played = c.ExtraLottery2Played = false;
+    printing::installSlots();
+    tp.interaction().expectDialog("Spiel77Print", [](const platform::Prompt& p) {
+        std::any_cast<printing::Spiel77PrintForm*>(p.context)->setChecked(QStringLiteral("Spiel77Option"),
+                                                                          true);
+        return platform::Reply{0, {}, true};
+    });
+    expectInsert();
+    printing::PrintSlipEntry(-1, QStringLiteral("Testdruck"));
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(shell::state().CommandTitle, QStringLiteral("Testdruck"));
+    EXPECT_EQ(generation::serviceState().CurrentTicketWeek.Factor1, 1.0f);
+    EXPECT_EQ(slipsOnPort(), 1);
+    EXPECT_FALSE(shell::state().PrintCommandMode);
+
+    // Abbrechen in the dialog prints nothing.
+    tp.interaction().expectDialog("Spiel77Print", [](const platform::Prompt&) { return platform::Reply{}; });
+    printing::PrintSlipEntry(-1, QStringLiteral("Testdruck"));
+    EXPECT_EQ(slipsOnPort(), 1);
+    EXPECT_EQ(c.ContinueFlag, 0);
+}
+
+}  // namespace
+}  // namespace numaris::test
