@@ -463,52 +463,6 @@ void VorzugsStandardZahlen() {
     sh.GridDrawEntered = true;
 }
 
-void OutputTicketCost(int16_t weeks, QString& costText, QString& secondText, int16_t flag) {
-    shell::recordStandIn(QStringLiteral("OutputTicketCost"), flag);
-    const auto& c = core::state();
-    const rt::Currency week =
-        c.GamePrice * int64_t(c.GamesPerTicket) + c.TicketSpiel77Stake + c.TicketSuper6Stake;
-    costText = QLatin1Char(' ') + rt::Format(week * int64_t(weeks), QStringLiteral("#,##0.00")) +
-               QLatin1Char(' ') + c.CurrencyName;
-    secondText.clear();
-}
-
-void CalcTicketWinAndStake() {
-    core::State& c = core::state();
-    shell::State& sh = shell::state();
-    draws::ServiceState& d = draws::serviceState();
-    if (sh.PayoutsPresent || !sh.TicketAboveThreshold)
-        d.WeekLottoWins = std::max(d.WeekLottoWins, rt::Currency{});
-    const int64_t factor = std::max<int16_t>(sh.StakeFactor, 1);
-    rt::Currency win{};
-    for (int cls = std::max<int>(c.MinWinningHits, 0); cls <= c.WinClassCount - 1 && cls < 12; ++cls) {
-        const int32_t count = d.WinClassCounts[size_t(cls)];
-        if (count == 0) continue;
-        const int payoutClass = c.GluecksspiraleGame ? std::min(cls, 7) : d.PayoutClassCount + 3 - cls;
-        if (payoutClass < 1 || size_t(payoutClass) >= d.ClassPayouts.size()) continue;
-        win += d.ClassPayouts[size_t(payoutClass)] * int64_t(count) * factor;
-    }
-    if (c.GluecksspiraleGame && d.SuperzahlHit) win = win * int64_t(2);
-    d.TicketLottoWin = win;
-    const int64_t rows =
-        std::max<int64_t>(systems::state().PlayedRowCount, std::max<int16_t>(c.GamesPerTicket, 0));
-    d.TicketMainGameStake = c.GamePrice * rows * factor;
-}
-
-void EvalWeekWins(int16_t drawNo, int16_t flag, int16_t& printed, int16_t redraw) {
-    shell::recordStandIn(QStringLiteral("EvalWeekWins"), drawNo);
-    (void)flag;
-    printed = 0;
-    if (redraw) return;
-    CalcTicketWinAndStake();
-    const draws::ServiceState& d = draws::serviceState();
-    if (d.TicketResultShown && shell::state().TicketAboveThreshold) {
-        int16_t show = -1;
-        draws::PrintStakeBalance(1, d.TicketMainGameStake, d.TicketLottoWin, 0, show);
-        printed = -1;
-    }
-}
-
 void GetExtraLines(int16_t& extraHead, int16_t& count) {
     shell::recordStandInStep(QStringLiteral("GetExtraLines"), count);
     extraHead = 0;

@@ -13,6 +13,7 @@
 #include "generation/run_notices.h"
 #include "generation/run_services.h"
 #include "generation/state.h"
+#include "generation/ticket_stake.h"
 #include "generation/ticket_week_record.h"
 #include "generation/week_input.h"
 #include "generation/week_records.h"
@@ -133,20 +134,6 @@ void ShowResultMessage(int16_t position, int16_t lineCount);
 // DrawPresent, DrawChanged and GridDrawEntered; Abbrechen clears ContinueFlag.
 void VorzugsStandardZahlen();
 
-// The cost text of the current ticket for `weeks` weeks, the extra lotteries' stakes included.
-// Stand-in until the run controller is built: (GamePrice x GamesPerTicket + TicketSpiel77Stake +
-// TicketSuper6Stake) x weeks as " #,##0.00" and the currency name; secondText empty.
-void OutputTicketCost(int16_t weeks, QString& costText, QString& secondText, int16_t flag);
-
-// Values the current ticket's rows for `drawNo` (CalcTicketWinAndStake) and prints their stake
-// balance (code 1) when the ticket is listed with wins; printed -1 then. Stand-in until the run
-// controller is built: the valuation as CalcWeekQuotas gives it (count x class payout x StakeFactor,
-// payout class = PayoutClassCount + 3 - index, the Glücksspirale class its own payout class, doubled
-// with SuperzahlHit) over the loaded ClassPayouts; the stake is GamePrice x the played rows x
-// StakeFactor.
-void EvalWeekWins(int16_t drawNo, int16_t flag, int16_t& printed, int16_t redraw);
-// TicketMainGameStake and TicketLottoWin of the current ticket and draw (CalcWeekQuotas).
-void CalcTicketWinAndStake();
 // Whether the extra head lines of a result block are printed (extraHead -1), adding 3 or 4 lines to
 // `count`. Stand-in: no extra head lines.
 void GetExtraLines(int16_t& extraHead, int16_t& count);
