@@ -88,42 +88,6 @@ void RunTicketCommand(int16_t index) {
     shell::EndMenuCommand();
 }
 
-void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText,
-                             int16_t runWeeks, int32_t ticketNo, int16_t final) {
-    (void)runWeeks;
-    (void)ticketNo;
-    shell::recordStandIn(QStringLiteral("UpdateTicketWeekRecords"), final);
-    const auto& c = core::state();
-    const auto& sh = shell::state();
-    const auto& g = serviceState();
-    const auto& t = tickets::state();
-    const int32_t length = std::max<int16_t>(g.RunLengthWeeks, 1);
-    lastIndex = sh.PermanentTip ? g.TicketWeekIndex : g.TicketWeekIndex + length - 1;
-    rt::RecordFile* f = rt::FileTable::instance().file(tickets::kTipFileNo);
-    if (!f) return;
-    const int64_t factor = std::max<int16_t>(sh.StakeFactor, 1);
-    for (int32_t w = g.TicketWeekIndex; w <= lastIndex; ++w) {
-        const int64_t record = int64_t(w) + t.TipRecordOffset;
-        if (record <= 0) continue;
-        TicketWeekRecord r{};
-        if (!f->get(record, r) || (r.GamesMarker != kGamesMarker && !isPermanentRecord(r))) continue;
-        if (w == g.TicketWeekIndex) {
-            firstWeekText = rt::getFixedText(r.WeekText, 2);
-            firstYearText = rt::getFixedText(r.YearText, 2);
-        }
-        const rt::Currency stake = c.GamePrice * int64_t(std::max<int16_t>(c.GamesPerTicket, 0)) * factor +
-                                   (r.Factor1 >= 1 ? c.ExtraLottery1Price : rt::Currency{}) +
-                                   (r.Factor2 >= 1 ? c.ExtraLottery2Price : rt::Currency{});
-        r.RunMarker = kGamesMarker;
-        r.RunWeeks = int16_t(length);
-        r.StakeFactorMarker = 255;
-        r.StakeFactor = uint8_t(std::min<int64_t>(factor, 255));
-        r.StakeMarker = kGamesMarker;
-        r.WeekStake = int32_t(std::clamp<int64_t>(stake.raw / 100, INT32_MIN, INT32_MAX));
-        rt::PutRecord(*f, record, r, QStringLiteral("UpdateTicketWeekRecords"));
-    }
-}
-
 namespace {
 
 bool ownSystemModes() {

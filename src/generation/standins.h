@@ -18,6 +18,7 @@
 #include "generation/week_input.h"
 #include "generation/week_records.h"
 #include "generation/week_texts.h"
+#include "generation/week_updates.h"
 #include "runtime/currency.h"
 
 namespace numaris::shell {
@@ -34,15 +35,6 @@ void LoadNumberGridForm();
 // not available yet (core::ShowNotAvailable).
 void RunTicketCommand(int16_t index);
 
-// Writes the run of the current ticket from TicketWeekIndex: lastIndex = its last week
-// (TicketWeekIndex for a permanent tip, else + RunLengthWeeks - 1), firstWeekText / firstYearText the
-// texts of its first week. Stand-in until the run controller: each stored record of the run (tip
-// file record w + TipRecordOffset) gets RunMarker 12345 and RunWeeks = RunLengthWeeks, the stake
-// factor (marker 255, max(StakeFactor, 1)) and the week stake (GamePrice x GamesPerTicket x stake
-// factor and the played lotteries' prices, in cents, StakeMarker 12345); games, week texts and the
-// other fields stay; runWeeks, ticketNo and final are only recorded.
-void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText,
-                             int16_t runWeeks, int32_t ticketNo, int16_t final);
 // What the number grid VorzugsStandardZahlen was loaded with and what the person did in it. The
 // stand-in shows it through the interaction seam as the dialog "VorzugsStandardZahlen" with this as
 // the context; a script fills the answer part.
