@@ -58,10 +58,10 @@ void moveCurrentWeek(int step) {
     c.CurrentYearDigits = core::recordYearText(year);
 }
 
-}  // namespace
-
-void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText,
-                             int16_t runWeeks, int32_t ticketNo, int16_t final) {
+// The run of one tip file (the whole run, or one draw day's part of a split run).
+// withStake: the run's stake goes into the buffer (the second part of a split run keeps the first's).
+void writeRun(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText, int16_t runWeeks,
+              int32_t ticketNo, int16_t final, bool withStake = true) {
     core::State& c = core::state();
     shell::State& sh = shell::state();
     ServiceState& g = serviceState();
@@ -69,7 +69,7 @@ void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString
     TicketWeekRecord& buffer = g.CurrentTicketWeek;
     const bool numbersOnly = sh.ChangeExtraLotteryMode || sh.PrintGeneratedMode;
     const int16_t length = std::max<int16_t>(g.RunLengthWeeks, 1);
-    if (!numbersOnly) {
+    if (!numbersOnly && withStake) {
         c.TicketSpiel77Stake = buffer.Factor1 < 1 ? rt::Currency{} : c.ExtraLottery1Price;
         c.TicketSuper6Stake = buffer.Factor2 < 1 ? rt::Currency{} : c.ExtraLottery2Price;
         sh.KeepThirdDecimal = false;
@@ -148,6 +148,78 @@ void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString
     QString last = c.CurrentWeekDigits + c.CurrentYearDigits;
     UpdateTicketRunWeeks(first, last, ticketNo, 0);
     tickets::UpdateTipFileWeek(lastIndex, 0);
+}
+
+// The stake file of the ticket's current tip file is closed without writing back and opened again.
+void reopenStakeFile() {
+    shell::State& sh = shell::state();
+    const bool generating = sh.GenerateMode;
+    sh.GenerateMode = false;
+    core::CloseStakeFile();
+    sh.GenerateMode = generating;
+    core::OpenStakeFile();
+}
+
+}  // namespace
+
+void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText,
+                             int16_t runWeeks, int32_t ticketNo, int16_t final) {
+    core::State& c = core::state();
+    const shell::State& sh = shell::state();
+    ServiceState& g = serviceState();
+    tickets::State& t = tickets::state();
+    const int16_t whole = g.RunLengthWeeks;
+    // A Swiss ticket playing both draw days: the second half of the run goes into the other day's file.
+    if (final == 0 || !c.SwitzerlandActive || c.AuswahlwetteGame || whole < 2) {
+        writeRun(lastIndex, firstWeekText, firstYearText, runWeeks, ticketNo, final);
+        return;
+    }
+    const int16_t second = whole / 2;
+    g.RunLengthWeeks = int16_t(second + whole % 2);
+    writeRun(lastIndex, firstWeekText, firstYearText, second, ticketNo, final);
+    const QString letter = c.GameFormLetter, path = t.TipFilePath;
+    const int32_t index = g.TicketWeekIndex;
+    const int16_t weekday = c.DrawWeekday;
+    int32_t year = 0, week = 0;
+    core::weekOfIndex(index, t.TipBaseYear, year, week);
+    const bool fromWednesday = weekday == 3;
+    g.RunLengthWeeks = second;
+    if (fromWednesday) {
+        c.GameFormLetter = QStringLiteral("S");
+        c.DrawWeekday = c.MainDrawWeekday;
+    } else {
+        c.GameFormLetter = QStringLiteral("M");
+        c.DrawWeekday = 3;
+    }
+    t.TipFilePath = tickets::GetTicketFilePath(c.TicketFolder);
+    tickets::OpenTipFile(c.TicketFolder, -1);
+    if (sh.PermanentTip) reopenStakeFile();
+    if (c.ContinueFlag != 0 && t.TipFileOpen) {
+        if (c.TipRangeValid) {
+            // The Saturday of the same week, or the Wednesday after the Saturday.
+            g.TicketWeekIndex = core::GetAbsWeek(year, t.TipBaseYear, week) + (fromWednesday ? 0 : 1);
+        } else {
+            // A new file begins with the run's week there; its indices and offset follow its base week.
+            if (!fromWednesday && ++week > core::GetWeeksInYear(year)) {
+                week = 1;
+                ++year;
+            }
+            t.TipBaseYear = int16_t(year);
+            t.TipBaseWeek = int16_t(week);
+            t.TipRecordOffset = 3 - t.TipBaseWeek;
+            g.TicketWeekIndex = t.TipFirstIndex = t.TipLastIndex = week;
+        }
+        int32_t otherLast = 0;
+        QString otherWeek, otherYear;
+        writeRun(otherLast, otherWeek, otherYear, second, ticketNo, final, false);
+    }
+    c.GameFormLetter = letter;
+    c.DrawWeekday = weekday;
+    t.TipFilePath = path;
+    g.TicketWeekIndex = index;
+    g.RunLengthWeeks = whole;
+    tickets::OpenTipFile(c.TicketFolder, -1);
+    if (sh.PermanentTip) reopenStakeFile();
 }
 
 void UpdateTicketRunWeeks(QString& firstWeek, QString& lastWeek, int32_t ticketNo, int16_t recheck) {

@@ -13,7 +13,8 @@ namespace numaris::generation {
 // buffer; the numbers-only commands (2007, printing) rewrite only the lottery numbers of weeks
 // already stored and stop at a week of another run; deleting writes the buffer as it is and never
 // past TipLastIndex. A permanent tip writes `runWeeks` stake records. With `final` the ticket's week
-// range (ticket `ticketNo`) and the tip file's header follow.
+// range (ticket `ticketNo`) and the tip file's header follow, and a Swiss run of both draw days is
+// split: its second half goes into the other draw day's tip file.
 void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText,
                              int16_t runWeeks, int32_t ticketNo, int16_t final);
 // Stores firstWeek / lastWeek (WWYY, "****" an open end) as the current game form's week range of

@@ -241,3 +241,69 @@ TEST_F(WeekUpdates, ADeletedWeekMendsTheTicketsRange) {
 
 }  // namespace
 }  // namespace numaris::test
+
+namespace numaris::test {
+namespace {
+
+// Schweiz: a Saturday ticket's run of 5 weeks from week 10 of 2026 keeps 3 weeks in its file and
+// writes 2 into the Wednesday file, which is new and begins with the Wednesday after week 10.
+TEST(WeekUpdatesSwiss, ARunOfBothDrawDaysIsSplitBetweenTheirTipFiles) {
+    TestPlatform tp;
+    enterCountry(19);
+    core::SelectGameForm(1, 1);
+    setCurrentWeek(126, 10);
+    writeTicketNames(1);
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& t = tickets::state();
+    auto& g = generation::serviceState();
+    ASSERT_TRUE(c.SwitzerlandActive);
+    ASSERT_EQ(c.GameFormLetter, QStringLiteral("S"));
+    c.GamesPerTicket = 1;
+    c.ContinueFlag = -1;
+    c.TodayText = QStringLiteral("27.12.26");
+    c.TicketFolder = QStringLiteral("00001\\");
+    sh.GenerateMode = true;
+    QDir(tp.dataDir()).mkpath(QStringLiteral("00001"));
+    t.TipFilePath = tickets::GetTicketFilePath(c.TicketFolder);
+    tickets::OpenTipFile(c.TicketFolder, -1);
+    ASSERT_TRUE(t.TipFileOpen);
+    const QString saturdayPath = t.TipFilePath;
+    TicketWeekRecord buffer{};
+    buffer.GamesMarker = generation::kGamesMarker;
+    buffer.GameCount = 1;
+    g.CurrentTicketWeek = buffer;
+    g.TicketWeekIndex = t.TipFirstIndex;
+    g.RunLengthWeeks = 5;
+    int32_t last = 0;
+    QString week, year;
+    generation::UpdateTicketWeekRecords(last, week, year, 5, 1, -1);
+    rt::FileTable::instance().close(tickets::kTipFileNo);
+    EXPECT_EQ(t.TipFilePath, saturdayPath);
+    EXPECT_EQ(c.GameFormLetter, QStringLiteral("S"));
+    EXPECT_EQ(g.RunLengthWeeks, 5);
+
+    // The week records of a tip file from record 3 on: their texts and run lengths.
+    const auto weeks = [&](const QString& name) {
+        QFile f(tp.dataDir() + QStringLiteral("/00001/") + name);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(name);
+        const QByteArray bytes = f.readAll();
+        QStringList out;
+        for (qsizetype at = 2 * 320; at + 320 <= bytes.size(); at += 320) {
+            TicketWeekRecord r{};
+            std::memcpy(&r, bytes.constData() + at, 320);
+            out << QString::fromLatin1(r.WeekText, 2) + QLatin1Char('/') +
+                       QString::fromLatin1(r.YearText, 2) + QLatin1Char(' ') +
+                       QString::number(r.RunMarker == 12345 ? r.RunWeeks : 0);
+        }
+        return out;
+    };
+    const QString saturday = saturdayPath.section(QLatin1Char('\\'), -1);
+    QString wednesday = saturday;
+    wednesday[wednesday.size() - 5] = QLatin1Char('M');
+    EXPECT_EQ(weeks(saturday), (QStringList{"10/26 3", "11/26 3", "12/26 3"}));
+    EXPECT_EQ(weeks(wednesday), (QStringList{"11/26 2", "12/26 2"}));
+}
+
+}  // namespace
+}  // namespace numaris::test
