@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+#include "runtime/currency.h"
+
 namespace numaris::shell {
 
 // ---- the main window, as the logic sees it --------------------------------------------------------
@@ -239,6 +241,13 @@ struct PrintFormHooks {
     std::function<void()> LoadSpiel77Print;
     // The list printer's set-up; empty: the defaults above, no codes.
     std::function<LetterPrintStyle()> LetterStyle;
+    // The listing's amount format (printing::FormatQuota) and the ticket's games as text rows or as
+    // slip grids (printing::ShowTipsNumeric, ShowTipsGraphic); empty: a plain amount, no games.
+    std::function<void(rt::Currency amount, QString& text, QString& numberText, int32_t divisor, int16_t kind,
+                       bool withFactor)>
+        FormatQuota;
+    std::function<void(bool withHits, bool filledOnly)> ShowTipsNumeric;
+    std::function<void(int16_t withHits)> ShowTipsGraphic;
 };
 PrintFormHooks& printFormHooks();
 

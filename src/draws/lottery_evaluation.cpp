@@ -379,7 +379,10 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
             if (!(ticket.Factor2 >= 1 && c.PlayExtraLottery2 && keepStakes))
                 c.TicketSuper6Stake = rt::Currency{};
             QString cost, second;
+            // Only the text: the listing books each block's stake itself.
+            const rt::Currency booked = d.WeekMainGameStakes;
             generation::OutputTicketCost(generation::serviceState().RunLengthWeeks, cost, second, 0);
+            d.WeekMainGameStakes = booked;
             QString text = line;
             while (text.endsWith(QLatin1Char(' '))) text.chop(1);
             text = (text.isEmpty() ? QString() : text + QStringLiteral(" -- ")) + QStringLiteral("Einsatz") +

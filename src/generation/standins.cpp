@@ -88,42 +88,6 @@ void RunTicketCommand(int16_t index) {
     shell::EndMenuCommand();
 }
 
-void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText,
-                             int16_t runWeeks, int32_t ticketNo, int16_t final) {
-    (void)runWeeks;
-    (void)ticketNo;
-    shell::recordStandIn(QStringLiteral("UpdateTicketWeekRecords"), final);
-    const auto& c = core::state();
-    const auto& sh = shell::state();
-    const auto& g = serviceState();
-    const auto& t = tickets::state();
-    const int32_t length = std::max<int16_t>(g.RunLengthWeeks, 1);
-    lastIndex = sh.PermanentTip ? g.TicketWeekIndex : g.TicketWeekIndex + length - 1;
-    rt::RecordFile* f = rt::FileTable::instance().file(tickets::kTipFileNo);
-    if (!f) return;
-    const int64_t factor = std::max<int16_t>(sh.StakeFactor, 1);
-    for (int32_t w = g.TicketWeekIndex; w <= lastIndex; ++w) {
-        const int64_t record = int64_t(w) + t.TipRecordOffset;
-        if (record <= 0) continue;
-        TicketWeekRecord r{};
-        if (!f->get(record, r) || (r.GamesMarker != kGamesMarker && !isPermanentRecord(r))) continue;
-        if (w == g.TicketWeekIndex) {
-            firstWeekText = rt::getFixedText(r.WeekText, 2);
-            firstYearText = rt::getFixedText(r.YearText, 2);
-        }
-        const rt::Currency stake = c.GamePrice * int64_t(std::max<int16_t>(c.GamesPerTicket, 0)) * factor +
-                                   (r.Factor1 >= 1 ? c.ExtraLottery1Price : rt::Currency{}) +
-                                   (r.Factor2 >= 1 ? c.ExtraLottery2Price : rt::Currency{});
-        r.RunMarker = kGamesMarker;
-        r.RunWeeks = int16_t(length);
-        r.StakeFactorMarker = 255;
-        r.StakeFactor = uint8_t(std::min<int64_t>(factor, 255));
-        r.StakeMarker = kGamesMarker;
-        r.WeekStake = int32_t(std::clamp<int64_t>(stake.raw / 100, INT32_MIN, INT32_MAX));
-        rt::PutRecord(*f, record, r, QStringLiteral("UpdateTicketWeekRecords"));
-    }
-}
-
 namespace {
 
 bool ownSystemModes() {
@@ -461,52 +425,6 @@ void VorzugsStandardZahlen() {
     sh.DrawPresent = true;
     d.DrawChanged = true;
     sh.GridDrawEntered = true;
-}
-
-void OutputTicketCost(int16_t weeks, QString& costText, QString& secondText, int16_t flag) {
-    shell::recordStandIn(QStringLiteral("OutputTicketCost"), flag);
-    const auto& c = core::state();
-    const rt::Currency week =
-        c.GamePrice * int64_t(c.GamesPerTicket) + c.TicketSpiel77Stake + c.TicketSuper6Stake;
-    costText = QLatin1Char(' ') + rt::Format(week * int64_t(weeks), QStringLiteral("#,##0.00")) +
-               QLatin1Char(' ') + c.CurrencyName;
-    secondText.clear();
-}
-
-void CalcTicketWinAndStake() {
-    core::State& c = core::state();
-    shell::State& sh = shell::state();
-    draws::ServiceState& d = draws::serviceState();
-    if (sh.PayoutsPresent || !sh.TicketAboveThreshold)
-        d.WeekLottoWins = std::max(d.WeekLottoWins, rt::Currency{});
-    const int64_t factor = std::max<int16_t>(sh.StakeFactor, 1);
-    rt::Currency win{};
-    for (int cls = std::max<int>(c.MinWinningHits, 0); cls <= c.WinClassCount - 1 && cls < 12; ++cls) {
-        const int32_t count = d.WinClassCounts[size_t(cls)];
-        if (count == 0) continue;
-        const int payoutClass = c.GluecksspiraleGame ? std::min(cls, 7) : d.PayoutClassCount + 3 - cls;
-        if (payoutClass < 1 || size_t(payoutClass) >= d.ClassPayouts.size()) continue;
-        win += d.ClassPayouts[size_t(payoutClass)] * int64_t(count) * factor;
-    }
-    if (c.GluecksspiraleGame && d.SuperzahlHit) win = win * int64_t(2);
-    d.TicketLottoWin = win;
-    const int64_t rows =
-        std::max<int64_t>(systems::state().PlayedRowCount, std::max<int16_t>(c.GamesPerTicket, 0));
-    d.TicketMainGameStake = c.GamePrice * rows * factor;
-}
-
-void EvalWeekWins(int16_t drawNo, int16_t flag, int16_t& printed, int16_t redraw) {
-    shell::recordStandIn(QStringLiteral("EvalWeekWins"), drawNo);
-    (void)flag;
-    printed = 0;
-    if (redraw) return;
-    CalcTicketWinAndStake();
-    const draws::ServiceState& d = draws::serviceState();
-    if (d.TicketResultShown && shell::state().TicketAboveThreshold) {
-        int16_t show = -1;
-        draws::PrintStakeBalance(1, d.TicketMainGameStake, d.TicketLottoWin, 0, show);
-        printed = -1;
-    }
 }
 
 void GetExtraLines(int16_t& extraHead, int16_t& count) {

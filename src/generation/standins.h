@@ -13,10 +13,12 @@
 #include "generation/run_notices.h"
 #include "generation/run_services.h"
 #include "generation/state.h"
+#include "generation/ticket_stake.h"
 #include "generation/ticket_week_record.h"
 #include "generation/week_input.h"
 #include "generation/week_records.h"
 #include "generation/week_texts.h"
+#include "generation/week_updates.h"
 #include "runtime/currency.h"
 
 namespace numaris::shell {
@@ -33,15 +35,6 @@ void LoadNumberGridForm();
 // not available yet (core::ShowNotAvailable).
 void RunTicketCommand(int16_t index);
 
-// Writes the run of the current ticket from TicketWeekIndex: lastIndex = its last week
-// (TicketWeekIndex for a permanent tip, else + RunLengthWeeks - 1), firstWeekText / firstYearText the
-// texts of its first week. Stand-in until the run controller: each stored record of the run (tip
-// file record w + TipRecordOffset) gets RunMarker 12345 and RunWeeks = RunLengthWeeks, the stake
-// factor (marker 255, max(StakeFactor, 1)) and the week stake (GamePrice x GamesPerTicket x stake
-// factor and the played lotteries' prices, in cents, StakeMarker 12345); games, week texts and the
-// other fields stay; runWeeks, ticketNo and final are only recorded.
-void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText,
-                             int16_t runWeeks, int32_t ticketNo, int16_t final);
 // What the number grid VorzugsStandardZahlen was loaded with and what the person did in it. The
 // stand-in shows it through the interaction seam as the dialog "VorzugsStandardZahlen" with this as
 // the context; a script fills the answer part.
@@ -133,20 +126,6 @@ void ShowResultMessage(int16_t position, int16_t lineCount);
 // DrawPresent, DrawChanged and GridDrawEntered; Abbrechen clears ContinueFlag.
 void VorzugsStandardZahlen();
 
-// The cost text of the current ticket for `weeks` weeks, the extra lotteries' stakes included.
-// Stand-in until the run controller is built: (GamePrice x GamesPerTicket + TicketSpiel77Stake +
-// TicketSuper6Stake) x weeks as " #,##0.00" and the currency name; secondText empty.
-void OutputTicketCost(int16_t weeks, QString& costText, QString& secondText, int16_t flag);
-
-// Values the current ticket's rows for `drawNo` (CalcTicketWinAndStake) and prints their stake
-// balance (code 1) when the ticket is listed with wins; printed -1 then. Stand-in until the run
-// controller is built: the valuation as CalcWeekQuotas gives it (count x class payout x StakeFactor,
-// payout class = PayoutClassCount + 3 - index, the Glücksspirale class its own payout class, doubled
-// with SuperzahlHit) over the loaded ClassPayouts; the stake is GamePrice x the played rows x
-// StakeFactor.
-void EvalWeekWins(int16_t drawNo, int16_t flag, int16_t& printed, int16_t redraw);
-// TicketMainGameStake and TicketLottoWin of the current ticket and draw (CalcWeekQuotas).
-void CalcTicketWinAndStake();
 // Whether the extra head lines of a result block are printed (extraHead -1), adding 3 or 4 lines to
 // `count`. Stand-in: no extra head lines.
 void GetExtraLines(int16_t& extraHead, int16_t& count);

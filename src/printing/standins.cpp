@@ -16,6 +16,8 @@
 #include "printing/slip_geometry.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
+#include "printing/tip_grids.h"
+#include "printing/tip_listing.h"
 #include "runtime/code_page.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
@@ -56,6 +58,14 @@ void installSlots() {
         style.ListSmallFontSize = p.ListSmallFontSize;
         return style;
     };
+    generation::printFormHooks().FormatQuota = [](rt::Currency amount, QString& text, QString& numberText,
+                                                  int32_t divisor, int16_t kind, bool withFactor) {
+        FormatQuota(amount, text, numberText, divisor, kind, withFactor);
+    };
+    generation::printFormHooks().ShowTipsNumeric = [](bool withHits, bool filledOnly) {
+        ShowTipsNumeric(withHits, filledOnly);
+    };
+    generation::printFormHooks().ShowTipsGraphic = [](int16_t withHits) { ShowTipsGraphic(withHits); };
     core::packedHooks().FormatTipRowText = [](int16_t game, int16_t count) {
         return BadRowText(game, count);
     };

@@ -143,10 +143,15 @@ TEST_F(GameList, EqualWeeksFormOneBlockAndADifferentWeekTheNext) {
     EXPECT_EQ(record(13).RunWeeks, 1);
     EXPECT_EQ(record(11).StakeFactorMarker, 255);
     EXPECT_EQ(QByteArray(record(11).Rows, 6), gamesA) << "the games stay";
-    const int before = int(shell::standInWorkers().count(QStringLiteral("UpdateTicketWeekRecords")));
-    EXPECT_EQ(before, 2);
+    // A mark in each record that a rewrite from the buffer would lose.
+    for (int32_t i = 10; i <= 13; ++i) {
+        TicketWeekRecord r = record(i);
+        std::memcpy(r.Reserved76, "kept", 4);
+        ASSERT_TRUE(tip->put(int64_t(i) + 2, r));
+    }
     EXPECT_EQ(run(), heads);
-    EXPECT_EQ(int(shell::standInWorkers().count(QStringLiteral("UpdateTicketWeekRecords"))), before);
+    for (int32_t i = 10; i <= 13; ++i)
+        EXPECT_EQ(QByteArray(record(i).Reserved76, 4), QByteArray("kept")) << i;
 
     // The game-form slot keeps the last block; listing the same weeks again leaves it alone.
     const auto& slot = tickets::state().CurrentTicketRecord.FormSlotsA[0];

@@ -53,8 +53,12 @@ class TicketComparison : public PrintFixture {
         c.TicketNumberText = QStringLiteral(" 7");
         tickets::state().NoTicketRecord = false;
         auto& d = draws::serviceState();
-        d.ClassPayouts[7] = rt::Currency::fromInt(10);  // 3 Richtige
-        d.ClassPayouts[5] = rt::Currency::fromInt(50);  // 4 Richtige
+        // The week's payouts in tenths, the same for both draws: class 7 (3 Richtige) 10,00, class 5
+        // (4 Richtige) 50,00.
+        for (int32_t* payouts : {d.CurrentDrawWeek.PayoutsA, d.CurrentDrawWeek.PayoutsB}) {
+            payouts[6] = 100;
+            payouts[4] = 500;
+        }
         draws::ResetWeekWinTotals();
         draws::ResetRunWinTotals();
     }
