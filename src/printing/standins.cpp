@@ -39,12 +39,6 @@ void DoPrintMenu(int16_t index) {
     shell::EndMenuCommand();
 }
 
-void ShowPrinterSetup(int16_t index) {
-    shell::recordStandIn(QStringLiteral("ShowPrinterSetup"), index);
-    // Not built yet: the person learns so instead of a command that silently does nothing.
-    if (core::state().ContinueFlag == -1) core::ShowNotAvailable(shell::state().CommandTitle);
-}
-
 void installSlots() {
     core::countryServices().LoadPrinterSettings = [] {
         LoadPrinterSettings();

@@ -9,9 +9,8 @@
 
 namespace numaris::printing {
 
-// The print menu and the printer set-up: each says that its function is not available yet.
+// The print menu: says that its function is not available yet.
 void DoPrintMenu(int16_t index);
-void ShowPrinterSetup(int16_t index);
 // Fills the printing's slots (core/slots.h): LoadPrinterSettings and the default slip offsets of the
 // country change, the form Spiel77Print and the list printer's letter style of tip generation.
 void installSlots();

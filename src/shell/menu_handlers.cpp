@@ -16,6 +16,7 @@
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
 #include "generation/standins.h"
+#include "printing/printer_setup.h"
 #include "printing/standins.h"
 #include "printing/state.h"
 #include "shell/command_frame.h"
