@@ -87,10 +87,6 @@ void PrintSlipEntry(int16_t askExtraLotteries, const QString& title) {
     shell::recordStandIn(QStringLiteral("PrintSlipEntry"), askExtraLotteries);
 }
 
-void ExportSlipsToDisk(int16_t firstCall) {
-    shell::recordStandIn(QStringLiteral("ExportSlipsToDisk"), firstCall);
-}
-
 QString SlipCounterText() {
     shell::recordStandIn(QStringLiteral("SlipCounterText"));
     return QString();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "printing/slip_export.h"  // ExportSlipsToDisk, which the slip printing calls
 #include "runtime/currency.h"
 
 namespace numaris::printing {
@@ -64,8 +65,5 @@ void MakeSlipCostText(int16_t flag);
 void PrintSlipConfirmed(int16_t extraPlayed, int16_t& printed, int16_t& firstCall, int16_t& firstOfRun);
 // The slip test print of the printer set-up. Stand-in: records its call.
 void PrintSlipEntry(int16_t askExtraLotteries, const QString& title);
-// Writes the current slip (or own system) to the export drive. Stand-in: records its call and
-// writes nothing.
-void ExportSlipsToDisk(int16_t firstCall);
 
 }  // namespace numaris::printing
