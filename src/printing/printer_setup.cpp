@@ -192,8 +192,9 @@ void SlipPrinterForm::load() {
     core::State& c = core::state();
     controls_ = ControlTable();
     controls_.set(QString(), ControlProp::Width, 12360);
-    controls_.set(QString(), ControlProp::Height, 7200);
+    controls_.set(QString(), ControlProp::Height, 7260);
     controls_.setCaption(QString(), QString::fromUtf8(kCaption));
+    // OK and Abbrechen stand below the band in which the offset editor opens beside its pair.
     addControls(controls_,
                 {
                     {QStringLiteral("Drucker"), "&Druckertyp", 120, 120, 3600, 255},
@@ -237,10 +238,10 @@ void SlipPrinterForm::load() {
                     {QStringLiteral("TopValue"), "", 2140, 700, 920, 300},
                     {QStringLiteral("VersatzOk"), "&OK", 120, 1080, 1400, 330},
                     {QStringLiteral("VersatzEsc"), "&Abbrechen", 1700, 1080, 1400, 330},
-                    {QStringLiteral("OkButton"), "&Ok", 10560, 3810, 1500, 420},
-                    {QStringLiteral("EscButton"), "&Abbrechen", 10560, 4350, 1500, 420},
-                    {QStringLiteral("TestButton"), "&Testdruck", 10560, 5490, 1500, 420},
-                    {QStringLiteral("GameSelectButton"), "Spiel&form", 10560, 6030, 1500, 420},
+                    {QStringLiteral("OkButton"), "&Ok", 10560, 5940, 1500, 420},
+                    {QStringLiteral("EscButton"), "&Abbrechen", 10560, 6480, 1500, 420},
+                    {QStringLiteral("TestButton"), "&Testdruck", 10560, 3810, 1500, 420},
+                    {QStringLiteral("GameSelectButton"), "Spiel&form", 10560, 4350, 1500, 420},
                 });
     controls_.set(QStringLiteral("VersatzFrame"), ControlProp::Visible, false);
     controls_.set(kList, ControlProp::Value, -1);
@@ -820,6 +821,8 @@ void ListPrinterForm::clickKind(bool windows) {
     State& p = state();
     if (windows == p.ListPrinterViaWindows) return;
     StorePrinterSettings(1, controls_);
+    // The store leaves the codes as bytes; the fields show and take them in the notation.
+    for (QString* code : {&p.ListInitCode, &p.BoldOnCode, &p.BoldOffCode}) *code = EncodeEscapes(*code);
     p.ListPrinterViaWindows = windows;
     FillPrinterList(controls_, false);
     ListCodesEditable = false;

@@ -505,6 +505,12 @@ TEST_F(PrinterSetup, SwitchingToWindowsListsThePrintersAndTheirPage) {
         EXPECT_EQ(text(t, "LeftValue"), "6");
         EXPECT_EQ(text(t, "WidthValue"), "70");
         EXPECT_EQ(text(t, "LengthValue"), "66");
+        // Back to a port printer: the Windows printer's codes show in the notation.
+        f.clickKind(false);
+        f.clickPrinter(rowOf(QStringLiteral("OTHER")));
+        EXPECT_EQ(text(t, "BoldValue"), "\\027B");
+        EXPECT_EQ(text(t, "NormalValue"), "\\027N");
+        f.clickKind(true);
         f.clickPrinter(1);
         f.ok();
     });
