@@ -13,8 +13,12 @@
 #include "printing/state.h"
 #include "runtime/record_file.h"
 #include "shell/state.h"
+#include "support/system_files.h"
 #include "support/test_platform.h"
+#include "systems/catalogue_setup.h"
+#include "systems/choose_system.h"
 #include "systems/state.h"
+#include "systems/system_file.h"
 
 namespace numaris::test {
 namespace {
@@ -276,6 +280,55 @@ TEST_F(SlipExport, AMissingMediumFolderIsReportedWithRetry) {
     printing::ExportSlipsToDisk(0);
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(files(), QStringList({QStringLiteral("G49D0123.SPL"), QStringLiteral("G49D0123.Y49")}));
+}
+
+TEST_F(SlipExport, AnOwnSystemExportsEverySlipAndSaysWhenItsRowsEndEarly) {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    systems::State& y = systems::state();
+    const struct {
+        int64_t declared;
+        bool notice;
+    } cases[] = {{42, false}, {50, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.declared);
+        for (const QString& f : files()) QFile::remove(QDir(folder).filePath(f));
+        test::systemSearchFolders();
+        test::writeDataFile("00-00042.DAT", test::normalSystem(42));
+        c.SystemPath = "00-00042.DAT";
+        y.CurrentFileName = "00-00042.DAT";
+        systems::SetRecordGeometry();
+        systems::SizeRecordBuffer();
+        systems::OpenSystemFile();
+        y.HeaderRecordCount = 4;
+        y.SystemRowCount = k.declared;
+        y.SelectionCount = 0;
+        c.GamesPerTicket = 12;
+        systems::CalcTicketCount();
+        y.FirstPrintGame = 1;
+        y.LastPrintGame = int32_t(k.declared);
+        sh.CommandId = 3004;
+        QStringList notice;
+        if (k.notice)
+            tp.interaction().expect(platform::PromptKind::Message, [&notice](const platform::Prompt& p) {
+                notice = p.lines;
+                return platform::Reply{0, {}, false};
+            });
+        printing::ExportSlipsToDisk(0);
+        EXPECT_TRUE(tp.interaction().allConsumed());
+        const printing::SlipExportNames names = printing::SlipExportFileNames();
+        const QByteArray data = file(names.base + names.extension);
+        // The head claims the declared rows; the games are the 42 the file holds.
+        ASSERT_EQ(data.size(), 12 + 42 * 6) << names.base.toStdString();
+        EXPECT_EQ(data.mid(8, 4), le32(int(k.declared) * 6 + 12));
+        EXPECT_EQ(data.mid(12, 6), QByteArray::fromHex("010203040506"));
+        EXPECT_EQ(c.GamesPerTicket, 12);
+        if (k.notice) {
+            EXPECT_EQ(notice, QStringList({QStringLiteral("Das System endet vorzeitig!"), QString(),
+                                           QStringLiteral("Exportiert wurden 42 von 50 Reihen.")}));
+        }
+        systems::FinishTicketSystem(QString());
+    }
 }
 
 TEST_F(SlipExport, RandomTicketsAndSystemsExportCleanly) {
