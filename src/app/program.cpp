@@ -22,6 +22,7 @@
 #include "generation/ui/week_input_dialog.h"
 #include "platform/qt/qt_interaction.h"
 #include "printing/ui/spiel77_print_dialog.h"
+#include "printing/ui/printer_setup_dialog.h"
 #include "runtime/data_paths.h"
 #include "shell/error_guard.h"
 #include "shell/menu_state.h"
@@ -111,6 +112,7 @@ void registerWindows(platform::qt::QtInteraction& interaction) {
     backup::ui::registerBackupDialog(interaction);
     generation::ui::registerWeekInputDialog(interaction);
     printing::ui::registerSpiel77PrintDialog(interaction);
+    printing::ui::registerPrinterSetupDialogs(interaction);
     // A dialog whose window is not built yet says so and counts as cancelled.
     interaction.registerMissingDialog([](const platform::Prompt& prompt) {
         core::ShowNotAvailable(missingDialogFunction(prompt));

@@ -202,6 +202,8 @@ class SystemInfo {
     virtual ~SystemInfo() = default;
     virtual int winPlatform() const { return 1; }  // bit 0 = Windows NT
     virtual int64_t freeSpace(const QString& path) const = 0;
+    // The size of the whole volume that holds `path` (what can never fit there is larger).
+    virtual int64_t totalSpace(const QString& path) const { return freeSpace(path); }
     // The allocation unit (bytes) and the read-only state of the volume that holds `path`.
     virtual int64_t allocationUnit(const QString& path) const {
         (void)path;

@@ -32,12 +32,6 @@
 
 namespace numaris::printing {
 
-void ShowPrinterSetup(int16_t index) {
-    shell::recordStandIn(QStringLiteral("ShowPrinterSetup"), index);
-    // Not built yet: the person learns so instead of a command that silently does nothing.
-    if (core::state().ContinueFlag == -1) core::ShowNotAvailable(shell::state().CommandTitle);
-}
-
 void installSlots() {
     core::countryServices().LoadPrinterSettings = [] {
         LoadPrinterSettings();
@@ -69,10 +63,6 @@ void installSlots() {
     core::packedHooks().FormatTipRowText = [](int16_t game, int16_t count) {
         return BadRowText(game, count);
     };
-}
-
-void ExportSlipsToDisk(int16_t firstCall) {
-    shell::recordStandIn(QStringLiteral("ExportSlipsToDisk"), firstCall);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "printing/slip_export.h"  // ExportSlipsToDisk, which the slip printing calls
 #include "runtime/currency.h"
 // Slip printing is built; its callers that still include this header reach it through these.
 #include "printing/extra_lotteries.h"
@@ -14,8 +15,6 @@
 
 namespace numaris::printing {
 
-// The printer set-up: says that its function is not available yet.
-void ShowPrinterSetup(int16_t index);
 // Fills the printing's slots (core/slots.h): LoadPrinterSettings and the default slip offsets of the
 // country change, the form Spiel77Print and the list printer's letter style of tip generation.
 void installSlots();
@@ -35,10 +34,5 @@ void PrintWinClassTable();
 // character printer, else a blank); 0 gives an empty cell.
 QString PlainCountCell(int32_t count, int16_t column, bool charPrinter);
 
-// ---- slips: export ---------------------------------------------------------------------------------
-
-// Writes the current slip (or own system) to the export drive. Stand-in: records its call and
-// writes nothing.
-void ExportSlipsToDisk(int16_t firstCall);
 
 }  // namespace numaris::printing

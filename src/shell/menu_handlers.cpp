@@ -17,6 +17,7 @@
 #include "draws/sysg77_form.h"
 #include "generation/standins.h"
 #include "printing/print_menu.h"
+#include "printing/printer_setup.h"
 #include "printing/standins.h"
 #include "printing/state.h"
 #include "shell/command_frame.h"

@@ -452,20 +452,24 @@ TEST_F(PrinterSettings, AMissingWindowsPrinterAsksUntilTheProgramEnds) {
                 return reply;
             };
         };
-        // OK opens the set-up, which is not built yet and chooses nothing: the notice comes again.
+        // OK opens the set-up; Abbrechen there brings the notice back, whose Abbrechen ends the program.
         auto& script = tp.interaction();
         script.expect(platform::PromptKind::Message, answer(0));
-        script.expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("noch nicht verfügbar"), 0);
+        int setups = 0;
+        script.expect(platform::PromptKind::Dialog, [&setups, &k](const platform::Prompt& prompt) {
+            ++setups;
+            EXPECT_EQ(prompt.name, k.slip ? "PrinterFormLotto" : "PrinterFormStandard");
+            EXPECT_TRUE(state().PrinterRecheckRunning);
+            return platform::Reply{1, {}, false};
+        });
         script.expect(platform::PromptKind::Message, answer(1));
-        shell::standInLog().clear();
         printing::LoadPrinterSettings();
         EXPECT_TRUE(script.allConsumed());
         ASSERT_EQ(notices.size(), 2u);
         for (const QStringList& lines : notices)
             EXPECT_EQ(lines, QStringList({QString::fromUtf8(k.first), QString::fromUtf8(k.second), QString(),
                                           QStringLiteral("Definieren Sie bitte den Drucker jetzt neu!")}));
-        EXPECT_EQ(shell::standInWorkers(), QStringList({QStringLiteral("ShowPrinterSetup")}));
-        EXPECT_EQ(shell::standInLog().front().argument, k.slip ? 2 : 1);
+        EXPECT_EQ(setups, 1);
         EXPECT_FALSE(state().PrinterRecheckRunning);
         EXPECT_TRUE(core::state().ProgramEnding);
         EXPECT_EQ(ended, 1);

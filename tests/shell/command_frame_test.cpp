@@ -7,6 +7,7 @@
 #include "backup/backup_form.h"
 #include "core/calendar.h"
 #include "core/state.h"
+#include "printing/printer_setup.h"
 #include "shell/menu_handlers.h"
 #include "shell/output_levels.h"
 #include "shell/reset_all.h"
@@ -14,6 +15,7 @@
 #include "shell/state.h"
 #include "support/sysparam_script.h"
 #include "support/test_platform.h"
+#include "support/winpar_fixture.h"
 #include "systems/file_dialog.h"
 #include "tickets/ticket_number_form.h"
 
@@ -319,8 +321,18 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                     switchId = state().CommandId;
                     return platform::Reply{int(p.buttons.size()) - 1, {}, false};
                 });
+        // Nor is the printer set-up: its dialog shows it, and for which command.
+        const bool printerSetup = QString::fromUtf8(c.worker) == QStringLiteral("ShowPrinterSetup");
+        if (printerSetup) {
+            ASSERT_TRUE(test::writeWinPar(test::countryWinParRecord(10)));
+            tp.interaction().expectDialog("PrinterFormStandard", [&switchId](const platform::Prompt& p) {
+                switchId = state().CommandId;
+                std::any_cast<printing::ListPrinterForm*>(p.context)->esc();
+                return platform::Reply{};
+            });
+        }
         // The stand-ins of the workers not built yet say that their function is not available.
-        const QStringList notBuilt{"RunTicketCommand", "ShowPrinterSetup"};
+        const QStringList notBuilt{"RunTicketCommand"};
         const bool standIn = notBuilt.contains(QString::fromUtf8(c.worker));
         if (standIn)
             tp.interaction().expectMessage("HINWEIS", "ist in dieser Version noch nicht verfügbar.", 0);
@@ -339,7 +351,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
             EXPECT_EQ(state().OutputWindowDepth, 0);
             continue;
         }
-        if (ticketSwitch || ownSystem || comparison || backupRun || weekDialog) {
+        if (ticketSwitch || ownSystem || comparison || backupRun || weekDialog || printerSetup) {
             EXPECT_TRUE(tp.interaction().allConsumed());
             EXPECT_EQ(switchId, c.id);
             EXPECT_EQ(state().OutputWindowDepth, 0);

@@ -167,26 +167,35 @@ TEST_F(ProgramEnd, AnErrorInsideACommandEndsInTheReportAndKeepsTheFiles) {
 TEST_F(ProgramEnd, CommandsByIdAndWindowHandlersAreGuarded) {
     struct Case {
         const char* name;
-        std::function<void()> run;
+        std::function<void(test::TestPlatform&)> run;
         const char* source;
     } const cases[] = {
         {"printer set-up by id",
-         [] {
-             shell::standInHooks().WorkerRan = [](const QString&) { throw std::runtime_error("x"); };
+         [](test::TestPlatform& tp) {
+             ASSERT_TRUE(test::writeWinPar(test::countryWinParRecord(10)));
+             tp.interaction().expectDialog(QStringLiteral("PrinterFormStandard"),
+                                           [](const platform::Prompt&) {
+                                               throw std::runtime_error("x");
+                                               return platform::Reply{};
+                                           });
+             tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                            QStringLiteral("Fehler 51 aufgetreten."), 0);
              shell::RunCommandById(8002);
-             shell::standInHooks().WorkerRan = nullptr;
          },
          "SysparamSub"},
         {"window handler",
-         [] { shell::Guarded(QStringLiteral("MainWin"), [](int) { throw std::logic_error("x"); })(3); },
+         [](test::TestPlatform& tp) {
+             tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                            QStringLiteral("Fehler 51 aufgetreten."), 0);
+             shell::Guarded(QStringLiteral("MainWin"), [](int) { throw std::logic_error("x"); })(3);
+         },
          "MainWin"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         test::TestPlatform tp;
         core::state().GameSelected = true;
-        tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Fehler 51 aufgetreten."), 0);
-        k.run();
+        k.run(tp);
         EXPECT_TRUE(tp.interaction().allConsumed());
         ASSERT_FALSE(tp.interaction().asked().empty());
         const QStringList lines = tp.interaction().asked().back().lines;

@@ -692,6 +692,11 @@ int64_t FakeSystemInfo::freeSpace(const QString& path) const {
     return std::max<int64_t>(0, v->capacity - used);
 }
 
+int64_t FakeSystemInfo::totalSpace(const QString& path) const {
+    const Volume* v = volumeOf(path);
+    return v ? v->capacity : totalSpace_;
+}
+
 int64_t FakeSystemInfo::allocationUnit(const QString& path) const {
     const Volume* v = volumeOf(path);
     return v ? v->unit : 4096;

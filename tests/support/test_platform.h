@@ -270,6 +270,8 @@ class FakeSystemInfo : public platform::SystemInfo {
     int winPlatform() const override { return winPlatform_; }
     // Paths inside a simulated volume get its figures; others the free space set and 4096 bytes.
     int64_t freeSpace(const QString& path) const override;
+    // A simulated volume's capacity; others the total set.
+    int64_t totalSpace(const QString& path) const override;
     int64_t allocationUnit(const QString& path) const override;
     bool readOnly(const QString& path) const override;
     // A simulated medium: the folder and everything below it hold `capacity` bytes; the free space is
@@ -301,6 +303,7 @@ class FakeSystemInfo : public platform::SystemInfo {
     void setCommandLine(const QString& s) { commandLine_ = s; }
     void setWinPlatform(int p) { winPlatform_ = p; }
     void setFreeSpace(int64_t bytes) { freeSpace_ = bytes; }
+    void setTotalSpace(int64_t bytes) { totalSpace_ = bytes; }
     void setAccountFullName(const QString& s) { fullName_ = s; }
     void setScreenPixels(int w, int h) {
         screenW_ = w;
@@ -318,6 +321,7 @@ class FakeSystemInfo : public platform::SystemInfo {
     std::vector<Volume> volumes_;
     int winPlatform_ = 1;
     int64_t freeSpace_ = int64_t(10) * 1024 * 1024 * 1024;
+    int64_t totalSpace_ = int64_t(20) * 1024 * 1024 * 1024;
     int screenW_ = 1024;
     int screenH_ = 768;
     QString fullName_ = QStringLiteral("Max Mustermann");

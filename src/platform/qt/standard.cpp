@@ -111,6 +111,11 @@ int64_t HostSystemInfo::freeSpace(const QString& path) const {
     return info.isValid() ? info.bytesAvailable() : 0;
 }
 
+int64_t HostSystemInfo::totalSpace(const QString& path) const {
+    const QStorageInfo info = volumeOf(path);
+    return info.isValid() ? info.bytesTotal() : 0;
+}
+
 int64_t HostSystemInfo::allocationUnit(const QString& path) const {
     const QStorageInfo info = volumeOf(path);
     return info.isValid() && info.blockSize() > 0 ? info.blockSize() : 4096;

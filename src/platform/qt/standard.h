@@ -50,6 +50,7 @@ class ProcessLauncher : public Processes {
 class HostSystemInfo : public SystemInfo {
   public:
     int64_t freeSpace(const QString& path) const override;
+    int64_t totalSpace(const QString& path) const override;
     int64_t allocationUnit(const QString& path) const override;
     bool readOnly(const QString& path) const override;
     int screenWidthTwips() const override;

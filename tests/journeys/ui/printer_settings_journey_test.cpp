@@ -100,15 +100,14 @@ TEST(Journey, AWindowsPrinterThatIsGoneIsNoticedAtTheStartAndAbbrechenEndsThePro
     bool mainShown = false;
     const int code = install.run([&](shell::ui::MainWindow&) { mainShown = true; }, 60,
                                  [&notices] {
-                                     // Ok: the set-up is not there yet and chooses nothing, so the notice
-                                     // comes again.
+                                     // Ok opens the set-up; Abbrechen there brings the notice again.
                                      onModal(QStringLiteral("HINWEIS"), [&notices](QWidget& w) {
                                          notices << journey::shownText(w);
                                          journey::shot(w.grab().toImage(), "printer_missing_notice.png");
                                          click(w, QStringLiteral("Ok"));
                                      });
-                                     onModal(QStringLiteral("HINWEIS"),
-                                             [](QWidget& w) { click(w, QStringLiteral("Ok")); });
+                                     onModal(QStringLiteral("Druckersteuerung Lottoscheindrucker"),
+                                             [](QWidget& w) { click(w, QStringLiteral("Abbrechen")); });
                                      onModal(QStringLiteral("HINWEIS"), [&notices](QWidget& w) {
                                          notices << journey::shownText(w);
                                          click(w, QStringLiteral("Abbrechen"));

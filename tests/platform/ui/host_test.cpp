@@ -195,6 +195,7 @@ TEST(HostSystemInfo, ReportsNtFreeSpaceAndAnAccountName) {
     EXPECT_EQ(info.winPlatform() & 1, 1);
     EXPECT_GT(info.freeSpace(dir.path()), 0);
     EXPECT_GT(info.freeSpace(dir.filePath(QStringLiteral("gibt/es/nicht"))), 0);  // nearest existing folder
+    EXPECT_GE(info.totalSpace(dir.path()), info.freeSpace(dir.path()));
     EXPECT_FALSE(info.accountFullName().isEmpty());
     EXPECT_GT(info.screenWidthTwips(), 0);
     EXPECT_FALSE(info.commandLine().contains(QStringLiteral("test_platform")));

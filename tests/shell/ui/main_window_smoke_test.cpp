@@ -367,10 +367,14 @@ TEST(MainWindowSmoke, AnExceptionInAMenuHandlerEndsInTheReport) {
     auto w = ui::createMainWindow();
     w->show();
     QApplication::processEvents();
-    standInHooks().WorkerRan = [](const QString&) { throw std::runtime_error("x"); };
+    // The printer set-up's dialog fails.
+    ASSERT_TRUE(test::writeWinPar(test::countryWinParRecord(10)));
+    tp.interaction().expectDialog(QStringLiteral("PrinterFormStandard"), [](const platform::Prompt&) {
+        throw std::runtime_error("x");
+        return platform::Reply{};
+    });
     tp.interaction().expectMessage("FEHLER", "Fehler 51 aufgetreten.", 0);
     w->action("SysparamSub", 1)->trigger();
-    standInHooks().WorkerRan = nullptr;
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_TRUE(core::state().ProgramEnding);
     shell::setProgramEndHook({});
