@@ -9,6 +9,7 @@
 #include "draws/state.h"
 #include "generation/state.h"
 #include "platform/surface.h"
+#include "printing/printer_setup.h"
 #include "printing/slip_head.h"
 #include "printing/slip_sections.h"
 #include "printing/slip_services.h"

@@ -368,10 +368,11 @@ TEST_F(PrinterSetup, TheTestPrintMarksTheCornersOfTheGridInEveryGame) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.linear);
         c.LinearGridLayout = k.linear;
-        run<SlipPrinterForm>(2, [&c, &k](SlipPrinterForm& f) {
-            shell::standInLog().clear();
+        run<SlipPrinterForm>(2, [this, &c, &k](SlipPrinterForm& f) {
+            // The slip printer asks for the slip; Abbrechen there leaves the games as filled.
+            tp.interaction().expectMessage(QStringLiteral("Druckersteuerung Lottoscheindrucker"),
+                                           QStringLiteral("einlegen"), 1);
             f.testPrint();
-            EXPECT_EQ(shell::standInWorkers(), QStringList({QStringLiteral("PrintSlipEntry")}));
             ASSERT_GE(c.TicketRows.size(), 7u);
             for (int g = 1; g <= c.MaxTipsPerTicket; ++g) {
                 QList<int> row;

@@ -2,11 +2,15 @@
 // the small services of the runs.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "generation/standins.h"
 #include "printing/extra_lotteries.h"
 #include "printing/print_menu.h"
+#include "printing/printer_types.h"
 #include "printing/slip_confirm.h"
 #include "printing/slip_services.h"
+#include "printing/state.h"
 #include "shell/standin_log.h"
 #include "slip_fixture.h"
 
@@ -72,13 +76,22 @@ TEST_F(SlipRuns, WithoutPauseASlipIsTakenAsPrintedAndTheJobStaysOpenInARun) {
 }
 
 TEST_F(SlipRuns, InExportModeTheSlipIsExportedOnceAndNothingPrinted) {
-    core::state().SlipExportMode = true;
+    core::State& c = core::state();
+    c.SlipExportMode = true;
+    c.ExportTargetName = QStringLiteral("Orlimber");
+    printing::state().ExportTargetPath = QStringLiteral("A:\\");
+    const QString folder = printing::MediumFolder(QStringLiteral("A:"), false);
+    QDir().mkpath(folder);
+    c.TicketNumberText = QStringLiteral(" 123");
+    c.NumberRange = QStringLiteral("49");
+    c.GameTypeCode = QStringLiteral("STD");
+    shell::state().CommandId = 3001;
     int16_t printed = 0, firstCall = -1, firstOfRun = -1;
     printing::PrintSlipConfirmed(0, printed, firstCall, firstOfRun);
-    int exports = 0;
-    for (const auto& k : shell::standInLog())
-        if (k.worker == QStringLiteral("ExportSlipsToDisk")) ++exports;
-    EXPECT_EQ(exports, 1);
+    // One export: its header and its data file, nothing on the port.
+    const QStringList written = QDir(folder).entryList(QDir::Files);
+    EXPECT_EQ(written.filter(QStringLiteral(".SPL")).size(), 1) << written.join(' ').toStdString();
+    EXPECT_EQ(written.size(), 2) << written.join(' ').toStdString();
     EXPECT_TRUE(port().isEmpty());
     EXPECT_TRUE(tp.interaction().asked().empty());
 }

@@ -129,7 +129,7 @@ TEST(Journey, ThePrinterSetUpChoosesTheListPrinterForTheNextListingAndKeepsIt) {
 TEST(Journey, TheSlipPrinterSetUpEditsAnOffsetAndPrintsItsTestSlip) {
     journey::Install install;
     QString editor;
-    int games = 0;
+    int games = 0, prompts = 0;
     install.run([&](shell::ui::MainWindow& main) {
         onModal(kSlipDialog, [&](QWidget& w) {
             choose(w, QStringLiteral("STAR (24 Nadeln)"));
@@ -148,6 +148,11 @@ TEST(Journey, TheSlipPrinterSetUpEditsAnOffsetAndPrintsItsTestSlip) {
                 ++games;
                 click(choice, QStringLiteral("Ok"));
             });
+            // Then for the slip, which goes to the printer's port.
+            onModal(QStringLiteral("Druckersteuerung Lottoscheindrucker"), [&prompts](QWidget& prompt) {
+                ++prompts;
+                click(prompt, QStringLiteral("Ok"));
+            });
             click(w, QStringLiteral("Testdruck"));
             click(w, QStringLiteral("Ok"));
         });
@@ -156,6 +161,8 @@ TEST(Journey, TheSlipPrinterSetUpEditsAnOffsetAndPrintsItsTestSlip) {
     });
     EXPECT_EQ(editor, "25");
     EXPECT_EQ(games, 1);
+    EXPECT_EQ(prompts, 1);
+    EXPECT_FALSE(install.read(QStringLiteral("LPT2.PRN")).isEmpty());
     const core::WinParRecord r = stored(install);
     EXPECT_EQ(rt::getTrimmedText(r.SlipPrinterType, 6), "STAR24");
     EXPECT_EQ(rt::getTrimmedText(r.SlipPrinterPort, 5), "LPT2:");
