@@ -29,28 +29,16 @@ QString SlipCounterText();
 // (ProgressTotalText, ProgressFormat). Stand-in: records its call.
 void SetProgressMask();
 
-// ---- tip listing formats and the win-class table, as the win evaluation uses them ---------------
+// ---- tip listing formats, as the win evaluation uses them --------------------------------------
 
 // The Spiel 77 / Super 6 choices into the ticket-week record in memory: Factor1 and Factor2 = 1 when
 // the lottery is played, else 0, FactorsMarker 12345; nothing is written to the file.
 void StoreExtraGameChoices();
-// The current ticket's row of the win-class table. With TableHeadPending (the numeric listing asks
-// for the heads) only the heads: in the performance table the category, class, count and share
-// heads, with StatisticsShares = StatisticsCommand and not ListOutputMode and RowCountWidth at least
-// 16. Stand-in otherwise: one text row with the ticket text of
-// the comparison (ListTicketText), the counts of the winning classes (highest first), the ticket's
-// winnings and its stake.
-void PrintWinClassTable();
 
 // Moves on to the next output block of the screen listing (kind 1: a result line; flag -1: the
 // block is highlighted). Stand-in until the listing layouts open their own boxes: records its step;
 // the callers' lines stay in the box they selected.
 void NextOutputBlock(int16_t kind, int16_t flag);
-
-// The cell of a class count in the win-class table. Stand-in until the table's cells exist: the
-// count right-aligned in four places, "****" when it does not fit, then the separator ("³" on a
-// character printer, else a blank); 0 gives an empty cell.
-QString PlainCountCell(int32_t count, int16_t column, bool charPrinter);
 
 // SlipCostText, the stake text of the ticket for its run length: empty unless flag is set and
 // RunLengthWeeks is above 0; then SetExtraGameStakes and OutputTicketCost for RunLengthWeeks weeks,
