@@ -518,6 +518,9 @@ void PrintWinClassTable() {
                 shell::DrawTableRules(one, sh.PrintedTableColumn, sh.PrintedTableTopY);
             }
             if (sh.RulesSwitched || sh.NewPagePerTicket) {
+                // A character printer closes the old table with its rule.
+                if (sh.RulesSwitched && !graphic && !t.RowRule.isEmpty() && !printTableLine(t.RowRule))
+                    return finish();
                 sh.FirstPagePending = false;
                 int16_t line = sh.RulesSwitched ? int16_t(sh.CurrentLine + 3) : c.PrinterPageLastLine;
                 int16_t count = c.LineCount;
