@@ -90,12 +90,14 @@ struct Listing {
         return cells;
     }
 
+    // The cells of a row without counts: blanks between the separators, also in statistics
+    // tables, where a zero count would read "-".
     QString emptyCells() const {
         QString cells;
         for (int k = 1; k <= columnCount(); ++k) {
             QString cell;
             FormatCountCell(0, cell, int16_t(k));
-            cells += cell;
+            cells += cell.replace(u'-', u' ');
         }
         return cells;
     }
