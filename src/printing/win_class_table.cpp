@@ -179,21 +179,23 @@ void buildExtraColumns() {
             t.CountTextFormat = QString(sh.RowCountWidth, u'@');
             t.SharesFormat = QString(12, u'@');
         }
+        // The row counts and shares of a statistics table stand there in every country; JOKER
+        // would name a column that holds counts, and the shares would have no head.
         if (c.ExtraLottery1Played) {
-            if (c.Lotto45Country && !performanceTable())
-                add(5, QStringLiteral("JOKER"), rt::Space(5));
-            else if (performanceTable())
+            if (performanceTable())
                 add(9, QStringLiteral(" CHANCEN "), QStringLiteral("    %    "));
             else if (l.StatisticsShares)
                 add(sh.RowCountWidth, centredIn(QStringLiteral(" Anzahl Reihen "), sh.RowCountWidth),
                     centredIn(QStringLiteral(" mit X Treffern "), sh.RowCountWidth));
+            else if (c.Lotto45Country)
+                add(5, QStringLiteral("JOKER"), rt::Space(5));
             else
                 add(5, QStringLiteral("SPIEL"), QStringLiteral(" 77  "));
         }
-        if (c.ExtraLottery2Played && !c.Lotto45Country) {
+        if (c.ExtraLottery2Played) {
             if (l.StatisticsShares)
                 add(12, QStringLiteral(" Anteil (%) "), rt::Space(12));
-            else
+            else if (!c.Lotto45Country)
                 add(5, QStringLiteral("SUPER"), QStringLiteral("  6  "));
         }
     }

@@ -1,12 +1,15 @@
 // The win-class table as a person prints it: the performance table of the current game's full
-// system on the screen and to the PDF printer, its class heads and rows read back from the PDF.
+// system on the screen and to the PDF printer, its class heads and rows read back from the PDF, for
+// the Saturday game and, after the country is switched in " Länderauswahl ", for Österreich.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 
 #include "core/state.h"
 #include "journeys/ui/driver.h"
@@ -84,6 +87,62 @@ TEST(Journey, TheWinClassTableOfTheSaturdayGameReadsFromThePdf) {
     if (const QByteArray to = qgetenv("NUMARIS_SHOTS"); !to.isEmpty())
         QFile::copy(install.path(QDir(install.dataFolder()).entryList({QStringLiteral("*.PDF")}).value(0)),
                     QString::fromLocal8Bit(to) + QStringLiteral("/win_class_table_saturday.pdf"));
+    EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
+        << journey::unexpectedWindows().join("\n").toStdString();
+}
+
+TEST(Journey, TheWinClassTableOfAustriaReadsFromThePdf) {
+    journey::Install install;
+    QImage screen;
+    bool chosen = false;
+    install.run([&](shell::ui::MainWindow& main) {
+        onModal(QString::fromUtf8(" Länderauswahl "), [](QWidget& w) {
+            auto* list = w.findChild<QListWidget*>(QStringLiteral("lstCountries"));
+            ASSERT_NE(list, nullptr);
+            const auto found = list->findItems(QString::fromUtf8("Österreich"), Qt::MatchContains);
+            ASSERT_FALSE(found.isEmpty());
+            list->scrollToItem(found[0]);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+            click(w, QStringLiteral("Ok"));
+        });
+        journey::chooseMenu(main, {QStringLiteral("Einstellungen"), QString::fromUtf8("Länderauswahl")});
+        EXPECT_TRUE(journey::waitActs(10000));
+        EXPECT_TRUE(core::state().Lotto45Country);
+        onModal(QString(), [](QWidget& popup) { journey::chooseItem(popup, QStringLiteral("*")); });
+        chosen = journey::chooseMenu(main,
+                                     {QStringLiteral("Spielform"), QStringLiteral("Lotto"),
+                                      QStringLiteral("Systemspiel"), QStringLiteral("*")},
+                                     false);
+        if (!chosen) return;
+        EXPECT_TRUE(journey::waitActs());
+        journey::acceptNotices();
+        onModal(QStringLiteral("Leistungstabelle Vollsystem"), [](QWidget& w) {
+            click(w, QStringLiteral("Ausgabe auf Drucker"));
+            click(w, QStringLiteral("Ok"));
+        });
+        onWindow(journey::waitingAtPage, [&](QWidget& w) {
+            screen = journey::pageOf(w);
+            click(w, QStringLiteral("Weiter"));
+        });
+        journey::chooseMenu(
+            main, {QStringLiteral("Statistik"), QStringLiteral("Leistungstabelle Vollsystem erstellen")});
+        EXPECT_TRUE(journey::waitActs(20000));
+        journey::waitUntil([] { return false; }, 300);
+    });
+    ASSERT_TRUE(chosen);
+    ASSERT_FALSE(screen.isNull());
+    journey::shot(screen, "win_class_table_austria.png");
+    const QString shown = pdfText(install);
+    // The older era's five classes of 6 aus 45; the right columns hold row counts and shares.
+    EXPECT_EQ(lineWith(shown, QStringLiteral("Gewinnklasse:")),
+              QStringLiteral("Gewinnklasse: I II III IV V Anzahl Reihen Anteil (%)"))
+        << shown.toStdString();
+    EXPECT_EQ(lineWith(shown, QStringLiteral("Anzahl Richtige:")),
+              QStringLiteral("Anzahl Richtige: 6 5+Z 5 4 3 mit X Treffern"))
+        << shown.toStdString();
+    EXPECT_EQ(lineWith(shown, QStringLiteral("6+Z:")), QStringLiteral("6+Z: 1 6 - - - 1 0,0000022"));
+    EXPECT_EQ(lineWith(shown, QStringLiteral("Gesamtreihen:")),
+              QStringLiteral("Gesamtreihen: 45.379.620 100,0000000"));
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join("\n").toStdString();
 }
