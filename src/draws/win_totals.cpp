@@ -4,7 +4,7 @@
 
 #include "core/state.h"
 #include "draws/state.h"
-#include "printing/standins.h"
+#include "printing/win_class_table.h"
 #include "shell/state.h"
 #include "systems/service_state.h"
 #include "systems/win_overview.h"

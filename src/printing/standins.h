@@ -19,20 +19,4 @@ namespace numaris::printing {
 // country change, the form Spiel77Print and the list printer's letter style of tip generation.
 void installSlots();
 
-// ---- tip listing formats and the win-class table, as the win evaluation uses them ---------------
-
-// The current ticket's row of the win-class table. With TableHeadPending (the numeric listing asks
-// for the heads) only the heads: in the performance table the category, class, count and share
-// heads, with StatisticsShares = StatisticsCommand and not ListOutputMode and RowCountWidth at least
-// 16. Stand-in otherwise: one text row with the ticket text of
-// the comparison (ListTicketText), the counts of the winning classes (highest first), the ticket's
-// winnings and its stake.
-void PrintWinClassTable();
-
-// The cell of a class count in the win-class table. Stand-in until the table's cells exist: the
-// count right-aligned in four places, "****" when it does not fit, then the separator ("³" on a
-// character printer, else a blank); 0 gives an empty cell.
-QString PlainCountCell(int32_t count, int16_t column, bool charPrinter);
-
-
 }  // namespace numaris::printing

@@ -25,6 +25,27 @@ struct BlinkMark {
     int16_t row = 0, column = 0, code = 0, box = 0;
 };
 
+// The win-class table's layout, kept between rows and rebuilt with the heads.
+struct WinClassTableLayout {
+    QString ClassRow, HitsRow, RuleRow, SeparatorRow;
+    QString BorderRow;  // SeparatorRow with its borders, also where they print as blanks
+    int16_t ColumnCount = 0, FirstClass = 1;
+    QString ExtraColumns, ExtraRule, ExtraHead1, ExtraHead2;
+    int16_t ExtraWidth = 0;
+    QString LineTail, RowRule, TopRule;
+    QString TotalsLabel = QStringLiteral("Gesamt");
+    bool StakeShown = false;
+    // Written for the rows and the rules.
+    QString TableBoldOn, TableBoldOff, PrinterTableIndent, StatisticsRuleLine;
+    int16_t CountCellWidth = 5;
+    int16_t TableRightColumn = 0, TableEndColumn = 0;
+    int16_t PreviousRowIndex = 0;
+    QString CountTextFormat, SharesFormat;
+    QString WorkText;
+    // The columns of the separators in a printed line, for the lines drawn on the screen.
+    QString ScreenRuleMarks;
+};
+
 struct ListingState {
     // Table modes (SetTableModeFlags).
     bool StandardGamesTable = false, AnalysisTable = false, TicketTableMode = false;
@@ -41,6 +62,7 @@ struct ListingState {
     bool GridDrawnFlag = false;
     bool StatisticsShares = false;  // the performance table lists count and share per category
     bool TableHeadPending = false;  // the win-class table prints its heads before the next row
+    WinClassTableLayout WinTable;
 
     // The graphic grids.
     bool LinearGridActive = false;

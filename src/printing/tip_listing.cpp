@@ -12,6 +12,7 @@
 #include "printing/standins.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
+#include "printing/win_class_table.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/output_boxes.h"
@@ -124,14 +125,22 @@ struct Listing {
                     game <= draws::kMaxTicketRows)
                     count = d.ClassCountsByRow[size_t(cls)][size_t(game)];
             }
-            cells += PlainCountCell(count, int16_t(k), charPrinter);
+            QString cell;
+            FormatCountCell(count, cell, int16_t(k));
+            cells += cell;
         }
         return cells;
     }
 
+    // The cells of a row without counts: blanks between the separators, also in statistics
+    // tables, where a zero count would read "-".
     QString emptyCells() const {
         QString cells;
-        for (int k = 1; k <= columnCount(); ++k) cells += PlainCountCell(0, int16_t(k), charPrinter);
+        for (int k = 1; k <= columnCount(); ++k) {
+            QString cell;
+            FormatCountCell(0, cell, int16_t(k));
+            cells += cell.replace(u'-', u' ');
+        }
         return cells;
     }
 

@@ -12,7 +12,8 @@
 #include "draws/win_classes.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
-#include "printing/standins.h"
+#include "printing/state.h"
+#include "printing/win_class_table.h"
 #include "runtime/format.h"
 #include "shell/output_boxes.h"
 #include "shell/output_device.h"
@@ -124,8 +125,10 @@ void CalcPerformanceTable(int16_t flag) {
         }
         sh.TicketHeadVisible = true;
         c.ExtraLottery1Played = c.PlayExtraLottery1;
+        c.ExtraLottery2Played = c.PlayExtraLottery2;
         ps.Active = false;
         ps.MinMax.clear();
+        ps.MinMaxSlots.clear();
         y.SchemeEditMode = false;
         y.SchemeSystem = false;
         c.OwnSystemMode = false;
@@ -254,7 +257,11 @@ void CalcPerformanceTable(int16_t flag) {
 
     // Output.
     sh.TicketHeadVisible = false;
+    // The table's chance column stands where the first additional lottery would.
     c.ExtraLottery1Played = true;
+    c.ExtraLottery2Played = false;
+    const bool wasStatistics = sh.StatisticsCommand;
+    sh.StatisticsCommand = true;
     bool askedCompact = false;
     ps.Active = true;
     int16_t pass = 0, reset = -1;
@@ -284,6 +291,7 @@ void CalcPerformanceTable(int16_t flag) {
             shell::SelectGraphicPanel(restart);
         }
         int16_t groupNo = 0;
+        printing::state().Listing.TableHeadPending = true;
         for (auto g = run.groups.rbegin(); g != run.groups.rend() && go(); ++g) {
             ++groupNo;
             const auto sorted = SortedGroupPatterns(*g);
@@ -292,8 +300,10 @@ void CalcPerformanceTable(int16_t flag) {
             c.GamesPerTicket = groupNo;
             auto printLine = [&](const std::vector<std::pair<int32_t, int32_t>>& mm, int64_t frequency) {
                 d.WinClassCounts.fill(0);
+                ps.MinMaxSlots.clear();
                 for (size_t col = 0; col < mm.size(); ++col) {
                     const int slot = in.layout.slotOfColumn(int(col) + 1);
+                    ps.MinMaxSlots.push_back(slot);
                     if (slot >= 0 && size_t(slot) < d.WinClassCounts.size())
                         d.WinClassCounts[size_t(slot)] = mm[col].second;
                 }
@@ -327,6 +337,9 @@ void CalcPerformanceTable(int16_t flag) {
             }
         }
         if (go()) {
+            // The table is closed before the summary.
+            int16_t lines = sh.LinesPerTableRow;
+            shell::DrawTableRules(lines, -1, sh.TableTopY);
             shell::PrintLine(sh.OutputLine, 0, QString());
             const int64_t seconds = std::max<int64_t>(1, elapsed);
             shell::PrintLine(sh.OutputLine, 0,
@@ -344,6 +357,7 @@ void CalcPerformanceTable(int16_t flag) {
     }
     if (ps.WideOutput) shell::SetWideOutput(0);
     ps.WideOutput = false;
+    sh.StatisticsCommand = wasStatistics;
     finish();
 }
 

@@ -130,6 +130,7 @@ struct PerformanceState {
     bool Zusatz = false;                              // a Zusatzzahl group
     bool WideOutput = false;                          // the wide layout was switched on
     std::vector<std::pair<int32_t, int32_t>> MinMax;  // PerformanceMinMax of the line
+    std::vector<int> MinMaxSlots;                     // the class slot of each MinMax column
     int64_t Frequency = 0;
     QString RowText;
     PerformanceRun LastRun;

@@ -98,16 +98,17 @@ TEST_F(TicketComparison, TwoDrawWeekListsBothDrawsLabelledAAndB) {
     const QStringList rows = out.split(QRegularExpression(QStringLiteral("[\r\n]+")));
     QStringList listed;
     for (const QString& r : rows)
-        if (r.contains(QLatin1Char('|'))) listed << r.trimmed();
-    // One line per draw, then the ticket's line with the stakes and wins of both draws.
+        if (r.contains(QStringLiteral("Gesamtgewinne: "))) listed << r.trimmed().replace(QChar(0xB3), u'|');
+    // One row per draw in the ticket's win-class table, then the ticket's row with the classes of
+    // both draws: 3 hits in draw A, 4 in draw B.
     ASSERT_EQ(listed.size(), 3) << qPrintable(out);
-    // The week of the draw, its year whole: 10/126.
-    EXPECT_TRUE(listed[0].startsWith(QStringLiteral("10/126 (A)"))) << qPrintable(listed[0]);
-    EXPECT_TRUE(listed[0].contains(QStringLiteral("10,00|      1,00|"))) << qPrintable(listed[0]);
-    EXPECT_TRUE(listed[1].startsWith(QStringLiteral("10/126 (B)"))) << qPrintable(listed[1]);
-    EXPECT_TRUE(listed[1].contains(QStringLiteral("50,00|      1,00|"))) << qPrintable(listed[1]);
-    EXPECT_TRUE(listed[2].startsWith(QStringLiteral("7 "))) << qPrintable(listed[2]);
-    EXPECT_TRUE(listed[2].contains(QStringLiteral("60,00|      2,00|"))) << qPrintable(listed[2]);
+    EXPECT_EQ(listed[0], QStringLiteral("Gesamtgewinne: |   |  |   |    |     |     |   1|"));
+    EXPECT_EQ(listed[1], QStringLiteral("Gesamtgewinne: |   |  |   |    |    1|     |    |"));
+    EXPECT_EQ(listed[2], QStringLiteral("Gesamtgewinne: |   |  |   |    |    1|     |   1|"));
+    // The ticket's row continues the table of draw B, without heads of its own.
+    EXPECT_EQ(
+        out.mid(out.lastIndexOf(QStringLiteral("Gewinnklasse: "))).count(QStringLiteral("Gesamtgewinne: ")),
+        2);
     EXPECT_EQ(draws::serviceState().ListedTicketCount, 3);
     EXPECT_EQ(analysedCount, 1);
     EXPECT_TRUE(shell::state().TicketHasWin);
@@ -216,11 +217,14 @@ TEST_F(TicketComparison, OneDrawPassWonOnlyInSpiel77IsListed) {
     EXPECT_EQ(analysedCount, 2);
     EXPECT_EQ(draws::serviceState().WeekSpiel77WinCount, 1);
     QStringList listed;
+    // The rows of the win-class table: the slip's label padded to six places, its Spiel 77 class.
     for (const QString& r : QString::fromLatin1(port()).split(QRegularExpression(QStringLiteral("[\r\n]+"))))
-        if (r.contains(QLatin1Char('|'))) listed << r.trimmed();
+        if (r.contains(QStringLiteral(" DM") + QChar(0xB3))) listed << r.trimmed().replace(QChar(0xB3), u'|');
     ASSERT_EQ(listed.size(), 2) << qPrintable(listed.join(u'\n'));
-    EXPECT_TRUE(listed[0].startsWith(QStringLiteral("1 "))) << qPrintable(listed[0]);
-    EXPECT_TRUE(listed[1].startsWith(QStringLiteral("Gesamt"))) << qPrintable(listed[1]);
+    EXPECT_EQ(listed[0],
+              QStringLiteral("1     :              77,00 DM|   |  |   |    |     |     |    |    3|  -  |"));
+    EXPECT_TRUE(listed[1].startsWith(QStringLiteral("Gesamt:              77,00 DM|")))
+        << qPrintable(listed[1]);
 }
 
 TEST_F(TicketComparison, KombiPlusRecalculationNotice) {

@@ -212,7 +212,9 @@ TEST_F(WinTotals, TicketRowOfTheListTable) {
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(d.EvaluatedTicketCount, 1);
     EXPECT_EQ(d.TicketLottoWin, money(17.5));
-    EXPECT_TRUE(shell::standInWorkers().contains(QStringLiteral("PrintWinClassTable")));
+    // The row went out as the table's totals row, boxed in code page 437 characters.
+    const QString out = QString::fromLatin1(tp.ports().bytes(QStringLiteral("LPT1")));
+    EXPECT_TRUE(out.contains(QStringLiteral("Gesamtgewinne: ") + QChar(0xB3))) << qPrintable(out);
     core::state().ContinueFlag = 0;
     flag = -1;
     draws::PrepareTicketTotals(3, flag);

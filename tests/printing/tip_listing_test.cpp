@@ -85,13 +85,14 @@ TEST_F(TipListing, HitsArrowsAndTheZusatzzahlOnAPortPrinter) {
     EXPECT_TRUE(one.contains(QChar(0xB3))) << qPrintable(one);
     EXPECT_TRUE(one.contains(QStringLiteral("   1") + QChar(0xB3)));
     EXPECT_FALSE(three.contains(QStringLiteral("1") + QChar(0xB3)));
-    // Drawn numbers are bold: one pair per drawn number, one for the label of a winning row.
+    // Drawn numbers are bold: one pair per drawn number, one for the label of a winning row, one
+    // for the count in its class cell.
     const QByteArray raw = port();
     const QByteArray row1 = raw.mid(raw.indexOf("Spiel  1"),
                                     raw.indexOf("\r\n", raw.indexOf("Spiel  1")) - raw.indexOf("Spiel  1"));
     EXPECT_EQ(row1.count("\x1b"
                          "E"),
-              6)
+              7)
         << row1.toStdString();
 }
 

@@ -232,7 +232,10 @@ TEST_F(PerformanceTable, ThroughTheStatistikMenuOnTheScreenAndPrinted) {
     };
     EXPECT_TRUE(rowOf(screen, "Kein Treffer: ").endsWith("83.241.808 96,9048220")) << screen.toStdString();
     EXPECT_TRUE(rowOf(screen, "Gesamtreihen: ").endsWith("85.900.584 100,0000000")) << screen.toStdString();
-    EXPECT_TRUE(rowOf(screen, "Anzahl Richtige: ").contains("Anzahl Reihen Anteil (%)"))
+    // The heads name the classes, the hits and the two columns on the right.
+    EXPECT_TRUE(rowOf(screen, "Gewinnklasse: ").endsWith("I II III IV V VI VII Anzahl Reihen Anteil (%)"))
+        << screen.toStdString();
+    EXPECT_TRUE(rowOf(screen, "Anzahl Richtige: ").endsWith("6+S 6 5+Z 5 4 3+Z 3 mit X Treffern"))
         << screen.toStdString();
     EXPECT_TRUE(screen.contains("6 aus 7 / 7 Spielreihen")) << screen.toStdString();
     EXPECT_TRUE(screen.contains("Insgesamt 85.900.584 mögliche Kombination(en) mit 7 aus 49 Zahlen."))

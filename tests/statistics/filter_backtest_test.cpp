@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QVariantMap>
 #include <numeric>
 #include <random>
@@ -224,7 +225,12 @@ TEST_F(FilterBackTest, TheConsolidatedListGoesToThePrinter) {
     const QString printed = QString::fromLatin1(port());
     EXPECT_TRUE(printed.contains(QStringLiteral("Basis: 2 Ziehungen von 9/26 bis 10/26")))
         << printed.toStdString();
-    EXPECT_TRUE(printed.contains(QStringLiteral("10/126  |"))) << printed.toStdString();
+    // The week's row of the win-class table: week, stake, win, its class VII row.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("10/126: 0,00 +0,00 DM.+ +1\\S\\s*$"),
+                                   QRegularExpression::MultilineOption)
+                    .match(printed)
+                    .hasMatch())
+        << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("Quersumme der Zahlen")))
         << "the active filters below the list";
     EXPECT_FALSE(shell::state().ListOutputMode);

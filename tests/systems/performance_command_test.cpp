@@ -95,7 +95,8 @@ QByteArray randomScheme(int selection, int rows) {
 
 // A range "lo-hi" in a table column.
 bool hasRange(const QString& text) {
-    return text.contains(QRegularExpression(QStringLiteral("\\|\\s*\\d+-\\d+\\|")));
+    // A compact cell "a-b" between the table's box lines (code page 437).
+    return text.contains(QRegularExpression(QStringLiteral("\u00b3\\s*\\d+-\\d+\u00b3")));
 }
 
 }  // namespace
@@ -174,11 +175,18 @@ TEST_F(PerformanceCommand, SchemeOfEightListsItsGroupsAndTheSummary) {
     EXPECT_TRUE(all.contains(QStringLiteral("Im Durchschnitt 12.152 Systemreihen/Sekunde gepr")))
         << all.toStdString();
     // Highest hit count first, its Zusatzzahl group before the plain one; each group's single
-    // pattern covers all its hit sets.
-    const qsizetype g1 = all.indexOf(QStringLiteral("Gruppe 1 (mit Zusatzzahl)"));
-    EXPECT_GE(g1, 0);
-    EXPECT_GT(all.indexOf(QStringLiteral("Gruppe 2")), g1);
-    EXPECT_TRUE(all.contains(QStringLiteral("|    1|    0|   12|   15|    0|100,00000|       28|")));
+    // pattern covers all its hit sets. The table is boxed in code page 437 characters.
+    const QChar v(0xB3);
+    const auto row = [&](const char* ascii) { return QString::fromLatin1(ascii).replace(u'|', v); };
+    const qsizetype g1 = all.indexOf(row("|   6+Z            |  1|    6|     6|     15|    -   |100,00000|"));
+    EXPECT_GE(g1, 0) << all.toStdString();
+    EXPECT_GT(all.indexOf(row("|     6            |  1|  -  |    12|     15|    -   |100,00000|")), g1);
+    EXPECT_TRUE(all.contains(row("|    Gewinnklasse: | I |  II |  III |   IV  |    V   | CHANCEN |")));
+    // The last row is followed by the bottom rule.
+    const QString bottom =
+        QChar(0xC0) + QString(18, QChar(0xC4)) + QChar(0xC1) + QString(3, QChar(0xC4)) + QChar(0xC1);
+    EXPECT_GT(all.indexOf(bottom),
+              all.indexOf(row("|     3            | - |  -  |   -  |   -   |      10|100,00000|")));
     // The state of the run is given back.
     EXPECT_FALSE(shell::state().ListOutputMode);
     EXPECT_FALSE(core::state().OwnSystemMode);
