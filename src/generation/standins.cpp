@@ -427,7 +427,8 @@ void LoadNumberFile(NumberGridController& grid, int16_t kind, const QString& nam
             grid.preferredToggled(n, t.CurrentVorzugRecord.Flags[n - 1] != 0);
         return;
     }
-    const int16_t limit = std::max<int16_t>(serviceState().NumberGridGameLimit, 1);
+    const int16_t limit = int16_t(
+        std::max<int32_t>(std::min<int32_t>(serviceState().NumberGridGameLimit, grid.GameCountLimit), 1));
     tickets::ReadStandardGame(limit);
     const tickets::StandardGameRecord& rec = t.CurrentStandardGame;
     grid.GameCountLimit = limit;

@@ -68,8 +68,8 @@ void StartBankEntry(NumberGridController& grid);
 // The selection numbers (CurrentRow) or the first row of the open system file into the fields.
 void LoadSystemRow(NumberGridController& grid);
 // The numbers of the open number file into the grid: kind 3 the preferred numbers (check boxes),
-// kind 4 the standard games with their lock and extra-lottery flags. Numbers outside the range and
-// games past GameCountLimit are left out.
+// kind 4 the standard games (at most GameCountLimit and what the record holds) with their lock and
+// extra-lottery flags. Numbers outside the range are left out.
 void LoadNumberFile(NumberGridController& grid, int16_t kind, const QString& name);
 // The Click handlers of DeleteButton, ChangeButton, ListButton, GenerateButton, DoubleButton and
 // SpielFormButton (`name`). Stand-in: records its call with the button's index in kGridButtons.

@@ -204,16 +204,18 @@ NumberGridDialog::NumberGridDialog(NumberGridController& controller, QWidget* pa
         connect(o, &QCheckBox::toggled, this, [this, option](bool on) {
             if (!updating_) controller_.controls().setChecked(option, on);
         });
-        keep(new QLabel(t.caption(indexed(QStringLiteral("Spiel77Text"), i)), extra),
-             indexed(QStringLiteral("Spiel77Text"), i), false);
         auto* e = new QLineEdit(controller_.extraField(i).Text, extra);
+        auto* extraLabel = new QLabel(t.caption(indexed(QStringLiteral("Spiel77Text"), i)), extra);
+        extraLabel->setBuddy(e);
+        keep(extraLabel, indexed(QStringLiteral("Spiel77Text"), i), false);
         keep(e, indexed(QStringLiteral("Spiel77Feld"), i));
         connect(e, &QLineEdit::textEdited, this, [this, i](const QString& text) {
             if (!updating_) controller_.extraField(i).Text = text;
         });
-        keep(new QLabel(t.caption(indexed(QStringLiteral("SuperText"), i)), superFrame),
-             indexed(QStringLiteral("SuperText"), i), false);
         auto* s = new QLineEdit(controller_.superField(i).Text, superFrame);
+        auto* superLabel = new QLabel(t.caption(indexed(QStringLiteral("SuperText"), i)), superFrame);
+        superLabel->setBuddy(s);
+        keep(superLabel, indexed(QStringLiteral("SuperText"), i), false);
         s->setMaxLength(1);
         s->setAlignment(Qt::AlignCenter);
         keep(s, indexed(QStringLiteral("SuperFeld"), i));
