@@ -268,10 +268,12 @@ void NumberGridController::layoutFramesBelow() {
             }
         }
         const double shrink = extraShown ? 0.45 : 1.0;
+        const int32_t fieldWidth = cint(kPanelWidth * shrink);
+        const int32_t fieldLeft = std::max<int32_t>(width(superFrame) - fieldWidth - 90, 600);
         for (int i = 0; i < 2; ++i) {
-            place(indexed(QStringLiteral("SuperText"), i), 120, 300 + i * 330, 1100, kLabelHeight);
-            place(indexed(QStringLiteral("SuperFeld"), i), 1260, 270 + i * 330,
-                  cint(kPanelWidth * shrink * 2), kPanelHeight);
+            place(indexed(QStringLiteral("SuperText"), i), 120, 300 + i * 330, fieldLeft - 150, kLabelHeight);
+            place(indexed(QStringLiteral("SuperFeld"), i), fieldLeft, 270 + i * 330, fieldWidth,
+                  kPanelHeight);
         }
     }
     // The game number and, for standard games, the stake factor and the run weeks.

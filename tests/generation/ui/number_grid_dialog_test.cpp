@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +42,32 @@ class NumberGridView : public ::testing::Test {
     test::TestPlatform tp;
 };
 
+void shot(QWidget& w, const char* name) {
+    if (const QByteArray to = qgetenv("NUMARIS_SHOTS"); !to.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(to) + QLatin1Char('/') + QString::fromLatin1(name));
+}
+
 }  // namespace
+
+// Preferred numbers: one check box a number, in three columns; a click marks the number.
+TEST_F(NumberGridView, PreferredNumbersAreTickedInTheirCheckBoxes) {
+    shell::state().PreferredNumbersMode = true;
+    NumberGridController grid;
+    ASSERT_TRUE(grid.load());
+    grid.activate();
+    NumberGridDialog dialog(grid);
+    dialog.show();
+    QApplication::processEvents();
+    auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("Vorzugzahl(16)"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Zahl 1&7"));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    EXPECT_TRUE(grid.PreferredChecked[17]);
+    EXPECT_NE(dialog.findChild<QCheckBox*>(QStringLiteral("Vorzugzahl(48)")), nullptr);
+    EXPECT_EQ(dialog.findChild<QCheckBox*>(QStringLiteral("Vorzugzahl(49)")), nullptr);
+    shot(dialog, "number_grid_preferred.png");
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+}
 
 // Standard games in the real window: digits by the keypad move on by themselves, typed digits wait
 // for Enter, and OK hides the window with the game in the controller.
@@ -82,8 +108,11 @@ TEST_F(NumberGridView, DrawEntryShowsBothDrawsOfTheWeek) {
     std::copy(a, a + 7, w.DrawA);
     std::copy(b, b + 7, w.DrawB);
     w.DrawMarker = draws::kDrawMarker;
+    w.SuperzahlA = 4;
+    w.SuperzahlB = 9;
     core::state().DoubleDrawGame = true;
     core::state().NumbersPerTip = 7;
+    shell::state().SuperzahlActive = true;
     shell::state().DrawEvaluationMode = true;
     shell::state().DrawPresent = true;
     NumberGridController grid;
@@ -100,6 +129,9 @@ TEST_F(NumberGridView, DrawEntryShowsBothDrawsOfTheWeek) {
     EXPECT_EQ(dialog.numberField(0)->text(), QStringLiteral("3"));
     EXPECT_EQ(dialog.numberField(13)->text(), QStringLiteral("40"));
     EXPECT_GT(dialog.numberField(7)->y(), dialog.numberField(6)->y());
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("SuperFeld(0)"))->text(), QStringLiteral("4"));
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("SuperFeld(1)"))->text(), QStringLiteral("9"));
+    shot(dialog, "number_grid_draw_entry.png");
     QTest::keyClick(dialog.numberField(0), Qt::Key_Escape);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(grid.hidden());
