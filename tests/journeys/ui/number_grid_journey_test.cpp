@@ -1,9 +1,12 @@
 // The number grid as a person meets it: the standard games of ticket 2 typed into the number fields
-// and entered with the keypad, stored, and still there after a restart.
+// and entered with the keypad, stored, and still there after a restart; the week's draw typed into
+// the grid of the draw comparison, in the draw history afterwards.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -168,6 +171,72 @@ TEST(Journey, TheStandardGamesOfTicketTwoAreTypedAndKeyedIntoTheGridAndStayAfter
         120);
     EXPECT_TRUE(asked.isEmpty()) << asked.toStdString();
     EXPECT_FALSE(gridShown) << seen.join(u'\n').toStdString();
+    EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
+        << journey::unexpectedWindows().join("\n").toStdString();
+}
+
+namespace {
+
+// The data files holding `bytes`, by name.
+QStringList filesHolding(const QString& folder, const QByteArray& bytes) {
+    QStringList names;
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files)) {
+        QFile file(f.filePath());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(bytes)) names << f.fileName();
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST(Journey, TheWeeksDrawTypedIntoTheGridIsInTheDrawHistoryAfterOk) {
+    journey::Install install;
+    QStringList seen, before, after;
+    bool gridShown = false;
+    // The week's numbers, the Zusatzzahl last, as the history stores them (one byte a number).
+    const QByteArray draw = QByteArray::fromHex("030b131b232b08");
+    install.run(
+        [&](shell::ui::MainWindow& main) {
+            journey::chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
+                                       QStringLiteral("Normalspiel")});
+            journey::waitActs();
+            before = filesHolding(install.dataFolder(), draw);
+            journey::onAnyWindow([&](QWidget& w) {
+                seen << w.windowTitle() + QStringLiteral(": ") + journey::shownText(w).simplified().left(200);
+                if (!w.isModal()) {
+                    // The listing of the comparison: the person pages through it.
+                    if (journey::waitingAtPage(w)) journey::click(w, QStringLiteral("Weiter"));
+                    return true;
+                }
+                if (isGrid(w)) {
+                    gridShown = true;
+                    QTest::mouseClick(field(w, QStringLiteral("ZahlFeld(0)")), Qt::LeftButton);
+                    for (const char* n : {"3", "11", "19", "27", "35", "43", "8"}) {
+                        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(n));
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    }
+                    journey::shot(w.grab().toImage(), "number_grid_draw_entry_journey.png");
+                    journey::click(w, QStringLiteral("Ok"));
+                    return true;
+                }
+                for (const char* b : {"Ok", "Weiter", "Ja"})
+                    if (journey::button(w, QString::fromLatin1(b))) {
+                        journey::click(w, QString::fromLatin1(b));
+                        return true;
+                    }
+                return false;
+            });
+            journey::chooseMenu(main, {QStringLiteral("Auswerten"), QStringLiteral("Ziehungsvergleich")});
+            journey::waitUntil([&] { return gridShown; }, 10000);
+            QTest::qWait(1000);
+            journey::waitUntil([&] { return !QApplication::activeModalWidget(); }, 10000);
+            journey::onAnyWindow(nullptr);
+            after = filesHolding(install.dataFolder(), draw);
+        },
+        90);
+    EXPECT_TRUE(gridShown) << seen.join(u'\n').toStdString();
+    EXPECT_TRUE(before.isEmpty()) << before.join(u' ').toStdString();
+    EXPECT_FALSE(after.isEmpty()) << seen.join(u'\n').toStdString();
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join("\n").toStdString();
 }
