@@ -18,6 +18,7 @@
 #include "core/state.h"
 #include "draws/evaluation_listings.h"
 #include "draws/state.h"
+#include "generation/number_grid.h"
 #include "platform/platform.h"
 #include "runtime/code_page.h"
 #include "runtime/format.h"
@@ -45,10 +46,6 @@
 #include "tickets/state.h"
 
 namespace numaris::generation {
-
-void LoadNumberGridForm() {
-    shell::recordStandIn(QStringLiteral("VorzugsStandardZahlen"));
-}
 
 namespace {
 
@@ -88,102 +85,6 @@ void RunTicketCommand(int16_t index) {
     shell::EndMenuCommand();
 }
 
-namespace {
-
-bool ownSystemModes() {
-    const auto& y = systems::state();
-    return core::state().OwnSystemMode && (y.ReadySystemEditMode || y.SchemeEditMode || y.SelectionEditMode);
-}
-
-void showOwnSystemGrid() {
-    auto& c = core::state();
-    auto& y = systems::state();
-    auto& sh = shell::state();
-    c.ListRequest = false;
-    shell::state().SelectionAnalysis = false;
-    sh.SysParamFullDialog = false;
-    OwnSystemGridSession session;
-    session.ReadySystem = y.ReadySystemEditMode;
-    session.Scheme = y.SchemeEditMode;
-    session.Selection = y.SelectionEditMode;
-    session.RowWidth = c.RowWidth;
-    session.HighestNumber = c.HighestNumber;
-    session.RowCount = y.SystemRowCount;
-    platform::Prompt prompt;
-    prompt.kind = platform::PromptKind::Dialog;
-    prompt.name = QStringLiteral("VorzugsStandardZahlen");
-    prompt.context = &session;
-    platform::get().interaction->ask(prompt);
-    c.ListRequest = session.ListRequest;
-    shell::state().SelectionAnalysis = session.SelectionAnalysis;
-    sh.SysParamFullDialog = session.SwitchRequest;
-}
-
-}  // namespace
-
-std::vector<int16_t> OwnSystemGridSession::row(int32_t index) const {
-    std::array<int16_t, 50> buffer{};
-    int16_t ok = 0;
-    QString invalid;
-    int32_t at = index;
-    systems::ReadSystemRow(std::span<int16_t>(buffer), at, ok, invalid, 0);
-    if (ok != -1) return {};
-    return std::vector<int16_t>(buffer.begin() + 1, buffer.begin() + 1 + std::clamp<int>(RowWidth, 0, 49));
-}
-
-bool OwnSystemGridSession::writeRow(int32_t index, const std::vector<int16_t>& numbers) {
-    auto& c = core::state();
-    auto& y = systems::state();
-    if (!y.SystemFileOpen || index < 1) return false;
-    const auto kept = c.CurrentRow;
-    const int16_t games = c.GamesPerTicket;
-    std::fill(c.CurrentRow.begin(), c.CurrentRow.end(), int16_t(0));
-    for (size_t i = 0; i < numbers.size() && i + 1 < c.CurrentRow.size(); ++i)
-        c.CurrentRow[i + 1] = numbers[i];
-    c.GamesPerTicket = 1;
-    systems::WriteSystemRows(index, false);
-    c.GamesPerTicket = games;
-    c.CurrentRow = kept;
-    y.SystemRowCount = std::max<int64_t>(y.SystemRowCount, index);
-    RowCount = y.SystemRowCount;
-    return true;
-}
-
-void OwnSystemGridSession::setSelection(const std::vector<int16_t>& numbers) {
-    auto& c = core::state();
-    std::fill(c.CurrentRow.begin(), c.CurrentRow.end(), int16_t(0));
-    for (size_t i = 0; i < numbers.size() && i + 1 < c.CurrentRow.size(); ++i)
-        c.CurrentRow[i + 1] = numbers[i];
-}
-
-void OwnSystemGridSession::generate() {
-    systems::RunGridGeneration();
-    RowCount = systems::state().SystemRowCount;
-}
-
-std::vector<int16_t> EnterHalvoFilterNumbers(int16_t count) {
-    shell::recordStandIn(QStringLiteral("EnterHalvoFilterNumbers"), count);
-    platform::Prompt prompt;
-    prompt.kind = platform::PromptKind::Dialog;
-    prompt.name = QStringLiteral("VorzugsStandardZahlen");
-    prompt.value = int(count);
-    const platform::Reply r = platform::get().interaction->ask(prompt);
-    std::vector<int16_t> numbers;
-    if (!r.accepted) {
-        core::state().ContinueFlag = 0;
-        return numbers;
-    }
-    for (const QVariant& v : r.value.toList()) {
-        const int n = v.toInt();
-        if (n >= 1 && n <= core::state().HighestNumber &&
-            std::find(numbers.begin(), numbers.end(), int16_t(n)) == numbers.end())
-            numbers.push_back(int16_t(n));
-    }
-    // The grid gives its marked numbers in ascending order.
-    std::sort(numbers.begin(), numbers.end());
-    return numbers;
-}
-
 void ReloadBlankoScheine(BlankoScheineSession& session) {
     shell::recordStandIn(QStringLiteral("BlankoScheine"));
     platform::Prompt prompt;
@@ -192,103 +93,6 @@ void ReloadBlankoScheine(BlankoScheineSession& session) {
     prompt.context = &session;
     const platform::Reply r = platform::get().interaction->ask(prompt);
     if (!r.accepted) core::state().ContinueFlag = 0;
-}
-
-void LoadVorzugsStandardZahlen() {
-    shell::recordStandIn(QStringLiteral("LoadVorzugsStandardZahlen"));
-    auto& g = serviceState();
-    g.NumberGridLoaded = true;
-    if (ownSystemModes()) {
-        showOwnSystemGrid();
-        return;
-    }
-    // In a draw evaluation the grid takes the week's draw, not a ticket's numbers.
-    if (shell::state().DrawEvaluationMode) {
-        VorzugsStandardZahlen();
-        return;
-    }
-    g.NumberGridGameLimit = tickets::standardGameLimit();
-    // The grid edits the file of the scope chosen; the editing modes create it.
-    auto& t = tickets::state();
-    if (!t.NumberFileOpen) {
-        t.CurrentFileName = tickets::numberFileBaseName(t.LocalScope ? -1 : 0);
-        tickets::OpenNumberFile(-1);
-    }
-    ShowVorzugsStandardZahlen();
-}
-
-void ShowVorzugsStandardZahlen() {
-    shell::recordStandIn(QStringLiteral("VorzugsStandardZahlen"));
-    if (ownSystemModes()) {
-        showOwnSystemGrid();
-        return;
-    }
-    auto& g = serviceState();
-    auto& c = core::state();
-    const auto& sh = shell::state();
-    c.ListRequest = false;
-    g.DialogRestartRequest = false;
-    core::input().EntryErrorPending = false;
-    NumberGridSession session;
-    session.PreferredNumbers = sh.PreferredNumbersMode;
-    session.GameLimit = g.NumberGridGameLimit;
-    session.RowWidth = c.RowWidth;
-    session.LocalScope = tickets::state().LocalScope;
-    platform::Prompt prompt;
-    prompt.kind = platform::PromptKind::Dialog;
-    prompt.name = QStringLiteral("VorzugsStandardZahlen");
-    prompt.context = &session;
-    const platform::Reply reply = platform::get().interaction->ask(prompt);
-    c.ListRequest = session.ListRequest;
-    g.DialogRestartRequest = session.RestartRequest;
-    core::input().EntryErrorPending = session.EntryError;
-    if (!reply.accepted) {
-        if (!session.ListRequest && !session.RestartRequest && !session.EntryError) c.ContinueFlag = 0;
-        return;
-    }
-    auto& t = tickets::state();
-    if (t.LocalScope == session.SystemWide) {
-        tickets::CloseNumberFile(t.CurrentFileName, 0);
-        t.LocalScope = !session.SystemWide;
-        t.CurrentFileName = tickets::numberFileBaseName(t.LocalScope ? -1 : 0);
-        tickets::OpenNumberFile(-1);
-    }
-    if (session.PreferredNumbers) {
-        for (int i = 1; i <= 49; ++i) c.NumberPool[static_cast<size_t>(i)] = 0;
-        for (int16_t n : session.Pool)
-            if (n >= 1 && n <= std::min<int>(49, c.HighestNumber)) c.NumberPool[static_cast<size_t>(n)] = 1;
-        tickets::StoreVorzugPool();
-        return;
-    }
-    const int width = std::max<int>(1, c.RowWidth);
-    const int games = std::min<int>(static_cast<int>(session.Rows.size()), g.NumberGridGameLimit);
-    QByteArray rows(tickets::kStandardMarkCount * width, '\0');
-    QByteArray marks(tickets::kStandardMarkCount, '\0');
-    for (int k = 0; k < games; ++k) {
-        const auto& row = session.Rows[static_cast<size_t>(k)];
-        for (int p = 0; p < width && p < static_cast<int>(row.size()); ++p)
-            rows[k * width + p] = static_cast<char>(std::clamp<int>(row[static_cast<size_t>(p)], 0, 255));
-        marks[k] = row.empty() ? 0 : 1;
-    }
-    tickets::StoreStandardGame(rows, marks, 255, session.ExtraFlags,
-                               session.Lock ? tickets::kStandardLockMarker : int16_t(0));
-    // What the grid leaves for its caller: the games entered.
-    c.TicketRows.resize(50);
-    c.FilledGames.fill(0);
-    t.NumberFileEntries = 0;
-    for (int k = 0; k < games; ++k) {
-        const auto& row = session.Rows[static_cast<size_t>(k)];
-        if (row.empty()) continue;
-        c.FilledGames[static_cast<size_t>(k + 1)] = 1;
-        ++t.NumberFileEntries;
-        for (int p = 0; p < width && p < static_cast<int>(row.size()); ++p)
-            c.TicketRows[static_cast<size_t>(p + 1)][static_cast<size_t>(k + 1)] =
-                row[static_cast<size_t>(p)];
-    }
-}
-
-void UnloadVorzugsStandardZahlen() {
-    serviceState().NumberGridLoaded = false;
 }
 
 namespace {
@@ -358,78 +162,228 @@ void ShowResultMessage(int16_t position, int16_t lineCount) {
     core::state().RedrawMode = false;
 }
 
-namespace {
-
-QVariantList gridDraw(const int16_t* numbers, float superzahl, int count) {
-    QVariantList draw;
-    for (int i = 0; i < count; ++i) draw << int(numbers[i]);
-    draw << (superzahl >= 0 && superzahl <= 9 ? int(superzahl) : -1);
-    return draw;
+void GetExtraLines(int16_t& extraHead, int16_t& count) {
+    shell::recordStandInStep(QStringLiteral("GetExtraLines"), count);
+    extraHead = 0;
 }
 
-// A draw of `count` numbers in 1..highest, each once, and a Superzahl of -1 or 0..9.
-bool takeGridDraw(const QVariant& value, int count, int highest, int16_t* numbers, float& superzahl) {
-    const QVariantList list = value.toList();
-    if (list.size() != count + 1) return false;
-    std::array<int16_t, 7> taken{};
-    for (int i = 0; i < count; ++i) {
-        bool ok = false;
-        const int n = list[i].toInt(&ok);
-        if (!ok || n < 1 || n > highest) return false;
-        for (int j = 0; j < i; ++j)
-            if (taken[size_t(j)] == n) return false;
-        taken[size_t(i)] = static_cast<int16_t>(n);
-    }
-    bool ok = false;
-    const int z = list[count].toInt(&ok);
-    if (!ok || z < -1 || z > 9) return false;
-    std::copy(taken.begin(), taken.begin() + count, numbers);
-    superzahl = static_cast<float>(z);
-    return true;
+}  // namespace numaris::generation
+
+namespace numaris::generation {
+
+namespace {
+
+int framePositions(const NumberGridController& grid) {
+    return grid.flags().TwoDrawEntry ? grid.positionCount() / 2 : grid.positionCount();
 }
 
 }  // namespace
 
-void VorzugsStandardZahlen() {
-    shell::recordStandIn(QStringLiteral("VorzugsStandardZahlen"));
+void VzahlClick(NumberGridController& grid, int n, bool fromField) {
+    shell::recordStandIn(QStringLiteral("VzahlClick"), n);
     auto& c = core::state();
-    auto& sh = shell::state();
-    auto& d = draws::serviceState();
-    draws::DrawWeekRecord& w = d.CurrentDrawWeek;
-    const int count = std::clamp<int>(c.DrawnNumberCount, 1, 7);
-    const int draws = c.DoubleDrawGame ? 2 : 1;
-    QVariantList value;
-    value << QVariant(gridDraw(w.DrawA, w.SuperzahlA, count));
-    if (draws == 2) value << QVariant(gridDraw(w.DrawB, w.SuperzahlB, count));
-    platform::Prompt prompt;
-    prompt.kind = platform::PromptKind::Dialog;
-    prompt.name = QStringLiteral("VorzugsStandardZahlen");
-    prompt.value = value;
-    const platform::Reply reply = platform::get().interaction->ask(prompt);
-    if (!reply.accepted) {
-        c.ContinueFlag = 0;
+    if (n < 1 || n > std::min<int>(c.HighestNumber, 49)) return;
+    if (grid.mode() == GridMode::PreferredNumbers) {
+        grid.preferredToggled(n, !grid.PreferredChecked[size_t(n)]);
         return;
     }
-    const QVariantList answer = reply.value.toList();
-    if (answer.size() != draws) return;
-    draws::DrawWeekRecord entered = w;
-    if (!takeGridDraw(answer[0], count, c.HighestNumber, entered.DrawA, entered.SuperzahlA)) return;
-    if (draws == 2 && !takeGridDraw(answer[1], count, c.HighestNumber, entered.DrawB, entered.SuperzahlB))
-        return;
-    w = entered;
-    w.DrawMarker = draws::kDrawMarker;
-    for (int i = 0; i < count; ++i) {
-        c.CurrentRow[size_t(i) + 1] = w.DrawA[i];
-        if (draws == 2) c.CurrentRow[size_t(i + count) + 1] = w.DrawB[i];
+    const int per = framePositions(grid);
+    const int first = grid.drawNo() * per + 1;
+    for (int p = first; p < first + per; ++p) {
+        if (grid.PositionNumbers[size_t(p)] == n || c.CurrentRow[size_t(p)] == n) {
+            grid.PositionNumbers[size_t(p)] = 0;
+            c.CurrentRow[size_t(p)] = 0;
+            if (!fromField) grid.numberField(p - 1).Text.clear();
+            CountEnteredNumbers(grid);
+            return;
+        }
     }
-    sh.DrawPresent = true;
-    d.DrawChanged = true;
-    sh.GridDrawEntered = true;
+    if (fromField) return;
+    for (int p = first; p < first + per; ++p) {
+        if (grid.PositionNumbers[size_t(p)] == 0) {
+            grid.PositionNumbers[size_t(p)] = int16_t(n);
+            c.CurrentRow[size_t(p)] = int16_t(n);
+            grid.numberField(p - 1).Text = QString::number(n);
+            break;
+        }
+    }
+    CountEnteredNumbers(grid);
 }
 
-void GetExtraLines(int16_t& extraHead, int16_t& count) {
-    shell::recordStandInStep(QStringLiteral("GetExtraLines"), count);
-    extraHead = 0;
+void VorzugFrameNumericClick(NumberGridController& grid, int16_t frame) {
+    shell::recordStandIn(QStringLiteral("VorzugFrameNumericClick"), frame);
+    grid.selectDrawFrame(frame);
+}
+
+int16_t CheckTypedNumber(NumberGridController& grid, int index) {
+    shell::recordStandIn(QStringLiteral("CheckTypedNumber"), index);
+    auto& c = core::state();
+    core::EntryField& f = grid.numberField(index);
+    const int v = int(rt::CInt(std::clamp(rt::Val(f.Text), -1.0e6, 1.0e6)));
+    const int per = std::max(framePositions(grid), 1);
+    const int first = grid.drawFrameOf(index) * per + 1;
+    bool taken = v >= 1 && v <= std::min<int>(c.HighestNumber, 49);
+    for (int p = first; taken && p < first + per; ++p)
+        if (p != index + 1 && grid.PositionNumbers[size_t(p)] == v) taken = false;
+    const int16_t number = taken ? int16_t(v) : int16_t(0);
+    grid.PositionNumbers[size_t(index + 1)] = number;
+    c.CurrentRow[size_t(index + 1)] = number;
+    if (!taken) f.Text.clear();
+    CountEnteredNumbers(grid);
+    return 0;
+}
+
+void ShowGuaranteeLockedNotice() {
+    shell::recordStandIn(QStringLiteral("ShowGuaranteeLockedNotice"));
+}
+
+void StepGame(NumberGridController& grid, int step) {
+    shell::recordStandIn(QStringLiteral("StepGame"), step);
+    grid.keepShownGame();
+    const int32_t next = grid.ShownGame + step;
+    if (next < 1 || next > grid.GameCountLimit) return;
+    grid.showGame(next);
+    FocusNextNumberField(grid);
+}
+
+void CommitGameNumber(NumberGridController& grid) {
+    shell::recordStandIn(QStringLiteral("CommitGameNumber"));
+    grid.keepShownGame();
+    const int32_t game =
+        int32_t(std::clamp(rt::Val(grid.gameField().Text), 1.0, double(grid.GameCountLimit)));
+    grid.showGame(game);
+    FocusNextNumberField(grid);
+}
+
+bool ValidateRows(NumberGridController& grid) {
+    shell::recordStandIn(QStringLiteral("ValidateRows"));
+    if (grid.mode() == GridMode::StandardGames || grid.mode() == GridMode::RunStandardGames)
+        grid.keepShownGame();
+    return true;
+}
+
+bool CheckAndStoreStandardGame(NumberGridController& grid) {
+    shell::recordStandIn(QStringLiteral("CheckAndStoreStandardGame"));
+    if (grid.mode() == GridMode::StandardGames || grid.mode() == GridMode::RunStandardGames)
+        grid.keepShownGame();
+    return true;
+}
+
+void FocusNextNumberField(NumberGridController& grid) {
+    shell::recordStandIn(QStringLiteral("FocusNextNumberField"));
+    if (grid.mode() == GridMode::PreferredNumbers || grid.positionCount() < 1) return;
+    const int per = std::max(framePositions(grid), 1);
+    const int first = grid.drawNo() * per;
+    int target = first;
+    for (int p = first; p < first + per; ++p) {
+        if (grid.PositionNumbers[size_t(p + 1)] == 0) {
+            target = p;
+            break;
+        }
+    }
+    grid.focusByName(grid.numberField(target).Name);
+}
+
+void ShowRowInFields(NumberGridController& grid) {
+    shell::recordStandIn(QStringLiteral("ShowRowInFields"));
+    for (int p = 0; p < grid.positionCount(); ++p) {
+        const int16_t v = grid.PositionNumbers[size_t(p + 1)];
+        grid.numberField(p).Text = v > 0 ? QString::number(v) : QString();
+    }
+}
+
+void CountEnteredNumbers(NumberGridController& grid) {
+    const int per = std::max(framePositions(grid), 1);
+    for (int d = 0; d < (grid.flags().TwoDrawEntry ? 2 : 1); ++d) {
+        int16_t n = 0;
+        for (int p = d * per + 1; p <= d * per + per; ++p)
+            if (grid.PositionNumbers[size_t(p)] > 0) ++n;
+        grid.EnteredCount[size_t(d)] = n;
+    }
+}
+
+void StartBankEntry(NumberGridController& grid) {
+    (void)grid;
+    shell::recordStandIn(QStringLiteral("StartBankEntry"));
+}
+
+void LoadSystemRow(NumberGridController& grid) {
+    shell::recordStandIn(QStringLiteral("LoadSystemRow"));
+    auto& c = core::state();
+    const auto& y = systems::state();
+    std::array<int16_t, 50> row{};
+    if (y.SelectionEditMode) {
+        row = c.CurrentRow;
+    } else if (y.SystemFileOpen && y.SystemRowCount >= 1) {
+        int16_t ok = 0;
+        QString invalid;
+        int32_t at = 1;
+        systems::ReadSystemRow(std::span<int16_t>(row), at, ok, invalid, 0);
+        if (ok != -1) row.fill(0);
+    }
+    for (int p = 1; p <= std::min<int>(grid.positionCount(), 49); ++p) {
+        const int16_t v =
+            row[size_t(p)] >= 1 && row[size_t(p)] <= c.HighestNumber ? row[size_t(p)] : int16_t(0);
+        grid.PositionNumbers[size_t(p)] = v;
+        c.CurrentRow[size_t(p)] = v;
+        grid.numberField(p - 1).Text = v > 0 ? QString::number(v) : QString();
+    }
+    grid.ShownGame = 1;
+    CountEnteredNumbers(grid);
+}
+
+void LoadNumberFile(NumberGridController& grid, int16_t kind, const QString& name) {
+    shell::recordStandIn(QStringLiteral("LoadNumberFile"), kind);
+    (void)name;
+    auto& c = core::state();
+    auto& t = tickets::state();
+    if (!t.NumberFileOpen) return;
+    if (kind == 3) {
+        tickets::ReadVorzugszahlen();
+        if (t.CurrentVorzugRecord.Magic != 12345) return;
+        for (int n = 1; n <= std::min<int>(c.HighestNumber, 49); ++n)
+            grid.preferredToggled(n, t.CurrentVorzugRecord.Flags[n - 1] != 0);
+        return;
+    }
+    const int16_t limit = int16_t(
+        std::max<int32_t>(std::min<int32_t>(serviceState().NumberGridGameLimit, grid.GameCountLimit), 1));
+    tickets::ReadStandardGame(limit);
+    const tickets::StandardGameRecord& rec = t.CurrentStandardGame;
+    grid.GameCountLimit = limit;
+    auto& games = grid.games();
+    games.assign(size_t(limit), {});
+    if (rec.Magic == 12345) {
+        const int width = std::clamp<int>(c.RowWidth, 1, 49);
+        for (int k = 0; k < limit && k < tickets::kStandardMarkCount; ++k) {
+            if (rec.GameMarks[k] != 1 || (k + 1) * width > int(sizeof rec.Rows)) continue;
+            std::vector<int16_t> row;
+            for (int p = 0; p < width; ++p) {
+                const int v = static_cast<unsigned char>(rec.Rows[k * width + p]);
+                // A number outside the range is left out.
+                row.push_back(v >= 1 && v <= c.HighestNumber ? int16_t(v) : int16_t(0));
+            }
+            games[size_t(k)] = row;
+        }
+        grid.controls().setChecked(QStringLiteral("StandardIgnoreOption"),
+                                   rec.LockMarker == tickets::kStandardLockMarker);
+        if (rec.ExtraFlagsMarker == 255) {
+            grid.controls().setChecked(QStringLiteral("Spiel77Option(0)"), (rec.ExtraFlags & 1) != 0);
+            grid.controls().setChecked(QStringLiteral("Spiel77Option(1)"), (rec.ExtraFlags & 2) != 0);
+        }
+    }
+    grid.showGame(1);
+}
+
+void NumberGridButtonClick(NumberGridController& grid, const QString& name) {
+    (void)grid;
+    int16_t index = -1;
+    for (size_t i = 0; i < kGridButtons.size(); ++i)
+        if (name == QLatin1String(kGridButtons[i])) index = int16_t(i);
+    shell::recordStandIn(QStringLiteral("NumberGridButtonClick"), index);
+}
+
+void ShowTipCheckTable() {
+    shell::recordStandIn(QStringLiteral("ShowTipCheckTable"));
 }
 
 }  // namespace numaris::generation

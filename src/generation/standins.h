@@ -9,6 +9,7 @@
 
 #include "core/progress_text.h"
 #include "generation/entry_locks.h"
+#include "generation/number_grid_callers.h"
 #include "generation/progress_box.h"
 #include "generation/run_notices.h"
 #include "generation/run_services.h"
@@ -27,61 +28,61 @@ struct FormControls;
 
 namespace numaris::generation {
 
-// Loads and unloads the number grid VorzugsStandardZahlen; in tip-check mode its load runs the tip
-// check. Stand-in: records its call and changes nothing.
+class NumberGridController;
+
+// Command 5010: loads the number grid VorzugsStandardZahlen in tip-check mode, shows it and unloads
+// it (the output device goes back). The check itself is ShowTipCheckTable's and the buttons' part.
 void LoadNumberGridForm();
+
+// What the number grid's editing, storing, games and tip-check parts do, not built yet. Each records
+// its call (shell::recordStandIn) and does the least its comment says, so that the grid can be used.
+// Click on the cell of number n (Vzahl(n - 1)): preferred numbers toggle its check box; otherwise,
+// from a field (the field's old number), n leaves the row position holding it; else n goes into the
+// first empty position of the current row.
+void VzahlClick(NumberGridController& grid, int n, bool fromField);
+// Click on number frame `frame`: it becomes the draw being entered (selectDrawFrame).
+void VorzugFrameNumericClick(NumberGridController& grid, int16_t frame);
+// The check of a typed number when its field is left (-1 = error). Stand-in: a number in
+// 1..HighestNumber not yet in the frame's row is taken into PositionNumbers and CurrentRow; other
+// text is cleared without a message; 0.
+int16_t CheckTypedNumber(NumberGridController& grid, int index);
+// The notice that the rows of a system that cannot be changed stay. Stand-in: records its call.
+void ShowGuaranteeLockedNotice();
+// Steps the shown game by `step`: the shown row stays with its game and the next one within
+// 1..GameCountLimit is shown.
+void StepGame(NumberGridController& grid, int step);
+// Enter in the game field: the game typed there is shown (within 1..GameCountLimit).
+void CommitGameNumber(NumberGridController& grid);
+// Tests and stores the rows shown before the scope changes (false refuses). Stand-in: the shown row
+// stays with its game; true.
+bool ValidateRows(NumberGridController& grid);
+// OK's check and store (false keeps the dialog open). Stand-in: the shown row stays with its game;
+// true; the caller stores what the grid holds as ShowVorzugsStandardZahlen does.
+bool CheckAndStoreStandardGame(NumberGridController& grid);
+// The focus to the first empty number field of the current frame (its first field when full).
+void FocusNextNumberField(NumberGridController& grid);
+// The numbers of PositionNumbers into the fields of every frame.
+void ShowRowInFields(NumberGridController& grid);
+// EnteredCount of each draw frame: its positions holding a number.
+void CountEnteredNumbers(NumberGridController& grid);
+// The bank-number entry of a filter system. Stand-in: records its call.
+void StartBankEntry(NumberGridController& grid);
+// The selection numbers (CurrentRow) or the first row of the open system file into the fields.
+void LoadSystemRow(NumberGridController& grid);
+// The numbers of the open number file into the grid: kind 3 the preferred numbers (check boxes),
+// kind 4 the standard games (at most GameCountLimit and what the record holds) with their lock and
+// extra-lottery flags. Numbers outside the range are left out.
+void LoadNumberFile(NumberGridController& grid, int16_t kind, const QString& name);
+// The Click handlers of DeleteButton, ChangeButton, ListButton, GenerateButton, DoubleButton and
+// SpielFormButton (`name`). Stand-in: records its call with the button's index in kGridButtons.
+void NumberGridButtonClick(NumberGridController& grid, const QString& name);
+// The empty win-class table of the tip check in its box. Stand-in: records its call.
+void ShowTipCheckTable();
 
 // Menu-command workers: each records its call in shell::standInLog() and says that its function is
 // not available yet (core::ShowNotAvailable).
 void RunTicketCommand(int16_t index);
 
-// What the number grid VorzugsStandardZahlen was loaded with and what the person did in it. The
-// stand-in shows it through the interaction seam as the dialog "VorzugsStandardZahlen" with this as
-// the context; a script fills the answer part.
-struct NumberGridSession {
-    // Set up by the load from the mode flags.
-    bool PreferredNumbers = false;
-    int16_t GameLimit = 0;  // standard games at most
-    int16_t RowWidth = 6;
-    bool LocalScope = true;
-    // The answer.
-    std::vector<std::vector<int16_t>> Rows;  // standard games, each RowWidth numbers
-    std::vector<int16_t> Pool;               // preferred numbers marked
-    bool Lock = false;                       // "&Sperren"
-    uint8_t ExtraFlags = 0;                  // bit 0 Spiel 77, bit 1 Super 6, bit 7 own number
-    bool SystemWide = false;                 // "S&ystemweit" chosen
-    bool ListRequest = false, RestartRequest = false, EntryError = false;
-};
-
-// The number grid in the own-system modes (ready system, scheme, selection numbers): it edits the
-// rows of the open system file. The stand-in shows it through the interaction seam as the dialog
-// "VorzugsStandardZahlen" with this as the context; a script reads and writes rows through it,
-// presses the generation button and sets the requests. Unanswered (the program) it is closed.
-struct OwnSystemGridSession {
-    bool ReadySystem = false, Scheme = false, Selection = false;
-    int16_t RowWidth = 6;
-    int16_t HighestNumber = 49;
-    int64_t RowCount = 0;  // SystemRowCount when shown
-    // Row `index` (1-based) of the open file, RowWidth numbers; empty when it cannot be read.
-    std::vector<int16_t> row(int32_t index) const;
-    // Stores `numbers` as row `index` through WriteSystemRows (a new row past the end grows the file
-    // and SystemRowCount); false when no file is open.
-    bool writeRow(int32_t index, const std::vector<int16_t>& numbers);
-    // The selection numbers in the selection-number mode: CurrentRow(1..SelectionCount).
-    void setSelection(const std::vector<int16_t>& numbers);
-    // The generation button: SystemGenerate, then GenerateSystemRows.
-    void generate();
-    // The answer.
-    bool ListRequest = false;
-    bool SelectionAnalysis = false;
-    bool SwitchRequest = false;  // the play-form button: scheme <-> selection numbers
-};
-
-// The number grid's entry of the Halvo filter numbers (at most `count`). Stand-in until the grid is
-// built: asks through the interaction seam as the dialog "VorzugsStandardZahlen" with `count` as the
-// value; the reply's value is the list of numbers entered (given back ascending); no answer clears
-// ContinueFlag.
-std::vector<int16_t> EnterHalvoFilterNumbers(int16_t count);
 
 // The blank-slip dialog in the Halvo modes: two number fields and, for the special generation, the
 // check box "Alte Unter-Systeme löschen".
@@ -96,17 +97,6 @@ struct BlankoScheineSession {
 // ContinueFlag. Records its call.
 void ReloadBlankoScheine(BlankoScheineSession& session);
 
-// The load handler of VorzugsStandardZahlen: sets it up from the mode flags and shows it modally.
-// The stand-in takes the game limit of the standard-game record, opens the number file of the scope
-// when none is open and shows the grid.
-void LoadVorzugsStandardZahlen();
-// Shows the grid modally. The stand-in asks through the interaction seam; OK stores the standard
-// games through StoreStandardGame or the preferred numbers through StoreVorzugPool; the requests
-// come back in ListRequest, DialogRestartRequest and EntryErrorPending; closing without OK clears
-// ContinueFlag unless a request was made.
-void ShowVorzugsStandardZahlen();
-void UnloadVorzugsStandardZahlen();
-
 // Draws the current ticket's games (TicketRows, GamesPerTicket games of NumbersPerTip numbers) as
 // its block; lineCount is the head-line count of the page check. Stand-in until the slip and list
 // layouts exist: one line per game, the row text as the tip listing forms it (in a draw evaluation
@@ -117,14 +107,6 @@ void OutputTicketBlock(int16_t& lineCount);
 // records its call, shows the question as a modal message titled CommandTitle at `position` and
 // clears RedrawMode; the output window is not paged meanwhile.
 void ShowResultMessage(int16_t position, int16_t lineCount);
-
-// The number-grid dialog "VorzugsStandardZahlen" in draw-entry mode (DrawEvaluationMode): the
-// week's draws. Stand-in until the grid is built: it asks through the interaction seam with the
-// week's draws as the value (a list per draw: the DrawnNumberCount numbers, the Zusatzzahl last,
-// then the Superzahl, -1 for none); OK with a list of the same form takes each complete draw into
-// DrawA / DrawB, SuperzahlA / SuperzahlB and CurrentRow (draw A, then draw B), sets DrawMarker,
-// DrawPresent, DrawChanged and GridDrawEntered; Abbrechen clears ContinueFlag.
-void VorzugsStandardZahlen();
 
 // Whether the extra head lines of a result block are printed (extraHead -1), adding 3 or 4 lines to
 // `count`. Stand-in: no extra head lines.

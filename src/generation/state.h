@@ -42,6 +42,7 @@ struct GenerationState {
 };
 
 class WeekInputController;
+class NumberGridController;
 
 struct ServiceState {
     bool WeekInputLoaded = false;
@@ -73,6 +74,7 @@ struct ServiceState {
     // The number grid VorzugsStandardZahlen: loaded, how many standard games it may take, and its
     // request to show it again for another ticket.
     bool NumberGridLoaded = false;
+    std::shared_ptr<NumberGridController> NumberGridForm;
     int16_t NumberGridGameLimit = 0;
     bool DialogRestartRequest = false;
     // The week dialog's display choice "Graphisch" (GraphModeOption(0)); its frame is offered only

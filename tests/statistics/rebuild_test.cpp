@@ -338,8 +338,16 @@ TEST(StatistikMenu, TheTipCheckKeepsTheGameSizes) {
     c.DrawHistoryAvailable = true;
     c.NumbersPerGame = 6;
     c.DrawnNumberCount = 7;
+    // The grid shows itself in tip-check mode and is closed.
+    bool tipCheck = false;
+    tp.interaction().expectDialog(QStringLiteral("VorzugsStandardZahlen"), [&](const platform::Prompt&) {
+        tipCheck = shell::state().TipCheckMode;
+        return platform::Reply{};
+    });
     statistics::RunStatistikMenu(9, 0);
-    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("VorzugsStandardZahlen")});
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_TRUE(tipCheck);
+    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("ShowTipCheckTable")});
     EXPECT_EQ(c.NumbersPerGame, 6);
     EXPECT_EQ(c.DrawnNumberCount, 7);
     EXPECT_EQ(statistics::GetWindowsDir(0), QString());

@@ -1,0 +1,648 @@
+// The number grid's entry: the number fields, the keypad, the form's keys, the single fields with
+// their spin buttons, the two 1 ms timers and the explanations on mouse moves.
+#include <algorithm>
+
+#include "core/messagebox.h"
+#include "core/state.h"
+#include "generation/entry_locks.h"
+#include "generation/number_grid.h"
+#include "generation/standins.h"
+#include "generation/state.h"
+#include "platform/deferred_tick.h"
+#include "runtime/vb.h"
+#include "shell/control_texts.h"
+#include "shell/state.h"
+#include "shell/status_line.h"
+#include "systems/state.h"
+
+namespace numaris::generation {
+
+using core::ControlProp;
+using core::indexed;
+
+namespace {
+
+constexpr int16_t kPadPlus = 107, kPadMinus = 109, kPlusKey = 187, kMinusKey = 189, kHelpKey = 47;
+
+void focusColours(core::EntryField& f) {
+    f.BackColor = core::state().FocusBackColor;
+    f.SelStart = 0;
+    f.SelLength = int(f.Text.size());
+    f.HasFocus = true;
+}
+
+void normalColours(core::EntryField& f) {
+    core::RestoreFieldColors(f);
+    f.SelLength = 0;
+    f.HasFocus = false;
+}
+
+}  // namespace
+
+void NumberGridController::enterArea(GridArea a, const QString& frame) {
+    if (area_ != a) {
+        leaveArea();
+        area_ = a;
+        if (!frame.isEmpty()) table_.set(frame, ControlProp::ForeColor, core::state().FocusBackColor);
+        activeFrame_ = frame;
+    }
+}
+
+void NumberGridController::leaveArea() {
+    if (!activeFrame_.isEmpty())
+        table_.set(activeFrame_, ControlProp::ForeColor, core::state().InputTextColor);
+    activeFrame_.clear();
+    area_ = GridArea::None;
+}
+
+int NumberGridController::drawFrameOf(int i) const {
+    return flags_.TwoDrawEntry ? i / std::max<int>(1, positions_ / 2) : 0;
+}
+
+void NumberGridController::fieldFocus(int i) {
+    auto& c = core::state();
+    auto& in = core::input();
+    if (i < 0 || i >= positions_) return;
+    if (c.SuppressFieldCheck || (systems::state().GridBusy && !flags_.BankEntry)) return;
+    if (!RowsEditable) {
+        focusControl_ = QStringLiteral("SpielFeld");
+        if (!lockedNoticeShown_) {
+            ShowGuaranteeLockedNotice();
+            lockedNoticeShown_ = true;
+        }
+        return;
+    }
+    core::EntryField& f = fields_[size_t(i)];
+    focusControl_ = f.Name;
+    in.FocusedField = &f;
+    focusColours(f);
+    if (in.SkipFocusAction) {
+        in.SkipFocusAction = false;
+    } else {
+        in.FieldMaxDigits = 2;
+        FieldChanged = false;
+        const int frame = drawFrameOf(i);
+        if (frame != drawNo_ || area_ != GridArea::NumberFields) {
+            FocusedIndex = i;
+            VorzugFrameNumericClick(*this, int16_t(frame));
+            if (in.EntryErrorPending) return;
+        }
+        NextFieldIndex[size_t(drawNo_)] = int16_t(i);
+    }
+    FocusedIndex = i;
+    in.EntryLock4 = true;  // ClickAfterFocus
+    enterArea(GridArea::NumberFields, indexed(QStringLiteral("VorzugFrameNumeric"), drawNo_));
+    notify();
+}
+
+void NumberGridController::selectDrawFrame(int16_t frame) {
+    if (!flags_.TwoDrawEntry || frame == drawNo_) return;
+    const auto& c = core::state();
+    table_.set(indexed(QStringLiteral("VorzugFrameNumeric"), drawNo_), ControlProp::ForeColor,
+               c.InputTextColor);
+    drawNo_ = frame;
+    RowOffset = int16_t(c.NumbersPerTip * frame);
+    RowEnd = int16_t(RowOffset + c.NumbersPerTip);
+    SetGameRange(frame);
+    table_.set(indexed(QStringLiteral("VorzugFrameNumeric"), frame), ControlProp::ForeColor,
+               c.FocusForeColor);
+}
+
+GridMove NumberGridController::fieldChanged(int i, const QString& text) {
+    auto& c = core::state();
+    auto& in = core::input();
+    if (i < 0 || i >= positions_) return GridMove::None;
+    core::EntryField& f = fields_[size_t(i)];
+    f.Text = text;
+    if (c.ControlsUpdating) return GridMove::None;
+    in.TempText = QStringLiteral("Zahl");
+    const int16_t digits = std::max<int16_t>(in.FieldMaxDigits, 1);
+    const bool tooLong = text.trimmed().size() > digits;
+    bool cancelled = false;
+    core::CheckFieldLength(f, c.NumericChars, cancelled);
+    if (cancelled) {
+        escClicked();
+        return GridMove::Esc;
+    }
+    // Characters outside the allowed ones were taken out: the field shows what is left.
+    if (!tooLong && f.Text != text) return GridMove::None;
+    const int v = std::abs(int(std::clamp(rt::Val(f.Text), -1.0e6, 1.0e6)));
+    if (v == PositionNumbers[size_t(i + 1)]) return GridMove::None;
+    const int old = PositionNumbers[size_t(i + 1)];
+    if (old != 0 && c.CurrentRow[size_t(i + 1)] != 0) VzahlClick(*this, old, true);
+    PositionNumbers[size_t(i + 1)] = 0;
+    FieldChanged = true;
+    if (in.FocusByMouse && (f.Text.size() >= digits || v > c.HighestNumber / 10)) {
+        in.FocusByMouse = false;
+        move(GridMove::NextField);
+        return GridMove::NextField;
+    }
+    return GridMove::None;
+}
+
+void NumberGridController::fieldLostFocus(int i) {
+    auto& c = core::state();
+    auto& in = core::input();
+    if (i < 0 || i >= positions_) return;
+    if (!RowsEditable || escDown_ || c.SuppressFieldCheck || in.SkipLostFocusCheck || in.FocusByMouse ||
+        (systems::state().GridBusy && !flags_.BankEntry)) {
+        in.SkipLostFocusCheck = false;
+        return;
+    }
+    if (FieldChanged) {
+        FieldChanged = false;
+        if (CheckTypedNumber(*this, i) != 0) return;
+    }
+    core::EntryField& f = fields_[size_t(i)];
+    normalColours(f);
+    if (ZusatzzahlLine && (i + 1) % std::max<int>(c.NumbersPerTip, 1) == 0) f.ForeColor = c.ZusatzzahlColor;
+    notify();
+}
+
+QStringList NumberGridController::tabChain() const {
+    QStringList chain;
+    for (int i = 0; i < positions_; ++i) chain << fields_[size_t(i)].Name;
+    // The fields of the positions and the draw's extra numbers come before the buttons.
+    for (const char* n : {"Spiel77Feld(0)", "Spiel77Feld(1)", "SuperFeld(0)", "SuperFeld(1)", "OkButton",
+                          "SpielFeld", "EinsatzfaktorFeld", "DurationFeld"}) {
+        const QString name = QString::fromLatin1(n);
+        if (shown(name) && (name != QLatin1String("SpielFeld") || flags_.SpielShown)) chain << name;
+    }
+    return chain;
+}
+
+void NumberGridController::focusByName(const QString& name) {
+    if (name.startsWith(QLatin1String("ZahlFeld("))) {
+        fieldFocus(name.mid(9).chopped(1).toInt());
+    } else if (name == QLatin1String("EinsatzfaktorFeld")) {
+        stakeFocus();
+    } else if (name == QLatin1String("DurationFeld")) {
+        weeksFocus();
+    } else if (name == QLatin1String("SpielFeld")) {
+        gameFocus();
+    } else {
+        leaveArea();
+        FocusedIndex = -1;
+        focusControl_ = name;
+        notify();
+    }
+}
+
+void NumberGridController::move(GridMove m) {
+    if (m != GridMove::NextField && m != GridMove::PreviousField) return;
+    const QStringList chain = tabChain();
+    int at = int(chain.indexOf(focusControl_));
+    if (at < 0) at = 0;
+    const int next = std::clamp(at + (m == GridMove::NextField ? 1 : -1), 0, int(chain.size()) - 1);
+    if (FocusedIndex >= 0) fieldLostFocus(FocusedIndex);
+    if (area_ == GridArea::StakeField || area_ == GridArea::WeeksField) singleFieldLostFocus();
+    focusByName(chain[next]);
+}
+
+void NumberGridController::keypadDown(int key) {
+    MarkDigitKeyDown(int16_t(key));
+}
+
+core::EntryField* NumberGridController::focusedEntry() {
+    if (FocusedIndex >= 0) return &fields_[size_t(FocusedIndex)];
+    if (area_ == GridArea::StakeField) return &stakeField_;
+    if (area_ == GridArea::WeeksField) return &weeksField_;
+    if (area_ == GridArea::GameField) return &gameField_;
+    return nullptr;
+}
+
+GridMove NumberGridController::keypadClick(int key) {
+    auto& in = core::input();
+    core::EntryField* f = focusedEntry();
+    if (!f || key < 0 || key >= core::kKeypadKeyCount || !keypad_.keys[size_t(key)].visible)
+        return GridMove::None;
+    if (key == 12 || key == 13) {
+        in.FocusByMouse = false;
+        const GridMove m = key == 12 ? GridMove::NextField : GridMove::PreviousField;
+        move(m);
+        return m;
+    }
+    QString text = f->Text;
+    int caret = std::clamp(f->SelStart, 0, int(text.size()));
+    const int sel = std::clamp(f->SelLength, 0, int(text.size()) - caret);
+    if (key <= 9) {
+        text.replace(caret, sel, QString::number(key));
+        caret += 1;
+    } else if (key == 14) {
+        if (sel > 0)
+            text.remove(caret, sel);
+        else if (caret > 0)
+            text.remove(--caret, 1);
+    } else if (key == 15) {
+        text.remove(caret, std::max(sel, 1));
+    } else if (key == 16) {
+        caret = std::max(caret - 1, 0);
+    } else if (key == 17) {
+        caret = std::min<int>(caret + 1, int(text.size()));
+    }
+    f->SelStart = caret;
+    f->SelLength = 0;
+    GridMove m = GridMove::None;
+    if (text != f->Text) {
+        if (f == &stakeField_)
+            stakeChanged(text);
+        else if (f == &weeksField_)
+            weeksChanged(text);
+        else if (f == &gameField_)
+            f->Text = text;
+        else
+            m = fieldChanged(int(f - fields_.data()), text);
+    }
+    in.FocusByMouse = false;
+    notify();
+    return m;
+}
+
+GridMove NumberGridController::keyDown(int16_t key, bool& consumed) {
+    consumed = false;
+    if (key == core::keys::NumLock || key == kHelpKey || key == core::keys::Alt || key == core::keys::Shift ||
+        key == core::keys::Ctrl)
+        return GridMove::None;
+    lockedNoticeShown_ = false;
+    const bool gameVisible = shown(QStringLiteral("SpielFeld")) && flags_.SpielShown;
+    if (gameVisible && (key == kPadPlus || key == kPlusKey || key == core::keys::PageUp)) {
+        consumed = true;
+        StepGame(*this, 1);
+        return GridMove::None;
+    }
+    if (gameVisible && (key == kPadMinus || key == kMinusKey || key == core::keys::PageDown)) {
+        consumed = true;
+        StepGame(*this, -1);
+        return GridMove::None;
+    }
+    const bool single = area_ == GridArea::StakeField || area_ == GridArea::WeeksField;
+    // The stake factor and the run weeks step with the arrow keys as with their spin buttons.
+    if (single && (key == core::keys::Up || key == core::keys::Down)) {
+        consumed = true;
+        const int step = key == core::keys::Up ? 1 : -1;
+        if (area_ == GridArea::StakeField)
+            stakeSpin(step);
+        else
+            weeksSpin(step);
+        return GridMove::None;
+    }
+    if (key == core::keys::Enter && area_ == GridArea::GameField) {
+        consumed = true;
+        CommitGameNumber(*this);
+        return GridMove::None;
+    }
+    const bool entryArea = area_ == GridArea::NumberFields || area_ == GridArea::ExtraField ||
+                           area_ == GridArea::SuperField || single;
+    if ((key == core::keys::Enter || key == core::keys::Down) && entryArea) {
+        consumed = true;
+        if (core::EntryField* f = focusedEntry()) f->SelLength = 0;
+        move(GridMove::NextField);
+        return GridMove::NextField;
+    }
+    if (key == core::keys::Enter) {
+        consumed = true;
+        return okClicked() ? GridMove::Ok : GridMove::None;
+    }
+    if (key == core::keys::Up && area_ == GridArea::NumberFields) {
+        consumed = true;
+        if (core::EntryField* f = focusedEntry()) f->SelLength = 0;
+        move(GridMove::PreviousField);
+        return GridMove::PreviousField;
+    }
+    if (key == core::keys::Esc && area_ != GridArea::GameField) {
+        consumed = true;
+        escClicked();
+        return GridMove::Esc;
+    }
+    return GridMove::None;
+}
+
+void NumberGridController::StepSpinField(core::EntryField& field, int step, int max) {
+    auto& in = core::input();
+    if (field.BackColor != core::state().FocusBackColor)
+        focusColours(field);
+    else
+        in.FocusByMouse = true;
+    int v = int(std::clamp(rt::Val(field.Text), -1.0e6, 1.0e6)) + step;
+    if (v > max) v = 1;
+    if (v <= 0) v = max;
+    SkipNextEvent = true;
+    field.Text = QString::number(v);
+    field.SelStart = 0;
+    field.SelLength = int(field.Text.size());
+    in.FocusByMouse = false;
+}
+
+void NumberGridController::stakeFocus() {
+    FocusedIndex = -1;
+    core::input().FieldMaxDigits = 1;
+    focusControl_ = stakeField_.Name;
+    focusColours(stakeField_);
+    core::input().FocusedField = &stakeField_;
+    enterArea(GridArea::StakeField, QStringLiteral("EinsatzfaktorFrame"));
+    notify();
+}
+
+void NumberGridController::stakeSpin(int step) {
+    if (area_ != GridArea::StakeField) stakeFocus();
+    StakeSpinning = true;
+    StepSpinField(stakeField_, step, 4);
+    stakeChanged(stakeField_.Text);
+    StakeSpinning = false;
+    notify();
+}
+
+void NumberGridController::stakeChanged(const QString& text) {
+    stakeField_.Text = text;
+    if (SkipNextEvent) {
+        SkipNextEvent = false;
+        return;
+    }
+    const int v = int(std::clamp(rt::Val(text), -1.0e6, 1.0e6));
+    if (v < 1 || v > 4) {
+        stakeField_.Text = QStringLiteral("1");
+        stakeField_.SelStart = 1;
+    }
+    notify();
+}
+
+void NumberGridController::weeksFocus() {
+    FocusedIndex = -1;
+    core::input().FieldMaxDigits = 2;
+    focusControl_ = weeksField_.Name;
+    focusColours(weeksField_);
+    core::input().FocusedField = &weeksField_;
+    enterArea(GridArea::WeeksField, QStringLiteral("DurationFrame"));
+    notify();
+}
+
+void NumberGridController::CheckRunWeeks(int step) {
+    auto& sh = shell::state();
+    QString text = weeksField_.Text.trimmed();
+    const QString before = text;
+    sh.GenerateMode = true;
+    int16_t s = int16_t(1000 + step), kind = -1;
+    core::CheckNumberRange(text, s, core::state().MaxRunWeeks, true, kind);
+    sh.GenerateMode = SavedGenerateMode;
+    if (text != before) {
+        SkipNextEvent = true;
+        weeksField_.Text = text;
+        weeksField_.SelStart = int(text.size());
+        weeksField_.SelLength = 0;
+    }
+}
+
+void NumberGridController::weeksSpin(int step) {
+    if (area_ != GridArea::WeeksField) weeksFocus();
+    WeeksSpinning = true;
+    StepSpinField(weeksField_, step, std::max<int16_t>(core::state().MaxRunWeeks, 1));
+    SkipNextEvent = false;
+    CheckRunWeeks(step);
+    SkipNextEvent = false;
+    WeeksSpinning = false;
+    notify();
+}
+
+void NumberGridController::weeksChanged(const QString& text) {
+    weeksField_.Text = text;
+    if (SkipNextEvent) {
+        SkipNextEvent = false;
+        return;
+    }
+    CheckRunWeeks(0);
+    SkipNextEvent = false;
+    notify();
+}
+
+void NumberGridController::gameFocus() {
+    FocusedIndex = -1;
+    core::input().FieldMaxDigits = c_ownSystemDigits();
+    focusControl_ = gameField_.Name;
+    focusColours(gameField_);
+    enterArea(GridArea::GameField, QStringLiteral("SpielFrame"));
+    notify();
+}
+
+int16_t NumberGridController::c_ownSystemDigits() const {
+    return core::state().OwnSystemMode ? 6 : 2;
+}
+
+void NumberGridController::singleFieldLostFocus() {
+    auto& in = core::input();
+    if (in.FocusByMouse || core::state().SuppressFieldCheck || escDown_ || in.SkipLostFocusCheck ||
+        StakeSpinning || WeeksSpinning) {
+        in.SkipLostFocusCheck = false;
+        SkipNextEvent = false;
+        return;
+    }
+    for (core::EntryField* f : {&stakeField_, &weeksField_, &gameField_})
+        if (f->HasFocus) normalColours(*f);
+    leaveArea();
+    SkipNextEvent = false;
+    notify();
+}
+
+void NumberGridController::cellClicked(int n) {
+    if (n < 1 || n > core::state().HighestNumber) return;
+    VzahlClick(*this, n, false);
+    notify();
+}
+
+void NumberGridController::preferredToggled(int n, bool on) {
+    if (n < 1 || n > 50 || core::state().ControlsUpdating) return;
+    PreferredChecked[size_t(n)] = on;
+    table_.setChecked(indexed(QStringLiteral("Vorzugzahl"), n - 1), on);
+}
+
+void NumberGridController::rangeOptionClicked(int index) {
+    if (core::state().ControlsUpdating) return;
+    enterArea(GridArea::None, QStringLiteral("RangeFrame"));
+    const bool local = index == 0;
+    table_.setChecked(QStringLiteral("RangeOption(0)"), local);
+    table_.setChecked(QStringLiteral("RangeOption(1)"), !local);
+    if (local == LocalScope) return;
+    if (!ValidateRows(*this)) {
+        table_.setChecked(QStringLiteral("RangeOption(0)"), LocalScope);
+        table_.setChecked(QStringLiteral("RangeOption(1)"), !LocalScope);
+        core::input().SkipFocusAction = false;
+        notify();
+        return;
+    }
+    LocalScope = local;
+    SetScopeCaption(LocalScope);
+    ShowStandardLockOption();
+    notify();
+}
+
+void NumberGridController::armMessageTimer(bool unlockOnly) {
+    UnlockPending = unlockOnly;
+    messageTimerOn_ = true;
+    platform::startDeferredTick(messageTimer_, [this] { messageTimerTick(); });
+}
+
+void NumberGridController::startMyTimer() {
+    myTimerOn_ = true;
+    platform::startDeferredTick(myTimer_, [this] { myTimerTick(); });
+}
+
+void NumberGridController::messageTimerTick() {
+    if (!messageTimerOn_) return;
+    auto& c = core::state();
+    if (UnlockPending) {
+        messageTimerOn_ = false;
+        SetEntryLocks(0);
+        UnlockPending = false;
+        notify();
+        return;
+    }
+    // The next tick unlocks; it may run while the message is open.
+    UnlockPending = true;
+    platform::startDeferredTick(messageTimer_, [this] { messageTimerTick(); });
+    core::ShowMessage(int16_t(-std::max<int32_t>(MessageTop, 100)), std::max<int16_t>(MessageLineCount, 1),
+                      QStringLiteral("FEHLER"), 0, 2, -1);
+    if (c.AnswerFlag == -1) {
+        const QString target = fields_[size_t(std::clamp<int>(RowOffset + EnteredCount[size_t(drawNo_)], 0,
+                                                              std::max<int>(positions_ - 1, 0)))]
+                                   .Name;
+        if (focusField) focusField(int(target.mid(9).chopped(1).toInt()));
+        focusByName(target);
+    } else {
+        escClicked();
+    }
+}
+
+void NumberGridController::myTimerTick() {
+    if (SkipNextEvent) {
+        SkipNextEvent = false;
+        startMyTimer();
+        return;
+    }
+    myTimerOn_ = false;
+    auto& c = core::state();
+    const auto& sh = shell::state();
+    const auto& y = systems::state();
+    if (c.ControlsUpdating && !sh.PreferredNumbersMode && !y.SelectionEditMode && !c.GenerateSystemMode &&
+        !sh.DrawEvaluationMode) {
+        if (flags_.SpielShown) gameField_.Text = QString::number(ShownGame);
+        if (!RowPresent[0]) FocusNextNumberField(*this);
+    } else {
+        ShowRowInFields(*this);
+    }
+    c.ControlsUpdating = false;
+    notify();
+}
+
+bool NumberGridController::okClicked() {
+    okDown_ = true;
+    if (FocusedIndex >= 0) fieldLostFocus(FocusedIndex);
+    okDown_ = false;
+    if (core::input().EntryErrorPending) return false;
+    if (!CheckAndStoreStandardGame(*this)) return false;
+    okPressed_ = true;
+    hidden_ = true;
+    core::state().ContinueFlag = -1;
+    notify();
+    return true;
+}
+
+void NumberGridController::buttonClicked(const QString& name) {
+    NumberGridButtonClick(*this, name);
+    notify();
+}
+
+void NumberGridController::escClicked() {
+    auto& c = core::state();
+    escDown_ = false;
+    hidden_ = true;
+    okPressed_ = false;
+    c.ContinueFlag = 0;
+    c.BreakFlag = -1;
+    notify();
+}
+
+void NumberGridController::mouseMoved(const QString& control) {
+    const auto index = [&control] {
+        return int16_t(control.section(QLatin1Char('('), 1).chopped(1).toInt());
+    };
+    if (control.isEmpty() || control.startsWith(QLatin1String("VorzugFrameNumeric")) ||
+        control == QLatin1String("CalcFrame"))
+        shell::ShowDefaultStatus();
+    else if (control.startsWith(QLatin1String("Vzahl(")))
+        shell::ExplainNumberSelect(index());
+    else if (control.startsWith(QLatin1String("Vorzugzahl(")) ||
+             control == QLatin1String("VorzugFrameGraphic"))
+        shell::ExplainNumberSelect(0);
+    else if (control.startsWith(QLatin1String("ZahlFeld(")) ||
+             control.startsWith(QLatin1String("ZahlPanel(")) ||
+             control.startsWith(QLatin1String("ZahlText(")))
+        shell::ExplainPreferredNumberCheck(mode_ == GridMode::PreferredNumbers);
+    else if (control.startsWith(QLatin1String("Digit(")))
+        shell::ExplainDigitKey(index());
+    else if (control == QLatin1String("OkButton"))
+        shell::ExplainOkButton();
+    else if (control == QLatin1String("EscButton"))
+        shell::ExplainEscButton();
+    else if (control == QLatin1String("DeleteButton"))
+        shell::ExplainDeleteButton();
+    else if (control == QLatin1String("ListButton"))
+        shell::ExplainListButton();
+    else if (control == QLatin1String("GenerateButton"))
+        shell::ExplainGenerateButton();
+    else if (control == QLatin1String("DoubleButton"))
+        shell::ExplainHistoricAnalysis();
+    else if (control == QLatin1String("ChangeButton"))
+        shell::ExplainModeButton(false);
+    else if (control == QLatin1String("SpielFormButton"))
+        shell::ExplainSchemaChange();
+    else if (control == QLatin1String("SpielFrame"))
+        shell::ExplainGameNumber();
+    else if (control == QLatin1String("Spiel77Frame"))
+        shell::ExplainExtraLotteryToggle();
+    else if (control == QLatin1String("RangeFrame"))
+        shell::ExplainSortOption();
+    else if (control == QLatin1String("StandardIgnoreOption"))
+        shell::ExplainStandardGameInclude();
+    else if (control == QLatin1String("DurationFeld"))
+        shell::ExplainRunTimeEntry();
+}
+
+std::vector<int16_t> NumberGridController::rowNumbers(int drawNo) const {
+    const auto& c = core::state();
+    const int per = flags_.TwoDrawEntry ? positions_ / 2 : std::min<int>(c.NumbersPerTip, positions_);
+    std::vector<int16_t> row;
+    for (int k = 0; k < per; ++k) row.push_back(PositionNumbers[size_t(drawNo * per + k + 1)]);
+    return row;
+}
+
+void NumberGridController::showGame(int32_t game) {
+    auto& c = core::state();
+    const int per = std::min<int>(c.NumbersPerTip, positions_);
+    game = std::clamp<int32_t>(game, 1, std::max<int32_t>(GameCountLimit, 1));
+    if (games_.size() < size_t(game)) games_.resize(size_t(game));
+    const auto& row = games_[size_t(game - 1)];
+    const bool updating = c.ControlsUpdating;
+    c.ControlsUpdating = true;
+    for (int k = 0; k < per; ++k) {
+        const int16_t v = k < int(row.size()) ? row[size_t(k)] : int16_t(0);
+        PositionNumbers[size_t(k + 1)] = v;
+        c.CurrentRow[size_t(k + 1)] = v;
+        fields_[size_t(k)].Text = v > 0 ? QString::number(v) : QString();
+    }
+    c.ControlsUpdating = updating;
+    ShownGame = game;
+    systems::state().CurrentGame = int16_t(game);
+    gameField_.Text = QString::number(game);
+    EnteredCount[0] = int16_t(std::count_if(row.begin(), row.end(), [](int16_t v) { return v > 0; }));
+    RowPresent[0] = EnteredCount[0] >= per;
+    notify();
+}
+
+void NumberGridController::keepShownGame() {
+    if (ShownGame < 1) return;
+    if (games_.size() < size_t(ShownGame)) games_.resize(size_t(ShownGame));
+    std::vector<int16_t> row = rowNumbers(0);
+    if (std::all_of(row.begin(), row.end(), [](int16_t v) { return v == 0; })) row.clear();
+    games_[size_t(ShownGame - 1)] = row;
+}
+
+}  // namespace numaris::generation

@@ -1,0 +1,50 @@
+#pragma once
+// The number grid "VorzugsStandardZahlen": a thin view over NumberGridController. Its control
+// arrays (number fields with labels and panels, preferred-number check boxes, grid cells, keypad
+// keys) are made for the mode and range the controller was loaded with, at its places (twips).
+#include <QMap>
+#include <vector>
+
+#include "generation/number_grid.h"
+#include "platform/interaction.h"
+#include "shell/ui/control_table_view.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace numaris::platform::qt {
+class QtInteraction;
+}
+
+namespace numaris::generation::ui {
+
+class NumberGridDialog : public shell::ui::ControlTableDialog {
+    Q_OBJECT
+  public:
+    explicit NumberGridDialog(NumberGridController& controller, QWidget* parent = nullptr);
+    ~NumberGridDialog() override;
+    void refresh();
+    QLineEdit* numberField(int i) const;
+    QPushButton* keypadKey(int key) const { return keys_.value(key); }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void syncFocus();
+    void afterEvent();
+    void closeIfHidden();
+    NumberGridController& controller_;
+    std::vector<QLineEdit*> fields_;
+    QLineEdit *stake_ = nullptr, *weeks_ = nullptr, *game_ = nullptr;
+    QMap<int, QPushButton*> keys_;
+    bool updating_ = false;
+    bool closing_ = false;
+};
+
+platform::Reply presentNumberGridDialog(const platform::Prompt& prompt);
+void registerNumberGridDialog(platform::qt::QtInteraction& interaction);
+
+}  // namespace numaris::generation::ui

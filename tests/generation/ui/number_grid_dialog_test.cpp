@@ -1,0 +1,138 @@
+#include "generation/ui/number_grid_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/state.h"
+#include "draws/state.h"
+#include "generation/number_grid.h"
+#include "shell/state.h"
+#include "support/game_setup.h"
+#include "support/test_platform.h"
+
+using namespace numaris;
+using generation::NumberGridController;
+using generation::ui::NumberGridDialog;
+
+namespace {
+
+class NumberGridView : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::enterCountry(1);
+        auto& c = core::state();
+        c.HighestNumber = 49;
+        c.NumbersPerTip = 6;
+        c.RowWidth = 6;
+        c.MaxTipsPerTicket = 10;
+        c.CurrentWeekYear = 126;
+        c.CurrentWeekNumber = 52;
+        shell::state().CommandTitle = QStringLiteral("Standardspiele");
+        shell::state().OutputFormWidth = 12000;
+        shell::state().OutputFormHeight = 9000;
+        shell::state().LineHeight = 195;
+    }
+    test::TestPlatform tp;
+};
+
+void shot(QWidget& w, const char* name) {
+    if (const QByteArray to = qgetenv("NUMARIS_SHOTS"); !to.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(to) + QLatin1Char('/') + QString::fromLatin1(name));
+}
+
+}  // namespace
+
+// Preferred numbers: one check box a number, in three columns; a click marks the number.
+TEST_F(NumberGridView, PreferredNumbersAreTickedInTheirCheckBoxes) {
+    shell::state().PreferredNumbersMode = true;
+    NumberGridController grid;
+    ASSERT_TRUE(grid.load());
+    grid.activate();
+    NumberGridDialog dialog(grid);
+    dialog.show();
+    QApplication::processEvents();
+    auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("Vorzugzahl(16)"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Zahl 1&7"));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    EXPECT_TRUE(grid.PreferredChecked[17]);
+    EXPECT_NE(dialog.findChild<QCheckBox*>(QStringLiteral("Vorzugzahl(48)")), nullptr);
+    EXPECT_EQ(dialog.findChild<QCheckBox*>(QStringLiteral("Vorzugzahl(49)")), nullptr);
+    shot(dialog, "number_grid_preferred.png");
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+}
+
+// Standard games in the real window: digits by the keypad move on by themselves, typed digits wait
+// for Enter, and OK hides the window with the game in the controller.
+TEST_F(NumberGridView, KeypadAndKeyboardFillTheGameAndOkTakesIt) {
+    shell::state().StandardGameMode = true;
+    NumberGridController grid;
+    ASSERT_TRUE(grid.load());
+    grid.activate();
+    NumberGridDialog dialog(grid);
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_NE(dialog.numberField(5), nullptr);
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("ZahlText(0)"))->text(),
+              QStringLiteral("  &1. Zahl "));
+    QTest::mouseClick(dialog.numberField(0), Qt::LeftButton);
+    for (int k : {1, 7, 2, 3}) QTest::mouseClick(dialog.keypadKey(k), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.numberField(0)->text(), QStringLiteral("17"));
+    EXPECT_EQ(dialog.numberField(1)->text(), QStringLiteral("23"));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.numberField(2));
+    for (const char* n : {"30", "41", "45", "49"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(n));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QPushButton*>(QStringLiteral("OkButton")));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(grid.okPressed());
+    ASSERT_FALSE(grid.games().empty());
+    EXPECT_EQ(grid.games()[0], (std::vector<int16_t>{17, 23, 30, 41, 45, 49}));
+}
+
+// Draw entry of a twice-weekly game: two number frames with the week's numbers.
+TEST_F(NumberGridView, DrawEntryShowsBothDrawsOfTheWeek) {
+    auto& w = draws::serviceState().CurrentDrawWeek;
+    const int16_t a[7] = {3, 11, 19, 27, 35, 43, 8}, b[7] = {1, 2, 4, 6, 9, 12, 40};
+    std::copy(a, a + 7, w.DrawA);
+    std::copy(b, b + 7, w.DrawB);
+    w.DrawMarker = draws::kDrawMarker;
+    w.SuperzahlA = 4;
+    w.SuperzahlB = 9;
+    core::state().DoubleDrawGame = true;
+    core::state().NumbersPerTip = 7;
+    shell::state().SuperzahlActive = true;
+    shell::state().DrawEvaluationMode = true;
+    shell::state().DrawPresent = true;
+    NumberGridController grid;
+    ASSERT_TRUE(grid.load());
+    grid.activate();
+    NumberGridDialog dialog(grid);
+    dialog.show();
+    QApplication::processEvents();
+    tp.timers().advance(1);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.findChild<QGroupBox*>(QStringLiteral("VorzugFrameNumeric(1)"))->title(),
+              QStringLiteral("Ziehung B"));
+    EXPECT_TRUE(dialog.findChild<QGroupBox*>(QStringLiteral("VorzugFrameNumeric(1)"))->isVisible());
+    EXPECT_EQ(dialog.numberField(0)->text(), QStringLiteral("3"));
+    EXPECT_EQ(dialog.numberField(13)->text(), QStringLiteral("40"));
+    EXPECT_GT(dialog.numberField(7)->y(), dialog.numberField(6)->y());
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("SuperFeld(0)"))->text(), QStringLiteral("4"));
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("SuperFeld(1)"))->text(), QStringLiteral("9"));
+    shot(dialog, "number_grid_draw_entry.png");
+    QTest::keyClick(dialog.numberField(0), Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(grid.hidden());
+}
