@@ -459,7 +459,7 @@ void NumberGridController::activate() {
     }
     firstActivation_ = false;
     c.ControlsUpdating = false;
-    systems::state().SelectionAnalysis = false;
+    shell::state().SelectionAnalysis = false;
     notify();
 }
 

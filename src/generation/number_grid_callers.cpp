@@ -65,7 +65,7 @@ void showOwnSystemGrid() {
     auto& y = systems::state();
     auto& sh = shell::state();
     c.ListRequest = false;
-    y.SelectionAnalysis = false;
+    sh.SelectionAnalysis = false;
     sh.SysParamFullDialog = false;
     OwnSystemGridSession session;
     session.ReadySystem = y.ReadySystemEditMode;
@@ -90,7 +90,7 @@ void showOwnSystemGrid() {
         if (session.Selection) session.setSelection(row);
     }
     c.ListRequest = session.ListRequest;
-    y.SelectionAnalysis = session.SelectionAnalysis;
+    sh.SelectionAnalysis = session.SelectionAnalysis;
     sh.SysParamFullDialog = session.SwitchRequest;
 }
 
