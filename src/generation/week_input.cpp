@@ -575,6 +575,8 @@ void WeekInputController::StepWeekField(int index, int16_t step) {
     int32_t week = weekPart.isEmpty() ? c.CurrentWeekNumber : numberOf(weekPart);
     int32_t year =
         yearPart.isEmpty() || yearPart.contains(QLatin1Char('/')) ? c.CurrentWeekYear : yearOf(yearPart);
+    // A week the field holds beyond its year (refused, not yet mended) steps from the year's last.
+    week = std::clamp<int32_t>(week, 0, core::GetWeeksInYear(year));
     week += step;
     NormalizeWeekYear(week, year);
     writeWeek(index, week, year);

@@ -366,8 +366,16 @@ TEST_F(WeekInput, SpinnersAndArrowKeysStepAcrossTheYears) {
         const char* to;
     };
     const Case cases[] = {
-        {"52/97", 1, "1/98"},    {"1/98", -1, "52/97"},   {"52/125", 1, "1/126"},
-        {"52/126", 1, "53/126"}, {"1/127", -1, "53/126"}, {"12/26", 1, "13/126"},
+        {"52/97", 1, "1/98"},
+        {"1/98", -1, "52/97"},
+        {"52/125", 1, "1/126"},
+        {"52/126", 1, "53/126"},
+        {"1/127", -1, "53/126"},
+        {"12/26", 1, "13/126"},
+        // A refused week beyond its year steps from the year's last week.
+        {"54/97", 1, "1/98"},
+        {"846/12", 1, "1/113"},
+        {"99/97", -1, "51/97"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.from);
