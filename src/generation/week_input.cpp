@@ -283,8 +283,66 @@ void WeekInputController::GetDateInput(int16_t index) {
     c.CurrentYearDigits = core::weekFieldText(year);
     c.WeeksInYear = core::GetWeeksInYear(year);
 
-    const bool tooEarly = (FinalCheck && year < c.IndexBaseYear) ||
-                          ((FinalCheck || n >= 4) && year == c.IndexBaseYear && week < c.IndexBaseWeek);
+    // The range test; it repeats after the base moved.
+    ServiceState& g = serviceState();
+    const tickets::State& tk = tickets::state();
+    draws::ServiceState& d = draws::serviceState();
+    const bool extraLottery = sh.ChangeExtraLotteryMode;
+    bool tooEarly = false, extraEarly = false, baseMoved = false, toStartDraw = false;
+    QString title = c.GameTitle;
+    int32_t targetWeek = c.IndexBaseWeek, targetYear = c.IndexBaseYear;
+    for (int pass = 0; pass < 3; ++pass) {
+        const bool baseEarly = (FinalCheck && year < c.IndexBaseYear) ||
+                               ((FinalCheck || n >= 4) && year == c.IndexBaseYear && week < c.IndexBaseWeek);
+        extraEarly = extraLottery &&
+                     core::CheckExtraGamesWeek(tk.ExtraLotteryStartYear, tk.ExtraLotteryStartWeek) == 0;
+        tooEarly = baseEarly || extraEarly;
+        targetWeek = c.IndexBaseWeek;
+        targetYear = c.IndexBaseYear;
+        title = baseMoved ? c.ProgramName : c.GameTitle;
+        if (!tooEarly || week < 1) break;
+        if (g.NoWeekLowerBound && baseEarly) {
+            // No stored weeks bind the entry: the history start serves as the base.
+            const bool inHistory =
+                year > tk.HistoryStartYear || (year == tk.HistoryStartYear && week >= tk.HistoryStartWeek);
+            if (inHistory &&
+                (c.IndexBaseYear != tk.HistoryStartYear || c.IndexBaseWeek != tk.HistoryStartWeek)) {
+                c.IndexBaseYear = tk.HistoryStartYear;
+                c.IndexBaseWeek = tk.HistoryStartWeek;
+                continue;
+            }
+            if (!inHistory) {
+                toStartDraw = true;
+                targetWeek = c.StartDrawWeek;
+                targetYear = c.StartDrawYear;
+            }
+            break;
+        }
+        if (baseEarly && !baseMoved) {
+            // The draw or payout history reaches further back than the stored weeks.
+            const bool drawHistory =
+                c.DrawHistoryAvailable &&
+                (sh.DrawCompareMode || extraLottery || (sh.PrintGeneratedMode && sh.HypotheticalEvaluation));
+            const bool payoutHistory = c.PayoutHistoryAvailable && sh.QuotenEditCommand;
+            if (drawHistory || payoutHistory) {
+                c.IndexBaseYear = drawHistory ? d.HisFirstYear : d.QuoFirstYear;
+                c.IndexBaseWeek = drawHistory ? d.HisFirstWeek : d.QuoFirstWeek;
+                g.WeekLowerBound = drawHistory ? d.HisFirstIndex : d.QuoFirstIndex;
+                g.WeekUpperBound = drawHistory ? d.HisLastIndex : d.QuoLastIndex;
+                WeekCheckLower = g.WeekLowerBound;
+                WeekCheckUpper = g.WeekUpperBound;
+                baseMoved = true;
+                continue;
+            }
+        }
+        if (extraEarly && !baseEarly) {
+            title = c.ExtraLottery1Name;
+            targetWeek = tk.ExtraLotteryStartWeek;
+            targetYear = tk.ExtraLotteryStartYear;
+        }
+        break;
+    }
+    d.CurrentIndex = core::GetAbsWeek(year, c.IndexBaseYear, week, c.IndexBaseWeek);
     if (week < 1) {
         core::SetWeekRangeMessage(c.WeeksInYear, c.CurrentYearDigits);
         CorrectedWeekText = LastWeekText[index];
@@ -298,13 +356,29 @@ void WeekInputController::GetDateInput(int16_t index) {
         return;
     }
     if (tooEarly) {
-        const QString baseWeek = QString::number(c.IndexBaseWeek);
-        const QString baseYear = QString::number(c.IndexBaseYear);
-        core::SetStartWeekCorrectedMessage(c.GameTitle, baseWeek, baseYear);
-        CorrectedWeekText = baseWeek + QStringLiteral("/") + baseYear;
-        CorrectionPending = true;
+        const QString baseWeek = QString::number(targetWeek);
+        const QString baseYear = QString::number(targetYear);
+        core::SetStartWeekCorrectedMessage(title, baseWeek, baseYear);
+        // Before the extra lottery's start, typing only reports; the final check corrects.
+        const bool reportOnly =
+            extraEarly && !FinalCheck && !baseMoved && !toStartDraw && title == c.ExtraLottery1Name;
+        if (!reportOnly) {
+            CorrectedWeekText = baseWeek + QStringLiteral("/") + baseYear;
+            CorrectionPending = true;
+        }
         PostWeekError(fieldName(index), 1);
         return;
+    }
+    if (g.NoWeekLowerBound) {
+        // The typed week becomes the base and both bounds, unless the dialog starts again.
+        if (g.DialogRestartRequest) {
+            g.DialogRestartRequest = false;
+        } else {
+            c.IndexBaseWeek = static_cast<int16_t>(week);
+            c.IndexBaseYear = static_cast<int16_t>(year);
+            d.CurrentIndex = core::GetAbsWeek(year, c.IndexBaseYear, week, c.IndexBaseWeek);
+            g.WeekLowerBound = g.WeekUpperBound = d.CurrentIndex;
+        }
     }
     if (FinalCheck && index == 1 && draws::serviceState().CurrentIndex < sh.RunFirstIndex) {
         core::SetWeekOrderMessage();
@@ -501,6 +575,8 @@ void WeekInputController::StepWeekField(int index, int16_t step) {
     int32_t week = weekPart.isEmpty() ? c.CurrentWeekNumber : numberOf(weekPart);
     int32_t year =
         yearPart.isEmpty() || yearPart.contains(QLatin1Char('/')) ? c.CurrentWeekYear : yearOf(yearPart);
+    // A week the field holds beyond its year (refused, not yet mended) steps from the year's last.
+    week = std::clamp<int32_t>(week, 0, core::GetWeeksInYear(year));
     week += step;
     NormalizeWeekYear(week, year);
     writeWeek(index, week, year);

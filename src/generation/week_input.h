@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "core/dialog_controls.h"
+#include "core/entry_field.h"
+#include "core/keypad.h"
 
 namespace numaris::platform {
 class Timer;
@@ -47,6 +49,13 @@ class WeekInputController {
     bool weekFieldKey(int index, int16_t keyCode);
     // Esc or "Abbrechen": ContinueFlag cleared, the dialog hidden.
     void esc();
+    // The on-screen keypad in CalcFrame: the mouse went down on key `key` (0..17), and its click,
+    // which sends the key to the focused field.
+    void keypadKeyDown(int key);
+    void keypadKey(int key);
+    core::Keypad keypad;
+    // The message an entry error posted, shown now (as its timer would after the event).
+    void showPendingMessage() { messageTick(); }
 
     // Sets the dialog up for the running command (asPeriod -1 a period, 0 one week and the run's
     // parameters); false when the person cancelled the period notice and nothing is shown.
@@ -197,6 +206,7 @@ class WeekInputController {
     void ClearPartnerOption(int index);
 
     core::ControlTable controls_;
+    core::EntryField keypadTarget_;
     std::array<int, 2> selStart_{}, selLength_{};
     std::array<QString, 2> texts_;
     std::array<int, 2> cursors_{};
@@ -219,15 +229,20 @@ void PresetWeekInputChecks();
 // NumbersPerTip = DrawnNumberCount.
 void AskDrawCompareWeek();
 
-// A presenter that shows no window may only answer the dialog (tests, scripts): then the reply's
-// value holds the entry. SetupWeekInput: two week texts, or a map of "weeks", "options" (one flag
-// per option, into OptionValues), "percents" ([Sehr hoch, Hoch] of 5007 and 5008, 0 to 100),
-// "graphic" ("Graphisch"), "games" (the back-test's games per ticket) and for the result analyses
-// "tickets", "gameForms", "gameTypes" ([first, last]), "screen", "printer", "winList"; weeks
-// outside the bounds or out of order keep the whole range. AskDrawCompareWeek: a week text or a map
-// of "week", "options", "tickets", "gameTypes" and "restart". Not accepted: ContinueFlag cleared.
+// A presenter that shows no window may only answer the dialog (tests, scripts): then the reply is
+// what a person enters, typed into the fields and boxes and checked as in the window, and OK is
+// pressed (an entry error shows its message, then OK once more). SetupWeekInput: two week texts, or
+// a map of "weeks", "options" (one click per box whose state differs), "percents" ([Sehr hoch, Hoch]
+// of 5007 and 5008), "graphic" ("Graphisch"), "games" (the back-test's games per ticket) and
+// "tickets", "gameForms", "gameTypes" ([first, last], a range ticks its "Alle ..." entry), "screen",
+// "printer" (their entries). AskDrawCompareWeek: a week text or a map of "week", "options",
+// "tickets", "gameTypes" and "restart" (ChangeButton). Not accepted: Abbrechen.
+void answerWeekInput(WeekInputController& w, const platform::Reply& reply);
+// The periods and the result analyses, until their scripts type their answers: the reply taken as it
+// describes the entry (the period texts shown in `shown`); weeks outside the bounds or out of order keep the
+// whole range.
 void takeWeekReply(int16_t asPeriod, const platform::Reply& reply, const QStringList& shown);
+void answerCompareWeek(WeekInputController& w, const platform::Reply& reply);
 void proposeCompareWeek(int32_t& index);
-void takeCompareWeekReply(const platform::Reply& reply, int32_t index);
 
 }  // namespace numaris::generation

@@ -1,11 +1,13 @@
-// What a presenter that only answers gives the draw-week dialog (no window drove it): the weeks
-// and choices of its reply, taken as the reply describes them (see week_input.h).
+// What a presenter that only answers gives the draw-week dialog (no window drove it): its reply is
+// what a person enters, typed into the controller's fields and boxes and checked as in the window;
+// then OK is pressed (see week_input.h).
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <algorithm>
 
 #include "core/calendar.h"
+#include "core/dialog_controls.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/state.h"
@@ -17,6 +19,93 @@
 namespace numaris::generation {
 
 namespace {
+
+using core::ControlProp;
+
+// A person can only work a control that is shown and enabled.
+bool usable(const WeekInputController& w, const QString& control) {
+    return w.controls().visible(control) && w.controls().enabled(control);
+}
+
+bool ended(const WeekInputController& w) {
+    return w.closed || core::state().ContinueFlag == 0;
+}
+
+// The messages the entry posted, shown in turn as after the event (a correction may post again).
+void settle(WeekInputController& w) {
+    for (int i = 0; i < 4 && w.MessagePending && !w.closed; ++i) w.showPendingMessage();
+}
+
+void typeWeek(WeekInputController& w, int index, const QString& text) {
+    const QString field = core::indexed(QStringLiteral("WeekFeld"), index);
+    if (!usable(w, field) || ended(w)) return;
+    w.weekFieldFocus(index);
+    w.typed(index, text, static_cast<int>(text.size()));
+    settle(w);
+    if (ended(w) || w.focused != field) return;
+    w.weekFieldLostFocus(index);
+    settle(w);
+}
+
+void typeNumber(WeekInputController& w, const QString& row, int value) {
+    if (!usable(w, row + QStringLiteral("Feld")) || ended(w)) return;
+    w.numberFieldFocus(row);
+    w.numberTyped(row, QString::number(value));
+    w.numberFieldLostFocus(row);
+}
+
+// The box of the entry whose caption begins with `caption`, ticked or cleared by a click.
+void tickEntry(WeekInputController& w, const QString& caption, bool on) {
+    const shell::State& sh = shell::state();
+    for (int i = 0; i <= sh.OptionCount && i < WeekInputController::kOptionBoxes; ++i) {
+        if (!sh.OptionCaptions.at(i).startsWith(caption)) continue;
+        const QString box = core::indexed(QStringLiteral("WO"), i);
+        if (usable(w, box) && w.checked(box) != on) w.optionClicked(i, on);
+        return;
+    }
+}
+
+void tickOptions(WeekInputController& w, const QVariantList& options) {
+    const shell::State& sh = shell::state();
+    for (int i = 0; i <= sh.OptionCount && i < WeekInputController::kOptionBoxes && i < options.size(); ++i) {
+        const QString box = core::indexed(QStringLiteral("WO"), i);
+        const bool on = options[i].toBool();
+        if (usable(w, box) && w.checked(box) != on) w.optionClicked(i, on);
+    }
+}
+
+// "tickets", "gameForms", "gameTypes" as [first, last]: a range of more than one ticks the entry
+// "Alle ..." of its kind; the tickets' range goes into the rows "&Anfangsschein" and "&Endschein".
+void takeRanges(WeekInputController& w, const QVariantMap& answer) {
+    const auto range = [&answer](const char* key, int& first, int& last) {
+        const QVariantList v = answer.value(QString::fromLatin1(key)).toList();
+        if (v.size() != 2) return false;
+        first = v[0].toInt();
+        last = v[1].toInt();
+        return true;
+    };
+    int first = 0, last = 0;
+    if (range("tickets", first, last)) {
+        tickEntry(w, QStringLiteral("Alle &Scheine "), first != last);
+        if (first != last) {
+            typeNumber(w, QStringLiteral("Duration"), first);
+            typeNumber(w, QStringLiteral("Runs"), last);
+        }
+    }
+    if (range("gameForms", first, last)) tickEntry(w, QStringLiteral("Alle Spiel&formen "), first != last);
+    if (range("gameTypes", first, last)) tickEntry(w, QStringLiteral("Alle S&ysteme "), first != last);
+}
+
+// OK as a person presses it; after a message that corrected the entry, once more.
+void pressOk(WeekInputController& w) {
+    for (int i = 0; i < 3 && !ended(w); ++i) {
+        w.ok();
+        settle(w);
+    }
+    if (!w.closed) w.esc();
+}
+
+// ---- Until the period uses are answered through the controller ----
 
 void makeWeekCurrent(int16_t week, int16_t year) {
     auto& c = core::state();
@@ -174,13 +263,45 @@ void takeWeekReply(int16_t asPeriod, const platform::Reply& reply, const QString
     c.PeriodToText = QString::number(toWeek) + u'/' + core::recordYearText(toYear);
 }
 
-void takeCompareWeekReply(const platform::Reply& reply, int32_t index) {
-    auto& c = core::state();
-    auto& sh = shell::state();
-    auto& g = serviceState();
-    auto& d = draws::serviceState();
+void answerWeekInput(WeekInputController& w, const platform::Reply& reply) {
+    const shell::State& sh = shell::state();
     if (!reply.accepted) {
-        c.ContinueFlag = 0;
+        w.esc();
+        return;
+    }
+    QVariantMap answer;
+    if (reply.value.typeId() == QMetaType::QVariantMap)
+        answer = reply.value.toMap();
+    else if (reply.value.isValid())
+        answer.insert(QStringLiteral("weeks"), reply.value.toStringList());
+    const QStringList weeks = answer.value(QStringLiteral("weeks")).toStringList();
+    for (int i = 0; i < weeks.size() && i < (w.PeriodRows ? 2 : 1); ++i) typeWeek(w, i, weeks[i]);
+    if (ended(w)) return;
+    tickOptions(w, answer.value(QStringLiteral("options")).toList());
+    const QVariantList percents = answer.value(QStringLiteral("percents")).toList();
+    if (sh.WinExpectationMode || sh.PreferredCalcMode) {
+        // [Sehr hoch, Hoch]: the rows "Runs" and "Duration".
+        if (percents.size() > 0) typeNumber(w, QStringLiteral("Runs"), percents[0].toInt());
+        if (percents.size() > 1) typeNumber(w, QStringLiteral("Duration"), percents[1].toInt());
+    }
+    if (answer.contains(QStringLiteral("graphic")) && w.controls().visible(QStringLiteral("GraphModeFrame")))
+        w.graphOptionClicked(answer.value(QStringLiteral("graphic")).toBool() ? 0 : 1);
+    if (answer.contains(QStringLiteral("games")) && serviceState().RunsFieldIsGames)
+        typeNumber(w, QStringLiteral("Runs"), answer.value(QStringLiteral("games")).toInt());
+    takeRanges(w, answer);
+    if (answer.contains(QStringLiteral("screen")))
+        tickEntry(w, QStringLiteral("Ausgabe auf Bildschi&rm"),
+                  answer.value(QStringLiteral("screen")).toBool());
+    if (answer.contains(QStringLiteral("printer")))
+        tickEntry(w, QStringLiteral("Ausgabe auf &Drucker"),
+                  answer.value(QStringLiteral("printer")).toBool());
+    if (ended(w)) return;
+    pressOk(w);
+}
+
+void answerCompareWeek(WeekInputController& w, const platform::Reply& reply) {
+    if (!reply.accepted) {
+        w.esc();
         return;
     }
     QVariantMap answer;
@@ -188,50 +309,17 @@ void takeCompareWeekReply(const platform::Reply& reply, int32_t index) {
         answer = reply.value.toMap();
     else if (reply.value.isValid())
         answer.insert(QStringLiteral("week"), reply.value.toString());
-    g.DialogRestartRequest = answer.value(QStringLiteral("restart")).toBool();
-    int16_t week = 0, year = 0;
-    if (core::parseTypedWeek(answer.value(QStringLiteral("week")).toString(), week, year) && week >= 1 &&
-        week <= core::GetWeeksInYear(year)) {
-        // Also a week before the index base (a historical week).
-        index = core::GetAbsWeek(year, c.IndexBaseYear, week);
-        makeWeekCurrent(week, year);
-    } else {
-        core::SetCurrentDrawWeek(index);
+    if (answer.contains(QStringLiteral("week")))
+        typeWeek(w, 0, answer.value(QStringLiteral("week")).toString());
+    if (ended(w)) return;
+    tickOptions(w, answer.value(QStringLiteral("options")).toList());
+    takeRanges(w, answer);
+    if (ended(w)) return;
+    if (answer.value(QStringLiteral("restart")).toBool() && usable(w, QStringLiteral("ChangeButton"))) {
+        w.changeButton();
+        return;
     }
-    d.CurrentIndex = index;
-    // The options by their captions.
-    const QVariantList options = answer.value(QStringLiteral("options")).toList();
-    for (int i = 0; i <= sh.OptionCount; ++i) {
-        if (static_cast<size_t>(i) >= sh.OptionValues.size()) sh.OptionValues.resize(size_t(i) + 1, 0);
-        if (i < options.size()) sh.OptionValues[size_t(i)] = options[i].toBool() ? -1 : 0;
-        const QString caption = sh.OptionCaptions.at(i);
-        const bool on = sh.OptionValues[size_t(i)] != 0;
-        if (caption == QStringLiteral("Ausgabe auf Bildschi&rm"))
-            sh.ScreenOutput = on;
-        else if (caption == QStringLiteral("Ausgabe auf &Drucker"))
-            sh.PrinterRequested = on;
-        else if (caption == QStringLiteral("Beim Druck Auswertungs&details zeigen"))
-            d.PrintWithoutDetails = !on;
-        else if (caption == QStringLiteral("&Gewinnquotenabfrage"))
-            sh.PayoutEntrySkipped = !on;
-        else if (caption.startsWith(QStringLiteral("Alle &Scheine")) && on)
-            sh.RunFirstTicket = 1, sh.RunLastTicket = c.HighestTicketNumber;
-        else if (caption.startsWith(QStringLiteral("Alle S&ysteme")) && on)
-            sh.RunFirstGameType = 1, sh.RunLastGameType = c.GameTypeLimit;
-    }
-    const QVariantList tickets = answer.value(QStringLiteral("tickets")).toList();
-    if (tickets.size() == 2) {
-        sh.RunFirstTicket = tickets[0].toInt();
-        sh.RunLastTicket = tickets[1].toInt();
-    }
-    const QVariantList types = answer.value(QStringLiteral("gameTypes")).toList();
-    if (types.size() == 2) {
-        sh.RunFirstGameType = static_cast<int16_t>(types[0].toInt());
-        sh.RunLastGameType = static_cast<int16_t>(types[1].toInt());
-    }
-    sh.TicketRangeRun = sh.RunFirstTicket != sh.RunLastTicket;
-    sh.GameTypeRangeRun = sh.RunFirstGameType != sh.RunLastGameType;
-    sh.MultiTicketRun = sh.MultiTicketRun || sh.TicketRangeRun;
+    pressOk(w);
 }
 
 }  // namespace numaris::generation

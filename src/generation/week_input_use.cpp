@@ -15,6 +15,7 @@
 #include "core/startup.h"
 #include "core/state.h"
 #include "draws/state.h"
+#include "generation/entry_locks.h"
 #include "generation/state.h"
 #include "generation/week_input.h"
 #include "generation/week_texts.h"
@@ -548,6 +549,23 @@ bool WeekInputController::setUp(int16_t asPeriod) {
     sh.LastOutputBoxIndex = 0;
     const bool keypad = controls_.enabled(at("WeekFeld", 0)) || durationShown || runsShown || thirdEnabled;
     controls_.set(QStringLiteral("CalcFrame"), ControlProp::Visible, keypad);
+    if (keypad) {
+        // The keypad keeps the frame's design width and place; the dialog grows to hold it.
+        const QString frame = QStringLiteral("CalcFrame");
+        this->keypad.frame = {controls_.get(frame, ControlProp::Left).toInt(),
+                              controls_.get(frame, ControlProp::Top).toInt(),
+                              controls_.get(frame, ControlProp::Width).toInt(),
+                              controls_.get(frame, ControlProp::Height).toInt()};
+        const QString esc = QStringLiteral("EscButton");
+        const core::Rect escPlace{
+            controls_.get(esc, ControlProp::Left).toInt(), controls_.get(esc, ControlProp::Top).toInt(),
+            controls_.get(esc, ControlProp::Width).toInt(), controls_.get(esc, ControlProp::Height).toInt()};
+        int32_t height = controls_.get(QString(), ControlProp::Height).toInt();
+        core::BuildKeypad(this->keypad, escPlace, core::KeypadAnchor{}, 0, height);
+        this->keypad.keys[10].visible = false;
+        controls_.set(frame, ControlProp::Height, this->keypad.frame.height);
+        controls_.set(QString(), ControlProp::Height, height);
+    }
     core::input().KeypadFormOpen = true;
     sh.OutputLineCount = 0;
     sh.OutputBoxIndex = 0;
@@ -1206,8 +1224,24 @@ void WeekInputController::ReadOutputOptions() {
             sh.PrinterRequested && !entryTicked(QStringLiteral("Beim Druck Auswertungs&details zeigen"));
 }
 
+void WeekInputController::keypadKeyDown(int key) {
+    MarkDigitKeyDown(static_cast<int16_t>(key));
+}
+
+void WeekInputController::keypadKey(int key) {
+    // The key goes to the field that has the focus; the keys themselves never take it.
+    keypadTarget_ = core::EntryField{};
+    keypadTarget_.Name = focused;
+    const bool field =
+        focused.startsWith(QLatin1String("WeekFeld")) || focused.endsWith(QLatin1String("Feld"));
+    keypadTarget_.Kind = field ? core::ControlKind::TextBox : core::ControlKind::CommandButton;
+    core::PressKeypadKey(keypadTarget_, key);
+    core::state().SkipNextEvent = false;
+}
+
 void WeekInputController::CloseWeekInput() {
     core::State& c = core::state();
+    if (core::input().FocusedField == &keypadTarget_) core::input().FocusedField = nullptr;
     c.FullRangeFromText.clear();
     c.FullRangeToText.clear();
     core::input().KeypadFormOpen = false;
@@ -1334,14 +1368,18 @@ void SetupWeekInput(int16_t asPeriod) {
                      << QString::number(c.WeakTieThreshold);
     prompt.context = &w;
     const platform::Reply reply = platform::get().interaction->ask(prompt);
-    if (!w.closed) {
-        // No window drove the dialog: its reply says what was entered.
+    // The periods and the result analyses still take an answer that drove no window as the reply
+    // describes it; every other use enters it as a person would.
+    const bool replyTaken = asPeriod != 0 || sh.AnalysisMode || sh.GameListMode || sh.HistoryListMode ||
+                            sh.StatisticsGroup || tickets::state().MemberMode;
+    if (!w.closed && replyTaken) {
         w.closeUnseen();
         c.PeriodFromText = period[0];
         c.PeriodToText = period[1];
         takeWeekReply(asPeriod, reply, period);
         return;
     }
+    if (!w.closed) answerWeekInput(w, reply);
     w.afterClose();
     if (!w.accepted) c.ContinueFlag = 0;
 }
@@ -1389,13 +1427,9 @@ void AskDrawCompareWeek() {
     prompt.value = value;
     prompt.context = &w;
     const platform::Reply reply = platform::get().interaction->ask(prompt);
-    if (!w.closed) {
-        w.closeUnseen();
-        takeCompareWeekReply(reply, proposal);
-    } else {
-        w.afterClose();
-        if (!w.accepted) c.ContinueFlag = 0;
-    }
+    if (!w.closed) answerCompareWeek(w, reply);
+    w.afterClose();
+    if (!w.accepted) c.ContinueFlag = 0;
     if (c.ContinueFlag == 0) return;
     core::SetRulesForDrawWeek(0);
     c.NumbersPerTip = c.DrawnNumberCount;

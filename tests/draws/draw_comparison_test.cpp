@@ -203,8 +203,14 @@ class DrawComparison : public ::testing::Test {
         });
     }
     // The compare options as they stand, the new draw and the default payouts.
+    // The compare options with "Gewinnauswertung anzeigen" cleared (the screen shows the overview
+    // only), the week's new draw and its payouts.
     void expectDefaultOptionsDrawAndPayouts() {
-        tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
+        tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt& p) {
+            if (auto* o = std::any_cast<draws::CompareOptionsController*>(p.context)) {
+                o->setChecked(QStringLiteral("ShowWinOption"), false);
+                o->EnableWinOptions(false);
+            }
             return Reply{0, {}, true};
         });
         expectGrid(kNewDraw);
@@ -473,9 +479,11 @@ TEST_F(DrawComparison, DeletingAnotherWeekWarnsThatItIsNotTheLast) {
 }
 
 TEST_F(DrawComparison, DeletingAWeekWithoutDrawSaysSoAndAsksAgain) {
-    expectWeek(QStringLiteral("52/126"));
+    // Week 50 of the week file holds no draw; a week after the file's last is refused by the dialog.
+    test::writeWeekFile(par(), kYear, 51, [](int16_t w) { return weekRecord(w, w != 50); });
+    expectWeek(QStringLiteral("50/126"));
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
-                                   QString::fromUtf8("Keine Ziehungszahlen für Woche 52/126 vorhanden!"), 0);
+                                   QString::fromUtf8("Keine Ziehungszahlen für Woche 50/126 vorhanden!"), 0);
     tp.interaction().expectDialog(QStringLiteral("WeekInput"),
                                   [](const platform::Prompt&) { return Reply{}; });
     run(4008);

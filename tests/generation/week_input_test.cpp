@@ -208,6 +208,105 @@ TEST_F(WeekInput, AWeekBeforeTheBaseInGenerationIsCorrectedToTheBaseWeek) {
     EXPECT_TRUE(dialog.CheckLegalDate());
 }
 
+// Where no stored weeks bind the entry, the typed week becomes the base and both bounds; a week
+// before the history start is corrected to the week of the program start.
+TEST_F(WeekInput, WithoutStoredWeeksTheTypedWeekBecomesTheBase) {
+    auto& c = core::state();
+    auto& g = generation::serviceState();
+    auto& t = tickets::state();
+    shell::state().DrawCompareMode = true;
+    g.NoWeekLowerBound = true;
+    c.IndexBaseYear = 126;
+    c.IndexBaseWeek = 30;
+    t.HistoryStartYear = 97;
+    t.HistoryStartWeek = 10;
+    c.StartDrawYear = 126;
+    c.StartDrawWeek = 52;
+    // 20/126 lies before the base but after the history start: the base moves, the week is taken.
+    paste(QStringLiteral("20/126"));
+    EXPECT_TRUE(dialog.CheckLegalDate());
+    EXPECT_FALSE(dialog.MessagePending);
+    EXPECT_EQ(c.IndexBaseYear, 126);
+    EXPECT_EQ(c.IndexBaseWeek, 20);
+    EXPECT_EQ(g.WeekLowerBound, 20);
+    EXPECT_EQ(g.WeekUpperBound, 20);
+    // A restart of the dialog keeps the base for one check.
+    g.DialogRestartRequest = true;
+    dialog.setInitialWeekText(0, QStringLiteral("25/126"));
+    EXPECT_TRUE(dialog.CheckLegalDate());
+    EXPECT_FALSE(g.DialogRestartRequest);
+    EXPECT_EQ(c.IndexBaseWeek, 20);
+    // Before the history start: corrected to the week of the program start.
+    dialog.setInitialWeekText(0, QStringLiteral("5/96"));
+    EXPECT_FALSE(dialog.CheckLegalDate());
+    tp.interaction().expectMessage(
+        "FEHLER", "Gewünschte Woche kleiner als 'Lotto am Samstag (Normalspiel)' Startwoche 52/126", kOk);
+    tp.timers().advance(1);
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("52/126"));
+    EXPECT_TRUE(tp.interaction().allConsumed());
+}
+
+// A draw comparison before the stored weeks moves the base to the draw history; a week before that
+// is corrected to the history start, named with the program.
+TEST_F(WeekInput, TheBaseMovesToTheDrawHistoryOfAComparison) {
+    auto& c = core::state();
+    auto& g = generation::serviceState();
+    auto& d = draws::serviceState();
+    shell::state().DrawCompareMode = true;
+    c.DrawHistoryAvailable = true;
+    c.ProgramName = QStringLiteral("Numaris");
+    c.IndexBaseYear = 126;
+    c.IndexBaseWeek = 30;
+    d.HisFirstYear = 120;
+    d.HisFirstWeek = 1;
+    d.HisFirstIndex = core::GetAbsWeek(120, 120, 1);
+    d.HisLastIndex = core::GetAbsWeek(126, 120, 51);
+    paste(QStringLiteral("12/125"));
+    EXPECT_TRUE(dialog.CheckLegalDate());
+    EXPECT_EQ(c.IndexBaseYear, 120);
+    EXPECT_EQ(c.IndexBaseWeek, 1);
+    EXPECT_EQ(g.WeekLowerBound, d.HisFirstIndex);
+    EXPECT_EQ(g.WeekUpperBound, d.HisLastIndex);
+    EXPECT_EQ(dialog.WeekCheckUpper, d.HisLastIndex);
+    EXPECT_EQ(shell::state().RunFirstIndex, core::GetAbsWeek(125, 120, 12));
+    // Before the history too.
+    c.IndexBaseYear = 126;
+    c.IndexBaseWeek = 30;
+    paste(QStringLiteral("12/119"));
+    EXPECT_FALSE(dialog.CheckLegalDate());
+    tp.interaction().expectMessage("FEHLER", "Gewünschte Woche kleiner als 'Numaris' Startwoche 1/120", kOk);
+    tp.timers().advance(1);
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("1/120"));
+    EXPECT_TRUE(tp.interaction().allConsumed());
+}
+
+// Changing the extra-lottery numbers of a week before the lottery started: typing only reports it,
+// the final check corrects to the first lottery week.
+TEST_F(WeekInput, AWeekBeforeTheExtraLotteryIsReportedThenCorrected) {
+    auto& c = core::state();
+    auto& t = tickets::state();
+    shell::state().ChangeExtraLotteryMode = true;
+    c.PlayExtraLottery1 = true;
+    c.ExtraLottery1Name = QStringLiteral("SPIEL 77");
+    c.IndexBaseYear = 120;
+    c.IndexBaseWeek = 1;
+    t.ExtraLotteryStartYear = 126;
+    t.ExtraLotteryStartWeek = 10;
+    type(QStringLiteral("5/126"));
+    ASSERT_TRUE(dialog.MessagePending);
+    tp.interaction().expectMessage("FEHLER", "Gewünschte Woche kleiner als 'SPIEL 77' Startwoche 10/126",
+                                   kOk);
+    tp.timers().advance(1);
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("5/126"));
+    EXPECT_FALSE(dialog.CheckLegalDate());
+    tp.interaction().expectMessage("FEHLER", "Gewünschte Woche kleiner als 'SPIEL 77' Startwoche 10/126",
+                                   kOk);
+    tp.timers().advance(1);
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("10/126"));
+    EXPECT_TRUE(dialog.CheckLegalDate());
+    EXPECT_TRUE(tp.interaction().allConsumed());
+}
+
 TEST_F(WeekInput, AWeekAfterTheRangeIsCorrectedToItsLastWeek) {
     auto& g = generation::serviceState();
     g.WeekLowerBound = indexOf(126, 1);
@@ -267,8 +366,16 @@ TEST_F(WeekInput, SpinnersAndArrowKeysStepAcrossTheYears) {
         const char* to;
     };
     const Case cases[] = {
-        {"52/97", 1, "1/98"},    {"1/98", -1, "52/97"},   {"52/125", 1, "1/126"},
-        {"52/126", 1, "53/126"}, {"1/127", -1, "53/126"}, {"12/26", 1, "13/126"},
+        {"52/97", 1, "1/98"},
+        {"1/98", -1, "52/97"},
+        {"52/125", 1, "1/126"},
+        {"52/126", 1, "53/126"},
+        {"1/127", -1, "53/126"},
+        {"12/26", 1, "13/126"},
+        // A refused week beyond its year steps from the year's last week.
+        {"54/97", 1, "1/98"},
+        {"846/12", 1, "1/113"},
+        {"99/97", -1, "51/97"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.from);

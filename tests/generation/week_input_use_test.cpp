@@ -411,3 +411,82 @@ TEST_F(WeekInputUse, TheWholeRangeButtonFillsBothWeeks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keypad beside the fields: built in its frame with the comma hidden, the dialog tall enough to
+// hold it; a key goes to the field with the focus, and a mouse press on a digit marks the press as
+// the mouse's (not on "&Weiter" and "&Zurück", whose focus move runs the field's check).
+TEST_F(WeekInputUse, TheKeypadSendsItsKeysToTheFocusedField) {
+    run(4001, generation::AskDrawCompareWeek, [this](WeekInputController& w) {
+        ASSERT_TRUE(w.controls().visible(QStringLiteral("CalcFrame")));
+        EXPECT_FALSE(w.keypad.keys[10].visible);
+        EXPECT_EQ(w.keypad.keys[11].caption, QStringLiteral("/"));
+        EXPECT_EQ(w.controls().get(QStringLiteral("CalcFrame"), core::ControlProp::Height).toInt(),
+                  w.keypad.frame.height);
+        EXPECT_GE(w.controls().get(QString(), core::ControlProp::Height).toInt(), w.keypad.frame.bottom());
+        EXPECT_EQ(w.focused, QStringLiteral("WeekFeld(0)"));
+        struct Case {
+            int key;
+            int qtKey;
+            const char* text;
+            bool byMouse;
+        };
+        const Case cases[] = {{0, Qt::Key_7, "7", true},      {9, Qt::Key_0, "0", true},
+                              {11, Qt::Key_Slash, "/", true}, {14, Qt::Key_Backspace, "", true},
+                              {12, Qt::Key_Tab, "", false},   {13, Qt::Key_Backtab, "", false}};
+        for (const Case& k : cases) {
+            tp.keyboard().clear();
+            w.keypadKeyDown(k.key);
+            EXPECT_EQ(core::input().FocusByMouse, k.byMouse) << k.key;
+            core::input().FocusByMouse = false;
+            w.keypadKey(k.key);
+            ASSERT_EQ(tp.keyboard().posted().size(), 1u) << k.key;
+            EXPECT_EQ(tp.keyboard().posted()[0].key, k.qtKey) << k.key;
+            EXPECT_EQ(tp.keyboard().posted()[0].text, QString::fromLatin1(k.text)) << k.key;
+            EXPECT_FALSE(core::input().FocusByMouse) << "the press is over";
+        }
+        w.esc();
+        EXPECT_EQ(core::input().FocusedField, nullptr);
+    });
+}
+
+// An answer that drove no window is typed into the fields and checked as in the window: a week
+// after the range shows its message and OK of the dialog takes the correction.
+TEST_F(WeekInputUse, AScriptedAnswerGoesThroughTheChecks) {
+    auto& c = core::state();
+    auto& sh = shell::state();
+    auto& t = tickets::state();
+    t.Fbeg1 = indexOf(126, 10);
+    t.Fend1 = indexOf(126, 20);
+    auto ask = [this](const QVariant& week) {
+        tp.interaction().expectDialog("WeekInput", [week](const platform::Prompt&) {
+            return platform::Reply{0, QVariantMap{{"week", week}}, true};
+        });
+    };
+    auto& cmd = shell::state();
+    cmd.CommandId = 4006;
+    cmd.CommandGroup = 4000;
+    shell::SetFunctionFlags();
+    sh.WeekInHistoryRange = true;
+    ask(QStringLiteral("15/126"));
+    generation::AskDrawCompareWeek();
+    EXPECT_EQ(c.ContinueFlag, -1);
+    EXPECT_EQ(c.CurrentWeekText, QStringLiteral("15/126"));
+
+    // Not a week: the format message, then the set-up week is written back and OK takes it.
+    ask(QStringLiteral("1234"));
+    tp.interaction().expectMessage("FEHLER", "'1234': Unzulässiges Datumsformat (ww/jj)!", kOk);
+    generation::AskDrawCompareWeek();
+    EXPECT_EQ(c.ContinueFlag, -1);
+    EXPECT_EQ(c.CurrentWeekText, QStringLiteral("10/126"));
+
+    // "Abbrechen" in the message ends the command.
+    ask(QStringLiteral("0/126"));
+    tp.interaction().expectMessage("FEHLER", "Woche kleiner als 1", 1);
+    generation::AskDrawCompareWeek();
+    EXPECT_EQ(c.ContinueFlag, 0);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+}
+
+}  // namespace

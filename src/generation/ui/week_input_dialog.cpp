@@ -16,6 +16,7 @@
 #include "core/entry_field.h"
 #include "core/state.h"
 #include "platform/qt/qt_interaction.h"
+#include "platform/surface_metrics.h"
 #include "shell/error_guard.h"
 #include "shell/ui/control_table_view.h"
 
@@ -160,7 +161,22 @@ WeekInputDialog::WeekInputDialog(WeekInputController& controller, QWidget* paren
         });
     }
     auto* calc = new QFrame(this);
+    calc->setFrameShape(QFrame::Panel);
+    calc->setFrameShadow(QFrame::Raised);
     keep(calc, QStringLiteral("CalcFrame"));
+    // The keys never take the focus: what they send goes to the field being typed in.
+    for (int i = 0; i < core::kKeypadKeyCount; ++i) {
+        auto* key = new QPushButton(controller_.keypad.keys[size_t(i)].caption, calc);
+        key->setObjectName(QStringLiteral("Digit(%1)").arg(i));
+        key->setFocusPolicy(Qt::NoFocus);
+        key->setAutoDefault(false);
+        connect(key, &QPushButton::pressed, this, [this, i] { controller_.keypadKeyDown(i); });
+        connect(key, &QPushButton::clicked, this, [this, i] {
+            guard([&] { controller_.keypadKey(i); });
+            afterEvent();
+        });
+        keys_[size_t(i)] = key;
+    }
     QPushButton* ok = addOkEsc(t, false);
     connect(ok, &QPushButton::clicked, this, [this] {
         guard([&] { controller_.ok(); });
@@ -229,6 +245,14 @@ void WeekInputDialog::refresh() {
             f->cursorPosition() == 0)
             f->setSelection(controller_.selectionStart(i), controller_.selectionLength(i));
         f->raise();
+    }
+    for (int i = 0; i < core::kKeypadKeyCount; ++i) {
+        const core::KeypadKey& key = controller_.keypad.keys[size_t(i)];
+        keys_[size_t(i)]->setText(key.caption);
+        keys_[size_t(i)]->setGeometry(
+            platform::twipsToPixels(key.place.left), platform::twipsToPixels(key.place.top),
+            platform::twipsToPixels(key.place.width), platform::twipsToPixels(key.place.height));
+        keys_[size_t(i)]->setVisible(key.visible && !key.caption.isEmpty());
     }
     for (int r = 0; r < 3; ++r) {
         QLineEdit* f = numberFields_[size_t(r)];

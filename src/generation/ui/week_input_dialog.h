@@ -36,6 +36,7 @@ class WeekInputDialog : public shell::ui::ControlTableDialog {
     WeekInputController& controller_;
     std::array<QLineEdit*, 2> weekFields_{};
     std::array<QLineEdit*, 3> numberFields_{};
+    std::array<QPushButton*, core::kKeypadKeyCount> keys_{};
     bool updating_ = false;
     int16_t lastKey_ = 0;
 };

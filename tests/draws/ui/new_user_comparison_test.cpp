@@ -93,15 +93,8 @@ TEST(NewUserComparison, TheWeekAfterTheShippedHistoryFromTheToolBar) {
         form->click(QStringLiteral("OkButton"));
         return Reply{0, {}, true};
     });
-    // Without a week file the entered draw goes into the history and the next week is proposed; the
-    // week chosen again now finds its draw there.
-    QString second;
-    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&second](const platform::Prompt& p) {
-        second = p.lines.value(0);
-        return weekAnswer(p, QStringLiteral("35/126"));
-    });
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Trotzdem eingeben?"), 1);
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Trotzdem neu eingeben?"), 1);
+    // Without a week file the typed week becomes the base of the new one: the draw entered there is
+    // compared at once.
     // The ticket's page: the window saved, the ticket's result line looked for in the first box.
     bool drawn = false, won = false;
     QString week;
@@ -137,7 +130,6 @@ TEST(NewUserComparison, TheWeekAfterTheShippedHistoryFromTheToolBar) {
     EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(tp.interaction().pending()) << "\nasked:\n"
                                                 << qPrintable(asked.join(u'\n'));
     EXPECT_EQ(proposed, QStringLiteral("52/126")) << "the current week";
-    EXPECT_EQ(second, QStringLiteral("36/126"));
     EXPECT_TRUE(won) << "five of the six numbers";
     EXPECT_EQ(week, QStringLiteral("35/126"));
     EXPECT_TRUE(drawn);

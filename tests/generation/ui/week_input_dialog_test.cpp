@@ -110,6 +110,39 @@ TEST_F(WeekInputView, AWeekBeyondItsYearIsRefusedAfterTheEvent) {
     EXPECT_EQ(from->text(), QStringLiteral("54/126"));
 }
 
+// The keypad in the window: its keys, without the comma, keep the focus in the week field, and what
+// they send (here delivered as the platform's keyboard would) is typed there.
+TEST_F(WeekInputView, TheKeypadTypesIntoTheWeekField) {
+    WeekInputController& w = generation::weekInput();
+    ASSERT_TRUE(w.setUp(-1));
+    WeekInputDialog dialog(w);
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(dialog.control(QStringLiteral("CalcFrame"))->isVisible());
+    auto key = [&dialog](int i) {
+        return dialog.findChild<QPushButton*>(QStringLiteral("Digit(%1)").arg(i));
+    };
+    ASSERT_TRUE(key(0) && key(10) && key(11));
+    EXPECT_EQ(key(0)->text(), QStringLiteral("7"));
+    EXPECT_FALSE(key(10)->isVisible());
+    EXPECT_TRUE(key(11)->isVisible());
+    QLineEdit* from = dialog.weekField(0);
+    from->setFocus();
+    from->selectAll();
+    // "1", "2", then "2" and "6": 12/26.
+    for (int i : {6, 7, 7, 5}) {
+        tp.keyboard().clear();
+        key(i)->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(from->hasFocus());
+        ASSERT_EQ(tp.keyboard().posted().size(), 1u);
+        const auto& press = tp.keyboard().posted()[0];
+        test::keyClick(QApplication::focusWidget(), press.key, press.text);
+    }
+    EXPECT_EQ(from->text(), QStringLiteral("12/26"));
+    test::shot(dialog, "week_input_keypad.png");
+}
+
 // The generation use 2001: its rows and six options in the window.
 TEST_F(WeekInputView, GenerationShowsItsRowsAndOptions) {
     auto& c = core::state();
