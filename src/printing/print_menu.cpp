@@ -47,8 +47,8 @@ struct SavedRunValues {
     QString numberRange;
 };
 
-// The slips of one part: returns false when the run ends.
-bool printPart() {
+// The slips of one part: returns false when the run ends. beep: BeepOn as the run found it.
+bool printPart(bool beep) {
     core::State& c = core::state();
     shell::State& sh = shell::state();
     State& p = state();
@@ -144,6 +144,18 @@ bool printPart() {
         int16_t printed = 0;
         PrintSlipConfirmed(c.ExtraLotteryPlayed ? -1 : 0, printed, firstSlip, losPrompt);
     }
+
+    // Without a pause no slip was confirmed one by one: the lottery numbers of the part's slips
+    // are stored now.
+    if (go() && (y.SystemFileOpen || c.PatternSystemFlag) && y.LosFileOpen && c.ExtraLotteryPlayed &&
+        !c.PauseBeforeTicket) {
+        c.BeepOn = beep;
+        for (int32_t i = sh.FirstTicketNumber; i <= sh.PrintTicketCount && go(); ++i) {
+            y.LosRecordNo = i;
+            systems::WriteLosRow();
+            if (progress) shell::UpdateProgressBox(0);
+        }
+    }
     return go();
 }
 
@@ -204,7 +216,7 @@ void PrintOwnSystemSlips() {
 
     // 6./7./9. The parts of the run; a system larger than one part goes on with its remaining rows.
     while (ok) {
-        ok = printPart();
+        ok = printPart(saved.beep);
         const bool systemInUse = y.SystemFileOpen || c.PatternSystemFlag;
         if (ok && systemInUse && !sh.PrintBlankMode && y.LastPrintGame < y.SystemRowCount) {
             y.FirstPrintGame = y.LastPrintGame + 1;

@@ -136,6 +136,7 @@ TEST_F(SlipRuns, SmallServices) {
 }  // namespace
 }  // namespace numaris::test
 
+#include "draws/entry_dialog.h"
 #include "support/system_files.h"
 #include "systems/catalogue_setup.h"
 #include "systems/file_dialog.h"
@@ -213,6 +214,40 @@ TEST_F(OwnSystemRun, RowsThatRunOutAreReported) {
     printing::PrintOwnSystemSlips();
     tp.interaction().dropPending();
     EXPECT_EQ(slipsOnPort(), 2);
+}
+
+TEST_F(OwnSystemRun, WithoutPauseTheLotteryNumbersOfAllSlipsAreStoredAfterTheSlips) {
+    // A Seikosha never pauses: no slip is confirmed, so the numbers are written after the slips.
+    portPrinter(QStringLiteral("SEI532"), 180);
+    core::State& c = core::state();
+    c.Spiel77DigitCount = 7;
+    c.Super6DigitCount = 6;
+    c.ExtraLottery1Played = true;
+    c.ExtraLottery2Played = false;
+    c.PlayExtraLottery1 = true;
+    systems::State& y = systems::state();
+    y.StoreLosNumbers = true;
+    y.AutoLosNumbers = true;
+    y.LosNumberCountStep = 1;
+    writeDataFile("00001\\00-00014.DAT", normalSystem(14));
+    offerSystem(tp, "00001\\00-00014.DAT");
+    rows(1, 14);
+    tp.interaction().expectDialog("Spiel77Ext", [](const platform::Prompt&) {
+        return platform::Reply{0, {}, true};
+    });
+    expectInsert();
+    // The first number is asked for; the others count on from it.
+    tp.interaction().expectDialog(QStringLiteral("Spiel77"), [](const platform::Prompt& p) {
+        auto* form = std::any_cast<draws::EntryDialog*>(p.context);
+        form->rows[0].field.Text = QStringLiteral("1234567");
+        form->click(QStringLiteral("OkButton"));
+        return platform::Reply{0, {}, true};
+    });
+    printing::PrintOwnSystemSlips();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(slipsOnPort(), 3);
+    EXPECT_EQ(readDataFile("00001\\00-00014.LOT"),
+              QByteArray("1234567,      \r\n1234568,      \r\n1234569,      \r\n"));
 }
 
 }  // namespace
