@@ -8,6 +8,7 @@
 #include "core/game_switch.h"
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "draws/spiel77_form.h"
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "generation/state.h"
@@ -108,6 +109,17 @@ bool printPart(bool beep) {
         sh.PrintTicketCount =
             c.SlipExportMode ? sh.FirstTicketNumber : ceilDiv(y.LastPrintGame, c.GamesPerTicket);
     }
+
+    // The lottery number of an own system's slips in Polen and Euro-Lotto.
+    if (sh.PrintOwnSystemsMode && (c.PolandActive || c.EuroLottoActive)) {
+        const bool kept = sh.LotteryEntryFromTicket;
+        sh.LotteryEntryFromTicket = true;
+        draws::ShowSpiel77Form();
+        sh.LotteryEntryFromTicket = kept;
+        if (!go()) return false;
+    }
+    c.PoolRestricted = false;
+    tickets::state().NoTicketRecord = false;
 
     // 8. The progress display.
     const bool progress = sh.PrintTicketCount < 2

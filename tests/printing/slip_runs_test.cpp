@@ -250,6 +250,30 @@ TEST_F(OwnSystemRun, WithoutPauseTheLotteryNumbersOfAllSlipsAreStoredAfterTheSli
               QByteArray("1234567,      \r\n1234568,      \r\n1234569,      \r\n"));
 }
 
+TEST_F(OwnSystemRun, PolishOwnSystemsAskForTheSlipsLotteryNumberFirst) {
+    core::State& c = core::state();
+    c.CountryNumber = 18;
+    c.GermanStateActive = false;
+    c.PolandActive = true;
+    c.NotPolandActive = false;
+    c.Spiel77DigitCount = 6;
+    c.ExtraLottery1Played = true;
+    c.PlayExtraLottery1 = true;
+    writeDataFile("00001\\00-00014.DAT", normalSystem(14));
+    offerSystem(tp, "00001\\00-00014.DAT");
+    rows(1, 14);
+    bool fromTicket = false;
+    tp.interaction().expectDialog(QStringLiteral("Spiel77"), [&fromTicket](const platform::Prompt&) {
+        fromTicket = shell::state().LotteryEntryFromTicket;
+        return platform::Reply{};  // Abbrechen
+    });
+    printing::PrintOwnSystemSlips();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_TRUE(fromTicket);
+    EXPECT_FALSE(shell::state().LotteryEntryFromTicket);
+    EXPECT_EQ(slipsOnPort(), 0);
+}
+
 }  // namespace
 }  // namespace numaris::test
 
