@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/captions.h"
+#include "core/catalogue_files.h"
 #include "core/catalogue_slips.h"
 #include "core/game.h"
 #include "core/game_switch.h"
@@ -17,6 +18,7 @@
 #include "printing/slip_confirm.h"
 #include "printing/slip_services.h"
 #include "printing/state.h"
+#include "runtime/data_paths.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
 #include "shell/output_levels.h"
@@ -26,6 +28,7 @@
 #include "systems/choose_system.h"
 #include "systems/companions.h"
 #include "systems/state.h"
+#include "systems/system_file.h"
 #include "tickets/state.h"
 
 namespace numaris::printing {
@@ -103,6 +106,24 @@ bool printPart(bool beep) {
         c.BeepOn = false;
         gen.CurrentTicketWeek.CountryNumber = c.CountryNumber;
         gen.CurrentTicketWeek.SystemMarker = 12345;
+        // The generated games (or only their lottery numbers) go into a ready system of the ticket.
+        if (!c.GluecksspiraleGame && (gen.StoreGeneratedGames || y.StoreLosNumbers)) {
+            // The choice counts the slips of the system's rows; the run prints the slips asked for.
+            const int32_t slips = sh.PrintTicketCount;
+            y.ReadySystemEditMode = true;
+            systems::ChooseSystemFile(0);
+            y.ReadySystemEditMode = false;
+            sh.PrintTicketCount = slips;
+            if (!go()) return false;
+            if (gen.StoreGeneratedGames) {
+                // A file that cannot be made is told once and ends the run; asking again would
+                // only fail again.
+                systems::InitSystemFile(-1);
+                if (go() && !y.SystemFileOpen)
+                    core::ReportRecordFileError(rt::resolvePath(c.SystemPath), rt::RecordOp::Open, 75);
+                if (!go()) return false;
+            }
+        }
         sh.FirstTicketNumber = 1;
     } else {
         sh.FirstTicketNumber = ceilDiv(y.FirstPrintGame, c.GamesPerTicket);
@@ -155,6 +176,8 @@ bool printPart(bool beep) {
         y.LosRecordNo = i;
         int16_t printed = 0;
         PrintSlipConfirmed(c.ExtraLotteryPlayed ? -1 : 0, printed, firstSlip, losPrompt);
+        if (sh.PrintBlankMode && gen.StoreGeneratedGames && !c.GluecksspiraleGame && go())
+            systems::WriteSystemRows(i, false);
     }
 
     // Without a pause no slip was confirmed one by one: the lottery numbers of the part's slips
