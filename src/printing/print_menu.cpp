@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "core/captions.h"
+#include "core/catalogue_files.h"
 #include "core/catalogue_slips.h"
 #include "core/game.h"
 #include "core/game_switch.h"
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "draws/spiel77_form.h"
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "generation/state.h"
@@ -16,6 +18,7 @@
 #include "printing/slip_confirm.h"
 #include "printing/slip_services.h"
 #include "printing/state.h"
+#include "runtime/data_paths.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
 #include "shell/output_levels.h"
@@ -25,6 +28,7 @@
 #include "systems/choose_system.h"
 #include "systems/companions.h"
 #include "systems/state.h"
+#include "systems/system_file.h"
 #include "tickets/state.h"
 
 namespace numaris::printing {
@@ -47,8 +51,8 @@ struct SavedRunValues {
     QString numberRange;
 };
 
-// The slips of one part: returns false when the run ends.
-bool printPart() {
+// The slips of one part: returns false when the run ends. beep: BeepOn as the run found it.
+bool printPart(bool beep) {
     core::State& c = core::state();
     shell::State& sh = shell::state();
     State& p = state();
@@ -102,12 +106,41 @@ bool printPart() {
         c.BeepOn = false;
         gen.CurrentTicketWeek.CountryNumber = c.CountryNumber;
         gen.CurrentTicketWeek.SystemMarker = 12345;
+        // The generated games (or only their lottery numbers) go into a ready system of the ticket.
+        if (!c.GluecksspiraleGame && (gen.StoreGeneratedGames || y.StoreLosNumbers)) {
+            // The choice counts the slips of the system's rows; the run prints the slips asked for.
+            const int32_t slips = sh.PrintTicketCount;
+            y.ReadySystemEditMode = true;
+            systems::ChooseSystemFile(0);
+            y.ReadySystemEditMode = false;
+            sh.PrintTicketCount = slips;
+            if (!go()) return false;
+            if (gen.StoreGeneratedGames) {
+                // A file that cannot be made is told once and ends the run; asking again would
+                // only fail again.
+                systems::InitSystemFile(-1);
+                if (go() && !y.SystemFileOpen)
+                    core::ReportRecordFileError(rt::resolvePath(c.SystemPath), rt::RecordOp::Open, 75);
+                if (!go()) return false;
+            }
+        }
         sh.FirstTicketNumber = 1;
     } else {
         sh.FirstTicketNumber = ceilDiv(y.FirstPrintGame, c.GamesPerTicket);
         sh.PrintTicketCount =
             c.SlipExportMode ? sh.FirstTicketNumber : ceilDiv(y.LastPrintGame, c.GamesPerTicket);
     }
+
+    // The lottery number of an own system's slips in Polen and Euro-Lotto.
+    if (sh.PrintOwnSystemsMode && (c.PolandActive || c.EuroLottoActive)) {
+        const bool kept = sh.LotteryEntryFromTicket;
+        sh.LotteryEntryFromTicket = true;
+        draws::ShowSpiel77Form();
+        sh.LotteryEntryFromTicket = kept;
+        if (!go()) return false;
+    }
+    c.PoolRestricted = false;
+    tickets::state().NoTicketRecord = false;
 
     // 8. The progress display.
     const bool progress = sh.PrintTicketCount < 2
@@ -143,6 +176,20 @@ bool printPart() {
         y.LosRecordNo = i;
         int16_t printed = 0;
         PrintSlipConfirmed(c.ExtraLotteryPlayed ? -1 : 0, printed, firstSlip, losPrompt);
+        if (sh.PrintBlankMode && gen.StoreGeneratedGames && !c.GluecksspiraleGame && go())
+            systems::WriteSystemRows(i, false);
+    }
+
+    // Without a pause no slip was confirmed one by one: the lottery numbers of the part's slips
+    // are stored now.
+    if (go() && (y.SystemFileOpen || c.PatternSystemFlag) && y.LosFileOpen && c.ExtraLotteryPlayed &&
+        !c.PauseBeforeTicket) {
+        c.BeepOn = beep;
+        for (int32_t i = sh.FirstTicketNumber; i <= sh.PrintTicketCount && go(); ++i) {
+            y.LosRecordNo = i;
+            systems::WriteLosRow();
+            if (progress) shell::UpdateProgressBox(0);
+        }
     }
     return go();
 }
@@ -204,7 +251,7 @@ void PrintOwnSystemSlips() {
 
     // 6./7./9. The parts of the run; a system larger than one part goes on with its remaining rows.
     while (ok) {
-        ok = printPart();
+        ok = printPart(saved.beep);
         const bool systemInUse = y.SystemFileOpen || c.PatternSystemFlag;
         if (ok && systemInUse && !sh.PrintBlankMode && y.LastPrintGame < y.SystemRowCount) {
             y.FirstPrintGame = y.LastPrintGame + 1;

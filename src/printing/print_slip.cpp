@@ -211,6 +211,23 @@ void printGridSystemMark(int16_t t, bool firstOfRow, bool lastGame) {
     }
 }
 
+// Polen and Euro-Lotto: the side column right of the last field, in the grid row counted over both
+// rows of fields; columns in rising order, as a relative-positioning head moves.
+void printSideColumn(int16_t row, int16_t rowsPerField, bool sys) {
+    const core::State& c = core::state();
+    const State& p = state();
+    const SlipState& s = p.Slip;
+    const SlipGeometry& g = s.Geometry;
+    const float x = s.SlipCursorX + g.FieldPitch;
+    if (row == (c.NumberRange == QLatin1String("49") ? 1 : 3)) PrintMarkAt(p.SlipMarkText, x, g.MarkPitch, 1);
+    const int16_t weeks = generation::serviceState().RunLengthWeeks;
+    if (weeks > 1 && row == (weeks - 2) % 5 + 7 && go())
+        PrintMarkAt(s.DurationWanted ? p.SlipMarkText : QStringLiteral(" "), x, g.MarkPitch,
+                    static_cast<int16_t>((weeks - 2) / 5 + 2));
+    if (sys && row == c.NumbersPerTip - 3 && go()) PrintMarkAt(p.SlipMarkText, x, g.MarkPitch, 7);
+    if (row == 2 * rowsPerField && go()) PrintMarkAt(MakeSlipNameText(), x, g.MarkPitch, 11);
+}
+
 void printGrid(int16_t rowsOfFields, int16_t step, bool sys) {
     core::State& c = core::state();
     const shell::State& sh = shell::state();
@@ -290,6 +307,7 @@ void printGrid(int16_t rowsOfFields, int16_t step, bool sys) {
                     }
                 }
             }
+            if (polen && go()) printSideColumn(row, rowsPerField, sys);
             if (!go()) break;
             if (!inList(lc, {4, 10}) && b * r != rowsOfFields * rowsPerField) WriteSlipEmptyLine();
         }

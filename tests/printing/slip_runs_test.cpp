@@ -149,6 +149,8 @@ TEST_F(SlipRuns, SmallServices) {
 }  // namespace
 }  // namespace numaris::test
 
+#include "draws/entry_dialog.h"
+#include "statistics/filter_settings.h"
 #include "support/system_files.h"
 #include "systems/catalogue_setup.h"
 #include "systems/file_dialog.h"
@@ -226,6 +228,134 @@ TEST_F(OwnSystemRun, RowsThatRunOutAreReported) {
     printing::PrintOwnSystemSlips();
     tp.interaction().dropPending();
     EXPECT_EQ(slipsOnPort(), 2);
+}
+
+TEST_F(OwnSystemRun, WithoutPauseTheLotteryNumbersOfAllSlipsAreStoredAfterTheSlips) {
+    // A Seikosha never pauses: no slip is confirmed, so the numbers are written after the slips.
+    portPrinter(QStringLiteral("SEI532"), 180);
+    core::State& c = core::state();
+    c.Spiel77DigitCount = 7;
+    c.Super6DigitCount = 6;
+    c.ExtraLottery1Played = true;
+    c.ExtraLottery2Played = false;
+    c.PlayExtraLottery1 = true;
+    systems::State& y = systems::state();
+    y.StoreLosNumbers = true;
+    y.AutoLosNumbers = true;
+    y.LosNumberCountStep = 1;
+    writeDataFile("00001\\00-00014.DAT", normalSystem(14));
+    offerSystem(tp, "00001\\00-00014.DAT");
+    rows(1, 14);
+    tp.interaction().expectDialog("Spiel77Ext", [](const platform::Prompt&) {
+        return platform::Reply{0, {}, true};
+    });
+    expectInsert();
+    // The first number is asked for; the others count on from it.
+    tp.interaction().expectDialog(QStringLiteral("Spiel77"), [](const platform::Prompt& p) {
+        auto* form = std::any_cast<draws::EntryDialog*>(p.context);
+        form->rows[0].field.Text = QStringLiteral("1234567");
+        form->click(QStringLiteral("OkButton"));
+        return platform::Reply{0, {}, true};
+    });
+    printing::PrintOwnSystemSlips();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(slipsOnPort(), 3);
+    EXPECT_EQ(readDataFile("00001\\00-00014.LOT"),
+              QByteArray("1234567,      \r\n1234568,      \r\n1234569,      \r\n"));
+}
+
+TEST_F(OwnSystemRun, PolishOwnSystemsAskForTheSlipsLotteryNumberFirst) {
+    core::State& c = core::state();
+    c.CountryNumber = 18;
+    c.GermanStateActive = false;
+    c.PolandActive = true;
+    c.NotPolandActive = false;
+    c.Spiel77DigitCount = 6;
+    c.ExtraLottery1Played = true;
+    c.PlayExtraLottery1 = true;
+    writeDataFile("00001\\00-00014.DAT", normalSystem(14));
+    offerSystem(tp, "00001\\00-00014.DAT");
+    rows(1, 14);
+    bool fromTicket = false;
+    tp.interaction().expectDialog(QStringLiteral("Spiel77"), [&fromTicket](const platform::Prompt&) {
+        fromTicket = shell::state().LotteryEntryFromTicket;
+        return platform::Reply{};  // Abbrechen
+    });
+    printing::PrintOwnSystemSlips();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_TRUE(fromTicket);
+    EXPECT_FALSE(shell::state().LotteryEntryFromTicket);
+    EXPECT_EQ(slipsOnPort(), 0);
+}
+
+class BlankSlipStore : public SlipRuns {
+  protected:
+    BlankSlipStore() {
+        systemSearchFolders();
+        core::State& c = core::state();
+        c.RowWidth = c.NumbersPerTip = 6;
+        c.HighestNumber = 49;
+        c.TicketFolder = QStringLiteral("00001\\");
+        c.UsePreferredNumbers = false;
+        c.FilterFeatureAvailable = false;
+        statistics::filterState().FilterFileValid = statistics::filterState().FilterSettingsLoaded = true;
+        shell::State& sh = shell::state();
+        sh.PrintBlankMode = true;
+        sh.PrintCommandMode = true;
+    }
+    // The blank-slip dialog: `slips` slips, their games stored.
+    void slips(int64_t count) {
+        tp.interaction().expectDialog("BlankoScheine", [count](const platform::Prompt& p) {
+            std::any_cast<generation::BlankoScheineSession*>(p.context)->First = count;
+            generation::serviceState().StoreGeneratedGames = true;
+            return platform::Reply{0, {}, true};
+        });
+    }
+};
+
+TEST_F(BlankSlipStore, TheGamesOfEachPrintedSlipAreStoredInTheChosenSystem) {
+    slips(2);
+    offerSystem(tp, "00001\\BLANKO.DAT");
+    // The new system has its head records already: the question whether to replace it.
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("ist schon vorhanden"), 0);
+    for (int i = 0; i < 2; ++i) {
+        expectInsert();
+        tp.interaction().expectMessage(QString(), QStringLiteral("In Ordnung?"), 0);
+    }
+    printing::PrintOwnSystemSlips();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(slipsOnPort(), 2);
+    // The head records, then each slip's two games in the order printed; the last slip's are the
+    // ticket's games now.
+    const QList<QByteArray> lines = readDataFile("00001\\BLANKO.DAT").split('\n');
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_TRUE(lines[0].startsWith("NORMAL"));
+    for (int game = 1; game <= 2; ++game) {
+        QByteArray expected;
+        for (int k = 1; k <= 6; ++k) {
+            if (k > 1) expected += ',';
+            expected +=
+                QByteArray::number(core::state().TicketRows[size_t(k)][size_t(game)]).rightJustified(2, ' ');
+        }
+        EXPECT_EQ(lines[5 + game].trimmed(), expected.trimmed()) << game;
+    }
+    EXPECT_NE(lines[4].trimmed(), lines[6].trimmed());
+    EXPECT_TRUE(lines.size() == 8 || lines[8].trimmed().isEmpty());
+}
+
+TEST_F(BlankSlipStore, ASystemFileThatCannotBeMadeEndsTheRunWithItsMessage) {
+    slips(2);
+    offerSystem(tp, "00099\\BLANKO.DAT");  // no such ticket folder
+    // Told once, not asked again and again.
+    tp.interaction().expect(platform::PromptKind::Message, [](const platform::Prompt& p) {
+        EXPECT_EQ(p.title, QStringLiteral("FEHLER"));
+        EXPECT_EQ(p.lines.value(0), QStringLiteral("Fehler in der Datei '00099/BLANKO.DAT':"));
+        return platform::Reply{0, {}, false};
+    });
+    printing::PrintOwnSystemSlips();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(slipsOnPort(), 0);
+    EXPECT_EQ(core::state().ContinueFlag, 0);
 }
 
 }  // namespace

@@ -181,5 +181,56 @@ TEST_F(SlipSections, TheNameTextAndTheAddressBlock) {
     }
 }
 
+TEST_F(SlipSections, PolishSlipsMarkTheSideColumn) {
+    core::State& c = core::state();
+    c.CountryNumber = 18;
+    c.GermanStateActive = false;
+    c.PolandActive = true;
+    c.NotPolandActive = false;
+    c.TicketNumberText = QStringLiteral("12");
+    shell::state().PrintCommandMode = true;
+    printing::SetDefaultSlipOffsets();
+    // One game a row of fields: the side column stands one field pitch right of game 1's field.
+    const struct {
+        const char* range;
+        int16_t weeks;
+        int gameRow;  // row of the game mark
+    } cases[] = {{"49", 3, 1}, {"45", 3, 3}, {"49", 1, 1}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.range) + " " + std::to_string(k.weeks));
+        c.NumberRange = QString::fromLatin1(k.range);
+        generation::serviceState().RunLengthWeeks = k.weeks;
+        printOne();
+        const auto& g = geometry();
+        const float side = base() + g.FieldPitch;
+        const std::vector<Mark> game = at(side);
+        ASSERT_EQ(game.size(), 1u);
+        EXPECT_NEAR(game[0].y, dots((k.gameRow - 1) * g.RowFeed), 0.002);
+        // 3 weeks: row (3 - 2) mod 5 + 7 = 8, column 2, in the second row of fields; 1 week none.
+        const std::vector<Mark> weeks = at(side + g.MarkPitch);
+        ASSERT_EQ(weeks.size(), k.weeks > 1 ? 1u : 0u);
+        if (k.weeks > 1) {
+            EXPECT_GT(weeks[0].y, dots(6 * g.RowFeed));
+        }
+        // The slip name text in column 11 of the last row.
+        const std::vector<Mark> name = at(side + 10 * g.MarkPitch);
+        ASSERT_EQ(name.size(), 1u);
+        EXPECT_EQ(name[0].text, QStringLiteral(" (12)"));
+        if (k.weeks > 1) {
+            EXPECT_GT(name[0].y, weeks[0].y);
+        }
+    }
+    // A system of 8 numbers: the system mark in column 7 of row 8 - 3.
+    systems::state().SystemPlayFlag = true;
+    systems::state().NormalPlayFlag = false;
+    c.NumbersPerTip = 8;
+    game(1, {1, 2, 3, 4, 5, 6, 7, 8});
+    printOne();
+    const std::vector<Mark> sys = at(base() + geometry().FieldPitch + 6 * geometry().MarkPitch);
+    ASSERT_EQ(sys.size(), 1u);
+    EXPECT_NEAR(sys[0].y, dots(4 * geometry().RowFeed), 0.002);
+    EXPECT_EQ(sys[0].text, QStringLiteral("X"));
+}
+
 }  // namespace
 }  // namespace numaris::test
