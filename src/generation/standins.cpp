@@ -220,16 +220,6 @@ std::vector<int16_t> EnterHalvoFilterNumbers(int16_t count) {
     return numbers;
 }
 
-void ReloadBlankoScheine(BlankoScheineSession& session) {
-    shell::recordStandIn(QStringLiteral("BlankoScheine"));
-    platform::Prompt prompt;
-    prompt.kind = platform::PromptKind::Dialog;
-    prompt.name = QStringLiteral("BlankoScheine");
-    prompt.context = &session;
-    const platform::Reply r = platform::get().interaction->ask(prompt);
-    if (!r.accepted) core::state().ContinueFlag = 0;
-}
-
 void LoadVorzugsStandardZahlen() {
     shell::recordStandIn(QStringLiteral("LoadVorzugsStandardZahlen"));
     auto& g = serviceState();

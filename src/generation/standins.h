@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/progress_text.h"
+#include "generation/blank_slips.h"
 #include "generation/entry_locks.h"
 #include "generation/progress_box.h"
 #include "generation/run_notices.h"
@@ -89,19 +90,6 @@ struct OwnSystemGridSession {
 // value; the reply's value is the list of numbers entered (given back ascending); no answer clears
 // ContinueFlag.
 std::vector<int16_t> EnterHalvoFilterNumbers(int16_t count);
-
-// The blank-slip dialog in the Halvo modes: two number fields and, for the special generation, the
-// check box "Alte Unter-Systeme löschen".
-struct BlankoScheineSession {
-    QString FirstCaption, SecondCaption;
-    int64_t First = 0, Second = 0;
-    bool ShowDeleteOption = false;
-    bool DeleteOldSubSystems = true;
-};
-// Stand-in until the dialog is built: asks through the interaction seam as the dialog
-// "BlankoScheine" with the session as the context (a script sets the fields); no answer clears
-// ContinueFlag. Records its call.
-void ReloadBlankoScheine(BlankoScheineSession& session);
 
 // The load handler of VorzugsStandardZahlen: sets it up from the mode flags and shows it modally.
 // The stand-in takes the game limit of the standard-game record, opens the number file of the scope

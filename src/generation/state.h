@@ -57,6 +57,7 @@ struct ServiceState {
     // Results of the week dialog.
     int32_t TicketWeekIndex = 0;
     int16_t RunLengthWeeks = 1;
+    bool StoreGeneratedGames = false;  // a blank-slip run stores the games it generated
     int32_t WeekLowerBound = 0, WeekUpperBound = 0;
     bool NoWeekLowerBound = false;             // no lower bound: the week file has no start week yet
     std::array<int16_t, 5> MemberGameForms{};  // 1..4
