@@ -19,6 +19,7 @@
 #include "draws/ui/compare_options_dialog.h"
 #include "draws/ui/entry_dialog_view.h"
 #include "draws/ui/spiel77_ext_dialog.h"
+#include "generation/ui/blank_slips_dialog.h"
 #include "generation/ui/week_input_dialog.h"
 #include "platform/qt/qt_interaction.h"
 #include "printing/ui/spiel77_print_dialog.h"
@@ -82,7 +83,6 @@ void reportShippedFileError(const draws::ShippedFileFailure& failed) {
 QString missingDialogFunction(const platform::Prompt& prompt) {
     if (prompt.name == QLatin1String("WeekInput")) return QStringLiteral("Eingabe der Ziehungswoche");
     if (prompt.name == QLatin1String("VorzugsStandardZahlen")) return QStringLiteral("Zahlen-Eingabe");
-    if (prompt.name == QLatin1String("BlankoScheine")) return QStringLiteral("Blanko-Scheine");
     if (!prompt.title.isEmpty()) return prompt.title;
     return prompt.name;
 }
@@ -110,6 +110,7 @@ void registerWindows(platform::qt::QtInteraction& interaction) {
     systems::ui::registerSystemsEnableDialog(interaction);
     backup::ui::registerBackupDialog(interaction);
     generation::ui::registerWeekInputDialog(interaction);
+    generation::ui::registerBlankSlipsDialog(interaction);
     printing::ui::registerSpiel77PrintDialog(interaction);
     // A dialog whose window is not built yet says so and counts as cancelled.
     interaction.registerMissingDialog([](const platform::Prompt& prompt) {

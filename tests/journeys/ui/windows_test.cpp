@@ -43,7 +43,6 @@ TEST(JourneyWindows, EveryDialogTheLogicAsksForHasAWindowButTheListedOnes) {
     // Still without a window, with the work that builds it.
     const QMap<QString, QString> missing = {
         {QStringLiteral("VorzugsStandardZahlen"), QStringLiteral("number-grid editor I")},
-        {QStringLiteral("BlankoScheine"), QStringLiteral("number-grid editor III")},
     };
     QTemporaryDir tmp;
     platform::qt::RealPlatformOptions options;
