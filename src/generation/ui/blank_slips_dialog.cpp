@@ -59,6 +59,9 @@ BlankSlipsDialog::BlankSlipsDialog(BlankSlipForm& form, QWidget* parent) : QDial
             row.down = new QToolButton(this);
             row.down->setArrowType(Qt::DownArrow);
             row.down->setObjectName(spin + QStringLiteral("Down"));
+            // Tab goes from field to field; the arrows are for the mouse.
+            row.up->setFocusPolicy(Qt::NoFocus);
+            row.down->setFocusPolicy(Qt::NoFocus);
             grid->addWidget(row.up, line, 2);
             grid->addWidget(row.down, line, 3);
             for (auto [button, step] : {std::pair{row.up, int16_t(1)}, std::pair{row.down, int16_t(-1)}}) {
