@@ -121,8 +121,8 @@ BlankSlipForm::BlankSlipForm(BlankoScheineSession& session) : session_(session) 
 
     Box& pause = b(BlankBox::Pause);
     if (halvo_) {
-        pause.visible = !autoFilter_ && sh.CompareThreshold > 0;
-        if (session.ShowDeleteOption) pause.visible = true;
+        // The caller knows whether the old sub-systems can be deleted (the special generation).
+        pause.visible = session.ShowDeleteOption;
     } else {
         pause.visible = !sh.PrintStandardMode && !sh.DrawEvaluationMode;
     }
