@@ -20,6 +20,7 @@
 #include "draws/ui/entry_dialog_view.h"
 #include "draws/ui/spiel77_ext_dialog.h"
 #include "generation/ui/number_grid_dialog.h"
+#include "generation/ui/blank_slips_dialog.h"
 #include "generation/ui/week_input_dialog.h"
 #include "platform/qt/qt_interaction.h"
 #include "printing/ui/spiel77_print_dialog.h"
@@ -83,7 +84,6 @@ void reportShippedFileError(const draws::ShippedFileFailure& failed) {
 // The function a dialog without a window stands for, as the person knows it.
 QString missingDialogFunction(const platform::Prompt& prompt) {
     if (prompt.name == QLatin1String("WeekInput")) return QStringLiteral("Eingabe der Ziehungswoche");
-    if (prompt.name == QLatin1String("BlankoScheine")) return QStringLiteral("Blanko-Scheine");
     if (!prompt.title.isEmpty()) return prompt.title;
     return prompt.name;
 }
@@ -111,6 +111,7 @@ void registerWindows(platform::qt::QtInteraction& interaction) {
     systems::ui::registerSystemsEnableDialog(interaction);
     backup::ui::registerBackupDialog(interaction);
     generation::ui::registerWeekInputDialog(interaction);
+    generation::ui::registerBlankSlipsDialog(interaction);
     printing::ui::registerSpiel77PrintDialog(interaction);
     printing::ui::registerPrinterSetupDialogs(interaction);
     generation::ui::registerNumberGridDialog(interaction);

@@ -85,16 +85,6 @@ void RunTicketCommand(int16_t index) {
     shell::EndMenuCommand();
 }
 
-void ReloadBlankoScheine(BlankoScheineSession& session) {
-    shell::recordStandIn(QStringLiteral("BlankoScheine"));
-    platform::Prompt prompt;
-    prompt.kind = platform::PromptKind::Dialog;
-    prompt.name = QStringLiteral("BlankoScheine");
-    prompt.context = &session;
-    const platform::Reply r = platform::get().interaction->ask(prompt);
-    if (!r.accepted) core::state().ContinueFlag = 0;
-}
-
 namespace {
 
 // The numbers of one game as the tip listing writes them: "#0" in two places, separated by ",";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/progress_text.h"
+#include "generation/blank_slips.h"
 #include "generation/entry_locks.h"
 #include "generation/number_grid_callers.h"
 #include "generation/progress_box.h"
@@ -84,18 +85,6 @@ void ShowTipCheckTable();
 void RunTicketCommand(int16_t index);
 
 
-// The blank-slip dialog in the Halvo modes: two number fields and, for the special generation, the
-// check box "Alte Unter-Systeme löschen".
-struct BlankoScheineSession {
-    QString FirstCaption, SecondCaption;
-    int64_t First = 0, Second = 0;
-    bool ShowDeleteOption = false;
-    bool DeleteOldSubSystems = true;
-};
-// Stand-in until the dialog is built: asks through the interaction seam as the dialog
-// "BlankoScheine" with the session as the context (a script sets the fields); no answer clears
-// ContinueFlag. Records its call.
-void ReloadBlankoScheine(BlankoScheineSession& session);
 
 // Draws the current ticket's games (TicketRows, GamesPerTicket games of NumbersPerTip numbers) as
 // its block; lineCount is the head-line count of the page check. Stand-in until the slip and list

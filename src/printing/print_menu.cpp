@@ -77,6 +77,7 @@ bool printPart(bool beep) {
                 session.Second, y.FirstPrintGame, std::max<int64_t>(y.SystemRowCount, 1)));
         } else {
             sh.PrintTicketCount = static_cast<int32_t>(std::max<int64_t>(session.First, 1));
+            p.SlipAddressOption = session.PrintAddress;
         }
     }
 

@@ -42,7 +42,6 @@ QSet<QString> dialogNamesAskedFor() {
 TEST(JourneyWindows, EveryDialogTheLogicAsksForHasAWindowButTheListedOnes) {
     // Still without a window, with the work that builds it.
     const QMap<QString, QString> missing = {
-        {QStringLiteral("BlankoScheine"), QStringLiteral("number-grid editor III")},
     };
     QTemporaryDir tmp;
     platform::qt::RealPlatformOptions options;
