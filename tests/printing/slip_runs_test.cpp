@@ -191,6 +191,9 @@ class OwnSystemRun : public SlipRuns {
             auto* s = std::any_cast<generation::BlankoScheineSession*>(p.context);
             s->First = first;
             s->Second = last;
+            // The lottery numbers are stored when the run asks to store them.
+            if (s->Form && systems::state().StoreLosNumbers)
+                s->Form->click(generation::BlankBox::Spiel77Store, true);
             return platform::Reply{0, {}, true};
         });
     }
@@ -306,8 +309,14 @@ class BlankSlipStore : public SlipRuns {
     // The blank-slip dialog: `slips` slips, their games stored.
     void slips(int64_t count) {
         tp.interaction().expectDialog("BlankoScheine", [count](const platform::Prompt& p) {
-            std::any_cast<generation::BlankoScheineSession*>(p.context)->First = count;
-            generation::serviceState().StoreGeneratedGames = true;
+            auto* session = std::any_cast<generation::BlankoScheineSession*>(p.context);
+            session->First = count;
+            // "Generierte Spiele speichern" ticked in the dialog.
+            if (session->Form) {
+                session->Form->changed(generation::BlankField::Spiele,
+                                       QString::number(core::state().GamesPerTicket));
+                session->Form->click(generation::BlankBox::SpielStore, true);
+            }
             return platform::Reply{0, {}, true};
         });
     }
