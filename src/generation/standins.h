@@ -13,6 +13,7 @@
 #include "generation/run_notices.h"
 #include "generation/run_services.h"
 #include "generation/state.h"
+#include "generation/ticket_run.h"
 #include "generation/ticket_stake.h"
 #include "generation/ticket_week_record.h"
 #include "generation/week_input.h"
@@ -30,10 +31,6 @@ namespace numaris::generation {
 // Loads and unloads the number grid VorzugsStandardZahlen; in tip-check mode its load runs the tip
 // check. Stand-in: records its call and changes nothing.
 void LoadNumberGridForm();
-
-// Menu-command workers: each records its call in shell::standInLog() and says that its function is
-// not available yet (core::ShowNotAvailable).
-void RunTicketCommand(int16_t index);
 
 // What the number grid VorzugsStandardZahlen was loaded with and what the person did in it. The
 // stand-in shows it through the interaction seam as the dialog "VorzugsStandardZahlen" with this as
