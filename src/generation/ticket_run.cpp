@@ -590,7 +590,7 @@ void RunTicketCommand(int16_t index) {
     shell::BeginMenuCommand(
         sh.PrintCommandMode ? QStringLiteral("DruckenSub") : QStringLiteral("GenerateSub"), index);
     const int16_t id = sh.CommandId;
-    const bool session = id == 2001 || id == 2003 || id == 2006;
+    const bool session = id == 2001 || id == 2003;
     if (!session && id != 2010) {
         shell::recordStandIn(QStringLiteral("RunTicketCommand"), index);
         // Not built yet: the person learns so instead of a command that silently does nothing.

@@ -11,7 +11,7 @@ namespace numaris::generation {
 // The menu item `index` of "&Tippen" (of "&Drucken" in a print command) was chosen.
 void RunTicketCommand(int16_t index);
 
-// The body of the run commands (2001, 2003, 2006); the command frame is open.
+// The body of the run commands (2001, 2003); the command frame is open.
 void RunTicketSession();
 
 // The week the run dialog offers (WeekLowerBound = WeekUpperBound); `lotteryOrPrint` for the
