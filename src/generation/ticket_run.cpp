@@ -17,6 +17,7 @@
 #include "core/sysparam_options.h"
 #include "core/utilities.h"
 #include "draws/state.h"
+#include "generation/historical_test.h"
 #include "generation/run_notices.h"
 #include "generation/run_services.h"
 #include "generation/standins.h"
@@ -309,18 +310,8 @@ Next Session::weekQuestion(int32_t ticket) {
         if (!go()) return Next::EndRun;
         if (c.ExtraAnswer == -1) return deleteWeek(ticket);
         if (c.ExtraAnswer == -2) {
-            // The stored games are shown through the listing of the ticket, then the question again.
-            core::UnpackTipNumbers(
-                QString::fromLatin1(g.CurrentTicketWeek.Rows, sizeof g.CurrentTicketWeek.Rows), c.TicketRows,
-                c.NumbersPerTip, 1);
-            c.GamesPerTicket = std::clamp<int16_t>(g.CurrentTicketWeek.GameCount, 1, 14);
-            int16_t pass = 0, reset = -1;
-            shell::BeginListOutput(pass, reset);
-            if (go()) {
-                int16_t lineCount = c.LineCount;
-                OutputTicketBlock(lineCount);
-                shell::FinishListOutput(pass, -1);
-            }
+            // The ticket's generated games are listed, then the question comes again.
+            RunHistoricalWinCheck(0);
             c.ContinueFlag = -1;
             continue;
         }
