@@ -248,6 +248,14 @@ struct PrintFormHooks {
         FormatQuota;
     std::function<void(bool withHits, bool filledOnly)> ShowTipsNumeric;
     std::function<void(int16_t withHits)> ShowTipsGraphic;
+    // The ticket run's hand-over to the slip printing: the stake text of the run
+    // (printing::MakeSlipCostText(-1)), the line count of the ticket block
+    // (printing::CountTipOutputLines) and one slip printed until confirmed
+    // (printing::PrintSlipConfirmed). Empty: no stake text, no count, no slip.
+    std::function<QString()> SlipCostText;
+    std::function<void(int16_t& headerFlag, int16_t& twoPerLine)> CountTipOutputLines;
+    std::function<void(int16_t extraPlayed, int16_t& printed, int16_t& firstCall, int16_t& firstOfRun)>
+        PrintSlipConfirmed;
 };
 PrintFormHooks& printFormHooks();
 

@@ -49,44 +49,6 @@ namespace numaris::generation {
 
 namespace {
 
-// Command 2010 as the ticket menu runs it: the lock warning, the game chosen, the worker, the output
-// window closed.
-void runStandardGamesCommand() {
-    auto& c = core::state();
-    auto& sh = shell::state();
-    if (c.ContinueFlag != -1) return;
-    CheckTicketInUse(-1, rt::flag(tickets::serviceState().TicketInUseByOther));
-    if (c.ContinueFlag == -1 && c.AnswerFlag == -1) {
-        sh.QuickSelectShowsSystems = true;
-        shell::PrepareEvaluation();
-        if (c.ContinueFlag == -1) {
-            core::SelectTipCountLimits();
-            StoreStandardGamesCommand();
-        }
-    }
-    shell::CloseOutputWindow(0);
-    sh.PrintJobEnding = false;
-}
-
-}  // namespace
-
-void RunTicketCommand(int16_t index) {
-    // The print menu runs its generated and standard games through here as well.
-    const bool print = shell::state().PrintCommandMode;
-    shell::BeginMenuCommand(print ? QStringLiteral("DruckenSub") : QStringLiteral("GenerateSub"), index);
-    if (shell::state().CommandId == 2010) {
-        runStandardGamesCommand();
-        shell::EndMenuCommand();
-        return;
-    }
-    shell::recordStandIn(QStringLiteral("RunTicketCommand"), index);
-    // Not built yet: the person learns so instead of a command that silently does nothing.
-    if (core::state().ContinueFlag == -1) core::ShowNotAvailable(shell::state().CommandTitle);
-    shell::EndMenuCommand();
-}
-
-namespace {
-
 // The numbers of one game as the tip listing writes them: "#0" in two places, separated by ",";
 // an empty place is three blanks.
 QString formatRowText(int game) {

@@ -15,6 +15,7 @@
 #include "generation/run_notices.h"
 #include "generation/run_services.h"
 #include "generation/state.h"
+#include "generation/ticket_run.h"
 #include "generation/ticket_stake.h"
 #include "generation/ticket_week_record.h"
 #include "generation/week_input.h"
@@ -79,12 +80,6 @@ void LoadNumberFile(NumberGridController& grid, int16_t kind, const QString& nam
 void NumberGridButtonClick(NumberGridController& grid, const QString& name);
 // The empty win-class table of the tip check in its box. Stand-in: records its call.
 void ShowTipCheckTable();
-
-// Menu-command workers: each records its call in shell::standInLog() and says that its function is
-// not available yet (core::ShowNotAvailable).
-void RunTicketCommand(int16_t index);
-
-
 
 // Draws the current ticket's games (TicketRows, GamesPerTicket games of NumbersPerTip numbers) as
 // its block; lineCount is the head-line count of the page check. Stand-in until the slip and list

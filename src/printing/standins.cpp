@@ -13,7 +13,9 @@
 #include "generation/standins.h"
 #include "platform/platform.h"
 #include "printing/printer_settings.h"
+#include "printing/slip_confirm.h"
 #include "printing/slip_geometry.h"
+#include "printing/slip_services.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
 #include "printing/tip_grids.h"
@@ -60,6 +62,17 @@ void installSlots() {
         ShowTipsNumeric(withHits, filledOnly);
     };
     generation::printFormHooks().ShowTipsGraphic = [](int16_t withHits) { ShowTipsGraphic(withHits); };
+    generation::printFormHooks().SlipCostText = [] {
+        MakeSlipCostText(-1);
+        return state().SlipCostText;
+    };
+    generation::printFormHooks().CountTipOutputLines = [](int16_t& headerFlag, int16_t& twoPerLine) {
+        CountTipOutputLines(headerFlag, twoPerLine);
+    };
+    generation::printFormHooks().PrintSlipConfirmed = [](int16_t extraPlayed, int16_t& printed,
+                                                         int16_t& firstCall, int16_t& firstOfRun) {
+        PrintSlipConfirmed(extraPlayed, printed, firstCall, firstOfRun);
+    };
     core::packedHooks().FormatTipRowText = [](int16_t game, int16_t count) {
         return BadRowText(game, count);
     };

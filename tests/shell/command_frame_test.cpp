@@ -231,7 +231,7 @@ struct RouteCase {
 
 TEST(CommandFrame, MenuItemsReachTheirWorkers) {
     const RouteCase cases[] = {
-        {1, "GenerateSub", 0, "RunTicketCommand", 2001},
+        {1, "GenerateSub", 3, "RunTicketCommand", 2004},
         {-1, "GenerateSub", 0, "RunTicketCommand", 2002},  // no group set: 2002, not 2001
         {1, "GenerateSub", 8, "RunTicketCommand", 2009},
         {1, "GenerateSub", 12, "ShowSystemParameters", 2013},

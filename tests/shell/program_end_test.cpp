@@ -149,13 +149,13 @@ TEST_F(ProgramEnd, AnErrorInsideACommandEndsInTheReportAndKeepsTheFiles) {
         rt::RaiseProgramError(61, QStringLiteral("Generator"));
     };
     tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Fehler 61 aufgetreten."), 0);
-    shell::RunCommandById(2001);
+    shell::RunCommandById(2004);
     shell::standInHooks().WorkerRan = nullptr;
     ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(ends, 1);
     const QStringList lines = tp.interaction().asked().back().lines;
     EXPECT_EQ(lines.value(1), rt::ErrorText(61));
-    EXPECT_EQ(lines.value(3), QStringLiteral("Aktive Funktion = 2001 (Generator)"));
+    EXPECT_EQ(lines.value(3), QStringLiteral("Aktive Funktion = 2004 (Generator)"));
     EXPECT_FALSE(c.StakeFileOpen);
     EXPECT_EQ(rt::FileTable::instance().file(7), nullptr);
     QFile stake(stakePath), back(otherPath);

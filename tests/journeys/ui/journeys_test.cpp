@@ -398,7 +398,8 @@ TEST(Journey, EveryMenuItemOpensRunsOrSaysItIsNotThere) {
         shownBy.value(QStringLiteral("Hilfe > Hilfethemen"))
             .contains(QStringLiteral("Die Hilfe-Datei VODIR.IRE ist im Datenordner nicht vorhanden")));
     // The stand-ins say so themselves.
-    for (const char* item : {"Tippen > Spielschein generieren", "Drucken > Drucken Generierte Spiele"})
+    for (const char* item :
+         {"Tippen > ..., mit häufigsten Kombinationen", "Drucken > Drucken Generierte Spiele"})
         EXPECT_TRUE(notAvailable.contains(QString::fromUtf8(item))) << item << "\n"
                                                                     << notAvailable.join("\n").toStdString();
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())

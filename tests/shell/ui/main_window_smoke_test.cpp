@@ -93,18 +93,19 @@ TEST(MainWindowSmoke, ShowsMenusToolBarAndRunsCommands) {
     EXPECT_EQ(w->statusPanel(2)->text(), "Bayern");
     EXPECT_EQ(w->statusPanel(3)->text(), "10:00");
 
-    // Opening "&Tippen" sets its group; its first item runs 2001 through the frame.
+    // Opening "&Tippen" sets its group; its fourth item runs 2004 through the frame.
     QMenu* tippen = w->menu("GenerateSub");
     tippen->popup(QPoint(10, 10));
     QApplication::processEvents();
     EXPECT_EQ(state().CommandGroup, 2000);
-    tp.interaction().expectMessage("HINWEIS", "Die Funktion \"Spielschein generieren\"", 0);
-    w->action("GenerateSub", 0)->trigger();
+    tp.interaction().expectMessage(
+        "HINWEIS", "Die Funktion \"Spielschein generieren (mit häufigsten Kombinationen)\"", 0);
+    w->action("GenerateSub", 3)->trigger();
     tippen->hide();
     ASSERT_EQ(workerCalls().size(), 1u);
     EXPECT_EQ(workerCalls()[0].worker, "RunTicketCommand");
-    EXPECT_EQ(workerCalls()[0].commandId, 2001);
-    EXPECT_EQ(workerCalls()[0].commandTitle, "Spielschein generieren");
+    EXPECT_EQ(workerCalls()[0].commandId, 2004);
+    EXPECT_EQ(workerCalls()[0].commandTitle, "Spielschein generieren (mit häufigsten Kombinationen)");
     EXPECT_EQ(state().CommandId, 0);
 
     // A tool-bar button: the draw comparison of the current ticket, whose first question (a week

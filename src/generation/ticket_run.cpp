@@ -1,0 +1,613 @@
+#include "generation/ticket_run.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <cstring>
+
+#include "core/calendar.h"
+#include "core/catalogue_tickets.h"
+#include "core/game.h"
+#include "core/game_switch.h"
+#include "core/listing_titles.h"
+#include "core/messagebox.h"
+#include "core/notice.h"
+#include "core/packed.h"
+#include "core/slots.h"
+#include "core/state.h"
+#include "core/sysparam_options.h"
+#include "core/utilities.h"
+#include "draws/state.h"
+#include "generation/historical_test.h"
+#include "generation/run_notices.h"
+#include "generation/run_services.h"
+#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/tip_generation.h"
+#include "generation/week_input.h"
+#include "generation/week_records.h"
+#include "generation/week_updates.h"
+#include "platform/platform.h"
+#include "runtime/code_page.h"
+#include "runtime/record_file.h"
+#include "runtime/vb.h"
+#include "shell/command_frame.h"
+#include "shell/output_boxes.h"
+#include "shell/output_levels.h"
+#include "shell/page_header.h"
+#include "shell/paging.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "systems/state.h"
+#include "tickets/service_state.h"
+#include "tickets/state.h"
+#include "tickets/tip_file.h"
+
+namespace numaris::generation {
+
+namespace {
+
+constexpr int16_t kCountMarker = 12121;
+constexpr int16_t kSystemMarker = 12345;
+constexpr int16_t kPermanentMarker = 12345;
+
+// What a command changes for its run and puts back at its end.
+struct CommandState {
+    bool PlayExtraLottery1 = false, PlayExtraLottery2 = false;
+    int16_t DefaultRunWeeks = 1;
+    bool UsePreferredNumbers = false;
+    bool LinearGridLayout = false;
+    int16_t NumbersPerGame = 0;
+    int16_t SavedCommandId = 0;
+    // The ticket's system values after the dialog.
+    int16_t SystemNumber = 0, NumbersPerTip = 0, SystemIndex = 0, GameType = 0;
+};
+
+bool go() {
+    return core::state().ContinueFlag == -1;
+}
+
+enum class Next { Ticket, EndRun, RestartRun };
+
+class Session {
+  public:
+    void run();
+
+  private:
+    bool commandStart();
+    void runStart();
+    // false: the dialog was cancelled.
+    bool runDialog();
+    bool runParameters();
+    Next oneTicket(int32_t ticket);
+    void prepareWeekSlot();
+    Next weekQuestion(int32_t ticket);
+    Next deleteWeek(int32_t ticket);
+    Next workOnWeek(int32_t ticket);
+    Next listAndStore(int32_t ticket);
+    Next printSlips(int32_t ticket, bool& printed);
+    void writeRecords(int32_t ticket);
+    void rememberSystem();
+    void restoreSystem();
+    void endRun();
+
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    ServiceState& g = serviceState();
+    tickets::State& t = tickets::state();
+    CommandState saved_;
+    int32_t lastIndexSeen_ = 0;
+    int32_t firstRunIndex_ = 0;
+    int32_t runLastIndex_ = 0;
+    bool recordsDone_ = false;
+    bool firstStoreDone_ = false;
+};
+
+void Session::run() {
+    if (!commandStart()) return;
+    for (;;) {
+        runStart();
+        if (!runDialog()) {
+            endRun();
+            return;
+        }
+        bool cancelled = false;
+        if (runParameters()) {
+            for (int32_t ticket = sh.RunFirstTicket; ticket <= sh.RunLastTicket; ++ticket) {
+                const Next next = oneTicket(ticket);
+                if (next == Next::EndRun) {
+                    cancelled = !go();
+                    break;
+                }
+                if (next == Next::RestartRun) break;
+            }
+        } else {
+            cancelled = true;
+        }
+        endRun();
+        // A single ticket of a generating command goes on with the next run; a cancel ends it.
+        if (cancelled || !sh.GenerateMode) return;
+    }
+}
+
+bool Session::commandStart() {
+    if (sh.PrintCommandMode && !core::optionGlobals().SlipPrintingOn) {
+        core::SetTicketPrintOffMessage();
+        core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 2, -1);
+        return false;
+    }
+    saved_.PlayExtraLottery1 = c.PlayExtraLottery1;
+    saved_.PlayExtraLottery2 = c.PlayExtraLottery2;
+    saved_.DefaultRunWeeks = c.DefaultRunWeeks;
+    saved_.UsePreferredNumbers = c.UsePreferredNumbers;
+    saved_.LinearGridLayout = c.LinearGridLayout;
+    saved_.NumbersPerGame = c.NumbersPerGame;
+    saved_.SavedCommandId = sh.CommandId;
+    sh.FirstTicketNumber = 1;
+    sh.PrintTicketIndex = 0;
+    g.SuperzahlHintShown = false;
+    systems::state().LosNumberCountStep = 1;
+    systems::state().StoreLosNumbers = false;
+    g.ProgressPanelShown = false;
+    if (!sh.PrintCommandMode && !c.TicketBaseWeekValid && !c.TipRangeValid) {
+        // The first use of the game form: the week entered next becomes its start week.
+        core::SetFirstInitMessage();
+        if (!go()) return false;
+    }
+    return true;
+}
+
+void Session::runStart() {
+    c.PlayExtraLottery1 = saved_.PlayExtraLottery1;
+    c.PlayExtraLottery2 = saved_.PlayExtraLottery2;
+    c.ExtraLottery1Played = c.PlayExtraLottery1;
+    c.ExtraLottery2Played = c.PlayExtraLottery2;
+    if (!systems::state().SlipPrinterIsPrinter) c.ExtraLottery1Played = false;
+    c.CurrentWeekDigits = c.StartDrawWeekText;
+    c.CurrentYearDigits = c.StartDrawYearText;
+    sh.HypotheticalEvaluation = false;
+    g.RunLengthWeeks = 1;
+    sh.GameTypeRangeRun = false;
+    sh.HeadLines[1] = sh.CommandTitle;
+    c.LineCount = 1;
+    sh.PermanentTip = false;
+    sh.KeepExistingGame = false;
+    sh.PermanentTicket = false;
+    g.TicketWeekIndex = t.TipLastIndex;
+    LoadWeekRecord(-1, g.TicketWeekIndex, 0);
+    lastIndexSeen_ = g.TicketWeekIndex;
+    shell::ResetOutputBoxes(1);
+}
+
+bool Session::runDialog() {
+    auto& d = draws::serviceState();
+    do {
+        g.DialogRestartRequest = false;
+        c.ContinueFlag = -1;
+        c.BreakFlag = 0;
+        sh.ScreenOutput = true;
+        c.LineCount = 1;
+        core::ResetHeadLine();
+        std::fill(c.FilledGames.begin(), c.FilledGames.end(), decltype(c.FilledGames)::value_type{});
+        g.StoreStandardGames = false;
+        c.UsePreferredNumbers = saved_.UsePreferredNumbers;
+        g.ChangeTestPeriod = false;
+        PresetWeekBounds(sh.ChangeExtraLotteryMode || sh.PrintCommandMode);
+        // The dialog starts at the preset week; a presenter that only answers keeps it.
+        core::SetCurrentDrawWeek(g.WeekLowerBound);
+        d.CurrentIndex = g.WeekLowerBound;
+        PresetWeekInputChecks();
+        if (!go()) return false;
+    } while (g.DialogRestartRequest);
+    return true;
+}
+
+bool Session::runParameters() {
+    core::SaveTicketState();
+    rememberSystem();
+    if (!go()) return false;
+    if (!sh.PrintCommandMode && c.GluecksspiraleGame) c.GamesPerTicket = 0;
+    if (sh.GenerateMode) systems::state().StoreLosNumbers = true;
+    const auto& d = draws::serviceState();
+    g.TicketWeekIndex = d.CurrentIndex;
+    if (!(g.TicketWeekIndex >= t.TipLastIndex && !sh.PrintStandardMode)) sh.PermanentTicket = false;
+    firstRunIndex_ = d.CurrentIndex;
+    runLastIndex_ = d.CurrentIndex;
+    if (sh.RunFirstTicket <= 0 || sh.RunLastTicket < sh.RunFirstTicket) {
+        const int32_t current = std::max<int32_t>(1, int32_t(rt::Val(c.TicketNumberText)));
+        sh.RunFirstTicket = sh.RunLastTicket = current;
+    }
+    if (sh.RunFirstTicket == sh.RunLastTicket) sh.MultiTicketRun = false;
+    core::ConvertDrawDate(0);
+    shell::PrintHeadLines(1, c.LineCount);
+    sh.NewTableFlag = true;
+    return true;
+}
+
+void Session::rememberSystem() {
+    saved_.SystemNumber = g.CurrentTicketWeek.SystemNumber;
+    saved_.NumbersPerTip = c.NumbersPerTip;
+    saved_.SystemIndex = c.SystemIndex;
+    saved_.GameType = c.GameType;
+}
+
+void Session::restoreSystem() {
+    c.NumbersPerTip = saved_.NumbersPerTip;
+    c.SystemIndex = saved_.SystemIndex;
+    c.GameType = saved_.GameType;
+}
+
+// A week without a record in the tip file gets the blank record first, so that reading it gives a
+// week without games rather than the buffer of the week before.
+void Session::prepareWeekSlot() {
+    rt::RecordFile* f = rt::FileTable::instance().file(tickets::kTipFileNo);
+    const int64_t record = int64_t(g.TicketWeekIndex) + t.TipRecordOffset;
+    const bool held = f && record >= 3 && f->sizeBytes() / kTicketWeekRecordLength >= record;
+    if (held && c.TipRangeValid) {
+        LoadWeekRecord(0, g.TicketWeekIndex, 0);
+        return;
+    }
+    TicketWeekRecord blank;
+    std::memset(&blank, 250, sizeof blank);
+    if (f && record >= 3) rt::PutRecord(*f, record, blank, QStringLiteral("RunTicketSession"));
+    LoadWeekRecord(0, g.TicketWeekIndex, 0);
+    g.CurrentTicketWeek = blank;
+}
+
+Next Session::oneTicket(int32_t ticket) {
+    recordsDone_ = false;
+    if (sh.MultiTicketRun) {
+        core::SwitchToTicket(ticket);
+        if (!go() || !t.RecordValid) {
+            c.ContinueFlag = -1;
+            return Next::Ticket;
+        }
+    }
+    prepareWeekSlot();
+    if (sh.PrintCommandMode && t.NoTicketRecord) {
+        if (!sh.MultiTicketRun) {
+            c.MessageLines[1] = QStringLiteral("Kein Spielschein vorhanden!");
+            core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
+            if (!go()) return Next::EndRun;
+        }
+        return Next::Ticket;
+    }
+    if (sh.GenerateMode) {
+        std::fill(c.FilledGames.begin(), c.FilledGames.end(), decltype(c.FilledGames)::value_type{});
+        g.Generation.CorrectionCount = 0;
+    }
+    return weekQuestion(ticket);
+}
+
+Next Session::weekQuestion(int32_t ticket) {
+    bool hasGames = g.CurrentTicketWeek.GamesMarker == kGamesMarker;
+    const bool lotteryOrPrint = sh.ChangeExtraLotteryMode || sh.PrintCommandMode;
+    const bool decided = !(sh.PrintCommandMode && sh.MultiTicketRun) || sh.DeleteGameMode;
+    if (lotteryOrPrint) hasGames = sh.PrintStandardMode ? false : !hasGames;
+    for (;;) {
+        c.AnswerFlag = -1;
+        c.ExtraAnswer = 0;
+        if (!hasGames) {
+            if (sh.DeleteGameMode) {
+                core::SetNoGameMessage();
+                core::ShowMessage(-1, 1, sh.CommandTitle, -1, 2, -1);
+                return Next::EndRun;
+            }
+            break;
+        }
+        if (!decided) break;
+        if (sh.DeleteGameMode) return deleteWeek(ticket);
+        int16_t lines = 1;
+        if (lotteryOrPrint) {
+            core::SetNoGameForWeekMessage(QStringLiteral("noch keine"));
+        } else {
+            core::SetNoGameForWeekMessage(QStringLiteral("schon"));
+            c.MessageLines[2] = QStringLiteral("Überschreiben?");
+            lines = 2;
+            c.ExtraButtonCaption = QStringLiteral("&Löschen@@Spiele an&zeigen");
+        }
+        core::ShowMessage(-1, lines, sh.CommandTitle, -1, 1, -1);
+        c.ExtraButtonCaption.clear();
+        if (!go()) return Next::EndRun;
+        if (c.ExtraAnswer == -1) return deleteWeek(ticket);
+        if (c.ExtraAnswer == -2) {
+            // The ticket's generated games are listed, then the question comes again.
+            RunHistoricalWinCheck(0);
+            c.ContinueFlag = -1;
+            continue;
+        }
+        if (c.AnswerFlag != -1) return Next::Ticket;  // Nein: the ticket is skipped
+        break;
+    }
+    return workOnWeek(ticket);
+}
+
+Next Session::deleteWeek(int32_t ticket) {
+    c.MessageLines[1] = QStringLiteral("Spiele für Woche ") + c.CurrentWeekText + QStringLiteral(" löschen?");
+    core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
+    if (!go()) return Next::EndRun;
+    if (c.AnswerFlag != -1) return Next::RestartRun;
+    const auto& saved = sh.DeleteGameMode;
+    const bool wasDelete = saved;
+    sh.DeleteGameMode = true;
+    QString first, firstYear;
+    if (g.TicketWeekIndex == t.TipLastIndex) {
+        tickets::UpdateTipFileWeek(t.TipLastIndex, -1);
+        g.CurrentTicketWeek.GamesMarker = 0;
+        std::memset(g.CurrentTicketWeek.Rows, 250, sizeof g.CurrentTicketWeek.Rows);
+        sh.PermanentTip = sh.PermanentTicket;
+        UpdateTicketWeekRecords(runLastIndex_, first, firstYear, 1, ticket, 0);
+    } else {
+        g.CurrentTicketWeek.GamesMarker = 0;
+        std::memset(g.CurrentTicketWeek.Rows, 250, sizeof g.CurrentTicketWeek.Rows);
+        sh.PermanentTip = sh.PermanentTicket;
+        UpdateTicketWeekRecords(runLastIndex_, first, firstYear, 1, ticket, 0);
+    }
+    QString weekText, yearText;
+    tickets::recordWeekTexts(g.TicketWeekIndex, t.TipBaseYear, weekText, yearText);
+    QString key = weekText + yearText;
+    UpdateTicketRunWeeks(key, key, ticket, -1);
+    sh.DeleteGameMode = wasDelete;
+    return Next::EndRun;
+}
+
+Next Session::workOnWeek(int32_t ticket) {
+    core::SetRulesForDrawWeek(0);
+    sh.NewTableFlag = false;
+    c.LineCount = 1;
+    int32_t corrections = 0;
+    GenerateTipRows(corrections, -1);
+    g.Generation.CorrectionCount = corrections;
+    c.NumbersPerGame = saved_.NumbersPerGame;
+    if (!go()) return Next::EndRun;
+    return listAndStore(ticket);
+}
+
+Next Session::listAndStore(int32_t ticket) {
+    int16_t pass = 0, reset = -1;
+    firstStoreDone_ = false;
+    bool stored = false;
+    while (pass < 2) {
+        shell::BeginListOutput(pass, reset);
+        if (!go()) {
+            // Neither screen nor printer: nothing is listed and nothing goes into the buffer.
+            c.ContinueFlag = -1;
+            shell::FinishListOutput(pass, 0);
+            break;
+        }
+        shell::SetWideOutput(1);
+        if (g.Generation.CorrectionCount != 0) {
+            core::FormatCorrectionText(2, g.Generation.CorrectionCount);
+            c.LineCount = 2;
+        } else {
+            c.LineCount = 1;
+        }
+        sh.FirstPagePending = true;
+        const bool onScreen = pass == 1 && sh.ScreenOutput;
+        for (;;) {
+            c.AnswerFlag = -1;
+            int16_t header = 0, twoPerLine = 0;
+            if (const auto& count = printFormHooks().CountTipOutputLines) count(header, twoPerLine);
+            int16_t lineCount = c.LineCount;
+            OutputTicketBlock(lineCount);
+            if (!go()) return Next::EndRun;
+            if (!onScreen) break;
+            SetStoreQuestion(1);
+            ShowResultMessage(-1, 1);
+            if (!go()) return Next::EndRun;
+            if (c.RedrawMode) continue;
+            break;
+        }
+        if (c.AnswerFlag != -1) {
+            shell::FinishListOutput(pass, 0);
+            return Next::Ticket;  // Nein: nothing is stored
+        }
+        // Into the week buffer.
+        t.NoTicketRecord = false;
+        TicketWeekRecord& w = g.CurrentTicketWeek;
+        if (!firstStoreDone_) {
+            firstStoreDone_ = true;
+            w.Factor1 = w.Factor2 = 0;
+            w.FactorsMarker = 0;
+            rt::putFixedText(w.Rows, int(sizeof w.Rows),
+                             core::PackTipArray(c.TicketRows, c.NumbersPerTip, 1));
+        } else if (onScreen) {
+            recordsDone_ = false;
+        }
+        w.GamesMarker = kGamesMarker;
+        stored = true;
+        shell::FinishListOutput(pass, 0);
+        if (!sh.PrinterRequested) break;
+    }
+    if (!stored) return Next::Ticket;
+    bool printed = false;
+    if (core::optionGlobals().SlipPrintingOn) {
+        const Next next = printSlips(ticket, printed);
+        if (next != Next::Ticket) return next;
+    }
+    writeRecords(ticket);
+    tickets::CloseWorkFile();
+    if (!sh.PrinterReady) return Next::EndRun;
+    c.ContinueFlag = -1;
+    sh.NewTableFlag = false;
+    return Next::Ticket;
+}
+
+Next Session::printSlips(int32_t ticket, bool& printed) {
+    (void)ticket;
+    const bool euroLotto = c.CountryNumber == 14;
+    bool confirmed = !euroLotto;
+    if (sh.GenerateMode && !euroLotto) {
+        c.LineCount = 1;
+        core::ResetHeadLine();
+        c.MessageLines[1] = QStringLiteral("Spielschein ") +
+                            (c.SlipExportMode ? QStringLiteral("exportieren") : QStringLiteral("drucken")) +
+                            QStringLiteral("?");
+        core::ShowMessage(-1, 1, c.TitleLine, -1, 1, -1);
+        confirmed = c.AnswerFlag == -1 && go();
+        if (!go()) {
+            c.ContinueFlag = -1;
+            c.BreakFlag = 0;
+            return Next::EndRun;
+        }
+        c.ContinueFlag = -1;
+        c.BreakFlag = 0;
+    }
+    if (!confirmed) return Next::Ticket;
+    ShowRecommendedSuperzahl();
+    int16_t again = 0, firstCall = -1, firstOfRun = -1;
+    if (const auto& print = printFormHooks().PrintSlipConfirmed)
+        print(rt::flag(systems::state().StoreLosNumbers), again, firstCall, firstOfRun);
+    if (!go() || !sh.PrinterReady) return Next::EndRun;
+    printed = true;
+    return Next::Ticket;
+}
+
+void Session::writeRecords(int32_t ticket) {
+    if (sh.PrintCommandMode || recordsDone_) return;
+    TicketWeekRecord& w = g.CurrentTicketWeek;
+    int16_t marker = 0;
+    int16_t weeks = g.RunLengthWeeks;
+    if (sh.PermanentTip) {
+        c.CurrentWeekDigits = c.CurrentYearDigits = QStringLiteral("**");
+        weeks = 1;
+        marker = kPermanentMarker;
+    }
+    if (!sh.KeepExistingGame && !c.GluecksspiraleGame) {
+        w.NumbersPerTip = c.NumbersPerTip;
+        w.SystemNumber = saved_.SystemNumber;
+        w.GameCount = c.GamesPerTicket;
+        w.CountMarker = kCountMarker;
+        rt::putFixedText(w.GameTypeCode, 4, c.GameTypeCode);
+        w.SystemMarker = kSystemMarker;
+    }
+    w.PermanentMarker1 = w.PermanentMarker2 = marker;
+    w.CountryNumber = c.CountryNumber;
+    QString first, firstYear;
+    UpdateTicketWeekRecords(runLastIndex_, first, firstYear, weeks, ticket, -1);
+    recordsDone_ = true;
+}
+
+void Session::endRun() {
+    shell::SetWideOutput(0);
+    core::RestoreTicketState();
+    c.PlayExtraLottery1 = saved_.PlayExtraLottery1;
+    c.PlayExtraLottery2 = saved_.PlayExtraLottery2;
+    c.DefaultRunWeeks = saved_.DefaultRunWeeks;
+    c.UsePreferredNumbers = saved_.UsePreferredNumbers;
+    c.LinearGridLayout = saved_.LinearGridLayout;
+    g.EnterNewStandardGames = false;
+    g.StoreStandardGames = false;
+    restoreSystem();
+}
+
+}  // namespace
+
+void SetStoreQuestion(int16_t line) {
+    core::State& c = core::state();
+    const bool extra1 = c.ExtraLottery1Played, extra2 = c.ExtraLottery2Played;
+    if (!c.GluecksspiraleGame) c.ExtraLottery1Played = c.ExtraLottery2Played = false;
+    const auto& cost = printFormHooks().SlipCostText;
+    const QString stake = cost ? cost() : QString();
+    c.ExtraLottery1Played = extra1;
+    c.ExtraLottery2Played = extra2;
+    c.MessageLines[line] =
+        (c.GluecksspiraleGame ? QStringLiteral("Spielschein ") : QStringLiteral("Spiele")) +
+        QStringLiteral(" speichern?") + QStringLiteral(" (Einsatz: ") + stake + QStringLiteral(")");
+}
+
+void PresetWeekBounds(bool lotteryOrPrint) {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    ServiceState& g = serviceState();
+    const tickets::State& t = tickets::state();
+    const int16_t runWeeks = (lotteryOrPrint || sh.DeleteGameMode) ? GetRecordRunWeeks() : int16_t(0);
+    if (sh.PrintStandardMode) return;
+    g.WeekLowerBound = t.TipLastIndex;
+    c.IndexBaseYear = t.TipBaseYear;
+    c.IndexBaseWeek = t.TipBaseWeek;
+    int16_t week = 0, year = 0;
+    core::parseTypedWeek(c.StartDrawWeekText.trimmed() + u'/' + c.StartDrawYearText.trimmed(), week, year);
+    if (week > 0) {
+        c.CurrentWeekNumber = week;
+        c.CurrentWeekYear = year;
+    }
+    if (c.TipRangeValid && t.TipLastIndex > 0) {
+        g.RunLengthWeeks = std::max<int16_t>(runWeeks, 1);
+        const int32_t cur = std::max<int32_t>(
+            core::GetAbsWeek(c.CurrentWeekYear, t.TipBaseYear, c.CurrentWeekNumber), t.TipBaseWeek);
+        if (lotteryOrPrint || sh.DeleteGameMode) {
+            if (!sh.PermanentTicket && !sh.PrintCommandMode) {
+                g.WeekLowerBound = std::max(t.TipLastIndex, t.TipFirstIndex);
+                g.WeekUpperBound = g.WeekLowerBound;
+                return;
+            }
+            if (sh.PermanentTicket) g.WeekLowerBound = cur;
+            g.WeekLowerBound = g.WeekLowerBound - g.RunLengthWeeks + 1;
+        }
+        if (sh.PrintCommandMode) {
+            // From the current week on; once this week's draw day is over, the next week.
+            int32_t lower = std::max(cur, g.WeekLowerBound);
+            // Both days counted from Monday (1) to Sunday (7), as the weeks run.
+            const int today = platform::get().clock->now().date().dayOfWeek();
+            const int drawDay = c.DrawWeekday <= 0 ? 7 : std::min<int>(c.DrawWeekday, 7);
+            if (today > drawDay) ++lower;
+            g.WeekLowerBound = std::min(lower, t.TipLastIndex);
+        } else if (sh.GenerateMode) {
+            g.WeekLowerBound = std::max(cur, g.WeekLowerBound + 1);
+        } else if (sh.PermanentTicket) {
+            g.WeekLowerBound = g.WeekLowerBound + 1;
+        }
+    } else {
+        g.WeekLowerBound = core::GetAbsWeek(c.CurrentWeekYear, t.TipBaseYear, c.CurrentWeekNumber);
+        g.NoWeekLowerBound = true;
+    }
+    g.WeekUpperBound = g.WeekLowerBound;
+}
+
+void RunTicketSession() {
+    Session session;
+    session.run();
+}
+
+}  // namespace numaris::generation
+
+namespace numaris::generation {
+
+void RunTicketCommand(int16_t index) {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    if (sh.PrintJobEnding || c.ControlsUpdating) return;
+    // The print menu runs its generated and standard games through here as well.
+    shell::BeginMenuCommand(
+        sh.PrintCommandMode ? QStringLiteral("DruckenSub") : QStringLiteral("GenerateSub"), index);
+    const int16_t id = sh.CommandId;
+    const bool session = id == 2001 || id == 2003;
+    if (!session && id != 2010) {
+        shell::recordStandIn(QStringLiteral("RunTicketCommand"), index);
+        // Not built yet: the person learns so instead of a command that silently does nothing.
+        if (go()) core::ShowNotAvailable(sh.CommandTitle);
+        shell::EndMenuCommand();
+        return;
+    }
+    if (go()) {
+        CheckTicketInUse(-1, rt::flag(tickets::serviceState().TicketInUseByOther));
+        if (go() && c.AnswerFlag == -1) {
+            sh.QuickSelectShowsSystems = !(sh.PrintStandardMode || sh.StandardListMode || sh.DeleteGameMode ||
+                                           sh.ChangeExtraLotteryMode);
+            shell::PrepareEvaluation();
+            if (go()) {
+                core::SelectTipCountLimits();
+                if (id == 2010) {
+                    StoreStandardGamesCommand();
+                } else {
+                    RunTicketSession();
+                }
+            }
+        }
+    }
+    shell::CloseOutputWindow(0);
+    sh.PrintJobEnding = false;
+    shell::EndMenuCommand();
+}
+
+}  // namespace numaris::generation
