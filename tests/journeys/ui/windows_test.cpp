@@ -41,8 +41,7 @@ QSet<QString> dialogNamesAskedFor() {
 
 TEST(JourneyWindows, EveryDialogTheLogicAsksForHasAWindowButTheListedOnes) {
     // Still without a window, with the work that builds it.
-    const QMap<QString, QString> missing = {
-    };
+    const QMap<QString, QString> missing = {};
     QTemporaryDir tmp;
     platform::qt::RealPlatformOptions options;
     options.registryFile = tmp.filePath(QStringLiteral("registry.ini"));
