@@ -22,7 +22,6 @@ struct MiscState {
     bool RedrawMode = false;            // screen output: the shown page is drawn again
     bool GridClickPending = false;      // screen output: a click on the number grid waits
     bool OwnSystemMode = false;         // lottery systems: an own system is being worked on
-    QString GameTitle;                  // game entry: title of the game form ("6 aus 49")
     bool StandardGameLocked = false;    // generation: the standard games are locked
     QString NumberKindText;             // number grid: the plural word of the numbers entered
     bool PoolRestricted = false;        // generation: only the preferred numbers are drawn from

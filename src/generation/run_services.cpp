@@ -60,7 +60,7 @@ void PrintMemberLetter() {
     const bool graphic = c.GraphicOutput;
     if (!emptyLines(8)) return;
 
-    const QString sender = sh.SyndicateCommand ? tickets::state().TicketAddressLine : c.StartTicketAddress;
+    const QString sender = sh.SyndicateCommand ? shell::state().TicketAddressLine : c.StartTicketAddress;
     QString line;
     if (graphic) {
         setFont(kLetterFont, style.ListSmallFontSize, true);

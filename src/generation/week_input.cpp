@@ -5,6 +5,7 @@
 #include "core/calendar.h"
 #include "core/catalogue_tickets.h"
 #include "core/entry_field.h"
+#include "core/game_menus.h"
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "draws/state.h"
@@ -289,7 +290,7 @@ void WeekInputController::GetDateInput(int16_t index) {
     draws::ServiceState& d = draws::serviceState();
     const bool extraLottery = sh.ChangeExtraLotteryMode;
     bool tooEarly = false, extraEarly = false, baseMoved = false, toStartDraw = false;
-    QString title = c.GameTitle;
+    QString title = core::gameMenus().GameTitle;
     int32_t targetWeek = c.IndexBaseWeek, targetYear = c.IndexBaseYear;
     for (int pass = 0; pass < 3; ++pass) {
         const bool baseEarly = (FinalCheck && year < c.IndexBaseYear) ||
@@ -299,7 +300,7 @@ void WeekInputController::GetDateInput(int16_t index) {
         tooEarly = baseEarly || extraEarly;
         targetWeek = c.IndexBaseWeek;
         targetYear = c.IndexBaseYear;
-        title = baseMoved ? c.ProgramName : c.GameTitle;
+        title = baseMoved ? c.ProgramName : core::gameMenus().GameTitle;
         if (!tooEarly || week < 1) break;
         if (g.NoWeekLowerBound && baseEarly) {
             // No stored weeks bind the entry: the history start serves as the base.
@@ -452,7 +453,7 @@ void WeekInputController::CheckFirstWeek(int16_t /*index*/, int16_t lens, int32_
         startWeek = draws::serviceState().HisFirstWeekText;
         record = WeekCheckLower;
     } else if (!historyServes && record < g.WeekLowerBound) {
-        title = c.GameTitle;
+        title = core::gameMenus().GameTitle;
         startWeek = tickets::state().TicketBaseWeekText;
         record = g.WeekLowerBound;
     } else {

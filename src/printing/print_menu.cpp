@@ -264,7 +264,7 @@ void PrintOwnSystemSlips() {
     c.PatternSystemFlag = false;
 
     // 9. The end of the run.
-    t.TicketAddressLine =
+    shell::state().TicketAddressLine =
         saved.name + QStringLiteral(", ") + saved.street + QStringLiteral(", ") + saved.town;
     p.Slip.SkipNoMarks = false;
     core::RestoreTicketState();

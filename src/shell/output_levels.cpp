@@ -408,7 +408,7 @@ void ResizeOutputWindow(FormControls& form, double& ratioY, double& ratioX, int1
         if (s.OutputForm) s.OutputFormWidth = s.OutputForm->width;
         LayoutHeadLine();
         PrintHeadLines(1, c.LineCount);
-        if (s.OutputFormWidth > kBaseWidth) s.HighResolution = true;
+        if (s.OutputFormWidth > kBaseWidth) c.HighResolution = true;
         FormControls* f = s.OutputForm.get();
         if (f && f->ArrowBox.present && f->ArrowBox.visible) {
             f->ArrowBox.left = s.OutputFormWidth - f->ArrowBox.width;

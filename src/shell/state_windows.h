@@ -32,7 +32,6 @@ struct WindowState {
     bool OutputWindowAutoRedraw = false;
     int32_t PreviousFormWidth = 9600, PreviousFormHeight = 7200;
     int32_t OutputWindowLeft = 0, OutputWindowTop = 0;
-    bool HighResolution = false;
 
     // Head and output area of the current window (twips).
     int32_t HeadLineTopOffset = 0;

@@ -539,7 +539,7 @@ void SelectTicketNumber(const QString& proposalIn, QString& result) {
     const auto& sh = shell::state();
     State& t = state();
     if (shell::MainView* view = shell::mainView()) view->SetBusyCursor(false);
-    const QString keptAddress = t.TicketAddressLine;
+    const QString keptAddress = shell::state().TicketAddressLine;
     QString proposal = proposalIn.trimmed();
     if (c.HighestTicketNumber > 0) {
         int32_t n = numberOf(proposal);
@@ -594,7 +594,7 @@ void SelectTicketNumber(const QString& proposalIn, QString& result) {
         break;
     }
     if (!t.ListSelectRequested && !c.ListRequest && !(c.ContinueFlag == -1 && t.ChosenIsCurrentTicket))
-        t.TicketAddressLine = keptAddress;
+        shell::state().TicketAddressLine = keptAddress;
     core::input().KeypadFormOpen = false;
 }
 

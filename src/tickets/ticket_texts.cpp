@@ -69,7 +69,7 @@ void BuildAddressLine() {
     t.AddressName = name.trimmed();
     t.TicketStreet = street.trimmed();
     t.TicketTownLine = land.trimmed() + postCode.trimmed() + u' ' + town.trimmed();
-    t.TicketAddressLine =
+    shell::state().TicketAddressLine =
         t.AddressName + QStringLiteral(", ") + t.TicketStreet + QStringLiteral(", ") + t.TicketTownLine;
 }
 

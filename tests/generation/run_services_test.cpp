@@ -79,7 +79,7 @@ class MemberLetter : public ::testing::Test {
         rt::putFixed(r.Land, QStringLiteral("D-"));
         rt::putFixed(r.PostCode, QStringLiteral("50667"));
         rt::putFixed(r.Town, QStringLiteral("Köln"));
-        tickets::state().TicketAddressLine = QStringLiteral("Tippgemeinschaft Glück, Domplatz 2, Köln");
+        shell::state().TicketAddressLine = QStringLiteral("Tippgemeinschaft Glück, Domplatz 2, Köln");
     }
 
     void print() {

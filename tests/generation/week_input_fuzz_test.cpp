@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/calendar.h"
+#include "core/game_menus.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/state.h"
@@ -77,7 +78,7 @@ TEST(WeekInputFuzz, RandomUsesAndEntriesStayClean) {
         c.MaxRunWeeks = static_cast<int16_t>(between(1, 99));
         c.MaxTipsPerTicket = static_cast<int16_t>(between(1, 99));
         c.DrawHistoryAvailable = between(0, 1) == 1;
-        c.GameTitle = QStringLiteral("Lotto");
+        core::gameMenus().GameTitle = QStringLiteral("Lotto");
         // Bounds in any order, also below the base.
         g.WeekLowerBound = between(-60, 6000);
         g.WeekUpperBound = between(-60, 6000);

@@ -6,6 +6,7 @@
 
 #include "core/calendar.h"
 #include "core/entry_field.h"
+#include "core/game_menus.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/standins.h"
@@ -29,7 +30,7 @@ class WeekInput : public ::testing::Test {
         c.IndexBaseYear = 97;
         c.IndexBaseWeek = 1;
         c.StartDrawYearText = QStringLiteral("126");
-        c.GameTitle = QStringLiteral("Lotto am Samstag (Normalspiel)");
+        core::gameMenus().GameTitle = QStringLiteral("Lotto am Samstag (Normalspiel)");
         c.ContinueFlag = -1;
         generation::serviceState().WeekUpperBound = indexOf(199, 52);
         dialog.load();

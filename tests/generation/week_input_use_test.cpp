@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/calendar.h"
+#include "core/game_menus.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/state.h"
@@ -60,7 +61,7 @@ class WeekInputUse : public ::testing::Test {
         c.IndexBaseYear = 97;
         c.IndexBaseWeek = 1;
         c.StartDrawYearText = QStringLiteral("126");
-        c.GameTitle = QStringLiteral("Lotto am Samstag (Normalspiel)");
+        core::gameMenus().GameTitle = QStringLiteral("Lotto am Samstag (Normalspiel)");
         c.ContinueFlag = -1;
         c.HighestTicketNumber = 3;
         c.TicketFolder = QStringLiteral("00002\\");

@@ -441,7 +441,7 @@ TEST(ResizeOutputWindow, ScalesTheHeadAndMovesTheArrowBox) {
     EXPECT_EQ(f.ArrowBox.top, state().OutputAreaBottom);
     // Measured on the main window's panels at its scale.
     EXPECT_EQ(f.ScheinName.width, mainForm().ScheinName.width);
-    EXPECT_TRUE(state().HighResolution);
+    EXPECT_TRUE(core::state().HighResolution);
     EXPECT_EQ(state().PreviousFormWidth, 12000);
     EXPECT_FALSE(core::state().ControlsUpdating);
     // The main window's own variable flips while its resizes are skipped.

@@ -623,7 +623,7 @@ void MainWindow::showTicketHeader(const QString& number, const QString& name) {
 
 void MainWindow::showCurrentTicket() {
     // The panels belong to the current ticket, whichever command changed it.
-    showTicketHeader(core::state().TicketNumberText, tickets::state().TicketAddressLine);
+    showTicketHeader(core::state().TicketNumberText, shell::state().TicketAddressLine);
 }
 
 void MainWindow::refreshClock() {

@@ -149,7 +149,7 @@ TEST(Journey, TheSlipPrinterSetUpEditsAnOffsetAndPrintsItsTestSlip) {
                 click(choice, QStringLiteral("Ok"));
             });
             // Then for the slip, which goes to the printer's port.
-            onModal(QStringLiteral("Druckersteuerung Lottoscheindrucker"), [&prompts](QWidget& prompt) {
+            onModal(QStringLiteral("Lottoscheindrucker (Schein"), [&prompts](QWidget& prompt) {
                 ++prompts;
                 click(prompt, QStringLiteral("Ok"));
             });
