@@ -766,11 +766,13 @@ bool Generation::duplicate(int game) const {
 bool Generation::tooManyEqual(int game) const {
     if (!f.FilterSameNumbers || !f.TipFiltersAllowed) return false;
     const int width = std::clamp<int>(c.RowWidth, 1, 49);
+    // A number outside 1..63 (a damaged game) sets no bit.
+    const auto bit = [](int16_t n) { return n >= 1 && n <= 63 ? uint64_t{1} << n : uint64_t{0}; };
     uint64_t row = 0;
-    for (int p = 1; p <= width; ++p) row |= uint64_t{1} << c.CurrentRow[size_t(p)];
+    for (int p = 1; p <= width; ++p) row |= bit(c.CurrentRow[size_t(p)]);
     for (int e = 1; e < game; ++e) {
         uint64_t other = 0;
-        for (int p = 1; p <= width; ++p) other |= uint64_t{1} << c.TicketRows[size_t(p)][size_t(e)];
+        for (int p = 1; p <= width; ++p) other |= bit(c.TicketRows[size_t(p)][size_t(e)]);
         if (std::popcount(row & other & ~uint64_t{1}) > f.FilterSameNumbersCount) return true;
     }
     return false;

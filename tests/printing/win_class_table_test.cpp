@@ -554,7 +554,8 @@ TEST_F(WinClassTable, RandomRowsThroughEveryTemplate) {
         sh.OwnSystemsOnly = pick(2);
         sh.RulesSwitched = pick(8) == 0;
         sh.TicketAboveThreshold = pick(2);
-        for (auto& n : d.WinClassCounts) n = pick(3) == 0 ? int32_t(rng()) - int32_t(rng() / 2) : pick(4);
+        for (auto& n : d.WinClassCounts)
+            n = pick(3) == 0 ? int32_t(int64_t(int32_t(rng())) - int64_t(rng() / 2)) : pick(4);
         d.Spiel77WinClass = int16_t(pick(9) - 1);
         d.Super6WinClass = int16_t(pick(9) - 1);
         d.ListTicketText = QString(pick(40), u'x');
