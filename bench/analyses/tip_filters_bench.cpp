@@ -45,7 +45,7 @@ void setUp(test::TestPlatform& tp) {
     tp.interaction().dropPending();
     auto& f = statistics::filterState();
     f.FilterFileValid = f.FilterSettingsLoaded = true;
-    f.QualitativeFiltersOn = true;
+    core::state().QualitativeFiltersOn = true;
     for (int box = 1; box <= 17; ++box) statistics::QualitativeSwitch(box) = true;
     f.CorrectionLevel = 4;
     f.Record.SumBounds = {0, 199, 100, 0, 0};

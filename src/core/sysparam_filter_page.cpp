@@ -49,7 +49,7 @@ bool& FilterPage::boxGlobal(int box) {
     if (quantitative) {
         switch (box) {
             case 0:
-                return f.QuantitativeFiltersOn;
+                return core::state().QuantitativeFiltersOn;
             case 1:
                 return f.FilterLastDrawn;
             case 2:
@@ -64,7 +64,7 @@ bool& FilterPage::boxGlobal(int box) {
                 return f.ShowQuantCorrections;
         }
     }
-    if (box == 0) return f.QualitativeFiltersOn;
+    if (box == 0) return core::state().QualitativeFiltersOn;
     if (box >= 18) return f.FilterStatisticsQualitative;
     return statistics::QualitativeSwitch(box);
 }
@@ -114,7 +114,7 @@ void FilterPage::Setup() {
     BuildFilterList(true);
     optimizeVisible = false;
     setUp = true;
-    if (f.QuantitativeFiltersOn && !f.QualitativeFiltersOn) SwitchFilterKind();
+    if (core::state().QuantitativeFiltersOn && !core::state().QualitativeFiltersOn) SwitchFilterKind();
 }
 
 void FilterPage::BuildFilterList(bool /*load*/) {
@@ -443,19 +443,21 @@ void FilterPage::StoreFilterParams() {
         w.FilterPreferredDelete = flagOf(f.FilterPreferredDelete);
         w.FilterPreferredDeleteWeeks = f.FilterPreferredDeleteWeeks;
         w.FilterStatisticsQuantitative = flagOf(f.ShowQuantCorrections);
-        f.QuantitativeFiltersOn =
-            f.QuantitativeFiltersOn && (f.FilterLastDrawn || f.FilterLastNotDrawn || f.FilterFrequent);
-        f.QualitativeFiltersOn = f.QualitativeFiltersOn && !f.QuantitativeFiltersOn;
+        core::state().QuantitativeFiltersOn = core::state().QuantitativeFiltersOn &&
+                                              (f.FilterLastDrawn || f.FilterLastNotDrawn || f.FilterFrequent);
+        core::state().QualitativeFiltersOn =
+            core::state().QualitativeFiltersOn && !core::state().QuantitativeFiltersOn;
     } else {
         f.CorrectionLevel = toInt(rt::Val(optimizeLevel.Text));
         w.OptimizeLevel = f.CorrectionLevel;
-        f.QuantitativeFiltersOn = f.QuantitativeFiltersOn && !f.QualitativeFiltersOn;
+        core::state().QuantitativeFiltersOn =
+            core::state().QuantitativeFiltersOn && !core::state().QualitativeFiltersOn;
         for (int box = 1; box <= 17; ++box)
             statistics::QualitativeField(box) = flagOf(statistics::QualitativeSwitch(box));
         w.FilterStatisticsQualitative = flagOf(f.FilterStatisticsQualitative);
     }
-    w.QualitativeFiltersOn = flagOf(f.QualitativeFiltersOn);
-    w.QuantitativeFiltersOn = flagOf(f.QuantitativeFiltersOn);
+    w.QualitativeFiltersOn = flagOf(core::state().QualitativeFiltersOn);
+    w.QuantitativeFiltersOn = flagOf(core::state().QuantitativeFiltersOn);
 }
 
 bool FilterPage::SwitchFilterKind() {

@@ -157,10 +157,9 @@ StepEnd listBlock() {
         shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
     } else {
         const int extra = sh.MultiTicketRun ? 5 : 2;
-        int16_t needed =
-                    int16_t(std::clamp<int32_t>(int32_t(sh.CurrentLine) + printing::state().TipOutputLines +
-                                                    extra + (c.GameType > 1 ? 1 : 0),
-                                                0, 32767)),
+        int16_t needed = int16_t(std::clamp<int32_t>(
+                    int32_t(sh.CurrentLine) + sh.TipOutputLines + extra + (c.GameType > 1 ? 1 : 0), 0,
+                    32767)),
                 heads = 1, withHeads = -1;
         shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
         if (go()) shell::PrintLine(sh.OutputLine, 0, head);
@@ -310,8 +309,8 @@ StepEnd ownSystemStep() {
         } else {
             int16_t headerFlag = 0, twoPerLine = 0;
             printing::CountTipOutputLines(headerFlag, twoPerLine);
-            int16_t needed = int16_t(std::clamp<int32_t>(
-                        int32_t(sh.CurrentLine) + printing::state().TipOutputLines + 2, 0, 32767)),
+            int16_t needed = int16_t(
+                        std::clamp<int32_t>(int32_t(sh.CurrentLine) + sh.TipOutputLines + 2, 0, 32767)),
                     heads = 1, withHeads = -1;
             shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
         }

@@ -72,8 +72,6 @@ struct EvaluationState {
     bool CompactTicketOutput = false;
     bool TicketResultShown = false;
     bool LotteryLineShown = false;
-    int16_t TipOutputLines = 0;
-    int16_t WinBlockLines = 0;
     int16_t TicketOutputKind = 0;  // SetTicketOutputMode: 2 = details, 0 = skipped
     bool TicketShowRows = false;
     bool CompactPrintOption = false;  // the print option "compact"

@@ -529,9 +529,10 @@ void PrintWinLine() {
     if (above && printer && sh.GraphicPrinter) shell::SetOutputForeColor(0);
     if (!above) return;
     if (!printer) {
-        d.WinBlockLines = std::max<int16_t>(static_cast<int16_t>(d.WinBlockLines - 1), 1);
+        int16_t& winLines = printing::state().WinSummaryLines;
+        winLines = std::max<int16_t>(static_cast<int16_t>(winLines - 1), 1);
         int16_t highlight = 0, chars = 0;
-        shell::OpenOutputPage(d.WinBlockLines, highlight, 0, chars);
+        shell::OpenOutputPage(winLines, highlight, 0, chars);
     }
     shell::PrintLine(sh.OutputLine, 0, QString());
 
@@ -600,7 +601,9 @@ void CompareTicketDraw() {
     if (!d.TicketResultShown) return;
 
     SetTicketOutputMode(kind, showRows, rt::flag(c.GraphicDisplaySetting));
-    printing::CountTipOutputLines(d.TipOutputLines, d.WinBlockLines);
+    int16_t extraHead = 0, twoPerLine = 0;
+    printing::CountTipOutputLines(extraHead, twoPerLine);
+    int16_t& winLines = printing::state().WinSummaryLines;
 
     int16_t lines = 0;
     const bool screen = !sh.PrinterOutput;
@@ -610,7 +613,7 @@ void CompareTicketDraw() {
     } else {
         lines = sh.CurrentLine;
     }
-    lines = static_cast<int16_t>(lines + d.WinBlockLines + d.TipOutputLines);
+    lines = static_cast<int16_t>(lines + winLines + sh.TipOutputLines);
     if (d.CompactTicketOutput) lines = static_cast<int16_t>(lines + (d.TicketHeadShown ? 5 : 6));
     int16_t withHeads = -1;
     shell::CheckNewPage(lines, sh.HeadLines, headCount, withHeads);

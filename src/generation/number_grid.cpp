@@ -376,8 +376,8 @@ bool NumberGridController::load() {
     setVisible(QStringLiteral("FilterOption"), false);
     if (y.SelectionEditMode) {
         const auto& st = statistics::filterState();
-        const bool filters = st.QualitativeFiltersOn || st.QuantitativeFiltersOn || st.FilterSameNumbers ||
-                             st.FilterPreferredDelete;
+        const bool filters = core::state().QualitativeFiltersOn || core::state().QuantitativeFiltersOn ||
+                             st.FilterSameNumbers || st.FilterPreferredDelete;
         setVisible(QStringLiteral("FilterOption"), filters);
         table_.setChecked(QStringLiteral("FilterOption"), filters);
     } else if (c.HalvoSystemActive && systems::halvoState().AutoFilterMode) {

@@ -188,7 +188,8 @@ bool editFilters() {
 
 bool quantitativePool() {
     const auto& f = statistics::filterState();
-    return f.QuantitativeFiltersOn && (f.FilterLastDrawn || f.FilterLastNotDrawn || f.FilterFrequent);
+    return core::state().QuantitativeFiltersOn &&
+           (f.FilterLastDrawn || f.FilterLastNotDrawn || f.FilterFrequent);
 }
 
 }  // namespace
@@ -382,9 +383,9 @@ bool Generation::setUpPass() {
         const bool intervalData = statistics::distributionState().IntervalTableLoaded;
         g.QualitativeFiltersActive =
             !sh.FrequentCombinationsMode &&
-            ((f.QualitativeFiltersOn && intervalData && !f.QuantitativeFiltersOn && !g.TestPrintActive &&
-              !sh.PrintBlankMode && !sh.HtmlExportCommand && ownSystemRows) ||
-             ((f.FilterMultiples || f.LastDrawFilter) && f.QualitativeFiltersOn));
+            ((core::state().QualitativeFiltersOn && intervalData && !core::state().QuantitativeFiltersOn &&
+              !g.TestPrintActive && !sh.PrintBlankMode && !sh.HtmlExportCommand && ownSystemRows) ||
+             ((f.FilterMultiples || f.LastDrawFilter) && core::state().QualitativeFiltersOn));
         keptCounts_ = {f.FilterSameNumbersCount, f.FilterFrequentCount, f.FilterLastNotDrawnCount,
                        f.FilterLastDrawnCount};
         if (corrections_ >= 0)
@@ -406,7 +407,7 @@ bool Generation::poolBigEnough(bool& ended) {
     for (;;) {
         g.NeededNumbers = NeededNumbersFor(c.RowWidth);
         if (g.PoolCount >= g.NeededNumbers) return true;
-        const bool quantitative = f.QuantitativeFiltersOn && quantitativePool();
+        const bool quantitative = core::state().QuantitativeFiltersOn && quantitativePool();
         if (c.ExtendedGenerationSwitch && (g.PoolCount < c.RowWidth || !c.PoolRestricted)) {
             if (quantitative) {
                 const int16_t raise = static_cast<int16_t>(c.RowWidth - g.PoolCount);
@@ -450,10 +451,11 @@ bool Generation::poolBigEnough(bool& ended) {
         c.MessageLines[2] = QStringLiteral("Es werden dazu") + QStringLiteral(" ") +
                             QString::number(g.NeededNumbers) + QStringLiteral(" ") +
                             QStringLiteral("Zahlen") + QStringLiteral(" benötigt!");
-        c.MessageLines[3] = QStringLiteral("Die ") +
-                            (f.QuantitativeFiltersOn ? QStringLiteral("eingestellten Filterbedingungen")
-                                                     : QStringLiteral("vorhandenen Vorzugszahlen")) +
-                            QStringLiteral(" ergeben eine zu geringe Zahlenmenge.");
+        c.MessageLines[3] =
+            QStringLiteral("Die ") +
+            (core::state().QuantitativeFiltersOn ? QStringLiteral("eingestellten Filterbedingungen")
+                                                 : QStringLiteral("vorhandenen Vorzugszahlen")) +
+            QStringLiteral(" ergeben eine zu geringe Zahlenmenge.");
         core::ShowMessage(-1, 3, QStringLiteral("FEHLER"), -1, 2, -1);
         c.ContinueFlag = 0;
         return false;
@@ -485,9 +487,11 @@ bool Generation::filtersInForce() {
         // Off for this call only: the settings stay as loaded for the generations after it.
         if (!switchesKept_) {
             switchesKept_ = true;
-            keptSwitches_ = {f.QualitativeFiltersOn, f.QuantitativeFiltersOn, f.FilterSameNumbers};
+            keptSwitches_ = {core::state().QualitativeFiltersOn, core::state().QuantitativeFiltersOn,
+                             f.FilterSameNumbers};
         }
-        f.QualitativeFiltersOn = f.QuantitativeFiltersOn = f.FilterSameNumbers = false;
+        core::state().QualitativeFiltersOn = core::state().QuantitativeFiltersOn = f.FilterSameNumbers =
+            false;
         g.QualitativeFiltersActive = false;
     }
     filtered_ = g.QualitativeFiltersActive || (f.FilterSameNumbers && !sh.FrequentCombinationsMode);
@@ -798,7 +802,7 @@ Generation::LimitAnswer Generation::limitQuestion() {
     c.YesButtonCaption = QStringLiteral("&Weiter");
     c.NoButtonCaption = QStringLiteral("&Akzeptieren");
     c.DefaultAnswerKey = QStringLiteral("J");
-    const bool edit = (filtered_ || f.QuantitativeFiltersOn) && !c.UsePreferredNumbers;
+    const bool edit = (filtered_ || core::state().QuantitativeFiltersOn) && !c.UsePreferredNumbers;
     if (edit)
         c.ExtraButtonCaption = QStringLiteral("Filter &bearbeiten");
     else if (c.PoolRestricted)
@@ -926,8 +930,9 @@ void Generation::filterReport(bool lastGame) {
     auto& gs = serviceState();
     if (!(g.InteractiveRun || gs.ShowFilterReport)) return;
     if (y.GridBusy && y.SystemRowCount < y.DeclaredRowCount) return;
-    if ((f.QualitativeFiltersOn && f.FilterStatisticsQualitative) ||
-        ((f.QuantitativeFiltersOn || f.FilterSameNumbers) && f.ShowQuantCorrections) || gs.ShowFilterReport)
+    if ((core::state().QualitativeFiltersOn && f.FilterStatisticsQualitative) ||
+        ((core::state().QuantitativeFiltersOn || f.FilterSameNumbers) && f.ShowQuantCorrections) ||
+        gs.ShowFilterReport)
         statistics::ReportFilterCorrections();
     if (lastGame && g.InteractiveRun) gs.ShowFilterReport = false;
 }
@@ -949,8 +954,8 @@ void Generation::endOfCall() {
         f.FilterLastDrawnCount = keptCounts_[3];
     }
     if (switchesKept_) {
-        f.QualitativeFiltersOn = keptSwitches_[0];
-        f.QuantitativeFiltersOn = keptSwitches_[1];
+        core::state().QualitativeFiltersOn = keptSwitches_[0];
+        core::state().QuantitativeFiltersOn = keptSwitches_[1];
         f.FilterSameNumbers = keptSwitches_[2];
     }
     if (!c.OwnSystemMode && !sh.FilterTestMode) HideXPlainPanel(sh.OutputForm.get());

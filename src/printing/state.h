@@ -97,7 +97,7 @@ struct State {
 
     // The tip listing formats: the last tip header and the lines of a ticket's block.
     QString TipHeaderText;
-    int16_t TipOutputLines = 0;
+    // The lines of one ticket's tips are shell::State::TipOutputLines (the output boxes are sized by it).
     int16_t WinSummaryLines = 0;
     // The tip and result listings.
     ListingState Listing;

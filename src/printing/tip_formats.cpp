@@ -373,7 +373,7 @@ void TipBlockLayout(bool hitRows, int16_t& linesPerGame, int16_t& numbersPerLine
     State& p = state();
     ListingState& l = p.Listing;
     if (c.GluecksspiraleGame) {
-        p.TipOutputLines = 1;
+        sh.TipOutputLines = 1;
         return;
     }
     SetTableModeFlags();
@@ -390,13 +390,13 @@ void TipBlockLayout(bool hitRows, int16_t& linesPerGame, int16_t& numbersPerLine
     int extra = 0;
     int16_t lines = 0;
     if (sh.StatisticsCommand) {
-        p.TipOutputLines = 14;
+        sh.TipOutputLines = 14;
         l.CurrentTableColumn = sh.TableStartColumn;
     } else if (hitRows) {
         if (sh.TipCheckMode) {
             sh.TableStartColumn = static_cast<int16_t>(sh.TableStartColumn + 2);
         } else {
-            p.TipOutputLines = charPrinter ? 5 : 3;
+            sh.TipOutputLines = charPrinter ? 5 : 3;
             numbersPerLine = c.NumbersPerTip;
             SplitNumbersIntoLines(numbersPerLine, c.NumbersPerTip, maxPerLine, lines);
             CalcTipLabelWidth(3, numbersPerLine);
@@ -404,7 +404,7 @@ void TipBlockLayout(bool hitRows, int16_t& linesPerGame, int16_t& numbersPerLine
         }
         l.CurrentTableColumn = sh.TableStartColumn;
     } else {
-        p.TipOutputLines = 0;
+        sh.TipOutputLines = 0;
         maxPerLine = 17;
         if (c.NumbersPerTip > 13) {
             if (sh.PreferredNumbersMode || sh.WinExpectationMode || sh.PreferredCalcMode) {
@@ -436,13 +436,13 @@ void TipBlockLayout(bool hitRows, int16_t& linesPerGame, int16_t& numbersPerLine
             n += extra;
         linesPerGame = clamp16(n);
     }
-    p.TipOutputLines = clamp16(p.TipOutputLines + linesPerGame * std::max<int>(c.GamesPerTicket, 0));
+    sh.TipOutputLines = clamp16(sh.TipOutputLines + linesPerGame * std::max<int>(c.GamesPerTicket, 0));
     const int games = c.GamesPerTicket;
     twoPerLine = sh.OutputFormWidth <= 9600 && sh.NextBoxTop != sh.OutputBoxTop && !sh.PrinterOutput &&
                  c.GraphicDisplaySetting && c.LinearGridLayout && systems::state().NormalPlayFlag &&
                  !sh.DrawEvaluationMode &&
                  (games > 10 || ((games == 9 || games == 10) && (sh.GenerateMode || sh.GameListMode)));
-    if (twoPerLine) p.TipOutputLines = clamp16(rt::CInt(p.TipOutputLines / 2.0));
+    if (twoPerLine) sh.TipOutputLines = clamp16(rt::CInt(sh.TipOutputLines / 2.0));
 }
 
 void CountTipOutputLines(int16_t& headerFlag, int16_t& twoPerLine) {
@@ -451,12 +451,12 @@ void CountTipOutputLines(int16_t& headerFlag, int16_t& twoPerLine) {
     State& p = state();
     ListingState& l = p.Listing;
     const auto& d = draws::serviceState();
-    p.TipOutputLines = 0;
+    sh.TipOutputLines = 0;
     twoPerLine = 0;
     const bool charPrinter = sh.PrinterOutput && sh.TextDeviceOutput;
     if (!sh.SkipTicketOutput) {
         if (c.GluecksspiraleGame) {
-            p.TipOutputLines = 2;
+            sh.TipOutputLines = 2;
         } else if (c.GraphicViewFlag) {
             const int16_t games = c.GamesPerTicket;
             if (core::countryServices().LoadRunsDefaults) core::countryServices().LoadRunsDefaults(0);
@@ -477,7 +477,7 @@ void CountTipOutputLines(int16_t& headerFlag, int16_t& twoPerLine) {
                 if (charPrinter) lines += block * rows + 1;
             }
             if (charPrinter) lines += 2;
-            p.TipOutputLines = clamp16(lines);
+            sh.TipOutputLines = clamp16(lines);
             c.GamesPerTicket = games;
         } else {
             int16_t linesPerGame = 0, perLine = 0;
@@ -486,7 +486,7 @@ void CountTipOutputLines(int16_t& headerFlag, int16_t& twoPerLine) {
             twoPerLine = two ? -1 : 0;
         }
         if (c.ContinueFlag != -1) return;
-        generation::GetExtraLines(headerFlag, p.TipOutputLines);
+        generation::GetExtraLines(headerFlag, sh.TipOutputLines);
     }
     p.WinSummaryLines = 1;
     if (sh.DrawEvaluationMode && sh.TicketAboveThreshold) {

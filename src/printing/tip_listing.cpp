@@ -179,7 +179,7 @@ void ShowTipsNumeric(bool withHits, bool filledOnly) {
     if (!sh.PrinterOutput && sh.OutputDevice && !sh.StatisticsCommand) {
         // The listing's panel holds the rows, the table heads and the summary rows.
         sh.TipOutputLines = std::max<int16_t>(
-            p.TipOutputLines, int16_t(std::clamp<int>(c.GamesPerTicket, 0, 14) * linesPerRow + 4));
+            sh.TipOutputLines, int16_t(std::clamp<int>(c.GamesPerTicket, 0, 14) * linesPerRow + 4));
         bool restart = sh.NewPageStarted;
         shell::SelectGraphicPanel(restart);
     }

@@ -76,7 +76,7 @@ QStringList FilterCorrectionLines() {
     const FilterState& f = filterState();
     const auto& q = filterRejections().QualitativeRejections;
     const uint32_t equal = generation::serviceState().EqualNumbersRejections;
-    const bool qualitative = f.QualitativeFiltersOn;
+    const bool qualitative = core::state().QualitativeFiltersOn;
     const bool show = qualitative ? f.FilterStatisticsQualitative : f.ShowQuantCorrections;
     const QString reference = qualitative && !f.FilterPreferredDelete ? qualName(2) : quantCaption(5);
     const int64_t first = qualitative ? q[1] : equal;
@@ -124,12 +124,12 @@ QStringList ActiveFilterLines() {
     const FilterState& f = filterState();
     const core::State& c = core::state();
     QStringList lines{QStringLiteral("Aktive Filter....."), QString()};
-    if (f.QualitativeFiltersOn) {
+    if (core::state().QualitativeFiltersOn) {
         for (int box = 1; box <= 17; ++box)
             if (QualitativeSwitch(box)) lines << withoutAmpersands(qualName(box));
     } else {
         lines << QStringLiteral("Keine qualitativen Filter");
-        if (f.QuantitativeFiltersOn) {
+        if (core::state().QuantitativeFiltersOn) {
             if (f.FilterLastDrawn) lines << quantLine(1);
             if (f.FilterLastNotDrawn) lines << quantLine(2);
             if (f.FilterFrequent) lines << quantLine(3);

@@ -244,18 +244,18 @@ void LoadFilterSettings(bool force) {
     for (int box = 1; box <= 17; ++box) QualitativeSwitch(box) = QualitativeField(box) != 0;
     f.FilterStatisticsQualitative = w.FilterStatisticsQualitative == -1;
     f.CorrectionLevel = (w.OptimizeLevel < 1 || w.OptimizeLevel > 4) ? int16_t(4) : w.OptimizeLevel;
-    f.QuantitativeFiltersOn = w.QuantitativeFiltersOn == -1;
-    f.QualitativeFiltersOn = w.QualitativeFiltersOn != 0 && !f.QuantitativeFiltersOn;
+    core::state().QuantitativeFiltersOn = w.QuantitativeFiltersOn == -1;
+    core::state().QualitativeFiltersOn = w.QualitativeFiltersOn != 0 && !core::state().QuantitativeFiltersOn;
     const int16_t n = s.NumbersPerGame, h = s.HighestNumber;
     // 0 or less, or above the highest number: half the numbers.
     auto count = [&](int16_t v) { return (v <= 0 || v > h) ? half(h) : v; };
-    f.FilterLastDrawn = w.FilterLastDrawn == -1 && f.QuantitativeFiltersOn;
+    f.FilterLastDrawn = w.FilterLastDrawn == -1 && core::state().QuantitativeFiltersOn;
     f.FilterLastDrawnCount = count(w.FilterLastDrawnCount);
     if (f.FilterLastDrawnCount < 2 * n) f.FilterLastDrawn = false;
-    f.FilterLastNotDrawn = w.FilterLastNotDrawn == -1 && f.QuantitativeFiltersOn;
+    f.FilterLastNotDrawn = w.FilterLastNotDrawn == -1 && core::state().QuantitativeFiltersOn;
     f.FilterLastNotDrawnCount = count(w.FilterLastNotDrawnCount);
     if (f.FilterLastNotDrawnCount < 2 * n) f.FilterLastNotDrawn = false;
-    f.FilterFrequent = w.FilterFrequent == -1 && f.QuantitativeFiltersOn;
+    f.FilterFrequent = w.FilterFrequent == -1 && core::state().QuantitativeFiltersOn;
     // The settings page accepts this count from N + 2 on; the loader keeps what the page accepts.
     f.FilterFrequentCount =
         (w.FilterFrequentCount < n + 2 || w.FilterFrequentCount > h) ? half(h) : w.FilterFrequentCount;
@@ -267,7 +267,7 @@ void LoadFilterSettings(bool force) {
                                 : w.FilterFrequentWeeks;
     f.FilterFrequentMost = w.FilterFrequentMost != 0;
     f.FilterFrequentZusatz = w.FilterFrequentZusatz != 0;
-    f.FilterPreferredDelete = w.FilterPreferredDelete == -1 && f.QuantitativeFiltersOn;
+    f.FilterPreferredDelete = w.FilterPreferredDelete == -1 && core::state().QuantitativeFiltersOn;
     f.FilterPreferredDeleteWeeks = f.FilterPreferredDelete ? w.FilterPreferredDeleteWeeks : int16_t(0);
     f.FilterSameNumbers = w.FilterSameNumbers == -1;
     f.FilterSameNumbersCount = (w.FilterSameNumbersCount < 0 || w.FilterSameNumbersCount > n)

@@ -42,7 +42,7 @@ static_assert(offsetof(FilterRecord, AbsenteesCount) == 140 && offsetof(FilterRe
 std::array<int16_t, 5>* FilterSlot(FilterRecord& record, int k);
 
 struct FilterState {
-    bool QualitativeFiltersOn = false, QuantitativeFiltersOn = false;
+    // The two master switches are core::State::QualitativeFiltersOn and QuantitativeFiltersOn.
     // The 17 qualitative switches.
     bool IntervalFilter = false, LastDrawFilter = false, FilterDigitSum = false, FilterEndDigitSum = false;
     bool FilterEvenOdd = false, FilterHighLow = false, FilterHighLowEndDigits = false;

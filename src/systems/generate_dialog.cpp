@@ -45,8 +45,8 @@ void SystemGenerateController::load() {
     y.BankSystemRowCount = bankSystemRowCount(c.HighestNumber, c.RowWidth, 0);
     if (y.ReadySystemEditMode || y.SchemeEditMode) y.SystemRowCount = y.DeclaredRowCount;
     rowsText = y.SystemRowCount != 0 ? groupedCount(y.SystemRowCount) : QString();
-    filterVisible = (f.QualitativeFiltersOn || f.QuantitativeFiltersOn || f.FilterSameNumbers ||
-                     f.FilterPreferredDelete) &&
+    filterVisible = (core::state().QualitativeFiltersOn || core::state().QuantitativeFiltersOn ||
+                     f.FilterSameNumbers || f.FilterPreferredDelete) &&
                     !y.SchemeEditMode;
     filterChecked = filterVisible;
     closed = accepted = false;

@@ -159,16 +159,16 @@ void GenerateSystemRows() {
     }
     const bool sameNumbers = f.FilterSameNumbers;
     f.FilterSameNumbers = false;
-    const bool qualitative = f.QualitativeFiltersOn, quantitative = f.QuantitativeFiltersOn,
-               preferred = f.FilterPreferredDelete;
+    const bool qualitative = core::state().QualitativeFiltersOn,
+               quantitative = core::state().QuantitativeFiltersOn, preferred = f.FilterPreferredDelete;
     const bool withFilters = y.GenerateWithFilters;
     const QString savedName = y.CurrentFileName;
     int64_t written = 0;
 
     auto finish = [&] {
         f.FilterSameNumbers = sameNumbers;
-        f.QualitativeFiltersOn = qualitative;
-        f.QuantitativeFiltersOn = quantitative;
+        core::state().QualitativeFiltersOn = qualitative;
+        core::state().QuantitativeFiltersOn = quantitative;
         f.FilterPreferredDelete = preferred;
         y.GenerateWithFilters = false;
         y.CurrentFileName = savedName;
@@ -207,7 +207,8 @@ void GenerateSystemRows() {
             avoidDuplicates ? QStringLiteral("zufällig (ohne Doppelbelegung)") : QStringLiteral("zufällig");
     }
     if (!withFilters) {
-        f.QualitativeFiltersOn = f.QuantitativeFiltersOn = f.FilterPreferredDelete = false;
+        core::state().QualitativeFiltersOn = core::state().QuantitativeFiltersOn = f.FilterPreferredDelete =
+            false;
     }
     c.GamesPerTicket = 1;
     sh.GenerateMode = true;
@@ -222,7 +223,8 @@ void GenerateSystemRows() {
         return;
     }
 
-    const bool filtering = f.QualitativeFiltersOn || f.QuantitativeFiltersOn || f.FilterPreferredDelete;
+    const bool filtering =
+        core::state().QualitativeFiltersOn || core::state().QuantitativeFiltersOn || f.FilterPreferredDelete;
     std::vector<uint64_t> rows;
     const auto bankSpan = banksOf(banks);
     if (halvo && banks == 0) {

@@ -405,7 +405,7 @@ void AskFilterWeeks() {
     const auto& f = statistics::filterState();
     statistics::LoadFilterSettings(false);
     if (!go()) return;
-    if (!(f.QuantitativeFiltersOn || f.LastDrawFilter || f.FilterMultiples || f.IntervalFilter ||
+    if (!(core::state().QuantitativeFiltersOn || f.LastDrawFilter || f.FilterMultiples || f.IntervalFilter ||
           f.FilterPreferredDelete))
         return;
     const auto pool = c.NumberPool;

@@ -173,8 +173,8 @@ TEST(FilterPage, StoredCountsAndMasterSwitches) {
     page.StoreFilterParams();
     EXPECT_TRUE(f.FilterFrequent);
     EXPECT_EQ(state().WinParRecord.FilterFrequent, -1);
-    EXPECT_TRUE(f.QuantitativeFiltersOn);
-    EXPECT_FALSE(f.QualitativeFiltersOn);
+    EXPECT_TRUE(core::state().QuantitativeFiltersOn);
+    EXPECT_FALSE(core::state().QualitativeFiltersOn);
     EXPECT_EQ(state().WinParRecord.QualitativeFiltersOn, 0);
     EXPECT_EQ(state().WinParRecord.FilterFrequent1548, 0);
     // The qualitative master switch stored on turns the quantitative one off.
@@ -183,8 +183,8 @@ TEST(FilterPage, StoredCountsAndMasterSwitches) {
     qual.BuildFilterList(false);
     qual.ApplyFilterSwitch(0, true);
     qual.StoreFilterParams();
-    EXPECT_TRUE(f.QualitativeFiltersOn);
-    EXPECT_FALSE(f.QuantitativeFiltersOn);
+    EXPECT_TRUE(core::state().QualitativeFiltersOn);
+    EXPECT_FALSE(core::state().QuantitativeFiltersOn);
     EXPECT_EQ(state().WinParRecord.QuantitativeFiltersOn, 0);
     EXPECT_EQ(state().WinParRecord.QualitativeFiltersOn, -1);
 }
@@ -298,8 +298,8 @@ TEST(FilterSettings, StoredValuesReadWithTheirBounds) {
     filterState().FilterFileValid = true;
     statistics::LoadFilterSettings(false);
     const auto& f = filterState();
-    EXPECT_TRUE(f.QuantitativeFiltersOn);
-    EXPECT_FALSE(f.QualitativeFiltersOn);
+    EXPECT_TRUE(core::state().QuantitativeFiltersOn);
+    EXPECT_FALSE(core::state().QualitativeFiltersOn);
     EXPECT_EQ(f.FilterLastDrawnCount, 24);  // 49 / 2 to the nearest even
     EXPECT_TRUE(f.FilterLastDrawn);
     EXPECT_EQ(f.FilterFrequentCount, 24);

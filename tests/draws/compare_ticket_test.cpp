@@ -191,3 +191,34 @@ TEST_F(CompareTicket, FilledGamesStartEmptyForEveryTicket) {
 
 }  // namespace
 }  // namespace numaris::test
+
+namespace numaris::test {
+namespace {
+
+// A compact printed result needs its class lines and its tip lines on the page: a ticket that no
+// longer fits begins a new page instead of running over the page's end.
+TEST_F(CompareTicket, CompactPrintBreaksThePageWhenTheBlockDoesNotFit) {
+    for (const bool nearEnd : {false, true}) {
+        SCOPED_TRACE(nearEnd);
+        shell::BeginPrintJob();
+        pageBegun();
+        auto& sh = shell::state();
+        sh.PageLastLine = 60;
+        sh.DrawEvaluationMode = true;
+        sh.ShowWins = true;
+        sh.AllTicketsOption = true;
+        draws::serviceState().CompactPrintOption = true;
+        setDraw({1, 2, 3, 4, 5, 6}, 7);
+        setRow(1, {1, 2, 3, 4, 5, 6});
+        setRow(2, {1, 2, 3, 10, 11, 12});
+        // Six lines before the end: the compact frame alone would still fit.
+        sh.CurrentLine = nearEnd ? int16_t(sh.PageLastLine - 6) : int16_t(5);
+        const qsizetype from = port().size();
+        draws::CompareTicketDraw();
+        EXPECT_EQ(port().mid(from).contains('\f'), nearEnd);
+        shell::EndPrintJob(0);
+    }
+}
+
+}  // namespace
+}  // namespace numaris::test

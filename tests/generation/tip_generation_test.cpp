@@ -351,7 +351,7 @@ TEST_F(Generation, TheQuantitativeFiltersBuildTheirPools) {
         SCOPED_TRACE(k.name);
         statistics::resetFilterState();
         f.FilterFileValid = f.FilterSettingsLoaded = true;
-        f.QuantitativeFiltersOn = true;
+        core::state().QuantitativeFiltersOn = true;
         k.set();
         core::state().CurrentRow.fill(0);
         core::state().CurrentRow[1] = 7;  // a bank number placed before the call
@@ -368,7 +368,7 @@ TEST_F(Generation, TheQuantitativeFiltersBuildTheirPools) {
 
 TEST_F(Generation, APoolOfNeededNumbersGeneratesOneFewerIsRefused) {
     auto& f = statistics::filterState();
-    f.QuantitativeFiltersOn = true;
+    core::state().QuantitativeFiltersOn = true;
     f.FilterLastDrawn = true;
     for (const int size : {9, 8}) {
         SCOPED_TRACE(size);
@@ -405,7 +405,7 @@ TEST_F(Generation, TheExactAnalysisTakesOnlyOneGame) {
     auto& c = core::state();
     auto& f = statistics::filterState();
     c.ExtendedGenerationSwitch = true;
-    f.QuantitativeFiltersOn = true;
+    core::state().QuantitativeFiltersOn = true;
     f.FilterLastDrawn = true;
     f.FilterLastDrawnCount = 7;
     QStringList lines;
@@ -426,7 +426,7 @@ TEST_F(Generation, TheExactAnalysisTakesOnlyOneGame) {
 
 TEST_F(Generation, NineNumbersCannotMakeTwelveGamesOfSix) {
     auto& f = statistics::filterState();
-    f.QuantitativeFiltersOn = true;
+    core::state().QuantitativeFiltersOn = true;
     f.FilterLastDrawn = true;
     f.FilterLastDrawnCount = 9;
     QStringList lines, buttons;
@@ -453,7 +453,7 @@ class AttemptLimit : public Generation {
   protected:
     AttemptLimit() {
         auto& f = statistics::filterState();
-        f.QuantitativeFiltersOn = true;
+        core::state().QuantitativeFiltersOn = true;
         f.FilterLastDrawn = true;
         f.FilterLastDrawnCount = 12;
         f.FilterSameNumbers = true;
@@ -555,7 +555,7 @@ TEST_F(Generation, BadInputEndsWithTheMessagesNeverInALoop) {
         c.TicketRows.assign(50, {});
         c.GamesPerTicket = k.games;
         c.NumbersPerTip = c.RowWidth = k.width;
-        f.QuantitativeFiltersOn = f.FilterLastDrawn = k.lastDrawn != 0;
+        core::state().QuantitativeFiltersOn = f.FilterLastDrawn = k.lastDrawn != 0;
         f.FilterLastDrawnCount = int16_t(std::max<int16_t>(k.lastDrawn, 0));
         QStringList lines;
         if (k.message)
@@ -626,7 +626,7 @@ TEST(GenerationFuzz, RandomSetUpsEndWithNumbersOfTheGame) {
                 for (int p = 1; p <= 14; ++p) c.TicketRows[size_t(p)][size_t(g)] = int16_t(between(-5, 60));
         }
         const auto before = c.TicketRows;
-        f.QuantitativeFiltersOn = chance(60);
+        core::state().QuantitativeFiltersOn = chance(60);
         f.FilterLastDrawn = chance(30);
         f.FilterLastDrawnCount = int16_t(between(-3, 60));
         f.FilterLastNotDrawn = chance(20);

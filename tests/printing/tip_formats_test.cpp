@@ -218,21 +218,21 @@ TEST_F(TipFormats, LinesOfANumericTipBlock) {
     c.NumbersPerTip = 6;
     int16_t header = 0, two = 0;
     printing::CountTipOutputLines(header, two);
-    EXPECT_EQ(printing::state().TipOutputLines, 6);
+    EXPECT_EQ(shell::state().TipOutputLines, 6);
     EXPECT_EQ(printing::state().WinSummaryLines, 1);
     // With hit rows: three head lines of the win-class table on the screen, five on a port printer.
     sh.DrawEvaluationMode = true;
     sh.TicketAboveThreshold = true;
     printing::CountTipOutputLines(header, two);
-    EXPECT_EQ(printing::state().TipOutputLines, 9);
+    EXPECT_EQ(shell::state().TipOutputLines, 9);
     EXPECT_TRUE(sh.HitRowsShown);
     sh.PrinterOutput = sh.TextDeviceOutput = true;
     printing::CountTipOutputLines(header, two);
-    EXPECT_EQ(printing::state().TipOutputLines, 11);
+    EXPECT_EQ(shell::state().TipOutputLines, 11);
     // Glücksspirale: two lines.
     c.GluecksspiraleGame = true;
     printing::CountTipOutputLines(header, two);
-    EXPECT_EQ(printing::state().TipOutputLines, 2);
+    EXPECT_EQ(shell::state().TipOutputLines, 2);
 }
 
 TEST_F(TipFormats, BadNumbersNoticeShowsTheRowAsTheListingsWriteIt) {

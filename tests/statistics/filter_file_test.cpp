@@ -163,8 +163,8 @@ TEST(FilterFile, EdgeCasesOfReadingAndSettings) {
          },
          record(4, 12345),
          [] {
-             EXPECT_TRUE(filterState().QuantitativeFiltersOn);
-             EXPECT_FALSE(filterState().QualitativeFiltersOn);
+             EXPECT_TRUE(core::state().QuantitativeFiltersOn);
+             EXPECT_FALSE(core::state().QualitativeFiltersOn);
          }},
         {"last drawn 10: kept, the filter off; frequent 10: kept as the page accepts it, on",
          [](core::WinParRecord& w) {

@@ -24,7 +24,7 @@ TEST(FilterReports, CorrectionsOfTwoQualitativeFilters) {
     test::TestPlatform tp;
     captions();
     auto& f = filterState();
-    f.QualitativeFiltersOn = true;
+    core::state().QualitativeFiltersOn = true;
     f.FilterStatisticsQualitative = true;
     f.FilterDigitSum = true;
     f.FilterEvenOdd = true;
@@ -53,7 +53,7 @@ TEST(FilterReports, WideCountsAndTheEqualNumbersLine) {
     test::TestPlatform tp;
     captions();
     auto& f = filterState();
-    f.QualitativeFiltersOn = true;
+    core::state().QualitativeFiltersOn = true;
     f.FilterStatisticsQualitative = true;
     f.IntervalFilter = true;
     f.FilterSameNumbers = true;
@@ -76,7 +76,7 @@ TEST(FilterReports, QuantitativeFiltersAloneShowNothingWithoutTheEqualNumbersFil
     test::TestPlatform tp;
     captions();
     auto& f = filterState();
-    f.QuantitativeFiltersOn = true;
+    core::state().QuantitativeFiltersOn = true;
     f.FilterLastDrawn = true;
     f.ShowQuantCorrections = true;
     EXPECT_TRUE(statistics::FilterCorrectionLines().isEmpty());
@@ -98,7 +98,7 @@ TEST(FilterReports, TheBackTestCanSwitchTheReportOff) {
     test::TestPlatform tp;
     captions();
     auto& f = filterState();
-    f.QualitativeFiltersOn = true;
+    core::state().QualitativeFiltersOn = true;
     f.FilterDigitSum = true;
     generation::serviceState().ShowFilterReport = true;
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Korrekturen wegen"), 2);
@@ -112,7 +112,7 @@ TEST(FilterReports, ActiveFilters) {
     captions();
     auto& f = filterState();
     auto& c = core::state();
-    f.QuantitativeFiltersOn = true;
+    core::state().QuantitativeFiltersOn = true;
     f.FilterFrequent = true;
     f.FilterFrequentCount = 12;
     f.FilterFrequentWeeks = 0;
@@ -124,11 +124,11 @@ TEST(FilterReports, ActiveFilters) {
     f.FilterFrequentWeeks = 8;
     EXPECT_EQ(statistics::ActiveFilterLines().last(),
               QStringLiteral("Seltenste '12' Zahlen von '8' Woche(n) tippen"));
-    f.QuantitativeFiltersOn = false;
+    core::state().QuantitativeFiltersOn = false;
     EXPECT_EQ(statistics::ActiveFilterLines().last(), QStringLiteral("Keine quantitativen Filter"));
     // With the qualitative filters on: their captions, the equal-numbers and delete filters only.
-    f.QualitativeFiltersOn = true;
-    f.QuantitativeFiltersOn = true;
+    core::state().QualitativeFiltersOn = true;
+    core::state().QuantitativeFiltersOn = true;
     f.LastDrawFilter = true;
     f.FilterSameNumbers = true;
     f.FilterSameNumbersCount = 4;

@@ -26,7 +26,7 @@ TEST(GenerateDialogView, FieldsSpinAndOk) {
     shell::state().CommandTitle = QStringLiteral("Spielfertiges System bearbeiten");
     systems::state().ReadySystemEditMode = true;
     systems::state().DeclaredRowCount = 1000;
-    statistics::filterState().QualitativeFiltersOn = true;
+    core::state().QualitativeFiltersOn = true;
     systems::SystemGenerateController ctl;
     ctl.load();
     systems::ui::GenerateDialog d(ctl);
