@@ -17,8 +17,8 @@ struct MiscState {
     // Suppresses exactly one following event of an entry field.
     bool SkipNextEvent = false;
 
-    // Read by the core services, set by subsystems that keep them here until they have their own
-    // state. Each starts with the value its owner starts with.
+    // Set by the subsystems named and read by the core services, so they live here. Each starts with
+    // the value its setter starts with.
     bool RedrawMode = false;            // screen output: the shown page is drawn again
     bool GridClickPending = false;      // screen output: a click on the number grid waits
     bool OwnSystemMode = false;         // lottery systems: an own system is being worked on
@@ -31,7 +31,6 @@ struct MiscState {
     int16_t CurrentDrawNo = 1;          // game entry: draw of a two-draw game (1 = A, 2 = B)
     bool TicketBaseWeekValid = false;   // ticket store: the ticket's data file has a start week
     bool TipRangeValid = false;         // ticket store: the ticket's tip file has a week range
-    bool GenerateSystemMode = false;    // lottery systems: a ready system is generated from a scheme
     bool HalvoSystemActive = false;     // lottery systems: a Halvo filter command runs
     bool DuplicateSearch = false;       // tip generation: duplicates are searched
 

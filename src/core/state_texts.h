@@ -1,8 +1,8 @@
 #pragma once
 // Shared state of the caption, title and name procedures; part of core::State (core/state.h). The
-// first block is theirs (filled here, read everywhere); the rest are values of other subsystems that
-// these texts read, kept here under the names the texts give until their owners have state of
-// their own. Each starts with the value its owner starts with.
+// first block is theirs (filled here, read everywhere); the rest are values that the subsystems
+// named set and that core or shell read, so they live at the lowest folder reading them. Each starts
+// with the value its setter starts with.
 #include <QString>
 #include <array>
 #include <cstdint>

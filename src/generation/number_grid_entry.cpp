@@ -521,8 +521,8 @@ void NumberGridController::myTimerTick() {
     auto& c = core::state();
     const auto& sh = shell::state();
     const auto& y = systems::state();
-    if (c.ControlsUpdating && !sh.PreferredNumbersMode && !y.SelectionEditMode && !c.GenerateSystemMode &&
-        !sh.DrawEvaluationMode) {
+    if (c.ControlsUpdating && !sh.PreferredNumbersMode && !y.SelectionEditMode &&
+        !systems::state().GenerateSystemMode && !sh.DrawEvaluationMode) {
         if (flags_.SpielShown) gameField_.Text = QString::number(ShownGame);
         if (!RowPresent[0]) FocusNextNumberField(*this);
     } else {

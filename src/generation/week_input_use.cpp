@@ -271,7 +271,7 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         const bool change = c.HighestTicketNumber > 1 && !sh.QuotenEditCommand &&
                             (sh.CommandId == 2007 || sh.GenerateMode ||
                              (sh.DrawEvaluationMode && !sh.MultiTicketRun && !sh.DeleteDrawMode &&
-                              sh.CommandId != 4009 && !c.GenerateSystemMode));
+                              sh.CommandId != 4009 && !systems::state().GenerateSystemMode));
         if (!period) {
             controls_.set(QStringLiteral("ChangeButton"), ControlProp::Visible, change);
             controls_.setCaption(QStringLiteral("ChangeButton"), c.WeekOnlyInput

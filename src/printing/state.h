@@ -96,6 +96,7 @@ struct State {
     bool PrinterRecheckRunning = false;  // the set-up runs for a missing Windows printer
 
     // The tip listing formats: the last tip header and the lines of a ticket's block.
+    bool GridOnScreen = false;  // a drawn number grid is shown in the screen output
     QString TipHeaderText;
     // The lines of one ticket's tips are shell::State::TipOutputLines (the output boxes are sized by it).
     int16_t WinSummaryLines = 0;

@@ -91,7 +91,7 @@ void NextOutputBlock(int16_t lines, int16_t highlight) {
     shell::OpenOutputPage(lines, highlight, left, width);
     if (sh.NewPageStarted) {
         shell::ShowSecondPanel(false);
-        sh.GridOnScreen = false;
+        state().GridOnScreen = false;
     }
 }
 

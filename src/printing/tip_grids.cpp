@@ -616,7 +616,7 @@ void DrawNumberGrid(int16_t games, int16_t step, bool numberLines, int16_t label
     dev->setFontSize(oldSize);
     shell::InitOutputMetrics();
     if (printer) dev->setCurrentY(gm.AfterGridY + gm.LabelLineHeight);
-    sh.GridOnScreen = core::state().ScreenDeviceActive;
+    state().GridOnScreen = core::state().ScreenDeviceActive;
 }
 
 void ShowTipsGraphic(int16_t withHitsFlag) {

@@ -40,7 +40,6 @@ struct OutputDeviceState {
     int16_t OutputColumnX = 0;
     bool BlinkRedraw = false;
     bool HeadLineAsText = false;  // SetHeadLine gives a text line on the screen too
-    bool GridOnScreen = false;    // a drawn number grid is shown in the screen output
 
     // Separator positions of box-drawn tables (1-based; element 0 unused).
     std::vector<int16_t> SeparatorPositions;
@@ -51,7 +50,6 @@ struct OutputDeviceState {
     bool PrintJobEnding = false;
     bool GraphicPrinter = false;
     bool RawPrinter = true;
-    int16_t PortFileNumber = 3;
     bool PrintErrorSeen = false;
     bool FirstPagePending = false;
     bool PrintNoticeShown = false;
@@ -65,7 +63,7 @@ struct OutputDeviceState {
     bool PrinterPageBreakPending = false;  // a page ended with its form feed; the next print begins a page
     std::shared_ptr<QIODevice> PortFile;   // the open port of a raw job
 
-    // Set by other subsystems and read by the print job, kept here until they have their own state.
+    // Set by the subsystems named; they live here because the print job reads them.
     bool NoOemConversion = false;    // lottery systems: box characters go to the port unconverted
     bool KeepPageNumbering = false;  // draws: the win overview keeps the job open
     QString GameSystemTitle;         // game titles: the title with the system

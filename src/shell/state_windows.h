@@ -44,7 +44,7 @@ struct WindowState {
     bool NarrowLayout = true;
     core::TextLines HeadLines;  // the command's head lines 1..LineCount
 
-    // Reset at the end of a command; kept here until their owners have their own state.
+    // Set by the subsystems named; they live here because the command end resets them.
     bool PersonalDataFlag = false;  // syndicate accounting
     QString SavedTicketFolder;      // the ticket whose system files the command opened
 

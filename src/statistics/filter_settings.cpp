@@ -17,6 +17,7 @@
 #include "runtime/vb.h"
 #include "statistics/distribution.h"
 #include "statistics/store.h"
+#include "systems/state.h"
 
 namespace numaris::statistics {
 
@@ -232,7 +233,7 @@ void LoadFilterSettings(bool force) {
         }
         OpenIntervalFile(-1);
     }
-    f.TipFiltersAllowed = !s.OwnSystemMode || s.GenerateSystemMode;
+    f.TipFiltersAllowed = !s.OwnSystemMode || systems::state().GenerateSystemMode;
     if (f.FilterSettingsLoaded && !force) return;
     if (!f.CaptionsFilled) {
         core::SetAnalysisOptionCaptions();

@@ -220,7 +220,8 @@ void SearchSystemCatalogue(QString& directory, int32_t& lastIndex, bool allDirec
     const bool anyGuarantee = y.AnyGuaranteeClass;
     const bool bankFree = !y.BankCountChosen || y.BankCountText == QLatin1String("0");
     const bool halvoRun = sh.HalvoAutoFilterRun;
-    const bool selectionCheck = !(c.OwnSystemMode && !c.GenerateSystemMode) && !sh.StatisticsCommand;
+    const bool selectionCheck =
+        !(c.OwnSystemMode && !systems::state().GenerateSystemMode) && !sh.StatisticsCommand;
 
     for (int n = first; n <= last; ++n) {
         const int16_t i = allDirectories ? int16_t(n) : single;

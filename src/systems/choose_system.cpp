@@ -105,7 +105,8 @@ void ChooseSystemFile(int16_t requireData) {
         // 3.
         OpenSystemFile();
         // 4.
-        if (!sh.StatisticsCommand && !c.HalvoSystemActive && (y.SelectionEditMode || c.GenerateSystemMode)) {
+        if (!sh.StatisticsCommand && !c.HalvoSystemActive &&
+            (y.SelectionEditMode || systems::state().GenerateSystemMode)) {
             if (y.SelectionEditMode) {
                 y.CurrentFileName = y.LastChosenFileName;
                 c.SystemPath = y.LastChosenPath;
@@ -259,7 +260,7 @@ void ChooseSystemFile(int16_t requireData) {
         }
         // 13.
         if (!y.SelectionEditMode && require && y.SchemeSystem &&
-            !(c.GenerateSystemMode || c.PatternSystemFlag || y.LosEditMode)) {
+            !(systems::state().GenerateSystemMode || c.PatternSystemFlag || y.LosEditMode)) {
             const QString chosen = c.SystemPath;
             QString path = chosen;
             OpenSelectionNumbers(path, -1);

@@ -312,11 +312,12 @@ void FileDialogController::load() {
     UserDirChosen = UserDriveChosen = false;
     // 6.
     setVisible(QStringLiteral("DeleteButton"),
-               c.OwnSystemMode && (!(sh.StatisticsCommand || c.GenerateSystemMode) || c.HalvoSystemActive));
-    const bool filterShown =
-        c.GenerateSystemMode && !sh.StatisticsCommand && (c.QualitativeFiltersOn || c.QuantitativeFiltersOn);
+               c.OwnSystemMode &&
+                   (!(sh.StatisticsCommand || systems::state().GenerateSystemMode) || c.HalvoSystemActive));
+    const bool filterShown = systems::state().GenerateSystemMode && !sh.StatisticsCommand &&
+                             (c.QualitativeFiltersOn || c.QuantitativeFiltersOn);
     setVisible(QStringLiteral("FilterOption"), filterShown);
-    if (c.GenerateSystemMode && !sh.StatisticsCommand) {
+    if (systems::state().GenerateSystemMode && !sh.StatisticsCommand) {
         setLeft(QStringLiteral("FilterOption"), left(QStringLiteral("DeleteButton")));
         setTop(QStringLiteral("FilterOption"), top(QStringLiteral("DriveList")));
         controls.set(QStringLiteral("FilterOption"), ControlProp::Value, -1);
@@ -911,8 +912,8 @@ void FileDialogController::RefreshFileList(bool select) {
         y.KeepFileDialogState = false;
     } else {
         y.SchemeWithoutSelection = y.GarFamilyFound = y.SystemFamilyFound = false;
-        y.TicketSystemsMode =
-            !(sh.StatisticsCommand || c.HalvoSystemActive || (c.OwnSystemMode && !c.GenerateSystemMode));
+        y.TicketSystemsMode = !(sh.StatisticsCommand || c.HalvoSystemActive ||
+                                (c.OwnSystemMode && !systems::state().GenerateSystemMode));
         if (y.TicketSystemsMode) {
             const QString keptFolder = c.TicketFolder;
             const bool keptRange = sh.GameTypeRangeRun;

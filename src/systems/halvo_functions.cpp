@@ -525,7 +525,7 @@ void runFiltering(int item) {
             sh.BankNumberCount = 0;
             AccessValueFile(0);
             c.ContinueFlag = -1;
-            c.GenerateSystemMode = false;
+            systems::state().GenerateSystemMode = false;
             c.NumbersPerTip = c.RowWidth;
             offer = offerSubSystem(item, kept, masterRows, filterText);
         }
@@ -541,7 +541,7 @@ void runFiltering(int item) {
                 sh.CommandId = 6013;
                 sh.StatisticsEditMode = false;
                 y.ReadySystemEditMode = true;
-                c.GenerateSystemMode = false;
+                systems::state().GenerateSystemMode = false;
                 OpenSystemFile();
                 y.HeaderRecordCount = 4;
                 BuildSystemHeadline(-1);
@@ -607,7 +607,7 @@ void runFiltering(int item) {
         CloseSystemFile();
         hideFilterProgress();
         AccessValueFile(0);
-        c.GenerateSystemMode = false;
+        systems::state().GenerateSystemMode = false;
     }
     c.ContinueFlag = 0;
 }
@@ -662,7 +662,7 @@ void SubFilterMapping(std::span<int16_t> values, int highest) {
 void ShowFilteredCount(int64_t kept, int32_t every, int32_t subSystems) {
     if (!(every == 1 || (every > 0 && kept % every == 1))) return;
     auto& h = halvoState();
-    const bool output = core::state().GenerateSystemMode;
+    const bool output = systems::state().GenerateSystemMode;
     core::ProgressBox& box = output ? h.OutputBox : generation::serviceState().GridProgressBox;
     h.FilteredCountText = QString(10, u' ') + grouped(kept) + QStringLiteral(" ") +
                           QStringLiteral("Spiel(e) gefiltert.") + QString(10, u' ');
@@ -731,7 +731,7 @@ void OpenHalvoSystem(int16_t item) {
     }
     if (item >= 16) {
         sh.CommandId = 6017;
-        c.GenerateSystemMode = true;
+        systems::state().GenerateSystemMode = true;
     }
     y.BankSystemRowCount = core::CalcSubCombinations(c.HighestNumber, sh.BankNumberCount, c.RowWidth);
     y.SelectionCount = 0;

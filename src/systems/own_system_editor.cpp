@@ -478,7 +478,7 @@ void EditOwnSystem(int16_t index) {
         y.ReadySystemEditMode = id == 6013;
         y.SchemeSystem = id != 6013 && id != 6018;
         y.LosEditMode = id == 6016;
-        c.GenerateSystemMode = id == 6017;
+        systems::state().GenerateSystemMode = id == 6017;
         y.SchemeEditMode = id == 6014;
         y.SelectionEditMode = id == 6015;
         kept = PassValues{c.HighestNumber, c.ExtraLotteryActive};
@@ -554,7 +554,7 @@ void EditOwnSystem(int16_t index) {
     if (endLoop) {
         y.LosEditMode = false;
         c.DirectorySetMode = false;
-        c.GenerateSystemMode = false;
+        systems::state().GenerateSystemMode = false;
         restorePass(kept);
     }
     // Step 14: the exit.

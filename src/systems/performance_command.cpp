@@ -143,7 +143,7 @@ void CalcPerformanceTable(int16_t flag) {
         y.SchemeSystem = true;
         y.SchemeEditMode = true;
         sh.HalvoAutoFilterRun = false;
-        c.GenerateSystemMode = false;
+        systems::state().GenerateSystemMode = false;
         c.GamesPerTicket = c.MaxTipsPerTicket;
         ChooseSystemFile(0);
         sh.HalvoAutoFilterRun = false;

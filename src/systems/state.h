@@ -17,6 +17,7 @@ inline constexpr int kMaxKindSystems = 10;
 inline constexpr int kMaxCombinationSize = 49;
 
 struct State : FilesState, CatalogueState {
+    bool GenerateSystemMode = false;  // a ready system is generated from a scheme
     // ---- built-in patterns (InitPatternTables) --------------------------------------------------
     QString SystemPatterns;  // 19,313 characters "0" / "1"
     // Indexed (i 1..10, k 1..8) as [i][k]; index 0 unused.

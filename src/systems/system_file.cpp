@@ -470,7 +470,8 @@ void ParseSystemRow(std::span<int16_t> row, const QByteArray& record, int16_t wi
     const int w = std::clamp<int>(width, 0, int(row.size()) - 1);
     for (int i = 1; i <= w; ++i) row[size_t(i)] = 0;
     const bool mapSelection =
-        y.SchemeSystem && (!c.OwnSystemMode || shell::state().SelectionAnalysis || c.GenerateSystemMode) &&
+        y.SchemeSystem &&
+        (!c.OwnSystemMode || shell::state().SelectionAnalysis || systems::state().GenerateSystemMode) &&
         y.SlipPrinterIsPrinter;
     std::vector<int> values;
     if (c.PatternSystemFlag) {

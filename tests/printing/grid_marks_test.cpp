@@ -85,7 +85,7 @@ TEST_F(GridMarks, CellStatesOfEveryCodeAndThePaddedGame) {
     }
     EXPECT_EQ(circles, 3);
     EXPECT_GE(boxes, 3 + 1 + 6 + 6);
-    EXPECT_TRUE(shell::state().GridOnScreen);
+    EXPECT_TRUE(printing::state().GridOnScreen);
     // The hits blink: 3 9 17 of game 1 (250), 3 of game 2 (200 does not), the Zusatzzahl hits.
     int16_t blinking = 0;
     for (const auto& m : printing::state().Listing.BlinkMarks) {

@@ -271,7 +271,7 @@ TEST_F(TipFormats, NextOutputBlockOpensTheFollowingBoxIndentedOnlyWhenHighlighte
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         l.TipBlockOpened = false;
-        s.GridOnScreen = true;
+        printing::state().GridOnScreen = true;
         s.OutputBoxIndex = box;
         printing::NextOutputBlock(k.lines, k.highlight);
         EXPECT_EQ(s.OutputBoxIndex, box + 1);
@@ -282,7 +282,7 @@ TEST_F(TipFormats, NextOutputBlockOpensTheFollowingBoxIndentedOnlyWhenHighlighte
         EXPECT_EQ(b->width, k.width ? k.width * s.CharWidth : s.OutputFormWidth);
         EXPECT_EQ(b->backColor == c.FocusBackColor, k.highlight != 0);
         EXPECT_TRUE(l.TipBlockOpened);
-        EXPECT_TRUE(s.GridOnScreen) << "the grid stays on its page";
+        EXPECT_TRUE(printing::state().GridOnScreen) << "the grid stays on its page";
         box = int16_t(box + 2);
     }
 
@@ -294,7 +294,7 @@ TEST_F(TipFormats, NextOutputBlockOpensTheFollowingBoxIndentedOnlyWhenHighlighte
     printing::NextOutputBlock(1, 0);
     EXPECT_EQ(s.OutputForm->boxAt(15)->top, s.OutputBoxTop);
     EXPECT_FALSE(s.SecondPanelVisible);
-    EXPECT_FALSE(s.GridOnScreen);
+    EXPECT_FALSE(printing::state().GridOnScreen);
 }
 
 }  // namespace

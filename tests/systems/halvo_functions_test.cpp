@@ -582,7 +582,7 @@ TEST(HalvoFunctions, ProgressPercentOnlyMovesForwardAndTheCountLineIsCentred) {
     systems::UpdateProgressPercent(0, 10);
     EXPECT_EQ(y.ProgressBarValue, 100) << "0 percent moves nothing";
 
-    core::state().GenerateSystemMode = true;
+    systems::state().GenerateSystemMode = true;
     systems::ShowFilteredCount(1234, 10, 3);
     EXPECT_TRUE(h.FilteredCountText.isEmpty()) << "1234 is not shown with every 10th";
     systems::ShowFilteredCount(1231, 10, 3);

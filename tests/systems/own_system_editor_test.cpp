@@ -236,7 +236,7 @@ TEST(EditOwnSystem, GeneratingFromAnOwnSchemeMapsItsRowsThroughTheSelectionNumbe
               test::textRecord("NORMAL", 6) + test::textRecord("NUM49", 6) + test::textRecord("AUSW00", 6) +
                   test::textRecord("3", 6) +
                   " 2, 5, 9,13,20,27\r\n20,27,31,38,44,49\r\n 2, 9,20,31,44,49\r\n");
-    EXPECT_FALSE(core::state().GenerateSystemMode);
+    EXPECT_FALSE(systems::state().GenerateSystemMode);
     EXPECT_EQ(shell::state().OutputWindowDepth, 0);
     // The progress window named both systems and went away.
     const auto& notes = tp.interaction().notes();
