@@ -118,11 +118,6 @@ void tick(QWidget& w, const QString& caption) {
 }  // namespace
 
 TEST(Journey, APaymentIsBookedAndAChargeCancelledThroughThePaymentDialog) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer build reports the change button's handler reaching a dialog that is no longer
-    // whole; the bookings are checked in the normal build until that is understood.
-    GTEST_SKIP() << "not in the sanitizer build";
-#endif
     journey::Install install;
     install.run([](shell::ui::MainWindow&) {});
     makeSyndicate(install);
