@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 
 #include "core/entry_field.h"
 #include "core/state.h"
@@ -183,19 +184,21 @@ WeekInputDialog::WeekInputDialog(WeekInputController& controller, QWidget* paren
         afterEvent();
     });
     connect(escButton(), &QPushButton::pressed, this, [] { core::state().EntryErrorPending = true; });
-    const auto button = [&](const char* n, void (WeekInputController::*handler)()) {
+    // Each handler is a lambda of its own, not a member pointer: GCC 12's vptr check (the sanitizer
+    // build) calls a member pointer reached through a captured `this` on the wrong object.
+    const auto button = [&](const char* n, std::function<void()> handler) {
         const QString name = QString::fromLatin1(n);
         auto* b = new QPushButton(t.caption(name), this);
         b->setAutoDefault(false);
         keep(b, name);
-        connect(b, &QPushButton::clicked, this, [this, handler] {
-            guard([&] { (controller_.*handler)(); });
+        connect(b, &QPushButton::clicked, this, [this, handler = std::move(handler)] {
+            guard(handler);
             afterEvent();
         });
     };
-    button("ChangeButton", &WeekInputController::changeButton);
-    button("SpielformButton", &WeekInputController::spielformButton);
-    button("FilterButton", &WeekInputController::filterButton);
+    button("ChangeButton", [this] { controller_.changeButton(); });
+    button("SpielformButton", [this] { controller_.spielformButton(); });
+    button("FilterButton", [this] { controller_.filterButton(); });
     refresh();
 }
 

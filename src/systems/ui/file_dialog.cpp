@@ -207,19 +207,21 @@ void FileDialog::build() {
     connect(down, &QToolButton::clicked, this, [this] { run([&] { c_.spinDown(); }); });
     connect(local, &QRadioButton::clicked, this, [this] { run([&] { c_.rangeOptionClick(0); }); });
     connect(wide, &QRadioButton::clicked, this, [this] { run([&] { c_.rangeOptionClick(1); }); });
+    // Each handler is a lambda of its own, not a member pointer: GCC 12's vptr check (the sanitizer
+    // build) calls a member pointer reached through a captured `this` on the wrong object.
     auto button = [&](const char* name, auto slot) {
         auto* b = qobject_cast<QPushButton*>(widgets_.value(QString::fromLatin1(name)));
         // Buttons take no focus from a click: the field keeps it (and its check) until a button ran.
         b->setFocusPolicy(Qt::TabFocus);
         connect(b, &QPushButton::pressed, this, [this] { c_.buttonDown(); });
-        connect(b, &QPushButton::clicked, this, [this, slot] { run([&] { (c_.*slot)(); }); });
+        connect(b, &QPushButton::clicked, this, [this, slot] { run(slot); });
     };
-    button("OkButton", &FileDialogController::okClick);
-    button("EscButton", &FileDialogController::escClick);
-    button("OrigButton", &FileDialogController::origClick);
-    button("DeleteButton", &FileDialogController::DeleteButton_Click);
-    button("NewButton", &FileDialogController::newClick);
-    button("TabellButton", &FileDialogController::tabellClick);
+    button("OkButton", [this] { c_.okClick(); });
+    button("EscButton", [this] { c_.escClick(); });
+    button("OrigButton", [this] { c_.origClick(); });
+    button("DeleteButton", [this] { c_.DeleteButton_Click(); });
+    button("NewButton", [this] { c_.newClick(); });
+    button("TabellButton", [this] { c_.tabellClick(); });
     connect(qobject_cast<QPushButton*>(widgets_.value(QStringLiteral("EscButton"))), &QPushButton::pressed,
             this, [this] { c_.escDown(); });
 }

@@ -13,11 +13,14 @@
 #include "core/state.h"
 #include "generation/state.h"
 #include "generation/week_input.h"
+#include "shell/command_map.h"
 #include "shell/function_flags.h"
 #include "shell/option_tables.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "support/ui/key_input.h"
+#include "tickets/records.h"
+#include "tickets/state.h"
 
 using namespace numaris;
 using generation::WeekInputController;
@@ -179,6 +182,50 @@ TEST_F(WeekInputView, GenerationShowsItsRowsAndOptions) {
     QApplication::processEvents();
     EXPECT_EQ(core::state().ContinueFlag, 0);
     EXPECT_FALSE(w.accepted);
+}
+
+// The payment dialog of a member with an open charge: its change button books the receipt (the
+// paid period becomes the member's) and closes the window as taken.
+TEST_F(WeekInputView, ThePaymentDialogsChangeButtonBooksTheReceiptAndCloses) {
+    auto& sh = shell::state();
+    sh.CommandId = 2001;
+    sh.CommandGroup = 2000;
+    shell::SetFunctionFlags();
+    sh.PlainGenerateMode = true;
+    sh.OptionCount = -1;
+    sh.SyndicateCommand = true;
+    sh.PaymentCommand = true;
+    shell::commandMap().BookPaymentsCommand = true;
+    tickets::State& t = tickets::state();
+    t.MemberMode = true;
+    t.OpenCharge = true;
+    t.SelectedNumberText = QStringLiteral("1");
+    tickets::MemberRecord& r = t.CurrentMemberRecord;
+    r.ChargeMarker = tickets::kValidMarker;
+    r.ChargeCents = 4800;
+    r.ChargeFromWeek = 10;
+    r.ChargeFromYear = 97;
+    r.ChargeToWeek = 22;
+    r.ChargeToYear = 97;
+    WeekInputController& w = generation::weekInput();
+    ASSERT_TRUE(w.setUp(-1));
+    WeekInputDialog dialog(w);
+    dialog.show();
+    QApplication::processEvents();
+    auto* change = qobject_cast<QPushButton*>(dialog.control(QStringLiteral("ChangeButton")));
+    ASSERT_TRUE(change);
+    EXPECT_TRUE(change->isVisible());
+    EXPECT_EQ(change->text(), QStringLiteral("&Zahlungseing."));
+    change->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.closed);
+    EXPECT_TRUE(w.accepted);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(r.ChargeMarker, 0);
+    EXPECT_EQ(r.ChargeCents, 0);
+    EXPECT_EQ(core::state().PeriodFromText, QStringLiteral("10/97"));
+    EXPECT_EQ(core::state().PeriodToText, QStringLiteral("22/97"));
 }
 
 }  // namespace

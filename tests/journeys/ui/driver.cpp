@@ -58,6 +58,13 @@ int& runningActs() {
     return n;
 }
 
+// The windows that acts are at work in. An act's click may run a handler that processes events
+// (the program's DoEvents); the window is the act's then, not one that nobody waits for.
+QList<const QWidget*>& actWindows() {
+    static QList<const QWidget*> l;
+    return l;
+}
+
 std::function<bool(QWidget&)>& anyWindow() {
     static std::function<bool(QWidget&)> f;
     return f;
@@ -97,6 +104,7 @@ class ModalWatch : public QObject {
         if (modal) {
             if (clock_.elapsed() > limitMs_) return giveUp(modal);
             if (next && !next->ready && modal->windowTitle().contains(next->title)) return run(modal);
+            if (actWindows().contains(modal)) return;
             if (anyWindow()) return serve(modal);
             // A modal window nobody is waiting for: noted and closed.
             if (idleSince_ < 0) idleSince_ = clock_.elapsed();
@@ -142,9 +150,11 @@ class ModalWatch : public QObject {
         acts().pop_front();
         idleSince_ = -1;
         ++runningActs();
+        actWindows().append(window);
         QPointer<QWidget> w = window;
-        QTimer::singleShot(0, [a = std::move(a), w] {
+        QTimer::singleShot(0, [a = std::move(a), w, window] {
             if (w) a.act(*w);
+            actWindows().removeOne(window);
             --runningActs();
         });
     }
@@ -192,6 +202,7 @@ int Install::run(const std::function<void(shell::ui::MainWindow&)>& steps, int s
     options.real.runtimeFolder = dir_.filePath(QStringLiteral("run"));
     QDir().mkpath(options.real.runtimeFolder);
     acts().clear();
+    actWindows().clear();
     anyWindow() = nullptr;
     if (beforeStart) beforeStart();
     ModalWatch watch(seconds);

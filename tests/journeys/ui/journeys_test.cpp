@@ -185,11 +185,6 @@ const QStringList kPerformanceTable{QStringLiteral("Statistik"),
 }  // namespace
 
 TEST(Journey, APagedListingShowsOnEachPageOnlyItsOwnLines) {
-#if defined(__SANITIZE_ADDRESS__)
-    // In the unoptimised sanitizer build the print options window stays open after its Ok click;
-    // the listing's pages are checked in the normal build.
-    GTEST_SKIP() << "not in the sanitizer build";
-#endif
     journey::Install install;
     QList<QImage> pages, again;
     install.run([&](shell::ui::MainWindow& main) {
@@ -203,13 +198,7 @@ TEST(Journey, APagedListingShowsOnEachPageOnlyItsOwnLines) {
                 QTest::mouseClick(e, Qt::LeftButton);
                 QTest::keyClick(e, Qt::Key_Down);
                 EXPECT_EQ(e->text(), QStringLiteral("Alle"));
-                // On a busy machine the first click can come before the button takes it; the
-                // window stays open then, and Ok is pressed again.
                 click(w, QStringLiteral("Ok"));
-                for (int i = 0; i < 40 && w.isVisible(); ++i) {
-                    QTest::qWait(50);
-                    if (w.isVisible()) click(w, QStringLiteral("Ok"));
-                }
             });
             // Page 1, PgDn, then on with "Weiter" twice; "Beenden" ends the listing.
             onWindow(journey::waitingAtPage, [shown](QWidget& w) {

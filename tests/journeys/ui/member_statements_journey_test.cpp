@@ -8,11 +8,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
-#include <cstring>
 
 #include "journeys/ui/driver.h"
-#include "runtime/code_page.h"
-#include "runtime/record_file.h"
+#include "journeys/ui/syndicate_fixture.h"
 #include "shell/ui/main_window.h"
 #include "tickets/records.h"
 
@@ -22,30 +20,17 @@ using journey::onModal;
 
 namespace {
 
-// A limited member (period 1/97 to 9/97) with an open charge of 48,00 for 10/97 to 22/97.
+// A limited member (period 1/97 to 9/97, 3 shares) with an open charge of 48,00 for 10/97 to 22/97.
 tickets::MemberRecord chargedMember(const char* name) {
-    tickets::MemberRecord m;
-    std::memset(&m, 0, sizeof m);
-    m.Marker = tickets::kValidMarker;
-    rt::putFixed(m.Name, QString::fromUtf8(name));
-    rt::putFixed(m.Street, QStringLiteral("Weg 1"));
-    rt::putFixed(m.PostCode, QStringLiteral("50667"));
-    rt::putFixed(m.Town, QStringLiteral("Köln"));
-    rt::putFixed(m.Bank, QStringLiteral("Volksbank"));
-    rt::putFixed(m.Account, QStringLiteral("987654"));
-    rt::putFixed(m.Land, QStringLiteral("D-"));
-    rt::putFixed(m.BankCode, QStringLiteral("30050110"));
+    tickets::MemberRecord m = journey::syndicateMember(name);
     m.BankMarker = tickets::kValidMarker;
-    m.ConvertedMarker = tickets::kValidMarker;
-    m.SharesMarker = tickets::kValidMarker;
     m.Shares = 3;
+    m.UnlimitedMarker = 0;
     m.PeriodMarker = tickets::kValidMarker;
     m.BeginWeek = 1;
     m.BeginYear = 97;
     m.EndWeek = 9;
     m.EndYear = 97;
-    m.Lotteries[0] = 1;
-    m.Takes[tickets::matrixIndex(1, 1)] = 1;
     m.ChargeMarker = tickets::kValidMarker;
     m.ChargeCents = 4800;
     m.ChargeFromWeek = 10;
@@ -57,55 +42,7 @@ tickets::MemberRecord chargedMember(const char* name) {
 
 // Ticket 1 of the new installation becomes a syndicate with two charged members.
 void makeSyndicate(journey::Install& install) {
-    QFile names(install.path(QStringLiteral("LOSNAMEN.DAT")));
-    ASSERT_TRUE(names.open(QIODevice::ReadWrite));
-    QByteArray all = names.readAll();
-    ASSERT_GE(all.size(), 2 * tickets::kTicketNameRecordLength);
-    auto ticket = rt::recordFromBytes<tickets::TicketNameRecord>(
-        all.mid(tickets::kTicketNameRecordLength, tickets::kTicketNameRecordLength));
-    ticket.Marker = tickets::kValidMarker;
-    rt::putFixed(ticket.Name, QStringLiteral("TG Köln"));
-    rt::putFixed(ticket.Town, QStringLiteral("Köln"));
-    ticket.SyndicateMarker = tickets::kValidMarker;
-    names.seek(tickets::kTicketNameRecordLength);
-    names.write(rt::recordToBytes(ticket));
-    names.close();
-
-    tickets::SyndicateHeader h;
-    std::memset(&h, 0, sizeof h);
-    h.Marker = tickets::kValidMarker;
-    h.SharesMarker = tickets::kValidMarker;
-    h.TotalShares = 10;
-    h.SharePriceMarker = tickets::kValidMarker;
-    h.SharePriceCents[0] = 125;
-    h.MemberCount = 2;
-    h.ChargePeriodWeeks = 13;
-    h.ChargeLeadWeeks = 2;
-    h.PayoutFromHits = 3;
-    QDir().mkpath(install.path(QStringLiteral("00001")));
-    QFile f(install.path(QStringLiteral("00001/LOSNAMEN.DAT")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(rt::recordToBytes(h));
-    f.write(rt::recordToBytes(chargedMember("Anna Albers")));
-    f.write(rt::recordToBytes(chargedMember("Bernd Bauer")));
-}
-
-tickets::MemberRecord storedMember(journey::Install& install, int m) {
-    const QByteArray members = install.read(QStringLiteral("00001/LOSNAMEN.DAT"));
-    return rt::recordFromBytes<tickets::MemberRecord>(
-        members.mid(tickets::kMemberRecordLength * m, tickets::kMemberRecordLength));
-}
-
-// Types `number` into the number dialog and confirms it.
-void answerNumber(const QString& number, QString* title = nullptr) {
-    onModal(QString(), [number, title](QWidget& w) {
-        if (title) *title = w.windowTitle();
-        auto* field = w.findChild<QLineEdit*>(QStringLiteral("ScheinFeld"));
-        ASSERT_NE(field, nullptr);
-        field->selectAll();
-        journey::typeText(field, number);
-        click(w, QStringLiteral("Ok"));
-    });
+    journey::makeSyndicate(install, {chargedMember("Anna Albers"), chargedMember("Bernd Bauer")});
 }
 
 // A click on the box of the check box `caption` (its middle may lie beyond its text).
@@ -118,11 +55,6 @@ void tick(QWidget& w, const QString& caption) {
 }  // namespace
 
 TEST(Journey, APaymentIsBookedAndAChargeCancelledThroughThePaymentDialog) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer build reports the change button's handler reaching a dialog that is no longer
-    // whole; the bookings are checked in the normal build until that is understood.
-    GTEST_SKIP() << "not in the sanitizer build";
-#endif
     journey::Install install;
     install.run([](shell::ui::MainWindow&) {});
     makeSyndicate(install);
@@ -141,8 +73,8 @@ TEST(Journey, APaymentIsBookedAndAChargeCancelledThroughThePaymentDialog) {
         bool rowsLocked = false;
         install.run(
             [&](shell::ui::MainWindow& main) {
-                answerNumber(QStringLiteral("1"));
-                answerNumber(QString::number(k.member));
+                journey::answerTicketNumber(QStringLiteral("1"));
+                journey::answerTicketNumber(QString::number(k.member));
                 onModal(QStringLiteral("für Mitspieler"), [&](QWidget& w) {
                     dialog = w.windowTitle();
                     auto* from = w.findChild<QLineEdit*>(QStringLiteral("WeekFeld(0)"));
@@ -163,14 +95,14 @@ TEST(Journey, APaymentIsBookedAndAChargeCancelledThroughThePaymentDialog) {
     }
     // The receipt made the paid period the member's; the cancellation put the charged period back
     // by one charge period, so that the next debit run bills 10/97 to 22/97 again.
-    const tickets::MemberRecord paid = storedMember(install, 1);
+    const tickets::MemberRecord paid = journey::storedMember(install, 1);
     EXPECT_EQ(paid.ChargeMarker, 0);
     EXPECT_EQ(paid.ChargeCents, 0);
     EXPECT_EQ(paid.BeginWeek, 10);
     EXPECT_EQ(paid.BeginYear, 97);
     EXPECT_EQ(paid.EndWeek, 22);
     EXPECT_EQ(paid.EndYear, 97);
-    const tickets::MemberRecord cancelled = storedMember(install, 2);
+    const tickets::MemberRecord cancelled = journey::storedMember(install, 2);
     EXPECT_EQ(cancelled.ChargeMarker, 0);
     EXPECT_EQ(cancelled.ChargeCents, 0);
     EXPECT_EQ(cancelled.BeginWeek, 1);

@@ -5,52 +5,22 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLineEdit>
-#include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 
-#include "core/state.h"
 #include "journeys/ui/driver.h"
+#include "journeys/ui/performance_table_steps.h"
 #include "shell/ui/main_window.h"
 
 using namespace numaris;
-using journey::click;
-using journey::onModal;
-using journey::onWindow;
-
-namespace {}  // namespace
 
 TEST(Journey, ThePerformanceTableListsCountAndShareOfEveryCategory) {
     journey::Install install;
-    QImage screen;
-    install.run([&](shell::ui::MainWindow& main) {
-        journey::chooseVewSystem(main);
-        journey::acceptNotices();
-        // On the screen and to the printer (the PDF printer of a fresh install).
-        onModal(QStringLiteral("Leistungstabelle Vollsystem"), [](QWidget& w) {
-            click(w, QStringLiteral("Ausgabe auf Drucker"));
-            click(w, QStringLiteral("Ok"));
-        });
-        onWindow(journey::waitingAtPage, [&](QWidget& w) {
-            screen = journey::pageOf(w);
-            click(w, QStringLiteral("Weiter"));
-        });
-        journey::chooseMenu(
-            main, {QStringLiteral("Statistik"), QStringLiteral("Leistungstabelle Vollsystem erstellen")});
-        EXPECT_TRUE(journey::waitActs(20000));
-        journey::waitUntil([] { return false; }, 300);
-    });
+    const QImage screen = journey::listSaturdayPerformanceTable(install);
     ASSERT_FALSE(screen.isNull());
     journey::shot(screen, "performance_table.png");
 
-    const QStringList pdfs = QDir(install.dataFolder()).entryList({QStringLiteral("*.PDF")}, QDir::Files);
-    ASSERT_EQ(pdfs.size(), 1) << QDir(install.dataFolder()).entryList().join(" ").toStdString();
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), install.path(pdfs[0]), QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(20000)) << "pdftotext (poppler-utils) is needed";
-    const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+    const QString shown = journey::pdfText(install);
+    ASSERT_FALSE(shown.isEmpty());
     // The heads of the two right columns, which the footnote explains, and the rows below them.
     for (const char* part : {"Anzahl Richtige:", "Anzahl Reihen", "Anteil (%)",
                              "Kein Treffer:", "Gesamtreihen:", "Die beiden rechten Spalten"})
@@ -69,7 +39,7 @@ TEST(Journey, ThePerformanceTableListsCountAndShareOfEveryCategory) {
                     .hasMatch())
         << shown.toStdString();
     if (const QByteArray to = qgetenv("NUMARIS_SHOTS"); !to.isEmpty())
-        QFile::copy(install.path(pdfs[0]),
+        QFile::copy(install.path(QDir(install.dataFolder()).entryList({QStringLiteral("*.PDF")}).value(0)),
                     QString::fromLocal8Bit(to) + QStringLiteral("/performance_table.pdf"));
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join("\n").toStdString();

@@ -7,31 +7,19 @@
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
 #include "core/state.h"
 #include "journeys/ui/driver.h"
+#include "journeys/ui/performance_table_steps.h"
 #include "shell/ui/main_window.h"
 
 using namespace numaris;
 using journey::click;
 using journey::onModal;
-using journey::onWindow;
 
 namespace {
-
-QString pdfText(const journey::Install& install) {
-    const QStringList pdfs = QDir(install.dataFolder()).entryList({QStringLiteral("*.PDF")}, QDir::Files);
-    EXPECT_EQ(pdfs.size(), 1) << QDir(install.dataFolder()).entryList().join(" ").toStdString();
-    if (pdfs.isEmpty()) return QString();
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), install.path(pdfs[0]), QStringLiteral("-")});
-    EXPECT_TRUE(text.waitForFinished(20000)) << "pdftotext (poppler-utils) is needed";
-    return QString::fromUtf8(text.readAllStandardOutput());
-}
 
 // The line of `text` that holds `part`, its blanks collapsed.
 QString lineWith(const QString& text, const QString& part) {
@@ -44,26 +32,10 @@ QString lineWith(const QString& text, const QString& part) {
 
 TEST(Journey, TheWinClassTableOfTheSaturdayGameReadsFromThePdf) {
     journey::Install install;
-    QImage screen;
-    install.run([&](shell::ui::MainWindow& main) {
-        journey::chooseVewSystem(main);
-        journey::acceptNotices();
-        onModal(QStringLiteral("Leistungstabelle Vollsystem"), [](QWidget& w) {
-            click(w, QStringLiteral("Ausgabe auf Drucker"));
-            click(w, QStringLiteral("Ok"));
-        });
-        onWindow(journey::waitingAtPage, [&](QWidget& w) {
-            screen = journey::pageOf(w);
-            click(w, QStringLiteral("Weiter"));
-        });
-        journey::chooseMenu(
-            main, {QStringLiteral("Statistik"), QStringLiteral("Leistungstabelle Vollsystem erstellen")});
-        EXPECT_TRUE(journey::waitActs(20000));
-        journey::waitUntil([] { return false; }, 300);
-    });
+    const QImage screen = journey::listSaturdayPerformanceTable(install);
     ASSERT_FALSE(screen.isNull());
     journey::shot(screen, "win_class_table_saturday.png");
-    const QString shown = pdfText(install);
+    const QString shown = journey::pdfText(install);
     // The heads of the newer era's seven classes and the two columns on the right; the lines are
     // drawn, so no box character reaches the PDF.
     EXPECT_EQ(lineWith(shown, QStringLiteral("Gewinnklasse:")),
@@ -115,24 +87,12 @@ TEST(Journey, TheWinClassTableOfAustriaReadsFromThePdf) {
                                      false);
         if (!chosen) return;
         EXPECT_TRUE(journey::waitActs());
-        journey::acceptNotices();
-        onModal(QStringLiteral("Leistungstabelle Vollsystem"), [](QWidget& w) {
-            click(w, QStringLiteral("Ausgabe auf Drucker"));
-            click(w, QStringLiteral("Ok"));
-        });
-        onWindow(journey::waitingAtPage, [&](QWidget& w) {
-            screen = journey::pageOf(w);
-            click(w, QStringLiteral("Weiter"));
-        });
-        journey::chooseMenu(
-            main, {QStringLiteral("Statistik"), QStringLiteral("Leistungstabelle Vollsystem erstellen")});
-        EXPECT_TRUE(journey::waitActs(20000));
-        journey::waitUntil([] { return false; }, 300);
+        screen = journey::listPerformanceTableToScreenAndPrinter(main);
     });
     ASSERT_TRUE(chosen);
     ASSERT_FALSE(screen.isNull());
     journey::shot(screen, "win_class_table_austria.png");
-    const QString shown = pdfText(install);
+    const QString shown = journey::pdfText(install);
     // The older era's five classes of 6 aus 45; the right columns hold row counts and shares.
     EXPECT_EQ(lineWith(shown, QStringLiteral("Gewinnklasse:")),
               QStringLiteral("Gewinnklasse: I II III IV V Anzahl Reihen Anteil (%)"))

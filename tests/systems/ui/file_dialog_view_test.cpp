@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <utility>
@@ -107,6 +108,33 @@ TEST(FileDialogView, TakesASystemByDoubleClick) {
     EXPECT_EQ(core::state().ContinueFlag, -1);
     EXPECT_EQ(core::state().SystemPath, "00001\\07-00120.PLH");
     EXPECT_EQ(systems::state().SelectionCount, 7);
+}
+
+// The chosen system taken with the Ok button: the buttons' handlers reach the controller.
+TEST(FileDialogView, TakesTheChosenSystemWithOk) {
+    test::TestPlatform tp;
+    QTemporaryDir external;
+    folders(external.path());
+    systems::state().SchemeSystem = true;
+    systems::FileDialogController d;
+    tp.interaction().expectDialog("GetFiles", [](const platform::Prompt& p) {
+        auto* c = std::any_cast<systems::FileDialogController*>(p.context);
+        systems::ui::FileDialog view(*c);
+        view.show();
+        QApplication::processEvents();
+        view.fileList()->setCurrentRow(0);
+        QApplication::processEvents();
+        auto* ok = qobject_cast<QPushButton*>(view.control("OkButton"));
+        EXPECT_NE(ok, nullptr);
+        if (ok) ok->click();
+        EXPECT_FALSE(c->visible);
+        EXPECT_FALSE(view.isVisible());
+        return platform::Reply{};
+    });
+    systems::GetFiles(d);
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+    EXPECT_EQ(core::state().SystemPath, "00001\\07-00120.PLH");
 }
 
 TEST(FileDialogView, ReadySystemFunctionAndDirectoryMode) {
