@@ -36,11 +36,14 @@ class GridScene : public ::testing::Test {
         shell::state().OutputFormHeight = 9000;
         shell::state().LineHeight = 195;
     }
-    // Loads the grid and lets its first timer tick run, as the shown window does.
+    // Loads the grid, lets its first timer tick run and puts the focus into the first number field,
+    // as the shown window does.
     void open() {
         ASSERT_TRUE(grid.load());
         grid.activate();
         grid.myTimerTick();
+        if (grid.positionCount() > 0 && grid.mode() != generation::GridMode::PreferredNumbers)
+            grid.fieldFocus(0);
     }
     // The texts of number fields from..from + count - 1, joined by ",".
     QString fields(int from = 0, int count = 6) {
