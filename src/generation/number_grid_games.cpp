@@ -228,7 +228,15 @@ void StepGame(NumberGridController& grid, int step) {
         r.GameStepping = true;
         r.GameFocusWanted = !r.MarkFromField;
     }
-    if (!r.MarkFromField && r.GameFocusWanted) grid.focusByName(QStringLiteral("SpielFeld"));
+    if (!r.MarkFromField && r.GameFocusWanted) {
+        // The number field left shows its normal colours again.
+        if (grid.focusIndex() >= 0) {
+            core::EntryField& left = grid.numberField(grid.focusIndex());
+            core::RestoreFieldColors(left);
+            left.HasFocus = false;
+        }
+        grid.focusByName(QStringLiteral("SpielFeld"));
+    }
     r.GameFocusWanted = false;
     const bool own = c.OwnSystemMode;
     int64_t game = int64_t(y.CurrentGame) + step;

@@ -348,3 +348,13 @@ TEST_F(GridRows, RandomClicksKeysAndTextsKeepTheRowAndItsCrossesInStep) {
         tp.platform().interaction = &tp.interaction();
     }
 }
+
+TEST_F(GridRows, EnterWithTheGridActivePressesOk) {
+    standardGames();
+    open();
+    click({4, 8});
+    ASSERT_EQ(grid.area(), GridArea::GraphicGrid);
+    key(core::keys::Enter);
+    EXPECT_TRUE(grid.hidden());
+    EXPECT_TRUE(grid.okPressed());
+}
