@@ -178,3 +178,29 @@ TEST_F(GridGames, HistAnalyseHandsTheSelectionNumbersToTheCaller) {
     EXPECT_TRUE(shell::state().SelectionAnalysis);
     EXPECT_EQ(rowSet(1, 7), (std::set<int>{3, 9, 17, 22, 31, 40, 48}));
 }
+
+// Rows of a system file that are short, garbage or hold numbers outside the range are read without a
+// crash: what is valid stays shown and stepping goes on through every row.
+TEST_F(GridGames, ShortAndGarbageSystemRowsAreSteppedThrough) {
+    const std::vector<QByteArray> rows = {QByteArray(" 1, 2\r\n"), QByteArray("\xff\x00garbage\x01\r\n", 12),
+                                          QByteArray("99,98,97,-1, 0,50\r\n"),
+                                          test::textRow({4, 5, 6, 7, 8, 9})};
+    ownSystem(rows, 4);
+    tp.interaction().expect(platform::PromptKind::Message,
+                            [](const platform::Prompt&) { return platform::Reply{}; });
+    open();
+    for (int step = 0; step < 8; ++step) {
+        key(core::keys::PageUp);
+        for (int tick = 0; tick < 2; ++tick) tp.timers().advance(1);
+        for (int i = 1; i <= 6; ++i) {
+            const int v = core::state().CurrentRow[size_t(i)];
+            ASSERT_TRUE(v >= 0 && v <= 49) << v;
+            if (v != 0) {
+                EXPECT_TRUE(grid.Rows.CrossedNumbers[size_t(v)]) << v;
+            }
+        }
+    }
+    tp.interaction().dropPending();
+    EXPECT_GE(systems::state().CurrentGame, 1);
+    EXPECT_LE(systems::state().CurrentGame, 4);
+}
