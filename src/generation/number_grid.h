@@ -16,6 +16,7 @@
 #include "core/dialog_controls.h"
 #include "core/entry_field.h"
 #include "core/keypad.h"
+#include "generation/number_grid_rows.h"
 #include "platform/interaction.h"
 #include "platform/platform.h"
 
@@ -183,6 +184,20 @@ class NumberGridController {
     bool ZusatzzahlLine = false, RowsEditable = true, SortSelection = true, LocalScope = true;
     int32_t GameCountLimit = 1, ShownGame = 1;
     int16_t StandardRunWeeks = 1;
+    // The row editing's state (number_grid_rows.h).
+    GridRowState Rows;
+    // For the row and game operations: the entry area, the focused control without an area change,
+    // hiding the editor for its caller.
+    void enterGridArea(GridArea a, const QString& frame) { enterArea(a, frame); }
+    void leaveGridArea() { leaveArea(); }
+    void setFocusControl(const QString& name, int index = -1) {
+        focusControl_ = name;
+        FocusedIndex = index;
+    }
+    void hideForCaller() {
+        hidden_ = true;
+        okPressed_ = false;
+    }
     // Called when the controls change (the view refreshes).
     std::function<void()> changed;
     // The view moves the focus to number field i (for the timers' deferred focus).
@@ -255,7 +270,7 @@ class NumberGridController {
     bool SavedGenerateMode = false, savedDrawEvaluation_ = false;
     int16_t savedGamesPerBlock_ = 0;
     bool tipCheckOutput_ = false;
-    bool lockedNoticeShown_ = false, escDown_ = false, okDown_ = false, okPressed_ = false;
+    bool escDown_ = false, okDown_ = false, okPressed_ = false;
     QString focusControl_, activeFrame_;
     std::array<int16_t, 50> tabOrder_{};
     int16_t tabCounter_ = 0;

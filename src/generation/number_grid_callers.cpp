@@ -76,6 +76,7 @@ void showOwnSystemGrid() {
     session.RowCount = y.SystemRowCount;
     NumberGridController* grid = numberGridForm();
     session.Grid = grid;
+    if (grid) grid->Rows.SelectionAnalysisRequested = false;
     platform::Prompt prompt;
     prompt.kind = platform::PromptKind::Dialog;
     prompt.name = QStringLiteral("VorzugsStandardZahlen");
@@ -90,7 +91,8 @@ void showOwnSystemGrid() {
         if (session.Selection) session.setSelection(row);
     }
     c.ListRequest = session.ListRequest;
-    sh.SelectionAnalysis = session.SelectionAnalysis;
+    // "&Hist. Analyse" of the real window hands the selection numbers over as the session does.
+    sh.SelectionAnalysis = session.SelectionAnalysis || (grid && grid->Rows.SelectionAnalysisRequested);
     sh.SysParamFullDialog = session.SwitchRequest;
 }
 

@@ -6,6 +6,8 @@
 #include "core/state.h"
 #include "generation/entry_locks.h"
 #include "generation/number_grid.h"
+#include "generation/number_grid_games.h"
+#include "generation/number_grid_rows.h"
 #include "generation/standins.h"
 #include "generation/state.h"
 #include "platform/deferred_tick.h"
@@ -66,9 +68,9 @@ void NumberGridController::fieldFocus(int i) {
     if (c.SuppressFieldCheck || (systems::state().GridBusy && !flags_.BankEntry)) return;
     if (!RowsEditable) {
         focusControl_ = QStringLiteral("SpielFeld");
-        if (!lockedNoticeShown_) {
-            ShowGuaranteeLockedNotice();
-            lockedNoticeShown_ = true;
+        if (!Rows.LockedNotice) {
+            ShowGuaranteeLockedNotice(*this);
+            Rows.LockedNotice = true;
         }
         return;
     }
@@ -84,7 +86,9 @@ void NumberGridController::fieldFocus(int i) {
         const int frame = drawFrameOf(i);
         if (frame != drawNo_ || area_ != GridArea::NumberFields) {
             FocusedIndex = i;
+            Rows.FieldMouse = Rows.MarkFromField = true;
             VorzugFrameNumericClick(*this, int16_t(frame));
+            Rows.FieldMouse = Rows.MarkFromField = false;
             if (in.EntryErrorPending) return;
         }
         NextFieldIndex[size_t(drawNo_)] = int16_t(i);
@@ -149,6 +153,7 @@ void NumberGridController::fieldLostFocus(int i) {
         in.SkipLostFocusCheck = false;
         return;
     }
+    if (PositionNumbers[size_t(i + 1)] != 0) HighlightCell(*this, i + 1, false);
     if (FieldChanged) {
         FieldChanged = false;
         if (CheckTypedNumber(*this, i) != 0) return;
@@ -194,8 +199,11 @@ void NumberGridController::move(GridMove m) {
     int at = int(chain.indexOf(focusControl_));
     if (at < 0) at = 0;
     const int next = std::clamp(at + (m == GridMove::NextField ? 1 : -1), 0, int(chain.size()) - 1);
+    const QString left = focusControl_;
     if (FocusedIndex >= 0) fieldLostFocus(FocusedIndex);
     if (area_ == GridArea::StakeField || area_ == GridArea::WeeksField) singleFieldLostFocus();
+    // The check of the field left may have sent the focus elsewhere (a complete row moves on).
+    if (focusControl_ != left) return;
     focusByName(chain[next]);
 }
 
@@ -263,7 +271,7 @@ GridMove NumberGridController::keyDown(int16_t key, bool& consumed) {
     if (key == core::keys::NumLock || key == kHelpKey || key == core::keys::Alt || key == core::keys::Shift ||
         key == core::keys::Ctrl)
         return GridMove::None;
-    lockedNoticeShown_ = false;
+    Rows.LockedNotice = false;
     const bool gameVisible = shown(QStringLiteral("SpielFeld")) && flags_.SpielShown;
     if (gameVisible && (key == kPadPlus || key == kPlusKey || key == core::keys::PageUp)) {
         consumed = true;
@@ -452,6 +460,8 @@ void NumberGridController::preferredToggled(int n, bool on) {
     if (n < 1 || n > 50 || core::state().ControlsUpdating) return;
     PreferredChecked[size_t(n)] = on;
     table_.setChecked(indexed(QStringLiteral("Vorzugzahl"), n - 1), on);
+    // The box's Click toggles the preferred flag when it differs from the box.
+    if ((core::state().NumberPool[size_t(n)] != 0) != on) VorzugzahlClick(*this, n);
 }
 
 void NumberGridController::rangeOptionClicked(int index) {
@@ -525,10 +535,19 @@ void NumberGridController::myTimerTick() {
         !systems::state().GenerateSystemMode && !sh.DrawEvaluationMode) {
         if (flags_.SpielShown) gameField_.Text = QString::number(ShownGame);
         if (!RowPresent[0]) FocusNextNumberField(*this);
+    } else if (sh.PreferredNumbersMode) {
+        c.RedrawMode = !c.ControlsUpdating;
+        EnteredCount[size_t(drawNo_)] = c.HighestNumber;
+        MarkRowOnGrid(*this, true);
+    } else if (sh.DrawEvaluationMode || c.OwnSystemMode) {
+        c.RedrawMode = !c.ControlsUpdating;
+        bool stay = false;
+        ShowRow(*this, stay);
     } else {
         ShowRowInFields(*this);
     }
     c.ControlsUpdating = false;
+    c.RedrawMode = false;
     notify();
 }
 
@@ -622,11 +641,23 @@ void NumberGridController::showGame(int32_t game) {
     const auto& row = games_[size_t(game - 1)];
     const bool updating = c.ControlsUpdating;
     c.ControlsUpdating = true;
+    // The crosses follow the row shown.
+    for (int k = 1; k <= per; ++k) {
+        const int16_t old = c.CurrentRow[size_t(k)];
+        if (old >= 1 && old <= 49 && std::find(row.begin(), row.end(), old) == row.end()) {
+            c.NumberPool[size_t(old)] = 0;
+            DrawNumberMark(*this, old, false, k);
+        }
+    }
     for (int k = 0; k < per; ++k) {
         const int16_t v = k < int(row.size()) ? row[size_t(k)] : int16_t(0);
         PositionNumbers[size_t(k + 1)] = v;
         c.CurrentRow[size_t(k + 1)] = v;
         fields_[size_t(k)].Text = v > 0 ? QString::number(v) : QString();
+        if (v >= 1 && v <= 49) {
+            c.NumberPool[size_t(v)] = v;
+            DrawNumberMark(*this, v, true, k + 1);
+        }
     }
     c.ControlsUpdating = updating;
     ShownGame = game;

@@ -19,6 +19,7 @@
 #include "draws/evaluation_listings.h"
 #include "draws/state.h"
 #include "generation/number_grid.h"
+#include "generation/number_grid_games.h"
 #include "platform/platform.h"
 #include "runtime/code_page.h"
 #include "runtime/format.h"
@@ -123,90 +124,6 @@ void GetExtraLines(int16_t& extraHead, int16_t& count) {
 
 namespace numaris::generation {
 
-namespace {
-
-int framePositions(const NumberGridController& grid) {
-    return grid.flags().TwoDrawEntry ? grid.positionCount() / 2 : grid.positionCount();
-}
-
-}  // namespace
-
-void VzahlClick(NumberGridController& grid, int n, bool fromField) {
-    shell::recordStandIn(QStringLiteral("VzahlClick"), n);
-    auto& c = core::state();
-    if (n < 1 || n > std::min<int>(c.HighestNumber, 49)) return;
-    if (grid.mode() == GridMode::PreferredNumbers) {
-        grid.preferredToggled(n, !grid.PreferredChecked[size_t(n)]);
-        return;
-    }
-    const int per = framePositions(grid);
-    const int first = grid.drawNo() * per + 1;
-    for (int p = first; p < first + per; ++p) {
-        if (grid.PositionNumbers[size_t(p)] == n || c.CurrentRow[size_t(p)] == n) {
-            grid.PositionNumbers[size_t(p)] = 0;
-            c.CurrentRow[size_t(p)] = 0;
-            if (!fromField) grid.numberField(p - 1).Text.clear();
-            CountEnteredNumbers(grid);
-            return;
-        }
-    }
-    if (fromField) return;
-    for (int p = first; p < first + per; ++p) {
-        if (grid.PositionNumbers[size_t(p)] == 0) {
-            grid.PositionNumbers[size_t(p)] = int16_t(n);
-            c.CurrentRow[size_t(p)] = int16_t(n);
-            grid.numberField(p - 1).Text = QString::number(n);
-            break;
-        }
-    }
-    CountEnteredNumbers(grid);
-}
-
-void VorzugFrameNumericClick(NumberGridController& grid, int16_t frame) {
-    shell::recordStandIn(QStringLiteral("VorzugFrameNumericClick"), frame);
-    grid.selectDrawFrame(frame);
-}
-
-int16_t CheckTypedNumber(NumberGridController& grid, int index) {
-    shell::recordStandIn(QStringLiteral("CheckTypedNumber"), index);
-    auto& c = core::state();
-    core::EntryField& f = grid.numberField(index);
-    const int v = int(rt::CInt(std::clamp(rt::Val(f.Text), -1.0e6, 1.0e6)));
-    const int per = std::max(framePositions(grid), 1);
-    const int first = grid.drawFrameOf(index) * per + 1;
-    bool taken = v >= 1 && v <= std::min<int>(c.HighestNumber, 49);
-    for (int p = first; taken && p < first + per; ++p)
-        if (p != index + 1 && grid.PositionNumbers[size_t(p)] == v) taken = false;
-    const int16_t number = taken ? int16_t(v) : int16_t(0);
-    grid.PositionNumbers[size_t(index + 1)] = number;
-    c.CurrentRow[size_t(index + 1)] = number;
-    if (!taken) f.Text.clear();
-    CountEnteredNumbers(grid);
-    return 0;
-}
-
-void ShowGuaranteeLockedNotice() {
-    shell::recordStandIn(QStringLiteral("ShowGuaranteeLockedNotice"));
-}
-
-void StepGame(NumberGridController& grid, int step) {
-    shell::recordStandIn(QStringLiteral("StepGame"), step);
-    grid.keepShownGame();
-    const int32_t next = grid.ShownGame + step;
-    if (next < 1 || next > grid.GameCountLimit) return;
-    grid.showGame(next);
-    FocusNextNumberField(grid);
-}
-
-void CommitGameNumber(NumberGridController& grid) {
-    shell::recordStandIn(QStringLiteral("CommitGameNumber"));
-    grid.keepShownGame();
-    const int32_t game =
-        int32_t(std::clamp(rt::Val(grid.gameField().Text), 1.0, double(grid.GameCountLimit)));
-    grid.showGame(game);
-    FocusNextNumberField(grid);
-}
-
 bool ValidateRows(NumberGridController& grid) {
     shell::recordStandIn(QStringLiteral("ValidateRows"));
     if (grid.mode() == GridMode::StandardGames || grid.mode() == GridMode::RunStandardGames)
@@ -219,39 +136,6 @@ bool CheckAndStoreStandardGame(NumberGridController& grid) {
     if (grid.mode() == GridMode::StandardGames || grid.mode() == GridMode::RunStandardGames)
         grid.keepShownGame();
     return true;
-}
-
-void FocusNextNumberField(NumberGridController& grid) {
-    shell::recordStandIn(QStringLiteral("FocusNextNumberField"));
-    if (grid.mode() == GridMode::PreferredNumbers || grid.positionCount() < 1) return;
-    const int per = std::max(framePositions(grid), 1);
-    const int first = grid.drawNo() * per;
-    int target = first;
-    for (int p = first; p < first + per; ++p) {
-        if (grid.PositionNumbers[size_t(p + 1)] == 0) {
-            target = p;
-            break;
-        }
-    }
-    grid.focusByName(grid.numberField(target).Name);
-}
-
-void ShowRowInFields(NumberGridController& grid) {
-    shell::recordStandIn(QStringLiteral("ShowRowInFields"));
-    for (int p = 0; p < grid.positionCount(); ++p) {
-        const int16_t v = grid.PositionNumbers[size_t(p + 1)];
-        grid.numberField(p).Text = v > 0 ? QString::number(v) : QString();
-    }
-}
-
-void CountEnteredNumbers(NumberGridController& grid) {
-    const int per = std::max(framePositions(grid), 1);
-    for (int d = 0; d < (grid.flags().TwoDrawEntry ? 2 : 1); ++d) {
-        int16_t n = 0;
-        for (int p = d * per + 1; p <= d * per + per; ++p)
-            if (grid.PositionNumbers[size_t(p)] > 0) ++n;
-        grid.EnteredCount[size_t(d)] = n;
-    }
 }
 
 void StartBankEntry(NumberGridController& grid) {
@@ -327,7 +211,10 @@ void LoadNumberFile(NumberGridController& grid, int16_t kind, const QString& nam
 }
 
 void NumberGridButtonClick(NumberGridController& grid, const QString& name) {
-    (void)grid;
+    if (name == QLatin1String("DoubleButton")) {
+        DoubleButtonClick(grid);
+        return;
+    }
     int16_t index = -1;
     for (size_t i = 0; i < kGridButtons.size(); ++i)
         if (name == QLatin1String(kGridButtons[i])) index = int16_t(i);

@@ -55,7 +55,7 @@ TEST(NumberGridEntry, GamesTypedAndKeyedIntoTheGridLeaveTheFileAScriptLeaves) {
         generation::NumberGridController* grid = generation::numberGridOf(p);
         EXPECT_NE(grid, nullptr);
         if (!grid) return platform::Reply{};
-        // Game 1 with the keypad, game 2 typed, "+" between them.
+        // Game 1 with the keypad, game 2 typed; the completed game 1 moves entry on to game 2.
         grid->fieldFocus(0);
         for (int16_t n : kRows[0]) {
             const QString digits = QString::number(n);
@@ -65,8 +65,7 @@ TEST(NumberGridEntry, GamesTypedAndKeyedIntoTheGridLeaveTheFileAScriptLeaves) {
             }
             if (digits.size() == 1 && n <= 4) grid->keypadClick(12);
         }
-        bool consumed = false;
-        grid->keyDown(core::keys::PageUp, consumed);
+        EXPECT_EQ(grid->shownGame(), 2);
         for (size_t i = 0; i < kRows[1].size(); ++i) {
             grid->fieldFocus(int(i));
             grid->fieldChanged(int(i), QString::number(kRows[1][i]));

@@ -8,9 +8,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/state.h"
 #include "platform/font_map.h"
@@ -74,6 +76,36 @@ void foreColour(QWidget* w, const core::ControlTable& t, const QString& name, QP
     w->setPalette(pal);
 }
 
+// A grid cell: its number, and over it the cross of a chosen number (the diagonals of a square of
+// half the cell, centred).
+class GridCell : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+    void setCross(bool on, const QColor& colour) {
+        if (on == cross_ && colour == colour_) return;
+        cross_ = on;
+        colour_ = colour;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!cross_) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(colour_, kCrossPenWidth));
+        const double side = std::min(width(), height()) / 2.0;
+        const QRectF square((width() - side) / 2.0, (height() - side) / 2.0, side, side);
+        p.drawLine(square.topLeft(), square.bottomRight());
+        p.drawLine(square.topRight(), square.bottomLeft());
+    }
+
+  private:
+    bool cross_ = false;
+    QColor colour_;
+};
+
 }  // namespace
 
 NumberGridDialog::NumberGridDialog(NumberGridController& controller, QWidget* parent)
@@ -127,7 +159,8 @@ NumberGridDialog::NumberGridDialog(NumberGridController& controller, QWidget* pa
     }
     for (int n = 1; n <= core::state().HighestNumber && n <= 49; ++n) {
         const QString name = indexed(QStringLiteral("Vzahl"), n - 1);
-        auto* cell = new QPushButton(t.caption(name), this);
+        auto* cell = new GridCell(t.caption(name), this);
+        cells_.push_back(cell);
         cell->setFocusPolicy(Qt::NoFocus);
         cell->setFlat(true);
         keep(cell, name, false);
@@ -319,6 +352,11 @@ void NumberGridDialog::refresh() {
     for (int i = 0; i < int(fields_.size()); ++i) {
         const core::EntryField& m = controller_.numberField(i);
         shell::ui::showEntryField(fields_[size_t(i)], m, control(indexed(QStringLiteral("ZahlPanel"), i)), m);
+    }
+    for (size_t k = 0; k < cells_.size(); ++k) {
+        const size_t n = k + 1;
+        if (auto* cell = dynamic_cast<GridCell*>(cells_[k]))
+            cell->setCross(controller_.Rows.CrossedNumbers[n], fromBgr(controller_.Rows.CrossColor[n]));
     }
     const auto showSingle = [&](QLineEdit* w, const core::EntryField& m) {
         if (w->text() != m.Text) w->setText(m.Text);

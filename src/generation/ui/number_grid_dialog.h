@@ -38,6 +38,7 @@ class NumberGridDialog : public shell::ui::ControlTableDialog {
     void closeIfHidden();
     NumberGridController& controller_;
     std::vector<QLineEdit*> fields_;
+    std::vector<QPushButton*> cells_;  // Vzahl(n - 1)
     QLineEdit *stake_ = nullptr, *weeks_ = nullptr, *game_ = nullptr;
     QMap<int, QPushButton*> keys_;
     bool updating_ = false;

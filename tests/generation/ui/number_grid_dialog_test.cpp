@@ -93,7 +93,10 @@ TEST_F(NumberGridView, KeypadAndKeyboardFillTheGameAndOkTakesIt) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QPushButton*>(QStringLiteral("OkButton")));
+    // The complete game moved entry on to the first field of game 2.
+    EXPECT_EQ(QApplication::focusWidget(), dialog.numberField(0));
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("SpielFeld"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(dialog.numberField(5)->text(), QString());
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(grid.okPressed());

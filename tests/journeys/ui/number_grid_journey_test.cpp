@@ -78,7 +78,8 @@ QString fieldTexts(QWidget& w, int count) {
 }
 
 // The grid of game 1: the keypad for the first five numbers (a digit that cannot have a second one
-// moves on by itself), the keyboard for the sixth; then "+" for game 2, typed, and OK.
+// moves on by itself), the keyboard for the sixth; the complete game moves entry on to game 2, which
+// is typed; then "-" back to game 2 and game 1, and OK.
 void enterTwoGames(QWidget& w, QString& first, QString& second) {
     journey::shot(w.grab().toImage(), "number_grid_standard_games.png");
     QTest::mouseClick(field(w, QStringLiteral("ZahlFeld(0)")), Qt::LeftButton);
@@ -89,15 +90,17 @@ void enterTwoGames(QWidget& w, QString& first, QString& second) {
     }
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    journey::shot(w.grab().toImage(), "number_grid_keypad.png");
-    first = fieldTexts(w, 6);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
+    EXPECT_EQ(field(w, QStringLiteral("SpielFeld"))->text(), QStringLiteral("2"));
     QTest::mouseClick(field(w, QStringLiteral("ZahlFeld(0)")), Qt::LeftButton);
     for (const char* n : {"2", "4", "8", "16", "32", "44"}) {
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(n));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);
     second = fieldTexts(w, 6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);
+    first = fieldTexts(w, 6);
+    journey::shot(w.grab().toImage(), "number_grid_keypad.png");
     journey::click(w, QStringLiteral("Ok"));
 }
 
@@ -145,13 +148,13 @@ TEST(Journey, TheStandardGamesOfTicketTwoAreTypedAndKeyedIntoTheGridAndStayAfter
         120);
     EXPECT_TRUE(gridShown) << seen.join(u'\n').toStdString();
     EXPECT_TRUE(asked.contains(QStringLiteral("Keine Standardspiele"))) << asked.toStdString();
-    EXPECT_EQ(first, QStringLiteral("17,23,5,30,49,6"));
+    EXPECT_EQ(first, QStringLiteral("5,6,17,23,30,49"));
     EXPECT_EQ(second, QStringLiteral("2,4,8,16,32,44"));
     // The standard-game file of ticket 2 holds both games, one byte a number.
     const QByteArray stored = install.read(QStringLiteral("00002/LD49STDS.GER"));
     ASSERT_EQ(stored.size(), 300)
         << QDir(install.path(QStringLiteral("00002"))).entryList().join(u' ').toStdString();
-    EXPECT_EQ(stored.mid(22, 12), QByteArray::fromHex("1117051e310602040810202c"))
+    EXPECT_EQ(stored.mid(22, 12), QByteArray::fromHex("050611171e3102040810202c"))
         << seen.join(u'\n').toStdString();
     EXPECT_EQ(stored.mid(2, 3), QByteArray::fromHex("010100"));
 

@@ -1,0 +1,260 @@
+// The rows of the number grid as a person edits them with the mouse: the standard games of ticket 2
+// clicked into the grid cells, a seventh number refused; an own ready system opened from the
+// "Eigene System bearbeiten" menu, where "&Dubletten" names the row that equals the one shown.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "journeys/ui/driver.h"
+#include "shell/ui/main_window.h"
+
+using namespace numaris;
+
+namespace {
+
+QLineEdit* field(QWidget& w, const QString& name) {
+    auto* e = w.findChild<QLineEdit*>(name);
+    EXPECT_NE(e, nullptr) << name.toStdString();
+    return e;
+}
+
+void typeInto(QLineEdit* e, const QString& text) {
+    if (!e) return;
+    QTest::mouseClick(e, Qt::LeftButton);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    journey::typeText(e, text);
+}
+
+void switchToTicketTwo(shell::ui::MainWindow& main) {
+    journey::onModal(QString(), [](QWidget& w) {
+        typeInto(field(w, QStringLiteral("ScheinFeld")), QStringLiteral("2"));
+        journey::click(w, QStringLiteral("Ok"));
+    });
+    journey::onModal(QStringLiteral("HINWEIS"), [](QWidget& w) { journey::click(w, QStringLiteral("Ja")); });
+    journey::onModal(QStringLiteral("Spielschein-Daten"), [](QWidget& w) {
+        typeInto(field(w, QStringLiteral("PersDataFeld0")), QStringLiteral("Erika Mustermann"));
+        journey::click(w, QStringLiteral("Ok"));
+    });
+    journey::onModal(QStringLiteral("Spielschein wechseln"),
+                     [](QWidget& w) { journey::click(w, QStringLiteral("Ok")); });
+    journey::chooseMenu(main, {QStringLiteral("Bearbeiten"), QStringLiteral("Spielschein wechseln")});
+    EXPECT_TRUE(journey::waitActs());
+}
+
+bool isGrid(QWidget& w) {
+    return w.objectName() == QLatin1String("VorzugsStandardZahlen") && w.isVisible();
+}
+
+QString standardGamesItem(shell::ui::MainWindow& main) {
+    for (QAction* top : main.menuBar()->actions()) {
+        if (!top->menu() || top->text().remove(QLatin1Char('&')) != QLatin1String("Tippen")) continue;
+        for (QAction* a : top->menu()->actions()) {
+            const QString text = a->text().remove(QLatin1Char('&'));
+            if (a->isVisible() && text.endsWith(QStringLiteral(" ändern (Standardspiele)"))) return text;
+        }
+    }
+    ADD_FAILURE() << "no item of command 2010";
+    return QString();
+}
+
+QString fieldTexts(QWidget& w, int count) {
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+        auto* e = w.findChild<QLineEdit*>(QStringLiteral("ZahlFeld(%1)").arg(i));
+        texts << (e ? e->text() : QStringLiteral("?"));
+    }
+    return texts.join(u',');
+}
+
+void clickCell(QWidget& w, int n) {
+    auto* cell = w.findChild<QPushButton*>(QStringLiteral("Vzahl(%1)").arg(n - 1));
+    EXPECT_NE(cell, nullptr) << n;
+    if (cell) QTest::mouseClick(cell, Qt::LeftButton);
+}
+
+void pressKey(QWidget& w, Qt::Key key) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+    QTest::keyClick(target, key);
+}
+
+}  // namespace
+
+TEST(Journey, StandardGamesClickedIntoTheGridRefuseASeventhNumber) {
+    journey::Install install;
+    QStringList seen;
+    QString afterFirst, gameOne, refusal, gameAfter;
+    bool gridShown = false;
+    const auto answer = [&](QWidget& w) {
+        if (!w.isModal()) return true;
+        seen << w.windowTitle() + QStringLiteral(": ") + journey::shownText(w).simplified().left(200);
+        if (isGrid(w)) {
+            gridShown = true;
+            for (int n : {30, 5, 49, 17, 23}) clickCell(w, n);
+            afterFirst = fieldTexts(w, 6);
+            // The sixth completes game 1; entry goes on in game 2. "-" goes back to game 1.
+            clickCell(w, 6);
+            gameAfter = field(w, QStringLiteral("SpielFeld"))->text();
+            pressKey(w, Qt::Key_Minus);
+            gameOne = fieldTexts(w, 6);
+            journey::onModal(QStringLiteral("FEHLER"), [&](QWidget& m) {
+                refusal = journey::shownText(m);
+                journey::click(m, QStringLiteral("Ok"));
+            });
+            clickCell(w, 8);
+            journey::waitActs();
+            QTest::qWait(50);
+            journey::shot(w.grab().toImage(), "number_grid_rows_complete.png");
+            EXPECT_EQ(fieldTexts(w, 6), gameOne);
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        if (w.windowTitle().contains(QStringLiteral("Auswahl Spielparameter"))) {
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        if (journey::button(w, QStringLiteral("Neu eingeben"))) {
+            journey::click(w, QStringLiteral("Neu eingeben"));
+            return true;
+        }
+        if (journey::button(w, QStringLiteral("Ok"))) {
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        return false;
+    };
+    install.run(
+        [&](shell::ui::MainWindow& main) {
+            journey::chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
+                                       QStringLiteral("Normalspiel")});
+            journey::waitActs();
+            switchToTicketTwo(main);
+            journey::onAnyWindow(answer);
+            journey::chooseMenu(main, {QStringLiteral("Tippen"), standardGamesItem(main)});
+            journey::waitUntil([&] { return gridShown && !QApplication::activeModalWidget(); }, 20000);
+            journey::onAnyWindow(nullptr);
+        },
+        120);
+    ASSERT_TRUE(gridShown) << seen.join(u'\n').toStdString();
+    EXPECT_EQ(afterFirst, QStringLiteral("5,17,23,30,49,"));
+    EXPECT_EQ(gameAfter, QStringLiteral("2"));
+    EXPECT_EQ(gameOne, QStringLiteral("5,6,17,23,30,49"));
+    EXPECT_TRUE(refusal.contains(QStringLiteral("Es sind schon 6 Lotto-Zahlen vorhanden!")))
+        << refusal.toStdString();
+    // Game 1 is stored in ascending order, one byte a number.
+    const QByteArray stored = install.read(QStringLiteral("00002/LD49STDS.GER"));
+    ASSERT_EQ(stored.size(), 300) << seen.join(u'\n').toStdString();
+    EXPECT_EQ(stored.mid(22, 6), QByteArray::fromHex("050611171e31"));
+    EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
+        << journey::unexpectedWindows().join("\n").toStdString();
+}
+
+namespace {
+
+// A text row of six numbers as an own system stores it.
+QByteArray textRow(std::initializer_list<int> numbers) {
+    QByteArray row;
+    for (int n : numbers) {
+        if (!row.isEmpty()) row += ',';
+        row += QByteArray::number(n).rightJustified(2, ' ');
+    }
+    return row + "\r\n";
+}
+
+QByteArray header(const QByteArray& text) {
+    return text.leftJustified(17, ' ') + "\r\n";
+}
+
+}  // namespace
+
+TEST(Journey, DublettenNamesTheRowOfAnOwnSystemThatEqualsTheOneShown) {
+    journey::Install install;
+    QStringList seen;
+    QString found, spielFeld, rowShown, rowAfter;
+    bool gridShown = false, listed = false;
+    QByteArray system = header("NORMAL") + header("NUM49") + header("AUSW00") + header("7");
+    for (int r = 1; r <= 7; ++r)
+        system += r == 3 || r == 7 ? textRow({2, 9, 14, 21, 33, 48}) : textRow({r, 10, 20, 30, 40, 49});
+    const auto answer = [&](QWidget& w) {
+        if (!w.isModal()) return true;
+        seen << w.windowTitle() + QStringLiteral(": ") + journey::shownText(w).simplified().left(200);
+        if (isGrid(w)) {
+            if (gridShown) {
+                journey::click(w, QStringLiteral("Abbrechen"));
+                return true;
+            }
+            gridShown = true;
+            pressKey(w, Qt::Key_PageUp);
+            pressKey(w, Qt::Key_PageUp);
+            spielFeld = field(w, QStringLiteral("SpielFeld"))->text();
+            rowShown = fieldTexts(w, 6);
+            journey::onModal(QStringLiteral("HINWEIS"), [&](QWidget& m) {
+                found = journey::shownText(m);
+                journey::click(m, QStringLiteral("Ok"));
+            });
+            journey::click(w, QStringLiteral("Dubletten"));
+            journey::waitActs();
+            rowAfter =
+                fieldTexts(w, 6) + QStringLiteral(" / ") + field(w, QStringLiteral("SpielFeld"))->text();
+            journey::shot(w.grab().toImage(), "number_grid_own_system_dubletten.png");
+            journey::click(w, QStringLiteral("Abbrechen"));
+            return true;
+        }
+        if (auto* files = w.findChild<QListWidget*>(QStringLiteral("FileList"))) {
+            if (listed) {
+                journey::click(w, QStringLiteral("Abbrechen"));
+                return true;
+            }
+            for (int i = 0; i < files->count(); ++i) {
+                if (!files->item(i)->text().contains(QStringLiteral("EIGEN"))) continue;
+                listed = true;
+                QTest::qWait(100);
+                const QPoint at = files->visualItemRect(files->item(i)).center();
+                QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
+                return true;
+            }
+            return false;
+        }
+        if (journey::button(w, QStringLiteral("Ok"))) {
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        return false;
+    };
+    install.run(
+        [&](shell::ui::MainWindow& main) {
+            journey::chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
+                                       QStringLiteral("Normalspiel")});
+            journey::waitActs();
+            QDir().mkpath(install.path(QStringLiteral("00001")));
+            QFile f(install.path(QStringLiteral("00001/EIGEN.DAT")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(system);
+            f.close();
+            journey::onAnyWindow(answer);
+            journey::chooseMenu(main,
+                                {QStringLiteral("Bearbeiten"), QStringLiteral("Eigene System bearbeiten"),
+                                 QStringLiteral("Spielfertiges System")});
+            journey::waitUntil([&] { return gridShown && !QApplication::activeModalWidget(); }, 20000);
+            journey::onAnyWindow(nullptr);
+        },
+        120);
+    ASSERT_TRUE(gridShown) << seen.join(u'\n').toStdString();
+    EXPECT_EQ(spielFeld, QStringLiteral("3"));
+    EXPECT_EQ(rowShown, QStringLiteral("2,9,14,21,33,48"));
+    EXPECT_TRUE(found.contains(QStringLiteral("Spielreihe 3 ist schon als Reihe 7 vorhanden!")))
+        << found.toStdString();
+    EXPECT_EQ(rowAfter, QStringLiteral("2,9,14,21,33,48 / 3"));
+    EXPECT_EQ(install.read(QStringLiteral("00001/EIGEN.DAT")), system);
+    EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
+        << journey::unexpectedWindows().join("\n").toStdString();
+}
