@@ -19,6 +19,7 @@
 #include "draws/evaluation_listings.h"
 #include "draws/state.h"
 #include "generation/number_grid.h"
+#include "generation/number_grid_store.h"
 #include "platform/platform.h"
 #include "runtime/code_page.h"
 #include "runtime/format.h"
@@ -207,20 +208,6 @@ void CommitGameNumber(NumberGridController& grid) {
     FocusNextNumberField(grid);
 }
 
-bool ValidateRows(NumberGridController& grid) {
-    shell::recordStandIn(QStringLiteral("ValidateRows"));
-    if (grid.mode() == GridMode::StandardGames || grid.mode() == GridMode::RunStandardGames)
-        grid.keepShownGame();
-    return true;
-}
-
-bool CheckAndStoreStandardGame(NumberGridController& grid) {
-    shell::recordStandIn(QStringLiteral("CheckAndStoreStandardGame"));
-    if (grid.mode() == GridMode::StandardGames || grid.mode() == GridMode::RunStandardGames)
-        grid.keepShownGame();
-    return true;
-}
-
 void FocusNextNumberField(NumberGridController& grid) {
     shell::recordStandIn(QStringLiteral("FocusNextNumberField"));
     if (grid.mode() == GridMode::PreferredNumbers || grid.positionCount() < 1) return;
@@ -259,79 +246,81 @@ void StartBankEntry(NumberGridController& grid) {
     shell::recordStandIn(QStringLiteral("StartBankEntry"));
 }
 
-void LoadSystemRow(NumberGridController& grid) {
-    shell::recordStandIn(QStringLiteral("LoadSystemRow"));
-    auto& c = core::state();
-    const auto& y = systems::state();
-    std::array<int16_t, 50> row{};
-    if (y.SelectionEditMode) {
-        row = c.CurrentRow;
-    } else if (y.SystemFileOpen && y.SystemRowCount >= 1) {
-        int16_t ok = 0;
-        QString invalid;
-        int32_t at = 1;
-        systems::ReadSystemRow(std::span<int16_t>(row), at, ok, invalid, 0);
-        if (ok != -1) row.fill(0);
-    }
-    for (int p = 1; p <= std::min<int>(grid.positionCount(), 49); ++p) {
-        const int16_t v =
-            row[size_t(p)] >= 1 && row[size_t(p)] <= c.HighestNumber ? row[size_t(p)] : int16_t(0);
-        grid.PositionNumbers[size_t(p)] = v;
-        c.CurrentRow[size_t(p)] = v;
-        grid.numberField(p - 1).Text = v > 0 ? QString::number(v) : QString();
-    }
-    grid.ShownGame = 1;
-    CountEnteredNumbers(grid);
-}
-
-void LoadNumberFile(NumberGridController& grid, int16_t kind, const QString& name) {
-    shell::recordStandIn(QStringLiteral("LoadNumberFile"), kind);
-    (void)name;
-    auto& c = core::state();
-    auto& t = tickets::state();
-    if (!t.NumberFileOpen) return;
-    if (kind == 3) {
-        tickets::ReadVorzugszahlen();
-        if (t.CurrentVorzugRecord.Magic != 12345) return;
-        for (int n = 1; n <= std::min<int>(c.HighestNumber, 49); ++n)
-            grid.preferredToggled(n, t.CurrentVorzugRecord.Flags[n - 1] != 0);
-        return;
-    }
-    const int16_t limit = int16_t(
-        std::max<int32_t>(std::min<int32_t>(serviceState().NumberGridGameLimit, grid.GameCountLimit), 1));
-    tickets::ReadStandardGame(limit);
-    const tickets::StandardGameRecord& rec = t.CurrentStandardGame;
-    grid.GameCountLimit = limit;
-    auto& games = grid.games();
-    games.assign(size_t(limit), {});
-    if (rec.Magic == 12345) {
-        const int width = std::clamp<int>(c.RowWidth, 1, 49);
-        for (int k = 0; k < limit && k < tickets::kStandardMarkCount; ++k) {
-            if (rec.GameMarks[k] != 1 || (k + 1) * width > int(sizeof rec.Rows)) continue;
-            std::vector<int16_t> row;
-            for (int p = 0; p < width; ++p) {
-                const int v = static_cast<unsigned char>(rec.Rows[k * width + p]);
-                // A number outside the range is left out.
-                row.push_back(v >= 1 && v <= c.HighestNumber ? int16_t(v) : int16_t(0));
-            }
-            games[size_t(k)] = row;
-        }
-        grid.controls().setChecked(QStringLiteral("StandardIgnoreOption"),
-                                   rec.LockMarker == tickets::kStandardLockMarker);
-        if (rec.ExtraFlagsMarker == 255) {
-            grid.controls().setChecked(QStringLiteral("Spiel77Option(0)"), (rec.ExtraFlags & 1) != 0);
-            grid.controls().setChecked(QStringLiteral("Spiel77Option(1)"), (rec.ExtraFlags & 2) != 0);
-        }
-    }
-    grid.showGame(1);
-}
-
 void NumberGridButtonClick(NumberGridController& grid, const QString& name) {
     (void)grid;
     int16_t index = -1;
     for (size_t i = 0; i < kGridButtons.size(); ++i)
         if (name == QLatin1String(kGridButtons[i])) index = int16_t(i);
     shell::recordStandIn(QStringLiteral("NumberGridButtonClick"), index);
+}
+
+int16_t CheckRowIncomplete(NumberGridController& grid) {
+    shell::recordStandIn(QStringLiteral("CheckRowIncomplete"));
+    auto& c = core::state();
+    const int16_t n = grid.EnteredCount[size_t(std::clamp<int>(grid.drawNo(), 0, 1))];
+    const bool incomplete = (n > 0 && n < c.NumbersPerTip) ||
+                            (n == 0 && grid.mode() == GridMode::DrawEntry && grid.store.StoringRows);
+    if (!incomplete) return 0;
+    c.MessageLines[1] = QStringLiteral("Sie müssen") + rt::Str(c.NumbersPerTip) + QStringLiteral(" ") +
+                        c.NumberKindText + QStringLiteral(" eingeben!");
+    grid.MessageLineCount = 1;
+    grid.armMessageTimer(false);
+    SetEntryLocks(grid.store.StoringRows ? 0 : -1);
+    return -1;
+}
+
+void ShowGame(NumberGridController& grid, int16_t& stay) {
+    shell::recordStandIn(QStringLiteral("ShowGame"));
+    stay = 0;
+    auto& c = core::state();
+    auto& y = systems::state();
+    if (!c.OwnSystemMode) {
+        if (grid.mode() != GridMode::DrawEntry) grid.keepShownGame();
+        return;
+    }
+    if (y.SelectionEditMode || !y.SystemFileOpen || grid.ShownGame < 1) return;
+    const std::vector<int16_t> row = grid.rowNumbers(0);
+    if (row.empty() || std::any_of(row.begin(), row.end(), [](int16_t v) { return v <= 0; })) return;
+    const auto kept = c.CurrentRow;
+    const int16_t games = c.GamesPerTicket;
+    std::fill(c.CurrentRow.begin(), c.CurrentRow.end(), int16_t(0));
+    for (size_t i = 0; i < row.size() && i + 1 < c.CurrentRow.size(); ++i) c.CurrentRow[i + 1] = row[i];
+    c.GamesPerTicket = 1;
+    systems::WriteSystemRows(int32_t(grid.ShownGame), false);
+    c.GamesPerTicket = games;
+    c.CurrentRow = kept;
+    y.SystemRowCount = std::max<int64_t>(y.SystemRowCount, grid.ShownGame);
+}
+
+void ClearDisplay(NumberGridController& grid) {
+    shell::recordStandIn(QStringLiteral("ClearDisplay"));
+    auto& c = core::state();
+    const int per = std::max(framePositions(grid), 1);
+    const int first = grid.drawNo() * per + 1;
+    for (int p = first; p < first + per && p <= grid.positionCount(); ++p) {
+        grid.PositionNumbers[size_t(p)] = 0;
+        c.CurrentRow[size_t(p)] = 0;
+        grid.numberField(p - 1).Text.clear();
+    }
+    CountEnteredNumbers(grid);
+    grid.RowPresent[size_t(std::clamp<int>(grid.drawNo(), 0, 1))] = false;
+}
+
+void ReportInvalidRowNumbers(NumberGridController& grid, const QString& text) {
+    (void)grid;
+    shell::recordStandIn(QStringLiteral("ReportInvalidRowNumbers"),
+                         int16_t(std::min<qsizetype>(text.size(), 32767)));
+}
+
+void ShowGameCount(NumberGridController& grid, int64_t count) {
+    grid.controls().setCaption(QStringLiteral("SpielText(1)"),
+                               QStringLiteral(" von ") + rt::Format(double(count), QStringLiteral("#,##0")));
+}
+
+void SpielFormMenu(NumberGridController& grid) {
+    shell::recordStandIn(QStringLiteral("SpielFormMenu"));
+    if (!ValidateRows(grid)) return;
+    core::ShowNotAvailable(QStringLiteral("Spiel&form"));
 }
 
 void ShowTipCheckTable() {

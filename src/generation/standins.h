@@ -55,12 +55,6 @@ void ShowGuaranteeLockedNotice();
 void StepGame(NumberGridController& grid, int step);
 // Enter in the game field: the game typed there is shown (within 1..GameCountLimit).
 void CommitGameNumber(NumberGridController& grid);
-// Tests and stores the rows shown before the scope changes (false refuses). Stand-in: the shown row
-// stays with its game; true.
-bool ValidateRows(NumberGridController& grid);
-// OK's check and store (false keeps the dialog open). Stand-in: the shown row stays with its game;
-// true; the caller stores what the grid holds as ShowVorzugsStandardZahlen does.
-bool CheckAndStoreStandardGame(NumberGridController& grid);
 // The focus to the first empty number field of the current frame (its first field when full).
 void FocusNextNumberField(NumberGridController& grid);
 // The numbers of PositionNumbers into the fields of every frame.
@@ -69,15 +63,26 @@ void ShowRowInFields(NumberGridController& grid);
 void CountEnteredNumbers(NumberGridController& grid);
 // The bank-number entry of a filter system. Stand-in: records its call.
 void StartBankEntry(NumberGridController& grid);
-// The selection numbers (CurrentRow) or the first row of the open system file into the fields.
-void LoadSystemRow(NumberGridController& grid);
-// The numbers of the open number file into the grid: kind 3 the preferred numbers (check boxes),
-// kind 4 the standard games (at most GameCountLimit and what the record holds) with their lock and
-// extra-lottery flags. Numbers outside the range are left out.
-void LoadNumberFile(NumberGridController& grid, int16_t kind, const QString& name);
-// The Click handlers of DeleteButton, ChangeButton, ListButton, GenerateButton, DoubleButton and
-// SpielFormButton (`name`). Stand-in: records its call with the button's index in kGridButtons.
+// The Click handlers of GenerateButton and DoubleButton (`name`). Stand-in: records its call with
+// the button's index in kGridButtons.
 void NumberGridButtonClick(NumberGridController& grid, const QString& name);
+// The row check (-1 = incomplete): a row of the frame being entered with some but not all of its
+// numbers, or an empty one in draw entry while OK stores. Stand-in: the incomplete-row message
+// "Sie müssen n <kind> eingeben!" is armed for the message timer.
+int16_t CheckRowIncomplete(NumberGridController& grid);
+// Takes the shown row over before another is shown or the rows are stored (stay -1 refuses).
+// Stand-in: ticket modes keep it with its game; a complete row of an own system is written into
+// the system file at the shown game; never refuses.
+void ShowGame(NumberGridController& grid, int16_t& stay);
+// Clears the row of the frame being entered: numbers, fields and counts.
+void ClearDisplay(NumberGridController& grid);
+// The numbers of a row read outside the range. Stand-in: records its call.
+void ReportInvalidRowNumbers(NumberGridController& grid, const QString& text);
+// SpielText(1) = " von " and the count.
+void ShowGameCount(NumberGridController& grid, int64_t count);
+// "Spiel&form" outside own systems: the rows are stored (ValidateRows) and the main window's game
+// form menu pops up. Stand-in: stores the rows and says that the switch is not available.
+void SpielFormMenu(NumberGridController& grid);
 // The empty win-class table of the tip check in its box. Stand-in: records its call.
 void ShowTipCheckTable();
 
