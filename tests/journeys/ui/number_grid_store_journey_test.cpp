@@ -1,0 +1,141 @@
+// The number grid's storing as a person meets it: the tips of ticket 2 clicked into the grid's cells,
+// the ticket's Superzahl asked before anything is stored, and the standard-game file holding the
+// games afterwards.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "journeys/ui/driver.h"
+#include "shell/ui/main_window.h"
+
+using namespace numaris;
+
+namespace {
+
+QLineEdit* field(QWidget& w, const QString& name) {
+    auto* e = w.findChild<QLineEdit*>(name);
+    EXPECT_NE(e, nullptr) << name.toStdString();
+    return e;
+}
+
+void typeInto(QLineEdit* e, const QString& text) {
+    if (!e) return;
+    QTest::mouseClick(e, Qt::LeftButton);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    journey::typeText(e, text);
+}
+
+void switchToTicketTwo(shell::ui::MainWindow& main) {
+    journey::onModal(QString(), [](QWidget& w) {
+        typeInto(field(w, QStringLiteral("ScheinFeld")), QStringLiteral("2"));
+        journey::click(w, QStringLiteral("Ok"));
+    });
+    journey::onModal(QStringLiteral("HINWEIS"), [](QWidget& w) { journey::click(w, QStringLiteral("Ja")); });
+    journey::onModal(QStringLiteral("Spielschein-Daten"), [](QWidget& w) {
+        typeInto(field(w, QStringLiteral("PersDataFeld0")), QStringLiteral("Erika Mustermann"));
+        journey::click(w, QStringLiteral("Ok"));
+    });
+    journey::onModal(QStringLiteral("Spielschein wechseln"),
+                     [](QWidget& w) { journey::click(w, QStringLiteral("Ok")); });
+    journey::chooseMenu(main, {QStringLiteral("Bearbeiten"), QStringLiteral("Spielschein wechseln")});
+    EXPECT_TRUE(journey::waitActs());
+}
+
+QString standardGamesItem(shell::ui::MainWindow& main) {
+    for (QAction* top : main.menuBar()->actions()) {
+        if (!top->menu() || top->text().remove(QLatin1Char('&')) != QLatin1String("Tippen")) continue;
+        for (QAction* a : top->menu()->actions()) {
+            const QString text = a->text().remove(QLatin1Char('&'));
+            if (a->isVisible() && text.endsWith(QStringLiteral(" ändern (Standardspiele)"))) return text;
+        }
+    }
+    ADD_FAILURE() << "no item of command 2010";
+    return QString();
+}
+
+QString fieldTexts(QWidget& w, int count) {
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+        auto* e = w.findChild<QLineEdit*>(QStringLiteral("ZahlFeld(%1)").arg(i));
+        texts << (e ? e->text() : QStringLiteral("?"));
+    }
+    return texts.join(u',');
+}
+
+void clickCell(QWidget& w, int n) {
+    auto* cell = w.findChild<QPushButton*>(QStringLiteral("Vzahl(%1)").arg(n - 1));
+    EXPECT_NE(cell, nullptr) << n;
+    if (cell) QTest::mouseClick(cell, Qt::LeftButton);
+}
+
+}  // namespace
+
+TEST(Journey, TipsClickedIntoTheGridAreStoredAfterTheTicketsSuperzahl) {
+    journey::Install install;
+    QStringList seen;
+    QString shown;
+    bool gridShown = false, superzahlAsked = false;
+    const auto answer = [&](QWidget& w) {
+        if (!w.isModal()) return true;
+        seen << w.windowTitle() + QStringLiteral(": ") + journey::shownText(w).simplified();
+        if (w.objectName() == QLatin1String("VorzugsStandardZahlen") && w.isVisible()) {
+            gridShown = true;
+            for (int n : {3, 9, 17, 25, 38, 45}) clickCell(w, n);
+            shown = fieldTexts(w, 6);
+            journey::shot(w.grab().toImage(), "number_grid_clicked_tips.png");
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        if (w.objectName() == QLatin1String("Spiel77")) {
+            superzahlAsked = true;
+            typeInto(field(w, QStringLiteral("Spiel77Feld")), QStringLiteral("5"));
+            journey::shot(w.grab().toImage(), "number_grid_ticket_superzahl.png");
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        if (w.windowTitle().contains(QStringLiteral("Auswahl Spielparameter"))) {
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        if (journey::button(w, QStringLiteral("Neu eingeben"))) {
+            journey::click(w, QStringLiteral("Neu eingeben"));
+            return true;
+        }
+        if (journey::button(w, QStringLiteral("Ok"))) {
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        return false;
+    };
+    install.run(
+        [&](shell::ui::MainWindow& main) {
+            journey::chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
+                                       QStringLiteral("Normalspiel")});
+            journey::waitActs();
+            switchToTicketTwo(main);
+            journey::onAnyWindow(answer);
+            journey::chooseMenu(main, {QStringLiteral("Tippen"), standardGamesItem(main)});
+            journey::waitUntil([&] { return gridShown && !QApplication::activeModalWidget(); }, 20000);
+            journey::onAnyWindow(nullptr);
+        },
+        120);
+    EXPECT_TRUE(gridShown) << seen.join(u'\n').toStdString();
+    EXPECT_TRUE(superzahlAsked) << seen.join(u'\n').toStdString();
+    EXPECT_EQ(shown, QStringLiteral("3,9,17,25,38,45"));
+    const QByteArray stored = install.read(QStringLiteral("00002/LD49STDS.GER"));
+    ASSERT_EQ(stored.size(), 300)
+        << QDir(install.path(QStringLiteral("00002"))).entryList().join(u' ').toStdString();
+    // One game, one byte a number; bit 7 of the flag byte: the ticket's own lottery entry was made.
+    EXPECT_EQ(stored.mid(2, 2), QByteArray::fromHex("0100"));
+    EXPECT_EQ(stored.mid(22, 6), QByteArray::fromHex("03091119262d"));
+    EXPECT_EQ(uint8_t(stored[179]) & 0x80, 0x80);
+    EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
+        << journey::unexpectedWindows().join("\n").toStdString();
+}
