@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -136,6 +138,85 @@ TEST(Journey, TipsClickedIntoTheGridAreStoredAfterTheTicketsSuperzahl) {
     EXPECT_EQ(stored.mid(2, 2), QByteArray::fromHex("0100"));
     EXPECT_EQ(stored.mid(22, 6), QByteArray::fromHex("03091119262d"));
     EXPECT_EQ(uint8_t(stored[179]) & 0x80, 0x80);
+    EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
+        << journey::unexpectedWindows().join("\n").toStdString();
+}
+
+namespace {
+
+QByteArray headerRecord(const QByteArray& text) {
+    return text.leftJustified(17, ' ') + "\r\n";
+}
+
+QByteArray row(std::initializer_list<int> numbers) {
+    QByteArray out;
+    for (int n : numbers) out += (out.isEmpty() ? "" : ",") + QByteArray::number(n).rightJustified(2, ' ');
+    return out + "\r\n";
+}
+
+}  // namespace
+
+TEST(Journey, ARowDeletedInAnOwnSystemLeavesTheRowsContiguousInItsFile) {
+    journey::Install install;
+    const QByteArray rows[3] = {row({1, 2, 3, 4, 5, 6}), row({7, 8, 9, 10, 11, 12}),
+                                row({13, 14, 15, 16, 17, 18})};
+    QStringList seen;
+    int fileDialogs = 0;
+    bool gridShown = false;
+    const auto answer = [&](QWidget& w) {
+        if (!w.isModal()) return true;
+        seen << w.objectName() + QStringLiteral(" ") + w.windowTitle() + QStringLiteral(": ") +
+                    journey::shownText(w).simplified();
+        if (w.objectName() == QLatin1String("GetFiles")) {
+            // The folder of ticket 1 holds the one system: chosen the first time, then left.
+            auto* files = w.findChild<QListWidget*>(QStringLiteral("FileList"));
+            if (files) seen << QStringLiteral("files: ") + QString::number(files->count());
+            if (++fileDialogs == 1 && files && files->count() == 1) {
+                files->setCurrentRow(0);
+                journey::click(w, QStringLiteral("Ok"));
+            } else {
+                journey::click(w, QStringLiteral("Abbrechen"));
+            }
+            return true;
+        }
+        if (w.objectName() == QLatin1String("VorzugsStandardZahlen") && w.isVisible()) {
+            gridShown = true;
+            // Row 2: "+" steps to it, "Löschen" marks it; Esc closes the editor.
+            QTest::mouseClick(field(w, QStringLiteral("ZahlFeld(0)")), Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
+            journey::shot(w.grab().toImage(), "number_grid_own_system.png");
+            journey::click(w, QStringLiteral("Löschen"));
+            journey::click(w, QStringLiteral("Abbrechen"));
+            return true;
+        }
+        if (journey::button(w, QStringLiteral("Ok"))) {
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        return false;
+    };
+    install.run(
+        [&](shell::ui::MainWindow& main) {
+            // The own system lies in the folder of ticket 1.
+            QDir().mkpath(install.path(QStringLiteral("00001")));
+            QFile f(install.path(QStringLiteral("00001/06-00000003.DAT")));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(headerRecord("NORMAL") + headerRecord("NUM49") + headerRecord("AUSW00") +
+                    headerRecord("3") + rows[0] + rows[1] + rows[2]);
+            f.close();
+            journey::onAnyWindow(answer);
+            journey::chooseMenu(main,
+                                {QStringLiteral("Bearbeiten"), QStringLiteral("Eigene System bearbeiten"),
+                                 QStringLiteral("Spielfertiges System")});
+            journey::waitUntil([&] { return fileDialogs >= 2 && !QApplication::activeModalWidget(); }, 20000);
+            journey::onAnyWindow(nullptr);
+        },
+        120);
+    EXPECT_TRUE(gridShown) << seen.join(u'\n').toStdString();
+    EXPECT_EQ(install.read(QStringLiteral("00001/06-00000003.DAT")),
+              headerRecord("NORMAL") + headerRecord("NUM49") + headerRecord("AUSW00") + headerRecord("2") +
+                  rows[0] + rows[2] + headerRecord("***DEL"))
+        << seen.join(u'\n').toStdString();
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join("\n").toStdString();
 }
