@@ -320,7 +320,7 @@ void ShowGameCount(NumberGridController& grid, int64_t count) {
 void SpielFormMenu(NumberGridController& grid) {
     shell::recordStandIn(QStringLiteral("SpielFormMenu"));
     if (!ValidateRows(grid)) return;
-    core::ShowNotAvailable(QStringLiteral("Spiel&form"));
+    core::ShowNotAvailable(QStringLiteral("Spielform"));
 }
 
 void ShowTipCheckTable() {

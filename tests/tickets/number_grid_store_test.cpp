@@ -430,3 +430,23 @@ TEST(NumberGridStore, SelectionNumbersKeptOrDeletedOnPurpose) {
                   QByteArray("3\r\n9\r\n17\r\n22\r\n31\r\n40\r\n49\r\n\r\n"));
     }
 }
+
+TEST(NumberGridStore, ListWithoutAnyStandardGameSaysSoAndStays) {
+    test::TestPlatform tp;
+    ticketSetUp();
+    core::state().PlayExtraLottery1 = core::state().PlayExtraLottery2 = false;
+    enterStandardGames(tp, [&](NumberGridController& g) {
+        typeRow(g, {3, 9});
+        tp.interaction().expectMessage("FEHLER", "Noch keine Standardspiele vorhanden!", 0);
+        g.buttonClicked(QStringLiteral("ListButton"));
+        EXPECT_FALSE(g.hidden());
+        EXPECT_FALSE(core::state().ListRequest);
+        typeRow(g, {3, 9, 17, 25, 38, 45});
+        g.buttonClicked(QStringLiteral("ListButton"));
+        // A complete row is listed as game 1; the caller lists and shows the grid again.
+        EXPECT_TRUE(g.hidden());
+        EXPECT_TRUE(core::state().ListRequest);
+        EXPECT_EQ(core::state().TicketRows[6][1], 45);
+        g.escClicked();
+    });
+}
