@@ -16,7 +16,9 @@
 #include "core/dialog_controls.h"
 #include "core/entry_field.h"
 #include "core/keypad.h"
+#include "generation/number_grid_extra.h"
 #include "generation/number_grid_rows.h"
+#include "generation/number_grid_store.h"
 #include "platform/interaction.h"
 #include "platform/platform.h"
 
@@ -166,6 +168,20 @@ class NumberGridController {
     void buttonClicked(const QString& name);
     // The explanation for the mouse over `control` (status line).
     void mouseMoved(const QString& control);
+    // The state of the button column and of the single-number fields.
+    GridStoreState store;
+    GridExtraState extra;
+    // Hides the editor (OK, Esc, a listing or a change close it); markOk says OK closed it.
+    void hide();
+    void markOk() { okPressed_ = true; }
+    // Sets the check box of number n, whatever the update state.
+    void setPreferred(int n, bool on);
+    bool escDown() const { return escDown_; }
+    // The entry areas: `a` becomes the active one (its frame caption in the focus colour).
+    void enterArea(GridArea a, const QString& frame);
+    void leaveArea();
+    // The extra-lottery or Superzahl field that has the focus loses it (its check runs).
+    void extraFieldLostFocus();
 
     // The row of each game (standard games), the draw numbers, the preferred numbers.
     std::vector<std::vector<int16_t>>& games() { return games_; }
@@ -234,11 +250,9 @@ class NumberGridController {
     int32_t height(const QString& n) const { return table_.get(n, core::ControlProp::Height).toInt(); }
     int32_t bottom(const QString& n) const { return top(n) + height(n); }
     bool shown(const QString& n) const { return table_.visible(n); }
-    void enterArea(GridArea a, const QString& frame);
     core::EntryField* focusedEntry();
     int16_t c_ownSystemDigits() const;
     int32_t labelTextHeight() const;
-    void leaveArea();
     void notify();
     void takeFieldNumber(int i);
     void CheckRunWeeks(int step);

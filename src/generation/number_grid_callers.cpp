@@ -11,6 +11,7 @@
 #include "generation/standins.h"
 #include "generation/state.h"
 #include "platform/platform.h"
+#include "runtime/vb.h"
 #include "shell/state.h"
 #include "systems/generate_dialog.h"
 #include "systems/state.h"
@@ -31,27 +32,6 @@ NumberGridController* numberGridOf(const platform::Prompt& prompt) {
         return *s ? (*s)->Grid : nullptr;
     return nullptr;
 }
-
-namespace {
-
-// What the real window's OK leaves for storing: the games, the preferred numbers, the lock, the
-// extra lotteries played and the scope.
-void takeGridAnswer(NumberGridController& grid, NumberGridSession& session) {
-    session.Rows = grid.games();
-    session.Pool.clear();
-    for (int n = 1; n <= 49; ++n)
-        if (grid.PreferredChecked[size_t(n)]) session.Pool.push_back(int16_t(n));
-    const core::ControlTable& t = grid.controls();
-    session.Lock = t.visible(QStringLiteral("StandardIgnoreOption")) &&
-                   t.checked(QStringLiteral("StandardIgnoreOption"));
-    uint8_t flags = 0;
-    if (t.checked(QStringLiteral("Spiel77Option(0)"))) flags |= 1;
-    if (t.checked(QStringLiteral("Spiel77Option(1)"))) flags |= 2;
-    session.ExtraFlags = flags;
-    session.SystemWide = !grid.LocalScope;
-}
-
-}  // namespace
 
 namespace {
 
@@ -82,18 +62,12 @@ void showOwnSystemGrid() {
     prompt.name = QStringLiteral("VorzugsStandardZahlen");
     prompt.context = &session;
     const platform::Reply reply = grid ? grid->show(&session) : platform::get().interaction->ask(prompt);
-    if (reply.accepted && grid && grid->okPressed()) {
-        // The real window's OK: the shown row of a ready system goes into the file when complete.
-        const std::vector<int16_t> row = grid->rowNumbers(0);
-        if (session.ReadySystem && !row.empty() &&
-            std::none_of(row.begin(), row.end(), [](int16_t v) { return v == 0; }))
-            session.writeRow(std::max<int32_t>(grid->shownGame(), 1), row);
-        if (session.Selection) session.setSelection(row);
-    }
+    // The grid's own OK stored the shown row; its list request stays.
+    if (grid) session.ListRequest = session.ListRequest || c.ListRequest;
     c.ListRequest = session.ListRequest;
     // "&Hist. Analyse" of the real window hands the selection numbers over as the session does.
     sh.SelectionAnalysis = session.SelectionAnalysis || (grid && grid->Rows.SelectionAnalysisRequested);
-    sh.SysParamFullDialog = session.SwitchRequest;
+    sh.SysParamFullDialog = session.SwitchRequest || (grid && sh.SysParamFullDialog);
 }
 
 }  // namespace
@@ -225,7 +199,15 @@ void ShowVorzugsStandardZahlen() {
     if (grid) {
         grid->activate();
         reply = grid->show(&session);
-        if (reply.accepted && grid->okPressed()) takeGridAnswer(*grid, session);
+        // The grid's own buttons leave their requests in shared state.
+        session.ListRequest = session.ListRequest || c.ListRequest;
+        session.RestartRequest = session.RestartRequest || g.DialogRestartRequest;
+        // The grid's OK stored what it holds itself.
+        if (reply.accepted && grid->okPressed()) {
+            c.ListRequest = session.ListRequest;
+            g.DialogRestartRequest = session.RestartRequest;
+            return;
+        }
     } else {
         platform::Prompt prompt;
         prompt.kind = platform::PromptKind::Dialog;
@@ -264,6 +246,13 @@ void ShowVorzugsStandardZahlen() {
             rows[k * width + p] = static_cast<char>(std::clamp<int>(row[static_cast<size_t>(p)], 0, 255));
         marks[k] = row.empty() ? 0 : 1;
     }
+    // The stake factor of the record as the grid's own OK sets it.
+    auto& week = g.CurrentTicketWeek;
+    week.Factor1 = 0;
+    week.StakeFactor = sh.SaarlandOnlineTicket && grid
+                           ? uint8_t(std::clamp(rt::Val(grid->stakeField().Text), 0.0, 255.0))
+                           : uint8_t(1);
+    week.StakeFactorMarker = 255;
     tickets::StoreStandardGame(rows, marks, 255, session.ExtraFlags,
                                session.Lock ? tickets::kStandardLockMarker : int16_t(0));
     // What the grid leaves for its caller: the games entered.
@@ -341,8 +330,14 @@ QVariantList gridDrawAnswer(NumberGridController& grid, int count, int draws) {
         QVariantList draw;
         const std::vector<int16_t> row = grid.rowNumbers(d);
         for (int i = 0; i < count; ++i) draw << (i < int(row.size()) ? int(row[size_t(i)]) : 0);
+        // A Superzahl checked in its field is in the week record already (an empty one as 0).
+        const auto& sh = shell::state();
+        const auto& w = draws::serviceState().CurrentDrawWeek;
         const QString z = grid.superField(d).Text.trimmed();
-        draw << (z.isEmpty() ? -1 : z.toInt());
+        if (sh.SuperzahlActive && (d == 0 ? sh.SuperzahlEnteredA : sh.SuperzahlEnteredB))
+            draw << int(d == 0 ? w.SuperzahlA : w.SuperzahlB);
+        else
+            draw << (z.isEmpty() ? -1 : z.toInt());
         answer << QVariant(draw);
     }
     return answer;

@@ -16,6 +16,8 @@
 #include "shell/state.h"
 #include "shell/status_line.h"
 #include "systems/state.h"
+#include "tickets/number_files.h"
+#include "tickets/state.h"
 
 namespace numaris::generation {
 
@@ -185,6 +187,19 @@ void NumberGridController::focusByName(const QString& name) {
         weeksFocus();
     } else if (name == QLatin1String("SpielFeld")) {
         gameFocus();
+    } else if (name.startsWith(QLatin1String("Spiel77Feld("))) {
+        FocusedIndex = -1;
+        Spiel77FeldGotFocus(*this, name.mid(12).chopped(1).toInt());
+        notify();
+    } else if (name.startsWith(QLatin1String("SuperFeld("))) {
+        FocusedIndex = -1;
+        SuperFeldGotFocus(*this, name.mid(10).chopped(1).toInt());
+        notify();
+    } else if (name == QLatin1String("OkButton")) {
+        FocusedIndex = -1;
+        OkButtonGotFocus(*this);
+        focusControl_ = name;
+        notify();
     } else {
         leaveArea();
         FocusedIndex = -1;
@@ -202,6 +217,11 @@ void NumberGridController::move(GridMove m) {
     const QString left = focusControl_;
     if (FocusedIndex >= 0) fieldLostFocus(FocusedIndex);
     if (area_ == GridArea::StakeField || area_ == GridArea::WeeksField) singleFieldLostFocus();
+    if (area_ == GridArea::ExtraField || area_ == GridArea::SuperField) {
+        extraFieldLostFocus();
+        // A refused number keeps the focus in its field.
+        if (core::input().EntryErrorPending || hidden_) return;
+    }
     // The check of the field left may have sent the focus elsewhere (a complete row moves on).
     if (focusControl_ != left) return;
     focusByName(chain[next]);
@@ -479,6 +499,15 @@ void NumberGridController::rangeOptionClicked(int index) {
         return;
     }
     LocalScope = local;
+    // The numbers of the other scope are edited from now on.
+    auto& t = tickets::state();
+    if (t.LocalScope != local) {
+        tickets::CloseNumberFile(t.CurrentFileName, 0);
+        t.LocalScope = local;
+        t.CurrentFileName = tickets::numberFileBaseName(local ? -1 : 0);
+        tickets::OpenNumberFile(-1);
+        ReloadNumbers(*this, 1);
+    }
     SetScopeCaption(LocalScope);
     ShowStandardLockOption();
     notify();
@@ -554,9 +583,13 @@ void NumberGridController::myTimerTick() {
 bool NumberGridController::okClicked() {
     okDown_ = true;
     if (FocusedIndex >= 0) fieldLostFocus(FocusedIndex);
+    if (area_ == GridArea::ExtraField || area_ == GridArea::SuperField) extraFieldLostFocus();
     okDown_ = false;
     if (core::input().EntryErrorPending) return false;
-    if (!CheckAndStoreStandardGame(*this)) return false;
+    if (!OkButtonClick(*this)) {
+        notify();
+        return false;
+    }
     okPressed_ = true;
     hidden_ = true;
     core::state().ContinueFlag = -1;
@@ -565,18 +598,47 @@ bool NumberGridController::okClicked() {
 }
 
 void NumberGridController::buttonClicked(const QString& name) {
-    NumberGridButtonClick(*this, name);
+    if (name == QLatin1String("EscButton"))
+        escClicked();
+    else if (name == QLatin1String("DeleteButton"))
+        DeleteButtonClick(*this);
+    else if (name == QLatin1String("ChangeButton"))
+        ChangeButtonClick(*this);
+    else if (name == QLatin1String("ListButton"))
+        ListButtonClick(*this);
+    else if (name == QLatin1String("SpielFormButton"))
+        SpielFormButtonClick(*this);
+    else
+        NumberGridButtonClick(*this, name);
     notify();
 }
 
 void NumberGridController::escClicked() {
-    auto& c = core::state();
     escDown_ = false;
-    hidden_ = true;
     okPressed_ = false;
-    c.ContinueFlag = 0;
-    c.BreakFlag = -1;
+    EscButtonClick(*this);
+    hidden_ = true;
     notify();
+}
+
+void NumberGridController::hide() {
+    hidden_ = true;
+    notify();
+}
+
+void NumberGridController::setPreferred(int n, bool on) {
+    if (n < 1 || n > 50) return;
+    PreferredChecked[size_t(n)] = on;
+    table_.setChecked(indexed(QStringLiteral("Vorzugzahl"), n - 1), on);
+}
+
+void NumberGridController::extraFieldLostFocus() {
+    const QString name = focusControl_;
+    const int i = name.section(QLatin1Char('('), 1).chopped(1).toInt();
+    if (name.startsWith(QLatin1String("Spiel77Feld(")))
+        Spiel77FeldLostFocus(*this, i);
+    else if (name.startsWith(QLatin1String("SuperFeld(")))
+        SuperFeldLostFocus(*this, i);
 }
 
 void NumberGridController::mouseMoved(const QString& control) {

@@ -20,6 +20,7 @@
 #include "draws/state.h"
 #include "generation/number_grid.h"
 #include "generation/number_grid_games.h"
+#include "generation/number_grid_store.h"
 #include "platform/platform.h"
 #include "runtime/code_page.h"
 #include "runtime/format.h"
@@ -124,90 +125,9 @@ void GetExtraLines(int16_t& extraHead, int16_t& count) {
 
 namespace numaris::generation {
 
-bool ValidateRows(NumberGridController& grid) {
-    shell::recordStandIn(QStringLiteral("ValidateRows"));
-    if (grid.mode() == GridMode::StandardGames || grid.mode() == GridMode::RunStandardGames)
-        grid.keepShownGame();
-    return true;
-}
-
-bool CheckAndStoreStandardGame(NumberGridController& grid) {
-    shell::recordStandIn(QStringLiteral("CheckAndStoreStandardGame"));
-    if (grid.mode() == GridMode::StandardGames || grid.mode() == GridMode::RunStandardGames)
-        grid.keepShownGame();
-    return true;
-}
-
 void StartBankEntry(NumberGridController& grid) {
     (void)grid;
     shell::recordStandIn(QStringLiteral("StartBankEntry"));
-}
-
-void LoadSystemRow(NumberGridController& grid) {
-    shell::recordStandIn(QStringLiteral("LoadSystemRow"));
-    auto& c = core::state();
-    const auto& y = systems::state();
-    std::array<int16_t, 50> row{};
-    if (y.SelectionEditMode) {
-        row = c.CurrentRow;
-    } else if (y.SystemFileOpen && y.SystemRowCount >= 1) {
-        int16_t ok = 0;
-        QString invalid;
-        int32_t at = 1;
-        systems::ReadSystemRow(std::span<int16_t>(row), at, ok, invalid, 0);
-        if (ok != -1) row.fill(0);
-    }
-    for (int p = 1; p <= std::min<int>(grid.positionCount(), 49); ++p) {
-        const int16_t v =
-            row[size_t(p)] >= 1 && row[size_t(p)] <= c.HighestNumber ? row[size_t(p)] : int16_t(0);
-        grid.PositionNumbers[size_t(p)] = v;
-        c.CurrentRow[size_t(p)] = v;
-        grid.numberField(p - 1).Text = v > 0 ? QString::number(v) : QString();
-    }
-    grid.ShownGame = 1;
-    CountEnteredNumbers(grid);
-}
-
-void LoadNumberFile(NumberGridController& grid, int16_t kind, const QString& name) {
-    shell::recordStandIn(QStringLiteral("LoadNumberFile"), kind);
-    (void)name;
-    auto& c = core::state();
-    auto& t = tickets::state();
-    if (!t.NumberFileOpen) return;
-    if (kind == 3) {
-        tickets::ReadVorzugszahlen();
-        if (t.CurrentVorzugRecord.Magic != 12345) return;
-        for (int n = 1; n <= std::min<int>(c.HighestNumber, 49); ++n)
-            grid.preferredToggled(n, t.CurrentVorzugRecord.Flags[n - 1] != 0);
-        return;
-    }
-    const int16_t limit = int16_t(
-        std::max<int32_t>(std::min<int32_t>(serviceState().NumberGridGameLimit, grid.GameCountLimit), 1));
-    tickets::ReadStandardGame(limit);
-    const tickets::StandardGameRecord& rec = t.CurrentStandardGame;
-    grid.GameCountLimit = limit;
-    auto& games = grid.games();
-    games.assign(size_t(limit), {});
-    if (rec.Magic == 12345) {
-        const int width = std::clamp<int>(c.RowWidth, 1, 49);
-        for (int k = 0; k < limit && k < tickets::kStandardMarkCount; ++k) {
-            if (rec.GameMarks[k] != 1 || (k + 1) * width > int(sizeof rec.Rows)) continue;
-            std::vector<int16_t> row;
-            for (int p = 0; p < width; ++p) {
-                const int v = static_cast<unsigned char>(rec.Rows[k * width + p]);
-                // A number outside the range is left out.
-                row.push_back(v >= 1 && v <= c.HighestNumber ? int16_t(v) : int16_t(0));
-            }
-            games[size_t(k)] = row;
-        }
-        grid.controls().setChecked(QStringLiteral("StandardIgnoreOption"),
-                                   rec.LockMarker == tickets::kStandardLockMarker);
-        if (rec.ExtraFlagsMarker == 255) {
-            grid.controls().setChecked(QStringLiteral("Spiel77Option(0)"), (rec.ExtraFlags & 1) != 0);
-            grid.controls().setChecked(QStringLiteral("Spiel77Option(1)"), (rec.ExtraFlags & 2) != 0);
-        }
-    }
-    grid.showGame(1);
 }
 
 void NumberGridButtonClick(NumberGridController& grid, const QString& name) {
@@ -219,6 +139,12 @@ void NumberGridButtonClick(NumberGridController& grid, const QString& name) {
     for (size_t i = 0; i < kGridButtons.size(); ++i)
         if (name == QLatin1String(kGridButtons[i])) index = int16_t(i);
     shell::recordStandIn(QStringLiteral("NumberGridButtonClick"), index);
+}
+
+void SpielFormMenu(NumberGridController& grid) {
+    shell::recordStandIn(QStringLiteral("SpielFormMenu"));
+    if (!ValidateRows(grid)) return;
+    core::ShowNotAvailable(QStringLiteral("Spielform"));
 }
 
 void ShowTipCheckTable() {

@@ -38,24 +38,14 @@ void LoadNumberGridForm();
 
 // What the number grid's editing, storing, games and tip-check parts do, not built yet. Each records
 // its call (shell::recordStandIn) and does the least its comment says, so that the grid can be used.
-// Tests and stores the rows shown before the scope changes (false refuses). Stand-in: the shown row
-// stays with its game; true.
-bool ValidateRows(NumberGridController& grid);
-// OK's check and store (false keeps the dialog open). Stand-in: the shown row stays with its game;
-// true; the caller stores what the grid holds as ShowVorzugsStandardZahlen does.
-bool CheckAndStoreStandardGame(NumberGridController& grid);
 // The bank-number entry of a filter system. Stand-in: records its call.
 void StartBankEntry(NumberGridController& grid);
-// The selection numbers (CurrentRow) or the first row of the open system file into the fields.
-void LoadSystemRow(NumberGridController& grid);
-// The numbers of the open number file into the grid: kind 3 the preferred numbers (check boxes),
-// kind 4 the standard games (at most GameCountLimit and what the record holds) with their lock and
-// extra-lottery flags. Numbers outside the range are left out.
-void LoadNumberFile(NumberGridController& grid, int16_t kind, const QString& name);
-// The Click handlers of DeleteButton, ChangeButton, ListButton, GenerateButton, DoubleButton and
-// SpielFormButton (`name`). Stand-in: records its call with the button's index in kGridButtons;
-// DoubleButton is DoubleButtonClick's (number_grid_games.h).
+// The Click handler of GenerateButton (`name`; DoubleButton is DoubleButtonClick's,
+// number_grid_games.h). Stand-in: records its call with the button's index in kGridButtons.
 void NumberGridButtonClick(NumberGridController& grid, const QString& name);
+// "Spiel&form" outside own systems: the rows are stored (ValidateRows) and the main window's game
+// form menu pops up. Stand-in: stores the rows and says that the switch is not available.
+void SpielFormMenu(NumberGridController& grid);
 // The empty win-class table of the tip check in its box. Stand-in: records its call.
 void ShowTipCheckTable();
 

@@ -354,6 +354,14 @@ TEST_F(GridRows, EnterWithTheGridActivePressesOk) {
     open();
     click({4, 8});
     ASSERT_EQ(grid.area(), GridArea::GraphicGrid);
+    // OK checks the row first: the incomplete row keeps the editor open with the row message.
+    key(core::keys::Enter);
+    tp.interaction().expectMessage("FEHLER", "Sie müssen 6 Lotto-Zahlen eingeben!", 0);
+    tp.timers().advance(1);
+    tp.timers().advance(1);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_FALSE(grid.hidden());
+    click({15, 16, 23, 42});
     key(core::keys::Enter);
     EXPECT_TRUE(grid.hidden());
     EXPECT_TRUE(grid.okPressed());

@@ -281,7 +281,11 @@ NumberGridDialog::NumberGridDialog(NumberGridController& controller, QWidget* pa
         keep(button, name, false);
         if (name == QLatin1String("EscButton"))
             connect(button, &QPushButton::clicked, this, [this] { reject(); });
-        else
+        else if (name == QLatin1String("DeleteButton"))
+            connect(button, &QPushButton::pressed, this, [this] {
+                controller_.store.DeleteCtrlDown = QApplication::keyboardModifiers() & Qt::ControlModifier;
+            });
+        if (name != QLatin1String("EscButton"))
             connect(button, &QPushButton::clicked, this, [this, name] {
                 guard([&] { controller_.buttonClicked(name); });
                 afterEvent();
@@ -440,6 +444,9 @@ bool NumberGridDialog::eventFilter(QObject* watched, QEvent* event) {
                 controller_.fieldLostFocus(indexOf(name));
             else if (w == stake_ || w == weeks_ || w == game_)
                 controller_.singleFieldLostFocus();
+            else if (name.startsWith(QLatin1String("Spiel77Feld(")) ||
+                     name.startsWith(QLatin1String("SuperFeld(")))
+                controller_.extraFieldLostFocus();
         });
         refresh();
     } else if (event->type() == QEvent::KeyPress) {

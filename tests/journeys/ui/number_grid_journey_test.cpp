@@ -110,7 +110,7 @@ TEST(Journey, TheStandardGamesOfTicketTwoAreTypedAndKeyedIntoTheGridAndStayAfter
     journey::Install install;
     QStringList seen;
     QString first, second, asked;
-    bool gridShown = false;
+    bool gridShown = false, superzahlAsked = false;
     const auto answer = [&](QWidget& w) {
         if (!w.isModal()) return true;  // the output window at work
         seen << w.windowTitle() + QStringLiteral(": ") + journey::shownText(w).simplified();
@@ -120,6 +120,13 @@ TEST(Journey, TheStandardGamesOfTicketTwoAreTypedAndKeyedIntoTheGridAndStayAfter
             return true;
         }
         if (w.windowTitle().contains(QStringLiteral("Auswahl Spielparameter"))) {
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        // With the Superzahl in play, OK asks for the ticket's Superzahl before the games are stored.
+        if (w.objectName() == QLatin1String("Spiel77")) {
+            superzahlAsked = true;
+            typeInto(field(w, QStringLiteral("Spiel77Feld")), QStringLiteral("5"));
             journey::click(w, QStringLiteral("Ok"));
             return true;
         }
@@ -147,6 +154,7 @@ TEST(Journey, TheStandardGamesOfTicketTwoAreTypedAndKeyedIntoTheGridAndStayAfter
         },
         120);
     EXPECT_TRUE(gridShown) << seen.join(u'\n').toStdString();
+    EXPECT_TRUE(superzahlAsked);
     EXPECT_TRUE(asked.contains(QStringLiteral("Keine Standardspiele"))) << asked.toStdString();
     EXPECT_EQ(first, QStringLiteral("5,6,17,23,30,49"));
     EXPECT_EQ(second, QStringLiteral("2,4,8,16,32,44"));

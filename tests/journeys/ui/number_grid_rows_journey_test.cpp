@@ -117,6 +117,15 @@ TEST(Journey, StandardGamesClickedIntoTheGridRefuseASeventhNumber) {
             journey::click(w, QStringLiteral("Ok"));
             return true;
         }
+        // The Saturday game asks the ticket's Superzahl before the games are stored.
+        if (w.objectName() == QLatin1String("Spiel77")) {
+            if (auto* e = w.findChild<QLineEdit*>(QStringLiteral("Spiel77Feld"))) {
+                QTest::mouseClick(e, Qt::LeftButton);
+                journey::typeText(e, QStringLiteral("5"));
+            }
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
         if (w.windowTitle().contains(QStringLiteral("Auswahl Spielparameter"))) {
             journey::click(w, QStringLiteral("Ok"));
             return true;

@@ -1,0 +1,224 @@
+// The number grid's storing as a person meets it: the tips of ticket 2 clicked into the grid's cells,
+// the ticket's Superzahl asked before anything is stored, and the standard-game file holding the
+// games afterwards.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "journeys/ui/driver.h"
+#include "shell/ui/main_window.h"
+
+using namespace numaris;
+
+namespace {
+
+QLineEdit* field(QWidget& w, const QString& name) {
+    auto* e = w.findChild<QLineEdit*>(name);
+    EXPECT_NE(e, nullptr) << name.toStdString();
+    return e;
+}
+
+void typeInto(QLineEdit* e, const QString& text) {
+    if (!e) return;
+    QTest::mouseClick(e, Qt::LeftButton);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    journey::typeText(e, text);
+}
+
+void switchToTicketTwo(shell::ui::MainWindow& main) {
+    journey::onModal(QString(), [](QWidget& w) {
+        typeInto(field(w, QStringLiteral("ScheinFeld")), QStringLiteral("2"));
+        journey::click(w, QStringLiteral("Ok"));
+    });
+    journey::onModal(QStringLiteral("HINWEIS"), [](QWidget& w) { journey::click(w, QStringLiteral("Ja")); });
+    journey::onModal(QStringLiteral("Spielschein-Daten"), [](QWidget& w) {
+        typeInto(field(w, QStringLiteral("PersDataFeld0")), QStringLiteral("Erika Mustermann"));
+        journey::click(w, QStringLiteral("Ok"));
+    });
+    journey::onModal(QStringLiteral("Spielschein wechseln"),
+                     [](QWidget& w) { journey::click(w, QStringLiteral("Ok")); });
+    journey::chooseMenu(main, {QStringLiteral("Bearbeiten"), QStringLiteral("Spielschein wechseln")});
+    EXPECT_TRUE(journey::waitActs());
+}
+
+QString standardGamesItem(shell::ui::MainWindow& main) {
+    for (QAction* top : main.menuBar()->actions()) {
+        if (!top->menu() || top->text().remove(QLatin1Char('&')) != QLatin1String("Tippen")) continue;
+        for (QAction* a : top->menu()->actions()) {
+            const QString text = a->text().remove(QLatin1Char('&'));
+            if (a->isVisible() && text.endsWith(QStringLiteral(" ändern (Standardspiele)"))) return text;
+        }
+    }
+    ADD_FAILURE() << "no item of command 2010";
+    return QString();
+}
+
+QString fieldTexts(QWidget& w, int count) {
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+        auto* e = w.findChild<QLineEdit*>(QStringLiteral("ZahlFeld(%1)").arg(i));
+        texts << (e ? e->text() : QStringLiteral("?"));
+    }
+    return texts.join(u',');
+}
+
+void clickCell(QWidget& w, int n) {
+    auto* cell = w.findChild<QPushButton*>(QStringLiteral("Vzahl(%1)").arg(n - 1));
+    EXPECT_NE(cell, nullptr) << n;
+    if (cell) QTest::mouseClick(cell, Qt::LeftButton);
+}
+
+}  // namespace
+
+TEST(Journey, TipsClickedIntoTheGridAreStoredAfterTheTicketsSuperzahl) {
+    journey::Install install;
+    QStringList seen;
+    QString shown;
+    bool gridShown = false, superzahlAsked = false;
+    const auto answer = [&](QWidget& w) {
+        if (!w.isModal()) return true;
+        seen << w.windowTitle() + QStringLiteral(": ") + journey::shownText(w).simplified();
+        if (w.objectName() == QLatin1String("VorzugsStandardZahlen") && w.isVisible()) {
+            gridShown = true;
+            for (int n : {3, 9, 17, 25, 38}) clickCell(w, n);
+            shown = fieldTexts(w, 6);
+            journey::shot(w.grab().toImage(), "number_grid_clicked_tips.png");
+            // The sixth number completes the game, and the grid moves on to the next.
+            clickCell(w, 45);
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        if (w.objectName() == QLatin1String("Spiel77")) {
+            superzahlAsked = true;
+            typeInto(field(w, QStringLiteral("Spiel77Feld")), QStringLiteral("5"));
+            journey::shot(w.grab().toImage(), "number_grid_ticket_superzahl.png");
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        if (w.windowTitle().contains(QStringLiteral("Auswahl Spielparameter"))) {
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        if (journey::button(w, QStringLiteral("Neu eingeben"))) {
+            journey::click(w, QStringLiteral("Neu eingeben"));
+            return true;
+        }
+        if (journey::button(w, QStringLiteral("Ok"))) {
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        return false;
+    };
+    install.run(
+        [&](shell::ui::MainWindow& main) {
+            journey::chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
+                                       QStringLiteral("Normalspiel")});
+            journey::waitActs();
+            switchToTicketTwo(main);
+            journey::onAnyWindow(answer);
+            journey::chooseMenu(main, {QStringLiteral("Tippen"), standardGamesItem(main)});
+            journey::waitUntil([&] { return gridShown && !QApplication::activeModalWidget(); }, 20000);
+            journey::onAnyWindow(nullptr);
+        },
+        120);
+    EXPECT_TRUE(gridShown) << seen.join(u'\n').toStdString();
+    EXPECT_TRUE(superzahlAsked) << seen.join(u'\n').toStdString();
+    EXPECT_EQ(shown, QStringLiteral("3,9,17,25,38,"));
+    const QByteArray stored = install.read(QStringLiteral("00002/LD49STDS.GER"));
+    ASSERT_EQ(stored.size(), 300)
+        << QDir(install.path(QStringLiteral("00002"))).entryList().join(u' ').toStdString();
+    // One game, one byte a number; bit 7 of the flag byte: the ticket's own lottery entry was made.
+    EXPECT_EQ(stored.mid(2, 2), QByteArray::fromHex("0100"));
+    EXPECT_EQ(stored.mid(22, 6), QByteArray::fromHex("03091119262d"));
+    EXPECT_EQ(uint8_t(stored[179]) & 0x80, 0x80);
+    EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
+        << journey::unexpectedWindows().join("\n").toStdString();
+}
+
+namespace {
+
+QByteArray headerRecord(const QByteArray& text) {
+    return text.leftJustified(17, ' ') + "\r\n";
+}
+
+QByteArray row(std::initializer_list<int> numbers) {
+    QByteArray out;
+    for (int n : numbers) out += (out.isEmpty() ? "" : ",") + QByteArray::number(n).rightJustified(2, ' ');
+    return out + "\r\n";
+}
+
+}  // namespace
+
+TEST(Journey, ARowDeletedInAnOwnSystemLeavesTheRowsContiguousInItsFile) {
+    journey::Install install;
+    const QByteArray rows[3] = {row({1, 2, 3, 4, 5, 6}), row({7, 8, 9, 10, 11, 12}),
+                                row({13, 14, 15, 16, 17, 18})};
+    QStringList seen;
+    int fileDialogs = 0;
+    bool gridShown = false;
+    const auto answer = [&](QWidget& w) {
+        if (!w.isModal()) return true;
+        seen << w.objectName() + QStringLiteral(" ") + w.windowTitle() + QStringLiteral(": ") +
+                    journey::shownText(w).simplified();
+        if (w.objectName() == QLatin1String("GetFiles")) {
+            // The folder of ticket 1 holds the one system: chosen the first time, then left.
+            auto* files = w.findChild<QListWidget*>(QStringLiteral("FileList"));
+            if (files) seen << QStringLiteral("files: ") + QString::number(files->count());
+            if (++fileDialogs == 1 && files && files->count() == 1) {
+                files->setCurrentRow(0);
+                journey::click(w, QStringLiteral("Ok"));
+            } else {
+                journey::click(w, QStringLiteral("Abbrechen"));
+            }
+            return true;
+        }
+        if (w.objectName() == QLatin1String("VorzugsStandardZahlen") && w.isVisible()) {
+            gridShown = true;
+            // Row 2: "+" steps to it, "Löschen" marks it; Esc closes the editor.
+            QTest::mouseClick(field(w, QStringLiteral("ZahlFeld(0)")), Qt::LeftButton);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
+            journey::shot(w.grab().toImage(), "number_grid_own_system.png");
+            journey::click(w, QStringLiteral("Löschen"));
+            journey::click(w, QStringLiteral("Abbrechen"));
+            return true;
+        }
+        if (journey::button(w, QStringLiteral("Ok"))) {
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        return false;
+    };
+    install.run(
+        [&](shell::ui::MainWindow& main) {
+            // The own system lies in the folder of ticket 1.
+            QDir().mkpath(install.path(QStringLiteral("00001")));
+            QFile f(install.path(QStringLiteral("00001/06-00000003.DAT")));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(headerRecord("NORMAL") + headerRecord("NUM49") + headerRecord("AUSW00") +
+                    headerRecord("3") + rows[0] + rows[1] + rows[2]);
+            f.close();
+            journey::onAnyWindow(answer);
+            journey::chooseMenu(main,
+                                {QStringLiteral("Bearbeiten"), QStringLiteral("Eigene System bearbeiten"),
+                                 QStringLiteral("Spielfertiges System")});
+            journey::waitUntil([&] { return fileDialogs >= 2 && !QApplication::activeModalWidget(); }, 20000);
+            journey::onAnyWindow(nullptr);
+        },
+        120);
+    EXPECT_TRUE(gridShown) << seen.join(u'\n').toStdString();
+    EXPECT_EQ(install.read(QStringLiteral("00001/06-00000003.DAT")),
+              headerRecord("NORMAL") + headerRecord("NUM49") + headerRecord("AUSW00") + headerRecord("2") +
+                  rows[0] + rows[2] + headerRecord("***DEL"))
+        << seen.join(u'\n').toStdString();
+    EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
+        << journey::unexpectedWindows().join("\n").toStdString();
+}
