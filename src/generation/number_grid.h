@@ -18,6 +18,7 @@
 #include "core/keypad.h"
 #include "platform/interaction.h"
 #include "platform/platform.h"
+#include "platform/surface.h"
 
 namespace numaris::generation {
 
@@ -183,6 +184,16 @@ class NumberGridController {
     bool ZusatzzahlLine = false, RowsEditable = true, SortSelection = true, LocalScope = true;
     int32_t GameCountLimit = 1, ShownGame = 1;
     int16_t StandardRunWeeks = 1;
+    // The tip check (tip_check.*): the table shown belongs to the row shown (the numbers it tested);
+    // the test runs; NumbersPerGame at the load; the output box and the device it replaces.
+    bool TipAnalysed = false, AnalysisRunning = false;
+    std::vector<int16_t> AnalysedRow;
+    int16_t LoadNumbersPerGame = 0;
+    std::shared_ptr<platform::Surface> XPlainBox;
+    platform::Surface* SavedOutputDevice = nullptr;
+    bool SavedScreenDevice = true, SavedGraphicOutput = true;
+    // The row width kept while the bank numbers of a generation are entered.
+    int16_t SavedNumbersPerTip = 0;
     // Called when the controls change (the view refreshes).
     std::function<void()> changed;
     // The view moves the focus to number field i (for the timers' deferred focus).

@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "generation/entry_locks.h"
 #include "generation/number_grid.h"
+#include "generation/number_grid_generate.h"
 #include "generation/standins.h"
 #include "generation/state.h"
 #include "platform/deferred_tick.h"
@@ -63,7 +64,9 @@ void NumberGridController::fieldFocus(int i) {
     auto& c = core::state();
     auto& in = core::input();
     if (i < 0 || i >= positions_) return;
-    if (c.SuppressFieldCheck || (systems::state().GridBusy && !flags_.BankEntry)) return;
+    if (c.SuppressFieldCheck ||
+        (systems::state().GridBusy && !flags_.BankEntry && !systems::state().BankEntryMode))
+        return;
     if (!RowsEditable) {
         focusControl_ = QStringLiteral("SpielFeld");
         if (!lockedNoticeShown_) {
@@ -145,7 +148,7 @@ void NumberGridController::fieldLostFocus(int i) {
     auto& in = core::input();
     if (i < 0 || i >= positions_) return;
     if (!RowsEditable || escDown_ || c.SuppressFieldCheck || in.SkipLostFocusCheck || in.FocusByMouse ||
-        (systems::state().GridBusy && !flags_.BankEntry)) {
+        (systems::state().GridBusy && !flags_.BankEntry && !systems::state().BankEntryMode)) {
         in.SkipLostFocusCheck = false;
         return;
     }
@@ -537,6 +540,11 @@ bool NumberGridController::okClicked() {
     if (FocusedIndex >= 0) fieldLostFocus(FocusedIndex);
     okDown_ = false;
     if (core::input().EntryErrorPending) return false;
+    // The bank numbers of a generation: it runs with them and the grid stays open.
+    if (systems::state().BankEntryMode && !BankEntryOk(*this)) {
+        notify();
+        return false;
+    }
     if (!CheckAndStoreStandardGame(*this)) return false;
     okPressed_ = true;
     hidden_ = true;
@@ -553,6 +561,7 @@ void NumberGridController::buttonClicked(const QString& name) {
 void NumberGridController::escClicked() {
     auto& c = core::state();
     escDown_ = false;
+    systems::state().BankEntryMode = false;
     hidden_ = true;
     okPressed_ = false;
     c.ContinueFlag = 0;

@@ -19,6 +19,8 @@
 #include "draws/evaluation_listings.h"
 #include "draws/state.h"
 #include "generation/number_grid.h"
+#include "generation/number_grid_generate.h"
+#include "generation/tip_check.h"
 #include "platform/platform.h"
 #include "runtime/code_page.h"
 #include "runtime/format.h"
@@ -147,6 +149,7 @@ void VzahlClick(NumberGridController& grid, int n, bool fromField) {
             c.CurrentRow[size_t(p)] = 0;
             if (!fromField) grid.numberField(p - 1).Text.clear();
             CountEnteredNumbers(grid);
+            TipCheckRowChanged(grid);
             return;
         }
     }
@@ -160,6 +163,7 @@ void VzahlClick(NumberGridController& grid, int n, bool fromField) {
         }
     }
     CountEnteredNumbers(grid);
+    TipCheckRowChanged(grid);
 }
 
 void VorzugFrameNumericClick(NumberGridController& grid, int16_t frame) {
@@ -182,6 +186,7 @@ int16_t CheckTypedNumber(NumberGridController& grid, int index) {
     c.CurrentRow[size_t(index + 1)] = number;
     if (!taken) f.Text.clear();
     CountEnteredNumbers(grid);
+    TipCheckRowChanged(grid);
     return 0;
 }
 
@@ -244,6 +249,20 @@ void ShowRowInFields(NumberGridController& grid) {
     }
 }
 
+void ClearDisplay(NumberGridController& grid) {
+    shell::recordStandIn(QStringLiteral("ClearDisplay"));
+    auto& c = core::state();
+    const int per = std::max(framePositions(grid), 1);
+    const int first = grid.drawNo() * per + 1;
+    for (int p = first; p < first + per && p <= 49; ++p) {
+        grid.PositionNumbers[size_t(p)] = 0;
+        c.CurrentRow[size_t(p)] = 0;
+        grid.numberField(p - 1).Text.clear();
+    }
+    CountEnteredNumbers(grid);
+    grid.RowPresent[size_t(grid.drawNo())] = false;
+}
+
 void CountEnteredNumbers(NumberGridController& grid) {
     const int per = std::max(framePositions(grid), 1);
     for (int d = 0; d < (grid.flags().TwoDrawEntry ? 2 : 1); ++d) {
@@ -254,9 +273,20 @@ void CountEnteredNumbers(NumberGridController& grid) {
     }
 }
 
-void StartBankEntry(NumberGridController& grid) {
-    (void)grid;
-    shell::recordStandIn(QStringLiteral("StartBankEntry"));
+void EnableDisableButtons(NumberGridController& grid, bool status, bool isBank) {
+    shell::recordStandIn(QStringLiteral("EnableDisableButtons"), status ? -1 : 0);
+    core::ControlTable& t = grid.controls();
+    const auto enable = [&t](const QString& name, bool on) {
+        t.add(name, {core::ControlProp::Enabled});
+        t.set(name, core::ControlProp::Enabled, on);
+    };
+    for (const char* b : {"DeleteButton", "ChangeButton", "ListButton", "GenerateButton", "DoubleButton",
+                          "SpielFormButton", "RangeFrame", "SpielFrame", "FilterOption"})
+        enable(QString::fromLatin1(b), status);
+    enable(QStringLiteral("CalcFrame"), status || systems::state().BankEntryMode);
+    if (isBank) return;
+    for (const char* b : {"OkButton", "EscButton", "VorzugFrameNumeric(0)", "VorzugFrameGraphic"})
+        enable(QString::fromLatin1(b), status);
 }
 
 void LoadSystemRow(NumberGridController& grid) {
@@ -327,15 +357,18 @@ void LoadNumberFile(NumberGridController& grid, int16_t kind, const QString& nam
 }
 
 void NumberGridButtonClick(NumberGridController& grid, const QString& name) {
-    (void)grid;
+    if (name == QLatin1String("GenerateButton") && grid.mode() != GridMode::TipCheck)
+        return GenerateButtonClick(grid);
+    if (grid.mode() == GridMode::TipCheck) {
+        if (name == QLatin1String("ChangeButton")) return CheckTipClick(grid);
+        if (name == QLatin1String("ListButton")) return PrintTipCheckClick(grid);
+        if (name == QLatin1String("GenerateButton")) return TipCheckPeriodClick(grid);
+        if (name == QLatin1String("DeleteButton")) return TipCheckDeleteClick(grid);
+    }
     int16_t index = -1;
     for (size_t i = 0; i < kGridButtons.size(); ++i)
         if (name == QLatin1String(kGridButtons[i])) index = int16_t(i);
     shell::recordStandIn(QStringLiteral("NumberGridButtonClick"), index);
-}
-
-void ShowTipCheckTable() {
-    shell::recordStandIn(QStringLiteral("ShowTipCheckTable"));
 }
 
 }  // namespace numaris::generation

@@ -67,8 +67,9 @@ void FocusNextNumberField(NumberGridController& grid);
 void ShowRowInFields(NumberGridController& grid);
 // EnteredCount of each draw frame: its positions holding a number.
 void CountEnteredNumbers(NumberGridController& grid);
-// The bank-number entry of a filter system. Stand-in: records its call.
-void StartBankEntry(NumberGridController& grid);
+// The action buttons and frames enabled when `status`; the keypad with status or during bank
+// entry; unless isBank also OK, Esc and the number frames. Stand-in: sets the controls' Enabled.
+void EnableDisableButtons(NumberGridController& grid, bool status, bool isBank);
 // The selection numbers (CurrentRow) or the first row of the open system file into the fields.
 void LoadSystemRow(NumberGridController& grid);
 // The numbers of the open number file into the grid: kind 3 the preferred numbers (check boxes),
@@ -76,10 +77,12 @@ void LoadSystemRow(NumberGridController& grid);
 // extra-lottery flags. Numbers outside the range are left out.
 void LoadNumberFile(NumberGridController& grid, int16_t kind, const QString& name);
 // The Click handlers of DeleteButton, ChangeButton, ListButton, GenerateButton, DoubleButton and
-// SpielFormButton (`name`). Stand-in: records its call with the button's index in kGridButtons.
+// SpielFormButton (`name`). The tip check's buttons are its own (tip_check.h); stand-in for the
+// others: records its call with the button's index in kGridButtons.
 void NumberGridButtonClick(NumberGridController& grid, const QString& name);
-// The empty win-class table of the tip check in its box. Stand-in: records its call.
-void ShowTipCheckTable();
+// Clears the row of the current frame: its numbers, fields and marks. Stand-in: the positions, the
+// fields and the counts of the frame.
+void ClearDisplay(NumberGridController& grid);
 
 // Draws the current ticket's games (TicketRows, GamesPerTicket games of NumbersPerTip numbers) as
 // its block; lineCount is the head-line count of the page check. Stand-in until the slip and list
