@@ -178,6 +178,11 @@ void SetUpTipCheckBox(NumberGridController& grid) {
         st.StatisticsStartWeekText.trimmed() + QLatin1Char('/') + st.StatisticsStartYearText.trimmed();
     c.PeriodToText =
         st.StatisticsEndWeekText.trimmed() + QLatin1Char('/') + st.StatisticsEndYearText.trimmed();
+    // Statistics not built yet name no weeks; the period is the history's then.
+    if (st.StatisticsStartWeekText.trimmed().isEmpty() || st.StatisticsEndWeekText.trimmed().isEmpty()) {
+        c.PeriodFromText = d.HisFirstWeekText.trimmed();
+        c.PeriodToText = d.HisLastWeekText.trimmed();
+    }
     core::SetRulesForDrawWeek(0);
     setTipCheckCaption(grid);
     draws::serviceState().WinClassCounts.fill(0);

@@ -102,6 +102,9 @@ TEST_F(TipCheck, TheSixthNumberTestsAndPruefenAgainWaitsForAChange) {
     history({kOneToSix, kOther, {1, 2, 3, 30, 31, 32, 33}});
     load();
     EXPECT_EQ(grid->XPlainBox.get(), shell::state().OutputDevice) << "the box is the output device";
+    // Statistics without weeks of their own: the period is the history's.
+    EXPECT_EQ(core::state().PeriodFromText, QStringLiteral("1/25"));
+    EXPECT_EQ(core::state().PeriodToText, QStringLiteral("3/25"));
     click({1, 2, 3, 4, 5});
     EXPECT_FALSE(grid->TipAnalysed) << "five numbers test nothing";
     click({6});
