@@ -247,6 +247,11 @@ struct PrintFormHooks {
                        bool withFactor)>
         FormatQuota;
     std::function<void(bool withHits, bool filledOnly)> ShowTipsNumeric;
+    // The tip check's win-class table as a new table (printing::PrintWinClassTable; withRules: the
+    // screen's column lines) and the output caption (printing::SetOutputCaption). Empty: no table,
+    // the caption stays.
+    std::function<void(bool withRules)> PrintWinClassTable;
+    std::function<void(QString& caption, int16_t withOwnCaption)> SetOutputCaption;
     std::function<void(int16_t withHits)> ShowTipsGraphic;
     // The ticket run's hand-over to the slip printing: the stake text of the run
     // (printing::MakeSlipCostText(-1)), the line count of the ticket block

@@ -449,10 +449,13 @@ void HistoricalTest::run() {
             const bool before = sh.NewRulesEra;
             core::SetRulesForDrawWeek(0);
             SetWinClassCount();
+            const auto booked = d.Run.ClassWinCounts;
             GetWinClassRange(classLast_, payoutBase_, classTop_, oldRules_, ruleFlag_);
             core::ApplyMinimumStake(c.GamePrice);
-            // The wins booked under the older classes move to the newer ones, so the totals stay one scale.
-            if (!before && sh.NewRulesEra) draws::ShiftClassCounts(d.Run.ClassWinCounts);
+            // The wins booked under the older classes move to the newer ones, so the totals stay one
+            // scale; once only (the tip check's row preparation moves them itself).
+            if (!before && sh.NewRulesEra && d.Run.ClassWinCounts == booked)
+                draws::ShiftClassCounts(d.Run.ClassWinCounts);
         }
         sh.TicketAboveThreshold = false;
         sh.WeekHasWin = false;

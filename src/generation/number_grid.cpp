@@ -12,8 +12,10 @@
 #include "draws/state.h"
 #include "draws/win_classes.h"
 #include "generation/entry_locks.h"
+#include "generation/number_grid_generate.h"
 #include "generation/standins.h"
 #include "generation/state.h"
+#include "generation/tip_check.h"
 #include "platform/platform.h"
 #include "platform/surface_metrics.h"
 #include "runtime/vb.h"
@@ -210,6 +212,9 @@ bool NumberGridController::load() {
     if (sh.PreferredNumbersMode || y.SelectionEditMode)
         std::fill(c.NumberPool.begin(), c.NumberPool.end(), int16_t(0));
     LoadBusy = true;
+    LoadNumbersPerGame = c.NumbersPerGame;
+    Rows.TipAnalysed = Rows.AnalysisRunning = false;
+    AnalysedRow.clear();
     hidden_ = false;
     firstActivation_ = true;
     c.ControlsUpdating = true;
@@ -357,8 +362,8 @@ bool NumberGridController::load() {
         tipCheckOutput_ = true;
         setVisible(QStringLiteral("XPlain"), true);
         savedDrawEvaluation_ = sh.DrawEvaluationMode;
-        c.GamesPerTicket = 1;
         sh.DrawEvaluationMode = true;
+        SetUpTipCheckBox(*this);
     }
     // 21-22: the buttons, the lock option, the keypad.
     placeButtons();
@@ -466,6 +471,7 @@ void NumberGridController::activate() {
 void NumberGridController::unload() {
     if (!tipCheckOutput_) return;
     tipCheckOutput_ = false;
+    ReleaseTipCheckBox(*this);
     shell::state().DrawEvaluationMode = savedDrawEvaluation_;
     setVisible(QStringLiteral("XPlain"), false);
 }

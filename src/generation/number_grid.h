@@ -21,6 +21,7 @@
 #include "generation/number_grid_store.h"
 #include "platform/interaction.h"
 #include "platform/platform.h"
+#include "platform/surface.h"
 
 namespace numaris::generation {
 
@@ -214,6 +215,15 @@ class NumberGridController {
         hidden_ = true;
         okPressed_ = false;
     }
+    // The tip check (tip_check.*; its table belongs to the row shown while Rows.TipAnalysed): the
+    // numbers it tested, NumbersPerGame at the load, the output box and the device it replaces.
+    std::vector<int16_t> AnalysedRow;
+    int16_t LoadNumbersPerGame = 0;
+    std::shared_ptr<platform::Surface> XPlainBox;
+    platform::Surface* SavedOutputDevice = nullptr;
+    bool SavedScreenDevice = true, SavedGraphicOutput = true;
+    // The row width kept while the bank numbers of a generation are entered.
+    int16_t SavedNumbersPerTip = 0;
     // Called when the controls change (the view refreshes).
     std::function<void()> changed;
     // The view moves the focus to number field i (for the timers' deferred focus).

@@ -128,6 +128,7 @@ std::vector<int16_t> EnterHalvoFilterNumbers(int16_t count) {
     c.NumberPool = keptPool;
     c.ControlsUpdating = keptUpdating;
     platform::Reply r = grid.show(&grid, int(count));
+    systems::state().BankEntryMode = false;
     std::vector<int16_t> numbers;
     if (!r.accepted) {
         core::state().ContinueFlag = 0;
@@ -272,6 +273,7 @@ void ShowVorzugsStandardZahlen() {
 
 void UnloadVorzugsStandardZahlen() {
     auto& g = serviceState();
+    systems::state().BankEntryMode = false;
     if (g.NumberGridForm) g.NumberGridForm->unload();
     g.NumberGridForm.reset();
     g.NumberGridLoaded = false;
@@ -285,7 +287,6 @@ void LoadNumberGridForm() {
     g.NumberGridLoaded = true;
     g.NumberGridForm = std::make_shared<NumberGridController>();
     if (g.NumberGridForm->load()) {
-        ShowTipCheckTable();
         g.NumberGridForm->activate();
         g.NumberGridForm->show(g.NumberGridForm.get());
     }

@@ -78,4 +78,8 @@ void UnloadVorzugsStandardZahlen();
 // DrawPresent, DrawChanged and GridDrawEntered; Abbrechen clears ContinueFlag.
 void VorzugsStandardZahlen();
 
+// Command 5010: loads the number grid VorzugsStandardZahlen in tip-check mode, shows it and unloads
+// it (the output device goes back).
+void LoadNumberGridForm();
+
 }  // namespace numaris::generation

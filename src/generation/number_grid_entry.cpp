@@ -7,9 +7,11 @@
 #include "generation/entry_locks.h"
 #include "generation/number_grid.h"
 #include "generation/number_grid_games.h"
+#include "generation/number_grid_generate.h"
 #include "generation/number_grid_rows.h"
 #include "generation/standins.h"
 #include "generation/state.h"
+#include "generation/tip_check.h"
 #include "platform/deferred_tick.h"
 #include "runtime/vb.h"
 #include "shell/control_texts.h"
@@ -67,7 +69,9 @@ void NumberGridController::fieldFocus(int i) {
     auto& c = core::state();
     auto& in = core::input();
     if (i < 0 || i >= positions_) return;
-    if (c.SuppressFieldCheck || (systems::state().GridBusy && !flags_.BankEntry)) return;
+    if (c.SuppressFieldCheck ||
+        (systems::state().GridBusy && !flags_.BankEntry && !systems::state().BankEntryMode))
+        return;
     if (!RowsEditable) {
         focusControl_ = QStringLiteral("SpielFeld");
         if (!Rows.LockedNotice) {
@@ -151,7 +155,7 @@ void NumberGridController::fieldLostFocus(int i) {
     auto& in = core::input();
     if (i < 0 || i >= positions_) return;
     if (!RowsEditable || escDown_ || c.SuppressFieldCheck || in.SkipLostFocusCheck || in.FocusByMouse ||
-        (systems::state().GridBusy && !flags_.BankEntry)) {
+        (systems::state().GridBusy && !flags_.BankEntry && !systems::state().BankEntryMode)) {
         in.SkipLostFocusCheck = false;
         return;
     }
@@ -159,6 +163,7 @@ void NumberGridController::fieldLostFocus(int i) {
     if (FieldChanged) {
         FieldChanged = false;
         if (CheckTypedNumber(*this, i) != 0) return;
+        TipCheckRowChanged(*this);
     }
     core::EntryField& f = fields_[size_t(i)];
     normalColours(f);
@@ -473,6 +478,8 @@ void NumberGridController::singleFieldLostFocus() {
 void NumberGridController::cellClicked(int n) {
     if (n < 1 || n > core::state().HighestNumber) return;
     VzahlClick(*this, n, false);
+    // In the tip check a complete row is tested at once.
+    TipCheckRowChanged(*this);
     notify();
 }
 
@@ -586,6 +593,11 @@ bool NumberGridController::okClicked() {
     if (area_ == GridArea::ExtraField || area_ == GridArea::SuperField) extraFieldLostFocus();
     okDown_ = false;
     if (core::input().EntryErrorPending) return false;
+    // The bank numbers of a generation: it runs with them and the grid stays open.
+    if (systems::state().BankEntryMode && !BankEntryOk(*this)) {
+        notify();
+        return false;
+    }
     if (!OkButtonClick(*this)) {
         notify();
         return false;
@@ -600,6 +612,8 @@ bool NumberGridController::okClicked() {
 void NumberGridController::buttonClicked(const QString& name) {
     if (name == QLatin1String("EscButton"))
         escClicked();
+    else if (mode() == GridMode::TipCheck)  // the tip check's own buttons
+        NumberGridButtonClick(*this, name);
     else if (name == QLatin1String("DeleteButton"))
         DeleteButtonClick(*this);
     else if (name == QLatin1String("ChangeButton"))
@@ -615,6 +629,7 @@ void NumberGridController::buttonClicked(const QString& name) {
 
 void NumberGridController::escClicked() {
     escDown_ = false;
+    systems::state().BankEntryMode = false;
     okPressed_ = false;
     EscButtonClick(*this);
     hidden_ = true;

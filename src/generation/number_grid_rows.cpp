@@ -38,7 +38,7 @@ int perGame() {
 }
 
 bool busy(const NumberGridController& grid) {
-    return systems::state().GridBusy && !grid.flags().BankEntry;
+    return systems::state().GridBusy && !grid.flags().BankEntry && !systems::state().BankEntryMode;
 }
 
 bool preferredMode(const NumberGridController& grid) {

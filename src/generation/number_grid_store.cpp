@@ -591,13 +591,15 @@ void LoadSystemRow(NumberGridController& grid) {
 
 void EnableDisableButtons(NumberGridController& grid, bool status, bool isBank) {
     core::ControlTable& t = grid.controls();
+    // Controls that never carried the property get it first, or the change would be lost.
     const auto enable = [&](const char* name, bool on) {
+        t.add(QString::fromLatin1(name), {core::ControlProp::Enabled});
         t.set(QString::fromLatin1(name), core::ControlProp::Enabled, on);
     };
     for (const char* b : {"DeleteButton", "ChangeButton", "ListButton", "GenerateButton", "DoubleButton",
                           "SpielFormButton", "RangeFrame", "SpielFrame", "FilterOption"})
         enable(b, status);
-    enable("CalcFrame", status || grid.flags().BankEntry);
+    enable("CalcFrame", status || grid.flags().BankEntry || systems::state().BankEntryMode);
     if (isBank) return;
     for (const char* b : {"OkButton", "EscButton", "VorzugFrameNumeric(0)", "VorzugFrameGraphic"})
         enable(b, status);

@@ -20,7 +20,9 @@
 #include "draws/state.h"
 #include "generation/number_grid.h"
 #include "generation/number_grid_games.h"
+#include "generation/number_grid_generate.h"
 #include "generation/number_grid_store.h"
+#include "generation/tip_check.h"
 #include "platform/platform.h"
 #include "runtime/code_page.h"
 #include "runtime/format.h"
@@ -125,15 +127,18 @@ void GetExtraLines(int16_t& extraHead, int16_t& count) {
 
 namespace numaris::generation {
 
-void StartBankEntry(NumberGridController& grid) {
-    (void)grid;
-    shell::recordStandIn(QStringLiteral("StartBankEntry"));
-}
-
 void NumberGridButtonClick(NumberGridController& grid, const QString& name) {
     if (name == QLatin1String("DoubleButton")) {
         DoubleButtonClick(grid);
         return;
+    }
+    if (name == QLatin1String("GenerateButton") && grid.mode() != GridMode::TipCheck)
+        return GenerateButtonClick(grid);
+    if (grid.mode() == GridMode::TipCheck) {
+        if (name == QLatin1String("ChangeButton")) return CheckTipClick(grid);
+        if (name == QLatin1String("ListButton")) return PrintTipCheckClick(grid);
+        if (name == QLatin1String("GenerateButton")) return TipCheckPeriodClick(grid);
+        if (name == QLatin1String("DeleteButton")) return TipCheckDeleteClick(grid);
     }
     int16_t index = -1;
     for (size_t i = 0; i < kGridButtons.size(); ++i)
@@ -145,10 +150,6 @@ void SpielFormMenu(NumberGridController& grid) {
     shell::recordStandIn(QStringLiteral("SpielFormMenu"));
     if (!ValidateRows(grid)) return;
     core::ShowNotAvailable(QStringLiteral("Spielform"));
-}
-
-void ShowTipCheckTable() {
-    shell::recordStandIn(QStringLiteral("ShowTipCheckTable"));
 }
 
 }  // namespace numaris::generation

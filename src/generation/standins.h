@@ -32,22 +32,15 @@ namespace numaris::generation {
 
 class NumberGridController;
 
-// Command 5010: loads the number grid VorzugsStandardZahlen in tip-check mode, shows it and unloads
-// it (the output device goes back). The check itself is ShowTipCheckTable's and the buttons' part.
-void LoadNumberGridForm();
-
 // What the number grid's editing, storing, games and tip-check parts do, not built yet. Each records
 // its call (shell::recordStandIn) and does the least its comment says, so that the grid can be used.
-// The bank-number entry of a filter system. Stand-in: records its call.
-void StartBankEntry(NumberGridController& grid);
-// The Click handler of GenerateButton (`name`; DoubleButton is DoubleButtonClick's,
-// number_grid_games.h). Stand-in: records its call with the button's index in kGridButtons.
+// The Click handlers of the buttons the controller does not handle itself: DoubleButton
+// (DoubleButtonClick, number_grid_games.h), GenerateButton (GenerateButtonClick) and the tip check's
+// buttons (tip_check.h); any other records its call with the button's index in kGridButtons.
 void NumberGridButtonClick(NumberGridController& grid, const QString& name);
 // "Spiel&form" outside own systems: the rows are stored (ValidateRows) and the main window's game
 // form menu pops up. Stand-in: stores the rows and says that the switch is not available.
 void SpielFormMenu(NumberGridController& grid);
-// The empty win-class table of the tip check in its box. Stand-in: records its call.
-void ShowTipCheckTable();
 
 // Draws the current ticket's games (TicketRows, GamesPerTicket games of NumbersPerTip numbers) as
 // its block; lineCount is the head-line count of the page check. Stand-in until the slip and list

@@ -20,6 +20,7 @@
 #include "printing/tip_formats.h"
 #include "printing/tip_grids.h"
 #include "printing/tip_listing.h"
+#include "printing/win_class_table.h"
 #include "runtime/code_page.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
@@ -62,6 +63,14 @@ void installSlots() {
         ShowTipsNumeric(withHits, filledOnly);
     };
     generation::printFormHooks().ShowTipsGraphic = [](int16_t withHits) { ShowTipsGraphic(withHits); };
+    // On the screen the table draws its column lines itself.
+    generation::printFormHooks().PrintWinClassTable = [](bool) {
+        state().Listing.TableHeadPending = true;
+        PrintWinClassTable();
+    };
+    generation::printFormHooks().SetOutputCaption = [](QString& caption, int16_t withOwnCaption) {
+        SetOutputCaption(caption, withOwnCaption);
+    };
     generation::printFormHooks().SlipCostText = [] {
         MakeSlipCostText(-1);
         return state().SlipCostText;

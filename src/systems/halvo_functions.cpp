@@ -7,9 +7,11 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <unordered_set>
 
+#include "core/catalogue_files.h"
 #include "core/messagebox.h"
 #include "core/slots.h"
 #include "core/state.h"
@@ -33,6 +35,7 @@
 #include "shell/progress_box.h"
 #include "shell/screen_lines.h"
 #include "shell/state.h"
+#include "statistics/filter_settings.h"
 #include "statistics/general_statistics.h"
 #include "statistics/rebuild.h"
 #include "systems/choose_system.h"
@@ -785,6 +788,21 @@ void OpenHalvoSystem(int16_t item) {
 
 namespace numaris::systems {
 
+namespace {
+
+// The work file replaces the system file in one rename over it: a failure leaves the old file whole.
+bool replaceSystemFile(const QString& work, const QString& target) {
+    if (rt::injectedRecordFault(target, rt::RecordOp::Write, 0) != 0) return false;
+    return std::rename(QFile::encodeName(work).constData(), QFile::encodeName(target).constData()) == 0;
+}
+
+QString withExtension(const QString& path, const QString& from, const QString& to) {
+    if (path.endsWith(from, Qt::CaseInsensitive)) return path.left(path.size() - from.size()) + to;
+    return path + to;
+}
+
+}  // namespace
+
 void RunHalvoSpecialGeneration() {
     auto& c = core::state();
     auto& y = state();
@@ -803,22 +821,30 @@ void RunHalvoSpecialGeneration() {
 
     const QString masterPath = c.SystemPath;
     const QString masterName = y.CurrentFileName;
+    const int64_t keptRows = y.SystemRowCount, keptDeclared = y.DeclaredRowCount;
     CloseSystemFile();
-    c.SystemPath = QStringLiteral("00-HALVO.TMP");
-    y.CurrentFileName = c.SystemPath;
+    // The run goes into a work file of the system's name with ".TMP"; one left over is replaced.
+    c.SystemPath = withExtension(masterPath, QStringLiteral(".DAT"), QStringLiteral(".TMP"));
+    y.CurrentFileName = withExtension(masterName, QStringLiteral(".DAT"), QStringLiteral(".TMP"));
     const QString tmp = systemPathOnDisk(c.SystemPath);
     bool opened = false;
     if (!tmp.isEmpty()) {
         QFile::remove(tmp);
-        QFile f(tmp);
-        opened = f.open(QIODevice::WriteOnly);
+        QFile file(tmp);
+        opened = file.open(QIODevice::WriteOnly);
     }
     if (opened) OpenSystemFile();
-    if (!y.SystemFileOpen) {
+    const auto backToMaster = [&] {
         c.SystemPath = masterPath;
         y.CurrentFileName = masterName;
         OpenSystemFile();
-        readOpenHalvoHeader();
+        if (y.SystemFileOpen) readOpenHalvoHeader();
+        y.SystemRowCount = keptRows;
+        y.DeclaredRowCount = keptDeclared;
+    };
+    if (!y.SystemFileOpen) {
+        if (!tmp.isEmpty()) QFile::remove(tmp);
+        backToMaster();
         return;
     }
     if (y.SystemTypeText.isEmpty()) BuildSystemTypeText();
@@ -826,43 +852,77 @@ void RunHalvoSpecialGeneration() {
     WriteSystemHeader();
     sh.BankNumberCount = 0;
     y.BankSystemRowCount = core::CalcCombinations(c.HighestNumber, c.RowWidth);
-    y.GenerateRowCount = int32_t(std::min<int64_t>(y.BankSystemRowCount, INT32_MAX));
-    const QDateTime started = platform::get().clock->now();
+    // Every combination is tested unless the generation's row limit is set lower.
+    const int64_t limit = y.MaxGenerateRows.raw > 0 ? y.MaxGenerateRows.raw / 10000 : y.BankSystemRowCount;
+    y.GenerateRowCount = int32_t(std::clamp<int64_t>(std::min(limit, y.BankSystemRowCount), 0, INT32_MAX));
+    const bool qualitative = core::state().QualitativeFiltersOn,
+               quantitative = core::state().QuantitativeFiltersOn;
+    core::state().QualitativeFiltersOn = core::state().QuantitativeFiltersOn = false;
+    const int64_t started = platform::get().clock->steadyMs();
     GenerateSystemRows();
-    const int64_t seconds = std::max<int64_t>(1, started.secsTo(platform::get().clock->now()));
-    const int64_t accepted = y.HalvoAcceptedRows;
+    // The rate divides by the milliseconds of a monotonic clock, at least one.
+    const int64_t ms = std::max<int64_t>(1, platform::get().clock->steadyMs() - started);
+    core::state().QualitativeFiltersOn = qualitative;
+    core::state().QuantitativeFiltersOn = quantitative;
+    const bool generated = go();
+    const int64_t accepted = generated ? int64_t(y.HalvoAcceptedRows) : 0;
+    const int64_t tested = y.BankSystemRowCount;
     y.DeclaredRowCount = accepted;
-    WriteSystemHeader();
+    if (accepted > 0) WriteSystemHeader();
     CloseSystemFile();
+    if (accepted <= 0) QFile::remove(tmp);
+    c.ContinueFlag = -1;
 
-    c.MessageLines[1] = accepted > 0 ? QStringLiteral("Insgesamt ") + grouped(accepted) +
-                                           QStringLiteral(" Spiele gespeichert.")
-                                     : QStringLiteral("Keine Spiele gespeichert.");
-    c.MessageLines[2] = QStringLiteral("(") + grouped(seconds) + QStringLiteral(" Sekunden, ") +
-                        grouped(y.BankSystemRowCount / seconds) + QStringLiteral(" Tests pro Sekunde)");
-    c.MessageLines[3] = QString();
-    c.MessageLines[4] = QStringLiteral("System übernehmen?");
-    core::ShowMessage(-1, 4, QStringLiteral("HINWEIS"), -1, 1, -1);
-    const bool take = go() && c.AnswerFlag == -1;
+    c.MessageLines[1] =
+        (accepted > 0 ? QStringLiteral("Insgesamt ") + grouped(accepted) : QStringLiteral("Keine")) +
+        QStringLiteral(" Spiele gespeichert.");
+    c.MessageLines[2] = QString();
+    c.MessageLines[3] = QStringLiteral("Insgesamt ") + grouped(rt::CInt(double(ms) / 1000.0)) +
+                        QStringLiteral(" Sekunden gerechnet.");
+    c.MessageLines[4] = QStringLiteral("(") + grouped(tested) + QStringLiteral(" Prüfungen, ") +
+                        grouped(rt::CLng(double(tested) * 1000.0 / double(ms))) +
+                        QStringLiteral(" Prüfungen/Sekunde.)");
+    int16_t lines = 4;
+    if (accepted > 0) {
+        c.MessageLines[5] = QString();
+        c.MessageLines[6] = QStringLiteral("System übernehmen?");
+        lines = 6;
+        c.DefaultAnswerKey = QStringLiteral("J");
+    }
+    y.SystemRowCount = accepted;
+    core::ShowMessage(-1, lines, QStringLiteral("HINWEIS"), -1, accepted > 0 ? 1 : 2, -1);
+    const bool answered = go();
+    const bool take = answered && accepted > 0 && c.AnswerFlag == -1;
+    const bool keepWork = !answered && accepted > 0;
+    c.ContinueFlag = -1;
+    if (keepWork) {
+        // Abbrechen: nothing is renamed or deleted; the editor goes on with the work file.
+        OpenSystemFile();
+        if (y.SystemFileOpen) readOpenHalvoHeader();
+        return;
+    }
+    const QString master = systemPathOnDisk(masterPath);
+    if (!take) {
+        QFile::remove(tmp);
+        backToMaster();
+        return;
+    }
+    if (master.isEmpty() || !replaceSystemFile(tmp, master)) {
+        // The old system stays whole; the work file keeps the new rows.
+        core::ReportRecordFileError(master.isEmpty() ? masterPath : master, rt::RecordOp::Write, 75);
+        backToMaster();
+        return;
+    }
     c.SystemPath = masterPath;
     y.CurrentFileName = masterName;
-    const QString master = systemPathOnDisk(masterPath);
-    if (take && !master.isEmpty()) {
-        // The new master replaces the old one whole; its counts belong to it.
-        QFile::remove(master);
-        if (!QFile::rename(tmp, master)) QFile::remove(tmp);
-        int16_t valid = 0;
-        AccessCountFile(0, 0, valid);
-        if (limits.DeleteOldSubSystems) {
-            const int32_t last = std::max<int32_t>(1, c.HighestTicketNumber);
-            for (int32_t t = 1; t <= last; ++t)
-                DeleteSubSystems(QString::number(t).rightJustified(5, u'0') + u'\\', t == 1 ? -1 : 0,
-                                 t == last ? -1 : 0);
-        }
-    } else {
-        QFile::remove(tmp);
+    int16_t valid = 0;
+    AccessCountFile(0, 0, valid);
+    if (limits.DeleteOldSubSystems) {
+        const int32_t last = std::max<int32_t>(1, c.HighestTicketNumber);
+        for (int32_t t = 1; t <= last; ++t)
+            DeleteSubSystems(QString::number(t).rightJustified(5, u'0') + u'\\', t == 1 ? -1 : 0,
+                             t == last ? -1 : 0);
     }
-    c.ContinueFlag = -1;
     OpenSystemFile();
     if (y.SystemFileOpen) readOpenHalvoHeader();
 }

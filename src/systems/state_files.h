@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "runtime/currency.h"
+
 class QFile;
 
 namespace numaris::systems {
@@ -80,6 +82,10 @@ struct FilesState {
     bool SelectionEditMode = false;
     bool SlipPrinterIsPrinter = true;
     bool GridBusy = false;
+    // The number grid takes the bank numbers of a generation (its row is BankNumberCount wide).
+    bool BankEntryMode = false;
+    // The highest row count the generation dialog accepts; a filter system's run tests that many.
+    rt::Currency MaxGenerateRows{};
     bool LosEditMode = false;
     bool SchemeEditMode = false;
     int16_t RunFirstGameType = 1;

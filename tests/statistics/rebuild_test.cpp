@@ -347,7 +347,7 @@ TEST(StatistikMenu, TheTipCheckKeepsTheGameSizes) {
     statistics::RunStatistikMenu(9, 0);
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_TRUE(tipCheck);
-    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("ShowTipCheckTable")});
+    EXPECT_TRUE(shell::standInWorkers().isEmpty()) << shell::standInWorkers().join(u' ').toStdString();
     EXPECT_EQ(c.NumbersPerGame, 6);
     EXPECT_EQ(c.DrawnNumberCount, 7);
     EXPECT_EQ(statistics::GetWindowsDir(0), QString());

@@ -14,6 +14,7 @@
 #include "core/slots.h"
 #include "core/startup.h"
 #include "core/state.h"
+#include "generation/number_grid.h"
 #include "generation/standins.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
@@ -423,6 +424,99 @@ TEST(HalvoFunctions, SpecialGenerationNotTakenKeepsTheOldMaster) {
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(test::readDataFile("00-HALVO.DAT"), old);
     EXPECT_FALSE(exists("00-HALVO.TMP"));
+}
+
+// The grid's "&Generieren" on the master of 20 numbers whose value is the number itself: the
+// limits 21..21 keep the one row 1..6, 1..1 keep none; each answer to the report and a failing
+// replace, with the master, the work file and the report lines.
+TEST(HalvoFunctions, TheGridsGenerationTakesOverOnlyWithJa) {
+    struct Case {
+        const char* name;
+        int64_t limit;  // both limits
+        int answer;     // 0 Ja / OK, 1 Nein / Abbrechen, 2 Abbrechen
+        bool replaceFails;
+        bool masterNew, workLeft;
+        const char* first;  // report line 1
+    };
+    const Case cases[] = {
+        {"kept, Ja", 21, 0, false, true, false, "Insgesamt 1 Spiele gespeichert."},
+        {"kept, Nein", 21, 1, false, false, false, "Insgesamt 1 Spiele gespeichert."},
+        {"kept, Abbrechen", 21, 2, false, false, true, "Insgesamt 1 Spiele gespeichert."},
+        {"none kept, OK", 1, 0, false, false, false, "Keine Spiele gespeichert."},
+        {"none kept, Abbrechen", 1, 1, false, false, false, "Keine Spiele gespeichert."},
+        {"kept, Ja, the replace fails", 21, 0, true, false, true, "Insgesamt 1 Spiele gespeichert."},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        test::TestPlatform tp;
+        halvoSetUp();
+        auto& c = core::state();
+        c.HighestNumber = 20;
+        c.NumberRange = QStringLiteral("20");
+        c.ThousandsSeparator = u'.';
+        writeValues({});
+        const QByteArray old = binarySystem(combinations(7, 6));
+        test::writeDataFile("00-HALVO.DAT", old);
+        // A work file left over from an earlier run is replaced.
+        test::writeDataFile("00-HALVO.TMP", "alt");
+        QString pathAfter;
+        tp.interaction().expectDialog("VorzugsStandardZahlen", [&](const platform::Prompt& p) {
+            auto* grid = std::any_cast<generation::OwnSystemGridSession*>(p.context)->Grid;
+            EXPECT_NE(grid, nullptr);
+            if (grid) grid->buttonClicked(QStringLiteral("GenerateButton"));
+            pathAfter = c.SystemPath;
+            return platform::Reply{};
+        });
+        tp.interaction().expectMessage("HINWEIS", "Wollen Sie die vorhandenen 7 Spielreihen überschreiben?",
+                                       0);
+        tp.interaction().expectDialog("BlankoScheine", [&](const platform::Prompt& p) {
+            auto* b = std::any_cast<generation::BlankoScheineSession*>(p.context);
+            b->First = b->Second = k.limit;
+            platform::Reply r;
+            r.accepted = true;
+            return r;
+        });
+        QStringList report;
+        tp.interaction().expect(platform::PromptKind::Message, [&](const platform::Prompt& p) {
+            report = p.lines;
+            if (k.replaceFails)
+                rt::setRecordFaultHook([](const QString& path, rt::RecordOp op, int64_t record) {
+                    return path.endsWith(QStringLiteral("00-HALVO.DAT")) && op == rt::RecordOp::Write &&
+                                   record == 0
+                               ? 61
+                               : 0;
+                });
+            return platform::Reply{k.answer, {}, k.answer == 0 || (k.limit == 21 && k.answer == 1)};
+        });
+        if (k.replaceFails) tp.interaction().expectMessage("FEHLER", "00-HALVO.DAT", 0);
+        systems::EditOwnSystem(14);
+        rt::setRecordFaultHook(nullptr);
+        EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+        ASSERT_GE(report.size(), 4);
+        EXPECT_EQ(report[0], QString::fromLatin1(k.first));
+        EXPECT_EQ(report[1], QString());
+        EXPECT_TRUE(report[2].startsWith(QStringLiteral("Insgesamt ")) &&
+                    report[2].endsWith(" Sekunden gerechnet."))
+            << report[2].toStdString();
+        EXPECT_TRUE(report[3].startsWith(QStringLiteral("(38.760 Prüfungen, ")) &&
+                    report[3].endsWith(QStringLiteral(" Prüfungen/Sekunde.)")))
+            << report[3].toStdString();
+        if (k.limit == 21) {
+            EXPECT_EQ(report.value(5), QStringLiteral("System übernehmen?"));
+        }
+        const QByteArray master = test::readDataFile("00-HALVO.DAT");
+        if (k.masterNew) {
+            EXPECT_EQ(rowsOf(master), (Rows{{1, 2, 3, 4, 5, 6}}));
+        } else {
+            EXPECT_EQ(master, old);
+        }
+        EXPECT_EQ(exists("00-HALVO.TMP"), k.workLeft);
+        if (k.workLeft) {
+            EXPECT_EQ(rowsOf(test::readDataFile("00-HALVO.TMP")), (Rows{{1, 2, 3, 4, 5, 6}}));
+        }
+        // Abbrechen goes on with the work file.
+        EXPECT_EQ(pathAfter.endsWith(QStringLiteral(".TMP")), k.answer == 2);
+    }
 }
 
 TEST(HalvoFunctions, StartWithTheSwitchRunsTheAutomaticFilteringFromTheMenu) {

@@ -15,11 +15,14 @@
 #include <algorithm>
 
 #include "core/state.h"
+#include "generation/tip_check.h"
 #include "platform/font_map.h"
 #include "platform/qt/qt_interaction.h"
+#include "platform/qt/screen_surface.h"
 #include "platform/surface_metrics.h"
 #include "shell/error_guard.h"
 #include "shell/ui/dialog_place.h"
+#include "shell/ui/output_window.h"
 
 namespace numaris::generation::ui {
 
@@ -315,6 +318,20 @@ NumberGridDialog::NumberGridDialog(NumberGridController& controller, QWidget* pa
             });
         }
     }
+    // The tip check's output box: the table is drawn again on the window's own surface.
+    if (controller_.XPlainBox) {
+        const QString name = QStringLiteral("XPlain");
+        shell::PictureBox place;
+        place.left = t.get(name, ControlProp::Left).toInt();
+        place.top = t.get(name, ControlProp::Top).toInt();
+        place.width = t.get(name, ControlProp::Width).toInt();
+        place.height = t.get(name, ControlProp::Height).toInt();
+        auto* box = new shell::ui::BoxView(this, std::max(px(place.width), 1), std::max(px(place.height), 1));
+        box->setObjectName(name);
+        box->follow(place);
+        controller_.XPlainBox = box->surface();
+        guard([&] { AttachTipCheckBox(controller_); });
+    }
     controller_.changed = [this] {
         if (!updating_ && !closing_) refresh();
     };
@@ -336,6 +353,8 @@ void NumberGridDialog::refresh() {
     for (auto it = controls_.cbegin(); it != controls_.cend(); ++it) {
         const QString& name = it.key();
         QWidget* w = it.value();
+        const QVariant enabled = t.get(name, ControlProp::Enabled);
+        if (enabled.isValid()) w->setEnabled(enabled.toBool());
         const QString caption = t.caption(name);
         if (auto* g = qobject_cast<QGroupBox*>(w)) {
             g->setTitle(caption);

@@ -1,0 +1,443 @@
+// The tip check of command 5010 in the number grid: a complete row tests at once, "&Prüfen" again
+// does nothing until the row changes, fewer than three numbers are refused, a short tip is tested
+// as a short row, the stake and win line, the test period, the print-out as port text, and the
+// counts over the shipped Saturday history against the historical test.
+#include "generation/tip_check.h"
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+#include <QVariantMap>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/game.h"
+#include "core/state.h"
+#include "draws/caches.h"
+#include "draws/draw_masks.h"
+#include "draws/history_files.h"
+#include "draws/shipped_history.h"
+#include "draws/state.h"
+#include "generation/historical_test.h"
+#include "generation/number_grid.h"
+#include "generation/number_grid_callers.h"
+#include "generation/state.h"
+#include "platform/recording_surface.h"
+#include "printing/print_fixture.h"
+#include "printing/state.h"
+#include "shell/reset_all.h"
+#include "shell/state.h"
+#include "statistics/store.h"
+#include "support/game_setup.h"
+#include "systems/state.h"
+
+namespace numaris::test {
+namespace {
+
+using generation::NumberGridController;
+using platform::Reply;
+using Draw = std::array<uint8_t, 7>;
+
+// 6 aus 49 in a German state with a history of the draws given, one a week from week 1 of 2025,
+// and the grid loaded for the tip check.
+class TipCheck : public PrintFixture {
+  protected:
+    TipCheck() {
+        enterCountry(10);
+        core::SelectGameForm(1, 1);
+        numaris::installSlots();
+        setCurrentWeek(126, 20);
+        auto& c = core::state();
+        c.NumbersPerTip = c.RowWidth = c.NumbersPerGame = 6;
+        c.DrawnNumberCount = 7;
+        c.HighestNumber = 49;
+        c.TicketRows.assign(50, {});
+        c.DrawHistoryAvailable = true;
+        shell::state().CommandTitle = QStringLiteral("Tipp-Zahlen prüfen");
+        shell::state().OutputFormHeight = 9000;
+        shell::state().LineHeight = 195;
+    }
+    void history(const std::vector<Draw>& draws) {
+        auto& d = draws::serviceState();
+        auto& c = core::state();
+        d.DrawMasks.clear();
+        for (const Draw& w : draws) d.DrawMasks.push_back(draws::drawMaskOf(w.data(), 7, 6, 49, 0));
+        d.HisFirstYear = 125;
+        d.HisFirstWeek = 1;
+        d.HisFirstIndex = 1;
+        d.HisRecordOffset = 2;
+        d.HisLastIndex = int32_t(draws.size());
+        d.HisDrawCount = int32_t(draws.size());
+        c.IndexBaseYear = 125;
+        d.HisFirstWeekText = QStringLiteral("1/25");
+        d.HisLastWeekText = QString::number(draws.size()) + QStringLiteral("/25");
+        shell::state().RunFirstIndex = 1;
+        shell::state().RunLastIndex = d.HisLastIndex;
+    }
+    // Loads the grid for the tip check and activates it, as command 5010 does.
+    NumberGridController& load() {
+        shell::state().TipCheckMode = true;
+        grid = std::make_unique<NumberGridController>();
+        EXPECT_TRUE(grid->load());
+        grid->activate();
+        return *grid;
+    }
+    void click(std::initializer_list<int> numbers) {
+        for (int n : numbers) grid->cellClicked(n);
+    }
+    // What the grid's box shows.
+    QStringList box() const {
+        auto* r = dynamic_cast<platform::RecordingSurface*>(grid->XPlainBox.get());
+        return r ? r->page(0).textLines() : QStringList{};
+    }
+    int32_t classCount(int k) const { return draws::serviceState().WinClassCounts[size_t(k)]; }
+    std::unique_ptr<NumberGridController> grid;
+};
+
+const Draw kOneToSix{1, 2, 3, 4, 5, 6, 7};
+const Draw kOther{40, 41, 42, 43, 44, 45, 46};
+
+TEST_F(TipCheck, TheSixthNumberTestsAndPruefenAgainWaitsForAChange) {
+    history({kOneToSix, kOther, {1, 2, 3, 30, 31, 32, 33}});
+    load();
+    EXPECT_EQ(grid->XPlainBox.get(), shell::state().OutputDevice) << "the box is the output device";
+    // Statistics without weeks of their own: the period is the history's.
+    EXPECT_EQ(core::state().PeriodFromText, QStringLiteral("1/25"));
+    EXPECT_EQ(core::state().PeriodToText, QStringLiteral("3/25"));
+    click({1, 2, 3, 4, 5});
+    EXPECT_FALSE(grid->Rows.TipAnalysed) << "five numbers test nothing";
+    click({6});
+    EXPECT_TRUE(grid->Rows.TipAnalysed);
+    // Newer classes: 3 right in slot 3, 6 right in slot 8.
+    EXPECT_EQ(classCount(3), 1);
+    EXPECT_EQ(classCount(8), 1);
+    // "&Prüfen" without a change does not test again.
+    draws::serviceState().WinClassCounts.fill(0);
+    grid->buttonClicked(QStringLiteral("ChangeButton"));
+    EXPECT_EQ(classCount(8), 0);
+    // One number out and another in: the row is new and complete, so it is tested.
+    click({6});
+    EXPECT_FALSE(grid->Rows.TipAnalysed);
+    click({30});
+    EXPECT_TRUE(grid->Rows.TipAnalysed);
+    EXPECT_EQ(classCount(5), 1) << "1 2 3 30 of the third draw";
+    EXPECT_EQ(classCount(6), 1) << "five of the first draw";
+    EXPECT_EQ(classCount(8), 0);
+    EXPECT_EQ(core::state().NumbersPerTip, 6);
+    EXPECT_EQ(core::state().NumbersPerGame, 6);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+}
+
+TEST_F(TipCheck, FewerThanThreeNumbersAreRefused) {
+    history({kOneToSix});
+    load();
+    click({1, 2});
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("mindestens 3 Zahlen"), 0);
+    grid->buttonClicked(QStringLiteral("ChangeButton"));
+    EXPECT_FALSE(grid->Rows.TipAnalysed);
+    EXPECT_FALSE(grid->hidden()) << "OK goes on with the entry";
+    // Abbrechen closes the grid as Esc does.
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("mindestens 3 Zahlen"), 1);
+    grid->buttonClicked(QStringLiteral("ChangeButton"));
+    EXPECT_TRUE(grid->hidden());
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+}
+
+TEST_F(TipCheck, AThreeNumberTipIsTestedAsAThreeNumberRow) {
+    history({kOneToSix, {1, 2, 40, 41, 42, 43, 3}});
+    load();
+    click({1, 2, 3});
+    grid->buttonClicked(QStringLiteral("ChangeButton"));
+    EXPECT_TRUE(grid->Rows.TipAnalysed);
+    EXPECT_EQ(classCount(3), 1) << "three right once; the Zusatzzahl of draw 2 makes no class";
+    EXPECT_EQ(core::state().NumbersPerTip, 6) << "the editor's row width";
+    EXPECT_EQ(grid->positionCount(), 6);
+}
+
+TEST_F(TipCheck, TheStakeAndWinLine) {
+    struct Case {
+        const char* name;
+        bool payouts;
+        Draw draw;
+        const char* win;
+    };
+    const Case cases[] = {
+        {"without payout history", false, kOneToSix, "Keine Quote"},
+        {"with payouts, no class", true, kOther, "Kein Gewinn"},
+        {"with payouts and a win", true, kOneToSix, "12,30 DM"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        history({k.draw});
+        auto& c = core::state();
+        auto& d = draws::serviceState();
+        c.PayoutHistoryAvailable = k.payouts;
+        d.DrawCacheOpen = true;
+        d.QuoFirstIndex = 1;
+        d.PayoutHistory.assign(7, 123);  // every class of the week pays 12,30
+        c.CurrencyName = QStringLiteral("DM");
+        load();
+        click({1, 2, 3, 10, 11, 12});
+        ASSERT_TRUE(grid->Rows.TipAnalysed);
+        const QStringList shown = box();
+        const QString line = shown.filter(QStringLiteral("Einsatz:")).value(0);
+        EXPECT_TRUE(line.contains(QStringLiteral("---  Gewinn: ") + QString::fromLatin1(k.win)))
+            << line.toStdString();
+        EXPECT_FALSE(shown.join('|').contains(QStringLiteral("Bitte warten"))) << "the wait line is gone";
+        grid->unload();
+    }
+}
+
+TEST_F(TipCheck, DeleteClearsTipAndTable) {
+    history({kOneToSix});
+    load();
+    click({1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(classCount(8), 1);
+    grid->buttonClicked(QStringLiteral("DeleteButton"));
+    EXPECT_FALSE(grid->Rows.TipAnalysed);
+    EXPECT_EQ(classCount(8), 0);
+    EXPECT_EQ(grid->rowNumbers(0), std::vector<int16_t>(6, 0));
+    EXPECT_FALSE(box().join('|').contains(QStringLiteral("Einsatz:")));
+}
+
+TEST_F(TipCheck, TheUnloadGivesTheOutputDeviceBack) {
+    history({kOneToSix});
+    platform::RecordingSurface before;
+    shell::state().OutputDevice = &before;
+    load();
+    EXPECT_NE(shell::state().OutputDevice, &before);
+    grid->unload();
+    EXPECT_EQ(shell::state().OutputDevice, &before);
+    EXPECT_FALSE(shell::state().DrawEvaluationMode);
+}
+
+// The period dialog answered with the weeks given.
+void answerPeriod(ScriptedInteraction& in, const QString& from, const QString& to) {
+    in.expectDialog(QStringLiteral("WeekInput"), [=](const platform::Prompt&) {
+        Reply r;
+        r.accepted = true;
+        r.value = QVariantMap{{"weeks", QStringList{from, to}}};
+        return r;
+    });
+}
+
+TEST_F(TipCheck, AnotherPeriodTestsAgainTheSameDoesNot) {
+    history({kOneToSix, kOther, kOther, kOneToSix});
+    auto& s = statistics::serviceState();
+    s.StatisticsStartWeekText = QStringLiteral("1");
+    s.StatisticsStartYearText = QStringLiteral("25");
+    s.StatisticsEndWeekText = QStringLiteral("4");
+    s.StatisticsEndYearText = QStringLiteral("25");
+    s.StatisticsStartWeek = 1;
+    s.RangeStartYear = 125;
+    s.StatisticsEndWeek = 4;
+    s.RangeEndYear = 125;
+    load();
+    click({1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(classCount(8), 2);
+    // The same weeks: nothing is tested.
+    draws::serviceState().WinClassCounts.fill(0);
+    answerPeriod(tp.interaction(), QStringLiteral("1/25"), QStringLiteral("4/25"));
+    grid->buttonClicked(QStringLiteral("GenerateButton"));
+    EXPECT_EQ(classCount(8), 0);
+    // Weeks 2 to 4: tested again, one six.
+    answerPeriod(tp.interaction(), QStringLiteral("2/25"), QStringLiteral("4/25"));
+    grid->buttonClicked(QStringLiteral("GenerateButton"));
+    EXPECT_EQ(classCount(8), 1);
+    EXPECT_TRUE(grid->Rows.TipAnalysed);
+    // A cancelled dialog leaves period and result.
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"),
+                                  [](const platform::Prompt&) { return Reply{}; });
+    grid->buttonClicked(QStringLiteral("GenerateButton"));
+    EXPECT_EQ(classCount(8), 1);
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+}
+
+TEST_F(TipCheck, PrintingWithoutATestTestsFirstThenPrintsToThePort) {
+    history({kOneToSix, kOther});
+    printing::state().BoldOnCode = QStringLiteral(
+        "\x1b"
+        "E");
+    printing::state().BoldOffCode = QStringLiteral(
+        "\x1b"
+        "F");
+    load();
+    click({1, 2, 3, 4, 5});
+    grid->cellClicked(6);
+    grid->Rows.TipAnalysed = false;
+    draws::serviceState().WinClassCounts.fill(0);
+    grid->buttonClicked(QStringLiteral("ListButton"));
+    EXPECT_TRUE(grid->Rows.TipAnalysed);
+    EXPECT_EQ(classCount(8), 1);
+    // After the page head: the head lines, the tip, the table and the centred bold stake line.
+    const QByteArray expected =
+        "  \x1b"
+        "E                     Tipp-Zahlenvergleich (Historisch)\x1b"
+        "F\r\n"
+        "  \x1b"
+        "E                    Basis: 2 Ziehungen von 1/25 bis 2/25\x1b"
+        "F\r\n"
+        "\r\n"
+        "  Spiel  1:  1, 2, 3, 4, 5, 6\r\n"
+        "\r\n"
+        "                  \x1b"
+        "EGewinnklasse: \x1b"
+        "F\xb3"
+        "\x1b"
+        "E I \x1b"
+        "F\xb3"
+        "\x1b"
+        "EII\x1b"
+        "F\xb3"
+        "\x1b"
+        "EIII\x1b"
+        "F\xb3"
+        "\x1b"
+        "E IV \x1b"
+        "F\xb3"
+        "\x1b"
+        "E  V  \x1b"
+        "F\xb3"
+        "\x1b"
+        "E VI  \x1b"
+        "F\xb3"
+        "\x1b"
+        "E VII  \x1b"
+        "F\xb3"
+        "\x1b"
+        "E\x1b"
+        "F\x1b"
+        "F\r\n"
+        "               \x1b"
+        "EAnzahl Richtige: \x1b"
+        "F\xb3"
+        "\x1b"
+        "E6+S\x1b"
+        "F\xb3"
+        "\x1b"
+        "E 6\x1b"
+        "F\xb3"
+        "\x1b"
+        "E5+Z\x1b"
+        "F\xb3"
+        "\x1b"
+        "E  5 \x1b"
+        "F\xb3"
+        "\x1b"
+        "E  4  \x1b"
+        "F\xb3"
+        "\x1b"
+        "E 3+Z \x1b"
+        "F\xb3"
+        "\x1b"
+        "E  3   \x1b"
+        "F\xb3"
+        "\x1b"
+        "E\x1b"
+        "F\x1b"
+        "F\r\n"
+        "            \x1b"
+        "E     \x1b"
+        "EGesamtgewinne: \x1b"
+        "F\x1b"
+        "F\xb3"
+        "   \xb3"
+        "\x1b"
+        "E 1\x1b"
+        "F\xb3"
+        "   \xb3"
+        "    \xb3"
+        "     \xb3"
+        "     \xb3"
+        "      \xb3"
+        "\x1b"
+        "F\r\n"
+        "\r\n"
+        "    \x1b"
+        "E                 Einsatz: 0,00 DM  ---  Gewinn: Keine Quote\x1b"
+        "F\r\n";
+    const QByteArray printed = port();
+    const qsizetype from = printed.indexOf(
+        "  \x1b"
+        "E                     Tipp-Zahlenvergleich");
+    ASSERT_GE(from, 0) << printed.toStdString();
+    EXPECT_EQ(printed.mid(from, expected.size()), expected);
+    EXPECT_EQ(shell::state().OutputDevice, grid->XPlainBox.get()) << "the box is the device again";
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+}
+
+// The tip check over the shipped Saturday history gives the counts of the historical test.
+TEST(TipCheckHistory, CountsOverTheShippedHistoryEqualTheHistoricalTest) {
+    TestPlatform tp;
+    enterCountry(10);
+    core::SelectGameForm(1, 1);
+    numaris::installSlots();
+    writePreferredOrder();
+    setCurrentWeek(126, 20);
+    ASSERT_TRUE(draws::InstallShippedHistories());
+    draws::OpenHistoryFiles(0);
+    draws::LoadHisCache();
+    tp.interaction().dropPending();
+    auto& c = core::state();
+    auto& d = draws::serviceState();
+    auto& sh = shell::state();
+    ASSERT_FALSE(d.DrawMasks.empty());
+    c.IndexBaseYear = int16_t(d.HisFirstYear);
+    sh.RunFirstIndex = d.HisFirstIndex;
+    sh.RunLastIndex = d.HisLastIndex;
+    c.NumbersPerTip = c.RowWidth = c.NumbersPerGame = 6;
+    c.TicketRows.assign(50, {});
+    const std::array<int16_t, 6> row{3, 11, 19, 27, 38, 45};
+    // The historical test of the row as a ticket's only game.
+    for (size_t p = 0; p < 6; ++p) c.TicketRows[p + 1][1] = row[p];
+    c.GamesPerTicket = 1;
+    tp.interaction().expect(platform::PromptKind::PageWait, [](const platform::Prompt&) {
+        core::state().WaitActive = false;
+        return Reply{0, {}, true};
+    });
+    tp.interaction().expect(platform::PromptKind::Message, [](const platform::Prompt&) { return Reply{}; });
+    c.ContinueFlag = -1;
+    int16_t estimated = 0;
+    generation::TestRowsHistorically(false, true, false, estimated);
+    const auto expected = d.Run.ClassWinCounts;
+    ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    // The same row through the tip check.
+    c.ContinueFlag = -1;
+    sh.TipCheckMode = true;
+    NumberGridController grid;
+    ASSERT_TRUE(grid.load());
+    grid.activate();
+    for (int16_t n : row) grid.cellClicked(n);
+    ASSERT_TRUE(grid.Rows.TipAnalysed);
+    for (int k = 3; k < c.WinClassCount; ++k)
+        EXPECT_EQ(d.WinClassCounts[size_t(k)], expected[size_t(k)]) << k;
+    // The public draw list: 75 draws with three of these numbers, one with four (18.10.1959).
+    EXPECT_EQ(d.WinClassCounts[3], 75);
+    EXPECT_EQ(d.WinClassCounts[5], 1);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+}
+
+// Random tips of any size through the tip check never fail.
+TEST_F(TipCheck, RandomTipsNeverFail) {
+    history({kOneToSix, kOther, {7, 14, 21, 28, 35, 42, 49}});
+    load();
+    QRandomGenerator rng(62);
+    for (int round = 0; round < 200; ++round) {
+        const int n = int(rng.bounded(1, 50));
+        if (rng.bounded(5) == 0) {
+            grid->buttonClicked(QStringLiteral("DeleteButton"));
+        } else if (rng.bounded(7) == 0) {
+            tp.interaction().expectMessage(QStringLiteral("FEHLER"), QString(), 0);
+            grid->buttonClicked(QStringLiteral("ChangeButton"));
+            tp.interaction().dropPending();
+        } else {
+            grid->cellClicked(n);
+        }
+        EXPECT_EQ(core::state().NumbersPerTip, 6);
+    }
+}
+
+}  // namespace
+}  // namespace numaris::test
