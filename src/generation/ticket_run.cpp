@@ -38,8 +38,10 @@
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "systems/state.h"
+#include "tickets/records.h"
 #include "tickets/service_state.h"
 #include "tickets/state.h"
+#include "tickets/ticket_records.h"
 #include "tickets/tip_file.h"
 
 namespace numaris::generation {
@@ -325,27 +327,56 @@ Next Session::deleteWeek(int32_t ticket) {
     c.MessageLines[1] = QStringLiteral("Spiele für Woche ") + c.CurrentWeekText + QStringLiteral(" löschen?");
     core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
     if (!go()) return Next::EndRun;
-    if (c.AnswerFlag != -1) return Next::RestartRun;
-    const auto& saved = sh.DeleteGameMode;
-    const bool wasDelete = saved;
-    sh.DeleteGameMode = true;
-    QString first, firstYear;
-    if (g.TicketWeekIndex == t.TipLastIndex) {
-        tickets::UpdateTipFileWeek(t.TipLastIndex, -1);
-        g.CurrentTicketWeek.GamesMarker = 0;
-        std::memset(g.CurrentTicketWeek.Rows, 250, sizeof g.CurrentTicketWeek.Rows);
-        sh.PermanentTip = sh.PermanentTicket;
-        UpdateTicketWeekRecords(runLastIndex_, first, firstYear, 1, ticket, 0);
-    } else {
-        g.CurrentTicketWeek.GamesMarker = 0;
-        std::memset(g.CurrentTicketWeek.Rows, 250, sizeof g.CurrentTicketWeek.Rows);
-        sh.PermanentTip = sh.PermanentTicket;
-        UpdateTicketWeekRecords(runLastIndex_, first, firstYear, 1, ticket, 0);
+    if (c.AnswerFlag != -1) {
+        if (!c.TipRangeValid) tickets::ReadTipFileHeader();
+        return Next::RestartRun;
     }
-    QString weekText, yearText;
-    tickets::recordWeekTexts(g.TicketWeekIndex, t.TipBaseYear, weekText, yearText);
-    QString key = weekText + yearText;
-    UpdateTicketRunWeeks(key, key, ticket, -1);
+    const bool wasDelete = sh.DeleteGameMode;
+    sh.DeleteGameMode = true;
+    // A permanent ticket's games stand in the record of its last week.
+    if (sh.PermanentTicket) LoadWeekRecord(0, t.TipLastIndex, 0);
+    const int32_t deleted = g.TicketWeekIndex;
+    const bool reachesEnd =
+        sh.PermanentTicket || deleted + std::max<int16_t>(g.RunLengthWeeks, 1) - 1 >= t.TipLastIndex;
+    // The weeks lose their games first, so that the search for the last week with games passes them.
+    g.CurrentTicketWeek.GamesMarker = 0;
+    std::memset(g.CurrentTicketWeek.Rows, 250, sizeof g.CurrentTicketWeek.Rows);
+    sh.PermanentTip = sh.PermanentTicket;
+    QString first, firstYear;
+    UpdateTicketWeekRecords(runLastIndex_, first, firstYear, 1, ticket, 0);
+    int32_t year = 0, week = 0;
+    core::weekOfIndex(deleted, t.TipBaseYear, year, week);
+    c.CurrentWeekNumber = int16_t(week);
+    c.CurrentWeekYear = int16_t(year);
+    if (reachesEnd) {
+        tickets::UpdateTipFileWeek(t.TipLastIndex, -1);
+        // The ticket's range ends with the last week that still has games, or is gone with the only one.
+        TicketWeekRecord last{};
+        rt::RecordFile* f = rt::FileTable::instance().file(tickets::kTipFileNo);
+        const int64_t record = int64_t(t.TipLastIndex) + t.TipRecordOffset;
+        const bool left = f && record >= 3 && t.TipLastIndex < deleted && f->get(record, last) &&
+                          last.GamesMarker == kGamesMarker;
+        tickets::LoadTicket(ticket, 0);
+        QString firstWeek, lastWeek;
+        int16_t marker = 0, value = 0;
+        tickets::GetGameFormFileName(firstWeek, lastWeek, marker, c.GameTypeCode, c.DrawWeekday,
+                                     c.NumberRange, value);
+        if (marker == tickets::kValidMarker) {
+            if (left) {
+                core::weekOfIndex(t.TipLastIndex, t.TipBaseYear, year, week);
+                lastWeek = tickets::slotWeekText(int16_t(week), int16_t(year));
+                UpdateTicketRunWeeks(firstWeek, lastWeek, ticket, 0);
+            } else {
+                tickets::GetGameFormSuffix(firstWeek, lastWeek, 0, c.GameTypeCode, c.DrawWeekday,
+                                           c.NumberRange);
+                tickets::SaveTicket(ticket);
+            }
+        }
+    } else {
+        QString key = tickets::slotWeekText(int16_t(week), int16_t(year));
+        QString lastKey = key;
+        UpdateTicketRunWeeks(key, lastKey, ticket, -1);
+    }
     sh.DeleteGameMode = wasDelete;
     return Next::EndRun;
 }
@@ -581,7 +612,7 @@ void RunTicketCommand(int16_t index) {
     shell::BeginMenuCommand(
         sh.PrintCommandMode ? QStringLiteral("DruckenSub") : QStringLiteral("GenerateSub"), index);
     const int16_t id = sh.CommandId;
-    const bool session = id == 2001 || id == 2003;
+    const bool session = id == 2001 || id == 2003 || id == 2006;
     if (!session && id != 2010) {
         shell::recordStandIn(QStringLiteral("RunTicketCommand"), index);
         // Not built yet: the person learns so instead of a command that silently does nothing.

@@ -1,0 +1,227 @@
+// The ticket commands of "Tippen" and "Drucken" run through the command frame against a data folder
+// with ticket 1 of Lotto am Samstag: deleting a week's games keeps the tip file's and the ticket's
+// week range right.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QVariantList>
+#include <QVariantMap>
+#include <cstring>
+
+#include "core/calendar.h"
+#include "core/game.h"
+#include "core/state.h"
+#include "generation/state.h"
+#include "generation/ticket_week_record.h"
+#include "generation/week_input.h"
+#include "runtime/code_page.h"
+#include "runtime/record_file.h"
+#include "shell/menu_handlers.h"
+#include "shell/standin_log.h"
+#include "shell/state.h"
+#include "support/game_setup.h"
+#include "support/test_platform.h"
+#include "support/ticket_fixture.h"
+#include "tickets/records.h"
+#include "tickets/state.h"
+#include "tickets/ticket_records.h"
+#include "tickets/tip_file.h"
+
+using namespace numaris;
+using platform::PromptKind;
+using platform::Reply;
+
+namespace {
+
+constexpr int16_t kYear = 126;
+constexpr int16_t kBase = 40;  // the tip file's base week: week w is record w - 37
+
+// One scene per case: its own data folder and program state.
+class Scene {
+  public:
+    Scene() {
+        test::enterCountry(10);
+        core::SelectGameForm(1, 1);
+        test::setCurrentWeek(kYear, 52);
+        auto& c = core::state();
+        c.TodayText = QStringLiteral("27.12.26");
+        c.GameSelected = true;
+        c.TicketFolder = QStringLiteral("00001\\");
+        c.TicketNumberText = QStringLiteral(" 1");
+        c.PlayExtraLottery1 = c.PlayExtraLottery2 = false;
+        test::writeTicketNames(1);
+        QDir(tp.dataDir()).mkpath(QStringLiteral("00001"));
+    }
+
+    // Games in the weeks given (of 2026), the tip file's range and the ticket's range first..last.
+    void writeTicket(const std::vector<int16_t>& weeks, int16_t first, int16_t last, int16_t runWeeks = 1) {
+        test::TipGame game;
+        const uint8_t row[6] = {3, 9, 17, 25, 38, 45};
+        std::copy(std::begin(row), std::end(row), game.row.begin());
+        test::writeTipFile(QStringLiteral("00001"), kYear, kBase, last, {}, game);
+        QByteArray bytes = test::readFile(tipName());
+        for (int16_t w : weeks) {
+            // A stored run of one week, as the program writes it.
+            generation::TicketWeekRecord r = test::tipWeekRecord(kYear, w);
+            rt::putFixed(r.GameTypeCode, QStringLiteral("STD"));
+            r.NumbersPerTip = 6;
+            r.SystemNumber = 0;
+            std::memcpy(r.Rows, row, 6);
+            r.RunMarker = 12345;
+            r.RunWeeks = runWeeks;
+            const qsizetype at = (w - kBase + 2) * 320;
+            if (bytes.size() < at + 320) bytes.resize(at + 320, ' ');
+            bytes.replace(at, 320, rt::recordToBytes(r));
+        }
+        const int16_t firstIndex = first;
+        std::memcpy(bytes.data() + offsetof(tickets::TipFileHeader, FirstIndex), &firstIndex, 2);
+        test::writeFile(tipName(), bytes);
+        setRange(tickets::slotWeekText(first, kYear), tickets::slotWeekText(last, kYear),
+                 tickets::kValidMarker);
+        auto& c = core::state();
+        c.TicketBaseWeekValid = true;
+        tickets::state().TipFilePath = tickets::GetTicketFilePath(c.TicketFolder);
+        tickets::OpenTipFile(c.TicketFolder, 0);
+        ASSERT_TRUE(c.TipRangeValid);
+    }
+    void setRange(const QString& first, const QString& last, int16_t marker) {
+        auto& c = core::state();
+        tickets::LoadTicket(1, 0);
+        tickets::GetGameFormSuffix(first, last, marker, c.GameTypeCode, c.DrawWeekday, c.NumberRange);
+        tickets::SaveTicket(1);
+    }
+    // The ticket's stored range "first-last" of the current game form, "" when it has none.
+    QString range() {
+        auto& c = core::state();
+        rt::FileTable::instance().close(tickets::kTipFileNo);
+        tickets::state().TipFileOpen = false;
+        tickets::LoadTicket(1, 0);
+        QString first, last;
+        int16_t marker = 0, value = 0;
+        tickets::GetGameFormFileName(first, last, marker, c.GameTypeCode, c.DrawWeekday, c.NumberRange,
+                                     value);
+        return marker == tickets::kValidMarker ? first + u'-' + last : QString();
+    }
+    static QString tipName() {
+        return QStringLiteral("00001/") + core::GetDataFileName(QStringLiteral("STD"));
+    }
+    tickets::TipFileHeader header() const {
+        return rt::recordFromBytes<tickets::TipFileHeader>(test::readFile(tipName()).left(320));
+    }
+    generation::TicketWeekRecord week(int16_t w) const {
+        return rt::recordFromBytes<generation::TicketWeekRecord>(
+            test::readFile(tipName()).mid((w - kBase + 2) * 320, 320));
+    }
+    bool hasGames(int16_t w) const {
+        return test::readFile(tipName()).size() >= (w - kBase + 3) * 320 &&
+               week(w).GamesMarker == generation::kGamesMarker;
+    }
+
+    // The run dialog with `week` typed ("" keeps the proposal, which goes to `proposed`).
+    void expectWeek(const QString& week, QString* proposed = nullptr) {
+        tp.interaction().expectDialog(QStringLiteral("WeekInput"), [=](const platform::Prompt& p) {
+            auto* dialog = std::any_cast<generation::WeekInputController*>(p.context);
+            if (proposed) *proposed = dialog->weekText(0);
+            QVariantMap answer;
+            if (!week.isEmpty()) answer.insert(QStringLiteral("week"), week);
+            return Reply{0, answer, true};
+        });
+    }
+    void expectCancelledWeek() {
+        tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt&) {
+            return Reply{-1, {}, false};
+        });
+    }
+    void run(int16_t id) {
+        shell::RunCommandById(id, 0);
+        QStringList seen;
+        for (const auto& p : tp.interaction().asked()) seen << test::describePrompt(p);
+        EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(tp.interaction().pending()) << "\nasked:\n"
+                                                    << qPrintable(seen.join(u'\n')) << "\n"
+                                                    << qPrintable(shell::standInWorkers().join(u','));
+    }
+
+    test::TestPlatform tp;
+};
+
+// 2006 on the week the dialog proposes: the deletion question, Ja, the dialog again, cancelled.
+TEST(TicketCommands, DeletingAWeekMendsTheTipFileAndTheTicketsRange) {
+    struct Case {
+        const char* what;
+        std::vector<int16_t> stored;
+        int16_t first, last;  // the ranges before
+        const char* week;     // typed, "" the proposal
+        int16_t tipLast;      // the tip file's last week after
+        const char* range;    // the ticket's range after
+        std::vector<int16_t> left;
+        int16_t runWeeks = 1;  // of the stored records
+    };
+    const Case cases[] = {
+        {"the last week", {48, 49, 51}, 48, 51, "", 49, "4826-4926", {48, 49}},
+        {"the only week", {51}, 51, 51, "", 51, "", {}},
+        // The last week of a stored run of 3: the weeks before it keep their games and stay in the file.
+        {"the last week of a run", {49, 50, 51}, 49, 51, "", 50, "4926-5026", {49, 50}, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Scene s;
+        s.writeTicket(k.stored, k.first, k.last, k.runWeeks);
+        QString proposed;
+        s.expectWeek(QString::fromLatin1(k.week), &proposed);
+        s.tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("löschen?"), 0);
+        s.expectCancelledWeek();
+        s.run(2006);
+        if (QString::fromLatin1(k.week).isEmpty()) {
+            EXPECT_EQ(proposed, QStringLiteral("51/26"));
+        }
+        EXPECT_EQ(s.header().LastIndex, k.tipLast);
+        EXPECT_EQ(s.range(), QString::fromLatin1(k.range));
+        for (int16_t w = 44; w <= 52; ++w) {
+            const bool expected = std::find(k.left.begin(), k.left.end(), w) != k.left.end();
+            EXPECT_EQ(s.hasGames(w), expected) << "week " << w;
+        }
+        EXPECT_LE(test::readFile(s.tipName()).size(), (k.tipLast - kBase + 3) * 320)
+            << "nothing past the last week";
+    }
+}
+
+TEST(TicketCommands, DeletingAWeekWithoutGamesSaysSoAndNeinOrACancelWritesNothing) {
+    struct Case {
+        const char* what;
+        std::vector<int16_t> stored;
+        int answer;        // to the deletion question; -1: the week has no games
+        bool dialogAgain;  // the run dialog comes again after it
+    };
+    const Case cases[] = {
+        {"no games", {48}, -1, true},
+        {"Nein", {48, 51}, 1, true},
+        {"Abbrechen", {48, 51}, 2, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Scene s;
+        s.writeTicket(k.stored, 48, 51);
+        const QByteArray tip = test::readFile(s.tipName()),
+                         names = test::readFile(QStringLiteral("LOSNAMEN.DAT"));
+        s.expectWeek(QString());
+        if (k.answer < 0)
+            s.tp.interaction().expectMessage(QStringLiteral("Spiel Löschen"),
+                                             QStringLiteral("Für diese Woche gibt es noch kein Spiel!"), 0);
+        else
+            s.tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                             QStringLiteral("Spiele für Woche 51/126 löschen?"), k.answer);
+        if (k.dialogAgain) s.expectCancelledWeek();
+        s.run(2006);
+        if (k.answer < 0) {
+            // The week without a record got the blank one; the stored week and the range stay.
+            EXPECT_EQ(test::readFile(s.tipName()).left(tip.size()), tip);
+            EXPECT_FALSE(s.hasGames(51));
+        } else {
+            EXPECT_EQ(test::readFile(s.tipName()), tip);
+        }
+        EXPECT_EQ(test::readFile(QStringLiteral("LOSNAMEN.DAT")), names);
+    }
+}
+
+}  // namespace
