@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/calendar.h"
+#include "core/catalogue.h"
 #include "core/catalogue_tickets.h"
 #include "core/game.h"
 #include "core/game_switch.h"
@@ -12,10 +13,12 @@
 #include "core/messagebox.h"
 #include "core/notice.h"
 #include "core/packed.h"
+#include "core/prices.h"
 #include "core/slots.h"
 #include "core/state.h"
 #include "core/sysparam_options.h"
 #include "core/utilities.h"
+#include "draws/spiel77_form.h"
 #include "draws/state.h"
 #include "generation/historical_test.h"
 #include "generation/run_notices.h"
@@ -85,6 +88,7 @@ class Session {
     Next weekQuestion(int32_t ticket);
     Next deleteWeek(int32_t ticket);
     Next workOnWeek(int32_t ticket);
+    Next enterLotteryNumbers(int32_t ticket);
     Next listAndStore(int32_t ticket);
     Next printSlips(int32_t ticket, bool& printed);
     void writeRecords(int32_t ticket);
@@ -126,8 +130,9 @@ void Session::run() {
             cancelled = true;
         }
         endRun();
-        // A single ticket of a generating command goes on with the next run; a cancel ends it.
-        if (cancelled || !sh.GenerateMode) return;
+        // A generating command goes on with the next run, the others when there is another ticket
+        // to choose; a cancel ends it.
+        if (cancelled || !(sh.GenerateMode || c.HighestTicketNumber >= 2)) return;
     }
 }
 
@@ -150,6 +155,10 @@ bool Session::commandStart() {
     systems::state().LosNumberCountStep = 1;
     systems::state().StoreLosNumbers = false;
     g.ProgressPanelShown = false;
+    if (sh.CommandId == 2007) {
+        core::WarnNoData();
+        if (!go()) return false;
+    }
     if (!sh.PrintCommandMode && !c.TicketBaseWeekValid && !c.TipRangeValid) {
         // The first use of the game form: the week entered next becomes its start week.
         core::SetFirstInitMessage();
@@ -385,12 +394,34 @@ Next Session::workOnWeek(int32_t ticket) {
     core::SetRulesForDrawWeek(0);
     sh.NewTableFlag = false;
     c.LineCount = 1;
+    if (sh.ChangeExtraLotteryMode) {
+        c.DefaultRunWeeks = g.RunLengthWeeks;
+        const Next next = enterLotteryNumbers(ticket);
+        if (next != Next::Ticket || !c.GluecksspiraleGame) return next;
+        return listAndStore(ticket);
+    }
     int32_t corrections = 0;
     GenerateTipRows(corrections, -1);
     g.Generation.CorrectionCount = corrections;
     c.NumbersPerGame = saved_.NumbersPerGame;
     if (!go()) return Next::EndRun;
     return listAndStore(ticket);
+}
+
+// The week's lottery numbers are entered and written into every week of its run.
+Next Session::enterLotteryNumbers(int32_t ticket) {
+    sh.FirstPagePending = true;
+    if (sh.PermanentTicket) {
+        int32_t record = 0;
+        core::ReadCurrentWeekStake(record);
+    }
+    draws::ShowSpiel77Form();
+    if (!go()) return Next::EndRun;
+    SaveLotteryNumbers();
+    sh.PermanentTip = sh.PermanentTicket;
+    QString first, firstYear;
+    UpdateTicketWeekRecords(runLastIndex_, first, firstYear, 1, ticket, 0);
+    return Next::Ticket;
 }
 
 Next Session::listAndStore(int32_t ticket) {
@@ -612,7 +643,7 @@ void RunTicketCommand(int16_t index) {
     shell::BeginMenuCommand(
         sh.PrintCommandMode ? QStringLiteral("DruckenSub") : QStringLiteral("GenerateSub"), index);
     const int16_t id = sh.CommandId;
-    const bool session = id == 2001 || id == 2003 || id == 2006;
+    const bool session = id == 2001 || id == 2003 || id == 2006 || id == 2007;
     if (!session && id != 2010) {
         shell::recordStandIn(QStringLiteral("RunTicketCommand"), index);
         // Not built yet: the person learns so instead of a command that silently does nothing.

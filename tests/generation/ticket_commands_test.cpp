@@ -12,6 +12,7 @@
 #include "core/calendar.h"
 #include "core/game.h"
 #include "core/state.h"
+#include "draws/entry_dialog.h"
 #include "generation/state.h"
 #include "generation/ticket_week_record.h"
 #include "generation/week_input.h"
@@ -55,7 +56,8 @@ class Scene {
     }
 
     // Games in the weeks given (of 2026), the tip file's range and the ticket's range first..last.
-    void writeTicket(const std::vector<int16_t>& weeks, int16_t first, int16_t last, int16_t runWeeks = 1) {
+    void writeTicket(const std::vector<int16_t>& weeks, int16_t first, int16_t last, int16_t runWeeks = 1,
+                     float lotteryNumber = 0) {
         test::TipGame game;
         const uint8_t row[6] = {3, 9, 17, 25, 38, 45};
         std::copy(std::begin(row), std::end(row), game.row.begin());
@@ -70,6 +72,8 @@ class Scene {
             std::memcpy(r.Rows, row, 6);
             r.RunMarker = 12345;
             r.RunWeeks = runWeeks;
+            r.Factor1 = lotteryNumber;
+            r.FactorsMarker = r.ThirdMarker = 12345;
             const qsizetype at = (w - kBase + 2) * 320;
             if (bytes.size() < at + 320) bytes.resize(at + 320, ' ');
             bytes.replace(at, 320, rt::recordToBytes(r));
@@ -140,6 +144,18 @@ class Scene {
         EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(tp.interaction().pending()) << "\nasked:\n"
                                                     << qPrintable(seen.join(u'\n')) << "\n"
                                                     << qPrintable(shell::standInWorkers().join(u','));
+    }
+
+    // The lottery-number dialog: `number` typed, OK or Esc.
+    void expectLotteryNumber(const QString& number, bool ok) {
+        tp.interaction().expectDialog(QStringLiteral("Spiel77"), [number, ok](const platform::Prompt& p) {
+            auto* form = std::any_cast<draws::EntryDialog*>(p.context);
+            form->rows[0].field.Text = number;
+            form->click(ok ? QStringLiteral("OkButton") : QStringLiteral("EscButton"));
+            Reply r;
+            r.accepted = ok;
+            return r;
+        });
     }
 
     test::TestPlatform tp;
@@ -221,6 +237,37 @@ TEST(TicketCommands, DeletingAWeekWithoutGamesSaysSoAndNeinOrACancelWritesNothin
             EXPECT_EQ(test::readFile(s.tipName()), tip);
         }
         EXPECT_EQ(test::readFile(QStringLiteral("LOSNAMEN.DAT")), names);
+    }
+}
+
+// 2007 on the proposed last week of the tip file: its Spiel 77 number is rewritten, the weeks before
+// keep theirs and nothing is written past the last week; Esc writes nothing.
+TEST(TicketCommands, ChangingTheLotteryNumberRewritesTheLastWeekOnly) {
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Esc");
+        Scene s;
+        core::state().PlayExtraLottery1 = true;
+        s.writeTicket({49}, 49, 51, 1, 1111111);
+        s.writeTicket({50, 51}, 49, 51, 2, 2222222);
+        const QByteArray before = test::readFile(s.tipName());
+        s.expectWeek(QString());
+        s.expectLotteryNumber(QStringLiteral("7654321"), ok);
+        s.run(2007);
+        if (!ok) {
+            EXPECT_EQ(test::readFile(s.tipName()), before);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(s.week(51).Factor1, 7654321.0f);
+        EXPECT_FLOAT_EQ(s.week(50).Factor1, 2222222.0f);
+        EXPECT_EQ(test::readFile(s.tipName()).size(), before.size());
+        // Only the lottery numbers and the date of the change are new.
+        const generation::TicketWeekRecord after = s.week(51);
+        auto expected =
+            rt::recordFromBytes<generation::TicketWeekRecord>(before.mid((51 - kBase + 2) * 320, 320));
+        expected.Factor1 = after.Factor1;
+        expected.Factor3 = after.Factor3;
+        std::memcpy(expected.DateText, "27.12.26", 8);
+        EXPECT_EQ(rt::recordToBytes(after), rt::recordToBytes(expected));
     }
 }
 
