@@ -40,9 +40,11 @@
 #include "shell/paging.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/combination_reader.h"
 #include "systems/state.h"
 #include "tickets/records.h"
 #include "tickets/service_state.h"
+#include "tickets/standard_games.h"
 #include "tickets/state.h"
 #include "tickets/ticket_records.h"
 #include "tickets/tip_file.h"
@@ -400,6 +402,20 @@ Next Session::workOnWeek(int32_t ticket) {
         if (next != Next::Ticket || !c.GluecksspiraleGame) return next;
         return listAndStore(ticket);
     }
+    if (sh.FrequentCombinationsMode) {
+        // The rows are built on a stored frequent combination, which goes into CurrentRow.
+        auto& sy = systems::state();
+        const bool normal = sy.NormalPlayFlag;
+        sy.NormalPlayFlag = true;
+        statistics::LoadCombinationAnalysis(c.NumbersPerGame);
+        sy.NormalPlayFlag = normal;
+        if (!go()) return Next::EndRun;
+    } else if (sh.GenerateWithStandardMode) {
+        // The ticket's standard games take their places; the rest is drawn.
+        int16_t found = 0, missing = 0;
+        tickets::CheckStandardGames(rt::flag(g.TakeStoredStandardGames), found, missing);
+        if (!go()) return Next::EndRun;
+    }
     int32_t corrections = 0;
     GenerateTipRows(corrections, -1);
     g.Generation.CorrectionCount = corrections;
@@ -643,7 +659,7 @@ void RunTicketCommand(int16_t index) {
     shell::BeginMenuCommand(
         sh.PrintCommandMode ? QStringLiteral("DruckenSub") : QStringLiteral("GenerateSub"), index);
     const int16_t id = sh.CommandId;
-    const bool session = id == 2001 || id == 2003 || id == 2006 || id == 2007;
+    const bool session = (id >= 2001 && id <= 2004) || id == 2006 || id == 2007;
     if (!session && id != 2010) {
         shell::recordStandIn(QStringLiteral("RunTicketCommand"), index);
         // Not built yet: the person learns so instead of a command that silently does nothing.

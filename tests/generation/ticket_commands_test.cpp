@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "core/state.h"
 #include "draws/entry_dialog.h"
+#include "draws/state.h"
 #include "generation/state.h"
 #include "generation/ticket_week_record.h"
 #include "generation/week_input.h"
@@ -21,9 +22,11 @@
 #include "shell/menu_handlers.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/filter_settings.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"
 #include "support/ticket_fixture.h"
+#include "tickets/number_files.h"
 #include "tickets/records.h"
 #include "tickets/state.h"
 #include "tickets/ticket_records.h"
@@ -51,6 +54,10 @@ class Scene {
         c.TicketFolder = QStringLiteral("00001\\");
         c.TicketNumberText = QStringLiteral(" 1");
         c.PlayExtraLottery1 = c.PlayExtraLottery2 = false;
+        // The statistics and filter loaders of an opening are not what is tested here.
+        draws::serviceState().LoadHistoryExtras = false;
+        auto& f = statistics::filterState();
+        f.FilterFileValid = f.FilterSettingsLoaded = true;
         test::writeTicketNames(1);
         QDir(tp.dataDir()).mkpath(QStringLiteral("00001"));
     }
@@ -146,6 +153,18 @@ class Scene {
                                                     << qPrintable(shell::standInWorkers().join(u','));
     }
 
+    // Three standard games in the ticket's folder: 1..6, 2..7, 3..8.
+    void writeStandardGames() {
+        tickets::StandardGameRecord r;
+        std::memset(&r, 0, sizeof r);
+        r.Magic = tickets::kValidMarker;
+        std::memset(r.GameMarks, ' ', sizeof r.GameMarks);
+        for (int k = 0; k < 14; ++k) r.GameMarks[k] = k < 3 ? 1 : 0;
+        for (int k = 0; k < 3; ++k)
+            for (int p = 0; p < 6; ++p) r.Rows[k * 6 + p] = static_cast<char>(k + p + 1);
+        rt::RecordFile f;
+        ASSERT_TRUE(f.open(test::dataPath(QStringLiteral("00001/LD49STDS.GER")), 300) && f.put(1, r));
+    }
     // The lottery-number dialog: `number` typed, OK or Esc.
     void expectLotteryNumber(const QString& number, bool ok) {
         tp.interaction().expectDialog(QStringLiteral("Spiel77"), [number, ok](const platform::Prompt& p) {
@@ -268,6 +287,74 @@ TEST(TicketCommands, ChangingTheLotteryNumberRewritesTheLastWeekOnly) {
         expected.Factor3 = after.Factor3;
         std::memcpy(expected.DateText, "27.12.26", 8);
         EXPECT_EQ(rt::recordToBytes(after), rt::recordToBytes(expected));
+    }
+}
+
+// The games of a generated week as the week record packs them: six numbers a game.
+std::vector<std::vector<int>> gamesOf(const generation::TicketWeekRecord& r, int count) {
+    std::vector<std::vector<int>> games;
+    for (int k = 0; k < count; ++k) {
+        std::vector<int> row;
+        for (int p = 0; p < 6; ++p) row.push_back(uint8_t(r.Rows[k * 6 + p]));
+        games.push_back(row);
+    }
+    return games;
+}
+
+// 2002 and 2004 generate the week after the last stored one, store it (Ja) and come back to the
+// dialog (cancelled): the standard games stand first, or every game holds the frequent combination.
+TEST(TicketCommands, GeneratingWithStandardGamesOrAFrequentCombination) {
+    for (const int16_t id : {2002, 2004}) {
+        SCOPED_TRACE(id);
+        Scene s;
+        s.writeTicket({48}, 48, 48);
+        if (id == 2002) {
+            s.writeStandardGames();
+        } else {
+            tickets::state().ParFilePath = QStringLiteral("LO49PARS.GER");
+            QByteArray file;
+            for (const char* line :
+                 {"Analyse der 3-er Kombinationen mit höchster Häufigkeit",
+                  "Basis: 7 Ziehungen von 1/25 bis 7/25", "", "21.12.26 | 10:00:00 --  Start",
+                  " 9,10,11  --   2 mal", " 7,19,32  --   3 mal", "21.12.26 | 10:00:01 --  Ende"})
+                file += rt::toCp1252(QString::fromUtf8(line)) + "\r\n";
+            test::writeFile(QStringLiteral("AN49003S.GER"), file);
+        }
+        s.expectWeek(QString());
+        if (id == 2004) {
+            // The size of the combination, then the question whether to use the analysis.
+            s.tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
+                Reply r;
+                r.accepted = true;
+                r.value = 3;
+                return r;
+            });
+            s.tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("verwenden?"), 0);
+        }
+        QString question;
+        s.tp.interaction().expect(PromptKind::Message, [&question](const platform::Prompt& p) {
+            question = p.lines.value(0);
+            return Reply{0, {}, false};
+        });
+        s.expectCancelledWeek();
+        s.run(id);
+        EXPECT_TRUE(question.startsWith(QStringLiteral("Spiele speichern?"))) << qPrintable(question);
+        ASSERT_TRUE(s.hasGames(49));
+        const generation::TicketWeekRecord r = s.week(49);
+        const int count = r.GameCount;
+        ASSERT_GE(count, 4);
+        const auto games = gamesOf(r, count);
+        if (id == 2002) {
+            EXPECT_EQ(games[0], (std::vector<int>{1, 2, 3, 4, 5, 6}));
+            EXPECT_EQ(games[1], (std::vector<int>{2, 3, 4, 5, 6, 7}));
+            EXPECT_EQ(games[2], (std::vector<int>{3, 4, 5, 6, 7, 8}));
+            EXPECT_NE(games[3], games[2]);
+        } else {
+            for (const auto& game : games)
+                for (int n : {7, 19, 32}) EXPECT_NE(std::find(game.begin(), game.end(), n), game.end()) << n;
+        }
+        for (const auto& game : games)
+            for (int n : game) EXPECT_TRUE(n >= 1 && n <= 49) << n;
     }
 }
 
