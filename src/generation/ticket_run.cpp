@@ -660,7 +660,8 @@ void RunTicketCommand(int16_t index) {
         sh.PrintCommandMode ? QStringLiteral("DruckenSub") : QStringLiteral("GenerateSub"), index);
     const int16_t id = sh.CommandId;
     const bool session = (id >= 2001 && id <= 2004) || id == 2006 || id == 2007;
-    if (!session && id != 2010) {
+    const bool editing = id == 2009 || id == 2011;
+    if (!session && !editing && id != 2010) {
         shell::recordStandIn(QStringLiteral("RunTicketCommand"), index);
         // Not built yet: the person learns so instead of a command that silently does nothing.
         if (go()) core::ShowNotAvailable(sh.CommandTitle);
@@ -677,6 +678,11 @@ void RunTicketCommand(int16_t index) {
                 core::SelectTipCountLimits();
                 if (id == 2010) {
                     StoreStandardGamesCommand();
+                } else if (editing) {
+                    // The standard games (2009) or the preferred numbers (2011) of the ticket in the grid.
+                    c.GamesPerTicket = c.MaxTipsPerTicket;
+                    serviceState().StandardGamesEditing = id == 2009;
+                    tickets::EditStandardGames(0);
                 } else {
                     RunTicketSession();
                 }

@@ -14,6 +14,8 @@
 #include "core/state.h"
 #include "draws/entry_dialog.h"
 #include "draws/state.h"
+#include "generation/number_grid.h"
+#include "generation/number_grid_callers.h"
 #include "generation/state.h"
 #include "generation/ticket_week_record.h"
 #include "generation/week_input.h"
@@ -355,6 +357,35 @@ TEST(TicketCommands, GeneratingWithStandardGamesOrAFrequentCombination) {
         }
         for (const auto& game : games)
             for (int n : game) EXPECT_TRUE(n >= 1 && n <= 49) << n;
+    }
+}
+
+// 2009 and 2011 open the number grid on the ticket's standard games or its preferred numbers; Esc
+// ends the command without a run dialog.
+TEST(TicketCommands, TheStandardGamesAndThePreferredNumbersOpenInTheGrid) {
+    struct Case {
+        int16_t id;
+        generation::GridMode mode;
+    };
+    for (const Case& k : {Case{2009, generation::GridMode::StandardGames},
+                          Case{2011, generation::GridMode::PreferredNumbers}}) {
+        SCOPED_TRACE(k.id);
+        Scene s;
+        s.writeTicket({48}, 48, 48);
+        s.writeStandardGames();
+        bool asked = false;
+        s.tp.interaction().expectDialog(
+            QStringLiteral("VorzugsStandardZahlen"), [&](const platform::Prompt& p) {
+                asked = true;
+                auto* session = std::any_cast<generation::NumberGridSession*>(p.context);
+                EXPECT_EQ(session->PreferredNumbers, k.id == 2011);
+                EXPECT_EQ(session->Grid->mode(), k.mode);
+                EXPECT_EQ(shell::state().CommandId, k.id);
+                return Reply{-1, {}, false};
+            });
+        s.run(k.id);
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(shell::state().CommandId, 0);
     }
 }
 

@@ -332,13 +332,16 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
             });
         }
         // Nor is the ticket run: without a stored week its first question says that the week
-        // entered becomes the start week, and for which command it asks.
+        // entered becomes the start week, and for which command it asks; the standard games open
+        // in the number grid.
         const bool ticketRun = QString::fromUtf8(c.worker) == QStringLiteral("RunTicketCommand");
         if (ticketRun)
-            tp.interaction().expect(platform::PromptKind::Message, [&switchId](const platform::Prompt& p) {
-                switchId = state().CommandId;
-                return platform::Reply{int(p.buttons.size()) - 1, {}, false};
-            });
+            tp.interaction().expect(
+                c.id == 2009 ? platform::PromptKind::Dialog : platform::PromptKind::Message,
+                [&switchId](const platform::Prompt& p) {
+                    switchId = state().CommandId;
+                    return platform::Reply{int(p.buttons.size()) - 1, {}, false};
+                });
         // Nor is the Halvo filtering: without its values it says so.
         const bool halvo = QString::fromUtf8(c.worker) == QStringLiteral("HalvoFiltering");
         if (halvo) tp.interaction().expectMessage("HINWEIS", "nicht vorhanden!", 0);
