@@ -3,6 +3,7 @@
 // week range right.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QVariantList>
@@ -11,7 +12,9 @@
 
 #include "core/calendar.h"
 #include "core/game.h"
+#include "core/slots.h"
 #include "core/state.h"
+#include "core/sysparam_options.h"
 #include "draws/entry_dialog.h"
 #include "draws/state.h"
 #include "generation/number_grid.h"
@@ -51,6 +54,9 @@ class Scene {
         core::SelectGameForm(1, 1);
         test::setCurrentWeek(kYear, 52);
         auto& c = core::state();
+        // The draw week of the program's start, as the start-up keeps it.
+        c.StartDrawWeekText = QStringLiteral("52");
+        c.StartDrawYearText = QStringLiteral("26");
         c.TodayText = QStringLiteral("27.12.26");
         c.GameSelected = true;
         c.TicketFolder = QStringLiteral("00001\\");
@@ -147,7 +153,13 @@ class Scene {
         });
     }
     void run(int16_t id) {
-        shell::RunCommandById(id, 0);
+        if (id / 1000 == 3) {
+            // The print menu runs its items after the menu bar opened it.
+            shell::TopLevel_Click(2);
+            shell::RunMenuItem(QStringLiteral("DruckenSub"), int16_t(id - 3001));
+        } else {
+            shell::RunCommandById(id, 0);
+        }
         QStringList seen;
         for (const auto& p : tp.interaction().asked()) seen << test::describePrompt(p);
         EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(tp.interaction().pending()) << "\nasked:\n"
@@ -303,7 +315,7 @@ std::vector<std::vector<int>> gamesOf(const generation::TicketWeekRecord& r, int
     return games;
 }
 
-// 2002 and 2004 generate the week after the last stored one, store it (Ja) and come back to the
+// 2002 and 2004 generate the current week, store it (Ja) and come back to the
 // dialog (cancelled): the standard games stand first, or every game holds the frequent combination.
 TEST(TicketCommands, GeneratingWithStandardGamesOrAFrequentCombination) {
     for (const int16_t id : {2002, 2004}) {
@@ -341,8 +353,9 @@ TEST(TicketCommands, GeneratingWithStandardGamesOrAFrequentCombination) {
         s.expectCancelledWeek();
         s.run(id);
         EXPECT_TRUE(question.startsWith(QStringLiteral("Spiele speichern?"))) << qPrintable(question);
-        ASSERT_TRUE(s.hasGames(49));
-        const generation::TicketWeekRecord r = s.week(49);
+        // The dialog proposed the current week.
+        ASSERT_TRUE(s.hasGames(52));
+        const generation::TicketWeekRecord r = s.week(52);
         const int count = r.GameCount;
         ASSERT_GE(count, 4);
         const auto games = gamesOf(r, count);
@@ -386,6 +399,98 @@ TEST(TicketCommands, TheStandardGamesAndThePreferredNumbersOpenInTheGrid) {
         s.run(k.id);
         EXPECT_TRUE(asked);
         EXPECT_EQ(shell::state().CommandId, 0);
+    }
+}
+
+// A scene for printing: slip printing on, Thursday 24.12.26 (before the Saturday draw of week 52),
+// Spiel 77 played; every slip handed to the slip printing is counted with the first game it holds.
+struct PrintScene : Scene {
+    PrintScene() {
+        tp.clock().set(QDateTime(QDate(2026, 12, 24), QTime(10, 0)));
+        core::optionGlobals().SlipPrintingOn = true;
+        core::state().PlayExtraLottery1 = true;
+        generation::printFormHooks().PrintSlipConfirmed = [this](int16_t, int16_t&, int16_t&, int16_t&) {
+            std::vector<int> game;
+            for (int p = 1; p <= 6; ++p) game.push_back(core::state().TicketRows[size_t(p)][1]);
+            slips.push_back(game);
+        };
+    }
+    void expectSuperzahlNotice() {
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("empfohlene Superzahl"), 0);
+    }
+    std::vector<std::vector<int>> slips;
+};
+
+// 3001 on the run of this week and the next (52 and 53): one slip with the stored games, then the
+// Spiel 77 number is asked and written into both weeks of the run; the week before keeps its own.
+TEST(TicketCommands, PrintingTheStoredGamesHandsTheSlipOverAndTakesTheLotteryNumber) {
+    PrintScene s;
+    s.writeTicket({51}, 51, 53, 1, 1111111);
+    s.writeTicket({52, 53}, 51, 53, 2, 2222222);
+    QString proposed;
+    s.expectWeek(QString(), &proposed);
+    s.expectSuperzahlNotice();
+    s.expectLotteryNumber(QStringLiteral("7654321"), true);
+    s.run(3001);
+    EXPECT_EQ(proposed, QStringLiteral("52/26"));
+    ASSERT_EQ(s.slips.size(), 1u);
+    EXPECT_EQ(s.slips[0], (std::vector<int>{3, 9, 17, 25, 38, 45}));
+    EXPECT_FLOAT_EQ(s.week(52).Factor1, 7654321.0f);
+    EXPECT_FLOAT_EQ(s.week(53).Factor1, 7654321.0f);
+    EXPECT_FLOAT_EQ(s.week(51).Factor1, 1111111.0f);
+}
+
+// A week without a record says so and prints nothing; with slip printing off the command says that
+// first and ends.
+TEST(TicketCommands, PrintingWithoutARecordOrWithSlipPrintingOffPrintsNothing) {
+    {
+        PrintScene s;
+        s.writeTicket({48}, 48, 52);
+        s.expectWeek(QString());
+        s.tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                         QStringLiteral("Kein Spielschein vorhanden!"), 0);
+        s.run(3001);
+        EXPECT_TRUE(s.slips.empty());
+    }
+    for (const int16_t id : {3001, 3002}) {
+        SCOPED_TRACE(id);
+        PrintScene s;
+        core::optionGlobals().SlipPrintingOn = false;
+        s.writeTicket({51}, 51, 51);
+        const QByteArray before = test::readFile(s.tipName());
+        s.tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QString(), 1);
+        s.run(id);
+        EXPECT_TRUE(s.slips.empty());
+        EXPECT_EQ(test::readFile(s.tipName()), before);
+    }
+}
+
+// 3002 puts the ticket's standard games onto one slip and stamps them with the week printed (the
+// week's index in the week file); a ticket without standard games prints nothing.
+TEST(TicketCommands, PrintingTheStandardGamesStampsThemWithTheWeek) {
+    for (const bool withGames : {true, false}) {
+        SCOPED_TRACE(withGames ? "standard games" : "none");
+        PrintScene s;
+        tickets::state().WeekFileBaseYear = kYear;
+        s.writeTicket({51}, 51, 51);
+        if (withGames) s.writeStandardGames();
+        s.expectWeek(QString());
+        if (!withGames)
+            s.tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                             QStringLiteral("Keine Standardspiele"), 0);
+        s.run(3002);
+        if (!withGames) {
+            EXPECT_TRUE(s.slips.empty());
+            continue;
+        }
+        ASSERT_EQ(s.slips.size(), 1u);
+        EXPECT_EQ(s.slips[0], (std::vector<int>{1, 2, 3, 4, 5, 6}));
+        const auto r = rt::recordFromBytes<tickets::StandardGameRecord>(
+            test::readFile(QStringLiteral("00001/LD49STDS.GER")).left(300));
+        EXPECT_EQ(r.NextPrintMarker, 12345);
+        EXPECT_EQ(r.NextPrint, 52);
+        EXPECT_EQ(QByteArray(r.Rows, 18),
+                  QByteArray("\x01\x02\x03\x04\x05\x06\x02\x03\x04\x05\x06\x07\x03\x04\x05\x06\x07\x08", 18));
     }
 }
 
