@@ -1,6 +1,6 @@
 // The other ticket commands as a person uses them: deleting the last week of a generated run keeps
-// the run's earlier weeks, the preferred numbers open in the number grid, and printing the generated
-// games says what it needs before it prints.
+// the run's earlier weeks, the week's Superzahl is changed, the preferred numbers open in the number
+// grid, and printing the generated games says what it needs before it prints.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -38,13 +38,33 @@ int storedWeeks(const QString& folder) {
     return weeks;
 }
 
+// The last week record with stored games in the tip files of the data folder.
+generation::TicketWeekRecord lastStoredWeek(const QString& folder) {
+    generation::TicketWeekRecord last{};
+    for (QDirIterator it(folder, {QStringLiteral("LO*")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = f.readAll();
+        for (qsizetype at = 2 * generation::kTicketWeekRecordLength;
+             at + generation::kTicketWeekRecordLength <= bytes.size();
+             at += generation::kTicketWeekRecordLength) {
+            generation::TicketWeekRecord r;
+            std::memcpy(&r, bytes.constData() + at, sizeof r);
+            if (r.GamesMarker == generation::kGamesMarker) last = r;
+        }
+    }
+    return last;
+}
+
 // What a journey answers in the windows that come up on the way: the run dialog of `command` with
 // Ok the first time and Abbrechen after, the store question Ja, the slip question Nein, the deletion
 // question Ja, the statistics of a first command computed; every window is noted.
 struct Answers {
     QString command;
     QStringList seen;
-    QString deletion;  // the deletion question
+    QString deletion;                      // the deletion question
+    QString lotteryNumber, lotteryDialog;  // typed into the lottery-number dialog, its title
     int dialogs = 0;
     bool done = false;
 
@@ -78,6 +98,12 @@ struct Answers {
         } else if (title.contains(QStringLiteral("Auswahl Spielparameter")) ||
                    title == QLatin1String("HINWEIS")) {
             click(w, QStringLiteral("Ok"));
+        } else if (!lotteryNumber.isEmpty() && journey::button(w, QStringLiteral("Ok"))) {
+            // The lottery-number dialog: the number typed into its field.
+            lotteryDialog = title;
+            journey::typeText(QApplication::focusWidget(), lotteryNumber);
+            journey::shot(w.grab().toImage(), "ticket_lottery_number.png");
+            click(w, QStringLiteral("Ok"));
         } else {
             return false;
         }
@@ -91,14 +117,18 @@ void chooseLotto(shell::ui::MainWindow& main) {
     journey::waitActs();
 }
 
-// Runs "Tippen > `item`" with the answers above until its run dialog is cancelled.
-void runTicketCommand(shell::ui::MainWindow& main, const QString& item, Answers& a) {
-    a.command = item;
+// Runs "Tippen > `item`" with the answers above until its run dialog (whose title names `command`,
+// by default the item) is cancelled, or (`again` false: a command that ends after one run) until
+// it is over.
+void runTicketCommand(shell::ui::MainWindow& main, const QString& item, Answers& a, bool again = true,
+                      const QString& command = QString()) {
+    a.command = command.isEmpty() ? item : command;
     a.dialogs = 0;
     a.done = false;
     journey::onAnyWindow([&a](QWidget& w) { return a(w); });
     journey::chooseMenu(main, {QStringLiteral("Tippen"), item});
-    journey::waitUntil([&] { return a.done && !QApplication::activeModalWidget(); }, 20000);
+    journey::waitUntil(
+        [&] { return (a.done || (!again && a.dialogs > 0)) && !QApplication::activeModalWidget(); }, 20000);
     journey::onAnyWindow(nullptr);
 }
 
@@ -178,4 +208,29 @@ TEST(Journey, ThePreferredNumbersOpenInTheGridAndPrintingSaysWhatItNeeds) {
     EXPECT_FALSE(seen.join("\n").contains(QStringLiteral("ist in dieser Version noch nicht verfügbar")))
         << seen.join("\n").toStdString();
     EXPECT_FALSE(printNotice.isEmpty()) << seen.join("\n").toStdString();
+}
+
+// "Superzahl ändern (Spielschein)" on the last generated week: the typed Superzahl is stored, the
+// games stay.
+TEST(Journey, ChangingTheLotteryNumberOfTheLastWeekKeepsItsGames) {
+    journey::Install install;
+    Answers a;
+    generation::TicketWeekRecord before{}, after{};
+    install.run([&](shell::ui::MainWindow& main) {
+        chooseLotto(main);
+        runTicketCommand(main, QStringLiteral("Spielschein generieren"), a);
+        before = lastStoredWeek(install.dataFolder());
+        a.lotteryNumber = QStringLiteral("7");  // Lotto am Samstag asks the ticket's Superzahl
+        runTicketCommand(main, QStringLiteral("Superzahl ändern (Spielschein)"), a, false,
+                         QStringLiteral("SPIEL 77/SUPER 6 ändern (Spielschein)"));
+        after = lastStoredWeek(install.dataFolder());
+    });
+    EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
+        << journey::unexpectedWindows().join(", ").toStdString() << "\n"
+        << a.seen.join("\n").toStdString();
+    EXPECT_FALSE(a.lotteryDialog.isEmpty()) << a.seen.join("\n").toStdString();
+    EXPECT_EQ(before.GamesMarker, generation::kGamesMarker);
+    EXPECT_EQ(QByteArray(after.Rows, 72), QByteArray(before.Rows, 72));
+    EXPECT_NE(before.Factor3, 7.0f);
+    EXPECT_EQ(after.Factor3, 7.0f) << a.seen.join("\n").toStdString();
 }
