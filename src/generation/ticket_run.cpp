@@ -1,21 +1,26 @@
 #include "generation/ticket_run.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 
 #include "core/calendar.h"
+#include "core/catalogue.h"
 #include "core/catalogue_tickets.h"
 #include "core/game.h"
+#include "core/game_menus.h"
 #include "core/game_switch.h"
 #include "core/listing_titles.h"
 #include "core/messagebox.h"
 #include "core/notice.h"
 #include "core/packed.h"
+#include "core/prices.h"
 #include "core/slots.h"
 #include "core/state.h"
 #include "core/sysparam_options.h"
 #include "core/utilities.h"
+#include "draws/spiel77_form.h"
 #include "draws/state.h"
 #include "generation/historical_test.h"
 #include "generation/run_notices.h"
@@ -28,6 +33,7 @@
 #include "generation/week_updates.h"
 #include "platform/platform.h"
 #include "runtime/code_page.h"
+#include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
@@ -37,9 +43,17 @@
 #include "shell/paging.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "statistics/combination_reader.h"
+#include "systems/companions.h"
+#include "systems/own_system_editor.h"
+#include "systems/play_form.h"
 #include "systems/state.h"
+#include "tickets/number_files.h"
+#include "tickets/records.h"
 #include "tickets/service_state.h"
+#include "tickets/standard_games.h"
 #include "tickets/state.h"
+#include "tickets/ticket_records.h"
 #include "tickets/tip_file.h"
 
 namespace numaris::generation {
@@ -83,8 +97,12 @@ class Session {
     Next weekQuestion(int32_t ticket);
     Next deleteWeek(int32_t ticket);
     Next workOnWeek(int32_t ticket);
+    Next enterLotteryNumbers(int32_t ticket);
     Next listAndStore(int32_t ticket);
     Next printSlips(int32_t ticket, bool& printed);
+    Next numbersAfterPrinting(int32_t ticket, bool ask);
+    Next printStoredWeek(int32_t ticket);
+    Next endOfTicket();
     void writeRecords(int32_t ticket);
     void rememberSystem();
     void restoreSystem();
@@ -98,6 +116,8 @@ class Session {
     int32_t lastIndexSeen_ = 0;
     int32_t firstRunIndex_ = 0;
     int32_t runLastIndex_ = 0;
+    int32_t standardWeekIndex_ = 0;
+    bool anyPlayForm_ = false;
     bool recordsDone_ = false;
     bool firstStoreDone_ = false;
 };
@@ -124,8 +144,9 @@ void Session::run() {
             cancelled = true;
         }
         endRun();
-        // A single ticket of a generating command goes on with the next run; a cancel ends it.
-        if (cancelled || !sh.GenerateMode) return;
+        // A generating command goes on with the next run, the others when there is another ticket
+        // to choose; a cancel ends it.
+        if (cancelled || !(sh.GenerateMode || c.HighestTicketNumber >= 2)) return;
     }
 }
 
@@ -148,6 +169,10 @@ bool Session::commandStart() {
     systems::state().LosNumberCountStep = 1;
     systems::state().StoreLosNumbers = false;
     g.ProgressPanelShown = false;
+    if (sh.CommandId == 2007) {
+        core::WarnNoData();
+        if (!go()) return false;
+    }
     if (!sh.PrintCommandMode && !c.TicketBaseWeekValid && !c.TipRangeValid) {
         // The first use of the game form: the week entered next becomes its start week.
         core::SetFirstInitMessage();
@@ -217,9 +242,39 @@ bool Session::runParameters() {
         sh.RunFirstTicket = sh.RunLastTicket = current;
     }
     if (sh.RunFirstTicket == sh.RunLastTicket) sh.MultiTicketRun = false;
+    if (sh.PrintStandardMode) {
+        // Standard games stand for no stored week: the week of the run counts in the week file.
+        t.NoTicketRecord = false;
+        sh.PermanentTip = sh.PermanentTicket = false;
+        g.CurrentTicketWeek.SystemNumber = 0;
+        c.CurrentWeekDigits = c.StartDrawWeekText;
+        c.CurrentYearDigits = c.StartDrawYearText;
+        c.CurrentWeekText = c.StartDrawYearText.trimmed().isEmpty()
+                                ? c.StartDrawWeekText.trimmed()
+                                : c.StartDrawWeekText.trimmed() + u'/' + c.StartDrawYearText.trimmed();
+        int16_t week = 0, year = 0;
+        core::parseTypedWeek(c.StartDrawWeekText.trimmed() + u'/' + c.StartDrawYearText.trimmed(), week,
+                             year);
+        if (week <= 0) {
+            week = c.CurrentWeekNumber;
+            year = c.CurrentWeekYear;
+        }
+        standardWeekIndex_ = core::GetAbsWeek(year, t.WeekFileBaseYear, week);
+    }
     core::ConvertDrawDate(0);
     shell::PrintHeadLines(1, c.LineCount);
     sh.NewTableFlag = true;
+    // The lottery numbers of the slips count from the start again.
+    const auto& y = systems::state();
+    anyPlayForm_ = y.NormalPlayFlag || y.FullSystemPlayFlag || y.KombiPlusPlayFlag || c.GluecksspiraleGame;
+    if (sh.NewTableFlag || anyPlayForm_ || !(y.PatternPlayFlag || sh.PrintStandardMode)) {
+        systems::state().LastLosNumber = -systems::state().LosNumberCountStep;
+        sh.PrintTicketIndex = 1;
+    }
+    if (sh.PrintStandardMode) {
+        rt::putFixedText(g.CurrentTicketWeek.GameTypeCode, 4, c.GameTypeCode);
+        t.NoTicketRecord = false;
+    }
     return true;
 }
 
@@ -261,6 +316,13 @@ Next Session::oneTicket(int32_t ticket) {
             c.ContinueFlag = -1;
             return Next::Ticket;
         }
+    }
+    if (sh.PrintStandardMode) {
+        // The standard games go straight onto the slips.
+        bool printed = false;
+        const Next next = printSlips(ticket, printed);
+        if (next != Next::Ticket) return next;
+        return endOfTicket();
     }
     prepareWeekSlot();
     if (sh.PrintCommandMode && t.NoTicketRecord) {
@@ -325,27 +387,56 @@ Next Session::deleteWeek(int32_t ticket) {
     c.MessageLines[1] = QStringLiteral("Spiele für Woche ") + c.CurrentWeekText + QStringLiteral(" löschen?");
     core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
     if (!go()) return Next::EndRun;
-    if (c.AnswerFlag != -1) return Next::RestartRun;
-    const auto& saved = sh.DeleteGameMode;
-    const bool wasDelete = saved;
-    sh.DeleteGameMode = true;
-    QString first, firstYear;
-    if (g.TicketWeekIndex == t.TipLastIndex) {
-        tickets::UpdateTipFileWeek(t.TipLastIndex, -1);
-        g.CurrentTicketWeek.GamesMarker = 0;
-        std::memset(g.CurrentTicketWeek.Rows, 250, sizeof g.CurrentTicketWeek.Rows);
-        sh.PermanentTip = sh.PermanentTicket;
-        UpdateTicketWeekRecords(runLastIndex_, first, firstYear, 1, ticket, 0);
-    } else {
-        g.CurrentTicketWeek.GamesMarker = 0;
-        std::memset(g.CurrentTicketWeek.Rows, 250, sizeof g.CurrentTicketWeek.Rows);
-        sh.PermanentTip = sh.PermanentTicket;
-        UpdateTicketWeekRecords(runLastIndex_, first, firstYear, 1, ticket, 0);
+    if (c.AnswerFlag != -1) {
+        if (!c.TipRangeValid) tickets::ReadTipFileHeader();
+        return Next::RestartRun;
     }
-    QString weekText, yearText;
-    tickets::recordWeekTexts(g.TicketWeekIndex, t.TipBaseYear, weekText, yearText);
-    QString key = weekText + yearText;
-    UpdateTicketRunWeeks(key, key, ticket, -1);
+    const bool wasDelete = sh.DeleteGameMode;
+    sh.DeleteGameMode = true;
+    // A permanent ticket's games stand in the record of its last week.
+    if (sh.PermanentTicket) LoadWeekRecord(0, t.TipLastIndex, 0);
+    const int32_t deleted = g.TicketWeekIndex;
+    const bool reachesEnd =
+        sh.PermanentTicket || deleted + std::max<int16_t>(g.RunLengthWeeks, 1) - 1 >= t.TipLastIndex;
+    // The weeks lose their games first, so that the search for the last week with games passes them.
+    g.CurrentTicketWeek.GamesMarker = 0;
+    std::memset(g.CurrentTicketWeek.Rows, 250, sizeof g.CurrentTicketWeek.Rows);
+    sh.PermanentTip = sh.PermanentTicket;
+    QString first, firstYear;
+    UpdateTicketWeekRecords(runLastIndex_, first, firstYear, 1, ticket, 0);
+    int32_t year = 0, week = 0;
+    core::weekOfIndex(deleted, t.TipBaseYear, year, week);
+    c.CurrentWeekNumber = int16_t(week);
+    c.CurrentWeekYear = int16_t(year);
+    if (reachesEnd) {
+        tickets::UpdateTipFileWeek(t.TipLastIndex, -1);
+        // The ticket's range ends with the last week that still has games, or is gone with the only one.
+        TicketWeekRecord last{};
+        rt::RecordFile* f = rt::FileTable::instance().file(tickets::kTipFileNo);
+        const int64_t record = int64_t(t.TipLastIndex) + t.TipRecordOffset;
+        const bool left = f && record >= 3 && t.TipLastIndex < deleted && f->get(record, last) &&
+                          last.GamesMarker == kGamesMarker;
+        tickets::LoadTicket(ticket, 0);
+        QString firstWeek, lastWeek;
+        int16_t marker = 0, value = 0;
+        tickets::GetGameFormFileName(firstWeek, lastWeek, marker, c.GameTypeCode, c.DrawWeekday,
+                                     c.NumberRange, value);
+        if (marker == tickets::kValidMarker) {
+            if (left) {
+                core::weekOfIndex(t.TipLastIndex, t.TipBaseYear, year, week);
+                lastWeek = tickets::slotWeekText(int16_t(week), int16_t(year));
+                UpdateTicketRunWeeks(firstWeek, lastWeek, ticket, 0);
+            } else {
+                tickets::GetGameFormSuffix(firstWeek, lastWeek, 0, c.GameTypeCode, c.DrawWeekday,
+                                           c.NumberRange);
+                tickets::SaveTicket(ticket);
+            }
+        }
+    } else {
+        QString key = tickets::slotWeekText(int16_t(week), int16_t(year));
+        QString lastKey = key;
+        UpdateTicketRunWeeks(key, lastKey, ticket, -1);
+    }
     sh.DeleteGameMode = wasDelete;
     return Next::EndRun;
 }
@@ -354,12 +445,77 @@ Next Session::workOnWeek(int32_t ticket) {
     core::SetRulesForDrawWeek(0);
     sh.NewTableFlag = false;
     c.LineCount = 1;
+    if (sh.PrintCommandMode) return printStoredWeek(ticket);
+    if (sh.ChangeExtraLotteryMode) {
+        c.DefaultRunWeeks = g.RunLengthWeeks;
+        const Next next = enterLotteryNumbers(ticket);
+        if (next != Next::Ticket || !c.GluecksspiraleGame) return next;
+        return listAndStore(ticket);
+    }
+    if (sh.FrequentCombinationsMode) {
+        // The rows are built on a stored frequent combination, which goes into CurrentRow.
+        auto& sy = systems::state();
+        const bool normal = sy.NormalPlayFlag;
+        sy.NormalPlayFlag = true;
+        statistics::LoadCombinationAnalysis(c.NumbersPerGame);
+        sy.NormalPlayFlag = normal;
+        if (!go()) return Next::EndRun;
+    } else if (sh.GenerateWithStandardMode) {
+        // The ticket's standard games take their places; the rest is drawn.
+        int16_t found = 0, missing = 0;
+        tickets::CheckStandardGames(rt::flag(g.TakeStoredStandardGames), found, missing);
+        if (!go()) return Next::EndRun;
+    }
     int32_t corrections = 0;
     GenerateTipRows(corrections, -1);
     g.Generation.CorrectionCount = corrections;
     c.NumbersPerGame = saved_.NumbersPerGame;
     if (!go()) return Next::EndRun;
     return listAndStore(ticket);
+}
+
+// The stored games of the week onto the slips.
+Next Session::printStoredWeek(int32_t ticket) {
+    if (!c.GluecksspiraleGame) {
+        const TicketWeekRecord& w = g.CurrentTicketWeek;
+        core::SetGamesPerTicket(w.GameCount, w.CountMarker);
+        if (!go()) {
+            c.ContinueFlag = -1;
+            return Next::Ticket;
+        }
+        if (c.TicketRows.size() < 50) c.TicketRows.resize(50);
+        core::UnpackTipNumbers(QString::fromLatin1(w.Rows, sizeof w.Rows), c.TicketRows, c.NumbersPerTip, 1);
+        if (!go()) return Next::EndRun;
+    }
+    bool printed = false;
+    const Next next = printSlips(ticket, printed);
+    if (next != Next::Ticket) return next;
+    return endOfTicket();
+}
+
+Next Session::endOfTicket() {
+    tickets::CloseWorkFile();
+    if (!sh.PrinterReady) return Next::EndRun;
+    c.SkipNextEvent = false;
+    c.ContinueFlag = -1;
+    sh.NewTableFlag = false;
+    return Next::Ticket;
+}
+
+// The week's lottery numbers are entered and written into every week of its run.
+Next Session::enterLotteryNumbers(int32_t ticket) {
+    sh.FirstPagePending = true;
+    if (sh.PermanentTicket) {
+        int32_t record = 0;
+        core::ReadCurrentWeekStake(record);
+    }
+    draws::ShowSpiel77Form();
+    if (!go()) return Next::EndRun;
+    SaveLotteryNumbers();
+    sh.PermanentTip = sh.PermanentTicket;
+    QString first, firstYear;
+    UpdateTicketWeekRecords(runLastIndex_, first, firstYear, 1, ticket, 0);
+    return Next::Ticket;
 }
 
 Next Session::listAndStore(int32_t ticket) {
@@ -433,9 +589,17 @@ Next Session::listAndStore(int32_t ticket) {
 }
 
 Next Session::printSlips(int32_t ticket, bool& printed) {
-    (void)ticket;
+    auto& y = systems::state();
     const bool euroLotto = c.CountryNumber == 14;
     bool confirmed = !euroLotto;
+    if (!sh.PrintStandardMode) {
+        if (!sh.GenerateMode && !sh.PrintCommandMode) {
+            c.ExtraLottery1Played = c.PlayExtraLottery1;
+            c.ExtraLottery2Played = c.PlayExtraLottery2;
+        }
+        if (!(c.ExtraLottery1Played || c.ExtraLottery2Played || sh.SuperzahlActive))
+            y.StoreLosNumbers = false;
+    }
     if (sh.GenerateMode && !euroLotto) {
         c.LineCount = 1;
         core::ResetHeadLine();
@@ -453,13 +617,130 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
         c.BreakFlag = 0;
     }
     if (!confirmed) return Next::Ticket;
-    ShowRecommendedSuperzahl();
-    int16_t again = 0, firstCall = -1, firstOfRun = -1;
-    if (const auto& print = printFormHooks().PrintSlipConfirmed)
-        print(rt::flag(systems::state().StoreLosNumbers), again, firstCall, firstOfRun);
-    if (!go() || !sh.PrinterReady) return Next::EndRun;
-    printed = true;
-    return Next::Ticket;
+    if (!c.PatternSystemFlag) ShowRecommendedSuperzahl();
+    int16_t lastSystem = c.SystemIndex, firstSystem = c.SystemIndex;
+    if (sh.PrintStandardMode && y.SystemPlayFlag) {
+        firstSystem = 1;
+        lastSystem = c.SystemCount;
+    }
+    const QString folder = rt::resolvePath(c.TicketFolder);
+    if (sh.PrintStandardMode && (folder.isEmpty() || !QFileInfo(folder).isDir())) {
+        // A ticket without its folder has no standard games to print.
+        return sh.MultiTicketRun ? Next::Ticket : Next::EndRun;
+    }
+    c.LinearGridLayout = saved_.LinearGridLayout;
+    bool storedNumbers = false;
+    int16_t firstSlip = -1;
+    for (int16_t system = firstSystem; system <= lastSystem; ++system) {
+        if (sh.PrintStandardMode) {
+            c.SystemIndex = system;
+            t.NoTicketRecord = false;
+            if (y.SystemPlayFlag) systems::SetSpielformSystem();
+            int16_t found = 0, missing = 0;
+            tickets::CheckStandardGames(0, found, missing);
+            if (!go()) {
+                core::UpdateCommandTitle(-1);
+                break;
+            }
+            if (found == 0) {
+                core::UpdateCommandTitle(-1);
+                continue;
+            }
+            const auto& ts = tickets::state();
+            if (sh.MultiTicketRun && !sh.IgnoreTicketRunTimes && ts.NextPrintOffset > 0 &&
+                (ts.NextPrintOffset + ts.StandardRunWeeks != standardWeekIndex_ ||
+                 ts.StandardRunWeeks != g.RunLengthWeeks))
+                return Next::Ticket;
+            int16_t skip = 0;
+            PrepareTicketGameType(skip);
+            if (!go()) return Next::EndRun;
+            if (skip != 0) continue;
+            c.PlayExtraLottery1 = c.ExtraLottery1Played && y.SlipPrinterIsPrinter;
+            c.PlayExtraLottery2 = c.ExtraLottery2Played;
+        }
+        sh.PrintTicketIndex = sh.FirstTicketNumber = 1;
+        if ((c.PolandActive || euroLotto) && sh.PrintCommandMode &&
+            (sh.PrintStandardMode || sh.PermanentTicket)) {
+            sh.LotteryEntryFromTicket = true;
+            draws::ShowSpiel77Form();
+            sh.LotteryEntryFromTicket = false;
+            if (!go()) return Next::EndRun;
+        }
+        int16_t again = 0, firstOfRun = firstSlip;
+        if (const auto& print = printFormHooks().PrintSlipConfirmed)
+            print(rt::flag(y.StoreLosNumbers), again, firstSlip, firstOfRun);
+        if (!go() || !sh.PrinterReady) break;
+        printed = true;
+        if (!sh.PrintCommandMode || c.SkipNextEvent) continue;
+        if (y.StoreLosNumbers) {
+            storedNumbers = true;
+            const bool extra1 = c.ExtraLottery1Played, play1 = c.PlayExtraLottery1;
+            sh.LotteryEntryFromTicket = true;
+            if (anyPlayForm_) c.ExtraLottery1Played = saved_.PlayExtraLottery1;
+            QString text;
+            AssignLosNumber(text, y.LastLosNumber, y.LosNumberCountStep, rt::flag(y.AutoLosNumbers));
+            sh.LotteryEntryFromTicket = false;
+            c.ExtraLottery1Played = extra1;
+            c.PlayExtraLottery1 = play1;
+            if (!go()) return Next::EndRun;
+            if (sh.PrintStandardMode) {
+                // Rows and marks stay as stored: the standard game gets its lottery number.
+                const int16_t id = sh.CommandId;
+                sh.CommandId = 2010;
+                tickets::StoreStandardGame(QByteArray(), QByteArray(), 0, 0, 0);
+                sh.CommandId = id;
+            } else {
+                sh.PermanentTip = sh.PermanentTicket;
+                g.RunLengthWeeks = GetRecordRunWeeks();
+                QString first, firstYear;
+                UpdateTicketWeekRecords(runLastIndex_, first, firstYear, g.RunLengthWeeks, ticket, 0);
+            }
+        } else if (sh.PrintStandardMode) {
+            tickets::StoreStandardGameMarkers(int16_t(standardWeekIndex_));
+        }
+    }
+    t.NoTicketRecord = false;
+    systems::RestoreFunctionState();
+    if (sh.PrintStandardMode) {
+        tickets::CloseNumberFile(t.CurrentFileName, 0);
+        return go() && sh.PrinterReady ? Next::Ticket : Next::EndRun;
+    }
+    if (!go()) return Next::EndRun;
+    return numbersAfterPrinting(ticket, printed && !storedNumbers);
+}
+
+// Slips printed without their lottery numbers: the numbers are asked as in 2007.
+Next Session::numbersAfterPrinting(int32_t ticket, bool ask) {
+    const TicketWeekRecord& w = g.CurrentTicketWeek;
+    const bool extra1 = w.Factor1 >= 1 && c.PlayExtraLottery1, extra2 = w.Factor2 >= 1 && c.PlayExtraLottery2;
+    if (!ask || !(extra1 || extra2 || sh.SuperzahlActive)) return Next::Ticket;
+    c.ExtraLottery1Played = extra1;
+    c.ExtraLottery2Played = extra2;
+    sh.CommandId = 2007;
+    sh.ChangeExtraLotteryMode = true;
+    sh.LotteryEntryFromTicket = true;
+    Next next = Next::Ticket;
+    if (sh.PrintCommandMode) {
+        const int32_t first = t.TipLastIndex - g.RunLengthWeeks + 1;
+        if (g.TicketWeekIndex == first && !sh.PermanentTicket) {
+            draws::serviceState().CurrentIndex = first;
+            g.RunLengthWeeks = c.DefaultRunWeeks = GetRecordRunWeeks();
+        } else {
+            draws::serviceState().CurrentIndex = firstRunIndex_;
+            g.TicketWeekIndex = sh.PermanentTicket ? lastIndexSeen_ : firstRunIndex_;
+            c.DefaultRunWeeks = 1;
+        }
+        next = enterLotteryNumbers(ticket);
+        c.DefaultRunWeeks = saved_.DefaultRunWeeks;
+    } else {
+        draws::ShowSpiel77Form();
+        if (!go()) next = Next::EndRun;
+    }
+    c.ContinueFlag = next == Next::EndRun ? 0 : -1;
+    sh.CommandId = saved_.SavedCommandId;
+    sh.ChangeExtraLotteryMode = false;
+    sh.LotteryEntryFromTicket = false;
+    return next;
 }
 
 void Session::writeRecords(int32_t ticket) {
@@ -513,6 +794,26 @@ void SetStoreQuestion(int16_t line) {
     c.MessageLines[line] =
         (c.GluecksspiraleGame ? QStringLiteral("Spielschein ") : QStringLiteral("Spiele")) +
         QStringLiteral(" speichern?") + QStringLiteral(" (Einsatz: ") + stake + QStringLiteral(")");
+}
+
+void AssignLosNumber(QString& text, int32_t& lastNumber, int32_t step, int16_t automatic) {
+    core::State& c = core::state();
+    const shell::State& sh = shell::state();
+    const auto& y = systems::state();
+    TicketWeekRecord& w = serviceState().CurrentTicketWeek;
+    const bool super6Before = w.Factor2 >= 1;
+    systems::BuildLosNumber(text, lastNumber, step, automatic);
+    // No number (cancelled, or none to give): the stored numbers stay.
+    if (c.ContinueFlag == 0 || lastNumber <= 0) return;
+    w.Factor1 = w.Factor2 = w.Factor3 = 0;
+    w.FactorsMarker = w.ThirdMarker = kSystemMarker;
+    if (sh.GenerateMode || sh.PrintCommandMode) {
+        const auto number = float(lastNumber);
+        if (y.StoreLosNumbers && c.ExtraLottery1Played) w.Factor1 = number;
+        if (c.ExtraLottery2Played && (!sh.PrintCommandMode || super6Before)) w.Factor2 = number;
+        if (sh.SuperzahlActive) w.Factor3 = number;
+    }
+    if (sh.PrintGeneratedMode) SaveLotteryNumbers();
 }
 
 void PresetWeekBounds(bool lotteryOrPrint) {
@@ -581,8 +882,9 @@ void RunTicketCommand(int16_t index) {
     shell::BeginMenuCommand(
         sh.PrintCommandMode ? QStringLiteral("DruckenSub") : QStringLiteral("GenerateSub"), index);
     const int16_t id = sh.CommandId;
-    const bool session = id == 2001 || id == 2003;
-    if (!session && id != 2010) {
+    const bool session = (id >= 2001 && id <= 2004) || id == 2006 || id == 2007 || id == 3001 || id == 3002;
+    const bool editing = id == 2009 || id == 2011;
+    if (!session && !editing && id != 2010) {
         shell::recordStandIn(QStringLiteral("RunTicketCommand"), index);
         // Not built yet: the person learns so instead of a command that silently does nothing.
         if (go()) core::ShowNotAvailable(sh.CommandTitle);
@@ -590,8 +892,13 @@ void RunTicketCommand(int16_t index) {
         return;
     }
     if (go()) {
-        CheckTicketInUse(-1, rt::flag(tickets::serviceState().TicketInUseByOther));
-        if (go() && c.AnswerFlag == -1) {
+        // Printing reads the ticket only: another user's lock does not stop it.
+        bool mayRun = true;
+        if (id != 3001 && id != 3002) {
+            CheckTicketInUse(-1, rt::flag(tickets::serviceState().TicketInUseByOther));
+            mayRun = c.AnswerFlag == -1;
+        }
+        if (go() && mayRun) {
             sh.QuickSelectShowsSystems = !(sh.PrintStandardMode || sh.StandardListMode || sh.DeleteGameMode ||
                                            sh.ChangeExtraLotteryMode);
             shell::PrepareEvaluation();
@@ -599,6 +906,11 @@ void RunTicketCommand(int16_t index) {
                 core::SelectTipCountLimits();
                 if (id == 2010) {
                     StoreStandardGamesCommand();
+                } else if (editing) {
+                    // The standard games (2009) or the preferred numbers (2011) of the ticket in the grid.
+                    c.GamesPerTicket = c.MaxTipsPerTicket;
+                    serviceState().StandardGamesEditing = id == 2009;
+                    tickets::EditStandardGames(0);
                 } else {
                     RunTicketSession();
                 }

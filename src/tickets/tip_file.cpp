@@ -251,7 +251,9 @@ void UpdateTipFileWeek(int32_t n, int16_t recheck) {
     rt::RecordFile* f = tipFile();
     const int64_t bytes = f ? f->sizeBytes() : 0;
     int32_t last = rt::CLng(static_cast<double>(bytes) / kTipRecordLength) - t.TipRecordOffset;
-    if (shell::state().DeleteGameMode) last = std::min(t.TipLastIndex, last) - (g.RunLengthWeeks - 1);
+    // A deletion has already taken the games out of its weeks: the search starts at the last stored
+    // week, never a run's length before it, which would cut off later weeks that still hold games.
+    if (shell::state().DeleteGameMode) last = std::min(t.TipLastIndex, last);
     if (recheck == 0 && t.TipLastIndex >= last) return;
     int32_t reached = t.TipFirstIndex;
     for (int32_t i = last; i >= t.TipFirstIndex; --i) {

@@ -86,11 +86,15 @@ TEST(QuickSelect, NarrowerWithoutSystemsAndLowerWithoutFunctions) {
     EXPECT_EQ(b.hoverText("CommandOption", 2),
               "Durch Anklicken wird die Funktion  'Drucken &Blankoscheine' gewählt.");
     EXPECT_TRUE(b.hoverText("ModeOption", 9).isEmpty());
-    // The function column runs the print menu.
-    shell::standInLog().clear();
-    q.tp.interaction().expectMessage("HINWEIS", "Die Funktion \"Drucken Generierte Spiele\"", 0);
+    // The function column runs the print menu: its command asks for the game first (cancelled here).
+    int16_t printId = 0;
+    q.tp.interaction().expectDialog("QuickGameSelect", [&printId](const platform::Prompt& p) {
+        printId = shell::state().CommandId;
+        if (auto* inner = std::any_cast<QuickGameSelectController*>(p.context)) inner->esc();
+        return platform::Reply{-1, {}, false};
+    });
     b.commandClick(0);
-    EXPECT_TRUE(shell::standInWorkers().contains("RunTicketCommand"));
+    EXPECT_EQ(printId, 3001);
     EXPECT_TRUE(q.tp.interaction().allConsumed()) << q.tp.interaction().pending().toStdString();
     b.esc();
 }

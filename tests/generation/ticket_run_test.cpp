@@ -1,6 +1,6 @@
 // The week the ticket run offers: printing the last stored run of 5 weeks starts at its first week,
 // not before the current week, the next week once this week's draw day is over, and never past
-// the last stored week.
+// the last stored week. The lottery number a printed slip gives its week.
 #include "generation/ticket_run.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "generation/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
+#include "systems/state.h"
 #include "tickets/state.h"
 
 using namespace numaris;
@@ -54,5 +55,56 @@ TEST(PresetWeekBounds, PrintingStartsAtThisWeekAndAfterTheDrawDayAtTheNext) {
         const auto& g = generation::serviceState();
         EXPECT_EQ(g.WeekLowerBound, k.expected) << "day " << k.day << " draw " << k.drawWeekday;
         EXPECT_EQ(g.WeekUpperBound, g.WeekLowerBound);
+    }
+}
+
+// The next lottery number of a slip goes into the week buffer: Spiel 77 only when its numbers are
+// stored, SUPER 6 when printing only for a week that played it, the Superzahl's number with it;
+// without a number the buffer keeps what it had.
+TEST(AssignLosNumber, TheNextNumberGoesIntoTheLotteriesTheWeekPlays) {
+    struct Case {
+        const char* what;
+        bool print, store, superzahl;
+        float super6Before;
+        int32_t last;  // the number before
+        float factor1, factor2, factor3;
+    };
+    const Case cases[] = {
+        {"print, stored", true, true, false, 0, 1234567, 1234568, 0, 0},
+        {"print, SUPER 6 played", true, true, false, 5, 1234567, 1234568, 1234568, 0},
+        {"generate, not stored, Superzahl", false, false, true, 0, 1234567, 0, 1234568, 1234568},
+        {"no number", true, true, true, 5, 0, 1111111, 5, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        test::TestPlatform tp;
+        auto& c = core::state();
+        auto& sh = shell::state();
+        auto& y = systems::state();
+        c.Spiel77DigitCount = 7;
+        c.ExtraLottery1Played = c.ExtraLottery2Played = true;
+        sh.PrintCommandMode = sh.PrintGeneratedMode = k.print;
+        sh.GenerateMode = !k.print;
+        sh.SuperzahlActive = k.superzahl;
+        y.StoreLosNumbers = k.store;
+        auto& w = generation::serviceState().CurrentTicketWeek;
+        w.Factor1 = 1111111;
+        w.Factor2 = k.super6Before;
+        w.Factor3 = 3;
+        QString text;
+        int32_t number = k.last;
+        generation::AssignLosNumber(text, number, 1, -1);
+        EXPECT_FLOAT_EQ(w.Factor1, k.factor1);
+        EXPECT_FLOAT_EQ(w.Factor2, k.factor2);
+        EXPECT_FLOAT_EQ(w.Factor3, k.factor3);
+        if (k.last != 0) {
+            EXPECT_EQ(text, QStringLiteral("1234568"));
+            EXPECT_EQ(w.FactorsMarker, 12345);
+            EXPECT_EQ(w.ThirdMarker, 12345);
+        }
+        // Printing the generated games keeps the numbers for the run's weeks.
+        if (k.print && k.last != 0) {
+            EXPECT_FLOAT_EQ(generation::serviceState().SavedLotteryNumbers.Factor1, k.factor1);
+        }
     }
 }

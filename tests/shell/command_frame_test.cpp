@@ -331,11 +331,17 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                 return platform::Reply{};
             });
         }
-        // The stand-ins of the workers not built yet say that their function is not available.
-        const QStringList notBuilt{"RunTicketCommand"};
-        const bool standIn = notBuilt.contains(QString::fromUtf8(c.worker));
-        if (standIn)
-            tp.interaction().expectMessage("HINWEIS", "ist in dieser Version noch nicht verfügbar.", 0);
+        // Nor is the ticket run: without a stored week its first question says that the week
+        // entered becomes the start week, and for which command it asks; the standard games open
+        // in the number grid.
+        const bool ticketRun = QString::fromUtf8(c.worker) == QStringLiteral("RunTicketCommand");
+        if (ticketRun)
+            tp.interaction().expect(
+                c.id == 2009 ? platform::PromptKind::Dialog : platform::PromptKind::Message,
+                [&switchId](const platform::Prompt& p) {
+                    switchId = state().CommandId;
+                    return platform::Reply{int(p.buttons.size()) - 1, {}, false};
+                });
         // Nor is the Halvo filtering: without its values it says so.
         const bool halvo = QString::fromUtf8(c.worker) == QStringLiteral("HalvoFiltering");
         if (halvo) tp.interaction().expectMessage("HINWEIS", "nicht vorhanden!", 0);
@@ -351,7 +357,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
             EXPECT_EQ(state().OutputWindowDepth, 0);
             continue;
         }
-        if (ticketSwitch || ownSystem || comparison || backupRun || weekDialog || printerSetup) {
+        if (ticketSwitch || ownSystem || comparison || backupRun || weekDialog || printerSetup || ticketRun) {
             EXPECT_TRUE(tp.interaction().allConsumed());
             EXPECT_EQ(switchId, c.id);
             EXPECT_EQ(state().OutputWindowDepth, 0);
@@ -359,11 +365,6 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         }
         ASSERT_EQ(workerCalls().size(), 1u) << standInWorkers().join(", ").toStdString();
         EXPECT_EQ(workerCalls()[0].worker, QString::fromUtf8(c.worker));
-        if (standIn) {
-            EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
-            EXPECT_EQ(tp.interaction().asked().back().lines.value(0),
-                      QStringLiteral("Die Funktion \"") + workerCalls()[0].commandTitle + u'"');
-        }
         if (c.id != 0) {
             EXPECT_EQ(workerCalls()[0].commandId, c.id);
         }
@@ -371,7 +372,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         if (c.id != 1009 && c.id != 0) {
             EXPECT_EQ(state().CommandId, 0);
         }
-        EXPECT_EQ(tp.beeper().count(), standIn ? 1 : 0) << "only the notice's signal tone";
+        EXPECT_EQ(tp.beeper().count(), 0);
     }
 }
 

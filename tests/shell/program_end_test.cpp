@@ -145,12 +145,12 @@ TEST_F(ProgramEnd, AnErrorInsideACommandEndsInTheReportAndKeepsTheFiles) {
     rt::RecordFile* other = rt::FileTable::instance().open(7, otherPath, 4);
     ASSERT_TRUE(other->put(1, "abcd") && other->put(2, "efgh"));
     c.GameSelected = true;
-    shell::standInHooks().WorkerRan = [](const QString&) {
+    // The error comes while the command asks its first question.
+    tp.interaction().expect(platform::PromptKind::Message, [](const platform::Prompt&) -> platform::Reply {
         rt::RaiseProgramError(61, QStringLiteral("Generator"));
-    };
+    });
     tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Fehler 61 aufgetreten."), 0);
     shell::RunCommandById(2004);
-    shell::standInHooks().WorkerRan = nullptr;
     ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(ends, 1);
     const QStringList lines = tp.interaction().asked().back().lines;

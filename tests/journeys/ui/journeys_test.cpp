@@ -392,11 +392,12 @@ TEST(Journey, EveryMenuItemOpensRunsOrSaysItIsNotThere) {
     EXPECT_TRUE(
         shownBy.value(QStringLiteral("Hilfe > Hilfethemen"))
             .contains(QStringLiteral("Die Hilfe-Datei VODIR.IRE ist im Datenordner nicht vorhanden")));
-    // The stand-ins say so themselves.
+    // The ticket commands run: they ask for their week (or say why they cannot), none is missing.
     for (const char* item :
-         {"Tippen > ..., mit häufigsten Kombinationen", "Drucken > Drucken Generierte Spiele"})
-        EXPECT_TRUE(notAvailable.contains(QString::fromUtf8(item))) << item << "\n"
-                                                                    << notAvailable.join("\n").toStdString();
+         {"Tippen > ..., mit häufigsten Kombinationen", "Drucken > Drucken Generierte Spiele"}) {
+        EXPECT_FALSE(notAvailable.contains(QString::fromUtf8(item))) << item;
+        EXPECT_FALSE(shownBy.value(QString::fromUtf8(item)).isEmpty()) << item;
+    }
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join("\n").toStdString();
 }

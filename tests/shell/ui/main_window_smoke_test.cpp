@@ -98,14 +98,21 @@ TEST(MainWindowSmoke, ShowsMenusToolBarAndRunsCommands) {
     tippen->popup(QPoint(10, 10));
     QApplication::processEvents();
     EXPECT_EQ(state().CommandGroup, 2000);
-    tp.interaction().expectMessage(
-        "HINWEIS", "Die Funktion \"Spielschein generieren (mit häufigsten Kombinationen)\"", 0);
+    // Without a stored week the ticket run first says that the week entered becomes the start week.
+    int16_t generateId = 0;
+    QString generateTitle;
+    tp.interaction().expect(platform::PromptKind::Message, [&](const platform::Prompt& p) {
+        EXPECT_TRUE(p.lines.value(0).startsWith("Dies ist die erste Initialisierung"))
+            << qPrintable(p.lines.value(0));
+        generateId = state().CommandId;
+        generateTitle = shell::state().CommandTitle;
+        return platform::Reply{int(p.buttons.size()) - 1, {}, false};
+    });
     w->action("GenerateSub", 3)->trigger();
     tippen->hide();
-    ASSERT_EQ(workerCalls().size(), 1u);
-    EXPECT_EQ(workerCalls()[0].worker, "RunTicketCommand");
-    EXPECT_EQ(workerCalls()[0].commandId, 2004);
-    EXPECT_EQ(workerCalls()[0].commandTitle, "Spielschein generieren (mit häufigsten Kombinationen)");
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(generateId, 2004);
+    EXPECT_EQ(generateTitle, "Spielschein generieren (mit häufigsten Kombinationen)");
     EXPECT_EQ(state().CommandId, 0);
 
     // A tool-bar button: the draw comparison of the current ticket, whose first question (a week
@@ -118,7 +125,7 @@ TEST(MainWindowSmoke, ShowsMenusToolBarAndRunsCommands) {
     w->toolButton(ToolButton::Compare)->click();
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(comparisonId, 4001);
-    EXPECT_EQ(workerCalls().size(), 1u);
+    EXPECT_TRUE(workerCalls().empty());
     EXPECT_EQ(state().OutputWindowDepth, 0);
 
     if (qEnvironmentVariableIsSet("NUMARIS_SCREENSHOT")) {
