@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "core/game.h"
 #include "core/slots.h"
 #include "core/state.h"
@@ -386,6 +388,40 @@ TEST_F(PrinterSetup, TheTestPrintMarksTheCornersOfTheGridInEveryGame) {
         });
         c.ContinueFlag = -1;
     }
+}
+
+// The golden file was made by this code; the marks are counted independently below.
+TEST_F(PrinterSetup, TheTestPrintOnAnEpsonGoesOutAsItsGoldenByteStream) {
+    load(slipRecord("EPSLQ"));
+    core::State& c = core::state();
+    c.GameSelected = true;
+    c.LinearGridLayout = false;
+    c.CrFormFeed = QStringLiteral("\f\r");  // as the start sets it
+    run<SlipPrinterForm>(2, [this](SlipPrinterForm& f) {
+        tp.interaction().expectMessage(QStringLiteral("Druckersteuerung Lottoscheindrucker"),
+                                       QStringLiteral("einlegen"), 0);
+        f.testPrint();
+        f.esc();
+    });
+    const QByteArray out = tp.ports().bytes(QStringLiteral("LPT2"));
+    // Init code first, the slip ejected at the end; six marks in every game of the slip.
+    EXPECT_TRUE(out.startsWith(QByteArray("\x1b@"))) << out.toHex(' ').toStdString();
+    EXPECT_TRUE(out.endsWith(QByteArray("\f\r"))) << out.toHex(' ').toStdString();
+    // In Nordrhein-Westfalen a game is one line of the slip: the same six marks on every line.
+    const qsizetype from = out.indexOf(QByteArray("\x1b$"));
+    const QByteArray game = out.mid(from, out.indexOf(QByteArray("\r\n"), from) + 2 - from);
+    EXPECT_EQ(game.count('X'), 6) << game.toHex(' ').toStdString();
+    EXPECT_EQ(out.count(game), c.MaxTipsPerTicket);
+
+    const QString goldenPath =
+        QStringLiteral(NUMARIS_SOURCE_DIR "/tests/printing/golden/test_print_epslq.prn");
+    QFile golden(goldenPath);
+    if (qEnvironmentVariableIsSet("NUMARIS_WRITE_GOLDEN") && golden.open(QIODevice::WriteOnly)) {
+        golden.write(out);
+        golden.close();
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << goldenPath.toStdString();
+    EXPECT_EQ(out.toHex(' '), golden.readAll().toHex(' '));
 }
 
 TEST_F(PrinterSetup, NoKombiPlusTestPrintFromBuiltInPatterns) {
