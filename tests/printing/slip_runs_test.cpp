@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "generation/standins.h"
+#include "platform/setting_keys.h"
 #include "printing/extra_lotteries.h"
 #include "printing/print_menu.h"
 #include "printing/printer_types.h"
 #include "printing/slip_confirm.h"
 #include "printing/slip_services.h"
 #include "printing/state.h"
+#include "shell/command_frame.h"
 #include "shell/standin_log.h"
 #include "slip_fixture.h"
 
@@ -440,6 +444,31 @@ TEST_F(BlankSlipStore, TheGamesOfEachPrintedSlipAreStoredInTheChosenSystem) {
     }
     EXPECT_NE(lines[4].trimmed(), lines[6].trimmed());
     EXPECT_TRUE(lines.size() == 8 || lines[8].trimmed().isEmpty());
+}
+
+TEST_F(BlankSlipStore, ABlankSlipRunFromThePrintMenuExportsIntoTheMediumFolder) {
+    // The export entry "Orlimber-Export an A:" is the slip printer; Media/A names the folder.
+    QTemporaryDir medium;
+    tp.settings().setValue(platform::keys::MediaA, medium.path());
+    core::State& c = core::state();
+    c.SlipExportMode = true;
+    c.ExportTargetName = QStringLiteral("Orlimber");
+    printing::state().ExportTargetPath = QStringLiteral("A:\\");
+    systems::state().SlipPrinterIsPrinter = false;
+    c.TicketNumberText = QStringLiteral(" 1");
+    c.NumberRange = QStringLiteral("49");
+    c.GameTypeCode = QStringLiteral("STD");
+    c.GamesPerTicket = 2;
+    shell::state().PrintTicketCount = 1;
+    printing::DoPrintMenu(shell::GetMenuIndex(3003));
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(QDir(medium.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("B49D0001.SPL"), QStringLiteral("B49D0001.Y49")}));
+    // Two games of six numbers behind the data head; nothing went to a port.
+    QFile data(QDir(medium.path()).filePath(QStringLiteral("B49D0001.Y49")));
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    EXPECT_EQ(data.size(), 12 + 2 * 6);
+    EXPECT_TRUE(port().isEmpty());
 }
 
 TEST_F(BlankSlipStore, ASystemFileThatCannotBeMadeEndsTheRunWithItsMessage) {
