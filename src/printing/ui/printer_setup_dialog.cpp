@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "core/entry_field.h"
 #include "platform/qt/qt_interaction.h"
 #include "printing/printer_setup.h"
 #include "shell/ui/control_table_view.h"
@@ -105,7 +107,26 @@ class PrinterSetupDialog : public shell::ui::ControlTableDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if constexpr (kSlip) {
+            // The status line explains the button under the mouse, elsewhere it shows its default.
+            if (event->type() == QEvent::Enter && qobject_cast<QPushButton*>(watched))
+                form_.hover(watched->objectName());
+            else if (event->type() == QEvent::Leave && qobject_cast<QPushButton*>(watched))
+                form_.hover(QString());
+        }
         auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            const int16_t code = key == Qt::Key_Return || key == Qt::Key_Enter ? core::keys::Enter
+                                 : key == Qt::Key_Up                           ? core::keys::Up
+                                 : key == Qt::Key_Down                         ? core::keys::Down
+                                                                               : 0;
+            // Enter, Down and Up move between the fields and are not typed.
+            if (code != 0 && !form_.fieldKey(edit->objectName(), code).isEmpty()) {
+                refresh();
+                return true;
+            }
+        }
         if (edit && !updating_) {
             if (event->type() == QEvent::FocusIn) {
                 form_.fieldFocus(edit->objectName());
@@ -175,7 +196,7 @@ class PrinterSetupDialog : public shell::ui::ControlTableDialog {
                    name.startsWith(QLatin1String("Margins"))) {
             auto* b = new QPushButton(caption, parent);
             b->setAutoDefault(false);
-            keep(b, name, false);
+            keep(b, name, kSlip && name.endsWith(QLatin1String("Button")));
             if (name.startsWith(QLatin1String("Margins"))) {
                 b->setFlat(true);
                 b->setStyleSheet(QStringLiteral("text-align: left; padding-left: 2px;"));
