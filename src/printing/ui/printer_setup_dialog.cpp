@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -91,6 +92,7 @@ class PrinterSetupDialog : public shell::ui::ControlTableDialog {
                 if (!buddy) buddy = controls_.value(QStringLiteral("InitValue"));
                 l->setBuddy(buddy);
             }
+        setMouseTracking(kSlip);
         refresh();
     }
 
@@ -98,6 +100,12 @@ class PrinterSetupDialog : public shell::ui::ControlTableDialog {
         QDialog::showEvent(event);
         form_.activate();
         refresh();
+    }
+
+    // Over the form itself the status line shows its default text.
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if constexpr (kSlip) form_.hover(QString());
+        QDialog::mouseMoveEvent(event);
     }
 
     void reject() override {
@@ -108,11 +116,9 @@ class PrinterSetupDialog : public shell::ui::ControlTableDialog {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if constexpr (kSlip) {
-            // The status line explains the button under the mouse, elsewhere it shows its default.
-            if (event->type() == QEvent::Enter && qobject_cast<QPushButton*>(watched))
+            // The status line explains the button under the mouse.
+            if (event->type() == QEvent::MouseMove && qobject_cast<QPushButton*>(watched))
                 form_.hover(watched->objectName());
-            else if (event->type() == QEvent::Leave && qobject_cast<QPushButton*>(watched))
-                form_.hover(QString());
         }
         auto* edit = qobject_cast<QLineEdit*>(watched);
         if (edit && event->type() == QEvent::KeyPress) {
@@ -122,7 +128,14 @@ class PrinterSetupDialog : public shell::ui::ControlTableDialog {
                                  : key == Qt::Key_Down                         ? core::keys::Down
                                                                                : 0;
             // Enter, Down and Up move between the fields and are not typed.
-            if (code != 0 && !form_.fieldKey(edit->objectName(), code).isEmpty()) {
+            const QString to = code != 0 ? form_.fieldKey(edit->objectName(), code) : QString();
+            if (!to.isEmpty()) {
+                // The focus moves outside the refresh, so that the field left sees its focus-out.
+                form_.focus.clear();
+                if (QWidget* target = controls_.value(to)) {
+                    target->setFocus();
+                    if (auto* e = qobject_cast<QLineEdit*>(target)) e->selectAll();
+                }
                 refresh();
                 return true;
             }
@@ -197,6 +210,7 @@ class PrinterSetupDialog : public shell::ui::ControlTableDialog {
             auto* b = new QPushButton(caption, parent);
             b->setAutoDefault(false);
             keep(b, name, kSlip && name.endsWith(QLatin1String("Button")));
+            b->setMouseTracking(kSlip && name.endsWith(QLatin1String("Button")));
             if (name.startsWith(QLatin1String("Margins"))) {
                 b->setFlat(true);
                 b->setStyleSheet(QStringLiteral("text-align: left; padding-left: 2px;"));
