@@ -385,6 +385,32 @@ TEST_F(OwnSystemsOfTickets, RowsThatRunOutEndTheSystemOnOkAndTheRunOnAbbrechen) 
     }
 }
 
+TEST_F(OwnSystemsOfTickets, AllGameTypesPrintEachTypesSystemsInTheTypesTurn) {
+    // A ticket with a full system 7 and a normal system: each prints in its game type's turn.
+    writeDataFile("00001\\00-00007.DAT", textSystem("AUS007", "NUM49", "AUSW00", "7", 7, 7));
+    writeDataFile("00001\\00-00006.DAT", normalSystem(6));
+    tp.interaction().expectDialog("WeekInput", [](const platform::Prompt& p) {
+        QVariantList options;
+        for (int i = 2; i < p.lines.size(); ++i)
+            options << (p.lines[i] == QStringLiteral("Vor jedem Schein &pausieren"));
+        return platform::Reply{0,
+                               QVariantMap{{QStringLiteral("tickets"), QVariantList{1, 1}},
+                                           {QStringLiteral("gameTypes"), QVariantList{1, 2}},
+                                           {QStringLiteral("options"), options}},
+                               true};
+    });
+    rows(1, 1);
+    QStringList printed;
+    for (int i = 0; i < 3; ++i) slipOf(printed);
+    printing::PrintOwnSystemSlips();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    // Seven rows of the full system take two slips.
+    EXPECT_EQ(printed,
+              (QStringList{"00001\\00-00006.DAT/1", "00001\\00-00007.DAT/1", "00001\\00-00007.DAT/2"}));
+    EXPECT_EQ(core::state().GameType, 1);
+    EXPECT_FALSE(shell::state().GameTypeRangeRun);
+}
+
 class BlankSlipStore : public SlipRuns {
   protected:
     BlankSlipStore() {
