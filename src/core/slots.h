@@ -261,6 +261,9 @@ struct PrintFormHooks {
     std::function<void(int16_t& headerFlag, int16_t& twoPerLine)> CountTipOutputLines;
     std::function<void(int16_t extraPlayed, int16_t& printed, int16_t& firstCall, int16_t& firstOfRun)>
         PrintSlipConfirmed;
+    // The caption of a dialog from CommandTitle and the command's context (printing::SetOutputCaption:
+    // the week of a draw entry, the period of a tip check, the game). Empty: CommandTitle alone.
+    std::function<void(QString& caption, int16_t withOwnCaption)> SetOutputCaption;
 };
 PrintFormHooks& printFormHooks();
 

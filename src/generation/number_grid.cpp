@@ -8,6 +8,7 @@
 #include "core/captions.h"
 #include "core/game_menus.h"
 #include "core/name_tables.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "draws/win_classes.h"
@@ -277,7 +278,9 @@ bool NumberGridController::load() {
     // 11-13: buttons and the first two passes of the layout.
     layoutColumns();
     setButtons();
-    table_.setCaption(QString(), sh.CommandTitle);
+    QString caption = sh.CommandTitle;
+    if (const auto& set = printFormHooks().SetOutputCaption) set(caption, 0);
+    table_.setCaption(QString(), caption);
     layoutForm();
     // 14: the buttons by flag.
     std::array<bool, 7> on{};

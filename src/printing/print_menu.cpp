@@ -6,6 +6,7 @@
 #include "core/catalogue_files.h"
 #include "core/catalogue_slips.h"
 #include "core/game.h"
+#include "core/game_menus.h"
 #include "core/game_switch.h"
 #include "core/messagebox.h"
 #include "core/state.h"
@@ -14,10 +15,12 @@
 #include "generation/standins.h"
 #include "generation/state.h"
 #include "generation/tip_generation.h"
+#include "generation/week_input.h"
 #include "printing/extra_lotteries.h"
 #include "printing/slip_confirm.h"
 #include "printing/slip_services.h"
 #include "printing/state.h"
+#include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
@@ -27,8 +30,12 @@
 #include "shell/state.h"
 #include "systems/choose_system.h"
 #include "systems/companions.h"
+#include "systems/play_form.h"
 #include "systems/state.h"
+#include "systems/system_dirs.h"
 #include "systems/system_file.h"
+#include "systems/system_list.h"
+#include "systems/systems_enable.h"
 #include "tickets/state.h"
 
 namespace numaris::printing {
@@ -51,13 +58,22 @@ struct SavedRunValues {
     QString numberRange;
 };
 
-// The slips of one part: returns false when the run ends. beep: BeepOn as the run found it.
-bool printPart(bool beep) {
+// What a run over several tickets keeps from its start (and, for the games per slip, from the
+// blank-slip dialog): each system of the run starts from these.
+struct MultiRunValues {
+    bool play1 = false, play2 = false;
+    int16_t games = 0;
+};
+
+// The set-up of a part: the blank-slip dialog, the extra lotteries, the range of slips. false when
+// the run ends. progress (out): the progress display is wanted.
+bool setUpPart(bool& progress) {
     core::State& c = core::state();
     shell::State& sh = shell::state();
     State& p = state();
     systems::State& y = systems::state();
     auto& gen = generation::serviceState();
+    const bool multi = sh.PrintOwnSystemsMode && sh.MultiTicketRun;
 
     // 1. The blank-slip dialog: how many slips, or which rows of the system.
     if (c.SlipExportMode) {
@@ -71,7 +87,9 @@ bool printPart(bool beep) {
         session.Second = sh.PrintOwnSystemsMode ? std::max<int64_t>(y.LastPrintGame, y.SystemRowCount) : 0;
         generation::ReloadBlankoScheine(session);
         if (!go()) return false;
-        if (sh.PrintOwnSystemsMode) {
+        if (multi) {
+            // Every system of the run prints all its rows (LoadTicketSystems sets them).
+        } else if (sh.PrintOwnSystemsMode) {
             y.FirstPrintGame = static_cast<int32_t>(std::max<int64_t>(session.First, 1));
             y.LastPrintGame = static_cast<int32_t>(std::clamp<int64_t>(
                 session.Second, y.FirstPrintGame, std::max<int64_t>(y.SystemRowCount, 1)));
@@ -126,7 +144,7 @@ bool printPart(bool beep) {
             }
         }
         sh.FirstTicketNumber = 1;
-    } else {
+    } else if (!multi) {
         sh.FirstTicketNumber = ceilDiv(y.FirstPrintGame, c.GamesPerTicket);
         sh.PrintTicketCount =
             c.SlipExportMode ? sh.FirstTicketNumber : ceilDiv(y.LastPrintGame, c.GamesPerTicket);
@@ -144,15 +162,26 @@ bool printPart(bool beep) {
     tickets::state().NoTicketRecord = false;
 
     // 8. The progress display.
-    const bool progress = sh.PrintTicketCount < 2
-                              ? sh.PrintOwnSystemsMode
-                              : sh.PrintOwnSystemsMode || (sh.PrintBlankMode && y.SystemFileOpen);
+    progress = sh.PrintTicketCount < 2 ? sh.PrintOwnSystemsMode
+                                       : sh.PrintOwnSystemsMode || (sh.PrintBlankMode && y.SystemFileOpen);
     if (progress) shell::ShowProgressBox();
     p.Slip.FirstSlipPrompt = false;
+    return true;
+}
 
+enum class SlipsEnd { Done, SystemEnded, RunEnded };
+
+// The slips FirstTicketNumber..PrintTicketCount of the current system or of the blank slips, then
+// the lottery numbers of a run without pause. beep: BeepOn as the run found it.
+SlipsEnd printSlips(bool beep, bool progress, int16_t& firstSlip, int16_t& losPrompt) {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    systems::State& y = systems::state();
+    auto& gen = generation::serviceState();
+
+    bool systemEnded = false;
+    int32_t last = sh.PrintTicketCount;
     // 7. The slips.
-    int16_t firstSlip = -1;
-    int16_t losPrompt = -1;
     for (int32_t i = sh.FirstTicketNumber; i <= sh.PrintTicketCount && go(); ++i) {
         sh.PrintTicketIndex = i;
         shell::CheckUserAbort();
@@ -165,8 +194,10 @@ bool printPart(bool beep) {
                 c.MessageLines[2] =
                     QStringLiteral("System '") + c.SystemName + QStringLiteral("' wird ignoriert.");
                 core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 2, -1);
-                if (go()) break;  // OK: this system ends
-                return false;
+                if (!go()) return SlipsEnd::RunEnded;
+                last = i - 1;
+                systemEnded = true;  // OK: this system ends, with the slips printed so far
+                break;
             }
         } else if (!c.GluecksspiraleGame) {
             int32_t corrections = 0;
@@ -186,10 +217,99 @@ bool printPart(bool beep) {
     if (go() && (y.SystemFileOpen || c.PatternSystemFlag) && y.LosFileOpen && c.ExtraLotteryPlayed &&
         !c.PauseBeforeTicket) {
         c.BeepOn = beep;
-        for (int32_t i = sh.FirstTicketNumber; i <= sh.PrintTicketCount && go(); ++i) {
+        for (int32_t i = sh.FirstTicketNumber; i <= last && go(); ++i) {
             y.LosRecordNo = i;
             systems::WriteLosRow();
             if (progress) shell::UpdateProgressBox(0);
+        }
+    }
+    if (!go()) return SlipsEnd::RunEnded;
+    return systemEnded ? SlipsEnd::SystemEnded : SlipsEnd::Done;
+}
+
+// The own systems of the current ticket into the ticket's system list; false when it has none.
+bool listTicketSystems() {
+    const core::State& c = core::state();
+    systems::State& y = systems::state();
+    int16_t missing = 0;
+    systems::ReadExtDirFile(c.TicketFolder, 0, 0, missing);
+    systems::ShowSearchNotice(-1);
+    int32_t last = -1, listLast = 0;
+    bool first = true;
+    systems::BuildSystemList(last, listLast, true, first, true);
+    systems::ShowSearchNotice(0);
+    y.SystemListCount = std::max<int32_t>(listLast, 0);
+    return y.SystemListCount > 0;
+}
+
+// Own systems over several tickets and game types: every system of each ticket's list, slip by
+// slip. false when the run ends.
+bool printTicketSystems(bool beep, bool progress, const MultiRunValues& kept) {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    systems::State& y = systems::state();
+    tickets::State& t = tickets::state();
+    auto& week = generation::serviceState().CurrentTicketWeek;
+    int16_t firstSlip = -1;
+    int16_t losPrompt = -1;
+    for (int16_t type = sh.RunFirstGameType; type <= sh.RunLastGameType && go(); ++type) {
+        c.GameType = type;
+        if (sh.GameTypeRangeRun) {
+            systems::SetSpielformFlags(false);
+            core::BuildGameTitle();
+            rt::putFixedText(week.GameTypeCode, 4, c.GameTypeCode);
+            if (type == sh.RunFirstGameType || (c.KombiPlusTypeIndex > 0 && type == c.KombiPlusTypeIndex)) {
+                losPrompt = -1;
+                y.LastLosNumber = -y.LosNumberCountStep;
+            }
+        }
+        int16_t firstSystem = c.SystemIndex, lastSystem = c.SystemIndex;
+        if (type >= 2) {
+            systems::SetSpielformSystem();
+            if (sh.GameTypeRangeRun) {
+                firstSystem = 1;
+                lastSystem = c.SystemCount;
+                week.SystemMarker = 0;
+            }
+        }
+        for (int32_t ticket = sh.RunFirstTicket; ticket <= sh.RunLastTicket; ++ticket) {
+            if (sh.TicketRangeRun) {
+                core::SwitchToTicket(ticket);
+                if (!go() || !t.RecordValid) {
+                    c.ContinueFlag = -1;
+                    c.BreakFlag = 0;
+                    continue;
+                }
+                sh.SavedTicketFolder = c.TicketFolder;
+            }
+            if (!listTicketSystems()) continue;
+            int32_t position = 1;
+            for (int16_t system = firstSystem; system <= lastSystem; ++system) {
+                c.SystemIndex = system;
+                systems::SetSpielformSystem();
+                // Every system of the list that plays this game type, one after the other.
+                for (;;) {
+                    // Each system starts from the run's games per slip: a short system's last slip
+                    // lowers the count.
+                    c.GamesPerTicket =
+                        kept.games >= c.MaxTipsPerTicket || kept.games <= 0 ? c.MaxTipsPerTicket : kept.games;
+                    c.PlayExtraLottery1 = kept.play1 && y.SlipPrinterIsPrinter;
+                    c.PlayExtraLottery2 = kept.play2;
+                    c.TicketFolder = sh.SavedTicketFolder;
+                    systems::LoadTicketSystems(position, y.SystemListCount);
+                    if (!go()) {
+                        c.ContinueFlag = -1;
+                        break;
+                    }
+                    c.NumbersPerTip = c.RowWidth;
+                    c.ExtraLotteryPlayed =
+                        c.ExtraLottery1Played || (c.ExtraLottery2Played && c.GermanStateActive);
+                    if (printSlips(beep, progress, firstSlip, losPrompt) == SlipsEnd::RunEnded) return false;
+                    c.ContinueFlag = -1;
+                }
+            }
+            c.ContinueFlag = -1;
+            c.BreakFlag = 0;
         }
     }
     return go();
@@ -213,6 +333,7 @@ void PrintOwnSystemSlips() {
                          c.ExtraLotteryActive, c.ExtraLotteryPlayed, c.NumberRange};
     const int16_t savedWeeks = gen.RunLengthWeeks;
     const int16_t savedGames = c.GamesPerTicket;
+    const bool savedPlay1 = c.PlayExtraLottery1, savedPlay2 = c.PlayExtraLottery2;
     d.UnattendedRun = true;
 
     // 2. Address, pause and run time of blank and own-system slips.
@@ -229,15 +350,35 @@ void PrintOwnSystemSlips() {
     sh.RunFirstGameType = sh.RunLastGameType = c.GameType;
 
     bool ok = true;
-    // 4. Own systems: the system file.
+    bool multi = false;
+    MultiRunValues kept;
+    // 4. Own systems: the tickets and game types, or the one system file.
     if (sh.PrintOwnSystemsMode) {
         c.GamesPerTicket = c.MaxTipsPerTicket;
-        systems::ChooseSystemFile(-1);
-        if (go()) systems::BuildSystemHeadline(-1);
-        ok = go();
-        if (ok) {
-            y.FirstPrintGame = 1;
-            y.LastPrintGame = static_cast<int32_t>(y.SystemRowCount);
+        if (!c.PatternSystemFlag) {
+            sh.RunFirstGameType = 1;
+            sh.RunLastGameType = std::max(c.GameTypeLimit, c.KombiPlusTypeIndex);
+            gen.WeekLowerBound = gen.WeekUpperBound = c.CurrentWeekNumber;
+            c.IndexBaseWeek = c.CurrentWeekNumber;
+            c.IndexBaseYear = c.CurrentWeekYear;
+            generation::PresetWeekInputChecks();
+            ok = go();
+        }
+        multi = ok && sh.MultiTicketRun;
+        if (multi) {
+            kept.play1 = c.PlayExtraLottery1;
+            kept.play2 = c.PlayExtraLottery2;
+            sh.SavedTicketFolder = c.TicketFolder;
+            y.SystemFileNo = systems::kSystemFileNo;
+            shell::ShowProgressBox();
+        } else if (ok) {
+            systems::ChooseSystemFile(-1);
+            if (go()) systems::BuildSystemHeadline(-1);
+            ok = go();
+            if (ok) {
+                y.FirstPrintGame = 1;
+                y.LastPrintGame = static_cast<int32_t>(y.SystemRowCount);
+            }
         }
     } else if (sh.PrintStandardMode) {
         c.GamesPerTicket = 0;
@@ -245,14 +386,26 @@ void PrintOwnSystemSlips() {
 
     // 5. Stake text and lottery numbers.
     p.SlipCostText.clear();
-    if (ok && y.StoreLosNumbers) {
+    if (ok && !multi && y.StoreLosNumbers) {
         systems::PrepareLosFile();
         ok = go();
     }
 
     // 6./7./9. The parts of the run; a system larger than one part goes on with its remaining rows.
     while (ok) {
-        ok = printPart(saved.beep);
+        bool progress = false;
+        ok = setUpPart(progress);
+        if (!ok) break;
+        if (multi) {
+            kept.games = c.GamesPerTicket;
+            ok = printTicketSystems(saved.beep, progress, kept);
+            break;
+        }
+        int16_t firstSlip = -1;
+        int16_t losPrompt = -1;
+        const SlipsEnd end = printSlips(saved.beep, progress, firstSlip, losPrompt);
+        ok = end == SlipsEnd::Done;
+        if (end == SlipsEnd::SystemEnded) break;
         const bool systemInUse = y.SystemFileOpen || c.PatternSystemFlag;
         if (ok && systemInUse && !sh.PrintBlankMode && y.LastPrintGame < y.SystemRowCount) {
             y.FirstPrintGame = y.LastPrintGame + 1;
@@ -282,6 +435,11 @@ void PrintOwnSystemSlips() {
     c.NumberRange = saved.numberRange;
     gen.RunLengthWeeks = savedWeeks;
     c.GamesPerTicket = savedGames;
+    if (multi) {
+        c.PlayExtraLottery1 = savedPlay1;
+        c.PlayExtraLottery2 = savedPlay2;
+    }
+    sh.TicketRangeRun = sh.GameTypeRangeRun = sh.MultiTicketRun = false;
     d.UnattendedRun = false;
 }
 

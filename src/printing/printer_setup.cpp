@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/captions.h"
+#include "core/entry_field.h"
 #include "core/game.h"
 #include "core/messagebox.h"
 #include "core/state.h"
@@ -22,6 +23,7 @@
 #include "shell/command_frame.h"
 #include "shell/control_texts.h"
 #include "shell/state.h"
+#include "shell/status_line.h"
 #include "systems/state.h"
 
 namespace numaris::printing {
@@ -153,6 +155,54 @@ void showModal(Form& form) {
     // printer also learns from the selection that Abbrechen chose none.
     core::state().ContinueFlag = form.accepted ? -1 : 0;
     if (!form.accepted) state().SetupPrinterIndex = -1;
+}
+
+// The frame a control of the two set-up dialogs lies in ("" the dialog itself).
+QString frameOf(const QString& name, bool slip) {
+    if (name.startsWith(QLatin1String("PrinterTypeOption"))) return QStringLiteral("PrinterTypeFrame");
+    if (name.startsWith(QLatin1String("IfControl"))) return QStringLiteral("InterfaceFrame");
+    if (slip) {
+        if (name.startsWith(QLatin1String("Check")) || name == QLatin1String("UseSmallFont"))
+            return QStringLiteral("OptionFrame");
+        if (name == QLatin1String("MarkValue")) return QStringLiteral("InputFrame");
+        if (name == QLatin1String("LeftValue") || name == QLatin1String("TopValue") ||
+            name.startsWith(QLatin1String("Versatz")))
+            return QStringLiteral("VersatzFrame");
+        return QString();
+    }
+    if (name == QLatin1String("InitValue") || name == QLatin1String("BoldValue") ||
+        name == QLatin1String("NormalValue"))
+        return QStringLiteral("OptionFrame");
+    if (name == QLatin1String("LeftValue") || name == QLatin1String("WidthValue") ||
+        name == QLatin1String("LengthValue"))
+        return QStringLiteral("InputFrame");
+    return QString();
+}
+
+// A control a key can move to: shown in a shown frame, and enabled.
+bool reachable(const core::ControlTable& t, const QString& name, bool slip) {
+    const auto shown = [&t](const QString& n) {
+        const QVariant v = t.get(n, ControlProp::Visible);
+        return !v.isValid() || v.toBool();
+    };
+    if (!t.has(name) || !shown(name)) return false;
+    const QVariant enabled = t.get(name, ControlProp::Enabled);
+    if (enabled.isValid() && !enabled.toBool()) return false;
+    const QString frame = frameOf(name, slip);
+    return frame.isEmpty() || !t.has(frame) || shown(frame);
+}
+
+// Enter and Down go to the next reachable control of `order`, Up to the previous one; at either end
+// the focus stays. "" when the key is no move (it is typed).
+QString moveFocus(const core::ControlTable& t, const QStringList& order, const QString& from, int16_t key,
+                  bool slip) {
+    bool back = false;
+    if (core::MapEnterToTab(key, back) != core::keys::Tab) return QString();
+    const int at = static_cast<int>(order.indexOf(from));
+    if (at < 0) return QString();
+    for (int i = at + (back ? -1 : 1); i >= 0 && i < order.size(); i += back ? -1 : 1)
+        if (reachable(t, order[i], slip)) return order[i];
+    return from;
 }
 
 }  // namespace
@@ -550,6 +600,34 @@ void SlipPrinterForm::fieldLostFocus(const QString& control) {
     controls_.set(control, ControlProp::ForeColor, c.InputTextColor);
 }
 
+QString SlipPrinterForm::fieldKey(const QString& control, int16_t keyCode) {
+    // The offset editor's fields move among themselves and its two buttons.
+    static const QStringList editor{"LeftValue", "TopValue", "VersatzOk", "VersatzEsc"};
+    static const QStringList order{
+        "IfControl(0)",         "IfControl(1)",    "IfControl(2)", "PrinterTypeOption(0)",
+        "PrinterTypeOption(1)", "CheckBold",       "CheckLq",      "CheckTop",
+        "CheckDoppel",          "CheckAdress",     "UseSmallFont", "CheckLandscape",
+        "CheckUpsideDown",      "MarkValue",       "OkButton",     "EscButton",
+        "TestButton",           "GameSelectButton"};
+    const QString to =
+        moveFocus(controls_, editor.contains(control) ? editor : order, control, keyCode, true);
+    if (!to.isEmpty()) focus = to;
+    return to;
+}
+
+void SlipPrinterForm::hover(const QString& control) {
+    if (control == QLatin1String("OkButton"))
+        shell::ExplainOkButton();
+    else if (control == QLatin1String("EscButton"))
+        shell::ExplainEscButton();
+    else if (control == QLatin1String("TestButton"))
+        shell::ExplainTestPrint();
+    else if (control == QLatin1String("GameSelectButton"))
+        shell::ExplainSchemaChange();
+    else
+        shell::ShowDefaultStatus();
+}
+
 void SlipPrinterForm::ok() {
     State& p = state();
     ApplyOffsetEdit(true);
@@ -865,6 +943,25 @@ void ListPrinterForm::fieldLostFocus(const QString& control) {
     controls_.set(panel, ControlProp::BackColor, c.FieldBackColor);
     controls_.set(control, ControlProp::BackColor, c.FieldBackColor);
     controls_.set(control, ControlProp::ForeColor, c.InputTextColor);
+}
+
+QString ListPrinterForm::fieldKey(const QString& control, int16_t keyCode) {
+    static const QStringList order{"IfControl(0)",
+                                   "IfControl(1)",
+                                   "IfControl(2)",
+                                   "PrinterTypeOption(0)",
+                                   "PrinterTypeOption(1)",
+                                   "InitValue",
+                                   "BoldValue",
+                                   "NormalValue",
+                                   "LeftValue",
+                                   "WidthValue",
+                                   "LengthValue",
+                                   "OkButton",
+                                   "EscButton"};
+    const QString to = moveFocus(controls_, order, control, keyCode, false);
+    if (!to.isEmpty()) focus = to;
+    return to;
 }
 
 void ListPrinterForm::ok() {

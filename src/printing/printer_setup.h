@@ -53,6 +53,11 @@ class SlipPrinterForm {
     void fieldChanged(const QString& control, const QString& text);
     void fieldFocus(const QString& control);
     void fieldLostFocus(const QString& control);
+    // A key in LeftValue, TopValue or MarkValue: Enter and Down move to the next control, Up to the
+    // previous one; returns the control that gets the focus ("" the key is typed).
+    QString fieldKey(const QString& control, int16_t keyCode);
+    // The mouse over a control ("" the form): its explanation in the status line.
+    void hover(const QString& control);
     void ok();
     void esc();
     void testPrint();
@@ -99,6 +104,8 @@ class ListPrinterForm {
     void fieldChanged(const QString& control, const QString& text);
     void fieldFocus(const QString& control);
     void fieldLostFocus(const QString& control);
+    // A key in one of the six text fields, as in the slip dialog.
+    QString fieldKey(const QString& control, int16_t keyCode);
     void ok();
     void esc();
 

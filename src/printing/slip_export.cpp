@@ -318,8 +318,9 @@ void ExportSlipsToDisk(int16_t firstCall) {
         showPanel();
     }
     if (endedEarly) {
-        // What the system file held is exported; the person learns that it was less.
-        c.MessageLines[1] = QStringLiteral("Das System endet vorzeitig!");
+        // What the system file held is exported; the person learns that it was less, in the words
+        // the print run uses for rows that end early.
+        c.MessageLines[1] = QStringLiteral("Unerwartetes Ende der Systemzahlen in Schein ") + c.TicketFolder;
         c.MessageLines[2] = QString();
         c.MessageLines[3] = QStringLiteral("Exportiert wurden ") +
                             rt::Format(double(written), QStringLiteral("#,##0")) + QStringLiteral(" von ") +

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include "core/entry_field.h"
 #include "core/game.h"
 #include "core/slots.h"
 #include "core/state.h"
@@ -388,6 +391,40 @@ TEST_F(PrinterSetup, TheTestPrintMarksTheCornersOfTheGridInEveryGame) {
     }
 }
 
+// The golden file was made by this code; the marks are counted independently below.
+TEST_F(PrinterSetup, TheTestPrintOnAnEpsonGoesOutAsItsGoldenByteStream) {
+    load(slipRecord("EPSLQ"));
+    core::State& c = core::state();
+    c.GameSelected = true;
+    c.LinearGridLayout = false;
+    c.CrFormFeed = QStringLiteral("\f\r");  // as the start sets it
+    run<SlipPrinterForm>(2, [this](SlipPrinterForm& f) {
+        tp.interaction().expectMessage(QStringLiteral("Druckersteuerung Lottoscheindrucker"),
+                                       QStringLiteral("einlegen"), 0);
+        f.testPrint();
+        f.esc();
+    });
+    const QByteArray out = tp.ports().bytes(QStringLiteral("LPT2"));
+    // Init code first, the slip ejected at the end; six marks in every game of the slip.
+    EXPECT_TRUE(out.startsWith(QByteArray("\x1b@"))) << out.toHex(' ').toStdString();
+    EXPECT_TRUE(out.endsWith(QByteArray("\f\r"))) << out.toHex(' ').toStdString();
+    // In Nordrhein-Westfalen a game is one line of the slip: the same six marks on every line.
+    const qsizetype from = out.indexOf(QByteArray("\x1b$"));
+    const QByteArray game = out.mid(from, out.indexOf(QByteArray("\r\n"), from) + 2 - from);
+    EXPECT_EQ(game.count('X'), 6) << game.toHex(' ').toStdString();
+    EXPECT_EQ(out.count(game), c.MaxTipsPerTicket);
+
+    const QString goldenPath =
+        QStringLiteral(NUMARIS_SOURCE_DIR "/tests/printing/golden/test_print_epslq.prn");
+    QFile golden(goldenPath);
+    if (qEnvironmentVariableIsSet("NUMARIS_WRITE_GOLDEN") && golden.open(QIODevice::WriteOnly)) {
+        golden.write(out);
+        golden.close();
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << goldenPath.toStdString();
+    EXPECT_EQ(out.toHex(' '), golden.readAll().toHex(' '));
+}
+
 TEST_F(PrinterSetup, NoKombiPlusTestPrintFromBuiltInPatterns) {
     load(slipRecord("EPSLQ"));
     core::State& c = core::state();
@@ -462,6 +499,87 @@ TEST_F(PrinterSetup, TheListDialogShowsTheCodeFieldsOnlyForOther) {
         f.activate();
         EXPECT_EQ(f.focus, "LeftValue");
         for (const QString& n : fields) EXPECT_FALSE(f.controls().visible(n)) << n.toStdString();
+        f.esc();
+    });
+}
+
+TEST_F(PrinterSetup, EnterDownAndUpMoveBetweenTheListDialogsFields) {
+    using core::keys::Down;
+    using core::keys::Enter;
+    using core::keys::Up;
+    const struct {
+        const char* type;
+        const char* from;
+        int16_t key;
+        const char* to;  // "" the key is typed
+    } cases[] = {
+        {"OTHER", "InitValue", Enter, "BoldValue"},
+        {"OTHER", "NormalValue", Down, "LeftValue"},
+        {"OTHER", "LeftValue", Up, "NormalValue"},
+        {"OTHER", "LengthValue", Enter, "OkButton"},
+        {"OTHER", "WidthValue", '5', ""},
+        // Without the code fields Up goes past their place to the printer kind.
+        {"EPSLQ", "LeftValue", Up, "PrinterTypeOption(1)"},
+        {"EPSLQ", "WidthValue", Down, "LengthValue"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.type) + " " + k.from);
+        load(listRecord(k.type));
+        run<ListPrinterForm>(1, [&k](ListPrinterForm& f) {
+            f.activate();
+            f.focus.clear();
+            EXPECT_EQ(f.fieldKey(QString::fromLatin1(k.from), k.key), QString::fromLatin1(k.to));
+            EXPECT_EQ(f.focus, QString::fromLatin1(k.to));
+            f.esc();
+        });
+    }
+    // Leaving the margin field by Enter checks it as leaving it by mouse does.
+    load(listRecord("EPSLQ"));
+    run<ListPrinterForm>(1, [](ListPrinterForm& f) {
+        f.fieldFocus(QStringLiteral("LeftValue"));
+        f.fieldChanged(QStringLiteral("LeftValue"), QStringLiteral("90"));
+        EXPECT_EQ(f.fieldKey(QStringLiteral("LeftValue"), core::keys::Enter), QStringLiteral("WidthValue"));
+        f.fieldLostFocus(QStringLiteral("LeftValue"));
+        EXPECT_EQ(text(f.controls(), "LeftValue"), "2");
+        f.esc();
+    });
+}
+
+TEST_F(PrinterSetup, TheSlipDialogsKeysAndStatusTexts) {
+    using core::keys::Down;
+    using core::keys::Enter;
+    using core::keys::Up;
+    load(slipRecord("EPSLQ"));
+    run<SlipPrinterForm>(2, [](SlipPrinterForm& f) {
+        // The mark field goes on to OK, and back past the boxes a port printer has no use for.
+        EXPECT_EQ(f.fieldKey(QStringLiteral("MarkValue"), Enter), QStringLiteral("OkButton"));
+        EXPECT_EQ(f.fieldKey(QStringLiteral("MarkValue"), Up), QStringLiteral("UseSmallFont"));
+        EXPECT_EQ(f.fieldKey(QStringLiteral("MarkValue"), 'X'), QString());
+        // The offset editor's fields move among themselves.
+        f.clickMargins(0);
+        EXPECT_EQ(f.fieldKey(QStringLiteral("LeftValue"), Down), QStringLiteral("TopValue"));
+        EXPECT_EQ(f.fieldKey(QStringLiteral("TopValue"), Enter), QStringLiteral("VersatzOk"));
+        EXPECT_EQ(f.fieldKey(QStringLiteral("LeftValue"), Up), QStringLiteral("LeftValue"));
+        f.versatzEsc();
+
+        const auto status = [] { return shell::state().OutputForm->StatusText.caption; };
+        const struct {
+            const char* control;
+            const char* text;
+        } hovers[] = {
+            {"OkButton", "Durch Anklicken wird die Funktion oder Auswahl beendet."},
+            {"EscButton", "Durch Anklicken wird die Funktion oder Auswahl abgebrochen."},
+            {"TestButton", "Durch Anklicken wird ein Spielschein Testausdruck gestartet."},
+            {"GameSelectButton",
+             "Durch Anklicken wird kann die aktive Spielform geändert werden. (Normalspiel, Systemspiel)"},
+        };
+        for (const auto& h : hovers) {
+            f.hover(QString::fromLatin1(h.control));
+            EXPECT_EQ(status(), QString::fromUtf8(h.text)) << h.control;
+        }
+        shell::state().DefaultStatusText = QStringLiteral("Bereit");
+        f.hover(QString());
+        EXPECT_EQ(status(), QStringLiteral("Bereit"));
         f.esc();
     });
 }

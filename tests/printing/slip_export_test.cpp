@@ -324,8 +324,9 @@ TEST_F(SlipExport, AnOwnSystemExportsEverySlipAndSaysWhenItsRowsEndEarly) {
         EXPECT_EQ(data.mid(12, 6), QByteArray::fromHex("010203040506"));
         EXPECT_EQ(c.GamesPerTicket, 12);
         if (k.notice) {
-            EXPECT_EQ(notice, QStringList({QStringLiteral("Das System endet vorzeitig!"), QString(),
-                                           QStringLiteral("Exportiert wurden 42 von 50 Reihen.")}));
+            EXPECT_EQ(notice,
+                      QStringList({QStringLiteral("Unerwartetes Ende der Systemzahlen in Schein 00001\\"),
+                                   QString(), QStringLiteral("Exportiert wurden 42 von 50 Reihen.")}));
         }
         systems::FinishTicketSystem(QString());
     }

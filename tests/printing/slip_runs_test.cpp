@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "generation/standins.h"
+#include "platform/setting_keys.h"
 #include "printing/extra_lotteries.h"
 #include "printing/print_menu.h"
 #include "printing/printer_types.h"
 #include "printing/slip_confirm.h"
 #include "printing/slip_services.h"
 #include "printing/state.h"
+#include "shell/command_frame.h"
 #include "shell/standin_log.h"
 #include "slip_fixture.h"
 
@@ -150,8 +154,10 @@ TEST_F(SlipRuns, SmallServices) {
 }  // namespace numaris::test
 
 #include "draws/entry_dialog.h"
+#include "runtime/data_paths.h"
 #include "statistics/filter_settings.h"
 #include "support/system_files.h"
+#include "support/ticket_fixture.h"
 #include "systems/catalogue_setup.h"
 #include "systems/file_dialog.h"
 
@@ -185,6 +191,22 @@ class OwnSystemRun : public SlipRuns {
         sh.PrintCommandMode = true;
         sh.CommandTitle = QStringLiteral("Drucken Eigene Systeme");
     }
+    // The draw-week dialog of the run: the tickets [first, last] (none: the current ticket).
+    void week(QVariantList tickets = {}) {
+        tp.interaction().expectDialog("WeekInput", [tickets](const platform::Prompt& p) {
+            QVariantMap answer;
+            if (!tickets.isEmpty()) answer.insert(QStringLiteral("tickets"), tickets);
+            // The pause as the run preset it; the lottery numbers stored when the test stores them.
+            QVariantList options;
+            for (int i = 2; i < p.lines.size(); ++i)  // after the two period lines
+                options << ((p.lines[i] == QStringLiteral("Vor jedem Schein &pausieren") &&
+                             core::state().PauseBeforeTicket) ||
+                            (p.lines[i].endsWith(QStringLiteral(" &speichern")) &&
+                             systems::state().StoreLosNumbers));
+            answer.insert(QStringLiteral("options"), options);
+            return platform::Reply{0, answer, true};
+        });
+    }
     // The blank-slip dialog with the rows of the system.
     void rows(int64_t first, int64_t last) {
         tp.interaction().expectDialog("BlankoScheine", [first, last](const platform::Prompt& p) {
@@ -205,6 +227,7 @@ class OwnSystemRun : public SlipRuns {
 
 TEST_F(OwnSystemRun, TheSystemsSlipsPrintInOrder) {
     writeDataFile("00001\\00-00014.DAT", normalSystem(14));
+    week();
     offerSystem(tp, "00001\\00-00014.DAT");
     rows(1, 14);
     for (int i = 0; i < 3; ++i) slip();
@@ -219,6 +242,7 @@ TEST_F(OwnSystemRun, TheSystemsSlipsPrintInOrder) {
 TEST_F(OwnSystemRun, RowsThatRunOutAreReported) {
     // The header promises 14 rows, the file holds 8: the third slip finds none.
     writeDataFile("00001\\00-00014.DAT", textSystem("NORMAL", "NUM49", "AUSW00", "14", 6, 8));
+    week();
     offerSystem(tp, "00001\\00-00014.DAT");
     rows(1, 14);
     for (int i = 0; i < 2; ++i) slip();
@@ -247,6 +271,7 @@ TEST_F(OwnSystemRun, WithoutPauseTheLotteryNumbersOfAllSlipsAreStoredAfterTheSli
     y.AutoLosNumbers = true;
     y.LosNumberCountStep = 1;
     writeDataFile("00001\\00-00014.DAT", normalSystem(14));
+    week();
     offerSystem(tp, "00001\\00-00014.DAT");
     rows(1, 14);
     tp.interaction().expectDialog("Spiel77Ext", [](const platform::Prompt&) {
@@ -277,6 +302,7 @@ TEST_F(OwnSystemRun, PolishOwnSystemsAskForTheSlipsLotteryNumberFirst) {
     c.ExtraLottery1Played = true;
     c.PlayExtraLottery1 = true;
     writeDataFile("00001\\00-00014.DAT", normalSystem(14));
+    week();
     offerSystem(tp, "00001\\00-00014.DAT");
     rows(1, 14);
     bool fromTicket = false;
@@ -289,6 +315,100 @@ TEST_F(OwnSystemRun, PolishOwnSystemsAskForTheSlipsLotteryNumberFirst) {
     EXPECT_TRUE(fromTicket);
     EXPECT_FALSE(shell::state().LotteryEntryFromTicket);
     EXPECT_EQ(slipsOnPort(), 0);
+}
+
+// Own systems over several tickets: tickets 1 to 3 in LOSNAMEN.DAT, ticket 2 without systems.
+class OwnSystemsOfTickets : public OwnSystemRun {
+  protected:
+    OwnSystemsOfTickets() {
+        writeTicketNames(3);
+        core::state().DefaultParamsMode = true;  // a switch reads the ticket's record
+    }
+    // A slip: the ticket and the system it belongs to noted at the insert prompt, then confirmed.
+    void slipOf(QStringList& printed) {
+        tp.interaction().expectMessage(QString(), QStringLiteral("einlegen"), 0);
+        tp.interaction().expect(platform::PromptKind::Message, [&printed](const platform::Prompt& p) {
+            EXPECT_TRUE(p.lines.join(' ').contains(QStringLiteral("In Ordnung?")));
+            printed << core::state().SystemPath + u'/' + QString::number(shell::state().PrintTicketIndex);
+            return platform::Reply{0, {}, false};
+        });
+    }
+};
+
+TEST_F(OwnSystemsOfTickets, EverySystemOfEachTicketPrintsItsSlipsAndATicketWithoutSystemsIsSkipped) {
+    writeDataFile("00001\\00-00008.DAT", normalSystem(8));
+    writeDataFile("00001\\00-00003.DAT", normalSystem(3));
+    writeDataFile("00003\\00-00006.DAT", normalSystem(6));
+    QDir(rt::dataFolder()).mkpath(QStringLiteral("00002"));
+    week({1, 3});
+    rows(1, 1);  // no slip range in a run over several tickets
+    QStringList printed;
+    for (int i = 0; i < 4; ++i) slipOf(printed);
+    printing::PrintOwnSystemSlips();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    // The system of eight rows takes two slips of six games; the short system before it does not
+    // shorten them.
+    EXPECT_EQ(printed, (QStringList{"00001\\00-00003.DAT/1", "00001\\00-00008.DAT/1", "00001\\00-00008.DAT/2",
+                                    "00003\\00-00006.DAT/1"}));
+    EXPECT_EQ(slipsOnPort(), 4);
+    // The run gives the ticket back and ends its job.
+    EXPECT_EQ(core::state().TicketFolder, QStringLiteral("00001\\"));
+    EXPECT_FALSE(shell::state().MultiTicketRun);
+    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+}
+
+TEST_F(OwnSystemsOfTickets, RowsThatRunOutEndTheSystemOnOkAndTheRunOnAbbrechen) {
+    const struct {
+        int button;
+        int slips;
+    } cases[] = {{0, 3}, {1, 2}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.button);
+        // Ticket 1's system holds 14 rows, the last two empty: its third slip finds none.
+        writeDataFile("00001\\00-00014.DAT", textSystem("NORMAL", "NUM49", "AUSW00", "14", 6, 12) +
+                                                 textRow({0, 0, 0, 0, 0, 0}) + textRow({0, 0, 0, 0, 0, 0}));
+        writeDataFile("00003\\00-00006.DAT", normalSystem(6));
+        tp.ports().clear();
+        core::state().ContinueFlag = -1;
+        week({1, 3});
+        rows(1, 1);
+        QStringList printed;
+        for (int i = 0; i < 2; ++i) slipOf(printed);
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                       QStringLiteral("Unerwartetes Ende der Systemzahlen in Schein "),
+                                       k.button);
+        if (k.button == 0) slipOf(printed);
+        printing::PrintOwnSystemSlips();
+        EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+        EXPECT_EQ(slipsOnPort(), k.slips);
+        EXPECT_EQ(core::state().TicketFolder, QStringLiteral("00001\\"));
+    }
+}
+
+TEST_F(OwnSystemsOfTickets, AllGameTypesPrintEachTypesSystemsInTheTypesTurn) {
+    // A ticket with a full system 7 and a normal system: each prints in its game type's turn.
+    writeDataFile("00001\\00-00007.DAT", textSystem("AUS007", "NUM49", "AUSW00", "7", 7, 7));
+    writeDataFile("00001\\00-00006.DAT", normalSystem(6));
+    tp.interaction().expectDialog("WeekInput", [](const platform::Prompt& p) {
+        QVariantList options;
+        for (int i = 2; i < p.lines.size(); ++i)
+            options << (p.lines[i] == QStringLiteral("Vor jedem Schein &pausieren"));
+        return platform::Reply{0,
+                               QVariantMap{{QStringLiteral("tickets"), QVariantList{1, 1}},
+                                           {QStringLiteral("gameTypes"), QVariantList{1, 2}},
+                                           {QStringLiteral("options"), options}},
+                               true};
+    });
+    rows(1, 1);
+    QStringList printed;
+    for (int i = 0; i < 3; ++i) slipOf(printed);
+    printing::PrintOwnSystemSlips();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    // Seven rows of the full system take two slips.
+    EXPECT_EQ(printed,
+              (QStringList{"00001\\00-00006.DAT/1", "00001\\00-00007.DAT/1", "00001\\00-00007.DAT/2"}));
+    EXPECT_EQ(core::state().GameType, 1);
+    EXPECT_FALSE(shell::state().GameTypeRangeRun);
 }
 
 class BlankSlipStore : public SlipRuns {
@@ -350,6 +470,31 @@ TEST_F(BlankSlipStore, TheGamesOfEachPrintedSlipAreStoredInTheChosenSystem) {
     }
     EXPECT_NE(lines[4].trimmed(), lines[6].trimmed());
     EXPECT_TRUE(lines.size() == 8 || lines[8].trimmed().isEmpty());
+}
+
+TEST_F(BlankSlipStore, ABlankSlipRunFromThePrintMenuExportsIntoTheMediumFolder) {
+    // The export entry "Orlimber-Export an A:" is the slip printer; Media/A names the folder.
+    QTemporaryDir medium;
+    tp.settings().setValue(platform::keys::MediaA, medium.path());
+    core::State& c = core::state();
+    c.SlipExportMode = true;
+    c.ExportTargetName = QStringLiteral("Orlimber");
+    printing::state().ExportTargetPath = QStringLiteral("A:\\");
+    systems::state().SlipPrinterIsPrinter = false;
+    c.TicketNumberText = QStringLiteral(" 1");
+    c.NumberRange = QStringLiteral("49");
+    c.GameTypeCode = QStringLiteral("STD");
+    c.GamesPerTicket = 2;
+    shell::state().PrintTicketCount = 1;
+    printing::DoPrintMenu(shell::GetMenuIndex(3003));
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(QDir(medium.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("B49D0001.SPL"), QStringLiteral("B49D0001.Y49")}));
+    // Two games of six numbers behind the data head; nothing went to a port.
+    QFile data(QDir(medium.path()).filePath(QStringLiteral("B49D0001.Y49")));
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    EXPECT_EQ(data.size(), 12 + 2 * 6);
+    EXPECT_TRUE(port().isEmpty());
 }
 
 TEST_F(BlankSlipStore, ASystemFileThatCannotBeMadeEndsTheRunWithItsMessage) {

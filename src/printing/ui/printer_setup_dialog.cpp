@@ -4,14 +4,17 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 #include <type_traits>
 
+#include "core/entry_field.h"
 #include "platform/qt/qt_interaction.h"
 #include "printing/printer_setup.h"
 #include "shell/ui/control_table_view.h"
@@ -89,6 +92,7 @@ class PrinterSetupDialog : public shell::ui::ControlTableDialog {
                 if (!buddy) buddy = controls_.value(QStringLiteral("InitValue"));
                 l->setBuddy(buddy);
             }
+        setMouseTracking(kSlip);
         refresh();
     }
 
@@ -98,6 +102,12 @@ class PrinterSetupDialog : public shell::ui::ControlTableDialog {
         refresh();
     }
 
+    // Over the form itself the status line shows its default text.
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if constexpr (kSlip) form_.hover(QString());
+        QDialog::mouseMoveEvent(event);
+    }
+
     void reject() override {
         if (!form_.closed) form_.esc();
         QDialog::reject();
@@ -105,7 +115,31 @@ class PrinterSetupDialog : public shell::ui::ControlTableDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if constexpr (kSlip) {
+            // The status line explains the button under the mouse.
+            if (event->type() == QEvent::MouseMove && qobject_cast<QPushButton*>(watched))
+                form_.hover(watched->objectName());
+        }
         auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            const int16_t code = key == Qt::Key_Return || key == Qt::Key_Enter ? core::keys::Enter
+                                 : key == Qt::Key_Up                           ? core::keys::Up
+                                 : key == Qt::Key_Down                         ? core::keys::Down
+                                                                               : 0;
+            // Enter, Down and Up move between the fields and are not typed.
+            const QString to = code != 0 ? form_.fieldKey(edit->objectName(), code) : QString();
+            if (!to.isEmpty()) {
+                // The focus moves outside the refresh, so that the field left sees its focus-out.
+                form_.focus.clear();
+                if (QWidget* target = controls_.value(to)) {
+                    target->setFocus();
+                    if (auto* e = qobject_cast<QLineEdit*>(target)) e->selectAll();
+                }
+                refresh();
+                return true;
+            }
+        }
         if (edit && !updating_) {
             if (event->type() == QEvent::FocusIn) {
                 form_.fieldFocus(edit->objectName());
@@ -175,7 +209,8 @@ class PrinterSetupDialog : public shell::ui::ControlTableDialog {
                    name.startsWith(QLatin1String("Margins"))) {
             auto* b = new QPushButton(caption, parent);
             b->setAutoDefault(false);
-            keep(b, name, false);
+            keep(b, name, kSlip && name.endsWith(QLatin1String("Button")));
+            b->setMouseTracking(kSlip && name.endsWith(QLatin1String("Button")));
             if (name.startsWith(QLatin1String("Margins"))) {
                 b->setFlat(true);
                 b->setStyleSheet(QStringLiteral("text-align: left; padding-left: 2px;"));
