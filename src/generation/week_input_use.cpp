@@ -1368,17 +1368,6 @@ void SetupWeekInput(int16_t asPeriod) {
                      << QString::number(c.WeakTieThreshold);
     prompt.context = &w;
     const platform::Reply reply = platform::get().interaction->ask(prompt);
-    // The periods and the result analyses still take an answer that drove no window as the reply
-    // describes it; every other use enters it as a person would.
-    const bool replyTaken = asPeriod != 0 || sh.AnalysisMode || sh.GameListMode || sh.HistoryListMode ||
-                            sh.StatisticsGroup || tickets::state().MemberMode;
-    if (!w.closed && replyTaken) {
-        w.closeUnseen();
-        c.PeriodFromText = period[0];
-        c.PeriodToText = period[1];
-        takeWeekReply(asPeriod, reply, period);
-        return;
-    }
     if (!w.closed) answerWeekInput(w, reply);
     w.afterClose();
     if (!w.accepted) c.ContinueFlag = 0;
