@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/dialog_controls.h"
@@ -102,6 +103,10 @@ class WeekInputController {
     void SetWeekFeldFocus(int index);
     int selectionStart(int index) const { return selStart_[index]; }
     int selectionLength(int index) const { return selLength_[index]; }
+    // Counts the selections made, so that a view applies each one once.
+    int selectionSerial = 0;
+    // Called after a posted message was shown and its correction written (the view shows them).
+    std::function<void()> shown;
 
     // A box's state as the view shows it.
     bool checked(const QString& control) const;

@@ -659,6 +659,7 @@ void WeekInputController::SetDateSelection() {
     const shell::State& sh = shell::state();
     const int index = std::max<int>(CurrentWeekField, 0);
     const QString& text = texts_[size_t(index)];
+    ++selectionSerial;
     selStart_[size_t(index)] = 0;
     if (sh.HistoryListMode || sh.AnalysisMode || sh.GameListMode || sh.HypotheticalEvaluation ||
         sh.StatisticsGroup) {
