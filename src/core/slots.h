@@ -248,8 +248,9 @@ struct PrintFormHooks {
         FormatQuota;
     std::function<void(bool withHits, bool filledOnly)> ShowTipsNumeric;
     // The tip check's win-class table as a new table (printing::PrintWinClassTable; withRules: the
-    // screen's column lines) and the output caption (printing::SetOutputCaption). Empty: no table,
-    // the caption stays.
+    // screen's column lines) and the caption of a dialog from CommandTitle and the command's context
+    // (printing::SetOutputCaption: the week of a draw entry, the period of a tip check, the game).
+    // Empty: no table, the caption stays.
     std::function<void(bool withRules)> PrintWinClassTable;
     std::function<void(QString& caption, int16_t withOwnCaption)> SetOutputCaption;
     std::function<void(int16_t withHits)> ShowTipsGraphic;
@@ -261,9 +262,6 @@ struct PrintFormHooks {
     std::function<void(int16_t& headerFlag, int16_t& twoPerLine)> CountTipOutputLines;
     std::function<void(int16_t extraPlayed, int16_t& printed, int16_t& firstCall, int16_t& firstOfRun)>
         PrintSlipConfirmed;
-    // The caption of a dialog from CommandTitle and the command's context (printing::SetOutputCaption:
-    // the week of a draw entry, the period of a tip check, the game). Empty: CommandTitle alone.
-    std::function<void(QString& caption, int16_t withOwnCaption)> SetOutputCaption;
 };
 PrintFormHooks& printFormHooks();
 

@@ -43,6 +43,7 @@
 #include "shell/function_flags.h"
 #include "shell/headline.h"
 #include "shell/navigation.h"
+#include "shell/option_tables.h"
 #include "shell/output_boxes.h"
 #include "shell/output_device.h"
 #include "shell/output_form.h"
@@ -394,6 +395,9 @@ Run::Flow Run::dialogs() {
         sh.RunFirstIndex = a.StoredFirstIndex;
         sh.RunLastIndex = a.StoredLastIndex;
     } else {
+        // The dialog shows the scope and output options of this command, with their defaults.
+        int16_t entries = 0;
+        shell::SetScopeOptionTexts(false, entries);
         generation::SetupWeekInput(rt::flag(!sh.StandardListMode));
         if (!go()) return Flow::End;
         if (sh.SelectionAnalysis) {

@@ -654,11 +654,14 @@ void WeekInputController::messageTick() {
         CorrectedWeekText.clear();
         CorrectionPending = false;
         PutWeekText(CurrentWeekField, corrected, true);
+        // Typing on replaces what the message corrected.
+        SetDateSelection();
     } else {
         CorrectionPending = false;
         c.EntryErrorPending = false;
     }
     focused = fieldName(CurrentWeekField);
+    if (shown) shown();
 }
 
 void WeekInputController::PutWeekText(int index, const QString& text, bool recheck) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/dialog_controls.h"
@@ -62,11 +63,6 @@ class WeekInputController {
     bool setUp(int16_t asPeriod);
     // After the dialog closed: the rules of the chosen week, the date style back.
     void afterClose();
-    // Closed for a presenter that only answered, without reading the controls.
-    void closeUnseen() {
-        CloseWeekInput();
-        GenerationOptionsShown = false;
-    }
     // The form's Activate handler: buttons of the use, the ticket rows following "Alle &Scheine ",
     // the focus into the first field.
     void activate();
@@ -107,6 +103,10 @@ class WeekInputController {
     void SetWeekFeldFocus(int index);
     int selectionStart(int index) const { return selStart_[index]; }
     int selectionLength(int index) const { return selLength_[index]; }
+    // Counts the selections made, so that a view applies each one once.
+    int selectionSerial = 0;
+    // Called after a posted message was shown and its correction written (the view shows them).
+    std::function<void()> shown;
 
     // A box's state as the view shows it.
     bool checked(const QString& control) const;
@@ -238,10 +238,6 @@ void AskDrawCompareWeek();
 // "printer" (their entries). AskDrawCompareWeek: a week text or a map of "week", "options",
 // "tickets", "gameTypes" and "restart" (ChangeButton). Not accepted: Abbrechen.
 void answerWeekInput(WeekInputController& w, const platform::Reply& reply);
-// The periods and the result analyses, until their scripts type their answers: the reply taken as it
-// describes the entry (the period texts shown in `shown`); weeks outside the bounds or out of order keep the
-// whole range.
-void takeWeekReply(int16_t asPeriod, const platform::Reply& reply, const QStringList& shown);
 void answerCompareWeek(WeekInputController& w, const platform::Reply& reply);
 void proposeCompareWeek(int32_t& index);
 

@@ -659,6 +659,7 @@ void WeekInputController::SetDateSelection() {
     const shell::State& sh = shell::state();
     const int index = std::max<int>(CurrentWeekField, 0);
     const QString& text = texts_[size_t(index)];
+    ++selectionSerial;
     selStart_[size_t(index)] = 0;
     if (sh.HistoryListMode || sh.AnalysisMode || sh.GameListMode || sh.HypotheticalEvaluation ||
         sh.StatisticsGroup) {
@@ -1368,17 +1369,6 @@ void SetupWeekInput(int16_t asPeriod) {
                      << QString::number(c.WeakTieThreshold);
     prompt.context = &w;
     const platform::Reply reply = platform::get().interaction->ask(prompt);
-    // The periods and the result analyses still take an answer that drove no window as the reply
-    // describes it; every other use enters it as a person would.
-    const bool replyTaken = asPeriod != 0 || sh.AnalysisMode || sh.GameListMode || sh.HistoryListMode ||
-                            sh.StatisticsGroup || tickets::state().MemberMode;
-    if (!w.closed && replyTaken) {
-        w.closeUnseen();
-        c.PeriodFromText = period[0];
-        c.PeriodToText = period[1];
-        takeWeekReply(asPeriod, reply, period);
-        return;
-    }
     if (!w.closed) answerWeekInput(w, reply);
     w.afterClose();
     if (!w.accepted) c.ContinueFlag = 0;

@@ -82,9 +82,6 @@ void installSlots() {
                                                          int16_t& firstCall, int16_t& firstOfRun) {
         PrintSlipConfirmed(extraPlayed, printed, firstCall, firstOfRun);
     };
-    generation::printFormHooks().SetOutputCaption = [](QString& caption, int16_t withOwnCaption) {
-        SetOutputCaption(caption, withOwnCaption);
-    };
     core::packedHooks().FormatTipRowText = [](int16_t game, int16_t count) {
         return BadRowText(game, count);
     };

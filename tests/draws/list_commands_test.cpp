@@ -99,6 +99,9 @@ class ListCommands : public ::testing::Test {
                           from.isEmpty() ? p.value : QVariant(QStringList{from, to}));
             answer.insert(QStringLiteral("screen"), true);
             answer.insert(QStringLiteral("printer"), false);
+            // This ticket, game form and game type: the boxes "Alle ..." cleared.
+            for (const char* range : {"tickets", "gameForms", "gameTypes"})
+                answer.insert(QString::fromLatin1(range), QVariantList{1, 1});
             return Reply{0, answer, true};
         });
     }

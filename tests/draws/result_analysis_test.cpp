@@ -15,6 +15,7 @@
 #include <random>
 
 #include "core/calendar.h"
+#include "core/dialog_controls.h"
 #include "core/game.h"
 #include "core/state.h"
 #include "draws/caches.h"
@@ -29,6 +30,7 @@
 #include "generation/historical_test.h"
 #include "generation/standins.h"
 #include "generation/ticket_week_record.h"
+#include "generation/week_input.h"
 #include "platform/recording_surface.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
@@ -162,7 +164,8 @@ class ResultAnalysis : public ::testing::Test {
         return QStringLiteral("00001/") + core::GetDataFileName(QStringLiteral("STD"));
     }
 
-    // The week dialog: the period typed (empty: the one proposed), the output choices.
+    // The week dialog: the period typed (empty: the one proposed), the output choices; the boxes
+    // "Alle ..." cleared (this ticket, game form and game type) unless `more` gives ranges.
     void expectWeeks(const QString& from, const QString& to, bool screen = true, bool printer = false,
                      QStringList* proposed = nullptr, QVariantMap more = {}) {
         tp.interaction().expectDialog(QStringLiteral("WeekInput"), [=](const platform::Prompt& p) {
@@ -172,6 +175,8 @@ class ResultAnalysis : public ::testing::Test {
                           from.isEmpty() ? p.value : QVariant(QStringList{from, to}));
             answer.insert(QStringLiteral("screen"), screen);
             answer.insert(QStringLiteral("printer"), printer);
+            for (const char* range : {"tickets", "gameForms", "gameTypes"})
+                answer.insert(QString::fromLatin1(range), QVariantList{1, 1});
             answer.insert(more);
             return Reply{0, answer, true};
         });
@@ -293,6 +298,47 @@ TEST_F(ResultAnalysis, WinAnalysisOverTheTicketsWeeksCountsTheirClasses) {
     EXPECT_FALSE(statistics::rebuildState().ProgressBar.Visible);
     EXPECT_EQ(shell::state().CommandId, 0);
     before.expectSame();
+}
+
+// The draw-week dialog of each command shows the command's scope and output boxes with their
+// defaults, whatever option list the command before left.
+TEST_F(ResultAnalysis, TheDialogShowsTheOptionsOfTheCommand) {
+    writeTicket({40, 41}, [](int16_t) { return 3; });
+    open();
+    struct Case {
+        int16_t id;
+        QStringList boxes;
+    };
+    const QStringList scope{"Alle &Scheine bearbeiten on", "Alle S&ysteme bearbeiten on",
+                            "Alle Spiel&formen bearbeiten on", "Ausgabe auf Bildschi&rm on",
+                            "Ausgabe auf &Drucker off"};
+    const Case cases[] = {
+        {4021, scope + QStringList{"Beim Druck Auswertungs&details zeigen off"}},
+        {4023, scope},
+        {4011, scope},
+        {4017, {"Ausgabe auf Bildschi&rm on", "Ausgabe auf &Drucker off"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.id);
+        // A list of another command's options is there before.
+        shell::state().OptionCount = 0;
+        shell::state().OptionCaptions[0] = QStringLiteral("&Zusatzzahl berücksichtigen");
+        QStringList shown;
+        tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&shown](const platform::Prompt& p) {
+            auto* w = std::any_cast<generation::WeekInputController*>(p.context);
+            for (int i = 0; i < generation::WeekInputController::kOptionBoxes; ++i) {
+                const QString box = core::indexed(QStringLiteral("WO"), i);
+                if (w->controls().visible(box))
+                    shown << w->controls().caption(box) +
+                                 (w->checked(box) ? QStringLiteral(" on") : QStringLiteral(" off"));
+            }
+            w->esc();
+            return Reply{};
+        });
+        run(k.id);
+        EXPECT_EQ(shown, k.boxes);
+        state().ContinueFlag = -1;
+    }
 }
 
 TEST_F(ResultAnalysis, EveryCancelAndTheMissingDataEndTheRunWithTheStateAsBefore) {
@@ -889,7 +935,10 @@ TEST_F(ResultAnalysis, TheLetterVariantRunsAsThePlainListWithoutTheGraphicView) 
         id = shell::state().CommandId;
         graphic = state().GraphicViewFlag;
         letter = state().LetterOutput;
-        return Reply{0, p.value, true};
+        QVariantMap answer{{QStringLiteral("weeks"), p.value}};
+        for (const char* range : {"tickets", "gameForms", "gameTypes"})
+            answer.insert(QString::fromLatin1(range), QVariantList{1, 1});
+        return Reply{0, answer, true};
     });
     // The plain list of generated games, on the screen, in letter form, with its overview.
     expectPages(2);
@@ -1264,11 +1313,13 @@ TEST_F(ResultAnalysis, APlainTicketsWinListHasItsWeeksAndTheGesamtLine) {
 TEST_F(ResultAnalysis, AListOverTicketsAndGameTypesEndsWithOneRangeOverview) {
     writeTicket({40, 41}, [](int16_t) { return 3; });
     test::writeTicketNames(2);
-    test::writeTipHeader(QStringLiteral("00001/") + core::GetDataFileName(QStringLiteral("SYS")),
-                         QStringLiteral("49SYSS"), kYear, 40, 52);
+    // "Alle S&ysteme" runs over every game type of the game: files of the system types, without tips.
+    for (const char* type : {"SYS", "VEW", "KOM"})
+        test::writeTipHeader(QStringLiteral("00001/") + core::GetDataFileName(QString::fromLatin1(type)),
+                             QStringLiteral("49") + QString::fromLatin1(type) + u'S', kYear, 40, 52);
     open();
     expectWeeks(QStringLiteral("40/126"), QStringLiteral("41/126"), true, false, nullptr,
-                {{"tickets", QVariantList{1, 2}}, {"gameTypes", QVariantList{1, 2}}});
+                {{"tickets", QVariantList{1, 2}}, {"gameTypes", QVariantList{1, state().GameTypeLimit}}});
     expectPages(2);
     std::vector<QStringList> overviews;
     for (int i = 0; i < 2; ++i)

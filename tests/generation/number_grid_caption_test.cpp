@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
+#include "draws/state.h"
 #include "generation/number_grid.h"
 #include "shell/reset_all.h"
 #include "shell/state.h"
@@ -50,7 +51,10 @@ TEST(NumberGridCaption, NamesTheWeekThePeriodOrTheGame) {
             c.DoubleDrawGame = k.twoDraws;
             c.CurrentDrawNo = 1;
         } else if (k.mode == std::string("check")) {
+            // The tip check tests over the whole history, named by its weeks.
             sh.TipCheckMode = true;
+            draws::serviceState().HisFirstWeekText = QStringLiteral("01/2020");
+            draws::serviceState().HisLastWeekText = QStringLiteral("52/2026");
         } else {
             sh.StandardGameMode = true;
         }

@@ -12,6 +12,7 @@
 #include "draws/history_files.h"
 #include "draws/state.h"
 #include "runtime/record_file.h"
+#include "shell/function_flags.h"
 #include "shell/navigation.h"
 #include "shell/output_levels.h"
 #include "shell/standin_log.h"
@@ -68,13 +69,20 @@ class GeneralStatistics : public ::testing::Test {
         s.RangeEndYear = 126;
         statistics::RebuildStatistics();
         tp.interaction().dropPending();
-        shell::state().CommandId = 5001;
-        shell::state().StatisticsDisplayMode = true;
+        commandFlags();
         shell::standInLog().clear();
     }
-    // The range dialog answered with weeks and the options (device, device, general, Zusatzzahl).
-    // graphic: the display frame's choice "Graphisch", when given.
-    void answerRange(QStringList weeksAnswer, QVariantList options, std::optional<bool> graphic = {}) {
+    // The flags of command 5001 as the command frame sets them at its start (its end clears them).
+    static void commandFlags(int16_t command = 5001) {
+        shell::state().CommandId = command;
+        shell::state().CommandGroup = 5000;
+        shell::SetFunctionFlags();
+    }
+    // The command runs (again): the range dialog answered with weeks and the options (device, device,
+    // general, Zusatzzahl); graphic: the display frame's choice "Graphisch", when given.
+    void answerRange(QStringList weeksAnswer, QVariantList options, std::optional<bool> graphic = {},
+                     int16_t command = 5001) {
+        commandFlags(command);
         tp.interaction().expectDialog("WeekInput", [weeksAnswer, options, graphic](const platform::Prompt&) {
             platform::Reply r;
             r.accepted = true;
@@ -227,17 +235,12 @@ TEST_F(GeneralStatistics, TheDisplayChoiceOfTheRangeDialog) {
         bool before, answer, after;
     };
     auto& c = core::state();
-    auto& sh = shell::state();
-    sh.StatisticsGroup = true;
-    sh.OptionCount = 3;
+    shell::state().OptionCount = 3;
     for (const Case& k : {Case{5001, true, false, false}, Case{5001, false, true, true},
                           Case{5004, true, false, true}, Case{5004, false, true, false}}) {
         SCOPED_TRACE(testing::Message() << k.command << " " << k.before);
-        sh.CommandId = k.command;
-        sh.StatisticsDisplayMode = k.command == 5001;
-        sh.PartnerAnalysisMode = k.command == 5004;
         c.GraphicViewFlag = k.before;
-        answerRange({"1/26", "20/26"}, {false, true, false, false}, k.answer);
+        answerRange({"1/26", "20/26"}, {false, true, false, false}, k.answer, k.command);
         QString from, to, startWeekText, startYearText, word;
         int16_t startWeek = 0, startYear = 0;
         bool repeat = false;

@@ -82,11 +82,13 @@ class NumberAnalyses : public ::testing::Test {
     }
     // Lotto am Samstag with the given draws (week 1.. of 2026), payouts in every week when asked,
     // the statistics stored over them.
-    void makeHistory(const std::vector<std::array<uint8_t, 7>>& weeks, bool payouts) {
+    // `span`: the history reaches week `span`, the weeks after the given draws are blank records.
+    void makeHistory(const std::vector<std::array<uint8_t, 7>>& weeks, bool payouts, int16_t span = 0) {
         draws = weeks;
-        const auto last = static_cast<int16_t>(weeks.size());
+        const auto drawn = static_cast<int16_t>(weeks.size());
+        const auto last = std::max(drawn, span);
         HistoryFixture h(126, 1, 126, last);
-        for (int16_t w = 1; w <= last; ++w) {
+        for (int16_t w = 1; w <= drawn; ++w) {
             h.addDraw(126, w, weeks[static_cast<size_t>(w - 1)], 3);
             // Payouts that vary by week: high in the first weeks, low later.
             if (payouts) {
@@ -99,11 +101,12 @@ class NumberAnalyses : public ::testing::Test {
         auto& s = statistics::serviceState();
         s.StatisticsStartWeekText = QStringLiteral("1");
         s.StatisticsStartYearText = QStringLiteral("26");
-        s.StatisticsEndWeekText = QString::number(last);
+        // The statistics cover the weeks with draws.
+        s.StatisticsEndWeekText = QString::number(drawn);
         s.StatisticsEndYearText = QStringLiteral("26");
         s.StatisticsStartWeek = 1;
         s.RangeStartYear = 126;
-        s.StatisticsEndWeek = last;
+        s.StatisticsEndWeek = drawn;
         s.RangeEndYear = 126;
         core::state().DrawHistoryAvailable = true;
         core::state().PayoutHistoryAvailable = payouts;
@@ -164,6 +167,7 @@ class NumberAnalyses : public ::testing::Test {
         // As the command frame begins a command.
         core::state().ContinueFlag = -1;
         core::state().BreakFlag = 0;
+        sh.WeekInHistoryRange = true;
         openListingWindow(title);
         sh.CommandId = id;
         shell::SetFunctionFlags();
@@ -694,16 +698,16 @@ TEST_F(NumberAnalyses, TheWinExpectationDisplayMatchesItsGoldenText) {
 }
 
 TEST_F(NumberAnalyses, WithoutAnyDrawWeekTheExpectationSaysSo) {
-    makeHistory(seeded(3, 2), true);
-    // A range the history has no draw in: the weeks are blank records.
-    auto& d = draws::serviceState();
+    // Draws in weeks 1..3 only; the range typed, weeks 6..8, holds blank records.
+    makeHistory(seeded(3, 2), true, 10);
     for (int16_t id : {5007, 5008}) {
         SCOPED_TRACE(id);
-        tp.interaction().expectDialog("WeekInput", [&d](const Prompt&) {
-            shell::state().RunFirstIndex = shell::state().RunLastIndex = d.HisLastIndex + 5;
+        // The statistics cover less than the history.
+        tp.interaction().expectMessage(QString(), QStringLiteral("unterscheidet sich"), 0);
+        tp.interaction().expectDialog("WeekInput", [](const Prompt&) {
             Reply r;
             r.accepted = true;
-            r.value = QVariantMap{{"weeks", QStringList{}}};
+            r.value = QVariantMap{{"weeks", QStringList{"6/126", "8/126"}}};
             return r;
         });
         tp.interaction().expectMessage("HINWEIS", "Keine Ziehungen vorhanden!!", 0);
@@ -721,7 +725,7 @@ TEST_F(NumberAnalyses, PreferredNumbersAreStoredSystemWideAfterTheQuestions) {
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         QStringList lines;
-        answerRange({0}, &lines, {60, 101});
+        answerRange({0}, &lines, {60, 40});
         tp.interaction().expectMessage("HINWEIS",
                                        "nur für den aktuellen Spielschein oder für alle bereitstellen?", 1);
         tp.interaction().expectMessage("", "Sollen diese Vorzugszahlen gespeichert werden?", 0);
@@ -739,7 +743,7 @@ TEST_F(NumberAnalyses, PreferredNumbersAreStoredSystemWideAfterTheQuestions) {
         EXPECT_GT(scopeQuestions, 0);
         EXPECT_TRUE(lines.contains(QString::fromUtf8("%-Anteil für Wertung 'Hoch'")));
         EXPECT_EQ(core::state().StrongTieThreshold, 60);
-        EXPECT_EQ(core::state().WeakTieThreshold, 35) << "101 is refused";
+        EXPECT_EQ(core::state().WeakTieThreshold, 40);
         ASSERT_TRUE(QFile::exists(systemFile));
         QFile f(systemFile);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

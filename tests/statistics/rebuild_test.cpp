@@ -15,6 +15,7 @@
 #include "generation/standins.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
+#include "shell/function_flags.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/graphics_form.h"
@@ -362,8 +363,10 @@ TEST(StatisticsRebuild, WithoutHistoryTheZusatzzahlOptionChoosesTheRecordTypedIn
     openWeekFile();
     auto& c = core::state();
     c.DrawHistoryAvailable = false;
+    // The flags of command 5002 as the command frame sets them.
     shell::state().CommandId = 5002;
-    shell::state().StatisticsEditMode = true;
+    shell::state().CommandGroup = 5000;
+    shell::SetFunctionFlags();
     auto& s = statistics::serviceState();
     s.StatisticsStartWeekText = QStringLiteral("1");
     s.StatisticsStartYearText = QStringLiteral("26");

@@ -548,17 +548,21 @@ TEST(StatisticsStore, TheAnalysisRangeFollowsTheStatisticsAndTheHistory) {
     EXPECT_EQ(c.PeriodToText, QStringLiteral("3/26"));
     EXPECT_EQ(sh.RunFirstIndex, 16);
     EXPECT_EQ(sh.RunLastIndex, core::GetAbsWeek(126, 125, 3));
-    // A period outside the bounds keeps the presets: the texts and the whole range.
+    // A start before the history is corrected to the history's first week after the message.
     tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt&) {
         platform::Reply r;
         r.accepted = true;
         r.value = QStringList{QStringLiteral("1/25"), QStringLiteral("3/26")};
         return r;
     });
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Gewünschte Woche kleiner als"),
+                                   0);
     statistics::GetAnalysisRange(true, from, startWeek, startYear, week, year);
-    EXPECT_EQ(from, QStringLiteral("10/25"));
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(from, QStringLiteral("15/25"));
+    EXPECT_EQ(c.PeriodToText, QStringLiteral("3/26"));
     EXPECT_EQ(sh.RunFirstIndex, 15);
-    EXPECT_EQ(sh.RunLastIndex, d.HisLastIndex);
+    EXPECT_EQ(sh.RunLastIndex, core::GetAbsWeek(126, 125, 3));
     tp.interaction().expectDialog(QStringLiteral("WeekInput"),
                                   [](const platform::Prompt&) { return platform::Reply{}; });
     statistics::GetAnalysisRange(true, from, startWeek, startYear, week, year);

@@ -328,6 +328,8 @@ TEST_F(TicketData, MemberNeedsSharesAndAPeriodBeforeItIsStored) {
     auto& t = tickets::state();
     t.SelectedNumberText = QStringLiteral("2");
     t.DataFieldCount = 10;
+    // As every command start: the period dialog proposes the weeks of its bounds.
+    shell::state().WeekInHistoryRange = true;
     int focus = 0;
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
                                    QStringLiteral("Sie müssen noch die Anteile eingeben!"), 0);
@@ -338,8 +340,7 @@ TEST_F(TicketData, MemberNeedsSharesAndAPeriodBeforeItIsStored) {
         .expectMessage(QStringLiteral("HINWEIS"),
                        QStringLiteral("Sie müssen noch die Mitspieldaten eingeben!"), 0)
         .expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt&) {
-            tickets::state().CurrentMemberRecord.PeriodMarker = 12345;
-            return platform::Reply{0, {}, true};  // the period entered, OK
+            return platform::Reply{0, {}, true};  // OK to the period proposed
         });
     EXPECT_TRUE(tickets::AcceptPersonalData(typedRows(QStringLiteral("4")), QString(), false, focus));
     EXPECT_TRUE(tp.interaction().allConsumed());

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -199,7 +200,13 @@ WeekInputDialog::WeekInputDialog(WeekInputController& controller, QWidget* paren
     button("ChangeButton", [this] { controller_.changeButton(); });
     button("SpielformButton", [this] { controller_.spielformButton(); });
     button("FilterButton", [this] { controller_.filterButton(); });
+    // A message of the entry is shown by a timer after the event: its correction and selection then.
+    controller_.shown = [this] { afterEvent(); };
     refresh();
+}
+
+WeekInputDialog::~WeekInputDialog() {
+    controller_.shown = nullptr;
 }
 
 QLineEdit* WeekInputDialog::numberField(const QString& row) const {
@@ -243,12 +250,13 @@ void WeekInputDialog::refresh() {
             f->setText(controller_.weekText(i));
             f->setCursorPosition(controller_.cursor(i));
         }
-        if (controller_.focused == at("WeekFeld", i) && controller_.selectionLength(i) > 0 &&
-            controller_.CurrentWeekField == i && f->hasFocus() && !f->hasSelectedText() &&
-            f->cursorPosition() == 0)
+        // A selection the controller made since the last refresh (after a message, for instance).
+        if (controller_.selectionSerial != appliedSelection_ && controller_.focused == at("WeekFeld", i) &&
+            controller_.selectionLength(i) > 0 && controller_.CurrentWeekField == i)
             f->setSelection(controller_.selectionStart(i), controller_.selectionLength(i));
         f->raise();
     }
+    appliedSelection_ = controller_.selectionSerial;
     for (int i = 0; i < core::kKeypadKeyCount; ++i) {
         const core::KeypadKey& key = controller_.keypad.keys[size_t(i)];
         keys_[size_t(i)]->setText(key.caption);
@@ -270,14 +278,11 @@ void WeekInputDialog::moveFocus() {
     QWidget* target = controls_.value(controller_.focused);
     if (!target || !target->isVisible() || !target->isEnabled() || target->hasFocus()) return;
     // The controller already ran the focus handlers of this move.
+    // The selection is the controller's (refresh applies each new one once): a field that has no
+    // focus while a message was up keeps what was typed since.
     updating_ = true;
     target->setFocus();
     updating_ = false;
-    if (auto* f = qobject_cast<QLineEdit*>(target)) {
-        for (int i = 0; i < 2; ++i)
-            if (f == weekFields_[size_t(i)] && controller_.selectionLength(i) > 0)
-                f->setSelection(controller_.selectionStart(i), controller_.selectionLength(i));
-    }
 }
 
 void WeekInputDialog::afterEvent() {
@@ -307,6 +312,13 @@ void WeekInputDialog::changeEvent(QEvent* event) {
 
 bool WeekInputDialog::eventFilter(QObject* watched, QEvent* event) {
     if (updating_) return QDialog::eventFilter(watched, event);
+    // A message box taking and giving back the activation moves no focus between the fields: their
+    // focus handlers (and the final check on leaving) run only when the person moves on.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return QDialog::eventFilter(watched, event);
+    }
     for (int i = 0; i < 2; ++i) {
         if (watched != weekFields_[size_t(i)]) continue;
         if (event->type() == QEvent::FocusIn) {

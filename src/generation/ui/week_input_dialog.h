@@ -20,6 +20,7 @@ class WeekInputDialog : public shell::ui::ControlTableDialog {
     Q_OBJECT
   public:
     explicit WeekInputDialog(WeekInputController& controller, QWidget* parent = nullptr);
+    ~WeekInputDialog() override;
     void refresh();
     QLineEdit* weekField(int index) const { return weekFields_[size_t(index)]; }
     QLineEdit* numberField(const QString& row) const;
@@ -39,6 +40,7 @@ class WeekInputDialog : public shell::ui::ControlTableDialog {
     std::array<QPushButton*, core::kKeypadKeyCount> keys_{};
     bool updating_ = false;
     int16_t lastKey_ = 0;
+    int appliedSelection_ = 0;
 };
 
 platform::Reply presentWeekInputDialog(const platform::Prompt& prompt);

@@ -229,3 +229,41 @@ TEST_F(WeekInputView, ThePaymentDialogsChangeButtonBooksTheReceiptAndCloses) {
 }
 
 }  // namespace
+
+// After the message about a week beyond its year the field shows the refused text selected as the
+// use selects it (one week: the week part, a period: all), so the digits typed next replace it.
+TEST_F(WeekInputView, TypingAfterTheMessageReplacesTheRefusedWeek) {
+    struct Case {
+        int16_t command, asPeriod;
+        const char* typedNext;
+    };
+    for (const Case k : {Case{5013, -1, "1226"}, Case{4001, 0, "12"}}) {
+        SCOPED_TRACE(k.command);
+        auto& sh = shell::state();
+        sh.CommandId = k.command;
+        sh.CommandGroup = static_cast<int16_t>(k.command / 1000 * 1000);
+        shell::SetFunctionFlags();
+        core::state().ContinueFlag = -1;
+        WeekInputController& w = generation::weekInput();
+        ASSERT_TRUE(w.setUp(k.asPeriod));
+        WeekInputDialog dialog(w);
+        dialog.show();
+        QApplication::processEvents();
+        QLineEdit* from = dialog.weekField(0);
+        from->setFocus();
+        from->selectAll();
+        for (const QChar ch : QStringLiteral("5426")) test::keyClick(from, ch.unicode(), QString(ch));
+        // The complete text moved the focus on; leaving the field checked it.
+        tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Woche grösser als 53"), 0);
+        tp.timers().advance(1);
+        QApplication::processEvents();
+        EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+        EXPECT_EQ(from->text(), QStringLiteral("54/26"));
+        QWidget* typedInto = dialog.focusWidget();
+        EXPECT_EQ(typedInto, from);
+        for (const QChar ch : QString::fromLatin1(k.typedNext))
+            test::keyClick(typedInto ? typedInto : from, ch.unicode(), QString(ch));
+        EXPECT_EQ(from->text(), QStringLiteral("12/26"));
+        w.esc();
+    }
+}

@@ -14,6 +14,7 @@
 #include "draws/shipped_history.h"
 #include "draws/state.h"
 #include "runtime/record_file.h"
+#include "shell/function_flags.h"
 #include "shell/output_levels.h"
 #include "shell/reset_all.h"
 #include "shell/state.h"
@@ -90,9 +91,13 @@ TEST(GeneralTablesPage, TheTablesOfTheShippedHistoryOnTheScreen) {
             return platform::Reply{0, {}, true};
         });
     auto& sh = shell::state();
+    // The flags of command 5001 as the command frame sets them.
     sh.CommandId = 5001;
+    sh.CommandGroup = 5000;
+    shell::SetFunctionFlags();
+    sh.WeekInHistoryRange = true;
     sh.CommandTitle = QStringLiteral("Ziehungsstatistik anzeigen");
-    sh.StatisticsDisplayMode = sh.StatisticsCommand = true;
+    sh.StatisticsCommand = true;
     shell::OpenOutputWindow(sh.CommandTitle, -1, 0);  // as the command frame does
     shell::SelectScreenOutput(0);
     statistics::ShowDrawStatistics();
