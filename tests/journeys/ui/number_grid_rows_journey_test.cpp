@@ -14,72 +14,13 @@
 #include <QTest>
 
 #include "journeys/ui/driver.h"
+#include "journeys/ui/grid_steps.h"
 #include "shell/ui/main_window.h"
 
 using namespace numaris;
+using namespace numaris::journey::grid;
 
 namespace {
-
-QLineEdit* field(QWidget& w, const QString& name) {
-    auto* e = w.findChild<QLineEdit*>(name);
-    EXPECT_NE(e, nullptr) << name.toStdString();
-    return e;
-}
-
-void typeInto(QLineEdit* e, const QString& text) {
-    if (!e) return;
-    QTest::mouseClick(e, Qt::LeftButton);
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    journey::typeText(e, text);
-}
-
-void switchToTicketTwo(shell::ui::MainWindow& main) {
-    journey::onModal(QString(), [](QWidget& w) {
-        typeInto(field(w, QStringLiteral("ScheinFeld")), QStringLiteral("2"));
-        journey::click(w, QStringLiteral("Ok"));
-    });
-    journey::onModal(QStringLiteral("HINWEIS"), [](QWidget& w) { journey::click(w, QStringLiteral("Ja")); });
-    journey::onModal(QStringLiteral("Spielschein-Daten"), [](QWidget& w) {
-        typeInto(field(w, QStringLiteral("PersDataFeld0")), QStringLiteral("Erika Mustermann"));
-        journey::click(w, QStringLiteral("Ok"));
-    });
-    journey::onModal(QStringLiteral("Spielschein wechseln"),
-                     [](QWidget& w) { journey::click(w, QStringLiteral("Ok")); });
-    journey::chooseMenu(main, {QStringLiteral("Bearbeiten"), QStringLiteral("Spielschein wechseln")});
-    EXPECT_TRUE(journey::waitActs());
-}
-
-bool isGrid(QWidget& w) {
-    return w.objectName() == QLatin1String("VorzugsStandardZahlen") && w.isVisible();
-}
-
-QString standardGamesItem(shell::ui::MainWindow& main) {
-    for (QAction* top : main.menuBar()->actions()) {
-        if (!top->menu() || top->text().remove(QLatin1Char('&')) != QLatin1String("Tippen")) continue;
-        for (QAction* a : top->menu()->actions()) {
-            const QString text = a->text().remove(QLatin1Char('&'));
-            if (a->isVisible() && text.endsWith(QStringLiteral(" ändern (Standardspiele)"))) return text;
-        }
-    }
-    ADD_FAILURE() << "no item of command 2010";
-    return QString();
-}
-
-QString fieldTexts(QWidget& w, int count) {
-    QStringList texts;
-    for (int i = 0; i < count; ++i) {
-        auto* e = w.findChild<QLineEdit*>(QStringLiteral("ZahlFeld(%1)").arg(i));
-        texts << (e ? e->text() : QStringLiteral("?"));
-    }
-    return texts.join(u',');
-}
-
-void clickCell(QWidget& w, int n) {
-    auto* cell = w.findChild<QPushButton*>(QStringLiteral("Vzahl(%1)").arg(n - 1));
-    EXPECT_NE(cell, nullptr) << n;
-    if (cell) QTest::mouseClick(cell, Qt::LeftButton);
-}
 
 void pressKey(QWidget& w, Qt::Key key) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;

@@ -1,0 +1,29 @@
+#pragma once
+// The steps the number-grid journeys share: typing into a field, ticket 2 made new with a name, the
+// item of command 2010, the grid's fields and cells.
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+namespace numaris::shell::ui {
+class MainWindow;
+}
+
+namespace numaris::journey::grid {
+
+// The line edit `name` of `w` (a failure when there is none).
+QLineEdit* field(QWidget& w, const QString& name);
+// Clicks into `e`, clears it and types `text`.
+void typeInto(QLineEdit* e, const QString& text);
+// Ticket 2, made new with a name.
+void switchToTicketTwo(shell::ui::MainWindow& main);
+// The number grid while it is shown.
+bool isGrid(QWidget& w);
+// The item of command 2010 in "Tippen": its caption names the country's extra lotteries.
+QString standardGamesItem(shell::ui::MainWindow& main);
+// The texts of the first `count` number fields, separated by ",".
+QString fieldTexts(QWidget& w, int count);
+// A click on the cell of number n.
+void clickCell(QWidget& w, int n);
+
+}  // namespace numaris::journey::grid
