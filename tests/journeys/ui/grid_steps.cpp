@@ -75,4 +75,16 @@ void clickCell(QWidget& w, int n) {
     if (cell) QTest::mouseClick(cell, Qt::LeftButton);
 }
 
+void openStandardGamesOfTicketTwo(shell::ui::MainWindow& main, std::function<bool(QWidget&)> answer,
+                                  const std::function<bool()>& done) {
+    journey::chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
+                               QStringLiteral("Normalspiel")});
+    journey::waitActs();
+    switchToTicketTwo(main);
+    journey::onAnyWindow(std::move(answer));
+    journey::chooseMenu(main, {QStringLiteral("Tippen"), standardGamesItem(main)});
+    journey::waitUntil(done, 20000);
+    journey::onAnyWindow(nullptr);
+}
+
 }  // namespace numaris::journey::grid

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace numaris::shell::ui {
 class MainWindow;
@@ -25,5 +26,9 @@ QString standardGamesItem(shell::ui::MainWindow& main);
 QString fieldTexts(QWidget& w, int count);
 // A click on the cell of number n.
 void clickCell(QWidget& w, int n);
+// Lotto am Samstag, Normalspiel, on ticket 2 (made new); command 2010 with `answer` for every window
+// until `done`.
+void openStandardGamesOfTicketTwo(shell::ui::MainWindow& main, std::function<bool(QWidget&)> answer,
+                                  const std::function<bool()>& done);
 
 }  // namespace numaris::journey::grid

@@ -83,14 +83,8 @@ TEST(Journey, StandardGamesClickedIntoTheGridRefuseASeventhNumber) {
     };
     install.run(
         [&](shell::ui::MainWindow& main) {
-            journey::chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
-                                       QStringLiteral("Normalspiel")});
-            journey::waitActs();
-            switchToTicketTwo(main);
-            journey::onAnyWindow(answer);
-            journey::chooseMenu(main, {QStringLiteral("Tippen"), standardGamesItem(main)});
-            journey::waitUntil([&] { return gridShown && !QApplication::activeModalWidget(); }, 20000);
-            journey::onAnyWindow(nullptr);
+            openStandardGamesOfTicketTwo(main, answer,
+                                         [&] { return gridShown && !QApplication::activeModalWidget(); });
         },
         120);
     ASSERT_TRUE(gridShown) << seen.join(u'\n').toStdString();
