@@ -248,6 +248,10 @@ struct PrintFormHooks {
         FormatQuota;
     std::function<void(bool withHits, bool filledOnly)> ShowTipsNumeric;
     std::function<void(int16_t withHits)> ShowTipsGraphic;
+    // The legend of the hit marks (printing::DrawMarkLegend) and the line count of the ticket's
+    // block that the last CountTipOutputLines left (printing's TipOutputLines). Empty: no legend, 0.
+    std::function<void()> DrawMarkLegend;
+    std::function<int16_t()> TipOutputLineCount;
     // The ticket run's hand-over to the slip printing: the stake text of the run
     // (printing::MakeSlipCostText(-1)), the line count of the ticket block
     // (printing::CountTipOutputLines) and one slip printed until confirmed

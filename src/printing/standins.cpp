@@ -12,6 +12,7 @@
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
+#include "printing/grid_marks.h"
 #include "printing/printer_settings.h"
 #include "printing/slip_confirm.h"
 #include "printing/slip_geometry.h"
@@ -62,6 +63,8 @@ void installSlots() {
         ShowTipsNumeric(withHits, filledOnly);
     };
     generation::printFormHooks().ShowTipsGraphic = [](int16_t withHits) { ShowTipsGraphic(withHits); };
+    generation::printFormHooks().DrawMarkLegend = [] { DrawMarkLegend(); };
+    generation::printFormHooks().TipOutputLineCount = [] { return state().TipOutputLines; };
     generation::printFormHooks().SlipCostText = [] {
         MakeSlipCostText(-1);
         return state().SlipCostText;
