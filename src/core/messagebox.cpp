@@ -118,7 +118,8 @@ void ShowMessage(int16_t position, int16_t count, const QString& title, int16_t 
         break;
     }
     if (isModal) s.ResultMessageWait = false;
-    s.FirstPaintAfterMessage = false;
+    // A non-modal question keeps it: the paint its own window causes beneath it must not close it.
+    if (isModal) s.FirstPaintAfterMessage = false;
     s.ControlsUpdating = savedControlsUpdating;
 }
 

@@ -254,6 +254,10 @@ struct PrintFormHooks {
     std::function<void(bool withRules)> PrintWinClassTable;
     std::function<void(QString& caption, int16_t withOwnCaption)> SetOutputCaption;
     std::function<void(int16_t withHits)> ShowTipsGraphic;
+    // The legend of the hit marks (printing::DrawMarkLegend) and the line count of the ticket's
+    // block that the last CountTipOutputLines left (shell::State::TipOutputLines). Empty: no legend, 0.
+    std::function<void()> DrawMarkLegend;
+    std::function<int16_t()> TipOutputLineCount;
     // The ticket run's hand-over to the slip printing: the stake text of the run
     // (printing::MakeSlipCostText(-1)), the line count of the ticket block
     // (printing::CountTipOutputLines) and one slip printed until confirmed

@@ -190,6 +190,7 @@ void resetWeekState() {
     k.DrawEnteredThisTurn = k.PayoutsEnteredThisTurn = k.WeekRecordWritten = false;
     k.PayoutsOnly = false;
     k.WeekHasGames = false;
+    k.ThresholdTicketListed = false;
     c.NumbersPerTip = c.DrawnNumberCount;
     tickets::state().NoTicketRecord = false;
     sh.TicketCount = 1;

@@ -15,6 +15,7 @@
 #include "draws/win_classes.h"
 #include "draws/win_totals.h"
 #include "generation/standins.h"
+#include "generation/ticket_block.h"
 #include "platform/surface.h"
 #include "printing/standins.h"
 #include "printing/state.h"

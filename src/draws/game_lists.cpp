@@ -13,6 +13,7 @@
 #include "draws/lottery_evaluation.h"
 #include "draws/state.h"
 #include "generation/standins.h"
+#include "generation/ticket_block.h"
 #include "printing/standins.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"

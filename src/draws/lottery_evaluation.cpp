@@ -10,6 +10,7 @@
 #include "draws/lottery_payouts.h"
 #include "draws/state.h"
 #include "generation/standins.h"
+#include "generation/ticket_block.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
 #include "runtime/vb.h"

@@ -32,6 +32,8 @@ struct DrawComparisonState {
     bool OwnSystemsFound = false;   // own systems or standard games over several tickets found any
     bool SystemManagerRun = false;  // the own-system management runs the comparison
     bool OutputNormalGames = false, OutputSystemGames = false;
+    // A ticket above the threshold was listed in the week's evaluation (the ticket block sets it).
+    bool ThresholdTicketListed = false;
     QString RangeText;  // " (Scheine 3 bis 5)" of the last run over several tickets
 };
 

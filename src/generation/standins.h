@@ -15,6 +15,7 @@
 #include "generation/run_notices.h"
 #include "generation/run_services.h"
 #include "generation/state.h"
+#include "generation/ticket_block.h"
 #include "generation/ticket_run.h"
 #include "generation/ticket_stake.h"
 #include "generation/ticket_week_record.h"
@@ -41,20 +42,5 @@ void NumberGridButtonClick(NumberGridController& grid, const QString& name);
 // "Spiel&form" outside own systems: the rows are stored (ValidateRows) and the main window's game
 // form menu pops up. Stand-in: stores the rows and says that the switch is not available.
 void SpielFormMenu(NumberGridController& grid);
-
-// Draws the current ticket's games (TicketRows, GamesPerTicket games of NumbersPerTip numbers) as
-// its block; lineCount is the head-line count of the page check. Stand-in until the slip and list
-// layouts exist: one line per game, the row text as the tip listing forms it (in a draw evaluation
-// the hits of the row in draw order, the Zusatzzahl set apart).
-void OutputTicketBlock(int16_t& lineCount);
-// The prepared question (MessageLines 1..lineCount) below the head, answered with Ja/Nein/Abbrechen;
-// the answer in AnswerFlag (Abbrechen clears ContinueFlag). Stand-in until the listing's own wait:
-// records its call, shows the question as a modal message titled CommandTitle at `position` and
-// clears RedrawMode; the output window is not paged meanwhile.
-void ShowResultMessage(int16_t position, int16_t lineCount);
-
-// Whether the extra head lines of a result block are printed (extraHead -1), adding 3 or 4 lines to
-// `count`. Stand-in: no extra head lines.
-void GetExtraLines(int16_t& extraHead, int16_t& count);
 
 }  // namespace numaris::generation

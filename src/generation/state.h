@@ -99,6 +99,11 @@ struct ServiceState {
     // -1: the next switch to a ticket's stored system checks it even when its number is the one
     // saved; the switch clears it.
     int16_t ForceSystemCheck = 0;
+    // The ticket block: the extra head lines of a printed result block (3, 4 in a win analysis, 0
+    // none), the output boxes of the last block drawn and that a block was drawn.
+    int16_t ExtraLineCount = 0;
+    int16_t FirstShownBox = 0, LastShownBox = 0;
+    bool BlockOutputDone = false;
 };
 ServiceState& serviceState();
 void resetServiceState();

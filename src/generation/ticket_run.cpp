@@ -27,6 +27,7 @@
 #include "generation/run_services.h"
 #include "generation/standins.h"
 #include "generation/state.h"
+#include "generation/ticket_block.h"
 #include "generation/tip_generation.h"
 #include "generation/week_input.h"
 #include "generation/week_records.h"

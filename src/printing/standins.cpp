@@ -12,6 +12,7 @@
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
+#include "printing/grid_marks.h"
 #include "printing/printer_settings.h"
 #include "printing/slip_confirm.h"
 #include "printing/slip_geometry.h"
@@ -71,6 +72,8 @@ void installSlots() {
     generation::printFormHooks().SetOutputCaption = [](QString& caption, int16_t withOwnCaption) {
         SetOutputCaption(caption, withOwnCaption);
     };
+    generation::printFormHooks().DrawMarkLegend = [] { DrawMarkLegend(); };
+    generation::printFormHooks().TipOutputLineCount = [] { return shell::state().TipOutputLines; };
     generation::printFormHooks().SlipCostText = [] {
         MakeSlipCostText(-1);
         return state().SlipCostText;

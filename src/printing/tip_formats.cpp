@@ -11,6 +11,7 @@
 #include "draws/history_lists.h"
 #include "draws/state.h"
 #include "generation/standins.h"
+#include "generation/ticket_block.h"
 #include "printing/standins.h"
 #include "printing/state.h"
 #include "runtime/format.h"

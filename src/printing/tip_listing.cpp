@@ -284,7 +284,8 @@ void ShowTipsNumeric(bool withHits, bool filledOnly) {
                 size_t(i) < c.TicketRows.size() ? c.TicketRows[size_t(i)][size_t(k)] : int16_t(0);
             if (sh.PreferredNumbersMode) {
                 if (v != 0) numbers.push_back(int16_t(i));
-            } else {
+            } else if (v != 0 || numbers.empty()) {
+                // Empty places after the first are not listed (a row shorter than NumbersPerTip).
                 numbers.push_back(v);
             }
         }

@@ -15,6 +15,7 @@
 #include "draws/state.h"
 #include "draws/week_records.h"
 #include "generation/standins.h"
+#include "generation/ticket_block.h"
 #include "platform/platform.h"
 #include "printing/standins.h"
 #include "printing/tip_formats.h"

@@ -9,10 +9,13 @@
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/standins.h"
+#include "generation/ticket_block.h"
 #include "platform/surface.h"
 #include "printing/state.h"
 #include "printing/tip_grids.h"
 #include "runtime/vb.h"
+#include "shell/output_form.h"
+#include "shell/output_levels.h"
 #include "shell/page_header.h"
 #include "shell/paging.h"
 #include "shell/screen_lines.h"
@@ -258,10 +261,24 @@ void ShowWinExpectationAnalysis(const QString& word) {
         sys.NormalPlayFlag = false;
         sys.SystemPlayFlag = true;
         int16_t heads = c.LineCount;
+        // The groups are rows of numbers labelled by their rating, not the hit categories and class
+        // counts of a statistics table.
+        // They go into the listing's tip panel; the pages after them are written in the box before.
+        const bool statistics = sh.StatisticsCommand;
+        const int16_t box = sh.OutputBoxIndex;
+        sh.StatisticsCommand = false;
         generation::OutputTicketBlock(heads);
+        sh.StatisticsCommand = statistics;
+        if (!sh.PrinterOutput && sh.OutputBoxIndex != box) shell::SelectScreenOutput(box);
         if (!analysisGoesOn()) break;
         // 4. The preferred order, computed and stored once.
         if (!centredTitle(QString::fromUtf8("Zahlen sortiert nach Höhe des Gewinnerwartungswertes"))) break;
+        // The groups' panel belongs to the page before.
+        if (!sh.PrinterOutput && sh.OutputForm)
+            if (shell::PictureBox* panel = sh.OutputForm->boxAt(13)) {
+                panel->visible = false;
+                if (panel->surface) panel->surface->cls();
+            }
         if (!stored) {
             CalcPreferredNumbers();
             stored = true;

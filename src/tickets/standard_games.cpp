@@ -13,6 +13,7 @@
 #include "draws/state.h"
 #include "generation/run_services.h"
 #include "generation/standins.h"
+#include "generation/ticket_block.h"
 #include "printing/standins.h"
 #include "printing/tip_formats.h"
 #include "shell/commands.h"

@@ -12,6 +12,7 @@
 #include "platform/recording_surface.h"
 #include "printing/print_fixture.h"
 #include "shell/print_job.h"
+#include "shell/reset_all.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 
@@ -117,6 +118,7 @@ TEST_F(CompareTicket, CancelledSuperzahlQuestionWritesNothing) {
 }
 
 TEST_F(CompareTicket, WinningTicketPrintsSentenceClassesAndBlock) {
+    numaris::installSlots();  // the block's rows through the tip listing
     shell::BeginPrintJob();
     pageBegun();
     auto& sh = shell::state();
@@ -135,7 +137,9 @@ TEST_F(CompareTicket, WinningTicketPrintsSentenceClassesAndBlock) {
     EXPECT_TRUE(out.contains(QStringLiteral("Sie haben im Lotto gewonnen!"))) << qPrintable(out);
     EXPECT_TRUE(out.contains(QStringLiteral("1 mal 6 Richtige mit Superz."))) << qPrintable(out);
     EXPECT_TRUE(out.contains(QStringLiteral("1 mal 3 Richtige"))) << qPrintable(out);
-    EXPECT_TRUE(shell::standInWorkers().contains(QStringLiteral("OutputTicketBlock")));
+    // The block: both rows with their hits, the winning ones behind the arrow.
+    EXPECT_TRUE(out.contains(QStringLiteral("Spiel  1:  1, 2, 3, 4, 5, 6 (6+S)"))) << qPrintable(out);
+    EXPECT_TRUE(out.contains(QStringLiteral("Spiel  2:  1, 2, 3,10,11,12 (3)"))) << qPrintable(out);
     EXPECT_TRUE(sh.WeekHasWin);
     EXPECT_TRUE(draws::serviceState().LotteryLineShown);
     shell::EndPrintJob(0);

@@ -501,15 +501,14 @@ TEST_F(ResultAnalysis, EachAnalysedWeekStartsItsPageInBoxOne) {
         EXPECT_TRUE(page.box1Shown && page.box1AtTop);
         EXPECT_LE(page.highest, 2);
     }
-    // Week 41: the result line, the row and the ticket's balance, all in box 1, which has room for
-    // them.
+    // Week 41: the result line and the ticket's balance, all in box 1, which has room for them (the
+    // row goes through the tip listing, not wired here).
     const Page& none = pages[1];
-    ASSERT_EQ(none.box1.size(), 5) << qPrintable(none.box1.join(u'\n'));
-    EXPECT_TRUE(none.box1[1].trimmed().startsWith(QStringLiteral("Spiel  1:"))) << qPrintable(none.box1[1]);
-    EXPECT_TRUE(none.box1[2].trimmed().startsWith(QStringLiteral("Spieleinsatz")))
-        << qPrintable(none.box1[2]);
-    EXPECT_TRUE(none.box1[4].trimmed().startsWith(QStringLiteral("Gewinn/(Verlust)")))
-        << qPrintable(none.box1[4]);
+    ASSERT_EQ(none.box1.size(), 4) << qPrintable(none.box1.join(u'\n'));
+    EXPECT_TRUE(none.box1[1].trimmed().startsWith(QStringLiteral("Spieleinsatz")))
+        << qPrintable(none.box1[1]);
+    EXPECT_TRUE(none.box1[3].trimmed().startsWith(QStringLiteral("Gewinn/(Verlust)")))
+        << qPrintable(none.box1[3]);
     EXPECT_GE(none.box1Lines, 5);
     EXPECT_FALSE(none.box2Shown);
     // Week 42: the result line alone in box 1, the win block in box 2 right below it.

@@ -29,6 +29,7 @@
 #include "shell/state.h"
 #include "statistics/filter_settings.h"
 #include "support/game_setup.h"
+#include "support/synthetic_listing.h"
 #include "support/test_platform.h"
 #include "support/ticket_fixture.h"
 #include "tickets/number_files.h"
@@ -346,9 +347,10 @@ TEST(TicketCommands, GeneratingWithStandardGamesOrAFrequentCombination) {
             s.tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("verwenden?"), 0);
         }
         QString question;
-        s.tp.interaction().expect(PromptKind::Message, [&question](const platform::Prompt& p) {
-            question = p.lines.value(0);
-            return Reply{0, {}, false};
+        // The store question waits beside the listing.
+        s.tp.interaction().expect(PromptKind::PageWait, [&question](const platform::Prompt& p) {
+            question = core::state().MessageLines[1];
+            return test::answerQuestion(0)(p);
         });
         s.expectCancelledWeek();
         s.run(id);

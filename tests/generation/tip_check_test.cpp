@@ -280,7 +280,7 @@ TEST_F(TipCheck, PrintingWithoutATestTestsFirstThenPrintsToThePort) {
         "E                    Basis: 2 Ziehungen von 1/25 bis 2/25\x1b"
         "F\r\n"
         "\r\n"
-        "  Spiel  1:  1, 2, 3, 4, 5, 6\r\n"
+        "                         Tipp-Zahlen:  1, 2, 3, 4, 5, 6\r\n"
         "\r\n"
         "                  \x1b"
         "EGewinnklasse: \x1b"

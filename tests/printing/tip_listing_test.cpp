@@ -196,6 +196,20 @@ TEST_F(TipListing, FilledOnlyAndEmptyRows) {
     EXPECT_FALSE(lineWith(lines, QStringLiteral("Spiel  1:")).isEmpty());
 }
 
+// A row shorter than the tip (a group of a system display) lists its numbers only, without empty
+// places after them.
+TEST_F(TipListing, AShortRowListsNoEmptyPlaces) {
+    game(1, {3, 9, 17});
+    game(2, {1, 2, 3, 4, 5, 6});
+    auto box = screen();
+    printing::ShowTipsNumeric(false, false);
+    const QStringList lines = box->recording()->allTextLines();
+    EXPECT_EQ(lineWith(lines, QStringLiteral("Spiel  1:")).trimmed(), QStringLiteral("Spiel  1:  3, 9,17"))
+        << qPrintable(lines.join('\n'));
+    EXPECT_EQ(lineWith(lines, QStringLiteral("Spiel  2:")).trimmed(),
+              QStringLiteral("Spiel  2:  1, 2, 3, 4, 5, 6"));
+}
+
 TEST_F(TipListing, GluecksspiraleTicketIsOneCentredLine) {
     core::State& c = core::state();
     c.GluecksspiraleGame = true;

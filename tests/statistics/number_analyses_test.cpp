@@ -24,6 +24,7 @@
 #include "shell/function_flags.h"
 #include "shell/navigation.h"
 #include "shell/output_form.h"
+#include "shell/reset_all.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/analysis_options.h"
@@ -64,7 +65,8 @@ QStringList screenText() {
     if (!form) return lines;
     for (int i = 0; i < int(form->OutputBox.size()); ++i) {
         const auto* box = dynamic_cast<const platform::RecordingSurface*>(form->box(i));
-        if (!box) continue;
+        // A panel the page hid is not on the screen.
+        if (!box || (i > 0 && !form->OutputBox[size_t(i)].visible)) continue;
         for (int pg = 0; pg < box->pageCount(); ++pg) lines << box->page(pg).textLines();
     }
     return lines;
@@ -662,6 +664,7 @@ TEST_F(NumberAnalyses, TheTieTableFollowsItsColumns) {
 }
 
 TEST_F(NumberAnalyses, TheWinExpectationDisplayMatchesItsGoldenText) {
+    numaris::installSlots();  // the group grids go through the tip listing
     makeHistory(seeded(16, 9), true);
     QStringList pages;
     answerRange({0, -1, 0});
@@ -728,7 +731,8 @@ TEST_F(NumberAnalyses, PreferredNumbersAreStoredSystemWideAfterTheQuestions) {
         answerRange({0}, &lines, {60, 40});
         tp.interaction().expectMessage("HINWEIS",
                                        "nur für den aktuellen Spielschein oder für alle bereitstellen?", 1);
-        tp.interaction().expectMessage("", "Sollen diese Vorzugszahlen gespeichert werden?", 0);
+        // The question waits beside the listing of the flag row.
+        tp.interaction().expect(PromptKind::PageWait, test::answerQuestion(0));
         if (round > 0)
             tp.interaction().expectMessage("HINWEIS", "Vorhandene Systemweite Vorzugszahlen überschreiben?",
                                            round == 1 ? 1 : 0);

@@ -1,6 +1,9 @@
 #include "support/synthetic_listing.h"
 
+#include <gtest/gtest.h>
+
 #include "core/calendar.h"
+#include "core/messagebox.h"
 #include "core/slots.h"
 #include "core/state.h"
 #include "shell/navigation.h"
@@ -152,6 +155,21 @@ PageAction arrowClick(int16_t index, bool ctrl, std::vector<int32_t>* seen) {
     return [=](const platform::Prompt&) {
         note(seen);
         statistics::ArrowToKeyCode(index, ctrl);
+        return handled();
+    };
+}
+
+PageAction answerQuestion(int button, QStringList* captions) {
+    return [=](const platform::Prompt&) {
+        core::MessageForm* form = core::topMessageForm();
+        const std::vector<int> used = form ? form->usedButtons() : std::vector<int>{};
+        if (form && form->visible && !form->modal && button >= 0 && size_t(button) < used.size()) {
+            if (captions) *captions = form->usedCaptions();
+            form->answer(used[size_t(button)]);
+        } else {
+            ADD_FAILURE() << "no question waits beside the listing";
+            core::state().WaitActive = false;
+        }
         return handled();
     };
 }

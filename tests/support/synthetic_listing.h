@@ -40,6 +40,9 @@ PageAction pageKey(int16_t key, int16_t shift = 0, std::vector<int32_t>* seen = 
 PageAction arrowClick(int16_t index, bool ctrl = false, std::vector<int32_t>* seen = nullptr);
 // A scroll-bar change to `value` (bar units); drag: a Scroll event comes first.
 PageAction scrollTo(int32_t value, bool drag, std::vector<int32_t>* seen = nullptr);
+// The answer to the question that waits beside the listing (a non-modal message): its button
+// `button` (0 the first) clicked while the page waits; `captions` (optional) receives its buttons.
+PageAction answerQuestion(int button, QStringList* captions = nullptr);
 // The first list position of the shown page (0 when the page index is empty).
 int32_t shownFirst();
 

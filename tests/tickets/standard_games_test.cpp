@@ -163,6 +163,7 @@ TEST_F(StandardGames, TheExtraLotteryChangeCountsNoGamesAndSetsNoTitle) {
 }
 
 TEST_F(StandardGames, TheListShowsTheTicketHeadForLocalGamesOnly) {
+    printing::installSlots();  // the games through the tip listing
     auto& c = core::state();
     auto& sh = shell::state();
     auto& t = tickets::state();
@@ -191,11 +192,13 @@ TEST_F(StandardGames, TheListShowsTheTicketHeadForLocalGamesOnly) {
         t.LocalScope = scope == -1;
         bool headShown = !k.local;
         QString head;
-        shell::standInHooks().WorkerRan = [&](const QString& w) {
-            if (w == "OutputTicketBlock") {
-                headShown = sh.TicketHeadVisible;
-                head = sh.HeadLines.at(1);
-            }
+        // What the head shows when the block lists the games.
+        auto& rows = generation::printFormHooks().ShowTipsNumeric;
+        const auto listing = rows;
+        rows = [&, listing](bool withHits, bool filledOnly) {
+            headShown = sh.TicketHeadVisible;
+            head = sh.HeadLines.at(1);
+            listing(withHits, filledOnly);
         };
         QStringList page;
         c.ContinueFlag = -1;

@@ -370,6 +370,14 @@ void shot(const QImage& image, const char* name) {
         image.save(QString::fromLocal8Bit(to) + QLatin1Char('/') + QString::fromLatin1(name));
 }
 
+QWidget* questionBeside(const QString& text, const QString& answer) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || top->isModal() || qobject_cast<shell::ui::MainWindow*>(top)) continue;
+        if (shownText(*top).contains(text) && button(*top, answer)) return top;
+    }
+    return nullptr;
+}
+
 QString shownText(QWidget& w) {
     QStringList parts;
     if (auto* menu = qobject_cast<QMenu*>(&w))

@@ -80,6 +80,11 @@ void shot(const QImage& image, const char* name);
 // The texts a window shows: its labels, buttons and line edits, and what its message form drew.
 QString shownText(QWidget& w);
 
+// The question that waits beside a listing without blocking it (not modal): the shown top-level
+// window, other than the main window, whose text holds `text` and that offers the button `answer`;
+// null when none is shown.
+QWidget* questionBeside(const QString& text, const QString& answer);
+
 // A VEW system of Lotto am Samstag, the first the game menu offers (the statistics menu then offers
 // the performance table).
 void chooseVewSystem(shell::ui::MainWindow& main);

@@ -22,9 +22,13 @@ using namespace numaris::journey::grid;
 
 namespace {
 
+// The grid takes the next key once its entry locks opened after the last event: the event loop runs
+// a moment before and after each key, also on a busy machine.
 void pressKey(QWidget& w, Qt::Key key) {
+    QTest::qWait(30);
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
     QTest::keyClick(target, key);
+    QTest::qWait(30);
 }
 
 }  // namespace

@@ -69,7 +69,12 @@ struct Answers {
     bool done = false;
 
     bool operator()(QWidget& w) {
-        if (!w.isModal()) return true;
+        if (!w.isModal()) {
+            // The store question waits beside the listing.
+            if (QWidget* q = journey::questionBeside(QStringLiteral("speichern?"), QStringLiteral("Ja")))
+                click(*q, QStringLiteral("Ja"));
+            return true;
+        }
         const QString title = w.windowTitle(), text = journey::shownText(w);
         seen << title + QStringLiteral(": ") + text.left(200);
         const bool runDialog =
@@ -86,8 +91,6 @@ struct Answers {
         } else if (text.contains(QStringLiteral("löschen?"))) {
             deletion = text;
             journey::shot(w.grab().toImage(), "ticket_delete_question.png");
-            click(w, QStringLiteral("Ja"));
-        } else if (text.contains(QStringLiteral("speichern?"))) {
             click(w, QStringLiteral("Ja"));
         } else if (text.contains(QStringLiteral("drucken?"))) {
             click(w, QStringLiteral("Nein"));

@@ -72,7 +72,16 @@ Generated generate(bool confirmDialog, bool store, bool warmUp = false) {
         bool done = false, confirm = confirmDialog && !warmUp;
         // The first command of a fresh data folder computes its statistics on the way.
         journey::onAnyWindow([&](QWidget& w) {
-            if (!w.isModal()) return true;
+            if (!w.isModal()) {
+                // The store question waits beside the listing, which can be paged meanwhile.
+                if (QWidget* q =
+                        journey::questionBeside(QStringLiteral("speichern?"), QStringLiteral("Ja"))) {
+                    r.question = journey::shownText(*q);
+                    journey::shot(q->grab().toImage(), "ticket_run_store_question.png");
+                    click(*q, store ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+                }
+                return true;
+            }
             const QString title = w.windowTitle(), text = journey::shownText(w);
             r.seen << title + QStringLiteral(": ") + text.left(200);
             const bool runDialog = title.startsWith(QStringLiteral("Parametereingabe")) &&
@@ -88,14 +97,13 @@ Generated generate(bool confirmDialog, bool store, bool warmUp = false) {
                     click(w, QStringLiteral("Abbrechen"));
                     done = true;
                 }
-            } else if (text.contains(QStringLiteral("speichern?"))) {
-                r.question = text;
-                for (QWidget* top : QApplication::topLevelWidgets())
-                    if (top->isVisible() && top != &w && top != &main)
-                        journey::shot(top->grab().toImage(), "ticket_run_listing.png");
-                journey::shot(w.grab().toImage(), "ticket_run_store_question.png");
-                click(w, store ? QStringLiteral("Ja") : QStringLiteral("Nein"));
             } else if (text.contains(QStringLiteral("drucken?"))) {
+                // The stored games are still listed behind the slip question.
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top->isVisible() && top != &w && top != &main) {
+                        const QImage page = top->grab().toImage();
+                        journey::shot(page, "ticket_run_listing.png");
+                    }
                 click(w, QStringLiteral("Nein"));
             } else if (title == QLatin1String("FEHLER") && text.contains(QStringLiteral("neu berechnen"))) {
                 click(w, text.contains(QStringLiteral("Verteilungsanalyse"))

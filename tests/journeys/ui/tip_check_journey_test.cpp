@@ -86,7 +86,7 @@ TEST(Journey, TheTipCheckOfSixNumbersListsItsTableAndPrintsItToThePdfPrinter) {
                {QStringLiteral("-layout"), install.path(pdfs[0]), QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(20000)) << "pdftotext (poppler-utils) is needed";
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
-    for (const char* line : {"Tipp-Zahlenvergleich (Historisch)", "Spiel 1: 3,11,19,27,38,45",
+    for (const char* line : {"Tipp-Zahlenvergleich (Historisch)", "Tipp-Zahlen: 3,11,19,27,38,45",
                              "Gewinnklasse:", "Anzahl Richtige:", "Einsatz:", "Gewinn:"})
         EXPECT_TRUE(printed.simplified().remove(u' ').contains(QString::fromUtf8(line).remove(u' ')))
             << line << "\n"

@@ -1,0 +1,198 @@
+#include "generation/ticket_block.h"
+
+#include <algorithm>
+
+#include "core/messagebox.h"
+#include "core/slots.h"
+#include "core/state.h"
+#include "draws/evaluation_listings.h"
+#include "draws/state.h"
+#include "draws/ticket_comparison.h"
+#include "generation/run_services.h"
+#include "generation/state.h"
+#include "shell/output_boxes.h"
+#include "shell/output_device.h"
+#include "shell/output_form.h"
+#include "shell/page_header.h"
+#include "shell/paging.h"
+#include "shell/state.h"
+#include "systems/state.h"
+
+namespace numaris::generation {
+
+namespace {
+
+constexpr int32_t kTicketBlockHelpContext = 30080;
+
+int16_t clampLine(int32_t v) {
+    return int16_t(std::clamp<int32_t>(v, 0, 32767));
+}
+
+int16_t tipOutputLines() {
+    const auto& count = printFormHooks().TipOutputLineCount;
+    return count ? count() : int16_t(0);
+}
+
+void setHelpContext() {
+    shell::State& sh = shell::state();
+    if (!sh.PrinterOutput && sh.OutputForm) sh.OutputForm->helpContext = kTicketBlockHelpContext;
+}
+
+}  // namespace
+
+void OutputTicketBlock(int16_t& lineCount) {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    ServiceState& g = serviceState();
+    auto& k = draws::serviceState().Comparison;
+    const auto& hooks = printFormHooks();
+    const bool printer = sh.PrinterOutput;
+    const bool normal = systems::state().NormalPlayFlag;
+    // A redraw already running when the block begins goes on through it.
+    const bool redrawContinues = c.RedrawMode;
+    const bool arrows = sh.ArrowNavigation;
+    sh.ArrowNavigation = false;
+    const bool savedNormalGames = k.OutputNormalGames, savedSystemGames = k.OutputSystemGames;
+    // A skip or redraw asked at the page break this block made ends it; one left from the listing's
+    // earlier pages does not.
+    auto aborted = [&](bool pageBroken) {
+        if (c.ContinueFlag == 0 || c.BreakFlag != 0 || c.AbortRequested != 0) return true;
+        return pageBroken && !redrawContinues && draws::CheckAbort();
+    };
+    auto done = [&] { sh.ArrowNavigation = arrows; };
+
+    // 1. The place of the block on the page.
+    if (!(sh.GenerateMode && c.RedrawMode)) {
+        if (!printer) {
+            if (!sh.NewPageStarted) draws::CalcUsedLines();
+            if (sh.DrawEvaluationMode && !sh.MultiTicketRun && !sh.TicketAboveThreshold)
+                sh.CurrentLine = clampLine(int32_t(sh.CurrentLine) + 1);
+        }
+        int16_t needed = clampLine(int32_t(sh.CurrentLine) + tipOutputLines());
+        if (printer) {
+            if (c.LetterOutput)
+                needed = clampLine(int32_t(sh.PageLastLine) + 1);
+            else if (lineCount != draws::serviceState().HeadLineCount)
+                needed = clampLine(int32_t(needed) - g.ExtraLineCount);
+        } else {
+            if (c.GluecksspiraleGame) needed = clampLine(int32_t(needed) + 1);
+            // A multi-ticket draw evaluation places each ticket's page itself (its page index and
+            // output boxes); a page forced here would come between a ticket's result and its games.
+        }
+        const bool pageBroken = needed > sh.PageLastLine;
+        int16_t withHeads = -1;
+        shell::CheckNewPage(needed, sh.HeadLines, lineCount, withHeads);
+        if (aborted(pageBroken)) return done();
+        if (printer && ((sh.GameListMode && sh.MultiTicketRun) || sh.OwnSystemListMode)) {
+            shell::PrintPageHeader(-1);
+            shell::PrintHeadLines(lineCount, lineCount);
+        }
+    }
+    // 2.
+    setHelpContext();
+
+    // 3. The slip grids and the hit panel.
+    if (c.GraphicViewFlag) {
+        if (hooks.ShowTipsGraphic) hooks.ShowTipsGraphic(sh.DrawEvaluationMode ? int16_t(-1) : int16_t(0));
+        if (!printer && !c.RedrawMode) g.FirstShownBox = sh.LastOutputBoxIndex;
+        if (sh.DrawEvaluationMode) {
+            if (!printer) {
+                shell::ShowSecondPanel(true);
+                if (hooks.DrawMarkLegend) hooks.DrawMarkLegend();
+            } else {
+                shell::PrintLine(sh.OutputLine, 0, QString());
+                if (hooks.DrawMarkLegend) hooks.DrawMarkLegend();
+                shell::PrintLine(sh.OutputLine, 0, QString());
+            }
+        }
+    }
+
+    // 4. The text rows: the text view, and below the grids of a system or of the linear layout.
+    const bool textRows = !c.GraphicViewFlag || !normal || c.LinearGridLayout;
+    if (c.GraphicViewFlag && textRows) {
+        c.GraphicViewFlag = false;
+        int16_t header = 0, twoPerLine = 0;
+        if (hooks.CountTipOutputLines) hooks.CountTipOutputLines(header, twoPerLine);
+        c.GraphicViewFlag = true;
+        int16_t lines = tipOutputLines();
+        if (normal) lines = clampLine(int32_t(lines) + 3);
+        sh.FirstPagePending = false;
+        if (shell::IsPageFull(lines, 13) || printer) {
+            int16_t needed = printer ? clampLine(int32_t(sh.CurrentLine) + lines)
+                                     : clampLine(int32_t(sh.PageLastLine) + 1);
+            int16_t withHeads = -1;
+            const bool generating = sh.GenerateMode, pageBroken = needed > sh.PageLastLine;
+            sh.GenerateMode = false;
+            shell::CheckNewPage(needed, sh.HeadLines, lineCount, withHeads);
+            sh.GenerateMode = generating;
+            if (aborted(pageBroken)) {
+                k.OutputNormalGames = savedNormalGames;
+                k.OutputSystemGames = savedSystemGames;
+                return done();
+            }
+        }
+        if (printer) {
+            if (sh.NewPageStarted)
+                shell::PrintPageHeader(-1);
+            else if (sh.DrawEvaluationMode && sh.TextDeviceOutput)
+                shell::PrintLine(sh.OutputLine, 0, QString());
+        }
+        k.OutputNormalGames = savedNormalGames;
+        k.OutputSystemGames = savedSystemGames;
+    }
+    // 5.
+    if (textRows) {
+        setHelpContext();
+        if (printer && c.LetterOutput) PrintMemberLetter();
+        if (hooks.ShowTipsNumeric) hooks.ShowTipsNumeric(sh.DrawEvaluationMode, false);
+    }
+
+    // 6.
+    if (c.GraphicViewFlag || sh.OutputLine < 0)
+        draws::CalcUsedLines();
+    else
+        sh.CurrentLine = sh.OutputLine;
+    if (!printer) {
+        if (!c.GraphicViewFlag) g.FirstShownBox = sh.OutputBoxIndex;
+        g.LastShownBox = sh.OutputBoxIndex;
+    }
+    if (sh.DrawEvaluationMode && sh.TicketAboveThreshold) k.ThresholdTicketListed = true;
+    g.BlockOutputDone = true;
+    if (shell::MainView* view = shell::mainView()) view->ProcessEvents();
+    done();
+}
+
+void GetExtraLines(int16_t& extraHead, int16_t& count) {
+    const shell::State& sh = shell::state();
+    ServiceState& g = serviceState();
+    const auto& d = draws::serviceState();
+    const bool extra =
+        sh.PrinterOutput && ((sh.WinningGamesOnly && !d.Comparison.ThresholdTicketListed) ||
+                             (d.Analysis.RangeRun && sh.WinAnalysisMode && sh.GameTypeRangeRun));
+    extraHead = extra ? int16_t(-1) : int16_t(0);
+    if (extra && (!sh.NewPageStarted || sh.WinAnalysisMode)) {
+        g.ExtraLineCount = sh.WinAnalysisMode ? 4 : 3;
+        count = clampLine(int32_t(count) + g.ExtraLineCount);
+    } else {
+        g.ExtraLineCount = 0;
+    }
+}
+
+void ShowResultMessage(int16_t position, int16_t lineCount) {
+    core::State& c = core::state();
+    shell::State& sh = shell::state();
+    c.ResultMessageWait = true;
+    core::ShowMessage(position, lineCount, sh.CommandTitle, -1, 1, 0);
+    core::MessageForm* question = core::topMessageForm();
+    c.RedrawMode = false;
+    if (sh.OutputForm) {
+        if (shell::PictureBox* box = sh.OutputForm->boxAt(sh.OutputBoxIndex)) box->visible = true;
+    }
+    // The listing's own wait: the user pages on until the question is answered.
+    shell::ShowOutputWindow();
+    c.ResultMessageWait = false;
+    // A page drawn again meanwhile has closed the question already.
+    if (question && question->visible && core::topMessageForm() == question) core::CloseMessage();
+}
+
+}  // namespace numaris::generation
