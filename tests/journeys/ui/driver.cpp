@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -368,6 +369,14 @@ void chooseItem(QWidget& popup, const QString& caption) {
 void shot(const QImage& image, const char* name) {
     if (const QByteArray to = qgetenv("NUMARIS_SHOTS"); !to.isEmpty())
         image.save(QString::fromLocal8Bit(to) + QLatin1Char('/') + QString::fromLatin1(name));
+}
+
+void screenShot(const char* name) {
+    if (qgetenv("NUMARIS_SHOTS").isEmpty()) return;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QImage image = screen->grabWindow(0).toImage();
+    if (!image.isNull()) shot(image, name);
 }
 
 QWidget* questionBeside(const QString& text, const QString& answer) {

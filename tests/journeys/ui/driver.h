@@ -76,6 +76,9 @@ void chooseItem(QWidget& popup, const QString& caption);
 
 // Saves `image` as `name` in the folder NUMARIS_SHOTS names; nothing when it is not set.
 void shot(const QImage& image, const char* name);
+// The whole screen as a person sees it (all windows), saved the same way; nothing where the
+// platform has no screen to grab.
+void screenShot(const char* name);
 
 // The texts a window shows: its labels, buttons and line edits, and what its message form drew.
 QString shownText(QWidget& w);

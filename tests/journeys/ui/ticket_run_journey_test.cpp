@@ -78,6 +78,7 @@ Generated generate(bool confirmDialog, bool store, bool warmUp = false) {
                         journey::questionBeside(QStringLiteral("speichern?"), QStringLiteral("Ja"))) {
                     r.question = journey::shownText(*q);
                     journey::shot(q->grab().toImage(), "ticket_run_store_question.png");
+                    journey::screenShot("ticket_run_screen.png");
                     click(*q, store ? QStringLiteral("Ja") : QStringLiteral("Nein"));
                 }
                 return true;
