@@ -272,7 +272,12 @@ bool BlankSlipForm::fail(BlankField x, const QString& message, const QString& pu
     p.title = QStringLiteral("FEHLER");
     p.lines = QStringList{QStringLiteral("Unzulässige ") + message + QStringLiteral("!")};
     p.buttons = QStringList{QStringLiteral("&Ok"), QStringLiteral("&Abbrechen")};
+    // The message takes the focus from the field: its wrong text is never kept as the last one.
+    core::State& c = core::state();
+    const bool suppressed = c.SuppressFieldCheck;
+    c.SuppressFieldCheck = true;
     const platform::Reply r = platform::get().interaction->ask(p);
+    c.SuppressFieldCheck = suppressed;
     if (r.button == 1) {
         esc();
         return false;

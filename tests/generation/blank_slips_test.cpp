@@ -306,6 +306,21 @@ TEST(BlankSlipDialog, TheFieldBeingEnteredShowsTheFocusColoursTheOthersTheNormal
         *p.flag = false;
         expectColours(BlankField::Spiele);
     }
+    // The error message takes the focus for its time: the wrong text is not kept as the last one.
+    form.focus(BlankField::Scheine);
+    tp.interaction().expect(platform::PromptKind::Message, [&](const platform::Prompt& p) {
+        EXPECT_TRUE(p.lines.join(' ').contains(QStringLiteral("Zahl ist zu lang")))
+            << p.lines.join(' ').toStdString();
+        form.lostFocus(BlankField::Scheine);
+        return platform::Reply{};
+    });
+    form.changed(BlankField::Scheine, QStringLiteral("123456789"));
+    EXPECT_EQ(form.field(BlankField::Scheine).lastText, QStringLiteral("3"));
+    EXPECT_EQ(form.field(BlankField::Scheine).text, QStringLiteral("12345678"));
+    EXPECT_FALSE(c.SuppressFieldCheck);
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    form.lostFocus(BlankField::Scheine);
+    form.focus(BlankField::Spiele);
     // A focus the program caused itself is passed over once.
     c.SkipNextEvent = true;
     form.focus(BlankField::Duration);
