@@ -5,6 +5,7 @@
 #include "core/captions.h"
 #include "core/entry_field.h"
 #include "core/state.h"
+#include "generation/entry_locks.h"
 #include "generation/state.h"
 #include "platform/interaction.h"
 #include "platform/platform.h"
@@ -19,6 +20,8 @@ namespace numaris::generation {
 namespace {
 
 constexpr int kBaden = 1, kBrandenburg = 5, kNordrhein = 10;
+// The keypad frame's design width (twips).
+constexpr int32_t kKeypadWidth = 1215;
 
 // Right-aligned in at least two characters, as the fields show numbers.
 QString number(int64_t v) {
@@ -161,7 +164,23 @@ BlankSlipForm::BlankSlipForm(BlankoScheineSession& session) : session_(session) 
         duration.text = number(gen.RunLengthWeeks);
     }
     stake.text = QStringLiteral("1");
-    for (Field& x : fields_) x.lastText = x.text;
+    for (Field& x : fields_) {
+        x.lastText = x.text;
+        normalColours(x);
+        x.captionColor = c.FocusForeColor;
+    }
+
+    // The keypad; its comma and slash are no use in these fields.
+    if (!standard_) {
+        keypad_.frame = core::Rect{0, 0, kKeypadWidth, 0};
+        int32_t height = 0;
+        core::BuildKeypad(keypad_, core::Rect{}, core::KeypadAnchor{}, 0, height);
+        keypad_.keys[10].visible = false;
+        keypad_.keys[11].visible = false;
+    }
+    focused_ = scheine.name;
+    core::state().SkipNextEvent = false;
+    core::input().KeypadFormOpen = true;
 
     // Title.
     if (halvo_) {
@@ -179,6 +198,70 @@ BlankSlipForm::BlankSlipForm(BlankoScheineSession& session) : session_(session) 
     }
 }
 
+BlankSlipForm::~BlankSlipForm() {
+    if (core::input().FocusedField == &keypadTarget_) core::input().FocusedField = nullptr;
+}
+
+void BlankSlipForm::normalColours(Field& x) {
+    const core::State& c = core::state();
+    x.backColor = x.panelBackColor = c.FieldBackColor;
+    x.foreColor = c.InputTextColor;
+}
+
+void BlankSlipForm::focus(BlankField x) {
+    if (closed_) return;
+    core::State& c = core::state();
+    if (c.SkipNextEvent) {
+        c.SkipNextEvent = false;
+        return;
+    }
+    Field& fd = f(x);
+    core::input().FieldMaxDigits = int16_t(fd.digits);
+    fd.entering = x != BlankField::Endspiel;
+    focused_ = fd.name;
+    fd.backColor = fd.panelBackColor = c.FocusBackColor;
+    fd.foreColor = c.FocusForeColor;
+    core::RestoreNumLock();
+}
+
+void BlankSlipForm::lostFocus(BlankField x) {
+    if (closed_) return;
+    const core::InputState& in = core::input();
+    // A spin step, a keypad key or a message moves the focus only for a moment.
+    if (in.SpinChanging || in.FocusByMouse || core::state().SuppressFieldCheck) return;
+    Field& fd = f(x);
+    fd.lastText = fd.text;
+    normalColours(fd);
+    fd.entering = false;
+}
+
+void BlankSlipForm::focusControl(const QString& name) {
+    if (closed_) return;
+    const bool button = name == QLatin1String("OkButton") || name == QLatin1String("EscButton");
+    if (!button || !core::input().FocusByMouse) focused_ = name;
+}
+
+void BlankSlipForm::keypadDown(int key) {
+    MarkDigitKeyDown(int16_t(key));
+}
+
+void BlankSlipForm::keypadClick(int key) {
+    if (closed_ || standard_) return;
+    // The key goes to the control that has the focus; the keys themselves never take it.
+    keypadTarget_ = core::EntryField{};
+    keypadTarget_.Name = focused_;
+    keypadTarget_.Kind = focused_.endsWith(QLatin1String("Feld")) ? core::ControlKind::TextBox
+                                                                  : core::ControlKind::CommandButton;
+    core::PressKeypadKey(keypadTarget_, key);
+}
+
+void BlankSlipForm::closeForm() {
+    addressConfirmed_ = false;
+    core::input().KeypadFormOpen = false;
+    if (core::input().FocusedField == &keypadTarget_) core::input().FocusedField = nullptr;
+    closed_ = true;
+}
+
 int32_t BlankSlipForm::value(BlankField x) const {
     return core::FieldLong(field(x).text.trimmed());
 }
@@ -189,7 +272,12 @@ bool BlankSlipForm::fail(BlankField x, const QString& message, const QString& pu
     p.title = QStringLiteral("FEHLER");
     p.lines = QStringList{QStringLiteral("Unzulässige ") + message + QStringLiteral("!")};
     p.buttons = QStringList{QStringLiteral("&Ok"), QStringLiteral("&Abbrechen")};
+    // The message takes the focus from the field: its wrong text is never kept as the last one.
+    core::State& c = core::state();
+    const bool suppressed = c.SuppressFieldCheck;
+    c.SuppressFieldCheck = true;
     const platform::Reply r = platform::get().interaction->ask(p);
+    c.SuppressFieldCheck = suppressed;
     if (r.button == 1) {
         esc();
         return false;
@@ -283,6 +371,16 @@ void BlankSlipForm::changed(BlankField x, const QString& text) {
 
 void BlankSlipForm::step(BlankField x, int16_t stepBy) {
     if (closed_) return;
+    core::InputState& in = core::input();
+    // A field not being entered is entered first; the one being entered keeps its colours.
+    if (focused_ != f(x).name || f(x).backColor != core::state().FocusBackColor)
+        focus(x);
+    else
+        in.SpinChanging = true;
+    in.FocusByMouse = true;
+    // The spin's field is the one being entered.
+    for (BlankField other : {BlankField::Spiele, BlankField::Duration, BlankField::Einsatzfaktor})
+        f(other).entering = other == x;
     const int16_t maximum =
         x == BlankField::Einsatzfaktor
             ? int16_t(4)
@@ -294,6 +392,7 @@ void BlankSlipForm::step(BlankField x, int16_t stepBy) {
                                                   : int16_t(0);
     core::CheckNumberRange(text, s, maximum, x != BlankField::Spiele, kind);
     changed(x, text);
+    in.SpinChanging = in.FocusByMouse = in.KeepSelection = false;
 }
 
 void BlankSlipForm::click(BlankBox x, bool on) {
@@ -403,15 +502,13 @@ void BlankSlipForm::ok() {
         session_.Second = ownSystems_ ? y.LastPrintGame : 0;
     }
     accepted_ = true;
-    closed_ = true;
-    addressConfirmed_ = false;
+    closeForm();
 }
 
 void BlankSlipForm::esc() {
     if (closed_) return;
     core::state().ContinueFlag = 0;
-    closed_ = true;
-    addressConfirmed_ = false;
+    closeForm();
 }
 
 void ReloadBlankoScheine(BlankoScheineSession& session) {

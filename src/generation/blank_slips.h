@@ -7,6 +7,9 @@
 #include <array>
 #include <cstdint>
 
+#include "core/entry_field.h"
+#include "core/keypad.h"
+
 namespace numaris::generation {
 
 class BlankSlipForm;
@@ -38,6 +41,10 @@ class BlankSlipForm {
         QString name, caption, text, lastText;
         bool visible = false;
         int digits = 2;
+        // The field and its panel: FieldBackColor on InputTextColor, while it is entered
+        // FocusBackColor on FocusForeColor; its caption panel in FocusForeColor.
+        int32_t backColor = 0, foreColor = 0, panelBackColor = 0, captionColor = 0;
+        bool entering = false;  // its entry flag (the last-number field has none)
     };
     struct Box {
         QString name, caption;
@@ -46,12 +53,18 @@ class BlankSlipForm {
 
     // The load handler: lays the dialog out for the mode in the shared state and fills it.
     explicit BlankSlipForm(BlankoScheineSession& session);
+    ~BlankSlipForm();
+    BlankSlipForm(const BlankSlipForm&) = delete;
+    BlankSlipForm& operator=(const BlankSlipForm&) = delete;
 
     QString title() const { return title_; }
     const Field& field(BlankField f) const { return fields_[size_t(f)]; }
     const Box& box(BlankBox b) const { return boxes_[size_t(b)]; }
     bool halvo() const { return halvo_; }
     bool keypadShown() const { return !standard_; }
+    // The keypad beside the fields (built unless standard games or the own-system comparison),
+    // its "," and "/" keys hidden.
+    const core::Keypad& keypad() const { return keypad_; }
     int32_t gamesMax() const { return gamesMax_; }
     int32_t durationLimit() const { return durationLimit_; }
 
@@ -61,6 +74,16 @@ class BlankSlipForm {
     // Up/Down key or spin button on the games, duration and stake-factor fields.
     void step(BlankField f, int16_t step);
     void click(BlankBox b, bool on);
+    // A number field got or lost the focus (its colours, entry flag and last text).
+    void focus(BlankField f);
+    void lostFocus(BlankField f);
+    // A box or button got the focus: it is the control the keypad's keys go to.
+    void focusControl(const QString& name);
+    // The control that has the focus (a field's, box's or button's name).
+    QString focused() const { return focused_; }
+    // A keypad key pressed with the mouse, and its click: the key goes to the focused control.
+    void keypadDown(int key);
+    void keypadClick(int key);
     // A text or tick set without its checks (a scripted answer).
     void setText(BlankField x, const QString& text) { f(x).text = text; }
     void setTicked(BlankBox x, bool on) { b(x).checked = on; }
@@ -75,6 +98,8 @@ class BlankSlipForm {
     bool fail(BlankField x, const QString& message, const QString& putBack);
     void setGameCounters();
     void checkAddress();
+    void closeForm();
+    void normalColours(Field& x);
     int32_t value(BlankField x) const;
 
     BlankoScheineSession& session_;
@@ -87,6 +112,9 @@ class BlankSlipForm {
     bool addressConfirmed_ = false;
     bool rememberedAddress_ = false, rememberedStake_ = false;
     bool closed_ = false, accepted_ = false;
+    core::Keypad keypad_{};
+    QString focused_;
+    core::EntryField keypadTarget_;
 };
 
 // Loads the dialog, shows it through the interaction seam as "BlankoScheine" with the session as

@@ -22,6 +22,7 @@
 #include "draws/ticket_evaluation.h"
 #include "draws/win_classes.h"
 #include "draws/win_totals.h"
+#include "generation/number_grid.h"
 #include "generation/progress_box.h"
 #include "generation/standins.h"
 #include "generation/state.h"
@@ -38,6 +39,7 @@
 #include "systems/play_form.h"
 #include "systems/state.h"
 #include "systems/stored_week.h"
+#include "systems/system_rows.h"
 #include "tickets/state.h"
 
 namespace numaris::generation {
@@ -362,7 +364,13 @@ void HistoricalTest::book(int32_t drawNo) {
     const int32_t span = std::max(lastDraw_, 1);
     if (sh.TipCheckMode) {
         const int p = std::min(100, int(int64_t(drawNo) * 100 / span));
-        if (p > percent_) percent_ = p;
+        if (p > percent_) {
+            percent_ = p;
+            systems::SetProgressValue(p);
+            // The grid's bar moves while the test runs inside its click.
+            if (NumberGridController* grid = numberGridForm(); grid && grid->progressShown)
+                grid->progressShown();
+        }
     }
     if (c.AskQuotasOption) {
         rt::Currency price = c.GamePrice;

@@ -120,8 +120,9 @@ void NumberGridController::declareControls() {
     const auto label = core::ControlTable::labelProps();
     const auto option = core::ControlTable::optionProps();
     const auto button = core::ControlTable::buttonProps();
-    for (const char* frame : {"VorzugFrameGraphic", "SpielFrame", "EinsatzfaktorFrame", "DurationFrame",
-                              "RangeFrame", "SuperFrame", "Spiel77Frame", "CalcFrame", "XPlain"})
+    for (const char* frame :
+         {"VorzugFrameGraphic", "SpielFrame", "EinsatzfaktorFrame", "DurationFrame", "RangeFrame",
+          "SuperFrame", "Spiel77Frame", "CalcFrame", "XPlain", "StatusBar95"})
         table_.add(QString::fromLatin1(frame), label);
     for (int d = 0; d < 2; ++d) table_.add(indexed(QStringLiteral("VorzugFrameNumeric"), d), label);
     for (int i = 0; i < kMaxPositions; ++i) {
@@ -364,6 +365,7 @@ bool NumberGridController::load() {
     if (sh.TipCheckMode) {
         tipCheckOutput_ = true;
         setVisible(QStringLiteral("XPlain"), true);
+        setVisible(QStringLiteral("StatusBar95"), true);
         savedDrawEvaluation_ = sh.DrawEvaluationMode;
         sh.DrawEvaluationMode = true;
         SetUpTipCheckBox(*this);
@@ -477,6 +479,7 @@ void NumberGridController::unload() {
     ReleaseTipCheckBox(*this);
     shell::state().DrawEvaluationMode = savedDrawEvaluation_;
     setVisible(QStringLiteral("XPlain"), false);
+    setVisible(QStringLiteral("StatusBar95"), false);
 }
 
 platform::Reply NumberGridController::show(std::any context, const QVariant& value) {

@@ -228,6 +228,8 @@ class NumberGridController {
     std::function<void()> changed;
     // The view moves the focus to number field i (for the timers' deferred focus).
     std::function<void(int)> focusField;
+    // The tip check's progress bar below the box took a new value (systems ProgressBarValue).
+    std::function<void()> progressShown;
 
     // The layout, step by step (the load runs them; tests call them over prepared state).
     void layoutColumns();

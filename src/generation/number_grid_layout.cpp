@@ -25,6 +25,7 @@ constexpr int32_t kCheckBoxHeight = 255, kCheckBoxPitch = 1125, kCheckBoxLeft = 
 constexpr int32_t kFieldInsetLeft = 60, kFieldInsetTop = 54, kFieldWidth = 225, kFieldHeight = 165;
 constexpr int32_t kExtraFrameHeight = 1020, kSmallFrameHeight = 795, kRangeFrameHeight = 795;
 constexpr int32_t kGameFrameHeight = 795, kGridMax = 4500, kGridCaptionTop = 270;
+constexpr int32_t kProgressBarHeight = 255;
 constexpr int kMaxPositions = 50;
 
 int32_t cint(double v) {
@@ -341,6 +342,9 @@ void NumberGridController::layoutFramesBelow() {
         const int32_t boxTop = gridBottom + rowPitch_ / 2;
         const int32_t right = numberFrameLeft_ + numberFrameWidth_;
         place(QStringLiteral("XPlain"), gap_, boxTop, right - gap_, 7 * sh.LineHeight);
+        // The progress bar directly below the box, as wide as it.
+        place(QStringLiteral("StatusBar95"), gap_, boxTop + 7 * sh.LineHeight, right - gap_,
+              kProgressBarHeight);
         formHeight = std::min<int32_t>(sh.OutputFormHeight, boxTop + 7 * sh.LineHeight + 1025);
     }
     if (systems::state().SelectionEditMode && shown(QStringLiteral("FilterOption")))

@@ -27,6 +27,7 @@
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
 #include "shell/output_device.h"
+#include "shell/page_header.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/analysis_state.h"
@@ -64,10 +65,18 @@ void installSlots() {
         ShowTipsNumeric(withHits, filledOnly);
     };
     generation::printFormHooks().ShowTipsGraphic = [](int16_t withHits) { ShowTipsGraphic(withHits); };
-    // On the screen the table draws its column lines itself.
-    generation::printFormHooks().PrintWinClassTable = [](bool) {
+    // The tip check's rows are hit rows, whose table draws no lines of its own: with rules its frame
+    // is drawn from the table's first line on.
+    generation::printFormHooks().PrintWinClassTable = [](bool withRules) {
         state().Listing.TableHeadPending = true;
+        const shell::State& sh = shell::state();
+        const int32_t top = sh.OutputDevice ? int32_t(sh.OutputDevice->currentY()) : 0;
         PrintWinClassTable();
+        if (withRules && core::state().GraphicOutput && !sh.PrinterOutput &&
+            core::state().ContinueFlag == -1) {
+            int16_t linesPerRow = 1;
+            shell::DrawTableRules(linesPerRow, -1, top);
+        }
     };
     generation::printFormHooks().SetOutputCaption = [](QString& caption, int16_t withOwnCaption) {
         SetOutputCaption(caption, withOwnCaption);

@@ -253,3 +253,129 @@ TEST(BlankSlipDialog, EscapeAndAnUnansweredDialogClearTheContinueFlag) {
     EXPECT_EQ(core::state().ContinueFlag, 0);
     EXPECT_EQ(s.Form, nullptr);
 }
+
+// A field being entered shows FocusBackColor on FocusForeColor in the field and its panel, every
+// other field FieldBackColor on InputTextColor; the captions stay in FocusForeColor. Leaving a
+// field keeps its text as the last one, unless the focus only moves for a spin step, a keypad key
+// or a message.
+TEST(BlankSlipDialog, TheFieldBeingEnteredShowsTheFocusColoursTheOthersTheNormalOnes) {
+    test::TestPlatform tp;
+    setMode(Mode::Blank);
+    auto& c = core::state();
+    c.MaxTipsPerTicket = 12;
+    c.FocusBackColor = 0x0000FF;
+    c.FocusForeColor = 0x00FFFF;
+    c.InputTextColor = 0x000080;
+    BlankoScheineSession s;
+    BlankSlipForm form(s);
+    const auto expectColours = [&](BlankField entered) {
+        for (BlankField f : {BlankField::Scheine, BlankField::Spiele, BlankField::Duration}) {
+            const BlankSlipForm::Field& x = form.field(f);
+            SCOPED_TRACE(x.name.toStdString());
+            const bool on = f == entered;
+            EXPECT_EQ(x.backColor, on ? c.FocusBackColor : c.FieldBackColor);
+            EXPECT_EQ(x.panelBackColor, on ? c.FocusBackColor : c.FieldBackColor);
+            EXPECT_EQ(x.foreColor, on ? c.FocusForeColor : c.InputTextColor);
+            EXPECT_EQ(x.captionColor, c.FocusForeColor);
+            EXPECT_EQ(x.entering, on);
+        }
+    };
+    expectColours(BlankField::Endspiel);  // none entered before the activation
+    form.focus(BlankField::Scheine);
+    expectColours(BlankField::Scheine);
+    EXPECT_EQ(core::input().FieldMaxDigits, 8);
+    form.changed(BlankField::Scheine, QStringLiteral("3"));
+    form.lostFocus(BlankField::Scheine);
+    form.focus(BlankField::Spiele);
+    expectColours(BlankField::Spiele);
+    EXPECT_EQ(core::input().FieldMaxDigits, 2);
+    EXPECT_EQ(form.field(BlankField::Scheine).lastText, QStringLiteral("3"));
+    EXPECT_EQ(form.focused(), QStringLiteral("SpieleFeld"));
+
+    // A passing move of the focus leaves the field as it is.
+    struct Pass {
+        const char* name;
+        bool* flag;
+    };
+    for (const Pass& p :
+         {Pass{"spin step", &core::input().SpinChanging}, Pass{"keypad key", &core::input().FocusByMouse},
+          Pass{"message", &c.SuppressFieldCheck}}) {
+        SCOPED_TRACE(p.name);
+        *p.flag = true;
+        form.lostFocus(BlankField::Spiele);
+        *p.flag = false;
+        expectColours(BlankField::Spiele);
+    }
+    // The error message takes the focus for its time: the wrong text is not kept as the last one.
+    form.focus(BlankField::Scheine);
+    tp.interaction().expect(platform::PromptKind::Message, [&](const platform::Prompt& p) {
+        EXPECT_TRUE(p.lines.join(' ').contains(QStringLiteral("Zahl ist zu lang")))
+            << p.lines.join(' ').toStdString();
+        form.lostFocus(BlankField::Scheine);
+        return platform::Reply{};
+    });
+    form.changed(BlankField::Scheine, QStringLiteral("123456789"));
+    EXPECT_EQ(form.field(BlankField::Scheine).lastText, QStringLiteral("3"));
+    EXPECT_EQ(form.field(BlankField::Scheine).text, QStringLiteral("12345678"));
+    EXPECT_FALSE(c.SuppressFieldCheck);
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    form.lostFocus(BlankField::Scheine);
+    form.focus(BlankField::Spiele);
+    // A focus the program caused itself is passed over once.
+    c.SkipNextEvent = true;
+    form.focus(BlankField::Duration);
+    EXPECT_FALSE(c.SkipNextEvent);
+    expectColours(BlankField::Spiele);
+    // A spin step enters its field.
+    form.lostFocus(BlankField::Spiele);
+    form.step(BlankField::Duration, 1);
+    expectColours(BlankField::Duration);
+    EXPECT_EQ(form.focused(), QStringLiteral("DurationFeld"));
+    EXPECT_FALSE(core::input().SpinChanging || core::input().FocusByMouse);
+}
+
+// The keypad beside the fields sends its keys to the control that has the focus, "Weiter" and
+// "Zurück" as Tab and Shift+Tab; standard games have none.
+TEST(BlankSlipDialog, TheKeypadSendsItsKeysToTheFocusedControl) {
+    test::TestPlatform tp;
+    setMode(Mode::Blank);
+    core::state().MaxTipsPerTicket = 12;
+    {
+        BlankoScheineSession s;
+        BlankSlipForm form(s);
+        ASSERT_TRUE(form.keypadShown());
+        EXPECT_TRUE(core::input().KeypadFormOpen);
+        for (int k = 0; k < core::kKeypadKeyCount; ++k)
+            EXPECT_EQ(form.keypad().keys[size_t(k)].visible, k != 10 && k != 11) << k;
+        EXPECT_GT(form.keypad().frame.height, 0);
+        form.focus(BlankField::Spiele);
+        struct Press {
+            int key, qtKey;
+            const char* text;
+            bool byMouse;  // the press keeps the field's check back
+        };
+        for (const Press& p : {Press{7, Qt::Key_2, "2", true}, Press{9, Qt::Key_0, "0", true},
+                               Press{12, Qt::Key_Tab, "", false}, Press{13, Qt::Key_Backtab, "", false},
+                               Press{14, Qt::Key_Backspace, "", true}}) {
+            SCOPED_TRACE(p.key);
+            tp.keyboard().clear();
+            form.keypadDown(p.key);
+            EXPECT_EQ(core::input().FocusByMouse, p.byMouse);
+            form.keypadClick(p.key);
+            ASSERT_EQ(tp.keyboard().posted().size(), 1u);
+            EXPECT_EQ(tp.keyboard().posted()[0].key, p.qtKey);
+            EXPECT_EQ(tp.keyboard().posted()[0].text, QString::fromLatin1(p.text));
+            EXPECT_FALSE(core::input().FocusByMouse);
+        }
+        form.ok();
+        EXPECT_FALSE(core::input().KeypadFormOpen);
+        EXPECT_EQ(core::input().FocusedField, nullptr) << "nothing points into the closed dialog";
+    }
+    setMode(Mode::Standard);
+    BlankoScheineSession s;
+    BlankSlipForm form(s);
+    EXPECT_FALSE(form.keypadShown());
+    tp.keyboard().clear();
+    form.keypadClick(7);
+    EXPECT_TRUE(tp.keyboard().posted().empty());
+}

@@ -419,6 +419,94 @@ TEST(TipCheckHistory, CountsOverTheShippedHistoryEqualTheHistoricalTest) {
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
 }
 
+// The table in the box is framed: a vertical line left of the first class, between every two
+// classes and right of the last, each in a blank column of both head lines, and the horizontal
+// lines above the heads, below them and below the totals row.
+TEST_F(TipCheck, TheTableOnTheScreenIsFramedBetweenItsClassColumns) {
+    history({kOneToSix, kOther});
+    load();
+    const auto* r = dynamic_cast<platform::RecordingSurface*>(grid->XPlainBox.get());
+    ASSERT_NE(r, nullptr);
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const platform::RecordedPage& page = r->page(0);
+        const double charWidth = shell::state().CharWidth;
+        ASSERT_GT(charWidth, 0);
+        QString classes, hits;
+        double tableTop = 1e9;
+        for (const auto& run : page.runs) {
+            if (run.text.contains(QStringLiteral("Gewinnklasse:"))) classes = run.text, tableTop = run.y;
+            if (run.text.contains(QStringLiteral("Anzahl Richtige:"))) hits = run.text;
+        }
+        ASSERT_FALSE(classes.isEmpty());
+        std::vector<double> columns, rows;
+        for (const auto& l : page.lines) {
+            if (l.filled || l.box) continue;
+            if (l.x1 == l.x2) columns.push_back(l.x1);
+            if (l.y1 == l.y2) rows.push_back(l.y1);
+        }
+        std::sort(columns.begin(), columns.end());
+        // The seven classes of the newer German rules.
+        ASSERT_EQ(columns.size(), 8u);
+        const auto columnAt = [&](double x) { return int(x / charWidth); };
+        for (double x : columns) {
+            const int at = columnAt(x);
+            EXPECT_EQ(classes.at(at), u' ') << at << " in " << classes.toStdString();
+            EXPECT_EQ(hits.at(at), u' ') << at << " in " << hits.toStdString();
+        }
+        EXPECT_LT(columnAt(columns.front()), classes.indexOf(QStringLiteral(" I ")) + 1);
+        EXPECT_GT(columnAt(columns.back()), classes.indexOf(QStringLiteral("VII")) + 2);
+        for (int k = 0; k + 1 < int(columns.size()); ++k) {
+            const QString cell =
+                classes.mid(columnAt(columns[size_t(k)]) + 1,
+                            columnAt(columns[size_t(k + 1)]) - columnAt(columns[size_t(k)]) - 1);
+            EXPECT_FALSE(cell.trimmed().isEmpty()) << "one class between two lines, line " << k;
+            EXPECT_FALSE(cell.trimmed().contains(u' ')) << cell.toStdString();
+        }
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_LE(*std::min_element(rows.begin(), rows.end()), tableTop);
+    };
+    check("the empty table of the load");
+    click({1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(grid->Rows.TipAnalysed);
+    check("the table of a test");
+}
+
+// The progress bar stands directly below the box, as wide as it, in the tip check only; it rises
+// to 100 while the tip is tested and is back at 0 afterwards.
+TEST_F(TipCheck, TheProgressBarBelowTheBoxRisesDuringTheTestAndEndsAtZero) {
+    std::vector<Draw> draws(50, kOther);
+    draws[10] = kOneToSix;
+    history(draws);
+    shell::state().TipCheckMode = true;
+    auto shared = std::make_shared<NumberGridController>();
+    generation::serviceState().NumberGridForm = shared;
+    ASSERT_TRUE(shared->load());
+    shared->activate();
+    const core::ControlTable& t = shared->controls();
+    const auto prop = [&](const char* name, core::ControlProp p) {
+        return t.get(QString::fromLatin1(name), p).toInt();
+    };
+    using P = core::ControlProp;
+    EXPECT_TRUE(t.visible(QStringLiteral("StatusBar95")));
+    EXPECT_EQ(prop("StatusBar95", P::Top), prop("XPlain", P::Top) + prop("XPlain", P::Height));
+    EXPECT_EQ(prop("StatusBar95", P::Left), prop("XPlain", P::Left));
+    EXPECT_EQ(prop("StatusBar95", P::Width), prop("XPlain", P::Width));
+    EXPECT_LE(prop("StatusBar95", P::Top) + prop("StatusBar95", P::Height), prop("", P::Height));
+    std::vector<int32_t> shown;
+    shared->progressShown = [&] { shown.push_back(systems::state().ProgressBarValue); };
+    for (int n : {1, 2, 3, 4, 5, 6}) shared->cellClicked(n);
+    ASSERT_TRUE(shared->Rows.TipAnalysed);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "only rising";
+    EXPECT_EQ(std::adjacent_find(shown.begin(), shown.end()), shown.end()) << "each value once";
+    EXPECT_EQ(shown.back(), 100);
+    EXPECT_EQ(systems::state().ProgressBarValue, 0) << "back to 0 after the test";
+    shared->unload();
+    EXPECT_FALSE(t.visible(QStringLiteral("StatusBar95")));
+    generation::serviceState().NumberGridForm.reset();
+}
+
 // Random tips of any size through the tip check never fail.
 TEST_F(TipCheck, RandomTipsNeverFail) {
     history({kOneToSix, kOther, {7, 14, 21, 28, 35, 42, 49}});

@@ -8,6 +8,7 @@
 #include "platform/interaction.h"
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -30,9 +31,11 @@ class BlankSlipsDialog : public QDialog {
 
   private:
     void afterEvent();
+    void followFocus();
     BlankSlipForm& form_;
     struct Row {
         QLabel* label = nullptr;
+        QFrame* panel = nullptr;
         QLineEdit* field = nullptr;
         QToolButton* up = nullptr;
         QToolButton* down = nullptr;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -23,6 +24,7 @@
 #include "shell/error_guard.h"
 #include "shell/ui/dialog_place.h"
 #include "shell/ui/output_window.h"
+#include "systems/state.h"
 
 namespace numaris::generation::ui {
 
@@ -331,6 +333,16 @@ NumberGridDialog::NumberGridDialog(NumberGridController& controller, QWidget* pa
         box->follow(place);
         controller_.XPlainBox = box->surface();
         guard([&] { AttachTipCheckBox(controller_); });
+        auto* bar = new QProgressBar(this);
+        bar->setRange(0, 100);
+        bar->setTextVisible(false);
+        keep(bar, QStringLiteral("StatusBar95"), false);
+        progress_ = bar;
+        // The test runs inside the click: the bar is painted at once.
+        controller_.progressShown = [this] {
+            progress_->setValue(std::clamp(systems::state().ProgressBarValue, 0, 100));
+            progress_->repaint();
+        };
     }
     controller_.changed = [this] {
         if (!updating_ && !closing_) refresh();
@@ -340,6 +352,7 @@ NumberGridDialog::NumberGridDialog(NumberGridController& controller, QWidget* pa
 
 NumberGridDialog::~NumberGridDialog() {
     controller_.changed = nullptr;
+    controller_.progressShown = nullptr;
 }
 
 QLineEdit* NumberGridDialog::numberField(int i) const {
@@ -394,6 +407,7 @@ void NumberGridDialog::refresh() {
         if (auto* s = qobject_cast<QLineEdit*>(control(indexed(QStringLiteral("SuperFeld"), i))))
             showSingle(s, controller_.superField(i));
     }
+    if (progress_) progress_->setValue(std::clamp(systems::state().ProgressBarValue, 0, 100));
     // The spin arrows beside their fields.
     for (QLineEdit* f : {stake_, weeks_}) {
         const QRect g = f->geometry();

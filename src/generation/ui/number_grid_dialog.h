@@ -10,6 +10,7 @@
 #include "shell/ui/control_table_view.h"
 
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 
 namespace numaris::platform::qt {
@@ -41,6 +42,7 @@ class NumberGridDialog : public shell::ui::ControlTableDialog {
     std::vector<QPushButton*> cells_;  // Vzahl(n - 1)
     QLineEdit *stake_ = nullptr, *weeks_ = nullptr, *game_ = nullptr;
     QMap<int, QPushButton*> keys_;
+    QProgressBar* progress_ = nullptr;  // below the tip check's box
     bool updating_ = false;
     bool closing_ = false;
 };

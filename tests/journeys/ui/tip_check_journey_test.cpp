@@ -1,14 +1,18 @@
 // A person checks a tip against the draw history: "Tipp-Zahlen prüfen" opens the number grid, six
 // numbers clicked on the grid are tested at once, the table of hits per win class shows in the
-// grid's box, and "Ausdrucken" prints the tip and its table to the PDF printer.
+// grid's box, framed by its column lines, with the progress bar below the box, and "Ausdrucken"
+// prints the tip and its table to the PDF printer.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 
 #include "journeys/ui/driver.h"
 #include "shell/ui/main_window.h"
@@ -28,7 +32,8 @@ bool isGrid(QWidget& w) {
 TEST(Journey, TheTipCheckOfSixNumbersListsItsTableAndPrintsItToThePdfPrinter) {
     journey::Install install;
     QStringList seen;
-    bool gridShown = false, tableShown = false;
+    bool gridShown = false, tableShown = false, barBelowBox = false;
+    int columnLines = 0, barValue = -1;
     QString title;
     const auto answer = [&](QWidget& w) {
         if (!w.isModal()) return true;
@@ -52,6 +57,32 @@ TEST(Journey, TheTipCheckOfSixNumbersListsItsTableAndPrintsItToThePdfPrinter) {
                     for (int x = 0; x < shown.width(); ++x)
                         if (qGray(shown.pixel(x, y)) < 128) ++dark;
                 tableShown = dark > 200;
+                // The frame of the table: vertical lines, each taller than the two head lines.
+                int x = 0;
+                while (x < shown.width()) {
+                    int longest = 0;
+                    for (int y = 0, run = 0; y < shown.height(); ++y) {
+                        const QColor p = shown.pixelColor(x, y);
+                        run = p.red() > 180 && p.green() < 90 && p.blue() < 90 ? run + 1 : 0;
+                        longest = std::max(longest, run);
+                    }
+                    if (longest >= 30) {
+                        ++columnLines;
+                        x += 3;
+                    } else {
+                        ++x;
+                    }
+                }
+                auto* bar = w.findChild<QProgressBar*>(QStringLiteral("StatusBar95"));
+                EXPECT_NE(bar, nullptr);
+                if (bar) {
+                    // Directly below: the places are twips, rounded to pixels each.
+                    barBelowBox = bar->isVisible() &&
+                                  std::abs(bar->geometry().top() - box->geometry().bottom() - 1) <= 1 &&
+                                  bar->geometry().left() == box->geometry().left() &&
+                                  bar->width() == box->width();
+                    barValue = bar->value();
+                }
             }
             journey::shot(w.grab().toImage(), "tip_check.png");
             click(w, QStringLiteral("Ausdrucken"));
@@ -77,6 +108,9 @@ TEST(Journey, TheTipCheckOfSixNumbersListsItsTableAndPrintsItToThePdfPrinter) {
         180);
     EXPECT_TRUE(gridShown) << seen.join(u'\n').toStdString();
     EXPECT_TRUE(tableShown);
+    EXPECT_EQ(columnLines, 8) << "a line left of the first class, between the classes and right of the last";
+    EXPECT_TRUE(barBelowBox) << "the progress bar directly below the box";
+    EXPECT_EQ(barValue, 0) << "back at 0 after the test";
     EXPECT_TRUE(title.startsWith(QStringLiteral("Tipp-Zahlen prüfen"))) << title.toStdString();
     const QStringList pdfs = QDir(install.dataFolder()).entryList({QStringLiteral("*.PDF")}, QDir::Files);
     ASSERT_EQ(pdfs.size(), 1) << QDir(install.dataFolder()).entryList().join(" ").toStdString() << "\n"
