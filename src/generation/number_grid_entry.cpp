@@ -32,6 +32,7 @@ constexpr int16_t kPadPlus = 107, kPadMinus = 109, kPlusKey = 187, kMinusKey = 1
 
 void focusColours(core::EntryField& f) {
     f.BackColor = core::state().FocusBackColor;
+    f.ForeColor = core::state().FocusForeColor;
     f.SelStart = 0;
     f.SelLength = int(f.Text.size());
     f.HasFocus = true;

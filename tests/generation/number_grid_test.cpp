@@ -479,6 +479,28 @@ TEST_F(NumberGrid, TheNextFieldKeyChecksTheFieldLeftADigitKeyDoesNot) {
     EXPECT_EQ(grid.numberField(0).Text, QString());
 }
 
+// The field being entered shows the focus colours, text and background; the field left gets the
+// normal ones back.
+TEST_F(NumberGrid, TheNumberFieldInFocusShowsBothFocusColours) {
+    auto& c = core::state();
+    c.FocusBackColor = 0x0000FF;
+    c.FocusForeColor = 0xFFFFFF;
+    c.FieldBackColor = 0xC0C0C0;
+    c.InputTextColor = 0x000000;
+    setMode(GridMode::StandardGames);
+    ASSERT_TRUE(grid.load());
+    grid.activate();
+    grid.fieldFocus(0);
+    EXPECT_EQ(grid.numberField(0).BackColor, 0x0000FF);
+    EXPECT_EQ(grid.numberField(0).ForeColor, 0xFFFFFF);
+    tp.timers().advance(1);
+    grid.fieldLostFocus(0);
+    grid.fieldFocus(1);
+    EXPECT_EQ(grid.numberField(0).BackColor, 0xC0C0C0);
+    EXPECT_EQ(grid.numberField(0).ForeColor, 0x000000);
+    EXPECT_EQ(grid.numberField(1).ForeColor, 0xFFFFFF);
+}
+
 TEST_F(NumberGrid, EnterMovesToTheNextFieldAndUpToThePrevious) {
     setMode(GridMode::StandardGames);
     ASSERT_TRUE(grid.load());
