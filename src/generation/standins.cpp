@@ -146,10 +146,4 @@ void NumberGridButtonClick(NumberGridController& grid, const QString& name) {
     shell::recordStandIn(QStringLiteral("NumberGridButtonClick"), index);
 }
 
-void SpielFormMenu(NumberGridController& grid) {
-    shell::recordStandIn(QStringLiteral("SpielFormMenu"));
-    if (!ValidateRows(grid)) return;
-    core::ShowNotAvailable(QStringLiteral("Spielform"));
-}
-
 }  // namespace numaris::generation

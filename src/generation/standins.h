@@ -38,9 +38,6 @@ class NumberGridController;
 // (DoubleButtonClick, number_grid_games.h), GenerateButton (GenerateButtonClick) and the tip check's
 // buttons (tip_check.h); any other records its call with the button's index in kGridButtons.
 void NumberGridButtonClick(NumberGridController& grid, const QString& name);
-// "Spiel&form" outside own systems: the rows are stored (ValidateRows) and the main window's game
-// form menu pops up. Stand-in: stores the rows and says that the switch is not available.
-void SpielFormMenu(NumberGridController& grid);
 
 // Draws the current ticket's games (TicketRows, GamesPerTicket games of NumbersPerTip numbers) as
 // its block; lineCount is the head-line count of the page check. Stand-in until the slip and list
