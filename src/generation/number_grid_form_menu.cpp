@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/entry_field.h"
+#include "core/game.h"
 #include "core/game_menus.h"
 #include "core/prices.h"
 #include "core/slots.h"
@@ -111,7 +112,9 @@ void SpielFormMenu(NumberGridController& grid) {
     showFormEntries(hidden);
     if (chosen >= 0) {
         shell::ChooseGameFromMenu(kFormMenu, int16_t(chosen));
-        // The pop-up's entries are the forms themselves: a form chosen is its normal game.
+        // The pop-up's entries are the forms themselves: a form chosen is its normal game, with
+        // the type's code and titles, or the ticket's files keep the old type's names.
+        if (sh.GameMenuPending) core::SelectGameType(0, 0);
         sh.GameMenuPending = false;
     }
     if (sh.GameMenuPending) {

@@ -158,8 +158,10 @@ TEST(NumberGridFormMenu, AnotherRowWidthReopensTheEditor) {
     ticketSetUp();
     auto& c = core::state();
     core::SelectGameForm(1, 2);
+    core::SelectGameType(1, 0);
     c.SystemIndex = 1;
     systems::SetSpielformSystem();
+    tickets::state().TipFilePath = tickets::GetTicketFilePath(c.TicketFolder);
     ASSERT_EQ(c.RowWidth, 7);
     int16_t firstWidth = 0, secondWidth = 0;
     tp.interaction().expectDialog("VorzugsStandardZahlen", driveGrid([&](NumberGridController& g) {
@@ -184,8 +186,9 @@ TEST(NumberGridFormMenu, AnotherRowWidthReopensTheEditor) {
     EXPECT_EQ(secondWidth, 6);
     EXPECT_EQ(c.GameForm, 2);
     EXPECT_EQ(c.GameType, 1);
-    // The system's game went into Saturday's file with its seven numbers before the switch.
-    EXPECT_EQ(storedGame(kSaturday, 1, 7), (std::vector<int16_t>{3, 9, 17, 25, 38, 45, 49}));
+    // The system's game went into its own file with its seven numbers before the switch.
+    EXPECT_EQ(storedGame(QStringLiteral("00001/LD49SYSS.GER"), 1, 7),
+              (std::vector<int16_t>{3, 9, 17, 25, 38, 45, 49}));
     EXPECT_EQ(storedGame(kWednesday, 1, 6), (std::vector<int16_t>{1, 2, 4, 8, 16, 32}));
 }
 
