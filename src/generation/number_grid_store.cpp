@@ -17,6 +17,7 @@
 #include "generation/entry_locks.h"
 #include "generation/number_grid.h"
 #include "generation/number_grid_extra.h"
+#include "generation/number_grid_form_menu.h"
 #include "generation/number_grid_games.h"
 #include "generation/standins.h"
 #include "generation/state.h"

@@ -73,13 +73,15 @@ void GetPopupPosition(int16_t ribbon, int& x, int& y) {
     y = rt::CInt((MainWindowController::kButtonTop + MainWindowController::kButtonSize) * 1.1);
 }
 
-int ShowPopupMenu(const QString& menu, int x, int y, int first, int last) {
+namespace {
+
+int askPopup(const QString& menu, const QVariant& place, int first, int last) {
     const MenuDef* def = findMenu(menu);
     if (!def) return -1;
     platform::Prompt p;
     p.kind = platform::PromptKind::Popup;
     p.name = menu;
-    p.value = QPoint(x, y);
+    p.value = place;
     QList<int> offered;
     const int count = def->items.empty() ? kSystemMenuItems : static_cast<int>(def->items.size());
     const int end = last < 0 ? count - 1 : std::min(last, count - 1);
@@ -99,6 +101,16 @@ int ShowPopupMenu(const QString& menu, int x, int y, int first, int last) {
     const int chosen = r.value.toInt();
     // Only an offered item can be chosen.
     return offered.contains(chosen) ? chosen : -1;
+}
+
+}  // namespace
+
+int ShowPopupMenu(const QString& menu, int x, int y, int first, int last) {
+    return askPopup(menu, QPoint(x, y), first, last);
+}
+
+int ShowPopupMenuAtMouse(const QString& menu, int first, int last) {
+    return askPopup(menu, QVariant(), first, last);
 }
 
 // ---- ribbons ---------------------------------------------------------------------------------

@@ -49,5 +49,7 @@ void GetPopupPosition(int16_t ribbon, int& x, int& y);
 // Shows menu `menu` as a pop-up at (x, y) and waits; the items first..last (-1: to the end) that are
 // visible are offered. Returns the chosen item's index, -1 for none.
 int ShowPopupMenu(const QString& menu, int x, int y, int first = 0, int last = -1);
+// The same, right-aligned at the mouse (the prompt carries no place).
+int ShowPopupMenuAtMouse(const QString& menu, int first = 0, int last = -1);
 
 }  // namespace numaris::shell

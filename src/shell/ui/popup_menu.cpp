@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QList>
 #include <QMenu>
 #include <QPoint>
@@ -31,10 +32,16 @@ platform::Reply presentPopup(const platform::Prompt& prompt) {
         QAction* a = menu.addAction(prompt.lines[i]);
         a->setData(i < offered.size() ? offered[i] : i);
     }
-    const QPoint twips = prompt.value.toPoint();
-    const QPoint at(platform::twipsToPixels(twips.x()), platform::twipsToPixels(twips.y()));
-    QWidget* strip = mainToolStrip();
-    QAction* chosen = menu.exec(strip ? strip->mapToGlobal(at) : at);
+    QPoint at;
+    if (!prompt.value.isValid()) {
+        // No place given: right-aligned at the mouse.
+        at = QCursor::pos() - QPoint(menu.sizeHint().width(), 0);
+    } else {
+        const QPoint twips = prompt.value.toPoint();
+        at = QPoint(platform::twipsToPixels(twips.x()), platform::twipsToPixels(twips.y()));
+        if (QWidget* strip = mainToolStrip()) at = strip->mapToGlobal(at);
+    }
+    QAction* chosen = menu.exec(at);
     if (chosen) reply.value = chosen->data().toInt();
     return reply;
 }
