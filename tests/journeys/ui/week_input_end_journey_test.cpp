@@ -114,9 +114,9 @@ TEST(Journey, TheEndOfAnAnalysisPeriodIsTypedWhereThePersonClickedRefusedBeyondI
     journey::Install install;
     Seen seen;
     QString startBefore, startAfter, refused, mended;
-    qsizetype messagesBefore = 0, comparisonPages = 0;
+    qsizetype messagesBefore = 0, comparisonPages = 0, afterRun = 0;
     int allTicked = 0;
-    bool refusedShown = false, closed = false;
+    bool refusedShown = false, closed = false, openedAgain = false;
     install.run(
         [&](shell::ui::MainWindow& main) {
             generateFromTheFirstWeekOf2026(main, seen);
@@ -158,10 +158,21 @@ TEST(Journey, TheEndOfAnAnalysisPeriodIsTypedWhereThePersonClickedRefusedBeyondI
             EXPECT_TRUE(journey::waitActs(30000));
             journey::waitUntil([] { return !QApplication::activeModalWidget(); }, 20000);
             QTest::qWait(500);
+            // The run over the game forms gave the ticket's own game back with its draws: the next
+            // analysis opens its window again.
+            afterRun = seen.messages.size();
+            journey::onModal(QStringLiteral("Parametereingabe (Ergebnisanalyse)"), [&](QWidget& w) {
+                openedAgain = true;
+                journey::key(w, Qt::Key_Escape);
+            });
+            chooseResultAnalysis(main);
+            journey::waitActs(20000);
+            journey::waitUntil([] { return !QApplication::activeModalWidget(); }, 10000);
             journey::onAnyWindow(nullptr);
         },
         180);
     const std::string all = seen.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(openedAgain) << seen.messages.mid(afterRun).join(u'\n').toStdString();
     EXPECT_TRUE(refusedShown) << all;
     EXPECT_EQ(refused, QStringLiteral("54/26"));
     // Nothing typed went into the start field.
