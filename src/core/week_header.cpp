@@ -51,7 +51,8 @@ void UpdateHeaderWeek() {
         t.WeekFileBaseWeek = c.IndexBaseWeek;
         t.WeekFileBaseYear = c.IndexBaseYear;
         rt::putFixed(h.BaseWeekText, c.CurrentWeekDigits);
-        rt::putFixed(h.BaseYearText, c.CurrentYearDigits);
+        // The field holds two digits: the years from 2000 on as their last two ("26" for 126).
+        rt::putFixed(h.BaseYearText, recordYearText(c.CurrentYearDigits.trimmed().toInt()));
         c.TicketBaseWeekValid = true;
         t.Fbeg1 = -t.WeekFileBaseWeek;
         t.TicketBaseWeekText = weekText(t.WeekFileBaseWeek, t.WeekFileBaseYear);

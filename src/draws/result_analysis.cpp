@@ -1022,8 +1022,11 @@ void Run::end() {
     }
     c.ContinueFlag = -1;
     // 2.
+    // The form the run ended in: RestoreTicketState only puts the start's form back into the state,
+    // its week file and history files are opened again here.
+    const int16_t formOfRun = c.GameForm;
     if (saved_.TicketStateSaved) core::RestoreTicketState();
-    if (sh.GameFormRangeRun && c.GameForm != saved_.GameForm) {
+    if (sh.GameFormRangeRun && formOfRun != saved_.GameForm) {
         core::SelectGameForm(saved_.GameForm, saved_.GameType);
         if (c.ReopenParFile || c.ReopenTipFile) {
             tickets::OpenParFile();

@@ -530,7 +530,11 @@ void WeekInputController::weekFieldLostFocus(int index) {
     const core::State& c = core::state();
     if (core::input().FocusByMouse || c.EntryErrorPending || c.SuppressFieldCheck) return;
     if (!controls_.visible(fieldName(index))) return;
-    if (CheckLegalDate() && c.ContinueFlag != 0) WeekFieldTouched[index] = false;
+    if (CheckLegalDate() && c.ContinueFlag != 0) {
+        WeekFieldTouched[index] = false;
+        // The week is taken: the focus goes where the person moved it, not back into this field.
+        if (focused == fieldName(index)) focused.clear();
+    }
 }
 
 void WeekInputController::spinWeek(int index, int16_t step) {
@@ -642,7 +646,9 @@ void WeekInputController::messageTick() {
     if (timer_) timer_->stop();
     if (!MessagePending) return;
     MessagePending = false;
+    // The lines posted with this message: a check of another field since may have reset the count.
     for (int i = 0; i < messageLines_.size(); ++i) c.MessageLines[i + 1] = messageLines_[i];
+    MessageLineCount = static_cast<int16_t>(messageLines_.size());
     core::ShowMessage(messageTop_, MessageLineCount, QStringLiteral("FEHLER"), -1, 2, -1);
     if (c.ContinueFlag == 0) {
         esc();

@@ -4,7 +4,9 @@
 
 #include <QFile>
 
+#include "core/calendar.h"
 #include "core/state.h"
+#include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "statistics/statistics_record.h"
@@ -67,6 +69,42 @@ TEST(WeekHeader, InsideTheRangeNothingIsWrittenOutsideOnceWhole) {
     EXPECT_EQ(h.FirstWeek, week - 5);
     EXPECT_EQ(h.WeekCount, 8);
     EXPECT_EQ(t.CurrentDrawText, "12/126");
+}
+
+// The first draw entered gives the week file its base week; the week dialog leaves the year as stored
+// ("126"), and the two-character field must read back as that year, not as 2012.
+TEST(WeekHeader, TheBaseWeekOfAFirstDrawReadsBackAsItsYear) {
+    struct Case {
+        const char* weekDigits;
+        const char* yearDigits;
+        int16_t week, year;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {" 1", "126", 1, 126, "26"}, {"12", "100", 12, 100, "00"}, {"52", "97", 52, 97, "97"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.yearDigits);
+        test::TestPlatform tp;
+        State& c = state();
+        c.IndexBaseYear = k.year;
+        c.IndexBaseWeek = k.week;
+        c.CurrentWeekYear = k.year;
+        c.CurrentWeekNumber = k.week;
+        c.CurrentWeekDigits = QString::fromLatin1(k.weekDigits);
+        c.CurrentYearDigits = QString::fromLatin1(k.yearDigits);
+        const QString path = rt::dataFolder() + "/LO49PARS.GER";
+        ASSERT_NE(rt::FileTable::instance().open(tickets::kParFileNo, path, 250), nullptr);
+        c.TicketBaseWeekValid = false;
+        UpdateHeaderWeek();
+        statistics::StatisticsRecord h{};
+        ASSERT_TRUE(rt::FileTable::instance().file(tickets::kParFileNo)->get(1, h));
+        EXPECT_EQ(QByteArray(h.BaseYearText, 2), QByteArray(k.stored));
+        int16_t week = 0, year = 0;
+        ASSERT_TRUE(
+            weekOfRecordTexts(rt::getFixed(h.BaseWeekText), rt::getFixed(h.BaseYearText), week, year));
+        EXPECT_EQ(week, k.week);
+        EXPECT_EQ(year, k.year);
+    }
 }
 
 }  // namespace

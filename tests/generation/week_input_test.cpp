@@ -351,6 +351,18 @@ TEST_F(WeekInput, AnEndWeekBeforeTheStartWeekTakesTheStartWeek) {
     EXPECT_EQ(shell::state().RunLastIndex, indexOf(126, 20));
 }
 
+// A check of the other field before the pending message is shown leaves that message whole.
+TEST_F(WeekInput, APendingMessageKeepsItsLinesWhenTheOtherFieldIsChecked) {
+    dialog.PeriodRows = true;
+    dialog.controls().set(QStringLiteral("WeekFeld(1)"), core::ControlProp::Visible, true);
+    type(QStringLiteral("0/"));
+    ASSERT_TRUE(dialog.MessagePending);
+    dialog.typed(1, QStringLiteral("1"), 1);
+    tp.interaction().expectMessage("FEHLER", "Woche kleiner als 1", kOk);
+    tp.timers().advance(1);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+}
+
 TEST_F(WeekInput, AbbrechenInTheMessageEndsTheDialogAndTheCommand) {
     paste(QStringLiteral("1234"));
     tp.interaction().expectMessage("FEHLER", "Unzulässiges Datumsformat", kAbbrechen);

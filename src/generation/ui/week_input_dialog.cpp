@@ -77,6 +77,8 @@ WeekInputDialog::WeekInputDialog(WeekInputController& controller, QWidget* paren
         panelText->setObjectName(at("WeekPanel", i) + QStringLiteral("Caption"));
         panelText->setGeometry(4, 2, 60, 15);
         for (auto [button, step] : {std::pair{s.up, int16_t(1)}, std::pair{s.down, int16_t(-1)}}) {
+            // Tab goes from one week field to the next; a click on an arrow steps the field.
+            button->setFocusPolicy(Qt::NoFocus);
             connect(button, &QToolButton::clicked, this, [this, i, step] {
                 guard([&] { controller_.spinWeek(i, step); });
                 afterEvent();

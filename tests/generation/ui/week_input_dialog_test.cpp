@@ -267,3 +267,43 @@ TEST_F(WeekInputView, TypingAfterTheMessageReplacesTheRefusedWeek) {
         w.esc();
     }
 }
+
+// A taken start week lets the focus go where the person moves it, by Tab or by a click into the end
+// field; the spinner arrows take no Tab. Only a refused week brings the focus back.
+TEST_F(WeekInputView, LeavingATakenWeekKeepsTheFocusWhereThePersonMovedIt) {
+    WeekInputController& w = generation::weekInput();
+    ASSERT_TRUE(w.setUp(-1));
+    WeekInputDialog dialog(w);
+    dialog.show();
+    QApplication::processEvents();
+    QLineEdit* from = dialog.weekField(0);
+    QLineEdit* to = dialog.weekField(1);
+    for (const bool byTab : {true, false}) {
+        SCOPED_TRACE(byTab ? "Tab" : "click");
+        from->setFocus();
+        from->selectAll();
+        // A week of one digit waits for more.
+        for (const QChar ch : QStringLiteral("2/")) test::keyClick(from, ch.unicode(), QString(ch));
+        ASSERT_TRUE(from->hasFocus());
+        if (byTab)
+            test::keyClick(from, Qt::Key_Tab);
+        else
+            to->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(to->hasFocus()) << (dialog.focusWidget()
+                                            ? dialog.focusWidget()->objectName().toStdString()
+                                            : std::string("(none)"));
+        EXPECT_EQ(from->text(), QStringLiteral("2/"));
+    }
+    // A refused week: the message, then the focus back in the refused field.
+    from->setFocus();
+    from->selectAll();
+    for (const QChar ch : QStringLiteral("0/")) test::keyClick(from, ch.unicode(), QString(ch));
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Woche kleiner als 1"), 0);
+    to->setFocus(Qt::MouseFocusReason);
+    tp.timers().advance(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_TRUE(from->hasFocus());
+    w.esc();
+}
