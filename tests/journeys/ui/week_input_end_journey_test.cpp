@@ -33,6 +33,11 @@ QLineEdit* weekField(QWidget& w, int index) {
 void answerEverything(Seen& seen, bool& generated) {
     journey::onAnyWindow([&seen, &generated](QWidget& w) {
         if (!w.isModal()) {
+            // The store question waits beside the listing of the generated games.
+            if (QWidget* q = journey::questionBeside(QStringLiteral("speichern?"), QStringLiteral("Ja"))) {
+                journey::click(*q, QStringLiteral("Ja"));
+                return true;
+            }
             if (journey::waitingAtPage(w)) {
                 seen.pages << w.windowTitle();
                 journey::click(w, QStringLiteral("Weiter"));
