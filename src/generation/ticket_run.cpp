@@ -105,6 +105,8 @@ class Session {
     Next printStoredWeek(int32_t ticket);
     Next endOfTicket();
     void writeRecords(int32_t ticket);
+    int16_t prepareRecord();
+    void showTicketBoxes(bool visible);
     void rememberSystem();
     void restoreSystem();
     void endRun();
@@ -540,6 +542,8 @@ Next Session::listAndStore(int32_t ticket) {
         }
         sh.FirstPagePending = true;
         const bool onScreen = pass == 1 && sh.ScreenOutput;
+        bool redisplay = false;
+        int32_t redisplayTop = 0;
         for (;;) {
             c.AnswerFlag = -1;
             int16_t header = 0, twoPerLine = 0;
@@ -548,9 +552,32 @@ Next Session::listAndStore(int32_t ticket) {
             OutputTicketBlock(lineCount);
             if (!go()) return Next::EndRun;
             if (!onScreen) break;
+            if (redisplay) sh.NextBoxTop = redisplayTop;
+            redisplay = false;
             SetStoreQuestion(1);
+            const bool euroLotto = c.CountryNumber == 14;
+            if (!c.GluecksspiraleGame && (!(c.PolandActive || euroLotto) || c.DrawHistoryAvailable))
+                c.ExtraButtonCaption = QStringLiteral("&Hist. Analyse");
+            c.ExtraAnswer = 0;
             ShowResultMessage(-1, 1);
+            c.ExtraButtonCaption.clear();
             if (!go()) return Next::EndRun;
+            if (c.ExtraAnswer == -1) {
+                if (c.DrawHistoryAvailable) {
+                    // The hypothetical wins of these games over the draw history; nothing is written.
+                    if (c.SafeRedraw) showTicketBoxes(false);
+                    redisplayTop = sh.NextBoxTop;
+                    redisplay = true;
+                    prepareRecord();
+                    RunHistoricalWinCheck(-1);
+                    c.ExtraAnswer = 0;
+                    c.ContinueFlag = -1;
+                    if (c.SafeRedraw) showTicketBoxes(true);
+                } else {
+                    c.RedrawMode = true;
+                }
+                continue;
+            }
             if (c.RedrawMode) continue;
             break;
         }
@@ -744,8 +771,22 @@ Next Session::numbersAfterPrinting(int32_t ticket, bool ask) {
     return next;
 }
 
+void Session::showTicketBoxes(bool visible) {
+    if (!sh.OutputForm) return;
+    for (int16_t i = g.FirstShownBox; i <= g.LastShownBox; ++i)
+        if (shell::PictureBox* box = sh.OutputForm->boxAt(i)) box->visible = visible;
+}
+
 void Session::writeRecords(int32_t ticket) {
     if (sh.PrintCommandMode || recordsDone_) return;
+    const int16_t weeks = prepareRecord();
+    QString first, firstYear;
+    UpdateTicketWeekRecords(runLastIndex_, first, firstYear, weeks, ticket, -1);
+    recordsDone_ = true;
+}
+
+// The week buffer as it is written: its counts and markers; returns the weeks of the run to write.
+int16_t Session::prepareRecord() {
     TicketWeekRecord& w = g.CurrentTicketWeek;
     int16_t marker = 0;
     int16_t weeks = g.RunLengthWeeks;
@@ -764,9 +805,7 @@ void Session::writeRecords(int32_t ticket) {
     }
     w.PermanentMarker1 = w.PermanentMarker2 = marker;
     w.CountryNumber = c.CountryNumber;
-    QString first, firstYear;
-    UpdateTicketWeekRecords(runLastIndex_, first, firstYear, weeks, ticket, -1);
-    recordsDone_ = true;
+    return weeks;
 }
 
 void Session::endRun() {

@@ -375,6 +375,34 @@ TEST(TicketCommands, GeneratingWithStandardGamesOrAFrequentCombination) {
     }
 }
 
+// "&Hist. Analyse" beside the store question computes the hypothetical wins of the listed games,
+// draws the listing again and asks again; only the Ja after it stores the week.
+TEST(TicketCommands, HistAnalyseBesideTheStoreQuestionAsksAgainAndWritesNothing) {
+    Scene s;
+    s.writeTicket({48}, 48, 48);
+    s.writeStandardGames();
+    s.expectWeek(QString());
+    QStringList captions;
+    bool storedMeanwhile = true;
+    int asked = 0;
+    s.tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
+        ++asked;
+        return test::answerQuestion(3, &captions)(p);
+    });
+    s.tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
+        ++asked;
+        storedMeanwhile = s.hasGames(52);
+        EXPECT_TRUE(core::state().MessageLines[1].startsWith(QStringLiteral("Spiele speichern?")));
+        return test::answerQuestion(0)(p);
+    });
+    s.expectCancelledWeek();
+    s.run(2002);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(captions.contains(QStringLiteral("&Hist. Analyse"))) << qPrintable(captions.join(u'|'));
+    EXPECT_FALSE(storedMeanwhile);
+    EXPECT_TRUE(s.hasGames(52));
+}
+
 // 2009 and 2011 open the number grid on the ticket's standard games or its preferred numbers; Esc
 // ends the command without a run dialog.
 TEST(TicketCommands, TheStandardGamesAndThePreferredNumbersOpenInTheGrid) {

@@ -1,5 +1,6 @@
 // The store question of generated games waits beside their listing: no window is modal while it is
-// shown, the listing's window takes input, and Ja stores the games.
+// shown, the listing's window takes input, and Ja stores the games. "Hist. Analyse" beside it checks
+// the games in the past draws first and asks again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,9 +13,20 @@
 using namespace numaris;
 using journey::click;
 
-TEST(Journey, TheStoreQuestionLeavesTheListingUsableUntilItIsAnswered) {
+namespace {
+
+struct Answered {
+    int asked = 0;
+    bool modalMeanwhile = true, listingEnabled = false, done = false;
+    QString firstButtons;  // the captions of the first question's buttons
+    QString overview;      // the win overview of the past draws
+};
+
+// "Tippen > Spielschein generieren" with the store question answered by `answers` in turn.
+Answered generateAndAnswer(const QStringList& answers) {
     journey::Install install;
-    bool asked = false, modalMeanwhile = true, listingEnabled = false, done = false;
+    Answered r;
+    bool& done = r.done;
     install.run([&](shell::ui::MainWindow& main) {
         journey::chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
                                    QStringLiteral("Normalspiel")});
@@ -23,15 +35,21 @@ TEST(Journey, TheStoreQuestionLeavesTheListingUsableUntilItIsAnswered) {
         journey::onAnyWindow([&](QWidget& w) {
             const QString title = w.windowTitle(), text = journey::shownText(w);
             if (!w.isModal()) {
-                if (QWidget* top =
-                        journey::questionBeside(QStringLiteral("speichern?"), QStringLiteral("Ja"))) {
-                    asked = true;
-                    modalMeanwhile = QApplication::activeModalWidget() != nullptr;
-                    for (QWidget* other : QApplication::topLevelWidgets())
-                        if (other->isVisible() && other != top && other != &main && other->isEnabled())
-                            listingEnabled = true;
-                    click(*top, QStringLiteral("Ja"));
+                QWidget* top = journey::questionBeside(QStringLiteral("speichern?"), QStringLiteral("Ja"));
+                if (!top) {
+                    // The overview of the past draws is paged through.
+                    if (journey::waitingAtPage(w)) click(w, QStringLiteral("Weiter"));
+                    return true;
                 }
+                if (r.asked >= answers.size()) return true;
+                const QString answer = answers[r.asked++];
+                r.modalMeanwhile = QApplication::activeModalWidget() != nullptr;
+                for (QWidget* other : QApplication::topLevelWidgets())
+                    if (other->isVisible() && other != top && other != &main && other->isEnabled())
+                        r.listingEnabled = true;
+                if (r.asked == 1) r.firstButtons = journey::shownText(*top);
+                if (r.asked == 2) journey::screenShot("store_question_after_hist_analysis.png");
+                click(*top, answer);
                 return true;
             }
             if (title.startsWith(QStringLiteral("Parametereingabe")) &&
@@ -39,8 +57,13 @@ TEST(Journey, TheStoreQuestionLeavesTheListingUsableUntilItIsAnswered) {
                 click(w, ++dialogs == 1 ? QStringLiteral("Ok") : QStringLiteral("Abbrechen"));
                 done = dialogs > 1;
             } else if (title.startsWith(QStringLiteral("Parametereingabe")) ||
+                       title.startsWith(QStringLiteral("Hypothetische Gewinnermittlung")) ||
                        title.contains(QStringLiteral("Auswahl Spielparameter")) ||
                        title == QLatin1String("HINWEIS")) {
+                click(w, QStringLiteral("Ok"));
+            } else if (title.startsWith(QString::fromUtf8("Gewinnübersicht"))) {
+                r.overview = text;
+                journey::screenShot("store_question_hist_overview.png");
                 click(w, QStringLiteral("Ok"));
             } else if (text.contains(QStringLiteral("drucken?"))) {
                 click(w, QStringLiteral("Nein"));
@@ -57,10 +80,27 @@ TEST(Journey, TheStoreQuestionLeavesTheListingUsableUntilItIsAnswered) {
         journey::waitUntil([&] { return done && !QApplication::activeModalWidget(); }, 20000);
         journey::onAnyWindow(nullptr);
     });
-    EXPECT_TRUE(asked);
-    EXPECT_FALSE(modalMeanwhile) << "the question does not block the listing";
-    EXPECT_TRUE(listingEnabled);
-    EXPECT_TRUE(done) << "after Ja the run dialog comes again for the next run";
+    return r;
+}
+
+}  // namespace
+
+TEST(Journey, TheStoreQuestionLeavesTheListingUsableUntilItIsAnswered) {
+    const Answered r = generateAndAnswer({QStringLiteral("Ja")});
+    EXPECT_EQ(r.asked, 1);
+    EXPECT_FALSE(r.modalMeanwhile) << "the question does not block the listing";
+    EXPECT_TRUE(r.listingEnabled);
+    EXPECT_TRUE(r.done) << "after Ja the run dialog comes again for the next run";
+    EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
+        << journey::unexpectedWindows().join(", ").toStdString();
+}
+
+TEST(Journey, HistAnalyseBesideTheStoreQuestionChecksThePastDrawsAndAsksAgain) {
+    const Answered r = generateAndAnswer({QStringLiteral("Hist. Analyse"), QStringLiteral("Ja")});
+    EXPECT_TRUE(r.firstButtons.contains(QStringLiteral("Hist. Analyse"))) << r.firstButtons.toStdString();
+    EXPECT_TRUE(r.overview.contains(QStringLiteral("Ziehungen analysiert"))) << r.overview.toStdString();
+    EXPECT_EQ(r.asked, 2);
+    EXPECT_TRUE(r.done) << "after Ja the run dialog comes again for the next run";
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join(", ").toStdString();
 }
