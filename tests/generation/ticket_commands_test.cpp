@@ -547,6 +547,46 @@ TEST(TicketCommands, PrintingAllTicketsPassesOverATicketWithoutGamesAndNumbersTh
     EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
 }
 
+// A print of tickets 1 and 2 of three goes on with the dialog for the tickets after them, from the
+// ticket the command began with; a print that reached the last ticket ends (the test above).
+TEST(TicketCommands, PrintingSomeTicketsOffersTheRestAfterwards) {
+    PrintScene s;
+    test::writeTicketNames(3);
+    for (int n = 1; n <= 3; ++n) {
+        test::TipGame game;
+        for (int p = 0; p < 6; ++p) game.row[size_t(p)] = uint8_t(10 * n + p);
+        test::writeTipFile(test::ticketFolder(n), kYear, kBase, 52, {52}, game);
+    }
+    auto& c = core::state();
+    c.TicketBaseWeekValid = c.TipRangeValid = true;
+    const int type = c.GameType;
+    s.expectWeek(QString(), nullptr,
+                 {{QStringLiteral("tickets"), QVariantList{1, 2}},
+                  {QStringLiteral("gameTypes"), QVariantList{type, type}}});
+    s.expectSuperzahlNotice();
+    // Each slip's numbers, asked after it.
+    for (int n = 1; n <= 2; ++n)
+        s.tp.interaction().expectDialog(QStringLiteral("Spiel77"), [](const platform::Prompt& p) {
+            auto* form = std::any_cast<draws::EntryDialog*>(p.context);
+            for (auto& row : form->rows)
+                if (row.visible)
+                    row.field.Text = row.digits == 7 ? QStringLiteral("1234567") : QStringLiteral("5");
+            form->click(QStringLiteral("OkButton"));
+            Reply r;
+            r.accepted = true;
+            return r;
+        });
+    QString ticketThen;
+    s.tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&ticketThen](const platform::Prompt&) {
+        ticketThen = core::state().TicketFolder;
+        return Reply{-1, {}, false};
+    });
+    s.run(3001);
+    ASSERT_EQ(s.slips.size(), 2u);
+    EXPECT_EQ(s.slips[1], (std::vector<int>{20, 21, 22, 23, 24, 25}));
+    EXPECT_EQ(ticketThen, QStringLiteral("00001\\"));
+}
+
 // 3001 of a ticket that plays a built-in Kombi-Plus system (Bayern, Mittwoch): the ticket's numbers
 // are spread over the pattern's rows, which go onto the slips as an own system's rows do, in the
 // own-system print; afterwards the ticket's game is Kombi-Plus again.
