@@ -266,6 +266,9 @@ struct PrintFormHooks {
     std::function<void(int16_t& headerFlag, int16_t& twoPerLine)> CountTipOutputLines;
     std::function<void(int16_t extraPlayed, int16_t& printed, int16_t& firstCall, int16_t& firstOfRun)>
         PrintSlipConfirmed;
+    // The slips of a built-in pattern system prepared by systems::PrepareKombiSystem
+    // (printing::PrintOwnSystemSlips). Empty: no slip.
+    std::function<void()> PrintOwnSystemSlips;
 };
 PrintFormHooks& printFormHooks();
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/calendar.h"
+#include "core/captions.h"
 #include "core/catalogue.h"
 #include "core/catalogue_tickets.h"
 #include "core/game.h"
@@ -42,9 +43,11 @@
 #include "shell/output_levels.h"
 #include "shell/page_header.h"
 #include "shell/paging.h"
+#include "shell/print_job.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/combination_reader.h"
+#include "systems/choose_system.h"
 #include "systems/companions.h"
 #include "systems/own_system_editor.h"
 #include "systems/play_form.h"
@@ -93,6 +96,9 @@ class Session {
     // false: the dialog was cancelled.
     bool runDialog();
     bool runParameters();
+    bool gameTypesAndTickets();
+    bool goOn();
+    Next printPatternSystem();
     Next oneTicket(int32_t ticket);
     void prepareWeekSlot();
     Next weekQuestion(int32_t ticket);
@@ -123,6 +129,7 @@ class Session {
     bool anyPlayForm_ = false;
     bool recordsDone_ = false;
     bool firstStoreDone_ = false;
+    int32_t startTicket_ = 1;
 };
 
 void Session::run() {
@@ -133,24 +140,71 @@ void Session::run() {
             endRun();
             return;
         }
-        bool cancelled = false;
-        if (runParameters()) {
-            for (int32_t ticket = sh.RunFirstTicket; ticket <= sh.RunLastTicket; ++ticket) {
-                const Next next = oneTicket(ticket);
-                if (next == Next::EndRun) {
-                    cancelled = !go();
-                    break;
-                }
-                if (next == Next::RestartRun) break;
-            }
-        } else {
-            cancelled = true;
-        }
+        const bool cancelled = !runParameters() || !gameTypesAndTickets();
+        const bool multi = sh.MultiTicketRun;
         endRun();
-        // A generating command goes on with the next run, the others when there is another ticket
-        // to choose; a cancel ends it.
-        if (cancelled || !(sh.GenerateMode || c.HighestTicketNumber >= 2)) return;
+        if (cancelled || !goOn()) return;
+        if (multi) {
+            // The next run starts from the ticket the command began with.
+            core::SwitchToTicket(startTicket_);
+            c.ContinueFlag = -1;
+        }
+        sh.NewPageStarted = true;
+        shell::EndPrintJob(0);
     }
+}
+
+// false: the run was cancelled.
+bool Session::gameTypesAndTickets() {
+    auto& y = systems::state();
+    const int16_t firstType = sh.RunFirstGameType > 0 ? sh.RunFirstGameType : c.GameType;
+    const int16_t lastType = std::max(firstType, sh.RunLastGameType);
+    for (int16_t type = firstType; type <= lastType; ++type) {
+        c.GameType = type;
+        systems::SetSpielformFlags(false);
+        if (sh.PrintStandardMode && c.GluecksspiraleGame) continue;
+        anyPlayForm_ =
+            y.NormalPlayFlag || y.FullSystemPlayFlag || y.KombiPlusPlayFlag || c.GluecksspiraleGame;
+        // The lottery numbers of the slips count from the start again.
+        if (sh.NewTableFlag || anyPlayForm_ || !(y.PatternPlayFlag || sh.PrintStandardMode)) {
+            y.LastLosNumber = -y.LosNumberCountStep;
+            sh.PrintTicketIndex = 1;
+        }
+        if (sh.PrintStandardMode) {
+            core::BuildGameTitle();
+            rt::putFixedText(g.CurrentTicketWeek.GameTypeCode, 4, c.GameTypeCode);
+            t.NoTicketRecord = false;
+            systems::SetSpielformSystem();
+        }
+        for (int32_t ticket = sh.RunFirstTicket; ticket <= sh.RunLastTicket; ++ticket) {
+            const Next next = oneTicket(ticket);
+            if (next == Next::EndRun) {
+                c.PatternSystemFlag = false;
+                return go();
+            }
+            if (next == Next::RestartRun) {
+                c.PatternSystemFlag = false;
+                return true;
+            }
+        }
+        c.PatternSystemFlag = false;
+    }
+    return true;
+}
+
+// Whether the command goes on with another run after one that was not cancelled.
+bool Session::goOn() {
+    if (sh.PrintCommandMode && sh.MultiTicketRun) {
+        // A print over several tickets goes on with the tickets after its range, if there are any.
+        if (sh.RunLastTicket >= c.HighestTicketNumber) return false;
+        sh.RunFirstTicket = sh.RunLastTicket + 1;
+        sh.RunLastTicket = c.HighestTicketNumber;
+        draws::serviceState().UnattendedRun = false;
+        systems::state().StoreLosNumbers = false;
+        return true;
+    }
+    if (sh.PrintStandardMode) return sh.RunFirstTicket != sh.RunLastTicket;
+    return sh.GenerateMode || c.HighestTicketNumber >= 2;
 }
 
 bool Session::commandStart() {
@@ -166,6 +220,7 @@ bool Session::commandStart() {
     saved_.LinearGridLayout = c.LinearGridLayout;
     saved_.NumbersPerGame = c.NumbersPerGame;
     saved_.SavedCommandId = sh.CommandId;
+    startTicket_ = std::max<int32_t>(1, int32_t(rt::Val(c.TicketNumberText)));
     sh.FirstTicketNumber = 1;
     sh.PrintTicketIndex = 0;
     g.SuperzahlHintShown = false;
@@ -244,7 +299,7 @@ bool Session::runParameters() {
         const int32_t current = std::max<int32_t>(1, int32_t(rt::Val(c.TicketNumberText)));
         sh.RunFirstTicket = sh.RunLastTicket = current;
     }
-    if (sh.RunFirstTicket == sh.RunLastTicket) sh.MultiTicketRun = false;
+    if (sh.RunFirstTicket == sh.RunLastTicket && !sh.GameTypeRangeRun) sh.MultiTicketRun = false;
     if (sh.PrintStandardMode) {
         // Standard games stand for no stored week: the week of the run counts in the week file.
         t.NoTicketRecord = false;
@@ -263,21 +318,18 @@ bool Session::runParameters() {
             year = c.CurrentWeekYear;
         }
         standardWeekIndex_ = core::GetAbsWeek(year, t.WeekFileBaseYear, week);
+    } else if (sh.PrintCommandMode && sh.MultiTicketRun && systems::state().StoreLosNumbers &&
+               (c.PlayExtraLottery1 || c.PlayExtraLottery2)) {
+        // The slips of all tickets are numbered in one go: how, is asked once before the first.
+        c.ExtraLottery1Played = c.PlayExtraLottery1;
+        c.ExtraLottery2Played = c.PlayExtraLottery2;
+        core::SetLosNumberCaptions(c.ExtraLotteryName);
+        if (!go()) return false;
     }
+    draws::serviceState().UnattendedRun = sh.MultiTicketRun;
     core::ConvertDrawDate(0);
     shell::PrintHeadLines(1, c.LineCount);
     sh.NewTableFlag = true;
-    // The lottery numbers of the slips count from the start again.
-    const auto& y = systems::state();
-    anyPlayForm_ = y.NormalPlayFlag || y.FullSystemPlayFlag || y.KombiPlusPlayFlag || c.GluecksspiraleGame;
-    if (sh.NewTableFlag || anyPlayForm_ || !(y.PatternPlayFlag || sh.PrintStandardMode)) {
-        systems::state().LastLosNumber = -systems::state().LosNumberCountStep;
-        sh.PrintTicketIndex = 1;
-    }
-    if (sh.PrintStandardMode) {
-        rt::putFixedText(g.CurrentTicketWeek.GameTypeCode, 4, c.GameTypeCode);
-        t.NoTicketRecord = false;
-    }
     return true;
 }
 
@@ -313,11 +365,20 @@ void Session::prepareWeekSlot() {
 
 Next Session::oneTicket(int32_t ticket) {
     recordsDone_ = false;
+    bool loaded = false;
     if (sh.MultiTicketRun) {
         core::SwitchToTicket(ticket);
         if (!go() || !t.RecordValid) {
             c.ContinueFlag = -1;
             return Next::Ticket;
+        }
+        if (sh.GenerateMode || sh.PrintGeneratedMode) {
+            // The ticket's own tip file and its record of the run's week.
+            core::LoadTicketData(c.CurrentWeekNumber, c.CurrentWeekYear, 0, 0);
+            loaded = true;
+            if (!t.NoTicketRecord) firstRunIndex_ = g.TicketWeekIndex;
+        } else {
+            t.TipFilePath = tickets::GetTicketFilePath(c.TicketFolder);
         }
     }
     if (sh.PrintStandardMode) {
@@ -327,7 +388,14 @@ Next Session::oneTicket(int32_t ticket) {
         if (next != Next::Ticket) return next;
         return endOfTicket();
     }
-    prepareWeekSlot();
+    if (!loaded) prepareWeekSlot();
+    if (sh.MultiTicketRun) {
+        systems::SetSpielformSystem();
+        int16_t skip = 0;
+        PrepareTicketGameType(skip);
+        if (!go()) return Next::EndRun;
+        if (skip != 0) return Next::Ticket;
+    }
     if (sh.PrintCommandMode && t.NoTicketRecord) {
         if (!sh.MultiTicketRun) {
             c.MessageLines[1] = QStringLiteral("Kein Spielschein vorhanden!");
@@ -645,9 +713,13 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
         c.BreakFlag = 0;
     }
     if (!confirmed) return Next::Ticket;
-    if (!c.PatternSystemFlag) ShowRecommendedSuperzahl();
+    const bool pattern = c.PatternSystemFlag;
+    if (!pattern) ShowRecommendedSuperzahl();
     int16_t lastSystem = c.SystemIndex, firstSystem = c.SystemIndex;
-    if (sh.PrintStandardMode && y.SystemPlayFlag) {
+    if (pattern) {
+        firstSystem = 1;
+        lastSystem = sh.PrintStandardMode ? c.SystemCount : int16_t(1);
+    } else if (sh.PrintStandardMode && y.SystemPlayFlag) {
         firstSystem = 1;
         lastSystem = c.SystemCount;
     }
@@ -685,6 +757,11 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
             if (skip != 0) continue;
             c.PlayExtraLottery1 = c.ExtraLottery1Played && y.SlipPrinterIsPrinter;
             c.PlayExtraLottery2 = c.ExtraLottery2Played;
+        }
+        if (pattern) {
+            if (printPatternSystem() == Next::EndRun) return Next::EndRun;
+            printed = true;
+            continue;
         }
         sh.PrintTicketIndex = sh.FirstTicketNumber = 1;
         if ((c.PolandActive || euroLotto) && sh.PrintCommandMode &&
@@ -729,12 +806,38 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
     }
     t.NoTicketRecord = false;
     systems::RestoreFunctionState();
+    // The pattern's slips took their lottery numbers slip by slip: the records follow.
+    if (pattern) return Next::Ticket;
     if (sh.PrintStandardMode) {
         tickets::CloseNumberFile(t.CurrentFileName, 0);
         return go() && sh.PrinterReady ? Next::Ticket : Next::EndRun;
     }
     if (!go()) return Next::EndRun;
     return numbersAfterPrinting(ticket, printed && !storedNumbers);
+}
+
+// A built-in pattern system: the ticket's numbers spread over the pattern's rows, slip by slip, as
+// an own system's slips are printed. The run's own tickets and game types stay as they were.
+Next Session::printPatternSystem() {
+    const TicketWeekRecord& w = g.CurrentTicketWeek;
+    systems::PrepareKombiSystem();
+    c.ExtraLottery1Played = w.Factor1 >= 1 && c.PlayExtraLottery1;
+    c.ExtraLottery2Played = w.Factor2 >= 1 && c.PlayExtraLottery2;
+    const bool multi = sh.MultiTicketRun, ticketRange = sh.TicketRangeRun, typeRange = sh.GameTypeRangeRun;
+    const int32_t firstTicket = sh.RunFirstTicket, lastTicket = sh.RunLastTicket;
+    const int16_t firstType = sh.RunFirstGameType, lastType = sh.RunLastGameType;
+    const bool unattended = draws::serviceState().UnattendedRun;
+    if (const auto& print = printFormHooks().PrintOwnSystemSlips) print();
+    sh.MultiTicketRun = multi;
+    sh.TicketRangeRun = ticketRange;
+    sh.GameTypeRangeRun = typeRange;
+    sh.RunFirstTicket = firstTicket;
+    sh.RunLastTicket = lastTicket;
+    sh.RunFirstGameType = firstType;
+    sh.RunLastGameType = lastType;
+    draws::serviceState().UnattendedRun = unattended;
+    c.PatternSystemFlag = true;
+    return go() ? Next::Ticket : Next::EndRun;
 }
 
 // Slips printed without their lottery numbers: the numbers are asked as in 2007.
@@ -818,6 +921,7 @@ void Session::endRun() {
     c.LinearGridLayout = saved_.LinearGridLayout;
     g.EnterNewStandardGames = false;
     g.StoreStandardGames = false;
+    draws::serviceState().UnattendedRun = false;
     restoreSystem();
 }
 

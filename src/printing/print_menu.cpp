@@ -371,7 +371,8 @@ void PrintOwnSystemSlips() {
             sh.SavedTicketFolder = c.TicketFolder;
             y.SystemFileNo = systems::kSystemFileNo;
             shell::ShowProgressBox();
-        } else if (ok) {
+        } else if (ok && !c.PatternSystemFlag) {
+            // A built-in pattern has no file to choose: its rows are set up already.
             systems::ChooseSystemFile(-1);
             if (go()) systems::BuildSystemHeadline(-1);
             ok = go();

@@ -13,6 +13,7 @@
 #include "generation/standins.h"
 #include "platform/platform.h"
 #include "printing/grid_marks.h"
+#include "printing/print_menu.h"
 #include "printing/printer_settings.h"
 #include "printing/slip_confirm.h"
 #include "printing/slip_geometry.h"
@@ -94,6 +95,7 @@ void installSlots() {
                                                          int16_t& firstCall, int16_t& firstOfRun) {
         PrintSlipConfirmed(extraPlayed, printed, firstCall, firstOfRun);
     };
+    generation::printFormHooks().PrintOwnSystemSlips = [] { PrintOwnSystemSlips(); };
     core::packedHooks().FormatTipRowText = [](int16_t game, int16_t count) {
         return BadRowText(game, count);
     };

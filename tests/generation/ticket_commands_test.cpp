@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <cstring>
+#include <set>
 
 #include "core/calendar.h"
 #include "core/game.h"
@@ -16,6 +17,7 @@
 #include "core/state.h"
 #include "core/sysparam_options.h"
 #include "draws/entry_dialog.h"
+#include "draws/spiel77_ext.h"
 #include "draws/state.h"
 #include "generation/number_grid.h"
 #include "generation/number_grid_callers.h"
@@ -30,8 +32,12 @@
 #include "statistics/filter_settings.h"
 #include "support/game_setup.h"
 #include "support/synthetic_listing.h"
+#include "support/system_files.h"
 #include "support/test_platform.h"
 #include "support/ticket_fixture.h"
+#include "systems/choose_system.h"
+#include "systems/play_form.h"
+#include "systems/state.h"
 #include "tickets/number_files.h"
 #include "tickets/records.h"
 #include "tickets/state.h"
@@ -138,12 +144,13 @@ class Scene {
                week(w).GamesMarker == generation::kGamesMarker;
     }
 
-    // The run dialog with `week` typed ("" keeps the proposal, which goes to `proposed`).
-    void expectWeek(const QString& week, QString* proposed = nullptr) {
+    // The run dialog with `week` typed ("" keeps the proposal, which goes to `proposed`); `more`
+    // adds to the answer (the ranges of a print).
+    void expectWeek(const QString& week, QString* proposed = nullptr, const QVariantMap& more = {}) {
         tp.interaction().expectDialog(QStringLiteral("WeekInput"), [=](const platform::Prompt& p) {
             auto* dialog = std::any_cast<generation::WeekInputController*>(p.context);
             if (proposed) *proposed = dialog->weekText(0);
-            QVariantMap answer;
+            QVariantMap answer = more;
             if (!week.isEmpty()) answer.insert(QStringLiteral("week"), week);
             return Reply{0, answer, true};
         });
@@ -445,6 +452,12 @@ struct PrintScene : Scene {
             slips.push_back(game);
         };
     }
+    // The print of the current ticket and game type only ("Alle Scheine" and "Alle Systeme" off).
+    static QVariantMap oneTicketOnly() {
+        const int type = core::state().GameType;
+        return {{QStringLiteral("tickets"), QVariantList{1, 1}},
+                {QStringLiteral("gameTypes"), QVariantList{type, type}}};
+    }
     void expectSuperzahlNotice() {
         tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("empfohlene Superzahl"), 0);
     }
@@ -470,13 +483,13 @@ TEST(TicketCommands, PrintingTheStoredGamesHandsTheSlipOverAndTakesTheLotteryNum
     EXPECT_FLOAT_EQ(s.week(51).Factor1, 1111111.0f);
 }
 
-// A week without a record says so and prints nothing; with slip printing off the command says that
-// first and ends.
+// A week without a record says so in a print of the one ticket and prints nothing; with slip
+// printing off the command says that first and ends.
 TEST(TicketCommands, PrintingWithoutARecordOrWithSlipPrintingOffPrintsNothing) {
     {
         PrintScene s;
         s.writeTicket({48}, 48, 52);
-        s.expectWeek(QString());
+        s.expectWeek(QString(), nullptr, s.oneTicketOnly());
         s.tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
                                          QStringLiteral("Kein Spielschein vorhanden!"), 0);
         s.run(3001);
@@ -495,6 +508,181 @@ TEST(TicketCommands, PrintingWithoutARecordOrWithSlipPrintingOffPrintsNothing) {
     }
 }
 
+// 3001 over tickets 1 to 3: ticket 2 has no games for the week and is passed over without a word.
+// With the lottery numbers stored, how they are numbered is asked once before the first ticket; the
+// first slip's number is entered, the next ticket's counts on from it.
+TEST(TicketCommands, PrintingAllTicketsPassesOverATicketWithoutGamesAndNumbersTheSlipsInOneGo) {
+    PrintScene s;
+    test::writeTicketNames(3);
+    auto& c = core::state();
+    c.ExtraLotteryActive = true;
+    const auto tip = [](int n, std::initializer_list<int16_t> weeks, uint8_t first) {
+        test::TipGame game;
+        for (int p = 0; p < 6; ++p) game.row[size_t(p)] = uint8_t(first + p);
+        test::writeTipFile(test::ticketFolder(n), kYear, kBase, 52, weeks, game);
+    };
+    tip(1, {52}, 1);
+    tip(2, {51}, 20);
+    tip(3, {52}, 40);
+    c.TicketBaseWeekValid = c.TipRangeValid = true;
+    s.tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt& p) {
+        auto* dialog = std::any_cast<generation::WeekInputController*>(p.context);
+        // The lottery numbers are stored with the slips (the options follow the two week lines).
+        for (int i = 2; i < p.lines.size(); ++i)
+            if (p.lines[i].endsWith(QStringLiteral(" &speichern"))) dialog->optionClicked(i - 2, true);
+        const int type = core::state().GameType;
+        return Reply{0,
+                     QVariantMap{{QStringLiteral("tickets"), QVariantList{1, 3}},
+                                 {QStringLiteral("gameTypes"), QVariantList{type, type}}},
+                     true};
+    });
+    int numbering = 0;
+    s.tp.interaction().expectDialog(QStringLiteral("Spiel77Ext"), [&numbering](const platform::Prompt& p) {
+        ++numbering;
+        auto* form = std::any_cast<draws::Spiel77ExtForm*>(p.context);
+        // Stored, counted upwards, generated without asking.
+        form->storeClicked(true);
+        form->ok();
+        return Reply{0, {}, form->accepted};
+    });
+    s.expectSuperzahlNotice();
+    // The first slip's number, into the Spiel 77 row of the lottery-number dialog (with the
+    // Superzahl it asks for too).
+    s.tp.interaction().expectDialog(QStringLiteral("Spiel77"), [](const platform::Prompt& p) {
+        auto* form = std::any_cast<draws::EntryDialog*>(p.context);
+        for (auto& row : form->rows)
+            if (row.visible)
+                row.field.Text = row.digits == 7 ? QStringLiteral("1234567") : QStringLiteral("5");
+        form->click(QStringLiteral("OkButton"));
+        Reply r;
+        r.accepted = true;
+        return r;
+    });
+    s.run(3001);
+    EXPECT_EQ(numbering, 1);
+    ASSERT_EQ(s.slips.size(), 2u);
+    EXPECT_EQ(s.slips[0], (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(s.slips[1], (std::vector<int>{40, 41, 42, 43, 44, 45}));
+    for (const auto& p : s.tp.interaction().asked())
+        EXPECT_FALSE(test::describePrompt(p).contains(QStringLiteral("Kein Spielschein")));
+    const auto week = [](int n) {
+        const QString name = test::ticketFolder(n) + u'/' + core::GetDataFileName(QStringLiteral("STD"));
+        return rt::recordFromBytes<generation::TicketWeekRecord>(
+            test::readFile(name).mid((52 - kBase + 2) * 320, 320));
+    };
+    EXPECT_FLOAT_EQ(week(1).Factor1, 1234567.0f);
+    EXPECT_FLOAT_EQ(week(3).Factor1, 1234568.0f);
+    EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
+}
+
+// A print of tickets 1 and 2 of three goes on with the dialog for the tickets after them, from the
+// ticket the command began with; a print that reached the last ticket ends (the test above).
+TEST(TicketCommands, PrintingSomeTicketsOffersTheRestAfterwards) {
+    PrintScene s;
+    test::writeTicketNames(3);
+    for (int n = 1; n <= 3; ++n) {
+        test::TipGame game;
+        for (int p = 0; p < 6; ++p) game.row[size_t(p)] = uint8_t(10 * n + p);
+        test::writeTipFile(test::ticketFolder(n), kYear, kBase, 52, {52}, game);
+    }
+    auto& c = core::state();
+    c.TicketBaseWeekValid = c.TipRangeValid = true;
+    const int type = c.GameType;
+    s.expectWeek(QString(), nullptr,
+                 {{QStringLiteral("tickets"), QVariantList{1, 2}},
+                  {QStringLiteral("gameTypes"), QVariantList{type, type}}});
+    s.expectSuperzahlNotice();
+    // Each slip's numbers, asked after it.
+    for (int n = 1; n <= 2; ++n)
+        s.tp.interaction().expectDialog(QStringLiteral("Spiel77"), [](const platform::Prompt& p) {
+            auto* form = std::any_cast<draws::EntryDialog*>(p.context);
+            for (auto& row : form->rows)
+                if (row.visible)
+                    row.field.Text = row.digits == 7 ? QStringLiteral("1234567") : QStringLiteral("5");
+            form->click(QStringLiteral("OkButton"));
+            Reply r;
+            r.accepted = true;
+            return r;
+        });
+    QString ticketThen;
+    s.tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&ticketThen](const platform::Prompt&) {
+        ticketThen = core::state().TicketFolder;
+        return Reply{-1, {}, false};
+    });
+    s.run(3001);
+    ASSERT_EQ(s.slips.size(), 2u);
+    EXPECT_EQ(s.slips[1], (std::vector<int>{20, 21, 22, 23, 24, 25}));
+    EXPECT_EQ(ticketThen, QStringLiteral("00001\\"));
+}
+
+// 3001 of a ticket that plays a built-in Kombi-Plus system (Bayern, Mittwoch): the ticket's numbers
+// are spread over the pattern's rows, which go onto the slips as an own system's rows do, in the
+// own-system print; afterwards the ticket's game is Kombi-Plus again.
+TEST(TicketCommands, PrintingAKombiPlusTicketPutsThePatternsRowsOntoTheSlips) {
+    PrintScene s;
+    auto& c = core::state();
+    auto& y = systems::state();
+    test::enterSystemGame(2, 4, 1);
+    core::SelectGameForm(2, 1);
+    c.GameType = 4;
+    c.GameTypeCode = c.GameTypeCodeList[4];
+    c.SystemIndex = 1;
+    systems::SetSpielformSystem();
+    c.PlayExtraLottery1 = false;
+    ASSERT_EQ(c.GameTypeCode, QStringLiteral("KOM"));
+    ASSERT_FALSE(c.KombiFileVariant);
+    const int16_t numbers = c.NumbersPerTip, rows = y.SystemNumberTable[1];
+    ASSERT_GT(numbers, 6);
+    ASSERT_LE(numbers, 12);
+    test::TipGame game;
+    for (int p = 0; p < numbers; ++p) game.row[size_t(p)] = uint8_t(3 * p + 1);
+    game.numbers = numbers;
+    game.systemNumber = c.SystemNumber;
+    test::writeTipFile(QStringLiteral("00001"), kYear, kBase, 52, {52}, game);
+    s.setRange(tickets::slotWeekText(52, kYear), tickets::slotWeekText(52, kYear), tickets::kValidMarker);
+    c.TicketBaseWeekValid = true;
+    tickets::state().TipFilePath = tickets::GetTicketFilePath(c.TicketFolder);
+    tickets::OpenTipFile(c.TicketFolder, 0);
+    ASSERT_TRUE(c.TipRangeValid);
+    std::vector<std::vector<int>> printed;
+    int slips = 0;
+    int16_t commandInPrint = 0;
+    generation::printFormHooks().PrintOwnSystemSlips = [&] {
+        // The slips as the own-system print reads them, GamesPerTicket rows each.
+        commandInPrint = shell::state().CommandId;
+        const int32_t games = std::max<int16_t>(c.GamesPerTicket, 1);
+        slips = int((y.LastPrintGame + games - 1) / games);
+        for (int32_t slip = 1; slip <= slips; ++slip) {
+            systems::ReadPrintRows(slip);
+            for (int g = 1; g <= games && (slip - 1) * games + g <= y.LastPrintGame; ++g) {
+                std::vector<int> row;
+                for (int p = 1; p <= 6; ++p) row.push_back(c.TicketRows[size_t(p)][size_t(g)]);
+                printed.push_back(row);
+            }
+        }
+    };
+    s.expectWeek(QString(), nullptr, s.oneTicketOnly());
+    s.run(3001);
+    EXPECT_EQ(commandInPrint, 3004);
+    ASSERT_EQ(int(printed.size()), rows);
+    EXPECT_EQ(slips, (rows + c.MaxTipsPerTicket - 1) / c.MaxTipsPerTicket);
+    std::set<std::vector<int>> distinct;
+    for (const auto& row : printed) {
+        distinct.insert(row);
+        for (size_t p = 0; p < row.size(); ++p) {
+            EXPECT_EQ((row[p] - 1) % 3, 0) << "not a number of the ticket: " << row[p];
+            EXPECT_LE(row[p], 3 * numbers - 2);
+            if (p > 0) {
+                EXPECT_LT(row[p - 1], row[p]);
+            }
+        }
+    }
+    EXPECT_EQ(int(distinct.size()), rows);
+    EXPECT_TRUE(s.slips.empty());
+    EXPECT_EQ(c.GameType, 4);
+    EXPECT_FALSE(c.PatternSystemFlag);
+}
+
 // 3002 puts the ticket's standard games onto one slip and stamps them with the week printed (the
 // week's index in the week file); a ticket without standard games prints nothing.
 TEST(TicketCommands, PrintingTheStandardGamesStampsThemWithTheWeek) {
@@ -504,7 +692,7 @@ TEST(TicketCommands, PrintingTheStandardGamesStampsThemWithTheWeek) {
         tickets::state().WeekFileBaseYear = kYear;
         s.writeTicket({51}, 51, 51);
         if (withGames) s.writeStandardGames();
-        s.expectWeek(QString());
+        s.expectWeek(QString(), nullptr, s.oneTicketOnly());
         if (!withGames)
             s.tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
                                              QStringLiteral("Keine Standardspiele"), 0);
