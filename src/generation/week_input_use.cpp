@@ -632,7 +632,7 @@ void WeekInputController::activate() {
         c.ControlsUpdating = updating;
     }
     // 6.
-    c.EntryErrorPending = false;
+    core::input().EntryErrorPending = false;
     controls_.set(QStringLiteral("DurationLabel"), ControlProp::ForeColor, c.FocusForeColor);
     controls_.set(QStringLiteral("RunsLabel"), ControlProp::ForeColor, c.FocusForeColor);
     WeekCheckSkip = c.SkipNextEvent = c.SuppressFieldCheck = false;
@@ -1246,6 +1246,9 @@ void WeekInputController::CloseWeekInput() {
     c.FullRangeFromText.clear();
     c.FullRangeToText.clear();
     core::input().KeypadFormOpen = false;
+    // The Esc press and a pending message end with the dialog: the entry dialogs opened later
+    // would otherwise skip their field checks.
+    core::input().EntryErrorPending = false;
     serviceState().NoWeekLowerBound = false;
     closed = true;
 }
