@@ -48,7 +48,7 @@ struct TextState {
     // ---- tip generation and entry --------------------------------------------------------------------
     bool WeekOnlyInput = false;        // the week dialog asks only for the next week
     bool PreferredOrderValid = false;  // the preferred numbers have a valid order
-    int16_t RunLengthWeeks = 0;
+    int16_t RunLengthWeeks = 1;        // run time of the ticket's games in weeks
     QString PeriodFromText, PeriodToText;
     std::array<bool, 50> PreferredNumberMarks{};  // 1..49: the numbers marked as preferred
 
