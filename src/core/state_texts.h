@@ -37,8 +37,7 @@ struct TextState {
 
     // ---- draw statistics ----------------------------------------------------------------------------
     bool ShowBasisLine = false;
-    bool NoStatisticsDisplay = false;  // the statistics are not shown (the week notice tells their state)
-    bool IntervalDataLoaded = false;   // the interval data of the draw statistics are loaded
+    bool IntervalDataLoaded = false;  // the interval data of the draw statistics are loaded
     int16_t StrongTieThreshold = 0;
     int16_t WeakTieThreshold = 0;
     // Rank tables (rank -> number) and values (number -> value) of the statistics graph, 1-based.
