@@ -11,6 +11,7 @@
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
+#include "statistics/menu.h"
 #include "statistics/store.h"
 #include "systems/state.h"
 #include "tickets/state.h"
@@ -52,7 +53,7 @@ void SetStatisticsOutdatedMessage(int16_t& buttonSet) {
     int16_t n = 0;
     l[++n] = QStringLiteral("Die Ziehungsstatistik ist nicht mehr in Ordnung!");
     l[++n] = QString();
-    if (!st.StatisticsOutdated && s.NoStatisticsDisplay) {
+    if (!st.StatisticsOutdated && statistics::menuState().NoStatisticsDisplay) {
         const QString lastValid = st.StatisticsEndWeekText + QStringLiteral("/") + st.StatisticsEndYearText;
         QString status = QStringLiteral("Letzter gültiger Status in Woche ") + lastValid;
         const QString current = ltrim(s.CurrentWeekText);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/catalogue.h"
+#include "core/entry_field.h"
 #include "core/messagebox.h"
 #include "core/utilities.h"
 #include "shell/state.h"
@@ -15,9 +16,9 @@ int16_t GetMessageTop(const ControlPlace& control, const ControlPlace& dialog) {
 }
 
 void ReportFieldError(const ControlPlace& dialog, const ControlPlace& control, int16_t count) {
-    state().EntryErrorPending = true;
+    input().EntryErrorPending = true;
     ShowMessage(GetMessageTop(control, dialog), count, QStringLiteral("FEHLER"), -1, 2, -1);
-    state().EntryErrorPending = false;
+    input().EntryErrorPending = false;
 }
 
 void ReportFieldLength(const QString& name, const QString& value, const QString& digitsText, int16_t exact,

@@ -27,15 +27,6 @@ struct SavedGameState {
 
 struct GameSwitchState {
     SavedGameState Saved;
-    // The extra-lottery entries remembered for further tickets of the same week.
-    int16_t LastEnteredSpiel77Week = 0;
-    bool Spiel77DrawEntered = false;
-    int32_t LastEnteredSpiel77Draw = 0;
-    int16_t LastEnteredSuper6Week = 0;
-    bool Super6DrawEntered = false;
-    int32_t LastEnteredSuper6Draw = 0;
-    bool LotteryPayoutRemembered = false;
-    rt::Currency RememberedLotteryPayout{};
     void reset() { *this = GameSwitchState{}; }
 };
 GameSwitchState& gameSwitch();

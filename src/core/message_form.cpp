@@ -1,6 +1,7 @@
 // The window of one message level: its answer buttons, activation, paint and keys.
 #include <algorithm>
 
+#include "core/entry_field.h"
 #include "core/messagebox.h"
 #include "core/messagebox_internal.h"
 #include "core/utilities.h"
@@ -77,7 +78,7 @@ void MessageForm::answer(int index) {
         return;
     }
     CloseMessage();
-    if (s.EntryErrorPending) s.ListRestart = s.AnswerFlag;
+    if (input().EntryErrorPending) s.ListRestart = s.AnswerFlag;
 }
 
 void MessageForm::activate() {

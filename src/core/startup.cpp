@@ -7,6 +7,7 @@
 
 #include "core/calendar.h"
 #include "core/catalogue.h"
+#include "core/entry_field.h"
 #include "core/first_start.h"
 #include "core/game.h"
 #include "core/messagebox.h"
@@ -316,7 +317,7 @@ void readMenuSwitches() {
 }
 
 void initCharCodes() {
-    auto& c = state();
+    auto& c = input();
     tickets::InitEmptyWeekMarks();
     c.DigitZeroCode = static_cast<int16_t>(rt::Asc(QStringLiteral("0")));
     c.DigitNineCode = static_cast<int16_t>(rt::Asc(QStringLiteral("9")));

@@ -54,7 +54,6 @@ struct MessageState {
     bool ResultMessageWait = false;   // a non-modal result message waits over the output window
     int16_t ListRestart = 0;          // AnswerFlag of the last answered field error
     bool SuppressFieldCheck = false;  // a message is shown: entry fields skip their LostFocus checks
-    bool EntryErrorPending = false;   // a field error message is up
     // Header-line values; after a message is drawn: left x of its last line and, centred, its width.
     int32_t HeadLinePadLength = 0;
     int32_t HeadLineMiddleLength = 0;

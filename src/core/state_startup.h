@@ -44,7 +44,6 @@ struct StartupState {
 
     // Characters and codes.
     QString CrChar, CrLf, QuoteChar, EscChar, NulChar, CrFormFeed;
-    int16_t DigitZeroCode = 48, DigitNineCode = 57, SlashCode = 47;
 
     // Platform flags.
     bool Win32Platform = true;

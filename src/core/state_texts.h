@@ -37,8 +37,7 @@ struct TextState {
 
     // ---- draw statistics ----------------------------------------------------------------------------
     bool ShowBasisLine = false;
-    bool NoStatisticsDisplay = false;  // the statistics are not shown (the week notice tells their state)
-    bool IntervalDataLoaded = false;   // the interval data of the draw statistics are loaded
+    bool IntervalDataLoaded = false;  // the interval data of the draw statistics are loaded
     int16_t StrongTieThreshold = 0;
     int16_t WeakTieThreshold = 0;
     // Rank tables (rank -> number) and values (number -> value) of the statistics graph, 1-based.
@@ -48,7 +47,7 @@ struct TextState {
     // ---- tip generation and entry --------------------------------------------------------------------
     bool WeekOnlyInput = false;        // the week dialog asks only for the next week
     bool PreferredOrderValid = false;  // the preferred numbers have a valid order
-    int16_t RunLengthWeeks = 0;
+    int16_t RunLengthWeeks = 1;        // run time of the ticket's games in weeks
     QString PeriodFromText, PeriodToText;
     std::array<bool, 50> PreferredNumberMarks{};  // 1..49: the numbers marked as preferred
 

@@ -128,7 +128,6 @@ bool followsStatisticsEnd() {
 }
 
 void setWeekInDataRange(bool value) {
-    serviceState().WeekInDataRange = value;
     core::state().WeekInDataRange = value;
 }
 
@@ -423,7 +422,7 @@ Turn weekTurn(const QString& kindWord, const CommandFlags& own) {
                 setWeekInDataRange(true);
             } else {
                 CheckWeekInRange();
-                setWeekInDataRange(d.WeekInDataRange || !c.TicketBaseWeekValid);
+                setWeekInDataRange(core::state().WeekInDataRange || !c.TicketBaseWeekValid);
             }
         }
     } else {
@@ -534,11 +533,11 @@ void endOfWeek() {
             QString gaps;
             statistics::AddDrawToStatistics(gaps);
             const bool drawChanged = d.DrawChanged || k.DrawTakenFromHistory;
-            if (statisticsExist() && d.WeekInWeekFile && d.WeekInDataRange && drawChanged) {
+            if (statisticsExist() && d.WeekInWeekFile && core::state().WeekInDataRange && drawChanged) {
                 if (statistics::serviceState().StatisticsOutdated || (d.ChangeDrawConfirmed && d.DrawChanged))
                     ShowWeekHint();
             } else if (!k.StatisticsNoticeShown && d.DrawChanged &&
-                       (!d.WeekInDataRange || d.ChangeDrawConfirmed)) {
+                       (!core::state().WeekInDataRange || d.ChangeDrawConfirmed)) {
                 k.StatisticsNoticeShown = true;
                 core::SetStatsNotUpdatedMessage();
                 notice(5, 2);

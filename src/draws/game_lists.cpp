@@ -115,7 +115,8 @@ StepEnd listBlock() {
     const TicketWeekRecord& r = g.CurrentTicketWeek;
     const int32_t length = gs.BlockLast - gs.BlockFirst + 1;
     const bool openEnd = sh.PermanentTicket && gs.BlockLast >= t.TipLastIndex;
-    g.RunLengthWeeks = int16_t(std::clamp<int32_t>(std::max<int32_t>(length, r.RunWeeks), 1, 32767));
+    core::state().RunLengthWeeks =
+        int16_t(std::clamp<int32_t>(std::max<int32_t>(length, r.RunWeeks), 1, 32767));
     sh.StakeFactor = gs.BlockStakeFactor;
 
     auto finish = [&](StepEnd e) {
@@ -191,8 +192,8 @@ StepEnd listBlock() {
         if (sh.PageStartTable.size() < 3) sh.PageStartTable.resize(3);
         sh.PageStartCount = 2;
         sh.PageStartTable[1] = gs.BlockFirst;
-        sh.PageStartTable[2] = gs.BlockFirst + g.RunLengthWeeks - 1;
-        sh.ScrollLargeChange = std::max<int32_t>(g.RunLengthWeeks, 1);
+        sh.PageStartTable[2] = gs.BlockFirst + core::state().RunLengthWeeks - 1;
+        sh.ScrollLargeChange = std::max<int32_t>(core::state().RunLengthWeeks, 1);
         shell::ShowOutputWindow();
         if (!go()) return finish(StepEnd::EndRun);
         // The block's page has been shown: what follows begins a page of its own without a wait.
@@ -201,7 +202,7 @@ StepEnd listBlock() {
     // A block stored without its run: its weeks learn the run they belong to, once.
     if (!existingGamesMode() && r.RunMarker != kRunMarker) {
         g.TicketWeekIndex = gs.BlockFirst;
-        g.RunLengthWeeks = int16_t(std::clamp<int32_t>(length, 1, 32767));
+        core::state().RunLengthWeeks = int16_t(std::clamp<int32_t>(length, 1, 32767));
         int32_t lastIndex = 0;
         QString firstWeek, firstYear;
         generation::UpdateTicketWeekRecords(lastIndex, firstWeek, firstYear, 0, ticketNumber(), 0);

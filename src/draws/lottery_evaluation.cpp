@@ -382,7 +382,7 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
             QString cost, second;
             // Only the text: the listing books each block's stake itself.
             const rt::Currency booked = d.WeekMainGameStakes;
-            generation::OutputTicketCost(generation::serviceState().RunLengthWeeks, cost, second, 0);
+            generation::OutputTicketCost(core::state().RunLengthWeeks, cost, second, 0);
             d.WeekMainGameStakes = booked;
             QString text = line;
             while (text.endsWith(QLatin1Char(' '))) text.chop(1);

@@ -195,7 +195,7 @@ bool Run::start() {
     // Step 5.
     if (!sh.HypotheticalEvaluation && !a.ExistingGamesMode) {
         c.GamesPerTicket = c.MaxTipsPerTicket;
-        g.RunLengthWeeks = 1;
+        core::state().RunLengthWeeks = 1;
         if (sh.GeneratedListMode || isAnalysis()) {
             g.TicketWeekIndex = t.TipLastIndex;
             int16_t found = 0;
@@ -382,7 +382,7 @@ Run::Flow Run::dialogs() {
     if (a.ExistingGamesMode) {
         shell::ShowPrintOptions();
         sh.RunFirstIndex = g.TicketWeekIndex;
-        sh.RunLastIndex = g.TicketWeekIndex + std::max<int16_t>(g.RunLengthWeeks, 1) - 1;
+        sh.RunLastIndex = g.TicketWeekIndex + std::max<int16_t>(core::state().RunLengthWeeks, 1) - 1;
         sh.MultiTicketRun = false;
         c.GraphicDisplaySetting = c.GraphicViewFlag;
         return go() ? Flow::Go : Flow::End;

@@ -85,8 +85,9 @@ bool Spiel77Form::load() {
     StakeShown = sh.CommandId == 2007 || sh.GenerateMode;
     const bool forceShown =
         !(sh.ChangeExtraLotteryMode || ResultForm || (left && sh.CommandId != 2009) || c.GluecksspiraleGame);
-    SpinMaximum =
-        (sh.GenerateMode || sh.PrintCommandMode || sh.CommandId == 2007) ? g.RunLengthWeeks : c.MaxRunWeeks;
+    SpinMaximum = (sh.GenerateMode || sh.PrintCommandMode || sh.CommandId == 2007)
+                      ? core::state().RunLengthWeeks
+                      : c.MaxRunWeeks;
     SpinMaximum = std::max<int16_t>(SpinMaximum, 1);
 
     if (ResultForm) {
@@ -257,7 +258,7 @@ void Spiel77Form::changed(int index) {
         return;
     }
     if (index == DurationRow) {
-        generation::serviceState().RunLengthWeeks = static_cast<int16_t>(r.field.Text.toInt());
+        core::state().RunLengthWeeks = static_cast<int16_t>(r.field.Text.toInt());
         if (StakeShown) refreshStake();
         return;
     }
@@ -444,8 +445,7 @@ void Spiel77Form::ok() {
         if (comparePending_) compareEntered();
     }
     if (RunLengthRead)
-        generation::serviceState().RunLengthWeeks =
-            static_cast<int16_t>(rows[DurationRow].field.Text.toInt());
+        core::state().RunLengthWeeks = static_cast<int16_t>(rows[DurationRow].field.Text.toInt());
     if (c.GluecksspiraleGame) {
         const QString text = core::ZeroPad(numberText(ticket.Factor1), 7);
         std::memset(ticket.Rows, ' ', sizeof ticket.Rows);
@@ -502,7 +502,7 @@ void Spiel77Form::spin(int step) {
     r.field.Text = rt::Format(double(value), QStringLiteral("#0"));
     r.lastText = r.field.Text;
     c.ControlsUpdating = false;
-    generation::serviceState().RunLengthWeeks = static_cast<int16_t>(value);
+    core::state().RunLengthWeeks = static_cast<int16_t>(value);
     focusRow = DurationRow;
     if (StakeShown) refreshStake();
 }

@@ -77,7 +77,6 @@ struct ServiceState : EvaluationState, ListingState {
     bool DrawChanged = false;
     bool ChangeDrawConfirmed = false;  // an existing draw of the week was changed
     // The week lies inside the statistics range or is the week right after its end.
-    bool WeekInDataRange = false;
     bool PayoutsChanged = false;
     bool LotteryPayoutChanged = false;
     int16_t PayoutClassCount = 7;  // win classes with a payout under the week's rules

@@ -39,7 +39,6 @@ BlankSlipForm::BlankSlipForm(BlankoScheineSession& session) : session_(session) 
     const core::State& c = core::state();
     const shell::State& sh = shell::state();
     const systems::State& y = systems::state();
-    const auto& gen = serviceState();
 
     ownSystems_ = sh.PrintOwnSystemsMode;
     // The Halvo callers run outside every print mode.
@@ -161,7 +160,7 @@ BlankSlipForm::BlankSlipForm(BlankoScheineSession& session) : session_(session) 
         duration.text = number(session.Second);
     } else {
         spiele.text = number(gamesMax_);
-        duration.text = number(gen.RunLengthWeeks);
+        duration.text = number(core::state().RunLengthWeeks);
     }
     stake.text = QStringLiteral("1");
     for (Field& x : fields_) {
@@ -329,14 +328,14 @@ void BlankSlipForm::changed(BlankField x, const QString& text) {
             }
             if (v > durationLimit_) {
                 if (!halvo_)
-                    serviceState().RunLengthWeeks = int16_t(std::min<int32_t>(durationLimit_, INT16_MAX));
+                    core::state().RunLengthWeeks = int16_t(std::min<int32_t>(durationLimit_, INT16_MAX));
                 fail(x,
                      work + QStringLiteral(". (Minimal 1, Maximal ") + QString::number(durationLimit_) +
                          QStringLiteral(" erlaubt)"),
                      QString::number(durationLimit_));
                 return;
             }
-            if (!halvo_) serviceState().RunLengthWeeks = int16_t(v);
+            if (!halvo_) core::state().RunLengthWeeks = int16_t(v);
             break;
         default: {
             if (v < 0) {
@@ -464,7 +463,7 @@ void BlankSlipForm::ok() {
     const int32_t games = value(BlankField::Spiele);
     if (!halvo_) c.GamesPerTicket = int16_t(std::clamp<int32_t>(games, sh.PrintBlankMode ? 0 : 1, INT16_MAX));
     if (!standard_) {
-        int32_t d = gen.RunLengthWeeks;
+        int32_t d = core::state().RunLengthWeeks;
         if (durationShown_) d = std::max<int32_t>(value(BlankField::Duration), sh.PrintCommandMode ? 0 : 1);
         const Box& pause = box(BlankBox::Pause);
         if (halvo_) {
@@ -474,7 +473,7 @@ void BlankSlipForm::ok() {
             session_.DeleteOldSubSystems = pause.visible && pause.checked;
         } else {
             c.PauseBeforeTicket = pause.visible && pause.checked;
-            gen.RunLengthWeeks = int16_t(std::clamp<int32_t>(d, 0, INT16_MAX));
+            core::state().RunLengthWeeks = int16_t(std::clamp<int32_t>(d, 0, INT16_MAX));
             if (stakeShown_) sh.StakeFactor = int16_t(std::max<int32_t>(value(BlankField::Einsatzfaktor), 0));
             if (!ownSystems_) {
                 session_.PrintAddress = box(BlankBox::Adress).visible && box(BlankBox::Adress).checked;

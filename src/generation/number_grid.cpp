@@ -351,7 +351,7 @@ bool NumberGridController::load() {
         setVisible(QStringLiteral("DurationLabel"), true);
         setVisible(QStringLiteral("DurationFeld"), true);
         StandardRunWeeks =
-            std::max<int16_t>(sh.GenerateMode ? serviceState().RunLengthWeeks : c.DefaultRunWeeks, 1);
+            std::max<int16_t>(sh.GenerateMode ? core::state().RunLengthWeeks : c.DefaultRunWeeks, 1);
         weeksField_.Text = QString::number(StandardRunWeeks);
         weeksField_.ForeColor = c.InputTextColor;
         SavedGenerateMode = sh.GenerateMode;

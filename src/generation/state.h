@@ -57,7 +57,6 @@ struct ServiceState {
     LotteryNumbers SavedLotteryNumbers{};
     // Results of the week dialog.
     int32_t TicketWeekIndex = 0;
-    int16_t RunLengthWeeks = 1;
     bool StoreGeneratedGames = false;  // a blank-slip run stores the games it generated
     int32_t WeekLowerBound = 0, WeekUpperBound = 0;
     bool NoWeekLowerBound = false;             // no lower bound: the week file has no start week yet

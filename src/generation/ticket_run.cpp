@@ -248,7 +248,7 @@ void Session::runStart() {
     c.CurrentWeekDigits = c.StartDrawWeekText;
     c.CurrentYearDigits = c.StartDrawYearText;
     sh.HypotheticalEvaluation = false;
-    g.RunLengthWeeks = 1;
+    core::state().RunLengthWeeks = 1;
     sh.GameTypeRangeRun = false;
     sh.HeadLines[1] = sh.CommandTitle;
     c.LineCount = 1;
@@ -468,7 +468,8 @@ Next Session::deleteWeek(int32_t ticket) {
     if (sh.PermanentTicket) LoadWeekRecord(0, t.TipLastIndex, 0);
     const int32_t deleted = g.TicketWeekIndex;
     const bool reachesEnd =
-        sh.PermanentTicket || deleted + std::max<int16_t>(g.RunLengthWeeks, 1) - 1 >= t.TipLastIndex;
+        sh.PermanentTicket ||
+        deleted + std::max<int16_t>(core::state().RunLengthWeeks, 1) - 1 >= t.TipLastIndex;
     // The weeks lose their games first, so that the search for the last week with games passes them.
     g.CurrentTicketWeek.GamesMarker = 0;
     std::memset(g.CurrentTicketWeek.Rows, 250, sizeof g.CurrentTicketWeek.Rows);
@@ -518,7 +519,7 @@ Next Session::workOnWeek(int32_t ticket) {
     c.LineCount = 1;
     if (sh.PrintCommandMode) return printStoredWeek(ticket);
     if (sh.ChangeExtraLotteryMode) {
-        c.DefaultRunWeeks = g.RunLengthWeeks;
+        c.DefaultRunWeeks = core::state().RunLengthWeeks;
         const Next next = enterLotteryNumbers(ticket);
         if (next != Next::Ticket || !c.GluecksspiraleGame) return next;
         return listAndStore(ticket);
@@ -749,7 +750,7 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
             const auto& ts = tickets::state();
             if (sh.MultiTicketRun && !sh.IgnoreTicketRunTimes && ts.NextPrintOffset > 0 &&
                 (ts.NextPrintOffset + ts.StandardRunWeeks != standardWeekIndex_ ||
-                 ts.StandardRunWeeks != g.RunLengthWeeks))
+                 ts.StandardRunWeeks != core::state().RunLengthWeeks))
                 return Next::Ticket;
             int16_t skip = 0;
             PrepareTicketGameType(skip);
@@ -796,9 +797,10 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
                 sh.CommandId = id;
             } else {
                 sh.PermanentTip = sh.PermanentTicket;
-                g.RunLengthWeeks = GetRecordRunWeeks();
+                core::state().RunLengthWeeks = GetRecordRunWeeks();
                 QString first, firstYear;
-                UpdateTicketWeekRecords(runLastIndex_, first, firstYear, g.RunLengthWeeks, ticket, 0);
+                UpdateTicketWeekRecords(runLastIndex_, first, firstYear, core::state().RunLengthWeeks, ticket,
+                                        0);
             }
         } else if (sh.PrintStandardMode) {
             tickets::StoreStandardGameMarkers(int16_t(standardWeekIndex_));
@@ -852,10 +854,10 @@ Next Session::numbersAfterPrinting(int32_t ticket, bool ask) {
     sh.LotteryEntryFromTicket = true;
     Next next = Next::Ticket;
     if (sh.PrintCommandMode) {
-        const int32_t first = t.TipLastIndex - g.RunLengthWeeks + 1;
+        const int32_t first = t.TipLastIndex - core::state().RunLengthWeeks + 1;
         if (g.TicketWeekIndex == first && !sh.PermanentTicket) {
             draws::serviceState().CurrentIndex = first;
-            g.RunLengthWeeks = c.DefaultRunWeeks = GetRecordRunWeeks();
+            core::state().RunLengthWeeks = c.DefaultRunWeeks = GetRecordRunWeeks();
         } else {
             draws::serviceState().CurrentIndex = firstRunIndex_;
             g.TicketWeekIndex = sh.PermanentTicket ? lastIndexSeen_ : firstRunIndex_;
@@ -892,7 +894,7 @@ void Session::writeRecords(int32_t ticket) {
 int16_t Session::prepareRecord() {
     TicketWeekRecord& w = g.CurrentTicketWeek;
     int16_t marker = 0;
-    int16_t weeks = g.RunLengthWeeks;
+    int16_t weeks = core::state().RunLengthWeeks;
     if (sh.PermanentTip) {
         c.CurrentWeekDigits = c.CurrentYearDigits = QStringLiteral("**");
         weeks = 1;
@@ -977,7 +979,7 @@ void PresetWeekBounds(bool lotteryOrPrint) {
         c.CurrentWeekYear = year;
     }
     if (c.TipRangeValid && t.TipLastIndex > 0) {
-        g.RunLengthWeeks = std::max<int16_t>(runWeeks, 1);
+        core::state().RunLengthWeeks = std::max<int16_t>(runWeeks, 1);
         const int32_t cur = std::max<int32_t>(
             core::GetAbsWeek(c.CurrentWeekYear, t.TipBaseYear, c.CurrentWeekNumber), t.TipBaseWeek);
         if (lotteryOrPrint || sh.DeleteGameMode) {
@@ -987,7 +989,7 @@ void PresetWeekBounds(bool lotteryOrPrint) {
                 return;
             }
             if (sh.PermanentTicket) g.WeekLowerBound = cur;
-            g.WeekLowerBound = g.WeekLowerBound - g.RunLengthWeeks + 1;
+            g.WeekLowerBound = g.WeekLowerBound - core::state().RunLengthWeeks + 1;
         }
         if (sh.PrintCommandMode) {
             // From the current week on; once this week's draw day is over, the next week.

@@ -415,8 +415,8 @@ void WeekInputController::GetDateInput(int16_t index) {
     LastWeekText[index] = t;
     const bool complete = n > 4 && slash > 0 && yearComplete(t.mid(slash + 1)) && notShorter;
     if (!complete) return;
-    if (c.EntryErrorPending) {
-        c.EntryErrorPending = false;
+    if (core::input().EntryErrorPending) {
+        core::input().EntryErrorPending = false;
         return;
     }
     if (!MessagePending) sendTab(index);
@@ -528,7 +528,7 @@ void WeekInputController::weekFieldFocus(int index) {
 
 void WeekInputController::weekFieldLostFocus(int index) {
     const core::State& c = core::state();
-    if (core::input().FocusByMouse || c.EntryErrorPending || c.SuppressFieldCheck) return;
+    if (core::input().FocusByMouse || core::input().EntryErrorPending || c.SuppressFieldCheck) return;
     if (!controls_.visible(fieldName(index))) return;
     if (CheckLegalDate() && c.ContinueFlag != 0) {
         WeekFieldTouched[index] = false;
@@ -632,7 +632,7 @@ void WeekInputController::PostWeekError(const QString& control, int16_t lines) {
     messageTop_ = core::GetMessageTop({controls_.get(control, ControlProp::Top).toInt(),
                                        controls_.get(control, ControlProp::Height).toInt()},
                                       {0, 0});
-    c.EntryErrorPending = true;
+    core::input().EntryErrorPending = true;
     c.SkipNextEvent = false;
     NoEntryError = false;
     c.ContinueFlag = -1;
@@ -655,7 +655,7 @@ void WeekInputController::messageTick() {
         return;
     }
     if (CorrectionPending && !CorrectedWeekText.isEmpty()) {
-        c.EntryErrorPending = true;
+        core::input().EntryErrorPending = true;
         const QString corrected = CorrectedWeekText;
         CorrectedWeekText.clear();
         CorrectionPending = false;
@@ -664,7 +664,7 @@ void WeekInputController::messageTick() {
         SetDateSelection();
     } else {
         CorrectionPending = false;
-        c.EntryErrorPending = false;
+        core::input().EntryErrorPending = false;
     }
     focused = fieldName(CurrentWeekField);
     if (shown) shown();

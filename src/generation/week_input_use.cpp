@@ -291,7 +291,7 @@ bool WeekInputController::setUp(int16_t asPeriod) {
                 DurationMax = RunsMax = static_cast<int16_t>(std::clamp<int32_t>(last, 0, 32767));
             } else {
                 setNumberRow("Duration", QStringLiteral("&Laufzeit (Wochen)"),
-                             singleWeekEdit ? g.RunLengthWeeks : c.DefaultRunWeeks);
+                             singleWeekEdit ? core::state().RunLengthWeeks : c.DefaultRunWeeks);
                 DurationMax = c.MaxRunWeeks;
                 if (!singleWeekEdit) {
                     RunsMax = c.MaxTipsPerTicket;
@@ -632,7 +632,7 @@ void WeekInputController::activate() {
         c.ControlsUpdating = updating;
     }
     // 6.
-    c.EntryErrorPending = false;
+    core::input().EntryErrorPending = false;
     controls_.set(QStringLiteral("DurationLabel"), ControlProp::ForeColor, c.FocusForeColor);
     controls_.set(QStringLiteral("RunsLabel"), ControlProp::ForeColor, c.FocusForeColor);
     WeekCheckSkip = c.SkipNextEvent = c.SuppressFieldCheck = false;
@@ -1021,7 +1021,7 @@ void WeekInputController::ok() {
                 const auto runTail = [&] {
                     if (!sh.HypotheticalEvaluation && !c.WeekOnlyInput) sh.PrintStake = false;
                     if (sh.PrintStandardMode)
-                        g.RunLengthWeeks =
+                        core::state().RunLengthWeeks =
                             static_cast<int16_t>(fieldValue(numberText(QStringLiteral("Dummy"))));
                 };
                 int scopeEnd = -1;
@@ -1113,7 +1113,7 @@ void WeekInputController::ok() {
                     if (c.ThresholdOnlyOptions && controls_.enabled(at("WO", 0))) sh.ScreenOutput = entry(1);
                     if (!sh.StatisticsGroup) {
                         if (controls_.visible(QStringLiteral("DurationFeld")))
-                            g.RunLengthWeeks = static_cast<int16_t>(duration);
+                            core::state().RunLengthWeeks = static_cast<int16_t>(duration);
                         if (!sh.ChangeExtraLotteryMode && !sh.DeleteGameMode)
                             c.GamesPerTicket = static_cast<int16_t>(runs);
                         sh.PermanentTip = entryTicked(QStringLiteral("&Immer gültiges Spiel erstellen"));
@@ -1246,6 +1246,9 @@ void WeekInputController::CloseWeekInput() {
     c.FullRangeFromText.clear();
     c.FullRangeToText.clear();
     core::input().KeypadFormOpen = false;
+    // The Esc press and a pending message end with the dialog: the entry dialogs opened later
+    // would otherwise skip their field checks.
+    core::input().EntryErrorPending = false;
     serviceState().NoWeekLowerBound = false;
     closed = true;
 }

@@ -68,7 +68,7 @@ void writeRun(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText
     tickets::State& t = tickets::state();
     TicketWeekRecord& buffer = g.CurrentTicketWeek;
     const bool numbersOnly = sh.ChangeExtraLotteryMode || sh.PrintGeneratedMode;
-    const int16_t length = std::max<int16_t>(g.RunLengthWeeks, 1);
+    const int16_t length = std::max<int16_t>(core::state().RunLengthWeeks, 1);
     if (!numbersOnly && withStake) {
         c.TicketSpiel77Stake = buffer.Factor1 < 1 ? rt::Currency{} : c.ExtraLottery1Price;
         c.TicketSuper6Stake = buffer.Factor2 < 1 ? rt::Currency{} : c.ExtraLottery2Price;
@@ -168,14 +168,14 @@ void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString
     const shell::State& sh = shell::state();
     ServiceState& g = serviceState();
     tickets::State& t = tickets::state();
-    const int16_t whole = g.RunLengthWeeks;
+    const int16_t whole = core::state().RunLengthWeeks;
     // A Swiss ticket playing both draw days: the second half of the run goes into the other day's file.
     if (final == 0 || !c.SwitzerlandActive || c.AuswahlwetteGame || whole < 2) {
         writeRun(lastIndex, firstWeekText, firstYearText, runWeeks, ticketNo, final);
         return;
     }
     const int16_t second = whole / 2;
-    g.RunLengthWeeks = int16_t(second + whole % 2);
+    core::state().RunLengthWeeks = int16_t(second + whole % 2);
     writeRun(lastIndex, firstWeekText, firstYearText, second, ticketNo, final);
     const QString letter = c.GameFormLetter, path = t.TipFilePath;
     const int32_t index = g.TicketWeekIndex;
@@ -183,7 +183,7 @@ void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString
     int32_t year = 0, week = 0;
     core::weekOfIndex(index, t.TipBaseYear, year, week);
     const bool fromWednesday = weekday == 3;
-    g.RunLengthWeeks = second;
+    core::state().RunLengthWeeks = second;
     if (fromWednesday) {
         c.GameFormLetter = QStringLiteral("S");
         c.DrawWeekday = c.MainDrawWeekday;
@@ -217,7 +217,7 @@ void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString
     c.DrawWeekday = weekday;
     t.TipFilePath = path;
     g.TicketWeekIndex = index;
-    g.RunLengthWeeks = whole;
+    core::state().RunLengthWeeks = whole;
     tickets::OpenTipFile(c.TicketFolder, -1);
     if (sh.PermanentTip) reopenStakeFile();
 }

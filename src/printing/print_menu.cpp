@@ -331,7 +331,7 @@ void PrintOwnSystemSlips() {
     SavedRunValues saved{t.AddressName,        t.TicketStreet,       t.TicketTownLine,
                          p.SlipAddressOption,  c.PauseBeforeTicket,  c.BeepOn,
                          c.ExtraLotteryActive, c.ExtraLotteryPlayed, c.NumberRange};
-    const int16_t savedWeeks = gen.RunLengthWeeks;
+    const int16_t savedWeeks = core::state().RunLengthWeeks;
     const int16_t savedGames = c.GamesPerTicket;
     const bool savedPlay1 = c.PlayExtraLottery1, savedPlay2 = c.PlayExtraLottery2;
     d.UnattendedRun = true;
@@ -340,7 +340,7 @@ void PrintOwnSystemSlips() {
     if (!sh.PrintStandardMode) {
         p.SlipAddressOption = IsAddressPrintAllowed(true);
         c.PauseBeforeTicket = c.GermanStateActive && !p.SeikoshaSlipPrinter && !c.SlipExportMode;
-        gen.RunLengthWeeks = 1;
+        core::state().RunLengthWeeks = 1;
     }
 
     // 3. One ticket, one game type.
@@ -434,7 +434,7 @@ void PrintOwnSystemSlips() {
     c.ExtraLotteryActive = saved.active;
     c.ExtraLotteryPlayed = saved.played;
     c.NumberRange = saved.numberRange;
-    gen.RunLengthWeeks = savedWeeks;
+    core::state().RunLengthWeeks = savedWeeks;
     c.GamesPerTicket = savedGames;
     if (multi) {
         c.PlayExtraLottery1 = savedPlay1;

@@ -60,7 +60,7 @@ struct SavedSlipValues {
         systemIndex = c.SystemIndex;
         markText = state().SlipMarkText;
         maxRunWeeks = c.MaxRunWeeks;
-        runLengthWeeks = generation::serviceState().RunLengthWeeks;
+        runLengthWeeks = core::state().RunLengthWeeks;
     }
     void restore() const {
         core::State& c = core::state();
@@ -75,7 +75,7 @@ struct SavedSlipValues {
         state().SlipMarkText = markText;
         c.MaxRunWeeks = maxRunWeeks;
         // The next slip of a run starts from the run time the run began with.
-        generation::serviceState().RunLengthWeeks = runLengthWeeks;
+        core::state().RunLengthWeeks = runLengthWeeks;
     }
 };
 
@@ -220,7 +220,7 @@ void printSideColumn(int16_t row, int16_t rowsPerField, bool sys) {
     const SlipGeometry& g = s.Geometry;
     const float x = s.SlipCursorX + g.FieldPitch;
     if (row == (c.NumberRange == QLatin1String("49") ? 1 : 3)) PrintMarkAt(p.SlipMarkText, x, g.MarkPitch, 1);
-    const int16_t weeks = generation::serviceState().RunLengthWeeks;
+    const int16_t weeks = core::state().RunLengthWeeks;
     if (weeks > 1 && row == (weeks - 2) % 5 + 7 && go())
         PrintMarkAt(s.DurationWanted ? p.SlipMarkText : QStringLiteral(" "), x, g.MarkPitch,
                     static_cast<int16_t>((weeks - 2) / 5 + 2));
@@ -477,7 +477,6 @@ void PrintSlip() {
     State& p = state();
     SlipState& s = p.Slip;
     const systems::State& y = systems::state();
-    auto& gen = generation::serviceState();
 
     // 1. What every exit puts back.
     s.SkipNextEvent = false;
@@ -520,8 +519,10 @@ void PrintSlip() {
     const bool niedersachsenSpirale = s.Geometry.LayoutCountry == 9 && c.GluecksspiraleGame;
     if (sh.PrintStake) {
         if (niedersachsenSpirale) {
-            const int16_t w = gen.RunLengthWeeks;
-            gen.RunLengthWeeks = w <= 3 ? int16_t(1) : w == 4 ? int16_t(4) : c.TicketMaxRunWeeksSpirale;
+            const int16_t w = core::state().RunLengthWeeks;
+            core::state().RunLengthWeeks = w <= 3   ? int16_t(1)
+                                           : w == 4 ? int16_t(4)
+                                                    : c.TicketMaxRunWeeksSpirale;
         }
         MakeSlipCostText(-1);
         if (s.Geometry.LayoutCountry == 1 && c.PaperTicketMode)
@@ -529,7 +530,7 @@ void PrintSlip() {
     }
     if (niedersachsenSpirale) {
         const int16_t w = saved.runLengthWeeks;
-        gen.RunLengthWeeks = w <= 3 ? int16_t(1) : w == 4 ? int16_t(2) : int16_t(3);
+        core::state().RunLengthWeeks = w <= 3 ? int16_t(1) : w == 4 ? int16_t(2) : int16_t(3);
     }
     s.FooterWanted = p.SlipAddressOption || sh.PrintStake;
 
@@ -550,7 +551,7 @@ void PrintSlip() {
         in = layoutInput();
         in.permanentSlip = permanent != 0;
         s.Geometry = SelectSlipGeometry(in, s.Geometry, CurrentSlipScale());
-        s.DurationWanted = gen.RunLengthWeeks >= s.Geometry.MinWeeks;
+        s.DurationWanted = core::state().RunLengthWeeks >= s.Geometry.MinWeeks;
 
         bool again = false;
         if (c.PauseBeforeTicket || sh.PrintJobOpen != -1 || s.FirstSlipPrompt) {

@@ -734,7 +734,7 @@ void SlipPrinterForm::testPrint() {
         sh.PrintStake = c.DeveloperMode;
         const double r =
             platform::installed() && platform::get().random ? platform::get().random->next() : 0.0;
-        gen.RunLengthWeeks = std::max<int16_t>(1, static_cast<int16_t>(r * c.MaxRunWeeks + 0.5));
+        core::state().RunLengthWeeks = std::max<int16_t>(1, static_cast<int16_t>(r * c.MaxRunWeeks + 0.5));
         // 5.
         PrintSlipEntry(c.DeveloperMode ? -1 : 0, sh.CommandTitle);
         sh.ListOutputMode = false;

@@ -98,7 +98,7 @@ void austria() {
     const QString text = s.DurationWanted ? state().SlipMarkText : QStringLiteral(" ");
     if (go())
         PrintMarkAt(text, s.SlipBaseX + g.FieldPitch, g.MarkPitch,
-                    static_cast<int16_t>(generation::serviceState().RunLengthWeeks + 1));
+                    static_cast<int16_t>(core::state().RunLengthWeeks + 1));
     feed(rt::CInt(f * 2.0 / 5));
     if (go()) PrintSpiel77Mark();
 }
@@ -233,7 +233,7 @@ void hessen() {
         stake(s.SlipBaseX - 1);
     }
     if (c.OnlineTicketMode && !c.AuswahlwetteGame && go()) {
-        const int16_t w = generation::serviceState().RunLengthWeeks;
+        const int16_t w = core::state().RunLengthWeeks;
         const int16_t b = w >= 9 ? 5 : w >= 5 ? 4 : w >= 3 ? 3 : w;
         const QString text = s.DurationWanted ? p.SlipMarkText : QStringLiteral(" ");
         mark(text, s.SlipBaseX + g.DurationX + float(b - 1) * g.MarkPitch * 2);
@@ -417,7 +417,7 @@ void PrintRunTimeLine() {
     State& p = state();
     SlipState& s = p.Slip;
     const SlipGeometry& g = geo();
-    int16_t& weeks = generation::serviceState().RunLengthWeeks;
+    int16_t& weeks = core::state().RunLengthWeeks;
     float x = 0;
     QString text = QStringLiteral(" ");
     if (weeks >= g.MinWeeks) {

@@ -15,7 +15,7 @@ namespace numaris::printing {
 void MakeSlipCostText(int16_t flag) {
     QString& text = state().SlipCostText;
     text.clear();
-    const int16_t weeks = generation::serviceState().RunLengthWeeks;
+    const int16_t weeks = core::state().RunLengthWeeks;
     if (flag == 0 || weeks <= 0) return;
     core::SetExtraGameStakes();
     QString second;

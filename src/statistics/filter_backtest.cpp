@@ -165,7 +165,7 @@ void TestGenerationFilters() {
         c.PlayExtraLottery1 = c.PlayExtraLottery2 = false;
         c.ExtraLottery1Played = c.ExtraLottery2Played = false;
         sh.AnalysisMode = true;
-        g.RunLengthWeeks = 1;
+        core::state().RunLengthWeeks = 1;
         sh.TicketHeadVisible = false;
         sh.HypotheticalEvaluation = true;
         sh.ShowWins = false;

@@ -288,7 +288,7 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
     c.CurrentYearDigits = savedYearDigits;
     core::CloseMessage();
     rs.ProgressBar.Visible = false;
-    d.WeekInDataRange = false;
+    core::state().WeekInDataRange = false;
     sh.CommandId = savedCommand;
     shell::SetFunctionFlags();
     sh.StatisticsGroup = savedGroup;

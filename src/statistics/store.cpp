@@ -347,7 +347,7 @@ void AddDrawToStatistics(QString& gapText) {
     auto& s = serviceState();
     auto& c = core::state();
     const auto& d = draws::serviceState();
-    if (!(d.DrawChanged && shell::state().WeekInHistoryRange && d.WeekInDataRange)) return;
+    if (!(d.DrawChanged && shell::state().WeekInHistoryRange && core::state().WeekInDataRange)) return;
     rt::RecordFile* f = weekFile();
     const std::vector<int16_t> records =
         c.PolandActive ? std::vector<int16_t>{1} : std::vector<int16_t>{2, 1};
@@ -395,7 +395,7 @@ void StoreStatisticsRecord(const QString& gapText) {
             s.SuperzahlStatisticsValid = false;
         }
     }
-    if (d.WeekInDataRange) {
+    if (core::state().WeekInDataRange) {
         int16_t week = 0;
         int16_t year = 0;
         GetNextDrawWeek(week, year);

@@ -88,8 +88,6 @@ struct FilesState {
     rt::Currency MaxGenerateRows{};
     bool LosEditMode = false;
     bool SchemeEditMode = false;
-    int16_t RunFirstGameType = 1;
-    int16_t RunLastGameType = 1;
     int16_t CurrentGame = 0;
     QString SystemLocationText;
     QString SystemFileNote;

@@ -423,7 +423,7 @@ void AdoptFileSystem() {
     int16_t forceCheck = -1;
     ChangeTicketSystem(y.SystemRefused, forceCheck);
     c.LineCount = savedLines;
-    if (!c.OwnSystemMode && !rangeRun) y.RunFirstGameType = y.RunLastGameType = c.GameType;
+    if (!c.OwnSystemMode && !rangeRun) sh.RunFirstGameType = sh.RunLastGameType = c.GameType;
     sh.GameTypeRangeRun = rangeRun;
 }
 

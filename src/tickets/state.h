@@ -107,7 +107,6 @@ struct State {
     bool NewTicketCreated = false;    // ChangeTicket wrote a blank record for a new number
     bool ShiftAtTicketPanel = false;  // Shift on the ticket panel: no offer to change the game form
     bool ChosenIsCurrentTicket = false;
-    bool GameMenuPending = false;
 
     // ---- the ticket and member data dialog and its store -----------------------------------------
     std::array<QString, 11> DataLabels{};           // 0 the caption, 1..10 the row labels

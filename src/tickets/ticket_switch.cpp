@@ -327,12 +327,12 @@ void ChooseGameFormPopup() {
     auto& c = core::state();
     State& t = state();
     const int16_t keptType = c.GameType, keptForm = c.GameForm, keptSystem = c.SystemIndex;
-    t.GameMenuPending = true;
+    shell::state().GameMenuPending = true;
     shell::ShowGameFormMenus(c.GameTypeLimit, false);
     const int chosen = shell::ShowPopupMenu(QStringLiteral("Spielmode"), 0, 0);
     shell::ShowGameFormMenus(c.GameTypeLimit, true);
     if (chosen >= 0) shell::ChooseGameFromMenu(QStringLiteral("Spielmode"), static_cast<int16_t>(chosen));
-    t.GameMenuPending = false;
+    shell::state().GameMenuPending = false;
     if (chosen < 0) {
         c.GameType = keptType;
         c.GameForm = keptForm;

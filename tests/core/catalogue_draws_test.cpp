@@ -11,6 +11,7 @@
 #include "generation/standins.h"
 #include "shell/state.h"
 #include "statistics/distribution.h"
+#include "statistics/menu.h"
 #include "statistics/store.h"
 #include "support/test_platform.h"
 #include "systems/state.h"
@@ -189,7 +190,7 @@ TEST(DrawMessages, OutdatedStatisticsByHistory) {
         SCOPED_TRACE(k.lines.last().toStdString());
         test::TestPlatform tp;
         state().DrawHistoryAvailable = k.history;
-        state().NoStatisticsDisplay = k.noDisplay;
+        statistics::menuState().NoStatisticsDisplay = k.noDisplay;
         state().CurrentWeekText = k.week;
         auto& st = statistics::serviceState();
         st.StatisticsOutdated = k.outdated;

@@ -341,7 +341,10 @@ TEST(FieldLength, TooLongAsksAndCuts) {
     core::CheckFieldLength(f, state().NumericChars, cancelled);
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(f.Text, QStringLiteral("123"));
-    EXPECT_TRUE(input().EntryErrorPending);
+    // The entry locks stay set; the error flag ends with the answered message.
+    EXPECT_TRUE(input().SkipLostFocusCheck);
+    EXPECT_TRUE(input().SkipFocusAction);
+    EXPECT_FALSE(input().EntryErrorPending);
     const int beeps = tp.beeper().count();
     f.Text = QStringLiteral("1a2");
     core::CheckFieldLength(f, state().NumericChars, cancelled);

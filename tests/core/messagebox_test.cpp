@@ -6,12 +6,14 @@
 #include <QFileInfo>
 
 #include "core/catalogue.h"
+#include "core/entry_field.h"
 #include "core/state.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 
 using namespace numaris;
+using core::input;
 using core::MessageForm;
 using core::state;
 using platform::Prompt;
@@ -529,11 +531,11 @@ TEST(MessageBox, FieldErrorBelowTheControl) {
         EXPECT_EQ(p.title, "FEHLER");
         EXPECT_EQ(p.buttons, (QStringList{"&Ok", "&Abbrechen"}));
         EXPECT_EQ(formOf(p)->top, 700 + 1200 + 285 + 2000 + 700 + 500);
-        EXPECT_TRUE(state().EntryErrorPending);
+        EXPECT_TRUE(input().EntryErrorPending);
         return Reply{0, {}, false};
     });
     core::ReportFieldError(dialog, control, 1);
-    EXPECT_FALSE(state().EntryErrorPending);
+    EXPECT_FALSE(input().EntryErrorPending);
     EXPECT_EQ(state().ListRestart, -1);
     EXPECT_EQ(state().AnswerFlag, -1);
 }

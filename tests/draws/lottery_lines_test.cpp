@@ -233,7 +233,7 @@ TEST_F(LotteryLines, ListingPutsTheNumbersOnOneLine) {
     shell::state().DrawEvaluationMode = false;
     shell::state().DrawCompareMode = false;
     shell::state().ChangeExtraLotteryMode = true;
-    generation::serviceState().RunLengthWeeks = 2;
+    core::state().RunLengthWeeks = 2;
     core::state().GamePrice = rt::Currency::fromInt(1);
     core::state().GamesPerTicket = 4;
     ticket(1234567, 234567);

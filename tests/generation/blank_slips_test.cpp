@@ -196,7 +196,7 @@ TEST(BlankSlipDialog, OkTakesTheRunValues) {
         EXPECT_EQ(core::state().GamesPerTicket, 0);
         EXPECT_EQ(s.First, 2);
         EXPECT_EQ(shell::state().PrintTicketCount, 2);
-        EXPECT_EQ(generation::serviceState().RunLengthWeeks, 3);
+        EXPECT_EQ(core::state().RunLengthWeeks, 3);
         EXPECT_FALSE(core::state().PauseBeforeTicket);
         EXPECT_TRUE(core::state().ExtraLottery1Played);
         EXPECT_TRUE(generation::serviceState().StoreGeneratedGames);

@@ -149,7 +149,7 @@ TEST_F(WeekInput, FormatErrorsAreShownAfterTheEventAndOkWritesTheCorrection) {
             EXPECT_EQ(dialog.cursor(0), 3);
         }
         EXPECT_FALSE(dialog.closed);
-        core::state().EntryErrorPending = false;
+        core::input().EntryErrorPending = false;
     }
 }
 
@@ -186,12 +186,12 @@ TEST_F(WeekInput, WeeksOutsideTheirYearAreRefusedUntilMended) {
         tp.interaction().expectMessage("FEHLER", QString::fromUtf8(k.line), kOk);
         tp.timers().advance(1);
         EXPECT_EQ(dialog.focused, QStringLiteral("WeekFeld(0)"));
-        core::state().EntryErrorPending = false;
+        core::input().EntryErrorPending = false;
         // Still refused on the next final check.
         EXPECT_FALSE(dialog.CheckLegalDate());
         tp.interaction().expectMessage("FEHLER", QString::fromUtf8(k.line), kOk);
         tp.timers().advance(1);
-        core::state().EntryErrorPending = false;
+        core::input().EntryErrorPending = false;
     }
 }
 
@@ -444,7 +444,7 @@ TEST_F(WeekInput, RandomTextsNeverBreakTheChecks) {
         const int length = random.bounded(7);
         for (int i = 0; i < length; ++i) text += chars[random.bounded(static_cast<int>(chars.size()))];
         dialog.MessagePending = false;
-        core::state().EntryErrorPending = false;
+        core::input().EntryErrorPending = false;
         core::state().ContinueFlag = -1;
         dialog.typed(0, text, random.bounded(length + 1), random.bounded(2) ? 8 : 0);
         dialog.CheckLegalDate();

@@ -4,6 +4,7 @@
 
 #include "core/calendar.h"
 #include "core/game_menus.h"
+#include "core/listing_titles.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/state.h"
@@ -307,7 +308,11 @@ TEST_F(WeekInputUse, GenerationResultsAndItsEdgeCases) {
             w.optionClicked(5, true);  // keep the existing game: exclusion off again
             w.ok();
         });
-        EXPECT_EQ(g.RunLengthWeeks, 4);
+        EXPECT_EQ(core::state().RunLengthWeeks, 4);
+        // The listing's title names the run time that was typed.
+        QString runText;
+        core::GetRunTimeText(false, QStringLiteral("Normalspiel"), runText);
+        EXPECT_EQ(runText, QStringLiteral("4 Wochen ab "));
         EXPECT_EQ(c.GamesPerTicket, 10);
         EXPECT_TRUE(c.UsePreferredNumbers);
         EXPECT_TRUE(sh.KeepExistingGame);
@@ -349,7 +354,7 @@ TEST_F(WeekInputUse, GenerationResultsAndItsEdgeCases) {
     {
         SCOPED_TRACE("deleting games: no options, only the week");
         c.ContinueFlag = -1;
-        g.RunLengthWeeks = 3;
+        core::state().RunLengthWeeks = 3;
         c.GamesPerTicket = 5;
         run(2006, generation::PresetWeekInputChecks, [](WeekInputController& w) {
             w.typed(0, QStringLiteral("14/26"), 5);

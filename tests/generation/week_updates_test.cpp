@@ -97,7 +97,7 @@ class WeekUpdates : public ::testing::Test {
     void run(int32_t first, int16_t weeks, int32_t& last) {
         auto& g = generation::serviceState();
         g.TicketWeekIndex = first;
-        g.RunLengthWeeks = weeks;
+        core::state().RunLengthWeeks = weeks;
         QString week, year;
         generation::UpdateTicketWeekRecords(last, week, year, weeks, 1, 0);
         firstTexts = week + QLatin1Char('/') + year;
@@ -274,14 +274,14 @@ TEST(WeekUpdatesSwiss, ARunOfBothDrawDaysIsSplitBetweenTheirTipFiles) {
     buffer.GameCount = 1;
     g.CurrentTicketWeek = buffer;
     g.TicketWeekIndex = t.TipFirstIndex;
-    g.RunLengthWeeks = 5;
+    core::state().RunLengthWeeks = 5;
     int32_t last = 0;
     QString week, year;
     generation::UpdateTicketWeekRecords(last, week, year, 5, 1, -1);
     rt::FileTable::instance().close(tickets::kTipFileNo);
     EXPECT_EQ(t.TipFilePath, saturdayPath);
     EXPECT_EQ(c.GameFormLetter, QStringLiteral("S"));
-    EXPECT_EQ(g.RunLengthWeeks, 5);
+    EXPECT_EQ(core::state().RunLengthWeeks, 5);
 
     // The week records of a tip file from record 3 on: their texts and run lengths.
     const auto weeks = [&](const QString& name) {

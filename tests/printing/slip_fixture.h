@@ -39,7 +39,7 @@ class SlipFixture : public TicketFixture {
         sh.GamesPerBlock = 2;
         sh.CommandId = 3003;
         sh.CommandTitle = QStringLiteral("Drucken Blankoscheine");
-        generation::serviceState().RunLengthWeeks = 1;
+        core::state().RunLengthWeeks = 1;
         portPrinter(QStringLiteral("EPSLQ"), 180);
         game(1, {1, 2, 3, 4, 5, 6});
         game(2, {8, 15, 22, 29, 36, 43});

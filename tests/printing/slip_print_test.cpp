@@ -289,7 +289,7 @@ TEST_F(SlipPrint, RandomTicketsOnEveryLayoutAndPrinterEnd) {
                 for (int g = 1; g <= 14; ++g)
                     for (int k = 1; k <= 6; ++k)
                         c.TicketRows[size_t(k)][size_t(g)] = int16_t(random() % 55) - 2;
-                generation::serviceState().RunLengthWeeks = int16_t(random() % 14);
+                core::state().RunLengthWeeks = int16_t(random() % 14);
                 for (int i = 0; i < 12; ++i)
                     tp.interaction().expect(platform::PromptKind::Message, [](const platform::Prompt&) {
                         return platform::Reply{0, {}, false};

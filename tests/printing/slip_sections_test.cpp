@@ -128,11 +128,11 @@ TEST_F(SlipSections, TheRunTimeBoxOfOnlineSlips) {
         core::state().OnlineTicketMode = true;
         core::state().PaperTicketMode = false;
         printing::SetDefaultSlipOffsets();
-        generation::serviceState().RunLengthWeeks = c.weeks;
+        core::state().RunLengthWeeks = c.weeks;
         printOne();
         EXPECT_EQ(at(base() + geometry().DurationX + c.box * geometry().MarkPitch).size(), 1u);
         // The next slip starts from the run time the run began with.
-        EXPECT_EQ(generation::serviceState().RunLengthWeeks, c.weeks);
+        EXPECT_EQ(core::state().RunLengthWeeks, c.weeks);
     }
 }
 
@@ -199,7 +199,7 @@ TEST_F(SlipSections, PolishSlipsMarkTheSideColumn) {
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.range) + " " + std::to_string(k.weeks));
         c.NumberRange = QString::fromLatin1(k.range);
-        generation::serviceState().RunLengthWeeks = k.weeks;
+        core::state().RunLengthWeeks = k.weeks;
         printOne();
         const auto& g = geometry();
         const float side = base() + g.FieldPitch;

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/calendar.h"
+#include "core/catalogue_draws.h"
 #include "core/game.h"
 #include "core/messagebox.h"
 #include "core/state.h"
@@ -165,10 +166,15 @@ TEST(StatisticsRebuild, ARebuildFromTheDrawComparisonRestoresItsHeadLines) {
     sh.TicketHeadVisible = true;
     sh.CommandId = 4001;
     for (int i = 1; i <= 3; ++i) sh.HeadLines[i] = QStringLiteral("Kopf ") + QString::number(i);
+    core::state().WeekInDataRange = true;  // the compared week lay inside the old statistics
     statistics::RebuildStatistics();
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(sh.HeadLines.at(i), QStringLiteral("Kopf ") + QString::number(i));
     EXPECT_EQ(sh.CommandId, 4001);
     EXPECT_TRUE(sh.TicketHeadVisible);
+    // The rebuilt statistics are right: the note on the week's draw no longer doubts them.
+    int16_t lines = 0;
+    core::SetStatisticsCurrentMessage(lines, 0);
+    EXPECT_EQ(lines, 4);
 }
 
 TEST(StatisticsRebuild, TheProgressBarMovesByItsStep) {

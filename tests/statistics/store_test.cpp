@@ -312,7 +312,7 @@ TEST(StatisticsStore, TheUpdateWithTheNextWeekKeepsTheStatisticsInOrder) {
         sh.DrawEvaluationMode = true;
         sh.WeekInHistoryRange = true;
         d.DrawChanged = true;
-        d.WeekInDataRange = true;
+        core::state().WeekInDataRange = true;
         d.ChangeDrawConfirmed = false;
         statistics::state().SumRangeValid = true;
     };
@@ -619,7 +619,7 @@ TEST(StatisticsStore, GarbageRecordsNeverBreakTheStore) {
         int16_t nextWeek = 0, nextYear = 0;
         statistics::GetNextDrawWeek(nextWeek, nextYear);
         draws::serviceState().DrawChanged = true;
-        draws::serviceState().WeekInDataRange = true;
+        core::state().WeekInDataRange = true;
         shell::state().WeekInHistoryRange = true;
         shell::state().DrawPresent = round % 3 == 0;
         statistics::AddDrawToStatistics(gaps);

@@ -186,7 +186,7 @@ WeekInputDialog::WeekInputDialog(WeekInputController& controller, QWidget* paren
         guard([&] { controller_.ok(); });
         afterEvent();
     });
-    connect(escButton(), &QPushButton::pressed, this, [] { core::state().EntryErrorPending = true; });
+    connect(escButton(), &QPushButton::pressed, this, [] { core::input().EntryErrorPending = true; });
     // Each handler is a lambda of its own, not a member pointer: GCC 12's vptr check (the sanitizer
     // build) calls a member pointer reached through a captured `this` on the wrong object.
     const auto button = [&](const char* n, std::function<void()> handler) {

@@ -50,6 +50,6 @@ TEST(BlankSlipsView, TypedValuesAreCheckedAndOkTakesThem) {
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(s.First, 3);
-    EXPECT_EQ(generation::serviceState().RunLengthWeeks, 4);
+    EXPECT_EQ(core::state().RunLengthWeeks, 4);
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
 }

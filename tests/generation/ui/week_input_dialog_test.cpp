@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "core/calendar.h"
+#include "core/entry_field.h"
 #include "core/state.h"
 #include "generation/state.h"
 #include "generation/week_input.h"
@@ -182,6 +183,8 @@ TEST_F(WeekInputView, GenerationShowsItsRowsAndOptions) {
     QApplication::processEvents();
     EXPECT_EQ(core::state().ContinueFlag, 0);
     EXPECT_FALSE(w.accepted);
+    // Pressing Esc silenced the field checks; the next entry dialog checks its fields again.
+    EXPECT_FALSE(core::input().EntryErrorPending);
 }
 
 // The payment dialog of a member with an open charge: its change button books the receipt (the
