@@ -95,8 +95,12 @@ void SpielFormMenu(NumberGridController& grid) {
     shell::ShowGameFormEntries(hidden);
     if (chosen) {
         // A form taken without a type is its normal game, with the type's code and titles, or
-        // the ticket's files keep the old type's names.
-        if (sh.GameMenuPending) core::SelectGameType(0, 0);
+        // the ticket's files keep the old type's names. The menu's normal game leaves the game
+        // unselected until the main window is clicked; the grid edits it now and names it.
+        if (sh.GameMenuPending)
+            core::SelectGameType(0, 0);
+        else if (!c.GameSelected)
+            core::SelectGameType(int16_t(c.GameType - 1), 0);
         sh.GameMenuPending = false;
     }
     if (sh.GameMenuPending) {
