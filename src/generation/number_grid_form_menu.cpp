@@ -27,9 +27,6 @@ namespace numaris::generation {
 
 namespace {
 
-const QString kFormMenu = QStringLiteral("Spielmode");
-constexpr int kLastFormEntry = 14;
-
 // Pending events run while the grid's focus handlers stand still (DrawEvaluationMode); MyTimer
 // puts the focus back afterwards.
 void letEventsRun(NumberGridController& grid) {
@@ -39,20 +36,6 @@ void letEventsRun(NumberGridController& grid) {
     grid.startMyTimer();
     shell::processPendingEvents();
     sh.DrawEvaluationMode = drawEvaluation;
-}
-
-// Hides the menu's entries from `first` on and says which of them were shown, so that exactly those
-// come back: entries the country never shows stay hidden.
-std::vector<int> hideFormEntries(int first) {
-    std::vector<int> shown;
-    for (int i = std::max(first, 0); i <= kLastFormEntry; ++i)
-        if (shell::menuVisible(kFormMenu, i)) shown.push_back(i);
-    shell::ShowGameFormMenus(int16_t(first), false);
-    return shown;
-}
-
-void showFormEntries(const std::vector<int>& entries) {
-    for (int i : entries) shell::setMenuVisible(kFormMenu, i, true);
 }
 
 // The grid goes on with the game just chosen; true when it closed for its caller to load it anew.
@@ -102,19 +85,22 @@ void SpielFormMenu(NumberGridController& grid) {
         EscButtonClick(grid);
         return;
     }
-    const std::vector<int> hidden = hideFormEntries(std::min<int>(c.GameTypeLimit, 3));
+    const std::vector<int> hidden = shell::HideGameFormEntries(std::min<int16_t>(c.GameTypeLimit, 3));
     sh.GameMenuPending = true;
     const int16_t type = c.GameType, form = c.GameForm, system = c.SystemIndex;
     grid.setFocusControl(grid.numberField(0).Name, 0);
     letEventsRun(grid);
     const int16_t rowWidth = c.RowWidth;
-    const int chosen = shell::ShowPopupMenuAtMouse(kFormMenu);
-    showFormEntries(hidden);
-    if (chosen >= 0) {
-        shell::ChooseGameFromMenu(kFormMenu, int16_t(chosen));
-        // The pop-up's entries are the forms themselves: a form chosen is its normal game, with
-        // the type's code and titles, or the ticket's files keep the old type's names.
-        if (sh.GameMenuPending) core::SelectGameType(0, 0);
+    const bool chosen = shell::ChooseGameFromFormPopup();
+    shell::ShowGameFormEntries(hidden);
+    if (chosen) {
+        // A form taken without a type is its normal game, with the type's code and titles, or
+        // the ticket's files keep the old type's names. The menu's normal game leaves the game
+        // unselected until the main window is clicked; the grid edits it now and names it.
+        if (sh.GameMenuPending)
+            core::SelectGameType(0, 0);
+        else if (!c.GameSelected)
+            core::SelectGameType(int16_t(c.GameType - 1), 0);
         sh.GameMenuPending = false;
     }
     if (sh.GameMenuPending) {

@@ -8,8 +8,9 @@ namespace numaris::generation {
 
 class NumberGridController;
 
-// The pop-up offers the game forms the main window's menu shows up to the Glücksspirale; a form
-// chosen is its normal game. No choice, or the same game again, leaves the editor as it was.
+// The pop-up offers the game forms the main window's menu shows up to the Glücksspirale, with
+// their game types and systems; a form taken alone is its normal game. No choice, or the same game
+// again, leaves the editor as it was.
 void SpielFormMenu(NumberGridController& grid);
 
 }  // namespace numaris::generation

@@ -1,6 +1,7 @@
 // The draw-week dialog for each use: the set-up of rows, options, frames and buttons for the running
 // command, the Activate handler, the number rows, the option dependencies, the participation boxes,
 // the buttons and what OK leaves for the caller.
+#include <QPoint>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
@@ -30,6 +31,7 @@
 #include "shell/state.h"
 #include "shell/status_line.h"
 #include "systems/choose_system.h"
+#include "systems/play_form.h"
 #include "systems/state.h"
 #include "tickets/member_file.h"
 #include "tickets/personal_data.h"
@@ -1281,13 +1283,13 @@ void WeekInputController::spielformButton() {
     core::State& c = core::state();
     shell::State& sh = shell::state();
     tickets::State& t = tickets::state();
-    shell::ShowGameFormMenus(3, false);
+    const std::vector<int> hidden = shell::HideGameFormEntries(3);
     sh.GameMenuPending = true;
     const int16_t type = c.GameType, form = c.GameForm, system = c.SystemIndex;
     int x = 0, yy = 0;
     shell::GetPopupPosition(0, x, yy);
-    shell::ShowPopupMenu(QStringLiteral("Spielmode"), x, yy);
-    shell::ShowGameFormMenus(3, true);
+    shell::ChooseGameFromFormPopup(QPoint(x, yy));
+    shell::ShowGameFormEntries(hidden);
     if (sh.GameMenuPending) {
         sh.GameMenuPending = false;
         c.GameType = type;
@@ -1295,7 +1297,10 @@ void WeekInputController::spielformButton() {
         c.SystemIndex = system;
         return;
     }
-    if (c.GameForm == form && c.GameType == type) return;
+    c.ReopenParFile = c.GameForm != form && t.ParFileOpen;
+    c.ReopenTipFile = c.GameType != type && t.TipFileOpen;
+    if (!c.ReopenParFile && !c.ReopenTipFile) return;
+    systems::SetSpielformSystem();
     tickets::OpenTicketFiles(-1);
     ServiceState& g = serviceState();
     if (sh.GenerateMode)

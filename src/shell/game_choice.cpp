@@ -75,14 +75,12 @@ void GetPopupPosition(int16_t ribbon, int& x, int& y) {
 
 namespace {
 
-int askPopup(const QString& menu, const QVariant& place, int first, int last) {
+// The shown items of `menu` from first to last (-1: to the end), with their shown sub-menus when
+// `subMenus` is set.
+PopupMenu popupItems(const QString& menu, int first, int last, bool subMenus) {
+    PopupMenu items;
     const MenuDef* def = findMenu(menu);
-    if (!def) return -1;
-    platform::Prompt p;
-    p.kind = platform::PromptKind::Popup;
-    p.name = menu;
-    p.value = place;
-    QList<int> offered;
+    if (!def) return items;
     const int count = def->items.empty() ? kSystemMenuItems : static_cast<int>(def->items.size());
     const int end = last < 0 ? count - 1 : std::min(last, count - 1);
     for (int i = std::max(first, 0); i <= end; ++i) {
@@ -90,27 +88,101 @@ int askPopup(const QString& menu, const QVariant& place, int first, int last) {
         if (!m || !m->visible) continue;
         const MenuItemDef* it = def->item(i);
         if (it && it->separator) continue;
-        p.lines << m->caption;
-        offered << i;
+        PopupItem item{m->caption, i, false, {}};
+        if (subMenus && it && !it->subMenu.isEmpty()) {
+            item.subMenu = true;
+            item.items = popupItems(it->subMenu, 0, -1, true);
+        }
+        items.push_back(std::move(item));
     }
-    p.context = offered;
+    return items;
+}
+
+struct PopupStep {
+    QString menu;
+    int index = -1;
+};
+
+// Asks for a pop-up of `menu` and gives the steps to the item chosen, from the top; empty for none.
+// A path must end at a plain item; an index alone may name any offered item.
+std::vector<PopupStep> askPopup(const QString& menu, const QVariant& place, int first, int last,
+                                bool subMenus) {
+    if (!findMenu(menu)) return {};
+    platform::Prompt p;
+    p.kind = platform::PromptKind::Popup;
+    p.name = menu;
+    p.value = place;
+    const PopupMenu items = popupItems(menu, first, last, subMenus);
+    for (const PopupItem& it : items) p.lines << it.caption;
+    p.context = items;
     platform::Interaction* in = platform::get().interaction;
-    if (!in) return -1;
+    if (!in) return {};
     const platform::Reply r = in->ask(p);
-    if (!r.value.isValid()) return -1;
-    const int chosen = r.value.toInt();
+    if (!r.value.isValid()) return {};
+    const auto offered = [](const PopupMenu& level, int index) -> const PopupItem* {
+        for (const PopupItem& it : level)
+            if (it.index == index) return &it;
+        return nullptr;
+    };
     // Only an offered item can be chosen.
-    return offered.contains(chosen) ? chosen : -1;
+    if (r.value.typeId() != QMetaType::QVariantList) {
+        const int chosen = r.value.toInt();
+        if (!offered(items, chosen)) return {};
+        return {PopupStep{menu, chosen}};
+    }
+    std::vector<PopupStep> steps;
+    const PopupMenu* level = &items;
+    QString levelMenu = menu;
+    const QVariantList path = r.value.toList();
+    for (int k = 0; k < path.size(); ++k) {
+        const PopupItem* it = level ? offered(*level, path[k].toInt()) : nullptr;
+        if (!it) return {};
+        steps.push_back(PopupStep{levelMenu, it->index});
+        if (k + 1 == path.size()) return it->subMenu ? std::vector<PopupStep>{} : steps;
+        const MenuDef* def = findMenu(levelMenu);
+        const MenuItemDef* d = def ? def->item(it->index) : nullptr;
+        levelMenu = d ? d->subMenu : QString();
+        level = it->subMenu ? &it->items : nullptr;
+    }
+    return {};
+}
+
+int firstStep(const std::vector<PopupStep>& steps) {
+    return steps.empty() ? -1 : steps.front().index;
 }
 
 }  // namespace
 
 int ShowPopupMenu(const QString& menu, int x, int y, int first, int last) {
-    return askPopup(menu, QPoint(x, y), first, last);
+    return firstStep(askPopup(menu, QPoint(x, y), first, last, false));
 }
 
 int ShowPopupMenuAtMouse(const QString& menu, int first, int last) {
-    return askPopup(menu, QVariant(), first, last);
+    return firstStep(askPopup(menu, QVariant(), first, last, false));
+}
+
+std::vector<int> HideGameFormEntries(int16_t first) {
+    std::vector<int> shown;
+    for (int i = std::max<int>(first, 0); i <= 14; ++i)
+        if (menuVisible(QStringLiteral("Spielmode"), i)) shown.push_back(i);
+    ShowGameFormMenus(first, false);
+    return shown;
+}
+
+void ShowGameFormEntries(const std::vector<int>& entries) {
+    for (int i : entries) setMenuVisible(QStringLiteral("Spielmode"), i, true);
+}
+
+bool ChooseGameFromFormPopup(const QVariant& place) {
+    const std::vector<PopupStep> steps = askPopup(QStringLiteral("Spielmode"), place, 0, -1, true);
+    GameChoiceState& g = gameChoice();
+    for (const PopupStep& step : steps) {
+        // The person went on through the sub-menu: a system item is no second ribbon click.
+        g.RibbonChoicePending = false;
+        if (g.MenuTimer) g.MenuTimer->stop();
+        ChooseGameFromMenu(step.menu, static_cast<int16_t>(step.index));
+    }
+    return !steps.empty();
 }
 
 // ---- ribbons ---------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPoint>
 #include <algorithm>
 #include <limits>
 
@@ -328,12 +329,11 @@ void ChooseGameFormPopup() {
     State& t = state();
     const int16_t keptType = c.GameType, keptForm = c.GameForm, keptSystem = c.SystemIndex;
     shell::state().GameMenuPending = true;
-    shell::ShowGameFormMenus(c.GameTypeLimit, false);
-    const int chosen = shell::ShowPopupMenu(QStringLiteral("Spielmode"), 0, 0);
-    shell::ShowGameFormMenus(c.GameTypeLimit, true);
-    if (chosen >= 0) shell::ChooseGameFromMenu(QStringLiteral("Spielmode"), static_cast<int16_t>(chosen));
+    const std::vector<int> hidden = shell::HideGameFormEntries(c.GameTypeLimit);
+    const bool chosen = shell::ChooseGameFromFormPopup(QPoint(0, 0));
+    shell::ShowGameFormEntries(hidden);
     shell::state().GameMenuPending = false;
-    if (chosen < 0) {
+    if (!chosen) {
         c.GameType = keptType;
         c.GameForm = keptForm;
         c.SystemIndex = keptSystem;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/calendar.h"
+#include "core/game.h"
 #include "core/game_menus.h"
 #include "core/listing_titles.h"
 #include "core/state.h"
@@ -10,8 +11,12 @@
 #include "generation/state.h"
 #include "generation/week_input.h"
 #include "shell/function_flags.h"
+#include "shell/game_choice.h"
+#include "shell/menu_state.h"
 #include "shell/option_tables.h"
 #include "shell/state.h"
+#include "support/game_setup.h"
+#include "support/popup_path.h"
 #include "support/test_platform.h"
 #include "systems/state.h"
 #include "tickets/state.h"
@@ -496,3 +501,47 @@ TEST_F(WeekInputUse, AScriptedAnswerGoesThroughTheChecks) {
 }
 
 }  // namespace
+
+TEST_F(WeekInputUse, SpielformTakesTheGameChosenInThePopUp) {
+    test::enterCountry(1);
+    core::BuildGameMenus();
+    core::SelectGameForm(1, 1);
+    auto& c = core::state();
+    c.SystemIndex = 1;
+    auto& t = tickets::state();
+    QStringList first, second;
+    platform::Prompt shown;
+    run(2001, generation::PresetWeekInputChecks, [&](WeekInputController& w) {
+        t.ParFileOpen = t.TipFileOpen = true;
+        // Closed without a choice: the game stays and the dialog as it was.
+        first = seen(w);
+        test::choosePopupPath(tp.interaction(), {}, &shown);
+        w.spielformButton();
+        EXPECT_EQ(c.GameForm, 1);
+        EXPECT_EQ(c.GameType, 1);
+        EXPECT_EQ(seen(w), first);
+        EXPECT_EQ(generation::serviceState().WeekLowerBound, indexOf(126, 10));
+        EXPECT_EQ(generation::serviceState().WeekUpperBound, indexOf(126, 20));
+        // A system of another form, through the sub-menus: the dialog is set up for it again.
+        test::choosePopupPath(tp.interaction(), {"Lotto am Mittwoch", "Vollsystem", "6 aus 8"});
+        c.ContinueFlag = -1;
+        w.spielformButton();
+        EXPECT_EQ(c.GameForm, 2);
+        EXPECT_EQ(c.GameType, 2);
+        EXPECT_EQ(c.SystemIndex, 2);
+        // The week bounds are those of the new game's ticket files.
+        const auto& g = generation::serviceState();
+        EXPECT_EQ(g.WeekLowerBound, g.WeekUpperBound);
+        second = seen(w);
+    });
+    // The pop-up offers the forms before the Glücksspirale, each with its sub-menus.
+    const auto* items = std::any_cast<shell::PopupMenu>(&shown.context);
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(shown.lines, (QStringList{"Lotto am &Samstag", "Lotto am &Mittwoch", "&Auswahlwette"}));
+    EXPECT_TRUE(items->at(1).subMenu);
+    EXPECT_FALSE(second.isEmpty());
+    // The entries hidden for the pop-up come back; the one the country never shows stays hidden.
+    EXPECT_TRUE(shell::menuVisible(QStringLiteral("Spielmode"), 3));
+    EXPECT_FALSE(shell::menuVisible(QStringLiteral("Spielmode"), 4));
+    EXPECT_TRUE(shell::menuVisible(QStringLiteral("Spielmode"), 14));
+}

@@ -14,6 +14,7 @@
 #include "shell/reset_all.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
+#include "support/popup_path.h"
 #include "support/test_platform.h"
 #include "systems/patterns.h"
 #include "systems/state.h"
@@ -174,6 +175,111 @@ TEST(MenuChoice, SpielformItemsChooseTheForm) {
     // A click on the window ends the pending choice.
     CheckMenuSelected();
     EXPECT_FALSE(state().GameMenuPending);
+}
+
+// The captions of a pop-up level, without "&".
+QStringList captions(const PopupMenu& items) {
+    QStringList out;
+    for (const PopupItem& it : items) out << QString(it.caption).remove(u'&');
+    return out;
+}
+
+TEST(FormPopup, CarriesTheGameTypeAndSystemMenusAsTheMainWindowShowsThem) {
+    Ribbons r(1);
+    platform::Prompt seen;
+    test::choosePopupPath(r.tp.interaction(), {}, &seen);
+    EXPECT_FALSE(ChooseGameFromFormPopup());
+    EXPECT_TRUE(r.tp.interaction().allConsumed());
+    const auto* top = std::any_cast<PopupMenu>(&seen.context);
+    ASSERT_NE(top, nullptr);
+    EXPECT_FALSE(seen.value.isValid());
+    // The hidden Polish form and the separators are not offered; the Glücksspirale has no types.
+    EXPECT_EQ(captions(*top), (QStringList{"Lotto am Samstag", "Lotto am Mittwoch", "Auswahlwette",
+                                           "Glücksspirale", "Liste Garantiesysteme drucken", "Beenden"}));
+    EXPECT_EQ(seen.lines.size(), 6);
+    const PopupItem& saturday = (*top)[0];
+    ASSERT_TRUE(saturday.subMenu);
+    EXPECT_FALSE((*top)[3].subMenu);
+    // Kombi-Plus is not offered here (its file is missing).
+    EXPECT_EQ(captions(saturday.items), (QStringList{"Normalspiel", "Vollsystem", "System VEW"}));
+    const PopupItem& full = saturday.items[1];
+    ASSERT_TRUE(full.subMenu);
+    ASSERT_FALSE(full.items.empty());
+    EXPECT_EQ(full.items.front().caption, menuCaption("SpielTypeSatSys", 0));
+    EXPECT_EQ(int(full.items.size()), [] {
+        int n = 0;
+        for (int i = 0; i < kSystemMenuItems; ++i) n += menuVisible("SpielTypeSatSys", i) ? 1 : 0;
+        return n;
+    }());
+}
+
+TEST(FormPopup, APathThroughTheSubMenusChoosesFormTypeAndSystem) {
+    struct Case {
+        QStringList path;
+        bool chosen;
+        int16_t form, type, system;
+        bool pending;
+    };
+    const Case cases[] = {
+        {{"Lotto am Mittwoch", "Vollsystem", "6 aus 9"}, true, 2, 2, 3, false},
+        {{"Lotto am Samstag", "System VEW", "VEW "}, true, 1, 3, 1, false},
+        {{"Lotto am Samstag", "Normalspiel"}, true, 1, 1, 1, false},
+        {{"Glücksspirale"}, true, 4, 0, 0, false},
+        // A form answered alone is that menu item: chosen, the type still open.
+        {{"Lotto am Mittwoch"}, true, 2, 1, 1, true},
+        // A path ending at a sub-menu chooses nothing.
+        {{"Lotto am Samstag", "Vollsystem"}, false, 1, 1, 1, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.path.join(" > ").toStdString());
+        Ribbons r(1);
+        core::SelectGameForm(1, 1);
+        core::state().SystemIndex = 1;
+        // A type chosen just before from the ribbon does not turn the system item into a new pop-up.
+        gameChoice().RibbonChoicePending = true;
+        test::choosePopupPath(r.tp.interaction(), k.path);
+        EXPECT_EQ(ChooseGameFromFormPopup(), k.chosen);
+        EXPECT_TRUE(r.tp.interaction().allConsumed()) << r.tp.interaction().pending().toStdString();
+        const core::State& c = core::state();
+        EXPECT_EQ(c.GameForm, k.form);
+        if (k.type > 0) {
+            EXPECT_EQ(c.GameType, k.type);
+        }
+        if (k.system > 0) {
+            EXPECT_EQ(c.SystemIndex, k.system);
+        }
+        if (k.chosen) {
+            EXPECT_EQ(state().GameMenuPending, k.pending);
+        }
+    }
+}
+
+TEST(FormPopup, AnswersNotOfferedChooseNothing) {
+    const QVariant answers[] = {QVariant(4), QVariant(QVariantList{0, 1, 9}), QVariant(QVariantList{0, 7}),
+                                QVariant(QVariantList{3, 0}), QVariant(QVariantList{})};
+    for (const QVariant& answer : answers) {
+        Ribbons r(1);
+        core::SelectGameForm(1, 1);
+        r.tp.interaction().expect(platform::PromptKind::Popup, [answer](const platform::Prompt&) {
+            platform::Reply reply;
+            reply.value = answer;
+            return reply;
+        });
+        EXPECT_FALSE(ChooseGameFromFormPopup()) << answer.toString().toStdString();
+        EXPECT_EQ(core::state().GameForm, 1);
+        EXPECT_EQ(core::state().GameType, 1);
+    }
+}
+
+TEST(FormPopup, OnlyTheEntriesHiddenForThePopUpComeBack) {
+    Ribbons r(1);
+    const std::vector<int> hidden = HideGameFormEntries(3);
+    for (int i = 3; i <= 14; ++i) EXPECT_FALSE(menuVisible("Spielmode", i)) << i;
+    ShowGameFormEntries(hidden);
+    EXPECT_TRUE(menuVisible("Spielmode", 3));
+    EXPECT_FALSE(menuVisible("Spielmode", 4));  // the Polish form, never shown here
+    EXPECT_TRUE(menuVisible("Spielmode", 8));
+    EXPECT_TRUE(menuVisible("Spielmode", 14));
 }
 
 TEST(RibbonChoice, RandomClicksKeepTheStateInItsTables) {

@@ -9,14 +9,17 @@
 
 #include "core/entry_field.h"
 #include "core/game.h"
+#include "core/game_menus.h"
 #include "core/state.h"
 #include "generation/number_grid.h"
 #include "generation/number_grid_callers.h"
 #include "generation/state.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
+#include "shell/game_choice.h"
 #include "shell/menu_state.h"
 #include "shell/state.h"
+#include "support/popup_path.h"
 #include "support/test_platform.h"
 #include "systems/patterns.h"
 #include "systems/play_form.h"
@@ -241,4 +244,60 @@ TEST(NumberGridFormMenu, PreferredNumbersOfAFormWithoutAnyAreAllPreferred) {
         test::fileRecord(QStringLiteral("00001/LV49PARS.GER"), 100, 1));
     EXPECT_EQ(rec.Magic, 12345);
     for (int n = 1; n <= 49; ++n) EXPECT_EQ(rec.Flags[n - 1], n < 10 ? 1 : 0) << n;
+}
+
+TEST(NumberGridFormMenu, AFullSystemChosenThroughTheSubMenusReopensTheEditorForItsRows) {
+    test::TestPlatform tp;
+    ticketSetUp();
+    core::BuildGameMenus();  // the system sub-menus
+    auto& c = core::state();
+    int16_t secondWidth = 0;
+    platform::Prompt seen;
+    tp.interaction().expectDialog(
+        "VorzugsStandardZahlen", driveGrid([&](NumberGridController& g) {
+            typeRow(g, {3, 9, 17, 25, 38, 45});
+            test::choosePopupPath(tp.interaction(), {"Lotto am Samstag", "Vollsystem", "6 aus 7"}, &seen);
+            tp.interaction().expectDialog("VorzugsStandardZahlen", driveGrid([&](NumberGridController& g2) {
+                                              secondWidth = g2.positionCount();
+                                              typeRow(g2, {1, 2, 4, 8, 16, 32, 48});
+                                              EXPECT_TRUE(g2.okClicked());
+                                          }));
+            g.buttonClicked(QStringLiteral("SpielFormButton"));
+            EXPECT_TRUE(g.hidden());
+        }));
+    tickets::EditStandardGames(0);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    // The pop-up is the whole menu tree up to the Glücksspirale.
+    const auto* items = std::any_cast<shell::PopupMenu>(&seen.context);
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->size(), 3u);
+    EXPECT_TRUE(items->front().subMenu);
+    EXPECT_EQ(secondWidth, 7);
+    EXPECT_EQ(c.GameForm, 1);
+    EXPECT_EQ(c.GameType, 2);
+    EXPECT_EQ(c.SystemIndex, 1);
+    EXPECT_EQ(storedGame(kSaturday, 1, 6), (std::vector<int16_t>{3, 9, 17, 25, 38, 45}));
+    EXPECT_EQ(storedGame(QStringLiteral("00001/LD49SYSS.GER"), 1, 7),
+              (std::vector<int16_t>{1, 2, 4, 8, 16, 32, 48}));
+}
+
+TEST(NumberGridFormMenu, TheSameGameThroughTheSubMenusChangesNothing) {
+    test::TestPlatform tp;
+    ticketSetUp();
+    tp.interaction().expectDialog(
+        "VorzugsStandardZahlen", driveGrid([&](NumberGridController& g) {
+            typeRow(g, {3, 9, 17, 25, 38, 45});
+            const auto games = g.games();
+            test::choosePopupPath(tp.interaction(), {"Lotto am Samstag", "Normalspiel"});
+            g.buttonClicked(QStringLiteral("SpielFormButton"));
+            EXPECT_FALSE(g.hidden());
+            EXPECT_EQ(g.games(), games);
+            EXPECT_EQ(g.shownGame(), 2);
+            g.escClicked();
+        }));
+    tickets::EditStandardGames(0);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(core::state().GameForm, 1);
+    EXPECT_EQ(core::state().GameType, 1);
+    EXPECT_EQ(core::state().RowWidth, 6);
 }

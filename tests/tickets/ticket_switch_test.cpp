@@ -9,14 +9,18 @@
 
 #include "core/country.h"
 #include "core/game.h"
+#include "core/game_menus.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "shell/error_guard.h"
+#include "shell/menu_state.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
+#include "support/game_setup.h"
+#include "support/popup_path.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
 #include "systems/patterns.h"
@@ -349,4 +353,41 @@ TEST_F(Switching, AFullDiskWhileCreatingATicketLeavesNoHalfMadeTicket) {
     tickets::SelectTicket(-1, " 1");
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(c.TicketFolder, QStringLiteral("00008\\"));
+}
+
+TEST(GameFormPopup, TakesTheGameChosenThroughTheSubMenusOrKeepsTheOldOne) {
+    struct Case {
+        QStringList path;
+        int16_t form, type, system;  // system 0: a normal game, any
+    };
+    const Case cases[] = {
+        {{}, 1, 2, 3},
+        {{"Lotto am Mittwoch", "Normalspiel"}, 2, 1, 0},
+        {{"Auswahlwette", "Vollsystem", "6 aus 8"}, 3, 2, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.path.join(" > ").toStdString());
+        test::TestPlatform tp;
+        systems::InitPatternTables();
+        test::enterCountry(1);
+        core::BuildGameMenus();
+        auto& c = core::state();
+        core::SelectGameForm(1, 2);
+        c.GameType = 2;
+        c.SystemIndex = 3;
+        c.GameTypeLimit = 3;
+        platform::Prompt seen;
+        test::choosePopupPath(tp.interaction(), k.path, &seen);
+        tickets::ChooseGameFormPopup();
+        EXPECT_TRUE(tp.interaction().allConsumed());
+        EXPECT_EQ(c.GameForm, k.form);
+        EXPECT_EQ(c.GameType, k.type);
+        if (k.system > 0) {
+            EXPECT_EQ(c.SystemIndex, k.system);
+        }
+        EXPECT_EQ(seen.lines, (QStringList{"Lotto am &Samstag", "Lotto am &Mittwoch", "&Auswahlwette"}));
+        // Only the entries hidden for the pop-up come back.
+        EXPECT_TRUE(shell::menuVisible(QStringLiteral("Spielmode"), 3));
+        EXPECT_FALSE(shell::menuVisible(QStringLiteral("Spielmode"), 4));
+    }
 }

@@ -6,11 +6,13 @@
 #include <QList>
 #include <QMenu>
 #include <QPoint>
+#include <QVariantList>
 #include <QWidget>
 
 #include "platform/interaction.h"
 #include "platform/qt/qt_interaction.h"
 #include "platform/surface_metrics.h"
+#include "shell/game_choice.h"
 
 namespace numaris::shell::ui {
 
@@ -23,14 +25,28 @@ QWidget* mainToolStrip() {
     return nullptr;
 }
 
+// The items as real menus; each plain item carries the path of indices to it.
+void addItems(QMenu& menu, const PopupMenu& items, const QVariantList& path) {
+    for (const PopupItem& it : items) {
+        QVariantList here = path;
+        here << it.index;
+        if (it.subMenu) {
+            QMenu* sub = menu.addMenu(it.caption);
+            addItems(*sub, it.items, here);
+        } else {
+            menu.addAction(it.caption)->setData(here);
+        }
+    }
+}
+
 platform::Reply presentPopup(const platform::Prompt& prompt) {
     platform::Reply reply;
-    QList<int> offered;
-    if (const auto* items = std::any_cast<QList<int>>(&prompt.context)) offered = *items;
     QMenu menu(QApplication::activeWindow());
-    for (int i = 0; i < prompt.lines.size(); ++i) {
-        QAction* a = menu.addAction(prompt.lines[i]);
-        a->setData(i < offered.size() ? offered[i] : i);
+    if (const auto* items = std::any_cast<PopupMenu>(&prompt.context)) {
+        addItems(menu, *items, {});
+    } else {
+        for (int i = 0; i < prompt.lines.size(); ++i)
+            menu.addAction(prompt.lines[i])->setData(QVariantList{i});
     }
     QPoint at;
     if (!prompt.value.isValid()) {
@@ -42,7 +58,14 @@ platform::Reply presentPopup(const platform::Prompt& prompt) {
         if (QWidget* strip = mainToolStrip()) at = strip->mapToGlobal(at);
     }
     QAction* chosen = menu.exec(at);
-    if (chosen) reply.value = chosen->data().toInt();
+    if (chosen) {
+        const QVariantList path = chosen->data().toList();
+        // An item of the menu itself answers with its index, one of a sub-menu with its path.
+        if (path.size() == 1)
+            reply.value = path.front().toInt();
+        else if (!path.isEmpty())
+            reply.value = path;
+    }
     return reply;
 }
 

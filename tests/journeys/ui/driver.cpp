@@ -366,6 +366,39 @@ void chooseItem(QWidget& popup, const QString& caption) {
     menu->close();
 }
 
+void choosePopupPath(QWidget& popup, const QStringList& path) {
+    auto* menu = qobject_cast<QMenu*>(&popup);
+    const auto closeAll = [] {
+        while (QWidget* open = QApplication::activePopupWidget()) open->close();
+    };
+    for (int i = 0; menu && i < path.size(); ++i) {
+        QAction* found = nullptr;
+        for (QAction* a : menu->actions())
+            if (!found && a->isVisible() && !a->isSeparator() && bare(a->text()).startsWith(path[i]))
+                found = a;
+        if (!found) {
+            ADD_FAILURE() << "no item \"" << path.mid(0, i + 1).join(" > ").toStdString() << "\" in "
+                          << shownText(*menu).toStdString();
+            return closeAll();
+        }
+        const QPoint at = menu->actionGeometry(found).center();
+        QMenu* sub = found->menu();
+        if (!sub) {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+            return;
+        }
+        QTest::mouseMove(menu, at);
+        if (!waitUntil([sub] { return sub->isVisible(); }, 300))
+            QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+        if (!waitUntil([sub] { return sub->isVisible(); }, 2000)) {
+            ADD_FAILURE() << "menu \"" << path.mid(0, i + 1).join(" > ").toStdString() << "\" did not open";
+            return closeAll();
+        }
+        menu = sub;
+    }
+    if (!menu) ADD_FAILURE() << "not a menu: " << popup.windowTitle().toStdString();
+}
+
 void shot(const QImage& image, const char* name) {
     if (const QByteArray to = qgetenv("NUMARIS_SHOTS"); !to.isEmpty())
         image.save(QString::fromLocal8Bit(to) + QLatin1Char('/') + QString::fromLatin1(name));

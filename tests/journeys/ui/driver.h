@@ -73,6 +73,9 @@ bool chooseMenu(shell::ui::MainWindow& main, const QStringList& path, bool mustE
 
 // Clicks the item of a pop-up menu by its caption ("*" the first).
 void chooseItem(QWidget& popup, const QString& caption);
+// Walks `popup` along the item captions `path` (without "&"), resting on each sub-menu's item until
+// it opens, and clicks the last item.
+void choosePopupPath(QWidget& popup, const QStringList& path);
 
 // Saves `image` as `name` in the folder NUMARIS_SHOTS names; nothing when it is not set.
 void shot(const QImage& image, const char* name);

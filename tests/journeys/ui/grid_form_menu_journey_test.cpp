@@ -1,6 +1,6 @@
 // "Spiel&form" in the number grid as a person meets it: Saturday's tips of ticket 2 clicked into the
-// grid, the game-form menu popped up from the grid's button, Wednesday chosen, and Wednesday's tips
-// clicked and stored in a file of their own while Saturday's stay in theirs.
+// grid, the game-form menu popped up from the grid's button, Wednesday's normal game chosen, and Wednesday's
+// tips clicked and stored in a file of their own while Saturday's stay in theirs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,10 +23,12 @@ TEST(Journey, SpielformInTheGridSwitchesToWednesdaysStandardGames) {
     bool stored = false, gridBusy = false;
     const auto answer = [&](QWidget& w) {
         if (auto* menu = qobject_cast<QMenu*>(&w)) {
+            // A sub-menu is walked by the step that opened it.
+            if (qobject_cast<QMenu*>(menu->parentWidget())) return true;
             for (QAction* a : menu->actions())
                 if (a->isVisible()) offered << a->text();
             journey::shot(w.grab().toImage(), "grid_form_menu_popup.png");
-            journey::chooseItem(w, QStringLiteral("Lotto am Mittwoch"));
+            journey::choosePopupPath(w, {QStringLiteral("Lotto am Mittwoch"), QStringLiteral("Normalspiel")});
             return true;
         }
         if (!w.isModal()) return true;
