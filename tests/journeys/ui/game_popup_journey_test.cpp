@@ -70,19 +70,7 @@ TEST(Journey, AFullSystemChosenFromTheGridsPopUpReopensTheGridForSevenNumbers) {
             journey::click(w, QStringLiteral("Ok"));
             return true;
         }
-        if (w.windowTitle().contains(QStringLiteral("Auswahl Spielparameter"))) {
-            journey::click(w, QStringLiteral("Ok"));
-            return true;
-        }
-        if (journey::button(w, QStringLiteral("Neu eingeben"))) {
-            journey::click(w, QStringLiteral("Neu eingeben"));
-            return true;
-        }
-        if (journey::button(w, QStringLiteral("Ok"))) {
-            journey::click(w, QStringLiteral("Ok"));
-            return true;
-        }
-        return false;
+        return answerOnTheWay(w);
     };
     install.run(
         [&](shell::ui::MainWindow& main) {

@@ -48,6 +48,20 @@ bool isGrid(QWidget& w) {
     return w.objectName() == QLatin1String("VorzugsStandardZahlen") && w.isVisible();
 }
 
+bool answerOnTheWay(QWidget& w) {
+    if (w.windowTitle().contains(QStringLiteral("Auswahl Spielparameter"))) {
+        journey::click(w, QStringLiteral("Ok"));
+        return true;
+    }
+    for (const QString& caption : {QStringLiteral("Neu eingeben"), QStringLiteral("Ok")}) {
+        if (journey::button(w, caption)) {
+            journey::click(w, caption);
+            return true;
+        }
+    }
+    return false;
+}
+
 QString standardGamesItem(shell::ui::MainWindow& main) {
     for (QAction* top : main.menuBar()->actions()) {
         if (!top->menu() || top->text().remove(QLatin1Char('&')) != QLatin1String("Tippen")) continue;

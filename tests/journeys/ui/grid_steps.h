@@ -26,6 +26,10 @@ QString standardGamesItem(shell::ui::MainWindow& main);
 QString fieldTexts(QWidget& w, int count);
 // A click on the cell of number n.
 void clickCell(QWidget& w, int n);
+// The windows on the way to and from the grid, answered as a person who wants on: the choice of
+// the game parameters with Ok, a refusal with "Neu eingeben", any other window with an Ok button
+// with Ok. False for a window none of these fits.
+bool answerOnTheWay(QWidget& w);
 // Lotto am Samstag, Normalspiel, on ticket 2 (made new); command 2010 with `answer` for every window
 // until `done`.
 void openStandardGamesOfTicketTwo(shell::ui::MainWindow& main, std::function<bool(QWidget&)> answer,
