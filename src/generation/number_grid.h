@@ -64,6 +64,10 @@ inline constexpr std::array<const char*, 7> kGridButtons{"EscButton",      "Dele
                                                          "ListButton",     "GenerateButton", "DoubleButton",
                                                          "SpielFormButton"};
 
+// The grid's entry fields: the focus colours with the whole text selected, or the normal colours.
+void ShowFocusColours(core::EntryField& f);
+void ShowNormalColours(core::EntryField& f);
+
 class NumberGridController {
   public:
     NumberGridController();

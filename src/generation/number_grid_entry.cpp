@@ -30,20 +30,6 @@ namespace {
 
 constexpr int16_t kPadPlus = 107, kPadMinus = 109, kPlusKey = 187, kMinusKey = 189, kHelpKey = 47;
 
-void focusColours(core::EntryField& f) {
-    f.BackColor = core::state().FocusBackColor;
-    f.ForeColor = core::state().FocusForeColor;
-    f.SelStart = 0;
-    f.SelLength = int(f.Text.size());
-    f.HasFocus = true;
-}
-
-void normalColours(core::EntryField& f) {
-    core::RestoreFieldColors(f);
-    f.SelLength = 0;
-    f.HasFocus = false;
-}
-
 }  // namespace
 
 void NumberGridController::enterArea(GridArea a, const QString& frame) {
@@ -84,7 +70,7 @@ void NumberGridController::fieldFocus(int i) {
     core::EntryField& f = fields_[size_t(i)];
     focusControl_ = f.Name;
     in.FocusedField = &f;
-    focusColours(f);
+    ShowFocusColours(f);
     if (in.SkipFocusAction) {
         in.SkipFocusAction = false;
     } else {
@@ -167,7 +153,7 @@ void NumberGridController::fieldLostFocus(int i) {
         TipCheckRowChanged(*this);
     }
     core::EntryField& f = fields_[size_t(i)];
-    normalColours(f);
+    ShowNormalColours(f);
     if (ZusatzzahlLine && (i + 1) % std::max<int>(c.NumbersPerTip, 1) == 0) f.ForeColor = c.ZusatzzahlColor;
     notify();
 }
@@ -354,7 +340,7 @@ GridMove NumberGridController::keyDown(int16_t key, bool& consumed) {
 void NumberGridController::StepSpinField(core::EntryField& field, int step, int max) {
     auto& in = core::input();
     if (field.BackColor != core::state().FocusBackColor)
-        focusColours(field);
+        ShowFocusColours(field);
     else
         in.FocusByMouse = true;
     int v = int(std::clamp(rt::Val(field.Text), -1.0e6, 1.0e6)) + step;
@@ -371,7 +357,7 @@ void NumberGridController::stakeFocus() {
     FocusedIndex = -1;
     core::input().FieldMaxDigits = 1;
     focusControl_ = stakeField_.Name;
-    focusColours(stakeField_);
+    ShowFocusColours(stakeField_);
     core::input().FocusedField = &stakeField_;
     enterArea(GridArea::StakeField, QStringLiteral("EinsatzfaktorFrame"));
     notify();
@@ -404,7 +390,7 @@ void NumberGridController::weeksFocus() {
     FocusedIndex = -1;
     core::input().FieldMaxDigits = 2;
     focusControl_ = weeksField_.Name;
-    focusColours(weeksField_);
+    ShowFocusColours(weeksField_);
     core::input().FocusedField = &weeksField_;
     enterArea(GridArea::WeeksField, QStringLiteral("DurationFrame"));
     notify();
@@ -452,7 +438,7 @@ void NumberGridController::gameFocus() {
     FocusedIndex = -1;
     core::input().FieldMaxDigits = c_ownSystemDigits();
     focusControl_ = gameField_.Name;
-    focusColours(gameField_);
+    ShowFocusColours(gameField_);
     enterArea(GridArea::GameField, QStringLiteral("SpielFrame"));
     notify();
 }
@@ -470,7 +456,7 @@ void NumberGridController::singleFieldLostFocus() {
         return;
     }
     for (core::EntryField* f : {&stakeField_, &weeksField_, &gameField_})
-        if (f->HasFocus) normalColours(*f);
+        if (f->HasFocus) ShowNormalColours(*f);
     leaveArea();
     SkipNextEvent = false;
     notify();
@@ -752,6 +738,20 @@ void NumberGridController::keepShownGame() {
     std::vector<int16_t> row = rowNumbers(0);
     if (std::all_of(row.begin(), row.end(), [](int16_t v) { return v == 0; })) row.clear();
     games_[size_t(ShownGame - 1)] = row;
+}
+
+void ShowFocusColours(core::EntryField& f) {
+    f.BackColor = core::state().FocusBackColor;
+    f.ForeColor = core::state().FocusForeColor;
+    f.SelStart = 0;
+    f.SelLength = int(f.Text.size());
+    f.HasFocus = true;
+}
+
+void ShowNormalColours(core::EntryField& f) {
+    core::RestoreFieldColors(f);
+    f.SelLength = 0;
+    f.HasFocus = false;
 }
 
 }  // namespace numaris::generation

@@ -34,20 +34,10 @@ core::EntryField& entryOf(NumberGridController& grid, const QString& field) {
     return superKind(field) ? grid.superField(i) : grid.extraField(i);
 }
 
+// A field already in the focus colours is not refreshed again.
 void focusColours(core::EntryField& f) {
-    const auto& c = core::state();
-    if (f.BackColor == c.FocusBackColor && f.HasFocus) return;
-    f.BackColor = c.FocusBackColor;
-    f.ForeColor = c.FocusForeColor;
-    f.SelStart = 0;
-    f.SelLength = int(f.Text.size());
-    f.HasFocus = true;
-}
-
-void normalColours(core::EntryField& f) {
-    core::RestoreFieldColors(f);
-    f.SelLength = 0;
-    f.HasFocus = false;
+    if (f.BackColor == core::state().FocusBackColor && f.HasFocus) return;
+    ShowFocusColours(f);
 }
 
 // The text a field showed when the editor was loaded.
@@ -74,7 +64,7 @@ void LeaveFocusArea(NumberGridController& grid) {
     switch (grid.area()) {
         case GridArea::ExtraField:
             t.set(QStringLiteral("Spiel77Frame"), core::ControlProp::ForeColor, c.InputTextColor);
-            for (int i = 0; i < 2; ++i) normalColours(grid.extraField(i));
+            for (int i = 0; i < 2; ++i) ShowNormalColours(grid.extraField(i));
             break;
         case GridArea::SuperField:
             t.set(QStringLiteral("SuperFrame"), core::ControlProp::ForeColor, c.InputTextColor);
@@ -88,8 +78,8 @@ void LeaveFocusArea(NumberGridController& grid) {
 
 void ResetSuperFieldColors(NumberGridController& grid) {
     if (!grid.controls().visible(QStringLiteral("SuperFrame"))) return;
-    normalColours(grid.superField(0));
-    if (core::state().DoubleDrawGame) normalColours(grid.superField(1));
+    ShowNormalColours(grid.superField(0));
+    if (core::state().DoubleDrawGame) ShowNormalColours(grid.superField(1));
 }
 
 void ActivateExtraFields(NumberGridController& grid) {
@@ -171,7 +161,7 @@ void extraLostFocus(NumberGridController& grid, const QString& field, int16_t ki
             grid.controls().set(QStringLiteral("Spiel77Frame"), core::ControlProp::ForeColor,
                                 c.InputTextColor);
         }
-        normalColours(f);
+        ShowNormalColours(f);
     }
     c.SkipNextEvent = false;
 }
