@@ -291,6 +291,14 @@ bool Session::runParameters() {
     if (!sh.PrintCommandMode && c.GluecksspiraleGame) c.GamesPerTicket = 0;
     if (sh.GenerateMode) systems::state().StoreLosNumbers = true;
     const auto& d = draws::serviceState();
+    // The run's checks against past draws (drawn rows, historical wins) cover the whole history,
+    // not the weeks the dialog chose for the games.
+    sh.RunFirstIndex = d.HisFirstIndex;
+    sh.RunLastIndex = d.HisLastIndex;
+    if (d.FindHistoricalWins && !g.ChangeTestPeriod) {
+        c.PeriodFromText = d.HisFirstWeekText;
+        c.PeriodToText = d.HisLastWeekText;
+    }
     g.TicketWeekIndex = d.CurrentIndex;
     if (!(g.TicketWeekIndex >= t.TipLastIndex && !sh.PrintStandardMode)) sh.PermanentTicket = false;
     firstRunIndex_ = d.CurrentIndex;
