@@ -336,8 +336,13 @@ bool Session::runParameters() {
     }
     draws::serviceState().UnattendedRun = sh.MultiTicketRun;
     core::ConvertDrawDate(0);
+    QString runText;
+    core::GetRunTimeText(false, c.WorkText, runText);
     shell::PrintHeadLines(1, c.LineCount);
+    sh.PrintTicketCount = 0;
     sh.NewTableFlag = true;
+    // Each run lists from a first page: the page of the run before is not waited on again.
+    sh.FirstPagePending = true;
     return true;
 }
 
