@@ -615,14 +615,19 @@ Next Session::listAndStore(int32_t ticket) {
             shell::FinishListOutput(pass, 0);
             break;
         }
-        shell::SetWideOutput(1);
-        if (g.Generation.CorrectionCount != 0) {
-            core::FormatCorrectionText(2, g.Generation.CorrectionCount);
-            c.LineCount = 2;
-        } else {
-            c.LineCount = 1;
-        }
-        sh.FirstPagePending = true;
+        // The head of the listing; the block then begins a first page below it.
+        const auto head = [&] {
+            shell::SetWideOutput(1);
+            if (g.Generation.CorrectionCount != 0) {
+                core::FormatCorrectionText(2, g.Generation.CorrectionCount);
+                c.LineCount = 2;
+            } else {
+                c.LineCount = 1;
+            }
+            sh.FirstPagePending = true;
+            sh.CurrentLine = int16_t(std::min(sh.PageLastLine + 1, 32767));
+        };
+        head();
         const bool onScreen = pass == 1 && sh.ScreenOutput;
         bool redisplay = false;
         int32_t redisplayTop = 0;
@@ -641,7 +646,10 @@ Next Session::listAndStore(int32_t ticket) {
             if (!c.GluecksspiraleGame && (!(c.PolandActive || euroLotto) || c.DrawHistoryAvailable))
                 c.ExtraButtonCaption = QStringLiteral("&Hist. Analyse");
             c.ExtraAnswer = 0;
-            ShowResultMessage(-1, 1);
+            // Below the listing, in twips from the window's top.
+            int16_t below = int16_t(-std::clamp<int32_t>(
+                sh.NextBoxTop + sh.LineHeight + 325, 100, 32767));
+            ShowResultMessage(below, 1);
             c.ExtraButtonCaption.clear();
             if (!go()) return Next::EndRun;
             if (c.ExtraAnswer == -1) {
@@ -655,6 +663,10 @@ Next Session::listAndStore(int32_t ticket) {
                     c.ExtraAnswer = 0;
                     c.ContinueFlag = -1;
                     if (c.SafeRedraw) showTicketBoxes(true);
+                    // The analysis listed on the same window: the ticket is drawn again on a page of
+                    // its own under the run's head, not over what stood there.
+                    head();
+                    core::ResetHeadLine();
                 } else {
                     c.RedrawMode = true;
                 }

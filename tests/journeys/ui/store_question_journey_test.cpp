@@ -48,7 +48,10 @@ Answered generateAndAnswer(const QStringList& answers) {
                     if (other->isVisible() && other != top && other != &main && other->isEnabled())
                         r.listingEnabled = true;
                 if (r.asked == 1) r.firstButtons = journey::shownText(*top);
-                if (r.asked == 2) journey::screenShot("store_question_after_hist_analysis.png");
+                if (r.asked == 2) {
+                    journey::waitUntil([] { return false; }, 300);  // the question painted
+                    journey::screenShot("store_question_after_hist_analysis.png");
+                }
                 click(*top, answer);
                 return true;
             }
