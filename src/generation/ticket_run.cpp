@@ -647,8 +647,7 @@ Next Session::listAndStore(int32_t ticket) {
                 c.ExtraButtonCaption = QStringLiteral("&Hist. Analyse");
             c.ExtraAnswer = 0;
             // Below the listing, in twips from the window's top.
-            int16_t below = int16_t(-std::clamp<int32_t>(
-                sh.NextBoxTop + sh.LineHeight + 325, 100, 32767));
+            int16_t below = int16_t(-std::clamp<int32_t>(sh.NextBoxTop + sh.LineHeight + 325, 100, 32767));
             ShowResultMessage(below, 1);
             c.ExtraButtonCaption.clear();
             if (!go()) return Next::EndRun;
