@@ -91,6 +91,9 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
         s.OutputDevice = b.surface.get();
     } else {
         s.OutputDevice = f->boxAt(index)->surface.get();
+        // A list box used before still holds its old lines; a new listing would be drawn over them.
+        // The slip panels keep their grids: a next ticket redraws only the marks.
+        if (!c.RedrawMode && !isSpecialPanel(index)) f->boxAt(index)->surface->cls();
     }
     PictureBox& box = *f->boxAt(index);
 

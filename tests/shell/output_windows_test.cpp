@@ -344,6 +344,34 @@ TEST(OutputBoxes, ABoxThatCannotBeLoadedIsAProgramError) {
     EXPECT_EQ(ended, 1);
 }
 
+// A list box opened again for a new listing starts empty; the slip panels keep their grids (a next
+// ticket redraws only its marks), and a redraw keeps what it draws over.
+TEST(OutputBoxes, AListBoxOpenedAgainHoldsNoLinesOfTheListingBefore) {
+    test::TestPlatform tp;
+    Instances inst;
+    openCommand("Spielschein generieren");
+    FormControls& f = *state().OutputForm;
+    auto open = [](int16_t i) {
+        state().OutputBoxIndex = i;
+        int16_t lines = 3;
+        NewOutputBox(lines, false, false, 0);
+    };
+    auto text = [&f](int16_t i) {
+        return static_cast<platform::RecordingSurface*>(f.box(i))->page(0).textLines().join(u'|');
+    };
+    for (int16_t i : {11, 13}) {
+        open(i);
+        f.box(i)->print(QStringLiteral("Spiel  1:  1, 2, 3, 4, 5, 6"));
+    }
+    core::state().RedrawMode = true;
+    open(13);
+    EXPECT_TRUE(text(13).contains(QStringLiteral("Spiel  1"))) << "a redraw draws over its own lines";
+    core::state().RedrawMode = false;
+    for (int16_t i : {11, 13}) open(i);
+    EXPECT_EQ(text(13), QString());
+    EXPECT_TRUE(text(11).contains(QStringLiteral("Spiel  1"))) << "the slip panel keeps its grid";
+}
+
 TEST(OutputBoxes, HidingByPageAndList) {
     test::TestPlatform tp;
     Instances inst;
