@@ -39,6 +39,7 @@
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
+#include "shell/headline.h"
 #include "shell/output_boxes.h"
 #include "shell/output_levels.h"
 #include "shell/page_header.h"
@@ -665,7 +666,8 @@ Next Session::listAndStore(int32_t ticket) {
                     // The analysis listed on the same window: the ticket is drawn again on a page of
                     // its own under the run's head, not over what stood there.
                     head();
-                    core::ResetHeadLine();
+                    shell::LayoutHeadLine();
+                    shell::PrintHeadLines(1, c.LineCount);
                 } else {
                     c.RedrawMode = true;
                 }
