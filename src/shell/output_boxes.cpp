@@ -77,6 +77,7 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
     FormControls* f = s.OutputForm.get();
     if (!f) return;
     const int16_t index = s.OutputBoxIndex;
+    const bool usedBefore = f->boxAt(index) != nullptr;
     if (index > s.HighestLoadedBox || !f->boxAt(index)) {
         s.HighestLoadedBox = std::max(index, s.HighestLoadedBox);
         // One retry; a box that cannot be created then is a program error, not an endless loop.
@@ -91,11 +92,12 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
         s.OutputDevice = b.surface.get();
     } else {
         s.OutputDevice = f->boxAt(index)->surface.get();
-        // A list box used before still holds its old lines; a new listing would be drawn over them.
-        // The slip panels keep their grids: a next ticket redraws only the marks.
-        if (!c.RedrawMode && !isSpecialPanel(index)) f->boxAt(index)->surface->cls();
     }
     PictureBox& box = *f->boxAt(index);
+    // A list box used before (also by the command before, in the same window) still holds its old
+    // lines; a new listing would be drawn over them. The slip panels keep their grids: a next
+    // ticket redraws only the marks.
+    if (usedBefore && !c.RedrawMode && !isSpecialPanel(index)) box.surface->cls();
 
     if (!c.RedrawMode) {
         if (s.BoxesFromTop || restart ||

@@ -284,6 +284,9 @@ BoxView* OutputWindow::addBox(int index, int32_t width, int32_t height) {
         v->installEventFilter(this);
         v->setFocusPolicy(Qt::ClickFocus);
         v->hide();
+    } else {
+        // Loaded again after an unload: as blank as a new box, not holding the listing before.
+        v->surface()->cls();
     }
     v->surface()->setFontName(QStringLiteral("Courier New"));
     v->surface()->setFontSize(9);
