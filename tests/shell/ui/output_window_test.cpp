@@ -123,6 +123,16 @@ TEST(OutputWindowView, HeadLineTicketPanelsTwoBoxesAndStatusBar) {
     OpenOutputWindow(QString(), -1, 0);
     EXPECT_EQ(state().OutputForm->view.get(), w);
     EXPECT_TRUE(w->isVisible());
+    // Its boxes come back blank, not with the lines of the command before.
+    state().OutputBoxIndex = 1;
+    lines = 3;
+    NewOutputBox(lines, false, false, 0);
+    w->box(1)->surface()->flush();
+    const QImage again = w->box(1)->surface()->image();
+    int marked = 0;
+    for (int y = 0; y < again.height(); ++y)
+        for (int x = 0; x < again.width(); ++x) marked += again.pixel(x, y) != again.pixel(0, 0);
+    EXPECT_EQ(marked, 0);
     CloseOutputWindow(0);
 }
 
