@@ -56,7 +56,8 @@ struct InputState {
     std::function<void()> StartMenuTimer;
     // The text of the clipboard; the view exchanges it with the system clipboard.
     QString ClipboardText;
-    // The caption of the field a length message names.
+    // A text handed between steps: the caption of the field a length message names, the locked
+    // status text a mouse-up in the output window writes back.
     QString TempText;
 };
 InputState& input();

@@ -17,7 +17,6 @@
 #include "shell/state.h"
 #include "systems/play_form.h"
 #include "systems/state.h"
-#include "tickets/service_state.h"
 #include "tickets/standard_games.h"
 #include "tickets/state.h"
 #include "tickets/ticket_switch.h"
@@ -139,7 +138,7 @@ void SwitchToTicket(int32_t ticketNumber) {
     c.TicketNumberText = rt::Str(static_cast<long long>(number));
     QString address;
     tickets::ChangeTicket(number, 0, -1, address, 0);
-    if (!tickets::serviceState().RecordValid) return;
+    if (!tickets::state().RecordValid) return;
     c.TicketFolder = ZeroPad(c.TicketNumberText.trimmed(), 5) + QLatin1Char('\\');
     if (c.ContinueFlag == -1) {
         const shell::State& sh = shell::state();

@@ -88,6 +88,7 @@ struct FrameHooks {
     std::function<void(int16_t)> ConvertDrawDate;      // core: calendar, draw date of the week
     std::function<void()> SelectTypeLimits;            // core: tip-count and run-time limits
     std::function<void()> SetSpielformSystem;          // systems: the play form's system
+    std::function<void()> ResetSystemFileFlags;        // systems: BinaryFormat, LosNumberCountStep
     std::function<void(int16_t)> UpdateCommandTitle;   // core: game menus and titles
     std::function<void()> QuickGameSelect;             // core: quick game selection (modal)
     std::function<void(int16_t)> SetRulesForDrawWeek;  // core: calendar

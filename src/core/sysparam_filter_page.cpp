@@ -228,11 +228,11 @@ void FilterPage::ApplyFilterSwitch(int index, bool value) {
 
 void FilterPage::bounds(int index, double& least, double& most) const {
     const State& s = state();
-    const statistics::FilterState& f = filters();
     const double n = s.NumbersPerGame, h = s.HighestNumber;
+    const int32_t weeks = statistics::HistoryDrawWeeks();
     least = 0;
     if (index == -1)
-        most = f.HisDrawCount == 0 ? 9999 : f.HisDrawCount;
+        most = weeks == 0 ? 9999 : weeks;
     else if (index <= 3) {
         least = n + 2;
         most = h;
@@ -487,12 +487,11 @@ void FilterPage::RestoreFilterSettings() {
     statistics::FilterState& f = filters();
     const statistics::FilterState now = f;
     // Every value the page can change goes back, the depth and the two switches of the statistics
-    // boxes included; what the loaders keep (file state, history length) stays as it is now.
+    // boxes included; what the loaders keep (the file state) stays as it is now.
     f = copy_.values;
     f.FilterFileValid = now.FilterFileValid;
     f.FilterSettingsLoaded = now.FilterSettingsLoaded;
     f.CaptionsFilled = now.CaptionsFilled;
-    f.HisDrawCount = now.HisDrawCount;
     f.MaxCorrectionLevel = now.MaxCorrectionLevel;
     f.Record = now.Record;
 }

@@ -34,9 +34,8 @@ struct ResultAnalysisState {
     int32_t WeekCount = 0;        // weeks analysed in the pass
     int16_t DialogLineCount = 0;  // the head-line count after the dialogs
     QStringList ScreenOverview;   // the screen pass's overview lines, for the printer pass
-    int16_t SavedSystemNumber = 0;
-    QString ListTitle;       // the title head line 1 begins with
-    int16_t ExtraFlags = 0;  // the extra lotteries played, Or SuperzahlActive
+    QString ListTitle;            // the title head line 1 begins with
+    int16_t ExtraFlags = 0;       // the extra lotteries played, Or SuperzahlActive
     // Set once the win list of the pass went to its print job: the first week's list line opens it.
     int16_t ListFlag = 0;
     int32_t ProgressStep = 0;

@@ -53,13 +53,13 @@ struct EvaluationState {
     bool TicketSuperzahlEntry = false;
     bool PrintWithoutDetails = false;
 
-    // ---- per-row results of one ticket and draw (cleared by EvaluateTicketRows) -------------------
+    // ---- per-row results of one ticket and draw (cleared by EvaluateTicketRows; so is
+    // core::state().FilledGames, which marks the winning rows) ------------------------------------
     std::array<int16_t, kMaxTicketRows + 1> RowHits{};
     // [hit 1..8][row 1..14]: drawn numbers in draw order (positions for pattern systems), the
     // Zusatzzahl negative.
     std::array<std::array<int16_t, kMaxTicketRows + 1>, kMaxRowHitEntries + 1> RowHitNumbers{};
     std::array<int16_t, kMaxTicketRows + 1> RowHitCount{};
-    std::array<int16_t, kMaxTicketRows + 1> FilledGames{};
     std::array<int16_t, 3> BlockBestHits{};  // 1..2
 
     // ---- per-ticket results for the draw --------------------------------------------------------

@@ -96,7 +96,7 @@ void clearRowArrays() {
     e.RowHitCount.fill(0);
     e.RowWithZusatzzahl.fill(0);
     e.BlockBestHits.fill(0);
-    e.FilledGames.fill(0);
+    core::state().FilledGames.fill(0);
     for (auto& c : e.ClassCountsByRow) c.fill(0);
     serviceState().WinClassCounts.fill(0);
 }
@@ -405,7 +405,7 @@ void CalcFullSystemWins(std::span<const int32_t> levels, std::span<int32_t> clas
 }
 
 void BookRowWin(int16_t hits, int16_t row) {
-    const core::State& c = core::state();
+    core::State& c = core::state();
     shell::State& sh = shell::state();
     EvaluationState& e = serviceState();
     const int block = std::max<int>(sh.GamesPerBlock, 1);
@@ -414,7 +414,7 @@ void BookRowWin(int16_t hits, int16_t row) {
         sh.CompareHasWin = true;
         sh.TicketHasWin = true;
         if (hits >= sh.CompareThreshold) sh.TicketAboveThreshold = true;
-        if (row >= 1 && row <= kMaxTicketRows) e.FilledGames[size_t(row)] = 1;
+        if (row >= 1 && row <= kMaxTicketRows) c.FilledGames[size_t(row)] = 1;
     }
     if (pos >= 1 && pos <= 2) e.BlockBestHits[size_t(pos)] = std::max(e.BlockBestHits[size_t(pos)], hits);
 }

@@ -41,7 +41,7 @@ QString numberWord() {
 }
 
 // The row count in " von " and the game limit of the grid.
-void showGameCount(NumberGridController& grid, int64_t count) {
+void showRowCountAndLimit(NumberGridController& grid, int64_t count) {
     grid.controls().setCaption(QStringLiteral("SpielText(1)"),
                                QStringLiteral(" von ") + systems::groupedCount(count));
     grid.GameCountLimit = int32_t(std::clamp<int64_t>(count, 1, INT32_MAX));
@@ -55,7 +55,7 @@ void showGeneratedSystem(NumberGridController& grid) {
     systems::CloseSystemFiles();
     systems::BuildSystemHeadline(0);
     c.GamesPerTicket = 1;
-    showGameCount(grid, y.SystemRowCount);
+    showRowCountAndLimit(grid, y.SystemRowCount);
     grid.ShownGame = int32_t(std::max<int64_t>(std::min<int64_t>(y.SystemRowCount, INT32_MAX), 1));
     y.CurrentGame = 1;
     y.GridBusy = false;

@@ -126,7 +126,7 @@ void DrawCellMark(double left, double top, int16_t /*rows*/, int16_t /*columns*/
     int32_t colour = c.TipNumberColor;
     if (code <= 100) {
         const bool generated = sh.GenerateMode && row >= 1 && row <= 14 &&
-                               draws::serviceState().FilledGames[size_t(std::min<int>(row, 14))] == 1;
+                               core::state().FilledGames[size_t(std::min<int>(row, 14))] == 1;
         colour = generated ? c.DrawNumberColor : c.TipNumberColor;
     } else if (code <= 200) {
         colour = c.DrawNumberColor;
@@ -323,7 +323,7 @@ void HitTestGrid(double x, double y, int16_t boxIndex, int16_t& outside) {
         text = QStringLiteral("Spiel") + rt::Str(game) + QStringLiteral(": ") + text;
         if (!text.contains(QStringLiteral("Nicht belegt"))) {
             QString origin;
-            const bool filled = game <= 14 && draws::serviceState().FilledGames[size_t(game)] == 1;
+            const bool filled = game <= 14 && core::state().FilledGames[size_t(game)] == 1;
             if (filled && value != 0 && (sh.GenerateMode || sh.StandardGameMode)) {
                 if (sh.GenerateWithStandardMode || sh.StandardGameMode)
                     origin = QStringLiteral("Standardspiele");

@@ -164,7 +164,7 @@ void printGridSystemMark(int16_t t, bool firstOfRow, bool lastGame) {
     if (!allowed) return;
     if (!firstOfRow && hessen) return;
     if (c.Lotto45Country && t % 2 == 0) return;
-    const QString text = draws::serviceState().FilledGames[size_t(t)] == 1 || !sh.PrintStandardMode
+    const QString text = core::state().FilledGames[size_t(t)] == 1 || !sh.PrintStandardMode
                              ? state().SlipMarkText
                              : QStringLiteral(" ");
     float x = s.SlipCursorX + g.FieldPitch;
@@ -291,7 +291,7 @@ void printGrid(int16_t rowsOfFields, int16_t step, bool sys) {
                     WriteSlipEmptyLine();
                     if (sys) {
                         const QString text =
-                            draws::serviceState().FilledGames[size_t(t)] == 1 || !sh.PrintStandardMode
+                            core::state().FilledGames[size_t(t)] == 1 || !sh.PrintStandardMode
                                 ? p.SlipMarkText
                                 : QStringLiteral(" ");
                         int16_t column = lc == 12 ? static_cast<int16_t>(c.SystemIndex * 5)
@@ -409,7 +409,7 @@ void printSystemColumn(bool sys) {
         WriteSlipControl(core::state().CrChar.isEmpty() ? QStringLiteral("\r") : core::state().CrChar);
     if (col == 0 || !go()) return;
     for (int16_t t = 1; t <= c.GamesPerTicket && go(); ++t) {
-        const QString text = draws::serviceState().FilledGames[size_t(t)] == 1 || !sh.PrintStandardMode
+        const QString text = core::state().FilledGames[size_t(t)] == 1 || !sh.PrintStandardMode
                                  ? p.SlipMarkText
                                  : QStringLiteral(" ");
         PrintMarkAt(text, s.SlipBaseX + g.FieldPitch * float(t - 1), g.MarkPitch, col);
@@ -479,7 +479,7 @@ void PrintSlip() {
     const systems::State& y = systems::state();
 
     // 1. What every exit puts back.
-    s.SkipNextEvent = false;
+    c.SkipNextEvent = false;
     SavedSlipValues saved;
     saved.take();
     c.LeftMarginSpaces.clear();
@@ -572,7 +572,7 @@ void PrintSlip() {
                 if (c.ExtraAnswer == -1 && multi) {
                     c.ExtraAnswer = 0;
                     s.SlipSkipped = true;
-                    s.SkipNextEvent = true;
+                    c.SkipNextEvent = true;
                     break;
                 }
                 if (c.ExtraAnswer == -1) {

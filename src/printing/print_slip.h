@@ -7,8 +7,9 @@
 namespace numaris::printing {
 
 // Prints the current slip. ContinueFlag -1: printed or skipped; 0: stopped or failed.
-// Slip.SkipNextEvent: nothing was printed and the caller may try again; Slip.SlipSkipped: the person
-// skipped the slip. RunLengthWeeks and the ticket's game counts are as before afterwards.
+// SkipNextEvent (core): nothing was printed and the caller may try again (the ticket run then stores
+// no lottery number and no games for it); Slip.SlipSkipped: the person skipped the slip.
+// RunLengthWeeks and the ticket's game counts are as before afterwards.
 void PrintSlip();
 
 // The vertical feed of an offset v in cm, as the top feed or as a correction.

@@ -61,7 +61,7 @@ void PrintSlipConfirmed(int16_t extraPlayed, int16_t& printed, int16_t& firstCal
             // Nein: the same slip again, with the next lottery number.
             if (y.StoreLosNumbers && y.LastLosNumber >= 0) y.LastLosNumber += y.LosNumberCountStep;
         } else {
-            if (s.SkipNextEvent) {
+            if (c.SkipNextEvent) {
                 c.ContinueFlag = -1;
             } else {
                 p.SlipPrinterSelected = true;

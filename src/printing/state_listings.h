@@ -67,7 +67,6 @@ struct ListingState {
     // The graphic grids.
     bool LinearGridActive = false;
     int16_t GridRowRemainder = 0, GridRowGap = 0;
-    int16_t GamesPerBlock = 2;
     bool PaddedGame = false;
     int16_t CellWidth = 1;
     QString LegendText;

@@ -46,8 +46,7 @@ struct SlipState {
     float StartOffsetY = 0;  // cm
 
     // Results and flags of a slip and of a slip print run.
-    bool SkipNextEvent = false;  // the slip was not printed; the caller may try again
-    bool SlipSkipped = false;    // "&Schein überspringen" was chosen
+    bool SlipSkipped = false;  // "&Schein überspringen" was chosen (core's SkipNextEvent is set too)
     bool FirstSlipPrompt = false;
     bool SkipNoMarks = false;  // unplayed extra lotteries get no "nein" mark
 };

@@ -192,8 +192,7 @@ struct CharGrid {
                 bold(centred(l.GridRowLabels[size_t(std::clamp(g, 0, 15))], width)) + QStringLiteral(" ");
             any[0] = true;
             for (int i = 1; i <= 2; ++i) {
-                const bool filled =
-                    g <= draws::kMaxTicketRows && draws::serviceState().FilledGames[size_t(g)] == 1;
+                const bool filled = g <= draws::kMaxTicketRows && core::state().FilledGames[size_t(g)] == 1;
                 const QString t = filled || withHits
                                       ? l.GameNumberTexts[size_t(std::clamp(g, 0, 15))][size_t(i)]
                                       : QString();

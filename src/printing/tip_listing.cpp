@@ -255,7 +255,7 @@ void ShowTipsNumeric(bool withHits, bool filledOnly) {
     QString pending;  // the first game of a pair
     bool firstOfPair = true;
     for (int k = 1; k <= games && c.ContinueFlag == -1; ++k) {
-        if (filledOnly && d.FilledGames[size_t(k)] != 1) continue;
+        if (filledOnly && c.FilledGames[size_t(k)] != 1) continue;
         const bool winning = sh.HitRowsShown && std::abs(d.RowHits[size_t(k)]) > 2;
         const QString arrow = winning       ? QStringLiteral("-->")
                               : L.statTable ? QString()
@@ -273,7 +273,7 @@ void ShowTipsNumeric(bool withHits, bool filledOnly) {
             L.print(line);
             continue;
         }
-        const bool boldLabel = L.charPrinter && ((markFilled && d.FilledGames[size_t(k)] == 1) || winning);
+        const bool boldLabel = L.charPrinter && ((markFilled && c.FilledGames[size_t(k)] == 1) || winning);
         line += boldLabel ? L.bold(label) : label;
         if (winning) L.overdraw(0, line, c.HighlightColor, true);
 

@@ -98,8 +98,8 @@ void resetCommandState() {
     s.QuickSelectFunctionChoice = 0;
     s.CompareHasWin = s.WeekHasWin = s.PrintStake = false;
     s.HighestLoadedBox = s.OutputBoxIndex = s.OutputLineCount = 0;
-    s.TwoDrawEntry = s.WeekInputPeriodMode = s.MultiTicketRun = s.BinaryFormat = false;
-    s.LosNumberCountStep = 0;
+    s.TwoDrawEntry = s.WeekInputPeriodMode = s.MultiTicketRun = false;
+    if (frameHooks().ResetSystemFileFlags) frameHooks().ResetSystemFileFlags();
     s.XplainShown = s.NumLockWasOn = false;
     s.WeekRecordRefreshed = s.DrawChangePending = s.ResultListContinues = false;
     s.LotteryThresholdOffset = 0;

@@ -1,5 +1,6 @@
 #include "shell/output_window_events.h"
 
+#include "core/entry_field.h"
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "core/utilities.h"
@@ -158,7 +159,7 @@ void OutputBox_MouseUp(FormControls& form, int16_t) {
     if (s.GridHitTestActive) {
         if (s.StatusId == status_id::Locked) {
             if (FormControls* f = s.OutputForm.get(); f && f->StatusText.present) {
-                f->StatusText.caption = s.TempText;
+                f->StatusText.caption = core::input().TempText;
                 f->notify();
             }
         } else {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/entry_field.h"
 #include "core/listing_titles.h"
 #include "core/state.h"
 #include "platform/platform.h"
@@ -345,7 +346,9 @@ void ShowOutputWindow() {
                     if (PictureBox* b = f->boxAt(i)) b->visible = false;
             } else if (s.LastOutputBoxIndex >= 11 && s.LastOutputBoxIndex <= 13 && s.DrawEvaluationMode &&
                        !s.WinSummaryText.isEmpty()) {
-                QString text = QStringLiteral("Gesamtgewinne: ") + s.WinSummaryText;
+                // A mouse-up in the output window writes the locked text back.
+                core::input().TempText = QStringLiteral("Gesamtgewinne: ") + s.WinSummaryText;
+                QString text = core::input().TempText;
                 ShowStatus(text, status_id::Locked);
                 s.WinSummaryText.clear();
             }

@@ -67,8 +67,6 @@ struct CommandWorkState {
     // Printing standard games leaves the tickets' run times aside ("Spielschein &Laufzeiten ignorieren").
     bool IgnoreTicketRunTimes = false;
     bool WeekInputPeriodMode = false;
-    bool BinaryFormat = false;
-    int16_t LosNumberCountStep = 0;
     int32_t TicketCount = 1;
     int16_t StakeFactor = 1;
     bool SaarlandOnlineTicket = false;

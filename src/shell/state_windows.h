@@ -99,7 +99,6 @@ struct WindowState {
     bool ScrollDragging = false;
     bool IgnoreBoxPaint = false;
     bool FilterTestMode = false;
-    QString TempText;  // the locked status text a mouse-up writes back
 };
 
 }  // namespace numaris::shell

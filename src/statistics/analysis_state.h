@@ -82,10 +82,10 @@ struct AnalysisState {
     int32_t ClassChangeIndex = 0, PriceChangeIndex = 0;
     rt::Currency PriceAfterChange = rt::Currency::fromInt(1);
     int32_t PayoutHistoryLast = 0;
-    int16_t DrawsPerWeek = 1;
     bool OldRulesFlag = false;  // the range began before the Superzahl era
 
     // ---- display --------------------------------------------------------------------------------
+    // The tables before the display, the barometer pages' input (taken again by every display).
     std::vector<int32_t> SavedGap, SavedFrequency;
     bool GeneralTablesRequested = false;
     PartnerFileArrays PartnerFile;

@@ -39,6 +39,10 @@ void resetFilterState() {
     g_filters = FilterState{};
 }
 
+int32_t HistoryDrawWeeks() {
+    return draws::serviceState().HisDrawCount;
+}
+
 bool& QualitativeSwitch(int box) {
     FilterState& f = g_filters;
     switch (box) {
@@ -262,8 +266,7 @@ void LoadFilterSettings(bool force) {
         (w.FilterFrequentCount < n + 2 || w.FilterFrequentCount > h) ? half(h) : w.FilterFrequentCount;
     if (f.FilterFrequentCount < n + 2) f.FilterFrequent = false;
     // The weeks are bounded by the draws of the game's history.
-    f.HisDrawCount = draws::serviceState().HisDrawCount;
-    f.FilterFrequentWeeks = (w.FilterFrequentWeeks < 0 || w.FilterFrequentWeeks > f.HisDrawCount)
+    f.FilterFrequentWeeks = (w.FilterFrequentWeeks < 0 || w.FilterFrequentWeeks > HistoryDrawWeeks())
                                 ? int16_t(52)
                                 : w.FilterFrequentWeeks;
     f.FilterFrequentMost = w.FilterFrequentMost != 0;

@@ -68,12 +68,14 @@ struct FilterState {
     bool FilterFileValid = false;
     bool FilterSettingsLoaded = false;
     bool CaptionsFilled = false;
-    // Draw weeks in the history (0 when none is known), as the filter page bounds its weeks field.
-    int32_t HisDrawCount = 0;
     FilterRecord Record{};
 };
 FilterState& filterState();
 void resetFilterState();
+
+// Draw weeks in the history of the current game (draws' HisDrawCount, 0 when none is known): the
+// bound of the filter page's weeks field.
+int32_t HistoryDrawWeeks();
 
 // The qualitative switch of box 1..17 of the filter page (in the page's order).
 bool& QualitativeSwitch(int box);

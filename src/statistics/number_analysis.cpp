@@ -330,8 +330,7 @@ bool CountAnalysisRange(int16_t trackTop, bool firstPass) {
         if (c.ScreenDeviceActive) shell::SetupOutputScrollBar(0);
     }
     // 3.
-    a.DrawsPerWeek = c.DoubleDrawGame ? 2 : 1;
-    d.DrawsPerWeek = a.DrawsPerWeek;
+    d.DrawsPerWeek = c.DoubleDrawGame ? 2 : 1;
     a.AnalysisHits = 0;
     sh.HeadingCount = 0;
     c.ControlsUpdating = true;
@@ -360,7 +359,7 @@ bool CountAnalysisRange(int16_t trackTop, bool firstPass) {
             if (valid != -1) continue;
             UpdateClassCombinations();
         }
-        for (int16_t draw = 1; draw <= a.DrawsPerWeek; ++draw) {
+        for (int16_t draw = 1; draw <= d.DrawsPerWeek; ++draw) {
             LoadAnalysisDraw(draw, n.ExpectationRun);
             if (n.ExpectationRun) {
                 EvaluateDrawExpectation(trackTop, draw);

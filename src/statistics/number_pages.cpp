@@ -15,6 +15,7 @@
 #include "shell/paging.h"
 #include "shell/progress_box.h"
 #include "shell/state.h"
+#include "statistics/analysis_state.h"
 #include "statistics/graphics_form.h"
 #include "statistics/pages.h"
 #include "statistics/statistics_window.h"
@@ -100,7 +101,7 @@ void printBarListing(const PageRun& r, bool numberOrder) {
         if (r.partner && (numberOrder ? number == p.PartnerNumber : j == 1)) return false;
         line.rank = numberOrder ? 0 : static_cast<int16_t>(r.partner ? j - 1 : j);
         line.number = number;
-        line.value = p.BarometerValues[at(j)];
+        line.value = c.BarometerValues[at(j)];
         line.withMal = r.partner || kind < p.StatisticsPageCount / 2;
         line.withPercent = !r.halvo;
         line.drawCount = serviceState().AnalysisDrawCount;
@@ -162,12 +163,13 @@ void preparePage(PageRun& r, int16_t kind, bool numberOrder) {
     shell::State& s = shell::state();
     ServiceState& st = serviceState();
     PagesState& p = pagesState();
+    const AnalysisState& a = analysisState();
     const int first = std::clamp<int>(p.FirstRankShown, 1, r.h);
     const int last = std::clamp<int>(p.LastRankShown, 1, r.h);
     if (kind == 3 && numberOrder) {
         for (int i = 1; i <= r.h; ++i)
             c.NumberFrequency[at(i)] =
-                barometerValue(p.SavedGap[at(i)], st.AverageFrequency, p.SavedFrequency[at(i)]);
+                barometerValue(a.SavedGap[at(i)], st.AverageFrequency, a.SavedFrequency[at(i)]);
         SortNumbersByStatistics();
     }
     const bool gap = kind == 2;
@@ -219,10 +221,10 @@ void showScreenPage(PageRun& r, bool numberOrder) {
     v.Labels.assign(at(r.h) + 1, 0);
     v.Cells.assign(at(r.h) + 1, QString());
     for (int j = 1; j <= r.h; ++j) {
-        v.Values[at(j)] = p.BarometerValues[at(j)];
+        v.Values[at(j)] = c.BarometerValues[at(j)];
         v.Labels[at(j)] = numberOrder ? static_cast<int16_t>(j) : p.RankNumbers[at(j)];
         v.Cells[at(j)] =
-            numberOrder ? gridCellText(p.BarometerValues[at(j)]) : gridCellText(p.RankNumbers[at(j)]);
+            numberOrder ? gridCellText(c.BarometerValues[at(j)]) : gridCellText(p.RankNumbers[at(j)]);
     }
     // The chosen number's own bar would dominate the scale.
     if (r.partner && r.graphic) {
@@ -255,7 +257,7 @@ void printPage(PageRun& r, bool numberOrder) {
         printerLine(QString());
         printerLine(centredBold(s.HeadLines[4]));
         printerLine(QString());
-        for (int i = 1; i <= r.h; ++i) p.BarometerValues[at(i)] = p.RankNumbers[at(i)];
+        for (int i = 1; i <= r.h; ++i) c.BarometerValues[at(i)] = p.RankNumbers[at(i)];
     }
     for (const QString& t : {r.highestText, r.lowestText})
         if (!t.isEmpty() && !failed()) {
@@ -268,7 +270,7 @@ void printPage(PageRun& r, bool numberOrder) {
     if (failed()) return;
     for (int i = 1; i <= r.h; ++i)
         c.CurrentRow[at(i)] =
-            static_cast<int16_t>(std::clamp<int32_t>(p.BarometerValues[at(i)], -32768, 32767));
+            static_cast<int16_t>(std::clamp<int32_t>(c.BarometerValues[at(i)], -32768, 32767));
     printing::ShowTipsGraphic(0);
     if (numberOrder && !failed()) {
         s.HeadLines[4] = pageOrderLine(static_cast<int16_t>(c.CurrentDrawNo + 1));
@@ -307,8 +309,10 @@ void ShowNumberStatisticsPages() {
             systems::BuildSystemHeadline(0);
         }
     }
-    if (p.SavedFrequency.size() < at(r.h) + 1) p.SavedFrequency = c.NumberFrequency;
-    if (p.SavedGap.size() < at(r.h) + 1) p.SavedGap = c.NumberGap;
+    // The barometer pages overwrite the tables: each display takes its own before the first page.
+    AnalysisState& a = analysisState();
+    a.SavedFrequency = c.NumberFrequency;
+    a.SavedGap = c.NumberGap;
     c.LineCount = 4;
     c.CurrentDrawNo = 0;
     while (c.CurrentDrawNo < p.StatisticsPageCount) {
@@ -319,16 +323,12 @@ void ShowNumberStatisticsPages() {
         const bool numberOrder = c.CurrentDrawNo % 2 == 1;
         s.HeadLines[4] = pageOrderLine(c.CurrentDrawNo);
         preparePage(r, kind, numberOrder);
-        c.BarometerValues = p.BarometerValues;
         if (r.screen)
             showScreenPage(r, numberOrder);
         else
             printPage(r, numberOrder);
         if (failed()) break;
     }
-    // Saved for this display only: the next one saves its own tables.
-    p.SavedFrequency.clear();
-    p.SavedGap.clear();
 }
 
 }  // namespace numaris::statistics

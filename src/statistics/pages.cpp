@@ -34,20 +34,21 @@ void PreparePageValues(int16_t /*kind*/, bool numberOrder, int32_t& highest, int
                        const std::vector<int32_t>& values, const std::vector<int32_t>& sortKeys,
                        std::vector<int16_t>& rankOrder, QString& highestText, QString& lowestText) {
     PagesState& p = pagesState();
+    std::vector<int32_t>& shown = core::state().BarometerValues;
     const int h = std::clamp<int>(core::state().HighestNumber, 1, 49);
-    p.BarometerValues.assign(static_cast<size_t>(h) + 1, 0);
+    shown.assign(static_cast<size_t>(h) + 1, 0);
     p.RankNumbers.resize(static_cast<size_t>(h) + 1, 0);
     const auto at = [](const auto& v, int i) {
         return static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : 0;
     };
     if (!numberOrder) {
-        for (int i = 1; i <= h; ++i) p.BarometerValues[static_cast<size_t>(i)] = at(sortKeys, i);
+        for (int i = 1; i <= h; ++i) shown[static_cast<size_t>(i)] = at(sortKeys, i);
         return;
     }
     if (rankOrder.size() < static_cast<size_t>(h) + 1) rankOrder.resize(static_cast<size_t>(h) + 1, 0);
     if (sortKeys.size() >= static_cast<size_t>(h) + 1) OrderTiesByNumber(sortKeys, rankOrder, 1, h);
     for (int i = 1; i <= h; ++i) {
-        p.BarometerValues[static_cast<size_t>(i)] = at(values, i);
+        shown[static_cast<size_t>(i)] = at(values, i);
         p.RankNumbers[static_cast<size_t>(i)] = rankOrder[static_cast<size_t>(i)];
     }
     const int first = std::clamp<int>(p.FirstRankShown, 1, h);
@@ -174,7 +175,7 @@ PageView MakeNumberPage(int16_t page) {
     PreparePageValues(pageKind(page), true, highest, lowest, gap ? c.NumberGap : c.NumberFrequency,
                       gap ? st.GapSortKeys : st.FrequencySortKeys,
                       gap ? c.GapRankOrder : c.FrequencyRankOrder, v.HighestText, v.LowestText);
-    const std::vector<int32_t> byNumber = p.BarometerValues;
+    const std::vector<int32_t> byNumber = c.BarometerValues;
     const std::vector<int16_t> ranks = p.RankNumbers;
     v.Axis = ComputeValueAxis(lowest, highest);
     const bool numberOrder = pageInNumberOrder(page);
@@ -193,7 +194,7 @@ PageView MakeNumberPage(int16_t page) {
     v.Cells.assign(static_cast<size_t>(h) + 1, QString());
     for (int j = 1; j <= h; ++j) {
         const size_t k = static_cast<size_t>(j);
-        v.Values[k] = p.BarometerValues[k];
+        v.Values[k] = c.BarometerValues[k];
         v.Labels[k] = numberOrder ? static_cast<int16_t>(j) : ranks[k];
         v.Cells[k] = numberOrder ? gridCellText(byNumber[k]) : QString::number(ranks[k]);
     }

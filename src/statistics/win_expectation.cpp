@@ -400,10 +400,10 @@ void CalcWinExpectationRange(int16_t init) {
     auto& a = analysisState();
     auto& c = core::state();
     auto& sh = shell::state();
-    const auto& d = draws::serviceState();
+    auto& d = draws::serviceState();
     const int drawnCount = std::max<int>(1, c.DrawnNumberCount);
-    a.DrawsPerWeek = c.DoubleDrawGame ? 2 : 1;
-    int64_t drawIndex = static_cast<int64_t>(sh.RunFirstIndex - d.HisFirstIndex) * a.DrawsPerWeek;
+    d.DrawsPerWeek = c.DoubleDrawGame ? 2 : 1;
+    int64_t drawIndex = static_cast<int64_t>(sh.RunFirstIndex - d.HisFirstIndex) * d.DrawsPerWeek;
     if (drawIndex < 0) return;
     const int32_t savedLoop = sh.LoopIndex;
     if (init) {
@@ -441,12 +441,12 @@ void CalcWinExpectationRange(int16_t init) {
             a.DrawRowStake = week < a.PriceChangeIndex ? kLowestStake : a.PriceAfterChange;
         }
         bool anyDraw = false;
-        for (int16_t draw = 1; draw <= a.DrawsPerWeek; ++draw, ++drawIndex) {
+        for (int16_t draw = 1; draw <= d.DrawsPerWeek; ++draw, ++drawIndex) {
             if (drawIndex >= drawCount) continue;
             const uint8_t* row = codes + drawIndex * drawnCount;
             if (row[0] == 0) continue;
             for (int i = 1; i <= drawSize; ++i) c.CurrentRow[i] = i <= drawnCount ? row[i - 1] : 0;
-            const int64_t base = (static_cast<int64_t>(week - quoFirst) * a.DrawsPerWeek + (draw - 1)) * 7;
+            const int64_t base = (static_cast<int64_t>(week - quoFirst) * d.DrawsPerWeek + (draw - 1)) * 7;
             const int last = std::clamp<int>(d.PayoutClassCount, 0, 7);
             for (int k = 1; k <= last; ++k) {
                 const int64_t at = base + k - 1;

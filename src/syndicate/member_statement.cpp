@@ -316,8 +316,8 @@ void PrintMemberStatement(int16_t pageFlag, int16_t, int16_t selectMode, int16_t
         shell::ResetOutputList();
         indexEntry(line);
     }
-    const bool highlight =
-        !(sh.TicketDataEditMode || sh.PrintCommandMode || t.ListSelectRequested || sh.CommandId == 6006);
+    const bool highlight = !(sh.TicketDataEditMode || sh.PrintCommandMode ||
+                             shell::state().ListSelectRequested || sh.CommandId == 6006);
     if (c.LetterOutput) {
         generation::PrintMemberLetter();
         if (!go()) return;

@@ -37,6 +37,7 @@
 #include "systems/system_list.h"
 #include "systems/system_open.h"
 #include "systems/system_rows.h"
+#include "tickets/state.h"
 
 namespace numaris::systems {
 
@@ -2014,10 +2015,11 @@ void FileDialogController::TakeStorageOptions() {
     auto& c = core::state();
     auto& y = state();
     y.BinaryFormat = controls.get(QStringLiteral("BinaryOption"), ControlProp::Value).toInt() != 0;
-    y.LocalScope = isVisible(QStringLiteral("RangeFrame"))
-                       ? controls.get(QStringLiteral("RangeOption(0)"), ControlProp::Value).toInt() != 0
-                       : true;
-    c.SystemDir = y.LocalScope ? c.TicketFolder : QString();
+    bool& local = tickets::state().LocalScope;
+    local = isVisible(QStringLiteral("RangeFrame"))
+                ? controls.get(QStringLiteral("RangeOption(0)"), ControlProp::Value).toInt() != 0
+                : true;
+    c.SystemDir = local ? c.TicketFolder : QString();
     SetSystemPath();
 }
 

@@ -196,6 +196,11 @@ void installSlots() {
         return inTables(index) ? state().SystemNumberTable[size_t(index)] : core::state().SystemNumber;
     };
     shell::frameHooks().SetSpielformSystem = [] { SetSpielformSystem(); };
+    // Every command starts with a text system file and no lottery numbers counted.
+    shell::frameHooks().ResetSystemFileFlags = [] {
+        state().BinaryFormat = false;
+        state().LosNumberCountStep = 0;
+    };
 }
 
 }  // namespace numaris::systems

@@ -76,7 +76,7 @@ struct CatalogueState {
     // ---- results of the dialog (the function that chose a system reads them) --------------------
     bool NewSystemFlag = false;
     bool ApplyGenerationFilters = false;
-    bool LocalScope = true;
+    // The storage scope chosen (the ticket folder or the program folder): tickets::state().LocalScope.
     QString SystemErrorReason;
     QString LastChosenFileName;
     QString LastChosenPath;

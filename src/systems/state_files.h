@@ -47,7 +47,7 @@ struct FilesState {
     int16_t LineEndLength = 2;
     int16_t RowLengthCorrection = 1;
     int32_t HeaderRecordCount = 0;
-    bool BinaryFormat = false;
+    bool BinaryFormat = false;  // cleared with LosNumberCountStep as every command starts
     bool QuotedRows = false;
     bool SchemeSystem = false;
     bool GarFamilyName = false;

@@ -864,7 +864,7 @@ void ListTicketSystems(int16_t refresh) {
     bool any = false;
     for (int32_t n = 1; n <= c.HighestTicketNumber; ++n) {
         core::SwitchToTicket(-n);
-        if (tickets::serviceState().RecordValid &&
+        if (tickets::state().RecordValid &&
             c.TicketFolder == core::ZeroPad(QString::number(n), 5) + QStringLiteral("\\")) {
             BuildSystemList(last, listLast, true, first, false);
             any = true;

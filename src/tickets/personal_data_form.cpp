@@ -223,7 +223,7 @@ void PersonalDataForm::lotteryClick() {
 void PersonalDataForm::selectClick() {
     State& t = state();
     auto& c = core::state();
-    t.ListSelectRequested = true;
+    shell::state().ListSelectRequested = true;
     shell::state().PageStartCount = 0;
     sortFrameShown = true;
     sortByName = false;
@@ -256,7 +256,7 @@ void PersonalDataForm::ok() {
 
 void PersonalDataForm::esc() {
     State& t = state();
-    t.ListSelectRequested = false;
+    shell::state().ListSelectRequested = false;
     if (sortFrameShown) {
         sortFrameShown = false;
         return;

@@ -8,7 +8,6 @@ namespace numaris::tickets {
 
 struct ServiceState {
     int32_t CurrentTicketNumber = 0;
-    bool RecordValid = false;
     bool TicketInUseByOther = false;
     QString LockOwnerText;
 };

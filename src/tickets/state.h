@@ -99,7 +99,7 @@ struct State {
     bool LocalScope = true;  // the ticket folder's data ("Lokal"), else the program folder's
 
     // ---- the ticket-number dialog and the ticket switch -------------------------------------------
-    bool ListSelectRequested = false;    // a list to pick from was asked for instead of a number
+    // ListSelectRequested: shell::state(), the output window's double click reads it too.
     bool TicketNumberConfirmed = false;  // the number dialog was closed with a number
     bool SortByName = false;
     bool DeleteAllGameTypes = false, DeleteAllCountries = false;

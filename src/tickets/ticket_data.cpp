@@ -140,8 +140,8 @@ bool AcceptPersonalData(const QStringList& rowTexts, const QString& remarks, boo
     const auto& sh = shell::state();
     focusRow = -1;
     c.AnswerFlag = -1;
-    t.SortByName = t.ListSelectRequested && sortByNameChosen;
-    if (!t.ListSelectRequested) {
+    t.SortByName = shell::state().ListSelectRequested && sortByNameChosen;
+    if (!shell::state().ListSelectRequested) {
         for (int i = 1; i <= t.DataFieldCount && i <= 10; ++i)
             t.DataFieldTexts[static_cast<size_t>(i)] = i - 1 < rowTexts.size() ? rowTexts[i - 1] : QString();
         if (sh.SyndicateCommand) {

@@ -268,19 +268,14 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
 
     // Preparation.
     sh.TicketHeadVisible = false;
-    t.ListSelectRequested = t.ListSelectRequested && !c.ListRequest;
+    sh.ListSelectRequested = sh.ListSelectRequested && !c.ListRequest;
     sh.ArrowNavigation = true;
     OpenTicketNameFile();
     if (t.MemberMode) OpenMemberFile();
     if (t.MemberMode && c.HighestTicketNumber == 0) return TicketListOutcome::Done;
     sh.LinesPerEntry = (m.oneLine || sh.PrintCommandMode) ? 1 : 2;
-    sh.HypotheticalEvaluation = t.ListSelectRequested;
-    const bool selection = t.ListSelectRequested;
-    // The output window's double click reads the shell's copy of the flag.
-    sh.ListSelectRequested = selection;
-    struct ClearCopy {
-        ~ClearCopy() { shell::state().ListSelectRequested = false; }
-    } clearCopy;
+    sh.HypotheticalEvaluation = sh.ListSelectRequested;
+    const bool selection = sh.ListSelectRequested;
 
     TicketListSelection list;
     if (m.lockList) {
@@ -289,7 +284,7 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
         for (int32_t i = 1; i <= c.HighestTicketNumber; ++i) list.order.push_back(i);
         list.keys.resize(list.order.size());
     } else {
-        list = SelectTicketListEntries(m.n, t.SelectedNumberText, t.ListSelectRequested, m.numberOnly);
+        list = SelectTicketListEntries(m.n, t.SelectedNumberText, sh.ListSelectRequested, m.numberOnly);
         if (list.order.empty()) {
             c.MessageLines.clear();
             core::SetNameNotFoundMessage(list.nameFilter ? -1 : 0, t.SelectedNumberText);

@@ -162,7 +162,7 @@ class Controller {
             }
             c.TicketFolder = keptFolder_;
         }
-        if (numberOnly_ && !t.ListSelectRequested) {
+        if (numberOnly_ && !shell::state().ListSelectRequested) {
             numberText_ = t.SelectedNumberText;
             return Step::Return;
         }
@@ -174,7 +174,7 @@ class Controller {
         if (n > c.HighestTicketNumber && !t.NewTicketCreated && !t.MemberMode)
             return refuse(termNumber_ + QStringLiteral("ist größer als die höchste angelegte Nummer") +
                           rt::Str(static_cast<long long>(c.HighestTicketNumber)) + QStringLiteral("!"));
-        if (!c.ListRequest && !t.ListSelectRequested && !numberOnly_) return checkNumber(n);
+        if (!c.ListRequest && !shell::state().ListSelectRequested && !numberOnly_) return checkNumber(n);
         return Step::Decision;
     }
 
@@ -234,8 +234,8 @@ class Controller {
         const auto& sh = shell::state();
         State& t = state();
         const int32_t n = numberOf(t.SelectedNumberText);
-        if (n == 0) t.ListSelectRequested = true;
-        if (!t.ListSelectRequested && !c.ListRequest) {
+        if (n == 0) shell::state().ListSelectRequested = true;
+        if (!shell::state().ListSelectRequested && !c.ListRequest) {
             n_ = n;
             return Step::Action;
         }
@@ -247,7 +247,7 @@ class Controller {
         // A list to pick from is one line an entry, however it was asked for.
         modes.oneLine = sh.SyndicateCommand ? !listMode_
                                             : (lockList_ || sh.TicketDataEditMode || sh.PrintCommandMode ||
-                                               (t.ListSelectRequested && !c.ListRequest));
+                                               (shell::state().ListSelectRequested && !c.ListRequest));
         modes.lockList = lockList_;
         modes.numberOnly = numberOnly_;
         switch (RunTicketList(modes, screenSetUp_)) {
@@ -331,7 +331,7 @@ class Controller {
         if (c.ContinueFlag != -1) return Step::End;
         if (t.MemberMode && !shell::commandMap().MemberEditCommand) return Step::End;
         if (c.HighestTicketNumber == 1) return Step::End;
-        if (t.ListSelectRequested) {
+        if (shell::state().ListSelectRequested) {
             takeOver_ = true;
             takeOverNumber_ = target;
             keptRemarkMarker_ =

@@ -242,7 +242,7 @@ void TicketNumberForm::ok() {
             return;  // a second OK closes the dialog
         }
     }
-    t.TicketNumberConfirmed = !t.ListSelectRequested;
+    t.TicketNumberConfirmed = !shell::state().ListSelectRequested;
     sh.NewPagePerTicket = sh.NewPagePerTicket && sh.PrinterRequested;
     c.LetterOutput = c.LetterOutput && sh.PrinterRequested;
     hidden = true;
@@ -252,7 +252,7 @@ void TicketNumberForm::esc() {
     auto& c = core::state();
     c.AnswerFlag = 0;
     c.ContinueFlag = 0;
-    state().ListSelectRequested = false;
+    shell::state().ListSelectRequested = false;
     hidden = true;
 }
 
@@ -266,7 +266,7 @@ void TicketNumberForm::selectClick(int16_t shift) {
         setField(QString::number(currentTicketNumber()));
         return;
     }
-    t.ListSelectRequested = true;
+    shell::state().ListSelectRequested = true;
     if ((shift & 2) != 0) {
         t.SortByName = false;
         ok();
@@ -593,7 +593,8 @@ void SelectTicketNumber(const QString& proposalIn, QString& result) {
         }
         break;
     }
-    if (!t.ListSelectRequested && !c.ListRequest && !(c.ContinueFlag == -1 && t.ChosenIsCurrentTicket))
+    if (!shell::state().ListSelectRequested && !c.ListRequest &&
+        !(c.ContinueFlag == -1 && t.ChosenIsCurrentTicket))
         shell::state().TicketAddressLine = keptAddress;
     core::input().KeypadFormOpen = false;
 }

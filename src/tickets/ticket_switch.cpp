@@ -168,7 +168,7 @@ Step confirmSwitch(Flow& f) {
         c.AnswerFlag = 0;
         return Step::Decline;
     }
-    if (t.ListSelectRequested) {
+    if (shell::state().ListSelectRequested) {
         sh.CommandId = 6002;
         sh.TicketDataEditMode = true;
         f.savedNumber = t.SelectedNumberText;
@@ -249,7 +249,7 @@ Step confirmSwitch(Flow& f) {
 void ResetEditModes() {
     State& t = state();
     auto& c = core::state();
-    t.ListSelectRequested = false;
+    shell::state().ListSelectRequested = false;
     t.DeleteMode = false;
     generation::serviceState().DialogRestartRequest = false;
     c.IgnoreTicketCountry = false;
@@ -358,7 +358,6 @@ void ChangeTicket(int32_t n, int16_t showDialog, int16_t buildAddress, QString& 
     // DefaultParamsMode is clear only while "Spielscheindaten ändern" edits the record in memory.
     if (c.DefaultParamsMode) LoadTicket(n, -1);
     service.CurrentTicketNumber = n;
-    service.RecordValid = t.RecordValid;
     const TicketNameRecord& r = t.CurrentTicketRecord;
     const bool missing =
         createNew != 0 ||
@@ -377,14 +376,13 @@ void ChangeTicket(int32_t n, int16_t showDialog, int16_t buildAddress, QString& 
             }
         } else {
             OfferTicketDataDialog(n);
-            if (t.ListSelectRequested || c.ContinueFlag != -1) return;
+            if (shell::state().ListSelectRequested || c.ContinueFlag != -1) return;
         }
     } else if (showDialog != 0) {
         RunTicketDataDialog();
         if (c.ContinueFlag != -1) return;
     }
     service.CurrentTicketNumber = n;
-    service.RecordValid = t.RecordValid;
     if (c.TicketLevel && (t.RecordValid || (r.CountryMarker == kValidMarker && c.StateFileNames)))
         FormatAddressLine(buildAddress, addressText);
 }
@@ -468,7 +466,7 @@ void runSelectTicket(Flow& f, int16_t ask, const QString& numberTextIn) {
                 if (ask != 0) {
                     c.ContinueFlag = -1;
                     c.BreakFlag = 0;
-                    t.ListSelectRequested = false;
+                    shell::state().ListSelectRequested = false;
                     QString result;
                     SelectTicketNumber(f.numberText, result);
                     t.SelectedNumberText = result;
@@ -481,7 +479,7 @@ void runSelectTicket(Flow& f, int16_t ask, const QString& numberTextIn) {
                     t.SelectedNumberText = f.numberText;
                 }
                 f.n = numberOf(t.SelectedNumberText);
-                if (t.ListSelectRequested || f.n == 0)
+                if (shell::state().ListSelectRequested || f.n == 0)
                     step = Step::List;
                 else
                     step = t.DeleteMode ? Step::Delete : Step::SameTicket;
@@ -494,7 +492,7 @@ void runSelectTicket(Flow& f, int16_t ask, const QString& numberTextIn) {
                 sh.CommandId = keptId;
                 shell::SetFunctionFlags();
                 if (c.ContinueFlag != -1) {
-                    t.ListSelectRequested = false;
+                    shell::state().ListSelectRequested = false;
                     step = Step::End;
                     break;
                 }
@@ -505,8 +503,8 @@ void runSelectTicket(Flow& f, int16_t ask, const QString& numberTextIn) {
                 sh.ListLineChosen = false;
                 f.offer = false;
                 f.n = numberOf(t.SelectedNumberText);
-                if (t.ListSelectRequested && sh.TicketDataEditMode) {
-                    t.ListSelectRequested = false;
+                if (shell::state().ListSelectRequested && sh.TicketDataEditMode) {
+                    shell::state().ListSelectRequested = false;
                     t.SelectedNumberText = f.savedNumber;
                     f.n = numberOf(f.savedNumber);
                     f.showDialog = -1;
@@ -516,7 +514,7 @@ void runSelectTicket(Flow& f, int16_t ask, const QString& numberTextIn) {
                 } else if (t.DeleteMode) {
                     step = Step::Delete;
                 } else {
-                    t.ListSelectRequested = false;
+                    shell::state().ListSelectRequested = false;
                     step = Step::SameTicket;
                 }
                 break;

@@ -8,6 +8,7 @@
 
 #include "core/state.h"
 #include "core/winpar.h"
+#include "draws/state.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "shell/reset_all.h"
@@ -127,7 +128,7 @@ TEST(FilterPage, NumbersWrapIntoTheirBounds) {
     EXPECT_EQ(page.weeks.Text, QStringLiteral("9999"));
     page.StepWeeksField(-1, 1);
     EXPECT_EQ(page.weeks.Text, QStringLiteral("Alle"));
-    filterState().HisDrawCount = 300;
+    draws::serviceState().HisDrawCount = 300;
     page.ApplyFilterNumber(-1, 301);
     EXPECT_EQ(page.weeks.Text, QStringLiteral("Alle"));
     page.ApplyFilterNumber(-1, 300);

@@ -186,11 +186,11 @@ TEST_F(CompareTicket, FilledGamesStartEmptyForEveryTicket) {
     int16_t hits = 0;
     std::array<int16_t, 50> buffer{};
     draws::EvaluateTicketRows(-1, buffer, hits);
-    EXPECT_EQ(draws::serviceState().FilledGames[2], 1);
+    EXPECT_EQ(core::state().FilledGames[2], 1);
     // The next ticket's second row wins nothing.
     setRow(2, {30, 31, 32, 33, 34, 35});
     draws::EvaluateTicketRows(-1, buffer, hits);
-    EXPECT_EQ(draws::serviceState().FilledGames[2], 0);
+    EXPECT_EQ(core::state().FilledGames[2], 0);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ void EvaluateTicketRows() {
     e.RowHitCount.fill(0);
     e.RowWithZusatzzahl.fill(0);
     e.BlockBestHits.fill(0);
-    e.FilledGames.fill(0);
+    core::state().FilledGames.fill(0);
     for (auto& h : e.ClassCountsByRow) h.fill(0);
     e.WinClassCounts.fill(0);
     std::array<int16_t, 50> buffer{};

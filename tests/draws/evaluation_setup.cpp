@@ -144,7 +144,7 @@ EvaluationResult evaluationSnapshot() {
     r.rowHits = e.RowHits;
     r.rowHitCount = e.RowHitCount;
     r.rowWithZ = e.RowWithZusatzzahl;
-    r.filled = e.FilledGames;
+    r.filled = core::state().FilledGames;
     r.hitNumbers = e.RowHitNumbers;
     r.byRow = e.ClassCountsByRow;
     r.classes = e.WinClassCounts;

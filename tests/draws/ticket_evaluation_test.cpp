@@ -63,8 +63,8 @@ TEST(TicketEvaluation, FiveWithZusatzzahlAndTwoWithZusatzzahl) {
     EXPECT_EQ(e.RowHitNumbers[6][1], -7);
     EXPECT_EQ(e.RowHitNumbers[1][1], 1);
     EXPECT_EQ(e.TicketBestHits, -5);
-    EXPECT_EQ(e.FilledGames[1], 1);
-    EXPECT_EQ(e.FilledGames[2], 0);
+    EXPECT_EQ(core::state().FilledGames[1], 1);
+    EXPECT_EQ(core::state().FilledGames[2], 0);
 }
 
 TEST(TicketEvaluation, VewTieGoesToTheLaterPatternRow) {

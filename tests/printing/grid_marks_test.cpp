@@ -178,7 +178,7 @@ TEST_F(GridMarks, SeveralTicketsRedrawOnlyTheMarksAndEraseTheVanishedOnes) {
 
     // The next ticket has one game: 3 and 41 drawn hits, 40 and 42..44 tips.
     for (auto& pos : c.TicketRows) pos.fill(0);
-    draws::serviceState().FilledGames.fill(0);
+    core::state().FilledGames.fill(0);
     c.GamesPerTicket = 0;
     game(1, {3, 40, 41, 42, 43, 44});
     auto& d = draws::serviceState();
@@ -298,11 +298,21 @@ TEST_F(GridMarks, HitTestNamesCellGameAndOrigin) {
     shell::State& sh = shell::state();
     sh.DrawEvaluationMode = false;
     sh.GenerateMode = true;
-    draws::serviceState().FilledGames[1] = 0;
+    core::state().FilledGames[1] = 0;
     core::state().UsePreferredNumbers = true;
     core::state().PoolRestricted = true;
     EXPECT_TRUE(click(g.GridLeft + 2.5 * s, g.GridTop + 0.5 * s, 11)
                     .first.endsWith(QStringLiteral(" (Zufallszahl/Vorzugszahl)")));
+    // A game the ticket's standard games filled names them, and a game that the generation filled
+    // from the statistics says so.
+    core::state().FilledGames[1] = 1;
+    sh.GenerateWithStandardMode = true;
+    EXPECT_TRUE(click(g.GridLeft + 2.5 * s, g.GridTop + 0.5 * s, 11)
+                    .first.endsWith(QStringLiteral(" (Standardspiele)")));
+    sh.GenerateWithStandardMode = false;
+    sh.GenerateWithStatisticsMode = true;
+    EXPECT_TRUE(click(g.GridLeft + 2.5 * s, g.GridTop + 0.5 * s, 11)
+                    .first.endsWith(QStringLiteral(" (Aus Statistik generiert)")));
 }
 
 }  // namespace

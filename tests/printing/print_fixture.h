@@ -94,7 +94,7 @@ class TicketFixture : public PrintFixture {
     static void game(int k, std::initializer_list<int16_t> numbers) {
         int i = 1;
         for (int16_t n : numbers) core::state().TicketRows[size_t(i++)][size_t(k)] = n;
-        draws::serviceState().FilledGames[size_t(k)] = 1;
+        core::state().FilledGames[size_t(k)] = 1;
         core::state().GamesPerTicket = std::max<int16_t>(core::state().GamesPerTicket, int16_t(k));
     }
 };

@@ -205,7 +205,7 @@ TEST_F(SlipPrint, TheInsertPromptNamesSlipAndPrinterAndCanSkipTheSlip) {
     EXPECT_TRUE(port().isEmpty());
     EXPECT_EQ(core::state().ContinueFlag, -1);
     EXPECT_TRUE(printing::state().Slip.SlipSkipped);
-    EXPECT_TRUE(printing::state().Slip.SkipNextEvent);
+    EXPECT_TRUE(core::state().SkipNextEvent);
     EXPECT_EQ(core::SlipPromptTitle(), QStringLiteral("Drucken Blankoscheine (Schein 12)"));
     // Blank slips carry no name in the title.
     sh.PrintBlankMode = true;
@@ -217,7 +217,7 @@ TEST_F(SlipPrint, AbbrechenAtTheInsertPromptPrintsNothing) {
     printing::PrintSlip();
     EXPECT_EQ(core::state().ContinueFlag, 0);
     EXPECT_TRUE(port().isEmpty());
-    EXPECT_FALSE(printing::state().Slip.SkipNextEvent);
+    EXPECT_FALSE(core::state().SkipNextEvent);
     EXPECT_EQ(core::state().GamesPerTicket, 2);
 }
 
@@ -231,7 +231,7 @@ TEST_F(SlipPrint, ARefusedSystemGamesQuestionEndsTheSlipUnprinted) {
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nur ein solches"), 1);
     printing::PrintSlip();
     EXPECT_EQ(core::state().ContinueFlag, 0);
-    EXPECT_FALSE(printing::state().Slip.SkipNextEvent);
+    EXPECT_FALSE(core::state().SkipNextEvent);
     EXPECT_TRUE(port().isEmpty());
     EXPECT_EQ(core::state().GamesPerTicket, 2);
 }

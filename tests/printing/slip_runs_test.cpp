@@ -47,6 +47,33 @@ TEST_F(SlipRuns, NeinAtTheConfirmationPrintsTheSameSlipAgainWithTheNextLotteryNu
     EXPECT_EQ(core::state().ContinueFlag, -1);
 }
 
+// The ticket run reads SkipNextEvent after the slip: a skipped slip takes no lottery number and
+// stores no games.
+TEST_F(SlipRuns, ASkippedSlipOfAPrintRunTellsTheRunThatNothingWasPrinted) {
+    shell::State& sh = shell::state();
+    sh.PrintCommandMode = true;
+    sh.MultiTicketRun = true;
+    core::state().PauseBeforeTicket = true;
+    systems::State& y = systems::state();
+    y.StoreLosNumbers = true;
+    y.LastLosNumber = 4711;
+    y.LosNumberCountStep = 1;
+    tp.interaction().expect(platform::PromptKind::Message, [](const platform::Prompt& p) {
+        platform::Reply r;
+        r.button = int(p.buttons.indexOf(QStringLiteral("&Schein überspringen")));
+        EXPECT_GE(r.button, 0);
+        return r;
+    });
+    int16_t printed = 0, firstCall = -1, firstOfRun = -1;
+    printing::PrintSlipConfirmed(-1, printed, firstCall, firstOfRun);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(slipsOnPort(), 0);
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+    EXPECT_TRUE(core::state().SkipNextEvent);
+    EXPECT_FALSE(printing::state().Slip.SlipSkipped);
+    EXPECT_EQ(y.LastLosNumber, 4711);
+}
+
 TEST_F(SlipRuns, AbbrechenAtTheConfirmationEndsTheJobWithoutAPageBreak) {
     core::state().PauseBeforeTicket = true;
     expectInsert();
@@ -421,6 +448,8 @@ class BlankSlipStore : public SlipRuns {
         c.TicketFolder = QStringLiteral("00001\\");
         c.UsePreferredNumbers = false;
         c.FilterFeatureAvailable = false;
+        // Blank slips get generated games: none of the ticket's games counts as filled.
+        c.FilledGames.fill(0);
         statistics::filterState().FilterFileValid = statistics::filterState().FilterSettingsLoaded = true;
         shell::State& sh = shell::state();
         sh.PrintBlankMode = true;

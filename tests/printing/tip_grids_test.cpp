@@ -356,7 +356,7 @@ TEST_F(TipGrids, RandomTicketsAndDrawsThroughTheListings) {
         for (size_t g = 0; g < d.RowHits.size(); ++g) {
             d.RowHits[g] = int16_t(any(-8, 8));
             d.RowHitCount[g] = int16_t(any(-2, 20));
-            d.FilledGames[g] = int16_t(any(0, 1));
+            c.FilledGames[g] = int16_t(any(0, 1));
         }
         for (auto& row : d.ClassCountsByRow) row.fill(int16_t(any(0, 32767)));
         for (auto& row : d.RowHitNumbers) row.fill(int16_t(any(-60, 60)));

@@ -183,7 +183,7 @@ TEST_F(TipListing, FilledOnlyAndEmptyRows) {
     game(1, {1, 2, 3, 4, 5, 6});
     game(2, {0, 0, 0, 0, 0, 0});
     game(3, {7, 8, 9, 10, 11, 12});
-    draws::serviceState().FilledGames[3] = 0;
+    core::state().FilledGames[3] = 0;
     auto box = screen();
     printing::ShowTipsNumeric(false, false);
     QStringList lines = box->recording()->allTextLines();

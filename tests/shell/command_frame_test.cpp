@@ -17,6 +17,7 @@
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"
 #include "systems/file_dialog.h"
+#include "systems/state.h"
 #include "tickets/ticket_number_form.h"
 
 namespace numaris::shell {
@@ -141,6 +142,19 @@ TEST(CommandFrame, PerCommandStateIsReset) {
     state().CommandId = 20;
     BeginMenuCommand("CompareSubres", 1);
     EXPECT_FALSE(state().AllTicketsOption);
+    EndMenuCommand();
+}
+
+TEST(CommandFrame, TheLastCommandsSystemFileFlagsDoNotCarryOver) {
+    test::TestPlatform tp;
+    numaris::installSlots();
+    // A print run counted its lottery numbers downwards and a binary system file was open.
+    systems::state().LosNumberCountStep = -1;
+    systems::state().BinaryFormat = true;
+    state().CommandGroup = 4000;
+    BeginMenuCommand("CompareSub", 0);
+    EXPECT_EQ(systems::state().LosNumberCountStep, 0);
+    EXPECT_FALSE(systems::state().BinaryFormat);
     EndMenuCommand();
 }
 

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/entry_field.h"
 #include "core/slots.h"
 #include "core/state.h"
+#include "shell/navigation.h"
 #include "shell/output_levels.h"
+#include "shell/paging.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
@@ -88,7 +91,7 @@ TEST(OutputWindowEvents, BoxMouseAndHoverTexts) {
     // No grid is drawn: the click lies outside of it.
     EXPECT_EQ(w.f->StatusText.caption, "Gewählter Punkt außerhalb des Spielschein-Feldes!");
     state().StatusId = status_id::Locked;
-    state().TempText = "Gesamtgewinne: 3";
+    core::input().TempText = "Gesamtgewinne: 3";
     OutputBox_MouseUp(*w.f, 11);
     EXPECT_EQ(w.f->StatusText.caption, "Gesamtgewinne: 3");
     EXPECT_TRUE(core::state().ResultMessageWait);
@@ -110,6 +113,31 @@ TEST(OutputWindowEvents, BoxMouseAndHoverTexts) {
     OutputBox_Click(*w.f, 1);
     OutputBox_DblClick(*w.f, 1);
     EXPECT_FALSE(state().ListLineChosen);  // no wait, no choice
+}
+
+TEST(OutputWindowEvents, AMouseUpOnTheSlipViewBringsBackTheLockedWinSummary) {
+    Window w;
+    core::state().MenuHelp = false;
+    state().DrawEvaluationMode = true;
+    state().SidePanelUsed = true;
+    state().LastOutputBoxIndex = 11;
+    state().WinSummaryText = "12,50 EUR";
+    QString summary, afterMouseUp;
+    w.tp.interaction().expect(platform::PromptKind::PageWait, [&](const platform::Prompt&) {
+        summary = w.f->StatusText.caption;
+        state().GridHitTestActive = true;
+        w.f->StatusText.caption = "Spiel 1";  // what the click on the slip showed
+        OutputBox_MouseUp(*w.f, 11);
+        afterMouseUp = w.f->StatusText.caption;
+        HandleOutputKey(nav_key::Escape, 0);
+        platform::Reply r;
+        r.accepted = true;
+        return r;
+    });
+    ShowOutputWindow();
+    EXPECT_TRUE(w.tp.interaction().allConsumed());
+    EXPECT_EQ(summary, "Gesamtgewinne: 12,50 EUR");
+    EXPECT_EQ(afterMouseUp, "Gesamtgewinne: 12,50 EUR");
 }
 
 TEST(OutputWindowEvents, ActivateUnloadAndResize) {

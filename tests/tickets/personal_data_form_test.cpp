@@ -179,11 +179,11 @@ TEST_F(DataForm, AuswahlShowsTheSortFrameThatAbbrechenHidesFirst) {
     f.load();
     f.selectClick();
     EXPECT_TRUE(f.sortFrameShown);
-    EXPECT_TRUE(tickets::state().ListSelectRequested);
+    EXPECT_TRUE(shell::state().ListSelectRequested);
     f.esc();
     EXPECT_FALSE(f.sortFrameShown);
     EXPECT_FALSE(f.closed);
-    EXPECT_FALSE(tickets::state().ListSelectRequested);
+    EXPECT_FALSE(shell::state().ListSelectRequested);
     f.esc();
     EXPECT_TRUE(f.closed);
     EXPECT_EQ(core::state().ContinueFlag, 0);
@@ -196,7 +196,7 @@ TEST_F(DataForm, AuswahlShowsTheSortFrameThatAbbrechenHidesFirst) {
     g.sortByName = true;
     g.ok();
     EXPECT_TRUE(g.closed);
-    EXPECT_TRUE(tickets::state().ListSelectRequested);
+    EXPECT_TRUE(shell::state().ListSelectRequested);
     EXPECT_TRUE(tickets::state().SortByName);
     EXPECT_EQ(rt::getTrimmedText(test::storedTicketRecord(2).Name, 22), QStringLiteral("Schein 2"));
 }

@@ -314,7 +314,7 @@ TEST_F(TicketData, OkInAPrintCommandWritesNothing) {
 
 TEST_F(TicketData, OkWithTheListRequestedStoresNothing) {
     auto& t = tickets::state();
-    t.ListSelectRequested = true;
+    shell::state().ListSelectRequested = true;
     t.DataFieldCount = 9;
     int focus = 0;
     EXPECT_TRUE(tickets::AcceptPersonalData(typedRows(), QString(), true, focus));

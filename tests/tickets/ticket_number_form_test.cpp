@@ -250,11 +250,11 @@ TEST_F(NumberDialog, ListModeSelectButtonAndNewNumber) {
     c.ListRequest = false;
     sh.CommandId = 6001;
     select("1", [](TicketNumberForm& f) { f.selectClick(2); });
-    EXPECT_TRUE(t.ListSelectRequested);
+    EXPECT_TRUE(sh.ListSelectRequested);
     EXPECT_FALSE(t.SortByName);
     EXPECT_FALSE(t.TicketNumberConfirmed);
     // The new-number button: 6 with tickets 1 to 5; 3 when ticket 3 is not valid.
-    t.ListSelectRequested = false;
+    sh.ListSelectRequested = false;
     QString proposed;
     select("1", [&](TicketNumberForm& f) {
         f.newScheinClick();

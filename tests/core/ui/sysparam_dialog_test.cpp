@@ -21,6 +21,7 @@
 #include "core/prices.h"
 #include "core/state.h"
 #include "core/winpar.h"
+#include "draws/state.h"
 #include "platform/qt/qt_interaction.h"
 #include "platform/surface_metrics.h"
 #include "runtime/data_paths.h"
@@ -240,7 +241,7 @@ TEST(SystemParameterDialog, FilterPageInBothKinds) {
     EXPECT_EQ(d.numbersField(1)->text(), QStringLiteral("8"));
     EXPECT_TRUE(form.filter.quantitativeChanged);
     // The weeks' spin button below 0 wraps to the most; without a history that is 9999.
-    statistics::filterState().HisDrawCount = 0;
+    draws::serviceState().HisDrawCount = 0;
     d.weeksField()->setText(QStringLiteral("Alle"));
     form.filter.weeks.Text = QStringLiteral("Alle");
     d.findChild<QWidget*>(QStringLiteral("WeeksFrame"))
