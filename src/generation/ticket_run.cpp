@@ -48,6 +48,7 @@
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/combination_reader.h"
+#include "statistics/store.h"
 #include "systems/choose_system.h"
 #include "systems/companions.h"
 #include "systems/own_system_editor.h"
@@ -96,6 +97,7 @@ class Session {
     void runStart();
     // false: the dialog was cancelled.
     bool runDialog();
+    bool askTestPeriod();
     bool runParameters();
     bool gameTypesAndTickets();
     bool goOn();
@@ -281,7 +283,64 @@ bool Session::runDialog() {
         d.CurrentIndex = g.WeekLowerBound;
         PresetWeekInputChecks();
         if (!go()) return false;
+        if (g.DialogRestartRequest) continue;
+        // The run's checks against past draws (drawn rows, historical wins) cover the whole history,
+        // not the weeks the dialog chose for the games, unless another test period is asked for.
+        sh.RunFirstIndex = d.HisFirstIndex;
+        sh.RunLastIndex = d.HisLastIndex;
+        if (!d.FindHistoricalWins) break;
+        if (!g.ChangeTestPeriod) {
+            c.PeriodFromText = d.HisFirstWeekText;
+            c.PeriodToText = d.HisLastWeekText;
+            break;
+        }
+        // A cancelled period brings the run dialog back.
+        if (askTestPeriod()) break;
+        g.DialogRestartRequest = true;
     } while (g.DialogRestartRequest);
+    return true;
+}
+
+// "Prüf-Zeitraum ändern": the period the generated games are tested in. The run's week and its
+// counts are set aside meanwhile and come back.
+bool Session::askTestPeriod() {
+    auto& d = draws::serviceState();
+    const QString weekText = c.CurrentWeekText, weekDigits = c.CurrentWeekDigits,
+                  yearDigits = c.CurrentYearDigits;
+    const int16_t week = c.CurrentWeekNumber, year = c.CurrentWeekYear;
+    const int16_t games = c.GamesPerTicket;
+    const int32_t runWeeks = c.RunLengthWeeks;
+    const int32_t lower = g.WeekLowerBound, upper = g.WeekUpperBound;
+    const int32_t baseYear = c.IndexBaseYear, baseWeek = c.IndexBaseWeek;
+    const int32_t ticketWeek = g.TicketWeekIndex, index = d.CurrentIndex;
+    c.ThresholdOnlyOptions = true;
+    sh.OptionCount = -1;
+    sh.HypotheticalEvaluation = true;
+    QString startWeekText, startYearText;
+    int16_t startWeek = 0, startYear = 0;
+    statistics::GetAnalysisRange(true, t.HistoryStartText, startWeekText, startYearText, startWeek,
+                                 startYear);
+    c.ThresholdOnlyOptions = false;
+    sh.HypotheticalEvaluation = false;
+    const bool confirmed = go();
+    c.CurrentWeekDigits = weekDigits;
+    c.CurrentYearDigits = yearDigits;
+    c.CurrentWeekNumber = week;
+    c.CurrentWeekYear = year;
+    c.IndexBaseYear = baseYear;
+    c.IndexBaseWeek = baseWeek;
+    g.TicketWeekIndex = ticketWeek;
+    g.WeekLowerBound = lower;
+    g.WeekUpperBound = upper;
+    c.CurrentWeekText = weekText;
+    if (!confirmed) {
+        c.ContinueFlag = -1;
+        c.BreakFlag = 0;
+        return false;
+    }
+    c.GamesPerTicket = games;
+    c.RunLengthWeeks = runWeeks;
+    d.CurrentIndex = index;
     return true;
 }
 
@@ -292,14 +351,6 @@ bool Session::runParameters() {
     if (!sh.PrintCommandMode && c.GluecksspiraleGame) c.GamesPerTicket = 0;
     if (sh.GenerateMode) systems::state().StoreLosNumbers = true;
     const auto& d = draws::serviceState();
-    // The run's checks against past draws (drawn rows, historical wins) cover the whole history,
-    // not the weeks the dialog chose for the games.
-    sh.RunFirstIndex = d.HisFirstIndex;
-    sh.RunLastIndex = d.HisLastIndex;
-    if (d.FindHistoricalWins && !g.ChangeTestPeriod) {
-        c.PeriodFromText = d.HisFirstWeekText;
-        c.PeriodToText = d.HisLastWeekText;
-    }
     g.TicketWeekIndex = d.CurrentIndex;
     if (!(g.TicketWeekIndex >= t.TipLastIndex && !sh.PrintStandardMode)) sh.PermanentTicket = false;
     firstRunIndex_ = d.CurrentIndex;
