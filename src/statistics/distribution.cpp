@@ -528,6 +528,11 @@ void RecomputeFilterBasis(bool distribution) {
     const QString caption = form ? form->caption : QString();
     const int16_t lines = c.LineCount;
     const QString head = sh.HeadLines.at(1);
+    // The recomputation's progress box, once hidden, clears the historical check the caller's run
+    // was asked for, and its period dialog sets a period of its own; the run keeps both.
+    const bool historicalWins = draws::serviceState().FindHistoricalWins;
+    const QString periodFrom = c.PeriodFromText, periodTo = c.PeriodToText;
+    const int32_t runFirst = sh.RunFirstIndex, runLast = sh.RunLastIndex;
     const int16_t id = distribution ? 5013 : 5002;
     const QString itemCaption =
         shell::StripAccessKeys(shell::menuCaption(QStringLiteral("StatistikSub"), shell::GetMenuIndex(id)));
@@ -559,6 +564,11 @@ void RecomputeFilterBasis(bool distribution) {
     c.LineCount = lines;
     sh.HeadLines[1] = head;
     shell::PrintHeadLines(1, c.LineCount);
+    draws::serviceState().FindHistoricalWins = historicalWins;
+    c.PeriodFromText = periodFrom;
+    c.PeriodToText = periodTo;
+    sh.RunFirstIndex = runFirst;
+    sh.RunLastIndex = runLast;
     if (form) {
         form->caption = caption;
         form->notify();

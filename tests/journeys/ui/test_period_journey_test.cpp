@@ -55,16 +55,14 @@ TEST(Journey, TheGamesOfARunAreTestedInThePeriodThePersonChose) {
             }
             windows << title + QStringLiteral(": ") + text.simplified().left(200);
             if (title == QLatin1String("Parametereingabe (Spielschein generieren)")) {
-                // The first run builds the statistics of a fresh install; the second asks for the
-                // test period, which is cancelled once and so brings this dialog back; the fourth
-                // ends the command.
-                if (++dialogs <= 3) {
+                // The test period is cancelled once, which brings this dialog back; the games are
+                // then generated on a fresh install, whose statistics are built on the way; the
+                // third dialog ends the command.
+                if (++dialogs <= 2) {
                     typeInto(w, QStringLiteral("WeekFeld(0)"), QStringLiteral("3526"));
                     typeInto(w, QStringLiteral("RunsFeld"), QStringLiteral("2"));
-                    if (dialogs >= 2) {
-                        tick(w, QStringLiteral("Historische Gewinne ermitteln"));
-                        tick(w, QString::fromUtf8("Prüf-Zeitraum ändern"));
-                    }
+                    tick(w, QStringLiteral("Historische Gewinne ermitteln"));
+                    tick(w, QString::fromUtf8("Prüf-Zeitraum ändern"));
                     click(w, QStringLiteral("Ok"));
                 } else {
                     click(w, QStringLiteral("Abbrechen"));
@@ -106,8 +104,9 @@ TEST(Journey, TheGamesOfARunAreTestedInThePeriodThePersonChose) {
     });
     const std::string seen = windows.join(u'\n').toStdString();
     EXPECT_EQ(periods, 2) << seen;
-    EXPECT_EQ(dialogs, 4) << seen;
-    // The 52 Saturday draws of 2020, not the whole history.
+    EXPECT_EQ(dialogs, 3) << seen;
+    // The 52 Saturday draws of 2020, not the whole history; the statistics built on the way have
+    // not dropped the check.
     EXPECT_TRUE(overview.startsWith(QStringLiteral("Hypothetische Gewinnermittlung von 1/20 bis 52/20")))
         << overview.toStdString() << "\n"
         << seen;
