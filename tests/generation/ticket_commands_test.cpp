@@ -9,10 +9,13 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <cstring>
+#include <functional>
+#include <random>
 #include <set>
 
 #include "core/calendar.h"
 #include "core/game.h"
+#include "core/messagebox.h"
 #include "core/slots.h"
 #include "core/state.h"
 #include "core/sysparam_options.h"
@@ -713,3 +716,113 @@ TEST(TicketCommands, PrintingTheStandardGamesStampsThemWithTheWeek) {
 }
 
 }  // namespace
+
+namespace {
+
+// Answers whatever the run asks as a person who goes along: the first run dialog is confirmed, a question
+// beside the listing gets its first button (Ja: store), a message its last (Nein, Abbrechen), every
+// other dialog is closed. Past a bound the run is ended, so a loop that never ends fails instead.
+class GoAlong : public platform::Interaction {
+  public:
+    int asked = 0, runs = 0;
+    platform::Reply ask(const platform::Prompt& p) override {
+        platform::Reply r;
+        if (++asked > 200) {
+            core::state().ContinueFlag = 0;
+            core::state().WaitActive = false;
+            return r;
+        }
+        switch (p.kind) {
+            case PromptKind::Message:
+                r.button = int(p.buttons.size()) - 1;
+                r.accepted = true;
+                return r;
+            case PromptKind::Dialog:
+                // The run dialog of the next run ends the command.
+                r.accepted = p.name == QLatin1String("WeekInput") && ++runs == 1;
+                r.button = r.accepted ? 0 : -1;
+                return r;
+            case PromptKind::PageWait:
+                if (core::MessageForm* q = core::topMessageForm(); q && q->visible && !q->modal) {
+                    const std::vector<int> used = q->usedButtons();
+                    if (!used.empty()) q->answer(used.front());
+                } else {
+                    core::state().WaitActive = false;
+                }
+                r.accepted = true;
+                return r;
+            default:
+                return r;
+        }
+    }
+    int noteShown(const platform::Prompt&) override { return ++notes; }
+    void noteClosed(int) override {}
+
+  private:
+    int notes = 0;
+};
+
+}  // namespace
+
+// A damaged ticket gives a message or a skipped ticket, never a crash, and no week record is written
+// from what the buffer held before: every stored week the run leaves holds whole games.
+TEST(TicketCommands, ADamagedTicketNeverWritesARecordFromAStaleBuffer) {
+    const struct {
+        const char* damage;
+        std::function<void()> apply;
+    } cases[] = {
+        {"none", [] {}},  // the run stores its week: the answers reach the store
+        {"short tip file",
+         [] { test::writeFile(Scene::tipName(), test::readFile(Scene::tipName()).left(500)); }},
+        {"garbage week records",
+         [] {
+             QByteArray bytes = test::readFile(Scene::tipName());
+             std::mt19937 rng(7);
+             for (qsizetype i = 640; i < bytes.size(); ++i) bytes[i] = char(rng() & 0xFF);
+             test::writeFile(Scene::tipName(), bytes);
+         }},
+        {"tip file of another game form",
+         [] { test::writeTipHeader(Scene::tipName(), QStringLiteral("MIT"), kYear, kBase, 48); }},
+        {"garbage name record",
+         [] {
+             QByteArray names = test::readFile(QString::fromLatin1(tickets::kTicketNameFileName));
+             for (qsizetype i = 2 * 500 + 60; i < std::min<qsizetype>(names.size(), 3 * 500); ++i)
+                 names[i] = '\x9F';
+             test::writeFile(QString::fromLatin1(tickets::kTicketNameFileName), names);
+         }},
+        {"missing ticket folder", [] { QDir(test::dataPath(QStringLiteral("00001"))).removeRecursively(); }},
+    };
+    for (const auto& k : cases) {
+        for (int16_t command : {2001, 2002}) {
+            SCOPED_TRACE(std::string(k.damage) + " " + std::to_string(command));
+            Scene s;
+            s.writeTicket({48}, 48, 48);
+            k.apply();
+            GoAlong person;
+            platform::Interaction* scripted = platform::get().interaction;
+            platform::get().interaction = &person;
+            shell::RunCommandById(command, 0);
+            platform::get().interaction = scripted;
+            EXPECT_LE(person.asked, 200) << "the run never ended";
+            const QByteArray tip = test::readFile(Scene::tipName());
+            int stored = 0;
+            for (qsizetype at = 2 * 320; at + 320 <= tip.size(); at += 320) {
+                const auto r = rt::recordFromBytes<generation::TicketWeekRecord>(tip.mid(at, 320));
+                if (r.GamesMarker != generation::kGamesMarker) continue;
+                ++stored;
+                // Garbage that still reads as stored games was there before the run; what the run
+                // writes holds games of six numbers from 1 to 49.
+                if (k.damage == std::string("garbage week records") && at != (52 - kBase + 2) * 320) continue;
+                EXPECT_EQ(r.NumbersPerTip, 6) << at / 320;
+                EXPECT_GE(r.GameCount, 1) << at / 320;
+                for (int i = 0; i < 6 * std::max<int>(r.GameCount, 0) && i < int(sizeof r.Rows); ++i) {
+                    const int n = uint8_t(r.Rows[i]);
+                    EXPECT_TRUE(n >= 1 && n <= 49) << at / 320 << ": " << n;
+                }
+            }
+            if (k.damage == std::string("none") && command == 2001) {
+                EXPECT_GE(stored, 2) << "week 48 and the run's week";
+            }
+        }
+    }
+}
