@@ -9,29 +9,13 @@
 #include <QTest>
 
 #include "journeys/ui/driver.h"
+#include "journeys/ui/ticket_steps.h"
 #include "shell/ui/main_window.h"
 
 using namespace numaris;
 using journey::click;
 
-namespace {
-
-void typeInto(QWidget& w, const QString& name, const QString& text) {
-    auto* e = w.findChild<QLineEdit*>(name);
-    ASSERT_NE(e, nullptr) << name.toStdString();
-    QTest::mouseClick(e, Qt::LeftButton);
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    journey::typeText(e, text);
-}
-
-void tick(QWidget& w, const QString& caption) {
-    QAbstractButton* b = journey::button(w, caption);
-    ASSERT_NE(b, nullptr) << caption.toStdString();
-    if (!b->isChecked()) click(b);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(Journey, TheGamesOfARunAreTestedInThePeriodThePersonChose) {
     journey::Install install;
@@ -59,10 +43,10 @@ TEST(Journey, TheGamesOfARunAreTestedInThePeriodThePersonChose) {
                 // then generated on a fresh install, whose statistics are built on the way; the
                 // third dialog ends the command.
                 if (++dialogs <= 2) {
-                    typeInto(w, QStringLiteral("WeekFeld(0)"), QStringLiteral("3526"));
-                    typeInto(w, QStringLiteral("RunsFeld"), QStringLiteral("2"));
-                    tick(w, QStringLiteral("Historische Gewinne ermitteln"));
-                    tick(w, QString::fromUtf8("Prüf-Zeitraum ändern"));
+                    journey::ticket::retype(w, QStringLiteral("WeekFeld(0)"), QStringLiteral("3526"));
+                    journey::ticket::retype(w, QStringLiteral("RunsFeld"), QStringLiteral("2"));
+                    journey::ticket::tick(w, QStringLiteral("Historische Gewinne ermitteln"));
+                    journey::ticket::tick(w, QString::fromUtf8("Prüf-Zeitraum ändern"));
                     click(w, QStringLiteral("Ok"));
                 } else {
                     click(w, QStringLiteral("Abbrechen"));
@@ -74,9 +58,9 @@ TEST(Journey, TheGamesOfARunAreTestedInThePeriodThePersonChose) {
                     return true;
                 }
                 journey::shot(w.grab().toImage(), "test_period_dialog.png");
-                typeInto(w, QStringLiteral("WeekFeld(0)"), QStringLiteral("1/20"));
-                typeInto(w, QStringLiteral("WeekFeld(1)"),
-                         QStringLiteral("5220"));  // the slash comes by itself
+                journey::ticket::retype(w, QStringLiteral("WeekFeld(0)"), QStringLiteral("1/20"));
+                journey::ticket::retype(w, QStringLiteral("WeekFeld(1)"),
+                                        QStringLiteral("5220"));  // the slash comes by itself
                 click(w, QStringLiteral("Ok"));
             } else if (title.startsWith(QStringLiteral("Hypothetische Gewinnermittlung"))) {
                 overview = title + u'\n' + text;

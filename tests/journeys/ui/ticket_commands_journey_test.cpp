@@ -12,31 +12,13 @@
 
 #include "generation/ticket_week_record.h"
 #include "journeys/ui/driver.h"
+#include "journeys/ui/ticket_steps.h"
 #include "shell/ui/main_window.h"
 
 using namespace numaris;
 using journey::click;
 
 namespace {
-
-// The weeks with stored games in the tip files of the data folder.
-int storedWeeks(const QString& folder) {
-    int weeks = 0;
-    for (QDirIterator it(folder, {QStringLiteral("LO*")}, QDir::Files, QDirIterator::Subdirectories);
-         it.hasNext();) {
-        QFile f(it.next());
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QByteArray bytes = f.readAll();
-        for (qsizetype at = 2 * generation::kTicketWeekRecordLength;
-             at + generation::kTicketWeekRecordLength <= bytes.size();
-             at += generation::kTicketWeekRecordLength) {
-            generation::TicketWeekRecord r;
-            std::memcpy(&r, bytes.constData() + at, sizeof r);
-            if (r.GamesMarker == generation::kGamesMarker) ++weeks;
-        }
-    }
-    return weeks;
-}
 
 // The last week record with stored games in the tip files of the data folder.
 generation::TicketWeekRecord lastStoredWeek(const QString& folder) {
@@ -144,9 +126,9 @@ TEST(Journey, DeletingTheLastWeekOfAGeneratedRunKeepsItsEarlierWeeks) {
     install.run([&](shell::ui::MainWindow& main) {
         chooseLotto(main);
         runTicketCommand(main, QStringLiteral("Spielschein generieren"), a);
-        generated = storedWeeks(install.dataFolder());
+        generated = int(journey::ticket::storedWeeks(install.dataFolder()).size());
         runTicketCommand(main, QStringLiteral("Spiel Löschen"), a);
-        left = storedWeeks(install.dataFolder());
+        left = int(journey::ticket::storedWeeks(install.dataFolder()).size());
     });
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join(", ").toStdString() << "\n"

@@ -20,6 +20,7 @@
 #include "generation/ticket_week_record.h"
 #include "journeys/ui/driver.h"
 #include "journeys/ui/performance_table_steps.h"
+#include "journeys/ui/ticket_steps.h"
 #include "shell/state.h"
 #include "shell/ui/main_window.h"
 
@@ -27,25 +28,6 @@ using namespace numaris;
 using journey::click;
 
 namespace {
-
-// The week records with stored games in the ticket's tip files.
-std::vector<generation::TicketWeekRecord> storedWeeks(const QString& folder) {
-    std::vector<generation::TicketWeekRecord> weeks;
-    for (QDirIterator it(folder, {QStringLiteral("LO*")}, QDir::Files, QDirIterator::Subdirectories);
-         it.hasNext();) {
-        QFile f(it.next());
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QByteArray bytes = f.readAll();
-        for (qsizetype at = 2 * generation::kTicketWeekRecordLength;
-             at + generation::kTicketWeekRecordLength <= bytes.size();
-             at += generation::kTicketWeekRecordLength) {
-            generation::TicketWeekRecord r;
-            std::memcpy(&r, bytes.constData() + at, sizeof r);
-            if (r.GamesMarker == generation::kGamesMarker) weeks.push_back(r);
-        }
-    }
-    return weeks;
-}
 
 std::vector<std::vector<int>> gamesOf(const generation::TicketWeekRecord& r) {
     std::vector<std::vector<int>> games;
@@ -103,21 +85,6 @@ void clickTab(QTabBar& tabs, const QString& caption) {
     for (int i = 0; i < tabs.count(); ++i)
         if (tabs.tabText(i).remove(u'&') == caption)
             QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier, tabs.tabRect(i).center());
-}
-
-void typeInto(QWidget& w, const QString& name, const QString& text) {
-    auto* e = w.findChild<QLineEdit*>(name);
-    ASSERT_NE(e, nullptr) << name.toStdString();
-    QTest::mouseClick(e, Qt::LeftButton);
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    journey::typeText(e, text);
-}
-
-void tick(QWidget& w, const QString& caption) {
-    QAbstractButton* b = journey::button(w, caption);
-    ASSERT_NE(b, nullptr) << caption.toStdString();
-    if (!b->isChecked()) click(b);
 }
 
 // Payouts typed for classes 1 to 7, in Euro.
@@ -200,11 +167,11 @@ TEST(Journey, ATicketsGamesAreCheckedInThePastDrawsAndEvaluatedWithTheWeeksPayou
                 const QString title = w.windowTitle();
                 if (title == QLatin1String("Parametereingabe (Spielschein generieren)")) {
                     if (++dialogs <= 2) {
-                        typeInto(w, QStringLiteral("WeekFeld(0)"), QStringLiteral("3526"));
-                        typeInto(w, QStringLiteral("DurationFeld"), QStringLiteral("3"));
-                        typeInto(w, QStringLiteral("RunsFeld"), QStringLiteral("3"));
+                        journey::ticket::retype(w, QStringLiteral("WeekFeld(0)"), QStringLiteral("3526"));
+                        journey::ticket::retype(w, QStringLiteral("DurationFeld"), QStringLiteral("3"));
+                        journey::ticket::retype(w, QStringLiteral("RunsFeld"), QStringLiteral("3"));
                         if (dialogs == 2) {
-                            tick(w, QStringLiteral("Historische Gewinne ermitteln"));
+                            journey::ticket::tick(w, QStringLiteral("Historische Gewinne ermitteln"));
                             journey::shot(w.grab().toImage(), "ticket_results_run_dialog.png");
                         }
                         click(w, QStringLiteral("Ok"));
@@ -230,7 +197,7 @@ TEST(Journey, ATicketsGamesAreCheckedInThePastDrawsAndEvaluatedWithTheWeeksPayou
             EXPECT_TRUE(
                 journey::waitUntil([&] { return generated && !QApplication::activeModalWidget(); }, 60000));
             journey::onAnyWindow(nullptr);
-            weeks = storedWeeks(install.dataFolder());
+            weeks = journey::ticket::storedWeeks(install.dataFolder());
             ASSERT_FALSE(weeks.empty()) << seen.windows.join(u'\n').toStdString();
             const std::vector<int> first = gamesOf(weeks[0]).at(0);
 
@@ -276,9 +243,9 @@ TEST(Journey, ATicketsGamesAreCheckedInThePastDrawsAndEvaluatedWithTheWeeksPayou
                 }
                 const QString title = w.windowTitle();
                 if (title == QLatin1String("Parametereingabe (Ziehungsvergleich)")) {
-                    typeInto(w, QStringLiteral("WeekFeld(0)"), QStringLiteral("3526"));
-                    tick(w, QStringLiteral("Ausgabe auf Drucker"));
-                    tick(w, QStringLiteral("Gewinnquotenabfrage"));
+                    journey::ticket::retype(w, QStringLiteral("WeekFeld(0)"), QStringLiteral("3526"));
+                    journey::ticket::tick(w, QStringLiteral("Ausgabe auf Drucker"));
+                    journey::ticket::tick(w, QStringLiteral("Gewinnquotenabfrage"));
                     click(w, QStringLiteral("Ok"));
                     return true;
                 }
@@ -289,12 +256,13 @@ TEST(Journey, ATicketsGamesAreCheckedInThePastDrawsAndEvaluatedWithTheWeeksPayou
                     }
                     seen.gridShown = true;
                     for (int i = 0; i < 6; ++i)
-                        typeInto(w, QStringLiteral("ZahlFeld(%1)").arg(i), QString::number(first[size_t(i)]));
+                        journey::ticket::retype(w, QStringLiteral("ZahlFeld(%1)").arg(i),
+                                                QString::number(first[size_t(i)]));
                     // The grid takes the Zusatzzahl of the older rules too: one the game lacks.
                     int extra = 1;
                     while (std::count(first.begin(), first.end(), extra)) ++extra;
-                    typeInto(w, QStringLiteral("ZahlFeld(6)"), QString::number(extra));
-                    typeInto(w, QStringLiteral("SuperFeld(0)"), QStringLiteral("8"));
+                    journey::ticket::retype(w, QStringLiteral("ZahlFeld(6)"), QString::number(extra));
+                    journey::ticket::retype(w, QStringLiteral("SuperFeld(0)"), QStringLiteral("8"));
                     journey::shot(w.grab().toImage(), "ticket_results_draw.png");
                     click(w, QStringLiteral("Ok"));
                     return true;
@@ -302,8 +270,8 @@ TEST(Journey, ATicketsGamesAreCheckedInThePastDrawsAndEvaluatedWithTheWeeksPayou
                 if (w.objectName() == QLatin1String("QuotenForm")) {
                     seen.payoutsShown = true;
                     for (int i = 0; i < 7; ++i)
-                        typeInto(w, QStringLiteral("QuotenAFeld(%1)").arg(i),
-                                 QString::fromLatin1(kPayouts[i]));
+                        journey::ticket::retype(w, QStringLiteral("QuotenAFeld(%1)").arg(i),
+                                                QString::fromLatin1(kPayouts[i]));
                     journey::shot(w.grab().toImage(), "ticket_results_payouts.png");
                     click(w, QStringLiteral("Ok"));
                     return true;

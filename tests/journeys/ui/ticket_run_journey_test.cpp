@@ -13,31 +13,13 @@
 
 #include "generation/ticket_week_record.h"
 #include "journeys/ui/driver.h"
+#include "journeys/ui/ticket_steps.h"
 #include "shell/ui/main_window.h"
 
 using namespace numaris;
 using journey::click;
 
 namespace {
-
-// The week records with stored games in the tip files of the data folder.
-std::vector<generation::TicketWeekRecord> storedWeeks(const QString& folder) {
-    std::vector<generation::TicketWeekRecord> weeks;
-    for (QDirIterator it(folder, {QStringLiteral("LO*")}, QDir::Files, QDirIterator::Subdirectories);
-         it.hasNext();) {
-        QFile f(it.next());
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QByteArray bytes = f.readAll();
-        for (qsizetype at = 2 * generation::kTicketWeekRecordLength;
-             at + generation::kTicketWeekRecordLength <= bytes.size();
-             at += generation::kTicketWeekRecordLength) {
-            generation::TicketWeekRecord r;
-            std::memcpy(&r, bytes.constData() + at, sizeof r);
-            if (r.GamesMarker == generation::kGamesMarker) weeks.push_back(r);
-        }
-    }
-    return weeks;
-}
 
 // Every file of the data folder with a hash of its bytes.
 QMap<QString, QByteArray> folderBytes(const QString& folder) {
@@ -129,7 +111,7 @@ Generated generate(bool confirmDialog, bool store, bool warmUp = false) {
         journey::chooseMenu(main, {QStringLiteral("Tippen"), QStringLiteral("Spielschein generieren")});
         journey::waitUntil([&] { return done && !QApplication::activeModalWidget(); }, 20000);
         journey::onAnyWindow(nullptr);
-        r.weeks = storedWeeks(install.dataFolder());
+        r.weeks = journey::ticket::storedWeeks(install.dataFolder());
         r.after = folderBytes(install.dataFolder());
     });
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())

@@ -15,6 +15,7 @@
 #include "core/winpar.h"
 #include "generation/ticket_week_record.h"
 #include "journeys/ui/driver.h"
+#include "journeys/ui/ticket_steps.h"
 #include "shell/ui/main_window.h"
 
 using namespace numaris;
@@ -32,18 +33,7 @@ QLineEdit* field(QWidget& w, const char* name) {
 // The first game of each stored week in the tip files of ticket folder `folder`.
 QList<QByteArray> storedFirstGames(const QString& folder) {
     QList<QByteArray> games;
-    for (QDirIterator it(folder, {QStringLiteral("LO*")}, QDir::Files); it.hasNext();) {
-        QFile f(it.next());
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QByteArray bytes = f.readAll();
-        for (qsizetype at = 2 * generation::kTicketWeekRecordLength;
-             at + generation::kTicketWeekRecordLength <= bytes.size();
-             at += generation::kTicketWeekRecordLength) {
-            generation::TicketWeekRecord r;
-            std::memcpy(&r, bytes.constData() + at, sizeof r);
-            if (r.GamesMarker == generation::kGamesMarker) games << QByteArray(r.Rows, 6);
-        }
-    }
+    for (const auto& r : journey::ticket::storedWeeks(folder)) games << QByteArray(r.Rows, 6);
     return games;
 }
 
