@@ -22,21 +22,8 @@ namespace {
 
 // The last week record with stored games in the tip files of the data folder.
 generation::TicketWeekRecord lastStoredWeek(const QString& folder) {
-    generation::TicketWeekRecord last{};
-    for (QDirIterator it(folder, {QStringLiteral("LO*")}, QDir::Files, QDirIterator::Subdirectories);
-         it.hasNext();) {
-        QFile f(it.next());
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QByteArray bytes = f.readAll();
-        for (qsizetype at = 2 * generation::kTicketWeekRecordLength;
-             at + generation::kTicketWeekRecordLength <= bytes.size();
-             at += generation::kTicketWeekRecordLength) {
-            generation::TicketWeekRecord r;
-            std::memcpy(&r, bytes.constData() + at, sizeof r);
-            if (r.GamesMarker == generation::kGamesMarker) last = r;
-        }
-    }
-    return last;
+    const auto weeks = journey::ticket::storedWeeks(folder);
+    return weeks.empty() ? generation::TicketWeekRecord{} : weeks.back();
 }
 
 // What a journey answers in the windows that come up on the way: the run dialog of `command` with
