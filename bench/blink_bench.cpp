@@ -39,7 +39,7 @@ void BM_BlinkTick5000Lines(benchmark::State& st) {
     const int16_t drawn[] = {0, 8, 15, 22, 29, 36, 43, 2};
     std::copy(std::begin(drawn), std::end(drawn), c.CurrentRow.begin());
     for (int g = 1; g <= 4; ++g) draws::serviceState().RowHits[size_t(g)] = 4;
-    sh.DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     printing::ShowTipsGraphic(-1);
     // Lines of the listing: a page's worth in box 1, the rest in hidden boxes.
     for (int i = 0; i < 5000; ++i) {

@@ -162,7 +162,7 @@ void BM_HypotheticalAnalysis(benchmark::State& st) {
     auto& sh = shell::state();
     auto& d = draws::serviceState();
     sh.HypotheticalEvaluation = true;
-    sh.AnalysisMode = sh.WinAnalysisMode = sh.OwnSystemAnalysisMode = true;
+    core::state().AnalysisMode = core::state().WinAnalysisMode = core::state().OwnSystemAnalysisMode = true;
     c.IndexBaseYear = d.HisFirstYear = 57;
     c.IndexBaseWeek = d.HisFirstWeek = 1;
     d.HisFirstIndex = 1;

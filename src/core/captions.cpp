@@ -110,7 +110,7 @@ void SetSortFrameCaptions(DialogControls& form) {
 void SetExtraLotteryFrameCaptions(DialogControls& form) {
     const State& s = state();
     form.setCaption(QStringLiteral("Spiel77Frame"), QStringLiteral("&Zusatzlotterie"));
-    if (shell::state().DrawEvaluationMode) {
+    if (core::state().DrawEvaluationMode) {
         form.setCaption(indexed(QStringLiteral("Spiel77Text"), 0),
                         MakeAccelCaption(s.ExtraLottery1Name, QStringLiteral(" ")));
         if (s.PlayExtraLottery2)
@@ -157,7 +157,7 @@ void SetRangeOptionCaptions(DialogControls& form, int16_t choice) {
 
 void SetFileDialogCaptions(DialogControls& form) {
     const State& s = state();
-    const QString title = shell::state().CommandTitle;
+    const QString title = core::state().CommandTitle;
     form.setCaption(QStringLiteral("DirLabel"), QStringLiteral("&Verzeichnisse"));
     form.setCaption(QStringLiteral("DriveLabel"), QStringLiteral("Lauf&werke"));
     if (s.DirectorySetMode) {
@@ -210,12 +210,12 @@ void SetCompareOptionCaptions(DialogControls* compareOptions, QString& text, boo
         text = QStringLiteral("Neue Unter-System &Nummer");
         return;
     }
-    if (sh.DrawEvaluationMode) {
+    if (core::state().DrawEvaluationMode) {
         text = QStringLiteral("Auswertung anzeigen");
-    } else if (sh.FrequentCombinationsMode) {
+    } else if (core::state().FrequentCombinationsMode) {
         text = QStringLiteral("&Wieviele Zahlen kombinieren");
         return;
-    } else if (sh.CommandId < 5001) {
+    } else if (core::state().CommandId < 5001) {
         text = QString::fromUtf8("Tipp ausschließen");
         if (withWinOption && compareOptions)
             compareOptions->setCaption(QStringLiteral("ShowWinOption"),
@@ -232,20 +232,21 @@ void SetCompareOptionCaptions(DialogControls* compareOptions, QString& text, boo
 
 void SetBlankTicketCaptions(DialogControls& form) {
     const State& s = state();
-    const shell::State& sh = shell::state();
     if (s.HalvoSystemActive) {
         form.setCaption(QString(), QStringLiteral("Einstellung der Filtergrenzwerte"));
         return;
     }
     form.setCaption(QStringLiteral("SpieleText"), QStringLiteral("Spiele &pro Schein"));
-    const QString action = sh.DrawEvaluationMode ? QStringLiteral("Auswertung") : QStringLiteral("Druck");
+    const QString action =
+        core::state().DrawEvaluationMode ? QStringLiteral("Auswertung") : QStringLiteral("Druck");
     QString object =
         s.PatternSystemFlag ? QStringLiteral("Kombi-Plus Systemen") : QStringLiteral("Eigenen Systemen");
-    if (sh.OwnSystemsOnly || sh.PrintStandardMode || s.PatternSystemFlag) {
-        if (sh.PrintStandardMode) object = QStringLiteral("Standardspielen");
+    if (core::state().OwnSystemsOnly || core::state().PrintStandardMode || s.PatternSystemFlag) {
+        if (core::state().PrintStandardMode) object = QStringLiteral("Standardspielen");
     } else {
-        if (sh.PrintOwnSystemsMode) {
-            const QString word = sh.MultiTicketRun ? QStringLiteral("schein") : QStringLiteral("spiel");
+        if (core::state().PrintOwnSystemsMode) {
+            const QString word =
+                core::state().MultiTicketRun ? QStringLiteral("schein") : QStringLiteral("spiel");
             form.setCaption(QStringLiteral("EndspielText"),
                             QStringLiteral("&End") + word + QStringLiteral("nummer"));
             form.setCaption(QStringLiteral("ScheineText"),
@@ -261,7 +262,7 @@ void SetBlankTicketCaptions(DialogControls& form) {
         if (s.ExtraLotteryActive)
             form.setCaption(QStringLiteral("Spiel77StoreOption"),
                             s.ExtraLotteryName + QStringLiteral(" &speichern"));
-        if (sh.PrintBlankMode) object = QStringLiteral("Blankoscheinen");
+        if (core::state().PrintBlankMode) object = QStringLiteral("Blankoscheinen");
     }
     form.setCaption(QString(), action + QStringLiteral(" von ") + object);
 }
@@ -298,7 +299,6 @@ void SetPrinterOptionCaptions(DialogControls& form, bool withCaptions) {
 
 void SetLosNumberCaptions(const QString& lotteryText) {
     State& s = state();
-    const shell::State& sh = shell::state();
     if (!s.ExtraLotteryActive) {
         systems::state().StoreLosNumbers = false;
         return;
@@ -313,7 +313,8 @@ void SetLosNumberCaptions(const QString& lotteryText) {
         s.ControlsUpdating = updating;
     }
     const QString store = QStringLiteral("StoreOption");
-    if (!sh.PrintBlankMode && !sh.PrintOwnSystemsMode && !systems::state().LosEditMode) {
+    if (!core::state().PrintBlankMode && !core::state().PrintOwnSystemsMode &&
+        !systems::state().LosEditMode) {
         form.setCaption(store, lotteryText + QStringLiteral(" &Speichern"));
     } else {
         form.set(store, ControlProp::Visible, false);

@@ -146,7 +146,7 @@ void ReportProgramError() {
     try {
         l[2] = s.ErrorDescription;
         l[3] = QString();
-        l[4] = QStringLiteral("Aktive Funktion = ") + bare(shell::state().CommandId) + QStringLiteral(" (") +
+        l[4] = QStringLiteral("Aktive Funktion = ") + bare(core::state().CommandId) + QStringLiteral(" (") +
                s.ErrorSource + QStringLiteral(")");
         l[5] = QString();
         l[6] = QStringLiteral("Bitte sammeln Sie soviel Informationen wie möglich, welche Vorgehensweise");

@@ -255,7 +255,7 @@ void SetNoSystemMessage() {
 }
 
 void SetNotDefinedMessage() {
-    QString title = shell::state().CommandTitle;
+    QString title = core::state().CommandTitle;
     title.remove(QStringLiteral("bearbeiten"));
     state().MessageLines[1] = title + QStringLiteral("noch nicht definiert!");
 }
@@ -283,7 +283,7 @@ void SetFilterReducedMessage() {
 }
 
 void SetBankNumberLimitMessage(double maximum) {
-    const int16_t banks = shell::state().BankNumberCount;
+    const int16_t banks = core::state().BankNumberCount;
     const QString rest =
         QStringLiteral(" können maximal") + rt::Str(maximum) + QStringLiteral(" Spiele erzeugt werden!");
     state().MessageLines[1] =
@@ -311,7 +311,6 @@ void SetAvoidDuplicatesMessage() {
 
 void SetCountryDiffMessage(int16_t countryNumber) {
     auto& s = state();
-    const auto& sh = shell::state();
     const auto& names = s.CountryNames;
     const QString other =
         countryNumber >= 0 && size_t(countryNumber) < names.size() ? names[size_t(countryNumber)] : QString();
@@ -320,7 +319,7 @@ void SetCountryDiffMessage(int16_t countryNumber) {
         QStringLiteral("Unterschied zwischen aktuellem Bundesland (") + s.CountryName + QStringLiteral(")");
     l[2] = QStringLiteral("und dem Land, für das der Tipp erzeugt wurde (") + other + QStringLiteral(").");
     l[3] = QString();
-    l[4] = sh.PrintGeneratedMode || sh.PrintCommandMode
+    l[4] = core::state().PrintGeneratedMode || core::state().PrintCommandMode
                ? QStringLiteral("Dies ist nicht zulässig, da es beim Druck Probleme geben kann!")
                : QStringLiteral("Dies ist nicht zulässig, da es bei der Auswertung Probleme geben kann!");
     l[5] = QStringLiteral("Tipp für das aktuelle Land neu generieren und Funktion wiederholen.");
@@ -328,7 +327,7 @@ void SetCountryDiffMessage(int16_t countryNumber) {
 
 void AskGenerateLosNumbers() {
     auto& s = state();
-    s.MessageLines[1] = QStringLiteral("Sie brauchen") + rt::Str(shell::state().TicketCount) +
+    s.MessageLines[1] = QStringLiteral("Sie brauchen") + rt::Str(core::state().TicketCount) +
                         QStringLiteral(" ") + s.ExtraLotteryName + QStringLiteral(" Losnummern!");
     s.MessageLines[2] = QStringLiteral("Trotzdem beenden oder Losnummern generieren?");
 }

@@ -541,7 +541,7 @@ void CountryFormController::load() {
     int preselected = s.CountryNumber;
     // While ticket data are edited the dialog chooses that ticket's own country.
     auto& edited = countryServices().EditedTicketCountry;
-    if (shell::state().TicketDataEditMode && edited) {
+    if (core::state().TicketDataEditMode && edited) {
         const int ticketCountry = edited();
         if (ticketCountry != 0) preselected = ticketCountry;
     }

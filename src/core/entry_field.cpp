@@ -59,7 +59,8 @@ KeyFilterResult FilterNumberKey(EntryField& field, int16_t& keyCode, int16_t shi
     in.KeyCtrlDown = (shift & 2) != 0;
     in.KeyShiftDown = (shift & 1) != 0;
     const int16_t last = static_cast<int16_t>(in.FrameFieldCount - 1);
-    const bool leaveMode = sh.DrawEvaluationMode || sh.QuotenEditCommand || state().GluecksspiraleGame;
+    const bool leaveMode =
+        core::state().DrawEvaluationMode || core::state().QuotenEditCommand || state().GluecksspiraleGame;
     auto beep = [&] { BeepIfEnabled(); };
     auto asTab = [&] {
         if (leaveMode)
@@ -263,8 +264,8 @@ rt::Currency ParseNumberField(EntryField& field) {
     StripNumberSeparators(plain);
     const double amount = rt::Val(plain);
     in.FormattedNumberText = rt::Format(amount, in.FieldFormat);
-    const shell::State& sh = shell::state();
-    const double factor = (sh.DrawEvaluationMode || sh.QuotenEditCommand) ? 10.0 : 100.0;
+    const double factor =
+        (core::state().DrawEvaluationMode || core::state().QuotenEditCommand) ? 10.0 : 100.0;
     if (!prev.isEmpty()) {
         if (in.FormattedNumberText.size() > prev.size() + 1)
             ++in.SavedSelStart;
@@ -283,7 +284,7 @@ void CheckNumberRange(QString& text, int16_t& step, int16_t maximum, bool zeroAl
     const State& s = state();
     const shell::State& sh = shell::state();
     int32_t least = 0;
-    if (!zeroAllowed || sh.GenerateMode || s.HalvoSystemActive)
+    if (!zeroAllowed || core::state().GenerateMode || s.HalvoSystemActive)
         least = (sh.SyndicateCommand && s.TicketLevel && maximum == s.NumbersPerGame) ? 3 : 1;
     int32_t max = maximum;
     if (kind != 0 && (!s.Rules1997 || s.AuswahlwetteGame)) max = 10;
@@ -300,8 +301,8 @@ void CheckNumberRange(QString& text, int16_t& step, int16_t maximum, bool zeroAl
         value = least;
     } else if (value < least) {
         value = max;
-    } else if ((zeroAllowed || sh.GenerateMode) && (s.OnlineTicketMode || s.SwitzerlandActive) && value > 0 &&
-               kind == -1) {
+    } else if ((zeroAllowed || core::state().GenerateMode) && (s.OnlineTicketMode || s.SwitzerlandActive) &&
+               value > 0 && kind == -1) {
         auto pick = [&](int32_t lower, int32_t upper) { value = down ? lower : upper; };
         switch (s.CountryNumber) {
             case 1:
@@ -373,7 +374,7 @@ void CheckFieldMaximum(EntryField& field, int32_t maximum, bool& exceeded, int16
     s.SkipNextEvent = false;
     if (value > maximum || (value <= 0 && positiveRequired)) {
         SetRangeMessage(1, maximum);
-        ShowMessage(position, 1, shell::state().CommandTitle, 0, 2, -1);
+        ShowMessage(position, 1, core::state().CommandTitle, 0, 2, -1);
         if (s.AnswerFlag == -1) {
             s.ControlsUpdating = true;
             field.Text = QString::number(maximum);
@@ -471,12 +472,12 @@ void SaveNumLock() {
         !platform::installed() || !platform::get().keyboard || platform::get().keyboard->numLock();
     g_input.KeyStateBuffer[144] = on ? 1 : 0;
     sh.NumLockSaved = g_input.KeyStateBuffer[144];
-    sh.NumLockWasOn = sh.NumLockSaved == 1;
+    core::state().NumLockWasOn = sh.NumLockSaved == 1;
 }
 
 void RestoreNumLock() {
     shell::State& sh = shell::state();
-    if (!sh.NumLockWasOn || !sh.KeysSent) return;
+    if (!core::state().NumLockWasOn || !sh.KeysSent) return;
     sh.KeysSent = false;
     const bool on =
         !platform::installed() || !platform::get().keyboard || platform::get().keyboard->numLock();

@@ -4,6 +4,7 @@
 #include "core/entry_field.h"
 #include "core/messagebox.h"
 #include "core/messagebox_internal.h"
+#include "core/state.h"
 #include "core/utilities.h"
 #include "shell/state.h"
 
@@ -84,7 +85,7 @@ void MessageForm::answer(int index) {
 void MessageForm::activate() {
     State& s = state();
     if (s.MessageStackTop < 0) return;
-    if (s.ControlsUpdating || s.RedrawMode) helpContext = shell::state().CommandHelpContext;
+    if (s.ControlsUpdating || s.RedrawMode) helpContext = core::state().CommandHelpContext;
     if (!s.ControlsUpdating) return;
     for (int i = 0; i < 5; ++i) {
         AnswerButton& b = AnswerLine[static_cast<size_t>(i)];

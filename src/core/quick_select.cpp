@@ -26,12 +26,12 @@ namespace {
 
 bool statisticsRun() {
     const shell::State& s = shell::state();
-    return s.StatisticsGroup || s.StatisticsCommand;
+    return core::state().StatisticsGroup || s.StatisticsCommand;
 }
 
 bool ownSystemCommand() {
-    const shell::State& s = shell::state();
-    return s.OwnSystemsOnly || s.CompareOwnSystems || s.OwnSystemListMode || s.OwnSystemAnalysisMode;
+    return core::state().OwnSystemsOnly || core::state().CompareOwnSystems ||
+           core::state().OwnSystemListMode || core::state().OwnSystemAnalysisMode;
 }
 
 bool kombiOpenFor(int16_t form) {
@@ -75,11 +75,10 @@ void QuickGameSelectController::ListSystemKinds(bool flag) {
 
 void QuickGameSelectController::load() {
     State& c = state();
-    shell::State& sh = shell::state();
     SaveGameState();
     c.ControlsUpdating = true;
-    functionColumnVisible = sh.QuickSelectFunctionChoice != 0;
-    systemColumnVisible = sh.QuickSelectShowsSystems;
+    functionColumnVisible = core::state().QuickSelectFunctionChoice != 0;
+    systemColumnVisible = core::state().QuickSelectShowsSystems;
     height = functionColumnVisible ? kFullHeight : kShortHeight;
     width = systemColumnVisible ? kFullWidth : kSystemPanelLeft;
     if (functionColumnVisible) {
@@ -88,7 +87,8 @@ void QuickGameSelectController::load() {
         for (int i = 0; i < kCommands; ++i) commands[size_t(i)] = {QString::fromUtf8(names[i]), true};
     }
     int forms = c.GameFormCount;
-    if (c.HasZusatzzahl && (statisticsRun() || sh.GenerateWithStandardMode || sh.TipCheckMode))
+    if (c.HasZusatzzahl &&
+        (statisticsRun() || core::state().GenerateWithStandardMode || core::state().TipCheckMode))
         forms = std::min(forms, 3);
     for (int i = 0; i < kModes; ++i) {
         Option& o = modes[size_t(i)];
@@ -96,7 +96,8 @@ void QuickGameSelectController::load() {
         if (o.visible)
             o.caption = shell::menuCaption(QStringLiteral("Spielmode"), formMenuItem(int16_t(i + 1)));
     }
-    typeColumnVisible = !(statisticsRun() || sh.QuotenEditCommand || sh.ChangeExtraLotteryMode);
+    typeColumnVisible =
+        !(statisticsRun() || core::state().QuotenEditCommand || core::state().ChangeExtraLotteryMode);
     if (!typeColumnVisible) {
         height = kShortHeight;
         for (Option& o : types) o.visible = false;

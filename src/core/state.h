@@ -3,7 +3,9 @@
 // own header; the fields carry the names the texts give, so callers write core::state().ContinueFlag.
 #include "core/state_calendar.h"
 #include "core/state_colors.h"
+#include "core/state_command.h"
 #include "core/state_country.h"
+#include "core/state_flags.h"
 #include "core/state_game.h"
 #include "core/state_message.h"
 #include "core/state_misc.h"
@@ -21,7 +23,9 @@ struct State : StartupState,
                CountryState,
                MiscState,
                ColorState,
-               TextState {
+               TextState,
+               FunctionFlags,
+               RunningCommand {
     void reset();
 };
 

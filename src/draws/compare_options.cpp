@@ -50,7 +50,7 @@ struct Design {
 };
 
 bool statisticsGroup() {
-    return shell::state().CommandGroup == 5000;
+    return core::state().CommandGroup == 5000;
 }
 
 int32_t intOfText(const QString& text) {
@@ -143,14 +143,14 @@ void CompareOptionsController::load() {
     for (const QString& n : {kLabel, kPanel, kField, kSpin})
         controls_.set(n, ControlProp::Visible, thresholdRow);
     MaxThreshold = c.NumbersPerGame + 1;
-    controls_.setCaption(QString(), sh.CommandTitle);
+    controls_.setCaption(QString(), core::state().CommandTitle);
     core::SetWinOptionCaptions(controls_);
     // The trailing blank of the design caption goes; " anzeigen" follows.
     controls_.setCaption(kAll, QStringLiteral("Alle &Scheine") + QStringLiteral(" anzeigen"));
 
     int lastTop = 0;
     int rowTop = kFirstTop;
-    if (sh.DrawEvaluationMode) {
+    if (core::state().DrawEvaluationMode) {
         // 2.
         setChecked(kShowWin, !serviceState().PrintWithoutDetails);
         controls_.set(kWinlist, ControlProp::Visible, !c.GluecksspiraleGame);
@@ -158,22 +158,24 @@ void CompareOptionsController::load() {
         setChecked(kAll, true);
         setChecked(kWin, false);
         lastTop = topOf(controls_, kEject);
-        if (sh.AnalysisMode) {
+        if (core::state().AnalysisMode) {
             controls_.set(kFrame, ControlProp::Visible, false);
             controls_.set(
                 kShowWin, ControlProp::Visible,
-                !sh.WinAnalysisMode && (sh.ScreenOutput || sh.PrinterRequested || sh.HypotheticalEvaluation));
+                !core::state().WinAnalysisMode &&
+                    (sh.ScreenOutput || core::state().PrinterRequested || sh.HypotheticalEvaluation));
             controls_.set(kWinlist, ControlProp::Top, kFirstTop + kRowStep);
             lastTop = topOf(controls_, kWinlist);
-        } else if (!sh.CompareStandardGames && !sh.OwnSystemsOnly) {
+        } else if (!core::state().CompareStandardGames && !core::state().OwnSystemsOnly) {
             lastTop = topOf(controls_, kWinlist);
         }
-        if (sh.PrinterRequested) {
+        if (core::state().PrinterRequested) {
             controls_.set(kWinlist, ControlProp::Visible, false);
             controls_.set(kEject, ControlProp::Top, topOf(controls_, kWinlist));
             lastTop = topOf(controls_, kEject);
         }
-        controls_.set(kEject, ControlProp::Visible, sh.CompareStandardGames || sh.OwnSystemEvalMode);
+        controls_.set(kEject, ControlProp::Visible,
+                      core::state().CompareStandardGames || core::state().OwnSystemEvalMode);
         if (thresholdRow) {
             // The row gets a line of its own below the win option; what stood there moves down.
             rowTop = kFirstTop + kRowStep;
@@ -206,11 +208,11 @@ void CompareOptionsController::load() {
         controls_.set(kField, ControlProp::Top, rowTop + kFieldOffset);
         setEnabled(kField, true);
         int32_t value = 0;
-        if (statisticsGroup() || sh.FrequentCombinationsMode) {
+        if (statisticsGroup() || core::state().FrequentCombinationsMode) {
             value = sh.HypotheticalEvaluation ? 4 : int32_t(std::nearbyint(c.NumbersPerGame / 2.0));
             MaxThreshold = c.NumbersPerGame;
         } else {
-            value = sh.CompareThreshold != 0 ? sh.CompareThreshold : c.NumbersPerGame;
+            value = core::state().CompareThreshold != 0 ? core::state().CompareThreshold : c.NumbersPerGame;
         }
         SetThresholdText(value);
         QString label;
@@ -235,7 +237,7 @@ int32_t CompareOptionsController::GetThresholdMinimum() const {
     const core::State& c = core::state();
     if (statisticsGroup() && !shell::state().HypotheticalEvaluation) {
         if (!c.ThresholdOnlyOptions) return 2;
-        return intOfText(shell::state().CompareOptionsTag);
+        return intOfText(core::state().CompareOptionsTag);
     }
     return c.HalvoSystemActive ? 1 : 3;
 }
@@ -310,14 +312,14 @@ void CompareOptionsController::EnableWinOptions(bool value) {
         for (const QString& n : {kLabel, kPanel, kField, kSpin}) setEnabled(n, value);
         return;
     }
-    const bool on = value && !sh.WinAnalysisMode;
+    const bool on = value && !core::state().WinAnalysisMode;
     setEnabled(kAll, on);
     setEnabled(kWin, on);
-    if (sh.CompareStandardGames) setEnabled(kEject, on);
+    if (core::state().CompareStandardGames) setEnabled(kEject, on);
 }
 
 void CompareOptionsController::winlistClicked(bool value) {
-    if (shell::state().CompareStandardGames) setEnabled(kEject, value);
+    if (core::state().CompareStandardGames) setEnabled(kEject, value);
 }
 
 void CompareOptionsController::HighlightThresholdField() {
@@ -363,26 +365,27 @@ void CompareOptionsController::ok() {
     shell::State& sh = shell::state();
     const core::State& c = core::state();
     // 1.
-    if (sh.DrawEvaluationMode) {
-        if (visible(kShowWin)) sh.ShowWins = checked(kShowWin);
-        sh.AllTicketsOption = sh.ShowWins && checked(kAll);
-        sh.NewPagePerTicket = visible(kEject) && checked(kEject);
-        sh.ListOutputMode =
-            !sh.PrinterRequested && visible(kWinlist) && enabled(kWinlist) && checked(kWinlist);
+    if (core::state().DrawEvaluationMode) {
+        if (visible(kShowWin)) core::state().ShowWins = checked(kShowWin);
+        core::state().AllTicketsOption = core::state().ShowWins && checked(kAll);
+        core::state().NewPagePerTicket = visible(kEject) && checked(kEject);
+        core::state().ListOutputMode =
+            !core::state().PrinterRequested && visible(kWinlist) && enabled(kWinlist) && checked(kWinlist);
     }
     // 2. and 3.
-    if ((sh.HypotheticalEvaluation && (sh.ShowWins || sh.GenerateMode)) || c.ThresholdOnlyOptions ||
-        c.HalvoSystemActive) {
-        sh.CompareThreshold = intOfText(field.Text);
+    if ((sh.HypotheticalEvaluation && (core::state().ShowWins || core::state().GenerateMode)) ||
+        c.ThresholdOnlyOptions || c.HalvoSystemActive) {
+        core::state().CompareThreshold = intOfText(field.Text);
         if (c.NotHalvoSystem) {
-            if (!statisticsGroup() && sh.CompareThreshold < 3) sh.CompareThreshold = MaxThreshold;
-            sh.LotteryThresholdOffset = sh.CompareThreshold - 3;
-            if (visible(kShowWin)) sh.FullSystemEvaluation = checked(kShowWin);
+            if (!statisticsGroup() && core::state().CompareThreshold < 3)
+                core::state().CompareThreshold = MaxThreshold;
+            core::state().LotteryThresholdOffset = core::state().CompareThreshold - 3;
+            if (visible(kShowWin)) core::state().FullSystemEvaluation = checked(kShowWin);
         }
     } else {
-        sh.CompareThreshold = 0;
-        sh.LotteryThresholdOffset = 0;
-        sh.FullSystemEvaluation = false;
+        core::state().CompareThreshold = 0;
+        core::state().LotteryThresholdOffset = 0;
+        core::state().FullSystemEvaluation = false;
     }
     closed = accepted = true;
 }
@@ -415,8 +418,8 @@ void CompareOptionsController::hover(const QString& control) {
 }
 
 void ShowCompareOptions() {
-    const shell::State& sh = shell::state();
-    if (sh.WinAnalysisMode && (sh.PrinterRequested || core::state().GluecksspiraleGame)) return;
+    if (core::state().WinAnalysisMode && (core::state().PrinterRequested || core::state().GluecksspiraleGame))
+        return;
     CompareOptionsController controller;
     controller.load();
     platform::Prompt prompt;

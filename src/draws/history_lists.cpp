@@ -132,7 +132,7 @@ void resetHistoryListState() {
 }
 
 bool twoPayoutRows() {
-    return core::state().DoubleDrawGame && !shell::state().NewRulesEra;
+    return core::state().DoubleDrawGame && !core::state().NewRulesEra;
 }
 
 void PrintReportHeadline(int16_t linesNeeded, const QString& text, int16_t kind, int16_t headLineCount) {
@@ -145,7 +145,7 @@ void PrintReportHeadline(int16_t linesNeeded, const QString& text, int16_t kind,
                              : clamp16(int32_t(sh.CurrentLine) + linesNeeded);
         int16_t heads = headLineCount, withHeads = -1;
         shell::CheckNewPage(target, sh.HeadLines, heads, withHeads);
-        if (c.ContinueFlag != -1 || (sh.DrawListMode && sh.ListLineChosen)) return;
+        if (c.ContinueFlag != -1 || (core::state().DrawListMode && sh.ListLineChosen)) return;
     }
     shell::ResetOutputList();
     if (c.SkipNextEvent || (kind == 2 && !sh.NewPageStarted)) return;
@@ -182,7 +182,7 @@ void PrintReportHeadline(int16_t linesNeeded, const QString& text, int16_t kind,
         writeLine(first);
         if (twoLines && c.ContinueFlag == -1) {
             shell::SetOutputForeColor(c.SurfaceForeColor);
-            PadPayoutColumns(1, sh.NewRulesEra ? 4 : 5, second);
+            PadPayoutColumns(1, core::state().NewRulesEra ? 4 : 5, second);
             writeLine(second);
         }
         shell::SetOutputForeColor(c.SurfaceForeColor);
@@ -292,7 +292,7 @@ void SetPayoutColumns(int16_t& count, int16_t main) {
     if (main != 0) {
         if (c.PolandOrEuroActive || c.SwissNewRulesEra)
             count = int16_t(n - 2);
-        else if (sh.NewRulesEra)
+        else if (core::state().NewRulesEra)
             count = int16_t(c.AuswahlwetteGame ? n : n + 1);
         else
             count = int16_t(n - 1);
@@ -300,7 +300,7 @@ void SetPayoutColumns(int16_t& count, int16_t main) {
         count = int16_t(c.Spiel77DigitCount - (c.Lotto45Country ? 1 : 0));
     }
     count = std::clamp<int16_t>(count, 0, 7);
-    const bool newer = sh.NewRulesEra && !c.SwissNewRulesEra;
+    const bool newer = core::state().NewRulesEra && !c.SwissNewRulesEra;
     w[1] = newer ? 12 : 13;
     w[2] = 11;
     w[3] = 9;
@@ -353,7 +353,7 @@ void PrintPayoutLine(std::span<const rt::Currency> payouts, int16_t count, int16
                          : QString();
     prefix += row == 2 ? rt::Space(9) : QStringLiteral(" ") + QStringLiteral("Klasse") + QStringLiteral(": ");
     const QString continuation = rt::Space(int(prefix.size()));
-    int perLine = sh.WideLayout ? 7 : (!sh.NewRulesEra || widerScreen()) ? 5 : 4;
+    int perLine = sh.WideLayout ? 7 : (!core::state().NewRulesEra || widerScreen()) ? 5 : 4;
     const QString pattern = QStringLiteral("###,###,###,###,###,##0.00");
     QString on, off;
     if (sh.PrinterOutput) shell::GetInlineBoldCodes(on, off);
@@ -462,7 +462,7 @@ void CheckOutputPort() {
     core::ShowMessage(-1, count, QStringLiteral("HINWEIS"), -1, 2, -1);
     if (c.ContinueFlag != -1) return;
     sh.ScreenOutput = true;
-    sh.PrinterRequested = false;
+    core::state().PrinterRequested = false;
 }
 
 namespace {
@@ -483,7 +483,7 @@ void readWeekFileRecord() {
 void placeJackpotMark() {
     shell::State& sh = shell::state();
     const core::State& c = core::state();
-    if (sh.PrinterOutput || !sh.QuotaListMode || c.LineCount < 2) return;
+    if (sh.PrinterOutput || !core::state().QuotaListMode || c.LineCount < 2) return;
     shell::FormControls* f = sh.OutputForm.get();
     if (!f || sh.ScreenLineBuffer.empty()) return;
     // The head line is centred in its bar: the word lies behind the line's start.
@@ -525,7 +525,7 @@ QString weekHeadline() {
     text += c.WorkText + QStringLiteral(" ");
     historyListState().WeekHeadline = text.trimmed();
     const auto& sz = serviceState().DrawnSuperzahl;
-    if (sh.DrawListMode && sh.SuperzahlActive && sz[1] >= 0) {
+    if (core::state().DrawListMode && core::state().SuperzahlActive && sz[1] >= 0) {
         const bool superzahlPart = !gl || c.DrawWeekFrom1985;
         if (superzahlPart) {
             if (germanState()) {
@@ -587,12 +587,12 @@ void SetupHistoryList() {
     auto& g = generation::serviceState();
     int32_t first = t.Fbeg1, last = t.Fend1;
     int16_t baseYear = t.WeekFileBaseYear, baseWeek = t.WeekFileBaseWeek;
-    if (sh.DrawListMode && d.HisFileOpen) {
+    if (core::state().DrawListMode && d.HisFileOpen) {
         first = d.HisFirstIndex;
         last = d.HisLastIndex;
         baseYear = d.HisFirstYear;
         baseWeek = d.HisFirstWeek;
-    } else if (sh.QuotaListMode && d.QuoFileOpen) {
+    } else if (core::state().QuotaListMode && d.QuoFileOpen) {
         first = d.QuoFirstIndex;
         last = d.QuoLastIndex;
         baseYear = d.QuoFirstYear;
@@ -607,8 +607,8 @@ void SetupHistoryList() {
     c.PeriodFromText = PeriodWeekText(first);
     c.PeriodToText = PeriodWeekText(last);
     serviceState().Analysis.ListTitle =
-        sh.QuotaListMode ? QStringLiteral("Gewinnquoten") : QStringLiteral("Ziehungszahlen");
-    if (sh.QuotaListMode) {
+        core::state().QuotaListMode ? QStringLiteral("Gewinnquoten") : QStringLiteral("Ziehungszahlen");
+    if (core::state().QuotaListMode) {
         sh.HeadLines[1] = QStringLiteral("Gewinnquoten");
         sh.HeadLines[2] = QStringLiteral("(Alle Angaben in ") + c.CurrencyName + QStringLiteral(", * = ") +
                           QStringLiteral("Jackpot") + QStringLiteral(")");
@@ -630,7 +630,7 @@ void BeginHistoryListPass() {
     shell::State& sh = shell::state();
     core::State& c = core::state();
     if (sh.PrinterOutput) return;
-    if (sh.QuotaListMode && sh.WideScreen) {
+    if (core::state().QuotaListMode && sh.WideScreen) {
         sh.CurrentLine = sh.PageLastLine;
         shell::PrintHeadLines(1, c.LineCount);
     }
@@ -654,7 +654,7 @@ StepEnd HistoryListWeekStep() {
     HistoryListState& h = historyListState();
     auto& run = d.Analysis;
     DrawWeekRecord& w = d.CurrentDrawWeek;
-    const bool drawList = sh.DrawListMode;
+    const bool drawList = core::state().DrawListMode;
     bool data = false;
     // A week's payouts without its draw have no win expectation to show.
     h.DrawKnown = drawList;
@@ -666,28 +666,28 @@ StepEnd HistoryListWeekStep() {
             readWeekFileRecord();
             SyncWeekDraw();
         }
-        if (sh.SuperzahlActive) {
+        if (core::state().SuperzahlActive) {
             if (superzahlDigit(w.SuperzahlA) < 0) w.SuperzahlA = -1;
             if (c.DoubleDrawGame && superzahlDigit(w.SuperzahlB) < 0) w.SuperzahlB = -1;
         }
-        data = sh.DrawPresent;
+        data = core::state().DrawPresent;
     } else {
         if (d.QuoFileOpen) {
             int16_t valid = 0;
             ReadWeekQuota(valid);
             if (c.PreferredOrderValid) {
                 int16_t complete = 0;
-                const bool payouts = sh.PayoutsPresent;
+                const bool payouts = core::state().PayoutsPresent;
                 ReadWeekDraw(complete);
-                h.DrawKnown = sh.DrawPresent;
-                sh.PayoutsPresent = payouts;
+                h.DrawKnown = core::state().DrawPresent;
+                core::state().PayoutsPresent = payouts;
             }
         } else {
             readWeekFileRecord();
             h.DrawKnown = w.DrawMarker == kDrawMarker;
             PrepareWeekPayouts();
         }
-        data = sh.PayoutsPresent;
+        data = core::state().PayoutsPresent;
     }
     if (!data) {
         // Paging back jumps over empty weeks: the loop goes on one week earlier.
@@ -698,7 +698,7 @@ StepEnd HistoryListWeekStep() {
     auto& sz = d.DrawnSuperzahl;
     if (drawList) {
         sz[1] = sz[2] = -1;
-        if (sh.SuperzahlActive || c.GluecksspiraleGame) {
+        if (core::state().SuperzahlActive || c.GluecksspiraleGame) {
             sz[1] = superzahlDigit(w.SuperzahlA);
             if (c.DoubleDrawGame) sz[2] = superzahlDigit(w.SuperzahlB);
         }
@@ -735,8 +735,8 @@ StepEnd HistoryListWeekStep() {
         PrintPayoutLine(d.ClassPayouts, count, 1);
         if (twoPayoutRows() && c.ContinueFlag == -1) PrintPayoutLine(h.PayoutsBAmounts, count, 2);
         if (c.ContinueFlag == -1 && extra != 0 && c.HasZusatzzahl) {
-            const int16_t lines = (sh.NewRulesEra && sh.NarrowLayout) ? 3 : 2;
-            if (!sh.SuperzahlActive) SetPayoutColumns(count, 0);
+            const int16_t lines = (core::state().NewRulesEra && sh.NarrowLayout) ? 3 : 2;
+            if (!core::state().SuperzahlActive) SetPayoutColumns(count, 0);
             const int16_t held = count;
             bool valid = false;
             int16_t digits = count;
@@ -745,7 +745,8 @@ StepEnd HistoryListWeekStep() {
             PrintReportHeadline(lines, c.ExtraLottery1Name, 3, c.LineCount);
             count = held;
             if (c.ContinueFlag == -1 && !c.SkipNextEvent) {
-                if (c.SwitzerlandActive && c.AuswahlwetteGame && sh.NewRulesEra) sh.NewRulesEra = false;
+                if (c.SwitzerlandActive && c.AuswahlwetteGame && core::state().NewRulesEra)
+                    core::state().NewRulesEra = false;
                 PrintPayoutLine(d.LotteryPayouts, count, 3);
             }
         }

@@ -30,12 +30,11 @@ namespace {
 // Pending events run while the grid's focus handlers stand still (DrawEvaluationMode); MyTimer
 // puts the focus back afterwards.
 void letEventsRun(NumberGridController& grid) {
-    auto& sh = shell::state();
-    const bool drawEvaluation = sh.DrawEvaluationMode;
-    sh.DrawEvaluationMode = true;
+    const bool drawEvaluation = core::state().DrawEvaluationMode;
+    core::state().DrawEvaluationMode = true;
     grid.startMyTimer();
     shell::processPendingEvents();
-    sh.DrawEvaluationMode = drawEvaluation;
+    core::state().DrawEvaluationMode = drawEvaluation;
 }
 
 // The grid goes on with the game just chosen; true when it closed for its caller to load it anew.
@@ -65,7 +64,7 @@ bool switchGame(NumberGridController& grid, int16_t rowWidth) {
         for (int n = 1; n <= 49; ++n) c.NumberPool[size_t(n)] = -1;
     }
     ReloadNumbers(grid, 1);
-    QString caption = shell::state().CommandTitle;
+    QString caption = core::state().CommandTitle;
     if (const auto& set = printFormHooks().SetOutputCaption) set(caption, 0);
     grid.controls().setCaption(QString(), caption);
     return false;

@@ -280,7 +280,8 @@ void NumberGridController::layoutFramesBelow() {
     // The game number and, for standard games, the stake factor and the run weeks.
     const bool spielShown = shown(spiel);
     if (spielShown && !preferred && !selection && !drawEntry) {
-        int32_t h = sh.StandardGameMode && !(sh.SaarlandOnlineTicket && sh.OutputFormWidth <= 9600)
+        int32_t h = core::state().StandardGameMode &&
+                            !(core::state().SaarlandOnlineTicket && sh.OutputFormWidth <= 9600)
                         ? kExtraFrameHeight
                         : kGameFrameHeight;
         place(spiel, gap_, y1, gridWidth_, h);
@@ -297,7 +298,7 @@ void NumberGridController::layoutFramesBelow() {
         place(QStringLiteral("SpielText(1)"), 1340, midTop,
               std::max<int32_t>(cint(0.98 * (inner - 1340)), 300), kLabelHeight);
     }
-    if (sh.StandardGameMode) {
+    if (core::state().StandardGameMode) {
         const int32_t y2 = bottom(spiel) + s;
         const QString stake = QStringLiteral("EinsatzfaktorFrame"), weeks = QStringLiteral("DurationFrame");
         const bool stakeShown = shown(stake);
@@ -332,7 +333,7 @@ void NumberGridController::layoutFramesBelow() {
     b = std::max(b, bottom(numberFrame));
     if (shown(superFrame)) b = std::max(b, bottom(superFrame));
     int32_t formHeight = b + s + 600;
-    if (sh.StandardGameMode) {
+    if (core::state().StandardGameMode) {
         int32_t low = bottom(QStringLiteral("DurationFrame"));
         if (shown(QStringLiteral("EinsatzfaktorFrame")))
             low = std::max(low, bottom(QStringLiteral("EinsatzfaktorFrame")));

@@ -67,7 +67,6 @@ core::ControlPlace placeOf(const NumberGridController& grid, const QString& name
 // What follows when the row of the current frame became complete (by mode).
 void rowCompleted(NumberGridController& grid, bool wasComplete) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& in = core::input();
     GridRowState& r = grid.Rows;
     const int16_t frame = grid.drawNo();
@@ -88,14 +87,14 @@ void rowCompleted(NumberGridController& grid, bool wasComplete) {
     } else if (grid.mode() == GridMode::DrawEntry) {
         if (wasComplete) return;
         in.SkipFocusAction = false;
-        if (sh.SuperzahlActive)
+        if (core::state().SuperzahlActive)
             grid.focusByName(QStringLiteral("SuperFeld(0)"));
         else if (grid.flags().ExtraShown && (c.PlayExtraLottery1 || c.PlayExtraLottery2))
             grid.focusByName(QStringLiteral("Spiel77Feld(0)"));
         else
             grid.focusByName(QStringLiteral("OkButton"));
-    } else if (sh.StandardGameMode || c.OwnSystemMode) {
-        if (sh.StandardGameMode) TakeShownRow(grid, false, false);
+    } else if (core::state().StandardGameMode || c.OwnSystemMode) {
+        if (core::state().StandardGameMode) TakeShownRow(grid, false, false);
         if (wasComplete) return;
         if (grid.flags().SpielShown && grid.controls().visible(QStringLiteral("SpielFeld"))) {
             r.AdvanceFlag = true;

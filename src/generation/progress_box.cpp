@@ -26,7 +26,7 @@ void endBox() {
 void ShowXPlainPanel(shell::FormControls* form, bool arrange) {
     auto& g = serviceState();
     auto& sh = shell::state();
-    if (g.ProgressPanelShown || sh.TipCheckMode) return;
+    if (g.ProgressPanelShown || core::state().TipCheckMode) return;
     sh.KeepXplain = true;
     if (arrange) {
         sh.ArrowNavigation = false;

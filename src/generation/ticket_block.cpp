@@ -62,10 +62,11 @@ void OutputTicketBlock(int16_t& lineCount) {
     auto done = [&] { sh.ArrowNavigation = arrows; };
 
     // 1. The place of the block on the page.
-    if (!(sh.GenerateMode && c.RedrawMode)) {
+    if (!(core::state().GenerateMode && c.RedrawMode)) {
         if (!printer) {
             if (!sh.NewPageStarted) draws::CalcUsedLines();
-            if (sh.DrawEvaluationMode && !sh.MultiTicketRun && !sh.TicketAboveThreshold)
+            if (core::state().DrawEvaluationMode && !core::state().MultiTicketRun &&
+                !core::state().TicketAboveThreshold)
                 sh.CurrentLine = clampLine(int32_t(sh.CurrentLine) + 1);
         }
         int16_t needed = clampLine(int32_t(sh.CurrentLine) + tipOutputLines());
@@ -83,7 +84,8 @@ void OutputTicketBlock(int16_t& lineCount) {
         int16_t withHeads = -1;
         shell::CheckNewPage(needed, sh.HeadLines, lineCount, withHeads);
         if (aborted(pageBroken)) return done();
-        if (printer && ((sh.GameListMode && sh.MultiTicketRun) || sh.OwnSystemListMode)) {
+        if (printer && ((core::state().GameListMode && core::state().MultiTicketRun) ||
+                        core::state().OwnSystemListMode)) {
             shell::PrintPageHeader(-1);
             shell::PrintHeadLines(lineCount, lineCount);
         }
@@ -93,9 +95,10 @@ void OutputTicketBlock(int16_t& lineCount) {
 
     // 3. The slip grids and the hit panel.
     if (c.GraphicViewFlag) {
-        if (hooks.ShowTipsGraphic) hooks.ShowTipsGraphic(sh.DrawEvaluationMode ? int16_t(-1) : int16_t(0));
+        if (hooks.ShowTipsGraphic)
+            hooks.ShowTipsGraphic(core::state().DrawEvaluationMode ? int16_t(-1) : int16_t(0));
         if (!printer && !c.RedrawMode) g.FirstShownBox = sh.LastOutputBoxIndex;
-        if (sh.DrawEvaluationMode) {
+        if (core::state().DrawEvaluationMode) {
             if (!printer) {
                 shell::ShowSecondPanel(true);
                 if (hooks.DrawMarkLegend) hooks.DrawMarkLegend();
@@ -121,10 +124,10 @@ void OutputTicketBlock(int16_t& lineCount) {
             int16_t needed = printer ? clampLine(int32_t(sh.CurrentLine) + lines)
                                      : clampLine(int32_t(sh.PageLastLine) + 1);
             int16_t withHeads = -1;
-            const bool generating = sh.GenerateMode, pageBroken = needed > sh.PageLastLine;
-            sh.GenerateMode = false;
+            const bool generating = core::state().GenerateMode, pageBroken = needed > sh.PageLastLine;
+            core::state().GenerateMode = false;
             shell::CheckNewPage(needed, sh.HeadLines, lineCount, withHeads);
-            sh.GenerateMode = generating;
+            core::state().GenerateMode = generating;
             if (aborted(pageBroken)) {
                 k.OutputNormalGames = savedNormalGames;
                 k.OutputSystemGames = savedSystemGames;
@@ -134,7 +137,7 @@ void OutputTicketBlock(int16_t& lineCount) {
         if (printer) {
             if (sh.NewPageStarted)
                 shell::PrintPageHeader(-1);
-            else if (sh.DrawEvaluationMode && sh.TextDeviceOutput)
+            else if (core::state().DrawEvaluationMode && sh.TextDeviceOutput)
                 shell::PrintLine(sh.OutputLine, 0, QString());
         }
         k.OutputNormalGames = savedNormalGames;
@@ -144,7 +147,7 @@ void OutputTicketBlock(int16_t& lineCount) {
     if (textRows) {
         setHelpContext();
         if (printer && c.LetterOutput) PrintMemberLetter();
-        if (hooks.ShowTipsNumeric) hooks.ShowTipsNumeric(sh.DrawEvaluationMode, false);
+        if (hooks.ShowTipsNumeric) hooks.ShowTipsNumeric(core::state().DrawEvaluationMode, false);
     }
 
     // 6.
@@ -156,7 +159,8 @@ void OutputTicketBlock(int16_t& lineCount) {
         if (!c.GraphicViewFlag) g.FirstShownBox = sh.OutputBoxIndex;
         g.LastShownBox = sh.OutputBoxIndex;
     }
-    if (sh.DrawEvaluationMode && sh.TicketAboveThreshold) k.ThresholdTicketListed = true;
+    if (core::state().DrawEvaluationMode && core::state().TicketAboveThreshold)
+        k.ThresholdTicketListed = true;
     g.BlockOutputDone = true;
     if (shell::MainView* view = shell::mainView()) view->ProcessEvents();
     done();
@@ -167,11 +171,12 @@ void GetExtraLines(int16_t& extraHead, int16_t& count) {
     ServiceState& g = serviceState();
     const auto& d = draws::serviceState();
     const bool extra =
-        sh.PrinterOutput && ((sh.WinningGamesOnly && !d.Comparison.ThresholdTicketListed) ||
-                             (d.Analysis.RangeRun && sh.WinAnalysisMode && sh.GameTypeRangeRun));
+        sh.PrinterOutput &&
+        ((core::state().WinningGamesOnly && !d.Comparison.ThresholdTicketListed) ||
+         (d.Analysis.RangeRun && core::state().WinAnalysisMode && core::state().GameTypeRangeRun));
     extraHead = extra ? int16_t(-1) : int16_t(0);
-    if (extra && (!sh.NewPageStarted || sh.WinAnalysisMode)) {
-        g.ExtraLineCount = sh.WinAnalysisMode ? 4 : 3;
+    if (extra && (!sh.NewPageStarted || core::state().WinAnalysisMode)) {
+        g.ExtraLineCount = core::state().WinAnalysisMode ? 4 : 3;
         count = clampLine(int32_t(count) + g.ExtraLineCount);
     } else {
         g.ExtraLineCount = 0;
@@ -182,7 +187,7 @@ void ShowResultMessage(int16_t position, int16_t lineCount) {
     core::State& c = core::state();
     shell::State& sh = shell::state();
     c.ResultMessageWait = true;
-    core::ShowMessage(position, lineCount, sh.CommandTitle, -1, 1, 0);
+    core::ShowMessage(position, lineCount, core::state().CommandTitle, -1, 1, 0);
     core::MessageForm* question = core::topMessageForm();
     c.RedrawMode = false;
     if (sh.OutputForm) {

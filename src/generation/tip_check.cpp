@@ -65,12 +65,11 @@ void selectTipCheckBox(NumberGridController& grid) {
 void setTipCheckCaption(NumberGridController& grid) {
     const auto& set = printFormHooks().SetOutputCaption;
     if (!set) return;
-    auto& sh = shell::state();
-    const bool evaluation = sh.DrawEvaluationMode;
-    sh.DrawEvaluationMode = false;
+    const bool evaluation = core::state().DrawEvaluationMode;
+    core::state().DrawEvaluationMode = false;
     QString caption = grid.controls().caption(QString());
     set(caption, 0);
-    sh.DrawEvaluationMode = evaluation;
+    core::state().DrawEvaluationMode = evaluation;
     grid.controls().setCaption(QString(), caption);
 }
 
@@ -86,13 +85,12 @@ std::vector<int16_t> enteredNumbers(const NumberGridController& grid) {
 
 QString TipCheckStakeLine() {
     const auto& c = core::state();
-    const auto& sh = shell::state();
     const auto& d = draws::serviceState();
     const QString stake = QStringLiteral(" Einsatz: ") + formatAmount(d.WeekMainGameStakes);
     QString win;
     if (!c.PayoutHistoryAvailable)
         win = QStringLiteral("Keine Quote");
-    else if (sh.TicketAboveThreshold)
+    else if (core::state().TicketAboveThreshold)
         win = formatAmount(d.WeekLottoWins);
     else
         win = QStringLiteral("Kein Gewinn");
@@ -112,7 +110,7 @@ void ShowTipCheckTable(bool withRules, bool withLine) {
     c.ExtraLottery1Played = false;
     c.ExtraLottery2Played = false;
     // The row counts however few hits it had, so that the table always shows it.
-    sh.TicketAboveThreshold = true;
+    core::state().TicketAboveThreshold = true;
     if (screen && box) box->setCurrentY(sh.LineHeight);
     if (const auto& table = printFormHooks().PrintWinClassTable) table(withRules && screen);
     if (c.ContinueFlag != -1) return;
@@ -121,9 +119,9 @@ void ShowTipCheckTable(bool withRules, bool withLine) {
         bool won = false;
         for (int k = 3; k < c.WinClassCount && k < int(d.WinClassCounts.size()); ++k)
             if (d.WinClassCounts[size_t(k)] != 0) won = true;
-        sh.TicketAboveThreshold = won;
+        core::state().TicketAboveThreshold = won;
         QString line = TipCheckStakeLine();
-        sh.TicketAboveThreshold = true;
+        core::state().TicketAboveThreshold = true;
         if (sh.PrinterOutput) {
             QString empty;
             shell::PrintLine(sh.OutputLine, 0, empty);
@@ -187,7 +185,7 @@ void SetUpTipCheckBox(NumberGridController& grid) {
     setTipCheckCaption(grid);
     draws::serviceState().WinClassCounts.fill(0);
     c.GamesPerTicket = 1;
-    sh.GamesPerBlock = 1;
+    core::state().GamesPerBlock = 1;
     c.ControlsUpdating = true;
     ShowTipCheckTable(true, false);
 }
@@ -232,7 +230,7 @@ void CheckTipClick(NumberGridController& grid) {
     }
     grid.Rows.TipAnalysed = true;
     grid.AnalysedRow = numbers;
-    sh.GamesPerBlock = 1;
+    core::state().GamesPerBlock = 1;
     c.NumbersPerGame = grid.LoadNumbersPerGame;
     c.GamesPerTicket = 1;
     const bool extra1 = c.PlayExtraLottery1, extra2 = c.PlayExtraLottery2;
@@ -281,7 +279,7 @@ void PrintTipCheck(NumberGridController& grid) {
     c.GamesPerTicket = 1;
     const bool keptScreen = sh.ScreenOutput;
     sh.ScreenOutput = false;
-    sh.PrinterRequested = true;
+    core::state().PrinterRequested = true;
     c.LineCount = 2;
     sh.HeadLines[1] = QStringLiteral("Tipp-Zahlenvergleich (Historisch)");
     const QString from = c.PeriodFromText, to = c.PeriodToText;
@@ -300,23 +298,23 @@ void PrintTipCheck(NumberGridController& grid) {
         shell::CheckNewPage(need, sh.HeadLines, count, withHeads);
     }
     if (c.ContinueFlag == -1) {
-        sh.DrawEvaluationMode = false;
-        sh.TicketAboveThreshold = false;
+        core::state().DrawEvaluationMode = false;
+        core::state().TicketAboveThreshold = false;
         sh.TicketHeadVisible = false;
         int16_t lines = c.LineCount;
         OutputTicketBlock(lines);
         sh.TicketHeadVisible = true;
         QString empty;
         shell::PrintLine(sh.OutputLine, 0, empty);
-        sh.TicketAboveThreshold = true;
-        sh.DrawEvaluationMode = true;
+        core::state().TicketAboveThreshold = true;
+        core::state().DrawEvaluationMode = true;
         sh.OutputLine = sh.CurrentLine;
         if (c.ContinueFlag == -1) ShowTipCheckTable(false, true);
         shell::FinishListOutput(pass, 0);
     }
     c.NumbersPerTip = keptPerTip;
     sh.ScreenOutput = keptScreen;
-    sh.PrinterRequested = false;
+    core::state().PrinterRequested = false;
     // The print job ends on the output window's box; the grid's box is the device again.
     selectTipCheckBox(grid);
 }

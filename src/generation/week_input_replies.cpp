@@ -119,9 +119,9 @@ void makeWeekCurrent(int16_t week, int16_t year) {
 
 void proposeCompareWeek(int32_t& index) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& g = serviceState();
-    if (sh.RunFirstGameType == 0) sh.RunFirstGameType = sh.RunLastGameType = c.GameType;
+    if (core::state().RunFirstGameType == 0)
+        core::state().RunFirstGameType = core::state().RunLastGameType = c.GameType;
     // The week proposed; an index before the base year's first week is a week of an earlier year.
     if (!g.NoWeekLowerBound) {
         int32_t proposal = g.WeekLowerBound;
@@ -137,7 +137,6 @@ void proposeCompareWeek(int32_t& index) {
 }
 
 void answerWeekInput(WeekInputController& w, const platform::Reply& reply) {
-    const shell::State& sh = shell::state();
     if (!reply.accepted) {
         w.esc();
         return;
@@ -152,7 +151,7 @@ void answerWeekInput(WeekInputController& w, const platform::Reply& reply) {
     if (ended(w)) return;
     tickOptions(w, answer.value(QStringLiteral("options")).toList());
     const QVariantList percents = answer.value(QStringLiteral("percents")).toList();
-    if (sh.WinExpectationMode || sh.PreferredCalcMode) {
+    if (core::state().WinExpectationMode || core::state().PreferredCalcMode) {
         // [Sehr hoch, Hoch]: the rows "Runs" and "Duration".
         if (percents.size() > 0) typeNumber(w, QStringLiteral("Runs"), percents[0].toInt());
         if (percents.size() > 1) typeNumber(w, QStringLiteral("Duration"), percents[1].toInt());

@@ -107,12 +107,12 @@ void DrawCellMark(double left, double top, int16_t /*rows*/, int16_t /*columns*/
     // A grid that stays over several tickets already shows the marks of the ticket before: a mark
     // it shows as it is is left alone unless it blinks, any other is drawn on a cleared square.
     bool clearFirst = false;
-    if (!printer && !legend && !l.GridDrawnFlag && !c.RedrawMode && sh.MultiTicketRun &&
-        !sh.GeneratedListMode && !sh.StandardGameMode) {
+    if (!printer && !legend && !l.GridDrawnFlag && !c.RedrawMode && core::state().MultiTicketRun &&
+        !core::state().GeneratedListMode && !core::state().StandardGameMode) {
         const int16_t* shown = cellState(row, column);
         const bool eligible = blink && blinks(code);
         if (shown && *shown == code && !eligible) {
-            blink = sh.DrawEvaluationMode && blinks(code);
+            blink = core::state().DrawEvaluationMode && blinks(code);
             if (blink) {
                 l.BlinkMarks.push_back(BlinkMark{row, column, code, sh.OutputBoxIndex});
                 sh.BlinkMarkCount = static_cast<int16_t>(l.BlinkMarks.size());
@@ -125,7 +125,7 @@ void DrawCellMark(double left, double top, int16_t /*rows*/, int16_t /*columns*/
     if (code <= 200 || (code > 300 && code <= 400)) blink = false;
     int32_t colour = c.TipNumberColor;
     if (code <= 100) {
-        const bool generated = sh.GenerateMode && row >= 1 && row <= 14 &&
+        const bool generated = core::state().GenerateMode && row >= 1 && row <= 14 &&
                                draws::serviceState().FilledGames[size_t(std::min<int>(row, 14))] == 1;
         colour = generated ? c.DrawNumberColor : c.TipNumberColor;
     } else if (code <= 200) {
@@ -239,7 +239,7 @@ void BlinkHitMarks() {
     }
     sh.BlinkRedraw = false;
     // 2. The blinking marks.
-    if (!l.BlinkMarks.empty() && sh.DrawEvaluationMode) {
+    if (!l.BlinkMarks.empty() && core::state().DrawEvaluationMode) {
         const int16_t box = sh.OutputBoxIndex;
         c.RedrawMode = true;
         const GridGeometry& gm = geometry();
@@ -296,7 +296,7 @@ void HitTestGrid(double x, double y, int16_t boxIndex, int16_t& outside) {
         game = row;
         number = inBlock;
     } else {
-        const int per = std::max<int16_t>(sh.GamesPerBlock, 1);
+        const int per = std::max<int16_t>(core::state().GamesPerBlock, 1);
         game = block * per;
         int rowInBlock = row;
         if (row > g.GridRows)
@@ -319,18 +319,18 @@ void HitTestGrid(double x, double y, int16_t boxIndex, int16_t& outside) {
     int16_t value = 0;
     GetCellState(value, int16_t(row), int16_t(column));
     text = noun + QStringLiteral(":") + rt::Str(number) + core::GetHitLegendText(value);
-    if (!sh.PreferredNumbersMode) {
+    if (!core::state().PreferredNumbersMode) {
         text = QStringLiteral("Spiel") + rt::Str(game) + QStringLiteral(": ") + text;
         if (!text.contains(QStringLiteral("Nicht belegt"))) {
             QString origin;
             const bool filled = game <= 14 && draws::serviceState().FilledGames[size_t(game)] == 1;
-            if (filled && value != 0 && (sh.GenerateMode || sh.StandardGameMode)) {
-                if (sh.GenerateWithStandardMode || sh.StandardGameMode)
+            if (filled && value != 0 && (core::state().GenerateMode || core::state().StandardGameMode)) {
+                if (core::state().GenerateWithStandardMode || core::state().StandardGameMode)
                     origin = QStringLiteral("Standardspiele");
-                else if (sh.GenerateWithStatisticsMode)
+                else if (core::state().GenerateWithStatisticsMode)
                     origin = QStringLiteral("Aus Statistik generiert");
-            } else if (!filled && sh.GenerateMode) {
-                if (sh.FrequentCombinationsMode) {
+            } else if (!filled && core::state().GenerateMode) {
+                if (core::state().FrequentCombinationsMode) {
                     const auto& keys = statistics::serviceState().FrequencySortKeys;
                     int size = 0;
                     bool found = false;

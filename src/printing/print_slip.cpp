@@ -54,7 +54,7 @@ struct SavedSlipValues {
         listLeftMargin = c.ListLeftMargin;
         activePort = state().ActivePrinterPort;
         gamesPerTicket = c.GamesPerTicket;
-        gamesPerBlock = shell::state().GamesPerBlock;
+        gamesPerBlock = core::state().GamesPerBlock;
         country = c.CountryNumber;
         numbersPerTip = c.NumbersPerTip;
         systemIndex = c.SystemIndex;
@@ -68,7 +68,7 @@ struct SavedSlipValues {
         c.ListLeftMargin = listLeftMargin;
         state().ActivePrinterPort = activePort;
         c.GamesPerTicket = gamesPerTicket;
-        shell::state().GamesPerBlock = gamesPerBlock;
+        core::state().GamesPerBlock = gamesPerBlock;
         c.CountryNumber = country;
         c.NumbersPerTip = numbersPerTip;
         c.SystemIndex = systemIndex;
@@ -153,7 +153,6 @@ void printGameMarks(int16_t t, int16_t r, const RowRange& range, std::array<int1
 // The system mark of game t in the grid's system row.
 void printGridSystemMark(int16_t t, bool firstOfRow, bool lastGame) {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     SlipState& s = state().Slip;
     const SlipGeometry& g = s.Geometry;
     const systems::State& y = systems::state();
@@ -164,7 +163,7 @@ void printGridSystemMark(int16_t t, bool firstOfRow, bool lastGame) {
     if (!allowed) return;
     if (!firstOfRow && hessen) return;
     if (c.Lotto45Country && t % 2 == 0) return;
-    const QString text = draws::serviceState().FilledGames[size_t(t)] == 1 || !sh.PrintStandardMode
+    const QString text = draws::serviceState().FilledGames[size_t(t)] == 1 || !core::state().PrintStandardMode
                              ? state().SlipMarkText
                              : QStringLiteral(" ");
     float x = s.SlipCursorX + g.FieldPitch;
@@ -230,7 +229,6 @@ void printSideColumn(int16_t row, int16_t rowsPerField, bool sys) {
 
 void printGrid(int16_t rowsOfFields, int16_t step, bool sys) {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     State& p = state();
     SlipState& s = p.Slip;
     SlipGeometry& g = s.Geometry;
@@ -290,10 +288,10 @@ void printGrid(int16_t rowsOfFields, int16_t step, bool sys) {
                 if (g.LinearLayout && go()) {
                     WriteSlipEmptyLine();
                     if (sys) {
-                        const QString text =
-                            draws::serviceState().FilledGames[size_t(t)] == 1 || !sh.PrintStandardMode
-                                ? p.SlipMarkText
-                                : QStringLiteral(" ");
+                        const QString text = draws::serviceState().FilledGames[size_t(t)] == 1 ||
+                                                     !core::state().PrintStandardMode
+                                                 ? p.SlipMarkText
+                                                 : QStringLiteral(" ");
                         int16_t column = lc == 12 ? static_cast<int16_t>(c.SystemIndex * 5)
                                                   : static_cast<int16_t>(c.SystemIndex * 4 + 1);
                         if (y.VewPlayFlag) column = static_cast<int16_t>(column + 20);
@@ -325,7 +323,6 @@ void printGrid(int16_t rowsOfFields, int16_t step, bool sys) {
 // The system column below the grid and the remaining lines of linear slips.
 void printSystemColumn(bool sys) {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     State& p = state();
     SlipState& s = p.Slip;
     const SlipGeometry& g = s.Geometry;
@@ -336,7 +333,7 @@ void printSystemColumn(bool sys) {
     bool any = false;
     if (sys && inList(lc, {1, 6, 7, 8, 9, 13, 14, 15, 16})) {
         any = true;
-        if (sh.GamesPerBlock == 1) preRows = g.SystemFieldRows;
+        if (core::state().GamesPerBlock == 1) preRows = g.SystemFieldRows;
         const bool hessen = lc == 7 || lc == 16;
         const bool sachsenOnline = lc == 13 && c.OnlineTicketMode;
         const bool bwOnline = lc == 1 && c.OnlineTicketMode;
@@ -382,14 +379,14 @@ void printSystemColumn(bool sys) {
         fieldRows = c.PrintLayoutSwitch ? 7 : 8;
     } else if (g.LinearLayout) {
         const int16_t product =
-            static_cast<int16_t>(c.GamesPerTicket * std::max<int16_t>(sh.GamesPerBlock, 1));
+            static_cast<int16_t>(c.GamesPerTicket * std::max<int16_t>(core::state().GamesPerBlock, 1));
         if (lc == 12) {
             if (product < g.MaxGames || y.VewPlayFlag || y.NormalPlayFlag) {
                 any = true;
                 preRows = static_cast<int16_t>(g.MaxGames - product);
                 if (sys)
                     preRows = static_cast<int16_t>(preRows * 3);
-                else if (!sh.PrintStake)
+                else if (!core::state().PrintStake)
                     ++preRows;
                 if (y.VewPlayFlag) preRows = static_cast<int16_t>(preRows + 6);
             }
@@ -409,9 +406,10 @@ void printSystemColumn(bool sys) {
         WriteSlipControl(core::state().CrChar.isEmpty() ? QStringLiteral("\r") : core::state().CrChar);
     if (col == 0 || !go()) return;
     for (int16_t t = 1; t <= c.GamesPerTicket && go(); ++t) {
-        const QString text = draws::serviceState().FilledGames[size_t(t)] == 1 || !sh.PrintStandardMode
-                                 ? p.SlipMarkText
-                                 : QStringLiteral(" ");
+        const QString text =
+            draws::serviceState().FilledGames[size_t(t)] == 1 || !core::state().PrintStandardMode
+                ? p.SlipMarkText
+                : QStringLiteral(" ");
         PrintMarkAt(text, s.SlipBaseX + g.FieldPitch * float(t - 1), g.MarkPitch, col);
     }
     if (go()) FeedPaperLong(s.Feeds.Correction + (fieldRows - preRows) * g.RowFeed, QStringLiteral("J"));
@@ -488,7 +486,7 @@ void PrintSlip() {
     // 2. The slip's kind.
     const int16_t layoutCountry = c.CountryNumber == 13 && !c.OnlineTicketMode ? int16_t(1) : c.CountryNumber;
     const bool sys = y.SystemPlayFlag && !c.GluecksspiraleGame;
-    const bool multi = sh.PrintCommandMode && sh.MultiTicketRun;
+    const bool multi = core::state().PrintCommandMode && core::state().MultiTicketRun;
     QString playKind = y.NormalPlayFlag      ? QStringLiteral("Normal")
                        : y.KombiPlusPlayFlag ? QStringLiteral("Kombi-Plus")
                                              : QStringLiteral("System");
@@ -517,7 +515,7 @@ void PrintSlip() {
     in.permanentSlip = permanent != 0;
     s.Geometry = SelectSlipGeometry(in, s.Geometry, CurrentSlipScale());
     const bool niedersachsenSpirale = s.Geometry.LayoutCountry == 9 && c.GluecksspiraleGame;
-    if (sh.PrintStake) {
+    if (core::state().PrintStake) {
         if (niedersachsenSpirale) {
             const int16_t w = core::state().RunLengthWeeks;
             core::state().RunLengthWeeks = w <= 3   ? int16_t(1)
@@ -532,7 +530,7 @@ void PrintSlip() {
         const int16_t w = saved.runLengthWeeks;
         core::state().RunLengthWeeks = w <= 3 ? int16_t(1) : w == 4 ? int16_t(2) : int16_t(3);
     }
-    s.FooterWanted = p.SlipAddressOption || sh.PrintStake;
+    s.FooterWanted = p.SlipAddressOption || core::state().PrintStake;
 
     bool printed = false;
     // 6. The printer loop, again after a new printer set-up.
@@ -561,7 +559,7 @@ void PrintSlip() {
                 p.SlipPrinterSelected = true;
                 core::AskInsertTicket(s.Geometry.SlipKindText, playKind, p.SlipPrinterDisplayName,
                                       p.SlipPrinterPort);
-                if (sh.CommandId < 8000)
+                if (core::state().CommandId < 8000)
                     c.ExtraButtonCaption = multi ? QStringLiteral("&Schein überspringen")
                                                  : QStringLiteral("&Drucker neu einrichten");
                 c.ExtraAnswer = 0;
@@ -578,10 +576,10 @@ void PrintSlip() {
                 if (c.ExtraAnswer == -1) {
                     c.ExtraAnswer = 0;
                     sh.PrinterSetupRunning = true;
-                    const QString commandTitle = sh.CommandTitle;
+                    const QString commandTitle = core::state().CommandTitle;
                     ShowPrinterSetup(2);
                     sh.PrinterSetupRunning = false;
-                    sh.CommandTitle = commandTitle;
+                    core::state().CommandTitle = commandTitle;
                     if (go()) {
                         shell::EndPrintJob(0);
                         p.ActivePrinterPort = p.SlipPrinterPort;
@@ -649,12 +647,12 @@ void PrintSlip() {
             // 9. Rows of fields.
             const int16_t lc = s.Geometry.LayoutCountry;
             const bool oneRow = inList(lc, {4, 5, 10}) || (lc == 12 && !c.OnlineTicketMode);
-            if (s.Geometry.GamesPerBlock > 0) sh.GamesPerBlock = s.Geometry.GamesPerBlock;
+            if (s.Geometry.GamesPerBlock > 0) core::state().GamesPerBlock = s.Geometry.GamesPerBlock;
             if (s.Geometry.MoveSystemToSecondField && sys && c.GamesPerTicket == 1) {
                 int16_t g2 = 0, b2 = 0;
                 MoveSystemToSecondField(g2, b2);
             }
-            const int16_t block = std::max<int16_t>(sh.GamesPerBlock, 1);
+            const int16_t block = std::max<int16_t>(core::state().GamesPerBlock, 1);
             const int16_t rowsOfFields = oneRow ? int16_t(1) : block;
             const int16_t step = oneRow ? int16_t(1) : block;
             SetLineSpacing(s.Geometry.RowFeed);
@@ -664,7 +662,7 @@ void PrintSlip() {
                 if (s.StartOffsetY != 0 && p.SlipTopAutoOn) FeedVerticalOffset(s.StartOffsetY, true);
                 if (go()) SetLineSpacing(s.Geometry.RowFeed);
                 if (go() && printerReady()) {
-                    if (sh.PrintStake) {
+                    if (core::state().PrintStake) {
                         s.StakeWidth = printer
                                            ? float(printer->textWidth(p.SlipCostText) / kTwipsPerCm)
                                            : float(p.SlipCostText.size()) / float(s.SlipCharsPerInch) * 2.54f;
@@ -698,7 +696,7 @@ void PrintSlip() {
     sh.NewPageStarted = false;
     const bool unattended = draws::serviceState().UnattendedRun;
     const bool endJob = !(unattended && go()) ||
-                        (sh.PrintTicketIndex == sh.PrintTicketCount && !sh.PrintOwnSystemsMode) ||
+                        (sh.PrintTicketIndex == sh.PrintTicketCount && !core::state().PrintOwnSystemsMode) ||
                         (p.SlipPrinterViaWindows && c.PauseBeforeTicket);
     if (endJob) {
         sh.FirstPagePending = false;

@@ -42,7 +42,7 @@ void PrintSlipConfirmed(int16_t extraPlayed, int16_t& printed, int16_t& firstCal
                 s.SlipSkipped = false;
                 break;
             }
-            if (c.PauseBeforeTicket || sh.GenerateMode) {
+            if (c.PauseBeforeTicket || core::state().GenerateMode) {
                 core::AskTicketPrinted();
                 core::ShowMessage(-1, 1, MakeSlipPromptTitle(), -1, 1, -1);
                 if (c.ContinueFlag == 0) {
@@ -54,7 +54,8 @@ void PrintSlipConfirmed(int16_t extraPlayed, int16_t& printed, int16_t& firstCal
                 c.AnswerFlag = -1;
             }
             if (c.AnswerFlag == -1) {
-                if (c.PauseBeforeTicket && y.StoreLosNumbers && (sh.PrintBlankMode || sh.PrintOwnSystemsMode))
+                if (c.PauseBeforeTicket && y.StoreLosNumbers &&
+                    (core::state().PrintBlankMode || core::state().PrintOwnSystemsMode))
                     systems::WriteLosRow();
                 break;
             }

@@ -86,7 +86,7 @@ bool classesByHits() {
 }
 
 bool newerEra() {
-    return shell::state().NewRulesEra && !core::state().SwissNewRulesEra;
+    return core::state().NewRulesEra && !core::state().SwissNewRulesEra;
 }
 
 bool performanceTable() {
@@ -219,7 +219,7 @@ void buildLayout() {
     int cut = 0;
     if (c.EuroLottoActive)
         cut = performanceTable() ? 27 : 19;
-    else if (!(c.PolandActive || c.SwissNewRulesEra || sh.StatisticsCommand || sh.TipCheckMode ||
+    else if (!(c.PolandActive || c.SwissNewRulesEra || sh.StatisticsCommand || core::state().TipCheckMode ||
                sh.FilterTestMode))
         cut = 2;
     for (QString* row : {&t.SeparatorRow, &t.ClassRow, &t.HitsRow})
@@ -306,7 +306,7 @@ void buildRules() {
         t.RowRule = graphic ? rt::Space(int(rule.size()) + (sh.StatisticsCommand ? 2 : 0))
                             : QStringLiteral(" ") + rule;
     }
-    if (graphic && sh.TipCheckMode) {
+    if (graphic && core::state().TipCheckMode) {
         l.TableIndent.clear();
     } else {
         QString text = t.RowRule, fill = QStringLiteral(" ");
@@ -363,7 +363,7 @@ bool printHeadLines() {
     const QString classLine = front + rt::Space(start - 14) + t.TableBoldOn +
                               QStringLiteral("Gewinnklasse: ") + classes + t.TableBoldOff;
     QString caption;
-    if (l.TicketTableMode && !sh.TipCheckMode) {
+    if (l.TicketTableMode && !core::state().TipCheckMode) {
         if (l.AnalysisTable)
             caption = QStringLiteral(" ") + QStringLiteral("Woche");
         else if (!l.StandardGamesTable)
@@ -475,12 +475,13 @@ void PrintWinClassTable() {
     // A switch of the rule era closes the table and starts the set-up once more.
     for (int pass = 0; pass < 2; ++pass) {
         p.SlipPrinterSelected = sh.TextDeviceOutput;
-        l.TableHeadPending = l.TableHeadPending || sh.RulesSwitched || sh.DrawCompareMode ||
-                             sh.AnalysisMode || sh.GameListMode;
+        l.TableHeadPending = l.TableHeadPending || core::state().RulesSwitched ||
+                             core::state().DrawCompareMode || core::state().AnalysisMode ||
+                             core::state().GameListMode;
         const bool modesSet = l.TableHeadPending;
         if (l.TableHeadPending) {
             SetTableModeFlags();
-            if (sh.DrawEvaluationMode && !sh.ListOutputMode) {
+            if (core::state().DrawEvaluationMode && !core::state().ListOutputMode) {
                 int16_t lines = sh.LinesPerTableRow;
                 TipBlockLayout(sh.HitRowsShown, lines, l.NumbersPerLine, l.TwoTipsPerLine);
                 sh.LinesPerTableRow = lines;
@@ -488,7 +489,7 @@ void PrintWinClassTable() {
             } else {
                 t.PreviousRowIndex = 0;
             }
-            l.StatisticsShares = sh.StatisticsCommand && !sh.ListOutputMode;
+            l.StatisticsShares = sh.StatisticsCommand && !core::state().ListOutputMode;
             t.TableBoldOn = sh.PrinterOutput ? p.BoldOnCode : QString();
             t.TableBoldOff = sh.PrinterOutput ? p.BoldOffCode : QString();
             t.TotalsLabel = QStringLiteral(" Gesamt ").trimmed();
@@ -497,40 +498,42 @@ void PrintWinClassTable() {
         }
         bool anyWin = false;
         if (!sh.StatisticsCommand) {
-            anyWin = sh.TicketAboveThreshold || d.Spiel77Won || d.Super6Won;
+            anyWin = core::state().TicketAboveThreshold || d.Spiel77Won || d.Super6Won;
             if (d.ListTicketText.size() < 6) d.ListTicketText = d.ListTicketText.leftJustified(6);
         }
         rowShown = !l.StandardGamesTable || anyWin;
         heads = (l.StandardGamesTable && d.ListedTicketCount == 0) ||
-                (c.ScreenDeviceActive && !sh.StatisticsCommand) || sh.NewPageStarted || sh.RulesSwitched ||
-                sh.TipCheckMode ||
-                ((sh.DrawCompareMode || sh.AnalysisMode) &&
-                 !(sh.HypotheticalEvaluation || sh.OwnSystemsOnly ||
+                (c.ScreenDeviceActive && !sh.StatisticsCommand) || sh.NewPageStarted ||
+                core::state().RulesSwitched || core::state().TipCheckMode ||
+                ((core::state().DrawCompareMode || core::state().AnalysisMode) &&
+                 !(sh.HypotheticalEvaluation || core::state().OwnSystemsOnly ||
                    (c.DoubleDrawGame && c.CurrentDrawNo == 2 && d.ListedTicketCount != 0)));
         if (!heads) {
             setStartColumn(false, modesSet);
             if (sh.PrinterOutput) l.TableIndent = t.PrinterTableIndent;
             break;
         }
-        if (sh.PrinterOutput && sh.ListOutputMode &&
-            (sh.RulesSwitched || (l.StandardGamesTable && !sh.NewPageStarted))) {
+        if (sh.PrinterOutput && core::state().ListOutputMode &&
+            (core::state().RulesSwitched || (l.StandardGamesTable && !sh.NewPageStarted))) {
             if (c.GraphicOutput) {
-                if (!sh.RulesSwitched) c.GamesPerTicket = d.TableRowsOnPage;
+                if (!core::state().RulesSwitched) c.GamesPerTicket = d.TableRowsOnPage;
                 int16_t one = 1;
                 shell::DrawTableRules(one, sh.PrintedTableColumn, sh.PrintedTableTopY);
             }
-            if (sh.RulesSwitched || sh.NewPagePerTicket) {
+            if (core::state().RulesSwitched || core::state().NewPagePerTicket) {
                 // A character printer closes the old table with its rule.
-                if (sh.RulesSwitched && !graphic && !t.RowRule.isEmpty() && !printTableLine(t.RowRule))
+                if (core::state().RulesSwitched && !graphic && !t.RowRule.isEmpty() &&
+                    !printTableLine(t.RowRule))
                     return finish();
                 sh.FirstPagePending = false;
-                int16_t line = sh.RulesSwitched ? int16_t(sh.CurrentLine + 3) : c.PrinterPageLastLine;
+                int16_t line =
+                    core::state().RulesSwitched ? int16_t(sh.CurrentLine + 3) : c.PrinterPageLastLine;
                 int16_t count = c.LineCount;
-                int16_t withHeads = sh.RulesSwitched ? int16_t(0) : int16_t(-1);
+                int16_t withHeads = core::state().RulesSwitched ? int16_t(0) : int16_t(-1);
                 shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
                 if (!go()) return finish();
-                if (sh.RulesSwitched) {
-                    sh.RulesSwitched = false;
+                if (core::state().RulesSwitched) {
+                    core::state().RulesSwitched = false;
                     if (!sh.NewPageStarted && !printTableLine(QString())) return finish();
                     l.TableHeadPending = true;
                     sh.NewPageStarted = true;
@@ -540,7 +543,7 @@ void PrintWinClassTable() {
             d.TableRowsOnPage = 0;
         }
         if (l.StandardGamesTable) {
-            shell::PrintPageHeader(int16_t(!sh.NewPagePerTicket || sh.NewPageStarted ? -1 : 0));
+            shell::PrintPageHeader(int16_t(!core::state().NewPagePerTicket || sh.NewPageStarted ? -1 : 0));
             if (!go()) return finish();
         }
         if (c.GraphicOutput) {
@@ -558,14 +561,14 @@ void PrintWinClassTable() {
     }
 
     // The row.
-    if (sh.PrinterOutput && sh.ListOutputMode && l.TicketTableMode) ++d.TableRowsOnPage;
+    if (sh.PrinterOutput && core::state().ListOutputMode && l.TicketTableMode) ++d.TableRowsOnPage;
     const bool isTotals = d.ListTicketText == t.TotalsLabel;
     const QString& folder = d.ListTicketText;
     QString label;
     bool plainRow = false;     // the second row of a pair is never highlighted
     bool closingRule = false;  // the totals of the hit list end with a rule
-    bool statOutsideList = sh.StatisticsCommand && !sh.ListOutputMode;
-    if (l.TicketTableMode && !sh.TipCheckMode) {
+    bool statOutsideList = sh.StatisticsCommand && !core::state().ListOutputMode;
+    if (l.TicketTableMode && !core::state().TipCheckMode) {
         label = l.OwnOrAnalysisTable ? folder + QStringLiteral(": ") : folder;
         if (rowShown) {
             if (t.StakeShown) {
@@ -575,9 +578,9 @@ void PrintWinClassTable() {
                 label = folder + QStringLiteral(": ") + text + QStringLiteral(" ");
             }
             if (!sh.StatisticsCommand) {
-                const bool quota =
-                    sh.PayoutsPresent ||
-                    (d.Super6Won && (d.Spiel77WinClass == c.Spiel77DigitCount || !sh.TicketAboveThreshold));
+                const bool quota = core::state().PayoutsPresent ||
+                                   (d.Super6Won && (d.Spiel77WinClass == c.Spiel77DigitCount ||
+                                                    !core::state().TicketAboveThreshold));
                 QString win;
                 if (quota) {
                     QString text, number;
@@ -611,7 +614,7 @@ void PrintWinClassTable() {
         t.PreviousRowIndex = c.GamesPerTicket;
     } else {
         label = QStringLiteral("Gesamtgewinne: ");
-        closingRule = !graphic && !sh.TipCheckMode;
+        closingRule = !graphic && !core::state().TipCheckMode;
     }
     // The statistics form outside the lists prints its own rows under the heads.
     if (statOutsideList) return finish();
@@ -639,7 +642,7 @@ void PrintWinClassTable() {
         if (performanceTable())
             work += rt::Format(d.TicketLotteryNumber, QStringLiteral("###.00000")).rightJustified(9) +
                     (graphic ? QString() : QString(QChar(kV)));
-        if (l.TicketTableMode && !sh.TipCheckMode) {
+        if (l.TicketTableMode && !core::state().TipCheckMode) {
             const auto& week = generation::serviceState().CurrentTicketWeek;
             if (c.ExtraLottery1Played)
                 AppendCountCell(d.Spiel77WinClass, extraCellMode(c.PlayExtraLottery1, week.Factor1, isTotals),
@@ -651,12 +654,13 @@ void PrintWinClassTable() {
         }
     }
     if (plainRow) highlight = false;
-    const int32_t colour = sh.TipCheckMode ? c.FocusBackColor : c.HighlightColor;
+    const int32_t colour = core::state().TipCheckMode ? c.FocusBackColor : c.HighlightColor;
     const bool coloured = highlight && (!sh.PrinterOutput || sh.ColorPrinter);
     if (highlight && !coloured) work = t.TableBoldOn + work + t.TableBoldOff;
     if (coloured) shell::SetOutputForeColor(colour);
     const bool ok = printTableLine(l.TableIndent + t.LineTail + work);
-    if (coloured) shell::SetOutputForeColor(sh.TipCheckMode ? c.InputTextColor : c.SurfaceForeColor);
+    if (coloured)
+        shell::SetOutputForeColor(core::state().TipCheckMode ? c.InputTextColor : c.SurfaceForeColor);
     if (!ok) return finish();
     if (!graphic && (isTotals || closingRule)) printTableLine(t.RowRule);
     finish();

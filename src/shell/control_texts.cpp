@@ -236,7 +236,6 @@ void ExplainTicketNumber() {
 
 void ExplainModeButton(bool lockStatus) {
     const core::State& c = core::state();
-    const State& s = state();
     int16_t id = 93;
     QString subject;
     if (!c.FullRangeFromText.isEmpty()) {
@@ -250,7 +249,7 @@ void ExplainModeButton(bool lockStatus) {
                 f = QString::fromUtf8("System ändern");
                 id = 94;
             }
-        } else if (s.TipCheckMode) {
+        } else if (core::state().TipCheckMode) {
             f = QString::fromUtf8("Tipp-Zahlen prüfen");
         } else if (tickets::state().MemberMode) {
             f = QStringLiteral("Zahlungseingang verbuchen");
@@ -322,7 +321,7 @@ void ExplainPreferredNumberCheck(bool preferredVisible) {
 }
 
 void ExplainExtraLotteryToggle() {
-    if (state().DrawEvaluationMode)
+    if (core::state().DrawEvaluationMode)
         show(GetNumberFieldHelp(), 1);
     else
         click(QString::fromUtf8("die jeweilige Zusatzlotterie an- oder abgewählt."), 1);
@@ -407,7 +406,7 @@ void ExplainPrintOnDoubleClick() {
 void ExplainOutputBoxPointer(bool overSlipGraphic) {
     const State& s = state();
     if (s.HypotheticalEvaluation) {
-        if (s.DrawEvaluationMode)
+        if (core::state().DrawEvaluationMode)
             ExplainParameterChange();
         else
             ExplainTicketSelection();
@@ -421,17 +420,19 @@ void ExplainOutputBox(int16_t arrow) {
     const core::State& c = core::state();
     if (arrow < 0 || arrow > 6) return;
     const int16_t id = static_cast<int16_t>(arrow + 1);
-    if (s.StatisticsCommand && c.OwnSystemMode && !s.PrinterRequested) return;
+    if (s.StatisticsCommand && c.OwnSystemMode && !core::state().PrinterRequested) return;
     if (s.StatusId == id) return;
-    if (s.GenerateMode && s.HypotheticalEvaluation) return;
+    if (core::state().GenerateMode && s.HypotheticalEvaluation) return;
     const bool hypo = s.HypotheticalEvaluation;
     const QString object =
         hypo ? QStringLiteral("die Auswahlmarkierung") : QStringLiteral("die Anzeige oder Funktion");
     const QString start =
         hypo ? QStringLiteral("Die Auswahl wird ") : QStringLiteral("Die Anzeige oder Funktion wird ");
-    const QString element = (s.GameListMode || s.HistoryListMode) && !hypo ? QStringLiteral("eine Seite")
-                                                                           : QStringLiteral("ein Element");
-    const QString year = s.HistoryListMode ? QStringLiteral(", (Strg---Click: um ein Jahr)") : QString();
+    const QString element = (core::state().GameListMode || core::state().HistoryListMode) && !hypo
+                                ? QStringLiteral("eine Seite")
+                                : QStringLiteral("ein Element");
+    const QString year =
+        core::state().HistoryListMode ? QStringLiteral(", (Strg---Click: um ein Jahr)") : QString();
     const QString page = QStringLiteral("eine Seite");
     const QString up = QStringLiteral(" nach oben "), down = QStringLiteral(" nach unten ");
     QString amount, direction, text;
@@ -484,7 +485,7 @@ void ExplainNumberInfo() {
 QString ExplainStatisticsGraph(const QString& control, int16_t index, bool showPopup) {
     State& s = state();
     const core::State& c = core::state();
-    if (s.StatisticsEditMode && c.NotHalvoSystem) {
+    if (core::state().StatisticsEditMode && c.NotHalvoSystem) {
         s.XplainFromTimer = true;
         s.StatusTextBuffer = GetNumberFieldHelp();
         show(s.StatusTextBuffer, index);
@@ -498,7 +499,7 @@ QString ExplainStatisticsGraph(const QString& control, int16_t index, bool showP
     const std::vector<int16_t>& rankOrder = gaps ? c.GapRankOrder : c.FrequencyRankOrder;
     const std::vector<int32_t>& values = gaps ? c.NumberGap : c.NumberFrequency;
     const int p = index + 1;
-    const bool partner = s.PartnerAnalysisMode;
+    const bool partner = core::state().PartnerAnalysisMode;
     QString l1, l2, l3;
     if (ranking) {
         const int number = at(rankOrder, p);

@@ -139,10 +139,11 @@ void PrintTextDocument(int16_t mode) {
     const QString heading = QStringLiteral("Verfügbare Garantiesysteme");
     s.HeadLines[1] = p.SlipPrinterSelected ? rt::fromCp1252(rt::charToOem(heading)) : heading;
     c.LineCount = 1;
-    if (s.CommandTitle.isEmpty()) s.CommandTitle = QStringLiteral("Liste der Garantiesysteme drucken");
+    if (core::state().CommandTitle.isEmpty())
+        core::state().CommandTitle = QStringLiteral("Liste der Garantiesysteme drucken");
     // 4.
     s.ScreenOutput = false;
-    s.PrinterRequested = true;
+    core::state().PrinterRequested = true;
     int16_t pass = 0, reset = -1;
     BeginListOutput(pass, reset);
     if (!go()) return finish();

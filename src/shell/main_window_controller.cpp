@@ -168,7 +168,7 @@ void MainWindowController::activate() {
             s.FullScreenChanged = false;
         }
         HelpContextId = 10;
-        s.CommandHelpContext = 10;
+        core::state().CommandHelpContext = 10;
         s.WideLayout = s.WideScreen = s.OutputFormWidth > 9600;
     }
     if (onFocusExit) onFocusExit();
@@ -398,8 +398,8 @@ void MainWindowController::runToolClick(ToolButton b) {
             RunCommandById(a.id, a.id == 8001 ? static_cast<int16_t>(a.menu.toInt()) : 0);
             break;
         case ToolAction::Popup: {
-            state().CommandId = 0;
-            state().CommandGroup = a.id;
+            core::state().CommandId = 0;
+            core::state().CommandGroup = a.id;
             // Below the button: x = Left, y = (Top + Height) x 1.1.
             const int x = place(b).left;
             const int y = rt::CInt((kButtonTop + kButtonSize) * 1.1);
@@ -688,8 +688,8 @@ void MainWindowController::SetMainCaption(bool flag, const QString& text) {
 
 void MainWindowController::SetCommandCaption(const QString& text) {
     const State& s = state();
-    if (s.OutputWindowDepth > 0 && !text.contains(s.CommandTitle))
-        caption_ = s.CommandTitle + QStringLiteral(" -- ") + text;
+    if (s.OutputWindowDepth > 0 && !text.contains(core::state().CommandTitle))
+        caption_ = core::state().CommandTitle + QStringLiteral(" -- ") + text;
     else
         caption_ = text;
     if (onCaptionChanged) onCaptionChanged();

@@ -177,7 +177,7 @@ void NavigateOutput(int16_t key, bool& endWait) {
         }
         s.SelectedHeading = clamp16(forward ? int64_t(lines) + last - s.RunLastIndex + 1 : n);
         if (s.PageLineCount < s.RunLastIndex) {
-            if (s.QuotaListMode) {
+            if (core::state().QuotaListMode) {
                 QString yearText, weekText;
                 core::WeekToYearWeek(s.RunLastIndex, c.IndexBaseYear, c.IndexBaseWeek, yearText, weekText);
                 c.CurrentWeekYear = static_cast<int16_t>(rt::Val(yearText));
@@ -187,7 +187,7 @@ void NavigateOutput(int16_t key, bool& endWait) {
                                                           tickets::state().ExtraLotteryStartWeek);
                 draws::SetLinesPerTicket(extra);
             }
-            if (s.GameListMode) {
+            if (core::state().GameListMode) {
                 s.PageLineCount = 1;
                 s.LinesPerEntry = 1;
             }
@@ -198,25 +198,27 @@ void NavigateOutput(int16_t key, bool& endWait) {
         }
     };
     const auto nextPage = [&] {
-        if ((s.StandardGameMode || s.DrawCompareMode) && !s.PreferredNumbersMode) {
+        if ((core::state().StandardGameMode || core::state().DrawCompareMode) &&
+            !core::state().PreferredNumbersMode) {
             // The producer goes on where it stands.
             c.SkipNextEvent = false;
             endWait = true;
             return;
         }
-        if (last + lines - 1 >= s.RunLastIndex && s.MultiTicketRun) {
-            if (!(s.AnalysisMode || s.GameListMode || s.HistoryListMode || c.OwnSystemMode)) {
+        if (last + lines - 1 >= s.RunLastIndex && core::state().MultiTicketRun) {
+            if (!(core::state().AnalysisMode || core::state().GameListMode || core::state().HistoryListMode ||
+                  c.OwnSystemMode)) {
                 if (atEnd)
                     home();
                 else
                     end();
             } else {
-                c.SkipNextEvent = s.ArrowNavigation || s.GameListMode;
+                c.SkipNextEvent = s.ArrowNavigation || core::state().GameListMode;
                 endWait = true;
-                if (s.HistoryListMode && !atEnd) --s.LoopIndex;
+                if (core::state().HistoryListMode && !atEnd) --s.LoopIndex;
             }
         } else {
-            if (!s.MultipleAnalysisMode) s.LoopIndex = last;
+            if (!core::state().MultipleAnalysisMode) s.LoopIndex = last;
             c.SkipNextEvent = c.SkipNextEvent || s.ScrollDragging;
             endWait = true;
         }
@@ -245,7 +247,7 @@ void NavigateOutput(int16_t key, bool& endWait) {
     switch (key) {
         case Return:
             if (selection) {
-                if (s.AnalysisMode) {
+                if (core::state().AnalysisMode) {
                     c.SkipNextEvent = false;
                     endWait = true;
                 } else {
@@ -253,10 +255,11 @@ void NavigateOutput(int16_t key, bool& endWait) {
                 }
                 s.ListLineChosen = true;
             } else {
-                c.SkipNextEvent = s.ArrowNavigation || s.GameListMode || s.HistoryListMode ||
-                                  (s.CommandId >= 6001 && s.CommandId <= 6004);
+                c.SkipNextEvent = s.ArrowNavigation || core::state().GameListMode ||
+                                  core::state().HistoryListMode ||
+                                  (core::state().CommandId >= 6001 && core::state().CommandId <= 6004);
                 forward = true;
-                if (s.GameListMode || s.AnalysisMode)
+                if (core::state().GameListMode || core::state().AnalysisMode)
                     down();
                 else
                     nextPage();
@@ -296,7 +299,7 @@ void NavigateOutput(int16_t key, bool& endWait) {
             } else {
                 const int32_t step = selection ? 2 : 1;
                 s.SelectedHeading = clamp16(selection ? n : 1);
-                s.LoopIndex = (s.GeneratedListMode && c.ExtraAnswer)
+                s.LoopIndex = (core::state().GeneratedListMode && c.ExtraAnswer)
                                   ? step
                                   : std::max(s.RunFirstIndex, first - step) - 1;
             }
@@ -305,7 +308,7 @@ void NavigateOutput(int16_t key, bool& endWait) {
         case YearForward:
         case YearBack: {
             s.ListRepositioned = true;
-            if (!s.HistoryListMode) {
+            if (!core::state().HistoryListMode) {
                 beep = true;
                 break;
             }
@@ -343,7 +346,7 @@ void NavigateOutput(int16_t key, bool& endWait) {
         // A position outside the run is never handed to the producer.
         s.LoopIndex = std::clamp<int32_t>(s.LoopIndex, s.RunFirstIndex - 1, s.RunLastIndex);
         s.NextBoxTop = s.OutputBoxTop;
-        if (s.DrawEvaluationMode && s.LastOutputBoxIndex > 0 && s.CommandId != 5015)
+        if (core::state().DrawEvaluationMode && s.LastOutputBoxIndex > 0 && core::state().CommandId != 5015)
             ResetOutputBoxes(s.LastOutputBoxIndex);
         s.PreviousSelectedHeading = 0;
         c.ListRestart = -1;
@@ -445,14 +448,15 @@ void OutputBoxDblClick(int16_t index) {
     State& s = state();
     core::State& c = core::state();
     if (!c.WaitActive) return;
-    const bool analysis = s.AnalysisMode && s.HypotheticalEvaluation;
-    const bool ownSystems = s.OwnSystemListMode && s.ListOutputMode;
-    if (!(s.HistoryListMode || s.ListSelectRequested || c.ListRequest || analysis || ownSystems)) return;
+    const bool analysis = core::state().AnalysisMode && s.HypotheticalEvaluation;
+    const bool ownSystems = core::state().OwnSystemListMode && core::state().ListOutputMode;
+    if (!(core::state().HistoryListMode || s.ListSelectRequested || c.ListRequest || analysis || ownSystems))
+        return;
     if (analysis) {
         draws::ShowCompareOptions();
-        if (!s.ShowWins && s.ListOutputMode) {
-            s.CompareThreshold = 3;
-            s.LotteryThresholdOffset = 0;
+        if (!core::state().ShowWins && core::state().ListOutputMode) {
+            core::state().CompareThreshold = 3;
+            core::state().LotteryThresholdOffset = 0;
         }
         s.StatusId = status_id::Any;
         ShowDefaultStatus();
@@ -473,7 +477,7 @@ void OutputBoxDblClick(int16_t index) {
 void SetupOutputScrollBar(int16_t show) {
     State& s = state();
     core::State& c = core::state();
-    if (s.OwnSystemListMode) {
+    if (core::state().OwnSystemListMode) {
         s.ScrollMin = s.FirstTicketNumber;
         s.ScrollMax = s.PrintTicketCount;
     } else {
@@ -554,7 +558,8 @@ void UpdateOutputScrollBar() {
 void ScrollBarTracking() {
     State& s = state();
     core::State& c = core::state();
-    if ((s.AnalysisMode && s.HypotheticalEvaluation) || s.StatisticsGroup || c.ControlsUpdating) {
+    if ((core::state().AnalysisMode && s.HypotheticalEvaluation) || core::state().StatisticsGroup ||
+        c.ControlsUpdating) {
         s.ScrollDragging = !c.ControlsUpdating;
         return;
     }
@@ -568,11 +573,11 @@ void ScrollBarTracking() {
                              : systems::state().SchemeEditMode ? QStringLiteral("Auswahlspiel")
                                                                : QStringLiteral("Spiel");
         text = word + rt::Str(position);
-    } else if (s.OwnSystemListMode) {
+    } else if (core::state().OwnSystemListMode) {
         text = QStringLiteral("System '") + c.SystemName + QLatin1Char('\'') +
                systems::state().SystemLocationText + QStringLiteral("  ---  ") + QStringLiteral(" Schein ") +
                rt::Str(pos);
-    } else if (s.EvalMenuCommand || s.StatisticsGroup) {
+    } else if (core::state().EvalMenuCommand || core::state().StatisticsGroup) {
         int32_t year = 0, week = 0;
         core::weekOfIndex(pos, c.IndexBaseYear, year, week);
         const QString savedYear = c.CurrentYearDigits, savedWeek = c.CurrentWeekDigits;
@@ -585,7 +590,8 @@ void ScrollBarTracking() {
         c.CurrentYearDigits = savedYear;
         c.CurrentWeekDigits = savedWeek;
         c.DrawDateWithLabel = savedLabel;
-        const bool drawWord = s.EvalMenuCommand || s.StatisticsGroup || s.HistoryListMode;
+        const bool drawWord =
+            core::state().EvalMenuCommand || core::state().StatisticsGroup || core::state().HistoryListMode;
         text = (drawWord ? core::GetDrawWord() : QStringLiteral("Spiel")) + QLatin1Char(' ') +
                rt::Format(QString::number(week), QStringLiteral("@@")) + QLatin1Char('/') +
                core::recordYearText(year) + QStringLiteral(" vom ") + date;
@@ -621,7 +627,8 @@ void ScrollBarTracking() {
 void ScrollBarChanged() {
     State& s = state();
     core::State& c = core::state();
-    if ((s.AnalysisMode && s.HypotheticalEvaluation) || s.StatisticsGroup || c.ControlsUpdating) {
+    if ((core::state().AnalysisMode && s.HypotheticalEvaluation) || core::state().StatisticsGroup ||
+        c.ControlsUpdating) {
         if (c.ControlsUpdating) return;
         s.ScrollDragging = false;
         c.ControlsUpdating = true;
@@ -644,7 +651,7 @@ void ScrollBarChanged() {
         if (isNavigationKey(s.PendingKeyCode)) OnOutputKey(s.PendingKeyCode, false);
     } else {
         const int64_t d = std::abs(int64_t(cur) - pos);
-        s.ScrollJumpMode = s.AnalysisMode || s.GameListMode;
+        s.ScrollJumpMode = core::state().AnalysisMode || core::state().GameListMode;
         if (s.ScrollDragging || d > s.PageLineCount) {
             const int32_t m = s.RunLastIndex - s.PageLineCount;
             s.LoopIndex = std::min(pos - 1, m);
@@ -658,9 +665,10 @@ void ScrollBarChanged() {
             s.ScrollDragging = true;
             int16_t key = 0;
             if (cur <= pos)
-                key = (s.GameListMode || d == s.PageLineCount) ? nav_key::PageDown : nav_key::Down;
+                key =
+                    (core::state().GameListMode || d == s.PageLineCount) ? nav_key::PageDown : nav_key::Down;
             else
-                key = (s.GameListMode || d == s.PageLineCount) ? nav_key::PageUp : nav_key::Up;
+                key = (core::state().GameListMode || d == s.PageLineCount) ? nav_key::PageUp : nav_key::Up;
             s.PendingKeyCode = key;
             OnOutputKey(key, false);
         }

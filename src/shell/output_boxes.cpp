@@ -96,10 +96,10 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
 
     if (!c.RedrawMode) {
         if (s.BoxesFromTop || restart ||
-            (previousIndex < 2 && index > 10 && c.NotGluecksspirale && s.MultiTicketRun)) {
+            (previousIndex < 2 && index > 10 && c.NotGluecksspirale && core::state().MultiTicketRun)) {
             s.BoxesFromTop = false;
             s.NextBoxTop = s.OutputBoxTop;
-            if (previousIndex > 10 && s.DrawEvaluationMode && !s.StatisticsCommand) {
+            if (previousIndex > 10 && core::state().DrawEvaluationMode && !s.StatisticsCommand) {
                 for (int i = 11; i <= previousIndex; ++i) hideBox(*f, i);
                 hideBox(*f, 1);
                 hideBox(*f, 2);
@@ -116,8 +116,8 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
         } else if (lines > 0) {
             const double wanted = lines * textHeight + (lines > 1 ? 45 : 0);
             height = static_cast<int32_t>(std::min<double>(room, std::round(wanted)));
-            if (s.MultiTicketRun && !s.GamesBlockShown && isSpecialPanel(index)) {
-                if (height < box.height || !s.DrawEvaluationMode) height = box.height;
+            if (core::state().MultiTicketRun && !s.GamesBlockShown && isSpecialPanel(index)) {
+                if (height < box.height || !core::state().DrawEvaluationMode) height = box.height;
             }
         }
         int32_t lower = s.OutputAreaBottom;
@@ -147,7 +147,8 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
         s.NextBoxTop += height;
     }
     box.inFront = true;
-    const bool hidden = s.MultiTicketRun && c.SafeRedraw && index >= 11 && index <= 13 && c.NotGluecksspirale;
+    const bool hidden =
+        core::state().MultiTicketRun && c.SafeRedraw && index >= 11 && index <= 13 && c.NotGluecksspirale;
     if (!hidden) box.visible = true;
     box.surface->setCurrentY(0);
     s.OutputLine = 0;
@@ -177,14 +178,14 @@ void SelectGraphicPanel(bool& restart) {
     const int16_t previous = s.OutputBoxIndex;
     s.OutputBoxIndex = 13;
     s.SidePanelUsed = true;
-    if (c.LinearGridLayout && s.DrawEvaluationMode && s.WideLayout && !s.NewPageStarted &&
+    if (c.LinearGridLayout && core::state().DrawEvaluationMode && s.WideLayout && !s.NewPageStarted &&
         c.MaxTipsPerTicket > 10) {
         restart = false;
         s.NextBoxTop -= static_cast<int32_t>(rt::RoundHalfEven(0.8 * s.LineHeight));
     }
     int16_t lines = s.TipOutputLines;
     NewOutputBox(lines, false, restart, previous);
-    if (s.DrawEvaluationMode && s.NewPageStarted) ShowSecondPanel(false);
+    if (core::state().DrawEvaluationMode && s.NewPageStarted) ShowSecondPanel(false);
 }
 
 void ShowSecondPanel(bool visible) {
@@ -223,7 +224,7 @@ void ResetOutputBoxes(int16_t limit) {
         box0->visible = true;
     }
     for (int i = s.HighestLoadedBox; i >= std::max<int16_t>(limit, 1); --i) {
-        if (i == limit && s.CommandId == 5015) continue;
+        if (i == limit && core::state().CommandId == 5015) continue;
         hideBox(*f, i);
     }
     f->notify();
@@ -269,11 +270,11 @@ void HidePageBoxes() {
     State& s = state();
     FormControls* f = s.OutputForm.get();
     if (!f) return;
-    const int limit = !s.DrawEvaluationMode ? 16 : s.StatisticsCommand ? 14 : 11;
+    const int limit = !core::state().DrawEvaluationMode ? 16 : s.StatisticsCommand ? 14 : 11;
     for (int i = 1; i <= s.OutputBoxIndex; ++i) {
-        if (i <= 10 || (!s.GameListMode && !s.StatisticsCommand) || i >= limit) {
+        if (i <= 10 || (!core::state().GameListMode && !s.StatisticsCommand) || i >= limit) {
             hideBox(*f, i);
-            if (i == s.SecondPanelIndex && s.DrawEvaluationMode) s.SecondPanelVisible = false;
+            if (i == s.SecondPanelIndex && core::state().DrawEvaluationMode) s.SecondPanelVisible = false;
         }
     }
     f->notify();
@@ -292,7 +293,7 @@ bool IsPageFull(int16_t lines, int16_t box) {
     if (s.SecondPanelShown) {
         const PictureBox* panel = f ? f->boxAt(s.SecondPanelIndex) : nullptr;
         bottom -= panel ? panel->height : 0;
-    } else if (s.DrawEvaluationMode) {
+    } else if (core::state().DrawEvaluationMode) {
         bottom -= s.LineHeight;
     }
     return bottom < top + int64_t(lines) * s.LineHeight;

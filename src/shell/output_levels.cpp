@@ -124,16 +124,16 @@ void OpenOutputWindow(const QString&, int16_t autoRedraw, int16_t graphicsWindow
             // A level kept loaded from an earlier command still shows that command's output.
             for (PictureBox& box : s.OutputForm->OutputBox)
                 if (box.surface) box.surface->cls();
-            c.TitleLine = s.CommandTitle;
+            c.TitleLine = core::state().CommandTitle;
         }
-        s.OutputForm->helpContext = s.CommandHelpContext;
+        s.OutputForm->helpContext = core::state().CommandHelpContext;
         BindScrollBar();
     }
     setTitle(depth, c.TitleLine);
     if (frameHooks().UpdateCommandTitle) frameHooks().UpdateCommandTitle(0);
     c.LineCount = 1;
     SetupOutputWindow();
-    s.HeadLines[1] = s.CommandTitle;
+    s.HeadLines[1] = core::state().CommandTitle;
     PrintHeadLines(1, c.LineCount);
     s.NarrowLayout = !s.WideLayout;
     setCaption(c.TitleLine);
@@ -220,7 +220,7 @@ void CloseOutputWindow(int16_t mode) {
     core::State& c = core::state();
     if (mode != -1) {
         if (c.OutsideSyndicateCommand) c.ContinueFlag = -1;
-        s.StatisticsGroup = false;
+        core::state().StatisticsGroup = false;
         if (s.OutputForm && s.OutputForm->ScrollBar32.present) s.OutputForm->ScrollBar32.visible = false;
         RestoreStatusPanels();
         if (s.OutputForm) s.OutputForm->helpContext = 0;
@@ -229,7 +229,7 @@ void CloseOutputWindow(int16_t mode) {
     const int32_t left = closing ? closing->left : 0;
     const int32_t top = closing ? closing->top : 0;
     s.SecondPanelShown = false;
-    s.CommandId = 0;
+    core::state().CommandId = 0;
     systems::FinishTicketSystem(s.SavedTicketFolder);
 
     if (s.OutputWindowOpen && closing) {
@@ -263,10 +263,10 @@ void CloseOutputWindow(int16_t mode) {
         InitOutputMetrics();
     } else {
         s.OutputForm = mainFormPtr();
-        s.QuotenEditCommand = false;
-        s.StatisticsGroup = false;
-        s.ChangeExtraLotteryMode = false;
-        s.CommandGroup = 0;
+        core::state().QuotenEditCommand = false;
+        core::state().StatisticsGroup = false;
+        core::state().ChangeExtraLotteryMode = false;
+        core::state().CommandGroup = 0;
         c.MenuGameChosen = false;
         s.PersonalDataFlag = false;
         ClearCommandEndFlags();
@@ -317,7 +317,7 @@ void CloseOutputWindow(int16_t mode) {
     s.PrinterReady = true;
     c.GraphicViewFlag = c.GraphicDisplaySetting;
     tickets::state().NoTicketRecord = false;
-    s.GenerateMode = false;
+    core::state().GenerateMode = false;
     c.ControlsUpdating = false;
     s.ArrowNavigation = false;
     s.StatusId = status_id::Any;

@@ -96,7 +96,8 @@ void switchScreen(int16_t mode) {
         s.OutputFormWidth = f->width;
         s.OutputFormHeight = f->height;
         ClearOutputBox();
-        if (s.AnalysisMode || s.HistoryListMode || s.GameListMode || c.OwnSystemMode)
+        if (core::state().AnalysisMode || core::state().HistoryListMode || core::state().GameListMode ||
+            c.OwnSystemMode)
             s.ArrowNavigation = true;
         int16_t flag = mode;
         draws::SetOutputPaging(flag);
@@ -120,7 +121,7 @@ void PrintPageHeader(int16_t) {
     State& s = state();
     core::State& c = core::state();
     printing::State& p = printing::state();
-    if (s.ListOutputMode && draws::serviceState().ListedTicketCount > 0) return;
+    if (core::state().ListOutputMode && draws::serviceState().ListedTicketCount > 0) return;
     const bool slip = p.SlipPrinterSelected;
     // Taken before the rule is printed: the rule line would clear it.
     const bool pageTop = s.NewPageStarted;
@@ -148,8 +149,8 @@ void PrintPageHeader(int16_t) {
     p.SlipPrinterSelected = false;
     QString due;
     bool printed = false;
-    if (s.CompareStandardGames && !c.FixedFontMessage) {
-        if (!s.ListOutputMode) {
+    if (core::state().CompareStandardGames && !c.FixedFontMessage) {
+        if (!core::state().ListOutputMode) {
             const QString title = c.TitleLine;
             if (s.ContinuedListing && pageTop) c.TitleLine += QStringLiteral(" (Fortsetzung)");
             PrintTitleLine(s.CharsPerLine);
@@ -157,16 +158,17 @@ void PrintPageHeader(int16_t) {
             if (lineFailed()) return done();
         }
         const int32_t listed = draws::serviceState().ListedTicketCount;
-        if (listed <= 0 && !(s.ListOutputMode && s.NewPagePerTicket))
+        if (listed <= 0 && !(core::state().ListOutputMode && core::state().NewPagePerTicket))
             due = s.TicketHeadVisible ? QString()
                                       : QLatin1Char('|') + tickets::state().TicketTitle + QLatin1Char('|');
     } else {
-        if (c.CombinedTicketReport && s.GameTypeRangeRun && s.WinAnalysisMode) {
+        if (c.CombinedTicketReport && core::state().GameTypeRangeRun && core::state().WinAnalysisMode) {
             if (!writeBold(s.HeadLines.at(1), on, off)) return done();
         }
-        if (!s.OwnSystemEvalMode) {
+        if (!core::state().OwnSystemEvalMode) {
             due = s.HeadLines.at(2);
-            if (s.PrinterOutput && s.WinningGamesOnly && s.ResultListContinues && !s.ComparisonRunning)
+            if (s.PrinterOutput && core::state().WinningGamesOnly && core::state().ResultListContinues &&
+                !s.ComparisonRunning)
                 due += QStringLiteral(" (Fortsetzung)");
         }
     }
@@ -176,9 +178,11 @@ void PrintPageHeader(int16_t) {
     }
     if (s.PrinterOutput) {
         QString third;
-        if (!s.GameListMode) {
-            if ((s.CompareStandardGames || s.AnalysisMode) && !s.ListOutputMode) third = s.HeadLines.at(3);
-        } else if (s.OwnSystemListMode) {
+        if (!core::state().GameListMode) {
+            if ((core::state().CompareStandardGames || core::state().AnalysisMode) &&
+                !core::state().ListOutputMode)
+                third = s.HeadLines.at(3);
+        } else if (core::state().OwnSystemListMode) {
             third = QStringLiteral(" Schein ") + c.TicketFolder;
         } else {
             const size_t type = std::clamp<size_t>(c.GameType, 0, c.GameTypeCaptions.size() - 1);
@@ -232,7 +236,7 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
             d->line(0, s.RuleLineY, s.OutputFormWidth, d->scaleHeight(), d->backColor(), true, true);
         }
         const bool frames = s.HitRowsShown || s.PerformanceTableLayout ||
-                            (s.ListOutputMode && s.PrinterOutput) || c.ThresholdOnlyOptions;
+                            (core::state().ListOutputMode && s.PrinterOutput) || c.ThresholdOnlyOptions;
         if (!frames) {
             s.RuleLineY = static_cast<int32_t>(d->scaleHeight());
         } else {
@@ -272,8 +276,9 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
                         step = s.LineHeight;
                         i = 1;
                     } else {
-                        if (!s.TipCheckMode && !s.PerformanceTableLayout &&
-                            (s.StatisticsCommand || (s.CompareOwnSystems && s.ListOutputMode) || i == 2)) {
+                        if (!core::state().TipCheckMode && !s.PerformanceTableLayout &&
+                            (s.StatisticsCommand ||
+                             (core::state().CompareOwnSystems && core::state().ListOutputMode) || i == 2)) {
                             d->setDrawWidth(s.ThinLineWidth);
                             step = double(linesPerRow) * s.LineHeight;
                         }
@@ -281,7 +286,7 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
                         ++i;
                     }
                     if (i > rows) {
-                        if (!s.TipCheckMode) {
+                        if (!core::state().TipCheckMode) {
                             d->setDrawWidth(s.ThickLineWidth);
                             d->line(leftEdge, s.RuleLineY, s.TableRightX, s.RuleLineY, ink);
                             s.RuleLineY += static_cast<int32_t>(tp * s.ThickLineWidth);
@@ -297,10 +302,11 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
             }
             d->setDrawWidth(s.ThinLineWidth);
         }
-        if (!s.PrinterOutput && !s.StatisticsCommand && s.MultiTicketRun &&
+        if (!s.PrinterOutput && !s.StatisticsCommand && core::state().MultiTicketRun &&
             c.GamesPerTicket < c.MaxTipsPerTicket) {
-            const double x = s.DrawEvaluationMode ? 0 : double(c.HeadLinePadLength) * s.CharWidth;
-            const double right = s.DrawEvaluationMode ? s.OutputFormWidth : s.TableRightX + s.TipLabelWidth;
+            const double x = core::state().DrawEvaluationMode ? 0 : double(c.HeadLinePadLength) * s.CharWidth;
+            const double right =
+                core::state().DrawEvaluationMode ? s.OutputFormWidth : s.TableRightX + s.TipLabelWidth;
             const double y = d->currentY();
             d->line(x, s.RuleLineY, right, y, fromBgr(c.SurfaceBackColor), true, true);
             d->setCurrentY(y);
@@ -320,23 +326,26 @@ void SetWideOutput(int16_t mode) {
     if (mode == 1) {
         int d = 0;
         if (c.GluecksspiraleGame) {
-            need = (s.DrawEvaluationMode || s.HistoryListMode) && c.HighResolution;
+            need = (core::state().DrawEvaluationMode || core::state().HistoryListMode) && c.HighResolution;
         } else if (s.StatisticsCommand) {
             need = true;
         } else {
-            if (c.GraphicViewFlag && !s.StatisticsGroup && !s.HistoryListMode)
+            if (c.GraphicViewFlag && !core::state().StatisticsGroup && !core::state().HistoryListMode)
                 d = c.Lotto45Country ? 6 : c.LinearGridLayout ? 0 : 5;
             else
                 d = c.MaxTipsPerTicket;
-            const int per = std::max<int>(s.GamesPerBlock, 1);
+            const int per = std::max<int>(core::state().GamesPerBlock, 1);
             const int blocks = c.GamesPerTicket / per + (c.GamesPerTicket % per ? 1 : 0);
-            need = s.TicketDataEditMode || c.HalvoSystemActive ||
-                   (c.HighResolutionLists && (s.CommandId == 6003 || s.CommandId == 6004));
+            need = core::state().TicketDataEditMode || c.HalvoSystemActive ||
+                   (c.HighResolutionLists &&
+                    (core::state().CommandId == 6003 || core::state().CommandId == 6004));
             if (!need) {
-                if (d < blocks || s.StatisticsDisplayMode || s.PartnerAnalysisMode || c.ThresholdOnlyOptions)
+                if (d < blocks || core::state().StatisticsDisplayMode || core::state().PartnerAnalysisMode ||
+                    c.ThresholdOnlyOptions)
                     need = true;
                 else
-                    need = ((s.HistoryListMode && s.MultiTicketRun) || c.ThresholdOnlyOptions) &&
+                    need = ((core::state().HistoryListMode && core::state().MultiTicketRun) ||
+                            c.ThresholdOnlyOptions) &&
                            c.HighResolutionLists;
             }
         }
@@ -350,9 +359,10 @@ void SetWideOutput(int16_t mode) {
             if (s.TextDeviceOutput && d > 0 && need) c.GraphicViewFlag = false;
             return;
         }
-        if (need || s.CompareStandardGames || s.OwnSystemsOnly || (s.CurrentTicketCompare && s.DrawPresent) ||
-            s.StatisticsCommand || c.GraphicViewFlag || s.AnalysisMode || s.HistoryListMode ||
-            s.MultipleAnalysisMode || s.StatisticsGroup) {
+        if (need || core::state().CompareStandardGames || core::state().OwnSystemsOnly ||
+            (core::state().CurrentTicketCompare && core::state().DrawPresent) || s.StatisticsCommand ||
+            c.GraphicViewFlag || core::state().AnalysisMode || core::state().HistoryListMode ||
+            core::state().MultipleAnalysisMode || core::state().StatisticsGroup) {
             s.WideWindowSwitched = c.ScreenDeviceActive && !s.WideScreen;
             if ((s.PrinterOutput && !s.CompressedPrint) || (c.ScreenDeviceActive && !s.WideScreen))
                 SwitchWideLayout(1);

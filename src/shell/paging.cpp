@@ -61,10 +61,10 @@ QString headingMiddle() {
     const core::State& c = core::state();
     if (s.SyndicateCommand) return QStringLiteral("Verwaltung von Tipp-Gemeinschaften");
     const bool gameForm =
-        (s.GameTypeRangeRun &&
+        (core::state().GameTypeRangeRun &&
          !(c.CombinedTicketReport || (systems::state().TicketSystemMode && !s.ComparisonRunning))) ||
-        s.StatisticsGroup || s.HistoryListMode || s.StandardListMode ||
-        (s.CommandId >= 6001 && s.CommandId <= 6004);
+        core::state().StatisticsGroup || core::state().HistoryListMode || core::state().StandardListMode ||
+        (core::state().CommandId >= 6001 && core::state().CommandId <= 6004);
     return gameForm ? c.GameFormName : c.TitleLine;
 }
 
@@ -76,7 +76,7 @@ void resetColour() {
 bool endPrintedPage() {
     State& s = state();
     core::State& c = core::state();
-    if (s.ListOutputMode) {
+    if (core::state().ListOutputMode) {
         int16_t lines = s.LinesPerTableRow;
         DrawTableRules(lines, s.PrintedTableColumn, s.PrintedTableTopY);
     }
@@ -105,7 +105,7 @@ void beginPrintedPage(core::TextLines& heads, int16_t count) {
     if (s.PageNumber < 32767) ++s.PageNumber;
     const bool savedNoOem = s.NoOemConversion;
     s.NoOemConversion = false;
-    const QString heading = c.TodayText + QLatin1Char(' ') + s.CommandTime + QLatin1Char('|') +
+    const QString heading = c.TodayText + QLatin1Char(' ') + core::state().CommandTime + QLatin1Char('|') +
                             headingMiddle() + QLatin1Char('|') + QStringLiteral("Seite") +
                             rt::Str(s.PageNumber);
     if (c.GraphicOutput) {
@@ -125,7 +125,7 @@ void beginPrintedPage(core::TextLines& heads, int16_t count) {
         s.NoOemConversion = savedNoOem;
         return;
     }
-    if (ok) ok = printerLine(boldLine(s.CommandTitle));
+    if (ok) ok = printerLine(boldLine(core::state().CommandTitle));
     s.NoOemConversion = savedNoOem;
     if (ok) ok = printerLine(QString());
     for (int i = 1; ok && i <= count; ++i) {
@@ -159,7 +159,7 @@ void runPageWait() {
             platform::Prompt prompt;
             prompt.kind = platform::PromptKind::PageWait;
             prompt.name = s.OutputForm ? s.OutputForm->name : QString();
-            prompt.title = s.CommandTitle;
+            prompt.title = core::state().CommandTitle;
             for (int i = 1; i <= s.HeadingCount && static_cast<size_t>(i) < s.HeadingTexts.size(); ++i)
                 prompt.lines << s.HeadingTexts[static_cast<size_t>(i)];
             prompt.context = s.OutputForm;
@@ -196,7 +196,7 @@ void BeginListOutput(int16_t& pass, int16_t& reset) {
     core::State& c = core::state();
     ++pass;
     if (pass == 1 && !s.ScreenOutput) {
-        if (s.PrinterRequested || s.ListOutputMode) {
+        if (core::state().PrinterRequested || core::state().ListOutputMode) {
             ++pass;
             BeginPrintJob();
         } else {
@@ -207,7 +207,8 @@ void BeginListOutput(int16_t& pass, int16_t& reset) {
     if (pass < 2) SelectScreenOutput(0);
     if (reset) {
         reset = 0;
-        if (!s.KeepPageNumbering && !(s.StandardListMode && s.MultiTicketRun)) s.PageNumberBase = 0;
+        if (!s.KeepPageNumbering && !(core::state().StandardListMode && core::state().MultiTicketRun))
+            s.PageNumberBase = 0;
         ResetPageCounters();
     }
     s.PageLastLine =
@@ -220,8 +221,9 @@ void FinishListOutput(int16_t& pass, int16_t wait) {
     core::State& c = core::state();
     if (c.ContinueFlag == -1 && c.ScreenDeviceActive && wait) ShowOutputWindow();
     // A listing ended on the screen is not printed, however it ended.
-    if (c.ScreenDeviceActive) s.PrinterRequested = s.PrinterRequested && c.ContinueFlag == -1;
-    if (s.PrinterOutput || !s.PrinterRequested) {
+    if (c.ScreenDeviceActive)
+        core::state().PrinterRequested = core::state().PrinterRequested && c.ContinueFlag == -1;
+    if (s.PrinterOutput || !core::state().PrinterRequested) {
         ++pass;
         if (s.PrinterOutput) {
             EndPrintJob(0);
@@ -230,7 +232,7 @@ void FinishListOutput(int16_t& pass, int16_t wait) {
         }
     }
     if (!s.HypotheticalEvaluation && !c.CombinedTicketReport) SetWideOutput(0);
-    if (pass == 1 && s.PrinterRequested) BeginPrintJob();
+    if (pass == 1 && core::state().PrinterRequested) BeginPrintJob();
     s.OverviewLineWidth = 0;
 }
 
@@ -245,12 +247,12 @@ void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, i
         (void)withHeads;
         bool ended = false;
         if (!s.FirstPagePending) {
-            if ((c.OwnSystemMode || c.ThresholdOnlyOptions) && s.ListOutputMode) {
+            if ((c.OwnSystemMode || c.ThresholdOnlyOptions) && core::state().ListOutputMode) {
                 int16_t lines = s.LinesPerTableRow;
                 DrawTableRules(lines, -1, s.TableTopY);
             }
             ShowOutputWindow();
-            if (s.GenerateMode || s.DrawCompareMode || s.AnalysisMode)
+            if (core::state().GenerateMode || core::state().DrawCompareMode || core::state().AnalysisMode)
                 if (s.OutputForm) s.OutputForm->helpContext = 0;
             ended = c.ContinueFlag != -1;
         }
@@ -318,15 +320,16 @@ void ShowOutputWindow() {
     State& s = state();
     core::State& c = core::state();
     FormControls* f = s.OutputForm.get();
-    if (s.HistoryListMode || (c.OwnSystemMode && !s.SelectionAnalysis)) ClearRestOfBox();
+    if (core::state().HistoryListMode || (c.OwnSystemMode && !s.SelectionAnalysis)) ClearRestOfBox();
     bool blinking = false;
-    if ((!s.GenerateMode && !s.PreferredCalcMode) || c.ExtraAnswer) {
+    if ((!core::state().GenerateMode && !core::state().PreferredCalcMode) || c.ExtraAnswer) {
         LayoutArrowBox();
         const bool selection =
-            s.HypotheticalEvaluation && (s.HistoryListMode || s.GameListMode || s.ListSelectRequested);
+            s.HypotheticalEvaluation &&
+            (core::state().HistoryListMode || core::state().GameListMode || s.ListSelectRequested);
         if (selection) {
             s.PreviousSelectedHeading = 0;
-            const int k = s.HistoryListMode ? s.TicketBlockLines - 1 : 1;
+            const int k = core::state().HistoryListMode ? s.TicketBlockLines - 1 : 1;
             const int most = std::max(1, int(s.LinesPerEntry) * s.PageStartCount * k);
             s.SelectedHeading =
                 static_cast<int16_t>(std::clamp<int>(s.SelectedHeading, 1, std::min(most, 32767)));
@@ -339,12 +342,13 @@ void ShowOutputWindow() {
             UpdateOutputScrollBar();
         }
         if (!c.GluecksspiraleGame && !c.PolandOrEuroActive &&
-            ((s.DrawEvaluationMode && s.SidePanelUsed) || s.HistoryListMode || s.HypotheticalEvaluation)) {
-            if (s.HistoryListMode && f) {
+            ((core::state().DrawEvaluationMode && s.SidePanelUsed) || core::state().HistoryListMode ||
+             s.HypotheticalEvaluation)) {
+            if (core::state().HistoryListMode && f) {
                 for (int i = s.OutputBoxIndex + 1; i <= s.HighestLoadedBox; ++i)
                     if (PictureBox* b = f->boxAt(i)) b->visible = false;
-            } else if (s.LastOutputBoxIndex >= 11 && s.LastOutputBoxIndex <= 13 && s.DrawEvaluationMode &&
-                       !s.WinSummaryText.isEmpty()) {
+            } else if (s.LastOutputBoxIndex >= 11 && s.LastOutputBoxIndex <= 13 &&
+                       core::state().DrawEvaluationMode && !s.WinSummaryText.isEmpty()) {
                 QString text = QStringLiteral("Gesamtgewinne: ") + s.WinSummaryText;
                 ShowStatus(text, status_id::Locked);
                 s.WinSummaryText.clear();
@@ -360,9 +364,10 @@ void ShowOutputWindow() {
         view->SetBusyCursor(false);
     }
     if (s.LastOutputBoxIndex > 10 && f) {
-        if (s.DrawEvaluationMode && c.GraphicViewFlag && s.LastOutputBoxIndex <= 12) ShowSecondPanel(true);
+        if (core::state().DrawEvaluationMode && c.GraphicViewFlag && s.LastOutputBoxIndex <= 12)
+            ShowSecondPanel(true);
         HideListBoxes();
-        if (!(s.StandardGameMode || s.StandardListMode) || c.SafeRedraw) {
+        if (!(core::state().StandardGameMode || core::state().StandardListMode) || c.SafeRedraw) {
             for (int i = s.LastOutputBoxIndex; i <= std::min<int>(s.OutputBoxIndex, 13); ++i) {
                 const bool special = i == (systems::state().NormalPlayFlag ? 12 : 11);
                 if (PictureBox* b = f->boxAt(i); b && !b->visible && (!special || c.SafeRedraw))
@@ -379,11 +384,11 @@ void ShowOutputWindow() {
     c.MessageAnswered = false;
     s.WaitStarting = true;
     s.IgnoreBoxPaint = true;
-    if (s.OutputLine > 0 && !s.DrawEvaluationMode && !s.StatisticsCommand && s.OutputDevice) {
+    if (s.OutputLine > 0 && !core::state().DrawEvaluationMode && !s.StatisticsCommand && s.OutputDevice) {
         s.OutputDevice->line(0, double(s.OutputLine) * s.LineHeight, s.OutputFormWidth, s.OutputAreaBottom,
                              fromBgr(c.SurfaceBackColor), true, true);
     }
-    if (s.StatisticsCommand && c.OwnSystemMode && !s.PrinterRequested) {
+    if (s.StatisticsCommand && c.OwnSystemMode && !core::state().PrinterRequested) {
         QString hint = QString::fromUtf8(
             "Mit Doppel-Click auf den Bildschirm wird nach Abschluß der Ausgabe die Ausgabe auf den Drucker "
             "aktiviert.");
@@ -396,14 +401,14 @@ void ShowOutputWindow() {
 
     if (s.PrintAfterWait) {
         s.PrintAfterWait = false;
-        s.PrinterRequested = true;
+        core::state().PrinterRequested = true;
     }
     s.StatusId = status_id::Any;
     ShowDefaultStatus();
     if (blinking) {
         if (f && f->MyTimer) f->MyTimer->stop();
         s.OutputLineCount = 0;
-        if (s.QuotaListMode) DrawOutputLine(0, true, false);
+        if (core::state().QuotaListMode) DrawOutputLine(0, true, false);
     }
     if (!c.RedrawMode) {
         HidePageBoxes();
@@ -462,9 +467,9 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
             s.OutputWidth = s.OutputFormWidth;
         }
         double height = lines * s.LineHeight;
-        if (lines > 1 && (s.GameListMode || s.DrawEvaluationMode) &&
+        if (lines > 1 && (core::state().GameListMode || core::state().DrawEvaluationMode) &&
             (!c.GraphicViewFlag ||
-             (s.DrawEvaluationMode && (systems::state().SystemPlayFlag || c.LinearGridLayout))))
+             (core::state().DrawEvaluationMode && (systems::state().SystemPlayFlag || c.LinearGridLayout))))
             height += 45;
         if (s.NewPageStarted) {
             s.NextBoxTop = s.OutputBoxTop;
@@ -486,7 +491,7 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
         box->top = s.NextBoxTop;
         box->width = s.OutputWidth;
         box->height = static_cast<int32_t>(std::clamp(std::round(height), 0.0, 1.0e9));
-        const bool marked = highlight && (s.LinesPerEntry >= 2 || s.DrawEvaluationMode);
+        const bool marked = highlight && (s.LinesPerEntry >= 2 || core::state().DrawEvaluationMode);
         const int32_t fore = marked ? c.FocusForeColor : c.SurfaceForeColor;
         const int32_t back = marked ? c.FocusBackColor : c.SurfaceBackColor;
         if (box->foreColor != fore) {

@@ -3,6 +3,7 @@
 #include <QIODevice>
 
 #include "core/catalogue.h"
+#include "core/game_menus.h"
 #include "core/messagebox.h"
 #include "core/printer_message.h"
 #include "core/slots.h"
@@ -68,7 +69,8 @@ bool openPrinter() {
     s.PrinterSetup.colorMode = colorMode;
     s.PrinterSetup.printQuality = -4;
     const core::State& c = core::state();
-    const QString document = s.CommandTitle.isEmpty() ? c.ProgramName : s.CommandTitle;
+    const QString document =
+        core::state().CommandTitle.isEmpty() ? c.ProgramName : core::state().CommandTitle;
     std::unique_ptr<platform::Surface> printer = p->printers->open(name, s.PrinterSetup, document);
     if (!printer) return false;
     s.Printer = std::move(printer);
@@ -123,7 +125,7 @@ void BeginPrintJob() {
         QString font;
         double size = 0;
         bool bold = false;
-        const bool slipPrint = p.SlipPrinterSelected && s.PrintCommandMode;
+        const bool slipPrint = p.SlipPrinterSelected && core::state().PrintCommandMode;
         if (slipPrint) {
             s.PrinterSetup.orientation = p.SlipLandscapeOn ? 2 : 1;
             font = p.SlipSmallFontOn ? p.SlipSmallFontName : p.SlipFontName;
@@ -154,13 +156,13 @@ void BeginPrintJob() {
 
     core::ComputePrintWidths();
     s.PrintJobOpen = -1;
-    bool notice = !(c.MessageStackTop >= 0 || s.ListOutputMode || p.SlipPrinterSelected || c.OwnSystemMode ||
-                    s.TipCheckMode || s.PaymentCommand);
-    if (s.StatisticsGroup || (s.StatisticsCommand && s.ListOutputMode)) notice = true;
+    bool notice = !(c.MessageStackTop >= 0 || core::state().ListOutputMode || p.SlipPrinterSelected ||
+                    c.OwnSystemMode || core::state().TipCheckMode || s.PaymentCommand);
+    if (core::state().StatisticsGroup || (s.StatisticsCommand && core::state().ListOutputMode)) notice = true;
     s.PrintNoticeShown = notice;
     if (notice) {
         s.SavedTitleLine = c.TitleLine;
-        c.TitleLine = s.GameSystemTitle;
+        c.TitleLine = core::gameMenus().GameSystemTitle;
         ShowPrintStartedNotice();
     }
     ClearOutputBox();
@@ -173,7 +175,7 @@ void EndPrintJob(int16_t forceEject) {
     core::State& c = core::state();
     printing::State& p = printing::state();
     if (s.PrintJobOpen) {
-        if (s.KeepPageNumbering || (s.StandardListMode && s.MultiTicketRun)) return;
+        if (s.KeepPageNumbering || (core::state().StandardListMode && core::state().MultiTicketRun)) return;
         s.PrintJobEnding = true;
         const bool eject = p.EjectOnlyAtEnd || forceEject != 0;
         if (s.PrinterReady && !s.FirstPagePending && (!s.NewPageStarted || eject)) {
@@ -185,7 +187,7 @@ void EndPrintJob(int16_t forceEject) {
             } else {
                 s.PrinterOutput = true;
                 c.ScreenDeviceActive = false;
-                s.ListOutputMode = false;
+                core::state().ListOutputMode = false;
                 int16_t line = static_cast<int16_t>(s.PageLastLine + 1);
                 core::TextLines none;
                 int16_t count = 0;
@@ -242,7 +244,7 @@ void ShowPrintStartedNotice() {
     core::State& c = core::state();
     const QString keep = c.MessageLines.at(1);
     core::SetPrintStartedMessage();
-    core::ShowMessage(-1, 1, state().CommandTitle, -1, 3, 0);
+    core::ShowMessage(-1, 1, core::state().CommandTitle, -1, 3, 0);
     c.MessageLines[1] = keep;
     if (MainView* view = mainView()) view->ProcessEvents();
 }

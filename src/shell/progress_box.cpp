@@ -123,7 +123,7 @@ void AskAbortOperation(const QString& what) {
     c.MessageLines[1] = what + QStringLiteral(" abbrechen?");
     if (MainView* view = mainView()) view->SetBusyCursor(false);
     c.ContinueFlag = -1;
-    core::ShowMessage(-1, 1, s.CommandTitle, -1, 1, -1);
+    core::ShowMessage(-1, 1, core::state().CommandTitle, -1, 1, -1);
     // "&Abbrechen" answers like "&Ja": an abort was asked for.
     const bool yes = c.AnswerFlag == -1 || c.ContinueFlag == 0;
     if (yes) {
@@ -138,7 +138,7 @@ void AskAbortOperation(const QString& what) {
                 QString fill = QStringLiteral(" ");
                 int16_t offset = 0;
                 SetHeadLine(c.PrinterLineChars, banner, fill, offset);
-                if (s.ListOutputMode) {
+                if (core::state().ListOutputMode) {
                     systems::SaveOutputSettings(2);
                 } else {
                     int16_t line = static_cast<int16_t>(std::min(s.CurrentLine + 2, 32767));
@@ -151,7 +151,7 @@ void AskAbortOperation(const QString& what) {
                 s.FirstPagePending = false;
                 EndPrintJob(0);
                 s.PrinterReady = false;
-                if (s.ListOutputMode) systems::RestoreOutputSettings();
+                if (core::state().ListOutputMode) systems::RestoreOutputSettings();
             }
         }
         c.ContinueFlag = 0;

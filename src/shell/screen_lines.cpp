@@ -53,7 +53,7 @@ void AddOutputLine(const QString& text, int16_t x, int16_t y, bool marked, int32
     r.X = x;
     r.Y = y;
     r.ForeColor = colour;
-    r.Selectable = c.GameSelected && !s.TicketDataEditMode && !s.PrintCommandMode;
+    r.Selectable = c.GameSelected && !core::state().TicketDataEditMode && !core::state().PrintCommandMode;
     // Without a device the line is drawn again in the box's own font.
     const platform::Surface* d = s.OutputDevice;
     r.FontSize = d ? static_cast<float>(d->fontSize()) : 0;
@@ -202,9 +202,10 @@ void LayoutArrowBox() {
     if (f->StatusBox.present) box.backColor = f->StatusBox.backColor;
     if (f->StatusBar.present) box.height = f->StatusBar.height;
 
-    const bool nav = s.ArrowNavigation &&
-                     (s.MultiTicketRun || (!s.DrawEvaluationMode && s.HypotheticalEvaluation)) &&
-                     !s.AnalysisMode;
+    const bool nav =
+        s.ArrowNavigation &&
+        (core::state().MultiTicketRun || (!core::state().DrawEvaluationMode && s.HypotheticalEvaluation)) &&
+        !core::state().AnalysisMode;
     for (int i = 0; i < 7; ++i) {
         Control& b = a[static_cast<size_t>(i)];
         const bool shown = i < 5 ? nav : !nav;
@@ -212,7 +213,7 @@ void LayoutArrowBox() {
         b.top = (box.height - b.height) / 2;
     }
     a[5].visible = a[5].enabled = true;
-    const bool pageKeys = s.PageLineCount < 2 ? false : nav && s.MultiTicketRun;
+    const bool pageKeys = s.PageLineCount < 2 ? false : nav && core::state().MultiTicketRun;
     if (!pageKeys) a[0].visible = a[4].visible = false;
 
     const int32_t sb = f->ScrollBar32.present ? f->ScrollBar32.width : s.ArrowPitch / 2;

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "core/lines.h"
-#include "shell/state_command.h"
-#include "shell/state_flags.h"
 #include "shell/state_listings.h"
 #include "shell/state_output.h"
 #include "shell/state_paging.h"
@@ -15,14 +13,7 @@
 
 namespace numaris::shell {
 
-struct State : FunctionFlags, CommandWorkState, OutputDeviceState, WindowState, PagingState, ListingState {
-    // The running command (0 = none).
-    int16_t CommandGroup = 0;
-    int16_t CommandId = 0;
-    QString CommandTitle;
-    QString CommandTime;  // "hh:mm"
-    int32_t CommandHelpContext = 0;
-
+struct State : OutputDeviceState, WindowState, PagingState, ListingState {
     // Output levels: depth 0 is the main window; each command pushes one.
     int16_t OutputWindowDepth = 0;
     int16_t MaxOutputDepth = 0;  // deepest level since start; -1 while the program ends

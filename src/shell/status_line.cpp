@@ -149,7 +149,7 @@ void ShowXplain(QString& text, const Control& control, int16_t id, std::optional
         if (target.tag == QLatin1String("Arrow")) {
             offset = form->ArrowBox.top;
             dx = form->ArrowBox.left;
-        } else if (s.StatisticsGroup) {
+        } else if (core::state().StatisticsGroup) {
             offset = ctop + s.LastMouseY;
         } else if (target.tag == QLatin1String("Logo") || (ctop > 2000 && ctop < sb)) {
             if (!form->Adresse.present) return;
@@ -162,7 +162,7 @@ void ShowXplain(QString& text, const Control& control, int16_t id, std::optional
     double left = target.left + dx + s.MouseX - w / 2;
     left = std::clamp(left, 0.0, std::max(0.0, double(s.OutputFormWidth) - w));
     double top = target.top + offset + target.height;
-    if (s.StatisticsGroup || top + h > sb) top = offset - 1.1 * h;
+    if (core::state().StatisticsGroup || top + h > sb) top = offset - 1.1 * h;
 
     QString shown = text;
     shown.remove(QLatin1Char('&'));

@@ -20,7 +20,7 @@ void ArrowToKeyCode(int16_t index, bool ctrl) {
     }
     s.FocusedArrow = index;
     s.StatusId = shell::status_id::Any;
-    const bool years = ctrl && (s.HistoryListMode || s.AnalysisMode);
+    const bool years = ctrl && (core::state().HistoryListMode || core::state().AnalysisMode);
     switch (index) {
         case 0:
             s.PendingKeyCode = years ? YearBack : PageUp;

@@ -213,11 +213,11 @@ void RunCombinationAnalysis() {
     option(1) = -1;
     option(2) = 0;
     sh.HypotheticalEvaluation = true;
-    sh.PartnerAnalysisMode = true;
+    core::state().PartnerAnalysisMode = true;
     QString fromText, startWeekText, startYearText;
     int16_t startWeek = 0, startYear = 0;
     GetAnalysisRange(true, fromText, startWeekText, startYearText, startWeek, startYear);
-    sh.PartnerAnalysisMode = false;
+    core::state().PartnerAnalysisMode = false;
     const int16_t n = c.NumbersPerGame, savedHighest = c.HighestNumber, savedWidth = c.RowWidth;
     const bool keepXplain = sh.KeepXplain;
     auto restore = [&] {
@@ -230,19 +230,19 @@ void RunCombinationAnalysis() {
     };
     if (!go()) return restore();
     const bool all = option(2) != 0;
-    sh.PrinterRequested = option(0) != 0;
+    core::state().PrinterRequested = option(0) != 0;
     sh.ScreenOutput = option(1) != 0;
-    sh.GenerateMode = true;
+    core::state().GenerateMode = true;
     QString sizeDigits, sizeText, fileName;
     systems::CheckKombiParams(sizeDigits, sizeText, fileName, true);
-    sh.GenerateMode = false;
+    core::state().GenerateMode = false;
     if (!go()) return restore();
     const int16_t chosen = c.NumbersPerGame;
     c.NumbersPerGame = n;
     sh.KeepXplain = true;
     sh.XplainShown = true;
     shell::state().StepWidth = 1;
-    sh.BankNumberCount = 0;
+    core::state().BankNumberCount = 0;
     generation::PlaceXPlainPanel(sh.OutputForm.get(), 0);
     if (draws::serviceState().DrawHistoryString.isEmpty()) draws::LoadHisCache();
     const std::vector<uint64_t> drawMasks = periodDraws();
@@ -305,10 +305,10 @@ void RunCombinationAnalysis() {
         }
     }
     // End of the command.
-    sh.HeadLines[1] = sh.CommandTitle;
+    sh.HeadLines[1] = core::state().CommandTitle;
     c.LineCount = 2;
     shell::SetWideOutput(0);
-    sh.ListOutputMode = false;
+    core::state().ListOutputMode = false;
     generation::HideXPlainPanel(sh.OutputForm.get());
     sh.XplainShown = false;
     shell::RestoreStatusPanels();
@@ -496,7 +496,7 @@ bool summaryAndList(const SizeResult& r, int k) {
         if (!go()) return false;
     }
     // Display threshold.
-    sh.CompareOptionsTag = QString::number(lowest);
+    core::state().CompareOptionsTag = QString::number(lowest);
     c.NumbersPerGame = int16_t(std::min(run.Highest + 1, int(INT16_MAX)));
     systems::ApplyKombiParams();
     const int threshold = c.NumbersPerGame;
@@ -516,7 +516,7 @@ bool summaryAndList(const SizeResult& r, int k) {
             break;
         }
         shell::SetWideOutput(1);
-        sh.ListOutputMode = true;
+        core::state().ListOutputMode = true;
         sh.FirstPagePending = true;
         sh.OutputLine = sh.PageLastLine;
         ListLayout lay;
@@ -546,7 +546,7 @@ bool summaryAndList(const SizeResult& r, int k) {
         shell::FinishListOutput(pass, -1);
     }
     shell::SetWideOutput(0);
-    sh.ListOutputMode = false;
+    core::state().ListOutputMode = false;
     return ok && go();
 }
 

@@ -295,7 +295,7 @@ void PrintDistributionTable(int16_t& tableNumber, const DistributionTable& t, bo
     // 3.
     if (tableNumber == 1) {
         fileLine(toFile, centredLine(s.HeadLines.at(1) + QStringLiteral("  ---  ") + c.TodayText + u' ' +
-                                     s.CommandTime));
+                                     core::state().CommandTime));
         fileLine(toFile, centredLine(s.HeadLines.at(2)));
         fileLine(toFile, QString());
     } else {
@@ -358,22 +358,22 @@ void RunDistributionAnalysis(bool withOutput) {
         option(1) = -1;
         option(options) = f.FilterWithZusatzzahl ? -1 : 0;
     }
-    const bool partner = sh.PartnerAnalysisMode, baseWeek = c.TicketBaseWeekValid, tipRange = c.TipRangeValid,
-               thresholdOnly = c.ThresholdOnlyOptions;
-    sh.PartnerAnalysisMode = true;
+    const bool partner = core::state().PartnerAnalysisMode, baseWeek = c.TicketBaseWeekValid,
+               tipRange = c.TipRangeValid, thresholdOnly = c.ThresholdOnlyOptions;
+    core::state().PartnerAnalysisMode = true;
     c.TicketBaseWeekValid = true;
     c.TipRangeValid = true;
     c.ThresholdOnlyOptions = true;
     QString fromText, startWeekText, startYearText;
     int16_t startWeek = 0, startYear = 0;
     GetAnalysisRange(true, fromText, startWeekText, startYearText, startWeek, startYear);
-    sh.PartnerAnalysisMode = partner;
+    core::state().PartnerAnalysisMode = partner;
     c.TicketBaseWeekValid = baseWeek;
     c.TipRangeValid = tipRange;
     c.ThresholdOnlyOptions = thresholdOnly;
     if (!go()) return;
     sh.ScreenOutput = options >= 2 ? option(1) != 0 : true;
-    sh.PrinterRequested = options >= 2 ? option(0) != 0 : false;
+    core::state().PrinterRequested = options >= 2 ? option(0) != 0 : false;
     // 2.
     st.WithZusatzzahl = options >= 2 ? option(options) != 0 : f.FilterWithZusatzzahl;
     QString word;
@@ -392,17 +392,17 @@ void RunDistributionAnalysis(bool withOutput) {
     first = std::max(first, 1);
     last = std::min(last, draws);
     // 4.
-    sh.HeadLines[1] = sh.CommandTitle;
+    sh.HeadLines[1] = core::state().CommandTitle;
     QString basis;
     draws::GetDataBasisText(basis, sh.RunFirstIndex, sh.RunLastIndex);
     sh.HeadLines[2] = basis + QStringLiteral(" (") + word + QStringLiteral(" Zusatzzahl") + u')';
     c.LineCount = 2;
     shell::PrintHeadLines(1, c.LineCount);
-    const bool generating = sh.GenerateMode;
-    sh.GenerateMode = false;
+    const bool generating = core::state().GenerateMode;
+    core::state().GenerateMode = false;
     // 5.
-    const bool listing = withOutput && (sh.ScreenOutput || sh.PrinterRequested);
-    const bool printing = sh.PrinterRequested;
+    const bool listing = withOutput && (sh.ScreenOutput || core::state().PrinterRequested);
+    const bool printing = core::state().PrinterRequested;
     g_text = ReportText{};
     if (listing) {
         g_text.Open = true;
@@ -487,7 +487,7 @@ void RunDistributionAnalysis(bool withOutput) {
     }
     g_text = ReportText{};
     // 9.
-    sh.GenerateMode = generating;
+    core::state().GenerateMode = generating;
     sh.TicketHeadVisible = true;
     if (printing) shell::EndPrintJob(0);
 }

@@ -78,8 +78,9 @@ void cleanup(const Kept& kept) {
     rebuildState().ProgressBar.Visible = false;
     generation::HideXPlainPanel(sh.OutputForm.get());
     shell::RestoreStatusPanels();
-    sh.GenerateMode = sh.HypotheticalEvaluation = sh.AnalysisMode = sh.FilterTestMode = false;
-    sh.ListOutputMode = false;
+    core::state().GenerateMode = sh.HypotheticalEvaluation = core::state().AnalysisMode = sh.FilterTestMode =
+        false;
+    core::state().ListOutputMode = false;
     g.ShowFilterReport = g.RecalcPreferredWeekly = false;
     if (f.IntervalFilter && f.FilterFileValid) OpenIntervalFile(-1);
 }
@@ -96,7 +97,7 @@ void TestGenerationFilters() {
     AnalysisState& a = analysisState();
     BackTestState& bt = backTestState();
     // 1.
-    sh.QuickSelectShowsSystems = true;
+    core::state().QuickSelectShowsSystems = true;
     shell::PrepareEvaluation();
     if (!go()) return;
     Kept kept{sh.TicketHeadVisible, c.PlayExtraLottery1, c.PlayExtraLottery2, c.TicketFolder};
@@ -104,7 +105,7 @@ void TestGenerationFilters() {
     if (d.DrawHistoryString.isEmpty()) draws::LoadHisCache();
     for (;;) {
         // 2. The run dialog.
-        sh.StatisticsGroup = true;
+        core::state().StatisticsGroup = true;
         shell::SetFilterTestOptionTexts();
         for (int i = 0; i <= 2; ++i) option(i) = 0;
         c.GamesPerTicket = c.DefaultTipCount;
@@ -124,7 +125,7 @@ void TestGenerationFilters() {
         // 3. Preparation.
         st.WithZusatzzahl = f.FilterWithZusatzzahl;
         if (g.RecalcPreferredWeekly) {
-            sh.PreferredCalcMode = sh.WinExpectationMode = true;
+            core::state().PreferredCalcMode = core::state().WinExpectationMode = true;
             c.ControlsUpdating = true;
             const int32_t lower = g.WeekLowerBound, upper = g.WeekUpperBound;
             g.WeekLowerBound = sh.RunFirstIndex;
@@ -138,7 +139,7 @@ void TestGenerationFilters() {
             AskAnalysisRange(false, fromText, toText, startWeekText, startYearText, startWeek, startYear,
                              repeat, word);
             bt.SavedDrawSize = draws::serviceState().DrawSize;
-            sh.PreferredCalcMode = sh.WinExpectationMode = false;
+            core::state().PreferredCalcMode = core::state().WinExpectationMode = false;
             c.ControlsUpdating = false;
             g.WeekLowerBound = lower;
             g.WeekUpperBound = upper;
@@ -164,14 +165,14 @@ void TestGenerationFilters() {
         // The evaluation state: the extra lotteries take no part.
         c.PlayExtraLottery1 = c.PlayExtraLottery2 = false;
         c.ExtraLottery1Played = c.ExtraLottery2Played = false;
-        sh.AnalysisMode = true;
+        core::state().AnalysisMode = true;
         core::state().RunLengthWeeks = 1;
         sh.TicketHeadVisible = false;
         sh.HypotheticalEvaluation = true;
-        sh.ShowWins = false;
-        sh.AllTicketsOption = false;
+        core::state().ShowWins = false;
+        core::state().AllTicketsOption = false;
         core::SetRulesForDrawWeek(0);
-        sh.RulesSwitched = false;
+        core::state().RulesSwitched = false;
         c.RulesSwitchPending = false;
         c.PrinterPageLastLine = int16_t(c.ListPageLength - 1);
         shell::state().FirstTicketNumber = 1;
@@ -188,7 +189,7 @@ void TestGenerationFilters() {
         int32_t step = 0;
         bool show = false;
         InitProgressBar(step, show);
-        sh.StatisticsGroup = false;
+        core::state().StatisticsGroup = false;
         sh.SelectedHeading = 1;
         LoadFilterSettings(false);
         sh.NewTableFlag = true;
@@ -197,7 +198,7 @@ void TestGenerationFilters() {
         bool userBreak = false, generationBreak = false;
         int lastPercent = 0;
         bt.TestedWeeks = 0;
-        sh.WeekHasWin = false;
+        core::state().WeekHasWin = false;
         const int32_t weeks = std::max(1, sh.RunLastIndex - sh.RunFirstIndex + 1);
         for (int32_t week = sh.RunFirstIndex; week <= sh.RunLastIndex; ++week) {
             sh.LoopIndex = week;
@@ -206,20 +207,20 @@ void TestGenerationFilters() {
                 userBreak = true;
                 break;
             }
-            sh.GenerateMode = true;
+            core::state().GenerateMode = true;
             QString weekText;
             LoadHistoryWeek(weekText, 0);
             d.RebuildingHeadLines = true;
             draws::SetReportHeader(0);
             d.RebuildingHeadLines = false;
-            if (sh.DrawPresent) {
+            if (core::state().DrawPresent) {
                 int32_t corrections = 0;
                 generation::GenerateTipRows(corrections, 0);
                 if (!go()) {
                     generationBreak = true;
                     break;
                 }
-                sh.GenerateMode = false;
+                core::state().GenerateMode = false;
                 int16_t valid = 0;
                 draws::ReadWeekQuota(valid);
                 if (valid) d.WeekPayoutsPresent = true;
@@ -227,8 +228,8 @@ void TestGenerationFilters() {
                 int16_t listPosition = 0, listFlag = 0;
                 draws::CompareTickets(0, 0, 1, 0, 0, c.GamesPerTicket, QString(), analysed, listPosition,
                                       listFlag);
-                if (sh.TicketHasWin && !valid) d.WeekPayoutsMissing = true;
-                sh.WeekHasWin = sh.WeekHasWin || sh.TicketHasWin;
+                if (core::state().TicketHasWin && !valid) d.WeekPayoutsMissing = true;
+                core::state().WeekHasWin = core::state().WeekHasWin || core::state().TicketHasWin;
                 sh.LoopIndex = week;
                 d.AnalysedCount = analysed + 1;
                 ++bt.TestedWeeks;
@@ -237,7 +238,7 @@ void TestGenerationFilters() {
                     break;
                 }
             }
-            sh.GenerateMode = false;
+            core::state().GenerateMode = false;
             sh.NewTableFlag = false;
             const int percent = std::min(100, int(int64_t(week - sh.RunFirstIndex + 1) * 100 / weeks));
             if (percent > lastPercent) {
@@ -248,7 +249,7 @@ void TestGenerationFilters() {
         if (generationBreak) {
             cleanup(kept);
             c.ContinueFlag = -1;
-            sh.StatisticsGroup = true;
+            core::state().StatisticsGroup = true;
             continue;
         }
         if (userBreak) return cleanup(kept);
@@ -256,13 +257,13 @@ void TestGenerationFilters() {
         menuState().NoMultipleAnalysis = false;
         LoadFilterFile();
         if (f.FilterFileValid && f.IntervalFilter) OpenIntervalFile(-1);
-        sh.KeepThirdDecimal = false;
-        sh.PayoutsPresent = d.WeekPayoutsPresent;
+        core::state().KeepThirdDecimal = false;
+        core::state().PayoutsPresent = d.WeekPayoutsPresent;
         draws::PrintAnalysisSummary(0, d.WeekClassWinCounts, d.WeekLottoWins, d.WeekMainGameStakes,
                                     d.WeekSpiel77Wins, d.WeekSpiel77Stakes, d.WeekSuper6Wins,
                                     d.WeekSuper6Stakes);
-        d.OverviewTitle = sh.CommandTitle;
-        if (sh.ListOutputMode) {
+        d.OverviewTitle = core::state().CommandTitle;
+        if (core::state().ListOutputMode) {
             // The consolidated list on the printer, with a total line over several tickets.
             const int16_t overviewLines = c.LineCount;
             if (d.EvaluatedTicketCount >= 2) {
@@ -279,7 +280,7 @@ void TestGenerationFilters() {
             bool done = false;
             systems::OutputSystemRows(c.PrinterPageLastLine, 0, done);
             shell::PrintLine(sh.OutputLine, 0, QString());
-            sh.ListOutputMode = false;
+            core::state().ListOutputMode = false;
             // The active filters go below the list; the overview's lines wait meanwhile.
             std::vector<QString> overview;
             for (int i = 1; i <= overviewLines; ++i) overview.push_back(c.MessageLines[i]);

@@ -36,9 +36,9 @@ int highest() {
 
 bool deviceOptions() {
     const auto& sh = shell::state();
-    const int16_t id = sh.CommandId;
+    const int16_t id = core::state().CommandId;
     return (id == 5001 || id == 5005 || id == 5007) && sh.OptionCount >= 1 &&
-           !(sh.WinExpectationMode && sh.PreferredCalcMode);
+           !(core::state().WinExpectationMode && core::state().PreferredCalcMode);
 }
 
 int16_t option(int16_t index) {
@@ -60,7 +60,7 @@ int16_t zusatzzahlOptionIndex() {
     const auto& sh = shell::state();
     const auto& c = core::state();
     int16_t index = -1;
-    switch (sh.CommandId) {
+    switch (core::state().CommandId) {
         case 5004:
         case 5008:
             index = 0;
@@ -89,10 +89,10 @@ void AskAnalysisRange(bool keep, QString& fromText, QString& toText, QString& st
     auto& s = serviceState();
     repeat = false;
     const bool savedZusatzzahl = s.WithZusatzzahl;
-    sh.HeadLines[1] = sh.CommandTitle;
+    sh.HeadLines[1] = core::state().CommandTitle;
     shell::PrintHeadLines(1, 1);
     shell::ClearOutputBox();
-    if (sh.CommandId == 5005) {
+    if (core::state().CommandId == 5005) {
         setOption(3, -1);
         setOption(4, 0);
     }
@@ -106,24 +106,25 @@ void AskAnalysisRange(bool keep, QString& fromText, QString& toText, QString& st
     toText = c.PeriodToText;
     if (c.ContinueFlag != -1) return;
     if (deviceOptions()) {
-        sh.PrinterRequested = option(0) != 0;
+        core::state().PrinterRequested = option(0) != 0;
         sh.ScreenOutput = option(1) != 0;
-        if (!sh.PrinterRequested && !sh.ScreenOutput) {
+        if (!core::state().PrinterRequested && !sh.ScreenOutput) {
             c.MessageLines[1] = QStringLiteral("Sie müssen schon eine Ausgabeoption wählen!");
             core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
             if (keep) s.WithZusatzzahl = savedZusatzzahl;
             repeat = c.ContinueFlag == -1;
             return;
         }
-    } else if (sh.CommandId == 5001 || sh.CommandId == 5005 || sh.CommandId == 5007) {
+    } else if (core::state().CommandId == 5001 || core::state().CommandId == 5005 ||
+               core::state().CommandId == 5007) {
         // No device options offered (Polen, Euro-Lotto): the screen.
         sh.ScreenOutput = true;
-        sh.PrinterRequested = false;
+        core::state().PrinterRequested = false;
     }
     bool with = zz >= 0 && option(zz) != 0;
     SelectStatisticsRecord(with, word);
     s.WithZusatzzahl = with;
-    if (sh.CommandId == 5004) c.GraphicViewFlag = generation::serviceState().GraphModeOption0;
+    if (core::state().CommandId == 5004) c.GraphicViewFlag = generation::serviceState().GraphModeOption0;
     CountRangeWeeks(c.PeriodFromText, c.PeriodToText, s.AnalysisDrawCount);
     core::GetStatisticsBaseText(s.AnalysisDrawCount, c.PeriodFromText, c.PeriodToText, word);
 }
@@ -174,7 +175,7 @@ void ShowDrawStatistics() {
         int32_t totalFrequency = 0, totalGap = 0;
         ComputeStatisticsAverages(totalFrequency, totalGap, s.AverageFrequency, s.AverageGap, a.SavedGap,
                                   a.SavedFrequency);
-        sh.CommandHelpContext = 5001;
+        core::state().CommandHelpContext = 5001;
         ShowGeneralStatistics(a.SavedGap, a.SavedFrequency);
     }
     shell::SetWideOutput(0);
@@ -252,7 +253,7 @@ void BuildPartnerSummary(int16_t display, int16_t first, int16_t last) {
     const int from = std::max<int>(1, first), to = std::min<int>(n, last);
     if (display && c.ScreenDeviceActive) {
         c.LineCount = 4;
-        sh.CommandHelpContext = 5004;
+        core::state().CommandHelpContext = 5004;
         OpenStatisticsWindow();
         BuildStatisticsWindow();
     }

@@ -140,7 +140,7 @@ void storePreferredNumbers() {
     const QString scopeWord = t.LocalScope ? QStringLiteral("Lokal") : QStringLiteral("Systemweit");
     t.CurrentFileName = tickets::numberFileBaseName(t.LocalScope ? -1 : 0);
     // 5. The flag row and the question below it.
-    sh.PreferredNumbersMode = true;
+    core::state().PreferredNumbersMode = true;
     g.StandardGamesEditing = false;
     c.NumbersPerTip = c.HighestNumber;
     sh.CharsPerLine = shell::GetCharsPerLine();
@@ -175,7 +175,7 @@ void storePreferredNumbers() {
         tickets::CloseNumberFile(t.CurrentFileName, 0);
     }
     // 7.
-    sh.PreferredNumbersMode = false;
+    core::state().PreferredNumbersMode = false;
     g.StandardGamesEditing = true;
 }
 
@@ -202,7 +202,6 @@ bool mehrlingChoices(bool& again) {
 // 5005: the passes per device over the chosen range.
 bool runMehrlingPasses(int16_t trackTop) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& a = analysisState();
     auto& n = numberAnalysisState();
     int16_t pass = 0, reset = -1;
@@ -219,7 +218,7 @@ bool runMehrlingPasses(int16_t trackTop) {
         if (!CountAnalysisRange(trackTop, first)) return false;
         first = false;
         if (a.AnalysisHits == 0) {
-            QString kind = sh.CommandTitle;
+            QString kind = core::state().CommandTitle;
             kind.remove(u'&');
             noneFound(kind);
             return false;
@@ -238,13 +237,13 @@ void endRun() {
     auto& s = serviceState();
     auto& n = numberAnalysisState();
     auto& r = rebuildState();
-    if (sh.MultipleAnalysisMode || sh.WinExpectationMode) {
+    if (core::state().MultipleAnalysisMode || core::state().WinExpectationMode) {
         shell::SetWideOutput(0);
         n.MehrlingWeekLists.clear();
     }
     InstallMehrlingHooks(false);
-    sh.HistoryListMode = false;
-    sh.PreferredNumbersMode = false;
+    core::state().HistoryListMode = false;
+    core::state().PreferredNumbersMode = false;
     r.ProgressBar.Visible = false;
     shell::SetupOutputScrollBar(0);
     sh.ArrowNavigation = false;
@@ -318,7 +317,7 @@ bool CountAnalysisRange(int16_t trackTop, bool firstPass) {
     const int32_t drawCount = s.AnalysisDrawCount;
     int32_t step = 0;
     bool show = false;
-    const bool listed = sh.MultipleAnalysisMode && n.ShowMehrlingDetails && c.ScreenDeviceActive;
+    const bool listed = core::state().MultipleAnalysisMode && n.ShowMehrlingDetails && c.ScreenDeviceActive;
     const bool noticeShown = firstPass && !listed;
     if (noticeShown) {
         core::SetAnalysisRunningText();
@@ -352,8 +351,8 @@ bool CountAnalysisRange(int16_t trackTop, bool firstPass) {
         LoadHistoryWeek(weekText, 1000);
         int16_t complete = 0;
         draws::ReadWeekDraw(complete);
-        if (!sh.DrawPresent) continue;
-        if (!sh.MultipleAnalysisMode) ++a.AnalysisHits;
+        if (!core::state().DrawPresent) continue;
+        if (!core::state().MultipleAnalysisMode) ++a.AnalysisHits;
         if (n.ExpectationRun) {
             int16_t valid = 0;
             draws::ReadWeekQuota(valid);
@@ -383,7 +382,7 @@ bool CountAnalysisRange(int16_t trackTop, bool firstPass) {
     if (noticeShown) core::CloseMessage();
     r.ProgressBar.Visible = false;
     sh.ArrowNavigation = false;
-    if (!sh.MultipleAnalysisMode) {
+    if (!core::state().MultipleAnalysisMode) {
         c.LineCount = 3;
         shell::PrintHeadLines(1, c.LineCount);
     }
@@ -397,8 +396,8 @@ void RunNumberAnalysis(int16_t trackTop) {
     auto& a = analysisState();
     auto& n = numberAnalysisState();
     n.Options.reset();
-    n.PartnerRun = sh.PartnerAnalysisMode;
-    n.ExpectationRun = sh.WinExpectationMode || sh.PreferredCalcMode;
+    n.PartnerRun = core::state().PartnerAnalysisMode;
+    n.ExpectationRun = core::state().WinExpectationMode || core::state().PreferredCalcMode;
     n.MehrlingWeekLists.clear();
     n.PassAborted = false;
     // 1.
@@ -413,8 +412,8 @@ void RunNumberAnalysis(int16_t trackTop) {
     tickets::state().RecalcNeeded = true;
     sh.OptionCount = -1;
     shell::SetStatisticsOptionTexts(false);
-    sh.ScreenOutput = sh.PrinterRequested = false;
-    if (sh.MultipleAnalysisMode) InstallMehrlingHooks(true);
+    sh.ScreenOutput = core::state().PrinterRequested = false;
+    if (core::state().MultipleAnalysisMode) InstallMehrlingHooks(true);
 
     bool reuse = false;
     bool run = true;
@@ -427,7 +426,7 @@ void RunNumberAnalysis(int16_t trackTop) {
         if (!reuse) {
             // 2.
             if (!askRange(trackTop)) break;
-            if (sh.MultipleAnalysisMode) {
+            if (core::state().MultipleAnalysisMode) {
                 bool again = false;
                 if (!mehrlingChoices(again)) {
                     if (again) continue;
@@ -453,7 +452,7 @@ void RunNumberAnalysis(int16_t trackTop) {
         sh.ArrowNavigation = false;
         if (n.PartnerRun) {
             ShowPartnerAnalysis();
-        } else if (sh.WinExpectationMode) {
+        } else if (core::state().WinExpectationMode) {
             ShowWinExpectationAnalysis(n.ZusatzzahlWord);
         } else {
             storePreferredNumbers();

@@ -40,14 +40,14 @@ void reportUnusable(const QString& path) {
     c.ContinueFlag = -1;
     if (!c.ExtraAnswer) return;
     c.ExtraAnswer = 0;
-    const int16_t savedCommand = sh.CommandId;
-    const QString savedTitle = sh.CommandTitle;
-    const bool savedGroup = sh.StatisticsGroup;
+    const int16_t savedCommand = core::state().CommandId;
+    const QString savedTitle = core::state().CommandTitle;
+    const bool savedGroup = core::state().StatisticsGroup;
     RunStatistikMenu(kPreferredCalcItem, 0);
-    sh.CommandId = savedCommand;
-    sh.CommandTitle = savedTitle;
+    core::state().CommandId = savedCommand;
+    core::state().CommandTitle = savedTitle;
     shell::SetFunctionFlags();
-    sh.StatisticsGroup = savedGroup;
+    core::state().StatisticsGroup = savedGroup;
     c.ContinueFlag = -1;
 }
 

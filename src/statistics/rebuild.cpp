@@ -94,7 +94,7 @@ void InitProgressBar(int32_t& step, bool& show) {
     bar.Min = 0;
     bar.Max = 100;
     bar.Updates = 0;
-    if (sh.CommandId != 5010) {
+    if (core::state().CommandId != 5010) {
         const auto& form = sh.OutputForm;
         const int32_t formTop = form ? form->top : 0;
         const int32_t formWidth = form ? form->width : 9600;
@@ -152,11 +152,11 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
     RebuildState& rs = rebuildState();
 
     // 1.
-    const int16_t savedCommand = sh.CommandId;
-    const bool savedGroup = sh.StatisticsGroup;
-    sh.StatisticsGroup = true;
+    const int16_t savedCommand = core::state().CommandId;
+    const bool savedGroup = core::state().StatisticsGroup;
+    core::state().StatisticsGroup = true;
     // 2. Records: 2 then 1, or only the selected one.
-    const bool single = (sh.StatisticsDisplayMode && !s.StatisticsOutdated) || c.PolandActive;
+    const bool single = (core::state().StatisticsDisplayMode && !s.StatisticsOutdated) || c.PolandActive;
     if (!single) s.WithZusatzzahl = true;
     if (c.PolandActive) s.WithZusatzzahl = false;
     std::vector<int16_t> records;
@@ -178,8 +178,8 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
         sh.HeadLines[2] = sh.HeadLines.at(3);
         sh.HeadLines[3] = sh.HeadLines.at(4);
         c.LineCount = 3;
-        sh.CommandId = 5001;
-        sh.StatisticsDisplayMode = true;
+        core::state().CommandId = 5001;
+        core::state().StatisticsDisplayMode = true;
     }
     // 5.
     shell::PrintHeadLines(1, c.LineCount);
@@ -221,7 +221,7 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
             core::SetCurrentDrawWeek(index);
             QString weekText;
             LoadHistoryWeek(weekText, 0);
-            if (!sh.DrawPresent) {
+            if (!core::state().DrawPresent) {
                 core::SetNoDrawMessage();
                 core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 2, -1);
                 if (!c.ContinueFlag) {
@@ -264,7 +264,7 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
                 s.ParStatistics = StatisticsRecord{};
                 if (f) rt::GetRecord(*f, rec, s.ParStatistics);
                 StatisticsRecord& r = s.ParStatistics;
-                if (sh.SuperzahlActive) {
+                if (core::state().SuperzahlActive) {
                     r.SuperzahlMarker = kStatisticsValid;
                     s.SuperzahlStatisticsValid = true;
                 }
@@ -289,9 +289,9 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
     core::CloseMessage();
     rs.ProgressBar.Visible = false;
     core::state().WeekInDataRange = false;
-    sh.CommandId = savedCommand;
+    core::state().CommandId = savedCommand;
     shell::SetFunctionFlags();
-    sh.StatisticsGroup = savedGroup;
+    core::state().StatisticsGroup = savedGroup;
 }
 
 void ReconstructStatistics(int32_t from, int32_t to, bool save, bool collect) {
@@ -334,13 +334,13 @@ void RefreshStatistics() {
     auto& s = serviceState();
     if (!c.ExtraAnswer) return;
     c.ExtraAnswer = 0;
-    const QString savedTitle = sh.CommandTitle;
+    const QString savedTitle = core::state().CommandTitle;
     const QString savedHead = sh.HeadLines.at(1);
-    const int16_t savedCommand = sh.CommandId;
-    const bool savedGroup = sh.StatisticsGroup;
-    sh.CommandId = 5002;
+    const int16_t savedCommand = core::state().CommandId;
+    const bool savedGroup = core::state().StatisticsGroup;
+    core::state().CommandId = 5002;
     shell::SetFunctionFlags();
-    sh.StatisticsGroup = true;
+    core::state().StatisticsGroup = true;
     UpdateStatistics();
     if (c.ContinueFlag != -1) {
         c.ContinueFlag = -1;
@@ -352,10 +352,10 @@ void RefreshStatistics() {
     c.LineCount = 1;
     sh.HeadLines[1] = savedHead;
     shell::PrintHeadLines(1, 1);
-    sh.CommandTitle = savedTitle;
-    sh.CommandId = savedCommand;
+    core::state().CommandTitle = savedTitle;
+    core::state().CommandId = savedCommand;
     shell::SetFunctionFlags();
-    sh.StatisticsGroup = savedGroup;
+    core::state().StatisticsGroup = savedGroup;
 }
 
 namespace {
@@ -389,7 +389,7 @@ void runInputWindow() {
         LoadGraphicsForm();
         rs.StatisticsWindowOpen = true;
     }
-    shell::state().CommandHelpContext = 5002;
+    core::state().CommandHelpContext = 5002;
     printing::CalcGridRows(0);
     StatisticsInput input;
     input.begin(h, printing::gridLayout().GridColumns, c.NumberFrequency, c.NumberGap, c.HalvoSystemActive);
@@ -454,7 +454,7 @@ void UpdateStatistics() {
     const bool halvo = c.HalvoSystemActive;
     if (halvo) {
         // 1.
-        c.TitleLine = sh.CommandTitle;
+        c.TitleLine = core::state().CommandTitle;
         zeroed(c.NumberGap);
         for (int i = 1; i <= h; ++i)
             c.NumberGap[static_cast<size_t>(i)] =

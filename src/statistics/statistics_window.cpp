@@ -243,10 +243,9 @@ void HideTitleAndGraph() {
 }
 
 void CloseStatisticsLevel() {
-    shell::State& s = shell::state();
-    const int16_t id = s.CommandId;
+    const int16_t id = core::state().CommandId;
     shell::CloseOutputWindow(-1);
-    s.CommandId = id;
+    core::state().CommandId = id;
     rebuildState().StatisticsWindowOpen = false;
 }
 

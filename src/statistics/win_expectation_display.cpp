@@ -228,7 +228,7 @@ void ShowWinExpectationAnalysis(const QString& word) {
     const int n = analysedHighest();
     const bool normal = sys.NormalPlayFlag, system = sys.SystemPlayFlag;
     const QString typeCode = c.GameTypeCode;
-    const int16_t perBlock = sh.GamesPerBlock, numbers = c.NumbersPerTip, games = c.GamesPerTicket;
+    const int16_t perBlock = core::state().GamesPerBlock, numbers = c.NumbersPerTip, games = c.GamesPerTicket;
     const int16_t rowWidth = c.RowWidth;
     bool stored = false;
     int16_t pass = 0, reset = -1;
@@ -255,7 +255,7 @@ void ShowWinExpectationAnalysis(const QString& word) {
             if (a.NeutralNumber[static_cast<size_t>(m)] != 0)
                 c.TicketRows[static_cast<size_t>(++neutral)][4] = static_cast<int16_t>(m);
         c.GamesPerTicket = 4;
-        sh.GamesPerBlock = 1;
+        core::state().GamesPerBlock = 1;
         c.NumbersPerTip = static_cast<int16_t>(n);
         c.RowWidth = static_cast<int16_t>(n);
         sys.NormalPlayFlag = false;
@@ -288,17 +288,17 @@ void ShowWinExpectationAnalysis(const QString& word) {
             c.TicketRows[static_cast<size_t>(m)][1] = a.PreferredOrder[static_cast<size_t>(m)];
         }
         {
-            const bool savedPreferred = sh.PreferredNumbersMode, savedGraphic = c.GraphicViewFlag;
+            const bool savedPreferred = core::state().PreferredNumbersMode, savedGraphic = c.GraphicViewFlag;
             const bool savedLinear = c.LinearGridLayout;
             auto& d = draws::serviceState().Comparison;
             const bool savedNormalGames = d.OutputNormalGames;
-            sh.PreferredNumbersMode = true;
+            core::state().PreferredNumbersMode = true;
             c.GraphicViewFlag = true;
             d.OutputNormalGames = true;
             c.LinearGridLayout = false;
             c.GamesPerTicket = 1;
             printing::ShowTipsGraphic(0);
-            sh.PreferredNumbersMode = savedPreferred;
+            core::state().PreferredNumbersMode = savedPreferred;
             c.GraphicViewFlag = savedGraphic;
             d.OutputNormalGames = savedNormalGames;
             c.LinearGridLayout = savedLinear;
@@ -352,7 +352,7 @@ void ShowWinExpectationAnalysis(const QString& word) {
     sys.NormalPlayFlag = normal;
     sys.SystemPlayFlag = system;
     c.GameTypeCode = typeCode;
-    sh.GamesPerBlock = perBlock;
+    core::state().GamesPerBlock = perBlock;
     c.NumbersPerTip = numbers;
     c.RowWidth = rowWidth;
     c.GamesPerTicket = games;

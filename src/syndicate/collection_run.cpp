@@ -59,12 +59,12 @@ bool askProtocol() {
     ServiceState& s = serviceState();
     const QString word =
         shell::commandMap().PayOutWinsCommand ? QStringLiteral("gut") : QStringLiteral("last");
-    sh.CommandTitle =
+    core::state().CommandTitle =
         QStringLiteral("Protokoll Sammel") + word + QStringLiteral("schrift vom ") + c.TodayText;
     sh.ScreenOutput = false;
-    sh.PrinterRequested = true;
+    core::state().PrinterRequested = true;
     c.MessageLines.clear();
-    c.MessageLines[1] = sh.CommandTitle + QStringLiteral(" drucken?");
+    c.MessageLines[1] = core::state().CommandTitle + QStringLiteral(" drucken?");
     core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
     if (!go()) return false;
     s.ProtocolPrinted = c.AnswerFlag == -1;

@@ -356,8 +356,9 @@ void printNonDtaProtocol() {
     if (!f.open(QIODevice::ReadOnly)) return;
     const QStringList lines = rt::fromCp1252(f.readAll()).split(QStringLiteral("\r\n"));
     f.close();
-    const QString savedTitle = sh.CommandTitle;
-    sh.CommandTitle = QStringLiteral("Protokoll Mitglieder ohne Datenträgeraustausch vom ") + c.TodayText;
+    const QString savedTitle = core::state().CommandTitle;
+    core::state().CommandTitle =
+        QStringLiteral("Protokoll Mitglieder ohne Datenträgeraustausch vom ") + c.TodayText;
     pageFed();
     for (qsizetype i = 0; i < lines.size() && go(); ++i) {
         if (i == lines.size() - 1 && lines[i].isEmpty()) break;
@@ -370,7 +371,7 @@ void printNonDtaProtocol() {
         if (go()) printLine(QString());
         if (go()) PrintBookingTotal(s.NonDtaSum);
     }
-    sh.CommandTitle = savedTitle;
+    core::state().CommandTitle = savedTitle;
 }
 
 bool protocolOn() {
@@ -688,7 +689,7 @@ void WriteDtaus() {
     s.SyndicateTown = rightTrimmed(rt::getFixed(ticket.Town));
     if (protocolOn()) {
         sh.ScreenOutput = false;
-        sh.PrinterRequested = true;
+        core::state().PrinterRequested = true;
         int16_t pass = 0;
         int16_t reset = -1;
         shell::BeginListOutput(pass, reset);

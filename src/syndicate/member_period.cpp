@@ -109,11 +109,11 @@ void EditMemberPeriod() {
     generation::ServiceState& g = generation::serviceState();
     const shell::CommandMapState& menu = shell::commandMap();
     tickets::MemberRecord& r = t.CurrentMemberRecord;
-    const int16_t commandId = sh.CommandId;
+    const int16_t commandId = core::state().CommandId;
     const bool tipRange = c.TipRangeValid;
     const int16_t baseWeek = c.IndexBaseWeek, baseYear = c.IndexBaseYear;
-    sh.CommandId = 2001;
-    sh.PlainGenerateMode = true;
+    core::state().CommandId = 2001;
+    core::state().PlainGenerateMode = true;
     const bool payment = sh.PaymentCommand;
     sh.OptionCount = -1;
     if (!payment) {
@@ -165,8 +165,8 @@ void EditMemberPeriod() {
     }
     c.IndexBaseWeek = baseWeek;
     c.IndexBaseYear = baseYear;
-    sh.CommandId = commandId;
-    sh.PlainGenerateMode = false;
+    core::state().CommandId = commandId;
+    core::state().PlainGenerateMode = false;
 }
 
 }  // namespace numaris::syndicate

@@ -202,7 +202,7 @@ void SearchSystemCatalogue(QString& directory, int32_t& lastIndex, bool allDirec
     y.FoundSystemTypeTexts.assign(kFoundSystemStart, QString());
     lastIndex = -1;
     CalcRowCountBand();
-    const bool drawPresent = sh.DrawPresent;
+    const bool drawPresent = core::state().DrawPresent;
     QString prefix;
     if (y.AllSelectionCounts || c.DirectorySetMode)
         prefix = c.HalvoSystemActive ? QStringLiteral("00-HALVO") : QString();
@@ -243,7 +243,7 @@ void SearchSystemCatalogue(QString& directory, int32_t& lastIndex, bool allDirec
             if (scheme && selectionCheck) {
                 QString companion = name;
                 OpenSelectionNumbers(companion, 0);
-                if (!sh.DrawPresent) {
+                if (!core::state().DrawPresent) {
                     y.SchemeWithoutSelection = true;
                     return;
                 }
@@ -307,7 +307,7 @@ void SearchSystemCatalogue(QString& directory, int32_t& lastIndex, bool allDirec
     }
     sortFoundSystems(lastIndex);
     notice.close();
-    sh.DrawPresent = drawPresent;
+    core::state().DrawPresent = drawPresent;
     if (lastIndex < 0) y.CurrentFileName = QString();
 }
 

@@ -916,8 +916,8 @@ void FileDialogController::RefreshFileList(bool select) {
                                 (c.OwnSystemMode && !systems::state().GenerateSystemMode));
         if (y.TicketSystemsMode) {
             const QString keptFolder = c.TicketFolder;
-            const bool keptRange = sh.GameTypeRangeRun;
-            sh.GameTypeRangeRun = true;
+            const bool keptRange = core::state().GameTypeRangeRun;
+            core::state().GameTypeRangeRun = true;
             int32_t last = -1, listLast = -1;
             bool first = true;
             if (UserDirChosen) {
@@ -931,7 +931,7 @@ void FileDialogController::RefreshFileList(bool select) {
             }
             y.FoundSystemLast = listLast;
             c.TicketFolder = keptFolder;
-            sh.GameTypeRangeRun = keptRange;
+            core::state().GameTypeRangeRun = keptRange;
         } else {
             BuildSearchExtensions();
             SearchSystemCatalogue(dir, y.FoundSystemLast, !(c.DirectorySetMode || UserDirChosen),
@@ -1625,7 +1625,7 @@ void FileDialogController::AcceptSelection() {
     // 2.
     if (NewEntryMode) {
         y.BinaryFormat = controls.get(QStringLiteral("BinaryOption"), ControlProp::Value).toInt() != 0;
-    } else if (y.ConvertMode || (shell::state().PrintBlankMode && !y.NewSystemFlag)) {
+    } else if (y.ConvertMode || (core::state().PrintBlankMode && !y.NewSystemFlag)) {
         BeginNewEntry();
         OkPressed = false;
         return;
@@ -1842,7 +1842,7 @@ void FileDialogController::BeginNewEntry() {
     setVisible(QStringLiteral("WarrantyLabel"), false);
     focused = QStringLiteral("RowsList");
     bool withRange = false;
-    const bool choiceOnly = y.ConvertMode || (sh.PrintBlankMode && !y.NewSystemFlag);
+    const bool choiceOnly = y.ConvertMode || (core::state().PrintBlankMode && !y.NewSystemFlag);
     for (const char* n : {"RowsLabel", "RowsPanel", "RowsList", "CritLabel", "CritPanel", "CritList"})
         setVisible(QString::fromLatin1(n), !choiceOnly);
     if (choiceOnly) {
@@ -1855,7 +1855,7 @@ void FileDialogController::BeginNewEntry() {
         setTop(frame, 0);
         focused = QStringLiteral("AsciiOption");
     } else {
-        if (sh.PrintCommandMode) {
+        if (core::state().PrintCommandMode) {
             rowsText = rt::Format(double(sh.PrintTicketCount) * c.GamesPerTicket, QStringLiteral("#,##0"));
             focused = QStringLiteral("CritList");
         } else {

@@ -144,11 +144,10 @@ void RemoveDuplicateRows(const int16_t* row, int32_t rowNumber, int16_t& notFoun
 void GenerateSystemRows() {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     auto& f = statistics::filterState();
     const int n = std::clamp<int>(c.HighestNumber, 1, 63);
     const int k = std::clamp<int>(c.RowWidth, 1, n);
-    const int banks = std::clamp<int>(sh.BankNumberCount, 0, k);
+    const int banks = std::clamp<int>(core::state().BankNumberCount, 0, k);
     const bool halvo = c.HalvoSystemActive && !c.NotHalvoSystem;
     bool systematic = halvo, avoidDuplicates = false, started = false;
     if (halvo) {
@@ -172,7 +171,7 @@ void GenerateSystemRows() {
         f.FilterPreferredDelete = preferred;
         y.GenerateWithFilters = false;
         y.CurrentFileName = savedName;
-        sh.GenerateMode = false;
+        core::state().GenerateMode = false;
         if (!started) draws::serviceState().UnattendedRun = false;
     };
 
@@ -211,7 +210,7 @@ void GenerateSystemRows() {
             false;
     }
     c.GamesPerTicket = 1;
-    sh.GenerateMode = true;
+    core::state().GenerateMode = true;
     draws::serviceState().UnattendedRun = true;
     started = true;
     ShowGenerationProgress(y.GenerateRowCount, progress, y.CountTextFormat);
@@ -320,7 +319,7 @@ void GenerateSystemRows() {
     c.OwnSystemMode = own;
 
     draws::serviceState().UnattendedRun = false;
-    sh.GenerateMode = false;
+    core::state().GenerateMode = false;
     if (halvo) {
         y.GenerateRowCount = y.HalvoAcceptedRows;
         c.ContinueFlag = -1;

@@ -56,8 +56,8 @@ void PrintGuaranteeTable(const QString& path) {
     }
     const bool viaWindows = printing::state().ListPrinterViaWindows;
     sh.ScreenOutput = false;
-    sh.PrinterRequested = true;
-    sh.ListOutputMode = true;
+    core::state().PrinterRequested = true;
+    core::state().ListOutputMode = true;
     int16_t pass = 0, reset = -1;
     shell::BeginListOutput(pass, reset);
     sh.NoOemConversion = !viaWindows;
@@ -139,7 +139,7 @@ void PrintGuaranteeTable(const QString& path) {
     }
     if (c.ContinueFlag == -1) {
         sh.NoOemConversion = false;
-        sh.ListOutputMode = false;
+        core::state().ListOutputMode = false;
         sh.TicketHeadVisible = true;
         ++sh.CurrentLine;
         shell::FinishListOutput(pass, 0);
@@ -148,7 +148,7 @@ void PrintGuaranteeTable(const QString& path) {
         c.BreakFlag = 0;
         sh.PrinterReady = true;
         sh.NoOemConversion = false;
-        sh.ListOutputMode = false;
+        core::state().ListOutputMode = false;
         sh.TicketHeadVisible = true;
     }
     sh.NoBlankAfterHeadLines = false;

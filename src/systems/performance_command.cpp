@@ -115,10 +115,10 @@ void CalcPerformanceTable(int16_t flag) {
     const int16_t savedHighest = c.HighestNumber, savedWidth = c.RowWidth;
     bool widthChanged = false;
     c.OwnSystemMode = true;
-    sh.ListOutputMode = true;
+    core::state().ListOutputMode = true;
     if (sh.OutputForm) sh.OutputForm->helpContext = 5016;
     auto finish = [&] {
-        sh.ListOutputMode = false;
+        core::state().ListOutputMode = false;
         if (widthChanged) {
             c.HighestNumber = savedHighest;
             c.RowWidth = savedWidth;
@@ -163,10 +163,10 @@ void CalcPerformanceTable(int16_t flag) {
     }
     // 3.
     sh.HeadLines[2] = sh.HeadLines[1];
-    sh.HeadLines[1] = sh.CommandTitle;
-    sh.DistributionAnalysisMode = true;
+    sh.HeadLines[1] = core::state().CommandTitle;
+    core::state().DistributionAnalysisMode = true;
     shell::ShowPrintOptions();
-    sh.DistributionAnalysisMode = false;
+    core::state().DistributionAnalysisMode = false;
     if (!go()) {
         CloseSystemFile();
         return finish();
@@ -176,7 +176,7 @@ void CalcPerformanceTable(int16_t flag) {
     c.SystemChanged = true;
     int16_t kind = 0, showRows = 0;
     draws::PrepareTicketRows(kind, showRows, 1);
-    sh.SuperzahlActive = false;
+    core::state().SuperzahlActive = false;
     draws::InitWinClassRules();
     if (y.FullSystemPlayFlag) {
         y.KombiPlusPlayFlag = true;

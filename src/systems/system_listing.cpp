@@ -55,12 +55,12 @@ void RunListOutput(core::DialogControls& form) {
     auto& c = core::state();
     auto& sh = shell::state();
     form.set(QStringLiteral("OptionFrame"), ControlProp::Visible, false);
-    sh.PrinterRequested =
+    core::state().PrinterRequested =
         form.get(core::indexed(QStringLiteral("OutputOption"), 0), ControlProp::Value).toInt() != 0;
     sh.ScreenOutput =
         form.get(core::indexed(QStringLiteral("OutputOption"), 1), ControlProp::Value).toInt() != 0 ||
-        !sh.PrinterRequested;
-    if (sh.PrinterRequested && core::CheckSystemName() != -1) c.ListRequest = true;
+        !core::state().PrinterRequested;
+    if (core::state().PrinterRequested && core::CheckSystemName() != -1) c.ListRequest = true;
     if (sh.ScreenOutput) form.set(QString(), ControlProp::Visible, false);
     ListSystemRows();
 }
@@ -81,7 +81,7 @@ void ListSystemRows() {
     QString unit, subject;
     int16_t heads = 1;
     if (mode == Mode::Lottery) {
-        count = sh.TicketCount;
+        count = core::state().TicketCount;
         unit = QStringLiteral(" Schein");
         sh.HeadLines[2] = QString();
         sh.HeadLines[3] = QString(y.CountDigitCount + 2, u' ') + c.ExtraLotteryName;

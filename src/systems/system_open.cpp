@@ -402,9 +402,8 @@ void ProbeFirstRow() {
 void AdoptFileSystem() {
     auto& y = state();
     auto& c = core::state();
-    auto& sh = shell::state();
-    const bool rangeRun = sh.GameTypeRangeRun;
-    sh.GameTypeRangeRun = true;
+    const bool rangeRun = core::state().GameTypeRangeRun;
+    core::state().GameTypeRangeRun = true;
     const int16_t savedType = c.GameType;
     const int16_t savedLines = c.LineCount;
     c.GameType = y.HeaderGameType;
@@ -423,8 +422,9 @@ void AdoptFileSystem() {
     int16_t forceCheck = -1;
     ChangeTicketSystem(y.SystemRefused, forceCheck);
     c.LineCount = savedLines;
-    if (!c.OwnSystemMode && !rangeRun) sh.RunFirstGameType = sh.RunLastGameType = c.GameType;
-    sh.GameTypeRangeRun = rangeRun;
+    if (!c.OwnSystemMode && !rangeRun)
+        core::state().RunFirstGameType = core::state().RunLastGameType = c.GameType;
+    core::state().GameTypeRangeRun = rangeRun;
 }
 
 void ReopenSystemQuietly() {
@@ -508,7 +508,8 @@ void OpenSystem(int16_t& refused, int16_t requireRows, int16_t interactive) {
             }
         }
         c.RowWidth = savedWidth;
-        if (y.TicketSystemMode || (sh.PrintOwnSystemsMode && sh.MultiTicketRun) || y.ManageSystemsMode)
+        if (y.TicketSystemMode || (core::state().PrintOwnSystemsMode && core::state().MultiTicketRun) ||
+            y.ManageSystemsMode)
             c.ContinueFlag = rt::flag(y.TypeRecordFound || y.QuotedRows || y.ManageSystemsMode);
         if (c.ContinueFlag != 0) {
             CountHeaderRecords();

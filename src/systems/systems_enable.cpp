@@ -223,16 +223,15 @@ void SystemsEnableController::addEntry(const QString& line) {
 
 void SystemsEnableController::load() {
     auto& c = core::state();
-    auto& sh = shell::state();
-    caption = sh.CommandTitle;
-    savedTitle = sh.CommandTitle;
+    caption = core::state().CommandTitle;
+    savedTitle = core::state().CommandTitle;
     functionTexts.clear();
     functionIds.clear();
     functionSelected.clear();
     countryVisible = c.StateFileNames;
     countryEnabled = false;
     countryChecked = c.IgnoreTicketCountry;
-    sh.DrawEvaluationMode = false;
+    core::state().DrawEvaluationMode = false;
     openingFolder = c.TicketFolder;
     openingNumber = c.TicketNumberText;
     allTickets = false;
@@ -370,7 +369,7 @@ void SystemsEnableController::finishChange() {
     auto& sh = shell::state();
     changeRunning_ = false;
     sh.HeadLines[1] = savedTitle;
-    sh.CommandTitle = savedTitle;
+    core::state().CommandTitle = savedTitle;
     shell::PrintHeadLines();
     c.BreakFlag = 0;
     // Hidden by an edit: the caller shows the dialog again (not after "Abbrechen" in a notice).
@@ -510,7 +509,6 @@ bool SystemsEnableController::processEntry(int index, bool& stop) {
 void SystemsEnableController::RunChosenFunctions() {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     const int index = current_;
     for (size_t i = 0; i < functionIds.size(); ++i) {
         if (i >= functionSelected.size() || !functionSelected[i]) continue;
@@ -520,8 +518,8 @@ void SystemsEnableController::RunChosenFunctions() {
             if (line.contains(QStringLiteral(" (*** Check ***)")) && y.SystemRowCount == y.DeclaredRowCount &&
                 y.SystemRowCount > 0)
                 line.remove(QStringLiteral(" (*** Check ***)"));
-            if (line.contains(QStringLiteral(" (*** Auswahlzahlen ***)")) && sh.CommandId == 6015 &&
-                !c.SystemPath.isEmpty())
+            if (line.contains(QStringLiteral(" (*** Auswahlzahlen ***)")) &&
+                core::state().CommandId == 6015 && !c.SystemPath.isEmpty())
                 line.remove(QStringLiteral(" (*** Auswahlzahlen ***)"));
         }
         if (!go()) break;
@@ -537,10 +535,9 @@ void SystemsEnableController::RunChosenFunctions() {
 void SystemsEnableController::RunSystemFunction(int function) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     y.TicketSystemMode = true;
     const int16_t item = int16_t(function + 2);
-    sh.CommandId = int16_t(6000 + 13 + function);
+    core::state().CommandId = int16_t(6000 + 13 + function);
     core::SelectTipCountLimits();
     QString text = current_ >= 0 && current_ < entries.size() ? entries[current_] : QString();
     if (allTickets) {
@@ -553,7 +550,7 @@ void SystemsEnableController::RunSystemFunction(int function) {
     if (text.startsWith(u'X')) text = text.mid(1).trimmed();
     c.SystemName = text;
     SplitSystemPaths(entryFile(current_));
-    if (sh.CommandId > 6014) {
+    if (core::state().CommandId > 6014) {
         c.SystemPath = y.CompanionPath.isEmpty() ? y.SystemFilePath : y.CompanionPath;
     } else {
         c.SystemPath = y.SystemFilePath;
@@ -817,7 +814,7 @@ void ShowSearchNotice(int16_t flag) {
     if (flag) {
         if (view) view->SetBusyCursor(true);
         c.MessageLines[1] = QStringLiteral("Suche eigene Systeme...");
-        core::ShowMessage(-1, 1, shell::state().CommandTitle, -1, 0, 0);
+        core::ShowMessage(-1, 1, core::state().CommandTitle, -1, 0, 0);
     } else {
         if (view) view->SetBusyCursor(false);
         core::CloseMessage();
@@ -847,7 +844,7 @@ void ListTicketSystems(int16_t refresh) {
     ReadExtDirFile(QString(), -1, 0, missing);
     const QString remembered = c.TicketNumberText;
     core::SaveTicketState();
-    sh.DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     y.SystemListCount = 0;
     c.IgnoreTicketCountry = true;
     y.SchemeWithoutSelection = true;
@@ -882,16 +879,16 @@ void ListTicketSystems(int16_t refresh) {
     auto finish = [&] {
         sh.SavedTicketFolder =
             core::ZeroPad(QString::number(int(rt::Val(remembered))), 5) + QStringLiteral("\\");
-        sh.TicketRangeRun = true;
+        core::state().TicketRangeRun = true;
         c.OwnSystemMode = true;
         // The edits saved the state of the tickets they ran in; the ticket comes back.
         core::gameSwitch().Saved.TicketFolder = sh.SavedTicketFolder;
         core::RestoreTicketState();
         SetSpielformSystem();
         core::SelectTipCountLimits();
-        sh.TicketRangeRun = false;
+        core::state().TicketRangeRun = false;
         c.OwnSystemMode = false;
-        sh.DrawEvaluationMode = false;
+        core::state().DrawEvaluationMode = false;
         y.ManageSystemsMode = false;
     };
 
@@ -950,11 +947,11 @@ void ListTicketSystems(int16_t refresh) {
         if (sh.ListSelectRequested) {
             sh.ListSelectRequested = false;
             const QString previous = t.SelectedNumberText;
-            sh.TicketDataEditMode = true;
+            core::state().TicketDataEditMode = true;
             c.DefaultParamsMode = false;
             c.ContinueFlag = -1;
             tickets::ShowTicketList(t.SelectedNumberText, 0, 0, 0, 1000);
-            sh.TicketDataEditMode = false;
+            core::state().TicketDataEditMode = false;
             if (go())
                 ListTicketSystems(-1);
             else
@@ -963,14 +960,14 @@ void ListTicketSystems(int16_t refresh) {
         }
         if (c.ListRequest) {
             c.ListRequest = false;
-            sh.DistributionAnalysisMode = true;
+            core::state().DistributionAnalysisMode = true;
             shell::ShowPrintOptions();
-            sh.DistributionAnalysisMode = false;
+            core::state().DistributionAnalysisMode = false;
             if (go()) {
-                sh.TicketDataEditMode = true;
+                core::state().TicketDataEditMode = true;
                 c.DefaultParamsMode = false;
                 ListSystemLockStatus();
-                sh.TicketDataEditMode = false;
+                core::state().TicketDataEditMode = false;
             }
             continue;
         }
@@ -990,7 +987,7 @@ void ListSystemLockStatus() {
     if (!d) return;
     const auto keptHeads = sh.HeadLines;
     const int16_t keptLineCount = c.LineCount;
-    const bool keptMulti = sh.MultiTicketRun;
+    const bool keptMulti = core::state().MultiTicketRun;
     const int chosen = int(rt::Val(tickets::state().SelectedNumberText));
     sh.HeadLines[1] =
         QStringLiteral("Freigabestatus der eigenen Systeme") + QStringLiteral(" (") +
@@ -1005,7 +1002,7 @@ void ListSystemLockStatus() {
         if (!go()) break;
         c.LineCount = 2;
         if (lines.size() > sh.PageLastLine && !wide) {
-            sh.MultiTicketRun = true;
+            core::state().MultiTicketRun = true;
             sh.ArrowNavigation = true;
             shell::SetWideOutput(-1);
             wide = true;
@@ -1057,7 +1054,7 @@ void ListSystemLockStatus() {
     c.LineCount = keptLineCount;
     sh.ScrollScale = 1;
     c.BreakFlag = 0;
-    sh.MultiTicketRun = keptMulti;
+    core::state().MultiTicketRun = keptMulti;
 }
 
 }  // namespace numaris::systems

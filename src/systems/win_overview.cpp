@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_menus.h"
 #include "core/state.h"
 #include "draws/evaluation_listings.h"
 #include "draws/state.h"
@@ -52,17 +53,17 @@ void SaveOutputSettings(int16_t lines) {
     sh.CharsPerLine = c.PrinterLineChars;
     sh.WideLayout = sh.CompressedPrint;
     sh.NarrowLayout = !sh.WideLayout;
-    if (sh.DrawEvaluationMode) {
+    if (core::state().DrawEvaluationMode) {
         for (int i = 1; i <= 3; ++i) o.SavedHeadLines[size_t(i)] = sh.HeadLines[i];
         draws::BuildTicketHeader(int16_t((c.PlayExtraLottery1 ? 1 : 0) | (c.PlayExtraLottery2 ? 2 : 0)));
         draws::AddHeaderLines();
     }
     const QString keptTitle = c.TitleLine;
-    if (sh.CompareStandardGames) {
+    if (core::state().CompareStandardGames) {
         c.TitleLine = c.GameFormName;
     } else if (state().TicketSystemMode) {
-        c.TitleLine = sh.GameSystemTitle;
-        sh.HeadLines[1].remove(sh.CommandTitle + QStringLiteral(" - "));
+        c.TitleLine = core::gameMenus().GameSystemTitle;
+        sh.HeadLines[1].remove(core::state().CommandTitle + QStringLiteral(" - "));
     }
     int16_t needed = int16_t(sh.CurrentLine + lines);
     int16_t count = int16_t(std::max<int>(1, c.LineCount));
@@ -88,7 +89,7 @@ void RestoreOutputSettings() {
         sh.NarrowLayout = !sh.WideLayout;
         shell::SelectScreenOutput(sh.OutputBoxIndex);
     }
-    if (sh.DrawEvaluationMode)
+    if (core::state().DrawEvaluationMode)
         for (int i = 1; i <= 3; ++i) sh.HeadLines[i] = o.SavedHeadLines[size_t(i)];
 }
 
@@ -130,7 +131,7 @@ void OutputSystemRows(int16_t lines, int16_t blockLines, bool& done) {
         }
     }
     done = false;
-    sh.ListOutputMode = false;
+    core::state().ListOutputMode = false;
     d.ListedTicketCount = 0;
 }
 

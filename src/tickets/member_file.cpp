@@ -251,7 +251,7 @@ void BookSyndicateWeek() {
     if (i < 0) return;
     h.LastWinWeek[i] = byteOf(c.CurrentWeekNumber);
     h.LastWinYear[i] = byteOf(c.CurrentWeekYear);
-    if (shell::state().PayoutsPresent) {
+    if (core::state().PayoutsPresent) {
         h.WinsB[i] = wholeOf(d.WeekSpiel77Wins);
         h.WinsC[i] = wholeOf(d.WeekSuper6Wins);
         h.WinsA[i] = wholeOf(d.WeekLottoWins);

@@ -135,7 +135,7 @@ void SetPersonalDataLabels() {
     l[3] = QStringLiteral("&Land");
     l[4] = QStringLiteral("&Plz");
     l[5] = QStringLiteral("&Ort");
-    if (shell::state().PrintCommandMode) {
+    if (core::state().PrintCommandMode) {
         l[0] = QStringLiteral("Spielschein") + QStringLiteral("-Adresse") + QStringLiteral(" ändern");
         return;
     }
@@ -156,7 +156,7 @@ int16_t personalDataRowCount(bool& shorten) {
         return shell::state().SyndicateCommand ? 10 : 9;
     }
     shorten = true;
-    if (shell::state().PrintCommandMode) return c.OnlineTicketMode ? 1 : 5;
+    if (core::state().PrintCommandMode) return c.OnlineTicketMode ? 1 : 5;
     return 6;
 }
 
@@ -216,7 +216,7 @@ PersonalDataLayout SetupPersonalData(QString& remarks) {
     auto& c = core::state();
     const auto& sh = shell::state();
     PersonalDataLayout l;
-    t.EditDataDialog = !sh.PrintCommandMode;
+    t.EditDataDialog = !core::state().PrintCommandMode;
     if (t.EditDataDialog) {
         t.KeptTipCounts = {c.TicketMaxTipsNormal, c.TicketMaxTipsSystem, c.TicketMaxTipsVew,
                            c.TicketMaxTipsKombi};
@@ -233,9 +233,9 @@ PersonalDataLayout SetupPersonalData(QString& remarks) {
     l.remarks = t.EditDataDialog;
     if (l.remarks) LoadRemarks(remarks);
     const bool limitButtons = t.EditDataDialog && c.TicketLevel;
-    l.selectButton = !sh.PrintCommandMode;
+    l.selectButton = !core::state().PrintCommandMode;
     l.rangeAndRuns = limitButtons;
-    l.landButton = c.TicketStateMode && !sh.PrintCommandMode;
+    l.landButton = c.TicketStateMode && !core::state().PrintCommandMode;
     l.lotteryButton = limitButtons && c.ExtraLotteryPlayed;
     l.partnership = t.MemberMode;
     l.payPanel = sh.SyndicateCommand && t.SyndicateTicket && c.TicketLevel;

@@ -207,17 +207,16 @@ void PersonalDataForm::landClick() {
 
 void PersonalDataForm::lotteryClick() {
     auto& c = core::state();
-    auto& sh = shell::state();
-    const QString keptTitle = sh.CommandTitle;
-    sh.CommandTitle = c.ExtraLotteryName + QStringLiteral(" für ") + core::GetSyndicateTerm(false).mid(1) +
-                      QStringLiteral("wählen");
+    const QString keptTitle = core::state().CommandTitle;
+    core::state().CommandTitle = c.ExtraLotteryName + QStringLiteral(" für ") +
+                                 core::GetSyndicateTerm(false).mid(1) + QStringLiteral("wählen");
     ApplyTicketPrintFlags();
     generation::InitSpiel77Print();
     if (c.ContinueFlag == -1)
         StoreTicketExtraGames(c.ExtraLottery1Played ? -1 : 0, c.ExtraLottery2Played ? -1 : 0);
     else
         resetFlags();
-    sh.CommandTitle = keptTitle;
+    core::state().CommandTitle = keptTitle;
 }
 
 void PersonalDataForm::selectClick() {

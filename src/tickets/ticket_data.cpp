@@ -180,7 +180,7 @@ bool AcceptPersonalData(const QStringList& rowTexts, const QString& remarks, boo
         else if (t.ChosenIsCurrentTicket)
             SetTicketFolder(t.SelectedNumberText, -1);
         // In a print command the rows serve the print run only.
-        if (!sh.PrintCommandMode) {
+        if (!core::state().PrintCommandMode) {
             StoreRemarks(remarks);
             const bool keptStale = c.TicketTitleStale;
             if (t.OtherTicket) c.TicketTitleStale = false;

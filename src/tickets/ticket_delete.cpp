@@ -124,10 +124,10 @@ void DeleteTicket(QString& numberText) {
         }
         c.MessageLines.clear();
         int16_t count = 0;
-        const int32_t keptCount = sh.TicketCount;
-        sh.TicketCount = n;
+        const int32_t keptCount = core::state().TicketCount;
+        core::state().TicketCount = n;
         ListTicketContents(0, 0, -1, count, t.DeleteAllGameTypes ? -1 : 0);
-        sh.TicketCount = keptCount;
+        core::state().TicketCount = keptCount;
         if (count > 0) {
             int longest = 0;
             for (int i = 3; i < count + 3; ++i) longest = std::max<int>(longest, c.MessageLines.at(i).size());

@@ -90,7 +90,7 @@ TicketListSelection SelectTicketListEntries(int32_t n, const QString& typed, boo
         list.last = c.HighestTicketNumber;
         const bool alle = typed.compare(QStringLiteral("Alle"), Qt::CaseInsensitive) == 0;
         if (ticketLevel && !typed.isEmpty() && typed[0].unicode() > 64 &&
-            !(alle && (sh.CommandId == 6004 || numberOnly))) {
+            !(alle && (core::state().CommandId == 6004 || numberOnly))) {
             list.nameFilter = true;
             list.lowerKey = typed.toUpper();
             list.upperKey = list.lowerKey;
@@ -227,7 +227,7 @@ EntryLineInputs entryLineInputs(const TicketListModes& m) {
     const auto& sh = shell::state();
     const auto& c = core::state();
     EntryLineInputs in;
-    in.newPagePerTicket = sh.NewPagePerTicket;
+    in.newPagePerTicket = core::state().NewPagePerTicket;
     in.openPayments = shell::commandMap().OpenPaymentsCommand;
     in.pageLastLine = sh.PageLastLine;
     in.oneLine = m.oneLine;
@@ -255,7 +255,7 @@ void measurePass(const TicketListModes& m, int32_t count) {
     State& t = state();
     t.ListEntryLines = clamp16(std::max(EntryLineCount(entryLineInputs(m)), 1));
     sh.PageLineCount = clamp16(sh.PageLastLine / t.ListEntryLines);
-    sh.MultiTicketRun = sh.RunLastIndex - sh.RunFirstIndex >= sh.PageLineCount;
+    core::state().MultiTicketRun = sh.RunLastIndex - sh.RunFirstIndex >= sh.PageLineCount;
     if (count == 1) sh.ArrowNavigation = false;
 }
 
@@ -273,7 +273,7 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
     OpenTicketNameFile();
     if (t.MemberMode) OpenMemberFile();
     if (t.MemberMode && c.HighestTicketNumber == 0) return TicketListOutcome::Done;
-    sh.LinesPerEntry = (m.oneLine || sh.PrintCommandMode) ? 1 : 2;
+    sh.LinesPerEntry = (m.oneLine || core::state().PrintCommandMode) ? 1 : 2;
     sh.HypotheticalEvaluation = t.ListSelectRequested;
     const bool selection = t.ListSelectRequested;
     // The output window's double click reads the shell's copy of the flag.
@@ -308,7 +308,7 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
     // Output passes.
     if (selection) {
         sh.ScreenOutput = true;
-        sh.PrinterRequested = false;
+        core::state().PrinterRequested = false;
     }
     c.LineCount = 1;
     const printing::State& p = printing::state();
@@ -338,7 +338,7 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
             sh.ScreenLineBuffer[0].Box = 1000;
             sh.OutputLineCount = 0;
             shell::MeasureHeadLine();
-            shell::SetupOutputScrollBar(sh.MultiTicketRun ? -1 : 0);
+            shell::SetupOutputScrollBar(core::state().MultiTicketRun ? -1 : 0);
             if (c.SafeRedraw)
                 if (shell::MainView* view = shell::mainView()) view->SetBusyCursor(false);
         }
@@ -362,7 +362,7 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
             c.SkipNextEvent = false;
             const int32_t i = std::clamp<int32_t>(sh.LoopIndex, 1, count);
             const int32_t record = t.TicketSortOrder[static_cast<size_t>(i)];
-            sh.TicketCount = record;
+            core::state().TicketCount = record;
             LoadTicket(record, -1);
             if (t.RecordValid) {
                 QString text;
@@ -420,7 +420,7 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
         } else {
             LowerHighestTicketNumber(list);
         }
-        if (screen && sh.PrinterRequested) c.ContinueFlag = c.AbortRequested ? 0 : -1;
+        if (screen && core::state().PrinterRequested) c.ContinueFlag = c.AbortRequested ? 0 : -1;
         c.AbortRequested = 0;
         c.BreakFlag = 0;
         sh.HypotheticalEvaluation = false;

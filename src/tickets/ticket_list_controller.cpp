@@ -72,10 +72,10 @@ class Controller {
         t.TicketSortKeys.assign(1, QString());
         sh.ScreenLineBuffer.assign(1, shell::ScreenLineRecord{});
         if (sh.SyndicateCommand) {
-            sh.CommandId = std::min<int16_t>(sh.CommandId, 6004);
+            core::state().CommandId = std::min<int16_t>(core::state().CommandId, 6004);
             shell::SetFunctionFlags();
         }
-        lockList_ = sh.CommandId == 6006 && !sh.SyndicateCommand;
+        lockList_ = core::state().CommandId == 6006 && !sh.SyndicateCommand;
         contentsMode_ = currentFormOnly && !listMode_;
         termNumber_ = core::GetSyndicateTerm(false).trimmed() + QStringLiteral("-Nummer ");
         keptNumbersPerTip_ = c.NumbersPerTip;
@@ -127,7 +127,7 @@ class Controller {
         State& t = state();
         if (c.TicketLevel || t.SelectedNumberText.isEmpty()) t.SelectedNumberText = proposal_;
         const bool withoutDialog =
-            selectMode_ || sh.PrintCommandMode || syndicate::serviceState().PaymentListRun;
+            selectMode_ || core::state().PrintCommandMode || syndicate::serviceState().PaymentListRun;
         if (withoutDialog) {
             if (numberOnly_) {
                 t.ChosenIsCurrentTicket = numberOf(t.SelectedNumberText) == numberOf(c.TicketFolder);
@@ -135,11 +135,12 @@ class Controller {
                 if (t.MemberMode) {
                     QString title;
                     GetSyndicateTitle(title);
-                    sh.CommandTitle = QStringLiteral("Mitspieler") + QStringLiteral(" der ") + title;
+                    core::state().CommandTitle =
+                        QStringLiteral("Mitspieler") + QStringLiteral(" der ") + title;
                 } else {
-                    sh.CommandTitle = QStringLiteral("Tipp-Gemeinschaft") + QStringLiteral("en");
+                    core::state().CommandTitle = QStringLiteral("Tipp-Gemeinschaft") + QStringLiteral("en");
                 }
-                setOutputCaption(sh.CommandTitle);
+                setOutputCaption(core::state().CommandTitle);
             }
             withoutDialog_ = true;
             return Step::Decision;
@@ -245,9 +246,10 @@ class Controller {
         modes.listMode = listMode_;
         modes.contentsMode = contentsMode_;
         // A list to pick from is one line an entry, however it was asked for.
-        modes.oneLine = sh.SyndicateCommand ? !listMode_
-                                            : (lockList_ || sh.TicketDataEditMode || sh.PrintCommandMode ||
-                                               (t.ListSelectRequested && !c.ListRequest));
+        modes.oneLine = sh.SyndicateCommand
+                            ? !listMode_
+                            : (lockList_ || core::state().TicketDataEditMode ||
+                               core::state().PrintCommandMode || (t.ListSelectRequested && !c.ListRequest));
         modes.lockList = lockList_;
         modes.numberOnly = numberOnly_;
         switch (RunTicketList(modes, screenSetUp_)) {
@@ -294,10 +296,10 @@ class Controller {
         }
         if (c.TicketLevel && n > c.HighestTicketNumber) {
             const int32_t highest = c.HighestTicketNumber;
-            const int16_t keptId = sh.CommandId;
-            sh.CommandId = 0;
+            const int16_t keptId = core::state().CommandId;
+            core::state().CommandId = 0;
             SelectTicket(0, t.SelectedNumberText);
-            sh.CommandId = keptId;
+            core::state().CommandId = keptId;
             if (c.ContinueFlag != -1) {
                 c.ContinueFlag = -1;
                 c.BreakFlag = 0;
@@ -339,7 +341,7 @@ class Controller {
             t.SelectedNumberText = QString::number(target);
             return Step::Decision;
         }
-        if (sh.PrintCommandMode) return Step::End;
+        if (core::state().PrintCommandMode) return Step::End;
         if (t.NewTicketCreated && c.TicketLevel) {
             c.TicketTitleStale = true;
             SaveTicket(target);

@@ -149,11 +149,11 @@ void TicketNumberForm::load() {
     controls.setCaption(QStringLiteral("SelectButton"), select);
     core::SetButtonStyle(controls, QStringLiteral("NewScheinButton"), newButton);
     controls.setCaption(QString(), captionText());
-    controls.set(QStringLiteral("NewScheinButton"), ControlProp::Visible, sh.CommandId < 6003);
+    controls.set(QStringLiteral("NewScheinButton"), ControlProp::Visible, core::state().CommandId < 6003);
     t.NewTicketCreated = false;
     SortOptionsShown = false;
     LowestNumber = (c.ListRequest || sh.PaymentCommand) ? 0 : 1;
-    sh.NewPagePerTicket = false;
+    core::state().NewPagePerTicket = false;
     c.LetterOutput = false;
     if (c.TicketStateMode) {
         QString text;
@@ -176,7 +176,7 @@ void TicketNumberForm::load() {
         controls.set(QStringLiteral("PrinterOption"), ControlProp::Visible, true);
         controls.set(QStringLiteral("NewPageOption"), ControlProp::Visible, sh.SyndicateCommand);
         controls.set(QStringLiteral("BriefOption"), ControlProp::Visible, memberLevel());
-        if (sh.CommandId == 6006) {
+        if (core::state().CommandId == 6006) {
             controls.set(QStringLiteral("SelectButton"), ControlProp::Visible, false);
         } else {
             ShowSortOptions();
@@ -229,13 +229,13 @@ void TicketNumberForm::ok() {
             ReadDeleteScope();
         } else {
             t.SortByName = value(QStringLiteral("SortName"));
-            sh.ScreenOutput = sh.ScreenOutput || !sh.PrinterRequested;
+            sh.ScreenOutput = sh.ScreenOutput || !core::state().PrinterRequested;
             controls.set(kField, ControlProp::Enabled, true);
             controls.set(QStringLiteral("ScheinSpin"), ControlProp::Enabled, true);
         }
     } else {
         const bool all = field().trimmed().compare(QStringLiteral("Alle"), Qt::CaseInsensitive) == 0;
-        if (sh.CommandId > 6004 || (sh.CommandId == 6004 && !all)) {
+        if (core::state().CommandId > 6004 || (core::state().CommandId == 6004 && !all)) {
             t.SortByName = false;
         } else {
             ShowSortOptions();
@@ -243,8 +243,8 @@ void TicketNumberForm::ok() {
         }
     }
     t.TicketNumberConfirmed = !t.ListSelectRequested;
-    sh.NewPagePerTicket = sh.NewPagePerTicket && sh.PrinterRequested;
-    c.LetterOutput = c.LetterOutput && sh.PrinterRequested;
+    core::state().NewPagePerTicket = core::state().NewPagePerTicket && core::state().PrinterRequested;
+    c.LetterOutput = c.LetterOutput && core::state().PrinterRequested;
     hidden = true;
 }
 
@@ -338,7 +338,7 @@ void TicketNumberForm::optionClick(const QString& control, bool checked) {
     } else if (control == u"BriefOption") {
         c.LetterOutput = checked;
     } else if (control == u"PrinterOption") {
-        sh.PrinterRequested = checked;
+        core::state().PrinterRequested = checked;
         if (sh.SyndicateCommand) {
             controls.set(QStringLiteral("NewPageOption"), ControlProp::Enabled, checked);
             if (memberLevel())
@@ -346,7 +346,7 @@ void TicketNumberForm::optionClick(const QString& control, bool checked) {
                              checked && value(QStringLiteral("NewPageOption")));
         }
     } else if (control == u"NewPageOption") {
-        sh.NewPagePerTicket = checked;
+        core::state().NewPagePerTicket = checked;
         if (memberLevel()) controls.set(QStringLiteral("BriefOption"), ControlProp::Enabled, checked);
     } else if (control == u"CheckCountryOption" || control == u"IgnoreCountryOption") {
         c.IgnoreTicketCountry = checked;
@@ -420,11 +420,10 @@ void TicketNumberForm::ShowSortOptions() {
 
 void TicketNumberForm::AdjustSchein(int16_t searchMode) {
     auto& c = core::state();
-    const auto& sh = shell::state();
     int32_t n = numberOf(field());
     int16_t found = 0;
     FindTicketNumber(searchMode, n, LowestNumber, CtrlDown ? -1 : 0, found);
-    if (n > c.HighestTicketNumber && !(CtrlDown && sh.CommandId == 6001)) n = LowestNumber;
+    if (n > c.HighestTicketNumber && !(CtrlDown && core::state().CommandId == 6001)) n = LowestNumber;
     if (n < LowestNumber) n = c.HighestTicketNumber;
     c.ControlsUpdating = true;
     setField(n == 0 ? QStringLiteral("Alle") : QString::number(n));
@@ -501,7 +500,7 @@ void FindTicketNumber(int16_t direction, int32_t& number, int32_t lowest, int16_
         else
             number += step;
         if (number > c.HighestTicketNumber) {
-            if (allowBeyond != 0 && sh.CommandId == 6001) break;
+            if (allowBeyond != 0 && core::state().CommandId == 6001) break;
             if (wrapped) {
                 number = std::max(start, 1);
                 break;
@@ -536,7 +535,6 @@ void FindTicketNumber(int16_t direction, int32_t& number, int32_t lowest, int16_
 
 void SelectTicketNumber(const QString& proposalIn, QString& result) {
     auto& c = core::state();
-    const auto& sh = shell::state();
     State& t = state();
     if (shell::MainView* view = shell::mainView()) view->SetBusyCursor(false);
     const QString keptAddress = shell::state().TicketAddressLine;
@@ -545,10 +543,10 @@ void SelectTicketNumber(const QString& proposalIn, QString& result) {
         int32_t n = numberOf(proposal);
         const int16_t direction = n > c.HighestTicketNumber ? 1 : 2;
         int16_t found = 0;
-        if (sh.CommandId == 6001) {
+        if (core::state().CommandId == 6001) {
             FindTicketNumber(direction, n, 1, 0, found);
             proposal = QString::number(n);
-        } else if (sh.CommandId < 6004) {
+        } else if (core::state().CommandId < 6004) {
             n = direction == 1 ? n + 1 : n - 1;
             FindTicketNumber(direction, n, 1, 0, found);
             proposal = QString::number(n);

@@ -10,6 +10,7 @@
 #include "core/catalogue_tickets.h"
 #include "core/country.h"
 #include "core/game.h"
+#include "core/game_menus.h"
 #include "core/messagebox.h"
 #include "core/name_tables.h"
 #include "core/prices.h"
@@ -169,8 +170,8 @@ Step confirmSwitch(Flow& f) {
         return Step::Decline;
     }
     if (t.ListSelectRequested) {
-        sh.CommandId = 6002;
-        sh.TicketDataEditMode = true;
+        core::state().CommandId = 6002;
+        core::state().TicketDataEditMode = true;
         f.savedNumber = t.SelectedNumberText;
         return Step::List;
     }
@@ -192,12 +193,12 @@ Step confirmSwitch(Flow& f) {
         int16_t count = 0;
         if (!f.isNew) {
             const QString keptFolder = c.TicketFolder;
-            const int32_t keptCount = sh.TicketCount;
+            const int32_t keptCount = core::state().TicketCount;
             c.TicketFolder = t.SelectedNumberText + QStringLiteral("\\");
-            sh.TicketCount = f.n;
+            core::state().TicketCount = f.n;
             ListTicketContents(0, 0, -1, count, -1);
             c.TicketFolder = keptFolder;
-            sh.TicketCount = keptCount;
+            core::state().TicketCount = keptCount;
         }
         int longest = 0;
         for (int i = 3; i < count + 3; ++i) longest = std::max<int>(longest, c.MessageLines.at(i).size());
@@ -225,10 +226,10 @@ Step confirmSwitch(Flow& f) {
         c.ExtraButtonCaption = f.offer ? QStringLiteral("&Ja") + QStringLiteral(" (und ") +
                                              QStringLiteral("Spielform &ändern") + QStringLiteral(")")
                                        : QStringLiteral("Spielform &ändern");
-        QString title = sh.CommandTitle;
-        if (sh.CommandId == 6001 && c.GameSelected)
-            title += QStringLiteral(" (") + QStringLiteral("Aktive Spielform: ") + sh.GameSystemTitle +
-                     QStringLiteral(")");
+        QString title = core::state().CommandTitle;
+        if (core::state().CommandId == 6001 && c.GameSelected)
+            title += QStringLiteral(" (") + QStringLiteral("Aktive Spielform: ") +
+                     core::gameMenus().GameSystemTitle + QStringLiteral(")");
         core::ShowMessage(-1, shown, title, -1, buttons, -1);
         c.FixedFontMessage = false;
     } else {
@@ -253,7 +254,7 @@ void ResetEditModes() {
     t.DeleteMode = false;
     generation::serviceState().DialogRestartRequest = false;
     c.IgnoreTicketCountry = false;
-    c.ListRequest = shell::state().CommandId == 6004;
+    c.ListRequest = core::state().CommandId == 6004;
 }
 
 void SetTicketFolder(const QString& numberText, int16_t rebuild) {
@@ -281,11 +282,10 @@ void OfferTicketDataDialog(int32_t /*n*/) {
 void ConfirmTicketAction(const QString& numberText, const QString& addressText, const QString& actionText,
                          int16_t startLine) {
     auto& c = core::state();
-    const auto& sh = shell::state();
-    QString title = sh.CommandTitle;
-    if (sh.CommandId == 6001 && c.SyndicateTitleFormSwitch && c.GameSelected)
-        title += QStringLiteral(" (") + QStringLiteral("Aktive Spielform: ") + sh.GameSystemTitle +
-                 QStringLiteral(")");
+    QString title = core::state().CommandTitle;
+    if (core::state().CommandId == 6001 && c.SyndicateTitleFormSwitch && c.GameSelected)
+        title += QStringLiteral(" (") + QStringLiteral("Aktive Spielform: ") +
+                 core::gameMenus().GameSystemTitle + QStringLiteral(")");
     if (startLine >= 0) {
         const int s = std::max<int>(startLine, 1);
         c.MessageLines[s] = QStringLiteral("Spielschein ") + numberText.trimmed() + QStringLiteral(" für");
@@ -351,7 +351,6 @@ void ChooseGameFormPopup() {
 void ChangeTicket(int32_t n, int16_t showDialog, int16_t buildAddress, QString& addressText,
                   int16_t createNew) {
     auto& c = core::state();
-    const auto& sh = shell::state();
     State& t = state();
     auto& service = serviceState();
     addressText.clear();
@@ -363,7 +362,8 @@ void ChangeTicket(int32_t n, int16_t showDialog, int16_t buildAddress, QString& 
     const bool missing =
         createNew != 0 ||
         (!t.RecordValid && (t.MemberMode || (c.TicketLevel && r.CountryMarker != kValidMarker)));
-    if (missing && (sh.PrintCommandMode || sh.DrawEvaluationMode || sh.GameListMode)) {
+    if (missing &&
+        (core::state().PrintCommandMode || core::state().DrawEvaluationMode || core::state().GameListMode)) {
         c.ContinueFlag = 0;
         return;
     }
@@ -488,10 +488,10 @@ void runSelectTicket(Flow& f, int16_t ask, const QString& numberTextIn) {
                 break;
             }
             case Step::List: {
-                const int16_t keptId = sh.CommandId;
+                const int16_t keptId = core::state().CommandId;
                 QString number = t.SelectedNumberText;
                 ShowTicketList(number, -1, c.ListRequest ? -1 : 0, -1, 0);
-                sh.CommandId = keptId;
+                core::state().CommandId = keptId;
                 shell::SetFunctionFlags();
                 if (c.ContinueFlag != -1) {
                     t.ListSelectRequested = false;
@@ -505,7 +505,7 @@ void runSelectTicket(Flow& f, int16_t ask, const QString& numberTextIn) {
                 sh.ListLineChosen = false;
                 f.offer = false;
                 f.n = numberOf(t.SelectedNumberText);
-                if (t.ListSelectRequested && sh.TicketDataEditMode) {
+                if (t.ListSelectRequested && core::state().TicketDataEditMode) {
                     t.ListSelectRequested = false;
                     t.SelectedNumberText = f.savedNumber;
                     f.n = numberOf(f.savedNumber);
@@ -558,7 +558,7 @@ void runSelectTicket(Flow& f, int16_t ask, const QString& numberTextIn) {
                             break;
                         }
                         if (c.AnswerFlag != -1) {
-                            step = sh.CommandId == 0 ? Step::End : askAgain(f);
+                            step = core::state().CommandId == 0 ? Step::End : askAgain(f);
                             break;
                         }
                     }

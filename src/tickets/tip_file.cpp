@@ -253,7 +253,7 @@ void UpdateTipFileWeek(int32_t n, int16_t recheck) {
     int32_t last = rt::CLng(static_cast<double>(bytes) / kTipRecordLength) - t.TipRecordOffset;
     // A deletion has already taken the games out of its weeks: the search starts at the last stored
     // week, never a run's length before it, which would cut off later weeks that still hold games.
-    if (shell::state().DeleteGameMode) last = std::min(t.TipLastIndex, last);
+    if (core::state().DeleteGameMode) last = std::min(t.TipLastIndex, last);
     if (recheck == 0 && t.TipLastIndex >= last) return;
     int32_t reached = t.TipFirstIndex;
     for (int32_t i = last; i >= t.TipFirstIndex; --i) {
@@ -324,17 +324,17 @@ void SetBaseWeek() {
     auto& c = core::state();
     const auto& sh = shell::state();
     const auto& g = generation::serviceState();
-    if (sh.HypotheticalEvaluation || sh.StatisticsGroup || sh.GameListMode || sh.AnalysisMode ||
-        sh.SyndicateCommand)
+    if (sh.HypotheticalEvaluation || core::state().StatisticsGroup || core::state().GameListMode ||
+        core::state().AnalysisMode || sh.SyndicateCommand)
         return;
-    if (!c.TicketBaseWeekValid && (sh.DrawCompareMode || sh.QuotenEditCommand)) {
+    if (!c.TicketBaseWeekValid && (core::state().DrawCompareMode || core::state().QuotenEditCommand)) {
         t.WeekFileBaseWeek = c.CurrentWeekNumber;
         t.WeekFileBaseYear = c.CurrentWeekYear;
         t.File1Offset = 3 - c.CurrentWeekNumber;
         t.Fbeg1 = g.WeekLowerBound;
         t.Fend1 = g.WeekUpperBound;
     }
-    if (!c.TipRangeValid && sh.GenerateMode) {
+    if (!c.TipRangeValid && core::state().GenerateMode) {
         t.TipBaseWeek = c.CurrentWeekNumber;
         t.TipBaseYear = c.CurrentWeekYear;
         t.TipRecordOffset = 3 - c.CurrentWeekNumber;
@@ -368,8 +368,8 @@ void OpenTicketFiles(int16_t openTip) {
 void CloseWorkFile() {
     auto& c = core::state();
     if (!c.StakeFileOpen) return;
-    const auto& sh = shell::state();
-    if (sh.DrawEvaluationMode || sh.GenerateMode || sh.ChangeExtraLotteryMode) {
+    if (core::state().DrawEvaluationMode || core::state().GenerateMode ||
+        core::state().ChangeExtraLotteryMode) {
         if (rt::RecordFile* f = rt::FileTable::instance().file(c.StakeFileNo)) {
             if (!f->put(1, c.CurrentStakeRecord)) {
                 // Closed all the same; the failure goes on to the report.
@@ -412,7 +412,7 @@ void GetGameFormFileName(QString& firstText, QString& lastText, int16_t& marker,
             }
         }
     }
-    if (shell::state().GeneratedListMode) return;
+    if (core::state().GeneratedListMode) return;
     if (marker == kValidMarker && !t.TipFileOpen) {
         if (t.SelectedNumberText.trimmed().isEmpty()) t.SelectedNumberText = c.TicketFolder;
         // The folder follows from the number alone, so that no typed text names another path.
@@ -495,8 +495,7 @@ void CountStoredGameForms(const QString& range, int16_t& count) {
 }
 
 void GetTicketHeaderLines(int16_t& lines) {
-    const auto& sh = shell::state();
-    if (!sh.CompareStandardGames) {
+    if (!core::state().CompareStandardGames) {
         lines = 2;
         return;
     }
@@ -505,8 +504,8 @@ void GetTicketHeaderLines(int16_t& lines) {
         return;
     }
     int16_t k = 1;
-    if (sh.GameTypeRangeRun) CountStoredGameForms(core::state().NumberRange, k);
-    lines = static_cast<int16_t>(2 * k + 2 + (sh.NewPagePerTicket ? 0 : 3));
+    if (core::state().GameTypeRangeRun) CountStoredGameForms(core::state().NumberRange, k);
+    lines = static_cast<int16_t>(2 * k + 2 + (core::state().NewPagePerTicket ? 0 : 3));
 }
 
 core::TipFileBase currentTipBase() {

@@ -43,7 +43,7 @@ TEST(DrawMessages, EntryComparisonAndSummaryLines) {
     statistics::serviceState().StatisticsEndWeekText = QStringLiteral(" 4");
     statistics::serviceState().StatisticsEndYearText = QStringLiteral("126");
     sh.FirstTicketNumber = 3;
-    sh.CommandTitle = QStringLiteral("Hypothetische Auswertung");
+    core::state().CommandTitle = QStringLiteral("Hypothetische Auswertung");
     systems::state().HalvoScaledUpperLimit = 12;
     struct Case {
         std::function<void()> entry;
@@ -98,10 +98,10 @@ TEST(DrawMessages, EntryComparisonAndSummaryLines) {
     sh.HypotheticalEvaluation = true;
     core::SetWinAnalysisText();
     EXPECT_EQ(line(1), QStringLiteral("Die Hypothetische Auswertung wird berechnet."));
-    sh.MultipleAnalysisMode = true;
+    core::state().MultipleAnalysisMode = true;
     core::SetAnalysisRunningText();
     EXPECT_EQ(line(1), QStringLiteral("Mehrlinge werden analysiert"));
-    sh.PreferredCalcMode = true;
+    core::state().PreferredCalcMode = true;
     core::SetAnalysisRunningText();
     EXPECT_EQ(line(1), QStringLiteral("Gewinnerwartung wird analysiert"));
     QString word;
@@ -130,7 +130,7 @@ TEST(DrawMessages, QuotaMissingAndInconsistentStatistics) {
         {1, 0, true, "Keine Gewinnquoten vorhanden!"},
     };
     for (const Case& k : cases) {
-        shell::state().PayoutsPresent = k.present;
+        core::state().PayoutsPresent = k.present;
         QString text;
         core::SetQuotaMissingMessage(k.kind, k.summary, text);
         EXPECT_EQ(text, QString::fromUtf8(k.text));

@@ -113,9 +113,9 @@ TEST(MoneyField, GarbageIsRefused) {
 TEST(MoneyField, ValueIsTimesTenWhilePayoutsAreEdited) {
     test::TestPlatform tp;
     EntryField f = moneyField(QStringLiteral("1,00"));
-    shell::state().QuotenEditCommand = true;
+    core::state().QuotenEditCommand = true;
     EXPECT_EQ(edit(f, QStringLiteral("2,00"), 1, 50), rt::Currency::fromInt(20));
-    shell::state().QuotenEditCommand = false;
+    core::state().QuotenEditCommand = false;
     state().ControlsUpdating = true;
     EXPECT_EQ(edit(f, QStringLiteral("3,00"), 1, 51), rt::Currency{});
     EXPECT_EQ(f.Text, QStringLiteral("3,00"));
@@ -188,7 +188,7 @@ TEST(NumberKeyFilter, KeysOfThePayoutDialog) {
         EXPECT_EQ(tp.beeper().count(), beeps) << c.key;
     }
     // Tab leaves the field group while draws are evaluated.
-    shell::state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     int16_t key = keys::Tab;
     EXPECT_TRUE(core::FilterNumberKey(f, key, 0, 0).move);
     key = keys::Down;
@@ -322,7 +322,7 @@ TEST(NumLock, FlagsOnlyAndTimerWhenSwitchedOff) {
     int started = 0;
     input().StartMenuTimer = [&] { ++started; };
     core::SaveNumLock();
-    EXPECT_TRUE(shell::state().NumLockWasOn);
+    EXPECT_TRUE(core::state().NumLockWasOn);
     shell::state().KeysSent = true;
     core::RestoreNumLock();
     EXPECT_FALSE(shell::state().KeysSent);

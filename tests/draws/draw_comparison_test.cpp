@@ -431,10 +431,9 @@ TEST_F(DrawComparison, HistoricalWeekOfAllTicketsOrStandardGamesIsComparedAsForT
         bool allTickets = true, standard = true;
         expectWeek(QStringLiteral("45/125"));
         tp.interaction().expect(PromptKind::Message, [&](const platform::Prompt& p) {
-            const auto& sh = shell::state();
-            during = sh.CommandId;
-            allTickets = sh.AllTicketsCompare;
-            standard = sh.CompareStandardGames;
+            during = core::state().CommandId;
+            allTickets = core::state().AllTicketsCompare;
+            standard = core::state().CompareStandardGames;
             EXPECT_TRUE(p.lines.join(u' ').contains(QStringLiteral("Trotzdem eingeben?")));
             return Reply{1, {}, false};
         });
@@ -650,7 +649,7 @@ TEST_F(DrawComparison, AllTicketsThreeToFiveAreComparedAndNamedInCaptionAndTitle
     QString caption, title;
     tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
         caption = shell::state().OutputForm->caption;
-        title = shell::state().CommandTitle;
+        title = core::state().CommandTitle;
         return test::pageKey(shell::nav_key::PageDown)(p);
     });
     shell::RunCommandById(4002, 0);

@@ -91,7 +91,7 @@ class GameList : public PrintFixture {
     QStringList run() {
         shell::State& sh = shell::state();
         core::State& c = core::state();
-        sh.GameListMode = sh.GeneratedListMode = true;
+        core::state().GameListMode = core::state().GeneratedListMode = true;
         draws::SetupGameList();
         draws::serviceState().AnalysedCount = 0;
         draws::serviceState().WeekMainGameStakes = {};
@@ -232,7 +232,7 @@ TEST_F(GameList, APermanentTicketsPeriodEndsWithTheStakeFilesWholeRecords) {
         nullptr);
     core::State& c = core::state();
     c.StakeFileOpen = c.StakeFileHasRecords = true;
-    shell::state().PermanentTicket = true;
+    core::state().PermanentTicket = true;
     const QStringList heads = run();
     EXPECT_EQ(shell::state().RunLastIndex, 16 - tickets::state().TipRecordOffset);
     ASSERT_EQ(heads.size(), 1);
@@ -293,7 +293,7 @@ TEST_F(GameList, AFullSystemTicketIsListedInARunOverGameTypes) {
     c.GameType = 1;
     systems::SetSpielformSystem();
     ASSERT_EQ(c.SystemCount, 0);
-    shell::state().GameTypeRangeRun = true;
+    core::state().GameTypeRangeRun = true;
     c.GameType = 2;
     systems::SetSpielformFlags(false);
     const QStringList heads = run();
@@ -309,8 +309,8 @@ TEST_F(GameList, AFullSystemTicketIsListedInARunOverGameTypes) {
 TEST_F(GameList, OwnSystemOverviewCountsTheSlips) {
     shell::State& sh = shell::state();
     core::State& c = core::state();
-    sh.GameListMode = sh.OwnSystemListMode = true;
-    sh.TicketCount = 3;
+    core::state().GameListMode = core::state().OwnSystemListMode = true;
+    core::state().TicketCount = 3;
     sh.FirstTicketNumber = 1;
     draws::serviceState().WeekMainGameStakes = rt::Currency::fromDouble(7.5);
     struct Case {

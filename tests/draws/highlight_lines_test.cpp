@@ -77,7 +77,7 @@ TEST_F(HighlightLines, KeptRecordsStandAtTheirWrittenLine) {
     const Case cases[] = {
         {"win sentence of a ticket above the threshold",
          [] {
-             shell::state().TicketAboveThreshold = true;
+             core::state().TicketAboveThreshold = true;
              auto& d = draws::serviceState();
              d.WinClassCounts.fill(0);
              d.WinClassCounts[5] = 1;
@@ -86,10 +86,10 @@ TEST_F(HighlightLines, KeptRecordsStandAtTheirWrittenLine) {
         {"Spiel 77 line that reached the listing threshold",
          [] {
              core::State& c = core::state();
-             shell::State& sh = shell::state();
-             sh.DrawEvaluationMode = sh.DrawCompareMode = sh.ShowWins = sh.AllTicketsOption = true;
-             sh.SuperzahlActive = false;
-             sh.WeekInHistoryRange = sh.DrawPresent = true;
+             core::state().DrawEvaluationMode = core::state().DrawCompareMode = core::state().ShowWins =
+                 core::state().AllTicketsOption = true;
+             core::state().SuperzahlActive = false;
+             core::state().WeekInHistoryRange = core::state().DrawPresent = true;
              c.PlayExtraLottery1 = true;
              c.PlayExtraLottery2 = false;
              c.AskQuotasOption = false;

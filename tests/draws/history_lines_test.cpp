@@ -447,7 +447,7 @@ TEST_F(ReportHeadline, FilePortOffersTheScreenInstead) {
         shell::State& sh = shell::state();
         c.ContinueFlag = -1;
         sh.ScreenOutput = k.screenChosen;
-        sh.PrinterRequested = true;
+        core::state().PrinterRequested = true;
         printing::state().ListPrinterPortText = k.printerName;
         if (k.button >= 0)
             tp.interaction().expect(platform::PromptKind::Message, [&](const platform::Prompt& p) {
@@ -464,13 +464,13 @@ TEST_F(ReportHeadline, FilePortOffersTheScreenInstead) {
         draws::CheckOutputPort();
         if (k.button == 1) {
             EXPECT_EQ(c.ContinueFlag, 0);
-            EXPECT_TRUE(sh.PrinterRequested);
+            EXPECT_TRUE(core::state().PrinterRequested);
         } else if (k.button == 0) {
             EXPECT_EQ(c.ContinueFlag, -1);
             EXPECT_TRUE(sh.ScreenOutput);
-            EXPECT_FALSE(sh.PrinterRequested);
+            EXPECT_FALSE(core::state().PrinterRequested);
         } else {
-            EXPECT_TRUE(sh.PrinterRequested);
+            EXPECT_TRUE(core::state().PrinterRequested);
         }
     }
 }
@@ -537,9 +537,8 @@ TEST(WinExpectationText, LabelAndDrawParts) {
     EXPECT_EQ(text, QStringLiteral(" (Gewinnerwartung: 1,0%)"));
 
     // A two-draw history list names both draws, with the short label of the newer German rules.
-    shell::State& sh = shell::state();
     c.DoubleDrawGame = true;
-    sh.HistoryListMode = sh.DrawListMode = sh.NewRulesEra = true;
+    core::state().HistoryListMode = core::state().DrawListMode = core::state().NewRulesEra = true;
     c.CurrentRow = {};
     std::copy(std::begin(draw), std::end(draw), c.CurrentRow.begin() + 1);
     auto& w = draws::serviceState().CurrentDrawWeek;
@@ -550,7 +549,7 @@ TEST(WinExpectationText, LabelAndDrawParts) {
     // Without a spread of rank sums there is nothing to rate.
     a.MaxRankSum = a.MinRankSum = 0;
     c.DoubleDrawGame = false;
-    sh.DrawListMode = false;
+    core::state().DrawListMode = false;
     printing::FormatWinExpectation(text, 0);
     EXPECT_EQ(text, QStringLiteral(" (Gewinnerwartung: 1,0%)"));
 }

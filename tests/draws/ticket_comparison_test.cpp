@@ -40,13 +40,13 @@ class TicketComparison : public PrintFixture {
         sh.ScreenPageLines = 20;
         sh.PageLastLine = 20;
         sh.FirstPagePending = true;
-        sh.DrawEvaluationMode = true;
-        sh.DrawCompareMode = true;
-        sh.ShowWins = false;
-        sh.AllTicketsOption = false;
-        sh.CompareThreshold = 3;
-        sh.DrawPresent = true;
-        sh.PayoutsPresent = true;
+        core::state().DrawEvaluationMode = true;
+        core::state().DrawCompareMode = true;
+        core::state().ShowWins = false;
+        core::state().AllTicketsOption = false;
+        core::state().CompareThreshold = 3;
+        core::state().DrawPresent = true;
+        core::state().PayoutsPresent = true;
         c.AskQuotasOption = true;
         c.PlayExtraLottery1 = c.PlayExtraLottery2 = false;
         c.GamePrice = rt::Currency::fromInt(1);
@@ -91,7 +91,7 @@ TEST_F(TicketComparison, TwoDrawWeekListsBothDrawsLabelledAAndB) {
     draw(w.DrawA, {1, 2, 3, 10, 11, 12, 13});
     draw(w.DrawB, {1, 2, 3, 4, 20, 21, 22});
     ticketRow({1, 2, 3, 4, 5, 6});
-    shell::state().ListOutputMode = true;
+    core::state().ListOutputMode = true;
     compare();
     ASSERT_EQ(core::state().ContinueFlag, -1);
     const QString out = QString::fromLatin1(port());
@@ -111,7 +111,7 @@ TEST_F(TicketComparison, TwoDrawWeekListsBothDrawsLabelledAAndB) {
         2);
     EXPECT_EQ(draws::serviceState().ListedTicketCount, 3);
     EXPECT_EQ(analysedCount, 1);
-    EXPECT_TRUE(shell::state().TicketHasWin);
+    EXPECT_TRUE(core::state().TicketHasWin);
     // The week holds both draws of the ticket.
     EXPECT_EQ(draws::serviceState().WeekMainGameStakes, rt::Currency::fromInt(2));
     EXPECT_EQ(draws::serviceState().WeekLottoWins, rt::Currency::fromInt(60));
@@ -148,8 +148,8 @@ TEST_F(TicketComparison, OwnSystemOfTwelveSlipsGivesOneOverview) {
     y.LastPrintGame = 12;
     shell::state().FirstTicketNumber = 1;
     sh.PrintTicketCount = 12;
-    sh.OwnSystemsOnly = true;
-    sh.MultiTicketRun = true;
+    core::state().OwnSystemsOnly = true;
+    core::state().MultiTicketRun = true;
     sh.FirstPagePending = true;
     c.ContinueFlag = -1;
     auto& w = draws::serviceState().CurrentDrawWeek;
@@ -198,8 +198,8 @@ TEST_F(TicketComparison, OneDrawPassWonOnlyInSpiel77IsListed) {
     y.LastPrintGame = 2;
     shell::state().FirstTicketNumber = 1;
     sh.PrintTicketCount = 2;
-    sh.OwnSystemsOnly = true;
-    sh.ListOutputMode = true;
+    core::state().OwnSystemsOnly = true;
+    core::state().ListOutputMode = true;
     c.ContinueFlag = -1;
     // The slips' Losnummern: slip 1 ends in the drawn 567, slip 2 in nothing.
     c.GermanStateActive = true;
@@ -229,19 +229,18 @@ TEST_F(TicketComparison, OneDrawPassWonOnlyInSpiel77IsListed) {
 
 TEST_F(TicketComparison, KombiPlusRecalculationNotice) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     c.PatternSystemFlag = true;
     c.GameType = 4;
     int16_t position = 0, listFlag = 0;
     {
         SCOPED_TRACE("below the threshold: no notice");
-        sh.TicketAboveThreshold = false;
+        core::state().TicketAboveThreshold = false;
         draws::RecalculateKombiWins(-1, 0, 0, 0, 1, position, listFlag);
         EXPECT_TRUE(tp.interaction().asked().empty());
     }
     {
         SCOPED_TRACE("\"&Überspringen\" ends the ticket's comparison");
-        sh.TicketAboveThreshold = true;
+        core::state().TicketAboveThreshold = true;
         tp.interaction().expect(platform::PromptKind::Message, [](const platform::Prompt& p) {
             EXPECT_EQ(p.title, QStringLiteral("HINWEIS"));
             EXPECT_EQ(p.buttons, (QStringList{"Gewinne &ermitteln", "&Überspringen", "&Abbrechen"}));
@@ -252,7 +251,8 @@ TEST_F(TicketComparison, KombiPlusRecalculationNotice) {
         });
         draws::RecalculateKombiWins(-1, 0, 0, 0, 1, position, listFlag);
         EXPECT_EQ(c.ContinueFlag, -1);
-        EXPECT_TRUE(sh.ShowWins == false && sh.AllTicketsOption == false);  // nothing was changed
+        EXPECT_TRUE(core::state().ShowWins == false &&
+                    core::state().AllTicketsOption == false);  // nothing was changed
         EXPECT_FALSE(draws::serviceState().KombiRecalculation);
         EXPECT_TRUE(c.YesButtonCaption.isEmpty());
     }
@@ -263,10 +263,10 @@ TEST_F(TicketComparison, KombiPlusRecalculationCancelledRestoresTheRun) {
     core::State& c = core::state();
     shell::State& sh = shell::state();
     c.PatternSystemFlag = true;
-    sh.DrawEvaluationMode = true;
-    sh.TicketAboveThreshold = true;
-    sh.ShowWins = true;
-    sh.AllTicketsOption = true;
+    core::state().DrawEvaluationMode = true;
+    core::state().TicketAboveThreshold = true;
+    core::state().ShowWins = true;
+    core::state().AllTicketsOption = true;
     sh.FirstTicketNumber = 3;
     draws::serviceState().WeekMainGameStakes = rt::Currency::fromInt(7);
     tp.interaction()
@@ -276,8 +276,8 @@ TEST_F(TicketComparison, KombiPlusRecalculationCancelledRestoresTheRun) {
     int16_t position = 0, listFlag = 0;
     draws::RecalculateKombiWins(-1, 0, 0, 0, 1, position, listFlag);
     EXPECT_EQ(c.ContinueFlag, 0);
-    EXPECT_TRUE(sh.ShowWins);
-    EXPECT_TRUE(sh.AllTicketsOption);
+    EXPECT_TRUE(core::state().ShowWins);
+    EXPECT_TRUE(core::state().AllTicketsOption);
     EXPECT_EQ(sh.FirstTicketNumber, 3);
     EXPECT_EQ(c.GameType, 4);
     EXPECT_FALSE(draws::serviceState().KombiRecalculation);

@@ -31,7 +31,7 @@ struct Outcome : test::EvaluationResult {
 };
 
 Outcome snapshot() {
-    return Outcome{test::evaluationSnapshot(), shell::state().CompareHasWin};
+    return Outcome{test::evaluationSnapshot(), core::state().CompareHasWin};
 }
 
 std::string text(const Outcome& r) {
@@ -48,11 +48,11 @@ std::string text(const Outcome& r) {
 std::pair<Outcome, Outcome> both() {
     auto& e = draws::serviceState();
     const auto week = e.WeekClassWinCounts;
-    shell::state().CompareHasWin = false;
+    core::state().CompareHasWin = false;
     test::reference::EvaluateTicketRows();
     const Outcome ref = snapshot();
     e.WeekClassWinCounts = week;
-    shell::state().CompareHasWin = false;
+    core::state().CompareHasWin = false;
     test::runEngineEvaluation();
     return {ref, snapshot()};
 }
@@ -126,7 +126,7 @@ TEST(EvaluationProperty, MasksGiveWhatTheLoopsGive) {
                      << "round " << round << ", " << test::eraName(era) << ", type " << type << ", system "
                      << index << ", " << c.NumbersPerTip << " numbers");
         randomSuperzahl(rng);
-        shell::state().CompareThreshold = std::uniform_int_distribution<int>(3, 6)(rng);
+        core::state().CompareThreshold = std::uniform_int_distribution<int>(3, 6)(rng);
         prepare();
         int z = 0;
         std::vector<int> pool = randomDraw(rng, z);
@@ -302,7 +302,7 @@ TEST(EvaluationProperty, GarbageNeverReadsOutOfRange) {
         if (any(0, 3) == 0) c.WinClassCount = int16_t(any(-5, 40));
         if (any(0, 3) == 0) c.GamesPerTicket = int16_t(any(-5, 40));
         if (any(0, 3) == 0) c.MinWinningHits = int16_t(any(-5, 10));
-        if (any(0, 3) == 0) shell::state().GamesPerBlock = int16_t(any(-3, 5));
+        if (any(0, 3) == 0) core::state().GamesPerBlock = int16_t(any(-3, 5));
         for (size_t i = 1; i < c.CurrentRow.size(); ++i) c.CurrentRow[i] = int16_t(any(-3, 70));
         for (auto& p : c.TicketRows)
             for (auto& v : p) v = int16_t(any(-3, 70));

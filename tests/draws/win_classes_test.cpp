@@ -79,7 +79,7 @@ TEST(WinClasses, ZusatzzahlCountsFromWeek25Of1956OutsidePolenInADrawEvaluation) 
         auto& c = core::state();
         c.CurrentWeekYear = k.year;
         c.CurrentWeekNumber = k.week;
-        shell::state().DrawEvaluationMode = k.drawEvaluation;
+        core::state().DrawEvaluationMode = k.drawEvaluation;
         EXPECT_EQ(draws::CheckZusatzzahlDraw(), k.drawn ? -1 : 0);
         EXPECT_EQ(draws::serviceState().ZusatzzahlDrawn, k.drawn);
         EXPECT_EQ(draws::serviceState().DrawSize, k.drawn ? c.DrawnNumberCount : c.GameFormNumbers);
@@ -216,7 +216,7 @@ TEST(WinClasses, HypotheticalAndTipCheckModesNeverAsk) {
         generation::serviceState().CurrentTicketWeek.ThirdMarker = 0;
         auto& sh = shell::state();
         sh.HypotheticalEvaluation = mode == 0;
-        sh.TipCheckMode = mode == 1;
+        core::state().TipCheckMode = mode == 1;
         generation::serviceState().ExcludeDrawnRows = mode == 2;
         draws::serviceState().FindHistoricalWins = mode == 3;
         EXPECT_EQ(plainClass(6, false), 8) << mode;  // no prompt is scripted

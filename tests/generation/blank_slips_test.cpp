@@ -19,12 +19,11 @@ namespace {
 enum class Mode { Blank, Own, Standard, HalvoLimits, HalvoAuto };
 
 void setMode(Mode m) {
-    auto& sh = shell::state();
-    sh.PrintBlankMode = m == Mode::Blank;
-    sh.PrintOwnSystemsMode = m == Mode::Own;
-    sh.PrintStandardMode = m == Mode::Standard;
+    core::state().PrintBlankMode = m == Mode::Blank;
+    core::state().PrintOwnSystemsMode = m == Mode::Own;
+    core::state().PrintStandardMode = m == Mode::Standard;
     core::state().HalvoSystemActive = m == Mode::HalvoLimits || m == Mode::HalvoAuto;
-    sh.PrintCommandMode = m == Mode::Blank || m == Mode::Own;
+    core::state().PrintCommandMode = m == Mode::Blank || m == Mode::Own;
 }
 
 BlankoScheineSession sessionFor(Mode m) {
@@ -82,7 +81,7 @@ TEST(BlankSlipDialog, EachModeShowsItsTitleRowsAndBoxes) {
     // An evaluation's title.
     test::TestPlatform tp;
     setMode(Mode::Blank);
-    shell::state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     BlankoScheineSession s;
     EXPECT_EQ(BlankSlipForm(s).title(), QStringLiteral("Auswertung von Blankoscheinen"));
 }
@@ -115,7 +114,7 @@ TEST(BlankSlipDialog, WrongEntriesAreToldAndTheFieldGetsTheAllowedValue) {
         test::TestPlatform tp;
         SCOPED_TRACE(c.typed);
         setMode(c.mode);
-        shell::state().PrintCommandMode = c.printCommand;
+        core::state().PrintCommandMode = c.printCommand;
         core::state().MaxRunWeeks = 5;
         core::state().MaxTipsPerTicket = 12;
         systems::state().SystemRowCount = 20;

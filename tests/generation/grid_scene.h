@@ -31,7 +31,7 @@ class GridScene : public ::testing::Test {
         c.CurrentWeekYear = 126;
         c.CurrentWeekNumber = 52;
         c.TicketNumberText = QStringLiteral(" 2");
-        shell::state().CommandTitle = QStringLiteral("Standardspiele");
+        core::state().CommandTitle = QStringLiteral("Standardspiele");
         shell::state().OutputFormWidth = 12000;
         shell::state().OutputFormHeight = 9000;
         shell::state().LineHeight = 195;

@@ -68,7 +68,7 @@ TEST(ProgressBox, PlacedAtAGivenTopAndNotInTheTipCheck) {
     EXPECT_EQ(form.XPlain.left, (9510 - 4000) / 2);
     generation::HideXPlainPanel(&form);
 
-    shell::state().TipCheckMode = true;
+    core::state().TipCheckMode = true;
     shell::FormControls other = outputForm();
     generation::ShowXPlainPanel(&other, true);
     EXPECT_FALSE(other.XPlain.visible);

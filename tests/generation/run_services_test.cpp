@@ -210,7 +210,7 @@ class StandardGamesCommand : public ::testing::Test {
         rt::RecordFile f;
         EXPECT_TRUE(f.open(numberFile, 300) && f.put(1, r));
         f.close();
-        shell::state().CommandId = 2010;
+        core::state().CommandId = 2010;
     }
 
     tickets::StandardGameRecord stored() {

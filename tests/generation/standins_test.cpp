@@ -39,7 +39,7 @@ TEST(TicketInUse, TellsWhoHoldsTheTicketAndAsksOrRefuses) {
     for (const Case& c : cases) {
         test::TestPlatform tp;
         state().TicketNumberText = QStringLiteral(" 7");
-        shell::state().CommandTitle = QStringLiteral("Spielschein generieren");
+        core::state().CommandTitle = QStringLiteral("Spielschein generieren");
         tickets::serviceState().LockOwnerText = QStringLiteral("Firma/Max");
         tp.interaction().expectMessage(QStringLiteral("Spielschein generieren"),
                                        QStringLiteral("Schein 7 wird von einem anderen Anwender benutzt!"),

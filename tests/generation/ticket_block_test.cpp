@@ -68,7 +68,7 @@ TEST(TicketBlock, DrawsGridsOrTextRowsThroughTheTipListing) {
         core::state().GraphicViewFlag = k.graphic;
         core::state().LinearGridLayout = k.linear;
         systems::state().NormalPlayFlag = !k.system;
-        shell::state().DrawEvaluationMode = k.evaluation;
+        core::state().DrawEvaluationMode = k.evaluation;
         shell::state().ArrowNavigation = true;
         int16_t lines = 2;
         generation::OutputTicketBlock(lines);
@@ -89,7 +89,7 @@ class TicketBlockOnPaper : public TicketFixture {
         game(1, {3, 9, 17, 25, 33, 41});
         game(2, {1, 2, 3, 4, 5, 6});
         core::state().GraphicViewFlag = false;
-        shell::state().CommandTitle = QStringLiteral("Spielschein generieren");
+        core::state().CommandTitle = QStringLiteral("Spielschein generieren");
     }
 
     // The port output of the block printed with `used` lines of the page already taken; a form feed
@@ -163,9 +163,9 @@ TEST(ExtraHeadLines, ComeOnThePrinterForWinningGamesAndTheWinAnalysisOverAllGame
         test::TestPlatform tp;
         auto& sh = shell::state();
         sh.PrinterOutput = k.printer;
-        sh.WinningGamesOnly = k.winningOnly;
-        sh.WinAnalysisMode = k.winAnalysis;
-        sh.GameTypeRangeRun = k.typeRange;
+        core::state().WinningGamesOnly = k.winningOnly;
+        core::state().WinAnalysisMode = k.winAnalysis;
+        core::state().GameTypeRangeRun = k.typeRange;
         sh.NewPageStarted = k.newPage;
         draws::serviceState().Comparison.ThresholdTicketListed = k.thresholdListed;
         draws::serviceState().Analysis.RangeRun = k.rangeRun;
@@ -190,7 +190,7 @@ TEST(ResultQuestion, WaitsNonModallyWhileTheListingIsPagedAndEndsWithTheAnswer) 
         SCOPED_TRACE(k.button);
         test::TestPlatform tp;
         auto& c = core::state();
-        shell::state().CommandTitle = QStringLiteral("Spielschein generieren");
+        core::state().CommandTitle = QStringLiteral("Spielschein generieren");
         c.ContinueFlag = -1;
         c.MessageLines[1] = QStringLiteral("Spiele speichern?");
         QStringList captions;

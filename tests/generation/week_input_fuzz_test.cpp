@@ -88,11 +88,11 @@ TEST(WeekInputFuzz, RandomUsesAndEntriesStayClean) {
         tickets::state().Fbeg1 = between(0, 3000);
         tickets::state().Fend1 = between(0, 6000);
         const int16_t id = kUses[between(0, static_cast<int>(std::size(kUses)) - 1)];
-        sh.CommandId = id;
-        sh.CommandGroup = static_cast<int16_t>(id / 1000 * 1000);
+        core::state().CommandId = id;
+        core::state().CommandGroup = static_cast<int16_t>(id / 1000 * 1000);
         shell::SetFunctionFlags();
-        sh.CommandTitle = QStringLiteral("Befehl");
-        sh.WeekInHistoryRange = between(0, 1) == 1;
+        core::state().CommandTitle = QStringLiteral("Befehl");
+        core::state().WeekInHistoryRange = between(0, 1) == 1;
         // Option lists of any length, also longer than the eight boxes.
         sh.OptionCount = static_cast<int16_t>(between(-1, 11));
         sh.OptionValues.assign(12, 0);

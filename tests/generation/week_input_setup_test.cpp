@@ -66,7 +66,7 @@ TEST_F(WeekInputSetup, LabelsFollowTheUse) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.first);
         dialog.load();
-        shell::state().WeekInputPeriodMode = k.period;
+        core::state().WeekInputPeriodMode = k.period;
         shell::state().PaymentCommand = k.payment;
         shell::commandMap().BookPaymentsCommand = k.booking;
         dialog.SetWeekRowLabels();
@@ -124,35 +124,35 @@ TEST_F(WeekInputSetup, OptionBoxesShowTheListOfTheUseInOrder) {
 
 TEST_F(WeekInputSetup, RunRangesCoverAllTicketsOnlyWhereTheCommandRunsOverThem) {
     auto& c = core::state();
-    auto& sh = shell::state();
     c.HighestTicketNumber = 5;
     c.TicketFolder = QStringLiteral("00003\\");
     c.GameType = 2;
     c.GameForm = 1;
     c.GameTypeLimit = 3;
-    sh.TicketRangeRun = sh.GameTypeRangeRun = sh.GameFormRangeRun = true;
+    core::state().TicketRangeRun = core::state().GameTypeRangeRun = core::state().GameFormRangeRun = true;
     WeekInputController::ResetRunRanges();
-    EXPECT_FALSE(sh.TicketRangeRun || sh.GameTypeRangeRun || sh.GameFormRangeRun);
-    EXPECT_EQ(sh.RunFirstTicket, 3);
-    EXPECT_EQ(sh.RunLastTicket, 3);
-    EXPECT_EQ(sh.RunFirstGameType, 2);
-    EXPECT_EQ(sh.RunLastGameType, 2);
-    sh.AnalysisMode = true;
+    EXPECT_FALSE(core::state().TicketRangeRun || core::state().GameTypeRangeRun ||
+                 core::state().GameFormRangeRun);
+    EXPECT_EQ(core::state().RunFirstTicket, 3);
+    EXPECT_EQ(core::state().RunLastTicket, 3);
+    EXPECT_EQ(core::state().RunFirstGameType, 2);
+    EXPECT_EQ(core::state().RunLastGameType, 2);
+    core::state().AnalysisMode = true;
     WeekInputController::ResetRunRanges();
-    EXPECT_EQ(sh.RunFirstTicket, 1);
-    EXPECT_EQ(sh.RunLastTicket, 5);
-    EXPECT_EQ(sh.RunFirstGameType, 1);
-    EXPECT_EQ(sh.RunLastGameType, 3);
-    EXPECT_EQ(sh.RunFirstGameForm, 1);
-    EXPECT_EQ(sh.RunLastGameForm, 1);
+    EXPECT_EQ(core::state().RunFirstTicket, 1);
+    EXPECT_EQ(core::state().RunLastTicket, 5);
+    EXPECT_EQ(core::state().RunFirstGameType, 1);
+    EXPECT_EQ(core::state().RunLastGameType, 3);
+    EXPECT_EQ(core::state().RunFirstGameForm, 1);
+    EXPECT_EQ(core::state().RunLastGameForm, 1);
     // The Glücksspirale keeps its own game type; one ticket keeps the current one.
     c.GluecksspiraleGame = true;
     WeekInputController::ResetRunRanges();
-    EXPECT_EQ(sh.RunFirstGameType, 2);
-    EXPECT_EQ(sh.RunLastGameType, 2);
+    EXPECT_EQ(core::state().RunFirstGameType, 2);
+    EXPECT_EQ(core::state().RunLastGameType, 2);
     c.HighestTicketNumber = 1;
     WeekInputController::ResetRunRanges();
-    EXPECT_EQ(sh.RunLastTicket, 3);
+    EXPECT_EQ(core::state().RunLastTicket, 3);
 }
 
 }  // namespace

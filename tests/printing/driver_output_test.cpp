@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/state.h"
 #include "print_fixture.h"
 #include "shell/print_job.h"
 #include "shell/printer_output.h"
@@ -160,7 +161,7 @@ TEST_F(DriverOutput, JobOptionsFontsAndPaperBins) {
     p.SlipLandscapeOn = true;
     p.SlipDoubleFeedOn = true;
     p.SlipBoldOn = true;
-    shell::state().PrintCommandMode = true;
+    core::state().PrintCommandMode = true;
     systems::state().SystemPlayFlag = true;
     p.SlipPrinterSelected = true;
     BeginPrintJob();

@@ -24,7 +24,7 @@ class GridMarks : public TicketFixture {
   protected:
     GridMarks() {
         core::state().NumberKindText = QStringLiteral("Lottozahlen");
-        shell::state().GamesPerBlock = 2;
+        core::state().GamesPerBlock = 2;
         box = std::make_shared<platform::RecordingSurface>(9000, 4800);
         auto& boxes = shell::state().OutputForm->OutputBox;
         boxes.resize(14);
@@ -44,7 +44,7 @@ class GridMarks : public TicketFixture {
         d.RowHits[1] = -4;
         d.RowWithZusatzzahl[1] = -1;
         d.RowHits[2] = 1;
-        shell::state().DrawEvaluationMode = true;
+        core::state().DrawEvaluationMode = true;
     }
 
     // The state of number n of game g in a block grid of 7 columns.
@@ -166,7 +166,7 @@ TEST_F(GridMarks, SeveralTicketsRedrawOnlyTheMarksAndEraseTheVanishedOnes) {
     core::State& c = core::state();
     shell::State& sh = shell::state();
     c.MaxTipsPerTicket = 6;
-    sh.MultiTicketRun = true;
+    core::state().MultiTicketRun = true;
     evaluatedTicket();
     draws::serviceState().Comparison.OutputNormalGames = true;  // the page begins
     printing::ShowTipsGraphic(-1);
@@ -295,9 +295,8 @@ TEST_F(GridMarks, HitTestNamesCellGameAndOrigin) {
     EXPECT_EQ(click(g.GridLeft + 9.5 * s, g.GridTop + 8.5 * s, 11).first,
               QStringLiteral("Spiel 4 wird nicht gespielt."));
     // During a generation a random game's number names its origin.
-    shell::State& sh = shell::state();
-    sh.DrawEvaluationMode = false;
-    sh.GenerateMode = true;
+    core::state().DrawEvaluationMode = false;
+    core::state().GenerateMode = true;
     draws::serviceState().FilledGames[1] = 0;
     core::state().UsePreferredNumbers = true;
     core::state().PoolRestricted = true;

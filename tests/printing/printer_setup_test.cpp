@@ -383,7 +383,7 @@ TEST_F(PrinterSetup, TheTestPrintMarksTheCornersOfTheGridInEveryGame) {
                 EXPECT_EQ(row, k.row) << g;
             }
             EXPECT_EQ(c.GamesPerTicket, c.MaxTipsPerTicket);
-            EXPECT_FALSE(shell::state().ListOutputMode);
+            EXPECT_FALSE(core::state().ListOutputMode);
             EXPECT_EQ(c.ContinueFlag, -1);
             f.esc();
         });

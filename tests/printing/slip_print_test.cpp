@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/catalogue_slips.h"
+#include "core/state.h"
 #include "printing/slip_head.h"
 #include "shell/print_job.h"
 #include "slip_fixture.h"
@@ -188,9 +189,8 @@ TEST_F(SlipPrint, BadPositionsAndFeedsAreReported) {
 
 TEST_F(SlipPrint, TheInsertPromptNamesSlipAndPrinterAndCanSkipTheSlip) {
     core::state().TicketNumberText = QStringLiteral(" 12");
-    shell::State& sh = shell::state();
-    sh.PrintCommandMode = true;
-    sh.MultiTicketRun = true;
+    core::state().PrintCommandMode = true;
+    core::state().MultiTicketRun = true;
     // Title: the command, then the slip's name; the extra button skips the slip.
     tp.interaction().expect(platform::PromptKind::Message, [](const platform::Prompt& p) {
         EXPECT_EQ(p.title, QStringLiteral("Drucken Blankoscheine (Schein 12)"));
@@ -208,7 +208,7 @@ TEST_F(SlipPrint, TheInsertPromptNamesSlipAndPrinterAndCanSkipTheSlip) {
     EXPECT_TRUE(printing::state().Slip.SkipNextEvent);
     EXPECT_EQ(core::SlipPromptTitle(), QStringLiteral("Drucken Blankoscheine (Schein 12)"));
     // Blank slips carry no name in the title.
-    sh.PrintBlankMode = true;
+    core::state().PrintBlankMode = true;
     EXPECT_EQ(core::SlipPromptTitle(), QStringLiteral("Drucken Blankoscheine"));
 }
 
@@ -284,7 +284,7 @@ TEST_F(SlipPrint, RandomTicketsOnEveryLayoutAndPrinterEnd) {
                                 QLatin1String(printer) == QLatin1String("HPLJII") ? 300 : 180);
                 printing::SetDefaultSlipOffsets();
                 printing::state().SlipAddressOption = random() % 2 == 0;
-                shell::state().PrintStake = false;
+                core::state().PrintStake = false;
                 c.GamesPerTicket = int16_t(1 + random() % 12);
                 for (int g = 1; g <= 14; ++g)
                     for (int k = 1; k <= 6; ++k)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/state.h"
 #include "generation/standins.h"
 #include "platform/setting_keys.h"
 #include "printing/extra_lotteries.h"
@@ -89,7 +90,7 @@ TEST_F(SlipRuns, InExportModeTheSlipIsExportedOnceAndNothingPrinted) {
     c.TicketNumberText = QStringLiteral(" 123");
     c.NumberRange = QStringLiteral("49");
     c.GameTypeCode = QStringLiteral("STD");
-    shell::state().CommandId = 3001;
+    core::state().CommandId = 3001;
     int16_t printed = 0, firstCall = -1, firstOfRun = -1;
     printing::PrintSlipConfirmed(0, printed, firstCall, firstOfRun);
     // One export: its header and its data file, nothing on the port.
@@ -101,7 +102,7 @@ TEST_F(SlipRuns, InExportModeTheSlipIsExportedOnceAndNothingPrinted) {
 }
 
 TEST_F(SlipRuns, ABlankSlipRunPausesBeforeEachSlipButOnASeikosha) {
-    shell::state().PrintBlankMode = true;
+    core::state().PrintBlankMode = true;
     for (const char* type : {"EPSLQ", "SEI532"}) {
         SCOPED_TRACE(type);
         portPrinter(QString::fromLatin1(type), 180);
@@ -122,7 +123,7 @@ TEST_F(SlipRuns, ABlankSlipRunPausesBeforeEachSlipButOnASeikosha) {
 
 TEST_F(SlipRuns, SmallServices) {
     shell::State& sh = shell::state();
-    sh.TicketCount = 1234;
+    core::state().TicketCount = 1234;
     printing::SetProgressMask();
     EXPECT_EQ(sh.ProgressTotalText, QStringLiteral("####"));
     EXPECT_EQ(sh.ProgressFormat, QStringLiteral("@@@@"));
@@ -186,10 +187,9 @@ class OwnSystemRun : public SlipRuns {
         systemSearchFolders();
         portPrinter(QStringLiteral("EPSLQ"), 180);
         core::state().MaxTipsPerTicket = 6;
-        shell::State& sh = shell::state();
-        sh.PrintOwnSystemsMode = true;
-        sh.PrintCommandMode = true;
-        sh.CommandTitle = QStringLiteral("Drucken Eigene Systeme");
+        core::state().PrintOwnSystemsMode = true;
+        core::state().PrintCommandMode = true;
+        core::state().CommandTitle = QStringLiteral("Drucken Eigene Systeme");
     }
     // The draw-week dialog of the run: the tickets [first, last] (none: the current ticket).
     void week(QVariantList tickets = {}) {
@@ -353,7 +353,7 @@ TEST_F(OwnSystemsOfTickets, EverySystemOfEachTicketPrintsItsSlipsAndATicketWitho
     EXPECT_EQ(slipsOnPort(), 4);
     // The run gives the ticket back and ends its job.
     EXPECT_EQ(core::state().TicketFolder, QStringLiteral("00001\\"));
-    EXPECT_FALSE(shell::state().MultiTicketRun);
+    EXPECT_FALSE(core::state().MultiTicketRun);
     EXPECT_EQ(shell::state().PrintJobOpen, 0);
 }
 
@@ -408,7 +408,7 @@ TEST_F(OwnSystemsOfTickets, AllGameTypesPrintEachTypesSystemsInTheTypesTurn) {
     EXPECT_EQ(printed,
               (QStringList{"00001\\00-00006.DAT/1", "00001\\00-00007.DAT/1", "00001\\00-00007.DAT/2"}));
     EXPECT_EQ(core::state().GameType, 1);
-    EXPECT_FALSE(shell::state().GameTypeRangeRun);
+    EXPECT_FALSE(core::state().GameTypeRangeRun);
 }
 
 class BlankSlipStore : public SlipRuns {
@@ -422,9 +422,8 @@ class BlankSlipStore : public SlipRuns {
         c.UsePreferredNumbers = false;
         c.FilterFeatureAvailable = false;
         statistics::filterState().FilterFileValid = statistics::filterState().FilterSettingsLoaded = true;
-        shell::State& sh = shell::state();
-        sh.PrintBlankMode = true;
-        sh.PrintCommandMode = true;
+        core::state().PrintBlankMode = true;
+        core::state().PrintCommandMode = true;
     }
     // The blank-slip dialog: `slips` slips, their games stored.
     void slips(int64_t count) {
@@ -534,10 +533,10 @@ TEST_F(SlipRuns, TheTestPrintAsksForTheExtraLotteriesAndPrintsOneSlip) {
     expectInsert();
     printing::PrintSlipEntry(-1, QStringLiteral("Testdruck"));
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
-    EXPECT_EQ(shell::state().CommandTitle, QStringLiteral("Testdruck"));
+    EXPECT_EQ(core::state().CommandTitle, QStringLiteral("Testdruck"));
     EXPECT_EQ(generation::serviceState().CurrentTicketWeek.Factor1, 1.0f);
     EXPECT_EQ(slipsOnPort(), 1);
-    EXPECT_FALSE(shell::state().PrintCommandMode);
+    EXPECT_FALSE(core::state().PrintCommandMode);
 
     // Abbrechen in the dialog prints nothing.
     tp.interaction().expectDialog("Spiel77Print", [](const platform::Prompt&) { return platform::Reply{}; });

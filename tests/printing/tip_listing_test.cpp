@@ -36,9 +36,8 @@ class TipListing : public TicketFixture {
         d.SuperzahlHit = true;
         d.ClassCountsByRow[6][1] = 1;
         d.ClassCountsByRow[3][2] = 1;
-        shell::State& sh = shell::state();
-        sh.DrawEvaluationMode = true;
-        sh.TicketAboveThreshold = true;
+        core::state().DrawEvaluationMode = true;
+        core::state().TicketAboveThreshold = true;
     }
 
     // The port bytes as text: box characters and marks go out unconverted, plain text in code page 850.
@@ -108,8 +107,8 @@ TEST_F(TipListing, ScreenRowsKeepTheirOrderAndListTwoGamesALine) {
 
     // Eleven games of a generated ticket in the linear layout: two a line, 5 blanks apart.
     shell::State& sh = shell::state();
-    sh.DrawEvaluationMode = false;
-    sh.TicketAboveThreshold = false;
+    core::state().DrawEvaluationMode = false;
+    core::state().TicketAboveThreshold = false;
     core::State& c = core::state();
     c.GraphicDisplaySetting = true;
     c.LinearGridLayout = true;
@@ -214,7 +213,7 @@ TEST_F(TipListing, GluecksspiraleTicketIsOneCentredLine) {
     core::State& c = core::state();
     c.GluecksspiraleGame = true;
     c.Spiel77DigitCount = 7;
-    shell::state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     auto& rows = generation::serviceState().CurrentTicketWeek.Rows;
     std::fill(std::begin(rows), std::end(rows), ' ');
     std::memcpy(rows, "  12345", 7);

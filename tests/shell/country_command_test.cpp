@@ -60,7 +60,7 @@ TEST_F(CountryCommand, OkChangesTheCountryInsideTheFrame) {
         EXPECT_EQ(p.title, " Länderauswahl ");
         EXPECT_EQ(p.lines.size(), 19);
         EXPECT_EQ(p.value.toInt(), 9);  // Nordrhein-Westfalen preselected
-        idWhileShown = state().CommandId;
+        idWhileShown = core::state().CommandId;
         depthWhileShown = state().OutputWindowDepth;
         platform::Reply r;
         r.accepted = true;
@@ -86,7 +86,7 @@ TEST_F(CountryCommand, OkChangesTheCountryInsideTheFrame) {
     EXPECT_EQ(printing::state().ListPrinterDisplayName, "EPSON LX400");
     EXPECT_EQ(printing::state().ListInitCode, "");
     EXPECT_EQ(state().OutputWindowDepth, 0);
-    EXPECT_EQ(state().CommandId, 0);
+    EXPECT_EQ(core::state().CommandId, 0);
 }
 
 TEST_F(CountryCommand, EscAndTheSameCountryChangeNothing) {
@@ -111,7 +111,7 @@ TEST_F(CountryCommand, ConversionItemRunsTheDataConversion) {
     tp.interaction().expectMessage("HINWEIS", "", 0);
     TopLevel_Click(7);
     RunMenuItem("SysparamSub", 6);
-    EXPECT_EQ(state().CommandGroup, 8000);
+    EXPECT_EQ(core::state().CommandGroup, 8000);
     EXPECT_EQ(state().OutputWindowDepth, 0);
     EXPECT_EQ(core::state().ContinueFlag, -1);
     EXPECT_TRUE(workerCalls().empty());

@@ -70,7 +70,7 @@ TEST(DrawHeadLine, BoxFormMakesASingleFrontTheMiddle) {
 TEST(SetHeadLine, ScreenFormCentresOverTheWindowAndLaysOutParts) {
     test::TestPlatform tp;
     outputWindowHooks().CreateOutputWindow = [](int16_t) { return makeOutputWindowControls(); };
-    state().CommandTitle = "Ziehungsvergleich";
+    core::state().CommandTitle = "Ziehungsvergleich";
     OpenOutputWindow(QString(), -1, 0);
     const int chars = static_cast<int>(state().OutputFormWidth / state().CharWidth);
     QString fill = " ";

@@ -2,6 +2,7 @@
 // bytes of a page, and the page-break rule.
 #include <gtest/gtest.h>
 
+#include "core/game_menus.h"
 #include "core/state.h"
 #include "printing/print_fixture.h"
 #include "shell/navigation.h"
@@ -34,18 +35,19 @@ class ListingPasses : public PrintFixture {
         c.TitleLine = QStringLiteral("Lotto am Samstag");
         c.ListPageLength = 20;
         shell::State& s = shell::state();
-        s.CommandTime = QStringLiteral("10:00");
+        core::state().CommandTime = QStringLiteral("10:00");
         s.DefaultStatusText =
             QString::fromUtf8("Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.");
         s.TicketHeadVisible = true;
-        s.GameSystemTitle = QStringLiteral("Lotto am Samstag");  // the title while the job runs
+        core::gameMenus().GameSystemTitle =
+            QStringLiteral("Lotto am Samstag");  // the title while the job runs
         tickets::state().TicketTitle = QStringLiteral("Schein 7");
         printing::state().BoldOnCode = QString::fromLatin1(kBoldOn);
         printing::state().BoldOffCode = QString::fromLatin1(kBoldOff);
         openListingWindow(QStringLiteral("Testliste"));
-        shell::state().CommandTitle = QStringLiteral("Testliste");
+        core::state().CommandTitle = QStringLiteral("Testliste");
         // The print job sets these from the port printer's layout.
-        shell::state().PrinterRequested = false;
+        core::state().PrinterRequested = false;
     }
     static QByteArray pad(int n) { return QByteArray(n, ' '); }
     // A port line: the margin blanks before any text, then CR LF.
@@ -57,7 +59,7 @@ class ListingPasses : public PrintFixture {
 
 TEST_F(ListingPasses, GoldenBytesOfAPrintedPage) {
     shell::state().ScreenOutput = false;
-    shell::state().PrinterRequested = true;
+    core::state().PrinterRequested = true;
     l.count = 3;
     runSyntheticListing(l);
     EXPECT_EQ(l.passes, 1);  // once, as pass 2
@@ -82,7 +84,7 @@ TEST_F(ListingPasses, GoldenBytesOfAPrintedPage) {
 
 TEST_F(ListingPasses, PageBreaksNumbersAndFooterVariants) {
     shell::state().ScreenOutput = false;
-    shell::state().PrinterRequested = true;
+    core::state().PrinterRequested = true;
     shell::state().PageNumberBase = 4;  // a continued listing keeps its numbering
     shell::state().KeepPageNumbering = true;
     l.count = 30;  // 17 lines a page, 6 for the heading: 11 entries on each page
@@ -144,7 +146,7 @@ TEST_F(ListingPasses, ScreenFirstThenPrinterNeitherAndBeenden) {
     {
         SCOPED_TRACE("screen and printer: the user pages through, then it is printed");
         shell::state().ScreenOutput = true;
-        shell::state().PrinterRequested = true;
+        core::state().PrinterRequested = true;
         SyntheticListing both;
         both.count = 15;
         tp.interaction().expect(PromptKind::PageWait, pageKey(PageDown));
@@ -159,7 +161,7 @@ TEST_F(ListingPasses, ScreenFirstThenPrinterNeitherAndBeenden) {
         SCOPED_TRACE("Beenden on the screen cancels the printing too");
         tp.ports().clear();
         core::state().ContinueFlag = -1;
-        shell::state().PrinterRequested = true;
+        core::state().PrinterRequested = true;
         SyntheticListing ended;
         ended.count = 15;
         tp.interaction().expect(PromptKind::PageWait, pageKey(Escape));
@@ -173,7 +175,7 @@ TEST_F(ListingPasses, ScreenFirstThenPrinterNeitherAndBeenden) {
         SCOPED_TRACE("neither: nothing is written");
         core::state().ContinueFlag = -1;
         shell::state().ScreenOutput = false;
-        shell::state().PrinterRequested = false;
+        core::state().PrinterRequested = false;
         SyntheticListing none;
         runSyntheticListing(none);
         EXPECT_EQ(none.passes, 0);

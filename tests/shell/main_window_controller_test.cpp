@@ -234,7 +234,7 @@ TEST(MainWindowPanels, TicketDoubleClicksAndCountry) {
     std::vector<int> switchIds;
     for (int i = 0; i < 5; ++i)
         tp.interaction().expectDialog("ScheinNummer", [&switchIds](const platform::Prompt& p) {
-            switchIds.push_back(state().CommandId);
+            switchIds.push_back(core::state().CommandId);
             std::any_cast<tickets::TicketNumberForm*>(p.context)->esc();
             return platform::Reply{};
         });
@@ -247,7 +247,7 @@ TEST(MainWindowPanels, TicketDoubleClicksAndCountry) {
     // The country panel opens the country dialog under 8004; Esc leaves the country as it is.
     int16_t idWhileShown = 0;
     tp.interaction().expectDialog("CountryForm", [&](const platform::Prompt&) {
-        idWhileShown = state().CommandId;
+        idWhileShown = core::state().CommandId;
         return platform::Reply{};
     });
     mc.countryPanelClick(" Bayern");
@@ -327,7 +327,7 @@ TEST(MainWindowStatus, ClockAndCaptions) {
     mc.SetMainCaption(false, "Lotto am Mittwoch");
     EXPECT_EQ(mc.caption(), "Lotto am Mittwoch");
     state().OutputWindowDepth = 1;
-    state().CommandTitle = "Ziehungsvergleich";
+    core::state().CommandTitle = "Ziehungsvergleich";
     mc.SetCommandCaption("Lotto am Samstag (Normalspiel)");
     EXPECT_EQ(mc.caption(), "Ziehungsvergleich -- Lotto am Samstag (Normalspiel)");
     mc.SetCommandCaption("Ziehungsvergleich -- x");
@@ -392,13 +392,13 @@ TEST(MainWindowActivate, FirstActivationOnceThenHelpContextAndWidth) {
     probe.steps.clear();
     standInLog().clear();
     mainForm().Adresse.top = 100;
-    state().CommandHelpContext = 4001;
+    core::state().CommandHelpContext = 4001;
     mc.activate();
     EXPECT_EQ(probe.steps, QStringList{"focus"});
     EXPECT_TRUE(workerCalls().empty());
     EXPECT_EQ(mainForm().Adresse.top, 100);
     EXPECT_EQ(mc.HelpContextId, 10);
-    EXPECT_EQ(state().CommandHelpContext, 10);
+    EXPECT_EQ(core::state().CommandHelpContext, 10);
     EXPECT_FALSE(state().WideLayout);
     state().OutputFormWidth = 12000;
     mc.activate();

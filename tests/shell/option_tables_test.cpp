@@ -27,9 +27,9 @@ TEST(OptionTables, DrawComparisonScope) {
     State& s = state();
     core::State& c = core::state();
     int16_t n = -5;
-    s.DrawEvaluationMode = true;
-    s.DrawCompareMode = true;
-    s.CompareStandardGames = true;
+    core::state().DrawEvaluationMode = true;
+    core::state().DrawCompareMode = true;
+    core::state().CompareStandardGames = true;
     c.NotGluecksspirale = true;
     c.LetterOutput = true;
     SetScopeOptionTexts(false, n);
@@ -66,8 +66,8 @@ TEST(OptionTables, PrintCommandWithSlipOptions) {
     State& s = state();
     core::State& c = core::state();
     int16_t n = 0;
-    s.PrintCommandMode = true;
-    s.PrintStandardMode = true;
+    core::state().PrintCommandMode = true;
+    core::state().PrintStandardMode = true;
     c.NotGluecksspirale = true;
     systems::state().SlipPrinterIsPrinter = true;
     c.ExtraLotteryName = "SPIEL 77";
@@ -84,8 +84,8 @@ TEST(OptionTables, PrintCommandWithSlipOptions) {
               " Durch Anklicken wird das Speichern der SPIEL 77-Losnummer an--  oder ausgeschaltet.");
 
     // Own systems of a state with its own file names: off by default, and the country option.
-    s.PrintStandardMode = false;
-    s.PrintOwnSystemsMode = true;
+    core::state().PrintStandardMode = false;
+    core::state().PrintOwnSystemsMode = true;
     c.StateFileNames = true;
     c.CountryNumber = 2;
     SetScopeOptionTexts(false, n);
@@ -94,7 +94,7 @@ TEST(OptionTables, PrintCommandWithSlipOptions) {
     EXPECT_FALSE(captions().contains("Spieleinsatz &drucken"));
 
     // Slip export: the first output entry has no caption and is off; no lot-number entry.
-    s.PrintOwnSystemsMode = false;
+    core::state().PrintOwnSystemsMode = false;
     c.StateFileNames = false;
     c.SlipExportMode = true;
     systems::state().SlipPrinterIsPrinter = false;
@@ -110,7 +110,7 @@ TEST(OptionTables, GenerationCommands) {
     core::State& c = core::state();
     int16_t n = -1;
     c.CountryNumber = 2;  // no stake on the slips
-    s.GenerateMode = true;
+    core::state().GenerateMode = true;
     c.WeekOnlyInput = true;
     SetScopeOptionTexts(true, n);
     EXPECT_EQ(n, 0);
@@ -140,7 +140,7 @@ TEST(OptionTables, GenerationCommands) {
     draws::serviceState().DrawCacheOpen = false;
     SetScopeOptionTexts(false, n);
     EXPECT_EQ(n, 2);
-    s.FrequentCombinationsMode = true;
+    core::state().FrequentCombinationsMode = true;
     c.PreferredOrderValid = true;
     SetScopeOptionTexts(false, n);
     EXPECT_EQ(n, 3);
@@ -148,7 +148,7 @@ TEST(OptionTables, GenerationCommands) {
     c.CountryNumber = 15;
     systems::state().SlipPrinterIsPrinter = true;
     c.StateFileNames = true;
-    s.OwnSystemsOnly = false;
+    core::state().OwnSystemsOnly = false;
     SetScopeOptionTexts(false, n);
     EXPECT_EQ(captions().last(), "Spieleinsatz &drucken");
 }
@@ -158,17 +158,17 @@ TEST(OptionTables, ListsInHypotheticalEvaluation) {
     State& s = state();
     core::State& c = core::state();
     c.NotGluecksspirale = true;
-    s.DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     s.HypotheticalEvaluation = true;
     s.OptionCount = 3;
     SetPrintOutputTexts();
     EXPECT_EQ(s.OptionCount, -1);
-    s.WinningGamesOnly = true;
+    core::state().WinningGamesOnly = true;
     SetPrintOutputTexts();
     EXPECT_EQ(captions(), QStringList{"Ausgabe auf Bildschi&rm"});
     // Outside it the win analysis has no detail print.
     s.HypotheticalEvaluation = false;
-    s.WinAnalysisMode = true;
+    core::state().WinAnalysisMode = true;
     s.OptionCount = -1;
     SetPrintOutputTexts();
     EXPECT_EQ(captions(), (QStringList{"Ausgabe auf Bildschi&rm", "Ausgabe auf &Drucker"}));
@@ -178,7 +178,7 @@ TEST(OptionTables, StatisticsFilterTestAndMembers) {
     test::TestPlatform tp;
     State& s = state();
     core::State& c = core::state();
-    s.StatisticsDisplayMode = true;
+    core::state().StatisticsDisplayMode = true;
     SetStatisticsOptionTexts(true);
     EXPECT_EQ(captions(),
               (QStringList{"Ausgabe auf &Drucker", "Ausgabe auf Bildschi&rm",
@@ -186,15 +186,15 @@ TEST(OptionTables, StatisticsFilterTestAndMembers) {
     EXPECT_EQ(s.OptionExplanations.at(0),
               "Durch Anklicken wird die die Option Ausgabe auf Drucker an--  oder "
               "ausgeschaltet.");
-    s.StatisticsDisplayMode = false;
-    s.MultipleAnalysisMode = true;
-    s.StatisticsEditMode = true;
+    core::state().StatisticsDisplayMode = false;
+    core::state().MultipleAnalysisMode = true;
+    core::state().StatisticsEditMode = true;
     c.DrawHistoryAvailable = true;
     SetStatisticsOptionTexts(false);
     EXPECT_EQ(captions(), (QStringList{"Ausgabe auf &Drucker", "Ausgabe auf Bildschi&rm",
                                        "&Einzelheiten anzeigen", "Mehrlings&gruppen anzeigen"}));
     c.ThresholdOnlyOptions = true;
-    s.MultipleAnalysisMode = false;
+    core::state().MultipleAnalysisMode = false;
     SetStatisticsOptionTexts(false);
     EXPECT_EQ(captions().last(), "&Alle Kombinationen ermitteln");
     // Polen and Euro-Lotto leave the table empty.

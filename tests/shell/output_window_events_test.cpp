@@ -19,7 +19,7 @@ struct Window {
     FormControls* f = nullptr;
     Window() {
         outputWindowHooks().CreateOutputWindow = [](int16_t) { return makeOutputWindowControls(); };
-        state().CommandTitle = "Ziehungsvergleich";
+        core::state().CommandTitle = "Ziehungsvergleich";
         OpenOutputWindow(QString(), -1, 0);
         f = state().OutputForm.get();
         standInLog().clear();
@@ -104,7 +104,7 @@ TEST(OutputWindowEvents, BoxMouseAndHoverTexts) {
     OutputBox_MouseMove(*w.f, 0);
     EXPECT_EQ(w.f->StatusText.caption,
               "Durch Anklicken wird der Spielschein gewählt. Doppel-Click wird er aktiviert.");
-    state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     OutputBox_MouseMove(*w.f, 0);
     EXPECT_EQ(state().StatusId, 100);
     OutputBox_Click(*w.f, 1);

@@ -32,7 +32,7 @@ struct Instances {
 };
 
 void openCommand(const QString& title) {
-    state().CommandTitle = title;
+    core::state().CommandTitle = title;
     OpenOutputWindow(QString(), -1, 0);
 }
 
@@ -258,7 +258,7 @@ TEST(OutputBoxes, TheGraphicPanelOfMoreThanTenGamesMovesUpInTheWideEvaluationLay
         windowWithRoom(3000);
         core::state().LinearGridLayout = true;
         core::state().MaxTipsPerTicket = k.maxTips;
-        state().DrawEvaluationMode = true;
+        core::state().DrawEvaluationMode = true;
         state().WideLayout = true;
         state().NewPageStarted = false;
         const int32_t top = state().NextBoxTop;
@@ -275,9 +275,9 @@ TEST(OutputBoxes, PageFullAndTheSecondPanel) {
     windowWithRoom(1000);
     EXPECT_TRUE(IsPageFull(5, 0));  // 1,200 > 1,000
     EXPECT_FALSE(IsPageFull(4, 0));
-    state().DrawEvaluationMode = true;  // one line kept free below
+    core::state().DrawEvaluationMode = true;  // one line kept free below
     EXPECT_TRUE(IsPageFull(4, 0));
-    state().DrawEvaluationMode = false;
+    core::state().DrawEvaluationMode = false;
 
     // The second panel takes its height off the page.
     state().OutputBoxIndex = 12;
@@ -362,10 +362,10 @@ TEST(OutputBoxes, HidingByPageAndList) {
         return v;
     };
     // Page boxes: the side panels stay in game lists, the rest goes.
-    state().GameListMode = true;
+    core::state().GameListMode = true;
     HidePageBoxes();
     EXPECT_EQ(shown(), (std::vector<int>{11, 12, 13}));
-    state().GameListMode = false;
+    core::state().GameListMode = false;
     HidePageBoxes();
     EXPECT_EQ(shown(), std::vector<int>{});
 

@@ -23,7 +23,7 @@ struct Listing {
     Listing() {
         openListingWindow(QStringLiteral("Testliste"));
         shell::state().ScreenOutput = true;
-        shell::state().PrinterRequested = false;
+        core::state().PrinterRequested = false;
     }
     Listing& key(int16_t k, int16_t shift = 0) {
         tp.interaction().expect(PromptKind::PageWait, pageKey(k, shift, &seen));

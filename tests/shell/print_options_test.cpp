@@ -34,7 +34,7 @@ TEST_F(Options, OutputChoices) {
                  {true, false, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen << c.printer);
-        shell::state().CommandTitle = "Leistungstabelle";
+        core::state().CommandTitle = "Leistungstabelle";
         o.load();
         EXPECT_EQ(o.controls().caption(""), "Leistungstabelle");
         EXPECT_TRUE(o.checked("ScreenOutputOption"));
@@ -43,7 +43,7 @@ TEST_F(Options, OutputChoices) {
         o.setChecked("PrinterOutputOption", c.printer);
         o.ok();
         EXPECT_EQ(shell::state().ScreenOutput, c.toScreen);
-        EXPECT_EQ(shell::state().PrinterRequested, c.toPrinter);
+        EXPECT_EQ(core::state().PrinterRequested, c.toPrinter);
     }
 }
 
@@ -74,7 +74,7 @@ TEST_F(Options, StatisticsStepsThroughAlleAndTheSizes) {
 }
 
 TEST_F(Options, OwnSystemListWrapsAtTheTipCount) {
-    shell::state().OwnSystemListMode = true;
+    core::state().OwnSystemListMode = true;
     core::state().MaxTipsPerTicket = 12;
     o.load();
     o.activate();
@@ -94,7 +94,7 @@ TEST_F(Options, EscLeavesEveryAnswer) {
     statistics();
     shell::State& s = shell::state();
     s.ScreenOutput = false;
-    s.PrinterRequested = true;
+    core::state().PrinterRequested = true;
     core::state().GamesPerTicket = 9;
     core::state().GraphicViewFlag = true;
     o.setChecked("PrinterOutputOption", false);
@@ -103,7 +103,7 @@ TEST_F(Options, EscLeavesEveryAnswer) {
     EXPECT_TRUE(o.closed);
     EXPECT_EQ(core::state().ContinueFlag, 0);
     EXPECT_FALSE(s.ScreenOutput);
-    EXPECT_TRUE(s.PrinterRequested);
+    EXPECT_TRUE(core::state().PrinterRequested);
     EXPECT_EQ(core::state().GamesPerTicket, 9);
     EXPECT_TRUE(core::state().GraphicViewFlag);
 }
@@ -112,19 +112,19 @@ TEST_F(Options, GroupsFollowTheMode) {
     shell::State& s = shell::state();
     {
         SCOPED_TRACE("a result listing: win options, no games field");
-        s.DrawEvaluationMode = true;
+        core::state().DrawEvaluationMode = true;
         o.load();
         EXPECT_TRUE(o.visible("WinOptionFrame"));
         EXPECT_FALSE(o.visible("GamesPerSchein"));
         o.setChecked("AllScheineOption", false);
         o.setChecked("WinScheineOption", true);
         o.ok();
-        EXPECT_FALSE(s.AllTicketsOption);
-        s.DrawEvaluationMode = false;
+        EXPECT_FALSE(core::state().AllTicketsOption);
+        core::state().DrawEvaluationMode = false;
     }
     {
         SCOPED_TRACE("a statistics table: the detail option, ticked, gives a detailed table");
-        s.StatisticsCommand = s.ListOutputMode = true;
+        s.StatisticsCommand = core::state().ListOutputMode = true;
         o.load();
         EXPECT_TRUE(o.visible("CompactOption"));
         EXPECT_FALSE(o.gamesField);
@@ -134,29 +134,29 @@ TEST_F(Options, GroupsFollowTheMode) {
         o.setChecked("CompactOption", false);
         o.ok();
         EXPECT_TRUE(s.CompactTable);
-        s.StatisticsCommand = s.ListOutputMode = false;
+        s.StatisticsCommand = core::state().ListOutputMode = false;
     }
     {
         SCOPED_TRACE("a distribution analysis: no display kind");
-        s.DistributionAnalysisMode = true;
+        core::state().DistributionAnalysisMode = true;
         o.load();
         EXPECT_FALSE(o.visible("OptionFrame"));
         o.setChecked("ScreenOutputOption", false);
         o.setChecked("PrinterOutputOption", false);
         o.ok();
         EXPECT_FALSE(s.ScreenOutput);
-        s.DistributionAnalysisMode = false;
+        core::state().DistributionAnalysisMode = false;
     }
     {
         SCOPED_TRACE("a standard list: no output group, the form ends below the buttons");
-        s.StandardListMode = true;
-        s.PrinterRequested = true;
+        core::state().StandardListMode = true;
+        core::state().PrinterRequested = true;
         o.load();
         EXPECT_FALSE(o.visible("OutputFrame"));
         const int buttonHeight = o.controls().get("EscButton", core::ControlProp::Height).toInt();
         EXPECT_EQ(o.controls().get("", core::ControlProp::Height).toInt(), 945 + buttonHeight + 600);
         o.ok();
-        EXPECT_TRUE(s.PrinterRequested);  // left as the command set it
+        EXPECT_TRUE(core::state().PrinterRequested);  // left as the command set it
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(Options, ShownThroughTheSeam) {
         return platform::Reply{0, {}, true};
     });
     shell::ShowPrintOptions();
-    EXPECT_TRUE(shell::state().PrinterRequested);
+    EXPECT_TRUE(core::state().PrinterRequested);
     EXPECT_EQ(core::state().ContinueFlag, -1);
 }
 

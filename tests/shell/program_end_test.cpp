@@ -279,7 +279,7 @@ TEST_F(ProgramEnd, AFailedWriteOfTheWorkFileEndsInTheReport) {
 
     ASSERT_NE(rt::FileTable::instance().open(c.StakeFileNo, QStringLiteral("/dev/full"), 80), nullptr);
     c.StakeFileOpen = true;
-    shell::state().GenerateMode = true;
+    core::state().GenerateMode = true;
     tp.interaction().expectMessage(QStringLiteral("FEHLER"),
                                    QStringLiteral("Fehler %1 aufgetreten.").arg(number), 0);
     EXPECT_FALSE(shell::RunGuarded(QStringLiteral("Test"), [] { tickets::CloseWorkFile(); }));

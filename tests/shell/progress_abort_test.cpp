@@ -53,7 +53,7 @@ TEST_F(ProgressAbort, ProgressTextRightAlignsTheRunningNumber) {
 
 TEST_F(ProgressAbort, CheckUserAbortAsksOnlyWhenAsked) {
     core::State& c = core::state();
-    shell::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
+    core::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
     shell::CheckUserAbort();
     EXPECT_TRUE(tp.interaction().asked().empty());
     EXPECT_EQ(c.ContinueFlag, -1);

@@ -125,10 +125,10 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     c.MessageLines[1] = QStringLiteral("Weiter?");
     shell::State& s = shell::state();
     s.MaxOutputDepth = -1;
-    s.CommandId = 4001;
+    core::state().CommandId = 4001;
     s.OutputWindowTitles << QString() << QStringLiteral("Auswertung");
-    s.TicketDataEditMode = true;
-    s.RunFirstTicket = 7;
+    core::state().TicketDataEditMode = true;
+    core::state().RunFirstTicket = 7;
     shell::recordStandIn(QStringLiteral("RunBackup"));
     tickets::serviceState().TicketInUseByOther = true;
     tickets::serviceState().CurrentTicketNumber = 5;
@@ -173,10 +173,10 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     EXPECT_TRUE(c.MessageLines[1].isEmpty());
     EXPECT_FALSE(c.WinParOpen);
     EXPECT_EQ(s.MaxOutputDepth, 0);
-    EXPECT_EQ(s.CommandId, 0);
+    EXPECT_EQ(core::state().CommandId, 0);
     EXPECT_TRUE(s.OutputWindowTitles.isEmpty());
-    EXPECT_FALSE(s.TicketDataEditMode);
-    EXPECT_EQ(s.RunFirstTicket, 0);
+    EXPECT_FALSE(core::state().TicketDataEditMode);
+    EXPECT_EQ(core::state().RunFirstTicket, 0);
     EXPECT_TRUE(shell::standInLog().empty());
     EXPECT_FALSE(tickets::serviceState().TicketInUseByOther);
     EXPECT_EQ(tickets::serviceState().CurrentTicketNumber, 0);

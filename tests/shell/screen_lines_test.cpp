@@ -26,7 +26,7 @@ struct Page {
     test::TestPlatform tp;
     Page() {
         outputWindowHooks().CreateOutputWindow = [](int16_t) { return makeOutputWindowControls(); };
-        state().CommandTitle = "Ziehungsvergleich";
+        core::state().CommandTitle = "Ziehungsvergleich";
         OpenOutputWindow(QString(), -1, 0);
         state().OutputBoxIndex = 1;
         int16_t lines = 3;
@@ -199,7 +199,7 @@ TEST(LayoutArrowBox, ButtonsByListKind) {
         SCOPED_TRACE(k.what);
         Page page;
         state().ArrowNavigation = k.navigation;
-        state().MultiTicketRun = true;
+        core::state().MultiTicketRun = true;
         state().PageLineCount = k.pageLines;
         standInLog().clear();
         state().StatusId = status_id::Any;

@@ -150,7 +150,7 @@ TEST(XplainPopUp, PlacedAboveWhereItWouldReachTheStatusBar) {
 TEST(XplainPopUp, NothingWhileAnOutputWindowIsOpenButTheStatisticsWindowShows) {
     MainStatus m(true);
     outputWindowHooks().CreateOutputWindow = [](int16_t) { return makeOutputWindowControls(); };
-    state().CommandTitle = "Ziehungsvergleich";
+    core::state().CommandTitle = "Ziehungsvergleich";
     OpenOutputWindow(QString(), -1, 0);
     FormControls& out = *state().OutputForm;
     explain("Durch Anklicken wird die Liste beendet.", button("Arrow", 3000, 60), 30);
@@ -161,7 +161,7 @@ TEST(XplainPopUp, NothingWhileAnOutputWindowIsOpenButTheStatisticsWindowShows) {
 
     OpenOutputWindow(QString(), 0, -1);
     ASSERT_TRUE(statistics::GraphicsFormLoaded());
-    state().StatisticsGroup = true;
+    core::state().StatisticsGroup = true;
     state().LastMouseY = 100;
     QString t = "Die Zahl 7 wurde 312 mal gezogen.";
     Control number = button("Vzahl", 1000, 3000);

@@ -109,23 +109,40 @@ void randomModes(Rng& r) {
                     &c.AuswahlwetteGame,
                     &c.CombinedTicketReport})
         *f = r.coin();
-    for (bool* f : {&s.SyndicateCommand,      &s.HypotheticalEvaluation,
-                    &s.DrawEvaluationMode,    &s.FrequentCombinationsMode,
-                    &s.PrintCommandMode,      &s.PrintStandardMode,
-                    &s.PrintBlankMode,        &s.PrintOwnSystemsMode,
-                    &s.OwnSystemsOnly,        &s.MultiTicketRun,
-                    &s.GenerateMode,          &s.CurrentTicketCompare,
-                    &s.PermanentTip,          &s.PreferredNumbersMode,
-                    &s.GameListMode,          &s.HistoryListMode,
-                    &s.AnalysisMode,          &s.CompareStandardGames,
-                    &s.DrawCompareMode,       &s.WinningGamesOnly,
-                    &s.OwnSystemAnalysisMode, &s.WinAnalysisMode,
-                    &s.StatisticsDisplayMode, &s.MultipleAnalysisMode,
-                    &s.WinExpectationMode,    &s.DistributionAnalysisMode,
-                    &s.StatisticsEditMode,    &s.PartnerAnalysisMode,
-                    &s.TipCheckMode,          &s.StatisticsCommand,
-                    &s.PrinterRequested,      &s.WideLayout,
-                    &s.HeadLineAsText,        &s.TicketAboveThreshold})
+    for (bool* f : {&s.SyndicateCommand,
+                    &s.HypotheticalEvaluation,
+                    &core::state().DrawEvaluationMode,
+                    &core::state().FrequentCombinationsMode,
+                    &core::state().PrintCommandMode,
+                    &core::state().PrintStandardMode,
+                    &core::state().PrintBlankMode,
+                    &core::state().PrintOwnSystemsMode,
+                    &core::state().OwnSystemsOnly,
+                    &core::state().MultiTicketRun,
+                    &core::state().GenerateMode,
+                    &core::state().CurrentTicketCompare,
+                    &core::state().PermanentTip,
+                    &core::state().PreferredNumbersMode,
+                    &core::state().GameListMode,
+                    &core::state().HistoryListMode,
+                    &core::state().AnalysisMode,
+                    &core::state().CompareStandardGames,
+                    &core::state().DrawCompareMode,
+                    &core::state().WinningGamesOnly,
+                    &core::state().OwnSystemAnalysisMode,
+                    &core::state().WinAnalysisMode,
+                    &core::state().StatisticsDisplayMode,
+                    &core::state().MultipleAnalysisMode,
+                    &core::state().WinExpectationMode,
+                    &core::state().DistributionAnalysisMode,
+                    &core::state().StatisticsEditMode,
+                    &core::state().PartnerAnalysisMode,
+                    &core::state().TipCheckMode,
+                    &s.StatisticsCommand,
+                    &core::state().PrinterRequested,
+                    &s.WideLayout,
+                    &s.HeadLineAsText,
+                    &core::state().TicketAboveThreshold})
         *f = r.coin();
     c.GameType = r.small();
     c.GameFormCount = r.small();
@@ -136,8 +153,8 @@ void randomModes(Rng& r) {
     c.SystemNumber = r.small();
     c.RunLengthWeeks = r.any16();
     c.MaxTipsPerTicket = r.any16();
-    s.BankNumberCount = r.small();
-    s.CommandId = r.any16();
+    core::state().BankNumberCount = r.small();
+    core::state().CommandId = r.any16();
     s.CharsPerLine = r.any16();
     s.OutputFormWidth = r.any32();
     s.OptionCount = r.small();

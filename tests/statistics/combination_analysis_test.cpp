@@ -256,7 +256,7 @@ class CombinationCommand : public PrintFixture {
         shell::outputWindowHooks().CreateOutputWindow = [](int16_t) {
             return shell::makeOutputWindowControls();
         };
-        shell::state().CommandTitle = QStringLiteral("Zahlen-Kombinationen analysieren");
+        core::state().CommandTitle = QStringLiteral("Zahlen-Kombinationen analysieren");
         tickets::state().ParFilePath = QStringLiteral("LO49PARS.GER");
     }
 

@@ -74,8 +74,8 @@ class GeneralStatistics : public ::testing::Test {
     }
     // The flags of command 5001 as the command frame sets them at its start (its end clears them).
     static void commandFlags(int16_t command = 5001) {
-        shell::state().CommandId = command;
-        shell::state().CommandGroup = 5000;
+        core::state().CommandId = command;
+        core::state().CommandGroup = 5000;
         shell::SetFunctionFlags();
     }
     // The command runs (again): the range dialog answered with weeks and the options (device, device,
@@ -185,7 +185,7 @@ TEST_F(GeneralStatistics, NoOutputOptionShowsTheNoticeAndTheDialogAgain) {
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
                                    QString::fromUtf8("Sie müssen schon eine Ausgabeoption wählen!"), 0);
     answerRange({"1/26", "20/26"}, {true, false, false, false});
-    shell::state().PrinterRequested = false;
+    core::state().PrinterRequested = false;
     statistics::ShowDrawStatistics();
     EXPECT_TRUE(tp.interaction().allConsumed());
     const auto& asked = tp.interaction().asked();
@@ -196,7 +196,7 @@ TEST_F(GeneralStatistics, NoOutputOptionShowsTheNoticeAndTheDialogAgain) {
 TEST_F(GeneralStatistics, ScreenThenPrinterHidesTitleAndGraphAndClosesTheWindowsLevel) {
     auto& c = core::state();
     auto& sh = shell::state();
-    sh.StatisticsGroup = true;
+    core::state().StatisticsGroup = true;
     c.GraphicViewFlag = false;
     statistics::pagesState().PercentDecimals = 1;
     const int16_t depth = sh.OutputWindowDepth;
@@ -223,7 +223,7 @@ TEST_F(GeneralStatistics, ScreenThenPrinterHidesTitleAndGraphAndClosesTheWindows
     EXPECT_EQ(shown.back(), std::make_pair(false, false)) << "hidden after the printer pass";
     // The window's level is gone, the command goes on.
     EXPECT_EQ(sh.OutputWindowDepth, depth);
-    EXPECT_EQ(sh.CommandId, 5001);
+    EXPECT_EQ(core::state().CommandId, 5001);
     EXPECT_FALSE(statistics::rebuildState().StatisticsWindowOpen);
     EXPECT_FALSE(statistics::GraphicsFormLoaded());
 }
@@ -265,11 +265,11 @@ TEST(AnalysisRange, TheZusatzzahlOptionByCommand) {
     sh.OptionCount = 4;
     const std::pair<int16_t, int16_t> cases[] = {{5004, 0}, {5008, 0}, {5007, 2}, {5001, 3}, {5005, 4}};
     for (const auto& [command, index] : cases) {
-        sh.CommandId = command;
+        core::state().CommandId = command;
         EXPECT_EQ(statistics::zusatzzahlOptionIndex(), index) << command;
     }
     core::state().DrawHistoryAvailable = false;
-    sh.CommandId = 5001;
+    core::state().CommandId = 5001;
     EXPECT_EQ(statistics::zusatzzahlOptionIndex(), 2) << "without the general-tables option";
     sh.OptionCount = -1;
     EXPECT_EQ(statistics::zusatzzahlOptionIndex(), -1) << "Polen: no option";
@@ -281,7 +281,7 @@ TEST(AnalysisRange, TheBaseLineNamesRoundsInAustria) {
     core::SelectGameForm(1, 1);
     auto& c = core::state();
     c.ShowBasisLine = true;
-    shell::state().CommandTitle = QStringLiteral("Gewinnerwartungsanalyse");
+    core::state().CommandTitle = QStringLiteral("Gewinnerwartungsanalyse");
     core::GetStatisticsBaseText(12, QStringLiteral("1/26"), QStringLiteral("12/26"), QStringLiteral("Mit"));
     EXPECT_EQ(shell::state().HeadLines.at(3),
               QStringLiteral("Basis: 12 Ziehungen von Runde 1/26 bis Runde 12/26"));

@@ -68,7 +68,7 @@ void openWindow(bool graphic) {
     core::State& c = core::state();
     c.GraphicViewFlag = graphic;
     shell::state().StatisticsCommand = true;
-    shell::state().StatisticsGroup = true;  // as the Statistik menu sets it
+    core::state().StatisticsGroup = true;  // as the Statistik menu sets it
     test::openListingWindow(QStringLiteral("Ziehungsstatistik"));
     c.TitleLine = QStringLiteral("Ziehungsstatistik anzeigen");
     c.LineCount = 4;
@@ -229,7 +229,7 @@ TEST(StatisticsWindow, OpensAsAnOutputLevelKeepingItsTitleAndHeadLines) {
     test::TestPlatform tp;
     fortyNineNumbers();
     shell::state().StatisticsCommand = true;
-    shell::state().StatisticsGroup = true;  // as the Statistik menu sets it
+    core::state().StatisticsGroup = true;  // as the Statistik menu sets it
     test::openListingWindow(QStringLiteral("Ziehungsstatistik"));
     core::State& c = core::state();
     const int16_t depth = shell::state().OutputWindowDepth;

@@ -152,7 +152,7 @@ TEST(StatisticsStore, BothRecordsEqualAnIndependentCount) {
     auto& sh = shell::state();
     auto& d = draws::serviceState();
     sh.StatisticsCommand = true;
-    sh.SuperzahlActive = true;
+    core::state().SuperzahlActive = true;
     const std::vector<Draw> draws = randomDraws(300, 5);
     for (int16_t record : {1, 2}) {
         s.WithZusatzzahl = record == 2;
@@ -293,7 +293,6 @@ TEST(StatisticsStore, TheUpdateWithTheNextWeekKeepsTheStatisticsInOrder) {
     auto& s = statistics::serviceState();
     auto& c = core::state();
     auto& d = draws::serviceState();
-    auto& sh = shell::state();
     const auto prepare = [&](int16_t year, int16_t week, bool polen = false) {
         auto r1 = statisticsRecord();
         r1.SumMarker = 12121;
@@ -307,10 +306,10 @@ TEST(StatisticsStore, TheUpdateWithTheNextWeekKeepsTheStatisticsInOrder) {
         const int16_t numbers[7] = {1, 2, 3, 4, 5, 6, 0};
         std::copy(std::begin(numbers), std::end(numbers), d.CurrentDrawWeek.DrawA);
         d.CurrentDrawWeek.SuperzahlA = 7;
-        sh.DrawPresent = true;
-        sh.SuperzahlActive = true;
-        sh.DrawEvaluationMode = true;
-        sh.WeekInHistoryRange = true;
+        core::state().DrawPresent = true;
+        core::state().SuperzahlActive = true;
+        core::state().DrawEvaluationMode = true;
+        core::state().WeekInHistoryRange = true;
         d.DrawChanged = true;
         core::state().WeekInDataRange = true;
         d.ChangeDrawConfirmed = false;
@@ -620,8 +619,8 @@ TEST(StatisticsStore, GarbageRecordsNeverBreakTheStore) {
         statistics::GetNextDrawWeek(nextWeek, nextYear);
         draws::serviceState().DrawChanged = true;
         core::state().WeekInDataRange = true;
-        shell::state().WeekInHistoryRange = true;
-        shell::state().DrawPresent = round % 3 == 0;
+        core::state().WeekInHistoryRange = true;
+        core::state().DrawPresent = round % 3 == 0;
         statistics::AddDrawToStatistics(gaps);
         ASSERT_LE(gaps.size(), 50);
     }

@@ -81,7 +81,7 @@ QString syntheticEntryText(const SyntheticListing& l, int32_t i) {
 
 void openListingWindow(const QString& title) {
     shell::outputWindowHooks().CreateOutputWindow = [](int16_t) { return shell::makeOutputWindowControls(); };
-    shell::state().CommandTitle = title;
+    core::state().CommandTitle = title;
     shell::OpenOutputWindow(QString(), -1, 0);
     core::state().ControlsUpdating = false;
 }
@@ -89,7 +89,7 @@ void openListingWindow(const QString& title) {
 void runSyntheticListing(SyntheticListing& l) {
     shell::State& s = shell::state();
     core::State& c = core::state();
-    s.HistoryListMode = l.history;
+    core::state().HistoryListMode = l.history;
     s.HypotheticalEvaluation = l.selection;
     if (l.history) {
         c.IndexBaseYear = l.startYear;
@@ -105,7 +105,7 @@ void runSyntheticListing(SyntheticListing& l) {
         shell::BeginListOutput(pass, reset);
         if (c.ContinueFlag != -1) break;
         ++l.passes;
-        s.HeadLines[1] = s.CommandTitle;
+        s.HeadLines[1] = core::state().CommandTitle;
         c.LineCount = 1;
         if (c.ScreenDeviceActive) {
             s.ScreenPageLines = s.PageLastLine = l.pageLines;

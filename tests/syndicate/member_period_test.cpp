@@ -58,7 +58,7 @@ class MemberPeriod : public test::SyndicateFixture {
     MemberPeriod() {
         core::state().ContinueFlag = -1;
         // As every command start leaves it: the dialog shows the period it is given.
-        shell::state().WeekInHistoryRange = true;
+        core::state().WeekInHistoryRange = true;
         generation::LoadWeekInput();
     }
     ~MemberPeriod() override {
@@ -159,7 +159,7 @@ TEST_F(MemberPeriod, TheChangeButtonOfThePaymentDialogBooksTheReceiptOrTheCancel
         EXPECT_EQ(r.ChargeToWeek, k.chargeToWeek);
         const MemberRecord other = storedMember(5, 2);
         EXPECT_EQ(std::memcmp(&untouched, &other, sizeof untouched), 0);
-        EXPECT_EQ(shell::state().CommandId, 0);
+        EXPECT_EQ(core::state().CommandId, 0);
     }
 }
 

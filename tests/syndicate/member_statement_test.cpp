@@ -76,7 +76,7 @@ class MemberStatement : public test::SyndicateFixture {
         shell::state().SyndicateCommand = true;
         shell::commandMap().MemberListCommand = true;
         // As the menu starts the member list.
-        shell::state().CommandId = 6004;
+        core::state().CommandId = 6004;
         core::state().ListRequest = true;
         answerNumber(QStringLiteral("5"), letters);
         syndicate::RunCollection();
@@ -231,7 +231,7 @@ TEST_F(MemberStatement, TheListOfSyndicatesShowsEachSyndicatesOwnHeader) {
     c.HighestTicketNumber = 6;
     tp.ports().clear();
     shell::state().SyndicateCommand = true;
-    shell::state().CommandId = 6004;
+    core::state().CommandId = 6004;
     c.ListRequest = true;
     answerNumber(QStringLiteral("Alle"));
     QString number = QStringLiteral("Alle");

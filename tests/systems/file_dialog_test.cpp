@@ -47,7 +47,7 @@ struct Dialog {
 // A scheme function outside the own-system functions (an evaluation of the ticket's systems).
 void schemeFunction() {
     test::systemSearchFolders();
-    shell::state().CommandTitle = "Ziehungsvergleich";
+    core::state().CommandTitle = "Ziehungsvergleich";
     systems::state().SchemeSystem = true;
 }
 

@@ -186,7 +186,7 @@ TEST(FilesFuzz, ReadersSurviveGarbage) {
         systems::AccessValueFile(int16_t(rng() % 2));
         c.ContinueFlag = -1;
         test::writeDataFile(QStringLiteral("00001\\") + systems::GetHalvoCountName(), randomBytes(rng, 300));
-        shell::state().CompareThreshold = int32_t(rng() % 5) - 1;
+        core::state().CompareThreshold = int32_t(rng() % 5) - 1;
         int16_t valid = 0;
         systems::AccessCountFile(-1, -1, valid);
         test::writeDataFile(QStringLiteral("00001\\") + systems::GetHalvoRelatName(), randomBytes(rng, 300));

@@ -105,7 +105,7 @@ TEST(EditOwnSystem, GridRowsLandInTheFileAndTheDialogComesAgain) {
     int16_t gridCommand = 0;
     bool readySystem = false;
     expectGrid(tp, [&](Grid& g) {
-        gridCommand = shell::state().CommandId;
+        gridCommand = core::state().CommandId;
         readySystem = g.ReadySystem;
         EXPECT_EQ(g.RowCount, 2);
         EXPECT_EQ(g.row(1), (std::vector<int16_t>{1, 2, 3, 4, 5, 6}));
@@ -156,7 +156,7 @@ TEST(EditOwnSystem, UnderManagementExactlyOneFileAndTheOutputLevelStays) {
     auto& c = core::state();
     test::writeDataFile("00001\\EIGEN.DAT", test::normalSystem(2));
     y.ManageSystemsMode = true;
-    shell::state().CommandId = 6013;
+    core::state().CommandId = 6013;
     // As the management dialog leaves it for the entry.
     y.LastChosenPath = c.SystemPath = "00001\\EIGEN.DAT";
     y.LastChosenFileName = y.CurrentFileName = "EIGEN.DAT";
@@ -170,7 +170,7 @@ TEST(EditOwnSystem, UnderManagementExactlyOneFileAndTheOutputLevelStays) {
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(grids, 1);
     EXPECT_EQ(shell::state().OutputWindowDepth, depth);
-    EXPECT_EQ(shell::state().CommandTitle, "Spielfertiges System bearbeiten");
+    EXPECT_EQ(core::state().CommandTitle, "Spielfertiges System bearbeiten");
     EXPECT_TRUE(test::readDataFile("00001\\EIGEN.DAT").contains(" 3,14,25,36,41,49\r\n"));
     EXPECT_FALSE(c.OwnSystemMode);
     EXPECT_TRUE(y.ManageSystemsMode);
@@ -184,12 +184,12 @@ TEST(EditOwnSystem, ThePlayFormButtonSwitchesToTheSchemeWithoutTheDialog) {
     offer(tp, {"00001\\07-00007.PLH", true, 7});
     std::vector<int16_t> commands;
     expectGrid(tp, [&](Grid& g) {
-        commands.push_back(shell::state().CommandId);
+        commands.push_back(core::state().CommandId);
         EXPECT_TRUE(g.Selection);
         g.SwitchRequest = true;
     });
     expectGrid(tp, [&](Grid& g) {
-        commands.push_back(shell::state().CommandId);
+        commands.push_back(core::state().CommandId);
         EXPECT_TRUE(g.Scheme);
         EXPECT_EQ(g.HighestNumber, 7);
     });
@@ -351,11 +351,11 @@ TEST(EditOwnSystem, TheSelectionAnalysisRunsInsideTheCommandAndTheGridResumes) {
     int16_t analysisCommand = 0;
     tp.interaction().expectDialog("WeekInput", [&](const platform::Prompt&) {
         analysisTitle = shell::state().HeadLines[1];
-        analysisCommand = shell::state().CommandId;
+        analysisCommand = core::state().CommandId;
         return platform::Reply{0, {}, false};
     });
     int16_t resumedCommand = 0;
-    expectGrid(tp, [&](Grid&) { resumedCommand = shell::state().CommandId; });
+    expectGrid(tp, [&](Grid&) { resumedCommand = core::state().CommandId; });
     leaveFileDialog(tp);
     systems::EditOwnSystem(4);
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
@@ -363,7 +363,7 @@ TEST(EditOwnSystem, TheSelectionAnalysisRunsInsideTheCommandAndTheGridResumes) {
         << analysisTitle.toStdString();
     EXPECT_EQ(analysisCommand, 4022);
     EXPECT_EQ(resumedCommand, 6015);
-    EXPECT_FALSE(shell::state().OwnSystemAnalysisMode);
+    EXPECT_FALSE(core::state().OwnSystemAnalysisMode);
     EXPECT_EQ(core::state().NumbersPerTip, 6);
 }
 

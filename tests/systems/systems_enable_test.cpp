@@ -70,7 +70,7 @@ class SystemsEnable : public test::PrintFixture {
         test::writeDataFile("00002\\07-00007.PLH", test::schemeSystem(7, 7));
         test::writeDataFile("00002\\07-00007.EZA", kSeven);
         test::writeDataFile("00125\\VIER.DAT", test::normalSystem(4));
-        shell::state().CommandTitle = QStringLiteral("Alle Systeme verwalten");
+        core::state().CommandTitle = QStringLiteral("Alle Systeme verwalten");
     }
 
     // The dialog once, driven by `action`.
@@ -242,7 +242,7 @@ TEST_F(SystemsEnable, ARightClickEditsExactlyItsEntry) {
         select(d, find(d, "EIGEN"));
         tp.interaction().expectDialog("VorzugsStandardZahlen", [&](const platform::Prompt& p) {
             edited = core::state().SystemPath;
-            command = shell::state().CommandId;
+            command = core::state().CommandId;
             EXPECT_TRUE(std::any_cast<Grid*>(p.context)->ReadySystem);
             return platform::Reply{};
         });

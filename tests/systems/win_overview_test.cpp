@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/state.h"
 #include "draws/state.h"
 #include "printing/print_fixture.h"
 #include "shell/output_device.h"
@@ -113,12 +114,12 @@ TEST_F(WinOverview, NothingWithoutEvaluatedTickets) {
     auto& d = draws::serviceState();
     d.EvaluatedTicketCount = 0;
     d.ListedTicketCount = 5;
-    shell::state().ListOutputMode = true;
+    core::state().ListOutputMode = true;
     bool done = true;
     systems::OutputSystemRows(3, 4, done);
     EXPECT_FALSE(done);
     EXPECT_EQ(d.ListedTicketCount, 0);
-    EXPECT_FALSE(shell::state().ListOutputMode);
+    EXPECT_FALSE(core::state().ListOutputMode);
     EXPECT_TRUE(port().isEmpty());
     for (const auto& k : shell::standInLog()) EXPECT_NE(k.worker, "ShowWinOverview");
 

@@ -173,7 +173,7 @@ TEST_F(MemberFile, BookingFollowsTheParticipationPeriod) {
     d.WeekSpiel77WinCount = 1;
     d.WinClassCounts[3] = 4;
     d.WinClassCounts[4] = 5;
-    shell::state().PayoutsPresent = true;
+    core::state().PayoutsPresent = true;
     state().GameType = 1;
     state().GameForm = 1;
     state().MinWinningHits = 3;
@@ -227,7 +227,7 @@ TEST_F(MemberFile, BookingFollowsTheParticipationPeriod) {
 
 TEST_F(MemberFile, WithoutTotalSharesNoMemberGetsAnything) {
     draws::serviceState().WeekLottoWins = test::money("100");
-    shell::state().PayoutsPresent = true;
+    core::state().PayoutsPresent = true;
     state().GameType = 1;
     state().GameForm = 1;
     MemberRecord m = member("Anna", 1);

@@ -132,15 +132,15 @@ TEST_F(DataForm, TheExtraLotteryChoiceIsStoredInTheTicket) {
     QString titleDuring;
     printing::installSlots();  // the print form is loaded through the printing's slot
     tp.interaction().expectDialog("Spiel77Print", [&titleDuring](const platform::Prompt& p) {
-        titleDuring = shell::state().CommandTitle;
+        titleDuring = core::state().CommandTitle;
         std::any_cast<printing::Spiel77PrintForm*>(p.context)->setChecked(QStringLiteral("Spiel77Option"),
                                                                           true);
         return platform::Reply{0, {}, true};
     });
-    shell::state().CommandTitle = QStringLiteral("Spielscheindaten ändern");
+    core::state().CommandTitle = QStringLiteral("Spielscheindaten ändern");
     f.lotteryClick();
     EXPECT_EQ(titleDuring, QStringLiteral("Spiel 77 für Schein wählen"));
-    EXPECT_EQ(shell::state().CommandTitle, QStringLiteral("Spielscheindaten ändern"));
+    EXPECT_EQ(core::state().CommandTitle, QStringLiteral("Spielscheindaten ändern"));
     const auto r = test::storedTicketRecord(2);
     EXPECT_EQ(r.ExtraGamesMarker, 12345);
     EXPECT_NE(r.Spiel77On, 0);

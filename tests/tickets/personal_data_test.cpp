@@ -79,7 +79,7 @@ TEST_F(PersonalData, LabelsCaptionsAndRowsByMode) {
 
     sh.SyndicateCommand = false;
     t = tickets::State{};
-    sh.PrintCommandMode = true;
+    core::state().PrintCommandMode = true;
     d.UnattendedRun = true;
     tickets::SetPersonalDataLabels();
     EXPECT_EQ(t.DataLabels[0], QStringLiteral("Spielschein-Adresse ändern"));
@@ -88,7 +88,7 @@ TEST_F(PersonalData, LabelsCaptionsAndRowsByMode) {
     EXPECT_TRUE(shorten);
     core::state().OnlineTicketMode = true;
     EXPECT_EQ(tickets::personalDataRowCount(shorten), 1);
-    sh.PrintCommandMode = false;
+    core::state().PrintCommandMode = false;
     EXPECT_EQ(tickets::personalDataRowCount(shorten), 6);
 }
 

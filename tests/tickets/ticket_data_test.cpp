@@ -301,7 +301,7 @@ TEST_F(TicketData, OkWritesTheTicketRecordAndItsRemark) {
 }
 
 TEST_F(TicketData, OkInAPrintCommandWritesNothing) {
-    shell::state().PrintCommandMode = true;
+    core::state().PrintCommandMode = true;
     auto& t = tickets::state();
     t.SelectedNumberText = QStringLiteral("3");
     t.DataFieldCount = 5;
@@ -329,7 +329,7 @@ TEST_F(TicketData, MemberNeedsSharesAndAPeriodBeforeItIsStored) {
     t.SelectedNumberText = QStringLiteral("2");
     t.DataFieldCount = 10;
     // As every command start: the period dialog proposes the weeks of its bounds.
-    shell::state().WeekInHistoryRange = true;
+    core::state().WeekInHistoryRange = true;
     int focus = 0;
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
                                    QStringLiteral("Sie müssen noch die Anteile eingeben!"), 0);

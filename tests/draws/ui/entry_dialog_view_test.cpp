@@ -39,10 +39,9 @@ void enterWeek(int16_t form) {
     w = draws::DrawWeekRecord{};
     rt::putFixed(w.WeekText, core::weekFieldText(52));
     rt::putFixed(w.YearText, core::recordYearText(126));
-    auto& sh = shell::state();
-    sh.DrawEvaluationMode = true;
-    sh.WeekInHistoryRange = true;
-    sh.CommandTitle = QStringLiteral("Ziehungsvergleich");
+    core::state().DrawEvaluationMode = true;
+    core::state().WeekInHistoryRange = true;
+    core::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
 }
 
 using test::keyClick;
@@ -62,7 +61,7 @@ void keyClicks(QWidget* w, const QString& text) {
 TEST(EntryDialogView, PayoutDialogWithTwoFramesTakesTypedAmounts) {
     test::TestPlatform tp;
     enterWeek(2);
-    shell::state().NewRulesEra = false;
+    core::state().NewRulesEra = false;
     auto& c = core::state();
     c.PlayExtraLottery1 = true;
     c.AskQuotasOption = true;

@@ -100,7 +100,7 @@ TEST(NewUserComparison, TheWeekAfterTheShippedHistoryFromTheToolBar) {
     QString week;
     tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
         const auto& form = shell::state().OutputForm;
-        won = shell::state().TicketHasWin;
+        won = core::state().TicketHasWin;
         week = core::state().CurrentWeekText;
         auto* view = form ? static_cast<shell::ui::OutputWindow*>(form->view.get()) : nullptr;
         auto* box0 = form ? dynamic_cast<platform::qt::ScreenSurface*>(form->box(0)) : nullptr;

@@ -55,8 +55,8 @@ TEST(PayoutListPage, AJackpotIsMarkedOnTheScreen) {
     h.addPayouts(126, 2, {80000000, 4000000, 90000, 15000, 4000, 900, 500}, 1000000);
     h.addPayouts(126, 3, {-234567890, 3000000, 80000, 10000, 3000, 800, 500}, -50000000);
     shell::State& sh = shell::state();
-    sh.QuotaListMode = sh.HistoryListMode = true;
-    sh.CommandTitle = QStringLiteral("Liste der historischen Gewinnquoten");
+    core::state().QuotaListMode = core::state().HistoryListMode = true;
+    core::state().CommandTitle = QStringLiteral("Liste der historischen Gewinnquoten");
     sh.ScreenOutput = true;
     OpenHistoryFiles(0);
     SetupHistoryList();

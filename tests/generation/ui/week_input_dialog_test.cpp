@@ -42,11 +42,11 @@ class WeekInputView : public ::testing::Test {
         g.WeekLowerBound = core::GetAbsWeek(126, 97, 1);
         g.WeekUpperBound = core::GetAbsWeek(126, 97, 30);
         auto& sh = shell::state();
-        sh.CommandId = 5013;
-        sh.CommandGroup = 5000;
+        core::state().CommandId = 5013;
+        core::state().CommandGroup = 5000;
         shell::SetFunctionFlags();
-        sh.CommandTitle = QStringLiteral("Gewinnzahlen Verteilungsanalysen");
-        sh.WeekInHistoryRange = true;
+        core::state().CommandTitle = QStringLiteral("Gewinnzahlen Verteilungsanalysen");
+        core::state().WeekInHistoryRange = true;
         sh.OptionValues.assign(8, 0);
         shell::SetStatisticsOptionTexts(false);
         generation::LoadWeekInput();
@@ -157,11 +157,10 @@ TEST_F(WeekInputView, GenerationShowsItsRowsAndOptions) {
     c.DefaultTipCount = 6;
     c.NotGluecksspirale = true;
     c.UsePreferredNumbers = true;
-    auto& sh = shell::state();
-    sh.CommandId = 2001;
-    sh.CommandGroup = 2000;
+    core::state().CommandId = 2001;
+    core::state().CommandGroup = 2000;
     shell::SetFunctionFlags();
-    sh.CommandTitle = QStringLiteral("Spielschein generieren");
+    core::state().CommandTitle = QStringLiteral("Spielschein generieren");
     shell::state().OptionValues.assign(8, 0);
     int16_t n = 0;
     shell::SetScopeOptionTexts(true, n);
@@ -191,10 +190,10 @@ TEST_F(WeekInputView, GenerationShowsItsRowsAndOptions) {
 // paid period becomes the member's) and closes the window as taken.
 TEST_F(WeekInputView, ThePaymentDialogsChangeButtonBooksTheReceiptAndCloses) {
     auto& sh = shell::state();
-    sh.CommandId = 2001;
-    sh.CommandGroup = 2000;
+    core::state().CommandId = 2001;
+    core::state().CommandGroup = 2000;
     shell::SetFunctionFlags();
-    sh.PlainGenerateMode = true;
+    core::state().PlainGenerateMode = true;
     sh.OptionCount = -1;
     sh.SyndicateCommand = true;
     sh.PaymentCommand = true;
@@ -242,9 +241,8 @@ TEST_F(WeekInputView, TypingAfterTheMessageReplacesTheRefusedWeek) {
     };
     for (const Case k : {Case{5013, -1, "1226"}, Case{4001, 0, "12"}}) {
         SCOPED_TRACE(k.command);
-        auto& sh = shell::state();
-        sh.CommandId = k.command;
-        sh.CommandGroup = static_cast<int16_t>(k.command / 1000 * 1000);
+        core::state().CommandId = k.command;
+        core::state().CommandGroup = static_cast<int16_t>(k.command / 1000 * 1000);
         shell::SetFunctionFlags();
         core::state().ContinueFlag = -1;
         WeekInputController& w = generation::weekInput();

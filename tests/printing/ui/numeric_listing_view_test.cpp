@@ -35,7 +35,7 @@ TEST(NumericListingView, HitsStandInTheirColours) {
     shell::State& sh = shell::state();
     c.GameSelected = true;
     c.SafeRedraw = true;
-    sh.CommandTitle = QStringLiteral("Ziehungsvergleich");
+    core::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
     sh.ScreenOutput = true;
     shell::OpenOutputWindow(QString(), -1, 0);
     c.TicketRows.assign(50, {});
@@ -48,8 +48,8 @@ TEST(NumericListingView, HitsStandInTheirColours) {
     auto& d = draws::serviceState();
     d.RowHits = {0, 6, -3, 2};
     d.SuperzahlHit = true;
-    sh.DrawEvaluationMode = true;
-    sh.TicketAboveThreshold = true;
+    core::state().DrawEvaluationMode = true;
+    core::state().TicketAboveThreshold = true;
 
     printing::ShowTipsNumeric(true, false);
     auto* w = static_cast<shell::ui::OutputWindow*>(sh.OutputForm->view.get());

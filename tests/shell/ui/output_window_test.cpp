@@ -64,7 +64,7 @@ TEST(OutputWindowView, HeadLineTicketPanelsTwoBoxesAndStatusBar) {
     germanTicket();
     ui::installOutputWindows();
     state().TicketHeadVisible = true;
-    state().CommandTitle = "Ziehungsvergleich";
+    core::state().CommandTitle = "Ziehungsvergleich";
     OpenOutputWindow(QString(), -1, 0);
 
     FormControls& f = *state().OutputForm;
@@ -129,7 +129,7 @@ TEST(OutputWindowView, HeadLineTicketPanelsTwoBoxesAndStatusBar) {
 TEST(OutputWindowView, ArrowBoxOfAPageWait) {
     test::TestPlatform tp;
     ui::installOutputWindows();
-    state().CommandTitle = "Spielscheinliste";
+    core::state().CommandTitle = "Spielscheinliste";
     OpenOutputWindow(QString(), -1, 0);
     auto* w = static_cast<ui::OutputWindow*>(state().OutputForm->view.get());
     LayoutArrowBox();
@@ -191,7 +191,7 @@ TEST(OutputWindowView, TheFirstLevelCoversTheMainWindowWhichKeepsItsPlace) {
     main->move(140, 110);
     QApplication::processEvents();
     const QPoint place = main->pos();
-    state().CommandTitle = "Spielscheine listen";
+    core::state().CommandTitle = "Spielscheine listen";
     OpenOutputWindow(QString(), -1, 0);
     auto* w = static_cast<ui::OutputWindow*>(state().OutputForm->view.get());
     ASSERT_NE(w, nullptr);
@@ -221,7 +221,7 @@ TEST(OutputWindowView, TheScreenIsTheRoomAWindowsClientAreaHas) {
 TEST(PlaceDialogView, ADialogStandsInTheBandOfTheOutputWindow) {
     test::TestPlatform tp;
     ui::installOutputWindows();
-    state().CommandTitle = "Ziehungsvergleich";
+    core::state().CommandTitle = "Ziehungsvergleich";
     OpenOutputWindow(QString(), -1, 0);
     const FormControls& f = *state().OutputForm;
     QWidget dialog(nullptr, Qt::Dialog);

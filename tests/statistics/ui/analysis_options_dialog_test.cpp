@@ -33,7 +33,7 @@ class AnalysisOptionsView : public ::testing::Test {
         core::SelectGameForm(1, 1);
     }
     void open(int16_t command) {
-        shell::state().CommandId = command;
+        core::state().CommandId = command;
         numberAnalysisState().OptionsFirstShow = true;
         c.load();
         c.activate();

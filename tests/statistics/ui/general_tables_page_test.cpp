@@ -92,13 +92,13 @@ TEST(GeneralTablesPage, TheTablesOfTheShippedHistoryOnTheScreen) {
         });
     auto& sh = shell::state();
     // The flags of command 5001 as the command frame sets them.
-    sh.CommandId = 5001;
-    sh.CommandGroup = 5000;
+    core::state().CommandId = 5001;
+    core::state().CommandGroup = 5000;
     shell::SetFunctionFlags();
-    sh.WeekInHistoryRange = true;
-    sh.CommandTitle = QStringLiteral("Ziehungsstatistik anzeigen");
+    core::state().WeekInHistoryRange = true;
+    core::state().CommandTitle = QStringLiteral("Ziehungsstatistik anzeigen");
     sh.StatisticsCommand = true;
-    shell::OpenOutputWindow(sh.CommandTitle, -1, 0);  // as the command frame does
+    shell::OpenOutputWindow(core::state().CommandTitle, -1, 0);  // as the command frame does
     shell::SelectScreenOutput(0);
     statistics::ShowDrawStatistics();
     shell::CloseOutputWindow(0);

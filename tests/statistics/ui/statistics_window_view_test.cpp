@@ -57,8 +57,8 @@ Opened openStatistics(bool graphic) {
     shell::ui::installOutputWindows();
     statistics::ui::installGraphicsFormView();
     shell::state().StatisticsCommand = true;
-    shell::state().StatisticsGroup = true;  // as the Statistik menu sets it
-    shell::state().CommandTitle = QStringLiteral("Ziehungsstatistik");
+    core::state().StatisticsGroup = true;  // as the Statistik menu sets it
+    core::state().CommandTitle = QStringLiteral("Ziehungsstatistik");
     shell::OpenOutputWindow(QString(), -1, 0);
     c.TitleLine = QStringLiteral("Ziehungsstatistik anzeigen");
     c.GraphicViewFlag = graphic;

@@ -124,7 +124,7 @@ TEST_F(PersonalDataView, MemberShowsSharesDebitAndParticipation) {
 }
 
 TEST_F(PersonalDataView, UnattendedPrintRunShowsFiveAddressRows) {
-    shell::state().PrintCommandMode = true;
+    core::state().PrintCommandMode = true;
     draws::serviceState().UnattendedRun = true;
     form.load();
     tickets::ui::PersonalDataDialog d(form);
