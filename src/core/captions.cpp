@@ -6,7 +6,6 @@
 #include "platform/platform.h"
 #include "printing/state.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 #include "systems/state.h"
 #include "tickets/state.h"
 
@@ -101,7 +100,7 @@ void SetSortFrameCaptions(DialogControls& form) {
     form.setCaption(QStringLiteral("SortFrame"), QStringLiteral("Listen&sortierung"));
     form.setCaption(QStringLiteral("SortName"), QStringLiteral("Nach &Namen"));
     QString word = QStringLiteral("Schein");
-    if (shell::state().SyndicateCommand)
+    if (core::state().SyndicateCommand)
         word = tickets::state().MemberMode ? QStringLiteral("Spieler") : QStringLiteral("Gruppen");
     form.setCaption(QStringLiteral("SortSchein"),
                     QStringLiteral("Nach &") + word + QStringLiteral("-Nummer"));
@@ -184,7 +183,6 @@ void SetDeleteScopeCaptions(DialogControls& form) {
 
 void SetWinOptionCaptions(DialogControls& form) {
     const State& s = state();
-    const shell::State& sh = shell::state();
     form.setCaption(QStringLiteral("ShowWinOption"), QStringLiteral("&Gewinnauswertung anzeigen"));
     form.setCaption(QStringLiteral("AllScheineOption"), QStringLiteral("Alle &Scheine anzeigen"));
     form.setCaption(QStringLiteral("WinScheineOption"), QStringLiteral("Nur &Gewinnscheine anzeigen"));
@@ -192,7 +190,7 @@ void SetWinOptionCaptions(DialogControls& form) {
                     QStringLiteral("&Konsolidierte Gewinnliste auf Drucker erstellen"));
     form.setCaption(QStringLiteral("EjectPageOption"),
                     QString::fromUtf8("Für jeden Schein &neue Seite beginnen"));
-    if (sh.HypotheticalEvaluation)
+    if (core::state().HypotheticalEvaluation)
         form.setCaption(QStringLiteral("ThresholdLabel"),
                         QStringLiteral("Ab wieviel &Richtigen Auswertung anzeigen"));
     else if (s.ThresholdOnlyOptions)
@@ -205,7 +203,6 @@ void SetWinOptionCaptions(DialogControls& form) {
 
 void SetCompareOptionCaptions(DialogControls* compareOptions, QString& text, bool withWinOption) {
     const State& s = state();
-    const shell::State& sh = shell::state();
     if (s.HalvoSystemActive) {
         text = QStringLiteral("Neue Unter-System &Nummer");
         return;
@@ -222,7 +219,7 @@ void SetCompareOptionCaptions(DialogControls* compareOptions, QString& text, boo
                                        QLatin1Char(' ') + gameTypeListName(s.GameType) +
                                            QString::fromUtf8(" &vollständig auswerten"));
     } else {
-        text = s.ThresholdOnlyOptions && !sh.HypotheticalEvaluation
+        text = s.ThresholdOnlyOptions && !core::state().HypotheticalEvaluation
                    ? QString::fromUtf8("Ab welcher Häufigkeit anzeigen")
                    : QStringLiteral("&Wieviele Zahlen analysieren");
         return;

@@ -4,7 +4,6 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 
 namespace numaris::core {
 
@@ -101,8 +100,7 @@ void SetNoConvertFilesMessage() {
 }
 
 void WarnNoOutputOption(int16_t thirdOutputChoice, int16_t& result) {
-    const shell::State& sh = shell::state();
-    if (sh.ScreenOutput || core::state().PrinterRequested || thirdOutputChoice != 0) {
+    if (core::state().ScreenOutput || core::state().PrinterRequested || thirdOutputChoice != 0) {
         result = -1;
         return;
     }
@@ -116,11 +114,10 @@ void WarnNoOutputOption(int16_t thirdOutputChoice, int16_t& result) {
 
 NoDataFacts currentNoDataFacts() {
     const State& s = state();
-    const shell::State& sh = shell::state();
     NoDataFacts f;
     f.TicketBaseWeekValid = s.TicketBaseWeekValid;
     f.TipRangeValid = s.TipRangeValid;
-    f.HypotheticalEvaluation = sh.HypotheticalEvaluation;
+    f.HypotheticalEvaluation = core::state().HypotheticalEvaluation;
     f.DrawHistoryAvailable = s.DrawHistoryAvailable;
     f.PayoutHistoryAvailable = s.PayoutHistoryAvailable;
     f.CommandId = core::state().CommandId;

@@ -223,9 +223,9 @@ void SetWinRecalcMessage() {
 }
 
 void SetWinAnalysisText() {
-    const auto& sh = shell::state();
     lines()[1] = QStringLiteral("Die ") +
-                 (sh.HypotheticalEvaluation ? core::state().CommandTitle : QStringLiteral("Gewinnanalyse")) +
+                 (core::state().HypotheticalEvaluation ? core::state().CommandTitle
+                                                       : QStringLiteral("Gewinnanalyse")) +
                  QStringLiteral(" wird berechnet.");
 }
 

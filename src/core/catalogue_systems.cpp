@@ -247,7 +247,7 @@ void SetNoSystemMessage() {
     auto& s = state();
     s.MessageLines[1] = QStringLiteral("Sie haben kein System gewählt.");
     s.LineCount = 1;
-    if (s.OwnSystemMode && !systems::state().ConvertMode && !shell::state().StatisticsCommand) {
+    if (s.OwnSystemMode && !systems::state().ConvertMode && !core::state().StatisticsCommand) {
         s.MessageLines[2] =
             QStringLiteral("Mit der 'Neu anlegen'-Schaltfläche können Sie ein neues erstellen.");
         s.LineCount = 2;

@@ -8,7 +8,6 @@
 #include "draws/state.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 #include "statistics/rebuild.h"
 #include "statistics/store.h"
 #include "systems/generate_system.h"
@@ -24,7 +23,7 @@ QString term() {
 }
 // A syndicate command on the syndicate list (not on the members of one syndicate).
 bool onSyndicateList() {
-    return shell::state().SyndicateCommand && !tickets::state().MemberMode;
+    return core::state().SyndicateCommand && !tickets::state().MemberMode;
 }
 QString ltrim(const QString& text) {
     qsizetype i = 0;
@@ -100,7 +99,7 @@ void AskCreateTicket(int32_t number) {
 void AskCreateSyndicate(const QString& ticketText, int16_t& lineCount, int16_t ask) {
     auto& s = state();
     const QString kind =
-        shell::state().SyndicateCommand ? QStringLiteral("Tipp-Gemeinschaft") : QStringLiteral("Spielschein");
+        core::state().SyndicateCommand ? QStringLiteral("Tipp-Gemeinschaft") : QStringLiteral("Spielschein");
     if (ask != -1) {
         s.MessageLines[1] = kind + signedValue(ticketText) + QStringLiteral(" noch nicht vorhanden!");
         s.MessageLines[2] = QStringLiteral("Neu anlegen?");
@@ -164,11 +163,10 @@ void SetRowPresentMessage(const int16_t* row, int32_t rowNumber, int16_t& notFou
 
 void SetPeriodDiffMessage(int16_t& shown) {
     auto& s = state();
-    const auto& sh = shell::state();
     const auto& d = draws::serviceState();
     auto& st = statistics::serviceState();
     const bool statisticsCommand = core::state().CommandId >= 5001 && core::state().CommandId <= 5008;
-    if (!s.DrawHistoryAvailable || (!statisticsCommand && !sh.HypotheticalEvaluation)) {
+    if (!s.DrawHistoryAvailable || (!statisticsCommand && !core::state().HypotheticalEvaluation)) {
         shown = 0;
         return;
     }

@@ -282,10 +282,9 @@ rt::Currency ParseNumberField(EntryField& field) {
 
 void CheckNumberRange(QString& text, int16_t& step, int16_t maximum, bool zeroAllowed, int16_t& kind) {
     const State& s = state();
-    const shell::State& sh = shell::state();
     int32_t least = 0;
     if (!zeroAllowed || core::state().GenerateMode || s.HalvoSystemActive)
-        least = (sh.SyndicateCommand && s.TicketLevel && maximum == s.NumbersPerGame) ? 3 : 1;
+        least = (core::state().SyndicateCommand && s.TicketLevel && maximum == s.NumbersPerGame) ? 3 : 1;
     int32_t max = maximum;
     if (kind != 0 && (!s.Rules1997 || s.AuswahlwetteGame)) max = 10;
     const double base = std::clamp(rt::Val(text), -1.0e6, 1.0e6);
@@ -467,12 +466,11 @@ void ChangeFieldFocus(EntryField* oldField, EntryField* oldPanel, EntryField* sp
 }
 
 void SaveNumLock() {
-    shell::State& sh = shell::state();
     const bool on =
         !platform::installed() || !platform::get().keyboard || platform::get().keyboard->numLock();
     g_input.KeyStateBuffer[144] = on ? 1 : 0;
-    sh.NumLockSaved = g_input.KeyStateBuffer[144];
-    core::state().NumLockWasOn = sh.NumLockSaved == 1;
+    core::state().NumLockSaved = g_input.KeyStateBuffer[144];
+    core::state().NumLockWasOn = core::state().NumLockSaved == 1;
 }
 
 void RestoreNumLock() {
@@ -482,7 +480,7 @@ void RestoreNumLock() {
     const bool on =
         !platform::installed() || !platform::get().keyboard || platform::get().keyboard->numLock();
     if (on) return;
-    sh.NumLockRestorePending = true;
+    core::state().NumLockRestorePending = true;
     if (g_input.StartMenuTimer) g_input.StartMenuTimer();
 }
 

@@ -15,7 +15,6 @@
 #include "shell/commands.h"
 #include "shell/menu_state.h"
 #include "shell/output_levels.h"
-#include "shell/state.h"
 #include "systems/halvo_files.h"
 #include "systems/play_form.h"
 #include "systems/service_state.h"
@@ -261,7 +260,7 @@ void BuildFormTitle() {
     State& c = state();
     GameMenuState& g = gameMenus();
     if (c.GameForm < 1) {
-        g.GameFormTitle = shell::state().OutputWindowOpen ? core::state().CommandTitle : GetMainTitle();
+        g.GameFormTitle = core::state().OutputWindowOpen ? core::state().CommandTitle : GetMainTitle();
     } else {
         const int16_t form = c.GluecksspiraleGame ? int16_t(4) : std::min<int16_t>(c.GameForm, 4);
         g.GameFormTitle = noAmp(c.GameFormCaptions[size_t(form)]);
@@ -305,11 +304,11 @@ void AppendSystemTitle(const QString& systemCaption) {
 
 void UpdateCommandTitle(int16_t showFlag) {
     State& c = state();
-    shell::State& sh = shell::state();
     GameMenuState& g = gameMenus();
     if (core::state().CommandGroup < 6000) {
         BuildFormTitle();
-        if (!(statisticsGroup() || (sh.StatisticsCommand && !core::state().ListOutputMode))) BuildTypeTitle();
+        if (!(statisticsGroup() || (core::state().StatisticsCommand && !core::state().ListOutputMode)))
+            BuildTypeTitle();
         if (!g.SkipSystemTitle && c.GameForm >= 1 && !g.GameTitle.isEmpty() &&
             systems::state().SystemPlayFlag && !c.GluecksspiraleGame && !core::state().QuotenEditCommand &&
             !statisticsGroup() && !core::state().ChangeExtraLotteryMode) {
@@ -318,7 +317,7 @@ void UpdateCommandTitle(int16_t showFlag) {
             shell::GetSystemMenu(int16_t(std::max<int>(c.SystemIndex - 1, 0)), caption);
             AppendSystemTitle(caption);
         }
-    } else if (!sh.PaymentCommand) {
+    } else if (!core::state().PaymentCommand) {
         const shell::MenuDef* bar = shell::findMenu(QStringLiteral("TopLevel"));
         const shell::MenuItemDef* top = bar ? bar->item(core::state().CommandGroup / 1000 - 1) : nullptr;
         if (top) c.TitleLine = noAmp(top->caption) + QLatin1Char('/') + core::state().CommandTitle;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/state.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
@@ -69,7 +70,7 @@ void BuildKeypad(Keypad& pad, const Rect& escButton, const KeypadAnchor& anchor,
     }
     if (anchor.kind != ControlKind::CommandButton && anchor.hasCaption && anchor.bottom >= pad.frame.bottom())
         pad.frame.top = anchor.bottom - pad.frame.height;
-    const int32_t limit = shell::state().OutputFormHeight - 10;
+    const int32_t limit = core::state().OutputFormHeight - 10;
     dialogHeight = std::min(std::max(dialogHeight, pad.frame.bottom() + 500), limit);
     pad.front = true;
     SaveNumLock();

@@ -62,9 +62,8 @@ void GetRunTimeText(bool noRunTime, const QString& what, QString& runText) {
 }
 
 void GetWeekForText(const QString& title, const QString& runText, const QString& what) {
-    const shell::State& sh = shell::state();
     QString w, e;
-    if (sh.OutputFormWidth > 9600) {
+    if (core::state().OutputFormWidth > 9600) {
         if (!(core::state().GenerateMode && !core::state().CurrentTicketCompare))
             w = QStringLiteral("Woche ");
         e = QStringLiteral(", ") + what;
@@ -150,8 +149,8 @@ QString GetWinSentence() {
     State& s = state();
     shell::State& sh = shell::state();
     const bool reached = core::state().TicketAboveThreshold;
-    const QString verb =
-        sh.HypotheticalEvaluation && reached ? QString::fromUtf8("hätten") : QStringLiteral("haben");
+    const QString verb = core::state().HypotheticalEvaluation && reached ? QString::fromUtf8("hätten")
+                                                                         : QStringLiteral("haben");
     const QString negation = reached ? QStringLiteral(" ") : QStringLiteral(" leider nicht ");
     QString place;
     if (s.NumberRange == QLatin1String("GL"))
@@ -227,12 +226,11 @@ QString GetHitLegendText(int32_t code) {
 }
 
 QString GetLockedListHeader() {
-    const shell::State& sh = shell::state();
     QString h;
     if (core::state().CommandId == 6006)
         h = QStringLiteral("Gesperrt von....");
-    else if (state().ScreenDeviceActive || sh.WideLayout)
-        h = sh.WideLayout
+    else if (state().ScreenDeviceActive || core::state().WideLayout)
+        h = core::state().WideLayout
                 ? QString::fromUtf8(
                       "    Name                  Straße                    Ort                  Telefon")
                 : QString::fromUtf8("  Name               Straße                 Ort                Telefon");

@@ -6,7 +6,6 @@
 #include "core/messagebox_internal.h"
 #include "core/state.h"
 #include "core/utilities.h"
-#include "shell/state.h"
 
 namespace numaris::core {
 
@@ -60,7 +59,7 @@ void MessageForm::answer(int index) {
         case 2:
             // Cancel breaks off what runs: a print job, otherwise the command.
             s.AnswerFlag = static_cast<int16_t>(s.AbortRequested | s.BreakFlag);
-            if (shell::state().PrintJobOpen)
+            if (core::state().PrintJobOpen)
                 s.AbortRequested = -1;
             else
                 s.BreakFlag = -1;

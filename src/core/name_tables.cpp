@@ -4,7 +4,6 @@
 
 #include "core/calendar.h"
 #include "core/state.h"
-#include "shell/state.h"
 #include "systems/state.h"
 #include "tickets/state.h"
 
@@ -37,7 +36,7 @@ void SetRatingNames() {
 }
 
 QString GetSyndicateTerm(bool singular) {
-    if (!shell::state().SyndicateCommand) return QStringLiteral(" Schein ");
+    if (!core::state().SyndicateCommand) return QStringLiteral(" Schein ");
     if (tickets::state().MemberMode)
         return singular ? QStringLiteral(" Spieler ") : QStringLiteral(" Mitspieler ");
     return singular ? QStringLiteral(" Gruppe ") : QStringLiteral(" Tipp-Gemeinschaft ");
@@ -128,8 +127,7 @@ QString GetWindowsVersionText(bool forTitle) {
 }
 
 QString GetMainTitle() {
-    const shell::State& sh = shell::state();
-    if (sh.OutputWindowDepth > 0) return core::state().CommandTitle;
+    if (core::state().OutputWindowDepth > 0) return core::state().CommandTitle;
     return QString::fromUtf8("Perfektes Numaris für ") + GetWindowsVersionText(true);
 }
 

@@ -9,7 +9,6 @@
 #include "core/slots.h"
 #include "core/state.h"
 #include "runtime/vb.h"
-#include "shell/command_frame.h"
 
 namespace numaris::core {
 

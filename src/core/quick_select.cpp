@@ -25,8 +25,7 @@ namespace numaris::core {
 namespace {
 
 bool statisticsRun() {
-    const shell::State& s = shell::state();
-    return core::state().StatisticsGroup || s.StatisticsCommand;
+    return core::state().StatisticsGroup || core::state().StatisticsCommand;
 }
 
 bool ownSystemCommand() {
@@ -114,7 +113,7 @@ void QuickGameSelectController::load() {
     c.GameTypeCode = c.GameTypeCodeList[size_t(std::clamp<int16_t>(c.GameType, 0, 5))];
     selectedSystem = std::max(c.SystemIndex - 1, 0);
     ListSystemKinds(systems::state().SystemPlayFlag && systemColumnVisible);
-    UpdateCommandTitle(shell::state().OutputWindowOpen ? -1 : 0);
+    UpdateCommandTitle(core::state().OutputWindowOpen ? -1 : 0);
     selectedType = std::max(c.GameType - 1, 0);
     selectedMode = std::clamp(c.GameForm - 1, 0, kModes - 1);
     selectedCommand = 0;
@@ -191,23 +190,23 @@ void QuickGameSelectController::ok() {
     systems::BuildSystemTypeText();
     c.GameSelected = true;
     c.GameSelectionCleared = false;
-    shell::state().GameMenuPending = false;
+    core::state().GameMenuPending = false;
     closed = accepted = true;
 }
 
 void QuickGameSelectController::esc() {
     State& c = state();
-    shell::State& sh = shell::state();
     if (c.GameSelected) {
         SetModeButton(c.GameForm, false);
         RestoreGameState(-1);
-    } else if (sh.GameMenuPending) {
-        sh.GameMenuPending = false;
+    } else if (core::state().GameMenuPending) {
+        core::state().GameMenuPending = false;
         ClearGameSelection();
     }
     c.TitleLine = GetMainTitle();
-    while (sh.OutputWindowTitles.size() <= sh.OutputWindowDepth) sh.OutputWindowTitles << QString();
-    sh.OutputWindowTitles[sh.OutputWindowDepth] = c.TitleLine;
+    while (core::state().OutputWindowTitles.size() <= core::state().OutputWindowDepth)
+        core::state().OutputWindowTitles << QString();
+    core::state().OutputWindowTitles[core::state().OutputWindowDepth] = c.TitleLine;
     c.ResetMainCaption = true;
     c.ContinueFlag = 0;
     closed = true;

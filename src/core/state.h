@@ -12,6 +12,7 @@
 #include "core/state_params.h"
 #include "core/state_startup.h"
 #include "core/state_texts.h"
+#include "core/state_window.h"
 
 namespace numaris::core {
 
@@ -25,7 +26,8 @@ struct State : StartupState,
                ColorState,
                TextState,
                FunctionFlags,
-               RunningCommand {
+               RunningCommand,
+               WindowLevelState {
     void reset();
 };
 

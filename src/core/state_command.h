@@ -15,6 +15,20 @@ struct RunningCommand {
     QString CommandTitle;
     QString CommandTime;  // "hh:mm"
     int32_t CommandHelpContext = 0;
+    // The kind of command or dialog that runs.
+    bool SysParamFullDialog = false;  // the full system-parameter dialog is showing
+    bool PrinterSetupRunning = false;
+    bool SyndicateCommand = false;
+    bool PaymentCommand = false;
+    bool SharePriceCommand = false;
+    bool HtmlExportCommand = false;
+    bool StatisticsCommand = false;
+    bool HalvoAutoFilterRun = false;
+    bool FastOwnSystemAnalysis = false;
+    bool HypotheticalEvaluation = false;
+    bool FilterEditFromRun = false;
+    int16_t SysParamPage = 0;
+    int16_t SaveRestoreChoice = 0;
 
     // Run ranges: the current game and ticket unless a command walks several.
     int16_t RunFirstGameType = 0, RunLastGameType = 0;

@@ -71,11 +71,10 @@ Rect SystemParameterForm::centerFrame(int32_t frameWidth, int32_t frameHeight) {
 
 void SystemParameterForm::load() {
     State& s = state();
-    shell::State& sh = shell::state();
-    fullDialog = sh.SysParamPage == 0;
-    sh.SysParamFullDialog = fullDialog;
+    fullDialog = core::state().SysParamPage == 0;
+    core::state().SysParamFullDialog = fullDialog;
     OpenWinPar();
-    requestedPage = sh.SysParamPage;
+    requestedPage = core::state().SysParamPage;
     dialogContentHeight = standardButton.bottom();
     pageFrameLeft = tabStrip.left;
     if (fullDialog) {
@@ -84,7 +83,7 @@ void SystemParameterForm::load() {
         pageFrameTop = tabClient.top + 300;
     } else {
         pageFrameTop = tabStrip.top;
-        sh.SysParamPage = 0;
+        core::state().SysParamPage = 0;
     }
     standardCaption = QStringLiteral("&Standard");
     auto wanted = [&](int page) { return fullDialog || requestedPage == page; };
@@ -192,7 +191,7 @@ void SystemParameterForm::pageSwitch(int page, bool first) {
     int f = pageFocusIndex[static_cast<size_t>(page)];
     switch (page) {
         case 2:
-            in.PriceDecimals = shell::state().SyndicateCommand ? 2 : 3;
+            in.PriceDecimals = core::state().SyndicateCommand ? 2 : 3;
             in.FieldFormat = prices.priceFormat;
             decimalKeyVisible = true;
             if (!prices.rows.empty())
@@ -222,7 +221,7 @@ void SystemParameterForm::pageSwitch(int page, bool first) {
     if (page != 6) {
         QString tab = QString::fromUtf8(kSysParamPages[static_cast<size_t>(page)].caption);
         tab.remove(QLatin1Char('&'));
-        if (shell::state().SyndicateCommand)
+        if (core::state().SyndicateCommand)
             caption = QStringLiteral("Anteil-") + tab + QStringLiteral(" für ") + syndicateTitle() +
                       QStringLiteral(" ändern");
         else
@@ -348,7 +347,7 @@ void SystemParameterForm::close() {
     // The fields go with the form: nothing may reach them afterwards.
     input().FocusedField = nullptr;
     s.ControlsUpdating = false;
-    shell::state().SysParamFullDialog = false;
+    core::state().SysParamFullDialog = false;
     if (blink.timer) blink.timer->stop();
     hidden = true;
 }

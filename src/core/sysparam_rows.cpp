@@ -13,7 +13,6 @@
 #include "core/winpar.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 #include "tickets/member_file.h"
 #include "tickets/state.h"
 #include "tickets/ticket_limits.h"
@@ -71,7 +70,7 @@ void PricePage::BuildInputRows() {
     changed = false;
     rows.clear();
     rowSlots.clear();
-    syndicate = shell::state().SyndicateCommand;
+    syndicate = core::state().SyndicateCommand;
     std::vector<rt::Currency> table;  // the value each row shows
     std::vector<QString> captions;
     if (syndicate) {

@@ -90,7 +90,6 @@ void CompareOptionsController::showText(const QString& text) {
 }
 
 void CompareOptionsController::load() {
-    const shell::State& sh = shell::state();
     const core::State& c = core::state();
     controls_ = ControlTable();
     controls_.set(QString(), ControlProp::Width, 7065);
@@ -139,7 +138,7 @@ void CompareOptionsController::load() {
 
     // 1.
     core::SetStandardButtons(controls_);
-    thresholdRow = sh.HypotheticalEvaluation || c.ThresholdOnlyOptions || c.HalvoSystemActive;
+    thresholdRow = core::state().HypotheticalEvaluation || c.ThresholdOnlyOptions || c.HalvoSystemActive;
     for (const QString& n : {kLabel, kPanel, kField, kSpin})
         controls_.set(n, ControlProp::Visible, thresholdRow);
     MaxThreshold = c.NumbersPerGame + 1;
@@ -160,10 +159,10 @@ void CompareOptionsController::load() {
         lastTop = topOf(controls_, kEject);
         if (core::state().AnalysisMode) {
             controls_.set(kFrame, ControlProp::Visible, false);
-            controls_.set(
-                kShowWin, ControlProp::Visible,
-                !core::state().WinAnalysisMode &&
-                    (sh.ScreenOutput || core::state().PrinterRequested || sh.HypotheticalEvaluation));
+            controls_.set(kShowWin, ControlProp::Visible,
+                          !core::state().WinAnalysisMode &&
+                              (core::state().ScreenOutput || core::state().PrinterRequested ||
+                               core::state().HypotheticalEvaluation));
             controls_.set(kWinlist, ControlProp::Top, kFirstTop + kRowStep);
             lastTop = topOf(controls_, kWinlist);
         } else if (!core::state().CompareStandardGames && !core::state().OwnSystemsOnly) {
@@ -209,7 +208,8 @@ void CompareOptionsController::load() {
         setEnabled(kField, true);
         int32_t value = 0;
         if (statisticsGroup() || core::state().FrequentCombinationsMode) {
-            value = sh.HypotheticalEvaluation ? 4 : int32_t(std::nearbyint(c.NumbersPerGame / 2.0));
+            value =
+                core::state().HypotheticalEvaluation ? 4 : int32_t(std::nearbyint(c.NumbersPerGame / 2.0));
             MaxThreshold = c.NumbersPerGame;
         } else {
             value = core::state().CompareThreshold != 0 ? core::state().CompareThreshold : c.NumbersPerGame;
@@ -226,8 +226,7 @@ void CompareOptionsController::load() {
 }
 
 void CompareOptionsController::activate() {
-    const shell::State& sh = shell::state();
-    if (thresholdRow && (sh.HypotheticalEvaluation || core::state().ThresholdOnlyOptions)) {
+    if (thresholdRow && (core::state().HypotheticalEvaluation || core::state().ThresholdOnlyOptions)) {
         field.HasFocus = true;
         fieldFocus();
     }
@@ -235,7 +234,7 @@ void CompareOptionsController::activate() {
 
 int32_t CompareOptionsController::GetThresholdMinimum() const {
     const core::State& c = core::state();
-    if (statisticsGroup() && !shell::state().HypotheticalEvaluation) {
+    if (statisticsGroup() && !core::state().HypotheticalEvaluation) {
         if (!c.ThresholdOnlyOptions) return 2;
         return intOfText(core::state().CompareOptionsTag);
     }
@@ -244,7 +243,7 @@ int32_t CompareOptionsController::GetThresholdMinimum() const {
 
 void CompareOptionsController::SetThresholdText(int32_t value) {
     const core::State& c = core::state();
-    const bool hypothetical = shell::state().HypotheticalEvaluation;
+    const bool hypothetical = core::state().HypotheticalEvaluation;
     QString text;
     if (value < 3 && ((!c.ThresholdOnlyOptions && !c.HalvoSystemActive) || hypothetical))
         text = QStringLiteral("Alle");
@@ -265,7 +264,7 @@ void CompareOptionsController::StepThreshold(int16_t step) {
     field.HasFocus = true;
     const int32_t lowest = GetThresholdMinimum();
     int32_t value = 0;
-    if (shell::state().HypotheticalEvaluation &&
+    if (core::state().HypotheticalEvaluation &&
         field.Text.trimmed().compare(QLatin1String("Keine"), Qt::CaseInsensitive) == 0)
         value = lowest;
     else
@@ -307,8 +306,7 @@ void CompareOptionsController::thresholdChanged(const QString& text) {
 }
 
 void CompareOptionsController::EnableWinOptions(bool value) {
-    const shell::State& sh = shell::state();
-    if (sh.HypotheticalEvaluation) {
+    if (core::state().HypotheticalEvaluation) {
         for (const QString& n : {kLabel, kPanel, kField, kSpin}) setEnabled(n, value);
         return;
     }
@@ -362,7 +360,6 @@ bool CompareOptionsController::fieldKey(int16_t keyCode) {
 }
 
 void CompareOptionsController::ok() {
-    shell::State& sh = shell::state();
     const core::State& c = core::state();
     // 1.
     if (core::state().DrawEvaluationMode) {
@@ -373,7 +370,7 @@ void CompareOptionsController::ok() {
             !core::state().PrinterRequested && visible(kWinlist) && enabled(kWinlist) && checked(kWinlist);
     }
     // 2. and 3.
-    if ((sh.HypotheticalEvaluation && (core::state().ShowWins || core::state().GenerateMode)) ||
+    if ((core::state().HypotheticalEvaluation && (core::state().ShowWins || core::state().GenerateMode)) ||
         c.ThresholdOnlyOptions || c.HalvoSystemActive) {
         core::state().CompareThreshold = intOfText(field.Text);
         if (c.NotHalvoSystem) {

@@ -240,7 +240,7 @@ bool systemLoop(int16_t details, int16_t twoDrawDetails) {
             if (!go()) return false;
             if (skip != 0 || c.SkipNextEvent) break;
         }
-        sh.TicketHeadVisible = true;
+        core::state().TicketHeadVisible = true;
         c.TitleLine =
             c.GluecksspiraleGame ? QString::fromUtf8("Glücksspirale") : core::gameMenus().GameSystemTitle;
         setOutputCaption(c.TitleLine);
@@ -391,7 +391,7 @@ LoopEnd CompareWeekTickets() {
     // Passes.
     const int16_t details = rt::flag(core::state().AllTicketsOption || core::state().ShowWins);
     if (sys.TicketSystemMode && details == 0) {
-        sh.XplainShown = true;
+        core::state().XplainShown = true;
         shell::LayoutArrowBox();
     }
     c.PlayExtraLottery1 = c.ExtraLottery1Played && sys.SlipPrinterIsPrinter;
@@ -414,9 +414,9 @@ LoopEnd CompareWeekTickets() {
             k.WeekHeadLineCount = c.LineCount;
             k.OutputNormalGames = k.OutputSystemGames = true;
             sh.PageStartCount = 1;
-            sh.TicketHeadVisible = sh.ScreenOutput || !core::state().MultiTicketRun ||
-                                   !(core::state().CompareStandardGames || sys.TicketSystemMode) ||
-                                   core::state().NewPagePerTicket;
+            core::state().TicketHeadVisible = core::state().ScreenOutput || !core::state().MultiTicketRun ||
+                                              !(core::state().CompareStandardGames || sys.TicketSystemMode) ||
+                                              core::state().NewPagePerTicket;
         }
         d.DrawSize = c.DrawnNumberCount;
         k.TicketsWithSystems = k.SystemsCompared = 0;
@@ -469,8 +469,8 @@ LoopEnd CompareWeekTickets() {
         if (summary) {
             const QString folder = c.TicketFolder;
             k.SystemManagerRun = true;
-            sh.TicketHeadVisible =
-                sh.ScreenOutput || !(core::state().CompareStandardGames || sys.TicketSystemMode);
+            core::state().TicketHeadVisible =
+                core::state().ScreenOutput || !(core::state().CompareStandardGames || sys.TicketSystemMode);
             RebuildDrawHeadLines(twoDrawDetails, 0);
             if (sys.TicketSystemMode) {
                 sh.HeadLines[1] = core::state().CommandTitle;

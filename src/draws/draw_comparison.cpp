@@ -593,7 +593,7 @@ void endOfCommand(const CommandStart& start, const QString& /*kindWord*/) {
         }
         if (lines > 0) notice(lines, 2);
     }
-    if (sh.PrintJobOpen != 0 && core::state().ListOutputMode) {
+    if (core::state().PrintJobOpen != 0 && core::state().ListOutputMode) {
         bool done = false;
         systems::OutputSystemRows(sh.OverviewLineWidth, 0, done);
     }
@@ -606,7 +606,7 @@ void endOfCommand(const CommandStart& start, const QString& /*kindWord*/) {
     c.PlayExtraLottery2 = start.PlayExtraLottery2;
     c.ExtraLottery1Played = start.ExtraLottery1Played;
     c.ExtraLottery2Played = start.ExtraLottery2Played;
-    sh.TicketHeadVisible = start.TicketHeadVisible;
+    core::state().TicketHeadVisible = start.TicketHeadVisible;
     c.LinearGridLayout = start.LinearGridLayout;
     c.TitleLine = start.TitleLine;
     c.GluecksspiraleGame =
@@ -647,7 +647,6 @@ void SetStartWeekFromHistory(int16_t editMode) {
 
 void SyncWeekDraw(int16_t force) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     DrawComparisonState& k = d.Comparison;
     DrawWeekRecord& w = d.CurrentDrawWeek;
@@ -676,13 +675,13 @@ void SyncWeekDraw(int16_t force) {
         if (d.HisLastIndex < d.HisReadIndex) return;
         if (!core::state().DrawPresent) blankWeekRecord();
         ReadHisRecord();
-        if (!sh.HypotheticalEvaluation && core::state().DrawPresent && d.WeekInWeekFile) {
+        if (!core::state().HypotheticalEvaluation && core::state().DrawPresent && d.WeekInWeekFile) {
             WriteWeekRecord();
             k.DrawTakenFromHistory = true;
         }
         return;
     }
-    if (!sh.HypotheticalEvaluation) {
+    if (!core::state().HypotheticalEvaluation) {
         // Only a look at the history's record of the week; the week keeps its own draw.
         const DrawWeekRecord own = w;
         const bool present = core::state().DrawPresent;
@@ -791,7 +790,7 @@ void RunDrawComparison() {
         if (!go()) return;
     }
     CommandStart start;
-    start.TicketHeadVisible = sh.TicketHeadVisible;
+    start.TicketHeadVisible = core::state().TicketHeadVisible;
     start.PlayedRowCount = systems::state().PlayedRowCount;
     start.LinearGridLayout = c.LinearGridLayout;
     start.TitleLine = c.TitleLine;

@@ -257,9 +257,9 @@ void PrintAnalysisSummary(int16_t addToRun, std::span<const int32_t> classCounts
     const bool ownModes = core::state().OwnSystemsOnly || core::state().OwnSystemListMode ||
                           core::state().OwnSystemAnalysisMode;
     const bool countLine =
-        sh.HypotheticalEvaluation || count > 1 || (c.DoubleDrawGame && !ownModes && count >= 1);
+        core::state().HypotheticalEvaluation || count > 1 || (c.DoubleDrawGame && !ownModes && count >= 1);
     if (countLine) {
-        const QString what = oneTicket && sh.HypotheticalEvaluation
+        const QString what = oneTicket && core::state().HypotheticalEvaluation
                                  ? word + c.TicketNumberText
                                  : rt::Format(double(count), QStringLiteral("#,##0")) + QStringLiteral(" ") +
                                        (count > 1 ? pluralOf(word) : word);
@@ -511,13 +511,14 @@ void ShowWinOverview(int16_t graphic, int16_t headLineCount, double seconds) {
     }
     const int16_t lines = c.LineCount;
     int16_t withHeads = -1, heads = headLineCount;
-    int16_t needed = sh.PrinterOutput ? int16_t(sh.CurrentLine + lines) : int16_t(sh.PageLastLine + 1);
+    int16_t needed =
+        sh.PrinterOutput ? int16_t(sh.CurrentLine + lines) : int16_t(core::state().PageLastLine + 1);
     shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
     if (c.ContinueFlag == 0) return;
     c.LineCount = lines;
     if (!sh.PrinterOutput) {
         c.FixedFontMessage = true;
-        if (!core::state().PrinterRequested && sh.PrintJobOpen == 0)
+        if (!core::state().PrinterRequested && core::state().PrintJobOpen == 0)
             c.ExtraButtonCaption = QStringLiteral("Auswertung &drucken");
         core::ShowMessage(int16_t(lines <= 10 ? -1 : std::clamp<int>(d.HeadLineCount + 1, 0, 99)), lines,
                           d.OverviewTitle, 0, 2, -1);
@@ -562,7 +563,7 @@ void PrintAnalysisTime(double seconds) {
     }
     if (sh.FilterTestMode) statistics::ListActiveFilters();
     shell::EndPrintJob(0);
-    shell::SelectScreenOutput(sh.OutputBoxIndex);
+    shell::SelectScreenOutput(core::state().OutputBoxIndex);
     if (sh.FilterTestMode) c.ContinueFlag = 0;
 }
 
@@ -582,15 +583,15 @@ void ShowOutputBox(int16_t lineCount, int16_t bold, int16_t headLineCount, int16
     ServiceState& d = serviceState();
     const bool printer = sh.PrinterOutput;
     const printing::State& p = printing::state();
-    const bool blank =
-        !sh.NewPageStarted && !c.RedrawMode && (sh.WideLayout || printer || core::state().DrawEvaluationMode);
+    const bool blank = !sh.NewPageStarted && !c.RedrawMode &&
+                       (core::state().WideLayout || printer || core::state().DrawEvaluationMode);
     int16_t count = int16_t(lineCount + (blank ? 1 : 0));
     int16_t extraHead = 0;
     if (titleMode) generation::GetExtraLines(extraHead, count);
     if (!printer) {
         if (bold) count = int16_t(count + 2);
-        if (shell::IsPageFull(count, sh.OutputBoxIndex)) {
-            int16_t needed = int16_t(sh.PageLastLine + 1), heads = headLineCount, withHeads = -1;
+        if (shell::IsPageFull(count, core::state().OutputBoxIndex)) {
+            int16_t needed = int16_t(core::state().PageLastLine + 1), heads = headLineCount, withHeads = -1;
             shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
         }
     } else {

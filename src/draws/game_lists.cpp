@@ -155,7 +155,7 @@ StepEnd listBlock() {
     printing::CountTipOutputLines(headerFlag, twoPerLine);
     if (!sh.PrinterOutput) {
         sh.FirstPagePending = true;
-        int16_t needed = int16_t(sh.PageLastLine + 1), heads = headIndex, withHeads = -1;
+        int16_t needed = int16_t(core::state().PageLastLine + 1), heads = headIndex, withHeads = -1;
         shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
     } else {
         const int extra = core::state().MultiTicketRun ? 5 : 2;
@@ -186,7 +186,7 @@ StepEnd listBlock() {
     gs.ListedLast = openEnd ? QStringLiteral("****") : slotText(gs.BlockLast);
     const int32_t loop = sh.LoopIndex;
     if (sh.PrinterOutput) {
-        if (sh.CurrentLine < sh.PageLastLine && !c.GraphicViewFlag)
+        if (sh.CurrentLine < core::state().PageLastLine && !c.GraphicViewFlag)
             shell::PrintLine(sh.OutputLine, 0, QString());
     } else {
         if (sh.PageStartTable.size() < 3) sh.PageStartTable.resize(3);
@@ -306,7 +306,7 @@ StepEnd ownSystemStep() {
         d.WeekMainGameStakes += c.GamePrice * int64_t(std::max<int16_t>(c.GamesPerTicket, 0));
         if (!sh.PrinterOutput) {
             sh.FirstPagePending = true;
-            int16_t needed = int16_t(sh.PageLastLine + 1), heads = c.LineCount, withHeads = -1;
+            int16_t needed = int16_t(core::state().PageLastLine + 1), heads = c.LineCount, withHeads = -1;
             shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
         } else {
             int16_t headerFlag = 0, twoPerLine = 0;
@@ -325,9 +325,9 @@ StepEnd ownSystemStep() {
             if (!go()) return StepEnd::EndRun;
         }
         if (sh.PrinterOutput) {
-            if (sh.CurrentLine < sh.PageLastLine) shell::PrintLine(sh.OutputLine, 0, QString());
+            if (sh.CurrentLine < core::state().PageLastLine) shell::PrintLine(sh.OutputLine, 0, QString());
         } else {
-            sh.ArrowNavigation = true;
+            core::state().ArrowNavigation = true;
             shell::ShowOutputWindow();
             if (!go()) return StepEnd::EndRun;
             // The user's position is the next slip.
@@ -526,7 +526,7 @@ bool OpenStandardGameFile() {
 void EndStandardListPage() {
     shell::State& sh = shell::state();
     if (!core::state().PrinterRequested || !sh.PrinterOutput) return;
-    int16_t needed = int16_t(sh.PageLastLine + 1), heads = core::state().LineCount, withHeads = -1;
+    int16_t needed = int16_t(core::state().PageLastLine + 1), heads = core::state().LineCount, withHeads = -1;
     shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
 }
 

@@ -361,7 +361,6 @@ void TakeQuoLotteryPayout(bool fromRecord) {
 
 void TakeQuoPayouts() {
     auto& d = serviceState();
-    auto& sh = shell::state();
     const auto& c = core::state();
     auto& w = d.CurrentDrawWeek;
     if (c.WednesdayDraw) {
@@ -383,7 +382,7 @@ void TakeQuoPayouts() {
     rt::putFixed(w.WeekText, c.CurrentWeekDigits);
     rt::putFixed(w.YearText, core::recordYearText(c.CurrentWeekYear));
     TakeQuoLotteryPayout(true);
-    if (sh.HtmlExportCommand) {
+    if (core::state().HtmlExportCommand) {
         const int cls = std::clamp<int>(d.PayoutClassCount - 1, 1, 7);
         core::state().PayoutsPresent = w.PayoutsA[cls - 1] > 0;
         if (!core::state().PayoutsPresent) {

@@ -112,7 +112,7 @@ QString losNumberText(double value, int digits, const QString& none) {
 
 bool widerScreen() {
     const shell::State& sh = shell::state();
-    return !sh.PrinterOutput && sh.OutputFormWidth > 9600;
+    return !sh.PrinterOutput && core::state().OutputFormWidth > 9600;
 }
 
 int16_t columnWidth(int column) {
@@ -139,9 +139,9 @@ void PrintReportHeadline(int16_t linesNeeded, const QString& text, int16_t kind,
     shell::State& sh = shell::state();
     core::State& c = core::state();
     HistoryListState& h = historyListState();
-    if (sh.FirstPagePending || sh.PageLastLine < int32_t(sh.CurrentLine) + linesNeeded) {
+    if (sh.FirstPagePending || core::state().PageLastLine < int32_t(sh.CurrentLine) + linesNeeded) {
         int16_t target = (!sh.PrinterOutput || sh.FirstPagePending)
-                             ? clamp16(int32_t(sh.PageLastLine) + 1)
+                             ? clamp16(int32_t(core::state().PageLastLine) + 1)
                              : clamp16(int32_t(sh.CurrentLine) + linesNeeded);
         int16_t heads = headLineCount, withHeads = -1;
         shell::CheckNewPage(target, sh.HeadLines, heads, withHeads);
@@ -236,7 +236,7 @@ void PrintDrawLine(std::span<const int16_t> numbers, double spiel77Number, doubl
     const bool withExtra = draw > 0;
     const int d = std::abs(int(draw));
     const bool gl = c.GluecksspiraleGame;
-    const bool glWide = gl && (!sh.PrinterOutput || sh.WideLayout);
+    const bool glWide = gl && (!sh.PrinterOutput || core::state().WideLayout);
     QString text = (!c.PlayExtraLottery2 || glWide) ? rt::Space(7) : QString();
     if (c.DoubleDrawGame)
         text += QStringLiteral(" (") + QChar(d == 2 ? u'B' : u'A') + QStringLiteral("): ");
@@ -286,7 +286,6 @@ void PrintDrawLine(std::span<const int16_t> numbers, double spiel77Number, doubl
 
 void SetPayoutColumns(int16_t& count, int16_t main) {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     auto& w = historyListState().ColumnWidths;
     const int n = c.NumbersPerGame;
     if (main != 0) {
@@ -307,8 +306,8 @@ void SetPayoutColumns(int16_t& count, int16_t main) {
     w[4] = 8;
     w[5] = 7;
     w[6] = w[1];
-    if (newer || c.AustriaActive || c.PolandOrEuroActive || (sh.WideLayout && c.SingleDrawGame)) {
-        if (newer || sh.WideLayout) {
+    if (newer || c.AustriaActive || c.PolandOrEuroActive || (core::state().WideLayout && c.SingleDrawGame)) {
+        if (newer || core::state().WideLayout) {
             for (int i = 1; i <= 4; ++i) w[size_t(i)] = int16_t(w[size_t(i)] + 2);
         } else if (c.AustriaActive) {
             w[2] = int16_t(w[2] + 1);
@@ -316,8 +315,8 @@ void SetPayoutColumns(int16_t& count, int16_t main) {
         } else if (c.PolandOrEuroActive) {
             for (int i = 1; i <= count; ++i) w[size_t(i)] = int16_t(w[size_t(i)] + 3);
         }
-        if (!newer && !(count > 5 && sh.WideLayout)) return;
-        if (sh.WideLayout || widerScreen()) {
+        if (!newer && !(count > 5 && core::state().WideLayout)) return;
+        if (core::state().WideLayout || widerScreen()) {
             w[6] = 6;
             w[7] = 5;
         } else {
@@ -325,7 +324,7 @@ void SetPayoutColumns(int16_t& count, int16_t main) {
             w[6] = w[2];
             w[7] = w[3];
         }
-    } else if (sh.WideLayout) {
+    } else if (core::state().WideLayout) {
         w[6] = 6;
         w[7] = 5;
     } else {
@@ -353,7 +352,7 @@ void PrintPayoutLine(std::span<const rt::Currency> payouts, int16_t count, int16
                          : QString();
     prefix += row == 2 ? rt::Space(9) : QStringLiteral(" ") + QStringLiteral("Klasse") + QStringLiteral(": ");
     const QString continuation = rt::Space(int(prefix.size()));
-    int perLine = sh.WideLayout ? 7 : (!core::state().NewRulesEra || widerScreen()) ? 5 : 4;
+    int perLine = core::state().WideLayout ? 7 : (!core::state().NewRulesEra || widerScreen()) ? 5 : 4;
     const QString pattern = QStringLiteral("###,###,###,###,###,##0.00");
     QString on, off;
     if (sh.PrinterOutput) shell::GetInlineBoldCodes(on, off);
@@ -377,14 +376,14 @@ void PrintPayoutLine(std::span<const rt::Currency> payouts, int16_t count, int16
                 before.replace(u'|', u' ');
                 shell::AddOutputLine(m.text, clamp16(std::llround(dev->textWidth(before))), y, false,
                                      c.DrawNumberColor);
-                records.push_back(sh.OutputLineCount);
+                records.push_back(core::state().OutputLineCount);
             }
         }
         writeLine(line);
         if (!records.empty()) {
-            sh.BlinkPhase = true;
+            core::state().BlinkPhase = true;
             for (int16_t r : records) shell::DrawOutputLine(r, true, false);
-            h.BlinkFirstLine = clamp16(int32_t(sh.OutputLineCount) + 1);
+            h.BlinkFirstLine = clamp16(int32_t(core::state().OutputLineCount) + 1);
         }
         marks.clear();
         return c.ContinueFlag == -1;
@@ -442,7 +441,6 @@ void CopyDrawNumbers(std::span<const int16_t> source, std::span<int16_t> destina
 
 void CheckOutputPort() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     const QString portText = printing::state().ListPrinterPortText.toUpper();
     QString found;
     for (const QString& port : {QStringLiteral("FILE:"), QStringLiteral("OUTPUT.PRN")})
@@ -454,14 +452,14 @@ void CheckOutputPort() {
     c.MessageLines[1] = QString::fromUtf8("Auf den Anschluß '") + found + QStringLiteral("'") +
                         QString::fromUtf8(" können die Daten nicht ausgegeben werden!");
     int16_t count = 1;
-    if (!sh.ScreenOutput) {
+    if (!core::state().ScreenOutput) {
         c.MessageLines[2] =
             QStringLiteral("Die ") + QStringLiteral("Ausgabe wird auf Bildschirm umgeleitet.");
         count = 2;
     }
     core::ShowMessage(-1, count, QStringLiteral("HINWEIS"), -1, 2, -1);
     if (c.ContinueFlag != -1) return;
-    sh.ScreenOutput = true;
+    core::state().ScreenOutput = true;
     core::state().PrinterRequested = false;
 }
 
@@ -517,7 +515,7 @@ QString weekHeadline() {
     core::State& c = core::state();
     const shell::State& sh = shell::state();
     const bool gl = c.GluecksspiraleGame;
-    QString text = (gl && sh.PrinterOutput && !sh.WideLayout) ? QString() : rt::Space(3);
+    QString text = (gl && sh.PrinterOutput && !core::state().WideLayout) ? QString() : rt::Space(3);
     text += core::GetDrawWord() + QStringLiteral(" ") + c.CurrentWeekDigits + QStringLiteral("/") +
             c.CurrentYearDigits + QStringLiteral(" vom ");
     c.DrawDateWithLabel = false;
@@ -529,8 +527,8 @@ QString weekHeadline() {
         const bool superzahlPart = !gl || c.DrawWeekFrom1985;
         if (superzahlPart) {
             if (germanState()) {
-                const int blanks =
-                    gl ? ((!sh.PrinterOutput || sh.WideLayout) ? 11 : 6) : (c.PreferredOrderValid ? 1 : 18);
+                const int blanks = gl ? ((!sh.PrinterOutput || core::state().WideLayout) ? 11 : 6)
+                                      : (c.PreferredOrderValid ? 1 : 18);
                 text += rt::Space(blanks) + QStringLiteral("/ ");
             } else {
                 text += QStringLiteral("  ---  ");
@@ -622,7 +620,7 @@ void SetupHistoryList() {
 }
 
 void BeginHistoryListPasses() {
-    shell::state().TicketHeadVisible = false;
+    core::state().TicketHeadVisible = false;
     shell::ShowOutputTitle(0, core::state().GameFormName);
 }
 
@@ -630,8 +628,8 @@ void BeginHistoryListPass() {
     shell::State& sh = shell::state();
     core::State& c = core::state();
     if (sh.PrinterOutput) return;
-    if (core::state().QuotaListMode && sh.WideScreen) {
-        sh.CurrentLine = sh.PageLastLine;
+    if (core::state().QuotaListMode && core::state().WideScreen) {
+        sh.CurrentLine = core::state().PageLastLine;
         shell::PrintHeadLines(1, c.LineCount);
     }
     placeJackpotMark();
@@ -754,7 +752,7 @@ StepEnd HistoryListWeekStep() {
     if (c.ContinueFlag != -1) return StepEnd::EndRun;
     if (sh.LoopIndex >= sh.RunLastIndex && !sh.PrinterOutput &&
         !(sh.PageStartCount == sh.PageLineCount && sh.NewPageStarted)) {
-        PrintReportHeadline(sh.PageLastLine, QString(), 2, c.LineCount);
+        PrintReportHeadline(core::state().PageLastLine, QString(), 2, c.LineCount);
         if (c.ContinueFlag != -1) return StepEnd::EndRun;
     }
     return StepEnd::NextWeek;

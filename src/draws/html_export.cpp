@@ -159,7 +159,6 @@ QString PageBuilder::caption(int form) const {
 
 void PageBuilder::nextDraw() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     // The week after the last history week, not before the week current at the start.
     const int16_t startYear = startYear_, startWeek = startWeek_;
@@ -174,10 +173,10 @@ void PageBuilder::nextDraw() {
     replace(placeholder("ZIEHUNG"), htmlText(header));
     int32_t corrections = 0;
     // The random tips of the page are drawn without any filter, whoever runs the export.
-    const bool exporting = sh.HtmlExportCommand;
-    sh.HtmlExportCommand = true;
+    const bool exporting = core::state().HtmlExportCommand;
+    core::state().HtmlExportCommand = true;
     generation::GenerateTipRows(corrections, 0);
-    sh.HtmlExportCommand = exporting;
+    core::state().HtmlExportCommand = exporting;
     QByteArray tips = "<PRE>";
     for (int n = 1; n <= std::clamp<int>(c.GamesPerTicket, 0, 14); ++n) {
         QString rowText;

@@ -62,14 +62,14 @@ QString LotteryResultText(const LotteryMatch& match, double ticketNumber, int16_
 void GetNextLotteryResult(double number, int16_t drawMode, int16_t& done) {
     (void)drawMode;
     ServiceState& d = serviceState();
-    const shell::State& sh = shell::state();
     auto& week = generation::serviceState().CurrentTicketWeek;
     done = -1;
     if (core::state().SuperzahlActive && d.LotteryKind >= 2) {
         d.LotteryKind = static_cast<int16_t>(d.LotteryKind + 1);
-        const bool take = number >= 1 ? !(core::state().ChangeExtraLotteryMode &&
-                                          !core::state().WeekInHistoryRange && !sh.HypotheticalEvaluation)
-                                      : sh.HypotheticalEvaluation;
+        const bool take = number >= 1
+                              ? !(core::state().ChangeExtraLotteryMode && !core::state().WeekInHistoryRange &&
+                                  !core::state().HypotheticalEvaluation)
+                              : core::state().HypotheticalEvaluation;
         if (take) {
             week.Factor3 = static_cast<float>(std::isfinite(number) ? number : 0);
         } else {
@@ -131,7 +131,7 @@ bool outputLotteryLine(const QString& text, const LotteryLineOutput& o, bool bla
     if (o.compare) {
         count = blank ? 2 : 1;
         if (o.played && o.kind <= 2) {
-            if (sh.WideLayout || printer) ++count;
+            if (core::state().WideLayout || printer) ++count;
             if (o.withBalance) {
                 if (o.valued) {
                     count = int16_t(count + (o.winBelowStake ? 4 : 3));
@@ -151,7 +151,7 @@ bool outputLotteryLine(const QString& text, const LotteryLineOutput& o, bool bla
         if (!printer) {
             const int16_t box = int16_t(14 + lotteryBoxStep() * (o.kind - 1));
             if (shell::IsPageFull(count, box)) {
-                int16_t needed = int16_t(sh.PageLastLine + 1);
+                int16_t needed = int16_t(core::state().PageLastLine + 1);
                 shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
             }
         } else {
@@ -167,8 +167,8 @@ bool outputLotteryLine(const QString& text, const LotteryLineOutput& o, bool bla
     if (blank || !o.compare) shell::PrintLine(sh.OutputLine, 0, QString());
     if (!printer) {
         const int16_t box = int16_t(14 + lotteryBoxStep() * (o.kind - 1));
-        if (c.RedrawMode) sh.NewPageStarted = box + 1 == sh.LastOutputBoxIndex;
-        sh.OutputBoxIndex = box;
+        if (c.RedrawMode) sh.NewPageStarted = box + 1 == core::state().LastOutputBoxIndex;
+        core::state().OutputBoxIndex = box;
         printing::NextOutputBlock(1, rt::flag(o.thresholdReached));
     }
     // Centred as the middle part of a head line; column rules of the text survive as "#".
@@ -202,7 +202,7 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
 
     // Built-in pattern systems are listed by their own rows; the draw's line stands in the head.
     if (c.PatternSystemFlag && !core::state().GeneratedListMode && !core::state().OwnSystemsOnly &&
-        !sh.HypotheticalEvaluation) {
+        !core::state().HypotheticalEvaluation) {
         if (core::state().DrawEvaluationMode) c.WorkText = d.DrawLotteryLine;
         return;
     }
@@ -211,8 +211,8 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
     if (d.LotteryRedrawResume) {
         // The page began with the box of a later kind: go on there (box 14 + step x (kind - 1)).
         const int16_t step = lotteryBoxStep();
-        if (step > 0 && sh.LastOutputBoxIndex > 14)
-            first = int16_t(std::clamp((sh.LastOutputBoxIndex - 14) / step + 1, 1, 3));
+        if (step > 0 && core::state().LastOutputBoxIndex > 14)
+            first = int16_t(std::clamp((core::state().LastOutputBoxIndex - 14) / step + 1, 1, 3));
     }
     if (first == 1 && !c.PlayExtraLottery1) {
         first = 2;
@@ -465,10 +465,10 @@ void EvaluateLotteryNumbers(bool& spiel77Won, bool& super6Won) {
             QString head;
             printing::FormatTipHeader(head, c.CurrentDrawNo);
         }
-        sh.ArrowNavigation = false;
+        core::state().ArrowNavigation = false;
         int16_t printed = 0;
         generation::EvalWeekWins(c.CurrentDrawNo, 0, printed, rt::flag(c.RedrawMode));
-        sh.ArrowNavigation = true;
+        core::state().ArrowNavigation = true;
         if (c.ContinueFlag == 0) return;
     }
     c.TicketSpiel77Stake = c.TicketSuper6Stake = rt::Currency{};
@@ -509,18 +509,18 @@ void EvaluateLotteryNumbers(bool& spiel77Won, bool& super6Won) {
     if (!core::state().AnalysisMode) d.CurrentDrawWeek.DrawMarker = kDrawMarker;
     if (screen && d.ListTicketResult && !pageShown && !sh.NewPageStarted) {
         // The page is shown before the next ticket begins.
-        int16_t needed = int16_t(sh.PageLastLine + 1);
+        int16_t needed = int16_t(core::state().PageLastLine + 1);
         int16_t heads = c.LineCount, withHeads = -1;
         shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
     }
     if (c.RedrawMode) {
-        const int16_t box = sh.LastOutputBoxIndex;
+        const int16_t box = core::state().LastOutputBoxIndex;
         if (box <= 10) return;
         if (box <= 13) {
             int16_t heads = c.LineCount;
             generation::OutputTicketBlock(heads);
         } else if (box == 14) {
-            int16_t needed = int16_t(sh.PageLastLine + 1);
+            int16_t needed = int16_t(core::state().PageLastLine + 1);
             int16_t heads = c.LineCount, withHeads = -1;
             shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
         } else {

@@ -35,7 +35,7 @@ void SetLinesPerTicket(int16_t& extraGames) {
     }
     if (lines != 0) {
         if (!core::state().AnalysisMode && !core::state().GameListMode)
-            s.PageLineCount = static_cast<int16_t>(std::max<int>(1, s.PageLastLine / lines));
+            s.PageLineCount = static_cast<int16_t>(std::max<int>(1, core::state().PageLastLine / lines));
     } else {
         s.PageLineCount = 1;
     }
@@ -47,7 +47,7 @@ void SetLinesPerTicket(int16_t& extraGames) {
 void SetOutputPaging(int16_t& extraGames) {
     SetLinesPerTicket(extraGames);
     shell::State& s = shell::state();
-    if (!s.ArrowNavigation) return;
+    if (!core::state().ArrowNavigation) return;
     if (!s.PrinterOutput) {
         const bool shown = (core::state().AnalysisMode && !core::state().WinAnalysisMode) ||
                            core::state().HistoryListMode || core::state().GameListMode ||

@@ -230,12 +230,11 @@ bool SharingApplies() {
 
 void PrepareWeekPayouts() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     generation::SetWinClassCount();
     DrawWeekRecord& w = d.CurrentDrawWeek;
     // A hypothetical analysis shows no amounts: it never reads or writes a real week's payouts.
-    const bool hypothetical = sh.HypotheticalEvaluation;
+    const bool hypothetical = core::state().HypotheticalEvaluation;
     if (hypothetical) {
         core::state().LotteryPayoutsPresent = core::state().StoredLotteryPayoutValid = false;
         if (!c.GluecksspiraleGame) {

@@ -189,11 +189,11 @@ bool Run::start() {
     saved_.TicketStateSaved = true;
     c.PlayExtraLottery1 = c.PlayExtraLottery1 && y.SlipPrinterIsPrinter;
     c.RulesSwitchPending = false;
-    a.RangeRun =
-        core::state().MultiTicketRun && ((core::state().AnalysisMode && !sh.HypotheticalEvaluation) ||
-                                         core::state().GeneratedListMode || core::state().StandardListMode);
+    a.RangeRun = core::state().MultiTicketRun &&
+                 ((core::state().AnalysisMode && !core::state().HypotheticalEvaluation) ||
+                  core::state().GeneratedListMode || core::state().StandardListMode);
     // Step 5.
-    if (!sh.HypotheticalEvaluation && !a.ExistingGamesMode) {
+    if (!core::state().HypotheticalEvaluation && !a.ExistingGamesMode) {
         c.GamesPerTicket = c.MaxTipsPerTicket;
         core::state().RunLengthWeeks = 1;
         if (core::state().GeneratedListMode || isAnalysis()) {
@@ -215,7 +215,7 @@ bool Run::start() {
     c.ExtraLottery1Played = c.PlayExtraLottery1;
     c.ExtraLottery2Played = c.PlayExtraLottery2;
     core::state().ListOutputMode = false;
-    sh.ArrowNavigation = !core::state().StandardListMode;
+    core::state().ArrowNavigation = !core::state().StandardListMode;
     sh.HeadLines[2] = QString();
     // Step 7.
     if (!a.OwnRun) return true;
@@ -264,7 +264,7 @@ void Run::analysisBounds(bool first) {
     int32_t lower = 0, upper = 0;
     QString listTitle = core::state().CommandTitle;
     a.DrawsFromHistory = false;
-    const bool hypothetical = sh.HypotheticalEvaluation;
+    const bool hypothetical = core::state().HypotheticalEvaluation;
     // 1. Hypothetical runs over the draw history.
     if (hypothetical && d.HisFileOpen) {
         c.IndexBaseYear = d.HisFirstYear;
@@ -374,9 +374,9 @@ void Run::commandSetup(bool first) {
 Run::Flow Run::dialogs() {
     // 1.
     core::state().ShowWins = true;
-    sh.ScreenOutput = true;
+    core::state().ScreenOutput = true;
     core::state().PrinterRequested = false;
-    if (sh.HypotheticalEvaluation)
+    if (core::state().HypotheticalEvaluation)
         core::state().CommandTitle = QStringLiteral("Hypothetische Gewinnermittlung");
     const bool rangeBefore = a.RangeRun;
     // 2. The ticket run's games of one week.
@@ -422,7 +422,7 @@ Run::Flow Run::dialogs() {
         if (!go()) return Flow::End;
     }
     // 6.
-    if (sh.HypotheticalEvaluation) {
+    if (core::state().HypotheticalEvaluation) {
         core::state().PrinterRequested = false;
         core::GetHypoWinTitle();
         if (core::state().OwnSystemAnalysisMode)
@@ -431,7 +431,7 @@ Run::Flow Run::dialogs() {
     // 7.
     if (!go()) return Flow::End;
     // 8.
-    if (!sh.HypotheticalEvaluation) {
+    if (!core::state().HypotheticalEvaluation) {
         int16_t chosen = 0;
         core::WarnNoOutputOption(rt::flag(core::state().ListOutputMode), chosen);
         if (!chosen) return Flow::Restart;
@@ -448,7 +448,7 @@ Run::Flow Run::dialogs() {
     }
     if (!core::state().StandardListMode) formHeadLine(false);
     // 11.
-    if (sh.HypotheticalEvaluation) {
+    if (core::state().HypotheticalEvaluation) {
         if (core::state().OwnSystemAnalysisMode) {
             c.PlayExtraLottery1 = c.ExtraLottery1Played && y.SlipPrinterIsPrinter;
             c.PlayExtraLottery2 = c.ExtraLottery2Played;
@@ -488,7 +488,7 @@ Run::Flow Run::dialogs() {
                 shell::PrintHeadLines(1, 1);
                 ShowCompareOptions();
                 if (!go()) return Flow::End;
-                if (!sh.HypotheticalEvaluation) {
+                if (!core::state().HypotheticalEvaluation) {
                     int16_t chosen = 0;
                     core::WarnNoOutputOption(rt::flag(core::state().ListOutputMode), chosen);
                     if (!chosen) return Flow::Restart;
@@ -510,15 +510,15 @@ Run::Flow Run::dialogs() {
         d.Comparison.OutputSystemGames = y.SystemPlayFlag || core::state().GameTypeRangeRun;
     }
     // 16.
-    if (sh.HypotheticalEvaluation) {
+    if (core::state().HypotheticalEvaluation) {
         sh.ListLineChosen = false;
         sh.SelectedHeading = 1;
         if (isAnalysis()) {
-            if (!sh.ScreenOutput) core::state().ShowWins = false;
+            if (!core::state().ScreenOutput) core::state().ShowWins = false;
             if (!core::state().ShowWins || core::state().CompareThreshold > c.NumbersPerGame) {
                 core::state().CommandId = 4023;
                 core::state().WinAnalysisMode = true;
-                sh.XplainShown = true;
+                core::state().XplainShown = true;
             }
         }
         core::SetCurrentDrawWeek(sh.RunLastIndex);
@@ -559,7 +559,7 @@ bool Run::loopNest() {
         const int16_t lastForm = core::state().GameFormRangeRun ? core::state().RunLastGameForm : c.GameForm;
         for (int16_t form = firstForm; form <= lastForm; ++form) {
             processEvents();
-            sh.PageNumberBase = 0;
+            core::state().PageNumberBase = 0;
             sh.PageNumber = 0;
             if (core::state().GameFormRangeRun) {
                 core::SelectGameForm(form, std::max<int16_t>(core::state().RunFirstGameType, 1));
@@ -636,7 +636,7 @@ bool Run::passes() {
     shell::LayoutHeadLine();
     if (core::state().WinAnalysisMode) {
         core::SetWinAnalysisText();
-        if (sh.HypotheticalEvaluation)
+        if (core::state().HypotheticalEvaluation)
             c.MessageLines[1] =
                 QStringLiteral("Die ") + core::state().CommandTitle + QStringLiteral(" wird berechnet.");
         const auto& bar = statistics::rebuildState().ProgressBar;
@@ -697,7 +697,7 @@ bool Run::passSetup() {
         shell::SetWideOutput(1);
     }
     if (core::state().OwnSystemAnalysisMode && !core::state().ShowWins) {
-        sh.XplainShown = true;
+        core::state().XplainShown = true;
         shell::LayoutArrowBox();
     }
     int16_t extra = a.ExtraFlags;
@@ -783,7 +783,7 @@ bool Run::passSummary() {
         c.LineCount = 1;
         shell::LayoutHeadLine();
         shell::RestoreStatusPanels();
-        const bool wideHypothetical = sh.HypotheticalEvaluation && sh.WideLayout;
+        const bool wideHypothetical = core::state().HypotheticalEvaluation && core::state().WideLayout;
         if (!wideHypothetical && !sh.PrinterOutput) shell::SetWideOutput(0);
         // The win analysis has no page of its own to show before its overview.
         if (core::state().WinAnalysisMode && !sh.PrinterOutput) sh.FirstPagePending = true;
@@ -904,10 +904,10 @@ void Run::showOverview(bool nothingFound) {
         if (core::state().WinAnalysisMode && !sh.PrinterOutput) sh.FirstPagePending = true;
     }
     double seconds = 0;
-    const bool hypothetical = sh.HypotheticalEvaluation;
+    const bool hypothetical = core::state().HypotheticalEvaluation;
     if (hypothetical) {
         seconds = std::max(0.0, secondsNow() - a.StartSeconds);
-        sh.HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
     }
     d.HeadLineCount = 1;
     if (y.SystemPlayFlag) setCaption(core::gameMenus().GameTitle);
@@ -918,7 +918,7 @@ void Run::showOverview(bool nothingFound) {
         core::ResetHeadLine();
     }
     ShowWinOverview(0, d.HeadLineCount, seconds);
-    sh.HypotheticalEvaluation = hypothetical;
+    core::state().HypotheticalEvaluation = hypothetical;
 }
 
 // The win list under "Gesamt" of every evaluated ticket. false: cancelled.
@@ -947,7 +947,7 @@ bool Run::consolidatedWinList() {
     c.TicketNumberText = QStringLiteral("Gesamt");
     d.ListTicketText = c.TicketNumberText;
     sh.FirstPagePending = false;
-    if (!sh.HypotheticalEvaluation) {
+    if (!core::state().HypotheticalEvaluation) {
         d.TicketSpiel77Win = rt::Currency{};
         d.TicketSuper6Win = rt::Currency{};
     }
@@ -972,11 +972,11 @@ bool Run::fastWinAnalysis() {
     const bool own = core::state().OwnSystemAnalysisMode;
     const int drawn = c.DrawnNumberCount;
     const int64_t weeksNeeded = int64_t(sh.RunLastIndex) - d.HisFirstIndex + 1;
-    if (!sh.HypotheticalEvaluation || !d.HisFileOpen || c.GluecksspiraleGame || c.DoubleDrawGame ||
+    if (!core::state().HypotheticalEvaluation || !d.HisFileOpen || c.GluecksspiraleGame || c.DoubleDrawGame ||
         c.PlayExtraLottery1 || c.PlayExtraLottery2 || core::state().ListOutputMode || !y.NormalPlayFlag ||
         y.SystemPlayFlag || c.PatternSystemFlag || (own && y.SchemeSystem) || drawn < c.NumbersPerGame ||
         sh.RunFirstIndex < d.HisFirstIndex || weeksNeeded * drawn > d.DrawHistoryString.size() ||
-        (sh.PrinterOutput && sh.ScreenOutput))
+        (sh.PrinterOutput && core::state().ScreenOutput))
         return false;
 
     // The rows, read once.
@@ -1044,7 +1044,7 @@ void Run::end() {
         }
     }
     // 3.
-    const bool wideHypothetical = sh.HypotheticalEvaluation && sh.WideLayout;
+    const bool wideHypothetical = core::state().HypotheticalEvaluation && core::state().WideLayout;
     a.RangeRun = false;
     a.TypeRangeWinAnalysis = false;
     if (!wideHypothetical) shell::SetWideOutput(0);
@@ -1055,10 +1055,10 @@ void Run::end() {
     }
     if (core::state().WinAnalysisMode || core::state().CommandId == 4022) {
         statistics::rebuildState().ProgressBar.Visible = false;
-        if (sh.ScreenOutput) shell::SetupOutputScrollBar(-1);
+        if (core::state().ScreenOutput) shell::SetupOutputScrollBar(-1);
     }
     // 5.
-    if (sh.PrintJobOpen != 0) {
+    if (core::state().PrintJobOpen != 0) {
         if (core::state().ListOutputMode) {
             d.EvaluatedTicketCount = 0;
             c.ContinueFlag = -1;
@@ -1073,7 +1073,7 @@ void Run::end() {
     c.PlayExtraLottery2 = saved_.PlayExtraLottery2;
     c.GraphicViewFlag = saved_.GraphicViewFlag;
     c.GraphicDisplaySetting = saved_.GraphicDisplaySetting;
-    sh.ArrowNavigation = false;
+    core::state().ArrowNavigation = false;
     c.SkipNextEvent = false;
     core::state().WinAnalysisMode = false;
     c.LetterOutput = false;
@@ -1151,9 +1151,9 @@ StepEnd AnalysisWeekStep() {
     ResultAnalysisState& a = d.Analysis;
     tickets::State& t = tickets::state();
     auto& g = generation::serviceState();
-    const bool hypothetical = sh.HypotheticalEvaluation;
+    const bool hypothetical = core::state().HypotheticalEvaluation;
     // 1. The printer pass of a win analysis shown on the screen takes the screen pass's count.
-    if (sh.PrinterOutput && core::state().WinAnalysisMode && sh.ScreenOutput) {
+    if (sh.PrinterOutput && core::state().WinAnalysisMode && core::state().ScreenOutput) {
         d.AnalysedCount = a.ScreenAnalysedCount;
         a.PrinterSkippedWeeks = true;
         return StepEnd::NextWeek;
@@ -1225,10 +1225,10 @@ StepEnd AnalysisWeekStep() {
     // without a win; a win block follows right below the week's result line. Box 1 hidden with the
     // page before counts as not current: its lines would not be seen.
     const shell::PictureBox* box1 = sh.OutputForm ? sh.OutputForm->boxAt(1) : nullptr;
-    const bool box1Current = sh.OutputBoxIndex == 1 && box1 && box1->visible;
+    const bool box1Current = core::state().OutputBoxIndex == 1 && box1 && box1->visible;
     if (!sh.PrinterOutput && sh.OutputForm && !box1Current && !sh.NewTableFlag) {
-        const int16_t previous = sh.OutputBoxIndex;
-        sh.OutputBoxIndex = 1;
+        const int16_t previous = core::state().OutputBoxIndex;
+        core::state().OutputBoxIndex = 1;
         int16_t lines = 0;
         shell::NewOutputBox(lines, false, true, previous);
         const shell::PictureBox* box = sh.OutputForm->boxAt(1);

@@ -59,7 +59,7 @@ bool Spiel77Form::load() {
     auto& g = generation::serviceState();
     auto& ticket = g.CurrentTicketWeek;
     const bool left = sh.LotteryEntryFromTicket;
-    const bool hypo = sh.HypotheticalEvaluation;
+    const bool hypo = core::state().HypotheticalEvaluation;
     const int16_t kind = (c.ExtraLottery1Played || c.GluecksspiraleGame) ? 1
                          : c.ExtraLottery2Played                         ? 2
                          : core::state().SuperzahlActive                 ? 3
@@ -199,8 +199,9 @@ void Spiel77Form::fillRow(int16_t kind) {
     core::input().FieldMaxDigits = digits;
     const bool compareOwn =
         core::state().OwnSystemsOnly || core::state().CompareStandardGames || core::state().PrintBlankMode;
-    if (core::state().DrawEvaluationMode && !sh.HypotheticalEvaluation && !tickets::state().NoTicketRecord &&
-        wholeNumber(ticketNumber) < 1 && !compareOwn && !(c.GluecksspiraleGame && kind == 1)) {
+    if (core::state().DrawEvaluationMode && !core::state().HypotheticalEvaluation &&
+        !tickets::state().NoTicketRecord && wholeNumber(ticketNumber) < 1 && !compareOwn &&
+        !(c.GluecksspiraleGame && kind == 1)) {
         r.field.Text.clear();
         r.lastText.clear();
         Defaults[target].clear();
@@ -212,8 +213,9 @@ void Spiel77Form::fillRow(int16_t kind) {
         r.label.Caption = QStringLiteral("Los ") + name;
     else
         r.label.Caption = name;
-    const double number =
-        core::state().DrawEvaluationMode || sh.HypotheticalEvaluation ? d.DrawnLotteryNumber : ticketNumber;
+    const double number = core::state().DrawEvaluationMode || core::state().HypotheticalEvaluation
+                              ? d.DrawnLotteryNumber
+                              : ticketNumber;
     QString text;
     const bool shown = kind == 3 ? ticket.ThirdMarker == kTicketMarker : wholeNumber(number) > 1;
     if (shown) text = core::ZeroPad(numberText(number), digits);
@@ -429,7 +431,6 @@ void Spiel77Form::CheckG77Data(const QString& g77In, const QString& defaultG77, 
 
 void Spiel77Form::ok() {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     auto& ticket = generation::serviceState().CurrentTicketWeek;
     if (BothRows) d.LotteryKind = 1;
@@ -438,7 +439,7 @@ void Spiel77Form::ok() {
     deferCompare_ = BothRows && ResultForm;
     CheckG77Data(rows[Spiel77Row].field.Text.trimmed(), Defaults[Spiel77Row], Spiel77Row, error);
     deferCompare_ = false;
-    if (c.ContinueFlag == 0 || closed || (error == -1 && !sh.HypotheticalEvaluation)) return;
+    if (c.ContinueFlag == 0 || closed || (error == -1 && !core::state().HypotheticalEvaluation)) return;
     if (BothRows) {
         d.LotteryKind = 2;
         CheckG77Data(rows[Super6Row].field.Text.trimmed(), Defaults[Super6Row], Super6Row, error);
@@ -477,11 +478,11 @@ void Spiel77Form::esc() {
 }
 
 void Spiel77Form::force() {
-    const shell::State& sh = shell::state();
     const int n = kindDigits(serviceState().LotteryKind);
-    rows[Spiel77Row].field.Text = sh.HypotheticalEvaluation ? QString() : QStringLiteral("1234567").left(n);
+    rows[Spiel77Row].field.Text =
+        core::state().HypotheticalEvaluation ? QString() : QStringLiteral("1234567").left(n);
     rows[Spiel77Row].lastText = rows[Spiel77Row].field.Text;
-    if ((!rows[Super6Row].visible && !Super6OptionVisible) || sh.HypotheticalEvaluation) {
+    if ((!rows[Super6Row].visible && !Super6OptionVisible) || core::state().HypotheticalEvaluation) {
         Forced = true;
         ok();
         return;

@@ -117,7 +117,7 @@ void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, in
     if (tickets::state().NoTicketRecord) return;
     CheckZusatzzahlDraw();
     const bool listOutput = core::state().ListOutputMode;
-    const bool hypothetical = sh.HypotheticalEvaluation;
+    const bool hypothetical = core::state().HypotheticalEvaluation;
     if (own) {
         d.AnalysedCount = 0;
         const bool missing = d.WeekPayoutsMissing;
@@ -131,7 +131,8 @@ void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, in
     d.NoRowsFound = false;
 
     if (core::state().AnalysisMode || c.DoubleDrawGame || d.ListedTicketCount == 0) {
-        if (details && (sh.ScreenOutput || core::state().PrinterRequested)) shell::SetWideOutput(1);
+        if (details && (core::state().ScreenOutput || core::state().PrinterRequested))
+            shell::SetWideOutput(1);
         SetReportHeader(headLineFlag);
     }
 
@@ -308,7 +309,7 @@ void RecalculateKombiWins(int16_t details, int16_t twoDrawDetails, int16_t graph
     ServiceState& d = serviceState();
     systems::State& y = systems::state();
     const bool kombi = c.PatternSystemFlag && c.GameType == 4;
-    if (!kombi || sh.HypotheticalEvaluation || d.KombiRecalculation) return;
+    if (!kombi || core::state().HypotheticalEvaluation || d.KombiRecalculation) return;
     if (!(sh.PrinterOutput || !core::state().PrinterRequested)) return;
     if (!core::state().TicketAboveThreshold) return;
     if (details) {
@@ -322,7 +323,7 @@ void RecalculateKombiWins(int16_t details, int16_t twoDrawDetails, int16_t graph
     if (sh.PrinterOutput) shell::EndPrintJob(0);
     KeptRunValues kept{shell::state().FirstTicketNumber, sh.PrintTicketCount,
                        core::state().ListOutputMode,     core::state().ShowWins,
-                       core::state().AllTicketsOption,   sh.ScreenOutput,
+                       core::state().AllTicketsOption,   core::state().ScreenOutput,
                        core::state().PrinterRequested,   y.PlayedRowCount};
     core::state().ShowWins = true;
     core::state().AllTicketsOption = false;
@@ -338,7 +339,7 @@ void RecalculateKombiWins(int16_t details, int16_t twoDrawDetails, int16_t graph
         core::state().ListOutputMode = kept.listOutput;
         core::state().ShowWins = kept.showWins;
         core::state().AllTicketsOption = kept.allTickets;
-        sh.ScreenOutput = kept.screen;
+        core::state().ScreenOutput = kept.screen;
         core::state().PrinterRequested = kept.printer;
         y.PlayedRowCount = kept.playedRows;
         RestoreWeekWinTotals();

@@ -210,7 +210,7 @@ void SetTicketOutputMode(int16_t& kind, int16_t& showRows, int16_t graphic) {
     core::state().SkipTicketOutput = false;
     if (rows) {
         if (!core::state().WinAnalysisMode) c.GraphicViewFlag = graphic != 0;
-        if (!sh.WideLayout) shell::SetWideOutput(1);
+        if (!core::state().WideLayout) shell::SetWideOutput(1);
     } else if (core::state().WinningGamesOnly) {
         core::state().SkipTicketOutput = true;
         kind = 0;
@@ -236,7 +236,7 @@ void PrepareTicketRows(int16_t& kind, int16_t& showRows, int16_t draw) {
         c.SystemChanged = true;
     }
     c.RulesSwitchPending = false;
-    if (!core::state().GenerateMode && !core::state().TipCheckMode && !sh.StatisticsCommand &&
+    if (!core::state().GenerateMode && !core::state().TipCheckMode && !core::state().StatisticsCommand &&
         !core::state().OwnSystemsOnly)
         SetTicketOutputMode(kind, showRows, rt::flag(c.GraphicDisplaySetting));
     if (y.SystemPlayFlag && !c.GluecksspiraleGame && (sh.NewTableFlag || c.SystemChanged)) {
@@ -581,7 +581,7 @@ void CompareTicketDraw() {
     ServiceState& d = serviceState();
     int16_t kind = 0, showRows = 0;
     PrepareTicketRows(kind, showRows, c.CurrentDrawNo);
-    if (!sh.HypotheticalEvaluation && !core::state().OwnSystemsOnly && !c.GluecksspiraleGame &&
+    if (!core::state().HypotheticalEvaluation && !core::state().OwnSystemsOnly && !c.GluecksspiraleGame &&
         !core::state().StandardGamesOnly) {
         const auto& week = generation::serviceState().CurrentTicketWeek;
         const QString text = QString::fromLatin1(week.Rows, sizeof week.Rows);
@@ -612,7 +612,7 @@ void CompareTicketDraw() {
     int16_t lines = 0;
     const bool screen = !sh.PrinterOutput;
     if (screen || c.ControlsUpdating || !d.CompactTicketOutput) {
-        lines = static_cast<int16_t>(sh.PageLastLine + 1);
+        lines = static_cast<int16_t>(core::state().PageLastLine + 1);
         if (screen && !d.CompactTicketOutput) sh.FirstPagePending = true;
     } else {
         lines = sh.CurrentLine;
@@ -644,7 +644,7 @@ void CompareTicketDraw() {
         c.GraphicViewFlag = graphic && !c.GluecksspiraleGame ? graphic : c.GraphicDisplaySetting;
         // Only a redraw of the screen output writes the block again.
         if (!CheckAbort() || !(c.RedrawMode && !sh.PrinterOutput && !c.BreakFlag)) break;
-        if (pass > 0 && !(core::state().MultiTicketRun && sh.HighestLoadedBox > 10)) break;
+        if (pass > 0 && !(core::state().MultiTicketRun && core::state().HighestLoadedBox > 10)) break;
     }
     if (core::state().TicketAboveThreshold) d.LotteryLineShown = true;
 }

@@ -60,7 +60,7 @@ void WriteCurrentWeekRecord() {
     auto& d = serviceState();
     const auto& c = core::state();
     const auto& t = tickets::state();
-    if (!d.WeekInWeekFile || shell::state().HypotheticalEvaluation) return;
+    if (!d.WeekInWeekFile || core::state().HypotheticalEvaluation) return;
     const int32_t index = std::max<int32_t>(
         core::GetAbsWeek(c.CurrentWeekYear, t.WeekFileBaseYear, c.CurrentWeekNumber), t.WeekFileBaseWeek);
     if (!CheckWeekIndex(index)) return;

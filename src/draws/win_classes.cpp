@@ -81,7 +81,6 @@ QString ticketNumberText() {
 int16_t InitWinClassRules() {
     EvaluationState& e = serviceState();
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     e.ZusatzClassHitsA = 5;
     int16_t result = 5;
     if (newerEra()) {
@@ -89,8 +88,8 @@ int16_t InitWinClassRules() {
             result = 3;
             e.ZusatzClassHitsB = 3;
         }
-        if (!core::state().OwnSystemsOnly && !core::state().OwnSystemAnalysisMode && !sh.StatisticsCommand &&
-            !core::state().TipCheckMode)
+        if (!core::state().OwnSystemsOnly && !core::state().OwnSystemAnalysisMode &&
+            !core::state().StatisticsCommand && !core::state().TipCheckMode)
             e.SuperzahlHit = CheckSuperzahlHit() != 0;
     } else {
         // 3 + Z is no class in the older era; 10 hits are never reached.
@@ -103,11 +102,10 @@ int16_t InitWinClassRules() {
 
 bool SuperzahlStepApplies() {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     const EvaluationState& e = serviceState();
     if (c.GluecksspiraleGame || !newerEra() || c.SwissNewRulesEra || !core::state().SuperzahlActive)
         return false;
-    if (sh.HypotheticalEvaluation || core::state().TipCheckMode ||
+    if (core::state().HypotheticalEvaluation || core::state().TipCheckMode ||
         generation::serviceState().ExcludeDrawnRows || e.FindHistoricalWins)
         return false;
     return !(c.PatternSystemFlag && !core::state().OwnSystemsOnly);

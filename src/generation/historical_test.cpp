@@ -441,7 +441,7 @@ void HistoricalTest::end() {
         c.CurrentWeekYear = year_;
         SetWinClassCount();
     }
-    sh.XplainShown = false;
+    core::state().XplainShown = false;
 }
 
 void HistoricalTest::run() {
@@ -511,8 +511,8 @@ void RunHistoricalWinCheck(int16_t mode) {
     const int16_t id = core::state().CommandId;
     const int32_t weekIndex = gs.TicketWeekIndex;
     const int16_t factor = core::state().StakeFactor;
-    const bool xplain = sh.XplainShown;
-    sh.XplainShown = false;
+    const bool xplain = core::state().XplainShown;
+    core::state().XplainShown = false;
 
     // Mode -1 only.
     const int16_t games = c.GamesPerTicket;
@@ -539,7 +539,7 @@ void RunHistoricalWinCheck(int16_t mode) {
         core::state().StakeFactor = 1;
         t.NoTicketRecord = false;
         core::state().PrinterRequested = false;
-        sh.HypotheticalEvaluation = true;
+        core::state().HypotheticalEvaluation = true;
         c.FilledGames.fill(0);
         core::GetHypoWinTitle();
         sh.HeadLines[1] = core::state().CommandTitle;
@@ -552,7 +552,7 @@ void RunHistoricalWinCheck(int16_t mode) {
         core::state().CommandId = 4022;
         core::state().WinningGamesOnly = true;
         core::state().GenerateMode = false;
-        shell::ResetOutputBoxes(sh.LastOutputBoxIndex);
+        shell::ResetOutputBoxes(core::state().LastOutputBoxIndex);
     } else {
         if (y.SystemPlayFlag) {
             int16_t skip = c.SkipNextEvent ? -1 : 0, force = -1;
@@ -561,7 +561,7 @@ void RunHistoricalWinCheck(int16_t mode) {
                 c.ContinueFlag = -1;
                 c.BreakFlag = 0;
                 c.SkipNextEvent = false;
-                sh.XplainShown = xplain;
+                core::state().XplainShown = xplain;
                 return;
             }
             c.ExtraAnswer = -1;
@@ -579,7 +579,7 @@ void RunHistoricalWinCheck(int16_t mode) {
     core::state().GenerateMode = true;
     core::state().CommandId = id;
     core::state().CommandTitle = title;
-    sh.XplainShown = xplain;
+    core::state().XplainShown = xplain;
     if (mode == -1) {
         core::state().RulesSwitched = false;
         c.RulesSwitchPending = false;
@@ -603,7 +603,7 @@ void RunHistoricalWinCheck(int16_t mode) {
         core::state().TicketAboveThreshold = core::state().TicketHasWin = false;
         core::state().WinningGamesOnly = core::state().WinAnalysisMode = core::state().AnalysisMode =
             core::state().DrawEvaluationMode = false;
-        sh.HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
         t.NoTicketRecord = false;
         c.FilledGames = filled;
         shell::HideSecondPanel();
@@ -630,7 +630,7 @@ void RunHistoricalWinCheck(int16_t mode) {
     sh.CurrentLine = currentLine;
     core::state().PrinterRequested = printer;
     d.Analysis.Pass = pass;
-    sh.ScreenOutput = true;
+    core::state().ScreenOutput = true;
     sh.HeadLines[2] = head2;
     core::state().TicketAboveThreshold = core::state().TicketHasWin = false;
     d.Comparison.OutputNormalGames = y.NormalPlayFlag;

@@ -46,7 +46,7 @@ void showOwnSystemGrid() {
     auto& sh = shell::state();
     c.ListRequest = false;
     sh.SelectionAnalysis = false;
-    sh.SysParamFullDialog = false;
+    core::state().SysParamFullDialog = false;
     OwnSystemGridSession session;
     session.ReadySystem = y.ReadySystemEditMode;
     session.Scheme = y.SchemeEditMode;
@@ -67,7 +67,7 @@ void showOwnSystemGrid() {
     c.ListRequest = session.ListRequest;
     // "&Hist. Analyse" of the real window hands the selection numbers over as the session does.
     sh.SelectionAnalysis = session.SelectionAnalysis || (grid && grid->Rows.SelectionAnalysisRequested);
-    sh.SysParamFullDialog = session.SwitchRequest || (grid && sh.SysParamFullDialog);
+    core::state().SysParamFullDialog = session.SwitchRequest || (grid && core::state().SysParamFullDialog);
 }
 
 }  // namespace

@@ -412,7 +412,6 @@ int16_t CheckRowIncomplete(NumberGridController& grid) {
 }
 
 void ArmRowMessage(NumberGridController& grid) {
-    const auto& sh = shell::state();
     const core::ControlTable& t = grid.controls();
     GridRowState& r = grid.Rows;
     const int k = std::clamp<int>(r.DrawUnderTest, 0, 1);
@@ -421,8 +420,8 @@ void ArmRowMessage(NumberGridController& grid) {
                                   std::max<int>(grid.positionCount() - 1, 0));
     const QString frame = indexed(QStringLiteral("VorzugFrameNumeric"), k);
     const QString field = indexed(QStringLiteral("ZahlFeld"), j);
-    const int32_t d =
-        int32_t(rt::CInt(double(sh.OutputFormTop) + t.get(QString(), ControlProp::Top).toInt() + 325));
+    const int32_t d = int32_t(
+        rt::CInt(double(core::state().OutputFormTop) + t.get(QString(), ControlProp::Top).toInt() + 325));
     const int32_t f = int32_t(rt::CInt(double(d) + t.get(frame, ControlProp::Top).toInt() +
                                        t.get(field, ControlProp::Top).toInt()));
     int32_t top = int32_t(rt::CInt(double(f) + t.get(field, ControlProp::Height).toInt()));

@@ -453,7 +453,7 @@ void ListButtonClick(NumberGridController& grid) {
 
 void SpielFormButtonClick(NumberGridController& grid) {
     if (ownSystem()) {
-        shell::state().SysParamFullDialog = true;
+        core::state().SysParamFullDialog = true;
         if (OkButtonClick(grid)) grid.markOk();
         return;
     }

@@ -29,8 +29,8 @@ void ShowXPlainPanel(shell::FormControls* form, bool arrange) {
     if (g.ProgressPanelShown || core::state().TipCheckMode) return;
     sh.KeepXplain = true;
     if (arrange) {
-        sh.ArrowNavigation = false;
-        sh.XplainShown = true;
+        core::state().ArrowNavigation = false;
+        core::state().XplainShown = true;
         shell::LayoutArrowBox();
         g.StatusPanelsChanged = true;
     }

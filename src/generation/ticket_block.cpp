@@ -50,8 +50,8 @@ void OutputTicketBlock(int16_t& lineCount) {
     const bool normal = systems::state().NormalPlayFlag;
     // A redraw already running when the block begins goes on through it.
     const bool redrawContinues = c.RedrawMode;
-    const bool arrows = sh.ArrowNavigation;
-    sh.ArrowNavigation = false;
+    const bool arrows = core::state().ArrowNavigation;
+    core::state().ArrowNavigation = false;
     const bool savedNormalGames = k.OutputNormalGames, savedSystemGames = k.OutputSystemGames;
     // A skip or redraw asked at the page break this block made ends it; one left from the listing's
     // earlier pages does not.
@@ -59,7 +59,7 @@ void OutputTicketBlock(int16_t& lineCount) {
         if (c.ContinueFlag == 0 || c.BreakFlag != 0 || c.AbortRequested != 0) return true;
         return pageBroken && !redrawContinues && draws::CheckAbort();
     };
-    auto done = [&] { sh.ArrowNavigation = arrows; };
+    auto done = [&] { core::state().ArrowNavigation = arrows; };
 
     // 1. The place of the block on the page.
     if (!(core::state().GenerateMode && c.RedrawMode)) {
@@ -72,7 +72,7 @@ void OutputTicketBlock(int16_t& lineCount) {
         int16_t needed = clampLine(int32_t(sh.CurrentLine) + tipOutputLines());
         if (printer) {
             if (c.LetterOutput)
-                needed = clampLine(int32_t(sh.PageLastLine) + 1);
+                needed = clampLine(int32_t(core::state().PageLastLine) + 1);
             else if (lineCount != draws::serviceState().HeadLineCount)
                 needed = clampLine(int32_t(needed) - g.ExtraLineCount);
         } else {
@@ -80,7 +80,7 @@ void OutputTicketBlock(int16_t& lineCount) {
             // A multi-ticket draw evaluation places each ticket's page itself (its page index and
             // output boxes); a page forced here would come between a ticket's result and its games.
         }
-        const bool pageBroken = needed > sh.PageLastLine;
+        const bool pageBroken = needed > core::state().PageLastLine;
         int16_t withHeads = -1;
         shell::CheckNewPage(needed, sh.HeadLines, lineCount, withHeads);
         if (aborted(pageBroken)) return done();
@@ -97,7 +97,7 @@ void OutputTicketBlock(int16_t& lineCount) {
     if (c.GraphicViewFlag) {
         if (hooks.ShowTipsGraphic)
             hooks.ShowTipsGraphic(core::state().DrawEvaluationMode ? int16_t(-1) : int16_t(0));
-        if (!printer && !c.RedrawMode) g.FirstShownBox = sh.LastOutputBoxIndex;
+        if (!printer && !c.RedrawMode) g.FirstShownBox = core::state().LastOutputBoxIndex;
         if (core::state().DrawEvaluationMode) {
             if (!printer) {
                 shell::ShowSecondPanel(true);
@@ -122,9 +122,10 @@ void OutputTicketBlock(int16_t& lineCount) {
         sh.FirstPagePending = false;
         if (shell::IsPageFull(lines, 13) || printer) {
             int16_t needed = printer ? clampLine(int32_t(sh.CurrentLine) + lines)
-                                     : clampLine(int32_t(sh.PageLastLine) + 1);
+                                     : clampLine(int32_t(core::state().PageLastLine) + 1);
             int16_t withHeads = -1;
-            const bool generating = core::state().GenerateMode, pageBroken = needed > sh.PageLastLine;
+            const bool generating = core::state().GenerateMode,
+                       pageBroken = needed > core::state().PageLastLine;
             core::state().GenerateMode = false;
             shell::CheckNewPage(needed, sh.HeadLines, lineCount, withHeads);
             core::state().GenerateMode = generating;
@@ -156,8 +157,8 @@ void OutputTicketBlock(int16_t& lineCount) {
     else
         sh.CurrentLine = sh.OutputLine;
     if (!printer) {
-        if (!c.GraphicViewFlag) g.FirstShownBox = sh.OutputBoxIndex;
-        g.LastShownBox = sh.OutputBoxIndex;
+        if (!c.GraphicViewFlag) g.FirstShownBox = core::state().OutputBoxIndex;
+        g.LastShownBox = core::state().OutputBoxIndex;
     }
     if (core::state().DrawEvaluationMode && core::state().TicketAboveThreshold)
         k.ThresholdTicketListed = true;
@@ -191,7 +192,7 @@ void ShowResultMessage(int16_t position, int16_t lineCount) {
     core::MessageForm* question = core::topMessageForm();
     c.RedrawMode = false;
     if (sh.OutputForm) {
-        if (shell::PictureBox* box = sh.OutputForm->boxAt(sh.OutputBoxIndex)) box->visible = true;
+        if (shell::PictureBox* box = sh.OutputForm->boxAt(core::state().OutputBoxIndex)) box->visible = true;
     }
     // The listing's own wait: the user pages on until the question is answered.
     shell::ShowOutputWindow();

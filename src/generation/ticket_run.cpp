@@ -248,7 +248,7 @@ void Session::runStart() {
     if (!systems::state().SlipPrinterIsPrinter) c.ExtraLottery1Played = false;
     c.CurrentWeekDigits = c.StartDrawWeekText;
     c.CurrentYearDigits = c.StartDrawYearText;
-    sh.HypotheticalEvaluation = false;
+    core::state().HypotheticalEvaluation = false;
     core::state().RunLengthWeeks = 1;
     core::state().GameTypeRangeRun = false;
     sh.HeadLines[1] = core::state().CommandTitle;
@@ -268,7 +268,7 @@ bool Session::runDialog() {
         g.DialogRestartRequest = false;
         c.ContinueFlag = -1;
         c.BreakFlag = 0;
-        sh.ScreenOutput = true;
+        core::state().ScreenOutput = true;
         c.LineCount = 1;
         core::ResetHeadLine();
         std::fill(c.FilledGames.begin(), c.FilledGames.end(), decltype(c.FilledGames)::value_type{});
@@ -571,7 +571,7 @@ Next Session::printStoredWeek(int32_t ticket) {
 
 Next Session::endOfTicket() {
     tickets::CloseWorkFile();
-    if (!sh.PrinterReady) return Next::EndRun;
+    if (!core::state().PrinterReady) return Next::EndRun;
     c.SkipNextEvent = false;
     c.ContinueFlag = -1;
     sh.NewTableFlag = false;
@@ -614,7 +614,7 @@ Next Session::listAndStore(int32_t ticket) {
             c.LineCount = 1;
         }
         sh.FirstPagePending = true;
-        const bool onScreen = pass == 1 && sh.ScreenOutput;
+        const bool onScreen = pass == 1 && core::state().ScreenOutput;
         bool redisplay = false;
         int32_t redisplayTop = 0;
         for (;;) {
@@ -683,7 +683,7 @@ Next Session::listAndStore(int32_t ticket) {
     }
     writeRecords(ticket);
     tickets::CloseWorkFile();
-    if (!sh.PrinterReady) return Next::EndRun;
+    if (!core::state().PrinterReady) return Next::EndRun;
     c.ContinueFlag = -1;
     sh.NewTableFlag = false;
     return Next::Ticket;
@@ -780,7 +780,7 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
         int16_t again = 0, firstOfRun = firstSlip;
         if (const auto& print = printFormHooks().PrintSlipConfirmed)
             print(rt::flag(y.StoreLosNumbers), again, firstSlip, firstOfRun);
-        if (!go() || !sh.PrinterReady) break;
+        if (!go() || !core::state().PrinterReady) break;
         printed = true;
         if (!core::state().PrintCommandMode || c.SkipNextEvent) continue;
         if (y.StoreLosNumbers) {
@@ -817,7 +817,7 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
     if (pattern) return Next::Ticket;
     if (core::state().PrintStandardMode) {
         tickets::CloseNumberFile(t.CurrentFileName, 0);
-        return go() && sh.PrinterReady ? Next::Ticket : Next::EndRun;
+        return go() && core::state().PrinterReady ? Next::Ticket : Next::EndRun;
     }
     if (!go()) return Next::EndRun;
     return numbersAfterPrinting(ticket, printed && !storedNumbers);

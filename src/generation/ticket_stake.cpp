@@ -130,7 +130,6 @@ void OutputTicketCost(int16_t weeks, QString& costText, QString& unitText, int16
 
 void CalcTicketWinAndStake() {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     draws::ServiceState& d = draws::serviceState();
     GenerationState& g = serviceState().Generation;
     g.TicketTotalWin = rt::Currency{};
@@ -150,8 +149,8 @@ void CalcTicketWinAndStake() {
         if (cls < 1 || size_t(cls) >= d.ClassPayouts.size()) continue;
         rt::Currency payout = d.ClassPayouts[size_t(cls)];
         // Estimated payouts are stored negative: only a hypothetical evaluation counts them.
-        payout = sh.HypotheticalEvaluation ? rt::Currency::fromRaw(std::abs(payout.raw))
-                                           : std::max(payout, rt::Currency{});
+        payout = core::state().HypotheticalEvaluation ? rt::Currency::fromRaw(std::abs(payout.raw))
+                                                      : std::max(payout, rt::Currency{});
         g.TicketTotalWin += payout * (factor * n);
     }
     if (c.GluecksspiraleGame && d.SuperzahlHit) g.TicketTotalWin = g.TicketTotalWin * int64_t(2);

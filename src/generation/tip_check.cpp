@@ -277,8 +277,8 @@ void PrintTipCheck(NumberGridController& grid) {
     c.TicketRows.resize(std::max<size_t>(c.TicketRows.size(), 50));
     for (size_t i = 0; i < numbers.size(); ++i) c.TicketRows[i + 1][1] = numbers[i];
     c.GamesPerTicket = 1;
-    const bool keptScreen = sh.ScreenOutput;
-    sh.ScreenOutput = false;
+    const bool keptScreen = core::state().ScreenOutput;
+    core::state().ScreenOutput = false;
     core::state().PrinterRequested = true;
     c.LineCount = 2;
     sh.HeadLines[1] = QStringLiteral("Tipp-Zahlenvergleich (Historisch)");
@@ -294,16 +294,16 @@ void PrintTipCheck(NumberGridController& grid) {
     shell::BeginListOutput(pass, reset);
     if (c.ContinueFlag == -1) {
         // The first page begins with the head lines.
-        int16_t need = int16_t(sh.PageLastLine + 1), count = c.LineCount, withHeads = -1;
+        int16_t need = int16_t(core::state().PageLastLine + 1), count = c.LineCount, withHeads = -1;
         shell::CheckNewPage(need, sh.HeadLines, count, withHeads);
     }
     if (c.ContinueFlag == -1) {
         core::state().DrawEvaluationMode = false;
         core::state().TicketAboveThreshold = false;
-        sh.TicketHeadVisible = false;
+        core::state().TicketHeadVisible = false;
         int16_t lines = c.LineCount;
         OutputTicketBlock(lines);
-        sh.TicketHeadVisible = true;
+        core::state().TicketHeadVisible = true;
         QString empty;
         shell::PrintLine(sh.OutputLine, 0, empty);
         core::state().TicketAboveThreshold = true;
@@ -313,7 +313,7 @@ void PrintTipCheck(NumberGridController& grid) {
         shell::FinishListOutput(pass, 0);
     }
     c.NumbersPerTip = keptPerTip;
-    sh.ScreenOutput = keptScreen;
+    core::state().ScreenOutput = keptScreen;
     core::state().PrinterRequested = false;
     // The print job ends on the output window's box; the grid's box is the device again.
     selectTipCheckBox(grid);
@@ -334,17 +334,16 @@ void PrintTipCheckClick(NumberGridController& grid) {
 
 void TipCheckPeriodClick(NumberGridController& grid) {
     auto& c = core::state();
-    auto& sh = shell::state();
     const int16_t drawNo = c.CurrentDrawNo;
     const QString from = c.PeriodFromText, to = c.PeriodToText;
     c.ThresholdOnlyOptions = true;
-    sh.OptionCount = -1;
-    sh.HypotheticalEvaluation = true;
+    core::state().OptionCount = -1;
+    core::state().HypotheticalEvaluation = true;
     QString fromText, startWeekText, startYearText;
     int16_t startWeek = 0, startYear = 0;
     statistics::GetAnalysisRange(true, fromText, startWeekText, startYearText, startWeek, startYear);
     c.ThresholdOnlyOptions = false;
-    sh.HypotheticalEvaluation = false;
+    core::state().HypotheticalEvaluation = false;
     if (c.ContinueFlag == -1) {
         setTipCheckCaption(grid);
         c.CurrentDrawNo = drawNo;

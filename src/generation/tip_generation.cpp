@@ -174,14 +174,13 @@ void ticketPreferredNumbers() {
 // settings were confirmed.
 bool editFilters() {
     auto& c = core::state();
-    auto& sh = shell::state();
     core::state().CommandGroup = 2000;
-    sh.FilterEditFromRun = true;
+    core::state().FilterEditFromRun = true;
     const int16_t week = c.CurrentWeekNumber, year = c.CurrentWeekYear;
     shell::RunMenuItem(QStringLiteral("GenerateSub"), 12);
     c.CurrentWeekNumber = week;
     c.CurrentWeekYear = year;
-    sh.FilterEditFromRun = false;
+    core::state().FilterEditFromRun = false;
     return go();
 }
 
@@ -358,7 +357,8 @@ void Generation::run() {
 
 bool Generation::setUpPass() {
     auto& d = draws::serviceState();
-    setUp_ = !sh.HtmlExportCommand && !g.TestPrintActive && (!y.GridBusy || y.GenerateRowCount == 1);
+    setUp_ =
+        !core::state().HtmlExportCommand && !g.TestPrintActive && (!y.GridBusy || y.GenerateRowCount == 1);
     if (setUp_) {
         g.PoolCount = static_cast<int16_t>(highestNumber());
         if (c.FilterFeatureAvailable) {
@@ -383,7 +383,7 @@ bool Generation::setUpPass() {
         g.QualitativeFiltersActive =
             !core::state().FrequentCombinationsMode &&
             ((core::state().QualitativeFiltersOn && intervalData && !core::state().QuantitativeFiltersOn &&
-              !g.TestPrintActive && !core::state().PrintBlankMode && !sh.HtmlExportCommand &&
+              !g.TestPrintActive && !core::state().PrintBlankMode && !core::state().HtmlExportCommand &&
               ownSystemRows) ||
              ((f.FilterMultiples || f.LastDrawFilter) && core::state().QualitativeFiltersOn));
         keptCounts_ = {f.FilterSameNumbersCount, f.FilterFrequentCount, f.FilterLastNotDrawnCount,
@@ -392,7 +392,7 @@ bool Generation::setUpPass() {
             BuildNumberPool();
         else if (!core::state().PrintCommandMode)
             c.PoolRestricted = false;
-    } else if (sh.HtmlExportCommand || g.TestPrintActive) {
+    } else if (core::state().HtmlExportCommand || g.TestPrintActive) {
         g.PoolCount = static_cast<int16_t>(highestNumber());
         c.PoolRestricted = false;
         g.QualitativeFiltersActive = false;
@@ -483,7 +483,7 @@ void Generation::statisticsAndSeed() {
 bool Generation::filtersInForce() {
     filtered_ = false;
     if (!c.FilterFeatureAvailable) return true;
-    if (sh.HtmlExportCommand || g.TestPrintActive) {
+    if (core::state().HtmlExportCommand || g.TestPrintActive) {
         // Off for this call only: the settings stay as loaded for the generations after it.
         if (!switchesKept_) {
             switchesKept_ = true;
@@ -523,7 +523,7 @@ bool Generation::filtersInForce() {
 
 PassEnd Generation::equalNumbersBound(bool& stop) {
     stop = false;
-    if (sh.HtmlExportCommand || g.TestPrintActive) return PassEnd::Done;
+    if (core::state().HtmlExportCommand || g.TestPrintActive) return PassEnd::Done;
     if (!f.FilterSameNumbers && !c.PoolRestricted) return PassEnd::Done;
     int j = c.NumbersPerGame + 1;
     bool raised = false;

@@ -322,8 +322,9 @@ void WeekInputController::GetDateInput(int16_t index) {
         if (baseEarly && !baseMoved) {
             // The draw or payout history reaches further back than the stored weeks.
             const bool drawHistory =
-                c.DrawHistoryAvailable && (core::state().DrawCompareMode || extraLottery ||
-                                           (core::state().PrintGeneratedMode && sh.HypotheticalEvaluation));
+                c.DrawHistoryAvailable &&
+                (core::state().DrawCompareMode || extraLottery ||
+                 (core::state().PrintGeneratedMode && core::state().HypotheticalEvaluation));
             const bool payoutHistory = c.PayoutHistoryAvailable && core::state().QuotenEditCommand;
             if (drawHistory || payoutHistory) {
                 c.IndexBaseYear = drawHistory ? d.HisFirstYear : d.QuoFirstYear;

@@ -56,9 +56,8 @@ void typeNumber(WeekInputController& w, const QString& row, int value) {
 
 // The box of the entry whose caption begins with `caption`, ticked or cleared by a click.
 void tickEntry(WeekInputController& w, const QString& caption, bool on) {
-    const shell::State& sh = shell::state();
-    for (int i = 0; i <= sh.OptionCount && i < WeekInputController::kOptionBoxes; ++i) {
-        if (!sh.OptionCaptions.at(i).startsWith(caption)) continue;
+    for (int i = 0; i <= core::state().OptionCount && i < WeekInputController::kOptionBoxes; ++i) {
+        if (!core::state().OptionCaptions.at(i).startsWith(caption)) continue;
         const QString box = core::indexed(QStringLiteral("WO"), i);
         if (usable(w, box) && w.checked(box) != on) w.optionClicked(i, on);
         return;
@@ -66,8 +65,8 @@ void tickEntry(WeekInputController& w, const QString& caption, bool on) {
 }
 
 void tickOptions(WeekInputController& w, const QVariantList& options) {
-    const shell::State& sh = shell::state();
-    for (int i = 0; i <= sh.OptionCount && i < WeekInputController::kOptionBoxes && i < options.size(); ++i) {
+    for (int i = 0;
+         i <= core::state().OptionCount && i < WeekInputController::kOptionBoxes && i < options.size(); ++i) {
         const QString box = core::indexed(QStringLiteral("WO"), i);
         const bool on = options[i].toBool();
         if (usable(w, box) && w.checked(box) != on) w.optionClicked(i, on);

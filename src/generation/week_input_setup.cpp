@@ -25,7 +25,6 @@ QString rowControl(const char* name, int index) {
 
 void WeekInputController::ResetRunRanges() {
     const core::State& c = core::state();
-    shell::State& sh = shell::state();
     core::state().TicketRangeRun = false;
     core::state().GameTypeRangeRun = false;
     core::state().GameFormRangeRun = false;
@@ -34,7 +33,8 @@ void WeekInputController::ResetRunRanges() {
         c.HighestTicketNumber > 1 &&
         (core::state().CompareStandardGames || ownSystems || core::state().PrintCommandMode ||
          (core::state().GameListMode && !core::state().OwnSystemListMode) ||
-         (core::state().AnalysisMode && !sh.HypotheticalEvaluation && !core::state().OwnSystemAnalysisMode));
+         (core::state().AnalysisMode && !core::state().HypotheticalEvaluation &&
+          !core::state().OwnSystemAnalysisMode));
     if (allTickets) {
         core::state().RunFirstTicket = 1;
         core::state().RunLastTicket = c.HighestTicketNumber;
@@ -91,13 +91,12 @@ void WeekInputController::ShowWeekDateText(int index) {
 
 void WeekInputController::SetWeekRowLabels() {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     const bool period = core::state().WeekInputPeriodMode;
     controls_.setCaption(rowControl("WeekLabel", 0), period ? QStringLiteral("&Beginn: ") : c.DrawWeekLabel);
     if (period) {
         controls_.setCaption(rowControl("WeekLabel", 1), QStringLiteral("&Ende: "));
         QString change = QStringLiteral("&Gesamtbereich");
-        if (sh.PaymentCommand)
+        if (core::state().PaymentCommand)
             change = shell::commandMap().BookPaymentsCommand ? QStringLiteral("&Zahlungseing.")
                                                              : QStringLiteral("&Stornieren");
         controls_.setCaption(QStringLiteral("ChangeButton"), change);
@@ -107,16 +106,17 @@ void WeekInputController::SetWeekRowLabels() {
 }
 
 void WeekInputController::LayoutOptionBoxes(int top, int& lastTop) {
-    const shell::State& sh = shell::state();
     int width = 0;
     lastTop = top;
     for (int i = 0; i < kOptionBoxes; ++i) {
         const QString box = rowControl("WO", i);
-        const bool shown = i <= sh.OptionCount;
+        const bool shown = i <= core::state().OptionCount;
         controls_.set(box, ControlProp::Visible, shown);
         if (!shown) continue;
-        const QString caption = sh.OptionCaptions.at(i);
-        const int16_t value = i < static_cast<int>(sh.OptionValues.size()) ? sh.OptionValues[i] : int16_t(0);
+        const QString caption = core::state().OptionCaptions.at(i);
+        const int16_t value = i < static_cast<int>(core::state().OptionValues.size())
+                                  ? core::state().OptionValues[i]
+                                  : int16_t(0);
         controls_.set(box, ControlProp::Value, value != 0 ? -1 : 0);
         controls_.setCaption(box, caption);
         const int textWidth = static_cast<int>(std::lround(core::messageTextWidth(

@@ -95,9 +95,8 @@ void WeekInputController::setBox(const QString& control, bool on) {
 }
 
 int WeekInputController::optionEntry(const QString& caption) {
-    const shell::State& sh = shell::state();
-    for (int i = 0; i <= sh.OptionCount && i < kOptionBoxes; ++i)
-        if (sh.OptionCaptions.at(i) == caption) return i;
+    for (int i = 0; i <= core::state().OptionCount && i < kOptionBoxes; ++i)
+        if (core::state().OptionCaptions.at(i) == caption) return i;
     return -1;
 }
 
@@ -143,11 +142,11 @@ bool WeekInputController::setUp(int16_t asPeriod) {
     core::state().WeekInputPeriodMode = asPeriod != 0;
     c.ControlsUpdating = true;
     if (core::state().GenerateMode || core::state().DrawCompareMode ||
-        (core::state().AnalysisMode && !sh.HypotheticalEvaluation))
+        (core::state().AnalysisMode && !core::state().HypotheticalEvaluation))
         core::ResetCountArrays();
     const bool period = asPeriod != 0;
     const bool analysisRange =
-        (core::state().GameListMode || core::state().AnalysisMode) && !sh.HypotheticalEvaluation;
+        (core::state().GameListMode || core::state().AnalysisMode) && !core::state().HypotheticalEvaluation;
     const bool singleWeekEdit = core::state().ChangeExtraLotteryMode || core::state().QuotenEditCommand ||
                                 core::state().DeleteGameMode || core::state().DeleteDrawMode;
     const bool standardOutput = core::state().PrintStandardMode || core::state().StandardListMode;
@@ -158,7 +157,7 @@ bool WeekInputController::setUp(int16_t asPeriod) {
     const bool thirdEnabled =
         thirdRow && !(c.OnlineTicketMode && c.AuswahlwetteGame &&
                       (c.CountryNumber == 1 || c.CountryNumber == 3 || c.SaarlandActive));
-    const bool participation = sh.SyndicateCommand && !sh.PaymentCommand;
+    const bool participation = core::state().SyndicateCommand && !core::state().PaymentCommand;
     const bool hasRun = core::state().GenerateMode || core::state().PrintCommandMode ||
                         core::state().StandardListMode || core::state().CompareStandardGames ||
                         core::state().WinExpectationMode || core::state().PreferredCalcMode ||
@@ -188,7 +187,7 @@ bool WeekInputController::setUp(int16_t asPeriod) {
     controls_.set(QStringLiteral("PartnershipTypeFrame"), ControlProp::Visible, participation);
     // 6.
     const bool detailsFollowPrinter = core::state().DrawEvaluationMode && !core::state().WinAnalysisMode &&
-                                      !c.GluecksspiraleGame && !sh.HypotheticalEvaluation;
+                                      !c.GluecksspiraleGame && !core::state().HypotheticalEvaluation;
     // 7.
     int y = kHalfPitch;
     ShowWeekRow(0, !standardOutput, y);
@@ -205,12 +204,12 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         c.FullRangeFromText.clear();
         c.FullRangeToText.clear();
         PeriodNoticeShown = false;
-        if (sh.PaymentCommand) {
+        if (core::state().PaymentCommand) {
             changeShown = true;
         } else if (((core::state().StatisticsDisplayMode || core::state().MultipleAnalysisMode ||
                      core::state().PartnerAnalysisMode || percents) &&
                     core::state().CommandId != 5013) ||
-                   (core::state().AnalysisMode && sh.HypotheticalEvaluation) ||
+                   (core::state().AnalysisMode && core::state().HypotheticalEvaluation) ||
                    core::state().StatisticsEditMode) {
             int16_t shown = 0;
             // The notice's "Statistik &berechnen" may ask for the statistics period again: no
@@ -230,7 +229,7 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         controls_.set(QStringLiteral("ChangeButton"), ControlProp::Visible, changeShown);
         const int16_t id = core::state().CommandId;
         const bool graph = ((core::state().StatisticsDisplayMode && id != 5013) ||
-                            (core::state().AnalysisMode && sh.HypotheticalEvaluation)) &&
+                            (core::state().AnalysisMode && core::state().HypotheticalEvaluation)) &&
                            core::state().StatisticsGroup && !c.ThresholdOnlyOptions && id != 5004 &&
                            id != 5005 && id != 5007 && id != 5008;
         controls_.set(QStringLiteral("GraphModeFrame"), ControlProp::Visible, graph);
@@ -238,7 +237,8 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         setBox(at("GraphModeOption", 1), !c.GraphicViewFlag);
         g.GraphModeOption0 = c.GraphicViewFlag;
         controls_.set(QStringLiteral("GraphModeFrame"), ControlProp::Left, kLeftMargin);
-        controls_.set(QStringLiteral("GraphModeFrame"), ControlProp::Top, y + (sh.OptionCount + 1) * kPitch);
+        controls_.set(QStringLiteral("GraphModeFrame"), ControlProp::Top,
+                      y + (core::state().OptionCount + 1) * kPitch);
         if (analysisRange) {
             next = Next::Run;
         } else if (percents) {
@@ -290,7 +290,7 @@ bool WeekInputController::setUp(int16_t asPeriod) {
                                                                      ? QStringLiteral("&Übergehen")
                                                                      : QStringLiteral("&Wechseln"));
             changeShown = change;
-        } else if (change && !sh.PaymentCommand) {
+        } else if (change && !core::state().PaymentCommand) {
             controls_.set(QStringLiteral("ChangeButton"), ControlProp::Visible, true);
             changeShown = true;
         }
@@ -448,7 +448,9 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         controls_.set(QStringLiteral("StandardStore"), ControlProp::Enabled, false);
         if (controls_.visible(QStringLiteral("StandardFrame"))) {
             const int top =
-                controls_.get(at("WO", std::max<int>(sh.OptionCount, 0)), ControlProp::Top).toInt() + kPitch;
+                controls_.get(at("WO", std::max<int>(core::state().OptionCount, 0)), ControlProp::Top)
+                    .toInt() +
+                kPitch;
             controls_.set(QStringLiteral("StandardFrame"), ControlProp::ForeColor, c.FocusForeColor);
             controls_.set(QStringLiteral("StandardFrame"), ControlProp::Left, kLeftMargin);
             controls_.set(QStringLiteral("StandardFrame"), ControlProp::Top, top);
@@ -466,7 +468,7 @@ bool WeekInputController::setUp(int16_t asPeriod) {
     } else if (t.MemberMode) {
         QString title;
         QString x = QStringLiteral("Mitspielzeitraum");
-        if (sh.PaymentCommand) {
+        if (core::state().PaymentCommand) {
             x = shell::commandMap().BookPaymentsCommand ? QStringLiteral("Zahlungseingang")
                                                         : QStringLiteral("Belastung stornieren");
             tickets::GetMemberTitle(title);
@@ -475,7 +477,8 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         }
         caption = x + QStringLiteral(" für Mitspieler") + rt::Str(rt::Val(t.SelectedNumberText)) +
                   QStringLiteral("/") + title;
-    } else if (sh.OptionCount == -1 && core::state().GenerateMode && !core::state().DeleteGameMode) {
+    } else if (core::state().OptionCount == -1 && core::state().GenerateMode &&
+               !core::state().DeleteGameMode) {
         caption = QStringLiteral("Daten für Prüf-Zeitraum festlegen");
     } else {
         caption = QStringLiteral("Parametereingabe (") + core::state().CommandTitle + QStringLiteral(")");
@@ -491,7 +494,7 @@ bool WeekInputController::setUp(int16_t asPeriod) {
             cBottom = controls_.get(graph, ControlProp::Top).toInt() +
                       controls_.get(graph, ControlProp::Height).toInt();
         } else {
-            const QString last = at("WO", std::clamp<int>(sh.OptionCount, 0, kOptionBoxes - 1));
+            const QString last = at("WO", std::clamp<int>(core::state().OptionCount, 0, kOptionBoxes - 1));
             cBottom = controls_.get(last, ControlProp::Top).toInt() +
                       controls_.get(last, ControlProp::Height).toInt();
             if (id != 5008) {
@@ -511,10 +514,11 @@ bool WeekInputController::setUp(int16_t asPeriod) {
     if (standardOutput) {
         sh.RunFirstIndex = sh.RunLastIndex = 1;
     } else {
-        if ((core::state().StatisticsGroup || sh.HypotheticalEvaluation) && c.DrawHistoryAvailable) {
+        if ((core::state().StatisticsGroup || core::state().HypotheticalEvaluation) &&
+            c.DrawHistoryAvailable) {
             WeekCheckUpper = d.HisLastIndex;
             WeekCheckLower = d.HisFirstIndex;
-        } else if (core::state().StatisticsGroup || sh.HypotheticalEvaluation ||
+        } else if (core::state().StatisticsGroup || core::state().HypotheticalEvaluation ||
                    core::state().DrawEvaluationMode || singleWeekEdit) {
             WeekCheckUpper = t.Fend1;
             WeekCheckLower = t.Fbeg1;
@@ -561,7 +565,7 @@ bool WeekInputController::setUp(int16_t asPeriod) {
     // 21.
     WeekCheckSkip = false;
     NewTableFlag = true;
-    sh.LastOutputBoxIndex = 0;
+    core::state().LastOutputBoxIndex = 0;
     const bool keypad = controls_.enabled(at("WeekFeld", 0)) || durationShown || runsShown || thirdEnabled;
     controls_.set(QStringLiteral("CalcFrame"), ControlProp::Visible, keypad);
     if (keypad) {
@@ -582,13 +586,13 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         controls_.set(QString(), ControlProp::Height, height);
     }
     core::input().KeypadFormOpen = true;
-    sh.OutputLineCount = 0;
-    sh.OutputBoxIndex = 0;
+    core::state().OutputLineCount = 0;
+    core::state().OutputBoxIndex = 0;
     // 22.
     SetWeekRowLabels();
     c.SkipNextEvent = false;
     // 23.
-    if (sh.PaymentCommand || (t.MemberMode && t.OpenCharge)) {
+    if (core::state().PaymentCommand || (t.MemberMode && t.OpenCharge)) {
         if ((shell::commandMap().BookPaymentsCommand || t.OpenCharge) && controls_.enabled(at("WeekFeld", 0)))
             for (int i = 0; i < 2; ++i) EnableWeekRow(i, false);
         for (int i = 0; i < 2; ++i) controls_.set(at("WO", i), ControlProp::Enabled, !t.OpenCharge);
@@ -614,8 +618,8 @@ void WeekInputController::activate() {
     const shell::State& sh = shell::state();
     // 1.-3.
     AnalysisRangeRun =
-        core::state().GameListMode || (core::state().AnalysisMode && !sh.HypotheticalEvaluation);
-    const bool spielform = sh.OptionCount >= 0 && core::state().GenerateMode;
+        core::state().GameListMode || (core::state().AnalysisMode && !core::state().HypotheticalEvaluation);
+    const bool spielform = core::state().OptionCount >= 0 && core::state().GenerateMode;
     controls_.set(QStringLiteral("SpielformButton"), ControlProp::Visible, spielform);
     const bool filter = c.FilterFeatureAvailable && (spielform || sh.FilterTestMode);
     controls_.set(QStringLiteral("FilterButton"), ControlProp::Visible, filter);
@@ -635,11 +639,11 @@ void WeekInputController::activate() {
     DurationFieldActive = ThirdFieldActive = WeekFieldFocused = false;
     WeekFieldTouched = {};
     // 5.
-    if (sh.OptionCount >= 0 &&
+    if (core::state().OptionCount >= 0 &&
         (core::state().DrawEvaluationMode || core::state().PrintCommandMode || AnalysisRangeRun)) {
         const bool updating = c.ControlsUpdating;
         c.ControlsUpdating = false;
-        ApplyOptionDependencies(0, !sh.OptionValues.empty() && sh.OptionValues[0] != 0);
+        ApplyOptionDependencies(0, !core::state().OptionValues.empty() && core::state().OptionValues[0] != 0);
         c.ControlsUpdating = updating;
     }
     if (c.ThresholdOnlyOptions) {
@@ -658,7 +662,7 @@ void WeekInputController::activate() {
     c.ControlsUpdating = false;
     if (core::state().PrintStandardMode) {
         numberFieldFocus(QStringLiteral("Dummy"));
-    } else if (sh.PaymentCommand) {
+    } else if (core::state().PaymentCommand) {
         focused = QStringLiteral("ChangeButton");
     } else if (controls_.enabled(at("WeekFeld", 0)) && controls_.visible(at("WeekFeld", 0))) {
         weekFieldFocus(0);
@@ -673,13 +677,12 @@ void WeekInputController::activate() {
 }
 
 void WeekInputController::SetDateSelection() {
-    const shell::State& sh = shell::state();
     const int index = std::max<int>(CurrentWeekField, 0);
     const QString& text = texts_[size_t(index)];
     ++selectionSerial;
     selStart_[size_t(index)] = 0;
     if (core::state().HistoryListMode || core::state().AnalysisMode || core::state().GameListMode ||
-        sh.HypotheticalEvaluation || core::state().StatisticsGroup) {
+        core::state().HypotheticalEvaluation || core::state().StatisticsGroup) {
         selLength_[size_t(index)] = static_cast<int>(text.size());
     } else {
         const int slash = static_cast<int>(text.indexOf(u'/'));
@@ -818,10 +821,9 @@ void WeekInputController::optionClicked(int index, bool value) {
 
 void WeekInputController::ApplyOptionDependencies(int index, bool value) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     tickets::State& t = tickets::state();
-    if (c.ControlsUpdating || sh.OptionCount < 0) return;
-    const QString caption = sh.OptionCaptions.at(index);
+    if (c.ControlsUpdating || core::state().OptionCount < 0) return;
+    const QString caption = core::state().OptionCaptions.at(index);
     if (core::state().DrawEvaluationMode && !core::state().WinAnalysisMode && !c.GluecksspiraleGame &&
         caption == QLatin1String("Ausgabe auf &Drucker")) {
         const int details = optionEntry(QStringLiteral("Beim Druck Auswertungs&details zeigen"));
@@ -851,7 +853,7 @@ void WeekInputController::ApplyOptionDependencies(int index, bool value) {
                 c.ControlsUpdating = false;
             }
         }
-    } else if (sh.SyndicateCommand) {
+    } else if (core::state().SyndicateCommand) {
         if (index == 0) {
             for (int i = 0; i < 2; ++i) EnableWeekRow(i, !value);
             t.PeriodUnlimited = value;
@@ -870,7 +872,7 @@ void WeekInputController::ApplyOptionDependencies(int index, bool value) {
             controls_.set(at("WO", 0), ControlProp::Enabled, value);
             controls_.set(at("WO", 1), ControlProp::Enabled, value);
         }
-    } else if (!sh.HypotheticalEvaluation) {
+    } else if (!core::state().HypotheticalEvaluation) {
         if (index == 0 &&
             (core::state().DrawEvaluationMode || core::state().PrintCommandMode || AnalysisRangeRun)) {
             for (const char* row : {"Duration", "Runs"})
@@ -1002,16 +1004,17 @@ void WeekInputController::ok() {
     if (MessagePending) return;
     // 1.-2.
     core::state().StakeFactor = 1;
-    const bool weekOnly = sh.OptionCount == -1 && core::state().GenerateMode;
+    const bool weekOnly = core::state().OptionCount == -1 && core::state().GenerateMode;
     if (!weekOnly) {
         // 3.
-        if (sh.OptionValues.size() < size_t(kOptionBoxes)) sh.OptionValues.resize(size_t(kOptionBoxes), 0);
-        for (int i = 0; i <= sh.OptionCount && i < kOptionBoxes; ++i)
-            sh.OptionValues[size_t(i)] = checked(at("WO", i)) ? -1 : 0;
-        if (sh.SyndicateCommand) {
+        if (core::state().OptionValues.size() < size_t(kOptionBoxes))
+            core::state().OptionValues.resize(size_t(kOptionBoxes), 0);
+        for (int i = 0; i <= core::state().OptionCount && i < kOptionBoxes; ++i)
+            core::state().OptionValues[size_t(i)] = checked(at("WO", i)) ? -1 : 0;
+        if (core::state().SyndicateCommand) {
             // 4.
             if (!t.OpenCharge) {
-                if (!sh.PaymentCommand) {
+                if (!core::state().PaymentCommand) {
                     int16_t forms = 0, types = 0;
                     tickets::GetSyndicateGameCounts(forms, types);
                     for (int f = 1; f <= std::min<int>(forms, 4); ++f)
@@ -1023,7 +1026,7 @@ void WeekInputController::ok() {
             }
         } else {
             // 5.
-            if (sh.HypotheticalEvaluation) sh.ScreenOutput = checked(at("WO", 0));
+            if (core::state().HypotheticalEvaluation) core::state().ScreenOutput = checked(at("WO", 0));
             const int32_t runs = fieldValue(numberText(QStringLiteral("Runs")));
             const int32_t duration = fieldValue(numberText(QStringLiteral("Duration")));
             const int32_t current = static_cast<int32_t>(rt::Val(c.TicketFolder.left(5)));
@@ -1038,7 +1041,8 @@ void WeekInputController::ok() {
                     return i >= 0 && controls_.visible(at("WO", i)) ? i : -1;
                 };
                 const auto runTail = [&] {
-                    if (!sh.HypotheticalEvaluation && !c.WeekOnlyInput) core::state().PrintStake = false;
+                    if (!core::state().HypotheticalEvaluation && !c.WeekOnlyInput)
+                        core::state().PrintStake = false;
                     if (core::state().PrintStandardMode)
                         core::state().RunLengthWeeks =
                             static_cast<int16_t>(fieldValue(numberText(QStringLiteral("Dummy"))));
@@ -1046,8 +1050,9 @@ void WeekInputController::ok() {
                 int scopeEnd = -1;
                 if (scope) {
                     int i = -1;
-                    for (int k = 0; k <= sh.OptionCount; ++k)
-                        if (sh.OptionCaptions.at(k).startsWith(QLatin1String("Alle &Scheine "))) i = k;
+                    for (int k = 0; k <= core::state().OptionCount; ++k)
+                        if (core::state().OptionCaptions.at(k).startsWith(QLatin1String("Alle &Scheine ")))
+                            i = k;
                     if (i >= 0 && controls_.visible(at("WO", i))) {
                         core::state().TicketRangeRun = checked(at("WO", i));
                         scopeEnd = std::max(scopeEnd, i);
@@ -1061,8 +1066,10 @@ void WeekInputController::ok() {
                     core::state().MultiTicketRun = core::state().TicketRangeRun;
                     if (!c.GluecksspiraleGame) {
                         int k = -1;
-                        for (int e = 0; e <= sh.OptionCount; ++e)
-                            if (sh.OptionCaptions.at(e).startsWith(QLatin1String("Alle S&ysteme "))) k = e;
+                        for (int e = 0; e <= core::state().OptionCount; ++e)
+                            if (core::state().OptionCaptions.at(e).startsWith(
+                                    QLatin1String("Alle S&ysteme ")))
+                                k = e;
                         if (k >= 0 && controls_.visible(at("WO", k))) {
                             core::state().GameTypeRangeRun = checked(at("WO", k));
                             core::state().RunFirstGameType =
@@ -1074,8 +1081,10 @@ void WeekInputController::ok() {
                     }
                     core::state().GameFormRangeRun = false;
                     int f = -1;
-                    for (int e = 0; e <= sh.OptionCount; ++e)
-                        if (sh.OptionCaptions.at(e).startsWith(QLatin1String("Alle Spiel&formen "))) f = e;
+                    for (int e = 0; e <= core::state().OptionCount; ++e)
+                        if (core::state().OptionCaptions.at(e).startsWith(
+                                QLatin1String("Alle Spiel&formen ")))
+                            f = e;
                     if (AnalysisRangeRun && f >= 0 && controls_.visible(at("WO", f))) {
                         core::state().GameFormRangeRun = checked(at("WO", f));
                         core::state().RunFirstGameForm =
@@ -1110,7 +1119,8 @@ void WeekInputController::ok() {
                                 entryTicked(QStringLiteral("Spielschein &Laufzeiten ignorieren"));
                     } else {
                         if (shownEntry(QStringLiteral("Ausgabe auf Bildschi&rm")) >= 0)
-                            sh.ScreenOutput = entryTicked(QStringLiteral("Ausgabe auf Bildschi&rm"));
+                            core::state().ScreenOutput =
+                                entryTicked(QStringLiteral("Ausgabe auf Bildschi&rm"));
                         if (shownEntry(QStringLiteral("Ausgabe auf &Drucker")) >= 0)
                             core::state().PrinterRequested =
                                 entryTicked(QStringLiteral("Ausgabe auf &Drucker"));
@@ -1119,14 +1129,16 @@ void WeekInputController::ok() {
                 (void)scopeEnd;
             } else if ((core::state().GenerateMode && !c.WeekOnlyInput) ||
                        core::state().ChangeExtraLotteryMode || core::state().StatisticsGroup) {
-                const auto entry = [&](int i) { return i <= sh.OptionCount && checked(at("WO", i)); };
+                const auto entry = [&](int i) {
+                    return i <= core::state().OptionCount && checked(at("WO", i));
+                };
                 if (sh.FilterTestMode) {
                     core::state().ListOutputMode = entry(0);
                     g.ShowFilterReport = entry(1);
                     if (c.UsePreferredNumbers && !c.QuantitativeFiltersOn) g.RecalcPreferredWeekly = entry(2);
                     c.GamesPerTicket = static_cast<int16_t>(runs);
                 } else {
-                    if (sh.OptionCount >= 0) core::state().PrinterRequested = entry(0);
+                    if (core::state().OptionCount >= 0) core::state().PrinterRequested = entry(0);
                     if (core::state().StatisticsDisplayMode) {
                         g.GraphModeOption0 = checked(at("GraphModeOption", 0));
                         c.GraphicViewFlag = g.GraphModeOption0;
@@ -1135,7 +1147,8 @@ void WeekInputController::ok() {
                         c.WeakTieThreshold = static_cast<int16_t>(std::clamp(duration, 0, 100));
                         c.StrongTieThreshold = static_cast<int16_t>(std::clamp(runs, 0, 100));
                     }
-                    if (c.ThresholdOnlyOptions && controls_.enabled(at("WO", 0))) sh.ScreenOutput = entry(1);
+                    if (c.ThresholdOnlyOptions && controls_.enabled(at("WO", 0)))
+                        core::state().ScreenOutput = entry(1);
                     if (!core::state().StatisticsGroup) {
                         if (controls_.visible(QStringLiteral("DurationFeld")))
                             core::state().RunLengthWeeks = static_cast<int16_t>(duration);
@@ -1205,7 +1218,6 @@ void WeekInputController::ok() {
 
 void WeekInputController::FinishWeekInput() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     // 8.
     if (!(core::state().PrintStandardMode || core::state().PrintOwnSystemsMode ||
           core::state().StandardListMode)) {
@@ -1225,11 +1237,13 @@ void WeekInputController::FinishWeekInput() {
         c.CurrentWeekText =
             c.CurrentWeekDigits.trimmed() + QStringLiteral("/") + c.CurrentYearDigits.trimmed();
         core::SetCurrentWeekChars();
-        for (int i = 0; i <= sh.OptionCount && i < kOptionBoxes && size_t(i) < sh.OptionValues.size(); ++i)
-            sh.OptionValues[size_t(i)] = checked(at("WO", i)) ? -1 : 0;
+        for (int i = 0; i <= core::state().OptionCount && i < kOptionBoxes &&
+                        size_t(i) < core::state().OptionValues.size();
+             ++i)
+            core::state().OptionValues[size_t(i)] = checked(at("WO", i)) ? -1 : 0;
     }
     // 9.
-    if (sh.OptionCount >= 0 && !core::state().GenerateMode) ReadOutputOptions();
+    if (core::state().OptionCount >= 0 && !core::state().GenerateMode) ReadOutputOptions();
     // 10.
     accepted = true;
     CloseWeekInput();
@@ -1237,14 +1251,13 @@ void WeekInputController::FinishWeekInput() {
 
 void WeekInputController::ReadOutputOptions() {
     const core::State& c = core::state();
-    shell::State& sh = shell::state();
-    if (sh.HypotheticalEvaluation || core::state().StatisticsGroup || core::state().QuotenEditCommand ||
-        core::state().ChangeExtraLotteryMode || core::state().DeleteGameMode ||
-        core::state().DeleteDrawMode || core::state().PreferredCalcMode || core::state().PrintCommandMode ||
-        sh.SyndicateCommand)
+    if (core::state().HypotheticalEvaluation || core::state().StatisticsGroup ||
+        core::state().QuotenEditCommand || core::state().ChangeExtraLotteryMode ||
+        core::state().DeleteGameMode || core::state().DeleteDrawMode || core::state().PreferredCalcMode ||
+        core::state().PrintCommandMode || core::state().SyndicateCommand)
         return;
     core::state().PrinterRequested = entryTicked(QStringLiteral("Ausgabe auf &Drucker"));
-    sh.ScreenOutput = entryTicked(QStringLiteral("Ausgabe auf Bildschi&rm"));
+    core::state().ScreenOutput = entryTicked(QStringLiteral("Ausgabe auf Bildschi&rm"));
     auto& d = draws::serviceState();
     if (core::state().DrawEvaluationMode &&
         (!core::state().WinAnalysisMode || (c.GluecksspiraleGame && core::state().MultiTicketRun))) {
@@ -1286,8 +1299,7 @@ void WeekInputController::CloseWeekInput() {
 
 void WeekInputController::changeButton() {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
-    if (sh.PaymentCommand) {
+    if (core::state().PaymentCommand) {
         tickets::ResetMemberPeriod();
         accepted = true;
         CloseWeekInput();
@@ -1310,17 +1322,16 @@ void WeekInputController::changeButton() {
 
 void WeekInputController::spielformButton() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     tickets::State& t = tickets::state();
     const std::vector<int> hidden = shell::HideGameFormEntries(3);
-    sh.GameMenuPending = true;
+    core::state().GameMenuPending = true;
     const int16_t type = c.GameType, form = c.GameForm, system = c.SystemIndex;
     int x = 0, yy = 0;
     shell::GetPopupPosition(0, x, yy);
     shell::ChooseGameFromFormPopup(QPoint(x, yy));
     shell::ShowGameFormEntries(hidden);
-    if (sh.GameMenuPending) {
-        sh.GameMenuPending = false;
+    if (core::state().GameMenuPending) {
+        core::state().GameMenuPending = false;
         c.GameType = type;
         c.GameForm = form;
         c.SystemIndex = system;
@@ -1357,7 +1368,7 @@ void WeekInputController::filterButton() {
     const bool group = core::state().StatisticsGroup, generate = core::state().GenerateMode,
                filters = c.QuantitativeFiltersOn;
     const QString title = core::state().CommandTitle;
-    const int16_t count = sh.OptionCount;
+    const int16_t count = core::state().OptionCount;
     // The filter editor is item 13 of the generation menu (command 2013).
     core::state().CommandTitle = shell::menuCaption(QStringLiteral("GenerateSub"), 12).remove(u'&');
     shell::RunMenuItem(QStringLiteral("GenerateSub"), 12);
@@ -1367,10 +1378,10 @@ void WeekInputController::filterButton() {
         shell::SetScopeOptionTexts(true, entries);
         int lastTop = 0;
         LayoutOptionBoxes(controls_.get(at("WO", 0), ControlProp::Top).toInt(), lastTop);
-        if (sh.OptionCount != count)
-            controls_.set(
-                QString(), ControlProp::Height,
-                controls_.get(QString(), ControlProp::Height).toInt() + (sh.OptionCount - count) * kPitch);
+        if (core::state().OptionCount != count)
+            controls_.set(QString(), ControlProp::Height,
+                          controls_.get(QString(), ControlProp::Height).toInt() +
+                              (core::state().OptionCount - count) * kPitch);
     }
     c.ContinueFlag = -1;
     c.BreakFlag = 0;
@@ -1387,7 +1398,6 @@ void WeekInputController::filterButton() {
 
 void SetupWeekInput(int16_t asPeriod) {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     WeekInputController& w = weekInput();
     // The period its caller left, as a presenter that only answers is shown it.
     const QStringList period{c.PeriodFromText, c.PeriodToText};
@@ -1399,8 +1409,8 @@ void SetupWeekInput(int16_t asPeriod) {
     prompt.title = w.controls().caption(QString());
     prompt.lines = period;
     prompt.value = prompt.lines;
-    for (int i = 0; i <= sh.OptionCount && i < WeekInputController::kOptionBoxes; ++i)
-        prompt.lines << sh.OptionCaptions.at(i);
+    for (int i = 0; i <= core::state().OptionCount && i < WeekInputController::kOptionBoxes; ++i)
+        prompt.lines << core::state().OptionCaptions.at(i);
     if (core::state().WinExpectationMode || core::state().PreferredCalcMode)
         prompt.lines << QStringLiteral("%-Anteil für Wertung 'Sehr hoch'")
                      << QString::number(c.StrongTieThreshold) << QStringLiteral("%-Anteil für Wertung 'Hoch'")
@@ -1413,13 +1423,14 @@ void SetupWeekInput(int16_t asPeriod) {
 }
 
 void PresetWeekInputChecks() {
-    shell::State& sh = shell::state();
-    if (sh.HypotheticalEvaluation || core::state().DeleteGameMode || core::state().ChangeExtraLotteryMode) {
-        sh.OptionCount = -1;
+    if (core::state().HypotheticalEvaluation || core::state().DeleteGameMode ||
+        core::state().ChangeExtraLotteryMode) {
+        core::state().OptionCount = -1;
     } else {
-        if (sh.OptionValues.size() < 4) sh.OptionValues.resize(4, 0);
+        if (core::state().OptionValues.size() < 4) core::state().OptionValues.resize(4, 0);
         const int last = core::state().PrintCommandMode ? 1 : 3;
-        for (int i = 0; i <= last; ++i) sh.OptionValues[size_t(i)] = core::state().PrintCommandMode ? -1 : 0;
+        for (int i = 0; i <= last; ++i)
+            core::state().OptionValues[size_t(i)] = core::state().PrintCommandMode ? -1 : 0;
         int16_t entries = 0;
         shell::SetScopeOptionTexts(core::state().PlainGenerateMode, entries);
     }
@@ -1428,10 +1439,9 @@ void PresetWeekInputChecks() {
 
 void AskDrawCompareWeek() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     if (core::state().ChangeExtraLotteryMode || core::state().QuotenEditCommand ||
         core::state().DeleteDrawMode) {
-        sh.OptionCount = -1;
+        core::state().OptionCount = -1;
     } else {
         int16_t entries = 0;
         shell::SetScopeOptionTexts(false, entries);
@@ -1447,8 +1457,8 @@ void AskDrawCompareWeek() {
     prompt.name = QString::fromLatin1(WeekInputController::kDialogName);
     prompt.title = w.controls().caption(QString());
     prompt.lines = {proposed};
-    for (int i = 0; i <= sh.OptionCount && i < WeekInputController::kOptionBoxes; ++i)
-        prompt.lines << sh.OptionCaptions.at(i);
+    for (int i = 0; i <= core::state().OptionCount && i < WeekInputController::kOptionBoxes; ++i)
+        prompt.lines << core::state().OptionCaptions.at(i);
     QVariantMap value;
     value.insert(QStringLiteral("week"), proposed);
     value.insert(QStringLiteral("tickets"),

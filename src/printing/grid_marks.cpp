@@ -114,8 +114,8 @@ void DrawCellMark(double left, double top, int16_t /*rows*/, int16_t /*columns*/
         if (shown && *shown == code && !eligible) {
             blink = core::state().DrawEvaluationMode && blinks(code);
             if (blink) {
-                l.BlinkMarks.push_back(BlinkMark{row, column, code, sh.OutputBoxIndex});
-                sh.BlinkMarkCount = static_cast<int16_t>(l.BlinkMarks.size());
+                l.BlinkMarks.push_back(BlinkMark{row, column, code, core::state().OutputBoxIndex});
+                core::state().BlinkMarkCount = static_cast<int16_t>(l.BlinkMarks.size());
             }
             return;
         }
@@ -141,7 +141,7 @@ void DrawCellMark(double left, double top, int16_t /*rows*/, int16_t /*columns*/
     }
     QColor ink = fromBgr(colour);
     const QColor back = fromBgr(c.SurfaceBackColor);
-    if (!sh.BlinkPhase && blinks(code)) ink = back;
+    if (!core::state().BlinkPhase && blinks(code)) ink = back;
     if (printer && !sh.ColorPrinter) ink = Qt::black;
     const double unit = legend ? sh.CharWidth : cellSize;
     const double x1 = cint(left + (column - 1) * unit + l.CurrentMarkInset * 1.1);
@@ -170,8 +170,9 @@ void DrawCellMark(double left, double top, int16_t /*rows*/, int16_t /*columns*/
         if (!legend)
             if (int16_t* s = cellState(row, column)) *s = code;
         if (blink) {
-            l.BlinkMarks.push_back(BlinkMark{int16_t(legend ? -row : row), column, code, sh.OutputBoxIndex});
-            sh.BlinkMarkCount = static_cast<int16_t>(l.BlinkMarks.size());
+            l.BlinkMarks.push_back(
+                BlinkMark{int16_t(legend ? -row : row), column, code, core::state().OutputBoxIndex});
+            core::state().BlinkMarkCount = static_cast<int16_t>(l.BlinkMarks.size());
         }
     }
     dev->setForeColor(oldColour);
@@ -181,12 +182,12 @@ void DrawMarkLegend() {
     shell::State& sh = shell::state();
     core::State& c = core::state();
     ListingState& l = state().Listing;
-    const int16_t box = sh.OutputBoxIndex;
+    const int16_t box = core::state().OutputBoxIndex;
     const int16_t line = sh.OutputLine;
     if (!sh.PrinterOutput) {
         if (sh.OutputForm && sh.OutputForm->boxAt(sh.SecondPanelIndex))
             shell::SelectScreenOutput(sh.SecondPanelIndex);
-        sh.OutputBoxIndex = sh.SecondPanelIndex;
+        core::state().OutputBoxIndex = sh.SecondPanelIndex;
         shell::InitOutputMetrics();
     } else {
         l.LegendIndent = static_cast<int16_t>(l.LegendIndent + c.ListLeftMargin);
@@ -217,7 +218,7 @@ void DrawMarkLegend() {
     }
     dev->setDrawWidth(sh.ThinLineWidth);
     if (!sh.PrinterOutput) {
-        sh.OutputBoxIndex = box;
+        core::state().OutputBoxIndex = box;
         if (sh.OutputForm && sh.OutputForm->boxAt(box)) shell::SelectScreenOutput(box);
         sh.OutputLine = line;
     }
@@ -229,7 +230,7 @@ void BlinkHitMarks() {
     ListingState& l = state().Listing;
     // 1. The buffered screen lines of the boxes in view.
     sh.BlinkRedraw = true;
-    const int last = std::min<int>(sh.OutputLineCount, int(sh.ScreenLineBuffer.size()) - 1);
+    const int last = std::min<int>(core::state().OutputLineCount, int(sh.ScreenLineBuffer.size()) - 1);
     for (int i = 1; i <= last; ++i) {
         const shell::ScreenLineRecord& r = sh.ScreenLineBuffer[size_t(i)];
         const shell::PictureBox* b = sh.OutputForm ? sh.OutputForm->boxAt(std::abs(int(r.Box))) : nullptr;
@@ -240,7 +241,7 @@ void BlinkHitMarks() {
     sh.BlinkRedraw = false;
     // 2. The blinking marks.
     if (!l.BlinkMarks.empty() && core::state().DrawEvaluationMode) {
-        const int16_t box = sh.OutputBoxIndex;
+        const int16_t box = core::state().OutputBoxIndex;
         c.RedrawMode = true;
         const GridGeometry& gm = geometry();
         for (const BlinkMark& m : l.BlinkMarks) {
@@ -258,11 +259,11 @@ void BlinkHitMarks() {
             if (sh.OutputDevice) sh.OutputDevice->refresh();
         }
         c.RedrawMode = false;
-        const int16_t back = std::min(box, sh.HighestLoadedBox);
+        const int16_t back = std::min(box, core::state().HighestLoadedBox);
         if (sh.OutputForm && sh.OutputForm->boxAt(back)) shell::SelectScreenOutput(back);
-        sh.OutputBoxIndex = box;
+        core::state().OutputBoxIndex = box;
     }
-    sh.BlinkPhase = !sh.BlinkPhase;
+    core::state().BlinkPhase = !core::state().BlinkPhase;
 }
 
 void HitTestGrid(double x, double y, int16_t boxIndex, int16_t& outside) {

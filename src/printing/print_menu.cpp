@@ -429,9 +429,9 @@ void PrintOwnSystemSlips() {
         saved.name + QStringLiteral(", ") + saved.street + QStringLiteral(", ") + saved.town;
     p.Slip.SkipNoMarks = false;
     core::RestoreTicketState();
-    sh.PrinterReady = false;
+    core::state().PrinterReady = false;
     shell::EndPrintJob(0);
-    sh.PrinterReady = true;
+    core::state().PrinterReady = true;
     t.AddressName = saved.name;
     t.TicketStreet = saved.street;
     t.TicketTownLine = saved.town;
@@ -453,7 +453,6 @@ void PrintOwnSystemSlips() {
 
 void DoPrintMenu(int16_t index) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     systems::State& y = systems::state();
     core::state().PrintOwnSystemsMode = index == shell::GetMenuIndex(3004);
     if (!core::state().PrintOwnSystemsMode) core::state().PrintBlankMode = index == shell::GetMenuIndex(3003);
@@ -469,9 +468,9 @@ void DoPrintMenu(int16_t index) {
                 y.SchemeSystem = core::state().PrintOwnSystemsMode;
                 c.ExtraLottery1Played = true;
                 c.ExtraLottery2Played = true;
-                sh.HalvoAutoFilterRun = true;
+                core::state().HalvoAutoFilterRun = true;
                 PrintOwnSystemSlips();
-                sh.HalvoAutoFilterRun = false;
+                core::state().HalvoAutoFilterRun = false;
                 y.SchemeSystem = false;
             }
             shell::CloseOutputWindow(0);

@@ -36,7 +36,7 @@ bool go() {
 }
 
 bool printerReady() {
-    return shell::state().PrinterReady;
+    return core::state().PrinterReady;
 }
 
 // What every exit of PrintSlip puts back.
@@ -552,7 +552,7 @@ void PrintSlip() {
         s.DurationWanted = core::state().RunLengthWeeks >= s.Geometry.MinWeeks;
 
         bool again = false;
-        if (c.PauseBeforeTicket || sh.PrintJobOpen != -1 || s.FirstSlipPrompt) {
+        if (c.PauseBeforeTicket || core::state().PrintJobOpen != -1 || s.FirstSlipPrompt) {
             const QString title = MakeSlipPromptTitle();
             for (;;) {
                 sh.NewPageStarted = true;
@@ -575,10 +575,10 @@ void PrintSlip() {
                 }
                 if (c.ExtraAnswer == -1) {
                     c.ExtraAnswer = 0;
-                    sh.PrinterSetupRunning = true;
+                    core::state().PrinterSetupRunning = true;
                     const QString commandTitle = core::state().CommandTitle;
                     ShowPrinterSetup(2);
-                    sh.PrinterSetupRunning = false;
+                    core::state().PrinterSetupRunning = false;
                     core::state().CommandTitle = commandTitle;
                     if (go()) {
                         shell::EndPrintJob(0);
@@ -601,8 +601,8 @@ void PrintSlip() {
     if (!skipped && go()) {
         // 7. The print job stays open over the slips of a run.
         p.SlipPrinterSelected = true;
-        if (sh.PrintJobOpen != -1) shell::BeginPrintJob();
-        if (sh.PrintJobOpen == -1 && go()) {
+        if (core::state().PrintJobOpen != -1) shell::BeginPrintJob();
+        if (core::state().PrintJobOpen == -1 && go()) {
             printed = true;
             // 8. Feeds, origin and font of this slip.
             const SlipScale scale = CurrentSlipScale();
@@ -702,7 +702,7 @@ void PrintSlip() {
         sh.FirstPagePending = false;
         if (s.SlipFontSelected) RestoreSlipFont();
         shell::EndPrintJob(go() ? -1 : 0);
-    } else if (sh.PrintJobOpen == -1) {
+    } else if (core::state().PrintJobOpen == -1) {
         WriteSlipControl(c.CrFormFeed);
     }
     saved.restore();

@@ -18,7 +18,6 @@ namespace numaris::printing {
 void PrintSlipConfirmed(int16_t extraPlayed, int16_t& printed, int16_t& firstCall, int16_t& firstOfRun) {
     (void)extraPlayed;
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     State& p = state();
     SlipState& s = p.Slip;
     systems::State& y = systems::state();
@@ -46,7 +45,7 @@ void PrintSlipConfirmed(int16_t extraPlayed, int16_t& printed, int16_t& firstCal
                 core::AskTicketPrinted();
                 core::ShowMessage(-1, 1, MakeSlipPromptTitle(), -1, 1, -1);
                 if (c.ContinueFlag == 0) {
-                    sh.PrinterReady = false;
+                    core::state().PrinterReady = false;
                     shell::EndPrintJob(0);
                     return;
                 }

@@ -60,18 +60,18 @@ void DeriveSlipPrinterFlags() {
 
 void WriteSlipControl(const QString& text) {
     shell::State& sh = shell::state();
-    const bool saved = sh.ControlCodeWrite;
-    sh.ControlCodeWrite = true;
+    const bool saved = core::state().ControlCodeWrite;
+    core::state().ControlCodeWrite = true;
     shell::PrintLine(sh.OutputLine, sh.OutputColumnX, text);
-    sh.ControlCodeWrite = saved;
+    core::state().ControlCodeWrite = saved;
 }
 
 void WriteSlipEmptyLine() {
     shell::State& sh = shell::state();
-    const bool saved = sh.ControlCodeWrite;
-    sh.ControlCodeWrite = false;
+    const bool saved = core::state().ControlCodeWrite;
+    core::state().ControlCodeWrite = false;
     shell::PrintLine(sh.OutputLine, sh.OutputColumnX, QString());
-    sh.ControlCodeWrite = saved;
+    core::state().ControlCodeWrite = saved;
 }
 
 void PrintMarkAt(const QString& text, float x0, float step, int16_t i) {

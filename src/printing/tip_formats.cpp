@@ -45,7 +45,7 @@ GridLayout& gridLayout() {
 }
 
 void GetTipsPerLine(int16_t& count) {
-    count = shell::state().WideLayout ? 3 : 2;
+    count = core::state().WideLayout ? 3 : 2;
     if (core::state().GluecksspiraleGame) count = static_cast<int16_t>(count + 2);
 }
 
@@ -184,8 +184,8 @@ void FormatWinExpectation(QString& text, int16_t shortFlag) {
     }
     const double value = WinExpectationValue(c.CurrentRow.data(), int(c.CurrentRow.size()));
     QString label = QStringLiteral("Gewinnerwartung");
-    if (!sh.HtmlExportCommand) {
-        if (sh.WideLayout) {
+    if (!core::state().HtmlExportCommand) {
+        if (core::state().WideLayout) {
             label = QStringLiteral("Erw.");
         } else if ((core::state().DrawListMode && core::state().NewRulesEra && c.GermanStateActive) ||
                    ((core::state().DrawEvaluationMode || sh.FilterTestMode) &&
@@ -238,13 +238,14 @@ void FormatTipHeader(QString& text, int16_t drawNo) {
             FormatWinExpectation(expectation, shortForm ? 1 : 0);
             zusatz += expectation;
         }
-        if (notGl || sh.WideLayout)
+        if (notGl || core::state().WideLayout)
             numbers = QStringLiteral(" ") + QStringLiteral("Zahlen") + QStringLiteral(": ") + numbers;
     }
     c.WorkText.clear();
     if (c.DoubleDrawGame && (drawNo == 1 || drawNo == 2)) {
         if (withNumbers) separator = QStringLiteral(":");
-        c.WorkText = QStringLiteral(" (") + GameLetter(drawNo, sh.WideLayout) + QStringLiteral(")");
+        c.WorkText =
+            QStringLiteral(" (") + GameLetter(drawNo, core::state().WideLayout) + QStringLiteral(")");
     }
     p.TipHeaderText = text + c.WorkText;
     text = p.TipHeaderText + separator + numbers + zusatz;
@@ -293,11 +294,10 @@ void FormatTipRowText(QString& text, int16_t part, int16_t game, int16_t lastPos
 
 void FormatRowLabel(int16_t index, QString& text) {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     if (core::state().PreferredNumbersMode) {
         text = core::state().WinExpectationMode && c.GamesPerTicket == 1 ? QString()
                                                                          : QStringLiteral("Vorzugszahlen");
-    } else if (sh.StatisticsCommand) {
+    } else if (core::state().StatisticsCommand) {
         const int d = index % 2;
         int e = d + index / 2;
         QString suffix;
@@ -326,7 +326,7 @@ void FormatRowLabel(int16_t index, QString& text) {
 void SetTableModeFlags() {
     shell::State& sh = shell::state();
     ListingState& l = state().Listing;
-    const bool t = core::state().ListOutputMode && (sh.PrinterOutput || sh.StatisticsCommand);
+    const bool t = core::state().ListOutputMode && (sh.PrinterOutput || core::state().StatisticsCommand);
     l.StandardGamesTable = t && core::state().CompareStandardGames;
     l.AnalysisTable = t && core::state().AnalysisMode;
     l.OwnOrAnalysisTable = t && (core::state().OwnSystemsOnly || core::state().AnalysisMode);
@@ -337,11 +337,11 @@ void SetTableModeFlags() {
     l.ShowRowHitCount = systems::state().NormalPlayFlag || !sh.HitRowsShown;
     if (l.TicketTableMode && !core::state().TipCheckMode) {
         sh.TableStartColumn = 41;
-    } else if (sh.StatisticsCommand || core::state().TipCheckMode) {
+    } else if (core::state().StatisticsCommand || core::state().TipCheckMode) {
         sh.TableStartColumn = 17;  // "Anzahl Richtige: "
-        sh.PerformanceTableLayout = sh.StatisticsCommand && core::state().ListOutputMode;
+        sh.PerformanceTableLayout = core::state().StatisticsCommand && core::state().ListOutputMode;
     } else {
-        sh.TableStartColumn = sh.WideLayout ? 54 : 42;
+        sh.TableStartColumn = core::state().WideLayout ? 54 : 42;
         sh.PerformanceTableLayout = false;
     }
     l.CurrentTableColumn = sh.TableStartColumn;
@@ -386,17 +386,17 @@ void TipBlockLayout(bool hitRows, int16_t& linesPerGame, int16_t& numbersPerLine
     SetTableModeFlags();
     const bool charPrinter = sh.PrinterOutput && sh.TextDeviceOutput;
     int16_t maxPerLine = 10;
-    if (sh.WideLayout && l.ShowRowHitCount) {
+    if (core::state().WideLayout && l.ShowRowHitCount) {
         maxPerLine = 14;
         numbersPerLine = 14;
     } else {
         numbersPerLine = 10;
-        maxPerLine = charPrinter && !sh.WideLayout ? 9 : 10;
+        maxPerLine = charPrinter && !core::state().WideLayout ? 9 : 10;
     }
     int16_t count = c.RowWidth;
     int extra = 0;
     int16_t lines = 0;
-    if (sh.StatisticsCommand) {
+    if (core::state().StatisticsCommand) {
         sh.TipOutputLines = 14;
         l.CurrentTableColumn = sh.TableStartColumn;
     } else if (hitRows) {
@@ -433,7 +433,7 @@ void TipBlockLayout(bool hitRows, int16_t& linesPerGame, int16_t& numbersPerLine
             numbersPerLine = 13;
         }
     }
-    if (sh.StatisticsCommand) {
+    if (core::state().StatisticsCommand) {
         linesPerGame = 1;
     } else {
         const int per = std::max<int>(numbersPerLine, 1);
@@ -446,9 +446,9 @@ void TipBlockLayout(bool hitRows, int16_t& linesPerGame, int16_t& numbersPerLine
     }
     sh.TipOutputLines = clamp16(sh.TipOutputLines + linesPerGame * std::max<int>(c.GamesPerTicket, 0));
     const int games = c.GamesPerTicket;
-    twoPerLine = sh.OutputFormWidth <= 9600 && sh.NextBoxTop != sh.OutputBoxTop && !sh.PrinterOutput &&
-                 c.GraphicDisplaySetting && c.LinearGridLayout && systems::state().NormalPlayFlag &&
-                 !core::state().DrawEvaluationMode &&
+    twoPerLine = core::state().OutputFormWidth <= 9600 && sh.NextBoxTop != sh.OutputBoxTop &&
+                 !sh.PrinterOutput && c.GraphicDisplaySetting && c.LinearGridLayout &&
+                 systems::state().NormalPlayFlag && !core::state().DrawEvaluationMode &&
                  (games > 10 || ((games == 9 || games == 10) &&
                                  (core::state().GenerateMode || core::state().GameListMode)));
     if (twoPerLine) sh.TipOutputLines = clamp16(rt::CInt(sh.TipOutputLines / 2.0));

@@ -212,7 +212,7 @@ struct CharGrid {
             straight ? QString(QChar(0xCD)) : QString(l.CellWidth, QChar(0xCD)) + QChar(0xD1);
         // In the wide layout the linear grid's right corner takes the place of the last separator.
         auto closeLinear = [&](QString line, QChar corner) {
-            if (linear && sh.WideLayout) {
+            if (linear && core::state().WideLayout) {
                 line.chop(sh.WideColumns ? 2 : 1);
                 line += corner;
             }
@@ -264,7 +264,7 @@ struct CharGrid {
                 print(line);
                 if (r < gridRows) {
                     QString thin = QString(std::max<int>(l.CellWidth, 1), QChar(0xC4));
-                    if (!linear || sh.WideLayout) thin += QChar(0xC5);
+                    if (!linear || core::state().WideLayout) thin += QChar(0xC5);
                     const QString gap = QString(l.CellWidth, QChar(0xC4)) + QChar(0xC1);
                     print(ruleStart + BuildGridRuleLine(QString(QChar(0xC7)), QString(QChar(0xB6)), thin,
                                                         QString(QChar(0xD7)), gap, int16_t(blocks),
@@ -364,7 +364,7 @@ QString BuildGridRuleLine(const QString& left, const QString& right, const QStri
         QString block;
         for (int col = 1; col <= g.GridColumns; ++col)
             block += partialRow && remainder != 0 && col > remainder ? gapPiece : cellPiece;
-        if (!linear || (junction == QString(QChar(0xD7)) && shell::state().WideLayout)) block.chop(1);
+        if (!linear || (junction == QString(QChar(0xD7)) && core::state().WideLayout)) block.chop(1);
         parts << block;
     }
     return left + parts.join(junction) + right;
@@ -453,7 +453,7 @@ void DrawNumberGrid(int16_t games, int16_t step, bool numberLines, int16_t label
     const int gridRows = std::max<int16_t>(g.GridRows, 1);
     const bool numberLinesInGrid = !linear && captions;
     const double oldSize = dev->fontSize();
-    const bool small = (linear && sh.OutputWidth <= 9600) || (printer && !sh.StatisticsCommand);
+    const bool small = (linear && sh.OutputWidth <= 9600) || (printer && !core::state().StatisticsCommand);
     dev->setFontSize(small ? (printer ? state().ListSmallFontSize : 8.25) : 9.75);
     const double lineHeight = dev->textHeight();
     const double charWidth = dev->textWidth(QStringLiteral(" "));
@@ -478,10 +478,10 @@ void DrawNumberGrid(int16_t games, int16_t step, bool numberLines, int16_t label
         if (core::state().StatisticsDisplayMode)
             cap = 700;
         else if (core::state().PreferredNumbersMode && games == 1)
-            cap = sh.WideLayout ? 500 : 400;
-        else if (sh.WideLayout || c.FullScreenOption)
+            cap = core::state().WideLayout ? 500 : 400;
+        else if (core::state().WideLayout || c.FullScreenOption)
             cap = linear && c.MaxTipsPerTicket > 10 ? 225 : 300;
-        else if (linear || sh.WideLayout || printer)
+        else if (linear || core::state().WideLayout || printer)
             cap = 250;
         gm.GridCellSize = std::max(1.0, std::min(cell, cap));
         gm.BlockWidth = gm.GridCellSize * cols;
@@ -605,7 +605,8 @@ void DrawNumberGrid(int16_t games, int16_t step, bool numberLines, int16_t label
     dev->setDrawWidth(sh.ThinLineWidth);
     dev->setForeColor(fromBgr(c.SurfaceForeColor));
     if (!printer) {
-        if (shell::PictureBox* box = sh.OutputForm ? sh.OutputForm->boxAt(sh.OutputBoxIndex) : nullptr) {
+        if (shell::PictureBox* box =
+                sh.OutputForm ? sh.OutputForm->boxAt(core::state().OutputBoxIndex) : nullptr) {
             box->height = int32_t(gm.AfterGridY + lineHeight);
             sh.NextBoxTop = box->top + box->height;
         }
@@ -625,9 +626,9 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
     const bool withHits = withHitsFlag != 0;
     const int16_t savedGames = c.GamesPerTicket;
     const int16_t savedBlock = core::state().GamesPerBlock;
-    sh.BlinkPhase = true;
+    core::state().BlinkPhase = true;
     if (!c.RedrawMode) {
-        sh.BlinkMarkCount = 0;
+        core::state().BlinkMarkCount = 0;
         l.BlinkMarks.clear();
     }
     sh.OutputLine = std::max<int16_t>(sh.OutputLine, 0);
@@ -653,17 +654,17 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
     // 6. The hit panel for the legend: a one-line box at the bottom of the output area.
     if (withHits && !sh.PrinterOutput && !numbersView() && !ratingView() && sh.OutputForm &&
         !sh.SecondPanelShown) {
-        const int16_t listBox = sh.OutputBoxIndex;
+        const int16_t listBox = core::state().OutputBoxIndex;
         const int32_t nextTop = sh.NextBoxTop;
         sh.SecondPanelShown = true;
         int16_t highlight = 0, width = 0;
         shell::OpenOutputPage(1, highlight, 0, width);
-        sh.SecondPanelIndex = sh.OutputBoxIndex;
+        sh.SecondPanelIndex = core::state().OutputBoxIndex;
         if (shell::PictureBox* b = sh.OutputForm->boxAt(sh.SecondPanelIndex))
             b->top = std::max<int32_t>(sh.OutputAreaBottom - 2 * sh.LineHeight, 0);
         l.PanelCharWidth = sh.CharWidth;
         sh.NextBoxTop = nextTop;
-        sh.OutputBoxIndex = listBox;
+        core::state().OutputBoxIndex = listBox;
         if (sh.OutputForm->boxAt(listBox)) shell::SelectScreenOutput(listBox);
     }
     int16_t labelChars = 3;
@@ -686,8 +687,8 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
     if (valuesView()) count = 1;
     // Over several tickets the screen keeps every game position of the slip, so that the next
     // ticket's marks go into the same grid.
-    if (!sh.PrinterOutput && core::state().MultiTicketRun && !sh.HypotheticalEvaluation && !valuesView() &&
-        !ratingView()) {
+    if (!sh.PrinterOutput && core::state().MultiTicketRun && !core::state().HypotheticalEvaluation &&
+        !valuesView() && !ratingView()) {
         const bool kombi = systems::state().KombiPlusPlayFlag && withHits;
         count = std::clamp<int16_t>(kombi ? c.MaxTipsSystem : c.MaxTipsPerTicket, count,
                                     int16_t(draws::kMaxTicketRows));

@@ -176,7 +176,7 @@ void ShowTipsNumeric(bool withHits, bool filledOnly) {
     TipBlockLayout(sh.HitRowsShown, linesPerRow, l.NumbersPerLine, l.TwoTipsPerLine);
     sh.LinesPerTableRow = linesPerRow;
     // The performance table's rows stay in the list box its pages clear and place.
-    if (!sh.PrinterOutput && sh.OutputDevice && !sh.StatisticsCommand) {
+    if (!sh.PrinterOutput && sh.OutputDevice && !core::state().StatisticsCommand) {
         // The listing's panel holds the rows, the table heads and the summary rows.
         sh.TipOutputLines = std::max<int16_t>(
             sh.TipOutputLines, int16_t(std::clamp<int>(c.GamesPerTicket, 0, 14) * linesPerRow + 4));
@@ -184,7 +184,7 @@ void ShowTipsNumeric(bool withHits, bool filledOnly) {
         shell::SelectGraphicPanel(restart);
     }
     L.charPrinter = sh.PrinterOutput && sh.TextDeviceOutput;
-    L.statTable = sh.StatisticsCommand;
+    L.statTable = core::state().StatisticsCommand;
     L.screen = !sh.PrinterOutput && sh.OutputDevice;
 
     if (c.GluecksspiraleGame) {
@@ -238,7 +238,7 @@ void ShowTipsNumeric(bool withHits, bool filledOnly) {
     centreIndent();
     if (L.statTable) l.TableIndent.clear();
     // 6.
-    const bool markFilled = (core::state().GenerateMode && !sh.HypotheticalEvaluation) ||
+    const bool markFilled = (core::state().GenerateMode && !core::state().HypotheticalEvaluation) ||
                             core::state().PreferredNumbersMode || core::state().WinExpectationMode ||
                             core::state().PreferredCalcMode || core::state().GameListMode ||
                             core::state().StandardGameMode;

@@ -167,7 +167,7 @@ void buildExtraColumns() {
     t.ExtraRule.clear();
     t.ExtraHead1.clear();
     t.ExtraHead2.clear();
-    if (l.TicketTableMode || sh.StatisticsCommand) {
+    if (l.TicketTableMode || core::state().StatisticsCommand) {
         const auto add = [&](int width, const QString& head1, const QString& head2) {
             t.ExtraColumns += QChar(kV) + rt::Space(width);
             t.ExtraRule += QChar(kCross) + QString(width, QChar(kH));
@@ -219,8 +219,8 @@ void buildLayout() {
     int cut = 0;
     if (c.EuroLottoActive)
         cut = performanceTable() ? 27 : 19;
-    else if (!(c.PolandActive || c.SwissNewRulesEra || sh.StatisticsCommand || core::state().TipCheckMode ||
-               sh.FilterTestMode))
+    else if (!(c.PolandActive || c.SwissNewRulesEra || core::state().StatisticsCommand ||
+               core::state().TipCheckMode || sh.FilterTestMode))
         cut = 2;
     for (QString* row : {&t.SeparatorRow, &t.ClassRow, &t.HitsRow})
         row->chop(std::min<qsizetype>(cut, row->size() - 1));
@@ -238,7 +238,7 @@ void setStartColumn(bool heads, bool modesSet) {
     shell::State& sh = shell::state();
     ListingState& l = state().Listing;
     WinClassTableLayout& t = l.WinTable;
-    if (!sh.StatisticsCommand) {
+    if (!core::state().StatisticsCommand) {
         if (core::state().ScreenDeviceActive || heads) {
             // The extra columns' room is taken once per table set-up.
             if (modesSet) sh.TableStartColumn = int16_t(std::max(sh.TableStartColumn - t.ExtraWidth, 0));
@@ -284,7 +284,7 @@ void buildRules() {
     WinClassTableLayout& t = l.WinTable;
     const bool graphic = !charPrinter();
     const int start = std::max<int>(sh.TableStartColumn, 0);
-    if (sh.StatisticsCommand && !graphic) {
+    if (core::state().StatisticsCommand && !graphic) {
         const QString rule = QChar(kLeftT) + QString(start + 1, QChar(kH)) + QChar(kCross) + t.RuleRow.mid(1);
         t.RowRule = t.StatisticsRuleLine = rule;
         QString top = rule;
@@ -303,7 +303,7 @@ void buildRules() {
             lead = t.TableBoldOn + QStringLiteral("Spieltyp") + rt::Space(start - 23) +
                    QStringLiteral("Gesamtgewinne: ") + t.TableBoldOff;
         const QString rule = lead + t.RuleRow;
-        t.RowRule = graphic ? rt::Space(int(rule.size()) + (sh.StatisticsCommand ? 2 : 0))
+        t.RowRule = graphic ? rt::Space(int(rule.size()) + (core::state().StatisticsCommand ? 2 : 0))
                             : QStringLiteral(" ") + rule;
     }
     if (graphic && core::state().TipCheckMode) {
@@ -328,7 +328,6 @@ void buildRules() {
 
 // Graphic devices: the separators become blanks; their columns are kept for the lines.
 void measureSeparators() {
-    shell::State& sh = shell::state();
     ListingState& l = state().Listing;
     WinClassTableLayout& t = l.WinTable;
     t.ScreenRuleMarks.clear();
@@ -337,7 +336,7 @@ void measureSeparators() {
     shell::FindSeparatorPositions(t.SeparatorRow, QString(QChar(kV)));
     QString marks =
         rt::Space(int(l.TableIndent.size() + t.LineTail.size()) + l.CurrentTableColumn) + t.SeparatorRow;
-    if (sh.StatisticsCommand && !t.LineTail.isEmpty()) marks[l.TableIndent.size()] = QChar(kV);
+    if (core::state().StatisticsCommand && !t.LineTail.isEmpty()) marks[l.TableIndent.size()] = QChar(kV);
     marks.replace(QChar(kV), u'|');
     t.ScreenRuleMarks = marks;
     t.SeparatorRow.replace(QChar(kV), u' ');
@@ -374,7 +373,8 @@ bool printHeadLines() {
         front + withCaption(rt::Space(start - 17),
                             t.TableBoldOn + QStringLiteral("Anzahl Richtige: ") + hits + t.TableBoldOff,
                             caption, t.TableBoldOn, t.TableBoldOff);
-    if (sh.StatisticsCommand && !graphic && !printTableLine(l.TableIndent + t.TopRule)) return false;
+    if (core::state().StatisticsCommand && !graphic && !printTableLine(l.TableIndent + t.TopRule))
+        return false;
     if (!printTableLine(l.TableIndent + t.LineTail + classLine)) return false;
     return printTableLine(l.TableIndent + t.LineTail + hitsLine);
 }
@@ -428,7 +428,7 @@ void FormatCountCell(int32_t count, QString& text, int16_t k) {
         text = t.TableBoldOn + number.rightJustified(w) + t.TableBoldOff + sep;
     } else if (count != 0) {
         text = markCell(w, u'X', sep);
-    } else if (k >= 0 && !shell::state().StatisticsCommand) {
+    } else if (k >= 0 && !core::state().StatisticsCommand) {
         text = rt::Space(w) + sep;
     } else {
         text = markCell(w, u'-', sep);
@@ -489,24 +489,25 @@ void PrintWinClassTable() {
             } else {
                 t.PreviousRowIndex = 0;
             }
-            l.StatisticsShares = sh.StatisticsCommand && !core::state().ListOutputMode;
+            l.StatisticsShares = core::state().StatisticsCommand && !core::state().ListOutputMode;
             t.TableBoldOn = sh.PrinterOutput ? p.BoldOnCode : QString();
             t.TableBoldOff = sh.PrinterOutput ? p.BoldOffCode : QString();
             t.TotalsLabel = QStringLiteral(" Gesamt ").trimmed();
-            if (sh.StatisticsCommand) t.LineTail = graphic ? QStringLiteral(" ") : QString(QChar(kV));
+            if (core::state().StatisticsCommand)
+                t.LineTail = graphic ? QStringLiteral(" ") : QString(QChar(kV));
             t.CountCellWidth = 5;
         }
         bool anyWin = false;
-        if (!sh.StatisticsCommand) {
+        if (!core::state().StatisticsCommand) {
             anyWin = core::state().TicketAboveThreshold || d.Spiel77Won || d.Super6Won;
             if (d.ListTicketText.size() < 6) d.ListTicketText = d.ListTicketText.leftJustified(6);
         }
         rowShown = !l.StandardGamesTable || anyWin;
         heads = (l.StandardGamesTable && d.ListedTicketCount == 0) ||
-                (c.ScreenDeviceActive && !sh.StatisticsCommand) || sh.NewPageStarted ||
+                (c.ScreenDeviceActive && !core::state().StatisticsCommand) || sh.NewPageStarted ||
                 core::state().RulesSwitched || core::state().TipCheckMode ||
                 ((core::state().DrawCompareMode || core::state().AnalysisMode) &&
-                 !(sh.HypotheticalEvaluation || core::state().OwnSystemsOnly ||
+                 !(core::state().HypotheticalEvaluation || core::state().OwnSystemsOnly ||
                    (c.DoubleDrawGame && c.CurrentDrawNo == 2 && d.ListedTicketCount != 0)));
         if (!heads) {
             setStartColumn(false, modesSet);
@@ -567,7 +568,7 @@ void PrintWinClassTable() {
     QString label;
     bool plainRow = false;     // the second row of a pair is never highlighted
     bool closingRule = false;  // the totals of the hit list end with a rule
-    bool statOutsideList = sh.StatisticsCommand && !core::state().ListOutputMode;
+    bool statOutsideList = core::state().StatisticsCommand && !core::state().ListOutputMode;
     if (l.TicketTableMode && !core::state().TipCheckMode) {
         label = l.OwnOrAnalysisTable ? folder + QStringLiteral(": ") : folder;
         if (rowShown) {
@@ -577,7 +578,7 @@ void PrintWinClassTable() {
                 text.remove(QStringLiteral(" ") + c.CurrencyName);
                 label = folder + QStringLiteral(": ") + text + QStringLiteral(" ");
             }
-            if (!sh.StatisticsCommand) {
+            if (!core::state().StatisticsCommand) {
                 const bool quota = core::state().PayoutsPresent ||
                                    (d.Super6Won && (d.Spiel77WinClass == c.Spiel77DigitCount ||
                                                     !core::state().TicketAboveThreshold));
@@ -593,7 +594,7 @@ void PrintWinClassTable() {
                 label += win.rightJustified(std::max<int>(l.CurrentTableColumn - int(label.size()), 0));
             }
         }
-    } else if (sh.StatisticsCommand) {
+    } else if (core::state().StatisticsCommand) {
         QString rowLabel;
         FormatRowLabel(c.GamesPerTicket, rowLabel);
         rowLabel = rowLabel.rightJustified(3);

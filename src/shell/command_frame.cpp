@@ -56,10 +56,9 @@ void resetWeekToStart(core::State& c) {
 }
 
 void resetCommandState() {
-    State& s = state();
     core::State& c = core::state();
 
-    s.TicketHeadVisible = !core::state().StatisticsGroup;
+    core::state().TicketHeadVisible = !core::state().StatisticsGroup;
     OpenOutputWindow(core::state().CommandTitle, -1, 0);
     SelectScreenOutput(0);
     core::state().WinClassTableHeading = true;
@@ -71,20 +70,20 @@ void resetCommandState() {
 
     resetWeekToStart(c);
 
-    s.PrinterReady = true;
+    core::state().PrinterReady = true;
     c.ContinueFlag = -1;
-    s.BlinkPhase = true;
+    core::state().BlinkPhase = true;
     core::state().WeekInHistoryRange = true;
-    s.ScreenOutput = true;
-    s.OutputLineCapacity = -1;
+    core::state().ScreenOutput = true;
+    core::state().OutputLineCapacity = -1;
 
     c.BreakFlag = 0;
     c.AbortRequested = 0;
     c.ControlsUpdating = false;
     core::state().NewRulesEra = core::state().SuperzahlActive = false;
-    s.BlinkMarkCount = 0;
-    s.ArrowNavigation = s.ControlCodeWrite = false;
-    s.LastOutputBoxIndex = 0;
+    core::state().BlinkMarkCount = 0;
+    core::state().ArrowNavigation = core::state().ControlCodeWrite = false;
+    core::state().LastOutputBoxIndex = 0;
     core::state().KeepThirdDecimal = core::state().NewPagePerTicket = core::state().PayoutsPresent =
         core::state().LotteryPayoutsPresent = false;
     core::state().SuperzahlEnteredA = core::state().SuperzahlEnteredB = false;
@@ -92,7 +91,7 @@ void resetCommandState() {
         core::state().KeepExistingGame = false;
     core::state().DrawPresent = core::state().TicketAboveThreshold = core::state().TicketHasWin =
         core::state().PrinterRequested = false;
-    s.PageNumberBase = 0;
+    core::state().PageNumberBase = 0;
     core::state().SkipTicketOutput = core::state().LotteryDrawChanged = core::state().GridDrawEntered =
         core::state().GameStateSaved = false;
     core::state().StoredLotteryPayoutValid = false;
@@ -102,11 +101,11 @@ void resetCommandState() {
     core::state().ListOutputMode = false;
     core::state().QuickSelectFunctionChoice = 0;
     core::state().CompareHasWin = core::state().WeekHasWin = core::state().PrintStake = false;
-    s.HighestLoadedBox = s.OutputBoxIndex = s.OutputLineCount = 0;
+    core::state().HighestLoadedBox = core::state().OutputBoxIndex = core::state().OutputLineCount = 0;
     core::state().TwoDrawEntry = core::state().WeekInputPeriodMode = core::state().MultiTicketRun =
         core::state().BinaryFormat = false;
     core::state().LosNumberCountStep = 0;
-    s.XplainShown = core::state().NumLockWasOn = false;
+    core::state().XplainShown = core::state().NumLockWasOn = false;
     core::state().WeekRecordRefreshed = core::state().DrawChangePending = core::state().ResultListContinues =
         false;
     core::state().LotteryThresholdOffset = 0;
@@ -114,7 +113,7 @@ void resetCommandState() {
     core::state().DefaultLotteryPayoutsLoaded = core::state().WeekPayoutsTakenOver = false;
     // DrawEvaluationMode keeps the value SetFunctionFlags decoded for this command.
 
-    s.PageLastLine = s.ScreenPageLines;
+    core::state().PageLastLine = core::state().ScreenPageLines;
     core::state().ShowWins = !core::state().WinAnalysisMode;
     core::state().AllTicketsOption = !core::state().WinningGamesOnly;
     core::state().TicketCount = 1;
@@ -137,7 +136,6 @@ void resetCommandState() {
 }  // namespace
 
 void BeginMenuCommand(const MenuDef&, const MenuItemDef& item, int16_t index, int16_t) {
-    State& s = state();
     if (MainView* view = mainView()) view->SetBusyCursor(true);
     core::state().CommandId =
         static_cast<int16_t>(core::state().CommandGroup + core::state().CommandId + index + 1);
@@ -147,7 +145,7 @@ void BeginMenuCommand(const MenuDef&, const MenuItemDef& item, int16_t index, in
     core::state().CommandHelpContext = item.helpContext;
     if (frameHooks().ResetEditModes) frameHooks().ResetEditModes();
     core::state().CommandTitle = commandTitleOf(item.caption, core::state().CommandId);
-    if (!s.SysParamFullDialog) resetCommandState();
+    if (!core::state().SysParamFullDialog) resetCommandState();
     HideXplain();
 }
 
@@ -158,12 +156,11 @@ void BeginMenuCommand(const QString& menuName, int16_t index, int16_t windowFlag
 }
 
 void PrepareEvaluation() {
-    State& s = state();
     core::State& c = core::state();
     FrameHooks& h = frameHooks();
     if (c.GameSelected) {
         if (h.UpdateCommandTitle) h.UpdateCommandTitle(0);
-    } else if (s.OutputWindowOpen &&
+    } else if (core::state().OutputWindowOpen &&
                (core::state().CompareStandardGames || core::state().OwnSystemsOnly ||
                 core::state().AnalysisMode || core::state().GameListMode || c.AustriaActive)) {
         core::SelectGameType(0, 0);
@@ -174,18 +171,19 @@ void PrepareEvaluation() {
         if (MainView* view = mainView()) view->SetCommandCaption(core::state().CommandTitle);
         c.ControlsUpdating = updating;
         if (MainView* view = mainView()) view->ProcessEvents();
-        s.GameMenuPending = true;
+        core::state().GameMenuPending = true;
         if (h.QuickGameSelect) h.QuickGameSelect();
-        s.GameMenuPending = false;
+        core::state().GameMenuPending = false;
         core::state().QuickSelectShowsSystems = false;
         if (c.ContinueFlag == -1 && h.TitleLine) {
-            while (s.OutputWindowTitles.size() <= s.OutputWindowDepth) s.OutputWindowTitles << QString();
-            s.OutputWindowTitles[s.OutputWindowDepth] = h.TitleLine();
+            while (core::state().OutputWindowTitles.size() <= core::state().OutputWindowDepth)
+                core::state().OutputWindowTitles << QString();
+            core::state().OutputWindowTitles[core::state().OutputWindowDepth] = h.TitleLine();
         }
     }
-    if (c.ContinueFlag != -1 || s.PrinterSetupRunning) return;
+    if (c.ContinueFlag != -1 || core::state().PrinterSetupRunning) return;
     QString caption = h.TitleLine ? h.TitleLine() : core::state().CommandTitle;
-    if (s.OutputWindowOpen && !caption.contains(core::state().CommandTitle))
+    if (core::state().OutputWindowOpen && !caption.contains(core::state().CommandTitle))
         caption += QStringLiteral(" -- ") + core::state().CommandTitle;
     if (MainView* view = mainView()) view->SetCommandCaption(caption);
     core::SetNumberKindName();

@@ -288,7 +288,7 @@ void ExplainGameActivation() {
 }
 
 void ExplainIgnoreExtraLottery() {
-    if (state().HypotheticalEvaluation)
+    if (core::state().HypotheticalEvaluation)
         click(QStringLiteral("die Zusatzlotterie ignoriert."), 3);
     else
         click(QString::fromUtf8("für ") + core::state().ExtraLottery1Name +
@@ -404,8 +404,7 @@ void ExplainPrintOnDoubleClick() {
 }
 
 void ExplainOutputBoxPointer(bool overSlipGraphic) {
-    const State& s = state();
-    if (s.HypotheticalEvaluation) {
+    if (core::state().HypotheticalEvaluation) {
         if (core::state().DrawEvaluationMode)
             ExplainParameterChange();
         else
@@ -420,10 +419,10 @@ void ExplainOutputBox(int16_t arrow) {
     const core::State& c = core::state();
     if (arrow < 0 || arrow > 6) return;
     const int16_t id = static_cast<int16_t>(arrow + 1);
-    if (s.StatisticsCommand && c.OwnSystemMode && !core::state().PrinterRequested) return;
+    if (core::state().StatisticsCommand && c.OwnSystemMode && !core::state().PrinterRequested) return;
     if (s.StatusId == id) return;
-    if (core::state().GenerateMode && s.HypotheticalEvaluation) return;
-    const bool hypo = s.HypotheticalEvaluation;
+    if (core::state().GenerateMode && core::state().HypotheticalEvaluation) return;
+    const bool hypo = core::state().HypotheticalEvaluation;
     const QString object =
         hypo ? QStringLiteral("die Auswahlmarkierung") : QStringLiteral("die Anzeige oder Funktion");
     const QString start =
@@ -486,10 +485,10 @@ QString ExplainStatisticsGraph(const QString& control, int16_t index, bool showP
     State& s = state();
     const core::State& c = core::state();
     if (core::state().StatisticsEditMode && c.NotHalvoSystem) {
-        s.XplainFromTimer = true;
+        core::state().XplainFromTimer = true;
         s.StatusTextBuffer = GetNumberFieldHelp();
         show(s.StatusTextBuffer, index);
-        s.XplainFromTimer = false;
+        core::state().XplainFromTimer = false;
         return QString();
     }
     const int k = c.CurrentDrawNo;
@@ -529,7 +528,7 @@ QString ExplainStatisticsGraph(const QString& control, int16_t index, bool showP
                          l2 + rt::Space(10) + cr + QStringLiteral("  ") + l3 + rt::Space(10);
     s.StatusId = -1;
     if (showPopup) {
-        s.XplainFromTimer = true;
+        core::state().XplainFromTimer = true;
         QString pop = text;
         ShowXplain(pop, hoveredControl(control), static_cast<int16_t>(-std::max(1, index + 1)));
     }
@@ -538,7 +537,7 @@ QString ExplainStatisticsGraph(const QString& control, int16_t index, bool showP
     status.remove(rt::Space(10));
     s.StatusTextBuffer = status;
     show(status, index);
-    s.XplainFromTimer = false;
+    core::state().XplainFromTimer = false;
     return text;
 }
 

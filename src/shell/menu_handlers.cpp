@@ -92,7 +92,7 @@ void GenerateSub_Click(int16_t index) {
     const MenuItemDef* item = findMenu(QStringLiteral("GenerateSub"))->item(index);
     if (!item || item->separator) return;
     // The generation run asks for the filter page in the middle of its own command.
-    const bool fromRun = s.FilterEditFromRun;
+    const bool fromRun = core::state().FilterEditFromRun;
     if (!fromRun) {
         core::state().CommandGroup = 2000;
         BeginMenuCommand(QStringLiteral("GenerateSub"), index);
@@ -101,20 +101,19 @@ void GenerateSub_Click(int16_t index) {
         if (core::state().CommandId == 2014 && !fromRun) {
             if (core::state().DrawHistoryAvailable) statistics::TestGenerationFilters();
         } else {
-            s.SysParamPage = 6;
+            core::state().SysParamPage = 6;
             core::ShowSystemParameters();
-            s.SysParamPage = 0;
+            core::state().SysParamPage = 0;
             core::state().GenerateMode = !s.FilterTestMode;
         }
     }
     if (fromRun)
-        s.FilterEditFromRun = false;
+        core::state().FilterEditFromRun = false;
     else
         EndMenuCommand();
 }
 
 void CompareSub_Click(int16_t index) {
-    State& s = state();
     if (index > 8) return;
     core::state().CommandGroup = 4000;
     BeginMenuCommand(QStringLiteral("CompareSub"), index);
@@ -128,16 +127,15 @@ void CompareSub_Click(int16_t index) {
         const int16_t id = core::state().CommandId;
         const bool comparison = (id >= 4001 && id <= 4004) || id == 4006 || id == 4008 || id == 4009;
         if (go() && comparison) {
-            s.HalvoAutoFilterRun = true;
+            core::state().HalvoAutoFilterRun = true;
             draws::RunDrawComparison();
-            s.HalvoAutoFilterRun = false;
+            core::state().HalvoAutoFilterRun = false;
         }
     }
     EndMenuCommand();
 }
 
 void CompareSublis_Click(int16_t index) {
-    State& s = state();
     core::state().CommandId = 10;
     BeginMenuCommand(QStringLiteral("CompareSublis"), index);
     if (go()) {
@@ -146,9 +144,9 @@ void CompareSublis_Click(int16_t index) {
         PrepareEvaluation();
         if (go()) {
             core::state().StatisticsGroup = false;
-            s.HalvoAutoFilterRun = true;
+            core::state().HalvoAutoFilterRun = true;
             draws::RunResultAnalysis();
-            s.HalvoAutoFilterRun = false;
+            core::state().HalvoAutoFilterRun = false;
         }
     }
     EndMenuCommand();
@@ -161,12 +159,12 @@ void CompareSubRes_Click(int16_t index) {
     core::state().CommandId = 20;
     auto runAnalysis = [&s, index] {
         core::state().StatisticsGroup = false;
-        s.HypotheticalEvaluation = core::state().OwnSystemAnalysisMode;
-        s.FastOwnSystemAnalysis = index == 5;
-        s.HalvoAutoFilterRun = true;
+        core::state().HypotheticalEvaluation = core::state().OwnSystemAnalysisMode;
+        core::state().FastOwnSystemAnalysis = index == 5;
+        core::state().HalvoAutoFilterRun = true;
         draws::RunResultAnalysis();
-        s.HalvoAutoFilterRun = false;
-        s.HypotheticalEvaluation = false;
+        core::state().HalvoAutoFilterRun = false;
+        core::state().HypotheticalEvaluation = false;
     };
     if (s.SelectionAnalysis) {
         // The number grid's selection is analysed inside the running command: no frame of its own,
@@ -194,7 +192,6 @@ void CompareSubRes_Click(int16_t index) {
 }
 
 void StatistikSub_Click(int16_t index) {
-    State& s = state();
     if (index < 14) {
         statistics::RunStatistikMenu(index, -1);
         return;
@@ -208,14 +205,14 @@ void StatistikSub_Click(int16_t index) {
     core::state().CommandTitle = StripAccessKeys(item->caption);
     core::state().QuickSelectFunctionChoice = 0;
     core::state().QuickSelectShowsSystems = false;
-    s.StatisticsCommand = true;
+    core::state().StatisticsCommand = true;
     core::state().ListOutputMode = true;
     core::state().CommandId = 0;
     core::state().StatisticsGroup = true;
     PrepareEvaluation();
     core::state().StatisticsGroup = false;
     if (!go()) {
-        s.StatisticsCommand = false;
+        core::state().StatisticsCommand = false;
         c.ContinueFlag = -1;
         c.BreakFlag = 0;
         return;
@@ -227,7 +224,7 @@ void StatistikSub_Click(int16_t index) {
         else
             systems::CalcPerformanceTable(-1);
     }
-    s.StatisticsCommand = false;
+    core::state().StatisticsCommand = false;
     EndMenuCommand();
 }
 
@@ -238,12 +235,11 @@ void leaveMemberMode() {
 }
 
 void BearbeitenSub_Click(int16_t index, const QString& frameMenu, int16_t frameIndex) {
-    State& s = state();
     core::State& c = core::state();
     const CommandMapState& m = commandMap();
     core::state().CommandGroup = 6000;
     core::state().CommandId = 0;
-    if (!s.SyndicateCommand && index > 6) {
+    if (!core::state().SyndicateCommand && index > 6) {
         if (index == 8) core::state().CommandId = 10;
         return;
     }
@@ -261,7 +257,7 @@ void BearbeitenSub_Click(int16_t index, const QString& frameMenu, int16_t frameI
             return EndMenuCommand();
         }
     }
-    if (s.PaymentCommand || m.MemberListCommand) {
+    if (core::state().PaymentCommand || m.MemberListCommand) {
         if (m.MemberListCommand || m.OpenPaymentsCommand) {
             core::state().CommandId = 6004;
             c.ListRequest = true;
@@ -286,7 +282,6 @@ void BearbeitenSub_Click(int16_t index, const QString& frameMenu, int16_t frameI
 }
 
 void BearbeitenSubSub_Click(int16_t index) {
-    State& s = state();
     const MenuItemDef* item = findMenu(QStringLiteral("BearbeitenSubSub"))->item(index);
     if (!item || !item->subMenu.isEmpty() || item->separator) return;
     if (index == 0 || index == 9) {
@@ -319,22 +314,21 @@ void BearbeitenSubSub_Click(int16_t index) {
         core::state().NotHalvoSystem = true;
         return;
     }
-    s.HalvoAutoFilterRun = true;
+    core::state().HalvoAutoFilterRun = true;
     systems::EditOwnSystem(index);
-    s.HalvoAutoFilterRun = false;
+    core::state().HalvoAutoFilterRun = false;
     core::state().HalvoSystemActive = false;
     core::state().NotHalvoSystem = true;
 }
 
 void Partnershipsub_Click(int16_t index) {
-    State& s = state();
     core::State& c = core::state();
     tickets::State& t = tickets::state();
     CommandMapState& m = commandMap();
-    if (index == 9 && !s.PaymentCommand) return;
+    if (index == 9 && !core::state().PaymentCommand) return;
     if (index < 0 || !findMenu(QStringLiteral("Partnershipsub"))->item(index)) return;
     const int32_t savedCount = c.HighestTicketNumber;
-    s.SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     c.OutsideSyndicateCommand = false;
     const QString savedFolder = c.TicketFolder;
     const QString savedNumber = c.TicketNumberText;
@@ -364,10 +358,10 @@ void Partnershipsub_Click(int16_t index) {
         tickets::CompactMemberFile();
     }
     if (run && index == 5) {
-        s.SharePriceCommand = true;
+        core::state().SharePriceCommand = true;
         QString number = c.TicketFolder;
         tickets::ShowTicketList(number, 0, 0, 0, 0);
-        s.SharePriceCommand = false;
+        core::state().SharePriceCommand = false;
     }
     if (run && (index <= 3 || index == 9)) {
         BearbeitenSub_Click(index,
@@ -386,7 +380,7 @@ void Partnershipsub_Click(int16_t index) {
     // The end: the program goes on from the ticket and game it started from.
     c.ContinueFlag = -1;
     c.BreakFlag = 0;
-    s.SyndicateCommand = false;
+    core::state().SyndicateCommand = false;
     c.OutsideSyndicateCommand = true;
     t.MemberMode = false;
     c.TicketLevel = true;
@@ -407,7 +401,6 @@ void Partnershipsub_Click(int16_t index) {
 }
 
 void Zahlungsverkehr_Click(int16_t index) {
-    State& s = state();
     CommandMapState& m = commandMap();
     if (!findMenu(QStringLiteral("Zahlungsverkehr"))->item(index)) return;
     m.CollectContributionsCommand = index == 0;
@@ -415,21 +408,20 @@ void Zahlungsverkehr_Click(int16_t index) {
     m.BookPaymentsCommand = index == 3;
     m.CancelChargeCommand = index == 4;
     m.OpenPaymentsCommand = index == 6;
-    s.PaymentCommand = true;
+    core::state().PaymentCommand = true;
     m.PaymentMenuIndex = index;
     Partnershipsub_Click(9);
     m.CollectContributionsCommand = m.PayOutWinsCommand = m.BookPaymentsCommand = false;
     m.CancelChargeCommand = m.OpenPaymentsCommand = false;
-    s.PaymentCommand = false;
+    core::state().PaymentCommand = false;
 }
 
 void SaveRestore_Click(int16_t index) {
-    State& s = state();
     core::State& c = core::state();
     CommandMapState& m = commandMap();
     m.SavedMenuHelp = c.MenuHelp;
     c.MenuHelp = false;
-    s.SaveRestoreChoice = index;
+    core::state().SaveRestoreChoice = index;
     if (MainView* view = mainView()) view->SetBusyCursor(true);
     // The backup dialog is loaded with the choice and unloaded after it.
     backup::BackupForm form;
@@ -457,9 +449,9 @@ void HtmlSub_Click(int16_t index) {
     if (go()) {
         s.HeadLines[1] = core::state().CommandTitle;
         PrintHeadLines(1, 1);
-        s.HtmlExportCommand = true;
+        core::state().HtmlExportCommand = true;
         draws::ExportHtmlResults(index);
-        s.HtmlExportCommand = false;
+        core::state().HtmlExportCommand = false;
     }
     EndMenuCommand();
     c.MenuHelp = menuHelp;
@@ -483,20 +475,20 @@ void DoSetSysParams(int16_t index, int16_t ctrlShift) {
             core::BeepIfEnabled();
             return;
         }
-        s.SysParamPage = pages[ctrlShift];
+        core::state().SysParamPage = pages[ctrlShift];
     }
     BeginMenuCommand(QStringLiteral("SysparamSub"), index);
     if (go()) {
         switch (index) {
             case 0:
                 core::ShowSystemParameters();
-                s.SysParamPage = 0;
+                core::state().SysParamPage = 0;
                 break;
             case 1:
             case 2:
-                s.PrinterSetupRunning = true;
+                core::state().PrinterSetupRunning = true;
                 printing::ShowPrinterSetup(index);
-                s.PrinterSetupRunning = false;
+                core::state().PrinterSetupRunning = false;
                 break;
             case 3:
                 tickets::ReloadCountryForm();
@@ -551,9 +543,9 @@ void RunMenuItemUnguarded(const QString& menuName, int16_t index) {
     if (menuName == QLatin1String("HalvoAutoFilter")) {
         commandMap().HalvoPoolSize = static_cast<int16_t>(index % 3 + 8);
         commandMap().HalvoPickSize = static_cast<int16_t>(index / 3 + 3);
-        state().HalvoAutoFilterRun = true;
+        core::state().HalvoAutoFilterRun = true;
         systems::EditOwnSystem(18);
-        state().HalvoAutoFilterRun = false;
+        core::state().HalvoAutoFilterRun = false;
         core::state().HalvoSystemActive = false;
         core::state().NotHalvoSystem = true;
         return;

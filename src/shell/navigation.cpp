@@ -139,7 +139,7 @@ void NavigateOutput(int16_t key, bool& endWait) {
     s.ListRepositioned = false;
     const int32_t lines = std::max<int32_t>(s.PageLineCount, 1);
     const int32_t n = std::max<int32_t>(std::min<int32_t>(lines, s.RunLastIndex), 1);
-    const bool selection = s.HypotheticalEvaluation;
+    const bool selection = core::state().HypotheticalEvaluation;
     bool atEnd = false;
     if (selection) {
         s.PreviousSelectedHeading = s.SelectedHeading;
@@ -213,7 +213,7 @@ void NavigateOutput(int16_t key, bool& endWait) {
                 else
                     end();
             } else {
-                c.SkipNextEvent = s.ArrowNavigation || core::state().GameListMode;
+                c.SkipNextEvent = core::state().ArrowNavigation || core::state().GameListMode;
                 endWait = true;
                 if (core::state().HistoryListMode && !atEnd) --s.LoopIndex;
             }
@@ -255,7 +255,7 @@ void NavigateOutput(int16_t key, bool& endWait) {
                 }
                 s.ListLineChosen = true;
             } else {
-                c.SkipNextEvent = s.ArrowNavigation || core::state().GameListMode ||
+                c.SkipNextEvent = core::state().ArrowNavigation || core::state().GameListMode ||
                                   core::state().HistoryListMode ||
                                   (core::state().CommandId >= 6001 && core::state().CommandId <= 6004);
                 forward = true;
@@ -346,8 +346,9 @@ void NavigateOutput(int16_t key, bool& endWait) {
         // A position outside the run is never handed to the producer.
         s.LoopIndex = std::clamp<int32_t>(s.LoopIndex, s.RunFirstIndex - 1, s.RunLastIndex);
         s.NextBoxTop = s.OutputBoxTop;
-        if (core::state().DrawEvaluationMode && s.LastOutputBoxIndex > 0 && core::state().CommandId != 5015)
-            ResetOutputBoxes(s.LastOutputBoxIndex);
+        if (core::state().DrawEvaluationMode && core::state().LastOutputBoxIndex > 0 &&
+            core::state().CommandId != 5015)
+            ResetOutputBoxes(core::state().LastOutputBoxIndex);
         s.PreviousSelectedHeading = 0;
         c.ListRestart = -1;
         if (c.SafeRedraw)
@@ -382,7 +383,7 @@ int32_t GetSelectedListPosition() {
 void HighlightOutputLine(int16_t& newIndex, int16_t& oldIndex) {
     State& s = state();
     const core::State& c = core::state();
-    if (s.HypotheticalEvaluation) {
+    if (core::state().HypotheticalEvaluation) {
         if (newIndex != oldIndex) {
             if (s.ScreenLineBuffer.size() > 1) s.ScreenLineBuffer[1].ForeColor = c.SurfaceForeColor;
             MarkOutputLine(oldIndex, false);
@@ -404,14 +405,14 @@ void MarkOutputLine(int16_t index, bool on) {
     const QString text = s.HeadingTexts[static_cast<size_t>(index)];
     const int16_t line = s.HeadingLines[static_cast<size_t>(index)];
     if (c.BlinkOn) {
-        s.BlinkPhase = true;
+        core::state().BlinkPhase = true;
         if (on) {
-            const int16_t count = s.OutputLineCount;
-            s.OutputLineCount = 0;
+            const int16_t count = core::state().OutputLineCount;
+            core::state().OutputLineCount = 0;
             const size_t sel = std::clamp<size_t>(s.SelectedHeading, 1, s.HeadingLines.size() - 1);
             AddOutputLine(text, 0, clamp16(int64_t(s.HeadingLines[sel]) * s.LineHeight), true,
                           c.HighlightColor);
-            if (count > s.OutputLineCount) s.OutputLineCount = count;
+            if (count > core::state().OutputLineCount) core::state().OutputLineCount = count;
         } else {
             DrawOutputLine(1, true, true);
         }
@@ -430,7 +431,8 @@ void MarkOutputLine(int16_t index, bool on) {
 
 void OutputBoxClick(int16_t) {
     State& s = state();
-    if (!core::state().WaitActive || !s.HypotheticalEvaluation || s.GridHitTestActive || s.LineHeight <= 0)
+    if (!core::state().WaitActive || !core::state().HypotheticalEvaluation || s.GridHitTestActive ||
+        s.LineHeight <= 0)
         return;
     const int line = static_cast<int>(std::floor(s.MouseX / s.LineHeight));
     for (int i = std::min<int>(s.HeadingCount, int(s.HeadingLines.size()) - 1); i >= 1; --i) {
@@ -448,7 +450,7 @@ void OutputBoxDblClick(int16_t index) {
     State& s = state();
     core::State& c = core::state();
     if (!c.WaitActive) return;
-    const bool analysis = core::state().AnalysisMode && s.HypotheticalEvaluation;
+    const bool analysis = core::state().AnalysisMode && core::state().HypotheticalEvaluation;
     const bool ownSystems = core::state().OwnSystemListMode && core::state().ListOutputMode;
     if (!(core::state().HistoryListMode || s.ListSelectRequested || c.ListRequest || analysis || ownSystems))
         return;
@@ -463,10 +465,10 @@ void OutputBoxDblClick(int16_t index) {
     } else if (ownSystems) {
         s.PrintAfterWait = true;
     } else {
-        const bool selection = s.HypotheticalEvaluation;
-        s.HypotheticalEvaluation = true;
+        const bool selection = core::state().HypotheticalEvaluation;
+        core::state().HypotheticalEvaluation = true;
         OutputBoxClick(index);
-        s.HypotheticalEvaluation = selection;
+        core::state().HypotheticalEvaluation = selection;
         s.ChosenListEntry = s.SelectedHeading;
         s.ListLineChosen = true;
     }
@@ -494,8 +496,8 @@ void SetupOutputScrollBar(int16_t show) {
     if (f && f->ScrollBar32.present && count > s.PageLineCount && (show || s.ListSelectRequested)) {
         Control& bar = f->ScrollBar32;
         const int32_t top = s.HeadLineHeight + s.HeadLineCharHeight * c.LineCount;
-        s.OutputFormWidth = static_cast<int32_t>(0.995 * (f->width - bar.width));
-        bar.left = s.OutputFormWidth;
+        core::state().OutputFormWidth = static_cast<int32_t>(0.995 * (f->width - bar.width));
+        bar.left = core::state().OutputFormWidth;
         bar.top = top;
         bar.height = std::max(0, s.OutputAreaBottom - top);
         bar.inFront = true;
@@ -518,14 +520,14 @@ void SetupOutputScrollBar(int16_t show) {
             shown = show != 0;
         }
     } else if (f) {
-        s.OutputFormWidth = f->width;
+        core::state().OutputFormWidth = f->width;
     }
     if (f) {
         if (f->ScrollBar32.present) f->ScrollBar32.visible = shown;
         s.ScrollBarShown = shown;
-        s.OutputColumns = s.CharWidth > 0 ? clamp16(s.OutputFormWidth / s.CharWidth) : 0;
+        s.OutputColumns = s.CharWidth > 0 ? clamp16(core::state().OutputFormWidth / s.CharWidth) : 0;
         s.CharsPerLine = GetCharsPerLine();
-        if (PictureBox* box0 = f->boxAt(0)) box0->width = s.OutputFormWidth;
+        if (PictureBox* box0 = f->boxAt(0)) box0->width = core::state().OutputFormWidth;
         f->notify();
     }
 }
@@ -558,8 +560,8 @@ void UpdateOutputScrollBar() {
 void ScrollBarTracking() {
     State& s = state();
     core::State& c = core::state();
-    if ((core::state().AnalysisMode && s.HypotheticalEvaluation) || core::state().StatisticsGroup ||
-        c.ControlsUpdating) {
+    if ((core::state().AnalysisMode && core::state().HypotheticalEvaluation) ||
+        core::state().StatisticsGroup || c.ControlsUpdating) {
         s.ScrollDragging = !c.ControlsUpdating;
         return;
     }
@@ -627,8 +629,8 @@ void ScrollBarTracking() {
 void ScrollBarChanged() {
     State& s = state();
     core::State& c = core::state();
-    if ((core::state().AnalysisMode && s.HypotheticalEvaluation) || core::state().StatisticsGroup ||
-        c.ControlsUpdating) {
+    if ((core::state().AnalysisMode && core::state().HypotheticalEvaluation) ||
+        core::state().StatisticsGroup || c.ControlsUpdating) {
         if (c.ControlsUpdating) return;
         s.ScrollDragging = false;
         c.ControlsUpdating = true;

@@ -47,18 +47,16 @@ int16_t onOff(bool on) {
 
 // Fills entry `index`; without a value the caller's preset stays.
 void fill(int16_t index, const QString& caption, const QString& explanation, std::optional<int16_t> value) {
-    State& s = state();
-    s.OptionCaptions[index] = caption;
-    s.OptionExplanations[index] = explanation;
-    if (s.OptionValues.size() <= static_cast<size_t>(index))
-        s.OptionValues.resize(static_cast<size_t>(index) + 1, 0);
-    if (value) s.OptionValues[static_cast<size_t>(index)] = *value;
+    core::state().OptionCaptions[index] = caption;
+    core::state().OptionExplanations[index] = explanation;
+    if (core::state().OptionValues.size() <= static_cast<size_t>(index))
+        core::state().OptionValues.resize(static_cast<size_t>(index) + 1, 0);
+    if (value) core::state().OptionValues[static_cast<size_t>(index)] = *value;
 }
 
 void append(const QString& caption, const QString& explanation, std::optional<int16_t> value) {
-    State& s = state();
-    ++s.OptionCount;
-    fill(s.OptionCount, caption, explanation, value);
+    ++core::state().OptionCount;
+    fill(core::state().OptionCount, caption, explanation, value);
 }
 
 // The stake and country options of slip commands; withCountry outside generation.
@@ -81,17 +79,16 @@ void appendSlipOptions(bool withCountry) {
 
 void ExplainOption(int16_t index) {
     State& s = state();
-    if (index < 0 || index > s.OptionCount) return;
+    if (index < 0 || index > core::state().OptionCount) return;
     const int16_t id = static_cast<int16_t>(index + 1);
     if (s.StatusId == id) return;
-    QString text = s.OptionExplanations.at(index);
+    QString text = core::state().OptionExplanations.at(index);
     ShowStatus(text, id);
 }
 
 void SetScopeOptionTexts(bool takeOverOffered, int16_t& entryCount) {
-    State& s = state();
     const core::State& c = core::state();
-    s.OptionCount = -1;
+    core::state().OptionCount = -1;
     const bool scope = core::state().PrintCommandMode || core::state().GameListMode ||
                        core::state().AnalysisMode || core::state().OwnSystemsOnly;
     if (core::state().DrawEvaluationMode || scope || core::state().HistoryListMode) {
@@ -152,20 +149,19 @@ void SetScopeOptionTexts(bool takeOverOffered, int16_t& entryCount) {
         }
         if (core::state().GenerateMode) appendSlipOptions(false);
     }
-    entryCount = static_cast<int16_t>(s.OptionCount + 1);
+    entryCount = static_cast<int16_t>(core::state().OptionCount + 1);
 }
 
 void SetPrintOutputTexts() {
-    State& s = state();
     const core::State& c = core::state();
     if (core::state().DrawEvaluationMode || core::state().HistoryListMode || core::state().GameListMode) {
-        if (s.HypotheticalEvaluation) {
-            s.OptionCount = -1;
+        if (core::state().HypotheticalEvaluation) {
+            core::state().OptionCount = -1;
             if (!core::state().WinningGamesOnly && !core::state().OwnSystemAnalysisMode) return;
         }
         append(QStringLiteral("Ausgabe auf Bildschi&rm"),
                subjectForm(QStringLiteral("die Ausgabe auf Bildschirm")), -1);
-        if (s.HypotheticalEvaluation) return;
+        if (core::state().HypotheticalEvaluation) return;
         append(QStringLiteral("Ausgabe auf &Drucker"), subjectForm(QStringLiteral("die Ausgabe auf Drucker")),
                onOff(c.LetterOutput));
         if (c.NotGluecksspirale) AddDetailPrintOption();
@@ -193,9 +189,8 @@ void AddDetailPrintOption() {
 }
 
 void SetStatisticsOptionTexts(bool withGeneral) {
-    State& s = state();
     const core::State& c = core::state();
-    s.OptionCount = -1;
+    core::state().OptionCount = -1;
     if (c.PolandOrEuroActive) return;
     auto add = [](const QString& caption) { append(caption, statisticsForm(caption), std::nullopt); };
     if (core::state().StatisticsDisplayMode || core::state().MultipleAnalysisMode ||
@@ -218,9 +213,8 @@ void SetStatisticsOptionTexts(bool withGeneral) {
 }
 
 void SetFilterTestOptionTexts() {
-    State& s = state();
     const core::State& c = core::state();
-    s.OptionCount = -1;
+    core::state().OptionCount = -1;
     auto add = [](const QString& caption, const QString& subject) {
         append(caption, QStringLiteral("Durch Anklicken wird die ") + subject + kToggle, 0);
     };
@@ -234,11 +228,10 @@ void SetFilterTestOptionTexts() {
 }
 
 void SetMemberOptionTexts() {
-    State& s = state();
     // The caller names the first free index; an empty table starts at 0.
-    if (s.OptionCount < 0) s.OptionCount = 0;
+    if (core::state().OptionCount < 0) core::state().OptionCount = 0;
     const QString unlimited = QStringLiteral("&Unbegrenzte Teilnahme");
-    fill(s.OptionCount, unlimited, optionForm(unlimited), std::nullopt);
+    fill(core::state().OptionCount, unlimited, optionForm(unlimited), std::nullopt);
     const QString lock = QStringLiteral("&Nach Ablauf des aktuellen Zeitraums sperren");
     append(lock, optionForm(lock), std::nullopt);
 }

@@ -20,7 +20,7 @@ QColor fromBgr(int32_t c) {
 }
 
 bool isSpecialPanel(int16_t index) {
-    return index == 11 || index == 12 || (index == 13 && state().StatisticsCommand);
+    return index == 11 || index == 12 || (index == 13 && core::state().StatisticsCommand);
 }
 
 int16_t linesIn(int32_t height) {
@@ -61,9 +61,9 @@ void selectPanel(int16_t index, bool restart) {
     State& s = state();
     FormControls* f = s.OutputForm.get();
     const PictureBox* b = f ? f->boxAt(index) : nullptr;
-    if (s.OutputBoxIndex == index && core::state().RedrawMode && b && b->visible) return;
-    const int16_t previous = s.OutputBoxIndex;
-    s.OutputBoxIndex = index;
+    if (core::state().OutputBoxIndex == index && core::state().RedrawMode && b && b->visible) return;
+    const int16_t previous = core::state().OutputBoxIndex;
+    core::state().OutputBoxIndex = index;
     s.SidePanelUsed = true;
     int16_t lines = s.TipOutputLines;
     NewOutputBox(lines, false, restart, previous);
@@ -76,9 +76,9 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
     core::State& c = core::state();
     FormControls* f = s.OutputForm.get();
     if (!f) return;
-    const int16_t index = s.OutputBoxIndex;
-    if (index > s.HighestLoadedBox || !f->boxAt(index)) {
-        s.HighestLoadedBox = std::max(index, s.HighestLoadedBox);
+    const int16_t index = core::state().OutputBoxIndex;
+    if (index > core::state().HighestLoadedBox || !f->boxAt(index)) {
+        core::state().HighestLoadedBox = std::max(index, core::state().HighestLoadedBox);
         // One retry; a box that cannot be created then is a program error, not an endless loop.
         bool loaded = loadBox(*f, index) || loadBox(*f, index);
         if (!loaded) {
@@ -87,7 +87,7 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
             return;
         }
         PictureBox& b = *f->boxAt(index);
-        b.autoRedraw = c.SafeRedraw || (index == 13 && s.StatisticsCommand);
+        b.autoRedraw = c.SafeRedraw || (index == 13 && core::state().StatisticsCommand);
         s.OutputDevice = b.surface.get();
     } else {
         s.OutputDevice = f->boxAt(index)->surface.get();
@@ -99,7 +99,7 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
             (previousIndex < 2 && index > 10 && c.NotGluecksspirale && core::state().MultiTicketRun)) {
             s.BoxesFromTop = false;
             s.NextBoxTop = s.OutputBoxTop;
-            if (previousIndex > 10 && core::state().DrawEvaluationMode && !s.StatisticsCommand) {
+            if (previousIndex > 10 && core::state().DrawEvaluationMode && !core::state().StatisticsCommand) {
                 for (int i = 11; i <= previousIndex; ++i) hideBox(*f, i);
                 hideBox(*f, 1);
                 hideBox(*f, 2);
@@ -107,7 +107,7 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
                 s.SecondPanelVisible = false;
             }
         }
-        if (s.NextBoxTop == s.OutputBoxTop) s.LastOutputBoxIndex = index;
+        if (s.NextBoxTop == s.OutputBoxTop) core::state().LastOutputBoxIndex = index;
         const int32_t room = std::max(0, s.OutputAreaBottom - s.NextBoxTop);
         const double textHeight = box.surface->textHeight(QStringLiteral(" "));
         int32_t height = room;
@@ -126,7 +126,7 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
                 lower = s.OutputAreaBottom - panel->height - static_cast<int32_t>(textHeight);
         s.OutputBoxHeight = height;
         c.BoxLines = linesIn(lower - s.OutputBoxTop);
-        s.PageLastLine = c.BoxLines;
+        core::state().PageLastLine = c.BoxLines;
         const PictureBox* box0 = f->boxAt(0);
         s.OutputWidth = box0 ? box0->width : f->width;
         box.left = box0 ? box0->left : 0;
@@ -174,12 +174,12 @@ void SelectGraphicPanel(bool& restart) {
     const core::State& c = core::state();
     FormControls* f = s.OutputForm.get();
     const PictureBox* b = f ? f->boxAt(13) : nullptr;
-    if (s.OutputBoxIndex == 13 && c.RedrawMode && b && b->visible) return;
-    const int16_t previous = s.OutputBoxIndex;
-    s.OutputBoxIndex = 13;
+    if (core::state().OutputBoxIndex == 13 && c.RedrawMode && b && b->visible) return;
+    const int16_t previous = core::state().OutputBoxIndex;
+    core::state().OutputBoxIndex = 13;
     s.SidePanelUsed = true;
-    if (c.LinearGridLayout && core::state().DrawEvaluationMode && s.WideLayout && !s.NewPageStarted &&
-        c.MaxTipsPerTicket > 10) {
+    if (c.LinearGridLayout && core::state().DrawEvaluationMode && core::state().WideLayout &&
+        !s.NewPageStarted && c.MaxTipsPerTicket > 10) {
         restart = false;
         s.NextBoxTop -= static_cast<int32_t>(rt::RoundHalfEven(0.8 * s.LineHeight));
     }
@@ -203,7 +203,7 @@ void ShowSecondPanel(bool visible) {
             static_cast<int16_t>(std::max(0, linesIn(s.OutputAreaBottom - panelHeight - s.OutputBoxTop) - 1));
     else
         c.BoxLines = linesIn(s.OutputAreaBottom - s.OutputBoxTop);
-    s.PageLastLine = c.BoxLines;
+    core::state().PageLastLine = c.BoxLines;
     if (f) f->notify();
 }
 
@@ -223,7 +223,7 @@ void ResetOutputBoxes(int16_t limit) {
         box0->height = std::max(0, s.OutputAreaBottom - s.OutputBoxTop);
         box0->visible = true;
     }
-    for (int i = s.HighestLoadedBox; i >= std::max<int16_t>(limit, 1); --i) {
+    for (int i = core::state().HighestLoadedBox; i >= std::max<int16_t>(limit, 1); --i) {
         if (i == limit && core::state().CommandId == 5015) continue;
         hideBox(*f, i);
     }
@@ -241,14 +241,14 @@ void UnloadOutputBoxes() {
         }
         if (f->OutputBox.size() > 1) f->OutputBox.resize(1);
     }
-    s.HighestLoadedBox = 0;
-    s.OutputBoxIndex = 0;
+    core::state().HighestLoadedBox = 0;
+    core::state().OutputBoxIndex = 0;
     if (platform::Surface* box0 = f ? f->box(0) : nullptr) s.OutputDevice = box0;
     InitOutputMetrics();
-    s.OutputLineCapacity = -1;
-    s.OutputLineCount = 0;
+    core::state().OutputLineCapacity = -1;
+    core::state().OutputLineCount = 0;
     s.ScreenLineBuffer.resize(1);
-    s.BlinkMarkCount = 0;
+    core::state().BlinkMarkCount = 0;
     s.SidePanelUsed = false;
     s.GridHitTestActive = false;
     core::state().ControlsUpdating = false;
@@ -259,7 +259,7 @@ void HideListBoxes() {
     State& s = state();
     FormControls* f = s.OutputForm.get();
     if (!f) return;
-    for (int i = s.LastOutputBoxIndex - 1; i >= 1; --i) {
+    for (int i = core::state().LastOutputBoxIndex - 1; i >= 1; --i) {
         if (s.SecondPanelShown && i == s.SecondPanelIndex) continue;
         hideBox(*f, i);
     }
@@ -270,9 +270,9 @@ void HidePageBoxes() {
     State& s = state();
     FormControls* f = s.OutputForm.get();
     if (!f) return;
-    const int limit = !core::state().DrawEvaluationMode ? 16 : s.StatisticsCommand ? 14 : 11;
-    for (int i = 1; i <= s.OutputBoxIndex; ++i) {
-        if (i <= 10 || (!core::state().GameListMode && !s.StatisticsCommand) || i >= limit) {
+    const int limit = !core::state().DrawEvaluationMode ? 16 : core::state().StatisticsCommand ? 14 : 11;
+    for (int i = 1; i <= core::state().OutputBoxIndex; ++i) {
+        if (i <= 10 || (!core::state().GameListMode && !core::state().StatisticsCommand) || i >= limit) {
             hideBox(*f, i);
             if (i == s.SecondPanelIndex && core::state().DrawEvaluationMode) s.SecondPanelVisible = false;
         }
@@ -285,7 +285,7 @@ bool IsPageFull(int16_t lines, int16_t box) {
     const FormControls* f = s.OutputForm.get();
     int32_t top = s.NextBoxTop;
     if (core::state().RedrawMode) {
-        const int index = std::min(box, s.HighestLoadedBox);
+        const int index = std::min(box, core::state().HighestLoadedBox);
         const PictureBox* b = f ? f->boxAt(index) : nullptr;
         top = b ? b->top : 0;
     }

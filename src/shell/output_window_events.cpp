@@ -41,13 +41,12 @@ void OutputWindow_Load(FormControls& form) {
 }
 
 void OutputWindow_Activate(FormControls& form) {
-    State& s = state();
     const core::State& c = core::state();
-    if (!s.OutputWindowOpen) return;
+    if (!core::state().OutputWindowOpen) return;
     setStatusFontSize(form);
     processPendingEvents();
     if (!c.SuppressFieldCheck) {
-        if (s.OutputWindowDepth == 1) HideMainWindowOnFirstLevel();
+        if (core::state().OutputWindowDepth == 1) HideMainWindowOnFirstLevel();
         if (form.focusOutputDevice) form.focusOutputDevice();
     } else if (c.ResultMessageWait) {
         bringMessageToFront();
@@ -76,7 +75,7 @@ void OutputWindow_KeyDown(FormControls&, int16_t keyCode, int16_t shift) {
     State& s = state();
     if (keyCode == key_code::NumLock) {
         if (platform::installed() && platform::get().keyboard)
-            s.NumLockSaved = platform::get().keyboard->numLock() ? 1 : 0;
+            core::state().NumLockSaved = platform::get().keyboard->numLock() ? 1 : 0;
     } else if (keyCode == key_code::Help) {
         s.PendingKeyCode = key_code::Help;
     } else {
@@ -163,10 +162,10 @@ void OutputBox_MouseUp(FormControls& form, int16_t) {
             }
         } else {
             s.StatusId = status_id::NoId;
-            const bool autoHide = s.XplainAutoHide;
-            s.XplainAutoHide = true;
+            const bool autoHide = core::state().XplainAutoHide;
+            core::state().XplainAutoHide = true;
             ShowDefaultStatus();
-            s.XplainAutoHide = autoHide;
+            core::state().XplainAutoHide = autoHide;
         }
         core::state().ResultMessageWait = form.SavedResultWait;
     }
@@ -175,9 +174,9 @@ void OutputBox_MouseUp(FormControls& form, int16_t) {
 
 void OutputBox_MouseMove(FormControls&, int16_t index) {
     const State& s = state();
-    if (core::state().GridClickPending || s.StatisticsCommand || s.FilterTestMode) return;
+    if (core::state().GridClickPending || core::state().StatisticsCommand || s.FilterTestMode) return;
     const bool slipGraphic = (index == 11 || index == 12) && s.GridHitTestActive;
-    if (s.HypotheticalEvaluation || slipGraphic)
+    if (core::state().HypotheticalEvaluation || slipGraphic)
         ExplainOutputBoxPointer(slipGraphic);
     else
         ShowDefaultStatus();

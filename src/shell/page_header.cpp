@@ -93,22 +93,22 @@ void switchScreen(int16_t mode) {
     }
     if (width > 0) {
         MoveOutputForm(height, width);
-        s.OutputFormWidth = f->width;
-        s.OutputFormHeight = f->height;
+        core::state().OutputFormWidth = f->width;
+        core::state().OutputFormHeight = f->height;
         ClearOutputBox();
         if (core::state().AnalysisMode || core::state().HistoryListMode || core::state().GameListMode ||
             c.OwnSystemMode)
-            s.ArrowNavigation = true;
+            core::state().ArrowNavigation = true;
         int16_t flag = mode;
         draws::SetOutputPaging(flag);
         LayoutHeadLine();
         s.OutputBoxHeight = std::max(0, s.OutputAreaBottom - s.OutputBoxTop);
         if (PictureBox* box0 = f->boxAt(0)) {
-            box0->width = s.OutputFormWidth;
+            box0->width = core::state().OutputFormWidth;
             box0->height = s.OutputBoxHeight;
         }
         CalcOutputCapacity();
-        s.ScreenPageLines = s.PageLastLine = c.BoxLines;
+        core::state().ScreenPageLines = core::state().PageLastLine = c.BoxLines;
         if (s.ProgressBoxShown && f->ScheinNummerBox.visible) ShowProgressBox();
         f->notify();
     }
@@ -159,8 +159,9 @@ void PrintPageHeader(int16_t) {
         }
         const int32_t listed = draws::serviceState().ListedTicketCount;
         if (listed <= 0 && !(core::state().ListOutputMode && core::state().NewPagePerTicket))
-            due = s.TicketHeadVisible ? QString()
-                                      : QLatin1Char('|') + tickets::state().TicketTitle + QLatin1Char('|');
+            due = core::state().TicketHeadVisible
+                      ? QString()
+                      : QLatin1Char('|') + tickets::state().TicketTitle + QLatin1Char('|');
     } else {
         if (c.CombinedTicketReport && core::state().GameTypeRangeRun && core::state().WinAnalysisMode) {
             if (!writeBold(s.HeadLines.at(1), on, off)) return done();
@@ -218,7 +219,7 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
     } else if (d) {
         if (c.ThresholdOnlyOptions) {
             left = s.PrinterOutput ? 0 : 2;
-        } else if (s.StatisticsCommand) {
+        } else if (core::state().StatisticsCommand) {
             left = s.TableStartColumn;
             top = s.TableTopY;
         }
@@ -233,7 +234,8 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
             s.RuleLineY += static_cast<int32_t>(rt::RoundHalfEven(s.LineHeight / 5.0));
         } else {
             tp = c.TwipsPerPixelX;
-            d->line(0, s.RuleLineY, s.OutputFormWidth, d->scaleHeight(), d->backColor(), true, true);
+            d->line(0, s.RuleLineY, core::state().OutputFormWidth, d->scaleHeight(), d->backColor(), true,
+                    true);
         }
         const bool frames = s.HitRowsShown || s.PerformanceTableLayout ||
                             (core::state().ListOutputMode && s.PrinterOutput) || c.ThresholdOnlyOptions;
@@ -244,11 +246,12 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
             d->setDrawWidth(s.ThickLineWidth);
             int32_t vTop = top;
             if (!s.PrinterOutput) vTop += static_cast<int32_t>(tp);
-            const double extra = s.StatisticsCommand && !s.HypotheticalEvaluation ? 1.5 : 0.5;
+            const double extra =
+                core::state().StatisticsCommand && !core::state().HypotheticalEvaluation ? 1.5 : 0.5;
             const double templateChars = double(s.TableRuleTemplate.size());
             const double x0 = rt::RoundHalfEven((templateChars + left + extra) * s.CharWidth);
             double leftEdge = x0;
-            if (s.StatisticsCommand) {
+            if (core::state().StatisticsCommand) {
                 leftEdge = (templateChars + (s.PrinterOutput ? c.ListLeftMargin : 0)) * s.CharWidth;
                 d->line(leftEdge, vTop, leftEdge, s.RuleLineY, ink);
             }
@@ -256,17 +259,18 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
                  ++i) {
                 const double x = x0 + double(s.SeparatorPositions[static_cast<size_t>(i)]) * s.CharWidth;
                 d->line(x, vTop, x, s.RuleLineY, ink);
-                if (i == 1 && !s.StatisticsCommand && !c.ThresholdOnlyOptions) leftEdge = x;
+                if (i == 1 && !core::state().StatisticsCommand && !c.ThresholdOnlyOptions) leftEdge = x;
                 if (i == s.SeparatorCount) s.TableRightX = static_cast<int32_t>(x);
             }
             if (!c.ThresholdOnlyOptions) {
                 int rows = 0;
                 if (s.PerformanceTableLayout)
                     rows = s.PageStartCount;
-                else if (s.HypotheticalEvaluation)
+                else if (core::state().HypotheticalEvaluation)
                     rows = s.LineHeight > 0 ? (s.RuleLineY - top) / s.LineHeight - 2 : 0;
                 else
-                    rows = c.GamesPerTicket + (s.StatisticsCommand ? 0 : 1) + (s.TableExtraRows ? 1 : 0);
+                    rows = c.GamesPerTicket + (core::state().StatisticsCommand ? 0 : 1) +
+                           (s.TableExtraRows ? 1 : 0);
                 double y = top;
                 double step = s.LineHeight;
                 for (int i = 0, guard = 0; guard < 10000; ++guard) {
@@ -277,7 +281,7 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
                         i = 1;
                     } else {
                         if (!core::state().TipCheckMode && !s.PerformanceTableLayout &&
-                            (s.StatisticsCommand ||
+                            (core::state().StatisticsCommand ||
                              (core::state().CompareOwnSystems && core::state().ListOutputMode) || i == 2)) {
                             d->setDrawWidth(s.ThinLineWidth);
                             step = double(linesPerRow) * s.LineHeight;
@@ -302,11 +306,11 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
             }
             d->setDrawWidth(s.ThinLineWidth);
         }
-        if (!s.PrinterOutput && !s.StatisticsCommand && core::state().MultiTicketRun &&
+        if (!s.PrinterOutput && !core::state().StatisticsCommand && core::state().MultiTicketRun &&
             c.GamesPerTicket < c.MaxTipsPerTicket) {
             const double x = core::state().DrawEvaluationMode ? 0 : double(c.HeadLinePadLength) * s.CharWidth;
-            const double right =
-                core::state().DrawEvaluationMode ? s.OutputFormWidth : s.TableRightX + s.TipLabelWidth;
+            const double right = core::state().DrawEvaluationMode ? core::state().OutputFormWidth
+                                                                  : s.TableRightX + s.TipLabelWidth;
             const double y = d->currentY();
             d->line(x, s.RuleLineY, right, y, fromBgr(c.SurfaceBackColor), true, true);
             d->setCurrentY(y);
@@ -327,7 +331,7 @@ void SetWideOutput(int16_t mode) {
         int d = 0;
         if (c.GluecksspiraleGame) {
             need = (core::state().DrawEvaluationMode || core::state().HistoryListMode) && c.HighResolution;
-        } else if (s.StatisticsCommand) {
+        } else if (core::state().StatisticsCommand) {
             need = true;
         } else {
             if (c.GraphicViewFlag && !core::state().StatisticsGroup && !core::state().HistoryListMode)
@@ -360,14 +364,16 @@ void SetWideOutput(int16_t mode) {
             return;
         }
         if (need || core::state().CompareStandardGames || core::state().OwnSystemsOnly ||
-            (core::state().CurrentTicketCompare && core::state().DrawPresent) || s.StatisticsCommand ||
-            c.GraphicViewFlag || core::state().AnalysisMode || core::state().HistoryListMode ||
-            core::state().MultipleAnalysisMode || core::state().StatisticsGroup) {
-            s.WideWindowSwitched = c.ScreenDeviceActive && !s.WideScreen;
-            if ((s.PrinterOutput && !s.CompressedPrint) || (c.ScreenDeviceActive && !s.WideScreen))
+            (core::state().CurrentTicketCompare && core::state().DrawPresent) ||
+            core::state().StatisticsCommand || c.GraphicViewFlag || core::state().AnalysisMode ||
+            core::state().HistoryListMode || core::state().MultipleAnalysisMode ||
+            core::state().StatisticsGroup) {
+            s.WideWindowSwitched = c.ScreenDeviceActive && !core::state().WideScreen;
+            if ((s.PrinterOutput && !s.CompressedPrint) ||
+                (c.ScreenDeviceActive && !core::state().WideScreen))
                 SwitchWideLayout(1);
             else {
-                s.WideLayout = true;
+                core::state().WideLayout = true;
                 s.NarrowLayout = false;
             }
         } else {
@@ -377,14 +383,14 @@ void SetWideOutput(int16_t mode) {
     if (mode != 1) {
         const bool back =
             (s.PrinterOutput && (s.CompressedPrint || s.CondensedPitchSent)) ||
-            (c.ScreenDeviceActive && s.WideScreen && !c.FullScreenOption && s.WideWindowSwitched);
+            (c.ScreenDeviceActive && core::state().WideScreen && !c.FullScreenOption && s.WideWindowSwitched);
         if (mode == 0) s.WideWindowSwitched = false;
         if (back) {
             SwitchWideLayout(0);
             switchedBack = true;
         }
     }
-    if (s.WideLayout && !switchedBack) {
+    if (core::state().WideLayout && !switchedBack) {
         if (c.GraphicOutput) {
             s.WideColumns = s.OutputColumns >= 100;
             s.LongPage = c.BoxLines >= 30;
@@ -402,12 +408,12 @@ void SwitchWideLayout(int16_t mode) {
     State& s = state();
     core::State& c = core::state();
     printing::State& p = printing::state();
-    const int16_t previousLast = s.PageLastLine;
+    const int16_t previousLast = core::state().PageLastLine;
     if (c.ScreenDeviceActive) {
         switchScreen(mode);
     } else if (plainPortPrinter()) {
         c.PrinterLineChars = 0;
-        if (s.CurrentLine >= previousLast) s.CurrentLine = s.PageLastLine;
+        if (s.CurrentLine >= previousLast) s.CurrentLine = core::state().PageLastLine;
         return;
     } else {
         const bool windows = p.ListPrinterViaWindows;
@@ -416,7 +422,7 @@ void SwitchWideLayout(int16_t mode) {
         const bool current = s.CompressedPrint || (!windows && s.CondensedPitchSent);
         if (wide != current) {
             if (s.CurrentLine >= 1 && !s.PrintJobEnding && !s.FirstPagePending) {
-                s.PageNumberBase = s.PageNumber;
+                core::state().PageNumberBase = s.PageNumber;
                 int16_t line = static_cast<int16_t>(c.PrinterPageLastLine + 1);
                 int16_t count = c.LineCount;
                 int16_t withHeads = 0;
@@ -439,17 +445,17 @@ void SwitchWideLayout(int16_t mode) {
                 lines = c.ListPageLength - 1;
                 if (wide && p.ListPrinterIsHp)
                     lines = static_cast<int>(std::lround(c.ListPageLength * 4.0 / 3.0)) - 1;
-                const bool control = s.ControlCodeWrite;
-                s.ControlCodeWrite = true;
+                const bool control = core::state().ControlCodeWrite;
+                core::state().ControlCodeWrite = true;
                 WriteOutputLine((wide ? p.CondensedPitchCode : p.NormalPitchCode) + c.CrChar);
-                s.ControlCodeWrite = control;
+                core::state().ControlCodeWrite = control;
                 s.CondensedPitchSent = wide;
             }
             c.PrinterLineChars = static_cast<int16_t>(std::clamp(chars - c.ListLeftMargin - 2, 0, 32767));
             s.OutputColumns = c.PrinterLineChars;
             c.PrinterPageLastLine = static_cast<int16_t>(std::clamp(lines, 0, 32766));
             s.CurrentLine = static_cast<int16_t>(c.PrinterPageLastLine + 1);
-            s.PageLastLine = c.BoxLines = static_cast<int16_t>(c.PrinterPageLastLine - 2);
+            core::state().PageLastLine = c.BoxLines = static_cast<int16_t>(c.PrinterPageLastLine - 2);
         }
     }
     InitOutputMetrics();
@@ -457,16 +463,16 @@ void SwitchWideLayout(int16_t mode) {
     const bool g =
         mode == 1 && c.LargeScreen && (c.HighResolution || (s.PrinterOutput && p.ListPrinterViaWindows));
     if (c.ScreenDeviceActive) {
-        s.WideScreen = mainForm().width > kBaseWidth ? true : g;
-        s.WideLayout = s.WideScreen;
+        core::state().WideScreen = mainForm().width > kBaseWidth ? true : g;
+        core::state().WideLayout = core::state().WideScreen;
     } else {
         const bool before = s.CompressedPrint;
-        s.CompressedPrint = s.WideLayout = g && (!plainPortPrinter() || p.ListPrinterViaWindows);
+        s.CompressedPrint = core::state().WideLayout = g && (!plainPortPrinter() || p.ListPrinterViaWindows);
         if (before != s.CompressedPrint) tickets::FormatTicketTitle(c.TicketNumberText);
     }
-    s.NarrowLayout = !s.WideLayout;
+    s.NarrowLayout = !core::state().WideLayout;
     s.CharsPerLine = GetCharsPerLine();
-    if (s.CurrentLine >= previousLast) s.CurrentLine = s.PageLastLine;
+    if (s.CurrentLine >= previousLast) s.CurrentLine = core::state().PageLastLine;
 }
 
 }  // namespace numaris::shell

@@ -59,7 +59,7 @@ QString boldLine(QString text) {
 QString headingMiddle() {
     const State& s = state();
     const core::State& c = core::state();
-    if (s.SyndicateCommand) return QStringLiteral("Verwaltung von Tipp-Gemeinschaften");
+    if (core::state().SyndicateCommand) return QStringLiteral("Verwaltung von Tipp-Gemeinschaften");
     const bool gameForm =
         (core::state().GameTypeRangeRun &&
          !(c.CombinedTicketReport || (systems::state().TicketSystemMode && !s.ComparisonRunning))) ||
@@ -90,10 +90,10 @@ bool endPrintedPage() {
     const QString operatorText = c.LetterOutput ? QString() : boldLine(core::GetCountryOperatorText());
     if (!printerLine(operatorText)) return false;
     const QString footer =
-        boldLine(s.DefaultStatusText + QStringLiteral(" (") + c.ProgramTitle + QLatin1Char(')'));
-    s.ControlCodeWrite = true;
+        boldLine(core::state().DefaultStatusText + QStringLiteral(" (") + c.ProgramTitle + QLatin1Char(')'));
+    core::state().ControlCodeWrite = true;
     PrintLine(s.OutputLine, 0, footer + c.CrFormFeed);
-    s.ControlCodeWrite = false;
+    core::state().ControlCodeWrite = false;
     return !failed();
 }
 
@@ -118,7 +118,7 @@ void beginPrintedPage(core::TextLines& heads, int16_t count) {
     QString line = boldLine(heading);
     if (!c.GraphicOutput) line = c.CrChar + line;
     bool ok = printerLine(line);
-    if (ok && (s.TicketHeadVisible || tickets::state().MemberMode))
+    if (ok && (core::state().TicketHeadVisible || tickets::state().MemberMode))
         ok = printerLine(boldLine(QLatin1Char('|') + tickets::state().TicketTitle + QLatin1Char('|')));
     if (ok && c.LetterOutput) {
         if (!s.NoBlankAfterHeadLines) printerLine(QString());
@@ -181,10 +181,10 @@ void ResetPageCounters() {
     State& s = state();
     const core::State& c = core::state();
     if (c.ScreenDeviceActive) {
-        s.PageLastLine = s.ScreenPageLines;
-        s.OutputLine = static_cast<int16_t>(std::min(s.ScreenPageLines + 1, 32767));
+        core::state().PageLastLine = core::state().ScreenPageLines;
+        s.OutputLine = static_cast<int16_t>(std::min(core::state().ScreenPageLines + 1, 32767));
     } else {
-        s.PageLastLine = static_cast<int16_t>(c.PrinterPageLastLine - 2);
+        core::state().PageLastLine = static_cast<int16_t>(c.PrinterPageLastLine - 2);
         s.OutputLine = c.PrinterPageLastLine;
     }
     s.CurrentLine = s.OutputLine;
@@ -195,7 +195,7 @@ void BeginListOutput(int16_t& pass, int16_t& reset) {
     State& s = state();
     core::State& c = core::state();
     ++pass;
-    if (pass == 1 && !s.ScreenOutput) {
+    if (pass == 1 && !core::state().ScreenOutput) {
         if (core::state().PrinterRequested || core::state().ListOutputMode) {
             ++pass;
             BeginPrintJob();
@@ -208,11 +208,11 @@ void BeginListOutput(int16_t& pass, int16_t& reset) {
     if (reset) {
         reset = 0;
         if (!s.KeepPageNumbering && !(core::state().StandardListMode && core::state().MultiTicketRun))
-            s.PageNumberBase = 0;
+            core::state().PageNumberBase = 0;
         ResetPageCounters();
     }
-    s.PageLastLine =
-        c.ScreenDeviceActive ? s.ScreenPageLines : static_cast<int16_t>(c.PrinterPageLastLine - 2);
+    core::state().PageLastLine = c.ScreenDeviceActive ? core::state().ScreenPageLines
+                                                      : static_cast<int16_t>(c.PrinterPageLastLine - 2);
     s.CharsPerLine = GetCharsPerLine();
 }
 
@@ -231,7 +231,7 @@ void FinishListOutput(int16_t& pass, int16_t wait) {
             return;
         }
     }
-    if (!s.HypotheticalEvaluation && !c.CombinedTicketReport) SetWideOutput(0);
+    if (!core::state().HypotheticalEvaluation && !c.CombinedTicketReport) SetWideOutput(0);
     if (pass == 1 && core::state().PrinterRequested) BeginPrintJob();
     s.OverviewLineWidth = 0;
 }
@@ -239,7 +239,7 @@ void FinishListOutput(int16_t& pass, int16_t wait) {
 void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, int16_t& withHeads) {
     State& s = state();
     core::State& c = core::state();
-    if (lineNeeded <= s.PageLastLine) {
+    if (lineNeeded <= core::state().PageLastLine) {
         s.NewPageStarted = false;
     } else if (c.ScreenDeviceActive) {
         (void)heads;
@@ -274,7 +274,7 @@ void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, i
         }
     } else {
         if (s.FirstPagePending) {
-            s.PageNumber = s.PageNumberBase;
+            s.PageNumber = core::state().PageNumberBase;
         } else if (!endPrintedPage()) {
             resetColour();
             return;
@@ -304,8 +304,8 @@ void PrintHeadLines(int16_t first, int16_t last) {
         DrawHeadLine(0, text, f, box, 0, offset);
         const double y = s.HeadLineHeight - f->HeadLine.top + double(s.HeadLineCharHeight) * (i - 1);
         if (box) {
-            box->line(0, y, s.OutputFormWidth, y + s.HeadLineCharHeight, fromBgr(c.FocusBackColor), true,
-                      true);
+            box->line(0, y, core::state().OutputFormWidth, y + s.HeadLineCharHeight,
+                      fromBgr(c.FocusBackColor), true, true);
             box->setForeColor(fromBgr(f->HeadLine.foreColor));
             box->setCurrentX(offset);
             box->setCurrentY(y);
@@ -325,7 +325,7 @@ void ShowOutputWindow() {
     if ((!core::state().GenerateMode && !core::state().PreferredCalcMode) || c.ExtraAnswer) {
         LayoutArrowBox();
         const bool selection =
-            s.HypotheticalEvaluation &&
+            core::state().HypotheticalEvaluation &&
             (core::state().HistoryListMode || core::state().GameListMode || s.ListSelectRequested);
         if (selection) {
             s.PreviousSelectedHeading = 0;
@@ -343,19 +343,19 @@ void ShowOutputWindow() {
         }
         if (!c.GluecksspiraleGame && !c.PolandOrEuroActive &&
             ((core::state().DrawEvaluationMode && s.SidePanelUsed) || core::state().HistoryListMode ||
-             s.HypotheticalEvaluation)) {
+             core::state().HypotheticalEvaluation)) {
             if (core::state().HistoryListMode && f) {
-                for (int i = s.OutputBoxIndex + 1; i <= s.HighestLoadedBox; ++i)
+                for (int i = core::state().OutputBoxIndex + 1; i <= core::state().HighestLoadedBox; ++i)
                     if (PictureBox* b = f->boxAt(i)) b->visible = false;
-            } else if (s.LastOutputBoxIndex >= 11 && s.LastOutputBoxIndex <= 13 &&
+            } else if (core::state().LastOutputBoxIndex >= 11 && core::state().LastOutputBoxIndex <= 13 &&
                        core::state().DrawEvaluationMode && !s.WinSummaryText.isEmpty()) {
                 QString text = QStringLiteral("Gesamtgewinne: ") + s.WinSummaryText;
                 ShowStatus(text, status_id::Locked);
                 s.WinSummaryText.clear();
             }
         }
-        if (s.OutputLineCount > 0 || s.BlinkMarkCount > 0) {
-            s.BlinkPhase = true;
+        if (core::state().OutputLineCount > 0 || core::state().BlinkMarkCount > 0) {
+            core::state().BlinkPhase = true;
             printing::BlinkHitMarks();
             StartBlinkTimer(true);
             blinking = true;
@@ -363,12 +363,13 @@ void ShowOutputWindow() {
     } else if (MainView* view = mainView()) {
         view->SetBusyCursor(false);
     }
-    if (s.LastOutputBoxIndex > 10 && f) {
-        if (core::state().DrawEvaluationMode && c.GraphicViewFlag && s.LastOutputBoxIndex <= 12)
+    if (core::state().LastOutputBoxIndex > 10 && f) {
+        if (core::state().DrawEvaluationMode && c.GraphicViewFlag && core::state().LastOutputBoxIndex <= 12)
             ShowSecondPanel(true);
         HideListBoxes();
         if (!(core::state().StandardGameMode || core::state().StandardListMode) || c.SafeRedraw) {
-            for (int i = s.LastOutputBoxIndex; i <= std::min<int>(s.OutputBoxIndex, 13); ++i) {
+            for (int i = core::state().LastOutputBoxIndex;
+                 i <= std::min<int>(core::state().OutputBoxIndex, 13); ++i) {
                 const bool special = i == (systems::state().NormalPlayFlag ? 12 : 11);
                 if (PictureBox* b = f->boxAt(i); b && !b->visible && (!special || c.SafeRedraw))
                     b->visible = true;
@@ -384,11 +385,12 @@ void ShowOutputWindow() {
     c.MessageAnswered = false;
     s.WaitStarting = true;
     s.IgnoreBoxPaint = true;
-    if (s.OutputLine > 0 && !core::state().DrawEvaluationMode && !s.StatisticsCommand && s.OutputDevice) {
-        s.OutputDevice->line(0, double(s.OutputLine) * s.LineHeight, s.OutputFormWidth, s.OutputAreaBottom,
-                             fromBgr(c.SurfaceBackColor), true, true);
+    if (s.OutputLine > 0 && !core::state().DrawEvaluationMode && !core::state().StatisticsCommand &&
+        s.OutputDevice) {
+        s.OutputDevice->line(0, double(s.OutputLine) * s.LineHeight, core::state().OutputFormWidth,
+                             s.OutputAreaBottom, fromBgr(c.SurfaceBackColor), true, true);
     }
-    if (s.StatisticsCommand && c.OwnSystemMode && !core::state().PrinterRequested) {
+    if (core::state().StatisticsCommand && c.OwnSystemMode && !core::state().PrinterRequested) {
         QString hint = QString::fromUtf8(
             "Mit Doppel-Click auf den Bildschirm wird nach Abschluß der Ausgabe die Ausgabe auf den Drucker "
             "aktiviert.");
@@ -407,13 +409,13 @@ void ShowOutputWindow() {
     ShowDefaultStatus();
     if (blinking) {
         if (f && f->MyTimer) f->MyTimer->stop();
-        s.OutputLineCount = 0;
+        core::state().OutputLineCount = 0;
         if (core::state().QuotaListMode) DrawOutputLine(0, true, false);
     }
     if (!c.RedrawMode) {
         HidePageBoxes();
         s.GridHitTestActive = false;
-        s.BlinkMarkCount = 0;
+        core::state().BlinkMarkCount = 0;
     }
     if (!c.ResultMessageWait) {
         s.CurrentLine = 0;
@@ -428,22 +430,22 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
     FormControls* f = s.OutputForm.get();
     if (!f) return;
     const platform::Surface* previousDevice = s.OutputDevice;
-    if (s.OutputBoxIndex < 32767) ++s.OutputBoxIndex;
-    const int16_t index = s.OutputBoxIndex;
+    if (core::state().OutputBoxIndex < 32767) ++core::state().OutputBoxIndex;
+    const int16_t index = core::state().OutputBoxIndex;
     const bool reused = f->boxAt(index) != nullptr;
     if (!f->boxAt(index) || index < 4) {
-        s.HighestLoadedBox = std::max(s.HighestLoadedBox, index);
+        core::state().HighestLoadedBox = std::max(core::state().HighestLoadedBox, index);
         if (!f->boxAt(index)) {
             // Loaded like every further box: one line of box 0's font, then sized below.
             int16_t one = 1;
-            const int16_t saved = s.OutputBoxIndex;
+            const int16_t saved = core::state().OutputBoxIndex;
             const int32_t top = s.NextBoxTop;
             const bool redraw = c.RedrawMode;
             c.RedrawMode = true;
             NewOutputBox(one, false, false, saved);
             c.RedrawMode = redraw;
             s.NextBoxTop = top;
-            s.OutputBoxIndex = saved;
+            core::state().OutputBoxIndex = saved;
         }
         if (PictureBox* b = f->boxAt(index)) b->autoRedraw = c.SafeRedraw;
     }
@@ -455,7 +457,7 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
         if (leftColumn != 0) {
             left = int32_t(leftColumn) * s.CharWidth;
             s.OutputWidth = int32_t(widthChars) * s.CharWidth;
-            for (int i = index - 1; i <= s.HighestLoadedBox; ++i) {
+            for (int i = index - 1; i <= core::state().HighestLoadedBox; ++i) {
                 if (i == index) continue;
                 PictureBox* other = f->boxAt(i);
                 if (other && other->top == s.NextBoxTop && other->width != s.OutputWidth) {
@@ -464,7 +466,7 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
                 }
             }
         } else {
-            s.OutputWidth = s.OutputFormWidth;
+            s.OutputWidth = core::state().OutputFormWidth;
         }
         double height = lines * s.LineHeight;
         if (lines > 1 && (core::state().GameListMode || core::state().DrawEvaluationMode) &&
@@ -479,7 +481,7 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
         // A full-width box goes below what was written into the box it follows, also when that was
         // written after the boxes were laid out again (a new page's first line in box 0).
         if (leftColumn == 0)
-            for (int i = 0; i <= s.HighestLoadedBox; ++i) {
+            for (int i = 0; i <= core::state().HighestLoadedBox; ++i) {
                 const PictureBox* from = f->boxAt(i);
                 if (i == index || !from || from->surface.get() != previousDevice || !from->visible) continue;
                 if (from->top <= s.NextBoxTop)
@@ -508,7 +510,7 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
             s.NextBoxTop = s.OutputBoxTop;
             s.BoxesFromTop = false;
         }
-        if (s.NextBoxTop == s.OutputBoxTop) s.LastOutputBoxIndex = index;
+        if (s.NextBoxTop == s.OutputBoxTop) core::state().LastOutputBoxIndex = index;
         s.NextBoxTop += box->height;
     }
     box->inFront = true;

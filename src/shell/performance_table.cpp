@@ -165,7 +165,7 @@ void ListFullSystemPerformance() {
         c.RowWidth = savedWidth;
         systems::SetSpielformFlags(true);
         core::state().StatisticsGroup = false;
-        s.TicketHeadVisible = true;
+        core::state().TicketHeadVisible = true;
         if (s.OutputForm) s.OutputForm->helpContext = 0;
     };
     // 2.
@@ -186,7 +186,7 @@ void ListFullSystemPerformance() {
     // 5.
     core::state().DrawEvaluationMode = true;
     core::state().TicketAboveThreshold = true;
-    s.TicketHeadVisible = false;
+    core::state().TicketHeadVisible = false;
     core::ApplyMinimumStake(c.GamePrice);
     s.ZusatzzahlClasses = draws::CheckZusatzzahlDraw() != 0;
     c.RowWidth = c.GameFormNumbers;
@@ -243,7 +243,7 @@ void ListFullSystemPerformance() {
                 PrintHeadLines(1, c.LineCount);
             else
                 s.FirstPagePending = true;
-            int16_t line = static_cast<int16_t>(s.PageLastLine + 1);
+            int16_t line = static_cast<int16_t>(core::state().PageLastLine + 1);
             int16_t heads = c.LineCount;
             int16_t withHeads = -1;
             CheckNewPage(line, s.HeadLines, heads, withHeads);

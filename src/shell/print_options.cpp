@@ -48,7 +48,7 @@ int intOf(const ControlTable& t, const QString& control, ControlProp p) {
 }
 
 bool statistics() {
-    return state().StatisticsCommand;
+    return core::state().StatisticsCommand;
 }
 
 }  // namespace
@@ -140,12 +140,13 @@ void PrintOptionsController::load() {
     setChecked(kPrinter, false);
     // 3.
     const bool pattern = c.PatternSystemFlag;
-    gamesField = core::state().OwnSystemListMode || (s.StatisticsCommand && !core::state().ListOutputMode) ||
+    gamesField = core::state().OwnSystemListMode ||
+                 (core::state().StatisticsCommand && !core::state().ListOutputMode) ||
                  (pattern && core::state().DrawEvaluationMode);
     controls_.set(kGames, ControlProp::Visible, gamesField);
     controls_.set(kOptionFrame, ControlProp::Visible, !core::state().DistributionAnalysisMode);
     // 4.
-    compactTable = s.StatisticsCommand && core::state().ListOutputMode;
+    compactTable = core::state().StatisticsCommand && core::state().ListOutputMode;
     if (compactTable) {
         setChecked(kCompact, true);
         controls_.set(kCompact, ControlProp::Left, intOf(controls_, kOutputFrame, ControlProp::Left));
@@ -154,13 +155,13 @@ void PrintOptionsController::load() {
     }
     // 5.
     controls_.set(kWinFrame, ControlProp::Visible,
-                  core::state().DrawEvaluationMode && !pattern && !s.StatisticsCommand);
+                  core::state().DrawEvaluationMode && !pattern && !core::state().StatisticsCommand);
     int h = intOf(controls_, kWinFrame, ControlProp::Top) + 325;
     controls_.set(kOptionFrame, ControlProp::Left, intOf(controls_, kOutputFrame, ControlProp::Left));
     // 6.
     if (gamesField) {
         controls_.set(kGames, ControlProp::Left, intOf(controls_, kOutputFrame, ControlProp::Left));
-        if (s.StatisticsCommand) {
+        if (core::state().StatisticsCommand) {
             maxValue = c.HighestNumber;
             controls_.setCaption(kSpielLabel, QStringLiteral("Auswahl-Zahlen"));
         } else {
@@ -336,11 +337,11 @@ void PrintOptionsController::ok() {
     if (visible(kOptionFrame)) c.GraphicViewFlag = checked(kGraphic);
     if (visible(kOutputFrame)) {
         core::state().PrinterRequested = checked(kPrinter);
-        s.ScreenOutput =
+        core::state().ScreenOutput =
             checked(kScreen) || (!core::state().DistributionAnalysisMode && !core::state().PrinterRequested);
     } else if (!core::state().StandardListMode) {
         core::state().PrinterRequested = false;
-        s.ScreenOutput = true;
+        core::state().ScreenOutput = true;
     }
     if (visible(kWinFrame)) core::state().AllTicketsOption = checked(kAll);
     if (gamesField) {

@@ -127,7 +127,7 @@ void AskAbortOperation(const QString& what) {
     // "&Abbrechen" answers like "&Ja": an abort was asked for.
     const bool yes = c.AnswerFlag == -1 || c.ContinueFlag == 0;
     if (yes) {
-        if (s.PrintJobOpen) {
+        if (core::state().PrintJobOpen) {
             c.AbortRequested = 0;
             c.ContinueFlag = -1;
             c.BreakFlag = 0;
@@ -150,7 +150,7 @@ void AskAbortOperation(const QString& what) {
                 if (c.ContinueFlag == -1) PrintLine(s.OutputLine, 0, p.BoldOnCode + banner + p.BoldOffCode);
                 s.FirstPagePending = false;
                 EndPrintJob(0);
-                s.PrinterReady = false;
+                core::state().PrinterReady = false;
                 if (core::state().ListOutputMode) systems::RestoreOutputSettings();
             }
         }
@@ -158,7 +158,7 @@ void AskAbortOperation(const QString& what) {
     } else {
         c.ContinueFlag = -1;
         c.BreakFlag = 0;
-        if (s.PrintJobOpen) ShowPrintStartedNotice();
+        if (core::state().PrintJobOpen) ShowPrintStartedNotice();
     }
 }
 

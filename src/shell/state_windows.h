@@ -1,6 +1,6 @@
 #pragma once
 // Output-window levels, output boxes, head area, status line and pop-up state; part of
-// shell::State. The level depth, titles and the flags the command frame reads are in State itself.
+// shell::State. The level depth, titles and the flags the command frame reads: core/state_window.h.
 #include <QString>
 #include <cstdint>
 #include <memory>

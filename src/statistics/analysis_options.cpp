@@ -97,7 +97,6 @@ int32_t AnalysisOptionsController::bottomOf(const QString& control) const {
 
 void AnalysisOptionsController::load() {
     const auto& c = core::state();
-    auto& sh = shell::state();
     core::state().ControlsUpdating = true;
     controls_ = ControlTable();
     controls_.add(QString(), {ControlProp::Caption, ControlProp::Width, ControlProp::Height});
@@ -167,7 +166,7 @@ void AnalysisOptionsController::load() {
         panels[static_cast<size_t>(row)].Name = zahlPanel(row);
         panels[static_cast<size_t>(row)].BackColor = c.FieldBackColor;
     }
-    if (!core::state().PrinterRequested && !sh.ScreenOutput)
+    if (!core::state().PrinterRequested && !core::state().ScreenOutput)
         controls_.setCaption(kDeviceFrame, QStringLiteral("Ausgabe auf..."));
     for (const QString& b : {kOk, kEsc}) {
         controls_.add(b, ControlTable::buttonProps());
@@ -317,7 +316,6 @@ void AnalysisOptionsController::optionDoubleClick(int index) {
 
 bool AnalysisOptionsController::ok() {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& n = numberAnalysisState();
     // 1.
     const int chosen = selectedOption();
@@ -359,7 +357,7 @@ bool AnalysisOptionsController::ok() {
     if (visible(kGraphFrame)) c.GraphicViewFlag = checked(graphOption(0));
     if (visible(kDeviceFrame)) {
         core::state().PrinterRequested = checked(deviceOption(0));
-        sh.ScreenOutput = checked(deviceOption(1)) || !core::state().PrinterRequested;
+        core::state().ScreenOutput = checked(deviceOption(1)) || !core::state().PrinterRequested;
     }
     // 5.
     leaveNumberRow();

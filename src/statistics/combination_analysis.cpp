@@ -206,13 +206,14 @@ void RunCombinationAnalysis() {
     c.ThresholdOnlyOptions = true;
     shell::SetStatisticsOptionTexts(true);
     auto option = [&sh](int i) -> int16_t& {
-        if (sh.OptionValues.size() <= size_t(i)) sh.OptionValues.resize(size_t(i) + 1, 0);
-        return sh.OptionValues[size_t(i)];
+        if (core::state().OptionValues.size() <= size_t(i))
+            core::state().OptionValues.resize(size_t(i) + 1, 0);
+        return core::state().OptionValues[size_t(i)];
     };
     option(0) = 0;
     option(1) = -1;
     option(2) = 0;
-    sh.HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     core::state().PartnerAnalysisMode = true;
     QString fromText, startWeekText, startYearText;
     int16_t startWeek = 0, startYear = 0;
@@ -225,13 +226,13 @@ void RunCombinationAnalysis() {
         c.HighestNumber = savedHighest;
         c.RowWidth = savedWidth;
         c.ThresholdOnlyOptions = thresholdOnly;
-        sh.HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
         sh.KeepXplain = keepXplain;
     };
     if (!go()) return restore();
     const bool all = option(2) != 0;
     core::state().PrinterRequested = option(0) != 0;
-    sh.ScreenOutput = option(1) != 0;
+    core::state().ScreenOutput = option(1) != 0;
     core::state().GenerateMode = true;
     QString sizeDigits, sizeText, fileName;
     systems::CheckKombiParams(sizeDigits, sizeText, fileName, true);
@@ -240,7 +241,7 @@ void RunCombinationAnalysis() {
     const int16_t chosen = c.NumbersPerGame;
     c.NumbersPerGame = n;
     sh.KeepXplain = true;
-    sh.XplainShown = true;
+    core::state().XplainShown = true;
     shell::state().StepWidth = 1;
     core::state().BankNumberCount = 0;
     generation::PlaceXPlainPanel(sh.OutputForm.get(), 0);
@@ -297,7 +298,7 @@ void RunCombinationAnalysis() {
             CombinationAnalysisLines(run, k, basis, stamp(start), stamp(end), secondsBetween(start, end));
         writeBytes(rt::resolvePath(fileName), linesBytes(lines));
         lastFile = fileName;
-        sh.HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
         if (aborted) c.ContinueFlag = -1;
         if (all && run.Highest >= 1) {
             SizeResult r{run, sizeText, fileName, AnalysedLine(run)};
@@ -310,7 +311,7 @@ void RunCombinationAnalysis() {
     shell::SetWideOutput(0);
     core::state().ListOutputMode = false;
     generation::HideXPlainPanel(sh.OutputForm.get());
-    sh.XplainShown = false;
+    core::state().XplainShown = false;
     shell::RestoreStatusPanels();
     restore();
     sh.KeepXplain = false;
@@ -444,7 +445,7 @@ bool listBlock(const ListLayout& lay, const QString& sizeText, int g, bool below
         shell::DrawTableRules(perRow, int16_t(lay.Indent.size()), sh.TableTopY);
         tableTop();  // drawn: the page break draws no second set
         // The next frequency starts a new screen page.
-        if (!sh.PrinterOutput) sh.OutputLine = sh.PageLastLine;
+        if (!sh.PrinterOutput) sh.OutputLine = core::state().PageLastLine;
     }
     return true;
 }
@@ -467,7 +468,7 @@ bool summaryAndList(const SizeResult& r, int k) {
     // Summary.
     generation::HideXPlainPanel(sh.OutputForm.get());
     shell::RestoreStatusPanels();
-    sh.XplainShown = false;
+    core::state().XplainShown = false;
     sh.HeadLines[3] = r.AnalysedLine;
     c.LineCount = 3;
     shell::PrintHeadLines(1, c.LineCount);
@@ -518,7 +519,7 @@ bool summaryAndList(const SizeResult& r, int k) {
         shell::SetWideOutput(1);
         core::state().ListOutputMode = true;
         sh.FirstPagePending = true;
-        sh.OutputLine = sh.PageLastLine;
+        sh.OutputLine = core::state().PageLastLine;
         ListLayout lay;
         lay.K = k;
         lay.Width = shell::GetCharsPerLine();

@@ -522,7 +522,7 @@ void RecomputeFilterBasis(bool distribution) {
     const int16_t week = c.CurrentWeekNumber, year = c.CurrentWeekYear;
     const QString weekText = c.CurrentWeekText, weekDigits = c.CurrentWeekDigits,
                   yearDigits = c.CurrentYearDigits;
-    const bool screen = sh.ScreenOutput, printer = core::state().PrinterRequested;
+    const bool screen = core::state().ScreenOutput, printer = core::state().PrinterRequested;
     const QString title = core::state().CommandTitle;
     shell::FormControls* form = sh.OutputForm.get();
     const QString caption = form ? form->caption : QString();
@@ -553,7 +553,7 @@ void RecomputeFilterBasis(bool distribution) {
     c.CurrentWeekDigits = weekDigits;
     c.CurrentYearDigits = yearDigits;
     core::SetCurrentWeekChars();
-    sh.ScreenOutput = screen;
+    core::state().ScreenOutput = screen;
     core::state().PrinterRequested = printer;
     core::state().CommandTitle = title;
     c.LineCount = lines;

@@ -260,7 +260,7 @@ void PrintDistributionTable(int16_t& tableNumber, const DistributionTable& t, bo
     // 2. Table 1 begins a page with its head lines.
     int16_t needed = 0;
     if (tableNumber == 1) {
-        needed = static_cast<int16_t>(s.PageLastLine + 1);
+        needed = static_cast<int16_t>(core::state().PageLastLine + 1);
     } else {
         needed = static_cast<int16_t>(s.CurrentLine + t.Rows + 4 + (c.ScreenDeviceActive ? 1 : 0) +
                                       (withRows ? 2 : 0));
@@ -347,11 +347,11 @@ void RunDistributionAnalysis(bool withOutput) {
     const auto& ds = draws::serviceState();
     // 1. The period with the output and Zusatzzahl options.
     shell::SetStatisticsOptionTexts(false);
-    const int16_t options = sh.OptionCount;
+    const int16_t options = core::state().OptionCount;
     const auto option = [&sh](int i) -> int16_t& {
-        if (sh.OptionValues.size() <= static_cast<size_t>(i))
-            sh.OptionValues.resize(static_cast<size_t>(i) + 1, 0);
-        return sh.OptionValues[static_cast<size_t>(i)];
+        if (core::state().OptionValues.size() <= static_cast<size_t>(i))
+            core::state().OptionValues.resize(static_cast<size_t>(i) + 1, 0);
+        return core::state().OptionValues[static_cast<size_t>(i)];
     };
     if (options >= 2) {
         option(0) = 0;
@@ -372,7 +372,7 @@ void RunDistributionAnalysis(bool withOutput) {
     c.TipRangeValid = tipRange;
     c.ThresholdOnlyOptions = thresholdOnly;
     if (!go()) return;
-    sh.ScreenOutput = options >= 2 ? option(1) != 0 : true;
+    core::state().ScreenOutput = options >= 2 ? option(1) != 0 : true;
     core::state().PrinterRequested = options >= 2 ? option(0) != 0 : false;
     // 2.
     st.WithZusatzzahl = options >= 2 ? option(options) != 0 : f.FilterWithZusatzzahl;
@@ -401,12 +401,12 @@ void RunDistributionAnalysis(bool withOutput) {
     const bool generating = core::state().GenerateMode;
     core::state().GenerateMode = false;
     // 5.
-    const bool listing = withOutput && (sh.ScreenOutput || core::state().PrinterRequested);
+    const bool listing = withOutput && (core::state().ScreenOutput || core::state().PrinterRequested);
     const bool printing = core::state().PrinterRequested;
     g_text = ReportText{};
     if (listing) {
         g_text.Open = true;
-        sh.TicketHeadVisible = false;
+        core::state().TicketHeadVisible = false;
     }
     // 6.
     PrepareFilters(0);
@@ -431,7 +431,7 @@ void RunDistributionAnalysis(bool withOutput) {
                     // The last screen page waits too; paging back from it lists again.
                     if (!c.ScreenDeviceActive || sh.FirstPagePending) break;
                     c.SkipNextEvent = false;
-                    int16_t line = static_cast<int16_t>(sh.PageLastLine + 1);
+                    int16_t line = static_cast<int16_t>(core::state().PageLastLine + 1);
                     int16_t count = c.LineCount;
                     int16_t withHeads = -1;
                     shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
@@ -488,7 +488,7 @@ void RunDistributionAnalysis(bool withOutput) {
     g_text = ReportText{};
     // 9.
     core::state().GenerateMode = generating;
-    sh.TicketHeadVisible = true;
+    core::state().TicketHeadVisible = true;
     if (printing) shell::EndPrintJob(0);
 }
 

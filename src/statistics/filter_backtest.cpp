@@ -53,7 +53,7 @@ bool go() {
 }
 
 int16_t& option(int i) {
-    auto& v = shell::state().OptionValues;
+    auto& v = core::state().OptionValues;
     if (v.size() <= size_t(i)) v.resize(size_t(i) + 1, 0);
     return v[size_t(i)];
 }
@@ -70,16 +70,16 @@ void cleanup(const Kept& kept) {
     shell::State& sh = shell::state();
     auto& g = generation::serviceState();
     FilterState& f = filterState();
-    sh.TicketHeadVisible = kept.TicketHeadVisible;
+    core::state().TicketHeadVisible = kept.TicketHeadVisible;
     c.PlayExtraLottery1 = kept.PlayExtraLottery1;
     c.PlayExtraLottery2 = kept.PlayExtraLottery2;
     c.TicketFolder = kept.TicketFolder;
-    sh.XplainShown = false;
+    core::state().XplainShown = false;
     rebuildState().ProgressBar.Visible = false;
     generation::HideXPlainPanel(sh.OutputForm.get());
     shell::RestoreStatusPanels();
-    core::state().GenerateMode = sh.HypotheticalEvaluation = core::state().AnalysisMode = sh.FilterTestMode =
-        false;
+    core::state().GenerateMode = core::state().HypotheticalEvaluation = core::state().AnalysisMode =
+        sh.FilterTestMode = false;
     core::state().ListOutputMode = false;
     g.ShowFilterReport = g.RecalcPreferredWeekly = false;
     if (f.IntervalFilter && f.FilterFileValid) OpenIntervalFile(-1);
@@ -100,7 +100,7 @@ void TestGenerationFilters() {
     core::state().QuickSelectShowsSystems = true;
     shell::PrepareEvaluation();
     if (!go()) return;
-    Kept kept{sh.TicketHeadVisible, c.PlayExtraLottery1, c.PlayExtraLottery2, c.TicketFolder};
+    Kept kept{core::state().TicketHeadVisible, c.PlayExtraLottery1, c.PlayExtraLottery2, c.TicketFolder};
     sh.SavedTicketFolder = c.TicketFolder;
     if (d.DrawHistoryString.isEmpty()) draws::LoadHisCache();
     for (;;) {
@@ -111,14 +111,14 @@ void TestGenerationFilters() {
         c.GamesPerTicket = c.DefaultTipCount;
         c.LineCount = 1;
         sh.FilterTestMode = true;
-        sh.HypotheticalEvaluation = true;
+        core::state().HypotheticalEvaluation = true;
         c.ContinueFlag = -1;
         c.BreakFlag = 0;
         g.RunsFieldIsGames = true;
         QString fromText, startWeekText, startYearText;
         int16_t startWeek = 0, startYear = 0;
         GetAnalysisRange(true, fromText, startWeekText, startYearText, startWeek, startYear);
-        sh.HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
         g.RunsFieldIsGames = false;
         if (!go()) return cleanup(kept);
         c.GamesPerTicket = std::clamp<int16_t>(c.GamesPerTicket, 1, std::max<int16_t>(c.MaxTipsPerTicket, 1));
@@ -167,8 +167,8 @@ void TestGenerationFilters() {
         c.ExtraLottery1Played = c.ExtraLottery2Played = false;
         core::state().AnalysisMode = true;
         core::state().RunLengthWeeks = 1;
-        sh.TicketHeadVisible = false;
-        sh.HypotheticalEvaluation = true;
+        core::state().TicketHeadVisible = false;
+        core::state().HypotheticalEvaluation = true;
         core::state().ShowWins = false;
         core::state().AllTicketsOption = false;
         core::SetRulesForDrawWeek(0);
@@ -183,7 +183,7 @@ void TestGenerationFilters() {
         QString basis;
         draws::GetDataBasisText(basis, sh.RunFirstIndex, sh.RunLastIndex);
         sh.HeadLines[1] = basis;
-        sh.XplainShown = true;
+        core::state().XplainShown = true;
         shell::LayoutArrowBox();
         GetProgressBar();
         int32_t step = 0;

@@ -35,29 +35,26 @@ int highest() {
 }
 
 bool deviceOptions() {
-    const auto& sh = shell::state();
     const int16_t id = core::state().CommandId;
-    return (id == 5001 || id == 5005 || id == 5007) && sh.OptionCount >= 1 &&
+    return (id == 5001 || id == 5005 || id == 5007) && core::state().OptionCount >= 1 &&
            !(core::state().WinExpectationMode && core::state().PreferredCalcMode);
 }
 
 int16_t option(int16_t index) {
-    const auto& v = shell::state().OptionValues;
+    const auto& v = core::state().OptionValues;
     return index >= 0 && static_cast<size_t>(index) < v.size() ? v[static_cast<size_t>(index)] : int16_t(0);
 }
 
 void setOption(int16_t index, int16_t value) {
-    auto& sh = shell::state();
-    if (index < 0 || index > sh.OptionCount) return;
-    if (sh.OptionValues.size() <= static_cast<size_t>(index))
-        sh.OptionValues.resize(static_cast<size_t>(index) + 1);
-    sh.OptionValues[static_cast<size_t>(index)] = value;
+    if (index < 0 || index > core::state().OptionCount) return;
+    if (core::state().OptionValues.size() <= static_cast<size_t>(index))
+        core::state().OptionValues.resize(static_cast<size_t>(index) + 1);
+    core::state().OptionValues[static_cast<size_t>(index)] = value;
 }
 
 }  // namespace
 
 int16_t zusatzzahlOptionIndex() {
-    const auto& sh = shell::state();
     const auto& c = core::state();
     int16_t index = -1;
     switch (core::state().CommandId) {
@@ -75,10 +72,10 @@ int16_t zusatzzahlOptionIndex() {
             index = 4;
             break;
         default:
-            index = sh.OptionCount;
+            index = core::state().OptionCount;
             break;
     }
-    return index <= sh.OptionCount ? index : int16_t(-1);
+    return index <= core::state().OptionCount ? index : int16_t(-1);
 }
 
 void AskAnalysisRange(bool keep, QString& fromText, QString& toText, QString& startWeekText,
@@ -107,8 +104,8 @@ void AskAnalysisRange(bool keep, QString& fromText, QString& toText, QString& st
     if (c.ContinueFlag != -1) return;
     if (deviceOptions()) {
         core::state().PrinterRequested = option(0) != 0;
-        sh.ScreenOutput = option(1) != 0;
-        if (!core::state().PrinterRequested && !sh.ScreenOutput) {
+        core::state().ScreenOutput = option(1) != 0;
+        if (!core::state().PrinterRequested && !core::state().ScreenOutput) {
             c.MessageLines[1] = QStringLiteral("Sie müssen schon eine Ausgabeoption wählen!");
             core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
             if (keep) s.WithZusatzzahl = savedZusatzzahl;
@@ -118,7 +115,7 @@ void AskAnalysisRange(bool keep, QString& fromText, QString& toText, QString& st
     } else if (core::state().CommandId == 5001 || core::state().CommandId == 5005 ||
                core::state().CommandId == 5007) {
         // No device options offered (Polen, Euro-Lotto): the screen.
-        sh.ScreenOutput = true;
+        core::state().ScreenOutput = true;
         core::state().PrinterRequested = false;
     }
     bool with = zz >= 0 && option(zz) != 0;

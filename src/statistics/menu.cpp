@@ -152,7 +152,6 @@ void runCommand() {
 
 void RunStatistikMenu(int16_t index, int16_t prepare) {
     auto& c = core::state();
-    auto& sh = shell::state();
     core::state().CommandGroup = 5000;
     core::state().CommandId = 0;
     shell::HideXplain();
@@ -166,7 +165,7 @@ void RunStatistikMenu(int16_t index, int16_t prepare) {
             runCommand();
         }
     }
-    sh.TicketHeadVisible = true;
+    core::state().TicketHeadVisible = true;
     shell::CloseOutputWindow(0);
     shell::MeasureHeadLine();
 }

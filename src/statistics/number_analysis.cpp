@@ -57,7 +57,7 @@ int64_t nowMs() {
 }
 
 int16_t option(int16_t index) {
-    const auto& v = shell::state().OptionValues;
+    const auto& v = core::state().OptionValues;
     return index >= 0 && static_cast<size_t>(index) < v.size() ? v[static_cast<size_t>(index)] : int16_t(0);
 }
 
@@ -136,7 +136,7 @@ void storePreferredNumbers() {
     core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
     if (!analysisGoesOn()) return;
     t.LocalScope = c.AnswerFlag == -1;
-    sh.TicketHeadVisible = t.LocalScope;
+    core::state().TicketHeadVisible = t.LocalScope;
     const QString scopeWord = t.LocalScope ? QStringLiteral("Lokal") : QStringLiteral("Systemweit");
     t.CurrentFileName = tickets::numberFileBaseName(t.LocalScope ? -1 : 0);
     // 5. The flag row and the question below it.
@@ -233,7 +233,6 @@ bool runMehrlingPasses(int16_t trackTop) {
 
 void endRun() {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& s = serviceState();
     auto& n = numberAnalysisState();
     auto& r = rebuildState();
@@ -246,7 +245,7 @@ void endRun() {
     core::state().PreferredNumbersMode = false;
     r.ProgressBar.Visible = false;
     shell::SetupOutputScrollBar(0);
-    sh.ArrowNavigation = false;
+    core::state().ArrowNavigation = false;
     s.WithZusatzzahl = n.SavedWithZusatzzahl;
     c.NumbersPerTip = n.SavedNumbersPerTip;
     c.GraphicViewFlag = c.GraphicDisplaySetting;
@@ -381,7 +380,7 @@ bool CountAnalysisRange(int16_t trackTop, bool firstPass) {
     // 5.
     if (noticeShown) core::CloseMessage();
     r.ProgressBar.Visible = false;
-    sh.ArrowNavigation = false;
+    core::state().ArrowNavigation = false;
     if (!core::state().MultipleAnalysisMode) {
         c.LineCount = 3;
         shell::PrintHeadLines(1, c.LineCount);
@@ -391,7 +390,6 @@ bool CountAnalysisRange(int16_t trackTop, bool firstPass) {
 
 void RunNumberAnalysis(int16_t trackTop) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& s = serviceState();
     auto& a = analysisState();
     auto& n = numberAnalysisState();
@@ -401,7 +399,7 @@ void RunNumberAnalysis(int16_t trackTop) {
     n.MehrlingWeekLists.clear();
     n.PassAborted = false;
     // 1.
-    sh.ArrowNavigation = true;
+    core::state().ArrowNavigation = true;
     n.OptionsFirstShow = true;
     n.SavedGraphicViewFlag = c.GraphicViewFlag;
     n.SavedWithZusatzzahl = s.WithZusatzzahl;
@@ -410,9 +408,9 @@ void RunNumberAnalysis(int16_t trackTop) {
     s.WithZusatzzahl = false;
     if (n.ExpectationRun) InitWinExpectation();
     tickets::state().RecalcNeeded = true;
-    sh.OptionCount = -1;
+    core::state().OptionCount = -1;
     shell::SetStatisticsOptionTexts(false);
-    sh.ScreenOutput = core::state().PrinterRequested = false;
+    core::state().ScreenOutput = core::state().PrinterRequested = false;
     if (core::state().MultipleAnalysisMode) InstallMehrlingHooks(true);
 
     bool reuse = false;
@@ -449,7 +447,7 @@ void RunNumberAnalysis(int16_t trackTop) {
         }
         // 5.
         rebuildState().ProgressBar.Visible = false;
-        sh.ArrowNavigation = false;
+        core::state().ArrowNavigation = false;
         if (n.PartnerRun) {
             ShowPartnerAnalysis();
         } else if (core::state().WinExpectationMode) {

@@ -30,9 +30,8 @@ constexpr int16_t kPreferredCalcItem = 7;  // 5008 = 1000 x 5 + 7 + 1
 
 void reportUnusable(const QString& path) {
     auto& c = core::state();
-    auto& sh = shell::state();
     c.PreferredOrderValid = false;
-    if (sh.HtmlExportCommand) return;
+    if (core::state().HtmlExportCommand) return;
     QFile::remove(path);
     core::SetPreferredOrderMessage();
     c.ExtraAnswer = 0;

@@ -298,7 +298,7 @@ void ReconstructStatistics(int32_t from, int32_t to, bool save, bool collect) {
     auto& c = core::state();
     auto& sh = shell::state();
     auto& s = serviceState();
-    const bool headShown = sh.TicketHeadVisible;
+    const bool headShown = core::state().TicketHeadVisible;
     std::array<QString, 4> savedHeads;
     if (headShown) {
         for (int i = 1; i <= 3; ++i) savedHeads[static_cast<size_t>(i)] = sh.HeadLines.at(i);
@@ -307,10 +307,10 @@ void ReconstructStatistics(int32_t from, int32_t to, bool save, bool collect) {
         sh.HeadLines[1] = QStringLiteral("Rekonstruktion der Ziehungsstatistik");
         shell::ShowOutputTitle(0, c.GameFormName);
     }
-    sh.TicketHeadVisible = false;
+    core::state().TicketHeadVisible = false;
     CountRangeWeeks(c.PeriodFromText, c.PeriodToText, s.AnalysisDrawCount);
     RecomputeStatistics(from, to, save, collect);
-    sh.TicketHeadVisible = headShown;
+    core::state().TicketHeadVisible = headShown;
     if (headShown) {
         for (int i = 1; i <= 3; ++i) sh.HeadLines[i] = savedHeads[static_cast<size_t>(i)];
         shell::ShowOutputTitle(0, c.TitleLine);
@@ -463,9 +463,9 @@ void UpdateStatistics() {
     } else {
         // 2.
         shell::SetStatisticsOptionTexts(c.DrawHistoryAvailable);
-        const int zusatzOption = sh.OptionCount;
-        if (zusatzOption >= 0 && static_cast<size_t>(zusatzOption) < sh.OptionValues.size())
-            sh.OptionValues[static_cast<size_t>(zusatzOption)] = s.WithZusatzzahl ? -1 : 0;
+        const int zusatzOption = core::state().OptionCount;
+        if (zusatzOption >= 0 && static_cast<size_t>(zusatzOption) < core::state().OptionValues.size())
+            core::state().OptionValues[static_cast<size_t>(zusatzOption)] = s.WithZusatzzahl ? -1 : 0;
         QString fromText, startWeekText, startYearText;
         int16_t startWeek = 0, startYear = 0;
         GetAnalysisRange(true, fromText, startWeekText, startYearText, startWeek, startYear);
@@ -474,8 +474,8 @@ void UpdateStatistics() {
         } else {
             if (!c.DrawHistoryAvailable) {
                 s.WithZusatzzahl = zusatzOption >= 0 &&
-                                   static_cast<size_t>(zusatzOption) < sh.OptionValues.size() &&
-                                   sh.OptionValues[static_cast<size_t>(zusatzOption)] != 0;
+                                   static_cast<size_t>(zusatzOption) < core::state().OptionValues.size() &&
+                                   core::state().OptionValues[static_cast<size_t>(zusatzOption)] != 0;
                 QString word;
                 SelectStatisticsRecord(s.WithZusatzzahl, word);
                 if (!word.isEmpty())

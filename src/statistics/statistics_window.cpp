@@ -116,7 +116,7 @@ void BuildStatisticsWindow() {
     shell::MeasureHeadLine();
     shell::LayoutHeadLine();
 
-    const int32_t width = std::max<int32_t>(s.OutputFormWidth, 2 * kButtonWidth);
+    const int32_t width = std::max<int32_t>(core::state().OutputFormWidth, 2 * kButtonWidth);
     const int32_t blank = blankHeight();
     const shell::PictureBox* box0 = form->boxAt(0);
     const int32_t outputTop = box0 ? box0->top : s.OutputBoxTop;

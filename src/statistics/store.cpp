@@ -279,7 +279,7 @@ void ApplyWeekToStatistics(int16_t record, bool showHeads, bool fromHistory, std
     const int drawSize = std::clamp<int>(draws::serviceState().DrawSize, 0, 7);
     const int draws = c.DoubleDrawGame ? 2 : 1;
     // A statistics command also when it runs in the statistics group (a rebuild).
-    const bool statisticsCommand = sh.StatisticsCommand || core::state().StatisticsGroup;
+    const bool statisticsCommand = core::state().StatisticsCommand || core::state().StatisticsGroup;
     const bool sums = (core::state().DrawEvaluationMode || statisticsCommand) &&
                       (state().SumRangeValid || statisticsCommand);
     for (int k = draws; k >= 1; --k) {

@@ -86,7 +86,7 @@ void printTieLine(const QString& indent, QString line) {
 bool printTieTable() {
     auto& sh = shell::state();
     auto& c = core::state();
-    const TieColumns cols = columnsOf(sh.WideLayout);
+    const TieColumns cols = columnsOf(core::state().WideLayout);
     const QString sep = separatorLine(cols);
     const int16_t chars = sh.CharsPerLine > 0 ? sh.CharsPerLine : int16_t(80);
     const QString indent = rt::Space(std::max<int>(0, (chars - static_cast<int>(sep.size())) / 2));
@@ -103,7 +103,7 @@ bool printTieTable() {
                 std::max<int>(1, sh.CharWidth);
         top = device ? device->currentY() : 0;
     }
-    const QStringList table = tieTableLines(sh.WideLayout);
+    const QStringList table = tieTableLines(core::state().WideLayout);
     const int lastGroupLine = static_cast<int>(table.size());
     for (int i = 0; i < lastGroupLine; ++i) {
         const bool groupEnd = i + 1 < lastGroupLine && table.at(i + 1) == sep;
@@ -264,12 +264,12 @@ void ShowWinExpectationAnalysis(const QString& word) {
         // The groups are rows of numbers labelled by their rating, not the hit categories and class
         // counts of a statistics table.
         // They go into the listing's tip panel; the pages after them are written in the box before.
-        const bool statistics = sh.StatisticsCommand;
-        const int16_t box = sh.OutputBoxIndex;
-        sh.StatisticsCommand = false;
+        const bool statistics = core::state().StatisticsCommand;
+        const int16_t box = core::state().OutputBoxIndex;
+        core::state().StatisticsCommand = false;
         generation::OutputTicketBlock(heads);
-        sh.StatisticsCommand = statistics;
-        if (!sh.PrinterOutput && sh.OutputBoxIndex != box) shell::SelectScreenOutput(box);
+        core::state().StatisticsCommand = statistics;
+        if (!sh.PrinterOutput && core::state().OutputBoxIndex != box) shell::SelectScreenOutput(box);
         if (!analysisGoesOn()) break;
         // 4. The preferred order, computed and stored once.
         if (!centredTitle(QString::fromUtf8("Zahlen sortiert nach Höhe des Gewinnerwartungswertes"))) break;

@@ -104,7 +104,6 @@ void ShowParticipation(int16_t printMode) {
 
 void EditMemberPeriod() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     tickets::State& t = tickets::state();
     generation::ServiceState& g = generation::serviceState();
     const shell::CommandMapState& menu = shell::commandMap();
@@ -114,13 +113,13 @@ void EditMemberPeriod() {
     const int16_t baseWeek = c.IndexBaseWeek, baseYear = c.IndexBaseYear;
     core::state().CommandId = 2001;
     core::state().PlainGenerateMode = true;
-    const bool payment = sh.PaymentCommand;
-    sh.OptionCount = -1;
+    const bool payment = core::state().PaymentCommand;
+    core::state().OptionCount = -1;
     if (!payment) {
         shell::SetMemberOptionTexts();
-        if (sh.OptionValues.size() < 2) sh.OptionValues.resize(2, 0);
-        sh.OptionValues[0] = t.PeriodUnlimited ? -1 : 0;
-        sh.OptionValues[1] = t.StopAfterPeriod ? -1 : 0;
+        if (core::state().OptionValues.size() < 2) core::state().OptionValues.resize(2, 0);
+        core::state().OptionValues[0] = t.PeriodUnlimited ? -1 : 0;
+        core::state().OptionValues[1] = t.StopAfterPeriod ? -1 : 0;
     }
     // The period shown: the member's, else one charge period from the week of the program start.
     int32_t fromWeek = r.BeginWeek, fromYear = r.BeginYear, toWeek = r.EndWeek, toYear = r.EndYear;

@@ -44,7 +44,7 @@ void ChooseSystemFile(int16_t requireData) {
     tickets::state().NoTicketRecord = false;
     const bool drawPresent = core::state().DrawPresent;
     const bool withDialog =
-        !(y.ManageSystemsMode || sh.SysParamFullDialog || shell::state().SelectionAnalysis);
+        !(y.ManageSystemsMode || core::state().SysParamFullDialog || shell::state().SelectionAnalysis);
     const bool require = requireData != 0;
     FileDialogController dialog;
     bool loaded = false;
@@ -105,7 +105,7 @@ void ChooseSystemFile(int16_t requireData) {
         // 3.
         OpenSystemFile();
         // 4.
-        if (!sh.StatisticsCommand && !c.HalvoSystemActive &&
+        if (!core::state().StatisticsCommand && !c.HalvoSystemActive &&
             (y.SelectionEditMode || systems::state().GenerateSystemMode)) {
             if (y.SelectionEditMode) {
                 y.CurrentFileName = y.LastChosenFileName;
@@ -247,7 +247,7 @@ void ChooseSystemFile(int16_t requireData) {
             break;
         }
         // 12.
-        if (!(core::state().PrintOwnSystemsMode || sh.StatisticsCommand || y.SelectionEditMode ||
+        if (!(core::state().PrintOwnSystemsMode || core::state().StatisticsCommand || y.SelectionEditMode ||
               (y.ManageSystemsMode && !y.LosEditMode)) &&
             (require || core::state().PrintBlankMode || y.LosEditMode)) {
             PrepareLosFile();

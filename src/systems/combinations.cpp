@@ -150,11 +150,10 @@ void NextCombination(int16_t n) {
 
 void ApplyKombiParams() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     const int32_t kept = core::state().CompareThreshold;
-    sh.HypotheticalEvaluation = sh.HypotheticalEvaluation || !c.ThresholdOnlyOptions;
+    core::state().HypotheticalEvaluation = core::state().HypotheticalEvaluation || !c.ThresholdOnlyOptions;
     draws::ShowCompareOptions();
-    sh.HypotheticalEvaluation = false;
+    core::state().HypotheticalEvaluation = false;
     if (c.ContinueFlag != -1) return;
     c.NumbersPerGame =
         static_cast<int16_t>(std::clamp<int32_t>(core::state().CompareThreshold, INT16_MIN, INT16_MAX));

@@ -437,7 +437,6 @@ void PrepareLosFile() {
 void BuildSystemHeadline(int16_t print) {
     auto& y = state();
     const auto& c = core::state();
-    const auto& sh = shell::state();
     if (!y.SystemFileOpen) return;
     const QString n = rt::Format(double(y.SystemRowCount), QStringLiteral("#,##0"));
     const QString t = rt::Format(double(core::state().TicketCount), QStringLiteral("#,##0"));
@@ -450,7 +449,7 @@ void BuildSystemHeadline(int16_t print) {
     } else {
         if (y.SchemeSystem) line += QString::number(y.SelectionCount) + QStringLiteral(" Zahlen/");
         line += n + (y.SystemRowCount == 1 ? QStringLiteral(" Spiel") : QStringLiteral(" Spiele"));
-        if (!sh.StatisticsCommand)
+        if (!core::state().StatisticsCommand)
             line += QStringLiteral("/") + t + QStringLiteral(" Schein(e)");
         else if (y.SystemPlayFlag)
             line += QStringLiteral("/") +

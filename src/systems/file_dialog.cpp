@@ -311,13 +311,13 @@ void FileDialogController::load() {
     y.BankSystemRowCount = core::CalcSubCombinations(c.HighestNumber, 0, c.RowWidth);
     UserDirChosen = UserDriveChosen = false;
     // 6.
-    setVisible(QStringLiteral("DeleteButton"),
-               c.OwnSystemMode &&
-                   (!(sh.StatisticsCommand || systems::state().GenerateSystemMode) || c.HalvoSystemActive));
-    const bool filterShown = systems::state().GenerateSystemMode && !sh.StatisticsCommand &&
+    setVisible(QStringLiteral("DeleteButton"), c.OwnSystemMode && (!(core::state().StatisticsCommand ||
+                                                                     systems::state().GenerateSystemMode) ||
+                                                                   c.HalvoSystemActive));
+    const bool filterShown = systems::state().GenerateSystemMode && !core::state().StatisticsCommand &&
                              (c.QualitativeFiltersOn || c.QuantitativeFiltersOn);
     setVisible(QStringLiteral("FilterOption"), filterShown);
-    if (systems::state().GenerateSystemMode && !sh.StatisticsCommand) {
+    if (systems::state().GenerateSystemMode && !core::state().StatisticsCommand) {
         setLeft(QStringLiteral("FilterOption"), left(QStringLiteral("DeleteButton")));
         setTop(QStringLiteral("FilterOption"), top(QStringLiteral("DriveList")));
         controls.set(QStringLiteral("FilterOption"), ControlProp::Value, -1);
@@ -397,7 +397,8 @@ void FileDialogController::load() {
     core::SetButtonStyle(controls, QStringLiteral("TabellButton"), QStringLiteral("&Tabelle"));
     c.TallButtons = true;
     // 13.
-    setVisible(QStringLiteral("NewButton"), NewAllowed && !sh.StatisticsCommand && !c.HalvoSystemActive);
+    setVisible(QStringLiteral("NewButton"),
+               NewAllowed && !core::state().StatisticsCommand && !c.HalvoSystemActive);
     if (NewAllowed) controls.setCaption(QStringLiteral("NewButton"), QStringLiteral(" &Neu anlegen"));
     // 14.
     SkipFieldChecks = NewEntryMode = false;
@@ -887,7 +888,6 @@ void FileDialogController::spieleLostFocus() {
 void FileDialogController::RefreshFileList(bool select) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     const bool updatingBefore = c.ControlsUpdating;
     QString dir;
     const int16_t keptDirCount = c.SystemDirCount;
@@ -912,7 +912,7 @@ void FileDialogController::RefreshFileList(bool select) {
         y.KeepFileDialogState = false;
     } else {
         y.SchemeWithoutSelection = y.GarFamilyFound = y.SystemFamilyFound = false;
-        y.TicketSystemsMode = !(sh.StatisticsCommand || c.HalvoSystemActive ||
+        y.TicketSystemsMode = !(core::state().StatisticsCommand || c.HalvoSystemActive ||
                                 (c.OwnSystemMode && !systems::state().GenerateSystemMode));
         if (y.TicketSystemsMode) {
             const QString keptFolder = c.TicketFolder;
@@ -997,7 +997,7 @@ void FileDialogController::FillFileList() {
     y.FoundSystemLast = kept - 1;
     QStringList lines;
     bool garSeen = false;
-    const bool halvo = shell::state().HalvoAutoFilterRun;
+    const bool halvo = core::state().HalvoAutoFilterRun;
     for (int32_t i = 0; i <= y.FoundSystemLast; ++i) {
         const QString& n = y.FoundSystemNames[size_t(i)];
         const QString marker = n.left(1);
@@ -1508,7 +1508,6 @@ void RemoveTextAt(std::vector<QString>& array, int32_t index, int32_t last) {
 void FileDialogController::DeleteButton_Click() {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     hideXPlain();
     if (c.DirectorySetMode) {
         c.SystemDir = QString();
@@ -1570,7 +1569,7 @@ void FileDialogController::DeleteButton_Click() {
             controls.clearItems(QStringLiteral("FileList"));
             for (const QString& l : lines) controls.addItem(QStringLiteral("FileList"), l);
             RemoveTextAt(y.FoundSystemNames, i, y.FoundSystemLast);
-            if (sh.HalvoAutoFilterRun) RemoveTextAt(y.FoundSystemTypeTexts, i, y.FoundSystemLast);
+            if (core::state().HalvoAutoFilterRun) RemoveTextAt(y.FoundSystemTypeTexts, i, y.FoundSystemLast);
             for (int32_t k = i; k < y.FoundSystemLast; ++k)
                 y.FoundSystemDirIndex[size_t(k)] = y.FoundSystemDirIndex[size_t(k) + 1];
             y.FoundSystemDirIndex[size_t(y.FoundSystemLast)] = 0;

@@ -205,12 +205,12 @@ void showFilterProgress(int64_t rows) {
     h.XplainLineY = s ? int32_t(2 * s->textHeight(QStringLiteral(" "))) : 480;
     h.XplainWidth = h.OutputBox.box.width;
     sh.KeepXplain = true;
-    sh.XplainShown = true;
+    core::state().XplainShown = true;
 }
 
 void hideFilterProgress() {
     auto& sh = shell::state();
-    sh.XplainShown = false;
+    core::state().XplainShown = false;
     sh.KeepXplain = false;
     statistics::rebuildState().ProgressBar.Visible = false;
     halvoState().OutputBox.box.visible = false;
@@ -927,7 +927,7 @@ void ShowHalvoNumberGraph() {
     auto& c = core::state();
     auto& y = state();
     auto& sh = shell::state();
-    sh.XplainShown = true;
+    core::state().XplainShown = true;
     shell::LayoutArrowBox();
     generation::BlankoScheineSession range;
     range.FirstCaption = QStringLiteral("&Erstes Spiel");
@@ -936,7 +936,7 @@ void ShowHalvoNumberGraph() {
     range.Second = y.DeclaredRowCount;
     generation::ReloadBlankoScheine(range);
     if (!go()) {
-        sh.XplainShown = false;
+        core::state().XplainShown = false;
         return;
     }
     const int64_t rows = y.SystemRowCount;
@@ -980,7 +980,7 @@ void ShowHalvoNumberGraph() {
     }
     c.NumberFrequency.assign(size_t(highest()) + 1, 0);
     for (int i = 1; i <= highest(); ++i) c.NumberFrequency[size_t(i)] = y.NumberFrequency[size_t(i)];
-    sh.XplainShown = false;
+    core::state().XplainShown = false;
     if (progress) hideFilterProgress();
     if (aborted) return;
     shell::RestoreStatusPanels();

@@ -104,7 +104,7 @@ void analyseSelection() {
     core::SaveTicketState();
     core::state().OwnSystemAnalysisMode = core::state().AnalysisMode = false;
     shell::state().SelectionAnalysis = false;
-    sh.HalvoAutoFilterRun = true;
+    core::state().HalvoAutoFilterRun = true;
     c.ListRequest = true;
 }
 
@@ -398,7 +398,6 @@ void RestoreFunctionState() {
 
 void AskFilterWeeks() {
     auto& c = core::state();
-    auto& sh = shell::state();
     const auto& f = statistics::filterState();
     statistics::LoadFilterSettings(false);
     if (!go()) return;
@@ -407,7 +406,7 @@ void AskFilterWeeks() {
         return;
     const auto pool = c.NumberPool;
     draws::SetStartWeekFromHistory(0);
-    sh.OptionCount = -1;
+    core::state().OptionCount = -1;
     core::state().DrawEvaluationMode = core::state().DrawCompareMode = true;
     generation::SetupWeekInput(0);
     if (!go()) return;
@@ -510,15 +509,15 @@ void EditOwnSystem(int16_t index) {
             } else {
                 SelectSystemForRun(requireData);
             }
-            sh.SysParamFullDialog = false;
+            core::state().SysParamFullDialog = false;
             switchRequested = false;
             bool again = false;
             bool ended = false;
             if (go() && !c.DirectorySetMode) {
                 if (core::state().CommandId >= 6013 && core::state().CommandId <= 6015) {
                     editInGrid();
-                    switchRequested = sh.SysParamFullDialog;
-                    sh.SysParamFullDialog = false;
+                    switchRequested = core::state().SysParamFullDialog;
+                    core::state().SysParamFullDialog = false;
                 } else if (core::state().CommandId == 6016 || y.LosEditMode) {
                     if (!editLotteryNumbers(again) && !again) ended = true;
                 } else if (core::state().CommandId == 6017 && !halvo) {
@@ -544,7 +543,7 @@ void EditOwnSystem(int16_t index) {
         if (switchRequested && go()) {
             restorePass(kept);
             item = y.SelectionEditMode ? 3 : 4;
-            sh.SysParamFullDialog = true;  // the same file pair opens without the dialog
+            core::state().SysParamFullDialog = true;  // the same file pair opens without the dialog
             continue;
         }
         endLoop = true;
@@ -560,7 +559,7 @@ void EditOwnSystem(int16_t index) {
     c.OwnSystemMode = false;
     y.NewSystemFlag = false;
     y.KeepFileDialogState = false;
-    sh.SysParamFullDialog = false;
+    core::state().SysParamFullDialog = false;
     if (!manage && framed) shell::EndMenuCommand();
 }
 

@@ -123,7 +123,7 @@ void CalcPerformanceTable(int16_t flag) {
             c.HighestNumber = savedHighest;
             c.RowWidth = savedWidth;
         }
-        sh.TicketHeadVisible = true;
+        core::state().TicketHeadVisible = true;
         c.ExtraLottery1Played = c.PlayExtraLottery1;
         c.ExtraLottery2Played = c.PlayExtraLottery2;
         ps.Active = false;
@@ -142,11 +142,11 @@ void CalcPerformanceTable(int16_t flag) {
     if (flag != 0) {
         y.SchemeSystem = true;
         y.SchemeEditMode = true;
-        sh.HalvoAutoFilterRun = false;
+        core::state().HalvoAutoFilterRun = false;
         systems::state().GenerateSystemMode = false;
         c.GamesPerTicket = c.MaxTipsPerTicket;
         ChooseSystemFile(0);
-        sh.HalvoAutoFilterRun = false;
+        core::state().HalvoAutoFilterRun = false;
         if (!go()) return finish();
         if (y.SelectionCount == 0) y.SelectionCount = selectionCountFromName(y.CurrentFileName);
         if (y.SelectionCount == 0) y.SelectionCount = y.FileSelectionCount;
@@ -159,7 +159,7 @@ void CalcPerformanceTable(int16_t flag) {
         }
         BuildSystemHeadline(0);
     } else {
-        sh.StatisticsCommand = true;
+        core::state().StatisticsCommand = true;
     }
     // 3.
     sh.HeadLines[2] = sh.HeadLines[1];
@@ -256,19 +256,19 @@ void CalcPerformanceTable(int16_t flag) {
     ps.LastRun = run;
 
     // Output.
-    sh.TicketHeadVisible = false;
+    core::state().TicketHeadVisible = false;
     // The table's chance column stands where the first additional lottery would.
     c.ExtraLottery1Played = true;
     c.ExtraLottery2Played = false;
-    const bool wasStatistics = sh.StatisticsCommand;
-    sh.StatisticsCommand = true;
+    const bool wasStatistics = core::state().StatisticsCommand;
+    core::state().StatisticsCommand = true;
     bool askedCompact = false;
     ps.Active = true;
     int16_t pass = 0, reset = -1;
     while (pass < 2) {
         shell::BeginListOutput(pass, reset);
         if (!go()) break;
-        if (run.patternTotal > sh.PageLastLine) {
+        if (run.patternTotal > core::state().PageLastLine) {
             if (run.patternTotal > 200 && !sh.CompactTable && !askedCompact) {
                 askedCompact = true;
                 c.MessageLines[1] = QStringLiteral("Die detaillierte Liste wird ") +
@@ -357,7 +357,7 @@ void CalcPerformanceTable(int16_t flag) {
     }
     if (ps.WideOutput) shell::SetWideOutput(0);
     ps.WideOutput = false;
-    sh.StatisticsCommand = wasStatistics;
+    core::state().StatisticsCommand = wasStatistics;
     finish();
 }
 

@@ -439,7 +439,6 @@ void ReopenSystemQuietly() {
 void OpenSystem(int16_t& refused, int16_t requireRows, int16_t interactive) {
     auto& y = state();
     auto& c = core::state();
-    const auto& sh = shell::state();
     y.TypeRecordFound = y.RangeRecordFound = y.SelectionRecordFound = y.CountRecordFound = false;
     bool typeAnalysed = false;
     bool secondPass = false;
@@ -494,7 +493,7 @@ void OpenSystem(int16_t& refused, int16_t requireRows, int16_t interactive) {
                 }
             }
             if (secondPass) {
-                if (sh.HalvoAutoFilterRun && y.HeaderRecordCount > 1) {
+                if (core::state().HalvoAutoFilterRun && y.HeaderRecordCount > 1) {
                     const double w =
                         (double(y.HeaderRecordCount) * y.SystemRecordLength + q - y.CrLfLength + 1) /
                         std::max<int>(1, y.NumberWidth);

@@ -1001,9 +1001,9 @@ void ListSystemLockStatus() {
         shell::BeginListOutput(pass, reset);
         if (!go()) break;
         c.LineCount = 2;
-        if (lines.size() > sh.PageLastLine && !wide) {
+        if (lines.size() > core::state().PageLastLine && !wide) {
             core::state().MultiTicketRun = true;
-            sh.ArrowNavigation = true;
+            core::state().ArrowNavigation = true;
             shell::SetWideOutput(-1);
             wide = true;
         }
@@ -1017,9 +1017,10 @@ void ListSystemLockStatus() {
         for (int i = 0; i < lines.size(); ++i) {
             shell::CheckUserAbort();
             if (!go()) break;
-            if (sh.CurrentLine + 1 > sh.PageLastLine || sh.FirstPagePending) {
-                int16_t line = int16_t(c.ScreenDeviceActive || sh.FirstPagePending ? sh.PageLastLine + 1
-                                                                                   : sh.CurrentLine + 1);
+            if (sh.CurrentLine + 1 > core::state().PageLastLine || sh.FirstPagePending) {
+                int16_t line =
+                    int16_t(c.ScreenDeviceActive || sh.FirstPagePending ? core::state().PageLastLine + 1
+                                                                        : sh.CurrentLine + 1);
                 int16_t count = c.LineCount;
                 int16_t withHeads = -1;
                 shell::CheckNewPage(line, sh.HeadLines, count, withHeads);

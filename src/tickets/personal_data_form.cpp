@@ -175,28 +175,26 @@ void PersonalDataForm::partnershipClick() {
 }
 
 void PersonalDataForm::rangeClick() {
-    auto& sh = shell::state();
     State& t = state();
-    sh.SysParamPage = 3;
+    core::state().SysParamPage = 3;
     if (!t.RunWeeksEdited) {
         t.RunWeeksEdited = true;
         LoadRangeDefaults(0);
     }
     core::ShowSystemParameters();
-    sh.SysParamPage = 0;
+    core::state().SysParamPage = 0;
     resetFlags();
 }
 
 void PersonalDataForm::runsClick() {
-    auto& sh = shell::state();
     State& t = state();
-    sh.SysParamPage = 4;
+    core::state().SysParamPage = 4;
     if (!t.TipCountsEdited) {
         t.TipCountsEdited = true;
         LoadRunsDefaults(0);
     }
     core::ShowSystemParameters();
-    sh.SysParamPage = 0;
+    core::state().SysParamPage = 0;
     resetFlags();
 }
 

@@ -236,14 +236,14 @@ void ListStandardGames(const QString& kind, int16_t ask) {
     }
     const QString keptHead = sh.HeadLines.at(1);
     const int16_t keptLineCount = c.LineCount;
-    const bool keptTicketHead = sh.TicketHeadVisible;
+    const bool keptTicketHead = core::state().TicketHeadVisible;
     const int16_t keptGames = c.GamesPerTicket;
     const bool keptGenerate = core::state().GenerateMode;
     const int16_t keptNumbers = c.NumbersPerTip;
     const bool keptGraphic = c.GraphicViewFlag;
-    const int16_t keptBox = sh.OutputBoxIndex;
+    const int16_t keptBox = core::state().OutputBoxIndex;
     c.LineCount = 1;
-    sh.TicketHeadVisible = t.LocalScope;
+    core::state().TicketHeadVisible = t.LocalScope;
     core::state().GenerateMode = false;
     const bool preferred = core::state().PreferredNumbersMode;
     QString title;
@@ -265,7 +265,7 @@ void ListStandardGames(const QString& kind, int16_t ask) {
         if (c.ContinueFlag != -1) break;
         if (c.GraphicViewFlag) shell::SwitchWideLayout(-1);
         sh.FirstPagePending = true;
-        int16_t line = static_cast<int16_t>(sh.PageLastLine + 1);
+        int16_t line = static_cast<int16_t>(core::state().PageLastLine + 1);
         int16_t count = c.LineCount;
         int16_t withHeads = -1;
         shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
@@ -312,12 +312,12 @@ void ListStandardGames(const QString& kind, int16_t ask) {
     }
     sh.HeadLines[1] = keptHead;
     c.LineCount = keptLineCount;
-    sh.TicketHeadVisible = keptTicketHead;
+    core::state().TicketHeadVisible = keptTicketHead;
     c.GamesPerTicket = keptGames;
     core::state().GenerateMode = keptGenerate;
     c.NumbersPerTip = keptNumbers;
     c.GraphicViewFlag = keptGraphic;
-    sh.OutputBoxIndex = keptBox;
+    core::state().OutputBoxIndex = keptBox;
     shell::InitOutputMetrics();
     shell::EndPrintJob(0);
     c.SkipNextEvent = false;

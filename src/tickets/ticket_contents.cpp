@@ -185,7 +185,7 @@ void ListTicketContents(int16_t currentFormOnly, int16_t /*selectMode*/, int16_t
                             ? QStringLiteral("  ---  ")
                             : QStringLiteral(" | ");
     int lastForm = c.GameFormCount;
-    if (sh.SyndicateCommand && c.GermanStateActive) lastForm = std::min<int>(lastForm, 3);
+    if (core::state().SyndicateCommand && c.GermanStateActive) lastForm = std::min<int>(lastForm, 3);
     const int firstForm = currentFormOnly != 0 ? kept.form : 1;
     if (currentFormOnly != 0) lastForm = kept.form;
 
@@ -271,7 +271,7 @@ void ListTicketContents(int16_t currentFormOnly, int16_t /*selectMode*/, int16_t
         }
 
         // Standard games.
-        if (allGameTypes != 0 && !sh.SyndicateCommand && !spirale && !t.NumberFileOpen) {
+        if (allGameTypes != 0 && !core::state().SyndicateCommand && !spirale && !t.NumberFileOpen) {
             const bool keptStd = core::state().StandardGameMode,
                        keptPref = core::state().PreferredNumbersMode;
             core::state().StandardGameMode = core::state().PreferredNumbersMode = false;
@@ -347,11 +347,11 @@ void ListTicketContents(int16_t currentFormOnly, int16_t /*selectMode*/, int16_t
                                              int32_t(sh.OutputLine - 1) * sh.LineHeight, 0, 32767)),
                                          false, c.HighlightColor);
                 if (!endedSegments.empty()) {
-                    sh.BlinkPhase = -1;
-                    shell::DrawOutputLine(sh.OutputLineCount, true, false);
+                    core::state().BlinkPhase = -1;
+                    shell::DrawOutputLine(core::state().OutputLineCount, true, false);
                 }
             }
-            if (!spirale && !sh.SyndicateCommand) {
+            if (!spirale && !core::state().SyndicateCommand) {
                 for (const QString& l : standard.done)
                     writeOrAdd(QStringLiteral("       "), l, false, lineCount);
                 writeOrAdd(QStringLiteral("       "), standard.text, false, lineCount);

@@ -65,7 +65,6 @@ QStringList namesToDelete(const QStringList& names, bool allGameTypes, bool allC
 
 void DeleteTicket(QString& numberText) {
     auto& c = core::state();
-    auto& sh = shell::state();
     State& t = state();
     int32_t n = numberOf(numberText);
     LoadTicket(n, -1);
@@ -79,7 +78,7 @@ void DeleteTicket(QString& numberText) {
         numberText = QString::number(n);
         return;
     }
-    if (sh.SyndicateCommand && t.MemberMode) {
+    if (core::state().SyndicateCommand && t.MemberMode) {
         t.CurrentMemberRecord.Marker = 0;
         PutTicketRecord(n);
         if (rt::RecordFile* f = rt::FileTable::instance().file(t.MemberFileNumber)) {
@@ -92,7 +91,7 @@ void DeleteTicket(QString& numberText) {
         numberText = QString::number(n);
         return;
     }
-    if (sh.SyndicateCommand) t.DeleteAllGameTypes = t.DeleteAllCountries = true;
+    if (core::state().SyndicateCommand) t.DeleteAllGameTypes = t.DeleteAllCountries = true;
     const QString folder = ticketFolderOf(n);
     const QString folderPath = rt::resolvePath(folder.chopped(1));
     const bool searchable = !folderPath.isEmpty() && QFileInfo(folderPath).isDir();

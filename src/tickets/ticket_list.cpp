@@ -78,7 +78,6 @@ TicketListSelection SelectTicketListEntries(int32_t n, const QString& typed, boo
                                             bool numberOnly) {
     State& t = state();
     auto& c = core::state();
-    const auto& sh = shell::state();
     const auto& map = shell::commandMap();
     const bool ticketLevel = !t.MemberMode;
     TicketListSelection list;
@@ -103,7 +102,7 @@ TicketListSelection SelectTicketListEntries(int32_t n, const QString& typed, boo
     for (int32_t i = list.first; i <= list.last; ++i) {
         LoadTicket(i, -1);
         bool taken = t.RecordValid;
-        if (taken && sh.SyndicateCommand && ticketLevel) taken = t.SyndicateTicket;
+        if (taken && core::state().SyndicateCommand && ticketLevel) taken = t.SyndicateTicket;
         if (taken && map.OpenPaymentsCommand) taken = t.OpenCharge;
         const FolderState folder = ticketLevel ? ticketFolderState(i) : FolderState::Exists;
         const bool isN = ticketLevel && i == n;
@@ -213,7 +212,7 @@ int EntryLineCount(const EntryLineInputs& in) {
 
 void LowerHighestTicketNumber(const TicketListSelection& list) {
     auto& c = core::state();
-    if (c.ContinueFlag != -1 || shell::state().SyndicateCommand || !list.wholeRange()) return;
+    if (c.ContinueFlag != -1 || core::state().SyndicateCommand || !list.wholeRange()) return;
     if (list.highestMet > 0 && list.highestMet < c.HighestTicketNumber) SetTicketCount(-1, list.highestMet);
 }
 
@@ -229,18 +228,18 @@ EntryLineInputs entryLineInputs(const TicketListModes& m) {
     EntryLineInputs in;
     in.newPagePerTicket = core::state().NewPagePerTicket;
     in.openPayments = shell::commandMap().OpenPaymentsCommand;
-    in.pageLastLine = sh.PageLastLine;
+    in.pageLastLine = core::state().PageLastLine;
     in.oneLine = m.oneLine;
     in.contentsMode = m.contentsMode;
-    in.syndicateCommand = sh.SyndicateCommand;
+    in.syndicateCommand = core::state().SyndicateCommand;
     in.memberLevel = state().MemberMode;
-    in.wide = sh.WideLayout;
+    in.wide = core::state().WideLayout;
     in.germanState = c.GermanStateActive;
     in.spiraleCurrent = c.GluecksspiraleGame;
     in.listMode = m.listMode;
     in.printer = sh.PrinterOutput;
     in.gameFormCount = c.GameFormCount;
-    if (sh.SyndicateCommand) {
+    if (core::state().SyndicateCommand) {
         int16_t forms = 0, types = 0;
         GetSyndicateGameCounts(forms, types);
         in.syndicateForms = forms;
@@ -254,9 +253,9 @@ void measurePass(const TicketListModes& m, int32_t count) {
     auto& sh = shell::state();
     State& t = state();
     t.ListEntryLines = clamp16(std::max(EntryLineCount(entryLineInputs(m)), 1));
-    sh.PageLineCount = clamp16(sh.PageLastLine / t.ListEntryLines);
+    sh.PageLineCount = clamp16(core::state().PageLastLine / t.ListEntryLines);
     core::state().MultiTicketRun = sh.RunLastIndex - sh.RunFirstIndex >= sh.PageLineCount;
-    if (count == 1) sh.ArrowNavigation = false;
+    if (count == 1) core::state().ArrowNavigation = false;
 }
 
 }  // namespace
@@ -267,14 +266,14 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
     auto& sh = shell::state();
 
     // Preparation.
-    sh.TicketHeadVisible = false;
+    core::state().TicketHeadVisible = false;
     t.ListSelectRequested = t.ListSelectRequested && !c.ListRequest;
-    sh.ArrowNavigation = true;
+    core::state().ArrowNavigation = true;
     OpenTicketNameFile();
     if (t.MemberMode) OpenMemberFile();
     if (t.MemberMode && c.HighestTicketNumber == 0) return TicketListOutcome::Done;
     sh.LinesPerEntry = (m.oneLine || core::state().PrintCommandMode) ? 1 : 2;
-    sh.HypotheticalEvaluation = t.ListSelectRequested;
+    core::state().HypotheticalEvaluation = t.ListSelectRequested;
     const bool selection = t.ListSelectRequested;
     // The output window's double click reads the shell's copy of the flag.
     sh.ListSelectRequested = selection;
@@ -307,7 +306,7 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
 
     // Output passes.
     if (selection) {
-        sh.ScreenOutput = true;
+        core::state().ScreenOutput = true;
         core::state().PrinterRequested = false;
     }
     c.LineCount = 1;
@@ -321,22 +320,22 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
         c.LineCount = 1;
         sh.RunFirstIndex = 1;
         sh.RunLastIndex = count;
-        sh.TicketHeadVisible = false;
+        core::state().TicketHeadVisible = false;
         sh.ListLineChosen = false;
         sh.SelectedHeading = 1;
         sh.PageNumber = 0;
         sh.NewTableFlag = true;
         const int32_t current = numberOf(c.TicketFolder);
         measurePass(m, count);
-        if (!sh.WideLayout) {
+        if (!core::state().WideLayout) {
             shell::SetWideOutput(1);
-            if (sh.WideLayout) measurePass(m, count);
+            if (core::state().WideLayout) measurePass(m, count);
         }
         if (screen) {
             screenSetUp = true;
             sh.ScreenLineBuffer.assign(1, shell::ScreenLineRecord{});
             sh.ScreenLineBuffer[0].Box = 1000;
-            sh.OutputLineCount = 0;
+            core::state().OutputLineCount = 0;
             shell::MeasureHeadLine();
             shell::SetupOutputScrollBar(core::state().MultiTicketRun ? -1 : 0);
             if (c.SafeRedraw)
@@ -345,13 +344,13 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
         sh.HeadLines[1] = listHeadLine(m.lockList, sh.CharsPerLine);
         if (screen) {
             core::ResetHeadLine();
-            sh.PageLineCount = clamp16(sh.PageLastLine / std::max<int16_t>(t.ListEntryLines, 1));
+            sh.PageLineCount = clamp16(core::state().PageLastLine / std::max<int16_t>(t.ListEntryLines, 1));
         }
-        sh.CurrentLine = sh.PageLastLine;
+        sh.CurrentLine = core::state().PageLastLine;
         sh.FirstPagePending = true;
         t.FinalPageShown = false;
         int16_t lockCount = 0;
-        const ListColumnWidths widths = listColumnWidths(sh.WideLayout, sh.PrinterOutput);
+        const ListColumnWidths widths = listColumnWidths(core::state().WideLayout, sh.PrinterOutput);
         bool picked = false;
         for (sh.LoopIndex = sh.RunFirstIndex; sh.LoopIndex <= sh.RunLastIndex; ++sh.LoopIndex) {
             shell::CheckUserAbort();
@@ -423,9 +422,9 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
         if (screen && core::state().PrinterRequested) c.ContinueFlag = c.AbortRequested ? 0 : -1;
         c.AbortRequested = 0;
         c.BreakFlag = 0;
-        sh.HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
         shell::FinishListOutput(pass, (sh.NewPageStarted || t.FinalPageShown) ? 0 : -1);
-        sh.HypotheticalEvaluation = true;
+        core::state().HypotheticalEvaluation = true;
         t.FinalPageShown = false;
         if (m.lockList) break;
     }

@@ -71,11 +71,11 @@ class Controller {
         t.TicketSortOrder.assign(1, 0);
         t.TicketSortKeys.assign(1, QString());
         sh.ScreenLineBuffer.assign(1, shell::ScreenLineRecord{});
-        if (sh.SyndicateCommand) {
+        if (core::state().SyndicateCommand) {
             core::state().CommandId = std::min<int16_t>(core::state().CommandId, 6004);
             shell::SetFunctionFlags();
         }
-        lockList_ = core::state().CommandId == 6006 && !sh.SyndicateCommand;
+        lockList_ = core::state().CommandId == 6006 && !core::state().SyndicateCommand;
         contentsMode_ = currentFormOnly && !listMode_;
         termNumber_ = core::GetSyndicateTerm(false).trimmed() + QStringLiteral("-Nummer ");
         keptNumbersPerTip_ = c.NumbersPerTip;
@@ -83,7 +83,7 @@ class Controller {
         keptGameTypeCode_ = c.GameTypeCode;
         keptTitleLine_ = c.TitleLine;
         keptFolder_ = c.TicketFolder;
-        keptHeadVisible_ = sh.TicketHeadVisible;
+        keptHeadVisible_ = core::state().TicketHeadVisible;
         keptHeadLine_ = sh.HeadLines.at(1);
         const int32_t proposed = numberOf(numberText_);
         proposal_ = proposed != 0 ? QString::number(proposed) : numberText_;
@@ -123,7 +123,6 @@ class Controller {
 
     Step cycle() {
         auto& c = core::state();
-        auto& sh = shell::state();
         State& t = state();
         if (c.TicketLevel || t.SelectedNumberText.isEmpty()) t.SelectedNumberText = proposal_;
         const bool withoutDialog =
@@ -131,7 +130,7 @@ class Controller {
         if (withoutDialog) {
             if (numberOnly_) {
                 t.ChosenIsCurrentTicket = numberOf(t.SelectedNumberText) == numberOf(c.TicketFolder);
-            } else if (sh.SyndicateCommand) {
+            } else if (core::state().SyndicateCommand) {
                 if (t.MemberMode) {
                     QString title;
                     GetSyndicateTitle(title);
@@ -154,9 +153,9 @@ class Controller {
         if (answer != QStringLiteral("Alle") && c.TicketLevel && plainNumber(answer)) {
             t.SelectedNumberText = core::ZeroPad(answer.trimmed(), 5);
             c.TicketFolder = t.SelectedNumberText + u'\\';
-            if (sh.SyndicateCommand) {
+            if (core::state().SyndicateCommand) {
                 OpenMemberFile();
-                if (sh.SharePriceCommand) {
+                if (core::state().SharePriceCommand) {
                     EditSharePrices();
                     return Step::Return;
                 }
@@ -182,7 +181,6 @@ class Controller {
     // Step 10 of the cycle: the number itself, its country, its syndicate and its folder.
     Step checkNumber(int32_t n) {
         auto& c = core::state();
-        auto& sh = shell::state();
         State& t = state();
         LoadTicket(n, -1);
         if (!c.TicketLevel) return Step::Decision;
@@ -190,7 +188,7 @@ class Controller {
             ConfirmOtherCountryTicket(0);
             if (c.ContinueFlag != -1 || c.AnswerFlag != -1) return Step::End;
         }
-        if (sh.SyndicateCommand) {
+        if (core::state().SyndicateCommand) {
             ConvertToSyndicate();
             if (c.ContinueFlag == 0) return Step::End;
             if (c.AnswerFlag != -1) {
@@ -232,7 +230,6 @@ class Controller {
 
     Step decision() {
         auto& c = core::state();
-        const auto& sh = shell::state();
         State& t = state();
         const int32_t n = numberOf(t.SelectedNumberText);
         if (n == 0) t.ListSelectRequested = true;
@@ -246,7 +243,7 @@ class Controller {
         modes.listMode = listMode_;
         modes.contentsMode = contentsMode_;
         // A list to pick from is one line an entry, however it was asked for.
-        modes.oneLine = sh.SyndicateCommand
+        modes.oneLine = core::state().SyndicateCommand
                             ? !listMode_
                             : (lockList_ || core::state().TicketDataEditMode ||
                                core::state().PrintCommandMode || (t.ListSelectRequested && !c.ListRequest));
@@ -285,9 +282,8 @@ class Controller {
 
     Step action() {
         auto& c = core::state();
-        auto& sh = shell::state();
         State& t = state();
-        sh.HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
         const int32_t n = n_;
         if (t.DeleteMode) {
             QString number = t.SelectedNumberText;
@@ -313,7 +309,7 @@ class Controller {
             return Step::Cycle;
         }
         int32_t target = n;
-        sh.TicketHeadVisible = true;
+        core::state().TicketHeadVisible = true;
         c.TicketTitleStale = c.TicketLevel;
         if (takeOver_) {
             LoadTicket(n, -1);
@@ -372,7 +368,7 @@ class Controller {
 
     void redrawHeadLine() {
         auto& sh = shell::state();
-        sh.TicketHeadVisible = keptHeadVisible_;
+        core::state().TicketHeadVisible = keptHeadVisible_;
         sh.HeadLines[1] = keptHeadLine_;
         if (sh.OutputForm && sh.OutputForm->HeadLine.surface) sh.OutputForm->HeadLine.surface->cls();
         shell::MeasureHeadLine();
@@ -385,7 +381,7 @@ class Controller {
         State& t = state();
         shell::SetWideOutput(0);
         undoScreenList();
-        sh.TicketHeadVisible = keptHeadVisible_;
+        core::state().TicketHeadVisible = keptHeadVisible_;
         sh.HeadLines[1] = keptHeadLine_;
         if (c.ScreenDeviceActive && (selectMode_ || numberOnly_)) {
             redrawHeadLine();
@@ -393,7 +389,7 @@ class Controller {
         }
         c.TicketFolder = keptFolder_;
         c.TicketNumberText = rt::Str(static_cast<long long>(numberOf(c.TicketFolder)));
-        sh.HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
         t.NewTicketCreated = false;
         c.NumbersPerTip = keptNumbersPerTip_;
         c.SystemNumber = keptSystemNumber_;

@@ -32,10 +32,10 @@ using core::ControlProp;
 const QString kField = QStringLiteral("ScheinFeld");
 
 bool syndicateLevel() {
-    return shell::state().SyndicateCommand && !state().MemberMode;
+    return core::state().SyndicateCommand && !state().MemberMode;
 }
 bool memberLevel() {
-    return shell::state().SyndicateCommand && state().MemberMode;
+    return core::state().SyndicateCommand && state().MemberMode;
 }
 
 // The numeric value of a typed text: digits after optional blanks; anything else counts 0. Texts of
@@ -133,7 +133,6 @@ void TicketNumberForm::setField(const QString& text) {
 
 void TicketNumberForm::load() {
     auto& c = core::state();
-    auto& sh = shell::state();
     State& t = state();
     core::SetStandardButtons(controls);
     QString select = QStringLiteral("Scheinaus&wahl");
@@ -152,7 +151,7 @@ void TicketNumberForm::load() {
     controls.set(QStringLiteral("NewScheinButton"), ControlProp::Visible, core::state().CommandId < 6003);
     t.NewTicketCreated = false;
     SortOptionsShown = false;
-    LowestNumber = (c.ListRequest || sh.PaymentCommand) ? 0 : 1;
+    LowestNumber = (c.ListRequest || core::state().PaymentCommand) ? 0 : 1;
     core::state().NewPagePerTicket = false;
     c.LetterOutput = false;
     if (c.TicketStateMode) {
@@ -174,7 +173,7 @@ void TicketNumberForm::load() {
         controls.set(QStringLiteral("OutputOptionsFrame"), ControlProp::Visible, true);
         controls.set(QStringLiteral("ScreenOption"), ControlProp::Visible, true);
         controls.set(QStringLiteral("PrinterOption"), ControlProp::Visible, true);
-        controls.set(QStringLiteral("NewPageOption"), ControlProp::Visible, sh.SyndicateCommand);
+        controls.set(QStringLiteral("NewPageOption"), ControlProp::Visible, core::state().SyndicateCommand);
         controls.set(QStringLiteral("BriefOption"), ControlProp::Visible, memberLevel());
         if (core::state().CommandId == 6006) {
             controls.set(QStringLiteral("SelectButton"), ControlProp::Visible, false);
@@ -186,7 +185,7 @@ void TicketNumberForm::load() {
             controls.setCaption(QStringLiteral("SelectButton"), QStringLiteral("&Akt.") + term);
         }
         controls.set(QStringLiteral("SelectButton"), ControlProp::Enabled, true);
-    } else if (t.DeleteMode && !sh.SyndicateCommand) {
+    } else if (t.DeleteMode && !core::state().SyndicateCommand) {
         core::SetDeleteScopeCaptions(controls);
         for (const char* n : {"TypeFrame", "CountryFrame"})
             controls.set(QString::fromLatin1(n), ControlProp::Visible, true);
@@ -221,7 +220,6 @@ void TicketNumberForm::activate() {
 
 void TicketNumberForm::ok() {
     auto& c = core::state();
-    auto& sh = shell::state();
     State& t = state();
     c.AnswerFlag = -1;
     if (!c.ListRequest || SortOptionsShown) {
@@ -229,7 +227,7 @@ void TicketNumberForm::ok() {
             ReadDeleteScope();
         } else {
             t.SortByName = value(QStringLiteral("SortName"));
-            sh.ScreenOutput = sh.ScreenOutput || !core::state().PrinterRequested;
+            core::state().ScreenOutput = core::state().ScreenOutput || !core::state().PrinterRequested;
             controls.set(kField, ControlProp::Enabled, true);
             controls.set(QStringLiteral("ScheinSpin"), ControlProp::Enabled, true);
         }
@@ -334,12 +332,12 @@ void TicketNumberForm::optionClick(const QString& control, bool checked) {
     auto& sh = shell::state();
     controls.set(control, ControlProp::Value, checked ? -1 : 0);
     if (control == u"ScreenOption") {
-        sh.ScreenOutput = checked;
+        core::state().ScreenOutput = checked;
     } else if (control == u"BriefOption") {
         c.LetterOutput = checked;
     } else if (control == u"PrinterOption") {
         core::state().PrinterRequested = checked;
-        if (sh.SyndicateCommand) {
+        if (core::state().SyndicateCommand) {
             controls.set(QStringLiteral("NewPageOption"), ControlProp::Enabled, checked);
             if (memberLevel())
                 controls.set(QStringLiteral("BriefOption"), ControlProp::Enabled,
@@ -486,7 +484,6 @@ void ArrangePersonalData(int16_t show, core::DialogControls& form) {
 void FindTicketNumber(int16_t direction, int32_t& number, int32_t lowest, int16_t allowBeyond,
                       int16_t& found) {
     auto& c = core::state();
-    const auto& sh = shell::state();
     State& t = state();
     const int32_t step = direction == 1 ? -1 : 1;
     const int32_t endMark = direction == 1 ? lowest : c.HighestTicketNumber;
@@ -518,7 +515,7 @@ void FindTicketNumber(int16_t direction, int32_t& number, int32_t lowest, int16_
         if (number <= 0) break;
         LoadTicket(number, 0);
         bool exists = t.RecordValid;
-        if (exists && sh.SyndicateCommand && !t.MemberMode) exists = t.SyndicateTicket;
+        if (exists && core::state().SyndicateCommand && !t.MemberMode) exists = t.SyndicateTicket;
         if (exists && !t.MemberMode) exists = folderExists(number);
         if (exists) {
             found = -1;

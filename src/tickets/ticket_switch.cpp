@@ -161,7 +161,6 @@ Step askAgain(Flow& f) {
 
 Step confirmSwitch(Flow& f) {
     auto& c = core::state();
-    auto& sh = shell::state();
     State& t = state();
     if (f.ask == 0) return Step::Switch;
     if (c.ContinueFlag == 0) {
@@ -179,7 +178,7 @@ Step confirmSwitch(Flow& f) {
         ConfirmOtherCountryTicket(-1);
         if (c.ContinueFlag != -1 || c.AnswerFlag != -1) return Step::End;
     }
-    if (sh.SyndicateCommand) {
+    if (core::state().SyndicateCommand) {
         ConvertToSyndicate();
         if (c.ContinueFlag != -1 || c.AnswerFlag != -1) return Step::End;
         return c.AnswerFlag == -1 ? Step::Switch : Step::Decline;
@@ -275,7 +274,7 @@ void RunTicketDataDialog() {
 }
 
 void OfferTicketDataDialog(int32_t /*n*/) {
-    if (state().DeleteMode || !shell::state().MainFormLoaded) return;
+    if (state().DeleteMode || !core::state().MainFormLoaded) return;
     RunTicketDataDialog();
 }
 
@@ -328,11 +327,11 @@ void ChooseGameFormPopup() {
     auto& c = core::state();
     State& t = state();
     const int16_t keptType = c.GameType, keptForm = c.GameForm, keptSystem = c.SystemIndex;
-    shell::state().GameMenuPending = true;
+    core::state().GameMenuPending = true;
     const std::vector<int> hidden = shell::HideGameFormEntries(c.GameTypeLimit);
     const bool chosen = shell::ChooseGameFromFormPopup(QPoint(0, 0));
     shell::ShowGameFormEntries(hidden);
-    shell::state().GameMenuPending = false;
+    core::state().GameMenuPending = false;
     if (!chosen) {
         c.GameType = keptType;
         c.GameForm = keptForm;
@@ -526,7 +525,7 @@ void runSelectTicket(Flow& f, int16_t ask, const QString& numberTextIn) {
                     step = Step::Existence;
                     break;
                 }
-                if (sh.SyndicateCommand && c.TicketLevel) {
+                if (core::state().SyndicateCommand && c.TicketLevel) {
                     LoadTicket(f.n, -1);
                     if (IsSyndicateTicket() == 0) {
                         OpenMemberFile();

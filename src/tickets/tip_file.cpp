@@ -322,10 +322,9 @@ void CompactTipFile(int32_t count) {
 void SetBaseWeek() {
     State& t = state();
     auto& c = core::state();
-    const auto& sh = shell::state();
     const auto& g = generation::serviceState();
-    if (sh.HypotheticalEvaluation || core::state().StatisticsGroup || core::state().GameListMode ||
-        core::state().AnalysisMode || sh.SyndicateCommand)
+    if (core::state().HypotheticalEvaluation || core::state().StatisticsGroup || core::state().GameListMode ||
+        core::state().AnalysisMode || core::state().SyndicateCommand)
         return;
     if (!c.TicketBaseWeekValid && (core::state().DrawCompareMode || core::state().QuotenEditCommand)) {
         t.WeekFileBaseWeek = c.CurrentWeekNumber;

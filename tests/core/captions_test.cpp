@@ -181,7 +181,6 @@ TEST(Captions, BlankTicketDialogByMode) {
 TEST(Captions, CompareThresholdLabelByMode) {
     test::TestPlatform tp;
     State& c = state();
-    shell::State& sh = shell::state();
     c.GameTypeListNames[2] = "Vollsystem";
     c.GameType = 2;
     ControlTable t = dialogWith({"ShowWinOption"});
@@ -202,14 +201,15 @@ TEST(Captions, CompareThresholdLabelByMode) {
         {[&] { core::state().CommandId = 5001, c.ThresholdOnlyOptions = true; },
          "Ab welcher Häufigkeit anzeigen"},
         {[&] {
-             core::state().CommandId = 5001, c.ThresholdOnlyOptions = true, sh.HypotheticalEvaluation = true;
+             core::state().CommandId = 5001, c.ThresholdOnlyOptions = true,
+             core::state().HypotheticalEvaluation = true;
          },
          "&Wieviele Zahlen analysieren"},
     };
     for (const auto& k : cases) {
         core::state().DrawEvaluationMode = c.HalvoSystemActive = core::state().FrequentCombinationsMode =
             false;
-        c.ThresholdOnlyOptions = sh.HypotheticalEvaluation = false;
+        c.ThresholdOnlyOptions = core::state().HypotheticalEvaluation = false;
         core::state().CommandId = 4001;
         k.mode();
         SetCompareOptionCaptions(nullptr, text, true);
@@ -218,7 +218,7 @@ TEST(Captions, CompareThresholdLabelByMode) {
     // A game type outside the table names no type.
     c.GameType = 9;
     core::state().CommandId = 4001;
-    core::state().DrawEvaluationMode = sh.HypotheticalEvaluation = false;
+    core::state().DrawEvaluationMode = core::state().HypotheticalEvaluation = false;
     c.ThresholdOnlyOptions = false;
     SetCompareOptionCaptions(&t, text, true);
     EXPECT_EQ(t.caption("ShowWinOption"), "  &vollständig auswerten");
@@ -226,7 +226,7 @@ TEST(Captions, CompareThresholdLabelByMode) {
     ControlTable win = dialogWith({"ShowWinOption", "AllScheineOption", "WinScheineOption",
                                    "MakeWinlistOption", "EjectPageOption", "ThresholdLabel"});
     c.InputTextColor = 77;
-    sh.HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     SetWinOptionCaptions(win);
     EXPECT_EQ(win.caption("ThresholdLabel"), "Ab wieviel &Richtigen Auswertung anzeigen");
     EXPECT_EQ(win.caption("EjectPageOption"), "Für jeden Schein &neue Seite beginnen");
@@ -311,7 +311,6 @@ TEST(Captions, FilterCaptionLists) {
 TEST(Captions, SortFrameSyndicateWordingAndCountryOption) {
     test::TestPlatform tp;
     State& c = state();
-    shell::State& sh = shell::state();
     const struct {
         bool syndicate, members;
         const char* caption;
@@ -320,7 +319,7 @@ TEST(Captions, SortFrameSyndicateWordingAndCountryOption) {
                  {true, true, "Nach &Spieler-Nummer"},
                  {true, false, "Nach &Gruppen-Nummer"}};
     for (const auto& k : cases) {
-        sh.SyndicateCommand = k.syndicate;
+        core::state().SyndicateCommand = k.syndicate;
         tickets::state().MemberMode = k.members;
         ControlTable t = dialogWith({"CheckCountryOption", "SortFrame", "SortName", "SortSchein"});
         SetSortFrameCaptions(t);

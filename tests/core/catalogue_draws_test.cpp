@@ -95,7 +95,7 @@ TEST(DrawMessages, EntryComparisonAndSummaryLines) {
         k.entry();
         EXPECT_EQ(line(k.line), QString::fromUtf8(k.text));
     }
-    sh.HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     core::SetWinAnalysisText();
     EXPECT_EQ(line(1), QStringLiteral("Die Hypothetische Auswertung wird berechnet."));
     core::state().MultipleAnalysisMode = true;

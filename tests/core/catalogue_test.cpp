@@ -177,7 +177,7 @@ TEST(Catalogue, NoOutputOptionKeepsTheDialogOpen) {
     for (const Case& c : cases) {
         for (int button : {0, 1}) {
             test::TestPlatform tp;
-            shell::state().ScreenOutput = c.screen;
+            core::state().ScreenOutput = c.screen;
             core::state().PrinterRequested = c.printer;
             if (c.shown)
                 tp.interaction().expectMessage("HINWEIS", "Sie müssen schon eine Ausgabeoption wählen!",

@@ -34,7 +34,7 @@ QString line(int i) {
 }
 enum class Term { Ticket, Syndicate, Member };
 void setTerm(Term t) {
-    shell::state().SyndicateCommand = t != Term::Ticket;
+    core::state().SyndicateCommand = t != Term::Ticket;
     tickets::state().MemberMode = t == Term::Member;
 }
 }  // namespace
@@ -340,7 +340,7 @@ TEST(TicketMessages, PeriodDiffTestsStatisticsCommandsAndOffersTheRebuild) {
         test::TestPlatform tp;
         setPeriods(c.endWeek);
         state().DrawHistoryAvailable = c.history;
-        shell::state().HypotheticalEvaluation = c.hypothetical;
+        core::state().HypotheticalEvaluation = c.hypothetical;
         core::state().CommandId = c.command;
         core::state().CommandTitle = QStringLiteral("Statistik");
         if (c.shown == -1)

@@ -283,7 +283,7 @@ TEST(NumberRange, LeastValueMaximumAndNoneTexts) {
     EXPECT_EQ(check("11", 0, 52, false, -1), QStringLiteral("1"));
     EXPECT_EQ(check("11", 0, 52, false, 0), QStringLiteral("11"));
     // A syndicate's count of numbers starts at 3.
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     EXPECT_EQ(check("2", 0, 6, false, 0), QStringLiteral("6"));
     EXPECT_EQ(check("7", 0, 6, false, 0), QStringLiteral("3"));
     EXPECT_EQ(check("1e9", 0, 6, false, 0), QStringLiteral("3"));
@@ -327,7 +327,7 @@ TEST(NumLock, FlagsOnlyAndTimerWhenSwitchedOff) {
     core::RestoreNumLock();
     EXPECT_FALSE(shell::state().KeysSent);
     EXPECT_EQ(started, 0);
-    EXPECT_FALSE(shell::state().NumLockRestorePending);
+    EXPECT_FALSE(core::state().NumLockRestorePending);
 }
 
 TEST(FieldLength, TooLongAsksAndCuts) {

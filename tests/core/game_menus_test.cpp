@@ -155,7 +155,7 @@ TEST(GameTitles, FormTypeSystemAndCommandTitles) {
     core::state().CommandTitle = "Spielschein wechseln";
     core::UpdateCommandTitle(0);
     EXPECT_EQ(c.TitleLine, "Bearbeiten/Spielschein wechseln");
-    shell::state().PaymentCommand = true;
+    core::state().PaymentCommand = true;
     c.TitleLine = "bleibt";
     core::UpdateCommandTitle(0);
     EXPECT_EQ(c.TitleLine, "bleibt");

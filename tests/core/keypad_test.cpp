@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 
@@ -51,7 +52,7 @@ TEST(Keypad, TopZeroKeepsPlaceAndDialogStaysWithinTheWindow) {
     Keypad pad;
     pad.frame = {300, 400, 1200, 0};
     int32_t height = 1000;
-    shell::state().OutputFormHeight = 3500;
+    core::state().OutputFormHeight = 3500;
     core::BuildKeypad(pad, {7920, 945, 1395, 750}, {}, 0, height);
     EXPECT_EQ(pad.frame.left, 300);
     EXPECT_EQ(pad.frame.top, 400);

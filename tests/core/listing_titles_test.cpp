@@ -19,21 +19,20 @@ QString head(int i) {
 TEST(ListingTitles, WeekHeadOnWideAndNarrowForms) {
     test::TestPlatform tp;
     State& c = state();
-    shell::State& sh = shell::state();
     c.CurrentWeekText = "12/97";
     core::state().CommandTitle = "Tipp-Generierung";
     c.RunLengthWeeks = 10;
     core::state().GenerateMode = true;
 
     // Exactly 9,600 twips is narrow: no "Woche " and no tail.
-    sh.OutputFormWidth = 9600;
+    core::state().OutputFormWidth = 9600;
     QString run;
     GetRunTimeText(false, "Normalspiel", run);
     EXPECT_EQ(run, "10 Wochen ab ");
     EXPECT_EQ(head(1), "Tipp-Generierung für 10 Wochen ab 12/97");
 
     // Wide: a generation command without a ticket compare has no "Woche " but the tail.
-    sh.OutputFormWidth = 9601;
+    core::state().OutputFormWidth = 9601;
     GetRunTimeText(false, "Normalspiel", run);
     EXPECT_EQ(head(1), "Tipp-Generierung für 10 Wochen ab 12/97, Normalspiel");
     core::state().CurrentTicketCompare = true;
@@ -143,7 +142,7 @@ TEST(ListingTitles, WinSentence) {
     for (const auto& k : cases) {
         c.NumberRange = k.range;
         c.Lotto49Country = k.lotto49;
-        sh.HypotheticalEvaluation = k.hypo;
+        core::state().HypotheticalEvaluation = k.hypo;
         core::state().TicketAboveThreshold = k.reached;
         EXPECT_EQ(GetWinSentence(), QString::fromUtf8(k.sentence));
     }
@@ -212,14 +211,13 @@ TEST(ListingTitles, HitLegends) {
 TEST(ListingTitles, LockedListHeads) {
     test::TestPlatform tp;
     State& c = state();
-    shell::State& sh = shell::state();
     const QString term = " Schein      ";
     c.ScreenDeviceActive = true;
-    sh.WideLayout = true;
+    core::state().WideLayout = true;
     QString h = GetLockedListHeader();
     EXPECT_EQ(h.mid(term.size()).size(), 80);
     EXPECT_EQ(h, term + "    Name                  Straße                    Ort                  Telefon");
-    sh.WideLayout = false;
+    core::state().WideLayout = false;
     h = GetLockedListHeader();
     EXPECT_EQ(h.mid(term.size()).size(), 70);
     EXPECT_EQ(h, term + "  Name               Straße                 Ort                Telefon");
@@ -228,7 +226,7 @@ TEST(ListingTitles, LockedListHeads) {
     EXPECT_EQ(h.mid(term.size()).size(), 60);
     EXPECT_EQ(h, term + "Name             Straße               Ort            Telefon");
     core::state().CommandId = 6006;
-    sh.SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     EXPECT_EQ(GetLockedListHeader(), " Gruppe      Gesperrt von....");
 }
 

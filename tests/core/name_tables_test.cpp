@@ -41,7 +41,7 @@ TEST(NameTables, SyndicateTerm) {
         EXPECT_EQ(GetSyndicateTerm(true), " Schein ");
         EXPECT_EQ(GetSyndicateTerm(false), " Schein ");
     }
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     EXPECT_EQ(GetSyndicateTerm(true), " Spieler ");
     EXPECT_EQ(GetSyndicateTerm(false), " Mitspieler ");
     tickets::state().MemberMode = false;
@@ -134,7 +134,6 @@ TEST(NameTables, DisplayWords) {
 TEST(NameTables, WindowsVersionAndMainTitle) {
     test::TestPlatform tp;
     State& s = state();
-    shell::State& sh = shell::state();
     // The platform reports NT.
     s.Win32Platform = true;
     s.WindowsNtPlatform = true;
@@ -142,7 +141,7 @@ TEST(NameTables, WindowsVersionAndMainTitle) {
     EXPECT_EQ(GetWindowsVersionText(true), "WINDOWS NT");
     EXPECT_EQ(GetWindowsVersionText(false), "WINDOWS 95");
     EXPECT_EQ(GetMainTitle(), "Perfektes Numaris für WINDOWS NT");
-    sh.OutputWindowDepth = 1;
+    core::state().OutputWindowDepth = 1;
     core::state().CommandTitle = "Ziehungsvergleich";
     EXPECT_EQ(GetMainTitle(), "Ziehungsvergleich");
     s.Win32Platform = s.WindowsNtPlatform = false;

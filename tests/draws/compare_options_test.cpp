@@ -16,7 +16,7 @@ namespace numaris::draws {
 namespace {
 
 void hypothetical(int16_t numbers = 6) {
-    shell::state().HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     core::state().CompareThreshold = 0;
     core::state().NumbersPerGame = numbers;
 }
@@ -69,7 +69,7 @@ TEST(CompareOptions, ThresholdTextsAndMinimaByMode) {
     };
     for (const Case& k : cases) {
         test::TestPlatform tp;
-        shell::state().HypotheticalEvaluation = k.hyp;
+        core::state().HypotheticalEvaluation = k.hyp;
         core::state().ThresholdOnlyOptions = k.thresholdOnly;
         core::state().HalvoSystemActive = k.halvo;
         core::state().CommandGroup = k.group;

@@ -23,7 +23,7 @@ class CompareTicket : public PrintFixture {
   protected:
     CompareTicket() {
         enterEra(Era::NewLotto);
-        shell::state().HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
     }
     void wins(std::initializer_list<std::pair<int, int>> counts) {
         auto& d = draws::serviceState();
@@ -176,8 +176,7 @@ TEST_F(CompareTicket, GraphicPrinterGoesBackToTheTextColourAfterTheSentence) {
 }
 
 TEST_F(CompareTicket, FilledGamesStartEmptyForEveryTicket) {
-    auto& sh = shell::state();
-    sh.HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     setDraw({1, 2, 3, 4, 5, 6}, 7);
     setRow(1, {10, 11, 12, 13, 14, 15});
     setRow(2, {1, 2, 3, 20, 21, 22});
@@ -205,7 +204,7 @@ TEST_F(CompareTicket, CompactPrintBreaksThePageWhenTheBlockDoesNotFit) {
         shell::BeginPrintJob();
         pageBegun();
         auto& sh = shell::state();
-        sh.PageLastLine = 60;
+        core::state().PageLastLine = 60;
         core::state().DrawEvaluationMode = true;
         core::state().ShowWins = true;
         core::state().AllTicketsOption = true;
@@ -214,7 +213,7 @@ TEST_F(CompareTicket, CompactPrintBreaksThePageWhenTheBlockDoesNotFit) {
         setRow(1, {1, 2, 3, 4, 5, 6});
         setRow(2, {1, 2, 3, 10, 11, 12});
         // Six lines before the end: the compact frame alone would still fit.
-        sh.CurrentLine = nearEnd ? int16_t(sh.PageLastLine - 6) : int16_t(5);
+        sh.CurrentLine = nearEnd ? int16_t(core::state().PageLastLine - 6) : int16_t(5);
         const qsizetype from = port().size();
         draws::CompareTicketDraw();
         EXPECT_EQ(port().mid(from).contains('\f'), nearEnd);

@@ -336,7 +336,7 @@ class Spiel77Dialog : public EntryDialogs {
         core::state().SuperzahlActive = true;
         // Room for the result lines, each in its own box: no page waits.
         sh.OutputAreaBottom = 1000000;
-        sh.PageLastLine = 30000;
+        core::state().PageLastLine = 30000;
         auto& c = state();
         c.PlayExtraLottery1 = true;
         c.ExtraLottery1Played = true;
@@ -424,9 +424,8 @@ TEST_F(Spiel77Dialog, ResultFormWithSuper6WithoutItsOwnRowStaysOpenForIt) {
     c.PlayExtraLottery2 = true;
     c.ExtraLottery1Played = false;
     c.ExtraLottery2Played = false;
-    auto& sh = shell::state();
     core::state().DrawEvaluationMode = true;
-    sh.HypotheticalEvaluation = false;
+    core::state().HypotheticalEvaluation = false;
     // Both lotteries played but only one row: a game whose result form shows only Spiel 77.
     c.PlayExtraLottery2 = true;
     c.ExtraLottery1Played = true;

@@ -98,7 +98,7 @@ class GameList : public PrintFixture {
         tp.ports().clear();
         shell::BeginPrintJob();
         pageBegun();
-        sh.PageLastLine = 60;
+        core::state().PageLastLine = 60;
         for (sh.LoopIndex = sh.RunFirstIndex; sh.LoopIndex <= sh.RunLastIndex; ++sh.LoopIndex) {
             core::SetCurrentDrawWeek(sh.LoopIndex);
             core::SetRulesForDrawWeek(0);

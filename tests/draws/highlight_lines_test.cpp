@@ -33,12 +33,12 @@ class HighlightLines : public PrintFixture {
         enterEra(Era::NewLotto);
         core::State& c = core::state();
         shell::State& sh = shell::state();
-        sh.HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
         sh.OutputForm->OutputBox.push_back(shell::PictureBox{box, 0, 0, 20000, 90000});
         shell::SelectScreenOutput(0);
         sh.OutputAreaBottom = 1000000;
-        sh.PageLastLine = 30000;
-        sh.OutputLineCount = 0;
+        core::state().PageLastLine = 30000;
+        core::state().OutputLineCount = 0;
         c.FocusForeColor = 0x0000C0;
     }
 
@@ -47,7 +47,7 @@ class HighlightLines : public PrintFixture {
     void expectKeptWhereWritten(const char* what) {
         const shell::State& sh = shell::state();
         int kept = 0;
-        for (int i = 1; i <= sh.OutputLineCount; ++i) {
+        for (int i = 1; i <= core::state().OutputLineCount; ++i) {
             const shell::ScreenLineRecord& r = sh.ScreenLineBuffer.at(size_t(i));
             if (r.ForeColor != core::state().FocusForeColor) continue;
             ++kept;
@@ -115,10 +115,10 @@ TEST_F(HighlightLines, KeptRecordsStandAtTheirWrittenLine) {
         shell::State& sh = shell::state();
         *box->recording() = platform::Recording{};
         box->setCurrentY(0);
-        sh.OutputBoxIndex = 0;
+        core::state().OutputBoxIndex = 0;
         shell::SelectScreenOutput(0);
         sh.OutputLine = 0;
-        sh.OutputLineCount = 0;
+        core::state().OutputLineCount = 0;
         // Lines before: the line count and the device y part ways.
         for (int i = 1; i <= 3; ++i) line(QStringLiteral("Zeile ") + QString::number(i));
         ASSERT_EQ(sh.OutputLine, 3);

@@ -312,7 +312,7 @@ TEST_F(HistoryLines, PayoutColumnWidthsPerCountryAndLayout) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         enterEra(k.era);
-        shell::state().WideLayout = k.wide;
+        core::state().WideLayout = k.wide;
         auto& w = draws::historyListState().ColumnWidths;
         w = {};
         int16_t count = 0;
@@ -358,7 +358,7 @@ TEST_F(HistoryLines, PayoutLineSurvivesExtremeAmountsAndCounts) {
                                  Currency::fromInt(-1), Currency{}, Currency::fromRaw(-1)};
     for (int round = 0; round < 200; ++round) {
         enterEra(eras[round % 4]);
-        shell::state().WideLayout = (round & 4) != 0;
+        core::state().WideLayout = (round & 4) != 0;
         core::state().DoubleDrawGame = (round & 8) != 0;
         int16_t count = 0;
         draws::SetPayoutColumns(count, int16_t(round & 1 ? -1 : 0));
@@ -379,7 +379,7 @@ class ReportHeadline : public PrintFixture {
         box = std::make_shared<platform::RecordingSurface>(9000, 4800);
         shell::state().OutputForm->OutputBox.push_back(shell::PictureBox{box, 0, 0, 9000, 4800});
         shell::SelectScreenOutput(0);
-        shell::state().PageLastLine = 20;
+        core::state().PageLastLine = 20;
     }
     QStringList text() const { return box->page(0).textLines(); }
     std::shared_ptr<platform::RecordingSurface> box;
@@ -444,9 +444,8 @@ TEST_F(ReportHeadline, FilePortOffersTheScreenInstead) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         core::State& c = core::state();
-        shell::State& sh = shell::state();
         c.ContinueFlag = -1;
-        sh.ScreenOutput = k.screenChosen;
+        core::state().ScreenOutput = k.screenChosen;
         core::state().PrinterRequested = true;
         printing::state().ListPrinterPortText = k.printerName;
         if (k.button >= 0)
@@ -467,7 +466,7 @@ TEST_F(ReportHeadline, FilePortOffersTheScreenInstead) {
             EXPECT_TRUE(core::state().PrinterRequested);
         } else if (k.button == 0) {
             EXPECT_EQ(c.ContinueFlag, -1);
-            EXPECT_TRUE(sh.ScreenOutput);
+            EXPECT_TRUE(core::state().ScreenOutput);
             EXPECT_FALSE(core::state().PrinterRequested);
         } else {
             EXPECT_TRUE(core::state().PrinterRequested);

@@ -38,7 +38,7 @@ class LotteryLines : public ::testing::Test {
         sh.CharsPerLine = 90;
         sh.LineHeight = 240;
         sh.OutputAreaBottom = 1000000;
-        sh.PageLastLine = 30000;
+        core::state().PageLastLine = 30000;
         core::state().DrawEvaluationMode = true;
         core::state().DrawCompareMode = true;
         core::state().ShowWins = true;
@@ -204,7 +204,7 @@ TEST_F(LotteryLines, RedrawResumesAtTheKindOfTheFirstBox) {
         ticket(1234567, 123456);
         drawn(9870567, 923456);
         serviceState().LotteryRedrawResume = true;
-        shell::state().LastOutputBoxIndex = k.box;
+        core::state().LastOutputBoxIndex = k.box;
         CompareLotteryNumbers(-1, 0, -1);
         EXPECT_TRUE(lines().value(0).contains(QLatin1String(k.first))) << k.box << "\n" << qPrintable(text());
         EXPECT_FALSE(serviceState().LotteryRedrawResume);

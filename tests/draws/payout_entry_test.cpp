@@ -232,9 +232,9 @@ TEST_F(PayoutEntryRun, AHypotheticalAnalysisLeavesTheRealWeeksPayoutsAlone) {
         const QByteArray par = test::readFile(QStringLiteral("LO49PARS.GER"));
         const QByteArray quo = test::readFile(QStringLiteral("LO49QUOS.GER"));
         d.PayoutsChanged = false;
-        shell::state().HypotheticalEvaluation = true;
+        core::state().HypotheticalEvaluation = true;
         draws::PrepareWeekPayouts();
-        shell::state().HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
         EXPECT_FALSE(core::state().LotteryPayoutsPresent);
         EXPECT_FALSE(d.PayoutsChanged);
         for (int32_t amount : d.CurrentDrawWeek.PayoutsA) EXPECT_EQ(amount, 0);

@@ -125,7 +125,7 @@ TEST_F(ReportHead, OverviewOnTheScreenCanBePrintedWithTheAnalysisTime) {
     const QString out = QString::fromLatin1(port());
     EXPECT_TRUE(out.contains(QStringLiteral("1 mal 3   |   Richtige"))) << qPrintable(out);
     EXPECT_TRUE(out.contains(QStringLiteral("Gesamte Analysezeit: 12,50 Sekunde(n)"))) << qPrintable(out);
-    EXPECT_EQ(sh.PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
     EXPECT_FALSE(sh.PrinterOutput);
     EXPECT_FALSE(core::state().FixedFontMessage);
 }
@@ -156,7 +156,7 @@ TEST_F(ReportHead, PrintedOverviewIsCentredAndBold) {
     shell::SelectPrinterOutput();
     pageBegun();
     shell::state().CharsPerLine = 80;
-    shell::state().PageLastLine = 58;
+    core::state().PageLastLine = 58;
     draws::serviceState().OverviewTitle = QStringLiteral("Gewinnübersicht");
     overviewLines();
     draws::ShowWinOverview(0, 1, 0);

@@ -321,8 +321,8 @@ TEST_F(ResultAnalysis, TheDialogShowsTheOptionsOfTheCommand) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.id);
         // A list of another command's options is there before.
-        shell::state().OptionCount = 0;
-        shell::state().OptionCaptions[0] = QStringLiteral("&Zusatzzahl berücksichtigen");
+        core::state().OptionCount = 0;
+        core::state().OptionCaptions[0] = QStringLiteral("&Zusatzzahl berücksichtigen");
         QStringList shown;
         tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&shown](const platform::Prompt& p) {
             auto* w = std::any_cast<generation::WeekInputController*>(p.context);
@@ -485,7 +485,7 @@ TEST_F(ResultAnalysis, EachAnalysedWeekStartsItsPageInBoxOne) {
                 page.box2BelowLine = b2 && b2->top == b1->top + line;
             }
             page.box2Shown = b2 && b2->visible;
-            page.highest = sh.HighestLoadedBox;
+            page.highest = core::state().HighestLoadedBox;
             page.box1 = boxLines(1);
             page.box2 = boxLines(2);
             pages.push_back(page);
@@ -531,14 +531,14 @@ struct ScreenLine {
 std::vector<ScreenLine> screenLines() {
     const auto& sh = shell::state();
     std::vector<ScreenLine> out;
-    for (int i = 0; i <= sh.HighestLoadedBox; ++i) {
+    for (int i = 0; i <= core::state().HighestLoadedBox; ++i) {
         const auto* b = sh.OutputForm->boxAt(i);
         const auto* rec = b ? dynamic_cast<const platform::RecordingSurface*>(b->surface.get()) : nullptr;
         if (!rec || !b->visible) continue;
         for (const auto& run : rec->page(rec->pageCount() - 1).runs) {
             const int32_t y = b->top + int32_t(run.y);
             bool covered = false;
-            for (int j = i + 1; j <= sh.HighestLoadedBox; ++j) {
+            for (int j = i + 1; j <= core::state().HighestLoadedBox; ++j) {
                 const auto* over = sh.OutputForm->boxAt(j);
                 covered =
                     covered || (over && over->visible && over->top <= y && y < over->top + over->height);
@@ -709,7 +709,7 @@ TEST_F(ResultAnalysis, TheHistoricalWinCheckPutsBackWhatItChanged) {
         {"Flags",
          [&] {
              return QStringLiteral("%1%2%3%4")
-                 .arg(sh.HypotheticalEvaluation)
+                 .arg(core::state().HypotheticalEvaluation)
                  .arg(core::state().AnalysisMode)
                  .arg(core::state().WinningGamesOnly)
                  .arg(tickets::state().NoTicketRecord);
@@ -881,7 +881,7 @@ TEST_F(ResultAnalysis, GarbageRecordsThroughTheWeekStepStayClean) {
         const bool hypothetical = round % 2 == 1;
         core::state().CommandId = 4022;
         core::state().AnalysisMode = core::state().DrawEvaluationMode = true;
-        sh.HypotheticalEvaluation = hypothetical;
+        core::state().HypotheticalEvaluation = hypothetical;
         core::state().ShowWins = round % 3 != 0;
         core::state().MultiTicketRun = round % 4 == 0;
         c.IndexBaseYear = kYear;
@@ -894,7 +894,7 @@ TEST_F(ResultAnalysis, GarbageRecordsThroughTheWeekStepStayClean) {
         }
         c.ContinueFlag = -1;
     }
-    sh.HypotheticalEvaluation = false;
+    core::state().HypotheticalEvaluation = false;
     platform::get().interaction = scripted;
 }
 
@@ -1255,7 +1255,7 @@ TEST_F(ResultAnalysis, AWinListWithoutTheScreenStaysOnThePrinter) {
                                "Gesamt: 0,00 0,00 DM 2 2"}))
             << qPrintable(printed.join(u'\n'));
         ASSERT_GE(summaryAt, 0) << qPrintable(printed.join(u'\n'));
-        for (int i = 0; i <= shell::state().HighestLoadedBox; ++i)
+        for (int i = 0; i <= core::state().HighestLoadedBox; ++i)
             EXPECT_FALSE(boxLines(i).join(QString()).contains(u'|')) << i;
         EXPECT_FALSE(core::state().ListOutputMode);
         tp.interaction().dropPending();
@@ -1383,7 +1383,7 @@ TEST(HypotheticalWeekStep, TakesTheHistorysDrawInEveryYear) {
         draws::OpenHistoryFiles(0);
         ASSERT_TRUE(draws::serviceState().HisFileOpen);
         c.IndexBaseYear = year;
-        sh.HypotheticalEvaluation = true;
+        core::state().HypotheticalEvaluation = true;
         core::state().WinAnalysisMode = true;
         sh.LoopIndex = his.indexOf(year, 2);
         core::state().DrawPresent = false;

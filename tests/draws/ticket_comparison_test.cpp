@@ -37,8 +37,8 @@ class TicketComparison : public PrintFixture {
         shell::State& sh = shell::state();
         c.PrinterPageLastLine = 60;
         c.PrinterLineChars = 80;
-        sh.ScreenPageLines = 20;
-        sh.PageLastLine = 20;
+        core::state().ScreenPageLines = 20;
+        core::state().PageLastLine = 20;
         sh.FirstPagePending = true;
         core::state().DrawEvaluationMode = true;
         core::state().DrawCompareMode = true;
@@ -80,7 +80,7 @@ class TicketComparison : public PrintFixture {
         draws::CompareTickets(0, 0, 0, 0, rt::flag(ownSystem), gameCount, QString(), analysed, position,
                               listFlag);
         analysedCount = analysed;
-        if (shell::state().PrintJobOpen) shell::EndPrintJob(0);
+        if (core::state().PrintJobOpen) shell::EndPrintJob(0);
     }
     int32_t analysedCount = 0;
 };

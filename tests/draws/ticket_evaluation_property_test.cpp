@@ -98,7 +98,7 @@ std::vector<int> randomDraw(std::mt19937& rng, int& zusatzzahl) {
 // The Superzahl either known for the ticket (hit or not) or the evaluation hypothetical.
 void randomSuperzahl(std::mt19937& rng) {
     const bool hypothetical = std::uniform_int_distribution<int>(0, 2)(rng) == 0;
-    shell::state().HypotheticalEvaluation = hypothetical;
+    core::state().HypotheticalEvaluation = hypothetical;
     test::setTicketNumber(std::uniform_int_distribution<int>(1000000, 9999999)(rng));
     test::setDrawnSuperzahl(std::uniform_int_distribution<int>(-1, 9)(rng));
 }
@@ -172,12 +172,12 @@ std::array<int32_t, 12> asNormalGames(Era era, const std::vector<std::vector<int
     const auto draw = core::state().CurrentRow;
     const auto week = generation::serviceState().CurrentTicketWeek;
     const auto superzahl = draws::serviceState().DrawnSuperzahl;
-    const bool hypothetical = shell::state().HypotheticalEvaluation;
+    const bool hypothetical = core::state().HypotheticalEvaluation;
     test::enterEra(era, 1, 1);
     core::state().CurrentRow = draw;
     generation::serviceState().CurrentTicketWeek = week;
     draws::serviceState().DrawnSuperzahl = superzahl;
-    shell::state().HypotheticalEvaluation = hypothetical;
+    core::state().HypotheticalEvaluation = hypothetical;
     prepare();
     std::array<int32_t, 12> total{};
     for (size_t i = 0; i < rows.size(); i += 14) {
@@ -251,7 +251,7 @@ TEST(EvaluationProperty, KombiPlusRowsOfSevenToNineNumbersBookWhatTheirSingleRow
             for (int round = 0; round < 4; ++round) {
                 test::enterEra(era, 4, index);
                 randomSuperzahl(rng);
-                shell::state().HypotheticalEvaluation = true;
+                core::state().HypotheticalEvaluation = true;
                 prepare();
                 int z = 0;
                 std::vector<int> pool = randomDraw(rng, z);
@@ -286,7 +286,7 @@ TEST(EvaluationProperty, GarbageNeverReadsOutOfRange) {
         test::enterEra(era, int16_t(any(1, 4)), int16_t(any(-2, 12)));
         auto& c = core::state();
         auto& y = systems::state();
-        shell::state().HypotheticalEvaluation = true;
+        core::state().HypotheticalEvaluation = true;
         prepare();
         if (any(0, 3) == 0) {
             y.SystemTableHitLevels = int16_t(any(-3, 40));

@@ -93,7 +93,7 @@ TEST(TicketEvaluation, VewTieGoesToTheLaterPatternRow) {
 
 TEST(TicketEvaluation, EightNumberFullSystemWithFourHitsBooksTheLevel3Column) {
     test::TestPlatform tp;
-    shell::state().HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     test::enterEra(Era::NewLotto, 2, 2);  // Vollsystem of 8 numbers
     prepare();
     test::setDraw({1, 2, 3, 4, 40, 41}, 42);
@@ -206,7 +206,7 @@ TEST(TicketEvaluation, CheckAbortReportsEachReason) {
 
 TEST(TicketEvaluation, ANormalGameAfterKombiPlusRowsIsNoFullSystem) {
     test::TestPlatform tp;
-    shell::state().HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     test::enterEra(Era::NewLotto, 4, 6);  // Kombi-Plus 11: rows of 7 numbers
     prepare();
     ASSERT_TRUE(draws::serviceState().KombiSystemRows);

@@ -107,7 +107,7 @@ TEST_F(WeekRecords, TheCurrentWeekRecordIsWrittenAtLeastAtTheBaseWeek) {
     EXPECT_EQ(QByteArray(r.WeekText, 4), QByteArray("4025")) << "texts and markers as they stand";
     EXPECT_EQ(QByteArray(r.DateText, 8), QByteArray("27.12.26"));
 
-    shell::state().HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     test::makeCurrentWeek(126, 5);
     draws::WriteCurrentWeekRecord();
     EXPECT_EQ(stored(7).DrawMarker, 0) << "a hypothetical evaluation writes nothing";

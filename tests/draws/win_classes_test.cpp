@@ -35,7 +35,7 @@ struct EraCase {
 
 TEST(WinClasses, PlainRowsOfEveryEra) {
     test::TestPlatform tp;
-    shell::state().HypotheticalEvaluation = true;  // no Superzahl question here
+    core::state().HypotheticalEvaluation = true;  // no Superzahl question here
     const EraCase cases[] = {
         {Era::NewLotto, 10, {3, 4, 5, 5, 6, 7, 8}},    {Era::OldLotto, 8, {3, 3, 4, 4, 5, 6, 7}},
         {Era::EarlyLotto, 8, {3, 3, 4, 4, 5, 6, 6}},   {Era::NewAuswahl, 9, {3, 4, 5, 5, 6, 7, 8}},
@@ -88,7 +88,7 @@ TEST(WinClasses, ZusatzzahlCountsFromWeek25Of1956OutsidePolenInADrawEvaluation) 
 
 TEST(WinClasses, DecodeInvertsTheClassOfPlainRowsWhereTheZusatzzahlCounts) {
     test::TestPlatform tp;
-    shell::state().HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     for (Era era : test::kAllEras) {
         if (era == Era::EarlyLotto) continue;  // its draws count no Zusatzzahl
         SCOPED_TRACE(test::eraName(era));
@@ -214,8 +214,7 @@ TEST(WinClasses, HypotheticalAndTipCheckModesNeverAsk) {
     for (int mode = 0; mode < 4; ++mode) {
         test::enterEra(Era::NewLotto);
         generation::serviceState().CurrentTicketWeek.ThirdMarker = 0;
-        auto& sh = shell::state();
-        sh.HypotheticalEvaluation = mode == 0;
+        core::state().HypotheticalEvaluation = mode == 0;
         core::state().TipCheckMode = mode == 1;
         generation::serviceState().ExcludeDrawnRows = mode == 2;
         draws::serviceState().FindHistoricalWins = mode == 3;

@@ -119,7 +119,7 @@ TEST_F(OverviewText, CountLineNamesSlipsDrawsOrRounds) {
         test::enterEra(k.era);
         core::state().TicketNumberText = QStringLiteral(" 7");
         core::state().OwnSystemsOnly = k.ownSystem;
-        shell::state().HypotheticalEvaluation = k.hypothetical;
+        core::state().HypotheticalEvaluation = k.hypothetical;
         serviceState().AnalysedCount = k.analysed;
         serviceState().WeekClassWinCounts.fill(0);
         const QStringList lines = trimmed(summary({}, money(10), {}, {}, {}, {}));

@@ -42,8 +42,8 @@ TEST(NumberGridCaption, NamesTheWeekThePeriodOrTheGame) {
         c.PeriodToText = QStringLiteral("52/2026");
         core::gameMenus().GameSystemTitle = QStringLiteral("Normalspiel");
         core::state().CommandTitle = QStringLiteral("Ziehung eingeben");
-        sh.OutputFormWidth = 12000;
-        sh.OutputFormHeight = 9000;
+        core::state().OutputFormWidth = 12000;
+        core::state().OutputFormHeight = 9000;
         sh.LineHeight = 195;
         if (k.mode == std::string("draw")) {
             core::state().DrawEvaluationMode = true;

@@ -39,8 +39,8 @@ class NumberGridExtra : public ::testing::Test {
         tickets::state().ExtraLotteryStartYear = 80;
         tickets::state().ExtraLotteryStartWeek = 1;
         core::state().CommandTitle = QStringLiteral("Ziehung eingeben");
-        sh.OutputFormWidth = 12000;
-        sh.OutputFormHeight = 9000;
+        core::state().OutputFormWidth = 12000;
+        core::state().OutputFormHeight = 9000;
         sh.LineHeight = 195;
         core::state().DrawEvaluationMode = true;
         core::state().SuperzahlActive = true;

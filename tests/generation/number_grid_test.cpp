@@ -43,8 +43,8 @@ class NumberGrid : public ::testing::Test {
         c.CurrentWeekNumber = 52;
         c.TicketNumberText = QStringLiteral(" 2");
         core::state().CommandTitle = QStringLiteral("Standardspiele");
-        shell::state().OutputFormWidth = 12000;
-        shell::state().OutputFormHeight = 9000;
+        core::state().OutputFormWidth = 12000;
+        core::state().OutputFormHeight = 9000;
         shell::state().LineHeight = 195;
     }
     bool shown(const QString& name) const { return grid.controls().visible(name); }
@@ -397,7 +397,7 @@ TEST_F(NumberGrid, ANarrowOutputWindowNarrowsTheGridSoTheFormFits) {
     const int wide = twips("VorzugFrameGraphic", core::ControlProp::Width);
     numaris::resetAllState();
     SetUp();
-    shell::state().OutputFormWidth = 6000;
+    core::state().OutputFormWidth = 6000;
     setMode(GridMode::StandardGames);
     NumberGridController narrow;
     ASSERT_TRUE(narrow.load());
@@ -673,7 +673,7 @@ TEST_F(NumberGrid, RandomRecordsAndTextsLoadInEveryMode) {
         core::state().DoubleDrawGame = rng.bounded(2);
         core::state().NumbersPerTip = int16_t(rng.bounded(1, 50));
         core::state().PlayExtraLottery1 = rng.bounded(2);
-        shell::state().OutputFormWidth = rng.bounded(3000, 15000);
+        core::state().OutputFormWidth = rng.bounded(3000, 15000);
         setMode(GridMode(rng.bounded(8)));
         NumberGridController g;
         g.load();

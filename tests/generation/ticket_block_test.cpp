@@ -52,7 +52,7 @@ TEST(TicketBlock, DrawsGridsOrTextRowsThroughTheTipListing) {
         auto& hooks = generation::printFormHooks();
         hooks.ShowTipsNumeric = [&](bool withHits, bool filledOnly) {
             EXPECT_FALSE(filledOnly);
-            EXPECT_FALSE(shell::state().ArrowNavigation);
+            EXPECT_FALSE(core::state().ArrowNavigation);
             calls << QStringLiteral("numeric %1").arg(int(withHits));
         };
         hooks.ShowTipsGraphic = [&](int16_t withHits) {
@@ -64,16 +64,16 @@ TEST(TicketBlock, DrawsGridsOrTextRowsThroughTheTipListing) {
             calls << QStringLiteral("count %1").arg(int(core::state().GraphicViewFlag));
         };
         core::state().ContinueFlag = -1;
-        shell::state().PageLastLine = 40;  // the block fits the page
+        core::state().PageLastLine = 40;  // the block fits the page
         core::state().GraphicViewFlag = k.graphic;
         core::state().LinearGridLayout = k.linear;
         systems::state().NormalPlayFlag = !k.system;
         core::state().DrawEvaluationMode = k.evaluation;
-        shell::state().ArrowNavigation = true;
+        core::state().ArrowNavigation = true;
         int16_t lines = 2;
         generation::OutputTicketBlock(lines);
         EXPECT_EQ(calls, k.calls);
-        EXPECT_TRUE(shell::state().ArrowNavigation) << "the arrow navigation comes back after the block";
+        EXPECT_TRUE(core::state().ArrowNavigation) << "the arrow navigation comes back after the block";
         EXPECT_TRUE(generation::serviceState().BlockOutputDone);
         EXPECT_EQ(core::state().GraphicViewFlag, k.graphic);
     }
@@ -101,7 +101,7 @@ class TicketBlockOnPaper : public TicketFixture {
         const qsizetype from = port().size();
         int16_t header = 0, twoPerLine = 0;
         printing::CountTipOutputLines(header, twoPerLine);
-        sh.CurrentLine = int16_t(sh.PageLastLine - shell::state().TipOutputLines + used);
+        sh.CurrentLine = int16_t(core::state().PageLastLine - shell::state().TipOutputLines + used);
         sh.OutputLine = sh.CurrentLine;
         draws::serviceState().HeadLineCount = 1;
         generation::serviceState().ExtraLineCount = extraLines;

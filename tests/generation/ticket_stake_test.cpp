@@ -83,7 +83,7 @@ TEST_F(TicketStake, TheWinComesFromTheWeeksClassPayouts) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         core::state().StakeFactor = k.factor;
-        shell::state().HypotheticalEvaluation = k.hypothetical;
+        core::state().HypotheticalEvaluation = k.hypothetical;
         core::state().CurrentDrawNo = k.drawNo;
         if (k.estimatedClass6 != 0) draws::serviceState().CurrentDrawWeek.PayoutsA[5] = k.estimatedClass6;
         wins(2, 1);

@@ -55,7 +55,7 @@ class TipCheck : public PrintFixture {
         c.TicketRows.assign(50, {});
         c.DrawHistoryAvailable = true;
         core::state().CommandTitle = QStringLiteral("Tipp-Zahlen prüfen");
-        shell::state().OutputFormHeight = 9000;
+        core::state().OutputFormHeight = 9000;
         shell::state().LineHeight = 195;
     }
     void history(const std::vector<Draw>& draws) {

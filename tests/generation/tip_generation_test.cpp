@@ -525,7 +525,7 @@ TEST_F(AttemptLimit, FilterBearbeitenRunsThePassAgainAfterTheSettingsAreConfirme
     EXPECT_TRUE(edited);
     EXPECT_TRUE(buttons.contains(QStringLiteral("&Weiter")) &&
                 buttons.contains(QStringLiteral("&Akzeptieren")));
-    EXPECT_FALSE(shell::state().FilterEditFromRun);
+    EXPECT_FALSE(core::state().FilterEditFromRun);
     EXPECT_EQ(core::state().ContinueFlag, 0);
 }
 

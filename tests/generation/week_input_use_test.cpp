@@ -113,7 +113,7 @@ TEST_F(WeekInputUse, EachUseShowsItsRowsOptionsAndButtons) {
     const auto statistics = [](bool general) {
         return [general] {
             // The statistics commands preset the values of their list themselves.
-            shell::state().OptionValues.assign(8, 0);
+            core::state().OptionValues.assign(8, 0);
             shell::SetStatisticsOptionTexts(general);
             generation::SetupWeekInput(-1);
         };
@@ -242,7 +242,6 @@ TEST_F(WeekInputUse, EdgeCasesOfTheSetUp) {
 
 TEST_F(WeekInputUse, AMemberWithAnOpenChargeGetsDisabledRows) {
     auto& t = tickets::state();
-    auto& sh = shell::state();
     t.MemberMode = true;
     t.OpenCharge = true;
     t.SelectedNumberText = QStringLiteral("7");
@@ -257,10 +256,10 @@ TEST_F(WeekInputUse, AMemberWithAnOpenChargeGetsDisabledRows) {
         caption = w->controls().caption(QString());
         return platform::Reply{};
     });
-    sh.SyndicateCommand = true;
-    sh.OptionCount = 1;
-    sh.OptionCaptions.at(0) = QStringLiteral("&Unbegrenzte Teilnahme");
-    sh.OptionCaptions.at(1) = QStringLiteral("&Nach Ablauf des aktuellen Zeitraums sperren");
+    core::state().SyndicateCommand = true;
+    core::state().OptionCount = 1;
+    core::state().OptionCaptions.at(0) = QStringLiteral("&Unbegrenzte Teilnahme");
+    core::state().OptionCaptions.at(1) = QStringLiteral("&Nach Ablauf des aktuellen Zeitraums sperren");
     core::state().WeekInHistoryRange = true;
     generation::SetupWeekInput(-1);
     EXPECT_FALSE(weekRows);
@@ -274,7 +273,6 @@ TEST_F(WeekInputUse, AMemberWithAnOpenChargeGetsDisabledRows) {
 // by their place in the list.
 TEST_F(WeekInputUse, OkLeavesTheResultsOfTheUse) {
     auto& c = core::state();
-    auto& sh = shell::state();
     run(4001, generation::AskDrawCompareWeek, [](WeekInputController& w) {
         w.typed(0, QStringLiteral("12/26"), 5);
         w.optionClicked(1, true);  // "Ausgabe auf &Drucker"
@@ -285,7 +283,7 @@ TEST_F(WeekInputUse, OkLeavesTheResultsOfTheUse) {
     EXPECT_EQ(c.CurrentWeekYear, 126);
     EXPECT_EQ(c.CurrentWeekText, QStringLiteral("12/126"));
     EXPECT_EQ(draws::serviceState().CurrentIndex, indexOf(126, 12));
-    EXPECT_TRUE(sh.ScreenOutput);
+    EXPECT_TRUE(core::state().ScreenOutput);
     EXPECT_TRUE(core::state().PrinterRequested);
     EXPECT_TRUE(core::state().PayoutEntrySkipped);
 

@@ -118,9 +118,9 @@ TEST_F(DriverOutput, CodesAreCleanedBeforeTheRunsAreCut) {
 
 TEST_F(DriverOutput, APageEndingLineIsPrintedAndStartsThePage) {
     BeginPrintJob();
-    shell::state().ControlCodeWrite = true;
+    core::state().ControlCodeWrite = true;
     shell::WriteOutputLine(QStringLiteral("Fuss") + core::state().CrFormFeed);
-    shell::state().ControlCodeWrite = false;
+    core::state().ControlCodeWrite = false;
     line(QStringLiteral("Kopf"));
     const auto& job = tp.printers().jobs()[0];
     ASSERT_EQ(job.pageCount(), 2);
@@ -133,9 +133,9 @@ TEST_F(DriverOutput, APageEndingLineIsPrintedAndStartsThePage) {
 TEST_F(DriverOutput, FormFeedStartsAPageAndPrintsNothing) {
     BeginPrintJob();
     line(QStringLiteral("Seite 1"));
-    shell::state().ControlCodeWrite = true;
+    core::state().ControlCodeWrite = true;
     shell::WriteOutputLine(core::state().CrFormFeed);
-    shell::state().ControlCodeWrite = false;
+    core::state().ControlCodeWrite = false;
     const auto& job = tp.printers().jobs()[0];
     ASSERT_EQ(job.pageCount(), 2);
     EXPECT_TRUE(job.page(1).runs.empty());
@@ -187,7 +187,7 @@ TEST_F(DriverOutput, APrinterIndexOutsideTheListIsNotAvailable) {
                                    QStringLiteral("Drucker: Testdrucker nicht verfügbar"), 1);
     BeginPrintJob();
     EXPECT_TRUE(tp.printers().jobs().empty());
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
     EXPECT_EQ(core::state().ContinueFlag, 0);
 }
 

@@ -29,7 +29,7 @@ class GridMarks : public TicketFixture {
         auto& boxes = shell::state().OutputForm->OutputBox;
         boxes.resize(14);
         for (auto& b : boxes) b = shell::PictureBox{box, 0, 0, 9000, 4800};
-        shell::state().HighestLoadedBox = 13;
+        core::state().HighestLoadedBox = 13;
         shell::SelectScreenOutput(0);
     }
 
@@ -93,7 +93,7 @@ TEST_F(GridMarks, CellStatesOfEveryCodeAndThePaddedGame) {
         ++blinking;
     }
     EXPECT_EQ(blinking, 3 + 1 + 1 + 1);
-    EXPECT_EQ(shell::state().BlinkMarkCount, blinking);
+    EXPECT_EQ(core::state().BlinkMarkCount, blinking);
 }
 
 TEST_F(GridMarks, PartialLastRowsDrawNoLinesInTheMissingCells) {
@@ -233,14 +233,14 @@ TEST_F(GridMarks, BlinkTicksToggleOnlyTheHits) {
     printing::ShowTipsGraphic(-1);
     box->cls();
     const QColor back = fromBgr(core::state().SurfaceBackColor);
-    EXPECT_TRUE(shell::state().BlinkPhase);
+    EXPECT_TRUE(core::state().BlinkPhase);
     printing::BlinkHitMarks();  // draws the visible phase, then switches
-    EXPECT_FALSE(shell::state().BlinkPhase);
+    EXPECT_FALSE(core::state().BlinkPhase);
     const size_t drawn = box->page(0).lines.size();
     EXPECT_EQ(drawn, printing::state().Listing.BlinkMarks.size());
     for (const auto& l : box->page(0).lines) EXPECT_NE(l.color, back);
     printing::BlinkHitMarks();  // the hidden phase: in the background colour
-    EXPECT_TRUE(shell::state().BlinkPhase);
+    EXPECT_TRUE(core::state().BlinkPhase);
     ASSERT_EQ(box->page(0).lines.size(), 2 * drawn);
     for (size_t i = drawn; i < 2 * drawn; ++i) EXPECT_EQ(box->page(0).lines[i].color, back);
     // A tick registers nothing new.

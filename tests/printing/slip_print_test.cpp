@@ -78,7 +78,7 @@ TEST_F(SlipPrint, OneSlipOfTwoGamesGoesOutAsEachPrinterFamilysByteStream) {
         portPrinter(QString::fromLatin1(c.type), c.dpi);
         EXPECT_EQ(printOne().toHex(' '), c.bytes.toHex(' '));
         EXPECT_EQ(core::state().ContinueFlag, -1);
-        EXPECT_EQ(shell::state().PrintJobOpen, 0);
+        EXPECT_EQ(core::state().PrintJobOpen, 0);
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(SlipPrint, FeedsSplitLongCountsAndGoBackwardsAsThePrinterCan) {
         const qsizetype before = openJob();
         printing::FeedPaperLong(c.count, QString::fromLatin1(c.direction));
         EXPECT_EQ(port().mid(before).toHex(' '), c.bytes.toHex(' '));
-        shell::state().PrinterReady = false;
+        core::state().PrinterReady = false;
         shell::EndPrintJob(0);
     }
     // An HP-like printer only counts the dots.
@@ -136,7 +136,7 @@ TEST_F(SlipPrint, MarksStandAtTheirColumnWithTheCountrysCorrection) {
         printing::state().Slip.SlipRelativeX = 0;
         printing::PrintMarkAt(QStringLiteral("X"), 2.54f, 0, c.i);
         EXPECT_EQ(port().mid(before).toHex(' '), (move('\\', c.n) + "X").toHex(' '));
-        shell::state().PrinterReady = false;
+        core::state().PrinterReady = false;
         shell::EndPrintJob(0);
     }
     // i = 0 prints at x0 whatever the step; the head then stands behind the text.
@@ -144,7 +144,7 @@ TEST_F(SlipPrint, MarksStandAtTheirColumnWithTheCountrysCorrection) {
     qsizetype before = openJob();
     printing::PrintMarkAt(QStringLiteral("X"), 2.54f, 5.0f, 0);
     EXPECT_EQ(port().mid(before), move('$', 60) + "X");
-    shell::state().PrinterReady = false;
+    core::state().PrinterReady = false;
     shell::EndPrintJob(0);
     portPrinter(QStringLiteral("IBM24"), 180);
     before = openJob();
@@ -152,7 +152,7 @@ TEST_F(SlipPrint, MarksStandAtTheirColumnWithTheCountrysCorrection) {
     printing::state().Slip.SlipCharsPerInch = 10;
     printing::PrintMarkAt(QStringLiteral("Name"), 2.54f, 0, 0);
     EXPECT_FLOAT_EQ(printing::state().Slip.SlipRelativeX, 2.54f + 4 * 0.254f);
-    shell::state().PrinterReady = false;
+    core::state().PrinterReady = false;
     shell::EndPrintJob(0);
 }
 
@@ -171,7 +171,7 @@ TEST_F(SlipPrint, BadPositionsAndFeedsAreReported) {
     printing::FeedVerticalOffset(5.0f, false);
     EXPECT_EQ(core::state().ContinueFlag, -1);
     EXPECT_EQ(port().size(), before);
-    shell::state().PrinterReady = false;
+    core::state().PrinterReady = false;
     shell::EndPrintJob(0);
 
     // A negative top offset on a printer that cannot feed backwards stops before any mark.
@@ -298,7 +298,7 @@ TEST_F(SlipPrint, RandomTicketsOnEveryLayoutAndPrinterEnd) {
                 printing::PrintSlip();
                 tp.interaction().dropPending();
                 EXPECT_EQ(c.GamesPerTicket, games);
-                EXPECT_EQ(shell::state().PrintJobOpen, 0);
+                EXPECT_EQ(core::state().PrintJobOpen, 0);
                 c.ContinueFlag = -1;
                 c.BreakFlag = 0;
                 c.AbortRequested = 0;

@@ -55,7 +55,7 @@ TEST_F(SlipRuns, AbbrechenAtTheConfirmationEndsTheJobWithoutAPageBreak) {
     int16_t printed = 0, firstCall = 0, firstOfRun = 0;
     printing::PrintSlipConfirmed(0, printed, firstCall, firstOfRun);
     EXPECT_EQ(core::state().ContinueFlag, 0);
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
     EXPECT_EQ(slipsOnPort(), 1);
     EXPECT_EQ(printed, 0);
 }
@@ -70,12 +70,12 @@ TEST_F(SlipRuns, WithoutPauseASlipIsTakenAsPrintedAndTheJobStaysOpenInARun) {
         int16_t printed = 0, firstCall = 0, firstOfRun = i == 1 ? -1 : 0;
         printing::PrintSlipConfirmed(0, printed, firstCall, firstOfRun);
         EXPECT_EQ(printed, 0);
-        EXPECT_EQ(shell::state().PrintJobOpen, -1);
+        EXPECT_EQ(core::state().PrintJobOpen, -1);
     }
     shell::state().PrintTicketIndex = 3;
     int16_t printed = 0, firstCall = 0, firstOfRun = 0;
     printing::PrintSlipConfirmed(0, printed, firstCall, firstOfRun);
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
     EXPECT_EQ(slipsOnPort(), 3);
     EXPECT_TRUE(tp.interaction().allConsumed());
 }
@@ -236,7 +236,7 @@ TEST_F(OwnSystemRun, TheSystemsSlipsPrintInOrder) {
     EXPECT_EQ(slipsOnPort(), 3);
     EXPECT_EQ(shell::state().PrintTicketIndex, 3);
     EXPECT_EQ(core::state().ContinueFlag, -1);
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
 }
 
 TEST_F(OwnSystemRun, RowsThatRunOutAreReported) {
@@ -354,7 +354,7 @@ TEST_F(OwnSystemsOfTickets, EverySystemOfEachTicketPrintsItsSlipsAndATicketWitho
     // The run gives the ticket back and ends its job.
     EXPECT_EQ(core::state().TicketFolder, QStringLiteral("00001\\"));
     EXPECT_FALSE(core::state().MultiTicketRun);
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
 }
 
 TEST_F(OwnSystemsOfTickets, RowsThatRunOutEndTheSystemOnOkAndTheRunOnAbbrechen) {

@@ -149,8 +149,7 @@ TEST_F(TipFormats, RowTextsOfHitsAndOfPlainRows) {
 
 TEST_F(TipFormats, PerformanceTableRowLabelsByEra) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
-    sh.StatisticsCommand = true;
+    core::state().StatisticsCommand = true;
     c.NumbersPerGame = 6;
     auto labels = [](int n) {
         QStringList out;
@@ -170,7 +169,7 @@ TEST_F(TipFormats, PerformanceTableRowLabelsByEra) {
     c.PolandActive = true;
     EXPECT_EQ(labels(4), QStringLiteral("6 5 4 3"));
 
-    sh.StatisticsCommand = false;
+    core::state().StatisticsCommand = false;
     c.PolandActive = false;
     QString t;
     printing::FormatRowLabel(12, t);
@@ -271,14 +270,14 @@ TEST_F(TipFormats, NextOutputBlockOpensTheFollowingBoxIndentedOnlyWhenHighlighte
         SCOPED_TRACE(k.name);
         l.TipBlockOpened = false;
         printing::state().GridOnScreen = true;
-        s.OutputBoxIndex = box;
+        core::state().OutputBoxIndex = box;
         printing::NextOutputBlock(k.lines, k.highlight);
-        EXPECT_EQ(s.OutputBoxIndex, box + 1);
+        EXPECT_EQ(core::state().OutputBoxIndex, box + 1);
         const shell::PictureBox* b = s.OutputForm->boxAt(int16_t(box + 1));
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(s.OutputDevice, b->surface.get());
         EXPECT_EQ(b->left, k.left * s.CharWidth);
-        EXPECT_EQ(b->width, k.width ? k.width * s.CharWidth : s.OutputFormWidth);
+        EXPECT_EQ(b->width, k.width ? k.width * s.CharWidth : core::state().OutputFormWidth);
         EXPECT_EQ(b->backColor == c.FocusBackColor, k.highlight != 0);
         EXPECT_TRUE(l.TipBlockOpened);
         EXPECT_TRUE(printing::state().GridOnScreen) << "the grid stays on its page";
@@ -289,7 +288,7 @@ TEST_F(TipFormats, NextOutputBlockOpensTheFollowingBoxIndentedOnlyWhenHighlighte
     c.GraphicViewFlag = true;
     s.SecondPanelVisible = true;
     s.NewPageStarted = true;
-    s.OutputBoxIndex = 14;
+    core::state().OutputBoxIndex = 14;
     printing::NextOutputBlock(1, 0);
     EXPECT_EQ(s.OutputForm->boxAt(15)->top, s.OutputBoxTop);
     EXPECT_FALSE(s.SecondPanelVisible);

@@ -261,7 +261,7 @@ TEST_F(TipGrids, LinearRatingRowsCarryTheirNamesLeftOfTheGrid) {
     auto& boxes = shell::state().OutputForm->OutputBox;
     boxes.resize(14);
     for (auto& b : boxes) b = shell::PictureBox{box, 0, 0, 9000, 4800};
-    shell::state().HighestLoadedBox = 13;
+    core::state().HighestLoadedBox = 13;
     shell::SelectScreenOutput(0);
     core::state().LinearGridLayout = true;
     core::state().WinExpectationMode = true;
@@ -363,7 +363,7 @@ TEST_F(TipGrids, RandomTicketsAndDrawsThroughTheListings) {
         core::state().DrawEvaluationMode = any(0, 1) == 1;
         core::state().TicketAboveThreshold = any(0, 1) == 1;
         core::state().WinningGamesOnly = any(0, 3) == 0;
-        sh.StatisticsCommand = any(0, 5) == 0;
+        core::state().StatisticsCommand = any(0, 5) == 0;
         tp.ports().clear();
         shell::BeginPrintJob();
         pageBegun();
@@ -373,7 +373,7 @@ TEST_F(TipGrids, RandomTicketsAndDrawsThroughTheListings) {
         auto& boxes = sh.OutputForm->OutputBox;
         boxes.resize(14);
         for (auto& b : boxes) b = shell::PictureBox{screen, 0, 0, 9000, 4800};
-        sh.HighestLoadedBox = 13;
+        core::state().HighestLoadedBox = 13;
         shell::SelectScreenOutput(0);
         printing::ShowTipsGraphic(core::state().DrawEvaluationMode ? -1 : 0);
         printing::ShowTipsNumeric(core::state().DrawEvaluationMode, false);

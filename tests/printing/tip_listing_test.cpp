@@ -54,7 +54,7 @@ class TipListing : public TicketFixture {
         auto& boxes = shell::state().OutputForm->OutputBox;
         boxes.resize(14);
         for (auto& b : boxes) b = shell::PictureBox{box, 0, 0, 9000, 4800};
-        shell::state().HighestLoadedBox = 13;
+        core::state().HighestLoadedBox = 13;
         shell::SelectScreenOutput(0);
         return box;
     }
@@ -112,7 +112,7 @@ TEST_F(TipListing, ScreenRowsKeepTheirOrderAndListTwoGamesALine) {
     core::State& c = core::state();
     c.GraphicDisplaySetting = true;
     c.LinearGridLayout = true;
-    sh.OutputFormWidth = 9510;
+    core::state().OutputFormWidth = 9510;
     sh.OutputBoxTop = 0;
     sh.NextBoxTop = 500;
     for (int k = 1; k <= 11; ++k) game(k, {int16_t(k), 20, 21, 22, 23, 24});
@@ -137,7 +137,7 @@ TEST_F(TipListing, ScreenDrawsLabelsAndDrawnNumbersAgainInTheirColours) {
     c.ZusatzzahlColor = 0x444444;
     c.SurfaceForeColor = 0;
     auto box = screen();
-    const int16_t buffered = shell::state().OutputLineCount;
+    const int16_t buffered = core::state().OutputLineCount;
     printing::ShowTipsNumeric(true, false);
 
     const auto& runs = box->recording()->pages.back().runs;
@@ -164,7 +164,7 @@ TEST_F(TipListing, ScreenDrawsLabelsAndDrawnNumbersAgainInTheirColours) {
     EXPECT_EQ(coloured[QStringLiteral("Spiel  3")], (QStringList{"3@33", "9@33"}));
     // The two labels went into the screen line buffer.
     const auto& sh = shell::state();
-    ASSERT_EQ(sh.OutputLineCount, buffered + 2);
+    ASSERT_EQ(core::state().OutputLineCount, buffered + 2);
     EXPECT_EQ(sh.ScreenLineBuffer[size_t(buffered + 1)].Text.trimmed(), QStringLiteral("-->Spiel  1:"));
     EXPECT_EQ(sh.ScreenLineBuffer[size_t(buffered + 1)].ForeColor, c.HighlightColor);
 

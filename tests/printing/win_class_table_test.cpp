@@ -60,7 +60,7 @@ class WinClassTable : public PrintFixture {
         auto& boxes = shell::state().OutputForm->OutputBox;
         boxes.resize(14);
         for (auto& b : boxes) b = shell::PictureBox{box, 0, 0, 12000, 9000};
-        shell::state().HighestLoadedBox = 13;
+        core::state().HighestLoadedBox = 13;
         shell::SelectScreenOutput(0);
         return box;
     }
@@ -265,7 +265,7 @@ class PerformanceTable : public WinClassTable {
   protected:
     PerformanceTable() {
         shell::State& sh = shell::state();
-        sh.StatisticsCommand = true;
+        core::state().StatisticsCommand = true;
         core::state().ListOutputMode = true;
         core::state().ExtraLottery1Played = true;
         shell::BeginPrintJob();
@@ -369,12 +369,12 @@ TEST_F(TicketList, CellsOfCountsAndMarks) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.cell);
-        shell::state().StatisticsCommand = k.statistics;
+        core::state().StatisticsCommand = k.statistics;
         QString cell;
         printing::FormatCountCell(k.count, cell, k.k);
         EXPECT_EQ(cell, box(QString::fromLatin1(k.cell)));
     }
-    shell::state().StatisticsCommand = false;
+    core::state().StatisticsCommand = false;
     shell::EndPrintJob(0);
 }
 
@@ -414,7 +414,7 @@ TEST_F(WinClassTable, PerformanceWidthsAndTextCells) {
 // starts a table with the other era's classes.
 TEST_F(TicketList, ARuleSwitchStartsANewTable) {
     core::state().ExtraLottery1Played = core::state().ExtraLottery2Played = false;
-    shell::state().PageLastLine = 60;
+    core::state().PageLastLine = 60;
     row("1", 5, 1, 0, 1, 0, 1, 10);
     useGame(Game::OlderGerman);
     core::state().RulesSwitched = true;
@@ -490,7 +490,7 @@ TEST_F(WinClassTable, OnAWindowsPrinterTheRulesAreDrawnAtTheSeparators) {
         sh.NewPageStarted = false;
     }
     // The page ends as in a listing: the table's lines are drawn.
-    int16_t line = int16_t(sh.PageLastLine + 1), count = 0, withHeads = 0;
+    int16_t line = int16_t(core::state().PageLastLine + 1), count = 0, withHeads = 0;
     shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
     shell::EndPrintJob(0);
     ASSERT_EQ(tp.printers().jobs().size(), 1u);
@@ -545,7 +545,7 @@ TEST_F(WinClassTable, RandomRowsThroughEveryTemplate) {
         c.ExtraLottery2Played = pick(2);
         c.PlayExtraLottery1 = pick(2);
         c.GamesPerTicket = int16_t(pick(12) - 1);
-        sh.StatisticsCommand = pick(3) == 0;
+        core::state().StatisticsCommand = pick(3) == 0;
         core::state().ListOutputMode = pick(2);
         sh.CompactTable = pick(2);
         core::state().TipCheckMode = pick(6) == 0;

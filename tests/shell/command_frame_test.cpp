@@ -84,15 +84,15 @@ TEST(CommandFrame, TimeHelpContextAndFlags) {
     EXPECT_EQ(core::state().CommandHelpContext, 4006);
     EXPECT_TRUE(core::state().QuotenEditCommand);
     EXPECT_TRUE(core::state().DrawEvaluationMode);
-    EXPECT_EQ(state().OutputWindowDepth, 1);
-    EXPECT_EQ(state().OutputWindowTitles.value(1), "Gewinnquoten bearbeiten");
+    EXPECT_EQ(core::state().OutputWindowDepth, 1);
+    EXPECT_EQ(core::state().OutputWindowTitles.value(1), "Gewinnquoten bearbeiten");
     EndMenuCommand();
     // The end at the main window closes the command.
-    EXPECT_EQ(state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
     EXPECT_EQ(core::state().CommandId, 0);
     EXPECT_EQ(core::state().CommandGroup, 0);
     EXPECT_FALSE(core::state().QuotenEditCommand);
-    EXPECT_TRUE(state().CaptionRefreshPending);
+    EXPECT_TRUE(core::state().CaptionRefreshPending);
 }
 
 TEST(CommandFrame, PerCommandStateIsReset) {
@@ -107,10 +107,10 @@ TEST(CommandFrame, PerCommandStateIsReset) {
     c.TicketNumberText = " 7";
     core::state().TicketCount = 9;
     core::state().StakeFactor = 3;
-    state().PrinterReady = false;
-    state().OutputLineCapacity = 12;
+    core::state().PrinterReady = false;
+    core::state().OutputLineCapacity = 12;
     core::state().PermanentTip = true;
-    state().ScreenPageLines = 24;
+    core::state().ScreenPageLines = 24;
     core::state().CommandGroup = 4000;
     BeginMenuCommand("CompareSub", 1);
     EXPECT_EQ(c.ContinueFlag, -1);
@@ -123,10 +123,10 @@ TEST(CommandFrame, PerCommandStateIsReset) {
     EXPECT_EQ(core::state().RunLastTicket, 7);
     EXPECT_EQ(core::state().TicketCount, 1);
     EXPECT_EQ(core::state().StakeFactor, 1);
-    EXPECT_TRUE(state().PrinterReady);
-    EXPECT_EQ(state().OutputLineCapacity, -1);
+    EXPECT_TRUE(core::state().PrinterReady);
+    EXPECT_EQ(core::state().OutputLineCapacity, -1);
     EXPECT_FALSE(core::state().PermanentTip);
-    EXPECT_EQ(state().PageLastLine, state().ScreenPageLines);  // of the window just set up
+    EXPECT_EQ(core::state().PageLastLine, core::state().ScreenPageLines);  // of the window just set up
     EXPECT_TRUE(core::state().AllTicketsOption);
     EXPECT_TRUE(core::state().ShowWins);
     EndMenuCommand();
@@ -190,7 +190,7 @@ TEST(CommandFrame, EveryCommandStartsAtTheStartWeek) {
 
 TEST(CommandFrame, FullParameterDialogGetsNoLevelAndNoReset) {
     test::TestPlatform tp;
-    state().SysParamFullDialog = true;
+    core::state().SysParamFullDialog = true;
     core::state().BreakFlag = -1;
     core::state().TicketCount = 5;
     core::state().CommandGroup = 2000;
@@ -199,7 +199,7 @@ TEST(CommandFrame, FullParameterDialogGetsNoLevelAndNoReset) {
     EXPECT_EQ(core::state().CommandTitle, "Generierungsfilter bearbeiten");
     EXPECT_EQ(core::state().CommandTime, "10:00");
     EXPECT_EQ(core::state().CommandHelpContext, 2013);
-    EXPECT_EQ(state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
     EXPECT_EQ(core::state().BreakFlag, -1);
     EXPECT_EQ(core::state().TicketCount, 5);
 }
@@ -212,10 +212,10 @@ TEST(CommandFrame, NestedCommandsPopTheirOwnLevels) {
     core::state().CommandGroup = 6000;
     core::state().CommandId = 0;
     BeginMenuCommand("BearbeitenSub", 0);
-    EXPECT_EQ(state().OutputWindowDepth, 2);
+    EXPECT_EQ(core::state().OutputWindowDepth, 2);
     EXPECT_EQ(core::state().CommandId, 6001);
     EndMenuCommand();
-    EXPECT_EQ(state().OutputWindowDepth, 1);
+    EXPECT_EQ(core::state().OutputWindowDepth, 1);
     EXPECT_EQ(core::state().CommandId, 0);  // every pop ends the command id
     EndMenuCommand();
     EXPECT_EQ(core::state().CommandId, 0);
@@ -349,18 +349,18 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         RunMenuItem(QString::fromUtf8(c.menu), c.index);
         if (halvo) {
             EXPECT_TRUE(tp.interaction().allConsumed());
-            EXPECT_EQ(state().OutputWindowDepth, 0);
+            EXPECT_EQ(core::state().OutputWindowDepth, 0);
             continue;
         }
         if (statisticsDisplay) {
             EXPECT_TRUE(tp.interaction().allConsumed());
-            EXPECT_EQ(state().OutputWindowDepth, 0);
+            EXPECT_EQ(core::state().OutputWindowDepth, 0);
             continue;
         }
         if (ticketSwitch || ownSystem || comparison || backupRun || weekDialog || printerSetup || ticketRun) {
             EXPECT_TRUE(tp.interaction().allConsumed());
             EXPECT_EQ(switchId, c.id);
-            EXPECT_EQ(state().OutputWindowDepth, 0);
+            EXPECT_EQ(core::state().OutputWindowDepth, 0);
             continue;
         }
         ASSERT_EQ(workerCalls().size(), 1u) << standInWorkers().join(", ").toStdString();
@@ -368,7 +368,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         if (c.id != 0) {
             EXPECT_EQ(workerCalls()[0].commandId, c.id);
         }
-        EXPECT_EQ(state().OutputWindowDepth, 0);
+        EXPECT_EQ(core::state().OutputWindowDepth, 0);
         if (c.id != 1009 && c.id != 0) {
             EXPECT_EQ(core::state().CommandId, 0);
         }
@@ -386,7 +386,7 @@ TEST(CommandFrame, HtmlTitleNamesTheCountry) {
         EXPECT_EQ(p.title, "FEHLER");
         title = core::state().CommandTitle;
         id = core::state().CommandId;
-        exporting = state().HtmlExportCommand;
+        exporting = core::state().HtmlExportCommand;
         return platform::Reply{0, {}, false};
     });
     TopLevel_Click(9);
@@ -395,7 +395,7 @@ TEST(CommandFrame, HtmlTitleNamesTheCountry) {
     EXPECT_EQ(title, "Html-Formulare: Österreich");
     EXPECT_EQ(id, 10003);
     EXPECT_TRUE(exporting);
-    EXPECT_FALSE(state().HtmlExportCommand);
+    EXPECT_FALSE(core::state().HtmlExportCommand);
 }
 
 TEST(CommandFrame, RunById) {
@@ -462,7 +462,7 @@ TEST(CommandFrame, RunById) {
         if (worker == QStringLiteral("EditOwnSystem") || worker == QStringLiteral("ListTicketSystems")) {
             EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
             EXPECT_EQ(seenId, c.id);
-            EXPECT_EQ(state().OutputWindowDepth, 0);
+            EXPECT_EQ(core::state().OutputWindowDepth, 0);
             continue;
         }
         if (c.worker) {
@@ -473,7 +473,7 @@ TEST(CommandFrame, RunById) {
         } else {
             EXPECT_TRUE(workerCalls().empty());
             EXPECT_EQ(tp.beeper().count(), 1);
-            EXPECT_EQ(state().OutputWindowDepth, 0);
+            EXPECT_EQ(core::state().OutputWindowDepth, 0);
         }
     }
 }

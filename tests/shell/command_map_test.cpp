@@ -54,7 +54,7 @@ TEST(SyndicateCommands, SwitchingStaysOnTheNewTicketListingReturns) {
         RunMenuItem("Partnershipsub", index);
         EXPECT_EQ(c.TicketFolder, index == 0 ? "00012\\" : "00007\\");
         EXPECT_EQ(c.GameForm, 2);  // the game always comes back
-        EXPECT_FALSE(state().SyndicateCommand);
+        EXPECT_FALSE(core::state().SyndicateCommand);
         EXPECT_TRUE(c.OutsideSyndicateCommand);
         EXPECT_TRUE(c.TicketLevel);
         EXPECT_EQ(c.ContinueFlag, -1);
@@ -82,7 +82,7 @@ TEST(SyndicateCommands, OpenPaymentsListAsCommand6004) {
     EXPECT_TRUE(listAtWork);
     EXPECT_FALSE(core::state().ListRequest);  // cleared at the end
     EXPECT_FALSE(commandMap().OpenPaymentsCommand);
-    EXPECT_FALSE(state().PaymentCommand);
+    EXPECT_FALSE(core::state().PaymentCommand);
     // Collecting contributions runs as the payment it began as.
     tp.interaction().expectDialog("ScheinNummer", atNumber);
     RunMenuItem("Zahlungsverkehr", 0);
@@ -126,14 +126,14 @@ TEST(MenuCommands, WorkersRunOnlyWhereTheirConditionsHold) {
     RunMenuItem("GenerateSub", 13);
     EXPECT_TRUE(workerCalls().empty());
     // Called from the generation run, the filter page opens inside the running command.
-    state().FilterEditFromRun = true;
+    core::state().FilterEditFromRun = true;
     core::state().CommandId = 2001;
     test::expectSystemParameters(tp);
     RunMenuItem("GenerateSub", 12);
     ASSERT_EQ(workerCalls().size(), 1u);
     EXPECT_EQ(workerCalls()[0].worker, "ShowSystemParameters");
     EXPECT_EQ(workerCalls()[0].commandId, 2001);
-    EXPECT_FALSE(state().FilterEditFromRun);
+    EXPECT_FALSE(core::state().FilterEditFromRun);
     // The Halvo filter sizes.
     standInLog().clear();
     tp.interaction().expectMessage("HINWEIS", "nicht vorhanden!", 0);
@@ -149,7 +149,7 @@ TEST(MenuCommands, WorkersRunOnlyWhereTheirConditionsHold) {
     });
     RunMenuItem("SaveRestore", 0);
     EXPECT_TRUE(c.MenuHelp);
-    EXPECT_EQ(state().SaveRestoreChoice, 0);
+    EXPECT_EQ(core::state().SaveRestoreChoice, 0);
     EXPECT_EQ(c.ContinueFlag, -1);
 }
 
@@ -246,7 +246,7 @@ TEST(ToolBarPopups, CtrlOnTheStatisticsButtonRunsTheUpdateAsTheMenuDoes) {
         }
         EXPECT_TRUE(tp.interaction().allConsumed()) << route;
         EXPECT_TRUE(workerCalls().empty()) << route;
-        EXPECT_EQ(state().OutputWindowDepth, 0);
+        EXPECT_EQ(core::state().OutputWindowDepth, 0);
     }
     ASSERT_EQ(seen[0].size(), 1u);
     ASSERT_EQ(seen[1].size(), 1u);
@@ -282,10 +282,10 @@ TEST(MenuCommands, SelectionAnalysisRunsUnderItsTitleWithoutAFrame) {
     tp.interaction().expectDialog("WeekInput", [&](const platform::Prompt&) {
         titleAtWork = core::state().CommandTitle;
         lineAtWork = state().HeadLines[1];
-        hypotheticalAtWork = state().HypotheticalEvaluation;
+        hypotheticalAtWork = core::state().HypotheticalEvaluation;
         return platform::Reply{0, {}, false};
     });
-    const int depth = s.OutputWindowDepth;
+    const int depth = core::state().OutputWindowDepth;
     RunMenuItem("CompareSubres", 4);
     EXPECT_TRUE(tp.interaction().allConsumed());
     // At work the head names the analysis, not the command it runs inside.
@@ -295,9 +295,9 @@ TEST(MenuCommands, SelectionAnalysisRunsUnderItsTitleWithoutAFrame) {
     EXPECT_TRUE(hypotheticalAtWork);
     EXPECT_EQ(core::state().CommandTitle, "Eigene Systeme bearbeiten");
     EXPECT_EQ(s.HeadLines[1], "Zeile eins");
-    EXPECT_EQ(s.OutputWindowDepth, depth);
-    EXPECT_FALSE(s.HypotheticalEvaluation);
-    EXPECT_FALSE(s.HalvoAutoFilterRun);
+    EXPECT_EQ(core::state().OutputWindowDepth, depth);
+    EXPECT_FALSE(core::state().HypotheticalEvaluation);
+    EXPECT_FALSE(core::state().HalvoAutoFilterRun);
 }
 
 struct AddressView : MainView {
@@ -349,7 +349,7 @@ TEST(MenuCommands, BackupFormRunsTheChosenSaveOrRestoreInItsFrame) {
     QFile copy(medium.path() + "/LAND.DAT");
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), "land");
-    EXPECT_EQ(state().SaveRestoreChoice, 0);
+    EXPECT_EQ(core::state().SaveRestoreChoice, 0);
     EXPECT_TRUE(core::state().MenuHelp);
     EXPECT_EQ(core::state().ContinueFlag, -1);
 
@@ -362,7 +362,7 @@ TEST(MenuCommands, BackupFormRunsTheChosenSaveOrRestoreInItsFrame) {
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(test::readFile("LAND.DAT"), "land");
     EXPECT_EQ(ids, (std::vector<int16_t>{9001, 9002, 9002}));
-    EXPECT_EQ(state().SaveRestoreChoice, 1);
+    EXPECT_EQ(core::state().SaveRestoreChoice, 1);
     EXPECT_TRUE(core::state().ProgramEnding);
 }
 

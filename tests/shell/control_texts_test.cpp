@@ -127,13 +127,13 @@ TEST(ControlTexts, TextsThatFollowTheMode) {
               "Strg---Click: die aktuelle Scheinnummer gewählt.");
     tickets::state().SelectedNumberText = "Alle";
     EXPECT_EQ(again(ExplainTicketScope), "Durch Anklicken wird die Auswahl von allen Scheinen gewählt.");
-    s.HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     EXPECT_EQ(again(ExplainIgnoreExtraLottery), "Durch Anklicken wird die Zusatzlotterie ignoriert.");
     core::state().DrawEvaluationMode = true;
     again(ExplainExtraLotteryToggle);
     EXPECT_TRUE(shown().startsWith("Durch Anklicken wird das Zahlenfeld, auf das"));
     // In a folder choice the file-name field shows the default text.
-    s.DefaultStatusText = "Bitte wählen";
+    core::state().DefaultStatusText = "Bitte wählen";
     c.DirectorySetMode = true;
     EXPECT_EQ(again(ExplainFileNameEntry), "Bitte wählen");
     EXPECT_EQ(s.StatusId, -2);
@@ -293,7 +293,7 @@ TEST(ControlTexts, OutputArrows) {
     EXPECT_EQ(shown(), move + "eine Seite nach unten  bewegt." + hint);
     core::state().HistoryListMode = false;
     // In a hypothetical evaluation the arrows move the selection.
-    s.HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     s.StatusId = -1;
     ExplainOutputBox(5);
     EXPECT_EQ(shown(), "Die Auswahl wird abgebrochen.");
@@ -320,7 +320,7 @@ TEST(ControlTexts, OutputArrows) {
     core::state().DrawEvaluationMode = true;
     ExplainOutputBoxPointer(false);
     EXPECT_EQ(s.StatusId, 100);
-    s.HypotheticalEvaluation = false;
+    core::state().HypotheticalEvaluation = false;
     s.StatusId = -1;
     ExplainOutputBoxPointer(true);
     EXPECT_EQ(
@@ -344,7 +344,7 @@ TEST(ControlTexts, StatisticsGraph) {
     EXPECT_EQ(state().StatusTextBuffer, "Rangfolge: 1    --   Zahl: 7  --   Häufigkeit: 1.234");
     EXPECT_EQ(shown(), "Rangfolge: 1    --   Zahl: 7  --   Häufigkeit: 1.234");
     EXPECT_EQ(state().StatusId, 1);
-    EXPECT_FALSE(state().XplainFromTimer);
+    EXPECT_FALSE(core::state().XplainFromTimer);
 
     c.CurrentDrawNo = 1;  // number order
     pop = ExplainStatisticsGraph("Graphics", 2, false);

@@ -38,9 +38,9 @@ class GuaranteeList : public PrintFixture {
         EXPECT_FALSE(printing::state().SlipPrinterSelected);
         EXPECT_FALSE(systems::state().GarFamilyName);
         EXPECT_FALSE(systems::state().SystemFamilyName);
-        EXPECT_TRUE(shell::state().TicketHeadVisible);
+        EXPECT_TRUE(core::state().TicketHeadVisible);
         EXPECT_EQ(core::state().ListLeftMargin, 2);
-        EXPECT_EQ(shell::state().PrintJobOpen, 0);
+        EXPECT_EQ(core::state().PrintJobOpen, 0);
     }
 };
 

@@ -50,7 +50,7 @@ TEST(OutputWindowEvents, KeysGoToThePagingOrAreRemembered) {
     EXPECT_FALSE(w.f->ArrowCtrlDown);
     w.tp.keyboard().setNumLock(true);
     OutputWindow_KeyDown(*w.f, key_code::NumLock, 0);
-    EXPECT_EQ(state().NumLockSaved, 1);
+    EXPECT_EQ(core::state().NumLockSaved, 1);
 }
 
 TEST(OutputWindowEvents, ArrowButtons) {
@@ -99,7 +99,7 @@ TEST(OutputWindowEvents, BoxMouseAndHoverTexts) {
         w.f->StatusText.caption,
         "Durch Anklicken wird die zu dem Spielscheinfeld zugehörige Lottozahl im Hinweisfeld angezeigt.");
     state().GridHitTestActive = false;
-    state().HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     state().StatusId = status_id::Any;
     OutputBox_MouseMove(*w.f, 0);
     EXPECT_EQ(w.f->StatusText.caption,
@@ -120,14 +120,14 @@ TEST(OutputWindowEvents, ActivateUnloadAndResize) {
     EXPECT_EQ(w.f->StatusText.fontSize, 6);
     OutputWindow_Unload(*w.f);
     EXPECT_EQ(state().StatusId, status_id::Any);
-    state().MainFormLoaded = true;
+    core::state().MainFormLoaded = true;
     core::state().ControlsUpdating = true;
     OutputWindow_Resize(*w.f, 12000, 9000);
     EXPECT_NE(w.f->width, 12000);  // skipped while controls are updated
     core::state().ControlsUpdating = false;
     OutputWindow_Resize(*w.f, 12000, 9000);
     EXPECT_EQ(w.f->width, 12000);
-    EXPECT_EQ(state().OutputFormWidth, 12000);
+    EXPECT_EQ(core::state().OutputFormWidth, 12000);
     EXPECT_EQ(w.f->StatusBar.top, 9000 - w.f->StatusBar.height);
 }
 

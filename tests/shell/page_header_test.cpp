@@ -50,7 +50,7 @@ TEST_F(PageHeader, ContinuedTitleLeavesTitleLineAlone) {
     core::state().CompareStandardGames = true;
     s.ContinuedListing = true;
     s.NewPageStarted = true;
-    ASSERT_EQ(s.PrintJobOpen, -1);
+    ASSERT_EQ(core::state().PrintJobOpen, -1);
     ASSERT_TRUE(s.PrinterOutput);
     shell::PrintPageHeader(0);
     EXPECT_EQ(core::state().ContinueFlag, -1);
@@ -133,14 +133,14 @@ TEST_F(PageHeader, WideWindowShrinksBackUnlessFullScreen) {
         core::state().HistoryListMode = true;
         shell::SetWideOutput(1);
         EXPECT_EQ(s.OutputForm->width, 1280 * 15);
-        EXPECT_TRUE(s.WideLayout);
+        EXPECT_TRUE(core::state().WideLayout);
         shell::SetWideOutput(0);
         EXPECT_EQ(s.OutputForm->width, fullScreen ? 1280 * 15 : 9600);
         if (!fullScreen) {
             EXPECT_EQ(s.OutputForm->height, 7200);
         }
         shell::CloseOutputWindow(0);
-        s.WideScreen = false;
+        core::state().WideScreen = false;
     }
 }
 

@@ -22,7 +22,7 @@ struct Listing {
     std::vector<int32_t> seen;
     Listing() {
         openListingWindow(QStringLiteral("Testliste"));
-        shell::state().ScreenOutput = true;
+        core::state().ScreenOutput = true;
         core::state().PrinterRequested = false;
     }
     Listing& key(int16_t k, int16_t shift = 0) {

@@ -89,7 +89,7 @@ TEST(PageWaitFuzz, RandomInputThroughWaitingListings) {
                                             << k.selection << " seed " << seed);
             TestPlatform tp;
             openListingWindow(QStringLiteral("Testliste"));
-            shell::state().ScreenOutput = true;
+            core::state().ScreenOutput = true;
             generation::serviceState().WeekLowerBound = 1;
             generation::serviceState().WeekUpperBound = k.count;
             SyntheticListing l;

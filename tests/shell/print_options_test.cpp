@@ -16,7 +16,7 @@ struct Options : ::testing::Test {
     TestPlatform tp;
     PrintOptionsController o;
     void statistics() {
-        shell::state().StatisticsCommand = true;
+        core::state().StatisticsCommand = true;
         core::state().HighestNumber = 49;
         core::state().NumbersPerGame = 6;
         o.load();
@@ -42,7 +42,7 @@ TEST_F(Options, OutputChoices) {
         o.setChecked("ScreenOutputOption", c.screen);
         o.setChecked("PrinterOutputOption", c.printer);
         o.ok();
-        EXPECT_EQ(shell::state().ScreenOutput, c.toScreen);
+        EXPECT_EQ(core::state().ScreenOutput, c.toScreen);
         EXPECT_EQ(core::state().PrinterRequested, c.toPrinter);
     }
 }
@@ -92,8 +92,7 @@ TEST_F(Options, OwnSystemListWrapsAtTheTipCount) {
 
 TEST_F(Options, EscLeavesEveryAnswer) {
     statistics();
-    shell::State& s = shell::state();
-    s.ScreenOutput = false;
+    core::state().ScreenOutput = false;
     core::state().PrinterRequested = true;
     core::state().GamesPerTicket = 9;
     core::state().GraphicViewFlag = true;
@@ -102,7 +101,7 @@ TEST_F(Options, EscLeavesEveryAnswer) {
     EXPECT_TRUE(o.formKey(27));
     EXPECT_TRUE(o.closed);
     EXPECT_EQ(core::state().ContinueFlag, 0);
-    EXPECT_FALSE(s.ScreenOutput);
+    EXPECT_FALSE(core::state().ScreenOutput);
     EXPECT_TRUE(core::state().PrinterRequested);
     EXPECT_EQ(core::state().GamesPerTicket, 9);
     EXPECT_TRUE(core::state().GraphicViewFlag);
@@ -124,7 +123,7 @@ TEST_F(Options, GroupsFollowTheMode) {
     }
     {
         SCOPED_TRACE("a statistics table: the detail option, ticked, gives a detailed table");
-        s.StatisticsCommand = core::state().ListOutputMode = true;
+        core::state().StatisticsCommand = core::state().ListOutputMode = true;
         o.load();
         EXPECT_TRUE(o.visible("CompactOption"));
         EXPECT_FALSE(o.gamesField);
@@ -134,7 +133,7 @@ TEST_F(Options, GroupsFollowTheMode) {
         o.setChecked("CompactOption", false);
         o.ok();
         EXPECT_TRUE(s.CompactTable);
-        s.StatisticsCommand = core::state().ListOutputMode = false;
+        core::state().StatisticsCommand = core::state().ListOutputMode = false;
     }
     {
         SCOPED_TRACE("a distribution analysis: no display kind");
@@ -144,7 +143,7 @@ TEST_F(Options, GroupsFollowTheMode) {
         o.setChecked("ScreenOutputOption", false);
         o.setChecked("PrinterOutputOption", false);
         o.ok();
-        EXPECT_FALSE(s.ScreenOutput);
+        EXPECT_FALSE(core::state().ScreenOutput);
         core::state().DistributionAnalysisMode = false;
     }
     {

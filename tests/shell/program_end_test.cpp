@@ -71,7 +71,7 @@ TEST_F(ProgramEnd, RunsOnceEvenWhenTheWindowsEndItAgain) {
     shell::EndProgram();
     EXPECT_EQ(view.unloads, 1);
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(shell::state().MaxOutputDepth, -1);
+    EXPECT_EQ(core::state().MaxOutputDepth, -1);
 }
 
 namespace {

@@ -128,7 +128,7 @@ TEST_F(ProgressAbort, YesDuringAPrintedListingPrintsTheBanner) {
     shell::State& s = shell::state();
     s.FirstPagePending = false;
     s.CurrentLine = 1;
-    s.PageLastLine = static_cast<int16_t>(core::state().PrinterPageLastLine - 2);
+    core::state().PageLastLine = static_cast<int16_t>(core::state().PrinterPageLastLine - 2);
     const qsizetype from = port().size();
     tp.interaction().expectMessage(QStringLiteral("Gewinnliste"), QStringLiteral("Druckausgabe abbrechen?"),
                                    0);
@@ -145,7 +145,7 @@ TEST_F(ProgressAbort, YesDuringAPrintedListingPrintsTheBanner) {
     EXPECT_TRUE(out.startsWith(banner)) << out.toStdString();
     EXPECT_FALSE(out.contains("nicht mehr"));
     EXPECT_TRUE(out.endsWith("\f\r"));  // the page is ended with its footer
-    EXPECT_EQ(s.PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
     EXPECT_EQ(core::state().ContinueFlag, 0);
 }
 

@@ -123,10 +123,9 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     c.AnswerFlag = -1;
     c.SurfaceBackColor = 0;
     c.MessageLines[1] = QStringLiteral("Weiter?");
-    shell::State& s = shell::state();
-    s.MaxOutputDepth = -1;
+    core::state().MaxOutputDepth = -1;
     core::state().CommandId = 4001;
-    s.OutputWindowTitles << QString() << QStringLiteral("Auswertung");
+    core::state().OutputWindowTitles << QString() << QStringLiteral("Auswertung");
     core::state().TicketDataEditMode = true;
     core::state().RunFirstTicket = 7;
     shell::recordStandIn(QStringLiteral("RunBackup"));
@@ -172,9 +171,9 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     EXPECT_EQ(c.SurfaceBackColor, 0xFFFFFF);
     EXPECT_TRUE(c.MessageLines[1].isEmpty());
     EXPECT_FALSE(c.WinParOpen);
-    EXPECT_EQ(s.MaxOutputDepth, 0);
+    EXPECT_EQ(core::state().MaxOutputDepth, 0);
     EXPECT_EQ(core::state().CommandId, 0);
-    EXPECT_TRUE(s.OutputWindowTitles.isEmpty());
+    EXPECT_TRUE(core::state().OutputWindowTitles.isEmpty());
     EXPECT_FALSE(core::state().TicketDataEditMode);
     EXPECT_EQ(core::state().RunFirstTicket, 0);
     EXPECT_TRUE(shell::standInLog().empty());

@@ -109,8 +109,8 @@ void randomModes(Rng& r) {
                     &c.AuswahlwetteGame,
                     &c.CombinedTicketReport})
         *f = r.coin();
-    for (bool* f : {&s.SyndicateCommand,
-                    &s.HypotheticalEvaluation,
+    for (bool* f : {&core::state().SyndicateCommand,
+                    &core::state().HypotheticalEvaluation,
                     &core::state().DrawEvaluationMode,
                     &core::state().FrequentCombinationsMode,
                     &core::state().PrintCommandMode,
@@ -138,9 +138,9 @@ void randomModes(Rng& r) {
                     &core::state().StatisticsEditMode,
                     &core::state().PartnerAnalysisMode,
                     &core::state().TipCheckMode,
-                    &s.StatisticsCommand,
+                    &core::state().StatisticsCommand,
                     &core::state().PrinterRequested,
-                    &s.WideLayout,
+                    &core::state().WideLayout,
                     &s.HeadLineAsText,
                     &core::state().TicketAboveThreshold})
         *f = r.coin();
@@ -156,8 +156,8 @@ void randomModes(Rng& r) {
     core::state().BankNumberCount = r.small();
     core::state().CommandId = r.any16();
     s.CharsPerLine = r.any16();
-    s.OutputFormWidth = r.any32();
-    s.OptionCount = r.small();
+    core::state().OutputFormWidth = r.any32();
+    core::state().OptionCount = r.small();
     s.StatusId = r.small();
     s.LoopIndex = r.small();
     r.table(c.GameFormCaptions);
@@ -257,15 +257,15 @@ TEST(TextFuzz, EveryBuilderStaysInsideItsTables) {
         // Option tables.
         int16_t entries = 0;
         SetScopeOptionTexts(r.coin(), entries);
-        EXPECT_EQ(entries, state().OptionCount + 1);
+        EXPECT_EQ(entries, core::state().OptionCount + 1);
         ExplainOption(r.small());
         SetPrintOutputTexts();
         SetStatisticsOptionTexts(r.coin());
         SetFilterTestOptionTexts();
-        state().OptionCount = r.small();
+        core::state().OptionCount = r.small();
         SetMemberOptionTexts();
         ExplainOption(r.small());
-        EXPECT_GE(state().OptionCount, 1);
+        EXPECT_GE(core::state().OptionCount, 1);
     }
 }
 

@@ -39,7 +39,7 @@ class ClassTables : public test::PrintFixture {
     // Runs `body` as the printer pass of a listing and gives the port's bytes.
     QByteArray printed(const std::function<void()>& body) {
         auto& sh = shell::state();
-        sh.ScreenOutput = false;
+        core::state().ScreenOutput = false;
         core::state().PrinterRequested = true;
         sh.HeadLines[1] = QStringLiteral("Tabelle");
         core::state().LineCount = 1;
@@ -146,7 +146,7 @@ TEST_F(ClassTables, TheGeneralTablesOfADrawRange) {
 
 TEST_F(ClassTables, TheScreenDrawsTheRulesAsLines) {
     auto& sh = shell::state();
-    sh.ScreenOutput = true;
+    core::state().ScreenOutput = true;
     core::state().PrinterRequested = false;
     sh.HeadLines[1] = QStringLiteral("Tabelle");
     int16_t pass = 0, reset = -1;
@@ -185,7 +185,7 @@ TEST_F(ShippedGeneralTables, MatchTheGoldenPrinterText) {
     auto& sh = shell::state();
     core::state().CommandId = 5001;
     shell::SetFunctionFlags();
-    sh.StatisticsCommand = true;  // as the Statistik menu sets it
+    core::state().StatisticsCommand = true;  // as the Statistik menu sets it
     s.WithZusatzzahl = false;
     s.MaxFrequency = 1;
     sh.RunFirstIndex = from;

@@ -389,7 +389,7 @@ TEST_F(CombinationCommand, TheFileOfOneSize) {
     EXPECT_EQ(core::state().NumbersPerGame, 6);
     EXPECT_EQ(core::state().HighestNumber, 49);
     EXPECT_FALSE(core::state().ThresholdOnlyOptions);
-    EXPECT_FALSE(shell::state().HypotheticalEvaluation);
+    EXPECT_FALSE(core::state().HypotheticalEvaluation);
 }
 
 TEST_F(CombinationCommand, TheMenuOpensTheTicketFilesWithTheTipFile) {

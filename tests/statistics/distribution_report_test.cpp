@@ -303,9 +303,9 @@ TEST_F(DistributionReport, TheTextFileAndTheScreenOfASmallHistory) {
     EXPECT_EQ(readFile(statistics::IntervalFileName()).size(),
               2 * 49 * (statistics::serviceState().MaxFrequency + 5));
     // The wide layout is back, the ticket head shown again.
-    EXPECT_FALSE(shell::state().WideLayout);
-    EXPECT_TRUE(shell::state().TicketHeadVisible);
-    EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    EXPECT_FALSE(core::state().WideLayout);
+    EXPECT_TRUE(core::state().TicketHeadVisible);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
 }
 
 TEST_F(DistributionReport, LabelsOfTheTables) {
@@ -356,7 +356,7 @@ TEST_F(DistributionReport, ThePrinterPassNumbersTheTablesAgain) {
     EXPECT_TRUE(printed.contains("Anteil der '2/4, 3/3, 4/2 - 2/4, 3/3, 4/2'-Kombinationen: 90,0%"));
     // The text holds the screen pass once.
     EXPECT_EQ(readFile(QStringLiteral("VERTEILG.TXT")), QByteArray(kSmallReport).replace("\n", "\r\n"));
-    EXPECT_FALSE(shell::state().PrintJobOpen);
+    EXPECT_FALSE(core::state().PrintJobOpen);
 }
 
 TEST_F(DistributionReport, ForTheFilterCodeWithoutAListing) {
@@ -366,7 +366,7 @@ TEST_F(DistributionReport, ForTheFilterCodeWithoutAListing) {
     core::state().CommandTitle = QStringLiteral("Tipps generieren");
     sh.HeadLines[1] = QStringLiteral("Kopfzeile");
     c.LineCount = 3;
-    sh.ScreenOutput = true;
+    core::state().ScreenOutput = true;
     core::state().PrinterRequested = true;
     setCurrentWeek(126, 52);
     period("1/25", "10/25", true, true, false);  // options ticked or not: no listing
@@ -380,7 +380,7 @@ TEST_F(DistributionReport, ForTheFilterCodeWithoutAListing) {
     EXPECT_EQ(core::state().CommandTitle, "Tipps generieren");
     EXPECT_EQ(sh.HeadLines.at(1), "Kopfzeile");
     EXPECT_EQ(c.LineCount, 3);
-    EXPECT_TRUE(sh.ScreenOutput);
+    EXPECT_TRUE(core::state().ScreenOutput);
     EXPECT_TRUE(core::state().PrinterRequested);
     EXPECT_EQ(c.CurrentWeekNumber, 52);
     EXPECT_EQ(c.CurrentWeekYear, 126);
@@ -478,7 +478,7 @@ TEST_F(DistributionReport, ABreakLeavesTheFilesAsTheyWere) {
     EXPECT_EQ(readFile(statistics::FilterFileName()), QByteArray(588, 'F'));
     EXPECT_EQ(readFile(QStringLiteral("VERTEILG.TXT")), QByteArray("alt\r\n"));
     EXPECT_FALSE(statistics::distributionState().DistributionAnalysisDone);
-    EXPECT_FALSE(shell::state().WideLayout);
+    EXPECT_FALSE(core::state().WideLayout);
 }
 
 TEST_F(DistributionReport, TheEditorIsOfferedOnlyOnADeveloperMachine) {

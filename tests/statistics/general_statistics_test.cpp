@@ -195,11 +195,10 @@ TEST_F(GeneralStatistics, NoOutputOptionShowsTheNoticeAndTheDialogAgain) {
 
 TEST_F(GeneralStatistics, ScreenThenPrinterHidesTitleAndGraphAndClosesTheWindowsLevel) {
     auto& c = core::state();
-    auto& sh = shell::state();
     core::state().StatisticsGroup = true;
     c.GraphicViewFlag = false;
     statistics::pagesState().PercentDecimals = 1;
-    const int16_t depth = sh.OutputWindowDepth;
+    const int16_t depth = core::state().OutputWindowDepth;
     // What the window showed each time it changed: title box, graph.
     std::vector<std::pair<bool, bool>> shown;
     bool graphic = false;
@@ -222,7 +221,7 @@ TEST_F(GeneralStatistics, ScreenThenPrinterHidesTitleAndGraphAndClosesTheWindows
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), std::make_pair(false, false)) << "hidden after the printer pass";
     // The window's level is gone, the command goes on.
-    EXPECT_EQ(sh.OutputWindowDepth, depth);
+    EXPECT_EQ(core::state().OutputWindowDepth, depth);
     EXPECT_EQ(core::state().CommandId, 5001);
     EXPECT_FALSE(statistics::rebuildState().StatisticsWindowOpen);
     EXPECT_FALSE(statistics::GraphicsFormLoaded());
@@ -235,7 +234,7 @@ TEST_F(GeneralStatistics, TheDisplayChoiceOfTheRangeDialog) {
         bool before, answer, after;
     };
     auto& c = core::state();
-    shell::state().OptionCount = 3;
+    core::state().OptionCount = 3;
     for (const Case& k : {Case{5001, true, false, false}, Case{5001, false, true, true},
                           Case{5004, true, false, true}, Case{5004, false, true, false}}) {
         SCOPED_TRACE(testing::Message() << k.command << " " << k.before);
@@ -260,9 +259,8 @@ TEST_F(GeneralStatistics, EscEndsTheCommand) {
 
 TEST(AnalysisRange, TheZusatzzahlOptionByCommand) {
     test::TestPlatform tp;
-    auto& sh = shell::state();
     core::state().DrawHistoryAvailable = true;
-    sh.OptionCount = 4;
+    core::state().OptionCount = 4;
     const std::pair<int16_t, int16_t> cases[] = {{5004, 0}, {5008, 0}, {5007, 2}, {5001, 3}, {5005, 4}};
     for (const auto& [command, index] : cases) {
         core::state().CommandId = command;
@@ -271,7 +269,7 @@ TEST(AnalysisRange, TheZusatzzahlOptionByCommand) {
     core::state().DrawHistoryAvailable = false;
     core::state().CommandId = 5001;
     EXPECT_EQ(statistics::zusatzzahlOptionIndex(), 2) << "without the general-tables option";
-    sh.OptionCount = -1;
+    core::state().OptionCount = -1;
     EXPECT_EQ(statistics::zusatzzahlOptionIndex(), -1) << "Polen: no option";
 }
 

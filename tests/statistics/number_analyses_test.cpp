@@ -165,7 +165,6 @@ class NumberAnalyses : public ::testing::Test {
             });
     }
     void run(int16_t id, const QString& title) {
-        auto& sh = shell::state();
         // As the command frame begins a command.
         core::state().ContinueFlag = -1;
         core::state().BreakFlag = 0;
@@ -174,7 +173,7 @@ class NumberAnalyses : public ::testing::Test {
         core::state().CommandId = id;
         shell::SetFunctionFlags();
         core::state().StatisticsGroup = true;
-        sh.StatisticsCommand = true;
+        core::state().StatisticsCommand = true;
         core::state().PartnerAnalysisMode = id == 5004;
         core::state().MultipleAnalysisMode = id == 5005;
         core::state().WinExpectationMode = id == 5007;
@@ -287,7 +286,7 @@ TEST_F(NumberAnalyses, OkNeedsAnOptionAndTheScreenIsTakenWithoutADevice) {
         o.setChecked("DeviceOption(1)", c.screen);
         EXPECT_TRUE(o.ok());
         EXPECT_EQ(core::state().PrinterRequested, c.wantPrinter);
-        EXPECT_EQ(shell::state().ScreenOutput, c.wantScreen);
+        EXPECT_EQ(core::state().ScreenOutput, c.wantScreen);
     }
     // Option 3 shows one number row and the display frame, the devices right-aligned.
     o.optionClick(2);

@@ -34,7 +34,7 @@ class NumberPagesPrint : public PrintFixture {
     void print() {
         shell::State& s = shell::state();
         core::State& c = core::state();
-        s.ScreenOutput = false;
+        core::state().ScreenOutput = false;
         core::state().PrinterRequested = true;
         c.ContinueFlag = -1;
         s.HeadLines[2] = QStringLiteral("Zeile 2");

@@ -126,7 +126,7 @@ TEST_F(PreferredNumbers, AnUnusableFileIsDeletedAndReported) {
 }
 
 TEST_F(PreferredNumbers, NoMessageAndNoDeletionDuringTheHtmlExport) {
-    shell::state().HtmlExportCommand = true;
+    core::state().HtmlExportCommand = true;
     write(orderBytes(49, 5));
     EXPECT_FALSE(read());
     EXPECT_TRUE(QFile::exists(seqPath()));

@@ -163,14 +163,14 @@ TEST(StatisticsRebuild, ARebuildFromTheDrawComparisonRestoresItsHeadLines) {
     test::TestPlatform tp;
     historyGame();
     auto& sh = shell::state();
-    sh.TicketHeadVisible = true;
+    core::state().TicketHeadVisible = true;
     core::state().CommandId = 4001;
     for (int i = 1; i <= 3; ++i) sh.HeadLines[i] = QStringLiteral("Kopf ") + QString::number(i);
     core::state().WeekInDataRange = true;  // the compared week lay inside the old statistics
     statistics::RebuildStatistics();
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(sh.HeadLines.at(i), QStringLiteral("Kopf ") + QString::number(i));
     EXPECT_EQ(core::state().CommandId, 4001);
-    EXPECT_TRUE(sh.TicketHeadVisible);
+    EXPECT_TRUE(core::state().TicketHeadVisible);
     // The rebuilt statistics are right: the note on the week's draw no longer doubts them.
     int16_t lines = 0;
     core::SetStatisticsCurrentMessage(lines, 0);
@@ -334,7 +334,7 @@ TEST(StatistikMenu, NoticesWithoutHistoryAndOutdatedStatistics) {
         // The period dialog is real: no stand-in ran.
         EXPECT_EQ(shell::standInWorkers(),
                   *k.worker && !weekDialog ? QStringList{QString::fromUtf8(k.worker)} : QStringList{});
-        EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+        EXPECT_EQ(core::state().OutputWindowDepth, 0);
     }
 }
 

@@ -149,9 +149,8 @@ TEST(StatisticsStore, BothRecordsEqualAnIndependentCount) {
     ASSERT_NE(f, nullptr);
     auto& s = statistics::serviceState();
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& d = draws::serviceState();
-    sh.StatisticsCommand = true;
+    core::state().StatisticsCommand = true;
     core::state().SuperzahlActive = true;
     const std::vector<Draw> draws = randomDraws(300, 5);
     for (int16_t record : {1, 2}) {
@@ -250,7 +249,7 @@ TEST(StatisticsStore, ATwoDrawWeekCountsBothDrawsAndMarksTheExtremes) {
     auto& d = draws::serviceState();
     c.DoubleDrawGame = true;
     c.DrawnNumberCount = 7;
-    shell::state().StatisticsCommand = true;
+    core::state().StatisticsCommand = true;
     makeWeek(126, 10);
     draws::serviceState().DrawSize = 6;
     s.MaxSumByRecord[1] = 0;

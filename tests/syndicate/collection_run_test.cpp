@@ -200,7 +200,7 @@ TEST_F(CollectionRun, APaymentReceiptWithoutOpenChargesSaysSoWithTheSyndicatesTi
 }
 
 TEST_F(CollectionRun, TheOpenTotalNamesOneOrAllSyndicates) {
-    shell::state().ScreenOutput = false;
+    core::state().ScreenOutput = false;
     core::state().ScreenDeviceActive = false;
     core::state().PrinterRequested = true;
     const struct {

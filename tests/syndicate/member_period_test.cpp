@@ -62,10 +62,10 @@ class MemberPeriod : public test::SyndicateFixture {
         generation::LoadWeekInput();
     }
     ~MemberPeriod() override {
-        shell::state().PaymentCommand = false;
+        core::state().PaymentCommand = false;
         shell::CommandMapState& m = shell::commandMap();
         m.BookPaymentsCommand = m.CancelChargeCommand = false;
-        shell::state().SyndicateCommand = false;
+        core::state().SyndicateCommand = false;
     }
     void answerNumber(const QString& number) {
         tp.interaction().expectDialog("ScheinNummer", [number](const Prompt& p) {
@@ -107,13 +107,13 @@ class MemberPeriod : public test::SyndicateFixture {
         shell::CommandMapState& m = shell::commandMap();
         m.BookPaymentsCommand = !cancel;
         m.CancelChargeCommand = cancel;
-        shell::state().PaymentCommand = true;
-        shell::state().SyndicateCommand = true;
+        core::state().PaymentCommand = true;
+        core::state().SyndicateCommand = true;
         answerNumber(QStringLiteral("5"));
         answerNumber(QStringLiteral("Alle"));
         expectWeekInput(act);
         syndicate::RunCollection();
-        shell::state().PaymentCommand = false;
+        core::state().PaymentCommand = false;
         m.BookPaymentsCommand = m.CancelChargeCommand = false;
         EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     }
@@ -200,7 +200,7 @@ TEST_F(MemberPeriod, ThePeriodDialogStoresWhatWasChosen) {
         if (!k.from && !k.unlimited && !k.stop) m.BeginYear = m.EndYear = 126;
         writeSyndicate(5, test::senderTicket(), test::syndicateHeader(1), {m});
         loadMember(1);
-        shell::state().SyndicateCommand = true;
+        core::state().SyndicateCommand = true;
         bool rowsEnabled = true;
         QStringList options;
         expectWeekInput([&](WeekInputController& w) {

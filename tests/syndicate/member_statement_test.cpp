@@ -37,8 +37,8 @@ class MemberStatement : public test::SyndicateFixture {
     MemberStatement() { core::SetGameTypeListNames(); }
     ~MemberStatement() override {
         shell::commandMap().MemberListCommand = false;
-        shell::state().SyndicateCommand = false;
-        shell::state().PaymentCommand = false;
+        core::state().SyndicateCommand = false;
+        core::state().PaymentCommand = false;
     }
     // The syndicate's number, the list to the printer, as letters when asked.
     void answerNumber(const QString& number, bool letters = false) {
@@ -73,7 +73,7 @@ class MemberStatement : public test::SyndicateFixture {
     // The member list of syndicate 5, printed.
     QString memberList(bool letters = false) {
         tp.ports().clear();
-        shell::state().SyndicateCommand = true;
+        core::state().SyndicateCommand = true;
         shell::commandMap().MemberListCommand = true;
         // As the menu starts the member list.
         core::state().CommandId = 6004;
@@ -230,7 +230,7 @@ TEST_F(MemberStatement, TheListOfSyndicatesShowsEachSyndicatesOwnHeader) {
     core::State& c = core::state();
     c.HighestTicketNumber = 6;
     tp.ports().clear();
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     core::state().CommandId = 6004;
     c.ListRequest = true;
     answerNumber(QStringLiteral("Alle"));

@@ -92,8 +92,7 @@ SyndicateFixture::SyndicateFixture() {
     c.ProgramName = QStringLiteral("Numaris");
     c.ProgramTitle = QStringLiteral("Numaris 3.1b");
     setWeek(126, 52);
-    shell::State& sh = shell::state();
-    sh.ScreenOutput = false;
+    core::state().ScreenOutput = false;
     core::state().PrinterRequested = true;
 }
 

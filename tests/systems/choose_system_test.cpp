@@ -251,7 +251,7 @@ TEST(FileDialogAccept, KindsOfSystems) {
     test::TestPlatform tp;
     test::systemSearchFolders();
     core::state().CommandTitle = "Ziehungsvergleich";
-    shell::state().StatisticsCommand = true;  // the catalogue
+    core::state().StatisticsCommand = true;  // the catalogue
     core::state().MaxTipsPerTicket = 12;
     test::writeDataFile("08-00028.PLH", test::schemeSystem(8, 28));
     test::writeDataFile("SYSTEM07.3_4", test::guaranteeFile(1, 7));
@@ -290,7 +290,7 @@ TEST(FileDialogAccept, KindsOfSystems) {
 TEST(FileDialogDelete, FilesCompanionsAndRefusals) {
     test::TestPlatform tp;
     test::systemSearchFolders();
-    shell::state().StatisticsCommand = true;
+    core::state().StatisticsCommand = true;
     core::state().CommandTitle = "Verteilung";
     test::writeDataFile("00001\\07-00120.PLH", test::schemeSystem(7, 3));
     test::writeDataFile("00001\\07-00120.EZA", "1\r\n");
@@ -336,7 +336,7 @@ TEST(FileDialogDelete, AFileThatStaysKeepsItsEntry) {
     test::TestPlatform tp;
     test::systemSearchFolders();
     core::state().CommandTitle = "Drucken";
-    shell::state().StatisticsCommand = true;
+    core::state().StatisticsCommand = true;
     // A folder in place of the file: it cannot be deleted as a file.
     QDir().mkpath(rt::dataFolder() + "/00-00003.DAT");
     Controller d;

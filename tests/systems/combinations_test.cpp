@@ -245,7 +245,6 @@ TEST(NextCombination, BreakRequestDuringALongStep) {
 
 TEST(CombinationSize, RefusedAtTheThresholdThenAccepted) {
     test::TestPlatform tp;
-    auto& sh = shell::state();
     core::state().FrequentCombinationsMode = true;
     generation::serviceState().ExcludeDrawnRows = true;
     core::state().CompareThreshold = 3;
@@ -256,7 +255,7 @@ TEST(CombinationSize, RefusedAtTheThresholdThenAccepted) {
     auto answer = [&](int size) {
         return [&, size](const platform::Prompt& p) {
             shown.push_back(p.value.toInt());
-            hypothetical.push_back(sh.HypotheticalEvaluation);
+            hypothetical.push_back(core::state().HypotheticalEvaluation);
             return okWith(size);
         };
     };
@@ -278,7 +277,7 @@ TEST(CombinationSize, RefusedAtTheThresholdThenAccepted) {
     EXPECT_EQ(hypothetical, (std::vector<bool>{true, true}));
     // The dialog opens at 4 in hypothetical mode; the second time 4 is above the 3 numbers ("Keine").
     EXPECT_EQ(shown, (std::vector<int>{4, 0}));
-    EXPECT_FALSE(sh.HypotheticalEvaluation);
+    EXPECT_FALSE(core::state().HypotheticalEvaluation);
 }
 
 TEST(CombinationSize, SizeAtTheThresholdOutsideTheExclusionMode) {
@@ -293,7 +292,7 @@ TEST(CombinationSize, SizeAtTheThresholdOutsideTheExclusionMode) {
         core::state().ThresholdOnlyOptions = true;
         tickets::state().ParFilePath = QStringLiteral("LO49PARS.GER");  // the week file
         tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
-            EXPECT_FALSE(shell::state().HypotheticalEvaluation);  // only the threshold is offered
+            EXPECT_FALSE(core::state().HypotheticalEvaluation);  // only the threshold is offered
             return okWith(5);
         });
         QString size, title, file;

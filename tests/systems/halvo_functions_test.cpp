@@ -546,7 +546,7 @@ TEST(HalvoFunctions, StartWithTheSwitchRunsTheAutomaticFilteringFromTheMenu) {
     shell::RunMenuItem(QStringLiteral("HalvoAutoFilter"), 0);
     ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_FALSE(c.HalvoSystemActive);
-    EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
     for (int n : {1, 56}) {
         const QString name = "00001\\00-HALVO" + QString::number(n).rightJustified(3, u'0') + ".DAT";
         const QByteArray sub = test::readDataFile(name);

@@ -94,7 +94,7 @@ TEST(EditOwnSystem, LotteryNumbersWithoutExtraLotteriesOnlyNotify) {
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(tp.interaction().asked().size(), 1u);
     EXPECT_FALSE(core::state().OwnSystemMode);
-    EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
 }
 
 TEST(EditOwnSystem, GridRowsLandInTheFileAndTheDialogComesAgain) {
@@ -126,7 +126,7 @@ TEST(EditOwnSystem, GridRowsLandInTheFileAndTheDialogComesAgain) {
     EXPECT_FALSE(core::state().OwnSystemMode);
     EXPECT_FALSE(y.ReadySystemEditMode);
     EXPECT_FALSE(y.SystemFileOpen);
-    EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
     EXPECT_EQ(core::state().RowWidth, 6);
     EXPECT_EQ(core::state().NumbersPerTip, 6);
 }
@@ -160,7 +160,7 @@ TEST(EditOwnSystem, UnderManagementExactlyOneFileAndTheOutputLevelStays) {
     // As the management dialog leaves it for the entry.
     y.LastChosenPath = c.SystemPath = "00001\\EIGEN.DAT";
     y.LastChosenFileName = y.CurrentFileName = "EIGEN.DAT";
-    const int16_t depth = shell::state().OutputWindowDepth;
+    const int16_t depth = core::state().OutputWindowDepth;
     int grids = 0;
     expectGrid(tp, [&](Grid& g) {
         ++grids;
@@ -169,7 +169,7 @@ TEST(EditOwnSystem, UnderManagementExactlyOneFileAndTheOutputLevelStays) {
     systems::EditOwnSystem(2);
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(grids, 1);
-    EXPECT_EQ(shell::state().OutputWindowDepth, depth);
+    EXPECT_EQ(core::state().OutputWindowDepth, depth);
     EXPECT_EQ(core::state().CommandTitle, "Spielfertiges System bearbeiten");
     EXPECT_TRUE(test::readDataFile("00001\\EIGEN.DAT").contains(" 3,14,25,36,41,49\r\n"));
     EXPECT_FALSE(c.OwnSystemMode);
@@ -198,7 +198,7 @@ TEST(EditOwnSystem, ThePlayFormButtonSwitchesToTheSchemeWithoutTheDialog) {
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(commands, (std::vector<int16_t>{6015, 6014}));
     EXPECT_EQ(core::state().HighestNumber, 49);
-    EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
 }
 
 TEST(EditOwnSystem, GenerationTargets) {
@@ -237,7 +237,7 @@ TEST(EditOwnSystem, GeneratingFromAnOwnSchemeMapsItsRowsThroughTheSelectionNumbe
                   test::textRecord("3", 6) +
                   " 2, 5, 9,13,20,27\r\n20,27,31,38,44,49\r\n 2, 9,20,31,44,49\r\n");
     EXPECT_FALSE(systems::state().GenerateSystemMode);
-    EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
     // The progress window named both systems and went away.
     const auto& notes = tp.interaction().notes();
     const auto progress = std::find_if(notes.begin(), notes.end(), [](const platform::Prompt& p) {

@@ -33,7 +33,7 @@ class SystemListing : public PrintFixture {
         c.NumbersPerTip = 6;
         y.ReadySystemEditMode = true;
         c.OwnSystemMode = true;
-        shell::state().ScreenOutput = false;
+        core::state().ScreenOutput = false;
         core::state().PrinterRequested = true;
         c.ContinueFlag = -1;
     }

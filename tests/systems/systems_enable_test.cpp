@@ -319,7 +319,7 @@ TEST_F(SystemsEnable, EndToEndFromTheMenuLockOneAndPrintTheLockStatus) {
         out.contains("\x1b"
                      "E--> X   LEER (Spielfertig, Normal) (*** Check ***)\x1b"
                      "F"));
-    EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
     EXPECT_FALSE(systems::state().ManageSystemsMode);
 }
 

@@ -40,7 +40,7 @@ class DataForm : public ::testing::Test {
     void enterMember() {
         auto& c = core::state();
         auto& t = tickets::state();
-        shell::state().SyndicateCommand = true;
+        core::state().SyndicateCommand = true;
         t.MemberMode = true;
         c.TicketLevel = false;
         tickets::OpenMemberFile();
@@ -113,7 +113,7 @@ TEST_F(DataForm, LimitButtonsOpenTheirParameterPagesOnce) {
         (f.*k.click)();
         ASSERT_EQ(shell::workerCalls().size(), 1u);
         EXPECT_EQ(shell::workerCalls()[0].argument, k.page);
-        EXPECT_EQ(shell::state().SysParamPage, 0);
+        EXPECT_EQ(core::state().SysParamPage, 0);
         EXPECT_EQ(core::state().ContinueFlag, -1);
     }
     EXPECT_TRUE(tickets::state().RunWeeksEdited);
@@ -148,7 +148,7 @@ TEST_F(DataForm, TheExtraLotteryChoiceIsStoredInTheTicket) {
 }
 
 TEST_F(DataForm, ChargeFieldsWithoutAValueTakeTheirDefault) {
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     core::state().MaxRunWeeksNormal = 10;
     PersonalDataForm f;
     f.load();

@@ -51,7 +51,6 @@ TEST_F(PersonalData, SyndicateTitleNamesNumberAndName) {
 
 TEST_F(PersonalData, LabelsCaptionsAndRowsByMode) {
     auto& t = tickets::state();
-    auto& sh = shell::state();
     auto& d = draws::serviceState();
     t.SelectedNumberText = QStringLiteral("17");
     bool shorten = true;
@@ -62,7 +61,7 @@ TEST_F(PersonalData, LabelsCaptionsAndRowsByMode) {
     EXPECT_EQ(tickets::personalDataRowCount(shorten), 9);
     EXPECT_FALSE(shorten);
 
-    sh.SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     t = tickets::State{};
     t.SelectedNumberText = QStringLiteral("17");
     tickets::SetPersonalDataLabels();
@@ -77,7 +76,7 @@ TEST_F(PersonalData, LabelsCaptionsAndRowsByMode) {
     EXPECT_TRUE(t.DataLabels[0].startsWith(QStringLiteral("Daten für Mitspieler ")));
     EXPECT_TRUE(t.DataLabels[0].endsWith(QStringLiteral(" 3)")));
 
-    sh.SyndicateCommand = false;
+    core::state().SyndicateCommand = false;
     t = tickets::State{};
     core::state().PrintCommandMode = true;
     d.UnattendedRun = true;

@@ -167,7 +167,7 @@ TEST_F(StandardGames, TheListShowsTheTicketHeadForLocalGamesOnly) {
     auto& sh = shell::state();
     auto& t = tickets::state();
     test::openListingWindow(QStringLiteral("Standardspiele"));
-    sh.ScreenOutput = true;
+    core::state().ScreenOutput = true;
     c.PlayExtraLottery1 = true;
     c.GamesPerTicket = 10;
     struct Case {
@@ -195,7 +195,7 @@ TEST_F(StandardGames, TheListShowsTheTicketHeadForLocalGamesOnly) {
         auto& rows = generation::printFormHooks().ShowTipsNumeric;
         const auto listing = rows;
         rows = [&, listing](bool withHits, bool filledOnly) {
-            headShown = sh.TicketHeadVisible;
+            headShown = core::state().TicketHeadVisible;
             head = sh.HeadLines.at(1);
             listing(withHits, filledOnly);
         };

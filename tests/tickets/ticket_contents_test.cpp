@@ -109,7 +109,7 @@ TEST_F(TicketContents, EndedRangesBlinkOnTheScreenAndOpenEndsNever) {
     setSlot(record().FormSlotsA[1], record().FormValuesA[1], " 597", "****", 2, 10);
     core::state().CommandId = 6002;
     sh.ScreenLineBuffer.clear();
-    sh.OutputLineCount = 0;
+    core::state().OutputLineCount = 0;
     int16_t count = 0;
     tickets::ListTicketContents(-1, 0, 0, count, -1);
     QStringList highlighted;

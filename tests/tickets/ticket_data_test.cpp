@@ -64,7 +64,7 @@ class TicketData : public ::testing::Test {
         auto& t = tickets::state();
         t.MemberMode = true;
         core::state().TicketLevel = false;
-        shell::state().SyndicateCommand = true;
+        core::state().SyndicateCommand = true;
         tickets::OpenMemberFile();
         t.CurrentMemberRecord.SharesMarker = 12345;
         t.CurrentMemberRecord.Shares = old;
@@ -136,7 +136,7 @@ TEST_F(TicketData, MemberGetsAtMostTheFreeSharesPlusItsOwn) {
 
 TEST_F(TicketData, SyndicateMayNotHaveFewerSharesThanItsMembersHold) {
     test::putRecord(kMemberFile, 600, 1, rt::recordToBytes(header(20, 5)));
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     core::state().TicketLevel = true;
     auto& t = tickets::state();
     t.ChargeOptionTexts = {QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("4")};

@@ -222,7 +222,7 @@ TEST_F(TicketListCommands, WithOneTicketTheDataChangeEndsAfterTheFirst) {
 }
 
 TEST_F(TicketListCommands, AMissingFolderAsksNeuAnlegen) {
-    shell::state().MainFormLoaded = true;
+    core::state().MainFormLoaded = true;
     QDir(test::dataPath(QStringLiteral("00004"))).removeRecursively();
     // Nein asks for another number.
     typeNumber(QStringLiteral("4"));
@@ -311,7 +311,7 @@ TEST_F(TicketListCommands, ListPicksOpenTheDataDialogOfThePickedTicket) {
 }
 
 TEST_F(TicketListCommands, AuswahlTakesOverThePickedTicketsData) {
-    shell::state().MainFormLoaded = true;
+    core::state().MainFormLoaded = true;
     typeNumber(QStringLiteral("2"));
     tp.interaction().expectDialog(PersonalDataForm::kDialogName, [](const platform::Prompt& p) {
         auto& f = *std::any_cast<PersonalDataForm*>(p.context);

@@ -82,14 +82,13 @@ TEST_F(TicketList, CurrentTicketStarsOnTheScreenAndThePrinterIsBold) {
 }
 
 TEST_F(TicketList, HeadLines) {
-    auto& sh = shell::state();
     core::state().UserCount = 2;
     core::state().CommandId = 6006;
     EXPECT_EQ(tickets::listHeadLine(true, 0), QStringLiteral(" Schein      Gesperrt von....") +
                                                   QString(20, u' ') +
                                                   QStringLiteral(" (Registrierte Anzahl Benutzer: 2)"));
     core::state().CommandId = 6004;
-    sh.WideLayout = true;
+    core::state().WideLayout = true;
     const QString wide = tickets::listHeadLine(false, 100);
     EXPECT_EQ(wide.size(), 100);
     EXPECT_TRUE(wide.startsWith(QStringLiteral(" Schein          Name                  Straße")));
@@ -175,7 +174,7 @@ TEST_F(TicketList, SyndicateCommandsListOnlySyndicates) {
     auto r = test::storedTicketRecord(2);
     r.SyndicateMarker = 12345;
     test::putTicketRecord(2, r);
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     auto list = tickets::SelectTicketListEntries(0, QStringLiteral("Alle"), true, false);
     EXPECT_EQ(list.order, (std::vector<int32_t>{2}));
 }

@@ -48,7 +48,6 @@ class NumberDialog : public ::testing::Test {
 }  // namespace
 
 TEST_F(NumberDialog, CaptionsAndButtonsOfTheThreeLevels) {
-    auto& sh = shell::state();
     auto& t = tickets::state();
     struct Case {
         bool syndicate, member;
@@ -64,7 +63,7 @@ TEST_F(NumberDialog, CaptionsAndButtonsOfTheThreeLevels) {
          "&Neue Gruppe"},
     };
     for (const Case& k : cases) {
-        sh.SyndicateCommand = k.syndicate;
+        core::state().SyndicateCommand = k.syndicate;
         t.MemberMode = k.member;
         core::state().CommandId = 6001;
         TicketNumberForm f;
@@ -81,7 +80,7 @@ TEST_F(NumberDialog, CaptionsAndButtonsOfTheThreeLevels) {
         EXPECT_TRUE(core::input().KeypadFormOpen);
     }
     t.MemberMode = false;
-    sh.SyndicateCommand = false;
+    core::state().SyndicateCommand = false;
     // The new-number button only below 6003; the delete scope in delete mode.
     core::state().CommandId = 6003;
     t.DeleteMode = true;

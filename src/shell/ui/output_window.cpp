@@ -429,7 +429,7 @@ void OutputWindow::showEvent(QShowEvent* event) {
     // The first level covers the main window, which is hidden beneath it; a dialog that the command
     // opens at once may take the activation that would hide it.
     RunGuarded(QStringLiteral("MainWindow"), [] {
-        if (state().OutputWindowDepth == 1) HideMainWindowOnFirstLevel();
+        if (core::state().OutputWindowDepth == 1) HideMainWindowOnFirstLevel();
     });
 }
 

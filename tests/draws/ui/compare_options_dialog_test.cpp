@@ -52,7 +52,7 @@ TEST(CompareOptionsDialog, DrawComparisonForm) {
 TEST(CompareOptionsDialog, HypotheticalFormStepsAndCancels) {
     test::TestPlatform tp;
     core::state().CommandTitle = "Hypothetische Gewinnanalyse";
-    shell::state().HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     core::state().NumbersPerGame = 6;
     CompareOptionsController c;
     c.load();

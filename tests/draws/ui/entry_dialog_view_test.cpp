@@ -125,7 +125,7 @@ TEST(EntryDialogView, Spiel77ResultFormShowsBothRows) {
     enterWeek(1);
     // Room for the result lines, each in its own box: no page waits.
     shell::state().OutputAreaBottom = 1000000;
-    shell::state().PageLastLine = 30000;
+    core::state().PageLastLine = 30000;
     auto& c = core::state();
     c.PlayExtraLottery1 = c.PlayExtraLottery2 = true;
     c.ExtraLottery1Played = true;

@@ -140,7 +140,7 @@ TEST(NewUserComparison, TheWeekAfterTheShippedHistoryFromTheToolBar) {
                                                   .mid(int(d.HisLastIndex + d.HisRecordOffset - 1) * 28, 28));
     EXPECT_EQ(his.Marker, draws::kDrawMarker);
     EXPECT_EQ(his.DrawA[0], 3);
-    EXPECT_EQ(shell::state().OutputWindowDepth, 0) << "the command's level is closed";
+    EXPECT_EQ(core::state().OutputWindowDepth, 0) << "the command's level is closed";
 }
 
 }  // namespace

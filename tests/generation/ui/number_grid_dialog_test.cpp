@@ -35,8 +35,8 @@ class NumberGridView : public ::testing::Test {
         c.CurrentWeekYear = 126;
         c.CurrentWeekNumber = 52;
         core::state().CommandTitle = QStringLiteral("Standardspiele");
-        shell::state().OutputFormWidth = 12000;
-        shell::state().OutputFormHeight = 9000;
+        core::state().OutputFormWidth = 12000;
+        core::state().OutputFormHeight = 9000;
         shell::state().LineHeight = 195;
     }
     test::TestPlatform tp;

@@ -41,13 +41,12 @@ class WeekInputView : public ::testing::Test {
         auto& g = generation::serviceState();
         g.WeekLowerBound = core::GetAbsWeek(126, 97, 1);
         g.WeekUpperBound = core::GetAbsWeek(126, 97, 30);
-        auto& sh = shell::state();
         core::state().CommandId = 5013;
         core::state().CommandGroup = 5000;
         shell::SetFunctionFlags();
         core::state().CommandTitle = QStringLiteral("Gewinnzahlen Verteilungsanalysen");
         core::state().WeekInHistoryRange = true;
-        sh.OptionValues.assign(8, 0);
+        core::state().OptionValues.assign(8, 0);
         shell::SetStatisticsOptionTexts(false);
         generation::LoadWeekInput();
     }
@@ -89,7 +88,7 @@ TEST_F(WeekInputView, APeriodIsTypedTickedAndTakenWithOk) {
     EXPECT_TRUE(w.accepted);
     EXPECT_EQ(shell::state().RunFirstIndex, core::GetAbsWeek(126, 97, 12));
     EXPECT_EQ(shell::state().RunLastIndex, core::GetAbsWeek(126, 97, 30));
-    EXPECT_EQ(shell::state().OptionValues[2], -1);
+    EXPECT_EQ(core::state().OptionValues[2], -1);
 }
 
 // A week beyond its year: the message comes after the event, the field keeps the text and OK is
@@ -161,7 +160,7 @@ TEST_F(WeekInputView, GenerationShowsItsRowsAndOptions) {
     core::state().CommandGroup = 2000;
     shell::SetFunctionFlags();
     core::state().CommandTitle = QStringLiteral("Spielschein generieren");
-    shell::state().OptionValues.assign(8, 0);
+    core::state().OptionValues.assign(8, 0);
     int16_t n = 0;
     shell::SetScopeOptionTexts(true, n);
     WeekInputController& w = generation::weekInput();
@@ -189,14 +188,13 @@ TEST_F(WeekInputView, GenerationShowsItsRowsAndOptions) {
 // The payment dialog of a member with an open charge: its change button books the receipt (the
 // paid period becomes the member's) and closes the window as taken.
 TEST_F(WeekInputView, ThePaymentDialogsChangeButtonBooksTheReceiptAndCloses) {
-    auto& sh = shell::state();
     core::state().CommandId = 2001;
     core::state().CommandGroup = 2000;
     shell::SetFunctionFlags();
     core::state().PlainGenerateMode = true;
-    sh.OptionCount = -1;
-    sh.SyndicateCommand = true;
-    sh.PaymentCommand = true;
+    core::state().OptionCount = -1;
+    core::state().SyndicateCommand = true;
+    core::state().PaymentCommand = true;
     shell::commandMap().BookPaymentsCommand = true;
     tickets::State& t = tickets::state();
     t.MemberMode = true;

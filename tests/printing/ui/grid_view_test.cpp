@@ -39,7 +39,7 @@ TEST(GridView, TwoBlocksWithTheirLegendAndBlinkingHits) {
     c.GameSelected = true;
     c.SafeRedraw = true;
     core::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
-    sh.ScreenOutput = true;
+    core::state().ScreenOutput = true;
     shell::OpenOutputWindow(QString(), -1, 0);
     c.TicketRows.assign(50, {});
     const int16_t games[4][6] = {

@@ -36,7 +36,7 @@ TEST(NumericListingView, HitsStandInTheirColours) {
     c.GameSelected = true;
     c.SafeRedraw = true;
     core::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
-    sh.ScreenOutput = true;
+    core::state().ScreenOutput = true;
     shell::OpenOutputWindow(QString(), -1, 0);
     c.TicketRows.assign(50, {});
     const int16_t games[3][6] = {{3, 9, 17, 25, 33, 41}, {3, 5, 9, 17, 20, 21}, {3, 9, 10, 11, 12, 13}};

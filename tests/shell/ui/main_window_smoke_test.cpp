@@ -126,7 +126,7 @@ TEST(MainWindowSmoke, ShowsMenusToolBarAndRunsCommands) {
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(comparisonId, 4001);
     EXPECT_TRUE(workerCalls().empty());
-    EXPECT_EQ(state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
 
     if (qEnvironmentVariableIsSet("NUMARIS_SCREENSHOT")) {
         w->showTicketHeader(" 1", "Max Mustermann, Musterstraße 1, 80331 München");

@@ -51,7 +51,7 @@ void germanTicket() {
     c.TicketNumberText = " 7";
     c.TitleLine = "Lotto am Samstag (Normalspiel)";
     state().TicketAddressLine = "Müller & Söhne, Hauptstraße 1, 80331 München";
-    state().DefaultStatusText = "Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.";
+    core::state().DefaultStatusText = "Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.";
 }
 
 void printLines(const QStringList& lines) {
@@ -63,7 +63,7 @@ TEST(OutputWindowView, HeadLineTicketPanelsTwoBoxesAndStatusBar) {
     test::TestPlatform tp;
     germanTicket();
     ui::installOutputWindows();
-    state().TicketHeadVisible = true;
+    core::state().TicketHeadVisible = true;
     core::state().CommandTitle = "Ziehungsvergleich";
     OpenOutputWindow(QString(), -1, 0);
 
@@ -88,12 +88,12 @@ TEST(OutputWindowView, HeadLineTicketPanelsTwoBoxesAndStatusBar) {
     EXPECT_EQ(w->findChild<QLabel*>("ScheinNummer")->text(), " 7");
 
     // Lines in two boxes, the second in the focus colours.
-    state().OutputBoxIndex = 1;
+    core::state().OutputBoxIndex = 1;
     int16_t lines = 3;
     NewOutputBox(lines, false, false, 0);
     printLines({"Schein  7   Woche 52/2026", " 3  12  19  27  33  41   Treffer: 2",
                 " 5  14  22  30  38  49   Treffer: 1"});
-    state().OutputBoxIndex = 2;
+    core::state().OutputBoxIndex = 2;
     lines = 2;
     NewOutputBox(lines, true, false, 1);
     printLines(
@@ -180,7 +180,7 @@ TEST(MainWindowXplain, PopUpOverTheToolBarAfterTheDelay) {
     tp.timers().advance(10000);
     QApplication::processEvents();
     EXPECT_FALSE(box->isVisible());
-    EXPECT_EQ(mw->statusLine()->text(), state().DefaultStatusText);
+    EXPECT_EQ(mw->statusLine()->text(), core::state().DefaultStatusText);
 }
 
 TEST(OutputWindowView, TheFirstLevelCoversTheMainWindowWhichKeepsItsPlace) {

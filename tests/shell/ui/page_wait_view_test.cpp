@@ -28,7 +28,7 @@ TEST(PageWaitView, AWaitingPageWithSliderAndPopUp) {
     core::state().CommandTitle = "Ziehungsliste";
     OpenOutputWindow(QString(), -1, 0);
     c.ControlsUpdating = false;
-    state().ScreenOutput = true;
+    core::state().ScreenOutput = true;
     core::state().EvalMenuCommand = true;
     auto* w = static_cast<ui::OutputWindow*>(state().OutputForm->view.get());
     ASSERT_NE(w, nullptr);
@@ -72,7 +72,7 @@ TEST(PageWaitView, AClickInTheSliderTrackPagesByOnePageInAListOfAnyLength) {
         core::state().CommandTitle = "Liste";
         OpenOutputWindow(QString(), -1, 0);
         c.ControlsUpdating = false;
-        state().ScreenOutput = true;
+        core::state().ScreenOutput = true;
         auto* w = static_cast<ui::OutputWindow*>(state().OutputForm->view.get());
         ASSERT_NE(w, nullptr);
         auto* slider = w->findChild<QSlider*>(QStringLiteral("ScrollBar32"));

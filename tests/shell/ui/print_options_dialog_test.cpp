@@ -28,7 +28,7 @@ void shot(QWidget& w, const char* name) {
 TEST(PrintOptionsDialog, StatisticsFormStepsWithTheArrowKeys) {
     test::TestPlatform tp;
     core::state().CommandTitle = "Leistungstabelle Vollsystem erstellen";
-    state().StatisticsCommand = true;
+    core::state().StatisticsCommand = true;
     core::state().DistributionAnalysisMode = true;
     core::state().HighestNumber = 49;
     core::state().NumbersPerGame = 6;
@@ -50,7 +50,7 @@ TEST(PrintOptionsDialog, StatisticsFormStepsWithTheArrowKeys) {
     static_cast<QPushButton*>(d.control("OkButton"))->click();
     EXPECT_EQ(core::state().GamesPerTicket, 49);
     EXPECT_TRUE(core::state().PrinterRequested);
-    EXPECT_TRUE(state().ScreenOutput);
+    EXPECT_TRUE(core::state().ScreenOutput);
 }
 
 TEST(PrintOptionsDialog, OwnSystemFormAndEsc) {

@@ -56,7 +56,7 @@ Opened openStatistics(bool graphic) {
     statistics::SortNumbersByStatistics();
     shell::ui::installOutputWindows();
     statistics::ui::installGraphicsFormView();
-    shell::state().StatisticsCommand = true;
+    core::state().StatisticsCommand = true;
     core::state().StatisticsGroup = true;  // as the Statistik menu sets it
     core::state().CommandTitle = QStringLiteral("Ziehungsstatistik");
     shell::OpenOutputWindow(QString(), -1, 0);
