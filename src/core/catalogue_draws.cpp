@@ -10,7 +10,6 @@
 #include "generation/standins.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 #include "statistics/menu.h"
 #include "statistics/store.h"
 #include "systems/state.h"
@@ -246,7 +245,7 @@ void SetGamesOutputText(const QString& stakeText) {
 }
 
 void SetTicketsOutputText(int32_t lastTicket, const QString& ending) {
-    const long long count = static_cast<long long>(lastTicket) - shell::state().FirstTicketNumber + 1;
+    const long long count = static_cast<long long>(lastTicket) - state().FirstTicketNumber + 1;
     lines()[1] = QStringLiteral("Insgesamt Spiele für") + rt::Str(count) + QStringLiteral(" Schein") +
                  ending + QStringLiteral(" ausgegeben.");
 }

@@ -7,7 +7,6 @@
 #include "runtime/code_page.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 #include "systems/state.h"
 
 namespace numaris::core {
@@ -38,7 +37,7 @@ void SetInvalidNumbersMessage(int16_t& number, const QString& numbersText, bool 
                             QStringLiteral(". Zahl(en) wurde(n) gelöscht.");
     } else {
         s.MessageLines[1] = QStringLiteral("Unzulässige Zahl") + rt::Str(number) +
-                            QStringLiteral(" in Schein") + rt::Str(shell::state().PrintTicketIndex) +
+                            QStringLiteral(" in Schein") + rt::Str(state().PrintTicketIndex) +
                             QStringLiteral("/Spiel") + rt::Str(y.CurrentGame);
         s.MessageLines[2] = QStringLiteral("Spiel wird nicht gespielt.");
     }

@@ -13,7 +13,6 @@
 #include "platform/platform.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 #include "tickets/state.h"
 
 namespace numaris::core {
@@ -47,10 +46,10 @@ void resetInputState() {
 
 KeyFilterResult FilterNumberKey(EntryField& field, int16_t& keyCode, int16_t shift, int16_t currentIndex) {
     InputState& in = g_input;
-    shell::State& sh = shell::state();
+    State& cs = state();
     KeyFilterResult r;
     r.newIndex = currentIndex;
-    sh.PendingKeyCode = keyCode;
+    cs.PendingKeyCode = keyCode;
     if (keyCode == keys::Shift || keyCode == keys::Ctrl || keyCode == keys::Alt) {
         r.accepted = true;
         return r;
@@ -85,7 +84,7 @@ KeyFilterResult FilterNumberKey(EntryField& field, int16_t& keyCode, int16_t shi
             return r;
         case keys::Enter:
         case keys::Down:
-            sh.PendingKeyCode = 0;
+            cs.PendingKeyCode = 0;
             if (r.newIndex < last) {
                 ++r.newIndex;
                 r.move = true;
@@ -125,7 +124,7 @@ KeyFilterResult FilterNumberKey(EntryField& field, int16_t& keyCode, int16_t shi
         case keys::Period:
         case keys::PadDecimal: {
             keyCode = 0;
-            sh.PendingKeyCode = 0;
+            cs.PendingKeyCode = 0;
             const int pos = std::max<int>(0, static_cast<int>(field.Text.size()) - in.PriceDecimals);
             field.SelStart = pos;
             field.SelLength = 0;
@@ -165,15 +164,15 @@ void HandleClipboardKeys(int16_t& keyCode, int16_t& shift, const QString& tag) {
 }
 
 int16_t MapEnterToTab(int16_t keyCode, bool& shiftTab) {
-    shell::State& sh = shell::state();
+    State& cs = state();
     shiftTab = false;
     if (keyCode == keys::Enter || keyCode == keys::Down || keyCode == keys::Up) {
         shiftTab = keyCode == keys::Up;
-        sh.KeysSent = true;
-        sh.PendingKeyCode = 0;
+        cs.KeysSent = true;
+        cs.PendingKeyCode = 0;
         return keys::Tab;
     }
-    sh.PendingKeyCode = keyCode;
+    cs.PendingKeyCode = keyCode;
     return 0;
 }
 
@@ -230,7 +229,7 @@ rt::Currency ParseNumberField(EntryField& field) {
         refuse(field);
         return {};
     }
-    const int16_t pending = shell::state().PendingKeyCode;
+    const int16_t pending = state().PendingKeyCode;
     const QString& prev = in.PreviousFieldText;
     const int at = in.SavedSelStart;
     // One character deleted: which one it was tells how the separators survive.
@@ -474,9 +473,9 @@ void SaveNumLock() {
 }
 
 void RestoreNumLock() {
-    shell::State& sh = shell::state();
-    if (!core::state().NumLockWasOn || !sh.KeysSent) return;
-    sh.KeysSent = false;
+    State& cs = state();
+    if (!core::state().NumLockWasOn || !cs.KeysSent) return;
+    cs.KeysSent = false;
     const bool on =
         !platform::installed() || !platform::get().keyboard || platform::get().keyboard->numLock();
     if (on) return;

@@ -8,7 +8,6 @@
 #include "core/state.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 
 namespace numaris::core {
 
@@ -112,7 +111,7 @@ void PressKeypadKey(EntryField& target, int key) {
     InputState& in = input();
     in.SkipFocusAction = in.SkipLostFocusCheck = in.KeepSelection = true;
     const KeypadPress press = KeypadKeyPress(key);
-    if ((key == 12 || key == 13) && in.KeypadFormOpen) shell::state().KeysSent = true;
+    if ((key == 12 || key == 13) && in.KeypadFormOpen) state().KeysSent = true;
     if (key == 12 || key == 13) in.SkipLostFocusCheck = false;
     if (target.Kind == ControlKind::TextBox && key != 12 && key != 13) in.FocusByMouse = true;
     target.HasFocus = true;

@@ -56,6 +56,15 @@ struct WindowLevelState {
     bool ExitCommandFocused = false;
     QString DefaultStatusText;
 
+    // Keys: the key an output window or entry dialog waits to handle, and keys sent by the keypad.
+    int16_t PendingKeyCode = 0;
+    bool KeysSent = false;
+
+    // The running count of the progress box, and the range of an own-system list's scroll bar.
+    int32_t PrintTicketIndex = 0, PrintTicketCount = 0;
+    int32_t FirstTicketNumber = 1;    // own-system lists: the range of the bar
+    int32_t PrintTicketCountMax = 0;  // own-system lists: the highest position
+
     // The option table of the week dialog and the output options: entries 0..OptionCount, -1 = empty.
     core::TextLines OptionCaptions;
     core::TextLines OptionExplanations;

@@ -274,8 +274,7 @@ void SystemParameterForm::ShowHideCurrentRegister(bool status, int blinkVal, int
 }
 
 bool SystemParameterForm::keyDown(int16_t key) {
-    shell::State& sh = shell::state();
-    sh.PendingKeyCode = key;
+    core::state().PendingKeyCode = key;
     if (key == keys::NumLock) {
         SaveNumLock();
         return true;
@@ -290,7 +289,7 @@ bool SystemParameterForm::keyDown(int16_t key) {
     for (int i = 0; i < 5; ++i) {
         if (key == pages[i]) {
             if (currentPage != i + 1) selectTab(i + 1);
-            sh.PendingKeyCode = 0;
+            core::state().PendingKeyCode = 0;
             return false;
         }
     }
@@ -401,9 +400,8 @@ EntryField* SystemParameterForm::rowClicked(int row) {
 }
 
 int SystemParameterForm::arrowInRow(int row, int16_t key) {
-    shell::State& sh = shell::state();
     if (key == keys::Slash) {
-        sh.PendingKeyCode = key;
+        core::state().PendingKeyCode = key;
         return -1;
     }
     if (key != keys::Up && key != keys::Down) return -1;
@@ -413,8 +411,8 @@ int SystemParameterForm::arrowInRow(int row, int16_t key) {
     if (count <= 0) return -1;
     // The focus stays inside the row list: past either end it wraps to the other.
     const int next = ((key == keys::Up ? row - 1 : row + 1) % count + count) % count;
-    sh.KeysSent = true;
-    sh.PendingKeyCode = 0;
+    core::state().KeysSent = true;
+    core::state().PendingKeyCode = 0;
     return next;
 }
 

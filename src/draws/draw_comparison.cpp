@@ -195,8 +195,8 @@ void resetWeekState() {
     c.NumbersPerTip = c.DrawnNumberCount;
     tickets::state().NoTicketRecord = false;
     core::state().TicketCount = 1;
-    sh.FirstTicketNumber = 1;
-    sh.PrintTicketCount = 1;
+    core::state().FirstTicketNumber = 1;
+    core::state().PrintTicketCount = 1;
     d.ListTicketResult = true;
     d.PrintWithoutDetails = false;
 }

@@ -290,8 +290,9 @@ StepEnd ownSystemStep() {
     shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     const int16_t startGames = c.GamesPerTicket;
-    for (int32_t i = std::max<int32_t>(sh.FirstTicketNumber, sh.LoopIndex); i <= sh.PrintTicketCount; ++i) {
-        sh.PrintTicketIndex = i;
+    for (int32_t i = std::max<int32_t>(core::state().FirstTicketNumber, sh.LoopIndex);
+         i <= core::state().PrintTicketCount; ++i) {
+        core::state().PrintTicketIndex = i;
         sh.LoopIndex = i;
         shell::CheckUserAbort();
         if (!go()) return StepEnd::EndRun;
@@ -396,7 +397,8 @@ void SetupGameList() {
     resetGameListState();
     if (!core::state().GeneratedListMode && !core::state().StandardListMode) {
         // The slips of an own system.
-        const int32_t tickets = std::max<int32_t>(core::state().TicketCount - sh.FirstTicketNumber + 1, 0);
+        const int32_t tickets =
+            std::max<int32_t>(core::state().TicketCount - core::state().FirstTicketNumber + 1, 0);
         QString head = core::state().CommandTitle + QStringLiteral("  ---  ") + QStringLiteral("System") +
                        QStringLiteral(" '") + c.SystemName + QStringLiteral("'") + QStringLiteral(" (") +
                        QString::number(tickets) + QStringLiteral(" Schein") +
@@ -404,10 +406,10 @@ void SetupGameList() {
         if (sh.OutputColumns > 4) head = head.left(sh.OutputColumns - 4);
         sh.HeadLines[1] = head;
         c.LineCount = 1;
-        core::state().MultiTicketRun = core::state().TicketCount > sh.FirstTicketNumber;
-        sh.RunFirstIndex = sh.FirstTicketNumber;
-        sh.RunLastIndex = std::max<int32_t>(core::state().TicketCount, sh.FirstTicketNumber);
-        sh.PrintTicketCount = core::state().TicketCount;
+        core::state().MultiTicketRun = core::state().TicketCount > core::state().FirstTicketNumber;
+        sh.RunFirstIndex = core::state().FirstTicketNumber;
+        sh.RunLastIndex = std::max<int32_t>(core::state().TicketCount, core::state().FirstTicketNumber);
+        core::state().PrintTicketCount = core::state().TicketCount;
         sh.LinesPerEntry = 1;
         sh.PageStartCount = 0;
         return;

@@ -209,9 +209,9 @@ bool Run::start() {
         c.LineCount = 1;
     else
         c.LineCount = 2;
-    sh.FirstTicketNumber = 1;
+    core::state().FirstTicketNumber = 1;
     core::state().TicketCount = 1;
-    sh.PrintTicketCount = 1;
+    core::state().PrintTicketCount = 1;
     c.ExtraLottery1Played = c.PlayExtraLottery1;
     c.ExtraLottery2Played = c.PlayExtraLottery2;
     core::state().ListOutputMode = false;
@@ -471,7 +471,7 @@ Run::Flow Run::dialogs() {
     }
     // 12.
     if (!a.RangeRun && !core::state().StandardListMode) {
-        core::state().MultiTicketRun = a.OwnRun ? core::state().TicketCount > shell::state().FirstTicketNumber
+        core::state().MultiTicketRun = a.OwnRun ? core::state().TicketCount > core::state().FirstTicketNumber
                                                 : sh.RunLastIndex > sh.RunFirstIndex;
     }
     // 13.
@@ -865,7 +865,7 @@ bool Run::passSummary() {
                 const QString stake = rt::Format(a.RunMainGameStakes, QStringLiteral("#,##0.00")) +
                                       QStringLiteral(" ") + c.CurrencyName;
                 const int32_t tickets = core::state().RunLastTicket - core::state().RunFirstTicket + 1;
-                core::SetTicketsOutputText(tickets + sh.FirstTicketNumber - 1,
+                core::SetTicketsOutputText(tickets + core::state().FirstTicketNumber - 1,
                                            tickets >= 2 ? QStringLiteral("e") : QString());
                 c.LineCount = 2;
                 core::SetTotalStakeText(stake);
@@ -1000,9 +1000,9 @@ bool Run::fastWinAnalysis() {
         const int16_t games = std::min<int16_t>(c.GamesPerTicket, c.MaxTipsPerTicket);
         c.GamesPerTicket = games;
         // Every slip of the system, as the week step's comparison walks them.
-        sh.PrintTicketCount = core::state().TicketCount;
-        for (int32_t slip = shell::state().FirstTicketNumber; slip <= sh.PrintTicketCount; ++slip) {
-            shell::state().PrintTicketIndex = slip;
+        core::state().PrintTicketCount = core::state().TicketCount;
+        for (int32_t slip = core::state().FirstTicketNumber; slip <= core::state().PrintTicketCount; ++slip) {
+            core::state().PrintTicketIndex = slip;
             systems::ReadTicketLosRow();
             const int16_t first =
                 c.TicketRows.size() > 1 && c.TicketRows[1].size() > 1 ? c.TicketRows[1][1] : 0;
@@ -1251,7 +1251,7 @@ StepEnd AnalysisWeekStep() {
         }
     }
     // 9.
-    sh.PrintTicketCount = core::state().TicketCount;
+    core::state().PrintTicketCount = core::state().TicketCount;
     const int16_t details = rt::flag(core::state().ShowWins);
     const int16_t twoDraws = rt::flag(c.DoubleDrawGame && core::state().ShowWins);
     int32_t analysed = d.AnalysedCount;

@@ -341,7 +341,7 @@ bool Spiel77ExtForm::spielKey(int16_t keyCode) {
         SpielSpinValue(keyCode == core::keys::Up ? 1 : -1);
         return true;
     }
-    if (keyCode == core::keys::Slash) shell::state().PendingKeyCode = keyCode;
+    if (keyCode == core::keys::Slash) core::state().PendingKeyCode = keyCode;
     return false;
 }
 

@@ -566,7 +566,7 @@ EntryKey SysG77Form::keyDown(int row, int16_t keyCode, int16_t shift) {
             esc();
             return EntryKey::Closed;
         case k::Slash:
-            shell::state().PendingKeyCode = keyCode;
+            core::state().PendingKeyCode = keyCode;
             return EntryKey::Consumed;
         case k::Enter:
         case k::Tab:

@@ -107,7 +107,6 @@ void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, in
                     int16_t& listPosition, int16_t& listFlag) {
     (void)text;
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     systems::State& y = systems::state();
     const bool own = ownSystemMode != 0;
@@ -139,11 +138,11 @@ void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, in
     bool passSpiel77 = false, passSuper6 = false;
     bool spiel77 = false, super6 = false;
     bool drawOneAbove = false;
-    const int32_t firstSlip = own ? shell::state().FirstTicketNumber : 1;
-    const int32_t lastSlip = own ? sh.PrintTicketCount : 1;
+    const int32_t firstSlip = own ? core::state().FirstTicketNumber : 1;
+    const int32_t lastSlip = own ? core::state().PrintTicketCount : 1;
     for (int32_t slip = firstSlip; slip <= lastSlip; ++slip) {
         if (own) {
-            shell::state().PrintTicketIndex = slip;
+            core::state().PrintTicketIndex = slip;
             shell::CheckUserAbort();
             if (c.ContinueFlag == 0) break;
             systems::ReadTicketLosRow();
@@ -321,21 +320,21 @@ void RecalculateKombiWins(int16_t details, int16_t twoDrawDetails, int16_t graph
         if (c.ContinueFlag == 0 || c.AnswerFlag != -1) return;
     }
     if (sh.PrinterOutput) shell::EndPrintJob(0);
-    KeptRunValues kept{shell::state().FirstTicketNumber, sh.PrintTicketCount,
-                       core::state().ListOutputMode,     core::state().ShowWins,
-                       core::state().AllTicketsOption,   core::state().ScreenOutput,
-                       core::state().PrinterRequested,   y.PlayedRowCount};
+    KeptRunValues kept{core::state().FirstTicketNumber, core::state().PrintTicketCount,
+                       core::state().ListOutputMode,    core::state().ShowWins,
+                       core::state().AllTicketsOption,  core::state().ScreenOutput,
+                       core::state().PrinterRequested,  y.PlayedRowCount};
     core::state().ShowWins = true;
     core::state().AllTicketsOption = false;
-    shell::state().FirstTicketNumber = 1;
+    core::state().FirstTicketNumber = 1;
     SaveWeekWinTotals();
     ResetWeekWinTotals();
     systems::PrepareKombiSystem();
     core::state().ListOutputMode = false;
     const auto restore = [&] {
         systems::RestoreFunctionState();
-        shell::state().FirstTicketNumber = kept.firstTicket;
-        sh.PrintTicketCount = kept.ticketCount;
+        core::state().FirstTicketNumber = kept.firstTicket;
+        core::state().PrintTicketCount = kept.ticketCount;
         core::state().ListOutputMode = kept.listOutput;
         core::state().ShowWins = kept.showWins;
         core::state().AllTicketsOption = kept.allTickets;

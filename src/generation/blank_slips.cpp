@@ -290,10 +290,9 @@ void BlankSlipForm::setGameCounters() {
     auto& y = systems::state();
     y.FirstPrintGame = value(BlankField::Scheine);
     y.LastPrintGame = value(BlankField::Endspiel);
-    auto& sh = shell::state();
     const int32_t games = std::max<int32_t>(core::state().GamesPerTicket, 1);
-    sh.FirstTicketNumber = (std::max(y.FirstPrintGame, 0) + games - 1) / games;
-    sh.PrintTicketCount = (std::max(y.LastPrintGame, 0) + games - 1) / games;
+    core::state().FirstTicketNumber = (std::max(y.FirstPrintGame, 0) + games - 1) / games;
+    core::state().PrintTicketCount = (std::max(y.LastPrintGame, 0) + games - 1) / games;
 }
 
 void BlankSlipForm::changed(BlankField x, const QString& text) {
@@ -306,7 +305,6 @@ void BlankSlipForm::changed(BlankField x, const QString& text) {
     QString work = withoutAmpersand(fd.caption);
     core::State& c = core::state();
     auto& y = systems::state();
-    auto& sh = shell::state();
 
     if (t.size() > fd.digits && !t.contains(QLatin1String("Keine"))) {
         work += QStringLiteral("-Eingabe: Zahl ist zu lang. (Maximal ") + QString::number(fd.digits) +
@@ -343,7 +341,7 @@ void BlankSlipForm::changed(BlankField x, const QString& text) {
                 fail(x, work + QStringLiteral(". (Minimal 1 erlaubt)"), QStringLiteral("1"));
                 return;
             }
-            if (x == BlankField::Scheine && !ownSystems_) sh.PrintTicketCount = v;
+            if (x == BlankField::Scheine && !ownSystems_) core::state().PrintTicketCount = v;
             if (ownSystems_ && (x == BlankField::Scheine || x == BlankField::Endspiel)) {
                 setGameCounters();
                 const bool notPositive = y.FirstPrintGame <= 0 || y.LastPrintGame <= 0;
@@ -457,7 +455,6 @@ void BlankSlipForm::checkAddress() {
 void BlankSlipForm::ok() {
     if (closed_) return;
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     systems::State& y = systems::state();
     auto& gen = serviceState();
 
@@ -486,14 +483,14 @@ void BlankSlipForm::ok() {
                 core::state().PrintStake = box(BlankBox::Einsatz).visible && box(BlankBox::Einsatz).checked;
                 gen.StoreGeneratedGames = core::state().PrintBlankMode && box(BlankBox::SpielStore).visible &&
                                           box(BlankBox::SpielStore).checked;
-                sh.PrintTicketCount = value(BlankField::Scheine);
+                core::state().PrintTicketCount = value(BlankField::Scheine);
             } else if (!c.PatternSystemFlag) {
                 setGameCounters();
             }
             y.StoreLosNumbers = box(BlankBox::Spiel77Store).visible && box(BlankBox::Spiel77Store).checked;
             if (ownSystems_) {
                 // The run ends with the slip that holds the entered last game.
-                y.LastPrintGame = sh.PrintTicketCount * std::max<int32_t>(c.GamesPerTicket, 1);
+                y.LastPrintGame = core::state().PrintTicketCount * std::max<int32_t>(c.GamesPerTicket, 1);
             }
             c.ExtraLottery1Played =
                 c.PlayExtraLottery1 && box(BlankBox::Spiel77).visible && box(BlankBox::Spiel77).checked;
@@ -502,7 +499,7 @@ void BlankSlipForm::ok() {
         }
     }
     if (!halvo_) {
-        session_.First = ownSystems_ ? y.FirstPrintGame : sh.PrintTicketCount;
+        session_.First = ownSystems_ ? y.FirstPrintGame : core::state().PrintTicketCount;
         session_.Second = ownSystems_ ? y.LastPrintGame : 0;
     }
     accepted_ = true;

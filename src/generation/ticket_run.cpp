@@ -169,7 +169,7 @@ bool Session::gameTypesAndTickets() {
         // The lottery numbers of the slips count from the start again.
         if (sh.NewTableFlag || anyPlayForm_ || !(y.PatternPlayFlag || core::state().PrintStandardMode)) {
             y.LastLosNumber = -y.LosNumberCountStep;
-            sh.PrintTicketIndex = 1;
+            core::state().PrintTicketIndex = 1;
         }
         if (core::state().PrintStandardMode) {
             core::BuildGameTitle();
@@ -222,8 +222,8 @@ bool Session::commandStart() {
     saved_.NumbersPerGame = c.NumbersPerGame;
     saved_.SavedCommandId = core::state().CommandId;
     startTicket_ = std::max<int32_t>(1, int32_t(rt::Val(c.TicketNumberText)));
-    sh.FirstTicketNumber = 1;
-    sh.PrintTicketIndex = 0;
+    core::state().FirstTicketNumber = 1;
+    core::state().PrintTicketIndex = 0;
     g.SuperzahlHintShown = false;
     systems::state().LosNumberCountStep = 1;
     systems::state().StoreLosNumbers = false;
@@ -769,7 +769,7 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
             printed = true;
             continue;
         }
-        sh.PrintTicketIndex = sh.FirstTicketNumber = 1;
+        core::state().PrintTicketIndex = core::state().FirstTicketNumber = 1;
         if ((c.PolandActive || euroLotto) && core::state().PrintCommandMode &&
             (core::state().PrintStandardMode || core::state().PermanentTicket)) {
             sh.LotteryEntryFromTicket = true;

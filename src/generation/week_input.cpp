@@ -424,7 +424,7 @@ void WeekInputController::GetDateInput(int16_t index) {
 }
 
 void WeekInputController::sendTab(int index) {
-    shell::state().KeysSent = true;
+    core::state().KeysSent = true;
     ++tabsSent;
     weekFieldLostFocus(index);
     if (!NoEntryError || MessagePending) return;

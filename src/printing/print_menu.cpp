@@ -84,8 +84,9 @@ bool setUpPart(bool& progress) {
                                                                  : QStringLiteral("Anzahl &Schein(e)");
         session.SecondCaption =
             core::state().PrintOwnSystemsMode ? QStringLiteral("&Endspielnummer") : QString();
-        session.First =
-            core::state().PrintOwnSystemsMode ? y.FirstPrintGame : std::max<int32_t>(sh.PrintTicketCount, 1);
+        session.First = core::state().PrintOwnSystemsMode
+                            ? y.FirstPrintGame
+                            : std::max<int32_t>(core::state().PrintTicketCount, 1);
         session.Second =
             core::state().PrintOwnSystemsMode ? std::max<int64_t>(y.LastPrintGame, y.SystemRowCount) : 0;
         generation::ReloadBlankoScheine(session);
@@ -97,7 +98,7 @@ bool setUpPart(bool& progress) {
             y.LastPrintGame = static_cast<int32_t>(std::clamp<int64_t>(
                 session.Second, y.FirstPrintGame, std::max<int64_t>(y.SystemRowCount, 1)));
         } else {
-            sh.PrintTicketCount = static_cast<int32_t>(std::max<int64_t>(session.First, 1));
+            core::state().PrintTicketCount = static_cast<int32_t>(std::max<int64_t>(session.First, 1));
             p.SlipAddressOption = session.PrintAddress;
         }
     }
@@ -131,11 +132,11 @@ bool setUpPart(bool& progress) {
         // The generated games (or only their lottery numbers) go into a ready system of the ticket.
         if (!c.GluecksspiraleGame && (gen.StoreGeneratedGames || y.StoreLosNumbers)) {
             // The choice counts the slips of the system's rows; the run prints the slips asked for.
-            const int32_t slips = sh.PrintTicketCount;
+            const int32_t slips = core::state().PrintTicketCount;
             y.ReadySystemEditMode = true;
             systems::ChooseSystemFile(0);
             y.ReadySystemEditMode = false;
-            sh.PrintTicketCount = slips;
+            core::state().PrintTicketCount = slips;
             if (!go()) return false;
             if (gen.StoreGeneratedGames) {
                 // A file that cannot be made is told once and ends the run; asking again would
@@ -146,11 +147,11 @@ bool setUpPart(bool& progress) {
                 if (!go()) return false;
             }
         }
-        sh.FirstTicketNumber = 1;
+        core::state().FirstTicketNumber = 1;
     } else if (!multi) {
-        sh.FirstTicketNumber = ceilDiv(y.FirstPrintGame, c.GamesPerTicket);
-        sh.PrintTicketCount =
-            c.SlipExportMode ? sh.FirstTicketNumber : ceilDiv(y.LastPrintGame, c.GamesPerTicket);
+        core::state().FirstTicketNumber = ceilDiv(y.FirstPrintGame, c.GamesPerTicket);
+        core::state().PrintTicketCount =
+            c.SlipExportMode ? core::state().FirstTicketNumber : ceilDiv(y.LastPrintGame, c.GamesPerTicket);
     }
 
     // The lottery number of an own system's slips in Polen and Euro-Lotto.
@@ -165,7 +166,7 @@ bool setUpPart(bool& progress) {
     tickets::state().NoTicketRecord = false;
 
     // 8. The progress display.
-    progress = sh.PrintTicketCount < 2
+    progress = core::state().PrintTicketCount < 2
                    ? core::state().PrintOwnSystemsMode
                    : core::state().PrintOwnSystemsMode || (core::state().PrintBlankMode && y.SystemFileOpen);
     if (progress) shell::ShowProgressBox();
@@ -179,15 +180,14 @@ enum class SlipsEnd { Done, SystemEnded, RunEnded };
 // the lottery numbers of a run without pause. beep: BeepOn as the run found it.
 SlipsEnd printSlips(bool beep, bool progress, int16_t& firstSlip, int16_t& losPrompt) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     systems::State& y = systems::state();
     auto& gen = generation::serviceState();
 
     bool systemEnded = false;
-    int32_t last = sh.PrintTicketCount;
+    int32_t last = core::state().PrintTicketCount;
     // 7. The slips.
-    for (int32_t i = sh.FirstTicketNumber; i <= sh.PrintTicketCount && go(); ++i) {
-        sh.PrintTicketIndex = i;
+    for (int32_t i = core::state().FirstTicketNumber; i <= core::state().PrintTicketCount && go(); ++i) {
+        core::state().PrintTicketIndex = i;
         shell::CheckUserAbort();
         if (!go()) break;
         if (core::state().PrintOwnSystemsMode) {
@@ -221,7 +221,7 @@ SlipsEnd printSlips(bool beep, bool progress, int16_t& firstSlip, int16_t& losPr
     if (go() && (y.SystemFileOpen || c.PatternSystemFlag) && y.LosFileOpen && c.ExtraLotteryPlayed &&
         !c.PauseBeforeTicket) {
         c.BeepOn = beep;
-        for (int32_t i = sh.FirstTicketNumber; i <= last && go(); ++i) {
+        for (int32_t i = core::state().FirstTicketNumber; i <= last && go(); ++i) {
             y.LosRecordNo = i;
             systems::WriteLosRow();
             if (progress) shell::UpdateProgressBox(0);
@@ -350,7 +350,7 @@ void PrintOwnSystemSlips() {
     }
 
     // 3. One ticket, one game type.
-    sh.PrintTicketIndex = 0;
+    core::state().PrintTicketIndex = 0;
     core::state().TicketRangeRun = core::state().GameTypeRangeRun = core::state().MultiTicketRun = false;
     core::state().RunFirstTicket = core::state().RunLastTicket =
         static_cast<int32_t>(rt::Val(c.TicketFolder));

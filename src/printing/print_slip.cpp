@@ -696,7 +696,8 @@ void PrintSlip() {
     sh.NewPageStarted = false;
     const bool unattended = draws::serviceState().UnattendedRun;
     const bool endJob = !(unattended && go()) ||
-                        (sh.PrintTicketIndex == sh.PrintTicketCount && !core::state().PrintOwnSystemsMode) ||
+                        (core::state().PrintTicketIndex == core::state().PrintTicketCount &&
+                         !core::state().PrintOwnSystemsMode) ||
                         (p.SlipPrinterViaWindows && c.PauseBeforeTicket);
     if (endJob) {
         sh.FirstPagePending = false;

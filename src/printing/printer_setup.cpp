@@ -684,7 +684,7 @@ void SlipPrinterForm::testPrint() {
         gen.Generation.TestPrintActive = true;
         core::SelectTipCountLimits();
         c.GamesPerTicket = c.MaxTipsPerTicket;
-        sh.PrintTicketIndex = 1;
+        core::state().PrintTicketIndex = 1;
         c.PauseBeforeTicket = true;
         const int games = std::clamp<int>(c.MaxTipsPerTicket, 0, 14);
         const int width = std::clamp<int>(c.NumbersPerGame, 1, 49);

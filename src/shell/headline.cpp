@@ -194,7 +194,7 @@ void PlaceDialog(int32_t dialogWidth, int32_t dialogHeight, int32_t& x, int32_t&
     const int32_t formWidth = f ? f->width : 0;
     y = std::max(top, top + h1 + (formHeight - (h1 + h2) - dialogHeight) / 2);
     x = (f ? f->left : 0) + (formWidth - dialogWidth) / 2;
-    state().KeysSent = false;
+    core::state().KeysSent = false;
 }
 
 void BindStatusControls() {

@@ -480,8 +480,8 @@ void SetupOutputScrollBar(int16_t show) {
     State& s = state();
     core::State& c = core::state();
     if (core::state().OwnSystemListMode) {
-        s.ScrollMin = s.FirstTicketNumber;
-        s.ScrollMax = s.PrintTicketCount;
+        s.ScrollMin = core::state().FirstTicketNumber;
+        s.ScrollMax = core::state().PrintTicketCount;
     } else {
         s.ScrollMin = s.RunFirstIndex;
         s.ScrollMax = s.RunLastIndex;
@@ -650,7 +650,7 @@ void ScrollBarChanged() {
     }
     const int32_t cur = GetSelectedListPosition();
     if (cur == pos) {
-        if (isNavigationKey(s.PendingKeyCode)) OnOutputKey(s.PendingKeyCode, false);
+        if (isNavigationKey(core::state().PendingKeyCode)) OnOutputKey(core::state().PendingKeyCode, false);
     } else {
         const int64_t d = std::abs(int64_t(cur) - pos);
         s.ScrollJumpMode = core::state().AnalysisMode || core::state().GameListMode;
@@ -671,7 +671,7 @@ void ScrollBarChanged() {
                     (core::state().GameListMode || d == s.PageLineCount) ? nav_key::PageDown : nav_key::Down;
             else
                 key = (core::state().GameListMode || d == s.PageLineCount) ? nav_key::PageUp : nav_key::Up;
-            s.PendingKeyCode = key;
+            core::state().PendingKeyCode = key;
             OnOutputKey(key, false);
         }
     }

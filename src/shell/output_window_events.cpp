@@ -72,12 +72,11 @@ void OutputWindow_Paint(FormControls&) {
 }
 
 void OutputWindow_KeyDown(FormControls&, int16_t keyCode, int16_t shift) {
-    State& s = state();
     if (keyCode == key_code::NumLock) {
         if (platform::installed() && platform::get().keyboard)
             core::state().NumLockSaved = platform::get().keyboard->numLock() ? 1 : 0;
     } else if (keyCode == key_code::Help) {
-        s.PendingKeyCode = key_code::Help;
+        core::state().PendingKeyCode = key_code::Help;
     } else {
         HandleOutputKey(keyCode, shift);
     }
@@ -107,7 +106,7 @@ void Arrow_GotFocus(FormControls& form, int16_t index) {
 
 void Arrow_KeyDown(FormControls& form, int16_t, int16_t keyCode) {
     if (keyCode == key_code::Help)
-        state().PendingKeyCode = key_code::Help;
+        core::state().PendingKeyCode = key_code::Help;
     else if (keyCode == key_code::Escape)
         core::state().BreakFlag = -1;
     else if (keyCode == key_code::Ctrl)
@@ -136,7 +135,7 @@ void OutputBox_Paint(FormControls&, int16_t) {
 }
 
 void OutputBox_KeyDown(FormControls&, int16_t, int16_t keyCode) {
-    if (keyCode == key_code::Help) state().PendingKeyCode = key_code::Help;
+    if (keyCode == key_code::Help) core::state().PendingKeyCode = key_code::Help;
 }
 
 void OutputBox_MouseDown(FormControls& form, int16_t index, double x, double y) {

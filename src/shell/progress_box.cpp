@@ -58,7 +58,7 @@ void ShowProgressBox() {
     }
     drawBox(c.TicketNumberText);
     s.LotteryEntryFromTicket = true;
-    s.ProgressTotalText = rt::Format(double(s.PrintTicketCount), QStringLiteral("#,##0"));
+    s.ProgressTotalText = rt::Format(double(core::state().PrintTicketCount), QStringLiteral("#,##0"));
     s.ProgressFormat = rt::StringOf(static_cast<int>(s.ProgressTotalText.size()), QChar(64));
 }
 
@@ -82,7 +82,8 @@ void UpdateProgressBox(int16_t mode) {
     while (number.startsWith(QLatin1Char(' '))) number.remove(0, 1);
     const QString text =
         number + QLatin1Char('/') +
-        rt::Format(rt::Format(double(s.PrintTicketIndex), QStringLiteral("#,##0")), s.ProgressFormat);
+        rt::Format(rt::Format(double(core::state().PrintTicketIndex), QStringLiteral("#,##0")),
+                   s.ProgressFormat);
     c.TicketFolder = text;
     drawBox(QLatin1Char(' ') + text + rt::Space(5));
     if (s.PrinterOutput) tickets::FormatTicketTitle(QLatin1Char(' ') + text);

@@ -62,7 +62,6 @@ struct WindowState {
     QString TicketAddressLine;
     bool ForceTicketHead = false;
     double SavedPanelWidth = 0;
-    bool KeysSent = false;
 
     // Status line and pop-up.
     int16_t StatusId = -1;
@@ -94,7 +93,6 @@ struct WindowState {
     bool NewTableFlag = false;
 
     // Events of the output window.
-    int16_t PendingKeyCode = 0;
     bool CtrlKeyReleased = false;
     bool ScrollDragging = false;
     bool IgnoreBoxPaint = false;

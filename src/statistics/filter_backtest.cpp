@@ -175,8 +175,8 @@ void TestGenerationFilters() {
         core::state().RulesSwitched = false;
         c.RulesSwitchPending = false;
         c.PrinterPageLastLine = int16_t(c.ListPageLength - 1);
-        shell::state().FirstTicketNumber = 1;
-        sh.PrintTicketCount = 1;
+        core::state().FirstTicketNumber = 1;
+        core::state().PrintTicketCount = 1;
         draws::ResetWeekWinTotals();
         d.WeekPayoutsPresent = d.WeekPayoutsMissing = false;
         d.HeadLineCount = 1;

@@ -39,7 +39,6 @@ void SetNoDataReason(QString& text) {
 void ChooseSystemFile(int16_t requireData) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     y.SystemFileNo = kSystemFileNo;
     tickets::state().NoTicketRecord = false;
     const bool drawPresent = core::state().DrawPresent;
@@ -274,9 +273,9 @@ void ChooseSystemFile(int16_t requireData) {
         }
         // 14.
         if (core::state().PrintCommandMode)
-            core::state().TicketCount = sh.PrintTicketCount;
+            core::state().TicketCount = core::state().PrintTicketCount;
         else
-            shell::state().FirstTicketNumber = 1;
+            core::state().FirstTicketNumber = 1;
         CloseSystemFiles();
         y.FirstPrintGame = 1;
         y.LastPrintGame = int32_t(std::min<int64_t>(y.SystemRowCount, INT32_MAX));
@@ -305,7 +304,7 @@ void SelectSystemForRun(int16_t requireData) {
     } else {
         ChooseSystemFile(requireData);
         if (c.ContinueFlag != 0)
-            shell::state().PrintTicketIndex = int32_t(std::min<int64_t>(y.SystemRowCount, INT32_MAX));
+            core::state().PrintTicketIndex = int32_t(std::min<int64_t>(y.SystemRowCount, INT32_MAX));
     }
     if (c.ContinueFlag != 0) {
         BuildSystemHeadline(-1);
@@ -318,11 +317,10 @@ void SelectSystemForRun(int16_t requireData) {
 void CalcTicketCount() {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     if (c.GamesPerTicket <= 0) c.GamesPerTicket = c.MaxTipsPerTicket;
     const int64_t per = std::max<int16_t>(1, c.GamesPerTicket);
-    sh.PrintTicketCount = int32_t((y.SystemRowCount + per - 1) / per);
-    core::state().TicketCount = sh.PrintTicketCount;
+    core::state().PrintTicketCount = int32_t((y.SystemRowCount + per - 1) / per);
+    core::state().TicketCount = core::state().PrintTicketCount;
     printing::SetProgressMask();
     BuildSystemHeadline(-1);
 }
@@ -438,7 +436,7 @@ void LoadTicketSystems(int32_t& index, int32_t last) {
         y.BinaryFormat = y.TicketSystemBinary[k] != 0;
         SetRecordGeometry();
         SizeRecordBuffer();
-        shell::state().FirstTicketNumber = 1;
+        core::state().FirstTicketNumber = 1;
         OpenSystemFile();
         c.ExtraLottery1Played = c.PlayExtraLottery1;
         c.ExtraLottery2Played = c.PlayExtraLottery2;
@@ -478,7 +476,7 @@ void LoadTicketSystems(int32_t& index, int32_t last) {
 void ReadPrintRows(int32_t ticketIndex) {
     auto& c = core::state();
     auto& y = state();
-    shell::state().PrintTicketIndex = ticketIndex;
+    core::state().PrintTicketIndex = ticketIndex;
     if (c.TicketRows.size() < 50) c.TicketRows.resize(50);
     c.GamesPerTicket = std::max<int16_t>(1, c.GamesPerTicket);
     int32_t j = (ticketIndex - 1) * c.GamesPerTicket;

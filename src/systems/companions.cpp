@@ -373,11 +373,11 @@ void ReadTicketLosRow() {
     auto& y = state();
     const auto& c = core::state();
     auto& week = generation::serviceState().CurrentTicketWeek;
-    ReadPrintRows(shell::state().PrintTicketIndex);
+    ReadPrintRows(core::state().PrintTicketIndex);
     double b = 0;
     double a = 0;
     if (y.LosFileOpen) {
-        y.LosRecordNo = shell::state().PrintTicketIndex;
+        y.LosRecordNo = core::state().PrintTicketIndex;
         QString spiel77;
         QString super6;
         ReadLosRecord(spiel77, super6);
@@ -423,7 +423,7 @@ void PrepareLosFile() {
         } else {
             ReadLosPlayedFlags();
         }
-        if (!c.OwnSystemMode) y.LosRecordNo = shell::state().FirstTicketNumber;
+        if (!c.OwnSystemMode) y.LosRecordNo = core::state().FirstTicketNumber;
         y.G77TicketNumber = y.LosRecordLength > 0 ? int32_t(y.LosFileLength / y.LosRecordLength) : 0;
         if (!closed && y.G77TicketNumber >= core::state().TicketCount) return;
     }

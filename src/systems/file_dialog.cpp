@@ -518,8 +518,7 @@ void FileDialogController::ResetChoices() {
 // ---- keys ------------------------------------------------------------------------------------------
 
 bool FileDialogController::formKeyDown(int16_t keyCode) {
-    auto& sh = shell::state();
-    sh.PendingKeyCode = keyCode;
+    core::state().PendingKeyCode = keyCode;
     if (keyCode == 144) {
         core::SaveNumLock();
         return true;
@@ -527,7 +526,7 @@ bool FileDialogController::formKeyDown(int16_t keyCode) {
     if (keyCode == 47) return true;
     MessageShown = false;
     if (keyCode != 13) return true;
-    sh.PendingKeyCode = 0;
+    core::state().PendingKeyCode = 0;
     if (DirListActive) {
         dirListOpen(dirListIndex);
     } else if (FileListActive) {
@@ -668,11 +667,11 @@ void FileDialogController::auswahlLostFocus() {
 
 bool FileDialogController::auswahlKeyDown(int16_t keyCode) {
     if (keyCode == 38 || keyCode == 40) {
-        shell::state().PendingKeyCode = 0;
+        core::state().PendingKeyCode = 0;
         StepSelectionCount(keyCode == 38 ? 1 : -1);
         return false;
     }
-    shell::state().PendingKeyCode = keyCode;
+    core::state().PendingKeyCode = keyCode;
     return true;
 }
 
@@ -1828,7 +1827,6 @@ void FileDialogController::newClick() {
 void FileDialogController::BeginNewEntry() {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     Updating u;
     hideXPlain();
     const QString frame = QStringLiteral("TypeOptionFrame");
@@ -1855,7 +1853,8 @@ void FileDialogController::BeginNewEntry() {
         focused = QStringLiteral("AsciiOption");
     } else {
         if (core::state().PrintCommandMode) {
-            rowsText = rt::Format(double(sh.PrintTicketCount) * c.GamesPerTicket, QStringLiteral("#,##0"));
+            rowsText = rt::Format(double(core::state().PrintTicketCount) * c.GamesPerTicket,
+                                  QStringLiteral("#,##0"));
             focused = QStringLiteral("CritList");
         } else {
             const int16_t n = y.SchemeEditMode ? y.SelectionCount : c.HighestNumber;

@@ -34,7 +34,6 @@ QStringList lines(int count) {
 TEST(DrawMessages, EntryComparisonAndSummaryLines) {
     test::TestPlatform tp;
     auto& c = state();
-    auto& sh = shell::state();
     c.CurrentWeekText = QStringLiteral("6/126");
     c.ExtraLotteryName = QStringLiteral("SUPER 6");
     c.ProgramName = QStringLiteral("Numaris");
@@ -42,7 +41,7 @@ TEST(DrawMessages, EntryComparisonAndSummaryLines) {
     c.CurrentYearDigits = QStringLiteral("126");
     statistics::serviceState().StatisticsEndWeekText = QStringLiteral(" 4");
     statistics::serviceState().StatisticsEndYearText = QStringLiteral("126");
-    sh.FirstTicketNumber = 3;
+    core::state().FirstTicketNumber = 3;
     core::state().CommandTitle = QStringLiteral("Hypothetische Auswertung");
     systems::state().HalvoScaledUpperLimit = 12;
     struct Case {

@@ -58,7 +58,7 @@ TEST(SystemMessages, InvalidNumbersAndSystemTypes) {
     test::TestPlatform tp;
     auto& c = core::state();
     systems::state().CurrentGame = 3;
-    shell::state().PrintTicketIndex = 2;
+    core::state().PrintTicketIndex = 2;
     int16_t number = 50;
     core::SetInvalidNumbersMessage(number, QString(), false);
     EXPECT_EQ(c.MessageLines[1], QStringLiteral("Unzulässige Zahl 50 in Schein 2/Spiel 3"));

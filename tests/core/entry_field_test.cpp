@@ -31,7 +31,7 @@ EntryField moneyField(const QString& text, const QString& format = QStringLitera
 
 // The user's edit: the widget shows `after` with the caret at `caret`, the key was `key`.
 rt::Currency edit(EntryField& f, const QString& after, int caret, int16_t key) {
-    shell::state().PendingKeyCode = key;
+    core::state().PendingKeyCode = key;
     f.Text = after;
     f.SelStart = caret;
     return core::ParseNumberField(f);
@@ -57,7 +57,7 @@ TEST(MoneyField, SeparatorKeyMovesCaretBehindTheComma) {
     EXPECT_FALSE(r.accepted);
     EXPECT_EQ(f.Text, QStringLiteral("1.234,50"));
     EXPECT_EQ(f.SelStart, 6);
-    EXPECT_EQ(shell::state().PendingKeyCode, 0);
+    EXPECT_EQ(core::state().PendingKeyCode, 0);
     EXPECT_EQ(tp.beeper().count(), 0);
 }
 
@@ -323,9 +323,9 @@ TEST(NumLock, FlagsOnlyAndTimerWhenSwitchedOff) {
     input().StartMenuTimer = [&] { ++started; };
     core::SaveNumLock();
     EXPECT_TRUE(core::state().NumLockWasOn);
-    shell::state().KeysSent = true;
+    core::state().KeysSent = true;
     core::RestoreNumLock();
-    EXPECT_FALSE(shell::state().KeysSent);
+    EXPECT_FALSE(core::state().KeysSent);
     EXPECT_EQ(started, 0);
     EXPECT_FALSE(core::state().NumLockRestorePending);
 }

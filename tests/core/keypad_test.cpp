@@ -76,7 +76,7 @@ TEST(Keypad, KeysSentToTheField) {
     core::PressKeypadKey(f, 10);
     core::input().KeypadFormOpen = true;
     core::PressKeypadKey(f, 13);
-    EXPECT_TRUE(shell::state().KeysSent);
+    EXPECT_TRUE(core::state().KeysSent);
     core::PressKeypadKey(f, 14);
     const auto& sent = tp.keyboard().posted();
     ASSERT_EQ(sent.size(), 4u);

@@ -85,14 +85,14 @@ TEST(SystemParameterForm, KeysOfTheFullDialog) {
     EXPECT_LE(form.height, core::state().OutputFormHeight - 10);
     EXPECT_FALSE(form.keyDown('A'));
     EXPECT_EQ(form.currentPage, 1);
-    EXPECT_EQ(shell::state().PendingKeyCode, 0);
+    EXPECT_EQ(core::state().PendingKeyCode, 0);
     EXPECT_FALSE(form.keyDown('P'));
     EXPECT_EQ(form.currentPage, 2);
     EXPECT_EQ(form.caption, QStringLiteral("Preise ändern"));
     EXPECT_TRUE(form.keypad.keys[10].visible);
     EXPECT_TRUE(form.keyDown('X'));
     EXPECT_EQ(tp.beeper().count(), 1);
-    EXPECT_EQ(shell::state().PendingKeyCode, 'X');
+    EXPECT_EQ(core::state().PendingKeyCode, 'X');
     // 3 <-> 4 keeps the row frame; the last run-time row hides on the tip-count page.
     form.keyDown('L');
     EXPECT_TRUE(form.frameVisible[3]);
@@ -196,7 +196,7 @@ TEST(SystemParameterForm, PriceTypedOnThePricesPageIsStored) {
         EXPECT_EQ(form->currentPage, 2);
         form->prices.EnterPriceField(0);
         core::EntryField& f = form->prices.rows[0].field;
-        shell::state().PendingKeyCode = 50;
+        core::state().PendingKeyCode = 50;
         EXPECT_EQ(f.Text, QStringLiteral(",000"));
         f.Text = QStringLiteral("2") + f.Text;
         f.SelStart = 1;
@@ -223,8 +223,8 @@ TEST(SystemParameterForm, ButtonsPanelsArrowsAndFocus) {
     const int count = static_cast<int>(form.prices.rows.size());
     // Up and Down stay within the rows, wrapping at either end; the key goes no further.
     EXPECT_EQ(form.arrowInRow(0, core::keys::Up), count - 1);
-    EXPECT_EQ(shell::state().PendingKeyCode, 0);
-    EXPECT_TRUE(shell::state().KeysSent);
+    EXPECT_EQ(core::state().PendingKeyCode, 0);
+    EXPECT_TRUE(core::state().KeysSent);
     EXPECT_EQ(form.arrowInRow(count - 1, core::keys::Down), 0);
     EXPECT_EQ(form.arrowInRow(3, core::keys::Down), 4);
     EXPECT_EQ(form.arrowInRow(3, core::keys::Left), -1);

@@ -307,11 +307,10 @@ TEST_F(GameList, AFullSystemTicketIsListedInARunOverGameTypes) {
 }
 
 TEST_F(GameList, OwnSystemOverviewCountsTheSlips) {
-    shell::State& sh = shell::state();
     core::State& c = core::state();
     core::state().GameListMode = core::state().OwnSystemListMode = true;
     core::state().TicketCount = 3;
-    sh.FirstTicketNumber = 1;
+    core::state().FirstTicketNumber = 1;
     draws::serviceState().WeekMainGameStakes = rt::Currency::fromDouble(7.5);
     struct Case {
         bool lottery, losFile;

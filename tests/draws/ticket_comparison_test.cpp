@@ -146,8 +146,8 @@ TEST_F(TicketComparison, OwnSystemOfTwelveSlipsGivesOneOverview) {
     y.SystemRowCount = 12;
     y.FirstPrintGame = 1;
     y.LastPrintGame = 12;
-    shell::state().FirstTicketNumber = 1;
-    sh.PrintTicketCount = 12;
+    core::state().FirstTicketNumber = 1;
+    core::state().PrintTicketCount = 12;
     core::state().OwnSystemsOnly = true;
     core::state().MultiTicketRun = true;
     sh.FirstPagePending = true;
@@ -185,7 +185,6 @@ TEST_F(TicketComparison, OneDrawPassWonOnlyInSpiel77IsListed) {
     enterEra(Era::NewLotto);
     auto& y = systems::state();
     auto& c = core::state();
-    auto& sh = shell::state();
     writeDataFile("00-00002.DAT", normalSystem(2));
     c.SystemPath = "00-00002.DAT";
     y.CurrentFileName = "00-00002.DAT";
@@ -196,8 +195,8 @@ TEST_F(TicketComparison, OneDrawPassWonOnlyInSpiel77IsListed) {
     y.SystemRowCount = 2;
     y.FirstPrintGame = 1;
     y.LastPrintGame = 2;
-    shell::state().FirstTicketNumber = 1;
-    sh.PrintTicketCount = 2;
+    core::state().FirstTicketNumber = 1;
+    core::state().PrintTicketCount = 2;
     core::state().OwnSystemsOnly = true;
     core::state().ListOutputMode = true;
     c.ContinueFlag = -1;
@@ -261,13 +260,12 @@ TEST_F(TicketComparison, KombiPlusRecalculationNotice) {
 TEST_F(TicketComparison, KombiPlusRecalculationCancelledRestoresTheRun) {
     enterSystemGame(1, 4, 1);
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     c.PatternSystemFlag = true;
     core::state().DrawEvaluationMode = true;
     core::state().TicketAboveThreshold = true;
     core::state().ShowWins = true;
     core::state().AllTicketsOption = true;
-    sh.FirstTicketNumber = 3;
+    core::state().FirstTicketNumber = 3;
     draws::serviceState().WeekMainGameStakes = rt::Currency::fromInt(7);
     tp.interaction()
         .expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Kombi-Plus"), 0)
@@ -278,7 +276,7 @@ TEST_F(TicketComparison, KombiPlusRecalculationCancelledRestoresTheRun) {
     EXPECT_EQ(c.ContinueFlag, 0);
     EXPECT_TRUE(core::state().ShowWins);
     EXPECT_TRUE(core::state().AllTicketsOption);
-    EXPECT_EQ(sh.FirstTicketNumber, 3);
+    EXPECT_EQ(core::state().FirstTicketNumber, 3);
     EXPECT_EQ(c.GameType, 4);
     EXPECT_FALSE(draws::serviceState().KombiRecalculation);
     EXPECT_EQ(draws::serviceState().WeekMainGameStakes, rt::Currency::fromInt(7));

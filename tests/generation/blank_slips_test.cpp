@@ -194,7 +194,7 @@ TEST(BlankSlipDialog, OkTakesTheRunValues) {
         EXPECT_TRUE(form.accepted());
         EXPECT_EQ(core::state().GamesPerTicket, 0);
         EXPECT_EQ(s.First, 2);
-        EXPECT_EQ(shell::state().PrintTicketCount, 2);
+        EXPECT_EQ(core::state().PrintTicketCount, 2);
         EXPECT_EQ(core::state().RunLengthWeeks, 3);
         EXPECT_FALSE(core::state().PauseBeforeTicket);
         EXPECT_TRUE(core::state().ExtraLottery1Played);
@@ -217,8 +217,8 @@ TEST(BlankSlipDialog, OkTakesTheRunValues) {
             form.setText(BlankField::Spiele, QString::number(c.games));
             form.ok();
             EXPECT_EQ(core::state().GamesPerTicket, std::max(c.games, 1));
-            EXPECT_EQ(shell::state().FirstTicketNumber, c.firstSlip);
-            EXPECT_EQ(shell::state().PrintTicketCount, c.lastSlip);
+            EXPECT_EQ(core::state().FirstTicketNumber, c.firstSlip);
+            EXPECT_EQ(core::state().PrintTicketCount, c.lastSlip);
             EXPECT_EQ(systems::state().LastPrintGame, c.lastGame);
             EXPECT_EQ(s.First, c.first);
             EXPECT_EQ(s.Second, c.lastGame);

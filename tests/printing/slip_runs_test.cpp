@@ -63,16 +63,16 @@ TEST_F(SlipRuns, AbbrechenAtTheConfirmationEndsTheJobWithoutAPageBreak) {
 TEST_F(SlipRuns, WithoutPauseASlipIsTakenAsPrintedAndTheJobStaysOpenInARun) {
     // An unattended run of three slips: one insert prompt, the slips ejected, the job kept open.
     draws::serviceState().UnattendedRun = true;
-    shell::state().PrintTicketCount = 3;
+    core::state().PrintTicketCount = 3;
     expectInsert();
     for (int i = 1; i <= 2; ++i) {
-        shell::state().PrintTicketIndex = i;
+        core::state().PrintTicketIndex = i;
         int16_t printed = 0, firstCall = 0, firstOfRun = i == 1 ? -1 : 0;
         printing::PrintSlipConfirmed(0, printed, firstCall, firstOfRun);
         EXPECT_EQ(printed, 0);
         EXPECT_EQ(core::state().PrintJobOpen, -1);
     }
-    shell::state().PrintTicketIndex = 3;
+    core::state().PrintTicketIndex = 3;
     int16_t printed = 0, firstCall = 0, firstOfRun = 0;
     printing::PrintSlipConfirmed(0, printed, firstCall, firstOfRun);
     EXPECT_EQ(core::state().PrintJobOpen, 0);
@@ -234,7 +234,7 @@ TEST_F(OwnSystemRun, TheSystemsSlipsPrintInOrder) {
     printing::PrintOwnSystemSlips();
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(slipsOnPort(), 3);
-    EXPECT_EQ(shell::state().PrintTicketIndex, 3);
+    EXPECT_EQ(core::state().PrintTicketIndex, 3);
     EXPECT_EQ(core::state().ContinueFlag, -1);
     EXPECT_EQ(core::state().PrintJobOpen, 0);
 }
@@ -329,7 +329,7 @@ class OwnSystemsOfTickets : public OwnSystemRun {
         tp.interaction().expectMessage(QString(), QStringLiteral("einlegen"), 0);
         tp.interaction().expect(platform::PromptKind::Message, [&printed](const platform::Prompt& p) {
             EXPECT_TRUE(p.lines.join(' ').contains(QStringLiteral("In Ordnung?")));
-            printed << core::state().SystemPath + u'/' + QString::number(shell::state().PrintTicketIndex);
+            printed << core::state().SystemPath + u'/' + QString::number(core::state().PrintTicketIndex);
             return platform::Reply{0, {}, false};
         });
     }
@@ -484,7 +484,7 @@ TEST_F(BlankSlipStore, ABlankSlipRunFromThePrintMenuExportsIntoTheMediumFolder) 
     c.NumberRange = QStringLiteral("49");
     c.GameTypeCode = QStringLiteral("STD");
     c.GamesPerTicket = 2;
-    shell::state().PrintTicketCount = 1;
+    core::state().PrintTicketCount = 1;
     printing::DoPrintMenu(shell::GetMenuIndex(3003));
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(QDir(medium.path()).entryList(QDir::Files),

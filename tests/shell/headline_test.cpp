@@ -148,11 +148,11 @@ TEST(PlaceDialog, CentredInTheBandNeverAboveTheWindow) {
     f.StatusBar.height = 600;
     const int32_t h1 = 1050, h2 = 630;
     int32_t x = 0, y = 0;
-    state().KeysSent = true;
+    core::state().KeysSent = true;
     PlaceDialog(4000, 3000, x, y);
     EXPECT_EQ(x, 1500 + (9600 - 4000) / 2);
     EXPECT_EQ(y, 900 + h1 + (7200 - (h1 + h2) - 3000) / 2);
-    EXPECT_FALSE(state().KeysSent);
+    EXPECT_FALSE(core::state().KeysSent);
     // Taller than the band by more than the head line: at the window's top, not above it.
     PlaceDialog(4000, 9000, x, y);
     EXPECT_EQ(y, 900);

@@ -292,18 +292,18 @@ TEST(MainWindowKeyboard, SimulatedKeysThatSwitchedNumLockOffGetItBackThroughTheM
     {
         MainWindowController mc;
         core::SaveNumLock();  // on when the keypad was built
-        state().KeysSent = true;
+        core::state().KeysSent = true;
         tp.keyboard().setNumLock(false);
         core::RestoreNumLock();
         EXPECT_TRUE(core::state().NumLockRestorePending);
         EXPECT_TRUE(mc.menuTimer().isActive());
         tp.timers().advance(1);
         EXPECT_TRUE(tp.keyboard().numLock());
-        EXPECT_FALSE(state().KeysSent);
+        EXPECT_FALSE(core::state().KeysSent);
     }
     // Without a main window the request stays pending and nothing is called.
     EXPECT_FALSE(core::input().StartMenuTimer);
-    state().KeysSent = true;
+    core::state().KeysSent = true;
     tp.keyboard().setNumLock(false);
     core::RestoreNumLock();
     EXPECT_TRUE(core::state().NumLockRestorePending);

@@ -29,7 +29,7 @@ struct Window {
 TEST(OutputWindowEvents, KeysGoToThePagingOrAreRemembered) {
     Window w;
     OutputWindow_KeyDown(*w.f, key_code::Help, 0);
-    EXPECT_EQ(state().PendingKeyCode, key_code::Help);
+    EXPECT_EQ(core::state().PendingKeyCode, key_code::Help);
     // Outside a page wait PageDown is ignored; during one it pages on.
     state().LoopIndex = 7;
     OutputWindow_KeyDown(*w.f, 34, 0);  // PageDown
@@ -65,7 +65,7 @@ TEST(OutputWindowEvents, ArrowButtons) {
     EXPECT_EQ(state().MouseX, 120);
     EXPECT_EQ(state().StatusId, 3);  // the arrow's explanation
     // Outside a wait an arrow is no key; a focus move while controls are updated is none either.
-    EXPECT_EQ(state().PendingKeyCode, 0);
+    EXPECT_EQ(core::state().PendingKeyCode, 0);
     EXPECT_EQ(state().FocusedArrow, 4);
     Arrow_KeyDown(*w.f, 5, key_code::Escape);
     EXPECT_EQ(core::state().BreakFlag, -1);

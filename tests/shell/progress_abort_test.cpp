@@ -31,8 +31,8 @@ TEST_F(ProgressAbort, ProgressTextRightAlignsTheRunningNumber) {
     shell::HideProgressBox();  // not shown: nothing changes
     EXPECT_FALSE(s.LotteryEntryFromTicket);
 
-    s.PrintTicketCount = 1250;
-    s.PrintTicketIndex = 7;
+    core::state().PrintTicketCount = 1250;
+    core::state().PrintTicketIndex = 7;
     c.TicketNumberText = QStringLiteral(" 42");
     shell::UpdateProgressBox(-1);
     EXPECT_TRUE(s.ProgressBoxShown);

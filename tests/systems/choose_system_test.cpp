@@ -373,7 +373,7 @@ TEST(TicketSystems, SlipsAndRowsOfASlip) {
     auto& y = systems::state();
     openSystemOf42Rows();
     systems::CalcTicketCount();
-    EXPECT_EQ(shell::state().PrintTicketCount, 4);
+    EXPECT_EQ(core::state().PrintTicketCount, 4);
     EXPECT_EQ(core::state().TicketCount, 4);
     EXPECT_EQ(shell::state().ProgressTotalText, QStringLiteral("#"));
     EXPECT_EQ(shell::state().ProgressFormat, QStringLiteral("@"));

@@ -205,7 +205,7 @@ TEST(LotteryNumbers, SlipNumbersGoIntoTheWeekRecord) {
     } cases[] = {{1, 1000001, 1, 1000001}, {2, 0, 777, 777}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.slip);
-        shell::state().PrintTicketIndex = k.slip;
+        core::state().PrintTicketIndex = k.slip;
         systems::ReadTicketLosRow();
         const auto& week = generation::serviceState().CurrentTicketWeek;
         EXPECT_EQ(week.Factor1, k.f1);

@@ -169,7 +169,7 @@ TEST(FilesFuzz, ReadersSurviveGarbage) {
         QString super6;
         systems::ParseLosRecord(text, spiel77, super6);
         systems::ReadLosRecord(spiel77, super6);
-        shell::state().PrintTicketIndex = int32_t(rng() % 6);
+        core::state().PrintTicketIndex = int32_t(rng() % 6);
         systems::ReadTicketLosRow();
         systems::CloseLosFile(0);
 

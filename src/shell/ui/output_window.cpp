@@ -418,7 +418,7 @@ void OutputWindow::mouseMoveEvent(QMouseEvent*) {
 void OutputWindow::closeEvent(QCloseEvent* event) {
     // The window belongs to its level; closing it is ending the listing.
     core::state().BreakFlag = -1;
-    state().PendingKeyCode = key_code::Escape;
+    core::state().PendingKeyCode = key_code::Escape;
     // During a page wait it is "Beenden".
     if (core::state().WaitActive) HandleOutputKey(27, 0);
     event->ignore();

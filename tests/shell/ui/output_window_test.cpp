@@ -141,7 +141,7 @@ TEST(OutputWindowView, ArrowBoxOfAPageWait) {
     EXPECT_EQ(w->arrowBox()->geometry().right() + 1, w->width());
     w->arrow(5)->click();
     // "Beenden" outside a wait is a break request.
-    EXPECT_EQ(state().PendingKeyCode, 27);
+    EXPECT_EQ(core::state().PendingKeyCode, 27);
     EXPECT_EQ(core::state().BreakFlag, -1);
     CloseOutputWindow(0);
 }
