@@ -17,7 +17,6 @@
 #include "generation/standins.h"
 #include "generation/ticket_block.h"
 #include "platform/surface.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
 #include "runtime/format.h"

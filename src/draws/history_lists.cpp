@@ -20,7 +20,6 @@
 #include "draws/state.h"
 #include "draws/week_records.h"
 #include "generation/standins.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
 #include "runtime/code_page.h"

@@ -21,7 +21,6 @@
 #include "generation/tip_generation.h"
 #include "platform/platform.h"
 #include "platform/setting_keys.h"
-#include "printing/standins.h"
 #include "printing/tip_formats.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"

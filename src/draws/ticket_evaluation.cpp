@@ -14,7 +14,6 @@
 #include "draws/ticket_comparison.h"
 #include "generation/standins.h"
 #include "generation/ticket_block.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
 #include "runtime/format.h"

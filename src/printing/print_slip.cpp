@@ -13,7 +13,6 @@
 #include "printing/slip_head.h"
 #include "printing/slip_sections.h"
 #include "printing/slip_services.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "printing/tip_grids.h"
 #include "runtime/vb.h"

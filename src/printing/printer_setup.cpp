@@ -15,7 +15,7 @@
 #include "printing/page_layout.h"
 #include "printing/printer_settings.h"
 #include "printing/printer_types.h"
-#include "printing/standins.h"
+#include "printing/slip_services.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
 #include "runtime/code_page.h"

@@ -13,7 +13,6 @@
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "generation/ticket_block.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"

@@ -9,7 +9,6 @@
 #include "draws/lottery_evaluation.h"
 #include "draws/state.h"
 #include "generation/state.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
 #include "printing/win_class_table.h"

@@ -18,7 +18,6 @@
 #include "generation/standins.h"
 #include "printing/print_menu.h"
 #include "printing/printer_setup.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "shell/command_frame.h"
 #include "shell/command_map.h"

@@ -13,7 +13,7 @@
 #include "draws/history_lists.h"
 #include "draws/state.h"
 #include "generation/standins.h"
-#include "printing/standins.h"
+#include "printing/install_slots.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
 #include "runtime/record_file.h"

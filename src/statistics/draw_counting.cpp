@@ -6,7 +6,6 @@
 
 #include "core/state.h"
 #include "draws/state.h"
-#include "printing/standins.h"
 #include "printing/tip_formats.h"
 #include "shell/state.h"
 #include "statistics/analysis_state.h"

@@ -12,7 +12,6 @@
 #include "draws/history_lists.h"
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
-#include "printing/standins.h"
 #include "printing/tip_formats.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"

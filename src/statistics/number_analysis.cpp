@@ -17,7 +17,6 @@
 #include "generation/standins.h"
 #include "generation/ticket_block.h"
 #include "platform/platform.h"
-#include "printing/standins.h"
 #include "printing/tip_formats.h"
 #include "shell/headline.h"
 #include "shell/navigation.h"

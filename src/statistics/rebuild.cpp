@@ -17,7 +17,6 @@
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
-#include "printing/standins.h"
 #include "printing/tip_formats.h"
 #include "runtime/record_file.h"
 #include "shell/function_flags.h"

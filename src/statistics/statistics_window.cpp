@@ -7,7 +7,6 @@
 #include "core/state.h"
 #include "core/utilities.h"
 #include "platform/surface_metrics.h"
-#include "printing/standins.h"
 #include "printing/tip_formats.h"
 #include "runtime/vb.h"
 #include "shell/control_texts.h"

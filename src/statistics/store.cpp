@@ -9,7 +9,6 @@
 #include "core/utilities.h"
 #include "draws/state.h"
 #include "generation/standins.h"
-#include "printing/standins.h"
 #include "printing/tip_formats.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"

@@ -14,7 +14,6 @@
 #include "generation/run_services.h"
 #include "generation/standins.h"
 #include "generation/ticket_block.h"
-#include "printing/standins.h"
 #include "printing/tip_formats.h"
 #include "shell/commands.h"
 #include "shell/function_flags.h"

@@ -15,7 +15,6 @@
 #include "draws/state.h"
 #include "platform/recording_surface.h"
 #include "printing/print_fixture.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
 #include "runtime/code_page.h"

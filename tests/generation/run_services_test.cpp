@@ -13,7 +13,7 @@
 #include "draws/entry_dialog.h"
 #include "draws/state.h"
 #include "generation/state.h"
-#include "printing/standins.h"
+#include "printing/install_slots.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"

@@ -515,7 +515,7 @@ TEST_F(BlankSlipStore, ASystemFileThatCannotBeMadeEndsTheRunWithItsMessage) {
 }  // namespace numaris::test
 
 #include "generation/run_services.h"
-#include "printing/standins.h"
+#include "printing/install_slots.h"
 
 namespace numaris::test {
 namespace {

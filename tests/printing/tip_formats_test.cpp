@@ -7,7 +7,6 @@
 #include "core/packed.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "shell/reset_all.h"
 #include "shell/state.h"

@@ -5,7 +5,6 @@
 #include <random>
 
 #include "core/state.h"
-#include "printing/standins.h"
 #include "shell/navigation.h"
 #include "shell/output_levels.h"
 #include "shell/state.h"

@@ -5,7 +5,8 @@
 #include <QDir>
 
 #include "core/state.h"
-#include "printing/standins.h"
+#include "printing/extra_lotteries.h"
+#include "printing/install_slots.h"
 #include "runtime/code_page.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"

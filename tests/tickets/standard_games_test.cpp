@@ -11,7 +11,7 @@
 #include "core/state.h"
 #include "generation/standins.h"
 #include "platform/recording_surface.h"
-#include "printing/standins.h"
+#include "printing/install_slots.h"
 #include "runtime/record_file.h"
 #include "shell/navigation.h"
 #include "shell/standin_log.h"

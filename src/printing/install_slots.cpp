@@ -1,4 +1,4 @@
-#include "printing/standins.h"
+#include "printing/install_slots.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +12,7 @@
 #include "draws/state.h"
 #include "generation/standins.h"
 #include "platform/platform.h"
+#include "printing/extra_lotteries.h"
 #include "printing/grid_marks.h"
 #include "printing/print_menu.h"
 #include "printing/printer_settings.h"
