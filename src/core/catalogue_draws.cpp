@@ -7,7 +7,7 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "statistics/menu.h"

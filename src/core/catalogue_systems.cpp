@@ -3,7 +3,7 @@
 #include "core/catalogue.h"
 #include "core/lines.h"
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/code_page.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"

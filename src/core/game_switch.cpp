@@ -9,7 +9,7 @@
 #include "core/prices.h"
 #include "core/state.h"
 #include "core/utilities.h"
-#include "generation/standins.h"
+#include "generation/week_records.h"
 #include "runtime/vb.h"
 #include "shell/headline.h"
 #include "shell/menu_state.h"

@@ -15,7 +15,7 @@
 #include "core/registry.h"
 #include "core/state.h"
 #include "core/winpar.h"
-#include "generation/standins.h"
+#include "generation/week_input.h"
 #include "platform/platform.h"
 #include "runtime/combinations.h"
 #include "runtime/data_paths.h"

@@ -20,7 +20,7 @@
 #include "draws/ticket_comparison.h"
 #include "draws/week_records.h"
 #include "draws/win_totals.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/vb.h"
 #include "shell/headline.h"
 #include "shell/output_boxes.h"

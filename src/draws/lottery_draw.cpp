@@ -6,7 +6,7 @@
 
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "generation/ticket_week_record.h"
 #include "runtime/vb.h"
 #include "shell/state.h"

@@ -12,7 +12,7 @@
 #include "draws/evaluation_listings.h"
 #include "draws/state.h"
 #include "draws/ticket_comparison.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "generation/ticket_block.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"

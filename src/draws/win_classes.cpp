@@ -8,7 +8,7 @@
 #include "core/state.h"
 #include "draws/spiel77_form.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
 #include "systems/state.h"

@@ -7,7 +7,9 @@
 #include "core/utilities.h"
 #include "draws/state.h"
 #include "generation/number_grid.h"
-#include "generation/standins.h"
+#include "generation/number_grid_buttons.h"
+#include "generation/number_grid_callers.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "systems/state.h"
 

@@ -12,7 +12,7 @@
 #include "draws/game_lists.h"
 #include "draws/history_lists.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "printing/install_slots.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"

@@ -6,7 +6,7 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "draws/evaluation_listings.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/state.h"

@@ -8,7 +8,7 @@
 #include "core/utilities.h"
 #include "draws/draw_comparison.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/headline.h"
 #include "shell/option_tables.h"
 #include "shell/output_levels.h"

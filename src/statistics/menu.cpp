@@ -7,7 +7,7 @@
 #include "core/state.h"
 #include "draws/draw_comparison.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/number_grid_callers.h"
 #include "shell/command_frame.h"
 #include "shell/headline.h"
 #include "shell/output_levels.h"

@@ -8,7 +8,6 @@
 #include "core/name_tables.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
 #include "generation/ticket_block.h"
 #include "platform/surface.h"
 #include "printing/state.h"

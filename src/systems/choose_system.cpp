@@ -8,7 +8,7 @@
 #include "core/game.h"
 #include "core/messagebox.h"
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "printing/slip_services.h"
 #include "runtime/data_paths.h"
 #include "runtime/vb.h"

@@ -5,7 +5,7 @@
 #include "core/utilities.h"
 #include "draws/compare_options.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/format.h"
 #include "shell/progress_box.h"
 #include "shell/state.h"

@@ -13,7 +13,7 @@
 #include "draws/spiel77_form.h"
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "platform/platform.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"

@@ -10,7 +10,7 @@
 #include "core/state.h"
 #include "draws/game_selection.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/state.h"

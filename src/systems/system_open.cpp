@@ -10,7 +10,7 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "core/sysparam_form.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
 #include "systems/patterns.h"

@@ -10,7 +10,7 @@
 #include "core/packed.h"
 #include "core/startup.h"
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "shell/state.h"

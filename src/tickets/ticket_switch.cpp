@@ -16,7 +16,7 @@
 #include "core/prices.h"
 #include "core/slots.h"
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"

@@ -8,7 +8,7 @@
 
 #include "core/calendar.h"
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "statistics/distribution.h"
 #include "statistics/menu.h"

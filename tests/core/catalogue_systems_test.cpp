@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/state.h"

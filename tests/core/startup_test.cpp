@@ -10,7 +10,7 @@
 #include "core/game.h"
 #include "core/state.h"
 #include "core/winpar.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/code_page.h"
 #include "runtime/program_copy.h"
 #include "runtime/record_file.h"

@@ -8,7 +8,7 @@
 #include "draws/evaluation_setup.h"
 #include "draws/state.h"
 #include "draws/ticket_evaluation.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "platform/recording_surface.h"
 #include "printing/print_fixture.h"
 #include "shell/print_job.h"

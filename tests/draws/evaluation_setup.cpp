@@ -9,7 +9,7 @@
 #include "draws/state.h"
 #include "draws/ticket_evaluation.h"
 #include "draws/win_classes.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "systems/patterns.h"

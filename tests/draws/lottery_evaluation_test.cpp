@@ -9,7 +9,7 @@
 #include "core/state.h"
 #include "draws/lottery_draw.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 

@@ -28,7 +28,7 @@
 #include "draws/shipped_history.h"
 #include "draws/state.h"
 #include "generation/historical_test.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "generation/ticket_week_record.h"
 #include "generation/week_input.h"
 #include "platform/recording_surface.h"

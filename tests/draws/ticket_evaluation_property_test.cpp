@@ -14,7 +14,7 @@
 #include "draws/evaluation_setup.h"
 #include "draws/state.h"
 #include "draws/ticket_evaluation.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/state.h"

@@ -14,7 +14,7 @@
 #include "draws/state.h"
 #include "draws/ticket_comparison.h"
 #include "draws/win_classes.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/play_form.h"

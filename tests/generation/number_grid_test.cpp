@@ -8,8 +8,10 @@
 
 #include "core/state.h"
 #include "draws/state.h"
+#include "generation/blank_slips.h"
+#include "generation/entry_locks.h"
+#include "generation/number_grid_buttons.h"
 #include "generation/number_grid_callers.h"
-#include "generation/standins.h"
 #include "generation/state.h"
 #include "shell/reset_all.h"
 #include "shell/standin_log.h"

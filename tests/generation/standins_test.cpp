@@ -1,10 +1,11 @@
-#include "generation/standins.h"
-
 #include <gtest/gtest.h>
 
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/historical_test.h"
+#include "generation/run_notices.h"
+#include "generation/state.h"
+#include "generation/week_records.h"
 #include "runtime/record_file.h"
 #include "shell/output_form.h"
 #include "shell/state.h"

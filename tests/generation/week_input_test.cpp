@@ -9,7 +9,7 @@
 #include "core/game_menus.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "tickets/state.h"

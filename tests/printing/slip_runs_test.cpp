@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/blank_slips.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
 #include "platform/setting_keys.h"
 #include "printing/extra_lotteries.h"
 #include "printing/print_menu.h"

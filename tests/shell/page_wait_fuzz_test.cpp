@@ -5,7 +5,8 @@
 #include <random>
 
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
 #include "shell/navigation.h"
 #include "shell/state.h"
 #include "statistics/arrow_keys.h"

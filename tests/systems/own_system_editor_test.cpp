@@ -8,7 +8,8 @@
 
 #include "core/state.h"
 #include "draws/sysg77_form.h"
-#include "generation/standins.h"
+#include "generation/number_grid_callers.h"
+#include "generation/week_input.h"
 #include "runtime/data_paths.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"

@@ -9,7 +9,7 @@
 #include <array>
 
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "support/system_files.h"
 #include "support/test_platform.h"

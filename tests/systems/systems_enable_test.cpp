@@ -10,7 +10,8 @@
 #include <cstring>
 
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/number_grid_callers.h"
+#include "generation/week_input.h"
 #include "printing/print_fixture.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"

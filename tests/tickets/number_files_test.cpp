@@ -11,7 +11,7 @@
 
 #include "core/game.h"
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/record_file.h"
 #include "shell/state.h"
 #include "support/test_platform.h"

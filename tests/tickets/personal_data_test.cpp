@@ -8,7 +8,7 @@
 
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/code_page.h"
 #include "shell/state.h"
 #include "support/test_platform.h"

@@ -16,7 +16,7 @@
 #include "draws/spiel77_form.h"
 #include "draws/spiral_form.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/code_page.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
