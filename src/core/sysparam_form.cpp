@@ -12,7 +12,6 @@
 #include "platform/platform.h"
 #include "runtime/vb.h"
 #include "shell/control_texts.h"
-#include "shell/state.h"
 #include "shell/status_line.h"
 #include "statistics/filter_settings.h"
 #include "tickets/state.h"
