@@ -30,7 +30,7 @@ void BM_BlinkTick5000Lines(benchmark::State& st) {
         b = shell::PictureBox{std::make_shared<platform::RecordingSurface>(9000, 4800), 0, 0, 9000, 4800};
     for (int i = 2; i <= 10; ++i) boxes[size_t(i)].visible = false;
     boxes[11].surface = shown;
-    sh.HighestLoadedBox = 13;
+    core::state().HighestLoadedBox = 13;
     shell::SelectScreenOutput(0);
     c.TicketRows.assign(50, {});
     for (int g = 1; g <= 4; ++g)
@@ -39,15 +39,15 @@ void BM_BlinkTick5000Lines(benchmark::State& st) {
     const int16_t drawn[] = {0, 8, 15, 22, 29, 36, 43, 2};
     std::copy(std::begin(drawn), std::end(drawn), c.CurrentRow.begin());
     for (int g = 1; g <= 4; ++g) draws::serviceState().RowHits[size_t(g)] = 4;
-    sh.DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     printing::ShowTipsGraphic(-1);
     // Lines of the listing: a page's worth in box 1, the rest in hidden boxes.
     for (int i = 0; i < 5000; ++i) {
-        sh.OutputBoxIndex = int16_t(i < 40 ? 1 : 2 + i % 9);
+        core::state().OutputBoxIndex = int16_t(i < 40 ? 1 : 2 + i % 9);
         shell::AddOutputLine(QStringLiteral("Spiel  1:  3, 9,17,25,33,41"), 0, int16_t((i % 40) * 230), false,
                              c.WinNumberColor);
     }
-    sh.OutputBoxIndex = 11;
+    core::state().OutputBoxIndex = 11;
     double ms = 0;
     for (auto _ : st) {
         const auto t0 = std::chrono::steady_clock::now();

@@ -14,7 +14,7 @@ namespace {
 // Every row of k aus n, one call per row; the row sum keeps the loop from being optimised away.
 int64_t walkAll(int16_t n, int16_t k, int64_t stepWidth) {
     core::state().RowWidth = k;
-    shell::state().BankNumberCount = 0;
+    core::state().BankNumberCount = 0;
     systems::State& s = systems::state();
     shell::state().StepWidth = stepWidth;
     s.CombinationStart = true;

@@ -8,7 +8,8 @@
 #include <random>
 
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/number_grid_callers.h"
+#include "generation/week_input.h"
 #include "runtime/data_paths.h"
 #include "shell/command_map.h"
 #include "shell/state.h"

@@ -19,7 +19,7 @@ void BM_ListingPage40Lines(benchmark::State& st) {
     double ms = 0;
     for (auto _ : st) {
         core::state().ContinueFlag = -1;
-        shell::state().ScreenOutput = true;
+        core::state().ScreenOutput = true;
         test::SyntheticListing l;
         l.count = 40;
         l.pageLines = 40;

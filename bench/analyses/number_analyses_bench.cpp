@@ -31,8 +31,8 @@ void countPasses(benchmark::State& st, bool partner) {
     auto& n = statistics::numberAnalysisState();
     const int32_t from = core::GetAbsWeek(57, d.HisFirstYear, 1);
     const int32_t to = d.HisLastIndex;
-    sh.PartnerAnalysisMode = n.PartnerRun = partner;
-    sh.MultipleAnalysisMode = !partner;
+    core::state().PartnerAnalysisMode = n.PartnerRun = partner;
+    core::state().MultipleAnalysisMode = !partner;
     statistics::serviceState().WithZusatzzahl = true;
     draws::serviceState().DrawSize = 7;
     if (!partner) {

@@ -57,7 +57,7 @@ void setUp(test::TestPlatform& tp) {
         *field = {0, 3, 2, 4, 1};
     // The back-test path: the interval table comes from the window, no question is asked.
     shell::state().FilterTestMode = true;
-    shell::state().GenerateMode = true;
+    core::state().GenerateMode = true;
 }
 
 void BM_TipFilterCheck(benchmark::State& st) {

@@ -50,7 +50,7 @@ void BM_WinExpectation(benchmark::State& st) {
     c.IndexBaseYear = 55;
     c.IndexBaseWeek = 1;
     auto& sh = shell::state();
-    sh.FilterTestMode = sh.WinExpectationMode = sh.PreferredCalcMode = true;
+    sh.FilterTestMode = core::state().WinExpectationMode = core::state().PreferredCalcMode = true;
     statistics::InitWinExpectation();
     auto& a = statistics::analysisState();
     a.ClassChangeIndex = core::GetAbsWeek(91, 55, 49);

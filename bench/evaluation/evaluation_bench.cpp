@@ -105,7 +105,7 @@ BENCHMARK(BM_NormalRowsOverHistory)->Unit(benchmark::kMillisecond);
 void BM_NormalTicketsOverHistory(benchmark::State& st) {
     test::TestPlatform tp;
     test::enterEra(test::Era::NewLotto);
-    shell::state().HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     std::mt19937 rng(7);
     for (int r = 1; r <= 14; ++r) test::setRow(r, randomRow(rng, 6));
     const auto history = syntheticHistory();
@@ -123,7 +123,7 @@ BENCHMARK(BM_NormalTicketsOverHistory)->Unit(benchmark::kMillisecond);
 void systemOverHistory(benchmark::State& st, int16_t type, int16_t index, int64_t singleRows) {
     test::TestPlatform tp;
     test::enterEra(test::Era::NewLotto, type, index);
-    shell::state().HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     test::prepareTicketRows();
     std::mt19937 rng(12);
     test::setRow(1, randomRow(rng, core::state().NumbersPerTip));
@@ -161,8 +161,8 @@ void BM_HypotheticalAnalysis(benchmark::State& st) {
     auto& c = core::state();
     auto& sh = shell::state();
     auto& d = draws::serviceState();
-    sh.HypotheticalEvaluation = true;
-    sh.AnalysisMode = sh.WinAnalysisMode = sh.OwnSystemAnalysisMode = true;
+    core::state().HypotheticalEvaluation = true;
+    core::state().AnalysisMode = core::state().WinAnalysisMode = core::state().OwnSystemAnalysisMode = true;
     c.IndexBaseYear = d.HisFirstYear = 57;
     c.IndexBaseWeek = d.HisFirstWeek = 1;
     d.HisFirstIndex = 1;

@@ -65,7 +65,7 @@ void BM_RowTestOverHistory(benchmark::State& st) {
     setUp(tp);
     auto& c = core::state();
     c.GamesPerTicket = 1;
-    shell::state().CompareThreshold = 6;
+    core::state().CompareThreshold = 6;
     systems::state().CurrentGame = 1;
     const int16_t row[] = {3, 11, 19, 27, 38, 45};
     std::copy(std::begin(row), std::end(row), c.CurrentRow.begin() + 1);

@@ -52,8 +52,8 @@ BackupForm::BackupForm() {
 void BackupForm::load() {
     loaded = true;
     core::SetStandardButtons(controls);
-    Choice = shell::state().SaveRestoreChoice == 1 ? 1 : 0;
-    shell::state().CommandGroup = 9000;
+    Choice = core::state().SaveRestoreChoice == 1 ? 1 : 0;
+    core::state().CommandGroup = 9000;
     shell::BeginMenuCommand(QStringLiteral("SaveRestore"), Choice);
     if (core::state().ContinueFlag == -1) RunBackup(*this);
 }

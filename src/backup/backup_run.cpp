@@ -295,8 +295,8 @@ void Run::start() {
     target_ = form_.BackupSaving ? fallback : data;
     // What a killed run left in the data folder goes first.
     removeStaging(data);
-    sh_.CommandTitle += QStringLiteral(" der Lotto-Daten");
-    showHead(sh_.CommandTitle);
+    core::state().CommandTitle += QStringLiteral(" der Lotto-Daten");
+    showHead(core::state().CommandTitle);
     if (!chooseFolders()) {
         c_.ContinueFlag = -1;
         c_.BreakFlag = 0;
@@ -402,7 +402,7 @@ void Run::save() {
         closing(true);
         return;
     }
-    showHead(sh_.CommandTitle + QStringLiteral(" vom ") + backupTime_);
+    showHead(core::state().CommandTitle + QStringLiteral(" vom ") + backupTime_);
     for (int i = 0; i < selection_.size() && !stopped_; ++i)
         if (!copySaved(i)) break;
     finishMedium(!stopped_ && !failed_);
@@ -655,7 +655,7 @@ void Run::restore() {
         closing(false);
         return;
     }
-    showHead(sh_.CommandTitle + QStringLiteral(" vom ") + backupTime_);
+    showHead(core::state().CommandTitle + QStringLiteral(" vom ") + backupTime_);
     for (;;) {
         if (!checkMedium(info) || !copyMedium()) break;
         if (!info.Continues) break;

@@ -7,7 +7,6 @@
 #include "core/state.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 
 namespace numaris::core {
 
@@ -298,7 +297,7 @@ int16_t IsRecordOfCurrentWeek(int16_t marker1, int16_t marker2, int16_t flag, co
     if (marker1 != kRecordMarker || marker2 != kRecordMarker) return 0;
     // The record holds the year in its two-character form.
     if (recordWeekText != s.CurrentWeekDigits || yearText != recordYearText(s.CurrentWeekYear)) return 0;
-    return static_cast<int16_t>(flag & rt::flag(shell::state().WeekInHistoryRange));
+    return static_cast<int16_t>(flag & rt::flag(core::state().WeekInHistoryRange));
 }
 
 int16_t CheckExtraGamesWeek(int32_t startYear, int32_t startWeek) {
@@ -311,7 +310,6 @@ int16_t CheckExtraGamesWeek(int32_t startYear, int32_t startWeek) {
 
 void SetRulesForDrawWeek(int16_t force) {
     State& s = state();
-    shell::State& sh = shell::state();
     const bool swissSelection = s.SwitzerlandActive && s.AuswahlwetteGame;
 
     bool newer = false;
@@ -338,10 +336,10 @@ void SetRulesForDrawWeek(int16_t force) {
     }
 
     if (newer) {
-        s.RulesSwitchPending = !sh.NewRulesEra;
-        if (!sh.NewRulesEra) {
-            sh.RulesSwitched = true;
-            sh.NewRulesEra = true;
+        s.RulesSwitchPending = !core::state().NewRulesEra;
+        if (!core::state().NewRulesEra) {
+            core::state().RulesSwitched = true;
+            core::state().NewRulesEra = true;
             if (!s.AuswahlwetteGame) {
                 s.WinClassCount = 10;
             } else if (swissSelection) {
@@ -353,14 +351,14 @@ void SetRulesForDrawWeek(int16_t force) {
         }
     } else {
         s.RulesSwitchPending = false;
-        sh.RulesSwitched = false;
-        sh.NewRulesEra = s.GluecksspiraleGame;
+        core::state().RulesSwitched = false;
+        core::state().NewRulesEra = s.GluecksspiraleGame;
         s.WinClassCount = s.GluecksspiraleGame ? 10 : 8;
         if (s.SwitzerlandActive) s.DrawnNumberCount = 7;
     }
 
-    sh.SuperzahlActive = sh.NewRulesEra && !s.AuswahlwetteGame;
-    s.SwissNewRulesEra = s.SwitzerlandActive && s.AuswahlwetteGame && sh.NewRulesEra;
+    core::state().SuperzahlActive = core::state().NewRulesEra && !s.AuswahlwetteGame;
+    s.SwissNewRulesEra = s.SwitzerlandActive && s.AuswahlwetteGame && core::state().NewRulesEra;
     if (s.GermanStateActive)
         s.DrawWeekFrom1985 = s.CurrentWeekYear > 85 || (s.CurrentWeekYear == 85 && s.CurrentWeekNumber > 0);
 }

@@ -6,7 +6,6 @@
 #include "platform/platform.h"
 #include "printing/state.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 #include "systems/state.h"
 #include "tickets/state.h"
 
@@ -101,7 +100,7 @@ void SetSortFrameCaptions(DialogControls& form) {
     form.setCaption(QStringLiteral("SortFrame"), QStringLiteral("Listen&sortierung"));
     form.setCaption(QStringLiteral("SortName"), QStringLiteral("Nach &Namen"));
     QString word = QStringLiteral("Schein");
-    if (shell::state().SyndicateCommand)
+    if (core::state().SyndicateCommand)
         word = tickets::state().MemberMode ? QStringLiteral("Spieler") : QStringLiteral("Gruppen");
     form.setCaption(QStringLiteral("SortSchein"),
                     QStringLiteral("Nach &") + word + QStringLiteral("-Nummer"));
@@ -110,7 +109,7 @@ void SetSortFrameCaptions(DialogControls& form) {
 void SetExtraLotteryFrameCaptions(DialogControls& form) {
     const State& s = state();
     form.setCaption(QStringLiteral("Spiel77Frame"), QStringLiteral("&Zusatzlotterie"));
-    if (shell::state().DrawEvaluationMode) {
+    if (core::state().DrawEvaluationMode) {
         form.setCaption(indexed(QStringLiteral("Spiel77Text"), 0),
                         MakeAccelCaption(s.ExtraLottery1Name, QStringLiteral(" ")));
         if (s.PlayExtraLottery2)
@@ -157,7 +156,7 @@ void SetRangeOptionCaptions(DialogControls& form, int16_t choice) {
 
 void SetFileDialogCaptions(DialogControls& form) {
     const State& s = state();
-    const QString title = shell::state().CommandTitle;
+    const QString title = core::state().CommandTitle;
     form.setCaption(QStringLiteral("DirLabel"), QStringLiteral("&Verzeichnisse"));
     form.setCaption(QStringLiteral("DriveLabel"), QStringLiteral("Lauf&werke"));
     if (s.DirectorySetMode) {
@@ -184,7 +183,6 @@ void SetDeleteScopeCaptions(DialogControls& form) {
 
 void SetWinOptionCaptions(DialogControls& form) {
     const State& s = state();
-    const shell::State& sh = shell::state();
     form.setCaption(QStringLiteral("ShowWinOption"), QStringLiteral("&Gewinnauswertung anzeigen"));
     form.setCaption(QStringLiteral("AllScheineOption"), QStringLiteral("Alle &Scheine anzeigen"));
     form.setCaption(QStringLiteral("WinScheineOption"), QStringLiteral("Nur &Gewinnscheine anzeigen"));
@@ -192,7 +190,7 @@ void SetWinOptionCaptions(DialogControls& form) {
                     QStringLiteral("&Konsolidierte Gewinnliste auf Drucker erstellen"));
     form.setCaption(QStringLiteral("EjectPageOption"),
                     QString::fromUtf8("Für jeden Schein &neue Seite beginnen"));
-    if (sh.HypotheticalEvaluation)
+    if (core::state().HypotheticalEvaluation)
         form.setCaption(QStringLiteral("ThresholdLabel"),
                         QStringLiteral("Ab wieviel &Richtigen Auswertung anzeigen"));
     else if (s.ThresholdOnlyOptions)
@@ -205,24 +203,23 @@ void SetWinOptionCaptions(DialogControls& form) {
 
 void SetCompareOptionCaptions(DialogControls* compareOptions, QString& text, bool withWinOption) {
     const State& s = state();
-    const shell::State& sh = shell::state();
     if (s.HalvoSystemActive) {
         text = QStringLiteral("Neue Unter-System &Nummer");
         return;
     }
-    if (sh.DrawEvaluationMode) {
+    if (core::state().DrawEvaluationMode) {
         text = QStringLiteral("Auswertung anzeigen");
-    } else if (sh.FrequentCombinationsMode) {
+    } else if (core::state().FrequentCombinationsMode) {
         text = QStringLiteral("&Wieviele Zahlen kombinieren");
         return;
-    } else if (sh.CommandId < 5001) {
+    } else if (core::state().CommandId < 5001) {
         text = QString::fromUtf8("Tipp ausschließen");
         if (withWinOption && compareOptions)
             compareOptions->setCaption(QStringLiteral("ShowWinOption"),
                                        QLatin1Char(' ') + gameTypeListName(s.GameType) +
                                            QString::fromUtf8(" &vollständig auswerten"));
     } else {
-        text = s.ThresholdOnlyOptions && !sh.HypotheticalEvaluation
+        text = s.ThresholdOnlyOptions && !core::state().HypotheticalEvaluation
                    ? QString::fromUtf8("Ab welcher Häufigkeit anzeigen")
                    : QStringLiteral("&Wieviele Zahlen analysieren");
         return;
@@ -232,20 +229,21 @@ void SetCompareOptionCaptions(DialogControls* compareOptions, QString& text, boo
 
 void SetBlankTicketCaptions(DialogControls& form) {
     const State& s = state();
-    const shell::State& sh = shell::state();
     if (s.HalvoSystemActive) {
         form.setCaption(QString(), QStringLiteral("Einstellung der Filtergrenzwerte"));
         return;
     }
     form.setCaption(QStringLiteral("SpieleText"), QStringLiteral("Spiele &pro Schein"));
-    const QString action = sh.DrawEvaluationMode ? QStringLiteral("Auswertung") : QStringLiteral("Druck");
+    const QString action =
+        core::state().DrawEvaluationMode ? QStringLiteral("Auswertung") : QStringLiteral("Druck");
     QString object =
         s.PatternSystemFlag ? QStringLiteral("Kombi-Plus Systemen") : QStringLiteral("Eigenen Systemen");
-    if (sh.OwnSystemsOnly || sh.PrintStandardMode || s.PatternSystemFlag) {
-        if (sh.PrintStandardMode) object = QStringLiteral("Standardspielen");
+    if (core::state().OwnSystemsOnly || core::state().PrintStandardMode || s.PatternSystemFlag) {
+        if (core::state().PrintStandardMode) object = QStringLiteral("Standardspielen");
     } else {
-        if (sh.PrintOwnSystemsMode) {
-            const QString word = sh.MultiTicketRun ? QStringLiteral("schein") : QStringLiteral("spiel");
+        if (core::state().PrintOwnSystemsMode) {
+            const QString word =
+                core::state().MultiTicketRun ? QStringLiteral("schein") : QStringLiteral("spiel");
             form.setCaption(QStringLiteral("EndspielText"),
                             QStringLiteral("&End") + word + QStringLiteral("nummer"));
             form.setCaption(QStringLiteral("ScheineText"),
@@ -261,7 +259,7 @@ void SetBlankTicketCaptions(DialogControls& form) {
         if (s.ExtraLotteryActive)
             form.setCaption(QStringLiteral("Spiel77StoreOption"),
                             s.ExtraLotteryName + QStringLiteral(" &speichern"));
-        if (sh.PrintBlankMode) object = QStringLiteral("Blankoscheinen");
+        if (core::state().PrintBlankMode) object = QStringLiteral("Blankoscheinen");
     }
     form.setCaption(QString(), action + QStringLiteral(" von ") + object);
 }
@@ -298,7 +296,6 @@ void SetPrinterOptionCaptions(DialogControls& form, bool withCaptions) {
 
 void SetLosNumberCaptions(const QString& lotteryText) {
     State& s = state();
-    const shell::State& sh = shell::state();
     if (!s.ExtraLotteryActive) {
         systems::state().StoreLosNumbers = false;
         return;
@@ -313,7 +310,8 @@ void SetLosNumberCaptions(const QString& lotteryText) {
         s.ControlsUpdating = updating;
     }
     const QString store = QStringLiteral("StoreOption");
-    if (!sh.PrintBlankMode && !sh.PrintOwnSystemsMode && !systems::state().LosEditMode) {
+    if (!core::state().PrintBlankMode && !core::state().PrintOwnSystemsMode &&
+        !systems::state().LosEditMode) {
         form.setCaption(store, lotteryText + QStringLiteral(" &Speichern"));
     } else {
         form.set(store, ControlProp::Visible, false);

@@ -4,7 +4,6 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 
 namespace numaris::core {
 
@@ -101,8 +100,7 @@ void SetNoConvertFilesMessage() {
 }
 
 void WarnNoOutputOption(int16_t thirdOutputChoice, int16_t& result) {
-    const shell::State& sh = shell::state();
-    if (sh.ScreenOutput || sh.PrinterRequested || thirdOutputChoice != 0) {
+    if (core::state().ScreenOutput || core::state().PrinterRequested || thirdOutputChoice != 0) {
         result = -1;
         return;
     }
@@ -116,35 +114,34 @@ void WarnNoOutputOption(int16_t thirdOutputChoice, int16_t& result) {
 
 NoDataFacts currentNoDataFacts() {
     const State& s = state();
-    const shell::State& sh = shell::state();
     NoDataFacts f;
     f.TicketBaseWeekValid = s.TicketBaseWeekValid;
     f.TipRangeValid = s.TipRangeValid;
-    f.HypotheticalEvaluation = sh.HypotheticalEvaluation;
+    f.HypotheticalEvaluation = core::state().HypotheticalEvaluation;
     f.DrawHistoryAvailable = s.DrawHistoryAvailable;
     f.PayoutHistoryAvailable = s.PayoutHistoryAvailable;
-    f.CommandId = sh.CommandId;
-    f.DrawListMode = sh.DrawListMode;
-    f.DrawEvaluationMode = sh.DrawEvaluationMode;
-    f.QuotaListMode = sh.QuotaListMode;
-    f.WinExpectationMode = sh.WinExpectationMode;
-    f.WinningGamesOnly = sh.WinningGamesOnly;
-    f.StatisticsDisplayMode = sh.StatisticsDisplayMode;
-    f.StatisticsEditMode = sh.StatisticsEditMode;
-    f.PartnerAnalysisMode = sh.PartnerAnalysisMode;
-    f.StandardGameMode = sh.StandardGameMode;
-    f.StandardGamesOnly = sh.StandardGamesOnly;
-    f.GenerateMode = sh.GenerateMode;
-    f.DrawCompareMode = sh.DrawCompareMode;
-    f.StandardListMode = sh.StandardListMode;
-    f.OwnSystemListMode = sh.OwnSystemListMode;
-    f.GeneratedListMode = sh.GeneratedListMode;
-    f.MultiTicketRun = sh.MultiTicketRun;
-    f.QuotenEditCommand = sh.QuotenEditCommand;
-    f.DeleteDrawMode = sh.DeleteDrawMode;
-    f.ChangeExtraLotteryMode = sh.ChangeExtraLotteryMode;
-    f.PrintGeneratedMode = sh.PrintGeneratedMode;
-    f.DeleteGameMode = sh.DeleteGameMode;
+    f.CommandId = core::state().CommandId;
+    f.DrawListMode = core::state().DrawListMode;
+    f.DrawEvaluationMode = core::state().DrawEvaluationMode;
+    f.QuotaListMode = core::state().QuotaListMode;
+    f.WinExpectationMode = core::state().WinExpectationMode;
+    f.WinningGamesOnly = core::state().WinningGamesOnly;
+    f.StatisticsDisplayMode = core::state().StatisticsDisplayMode;
+    f.StatisticsEditMode = core::state().StatisticsEditMode;
+    f.PartnerAnalysisMode = core::state().PartnerAnalysisMode;
+    f.StandardGameMode = core::state().StandardGameMode;
+    f.StandardGamesOnly = core::state().StandardGamesOnly;
+    f.GenerateMode = core::state().GenerateMode;
+    f.DrawCompareMode = core::state().DrawCompareMode;
+    f.StandardListMode = core::state().StandardListMode;
+    f.OwnSystemListMode = core::state().OwnSystemListMode;
+    f.GeneratedListMode = core::state().GeneratedListMode;
+    f.MultiTicketRun = core::state().MultiTicketRun;
+    f.QuotenEditCommand = core::state().QuotenEditCommand;
+    f.DeleteDrawMode = core::state().DeleteDrawMode;
+    f.ChangeExtraLotteryMode = core::state().ChangeExtraLotteryMode;
+    f.PrintGeneratedMode = core::state().PrintGeneratedMode;
+    f.DeleteGameMode = core::state().DeleteGameMode;
     return f;
 }
 

@@ -7,10 +7,9 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 #include "statistics/menu.h"
 #include "statistics/store.h"
 #include "systems/state.h"
@@ -92,7 +91,7 @@ void SetStatisticsCurrentMessage(int16_t& lineCount, int16_t statisticsFlag) {
                  QStringLiteral(" sind schon vorhanden,");
         l[++n] = QStringLiteral("eine Neueingabe ist nicht mehr notwendig.");
     }
-    if (s.WeekInDataRange && !shell::state().WeekRecordRefreshed && !s.GluecksspiraleGame) {
+    if (s.WeekInDataRange && !core::state().WeekRecordRefreshed && !s.GluecksspiraleGame) {
         if (s.DrawHistoryAvailable) {
             l[++n] = QStringLiteral("Die Ziehungsstatistik kann vermutlich aufgrund der");
             l[++n] = QStringLiteral("historischen Daten rekonstruiert werden.");
@@ -142,7 +141,7 @@ void SetDrawsPresentMessage(int16_t& lineIndex) {
 }
 
 void AskReenterHistoric(int16_t& lineIndex, const QString& dataWord) {
-    const QString lead = shell::state().WeekInHistoryRange ? QString() : QStringLiteral("Historische ");
+    const QString lead = core::state().WeekInHistoryRange ? QString() : QStringLiteral("Historische ");
     lines()[lineAt(lineIndex)] = lead + dataWord + QStringLiteral(" trotzdem neu eingeben?");
 }
 
@@ -223,9 +222,9 @@ void SetWinRecalcMessage() {
 }
 
 void SetWinAnalysisText() {
-    const auto& sh = shell::state();
     lines()[1] = QStringLiteral("Die ") +
-                 (sh.HypotheticalEvaluation ? sh.CommandTitle : QStringLiteral("Gewinnanalyse")) +
+                 (core::state().HypotheticalEvaluation ? core::state().CommandTitle
+                                                       : QStringLiteral("Gewinnanalyse")) +
                  QStringLiteral(" wird berechnet.");
 }
 
@@ -246,7 +245,7 @@ void SetGamesOutputText(const QString& stakeText) {
 }
 
 void SetTicketsOutputText(int32_t lastTicket, const QString& ending) {
-    const long long count = static_cast<long long>(lastTicket) - shell::state().FirstTicketNumber + 1;
+    const long long count = static_cast<long long>(lastTicket) - state().FirstTicketNumber + 1;
     lines()[1] = QStringLiteral("Insgesamt Spiele für") + rt::Str(count) + QStringLiteral(" Schein") +
                  ending + QStringLiteral(" ausgegeben.");
 }
@@ -271,7 +270,7 @@ void SetWinCountText(int16_t& lineIndex, const QString& countText) {
 }
 
 void SetQuotaMissingMessage(int16_t lotteryKind, int16_t summaryFlag, QString& text) {
-    text = lotteryKind == 4 && summaryFlag == 0 && shell::state().PayoutsPresent
+    text = lotteryKind == 4 && summaryFlag == 0 && core::state().PayoutsPresent
                ? QStringLiteral("Unvollständige Gewinnquoten vorhanden!")
                : QStringLiteral("Keine Gewinnquoten vorhanden!");
 }
@@ -323,11 +322,10 @@ void SetNoAnalysisMessage() {
 }
 
 void SetAnalysisRunningText() {
-    const auto& sh = shell::state();
-    lines()[1] = sh.WinExpectationMode || sh.PreferredCalcMode
+    lines()[1] = core::state().WinExpectationMode || core::state().PreferredCalcMode
                      ? QStringLiteral("Gewinnerwartung wird analysiert")
-                 : sh.MultipleAnalysisMode ? QStringLiteral("Mehrlinge werden analysiert")
-                                           : QStringLiteral("Partnerzahlen werden analysiert");
+                 : core::state().MultipleAnalysisMode ? QStringLiteral("Mehrlinge werden analysiert")
+                                                      : QStringLiteral("Partnerzahlen werden analysiert");
 }
 
 void AskRecalcPartnerAnalysis(QString& text) {

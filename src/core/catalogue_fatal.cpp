@@ -94,7 +94,7 @@ namespace {
 // Ends an open print job with the banner that tells why the printout stops.
 void endPrintJobForError() {
     shell::State& sh = shell::state();
-    if (!sh.PrintJobOpen) return;
+    if (!core::state().PrintJobOpen) return;
     State& c = state();
     printing::State& p = printing::state();
     QString banner =
@@ -116,7 +116,7 @@ void endPrintJobForError() {
     c.LineCount = keptCount;
     shell::WriteOutputLine(QString());
     shell::WriteOutputLine(p.BoldOnCode + banner + p.BoldOffCode);
-    sh.PrinterReady = true;
+    core::state().PrinterReady = true;
     p.EjectOnlyAtEnd = true;
     shell::EndPrintJob(0);
 }
@@ -146,7 +146,7 @@ void ReportProgramError() {
     try {
         l[2] = s.ErrorDescription;
         l[3] = QString();
-        l[4] = QStringLiteral("Aktive Funktion = ") + bare(shell::state().CommandId) + QStringLiteral(" (") +
+        l[4] = QStringLiteral("Aktive Funktion = ") + bare(core::state().CommandId) + QStringLiteral(" (") +
                s.ErrorSource + QStringLiteral(")");
         l[5] = QString();
         l[6] = QStringLiteral("Bitte sammeln Sie soviel Informationen wie möglich, welche Vorgehensweise");

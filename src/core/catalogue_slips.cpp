@@ -6,7 +6,6 @@
 #include "printing/slip_head.h"
 #include "printing/state.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 #include "systems/state.h"
 
 namespace numaris::core {
@@ -21,7 +20,7 @@ int16_t countryLimit(int16_t systemIndex, int16_t& permanent) {
     const bool vew = y.VewPlayFlag;
     switch (c.CountryNumber) {
         case 3:  // Berlin
-            if (shell::state().PrintGeneratedMode && y.SystemPlayFlag && c.PaperTicketMode) {
+            if (core::state().PrintGeneratedMode && y.SystemPlayFlag && c.PaperTicketMode) {
                 state().MessageLines[1] = QStringLiteral("Dauerspielschein drucken?");
                 ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
                 if (state().AnswerFlag == -1 && state().ContinueFlag == -1) {

@@ -3,11 +3,10 @@
 #include "core/catalogue.h"
 #include "core/lines.h"
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/code_page.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 #include "systems/state.h"
 
 namespace numaris::core {
@@ -38,7 +37,7 @@ void SetInvalidNumbersMessage(int16_t& number, const QString& numbersText, bool 
                             QStringLiteral(". Zahl(en) wurde(n) gelöscht.");
     } else {
         s.MessageLines[1] = QStringLiteral("Unzulässige Zahl") + rt::Str(number) +
-                            QStringLiteral(" in Schein") + rt::Str(shell::state().PrintTicketIndex) +
+                            QStringLiteral(" in Schein") + rt::Str(state().PrintTicketIndex) +
                             QStringLiteral("/Spiel") + rt::Str(y.CurrentGame);
         s.MessageLines[2] = QStringLiteral("Spiel wird nicht gespielt.");
     }
@@ -247,7 +246,7 @@ void SetNoSystemMessage() {
     auto& s = state();
     s.MessageLines[1] = QStringLiteral("Sie haben kein System gewählt.");
     s.LineCount = 1;
-    if (s.OwnSystemMode && !systems::state().ConvertMode && !shell::state().StatisticsCommand) {
+    if (s.OwnSystemMode && !systems::state().ConvertMode && !core::state().StatisticsCommand) {
         s.MessageLines[2] =
             QStringLiteral("Mit der 'Neu anlegen'-Schaltfläche können Sie ein neues erstellen.");
         s.LineCount = 2;
@@ -255,7 +254,7 @@ void SetNoSystemMessage() {
 }
 
 void SetNotDefinedMessage() {
-    QString title = shell::state().CommandTitle;
+    QString title = core::state().CommandTitle;
     title.remove(QStringLiteral("bearbeiten"));
     state().MessageLines[1] = title + QStringLiteral("noch nicht definiert!");
 }
@@ -283,7 +282,7 @@ void SetFilterReducedMessage() {
 }
 
 void SetBankNumberLimitMessage(double maximum) {
-    const int16_t banks = shell::state().BankNumberCount;
+    const int16_t banks = core::state().BankNumberCount;
     const QString rest =
         QStringLiteral(" können maximal") + rt::Str(maximum) + QStringLiteral(" Spiele erzeugt werden!");
     state().MessageLines[1] =
@@ -311,7 +310,6 @@ void SetAvoidDuplicatesMessage() {
 
 void SetCountryDiffMessage(int16_t countryNumber) {
     auto& s = state();
-    const auto& sh = shell::state();
     const auto& names = s.CountryNames;
     const QString other =
         countryNumber >= 0 && size_t(countryNumber) < names.size() ? names[size_t(countryNumber)] : QString();
@@ -320,7 +318,7 @@ void SetCountryDiffMessage(int16_t countryNumber) {
         QStringLiteral("Unterschied zwischen aktuellem Bundesland (") + s.CountryName + QStringLiteral(")");
     l[2] = QStringLiteral("und dem Land, für das der Tipp erzeugt wurde (") + other + QStringLiteral(").");
     l[3] = QString();
-    l[4] = sh.PrintGeneratedMode || sh.PrintCommandMode
+    l[4] = core::state().PrintGeneratedMode || core::state().PrintCommandMode
                ? QStringLiteral("Dies ist nicht zulässig, da es beim Druck Probleme geben kann!")
                : QStringLiteral("Dies ist nicht zulässig, da es bei der Auswertung Probleme geben kann!");
     l[5] = QStringLiteral("Tipp für das aktuelle Land neu generieren und Funktion wiederholen.");
@@ -328,7 +326,7 @@ void SetCountryDiffMessage(int16_t countryNumber) {
 
 void AskGenerateLosNumbers() {
     auto& s = state();
-    s.MessageLines[1] = QStringLiteral("Sie brauchen") + rt::Str(shell::state().TicketCount) +
+    s.MessageLines[1] = QStringLiteral("Sie brauchen") + rt::Str(core::state().TicketCount) +
                         QStringLiteral(" ") + s.ExtraLotteryName + QStringLiteral(" Losnummern!");
     s.MessageLines[2] = QStringLiteral("Trotzdem beenden oder Losnummern generieren?");
 }

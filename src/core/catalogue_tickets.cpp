@@ -8,7 +8,6 @@
 #include "draws/state.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 #include "statistics/rebuild.h"
 #include "statistics/store.h"
 #include "systems/generate_system.h"
@@ -24,7 +23,7 @@ QString term() {
 }
 // A syndicate command on the syndicate list (not on the members of one syndicate).
 bool onSyndicateList() {
-    return shell::state().SyndicateCommand && !tickets::state().MemberMode;
+    return core::state().SyndicateCommand && !tickets::state().MemberMode;
 }
 QString ltrim(const QString& text) {
     qsizetype i = 0;
@@ -56,7 +55,7 @@ void SetCannotDeleteMessage(int32_t number) {
 void AskDeleteTicketGames(const QString& ticketText, int32_t activeGames, int16_t lastLine) {
     auto& s = state();
     const QString lead = QStringLiteral("Spielschein ") + ticketText;
-    if (shell::state().CommandId == 6001)
+    if (core::state().CommandId == 6001)
         s.MessageLines[1] = lead + QStringLiteral(" hat folgende Spiele:");
     else if (activeGames == 0)
         s.MessageLines[1] = lead + QStringLiteral(" hat keine aktiven Spiele!");
@@ -100,7 +99,7 @@ void AskCreateTicket(int32_t number) {
 void AskCreateSyndicate(const QString& ticketText, int16_t& lineCount, int16_t ask) {
     auto& s = state();
     const QString kind =
-        shell::state().SyndicateCommand ? QStringLiteral("Tipp-Gemeinschaft") : QStringLiteral("Spielschein");
+        core::state().SyndicateCommand ? QStringLiteral("Tipp-Gemeinschaft") : QStringLiteral("Spielschein");
     if (ask != -1) {
         s.MessageLines[1] = kind + signedValue(ticketText) + QStringLiteral(" noch nicht vorhanden!");
         s.MessageLines[2] = QStringLiteral("Neu anlegen?");
@@ -120,8 +119,7 @@ void SetNameNotFoundMessage(int16_t search, const QString& name) {
 
 void AskUseLockedStandard(int16_t& buttonSet) {
     auto& s = state();
-    const auto& sh = shell::state();
-    const QString& title = sh.GameSystemTitle;
+    const QString& title = core::gameMenus().GameSystemTitle;
     if (s.StandardGameLocked) {
         s.MessageLines[1] = QStringLiteral("Standardspiele für ") + title + QStringLiteral(" sind gesperrt!");
         s.MessageLines[2] = QStringLiteral("Trotzdem benutzen?");
@@ -132,8 +130,9 @@ void AskUseLockedStandard(int16_t& buttonSet) {
     }
     s.MessageLines[1] = QStringLiteral("Keine Standardspiele für ") + title + QStringLiteral(" vorhanden!");
     s.LineCount = 1;
-    if (!sh.PrintStandardMode && !sh.StandardListMode) s.YesButtonCaption = QStringLiteral(" &Neu eingeben");
-    if (sh.PrintCommandMode) {
+    if (!core::state().PrintStandardMode && !core::state().StandardListMode)
+        s.YesButtonCaption = QStringLiteral(" &Neu eingeben");
+    if (core::state().PrintCommandMode) {
         buttonSet = 2;
     } else {
         s.NoButtonCaption = QStringLiteral("&Weiter");
@@ -164,11 +163,10 @@ void SetRowPresentMessage(const int16_t* row, int32_t rowNumber, int16_t& notFou
 
 void SetPeriodDiffMessage(int16_t& shown) {
     auto& s = state();
-    const auto& sh = shell::state();
     const auto& d = draws::serviceState();
     auto& st = statistics::serviceState();
-    const bool statisticsCommand = sh.CommandId >= 5001 && sh.CommandId <= 5008;
-    if (!s.DrawHistoryAvailable || (!statisticsCommand && !sh.HypotheticalEvaluation)) {
+    const bool statisticsCommand = core::state().CommandId >= 5001 && core::state().CommandId <= 5008;
+    if (!s.DrawHistoryAvailable || (!statisticsCommand && !core::state().HypotheticalEvaluation)) {
         shown = 0;
         return;
     }
@@ -193,7 +191,7 @@ void SetPeriodDiffMessage(int16_t& shown) {
         QStringLiteral("Wenn Sie bei der folgenden Datums-Eingabe die Befehlsschaltfläche 'Gesamtbereich'");
     l[7] = QStringLiteral(" wählen, dann wird der insgesamt verfügbare Datums-Bereich ausgewählt.");
     s.ExtraButtonCaption = QStringLiteral("Statistik &berechnen");
-    ShowMessage(-1, 7, sh.CommandTitle, -1, 2, -1);
+    ShowMessage(-1, 7, core::state().CommandTitle, -1, 2, -1);
     if (s.ExtraAnswer == -1) {
         st.RangeEndYear = d.HisLastYear;
         st.StatisticsEndWeek = d.HisLastWeek;
@@ -283,7 +281,7 @@ void SetNoGameForWeekMessage(const QString& text) {
 }
 
 void SetNoGameMessage() {
-    state().MessageLines[1] = shell::state().WeekInHistoryRange
+    state().MessageLines[1] = core::state().WeekInHistoryRange
                                   ? QStringLiteral("Für diese Woche gibt es noch kein Spiel!")
                                   : QStringLiteral("Für diese Woche gibt es kein Spiel!");
 }
@@ -321,7 +319,7 @@ void SetDrawnRowsMessage(int16_t thresholdFlag) {
     s.MessageLines[1] = QStringLiteral("Bei der Zahlengenerierung wurden auch nach 10 neuen Generierungen");
     QString line = QStringLiteral("immer noch Spiele mit schon gezogenen Spielreihen");
     if (thresholdFlag != 0)
-        line += QStringLiteral(" (") + bare(shell::state().CompareThreshold) + QStringLiteral("  Richtige)");
+        line += QStringLiteral(" (") + bare(core::state().CompareThreshold) + QStringLiteral("  Richtige)");
     s.MessageLines[2] = line + QStringLiteral(" gefunden.");
     s.MessageLines[3] = QString();
     s.MessageLines[4] = QStringLiteral("Trotzdem akzeptieren oder weiter generieren?");

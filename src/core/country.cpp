@@ -16,7 +16,6 @@
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "shell/control_texts.h"
-#include "shell/state.h"
 
 namespace numaris::core {
 
@@ -37,7 +36,7 @@ rt::RecordFile* countryFile() {
 }
 
 bool mainFormLoaded() {
-    return shell::state().MainFormLoaded;
+    return core::state().MainFormLoaded;
 }
 
 // Record 1 of WINPAR.DAT takes the loaded block, but only while the file is open: a write to a
@@ -541,7 +540,7 @@ void CountryFormController::load() {
     int preselected = s.CountryNumber;
     // While ticket data are edited the dialog chooses that ticket's own country.
     auto& edited = countryServices().EditedTicketCountry;
-    if (shell::state().TicketDataEditMode && edited) {
+    if (core::state().TicketDataEditMode && edited) {
         const int ticketCountry = edited();
         if (ticketCountry != 0) preselected = ticketCountry;
     }

@@ -9,11 +9,11 @@
 #include "core/name_tables.h"
 #include "core/state.h"
 #include "core/utilities.h"
-#include "generation/standins.h"
+#include "generation/entry_locks.h"
 #include "platform/platform.h"
+#include "runtime/currency.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 #include "tickets/state.h"
 
 namespace numaris::core {
@@ -47,10 +47,10 @@ void resetInputState() {
 
 KeyFilterResult FilterNumberKey(EntryField& field, int16_t& keyCode, int16_t shift, int16_t currentIndex) {
     InputState& in = g_input;
-    shell::State& sh = shell::state();
+    State& cs = state();
     KeyFilterResult r;
     r.newIndex = currentIndex;
-    sh.PendingKeyCode = keyCode;
+    cs.PendingKeyCode = keyCode;
     if (keyCode == keys::Shift || keyCode == keys::Ctrl || keyCode == keys::Alt) {
         r.accepted = true;
         return r;
@@ -59,7 +59,8 @@ KeyFilterResult FilterNumberKey(EntryField& field, int16_t& keyCode, int16_t shi
     in.KeyCtrlDown = (shift & 2) != 0;
     in.KeyShiftDown = (shift & 1) != 0;
     const int16_t last = static_cast<int16_t>(in.FrameFieldCount - 1);
-    const bool leaveMode = sh.DrawEvaluationMode || sh.QuotenEditCommand || state().GluecksspiraleGame;
+    const bool leaveMode =
+        core::state().DrawEvaluationMode || core::state().QuotenEditCommand || state().GluecksspiraleGame;
     auto beep = [&] { BeepIfEnabled(); };
     auto asTab = [&] {
         if (leaveMode)
@@ -84,7 +85,7 @@ KeyFilterResult FilterNumberKey(EntryField& field, int16_t& keyCode, int16_t shi
             return r;
         case keys::Enter:
         case keys::Down:
-            sh.PendingKeyCode = 0;
+            cs.PendingKeyCode = 0;
             if (r.newIndex < last) {
                 ++r.newIndex;
                 r.move = true;
@@ -124,7 +125,7 @@ KeyFilterResult FilterNumberKey(EntryField& field, int16_t& keyCode, int16_t shi
         case keys::Period:
         case keys::PadDecimal: {
             keyCode = 0;
-            sh.PendingKeyCode = 0;
+            cs.PendingKeyCode = 0;
             const int pos = std::max<int>(0, static_cast<int>(field.Text.size()) - in.PriceDecimals);
             field.SelStart = pos;
             field.SelLength = 0;
@@ -164,15 +165,15 @@ void HandleClipboardKeys(int16_t& keyCode, int16_t& shift, const QString& tag) {
 }
 
 int16_t MapEnterToTab(int16_t keyCode, bool& shiftTab) {
-    shell::State& sh = shell::state();
+    State& cs = state();
     shiftTab = false;
     if (keyCode == keys::Enter || keyCode == keys::Down || keyCode == keys::Up) {
         shiftTab = keyCode == keys::Up;
-        sh.KeysSent = true;
-        sh.PendingKeyCode = 0;
+        cs.KeysSent = true;
+        cs.PendingKeyCode = 0;
         return keys::Tab;
     }
-    sh.PendingKeyCode = keyCode;
+    cs.PendingKeyCode = keyCode;
     return 0;
 }
 
@@ -229,7 +230,7 @@ rt::Currency ParseNumberField(EntryField& field) {
         refuse(field);
         return {};
     }
-    const int16_t pending = shell::state().PendingKeyCode;
+    const int16_t pending = state().PendingKeyCode;
     const QString& prev = in.PreviousFieldText;
     const int at = in.SavedSelStart;
     // One character deleted: which one it was tells how the separators survive.
@@ -263,8 +264,8 @@ rt::Currency ParseNumberField(EntryField& field) {
     StripNumberSeparators(plain);
     const double amount = rt::Val(plain);
     in.FormattedNumberText = rt::Format(amount, in.FieldFormat);
-    const shell::State& sh = shell::state();
-    const double factor = (sh.DrawEvaluationMode || sh.QuotenEditCommand) ? 10.0 : 100.0;
+    const double factor =
+        (core::state().DrawEvaluationMode || core::state().QuotenEditCommand) ? 10.0 : 100.0;
     if (!prev.isEmpty()) {
         if (in.FormattedNumberText.size() > prev.size() + 1)
             ++in.SavedSelStart;
@@ -281,10 +282,9 @@ rt::Currency ParseNumberField(EntryField& field) {
 
 void CheckNumberRange(QString& text, int16_t& step, int16_t maximum, bool zeroAllowed, int16_t& kind) {
     const State& s = state();
-    const shell::State& sh = shell::state();
     int32_t least = 0;
-    if (!zeroAllowed || sh.GenerateMode || s.HalvoSystemActive)
-        least = (sh.SyndicateCommand && s.TicketLevel && maximum == s.NumbersPerGame) ? 3 : 1;
+    if (!zeroAllowed || core::state().GenerateMode || s.HalvoSystemActive)
+        least = (core::state().SyndicateCommand && s.TicketLevel && maximum == s.NumbersPerGame) ? 3 : 1;
     int32_t max = maximum;
     if (kind != 0 && (!s.Rules1997 || s.AuswahlwetteGame)) max = 10;
     const double base = std::clamp(rt::Val(text), -1.0e6, 1.0e6);
@@ -300,8 +300,8 @@ void CheckNumberRange(QString& text, int16_t& step, int16_t maximum, bool zeroAl
         value = least;
     } else if (value < least) {
         value = max;
-    } else if ((zeroAllowed || sh.GenerateMode) && (s.OnlineTicketMode || s.SwitzerlandActive) && value > 0 &&
-               kind == -1) {
+    } else if ((zeroAllowed || core::state().GenerateMode) && (s.OnlineTicketMode || s.SwitzerlandActive) &&
+               value > 0 && kind == -1) {
         auto pick = [&](int32_t lower, int32_t upper) { value = down ? lower : upper; };
         switch (s.CountryNumber) {
             case 1:
@@ -373,7 +373,7 @@ void CheckFieldMaximum(EntryField& field, int32_t maximum, bool& exceeded, int16
     s.SkipNextEvent = false;
     if (value > maximum || (value <= 0 && positiveRequired)) {
         SetRangeMessage(1, maximum);
-        ShowMessage(position, 1, shell::state().CommandTitle, 0, 2, -1);
+        ShowMessage(position, 1, core::state().CommandTitle, 0, 2, -1);
         if (s.AnswerFlag == -1) {
             s.ControlsUpdating = true;
             field.Text = QString::number(maximum);
@@ -466,22 +466,21 @@ void ChangeFieldFocus(EntryField* oldField, EntryField* oldPanel, EntryField* sp
 }
 
 void SaveNumLock() {
-    shell::State& sh = shell::state();
     const bool on =
         !platform::installed() || !platform::get().keyboard || platform::get().keyboard->numLock();
     g_input.KeyStateBuffer[144] = on ? 1 : 0;
-    sh.NumLockSaved = g_input.KeyStateBuffer[144];
-    sh.NumLockWasOn = sh.NumLockSaved == 1;
+    core::state().NumLockSaved = g_input.KeyStateBuffer[144];
+    core::state().NumLockWasOn = core::state().NumLockSaved == 1;
 }
 
 void RestoreNumLock() {
-    shell::State& sh = shell::state();
-    if (!sh.NumLockWasOn || !sh.KeysSent) return;
-    sh.KeysSent = false;
+    State& cs = state();
+    if (!core::state().NumLockWasOn || !cs.KeysSent) return;
+    cs.KeysSent = false;
     const bool on =
         !platform::installed() || !platform::get().keyboard || platform::get().keyboard->numLock();
     if (on) return;
-    sh.NumLockRestorePending = true;
+    core::state().NumLockRestorePending = true;
     if (g_input.StartMenuTimer) g_input.StartMenuTimer();
 }
 

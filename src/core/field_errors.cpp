@@ -4,14 +4,14 @@
 #include "core/catalogue.h"
 #include "core/entry_field.h"
 #include "core/messagebox.h"
+#include "core/state.h"
 #include "core/utilities.h"
-#include "shell/state.h"
 
 namespace numaris::core {
 
 int16_t GetMessageTop(const ControlPlace& control, const ControlPlace& dialog) {
     const long long v = -(static_cast<long long>(control.top) + control.height + dialog.top +
-                          shell::state().OutputFormTop + 500);
+                          core::state().OutputFormTop + 500);
     return static_cast<int16_t>(std::clamp<long long>(v, INT16_MIN, INT16_MAX));
 }
 

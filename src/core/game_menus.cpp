@@ -15,7 +15,6 @@
 #include "shell/commands.h"
 #include "shell/menu_state.h"
 #include "shell/output_levels.h"
-#include "shell/state.h"
 #include "systems/halvo_files.h"
 #include "systems/play_form.h"
 #include "systems/service_state.h"
@@ -30,7 +29,7 @@ QString noAmp(const QString& s) {
 }
 
 bool statisticsGroup() {
-    return shell::state().StatisticsGroup;
+    return core::state().StatisticsGroup;
 }
 
 void showMainCaption() {
@@ -206,7 +205,6 @@ void BuildGameMenus() {
 
 void UpdateGameMenus() {
     State& c = state();
-    shell::State& sh = shell::state();
     shell::setMenuVisible(QStringLiteral("TopLevel"), 2, !c.EuroLottoActive);
     shell::setMenuVisible(QStringLiteral("SysparamSub"), 2, !c.EuroLottoActive);
     bool flag = false;
@@ -217,8 +215,8 @@ void UpdateGameMenus() {
         if (!(c.AustriaActive || c.SwitzerlandActive)) {
             SetRulesForDrawWeek(0);
             c.RulesSwitchPending = false;
-            sh.RulesSwitched = false;
-            flag = c.PlayExtraLottery1 || c.PlayExtraLottery2 || sh.NewRulesEra;
+            core::state().RulesSwitched = false;
+            flag = c.PlayExtraLottery1 || c.PlayExtraLottery2 || core::state().NewRulesEra;
         }
     }
     static const struct {
@@ -262,7 +260,7 @@ void BuildFormTitle() {
     State& c = state();
     GameMenuState& g = gameMenus();
     if (c.GameForm < 1) {
-        g.GameFormTitle = shell::state().OutputWindowOpen ? shell::state().CommandTitle : GetMainTitle();
+        g.GameFormTitle = core::state().OutputWindowOpen ? core::state().CommandTitle : GetMainTitle();
     } else {
         const int16_t form = c.GluecksspiraleGame ? int16_t(4) : std::min<int16_t>(c.GameForm, 4);
         g.GameFormTitle = noAmp(c.GameFormCaptions[size_t(form)]);
@@ -276,7 +274,7 @@ void BuildTypeTitle() {
     GameMenuState& g = gameMenus();
     if (g.GameFormTitle.isEmpty()) return;
     const int16_t type = std::clamp<int16_t>(c.GameType, 0, 5);
-    if (c.GameForm >= 1 && !c.GluecksspiraleGame && !shell::state().QuotenEditCommand && !statisticsGroup() &&
+    if (c.GameForm >= 1 && !c.GluecksspiraleGame && !core::state().QuotenEditCommand && !statisticsGroup() &&
         type >= 1)
         g.GameTitle = g.GameFormTitle + QStringLiteral(" (") + noAmp(c.GameTypeCaptions[size_t(type)]) + ')';
     else
@@ -302,37 +300,35 @@ void AppendSystemTitle(const QString& systemCaption) {
     }
     g.GameSystemTitle = c.TitleLine + text + ')';
     c.TitleLine = g.GameSystemTitle;
-    shell::state().GameSystemTitle = g.GameSystemTitle;
 }
 
 void UpdateCommandTitle(int16_t showFlag) {
     State& c = state();
-    shell::State& sh = shell::state();
     GameMenuState& g = gameMenus();
-    if (sh.CommandGroup < 6000) {
+    if (core::state().CommandGroup < 6000) {
         BuildFormTitle();
-        if (!(statisticsGroup() || (sh.StatisticsCommand && !sh.ListOutputMode))) BuildTypeTitle();
+        if (!(statisticsGroup() || (core::state().StatisticsCommand && !core::state().ListOutputMode)))
+            BuildTypeTitle();
         if (!g.SkipSystemTitle && c.GameForm >= 1 && !g.GameTitle.isEmpty() &&
-            systems::state().SystemPlayFlag && !c.GluecksspiraleGame && !sh.QuotenEditCommand &&
-            !statisticsGroup() && !sh.ChangeExtraLotteryMode) {
+            systems::state().SystemPlayFlag && !c.GluecksspiraleGame && !core::state().QuotenEditCommand &&
+            !statisticsGroup() && !core::state().ChangeExtraLotteryMode) {
             c.SystemIndex = std::min(c.SystemIndex, c.SystemCount);
             QString caption;
             shell::GetSystemMenu(int16_t(std::max<int>(c.SystemIndex - 1, 0)), caption);
             AppendSystemTitle(caption);
         }
-    } else if (!sh.PaymentCommand) {
+    } else if (!core::state().PaymentCommand) {
         const shell::MenuDef* bar = shell::findMenu(QStringLiteral("TopLevel"));
-        const shell::MenuItemDef* top = bar ? bar->item(sh.CommandGroup / 1000 - 1) : nullptr;
-        if (top) c.TitleLine = noAmp(top->caption) + QLatin1Char('/') + sh.CommandTitle;
+        const shell::MenuItemDef* top = bar ? bar->item(core::state().CommandGroup / 1000 - 1) : nullptr;
+        if (top) c.TitleLine = noAmp(top->caption) + QLatin1Char('/') + core::state().CommandTitle;
     }
-    shell::state().GameSystemTitle = g.GameSystemTitle;
     if (showFlag) showMainCaption();
 }
 
 void BuildGameTitle() {
     State& c = state();
     GameMenuState& g = gameMenus();
-    if (!shell::state().GameTypeRangeRun) return;
+    if (!core::state().GameTypeRangeRun) return;
     c.GameTypeCode = c.GameTypeCodeList[size_t(std::clamp<int16_t>(c.GameType, 0, 5))];
     SelectTypeLimits();
     UpdateCommandTitle(0);

@@ -9,12 +9,11 @@
 #include "core/prices.h"
 #include "core/state.h"
 #include "core/utilities.h"
-#include "generation/standins.h"
+#include "generation/week_records.h"
 #include "runtime/vb.h"
 #include "shell/headline.h"
 #include "shell/menu_state.h"
 #include "shell/output_levels.h"
-#include "shell/state.h"
 #include "systems/play_form.h"
 #include "systems/state.h"
 #include "tickets/standard_games.h"
@@ -94,15 +93,14 @@ void SaveTicketState() {
     g.TicketNumbersPerTip = c.NumbersPerTip;
     g.TicketSystemIndex = c.SystemIndex;
     g.TicketGameTypeCode = c.GameTypeCode;
-    g.GamesPerBlock = shell::state().GamesPerBlock;
-    shell::state().GameStateSaved = true;
+    g.GamesPerBlock = core::state().GamesPerBlock;
+    core::state().GameStateSaved = true;
 }
 
 void RestoreTicketState() {
     State& c = state();
-    shell::State& sh = shell::state();
     const SavedGameState& g = gameSwitch().Saved;
-    if (!sh.GameStateSaved) return;
+    if (!core::state().GameStateSaved) return;
     c.NumbersPerTip = g.TicketNumbersPerTip;
     c.RowWidth = g.TicketNumbersPerTip;
     c.SystemIndex = g.TicketSystemIndex;
@@ -113,13 +111,13 @@ void RestoreTicketState() {
             c.GameForm == 4;
     c.NotGluecksspirale = !c.GluecksspiraleGame;
     c.GameForm = g.TicketGameForm;
-    sh.GamesPerBlock = g.GamesPerBlock;
+    core::state().GamesPerBlock = g.GamesPerBlock;
     c.SystemNumber = g.TicketSystemNumber;
     c.TicketFolder = g.TicketFolder;
-    if (sh.TicketRangeRun || sh.GameTypeRangeRun) {
-        if (sh.TicketRangeRun) ReloadTicketHeader();
-        if (!sh.OwnSystemsOnly) tickets::OpenTipFile(c.TicketFolder, 0);
-        if (sh.GameTypeRangeRun || sh.CompareOwnSystems) {
+    if (core::state().TicketRangeRun || core::state().GameTypeRangeRun) {
+        if (core::state().TicketRangeRun) ReloadTicketHeader();
+        if (!core::state().OwnSystemsOnly) tickets::OpenTipFile(c.TicketFolder, 0);
+        if (core::state().GameTypeRangeRun || core::state().CompareOwnSystems) {
             c.GameTypeCode = g.TicketGameTypeCode;
             UpdateGameMenus();
             systems::SetSpielformSystem();
@@ -128,7 +126,7 @@ void RestoreTicketState() {
     }
     systems::SetSpielformFlags(false);
     UpdateCommandTitle(-1);
-    sh.GameStateSaved = false;
+    core::state().GameStateSaved = false;
 }
 
 void SwitchToTicket(int32_t ticketNumber) {
@@ -141,9 +139,8 @@ void SwitchToTicket(int32_t ticketNumber) {
     if (!tickets::state().RecordValid) return;
     c.TicketFolder = ZeroPad(c.TicketNumberText.trimmed(), 5) + QLatin1Char('\\');
     if (c.ContinueFlag == -1) {
-        const shell::State& sh = shell::state();
         const bool show = ticketNumber >= 0 && !systems::state().TicketSystemMode &&
-                          !(sh.PrintOwnSystemsMode && sh.MultiTicketRun);
+                          !(core::state().PrintOwnSystemsMode && core::state().MultiTicketRun);
         if (show) shell::ShowScheinHeader();
     } else {
         // A failed switch does not end the command.
@@ -164,13 +161,12 @@ void ReloadTicketHeader() {
 
 void LoadTicketData(int16_t week, int16_t year, int16_t recordFlag, int16_t standardFlag) {
     State& c = state();
-    shell::State& sh = shell::state();
     tickets::State& t = tickets::state();
     t.NoTicketRecord = false;
     BuildGameTitle();
     t.TipFilePath = tickets::GetTicketFilePath(c.TicketFolder);
     bool loaded = false;
-    if (sh.StandardGamesOnly) {
+    if (core::state().StandardGamesOnly) {
         int16_t found = 0, empty = 0;
         tickets::CheckStandardGames(0, found, empty);
         t.NoTicketRecord = found <= 0;
@@ -191,8 +187,8 @@ void LoadTicketData(int16_t week, int16_t year, int16_t recordFlag, int16_t stan
         c.ContinueFlag = -1;
         c.BreakFlag = 0;
     }
-    sh.TicketAboveThreshold = false;
-    sh.TicketHasWin = false;
+    core::state().TicketAboveThreshold = false;
+    core::state().TicketHasWin = false;
 }
 
 void ResetTicketCounters() {

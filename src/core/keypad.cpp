@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/state.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 
 namespace numaris::core {
 
@@ -69,7 +69,7 @@ void BuildKeypad(Keypad& pad, const Rect& escButton, const KeypadAnchor& anchor,
     }
     if (anchor.kind != ControlKind::CommandButton && anchor.hasCaption && anchor.bottom >= pad.frame.bottom())
         pad.frame.top = anchor.bottom - pad.frame.height;
-    const int32_t limit = shell::state().OutputFormHeight - 10;
+    const int32_t limit = core::state().OutputFormHeight - 10;
     dialogHeight = std::min(std::max(dialogHeight, pad.frame.bottom() + 500), limit);
     pad.front = true;
     SaveNumLock();
@@ -111,7 +111,7 @@ void PressKeypadKey(EntryField& target, int key) {
     InputState& in = input();
     in.SkipFocusAction = in.SkipLostFocusCheck = in.KeepSelection = true;
     const KeypadPress press = KeypadKeyPress(key);
-    if ((key == 12 || key == 13) && in.KeypadFormOpen) shell::state().KeysSent = true;
+    if ((key == 12 || key == 13) && in.KeypadFormOpen) state().KeysSent = true;
     if (key == 12 || key == 13) in.SkipLostFocusCheck = false;
     if (target.Kind == ControlKind::TextBox && key != 12 && key != 13) in.FocusByMouse = true;
     target.HasFocus = true;

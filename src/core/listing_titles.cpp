@@ -44,29 +44,28 @@ QString maskedCardNumber(const QString& number) {
 }  // namespace
 
 void GetTakeOverTitle() {
-    shell::state().CommandTitle = QString::fromUtf8("Übernahme eines vorhandenen Spielscheines");
+    core::state().CommandTitle = QString::fromUtf8("Übernahme eines vorhandenen Spielscheines");
 }
 
 void GetHypoWinTitle() {
-    shell::state().CommandTitle =
+    core::state().CommandTitle =
         QStringLiteral("Hypothetische Gewinnermittlung mit historischen Ziehungszahlen");
 }
 
 void GetRunTimeText(bool noRunTime, const QString& what, QString& runText) {
     const State& s = state();
-    const shell::State& sh = shell::state();
     runText.clear();
-    if (!sh.PrintCommandMode && !noRunTime && (s.RunLengthWeeks > 1 || sh.PermanentTip))
-        runText = (sh.PermanentTip ? QStringLiteral("**") : trimmedNumber(s.RunLengthWeeks)) +
+    if (!core::state().PrintCommandMode && !noRunTime && (s.RunLengthWeeks > 1 || core::state().PermanentTip))
+        runText = (core::state().PermanentTip ? QStringLiteral("**") : trimmedNumber(s.RunLengthWeeks)) +
                   QStringLiteral(" Wochen ab ");
-    GetWeekForText(sh.CommandTitle, runText, what);
+    GetWeekForText(core::state().CommandTitle, runText, what);
 }
 
 void GetWeekForText(const QString& title, const QString& runText, const QString& what) {
-    const shell::State& sh = shell::state();
     QString w, e;
-    if (sh.OutputFormWidth > 9600) {
-        if (!(sh.GenerateMode && !sh.CurrentTicketCompare)) w = QStringLiteral("Woche ");
+    if (core::state().OutputFormWidth > 9600) {
+        if (!(core::state().GenerateMode && !core::state().CurrentTicketCompare))
+            w = QStringLiteral("Woche ");
         e = QStringLiteral(", ") + what;
     }
     heads()[1] = title + QString::fromUtf8(" für ") + runText + w + state().CurrentWeekText + e;
@@ -106,7 +105,7 @@ void SetGroupOptionCaptions(const DialogControls& multPart, int16_t option, int1
 void GetStatisticsBaseText(int32_t count, const QString& fromText, const QString& toText,
                            const QString& withText) {
     State& s = state();
-    heads()[1] = shell::state().CommandTitle;
+    heads()[1] = core::state().CommandTitle;
     s.LineCount = 2;
     if (s.NotPolandActive) {
         heads()[2] = QStringLiteral(" (") + withText + QString::fromUtf8(" Berücksichtigung der Zusatzzahl)");
@@ -149,9 +148,9 @@ QString GetCountryOperatorText() {
 QString GetWinSentence() {
     State& s = state();
     shell::State& sh = shell::state();
-    const bool reached = sh.TicketAboveThreshold;
-    const QString verb =
-        sh.HypotheticalEvaluation && reached ? QString::fromUtf8("hätten") : QStringLiteral("haben");
+    const bool reached = core::state().TicketAboveThreshold;
+    const QString verb = core::state().HypotheticalEvaluation && reached ? QString::fromUtf8("hätten")
+                                                                         : QStringLiteral("haben");
     const QString negation = reached ? QStringLiteral(" ") : QStringLiteral(" leider nicht ");
     QString place;
     if (s.NumberRange == QLatin1String("GL"))
@@ -205,7 +204,7 @@ QString GetHitLegendText(int32_t code) {
     QString legend;
     if (code == 0)
         legend = QStringLiteral("Nicht belegt");
-    else if (code < 0 || shell::state().PreferredNumbersMode)
+    else if (code < 0 || core::state().PreferredNumbersMode)
         legend.clear();
     else if (code <= 99)
         legend = QStringLiteral("Tipp-Zahl");
@@ -227,12 +226,11 @@ QString GetHitLegendText(int32_t code) {
 }
 
 QString GetLockedListHeader() {
-    const shell::State& sh = shell::state();
     QString h;
-    if (sh.CommandId == 6006)
+    if (core::state().CommandId == 6006)
         h = QStringLiteral("Gesperrt von....");
-    else if (state().ScreenDeviceActive || sh.WideLayout)
-        h = sh.WideLayout
+    else if (state().ScreenDeviceActive || core::state().WideLayout)
+        h = core::state().WideLayout
                 ? QString::fromUtf8(
                       "    Name                  Straße                    Ort                  Telefon")
                 : QString::fromUtf8("  Name               Straße                 Ort                Telefon");

@@ -4,8 +4,8 @@
 #include "core/entry_field.h"
 #include "core/messagebox.h"
 #include "core/messagebox_internal.h"
+#include "core/state.h"
 #include "core/utilities.h"
-#include "shell/state.h"
 
 namespace numaris::core {
 
@@ -59,7 +59,7 @@ void MessageForm::answer(int index) {
         case 2:
             // Cancel breaks off what runs: a print job, otherwise the command.
             s.AnswerFlag = static_cast<int16_t>(s.AbortRequested | s.BreakFlag);
-            if (shell::state().PrintJobOpen)
+            if (core::state().PrintJobOpen)
                 s.AbortRequested = -1;
             else
                 s.BreakFlag = -1;
@@ -84,7 +84,7 @@ void MessageForm::answer(int index) {
 void MessageForm::activate() {
     State& s = state();
     if (s.MessageStackTop < 0) return;
-    if (s.ControlsUpdating || s.RedrawMode) helpContext = shell::state().CommandHelpContext;
+    if (s.ControlsUpdating || s.RedrawMode) helpContext = core::state().CommandHelpContext;
     if (!s.ControlsUpdating) return;
     for (int i = 0; i < 5; ++i) {
         AnswerButton& b = AnswerLine[static_cast<size_t>(i)];

@@ -5,7 +5,6 @@
 
 #include "core/messagebox_internal.h"
 #include "shell/output_levels.h"
-#include "shell/state.h"
 
 namespace numaris::core {
 

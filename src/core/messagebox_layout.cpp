@@ -4,8 +4,8 @@
 
 #include "core/messagebox.h"
 #include "core/messagebox_internal.h"
+#include "core/state.h"
 #include "platform/surface_metrics.h"
-#include "shell/state.h"
 
 namespace numaris::core {
 
@@ -111,13 +111,12 @@ void chooseFont(MessageForm& form) {
 }
 
 MessageArea messageArea(int lineHeight) {
-    const shell::State& sh = shell::state();
     MessageArea a;
-    a.mainLoaded = sh.MainFormLoaded;
-    a.top = a.mainLoaded ? sh.OutputFormTop : 0;
-    a.height = a.mainLoaded ? sh.OutputFormHeight : kPreMainAreaHeight;
-    a.width = a.mainLoaded ? sh.OutputFormWidth : kPreMainAreaWidth;
-    a.left = a.mainLoaded ? sh.OutputFormLeft : 0;
+    a.mainLoaded = core::state().MainFormLoaded;
+    a.top = a.mainLoaded ? core::state().OutputFormTop : 0;
+    a.height = a.mainLoaded ? core::state().OutputFormHeight : kPreMainAreaHeight;
+    a.width = a.mainLoaded ? core::state().OutputFormWidth : kPreMainAreaWidth;
+    a.left = a.mainLoaded ? core::state().OutputFormLeft : 0;
     a.lines = rt::CInt(static_cast<double>(a.height) / lineHeight);
     return a;
 }
@@ -177,7 +176,6 @@ int lineUpButtons(MessageForm& form, double blank) {
 // window is tried once more without margins (centred when it asked for a line), then pushed up.
 VerticalPlace placeVertically(int16_t position, int count, int buttonLines, const MessageArea& area,
                               int lineHeight) {
-    const shell::State& sh = shell::state();
     VerticalPlace v;
     int16_t pos = position;
     for (int pass = 0; pass < 2; ++pass) {
@@ -193,14 +191,14 @@ VerticalPlace placeVertically(int16_t position, int count, int buttonLines, cons
         else
             v.offset = -pos;
         v.height = totalLines * lineHeight;
-        if (!area.mainLoaded || v.offset + v.height <= sh.OutputFormHeight) break;
+        if (!area.mainLoaded || v.offset + v.height <= core::state().OutputFormHeight) break;
         if (pass == 0) {
             v.margin = 0;
             v.buttonFactor = 1.2;
             v.squeezed = true;
             if (pos > 0) pos = -1;
         } else {
-            v.offset = sh.OutputFormHeight - v.height;
+            v.offset = core::state().OutputFormHeight - v.height;
         }
     }
     return v;

@@ -4,7 +4,6 @@
 
 #include "core/calendar.h"
 #include "core/state.h"
-#include "shell/state.h"
 #include "systems/state.h"
 #include "tickets/state.h"
 
@@ -37,7 +36,7 @@ void SetRatingNames() {
 }
 
 QString GetSyndicateTerm(bool singular) {
-    if (!shell::state().SyndicateCommand) return QStringLiteral(" Schein ");
+    if (!core::state().SyndicateCommand) return QStringLiteral(" Schein ");
     if (tickets::state().MemberMode)
         return singular ? QStringLiteral(" Spieler ") : QStringLiteral(" Mitspieler ");
     return singular ? QStringLiteral(" Gruppe ") : QStringLiteral(" Tipp-Gemeinschaft ");
@@ -45,10 +44,9 @@ QString GetSyndicateTerm(bool singular) {
 
 void GetNumberKindText(QString& prefix, QString& noun, QString& result) {
     const State& s = state();
-    const shell::State& sh = shell::state();
     const QString kindPrefix = s.HalvoSystemActive ? QStringLiteral("Filter-") : QStringLiteral("Bank-");
-    const bool noBanks =
-        sh.BankNumberCount <= 0 || systems::state().SelectionEditMode || systems::state().GarFamilyName;
+    const bool noBanks = core::state().BankNumberCount <= 0 || systems::state().SelectionEditMode ||
+                         systems::state().GarFamilyName;
     QString ending;
     if (systems::state().SchemeSystem) {
         if (systems::state().SchemeEditMode) {
@@ -64,7 +62,7 @@ void GetNumberKindText(QString& prefix, QString& noun, QString& result) {
     } else {
         noun = QStringLiteral("Zahl");
         ending = QStringLiteral("en");
-        if (sh.PreferredNumbersMode) {
+        if (core::state().PreferredNumbersMode) {
             prefix = QStringLiteral("Vorzugs-");
         } else {
             prefix = QStringLiteral("Lotto-");
@@ -82,7 +80,7 @@ void GetNumberKindText(QString& prefix, QString& noun, QString& result) {
 QString GetQuotaOrNumbersText(bool forQuotas) {
     const State& s = state();
     if (forQuotas)
-        return shell::state().QuotenEditCommand ? QStringLiteral("Quoten") : s.ExtraLottery1Name.toUpper();
+        return core::state().QuotenEditCommand ? QStringLiteral("Quoten") : s.ExtraLottery1Name.toUpper();
     return s.GluecksspiraleGame ? GetDrawWord() : QStringLiteral("Zahlen");
 }
 
@@ -129,8 +127,7 @@ QString GetWindowsVersionText(bool forTitle) {
 }
 
 QString GetMainTitle() {
-    const shell::State& sh = shell::state();
-    if (sh.OutputWindowDepth > 0) return sh.CommandTitle;
+    if (core::state().OutputWindowDepth > 0) return core::state().CommandTitle;
     return QString::fromUtf8("Perfektes Numaris für ") + GetWindowsVersionText(true);
 }
 

@@ -9,8 +9,6 @@
 #include "core/slots.h"
 #include "core/state.h"
 #include "runtime/vb.h"
-#include "shell/command_frame.h"
-#include "shell/state.h"
 
 namespace numaris::core {
 
@@ -68,7 +66,7 @@ void unpackDraw(const QString& text, std::span<T> array, int count, int16_t widt
     if (!check) return;
 
     bool bad = false;
-    if (n >= 1 && shell::state().CommandId != 0 && isBlankOrFiller(text.mid(0, w)) &&
+    if (n >= 1 && core::state().CommandId != 0 && isBlankOrFiller(text.mid(0, w)) &&
         isBlankOrFiller(text.mid(1, w)))
         bad = true;
     for (int i = 1; i <= n; ++i) {
@@ -85,11 +83,10 @@ void unpackDraw(const QString& text, std::span<T> array, int count, int16_t widt
                                 std::numeric_limits<int16_t>::max()));
         array[static_cast<size_t>(i)] = 0;
     }
-    shell::State& sh = shell::state();
-    const bool evaluating = sh.DrawEvaluationMode;
-    sh.DrawEvaluationMode = false;
+    const bool evaluating = core::state().DrawEvaluationMode;
+    core::state().DrawEvaluationMode = false;
     ReportBadNumbers(1, 1, s.NumbersPerGame);
-    sh.DrawEvaluationMode = evaluating;
+    core::state().DrawEvaluationMode = evaluating;
 }
 
 }  // namespace
@@ -151,9 +148,8 @@ QString PackTipArray(const TipRows& rows, int positions, int16_t width) {
 
 void UnpackTipNumbers(const QString& text, TipRows& rows, int positions, int16_t width) {
     State& s = state();
-    const shell::State& sh = shell::state();
     const int w = fieldWidth(width);
-    const bool standardOnly = sh.PrintStandardMode || sh.StandardGameMode;
+    const bool standardOnly = core::state().PrintStandardMode || core::state().StandardGameMode;
     const int games = gamesToWalk();
     qsizetype at = 0;
     for (int g = 1; g <= games; ++g) {
@@ -185,7 +181,6 @@ void UnpackNumbers32(const QString& text, std::span<int32_t> array, int count, i
 
 void ReportBadNumbers(int16_t kind, int16_t game, int16_t count) {
     State& s = state();
-    shell::State& sh = shell::state();
     const QString word = kind == 1 ? QStringLiteral("Ziehungs") : QStringLiteral("Spiel");
     QString line1 = QStringLiteral("Unzulässige ") + word + QStringLiteral("zahlen in Woche ") +
                     s.CurrentWeekDigits + u'/' + s.CurrentYearDigits;
@@ -196,11 +191,11 @@ void ReportBadNumbers(int16_t kind, int16_t game, int16_t count) {
     }
     line1 += u'!';
 
-    const bool evaluating = sh.DrawEvaluationMode;
-    sh.DrawEvaluationMode = false;
+    const bool evaluating = core::state().DrawEvaluationMode;
+    core::state().DrawEvaluationMode = false;
     const PackedHooks& h = packedHooks();
     const QString row = h.FormatTipRowText ? h.FormatTipRowText(game, count) : defaultRowText(game, count);
-    sh.DrawEvaluationMode = evaluating;
+    core::state().DrawEvaluationMode = evaluating;
 
     s.MessageLines[1] = line1;
     s.MessageLines[2] = row;

@@ -7,7 +7,6 @@
 #include "core/state.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
-#include "shell/state.h"
 
 namespace numaris::core {
 
@@ -18,7 +17,7 @@ bool weekBefore(int16_t year, int16_t week, int16_t firstYear, int16_t firstWeek
 }
 
 bool newRulesEra() {
-    return shell::state().NewRulesEra;
+    return core::state().NewRulesEra;
 }
 
 constexpr int kEvalMarkerOffset = 18;  // StakeRecord.EvalMarker
@@ -159,7 +158,7 @@ void LoadPrices(int16_t flag) {
         }
     }
 
-    shell::state().RulesSwitched = false;
+    core::state().RulesSwitched = false;
     s.RulesSwitchPending = false;
     if (priceHooks().UpdateGameMenus) priceHooks().UpdateGameMenus();
     SetGamePrice();
@@ -296,8 +295,7 @@ void ReadCurrentWeekStake(int32_t& index) {
     }
     rt::RecordFile* f = rt::FileTable::instance().file(kStakeFileNo);
     if (!f || !f->get(index, s.CurrentStakeRecord.data())) return;
-    const auto& sh = shell::state();
-    if (sh.DrawEvaluationMode && (!sh.DrawPresent || sh.DrawChangePending)) {
+    if (core::state().DrawEvaluationMode && (!core::state().DrawPresent || core::state().DrawChangePending)) {
         const PriceHooks& h = priceHooks();
         const int16_t marker = h.TicketWeekEvalMarker ? h.TicketWeekEvalMarker() : int16_t(0);
         s.CurrentStakeRecord[kEvalMarkerOffset] = char(marker & 0xFF);

@@ -3,7 +3,6 @@
 #include "core/state.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 
 namespace numaris::core {
 
@@ -11,7 +10,7 @@ namespace {
 
 // The item index within the own-system sub-menu, whose ids carry the sub-menu offset 10.
 int ownSystemMenuIndex() {
-    return shell::state().CommandId % 1000 - 1 - 10;
+    return core::state().CommandId % 1000 - 1 - 10;
 }
 
 QString rtrim(QString s) {
@@ -37,7 +36,7 @@ void ShowProgressText(ProgressBox& box, rt::Currency total, QString& what, QStri
                 verb = QStringLiteral("Prüfe");
                 QString banks, kind = QStringLiteral("Quersummen");
                 if (index == 16) {
-                    banks = rt::Str(shell::state().BankNumberCount).trimmed() + QStringLiteral(" ");
+                    banks = rt::Str(core::state().BankNumberCount).trimmed() + QStringLiteral(" ");
                     kind = QStringLiteral("Zahl(en)");
                 }
                 description = QStringLiteral("Spielreihen werden auf ") + banks + QStringLiteral("Filter-") +

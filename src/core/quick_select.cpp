@@ -25,13 +25,12 @@ namespace numaris::core {
 namespace {
 
 bool statisticsRun() {
-    const shell::State& s = shell::state();
-    return s.StatisticsGroup || s.StatisticsCommand;
+    return core::state().StatisticsGroup || core::state().StatisticsCommand;
 }
 
 bool ownSystemCommand() {
-    const shell::State& s = shell::state();
-    return s.OwnSystemsOnly || s.CompareOwnSystems || s.OwnSystemListMode || s.OwnSystemAnalysisMode;
+    return core::state().OwnSystemsOnly || core::state().CompareOwnSystems ||
+           core::state().OwnSystemListMode || core::state().OwnSystemAnalysisMode;
 }
 
 bool kombiOpenFor(int16_t form) {
@@ -75,11 +74,10 @@ void QuickGameSelectController::ListSystemKinds(bool flag) {
 
 void QuickGameSelectController::load() {
     State& c = state();
-    shell::State& sh = shell::state();
     SaveGameState();
     c.ControlsUpdating = true;
-    functionColumnVisible = sh.QuickSelectFunctionChoice != 0;
-    systemColumnVisible = sh.QuickSelectShowsSystems;
+    functionColumnVisible = core::state().QuickSelectFunctionChoice != 0;
+    systemColumnVisible = core::state().QuickSelectShowsSystems;
     height = functionColumnVisible ? kFullHeight : kShortHeight;
     width = systemColumnVisible ? kFullWidth : kSystemPanelLeft;
     if (functionColumnVisible) {
@@ -88,7 +86,8 @@ void QuickGameSelectController::load() {
         for (int i = 0; i < kCommands; ++i) commands[size_t(i)] = {QString::fromUtf8(names[i]), true};
     }
     int forms = c.GameFormCount;
-    if (c.HasZusatzzahl && (statisticsRun() || sh.GenerateWithStandardMode || sh.TipCheckMode))
+    if (c.HasZusatzzahl &&
+        (statisticsRun() || core::state().GenerateWithStandardMode || core::state().TipCheckMode))
         forms = std::min(forms, 3);
     for (int i = 0; i < kModes; ++i) {
         Option& o = modes[size_t(i)];
@@ -96,7 +95,8 @@ void QuickGameSelectController::load() {
         if (o.visible)
             o.caption = shell::menuCaption(QStringLiteral("Spielmode"), formMenuItem(int16_t(i + 1)));
     }
-    typeColumnVisible = !(statisticsRun() || sh.QuotenEditCommand || sh.ChangeExtraLotteryMode);
+    typeColumnVisible =
+        !(statisticsRun() || core::state().QuotenEditCommand || core::state().ChangeExtraLotteryMode);
     if (!typeColumnVisible) {
         height = kShortHeight;
         for (Option& o : types) o.visible = false;
@@ -113,7 +113,7 @@ void QuickGameSelectController::load() {
     c.GameTypeCode = c.GameTypeCodeList[size_t(std::clamp<int16_t>(c.GameType, 0, 5))];
     selectedSystem = std::max(c.SystemIndex - 1, 0);
     ListSystemKinds(systems::state().SystemPlayFlag && systemColumnVisible);
-    UpdateCommandTitle(shell::state().OutputWindowOpen ? -1 : 0);
+    UpdateCommandTitle(core::state().OutputWindowOpen ? -1 : 0);
     selectedType = std::max(c.GameType - 1, 0);
     selectedMode = std::clamp(c.GameForm - 1, 0, kModes - 1);
     selectedCommand = 0;
@@ -190,23 +190,23 @@ void QuickGameSelectController::ok() {
     systems::BuildSystemTypeText();
     c.GameSelected = true;
     c.GameSelectionCleared = false;
-    shell::state().GameMenuPending = false;
+    core::state().GameMenuPending = false;
     closed = accepted = true;
 }
 
 void QuickGameSelectController::esc() {
     State& c = state();
-    shell::State& sh = shell::state();
     if (c.GameSelected) {
         SetModeButton(c.GameForm, false);
         RestoreGameState(-1);
-    } else if (sh.GameMenuPending) {
-        sh.GameMenuPending = false;
+    } else if (core::state().GameMenuPending) {
+        core::state().GameMenuPending = false;
         ClearGameSelection();
     }
     c.TitleLine = GetMainTitle();
-    while (sh.OutputWindowTitles.size() <= sh.OutputWindowDepth) sh.OutputWindowTitles << QString();
-    sh.OutputWindowTitles[sh.OutputWindowDepth] = c.TitleLine;
+    while (core::state().OutputWindowTitles.size() <= core::state().OutputWindowDepth)
+        core::state().OutputWindowTitles << QString();
+    core::state().OutputWindowTitles[core::state().OutputWindowDepth] = c.TitleLine;
     c.ResetMainCaption = true;
     c.ContinueFlag = 0;
     closed = true;

@@ -8,7 +8,6 @@
 #include "platform/platform.h"
 #include "runtime/code_page.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 
 namespace numaris::core {
 
@@ -145,7 +144,7 @@ void RunExternalProgram(const QString& programPath, const QString& fileArgument,
         return;
     }
     s.SkipNextEvent = true;
-    s.WaitForExternalProgram = shell::state().GenerateMode;
+    s.WaitForExternalProgram = core::state().GenerateMode;
     const qsizetype cut = std::max(fileArgument.lastIndexOf(u'\\'), fileArgument.lastIndexOf(u'/'));
     const QString fileName = cut < 0 ? fileArgument : fileArgument.mid(cut + 1);
     if (s.Win32Platform)

@@ -13,7 +13,6 @@
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
-#include "shell/state.h"
 #include "statistics/statistics_record.h"
 #include "tickets/state.h"
 
@@ -101,13 +100,12 @@ QString SameDayGameRange() {
 
 void TakeExtraNumbersFromSameDayGame() {
     State& c = state();
-    auto& sh = shell::state();
     auto& d = draws::serviceState();
-    if (sh.DrawPresent && sh.LotteryPayoutsPresent) return;
+    if (core::state().DrawPresent && core::state().LotteryPayoutsPresent) return;
     const QString other = SameDayGameRange();
     if (other.isEmpty()) return;
 
-    const bool hadDraw = sh.DrawPresent;
+    const bool hadDraw = core::state().DrawPresent;
     bool takeNumbers = false;
     bool takePayout = false;
     int32_t spiel77 = 0;
@@ -117,29 +115,29 @@ void TakeExtraNumbersFromSameDayGame() {
         draws::DrawWeekRecord source{};
         if (readOtherWeekFile(other, source)) {
             if (!hadDraw) {
-                sh.DrawPresent = source.DrawMarker == draws::kDrawMarker;
-                if (sh.DrawPresent) {
+                core::state().DrawPresent = source.DrawMarker == draws::kDrawMarker;
+                if (core::state().DrawPresent) {
                     takeNumbers = true;
                     spiel77 = ClampToDigits(toWhole(source.Spiel77Number), 7);
                     super6 = ClampToDigits(toWhole(source.Super6Number), 6);
                 }
             }
-            if (!sh.LotteryPayoutsPresent) {
-                sh.LotteryPayoutsPresent = source.PayoutMarker == draws::kDrawMarker;
-                if (sh.LotteryPayoutsPresent) {
+            if (!core::state().LotteryPayoutsPresent) {
+                core::state().LotteryPayoutsPresent = source.PayoutMarker == draws::kDrawMarker;
+                if (core::state().LotteryPayoutsPresent) {
                     takePayout = true;
                     payout = source.LotteryPayout;
                 }
             }
         } else {
             takeNumbers = !hadDraw;
-            takePayout = !sh.LotteryPayoutsPresent && c.GameForm != 4;
+            takePayout = !core::state().LotteryPayoutsPresent && c.GameForm != 4;
         }
     } else {
         draws::HisRecord source{};
         bool sourcePresent = false;
         if (readOtherHistory(other, source, sourcePresent)) {
-            sh.DrawPresent = sourcePresent;
+            core::state().DrawPresent = sourcePresent;
             if (sourcePresent) {
                 takeNumbers = true;
                 spiel77 = ClampToDigits(toWhole(source.Spiel77Number), 7);
@@ -147,7 +145,7 @@ void TakeExtraNumbersFromSameDayGame() {
             }
         } else {
             takeNumbers = true;
-            takePayout = !sh.LotteryPayoutsPresent && c.GameForm != 4;
+            takePayout = !core::state().LotteryPayoutsPresent && c.GameForm != 4;
         }
     }
 
@@ -162,7 +160,7 @@ void TakeExtraNumbersFromSameDayGame() {
         d.LotteryDrawPresent = true;
     }
     if (takePayout) {
-        if (!sh.DrawPresent) {
+        if (!core::state().DrawPresent) {
             rt::putFixed(w.WeekText, c.CurrentWeekDigits);
             rt::putFixed(w.YearText, recordYearText(c.CurrentWeekYear));
         }
@@ -171,7 +169,7 @@ void TakeExtraNumbersFromSameDayGame() {
         w.LotteryMarker = draws::kDrawMarker;
         w.LotteryStake100 = static_cast<int16_t>(std::lround(c.ExtraLottery1Price.toDouble() * 100.0));
         w.PayoutMarker = draws::kDrawMarker;
-        sh.StoredLotteryPayoutValid = true;
+        core::state().StoredLotteryPayoutValid = true;
     }
     // The Glücksspirale's own draw is entered on its own.
     if (c.GluecksspiraleGame) w.DrawMarker = 0;
@@ -186,7 +184,7 @@ void LoadDrawFromRecord(int16_t drawNumber, int16_t fromHistory) {
     auto& d = draws::serviceState();
     const draws::HisRecord& r = d.CurrentHisRecord;
     const bool second = drawNumber == 2;
-    if (shell::state().SuperzahlActive) {
+    if (core::state().SuperzahlActive) {
         const int digits = second ? (r.SuperzahlDigits >> 8) & 0xff : r.SuperzahlDigits & 0xff;
         d.DrawnSuperzahl[second ? 2 : 1] = static_cast<int16_t>(digits % 10);
     }
@@ -205,7 +203,7 @@ void CopyHisValueToDrawWeek() {
     }
     const int16_t digits = d.CurrentHisRecord.SuperzahlDigits;
     w.SuperzahlA = static_cast<float>(digits & 0xff);
-    if (c.DoubleDrawGame && shell::state().NewRulesEra)
+    if (c.DoubleDrawGame && core::state().NewRulesEra)
         w.SuperzahlB = static_cast<float>((digits >> 8) & 0xff);
 }
 

@@ -15,14 +15,13 @@
 #include "core/registry.h"
 #include "core/state.h"
 #include "core/winpar.h"
-#include "generation/standins.h"
+#include "generation/week_input.h"
 #include "platform/platform.h"
 #include "runtime/combinations.h"
 #include "runtime/data_paths.h"
 #include "runtime/vb.h"
 #include "shell/program_end.h"
 #include "shell/standin_log.h"
-#include "shell/state.h"
 #include "systems/patterns.h"
 #include "systems/service_state.h"
 #include "systems/system_dirs.h"
@@ -186,7 +185,7 @@ void showSplash(const StartupHooks& hooks) {
     if (hooks.processEvents) hooks.processEvents();
     if (c.MessageFormStack.size() < 2) c.MessageFormStack.push_back(std::make_shared<MessageForm>(1));
     c.MessageStackCapacity = std::max<int16_t>(c.MessageStackCapacity, 1);
-    shell::state().TicketHeadVisible = true;
+    core::state().TicketHeadVisible = true;
 }
 
 void readProgramSwitches() {
@@ -327,11 +326,10 @@ void initCharCodes() {
 
 void initOutput() {
     auto& c = state();
-    auto& sh = shell::state();
     auto* p = plat();
-    sh.ScreenPageLines = c.BoxLines;
-    sh.PrinterReady = true;
-    sh.TicketHeadVisible = true;
+    core::state().ScreenPageLines = c.BoxLines;
+    core::state().PrinterReady = true;
+    core::state().TicketHeadVisible = true;
     c.TitleLine = c.ProgramTitle;
     c.ScreenDeviceActive = true;
     c.ContinueFlag = -1;
@@ -340,13 +338,13 @@ void initOutput() {
 
     ResetCountArrays();
     c.OutputWindowStack = QStringList{QStringLiteral("MainWindow")};
-    sh.OutputWindowDepth = 0;
+    core::state().OutputWindowDepth = 0;
     c.CrFormFeed = QString(rt::Chr(12)) + rt::Chr(13);
     c.TwipsPerPixelX =
         static_cast<int16_t>((p && p->system) ? p->system->twipsPerPixelX() : platform::TwipsPerPixel);
     c.GraphicOutput = true;
-    sh.OutputLineCapacity = -1;
-    sh.OutputLineCount = 0;
+    core::state().OutputLineCapacity = -1;
+    core::state().OutputLineCount = 0;
 }
 
 void selectFirstGame() {
@@ -403,7 +401,7 @@ StartupResult RunStartup(const StartupHooks& hooks) {
 void CompleteStartup(const std::function<void()>& showMainWindow) {
     auto& c = state();
     // The main window's load has drawn its address block.
-    shell::state().MainFormLoaded = true;
+    core::state().MainFormLoaded = true;
     if (const auto& update = gameHooks().UpdateGameMenus) {
         update();
     } else {

@@ -3,13 +3,16 @@
 // own header; the fields carry the names the texts give, so callers write core::state().ContinueFlag.
 #include "core/state_calendar.h"
 #include "core/state_colors.h"
+#include "core/state_command.h"
 #include "core/state_country.h"
+#include "core/state_flags.h"
 #include "core/state_game.h"
 #include "core/state_message.h"
 #include "core/state_misc.h"
 #include "core/state_params.h"
 #include "core/state_startup.h"
 #include "core/state_texts.h"
+#include "core/state_window.h"
 
 namespace numaris::core {
 
@@ -21,7 +24,10 @@ struct State : StartupState,
                CountryState,
                MiscState,
                ColorState,
-               TextState {
+               TextState,
+               FunctionFlags,
+               RunningCommand,
+               WindowLevelState {
     void reset();
 };
 

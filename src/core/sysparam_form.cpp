@@ -6,11 +6,12 @@
 #include "core/sysparam_store.h"
 #include "core/utilities.h"
 #include "core/winpar.h"
-#include "generation/standins.h"
+#include "generation/blank_slips.h"
+#include "generation/entry_locks.h"
+#include "generation/week_input.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
 #include "shell/control_texts.h"
-#include "shell/state.h"
 #include "shell/status_line.h"
 #include "statistics/filter_settings.h"
 #include "tickets/state.h"
@@ -71,11 +72,10 @@ Rect SystemParameterForm::centerFrame(int32_t frameWidth, int32_t frameHeight) {
 
 void SystemParameterForm::load() {
     State& s = state();
-    shell::State& sh = shell::state();
-    fullDialog = sh.SysParamPage == 0;
-    sh.SysParamFullDialog = fullDialog;
+    fullDialog = core::state().SysParamPage == 0;
+    core::state().SysParamFullDialog = fullDialog;
     OpenWinPar();
-    requestedPage = sh.SysParamPage;
+    requestedPage = core::state().SysParamPage;
     dialogContentHeight = standardButton.bottom();
     pageFrameLeft = tabStrip.left;
     if (fullDialog) {
@@ -84,7 +84,7 @@ void SystemParameterForm::load() {
         pageFrameTop = tabClient.top + 300;
     } else {
         pageFrameTop = tabStrip.top;
-        sh.SysParamPage = 0;
+        core::state().SysParamPage = 0;
     }
     standardCaption = QStringLiteral("&Standard");
     auto wanted = [&](int page) { return fullDialog || requestedPage == page; };
@@ -192,7 +192,7 @@ void SystemParameterForm::pageSwitch(int page, bool first) {
     int f = pageFocusIndex[static_cast<size_t>(page)];
     switch (page) {
         case 2:
-            in.PriceDecimals = shell::state().SyndicateCommand ? 2 : 3;
+            in.PriceDecimals = core::state().SyndicateCommand ? 2 : 3;
             in.FieldFormat = prices.priceFormat;
             decimalKeyVisible = true;
             if (!prices.rows.empty())
@@ -222,7 +222,7 @@ void SystemParameterForm::pageSwitch(int page, bool first) {
     if (page != 6) {
         QString tab = QString::fromUtf8(kSysParamPages[static_cast<size_t>(page)].caption);
         tab.remove(QLatin1Char('&'));
-        if (shell::state().SyndicateCommand)
+        if (core::state().SyndicateCommand)
             caption = QStringLiteral("Anteil-") + tab + QStringLiteral(" für ") + syndicateTitle() +
                       QStringLiteral(" ändern");
         else
@@ -275,8 +275,7 @@ void SystemParameterForm::ShowHideCurrentRegister(bool status, int blinkVal, int
 }
 
 bool SystemParameterForm::keyDown(int16_t key) {
-    shell::State& sh = shell::state();
-    sh.PendingKeyCode = key;
+    core::state().PendingKeyCode = key;
     if (key == keys::NumLock) {
         SaveNumLock();
         return true;
@@ -291,7 +290,7 @@ bool SystemParameterForm::keyDown(int16_t key) {
     for (int i = 0; i < 5; ++i) {
         if (key == pages[i]) {
             if (currentPage != i + 1) selectTab(i + 1);
-            sh.PendingKeyCode = 0;
+            core::state().PendingKeyCode = 0;
             return false;
         }
     }
@@ -348,7 +347,7 @@ void SystemParameterForm::close() {
     // The fields go with the form: nothing may reach them afterwards.
     input().FocusedField = nullptr;
     s.ControlsUpdating = false;
-    shell::state().SysParamFullDialog = false;
+    core::state().SysParamFullDialog = false;
     if (blink.timer) blink.timer->stop();
     hidden = true;
 }
@@ -402,9 +401,8 @@ EntryField* SystemParameterForm::rowClicked(int row) {
 }
 
 int SystemParameterForm::arrowInRow(int row, int16_t key) {
-    shell::State& sh = shell::state();
     if (key == keys::Slash) {
-        sh.PendingKeyCode = key;
+        core::state().PendingKeyCode = key;
         return -1;
     }
     if (key != keys::Up && key != keys::Down) return -1;
@@ -414,8 +412,8 @@ int SystemParameterForm::arrowInRow(int row, int16_t key) {
     if (count <= 0) return -1;
     // The focus stays inside the row list: past either end it wraps to the other.
     const int next = ((key == keys::Up ? row - 1 : row + 1) % count + count) % count;
-    sh.KeysSent = true;
-    sh.PendingKeyCode = 0;
+    core::state().KeysSent = true;
+    core::state().PendingKeyCode = 0;
     return next;
 }
 

@@ -9,7 +9,6 @@
 #include "core/state.h"
 #include "core/winpar.h"
 #include "shell/menu_state.h"
-#include "shell/state.h"
 
 namespace numaris::core {
 
@@ -188,7 +187,7 @@ void OptionsPage::StoreOptions() {
                 w.SafeRedrawOption = flagOf(v);
                 break;
             case 15:
-                shell::state().FullScreenChanged = v != s.FullScreenOption;
+                core::state().FullScreenChanged = v != s.FullScreenOption;
                 s.FullScreenOption = v;
                 w.FullScreenOption = flagOf(v);
                 break;

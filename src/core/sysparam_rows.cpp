@@ -13,7 +13,6 @@
 #include "core/winpar.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
-#include "shell/state.h"
 #include "tickets/member_file.h"
 #include "tickets/state.h"
 #include "tickets/ticket_limits.h"
@@ -71,7 +70,7 @@ void PricePage::BuildInputRows() {
     changed = false;
     rows.clear();
     rowSlots.clear();
-    syndicate = shell::state().SyndicateCommand;
+    syndicate = core::state().SyndicateCommand;
     std::vector<rt::Currency> table;  // the value each row shows
     std::vector<QString> captions;
     if (syndicate) {
@@ -344,17 +343,16 @@ void RowPage::EnterRowField(int row) {
 
 void RowPage::CheckRowInput(int row, bool weeks, int16_t maximum, bool leaving) {
     State& s = state();
-    shell::State& sh = shell::state();
     if (s.ContinueFlag != -1 || row < 0 || row >= 5) return;
     if (!s.ControlsUpdating) (weeks ? runWeeksChanged : tipCountsChanged) = true;
     EntryField& f = rows[static_cast<size_t>(row + 1)].field;
     QString text = f.Text.trimmed();
     if (text.isEmpty() && !leaving) return;
-    const bool generate = sh.GenerateMode;
-    sh.GenerateMode = true;
+    const bool generate = core::state().GenerateMode;
+    core::state().GenerateMode = true;
     int16_t step = 0, kind = weeks ? int16_t(-1) : int16_t(0);
     CheckNumberRange(text, step, maximum, false, kind);
-    sh.GenerateMode = generate;
+    core::state().GenerateMode = generate;
     const bool was = s.ControlsUpdating;
     s.ControlsUpdating = true;
     f.Text = text;
@@ -384,7 +382,7 @@ void RowPage::StoreRunWeeks() {
     const int32_t ticket = static_cast<int32_t>(rt::Val(t.SelectedNumberText));
     if (runWeeksChanged) {
         tickets::TakeRangeInput(rt::flag(s.BayernActive), rt::flag(s.DefaultParamsMode));
-        if (shell::state().TicketDataEditMode) {
+        if (core::state().TicketDataEditMode) {
             auto& r = t.CurrentTicketRecord;
             r.MaxRunWeeks[0] = t.RangeEditNormal;
             r.MaxRunWeeks[1] = t.RangeEditSystem;
@@ -408,7 +406,7 @@ void RowPage::StoreTipCounts() {
     const int32_t ticket = static_cast<int32_t>(rt::Val(t.SelectedNumberText));
     if (tipCountsChanged) {
         tickets::TakeRunsInput(rt::flag(s.BayernActive), rt::flag(s.DefaultParamsMode));
-        if (shell::state().TicketDataEditMode) {
+        if (core::state().TicketDataEditMode) {
             auto& r = t.CurrentTicketRecord;
             r.MaxTips[0] = t.RunsEditNormal;
             r.MaxTips[1] = t.RunsEditSystem;

@@ -4,7 +4,6 @@
 #include "core/state.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
-#include "shell/state.h"
 #include "statistics/statistics_record.h"
 #include "statistics/store.h"
 #include "tickets/state.h"
@@ -63,8 +62,8 @@ void UpdateHeaderWeek() {
     h.LastWeek = static_cast<int16_t>(t.Fend1);
     h.HeaderState = kHeaderStamped;
     rt::putFixed(h.ChangedDate, c.TodayText);
-    const shell::State& sh = shell::state();
-    if (!(sh.AnalysisMode || sh.DrawChangePending)) h.WeekCount = static_cast<int16_t>(t.Fend1 - t.Fbeg1 + 1);
+    if (!(core::state().AnalysisMode || core::state().DrawChangePending))
+        h.WeekCount = static_cast<int16_t>(t.Fend1 - t.Fbeg1 + 1);
     if (f) rt::PutRecord(*f, 1, h, QStringLiteral("Ziehungsdatei"));
     auto& st = statistics::serviceState();
     if (st.StatisticsRecordNo == 1) st.ParStatistics = h;

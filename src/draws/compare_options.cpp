@@ -8,7 +8,9 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/blank_slips.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
 #include "shell/control_texts.h"
@@ -50,7 +52,7 @@ struct Design {
 };
 
 bool statisticsGroup() {
-    return shell::state().CommandGroup == 5000;
+    return core::state().CommandGroup == 5000;
 }
 
 int32_t intOfText(const QString& text) {
@@ -90,7 +92,6 @@ void CompareOptionsController::showText(const QString& text) {
 }
 
 void CompareOptionsController::load() {
-    const shell::State& sh = shell::state();
     const core::State& c = core::state();
     controls_ = ControlTable();
     controls_.set(QString(), ControlProp::Width, 7065);
@@ -139,18 +140,18 @@ void CompareOptionsController::load() {
 
     // 1.
     core::SetStandardButtons(controls_);
-    thresholdRow = sh.HypotheticalEvaluation || c.ThresholdOnlyOptions || c.HalvoSystemActive;
+    thresholdRow = core::state().HypotheticalEvaluation || c.ThresholdOnlyOptions || c.HalvoSystemActive;
     for (const QString& n : {kLabel, kPanel, kField, kSpin})
         controls_.set(n, ControlProp::Visible, thresholdRow);
     MaxThreshold = c.NumbersPerGame + 1;
-    controls_.setCaption(QString(), sh.CommandTitle);
+    controls_.setCaption(QString(), core::state().CommandTitle);
     core::SetWinOptionCaptions(controls_);
     // The trailing blank of the design caption goes; " anzeigen" follows.
     controls_.setCaption(kAll, QStringLiteral("Alle &Scheine") + QStringLiteral(" anzeigen"));
 
     int lastTop = 0;
     int rowTop = kFirstTop;
-    if (sh.DrawEvaluationMode) {
+    if (core::state().DrawEvaluationMode) {
         // 2.
         setChecked(kShowWin, !serviceState().PrintWithoutDetails);
         controls_.set(kWinlist, ControlProp::Visible, !c.GluecksspiraleGame);
@@ -158,22 +159,24 @@ void CompareOptionsController::load() {
         setChecked(kAll, true);
         setChecked(kWin, false);
         lastTop = topOf(controls_, kEject);
-        if (sh.AnalysisMode) {
+        if (core::state().AnalysisMode) {
             controls_.set(kFrame, ControlProp::Visible, false);
-            controls_.set(
-                kShowWin, ControlProp::Visible,
-                !sh.WinAnalysisMode && (sh.ScreenOutput || sh.PrinterRequested || sh.HypotheticalEvaluation));
+            controls_.set(kShowWin, ControlProp::Visible,
+                          !core::state().WinAnalysisMode &&
+                              (core::state().ScreenOutput || core::state().PrinterRequested ||
+                               core::state().HypotheticalEvaluation));
             controls_.set(kWinlist, ControlProp::Top, kFirstTop + kRowStep);
             lastTop = topOf(controls_, kWinlist);
-        } else if (!sh.CompareStandardGames && !sh.OwnSystemsOnly) {
+        } else if (!core::state().CompareStandardGames && !core::state().OwnSystemsOnly) {
             lastTop = topOf(controls_, kWinlist);
         }
-        if (sh.PrinterRequested) {
+        if (core::state().PrinterRequested) {
             controls_.set(kWinlist, ControlProp::Visible, false);
             controls_.set(kEject, ControlProp::Top, topOf(controls_, kWinlist));
             lastTop = topOf(controls_, kEject);
         }
-        controls_.set(kEject, ControlProp::Visible, sh.CompareStandardGames || sh.OwnSystemEvalMode);
+        controls_.set(kEject, ControlProp::Visible,
+                      core::state().CompareStandardGames || core::state().OwnSystemEvalMode);
         if (thresholdRow) {
             // The row gets a line of its own below the win option; what stood there moves down.
             rowTop = kFirstTop + kRowStep;
@@ -206,11 +209,12 @@ void CompareOptionsController::load() {
         controls_.set(kField, ControlProp::Top, rowTop + kFieldOffset);
         setEnabled(kField, true);
         int32_t value = 0;
-        if (statisticsGroup() || sh.FrequentCombinationsMode) {
-            value = sh.HypotheticalEvaluation ? 4 : int32_t(std::nearbyint(c.NumbersPerGame / 2.0));
+        if (statisticsGroup() || core::state().FrequentCombinationsMode) {
+            value =
+                core::state().HypotheticalEvaluation ? 4 : int32_t(std::nearbyint(c.NumbersPerGame / 2.0));
             MaxThreshold = c.NumbersPerGame;
         } else {
-            value = sh.CompareThreshold != 0 ? sh.CompareThreshold : c.NumbersPerGame;
+            value = core::state().CompareThreshold != 0 ? core::state().CompareThreshold : c.NumbersPerGame;
         }
         SetThresholdText(value);
         QString label;
@@ -224,8 +228,7 @@ void CompareOptionsController::load() {
 }
 
 void CompareOptionsController::activate() {
-    const shell::State& sh = shell::state();
-    if (thresholdRow && (sh.HypotheticalEvaluation || core::state().ThresholdOnlyOptions)) {
+    if (thresholdRow && (core::state().HypotheticalEvaluation || core::state().ThresholdOnlyOptions)) {
         field.HasFocus = true;
         fieldFocus();
     }
@@ -233,16 +236,16 @@ void CompareOptionsController::activate() {
 
 int32_t CompareOptionsController::GetThresholdMinimum() const {
     const core::State& c = core::state();
-    if (statisticsGroup() && !shell::state().HypotheticalEvaluation) {
+    if (statisticsGroup() && !core::state().HypotheticalEvaluation) {
         if (!c.ThresholdOnlyOptions) return 2;
-        return intOfText(shell::state().CompareOptionsTag);
+        return intOfText(core::state().CompareOptionsTag);
     }
     return c.HalvoSystemActive ? 1 : 3;
 }
 
 void CompareOptionsController::SetThresholdText(int32_t value) {
     const core::State& c = core::state();
-    const bool hypothetical = shell::state().HypotheticalEvaluation;
+    const bool hypothetical = core::state().HypotheticalEvaluation;
     QString text;
     if (value < 3 && ((!c.ThresholdOnlyOptions && !c.HalvoSystemActive) || hypothetical))
         text = QStringLiteral("Alle");
@@ -263,7 +266,7 @@ void CompareOptionsController::StepThreshold(int16_t step) {
     field.HasFocus = true;
     const int32_t lowest = GetThresholdMinimum();
     int32_t value = 0;
-    if (shell::state().HypotheticalEvaluation &&
+    if (core::state().HypotheticalEvaluation &&
         field.Text.trimmed().compare(QLatin1String("Keine"), Qt::CaseInsensitive) == 0)
         value = lowest;
     else
@@ -305,19 +308,18 @@ void CompareOptionsController::thresholdChanged(const QString& text) {
 }
 
 void CompareOptionsController::EnableWinOptions(bool value) {
-    const shell::State& sh = shell::state();
-    if (sh.HypotheticalEvaluation) {
+    if (core::state().HypotheticalEvaluation) {
         for (const QString& n : {kLabel, kPanel, kField, kSpin}) setEnabled(n, value);
         return;
     }
-    const bool on = value && !sh.WinAnalysisMode;
+    const bool on = value && !core::state().WinAnalysisMode;
     setEnabled(kAll, on);
     setEnabled(kWin, on);
-    if (sh.CompareStandardGames) setEnabled(kEject, on);
+    if (core::state().CompareStandardGames) setEnabled(kEject, on);
 }
 
 void CompareOptionsController::winlistClicked(bool value) {
-    if (shell::state().CompareStandardGames) setEnabled(kEject, value);
+    if (core::state().CompareStandardGames) setEnabled(kEject, value);
 }
 
 void CompareOptionsController::HighlightThresholdField() {
@@ -360,29 +362,29 @@ bool CompareOptionsController::fieldKey(int16_t keyCode) {
 }
 
 void CompareOptionsController::ok() {
-    shell::State& sh = shell::state();
     const core::State& c = core::state();
     // 1.
-    if (sh.DrawEvaluationMode) {
-        if (visible(kShowWin)) sh.ShowWins = checked(kShowWin);
-        sh.AllTicketsOption = sh.ShowWins && checked(kAll);
-        sh.NewPagePerTicket = visible(kEject) && checked(kEject);
-        sh.ListOutputMode =
-            !sh.PrinterRequested && visible(kWinlist) && enabled(kWinlist) && checked(kWinlist);
+    if (core::state().DrawEvaluationMode) {
+        if (visible(kShowWin)) core::state().ShowWins = checked(kShowWin);
+        core::state().AllTicketsOption = core::state().ShowWins && checked(kAll);
+        core::state().NewPagePerTicket = visible(kEject) && checked(kEject);
+        core::state().ListOutputMode =
+            !core::state().PrinterRequested && visible(kWinlist) && enabled(kWinlist) && checked(kWinlist);
     }
     // 2. and 3.
-    if ((sh.HypotheticalEvaluation && (sh.ShowWins || sh.GenerateMode)) || c.ThresholdOnlyOptions ||
-        c.HalvoSystemActive) {
-        sh.CompareThreshold = intOfText(field.Text);
+    if ((core::state().HypotheticalEvaluation && (core::state().ShowWins || core::state().GenerateMode)) ||
+        c.ThresholdOnlyOptions || c.HalvoSystemActive) {
+        core::state().CompareThreshold = intOfText(field.Text);
         if (c.NotHalvoSystem) {
-            if (!statisticsGroup() && sh.CompareThreshold < 3) sh.CompareThreshold = MaxThreshold;
-            sh.LotteryThresholdOffset = sh.CompareThreshold - 3;
-            if (visible(kShowWin)) sh.FullSystemEvaluation = checked(kShowWin);
+            if (!statisticsGroup() && core::state().CompareThreshold < 3)
+                core::state().CompareThreshold = MaxThreshold;
+            core::state().LotteryThresholdOffset = core::state().CompareThreshold - 3;
+            if (visible(kShowWin)) core::state().FullSystemEvaluation = checked(kShowWin);
         }
     } else {
-        sh.CompareThreshold = 0;
-        sh.LotteryThresholdOffset = 0;
-        sh.FullSystemEvaluation = false;
+        core::state().CompareThreshold = 0;
+        core::state().LotteryThresholdOffset = 0;
+        core::state().FullSystemEvaluation = false;
     }
     closed = accepted = true;
 }
@@ -415,8 +417,8 @@ void CompareOptionsController::hover(const QString& control) {
 }
 
 void ShowCompareOptions() {
-    const shell::State& sh = shell::state();
-    if (sh.WinAnalysisMode && (sh.PrinterRequested || core::state().GluecksspiraleGame)) return;
+    if (core::state().WinAnalysisMode && (core::state().PrinterRequested || core::state().GluecksspiraleGame))
+        return;
     CompareOptionsController controller;
     controller.load();
     platform::Prompt prompt;

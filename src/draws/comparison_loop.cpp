@@ -20,7 +20,7 @@
 #include "draws/ticket_comparison.h"
 #include "draws/week_records.h"
 #include "draws/win_totals.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/vb.h"
 #include "shell/headline.h"
 #include "shell/output_boxes.h"
@@ -59,19 +59,17 @@ void setOutputCaption(const QString& text) {
 }
 
 bool severalTicketsOrSystems() {
-    const shell::State& sh = shell::state();
-    return sh.CompareOwnSystems || sh.AllTicketsCompare ||
-           (sh.StandardGamesOnly && serviceState().ListTicketResult);
+    return core::state().CompareOwnSystems || core::state().AllTicketsCompare ||
+           (core::state().StandardGamesOnly && serviceState().ListTicketResult);
 }
 
 // Entry of a missing draw and the payouts before the passes. NextTurn for a historical week whose
 // data were entered; Cancelled on cancel.
 bool enterWeekData(LoopEnd& end) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     DrawComparisonState& k = d.Comparison;
-    const bool history = !sh.WeekInHistoryRange;
+    const bool history = !core::state().WeekInHistoryRange;
     if (!(d.AskPayouts || c.GluecksspiraleGame || k.DrawEntryNeeded) && !history) return true;
     if (k.DrawEntryNeeded && !k.DrawEnteredThisTurn) {
         auto& sys = systems::state();
@@ -82,17 +80,17 @@ bool enterWeekData(LoopEnd& end) {
             end = LoopEnd::Cancelled;
             return false;
         }
-        sh.DrawPresent = true;
+        core::state().DrawPresent = true;
         k.DrawEnteredThisTurn = true;
     }
-    if (!d.WeekInWeekFile && !sh.OwnSystemsOnly && (history || k.DrawEnteredThisTurn)) {
+    if (!d.WeekInWeekFile && !core::state().OwnSystemsOnly && (history || k.DrawEnteredThisTurn)) {
         // A historical week: only its draw and missing payouts go into the histories.
         if (k.DrawEnteredThisTurn && d.HisFileOpen) {
             d.HisReadIndex = core::GetAbsWeek(c.CurrentWeekYear, d.HisFirstYear, c.CurrentWeekNumber);
             WriteHisRecord(-1);
         }
-        if (go() && c.PayoutHistoryAvailable && !sh.PayoutsPresent && !sh.PayoutEntrySkipped &&
-            (c.AskQuotasOption || sh.QuotenEditCommand))
+        if (go() && c.PayoutHistoryAvailable && !core::state().PayoutsPresent &&
+            !core::state().PayoutEntrySkipped && (c.AskQuotasOption || core::state().QuotenEditCommand))
             EnterWeekQuotas();
         if (!go()) {
             end = LoopEnd::Cancelled;
@@ -119,9 +117,9 @@ bool enterWeekData(LoopEnd& end) {
             end = LoopEnd::Cancelled;
             return false;
         }
-        k.PayoutsEnteredThisTurn = sh.PayoutsPresent;
+        k.PayoutsEnteredThisTurn = core::state().PayoutsPresent;
     }
-    if (sh.CompareOwnSystems && (k.DrawEnteredThisTurn || k.PayoutsEnteredThisTurn)) {
+    if (core::state().CompareOwnSystems && (k.DrawEnteredThisTurn || k.PayoutsEnteredThisTurn)) {
         WriteWeekRecord();
         k.WeekRecordWritten = true;
     }
@@ -156,8 +154,8 @@ Step compareOne(int16_t details, int16_t twoDrawDetails, int16_t gameCount) {
     int32_t analysed = d.AnalysedCount;
     int16_t listLine = 0, listFlag = 0;
     const WinTotalsGroup before = WeekWinTotals();
-    CompareTickets(details, twoDrawDetails, 1, 0, rt::flag(sh.OwnSystemsOnly), gameCount, QString(), analysed,
-                   listLine, listFlag);
+    CompareTickets(details, twoDrawDetails, 1, 0, rt::flag(core::state().OwnSystemsOnly), gameCount,
+                   QString(), analysed, listLine, listFlag);
     d.AnalysedCount = analysed;
     g.LoopIndex = loop;
     sh.NewTableFlag = false;
@@ -195,16 +193,17 @@ bool systemLoop(int16_t details, int16_t twoDrawDetails) {
     tickets::State& t = tickets::state();
     auto& sys = systems::state();
     auto& week = generation::serviceState().CurrentTicketWeek;
-    const bool walk = sh.StandardGamesOnly && c.GameType > 1 && sh.GameTypeRangeRun && !c.GluecksspiraleGame;
+    const bool walk = core::state().StandardGamesOnly && c.GameType > 1 && core::state().GameTypeRangeRun &&
+                      !c.GluecksspiraleGame;
     const int16_t lastSystem = walk ? c.SystemCount : c.SystemIndex;
     for (int16_t system = walk ? 1 : c.SystemIndex; system <= lastSystem; ++system) {
         c.SystemIndex = system;
         if (k.WeekHasGames) {
-            sh.TicketAboveThreshold = false;
+            core::state().TicketAboveThreshold = false;
             d.Spiel77WinClass = d.Super6WinClass = 0;
             systems::SetSpielformSystem();
         }
-        if (sh.StandardGamesOnly) {
+        if (core::state().StandardGamesOnly) {
             if (system == (walk ? 1 : c.SystemIndex) && system == 1) {
                 core::LoadTicketData(c.CurrentWeekNumber, c.CurrentWeekYear, 0, -1);
             } else {
@@ -228,29 +227,30 @@ bool systemLoop(int16_t details, int16_t twoDrawDetails) {
             c.ExtraLottery1Played = c.PlayExtraLottery1;
             c.ExtraLottery2Played = c.PlayExtraLottery2;
         }
-        if (sh.OwnSystemsOnly) {
+        if (core::state().OwnSystemsOnly) {
             c.ExtraLottery1Played = c.PlayExtraLottery1;
             c.ExtraLottery2Played = c.PlayExtraLottery2;
             core::BuildGameTitle();
         }
         // The ticket's stored play form, unless own systems are compared.
-        if (!sh.OwnSystemsOnly && c.GameType > 1 && !t.NoTicketRecord) {
+        if (!core::state().OwnSystemsOnly && c.GameType > 1 && !t.NoTicketRecord) {
             systems::SetSpielformSystem();
             int16_t skip = 0, force = 0;
             systems::ChangeTicketSystem(skip, force);
             if (!go()) return false;
             if (skip != 0 || c.SkipNextEvent) break;
         }
-        sh.TicketHeadVisible = true;
+        core::state().TicketHeadVisible = true;
         c.TitleLine =
             c.GluecksspiraleGame ? QString::fromUtf8("Glücksspirale") : core::gameMenus().GameSystemTitle;
         setOutputCaption(c.TitleLine);
         if (!t.NoTicketRecord) SaveGameSelection();
         if (t.NoTicketRecord && !sh.NewTableFlag && !sys.TicketSystemMode) {
-            if (sh.StandardGamesOnly && system == lastSystem) break;
+            if (core::state().StandardGamesOnly && system == lastSystem) break;
             continue;
         }
-        if (sh.NewTableFlag && (sh.AllTicketsCompare || sh.CompareOwnSystems)) shell::PrintHeadLines(1, 1);
+        if (sh.NewTableFlag && (core::state().AllTicketsCompare || core::state().CompareOwnSystems))
+            shell::PrintHeadLines(1, 1);
         // A built-in pattern system compares without the ticket's lottery number.
         const bool pattern = c.PatternSystemFlag;
         const bool played1 = c.ExtraLottery1Played, played2 = c.ExtraLottery2Played;
@@ -259,11 +259,11 @@ bool systemLoop(int16_t details, int16_t twoDrawDetails) {
             week.Factor3 = -1;
             c.ExtraLottery1Played = c.ExtraLottery2Played = false;
         }
-        if (sh.MultiTicketRun && !t.NoTicketRecord) {
+        if (core::state().MultiTicketRun && !t.NoTicketRecord) {
             core::SetGamesPerTicket(week.GameCount, week.CountMarker);
             if (!go()) return false;
         }
-        if (sh.OwnSystemsOnly) {
+        if (core::state().OwnSystemsOnly) {
             c.ExtraLottery1Played = c.PlayExtraLottery1;
             c.ExtraLottery2Played = c.PlayExtraLottery2;
         } else {
@@ -314,7 +314,7 @@ bool ticketTurn(int16_t details, int16_t twoDrawDetails, bool& stop) {
     tickets::State& t = tickets::state();
     auto& sys = systems::state();
     auto& g = generation::serviceState();
-    if (sh.TicketRangeRun) {
+    if (core::state().TicketRangeRun) {
         core::SwitchToTicket(g.LoopIndex);
         if (!go() || !t.RecordValid) {
             stop = true;
@@ -334,27 +334,27 @@ bool ticketTurn(int16_t details, int16_t twoDrawDetails, bool& stop) {
         tickets::InitSharePriceSlot(c.GameForm);
     }
     sh.SavedTicketFolder = c.TicketFolder;
-    for (int16_t type = sh.RunFirstGameType; type <= sh.RunLastGameType; ++type) {
+    for (int16_t type = core::state().RunFirstGameType; type <= core::state().RunLastGameType; ++type) {
         c.GameType = type;
         c.SkipNextEvent = false;
         c.ContinueFlag = -1;
         c.LineCount = k.WeekHeadLineCount;
-        if (sh.GameTypeRangeRun) c.SystemIndex = 1;
-        if (sh.CompareStandardGames || sys.TicketSystemMode) {
+        if (core::state().GameTypeRangeRun) c.SystemIndex = 1;
+        if (core::state().CompareStandardGames || sys.TicketSystemMode) {
             systems::SetSpielformFlags(false);
-            if (sh.StandardGamesOnly && type > 1) systems::SetSpielformSystem();
+            if (core::state().StandardGamesOnly && type > 1) systems::SetSpielformSystem();
             const QString code = c.GameTypeCodeList.at(size_t(std::clamp<int>(type, 0, 5)));
             auto& week = g.CurrentTicketWeek;
             for (int i = 0; i < 4; ++i)
                 week.GameTypeCode[i] = i < code.size() ? char(code.at(i).toLatin1()) : ' ';
         }
-        if (sh.TicketRangeRun || sh.GameTypeRangeRun) {
+        if (core::state().TicketRangeRun || core::state().GameTypeRangeRun) {
             // Each ticket and game type brings its own week record.
-            if (!sh.StandardGamesOnly && !sh.OwnSystemsOnly)
+            if (!core::state().StandardGamesOnly && !core::state().OwnSystemsOnly)
                 core::LoadTicketData(c.CurrentWeekNumber, c.CurrentWeekYear, 0, -1);
         }
         if (!systemLoop(details, twoDrawDetails)) return false;
-        if (sh.StandardGamesOnly) {
+        if (core::state().StandardGamesOnly) {
             if (t.NumberFileOpen) tickets::CloseNumberFile(t.CurrentFileName, 0);
             c.ContinueFlag = -1;
             c.PatternSystemFlag = false;
@@ -375,7 +375,8 @@ LoopEnd CompareWeekTickets() {
     auto& sys = systems::state();
     auto& g = generation::serviceState();
     // Preparation.
-    if (sh.CompareStandardGames || sh.CompareOwnSystems || (sh.CurrentTicketCompare && c.GameType > 1))
+    if (core::state().CompareStandardGames || core::state().CompareOwnSystems ||
+        (core::state().CurrentTicketCompare && c.GameType > 1))
         core::SaveTicketState();
     // The new page of the week is begun by the first list pass: a page check here would wait on a
     // screen page that shows nothing yet.
@@ -383,14 +384,14 @@ LoopEnd CompareWeekTickets() {
     GetDrawCount(drawNo, drawCount);
     LoopEnd end = LoopEnd::EndOfWeek;
     if (!enterWeekData(end)) return end;
-    if (!sh.WeekInHistoryRange) {
+    if (!core::state().WeekInHistoryRange) {
         ProposeNextWeek();
         return LoopEnd::NextTurn;
     }
     // Passes.
-    const int16_t details = rt::flag(sh.AllTicketsOption || sh.ShowWins);
+    const int16_t details = rt::flag(core::state().AllTicketsOption || core::state().ShowWins);
     if (sys.TicketSystemMode && details == 0) {
-        sh.XplainShown = true;
+        core::state().XplainShown = true;
         shell::LayoutArrowBox();
     }
     c.PlayExtraLottery1 = c.ExtraLottery1Played && sys.SlipPrinterIsPrinter;
@@ -403,22 +404,23 @@ LoopEnd CompareWeekTickets() {
         }
         k.ListPass = pass;
         const int16_t twoDrawDetails = rt::flag(c.DoubleDrawGame && details != 0);
-        if (sh.CompareStandardGames || sh.CompareOwnSystems || k.WeekHasGames) {
+        if (core::state().CompareStandardGames || core::state().CompareOwnSystems || k.WeekHasGames) {
             d.EvaluatedTicketCount = 0;
             ResetWeekWinTotals();
-            sh.CompareHasWin = false;
+            core::state().CompareHasWin = false;
             sh.NewTableFlag = true;
             sh.FirstPagePending = true;
             if (details != 0 && !sh.PrinterOutput) core::ResetHeadLine();
             k.WeekHeadLineCount = c.LineCount;
             k.OutputNormalGames = k.OutputSystemGames = true;
             sh.PageStartCount = 1;
-            sh.TicketHeadVisible = sh.ScreenOutput || !sh.MultiTicketRun ||
-                                   !(sh.CompareStandardGames || sys.TicketSystemMode) || sh.NewPagePerTicket;
+            core::state().TicketHeadVisible = core::state().ScreenOutput || !core::state().MultiTicketRun ||
+                                              !(core::state().CompareStandardGames || sys.TicketSystemMode) ||
+                                              core::state().NewPagePerTicket;
         }
         d.DrawSize = c.DrawnNumberCount;
         k.TicketsWithSystems = k.SystemsCompared = 0;
-        const int32_t first = sh.RunFirstTicket, last = sh.RunLastTicket;
+        const int32_t first = core::state().RunFirstTicket, last = core::state().RunLastTicket;
         for (g.LoopIndex = first; g.LoopIndex <= last; ++g.LoopIndex) {
             if (sh.PageStartTable.size() <= size_t(sh.PageStartCount))
                 sh.PageStartTable.resize(size_t(sh.PageStartCount) + 1);
@@ -433,33 +435,33 @@ LoopEnd CompareWeekTickets() {
             CopyRunToWeekTotals();
             c.TicketFolder = sh.SavedTicketFolder;
         }
-        d.ListTicketResult = d.AnalysedCount > 1 || !sh.ShowWins;
+        d.ListTicketResult = d.AnalysedCount > 1 || !core::state().ShowWins;
         const bool summary = severalTicketsOrSystems();
         if (summary) {
             c.TitleLine = core::gameMenus().GameFormTitle;
             shell::SetWideOutput(0);
-            sh.PayoutsPresent = d.WeekPayoutsPresent;
-            d.OverviewTitle = sh.CommandTitle;
-            sh.KeepThirdDecimal = false;
+            core::state().PayoutsPresent = d.WeekPayoutsPresent;
+            d.OverviewTitle = core::state().CommandTitle;
+            core::state().KeepThirdDecimal = false;
             // A run over the game types ends on the last one, in a German state the Glücksspirale:
             // the summary's Lotto column is headed by the game form's own game.
             const bool spiral = c.GluecksspiraleGame;
-            if (sh.GameTypeRangeRun) c.GluecksspiraleGame = c.GermanStateActive && c.GameForm == 4;
+            if (core::state().GameTypeRangeRun) c.GluecksspiraleGame = c.GermanStateActive && c.GameForm == 4;
             PrintAnalysisSummary(0, d.WeekClassWinCounts, d.WeekLottoWins, d.WeekMainGameStakes,
                                  d.WeekSpiel77Wins, d.WeekSpiel77Stakes, d.WeekSuper6Wins,
                                  d.WeekSuper6Stakes);
             c.GluecksspiraleGame = spiral;
         }
-        if ((sh.StandardGamesOnly || sys.TicketSystemMode || sh.MultiTicketRun) && sh.TicketRangeRun &&
-            k.RangeText.isEmpty()) {
+        if ((core::state().StandardGamesOnly || sys.TicketSystemMode || core::state().MultiTicketRun) &&
+            core::state().TicketRangeRun && k.RangeText.isEmpty()) {
             k.RangeText = TicketRangeText(first, last);
             if (sh.OutputForm && !sh.PrinterOutput)
-                setOutputCaption(
-                    (sh.GameTypeRangeRun ? core::gameMenus().GameFormTitle : sh.OutputForm->caption) +
-                    k.RangeText);
-            sh.CommandTitle += k.RangeText;
+                setOutputCaption((core::state().GameTypeRangeRun ? core::gameMenus().GameFormTitle
+                                                                 : sh.OutputForm->caption) +
+                                 k.RangeText);
+            core::state().CommandTitle += k.RangeText;
         }
-        if (sh.ListOutputMode && !sys.TicketSystemMode) {
+        if (core::state().ListOutputMode && !sys.TicketSystemMode) {
             int16_t listFlag = 0;
             FinishTicketList(c.PrinterPageLastLine, listFlag);
             if (!go()) return LoopEnd::Cancelled;
@@ -467,10 +469,11 @@ LoopEnd CompareWeekTickets() {
         if (summary) {
             const QString folder = c.TicketFolder;
             k.SystemManagerRun = true;
-            sh.TicketHeadVisible = sh.ScreenOutput || !(sh.CompareStandardGames || sys.TicketSystemMode);
+            core::state().TicketHeadVisible =
+                core::state().ScreenOutput || !(core::state().CompareStandardGames || sys.TicketSystemMode);
             RebuildDrawHeadLines(twoDrawDetails, 0);
             if (sys.TicketSystemMode) {
-                sh.HeadLines[1] = sh.CommandTitle;
+                sh.HeadLines[1] = core::state().CommandTitle;
                 shell::PrintHeadLines(1, 1);
                 shell::HideProgressBox();
             }
@@ -486,7 +489,7 @@ LoopEnd CompareWeekTickets() {
         }
         shell::FinishListOutput(pass, -1);
         if (!go()) return LoopEnd::Cancelled;
-        if (sh.MultiTicketRun) tickets::state().NoTicketRecord = false;
+        if (core::state().MultiTicketRun) tickets::state().NoTicketRecord = false;
     }
     return LoopEnd::EndOfWeek;
 }

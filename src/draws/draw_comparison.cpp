@@ -24,9 +24,12 @@
 #include "draws/state.h"
 #include "draws/week_records.h"
 #include "draws/win_totals.h"
-#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
+#include "generation/week_records.h"
 #include "printing/extra_lotteries.h"
 #include "printing/tip_formats.h"
+#include "runtime/currency.h"
 #include "runtime/format.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
@@ -149,26 +152,28 @@ struct CommandFlags {
     bool CurrentTicketCompare = false, AllTicketsCompare = false, StandardGamesOnly = false,
          CompareStandardGames = false, CompareOwnSystems = false;
     static CommandFlags save() {
-        const shell::State& sh = shell::state();
-        return {sh.CommandId,         sh.CurrentTicketCompare, sh.AllTicketsCompare,
-                sh.StandardGamesOnly, sh.CompareStandardGames, sh.CompareOwnSystems};
+        return {core::state().CommandId,
+                core::state().CurrentTicketCompare,
+                core::state().AllTicketsCompare,
+                core::state().StandardGamesOnly,
+                core::state().CompareStandardGames,
+                core::state().CompareOwnSystems};
     }
     void restore() const {
-        shell::State& sh = shell::state();
-        sh.CommandId = CommandId;
-        sh.CurrentTicketCompare = CurrentTicketCompare;
-        sh.AllTicketsCompare = AllTicketsCompare;
-        sh.StandardGamesOnly = StandardGamesOnly;
-        sh.CompareStandardGames = CompareStandardGames;
-        sh.CompareOwnSystems = CompareOwnSystems;
+        core::state().CommandId = CommandId;
+        core::state().CurrentTicketCompare = CurrentTicketCompare;
+        core::state().AllTicketsCompare = AllTicketsCompare;
+        core::state().StandardGamesOnly = StandardGamesOnly;
+        core::state().CompareStandardGames = CompareStandardGames;
+        core::state().CompareOwnSystems = CompareOwnSystems;
     }
 };
 
 enum class Turn { Again, EndWeek, EndCommand };
 
 bool editCommand() {
-    const shell::State& sh = shell::state();
-    return sh.QuotenEditCommand || sh.DeleteDrawMode || sh.ChangeExtraLotteryMode;
+    return core::state().QuotenEditCommand || core::state().DeleteDrawMode ||
+           core::state().ChangeExtraLotteryMode;
 }
 
 void resetWeekState() {
@@ -176,14 +181,14 @@ void resetWeekState() {
     shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     DrawComparisonState& k = d.Comparison;
-    sh.WeekInHistoryRange = true;
-    sh.HeadLines[1] = sh.CommandTitle;
+    core::state().WeekInHistoryRange = true;
+    sh.HeadLines[1] = core::state().CommandTitle;
     c.LineCount = 1;
-    sh.DrawPresent = sh.PayoutsPresent = false;
+    core::state().DrawPresent = core::state().PayoutsPresent = false;
     d.ChangeDrawConfirmed = false;
     k.DrawTakenFromHistory = false;
     d.DrawChanged = false;
-    sh.LotteryDrawChanged = sh.GridDrawEntered = false;
+    core::state().LotteryDrawChanged = core::state().GridDrawEntered = false;
     // The change flags belong to the week of this turn.
     d.PayoutsChanged = d.LotteryPayoutChanged = false;
     k.DrawEnteredThisTurn = k.PayoutsEnteredThisTurn = k.WeekRecordWritten = false;
@@ -192,9 +197,9 @@ void resetWeekState() {
     k.ThresholdTicketListed = false;
     c.NumbersPerTip = c.DrawnNumberCount;
     tickets::state().NoTicketRecord = false;
-    sh.TicketCount = 1;
-    sh.FirstTicketNumber = 1;
-    sh.PrintTicketCount = 1;
+    core::state().TicketCount = 1;
+    core::state().FirstTicketNumber = 1;
+    core::state().PrintTicketCount = 1;
     d.ListTicketResult = true;
     d.PrintWithoutDetails = false;
 }
@@ -202,15 +207,14 @@ void resetWeekState() {
 // Step 6 of the week loop: which range the chosen week belongs to.
 void placeWeek() {
     const core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     const tickets::State& t = tickets::state();
     const int32_t index = weekFileIndex(c.CurrentWeekYear, c.CurrentWeekNumber);
     const bool inFile = index >= t.WeekFileBaseWeek;
-    sh.WeekInHistoryRange = d.WeekInWeekFile = inFile;
-    if (!inFile && !sh.MultiTicketRun && c.TipRangeValid && c.DrawHistoryAvailable) {
+    core::state().WeekInHistoryRange = d.WeekInWeekFile = inFile;
+    if (!inFile && !core::state().MultiTicketRun && c.TipRangeValid && c.DrawHistoryAvailable) {
         // The ticket's own weeks before the week file still count as its weeks.
-        sh.WeekInHistoryRange =
+        core::state().WeekInHistoryRange =
             core::GetAbsWeek(c.CurrentWeekYear, t.TipBaseYear, c.CurrentWeekNumber) >= t.TipBaseWeek;
         d.WeekInWeekFile = false;
     }
@@ -220,11 +224,10 @@ void placeWeek() {
 Turn historicalWeek(const QString& kindWord) {
     (void)kindWord;
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     DrawComparisonState& k = d.Comparison;
     const tickets::State& t = tickets::state();
-    if (!(sh.CompareStandardGames || sh.CompareOwnSystems) && !k.AfterEntry) {
+    if (!(core::state().CompareStandardGames || core::state().CompareOwnSystems) && !k.AfterEntry) {
         c.MessageLines[1] = QString::fromUtf8("Historische Ziehungsdaten ändern?");
         c.MessageLines[2] = QStringLiteral("(Eigene Ziehungsdaten sind erst ab ") +
                             weekSlash(t.WeekFileBaseWeek, t.WeekFileBaseYear) +
@@ -234,16 +237,17 @@ Turn historicalWeek(const QString& kindWord) {
         if (c.AnswerFlag != -1) return Turn::Again;
     }
     k.AfterEntry = false;
-    sh.MultiTicketRun = false;
-    if (sh.CompareStandardGames || sh.AllTicketsCompare) {
+    core::state().MultiTicketRun = false;
+    if (core::state().CompareStandardGames || core::state().AllTicketsCompare) {
         // A historical week is compared for the current ticket only.
-        sh.CommandId = 4001;
-        sh.CurrentTicketCompare = true;
-        sh.AllTicketsCompare = sh.StandardGamesOnly = sh.CompareStandardGames = sh.CompareOwnSystems = false;
+        core::state().CommandId = 4001;
+        core::state().CurrentTicketCompare = true;
+        core::state().AllTicketsCompare = core::state().StandardGamesOnly =
+            core::state().CompareStandardGames = core::state().CompareOwnSystems = false;
         k.CommandSwitched = true;
     }
     d.CurrentDrawWeek = DrawWeekRecord{};
-    if (sh.QuotenEditCommand) {
+    if (core::state().QuotenEditCommand) {
         if (d.QuoFileOpen) {
             d.QuoReadIndex = core::GetAbsWeek(c.CurrentWeekYear, d.QuoFirstYear, c.CurrentWeekNumber);
             int16_t valid = 0;
@@ -260,11 +264,10 @@ Turn historicalWeek(const QString& kindWord) {
 // Step 11: the no-game notice of a week of the own range.
 Turn noGameNotice(const QString& kindWord) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     core::SetNoGameMessage();
     int16_t n = 1;
-    if (sh.DrawPresent) {
+    if (core::state().DrawPresent) {
         ++n;
         core::SetDrawsPresentMessage(n);
         if (d.WeekInWeekFile) c.ExtraButtonCaption = QStringLiteral("&Löschen");
@@ -279,10 +282,10 @@ Turn noGameNotice(const QString& kindWord) {
         return go() ? Turn::Again : Turn::EndCommand;
     }
     if (c.AnswerFlag == -1) {
-        d.ChangeDrawConfirmed = sh.DrawPresent;
+        d.ChangeDrawConfirmed = core::state().DrawPresent;
         return Turn::EndWeek;
     }
-    if (c.AskQuotasOption && !sh.PayoutEntrySkipped) {
+    if (c.AskQuotasOption && !core::state().PayoutEntrySkipped) {
         if (!c.TicketBaseWeekValid) tickets::InitParFile(0);
         d.Comparison.PayoutsOnly = true;
         return Turn::EndWeek;
@@ -293,21 +296,21 @@ Turn noGameNotice(const QString& kindWord) {
 // Step 13: the questions on the stored draw and payouts.
 Turn drawAndPayoutQuestions() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     DrawComparisonState& k = d.Comparison;
     PrepareWeekPayouts();
     if (!go()) return Turn::EndCommand;
-    const bool hasTicketGames = !tickets::state().NoTicketRecord || sh.MultiTicketRun || sh.OwnSystemsOnly;
+    const bool hasTicketGames =
+        !tickets::state().NoTicketRecord || core::state().MultiTicketRun || core::state().OwnSystemsOnly;
     bool keepStoredDraw = false;
     if (!editCommand()) {
         if (k.WeekHasGames && !d.ChangeDrawConfirmed) {
-            const bool statsCurrent =
-                statisticsExist() && !afterStatisticsEnd() && c.TicketBaseWeekValid && !sh.DrawPresent;
+            const bool statsCurrent = statisticsExist() && !afterStatisticsEnd() && c.TicketBaseWeekValid &&
+                                      !core::state().DrawPresent;
             if (k.DrawTakenFromHistory || k.PayoutsOnly) {
                 // Taken over without asking; the payouts alone are asked for.
-                keepStoredDraw = sh.DrawPresent;
-            } else if (sh.DrawPresent || statsCurrent) {
+                keepStoredDraw = core::state().DrawPresent;
+            } else if (core::state().DrawPresent || statsCurrent) {
                 if (!hasTicketGames) {
                     d.ChangeDrawConfirmed = true;
                 } else {
@@ -323,20 +326,21 @@ Turn drawAndPayoutQuestions() {
                         keepStoredDraw = true;
                 }
             }
-            if (!sh.DrawPresent) {
+            if (!core::state().DrawPresent) {
                 blankWeekRecord();
                 generation::serviceState().CurrentTicketWeek.EvalMarker = 0;
             }
-            k.DrawEntryNeeded = d.ChangeDrawConfirmed || (!sh.DrawPresent && !keepStoredDraw);
+            k.DrawEntryNeeded = d.ChangeDrawConfirmed || (!core::state().DrawPresent && !keepStoredDraw);
         } else if (!k.WeekHasGames) {
-            k.DrawEntryNeeded = !sh.DrawPresent;
+            k.DrawEntryNeeded = !core::state().DrawPresent;
         } else {
             k.DrawEntryNeeded = true;  // the change was confirmed before
         }
     }
     bool reenter = false;
-    if (((k.WeekHasGames && !sh.PayoutEntrySkipped) || sh.QuotenEditCommand) && sh.PayoutsPresent) {
-        if (sh.QuotenEditCommand) {
+    if (((k.WeekHasGames && !core::state().PayoutEntrySkipped) || core::state().QuotenEditCommand) &&
+        core::state().PayoutsPresent) {
+        if (core::state().QuotenEditCommand) {
             reenter = true;
         } else if (c.GluecksspiraleGame) {
             reenter = c.PlayExtraLottery1 && d.CurrentDrawWeek.Spiel77Number < 1;
@@ -348,30 +352,31 @@ Turn drawAndPayoutQuestions() {
             if (!reenter && k.PayoutsOnly) return Turn::Again;
         }
     }
-    d.AskPayouts = reenter || (c.AskQuotasOption && !sh.PayoutsPresent && !sh.PayoutEntrySkipped);
+    d.AskPayouts =
+        reenter || (c.AskQuotasOption && !core::state().PayoutsPresent && !core::state().PayoutEntrySkipped);
     return Turn::EndWeek;
 }
 
 // Steps 14 of the edit commands. EndWeek: the week goes on to its end.
 Turn editWeek() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     shell::PrintHeadLines(1, c.LineCount);
-    if ((sh.DeleteDrawMode || sh.ChangeExtraLotteryMode) && !sh.DrawPresent) {
+    if ((core::state().DeleteDrawMode || core::state().ChangeExtraLotteryMode) &&
+        !core::state().DrawPresent) {
         core::SetNoDrawMessage();
         notice(1, 2);
         return go() ? Turn::Again : Turn::EndCommand;
     }
-    if (sh.QuotenEditCommand) {
+    if (core::state().QuotenEditCommand) {
         if (!d.AskPayouts) return Turn::Again;
-        if (sh.WeekInHistoryRange) {
+        if (core::state().WeekInHistoryRange) {
             d.WeekLottoWins = rt::Currency::fromInt(-1);
             d.WeekMainGameStakes = rt::Currency{};
         }
         EnterWeekQuotas();
         if (!go()) return Turn::EndCommand;
-    } else if (sh.DeleteDrawMode) {
+    } else if (core::state().DeleteDrawMode) {
         DeleteWeekDraw(false);
         return Turn::EndCommand;
     } else {
@@ -408,16 +413,17 @@ Turn weekTurn(const QString& kindWord, const CommandFlags& own) {
         return Turn::Again;
     }
     auto& sys = systems::state();
-    sys.TicketSystemMode = sh.OwnSystemsOnly && sh.MultiTicketRun;
-    sh.MultiTicketRun = sh.MultiTicketRun || sh.CompareStandardGames || sh.OwnSystemsOnly;
+    sys.TicketSystemMode = core::state().OwnSystemsOnly && core::state().MultiTicketRun;
+    core::state().MultiTicketRun =
+        core::state().MultiTicketRun || core::state().CompareStandardGames || core::state().OwnSystemsOnly;
     placeWeek();
-    if (sh.WeekInHistoryRange) {
+    if (core::state().WeekInHistoryRange) {
         k.CurrentWeekIndex = d.CurrentIndex;
         d.CurrentIndex = d.CurrentIndex + t.File1Offset;
         readWeekRecord();
         SyncWeekDraw();
         if (!go()) return Turn::EndCommand;
-        if (!sh.DeleteDrawMode) {
+        if (!core::state().DeleteDrawMode) {
             if (followsStatisticsEnd()) {
                 setWeekInDataRange(true);
             } else {
@@ -431,12 +437,13 @@ Turn weekTurn(const QString& kindWord, const CommandFlags& own) {
         if (r != Turn::EndWeek) return r;
     }
     // 9.
-    if (sh.CompareStandardGames && sh.MultiTicketRun) k.OutputNormalGames = k.OutputSystemGames = true;
+    if (core::state().CompareStandardGames && core::state().MultiTicketRun)
+        k.OutputNormalGames = k.OutputSystemGames = true;
     // 10.
-    if (sh.OwnSystemsOnly) {
+    if (core::state().OwnSystemsOnly) {
         ResetRunWinTotals();
         c.GamesPerTicket = c.MaxTipsPerTicket;
-        if (!sh.MultiTicketRun) {
+        if (!core::state().MultiTicketRun) {
             systems::EvaluateTicketSystem();
             if (!go()) return Turn::EndCommand;
         }
@@ -447,14 +454,15 @@ Turn weekTurn(const QString& kindWord, const CommandFlags& own) {
         k.WeekHasGames = true;
     }
     // 11.
-    if (!sh.OwnSystemsOnly && !sh.DeleteDrawMode) {
+    if (!core::state().OwnSystemsOnly && !core::state().DeleteDrawMode) {
         auto& g = generation::serviceState();
         g.TicketWeekIndex = 0;
         generation::LoadWeekRecord(0, 0, 0);
-        k.WeekHasGames = !t.NoTicketRecord || sh.MultiTicketRun;
+        k.WeekHasGames = !t.NoTicketRecord || core::state().MultiTicketRun;
         if (k.WeekHasGames && !t.NoTicketRecord)
             core::SetGamesPerTicket(g.CurrentTicketWeek.GameCount, g.CurrentTicketWeek.CountMarker);
-        if (sh.WeekInHistoryRange && t.NoTicketRecord && !sh.MultiTicketRun && !editCommand()) {
+        if (core::state().WeekInHistoryRange && t.NoTicketRecord && !core::state().MultiTicketRun &&
+            !editCommand()) {
             const Turn r = noGameNotice(kindWord);
             if (r != Turn::EndWeek) return r;
             k.WeekHasGames = k.WeekHasGames || d.ChangeDrawConfirmed || k.PayoutsOnly;
@@ -463,34 +471,36 @@ Turn weekTurn(const QString& kindWord, const CommandFlags& own) {
     // 12.
     core::SetRulesForDrawWeek(0);
     QString head = QStringLiteral("Ergebnis von Woche ") + c.CurrentWeekText;
-    if (!sh.DrawPresent) {
+    if (!core::state().DrawPresent) {
         QString tipHeader;
         printing::FormatTipHeader(tipHeader, 1);
         head += QStringLiteral(", ") + tipHeader;
     }
-    if (sh.OwnSystemsOnly) {
+    if (core::state().OwnSystemsOnly) {
         systems::BuildSystemHeadline(0);
         auto& week = generation::serviceState().CurrentTicketWeek;
         week.RunWeeks = 1;
         week.RunMarker = 12345;
-        sh.RunLastGameType = std::min<int16_t>(sh.RunLastGameType, 3);
+        core::state().RunLastGameType = std::min<int16_t>(core::state().RunLastGameType, 3);
     } else {
         sh.HeadLines[2] = head;
         c.LineCount = 2;
     }
-    if ((sh.OwnSystemsOnly || sh.CompareStandardGames) && sh.MultiTicketRun) {
+    if ((core::state().OwnSystemsOnly || core::state().CompareStandardGames) &&
+        core::state().MultiTicketRun) {
         if (sys.TicketSystemMode && k.SystemManagerRun) {
-            sh.ShowWins = sh.AllTicketsOption = sh.ListOutputMode = sh.NewPagePerTicket = false;
-            sh.PayoutEntrySkipped = false;
+            core::state().ShowWins = core::state().AllTicketsOption = core::state().ListOutputMode =
+                core::state().NewPagePerTicket = false;
+            core::state().PayoutEntrySkipped = false;
         } else {
             ShowCompareOptions();
             if (!go()) return Turn::EndCommand;
-            if (sys.TicketSystemMode) sh.NewPagePerTicket = true;
+            if (sys.TicketSystemMode) core::state().NewPagePerTicket = true;
         }
     }
     if (!editCommand()) shell::PrintHeadLines(1, c.LineCount);
     // 13.
-    if (!sh.DeleteDrawMode && !sh.ChangeExtraLotteryMode) {
+    if (!core::state().DeleteDrawMode && !core::state().ChangeExtraLotteryMode) {
         const Turn r = drawAndPayoutQuestions();
         if (r != Turn::EndWeek) return r;
     }
@@ -512,12 +522,11 @@ Turn weekTurn(const QString& kindWord, const CommandFlags& own) {
 // After the comparison, or after 4006 / 4009 in the own range.
 void endOfWeek() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     DrawComparisonState& k = d.Comparison;
     if (tickets::state().MemberFileOpen) tickets::CloseMemberFile();
-    const bool changed = d.DrawChanged || sh.LotteryDrawChanged || sh.GridDrawEntered || d.PayoutsChanged ||
-                         d.LotteryPayoutChanged;
+    const bool changed = d.DrawChanged || core::state().LotteryDrawChanged || core::state().GridDrawEntered ||
+                         d.PayoutsChanged || d.LotteryPayoutChanged;
     if (changed) {
         if (d.WeekInWeekFile && !k.WeekRecordWritten) {
             if (positionConsistent())
@@ -525,11 +534,12 @@ void endOfWeek() {
             else
                 c.ContinueFlag = 0;
         }
-        if (go() && c.DrawHistoryAvailable && d.HisFileOpen && !sh.QuotenEditCommand) {
+        if (go() && c.DrawHistoryAvailable && d.HisFileOpen && !core::state().QuotenEditCommand) {
             d.HisReadIndex = historyIndexOfCurrentWeek();
             WriteHisRecord(-1);
         }
-        if (go() && !sh.QuotenEditCommand && !sh.ChangeExtraLotteryMode && !c.GluecksspiraleGame) {
+        if (go() && !core::state().QuotenEditCommand && !core::state().ChangeExtraLotteryMode &&
+            !c.GluecksspiraleGame) {
             QString gaps;
             statistics::AddDrawToStatistics(gaps);
             const bool drawChanged = d.DrawChanged || k.DrawTakenFromHistory;
@@ -545,7 +555,7 @@ void endOfWeek() {
         }
     }
     if (d.WeekInWeekFile && go()) {
-        if (!sh.DeleteDrawMode && !positionConsistent()) c.ContinueFlag = 0;
+        if (!core::state().DeleteDrawMode && !positionConsistent()) c.ContinueFlag = 0;
         if (go()) core::UpdateHeaderWeek();
     }
 }
@@ -571,20 +581,22 @@ void endOfCommand(const CommandStart& start, const QString& /*kindWord*/) {
     core::RestoreTicketState();
     sh.SavedTicketFolder = startFolder;
     if (go()) {
-        const bool severalTickets = sh.MultiTicketRun && (sh.CompareStandardGames || sys.TicketSystemMode);
+        const bool severalTickets =
+            core::state().MultiTicketRun && (core::state().CompareStandardGames || sys.TicketSystemMode);
         int16_t lines = 0;
         if (severalTickets && !k.OwnSystemsFound) {
             c.MessageLines[1] = QString::fromUtf8("Kein(e) Spiel(e) für diese Woche vorhanden!");
             lines = 1;
-        } else if (!sh.MultiTicketRun && c.TipRangeValid && k.WeekHasGames && !editCommand() &&
-                   !sh.OwnSystemsOnly && !t.NoTicketRecord) {
-            sh.HeadLines[1] = sh.CommandTitle;
-            core::SetPermanentTipMessage(sh.PermanentTicket ? -1 : 0, c.CurrentWeekNumber, c.CurrentWeekYear);
+        } else if (!core::state().MultiTicketRun && c.TipRangeValid && k.WeekHasGames && !editCommand() &&
+                   !core::state().OwnSystemsOnly && !t.NoTicketRecord) {
+            sh.HeadLines[1] = core::state().CommandTitle;
+            core::SetPermanentTipMessage(core::state().PermanentTicket ? -1 : 0, c.CurrentWeekNumber,
+                                         c.CurrentWeekYear);
             lines = 1;
         }
         if (lines > 0) notice(lines, 2);
     }
-    if (sh.PrintJobOpen != 0 && sh.ListOutputMode) {
+    if (core::state().PrintJobOpen != 0 && core::state().ListOutputMode) {
         bool done = false;
         systems::OutputSystemRows(sh.OverviewLineWidth, 0, done);
     }
@@ -597,7 +609,7 @@ void endOfCommand(const CommandStart& start, const QString& /*kindWord*/) {
     c.PlayExtraLottery2 = start.PlayExtraLottery2;
     c.ExtraLottery1Played = start.ExtraLottery1Played;
     c.ExtraLottery2Played = start.ExtraLottery2Played;
-    sh.TicketHeadVisible = start.TicketHeadVisible;
+    core::state().TicketHeadVisible = start.TicketHeadVisible;
     c.LinearGridLayout = start.LinearGridLayout;
     c.TitleLine = start.TitleLine;
     c.GluecksspiraleGame =
@@ -638,57 +650,57 @@ void SetStartWeekFromHistory(int16_t editMode) {
 
 void SyncWeekDraw(int16_t force) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     DrawComparisonState& k = d.Comparison;
     DrawWeekRecord& w = d.CurrentDrawWeek;
     auto text = [](const char* field) { return QString::fromLatin1(field, 2); };
-    sh.DrawPresent =
+    core::state().DrawPresent =
         core::IsRecordOfCurrentWeek(w.DrawMarker, w.DrawMarker, -1, text(w.WeekText), text(w.YearText)) != 0;
-    if (!c.GluecksspiraleGame && sh.DrawPresent) {
+    if (!c.GluecksspiraleGame && core::state().DrawPresent) {
         const bool loaded = LoadDrawNumbers(1);
-        sh.DrawPresent = force != 0 || (loaded && c.CurrentRow[1] >= 1 && c.CurrentRow[1] <= c.HighestNumber);
+        core::state().DrawPresent =
+            force != 0 || (loaded && c.CurrentRow[1] >= 1 && c.CurrentRow[1] <= c.HighestNumber);
     }
-    if (sh.DrawPresent) {
+    if (core::state().DrawPresent) {
         CheckLosNumber(w.Spiel77Number, c.Spiel77DigitCount);
         CheckLosNumber(w.Super6Number, c.Super6DigitCount);
         d.LotteryDrawPresent = w.Spiel77Number >= 1;
     } else {
         d.LotteryDrawPresent = false;
     }
-    if (sh.DeleteDrawMode || force != 0) return;
+    if (core::state().DeleteDrawMode || force != 0) return;
     if (!d.HisFileOpen) return;
     d.HisReadIndex = std::max<int32_t>(historyIndexOfCurrentWeek(), d.HisFirstWeek);
     const bool spiel77Missing = c.ExtraLottery1Played && w.Spiel77Number < 1;
     bool writeHistory = false;
-    if (!sh.DrawPresent || spiel77Missing) {
+    if (!core::state().DrawPresent || spiel77Missing) {
         k.DrawTakenFromHistory = false;
         if (d.HisLastIndex < d.HisReadIndex) return;
-        if (!sh.DrawPresent) blankWeekRecord();
+        if (!core::state().DrawPresent) blankWeekRecord();
         ReadHisRecord();
-        if (!sh.HypotheticalEvaluation && sh.DrawPresent && d.WeekInWeekFile) {
+        if (!core::state().HypotheticalEvaluation && core::state().DrawPresent && d.WeekInWeekFile) {
             WriteWeekRecord();
             k.DrawTakenFromHistory = true;
         }
         return;
     }
-    if (!sh.HypotheticalEvaluation) {
+    if (!core::state().HypotheticalEvaluation) {
         // Only a look at the history's record of the week; the week keeps its own draw.
         const DrawWeekRecord own = w;
-        const bool present = sh.DrawPresent;
+        const bool present = core::state().DrawPresent;
         const bool lottery = d.LotteryDrawPresent;
         ReadHisRecord();
         const HisRecord& h = d.CurrentHisRecord;
         const bool held = h.Marker == kDrawMarker && h.Week == c.CurrentWeekNumber &&
                           h.Year == c.CurrentWeekYear && d.HisReadIndex <= d.HisLastIndex;
         w = own;
-        sh.DrawPresent = present;
+        core::state().DrawPresent = present;
         d.LotteryDrawPresent = lottery;
         if (held) return;
         writeHistory = true;
     }
     d.DrawChanged = true;
-    sh.LotteryDrawChanged = true;
+    core::state().LotteryDrawChanged = true;
     if (writeHistory) WriteHisRecord(-1);
 }
 
@@ -723,7 +735,6 @@ void ShowWeekHint() {
 void DeleteWeekDraw(bool fromNotice) {
     (void)fromNotice;
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     tickets::State& t = tickets::state();
     c.MessageLines[1] = core::GetDrawWord() + QStringLiteral(" für Woche") + u' ' + c.CurrentWeekText + u' ' +
@@ -738,7 +749,7 @@ void DeleteWeekDraw(bool fromNotice) {
         if (!answeredYes()) return;
     }
     blankWeekRecord();
-    sh.DeleteDrawMode = true;
+    core::state().DeleteDrawMode = true;
     generation::serviceState().CurrentTicketWeek.EvalMarker = 0;
     tickets::FindLastParWeek(rt::flag(lastWeek), 0);
     QString yearText, weekText;
@@ -782,7 +793,7 @@ void RunDrawComparison() {
         if (!go()) return;
     }
     CommandStart start;
-    start.TicketHeadVisible = sh.TicketHeadVisible;
+    start.TicketHeadVisible = core::state().TicketHeadVisible;
     start.PlayedRowCount = systems::state().PlayedRowCount;
     start.LinearGridLayout = c.LinearGridLayout;
     start.TitleLine = c.TitleLine;
@@ -796,9 +807,10 @@ void RunDrawComparison() {
     c.ExtraLottery1Played = c.PlayExtraLottery1;
     c.ExtraLottery2Played = c.PlayExtraLottery2;
     const QString kindWord = core::GetQuotaOrNumbersText(edit);
-    sh.DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     tickets::state().SavedTicketCount = c.HighestTicketNumber;
-    if (!sh.CompareOwnSystems && !c.TicketBaseWeekValid && !c.TipRangeValid && !k.FirstInitNoticeShown) {
+    if (!core::state().CompareOwnSystems && !c.TicketBaseWeekValid && !c.TipRangeValid &&
+        !k.FirstInitNoticeShown) {
         k.FirstInitNoticeShown = true;
         core::SetFirstInitMessage();
     }

@@ -16,8 +16,8 @@ bool LoadDrawNumbers(int16_t drawNumber, int16_t count) {
     const size_t slot = second ? 2 : 1;
     const int n = std::clamp<int>(count, 0, 7);
     const DrawWeekRecord& w = d.CurrentDrawWeek;
-    if (shell::state().DrawPresent) {
-        if (shell::state().SuperzahlActive) {
+    if (core::state().DrawPresent) {
+        if (core::state().SuperzahlActive) {
             // The last digit of the stored value; an unknown Superzahl (below 0) stays unknown.
             const float value = second ? w.SuperzahlB : w.SuperzahlA;
             d.DrawnSuperzahl[slot] = value < 0 || !std::isfinite(value)

@@ -14,12 +14,12 @@
 #include "draws/ticket_comparison.h"
 #include "draws/win_classes.h"
 #include "draws/win_totals.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "generation/ticket_block.h"
 #include "platform/surface.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
+#include "runtime/currency.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/headline.h"
@@ -70,9 +70,9 @@ void widen(const QString& line) {
 }
 
 bool ownSystemWord() {
-    const shell::State& sh = shell::state();
-    return sh.OwnSystemsOnly || sh.OwnSystemListMode || sh.OwnSystemAnalysisMode || sh.CompareStandardGames ||
-           sh.StandardGamesOnly;
+    return core::state().OwnSystemsOnly || core::state().OwnSystemListMode ||
+           core::state().OwnSystemAnalysisMode || core::state().CompareStandardGames ||
+           core::state().StandardGamesOnly;
 }
 
 // "Spielschein" + "en", "Ziehung" + "en"; a word ending in "e" ("Runde") takes only "n".
@@ -106,7 +106,7 @@ void BuildTicketHeader(int16_t withLotteryLine) {
     core::State& c = core::state();
     shell::State& sh = shell::state();
     ServiceState& d = serviceState();
-    const int first = sh.OwnSystemsOnly ? 2 : 1;
+    const int first = core::state().OwnSystemsOnly ? 2 : 1;
     const int draws = c.DoubleDrawGame ? 2 : 1;
     const int16_t keep = c.CurrentDrawNo;
     int lastLine = first;
@@ -125,7 +125,7 @@ void BuildTicketHeader(int16_t withLotteryLine) {
         sh.HeadLines[lastLine + 1] = line;
     }
     d.DrawHeadA = sh.HeadLines[first + 1];
-    if (c.DoubleDrawGame && (sh.DrawEvaluationMode || sh.FilterTestMode)) {
+    if (c.DoubleDrawGame && (core::state().DrawEvaluationMode || sh.FilterTestMode)) {
         QString b = sh.HeadLines[first + 2];
         const qsizetype cut = b.indexOf(QStringLiteral(" ("));
         if (cut > 0) b = rt::Space(int(cut)) + b.mid(cut);
@@ -137,12 +137,13 @@ void AddHeaderLines(int16_t& lineCount) {
     core::State& c = core::state();
     shell::State& sh = shell::state();
     ServiceState& d = serviceState();
-    c.LineCount = sh.OwnSystemsOnly ? 3 : 2;
+    c.LineCount = core::state().OwnSystemsOnly ? 3 : 2;
     sh.HeadLines[c.LineCount] = d.DrawHeadA;
     if (c.DoubleDrawGame && d.RebuildingHeadLines) sh.HeadLines[++c.LineCount] = d.DrawHeadB;
-    if (!d.DrawLotteryLine.isEmpty() && (c.PlayExtraLottery1 || c.PlayExtraLottery2 || sh.SuperzahlActive))
+    if (!d.DrawLotteryLine.isEmpty() &&
+        (c.PlayExtraLottery1 || c.PlayExtraLottery2 || core::state().SuperzahlActive))
         sh.HeadLines[++c.LineCount] = d.DrawLotteryLine;
-    if (!sh.ListOutputMode && !d.CompactTicketOutput) d.HeadLineCount = c.LineCount;
+    if (!core::state().ListOutputMode && !d.CompactTicketOutput) d.HeadLineCount = c.LineCount;
     lineCount = c.LineCount;
 }
 
@@ -236,7 +237,7 @@ void PrintAnalysisSummary(int16_t addToRun, std::span<const int32_t> classCounts
     shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     sh.HeadLineAsText = true;
-    sh.KeepThirdDecimal = false;
+    core::state().KeepThirdDecimal = false;
     sh.OverviewLineWidth = 0;
     c.MessageLines.clear();
     c.LineCount = 0;
@@ -253,11 +254,12 @@ void PrintAnalysisSummary(int16_t addToRun, std::span<const int32_t> classCounts
         word = core::GetDrawWord();
         if (c.DoubleDrawGame) count *= 2;
     }
-    const bool ownModes = sh.OwnSystemsOnly || sh.OwnSystemListMode || sh.OwnSystemAnalysisMode;
+    const bool ownModes = core::state().OwnSystemsOnly || core::state().OwnSystemListMode ||
+                          core::state().OwnSystemAnalysisMode;
     const bool countLine =
-        sh.HypotheticalEvaluation || count > 1 || (c.DoubleDrawGame && !ownModes && count >= 1);
+        core::state().HypotheticalEvaluation || count > 1 || (c.DoubleDrawGame && !ownModes && count >= 1);
     if (countLine) {
-        const QString what = oneTicket && sh.HypotheticalEvaluation
+        const QString what = oneTicket && core::state().HypotheticalEvaluation
                                  ? word + c.TicketNumberText
                                  : rt::Format(double(count), QStringLiteral("#,##0")) + QStringLiteral(" ") +
                                        (count > 1 ? pluralOf(word) : word);
@@ -277,7 +279,7 @@ void PrintAnalysisSummary(int16_t addToRun, std::span<const int32_t> classCounts
     const bool withPayouts = c.AskQuotasOption;
     rt::Currency lottoWin = lottoWins, s77Win = spiel77Wins, s6Win = super6Wins;
     if (total != 0 || d.WeekSpiel77WinCount != 0 || d.WeekSuper6WinCount != 0) {
-        int lottoWidth = sh.NewRulesEra && !c.GluecksspiraleGame ? 28 : 25;
+        int lottoWidth = core::state().NewRulesEra && !c.GluecksspiraleGame ? 28 : 25;
         int s77Width = 20, s6Width = 15;
         const QString stakeLabel = c.CurrencyName + QStringLiteral(" ") + QStringLiteral("Einsatz");
         const QString winLabel = c.CurrencyName + QStringLiteral(" ") + QStringLiteral("Gewinn");
@@ -381,20 +383,20 @@ void PrintStakeBalance(int16_t kind, rt::Currency stake, rt::Currency win, int16
     bool known = true, won = false;
     switch (kind) {
         case 1:
-            known = sh.PayoutsPresent;
-            won = sh.TicketAboveThreshold;
+            known = core::state().PayoutsPresent;
+            won = core::state().TicketAboveThreshold;
             break;
         case 2:
-            known = d.Spiel77WinClass < c.Spiel77DigitCount || sh.StoredLotteryPayoutValid;
+            known = d.Spiel77WinClass < c.Spiel77DigitCount || core::state().StoredLotteryPayoutValid;
             won = d.Spiel77WinClass != 0;
             break;
         case 3:
             won = d.Super6WinClass != 0;
             break;
         default:
-            known = sh.PayoutsPresent && !d.WeekPayoutsMissing;
-            won =
-                d.WeekSpiel77WinCount != 0 || d.WeekSuper6WinCount != 0 || sh.WeekHasWin || sh.CompareHasWin;
+            known = core::state().PayoutsPresent && !d.WeekPayoutsMissing;
+            won = d.WeekSpiel77WinCount != 0 || d.WeekSuper6WinCount != 0 || core::state().WeekHasWin ||
+                  core::state().CompareHasWin;
             break;
     }
     const bool atOnce = showMode == -1;
@@ -464,7 +466,7 @@ void PrintStakeBalance(int16_t kind, rt::Currency stake, rt::Currency win, int16
         c.LineCount = int16_t(lines.size());
         sh.OverviewLineWidth = 0;
         for (const QString& l : lines) widen(l);
-        if (!printer && sh.QuotenEditCommand && countFlag) {
+        if (!printer && core::state().QuotenEditCommand && countFlag) {
             // During payout editing the balance is a message of its own.
             const bool beep = c.BeepOn;
             c.BeepOn = false;
@@ -472,7 +474,7 @@ void PrintStakeBalance(int16_t kind, rt::Currency stake, rt::Currency win, int16
                               d.OverviewTitle, 0, 2, -1);
             c.BeepOn = beep;
         } else {
-            const bool bold = win > rt::Currency{} || sh.TicketAboveThreshold;
+            const bool bold = win > rt::Currency{} || core::state().TicketAboveThreshold;
             int16_t mode = -1;
             ShowOutputBox(c.LineCount, rt::flag(bold), d.HeadLineCount, mode, 0);
         }
@@ -498,24 +500,25 @@ void ShowWinOverview(int16_t graphic, int16_t headLineCount, double seconds) {
     shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     if (c.LineCount < 1) return;
-    if (sh.DrawEvaluationMode) {
+    if (core::state().DrawEvaluationMode) {
         d.OverviewTitle = QStringLiteral("Gewinnübersicht -- Gesamt");
-        if (d.OverviewOfOneTicket && sh.MultiTicketRun)
+        if (d.OverviewOfOneTicket && core::state().MultiTicketRun)
             d.OverviewTitle +=
                 QStringLiteral(" (") +
-                (sh.AnalysisMode ? QStringLiteral("Woche ") + c.CurrentWeekText
-                                 : QStringLiteral("Spielschein ") + c.TicketNumberText.trimmed()) +
+                (core::state().AnalysisMode ? QStringLiteral("Woche ") + c.CurrentWeekText
+                                            : QStringLiteral("Spielschein ") + c.TicketNumberText.trimmed()) +
                 QStringLiteral(")");
     }
     const int16_t lines = c.LineCount;
     int16_t withHeads = -1, heads = headLineCount;
-    int16_t needed = sh.PrinterOutput ? int16_t(sh.CurrentLine + lines) : int16_t(sh.PageLastLine + 1);
+    int16_t needed =
+        sh.PrinterOutput ? int16_t(sh.CurrentLine + lines) : int16_t(core::state().PageLastLine + 1);
     shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
     if (c.ContinueFlag == 0) return;
     c.LineCount = lines;
     if (!sh.PrinterOutput) {
         c.FixedFontMessage = true;
-        if (!sh.PrinterRequested && sh.PrintJobOpen == 0)
+        if (!core::state().PrinterRequested && core::state().PrintJobOpen == 0)
             c.ExtraButtonCaption = QStringLiteral("Auswertung &drucken");
         core::ShowMessage(int16_t(lines <= 10 ? -1 : std::clamp<int>(d.HeadLineCount + 1, 0, 99)), lines,
                           d.OverviewTitle, 0, 2, -1);
@@ -530,7 +533,8 @@ void ShowWinOverview(int16_t graphic, int16_t headLineCount, double seconds) {
         return;
     }
     int16_t show = 0;
-    const bool listed = sh.GameListMode || sh.OwnSystemListMode || sh.OwnSystemsOnly;
+    const bool listed =
+        core::state().GameListMode || core::state().OwnSystemListMode || core::state().OwnSystemsOnly;
     ShowOutputBox(lines, -1, headLineCount, show, rt::flag(!listed));
 }
 
@@ -559,7 +563,7 @@ void PrintAnalysisTime(double seconds) {
     }
     if (sh.FilterTestMode) statistics::ListActiveFilters();
     shell::EndPrintJob(0);
-    shell::SelectScreenOutput(sh.OutputBoxIndex);
+    shell::SelectScreenOutput(core::state().OutputBoxIndex);
     if (sh.FilterTestMode) c.ContinueFlag = 0;
 }
 
@@ -579,15 +583,15 @@ void ShowOutputBox(int16_t lineCount, int16_t bold, int16_t headLineCount, int16
     ServiceState& d = serviceState();
     const bool printer = sh.PrinterOutput;
     const printing::State& p = printing::state();
-    const bool blank =
-        !sh.NewPageStarted && !c.RedrawMode && (sh.WideLayout || printer || sh.DrawEvaluationMode);
+    const bool blank = !sh.NewPageStarted && !c.RedrawMode &&
+                       (core::state().WideLayout || printer || core::state().DrawEvaluationMode);
     int16_t count = int16_t(lineCount + (blank ? 1 : 0));
     int16_t extraHead = 0;
     if (titleMode) generation::GetExtraLines(extraHead, count);
     if (!printer) {
         if (bold) count = int16_t(count + 2);
-        if (shell::IsPageFull(count, sh.OutputBoxIndex)) {
-            int16_t needed = int16_t(sh.PageLastLine + 1), heads = headLineCount, withHeads = -1;
+        if (shell::IsPageFull(count, core::state().OutputBoxIndex)) {
+            int16_t needed = int16_t(core::state().PageLastLine + 1), heads = headLineCount, withHeads = -1;
             shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
         }
     } else {
@@ -600,14 +604,15 @@ void ShowOutputBox(int16_t lineCount, int16_t bold, int16_t headLineCount, int16
     const int width = printer ? std::max<int>(c.PrinterLineChars, sh.CharsPerLine) : sh.CharsPerLine;
     const int indent = std::max(0, (width - sh.OverviewLineWidth - sh.OutputColumnX) / 2);
     if (printer && titleMode) {
-        const bool pageHead = d.HeadLineCount > 0 && (sh.NewPageStarted || sh.WinAnalysisMode);
+        const bool pageHead = d.HeadLineCount > 0 && (sh.NewPageStarted || core::state().WinAnalysisMode);
         if (pageHead) {
             const QString keep = sh.HeadLines[2];
             sh.HeadLines[2] = d.OverviewTitle.isEmpty() ? core::state().GameFormName : d.OverviewTitle;
             shell::PrintPageHeader(-1);
             sh.HeadLines[2] = keep;
         } else {
-            QString title = QStringLiteral("|") + (sh.ListOutputMode ? sh.CommandTitle : d.OverviewTitle) +
+            QString title = QStringLiteral("|") +
+                            (core::state().ListOutputMode ? core::state().CommandTitle : d.OverviewTitle) +
                             QStringLiteral("|");
             QString fill = QStringLiteral(" ");
             int16_t offset = 0;
@@ -661,11 +666,13 @@ void ListTicketLine(int16_t rebuild, int16_t details, int16_t listPosition, int1
     ServiceState& d = serviceState();
     int16_t position = listPosition;
     const QString ticket = c.TicketNumberText.trimmed();
-    if (sh.NewPagePerTicket && !d.LastListedTicketNumber.isEmpty() && ticket != d.LastListedTicketNumber)
+    if (core::state().NewPagePerTicket && !d.LastListedTicketNumber.isEmpty() &&
+        ticket != d.LastListedTicketNumber)
         position = c.PrinterPageLastLine;
-    const bool showHead = sh.NewPagePerTicket || sh.OwnSystemsOnly || (sh.AnalysisMode && !sh.FilterTestMode);
+    const bool showHead = core::state().NewPagePerTicket || core::state().OwnSystemsOnly ||
+                          (core::state().AnalysisMode && !sh.FilterTestMode);
     if (showHead && rebuild) BuildTicketHeader(headLineFlag);
-    if (!sh.AnalysisMode) AddHeaderLines(lineCount);
+    if (!core::state().AnalysisMode) AddHeaderLines(lineCount);
     // The list flag tells that the list is on its output path already.
     bool switched = listFlag != 0;
     systems::SwitchListOutput(switched);
@@ -678,11 +685,11 @@ void ListTicketLine(int16_t rebuild, int16_t details, int16_t listPosition, int1
 }
 
 void FinishTicketList(int16_t linePosition, int16_t& listFlag) {
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
-    if (d.ListedTicketCount < 2 && !sh.MultiTicketRun) return;
-    const int16_t position = sh.NewPagePerTicket ? core::state().PrinterPageLastLine : linePosition;
-    const bool headShown = !(sh.CompareStandardGames && !systems::state().TicketSystemMode);
+    if (d.ListedTicketCount < 2 && !core::state().MultiTicketRun) return;
+    const int16_t position =
+        core::state().NewPagePerTicket ? core::state().PrinterPageLastLine : linePosition;
+    const bool headShown = !(core::state().CompareStandardGames && !systems::state().TicketSystemMode);
     if (headShown) BuildTicketHeader(0);
     bool done = listFlag != 0;
     systems::OutputSystemRows(position, core::state().LineCount, done);

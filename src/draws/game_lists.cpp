@@ -12,11 +12,14 @@
 #include "draws/game_selection.h"
 #include "draws/lottery_evaluation.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "generation/ticket_block.h"
-#include "printing/standins.h"
+#include "generation/ticket_week_record.h"
+#include "generation/week_records.h"
+#include "generation/week_updates.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
+#include "runtime/currency.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/output_device.h"
@@ -51,8 +54,8 @@ float thirdFactor(const TicketWeekRecord& r) {
 }
 
 int16_t stakeFactorOf(const TicketWeekRecord& r) {
-    return r.StakeFactorMarker == 255 && shell::state().SaarlandOnlineTicket ? int16_t(r.StakeFactor)
-                                                                             : int16_t(1);
+    return r.StakeFactorMarker == 255 && core::state().SaarlandOnlineTicket ? int16_t(r.StakeFactor)
+                                                                            : int16_t(1);
 }
 
 // Floats compared by their bits, so that equal garbage groups alike and NaN never splits a run.
@@ -114,10 +117,10 @@ StepEnd listBlock() {
     g.CurrentTicketWeek = gs.BlockRecord;
     const TicketWeekRecord& r = g.CurrentTicketWeek;
     const int32_t length = gs.BlockLast - gs.BlockFirst + 1;
-    const bool openEnd = sh.PermanentTicket && gs.BlockLast >= t.TipLastIndex;
+    const bool openEnd = core::state().PermanentTicket && gs.BlockLast >= t.TipLastIndex;
     core::state().RunLengthWeeks =
         int16_t(std::clamp<int32_t>(std::max<int32_t>(length, r.RunWeeks), 1, 32767));
-    sh.StakeFactor = gs.BlockStakeFactor;
+    core::state().StakeFactor = gs.BlockStakeFactor;
 
     auto finish = [&](StepEnd e) {
         g.CurrentTicketWeek = kept;
@@ -155,10 +158,10 @@ StepEnd listBlock() {
     printing::CountTipOutputLines(headerFlag, twoPerLine);
     if (!sh.PrinterOutput) {
         sh.FirstPagePending = true;
-        int16_t needed = int16_t(sh.PageLastLine + 1), heads = headIndex, withHeads = -1;
+        int16_t needed = int16_t(core::state().PageLastLine + 1), heads = headIndex, withHeads = -1;
         shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
     } else {
-        const int extra = sh.MultiTicketRun ? 5 : 2;
+        const int extra = core::state().MultiTicketRun ? 5 : 2;
         int16_t needed = int16_t(std::clamp<int32_t>(
                     int32_t(sh.CurrentLine) + sh.TipOutputLines + extra + (c.GameType > 1 ? 1 : 0), 0,
                     32767)),
@@ -174,11 +177,11 @@ StepEnd listBlock() {
     if (!c.GluecksspiraleGame) {
         // The lottery line of a block before the newer rules follows the older ones.
         const bool pending = c.RulesSwitchPending;
-        if (pending) sh.NewRulesEra = sh.SuperzahlActive = false;
+        if (pending) core::state().NewRulesEra = core::state().SuperzahlActive = false;
         CompareLotteryNumbers(0, -1, -1);
         if (pending) {
-            sh.NewRulesEra = true;
-            sh.SuperzahlActive = !c.AuswahlwetteGame;
+            core::state().NewRulesEra = true;
+            core::state().SuperzahlActive = !c.AuswahlwetteGame;
         }
         if (!go()) return finish(StepEnd::EndRun);
     }
@@ -186,7 +189,7 @@ StepEnd listBlock() {
     gs.ListedLast = openEnd ? QStringLiteral("****") : slotText(gs.BlockLast);
     const int32_t loop = sh.LoopIndex;
     if (sh.PrinterOutput) {
-        if (sh.CurrentLine < sh.PageLastLine && !c.GraphicViewFlag)
+        if (sh.CurrentLine < core::state().PageLastLine && !c.GraphicViewFlag)
             shell::PrintLine(sh.OutputLine, 0, QString());
     } else {
         if (sh.PageStartTable.size() < 3) sh.PageStartTable.resize(3);
@@ -290,8 +293,9 @@ StepEnd ownSystemStep() {
     shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     const int16_t startGames = c.GamesPerTicket;
-    for (int32_t i = std::max<int32_t>(sh.FirstTicketNumber, sh.LoopIndex); i <= sh.PrintTicketCount; ++i) {
-        sh.PrintTicketIndex = i;
+    for (int32_t i = std::max<int32_t>(core::state().FirstTicketNumber, sh.LoopIndex);
+         i <= core::state().PrintTicketCount; ++i) {
+        core::state().PrintTicketIndex = i;
         sh.LoopIndex = i;
         shell::CheckUserAbort();
         if (!go()) return StepEnd::EndRun;
@@ -306,7 +310,7 @@ StepEnd ownSystemStep() {
         d.WeekMainGameStakes += c.GamePrice * int64_t(std::max<int16_t>(c.GamesPerTicket, 0));
         if (!sh.PrinterOutput) {
             sh.FirstPagePending = true;
-            int16_t needed = int16_t(sh.PageLastLine + 1), heads = c.LineCount, withHeads = -1;
+            int16_t needed = int16_t(core::state().PageLastLine + 1), heads = c.LineCount, withHeads = -1;
             shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
         } else {
             int16_t headerFlag = 0, twoPerLine = 0;
@@ -325,9 +329,9 @@ StepEnd ownSystemStep() {
             if (!go()) return StepEnd::EndRun;
         }
         if (sh.PrinterOutput) {
-            if (sh.CurrentLine < sh.PageLastLine) shell::PrintLine(sh.OutputLine, 0, QString());
+            if (sh.CurrentLine < core::state().PageLastLine) shell::PrintLine(sh.OutputLine, 0, QString());
         } else {
-            sh.ArrowNavigation = true;
+            core::state().ArrowNavigation = true;
             shell::ShowOutputWindow();
             if (!go()) return StepEnd::EndRun;
             // The user's position is the next slip.
@@ -394,40 +398,42 @@ void SetupGameList() {
     const auto& t = tickets::state();
     auto& g = generation::serviceState();
     resetGameListState();
-    if (!sh.GeneratedListMode && !sh.StandardListMode) {
+    if (!core::state().GeneratedListMode && !core::state().StandardListMode) {
         // The slips of an own system.
-        const int32_t tickets = std::max<int32_t>(sh.TicketCount - sh.FirstTicketNumber + 1, 0);
-        QString head = sh.CommandTitle + QStringLiteral("  ---  ") + QStringLiteral("System") +
+        const int32_t tickets =
+            std::max<int32_t>(core::state().TicketCount - core::state().FirstTicketNumber + 1, 0);
+        QString head = core::state().CommandTitle + QStringLiteral("  ---  ") + QStringLiteral("System") +
                        QStringLiteral(" '") + c.SystemName + QStringLiteral("'") + QStringLiteral(" (") +
                        QString::number(tickets) + QStringLiteral(" Schein") +
                        (tickets >= 2 ? QStringLiteral("e") : QString()) + QStringLiteral(")");
         if (sh.OutputColumns > 4) head = head.left(sh.OutputColumns - 4);
         sh.HeadLines[1] = head;
         c.LineCount = 1;
-        sh.MultiTicketRun = sh.TicketCount > sh.FirstTicketNumber;
-        sh.RunFirstIndex = sh.FirstTicketNumber;
-        sh.RunLastIndex = std::max<int32_t>(sh.TicketCount, sh.FirstTicketNumber);
-        sh.PrintTicketCount = sh.TicketCount;
+        core::state().MultiTicketRun = core::state().TicketCount > core::state().FirstTicketNumber;
+        sh.RunFirstIndex = core::state().FirstTicketNumber;
+        sh.RunLastIndex = std::max<int32_t>(core::state().TicketCount, core::state().FirstTicketNumber);
+        core::state().PrintTicketCount = core::state().TicketCount;
         sh.LinesPerEntry = 1;
         sh.PageStartCount = 0;
         return;
     }
     // A run over game types arrives here with the tables of the type before; the week's stored
     // system is looked up in this type's tables.
-    if (sh.GeneratedListMode && !existingGamesMode() && c.GameType > 1 && !c.GluecksspiraleGame)
+    if (core::state().GeneratedListMode && !existingGamesMode() && c.GameType > 1 && !c.GluecksspiraleGame)
         systems::SetSpielformSystem();
-    const QString title = existingGamesMode() ? sh.CommandTitle : QStringLiteral("Spiele");
+    const QString title = existingGamesMode() ? core::state().CommandTitle : QStringLiteral("Spiele");
     serviceState().Analysis.ListTitle = title;
     sh.HeadLines[1] = title;
     int32_t first = t.TipFirstIndex, last = t.TipLastIndex;
     int16_t baseYear = t.TipBaseYear, baseWeek = t.TipBaseWeek;
-    if (sh.MultiTicketRun && !c.TipRangeValid) {
+    if (core::state().MultiTicketRun && !c.TipRangeValid) {
         first = t.Fbeg1;
         last = t.Fend1;
         baseYear = t.WeekFileBaseYear;
         baseWeek = t.WeekFileBaseWeek;
     }
-    if (sh.GeneratedListMode && sh.PermanentTicket && c.StakeFileOpen && c.StakeFileHasRecords) {
+    if (core::state().GeneratedListMode && core::state().PermanentTicket && c.StakeFileOpen &&
+        c.StakeFileHasRecords) {
         if (rt::RecordFile* f = rt::FileTable::instance().file(core::kStakeFileNo)) {
             const int64_t records = f->sizeBytes() / generation::kStakeRecordLength - t.TipRecordOffset;
             last = int32_t(std::clamp<int64_t>(std::max<int64_t>(last, records), 0, INT32_MAX));
@@ -446,9 +452,8 @@ void SetupGameList() {
 }
 
 StepEnd GameListWeekStep() {
-    const shell::State& sh = shell::state();
-    if (sh.StandardListMode) return standardWeekStep();
-    if (!sh.GeneratedListMode) return ownSystemStep();
+    if (core::state().StandardListMode) return standardWeekStep();
+    if (!core::state().GeneratedListMode) return ownSystemStep();
     return generatedWeekStep();
 }
 
@@ -457,7 +462,7 @@ void EndGameListPass() {
     const shell::State& sh = shell::state();
     const auto& t = tickets::state();
     GameListState& gs = gameListState();
-    if (!sh.GeneratedListMode || existingGamesMode() || sh.RunLastIndex < t.TipLastIndex) return;
+    if (!core::state().GeneratedListMode || existingGamesMode() || sh.RunLastIndex < t.TipLastIndex) return;
     QString first, last;
     int16_t marker = 0, value = 0;
     tickets::GetGameFormFileName(first, last, marker, c.GameTypeCode, c.DrawWeekday, c.NumberRange, value);
@@ -486,12 +491,12 @@ void SetGameListOverview() {
     } else {
         QString stake, number;
         printing::FormatQuota(d.WeekMainGameStakes, stake, number, 1, 0, false);
-        if (sh.GeneratedListMode) {
+        if (core::state().GeneratedListMode) {
             if (c.GameType == 1 && !c.GluecksspiraleGame) SaveGameSelection();
             if (d.AnalysedCount >= 2) {
                 systems::state().HalvoScaledUpperLimit = d.AnalysedCount;
                 core::SetGamesOutputText(stake);
-                if (sh.PermanentTicket) {
+                if (core::state().PermanentTicket) {
                     QString week, year;
                     weekTexts(t.TipLastIndex, week, year);
                     c.CurrentWeekDigits = week;
@@ -500,8 +505,9 @@ void SetGameListOverview() {
                     core::SetPermanentGameText();
                 }
             }
-        } else if (!sh.StandardListMode) {
-            core::SetTicketsOutputText(sh.TicketCount, sh.TicketCount >= 2 ? QStringLiteral("e") : QString());
+        } else if (!core::state().StandardListMode) {
+            core::SetTicketsOutputText(core::state().TicketCount,
+                                       core::state().TicketCount >= 2 ? QStringLiteral("e") : QString());
             c.LineCount = 2;
             if (c.PlayExtraLottery1) {
                 core::SetGamePlayedText(c.ExtraLottery1Name,
@@ -524,8 +530,8 @@ bool OpenStandardGameFile() {
 
 void EndStandardListPage() {
     shell::State& sh = shell::state();
-    if (!sh.PrinterRequested || !sh.PrinterOutput) return;
-    int16_t needed = int16_t(sh.PageLastLine + 1), heads = core::state().LineCount, withHeads = -1;
+    if (!core::state().PrinterRequested || !sh.PrinterOutput) return;
+    int16_t needed = int16_t(core::state().PageLastLine + 1), heads = core::state().LineCount, withHeads = -1;
     shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
 }
 

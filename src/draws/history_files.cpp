@@ -231,10 +231,10 @@ void OpenHistoryFiles(int16_t loadCaches) {
     if (c.DrawHistoryAvailable) {
         d.DrawCacheFileNumber = 0;
         if (loadCaches != 0 && d.LoadHistoryExtras) {
-            const auto& sh = shell::state();
             auto& st = statistics::state();
-            if (!st.SumRangeValid && !sh.StatisticsEditMode && !(c.SwitzerlandActive && c.WednesdayDraw)) {
-                core::SetSumStatsOffMessage(sh.SuperzahlActive &&
+            if (!st.SumRangeValid && !core::state().StatisticsEditMode &&
+                !(c.SwitzerlandActive && c.WednesdayDraw)) {
+                core::SetSumStatsOffMessage(core::state().SuperzahlActive &&
                                             statistics::serviceState().ParStatistics.SuperzahlMarker !=
                                                 kDrawMarker);
                 core::ShowMessage(-1, 3, QStringLiteral("HINWEIS"), -1, 2, -1);
@@ -281,7 +281,6 @@ void OpenHistoryFiles(int16_t loadCaches) {
 
 void UnpackHisNumbers() {
     auto& d = serviceState();
-    auto& sh = shell::state();
     const auto& c = core::state();
     auto& w = d.CurrentDrawWeek;
     bool presentA = false;
@@ -290,7 +289,7 @@ void UnpackHisNumbers() {
     if (c.DoubleDrawGame) unpackDraw(d.CurrentHisRecord.DrawB, w.DrawB, presentB);
     // A two-draw week counts only with both draws.
     const bool found = presentA && presentB;
-    sh.DrawPresent = found;
+    core::state().DrawPresent = found;
     if (found) {
         TakeHisLotteryNumbers();
         w.DrawMarker = kDrawMarker;
@@ -304,29 +303,27 @@ void UnpackHisNumbers() {
 void TakeHisLotteryNumbers() {
     auto& d = serviceState();
     const auto& c = core::state();
-    const auto& sh = shell::state();
     auto& w = d.CurrentDrawWeek;
     const HisRecord& r = d.CurrentHisRecord;
     w.Spiel77Number = r.Spiel77Number;
     d.LotteryDrawPresent = r.Spiel77Number >= 1 && r.Spiel77Number != tickets::state().EmptyWeekValue;
     if (!c.GermanStateActive) return;
     w.SuperzahlA = static_cast<float>(r.SuperzahlDigits & 0xff);
-    if (c.DoubleDrawGame && sh.NewRulesEra)
+    if (c.DoubleDrawGame && core::state().NewRulesEra)
         w.SuperzahlB = static_cast<float>((r.SuperzahlDigits >> 8) & 0xff);
     w.Super6Number = c.PlayExtraLottery2 && d.HisFileValid ? r.Super6Number : 0.0f;
 }
 
 void ReadHisRecord(int16_t& complete) {
     auto& d = serviceState();
-    auto& sh = shell::state();
     const auto& c = core::state();
     d.CurrentHisRecord = HisRecord{};
     rt::RecordFile* f = d.HisFileNumber == kHisFileNo ? fileOf(kHisFileNo) : nullptr;
     const int64_t record = static_cast<int64_t>(d.HisReadIndex) + d.HisRecordOffset;
     if (f && record >= 3) rt::GetRecord(*f, record, d.CurrentHisRecord);
     const HisRecord& r = d.CurrentHisRecord;
-    sh.DrawPresent = isCurrentWeek(r.Marker, r.Week, r.Year);
-    if (sh.DrawPresent) {
+    core::state().DrawPresent = isCurrentWeek(r.Marker, r.Week, r.Year);
+    if (core::state().DrawPresent) {
         UnpackHisNumbers();
     } else {
         d.CurrentDrawWeek.DrawMarker = 0;
@@ -336,7 +333,7 @@ void ReadHisRecord(int16_t& complete) {
     const bool lotteryMissing = c.PlayExtraLottery1 &&
                                 core::CheckExtraGamesWeek(t.ExtraLotteryStartYear, t.ExtraLotteryStartWeek) &&
                                 !d.LotteryDrawPresent;
-    complete = rt::flag(sh.DrawPresent && !lotteryMissing);
+    complete = rt::flag(core::state().DrawPresent && !lotteryMissing);
 }
 
 void ReadHisRecord() {
@@ -346,7 +343,6 @@ void ReadHisRecord() {
 
 void TakeQuoLotteryPayout(bool fromRecord) {
     auto& d = serviceState();
-    auto& sh = shell::state();
     auto& w = d.CurrentDrawWeek;
     if (fromRecord) {
         if (core::state().WednesdayDraw) {
@@ -359,13 +355,12 @@ void TakeQuoLotteryPayout(bool fromRecord) {
             w.LotteryMarker = d.CurrentQuoRecord.LotteryMarker;
         }
     }
-    sh.LotteryPayoutsPresent = sh.StoredLotteryPayoutValid =
+    core::state().LotteryPayoutsPresent = core::state().StoredLotteryPayoutValid =
         w.LotteryMarker == kDrawMarker && w.LotteryPayout != 0;
 }
 
 void TakeQuoPayouts() {
     auto& d = serviceState();
-    auto& sh = shell::state();
     const auto& c = core::state();
     auto& w = d.CurrentDrawWeek;
     if (c.WednesdayDraw) {
@@ -387,19 +382,18 @@ void TakeQuoPayouts() {
     rt::putFixed(w.WeekText, c.CurrentWeekDigits);
     rt::putFixed(w.YearText, core::recordYearText(c.CurrentWeekYear));
     TakeQuoLotteryPayout(true);
-    if (sh.HtmlExportCommand) {
+    if (core::state().HtmlExportCommand) {
         const int cls = std::clamp<int>(d.PayoutClassCount - 1, 1, 7);
-        sh.PayoutsPresent = w.PayoutsA[cls - 1] > 0;
-        if (!sh.PayoutsPresent) {
+        core::state().PayoutsPresent = w.PayoutsA[cls - 1] > 0;
+        if (!core::state().PayoutsPresent) {
             w.PayoutMarker = 0;
-            sh.LotteryPayoutsPresent = sh.StoredLotteryPayoutValid = false;
+            core::state().LotteryPayoutsPresent = core::state().StoredLotteryPayoutValid = false;
         }
     }
 }
 
 void ReadQuoRecord(int16_t& valid, int16_t takeOver) {
     auto& d = serviceState();
-    auto& sh = shell::state();
     const auto& c = core::state();
     rt::RecordFile* f = d.QuoFileNumber == kQuoFileNo ? fileOf(kQuoFileNo) : nullptr;
     const int64_t record = static_cast<int64_t>(d.QuoReadIndex) + d.QuoRecordOffset;
@@ -421,14 +415,14 @@ void ReadQuoRecord(int16_t& valid, int16_t takeOver) {
         marker = r.Marker, lotteryMarker = r.LotteryMarker, lotteryPayout = r.LotteryPayout;
         week = r.Week, year = r.Year;
     }
-    sh.StoredLotteryPayoutValid = sh.LotteryPayoutsPresent =
+    core::state().StoredLotteryPayoutValid = core::state().LotteryPayoutsPresent =
         lotteryMarker == kDrawMarker && lotteryPayout != 0;
-    sh.PayoutsPresent = isCurrentWeek(marker, week, year);
-    valid = rt::flag(sh.PayoutsPresent);
+    core::state().PayoutsPresent = isCurrentWeek(marker, week, year);
+    valid = rt::flag(core::state().PayoutsPresent);
     if (takeOver == 0) return;
-    if (sh.PayoutsPresent) {
+    if (core::state().PayoutsPresent) {
         TakeQuoPayouts();
-        valid = rt::flag(sh.PayoutsPresent);
+        valid = rt::flag(core::state().PayoutsPresent);
     } else {
         d.CurrentDrawWeek.PayoutMarker = 0;
     }
@@ -442,7 +436,7 @@ void PutHisLotteryNumbers() {
     int32_t digits = 0;
     // An unknown Superzahl (-1) is stored as none, never as the digit of its text.
     const auto lastDigit = [](float v) { return v < 0 ? 0 : static_cast<int32_t>(std::lround(v)) % 10; };
-    if (shell::state().SuperzahlActive) {
+    if (core::state().SuperzahlActive) {
         digits = lastDigit(w.SuperzahlA);
         if (c.DoubleDrawGame) digits += 256 * lastDigit(w.SuperzahlB);
     }
@@ -471,9 +465,8 @@ void FillHisRecord(bool drawPart, bool lotteryPart) {
 void WriteHisRecord(int16_t withDraw) {
     auto& d = serviceState();
     auto& c = core::state();
-    const auto& sh = shell::state();
     const bool drawPart = d.DrawChanged && withDraw != 0;
-    const bool lotteryPart = sh.LotteryDrawChanged || sh.GridDrawEntered;
+    const bool lotteryPart = core::state().LotteryDrawChanged || core::state().GridDrawEntered;
     rt::RecordFile* f = fileOf(kHisFileNo);
     if ((!drawPart && !lotteryPart) || !f || d.HisFileNumber != kHisFileNo) return;
     // Whatever stops this write, the cache must not pass for the history's afterwards.
@@ -481,7 +474,7 @@ void WriteHisRecord(int16_t withDraw) {
     rt::GetRecord(*f, 1, d.HisHeader);
     bool markStatistics = false;
     bool headerChanged = false;
-    if (sh.WeekInHistoryRange) {
+    if (core::state().WeekInHistoryRange) {
         d.HisReadIndex = core::GetAbsWeek(c.CurrentWeekYear, d.HisFirstYear, c.CurrentWeekNumber);
         if (d.HisHeader.LastIndex < d.HisReadIndex && afterHeaderLastWeek(d.HisHeader)) {
             setHeaderLastWeek(d.HisHeader, d.HisReadIndex);
@@ -564,12 +557,11 @@ void WriteQuoRecord() {
 void UpdateQuoHeader() {
     auto& d = serviceState();
     const auto& c = core::state();
-    const auto& sh = shell::state();
     rt::RecordFile* f = fileOf(kQuoFileNo);
     if (!f || d.QuoFileNumber != kQuoFileNo) return;
     MarkPayoutCacheStale();
     rt::GetRecord(*f, 1, d.QuoHeader);
-    if (sh.WeekInHistoryRange)
+    if (core::state().WeekInHistoryRange)
         d.QuoReadIndex = std::max<int32_t>(
             core::GetAbsWeek(c.CurrentWeekYear, d.QuoFirstYear, c.CurrentWeekNumber), d.QuoFirstWeek);
     if (d.QuoHeader.LastIndex < d.QuoReadIndex && afterHeaderLastWeek(d.QuoHeader)) {

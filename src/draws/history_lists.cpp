@@ -19,11 +19,13 @@
 #include "draws/payout_entry.h"
 #include "draws/state.h"
 #include "draws/week_records.h"
-#include "generation/standins.h"
-#include "printing/standins.h"
+#include "generation/blank_slips.h"
+#include "generation/progress_box.h"
+#include "generation/state.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
 #include "runtime/code_page.h"
+#include "runtime/currency.h"
 #include "runtime/format.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
@@ -112,7 +114,7 @@ QString losNumberText(double value, int digits, const QString& none) {
 
 bool widerScreen() {
     const shell::State& sh = shell::state();
-    return !sh.PrinterOutput && sh.OutputFormWidth > 9600;
+    return !sh.PrinterOutput && core::state().OutputFormWidth > 9600;
 }
 
 int16_t columnWidth(int column) {
@@ -132,20 +134,20 @@ void resetHistoryListState() {
 }
 
 bool twoPayoutRows() {
-    return core::state().DoubleDrawGame && !shell::state().NewRulesEra;
+    return core::state().DoubleDrawGame && !core::state().NewRulesEra;
 }
 
 void PrintReportHeadline(int16_t linesNeeded, const QString& text, int16_t kind, int16_t headLineCount) {
     shell::State& sh = shell::state();
     core::State& c = core::state();
     HistoryListState& h = historyListState();
-    if (sh.FirstPagePending || sh.PageLastLine < int32_t(sh.CurrentLine) + linesNeeded) {
+    if (sh.FirstPagePending || core::state().PageLastLine < int32_t(sh.CurrentLine) + linesNeeded) {
         int16_t target = (!sh.PrinterOutput || sh.FirstPagePending)
-                             ? clamp16(int32_t(sh.PageLastLine) + 1)
+                             ? clamp16(int32_t(core::state().PageLastLine) + 1)
                              : clamp16(int32_t(sh.CurrentLine) + linesNeeded);
         int16_t heads = headLineCount, withHeads = -1;
         shell::CheckNewPage(target, sh.HeadLines, heads, withHeads);
-        if (c.ContinueFlag != -1 || (sh.DrawListMode && sh.ListLineChosen)) return;
+        if (c.ContinueFlag != -1 || (core::state().DrawListMode && sh.ListLineChosen)) return;
     }
     shell::ResetOutputList();
     if (c.SkipNextEvent || (kind == 2 && !sh.NewPageStarted)) return;
@@ -182,7 +184,7 @@ void PrintReportHeadline(int16_t linesNeeded, const QString& text, int16_t kind,
         writeLine(first);
         if (twoLines && c.ContinueFlag == -1) {
             shell::SetOutputForeColor(c.SurfaceForeColor);
-            PadPayoutColumns(1, sh.NewRulesEra ? 4 : 5, second);
+            PadPayoutColumns(1, core::state().NewRulesEra ? 4 : 5, second);
             writeLine(second);
         }
         shell::SetOutputForeColor(c.SurfaceForeColor);
@@ -236,7 +238,7 @@ void PrintDrawLine(std::span<const int16_t> numbers, double spiel77Number, doubl
     const bool withExtra = draw > 0;
     const int d = std::abs(int(draw));
     const bool gl = c.GluecksspiraleGame;
-    const bool glWide = gl && (!sh.PrinterOutput || sh.WideLayout);
+    const bool glWide = gl && (!sh.PrinterOutput || core::state().WideLayout);
     QString text = (!c.PlayExtraLottery2 || glWide) ? rt::Space(7) : QString();
     if (c.DoubleDrawGame)
         text += QStringLiteral(" (") + QChar(d == 2 ? u'B' : u'A') + QStringLiteral("): ");
@@ -286,13 +288,12 @@ void PrintDrawLine(std::span<const int16_t> numbers, double spiel77Number, doubl
 
 void SetPayoutColumns(int16_t& count, int16_t main) {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     auto& w = historyListState().ColumnWidths;
     const int n = c.NumbersPerGame;
     if (main != 0) {
         if (c.PolandOrEuroActive || c.SwissNewRulesEra)
             count = int16_t(n - 2);
-        else if (sh.NewRulesEra)
+        else if (core::state().NewRulesEra)
             count = int16_t(c.AuswahlwetteGame ? n : n + 1);
         else
             count = int16_t(n - 1);
@@ -300,15 +301,15 @@ void SetPayoutColumns(int16_t& count, int16_t main) {
         count = int16_t(c.Spiel77DigitCount - (c.Lotto45Country ? 1 : 0));
     }
     count = std::clamp<int16_t>(count, 0, 7);
-    const bool newer = sh.NewRulesEra && !c.SwissNewRulesEra;
+    const bool newer = core::state().NewRulesEra && !c.SwissNewRulesEra;
     w[1] = newer ? 12 : 13;
     w[2] = 11;
     w[3] = 9;
     w[4] = 8;
     w[5] = 7;
     w[6] = w[1];
-    if (newer || c.AustriaActive || c.PolandOrEuroActive || (sh.WideLayout && c.SingleDrawGame)) {
-        if (newer || sh.WideLayout) {
+    if (newer || c.AustriaActive || c.PolandOrEuroActive || (core::state().WideLayout && c.SingleDrawGame)) {
+        if (newer || core::state().WideLayout) {
             for (int i = 1; i <= 4; ++i) w[size_t(i)] = int16_t(w[size_t(i)] + 2);
         } else if (c.AustriaActive) {
             w[2] = int16_t(w[2] + 1);
@@ -316,8 +317,8 @@ void SetPayoutColumns(int16_t& count, int16_t main) {
         } else if (c.PolandOrEuroActive) {
             for (int i = 1; i <= count; ++i) w[size_t(i)] = int16_t(w[size_t(i)] + 3);
         }
-        if (!newer && !(count > 5 && sh.WideLayout)) return;
-        if (sh.WideLayout || widerScreen()) {
+        if (!newer && !(count > 5 && core::state().WideLayout)) return;
+        if (core::state().WideLayout || widerScreen()) {
             w[6] = 6;
             w[7] = 5;
         } else {
@@ -325,7 +326,7 @@ void SetPayoutColumns(int16_t& count, int16_t main) {
             w[6] = w[2];
             w[7] = w[3];
         }
-    } else if (sh.WideLayout) {
+    } else if (core::state().WideLayout) {
         w[6] = 6;
         w[7] = 5;
     } else {
@@ -353,7 +354,7 @@ void PrintPayoutLine(std::span<const rt::Currency> payouts, int16_t count, int16
                          : QString();
     prefix += row == 2 ? rt::Space(9) : QStringLiteral(" ") + QStringLiteral("Klasse") + QStringLiteral(": ");
     const QString continuation = rt::Space(int(prefix.size()));
-    int perLine = sh.WideLayout ? 7 : (!sh.NewRulesEra || widerScreen()) ? 5 : 4;
+    int perLine = core::state().WideLayout ? 7 : (!core::state().NewRulesEra || widerScreen()) ? 5 : 4;
     const QString pattern = QStringLiteral("###,###,###,###,###,##0.00");
     QString on, off;
     if (sh.PrinterOutput) shell::GetInlineBoldCodes(on, off);
@@ -377,14 +378,14 @@ void PrintPayoutLine(std::span<const rt::Currency> payouts, int16_t count, int16
                 before.replace(u'|', u' ');
                 shell::AddOutputLine(m.text, clamp16(std::llround(dev->textWidth(before))), y, false,
                                      c.DrawNumberColor);
-                records.push_back(sh.OutputLineCount);
+                records.push_back(core::state().OutputLineCount);
             }
         }
         writeLine(line);
         if (!records.empty()) {
-            sh.BlinkPhase = true;
+            core::state().BlinkPhase = true;
             for (int16_t r : records) shell::DrawOutputLine(r, true, false);
-            h.BlinkFirstLine = clamp16(int32_t(sh.OutputLineCount) + 1);
+            h.BlinkFirstLine = clamp16(int32_t(core::state().OutputLineCount) + 1);
         }
         marks.clear();
         return c.ContinueFlag == -1;
@@ -442,7 +443,6 @@ void CopyDrawNumbers(std::span<const int16_t> source, std::span<int16_t> destina
 
 void CheckOutputPort() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     const QString portText = printing::state().ListPrinterPortText.toUpper();
     QString found;
     for (const QString& port : {QStringLiteral("FILE:"), QStringLiteral("OUTPUT.PRN")})
@@ -454,15 +454,15 @@ void CheckOutputPort() {
     c.MessageLines[1] = QString::fromUtf8("Auf den Anschluß '") + found + QStringLiteral("'") +
                         QString::fromUtf8(" können die Daten nicht ausgegeben werden!");
     int16_t count = 1;
-    if (!sh.ScreenOutput) {
+    if (!core::state().ScreenOutput) {
         c.MessageLines[2] =
             QStringLiteral("Die ") + QStringLiteral("Ausgabe wird auf Bildschirm umgeleitet.");
         count = 2;
     }
     core::ShowMessage(-1, count, QStringLiteral("HINWEIS"), -1, 2, -1);
     if (c.ContinueFlag != -1) return;
-    sh.ScreenOutput = true;
-    sh.PrinterRequested = false;
+    core::state().ScreenOutput = true;
+    core::state().PrinterRequested = false;
 }
 
 namespace {
@@ -483,7 +483,7 @@ void readWeekFileRecord() {
 void placeJackpotMark() {
     shell::State& sh = shell::state();
     const core::State& c = core::state();
-    if (sh.PrinterOutput || !sh.QuotaListMode || c.LineCount < 2) return;
+    if (sh.PrinterOutput || !core::state().QuotaListMode || c.LineCount < 2) return;
     shell::FormControls* f = sh.OutputForm.get();
     if (!f || sh.ScreenLineBuffer.empty()) return;
     // The head line is centred in its bar: the word lies behind the line's start.
@@ -517,7 +517,7 @@ QString weekHeadline() {
     core::State& c = core::state();
     const shell::State& sh = shell::state();
     const bool gl = c.GluecksspiraleGame;
-    QString text = (gl && sh.PrinterOutput && !sh.WideLayout) ? QString() : rt::Space(3);
+    QString text = (gl && sh.PrinterOutput && !core::state().WideLayout) ? QString() : rt::Space(3);
     text += core::GetDrawWord() + QStringLiteral(" ") + c.CurrentWeekDigits + QStringLiteral("/") +
             c.CurrentYearDigits + QStringLiteral(" vom ");
     c.DrawDateWithLabel = false;
@@ -525,12 +525,12 @@ QString weekHeadline() {
     text += c.WorkText + QStringLiteral(" ");
     historyListState().WeekHeadline = text.trimmed();
     const auto& sz = serviceState().DrawnSuperzahl;
-    if (sh.DrawListMode && sh.SuperzahlActive && sz[1] >= 0) {
+    if (core::state().DrawListMode && core::state().SuperzahlActive && sz[1] >= 0) {
         const bool superzahlPart = !gl || c.DrawWeekFrom1985;
         if (superzahlPart) {
             if (germanState()) {
-                const int blanks =
-                    gl ? ((!sh.PrinterOutput || sh.WideLayout) ? 11 : 6) : (c.PreferredOrderValid ? 1 : 18);
+                const int blanks = gl ? ((!sh.PrinterOutput || core::state().WideLayout) ? 11 : 6)
+                                      : (c.PreferredOrderValid ? 1 : 18);
                 text += rt::Space(blanks) + QStringLiteral("/ ");
             } else {
                 text += QStringLiteral("  ---  ");
@@ -587,12 +587,12 @@ void SetupHistoryList() {
     auto& g = generation::serviceState();
     int32_t first = t.Fbeg1, last = t.Fend1;
     int16_t baseYear = t.WeekFileBaseYear, baseWeek = t.WeekFileBaseWeek;
-    if (sh.DrawListMode && d.HisFileOpen) {
+    if (core::state().DrawListMode && d.HisFileOpen) {
         first = d.HisFirstIndex;
         last = d.HisLastIndex;
         baseYear = d.HisFirstYear;
         baseWeek = d.HisFirstWeek;
-    } else if (sh.QuotaListMode && d.QuoFileOpen) {
+    } else if (core::state().QuotaListMode && d.QuoFileOpen) {
         first = d.QuoFirstIndex;
         last = d.QuoLastIndex;
         baseYear = d.QuoFirstYear;
@@ -607,8 +607,8 @@ void SetupHistoryList() {
     c.PeriodFromText = PeriodWeekText(first);
     c.PeriodToText = PeriodWeekText(last);
     serviceState().Analysis.ListTitle =
-        sh.QuotaListMode ? QStringLiteral("Gewinnquoten") : QStringLiteral("Ziehungszahlen");
-    if (sh.QuotaListMode) {
+        core::state().QuotaListMode ? QStringLiteral("Gewinnquoten") : QStringLiteral("Ziehungszahlen");
+    if (core::state().QuotaListMode) {
         sh.HeadLines[1] = QStringLiteral("Gewinnquoten");
         sh.HeadLines[2] = QStringLiteral("(Alle Angaben in ") + c.CurrencyName + QStringLiteral(", * = ") +
                           QStringLiteral("Jackpot") + QStringLiteral(")");
@@ -622,7 +622,7 @@ void SetupHistoryList() {
 }
 
 void BeginHistoryListPasses() {
-    shell::state().TicketHeadVisible = false;
+    core::state().TicketHeadVisible = false;
     shell::ShowOutputTitle(0, core::state().GameFormName);
 }
 
@@ -630,8 +630,8 @@ void BeginHistoryListPass() {
     shell::State& sh = shell::state();
     core::State& c = core::state();
     if (sh.PrinterOutput) return;
-    if (sh.QuotaListMode && sh.WideScreen) {
-        sh.CurrentLine = sh.PageLastLine;
+    if (core::state().QuotaListMode && core::state().WideScreen) {
+        sh.CurrentLine = core::state().PageLastLine;
         shell::PrintHeadLines(1, c.LineCount);
     }
     placeJackpotMark();
@@ -654,7 +654,7 @@ StepEnd HistoryListWeekStep() {
     HistoryListState& h = historyListState();
     auto& run = d.Analysis;
     DrawWeekRecord& w = d.CurrentDrawWeek;
-    const bool drawList = sh.DrawListMode;
+    const bool drawList = core::state().DrawListMode;
     bool data = false;
     // A week's payouts without its draw have no win expectation to show.
     h.DrawKnown = drawList;
@@ -666,28 +666,28 @@ StepEnd HistoryListWeekStep() {
             readWeekFileRecord();
             SyncWeekDraw();
         }
-        if (sh.SuperzahlActive) {
+        if (core::state().SuperzahlActive) {
             if (superzahlDigit(w.SuperzahlA) < 0) w.SuperzahlA = -1;
             if (c.DoubleDrawGame && superzahlDigit(w.SuperzahlB) < 0) w.SuperzahlB = -1;
         }
-        data = sh.DrawPresent;
+        data = core::state().DrawPresent;
     } else {
         if (d.QuoFileOpen) {
             int16_t valid = 0;
             ReadWeekQuota(valid);
             if (c.PreferredOrderValid) {
                 int16_t complete = 0;
-                const bool payouts = sh.PayoutsPresent;
+                const bool payouts = core::state().PayoutsPresent;
                 ReadWeekDraw(complete);
-                h.DrawKnown = sh.DrawPresent;
-                sh.PayoutsPresent = payouts;
+                h.DrawKnown = core::state().DrawPresent;
+                core::state().PayoutsPresent = payouts;
             }
         } else {
             readWeekFileRecord();
             h.DrawKnown = w.DrawMarker == kDrawMarker;
             PrepareWeekPayouts();
         }
-        data = sh.PayoutsPresent;
+        data = core::state().PayoutsPresent;
     }
     if (!data) {
         // Paging back jumps over empty weeks: the loop goes on one week earlier.
@@ -698,7 +698,7 @@ StepEnd HistoryListWeekStep() {
     auto& sz = d.DrawnSuperzahl;
     if (drawList) {
         sz[1] = sz[2] = -1;
-        if (sh.SuperzahlActive || c.GluecksspiraleGame) {
+        if (core::state().SuperzahlActive || c.GluecksspiraleGame) {
             sz[1] = superzahlDigit(w.SuperzahlA);
             if (c.DoubleDrawGame) sz[2] = superzahlDigit(w.SuperzahlB);
         }
@@ -735,8 +735,8 @@ StepEnd HistoryListWeekStep() {
         PrintPayoutLine(d.ClassPayouts, count, 1);
         if (twoPayoutRows() && c.ContinueFlag == -1) PrintPayoutLine(h.PayoutsBAmounts, count, 2);
         if (c.ContinueFlag == -1 && extra != 0 && c.HasZusatzzahl) {
-            const int16_t lines = (sh.NewRulesEra && sh.NarrowLayout) ? 3 : 2;
-            if (!sh.SuperzahlActive) SetPayoutColumns(count, 0);
+            const int16_t lines = (core::state().NewRulesEra && sh.NarrowLayout) ? 3 : 2;
+            if (!core::state().SuperzahlActive) SetPayoutColumns(count, 0);
             const int16_t held = count;
             bool valid = false;
             int16_t digits = count;
@@ -745,7 +745,8 @@ StepEnd HistoryListWeekStep() {
             PrintReportHeadline(lines, c.ExtraLottery1Name, 3, c.LineCount);
             count = held;
             if (c.ContinueFlag == -1 && !c.SkipNextEvent) {
-                if (c.SwitzerlandActive && c.AuswahlwetteGame && sh.NewRulesEra) sh.NewRulesEra = false;
+                if (c.SwitzerlandActive && c.AuswahlwetteGame && core::state().NewRulesEra)
+                    core::state().NewRulesEra = false;
                 PrintPayoutLine(d.LotteryPayouts, count, 3);
             }
         }
@@ -753,7 +754,7 @@ StepEnd HistoryListWeekStep() {
     if (c.ContinueFlag != -1) return StepEnd::EndRun;
     if (sh.LoopIndex >= sh.RunLastIndex && !sh.PrinterOutput &&
         !(sh.PageStartCount == sh.PageLineCount && sh.NewPageStarted)) {
-        PrintReportHeadline(sh.PageLastLine, QString(), 2, c.LineCount);
+        PrintReportHeadline(core::state().PageLastLine, QString(), 2, c.LineCount);
         if (c.ContinueFlag != -1) return StepEnd::EndRun;
     }
     return StepEnd::NextWeek;

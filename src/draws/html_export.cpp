@@ -21,7 +21,6 @@
 #include "generation/tip_generation.h"
 #include "platform/platform.h"
 #include "platform/setting_keys.h"
-#include "printing/standins.h"
 #include "printing/tip_formats.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
@@ -159,7 +158,6 @@ QString PageBuilder::caption(int form) const {
 
 void PageBuilder::nextDraw() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     // The week after the last history week, not before the week current at the start.
     const int16_t startYear = startYear_, startWeek = startWeek_;
@@ -168,16 +166,16 @@ void PageBuilder::nextDraw() {
     const int32_t started = core::GetAbsWeek(startYear, d.HisFirstYear, startWeek);
     const int32_t next = c.DrawHistoryAvailable ? std::max(d.HisLastIndex + 1, started) : started;
     core::SetCurrentDrawWeek(next);
-    sh.DrawCompareMode = false;
+    core::state().DrawCompareMode = false;
     QString header;
     printing::FormatTipHeader(header, 3);
     replace(placeholder("ZIEHUNG"), htmlText(header));
     int32_t corrections = 0;
     // The random tips of the page are drawn without any filter, whoever runs the export.
-    const bool exporting = sh.HtmlExportCommand;
-    sh.HtmlExportCommand = true;
+    const bool exporting = core::state().HtmlExportCommand;
+    core::state().HtmlExportCommand = true;
     generation::GenerateTipRows(corrections, 0);
-    sh.HtmlExportCommand = exporting;
+    core::state().HtmlExportCommand = exporting;
     QByteArray tips = "<PRE>";
     for (int n = 1; n <= std::clamp<int>(c.GamesPerTicket, 0, 14); ++n) {
         QString rowText;
@@ -240,10 +238,10 @@ QByteArray PageBuilder::weekBlock(const QString& header, bool saturdayPass) {
     {
         const int first = c.OwnSystemMode ? 2 : 1;
         for (int i = first + 1; i <= first + 3; ++i) sh.HeadLines[i].clear();
-        const bool compare = sh.DrawCompareMode;
-        sh.DrawCompareMode = true;
+        const bool compare = core::state().DrawCompareMode;
+        core::state().DrawCompareMode = true;
         BuildTicketHeader(int16_t((c.PlayExtraLottery1 ? 1 : 0) | (c.PlayExtraLottery2 ? 2 : 0)));
-        sh.DrawCompareMode = compare;
+        core::state().DrawCompareMode = compare;
         for (int i = first + 1; i <= first + 3; ++i) {
             const QString line = sh.HeadLines.at(i);
             if (line.isEmpty()) continue;
@@ -268,7 +266,7 @@ QByteArray PageBuilder::weekBlock(const QString& header, bool saturdayPass) {
         b += c.GluecksspiraleGame
                  ? QByteArray(QString(c.ExtraLottery1Name + QStringLiteral(": ")).size(), ' ')
                  : kCrLf + htmlText(c.ExtraLottery1Name + QStringLiteral(": "));
-        if (c.PlayExtraLottery1 && sh.StoredLotteryPayoutValid && w.LotteryPayout != 0)
+        if (c.PlayExtraLottery1 && core::state().StoredLotteryPayoutValid && w.LotteryPayout != 0)
             b += htmlText(QStringLiteral("Klasse") + QStringLiteral(" 1") + QStringLiteral(": ")) +
                  (c.GluecksspiraleGame ? htmlMoney(w.LotteryPayout).trimmed() : htmlMoney(w.LotteryPayout));
         else
@@ -285,7 +283,6 @@ QByteArray PageBuilder::weekBlock(const QString& header, bool saturdayPass) {
 
 void PageBuilder::game(int form) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     auto& t = tickets::state();
     gameLetter_ = row_.forms[form - 1];
@@ -326,7 +323,7 @@ void PageBuilder::game(int form) {
     bool oldestHadDraw = false;
     const bool history = c.GluecksspiraleGame ? weekFile : (c.DrawHistoryAvailable && d.HisFileOpen);
     if (history) {
-        sh.DrawEvaluationMode = true;
+        core::state().DrawEvaluationMode = true;
         auto& week = generation::serviceState().CurrentTicketWeek;
         week.Factor1 = week.Factor2 = 1;
         int32_t last = d.HisLastIndex, firstIndex = d.HisFirstIndex;
@@ -353,12 +350,12 @@ void PageBuilder::game(int form) {
                     drawn = r.DrawMarker == kDrawMarker && rt::getFixed(r.WeekText) == c.CurrentWeekDigits &&
                             rt::getFixed(r.YearText) == core::recordYearText(c.CurrentWeekYear);
                 }
-                sh.DrawPresent = drawn;
+                core::state().DrawPresent = drawn;
             } else {
                 generation::SetWinClassCount();
                 d.HisReadIndex = index;
                 ReadHisRecord();
-                drawn = sh.DrawPresent;
+                drawn = core::state().DrawPresent;
             }
             if (index == lowest) oldestHadDraw = drawn;
             if (!drawn) continue;
@@ -371,7 +368,7 @@ void PageBuilder::game(int form) {
                 }
             }
             QString header;
-            sh.DrawCompareMode = false;
+            core::state().DrawCompareMode = false;
             printing::FormatTipHeader(header, 3);
             if (newest.isEmpty()) newest = header;
             oldest = header;
@@ -386,7 +383,7 @@ void PageBuilder::game(int form) {
                 replace(nn + "-->", QByteArray());
             }
         }
-        sh.DrawEvaluationMode = false;
+        core::state().DrawEvaluationMode = false;
         QString range = newest;
         if (oldestHadDraw && !oldest.isEmpty())
             range = plural_ + QStringLiteral(" von ") + oldest + QStringLiteral(" bis ") + newest;

@@ -6,7 +6,7 @@
 
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "generation/ticket_week_record.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
@@ -29,14 +29,13 @@ generation::StakeRecord currentStakeRecord() {
 void SelectLotteryNumbers(double ticketValue, double stakeValue, double weekDrawn, bool& enteredFlag,
                           double enteredValue, int16_t enteredWeek, bool fromStake, bool withDraw) {
     auto& d = serviceState();
-    const auto& sh = shell::state();
-    if (withDraw || (sh.DrawEvaluationMode && d.UnattendedRun)) {
+    if (withDraw || (core::state().DrawEvaluationMode && d.UnattendedRun)) {
         if (enteredFlag) {
             if (enteredWeek == core::state().CurrentWeekNumber)
                 d.DrawnLotteryNumber = enteredValue;
             else
                 enteredFlag = false;
-        } else if (sh.DrawPresent) {
+        } else if (core::state().DrawPresent) {
             d.DrawnLotteryNumber = weekDrawn;
         }
     }
@@ -48,7 +47,7 @@ void ClearSmallLotteryNumber(double& number, bool& available) {
     // Every Superzahl digit 0..9 counts; a Spiel 77 or Super 6 number below 10 is none.
     const double threshold = d.LotteryKind >= 3 ? -1 : 10;
     if (number < threshold) number = 0;
-    if (shell::state().DrawEvaluationMode && d.DrawnLotteryNumber < threshold) {
+    if (core::state().DrawEvaluationMode && d.DrawnLotteryNumber < threshold) {
         d.DrawnLotteryNumber = 0;
         available = false;
     }
@@ -70,14 +69,13 @@ void GetLotteryDraw(int16_t kind, int16_t withDraw, QString& name, double& ticke
                     bool& available) {
     auto& d = serviceState();
     const auto& c = core::state();
-    const auto& sh = shell::state();
     auto& ticket = generation::serviceState().CurrentTicketWeek;
     const generation::StakeRecord stake = currentStakeRecord();
     d.LotteryKind = kind;
     available = true;
     name.clear();
-    const bool fromStake = sh.PermanentTicket && stake.Marker == kDrawMarker && c.StakeFileOpen &&
-                           (sh.ChangeExtraLotteryMode || sh.DrawEvaluationMode);
+    const bool fromStake = core::state().PermanentTicket && stake.Marker == kDrawMarker && c.StakeFileOpen &&
+                           (core::state().ChangeExtraLotteryMode || core::state().DrawEvaluationMode);
     if (kind == 1 || kind == 2) {
         ticketNumber = 0;
         d.DrawnLotteryNumber = 0;
@@ -95,10 +93,10 @@ void GetLotteryDraw(int16_t kind, int16_t withDraw, QString& name, double& ticke
             available = false;
         }
     } else if (kind == 2) {
-        if (c.PlayExtraLottery2 && (sh.WeekInHistoryRange || d.HisFileValid)) {
+        if (c.PlayExtraLottery2 && (core::state().WeekInHistoryRange || d.HisFileValid)) {
             name = c.ExtraLottery2Name;
             digits = c.Super6DigitCount;
-            if (tickets::state().NoTicketRecord || sh.DrawEvaluationMode ||
+            if (tickets::state().NoTicketRecord || core::state().DrawEvaluationMode ||
                 ticket.FactorsMarker == tickets::kValidMarker)
                 SelectLotteryNumbers(ticket.Factor2, stake.Factor2, d.CurrentDrawWeek.Super6Number,
                                      d.Super6DrawEntered, d.LastEnteredSuper6Draw, d.LastEnteredSuper6Week,
@@ -108,13 +106,14 @@ void GetLotteryDraw(int16_t kind, int16_t withDraw, QString& name, double& ticke
             available = false;
         }
     } else if (kind == 3 || kind == 4) {
-        if (sh.SuperzahlActive) {
+        if (core::state().SuperzahlActive) {
             if (c.GluecksspiraleGame) {
                 name = QStringLiteral("Jokerzahl");
                 ticketNumber = rt::Val(QString(QChar(ticket.Rows[3])));
             } else {
                 name = QStringLiteral("Superzahl");
-                if (c.DoubleDrawGame && sh.DrawEvaluationMode && withDraw == 0) name += QStringLiteral("en");
+                if (c.DoubleDrawGame && core::state().DrawEvaluationMode && withDraw == 0)
+                    name += QStringLiteral("en");
                 ticketNumber = ticket.Factor3;
             }
             digits = 1;

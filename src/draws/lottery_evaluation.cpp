@@ -9,10 +9,12 @@
 #include "draws/lottery_draw.h"
 #include "draws/lottery_payouts.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "generation/ticket_block.h"
+#include "generation/ticket_stake.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
+#include "runtime/currency.h"
 #include "runtime/vb.h"
 #include "shell/output_boxes.h"
 #include "shell/output_device.h"
@@ -62,14 +64,14 @@ QString LotteryResultText(const LotteryMatch& match, double ticketNumber, int16_
 void GetNextLotteryResult(double number, int16_t drawMode, int16_t& done) {
     (void)drawMode;
     ServiceState& d = serviceState();
-    const shell::State& sh = shell::state();
     auto& week = generation::serviceState().CurrentTicketWeek;
     done = -1;
-    if (sh.SuperzahlActive && d.LotteryKind >= 2) {
+    if (core::state().SuperzahlActive && d.LotteryKind >= 2) {
         d.LotteryKind = static_cast<int16_t>(d.LotteryKind + 1);
-        const bool take =
-            number >= 1 ? !(sh.ChangeExtraLotteryMode && !sh.WeekInHistoryRange && !sh.HypotheticalEvaluation)
-                        : sh.HypotheticalEvaluation;
+        const bool take = number >= 1
+                              ? !(core::state().ChangeExtraLotteryMode && !core::state().WeekInHistoryRange &&
+                                  !core::state().HypotheticalEvaluation)
+                              : core::state().HypotheticalEvaluation;
         if (take) {
             week.Factor3 = static_cast<float>(std::isfinite(number) ? number : 0);
         } else {
@@ -116,8 +118,7 @@ struct LotteryLineOutput {
 
 // The screen's output box of kind k: 14 + step x (k - 1).
 int16_t lotteryBoxStep() {
-    const shell::State& sh = shell::state();
-    if (!sh.DrawEvaluationMode) return 0;
+    if (!core::state().DrawEvaluationMode) return 0;
     return core::state().AskQuotasOption ? 2 : 1;
 }
 
@@ -132,7 +133,7 @@ bool outputLotteryLine(const QString& text, const LotteryLineOutput& o, bool bla
     if (o.compare) {
         count = blank ? 2 : 1;
         if (o.played && o.kind <= 2) {
-            if (sh.WideLayout || printer) ++count;
+            if (core::state().WideLayout || printer) ++count;
             if (o.withBalance) {
                 if (o.valued) {
                     count = int16_t(count + (o.winBelowStake ? 4 : 3));
@@ -152,7 +153,7 @@ bool outputLotteryLine(const QString& text, const LotteryLineOutput& o, bool bla
         if (!printer) {
             const int16_t box = int16_t(14 + lotteryBoxStep() * (o.kind - 1));
             if (shell::IsPageFull(count, box)) {
-                int16_t needed = int16_t(sh.PageLastLine + 1);
+                int16_t needed = int16_t(core::state().PageLastLine + 1);
                 shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
             }
         } else {
@@ -161,14 +162,15 @@ bool outputLotteryLine(const QString& text, const LotteryLineOutput& o, bool bla
         }
         if (c.ContinueFlag == 0) return false;
         const bool broke = sh.NewPageStarted && !pageBefore;
-        if (extraHead || (printer && broke && (sh.WinningGamesOnly || sh.CompareStandardGames)))
+        if (extraHead ||
+            (printer && broke && (core::state().WinningGamesOnly || core::state().CompareStandardGames)))
             shell::PrintPageHeader(-1);
     }
     if (blank || !o.compare) shell::PrintLine(sh.OutputLine, 0, QString());
     if (!printer) {
         const int16_t box = int16_t(14 + lotteryBoxStep() * (o.kind - 1));
-        if (c.RedrawMode) sh.NewPageStarted = box + 1 == sh.LastOutputBoxIndex;
-        sh.OutputBoxIndex = box;
+        if (c.RedrawMode) sh.NewPageStarted = box + 1 == core::state().LastOutputBoxIndex;
+        core::state().OutputBoxIndex = box;
         printing::NextOutputBlock(1, rt::flag(o.thresholdReached));
     }
     // Centred as the middle part of a head line; column rules of the text survive as "#".
@@ -198,11 +200,12 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
     auto& ticket = generation::serviceState().CurrentTicketWeek;
     const bool compare = compareFlag != 0;
     const bool book = bookFlag != 0;
-    const bool makeText = makeTextFlag != 0 || sh.GenerateMode;
+    const bool makeText = makeTextFlag != 0 || core::state().GenerateMode;
 
     // Built-in pattern systems are listed by their own rows; the draw's line stands in the head.
-    if (c.PatternSystemFlag && !sh.GeneratedListMode && !sh.OwnSystemsOnly && !sh.HypotheticalEvaluation) {
-        if (sh.DrawEvaluationMode) c.WorkText = d.DrawLotteryLine;
+    if (c.PatternSystemFlag && !core::state().GeneratedListMode && !core::state().OwnSystemsOnly &&
+        !core::state().HypotheticalEvaluation) {
+        if (core::state().DrawEvaluationMode) c.WorkText = d.DrawLotteryLine;
         return;
     }
 
@@ -210,19 +213,21 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
     if (d.LotteryRedrawResume) {
         // The page began with the box of a later kind: go on there (box 14 + step x (kind - 1)).
         const int16_t step = lotteryBoxStep();
-        if (step > 0 && sh.LastOutputBoxIndex > 14)
-            first = int16_t(std::clamp((sh.LastOutputBoxIndex - 14) / step + 1, 1, 3));
+        if (step > 0 && core::state().LastOutputBoxIndex > 14)
+            first = int16_t(std::clamp((core::state().LastOutputBoxIndex - 14) / step + 1, 1, 3));
     }
     if (first == 1 && !c.PlayExtraLottery1) {
         first = 2;
         if (c.GermanStateActive && !c.PlayExtraLottery2) first = 3;
     }
-    const bool withoutSuperzahl = (sh.WinningGamesOnly && !d.UnattendedRun) || sh.QuotenEditCommand ||
-                                  (sh.OwnSystemListMode && !y.LosFileOpen);
-    const int16_t last = sh.SuperzahlActive && !withoutSuperzahl ? 3 : (c.Lotto49Country ? 2 : 1);
-    const bool unattended = d.UnattendedRun && (sh.OwnSystemsOnly || sh.DrawCompareMode || sh.AnalysisMode);
+    const bool withoutSuperzahl = (core::state().WinningGamesOnly && !d.UnattendedRun) ||
+                                  core::state().QuotenEditCommand ||
+                                  (core::state().OwnSystemListMode && !y.LosFileOpen);
+    const int16_t last = core::state().SuperzahlActive && !withoutSuperzahl ? 3 : (c.Lotto49Country ? 2 : 1);
+    const bool unattended = d.UnattendedRun && (core::state().OwnSystemsOnly ||
+                                                core::state().DrawCompareMode || core::state().AnalysisMode);
     const bool attended = !unattended;
-    const bool settings = sh.CommandId > 8000;
+    const bool settings = core::state().CommandId > 8000;
     const bool newRules = c.PolandActive || c.SwissNewRulesEra;
 
     QString line;
@@ -246,7 +251,8 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
                 d.DrawnLotteryNumber = 0;
         }
         const double drawn = d.DrawnLotteryNumber;
-        const bool closesLine = kind == last && !(sh.DrawEvaluationMode && !sh.SuperzahlActive);
+        const bool closesLine =
+            kind == last && !(core::state().DrawEvaluationMode && !core::state().SuperzahlActive);
         bool skipToLine = false;
         if (!available && !settings) {
             if (!closesLine) continue;
@@ -257,7 +263,7 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
         bool played = true;
         if (!skipToLine) {
             if (makeText) kindText = name + QStringLiteral(": ");
-            if (!newRules && (kind <= 2 || sh.StandardGameMode)) {
+            if (!newRules && (kind <= 2 || core::state().StandardGameMode)) {
                 const QString noLos = QStringLiteral("Kein") + QLatin1Char(' ') + QStringLiteral("Los");
                 const QString noResult =
                     QStringLiteral("Kein") + QLatin1Char(' ') + QStringLiteral("Ergebnis");
@@ -283,11 +289,11 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
                 if (kind == 1) c.TicketSpiel77Stake = c.ExtraLottery1Price;
                 if (kind == 2) c.TicketSuper6Stake = c.ExtraLottery2Price;
             }
-            if (kind == 3 && !available && !sh.DrawEvaluationMode) passOver = true;
+            if (kind == 3 && !available && !core::state().DrawEvaluationMode) passOver = true;
             if (!passOver && played && compare) {
                 if (kind <= 2) {
                     match = MatchLotteryNumbers(ticketNumber, drawn, digits, c.Lotto45Country,
-                                                sh.LotteryThresholdOffset);
+                                                core::state().LotteryThresholdOffset);
                     won = match.Won;
                     threshold = match.ThresholdReached;
                     const size_t slot = size_t(std::clamp<int>(match.Matches, 0, kLotteryClassSlots - 1));
@@ -309,7 +315,7 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
                     threshold = d.SuperzahlClassReached;
                 }
             }
-            shown = !passOver && (!sh.WinningGamesOnly || won);
+            shown = !passOver && (!core::state().WinningGamesOnly || won);
         }
         const bool highlighted = kind == 3 ? (won && d.SuperzahlClassReached) : won;
 
@@ -336,12 +342,12 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
             }
         }
 
-        const bool wanted =
-            !skipToLine && !passOver && makeText &&
-            ((sh.ShowWins && (sh.AllTicketsOption || threshold)) || sh.GameListMode || unattended);
-        const bool built =
-            wanted && (sh.GenerateMode || unattended || sh.GameListMode || sh.ChangeExtraLotteryMode ||
-                       (compare && (!sh.WinningGamesOnly || highlighted)));
+        const bool wanted = !skipToLine && !passOver && makeText &&
+                            ((core::state().ShowWins && (core::state().AllTicketsOption || threshold)) ||
+                             core::state().GameListMode || unattended);
+        const bool built = wanted && (core::state().GenerateMode || unattended ||
+                                      core::state().GameListMode || core::state().ChangeExtraLotteryMode ||
+                                      (compare && (!core::state().WinningGamesOnly || highlighted)));
         lastWanted = wanted || skipToLine;
         if (built) {
             QString piece = highlighted ? QStringLiteral("-->")
@@ -350,7 +356,7 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
             QString body = kindText;
             if (withNumber && kindText == name + QStringLiteral(": "))
                 body += FormatLotteryNumber(unattended ? drawn : ticketNumber, digits);
-            const bool twoSuperzahlen = kind == 3 && c.DoubleDrawGame && sh.DrawEvaluationMode;
+            const bool twoSuperzahlen = kind == 3 && c.DoubleDrawGame && core::state().DrawEvaluationMode;
             const QString drawB = FormatLotteryNumber(d.CurrentDrawWeek.SuperzahlB, 1);
             if (compare && attended && played) {
                 body += QStringLiteral("  ---  ") + QStringLiteral("Ergebnis") + QStringLiteral(": ") +
@@ -374,7 +380,8 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
             if (!complete && built && kind != last) line += QStringLiteral("   ");
         }
         if (complete && !compare) {
-            const bool keepStakes = !sh.DrawEvaluationMode && !c.PolandOrEuroActive && !c.SwissNewRulesEra;
+            const bool keepStakes =
+                !core::state().DrawEvaluationMode && !c.PolandOrEuroActive && !c.SwissNewRulesEra;
             if (!(ticket.Factor1 >= 1 && c.PlayExtraLottery1 && keepStakes))
                 c.TicketSpiel77Stake = rt::Currency{};
             if (!(ticket.Factor2 >= 1 && c.PlayExtraLottery2 && keepStakes))
@@ -391,16 +398,17 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
             if (sh.PrinterOutput) text = printing::state().BoldOnCode + text + printing::state().BoldOffCode;
             c.WorkText = line = text;
         }
-        if (complete && !(!compare && sh.ChangeExtraLotteryMode)) {
+        if (complete && !(!compare && core::state().ChangeExtraLotteryMode)) {
             LotteryLineOutput o;
             o.kind = kind;
             o.compare = compare;
             o.played = played;
             o.highlighted = highlighted;
             o.thresholdReached = threshold;
-            o.withBalance = ticketNumber >= 1 && drawn >= 1 && (match.Matches > 0 || !sh.WinningGamesOnly);
-            o.valued = c.AskQuotasOption &&
-                       !(kind == 1 && match.Matches >= c.Spiel77DigitCount && !sh.LotteryPayoutsPresent);
+            o.withBalance =
+                ticketNumber >= 1 && drawn >= 1 && (match.Matches > 0 || !core::state().WinningGamesOnly);
+            o.valued = c.AskQuotasOption && !(kind == 1 && match.Matches >= c.Spiel77DigitCount &&
+                                              !core::state().LotteryPayoutsPresent);
             o.winBelowStake = match.Matches == 0 || totalWin < totalStake;
             o.winAboveZero = totalWin > rt::Currency{};
             if (!outputLotteryLine(line, o, !lineStarted || previousPlayed || !compare)) return;
@@ -410,16 +418,16 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
         }
 
         if (kind <= 2 && compare && shown && wanted && !noTicketRecord && ticketNumber >= 1) {
-            const bool above = sh.TicketAboveThreshold;
-            sh.TicketAboveThreshold = won;
+            const bool above = core::state().TicketAboveThreshold;
+            core::state().TicketAboveThreshold = won;
             int16_t show = -1;
             PrintStakeBalance(int16_t(kind + 1), totalStake, totalWin, 0, show);
-            sh.TicketAboveThreshold = above;
+            core::state().TicketAboveThreshold = above;
             if (c.ContinueFlag == 0) return;
         }
 
-        if (book && sh.DrawEvaluationMode && !c.RedrawMode && compare && kind <= 2 && !skipToLine &&
-            !passOver) {
+        if (book && core::state().DrawEvaluationMode && !c.RedrawMode && compare && kind <= 2 &&
+            !skipToLine && !passOver) {
             if (c.AskQuotasOption) totalWin = std::max(totalWin, rt::Currency{});
             if (kind == 1) {
                 c.TicketSpiel77Stake = totalStake;
@@ -454,15 +462,15 @@ void EvaluateLotteryNumbers(bool& spiel77Won, bool& super6Won) {
     const bool noTicketRecord = tickets::state().NoTicketRecord;
     const bool screen = !sh.PrinterOutput;
     if (!noTicketRecord) {
-        if ((screen && c.DoubleDrawGame) || sh.WinningGamesOnly) {
+        if ((screen && c.DoubleDrawGame) || core::state().WinningGamesOnly) {
             d.TicketResultShown = false;
             QString head;
             printing::FormatTipHeader(head, c.CurrentDrawNo);
         }
-        sh.ArrowNavigation = false;
+        core::state().ArrowNavigation = false;
         int16_t printed = 0;
         generation::EvalWeekWins(c.CurrentDrawNo, 0, printed, rt::flag(c.RedrawMode));
-        sh.ArrowNavigation = true;
+        core::state().ArrowNavigation = true;
         if (c.ContinueFlag == 0) return;
     }
     c.TicketSpiel77Stake = c.TicketSuper6Stake = rt::Currency{};
@@ -471,10 +479,10 @@ void EvaluateLotteryNumbers(bool& spiel77Won, bool& super6Won) {
     spiel77Won = super6Won = false;
     if (sh.FilterTestMode) return;
 
-    const bool lotteries = c.PlayExtraLottery1 || c.PlayExtraLottery2 || sh.SuperzahlActive;
-    const bool files = !sh.OwnSystemEvalMode || systems::state().LosFileOpen;
+    const bool lotteries = c.PlayExtraLottery1 || c.PlayExtraLottery2 || core::state().SuperzahlActive;
+    const bool files = !core::state().OwnSystemEvalMode || systems::state().LosFileOpen;
     if (!lotteries || !files || c.CurrentDrawNo != d.DrawsPerWeek || noTicketRecord) {
-        if (!sh.AnalysisMode) d.CurrentDrawWeek.DrawMarker = kDrawMarker;
+        if (!core::state().AnalysisMode) d.CurrentDrawWeek.DrawMarker = kDrawMarker;
         return;
     }
     if (!c.RedrawMode) {
@@ -483,7 +491,7 @@ void EvaluateLotteryNumbers(bool& spiel77Won, bool& super6Won) {
         super6Won = d.Super6WinClass != 0;
     }
     bool pageShown = false;
-    if (!sh.WinAnalysisMode && !(sh.WinningGamesOnly && !spiel77Won && !super6Won)) {
+    if (!core::state().WinAnalysisMode && !(core::state().WinningGamesOnly && !spiel77Won && !super6Won)) {
         if (screen && !d.TicketResultShown) shell::PrintHeadLines();
         // The listing pass shows without booking; the kinds' classes stay as the booking left them.
         const int16_t keep77 = d.Spiel77WinClass, keep6 = d.Super6WinClass;
@@ -492,28 +500,29 @@ void EvaluateLotteryNumbers(bool& spiel77Won, bool& super6Won) {
         d.Super6WinClass = keep6;
         if (c.ContinueFlag == 0) return;
         if (screen) {
-            if (sh.ShowWins && (sh.AllTicketsOption || spiel77Won || super6Won)) d.ListTicketResult = true;
-            if (d.ListTicketResult && (!sh.WinningGamesOnly || d.LotteryLineShown)) {
+            if (core::state().ShowWins && (core::state().AllTicketsOption || spiel77Won || super6Won))
+                d.ListTicketResult = true;
+            if (d.ListTicketResult && (!core::state().WinningGamesOnly || d.LotteryLineShown)) {
                 shell::ShowOutputWindow();
                 pageShown = true;
             }
         }
     }
-    if (!sh.AnalysisMode) d.CurrentDrawWeek.DrawMarker = kDrawMarker;
+    if (!core::state().AnalysisMode) d.CurrentDrawWeek.DrawMarker = kDrawMarker;
     if (screen && d.ListTicketResult && !pageShown && !sh.NewPageStarted) {
         // The page is shown before the next ticket begins.
-        int16_t needed = int16_t(sh.PageLastLine + 1);
+        int16_t needed = int16_t(core::state().PageLastLine + 1);
         int16_t heads = c.LineCount, withHeads = -1;
         shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
     }
     if (c.RedrawMode) {
-        const int16_t box = sh.LastOutputBoxIndex;
+        const int16_t box = core::state().LastOutputBoxIndex;
         if (box <= 10) return;
         if (box <= 13) {
             int16_t heads = c.LineCount;
             generation::OutputTicketBlock(heads);
         } else if (box == 14) {
-            int16_t needed = int16_t(sh.PageLastLine + 1);
+            int16_t needed = int16_t(core::state().PageLastLine + 1);
             int16_t heads = c.LineCount, withHeads = -1;
             shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
         } else {

@@ -48,7 +48,7 @@ void SetSpiel77DefaultPayouts(int16_t digits) {
         payoutClass(digits - 1) = rt::Currency::fromInt(17);
         payoutClass(1) = rt::Currency::fromInt(377777);
     }
-    shell::state().StoredLotteryPayoutValid = true;
+    core::state().StoredLotteryPayoutValid = true;
 }
 
 void SetSuper6DefaultPayouts() {
@@ -59,50 +59,49 @@ void SetSuper6DefaultPayouts() {
 
 void SetExtraQuotas(int16_t& digitsInOut, bool& valid, int16_t digits) {
     const core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     digitsInOut = c.Spiel77DigitCount;
     SetSpiel77DefaultPayouts(digitsInOut);
     digitsInOut = 1;
     if (d.LastEnteredSpiel77Week == c.CurrentWeekNumber && d.LotteryPayoutRemembered) {
         payoutClass(1) = fromTenths(d.RememberedLotteryPayout[1]);
-    } else if (sh.LotteryPayoutsPresent) {
+    } else if (core::state().LotteryPayoutsPresent) {
         payoutClass(1) = fromTenths(d.CurrentDrawWeek.LotteryPayout);
-    } else if (sh.DrawEvaluationMode) {
+    } else if (core::state().DrawEvaluationMode) {
         d.CurrentDrawWeek.LotteryPayout = 0;
         payoutClass(1) = rt::Currency{};
-        sh.StoredLotteryPayoutValid = false;
+        core::state().StoredLotteryPayoutValid = false;
     }
     // A jackpot is shown as 0 except where the stored value itself is worked on.
-    if (!sh.DrawEvaluationMode && !sh.HistoryListMode && !sh.QuotenEditCommand && payoutClass(1).raw < 0)
+    if (!core::state().DrawEvaluationMode && !core::state().HistoryListMode &&
+        !core::state().QuotenEditCommand && payoutClass(1).raw < 0)
         payoutClass(1) = rt::Currency{};
     if (payoutClass(1).raw == 0) {
         if (digits == c.Spiel77DigitCount && c.PlayExtraLottery1) d.WeekPayoutsMissing = true;
-        sh.StoredLotteryPayoutValid = false;
+        core::state().StoredLotteryPayoutValid = false;
     }
-    valid = sh.StoredLotteryPayoutValid;
+    valid = core::state().StoredLotteryPayoutValid;
 }
 
 void LoadLotteryPayouts(int16_t digits) {
     ServiceState& d = serviceState();
-    shell::State& sh = shell::state();
     if (d.LotteryKind != 1) {
         SetSuper6DefaultPayouts();
         return;
     }
-    if (!sh.QuotenEditCommand) {
+    if (!core::state().QuotenEditCommand) {
         const auto& t = tickets::state();
         if (core::CheckExtraGamesWeek(t.ExtraLotteryStartYear, t.ExtraLotteryStartWeek) != 0) {
             d.AskPayouts = false;
             int16_t digitsInOut = 0;
-            bool valid = sh.StoredLotteryPayoutValid;
+            bool valid = core::state().StoredLotteryPayoutValid;
             SetExtraQuotas(digitsInOut, valid, digits);
-            sh.StoredLotteryPayoutValid = valid;
+            core::state().StoredLotteryPayoutValid = valid;
         } else {
             payoutClass(1) = rt::Currency{};
         }
     }
-    d.LotteryPayoutRemembered = sh.LotteryPayoutsPresent = sh.StoredLotteryPayoutValid;
+    d.LotteryPayoutRemembered = core::state().LotteryPayoutsPresent = core::state().StoredLotteryPayoutValid;
 }
 
 void CopyPayoutsFromTenths(std::span<const int32_t> source, std::span<rt::Currency> target, int count) {
@@ -126,7 +125,7 @@ void LoadClassPayouts(int16_t draw, bool& present) {
             if (i <= 7) payouts[i - 1] = 0;
         }
     }
-    shell::state().PayoutsPresent = present;
+    core::state().PayoutsPresent = present;
 }
 
 }  // namespace numaris::draws

@@ -48,16 +48,15 @@ bool payoutsOfCurrentWeek(const DrawWeekRecord& w) {
 struct WeekFlags {
     bool payoutsPresent, lotteryPayoutsPresent, storedLotteryPayoutValid, drawPresent, lotteryDrawPresent;
     static WeekFlags save() {
-        const shell::State& sh = shell::state();
-        return {sh.PayoutsPresent, sh.LotteryPayoutsPresent, sh.StoredLotteryPayoutValid, sh.DrawPresent,
+        return {core::state().PayoutsPresent, core::state().LotteryPayoutsPresent,
+                core::state().StoredLotteryPayoutValid, core::state().DrawPresent,
                 serviceState().LotteryDrawPresent};
     }
     void restore() const {
-        shell::State& sh = shell::state();
-        sh.PayoutsPresent = payoutsPresent;
-        sh.LotteryPayoutsPresent = lotteryPayoutsPresent;
-        sh.StoredLotteryPayoutValid = storedLotteryPayoutValid;
-        sh.DrawPresent = drawPresent;
+        core::state().PayoutsPresent = payoutsPresent;
+        core::state().LotteryPayoutsPresent = lotteryPayoutsPresent;
+        core::state().StoredLotteryPayoutValid = storedLotteryPayoutValid;
+        core::state().DrawPresent = drawPresent;
         serviceState().LotteryDrawPresent = lotteryDrawPresent;
     }
 };
@@ -201,7 +200,7 @@ void shareIntoDrawHistory(float spiel77, float super6) {
     ReadHisRecord();
     rt::RecordFile* f = rt::FileTable::instance().file(kHisFileNo);
     const int64_t record = static_cast<int64_t>(d.HisReadIndex) + d.HisRecordOffset;
-    if (!shell::state().DrawPresent || !f || d.HisFileNumber != kHisFileNo || record < 3) return;
+    if (!core::state().DrawPresent || !f || d.HisFileNumber != kHisFileNo || record < 3) return;
     d.CurrentHisRecord.Spiel77Number = spiel77;
     d.CurrentHisRecord.Super6Number = super6;
     rt::PutRecord(*f, record, d.CurrentHisRecord, QStringLiteral("Ziehungshistorie"));
@@ -231,38 +230,37 @@ bool SharingApplies() {
 
 void PrepareWeekPayouts() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     generation::SetWinClassCount();
     DrawWeekRecord& w = d.CurrentDrawWeek;
     // A hypothetical analysis shows no amounts: it never reads or writes a real week's payouts.
-    const bool hypothetical = sh.HypotheticalEvaluation;
+    const bool hypothetical = core::state().HypotheticalEvaluation;
     if (hypothetical) {
-        sh.LotteryPayoutsPresent = sh.StoredLotteryPayoutValid = false;
+        core::state().LotteryPayoutsPresent = core::state().StoredLotteryPayoutValid = false;
         if (!c.GluecksspiraleGame) {
             // The week counts as paid out with nothing, so that no amount and no missing-payout
             // notice comes from a real week's record.
             ClearWeekPayouts();
             w.LotteryPayout = 0;
             d.ClassPayouts.fill(rt::Currency{});
-            sh.PayoutsPresent = true;
+            core::state().PayoutsPresent = true;
             d.WeekPayoutsPresent = true;
             return;
         }
     } else {
-        if (!c.GluecksspiraleGame) sh.PayoutsPresent = payoutsOfCurrentWeek(w);
-        sh.LotteryPayoutsPresent = sh.StoredLotteryPayoutValid =
+        if (!c.GluecksspiraleGame) core::state().PayoutsPresent = payoutsOfCurrentWeek(w);
+        core::state().LotteryPayoutsPresent = core::state().StoredLotteryPayoutValid =
             core::IsRecordOfCurrentWeek(w.PayoutMarker, w.LotteryMarker, rt::flag(w.LotteryPayout != 0),
                                         weekTextOf(w), yearTextOf(w)) != 0;
     }
-    if (sh.DeleteDrawMode) return;
+    if (core::state().DeleteDrawMode) return;
     if (!hypothetical) {
         if (d.QuoFileOpen)
             d.QuoReadIndex = std::max<int32_t>(
                 core::GetAbsWeek(c.CurrentWeekYear, d.QuoFirstYear, c.CurrentWeekNumber), d.QuoFirstWeek);
         const bool lotteryPayoutWaiting =
-            c.PlayExtraLottery1 && c.AskQuotasOption && !sh.StoredLotteryPayoutValid;
-        if (sh.PayoutsPresent && !lotteryPayoutWaiting) {
+            c.PlayExtraLottery1 && c.AskQuotasOption && !core::state().StoredLotteryPayoutValid;
+        if (core::state().PayoutsPresent && !lotteryPayoutWaiting) {
             if (d.QuoFileOpen) {
                 // Only a look: the week keeps the flags of its own record.
                 const WeekFlags flags = WeekFlags::save();
@@ -273,14 +271,14 @@ void PrepareWeekPayouts() {
             }
         } else if (d.QuoFileOpen && d.QuoLastIndex >= d.QuoReadIndex) {
             int16_t held = 0;
-            ReadQuoRecord(held, rt::flag(sh.WeekInHistoryRange));
+            ReadQuoRecord(held, rt::flag(core::state().WeekInHistoryRange));
             if (held != 0 && d.WeekInWeekFile) {
                 WriteCurrentWeekRecord();
                 d.PayoutsChanged = true;
             }
         }
     }
-    if (!sh.PayoutsPresent) {
+    if (!core::state().PayoutsPresent) {
         ClearWeekPayouts();
         if (!c.GluecksspiraleGame) {
             w.LotteryPayout = 0;
@@ -297,7 +295,6 @@ void PrepareWeekPayouts() {
 
 void EnterWeekQuotas() {
     const core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     DrawWeekRecord& w = d.CurrentDrawWeek;
     if (c.GluecksspiraleGame) {
@@ -309,11 +306,11 @@ void EnterWeekQuotas() {
         for (int k = 0; k < 7; ++k) w.PayoutsA[k] = static_cast<int32_t>(kFixedTenths[size_t(k)]);
         w.PayoutsB[0] = static_cast<int32_t>(kFixedTenths[7]);
         w.PayoutsB[1] = static_cast<int32_t>(kFixedTenths[8]);
-        sh.PayoutsPresent = true;
+        core::state().PayoutsPresent = true;
         if (!c.PlayExtraLottery1) return;
     }
     const BusyCursor busy;
-    const bool remember = SharingApplies() && sh.StoredLotteryPayoutValid;
+    const bool remember = SharingApplies() && core::state().StoredLotteryPayoutValid;
     const int32_t remembered = w.LotteryPayout;
     ShowQuotenForm();
     if (c.ContinueFlag == 0) return;

@@ -63,12 +63,11 @@ int64_t AmountTenths(const QString& text) {
 
 void QuotenForm::load() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     core::InputState& in = core::input();
     DrawWeekRecord& w = d.CurrentDrawWeek;
     dialogName = QString::fromLatin1(kDialogName);
-    TwoPayoutSets = c.DoubleDrawGame && !sh.NewRulesEra;
+    TwoPayoutSets = c.DoubleDrawGame && !core::state().NewRulesEra;
     in.FieldFormat = QStringLiteral("#,##0.00");
     in.PriceDecimals = 2;
     in.FieldMaxLength = 14;
@@ -111,16 +110,16 @@ void QuotenForm::load() {
     buttons = {{QStringLiteral("OkButton"), QStringLiteral("&Ok"), true},
                {QStringLiteral("EscButton"), QStringLiteral("&Abbrechen"), true},
                {QStringLiteral("SkipButton"), QStringLiteral("&Überspringen"),
-                !sh.QuotenEditCommand && !sh.PayoutsPresent}};
+                !core::state().QuotenEditCommand && !core::state().PayoutsPresent}};
 
     LotteryFrameShown = c.PlayExtraLottery1 && c.AskQuotasOption;
     frames[Frame77].visible = LotteryFrameShown;
     if (LotteryFrameShown) {
         int16_t digits = 0;
-        bool valid = sh.StoredLotteryPayoutValid;
+        bool valid = core::state().StoredLotteryPayoutValid;
         SetExtraQuotas(digits, valid, c.Spiel77DigitCount);
-        sh.LotteryPayoutsPresent = valid && d.LotteryPayouts[1].raw != 0;
-        if (!sh.LotteryPayoutsPresent) core::TakeExtraNumbersFromSameDayGame();
+        core::state().LotteryPayoutsPresent = valid && d.LotteryPayouts[1].raw != 0;
+        if (!core::state().LotteryPayoutsPresent) core::TakeExtraNumbersFromSameDayGame();
         ActiveFrame = 3;
         EntryRow r;
         r.frame = Frame77;
@@ -133,7 +132,7 @@ void QuotenForm::load() {
         r.jackpot.Caption = QStringLiteral("&Jackpot");
         r.hasJackpot = true;
         // The row is filled from the payout table itself; ClassPayouts keeps the Lotto classes.
-        const rt::Currency v = sh.LotteryPayoutsPresent ? d.LotteryPayouts[1] : rt::Currency{};
+        const rt::Currency v = core::state().LotteryPayoutsPresent ? d.LotteryPayouts[1] : rt::Currency{};
         r.field.Text = amountText(v);
         r.jackpotChecked = v.raw < 0;
         r.field.ForeColor = r.jackpotChecked ? c.FocusForeColor : c.InputTextColor;
@@ -142,8 +141,8 @@ void QuotenForm::load() {
     }
     ActiveFrame = 0;
 
-    caption = sh.CommandTitle;
-    if (sh.DrawEvaluationMode)
+    caption = core::state().CommandTitle;
+    if (core::state().DrawEvaluationMode)
         caption += QStringLiteral(" (") + QStringLiteral("Woche ") + c.CurrentWeekText + QLatin1Char(')');
     core::Rect esc{7680, 1020, 1500, 750};
     keypad.frame = core::Rect{7740, 2340, 1230, 1950};
@@ -152,7 +151,7 @@ void QuotenForm::load() {
     keypad.keys[11].visible = false;
 
     CurrentClass = 1;
-    sh.TwoDrawEntry = TwoPayoutSets && sh.DrawEvaluationMode;
+    core::state().TwoDrawEntry = TwoPayoutSets && core::state().DrawEvaluationMode;
     d.LotteryPayoutChanged = false;
     d.PayoutsChanged = false;
     in.KeypadFormOpen = true;
@@ -164,7 +163,6 @@ void QuotenForm::load() {
 
 void QuotenForm::addRows(int frame, int count, bool available) {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     const ServiceState& d = serviceState();
     const QString letter = frame == FrameA ? QStringLiteral("A") : QStringLiteral("B");
     for (int i = 0; i < count; ++i) {
@@ -185,7 +183,7 @@ void QuotenForm::addRows(int frame, int count, bool available) {
             if (c.NumberRange == QLatin1String("45")) {
                 if (cls == d.PayoutClassCount - 1) v = rt::Currency::fromInt(50);
                 if (cls == d.PayoutClassCount) v = rt::Currency::fromInt(6);
-            } else if (!sh.NewRulesEra && cls == d.PayoutClassCount) {
+            } else if (!core::state().NewRulesEra && cls == d.PayoutClassCount) {
                 v = rt::Currency::fromInt(3);
             }
         }
@@ -232,7 +230,7 @@ void QuotenForm::storeAmount(const EntryRow& row, int32_t tenths) {
         return;
     }
     // The newer era pays both draws of a two-draw game alike.
-    if (row.frame == FrameA && c.DoubleDrawGame && shell::state().NewRulesEra && row.index < 7)
+    if (row.frame == FrameA && c.DoubleDrawGame && core::state().NewRulesEra && row.index < 7)
         d.CurrentDrawWeek.PayoutsB[row.index] = tenths;
     d.PayoutsChanged = true;
 }
@@ -320,54 +318,53 @@ void QuotenForm::jackpotClicked(int index) {
 
 void QuotenForm::checkQuota(int16_t& marker) {
     const core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     DrawWeekRecord& w = d.CurrentDrawWeek;
     const int32_t* amounts = &marker == &w.PayoutsBMarker ? w.PayoutsB : w.PayoutsA;
-    const int first = sh.SuperzahlActive ? 4 : 3;
+    const int first = core::state().SuperzahlActive ? 4 : 3;
     bool present = false;
     for (int k = first; k <= std::min<int>(d.PayoutClassCount, 7); ++k)
         present = present || amounts[k - 1] != 0;
-    sh.PayoutsPresent = present;
+    core::state().PayoutsPresent = present;
     if (!present) w.PayoutMarker = 0;
     if (d.PayoutsChanged) {
         marker = present ? kDrawMarker : 0;
         w.RowStake = static_cast<float>(c.GamePrice.toDouble());
     } else {
-        sh.PayoutEntrySkipped = !(sh.QuotenEditCommand || sh.PayoutsPresent);
+        core::state().PayoutEntrySkipped = !(core::state().QuotenEditCommand || core::state().PayoutsPresent);
     }
 }
 
 void QuotenForm::storeQuota(int16_t set) {
     const core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     DrawWeekRecord& w = d.CurrentDrawWeek;
     if (set != 3 && c.GluecksspiraleGame) return;
     if (set == 1 || set == 2) {
         checkQuota(set == 1 ? w.PayoutsAMarker : w.PayoutsBMarker);
-        if (sh.PayoutsPresent) {
+        if (core::state().PayoutsPresent) {
             d.WeekPayoutsPresent = true;
             d.WeekPayoutsMissing = false;
         } else {
             d.WeekPayoutsMissing = true;
         }
-        if (c.DeveloperMode && !sh.PayoutEntrySkipped && sh.WeekInHistoryRange && sh.PayoutsPresent)
+        if (c.DeveloperMode && !core::state().PayoutEntrySkipped && core::state().WeekInHistoryRange &&
+            core::state().PayoutsPresent)
             AppendAktData(1, set);
         return;
     }
     if (!d.LotteryPayoutChanged) return;
-    sh.LotteryPayoutsPresent = true;
+    core::state().LotteryPayoutsPresent = true;
     w.LotteryMarker = kDrawMarker;
     w.LotteryStake100 = static_cast<int16_t>(std::nearbyint(c.ExtraLottery1Price.toDouble() * 100.0));
     d.LotteryPayoutRemembered = true;
     d.RememberedLotteryPayout[1] = w.LotteryPayout;
-    if (c.DeveloperMode && !sh.PayoutEntrySkipped && sh.WeekInHistoryRange) AppendAktData(4);
+    if (c.DeveloperMode && !core::state().PayoutEntrySkipped && core::state().WeekInHistoryRange)
+        AppendAktData(4);
 }
 
 void QuotenForm::ok() {
     const core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     DrawWeekRecord& w = d.CurrentDrawWeek;
     if (c.GluecksspiraleGame) {
@@ -386,8 +383,8 @@ void QuotenForm::ok() {
             storeQuota(2);
         }
     }
-    sh.PayoutsPresent = true;
-    if (LotteryFrameShown && !sh.LotteryPayoutsPresent) storeQuota(3);
+    core::state().PayoutsPresent = true;
+    if (LotteryFrameShown && !core::state().LotteryPayoutsPresent) storeQuota(3);
     if (c.PayoutHistoryAvailable && (d.PayoutsChanged || d.LotteryPayoutChanged)) UpdateQuoHeader();
     accepted = true;
     closed = true;
@@ -401,7 +398,7 @@ void QuotenForm::esc() {
 }
 
 void QuotenForm::skip() {
-    shell::state().PayoutEntrySkipped = true;
+    core::state().PayoutEntrySkipped = true;
     closed = true;
     core::input().KeypadFormOpen = false;
 }
@@ -418,10 +415,10 @@ void QuotenForm::click(const QString& name) {
 EntryKey QuotenForm::keyDown(int index, int16_t keyCode, int16_t shift) {
     namespace k = core::keys;
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     if (keyCode == k::Slash) return EntryKey::Consumed;
     if (takeCommonKey(index, keyCode, shift, QStringLiteral("Gewinnquoten"))) return EntryKey::Consumed;
-    const bool leaveMode = sh.DrawEvaluationMode || sh.QuotenEditCommand || c.GluecksspiraleGame;
+    const bool leaveMode =
+        core::state().DrawEvaluationMode || core::state().QuotenEditCommand || c.GluecksspiraleGame;
     switch (keyCode) {
         case k::Esc:
             esc();

@@ -33,8 +33,13 @@
 #include "draws/ticket_evaluation.h"
 #include "draws/win_classes.h"
 #include "draws/win_totals.h"
-#include "generation/standins.h"
+#include "generation/blank_slips.h"
+#include "generation/state.h"
+#include "generation/ticket_stake.h"
+#include "generation/week_input.h"
+#include "generation/week_records.h"
 #include "platform/platform.h"
+#include "runtime/currency.h"
 #include "runtime/data_paths.h"
 #include "runtime/format.h"
 #include "runtime/record_file.h"
@@ -90,9 +95,8 @@ double secondsNow() {
 }
 
 bool isAnalysis() {
-    const shell::State& sh = shell::state();
-    const int16_t id = sh.CommandId;
-    return sh.AnalysisMode || (id >= 4021 && id <= 4025);
+    const int16_t id = core::state().CommandId;
+    return core::state().AnalysisMode || (id >= 4021 && id <= 4025);
 }
 
 // "ww/yy" of a week index from the run's base.
@@ -161,10 +165,10 @@ class Run {
 bool Run::start() {
     // Step 1.
     sh.ScreenLineBuffer.assign(25, shell::ScreenLineRecord{});
-    a.OwnRun = sh.OwnSystemListMode || sh.OwnSystemAnalysisMode;
-    c.LetterOutput = sh.CommandId == 4012 || sh.CommandId == 4014;
-    a.ExistingGamesMode = sh.GeneratedListMode && c.ExtraAnswer != 0;
-    sh.MultiTicketRun = !a.OwnRun && c.ExtraAnswer == 0;
+    a.OwnRun = core::state().OwnSystemListMode || core::state().OwnSystemAnalysisMode;
+    c.LetterOutput = core::state().CommandId == 4012 || core::state().CommandId == 4014;
+    a.ExistingGamesMode = core::state().GeneratedListMode && c.ExtraAnswer != 0;
+    core::state().MultiTicketRun = !a.OwnRun && c.ExtraAnswer == 0;
     // The graphic view is taken before the letter variants switch it off, so that it comes back.
     saved_.GraphicViewFlag = c.GraphicViewFlag;
     saved_.GraphicDisplaySetting = c.GraphicDisplaySetting;
@@ -182,7 +186,7 @@ bool Run::start() {
     // Step 3.
     if (c.LetterOutput) {
         c.GraphicViewFlag = false;
-        sh.CommandId = sh.CommandId == 4012 ? 4011 : 4013;
+        core::state().CommandId = core::state().CommandId == 4012 ? 4011 : 4013;
         shell::SetFunctionFlags();
     }
     // Step 4.
@@ -190,13 +194,14 @@ bool Run::start() {
     saved_.TicketStateSaved = true;
     c.PlayExtraLottery1 = c.PlayExtraLottery1 && y.SlipPrinterIsPrinter;
     c.RulesSwitchPending = false;
-    a.RangeRun = sh.MultiTicketRun && ((sh.AnalysisMode && !sh.HypotheticalEvaluation) ||
-                                       sh.GeneratedListMode || sh.StandardListMode);
+    a.RangeRun = core::state().MultiTicketRun &&
+                 ((core::state().AnalysisMode && !core::state().HypotheticalEvaluation) ||
+                  core::state().GeneratedListMode || core::state().StandardListMode);
     // Step 5.
-    if (!sh.HypotheticalEvaluation && !a.ExistingGamesMode) {
+    if (!core::state().HypotheticalEvaluation && !a.ExistingGamesMode) {
         c.GamesPerTicket = c.MaxTipsPerTicket;
         core::state().RunLengthWeeks = 1;
-        if (sh.GeneratedListMode || isAnalysis()) {
+        if (core::state().GeneratedListMode || isAnalysis()) {
             g.TicketWeekIndex = t.TipLastIndex;
             int16_t found = 0;
             generation::ReadWeekState(0, found);
@@ -205,41 +210,41 @@ bool Run::start() {
     // Step 6.
     if (isAnalysis())
         c.LineCount = (c.DoubleDrawGame && (c.PlayExtraLottery1 || c.PlayExtraLottery2)) ? 4 : 3;
-    else if (sh.StandardListMode || sh.DrawListMode)
+    else if (core::state().StandardListMode || core::state().DrawListMode)
         c.LineCount = 1;
     else
         c.LineCount = 2;
-    sh.FirstTicketNumber = 1;
-    sh.TicketCount = 1;
-    sh.PrintTicketCount = 1;
+    core::state().FirstTicketNumber = 1;
+    core::state().TicketCount = 1;
+    core::state().PrintTicketCount = 1;
     c.ExtraLottery1Played = c.PlayExtraLottery1;
     c.ExtraLottery2Played = c.PlayExtraLottery2;
-    sh.ListOutputMode = false;
-    sh.ArrowNavigation = !sh.StandardListMode;
+    core::state().ListOutputMode = false;
+    core::state().ArrowNavigation = !core::state().StandardListMode;
     sh.HeadLines[2] = QString();
     // Step 7.
     if (!a.OwnRun) return true;
     a.SavedTicketFolder = c.TicketFolder;
     a.SavedTicketNumberText = c.TicketNumberText;
-    if (sh.OwnSystemListMode) {
+    if (core::state().OwnSystemListMode) {
         sh.ScrollMin = sh.ScrollMax = 1;
     }
     sh.PageStartCount = 1;
     systems::EvaluateTicketSystem();
     if (go()) {
-        if (sh.OwnSystemAnalysisMode) {
-            sh.CommandId = 4022;
-            sh.WinningGamesOnly = true;
-            const QString title = sh.CommandTitle;
+        if (core::state().OwnSystemAnalysisMode) {
+            core::state().CommandId = 4022;
+            core::state().WinningGamesOnly = true;
+            const QString title = core::state().CommandTitle;
             const qsizetype cut = title.indexOf(QStringLiteral(", "));
-            if (cut >= 0) sh.CommandTitle = title.left(cut);
+            if (cut >= 0) core::state().CommandTitle = title.left(cut);
             systems::BuildSystemHeadline(-1);
             a.SystemHeadLine = sh.HeadLines[1];
-            sh.CommandTitle = title;
+            core::state().CommandTitle = title;
             ResetRunWinTotals();
             c.PlayExtraLottery1 = c.ExtraLottery1Played && y.SlipPrinterIsPrinter;
             c.PlayExtraLottery2 = c.ExtraLottery2Played;
-        } else if (sh.OwnSystemListMode) {
+        } else if (core::state().OwnSystemListMode) {
             shell::ShowPrintOptions();
             if (go()) {
                 core::SetExtraGameStakes();
@@ -262,9 +267,9 @@ void Run::setBounds(int32_t lower, int32_t upper) {
 void Run::analysisBounds(bool first) {
     const statistics::ServiceState& st = statistics::serviceState();
     int32_t lower = 0, upper = 0;
-    QString listTitle = sh.CommandTitle;
+    QString listTitle = core::state().CommandTitle;
     a.DrawsFromHistory = false;
-    const bool hypothetical = sh.HypotheticalEvaluation;
+    const bool hypothetical = core::state().HypotheticalEvaluation;
     // 1. Hypothetical runs over the draw history.
     if (hypothetical && d.HisFileOpen) {
         c.IndexBaseYear = d.HisFirstYear;
@@ -289,7 +294,7 @@ void Run::analysisBounds(bool first) {
             core::GetAbsWeek(t.TipBaseYear, t.WeekFileBaseYear, t.TipBaseWeek) < t.WeekFileBaseWeek;
         const bool weekFile = hypothetical ||
                               (tipsBeforeWeekFile && !d.HisFileOpen && c.TicketBaseWeekValid) ||
-                              (sh.MultiTicketRun && !c.TipRangeValid);
+                              (core::state().MultiTicketRun && !c.TipRangeValid);
         if (weekFile) {
             c.IndexBaseYear = t.WeekFileBaseYear;
             c.IndexBaseWeek = t.WeekFileBaseWeek;
@@ -305,14 +310,14 @@ void Run::analysisBounds(bool first) {
     // 3. Not beyond the draw history's last week.
     if (!c.GluecksspiraleGame && d.HisFileOpen) {
         const int32_t last = core::GetAbsWeek(d.HisLastYear, c.IndexBaseYear, d.HisLastWeek);
-        upper = sh.PermanentTicket ? last : std::min(upper, last);
+        upper = core::state().PermanentTicket ? last : std::min(upper, last);
         upper = std::max<int32_t>(upper, c.IndexBaseWeek);
     }
     // 4. Not beyond the newest week entered in the week file; a permanent ticket reaches it.
     if (!hypothetical && c.TipRangeValid && (first || !a.RangeRun)) {
         const int32_t newest = core::GetAbsWeek(t.LastOwnYear, c.IndexBaseYear, t.LastOwnWeek);
         const int32_t tipsLast = core::GetAbsWeek(t.TipBaseYear, c.IndexBaseYear, 0) + t.TipLastIndex;
-        if (t.LastOwnYear > 0 && (newest < tipsLast || (sh.PermanentTicket && newest > tipsLast)))
+        if (t.LastOwnYear > 0 && (newest < tipsLast || (core::state().PermanentTicket && newest > tipsLast)))
             upper = newest;
         const int32_t weekFileBase =
             core::GetAbsWeek(t.WeekFileBaseYear, c.IndexBaseYear, t.WeekFileBaseWeek);
@@ -327,23 +332,23 @@ void Run::analysisBounds(bool first) {
     c.PeriodToText = periodText(upper);
     a.ListTitle = listTitle;
     formHeadLine(false);
-    sh.PermanentTicket = false;
-    if (sh.MultiTicketRun) formHeadLine(true);
+    core::state().PermanentTicket = false;
+    if (core::state().MultiTicketRun) formHeadLine(true);
 }
 
 // Head line 1: title + " von Woche " + from (own runs " von "); complete: + " bis Woche " + to, printed
 // in multi-ticket runs.
 void Run::formHeadLine(bool complete) {
-    const QString title = a.OwnRun ? sh.CommandTitle : a.ListTitle;
+    const QString title = a.OwnRun ? core::state().CommandTitle : a.ListTitle;
     QString line =
         title + (a.OwnRun ? QStringLiteral(" von ") : QStringLiteral(" von Woche ")) + c.PeriodFromText;
     if (complete) {
         QString to = c.PeriodToText;
-        if (sh.MultiTicketRun && sh.PermanentTicket) to = QStringLiteral("**/**");
+        if (core::state().MultiTicketRun && core::state().PermanentTicket) to = QStringLiteral("**/**");
         line += (a.OwnRun ? QStringLiteral(" bis ") : QStringLiteral(" bis Woche ")) + to;
     }
     sh.HeadLines[1] = line;
-    if (complete && sh.MultiTicketRun) shell::PrintHeadLines(1, 1);
+    if (complete && core::state().MultiTicketRun) shell::PrintHeadLines(1, 1);
 }
 
 void Run::commandSetup(bool first) {
@@ -359,11 +364,11 @@ void Run::commandSetup(bool first) {
         if (sh.ScreenLineBuffer.size() < 2) sh.ScreenLineBuffer.resize(2);
         sh.ScreenLineBuffer[1].Box = 1000;
         systems::SetSpielformSystem();
-        sh.DrawEvaluationMode = true;
+        core::state().DrawEvaluationMode = true;
         analysisBounds(first);
-    } else if (sh.GameListMode) {
+    } else if (core::state().GameListMode) {
         SetupGameList();
-    } else if (sh.HistoryListMode) {
+    } else if (core::state().HistoryListMode) {
         SetupHistoryList();
     }
     a.FirstSetupDone = true;
@@ -373,17 +378,18 @@ void Run::commandSetup(bool first) {
 
 Run::Flow Run::dialogs() {
     // 1.
-    sh.ShowWins = true;
-    sh.ScreenOutput = true;
-    sh.PrinterRequested = false;
-    if (sh.HypotheticalEvaluation) sh.CommandTitle = QStringLiteral("Hypothetische Gewinnermittlung");
+    core::state().ShowWins = true;
+    core::state().ScreenOutput = true;
+    core::state().PrinterRequested = false;
+    if (core::state().HypotheticalEvaluation)
+        core::state().CommandTitle = QStringLiteral("Hypothetische Gewinnermittlung");
     const bool rangeBefore = a.RangeRun;
     // 2. The ticket run's games of one week.
     if (a.ExistingGamesMode) {
         shell::ShowPrintOptions();
         sh.RunFirstIndex = g.TicketWeekIndex;
         sh.RunLastIndex = g.TicketWeekIndex + std::max<int16_t>(core::state().RunLengthWeeks, 1) - 1;
-        sh.MultiTicketRun = false;
+        core::state().MultiTicketRun = false;
         c.GraphicDisplaySetting = c.GraphicViewFlag;
         return go() ? Flow::Go : Flow::End;
     }
@@ -398,7 +404,7 @@ Run::Flow Run::dialogs() {
         // The dialog shows the scope and output options of this command, with their defaults.
         int16_t entries = 0;
         shell::SetScopeOptionTexts(false, entries);
-        generation::SetupWeekInput(rt::flag(!sh.StandardListMode));
+        generation::SetupWeekInput(rt::flag(!core::state().StandardListMode));
         if (!go()) return Flow::End;
         if (sh.SelectionAnalysis) {
             a.StoredPeriodFromText = c.PeriodFromText;
@@ -410,31 +416,34 @@ Run::Flow Run::dialogs() {
         }
     }
     // 4.
-    a.RangeRun = rangeBefore && (sh.GameTypeRangeRun || sh.TicketRangeRun || sh.GameFormRangeRun);
-    a.TypeRangeWinAnalysis = rangeBefore && sh.GameTypeRangeRun && sh.WinAnalysisMode;
+    a.RangeRun = rangeBefore && (core::state().GameTypeRangeRun || core::state().TicketRangeRun ||
+                                 core::state().GameFormRangeRun);
+    a.TypeRangeWinAnalysis = rangeBefore && core::state().GameTypeRangeRun && core::state().WinAnalysisMode;
     // 5.
-    if (sh.HistoryListMode && sh.PrinterRequested &&
-        ((sh.DrawListMode && c.DrawHistoryAvailable) || (sh.QuotaListMode && c.PayoutHistoryAvailable))) {
+    if (core::state().HistoryListMode && core::state().PrinterRequested &&
+        ((core::state().DrawListMode && c.DrawHistoryAvailable) ||
+         (core::state().QuotaListMode && c.PayoutHistoryAvailable))) {
         CheckOutputPort();
         if (!go()) return Flow::End;
     }
     // 6.
-    if (sh.HypotheticalEvaluation) {
-        sh.PrinterRequested = false;
+    if (core::state().HypotheticalEvaluation) {
+        core::state().PrinterRequested = false;
         core::GetHypoWinTitle();
-        if (sh.OwnSystemAnalysisMode) sh.RunLastGameType = std::min<int16_t>(sh.RunLastGameType, 3);
+        if (core::state().OwnSystemAnalysisMode)
+            core::state().RunLastGameType = std::min<int16_t>(core::state().RunLastGameType, 3);
     }
     // 7.
     if (!go()) return Flow::End;
     // 8.
-    if (!sh.HypotheticalEvaluation) {
+    if (!core::state().HypotheticalEvaluation) {
         int16_t chosen = 0;
-        core::WarnNoOutputOption(rt::flag(sh.ListOutputMode), chosen);
+        core::WarnNoOutputOption(rt::flag(core::state().ListOutputMode), chosen);
         if (!chosen) return Flow::Restart;
     }
     // 9.
-    a.PeriodNarrowed =
-        sh.MultiTicketRun && (sh.RunFirstIndex > g.WeekLowerBound || sh.RunLastIndex < g.WeekUpperBound);
+    a.PeriodNarrowed = core::state().MultiTicketRun &&
+                       (sh.RunFirstIndex > g.WeekLowerBound || sh.RunLastIndex < g.WeekUpperBound);
     a.PeriodFirstIndex = core::GetAbsWeek(c.IndexBaseYear, 0, 0) + sh.RunFirstIndex;
     a.PeriodLastIndex = core::GetAbsWeek(c.IndexBaseYear, 0, 0) + sh.RunLastIndex;
     // 10. The period texts from the chosen weeks, with the year as stored ("10/126").
@@ -442,10 +451,10 @@ Run::Flow Run::dialogs() {
         c.PeriodFromText = periodText(sh.RunFirstIndex);
         c.PeriodToText = periodText(sh.RunLastIndex);
     }
-    if (!sh.StandardListMode) formHeadLine(false);
+    if (!core::state().StandardListMode) formHeadLine(false);
     // 11.
-    if (sh.HypotheticalEvaluation) {
-        if (sh.OwnSystemAnalysisMode) {
+    if (core::state().HypotheticalEvaluation) {
+        if (core::state().OwnSystemAnalysisMode) {
             c.PlayExtraLottery1 = c.ExtraLottery1Played && y.SlipPrinterIsPrinter;
             c.PlayExtraLottery2 = c.ExtraLottery2Played;
         } else if (c.PlayExtraLottery1 || c.PlayExtraLottery2) {
@@ -466,62 +475,62 @@ Run::Flow Run::dialogs() {
         }
     }
     // 12.
-    if (!a.RangeRun && !sh.StandardListMode) {
-        sh.MultiTicketRun =
-            a.OwnRun ? sh.TicketCount > shell::state().FirstTicketNumber : sh.RunLastIndex > sh.RunFirstIndex;
+    if (!a.RangeRun && !core::state().StandardListMode) {
+        core::state().MultiTicketRun = a.OwnRun ? core::state().TicketCount > core::state().FirstTicketNumber
+                                                : sh.RunLastIndex > sh.RunFirstIndex;
     }
     // 13.
     a.ExtraFlags = rt::flag(c.PlayExtraLottery1 || c.PlayExtraLottery2);
-    if (!sh.StandardListMode) formHeadLine(sh.MultiTicketRun);
+    if (!core::state().StandardListMode) formHeadLine(core::state().MultiTicketRun);
     // 14.
     if (isAnalysis()) {
         core::SetCurrentDrawWeek(sh.RunLastIndex);
         core::SetRulesForDrawWeek(0);
         if (!c.GluecksspiraleGame || a.RangeRun) {
             if (a.ReuseAnalysisSettings && sh.SelectionAnalysis) {
-                sh.CompareThreshold = a.StoredThreshold;
+                core::state().CompareThreshold = a.StoredThreshold;
             } else {
                 shell::PrintHeadLines(1, 1);
                 ShowCompareOptions();
                 if (!go()) return Flow::End;
-                if (!sh.HypotheticalEvaluation) {
+                if (!core::state().HypotheticalEvaluation) {
                     int16_t chosen = 0;
-                    core::WarnNoOutputOption(rt::flag(sh.ListOutputMode), chosen);
+                    core::WarnNoOutputOption(rt::flag(core::state().ListOutputMode), chosen);
                     if (!chosen) return Flow::Restart;
                 }
                 if (sh.SelectionAnalysis) {
-                    a.StoredThreshold = sh.CompareThreshold;
+                    a.StoredThreshold = core::state().CompareThreshold;
                     a.ReuseAnalysisSettings = true;
                 }
             }
-            if (!sh.ShowWins) {
-                sh.CommandId = 4023;
-                sh.WinAnalysisMode = true;
+            if (!core::state().ShowWins) {
+                core::state().CommandId = 4023;
+                core::state().WinAnalysisMode = true;
             }
         }
     }
     // 15.
-    if (sh.MultiTicketRun) {
-        d.Comparison.OutputNormalGames = y.NormalPlayFlag || sh.GameTypeRangeRun;
-        d.Comparison.OutputSystemGames = y.SystemPlayFlag || sh.GameTypeRangeRun;
+    if (core::state().MultiTicketRun) {
+        d.Comparison.OutputNormalGames = y.NormalPlayFlag || core::state().GameTypeRangeRun;
+        d.Comparison.OutputSystemGames = y.SystemPlayFlag || core::state().GameTypeRangeRun;
     }
     // 16.
-    if (sh.HypotheticalEvaluation) {
+    if (core::state().HypotheticalEvaluation) {
         sh.ListLineChosen = false;
         sh.SelectedHeading = 1;
         if (isAnalysis()) {
-            if (!sh.ScreenOutput) sh.ShowWins = false;
-            if (!sh.ShowWins || sh.CompareThreshold > c.NumbersPerGame) {
-                sh.CommandId = 4023;
-                sh.WinAnalysisMode = true;
-                sh.XplainShown = true;
+            if (!core::state().ScreenOutput) core::state().ShowWins = false;
+            if (!core::state().ShowWins || core::state().CompareThreshold > c.NumbersPerGame) {
+                core::state().CommandId = 4023;
+                core::state().WinAnalysisMode = true;
+                core::state().XplainShown = true;
             }
         }
         core::SetCurrentDrawWeek(sh.RunLastIndex);
         a.StartSeconds = secondsNow();
     }
     // 17.
-    if (sh.WinAnalysisMode) {
+    if (core::state().WinAnalysisMode) {
         startProgress(a);
     }
     return Flow::Go;
@@ -533,10 +542,10 @@ Run::Flow Run::dialogs() {
 bool Run::loopNest() {
     a.LoopReached = true;
     a.DialogLineCount = c.LineCount;
-    const bool ticketRange = sh.TicketRangeRun || sh.GameFormRangeRun;
+    const bool ticketRange = core::state().TicketRangeRun || core::state().GameFormRangeRun;
     const int32_t current = std::max<int32_t>(1, rt::Val(c.TicketNumberText));
-    const int32_t firstTicket = ticketRange ? sh.RunFirstTicket : current;
-    const int32_t lastTicket = ticketRange ? sh.RunLastTicket : current;
+    const int32_t firstTicket = ticketRange ? core::state().RunFirstTicket : current;
+    const int32_t lastTicket = ticketRange ? core::state().RunLastTicket : current;
     for (int32_t ticket = firstTicket; ticket <= lastTicket; ++ticket) {
         processEvents();
         d.ListedTicketCount = 0;
@@ -550,17 +559,18 @@ bool Run::loopNest() {
         a.NextTicketLine = c.PrinterPageLastLine + 1;
         const bool processedBefore = a.SomethingListed;
         a.SomethingListed = false;
-        const int16_t firstForm = sh.GameFormRangeRun ? sh.RunFirstGameForm : c.GameForm;
-        const int16_t lastForm = sh.GameFormRangeRun ? sh.RunLastGameForm : c.GameForm;
+        const int16_t firstForm =
+            core::state().GameFormRangeRun ? core::state().RunFirstGameForm : c.GameForm;
+        const int16_t lastForm = core::state().GameFormRangeRun ? core::state().RunLastGameForm : c.GameForm;
         for (int16_t form = firstForm; form <= lastForm; ++form) {
             processEvents();
-            sh.PageNumberBase = 0;
+            core::state().PageNumberBase = 0;
             sh.PageNumber = 0;
-            if (sh.GameFormRangeRun) {
-                core::SelectGameForm(form, std::max<int16_t>(sh.RunFirstGameType, 1));
+            if (core::state().GameFormRangeRun) {
+                core::SelectGameForm(form, std::max<int16_t>(core::state().RunFirstGameType, 1));
                 if (c.ReopenParFile || c.ReopenTipFile) {
                     const QString name = core::GetDataFileName(QStringLiteral("PAR"));
-                    if (sh.DrawEvaluationMode && rt::existingDataFile(name).isEmpty()) continue;
+                    if (core::state().DrawEvaluationMode && rt::existingDataFile(name).isEmpty()) continue;
                     tickets::OpenParFile();
                     tickets::InitParFile(-1);
                     if (!c.TicketBaseWeekValid) continue;
@@ -568,11 +578,12 @@ bool Run::loopNest() {
                 }
             }
             const bool spiral = c.GluecksspiraleGame;
-            const bool typeRange = a.RangeRun && sh.GameTypeRangeRun && sh.RunFirstGameType > 0;
-            const int16_t firstType =
-                spiral ? c.GluecksspiraleTypeIndex : (typeRange ? sh.RunFirstGameType : c.GameType);
+            const bool typeRange =
+                a.RangeRun && core::state().GameTypeRangeRun && core::state().RunFirstGameType > 0;
+            const int16_t firstType = spiral ? c.GluecksspiraleTypeIndex
+                                             : (typeRange ? core::state().RunFirstGameType : c.GameType);
             const int16_t lastType =
-                spiral ? c.GluecksspiraleTypeIndex : (typeRange ? sh.RunLastGameType : c.GameType);
+                spiral ? c.GluecksspiraleTypeIndex : (typeRange ? core::state().RunLastGameType : c.GameType);
             for (int16_t type = firstType; type <= lastType; ++type) {
                 processEvents();
                 c.LineCount = a.DialogLineCount;
@@ -581,7 +592,7 @@ bool Run::loopNest() {
                 if (!typeTurn()) return false;
                 c.ContinueFlag = -1;
                 if ((a.TypeRangeWinAnalysis && sh.PrinterOutput) ||
-                    (sh.StandardListMode && sh.MultiTicketRun))
+                    (core::state().StandardListMode && core::state().MultiTicketRun))
                     EndStandardListPage();
             }
         }
@@ -596,7 +607,7 @@ bool Run::loopNest() {
 bool Run::typeTurn() {
     if (a.RangeRun) {
         core::BuildGameTitle();
-        if (sh.StandardListMode) {
+        if (core::state().StandardListMode) {
             if (!OpenStandardGameFile()) return true;
         } else {
             // The file of this type: the path still names the type before.
@@ -628,10 +639,11 @@ bool Run::typeTurn() {
 bool Run::passes() {
     d.AnalysedCount = 0;
     shell::LayoutHeadLine();
-    if (sh.WinAnalysisMode) {
+    if (core::state().WinAnalysisMode) {
         core::SetWinAnalysisText();
-        if (sh.HypotheticalEvaluation)
-            c.MessageLines[1] = QStringLiteral("Die ") + sh.CommandTitle + QStringLiteral(" wird berechnet.");
+        if (core::state().HypotheticalEvaluation)
+            c.MessageLines[1] =
+                QStringLiteral("Die ") + core::state().CommandTitle + QStringLiteral(" wird berechnet.");
         const auto& bar = statistics::rebuildState().ProgressBar;
         const int32_t formTop = sh.OutputForm ? sh.OutputForm->top : 0;
         core::ShowMessage(
@@ -639,11 +651,11 @@ bool Run::passes() {
             QStringLiteral("HINWEIS"), -1, 3, 0);
         a.WinNoticeShown = true;
     }
-    if (sh.HistoryListMode) BeginHistoryListPasses();
+    if (core::state().HistoryListMode) BeginHistoryListPasses();
     int16_t pass = 0, reset = -1;
     a.FirstPassOfType = true;
     while (pass < 2) {
-        d.HeadLineCount = sh.ListOutputMode ? int16_t(1) : c.LineCount;
+        d.HeadLineCount = core::state().ListOutputMode ? int16_t(1) : c.LineCount;
         shell::BeginListOutput(pass, reset);
         // A pass that cannot start ends the run, the list of generated games included.
         if (!go()) return false;
@@ -671,8 +683,8 @@ bool Run::passes() {
 
 bool Run::passSetup() {
     c.ControlsUpdating = true;
-    passShowWins_ = sh.ShowWins;
-    if (sh.HistoryListMode || (sh.GeneratedListMode && sh.PrinterOutput)) {
+    passShowWins_ = core::state().ShowWins;
+    if (core::state().HistoryListMode || (core::state().GeneratedListMode && sh.PrinterOutput)) {
         c.TitleLine = core::gameMenus().GameTitle;
         if (!sh.PrinterOutput) setCaption(c.TitleLine);
     }
@@ -684,18 +696,18 @@ bool Run::passSetup() {
     int16_t drawNo = 0, draws = 1;
     GetDrawCount(drawNo, draws);
     c.CurrentDrawNo = drawNo;
-    if (sh.ShowWins &&
-        ((sh.HistoryListMode && c.HighResolutionLists) || (!sh.HistoryListMode && !sh.WinAnalysisMode))) {
+    if (core::state().ShowWins && ((core::state().HistoryListMode && c.HighResolutionLists) ||
+                                   (!core::state().HistoryListMode && !core::state().WinAnalysisMode))) {
         c.GamesPerTicket = std::min(c.GamesPerTicket, c.MaxTipsPerTicket);
         shell::SetWideOutput(1);
     }
-    if (sh.OwnSystemAnalysisMode && !sh.ShowWins) {
-        sh.XplainShown = true;
+    if (core::state().OwnSystemAnalysisMode && !core::state().ShowWins) {
+        core::state().XplainShown = true;
         shell::LayoutArrowBox();
     }
     int16_t extra = a.ExtraFlags;
     if (!sh.PrinterOutput) {
-        if (sh.HistoryListMode)
+        if (core::state().HistoryListMode)
             BeginHistoryListPass();
         else
             SetOutputPaging(extra);
@@ -703,16 +715,16 @@ bool Run::passSetup() {
         int16_t count = c.LineCount;
         SetCompactHeadLines(count);
         shell::PrintHeadLines(1, c.LineCount);
-        if (sh.CommandId == 4022 && sh.MultiTicketRun) {
+        if (core::state().CommandId == 4022 && core::state().MultiTicketRun) {
             startProgress(a);
         }
-    } else if (sh.OwnSystemListMode) {
+    } else if (core::state().OwnSystemListMode) {
         c.LineCount = 2;
     }
-    if (sh.WinAnalysisMode) {
+    if (core::state().WinAnalysisMode) {
         startProgress(a);
     }
-    if (sh.CommandId == 4022 && sh.ShowWins) shell::LayoutArrowBox();
+    if (core::state().CommandId == 4022 && core::state().ShowWins) shell::LayoutArrowBox();
     c.ControlsUpdating = false;
     return go();
 }
@@ -721,25 +733,26 @@ bool Run::passSetup() {
 bool Run::weekLoop(bool& endType) {
     endType = false;
     a.PrinterSkippedWeeks = false;
-    if (sh.WinAnalysisMode && a.MaskEvaluation && fastWinAnalysis()) return go();
+    if (core::state().WinAnalysisMode && a.MaskEvaluation && fastWinAnalysis()) return go();
     for (sh.LoopIndex = sh.RunFirstIndex; sh.LoopIndex <= sh.RunLastIndex; ++sh.LoopIndex) {
         shell::CheckUserAbort();
         if (!go()) return false;
-        if (!sh.OwnSystemListMode) {
+        if (!core::state().OwnSystemListMode) {
             c.GraphicViewFlag = c.GraphicDisplaySetting;
-            if (!sh.StandardListMode && !a.ExistingGamesMode) {
+            if (!core::state().StandardListMode && !a.ExistingGamesMode) {
                 core::SetCurrentDrawWeek(sh.LoopIndex);
                 core::SetRulesForDrawWeek(0);
-                a.ExtraFlags = rt::flag(c.PlayExtraLottery1 || c.PlayExtraLottery2 || sh.SuperzahlActive);
+                a.ExtraFlags =
+                    rt::flag(c.PlayExtraLottery1 || c.PlayExtraLottery2 || core::state().SuperzahlActive);
             }
         }
-        sh.KeepThirdDecimal = false;
+        core::state().KeepThirdDecimal = false;
         StepEnd step = StepEnd::NextWeek;
         if (isAnalysis())
             step = AnalysisWeekStep();
-        else if (sh.GameListMode)
+        else if (core::state().GameListMode)
             step = GameListWeekStep();
-        else if (sh.HistoryListMode)
+        else if (core::state().HistoryListMode)
             step = HistoryListWeekStep();
         sh.NewTableFlag = false;
         c.SkipNextEvent = false;
@@ -769,16 +782,16 @@ bool Run::passSummary() {
         a.WinNoticeShown = false;
     }
     // 2.
-    if (sh.GeneratedListMode) EndGameListPass();
+    if (core::state().GeneratedListMode) EndGameListPass();
     // 3.
     if (!a.RangeRun) {
         c.LineCount = 1;
         shell::LayoutHeadLine();
         shell::RestoreStatusPanels();
-        const bool wideHypothetical = sh.HypotheticalEvaluation && sh.WideLayout;
+        const bool wideHypothetical = core::state().HypotheticalEvaluation && core::state().WideLayout;
         if (!wideHypothetical && !sh.PrinterOutput) shell::SetWideOutput(0);
         // The win analysis has no page of its own to show before its overview.
-        if (sh.WinAnalysisMode && !sh.PrinterOutput) sh.FirstPagePending = true;
+        if (core::state().WinAnalysisMode && !sh.PrinterOutput) sh.FirstPagePending = true;
     }
     if (!sh.PrinterOutput) {
         shell::ResetOutputBoxes(1);
@@ -786,7 +799,7 @@ bool Run::passSummary() {
         if (!a.RangeRun) bar.Visible = false;
     }
     // 4.
-    d.OverviewTitle = sh.CommandTitle;
+    d.OverviewTitle = core::state().CommandTitle;
     c.MessageLines.clear();
     c.LineCount = 0;
     sh.OverviewLineWidth = 0;
@@ -800,14 +813,14 @@ bool Run::passSummary() {
             // The printer pass prints the screen pass's overview.
             for (int i = 0; i < a.ScreenOverview.size(); ++i) c.MessageLines[i + 1] = a.ScreenOverview[i];
             c.LineCount = static_cast<int16_t>(a.ScreenOverview.size());
-        } else if (listed > 1 || sh.WinAnalysisMode || sh.CommandId == 4022) {
-            if (sh.OwnSystemAnalysisMode) {
+        } else if (listed > 1 || core::state().WinAnalysisMode || core::state().CommandId == 4022) {
+            if (core::state().OwnSystemAnalysisMode) {
                 CopyRunToWeekTotals();
                 c.TicketFolder = a.SavedTicketFolder;
                 c.TicketNumberText = a.SavedTicketNumberText;
                 sh.HeadLines[2] = a.SystemHeadLine;
             }
-            sh.PayoutsPresent = d.WeekPayoutsPresent;
+            core::state().PayoutsPresent = d.WeekPayoutsPresent;
             if (a.SliderJumped || sh.ScrollJumpMode) {
                 a.SliderJumped = true;
                 core::SetSliderResultMessage();
@@ -823,25 +836,26 @@ bool Run::passSummary() {
             a.ScreenOverview.clear();
             for (int i = 1; i <= c.LineCount; ++i) a.ScreenOverview << c.MessageLines[i];
         }
-    } else if (sh.GameListMode) {
+    } else if (core::state().GameListMode) {
         SetGameListOverview();
     }
     // 5.
     const int16_t lines = c.LineCount;
-    if ((lines > 0 && !sh.HistoryListMode) || (nothing && !sh.MultiTicketRun && !a.RangeRun)) {
+    if ((lines > 0 && !core::state().HistoryListMode) ||
+        (nothing && !core::state().MultiTicketRun && !a.RangeRun)) {
         if (lines > 0) showOverview(nothing);
         if (!go()) return false;
     }
     if (!nothing) a.SomethingListed = true;
     // 6.
-    if (a.RangeRun && sh.GameTypeRangeRun) {
+    if (a.RangeRun && core::state().GameTypeRangeRun) {
         if (isAnalysis()) {
             AddWeekWinTotals();
         } else {
             a.RunMainGameStakes += d.WeekMainGameStakes;
             a.RangeListedCount += d.AnalysedCount;
         }
-        if (c.GameType >= sh.RunLastGameType) {
+        if (c.GameType >= core::state().RunLastGameType) {
             c.MessageLines.clear();
             c.LineCount = 0;
             if (isAnalysis()) {
@@ -855,8 +869,8 @@ bool Run::passSummary() {
             } else {
                 const QString stake = rt::Format(a.RunMainGameStakes, QStringLiteral("#,##0.00")) +
                                       QStringLiteral(" ") + c.CurrencyName;
-                const int32_t tickets = sh.RunLastTicket - sh.RunFirstTicket + 1;
-                core::SetTicketsOutputText(tickets + sh.FirstTicketNumber - 1,
+                const int32_t tickets = core::state().RunLastTicket - core::state().RunFirstTicket + 1;
+                core::SetTicketsOutputText(tickets + core::state().FirstTicketNumber - 1,
                                            tickets >= 2 ? QStringLiteral("e") : QString());
                 c.LineCount = 2;
                 core::SetTotalStakeText(stake);
@@ -876,7 +890,7 @@ bool Run::passSummary() {
 
 void Run::showOverview(bool nothingFound) {
     (void)nothingFound;
-    if (sh.PrinterOutput && !sh.WinAnalysisMode) {
+    if (sh.PrinterOutput && !core::state().WinAnalysisMode) {
         int16_t needed = static_cast<int16_t>(sh.CurrentLine + c.LineCount + d.HeadLineCount);
         int16_t heads = d.HeadLineCount, withHeads = -1;
         const int16_t lines = c.LineCount;
@@ -887,37 +901,37 @@ void Run::showOverview(bool nothingFound) {
         shell::PrintLine(sh.OutputLine, 0, QString());
         shell::PrintLine(sh.OutputLine, 0, QString());
     }
-    if (sh.ListOutputMode) {
+    if (core::state().ListOutputMode) {
         const int16_t lines = c.LineCount;
         if (!consolidatedWinList()) return;
         c.LineCount = lines;
         // The list went to the printer; the screen of a win analysis still has no page to show.
-        if (sh.WinAnalysisMode && !sh.PrinterOutput) sh.FirstPagePending = true;
+        if (core::state().WinAnalysisMode && !sh.PrinterOutput) sh.FirstPagePending = true;
     }
     double seconds = 0;
-    const bool hypothetical = sh.HypotheticalEvaluation;
+    const bool hypothetical = core::state().HypotheticalEvaluation;
     if (hypothetical) {
         seconds = std::max(0.0, secondsNow() - a.StartSeconds);
-        sh.HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
     }
     d.HeadLineCount = 1;
     if (y.SystemPlayFlag) setCaption(core::gameMenus().GameTitle);
-    if (c.DoubleDrawGame && !sh.MultiTicketRun && a.ScreenAnalysedCount + d.AnalysedCount > 0)
+    if (c.DoubleDrawGame && !core::state().MultiTicketRun && a.ScreenAnalysedCount + d.AnalysedCount > 0)
         SetReportHeader(0);
     if (!sh.PrinterOutput) {
         shell::ShowScheinHeader();
         core::ResetHeadLine();
     }
     ShowWinOverview(0, d.HeadLineCount, seconds);
-    sh.HypotheticalEvaluation = hypothetical;
+    core::state().HypotheticalEvaluation = hypothetical;
 }
 
 // The win list under "Gesamt" of every evaluated ticket. false: cancelled.
 bool Run::consolidatedWinList() {
     // The printed list closes with the whole overview, not its first line.
     const int16_t overviewLines = std::max<int16_t>(c.LineCount, 1);
-    if (d.EvaluatedTicketCount > 1 || sh.OwnSystemAnalysisMode) {
-        const bool own = sh.OwnSystemAnalysisMode;
+    if (d.EvaluatedTicketCount > 1 || core::state().OwnSystemAnalysisMode) {
+        const bool own = core::state().OwnSystemAnalysisMode;
         const WinTotalsGroup& src = own ? d.Run : WinTotalsGroup{};
         std::array<int32_t, 12> counts{};
         const auto& from = own ? src.ClassWinCounts : d.WeekClassWinCounts;
@@ -933,12 +947,12 @@ bool Run::consolidatedWinList() {
             c.TicketFolder = a.SavedTicketFolder;
         }
     }
-    sh.LotteryPayoutsPresent = false;
+    core::state().LotteryPayoutsPresent = false;
     // The list line takes its ticket text from the comparison's list text.
     c.TicketNumberText = QStringLiteral("Gesamt");
     d.ListTicketText = c.TicketNumberText;
     sh.FirstPagePending = false;
-    if (!sh.HypotheticalEvaluation) {
+    if (!core::state().HypotheticalEvaluation) {
         d.TicketSpiel77Win = rt::Currency{};
         d.TicketSuper6Win = rt::Currency{};
     }
@@ -960,14 +974,14 @@ bool Run::consolidatedWinList() {
 // draws of DrawHistoryString: each week's class table and one popcount per row and draw, the totals
 // as the comparison builds them week by week. false: the week-by-week path runs instead.
 bool Run::fastWinAnalysis() {
-    const bool own = sh.OwnSystemAnalysisMode;
+    const bool own = core::state().OwnSystemAnalysisMode;
     const int drawn = c.DrawnNumberCount;
     const int64_t weeksNeeded = int64_t(sh.RunLastIndex) - d.HisFirstIndex + 1;
-    if (!sh.HypotheticalEvaluation || !d.HisFileOpen || c.GluecksspiraleGame || c.DoubleDrawGame ||
-        c.PlayExtraLottery1 || c.PlayExtraLottery2 || sh.ListOutputMode || !y.NormalPlayFlag ||
+    if (!core::state().HypotheticalEvaluation || !d.HisFileOpen || c.GluecksspiraleGame || c.DoubleDrawGame ||
+        c.PlayExtraLottery1 || c.PlayExtraLottery2 || core::state().ListOutputMode || !y.NormalPlayFlag ||
         y.SystemPlayFlag || c.PatternSystemFlag || (own && y.SchemeSystem) || drawn < c.NumbersPerGame ||
         sh.RunFirstIndex < d.HisFirstIndex || weeksNeeded * drawn > d.DrawHistoryString.size() ||
-        (sh.PrinterOutput && sh.ScreenOutput))
+        (sh.PrinterOutput && core::state().ScreenOutput))
         return false;
 
     // The rows, read once.
@@ -991,9 +1005,9 @@ bool Run::fastWinAnalysis() {
         const int16_t games = std::min<int16_t>(c.GamesPerTicket, c.MaxTipsPerTicket);
         c.GamesPerTicket = games;
         // Every slip of the system, as the week step's comparison walks them.
-        sh.PrintTicketCount = sh.TicketCount;
-        for (int32_t slip = shell::state().FirstTicketNumber; slip <= sh.PrintTicketCount; ++slip) {
-            shell::state().PrintTicketIndex = slip;
+        core::state().PrintTicketCount = core::state().TicketCount;
+        for (int32_t slip = core::state().FirstTicketNumber; slip <= core::state().PrintTicketCount; ++slip) {
+            core::state().PrintTicketIndex = slip;
             systems::ReadTicketLosRow();
             const int16_t first =
                 c.TicketRows.size() > 1 && c.TicketRows[1].size() > 1 ? c.TicketRows[1][1] : 0;
@@ -1026,7 +1040,7 @@ void Run::end() {
     // its week file and history files are opened again here.
     const int16_t formOfRun = c.GameForm;
     if (saved_.TicketStateSaved) core::RestoreTicketState();
-    if (sh.GameFormRangeRun && formOfRun != saved_.GameForm) {
+    if (core::state().GameFormRangeRun && formOfRun != saved_.GameForm) {
         core::SelectGameForm(saved_.GameForm, saved_.GameType);
         if (c.ReopenParFile || c.ReopenTipFile) {
             tickets::OpenParFile();
@@ -1035,7 +1049,7 @@ void Run::end() {
         }
     }
     // 3.
-    const bool wideHypothetical = sh.HypotheticalEvaluation && sh.WideLayout;
+    const bool wideHypothetical = core::state().HypotheticalEvaluation && core::state().WideLayout;
     a.RangeRun = false;
     a.TypeRangeWinAnalysis = false;
     if (!wideHypothetical) shell::SetWideOutput(0);
@@ -1044,18 +1058,18 @@ void Run::end() {
         core::CloseMessage();
         a.WinNoticeShown = false;
     }
-    if (sh.WinAnalysisMode || sh.CommandId == 4022) {
+    if (core::state().WinAnalysisMode || core::state().CommandId == 4022) {
         statistics::rebuildState().ProgressBar.Visible = false;
-        if (sh.ScreenOutput) shell::SetupOutputScrollBar(-1);
+        if (core::state().ScreenOutput) shell::SetupOutputScrollBar(-1);
     }
     // 5.
-    if (sh.PrintJobOpen != 0) {
-        if (sh.ListOutputMode) {
+    if (core::state().PrintJobOpen != 0) {
+        if (core::state().ListOutputMode) {
             d.EvaluatedTicketCount = 0;
             c.ContinueFlag = -1;
             consolidatedWinList();
         } else {
-            sh.MultiTicketRun = false;
+            core::state().MultiTicketRun = false;
         }
         shell::EndPrintJob(0);
     }
@@ -1064,9 +1078,9 @@ void Run::end() {
     c.PlayExtraLottery2 = saved_.PlayExtraLottery2;
     c.GraphicViewFlag = saved_.GraphicViewFlag;
     c.GraphicDisplaySetting = saved_.GraphicDisplaySetting;
-    sh.ArrowNavigation = false;
+    core::state().ArrowNavigation = false;
     c.SkipNextEvent = false;
-    sh.WinAnalysisMode = false;
+    core::state().WinAnalysisMode = false;
     c.LetterOutput = false;
     c.ContinueFlag = cancelled ? 0 : -1;
 }
@@ -1142,9 +1156,9 @@ StepEnd AnalysisWeekStep() {
     ResultAnalysisState& a = d.Analysis;
     tickets::State& t = tickets::state();
     auto& g = generation::serviceState();
-    const bool hypothetical = sh.HypotheticalEvaluation;
+    const bool hypothetical = core::state().HypotheticalEvaluation;
     // 1. The printer pass of a win analysis shown on the screen takes the screen pass's count.
-    if (sh.PrinterOutput && sh.WinAnalysisMode && sh.ScreenOutput) {
+    if (sh.PrinterOutput && core::state().WinAnalysisMode && core::state().ScreenOutput) {
         d.AnalysedCount = a.ScreenAnalysedCount;
         a.PrinterSkippedWeeks = true;
         return StepEnd::NextWeek;
@@ -1167,10 +1181,10 @@ StepEnd AnalysisWeekStep() {
             rt::GetRecord(*f, d.CurrentIndex, d.CurrentDrawWeek);
     }
     // 3.
-    if (sh.WinAnalysisMode || (sh.CommandId == 4022 && sh.PrinterOutput))
+    if (core::state().WinAnalysisMode || (core::state().CommandId == 4022 && sh.PrinterOutput))
         statistics::ShowAnalysisProgress(a.ProgressShown, a.ProgressStep);
     // 4.
-    sh.DrawPresent = false;
+    core::state().DrawPresent = false;
     if (!hypothetical) {
         g.TicketWeekIndex = 0;
         int16_t found = 0;
@@ -1180,46 +1194,46 @@ StepEnd AnalysisWeekStep() {
         const HisRecord& r = d.CurrentHisRecord;
         if (hisRead && core::IsCurrentDrawWeek(r.Marker, r.Week, r.Year)) {
             UnpackHisNumbers();
-            if (sh.DrawPresent) LoadDrawNumbers(1);
+            if (core::state().DrawPresent) LoadDrawNumbers(1);
             d.CurrentDrawWeek.PayoutsAMarker = 0;  // hypothetical wins carry no amounts
         }
     } else {
         SyncWeekDraw(-1);
     }
     // 5.
-    if (!sh.DrawPresent) return StepEnd::NextWeek;
+    if (!core::state().DrawPresent) return StepEnd::NextWeek;
     PrepareWeekPayouts();
     if (!go()) return StepEnd::EndRun;
-    if (!hypothetical && sh.MultiTicketRun) {
+    if (!hypothetical && core::state().MultiTicketRun) {
         bool skip = false;
         if (!applyTicketGameType(skip)) return c.SkipNextEvent ? StepEnd::EndGameType : StepEnd::EndRun;
     }
     // 6.
     d.DrawnSuperzahl[1] = d.DrawnSuperzahl[2] = -1;
-    if (sh.SuperzahlActive || c.GluecksspiraleGame) {
+    if (core::state().SuperzahlActive || c.GluecksspiraleGame) {
         const float za = d.CurrentDrawWeek.SuperzahlA, zb = d.CurrentDrawWeek.SuperzahlB;
         if (za >= 0 && za <= 9) d.DrawnSuperzahl[1] = static_cast<int16_t>(za);
         if (c.DoubleDrawGame && zb >= 0 && zb <= 9) d.DrawnSuperzahl[2] = static_cast<int16_t>(zb);
     }
     // 7.
-    a.ExtraFlags = rt::flag(a.ExtraFlags != 0 || sh.SuperzahlActive);
+    a.ExtraFlags = rt::flag(a.ExtraFlags != 0 || core::state().SuperzahlActive);
     if (!c.RedrawMode) ++d.AnalysedCount;
     a.WeekCount = d.AnalysedCount;
     shell::PrintHeadLines(2, c.LineCount);
-    if (!sh.WinAnalysisMode) {
+    if (!core::state().WinAnalysisMode) {
         if (sh.PageStartTable.size() <= size_t(std::max<int16_t>(sh.PageStartCount, 0)))
             sh.PageStartTable.resize(size_t(std::max<int16_t>(sh.PageStartCount, 0)) + 1, 0);
         sh.PageStartTable[size_t(std::max<int16_t>(sh.PageStartCount, 0))] = sh.LoopIndex;
-        if (sh.CommandId == 4022 && !sh.PrinterOutput) shell::UpdateOutputScrollBar();
+        if (core::state().CommandId == 4022 && !sh.PrinterOutput) shell::UpdateOutputScrollBar();
     }
     // Each week's page starts in box 1 again at the top, with the room of the page for a week listed
     // without a win; a win block follows right below the week's result line. Box 1 hidden with the
     // page before counts as not current: its lines would not be seen.
     const shell::PictureBox* box1 = sh.OutputForm ? sh.OutputForm->boxAt(1) : nullptr;
-    const bool box1Current = sh.OutputBoxIndex == 1 && box1 && box1->visible;
+    const bool box1Current = core::state().OutputBoxIndex == 1 && box1 && box1->visible;
     if (!sh.PrinterOutput && sh.OutputForm && !box1Current && !sh.NewTableFlag) {
-        const int16_t previous = sh.OutputBoxIndex;
-        sh.OutputBoxIndex = 1;
+        const int16_t previous = core::state().OutputBoxIndex;
+        core::state().OutputBoxIndex = 1;
         int16_t lines = 0;
         shell::NewOutputBox(lines, false, true, previous);
         const shell::PictureBox* box = sh.OutputForm->boxAt(1);
@@ -1242,22 +1256,22 @@ StepEnd AnalysisWeekStep() {
         }
     }
     // 9.
-    sh.PrintTicketCount = sh.TicketCount;
-    const int16_t details = rt::flag(sh.ShowWins);
-    const int16_t twoDraws = rt::flag(c.DoubleDrawGame && sh.ShowWins);
+    core::state().PrintTicketCount = core::state().TicketCount;
+    const int16_t details = rt::flag(core::state().ShowWins);
+    const int16_t twoDraws = rt::flag(c.DoubleDrawGame && core::state().ShowWins);
     int32_t analysed = d.AnalysedCount;
     int16_t listPosition = 1;
     const int32_t weeks = d.AnalysedCount;
-    CompareTickets(details, twoDraws, 1, a.ExtraFlags, rt::flag(sh.OwnSystemAnalysisMode), c.GamesPerTicket,
-                   QString(), analysed, listPosition, a.ListFlag);
-    if (!sh.OwnSystemAnalysisMode) d.AnalysedCount = weeks;
-    if (d.NoRowsFound && sh.OwnSystemAnalysisMode) {
+    CompareTickets(details, twoDraws, 1, a.ExtraFlags, rt::flag(core::state().OwnSystemAnalysisMode),
+                   c.GamesPerTicket, QString(), analysed, listPosition, a.ListFlag);
+    if (!core::state().OwnSystemAnalysisMode) d.AnalysedCount = weeks;
+    if (d.NoRowsFound && core::state().OwnSystemAnalysisMode) {
         // The own system has no more slips: the week is done.
         d.NoRowsFound = false;
         c.ContinueFlag = -1;
     }
     if (!go()) {
-        if (!sh.MultiTicketRun || a.OwnRun) return StepEnd::EndRun;
+        if (!core::state().MultiTicketRun || a.OwnRun) return StepEnd::EndRun;
         c.ContinueFlag = -1;
     }
     return StepEnd::NextWeek;
@@ -1285,8 +1299,8 @@ void CountHistoryWins(std::span<const uint64_t> rows, int32_t slips, bool ownSys
         if (static_cast<uint8_t>(codes[0]) == 0) continue;
         for (int i = 0; i < drawn && size_t(i + 1) < c.CurrentRow.size(); ++i)
             c.CurrentRow[size_t(i) + 1] = static_cast<uint8_t>(codes[i]);
-        sh.DrawPresent = true;
-        sh.PayoutsPresent = false;
+        core::state().DrawPresent = true;
+        core::state().PayoutsPresent = false;
         if (c.RulesSwitchPending && !firstWeek) {
             if (own)
                 ShiftClassCounts(d.Run.ClassWinCounts);
@@ -1321,7 +1335,7 @@ void CountHistoryWins(std::span<const uint64_t> rows, int32_t slips, bool ownSys
         }
         // Stakes and (absent) wins of each slip, as the week's comparison books them.
         d.WinClassCounts.fill(0);
-        sh.TicketAboveThreshold = false;
+        core::state().TicketAboveThreshold = false;
         generation::CalcTicketWinAndStake();
         for (int32_t i = 0; i < slips; ++i) AddTicketToWeek();
         if (own) {

@@ -82,7 +82,6 @@ bool Spiel77ExtForm::gamesShown() const {
 
 void Spiel77ExtForm::load() {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     const systems::State& y = systems::state();
     controls = ControlTable();
     controls.set(kForm, ControlProp::Width, 7560);
@@ -137,7 +136,7 @@ void Spiel77ExtForm::load() {
     // 1.
     controls.set(kGames, ControlProp::Visible, y.LosEditMode);
     controls.set(kOptions, ControlProp::Visible, y.LosEditMode);
-    controls.set(kStore, ControlProp::Visible, sh.PrintCommandMode);
+    controls.set(kStore, ControlProp::Visible, core::state().PrintCommandMode);
     controls.set(kConfirm, ControlProp::Left, prop(controls, kCount, ControlProp::Left));
     const int frameStep =
         prop(controls, kConfirm, ControlProp::Top) - prop(controls, kCount, ControlProp::Top);
@@ -152,7 +151,7 @@ void Spiel77ExtForm::load() {
         controls.set(kGames, ControlProp::Left, prop(controls, kCount, ControlProp::Left));
         int gamesTop = optionsTop;
         int height = optionsTop + prop(controls, kOptions, ControlProp::Height) + 500;
-        if (sh.PrintOwnSystemsMode) {
+        if (core::state().PrintOwnSystemsMode) {
             gamesTop =
                 prop(controls, kStore, ControlProp::Top) + prop(controls, kStore, ControlProp::Height) + 100;
             height = std::max(height, gamesTop + prop(controls, kGames, ControlProp::Height) + 500);
@@ -163,7 +162,7 @@ void Spiel77ExtForm::load() {
         controls.set(kSuper6, ControlProp::Visible, !c.Lotto45Country);
         setChecked(kSuper6, !c.Lotto45Country && c.ExtraLottery2Played);
         core::SetExtraLotteryCaptions(controls);
-    } else if (!sh.PrintCommandMode) {
+    } else if (!core::state().PrintCommandMode) {
         // 3.
         controls.set(kConfirm, ControlProp::Visible, false);
         controls.set(kCount, ControlProp::Visible, false);
@@ -214,7 +213,6 @@ bool Spiel77ExtForm::gamesValid() {
 
 void Spiel77ExtForm::ok() {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     systems::State& y = systems::state();
     // 1.
     if (gamesShown()) {
@@ -228,7 +226,7 @@ void Spiel77ExtForm::ok() {
         c.ExtraLottery2Played = visible(kSuper6) && checked(kSuper6);
     } else if (visible(kStore)) {
         y.StoreLosNumbers = checked(kStore);
-    } else if (!sh.PrintCommandMode) {
+    } else if (!core::state().PrintCommandMode) {
         y.StoreLosNumbers = false;
     }
     // 3.
@@ -313,7 +311,7 @@ void Spiel77ExtForm::spielChanged(const QString& text) {
     if (games < 1 || games > c.MaxTipsPerTicket) return;
     c.GamesPerTicket = static_cast<int16_t>(games);
     const int64_t rows = std::max<int64_t>(systems::state().SystemRowCount, 0);
-    shell::state().TicketCount = static_cast<int32_t>((rows + games - 1) / games);
+    core::state().TicketCount = static_cast<int32_t>((rows + games - 1) / games);
     systems::BuildSystemHeadline(-1);
 }
 
@@ -343,7 +341,7 @@ bool Spiel77ExtForm::spielKey(int16_t keyCode) {
         SpielSpinValue(keyCode == core::keys::Up ? 1 : -1);
         return true;
     }
-    if (keyCode == core::keys::Slash) shell::state().PendingKeyCode = keyCode;
+    if (keyCode == core::keys::Slash) core::state().PendingKeyCode = keyCode;
     return false;
 }
 

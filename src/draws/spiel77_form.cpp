@@ -15,7 +15,9 @@
 #include "draws/lottery_payouts.h"
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
-#include "generation/standins.h"
+#include "generation/blank_slips.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
 #include "platform/platform.h"
 #include "printing/slip_services.h"
 #include "printing/state.h"
@@ -59,35 +61,39 @@ bool Spiel77Form::load() {
     auto& g = generation::serviceState();
     auto& ticket = g.CurrentTicketWeek;
     const bool left = sh.LotteryEntryFromTicket;
-    const bool hypo = sh.HypotheticalEvaluation;
+    const bool hypo = core::state().HypotheticalEvaluation;
     const int16_t kind = (c.ExtraLottery1Played || c.GluecksspiraleGame) ? 1
                          : c.ExtraLottery2Played                         ? 2
-                         : sh.SuperzahlActive                            ? 3
+                         : core::state().SuperzahlActive                 ? 3
                                                                          : 0;
     if (kind == 0) return false;
     dialogName = QString::fromLatin1(kDialogName);
     d.LotteryKind = kind;
     core::input().FieldMaxDigits = kindDigits(kind);
 
-    ResultForm = sh.DrawEvaluationMode && !hypo;
+    ResultForm = core::state().DrawEvaluationMode && !hypo;
     BothRows = ResultForm && c.PlayExtraLottery1 && c.PlayExtraLottery2;
     Option1Shown = c.PlayExtraLottery1 && c.GluecksspiraleGame && !left;
-    Option2Shown =
-        (sh.GenerateMode || hypo || sh.ChangeExtraLotteryMode) && !ResultForm && !left && c.PlayExtraLottery2;
-    RunLengthAllowed = !(ResultForm || sh.GenerateMode || sh.PrintCommandMode || sh.StandardGameMode ||
-                         sh.CommandId == 2010) &&
-                       c.MaxRunWeeks >= 2 &&
-                       !(hypo || sh.TipCheckMode || sh.ChangeExtraLotteryMode || left) &&
-                       d.DrawnSuperzahl[1] != -1;
-    RunLengthRead = RunLengthAllowed && !(ResultForm || sh.GenerateMode || sh.DrawCompareMode ||
-                                          sh.AnalysisMode || sh.ChangeExtraLotteryMode || left);
-    RunLengthShown = (RunLengthRead || sh.PrintCommandMode) && RunLengthAllowed && !sh.PrintOwnSystemsMode;
-    StakeShown = sh.CommandId == 2007 || sh.GenerateMode;
-    const bool forceShown =
-        !(sh.ChangeExtraLotteryMode || ResultForm || (left && sh.CommandId != 2009) || c.GluecksspiraleGame);
-    SpinMaximum = (sh.GenerateMode || sh.PrintCommandMode || sh.CommandId == 2007)
-                      ? core::state().RunLengthWeeks
-                      : c.MaxRunWeeks;
+    Option2Shown = (core::state().GenerateMode || hypo || core::state().ChangeExtraLotteryMode) &&
+                   !ResultForm && !left && c.PlayExtraLottery2;
+    RunLengthAllowed =
+        !(ResultForm || core::state().GenerateMode || core::state().PrintCommandMode ||
+          core::state().StandardGameMode || core::state().CommandId == 2010) &&
+        c.MaxRunWeeks >= 2 &&
+        !(hypo || core::state().TipCheckMode || core::state().ChangeExtraLotteryMode || left) &&
+        d.DrawnSuperzahl[1] != -1;
+    RunLengthRead =
+        RunLengthAllowed && !(ResultForm || core::state().GenerateMode || core::state().DrawCompareMode ||
+                              core::state().AnalysisMode || core::state().ChangeExtraLotteryMode || left);
+    RunLengthShown = (RunLengthRead || core::state().PrintCommandMode) && RunLengthAllowed &&
+                     !core::state().PrintOwnSystemsMode;
+    StakeShown = core::state().CommandId == 2007 || core::state().GenerateMode;
+    const bool forceShown = !(core::state().ChangeExtraLotteryMode || ResultForm ||
+                              (left && core::state().CommandId != 2009) || c.GluecksspiraleGame);
+    SpinMaximum =
+        (core::state().GenerateMode || core::state().PrintCommandMode || core::state().CommandId == 2007)
+            ? core::state().RunLengthWeeks
+            : c.MaxRunWeeks;
     SpinMaximum = std::max<int16_t>(SpinMaximum, 1);
 
     if (ResultForm) {
@@ -102,7 +108,7 @@ bool Spiel77Form::load() {
         ticket.ThirdMarker = kTicketMarker;
         if (c.GluecksspiraleGame) std::memset(ticket.Rows, ' ', sizeof ticket.Rows);
     }
-    shell::state().LotteryDrawChanged = false;
+    core::state().LotteryDrawChanged = false;
 
     c.ControlsUpdating = true;
     frames = {EntryFrame{QStringLiteral("Spiel77Form"), QString(), 0, true}};
@@ -130,9 +136,9 @@ bool Spiel77Form::load() {
     rows[DurationRow].field.Text = rt::Format(double(SpinMaximum), QStringLiteral("#0"));
     rows[DurationRow].lastText = rows[DurationRow].field.Text;
 
-    Spiel77Option = ticket.Factor1 >= 1 || (sh.GenerateMode && c.ExtraLottery1Played);
+    Spiel77Option = ticket.Factor1 >= 1 || (core::state().GenerateMode && c.ExtraLottery1Played);
     if (Option2Shown)
-        c.ExtraLottery2Played = ticket.Factor2 > 1 || (sh.GenerateMode && c.ExtraLottery2Played);
+        c.ExtraLottery2Played = ticket.Factor2 > 1 || (core::state().GenerateMode && c.ExtraLottery2Played);
     Super6Option = c.ExtraLottery2Played;
     StakeCaption = QStringLiteral("Spieleinsatz      ");
     if (StakeShown) refreshStake();
@@ -155,12 +161,13 @@ bool Spiel77Form::load() {
     keypad.keys[10].visible = keypad.keys[11].visible = false;
     core::input().KeypadFormOpen = true;
 
-    caption = sh.CommandTitle;
-    if (d.LotteryKind == 3 && (sh.DrawCompareMode || sh.AnalysisMode)) {
+    caption = core::state().CommandTitle;
+    if (d.LotteryKind == 3 && (core::state().DrawCompareMode || core::state().AnalysisMode)) {
         QString name = rows[Spiel77Row].label.Caption;
         name.remove(QLatin1Char('&'));
         caption = name + QStringLiteral(" für ") + QStringLiteral("Spielschein ") +
-                  (sh.OwnSystemEvalMode ? c.TicketFolder : c.TicketNumberText) + QStringLiteral(" eingeben");
+                  (core::state().OwnSystemEvalMode ? c.TicketFolder : c.TicketNumberText) +
+                  QStringLiteral(" eingeben");
     }
     focusRow = c.PolandOrEuroActive && RunLengthShown ? int(DurationRow) : int(Spiel77Row);
     c.ControlsUpdating = false;
@@ -184,16 +191,19 @@ void Spiel77Form::fillRow(int16_t kind) {
             tickets::state().NoTicketRecord ? 0 : wholeNumber(rt::Val(rt::getFixed(ticket.Rows).left(7)));
     } else {
         bool available = false;
-        GetLotteryDraw(kind, rt::flag(sh.DrawEvaluationMode), name, ticketNumber, digits, available);
+        GetLotteryDraw(kind, rt::flag(core::state().DrawEvaluationMode), name, ticketNumber, digits,
+                       available);
         name = core::MakeAccelCaption(name, QString());
     }
     const int target = kind == 2 && BothRows ? int(Super6Row) : int(Spiel77Row);
     EntryRow& r = rows[size_t(target)];
     r.digits = digits;
     core::input().FieldMaxDigits = digits;
-    const bool compareOwn = sh.OwnSystemsOnly || sh.CompareStandardGames || sh.PrintBlankMode;
-    if (sh.DrawEvaluationMode && !sh.HypotheticalEvaluation && !tickets::state().NoTicketRecord &&
-        wholeNumber(ticketNumber) < 1 && !compareOwn && !(c.GluecksspiraleGame && kind == 1)) {
+    const bool compareOwn =
+        core::state().OwnSystemsOnly || core::state().CompareStandardGames || core::state().PrintBlankMode;
+    if (core::state().DrawEvaluationMode && !core::state().HypotheticalEvaluation &&
+        !tickets::state().NoTicketRecord && wholeNumber(ticketNumber) < 1 && !compareOwn &&
+        !(c.GluecksspiraleGame && kind == 1)) {
         r.field.Text.clear();
         r.lastText.clear();
         Defaults[target].clear();
@@ -205,8 +215,9 @@ void Spiel77Form::fillRow(int16_t kind) {
         r.label.Caption = QStringLiteral("Los ") + name;
     else
         r.label.Caption = name;
-    const double number =
-        sh.DrawEvaluationMode || sh.HypotheticalEvaluation ? d.DrawnLotteryNumber : ticketNumber;
+    const double number = core::state().DrawEvaluationMode || core::state().HypotheticalEvaluation
+                              ? d.DrawnLotteryNumber
+                              : ticketNumber;
     QString text;
     const bool shown = kind == 3 ? ticket.ThirdMarker == kTicketMarker : wholeNumber(number) > 1;
     if (shown) text = core::ZeroPad(numberText(number), digits);
@@ -267,10 +278,10 @@ void Spiel77Form::changed(int index) {
 }
 
 void Spiel77Form::compareEntered() {
-    const shell::State& sh = shell::state();
     comparePending_ = false;
-    const bool compareOwn = sh.OwnSystemsOnly || sh.CompareStandardGames || sh.PrintBlankMode;
-    if (!tickets::state().NoTicketRecord && !sh.ChangeExtraLotteryMode && !compareOwn)
+    const bool compareOwn =
+        core::state().OwnSystemsOnly || core::state().CompareStandardGames || core::state().PrintBlankMode;
+    if (!tickets::state().NoTicketRecord && !core::state().ChangeExtraLotteryMode && !compareOwn)
         CompareLotteryNumbers(-1, -1, -1);
     else if (tickets::state().NoTicketRecord && !compareOwn)
         LoadLotteryPayouts(0);
@@ -294,11 +305,11 @@ void Spiel77Form::CheckG77Data(const QString& g77In, const QString& defaultG77, 
     const bool tested =
         ((g77 != defaultG77 || g77.isEmpty() || (ResultForm && defaultG77.isEmpty() && !entered)) &&
          !Forced) ||
-        sh.PrintBlankMode || sh.PrintOwnSystemsMode;
+        core::state().PrintBlankMode || core::state().PrintOwnSystemsMode;
     if (tested) {
         const qsizetype len = g77.size();
         const bool superzahlMissing = !ResultForm && kind == 3 && len == 0;
-        const bool tooShort = (ResultForm && sh.WeekInHistoryRange && len < n) ||
+        const bool tooShort = (ResultForm && core::state().WeekInHistoryRange && len < n) ||
                               (!ResultForm && len >= 1 && len < n) || superzahlMissing;
         const bool tooLong = len > n;
         if (tooShort || tooLong) {
@@ -324,14 +335,14 @@ void Spiel77Form::CheckG77Data(const QString& g77In, const QString& defaultG77, 
             focusRow = myRow;
             return;
         }
-        if (sh.WeekInHistoryRange) {
+        if (core::state().WeekInHistoryRange) {
             const bool emptied = g77.isEmpty() && kind <= 2;
             if (!g77.isEmpty() && g77 != defaultG77)
                 c.MessageLines[1] = name + QStringLiteral(" = ") + g77;
             else if (emptied)
                 c.MessageLines[1] = QStringLiteral("Kein ") + name;
             if (kind == 3 && g77.isEmpty()) g77 = QStringLiteral("0");
-            if (kind <= 2 && (g77 != defaultG77 || emptied)) sh.LotteryDrawChanged = true;
+            if (kind <= 2 && (g77 != defaultG77 || emptied)) core::state().LotteryDrawChanged = true;
         }
     }
     const double value = wholeNumber(rt::Val(g77));
@@ -341,7 +352,7 @@ void Spiel77Form::CheckG77Data(const QString& g77In, const QString& defaultG77, 
         if (kind == 1) {
             w.Spiel77Number = static_cast<float>(value);
             d.LotteryDrawPresent = true;
-            if (sh.WeekInHistoryRange) {
+            if (core::state().WeekInHistoryRange) {
                 d.LastEnteredSpiel77Draw = value;
                 d.LastEnteredSpiel77Week = c.CurrentWeekNumber;
                 d.Spiel77DrawEntered = true;
@@ -355,7 +366,7 @@ void Spiel77Form::CheckG77Data(const QString& g77In, const QString& defaultG77, 
         } else if (kind == 2) {
             w.Super6Number = static_cast<float>(value);
             d.LotteryNumberEntered = true;
-            if (sh.WeekInHistoryRange) {
+            if (core::state().WeekInHistoryRange) {
                 d.LastEnteredSuper6Draw = value;
                 d.LastEnteredSuper6Week = c.CurrentWeekNumber;
                 d.Super6DrawEntered = true;
@@ -422,7 +433,6 @@ void Spiel77Form::CheckG77Data(const QString& g77In, const QString& defaultG77, 
 
 void Spiel77Form::ok() {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     auto& ticket = generation::serviceState().CurrentTicketWeek;
     if (BothRows) d.LotteryKind = 1;
@@ -431,7 +441,7 @@ void Spiel77Form::ok() {
     deferCompare_ = BothRows && ResultForm;
     CheckG77Data(rows[Spiel77Row].field.Text.trimmed(), Defaults[Spiel77Row], Spiel77Row, error);
     deferCompare_ = false;
-    if (c.ContinueFlag == 0 || closed || (error == -1 && !sh.HypotheticalEvaluation)) return;
+    if (c.ContinueFlag == 0 || closed || (error == -1 && !core::state().HypotheticalEvaluation)) return;
     if (BothRows) {
         d.LotteryKind = 2;
         CheckG77Data(rows[Super6Row].field.Text.trimmed(), Defaults[Super6Row], Super6Row, error);
@@ -470,11 +480,11 @@ void Spiel77Form::esc() {
 }
 
 void Spiel77Form::force() {
-    const shell::State& sh = shell::state();
     const int n = kindDigits(serviceState().LotteryKind);
-    rows[Spiel77Row].field.Text = sh.HypotheticalEvaluation ? QString() : QStringLiteral("1234567").left(n);
+    rows[Spiel77Row].field.Text =
+        core::state().HypotheticalEvaluation ? QString() : QStringLiteral("1234567").left(n);
     rows[Spiel77Row].lastText = rows[Spiel77Row].field.Text;
-    if ((!rows[Super6Row].visible && !Super6OptionVisible) || sh.HypotheticalEvaluation) {
+    if ((!rows[Super6Row].visible && !Super6OptionVisible) || core::state().HypotheticalEvaluation) {
         Forced = true;
         ok();
         return;

@@ -11,7 +11,10 @@
 #include "draws/compare_options.h"
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
-#include "generation/standins.h"
+#include "generation/blank_slips.h"
+#include "generation/entry_locks.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
@@ -53,14 +56,13 @@ void SpiralForm::addRow(int frame, int16_t index, const QString& name, const QSt
 
 void SpiralForm::load() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     const DrawWeekRecord& w = d.CurrentDrawWeek;
     dialogName = QString::fromLatin1(kDialogName);
     c.ControlsUpdating = true;
     d.PayoutClassCount = 9;
     generation::SetEntryLocks(0);
-    if (!sh.DrawPresent && (c.PlayExtraLottery1 || c.PlayExtraLottery2)) {
+    if (!core::state().DrawPresent && (c.PlayExtraLottery1 || c.PlayExtraLottery2)) {
         d.TicketLotteryNumber = d.DrawnLotteryNumber = 0;
         core::TakeExtraNumbersFromSameDayGame();
     }
@@ -76,7 +78,8 @@ void SpiralForm::load() {
         const QString cap = number < 8 ? QStringLiteral("&%1. Zahl").arg(number)
                                        : QStringLiteral("&%1. Prämienzahl").arg(number - 7);
         addRow(ClassFrame, i, QStringLiteral("SprZahlenFeld(%1)").arg(i), cap,
-               static_cast<int16_t>(std::min(i + 1, 7)), w.SpiralNumbers[i], sh.DrawPresent, false);
+               static_cast<int16_t>(std::min(i + 1, 7)), w.SpiralNumbers[i], core::state().DrawPresent,
+               false);
     }
     LotteryFrameShown = c.PlayExtraLottery1 || c.PlayExtraLottery2;
     frames[LotteryFrame].visible = LotteryFrameShown;
@@ -85,14 +88,14 @@ void SpiralForm::load() {
         if (c.PlayExtraLottery1) {
             spiel77Row = static_cast<int>(rows.size());
             addRow(LotteryFrame, 0, QStringLiteral("LotterieFeld(0)"), QStringLiteral("SPIEL &77"),
-                   c.Spiel77DigitCount, w.Spiel77Number, sh.DrawPresent, false);
+                   c.Spiel77DigitCount, w.Spiel77Number, core::state().DrawPresent, false);
         }
         if (c.PlayExtraLottery2 && c.DrawWeekFrom1985) {
             super6Row = static_cast<int>(rows.size());
             // Without Spiel 77 the SUPER 6 row takes the first row's place.
             addRow(LotteryFrame, c.PlayExtraLottery1 ? 1 : 0, QStringLiteral("LotterieFeld(1)"),
                    QStringLiteral("SUPER &6"), static_cast<int16_t>(c.Spiel77DigitCount - 1), w.Super6Number,
-                   sh.DrawPresent, false);
+                   core::state().DrawPresent, false);
         }
     }
     JokerShown = c.DrawWeekFrom1985;
@@ -101,7 +104,7 @@ void SpiralForm::load() {
     if (JokerShown) {
         jokerRow = static_cast<int>(rows.size());
         addRow(JokerFrame, 0, QStringLiteral("JokerFeld"), QStringLiteral("&Jokerzahl"), 1, w.SuperzahlA,
-               sh.DrawPresent, true);
+               core::state().DrawPresent, true);
     }
     for (int i = 0; i < 7; ++i) tabOrder.push_back(i);
     if (jokerRow >= 0) tabOrder.push_back(jokerRow);
@@ -112,8 +115,8 @@ void SpiralForm::load() {
 
     buttons = {{QStringLiteral("OkButton"), QStringLiteral("&Ok"), true},
                {QStringLiteral("EscButton"), QStringLiteral("&Abbrechen"), true}};
-    caption = sh.CommandTitle;
-    if (sh.DrawEvaluationMode)
+    caption = core::state().CommandTitle;
+    if (core::state().DrawEvaluationMode)
         caption += QStringLiteral(" (") + QStringLiteral("Woche ") + c.CurrentWeekText + QLatin1Char(')');
     core::Rect esc{7680, 1020, 1500, 750};
     keypad.frame = core::Rect{7740, 300, 1230, 1950};
@@ -121,7 +124,7 @@ void SpiralForm::load() {
     core::BuildKeypad(keypad, esc, core::KeypadAnchor{}, 0, height);
     keypad.keys[10].visible = keypad.keys[11].visible = false;
 
-    sh.LotteryDrawChanged = false;
+    core::state().LotteryDrawChanged = false;
     d.DrawChanged = false;
     CurrentFrame = 0;
     core::input().KeypadFormOpen = true;
@@ -213,7 +216,6 @@ void SpiralForm::changed(int index) {
 
 void SpiralForm::ok() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     DrawWeekRecord& w = d.CurrentDrawWeek;
     w.DrawMarker = kDrawMarker;
@@ -224,7 +226,7 @@ void SpiralForm::ok() {
             d.DrawChanged = true;
         }
     }
-    const bool report = c.DeveloperMode && sh.WeekInHistoryRange && !d.ChangeDrawConfirmed;
+    const bool report = c.DeveloperMode && core::state().WeekInHistoryRange && !d.ChangeDrawConfirmed;
     if (report) AppendAktData(2);
     w.Spiel77Number = w.Super6Number = 0;
     if (LotteryFrameShown) {
@@ -235,7 +237,7 @@ void SpiralForm::ok() {
                 w.Spiel77Number = v;
             else
                 w.Super6Number = v;
-            sh.LotteryDrawChanged = true;
+            core::state().LotteryDrawChanged = true;
             d.LotteryDrawPresent = true;
         }
     }

@@ -61,7 +61,6 @@ SysG77Form::~SysG77Form() {
 
 void SysG77Form::load() {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     systems::State& y = systems::state();
     dialogName = QString::fromLatin1(kDialogName);
     closed = accepted = false;
@@ -125,7 +124,8 @@ void SysG77Form::load() {
     core::SetStandardButtons(controls);
     core::SetButtonStyle(controls, kGenerate, QStringLiteral("&Generieren"));
     controls.set(kGenerate, ControlProp::Visible, y.AutoLosNumbers);
-    caption = sh.CommandTitle + QStringLiteral(" (") + core::GetConfirmModeText() + QStringLiteral(")");
+    caption =
+        core::state().CommandTitle + QStringLiteral(" (") + core::GetConfirmModeText() + QStringLiteral(")");
     buttons.clear();
     for (const QString& b : {kOk, kEsc, kList, kDelete, kGenerate})
         buttons.push_back(
@@ -147,7 +147,7 @@ void SysG77Form::load() {
 }
 
 void SysG77Form::ShowTicketCount() {
-    ScheinText = QStringLiteral(" von ") + rt::Str(shell::state().TicketCount).trimmed();
+    ScheinText = QStringLiteral(" von ") + rt::Str(core::state().TicketCount).trimmed();
 }
 
 void SysG77Form::activate() {
@@ -155,7 +155,7 @@ void SysG77Form::activate() {
     systems::State& y = systems::state();
     if (!activated_) {
         activated_ = true;
-        if (shell::state().TicketCount > 0) c.ControlsUpdating = false;
+        if (core::state().TicketCount > 0) c.ControlsUpdating = false;
         SetTicketFieldText(slipText_);
         slipChange(true, false);
         c.ControlsUpdating = false;
@@ -210,7 +210,6 @@ int16_t SysG77Form::belowRow(int row) const {
 
 void SysG77Form::slipChange(bool programChange, bool enter) {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     systems::State& y = systems::state();
     // 1.
     if (c.ControlsUpdating) return;
@@ -228,8 +227,8 @@ void SysG77Form::slipChange(bool programChange, bool enter) {
     if (!allDigits(r.field.Text.trimmed())) return;
     // 2.
     const int32_t n = core::FieldLong(r.field.Text);
-    if (n <= 0 || n > sh.TicketCount) {
-        core::SetRangeMessage(1, sh.TicketCount);
+    if (n <= 0 || n > core::state().TicketCount) {
+        core::SetRangeMessage(1, core::state().TicketCount);
         core::ShowMessage(belowRow(SlipRow), 1, QStringLiteral("FEHLER"), -1, 2, -1);
         SetTicketFieldText(slipText_);
         y.LosRecordNo = core::FieldLong(slipText_);
@@ -246,7 +245,7 @@ void SysG77Form::slipChange(bool programChange, bool enter) {
 }
 
 void SysG77Form::StepTicketNumber(int16_t delta) {
-    const int32_t count = shell::state().TicketCount;
+    const int32_t count = core::state().TicketCount;
     focusSlip();
     int32_t n = core::FieldLong(rows[SlipRow].field.Text) + delta;
     if (n <= 0)
@@ -393,7 +392,6 @@ void SysG77Form::messageTick() {
 
 void SysG77Form::GenerateLosNumbers() {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     systems::State& y = systems::state();
     if (MouseDown || MessagePending) return;
     // 1.
@@ -415,7 +413,7 @@ void SysG77Form::GenerateLosNumbers() {
     // 2. Each slip gets the previous slip's number + the step; no start number leaves all blank,
     // and counting down stops at the last number above 0.
     int32_t next = y.LastLosNumber + y.LosNumberCountStep;
-    for (int32_t slip = 1; slip <= sh.TicketCount; ++slip) {
+    for (int32_t slip = 1; slip <= core::state().TicketCount; ++slip) {
         y.LosRecordNo = slip;
         const int32_t number = std::max(next, 0);
         writeSlip(number);
@@ -427,7 +425,7 @@ void SysG77Form::GenerateLosNumbers() {
     }
     // 3.
     if (c.OwnSystemMode) {
-        y.G77TicketNumber = sh.TicketCount;
+        y.G77TicketNumber = core::state().TicketCount;
         y.LosRecordNo = 1;
         SetTicketFieldText(QStringLiteral("1"));
         slipChange(true, false);
@@ -437,16 +435,15 @@ void SysG77Form::GenerateLosNumbers() {
 
 void SysG77Form::ok() {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     systems::State& y = systems::state();
     // 1.
     if (c.ListRequest) systems::RunListOutput(controls);
     // 2.
-    if (y.G77TicketNumber < sh.TicketCount) {
+    if (y.G77TicketNumber < core::state().TicketCount) {
         if (y.G77TicketNumber <= 0) {
             systems::CloseLosFile(-1);
         } else {
-            c.MessageLines[1] = QStringLiteral("Sie brauchen") + rt::Str(sh.TicketCount) +
+            c.MessageLines[1] = QStringLiteral("Sie brauchen") + rt::Str(core::state().TicketCount) +
                                 QStringLiteral(" ") + c.ExtraLotteryName + QStringLiteral(" Losnummern!");
             c.MessageLines[2] = QStringLiteral("Trotzdem beenden oder Losnummern generieren?");
             c.ExtraButtonCaption = QStringLiteral("&Generieren");
@@ -569,7 +566,7 @@ EntryKey SysG77Form::keyDown(int row, int16_t keyCode, int16_t shift) {
             esc();
             return EntryKey::Closed;
         case k::Slash:
-            shell::state().PendingKeyCode = keyCode;
+            core::state().PendingKeyCode = keyCode;
             return EntryKey::Consumed;
         case k::Enter:
         case k::Tab:

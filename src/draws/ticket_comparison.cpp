@@ -107,7 +107,6 @@ void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, in
                     int16_t& listPosition, int16_t& listFlag) {
     (void)text;
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     systems::State& y = systems::state();
     const bool own = ownSystemMode != 0;
@@ -116,8 +115,8 @@ void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, in
     SetReportHeader(headLineFlag);
     if (tickets::state().NoTicketRecord) return;
     CheckZusatzzahlDraw();
-    const bool listOutput = sh.ListOutputMode;
-    const bool hypothetical = sh.HypotheticalEvaluation;
+    const bool listOutput = core::state().ListOutputMode;
+    const bool hypothetical = core::state().HypotheticalEvaluation;
     if (own) {
         d.AnalysedCount = 0;
         const bool missing = d.WeekPayoutsMissing;
@@ -125,24 +124,25 @@ void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, in
         d.WeekPayoutsMissing = missing;
         c.GamesPerTicket = std::min<int16_t>(gameCount, c.MaxTipsPerTicket);
     }
-    sh.CompareHasWin = false;
+    core::state().CompareHasWin = false;
     d.DrawLetters = QStringLiteral("AB");
     d.SchemeHitCompare = y.SchemeSystem || c.DoubleDrawGame;
     d.NoRowsFound = false;
 
-    if (sh.AnalysisMode || c.DoubleDrawGame || d.ListedTicketCount == 0) {
-        if (details && (sh.ScreenOutput || sh.PrinterRequested)) shell::SetWideOutput(1);
+    if (core::state().AnalysisMode || c.DoubleDrawGame || d.ListedTicketCount == 0) {
+        if (details && (core::state().ScreenOutput || core::state().PrinterRequested))
+            shell::SetWideOutput(1);
         SetReportHeader(headLineFlag);
     }
 
     bool passSpiel77 = false, passSuper6 = false;
     bool spiel77 = false, super6 = false;
     bool drawOneAbove = false;
-    const int32_t firstSlip = own ? shell::state().FirstTicketNumber : 1;
-    const int32_t lastSlip = own ? sh.PrintTicketCount : 1;
+    const int32_t firstSlip = own ? core::state().FirstTicketNumber : 1;
+    const int32_t lastSlip = own ? core::state().PrintTicketCount : 1;
     for (int32_t slip = firstSlip; slip <= lastSlip; ++slip) {
         if (own) {
-            shell::state().PrintTicketIndex = slip;
+            core::state().PrintTicketIndex = slip;
             shell::CheckUserAbort();
             if (c.ContinueFlag == 0) break;
             systems::ReadTicketLosRow();
@@ -160,7 +160,7 @@ void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, in
         bool stop = false;
         for (int16_t draw = 1; draw <= d.DrawsPerWeek && !tickets::state().NoTicketRecord; ++draw) {
             c.CurrentDrawNo = draw;
-            if (!(sh.AnalysisMode && !c.DoubleDrawGame)) {
+            if (!(core::state().AnalysisMode && !c.DoubleDrawGame)) {
                 core::LoadDrawFromRecord(draw, rt::flag(hypothetical));
                 if (c.ContinueFlag == 0) {
                     stop = true;
@@ -186,7 +186,7 @@ void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, in
             AddTicketToWeek();
             slipStakes += d.TicketMainGameStake;
             slipWins += d.TicketLottoWin;
-            if (!own && sh.DrawCompareMode && draw == d.DrawsPerWeek) ++d.AnalysedCount;
+            if (!own && core::state().DrawCompareMode && draw == d.DrawsPerWeek) ++d.AnalysedCount;
             if (own && y.SchemeSystem && (slip == lastSlip || !hypothetical) && d.SchemeHitCompare)
                 compareSelectionNumbers();
             // The extra lotteries are evaluated at the week's last draw; their win counts for the
@@ -196,14 +196,15 @@ void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, in
                 passSuper6 = passSuper6 || super6;
             }
             if (c.DoubleDrawGame && (listOutput || d.ListTicketResult)) SaveDrawOneTotals();
-            if (draw == 1) drawOneAbove = sh.TicketAboveThreshold;
+            if (draw == 1) drawOneAbove = core::state().TicketAboveThreshold;
             if ((own || c.DoubleDrawGame) && listOutput && !(hypothetical && own)) {
-                const bool slipWon = hypothetical ? sh.TicketHasWin : sh.TicketAboveThreshold;
+                const bool slipWon =
+                    hypothetical ? core::state().TicketHasWin : core::state().TicketAboveThreshold;
                 if (slipWon || spiel77 || super6) {
                     QString entry;
                     if (own)
                         entry = QString::number(slip);
-                    else if (sh.CompareStandardGames)
+                    else if (core::state().CompareStandardGames)
                         entry = StandardGameListText();
                     else
                         entry = tipHeaderWeek();
@@ -230,21 +231,21 @@ void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, in
     bool won = false;
     if (own) {
         if (!d.KombiRecalculation) AddWeekWinTotals();
-        won = sh.CompareHasWin || passSpiel77 || passSuper6;
+        won = core::state().CompareHasWin || passSpiel77 || passSuper6;
     } else {
         const bool extra = spiel77 || super6;
         if (c.DoubleDrawGame) {
-            const bool drawTwoAbove = sh.TicketAboveThreshold;
+            const bool drawTwoAbove = core::state().TicketAboveThreshold;
             AddDrawOneTotals();
             won = (drawOneAbove && drawTwoAbove) || ((drawOneAbove || drawTwoAbove) && extra);
         } else {
-            won = sh.TicketAboveThreshold;
+            won = core::state().TicketAboveThreshold;
         }
-        sh.TicketHasWin = won;
+        core::state().TicketHasWin = won;
     }
 
-    if (won && (details || !listOutput) && ((own && sh.MultiTicketRun) || d.KombiRecalculation)) {
-        d.OverviewTitle = sh.CommandTitle;
+    if (won && (details || !listOutput) && ((own && core::state().MultiTicketRun) || d.KombiRecalculation)) {
+        d.OverviewTitle = core::state().CommandTitle;
         d.OverviewOfOneTicket = true;
         if (own) {
             PrintAnalysisSummary(0, d.WeekClassWinCounts, d.WeekLottoWins, d.WeekMainGameStakes,
@@ -278,13 +279,14 @@ void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, in
                     return counts;
                 }(),
                 d.WeekMainGameStakes, d.WeekLottoWins, d.WeekSpiel77Wins, d.WeekSuper6Wins);
-        if (tickets::state().SyndicateTicket && sh.DrawCompareMode) tickets::OpenSyndicateMembers();
-        if (won || (own && sh.CompareHasWin)) {
-            if (sh.AnalysisMode)
+        if (tickets::state().SyndicateTicket && core::state().DrawCompareMode)
+            tickets::OpenSyndicateMembers();
+        if (won || (own && core::state().CompareHasWin)) {
+            if (core::state().AnalysisMode)
                 d.ListTicketText = tipHeaderWeek();
             else if (own)
                 d.ListTicketText = QStringLiteral(" Gesamt ").trimmed();
-            else if (sh.CompareStandardGames)
+            else if (core::state().CompareStandardGames)
                 d.ListTicketText = systems::GetSpielformName(c.GameType, false);
             else
                 d.ListTicketText = c.TicketNumberText.trimmed();
@@ -306,9 +308,9 @@ void RecalculateKombiWins(int16_t details, int16_t twoDrawDetails, int16_t graph
     ServiceState& d = serviceState();
     systems::State& y = systems::state();
     const bool kombi = c.PatternSystemFlag && c.GameType == 4;
-    if (!kombi || sh.HypotheticalEvaluation || d.KombiRecalculation) return;
-    if (!(sh.PrinterOutput || !sh.PrinterRequested)) return;
-    if (!sh.TicketAboveThreshold) return;
+    if (!kombi || core::state().HypotheticalEvaluation || d.KombiRecalculation) return;
+    if (!(sh.PrinterOutput || !core::state().PrinterRequested)) return;
+    if (!core::state().TicketAboveThreshold) return;
     if (details) {
         core::SetWinRecalcMessage();
         core::ShowMessage(-1, 5, QStringLiteral("HINWEIS"), 0, 1, -1);
@@ -318,30 +320,26 @@ void RecalculateKombiWins(int16_t details, int16_t twoDrawDetails, int16_t graph
         if (c.ContinueFlag == 0 || c.AnswerFlag != -1) return;
     }
     if (sh.PrinterOutput) shell::EndPrintJob(0);
-    KeptRunValues kept{shell::state().FirstTicketNumber,
-                       sh.PrintTicketCount,
-                       sh.ListOutputMode,
-                       sh.ShowWins,
-                       sh.AllTicketsOption,
-                       sh.ScreenOutput,
-                       sh.PrinterRequested,
-                       y.PlayedRowCount};
-    sh.ShowWins = true;
-    sh.AllTicketsOption = false;
-    shell::state().FirstTicketNumber = 1;
+    KeptRunValues kept{core::state().FirstTicketNumber, core::state().PrintTicketCount,
+                       core::state().ListOutputMode,    core::state().ShowWins,
+                       core::state().AllTicketsOption,  core::state().ScreenOutput,
+                       core::state().PrinterRequested,  y.PlayedRowCount};
+    core::state().ShowWins = true;
+    core::state().AllTicketsOption = false;
+    core::state().FirstTicketNumber = 1;
     SaveWeekWinTotals();
     ResetWeekWinTotals();
     systems::PrepareKombiSystem();
-    sh.ListOutputMode = false;
+    core::state().ListOutputMode = false;
     const auto restore = [&] {
         systems::RestoreFunctionState();
-        shell::state().FirstTicketNumber = kept.firstTicket;
-        sh.PrintTicketCount = kept.ticketCount;
-        sh.ListOutputMode = kept.listOutput;
-        sh.ShowWins = kept.showWins;
-        sh.AllTicketsOption = kept.allTickets;
-        sh.ScreenOutput = kept.screen;
-        sh.PrinterRequested = kept.printer;
+        core::state().FirstTicketNumber = kept.firstTicket;
+        core::state().PrintTicketCount = kept.ticketCount;
+        core::state().ListOutputMode = kept.listOutput;
+        core::state().ShowWins = kept.showWins;
+        core::state().AllTicketsOption = kept.allTickets;
+        core::state().ScreenOutput = kept.screen;
+        core::state().PrinterRequested = kept.printer;
         y.PlayedRowCount = kept.playedRows;
         RestoreWeekWinTotals();
     };
@@ -376,7 +374,7 @@ void RecalculateKombiWins(int16_t details, int16_t twoDrawDetails, int16_t graph
                 d.NoRowsFound = false;
             }
             if (c.ContinueFlag != -1) break;
-            if (sh.ListOutputMode) {
+            if (core::state().ListOutputMode) {
                 PrintAnalysisSummary(0, d.WeekClassWinCounts, d.WeekLottoWins, d.WeekMainGameStakes,
                                      d.WeekSpiel77Wins, d.WeekSpiel77Stakes, d.WeekSuper6Wins,
                                      d.WeekSuper6Stakes);
@@ -392,7 +390,7 @@ void RecalculateKombiWins(int16_t details, int16_t twoDrawDetails, int16_t graph
     const int16_t keepContinue = c.ContinueFlag;
     restore();
     c.ContinueFlag = keepContinue;
-    if (sh.PrinterRequested && c.ContinueFlag == -1 && !sh.PrinterOutput) shell::BeginPrintJob();
+    if (core::state().PrinterRequested && c.ContinueFlag == -1 && !sh.PrinterOutput) shell::BeginPrintJob();
 }
 
 }  // namespace numaris::draws

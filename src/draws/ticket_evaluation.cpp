@@ -12,9 +12,8 @@
 #include "draws/evaluation_listings.h"
 #include "draws/state.h"
 #include "draws/ticket_comparison.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "generation/ticket_block.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
 #include "runtime/format.h"
@@ -103,7 +102,6 @@ void clearRowArrays() {
 
 void evaluateGluecksspirale() {
     const core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     const auto& week = generation::serviceState().CurrentTicketWeek;
     QString number = QString::fromLatin1(week.Rows, sizeof week.Rows);
@@ -115,8 +113,8 @@ void evaluateGluecksspirale() {
             core::ZeroPad(QString::number(d.CurrentDrawWeek.SpiralNumbers[size_t(i - 1)]), n);
         if (number.right(n) == drawn) {
             d.WinClassCounts[size_t(i)] = 1;
-            sh.TicketHasWin = true;
-            sh.TicketAboveThreshold = true;
+            core::state().TicketHasWin = true;
+            core::state().TicketAboveThreshold = true;
         }
     }
 }
@@ -205,18 +203,19 @@ void SetTicketOutputMode(int16_t& kind, int16_t& showRows, int16_t graphic) {
     core::State& c = core::state();
     shell::State& sh = shell::state();
     EvaluationState& e = serviceState();
-    const bool rows = sh.ShowWins && (!sh.PrinterOutput || !e.PrintWithoutDetails);
+    const bool rows = core::state().ShowWins && (!sh.PrinterOutput || !e.PrintWithoutDetails);
     showRows = rt::flag(rows);
     kind = 2;
-    sh.SkipTicketOutput = false;
+    core::state().SkipTicketOutput = false;
     if (rows) {
-        if (!sh.WinAnalysisMode) c.GraphicViewFlag = graphic != 0;
-        if (!sh.WideLayout) shell::SetWideOutput(1);
-    } else if (sh.WinningGamesOnly) {
-        sh.SkipTicketOutput = true;
+        if (!core::state().WinAnalysisMode) c.GraphicViewFlag = graphic != 0;
+        if (!core::state().WideLayout) shell::SetWideOutput(1);
+    } else if (core::state().WinningGamesOnly) {
+        core::state().SkipTicketOutput = true;
         kind = 0;
     }
-    sh.SkipTicketOutput = sh.SkipTicketOutput || (sh.WinningGamesOnly && !sh.TicketAboveThreshold);
+    core::state().SkipTicketOutput = core::state().SkipTicketOutput ||
+                                     (core::state().WinningGamesOnly && !core::state().TicketAboveThreshold);
     e.TicketOutputKind = kind;
     e.TicketShowRows = rows;
 }
@@ -227,16 +226,17 @@ void PrepareTicketRows(int16_t& kind, int16_t& showRows, int16_t draw) {
     shell::State& sh = shell::state();
     systems::State& y = systems::state();
     EvaluationState& e = serviceState();
-    if (c.RulesSwitchPending &&
-        (sh.TipCheckMode || sh.GenerateMode || (sh.AnalysisMode && !sh.NewTableFlag))) {
-        if (sh.OwnSystemAnalysisMode || e.FindHistoricalWins || sh.TipCheckMode)
+    if (c.RulesSwitchPending && (core::state().TipCheckMode || core::state().GenerateMode ||
+                                 (core::state().AnalysisMode && !sh.NewTableFlag))) {
+        if (core::state().OwnSystemAnalysisMode || e.FindHistoricalWins || core::state().TipCheckMode)
             ShiftClassCounts(e.Run.ClassWinCounts);
         else
             ShiftClassCounts(e.WeekClassWinCounts);
         c.SystemChanged = true;
     }
     c.RulesSwitchPending = false;
-    if (!sh.GenerateMode && !sh.TipCheckMode && !sh.StatisticsCommand && !sh.OwnSystemsOnly)
+    if (!core::state().GenerateMode && !core::state().TipCheckMode && !core::state().StatisticsCommand &&
+        !core::state().OwnSystemsOnly)
         SetTicketOutputMode(kind, showRows, rt::flag(c.GraphicDisplaySetting));
     if (y.SystemPlayFlag && !c.GluecksspiraleGame && (sh.NewTableFlag || c.SystemChanged)) {
         e.KombiSystemRows = false;
@@ -405,26 +405,24 @@ void CalcFullSystemWins(std::span<const int32_t> levels, std::span<int32_t> clas
 }
 
 void BookRowWin(int16_t hits, int16_t row) {
-    core::State& c = core::state();
-    shell::State& sh = shell::state();
+    const core::State& c = core::state();
     EvaluationState& e = serviceState();
-    const int block = std::max<int>(sh.GamesPerBlock, 1);
+    const int block = std::max<int>(core::state().GamesPerBlock, 1);
     const int pos = block - (row % block);
     if (hits >= c.MinWinningHits) {
-        sh.CompareHasWin = true;
-        sh.TicketHasWin = true;
-        if (hits >= sh.CompareThreshold) sh.TicketAboveThreshold = true;
-        if (row >= 1 && row <= kMaxTicketRows) c.FilledGames[size_t(row)] = 1;
+        core::state().CompareHasWin = true;
+        core::state().TicketHasWin = true;
+        if (hits >= core::state().CompareThreshold) core::state().TicketAboveThreshold = true;
+        if (row >= 1 && row <= kMaxTicketRows) core::state().FilledGames[size_t(row)] = 1;
     }
     if (pos >= 1 && pos <= 2) e.BlockBestHits[size_t(pos)] = std::max(e.BlockBestHits[size_t(pos)], hits);
 }
 
 void EvaluateTicketRows(int16_t loadRows, std::span<int16_t> buffer, int16_t& hits) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     const systems::State& y = systems::state();
-    sh.TicketAboveThreshold = sh.TicketHasWin = false;
+    core::state().TicketAboveThreshold = core::state().TicketHasWin = false;
     d.SuperzahlHit = d.SuperzahlClassReached = d.ZusatzzahlFound = false;
     d.TicketBestHits = 0;
     InitWinClassRules();
@@ -487,7 +485,8 @@ void EvaluateTicketRows(int16_t loadRows, std::span<int16_t> buffer, int16_t& hi
     }
 
     if (!c.RedrawMode) {
-        if (c.GluecksspiraleGame && d.SuperzahlHit && sh.TicketAboveThreshold) d.SuperzahlClassReached = true;
+        if (c.GluecksspiraleGame && d.SuperzahlHit && core::state().TicketAboveThreshold)
+            d.SuperzahlClassReached = true;
         const int last = std::min<int>(c.WinClassCount - 1, kWeekClassSlots - 1);
         for (int cls = std::max<int>(c.MinWinningHits, 0); cls <= last; ++cls)
             d.WeekClassWinCounts[size_t(cls)] += d.WinClassCounts[size_t(cls)];
@@ -505,7 +504,7 @@ void SetCompactHeadLines(int16_t& count) {
 
 void PrintWinLine() {
     shell::State& sh = shell::state();
-    if (sh.SkipTicketOutput) return;
+    if (core::state().SkipTicketOutput) return;
     core::State& c = core::state();
     ServiceState& d = serviceState();
     int16_t entries = 2;
@@ -513,7 +512,7 @@ void PrintWinLine() {
     entries = std::max<int16_t>(entries, 1);
     const int width = std::max<int>(sh.CharsPerLine, 1);
     const bool printer = sh.PrinterOutput;
-    const bool above = sh.TicketAboveThreshold;
+    const bool above = core::state().TicketAboveThreshold;
 
     core::GetWinSentence();
     QString sentence = c.WorkText;
@@ -581,7 +580,8 @@ void CompareTicketDraw() {
     ServiceState& d = serviceState();
     int16_t kind = 0, showRows = 0;
     PrepareTicketRows(kind, showRows, c.CurrentDrawNo);
-    if (!sh.HypotheticalEvaluation && !sh.OwnSystemsOnly && !c.GluecksspiraleGame && !sh.StandardGamesOnly) {
+    if (!core::state().HypotheticalEvaluation && !core::state().OwnSystemsOnly && !c.GluecksspiraleGame &&
+        !core::state().StandardGamesOnly) {
         const auto& week = generation::serviceState().CurrentTicketWeek;
         const QString text = QString::fromLatin1(week.Rows, sizeof week.Rows);
         if (c.TicketRows.size() < 50) c.TicketRows.resize(50);
@@ -591,14 +591,16 @@ void CompareTicketDraw() {
     std::array<int16_t, 50> buffer{};
     EvaluateTicketRows(-1, buffer, hits);
     if (c.ContinueFlag == 0) return;
-    if (sh.TicketAboveThreshold) sh.WeekHasWin = true;
+    if (core::state().TicketAboveThreshold) core::state().WeekHasWin = true;
 
-    d.ListTicketResult = sh.ShowWins && (sh.AllTicketsOption || sh.TicketAboveThreshold);
+    d.ListTicketResult =
+        core::state().ShowWins && (core::state().AllTicketsOption || core::state().TicketAboveThreshold);
     d.CompactTicketOutput = sh.PrinterOutput && UseCompactTicketOutput();
     int16_t headCount = c.LineCount;
-    if (!sh.ListOutputMode) SetCompactHeadLines(headCount);
-    d.TicketResultShown =
-        !sh.WinAnalysisMode && (!sh.WinningGamesOnly || sh.TicketAboveThreshold) && d.ListTicketResult;
+    if (!core::state().ListOutputMode) SetCompactHeadLines(headCount);
+    d.TicketResultShown = !core::state().WinAnalysisMode &&
+                          (!core::state().WinningGamesOnly || core::state().TicketAboveThreshold) &&
+                          d.ListTicketResult;
     if (!d.TicketResultShown) return;
 
     SetTicketOutputMode(kind, showRows, rt::flag(c.GraphicDisplaySetting));
@@ -609,7 +611,7 @@ void CompareTicketDraw() {
     int16_t lines = 0;
     const bool screen = !sh.PrinterOutput;
     if (screen || c.ControlsUpdating || !d.CompactTicketOutput) {
-        lines = static_cast<int16_t>(sh.PageLastLine + 1);
+        lines = static_cast<int16_t>(core::state().PageLastLine + 1);
         if (screen && !d.CompactTicketOutput) sh.FirstPagePending = true;
     } else {
         lines = sh.CurrentLine;
@@ -623,11 +625,12 @@ void CompareTicketDraw() {
     if (d.CompactTicketOutput) {
         shell::PrintPageHeader(
             rt::flag(c.CurrentDrawNo == 2 ? sh.NewPageStarted : (sh.NewPageStarted || !d.LotteryLineShown)));
-    } else if (sh.PrinterOutput && sh.GameTypeRangeRun) {
+    } else if (sh.PrinterOutput && core::state().GameTypeRangeRun) {
         shell::PrintTitleLine(sh.CharsPerLine);
     }
     const bool details = sh.PrinterOutput && !d.PrintWithoutDetails;
-    if (details && (sh.OwnSystemsOnly || sh.OwnSystemAnalysisMode)) shell::PrintPageHeader(-1);
+    if (details && (core::state().OwnSystemsOnly || core::state().OwnSystemAnalysisMode))
+        shell::PrintPageHeader(-1);
 
     for (int pass = 0; pass < 16; ++pass) {
         PrintWinLine();
@@ -640,9 +643,9 @@ void CompareTicketDraw() {
         c.GraphicViewFlag = graphic && !c.GluecksspiraleGame ? graphic : c.GraphicDisplaySetting;
         // Only a redraw of the screen output writes the block again.
         if (!CheckAbort() || !(c.RedrawMode && !sh.PrinterOutput && !c.BreakFlag)) break;
-        if (pass > 0 && !(sh.MultiTicketRun && sh.HighestLoadedBox > 10)) break;
+        if (pass > 0 && !(core::state().MultiTicketRun && core::state().HighestLoadedBox > 10)) break;
     }
-    if (sh.TicketAboveThreshold) d.LotteryLineShown = true;
+    if (core::state().TicketAboveThreshold) d.LotteryLineShown = true;
 }
 
 }  // namespace numaris::draws

@@ -60,7 +60,7 @@ void WriteCurrentWeekRecord() {
     auto& d = serviceState();
     const auto& c = core::state();
     const auto& t = tickets::state();
-    if (!d.WeekInWeekFile || shell::state().HypotheticalEvaluation) return;
+    if (!d.WeekInWeekFile || core::state().HypotheticalEvaluation) return;
     const int32_t index = std::max<int32_t>(
         core::GetAbsWeek(c.CurrentWeekYear, t.WeekFileBaseYear, c.CurrentWeekNumber), t.WeekFileBaseWeek);
     if (!CheckWeekIndex(index)) return;
@@ -68,7 +68,7 @@ void WriteCurrentWeekRecord() {
     if (rt::RecordFile* f = weekFile())
         rt::PutRecord(*f, static_cast<int64_t>(index) + t.File1Offset, d.CurrentDrawWeek,
                       QStringLiteral("Ziehungsdatei"));
-    if (shell::state().AnalysisMode) tickets::WidenHeaderRange(index);
+    if (core::state().AnalysisMode) tickets::WidenHeaderRange(index);
 }
 
 void CheckWeekMarker(int32_t index, QString& weekText, QString& yearText, int16_t& differs) {
@@ -92,7 +92,7 @@ void ReadWeekDraw(int16_t& complete) {
     auto& d = serviceState();
     d.HisReadIndex = shell::state().LoopIndex;
     ReadHisRecord(complete);
-    if (shell::state().DrawPresent || !core::state().TicketBaseWeekValid) return;
+    if (core::state().DrawPresent || !core::state().TicketBaseWeekValid) return;
     const int32_t saved = d.CurrentIndex;
     SyncWeekWithHistory(d.CurrentDrawWeek.DrawMarker, kDrawMarker, complete, d.HisFileNumber);
     d.CurrentIndex = saved;
@@ -102,7 +102,7 @@ void ReadWeekQuota(int16_t& valid) {
     auto& d = serviceState();
     const auto& sh = shell::state();
     d.QuoReadIndex = sh.LoopIndex;
-    ReadQuoRecord(valid, rt::flag(!sh.WinExpectationMode && !sh.PreferredCalcMode));
+    ReadQuoRecord(valid, rt::flag(!core::state().WinExpectationMode && !core::state().PreferredCalcMode));
     if (valid == -1 || !core::state().TicketBaseWeekValid) return;
     const int16_t marker =
         core::state().WednesdayDraw ? d.CurrentQuoRecordAB.Marker : d.CurrentQuoRecord.Marker;
@@ -114,12 +114,11 @@ void ReadWeekQuota(int16_t& valid) {
 void SyncWeekWithHistory(int16_t marker, int16_t secondMarker, int16_t& result, int16_t fileNumber) {
     auto& d = serviceState();
     auto& c = core::state();
-    auto& sh = shell::state();
     const auto& t = tickets::state();
     const bool payoutMode = fileNumber != kHisFileNo;
     const int32_t index = core::GetAbsWeek(c.CurrentWeekYear, t.WeekFileBaseYear, c.CurrentWeekNumber);
     if (index < t.WeekFileBaseWeek) {
-        result = rt::flag(payoutMode ? sh.PayoutsPresent : sh.DrawPresent);
+        result = rt::flag(payoutMode ? core::state().PayoutsPresent : core::state().DrawPresent);
         return;
     }
     const DrawWeekRecord saved = d.CurrentDrawWeek;
@@ -134,9 +133,9 @@ void SyncWeekWithHistory(int16_t marker, int16_t secondMarker, int16_t& result, 
     if (payoutMode) {
         const int cls = std::clamp<int>(d.PayoutClassCount, 1, 7);
         ok = ok && w.PayoutsA[cls - 1] > 0;
-        sh.PayoutsPresent = ok;
+        core::state().PayoutsPresent = ok;
     } else {
-        sh.DrawPresent = ok;
+        core::state().DrawPresent = ok;
     }
     bool same = false;
     if (payoutMode) {
@@ -151,7 +150,7 @@ void SyncWeekWithHistory(int16_t marker, int16_t secondMarker, int16_t& result, 
             UpdateQuoHeader();
         } else {
             d.DrawChanged = true;
-            sh.LotteryDrawChanged = true;
+            core::state().LotteryDrawChanged = true;
             if (!c.DoubleDrawGame)
                 for (int i = 0; i < std::clamp<int>(c.DrawnNumberCount, 0, 7); ++i)
                     c.CurrentRow[static_cast<size_t>(i) + 1] = w.DrawA[i];

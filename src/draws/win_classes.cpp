@@ -8,7 +8,7 @@
 #include "core/state.h"
 #include "draws/spiel77_form.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
 #include "systems/state.h"
@@ -20,7 +20,7 @@ namespace {
 constexpr int16_t kTicketNumberMarker = 12345;
 
 bool newerEra() {
-    return shell::state().NewRulesEra;
+    return core::state().NewRulesEra;
 }
 
 // Steps 1 to 3, the game-type steps of 4 and step 5 of the class rules: everything but the
@@ -81,7 +81,6 @@ QString ticketNumberText() {
 int16_t InitWinClassRules() {
     EvaluationState& e = serviceState();
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     e.ZusatzClassHitsA = 5;
     int16_t result = 5;
     if (newerEra()) {
@@ -89,7 +88,8 @@ int16_t InitWinClassRules() {
             result = 3;
             e.ZusatzClassHitsB = 3;
         }
-        if (!sh.OwnSystemsOnly && !sh.OwnSystemAnalysisMode && !sh.StatisticsCommand && !sh.TipCheckMode)
+        if (!core::state().OwnSystemsOnly && !core::state().OwnSystemAnalysisMode &&
+            !core::state().StatisticsCommand && !core::state().TipCheckMode)
             e.SuperzahlHit = CheckSuperzahlHit() != 0;
     } else {
         // 3 + Z is no class in the older era; 10 hits are never reached.
@@ -102,13 +102,13 @@ int16_t InitWinClassRules() {
 
 bool SuperzahlStepApplies() {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     const EvaluationState& e = serviceState();
-    if (c.GluecksspiraleGame || !newerEra() || c.SwissNewRulesEra || !sh.SuperzahlActive) return false;
-    if (sh.HypotheticalEvaluation || sh.TipCheckMode || generation::serviceState().ExcludeDrawnRows ||
-        e.FindHistoricalWins)
+    if (c.GluecksspiraleGame || !newerEra() || c.SwissNewRulesEra || !core::state().SuperzahlActive)
         return false;
-    return !(c.PatternSystemFlag && !sh.OwnSystemsOnly);
+    if (core::state().HypotheticalEvaluation || core::state().TipCheckMode ||
+        generation::serviceState().ExcludeDrawnRows || e.FindHistoricalWins)
+        return false;
+    return !(c.PatternSystemFlag && !core::state().OwnSystemsOnly);
 }
 
 int16_t GetWinClass(int16_t row, int16_t signedHits, int16_t& hits) {
@@ -199,15 +199,14 @@ int16_t CheckSuperzahlHit() {
 
 void EnterTicketSuperzahl() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     auto& week = generation::serviceState().CurrentTicketWeek;
     const bool play1 = c.PlayExtraLottery1, play2 = c.PlayExtraLottery2;
-    const bool drawEvaluation = sh.DrawEvaluationMode;
+    const bool drawEvaluation = core::state().DrawEvaluationMode;
     const int16_t drawn1 = d.DrawnSuperzahl[1];
     c.PlayExtraLottery1 = c.PlayExtraLottery2 = false;
     c.ExtraLottery1Played = c.ExtraLottery2Played = false;
-    sh.DrawEvaluationMode = false;
+    core::state().DrawEvaluationMode = false;
     week.Factor3 = -1;
     week.ThirdMarker = 0;
     d.DrawnSuperzahl[1] = -1;
@@ -217,13 +216,13 @@ void EnterTicketSuperzahl() {
     d.DrawnSuperzahl[1] = drawn1;
     c.PlayExtraLottery1 = play1;
     c.PlayExtraLottery2 = play2;
-    sh.DrawEvaluationMode = drawEvaluation;
+    core::state().DrawEvaluationMode = drawEvaluation;
 }
 
 int16_t CheckZusatzzahlDraw() {
     const core::State& c = core::state();
     EvaluationState& e = serviceState();
-    const bool drawn = shell::state().DrawEvaluationMode && c.NotPolandActive &&
+    const bool drawn = core::state().DrawEvaluationMode && c.NotPolandActive &&
                        !(c.SwitzerlandActive && c.AuswahlwetteGame && newerEra()) &&
                        (c.CurrentWeekYear > 56 || (c.CurrentWeekYear == 56 && c.CurrentWeekNumber > 24));
     e.ZusatzzahlDrawn = drawn;

@@ -30,7 +30,7 @@ WinTotalsGroup weekGroup() {
     g.Super6Wins = d.WeekSuper6Wins;
     g.TicketSpiel77Win = d.TicketSpiel77Win;
     g.TicketSuper6Win = d.TicketSuper6Win;
-    g.HasWin = shell::state().WeekHasWin;
+    g.HasWin = core::state().WeekHasWin;
     g.ClassWinCounts = d.WeekClassWinCounts;
     g.Spiel77ClassCounts = d.WeekSpiel77ClassCounts;
     g.Super6ClassCounts = d.WeekSuper6ClassCounts;
@@ -53,7 +53,7 @@ void setWeekGroup(const WinTotalsGroup& g, bool withTicketValues) {
     if (withTicketValues) {
         d.TicketSpiel77Win = g.TicketSpiel77Win;
         d.TicketSuper6Win = g.TicketSuper6Win;
-        shell::state().WeekHasWin = g.HasWin;
+        core::state().WeekHasWin = g.HasWin;
     }
     d.WeekClassWinCounts = g.ClassWinCounts;
     d.WeekSpiel77ClassCounts = g.Spiel77ClassCounts;
@@ -71,7 +71,7 @@ int lastClassSlot() {
 
 void ResetWeekWinTotals() {
     WinTotalsGroup g;
-    g.PayoutsPresent = shell::state().PayoutsPresent;
+    g.PayoutsPresent = core::state().PayoutsPresent;
     g.LottoWins = kNoPayoutYet;
     setWeekGroup(g, true);
 }
@@ -112,7 +112,7 @@ void SaveDrawOneTotals() {
     d.DrawOneStakes += d.TicketMainGameStake;
     d.DrawOneWins += d.TicketLottoWin;
     if (c.CurrentDrawNo != 1) return;
-    d.DrawOneAboveThreshold = shell::state().TicketAboveThreshold;
+    d.DrawOneAboveThreshold = core::state().TicketAboveThreshold;
     d.DrawOneClassCounts.fill(0);
     for (int cls = std::max<int>(c.MinWinningHits, 0);
          cls <= c.WinClassCount - 1 && size_t(cls) < d.DrawOneClassCounts.size(); ++cls)
@@ -127,8 +127,7 @@ void AddDrawOneTotals() {
     for (int cls = std::max<int>(c.MinWinningHits, 0);
          cls <= c.WinClassCount - 1 && size_t(cls) < d.DrawOneClassCounts.size(); ++cls)
         d.WinClassCounts[size_t(cls)] += d.DrawOneClassCounts[size_t(cls)];
-    shell::State& sh = shell::state();
-    sh.TicketAboveThreshold = sh.TicketAboveThreshold || d.DrawOneAboveThreshold;
+    core::state().TicketAboveThreshold = core::state().TicketAboveThreshold || d.DrawOneAboveThreshold;
 }
 
 void AddWeekWinTotals() {

@@ -37,18 +37,19 @@ QString withoutAmpersand(QString s) {
 
 BlankSlipForm::BlankSlipForm(BlankoScheineSession& session) : session_(session) {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     const systems::State& y = systems::state();
 
-    ownSystems_ = sh.PrintOwnSystemsMode;
+    ownSystems_ = core::state().PrintOwnSystemsMode;
     // The Halvo callers run outside every print mode.
-    halvo_ = c.HalvoSystemActive || (!sh.PrintBlankMode && !sh.PrintOwnSystemsMode && !sh.PrintStandardMode);
+    halvo_ = c.HalvoSystemActive || (!core::state().PrintBlankMode && !core::state().PrintOwnSystemsMode &&
+                                     !core::state().PrintStandardMode);
     autoFilter_ = halvo_ && !session.ShowDeleteOption;
     if (halvo_) ownSystems_ = false;
-    standard_ = !halvo_ && (sh.PrintStandardMode || sh.OwnSystemsOnly);
+    standard_ = !halvo_ && (core::state().PrintStandardMode || core::state().OwnSystemsOnly);
     const bool bMode = standard_;
     const bool german = c.GermanStateActive;
-    bool r = (sh.PrintBlankMode || sh.PrintOwnSystemsMode) && !sh.PrintStandardMode;
+    bool r = (core::state().PrintBlankMode || core::state().PrintOwnSystemsMode) &&
+             !core::state().PrintStandardMode;
     if (c.OnlineTicketMode && c.CountryNumber != kBrandenburg && c.CountryNumber != kNordrhein) r = true;
     if (c.CountryNumber == kBaden && c.OnlineTicketMode && c.AuswahlwetteGame) r = false;
     durationShown_ = !german || halvo_ || r;
@@ -77,13 +78,13 @@ BlankSlipForm::BlankSlipForm(BlankoScheineSession& session) : session_(session) 
     spiele.digits = duration.digits = halvo_ ? 8 : 2;
     stake.digits = 1;
     if (ownSystems_) {
-        scheine.caption = sh.MultiTicketRun ? QStringLiteral("&Anfangsscheinnummer")
-                                            : QStringLiteral("&Anfangsspielnummer");
-        endspiel.caption =
-            sh.MultiTicketRun ? QStringLiteral("&Endscheinnummer") : QStringLiteral("&Endspielnummer");
+        scheine.caption = core::state().MultiTicketRun ? QStringLiteral("&Anfangsscheinnummer")
+                                                       : QStringLiteral("&Anfangsspielnummer");
+        endspiel.caption = core::state().MultiTicketRun ? QStringLiteral("&Endscheinnummer")
+                                                        : QStringLiteral("&Endspielnummer");
     } else {
-        scheine.caption =
-            sh.PrintStandardMode ? QStringLiteral("Anzahl &Scheine") : QStringLiteral("Anzahl &Schein(e)");
+        scheine.caption = core::state().PrintStandardMode ? QStringLiteral("Anzahl &Scheine")
+                                                          : QStringLiteral("Anzahl &Schein(e)");
     }
     if (halvo_) {
         spiele.caption = !session.FirstCaption.isEmpty() ? session.FirstCaption
@@ -116,9 +117,9 @@ BlankSlipForm::BlankSlipForm(BlankoScheineSession& session) : session_(session) 
     // Rows shown.
     spiele.visible = gamesMax_ > 1 && c.NotGluecksspirale;
     duration.visible = durationShown_;
-    scheine.visible = !c.PatternSystemFlag && !sh.MultiTicketRun && !halvo_;
+    scheine.visible = !c.PatternSystemFlag && !core::state().MultiTicketRun && !halvo_;
     endspiel.visible = ownSystems_ && scheine.visible;
-    stakeShown_ = sh.SaarlandOnlineTicket && c.NotHalvoSystem && !halvo_;
+    stakeShown_ = core::state().SaarlandOnlineTicket && c.NotHalvoSystem && !halvo_;
     stake.visible = stakeShown_;
 
     Box& pause = b(BlankBox::Pause);
@@ -126,9 +127,9 @@ BlankSlipForm::BlankSlipForm(BlankoScheineSession& session) : session_(session) 
         // The caller knows whether the old sub-systems can be deleted (the special generation).
         pause.visible = session.ShowDeleteOption;
     } else {
-        pause.visible = !sh.PrintStandardMode && !sh.DrawEvaluationMode;
+        pause.visible = !core::state().PrintStandardMode && !core::state().DrawEvaluationMode;
     }
-    const bool einsatzAllowed = !halvo_ && !c.GluecksspiraleGame && !sh.PrintStandardMode;
+    const bool einsatzAllowed = !halvo_ && !c.GluecksspiraleGame && !core::state().PrintStandardMode;
     b(BlankBox::Spiel77).visible = c.PlayExtraLottery1 && !bMode && !halvo_;
     b(BlankBox::Super6).visible = german && c.PlayExtraLottery2 && !bMode && !halvo_;
     b(BlankBox::Adress).visible =
@@ -146,9 +147,9 @@ BlankSlipForm::BlankSlipForm(BlankoScheineSession& session) : session_(session) 
     // Texts.
     if (ownSystems_) {
         auto& ys = systems::state();
-        if (sh.MultiTicketRun) {
-            ys.FirstPrintGame = sh.RunFirstTicket;
-            ys.LastPrintGame = sh.RunLastTicket;
+        if (core::state().MultiTicketRun) {
+            ys.FirstPrintGame = core::state().RunFirstTicket;
+            ys.LastPrintGame = core::state().RunLastTicket;
         }
         scheine.text = number(session.First > 0 ? session.First : ys.FirstPrintGame);
         endspiel.text = number(session.Second > 0 ? session.Second : ys.LastPrintGame);
@@ -185,11 +186,11 @@ BlankSlipForm::BlankSlipForm(BlankoScheineSession& session) : session_(session) 
     if (halvo_) {
         title_ = QStringLiteral("Einstellung der Filtergrenzwerte");
     } else {
-        title_ = (sh.DrawEvaluationMode ? QStringLiteral("Auswertung") : QStringLiteral("Druck")) +
+        title_ = (core::state().DrawEvaluationMode ? QStringLiteral("Auswertung") : QStringLiteral("Druck")) +
                  QStringLiteral(" von ");
-        if (sh.PrintStandardMode)
+        if (core::state().PrintStandardMode)
             title_ += QStringLiteral("Standardspielen");
-        else if (sh.PrintBlankMode)
+        else if (core::state().PrintBlankMode)
             title_ += QStringLiteral("Blankoscheinen");
         else
             title_ += (c.PatternSystemFlag ? QStringLiteral("Kombi-Plus") : QStringLiteral("Eigenen")) +
@@ -289,10 +290,9 @@ void BlankSlipForm::setGameCounters() {
     auto& y = systems::state();
     y.FirstPrintGame = value(BlankField::Scheine);
     y.LastPrintGame = value(BlankField::Endspiel);
-    auto& sh = shell::state();
     const int32_t games = std::max<int32_t>(core::state().GamesPerTicket, 1);
-    sh.FirstTicketNumber = (std::max(y.FirstPrintGame, 0) + games - 1) / games;
-    sh.PrintTicketCount = (std::max(y.LastPrintGame, 0) + games - 1) / games;
+    core::state().FirstTicketNumber = (std::max(y.FirstPrintGame, 0) + games - 1) / games;
+    core::state().PrintTicketCount = (std::max(y.LastPrintGame, 0) + games - 1) / games;
 }
 
 void BlankSlipForm::changed(BlankField x, const QString& text) {
@@ -305,7 +305,6 @@ void BlankSlipForm::changed(BlankField x, const QString& text) {
     QString work = withoutAmpersand(fd.caption);
     core::State& c = core::state();
     auto& y = systems::state();
-    auto& sh = shell::state();
 
     if (t.size() > fd.digits && !t.contains(QLatin1String("Keine"))) {
         work += QStringLiteral("-Eingabe: Zahl ist zu lang. (Maximal ") + QString::number(fd.digits) +
@@ -322,7 +321,7 @@ void BlankSlipForm::changed(BlankField x, const QString& text) {
             fail(x, QStringLiteral("Anzahl ") + work, QString::number(gamesMax_));
             return;
         case BlankField::Duration:
-            if (v <= 0 && !sh.PrintCommandMode) {
+            if (v <= 0 && !core::state().PrintCommandMode) {
                 fail(x, work + QStringLiteral(". (Muß mindestens '1' sein)"), QStringLiteral("1"));
                 return;
             }
@@ -342,7 +341,7 @@ void BlankSlipForm::changed(BlankField x, const QString& text) {
                 fail(x, work + QStringLiteral(". (Minimal 1 erlaubt)"), QStringLiteral("1"));
                 return;
             }
-            if (x == BlankField::Scheine && !ownSystems_) sh.PrintTicketCount = v;
+            if (x == BlankField::Scheine && !ownSystems_) core::state().PrintTicketCount = v;
             if (ownSystems_ && (x == BlankField::Scheine || x == BlankField::Endspiel)) {
                 setGameCounters();
                 const bool notPositive = y.FirstPrintGame <= 0 || y.LastPrintGame <= 0;
@@ -429,7 +428,7 @@ void BlankSlipForm::click(BlankBox x, bool on) {
             break;
         }
         case BlankBox::SpielStore:
-            if (shell::state().PrintBlankMode) {
+            if (core::state().PrintBlankMode) {
                 b(BlankBox::Spiel77Store).checked = on;
                 b(BlankBox::Spiel77Store).enabled = on;
             }
@@ -456,15 +455,17 @@ void BlankSlipForm::checkAddress() {
 void BlankSlipForm::ok() {
     if (closed_) return;
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     systems::State& y = systems::state();
     auto& gen = serviceState();
 
     const int32_t games = value(BlankField::Spiele);
-    if (!halvo_) c.GamesPerTicket = int16_t(std::clamp<int32_t>(games, sh.PrintBlankMode ? 0 : 1, INT16_MAX));
+    if (!halvo_)
+        c.GamesPerTicket =
+            int16_t(std::clamp<int32_t>(games, core::state().PrintBlankMode ? 0 : 1, INT16_MAX));
     if (!standard_) {
         int32_t d = core::state().RunLengthWeeks;
-        if (durationShown_) d = std::max<int32_t>(value(BlankField::Duration), sh.PrintCommandMode ? 0 : 1);
+        if (durationShown_)
+            d = std::max<int32_t>(value(BlankField::Duration), core::state().PrintCommandMode ? 0 : 1);
         const Box& pause = box(BlankBox::Pause);
         if (halvo_) {
             const int32_t lower = std::max<int32_t>(games, 1);
@@ -474,21 +475,22 @@ void BlankSlipForm::ok() {
         } else {
             c.PauseBeforeTicket = pause.visible && pause.checked;
             core::state().RunLengthWeeks = int16_t(std::clamp<int32_t>(d, 0, INT16_MAX));
-            if (stakeShown_) sh.StakeFactor = int16_t(std::max<int32_t>(value(BlankField::Einsatzfaktor), 0));
+            if (stakeShown_)
+                core::state().StakeFactor = int16_t(std::max<int32_t>(value(BlankField::Einsatzfaktor), 0));
             if (!ownSystems_) {
                 session_.PrintAddress = box(BlankBox::Adress).visible && box(BlankBox::Adress).checked;
                 if (session_.PrintAddress && !addressConfirmed_) checkAddress();
-                sh.PrintStake = box(BlankBox::Einsatz).visible && box(BlankBox::Einsatz).checked;
-                gen.StoreGeneratedGames = sh.PrintBlankMode && box(BlankBox::SpielStore).visible &&
+                core::state().PrintStake = box(BlankBox::Einsatz).visible && box(BlankBox::Einsatz).checked;
+                gen.StoreGeneratedGames = core::state().PrintBlankMode && box(BlankBox::SpielStore).visible &&
                                           box(BlankBox::SpielStore).checked;
-                sh.PrintTicketCount = value(BlankField::Scheine);
+                core::state().PrintTicketCount = value(BlankField::Scheine);
             } else if (!c.PatternSystemFlag) {
                 setGameCounters();
             }
             y.StoreLosNumbers = box(BlankBox::Spiel77Store).visible && box(BlankBox::Spiel77Store).checked;
             if (ownSystems_) {
                 // The run ends with the slip that holds the entered last game.
-                y.LastPrintGame = sh.PrintTicketCount * std::max<int32_t>(c.GamesPerTicket, 1);
+                y.LastPrintGame = core::state().PrintTicketCount * std::max<int32_t>(c.GamesPerTicket, 1);
             }
             c.ExtraLottery1Played =
                 c.PlayExtraLottery1 && box(BlankBox::Spiel77).visible && box(BlankBox::Spiel77).checked;
@@ -497,7 +499,7 @@ void BlankSlipForm::ok() {
         }
     }
     if (!halvo_) {
-        session_.First = ownSystems_ ? y.FirstPrintGame : sh.PrintTicketCount;
+        session_.First = ownSystems_ ? y.FirstPrintGame : core::state().PrintTicketCount;
         session_.Second = ownSystems_ ? y.LastPrintGame : 0;
     }
     accepted_ = true;
@@ -524,7 +526,7 @@ void ReloadBlankoScheine(BlankoScheineSession& session) {
             // A scripted answer: the session's numbers as the texts of the two fields, then OK.
             const bool halvo = form.halvo();
             form.setText(halvo ? BlankField::Spiele : BlankField::Scheine, QString::number(session.First));
-            if (halvo || shell::state().PrintOwnSystemsMode)
+            if (halvo || core::state().PrintOwnSystemsMode)
                 form.setText(halvo ? BlankField::Duration : BlankField::Endspiel,
                              QString::number(session.Second));
             if (halvo) form.setTicked(BlankBox::Pause, session.DeleteOldSubSystems);

@@ -23,9 +23,12 @@
 #include "draws/win_classes.h"
 #include "draws/win_totals.h"
 #include "generation/number_grid.h"
+#include "generation/number_grid_buttons.h"
+#include "generation/number_grid_callers.h"
 #include "generation/progress_box.h"
-#include "generation/standins.h"
 #include "generation/state.h"
+#include "generation/ticket_week_record.h"
+#include "runtime/currency.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
@@ -87,7 +90,7 @@ void GetWeeklySlipFee(rt::Currency& fee) {
 void SetWinClassCount() {
     const auto& c = core::state();
     auto& d = draws::serviceState();
-    const bool newer = shell::state().NewRulesEra;
+    const bool newer = core::state().NewRulesEra;
     if (c.GluecksspiraleGame)
         d.PayoutClassCount = 9;
     else if (c.PolandActive || c.EuroLottoActive || (c.SwitzerlandActive && c.AuswahlwetteGame && newer))
@@ -103,8 +106,8 @@ void GetWinClassRange(int16_t& classLast, int16_t& payoutBase, int16_t& classTop
     auto& c = core::state();
     auto& sh = shell::state();
     const auto& d = draws::serviceState();
-    oldRules = sh.NewRulesEra ? 0 : -1;
-    sh.SuperzahlActive = sh.NewRulesEra && !c.AuswahlwetteGame;
+    oldRules = core::state().NewRulesEra ? 0 : -1;
+    core::state().SuperzahlActive = core::state().NewRulesEra && !c.AuswahlwetteGame;
     if (!sh.FilterTestMode) {
         const bool changed = c.SystemChanged;
         c.SystemChanged = true;
@@ -201,9 +204,9 @@ class HistoricalTest {
 void HistoricalTest::setUp() {
     for (auto& r : d.RowHitNumbers) r.fill(0);
     d.RowWithZusatzzahl.fill(0);
-    stakeFactor_ = sh.StakeFactor;
-    sh.StakeFactor = 1;
-    newRules_ = sh.NewRulesEra;
+    stakeFactor_ = core::state().StakeFactor;
+    core::state().StakeFactor = 1;
+    newRules_ = core::state().NewRulesEra;
     week_ = c.CurrentWeekNumber;
     year_ = c.CurrentWeekYear;
     g.RowFoundInHistory = false;
@@ -234,7 +237,7 @@ void HistoricalTest::setUp() {
     rowsPerTicket_ = int64_t(std::max<int16_t>(c.GamesPerTicket, 0)) * std::max<int64_t>(y.PlayedRowCount, 1);
     const int tip = std::clamp<int>(c.NumbersPerTip, 0, 49);
     // The tip check and the per-game test hold the row in CurrentRow; the ticket test its games.
-    if (perGame_ || sh.TipCheckMode) {
+    if (perGame_ || core::state().TipCheckMode) {
         rows_[size_t(firstGame_)] = maskOf(c.CurrentRow.data() + 1, tip);
     } else if (c.TicketRows.size() >= 50) {
         for (int game = firstGame_; game <= lastGame_; ++game) {
@@ -249,7 +252,7 @@ void HistoricalTest::setUp() {
 }
 
 void HistoricalTest::progress(int32_t drawNo, bool printedAnew) {
-    if (sh.TipCheckMode) return;
+    if (core::state().TipCheckMode) return;
     SetWeekFromIndex(drawNo);
     QString head = g.HistoryProgressText;
     if (perGame_) head.replace(QStringLiteral("##"), QString::number(y.CurrentGame));
@@ -258,7 +261,8 @@ void HistoricalTest::progress(int32_t drawNo, bool printedAnew) {
     if (perGame_) {
         if (printedAnew)
             lines << QStringLiteral(" (") + QStringLiteral("Grenzwert für Ablehnung:") +
-                         rt::Str(sh.CompareThreshold) + QStringLiteral(" Richtige") + QStringLiteral(")");
+                         rt::Str(core::state().CompareThreshold) + QStringLiteral(" Richtige") +
+                         QStringLiteral(")");
         if (g.DrawnRowRejections > 0)
             lines << QStringLiteral(" (") + QStringLiteral("Insgesamt ") +
                          rt::Format(double(g.DrawnRowRejections), QStringLiteral("#,##0")) +
@@ -322,8 +326,8 @@ bool HistoricalTest::game(int gameNo, const draws::DrawMask& draw, int32_t drawN
     const int hits = std::popcount(row & draw.Numbers);
     if (!noClasses_ && hits >= 3) {
         const bool withZ = draw.Zusatzzahl != 0 && (row >> draw.Zusatzzahl & 1) != 0;
-        sh.TicketAboveThreshold = true;
-        sh.WeekHasWin = true;
+        core::state().TicketAboveThreshold = true;
+        core::state().WeekHasWin = true;
         const int16_t signedHits = static_cast<int16_t>(withZ ? -hits : hits);
         const bool reduced = y.SystemPlayFlag && !y.FullSystemPlayFlag;
         // VEW rows book into the week's classes, other systems into the ticket's.
@@ -333,14 +337,16 @@ bool HistoricalTest::game(int gameNo, const draws::DrawMask& draw, int32_t drawN
             int n = 0;
             const int width = std::clamp<int>(c.NumbersPerTip, 0, 49);
             for (int p = 1; p <= width && n < draws::kMaxRowHitEntries; ++p) {
-                const int v = perGame_ || sh.TipCheckMode ? c.CurrentRow[size_t(p)]
-                                                          : c.TicketRows[size_t(p)][size_t(gameNo)];
+                const int v = perGame_ || core::state().TipCheckMode
+                                  ? c.CurrentRow[size_t(p)]
+                                  : c.TicketRows[size_t(p)][size_t(gameNo)];
                 if (v >= 1 && v <= 63 && (draw.Numbers >> v & 1))
                     d.RowHitNumbers[size_t(++n)][r] = int16_t(p);
             }
             for (int p = 1; p <= width && withZ && n < draws::kMaxRowHitEntries; ++p) {
-                const int v = perGame_ || sh.TipCheckMode ? c.CurrentRow[size_t(p)]
-                                                          : c.TicketRows[size_t(p)][size_t(gameNo)];
+                const int v = perGame_ || core::state().TipCheckMode
+                                  ? c.CurrentRow[size_t(p)]
+                                  : c.TicketRows[size_t(p)][size_t(gameNo)];
                 if (v == draw.Zusatzzahl) d.RowHitNumbers[size_t(++n)][r] = int16_t(-p);
             }
             d.RowHitCount[r] = int16_t(n);
@@ -355,14 +361,14 @@ bool HistoricalTest::game(int gameNo, const draws::DrawMask& draw, int32_t drawN
         }
     }
     if (!perGame_) return true;
-    if (hits < sh.CompareThreshold) return true;
+    if (hits < core::state().CompareThreshold) return true;
     return hit();
 }
 
 void HistoricalTest::book(int32_t drawNo) {
     ++d.AnalysedCount;
     const int32_t span = std::max(lastDraw_, 1);
-    if (sh.TipCheckMode) {
+    if (core::state().TipCheckMode) {
         const int p = std::min(100, int(int64_t(drawNo) * 100 / span));
         if (p > percent_) {
             percent_ = p;
@@ -379,7 +385,7 @@ void HistoricalTest::book(int32_t drawNo) {
         g.TicketTotalStake = price * rowsPerTicket_ + slipFee_;
         d.WeekMainGameStakes += g.TicketTotalStake;
     }
-    if (!sh.WeekHasWin) return;
+    if (!core::state().WeekHasWin) return;
     if (d.FullSystemClasses) draws::CalcFullSystemWins(d.WinClassCounts, d.WeekClassWinCounts);
     if (c.AskQuotasOption) {
         g.TicketTotalWin = rt::Currency{};
@@ -413,7 +419,7 @@ void HistoricalTest::book(int32_t drawNo) {
 }
 
 void HistoricalTest::end() {
-    if (wantWins_ && !sh.TipCheckMode && !sh.FilterTestMode) {
+    if (wantWins_ && !core::state().TipCheckMode && !sh.FilterTestMode) {
         const double seconds = double(clock_.elapsed()) / 1000.0;
         if (c.DoubleDrawGame) d.AnalysedCount = rt::CInt(d.AnalysedCount / 2.0);
         HideXPlainPanel(sh.OutputForm.get());
@@ -431,14 +437,14 @@ void HistoricalTest::end() {
     c.AskQuotasOption = askQuotas_;
     c.PlayExtraLottery1 = extra1_;
     c.PlayExtraLottery2 = extra2_;
-    sh.StakeFactor = stakeFactor_;
-    if (!sh.TipCheckMode) {
-        sh.NewRulesEra = newRules_;
+    core::state().StakeFactor = stakeFactor_;
+    if (!core::state().TipCheckMode) {
+        core::state().NewRulesEra = newRules_;
         c.CurrentWeekNumber = week_;
         c.CurrentWeekYear = year_;
         SetWinClassCount();
     }
-    sh.XplainShown = false;
+    core::state().XplainShown = false;
 }
 
 void HistoricalTest::run() {
@@ -454,7 +460,7 @@ void HistoricalTest::run() {
         if (std::popcount(draw.Numbers) < mainNumbers) continue;
         if (drawNo == eraStart_) {
             SetWeekFromIndex(drawNo);
-            const bool before = sh.NewRulesEra;
+            const bool before = core::state().NewRulesEra;
             core::SetRulesForDrawWeek(0);
             SetWinClassCount();
             const auto booked = d.Run.ClassWinCounts;
@@ -462,15 +468,15 @@ void HistoricalTest::run() {
             core::ApplyMinimumStake(c.GamePrice);
             // The wins booked under the older classes move to the newer ones, so the totals stay one
             // scale; once only (the tip check's row preparation moves them itself).
-            if (!before && sh.NewRulesEra && d.Run.ClassWinCounts == booked)
+            if (!before && core::state().NewRulesEra && d.Run.ClassWinCounts == booked)
                 draws::ShiftClassCounts(d.Run.ClassWinCounts);
         }
-        sh.TicketAboveThreshold = false;
-        sh.WeekHasWin = false;
+        core::state().TicketAboveThreshold = false;
+        core::state().WeekHasWin = false;
         d.LotteryKind = -1;
         d.WinClassCounts.fill(0);
         d.WeekClassWinCounts.fill(0);
-        if (!sh.TipCheckMode && (drawNo == firstDraw_ || drawNo % 200 == 0 || !printed)) {
+        if (!core::state().TipCheckMode && (drawNo == firstDraw_ || drawNo % 200 == 0 || !printed)) {
             progress(drawNo, !printed);
             printed = true;
             shell::CheckUserAbort();
@@ -502,18 +508,18 @@ void RunHistoricalWinCheck(int16_t mode) {
     TicketWeekRecord& buffer = gs.CurrentTicketWeek;
 
     const int16_t outputLine = sh.OutputLine, lineCount = c.LineCount, currentLine = sh.CurrentLine;
-    const bool printer = sh.PrinterRequested, multi = sh.MultiTicketRun;
+    const bool printer = core::state().PrinterRequested, multi = core::state().MultiTicketRun;
     const int16_t pass = d.Analysis.Pass;
-    const QString head2 = sh.HeadLines[2], title = sh.CommandTitle;
-    const int16_t id = sh.CommandId;
+    const QString head2 = sh.HeadLines[2], title = core::state().CommandTitle;
+    const int16_t id = core::state().CommandId;
     const int32_t weekIndex = gs.TicketWeekIndex;
-    const int16_t factor = sh.StakeFactor;
-    const bool xplain = sh.XplainShown;
-    sh.XplainShown = false;
+    const int16_t factor = core::state().StakeFactor;
+    const bool xplain = core::state().XplainShown;
+    core::state().XplainShown = false;
 
     // Mode -1 only.
     const int16_t games = c.GamesPerTicket;
-    const bool newRules = sh.NewRulesEra;
+    const bool newRules = core::state().NewRulesEra;
     const int16_t week = c.CurrentWeekNumber, year = c.CurrentWeekYear;
     const QString weekText = c.CurrentWeekText, weekDigits = c.CurrentWeekDigits,
                   yearDigits = c.CurrentYearDigits;
@@ -533,23 +539,23 @@ void RunHistoricalWinCheck(int16_t mode) {
         buffer.RunWeeks = 1;
         buffer.StakeFactorMarker = 255;
         buffer.StakeFactor = 1;
-        sh.StakeFactor = 1;
+        core::state().StakeFactor = 1;
         t.NoTicketRecord = false;
-        sh.PrinterRequested = false;
-        sh.HypotheticalEvaluation = true;
+        core::state().PrinterRequested = false;
+        core::state().HypotheticalEvaluation = true;
         c.FilledGames.fill(0);
         core::GetHypoWinTitle();
-        sh.HeadLines[1] = sh.CommandTitle;
+        sh.HeadLines[1] = core::state().CommandTitle;
         c.LineCount = 1;
         core::ResetHeadLine();
         d.Comparison.OutputNormalGames = y.NormalPlayFlag;
         d.Comparison.OutputSystemGames = y.SystemPlayFlag;
         buffer.SystemNumber = c.SystemNumber;
-        sh.AnalysisMode = true;
-        sh.CommandId = 4022;
-        sh.WinningGamesOnly = true;
-        sh.GenerateMode = false;
-        shell::ResetOutputBoxes(sh.LastOutputBoxIndex);
+        core::state().AnalysisMode = true;
+        core::state().CommandId = 4022;
+        core::state().WinningGamesOnly = true;
+        core::state().GenerateMode = false;
+        shell::ResetOutputBoxes(core::state().LastOutputBoxIndex);
     } else {
         if (y.SystemPlayFlag) {
             int16_t skip = c.SkipNextEvent ? -1 : 0, force = -1;
@@ -558,13 +564,13 @@ void RunHistoricalWinCheck(int16_t mode) {
                 c.ContinueFlag = -1;
                 c.BreakFlag = 0;
                 c.SkipNextEvent = false;
-                sh.XplainShown = xplain;
+                core::state().XplainShown = xplain;
                 return;
             }
             c.ExtraAnswer = -1;
         }
-        sh.CommandId = 4011;
-        sh.GeneratedListMode = true;
+        core::state().CommandId = 4011;
+        core::state().GeneratedListMode = true;
         gs.TicketWeekIndex = d.CurrentIndex;
     }
 
@@ -573,15 +579,15 @@ void RunHistoricalWinCheck(int16_t mode) {
     c.ContinueFlag = -1;
     c.AbortRequested = 0;
     c.BreakFlag = 0;
-    sh.GenerateMode = true;
-    sh.CommandId = id;
-    sh.CommandTitle = title;
-    sh.XplainShown = xplain;
+    core::state().GenerateMode = true;
+    core::state().CommandId = id;
+    core::state().CommandTitle = title;
+    core::state().XplainShown = xplain;
     if (mode == -1) {
-        sh.RulesSwitched = false;
+        core::state().RulesSwitched = false;
         c.RulesSwitchPending = false;
         c.GamesPerTicket = games;
-        sh.NewRulesEra = newRules;
+        core::state().NewRulesEra = newRules;
         c.CurrentWeekNumber = week;
         c.CurrentWeekYear = year;
         c.CurrentWeekText = weekText;
@@ -597,15 +603,16 @@ void RunHistoricalWinCheck(int16_t mode) {
         sh.HeadLines[1] = head1;
         buffer.RunWeeks = runWeeks;
         if (form) form->caption = caption;
-        sh.TicketAboveThreshold = sh.TicketHasWin = false;
-        sh.WinningGamesOnly = sh.WinAnalysisMode = sh.AnalysisMode = sh.DrawEvaluationMode = false;
-        sh.HypotheticalEvaluation = false;
+        core::state().TicketAboveThreshold = core::state().TicketHasWin = false;
+        core::state().WinningGamesOnly = core::state().WinAnalysisMode = core::state().AnalysisMode =
+            core::state().DrawEvaluationMode = false;
+        core::state().HypotheticalEvaluation = false;
         t.NoTicketRecord = false;
         c.FilledGames = filled;
         shell::HideSecondPanel();
         buffer.SystemNumber = systemNumber;
     } else {
-        sh.GeneratedListMode = false;
+        core::state().GeneratedListMode = false;
         if (y.SystemPlayFlag) {
             c.ExtraAnswer = -1;
             systems::SetSpielformSystem();
@@ -617,21 +624,21 @@ void RunHistoricalWinCheck(int16_t mode) {
     }
     buffer.StakeFactorMarker = factorMarker;
     buffer.StakeFactor = bufferFactor;
-    sh.StakeFactor = factor;
+    core::state().StakeFactor = factor;
     shell::SetFunctionFlags();
     gs.TicketWeekIndex = weekIndex;
-    sh.MultiTicketRun = multi;
+    core::state().MultiTicketRun = multi;
     sh.OutputLine = outputLine;
     c.LineCount = lineCount;
     sh.CurrentLine = currentLine;
-    sh.PrinterRequested = printer;
+    core::state().PrinterRequested = printer;
     d.Analysis.Pass = pass;
-    sh.ScreenOutput = true;
+    core::state().ScreenOutput = true;
     sh.HeadLines[2] = head2;
-    sh.TicketAboveThreshold = sh.TicketHasWin = false;
+    core::state().TicketAboveThreshold = core::state().TicketHasWin = false;
     d.Comparison.OutputNormalGames = y.NormalPlayFlag;
     d.Comparison.OutputSystemGames = y.SystemPlayFlag;
-    sh.ShowWins = true;
+    core::state().ShowWins = true;
     if (shell::MainView* view = shell::mainView()) view->SetBusyCursor(false);
 }
 

@@ -12,11 +12,14 @@
 #include "core/state.h"
 #include "draws/state.h"
 #include "draws/win_classes.h"
+#include "generation/blank_slips.h"
 #include "generation/entry_locks.h"
+#include "generation/number_grid_buttons.h"
+#include "generation/number_grid_callers.h"
 #include "generation/number_grid_generate.h"
-#include "generation/standins.h"
 #include "generation/state.h"
 #include "generation/tip_check.h"
+#include "generation/week_input.h"
 #include "platform/platform.h"
 #include "platform/surface_metrics.h"
 #include "runtime/vb.h"
@@ -75,42 +78,41 @@ void NumberGridController::place(const QString& name, int32_t l, int32_t t, int3
 
 void NumberGridController::deriveMode() {
     const auto& c = core::state();
-    const auto& sh = shell::state();
     const auto& y = systems::state();
     GridFlags& f = flags_;
     f = GridFlags{};
-    f.BankEntry = c.HalvoSystemActive && sh.BankNumberCount >= 1;
-    if (sh.TipCheckMode)
+    f.BankEntry = c.HalvoSystemActive && core::state().BankNumberCount >= 1;
+    if (core::state().TipCheckMode)
         mode_ = GridMode::TipCheck;
     else if (c.OwnSystemMode)
         mode_ = f.BankEntry                                 ? GridMode::FilterBanks
                 : (y.SelectionEditMode || y.SchemeEditMode) ? GridMode::SelectionOrScheme
                                                             : GridMode::OwnSystemRows;
-    else if (sh.DrawEvaluationMode)
+    else if (core::state().DrawEvaluationMode)
         mode_ = GridMode::DrawEntry;
-    else if (sh.PreferredNumbersMode)
+    else if (core::state().PreferredNumbersMode)
         mode_ = GridMode::PreferredNumbers;
-    else if (sh.GenerateMode)
+    else if (core::state().GenerateMode)
         mode_ = GridMode::RunStandardGames;
     else
         mode_ = GridMode::StandardGames;
 
-    f.StandardEdit = sh.StandardGameMode && !sh.GenerateMode;
-    f.TwoDrawEntry = sh.DrawEvaluationMode && c.DoubleDrawGame;
-    f.SuperShown = sh.DrawEvaluationMode && sh.SuperzahlActive;
+    f.StandardEdit = core::state().StandardGameMode && !core::state().GenerateMode;
+    f.TwoDrawEntry = core::state().DrawEvaluationMode && c.DoubleDrawGame;
+    f.SuperShown = core::state().DrawEvaluationMode && core::state().SuperzahlActive;
     const auto& t = tickets::state();
     const bool extraWeek = core::CheckExtraGamesWeek(t.ExtraLotteryStartYear, t.ExtraLotteryStartWeek) != 0;
     f.ExtraShown = ((c.PlayExtraLottery1 && extraWeek) || (c.PlayExtraLottery2 && c.DrawWeekFrom1985)) &&
-                   !sh.PreferredNumbersMode && !c.OwnSystemMode && !sh.TipCheckMode;
-    f.SpielShown =
-        sh.StandardGameMode || sh.GenerateMode || (c.OwnSystemMode && !y.SelectionEditMode && !f.BankEntry);
-    f.RangeShown = (sh.PreferredNumbersMode || y.SelectionEditMode ||
-                    (sh.StandardGameMode && c.StandardGamesSystemWide != 0)) &&
-                   !sh.GenerateMode;
+                   !core::state().PreferredNumbersMode && !c.OwnSystemMode && !core::state().TipCheckMode;
+    f.SpielShown = core::state().StandardGameMode || core::state().GenerateMode ||
+                   (c.OwnSystemMode && !y.SelectionEditMode && !f.BankEntry);
+    f.RangeShown = (core::state().PreferredNumbersMode || y.SelectionEditMode ||
+                    (core::state().StandardGameMode && c.StandardGamesSystemWide != 0)) &&
+                   !core::state().GenerateMode;
     if (c.OwnSystemMode)
         f.SpielFormShown = (y.SelectionEditMode || y.SchemeEditMode) && !y.ManageSystemsMode;
     else
-        f.SpielFormShown = sh.PreferredNumbersMode || f.StandardEdit;
+        f.SpielFormShown = core::state().PreferredNumbersMode || f.StandardEdit;
     // The tip check and the run's standard games are set apart from the flags above.
     if (mode_ == GridMode::TipCheck) f.SpielShown = false;
 }
@@ -148,7 +150,6 @@ void NumberGridController::declareControls() {
 
 void NumberGridController::setButtons() {
     const auto& y = systems::state();
-    const auto& sh = shell::state();
     core::state().TallButtons = false;
     core::SetStandardButtons(table_);
     core::SetButtonStyle(table_, QStringLiteral("GenerateButton"), QStringLiteral("&Generieren"));
@@ -161,7 +162,7 @@ void NumberGridController::setButtons() {
             caption = y.SelectionEditMode ? QStringLiteral("&Schema") : QStringLiteral("&Zahlen");
         core::SetButtonStyle(table_, QStringLiteral("SpielFormButton"), caption);
     }
-    if (sh.TipCheckMode) {
+    if (core::state().TipCheckMode) {
         table_.setCaption(QStringLiteral("ChangeButton"), QString::fromUtf8("&Prüfen"));
         table_.setCaption(QStringLiteral("ListButton"), QStringLiteral("&Ausdrucken"));
         table_.setCaption(QStringLiteral("GenerateButton"), QString::fromUtf8("Prüf-&Zeitraum"));
@@ -201,7 +202,6 @@ void NumberGridController::setFrameCaptions() {
 bool NumberGridController::load() {
     if (LoadBusy) return false;
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& y = systems::state();
     auto& t = tickets::state();
     // 1-2: the arrays and the flags of the load.
@@ -211,7 +211,7 @@ bool NumberGridController::load() {
     EnteredCount.fill(0);
     NextFieldIndex.fill(0);
     std::fill(c.CurrentRow.begin(), c.CurrentRow.end(), int16_t(0));
-    if (sh.PreferredNumbersMode || y.SelectionEditMode)
+    if (core::state().PreferredNumbersMode || y.SelectionEditMode)
         std::fill(c.NumberPool.begin(), c.NumberPool.end(), int16_t(0));
     LoadBusy = true;
     LoadNumbersPerGame = c.NumbersPerGame;
@@ -242,10 +242,10 @@ bool NumberGridController::load() {
     gridColumns_ = c.Lotto45Country ? 6 : c.PolandActive ? 9 : 7;
     gridRows_ = int16_t((std::max<int>(1, c.HighestNumber) + gridColumns_ - 1) / gridColumns_);
     // 6-7.
-    if (sh.DrawEvaluationMode) {
+    if (core::state().DrawEvaluationMode) {
         draws::serviceState().LotteryDrawPresent = false;
         draws::serviceState().LotteryNumberEntered = false;
-        sh.SuperzahlEnteredA = sh.SuperzahlEnteredB = false;
+        core::state().SuperzahlEnteredA = core::state().SuperzahlEnteredB = false;
     }
     setFrameCaptions();
     y.CurrentGame = 1;
@@ -279,20 +279,20 @@ bool NumberGridController::load() {
     // 11-13: buttons and the first two passes of the layout.
     layoutColumns();
     setButtons();
-    QString caption = sh.CommandTitle;
+    QString caption = core::state().CommandTitle;
     if (const auto& set = printFormHooks().SetOutputCaption) set(caption, 0);
     table_.setCaption(QString(), caption);
     layoutForm();
     // 14: the buttons by flag.
     std::array<bool, 7> on{};
     on[0] = true;
-    on[3] = !sh.DrawEvaluationMode || sh.TipCheckMode;
+    on[3] = !core::state().DrawEvaluationMode || core::state().TipCheckMode;
     on[6] = flags_.SpielFormShown;
-    if (sh.TipCheckMode || sh.StandardGameMode || sh.PreferredNumbersMode) {
+    if (core::state().TipCheckMode || core::state().StandardGameMode || core::state().PreferredNumbersMode) {
         on[1] = true;
-        on[2] = !sh.GenerateMode;
-        on[4] = sh.TipCheckMode;
-    } else if (sh.DrawEvaluationMode || sh.GenerateMode) {
+        on[2] = !core::state().GenerateMode;
+        on[4] = core::state().TipCheckMode;
+    } else if (core::state().DrawEvaluationMode || core::state().GenerateMode) {
         on[1] = on[2] = false;
     } else {
         RowsEditable = core::CheckSystemName() != 0 || !c.OwnSystemMode || y.SelectionEditMode;
@@ -318,14 +318,14 @@ bool NumberGridController::load() {
     } else if (c.OwnSystemMode) {
         GameCountLimit = int32_t(std::clamp<int64_t>(y.DeclaredRowCount, 1, INT32_MAX));
         LoadSystemRow(*this);
-    } else if (sh.TipCheckMode) {
+    } else if (core::state().TipCheckMode) {
         std::fill(c.CurrentRow.begin(), c.CurrentRow.end(), int16_t(0));
-    } else if (sh.DrawEvaluationMode) {
+    } else if (core::state().DrawEvaluationMode) {
         LoadGridDraw();
     } else {
-        if (!sh.GenerateMode) c.GamesPerTicket = c.MaxTipsPerTicket;
+        if (!core::state().GenerateMode) c.GamesPerTicket = c.MaxTipsPerTicket;
         GameCountLimit = std::max<int16_t>(c.GamesPerTicket, 1);
-        LoadNumberFile(*this, sh.PreferredNumbersMode ? 3 : 4, t.CurrentFileName);
+        LoadNumberFile(*this, core::state().PreferredNumbersMode ? 3 : 4, t.CurrentFileName);
         if (c.ContinueFlag != -1) {
             LoadBusy = false;
             return false;
@@ -340,21 +340,21 @@ bool NumberGridController::load() {
         table_.setCaption(QStringLiteral("SpielText(1)"),
                           QStringLiteral(" von ") + QString::number(std::max<int32_t>(GameCountLimit, 1)));
     }
-    if (sh.StandardGameMode) {
-        const bool stake = flags_.StandardEdit && sh.SaarlandOnlineTicket;
+    if (core::state().StandardGameMode) {
+        const bool stake = flags_.StandardEdit && core::state().SaarlandOnlineTicket;
         setVisible(QStringLiteral("EinsatzfaktorFrame"), stake);
         setVisible(QStringLiteral("EinsatzfaktorLabel"), stake);
         setVisible(QStringLiteral("EinsatzfaktorFeld"), stake);
-        stakeField_.Text = QString::number(std::clamp<int16_t>(sh.StakeFactor, 1, 4));
+        stakeField_.Text = QString::number(std::clamp<int16_t>(core::state().StakeFactor, 1, 4));
         stakeField_.ForeColor = c.InputTextColor;
         setVisible(QStringLiteral("DurationFrame"), true);
         setVisible(QStringLiteral("DurationLabel"), true);
         setVisible(QStringLiteral("DurationFeld"), true);
-        StandardRunWeeks =
-            std::max<int16_t>(sh.GenerateMode ? core::state().RunLengthWeeks : c.DefaultRunWeeks, 1);
+        StandardRunWeeks = std::max<int16_t>(
+            core::state().GenerateMode ? core::state().RunLengthWeeks : c.DefaultRunWeeks, 1);
         weeksField_.Text = QString::number(StandardRunWeeks);
         weeksField_.ForeColor = c.InputTextColor;
-        SavedGenerateMode = sh.GenerateMode;
+        SavedGenerateMode = core::state().GenerateMode;
     }
     layoutFramesBelow();
     // 19.
@@ -362,20 +362,20 @@ bool NumberGridController::load() {
     y.CurrentGame = 1;
     LoadBusy = false;
     // 20: the tip check writes into its own box.
-    if (sh.TipCheckMode) {
+    if (core::state().TipCheckMode) {
         tipCheckOutput_ = true;
         setVisible(QStringLiteral("XPlain"), true);
         setVisible(QStringLiteral("StatusBar95"), true);
-        savedDrawEvaluation_ = sh.DrawEvaluationMode;
-        sh.DrawEvaluationMode = true;
+        savedDrawEvaluation_ = core::state().DrawEvaluationMode;
+        core::state().DrawEvaluationMode = true;
         SetUpTipCheckBox(*this);
     }
     // 21-22: the buttons, the lock option, the keypad.
     placeButtons();
     c.ControlsUpdating = true;
-    flags_.KeypadUsed =
-        sh.StandardGameMode || sh.GenerateMode || c.OwnSystemMode ||
-        (sh.DrawEvaluationMode && !sh.TipCheckMode && (flags_.ExtraShown || flags_.SuperShown));
+    flags_.KeypadUsed = core::state().StandardGameMode || core::state().GenerateMode || c.OwnSystemMode ||
+                        (core::state().DrawEvaluationMode && !core::state().TipCheckMode &&
+                         (flags_.ExtraShown || flags_.SuperShown));
     // 23-26.
     core::input().KeypadFormOpen = true;
     FocusedIndex = -1;
@@ -395,7 +395,7 @@ bool NumberGridController::load() {
                           QStringLiteral("Zuordnugsliste/Ausgabe auf &Drucker"));
         setVisible(QStringLiteral("FilterOption"), true);
     }
-    helpContext_ = sh.PreferredNumbersMode ? 30020 : sh.TipCheckMode ? 5010 : 30010;
+    helpContext_ = core::state().PreferredNumbersMode ? 30020 : core::state().TipCheckMode ? 5010 : 30010;
     // 27: the extra-lottery lines of draw entry.
     if (flags_.ExtraShown && mode_ == GridMode::DrawEntry) {
         ShowExtraLotteryLine(0, c.PlayExtraLottery1);
@@ -408,7 +408,7 @@ bool NumberGridController::load() {
 void NumberGridController::SetScopeCaption(bool localScope) {
     if (!shown(QStringLiteral("RangeFrame"))) return;
     auto& sh = shell::state();
-    QString caption = sh.CommandTitle + QStringLiteral(" (") +
+    QString caption = core::state().CommandTitle + QStringLiteral(" (") +
                       (localScope ? QStringLiteral("&Lokal") : QStringLiteral("S&ystemweit")) +
                       QLatin1Char(')');
     caption.remove(QLatin1Char('&'));
@@ -426,12 +426,11 @@ void NumberGridController::SetGameRange(int16_t drawNo) {
 
 void NumberGridController::SetRowNumbersPerGame() {
     auto& c = core::state();
-    if (!(shell::state().DrawEvaluationMode && !c.OwnSystemMode)) c.NumbersPerGame = c.NumbersPerTip;
+    if (!(core::state().DrawEvaluationMode && !c.OwnSystemMode)) c.NumbersPerGame = c.NumbersPerTip;
 }
 
 bool NumberGridController::ShowStandardLockOption() {
-    const auto& sh = shell::state();
-    const bool on = sh.StandardGameMode && !sh.GenerateMode && LocalScope;
+    const bool on = core::state().StandardGameMode && !core::state().GenerateMode && LocalScope;
     setVisible(QStringLiteral("StandardIgnoreOption"), on);
     return on;
 }
@@ -454,7 +453,6 @@ void NumberGridController::activate() {
     if (hidden_) return;
     auto& c = core::state();
     auto& y = systems::state();
-    const auto& sh = shell::state();
     if (c.ListRequest || serviceState().DialogRestartRequest) {
         serviceState().DialogRestartRequest = false;
         c.ContinueFlag = -1;
@@ -465,7 +463,7 @@ void NumberGridController::activate() {
         if (!c.OwnSystemMode) SetScopeCaption(LocalScope);
     } else if (firstActivation_) {
         if (mode_ != GridMode::PreferredNumbers && c.ControlsUpdating) FocusedIndex = 0;
-        core::input().SkipFocusAction = !(sh.DrawEvaluationMode || RowPresent[size_t(drawNo_)]);
+        core::input().SkipFocusAction = !(core::state().DrawEvaluationMode || RowPresent[size_t(drawNo_)]);
     }
     firstActivation_ = false;
     c.ControlsUpdating = false;
@@ -477,7 +475,7 @@ void NumberGridController::unload() {
     if (!tipCheckOutput_) return;
     tipCheckOutput_ = false;
     ReleaseTipCheckBox(*this);
-    shell::state().DrawEvaluationMode = savedDrawEvaluation_;
+    core::state().DrawEvaluationMode = savedDrawEvaluation_;
     setVisible(QStringLiteral("XPlain"), false);
     setVisible(QStringLiteral("StatusBar95"), false);
 }

@@ -8,8 +8,9 @@
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/number_grid.h"
-#include "generation/standins.h"
+#include "generation/number_grid_buttons.h"
 #include "generation/state.h"
+#include "generation/week_input.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
@@ -46,7 +47,7 @@ void showOwnSystemGrid() {
     auto& sh = shell::state();
     c.ListRequest = false;
     sh.SelectionAnalysis = false;
-    sh.SysParamFullDialog = false;
+    core::state().SysParamFullDialog = false;
     OwnSystemGridSession session;
     session.ReadySystem = y.ReadySystemEditMode;
     session.Scheme = y.SchemeEditMode;
@@ -67,7 +68,7 @@ void showOwnSystemGrid() {
     c.ListRequest = session.ListRequest;
     // "&Hist. Analyse" of the real window hands the selection numbers over as the session does.
     sh.SelectionAnalysis = session.SelectionAnalysis || (grid && grid->Rows.SelectionAnalysisRequested);
-    sh.SysParamFullDialog = session.SwitchRequest || (grid && sh.SysParamFullDialog);
+    core::state().SysParamFullDialog = session.SwitchRequest || (grid && core::state().SysParamFullDialog);
 }
 
 }  // namespace
@@ -154,7 +155,7 @@ void LoadVorzugsStandardZahlen() {
     auto& g = serviceState();
     if (g.NumberGridForm && g.NumberGridForm->loadBusy()) return;
     g.NumberGridLoaded = true;
-    const bool ticketModes = !ownSystemModes() && !shell::state().DrawEvaluationMode;
+    const bool ticketModes = !ownSystemModes() && !core::state().DrawEvaluationMode;
     if (ticketModes) {
         g.NumberGridGameLimit = tickets::standardGameLimit();
         // The grid edits the file of the scope chosen; the editing modes create it.
@@ -171,7 +172,7 @@ void LoadVorzugsStandardZahlen() {
         return;
     }
     // In a draw evaluation the grid takes the week's draw, not a ticket's numbers.
-    if (shell::state().DrawEvaluationMode) {
+    if (core::state().DrawEvaluationMode) {
         VorzugsStandardZahlen();
         return;
     }
@@ -185,12 +186,11 @@ void ShowVorzugsStandardZahlen() {
     }
     auto& g = serviceState();
     auto& c = core::state();
-    const auto& sh = shell::state();
     c.ListRequest = false;
     g.DialogRestartRequest = false;
     core::input().EntryErrorPending = false;
     NumberGridSession session;
-    session.PreferredNumbers = sh.PreferredNumbersMode;
+    session.PreferredNumbers = core::state().PreferredNumbersMode;
     session.GameLimit = g.NumberGridGameLimit;
     session.RowWidth = c.RowWidth;
     session.LocalScope = tickets::state().LocalScope;
@@ -250,7 +250,7 @@ void ShowVorzugsStandardZahlen() {
     // The stake factor of the record as the grid's own OK sets it.
     auto& week = g.CurrentTicketWeek;
     week.Factor1 = 0;
-    week.StakeFactor = sh.SaarlandOnlineTicket && grid
+    week.StakeFactor = core::state().SaarlandOnlineTicket && grid
                            ? uint8_t(std::clamp(rt::Val(grid->stakeField().Text), 0.0, 255.0))
                            : uint8_t(1);
     week.StakeFactorMarker = 255;
@@ -280,10 +280,9 @@ void UnloadVorzugsStandardZahlen() {
 }
 
 void LoadNumberGridForm() {
-    auto& sh = shell::state();
     auto& g = serviceState();
-    const bool keptTipCheck = sh.TipCheckMode;
-    sh.TipCheckMode = true;
+    const bool keptTipCheck = core::state().TipCheckMode;
+    core::state().TipCheckMode = true;
     g.NumberGridLoaded = true;
     g.NumberGridForm = std::make_shared<NumberGridController>();
     if (g.NumberGridForm->load()) {
@@ -291,7 +290,7 @@ void LoadNumberGridForm() {
         g.NumberGridForm->show(g.NumberGridForm.get());
     }
     UnloadVorzugsStandardZahlen();
-    sh.TipCheckMode = keptTipCheck;
+    core::state().TipCheckMode = keptTipCheck;
 }
 
 namespace {
@@ -332,10 +331,10 @@ QVariantList gridDrawAnswer(NumberGridController& grid, int count, int draws) {
         const std::vector<int16_t> row = grid.rowNumbers(d);
         for (int i = 0; i < count; ++i) draw << (i < int(row.size()) ? int(row[size_t(i)]) : 0);
         // A Superzahl checked in its field is in the week record already (an empty one as 0).
-        const auto& sh = shell::state();
         const auto& w = draws::serviceState().CurrentDrawWeek;
         const QString z = grid.superField(d).Text.trimmed();
-        if (sh.SuperzahlActive && (d == 0 ? sh.SuperzahlEnteredA : sh.SuperzahlEnteredB))
+        if (core::state().SuperzahlActive &&
+            (d == 0 ? core::state().SuperzahlEnteredA : core::state().SuperzahlEnteredB))
             draw << int(d == 0 ? w.SuperzahlA : w.SuperzahlB);
         else
             draw << (z.isEmpty() ? -1 : z.toInt());
@@ -348,7 +347,6 @@ QVariantList gridDrawAnswer(NumberGridController& grid, int count, int draws) {
 
 void VorzugsStandardZahlen() {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& d = draws::serviceState();
     draws::DrawWeekRecord& w = d.CurrentDrawWeek;
     const int count = std::clamp<int>(c.DrawnNumberCount, 1, 7);
@@ -385,9 +383,9 @@ void VorzugsStandardZahlen() {
         c.CurrentRow[size_t(i) + 1] = w.DrawA[i];
         if (draws == 2) c.CurrentRow[size_t(i + count) + 1] = w.DrawB[i];
     }
-    sh.DrawPresent = true;
+    core::state().DrawPresent = true;
     d.DrawChanged = true;
-    sh.GridDrawEntered = true;
+    core::state().GridDrawEntered = true;
 }
 
 }  // namespace numaris::generation

@@ -7,7 +7,9 @@
 #include "core/utilities.h"
 #include "draws/state.h"
 #include "generation/number_grid.h"
-#include "generation/standins.h"
+#include "generation/number_grid_buttons.h"
+#include "generation/number_grid_callers.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "systems/state.h"
 
@@ -23,8 +25,7 @@ QString numberText(double v) {
 }  // namespace
 
 void NumberGridController::LoadGridDraw() {
-    auto& sh = shell::state();
-    if (!sh.DrawEvaluationMode) return;
+    if (!core::state().DrawEvaluationMode) return;
     auto& c = core::state();
     auto& d = draws::serviceState();
     const draws::DrawWeekRecord& w = d.CurrentDrawWeek;
@@ -40,7 +41,7 @@ void NumberGridController::LoadGridDraw() {
         drawNo_ = 0;
         CountEnteredNumbers(*this);
     };
-    bool present = sh.DrawPresent || d.Comparison.DrawTakenFromHistory;
+    bool present = core::state().DrawPresent || d.Comparison.DrawTakenFromHistory;
     if (present) {
         bool valid = true;
         for (int dr = 0; dr <= LastDrawIndex && valid; ++dr) {
@@ -57,7 +58,7 @@ void NumberGridController::LoadGridDraw() {
         }
         if (!valid) {
             // A number outside the range: the fields stay empty for entry.
-            sh.DrawPresent = false;
+            core::state().DrawPresent = false;
             std::fill(c.CurrentRow.begin(), c.CurrentRow.end(), int16_t(0));
             PositionNumbers.fill(0);
             RowPresent.fill(false);
@@ -77,10 +78,10 @@ void NumberGridController::LoadGridDraw() {
         d.TicketLotteryNumber = 0;
         d.DrawnLotteryNumber = 0;
         PositionNumbers.fill(0);
-        if (sh.TipCheckMode || !(c.PlayExtraLottery1 || c.PlayExtraLottery2)) return;
+        if (core::state().TipCheckMode || !(c.PlayExtraLottery1 || c.PlayExtraLottery2)) return;
         core::TakeExtraNumbersFromSameDayGame();
     }
-    if (present || sh.DrawPresent) {
+    if (present || core::state().DrawPresent) {
         d.TicketLotteryNumber = w.Spiel77Number;
         d.DrawnLotteryNumber = w.Super6Number;
     }
@@ -96,7 +97,7 @@ void NumberGridController::LoadGridDraw() {
         d.LotteryNumberEntered = true;
     }
     extraFields_[1].Text = Extra2Text;
-    if (sh.SuperzahlActive) {
+    if (core::state().SuperzahlActive) {
         for (int n = c.DoubleDrawGame ? 1 : 0; n >= 0; --n) {
             superFields_[size_t(n)].Text.clear();
             if (w.DrawMarker != draws::kDrawMarker) continue;
@@ -105,7 +106,7 @@ void NumberGridController::LoadGridDraw() {
             const QString text = numberText(z);
             SuperzahlText[size_t(n)] = text.right(1);
             d.DrawnSuperzahl[size_t(n + 1)] = int16_t(text.right(1).toInt());
-            (n == 0 ? sh.SuperzahlEnteredA : sh.SuperzahlEnteredB) = true;
+            (n == 0 ? core::state().SuperzahlEnteredA : core::state().SuperzahlEnteredB) = true;
             superFields_[size_t(n)].Text = SuperzahlText[size_t(n)];
         }
     }

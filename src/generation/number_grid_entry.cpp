@@ -4,12 +4,14 @@
 
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "generation/blank_slips.h"
 #include "generation/entry_locks.h"
 #include "generation/number_grid.h"
+#include "generation/number_grid_buttons.h"
+#include "generation/number_grid_callers.h"
 #include "generation/number_grid_games.h"
 #include "generation/number_grid_generate.h"
 #include "generation/number_grid_rows.h"
-#include "generation/standins.h"
 #include "generation/state.h"
 #include "generation/tip_check.h"
 #include "platform/deferred_tick.h"
@@ -397,13 +399,12 @@ void NumberGridController::weeksFocus() {
 }
 
 void NumberGridController::CheckRunWeeks(int step) {
-    auto& sh = shell::state();
     QString text = weeksField_.Text.trimmed();
     const QString before = text;
-    sh.GenerateMode = true;
+    core::state().GenerateMode = true;
     int16_t s = int16_t(1000 + step), kind = -1;
     core::CheckNumberRange(text, s, core::state().MaxRunWeeks, true, kind);
-    sh.GenerateMode = SavedGenerateMode;
+    core::state().GenerateMode = SavedGenerateMode;
     if (text != before) {
         SkipNextEvent = true;
         weeksField_.Text = text;
@@ -552,17 +553,16 @@ void NumberGridController::myTimerTick() {
     }
     myTimerOn_ = false;
     auto& c = core::state();
-    const auto& sh = shell::state();
     const auto& y = systems::state();
-    if (c.ControlsUpdating && !sh.PreferredNumbersMode && !y.SelectionEditMode &&
-        !systems::state().GenerateSystemMode && !sh.DrawEvaluationMode) {
+    if (c.ControlsUpdating && !core::state().PreferredNumbersMode && !y.SelectionEditMode &&
+        !systems::state().GenerateSystemMode && !core::state().DrawEvaluationMode) {
         if (flags_.SpielShown) gameField_.Text = QString::number(ShownGame);
         if (!RowPresent[0]) FocusNextNumberField(*this);
-    } else if (sh.PreferredNumbersMode) {
+    } else if (core::state().PreferredNumbersMode) {
         c.RedrawMode = !c.ControlsUpdating;
         EnteredCount[size_t(drawNo_)] = c.HighestNumber;
         MarkRowOnGrid(*this, true);
-    } else if (sh.DrawEvaluationMode || c.OwnSystemMode) {
+    } else if (core::state().DrawEvaluationMode || c.OwnSystemMode) {
         c.RedrawMode = !c.ControlsUpdating;
         bool stay = false;
         ShowRow(*this, stay);

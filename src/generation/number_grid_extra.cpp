@@ -9,8 +9,9 @@
 #include "draws/state.h"
 #include "generation/entry_locks.h"
 #include "generation/number_grid.h"
+#include "generation/number_grid_buttons.h"
+#include "generation/number_grid_callers.h"
 #include "generation/number_grid_store.h"
-#include "generation/standins.h"
 #include "generation/state.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
@@ -194,19 +195,20 @@ void TakeExtraNumber(NumberGridController& grid, const QString& text, const QStr
     const int16_t kind = grid.extra.LotteryKind;
     const int16_t digits = grid.extra.LotteryDigitCount;
     const int16_t length = int16_t(std::min<qsizetype>(text.size(), 32767));
-    const bool drawEntry = sh.DrawEvaluationMode;
+    const bool drawEntry = core::state().DrawEvaluationMode;
     const bool enteredBefore = kind == 1 ? d.Spiel77DrawEntered : kind == 2 ? d.Super6DrawEntered : false;
-    const bool check = sh.PrintBlankMode || sh.PrintOwnSystemsMode || text != oldText || length == 0 ||
-                       (drawEntry && oldText.isEmpty() && !enteredBefore);
+    const bool check = core::state().PrintBlankMode || core::state().PrintOwnSystemsMode || text != oldText ||
+                       length == 0 || (drawEntry && oldText.isEmpty() && !enteredBefore);
     error = false;
     bool changed = false;
     if (check) {
         bool wrong = length > digits;
-        if (drawEntry && sh.WeekInHistoryRange)
+        if (drawEntry && core::state().WeekInHistoryRange)
             wrong = wrong || (length < digits && (length > 0 || grid.Rows.StoringRows));
         else if (!drawEntry)
             wrong = wrong || (length > 0 && length < digits);
-        sh.CompareOwnSystems = sh.OwnSystemsOnly || sh.CompareStandardGames || sh.PrintBlankMode;
+        core::state().CompareOwnSystems = core::state().OwnSystemsOnly ||
+                                          core::state().CompareStandardGames || core::state().PrintBlankMode;
         if (wrong) {
             error = true;
             SetEntryLocks(grid.Rows.StoringRows ? 0 : -1);
@@ -229,14 +231,14 @@ void TakeExtraNumber(NumberGridController& grid, const QString& text, const QStr
         changed = true;
     }
     const double number = rt::Val(text);
-    if (changed) (kind <= 2 ? sh.LotteryDrawChanged : sh.GridDrawEntered) = true;
+    if (changed) (kind <= 2 ? core::state().LotteryDrawChanged : core::state().GridDrawEntered) = true;
     if (drawEntry) {
         draws::DrawWeekRecord& w = d.CurrentDrawWeek;
         if (kind == 1) {
             d.LotteryDrawPresent = number >= 1;
             if (number >= 1) {
                 w.Spiel77Number = float(number);
-                if (sh.WeekInHistoryRange) {
+                if (core::state().WeekInHistoryRange) {
                     d.LastEnteredSpiel77Draw = number;
                     d.Spiel77DrawEntered = true;
                     d.LastEnteredSpiel77Week = c.CurrentWeekNumber;
@@ -246,7 +248,7 @@ void TakeExtraNumber(NumberGridController& grid, const QString& text, const QStr
             d.LotteryNumberEntered = number >= 1;
             if (number >= 1) {
                 w.Super6Number = float(number);
-                if (sh.WeekInHistoryRange) {
+                if (core::state().WeekInHistoryRange) {
                     d.LastEnteredSuper6Draw = number;
                     d.Super6DrawEntered = true;
                     d.LastEnteredSuper6Week = c.CurrentWeekNumber;
@@ -254,7 +256,7 @@ void TakeExtraNumber(NumberGridController& grid, const QString& text, const QStr
             }
         } else if (kind == 3 || kind == 4) {
             (kind == 3 ? w.SuperzahlA : w.SuperzahlB) = float(number);
-            (kind == 3 ? sh.SuperzahlEnteredA : sh.SuperzahlEnteredB) = number >= 0;
+            (kind == 3 ? core::state().SuperzahlEnteredA : core::state().SuperzahlEnteredB) = number >= 0;
         }
         return;
     }
@@ -289,7 +291,7 @@ void TakeExtraNumber(NumberGridController& grid, const QString& text, const QStr
 
 void Spiel77FrameClick(NumberGridController& grid) {
     const bool first = core::state().PlayExtraLottery1;
-    if (shell::state().DrawEvaluationMode)
+    if (core::state().DrawEvaluationMode)
         grid.focusByName(indexed(QStringLiteral("Spiel77Feld"), first ? 0 : 1));
     else
         grid.focusByName(indexed(QStringLiteral("Spiel77Option"), first ? 0 : 1));
@@ -314,7 +316,6 @@ void OkButtonGotFocus(NumberGridController& grid) {
 }
 
 bool ValidateExtraFields(NumberGridController& grid) {
-    auto& sh = shell::state();
     auto& c = core::state();
     const auto& d = draws::serviceState();
     const core::ControlTable& t = grid.controls();
@@ -328,9 +329,9 @@ bool ValidateExtraFields(NumberGridController& grid) {
         }
         grid.setFocusControl(field);
     };
-    if (sh.SuperzahlActive && t.visible(QStringLiteral("SuperFrame"))) {
+    if (core::state().SuperzahlActive && t.visible(QStringLiteral("SuperFrame"))) {
         for (int i = 0; i < (c.DoubleDrawGame ? 2 : 1); ++i) {
-            if (i == 0 ? sh.SuperzahlEnteredA : sh.SuperzahlEnteredB) continue;
+            if (i == 0 ? core::state().SuperzahlEnteredA : core::state().SuperzahlEnteredB) continue;
             checkField(indexed(QStringLiteral("SuperFeld"), i), true, i);
             grid.extra.SkipOkGotFocus = true;
             return false;

@@ -30,12 +30,11 @@ namespace {
 // Pending events run while the grid's focus handlers stand still (DrawEvaluationMode); MyTimer
 // puts the focus back afterwards.
 void letEventsRun(NumberGridController& grid) {
-    auto& sh = shell::state();
-    const bool drawEvaluation = sh.DrawEvaluationMode;
-    sh.DrawEvaluationMode = true;
+    const bool drawEvaluation = core::state().DrawEvaluationMode;
+    core::state().DrawEvaluationMode = true;
     grid.startMyTimer();
     shell::processPendingEvents();
-    sh.DrawEvaluationMode = drawEvaluation;
+    core::state().DrawEvaluationMode = drawEvaluation;
 }
 
 // The grid goes on with the game just chosen; true when it closed for its caller to load it anew.
@@ -65,7 +64,7 @@ bool switchGame(NumberGridController& grid, int16_t rowWidth) {
         for (int n = 1; n <= 49; ++n) c.NumberPool[size_t(n)] = -1;
     }
     ReloadNumbers(grid, 1);
-    QString caption = shell::state().CommandTitle;
+    QString caption = core::state().CommandTitle;
     if (const auto& set = printFormHooks().SetOutputCaption) set(caption, 0);
     grid.controls().setCaption(QString(), caption);
     return false;
@@ -75,7 +74,6 @@ bool switchGame(NumberGridController& grid, int16_t rowWidth) {
 
 void SpielFormMenu(NumberGridController& grid) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& t = tickets::state();
     if (!ValidateRows(grid)) {
         core::input().SkipFocusAction = false;
@@ -86,7 +84,7 @@ void SpielFormMenu(NumberGridController& grid) {
         return;
     }
     const std::vector<int> hidden = shell::HideGameFormEntries(std::min<int16_t>(c.GameTypeLimit, 3));
-    sh.GameMenuPending = true;
+    core::state().GameMenuPending = true;
     const int16_t type = c.GameType, form = c.GameForm, system = c.SystemIndex;
     grid.setFocusControl(grid.numberField(0).Name, 0);
     letEventsRun(grid);
@@ -97,14 +95,14 @@ void SpielFormMenu(NumberGridController& grid) {
         // A form taken without a type is its normal game, with the type's code and titles, or
         // the ticket's files keep the old type's names. The menu's normal game leaves the game
         // unselected until the main window is clicked; the grid edits it now and names it.
-        if (sh.GameMenuPending)
+        if (core::state().GameMenuPending)
             core::SelectGameType(0, 0);
         else if (!c.GameSelected)
             core::SelectGameType(int16_t(c.GameType - 1), 0);
-        sh.GameMenuPending = false;
+        core::state().GameMenuPending = false;
     }
-    if (sh.GameMenuPending) {
-        sh.GameMenuPending = false;
+    if (core::state().GameMenuPending) {
+        core::state().GameMenuPending = false;
         c.GameType = type;
         c.GameForm = form;
         c.SystemIndex = system;

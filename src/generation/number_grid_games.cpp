@@ -10,8 +10,9 @@
 #include "core/state.h"
 #include "core/utilities.h"
 #include "generation/number_grid.h"
+#include "generation/number_grid_buttons.h"
+#include "generation/number_grid_callers.h"
 #include "generation/number_grid_rows.h"
-#include "generation/standins.h"
 #include "generation/state.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
@@ -35,7 +36,7 @@ size_t frameOf(const NumberGridController& grid) {
 
 // The rows are the games of a ticket (not a draw's or an own system's).
 bool gamesMode() {
-    return !shell::state().DrawEvaluationMode && !core::state().OwnSystemMode;
+    return !core::state().DrawEvaluationMode && !core::state().OwnSystemMode;
 }
 
 bool ownRows() {
@@ -110,7 +111,7 @@ void ShowGame(NumberGridController& grid, bool& stay) {
     const int32_t current = y.CurrentGame;
     const bool display = current == grid.ShownGame && grid.ShownGame != 1 ? redraw : !r.StoringRows;
     stay = false;
-    const bool drawOrSystem = shell::state().DrawEvaluationMode || c.OwnSystemMode;
+    const bool drawOrSystem = core::state().DrawEvaluationMode || c.OwnSystemMode;
     const int per = perTip();
     if (!(c.ControlsUpdating || redraw || in.EntryErrorPending)) {
         const auto refuse = [&] {
@@ -165,7 +166,6 @@ void ShowGame(NumberGridController& grid, bool& stay) {
 void TakeShownRow(NumberGridController& grid, bool clear, bool drawOrSystem) {
     auto& c = core::state();
     auto& y = systems::state();
-    const auto& sh = shell::state();
     GridRowState& r = grid.Rows;
     const int per = perTip();
     r.CrossesDrawn = false;
@@ -195,13 +195,13 @@ void TakeShownRow(NumberGridController& grid, bool clear, bool drawOrSystem) {
         }
     } else {
         grid.SetGameRange(r.DrawUnderTest);
-        if (sh.StandardGameMode) {
+        if (core::state().StandardGameMode) {
             r.RowBuffer.fill(0);
             for (int i = 1; i <= per; ++i) r.RowBuffer[size_t(i)] = gameNumber(grid, y.CurrentGame, i);
         }
     }
     if (r.StoringRows && drawOrSystem) return;
-    const bool keep = sh.StandardGameMode || (c.OwnSystemMode && r.RowValid && !y.GridBusy);
+    const bool keep = core::state().StandardGameMode || (c.OwnSystemMode && r.RowValid && !y.GridBusy);
     const bool games = gamesMode();
     for (int j = std::max<int>(grid.RowFirst, 1); j <= std::min<int>(grid.RowLast, 49); ++j) {
         const int16_t e = c.CurrentRow[size_t(j)];
@@ -417,10 +417,10 @@ void DoubleButtonClick(NumberGridController& grid) {
         r.DrawUnderTest = grid.drawNo();
         r.StoringRows = true;
         r.OkMouse = true;
-        const bool evaluation = sh.DrawEvaluationMode;
-        sh.DrawEvaluationMode = true;
+        const bool evaluation = core::state().DrawEvaluationMode;
+        core::state().DrawEvaluationMode = true;
         const bool valid = ValidateRows(grid);
-        sh.DrawEvaluationMode = evaluation;
+        core::state().DrawEvaluationMode = evaluation;
         r.StoringRows = false;
         r.OkMouse = false;
         if (!valid) {

@@ -7,7 +7,9 @@
 #include "core/state.h"
 #include "core/utilities.h"
 #include "generation/number_grid.h"
-#include "generation/standins.h"
+#include "generation/number_grid_buttons.h"
+#include "generation/number_grid_callers.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "statistics/filter_settings.h"
 #include "systems/choose_system.h"
@@ -75,7 +77,7 @@ void SetFrameCaptions(NumberGridController& grid, const QString& word) {
 
 void SetBankFieldState(NumberGridController& grid, bool normal) {
     const auto& c = core::state();
-    const int banks = std::clamp<int>(shell::state().BankNumberCount, 0, grid.positionCount());
+    const int banks = std::clamp<int>(core::state().BankNumberCount, 0, grid.positionCount());
     const int width =
         normal ? std::max<int>(c.NumbersPerTip, banks) : std::max<int>(grid.SavedNumbersPerTip, banks);
     core::ControlTable& t = grid.controls();
@@ -97,15 +99,14 @@ void StartBankEntry(NumberGridController& grid, bool isBank) {
     EnableDisableButtons(grid, false, isBank);
     grid.SavedNumbersPerTip = c.NumbersPerTip;
     SetBankFieldState(grid, false);
-    c.NumbersPerTip = std::clamp<int16_t>(shell::state().BankNumberCount, 1, grid.positionCount());
+    c.NumbersPerTip = std::clamp<int16_t>(core::state().BankNumberCount, 1, grid.positionCount());
     SetFrameCaptions(grid, numberWord());
 }
 
 bool BankEntryOk(NumberGridController& grid) {
     auto& c = core::state();
     auto& y = systems::state();
-    auto& sh = shell::state();
-    const int banks = std::clamp<int>(sh.BankNumberCount, 0, int(y.BankNumbers.size()) - 1);
+    const int banks = std::clamp<int>(core::state().BankNumberCount, 0, int(y.BankNumbers.size()) - 1);
     std::vector<int16_t> row = grid.rowNumbers(0);
     for (int i = 1; i <= banks; ++i) y.BankNumbers[size_t(i)] = i <= int(row.size()) ? row[size_t(i - 1)] : 0;
     bool hide = false;
@@ -113,18 +114,18 @@ bool BankEntryOk(NumberGridController& grid) {
         int16_t entered = 0;
         for (int i = 1; i <= banks; ++i)
             if (y.BankNumbers[size_t(i)] > 0) ++entered;
-        sh.BankNumberCount = entered;
+        core::state().BankNumberCount = entered;
         const core::ControlTable& t = grid.controls();
-        sh.PrinterRequested =
+        core::state().PrinterRequested =
             t.visible(QStringLiteral("FilterOption")) && t.checked(QStringLiteral("FilterOption"));
         hide = true;
     } else {
         c.NumbersPerTip = grid.SavedNumbersPerTip;
         SetBankFieldState(grid, true);
-        const int16_t keptBanks = sh.BankNumberCount;
-        sh.BankNumberCount = 0;
+        const int16_t keptBanks = core::state().BankNumberCount;
+        core::state().BankNumberCount = 0;
         SetFrameCaptions(grid, numberWord());
-        sh.BankNumberCount = keptBanks;
+        core::state().BankNumberCount = keptBanks;
         ClearDisplay(grid);
         EnableDisableButtons(grid, true, true);
         GenerateButtonClick(grid);
@@ -136,7 +137,6 @@ bool BankEntryOk(NumberGridController& grid) {
 void GenerateButtonClick(NumberGridController& grid) {
     auto& c = core::state();
     auto& y = systems::state();
-    auto& sh = shell::state();
     if (grid.controls().visible(QStringLiteral("OptionFrame"))) {
         core::BeepIfEnabled();
         return;
@@ -168,7 +168,7 @@ void GenerateButtonClick(NumberGridController& grid) {
                 return;
             }
         }
-        if (!selection) sh.BankNumberCount = 0;
+        if (!selection) core::state().BankNumberCount = 0;
         y.GridBusy = true;
         if (selection) {
             const core::ControlTable& t = grid.controls();
@@ -205,7 +205,7 @@ void GenerateButtonClick(NumberGridController& grid) {
             y.GridBusy = false;
             return;
         }
-        if (sh.BankNumberCount > 0) {
+        if (core::state().BankNumberCount > 0) {
             c.MessageLines[1] = QStringLiteral(
                 "Nach betätigen der 'Ok'-Schaltfläche dieser Meldung geben Sie die Bankzahl(en) ein.");
             c.MessageLines[2] = QStringLiteral(

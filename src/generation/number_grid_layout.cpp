@@ -79,7 +79,6 @@ void NumberGridController::layoutColumns() {
 }
 
 void NumberGridController::layoutForm() {
-    const auto& sh = shell::state();
     const auto& c = core::state();
     gap_ = cint(0.4 * (kDesignFormWidth - (kOkLeft + kOkWidth)));
     const int32_t frameHeight = cint((lines_ + heightFactor_) * rowPitch_);
@@ -91,8 +90,8 @@ void NumberGridController::layoutForm() {
         gridCapped_ = true;
     }
     const int32_t fixed = kButtonWidth + 4 * gap_ + numberFrameWidth_;
-    if (wg + fixed > 0.98 * sh.OutputFormWidth) {
-        wg = 0.98 * sh.OutputFormWidth - fixed;
+    if (wg + fixed > 0.98 * core::state().OutputFormWidth) {
+        wg = 0.98 * core::state().OutputFormWidth - fixed;
         gridCapped_ = true;
     } else if (flags_.TwoDrawEntry) {
         wg *= 1.5;
@@ -206,7 +205,8 @@ void NumberGridController::layoutFramesBelow() {
     const int32_t gridBottom = bottom(gridFrame);
     int32_t y0 = gridBottom + (preferred ? kCheckBoxHeight / 2 : kLabelHeight / 2);
     const bool rangeShown = shown(range);
-    const int32_t rangeHeight = kRangeFrameHeight * (preferred && sh.OutputFormWidth < 9601 ? 3 : 2) / 2;
+    const int32_t rangeHeight =
+        kRangeFrameHeight * (preferred && core::state().OutputFormWidth < 9601 ? 3 : 2) / 2;
     if (morePositionsThanLines_ || gridCapped_) {
         const int32_t need = y0 + rangeHeight - top(gridFrame);
         if (height(numberFrame) < need) table_.set(numberFrame, ControlProp::Height, need);
@@ -280,7 +280,8 @@ void NumberGridController::layoutFramesBelow() {
     // The game number and, for standard games, the stake factor and the run weeks.
     const bool spielShown = shown(spiel);
     if (spielShown && !preferred && !selection && !drawEntry) {
-        int32_t h = sh.StandardGameMode && !(sh.SaarlandOnlineTicket && sh.OutputFormWidth <= 9600)
+        int32_t h = core::state().StandardGameMode &&
+                            !(core::state().SaarlandOnlineTicket && core::state().OutputFormWidth <= 9600)
                         ? kExtraFrameHeight
                         : kGameFrameHeight;
         place(spiel, gap_, y1, gridWidth_, h);
@@ -297,7 +298,7 @@ void NumberGridController::layoutFramesBelow() {
         place(QStringLiteral("SpielText(1)"), 1340, midTop,
               std::max<int32_t>(cint(0.98 * (inner - 1340)), 300), kLabelHeight);
     }
-    if (sh.StandardGameMode) {
+    if (core::state().StandardGameMode) {
         const int32_t y2 = bottom(spiel) + s;
         const QString stake = QStringLiteral("EinsatzfaktorFrame"), weeks = QStringLiteral("DurationFrame");
         const bool stakeShown = shown(stake);
@@ -332,7 +333,7 @@ void NumberGridController::layoutFramesBelow() {
     b = std::max(b, bottom(numberFrame));
     if (shown(superFrame)) b = std::max(b, bottom(superFrame));
     int32_t formHeight = b + s + 600;
-    if (sh.StandardGameMode) {
+    if (core::state().StandardGameMode) {
         int32_t low = bottom(QStringLiteral("DurationFrame"));
         if (shown(QStringLiteral("EinsatzfaktorFrame")))
             low = std::max(low, bottom(QStringLiteral("EinsatzfaktorFrame")));
@@ -345,7 +346,7 @@ void NumberGridController::layoutFramesBelow() {
         // The progress bar directly below the box, as wide as it.
         place(QStringLiteral("StatusBar95"), gap_, boxTop + 7 * sh.LineHeight, right - gap_,
               kProgressBarHeight);
-        formHeight = std::min<int32_t>(sh.OutputFormHeight, boxTop + 7 * sh.LineHeight + 1025);
+        formHeight = std::min<int32_t>(core::state().OutputFormHeight, boxTop + 7 * sh.LineHeight + 1025);
     }
     if (systems::state().SelectionEditMode && shown(QStringLiteral("FilterOption")))
         place(QStringLiteral("FilterOption"), gap_, y1, gridWidth_, kCheckBoxHeight);

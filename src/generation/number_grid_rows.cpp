@@ -12,8 +12,10 @@
 #include "core/utilities.h"
 #include "generation/entry_locks.h"
 #include "generation/number_grid.h"
+#include "generation/number_grid_buttons.h"
+#include "generation/number_grid_callers.h"
 #include "generation/number_grid_games.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
 #include "systems/state.h"
@@ -67,7 +69,6 @@ core::ControlPlace placeOf(const NumberGridController& grid, const QString& name
 // What follows when the row of the current frame became complete (by mode).
 void rowCompleted(NumberGridController& grid, bool wasComplete) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& in = core::input();
     GridRowState& r = grid.Rows;
     const int16_t frame = grid.drawNo();
@@ -88,14 +89,14 @@ void rowCompleted(NumberGridController& grid, bool wasComplete) {
     } else if (grid.mode() == GridMode::DrawEntry) {
         if (wasComplete) return;
         in.SkipFocusAction = false;
-        if (sh.SuperzahlActive)
+        if (core::state().SuperzahlActive)
             grid.focusByName(QStringLiteral("SuperFeld(0)"));
         else if (grid.flags().ExtraShown && (c.PlayExtraLottery1 || c.PlayExtraLottery2))
             grid.focusByName(QStringLiteral("Spiel77Feld(0)"));
         else
             grid.focusByName(QStringLiteral("OkButton"));
-    } else if (sh.StandardGameMode || c.OwnSystemMode) {
-        if (sh.StandardGameMode) TakeShownRow(grid, false, false);
+    } else if (core::state().StandardGameMode || c.OwnSystemMode) {
+        if (core::state().StandardGameMode) TakeShownRow(grid, false, false);
         if (wasComplete) return;
         if (grid.flags().SpielShown && grid.controls().visible(QStringLiteral("SpielFeld"))) {
             r.AdvanceFlag = true;
@@ -413,7 +414,6 @@ int16_t CheckRowIncomplete(NumberGridController& grid) {
 }
 
 void ArmRowMessage(NumberGridController& grid) {
-    const auto& sh = shell::state();
     const core::ControlTable& t = grid.controls();
     GridRowState& r = grid.Rows;
     const int k = std::clamp<int>(r.DrawUnderTest, 0, 1);
@@ -422,8 +422,8 @@ void ArmRowMessage(NumberGridController& grid) {
                                   std::max<int>(grid.positionCount() - 1, 0));
     const QString frame = indexed(QStringLiteral("VorzugFrameNumeric"), k);
     const QString field = indexed(QStringLiteral("ZahlFeld"), j);
-    const int32_t d =
-        int32_t(rt::CInt(double(sh.OutputFormTop) + t.get(QString(), ControlProp::Top).toInt() + 325));
+    const int32_t d = int32_t(
+        rt::CInt(double(core::state().OutputFormTop) + t.get(QString(), ControlProp::Top).toInt() + 325));
     const int32_t f = int32_t(rt::CInt(double(d) + t.get(frame, ControlProp::Top).toInt() +
                                        t.get(field, ControlProp::Top).toInt()));
     int32_t top = int32_t(rt::CInt(double(f) + t.get(field, ControlProp::Height).toInt()));

@@ -16,10 +16,11 @@
 #include "draws/state.h"
 #include "generation/entry_locks.h"
 #include "generation/number_grid.h"
+#include "generation/number_grid_buttons.h"
+#include "generation/number_grid_callers.h"
 #include "generation/number_grid_extra.h"
 #include "generation/number_grid_form_menu.h"
 #include "generation/number_grid_games.h"
-#include "generation/standins.h"
 #include "generation/state.h"
 #include "platform/platform.h"
 #include "runtime/data_paths.h"
@@ -82,7 +83,7 @@ bool CheckAndStoreStandardGame(NumberGridController& grid) {
     auto& c = core::state();
     if (CheckRowIncomplete(grid) != 0) return false;
     // Outside a generation run the editing commands store what was entered; a run stores when asked.
-    StoreStandardGameEntry(grid, serviceState().StoreStandardGames || !shell::state().GenerateMode);
+    StoreStandardGameEntry(grid, serviceState().StoreStandardGames || !core::state().GenerateMode);
     // The extra-lottery entry cancelled: nothing was stored and the editor stays.
     if (c.ContinueFlag == 0) {
         c.ContinueFlag = -1;
@@ -92,7 +93,6 @@ bool CheckAndStoreStandardGame(NumberGridController& grid) {
 }
 
 bool ValidateRows(NumberGridController& grid) {
-    auto& sh = shell::state();
     auto& y = systems::state();
     if (grid.mode() == GridMode::PreferredNumbers) {
         ReadPreferredChecks(grid);
@@ -100,7 +100,7 @@ bool ValidateRows(NumberGridController& grid) {
         tickets::StoreVorzugPool();
         return true;
     }
-    if (!sh.DrawEvaluationMode && !ownSystem()) return CheckAndStoreStandardGame(grid);
+    if (!core::state().DrawEvaluationMode && !ownSystem()) return CheckAndStoreStandardGame(grid);
     y.CurrentGame = int16_t(grid.ShownGame);
     bool stay = false;
     ShowGame(grid, stay);
@@ -116,7 +116,7 @@ bool ValidateRows(NumberGridController& grid) {
             CheckRowIncomplete(grid);
             return false;
         }
-        sh.DrawPresent = true;
+        core::state().DrawPresent = true;
     }
     if (!ValidateExtraFields(grid)) return false;
     if (core::state().DeveloperMode && !draws::serviceState().ChangeDrawConfirmed) {
@@ -173,15 +173,17 @@ void StoreStandardGameEntry(NumberGridController& grid, bool store) {
                              ? tickets::kStandardLockMarker
                              : int16_t(0);
     week.Factor1 = 0;
-    week.StakeFactor = sh.SaarlandOnlineTicket
+    week.StakeFactor = core::state().SaarlandOnlineTicket
                            ? uint8_t(std::clamp(rt::Val(grid.stakeField().Text), 0.0, 255.0))
                            : uint8_t(1);
     week.StakeFactorMarker = 255;
-    if (!sh.GenerateMode || sh.PrintCommandMode) sh.StakeFactor = week.StakeFactor;
+    if (!core::state().GenerateMode || core::state().PrintCommandMode)
+        core::state().StakeFactor = week.StakeFactor;
     uint8_t flags = 0;
     if (c.PlayExtraLottery1 && c.ExtraLottery1Played) flags |= 0x01;
     if (c.PlayExtraLottery2 && c.ExtraLottery2Played) flags |= 0x02;
-    if (!sh.GenerateMode && (c.ExtraLottery1Played || c.ExtraLottery2Played || sh.SuperzahlActive)) {
+    if (!core::state().GenerateMode &&
+        (c.ExtraLottery1Played || c.ExtraLottery2Played || core::state().SuperzahlActive)) {
         // The ticket's own lottery numbers are asked before anything is stored.
         const bool play1 = c.PlayExtraLottery1, play2 = c.PlayExtraLottery2;
         const bool fromTicket = sh.LotteryEntryFromTicket;
@@ -287,9 +289,8 @@ bool CompactSystemFile() {
 
 bool OkButtonClick(NumberGridController& grid) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& y = systems::state();
-    if (sh.TipCheckMode) {
+    if (core::state().TipCheckMode) {
         CloseEditor(grid);
         return true;
     }
@@ -348,7 +349,7 @@ void DeleteButtonClick(NumberGridController& grid) {
         bool& flag;
         ~Clear() { flag = false; }
     } clear{grid.store.DeleteMode};
-    if (sh.TipCheckMode) return;
+    if (core::state().TipCheckMode) return;
     if (grid.mode() == GridMode::PreferredNumbers || standardGames(grid)) {
         ReloadNumbers(grid, 1);
         tickets::CloseNumberFile(t.CurrentFileName, -1);
@@ -382,7 +383,7 @@ void DeleteButtonClick(NumberGridController& grid) {
             systems::DeleteCompanionFile();
         }
         y.SystemRowCount = 0;
-        sh.TicketCount = 0;
+        core::state().TicketCount = 0;
         y.CurrentGame = 1;
         grid.RowPresent[0] = false;
         grid.ShownGame = 1;
@@ -416,7 +417,7 @@ void ListButtonClick(NumberGridController& grid) {
     c.ListRequest = true;
     if (grid.mode() == GridMode::PreferredNumbers) {
         c.GamesPerTicket = 1;
-        shell::state().GamesPerBlock = 1;
+        core::state().GamesPerBlock = 1;
         c.NumbersPerTip = c.HighestNumber;
         ReadPreferredChecks(grid);
         if (c.TicketRows.size() < 50) c.TicketRows.resize(50);
@@ -453,7 +454,7 @@ void ListButtonClick(NumberGridController& grid) {
 
 void SpielFormButtonClick(NumberGridController& grid) {
     if (ownSystem()) {
-        shell::state().SysParamFullDialog = true;
+        core::state().SysParamFullDialog = true;
         if (OkButtonClick(grid)) grid.markOk();
         return;
     }
@@ -484,8 +485,7 @@ void LoadNumberFile(NumberGridController& grid, int16_t kind, const QString& nam
     (void)name;
     auto& c = core::state();
     auto& t = tickets::state();
-    auto& sh = shell::state();
-    if (grid.mode() == GridMode::RunStandardGames && sh.GenerateMode) {
+    if (grid.mode() == GridMode::RunStandardGames && core::state().GenerateMode) {
         // The standard games of a generation run start empty.
         grid.games().assign(size_t(std::max<int32_t>(grid.GameCountLimit, 1)), {});
         t.NumberFileEntries = 0;
@@ -563,8 +563,8 @@ void LoadSystemRow(NumberGridController& grid) {
         if (read) {
             grid.SortSelection = !unordered;
         } else {
-            grid.SortSelection = shell::state().BankNumberCount != 0 ? !y.GarFamilyName : true;
-            shell::state().BankNumberCount = 0;
+            grid.SortSelection = core::state().BankNumberCount != 0 ? !y.GarFamilyName : true;
+            core::state().BankNumberCount = 0;
         }
         grid.controls().setChecked(QStringLiteral("SortOption"), grid.SortSelection);
     } else if (y.SystemFileOpen && y.SystemRowCount >= 1) {

@@ -26,11 +26,11 @@ void endBox() {
 void ShowXPlainPanel(shell::FormControls* form, bool arrange) {
     auto& g = serviceState();
     auto& sh = shell::state();
-    if (g.ProgressPanelShown || sh.TipCheckMode) return;
+    if (g.ProgressPanelShown || core::state().TipCheckMode) return;
     sh.KeepXplain = true;
     if (arrange) {
-        sh.ArrowNavigation = false;
-        sh.XplainShown = true;
+        core::state().ArrowNavigation = false;
+        core::state().XplainShown = true;
         shell::LayoutArrowBox();
         g.StatusPanelsChanged = true;
     }

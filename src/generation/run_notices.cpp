@@ -15,7 +15,7 @@ void CheckTicketInUse(int16_t mayContinue, int16_t inUse) {
     auto& c = core::state();
     c.AnswerFlag = -1;
     if (inUse == 0) return;
-    const QString title = shell::state().CommandTitle;
+    const QString title = core::state().CommandTitle;
     c.MessageLines[1] = QStringLiteral("Schein") + c.TicketNumberText + QStringLiteral(" wird") +
                         QStringLiteral(" von einem anderen Anwender benutzt!");
     c.MessageLines[2] = QStringLiteral("(") + tickets::serviceState().LockOwnerText + QStringLiteral(")");
@@ -38,7 +38,7 @@ void CheckTicketInUse(int16_t mayContinue, int16_t inUse) {
 void ShowRecommendedSuperzahl() {
     auto& c = core::state();
     auto& g = serviceState();
-    if (!shell::state().SuperzahlActive || g.SuperzahlHintShown) return;
+    if (!core::state().SuperzahlActive || g.SuperzahlHintShown) return;
     g.SuperzahlHintShown = true;
     const auto& s = statistics::serviceState();
     QString text = QStringLiteral("Die laut Zahlenbaromter empfohlene Superzahl für ") +

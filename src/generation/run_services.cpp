@@ -55,12 +55,12 @@ void setFont(const QString& name, double size, bool bold) {
 
 void PrintMemberLetter() {
     const auto& c = core::state();
-    const auto& sh = shell::state();
     const LetterPrintStyle style = letterStyle();
     const bool graphic = c.GraphicOutput;
     if (!emptyLines(8)) return;
 
-    const QString sender = sh.SyndicateCommand ? shell::state().TicketAddressLine : c.StartTicketAddress;
+    const QString sender =
+        core::state().SyndicateCommand ? shell::state().TicketAddressLine : c.StartTicketAddress;
     QString line;
     if (graphic) {
         setFont(kLetterFont, style.ListSmallFontSize, true);
@@ -76,7 +76,7 @@ void PrintMemberLetter() {
     tickets::PrintTicketAddress();
     if (c.ContinueFlag != -1 || !emptyLines(6)) return;
 
-    if (sh.SyndicateCommand) {
+    if (core::state().SyndicateCommand) {
         if (graphic) setFont(kLetterFont, 0, false);
         if (!letterLine(QStringLiteral("Lieber Mitspieler, liebe Mitspielerin,")) || !emptyLines(1) ||
             !letterLine(QStringLiteral("für Ihre Teilnahme an der ") + QStringLiteral("Tipp-Gemeinschaft") +

@@ -50,8 +50,8 @@ void OutputTicketBlock(int16_t& lineCount) {
     const bool normal = systems::state().NormalPlayFlag;
     // A redraw already running when the block begins goes on through it.
     const bool redrawContinues = c.RedrawMode;
-    const bool arrows = sh.ArrowNavigation;
-    sh.ArrowNavigation = false;
+    const bool arrows = core::state().ArrowNavigation;
+    core::state().ArrowNavigation = false;
     const bool savedNormalGames = k.OutputNormalGames, savedSystemGames = k.OutputSystemGames;
     // A skip or redraw asked at the page break this block made ends it; one left from the listing's
     // earlier pages does not.
@@ -59,19 +59,20 @@ void OutputTicketBlock(int16_t& lineCount) {
         if (c.ContinueFlag == 0 || c.BreakFlag != 0 || c.AbortRequested != 0) return true;
         return pageBroken && !redrawContinues && draws::CheckAbort();
     };
-    auto done = [&] { sh.ArrowNavigation = arrows; };
+    auto done = [&] { core::state().ArrowNavigation = arrows; };
 
     // 1. The place of the block on the page.
-    if (!(sh.GenerateMode && c.RedrawMode)) {
+    if (!(core::state().GenerateMode && c.RedrawMode)) {
         if (!printer) {
             if (!sh.NewPageStarted) draws::CalcUsedLines();
-            if (sh.DrawEvaluationMode && !sh.MultiTicketRun && !sh.TicketAboveThreshold)
+            if (core::state().DrawEvaluationMode && !core::state().MultiTicketRun &&
+                !core::state().TicketAboveThreshold)
                 sh.CurrentLine = clampLine(int32_t(sh.CurrentLine) + 1);
         }
         int16_t needed = clampLine(int32_t(sh.CurrentLine) + tipOutputLines());
         if (printer) {
             if (c.LetterOutput)
-                needed = clampLine(int32_t(sh.PageLastLine) + 1);
+                needed = clampLine(int32_t(core::state().PageLastLine) + 1);
             else if (lineCount != draws::serviceState().HeadLineCount)
                 needed = clampLine(int32_t(needed) - g.ExtraLineCount);
         } else {
@@ -79,11 +80,12 @@ void OutputTicketBlock(int16_t& lineCount) {
             // A multi-ticket draw evaluation places each ticket's page itself (its page index and
             // output boxes); a page forced here would come between a ticket's result and its games.
         }
-        const bool pageBroken = needed > sh.PageLastLine;
+        const bool pageBroken = needed > core::state().PageLastLine;
         int16_t withHeads = -1;
         shell::CheckNewPage(needed, sh.HeadLines, lineCount, withHeads);
         if (aborted(pageBroken)) return done();
-        if (printer && ((sh.GameListMode && sh.MultiTicketRun) || sh.OwnSystemListMode)) {
+        if (printer && ((core::state().GameListMode && core::state().MultiTicketRun) ||
+                        core::state().OwnSystemListMode)) {
             shell::PrintPageHeader(-1);
             shell::PrintHeadLines(lineCount, lineCount);
         }
@@ -93,9 +95,10 @@ void OutputTicketBlock(int16_t& lineCount) {
 
     // 3. The slip grids and the hit panel.
     if (c.GraphicViewFlag) {
-        if (hooks.ShowTipsGraphic) hooks.ShowTipsGraphic(sh.DrawEvaluationMode ? int16_t(-1) : int16_t(0));
-        if (!printer && !c.RedrawMode) g.FirstShownBox = sh.LastOutputBoxIndex;
-        if (sh.DrawEvaluationMode) {
+        if (hooks.ShowTipsGraphic)
+            hooks.ShowTipsGraphic(core::state().DrawEvaluationMode ? int16_t(-1) : int16_t(0));
+        if (!printer && !c.RedrawMode) g.FirstShownBox = core::state().LastOutputBoxIndex;
+        if (core::state().DrawEvaluationMode) {
             if (!printer) {
                 shell::ShowSecondPanel(true);
                 if (hooks.DrawMarkLegend) hooks.DrawMarkLegend();
@@ -119,12 +122,13 @@ void OutputTicketBlock(int16_t& lineCount) {
         sh.FirstPagePending = false;
         if (shell::IsPageFull(lines, 13) || printer) {
             int16_t needed = printer ? clampLine(int32_t(sh.CurrentLine) + lines)
-                                     : clampLine(int32_t(sh.PageLastLine) + 1);
+                                     : clampLine(int32_t(core::state().PageLastLine) + 1);
             int16_t withHeads = -1;
-            const bool generating = sh.GenerateMode, pageBroken = needed > sh.PageLastLine;
-            sh.GenerateMode = false;
+            const bool generating = core::state().GenerateMode,
+                       pageBroken = needed > core::state().PageLastLine;
+            core::state().GenerateMode = false;
             shell::CheckNewPage(needed, sh.HeadLines, lineCount, withHeads);
-            sh.GenerateMode = generating;
+            core::state().GenerateMode = generating;
             if (aborted(pageBroken)) {
                 k.OutputNormalGames = savedNormalGames;
                 k.OutputSystemGames = savedSystemGames;
@@ -134,7 +138,7 @@ void OutputTicketBlock(int16_t& lineCount) {
         if (printer) {
             if (sh.NewPageStarted)
                 shell::PrintPageHeader(-1);
-            else if (sh.DrawEvaluationMode && sh.TextDeviceOutput)
+            else if (core::state().DrawEvaluationMode && sh.TextDeviceOutput)
                 shell::PrintLine(sh.OutputLine, 0, QString());
         }
         k.OutputNormalGames = savedNormalGames;
@@ -144,7 +148,7 @@ void OutputTicketBlock(int16_t& lineCount) {
     if (textRows) {
         setHelpContext();
         if (printer && c.LetterOutput) PrintMemberLetter();
-        if (hooks.ShowTipsNumeric) hooks.ShowTipsNumeric(sh.DrawEvaluationMode, false);
+        if (hooks.ShowTipsNumeric) hooks.ShowTipsNumeric(core::state().DrawEvaluationMode, false);
     }
 
     // 6.
@@ -153,10 +157,11 @@ void OutputTicketBlock(int16_t& lineCount) {
     else
         sh.CurrentLine = sh.OutputLine;
     if (!printer) {
-        if (!c.GraphicViewFlag) g.FirstShownBox = sh.OutputBoxIndex;
-        g.LastShownBox = sh.OutputBoxIndex;
+        if (!c.GraphicViewFlag) g.FirstShownBox = core::state().OutputBoxIndex;
+        g.LastShownBox = core::state().OutputBoxIndex;
     }
-    if (sh.DrawEvaluationMode && sh.TicketAboveThreshold) k.ThresholdTicketListed = true;
+    if (core::state().DrawEvaluationMode && core::state().TicketAboveThreshold)
+        k.ThresholdTicketListed = true;
     g.BlockOutputDone = true;
     if (shell::MainView* view = shell::mainView()) view->ProcessEvents();
     done();
@@ -167,11 +172,12 @@ void GetExtraLines(int16_t& extraHead, int16_t& count) {
     ServiceState& g = serviceState();
     const auto& d = draws::serviceState();
     const bool extra =
-        sh.PrinterOutput && ((sh.WinningGamesOnly && !d.Comparison.ThresholdTicketListed) ||
-                             (d.Analysis.RangeRun && sh.WinAnalysisMode && sh.GameTypeRangeRun));
+        sh.PrinterOutput &&
+        ((core::state().WinningGamesOnly && !d.Comparison.ThresholdTicketListed) ||
+         (d.Analysis.RangeRun && core::state().WinAnalysisMode && core::state().GameTypeRangeRun));
     extraHead = extra ? int16_t(-1) : int16_t(0);
-    if (extra && (!sh.NewPageStarted || sh.WinAnalysisMode)) {
-        g.ExtraLineCount = sh.WinAnalysisMode ? 4 : 3;
+    if (extra && (!sh.NewPageStarted || core::state().WinAnalysisMode)) {
+        g.ExtraLineCount = core::state().WinAnalysisMode ? 4 : 3;
         count = clampLine(int32_t(count) + g.ExtraLineCount);
     } else {
         g.ExtraLineCount = 0;
@@ -182,11 +188,11 @@ void ShowResultMessage(int16_t position, int16_t lineCount) {
     core::State& c = core::state();
     shell::State& sh = shell::state();
     c.ResultMessageWait = true;
-    core::ShowMessage(position, lineCount, sh.CommandTitle, -1, 1, 0);
+    core::ShowMessage(position, lineCount, core::state().CommandTitle, -1, 1, 0);
     core::MessageForm* question = core::topMessageForm();
     c.RedrawMode = false;
     if (sh.OutputForm) {
-        if (shell::PictureBox* box = sh.OutputForm->boxAt(sh.OutputBoxIndex)) box->visible = true;
+        if (shell::PictureBox* box = sh.OutputForm->boxAt(core::state().OutputBoxIndex)) box->visible = true;
     }
     // The listing's own wait: the user pages on until the question is answered.
     shell::ShowOutputWindow();

@@ -26,9 +26,9 @@
 #include "generation/historical_test.h"
 #include "generation/run_notices.h"
 #include "generation/run_services.h"
-#include "generation/standins.h"
 #include "generation/state.h"
 #include "generation/ticket_block.h"
+#include "generation/ticket_week_record.h"
 #include "generation/tip_generation.h"
 #include "generation/week_input.h"
 #include "generation/week_records.h"
@@ -144,7 +144,7 @@ void Session::run() {
             return;
         }
         const bool cancelled = !runParameters() || !gameTypesAndTickets();
-        const bool multi = sh.MultiTicketRun;
+        const bool multi = core::state().MultiTicketRun;
         endRun();
         if (cancelled || !goOn()) return;
         if (multi) {
@@ -160,26 +160,27 @@ void Session::run() {
 // false: the run was cancelled.
 bool Session::gameTypesAndTickets() {
     auto& y = systems::state();
-    const int16_t firstType = sh.RunFirstGameType > 0 ? sh.RunFirstGameType : c.GameType;
-    const int16_t lastType = std::max(firstType, sh.RunLastGameType);
+    const int16_t firstType =
+        core::state().RunFirstGameType > 0 ? core::state().RunFirstGameType : c.GameType;
+    const int16_t lastType = std::max(firstType, core::state().RunLastGameType);
     for (int16_t type = firstType; type <= lastType; ++type) {
         c.GameType = type;
         systems::SetSpielformFlags(false);
-        if (sh.PrintStandardMode && c.GluecksspiraleGame) continue;
+        if (core::state().PrintStandardMode && c.GluecksspiraleGame) continue;
         anyPlayForm_ =
             y.NormalPlayFlag || y.FullSystemPlayFlag || y.KombiPlusPlayFlag || c.GluecksspiraleGame;
         // The lottery numbers of the slips count from the start again.
-        if (sh.NewTableFlag || anyPlayForm_ || !(y.PatternPlayFlag || sh.PrintStandardMode)) {
+        if (sh.NewTableFlag || anyPlayForm_ || !(y.PatternPlayFlag || core::state().PrintStandardMode)) {
             y.LastLosNumber = -y.LosNumberCountStep;
-            sh.PrintTicketIndex = 1;
+            core::state().PrintTicketIndex = 1;
         }
-        if (sh.PrintStandardMode) {
+        if (core::state().PrintStandardMode) {
             core::BuildGameTitle();
             rt::putFixedText(g.CurrentTicketWeek.GameTypeCode, 4, c.GameTypeCode);
             t.NoTicketRecord = false;
             systems::SetSpielformSystem();
         }
-        for (int32_t ticket = sh.RunFirstTicket; ticket <= sh.RunLastTicket; ++ticket) {
+        for (int32_t ticket = core::state().RunFirstTicket; ticket <= core::state().RunLastTicket; ++ticket) {
             const Next next = oneTicket(ticket);
             if (next == Next::EndRun) {
                 c.PatternSystemFlag = false;
@@ -197,21 +198,21 @@ bool Session::gameTypesAndTickets() {
 
 // Whether the command goes on with another run after one that was not cancelled.
 bool Session::goOn() {
-    if (sh.PrintCommandMode && sh.MultiTicketRun) {
+    if (core::state().PrintCommandMode && core::state().MultiTicketRun) {
         // A print over several tickets goes on with the tickets after its range, if there are any.
-        if (sh.RunLastTicket >= c.HighestTicketNumber) return false;
-        sh.RunFirstTicket = sh.RunLastTicket + 1;
-        sh.RunLastTicket = c.HighestTicketNumber;
+        if (core::state().RunLastTicket >= c.HighestTicketNumber) return false;
+        core::state().RunFirstTicket = core::state().RunLastTicket + 1;
+        core::state().RunLastTicket = c.HighestTicketNumber;
         draws::serviceState().UnattendedRun = false;
         systems::state().StoreLosNumbers = false;
         return true;
     }
-    if (sh.PrintStandardMode) return sh.RunFirstTicket != sh.RunLastTicket;
-    return sh.GenerateMode || c.HighestTicketNumber >= 2;
+    if (core::state().PrintStandardMode) return core::state().RunFirstTicket != core::state().RunLastTicket;
+    return core::state().GenerateMode || c.HighestTicketNumber >= 2;
 }
 
 bool Session::commandStart() {
-    if (sh.PrintCommandMode && !core::optionGlobals().SlipPrintingOn) {
+    if (core::state().PrintCommandMode && !core::optionGlobals().SlipPrintingOn) {
         core::SetTicketPrintOffMessage();
         core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 2, -1);
         return false;
@@ -222,19 +223,19 @@ bool Session::commandStart() {
     saved_.UsePreferredNumbers = c.UsePreferredNumbers;
     saved_.LinearGridLayout = c.LinearGridLayout;
     saved_.NumbersPerGame = c.NumbersPerGame;
-    saved_.SavedCommandId = sh.CommandId;
+    saved_.SavedCommandId = core::state().CommandId;
     startTicket_ = std::max<int32_t>(1, int32_t(rt::Val(c.TicketNumberText)));
-    sh.FirstTicketNumber = 1;
-    sh.PrintTicketIndex = 0;
+    core::state().FirstTicketNumber = 1;
+    core::state().PrintTicketIndex = 0;
     g.SuperzahlHintShown = false;
     systems::state().LosNumberCountStep = 1;
     systems::state().StoreLosNumbers = false;
     g.ProgressPanelShown = false;
-    if (sh.CommandId == 2007) {
+    if (core::state().CommandId == 2007) {
         core::WarnNoData();
         if (!go()) return false;
     }
-    if (!sh.PrintCommandMode && !c.TicketBaseWeekValid && !c.TipRangeValid) {
+    if (!core::state().PrintCommandMode && !c.TicketBaseWeekValid && !c.TipRangeValid) {
         // The first use of the game form: the week entered next becomes its start week.
         core::SetFirstInitMessage();
         if (!go()) return false;
@@ -250,14 +251,14 @@ void Session::runStart() {
     if (!systems::state().SlipPrinterIsPrinter) c.ExtraLottery1Played = false;
     c.CurrentWeekDigits = c.StartDrawWeekText;
     c.CurrentYearDigits = c.StartDrawYearText;
-    sh.HypotheticalEvaluation = false;
+    core::state().HypotheticalEvaluation = false;
     core::state().RunLengthWeeks = 1;
-    sh.GameTypeRangeRun = false;
-    sh.HeadLines[1] = sh.CommandTitle;
+    core::state().GameTypeRangeRun = false;
+    sh.HeadLines[1] = core::state().CommandTitle;
     c.LineCount = 1;
-    sh.PermanentTip = false;
-    sh.KeepExistingGame = false;
-    sh.PermanentTicket = false;
+    core::state().PermanentTip = false;
+    core::state().KeepExistingGame = false;
+    core::state().PermanentTicket = false;
     g.TicketWeekIndex = t.TipLastIndex;
     LoadWeekRecord(-1, g.TicketWeekIndex, 0);
     lastIndexSeen_ = g.TicketWeekIndex;
@@ -270,14 +271,14 @@ bool Session::runDialog() {
         g.DialogRestartRequest = false;
         c.ContinueFlag = -1;
         c.BreakFlag = 0;
-        sh.ScreenOutput = true;
+        core::state().ScreenOutput = true;
         c.LineCount = 1;
         core::ResetHeadLine();
         std::fill(c.FilledGames.begin(), c.FilledGames.end(), decltype(c.FilledGames)::value_type{});
         g.StoreStandardGames = false;
         c.UsePreferredNumbers = saved_.UsePreferredNumbers;
         g.ChangeTestPeriod = false;
-        PresetWeekBounds(sh.ChangeExtraLotteryMode || sh.PrintCommandMode);
+        PresetWeekBounds(core::state().ChangeExtraLotteryMode || core::state().PrintCommandMode);
         // The dialog starts at the preset week; a presenter that only answers keeps it.
         core::SetCurrentDrawWeek(g.WeekLowerBound);
         d.CurrentIndex = g.WeekLowerBound;
@@ -314,14 +315,14 @@ bool Session::askTestPeriod() {
     const int32_t baseYear = c.IndexBaseYear, baseWeek = c.IndexBaseWeek;
     const int32_t ticketWeek = g.TicketWeekIndex, index = d.CurrentIndex;
     c.ThresholdOnlyOptions = true;
-    sh.OptionCount = -1;
-    sh.HypotheticalEvaluation = true;
+    c.OptionCount = -1;
+    c.HypotheticalEvaluation = true;
     QString startWeekText, startYearText;
     int16_t startWeek = 0, startYear = 0;
     statistics::GetAnalysisRange(true, t.HistoryStartText, startWeekText, startYearText, startWeek,
                                  startYear);
     c.ThresholdOnlyOptions = false;
-    sh.HypotheticalEvaluation = false;
+    c.HypotheticalEvaluation = false;
     const bool confirmed = go();
     c.CurrentWeekDigits = weekDigits;
     c.CurrentYearDigits = yearDigits;
@@ -348,22 +349,24 @@ bool Session::runParameters() {
     core::SaveTicketState();
     rememberSystem();
     if (!go()) return false;
-    if (!sh.PrintCommandMode && c.GluecksspiraleGame) c.GamesPerTicket = 0;
-    if (sh.GenerateMode) systems::state().StoreLosNumbers = true;
+    if (!core::state().PrintCommandMode && c.GluecksspiraleGame) c.GamesPerTicket = 0;
+    if (core::state().GenerateMode) systems::state().StoreLosNumbers = true;
     const auto& d = draws::serviceState();
     g.TicketWeekIndex = d.CurrentIndex;
-    if (!(g.TicketWeekIndex >= t.TipLastIndex && !sh.PrintStandardMode)) sh.PermanentTicket = false;
+    if (!(g.TicketWeekIndex >= t.TipLastIndex && !core::state().PrintStandardMode))
+        core::state().PermanentTicket = false;
     firstRunIndex_ = d.CurrentIndex;
     runLastIndex_ = d.CurrentIndex;
-    if (sh.RunFirstTicket <= 0 || sh.RunLastTicket < sh.RunFirstTicket) {
+    if (core::state().RunFirstTicket <= 0 || core::state().RunLastTicket < core::state().RunFirstTicket) {
         const int32_t current = std::max<int32_t>(1, int32_t(rt::Val(c.TicketNumberText)));
-        sh.RunFirstTicket = sh.RunLastTicket = current;
+        core::state().RunFirstTicket = core::state().RunLastTicket = current;
     }
-    if (sh.RunFirstTicket == sh.RunLastTicket && !sh.GameTypeRangeRun) sh.MultiTicketRun = false;
-    if (sh.PrintStandardMode) {
+    if (core::state().RunFirstTicket == core::state().RunLastTicket && !core::state().GameTypeRangeRun)
+        core::state().MultiTicketRun = false;
+    if (core::state().PrintStandardMode) {
         // Standard games stand for no stored week: the week of the run counts in the week file.
         t.NoTicketRecord = false;
-        sh.PermanentTip = sh.PermanentTicket = false;
+        core::state().PermanentTip = core::state().PermanentTicket = false;
         g.CurrentTicketWeek.SystemNumber = 0;
         c.CurrentWeekDigits = c.StartDrawWeekText;
         c.CurrentYearDigits = c.StartDrawYearText;
@@ -378,20 +381,20 @@ bool Session::runParameters() {
             year = c.CurrentWeekYear;
         }
         standardWeekIndex_ = core::GetAbsWeek(year, t.WeekFileBaseYear, week);
-    } else if (sh.PrintCommandMode && sh.MultiTicketRun && systems::state().StoreLosNumbers &&
-               (c.PlayExtraLottery1 || c.PlayExtraLottery2)) {
+    } else if (core::state().PrintCommandMode && core::state().MultiTicketRun &&
+               systems::state().StoreLosNumbers && (c.PlayExtraLottery1 || c.PlayExtraLottery2)) {
         // The slips of all tickets are numbered in one go: how, is asked once before the first.
         c.ExtraLottery1Played = c.PlayExtraLottery1;
         c.ExtraLottery2Played = c.PlayExtraLottery2;
         core::SetLosNumberCaptions(c.ExtraLotteryName);
         if (!go()) return false;
     }
-    draws::serviceState().UnattendedRun = sh.MultiTicketRun;
+    draws::serviceState().UnattendedRun = core::state().MultiTicketRun;
     core::ConvertDrawDate(0);
     QString runText;
     core::GetRunTimeText(false, c.WorkText, runText);
     shell::PrintHeadLines(1, c.LineCount);
-    sh.PrintTicketCount = 0;
+    c.PrintTicketCount = 0;
     sh.NewTableFlag = true;
     // Each run lists from a first page: the page of the run before is not waited on again.
     sh.FirstPagePending = true;
@@ -431,13 +434,13 @@ void Session::prepareWeekSlot() {
 Next Session::oneTicket(int32_t ticket) {
     recordsDone_ = false;
     bool loaded = false;
-    if (sh.MultiTicketRun) {
+    if (core::state().MultiTicketRun) {
         core::SwitchToTicket(ticket);
         if (!go() || !t.RecordValid) {
             c.ContinueFlag = -1;
             return Next::Ticket;
         }
-        if (sh.GenerateMode || sh.PrintGeneratedMode) {
+        if (core::state().GenerateMode || core::state().PrintGeneratedMode) {
             // The ticket's own tip file and its record of the run's week.
             core::LoadTicketData(c.CurrentWeekNumber, c.CurrentWeekYear, 0, 0);
             loaded = true;
@@ -446,7 +449,7 @@ Next Session::oneTicket(int32_t ticket) {
             t.TipFilePath = tickets::GetTicketFilePath(c.TicketFolder);
         }
     }
-    if (sh.PrintStandardMode) {
+    if (core::state().PrintStandardMode) {
         // The standard games go straight onto the slips.
         bool printed = false;
         const Next next = printSlips(ticket, printed);
@@ -454,22 +457,22 @@ Next Session::oneTicket(int32_t ticket) {
         return endOfTicket();
     }
     if (!loaded) prepareWeekSlot();
-    if (sh.MultiTicketRun) {
+    if (core::state().MultiTicketRun) {
         systems::SetSpielformSystem();
         int16_t skip = 0;
         PrepareTicketGameType(skip);
         if (!go()) return Next::EndRun;
         if (skip != 0) return Next::Ticket;
     }
-    if (sh.PrintCommandMode && t.NoTicketRecord) {
-        if (!sh.MultiTicketRun) {
+    if (core::state().PrintCommandMode && t.NoTicketRecord) {
+        if (!core::state().MultiTicketRun) {
             c.MessageLines[1] = QStringLiteral("Kein Spielschein vorhanden!");
             core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
             if (!go()) return Next::EndRun;
         }
         return Next::Ticket;
     }
-    if (sh.GenerateMode) {
+    if (core::state().GenerateMode) {
         std::fill(c.FilledGames.begin(), c.FilledGames.end(), decltype(c.FilledGames)::value_type{});
         g.Generation.CorrectionCount = 0;
     }
@@ -478,22 +481,23 @@ Next Session::oneTicket(int32_t ticket) {
 
 Next Session::weekQuestion(int32_t ticket) {
     bool hasGames = g.CurrentTicketWeek.GamesMarker == kGamesMarker;
-    const bool lotteryOrPrint = sh.ChangeExtraLotteryMode || sh.PrintCommandMode;
-    const bool decided = !(sh.PrintCommandMode && sh.MultiTicketRun) || sh.DeleteGameMode;
-    if (lotteryOrPrint) hasGames = sh.PrintStandardMode ? false : !hasGames;
+    const bool lotteryOrPrint = core::state().ChangeExtraLotteryMode || core::state().PrintCommandMode;
+    const bool decided =
+        !(core::state().PrintCommandMode && core::state().MultiTicketRun) || core::state().DeleteGameMode;
+    if (lotteryOrPrint) hasGames = core::state().PrintStandardMode ? false : !hasGames;
     for (;;) {
         c.AnswerFlag = -1;
         c.ExtraAnswer = 0;
         if (!hasGames) {
-            if (sh.DeleteGameMode) {
+            if (core::state().DeleteGameMode) {
                 core::SetNoGameMessage();
-                core::ShowMessage(-1, 1, sh.CommandTitle, -1, 2, -1);
+                core::ShowMessage(-1, 1, core::state().CommandTitle, -1, 2, -1);
                 return Next::EndRun;
             }
             break;
         }
         if (!decided) break;
-        if (sh.DeleteGameMode) return deleteWeek(ticket);
+        if (core::state().DeleteGameMode) return deleteWeek(ticket);
         int16_t lines = 1;
         if (lotteryOrPrint) {
             core::SetNoGameForWeekMessage(QStringLiteral("noch keine"));
@@ -503,7 +507,7 @@ Next Session::weekQuestion(int32_t ticket) {
             lines = 2;
             c.ExtraButtonCaption = QStringLiteral("&Löschen@@Spiele an&zeigen");
         }
-        core::ShowMessage(-1, lines, sh.CommandTitle, -1, 1, -1);
+        core::ShowMessage(-1, lines, core::state().CommandTitle, -1, 1, -1);
         c.ExtraButtonCaption.clear();
         if (!go()) return Next::EndRun;
         if (c.ExtraAnswer == -1) return deleteWeek(ticket);
@@ -527,18 +531,18 @@ Next Session::deleteWeek(int32_t ticket) {
         if (!c.TipRangeValid) tickets::ReadTipFileHeader();
         return Next::RestartRun;
     }
-    const bool wasDelete = sh.DeleteGameMode;
-    sh.DeleteGameMode = true;
+    const bool wasDelete = core::state().DeleteGameMode;
+    core::state().DeleteGameMode = true;
     // A permanent ticket's games stand in the record of its last week.
-    if (sh.PermanentTicket) LoadWeekRecord(0, t.TipLastIndex, 0);
+    if (core::state().PermanentTicket) LoadWeekRecord(0, t.TipLastIndex, 0);
     const int32_t deleted = g.TicketWeekIndex;
     const bool reachesEnd =
-        sh.PermanentTicket ||
+        core::state().PermanentTicket ||
         deleted + std::max<int16_t>(core::state().RunLengthWeeks, 1) - 1 >= t.TipLastIndex;
     // The weeks lose their games first, so that the search for the last week with games passes them.
     g.CurrentTicketWeek.GamesMarker = 0;
     std::memset(g.CurrentTicketWeek.Rows, 250, sizeof g.CurrentTicketWeek.Rows);
-    sh.PermanentTip = sh.PermanentTicket;
+    core::state().PermanentTip = core::state().PermanentTicket;
     QString first, firstYear;
     UpdateTicketWeekRecords(runLastIndex_, first, firstYear, 1, ticket, 0);
     int32_t year = 0, week = 0;
@@ -574,7 +578,7 @@ Next Session::deleteWeek(int32_t ticket) {
         QString lastKey = key;
         UpdateTicketRunWeeks(key, lastKey, ticket, -1);
     }
-    sh.DeleteGameMode = wasDelete;
+    core::state().DeleteGameMode = wasDelete;
     return Next::EndRun;
 }
 
@@ -582,14 +586,14 @@ Next Session::workOnWeek(int32_t ticket) {
     core::SetRulesForDrawWeek(0);
     sh.NewTableFlag = false;
     c.LineCount = 1;
-    if (sh.PrintCommandMode) return printStoredWeek(ticket);
-    if (sh.ChangeExtraLotteryMode) {
+    if (core::state().PrintCommandMode) return printStoredWeek(ticket);
+    if (core::state().ChangeExtraLotteryMode) {
         c.DefaultRunWeeks = core::state().RunLengthWeeks;
         const Next next = enterLotteryNumbers(ticket);
         if (next != Next::Ticket || !c.GluecksspiraleGame) return next;
         return listAndStore(ticket);
     }
-    if (sh.FrequentCombinationsMode) {
+    if (core::state().FrequentCombinationsMode) {
         // The rows are built on a stored frequent combination, which goes into CurrentRow.
         auto& sy = systems::state();
         const bool normal = sy.NormalPlayFlag;
@@ -597,7 +601,7 @@ Next Session::workOnWeek(int32_t ticket) {
         statistics::LoadCombinationAnalysis(c.NumbersPerGame);
         sy.NormalPlayFlag = normal;
         if (!go()) return Next::EndRun;
-    } else if (sh.GenerateWithStandardMode) {
+    } else if (core::state().GenerateWithStandardMode) {
         // The ticket's standard games take their places; the rest is drawn.
         int16_t found = 0, missing = 0;
         tickets::CheckStandardGames(rt::flag(g.TakeStoredStandardGames), found, missing);
@@ -632,7 +636,7 @@ Next Session::printStoredWeek(int32_t ticket) {
 
 Next Session::endOfTicket() {
     tickets::CloseWorkFile();
-    if (!sh.PrinterReady) return Next::EndRun;
+    if (!core::state().PrinterReady) return Next::EndRun;
     c.SkipNextEvent = false;
     c.ContinueFlag = -1;
     sh.NewTableFlag = false;
@@ -642,14 +646,14 @@ Next Session::endOfTicket() {
 // The week's lottery numbers are entered and written into every week of its run.
 Next Session::enterLotteryNumbers(int32_t ticket) {
     sh.FirstPagePending = true;
-    if (sh.PermanentTicket) {
+    if (core::state().PermanentTicket) {
         int32_t record = 0;
         core::ReadCurrentWeekStake(record);
     }
     draws::ShowSpiel77Form();
     if (!go()) return Next::EndRun;
     SaveLotteryNumbers();
-    sh.PermanentTip = sh.PermanentTicket;
+    core::state().PermanentTip = core::state().PermanentTicket;
     QString first, firstYear;
     UpdateTicketWeekRecords(runLastIndex_, first, firstYear, 1, ticket, 0);
     return Next::Ticket;
@@ -677,10 +681,10 @@ Next Session::listAndStore(int32_t ticket) {
                 c.LineCount = 1;
             }
             sh.FirstPagePending = true;
-            sh.CurrentLine = int16_t(std::min(sh.PageLastLine + 1, 32767));
+            sh.CurrentLine = int16_t(std::min(c.PageLastLine + 1, 32767));
         };
         head();
-        const bool onScreen = pass == 1 && sh.ScreenOutput;
+        const bool onScreen = pass == 1 && core::state().ScreenOutput;
         bool redisplay = false;
         int32_t redisplayTop = 0;
         for (;;) {
@@ -746,7 +750,7 @@ Next Session::listAndStore(int32_t ticket) {
         w.GamesMarker = kGamesMarker;
         stored = true;
         shell::FinishListOutput(pass, 0);
-        if (!sh.PrinterRequested) break;
+        if (!core::state().PrinterRequested) break;
     }
     if (!stored) return Next::Ticket;
     bool printed = false;
@@ -756,7 +760,7 @@ Next Session::listAndStore(int32_t ticket) {
     }
     writeRecords(ticket);
     tickets::CloseWorkFile();
-    if (!sh.PrinterReady) return Next::EndRun;
+    if (!core::state().PrinterReady) return Next::EndRun;
     c.ContinueFlag = -1;
     sh.NewTableFlag = false;
     return Next::Ticket;
@@ -766,15 +770,15 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
     auto& y = systems::state();
     const bool euroLotto = c.CountryNumber == 14;
     bool confirmed = !euroLotto;
-    if (!sh.PrintStandardMode) {
-        if (!sh.GenerateMode && !sh.PrintCommandMode) {
+    if (!core::state().PrintStandardMode) {
+        if (!core::state().GenerateMode && !core::state().PrintCommandMode) {
             c.ExtraLottery1Played = c.PlayExtraLottery1;
             c.ExtraLottery2Played = c.PlayExtraLottery2;
         }
-        if (!(c.ExtraLottery1Played || c.ExtraLottery2Played || sh.SuperzahlActive))
+        if (!(c.ExtraLottery1Played || c.ExtraLottery2Played || core::state().SuperzahlActive))
             y.StoreLosNumbers = false;
     }
-    if (sh.GenerateMode && !euroLotto) {
+    if (core::state().GenerateMode && !euroLotto) {
         c.LineCount = 1;
         core::ResetHeadLine();
         c.MessageLines[1] = QStringLiteral("Spielschein ") +
@@ -796,21 +800,21 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
     int16_t lastSystem = c.SystemIndex, firstSystem = c.SystemIndex;
     if (pattern) {
         firstSystem = 1;
-        lastSystem = sh.PrintStandardMode ? c.SystemCount : int16_t(1);
-    } else if (sh.PrintStandardMode && y.SystemPlayFlag) {
+        lastSystem = core::state().PrintStandardMode ? c.SystemCount : int16_t(1);
+    } else if (core::state().PrintStandardMode && y.SystemPlayFlag) {
         firstSystem = 1;
         lastSystem = c.SystemCount;
     }
     const QString folder = rt::resolvePath(c.TicketFolder);
-    if (sh.PrintStandardMode && (folder.isEmpty() || !QFileInfo(folder).isDir())) {
+    if (core::state().PrintStandardMode && (folder.isEmpty() || !QFileInfo(folder).isDir())) {
         // A ticket without its folder has no standard games to print.
-        return sh.MultiTicketRun ? Next::Ticket : Next::EndRun;
+        return core::state().MultiTicketRun ? Next::Ticket : Next::EndRun;
     }
     c.LinearGridLayout = saved_.LinearGridLayout;
     bool storedNumbers = false;
     int16_t firstSlip = -1;
     for (int16_t system = firstSystem; system <= lastSystem; ++system) {
-        if (sh.PrintStandardMode) {
+        if (core::state().PrintStandardMode) {
             c.SystemIndex = system;
             t.NoTicketRecord = false;
             if (y.SystemPlayFlag) systems::SetSpielformSystem();
@@ -825,7 +829,8 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
                 continue;
             }
             const auto& ts = tickets::state();
-            if (sh.MultiTicketRun && !sh.IgnoreTicketRunTimes && ts.NextPrintOffset > 0 &&
+            if (core::state().MultiTicketRun && !core::state().IgnoreTicketRunTimes &&
+                ts.NextPrintOffset > 0 &&
                 (ts.NextPrintOffset + ts.StandardRunWeeks != standardWeekIndex_ ||
                  ts.StandardRunWeeks != core::state().RunLengthWeeks))
                 return Next::Ticket;
@@ -841,9 +846,9 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
             printed = true;
             continue;
         }
-        sh.PrintTicketIndex = sh.FirstTicketNumber = 1;
-        if ((c.PolandActive || euroLotto) && sh.PrintCommandMode &&
-            (sh.PrintStandardMode || sh.PermanentTicket)) {
+        core::state().PrintTicketIndex = core::state().FirstTicketNumber = 1;
+        if ((c.PolandActive || euroLotto) && core::state().PrintCommandMode &&
+            (core::state().PrintStandardMode || core::state().PermanentTicket)) {
             sh.LotteryEntryFromTicket = true;
             draws::ShowSpiel77Form();
             sh.LotteryEntryFromTicket = false;
@@ -852,9 +857,9 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
         int16_t again = 0, firstOfRun = firstSlip;
         if (const auto& print = printFormHooks().PrintSlipConfirmed)
             print(rt::flag(y.StoreLosNumbers), again, firstSlip, firstOfRun);
-        if (!go() || !sh.PrinterReady) break;
+        if (!go() || !core::state().PrinterReady) break;
         printed = true;
-        if (!sh.PrintCommandMode || c.SkipNextEvent) continue;
+        if (!core::state().PrintCommandMode || c.SkipNextEvent) continue;
         if (y.StoreLosNumbers) {
             storedNumbers = true;
             const bool extra1 = c.ExtraLottery1Played, play1 = c.PlayExtraLottery1;
@@ -866,20 +871,20 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
             c.ExtraLottery1Played = extra1;
             c.PlayExtraLottery1 = play1;
             if (!go()) return Next::EndRun;
-            if (sh.PrintStandardMode) {
+            if (core::state().PrintStandardMode) {
                 // Rows and marks stay as stored: the standard game gets its lottery number.
-                const int16_t id = sh.CommandId;
-                sh.CommandId = 2010;
+                const int16_t id = core::state().CommandId;
+                core::state().CommandId = 2010;
                 tickets::StoreStandardGame(QByteArray(), QByteArray(), 0, 0, 0);
-                sh.CommandId = id;
+                core::state().CommandId = id;
             } else {
-                sh.PermanentTip = sh.PermanentTicket;
+                core::state().PermanentTip = core::state().PermanentTicket;
                 core::state().RunLengthWeeks = GetRecordRunWeeks();
                 QString first, firstYear;
                 UpdateTicketWeekRecords(runLastIndex_, first, firstYear, core::state().RunLengthWeeks, ticket,
                                         0);
             }
-        } else if (sh.PrintStandardMode) {
+        } else if (core::state().PrintStandardMode) {
             tickets::StoreStandardGameMarkers(int16_t(standardWeekIndex_));
         }
     }
@@ -887,9 +892,9 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
     systems::RestoreFunctionState();
     // The pattern's slips took their lottery numbers slip by slip: the records follow.
     if (pattern) return Next::Ticket;
-    if (sh.PrintStandardMode) {
+    if (core::state().PrintStandardMode) {
         tickets::CloseNumberFile(t.CurrentFileName, 0);
-        return go() && sh.PrinterReady ? Next::Ticket : Next::EndRun;
+        return go() && core::state().PrinterReady ? Next::Ticket : Next::EndRun;
     }
     if (!go()) return Next::EndRun;
     return numbersAfterPrinting(ticket, printed && !storedNumbers);
@@ -902,18 +907,19 @@ Next Session::printPatternSystem() {
     systems::PrepareKombiSystem();
     c.ExtraLottery1Played = w.Factor1 >= 1 && c.PlayExtraLottery1;
     c.ExtraLottery2Played = w.Factor2 >= 1 && c.PlayExtraLottery2;
-    const bool multi = sh.MultiTicketRun, ticketRange = sh.TicketRangeRun, typeRange = sh.GameTypeRangeRun;
-    const int32_t firstTicket = sh.RunFirstTicket, lastTicket = sh.RunLastTicket;
-    const int16_t firstType = sh.RunFirstGameType, lastType = sh.RunLastGameType;
+    const bool multi = core::state().MultiTicketRun, ticketRange = core::state().TicketRangeRun,
+               typeRange = core::state().GameTypeRangeRun;
+    const int32_t firstTicket = core::state().RunFirstTicket, lastTicket = core::state().RunLastTicket;
+    const int16_t firstType = core::state().RunFirstGameType, lastType = core::state().RunLastGameType;
     const bool unattended = draws::serviceState().UnattendedRun;
     if (const auto& print = printFormHooks().PrintOwnSystemSlips) print();
-    sh.MultiTicketRun = multi;
-    sh.TicketRangeRun = ticketRange;
-    sh.GameTypeRangeRun = typeRange;
-    sh.RunFirstTicket = firstTicket;
-    sh.RunLastTicket = lastTicket;
-    sh.RunFirstGameType = firstType;
-    sh.RunLastGameType = lastType;
+    core::state().MultiTicketRun = multi;
+    core::state().TicketRangeRun = ticketRange;
+    core::state().GameTypeRangeRun = typeRange;
+    core::state().RunFirstTicket = firstTicket;
+    core::state().RunLastTicket = lastTicket;
+    core::state().RunFirstGameType = firstType;
+    core::state().RunLastGameType = lastType;
     draws::serviceState().UnattendedRun = unattended;
     c.PatternSystemFlag = true;
     return go() ? Next::Ticket : Next::EndRun;
@@ -923,21 +929,21 @@ Next Session::printPatternSystem() {
 Next Session::numbersAfterPrinting(int32_t ticket, bool ask) {
     const TicketWeekRecord& w = g.CurrentTicketWeek;
     const bool extra1 = w.Factor1 >= 1 && c.PlayExtraLottery1, extra2 = w.Factor2 >= 1 && c.PlayExtraLottery2;
-    if (!ask || !(extra1 || extra2 || sh.SuperzahlActive)) return Next::Ticket;
+    if (!ask || !(extra1 || extra2 || core::state().SuperzahlActive)) return Next::Ticket;
     c.ExtraLottery1Played = extra1;
     c.ExtraLottery2Played = extra2;
-    sh.CommandId = 2007;
-    sh.ChangeExtraLotteryMode = true;
+    core::state().CommandId = 2007;
+    core::state().ChangeExtraLotteryMode = true;
     sh.LotteryEntryFromTicket = true;
     Next next = Next::Ticket;
-    if (sh.PrintCommandMode) {
+    if (core::state().PrintCommandMode) {
         const int32_t first = t.TipLastIndex - core::state().RunLengthWeeks + 1;
-        if (g.TicketWeekIndex == first && !sh.PermanentTicket) {
+        if (g.TicketWeekIndex == first && !core::state().PermanentTicket) {
             draws::serviceState().CurrentIndex = first;
             core::state().RunLengthWeeks = c.DefaultRunWeeks = GetRecordRunWeeks();
         } else {
             draws::serviceState().CurrentIndex = firstRunIndex_;
-            g.TicketWeekIndex = sh.PermanentTicket ? lastIndexSeen_ : firstRunIndex_;
+            g.TicketWeekIndex = core::state().PermanentTicket ? lastIndexSeen_ : firstRunIndex_;
             c.DefaultRunWeeks = 1;
         }
         next = enterLotteryNumbers(ticket);
@@ -947,8 +953,8 @@ Next Session::numbersAfterPrinting(int32_t ticket, bool ask) {
         if (!go()) next = Next::EndRun;
     }
     c.ContinueFlag = next == Next::EndRun ? 0 : -1;
-    sh.CommandId = saved_.SavedCommandId;
-    sh.ChangeExtraLotteryMode = false;
+    core::state().CommandId = saved_.SavedCommandId;
+    core::state().ChangeExtraLotteryMode = false;
     sh.LotteryEntryFromTicket = false;
     return next;
 }
@@ -960,7 +966,7 @@ void Session::showTicketBoxes(bool visible) {
 }
 
 void Session::writeRecords(int32_t ticket) {
-    if (sh.PrintCommandMode || recordsDone_) return;
+    if (core::state().PrintCommandMode || recordsDone_) return;
     const int16_t weeks = prepareRecord();
     QString first, firstYear;
     UpdateTicketWeekRecords(runLastIndex_, first, firstYear, weeks, ticket, -1);
@@ -972,12 +978,12 @@ int16_t Session::prepareRecord() {
     TicketWeekRecord& w = g.CurrentTicketWeek;
     int16_t marker = 0;
     int16_t weeks = core::state().RunLengthWeeks;
-    if (sh.PermanentTip) {
+    if (core::state().PermanentTip) {
         c.CurrentWeekDigits = c.CurrentYearDigits = QStringLiteral("**");
         weeks = 1;
         marker = kPermanentMarker;
     }
-    if (!sh.KeepExistingGame && !c.GluecksspiraleGame) {
+    if (!core::state().KeepExistingGame && !c.GluecksspiraleGame) {
         w.NumbersPerTip = c.NumbersPerTip;
         w.SystemNumber = saved_.SystemNumber;
         w.GameCount = c.GamesPerTicket;
@@ -1021,7 +1027,6 @@ void SetStoreQuestion(int16_t line) {
 
 void AssignLosNumber(QString& text, int32_t& lastNumber, int32_t step, int16_t automatic) {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     const auto& y = systems::state();
     TicketWeekRecord& w = serviceState().CurrentTicketWeek;
     const bool super6Before = w.Factor2 >= 1;
@@ -1030,22 +1035,22 @@ void AssignLosNumber(QString& text, int32_t& lastNumber, int32_t step, int16_t a
     if (c.ContinueFlag == 0 || lastNumber <= 0) return;
     w.Factor1 = w.Factor2 = w.Factor3 = 0;
     w.FactorsMarker = w.ThirdMarker = kSystemMarker;
-    if (sh.GenerateMode || sh.PrintCommandMode) {
+    if (core::state().GenerateMode || core::state().PrintCommandMode) {
         const auto number = float(lastNumber);
         if (y.StoreLosNumbers && c.ExtraLottery1Played) w.Factor1 = number;
-        if (c.ExtraLottery2Played && (!sh.PrintCommandMode || super6Before)) w.Factor2 = number;
-        if (sh.SuperzahlActive) w.Factor3 = number;
+        if (c.ExtraLottery2Played && (!core::state().PrintCommandMode || super6Before)) w.Factor2 = number;
+        if (core::state().SuperzahlActive) w.Factor3 = number;
     }
-    if (sh.PrintGeneratedMode) SaveLotteryNumbers();
+    if (core::state().PrintGeneratedMode) SaveLotteryNumbers();
 }
 
 void PresetWeekBounds(bool lotteryOrPrint) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& g = serviceState();
     const tickets::State& t = tickets::state();
-    const int16_t runWeeks = (lotteryOrPrint || sh.DeleteGameMode) ? GetRecordRunWeeks() : int16_t(0);
-    if (sh.PrintStandardMode) return;
+    const int16_t runWeeks =
+        (lotteryOrPrint || core::state().DeleteGameMode) ? GetRecordRunWeeks() : int16_t(0);
+    if (core::state().PrintStandardMode) return;
     g.WeekLowerBound = t.TipLastIndex;
     c.IndexBaseYear = t.TipBaseYear;
     c.IndexBaseWeek = t.TipBaseWeek;
@@ -1059,16 +1064,16 @@ void PresetWeekBounds(bool lotteryOrPrint) {
         core::state().RunLengthWeeks = std::max<int16_t>(runWeeks, 1);
         const int32_t cur = std::max<int32_t>(
             core::GetAbsWeek(c.CurrentWeekYear, t.TipBaseYear, c.CurrentWeekNumber), t.TipBaseWeek);
-        if (lotteryOrPrint || sh.DeleteGameMode) {
-            if (!sh.PermanentTicket && !sh.PrintCommandMode) {
+        if (lotteryOrPrint || core::state().DeleteGameMode) {
+            if (!core::state().PermanentTicket && !core::state().PrintCommandMode) {
                 g.WeekLowerBound = std::max(t.TipLastIndex, t.TipFirstIndex);
                 g.WeekUpperBound = g.WeekLowerBound;
                 return;
             }
-            if (sh.PermanentTicket) g.WeekLowerBound = cur;
+            if (core::state().PermanentTicket) g.WeekLowerBound = cur;
             g.WeekLowerBound = g.WeekLowerBound - core::state().RunLengthWeeks + 1;
         }
-        if (sh.PrintCommandMode) {
+        if (core::state().PrintCommandMode) {
             // From the current week on; once this week's draw day is over, the next week.
             int32_t lower = std::max(cur, g.WeekLowerBound);
             // Both days counted from Monday (1) to Sunday (7), as the weeks run.
@@ -1076,9 +1081,9 @@ void PresetWeekBounds(bool lotteryOrPrint) {
             const int drawDay = c.DrawWeekday <= 0 ? 7 : std::min<int>(c.DrawWeekday, 7);
             if (today > drawDay) ++lower;
             g.WeekLowerBound = std::min(lower, t.TipLastIndex);
-        } else if (sh.GenerateMode) {
+        } else if (core::state().GenerateMode) {
             g.WeekLowerBound = std::max(cur, g.WeekLowerBound + 1);
-        } else if (sh.PermanentTicket) {
+        } else if (core::state().PermanentTicket) {
             g.WeekLowerBound = g.WeekLowerBound + 1;
         }
     } else {
@@ -1103,14 +1108,14 @@ void RunTicketCommand(int16_t index) {
     if (sh.PrintJobEnding || c.ControlsUpdating) return;
     // The print menu runs its generated and standard games through here as well.
     shell::BeginMenuCommand(
-        sh.PrintCommandMode ? QStringLiteral("DruckenSub") : QStringLiteral("GenerateSub"), index);
-    const int16_t id = sh.CommandId;
+        core::state().PrintCommandMode ? QStringLiteral("DruckenSub") : QStringLiteral("GenerateSub"), index);
+    const int16_t id = core::state().CommandId;
     const bool session = (id >= 2001 && id <= 2004) || id == 2006 || id == 2007 || id == 3001 || id == 3002;
     const bool editing = id == 2009 || id == 2011;
     if (!session && !editing && id != 2010) {
         shell::recordStandIn(QStringLiteral("RunTicketCommand"), index);
         // Not built yet: the person learns so instead of a command that silently does nothing.
-        if (go()) core::ShowNotAvailable(sh.CommandTitle);
+        if (go()) core::ShowNotAvailable(core::state().CommandTitle);
         shell::EndMenuCommand();
         return;
     }
@@ -1122,8 +1127,9 @@ void RunTicketCommand(int16_t index) {
             mayRun = c.AnswerFlag == -1;
         }
         if (go() && mayRun) {
-            sh.QuickSelectShowsSystems = !(sh.PrintStandardMode || sh.StandardListMode || sh.DeleteGameMode ||
-                                           sh.ChangeExtraLotteryMode);
+            core::state().QuickSelectShowsSystems =
+                !(core::state().PrintStandardMode || core::state().StandardListMode ||
+                  core::state().DeleteGameMode || core::state().ChangeExtraLotteryMode);
             shell::PrepareEvaluation();
             if (go()) {
                 core::SelectTipCountLimits();

@@ -33,7 +33,7 @@ void loadWeekClassPayouts() {
     const core::State& c = core::state();
     draws::ServiceState& d = draws::serviceState();
     const draws::DrawWeekRecord& w = d.CurrentDrawWeek;
-    const bool twoDrawWeek = c.DoubleDrawGame && shell::state().NewRulesEra;
+    const bool twoDrawWeek = c.DoubleDrawGame && core::state().NewRulesEra;
     const int count = std::clamp<int>(d.PayoutClassCount, 0, int(d.ClassPayouts.size()) - 1);
     for (int i = 1; i <= count; ++i) {
         int32_t tenths = 0;
@@ -62,7 +62,7 @@ rt::Currency GetHistoricalGamePrice() {
     const core::State& c = core::state();
     if (!c.GermanStateActive) return c.GamePrice;
     if (c.GluecksspiraleGame) return rt::Currency::fromInt(5);
-    if (shell::state().NewRulesEra) return c.GamePrice;
+    if (core::state().NewRulesEra) return c.GamePrice;
     const bool fromSummer81 = c.CurrentWeekYear > 81 || (c.CurrentWeekYear == 81 && c.CurrentWeekNumber > 26);
     if (c.DrawWeekday == c.MainDrawWeekday && fromSummer81) return rt::Currency::fromInt(1);
     return rt::Currency::fromCents(50);
@@ -70,45 +70,43 @@ rt::Currency GetHistoricalGamePrice() {
 
 void CalcTicketStake(int16_t storedPrice, rt::Currency givenPrice) {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     auto& y = systems::state();
     GenerationState& g = serviceState().Generation;
     rt::Currency price = givenPrice;
     if (storedPrice != -1) {
         const rt::Currency era = GetHistoricalGamePrice();
-        if (era > givenPrice || !sh.NewRulesEra || givenPrice > c.GamePrice) price = era;
+        if (era > givenPrice || !core::state().NewRulesEra || givenPrice > c.GamePrice) price = era;
     }
     if (c.DoubleDrawGame || c.AuswahlwetteGame) {
         core::ApplyMinimumStake(price);
-        if (c.DoubleDrawGame && !sh.DrawEvaluationMode) price = price * int64_t(2);
+        if (c.DoubleDrawGame && !core::state().DrawEvaluationMode) price = price * int64_t(2);
     }
     int16_t weeks = 1;
-    if (sh.GenerateMode || serviceState().CurrentTicketWeek.RunMarker == kRunMarker)
+    if (core::state().GenerateMode || serviceState().CurrentTicketWeek.RunMarker == kRunMarker)
         weeks = GetRecordRunWeeks();
     rt::Currency fee{};
     core::GetSlipFee(weeks, fee);
     if (c.ContinueFlag == 0) return;
     rt::Currency feePerWeek = fee / weeks;
-    if (c.DoubleDrawGame && sh.DrawEvaluationMode) feePerWeek = feePerWeek / 2;
+    if (c.DoubleDrawGame && core::state().DrawEvaluationMode) feePerWeek = feePerWeek / 2;
     int64_t games = c.GamesPerTicket;
     if (c.GluecksspiraleGame) {
         games = 1;
         y.PlayedRowCount = 1;
     }
-    const int64_t factor = std::max<int16_t>(sh.StakeFactor, 1);
+    const int64_t factor = std::max<int16_t>(core::state().StakeFactor, 1);
     const rt::Currency stake = feePerWeek + price * (factor * games * int64_t(y.PlayedRowCount));
     g.TicketTotalStake = stake;
 }
 
 void OutputTicketCost(int16_t weeks, QString& costText, QString& unitText, int16_t style) {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     ServiceState& s = serviceState();
     GenerationState& g = s.Generation;
     TicketWeekRecord& buffer = s.CurrentTicketWeek;
     weeks = std::max<int16_t>(weeks, 1);
     const int16_t runMarker = buffer.RunMarker;
-    if (buffer.StakeMarker == kStakeMarker && !sh.GenerateMode) {
+    if (buffer.StakeMarker == kStakeMarker && !core::state().GenerateMode) {
         g.TicketTotalStake = rt::Currency::fromCents(buffer.WeekStake);
     } else if (c.GluecksspiraleGame) {
         const rt::Currency fee =
@@ -126,23 +124,22 @@ void OutputTicketCost(int16_t weeks, QString& costText, QString& unitText, int16
     }
     g.TicketTotalStake = g.TicketTotalStake * int64_t(weeks);
     formatAmount(g.TicketTotalStake, costText, unitText, style);
-    if (!sh.GenerateMode) draws::serviceState().WeekMainGameStakes += g.TicketTotalStake;
+    if (!core::state().GenerateMode) draws::serviceState().WeekMainGameStakes += g.TicketTotalStake;
     buffer.RunMarker = runMarker;
 }
 
 void CalcTicketWinAndStake() {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     draws::ServiceState& d = draws::serviceState();
     GenerationState& g = serviceState().Generation;
     g.TicketTotalWin = rt::Currency{};
-    if (sh.PayoutsPresent || !sh.TicketAboveThreshold)
+    if (core::state().PayoutsPresent || !core::state().TicketAboveThreshold)
         d.WeekLottoWins = std::max(d.WeekLottoWins, rt::Currency{});
-    if (sh.PayoutsPresent && (sh.TicketAboveThreshold || sh.TicketHasWin)) {
+    if (core::state().PayoutsPresent && (core::state().TicketAboveThreshold || core::state().TicketHasWin)) {
         SetWinClassCount();
         loadWeekClassPayouts();
     }
-    const int64_t factor = std::max<int16_t>(sh.StakeFactor, 1);
+    const int64_t factor = std::max<int16_t>(core::state().StakeFactor, 1);
     const int last = std::min<int>(c.WinClassCount - 1, int(d.WinClassCounts.size()) - 1);
     for (int h = std::max<int>(c.MinWinningHits, 0); h <= last; ++h) {
         if (c.GluecksspiraleGame && h == 8) break;
@@ -152,8 +149,8 @@ void CalcTicketWinAndStake() {
         if (cls < 1 || size_t(cls) >= d.ClassPayouts.size()) continue;
         rt::Currency payout = d.ClassPayouts[size_t(cls)];
         // Estimated payouts are stored negative: only a hypothetical evaluation counts them.
-        payout = sh.HypotheticalEvaluation ? rt::Currency::fromRaw(std::abs(payout.raw))
-                                           : std::max(payout, rt::Currency{});
+        payout = core::state().HypotheticalEvaluation ? rt::Currency::fromRaw(std::abs(payout.raw))
+                                                      : std::max(payout, rt::Currency{});
         g.TicketTotalWin += payout * (factor * n);
     }
     if (c.GluecksspiraleGame && d.SuperzahlHit) g.TicketTotalWin = g.TicketTotalWin * int64_t(2);
@@ -174,9 +171,9 @@ void EvalWeekWins(int16_t lines, int16_t column, int16_t& printed, int16_t closi
         CalcTicketWinAndStake();
         if (c.ContinueFlag == 0) return;
     }
-    const bool qualifies = sh.AllTicketsOption || sh.TicketAboveThreshold;
-    if (!sh.WinAnalysisMode && sh.ShowWins && qualifies &&
-        !(sh.WinningGamesOnly && !sh.TicketAboveThreshold)) {
+    const bool qualifies = core::state().AllTicketsOption || core::state().TicketAboveThreshold;
+    if (!core::state().WinAnalysisMode && core::state().ShowWins && qualifies &&
+        !(core::state().WinningGamesOnly && !core::state().TicketAboveThreshold)) {
         printed = -1;
         draws::PrintStakeBalance(1, d.TicketMainGameStake, d.TicketLottoWin, 0, printed);
     }

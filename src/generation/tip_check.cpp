@@ -12,9 +12,12 @@
 #include "draws/state.h"
 #include "generation/historical_test.h"
 #include "generation/number_grid.h"
-#include "generation/standins.h"
+#include "generation/number_grid_buttons.h"
+#include "generation/number_grid_callers.h"
 #include "generation/state.h"
+#include "generation/ticket_block.h"
 #include "platform/recording_surface.h"
+#include "runtime/currency.h"
 #include "runtime/format.h"
 #include "shell/output_device.h"
 #include "shell/paging.h"
@@ -65,12 +68,11 @@ void selectTipCheckBox(NumberGridController& grid) {
 void setTipCheckCaption(NumberGridController& grid) {
     const auto& set = printFormHooks().SetOutputCaption;
     if (!set) return;
-    auto& sh = shell::state();
-    const bool evaluation = sh.DrawEvaluationMode;
-    sh.DrawEvaluationMode = false;
+    const bool evaluation = core::state().DrawEvaluationMode;
+    core::state().DrawEvaluationMode = false;
     QString caption = grid.controls().caption(QString());
     set(caption, 0);
-    sh.DrawEvaluationMode = evaluation;
+    core::state().DrawEvaluationMode = evaluation;
     grid.controls().setCaption(QString(), caption);
 }
 
@@ -86,13 +88,12 @@ std::vector<int16_t> enteredNumbers(const NumberGridController& grid) {
 
 QString TipCheckStakeLine() {
     const auto& c = core::state();
-    const auto& sh = shell::state();
     const auto& d = draws::serviceState();
     const QString stake = QStringLiteral(" Einsatz: ") + formatAmount(d.WeekMainGameStakes);
     QString win;
     if (!c.PayoutHistoryAvailable)
         win = QStringLiteral("Keine Quote");
-    else if (sh.TicketAboveThreshold)
+    else if (core::state().TicketAboveThreshold)
         win = formatAmount(d.WeekLottoWins);
     else
         win = QStringLiteral("Kein Gewinn");
@@ -112,7 +113,7 @@ void ShowTipCheckTable(bool withRules, bool withLine) {
     c.ExtraLottery1Played = false;
     c.ExtraLottery2Played = false;
     // The row counts however few hits it had, so that the table always shows it.
-    sh.TicketAboveThreshold = true;
+    core::state().TicketAboveThreshold = true;
     if (screen && box) box->setCurrentY(sh.LineHeight);
     if (const auto& table = printFormHooks().PrintWinClassTable) table(withRules && screen);
     if (c.ContinueFlag != -1) return;
@@ -121,9 +122,9 @@ void ShowTipCheckTable(bool withRules, bool withLine) {
         bool won = false;
         for (int k = 3; k < c.WinClassCount && k < int(d.WinClassCounts.size()); ++k)
             if (d.WinClassCounts[size_t(k)] != 0) won = true;
-        sh.TicketAboveThreshold = won;
+        core::state().TicketAboveThreshold = won;
         QString line = TipCheckStakeLine();
-        sh.TicketAboveThreshold = true;
+        core::state().TicketAboveThreshold = true;
         if (sh.PrinterOutput) {
             QString empty;
             shell::PrintLine(sh.OutputLine, 0, empty);
@@ -187,7 +188,7 @@ void SetUpTipCheckBox(NumberGridController& grid) {
     setTipCheckCaption(grid);
     draws::serviceState().WinClassCounts.fill(0);
     c.GamesPerTicket = 1;
-    sh.GamesPerBlock = 1;
+    core::state().GamesPerBlock = 1;
     c.ControlsUpdating = true;
     ShowTipCheckTable(true, false);
 }
@@ -232,7 +233,7 @@ void CheckTipClick(NumberGridController& grid) {
     }
     grid.Rows.TipAnalysed = true;
     grid.AnalysedRow = numbers;
-    sh.GamesPerBlock = 1;
+    core::state().GamesPerBlock = 1;
     c.NumbersPerGame = grid.LoadNumbersPerGame;
     c.GamesPerTicket = 1;
     const bool extra1 = c.PlayExtraLottery1, extra2 = c.PlayExtraLottery2;
@@ -279,9 +280,9 @@ void PrintTipCheck(NumberGridController& grid) {
     c.TicketRows.resize(std::max<size_t>(c.TicketRows.size(), 50));
     for (size_t i = 0; i < numbers.size(); ++i) c.TicketRows[i + 1][1] = numbers[i];
     c.GamesPerTicket = 1;
-    const bool keptScreen = sh.ScreenOutput;
-    sh.ScreenOutput = false;
-    sh.PrinterRequested = true;
+    const bool keptScreen = core::state().ScreenOutput;
+    core::state().ScreenOutput = false;
+    core::state().PrinterRequested = true;
     c.LineCount = 2;
     sh.HeadLines[1] = QStringLiteral("Tipp-Zahlenvergleich (Historisch)");
     const QString from = c.PeriodFromText, to = c.PeriodToText;
@@ -296,27 +297,27 @@ void PrintTipCheck(NumberGridController& grid) {
     shell::BeginListOutput(pass, reset);
     if (c.ContinueFlag == -1) {
         // The first page begins with the head lines.
-        int16_t need = int16_t(sh.PageLastLine + 1), count = c.LineCount, withHeads = -1;
+        int16_t need = int16_t(core::state().PageLastLine + 1), count = c.LineCount, withHeads = -1;
         shell::CheckNewPage(need, sh.HeadLines, count, withHeads);
     }
     if (c.ContinueFlag == -1) {
-        sh.DrawEvaluationMode = false;
-        sh.TicketAboveThreshold = false;
-        sh.TicketHeadVisible = false;
+        core::state().DrawEvaluationMode = false;
+        core::state().TicketAboveThreshold = false;
+        core::state().TicketHeadVisible = false;
         int16_t lines = c.LineCount;
         OutputTicketBlock(lines);
-        sh.TicketHeadVisible = true;
+        core::state().TicketHeadVisible = true;
         QString empty;
         shell::PrintLine(sh.OutputLine, 0, empty);
-        sh.TicketAboveThreshold = true;
-        sh.DrawEvaluationMode = true;
+        core::state().TicketAboveThreshold = true;
+        core::state().DrawEvaluationMode = true;
         sh.OutputLine = sh.CurrentLine;
         if (c.ContinueFlag == -1) ShowTipCheckTable(false, true);
         shell::FinishListOutput(pass, 0);
     }
     c.NumbersPerTip = keptPerTip;
-    sh.ScreenOutput = keptScreen;
-    sh.PrinterRequested = false;
+    core::state().ScreenOutput = keptScreen;
+    core::state().PrinterRequested = false;
     // The print job ends on the output window's box; the grid's box is the device again.
     selectTipCheckBox(grid);
 }
@@ -336,17 +337,16 @@ void PrintTipCheckClick(NumberGridController& grid) {
 
 void TipCheckPeriodClick(NumberGridController& grid) {
     auto& c = core::state();
-    auto& sh = shell::state();
     const int16_t drawNo = c.CurrentDrawNo;
     const QString from = c.PeriodFromText, to = c.PeriodToText;
     c.ThresholdOnlyOptions = true;
-    sh.OptionCount = -1;
-    sh.HypotheticalEvaluation = true;
+    core::state().OptionCount = -1;
+    core::state().HypotheticalEvaluation = true;
     QString fromText, startWeekText, startYearText;
     int16_t startWeek = 0, startYear = 0;
     statistics::GetAnalysisRange(true, fromText, startWeekText, startYearText, startWeek, startYear);
     c.ThresholdOnlyOptions = false;
-    sh.HypotheticalEvaluation = false;
+    core::state().HypotheticalEvaluation = false;
     if (c.ContinueFlag == -1) {
         setTipCheckCaption(grid);
         c.CurrentDrawNo = drawNo;

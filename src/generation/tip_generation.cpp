@@ -158,16 +158,15 @@ void weeklyPreferredNumbers() {
 }
 
 void ticketPreferredNumbers() {
-    auto& sh = shell::state();
     auto& g = serviceState();
     auto& t = tickets::state();
-    const bool mode = sh.PreferredNumbersMode, editing = g.StandardGamesEditing;
-    sh.PreferredNumbersMode = true;
+    const bool mode = core::state().PreferredNumbersMode, editing = g.StandardGamesEditing;
+    core::state().PreferredNumbersMode = true;
     g.StandardGamesEditing = false;
     int16_t scope = -1;
     tickets::LoadStandardGames(4, scope);
     if (t.NumberFileOpen) tickets::CloseNumberFile(t.CurrentFileName, 0);
-    sh.PreferredNumbersMode = mode;
+    core::state().PreferredNumbersMode = mode;
     g.StandardGamesEditing = editing;
 }
 
@@ -175,14 +174,13 @@ void ticketPreferredNumbers() {
 // settings were confirmed.
 bool editFilters() {
     auto& c = core::state();
-    auto& sh = shell::state();
-    sh.CommandGroup = 2000;
-    sh.FilterEditFromRun = true;
+    core::state().CommandGroup = 2000;
+    core::state().FilterEditFromRun = true;
     const int16_t week = c.CurrentWeekNumber, year = c.CurrentWeekYear;
     shell::RunMenuItem(QStringLiteral("GenerateSub"), 12);
     c.CurrentWeekNumber = week;
     c.CurrentWeekYear = year;
-    sh.FilterEditFromRun = false;
+    core::state().FilterEditFromRun = false;
     return go();
 }
 
@@ -349,7 +347,7 @@ void Generation::run() {
     entryFirst_ = sh.RunFirstIndex;
     entryLast_ = sh.RunLastIndex;
     if (c.TicketRows.size() < 50) c.TicketRows.resize(50);
-    if (sh.KeepExistingGame) {
+    if (core::state().KeepExistingGame) {
         endOfCall();
         return;
     }
@@ -359,7 +357,8 @@ void Generation::run() {
 
 bool Generation::setUpPass() {
     auto& d = draws::serviceState();
-    setUp_ = !sh.HtmlExportCommand && !g.TestPrintActive && (!y.GridBusy || y.GenerateRowCount == 1);
+    setUp_ =
+        !core::state().HtmlExportCommand && !g.TestPrintActive && (!y.GridBusy || y.GenerateRowCount == 1);
     if (setUp_) {
         g.PoolCount = static_cast<int16_t>(highestNumber());
         if (c.FilterFeatureAvailable) {
@@ -382,17 +381,18 @@ bool Generation::setUpPass() {
                                  rowLength_ < c.HighestNumber - c.DrawnNumberCount - 2);
         const bool intervalData = statistics::distributionState().IntervalTableLoaded;
         g.QualitativeFiltersActive =
-            !sh.FrequentCombinationsMode &&
+            !core::state().FrequentCombinationsMode &&
             ((core::state().QualitativeFiltersOn && intervalData && !core::state().QuantitativeFiltersOn &&
-              !g.TestPrintActive && !sh.PrintBlankMode && !sh.HtmlExportCommand && ownSystemRows) ||
+              !g.TestPrintActive && !core::state().PrintBlankMode && !core::state().HtmlExportCommand &&
+              ownSystemRows) ||
              ((f.FilterMultiples || f.LastDrawFilter) && core::state().QualitativeFiltersOn));
         keptCounts_ = {f.FilterSameNumbersCount, f.FilterFrequentCount, f.FilterLastNotDrawnCount,
                        f.FilterLastDrawnCount};
         if (corrections_ >= 0)
             BuildNumberPool();
-        else if (!sh.PrintCommandMode)
+        else if (!core::state().PrintCommandMode)
             c.PoolRestricted = false;
-    } else if (sh.HtmlExportCommand || g.TestPrintActive) {
+    } else if (core::state().HtmlExportCommand || g.TestPrintActive) {
         g.PoolCount = static_cast<int16_t>(highestNumber());
         c.PoolRestricted = false;
         g.QualitativeFiltersActive = false;
@@ -483,7 +483,7 @@ void Generation::statisticsAndSeed() {
 bool Generation::filtersInForce() {
     filtered_ = false;
     if (!c.FilterFeatureAvailable) return true;
-    if (sh.HtmlExportCommand || g.TestPrintActive) {
+    if (core::state().HtmlExportCommand || g.TestPrintActive) {
         // Off for this call only: the settings stay as loaded for the generations after it.
         if (!switchesKept_) {
             switchesKept_ = true;
@@ -494,7 +494,8 @@ bool Generation::filtersInForce() {
             false;
         g.QualitativeFiltersActive = false;
     }
-    filtered_ = g.QualitativeFiltersActive || (f.FilterSameNumbers && !sh.FrequentCombinationsMode);
+    filtered_ =
+        g.QualitativeFiltersActive || (f.FilterSameNumbers && !core::state().FrequentCombinationsMode);
     if (!filtered_ || !setUp_) return true;
     shell::FormControls* form = sh.OutputForm.get();
     if (!y.GridBusy) {
@@ -522,7 +523,7 @@ bool Generation::filtersInForce() {
 
 PassEnd Generation::equalNumbersBound(bool& stop) {
     stop = false;
-    if (sh.HtmlExportCommand || g.TestPrintActive) return PassEnd::Done;
+    if (core::state().HtmlExportCommand || g.TestPrintActive) return PassEnd::Done;
     if (!f.FilterSameNumbers && !c.PoolRestricted) return PassEnd::Done;
     int j = c.NumbersPerGame + 1;
     bool raised = false;
@@ -608,7 +609,7 @@ void Generation::sortRow(int length) {
 }
 
 bool Generation::statisticsRow(int game) {
-    if (!sh.GenerateWithStatisticsMode || !weighting_) return false;
+    if (!core::state().GenerateWithStatisticsMode || !weighting_) return false;
     const auto it = std::find(statisticsRows_.begin(), statisticsRows_.end(), true);
     if (it == statisticsRows_.end()) return false;
     const int which = int(it - statisticsRows_.begin());
@@ -687,7 +688,7 @@ void Generation::progressLine(bool firstMoment) {
 
 RowEnd Generation::randomRow() {
     const int tip = std::clamp<int>(c.NumbersPerTip, 1, 49);
-    if (sh.FrequentCombinationsMode)
+    if (core::state().FrequentCombinationsMode)
         std::copy(combination_.begin() + 1, combination_.begin() + 1 + c.NumbersPerGame,
                   c.CurrentRow.begin() + 1);
     const auto& freq = c.NumberFrequency;
@@ -835,11 +836,11 @@ PassEnd Generation::games(bool& stop) {
     gs.EqualNumbersRejections = 0;
     limit_ = kAttemptStep;
     statisticsRows_.fill(true);
-    if (sh.FrequentCombinationsMode) {
+    if (core::state().FrequentCombinationsMode) {
         combination_ = c.CurrentRow;
         first_ = c.NumbersPerGame + 1;
     } else {
-        first_ = sh.BankNumberCount + 1;
+        first_ = core::state().BankNumberCount + 1;
     }
     const int count = std::clamp<int>(c.GamesPerTicket, 0, 14);
     for (int game = 1; game <= count; ++game) {
@@ -896,16 +897,17 @@ PassEnd Generation::games(bool& stop) {
             }
             store(game);
             if (gs.ExcludeDrawnRows) {
-                const int16_t block = sh.GamesPerBlock, games = c.GamesPerTicket;
+                const int16_t block = core::state().GamesPerBlock, games = c.GamesPerTicket;
                 const int32_t first = sh.RunFirstIndex, last = sh.RunLastIndex;
-                sh.GamesPerBlock = 1;
+                core::state().GamesPerBlock = 1;
                 c.GamesPerTicket = 1;
                 sh.RunFirstIndex = entryFirst_;
                 sh.RunLastIndex = entryLast_;
                 int16_t estimated = 0;
-                const bool noClasses = !(y.NormalPlayFlag || y.FullSystemPlayFlag || sh.FullSystemEvaluation);
+                const bool noClasses =
+                    !(y.NormalPlayFlag || y.FullSystemPlayFlag || core::state().FullSystemEvaluation);
                 TestRowsHistorically(true, false, noClasses, estimated);
-                sh.GamesPerBlock = block;
+                core::state().GamesPerBlock = block;
                 c.GamesPerTicket = games;
                 sh.RunFirstIndex = first;
                 sh.RunLastIndex = last;

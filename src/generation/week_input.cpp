@@ -9,7 +9,8 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/week_texts.h"
 #include "platform/deferred_tick.h"
 #include "platform/platform.h"
 #include "shell/state.h"
@@ -219,7 +220,7 @@ void WeekInputController::GetDateInput(int16_t index) {
     CorrectedWeekText.clear();
     CurrentWeekField = index;
     NoEntryError = true;
-    const bool deleting = sh.DeleteGameMode || sh.DeleteDrawMode;
+    const bool deleting = core::state().DeleteGameMode || core::state().DeleteDrawMode;
 
     if ((n > kWeekDigits && !deleting) || (FinalCheck && n < 1)) {
         PutWeekText(index, t, false);
@@ -288,7 +289,7 @@ void WeekInputController::GetDateInput(int16_t index) {
     ServiceState& g = serviceState();
     const tickets::State& tk = tickets::state();
     draws::ServiceState& d = draws::serviceState();
-    const bool extraLottery = sh.ChangeExtraLotteryMode;
+    const bool extraLottery = core::state().ChangeExtraLotteryMode;
     bool tooEarly = false, extraEarly = false, baseMoved = false, toStartDraw = false;
     QString title = core::gameMenus().GameTitle;
     int32_t targetWeek = c.IndexBaseWeek, targetYear = c.IndexBaseYear;
@@ -323,8 +324,9 @@ void WeekInputController::GetDateInput(int16_t index) {
             // The draw or payout history reaches further back than the stored weeks.
             const bool drawHistory =
                 c.DrawHistoryAvailable &&
-                (sh.DrawCompareMode || extraLottery || (sh.PrintGeneratedMode && sh.HypotheticalEvaluation));
-            const bool payoutHistory = c.PayoutHistoryAvailable && sh.QuotenEditCommand;
+                (core::state().DrawCompareMode || extraLottery ||
+                 (core::state().PrintGeneratedMode && core::state().HypotheticalEvaluation));
+            const bool payoutHistory = c.PayoutHistoryAvailable && core::state().QuotenEditCommand;
             if (drawHistory || payoutHistory) {
                 c.IndexBaseYear = drawHistory ? d.HisFirstYear : d.QuoFirstYear;
                 c.IndexBaseWeek = drawHistory ? d.HisFirstWeek : d.QuoFirstWeek;
@@ -423,7 +425,7 @@ void WeekInputController::GetDateInput(int16_t index) {
 }
 
 void WeekInputController::sendTab(int index) {
-    shell::state().KeysSent = true;
+    core::state().KeysSent = true;
     ++tabsSent;
     weekFieldLostFocus(index);
     if (!NoEntryError || MessagePending) return;
@@ -435,18 +437,19 @@ void WeekInputController::sendTab(int index) {
 
 void WeekInputController::CheckFirstWeek(int16_t /*index*/, int16_t lens, int32_t& record, bool& myError) {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     const ServiceState& g = serviceState();
     myError = false;
-    if (sh.GenerateMode || sh.ChangeExtraLotteryMode || sh.DeleteDrawMode || sh.DrawCompareMode ||
-        sh.PrintCommandMode)
+    if (core::state().GenerateMode || core::state().ChangeExtraLotteryMode || core::state().DeleteDrawMode ||
+        core::state().DrawCompareMode || core::state().PrintCommandMode)
         return;
-    if (g.NoWeekLowerBound || sh.MultiTicketRun) return;
+    if (g.NoWeekLowerBound || core::state().MultiTicketRun) return;
     if (lens < 3 && !FinalCheck) return;
-    const bool statisticsGroup = sh.CommandGroup == 5000;
+    const bool statisticsGroup = core::state().CommandGroup == 5000;
     const bool historyServes =
-        (c.DrawHistoryAvailable && (statisticsGroup || sh.DrawCompareMode || sh.ChangeExtraLotteryMode)) ||
-        (c.PayoutHistoryAvailable && (sh.QuotenEditCommand || sh.DrawCompareMode)) || sh.StatisticsEditMode;
+        (c.DrawHistoryAvailable &&
+         (statisticsGroup || core::state().DrawCompareMode || core::state().ChangeExtraLotteryMode)) ||
+        (c.PayoutHistoryAvailable && (core::state().QuotenEditCommand || core::state().DrawCompareMode)) ||
+        core::state().StatisticsEditMode;
     QString title, startWeek;
     if (c.DrawHistoryAvailable && record < WeekCheckLower) {
         title = c.GameFormName;
@@ -471,10 +474,11 @@ void WeekInputController::CheckFirstWeek(int16_t /*index*/, int16_t lens, int32_
 }
 
 void WeekInputController::CheckLastWeek(int16_t /*index*/, int16_t /*lens*/, int32_t& record, bool& myError) {
-    const shell::State& sh = shell::state();
     const ServiceState& g = serviceState();
     myError = false;
-    if (sh.GenerateMode || sh.DrawCompareMode || sh.PrintCommandMode || sh.StatisticsEditMode) return;
+    if (core::state().GenerateMode || core::state().DrawCompareMode || core::state().PrintCommandMode ||
+        core::state().StatisticsEditMode)
+        return;
     if (g.NoWeekLowerBound || record <= g.WeekUpperBound || record <= WeekCheckUpper) return;
     record = WeekCheckUpper;
     core::SetWeekBeyondEndMessage();

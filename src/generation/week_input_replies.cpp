@@ -56,9 +56,8 @@ void typeNumber(WeekInputController& w, const QString& row, int value) {
 
 // The box of the entry whose caption begins with `caption`, ticked or cleared by a click.
 void tickEntry(WeekInputController& w, const QString& caption, bool on) {
-    const shell::State& sh = shell::state();
-    for (int i = 0; i <= sh.OptionCount && i < WeekInputController::kOptionBoxes; ++i) {
-        if (!sh.OptionCaptions.at(i).startsWith(caption)) continue;
+    for (int i = 0; i <= core::state().OptionCount && i < WeekInputController::kOptionBoxes; ++i) {
+        if (!core::state().OptionCaptions.at(i).startsWith(caption)) continue;
         const QString box = core::indexed(QStringLiteral("WO"), i);
         if (usable(w, box) && w.checked(box) != on) w.optionClicked(i, on);
         return;
@@ -66,8 +65,8 @@ void tickEntry(WeekInputController& w, const QString& caption, bool on) {
 }
 
 void tickOptions(WeekInputController& w, const QVariantList& options) {
-    const shell::State& sh = shell::state();
-    for (int i = 0; i <= sh.OptionCount && i < WeekInputController::kOptionBoxes && i < options.size(); ++i) {
+    for (int i = 0;
+         i <= core::state().OptionCount && i < WeekInputController::kOptionBoxes && i < options.size(); ++i) {
         const QString box = core::indexed(QStringLiteral("WO"), i);
         const bool on = options[i].toBool();
         if (usable(w, box) && w.checked(box) != on) w.optionClicked(i, on);
@@ -119,9 +118,9 @@ void makeWeekCurrent(int16_t week, int16_t year) {
 
 void proposeCompareWeek(int32_t& index) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& g = serviceState();
-    if (sh.RunFirstGameType == 0) sh.RunFirstGameType = sh.RunLastGameType = c.GameType;
+    if (core::state().RunFirstGameType == 0)
+        core::state().RunFirstGameType = core::state().RunLastGameType = c.GameType;
     // The week proposed; an index before the base year's first week is a week of an earlier year.
     if (!g.NoWeekLowerBound) {
         int32_t proposal = g.WeekLowerBound;
@@ -137,7 +136,6 @@ void proposeCompareWeek(int32_t& index) {
 }
 
 void answerWeekInput(WeekInputController& w, const platform::Reply& reply) {
-    const shell::State& sh = shell::state();
     if (!reply.accepted) {
         w.esc();
         return;
@@ -152,7 +150,7 @@ void answerWeekInput(WeekInputController& w, const platform::Reply& reply) {
     if (ended(w)) return;
     tickOptions(w, answer.value(QStringLiteral("options")).toList());
     const QVariantList percents = answer.value(QStringLiteral("percents")).toList();
-    if (sh.WinExpectationMode || sh.PreferredCalcMode) {
+    if (core::state().WinExpectationMode || core::state().PreferredCalcMode) {
         // [Sehr hoch, Hoch]: the rows "Runs" and "Duration".
         if (percents.size() > 0) typeNumber(w, QStringLiteral("Runs"), percents[0].toInt());
         if (percents.size() > 1) typeNumber(w, QStringLiteral("Duration"), percents[1].toInt());

@@ -25,30 +25,31 @@ QString rowControl(const char* name, int index) {
 
 void WeekInputController::ResetRunRanges() {
     const core::State& c = core::state();
-    shell::State& sh = shell::state();
-    sh.TicketRangeRun = false;
-    sh.GameTypeRangeRun = false;
-    sh.GameFormRangeRun = false;
-    const bool ownSystems = sh.OwnSystemsOnly || sh.PrintOwnSystemsMode;
-    const bool allTickets = c.HighestTicketNumber > 1 &&
-                            (sh.CompareStandardGames || ownSystems || sh.PrintCommandMode ||
-                             (sh.GameListMode && !sh.OwnSystemListMode) ||
-                             (sh.AnalysisMode && !sh.HypotheticalEvaluation && !sh.OwnSystemAnalysisMode));
+    core::state().TicketRangeRun = false;
+    core::state().GameTypeRangeRun = false;
+    core::state().GameFormRangeRun = false;
+    const bool ownSystems = core::state().OwnSystemsOnly || core::state().PrintOwnSystemsMode;
+    const bool allTickets =
+        c.HighestTicketNumber > 1 &&
+        (core::state().CompareStandardGames || ownSystems || core::state().PrintCommandMode ||
+         (core::state().GameListMode && !core::state().OwnSystemListMode) ||
+         (core::state().AnalysisMode && !core::state().HypotheticalEvaluation &&
+          !core::state().OwnSystemAnalysisMode));
     if (allTickets) {
-        sh.RunFirstTicket = 1;
-        sh.RunLastTicket = c.HighestTicketNumber;
+        core::state().RunFirstTicket = 1;
+        core::state().RunLastTicket = c.HighestTicketNumber;
         const bool currentType = c.GluecksspiraleGame || ownSystems;
-        sh.RunFirstGameType = currentType ? c.GameType : int16_t(1);
-        sh.RunLastGameType = currentType ? c.GameType : c.GameTypeLimit;
+        core::state().RunFirstGameType = currentType ? c.GameType : int16_t(1);
+        core::state().RunLastGameType = currentType ? c.GameType : c.GameTypeLimit;
     } else {
         const auto ticket = static_cast<int32_t>(rt::Val(c.TicketFolder.left(5)));
-        sh.RunFirstTicket = ticket;
-        sh.RunLastTicket = ticket;
-        sh.RunFirstGameType = c.GameType;
-        sh.RunLastGameType = c.GameType;
+        core::state().RunFirstTicket = ticket;
+        core::state().RunLastTicket = ticket;
+        core::state().RunFirstGameType = c.GameType;
+        core::state().RunLastGameType = c.GameType;
     }
-    sh.RunFirstGameForm = c.GameForm;
-    sh.RunLastGameForm = c.GameForm;
+    core::state().RunFirstGameForm = c.GameForm;
+    core::state().RunLastGameForm = c.GameForm;
 }
 
 void WeekInputController::ShowWeekRow(int index, bool visible, int& top) {
@@ -90,13 +91,12 @@ void WeekInputController::ShowWeekDateText(int index) {
 
 void WeekInputController::SetWeekRowLabels() {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
-    const bool period = sh.WeekInputPeriodMode;
+    const bool period = core::state().WeekInputPeriodMode;
     controls_.setCaption(rowControl("WeekLabel", 0), period ? QStringLiteral("&Beginn: ") : c.DrawWeekLabel);
     if (period) {
         controls_.setCaption(rowControl("WeekLabel", 1), QStringLiteral("&Ende: "));
         QString change = QStringLiteral("&Gesamtbereich");
-        if (sh.PaymentCommand)
+        if (core::state().PaymentCommand)
             change = shell::commandMap().BookPaymentsCommand ? QStringLiteral("&Zahlungseing.")
                                                              : QStringLiteral("&Stornieren");
         controls_.setCaption(QStringLiteral("ChangeButton"), change);
@@ -106,16 +106,17 @@ void WeekInputController::SetWeekRowLabels() {
 }
 
 void WeekInputController::LayoutOptionBoxes(int top, int& lastTop) {
-    const shell::State& sh = shell::state();
     int width = 0;
     lastTop = top;
     for (int i = 0; i < kOptionBoxes; ++i) {
         const QString box = rowControl("WO", i);
-        const bool shown = i <= sh.OptionCount;
+        const bool shown = i <= core::state().OptionCount;
         controls_.set(box, ControlProp::Visible, shown);
         if (!shown) continue;
-        const QString caption = sh.OptionCaptions.at(i);
-        const int16_t value = i < static_cast<int>(sh.OptionValues.size()) ? sh.OptionValues[i] : int16_t(0);
+        const QString caption = core::state().OptionCaptions.at(i);
+        const int16_t value = i < static_cast<int>(core::state().OptionValues.size())
+                                  ? core::state().OptionValues[i]
+                                  : int16_t(0);
         controls_.set(box, ControlProp::Value, value != 0 ? -1 : 0);
         controls_.setCaption(box, caption);
         const int textWidth = static_cast<int>(std::lround(core::messageTextWidth(

@@ -11,6 +11,7 @@
 #include "core/calendar.h"
 #include "core/catalogue_tickets.h"
 #include "core/entry_field.h"
+#include "core/game_menus.h"
 #include "core/game_switch.h"
 #include "core/messagebox.h"
 #include "core/startup.h"
@@ -94,9 +95,8 @@ void WeekInputController::setBox(const QString& control, bool on) {
 }
 
 int WeekInputController::optionEntry(const QString& caption) {
-    const shell::State& sh = shell::state();
-    for (int i = 0; i <= sh.OptionCount && i < kOptionBoxes; ++i)
-        if (sh.OptionCaptions.at(i) == caption) return i;
+    for (int i = 0; i <= core::state().OptionCount && i < kOptionBoxes; ++i)
+        if (core::state().OptionCaptions.at(i) == caption) return i;
     return -1;
 }
 
@@ -139,30 +139,34 @@ bool WeekInputController::setUp(int16_t asPeriod) {
     ResetRunRanges();
     shell::HideXplain();
     DrawDateWithWord = true;
-    sh.WeekInputPeriodMode = asPeriod != 0;
+    core::state().WeekInputPeriodMode = asPeriod != 0;
     c.ControlsUpdating = true;
-    if (sh.GenerateMode || sh.DrawCompareMode || (sh.AnalysisMode && !sh.HypotheticalEvaluation))
+    if (core::state().GenerateMode || core::state().DrawCompareMode ||
+        (core::state().AnalysisMode && !core::state().HypotheticalEvaluation))
         core::ResetCountArrays();
     const bool period = asPeriod != 0;
-    const bool analysisRange = (sh.GameListMode || sh.AnalysisMode) && !sh.HypotheticalEvaluation;
-    const bool singleWeekEdit =
-        sh.ChangeExtraLotteryMode || sh.QuotenEditCommand || sh.DeleteGameMode || sh.DeleteDrawMode;
-    const bool standardOutput = sh.PrintStandardMode || sh.StandardListMode;
-    const bool noRunRows = sh.DeleteDrawMode || sh.CommandId == 4009 || c.WeekOnlyInput;
-    const bool thirdRow = (sh.PrintStandardMode || sh.OwnSystemsOnly ||
-                           (c.SaarlandActive && c.OnlineTicketMode && sh.GenerateMode)) &&
+    const bool analysisRange =
+        (core::state().GameListMode || core::state().AnalysisMode) && !core::state().HypotheticalEvaluation;
+    const bool singleWeekEdit = core::state().ChangeExtraLotteryMode || core::state().QuotenEditCommand ||
+                                core::state().DeleteGameMode || core::state().DeleteDrawMode;
+    const bool standardOutput = core::state().PrintStandardMode || core::state().StandardListMode;
+    const bool noRunRows = core::state().DeleteDrawMode || core::state().CommandId == 4009 || c.WeekOnlyInput;
+    const bool thirdRow = (core::state().PrintStandardMode || core::state().OwnSystemsOnly ||
+                           (c.SaarlandActive && c.OnlineTicketMode && core::state().GenerateMode)) &&
                           !noRunRows;
     const bool thirdEnabled =
         thirdRow && !(c.OnlineTicketMode && c.AuswahlwetteGame &&
                       (c.CountryNumber == 1 || c.CountryNumber == 3 || c.SaarlandActive));
-    const bool participation = sh.SyndicateCommand && !sh.PaymentCommand;
-    const bool hasRun = sh.GenerateMode || sh.PrintCommandMode || sh.StandardListMode ||
-                        sh.CompareStandardGames || sh.WinExpectationMode || sh.PreferredCalcMode ||
-                        sh.OwnSystemEvalMode || sh.OwnSystemListMode || sh.FilterTestMode ||
-                        sh.DeleteGameMode || sh.ChangeExtraLotteryMode || (period && analysisRange);
-    const bool ticketRange =
-        sh.PrintCommandMode || sh.CompareStandardGames || sh.OwnSystemsOnly || analysisRange;
-    const bool percents = sh.WinExpectationMode || sh.PreferredCalcMode;
+    const bool participation = core::state().SyndicateCommand && !core::state().PaymentCommand;
+    const bool hasRun = core::state().GenerateMode || core::state().PrintCommandMode ||
+                        core::state().StandardListMode || core::state().CompareStandardGames ||
+                        core::state().WinExpectationMode || core::state().PreferredCalcMode ||
+                        core::state().OwnSystemEvalMode || core::state().OwnSystemListMode ||
+                        sh.FilterTestMode || core::state().DeleteGameMode ||
+                        core::state().ChangeExtraLotteryMode || (period && analysisRange);
+    const bool ticketRange = core::state().PrintCommandMode || core::state().CompareStandardGames ||
+                             core::state().OwnSystemsOnly || analysisRange;
+    const bool percents = core::state().WinExpectationMode || core::state().PreferredCalcMode;
     PeriodRows = period;
     // 2.
     for (const char* part : {"Label", "Panel", "Feld", "Spin"}) {
@@ -170,7 +174,8 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         controls_.set(rowPart(QStringLiteral("Dummy"), part), ControlProp::Enabled, thirdEnabled);
     }
     // 3.
-    g.RunsFieldIsGames = sh.OwnSystemEvalMode || sh.OwnSystemListMode || sh.FilterTestMode;
+    g.RunsFieldIsGames =
+        core::state().OwnSystemEvalMode || core::state().OwnSystemListMode || sh.FilterTestMode;
     // 5.
     for (int i = 0; i < kOptionBoxes; ++i) {
         controls_.set(at("WO", i), ControlProp::Enabled, true);
@@ -181,13 +186,13 @@ bool WeekInputController::setUp(int16_t asPeriod) {
     controls_.set(QStringLiteral("PartnershipModeFrame"), ControlProp::Visible, participation);
     controls_.set(QStringLiteral("PartnershipTypeFrame"), ControlProp::Visible, participation);
     // 6.
-    const bool detailsFollowPrinter =
-        sh.DrawEvaluationMode && !sh.WinAnalysisMode && !c.GluecksspiraleGame && !sh.HypotheticalEvaluation;
+    const bool detailsFollowPrinter = core::state().DrawEvaluationMode && !core::state().WinAnalysisMode &&
+                                      !c.GluecksspiraleGame && !core::state().HypotheticalEvaluation;
     // 7.
     int y = kHalfPitch;
     ShowWeekRow(0, !standardOutput, y);
     bool runsShown = !period || percents || g.RunsFieldIsGames;
-    bool durationShown = runsShown && !(g.RunsFieldIsGames && !sh.OwnSystemsOnly);
+    bool durationShown = runsShown && !(g.RunsFieldIsGames && !core::state().OwnSystemsOnly);
     bool changeShown = false;
     controls_.set(QStringLiteral("ChangeButton"), ControlProp::Visible, false);
     enum class Next { Run, Labels, Weeks };
@@ -199,12 +204,13 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         c.FullRangeFromText.clear();
         c.FullRangeToText.clear();
         PeriodNoticeShown = false;
-        if (sh.PaymentCommand) {
+        if (core::state().PaymentCommand) {
             changeShown = true;
-        } else if (((sh.StatisticsDisplayMode || sh.MultipleAnalysisMode || sh.PartnerAnalysisMode ||
-                     percents) &&
-                    sh.CommandId != 5013) ||
-                   (sh.AnalysisMode && sh.HypotheticalEvaluation) || sh.StatisticsEditMode) {
+        } else if (((core::state().StatisticsDisplayMode || core::state().MultipleAnalysisMode ||
+                     core::state().PartnerAnalysisMode || percents) &&
+                    core::state().CommandId != 5013) ||
+                   (core::state().AnalysisMode && core::state().HypotheticalEvaluation) ||
+                   core::state().StatisticsEditMode) {
             int16_t shown = 0;
             // The notice's "Statistik &berechnen" may ask for the statistics period again: no
             // second notice inside the first.
@@ -221,17 +227,18 @@ bool WeekInputController::setUp(int16_t asPeriod) {
             PeriodNoticeShown = changeShown;
         }
         controls_.set(QStringLiteral("ChangeButton"), ControlProp::Visible, changeShown);
-        const int16_t id = sh.CommandId;
-        const bool graph =
-            ((sh.StatisticsDisplayMode && id != 5013) || (sh.AnalysisMode && sh.HypotheticalEvaluation)) &&
-            sh.StatisticsGroup && !c.ThresholdOnlyOptions && id != 5004 && id != 5005 && id != 5007 &&
-            id != 5008;
+        const int16_t id = core::state().CommandId;
+        const bool graph = ((core::state().StatisticsDisplayMode && id != 5013) ||
+                            (core::state().AnalysisMode && core::state().HypotheticalEvaluation)) &&
+                           core::state().StatisticsGroup && !c.ThresholdOnlyOptions && id != 5004 &&
+                           id != 5005 && id != 5007 && id != 5008;
         controls_.set(QStringLiteral("GraphModeFrame"), ControlProp::Visible, graph);
         setBox(at("GraphModeOption", 0), c.GraphicViewFlag);
         setBox(at("GraphModeOption", 1), !c.GraphicViewFlag);
         g.GraphModeOption0 = c.GraphicViewFlag;
         controls_.set(QStringLiteral("GraphModeFrame"), ControlProp::Left, kLeftMargin);
-        controls_.set(QStringLiteral("GraphModeFrame"), ControlProp::Top, y + (sh.OptionCount + 1) * kPitch);
+        controls_.set(QStringLiteral("GraphModeFrame"), ControlProp::Top,
+                      y + (core::state().OptionCount + 1) * kPitch);
         if (analysisRange) {
             next = Next::Run;
         } else if (percents) {
@@ -257,38 +264,42 @@ bool WeekInputController::setUp(int16_t asPeriod) {
     }
     if (next == Next::Run) {
         // 9.
-        GenerationOptionsShown = !c.WeekOnlyInput && !singleWeekEdit &&
-                                 !(sh.DrawEvaluationMode && !sh.CompareStandardGames && !standardOutput) &&
-                                 !g.RunsFieldIsGames;
-        if (!(sh.GenerateMode || sh.PrintCommandMode || sh.ChangeExtraLotteryMode || sh.DeleteGameMode ||
-              sh.DrawEvaluationMode || analysisRange))
+        GenerationOptionsShown =
+            !c.WeekOnlyInput && !singleWeekEdit &&
+            !(core::state().DrawEvaluationMode && !core::state().CompareStandardGames && !standardOutput) &&
+            !g.RunsFieldIsGames;
+        if (!(core::state().GenerateMode || core::state().PrintCommandMode ||
+              core::state().ChangeExtraLotteryMode || core::state().DeleteGameMode ||
+              core::state().DrawEvaluationMode || analysisRange))
             next = Next::Weeks;
     }
     bool reachedRuns = false;
     if (next == Next::Run) {
         // 10.
         controls_.set(QStringLiteral("StandardFrame"), ControlProp::Visible,
-                      GenerationOptionsShown && sh.GenerateWithStandardMode);
+                      GenerationOptionsShown && core::state().GenerateWithStandardMode);
         setBox(QStringLiteral("StandardStore"), false);
-        const bool change = c.HighestTicketNumber > 1 && !sh.QuotenEditCommand &&
-                            (sh.CommandId == 2007 || sh.GenerateMode ||
-                             (sh.DrawEvaluationMode && !sh.MultiTicketRun && !sh.DeleteDrawMode &&
-                              sh.CommandId != 4009 && !systems::state().GenerateSystemMode));
+        const bool change = c.HighestTicketNumber > 1 && !core::state().QuotenEditCommand &&
+                            (core::state().CommandId == 2007 || core::state().GenerateMode ||
+                             (core::state().DrawEvaluationMode && !core::state().MultiTicketRun &&
+                              !core::state().DeleteDrawMode && core::state().CommandId != 4009 &&
+                              !systems::state().GenerateSystemMode));
         if (!period) {
             controls_.set(QStringLiteral("ChangeButton"), ControlProp::Visible, change);
             controls_.setCaption(QStringLiteral("ChangeButton"), c.WeekOnlyInput
                                                                      ? QStringLiteral("&Übergehen")
                                                                      : QStringLiteral("&Wechseln"));
             changeShown = change;
-        } else if (change && !sh.PaymentCommand) {
+        } else if (change && !core::state().PaymentCommand) {
             controls_.set(QStringLiteral("ChangeButton"), ControlProp::Visible, true);
             changeShown = true;
         }
-        durationShown = !noRunRows && hasRun && !(g.RunsFieldIsGames && !sh.OwnSystemsOnly);
+        durationShown = !noRunRows && hasRun && !(g.RunsFieldIsGames && !core::state().OwnSystemsOnly);
         if (!noRunRows) {
             if (ticketRange) {
-                const int32_t last = sh.MultiTicketRun ? c.HighestTicketNumber : sh.RunLastTicket;
-                setNumberRow("Duration", QStringLiteral("&Anfangsschein"), sh.RunFirstTicket);
+                const int32_t last =
+                    core::state().MultiTicketRun ? c.HighestTicketNumber : core::state().RunLastTicket;
+                setNumberRow("Duration", QStringLiteral("&Anfangsschein"), core::state().RunFirstTicket);
                 setNumberRow("Runs", QStringLiteral("&Endschein"), last);
                 DurationMax = RunsMax = static_cast<int16_t>(std::clamp<int32_t>(last, 0, 32767));
             } else {
@@ -331,12 +342,12 @@ bool WeekInputController::setUp(int16_t asPeriod) {
             }
             // 12.
             if (thirdRow) {
-                if (g.RunsFieldIsGames || sh.PrintOwnSystemsMode) {
+                if (g.RunsFieldIsGames || core::state().PrintOwnSystemsMode) {
                     const int16_t games = sh.FilterTestMode ? c.DefaultTipCount : c.MaxTipsPerTicket;
                     setNumberRow("Dummy", QStringLiteral("Spiele &pro Schein"), games);
                     ThirdFieldMax = games;
                     g.RunsFieldIsGames = true;
-                } else if (sh.GenerateMode && sh.SaarlandOnlineTicket) {
+                } else if (core::state().GenerateMode && core::state().SaarlandOnlineTicket) {
                     setNumberRow("Dummy", QStringLiteral("Einsatz&faktor"), 1);
                     ThirdFieldMax = 4;
                 } else {
@@ -349,8 +360,8 @@ bool WeekInputController::setUp(int16_t asPeriod) {
             if (durationShown) placeNumberRow("Duration", y);
         }
         // 14.
-        runsShown = (!c.GluecksspiraleGame || sh.PrintCommandMode || sh.DrawEvaluationMode || analysisRange ||
-                     sh.MultiTicketRun) &&
+        runsShown = (!c.GluecksspiraleGame || core::state().PrintCommandMode ||
+                     core::state().DrawEvaluationMode || analysisRange || core::state().MultiTicketRun) &&
                     !singleWeekEdit && !c.WeekOnlyInput && hasRun;
         if (runsShown) placeNumberRow("Runs", y);
     }
@@ -361,8 +372,9 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         controls_.set(rowPart(QStringLiteral("Runs"), part), ControlProp::Enabled, true);
     }
     // 15.
-    const bool weekFields = !(sh.StatisticsDisplayMode && !c.DrawHistoryAvailable) && !standardOutput &&
-                            !(sh.WinExpectationMode && sh.PreferredCalcMode);
+    const bool weekFields = !(core::state().StatisticsDisplayMode && !c.DrawHistoryAvailable) &&
+                            !standardOutput &&
+                            !(core::state().WinExpectationMode && core::state().PreferredCalcMode);
     for (int i = 0; i <= (period ? 1 : 0); ++i) {
         controls_.set(at("WeekFeld", i), ControlProp::Visible, weekFields);
         EnableWeekRow(i, weekFields);
@@ -374,8 +386,8 @@ bool WeekInputController::setUp(int16_t asPeriod) {
             controls_.set(at(n, 0), ControlProp::Visible, false);
     // 16.
     int lastTop = 0;
-    if (GenerationOptionsShown || sh.DrawEvaluationMode || sh.EvalMenuCommand || sh.StatisticsGroup ||
-        participation) {
+    if (GenerationOptionsShown || core::state().DrawEvaluationMode || core::state().EvalMenuCommand ||
+        core::state().StatisticsGroup || participation) {
         c.ControlsUpdating = false;
         LayoutOptionBoxes(y, lastTop);
         c.ControlsUpdating = true;
@@ -424,7 +436,7 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         b = b + 4 * kPitch + kPitch;
     } else if (changeShown) {
         b = std::max(b, kOkTop + 2 * kButtonStep + kButtonHeight);
-    } else if (sh.GenerateWithStandardMode) {
+    } else if (core::state().GenerateWithStandardMode) {
         setBox(at("StandardOption", 0), true);
         setBox(at("StandardOption", 1), false);
         controls_.setCaption(at("StandardOption", 0),
@@ -436,7 +448,9 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         controls_.set(QStringLiteral("StandardStore"), ControlProp::Enabled, false);
         if (controls_.visible(QStringLiteral("StandardFrame"))) {
             const int top =
-                controls_.get(at("WO", std::max<int>(sh.OptionCount, 0)), ControlProp::Top).toInt() + kPitch;
+                controls_.get(at("WO", std::max<int>(core::state().OptionCount, 0)), ControlProp::Top)
+                    .toInt() +
+                kPitch;
             controls_.set(QStringLiteral("StandardFrame"), ControlProp::ForeColor, c.FocusForeColor);
             controls_.set(QStringLiteral("StandardFrame"), ControlProp::Left, kLeftMargin);
             controls_.set(QStringLiteral("StandardFrame"), ControlProp::Top, top);
@@ -448,13 +462,13 @@ bool WeekInputController::setUp(int16_t asPeriod) {
     }
     // 18.
     QString caption;
-    if (sh.StatisticsEditMode) {
+    if (core::state().StatisticsEditMode) {
         caption = QStringLiteral("Gültigkeitsbereich der Ziehungsstatistik");
         b += kPitch;
     } else if (t.MemberMode) {
         QString title;
         QString x = QStringLiteral("Mitspielzeitraum");
-        if (sh.PaymentCommand) {
+        if (core::state().PaymentCommand) {
             x = shell::commandMap().BookPaymentsCommand ? QStringLiteral("Zahlungseingang")
                                                         : QStringLiteral("Belastung stornieren");
             tickets::GetMemberTitle(title);
@@ -463,23 +477,24 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         }
         caption = x + QStringLiteral(" für Mitspieler") + rt::Str(rt::Val(t.SelectedNumberText)) +
                   QStringLiteral("/") + title;
-    } else if (sh.OptionCount == -1 && sh.GenerateMode && !sh.DeleteGameMode) {
+    } else if (core::state().OptionCount == -1 && core::state().GenerateMode &&
+               !core::state().DeleteGameMode) {
         caption = QStringLiteral("Daten für Prüf-Zeitraum festlegen");
     } else {
-        caption = QStringLiteral("Parametereingabe (") + sh.CommandTitle + QStringLiteral(")");
+        caption = QStringLiteral("Parametereingabe (") + core::state().CommandTitle + QStringLiteral(")");
     }
     controls_.setCaption(QString(), caption);
     // 19.
     int cBottom = 0;
-    if (sh.StatisticsGroup) {
-        const int16_t id = sh.CommandId;
+    if (core::state().StatisticsGroup) {
+        const int16_t id = core::state().CommandId;
         const bool others = id == 5004 || id == 5005 || id == 5007 || id == 5008;
         const QString graph = QStringLiteral("GraphModeFrame");
-        if (weekFields && !sh.StatisticsEditMode && !others) {
+        if (weekFields && !core::state().StatisticsEditMode && !others) {
             cBottom = controls_.get(graph, ControlProp::Top).toInt() +
                       controls_.get(graph, ControlProp::Height).toInt();
         } else {
-            const QString last = at("WO", std::clamp<int>(sh.OptionCount, 0, kOptionBoxes - 1));
+            const QString last = at("WO", std::clamp<int>(core::state().OptionCount, 0, kOptionBoxes - 1));
             cBottom = controls_.get(last, ControlProp::Top).toInt() +
                       controls_.get(last, ControlProp::Height).toInt();
             if (id != 5008) {
@@ -489,7 +504,8 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         }
         cBottom += kPitch / 2;
     } else {
-        const bool fromChange = singleWeekEdit || (sh.EvalMenuCommand && sh.CommandId > 4003);
+        const bool fromChange =
+            singleWeekEdit || (core::state().EvalMenuCommand && core::state().CommandId > 4003);
         cBottom = (fromChange ? kOkTop + 2 * kButtonStep : kOkTop + kButtonStep) + kButtonHeight + kPitch;
     }
     controls_.set(QString(), ControlProp::Width, kFormWidth);
@@ -498,11 +514,12 @@ bool WeekInputController::setUp(int16_t asPeriod) {
     if (standardOutput) {
         sh.RunFirstIndex = sh.RunLastIndex = 1;
     } else {
-        if ((sh.StatisticsGroup || sh.HypotheticalEvaluation) && c.DrawHistoryAvailable) {
+        if ((core::state().StatisticsGroup || core::state().HypotheticalEvaluation) &&
+            c.DrawHistoryAvailable) {
             WeekCheckUpper = d.HisLastIndex;
             WeekCheckLower = d.HisFirstIndex;
-        } else if (sh.StatisticsGroup || sh.HypotheticalEvaluation || sh.DrawEvaluationMode ||
-                   singleWeekEdit) {
+        } else if (core::state().StatisticsGroup || core::state().HypotheticalEvaluation ||
+                   core::state().DrawEvaluationMode || singleWeekEdit) {
             WeekCheckUpper = t.Fend1;
             WeekCheckLower = t.Fbeg1;
         } else {
@@ -515,7 +532,7 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         for (int i = 0; i < rows; ++i) {
             c.CurrentDrawNo = static_cast<int16_t>(i + 1);
             QString text;
-            if (sh.WeekInHistoryRange) {
+            if (core::state().WeekInHistoryRange) {
                 const int32_t index = i == 0 ? g.WeekLowerBound : g.WeekUpperBound;
                 draws::serviceState().CurrentIndex = index;
                 QString yearText, weekText;
@@ -548,7 +565,7 @@ bool WeekInputController::setUp(int16_t asPeriod) {
     // 21.
     WeekCheckSkip = false;
     NewTableFlag = true;
-    sh.LastOutputBoxIndex = 0;
+    core::state().LastOutputBoxIndex = 0;
     const bool keypad = controls_.enabled(at("WeekFeld", 0)) || durationShown || runsShown || thirdEnabled;
     controls_.set(QStringLiteral("CalcFrame"), ControlProp::Visible, keypad);
     if (keypad) {
@@ -569,13 +586,13 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         controls_.set(QString(), ControlProp::Height, height);
     }
     core::input().KeypadFormOpen = true;
-    sh.OutputLineCount = 0;
-    sh.OutputBoxIndex = 0;
+    core::state().OutputLineCount = 0;
+    core::state().OutputBoxIndex = 0;
     // 22.
     SetWeekRowLabels();
     c.SkipNextEvent = false;
     // 23.
-    if (sh.PaymentCommand || (t.MemberMode && t.OpenCharge)) {
+    if (core::state().PaymentCommand || (t.MemberMode && t.OpenCharge)) {
         if ((shell::commandMap().BookPaymentsCommand || t.OpenCharge) && controls_.enabled(at("WeekFeld", 0)))
             for (int i = 0; i < 2; ++i) EnableWeekRow(i, false);
         for (int i = 0; i < 2; ++i) controls_.set(at("WO", i), ControlProp::Enabled, !t.OpenCharge);
@@ -586,10 +603,10 @@ bool WeekInputController::setUp(int16_t asPeriod) {
 
 void WeekInputController::afterClose() {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
-    if (sh.DrawEvaluationMode && c.CurrentWeekNumber != draws::serviceState().LastEnteredSpiel77Week)
+    if (core::state().DrawEvaluationMode &&
+        c.CurrentWeekNumber != draws::serviceState().LastEnteredSpiel77Week)
         core::ResetTicketCounters();
-    shell::state().NewRulesEra = false;
+    core::state().NewRulesEra = false;
     core::SetRulesForDrawWeek(0);
     c.RulesSwitchPending = false;
     GenerationOptionsShown = false;
@@ -600,8 +617,9 @@ void WeekInputController::activate() {
     core::State& c = core::state();
     const shell::State& sh = shell::state();
     // 1.-3.
-    AnalysisRangeRun = sh.GameListMode || (sh.AnalysisMode && !sh.HypotheticalEvaluation);
-    const bool spielform = sh.OptionCount >= 0 && sh.GenerateMode;
+    AnalysisRangeRun =
+        core::state().GameListMode || (core::state().AnalysisMode && !core::state().HypotheticalEvaluation);
+    const bool spielform = core::state().OptionCount >= 0 && core::state().GenerateMode;
     controls_.set(QStringLiteral("SpielformButton"), ControlProp::Visible, spielform);
     const bool filter = c.FilterFeatureAvailable && (spielform || sh.FilterTestMode);
     controls_.set(QStringLiteral("FilterButton"), ControlProp::Visible, filter);
@@ -610,7 +628,7 @@ void WeekInputController::activate() {
                            : controls_.get(QStringLiteral("SpielformButton"), ControlProp::Top).toInt()) +
         kButtonStep;
     controls_.set(QStringLiteral("FilterButton"), ControlProp::Top, filterTop);
-    RunsFieldDigits = sh.PrintStandardMode || sh.StandardGamesOnly ? 8 : 2;
+    RunsFieldDigits = core::state().PrintStandardMode || core::state().StandardGamesOnly ? 8 : 2;
     RunsFieldActive = OptionFocused = CursorToEnd = FinalCheck = TabOrDownPressed = false;
     // 4.
     if (!NewTableFlag) return;
@@ -621,10 +639,11 @@ void WeekInputController::activate() {
     DurationFieldActive = ThirdFieldActive = WeekFieldFocused = false;
     WeekFieldTouched = {};
     // 5.
-    if (sh.OptionCount >= 0 && (sh.DrawEvaluationMode || sh.PrintCommandMode || AnalysisRangeRun)) {
+    if (core::state().OptionCount >= 0 &&
+        (core::state().DrawEvaluationMode || core::state().PrintCommandMode || AnalysisRangeRun)) {
         const bool updating = c.ControlsUpdating;
         c.ControlsUpdating = false;
-        ApplyOptionDependencies(0, !sh.OptionValues.empty() && sh.OptionValues[0] != 0);
+        ApplyOptionDependencies(0, !core::state().OptionValues.empty() && core::state().OptionValues[0] != 0);
         c.ControlsUpdating = updating;
     }
     if (c.ThresholdOnlyOptions) {
@@ -641,9 +660,9 @@ void WeekInputController::activate() {
     core::input().FocusByMouse = false;
     // 7.
     c.ControlsUpdating = false;
-    if (sh.PrintStandardMode) {
+    if (core::state().PrintStandardMode) {
         numberFieldFocus(QStringLiteral("Dummy"));
-    } else if (sh.PaymentCommand) {
+    } else if (core::state().PaymentCommand) {
         focused = QStringLiteral("ChangeButton");
     } else if (controls_.enabled(at("WeekFeld", 0)) && controls_.visible(at("WeekFeld", 0))) {
         weekFieldFocus(0);
@@ -658,13 +677,12 @@ void WeekInputController::activate() {
 }
 
 void WeekInputController::SetDateSelection() {
-    const shell::State& sh = shell::state();
     const int index = std::max<int>(CurrentWeekField, 0);
     const QString& text = texts_[size_t(index)];
     ++selectionSerial;
     selStart_[size_t(index)] = 0;
-    if (sh.HistoryListMode || sh.AnalysisMode || sh.GameListMode || sh.HypotheticalEvaluation ||
-        sh.StatisticsGroup) {
+    if (core::state().HistoryListMode || core::state().AnalysisMode || core::state().GameListMode ||
+        core::state().HypotheticalEvaluation || core::state().StatisticsGroup) {
         selLength_[size_t(index)] = static_cast<int>(text.size());
     } else {
         const int slash = static_cast<int>(text.indexOf(u'/'));
@@ -728,7 +746,6 @@ void WeekInputController::numberTyped(const QString& row, const QString& text) {
 
 void WeekInputController::CheckChange(const QString& row, int32_t maxVal) {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     const QString feld = rowPart(row, "Feld");
     QString text = numberText(row).trimmed();
     if (text.isEmpty()) return;
@@ -737,8 +754,9 @@ void WeekInputController::CheckChange(const QString& row, int32_t maxVal) {
         return;
     }
     bool runLength = false;
-    if (sh.PrintCommandMode || sh.GenerateMode || sh.OwnSystemsOnly)
-        runLength = (sh.PrintStandardMode || sh.PrintOwnSystemsMode || sh.OwnSystemsOnly)
+    if (core::state().PrintCommandMode || core::state().GenerateMode || core::state().OwnSystemsOnly)
+        runLength = (core::state().PrintStandardMode || core::state().PrintOwnSystemsMode ||
+                     core::state().OwnSystemsOnly)
                         ? ThirdFieldActive
                         : DurationFieldActive;
     const QString before = text;
@@ -765,7 +783,6 @@ void WeekInputController::CheckChange(const QString& row, int32_t maxVal) {
 
 void WeekInputController::spinNumber(const QString& row, int16_t step) {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     core::InputState& in = core::input();
     numberFieldFocus(row);
     const int16_t max = row == QLatin1String("Duration") ? DurationMax
@@ -773,9 +790,10 @@ void WeekInputController::spinNumber(const QString& row, int16_t step) {
                                                          : ThirdFieldMax;
     in.SpinChanging = true;
     QString text = numberText(row);
-    const bool runLength =
-        (sh.PrintCommandMode || sh.GenerateMode) && !serviceState().RunsFieldIsGames &&
-        (row == QLatin1String("Duration") || (row == QLatin1String("Dummy") && sh.PrintStandardMode));
+    const bool runLength = (core::state().PrintCommandMode || core::state().GenerateMode) &&
+                           !serviceState().RunsFieldIsGames &&
+                           (row == QLatin1String("Duration") ||
+                            (row == QLatin1String("Dummy") && core::state().PrintStandardMode));
     int16_t kind = runLength ? int16_t(-1) : int16_t(0);
     int16_t s = step;
     core::CheckNumberRange(text, s, max, false, kind);
@@ -803,11 +821,10 @@ void WeekInputController::optionClicked(int index, bool value) {
 
 void WeekInputController::ApplyOptionDependencies(int index, bool value) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     tickets::State& t = tickets::state();
-    if (c.ControlsUpdating || sh.OptionCount < 0) return;
-    const QString caption = sh.OptionCaptions.at(index);
-    if (sh.DrawEvaluationMode && !sh.WinAnalysisMode && !c.GluecksspiraleGame &&
+    if (c.ControlsUpdating || core::state().OptionCount < 0) return;
+    const QString caption = core::state().OptionCaptions.at(index);
+    if (core::state().DrawEvaluationMode && !core::state().WinAnalysisMode && !c.GluecksspiraleGame &&
         caption == QLatin1String("Ausgabe auf &Drucker")) {
         const int details = optionEntry(QStringLiteral("Beim Druck Auswertungs&details zeigen"));
         if (details >= 0) {
@@ -815,16 +832,17 @@ void WeekInputController::ApplyOptionDependencies(int index, bool value) {
             setBox(at("WO", details), value);
         }
     }
-    if (sh.GenerateMode) {
+    if (core::state().GenerateMode) {
         if (caption == QLatin1String("Historische &Gewinne ermitteln")) {
             controls_.setCaption(at("WO", 7), QStringLiteral("Prüf-&Zeitraum ändern"));
             controls_.set(at("WO", 7), ControlProp::Visible, value);
             controls_.set(at("WO", 7), ControlProp::Left,
-                          kButtonLeft + (sh.GenerateWithStandardMode ? 1000 : 0));
+                          kButtonLeft + (core::state().GenerateWithStandardMode ? 1000 : 0));
             controls_.set(
                 at("WO", 7), ControlProp::Top,
-                controls_.get(sh.GenerateWithStandardMode ? QStringLiteral("StandardFrame") : at("WO", 5),
-                              ControlProp::Top));
+                controls_.get(
+                    core::state().GenerateWithStandardMode ? QStringLiteral("StandardFrame") : at("WO", 5),
+                    ControlProp::Top));
         }
         if (caption == QStringLiteral("&Immer gültiges Spiel erstellen") && value && GenerationOptionsShown) {
             bool okay = true;
@@ -835,7 +853,7 @@ void WeekInputController::ApplyOptionDependencies(int index, bool value) {
                 c.ControlsUpdating = false;
             }
         }
-    } else if (sh.SyndicateCommand) {
+    } else if (core::state().SyndicateCommand) {
         if (index == 0) {
             for (int i = 0; i < 2; ++i) EnableWeekRow(i, !value);
             t.PeriodUnlimited = value;
@@ -850,16 +868,17 @@ void WeekInputController::ApplyOptionDependencies(int index, bool value) {
             }
         }
     } else if (c.ThresholdOnlyOptions) {
-        if (!sh.PartnerAnalysisMode && index == 2) {
+        if (!core::state().PartnerAnalysisMode && index == 2) {
             controls_.set(at("WO", 0), ControlProp::Enabled, value);
             controls_.set(at("WO", 1), ControlProp::Enabled, value);
         }
-    } else if (!sh.HypotheticalEvaluation) {
-        if (index == 0 && (sh.DrawEvaluationMode || sh.PrintCommandMode || AnalysisRangeRun)) {
+    } else if (!core::state().HypotheticalEvaluation) {
+        if (index == 0 &&
+            (core::state().DrawEvaluationMode || core::state().PrintCommandMode || AnalysisRangeRun)) {
             for (const char* row : {"Duration", "Runs"})
                 for (const char* part : {"Label", "Panel", "Feld", "Spin"})
                     controls_.set(rowPart(QString::fromLatin1(row), part), ControlProp::Enabled, value);
-            if (c.StateFileNames && (sh.PrintOwnSystemsMode || sh.OwnSystemsOnly)) {
+            if (c.StateFileNames && (core::state().PrintOwnSystemsMode || core::state().OwnSystemsOnly)) {
                 const int country = optionEntry(QStringLiteral("&Länderzuordnung ignorieren"));
                 if (country >= 0) controls_.set(at("WO", country), ControlProp::Enabled, value);
             }
@@ -872,7 +891,7 @@ void WeekInputController::CheckPermanentGameWeek(bool& okay) {
     const core::State& c = core::state();
     const tickets::State& t = tickets::state();
     okay = true;
-    if (!(shell::state().GenerateMode && c.TipRangeValid)) return;
+    if (!(core::state().GenerateMode && c.TipRangeValid)) return;
     auto& d = draws::serviceState();
     if (d.CurrentIndex >= t.TipLastIndex) return;
     core::SetPermanentGameLastMessage();
@@ -984,17 +1003,18 @@ void WeekInputController::ok() {
     tickets::State& t = tickets::state();
     if (MessagePending) return;
     // 1.-2.
-    sh.StakeFactor = 1;
-    const bool weekOnly = sh.OptionCount == -1 && sh.GenerateMode;
+    core::state().StakeFactor = 1;
+    const bool weekOnly = core::state().OptionCount == -1 && core::state().GenerateMode;
     if (!weekOnly) {
         // 3.
-        if (sh.OptionValues.size() < size_t(kOptionBoxes)) sh.OptionValues.resize(size_t(kOptionBoxes), 0);
-        for (int i = 0; i <= sh.OptionCount && i < kOptionBoxes; ++i)
-            sh.OptionValues[size_t(i)] = checked(at("WO", i)) ? -1 : 0;
-        if (sh.SyndicateCommand) {
+        if (core::state().OptionValues.size() < size_t(kOptionBoxes))
+            core::state().OptionValues.resize(size_t(kOptionBoxes), 0);
+        for (int i = 0; i <= core::state().OptionCount && i < kOptionBoxes; ++i)
+            core::state().OptionValues[size_t(i)] = checked(at("WO", i)) ? -1 : 0;
+        if (core::state().SyndicateCommand) {
             // 4.
             if (!t.OpenCharge) {
-                if (!sh.PaymentCommand) {
+                if (!core::state().PaymentCommand) {
                     int16_t forms = 0, types = 0;
                     tickets::GetSyndicateGameCounts(forms, types);
                     for (int f = 1; f <= std::min<int>(forms, 4); ++f)
@@ -1006,64 +1026,75 @@ void WeekInputController::ok() {
             }
         } else {
             // 5.
-            if (sh.HypotheticalEvaluation) sh.ScreenOutput = checked(at("WO", 0));
+            if (core::state().HypotheticalEvaluation) core::state().ScreenOutput = checked(at("WO", 0));
             const int32_t runs = fieldValue(numberText(QStringLiteral("Runs")));
             const int32_t duration = fieldValue(numberText(QStringLiteral("Duration")));
             const int32_t current = static_cast<int32_t>(rt::Val(c.TicketFolder.left(5)));
             bool common = true;
-            if (sh.PrintCommandMode || sh.DrawEvaluationMode || AnalysisRangeRun) {
+            if (core::state().PrintCommandMode || core::state().DrawEvaluationMode || AnalysisRangeRun) {
                 // 6.
-                const bool scope = (sh.CompareStandardGames || sh.PrintCommandMode || sh.OwnSystemsOnly ||
-                                    AnalysisRangeRun) &&
-                                   !sh.DistributionAnalysisMode;
+                const bool scope = (core::state().CompareStandardGames || core::state().PrintCommandMode ||
+                                    core::state().OwnSystemsOnly || AnalysisRangeRun) &&
+                                   !core::state().DistributionAnalysisMode;
                 const auto shownEntry = [this](const QString& caption) {
                     const int i = optionEntry(caption);
                     return i >= 0 && controls_.visible(at("WO", i)) ? i : -1;
                 };
                 const auto runTail = [&] {
-                    if (!sh.HypotheticalEvaluation && !c.WeekOnlyInput) sh.PrintStake = false;
-                    if (sh.PrintStandardMode)
+                    if (!core::state().HypotheticalEvaluation && !c.WeekOnlyInput)
+                        core::state().PrintStake = false;
+                    if (core::state().PrintStandardMode)
                         core::state().RunLengthWeeks =
                             static_cast<int16_t>(fieldValue(numberText(QStringLiteral("Dummy"))));
                 };
                 int scopeEnd = -1;
                 if (scope) {
                     int i = -1;
-                    for (int k = 0; k <= sh.OptionCount; ++k)
-                        if (sh.OptionCaptions.at(k).startsWith(QLatin1String("Alle &Scheine "))) i = k;
+                    for (int k = 0; k <= core::state().OptionCount; ++k)
+                        if (core::state().OptionCaptions.at(k).startsWith(QLatin1String("Alle &Scheine ")))
+                            i = k;
                     if (i >= 0 && controls_.visible(at("WO", i))) {
-                        sh.TicketRangeRun = checked(at("WO", i));
+                        core::state().TicketRangeRun = checked(at("WO", i));
                         scopeEnd = std::max(scopeEnd, i);
                     }
-                    if (sh.TicketRangeRun) {
-                        sh.RunFirstTicket = std::max<int32_t>(1, std::min(duration, runs));
-                        sh.RunLastTicket = std::max(duration, runs);
+                    if (core::state().TicketRangeRun) {
+                        core::state().RunFirstTicket = std::max<int32_t>(1, std::min(duration, runs));
+                        core::state().RunLastTicket = std::max(duration, runs);
                     } else {
-                        sh.RunFirstTicket = sh.RunLastTicket = current;
+                        core::state().RunFirstTicket = core::state().RunLastTicket = current;
                     }
-                    sh.MultiTicketRun = sh.TicketRangeRun;
+                    core::state().MultiTicketRun = core::state().TicketRangeRun;
                     if (!c.GluecksspiraleGame) {
                         int k = -1;
-                        for (int e = 0; e <= sh.OptionCount; ++e)
-                            if (sh.OptionCaptions.at(e).startsWith(QLatin1String("Alle S&ysteme "))) k = e;
+                        for (int e = 0; e <= core::state().OptionCount; ++e)
+                            if (core::state().OptionCaptions.at(e).startsWith(
+                                    QLatin1String("Alle S&ysteme ")))
+                                k = e;
                         if (k >= 0 && controls_.visible(at("WO", k))) {
-                            sh.GameTypeRangeRun = checked(at("WO", k));
-                            sh.RunFirstGameType = sh.GameTypeRangeRun ? int16_t(1) : c.GameType;
-                            sh.RunLastGameType = sh.GameTypeRangeRun ? c.GameTypeLimit : c.GameType;
+                            core::state().GameTypeRangeRun = checked(at("WO", k));
+                            core::state().RunFirstGameType =
+                                core::state().GameTypeRangeRun ? int16_t(1) : c.GameType;
+                            core::state().RunLastGameType =
+                                core::state().GameTypeRangeRun ? c.GameTypeLimit : c.GameType;
                             scopeEnd = std::max(scopeEnd, k);
                         }
                     }
-                    sh.GameFormRangeRun = false;
+                    core::state().GameFormRangeRun = false;
                     int f = -1;
-                    for (int e = 0; e <= sh.OptionCount; ++e)
-                        if (sh.OptionCaptions.at(e).startsWith(QLatin1String("Alle Spiel&formen "))) f = e;
+                    for (int e = 0; e <= core::state().OptionCount; ++e)
+                        if (core::state().OptionCaptions.at(e).startsWith(
+                                QLatin1String("Alle Spiel&formen ")))
+                            f = e;
                     if (AnalysisRangeRun && f >= 0 && controls_.visible(at("WO", f))) {
-                        sh.GameFormRangeRun = checked(at("WO", f));
-                        sh.RunFirstGameForm = sh.GameFormRangeRun ? int16_t(1) : c.GameForm;
-                        sh.RunLastGameForm = sh.GameFormRangeRun ? int16_t(4) : c.GameForm;
+                        core::state().GameFormRangeRun = checked(at("WO", f));
+                        core::state().RunFirstGameForm =
+                            core::state().GameFormRangeRun ? int16_t(1) : c.GameForm;
+                        core::state().RunLastGameForm =
+                            core::state().GameFormRangeRun ? int16_t(4) : c.GameForm;
                     }
-                    sh.TicketRangeRun = sh.TicketRangeRun || sh.GameTypeRangeRun;
-                    sh.MultiTicketRun = sh.TicketRangeRun;
+                    core::state().TicketRangeRun =
+                        core::state().TicketRangeRun || core::state().GameTypeRangeRun;
+                    core::state().MultiTicketRun = core::state().TicketRangeRun;
                     runTail();
                 } else if (g.RunsFieldIsGames) {
                     c.GamesPerTicket = static_cast<int16_t>(runs);
@@ -1072,7 +1103,7 @@ void WeekInputController::ok() {
                     runTail();
                 }
                 if (common) {
-                    if (sh.PrintCommandMode) {
+                    if (core::state().PrintCommandMode) {
                         const int pause = shownEntry(QStringLiteral("Vor jedem Schein &pausieren"));
                         const int store = shownEntry(c.ExtraLotteryName + QStringLiteral(" &speichern"));
                         if (c.SlipExportMode) {
@@ -1083,52 +1114,58 @@ void WeekInputController::ok() {
                                                   systems::state().SlipPrinterIsPrinter;
                             systems::state().StoreLosNumbers = store >= 0 && checked(at("WO", store));
                         }
-                        if (sh.PrintStandardMode)
-                            sh.IgnoreTicketRunTimes =
+                        if (core::state().PrintStandardMode)
+                            core::state().IgnoreTicketRunTimes =
                                 entryTicked(QStringLiteral("Spielschein &Laufzeiten ignorieren"));
                     } else {
                         if (shownEntry(QStringLiteral("Ausgabe auf Bildschi&rm")) >= 0)
-                            sh.ScreenOutput = entryTicked(QStringLiteral("Ausgabe auf Bildschi&rm"));
+                            core::state().ScreenOutput =
+                                entryTicked(QStringLiteral("Ausgabe auf Bildschi&rm"));
                         if (shownEntry(QStringLiteral("Ausgabe auf &Drucker")) >= 0)
-                            sh.PrinterRequested = entryTicked(QStringLiteral("Ausgabe auf &Drucker"));
+                            core::state().PrinterRequested =
+                                entryTicked(QStringLiteral("Ausgabe auf &Drucker"));
                     }
                 }
                 (void)scopeEnd;
-            } else if ((sh.GenerateMode && !c.WeekOnlyInput) || sh.ChangeExtraLotteryMode ||
-                       sh.StatisticsGroup) {
-                const auto entry = [&](int i) { return i <= sh.OptionCount && checked(at("WO", i)); };
+            } else if ((core::state().GenerateMode && !c.WeekOnlyInput) ||
+                       core::state().ChangeExtraLotteryMode || core::state().StatisticsGroup) {
+                const auto entry = [&](int i) {
+                    return i <= core::state().OptionCount && checked(at("WO", i));
+                };
                 if (sh.FilterTestMode) {
-                    sh.ListOutputMode = entry(0);
+                    core::state().ListOutputMode = entry(0);
                     g.ShowFilterReport = entry(1);
                     if (c.UsePreferredNumbers && !c.QuantitativeFiltersOn) g.RecalcPreferredWeekly = entry(2);
                     c.GamesPerTicket = static_cast<int16_t>(runs);
                 } else {
-                    if (sh.OptionCount >= 0) sh.PrinterRequested = entry(0);
-                    if (sh.StatisticsDisplayMode) {
+                    if (core::state().OptionCount >= 0) core::state().PrinterRequested = entry(0);
+                    if (core::state().StatisticsDisplayMode) {
                         g.GraphModeOption0 = checked(at("GraphModeOption", 0));
                         c.GraphicViewFlag = g.GraphModeOption0;
                     }
-                    if (sh.WinExpectationMode || sh.PreferredCalcMode) {
+                    if (core::state().WinExpectationMode || core::state().PreferredCalcMode) {
                         c.WeakTieThreshold = static_cast<int16_t>(std::clamp(duration, 0, 100));
                         c.StrongTieThreshold = static_cast<int16_t>(std::clamp(runs, 0, 100));
                     }
-                    if (c.ThresholdOnlyOptions && controls_.enabled(at("WO", 0))) sh.ScreenOutput = entry(1);
-                    if (!sh.StatisticsGroup) {
+                    if (c.ThresholdOnlyOptions && controls_.enabled(at("WO", 0)))
+                        core::state().ScreenOutput = entry(1);
+                    if (!core::state().StatisticsGroup) {
                         if (controls_.visible(QStringLiteral("DurationFeld")))
                             core::state().RunLengthWeeks = static_cast<int16_t>(duration);
-                        if (!sh.ChangeExtraLotteryMode && !sh.DeleteGameMode)
+                        if (!core::state().ChangeExtraLotteryMode && !core::state().DeleteGameMode)
                             c.GamesPerTicket = static_cast<int16_t>(runs);
-                        sh.PermanentTip = entryTicked(QStringLiteral("&Immer gültiges Spiel erstellen"));
+                        core::state().PermanentTip =
+                            entryTicked(QStringLiteral("&Immer gültiges Spiel erstellen"));
                         auto& dd = draws::serviceState();
                         if (c.GluecksspiraleGame) {
                             c.UsePreferredNumbers = false;
                             g.ExcludeDrawnRows = false;
                             dd.FindHistoricalWins = false;
-                            sh.KeepExistingGame = false;
+                            core::state().KeepExistingGame = false;
                         } else {
-                            if (controls_.visible(QStringLiteral("DummyFeld")) && sh.GenerateMode &&
-                                sh.SaarlandOnlineTicket)
-                                sh.StakeFactor =
+                            if (controls_.visible(QStringLiteral("DummyFeld")) &&
+                                core::state().GenerateMode && core::state().SaarlandOnlineTicket)
+                                core::state().StakeFactor =
                                     static_cast<int16_t>(fieldValue(numberText(QStringLiteral("Dummy"))));
                             if (optionEntry(QStringLiteral("&Vorzugszahlen nutzen")) >= 0)
                                 c.UsePreferredNumbers = entryTicked(QStringLiteral("&Vorzugszahlen nutzen"));
@@ -1141,22 +1178,22 @@ void WeekInputController::ok() {
                             g.ChangeTestPeriod = dd.FindHistoricalWins && controls_.visible(at("WO", 7)) &&
                                                  checked(at("WO", 7));
                             const int keep = optionEntry(QStringLiteral("Bestehendes Spiel &übernehmen"));
-                            sh.KeepExistingGame = sh.CommandId == 2001 && keep >= 0 &&
-                                                  controls_.visible(at("WO", keep)) &&
-                                                  checked(at("WO", keep));
-                            g.ExcludeDrawnRows = g.ExcludeDrawnRows && !sh.KeepExistingGame;
+                            core::state().KeepExistingGame = core::state().CommandId == 2001 && keep >= 0 &&
+                                                             controls_.visible(at("WO", keep)) &&
+                                                             checked(at("WO", keep));
+                            g.ExcludeDrawnRows = g.ExcludeDrawnRows && !core::state().KeepExistingGame;
                         }
-                        if (sh.GenerateWithStandardMode) {
+                        if (core::state().GenerateWithStandardMode) {
                             g.TakeStoredStandardGames = checked(at("StandardOption", 0));
                             g.EnterNewStandardGames = checked(at("StandardOption", 1));
                             g.StoreStandardGames = controls_.enabled(QStringLiteral("StandardStore")) &&
                                                    checked(QStringLiteral("StandardStore"));
                             if (!g.TakeStoredStandardGames && !g.EnterNewStandardGames) {
-                                sh.CommandId = 2001;
-                                sh.CommandTitle =
+                                core::state().CommandId = 2001;
+                                core::state().CommandTitle =
                                     shell::menuCaption(QStringLiteral("GenerateSub"), 0).remove(u'&');
-                                c.TitleLine =
-                                    sh.CommandTitle + QStringLiteral("  ---  ") + sh.GameSystemTitle;
+                                c.TitleLine = core::state().CommandTitle + QStringLiteral("  ---  ") +
+                                              core::gameMenus().GameSystemTitle;
                                 shell::SetFunctionFlags();
                             }
                         }
@@ -1164,13 +1201,15 @@ void WeekInputController::ok() {
                 }
             }
             // 7.
-            if (c.StateFileNames && sh.TicketRangeRun && (sh.PrintOwnSystemsMode || sh.OwnSystemsOnly))
+            if (c.StateFileNames && core::state().TicketRangeRun &&
+                (core::state().PrintOwnSystemsMode || core::state().OwnSystemsOnly))
                 c.IgnoreTicketCountry = entryTicked(QStringLiteral("&Länderzuordnung ignorieren"));
-            if ((sh.PrintCommandMode || sh.GenerateMode) &&
+            if ((core::state().PrintCommandMode || core::state().GenerateMode) &&
                 optionEntry(QStringLiteral("Spieleinsatz &drucken")) >= 0)
-                sh.PrintStake = entryTicked(QStringLiteral("Spieleinsatz &drucken"));
-            if (!sh.PrintCommandMode && !c.WeekOnlyInput &&
-                (sh.OwnSystemsOnly || sh.OwnSystemListMode || sh.OwnSystemAnalysisMode))
+                core::state().PrintStake = entryTicked(QStringLiteral("Spieleinsatz &drucken"));
+            if (!core::state().PrintCommandMode && !c.WeekOnlyInput &&
+                (core::state().OwnSystemsOnly || core::state().OwnSystemListMode ||
+                 core::state().OwnSystemAnalysisMode))
                 systems::CloseSystemFiles();
         }
     }
@@ -1179,9 +1218,9 @@ void WeekInputController::ok() {
 
 void WeekInputController::FinishWeekInput() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     // 8.
-    if (!(sh.PrintStandardMode || sh.PrintOwnSystemsMode || sh.StandardListMode)) {
+    if (!(core::state().PrintStandardMode || core::state().PrintOwnSystemsMode ||
+          core::state().StandardListMode)) {
         if (CurrentWeekField >= 0 && !FinalCheck) {
             const bool okay = CheckLegalDate();
             if (c.ContinueFlag == 0) {
@@ -1198,11 +1237,13 @@ void WeekInputController::FinishWeekInput() {
         c.CurrentWeekText =
             c.CurrentWeekDigits.trimmed() + QStringLiteral("/") + c.CurrentYearDigits.trimmed();
         core::SetCurrentWeekChars();
-        for (int i = 0; i <= sh.OptionCount && i < kOptionBoxes && size_t(i) < sh.OptionValues.size(); ++i)
-            sh.OptionValues[size_t(i)] = checked(at("WO", i)) ? -1 : 0;
+        for (int i = 0; i <= core::state().OptionCount && i < kOptionBoxes &&
+                        size_t(i) < core::state().OptionValues.size();
+             ++i)
+            core::state().OptionValues[size_t(i)] = checked(at("WO", i)) ? -1 : 0;
     }
     // 9.
-    if (sh.OptionCount >= 0 && !sh.GenerateMode) ReadOutputOptions();
+    if (core::state().OptionCount >= 0 && !core::state().GenerateMode) ReadOutputOptions();
     // 10.
     accepted = true;
     CloseWeekInput();
@@ -1210,21 +1251,22 @@ void WeekInputController::FinishWeekInput() {
 
 void WeekInputController::ReadOutputOptions() {
     const core::State& c = core::state();
-    shell::State& sh = shell::state();
-    if (sh.HypotheticalEvaluation || sh.StatisticsGroup || sh.QuotenEditCommand ||
-        sh.ChangeExtraLotteryMode || sh.DeleteGameMode || sh.DeleteDrawMode || sh.PreferredCalcMode ||
-        sh.PrintCommandMode || sh.SyndicateCommand)
+    if (core::state().HypotheticalEvaluation || core::state().StatisticsGroup ||
+        core::state().QuotenEditCommand || core::state().ChangeExtraLotteryMode ||
+        core::state().DeleteGameMode || core::state().DeleteDrawMode || core::state().PreferredCalcMode ||
+        core::state().PrintCommandMode || core::state().SyndicateCommand)
         return;
-    sh.PrinterRequested = entryTicked(QStringLiteral("Ausgabe auf &Drucker"));
-    sh.ScreenOutput = entryTicked(QStringLiteral("Ausgabe auf Bildschi&rm"));
+    core::state().PrinterRequested = entryTicked(QStringLiteral("Ausgabe auf &Drucker"));
+    core::state().ScreenOutput = entryTicked(QStringLiteral("Ausgabe auf Bildschi&rm"));
     auto& d = draws::serviceState();
-    if (sh.DrawEvaluationMode && (!sh.WinAnalysisMode || (c.GluecksspiraleGame && sh.MultiTicketRun))) {
+    if (core::state().DrawEvaluationMode &&
+        (!core::state().WinAnalysisMode || (c.GluecksspiraleGame && core::state().MultiTicketRun))) {
         const int quota = optionEntry(QStringLiteral("&Gewinnquotenabfrage"));
-        sh.PayoutEntrySkipped = quota >= 0 ? !checked(at("WO", quota)) : true;
+        core::state().PayoutEntrySkipped = quota >= 0 ? !checked(at("WO", quota)) : true;
     }
-    if (sh.DrawEvaluationMode && !c.GluecksspiraleGame)
-        d.PrintWithoutDetails =
-            sh.PrinterRequested && !entryTicked(QStringLiteral("Beim Druck Auswertungs&details zeigen"));
+    if (core::state().DrawEvaluationMode && !c.GluecksspiraleGame)
+        d.PrintWithoutDetails = core::state().PrinterRequested &&
+                                !entryTicked(QStringLiteral("Beim Druck Auswertungs&details zeigen"));
 }
 
 void WeekInputController::keypadKeyDown(int key) {
@@ -1257,8 +1299,7 @@ void WeekInputController::CloseWeekInput() {
 
 void WeekInputController::changeButton() {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
-    if (sh.PaymentCommand) {
+    if (core::state().PaymentCommand) {
         tickets::ResetMemberPeriod();
         accepted = true;
         CloseWeekInput();
@@ -1281,17 +1322,16 @@ void WeekInputController::changeButton() {
 
 void WeekInputController::spielformButton() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     tickets::State& t = tickets::state();
     const std::vector<int> hidden = shell::HideGameFormEntries(3);
-    sh.GameMenuPending = true;
+    core::state().GameMenuPending = true;
     const int16_t type = c.GameType, form = c.GameForm, system = c.SystemIndex;
     int x = 0, yy = 0;
     shell::GetPopupPosition(0, x, yy);
     shell::ChooseGameFromFormPopup(QPoint(x, yy));
     shell::ShowGameFormEntries(hidden);
-    if (sh.GameMenuPending) {
-        sh.GameMenuPending = false;
+    if (core::state().GameMenuPending) {
+        core::state().GameMenuPending = false;
         c.GameType = type;
         c.GameForm = form;
         c.SystemIndex = system;
@@ -1303,9 +1343,9 @@ void WeekInputController::spielformButton() {
     systems::SetSpielformSystem();
     tickets::OpenTicketFiles(-1);
     ServiceState& g = serviceState();
-    if (sh.GenerateMode)
+    if (core::state().GenerateMode)
         g.NoWeekLowerBound = !(t.TipLastIndex > 0 && c.TipRangeValid);
-    else if (sh.DrawCompareMode)
+    else if (core::state().DrawCompareMode)
         g.NoWeekLowerBound = !(t.Fend1 > 0 && c.TicketBaseWeekValid);
     const int32_t x2 =
         std::max(t.TipLastIndex + 1,
@@ -1324,30 +1364,31 @@ void WeekInputController::spielformButton() {
 void WeekInputController::filterButton() {
     core::State& c = core::state();
     shell::State& sh = shell::state();
-    const int16_t id = sh.CommandId;
-    const bool group = sh.StatisticsGroup, generate = sh.GenerateMode, filters = c.QuantitativeFiltersOn;
-    const QString title = sh.CommandTitle;
-    const int16_t count = sh.OptionCount;
+    const int16_t id = core::state().CommandId;
+    const bool group = core::state().StatisticsGroup, generate = core::state().GenerateMode,
+               filters = c.QuantitativeFiltersOn;
+    const QString title = core::state().CommandTitle;
+    const int16_t count = core::state().OptionCount;
     // The filter editor is item 13 of the generation menu (command 2013).
-    sh.CommandTitle = shell::menuCaption(QStringLiteral("GenerateSub"), 12).remove(u'&');
+    core::state().CommandTitle = shell::menuCaption(QStringLiteral("GenerateSub"), 12).remove(u'&');
     shell::RunMenuItem(QStringLiteral("GenerateSub"), 12);
     if (c.QuantitativeFiltersOn != filters) {
-        sh.GenerateMode = generate;
+        core::state().GenerateMode = generate;
         int16_t entries = 0;
         shell::SetScopeOptionTexts(true, entries);
         int lastTop = 0;
         LayoutOptionBoxes(controls_.get(at("WO", 0), ControlProp::Top).toInt(), lastTop);
-        if (sh.OptionCount != count)
-            controls_.set(
-                QString(), ControlProp::Height,
-                controls_.get(QString(), ControlProp::Height).toInt() + (sh.OptionCount - count) * kPitch);
+        if (core::state().OptionCount != count)
+            controls_.set(QString(), ControlProp::Height,
+                          controls_.get(QString(), ControlProp::Height).toInt() +
+                              (core::state().OptionCount - count) * kPitch);
     }
     c.ContinueFlag = -1;
     c.BreakFlag = 0;
-    sh.StatisticsGroup = group;
-    sh.CommandTitle = title;
+    core::state().StatisticsGroup = group;
+    core::state().CommandTitle = title;
     if (!sh.FilterTestMode) {
-        sh.CommandId = id;
+        core::state().CommandId = id;
         shell::SetFunctionFlags();
     }
     weekFieldFocus(0);
@@ -1357,7 +1398,6 @@ void WeekInputController::filterButton() {
 
 void SetupWeekInput(int16_t asPeriod) {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     WeekInputController& w = weekInput();
     // The period its caller left, as a presenter that only answers is shown it.
     const QStringList period{c.PeriodFromText, c.PeriodToText};
@@ -1369,9 +1409,9 @@ void SetupWeekInput(int16_t asPeriod) {
     prompt.title = w.controls().caption(QString());
     prompt.lines = period;
     prompt.value = prompt.lines;
-    for (int i = 0; i <= sh.OptionCount && i < WeekInputController::kOptionBoxes; ++i)
-        prompt.lines << sh.OptionCaptions.at(i);
-    if (sh.WinExpectationMode || sh.PreferredCalcMode)
+    for (int i = 0; i <= core::state().OptionCount && i < WeekInputController::kOptionBoxes; ++i)
+        prompt.lines << core::state().OptionCaptions.at(i);
+    if (core::state().WinExpectationMode || core::state().PreferredCalcMode)
         prompt.lines << QStringLiteral("%-Anteil für Wertung 'Sehr hoch'")
                      << QString::number(c.StrongTieThreshold) << QStringLiteral("%-Anteil für Wertung 'Hoch'")
                      << QString::number(c.WeakTieThreshold);
@@ -1383,24 +1423,25 @@ void SetupWeekInput(int16_t asPeriod) {
 }
 
 void PresetWeekInputChecks() {
-    shell::State& sh = shell::state();
-    if (sh.HypotheticalEvaluation || sh.DeleteGameMode || sh.ChangeExtraLotteryMode) {
-        sh.OptionCount = -1;
+    if (core::state().HypotheticalEvaluation || core::state().DeleteGameMode ||
+        core::state().ChangeExtraLotteryMode) {
+        core::state().OptionCount = -1;
     } else {
-        if (sh.OptionValues.size() < 4) sh.OptionValues.resize(4, 0);
-        const int last = sh.PrintCommandMode ? 1 : 3;
-        for (int i = 0; i <= last; ++i) sh.OptionValues[size_t(i)] = sh.PrintCommandMode ? -1 : 0;
+        if (core::state().OptionValues.size() < 4) core::state().OptionValues.resize(4, 0);
+        const int last = core::state().PrintCommandMode ? 1 : 3;
+        for (int i = 0; i <= last; ++i)
+            core::state().OptionValues[size_t(i)] = core::state().PrintCommandMode ? -1 : 0;
         int16_t entries = 0;
-        shell::SetScopeOptionTexts(sh.PlainGenerateMode, entries);
+        shell::SetScopeOptionTexts(core::state().PlainGenerateMode, entries);
     }
     SetupWeekInput(0);
 }
 
 void AskDrawCompareWeek() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
-    if (sh.ChangeExtraLotteryMode || sh.QuotenEditCommand || sh.DeleteDrawMode) {
-        sh.OptionCount = -1;
+    if (core::state().ChangeExtraLotteryMode || core::state().QuotenEditCommand ||
+        core::state().DeleteDrawMode) {
+        core::state().OptionCount = -1;
     } else {
         int16_t entries = 0;
         shell::SetScopeOptionTexts(false, entries);
@@ -1416,12 +1457,14 @@ void AskDrawCompareWeek() {
     prompt.name = QString::fromLatin1(WeekInputController::kDialogName);
     prompt.title = w.controls().caption(QString());
     prompt.lines = {proposed};
-    for (int i = 0; i <= sh.OptionCount && i < WeekInputController::kOptionBoxes; ++i)
-        prompt.lines << sh.OptionCaptions.at(i);
+    for (int i = 0; i <= core::state().OptionCount && i < WeekInputController::kOptionBoxes; ++i)
+        prompt.lines << core::state().OptionCaptions.at(i);
     QVariantMap value;
     value.insert(QStringLiteral("week"), proposed);
-    value.insert(QStringLiteral("tickets"), QVariantList{sh.RunFirstTicket, sh.RunLastTicket});
-    value.insert(QStringLiteral("gameTypes"), QVariantList{sh.RunFirstGameType, sh.RunLastGameType});
+    value.insert(QStringLiteral("tickets"),
+                 QVariantList{core::state().RunFirstTicket, core::state().RunLastTicket});
+    value.insert(QStringLiteral("gameTypes"),
+                 QVariantList{core::state().RunFirstGameType, core::state().RunLastGameType});
     prompt.value = value;
     prompt.context = &w;
     const platform::Reply reply = platform::get().interaction->ask(prompt);

@@ -41,16 +41,15 @@ void setStakeBuffer(const StakeRecord& r) {
 // The lottery numbers of a played week of a permanent ticket; a week after the permanent record
 // that was not played is no permanent week.
 void takeStakeRecord(int32_t weekIndex) {
-    auto& sh = shell::state();
     auto& g = serviceState();
     const StakeRecord stake = stakeBuffer();
-    sh.PermanentTip = stake.Marker == kPlayedMarker;
-    if (sh.PermanentTip) {
+    core::state().PermanentTip = stake.Marker == kPlayedMarker;
+    if (core::state().PermanentTip) {
         g.CurrentTicketWeek.Factor1 = stake.Factor1;
         g.CurrentTicketWeek.Factor2 = stake.Factor2;
         g.CurrentTicketWeek.Factor3 = stake.Factor3;
     } else if (weekIndex > tickets::state().TipLastIndex) {
-        sh.PermanentTicket = false;
+        core::state().PermanentTicket = false;
     }
 }
 
@@ -75,14 +74,13 @@ bool isPermanentRecord(const TicketWeekRecord& r) {
 
 void ReadWeekRecord(int16_t setTexts) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& g = serviceState();
     const auto& t = tickets::state();
-    sh.PermanentTicket = false;
-    sh.StakeFactor = 1;
+    core::state().PermanentTicket = false;
+    core::state().StakeFactor = 1;
     if (g.TicketWeekIndex <= 0) {
         g.TicketWeekIndex = core::GetAbsWeek(c.CurrentWeekYear, t.TipBaseYear, c.CurrentWeekNumber);
-        if (sh.WeekInHistoryRange)
+        if (core::state().WeekInHistoryRange)
             g.TicketWeekIndex = std::max<int32_t>(g.TicketWeekIndex, t.TipBaseWeek);
         else if (g.TicketWeekIndex <= 2)
             return;
@@ -99,7 +97,7 @@ void ReadWeekRecord(int16_t setTexts) {
         if (isPermanentRecord(last)) {
             r = last;
             g.TicketWeekIndex = t.TipLastIndex;
-            sh.PermanentTicket = true;
+            core::state().PermanentTicket = true;
             int32_t year = c.CurrentWeekYear, week = c.CurrentWeekNumber;
             if (setTexts != 0) {
                 core::weekOfIndex(t.TipLastIndex, t.TipBaseYear, year, week);
@@ -125,25 +123,25 @@ void ReadWeekRecord(int16_t setTexts) {
                        core::weekOfRecordTexts(rt::getFixedText(r.WeekText, 2),
                                                rt::getFixedText(r.YearText, 2), week, year) &&
                        week == c.CurrentWeekNumber && year == c.CurrentWeekYear;
-    setNoTicketRecord(!games && !sh.GenerateMode);
-    if (sh.SaarlandOnlineTicket && r.StakeFactorMarker == 255) sh.StakeFactor = r.StakeFactor;
+    setNoTicketRecord(!games && !core::state().GenerateMode);
+    if (core::state().SaarlandOnlineTicket && r.StakeFactorMarker == 255)
+        core::state().StakeFactor = r.StakeFactor;
 }
 
 void LoadWeekRecord(int16_t setTexts, int32_t weekIndex, int16_t stakeRecordNo) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& g = serviceState();
     g.TicketWeekIndex = weekIndex;
     ReadWeekRecord(setTexts);
     if (tickets::state().NoTicketRecord) return;
     const int32_t asked = weekIndex > 0 ? weekIndex : g.TicketWeekIndex;
-    if (asked < tickets::state().TipLastIndex) sh.PermanentTicket = false;
-    if (sh.PermanentTicket) {
+    if (asked < tickets::state().TipLastIndex) core::state().PermanentTicket = false;
+    if (core::state().PermanentTicket) {
         int32_t stakeRecord = stakeRecordNo;
         core::ReadCurrentWeekStake(stakeRecord);
         takeStakeRecord(asked);
     }
-    if (sh.PrintCommandMode) {
+    if (core::state().PrintCommandMode) {
         c.ExtraLottery1Played = g.CurrentTicketWeek.Factor1 >= 1 && c.PlayExtraLottery1;
         c.ExtraLottery2Played = g.CurrentTicketWeek.Factor2 >= 1 && c.PlayExtraLottery2;
     }
@@ -152,7 +150,7 @@ void LoadWeekRecord(int16_t setTexts, int32_t weekIndex, int16_t stakeRecordNo) 
 void ReadWeekState(int16_t setTexts, int16_t& found) {
     ReadWeekRecord(setTexts);
     found = rt::flag(!tickets::state().NoTicketRecord);
-    if (found == 0 || !shell::state().PermanentTicket) return;
+    if (found == 0 || !core::state().PermanentTicket) return;
     OpenOrDropStakeFile();
     if (!core::state().StakeFileOpen) return;
     const auto& c = core::state();

@@ -63,18 +63,17 @@ void moveCurrentWeek(int step) {
 void writeRun(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText, int16_t runWeeks,
               int32_t ticketNo, int16_t final, bool withStake = true) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& g = serviceState();
     tickets::State& t = tickets::state();
     TicketWeekRecord& buffer = g.CurrentTicketWeek;
-    const bool numbersOnly = sh.ChangeExtraLotteryMode || sh.PrintGeneratedMode;
+    const bool numbersOnly = core::state().ChangeExtraLotteryMode || core::state().PrintGeneratedMode;
     const int16_t length = std::max<int16_t>(core::state().RunLengthWeeks, 1);
     if (!numbersOnly && withStake) {
         c.TicketSpiel77Stake = buffer.Factor1 < 1 ? rt::Currency{} : c.ExtraLottery1Price;
         c.TicketSuper6Stake = buffer.Factor2 < 1 ? rt::Currency{} : c.ExtraLottery2Price;
-        sh.KeepThirdDecimal = false;
+        core::state().KeepThirdDecimal = false;
         buffer.StakeFactorMarker = 255;
-        buffer.StakeFactor = uint8_t(std::clamp<int16_t>(sh.StakeFactor, 1, 255));
+        buffer.StakeFactor = uint8_t(std::clamp<int16_t>(core::state().StakeFactor, 1, 255));
         // Computing the stake to store books nothing into the listing's sums.
         const rt::Currency booked = draws::serviceState().WeekMainGameStakes;
         QString amount, unit;
@@ -85,12 +84,12 @@ void writeRun(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText
         buffer.WeekStake = int32_t(
             std::clamp<int64_t>((g.Generation.TicketTotalStake / length).toCents(), INT32_MIN, INT32_MAX));
     }
-    lastIndex = sh.PermanentTip ? g.TicketWeekIndex : g.TicketWeekIndex + length - 1;
+    lastIndex = core::state().PermanentTip ? g.TicketWeekIndex : g.TicketWeekIndex + length - 1;
     rt::RecordFile* f = rt::FileTable::instance().file(tickets::kTipFileNo);
     if (!f) return;
     float firstFactor1 = 0, firstFactor2 = 0;
     for (int32_t w = g.TicketWeekIndex; w <= lastIndex; ++w) {
-        if ((numbersOnly || sh.DeleteGameMode) && w > t.TipLastIndex) break;
+        if ((numbersOnly || core::state().DeleteGameMode) && w > t.TipLastIndex) break;
         const int64_t record = int64_t(w) + t.TipRecordOffset;
         if (record < 3) continue;
         if (numbersOnly) {
@@ -115,7 +114,7 @@ void writeRun(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText
                 buffer.Factor3 = saved.Factor3;
             }
         }
-        if (!sh.DeleteGameMode) {
+        if (!core::state().DeleteGameMode) {
             QString weekText, yearText;
             tickets::recordWeekTexts(w, t.TipBaseYear, weekText, yearText);
             if (w == g.TicketWeekIndex) {
@@ -124,7 +123,7 @@ void writeRun(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText
                 firstWeekText = weekText;
                 firstYearText = yearText;
             }
-            if (!sh.PermanentTip) {
+            if (!core::state().PermanentTip) {
                 c.CurrentWeekDigits = weekText;
                 c.CurrentYearDigits = yearText;
             }
@@ -135,7 +134,7 @@ void writeRun(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText
         }
         rt::PutRecord(*f, record, buffer, QStringLiteral("UpdateTicketWeekRecords"));
     }
-    if (sh.PermanentTip) {
+    if (core::state().PermanentTip) {
         for (int32_t w = g.TicketWeekIndex; w < g.TicketWeekIndex + runWeeks; ++w) {
             int32_t n = -w;
             core::ReadCurrentWeekStake(n);
@@ -152,11 +151,10 @@ void writeRun(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText
 
 // The stake file of the ticket's current tip file is closed without writing back and opened again.
 void reopenStakeFile() {
-    shell::State& sh = shell::state();
-    const bool generating = sh.GenerateMode;
-    sh.GenerateMode = false;
+    const bool generating = core::state().GenerateMode;
+    core::state().GenerateMode = false;
     core::CloseStakeFile();
-    sh.GenerateMode = generating;
+    core::state().GenerateMode = generating;
     core::OpenStakeFile();
 }
 
@@ -165,7 +163,6 @@ void reopenStakeFile() {
 void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString& firstYearText,
                              int16_t runWeeks, int32_t ticketNo, int16_t final) {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     ServiceState& g = serviceState();
     tickets::State& t = tickets::state();
     const int16_t whole = core::state().RunLengthWeeks;
@@ -193,7 +190,7 @@ void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString
     }
     t.TipFilePath = tickets::GetTicketFilePath(c.TicketFolder);
     tickets::OpenTipFile(c.TicketFolder, -1);
-    if (sh.PermanentTip) reopenStakeFile();
+    if (core::state().PermanentTip) reopenStakeFile();
     if (c.ContinueFlag != 0 && t.TipFileOpen) {
         if (c.TipRangeValid) {
             // The Saturday of the same week, or the Wednesday after the Saturday.
@@ -219,7 +216,7 @@ void UpdateTicketWeekRecords(int32_t& lastIndex, QString& firstWeekText, QString
     g.TicketWeekIndex = index;
     core::state().RunLengthWeeks = whole;
     tickets::OpenTipFile(c.TicketFolder, -1);
-    if (sh.PermanentTip) reopenStakeFile();
+    if (core::state().PermanentTip) reopenStakeFile();
 }
 
 void UpdateTicketRunWeeks(QString& firstWeek, QString& lastWeek, int32_t ticketNo, int16_t recheck) {

@@ -40,7 +40,6 @@ void StoreExtraGameChoices() {
 
 void Spiel77PrintForm::load() {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     controls = ControlTable();
     closed = accepted = false;
     controls.add(kForm, {ControlProp::Caption, ControlProp::Width, ControlProp::Height});
@@ -65,7 +64,7 @@ void Spiel77PrintForm::load() {
 
     // 1. Wide enough for the title; the buttons at the right edge.
     const double titleWidth = core::messageTextWidth(QStringLiteral("MS Sans Serif"), kFontSize, false,
-                                                     sh.CommandTitle + QStringLiteral("    "));
+                                                     core::state().CommandTitle + QStringLiteral("    "));
     const int width = std::max(kFormWidth, int(rt::CInt(titleWidth * 10 / kFontSize)));
     controls.set(kForm, ControlProp::Width, width);
     const int okLeft = width - int(1.3 * kButtonWidth);
@@ -79,8 +78,9 @@ void Spiel77PrintForm::load() {
     core::SetStandardButtons(controls);
 
     // 3. The verb: a test print and an export play the lotteries, a print prints them.
-    const bool play = sh.CommandId > 6000 || generation::serviceState().Generation.TestPrintActive ||
-                      (sh.PrintCommandMode && c.SlipExportMode);
+    const bool play = core::state().CommandId > 6000 ||
+                      generation::serviceState().Generation.TestPrintActive ||
+                      (core::state().PrintCommandMode && c.SlipExportMode);
     const QString verb = play ? QStringLiteral(" spielen") : QStringLiteral(" drucken");
 
     // 4. One box per lottery switched on.

@@ -107,15 +107,15 @@ void DrawCellMark(double left, double top, int16_t /*rows*/, int16_t /*columns*/
     // A grid that stays over several tickets already shows the marks of the ticket before: a mark
     // it shows as it is is left alone unless it blinks, any other is drawn on a cleared square.
     bool clearFirst = false;
-    if (!printer && !legend && !l.GridDrawnFlag && !c.RedrawMode && sh.MultiTicketRun &&
-        !sh.GeneratedListMode && !sh.StandardGameMode) {
+    if (!printer && !legend && !l.GridDrawnFlag && !c.RedrawMode && core::state().MultiTicketRun &&
+        !core::state().GeneratedListMode && !core::state().StandardGameMode) {
         const int16_t* shown = cellState(row, column);
         const bool eligible = blink && blinks(code);
         if (shown && *shown == code && !eligible) {
-            blink = sh.DrawEvaluationMode && blinks(code);
+            blink = core::state().DrawEvaluationMode && blinks(code);
             if (blink) {
-                l.BlinkMarks.push_back(BlinkMark{row, column, code, sh.OutputBoxIndex});
-                sh.BlinkMarkCount = static_cast<int16_t>(l.BlinkMarks.size());
+                l.BlinkMarks.push_back(BlinkMark{row, column, code, core::state().OutputBoxIndex});
+                core::state().BlinkMarkCount = static_cast<int16_t>(l.BlinkMarks.size());
             }
             return;
         }
@@ -125,7 +125,7 @@ void DrawCellMark(double left, double top, int16_t /*rows*/, int16_t /*columns*/
     if (code <= 200 || (code > 300 && code <= 400)) blink = false;
     int32_t colour = c.TipNumberColor;
     if (code <= 100) {
-        const bool generated = sh.GenerateMode && row >= 1 && row <= 14 &&
+        const bool generated = core::state().GenerateMode && row >= 1 && row <= 14 &&
                                core::state().FilledGames[size_t(std::min<int>(row, 14))] == 1;
         colour = generated ? c.DrawNumberColor : c.TipNumberColor;
     } else if (code <= 200) {
@@ -141,7 +141,7 @@ void DrawCellMark(double left, double top, int16_t /*rows*/, int16_t /*columns*/
     }
     QColor ink = fromBgr(colour);
     const QColor back = fromBgr(c.SurfaceBackColor);
-    if (!sh.BlinkPhase && blinks(code)) ink = back;
+    if (!core::state().BlinkPhase && blinks(code)) ink = back;
     if (printer && !sh.ColorPrinter) ink = Qt::black;
     const double unit = legend ? sh.CharWidth : cellSize;
     const double x1 = cint(left + (column - 1) * unit + l.CurrentMarkInset * 1.1);
@@ -170,8 +170,9 @@ void DrawCellMark(double left, double top, int16_t /*rows*/, int16_t /*columns*/
         if (!legend)
             if (int16_t* s = cellState(row, column)) *s = code;
         if (blink) {
-            l.BlinkMarks.push_back(BlinkMark{int16_t(legend ? -row : row), column, code, sh.OutputBoxIndex});
-            sh.BlinkMarkCount = static_cast<int16_t>(l.BlinkMarks.size());
+            l.BlinkMarks.push_back(
+                BlinkMark{int16_t(legend ? -row : row), column, code, core::state().OutputBoxIndex});
+            core::state().BlinkMarkCount = static_cast<int16_t>(l.BlinkMarks.size());
         }
     }
     dev->setForeColor(oldColour);
@@ -181,12 +182,12 @@ void DrawMarkLegend() {
     shell::State& sh = shell::state();
     core::State& c = core::state();
     ListingState& l = state().Listing;
-    const int16_t box = sh.OutputBoxIndex;
+    const int16_t box = core::state().OutputBoxIndex;
     const int16_t line = sh.OutputLine;
     if (!sh.PrinterOutput) {
         if (sh.OutputForm && sh.OutputForm->boxAt(sh.SecondPanelIndex))
             shell::SelectScreenOutput(sh.SecondPanelIndex);
-        sh.OutputBoxIndex = sh.SecondPanelIndex;
+        core::state().OutputBoxIndex = sh.SecondPanelIndex;
         shell::InitOutputMetrics();
     } else {
         l.LegendIndent = static_cast<int16_t>(l.LegendIndent + c.ListLeftMargin);
@@ -217,7 +218,7 @@ void DrawMarkLegend() {
     }
     dev->setDrawWidth(sh.ThinLineWidth);
     if (!sh.PrinterOutput) {
-        sh.OutputBoxIndex = box;
+        core::state().OutputBoxIndex = box;
         if (sh.OutputForm && sh.OutputForm->boxAt(box)) shell::SelectScreenOutput(box);
         sh.OutputLine = line;
     }
@@ -229,7 +230,7 @@ void BlinkHitMarks() {
     ListingState& l = state().Listing;
     // 1. The buffered screen lines of the boxes in view.
     sh.BlinkRedraw = true;
-    const int last = std::min<int>(sh.OutputLineCount, int(sh.ScreenLineBuffer.size()) - 1);
+    const int last = std::min<int>(core::state().OutputLineCount, int(sh.ScreenLineBuffer.size()) - 1);
     for (int i = 1; i <= last; ++i) {
         const shell::ScreenLineRecord& r = sh.ScreenLineBuffer[size_t(i)];
         const shell::PictureBox* b = sh.OutputForm ? sh.OutputForm->boxAt(std::abs(int(r.Box))) : nullptr;
@@ -239,8 +240,8 @@ void BlinkHitMarks() {
     }
     sh.BlinkRedraw = false;
     // 2. The blinking marks.
-    if (!l.BlinkMarks.empty() && sh.DrawEvaluationMode) {
-        const int16_t box = sh.OutputBoxIndex;
+    if (!l.BlinkMarks.empty() && core::state().DrawEvaluationMode) {
+        const int16_t box = core::state().OutputBoxIndex;
         c.RedrawMode = true;
         const GridGeometry& gm = geometry();
         for (const BlinkMark& m : l.BlinkMarks) {
@@ -258,11 +259,11 @@ void BlinkHitMarks() {
             if (sh.OutputDevice) sh.OutputDevice->refresh();
         }
         c.RedrawMode = false;
-        const int16_t back = std::min(box, sh.HighestLoadedBox);
+        const int16_t back = std::min(box, core::state().HighestLoadedBox);
         if (sh.OutputForm && sh.OutputForm->boxAt(back)) shell::SelectScreenOutput(back);
-        sh.OutputBoxIndex = box;
+        core::state().OutputBoxIndex = box;
     }
-    sh.BlinkPhase = !sh.BlinkPhase;
+    core::state().BlinkPhase = !core::state().BlinkPhase;
 }
 
 void HitTestGrid(double x, double y, int16_t boxIndex, int16_t& outside) {
@@ -296,7 +297,7 @@ void HitTestGrid(double x, double y, int16_t boxIndex, int16_t& outside) {
         game = row;
         number = inBlock;
     } else {
-        const int per = std::max<int16_t>(sh.GamesPerBlock, 1);
+        const int per = std::max<int16_t>(core::state().GamesPerBlock, 1);
         game = block * per;
         int rowInBlock = row;
         if (row > g.GridRows)
@@ -319,18 +320,18 @@ void HitTestGrid(double x, double y, int16_t boxIndex, int16_t& outside) {
     int16_t value = 0;
     GetCellState(value, int16_t(row), int16_t(column));
     text = noun + QStringLiteral(":") + rt::Str(number) + core::GetHitLegendText(value);
-    if (!sh.PreferredNumbersMode) {
+    if (!core::state().PreferredNumbersMode) {
         text = QStringLiteral("Spiel") + rt::Str(game) + QStringLiteral(": ") + text;
         if (!text.contains(QStringLiteral("Nicht belegt"))) {
             QString origin;
             const bool filled = game <= 14 && core::state().FilledGames[size_t(game)] == 1;
-            if (filled && value != 0 && (sh.GenerateMode || sh.StandardGameMode)) {
-                if (sh.GenerateWithStandardMode || sh.StandardGameMode)
+            if (filled && value != 0 && (core::state().GenerateMode || core::state().StandardGameMode)) {
+                if (core::state().GenerateWithStandardMode || core::state().StandardGameMode)
                     origin = QStringLiteral("Standardspiele");
-                else if (sh.GenerateWithStatisticsMode)
+                else if (core::state().GenerateWithStatisticsMode)
                     origin = QStringLiteral("Aus Statistik generiert");
-            } else if (!filled && sh.GenerateMode) {
-                if (sh.FrequentCombinationsMode) {
+            } else if (!filled && core::state().GenerateMode) {
+                if (core::state().FrequentCombinationsMode) {
                     const auto& keys = statistics::serviceState().FrequencySortKeys;
                     int size = 0;
                     bool found = false;

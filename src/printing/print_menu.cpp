@@ -12,8 +12,9 @@
 #include "core/state.h"
 #include "draws/spiel77_form.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/blank_slips.h"
 #include "generation/state.h"
+#include "generation/ticket_run.h"
 #include "generation/tip_generation.h"
 #include "generation/week_input.h"
 #include "printing/extra_lotteries.h"
@@ -73,28 +74,32 @@ bool setUpPart(bool& progress) {
     State& p = state();
     systems::State& y = systems::state();
     auto& gen = generation::serviceState();
-    const bool multi = sh.PrintOwnSystemsMode && sh.MultiTicketRun;
+    const bool multi = core::state().PrintOwnSystemsMode && core::state().MultiTicketRun;
 
     // 1. The blank-slip dialog: how many slips, or which rows of the system.
     if (c.SlipExportMode) {
         c.PauseBeforeTicket = false;
     } else {
         generation::BlankoScheineSession session;
-        session.FirstCaption = sh.PrintOwnSystemsMode ? QStringLiteral("&Anfangsspielnummer")
-                                                      : QStringLiteral("Anzahl &Schein(e)");
-        session.SecondCaption = sh.PrintOwnSystemsMode ? QStringLiteral("&Endspielnummer") : QString();
-        session.First = sh.PrintOwnSystemsMode ? y.FirstPrintGame : std::max<int32_t>(sh.PrintTicketCount, 1);
-        session.Second = sh.PrintOwnSystemsMode ? std::max<int64_t>(y.LastPrintGame, y.SystemRowCount) : 0;
+        session.FirstCaption = core::state().PrintOwnSystemsMode ? QStringLiteral("&Anfangsspielnummer")
+                                                                 : QStringLiteral("Anzahl &Schein(e)");
+        session.SecondCaption =
+            core::state().PrintOwnSystemsMode ? QStringLiteral("&Endspielnummer") : QString();
+        session.First = core::state().PrintOwnSystemsMode
+                            ? y.FirstPrintGame
+                            : std::max<int32_t>(core::state().PrintTicketCount, 1);
+        session.Second =
+            core::state().PrintOwnSystemsMode ? std::max<int64_t>(y.LastPrintGame, y.SystemRowCount) : 0;
         generation::ReloadBlankoScheine(session);
         if (!go()) return false;
         if (multi) {
             // Every system of the run prints all its rows (LoadTicketSystems sets them).
-        } else if (sh.PrintOwnSystemsMode) {
+        } else if (core::state().PrintOwnSystemsMode) {
             y.FirstPrintGame = static_cast<int32_t>(std::max<int64_t>(session.First, 1));
             y.LastPrintGame = static_cast<int32_t>(std::clamp<int64_t>(
                 session.Second, y.FirstPrintGame, std::max<int64_t>(y.SystemRowCount, 1)));
         } else {
-            sh.PrintTicketCount = static_cast<int32_t>(std::max<int64_t>(session.First, 1));
+            core::state().PrintTicketCount = static_cast<int32_t>(std::max<int64_t>(session.First, 1));
             p.SlipAddressOption = session.PrintAddress;
         }
     }
@@ -107,13 +112,13 @@ bool setUpPart(bool& progress) {
         core::GetExtraNumberCaption();
         core::SetLosNumberCaptions(c.ExtraLotteryName);
         if (!go()) return false;
-        if (sh.PrintBlankMode) y.LosRecordNo = 1;
+        if (core::state().PrintBlankMode) y.LosRecordNo = 1;
     }
 
     // 4. Unplayed extra lotteries: mark their "nein" fields?
     p.Slip.SkipNoMarks = false;
-    if (!sh.PrintStandardMode && c.GermanStateActive && (c.PlayExtraLottery1 || c.PlayExtraLottery2) &&
-        !c.ExtraLottery1Played && !c.ExtraLottery2Played) {
+    if (!core::state().PrintStandardMode && c.GermanStateActive &&
+        (c.PlayExtraLottery1 || c.PlayExtraLottery2) && !c.ExtraLottery1Played && !c.ExtraLottery2Played) {
         core::AskMarkFields(c.PlayExtraLottery2 && !c.ExtraLottery2Played ? -1 : 0);
         core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
         if (!go()) return false;
@@ -121,18 +126,18 @@ bool setUpPart(bool& progress) {
     }
 
     // 5./6. The range of slips.
-    if (sh.PrintBlankMode) {
+    if (core::state().PrintBlankMode) {
         c.BeepOn = false;
         gen.CurrentTicketWeek.CountryNumber = c.CountryNumber;
         gen.CurrentTicketWeek.SystemMarker = 12345;
         // The generated games (or only their lottery numbers) go into a ready system of the ticket.
         if (!c.GluecksspiraleGame && (gen.StoreGeneratedGames || y.StoreLosNumbers)) {
             // The choice counts the slips of the system's rows; the run prints the slips asked for.
-            const int32_t slips = sh.PrintTicketCount;
+            const int32_t slips = core::state().PrintTicketCount;
             y.ReadySystemEditMode = true;
             systems::ChooseSystemFile(0);
             y.ReadySystemEditMode = false;
-            sh.PrintTicketCount = slips;
+            core::state().PrintTicketCount = slips;
             if (!go()) return false;
             if (gen.StoreGeneratedGames) {
                 // A file that cannot be made is told once and ends the run; asking again would
@@ -143,15 +148,15 @@ bool setUpPart(bool& progress) {
                 if (!go()) return false;
             }
         }
-        sh.FirstTicketNumber = 1;
+        core::state().FirstTicketNumber = 1;
     } else if (!multi) {
-        sh.FirstTicketNumber = ceilDiv(y.FirstPrintGame, c.GamesPerTicket);
-        sh.PrintTicketCount =
-            c.SlipExportMode ? sh.FirstTicketNumber : ceilDiv(y.LastPrintGame, c.GamesPerTicket);
+        core::state().FirstTicketNumber = ceilDiv(y.FirstPrintGame, c.GamesPerTicket);
+        core::state().PrintTicketCount =
+            c.SlipExportMode ? core::state().FirstTicketNumber : ceilDiv(y.LastPrintGame, c.GamesPerTicket);
     }
 
     // The lottery number of an own system's slips in Polen and Euro-Lotto.
-    if (sh.PrintOwnSystemsMode && (c.PolandActive || c.EuroLottoActive)) {
+    if (core::state().PrintOwnSystemsMode && (c.PolandActive || c.EuroLottoActive)) {
         const bool kept = sh.LotteryEntryFromTicket;
         sh.LotteryEntryFromTicket = true;
         draws::ShowSpiel77Form();
@@ -162,8 +167,9 @@ bool setUpPart(bool& progress) {
     tickets::state().NoTicketRecord = false;
 
     // 8. The progress display.
-    progress = sh.PrintTicketCount < 2 ? sh.PrintOwnSystemsMode
-                                       : sh.PrintOwnSystemsMode || (sh.PrintBlankMode && y.SystemFileOpen);
+    progress = core::state().PrintTicketCount < 2
+                   ? core::state().PrintOwnSystemsMode
+                   : core::state().PrintOwnSystemsMode || (core::state().PrintBlankMode && y.SystemFileOpen);
     if (progress) shell::ShowProgressBox();
     p.Slip.FirstSlipPrompt = false;
     return true;
@@ -175,18 +181,17 @@ enum class SlipsEnd { Done, SystemEnded, RunEnded };
 // the lottery numbers of a run without pause. beep: BeepOn as the run found it.
 SlipsEnd printSlips(bool beep, bool progress, int16_t& firstSlip, int16_t& losPrompt) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     systems::State& y = systems::state();
     auto& gen = generation::serviceState();
 
     bool systemEnded = false;
-    int32_t last = sh.PrintTicketCount;
+    int32_t last = core::state().PrintTicketCount;
     // 7. The slips.
-    for (int32_t i = sh.FirstTicketNumber; i <= sh.PrintTicketCount && go(); ++i) {
-        sh.PrintTicketIndex = i;
+    for (int32_t i = core::state().FirstTicketNumber; i <= core::state().PrintTicketCount && go(); ++i) {
+        core::state().PrintTicketIndex = i;
         shell::CheckUserAbort();
         if (!go()) break;
-        if (sh.PrintOwnSystemsMode) {
+        if (core::state().PrintOwnSystemsMode) {
             systems::ReadPrintRows(i);
             if (c.TicketRows.size() < 2 || c.TicketRows[1][1] < 1) {
                 c.MessageLines[1] =
@@ -208,7 +213,7 @@ SlipsEnd printSlips(bool beep, bool progress, int16_t& firstSlip, int16_t& losPr
         y.LosRecordNo = i;
         int16_t printed = 0;
         PrintSlipConfirmed(c.ExtraLotteryPlayed ? -1 : 0, printed, firstSlip, losPrompt);
-        if (sh.PrintBlankMode && gen.StoreGeneratedGames && !c.GluecksspiraleGame && go())
+        if (core::state().PrintBlankMode && gen.StoreGeneratedGames && !c.GluecksspiraleGame && go())
             systems::WriteSystemRows(i, false);
     }
 
@@ -217,7 +222,7 @@ SlipsEnd printSlips(bool beep, bool progress, int16_t& firstSlip, int16_t& losPr
     if (go() && (y.SystemFileOpen || c.PatternSystemFlag) && y.LosFileOpen && c.ExtraLotteryPlayed &&
         !c.PauseBeforeTicket) {
         c.BeepOn = beep;
-        for (int32_t i = sh.FirstTicketNumber; i <= last && go(); ++i) {
+        for (int32_t i = core::state().FirstTicketNumber; i <= last && go(); ++i) {
             y.LosRecordNo = i;
             systems::WriteLosRow();
             if (progress) shell::UpdateProgressBox(0);
@@ -252,13 +257,15 @@ bool printTicketSystems(bool beep, bool progress, const MultiRunValues& kept) {
     auto& week = generation::serviceState().CurrentTicketWeek;
     int16_t firstSlip = -1;
     int16_t losPrompt = -1;
-    for (int16_t type = sh.RunFirstGameType; type <= sh.RunLastGameType && go(); ++type) {
+    for (int16_t type = core::state().RunFirstGameType; type <= core::state().RunLastGameType && go();
+         ++type) {
         c.GameType = type;
-        if (sh.GameTypeRangeRun) {
+        if (core::state().GameTypeRangeRun) {
             systems::SetSpielformFlags(false);
             core::BuildGameTitle();
             rt::putFixedText(week.GameTypeCode, 4, c.GameTypeCode);
-            if (type == sh.RunFirstGameType || (c.KombiPlusTypeIndex > 0 && type == c.KombiPlusTypeIndex)) {
+            if (type == core::state().RunFirstGameType ||
+                (c.KombiPlusTypeIndex > 0 && type == c.KombiPlusTypeIndex)) {
                 losPrompt = -1;
                 y.LastLosNumber = -y.LosNumberCountStep;
             }
@@ -266,14 +273,14 @@ bool printTicketSystems(bool beep, bool progress, const MultiRunValues& kept) {
         int16_t firstSystem = c.SystemIndex, lastSystem = c.SystemIndex;
         if (type >= 2) {
             systems::SetSpielformSystem();
-            if (sh.GameTypeRangeRun) {
+            if (core::state().GameTypeRangeRun) {
                 firstSystem = 1;
                 lastSystem = c.SystemCount;
                 week.SystemMarker = 0;
             }
         }
-        for (int32_t ticket = sh.RunFirstTicket; ticket <= sh.RunLastTicket; ++ticket) {
-            if (sh.TicketRangeRun) {
+        for (int32_t ticket = core::state().RunFirstTicket; ticket <= core::state().RunLastTicket; ++ticket) {
+            if (core::state().TicketRangeRun) {
                 core::SwitchToTicket(ticket);
                 if (!go() || !t.RecordValid) {
                     c.ContinueFlag = -1;
@@ -337,34 +344,35 @@ void PrintOwnSystemSlips() {
     d.UnattendedRun = true;
 
     // 2. Address, pause and run time of blank and own-system slips.
-    if (!sh.PrintStandardMode) {
+    if (!core::state().PrintStandardMode) {
         p.SlipAddressOption = IsAddressPrintAllowed(true);
         c.PauseBeforeTicket = c.GermanStateActive && !p.SeikoshaSlipPrinter && !c.SlipExportMode;
         core::state().RunLengthWeeks = 1;
     }
 
     // 3. One ticket, one game type.
-    sh.PrintTicketIndex = 0;
-    sh.TicketRangeRun = sh.GameTypeRangeRun = sh.MultiTicketRun = false;
-    sh.RunFirstTicket = sh.RunLastTicket = static_cast<int32_t>(rt::Val(c.TicketFolder));
-    sh.RunFirstGameType = sh.RunLastGameType = c.GameType;
+    core::state().PrintTicketIndex = 0;
+    core::state().TicketRangeRun = core::state().GameTypeRangeRun = core::state().MultiTicketRun = false;
+    core::state().RunFirstTicket = core::state().RunLastTicket =
+        static_cast<int32_t>(rt::Val(c.TicketFolder));
+    core::state().RunFirstGameType = core::state().RunLastGameType = c.GameType;
 
     bool ok = true;
     bool multi = false;
     MultiRunValues kept;
     // 4. Own systems: the tickets and game types, or the one system file.
-    if (sh.PrintOwnSystemsMode) {
+    if (core::state().PrintOwnSystemsMode) {
         c.GamesPerTicket = c.MaxTipsPerTicket;
         if (!c.PatternSystemFlag) {
-            sh.RunFirstGameType = 1;
-            sh.RunLastGameType = std::max(c.GameTypeLimit, c.KombiPlusTypeIndex);
+            core::state().RunFirstGameType = 1;
+            core::state().RunLastGameType = std::max(c.GameTypeLimit, c.KombiPlusTypeIndex);
             gen.WeekLowerBound = gen.WeekUpperBound = c.CurrentWeekNumber;
             c.IndexBaseWeek = c.CurrentWeekNumber;
             c.IndexBaseYear = c.CurrentWeekYear;
             generation::PresetWeekInputChecks();
             ok = go();
         }
-        multi = ok && sh.MultiTicketRun;
+        multi = ok && core::state().MultiTicketRun;
         if (multi) {
             kept.play1 = c.PlayExtraLottery1;
             kept.play2 = c.PlayExtraLottery2;
@@ -381,7 +389,7 @@ void PrintOwnSystemSlips() {
                 y.LastPrintGame = static_cast<int32_t>(y.SystemRowCount);
             }
         }
-    } else if (sh.PrintStandardMode) {
+    } else if (core::state().PrintStandardMode) {
         c.GamesPerTicket = 0;
     }
 
@@ -408,7 +416,7 @@ void PrintOwnSystemSlips() {
         ok = end == SlipsEnd::Done;
         if (end == SlipsEnd::SystemEnded) break;
         const bool systemInUse = y.SystemFileOpen || c.PatternSystemFlag;
-        if (ok && systemInUse && !sh.PrintBlankMode && y.LastPrintGame < y.SystemRowCount) {
+        if (ok && systemInUse && !core::state().PrintBlankMode && y.LastPrintGame < y.SystemRowCount) {
             y.FirstPrintGame = y.LastPrintGame + 1;
             y.LastPrintGame = static_cast<int32_t>(y.SystemRowCount);
             continue;
@@ -422,9 +430,9 @@ void PrintOwnSystemSlips() {
         saved.name + QStringLiteral(", ") + saved.street + QStringLiteral(", ") + saved.town;
     p.Slip.SkipNoMarks = false;
     core::RestoreTicketState();
-    sh.PrinterReady = false;
+    core::state().PrinterReady = false;
     shell::EndPrintJob(0);
-    sh.PrinterReady = true;
+    core::state().PrinterReady = true;
     t.AddressName = saved.name;
     t.TicketStreet = saved.street;
     t.TicketTownLine = saved.town;
@@ -440,43 +448,42 @@ void PrintOwnSystemSlips() {
         c.PlayExtraLottery1 = savedPlay1;
         c.PlayExtraLottery2 = savedPlay2;
     }
-    sh.TicketRangeRun = sh.GameTypeRangeRun = sh.MultiTicketRun = false;
+    core::state().TicketRangeRun = core::state().GameTypeRangeRun = core::state().MultiTicketRun = false;
     d.UnattendedRun = false;
 }
 
 void DoPrintMenu(int16_t index) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     systems::State& y = systems::state();
-    sh.PrintOwnSystemsMode = index == shell::GetMenuIndex(3004);
-    if (!sh.PrintOwnSystemsMode) sh.PrintBlankMode = index == shell::GetMenuIndex(3003);
-    sh.CommandGroup = shell::GetCommandGroup(3001);
-    if (sh.PrintBlankMode || sh.PrintOwnSystemsMode) {
-        sh.QuickSelectFunctionChoice = 0;
-        sh.QuickSelectShowsSystems = true;
+    core::state().PrintOwnSystemsMode = index == shell::GetMenuIndex(3004);
+    if (!core::state().PrintOwnSystemsMode) core::state().PrintBlankMode = index == shell::GetMenuIndex(3003);
+    core::state().CommandGroup = shell::GetCommandGroup(3001);
+    if (core::state().PrintBlankMode || core::state().PrintOwnSystemsMode) {
+        core::state().QuickSelectFunctionChoice = 0;
+        core::state().QuickSelectShowsSystems = true;
         shell::BeginMenuCommand(QStringLiteral("DruckenSub"), index);
         if (go()) {
             shell::PrepareEvaluation();
             if (go()) {
-                sh.PrintCommandMode = true;
-                y.SchemeSystem = sh.PrintOwnSystemsMode;
+                core::state().PrintCommandMode = true;
+                y.SchemeSystem = core::state().PrintOwnSystemsMode;
                 c.ExtraLottery1Played = true;
                 c.ExtraLottery2Played = true;
-                sh.HalvoAutoFilterRun = true;
+                core::state().HalvoAutoFilterRun = true;
                 PrintOwnSystemSlips();
-                sh.HalvoAutoFilterRun = false;
+                core::state().HalvoAutoFilterRun = false;
                 y.SchemeSystem = false;
             }
             shell::CloseOutputWindow(0);
         }
         shell::EndMenuCommand();
     } else {
-        sh.PrintCommandMode = true;
+        core::state().PrintCommandMode = true;
         generation::RunTicketCommand(index);
     }
-    sh.PrintOwnSystemsMode = sh.PrintBlankMode = sh.PrintCommandMode = false;
-    sh.QuickSelectFunctionChoice = -1;
-    sh.QuickSelectShowsSystems = true;
+    core::state().PrintOwnSystemsMode = core::state().PrintBlankMode = core::state().PrintCommandMode = false;
+    core::state().QuickSelectFunctionChoice = -1;
+    core::state().QuickSelectShowsSystems = true;
     c.ContinueFlag = -1;
     c.BreakFlag = 0;
     c.AbortRequested = 0;

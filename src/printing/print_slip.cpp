@@ -13,7 +13,6 @@
 #include "printing/slip_head.h"
 #include "printing/slip_sections.h"
 #include "printing/slip_services.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "printing/tip_grids.h"
 #include "runtime/vb.h"
@@ -36,7 +35,7 @@ bool go() {
 }
 
 bool printerReady() {
-    return shell::state().PrinterReady;
+    return core::state().PrinterReady;
 }
 
 // What every exit of PrintSlip puts back.
@@ -54,7 +53,7 @@ struct SavedSlipValues {
         listLeftMargin = c.ListLeftMargin;
         activePort = state().ActivePrinterPort;
         gamesPerTicket = c.GamesPerTicket;
-        gamesPerBlock = shell::state().GamesPerBlock;
+        gamesPerBlock = core::state().GamesPerBlock;
         country = c.CountryNumber;
         numbersPerTip = c.NumbersPerTip;
         systemIndex = c.SystemIndex;
@@ -68,7 +67,7 @@ struct SavedSlipValues {
         c.ListLeftMargin = listLeftMargin;
         state().ActivePrinterPort = activePort;
         c.GamesPerTicket = gamesPerTicket;
-        shell::state().GamesPerBlock = gamesPerBlock;
+        core::state().GamesPerBlock = gamesPerBlock;
         c.CountryNumber = country;
         c.NumbersPerTip = numbersPerTip;
         c.SystemIndex = systemIndex;
@@ -153,7 +152,6 @@ void printGameMarks(int16_t t, int16_t r, const RowRange& range, std::array<int1
 // The system mark of game t in the grid's system row.
 void printGridSystemMark(int16_t t, bool firstOfRow, bool lastGame) {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     SlipState& s = state().Slip;
     const SlipGeometry& g = s.Geometry;
     const systems::State& y = systems::state();
@@ -164,7 +162,7 @@ void printGridSystemMark(int16_t t, bool firstOfRow, bool lastGame) {
     if (!allowed) return;
     if (!firstOfRow && hessen) return;
     if (c.Lotto45Country && t % 2 == 0) return;
-    const QString text = core::state().FilledGames[size_t(t)] == 1 || !sh.PrintStandardMode
+    const QString text = core::state().FilledGames[size_t(t)] == 1 || !core::state().PrintStandardMode
                              ? state().SlipMarkText
                              : QStringLiteral(" ");
     float x = s.SlipCursorX + g.FieldPitch;
@@ -230,7 +228,6 @@ void printSideColumn(int16_t row, int16_t rowsPerField, bool sys) {
 
 void printGrid(int16_t rowsOfFields, int16_t step, bool sys) {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     State& p = state();
     SlipState& s = p.Slip;
     SlipGeometry& g = s.Geometry;
@@ -291,7 +288,7 @@ void printGrid(int16_t rowsOfFields, int16_t step, bool sys) {
                     WriteSlipEmptyLine();
                     if (sys) {
                         const QString text =
-                            core::state().FilledGames[size_t(t)] == 1 || !sh.PrintStandardMode
+                            core::state().FilledGames[size_t(t)] == 1 || !core::state().PrintStandardMode
                                 ? p.SlipMarkText
                                 : QStringLiteral(" ");
                         int16_t column = lc == 12 ? static_cast<int16_t>(c.SystemIndex * 5)
@@ -325,7 +322,6 @@ void printGrid(int16_t rowsOfFields, int16_t step, bool sys) {
 // The system column below the grid and the remaining lines of linear slips.
 void printSystemColumn(bool sys) {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     State& p = state();
     SlipState& s = p.Slip;
     const SlipGeometry& g = s.Geometry;
@@ -336,7 +332,7 @@ void printSystemColumn(bool sys) {
     bool any = false;
     if (sys && inList(lc, {1, 6, 7, 8, 9, 13, 14, 15, 16})) {
         any = true;
-        if (sh.GamesPerBlock == 1) preRows = g.SystemFieldRows;
+        if (core::state().GamesPerBlock == 1) preRows = g.SystemFieldRows;
         const bool hessen = lc == 7 || lc == 16;
         const bool sachsenOnline = lc == 13 && c.OnlineTicketMode;
         const bool bwOnline = lc == 1 && c.OnlineTicketMode;
@@ -382,14 +378,14 @@ void printSystemColumn(bool sys) {
         fieldRows = c.PrintLayoutSwitch ? 7 : 8;
     } else if (g.LinearLayout) {
         const int16_t product =
-            static_cast<int16_t>(c.GamesPerTicket * std::max<int16_t>(sh.GamesPerBlock, 1));
+            static_cast<int16_t>(c.GamesPerTicket * std::max<int16_t>(core::state().GamesPerBlock, 1));
         if (lc == 12) {
             if (product < g.MaxGames || y.VewPlayFlag || y.NormalPlayFlag) {
                 any = true;
                 preRows = static_cast<int16_t>(g.MaxGames - product);
                 if (sys)
                     preRows = static_cast<int16_t>(preRows * 3);
-                else if (!sh.PrintStake)
+                else if (!core::state().PrintStake)
                     ++preRows;
                 if (y.VewPlayFlag) preRows = static_cast<int16_t>(preRows + 6);
             }
@@ -409,7 +405,7 @@ void printSystemColumn(bool sys) {
         WriteSlipControl(core::state().CrChar.isEmpty() ? QStringLiteral("\r") : core::state().CrChar);
     if (col == 0 || !go()) return;
     for (int16_t t = 1; t <= c.GamesPerTicket && go(); ++t) {
-        const QString text = core::state().FilledGames[size_t(t)] == 1 || !sh.PrintStandardMode
+        const QString text = core::state().FilledGames[size_t(t)] == 1 || !core::state().PrintStandardMode
                                  ? p.SlipMarkText
                                  : QStringLiteral(" ");
         PrintMarkAt(text, s.SlipBaseX + g.FieldPitch * float(t - 1), g.MarkPitch, col);
@@ -488,7 +484,7 @@ void PrintSlip() {
     // 2. The slip's kind.
     const int16_t layoutCountry = c.CountryNumber == 13 && !c.OnlineTicketMode ? int16_t(1) : c.CountryNumber;
     const bool sys = y.SystemPlayFlag && !c.GluecksspiraleGame;
-    const bool multi = sh.PrintCommandMode && sh.MultiTicketRun;
+    const bool multi = core::state().PrintCommandMode && core::state().MultiTicketRun;
     QString playKind = y.NormalPlayFlag      ? QStringLiteral("Normal")
                        : y.KombiPlusPlayFlag ? QStringLiteral("Kombi-Plus")
                                              : QStringLiteral("System");
@@ -517,7 +513,7 @@ void PrintSlip() {
     in.permanentSlip = permanent != 0;
     s.Geometry = SelectSlipGeometry(in, s.Geometry, CurrentSlipScale());
     const bool niedersachsenSpirale = s.Geometry.LayoutCountry == 9 && c.GluecksspiraleGame;
-    if (sh.PrintStake) {
+    if (core::state().PrintStake) {
         if (niedersachsenSpirale) {
             const int16_t w = core::state().RunLengthWeeks;
             core::state().RunLengthWeeks = w <= 3   ? int16_t(1)
@@ -532,7 +528,7 @@ void PrintSlip() {
         const int16_t w = saved.runLengthWeeks;
         core::state().RunLengthWeeks = w <= 3 ? int16_t(1) : w == 4 ? int16_t(2) : int16_t(3);
     }
-    s.FooterWanted = p.SlipAddressOption || sh.PrintStake;
+    s.FooterWanted = p.SlipAddressOption || core::state().PrintStake;
 
     bool printed = false;
     // 6. The printer loop, again after a new printer set-up.
@@ -554,14 +550,14 @@ void PrintSlip() {
         s.DurationWanted = core::state().RunLengthWeeks >= s.Geometry.MinWeeks;
 
         bool again = false;
-        if (c.PauseBeforeTicket || sh.PrintJobOpen != -1 || s.FirstSlipPrompt) {
+        if (c.PauseBeforeTicket || core::state().PrintJobOpen != -1 || s.FirstSlipPrompt) {
             const QString title = MakeSlipPromptTitle();
             for (;;) {
                 sh.NewPageStarted = true;
                 p.SlipPrinterSelected = true;
                 core::AskInsertTicket(s.Geometry.SlipKindText, playKind, p.SlipPrinterDisplayName,
                                       p.SlipPrinterPort);
-                if (sh.CommandId < 8000)
+                if (core::state().CommandId < 8000)
                     c.ExtraButtonCaption = multi ? QStringLiteral("&Schein überspringen")
                                                  : QStringLiteral("&Drucker neu einrichten");
                 c.ExtraAnswer = 0;
@@ -577,11 +573,11 @@ void PrintSlip() {
                 }
                 if (c.ExtraAnswer == -1) {
                     c.ExtraAnswer = 0;
-                    sh.PrinterSetupRunning = true;
-                    const QString commandTitle = sh.CommandTitle;
+                    core::state().PrinterSetupRunning = true;
+                    const QString commandTitle = core::state().CommandTitle;
                     ShowPrinterSetup(2);
-                    sh.PrinterSetupRunning = false;
-                    sh.CommandTitle = commandTitle;
+                    core::state().PrinterSetupRunning = false;
+                    core::state().CommandTitle = commandTitle;
                     if (go()) {
                         shell::EndPrintJob(0);
                         p.ActivePrinterPort = p.SlipPrinterPort;
@@ -603,8 +599,8 @@ void PrintSlip() {
     if (!skipped && go()) {
         // 7. The print job stays open over the slips of a run.
         p.SlipPrinterSelected = true;
-        if (sh.PrintJobOpen != -1) shell::BeginPrintJob();
-        if (sh.PrintJobOpen == -1 && go()) {
+        if (core::state().PrintJobOpen != -1) shell::BeginPrintJob();
+        if (core::state().PrintJobOpen == -1 && go()) {
             printed = true;
             // 8. Feeds, origin and font of this slip.
             const SlipScale scale = CurrentSlipScale();
@@ -649,12 +645,12 @@ void PrintSlip() {
             // 9. Rows of fields.
             const int16_t lc = s.Geometry.LayoutCountry;
             const bool oneRow = inList(lc, {4, 5, 10}) || (lc == 12 && !c.OnlineTicketMode);
-            if (s.Geometry.GamesPerBlock > 0) sh.GamesPerBlock = s.Geometry.GamesPerBlock;
+            if (s.Geometry.GamesPerBlock > 0) core::state().GamesPerBlock = s.Geometry.GamesPerBlock;
             if (s.Geometry.MoveSystemToSecondField && sys && c.GamesPerTicket == 1) {
                 int16_t g2 = 0, b2 = 0;
                 MoveSystemToSecondField(g2, b2);
             }
-            const int16_t block = std::max<int16_t>(sh.GamesPerBlock, 1);
+            const int16_t block = std::max<int16_t>(core::state().GamesPerBlock, 1);
             const int16_t rowsOfFields = oneRow ? int16_t(1) : block;
             const int16_t step = oneRow ? int16_t(1) : block;
             SetLineSpacing(s.Geometry.RowFeed);
@@ -664,7 +660,7 @@ void PrintSlip() {
                 if (s.StartOffsetY != 0 && p.SlipTopAutoOn) FeedVerticalOffset(s.StartOffsetY, true);
                 if (go()) SetLineSpacing(s.Geometry.RowFeed);
                 if (go() && printerReady()) {
-                    if (sh.PrintStake) {
+                    if (core::state().PrintStake) {
                         s.StakeWidth = printer
                                            ? float(printer->textWidth(p.SlipCostText) / kTwipsPerCm)
                                            : float(p.SlipCostText.size()) / float(s.SlipCharsPerInch) * 2.54f;
@@ -698,13 +694,14 @@ void PrintSlip() {
     sh.NewPageStarted = false;
     const bool unattended = draws::serviceState().UnattendedRun;
     const bool endJob = !(unattended && go()) ||
-                        (sh.PrintTicketIndex == sh.PrintTicketCount && !sh.PrintOwnSystemsMode) ||
+                        (core::state().PrintTicketIndex == core::state().PrintTicketCount &&
+                         !core::state().PrintOwnSystemsMode) ||
                         (p.SlipPrinterViaWindows && c.PauseBeforeTicket);
     if (endJob) {
         sh.FirstPagePending = false;
         if (s.SlipFontSelected) RestoreSlipFont();
         shell::EndPrintJob(go() ? -1 : 0);
-    } else if (sh.PrintJobOpen == -1) {
+    } else if (core::state().PrintJobOpen == -1) {
         WriteSlipControl(c.CrFormFeed);
     }
     saved.restore();

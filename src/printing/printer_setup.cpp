@@ -15,7 +15,7 @@
 #include "printing/page_layout.h"
 #include "printing/printer_settings.h"
 #include "printing/printer_types.h"
-#include "printing/standins.h"
+#include "printing/slip_services.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
 #include "runtime/code_page.h"
@@ -302,7 +302,7 @@ void SlipPrinterForm::load() {
     focus.clear();
     // 1.
     editedPair_ = -1;
-    shell::state().CommandTitle = QString::fromUtf8(kCaption);
+    core::state().CommandTitle = QString::fromUtf8(kCaption);
     // 3.
     c.ControlsUpdating = true;
     core::SetPrinterOptionCaptions(controls_, true);
@@ -648,16 +648,15 @@ void SlipPrinterForm::esc() {
 void SlipPrinterForm::selectGame() {
     ApplyOffsetEdit(true);
     core::State& c = core::state();
-    shell::State& sh = shell::state();
-    sh.QuickSelectFunctionChoice = 0;
-    sh.QuickSelectShowsSystems = true;
+    core::state().QuickSelectFunctionChoice = 0;
+    core::state().QuickSelectShowsSystems = true;
     c.GameSelected = false;
     shell::PrepareEvaluation();
     c.GameSelected = true;
     c.GamesPerTicket = c.MaxTipsPerTicket;
     if (c.CountryNumber == 5 && !(systems::state().NormalPlayFlag && c.NumberRange == QLatin1String("49")))
         c.LinearGridLayout = true;
-    sh.GamesPerBlock = c.LinearGridLayout ? 1 : 2;
+    core::state().GamesPerBlock = c.LinearGridLayout ? 1 : 2;
 }
 
 void SlipPrinterForm::testPrint() {
@@ -666,8 +665,8 @@ void SlipPrinterForm::testPrint() {
     const systems::State& sy = systems::state();
     auto& gen = generation::serviceState();
     // 1.
-    sh.QuickSelectFunctionChoice = 0;
-    sh.QuickSelectShowsSystems = true;
+    core::state().QuickSelectFunctionChoice = 0;
+    core::state().QuickSelectShowsSystems = true;
     ApplyOffsetEdit(true);
     shell::PrepareEvaluation();
     if (c.ContinueFlag == -1 && !c.GluecksspiraleGame) {
@@ -685,7 +684,7 @@ void SlipPrinterForm::testPrint() {
         gen.Generation.TestPrintActive = true;
         core::SelectTipCountLimits();
         c.GamesPerTicket = c.MaxTipsPerTicket;
-        sh.PrintTicketIndex = 1;
+        core::state().PrintTicketIndex = 1;
         c.PauseBeforeTicket = true;
         const int games = std::clamp<int>(c.MaxTipsPerTicket, 0, 14);
         const int width = std::clamp<int>(c.NumbersPerGame, 1, 49);
@@ -729,15 +728,15 @@ void SlipPrinterForm::testPrint() {
         // 3.
         StorePrinterSettings(2, controls_);
         // 4.
-        sh.ListOutputMode = true;
+        core::state().ListOutputMode = true;
         sh.SlipPrinterInitSent = false;
-        sh.PrintStake = c.DeveloperMode;
+        core::state().PrintStake = c.DeveloperMode;
         const double r =
             platform::installed() && platform::get().random ? platform::get().random->next() : 0.0;
         core::state().RunLengthWeeks = std::max<int16_t>(1, static_cast<int16_t>(r * c.MaxRunWeeks + 0.5));
         // 5.
-        PrintSlipEntry(c.DeveloperMode ? -1 : 0, sh.CommandTitle);
-        sh.ListOutputMode = false;
+        PrintSlipEntry(c.DeveloperMode ? -1 : 0, core::state().CommandTitle);
+        core::state().ListOutputMode = false;
     }
     // 6.
     gen.Generation.TestPrintActive = false;
@@ -805,7 +804,7 @@ void ListPrinterForm::load() {
     closed = accepted = false;
     focus.clear();
     kindState();
-    shell::state().CommandTitle = QString::fromUtf8(kCaption);
+    core::state().CommandTitle = QString::fromUtf8(kCaption);
     core::SetStandardButtons(controls_);
 }
 

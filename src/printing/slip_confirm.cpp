@@ -4,8 +4,8 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "printing/print_slip.h"
+#include "printing/slip_export.h"
 #include "printing/slip_head.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "shell/print_job.h"
 #include "shell/progress_box.h"
@@ -18,7 +18,6 @@ namespace numaris::printing {
 void PrintSlipConfirmed(int16_t extraPlayed, int16_t& printed, int16_t& firstCall, int16_t& firstOfRun) {
     (void)extraPlayed;
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     State& p = state();
     SlipState& s = p.Slip;
     systems::State& y = systems::state();
@@ -42,11 +41,11 @@ void PrintSlipConfirmed(int16_t extraPlayed, int16_t& printed, int16_t& firstCal
                 s.SlipSkipped = false;
                 break;
             }
-            if (c.PauseBeforeTicket || sh.GenerateMode) {
+            if (c.PauseBeforeTicket || core::state().GenerateMode) {
                 core::AskTicketPrinted();
                 core::ShowMessage(-1, 1, MakeSlipPromptTitle(), -1, 1, -1);
                 if (c.ContinueFlag == 0) {
-                    sh.PrinterReady = false;
+                    core::state().PrinterReady = false;
                     shell::EndPrintJob(0);
                     return;
                 }
@@ -54,7 +53,8 @@ void PrintSlipConfirmed(int16_t extraPlayed, int16_t& printed, int16_t& firstCal
                 c.AnswerFlag = -1;
             }
             if (c.AnswerFlag == -1) {
-                if (c.PauseBeforeTicket && y.StoreLosNumbers && (sh.PrintBlankMode || sh.PrintOwnSystemsMode))
+                if (c.PauseBeforeTicket && y.StoreLosNumbers &&
+                    (core::state().PrintBlankMode || core::state().PrintOwnSystemsMode))
                     systems::WriteLosRow();
                 break;
             }

@@ -33,8 +33,7 @@ constexpr int16_t kOwnSystemCommand = 3004;
 constexpr int kErrorPathNotFound = 76;
 
 bool ownSystem() {
-    const shell::State& sh = shell::state();
-    return sh.CommandId == kOwnSystemCommand || sh.PrintOwnSystemsMode;
+    return core::state().CommandId == kOwnSystemCommand || core::state().PrintOwnSystemsMode;
 }
 
 bool fullSystem() {
@@ -183,7 +182,6 @@ int64_t RoundUpTo512(int64_t bytes) {
 
 SlipExportNames SlipExportFileNames() {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     const systems::State& y = systems::state();
     SlipExportNames names;
     const QString ticket = core::ZeroPad(c.TicketNumberText, 4);
@@ -208,9 +206,9 @@ SlipExportNames SlipExportFileNames() {
                 names.base.mid(1);
         }
     } else {
-        const QString letter = sh.CommandId == 3002   ? QStringLiteral("S")
-                               : sh.CommandId == 3003 ? QStringLiteral("B")
-                                                      : QStringLiteral("G");
+        const QString letter = core::state().CommandId == 3002   ? QStringLiteral("S")
+                               : core::state().CommandId == 3003 ? QStringLiteral("B")
+                                                                 : QStringLiteral("G");
         names.base = letter + c.NumberRange + c.GameTypeCode.right(1) + ticket;
     }
     names.base = plainName(names.base);
@@ -252,14 +250,14 @@ void ExportSlipsToDisk(int16_t firstCall) {
         putText(head.Kind, 2, full ? QStringLiteral("ST") : QStringLiteral("IT"), ' ');
         if (!full) {
             putText(head.Range, 2, range, ' ');
-            putText(head.Banks, 1, QString::number(sh.BankNumberCount).left(1), ' ');
+            putText(head.Banks, 1, QString::number(core::state().BankNumberCount).left(1), ' ');
         }
         head.EofMark = 26;
         head.DataLength = static_cast<int32_t>(dataLength);
         append(data, head);
         if (own) {
             const int16_t games = c.GamesPerTicket;
-            for (int32_t slip = 1; slip <= sh.TicketCount; ++slip) {
+            for (int32_t slip = 1; slip <= core::state().TicketCount; ++slip) {
                 c.GamesPerTicket = games;
                 systems::ReadPrintRows(slip);
                 const bool lastSlip = c.GamesPerTicket < games;
@@ -299,7 +297,7 @@ void ExportSlipsToDisk(int16_t firstCall) {
         }
         core::SortIntArray(std::span<int16_t>(map), 1, selection, false, true, std::span<int16_t>(order));
         for (int i = 1; i <= selection; ++i) header.SortedSelectionMap[i - 1] = byteOf(map[size_t(i)]);
-        header.BankNumbers = byteOf(sh.BankNumberCount);
+        header.BankNumbers = byteOf(core::state().BankNumberCount);
     }
     QByteArray headerBytes;
     append(headerBytes, header);

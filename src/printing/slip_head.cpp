@@ -60,18 +60,18 @@ void DeriveSlipPrinterFlags() {
 
 void WriteSlipControl(const QString& text) {
     shell::State& sh = shell::state();
-    const bool saved = sh.ControlCodeWrite;
-    sh.ControlCodeWrite = true;
+    const bool saved = core::state().ControlCodeWrite;
+    core::state().ControlCodeWrite = true;
     shell::PrintLine(sh.OutputLine, sh.OutputColumnX, text);
-    sh.ControlCodeWrite = saved;
+    core::state().ControlCodeWrite = saved;
 }
 
 void WriteSlipEmptyLine() {
     shell::State& sh = shell::state();
-    const bool saved = sh.ControlCodeWrite;
-    sh.ControlCodeWrite = false;
+    const bool saved = core::state().ControlCodeWrite;
+    core::state().ControlCodeWrite = false;
     shell::PrintLine(sh.OutputLine, sh.OutputColumnX, QString());
-    sh.ControlCodeWrite = saved;
+    core::state().ControlCodeWrite = saved;
 }
 
 void PrintMarkAt(const QString& text, float x0, float step, int16_t i) {
@@ -81,7 +81,7 @@ void PrintMarkAt(const QString& text, float x0, float step, int16_t i) {
     float x = x0 + step * static_cast<float>(std::max<int16_t>(i, 1) - 1);
     if (x < 0) {
         core::SetNegativePositionMessage();
-        core::ShowMessage(-1, 4, shell::state().CommandTitle, -1, 2, -1);
+        core::ShowMessage(-1, 4, core::state().CommandTitle, -1, 2, -1);
         c.ContinueFlag = 0;
         return;
     }
@@ -213,7 +213,7 @@ void RestoreSlipFont() {
 
 void MoveSystemToSecondField(int16_t& games, int16_t& block) {
     core::State& c = core::state();
-    shell::state().GamesPerBlock = 2;
+    core::state().GamesPerBlock = 2;
     block = 2;
     c.GamesPerTicket = 2;
     games = 2;
@@ -225,22 +225,21 @@ void MoveSystemToSecondField(int16_t& games, int16_t& block) {
 
 QString MakeSlipNameText() {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     QString text;
-    if (sh.PrintOwnSystemsMode || (sh.PrintBlankMode && systems::state().SystemFileOpen)) {
+    if (core::state().PrintOwnSystemsMode ||
+        (core::state().PrintBlankMode && systems::state().SystemFileOpen)) {
         text = c.TicketFolder;
         text.remove(QLatin1Char(' '));
-    } else if (!draws::serviceState().UnattendedRun || sh.PrintCommandMode) {
+    } else if (!draws::serviceState().UnattendedRun || core::state().PrintCommandMode) {
         text = c.TicketNumberText.trimmed();
     }
     return text.isEmpty() ? QString() : QStringLiteral(" (") + text + QStringLiteral(")");
 }
 
 QString MakeSlipPromptTitle() {
-    const shell::State& sh = shell::state();
-    QString name = sh.PrintBlankMode ? QString() : MakeSlipNameText();
+    QString name = core::state().PrintBlankMode ? QString() : MakeSlipNameText();
     name.replace(QStringLiteral("("), QStringLiteral("(Schein "));
-    return sh.CommandTitle + name;
+    return core::state().CommandTitle + name;
 }
 
 }  // namespace numaris::printing

@@ -78,7 +78,7 @@ QString leftTrimmed(QString text) {
 }
 
 void stake(float x) {
-    if (shell::state().PrintStake) mark(state().SlipCostText, x);
+    if (core::state().PrintStake) mark(state().SlipCostText, x);
 }
 
 // The footer line and the address block after it, when a footer is wanted.
@@ -125,7 +125,7 @@ void badenWuerttembergPaper() {
     c.CurrentDrawNo = savedDraw;
     feed(s.Feeds.Footer);
     if (go()) PrintSlipFooter();
-    if ((go() && state().SlipAddressOption) || shell::state().PrintStake) {
+    if ((go() && state().SlipAddressOption) || core::state().PrintStake) {
         feed(s.FooterLineFeed);
         if (go()) PrintAddressBlock(s.FooterLineFeed);
     }
@@ -154,7 +154,7 @@ void sachsen() {
 
 void bremen() {
     const SlipState& s = state().Slip;
-    const bool withStake = shell::state().PrintStake;
+    const bool withStake = core::state().PrintStake;
     const int16_t stakeFeed = withStake ? rt::CInt(s.Feeds.GridEnd * 0.9) : int16_t(0);
     feed(firstFeed());
     if (go()) PrintSlipFooter();
@@ -181,20 +181,19 @@ void bayern() {
 
 void berlin() {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     const SlipState& s = state().Slip;
     const SlipGeometry& g = geo();
     int32_t first = firstFeed(), stakeFeed = 0;
     if (c.OnlineTicketMode) {
         first = g.RowFeed;
         stakeFeed = sectionFeed();
-    } else if (sh.PrintStake) {
+    } else if (core::state().PrintStake) {
         stakeFeed = rt::CInt(s.Feeds.GridEnd * 0.375);
     }
     feed(first);
-    if (c.OnlineTicketMode || sh.PrintStake) {
+    if (c.OnlineTicketMode || core::state().PrintStake) {
         float x = s.SlipBaseX + g.Super6BoxX[0];
-        if (!sh.PrintBlankMode || state().SlipAddressOption) x -= g.NameTextShift;
+        if (!core::state().PrintBlankMode || state().SlipAddressOption) x -= g.NameTextShift;
         mark(SlipSectionNameText(), x);
         feed(stakeFeed);
     }
@@ -213,7 +212,6 @@ void berlin() {
 
 void hessen() {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     State& p = state();
     SlipState& s = p.Slip;
     const SlipGeometry& g = geo();
@@ -225,7 +223,7 @@ void hessen() {
     feed(f);
     if (go()) PrintSuper6Mark();
     if (go()) PrintSpiel77Mark();
-    if (sh.PrintStake && go()) {
+    if (core::state().PrintStake && go()) {
         if (s.RelativePositioning) {
             WriteSlipControl(c.CrChar.isEmpty() ? QStringLiteral("\r") : c.CrChar);
             s.SlipRelativeX = 0;
@@ -239,7 +237,7 @@ void hessen() {
         mark(text, s.SlipBaseX + g.DurationX + float(b - 1) * g.MarkPitch * 2);
     }
     if (!s.FooterWanted) {
-        if (c.OnlineTicketMode && !sh.PrintBlankMode) {
+        if (c.OnlineTicketMode && !core::state().PrintBlankMode) {
             feed(rt::CInt(g.RowFeed * 2.5));
             mark(MakeSlipNameText(), s.SlipBaseX + g.Spiel77BoxX[0] - 3 * g.MarkPitch);
         }
@@ -278,7 +276,6 @@ void rheinlandPfalz() {
 
 void onlineGroup() {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     State& p = state();
     const SlipState& s = p.Slip;
     const SlipGeometry& g = geo();
@@ -286,7 +283,7 @@ void onlineGroup() {
     const int16_t country = c.CountryNumber;
     const float baseX = p.SlipOffsets.BaseX;
     int32_t first = 0;
-    if (sh.PrintBlankMode && !sh.PrintStake) {
+    if (core::state().PrintBlankMode && !core::state().PrintStake) {
         first = s.Feeds.ExtraLottery;
     } else {
         first = country == 15 || saarland ? rt::CInt(g.RowFeed * 1.25) : g.RowFeed;
@@ -298,7 +295,7 @@ void onlineGroup() {
         if (!saarland) {
             stake(baseX + textX);
             first = s.Feeds.ExtraLottery - first;
-            if (!sh.PrintBlankMode || p.SlipAddressOption) {
+            if (!core::state().PrintBlankMode || p.SlipAddressOption) {
                 mark(MakeSlipNameText(), baseX + (country == 15 ? 12.7f : 11.0f));
                 feed(g.RowFeed);
                 mark(oemText(tickets::state().AddressName), baseX);
@@ -314,8 +311,9 @@ void onlineGroup() {
         if (go()) PrintSuper6Mark();
         if (go()) PrintSpiel77Mark();
     }
-    if (saarland && systems::state().NormalPlayFlag && sh.SaarlandOnlineTicket && sh.StakeFactor >= 1)
-        mark(p.SlipMarkText, s.SlipBaseX + float(sh.StakeFactor - 1) * 0.7f);
+    if (saarland && systems::state().NormalPlayFlag && core::state().SaarlandOnlineTicket &&
+        core::state().StakeFactor >= 1)
+        mark(p.SlipMarkText, s.SlipBaseX + float(core::state().StakeFactor - 1) * 0.7f);
     if (go()) PrintRunTimeLine();
     if (saarland) {
         feed(2 * g.RowFeed);
@@ -326,7 +324,6 @@ void onlineGroup() {
 
 void linearGroup() {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     const SlipState& s = state().Slip;
     const SlipGeometry& g = geo();
     const systems::State& y = systems::state();
@@ -338,7 +335,7 @@ void linearGroup() {
         if (go()) PrintRunTimeLine();
         first = s.Feeds.GridEnd - g.RowFeed;
     }
-    if (sh.PrintStake) {
+    if (core::state().PrintStake) {
         if (l == 12 && y.SystemPlayFlag && !c.GluecksspiraleGame) {
             const int16_t part = rt::CInt(0.4 * g.RowFeed);
             first = firstFeed() - g.RowFeed - part;
@@ -357,7 +354,7 @@ void linearGroup() {
         first = rt::CInt(firstFeed() - s.Feeds.AfterFooter * 0.9);
     }
     feed(first);
-    if (sh.PrintStake) {
+    if (core::state().PrintStake) {
         stake(s.SlipBaseX + s.StakeX);
         if (l == 12 && y.NormalPlayFlag) stakeFeed += rt::CInt(0.75 * g.RowFeed);
         feed(stakeFeed);
@@ -455,29 +452,29 @@ void PrintRunTimeLine() {
 }
 
 QString SlipSectionNameText() {
-    const shell::State& sh = shell::state();
     const State& p = state();
-    QString text = sh.PrintBlankMode && !p.SlipAddressOption ? QString() : MakeSlipNameText();
-    if ((lc() == 1 || lc() == 3 || geo().SaarlandOnlineMark) && (!sh.PrintBlankMode || p.SlipAddressOption))
+    QString text = core::state().PrintBlankMode && !p.SlipAddressOption ? QString() : MakeSlipNameText();
+    if ((lc() == 1 || lc() == 3 || geo().SaarlandOnlineMark) &&
+        (!core::state().PrintBlankMode || p.SlipAddressOption))
         text = tickets::state().AddressName + text;
-    if (sh.PrintStake) return text + QStringLiteral(" ") + p.SlipCostText;
+    if (core::state().PrintStake) return text + QStringLiteral(" ") + p.SlipCostText;
     return leftTrimmed(text);
 }
 
 void PrintAddressBlock(int16_t feedValue) {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
     State& p = state();
     SlipState& s = p.Slip;
     const SlipGeometry& g = geo();
     const auto& t = tickets::state();
     const int16_t l = lc();
     s.SlipRelativeX = 0;
-    if (hamburgGroup() && c.PaperTicketMode && sh.PrintStake) stake(s.SlipBaseX + g.Spiel77BoxX[1] + 1);
+    if (hamburgGroup() && c.PaperTicketMode && core::state().PrintStake)
+        stake(s.SlipBaseX + g.Spiel77BoxX[1] + 1);
     mark(p.SlipAddressOption ? oemText(t.TicketStreet) : QString(), s.SlipCursorX);
     const bool group = inList(l, {5, 6, 8, 9, 10, 12, 14, 15});
     if (!group) {
-        if (bwPaper() && sh.PrintStake) stake(s.SlipBaseX + 3 * g.FieldPitch + 1.5f * g.MarkPitch);
+        if (bwPaper() && core::state().PrintStake) stake(s.SlipBaseX + 3 * g.FieldPitch + 1.5f * g.MarkPitch);
     } else {
         feedValue = s.Feeds.ExtraLottery;
     }

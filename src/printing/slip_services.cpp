@@ -3,8 +3,8 @@
 #include "core/prices.h"
 #include "core/state.h"
 #include "generation/run_services.h"
-#include "generation/standins.h"
 #include "generation/state.h"
+#include "generation/ticket_stake.h"
 #include "printing/extra_lotteries.h"
 #include "printing/print_slip.h"
 #include "printing/state.h"
@@ -27,7 +27,7 @@ void MakeSlipCostText(int16_t flag) {
 
 void SetProgressMask() {
     auto& s = shell::state();
-    const int digits = int(QString::number(s.TicketCount).size());
+    const int digits = int(QString::number(core::state().TicketCount).size());
     s.ProgressTotalText = QString(digits, QChar(u'#'));
     s.ProgressFormat = QString(digits, QChar(u'@'));
 }
@@ -40,20 +40,19 @@ bool IsAddressPrintAllowed(bool flag) {
 
 void PrintSlipEntry(int16_t askExtraLotteries, const QString& title) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     if (askExtraLotteries != 0 && (c.PlayExtraLottery1 || c.PlayExtraLottery2)) {
         generation::InitSpiel77Print();
         if (c.ContinueFlag != -1) return;
-        sh.CommandTitle = title;
+        core::state().CommandTitle = title;
     } else {
         c.ExtraLottery1Played = c.PlayExtraLottery1;
         c.ExtraLottery2Played = c.PlayExtraLottery2;
     }
     StoreExtraGameChoices();
     state().SlipAddressOption = IsAddressPrintAllowed(true);
-    sh.PrintCommandMode = true;
+    core::state().PrintCommandMode = true;
     PrintSlip();
-    sh.PrintCommandMode = false;
+    core::state().PrintCommandMode = false;
 }
 
 }  // namespace numaris::printing

@@ -6,14 +6,14 @@
 #include <span>
 
 #include "core/calendar.h"
+#include "core/game_menus.h"
 #include "core/slots.h"
 #include "core/state.h"
 #include "draws/history_lists.h"
 #include "draws/state.h"
-#include "generation/standins.h"
 #include "generation/ticket_block.h"
-#include "printing/standins.h"
 #include "printing/state.h"
+#include "runtime/currency.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/output_boxes.h"
@@ -44,7 +44,7 @@ GridLayout& gridLayout() {
 }
 
 void GetTipsPerLine(int16_t& count) {
-    count = shell::state().WideLayout ? 3 : 2;
+    count = core::state().WideLayout ? 3 : 2;
     if (core::state().GluecksspiraleGame) count = static_cast<int16_t>(count + 2);
 }
 
@@ -98,21 +98,20 @@ void NextOutputBlock(int16_t lines, int16_t highlight) {
 
 void FormatQuota(rt::Currency amount, QString& text, QString& numberText, int32_t divisor, int16_t kind,
                  bool withFactor) {
-    shell::State& sh = shell::state();
     const int32_t f = std::max<int32_t>(divisor, 1);
     rt::Currency value = amount.raw < 0 ? -amount : amount;
     if (f > 1) value = value / f;
     // Thousandths: the fourth decimal never shows.
     numberText = rt::Format(value, QStringLiteral("#,##0.000")).trimmed();
     if (!numberText.endsWith(QLatin1Char('0')) && kind != 4) {
-        sh.KeepThirdDecimal = true;
-    } else if (!sh.KeepThirdDecimal) {
+        core::state().KeepThirdDecimal = true;
+    } else if (!core::state().KeepThirdDecimal) {
         numberText.chop(1);
     }
     text = numberText + QLatin1Char(' ') + core::state().CurrencyName;
-    if (withFactor && sh.StakeFactor > 1)
-        text +=
-            QStringLiteral(" (") + QStringLiteral("x") + QString::number(sh.StakeFactor) + QLatin1Char(')');
+    if (withFactor && core::state().StakeFactor > 1)
+        text += QStringLiteral(" (") + QStringLiteral("x") + QString::number(core::state().StakeFactor) +
+                QLatin1Char(')');
 }
 
 void SetOutputCaption(QString& caption, int16_t withOwnCaption) {
@@ -123,12 +122,12 @@ void SetOutputCaption(QString& caption, int16_t withOwnCaption) {
         head = caption + QStringLiteral(" (");
         tail = QStringLiteral(")");
     }
-    if (sh.DrawEvaluationMode) {
+    if (core::state().DrawEvaluationMode) {
         context = QStringLiteral(" (") + QStringLiteral("Woche ") + c.CurrentWeekText;
-        if (sh.TwoDrawEntry) {
+        if (core::state().TwoDrawEntry) {
             context += QStringLiteral(", ");
             const int16_t next = static_cast<int16_t>(c.CurrentDrawNo + 1);
-            if (sh.CompareStandardGames || systems::state().TicketSystemMode) {
+            if (core::state().CompareStandardGames || systems::state().TicketSystemMode) {
                 context += GameLetter(next, true);
             } else {
                 QString ignored;
@@ -137,17 +136,19 @@ void SetOutputCaption(QString& caption, int16_t withOwnCaption) {
             }
         }
         context += QStringLiteral(")");
-    } else if (sh.TipCheckMode || sh.StandardGameMode || sh.PreferredNumbersMode) {
-        if (sh.TipCheckMode)
+    } else if (core::state().TipCheckMode || core::state().StandardGameMode ||
+               core::state().PreferredNumbersMode) {
+        if (core::state().TipCheckMode)
             context = QStringLiteral(" (") + c.PeriodFromText + QStringLiteral("-") + c.PeriodToText +
                       QStringLiteral(")");
         if (c.GameSelected)
-            context = QStringLiteral(" (") + sh.GameSystemTitle + QStringLiteral(")") + context;
+            context =
+                QStringLiteral(" (") + core::gameMenus().GameSystemTitle + QStringLiteral(")") + context;
         context.replace(QStringLiteral("Volls"), QStringLiteral("S"));
     } else if (c.OwnSystemMode) {
-        sh.CommandTitle = sh.HeadLines[1];
+        core::state().CommandTitle = sh.HeadLines[1];
     }
-    caption = head + sh.CommandTitle + tail + context;
+    caption = head + core::state().CommandTitle + tail + context;
 }
 
 double WinExpectationValue(const int16_t* row, int size) {
@@ -172,7 +173,7 @@ void FormatWinExpectation(QString& text, int16_t shortFlag) {
     const shell::State& sh = shell::state();
     auto percent = [](double v) { return rt::Format(v * 100, QStringLiteral("##.0")) + QStringLiteral("%"); };
     QString aLabel, bPart;
-    if (c.DoubleDrawGame && sh.HistoryListMode) {
+    if (c.DoubleDrawGame && core::state().HistoryListMode) {
         const auto& w = draws::serviceState().CurrentDrawWeek;
         std::array<int16_t, 8> b{};
         for (int i = 1; i <= 7; ++i) b[size_t(i)] = w.DrawB[i - 1];
@@ -182,11 +183,12 @@ void FormatWinExpectation(QString& text, int16_t shortFlag) {
     }
     const double value = WinExpectationValue(c.CurrentRow.data(), int(c.CurrentRow.size()));
     QString label = QStringLiteral("Gewinnerwartung");
-    if (!sh.HtmlExportCommand) {
-        if (sh.WideLayout) {
+    if (!core::state().HtmlExportCommand) {
+        if (core::state().WideLayout) {
             label = QStringLiteral("Erw.");
-        } else if ((sh.DrawListMode && sh.NewRulesEra && c.GermanStateActive) ||
-                   ((sh.DrawEvaluationMode || sh.FilterTestMode) && (c.DoubleDrawGame || sh.PrinterOutput))) {
+        } else if ((core::state().DrawListMode && core::state().NewRulesEra && c.GermanStateActive) ||
+                   ((core::state().DrawEvaluationMode || sh.FilterTestMode) &&
+                    (c.DoubleDrawGame || sh.PrinterOutput))) {
             label =
                 c.DoubleDrawGame || shortFlag != 0 ? QStringLiteral("Erw.") : QStringLiteral("Gewinnerw.");
         }
@@ -203,10 +205,10 @@ void FormatTipHeader(QString& text, int16_t drawNo) {
     // The week stands in front in the comparisons too: their listings label the rows with it.
     QString prefix;
     bool shortForm = false;
-    if (!sh.QuotenEditCommand) {
+    if (!core::state().QuotenEditCommand) {
         prefix = rt::Format(c.CurrentWeekDigits, QStringLiteral("@@")) + QStringLiteral("/") +
                  c.CurrentYearDigits + QStringLiteral(": ");
-        shortForm = sh.NarrowLayout && !sh.DrawCompareMode;
+        shortForm = sh.NarrowLayout && !core::state().DrawCompareMode;
     }
     text = prefix + c.WorkText;
     if (drawNo >= 3) {
@@ -215,13 +217,13 @@ void FormatTipHeader(QString& text, int16_t drawNo) {
     }
     QString separator, numbers, zusatz;
     // The draw's numbers stand in the head of the draw comparisons.
-    const bool withNumbers = sh.DrawCompareMode;
+    const bool withNumbers = core::state().DrawCompareMode;
     if (withNumbers) {
         separator = QStringLiteral(": ");
         draws::FormatDrawNumbers(c.CurrentRow, numbers, shortForm ? -1 : 0);
         const bool notGl = !c.GluecksspiraleGame;
         if (!c.PolandActive && !c.SwissNewRulesEra && notGl &&
-            (!sh.StatisticsGroup || statistics::serviceState().WithZusatzzahl)) {
+            (!core::state().StatisticsGroup || statistics::serviceState().WithZusatzzahl)) {
             const int z = c.DrawnNumberCount;
             const int16_t extra =
                 z >= 1 && z < int(c.CurrentRow.size()) ? c.CurrentRow[size_t(z)] : int16_t(0);
@@ -230,18 +232,19 @@ void FormatTipHeader(QString& text, int16_t drawNo) {
                                 : QStringLiteral("  ") + QStringLiteral("Zus.") + QStringLiteral(": ") +
                                       cell2(extra);
         }
-        if (notGl && c.PreferredOrderValid && !sh.StatisticsGroup) {
+        if (notGl && c.PreferredOrderValid && !core::state().StatisticsGroup) {
             QString expectation;
             FormatWinExpectation(expectation, shortForm ? 1 : 0);
             zusatz += expectation;
         }
-        if (notGl || sh.WideLayout)
+        if (notGl || core::state().WideLayout)
             numbers = QStringLiteral(" ") + QStringLiteral("Zahlen") + QStringLiteral(": ") + numbers;
     }
     c.WorkText.clear();
     if (c.DoubleDrawGame && (drawNo == 1 || drawNo == 2)) {
         if (withNumbers) separator = QStringLiteral(":");
-        c.WorkText = QStringLiteral(" (") + GameLetter(drawNo, sh.WideLayout) + QStringLiteral(")");
+        c.WorkText =
+            QStringLiteral(" (") + GameLetter(drawNo, core::state().WideLayout) + QStringLiteral(")");
     }
     p.TipHeaderText = text + c.WorkText;
     text = p.TipHeaderText + separator + numbers + zusatz;
@@ -250,7 +253,7 @@ void FormatTipHeader(QString& text, int16_t drawNo) {
 void FormatTipRowText(QString& text, int16_t part, int16_t game, int16_t lastPos, int16_t perPart) {
     const core::State& c = core::state();
     const auto& d = draws::serviceState();
-    const bool evaluating = shell::state().DrawEvaluationMode;
+    const bool evaluating = core::state().DrawEvaluationMode;
     text.clear();
     const int g = std::clamp<int>(game, 0, draws::kMaxTicketRows);
     QString separator;
@@ -290,29 +293,29 @@ void FormatTipRowText(QString& text, int16_t part, int16_t game, int16_t lastPos
 
 void FormatRowLabel(int16_t index, QString& text) {
     const core::State& c = core::state();
-    const shell::State& sh = shell::state();
-    if (sh.PreferredNumbersMode) {
-        text = sh.WinExpectationMode && c.GamesPerTicket == 1 ? QString() : QStringLiteral("Vorzugszahlen");
-    } else if (sh.StatisticsCommand) {
+    if (core::state().PreferredNumbersMode) {
+        text = core::state().WinExpectationMode && c.GamesPerTicket == 1 ? QString()
+                                                                         : QStringLiteral("Vorzugszahlen");
+    } else if (core::state().StatisticsCommand) {
         const int d = index % 2;
         int e = d + index / 2;
         QString suffix;
         const bool plain = c.PolandActive || c.SwissNewRulesEra;
         if (!plain) {
-            if (sh.SuperzahlActive) e = index > 4 ? e - 1 : 1;
+            if (core::state().SuperzahlActive) e = index > 4 ? e - 1 : 1;
             if (index % 2 == 1) suffix = QStringLiteral("+Z");
-            if (sh.SuperzahlActive && index <= 2) suffix += QStringLiteral("+S");
+            if (core::state().SuperzahlActive && index <= 2) suffix += QStringLiteral("+S");
         }
         int hits = c.NumbersPerGame - e + 1;
-        const int lowest = plain ? c.NumbersPerGame + 1 : sh.NewRulesEra ? 3 : 5;
+        const int lowest = plain ? c.NumbersPerGame + 1 : core::state().NewRulesEra ? 3 : 5;
         if (hits < lowest) {
             hits = c.NumbersPerGame + (plain ? 0 : 2) - index + 1;
             suffix.clear();
         }
         text = QString::number(hits) + suffix;
-    } else if (sh.TipCheckMode) {
+    } else if (core::state().TipCheckMode) {
         text = QStringLiteral("Tipp-Zahlen");
-    } else if (sh.WinExpectationMode) {
+    } else if (core::state().WinExpectationMode) {
         text = index >= 1 && index <= 4 ? c.RatingNames[size_t(index)] : QString();
     } else {
         text = QStringLiteral("Spiel") + QStringLiteral(" ") + QString::number(index).rightJustified(2);
@@ -322,21 +325,22 @@ void FormatRowLabel(int16_t index, QString& text) {
 void SetTableModeFlags() {
     shell::State& sh = shell::state();
     ListingState& l = state().Listing;
-    const bool t = sh.ListOutputMode && (sh.PrinterOutput || sh.StatisticsCommand);
-    l.StandardGamesTable = t && sh.CompareStandardGames;
-    l.AnalysisTable = t && sh.AnalysisMode;
-    l.OwnOrAnalysisTable = t && (sh.OwnSystemsOnly || sh.AnalysisMode);
-    l.TicketTableMode =
-        (t && (sh.CompareStandardGames || sh.OwnSystemsOnly || sh.AnalysisMode)) || sh.TipCheckMode;
-    sh.HitRowsShown = sh.DrawEvaluationMode && sh.TicketAboveThreshold;
+    const bool t = core::state().ListOutputMode && (sh.PrinterOutput || core::state().StatisticsCommand);
+    l.StandardGamesTable = t && core::state().CompareStandardGames;
+    l.AnalysisTable = t && core::state().AnalysisMode;
+    l.OwnOrAnalysisTable = t && (core::state().OwnSystemsOnly || core::state().AnalysisMode);
+    l.TicketTableMode = (t && (core::state().CompareStandardGames || core::state().OwnSystemsOnly ||
+                               core::state().AnalysisMode)) ||
+                        core::state().TipCheckMode;
+    sh.HitRowsShown = core::state().DrawEvaluationMode && core::state().TicketAboveThreshold;
     l.ShowRowHitCount = systems::state().NormalPlayFlag || !sh.HitRowsShown;
-    if (l.TicketTableMode && !sh.TipCheckMode) {
+    if (l.TicketTableMode && !core::state().TipCheckMode) {
         sh.TableStartColumn = 41;
-    } else if (sh.StatisticsCommand || sh.TipCheckMode) {
+    } else if (core::state().StatisticsCommand || core::state().TipCheckMode) {
         sh.TableStartColumn = 17;  // "Anzahl Richtige: "
-        sh.PerformanceTableLayout = sh.StatisticsCommand && sh.ListOutputMode;
+        sh.PerformanceTableLayout = core::state().StatisticsCommand && core::state().ListOutputMode;
     } else {
-        sh.TableStartColumn = sh.WideLayout ? 54 : 42;
+        sh.TableStartColumn = core::state().WideLayout ? 54 : 42;
         sh.PerformanceTableLayout = false;
     }
     l.CurrentTableColumn = sh.TableStartColumn;
@@ -358,10 +362,11 @@ void CalcTipLabelWidth(int16_t arrowWidth, int16_t perLine) {
                   3 * std::min<int>(c.NumbersPerTip, perLine) - 1;
     if (l.TwoTipsPerLine) {
         sh.TipLabelWidth = 2 * w + 5;
-    } else if (sh.DrawEvaluationMode && l.ShowRowHitCount) {
+    } else if (core::state().DrawEvaluationMode && l.ShowRowHitCount) {
         int width = w + 4;
-        if (e.ZusatzzahlFound || sh.MultiTicketRun) width = w + 6;
-        if (sh.SuperzahlActive && (e.SuperzahlClassReached || sh.MultiTicketRun)) width += 2;
+        if (e.ZusatzzahlFound || core::state().MultiTicketRun) width = w + 6;
+        if (core::state().SuperzahlActive && (e.SuperzahlClassReached || core::state().MultiTicketRun))
+            width += 2;
         sh.TipLabelWidth = width;
     } else {
         sh.TipLabelWidth = w;
@@ -380,21 +385,21 @@ void TipBlockLayout(bool hitRows, int16_t& linesPerGame, int16_t& numbersPerLine
     SetTableModeFlags();
     const bool charPrinter = sh.PrinterOutput && sh.TextDeviceOutput;
     int16_t maxPerLine = 10;
-    if (sh.WideLayout && l.ShowRowHitCount) {
+    if (core::state().WideLayout && l.ShowRowHitCount) {
         maxPerLine = 14;
         numbersPerLine = 14;
     } else {
         numbersPerLine = 10;
-        maxPerLine = charPrinter && !sh.WideLayout ? 9 : 10;
+        maxPerLine = charPrinter && !core::state().WideLayout ? 9 : 10;
     }
     int16_t count = c.RowWidth;
     int extra = 0;
     int16_t lines = 0;
-    if (sh.StatisticsCommand) {
+    if (core::state().StatisticsCommand) {
         sh.TipOutputLines = 14;
         l.CurrentTableColumn = sh.TableStartColumn;
     } else if (hitRows) {
-        if (sh.TipCheckMode) {
+        if (core::state().TipCheckMode) {
             sh.TableStartColumn = static_cast<int16_t>(sh.TableStartColumn + 2);
         } else {
             sh.TipOutputLines = charPrinter ? 5 : 3;
@@ -408,7 +413,8 @@ void TipBlockLayout(bool hitRows, int16_t& linesPerGame, int16_t& numbersPerLine
         sh.TipOutputLines = 0;
         maxPerLine = 17;
         if (c.NumbersPerTip > 13) {
-            if (sh.PreferredNumbersMode || sh.WinExpectationMode || sh.PreferredCalcMode) {
+            if (core::state().PreferredNumbersMode || core::state().WinExpectationMode ||
+                core::state().PreferredCalcMode) {
                 int most = 0;
                 for (int g = 1; g <= std::min<int>(c.GamesPerTicket, 14); ++g) {
                     int n = 0;
@@ -426,7 +432,7 @@ void TipBlockLayout(bool hitRows, int16_t& linesPerGame, int16_t& numbersPerLine
             numbersPerLine = 13;
         }
     }
-    if (sh.StatisticsCommand) {
+    if (core::state().StatisticsCommand) {
         linesPerGame = 1;
     } else {
         const int per = std::max<int>(numbersPerLine, 1);
@@ -439,10 +445,11 @@ void TipBlockLayout(bool hitRows, int16_t& linesPerGame, int16_t& numbersPerLine
     }
     sh.TipOutputLines = clamp16(sh.TipOutputLines + linesPerGame * std::max<int>(c.GamesPerTicket, 0));
     const int games = c.GamesPerTicket;
-    twoPerLine = sh.OutputFormWidth <= 9600 && sh.NextBoxTop != sh.OutputBoxTop && !sh.PrinterOutput &&
-                 c.GraphicDisplaySetting && c.LinearGridLayout && systems::state().NormalPlayFlag &&
-                 !sh.DrawEvaluationMode &&
-                 (games > 10 || ((games == 9 || games == 10) && (sh.GenerateMode || sh.GameListMode)));
+    twoPerLine = core::state().OutputFormWidth <= 9600 && sh.NextBoxTop != sh.OutputBoxTop &&
+                 !sh.PrinterOutput && c.GraphicDisplaySetting && c.LinearGridLayout &&
+                 systems::state().NormalPlayFlag && !core::state().DrawEvaluationMode &&
+                 (games > 10 || ((games == 9 || games == 10) &&
+                                 (core::state().GenerateMode || core::state().GameListMode)));
     if (twoPerLine) sh.TipOutputLines = clamp16(rt::CInt(sh.TipOutputLines / 2.0));
 }
 
@@ -455,7 +462,7 @@ void CountTipOutputLines(int16_t& headerFlag, int16_t& twoPerLine) {
     sh.TipOutputLines = 0;
     twoPerLine = 0;
     const bool charPrinter = sh.PrinterOutput && sh.TextDeviceOutput;
-    if (!sh.SkipTicketOutput) {
+    if (!core::state().SkipTicketOutput) {
         if (c.GluecksspiraleGame) {
             sh.TipOutputLines = 2;
         } else if (c.GraphicViewFlag) {
@@ -467,14 +474,17 @@ void CountTipOutputLines(int16_t& headerFlag, int16_t& twoPerLine) {
             if (c.LinearGridLayout) {
                 lines = charPrinter ? 2 * rows + 3 : rows + 2;
             } else {
-                int block = std::max<int>(sh.GamesPerBlock, 1);
-                if (sh.WinningGamesOnly && sh.PrinterOutput) {
+                int block = std::max<int>(core::state().GamesPerBlock, 1);
+                if (core::state().WinningGamesOnly && sh.PrinterOutput) {
                     block = 0;
-                    for (int g = 1; g <= std::max<int>(sh.GamesPerBlock, 1) && g <= draws::kMaxTicketRows;
+                    for (int g = 1;
+                         g <= std::max<int>(core::state().GamesPerBlock, 1) && g <= draws::kMaxTicketRows;
                          ++g)
                         block += std::abs(d.RowHits[size_t(g)]) > 2;
                 }
-                lines = block * (rows + ((sh.DrawEvaluationMode || systems::state().NormalPlayFlag) ? 3 : 1));
+                lines =
+                    block *
+                    (rows + ((core::state().DrawEvaluationMode || systems::state().NormalPlayFlag) ? 3 : 1));
                 if (charPrinter) lines += block * rows + 1;
             }
             if (charPrinter) lines += 2;
@@ -483,14 +493,14 @@ void CountTipOutputLines(int16_t& headerFlag, int16_t& twoPerLine) {
         } else {
             int16_t linesPerGame = 0, perLine = 0;
             bool two = false;
-            TipBlockLayout(sh.TicketAboveThreshold, linesPerGame, perLine, two);
+            TipBlockLayout(core::state().TicketAboveThreshold, linesPerGame, perLine, two);
             twoPerLine = two ? -1 : 0;
         }
         if (c.ContinueFlag != -1) return;
         generation::GetExtraLines(headerFlag, sh.TipOutputLines);
     }
     p.WinSummaryLines = 1;
-    if (sh.DrawEvaluationMode && sh.TicketAboveThreshold) {
+    if (core::state().DrawEvaluationMode && core::state().TicketAboveThreshold) {
         int16_t perLine = 2;
         GetTipsPerLine(perLine);
         int won = 0;
@@ -501,19 +511,18 @@ void CountTipOutputLines(int16_t& headerFlag, int16_t& twoPerLine) {
                 ++won;
         }
         int lines = (won + perLine - 1) / std::max<int16_t>(perLine, 1);
-        if (!sh.SkipTicketOutput && lines != 0) lines += 2;
+        if (!core::state().SkipTicketOutput && lines != 0) lines += 2;
         p.WinSummaryLines = clamp16(lines);
     }
     if (charPrinter) p.WinSummaryLines = clamp16(p.WinSummaryLines + 1);
 }
 
 QString BadRowText(int16_t game, int16_t count) {
-    shell::State& sh = shell::state();
-    const bool evaluating = sh.DrawEvaluationMode;
-    sh.DrawEvaluationMode = false;
+    const bool evaluating = core::state().DrawEvaluationMode;
+    core::state().DrawEvaluationMode = false;
     QString text;
     FormatTipRowText(text, 1, game, count, count);
-    sh.DrawEvaluationMode = evaluating;
+    core::state().DrawEvaluationMode = evaluating;
     return text;
 }
 

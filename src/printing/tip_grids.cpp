@@ -38,26 +38,24 @@ QString centred(const QString& text, int width) {
 }
 
 bool linearLayout() {
-    const shell::State& sh = shell::state();
-    return core::state().LinearGridLayout && !sh.StatisticsDisplayMode && !sh.PartnerAnalysisMode;
+    return core::state().LinearGridLayout && !core::state().StatisticsDisplayMode &&
+           !core::state().PartnerAnalysisMode;
 }
 
 bool numbersView() {
-    const shell::State& sh = shell::state();
-    return sh.StatisticsDisplayMode || sh.PartnerAnalysisMode;
+    return core::state().StatisticsDisplayMode || core::state().PartnerAnalysisMode;
 }
 
 // One grid whose cells show values: the statistics display, or the win expectation's preferred
 // numbers as one game.
 bool valuesView() {
-    const shell::State& sh = shell::state();
-    return numbersView() ||
-           (sh.WinExpectationMode && sh.PreferredNumbersMode && core::state().GamesPerTicket == 1);
+    return numbersView() || (core::state().WinExpectationMode && core::state().PreferredNumbersMode &&
+                             core::state().GamesPerTicket == 1);
 }
 
 bool ratingView() {
-    const shell::State& sh = shell::state();
-    return sh.PreferredNumbersMode || sh.PreferredCalcMode || sh.WinExpectationMode;
+    return core::state().PreferredNumbersMode || core::state().PreferredCalcMode ||
+           core::state().WinExpectationMode;
 }
 
 GridGeometry& geometry() {
@@ -104,11 +102,10 @@ QString numberValue(int n, bool charPrinter) {
 
 void buildGameTexts(int count, bool withHits) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ListingState& l = state().Listing;
     const int n = systems::state().SystemPlayFlag ? c.DrawnNumberCount : c.NumbersPerGame;
-    const bool evaluating = sh.DrawEvaluationMode;
-    sh.DrawEvaluationMode = withHits;
+    const bool evaluating = core::state().DrawEvaluationMode;
+    core::state().DrawEvaluationMode = withHits;
     for (int k = 1; k <= 15; ++k) l.GameNumberTexts[size_t(k)] = {};
     for (int k = 1; k <= std::min(count, 15); ++k) {
         if (k > c.GamesPerTicket) continue;
@@ -120,17 +117,16 @@ void buildGameTexts(int count, bool withHits) {
         FormatTipRowText(l.GameNumberTexts[size_t(k)][1], 1, int16_t(k), perPart, perPart);
         FormatTipRowText(l.GameNumberTexts[size_t(k)][2], 2, int16_t(k), last, perPart);
     }
-    sh.DrawEvaluationMode = evaluating;
+    core::state().DrawEvaluationMode = evaluating;
 }
 
 void buildRowLabels(int count) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ListingState& l = state().Listing;
     for (int k = 1; k <= 15; ++k) {
         QString t;
         if (k <= count) {
-            if (linearLayout() && sh.TipCheckMode) {
+            if (linearLayout() && core::state().TipCheckMode) {
                 t = QStringLiteral("Tipp-Zahlen");
             } else if (ratingView() && k <= 4) {
                 t = c.RatingNames[size_t(k)];
@@ -215,7 +211,7 @@ struct CharGrid {
             straight ? QString(QChar(0xCD)) : QString(l.CellWidth, QChar(0xCD)) + QChar(0xD1);
         // In the wide layout the linear grid's right corner takes the place of the last separator.
         auto closeLinear = [&](QString line, QChar corner) {
-            if (linear && sh.WideLayout) {
+            if (linear && core::state().WideLayout) {
                 line.chop(sh.WideColumns ? 2 : 1);
                 line += corner;
             }
@@ -227,7 +223,7 @@ struct CharGrid {
         const int lines = linear || single ? 1 : step;
         for (int bl = 1; bl <= lines && c.ContinueFlag == -1; ++bl) {
             const int first = linear ? 1 : bl;
-            if (sh.WinningGamesOnly && !linear &&
+            if (core::state().WinningGamesOnly && !linear &&
                 std::abs(draws::serviceState().RowHits[size_t(std::clamp(first, 0, 14))]) < 3)
                 continue;
             if (!linear && !single && bl == 1) headLines(1, true);
@@ -267,7 +263,7 @@ struct CharGrid {
                 print(line);
                 if (r < gridRows) {
                     QString thin = QString(std::max<int>(l.CellWidth, 1), QChar(0xC4));
-                    if (!linear || sh.WideLayout) thin += QChar(0xC5);
+                    if (!linear || core::state().WideLayout) thin += QChar(0xC5);
                     const QString gap = QString(l.CellWidth, QChar(0xC4)) + QChar(0xC1);
                     print(ruleStart + BuildGridRuleLine(QString(QChar(0xC7)), QString(QChar(0xB6)), thin,
                                                         QString(QChar(0xD7)), gap, int16_t(blocks),
@@ -285,7 +281,7 @@ struct CharGrid {
                 QChar(0xBC)));
             if (!linear && !single && step > 1) headLines(2, false);
         }
-        if (withHits && !sh.GenerateMode && !numbersView() && !ratingView()) {
+        if (withHits && !core::state().GenerateMode && !numbersView() && !ratingView()) {
             print(QString());
             QString legend = QStringLiteral("|") + BuildLegendText(false) + QStringLiteral("|");
             QString fill = QStringLiteral(" ");
@@ -345,7 +341,7 @@ void PadGamesToBlock(int16_t& count) {
     ListingState& l = state().Listing;
     count = std::clamp<int16_t>(c.GamesPerTicket, 0, draws::kMaxTicketRows);
     l.PaddedGame = false;
-    if (sh.GamesPerBlock > 1 && count % sh.GamesPerBlock != 0 && count < 15) {
+    if (core::state().GamesPerBlock > 1 && count % core::state().GamesPerBlock != 0 && count < 15) {
         count = static_cast<int16_t>(count + 1);
         if (size_t(count) <= draws::kMaxTicketRows)
             for (auto& pos : c.TicketRows) pos[size_t(count)] = 0;
@@ -367,7 +363,7 @@ QString BuildGridRuleLine(const QString& left, const QString& right, const QStri
         QString block;
         for (int col = 1; col <= g.GridColumns; ++col)
             block += partialRow && remainder != 0 && col > remainder ? gapPiece : cellPiece;
-        if (!linear || (junction == QString(QChar(0xD7)) && shell::state().WideLayout)) block.chop(1);
+        if (!linear || (junction == QString(QChar(0xD7)) && core::state().WideLayout)) block.chop(1);
         parts << block;
     }
     return left + parts.join(junction) + right;
@@ -401,10 +397,10 @@ void PrintNumberRuler(const QString& lineStart, bool wide, bool print, int16_t f
 void FormatGridRowLabel(int16_t row, QString& text) {
     const ListingState& l = state().Listing;
     const GridLayout& g = gridLayout();
-    const shell::State& sh = shell::state();
     if (linearLayout()) {
         QString arrow;
-        if (sh.DrawEvaluationMode && (sh.TicketAboveThreshold || sh.MultiTicketRun))
+        if (core::state().DrawEvaluationMode &&
+            (core::state().TicketAboveThreshold || core::state().MultiTicketRun))
             arrow = std::abs(draws::serviceState().RowHits[size_t(std::clamp<int>(row, 0, 14))]) > 2
                         ? QStringLiteral("-->")
                         : QStringLiteral("   ");
@@ -456,7 +452,7 @@ void DrawNumberGrid(int16_t games, int16_t step, bool numberLines, int16_t label
     const int gridRows = std::max<int16_t>(g.GridRows, 1);
     const bool numberLinesInGrid = !linear && captions;
     const double oldSize = dev->fontSize();
-    const bool small = (linear && sh.OutputWidth <= 9600) || (printer && !sh.StatisticsCommand);
+    const bool small = (linear && sh.OutputWidth <= 9600) || (printer && !core::state().StatisticsCommand);
     dev->setFontSize(small ? (printer ? state().ListSmallFontSize : 8.25) : 9.75);
     const double lineHeight = dev->textHeight();
     const double charWidth = dev->textWidth(QStringLiteral(" "));
@@ -475,15 +471,16 @@ void DrawNumberGrid(int16_t games, int16_t step, bool numberLines, int16_t label
         }
         const int columns = std::max<int16_t>(gm.GridLineColumns, 1);
         double cell = rt::CInt((sh.OutputWidth * 0.95 - gm.GridLabelWidth) / columns);
-        if (!linear && (c.AustriaActive || c.SwitzerlandActive) && !sh.MultiTicketRun) cell *= 0.85;
+        if (!linear && (c.AustriaActive || c.SwitzerlandActive) && !core::state().MultiTicketRun)
+            cell *= 0.85;
         double cap = 225;
-        if (sh.StatisticsDisplayMode)
+        if (core::state().StatisticsDisplayMode)
             cap = 700;
-        else if (sh.PreferredNumbersMode && games == 1)
-            cap = sh.WideLayout ? 500 : 400;
-        else if (sh.WideLayout || c.FullScreenOption)
+        else if (core::state().PreferredNumbersMode && games == 1)
+            cap = core::state().WideLayout ? 500 : 400;
+        else if (core::state().WideLayout || c.FullScreenOption)
             cap = linear && c.MaxTipsPerTicket > 10 ? 225 : 300;
-        else if (linear || sh.WideLayout || printer)
+        else if (linear || core::state().WideLayout || printer)
             cap = 250;
         gm.GridCellSize = std::max(1.0, std::min(cell, cap));
         gm.BlockWidth = gm.GridCellSize * cols;
@@ -536,7 +533,7 @@ void DrawNumberGrid(int16_t games, int16_t step, bool numberLines, int16_t label
                 if (numberLines)
                     for (int i = 1; i <= 2; ++i)
                         lines << l.GameNumberTexts[size_t(std::clamp(game, 0, 15))][size_t(i)];
-                const bool winning = sh.DrawEvaluationMode && game <= 14 &&
+                const bool winning = core::state().DrawEvaluationMode && game <= 14 &&
                                      std::abs(draws::serviceState().RowHits[size_t(game)]) > 2;
                 for (int i = 0; i < lines.size(); ++i) {
                     const double w = dev->textWidth(lines[i]);
@@ -607,7 +604,8 @@ void DrawNumberGrid(int16_t games, int16_t step, bool numberLines, int16_t label
     dev->setDrawWidth(sh.ThinLineWidth);
     dev->setForeColor(fromBgr(c.SurfaceForeColor));
     if (!printer) {
-        if (shell::PictureBox* box = sh.OutputForm ? sh.OutputForm->boxAt(sh.OutputBoxIndex) : nullptr) {
+        if (shell::PictureBox* box =
+                sh.OutputForm ? sh.OutputForm->boxAt(core::state().OutputBoxIndex) : nullptr) {
             box->height = int32_t(gm.AfterGridY + lineHeight);
             sh.NextBoxTop = box->top + box->height;
         }
@@ -626,20 +624,20 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
     auto& cmp = draws::serviceState().Comparison;
     const bool withHits = withHitsFlag != 0;
     const int16_t savedGames = c.GamesPerTicket;
-    const int16_t savedBlock = sh.GamesPerBlock;
-    sh.BlinkPhase = true;
+    const int16_t savedBlock = core::state().GamesPerBlock;
+    core::state().BlinkPhase = true;
     if (!c.RedrawMode) {
-        sh.BlinkMarkCount = 0;
+        core::state().BlinkMarkCount = 0;
         l.BlinkMarks.clear();
     }
     sh.OutputLine = std::max<int16_t>(sh.OutputLine, 0);
     const bool charPrinter = sh.PrinterOutput && sh.TextDeviceOutput;
     p.SlipPrinterSelected = sh.PrinterOutput;
     l.LinearGridActive = linearLayout();
-    if (l.LinearGridActive) sh.GamesPerBlock = 1;
+    if (l.LinearGridActive) core::state().GamesPerBlock = 1;
     const bool normal = systems::state().NormalPlayFlag;
     if (!charPrinter) {
-        if ((!sh.MultiTicketRun && !c.RedrawMode) || c.WaitForExternalProgram) {
+        if ((!core::state().MultiTicketRun && !c.RedrawMode) || c.WaitForExternalProgram) {
             cmp.OutputNormalGames = normal;
             cmp.OutputSystemGames = !normal;
         }
@@ -655,23 +653,24 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
     // 6. The hit panel for the legend: a one-line box at the bottom of the output area.
     if (withHits && !sh.PrinterOutput && !numbersView() && !ratingView() && sh.OutputForm &&
         !sh.SecondPanelShown) {
-        const int16_t listBox = sh.OutputBoxIndex;
+        const int16_t listBox = core::state().OutputBoxIndex;
         const int32_t nextTop = sh.NextBoxTop;
         sh.SecondPanelShown = true;
         int16_t highlight = 0, width = 0;
         shell::OpenOutputPage(1, highlight, 0, width);
-        sh.SecondPanelIndex = sh.OutputBoxIndex;
+        sh.SecondPanelIndex = core::state().OutputBoxIndex;
         if (shell::PictureBox* b = sh.OutputForm->boxAt(sh.SecondPanelIndex))
             b->top = std::max<int32_t>(sh.OutputAreaBottom - 2 * sh.LineHeight, 0);
         l.PanelCharWidth = sh.CharWidth;
         sh.NextBoxTop = nextTop;
-        sh.OutputBoxIndex = listBox;
+        core::state().OutputBoxIndex = listBox;
         if (sh.OutputForm->boxAt(listBox)) shell::SelectScreenOutput(listBox);
     }
     int16_t labelChars = 3;
     if (l.LinearGridActive) {
-        if (sh.TipCheckMode) labelChars = int16_t(QStringLiteral("Tipp-Zahlen").size() + 1);
-        if (withHits && (sh.TicketAboveThreshold || (!sh.PrinterOutput && sh.MultiTicketRun)))
+        if (core::state().TipCheckMode) labelChars = int16_t(QStringLiteral("Tipp-Zahlen").size() + 1);
+        if (withHits &&
+            (core::state().TicketAboveThreshold || (!sh.PrinterOutput && core::state().MultiTicketRun)))
             labelChars += 3;
     }
     // The grid's label of the preferred numbers is its own: the tables after it keep their names.
@@ -679,16 +678,16 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
     if (ratingView()) core::SetRatingNames();
     // The rating rows of a linear grid carry the rating names: room for the longest.
     if (ratingView() && l.LinearGridActive) labelChars = int16_t(c.RatingNames[4].size() + 1);
-    if (sh.PreferredNumbersMode)
+    if (core::state().PreferredNumbersMode)
         c.RatingNames[1] = l.LinearGridActive ? QString() : QStringLiteral("Vorzugszahlen");
-    const int step = std::max<int16_t>(sh.GamesPerBlock, 1);
+    const int step = std::max<int16_t>(core::state().GamesPerBlock, 1);
     int16_t count = 0;
     PadGamesToBlock(count);
     if (valuesView()) count = 1;
     // Over several tickets the screen keeps every game position of the slip, so that the next
     // ticket's marks go into the same grid.
-    if (!sh.PrinterOutput && sh.MultiTicketRun && !sh.HypotheticalEvaluation && !valuesView() &&
-        !ratingView()) {
+    if (!sh.PrinterOutput && core::state().MultiTicketRun && !core::state().HypotheticalEvaluation &&
+        !valuesView() && !ratingView()) {
         const bool kombi = systems::state().KombiPlusPlayFlag && withHits;
         count = std::clamp<int16_t>(kombi ? c.MaxTipsSystem : c.MaxTipsPerTicket, count,
                                     int16_t(draws::kMaxTicketRows));
@@ -746,7 +745,7 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
         const bool fresh = l.GridDrawnFlag || !gm.valid;
         l.GridDrawnFlag = fresh;
         DrawNumberGrid(gamesForGrid, int16_t(l.LinearGridActive || valuesView() ? 1 : step), numberLines,
-                       labelChars, !sh.StatisticsDisplayMode);
+                       labelChars, !core::state().StatisticsDisplayMode);
         platform::Surface* dev = sh.OutputDevice;
         dev->setDrawWidth(sh.ThickLineWidth);
         const GridLayout& g = gridLayout();
@@ -816,9 +815,9 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
     }
 
     // End.
-    if (sh.PreferredNumbersMode) c.RatingNames[1] = savedRating;
+    if (core::state().PreferredNumbersMode) c.RatingNames[1] = savedRating;
     c.GamesPerTicket = savedGames;
-    sh.GamesPerBlock = savedBlock;
+    core::state().GamesPerBlock = savedBlock;
     if (normal) {
         cmp.OutputNormalGames = false;
         l.NormalGamesShown = count;

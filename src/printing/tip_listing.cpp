@@ -9,7 +9,6 @@
 #include "draws/lottery_evaluation.h"
 #include "draws/state.h"
 #include "generation/state.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
 #include "printing/win_class_table.h"
@@ -155,7 +154,7 @@ struct Listing {
 
     rt::Currency categoryTotal(int row) const {
         int index = row;
-        if (sh.SuperzahlActive && !c.SwissNewRulesEra) index = row > 4 ? row - 2 : 2 - (row % 2);
+        if (core::state().SuperzahlActive && !c.SwissNewRulesEra) index = row > 4 ? row - 2 : 2 - (row % 2);
         const auto& t = sh.TipsPerClass;
         return index >= 1 && size_t(index) < t.size() ? t[size_t(index)] : rt::Currency{};
     }
@@ -176,7 +175,7 @@ void ShowTipsNumeric(bool withHits, bool filledOnly) {
     TipBlockLayout(sh.HitRowsShown, linesPerRow, l.NumbersPerLine, l.TwoTipsPerLine);
     sh.LinesPerTableRow = linesPerRow;
     // The performance table's rows stay in the list box its pages clear and place.
-    if (!sh.PrinterOutput && sh.OutputDevice && !sh.StatisticsCommand) {
+    if (!sh.PrinterOutput && sh.OutputDevice && !core::state().StatisticsCommand) {
         // The listing's panel holds the rows, the table heads and the summary rows.
         sh.TipOutputLines = std::max<int16_t>(
             sh.TipOutputLines, int16_t(std::clamp<int>(c.GamesPerTicket, 0, 14) * linesPerRow + 4));
@@ -184,7 +183,7 @@ void ShowTipsNumeric(bool withHits, bool filledOnly) {
         shell::SelectGraphicPanel(restart);
     }
     L.charPrinter = sh.PrinterOutput && sh.TextDeviceOutput;
-    L.statTable = sh.StatisticsCommand;
+    L.statTable = core::state().StatisticsCommand;
     L.screen = !sh.PrinterOutput && sh.OutputDevice;
 
     if (c.GluecksspiraleGame) {
@@ -201,7 +200,7 @@ void ShowTipsNumeric(bool withHits, bool filledOnly) {
         shell::SetHeadLine(shell::GetCharsPerLine(), text, fill, offset);
         sh.HeadLineAsText = asText;
         shell::PrintLine(sh.OutputLine, 0, text);
-        if (!sh.DrawEvaluationMode) {
+        if (!core::state().DrawEvaluationMode) {
             tickets::state().NoTicketRecord = false;
             draws::CompareLotteryNumbers(0, -1, -1);
         }
@@ -238,9 +237,10 @@ void ShowTipsNumeric(bool withHits, bool filledOnly) {
     centreIndent();
     if (L.statTable) l.TableIndent.clear();
     // 6.
-    const bool markFilled = (sh.GenerateMode && !sh.HypotheticalEvaluation) || sh.PreferredNumbersMode ||
-                            sh.WinExpectationMode || sh.PreferredCalcMode || sh.GameListMode ||
-                            sh.StandardGameMode;
+    const bool markFilled = (core::state().GenerateMode && !core::state().HypotheticalEvaluation) ||
+                            core::state().PreferredNumbersMode || core::state().WinExpectationMode ||
+                            core::state().PreferredCalcMode || core::state().GameListMode ||
+                            core::state().StandardGameMode;
     // 7.
     sh.RuleLineY = int32_t(sh.OutputLine) * sh.LineHeight;
     if (sh.HitRowsShown) {
@@ -282,7 +282,7 @@ void ShowTipsNumeric(bool withHits, bool filledOnly) {
         for (int i = 1; i <= std::min<int>(c.NumbersPerTip, 49); ++i) {
             const int16_t v =
                 size_t(i) < c.TicketRows.size() ? c.TicketRows[size_t(i)][size_t(k)] : int16_t(0);
-            if (sh.PreferredNumbersMode) {
+            if (core::state().PreferredNumbersMode) {
                 if (v != 0) numbers.push_back(int16_t(i));
             } else if (v != 0 || numbers.empty()) {
                 // Empty places after the first are not listed (a row shorter than NumbersPerTip).

@@ -86,7 +86,7 @@ bool classesByHits() {
 }
 
 bool newerEra() {
-    return shell::state().NewRulesEra && !core::state().SwissNewRulesEra;
+    return core::state().NewRulesEra && !core::state().SwissNewRulesEra;
 }
 
 bool performanceTable() {
@@ -167,7 +167,7 @@ void buildExtraColumns() {
     t.ExtraRule.clear();
     t.ExtraHead1.clear();
     t.ExtraHead2.clear();
-    if (l.TicketTableMode || sh.StatisticsCommand) {
+    if (l.TicketTableMode || core::state().StatisticsCommand) {
         const auto add = [&](int width, const QString& head1, const QString& head2) {
             t.ExtraColumns += QChar(kV) + rt::Space(width);
             t.ExtraRule += QChar(kCross) + QString(width, QChar(kH));
@@ -219,8 +219,8 @@ void buildLayout() {
     int cut = 0;
     if (c.EuroLottoActive)
         cut = performanceTable() ? 27 : 19;
-    else if (!(c.PolandActive || c.SwissNewRulesEra || sh.StatisticsCommand || sh.TipCheckMode ||
-               sh.FilterTestMode))
+    else if (!(c.PolandActive || c.SwissNewRulesEra || core::state().StatisticsCommand ||
+               core::state().TipCheckMode || sh.FilterTestMode))
         cut = 2;
     for (QString* row : {&t.SeparatorRow, &t.ClassRow, &t.HitsRow})
         row->chop(std::min<qsizetype>(cut, row->size() - 1));
@@ -238,7 +238,7 @@ void setStartColumn(bool heads, bool modesSet) {
     shell::State& sh = shell::state();
     ListingState& l = state().Listing;
     WinClassTableLayout& t = l.WinTable;
-    if (!sh.StatisticsCommand) {
+    if (!core::state().StatisticsCommand) {
         if (core::state().ScreenDeviceActive || heads) {
             // The extra columns' room is taken once per table set-up.
             if (modesSet) sh.TableStartColumn = int16_t(std::max(sh.TableStartColumn - t.ExtraWidth, 0));
@@ -284,7 +284,7 @@ void buildRules() {
     WinClassTableLayout& t = l.WinTable;
     const bool graphic = !charPrinter();
     const int start = std::max<int>(sh.TableStartColumn, 0);
-    if (sh.StatisticsCommand && !graphic) {
+    if (core::state().StatisticsCommand && !graphic) {
         const QString rule = QChar(kLeftT) + QString(start + 1, QChar(kH)) + QChar(kCross) + t.RuleRow.mid(1);
         t.RowRule = t.StatisticsRuleLine = rule;
         QString top = rule;
@@ -303,10 +303,10 @@ void buildRules() {
             lead = t.TableBoldOn + QStringLiteral("Spieltyp") + rt::Space(start - 23) +
                    QStringLiteral("Gesamtgewinne: ") + t.TableBoldOff;
         const QString rule = lead + t.RuleRow;
-        t.RowRule = graphic ? rt::Space(int(rule.size()) + (sh.StatisticsCommand ? 2 : 0))
+        t.RowRule = graphic ? rt::Space(int(rule.size()) + (core::state().StatisticsCommand ? 2 : 0))
                             : QStringLiteral(" ") + rule;
     }
-    if (graphic && sh.TipCheckMode) {
+    if (graphic && core::state().TipCheckMode) {
         l.TableIndent.clear();
     } else {
         QString text = t.RowRule, fill = QStringLiteral(" ");
@@ -328,7 +328,6 @@ void buildRules() {
 
 // Graphic devices: the separators become blanks; their columns are kept for the lines.
 void measureSeparators() {
-    shell::State& sh = shell::state();
     ListingState& l = state().Listing;
     WinClassTableLayout& t = l.WinTable;
     t.ScreenRuleMarks.clear();
@@ -337,7 +336,7 @@ void measureSeparators() {
     shell::FindSeparatorPositions(t.SeparatorRow, QString(QChar(kV)));
     QString marks =
         rt::Space(int(l.TableIndent.size() + t.LineTail.size()) + l.CurrentTableColumn) + t.SeparatorRow;
-    if (sh.StatisticsCommand && !t.LineTail.isEmpty()) marks[l.TableIndent.size()] = QChar(kV);
+    if (core::state().StatisticsCommand && !t.LineTail.isEmpty()) marks[l.TableIndent.size()] = QChar(kV);
     marks.replace(QChar(kV), u'|');
     t.ScreenRuleMarks = marks;
     t.SeparatorRow.replace(QChar(kV), u' ');
@@ -363,7 +362,7 @@ bool printHeadLines() {
     const QString classLine = front + rt::Space(start - 14) + t.TableBoldOn +
                               QStringLiteral("Gewinnklasse: ") + classes + t.TableBoldOff;
     QString caption;
-    if (l.TicketTableMode && !sh.TipCheckMode) {
+    if (l.TicketTableMode && !core::state().TipCheckMode) {
         if (l.AnalysisTable)
             caption = QStringLiteral(" ") + QStringLiteral("Woche");
         else if (!l.StandardGamesTable)
@@ -374,7 +373,8 @@ bool printHeadLines() {
         front + withCaption(rt::Space(start - 17),
                             t.TableBoldOn + QStringLiteral("Anzahl Richtige: ") + hits + t.TableBoldOff,
                             caption, t.TableBoldOn, t.TableBoldOff);
-    if (sh.StatisticsCommand && !graphic && !printTableLine(l.TableIndent + t.TopRule)) return false;
+    if (core::state().StatisticsCommand && !graphic && !printTableLine(l.TableIndent + t.TopRule))
+        return false;
     if (!printTableLine(l.TableIndent + t.LineTail + classLine)) return false;
     return printTableLine(l.TableIndent + t.LineTail + hitsLine);
 }
@@ -428,7 +428,7 @@ void FormatCountCell(int32_t count, QString& text, int16_t k) {
         text = t.TableBoldOn + number.rightJustified(w) + t.TableBoldOff + sep;
     } else if (count != 0) {
         text = markCell(w, u'X', sep);
-    } else if (k >= 0 && !shell::state().StatisticsCommand) {
+    } else if (k >= 0 && !core::state().StatisticsCommand) {
         text = rt::Space(w) + sep;
     } else {
         text = markCell(w, u'-', sep);
@@ -475,12 +475,13 @@ void PrintWinClassTable() {
     // A switch of the rule era closes the table and starts the set-up once more.
     for (int pass = 0; pass < 2; ++pass) {
         p.SlipPrinterSelected = sh.TextDeviceOutput;
-        l.TableHeadPending = l.TableHeadPending || sh.RulesSwitched || sh.DrawCompareMode ||
-                             sh.AnalysisMode || sh.GameListMode;
+        l.TableHeadPending = l.TableHeadPending || core::state().RulesSwitched ||
+                             core::state().DrawCompareMode || core::state().AnalysisMode ||
+                             core::state().GameListMode;
         const bool modesSet = l.TableHeadPending;
         if (l.TableHeadPending) {
             SetTableModeFlags();
-            if (sh.DrawEvaluationMode && !sh.ListOutputMode) {
+            if (core::state().DrawEvaluationMode && !core::state().ListOutputMode) {
                 int16_t lines = sh.LinesPerTableRow;
                 TipBlockLayout(sh.HitRowsShown, lines, l.NumbersPerLine, l.TwoTipsPerLine);
                 sh.LinesPerTableRow = lines;
@@ -488,49 +489,52 @@ void PrintWinClassTable() {
             } else {
                 t.PreviousRowIndex = 0;
             }
-            l.StatisticsShares = sh.StatisticsCommand && !sh.ListOutputMode;
+            l.StatisticsShares = core::state().StatisticsCommand && !core::state().ListOutputMode;
             t.TableBoldOn = sh.PrinterOutput ? p.BoldOnCode : QString();
             t.TableBoldOff = sh.PrinterOutput ? p.BoldOffCode : QString();
             t.TotalsLabel = QStringLiteral(" Gesamt ").trimmed();
-            if (sh.StatisticsCommand) t.LineTail = graphic ? QStringLiteral(" ") : QString(QChar(kV));
+            if (core::state().StatisticsCommand)
+                t.LineTail = graphic ? QStringLiteral(" ") : QString(QChar(kV));
             t.CountCellWidth = 5;
         }
         bool anyWin = false;
-        if (!sh.StatisticsCommand) {
-            anyWin = sh.TicketAboveThreshold || d.Spiel77Won || d.Super6Won;
+        if (!core::state().StatisticsCommand) {
+            anyWin = core::state().TicketAboveThreshold || d.Spiel77Won || d.Super6Won;
             if (d.ListTicketText.size() < 6) d.ListTicketText = d.ListTicketText.leftJustified(6);
         }
         rowShown = !l.StandardGamesTable || anyWin;
         heads = (l.StandardGamesTable && d.ListedTicketCount == 0) ||
-                (c.ScreenDeviceActive && !sh.StatisticsCommand) || sh.NewPageStarted || sh.RulesSwitched ||
-                sh.TipCheckMode ||
-                ((sh.DrawCompareMode || sh.AnalysisMode) &&
-                 !(sh.HypotheticalEvaluation || sh.OwnSystemsOnly ||
+                (c.ScreenDeviceActive && !core::state().StatisticsCommand) || sh.NewPageStarted ||
+                core::state().RulesSwitched || core::state().TipCheckMode ||
+                ((core::state().DrawCompareMode || core::state().AnalysisMode) &&
+                 !(core::state().HypotheticalEvaluation || core::state().OwnSystemsOnly ||
                    (c.DoubleDrawGame && c.CurrentDrawNo == 2 && d.ListedTicketCount != 0)));
         if (!heads) {
             setStartColumn(false, modesSet);
             if (sh.PrinterOutput) l.TableIndent = t.PrinterTableIndent;
             break;
         }
-        if (sh.PrinterOutput && sh.ListOutputMode &&
-            (sh.RulesSwitched || (l.StandardGamesTable && !sh.NewPageStarted))) {
+        if (sh.PrinterOutput && core::state().ListOutputMode &&
+            (core::state().RulesSwitched || (l.StandardGamesTable && !sh.NewPageStarted))) {
             if (c.GraphicOutput) {
-                if (!sh.RulesSwitched) c.GamesPerTicket = d.TableRowsOnPage;
+                if (!core::state().RulesSwitched) c.GamesPerTicket = d.TableRowsOnPage;
                 int16_t one = 1;
                 shell::DrawTableRules(one, sh.PrintedTableColumn, sh.PrintedTableTopY);
             }
-            if (sh.RulesSwitched || sh.NewPagePerTicket) {
+            if (core::state().RulesSwitched || core::state().NewPagePerTicket) {
                 // A character printer closes the old table with its rule.
-                if (sh.RulesSwitched && !graphic && !t.RowRule.isEmpty() && !printTableLine(t.RowRule))
+                if (core::state().RulesSwitched && !graphic && !t.RowRule.isEmpty() &&
+                    !printTableLine(t.RowRule))
                     return finish();
                 sh.FirstPagePending = false;
-                int16_t line = sh.RulesSwitched ? int16_t(sh.CurrentLine + 3) : c.PrinterPageLastLine;
+                int16_t line =
+                    core::state().RulesSwitched ? int16_t(sh.CurrentLine + 3) : c.PrinterPageLastLine;
                 int16_t count = c.LineCount;
-                int16_t withHeads = sh.RulesSwitched ? int16_t(0) : int16_t(-1);
+                int16_t withHeads = core::state().RulesSwitched ? int16_t(0) : int16_t(-1);
                 shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
                 if (!go()) return finish();
-                if (sh.RulesSwitched) {
-                    sh.RulesSwitched = false;
+                if (core::state().RulesSwitched) {
+                    core::state().RulesSwitched = false;
                     if (!sh.NewPageStarted && !printTableLine(QString())) return finish();
                     l.TableHeadPending = true;
                     sh.NewPageStarted = true;
@@ -540,7 +544,7 @@ void PrintWinClassTable() {
             d.TableRowsOnPage = 0;
         }
         if (l.StandardGamesTable) {
-            shell::PrintPageHeader(int16_t(!sh.NewPagePerTicket || sh.NewPageStarted ? -1 : 0));
+            shell::PrintPageHeader(int16_t(!core::state().NewPagePerTicket || sh.NewPageStarted ? -1 : 0));
             if (!go()) return finish();
         }
         if (c.GraphicOutput) {
@@ -558,14 +562,14 @@ void PrintWinClassTable() {
     }
 
     // The row.
-    if (sh.PrinterOutput && sh.ListOutputMode && l.TicketTableMode) ++d.TableRowsOnPage;
+    if (sh.PrinterOutput && core::state().ListOutputMode && l.TicketTableMode) ++d.TableRowsOnPage;
     const bool isTotals = d.ListTicketText == t.TotalsLabel;
     const QString& folder = d.ListTicketText;
     QString label;
     bool plainRow = false;     // the second row of a pair is never highlighted
     bool closingRule = false;  // the totals of the hit list end with a rule
-    bool statOutsideList = sh.StatisticsCommand && !sh.ListOutputMode;
-    if (l.TicketTableMode && !sh.TipCheckMode) {
+    bool statOutsideList = core::state().StatisticsCommand && !core::state().ListOutputMode;
+    if (l.TicketTableMode && !core::state().TipCheckMode) {
         label = l.OwnOrAnalysisTable ? folder + QStringLiteral(": ") : folder;
         if (rowShown) {
             if (t.StakeShown) {
@@ -574,10 +578,10 @@ void PrintWinClassTable() {
                 text.remove(QStringLiteral(" ") + c.CurrencyName);
                 label = folder + QStringLiteral(": ") + text + QStringLiteral(" ");
             }
-            if (!sh.StatisticsCommand) {
-                const bool quota =
-                    sh.PayoutsPresent ||
-                    (d.Super6Won && (d.Spiel77WinClass == c.Spiel77DigitCount || !sh.TicketAboveThreshold));
+            if (!core::state().StatisticsCommand) {
+                const bool quota = core::state().PayoutsPresent ||
+                                   (d.Super6Won && (d.Spiel77WinClass == c.Spiel77DigitCount ||
+                                                    !core::state().TicketAboveThreshold));
                 QString win;
                 if (quota) {
                     QString text, number;
@@ -590,7 +594,7 @@ void PrintWinClassTable() {
                 label += win.rightJustified(std::max<int>(l.CurrentTableColumn - int(label.size()), 0));
             }
         }
-    } else if (sh.StatisticsCommand) {
+    } else if (core::state().StatisticsCommand) {
         QString rowLabel;
         FormatRowLabel(c.GamesPerTicket, rowLabel);
         rowLabel = rowLabel.rightJustified(3);
@@ -611,7 +615,7 @@ void PrintWinClassTable() {
         t.PreviousRowIndex = c.GamesPerTicket;
     } else {
         label = QStringLiteral("Gesamtgewinne: ");
-        closingRule = !graphic && !sh.TipCheckMode;
+        closingRule = !graphic && !core::state().TipCheckMode;
     }
     // The statistics form outside the lists prints its own rows under the heads.
     if (statOutsideList) return finish();
@@ -639,7 +643,7 @@ void PrintWinClassTable() {
         if (performanceTable())
             work += rt::Format(d.TicketLotteryNumber, QStringLiteral("###.00000")).rightJustified(9) +
                     (graphic ? QString() : QString(QChar(kV)));
-        if (l.TicketTableMode && !sh.TipCheckMode) {
+        if (l.TicketTableMode && !core::state().TipCheckMode) {
             const auto& week = generation::serviceState().CurrentTicketWeek;
             if (c.ExtraLottery1Played)
                 AppendCountCell(d.Spiel77WinClass, extraCellMode(c.PlayExtraLottery1, week.Factor1, isTotals),
@@ -651,12 +655,13 @@ void PrintWinClassTable() {
         }
     }
     if (plainRow) highlight = false;
-    const int32_t colour = sh.TipCheckMode ? c.FocusBackColor : c.HighlightColor;
+    const int32_t colour = core::state().TipCheckMode ? c.FocusBackColor : c.HighlightColor;
     const bool coloured = highlight && (!sh.PrinterOutput || sh.ColorPrinter);
     if (highlight && !coloured) work = t.TableBoldOn + work + t.TableBoldOff;
     if (coloured) shell::SetOutputForeColor(colour);
     const bool ok = printTableLine(l.TableIndent + t.LineTail + work);
-    if (coloured) shell::SetOutputForeColor(sh.TipCheckMode ? c.InputTextColor : c.SurfaceForeColor);
+    if (coloured)
+        shell::SetOutputForeColor(core::state().TipCheckMode ? c.InputTextColor : c.SurfaceForeColor);
     if (!ok) return finish();
     if (!graphic && (isTotals || closingRule)) printTableLine(t.RowRule);
     finish();

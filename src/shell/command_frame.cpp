@@ -12,7 +12,7 @@
 namespace numaris::shell {
 
 int16_t GetCommandGroup(int16_t id) {
-    state().CommandId = 0;
+    core::state().CommandId = 0;
     return static_cast<int16_t>(id / 1000 * 1000);
 }
 
@@ -56,72 +56,77 @@ void resetWeekToStart(core::State& c) {
 }
 
 void resetCommandState() {
-    State& s = state();
     core::State& c = core::state();
 
-    s.TicketHeadVisible = !s.StatisticsGroup;
-    OpenOutputWindow(s.CommandTitle, -1, 0);
+    core::state().TicketHeadVisible = !core::state().StatisticsGroup;
+    OpenOutputWindow(core::state().CommandTitle, -1, 0);
     SelectScreenOutput(0);
-    s.WinClassTableHeading = true;
+    core::state().WinClassTableHeading = true;
 
-    s.RunFirstGameType = s.RunLastGameType = c.GameType;
-    s.RunFirstGameForm = s.RunLastGameForm = c.GameForm;
-    s.RunFirstTicket = s.RunLastTicket = static_cast<int32_t>(c.TicketNumberText.trimmed().toInt());
+    core::state().RunFirstGameType = core::state().RunLastGameType = c.GameType;
+    core::state().RunFirstGameForm = core::state().RunLastGameForm = c.GameForm;
+    core::state().RunFirstTicket = core::state().RunLastTicket =
+        static_cast<int32_t>(c.TicketNumberText.trimmed().toInt());
 
     resetWeekToStart(c);
 
-    s.PrinterReady = true;
+    core::state().PrinterReady = true;
     c.ContinueFlag = -1;
-    s.BlinkPhase = true;
-    s.WeekInHistoryRange = true;
-    s.ScreenOutput = true;
-    s.OutputLineCapacity = -1;
+    core::state().BlinkPhase = true;
+    core::state().WeekInHistoryRange = true;
+    core::state().ScreenOutput = true;
+    core::state().OutputLineCapacity = -1;
 
     c.BreakFlag = 0;
     c.AbortRequested = 0;
     c.ControlsUpdating = false;
-    s.NewRulesEra = s.SuperzahlActive = false;
-    s.BlinkMarkCount = 0;
-    s.ArrowNavigation = s.ControlCodeWrite = false;
-    s.LastOutputBoxIndex = 0;
-    s.KeepThirdDecimal = s.NewPagePerTicket = s.PayoutsPresent = s.LotteryPayoutsPresent = false;
-    s.SuperzahlEnteredA = s.SuperzahlEnteredB = false;
-    s.PayoutEntrySkipped = s.PermanentTip = s.PermanentTicket = s.KeepExistingGame = false;
-    s.DrawPresent = s.TicketAboveThreshold = s.TicketHasWin = s.PrinterRequested = false;
-    s.PageNumberBase = 0;
-    s.SkipTicketOutput = s.LotteryDrawChanged = s.GridDrawEntered = s.GameStateSaved = false;
-    s.StoredLotteryPayoutValid = false;
-    s.CompareThreshold = 0;
-    s.RulesSwitched = s.GameTypeRangeRun = s.TicketRangeRun = false;
-    s.BankNumberCount = 0;
-    s.ListOutputMode = false;
-    s.QuickSelectFunctionChoice = 0;
-    s.CompareHasWin = s.WeekHasWin = s.PrintStake = false;
-    s.HighestLoadedBox = s.OutputBoxIndex = s.OutputLineCount = 0;
-    s.TwoDrawEntry = s.WeekInputPeriodMode = s.MultiTicketRun = false;
+    core::state().NewRulesEra = core::state().SuperzahlActive = false;
+    core::state().BlinkMarkCount = 0;
+    core::state().ArrowNavigation = core::state().ControlCodeWrite = false;
+    core::state().LastOutputBoxIndex = 0;
+    core::state().KeepThirdDecimal = core::state().NewPagePerTicket = core::state().PayoutsPresent =
+        core::state().LotteryPayoutsPresent = false;
+    core::state().SuperzahlEnteredA = core::state().SuperzahlEnteredB = false;
+    core::state().PayoutEntrySkipped = core::state().PermanentTip = core::state().PermanentTicket =
+        core::state().KeepExistingGame = false;
+    core::state().DrawPresent = core::state().TicketAboveThreshold = core::state().TicketHasWin =
+        core::state().PrinterRequested = false;
+    core::state().PageNumberBase = 0;
+    core::state().SkipTicketOutput = core::state().LotteryDrawChanged = core::state().GridDrawEntered =
+        core::state().GameStateSaved = false;
+    core::state().StoredLotteryPayoutValid = false;
+    core::state().CompareThreshold = 0;
+    core::state().RulesSwitched = core::state().GameTypeRangeRun = core::state().TicketRangeRun = false;
+    core::state().BankNumberCount = 0;
+    core::state().ListOutputMode = false;
+    core::state().QuickSelectFunctionChoice = 0;
+    core::state().CompareHasWin = core::state().WeekHasWin = core::state().PrintStake = false;
+    core::state().HighestLoadedBox = core::state().OutputBoxIndex = core::state().OutputLineCount = 0;
+    core::state().TwoDrawEntry = core::state().WeekInputPeriodMode = core::state().MultiTicketRun = false;
     if (frameHooks().ResetSystemFileFlags) frameHooks().ResetSystemFileFlags();
-    s.XplainShown = s.NumLockWasOn = false;
-    s.WeekRecordRefreshed = s.DrawChangePending = s.ResultListContinues = false;
-    s.LotteryThresholdOffset = 0;
-    s.SystemWithoutRows = s.ListOptionFromWeekDialog = false;
-    s.DefaultLotteryPayoutsLoaded = s.WeekPayoutsTakenOver = false;
+    core::state().XplainShown = core::state().NumLockWasOn = false;
+    core::state().WeekRecordRefreshed = core::state().DrawChangePending = core::state().ResultListContinues =
+        false;
+    core::state().LotteryThresholdOffset = 0;
+    core::state().SystemWithoutRows = core::state().ListOptionFromWeekDialog = false;
+    core::state().DefaultLotteryPayoutsLoaded = core::state().WeekPayoutsTakenOver = false;
     // DrawEvaluationMode keeps the value SetFunctionFlags decoded for this command.
 
-    s.PageLastLine = s.ScreenPageLines;
-    s.ShowWins = !s.WinAnalysisMode;
-    s.AllTicketsOption = !s.WinningGamesOnly;
-    s.TicketCount = 1;
-    s.StakeFactor = 1;
+    core::state().PageLastLine = core::state().ScreenPageLines;
+    core::state().ShowWins = !core::state().WinAnalysisMode;
+    core::state().AllTicketsOption = !core::state().WinningGamesOnly;
+    core::state().TicketCount = 1;
+    core::state().StakeFactor = 1;
 
     FrameHooks& h = frameHooks();
     if (h.ConvertDrawDate) h.ConvertDrawDate(-1);
     core::SetNumberKindName();
-    s.SaarlandOnlineTicket = c.GameType == 1 && c.SaarlandOnline && c.NotGluecksspirale;
+    core::state().SaarlandOnlineTicket = c.GameType == 1 && c.SaarlandOnline && c.NotGluecksspirale;
     if (h.SelectTypeLimits) h.SelectTypeLimits();
     if (c.CountryNumber == 5) {
         const bool kombiPlus = c.KombiPlusTypeIndex > 0 && c.GameType == c.KombiPlusTypeIndex;
         if (!kombiPlus) c.LinearGridLayout = !(c.GameType == 1 && c.NumberRange == QLatin1String("49"));
-        s.GamesPerBlock = c.LinearGridLayout ? 1 : 2;
+        core::state().GamesPerBlock = c.LinearGridLayout ? 1 : 2;
     }
     c.GraphicDisplaySetting = c.GraphicViewFlag;
     if (h.SetSpielformSystem) h.SetSpielformSystem();
@@ -130,15 +135,16 @@ void resetCommandState() {
 }  // namespace
 
 void BeginMenuCommand(const MenuDef&, const MenuItemDef& item, int16_t index, int16_t) {
-    State& s = state();
     if (MainView* view = mainView()) view->SetBusyCursor(true);
-    s.CommandId = static_cast<int16_t>(s.CommandGroup + s.CommandId + index + 1);
-    s.CommandTime = rt::Left(rt::FormatDateTime(platform::get().clock->now(), QStringLiteral("hh:mm")), 5);
+    core::state().CommandId =
+        static_cast<int16_t>(core::state().CommandGroup + core::state().CommandId + index + 1);
+    core::state().CommandTime =
+        rt::Left(rt::FormatDateTime(platform::get().clock->now(), QStringLiteral("hh:mm")), 5);
     SetFunctionFlags();
-    s.CommandHelpContext = item.helpContext;
+    core::state().CommandHelpContext = item.helpContext;
     if (frameHooks().ResetEditModes) frameHooks().ResetEditModes();
-    s.CommandTitle = commandTitleOf(item.caption, s.CommandId);
-    if (!s.SysParamFullDialog) resetCommandState();
+    core::state().CommandTitle = commandTitleOf(item.caption, core::state().CommandId);
+    if (!core::state().SysParamFullDialog) resetCommandState();
     HideXplain();
 }
 
@@ -149,34 +155,35 @@ void BeginMenuCommand(const QString& menuName, int16_t index, int16_t windowFlag
 }
 
 void PrepareEvaluation() {
-    State& s = state();
     core::State& c = core::state();
     FrameHooks& h = frameHooks();
     if (c.GameSelected) {
         if (h.UpdateCommandTitle) h.UpdateCommandTitle(0);
-    } else if (s.OutputWindowOpen && (s.CompareStandardGames || s.OwnSystemsOnly || s.AnalysisMode ||
-                                      s.GameListMode || c.AustriaActive)) {
+    } else if (core::state().OutputWindowOpen &&
+               (core::state().CompareStandardGames || core::state().OwnSystemsOnly ||
+                core::state().AnalysisMode || core::state().GameListMode || c.AustriaActive)) {
         core::SelectGameType(0, 0);
         core::SelectGameForm(1, 1);
     } else {
         const bool updating = c.ControlsUpdating;
         c.ControlsUpdating = true;
-        if (MainView* view = mainView()) view->SetCommandCaption(s.CommandTitle);
+        if (MainView* view = mainView()) view->SetCommandCaption(core::state().CommandTitle);
         c.ControlsUpdating = updating;
         if (MainView* view = mainView()) view->ProcessEvents();
-        s.GameMenuPending = true;
+        core::state().GameMenuPending = true;
         if (h.QuickGameSelect) h.QuickGameSelect();
-        s.GameMenuPending = false;
-        s.QuickSelectShowsSystems = false;
+        core::state().GameMenuPending = false;
+        core::state().QuickSelectShowsSystems = false;
         if (c.ContinueFlag == -1 && h.TitleLine) {
-            while (s.OutputWindowTitles.size() <= s.OutputWindowDepth) s.OutputWindowTitles << QString();
-            s.OutputWindowTitles[s.OutputWindowDepth] = h.TitleLine();
+            while (core::state().OutputWindowTitles.size() <= core::state().OutputWindowDepth)
+                core::state().OutputWindowTitles << QString();
+            core::state().OutputWindowTitles[core::state().OutputWindowDepth] = h.TitleLine();
         }
     }
-    if (c.ContinueFlag != -1 || s.PrinterSetupRunning) return;
-    QString caption = h.TitleLine ? h.TitleLine() : s.CommandTitle;
-    if (s.OutputWindowOpen && !caption.contains(s.CommandTitle))
-        caption += QStringLiteral(" -- ") + s.CommandTitle;
+    if (c.ContinueFlag != -1 || core::state().PrinterSetupRunning) return;
+    QString caption = h.TitleLine ? h.TitleLine() : core::state().CommandTitle;
+    if (core::state().OutputWindowOpen && !caption.contains(core::state().CommandTitle))
+        caption += QStringLiteral(" -- ") + core::state().CommandTitle;
     if (MainView* view = mainView()) view->SetCommandCaption(caption);
     core::SetNumberKindName();
     if (h.SetRulesForDrawWeek) h.SetRulesForDrawWeek(0);

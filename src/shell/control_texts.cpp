@@ -236,7 +236,6 @@ void ExplainTicketNumber() {
 
 void ExplainModeButton(bool lockStatus) {
     const core::State& c = core::state();
-    const State& s = state();
     int16_t id = 93;
     QString subject;
     if (!c.FullRangeFromText.isEmpty()) {
@@ -250,7 +249,7 @@ void ExplainModeButton(bool lockStatus) {
                 f = QString::fromUtf8("System ändern");
                 id = 94;
             }
-        } else if (s.TipCheckMode) {
+        } else if (core::state().TipCheckMode) {
             f = QString::fromUtf8("Tipp-Zahlen prüfen");
         } else if (tickets::state().MemberMode) {
             f = QStringLiteral("Zahlungseingang verbuchen");
@@ -289,7 +288,7 @@ void ExplainGameActivation() {
 }
 
 void ExplainIgnoreExtraLottery() {
-    if (state().HypotheticalEvaluation)
+    if (core::state().HypotheticalEvaluation)
         click(QStringLiteral("die Zusatzlotterie ignoriert."), 3);
     else
         click(QString::fromUtf8("für ") + core::state().ExtraLottery1Name +
@@ -322,7 +321,7 @@ void ExplainPreferredNumberCheck(bool preferredVisible) {
 }
 
 void ExplainExtraLotteryToggle() {
-    if (state().DrawEvaluationMode)
+    if (core::state().DrawEvaluationMode)
         show(GetNumberFieldHelp(), 1);
     else
         click(QString::fromUtf8("die jeweilige Zusatzlotterie an- oder abgewählt."), 1);
@@ -405,9 +404,8 @@ void ExplainPrintOnDoubleClick() {
 }
 
 void ExplainOutputBoxPointer(bool overSlipGraphic) {
-    const State& s = state();
-    if (s.HypotheticalEvaluation) {
-        if (s.DrawEvaluationMode)
+    if (core::state().HypotheticalEvaluation) {
+        if (core::state().DrawEvaluationMode)
             ExplainParameterChange();
         else
             ExplainTicketSelection();
@@ -421,17 +419,19 @@ void ExplainOutputBox(int16_t arrow) {
     const core::State& c = core::state();
     if (arrow < 0 || arrow > 6) return;
     const int16_t id = static_cast<int16_t>(arrow + 1);
-    if (s.StatisticsCommand && c.OwnSystemMode && !s.PrinterRequested) return;
+    if (core::state().StatisticsCommand && c.OwnSystemMode && !core::state().PrinterRequested) return;
     if (s.StatusId == id) return;
-    if (s.GenerateMode && s.HypotheticalEvaluation) return;
-    const bool hypo = s.HypotheticalEvaluation;
+    if (core::state().GenerateMode && core::state().HypotheticalEvaluation) return;
+    const bool hypo = core::state().HypotheticalEvaluation;
     const QString object =
         hypo ? QStringLiteral("die Auswahlmarkierung") : QStringLiteral("die Anzeige oder Funktion");
     const QString start =
         hypo ? QStringLiteral("Die Auswahl wird ") : QStringLiteral("Die Anzeige oder Funktion wird ");
-    const QString element = (s.GameListMode || s.HistoryListMode) && !hypo ? QStringLiteral("eine Seite")
-                                                                           : QStringLiteral("ein Element");
-    const QString year = s.HistoryListMode ? QStringLiteral(", (Strg---Click: um ein Jahr)") : QString();
+    const QString element = (core::state().GameListMode || core::state().HistoryListMode) && !hypo
+                                ? QStringLiteral("eine Seite")
+                                : QStringLiteral("ein Element");
+    const QString year =
+        core::state().HistoryListMode ? QStringLiteral(", (Strg---Click: um ein Jahr)") : QString();
     const QString page = QStringLiteral("eine Seite");
     const QString up = QStringLiteral(" nach oben "), down = QStringLiteral(" nach unten ");
     QString amount, direction, text;
@@ -484,11 +484,11 @@ void ExplainNumberInfo() {
 QString ExplainStatisticsGraph(const QString& control, int16_t index, bool showPopup) {
     State& s = state();
     const core::State& c = core::state();
-    if (s.StatisticsEditMode && c.NotHalvoSystem) {
-        s.XplainFromTimer = true;
+    if (core::state().StatisticsEditMode && c.NotHalvoSystem) {
+        core::state().XplainFromTimer = true;
         s.StatusTextBuffer = GetNumberFieldHelp();
         show(s.StatusTextBuffer, index);
-        s.XplainFromTimer = false;
+        core::state().XplainFromTimer = false;
         return QString();
     }
     const int k = c.CurrentDrawNo;
@@ -498,7 +498,7 @@ QString ExplainStatisticsGraph(const QString& control, int16_t index, bool showP
     const std::vector<int16_t>& rankOrder = gaps ? c.GapRankOrder : c.FrequencyRankOrder;
     const std::vector<int32_t>& values = gaps ? c.NumberGap : c.NumberFrequency;
     const int p = index + 1;
-    const bool partner = s.PartnerAnalysisMode;
+    const bool partner = core::state().PartnerAnalysisMode;
     QString l1, l2, l3;
     if (ranking) {
         const int number = at(rankOrder, p);
@@ -528,7 +528,7 @@ QString ExplainStatisticsGraph(const QString& control, int16_t index, bool showP
                          l2 + rt::Space(10) + cr + QStringLiteral("  ") + l3 + rt::Space(10);
     s.StatusId = -1;
     if (showPopup) {
-        s.XplainFromTimer = true;
+        core::state().XplainFromTimer = true;
         QString pop = text;
         ShowXplain(pop, hoveredControl(control), static_cast<int16_t>(-std::max(1, index + 1)));
     }
@@ -537,7 +537,7 @@ QString ExplainStatisticsGraph(const QString& control, int16_t index, bool showP
     status.remove(rt::Space(10));
     s.StatusTextBuffer = status;
     show(status, index);
-    s.XplainFromTimer = false;
+    core::state().XplainFromTimer = false;
     return text;
 }
 

@@ -229,7 +229,6 @@ void ModePictureClick(int16_t index) {
 
 void ChooseGameFromRibbon(int16_t index, int16_t form) {
     core::State& c = core::state();
-    State& s = state();
     GameChoiceState& g = gameChoice();
     if (c.GameSelectionCleared) {
         c.PreviousGameType = 0;
@@ -270,15 +269,15 @@ void ChooseGameFromRibbon(int16_t index, int16_t form) {
         if (c.GluecksspiraleGame) return;
         if (type == 1) {
             systems::SetSpielformSystem();
-            s.GameMenuPending = false;
+            core::state().GameMenuPending = false;
             return;
         }
-        s.GameMenuPending = true;
+        core::state().GameMenuPending = true;
         int x = 0, y = 0;
         GetPopupPosition(index, x, y);
         bool chosen = false;
         ShowTypePopupMenu(static_cast<int16_t>(c.GameType - 1), chosen, x, y);
-        s.GameMenuPending = false;
+        core::state().GameMenuPending = false;
         if (chosen) {
             // A system was chosen: the form's ribbon shows it, also when it was pressed again.
             core::SetModeButton(form, true);
@@ -314,19 +313,18 @@ void SelectFirstGameForm() {
 
 void ChooseGameFromMenu(const QString& menuName, int16_t index) {
     core::State& c = core::state();
-    State& s = state();
     if (menuName == QLatin1String("Spielmode")) {
         if (index < 0 || index > 5) return;
         c.RefreshCaptionOnSelect = false;
         c.PreviousGameForm = c.GameForm;
         c.PreviousGameType = c.GameType;
-        s.GameMenuPending = true;
+        core::state().GameMenuPending = true;
         c.GameForm =
             std::clamp<int16_t>(static_cast<int16_t>(index + 1), 1, std::max<int16_t>(c.GameFormCount, 1));
         c.GameType = 1;
         if (c.GameForm == 4 && c.GermanStateActive && !gameChoice().PopupOpen) {
             c.GameType = c.GluecksspiraleTypeIndex;
-            s.GameMenuPending = false;
+            core::state().GameMenuPending = false;
         }
         core::SelectGameForm(c.GameForm, c.GameType);
         if (c.GluecksspiraleGame) core::SelectGameType(static_cast<int16_t>(c.GameType - 1), 0);
@@ -350,14 +348,13 @@ void ChooseGameFromMenu(const QString& menuName, int16_t index) {
 
 void ChooseGameTypeFromMenu(int16_t index) {
     core::State& c = core::state();
-    State& s = state();
     GameChoiceState& g = gameChoice();
     c.RefreshCaptionOnSelect = index == 0;
     if (!g.PopupOpen) {
         core::SelectGameType(index, 0);
         c.GameSelected = false;
     }
-    s.GameMenuPending = false;
+    core::state().GameMenuPending = false;
     c.GameTypeChosen = true;
     core::gameMenus().SkipSystemTitle = true;
     core::UpdateCommandTitle(-1);
@@ -369,7 +366,6 @@ void ChooseGameTypeFromMenu(int16_t index) {
 
 void ChooseSystemFromMenu(int16_t index, const QString& caption) {
     core::State& c = core::state();
-    State& s = state();
     GameChoiceState& g = gameChoice();
     c.MenuGameChosen = g.PopupOpen;
     if (!g.PopupOpen && g.RibbonChoicePending) {
@@ -391,7 +387,7 @@ void ChooseSystemFromMenu(int16_t index, const QString& caption) {
     core::UpdateCommandTitle(-1);
     (void)caption;
     systems::BuildSystemTypeText();
-    s.GameMenuPending = false;
+    core::state().GameMenuPending = false;
 }
 
 void SetTypePopupMenu(int16_t index) {
@@ -431,7 +427,7 @@ void CheckMenuSelected(bool& selected) {
     }
     g.TitleResetPending = false;
     g.PopupOpen = false;
-    state().GameMenuPending = false;
+    core::state().GameMenuPending = false;
 }
 
 void CheckMenuSelected() {

@@ -54,10 +54,10 @@ void printList(QFile& file, bool garsys) {
         if (driver) line = rt::fromCp850(rt::toCp1252(line.replace(QChar(0xB4), QLatin1Char('+'))));
         // 3.
         if (line.contains(QChar(12))) {
-            s.ControlCodeWrite = true;
+            core::state().ControlCodeWrite = true;
             line += c.CrChar;
         } else {
-            s.ControlCodeWrite = false;
+            core::state().ControlCodeWrite = false;
         }
         // 4.
         if (line.contains(pageKey)) {
@@ -66,7 +66,7 @@ void printList(QFile& file, bool garsys) {
                 if (s.NewTableFlag) {
                     s.NewTableFlag = false;
                 } else {
-                    int16_t needed = static_cast<int16_t>(s.PageLastLine + 1);
+                    int16_t needed = static_cast<int16_t>(core::state().PageLastLine + 1);
                     int16_t count = 1;
                     int16_t withHeads = -1;
                     CheckNewPage(needed, s.HeadLines, count, withHeads);
@@ -109,7 +109,7 @@ void PrintTextDocument(int16_t mode) {
         // 8.
         c.ContinueFlag = -1;
         c.BreakFlag = 0;
-        s.TicketHeadVisible = true;
+        core::state().TicketHeadVisible = true;
         p.SlipPrinterSelected = false;
         sys.SystemFamilyName = false;
         sys.GarFamilyName = false;
@@ -135,14 +135,15 @@ void PrintTextDocument(int16_t mode) {
     }
     const bool garsys = sys.GarFamilyName;
     // 3.
-    s.TicketHeadVisible = false;
+    core::state().TicketHeadVisible = false;
     const QString heading = QStringLiteral("Verfügbare Garantiesysteme");
     s.HeadLines[1] = p.SlipPrinterSelected ? rt::fromCp1252(rt::charToOem(heading)) : heading;
     c.LineCount = 1;
-    if (s.CommandTitle.isEmpty()) s.CommandTitle = QStringLiteral("Liste der Garantiesysteme drucken");
+    if (core::state().CommandTitle.isEmpty())
+        core::state().CommandTitle = QStringLiteral("Liste der Garantiesysteme drucken");
     // 4.
-    s.ScreenOutput = false;
-    s.PrinterRequested = true;
+    core::state().ScreenOutput = false;
+    core::state().PrinterRequested = true;
     int16_t pass = 0, reset = -1;
     BeginListOutput(pass, reset);
     if (!go()) return finish();
@@ -155,14 +156,14 @@ void PrintTextDocument(int16_t mode) {
     // 6.
     printList(file, garsys);
     // 7. A list that ended with a form feed is not ejected again; else one plain form feed.
-    s.NewPageStarted = s.ControlCodeWrite;
-    p.EjectOnlyAtEnd = !s.ControlCodeWrite;
+    s.NewPageStarted = core::state().ControlCodeWrite;
+    p.EjectOnlyAtEnd = !core::state().ControlCodeWrite;
     c.ContinueFlag = -1;
     FinishListOutput(pass, 0);
     file.close();
     c.LeftMarginSpaces = savedSpaces;
     c.ListLeftMargin = savedMargin;
-    s.ControlCodeWrite = false;
+    core::state().ControlCodeWrite = false;
     if (MainView* view = mainView()) view->LayoutToolBar();
     finish();
 }

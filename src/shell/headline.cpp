@@ -56,9 +56,9 @@ void GetHeadLineHeight(int32_t& height) {
     State& s = state();
     const FormControls& main = mainForm();
     s.HeadLineTopOffset =
-        s.OutputWindowOpen || !main.MenuBox.present ? 0 : main.MenuBox.top + main.MenuBox.height;
+        core::state().OutputWindowOpen || !main.MenuBox.present ? 0 : main.MenuBox.top + main.MenuBox.height;
     const FormControls* f = s.OutputForm.get();
-    if (s.TicketHeadVisible && f && f->ScheinNummer.present)
+    if (core::state().TicketHeadVisible && f && f->ScheinNummer.present)
         height = 3 * (f->ScheinNummer.top - f->HeadLine.top) + f->ScheinNummer.height;
 }
 
@@ -70,15 +70,15 @@ void MeasureHeadLine() {
     s.HeadLineCharWidth = toTwips(headTextWidth(*f, QStringLiteral("X")));
     int32_t h = 0;
     GetHeadLineHeight(h);
-    if (s.TicketHeadVisible) {
+    if (core::state().TicketHeadVisible) {
         f->HeadLine.left = 0;
         f->HeadLine.top = s.HeadLineTopOffset;
         f->HeadLine.width = f->width;
         f->HeadLine.height = h;
     }
     for (Control* c : {&f->ScheinNummer, &f->ScheinName, &f->ScheinText})
-        if (c->present) c->visible = s.TicketHeadVisible;
-    f->HeadLine.visible = s.TicketHeadVisible;
+        if (c->present) c->visible = core::state().TicketHeadVisible;
+    f->HeadLine.visible = core::state().TicketHeadVisible;
     s.HeadLineHeight = s.HeadLineTopOffset + h;
     f->notify();
 }
@@ -99,7 +99,7 @@ void LayoutHeadLine() {
         if (f->ScrollBar32.present && f->ScrollBar32.visible)
             SetupOutputScrollBar(0);
         else
-            box0->width = s.OutputFormWidth;
+            box0->width = core::state().OutputFormWidth;
         box0->height = s.OutputBoxHeight;
         box0->top = s.OutputBoxTop;
     }
@@ -116,7 +116,7 @@ void DrawHeadLine(int16_t indent, QString& text, const FormControls* form, platf
     double charWidth = 0, available = 0, textWidth = 0;
     if (mode == 2) {
         charWidth = s.CharWidth;
-        available = s.OutputFormWidth;
+        available = core::state().OutputFormWidth;
         textWidth = s.OutputDevice ? s.OutputDevice->textWidth(joined) : charWidth * double(joined.size());
     } else if (box) {
         charWidth = box->textWidth(QStringLiteral(" "));
@@ -154,7 +154,7 @@ void DrawHeadLine(int16_t indent, QString& text, const FormControls* form, platf
 
 void ShowScheinHeader() {
     State& s = state();
-    if (!s.ForceTicketHead && !s.TicketHeadVisible) return;
+    if (!s.ForceTicketHead && !core::state().TicketHeadVisible) return;
     QString name = s.TicketAddressLine;
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
     FormControls* f = s.OutputForm.get();
@@ -194,7 +194,7 @@ void PlaceDialog(int32_t dialogWidth, int32_t dialogHeight, int32_t& x, int32_t&
     const int32_t formWidth = f ? f->width : 0;
     y = std::max(top, top + h1 + (formHeight - (h1 + h2) - dialogHeight) / 2);
     x = (f ? f->left : 0) + (formWidth - dialogWidth) / 2;
-    state().KeysSent = false;
+    core::state().KeysSent = false;
 }
 
 void BindStatusControls() {
@@ -228,7 +228,7 @@ void LayoutStatusArea() {
     if (f->StatusText.present) {
         f->StatusText.top = f->StatusBar.top + f->StatusBar.height / 2 - f->StatusText.height / 2;
         f->StatusText.inFront = true;
-        f->StatusText.caption = s.DefaultStatusText;
+        f->StatusText.caption = core::state().DefaultStatusText;
     }
     const double w = f->StatusPanelWidths[0];
     ShowCountryInStatus();
@@ -240,10 +240,12 @@ void LayoutStatusBar(double width) {
     FormControls* f = s.OutputForm.get();
     if (!f || !f->StatusBar.present) return;
     const int32_t w = f->width;
-    if (s.OutputWindowWidths.size() <= static_cast<size_t>(std::max<int16_t>(s.OutputWindowDepth, 0)))
-        s.OutputWindowWidths.resize(static_cast<size_t>(std::max<int16_t>(s.OutputWindowDepth, 0)) + 1, 9600);
+    if (s.OutputWindowWidths.size() <=
+        static_cast<size_t>(std::max<int16_t>(core::state().OutputWindowDepth, 0)))
+        s.OutputWindowWidths.resize(
+            static_cast<size_t>(std::max<int16_t>(core::state().OutputWindowDepth, 0)) + 1, 9600);
     int32_t& levelWidth =
-        s.OutputWindowWidths[static_cast<size_t>(std::max<int16_t>(s.OutputWindowDepth, 0))];
+        s.OutputWindowWidths[static_cast<size_t>(std::max<int16_t>(core::state().OutputWindowDepth, 0))];
     const int32_t d = w - std::max(levelWidth, 9600);
     double newWidth = width;
     if (d != 0) {

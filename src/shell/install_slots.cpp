@@ -23,7 +23,7 @@ void installSlots() {
         SwapOwnHistoric(7, c.PayoutHistoryAvailable);
         setIdVisible(2004, c.DrawHistoryAvailable && !c.GluecksspiraleGame);
     };
-    g.OutputWindowOpen = [] { return state().OutputWindowOpen; };
+    g.OutputWindowOpen = [] { return core::state().OutputWindowOpen; };
     // A message repaint over a waiting page runs the output window's repaint policy.
     core::messageHooks().RepaintOutputPage = [] { RepaintOutputPage(); };
 }

@@ -81,7 +81,6 @@ MainWindowController::~MainWindowController() {
 }
 
 void MainWindowController::load() {
-    State& s = state();
     core::State& c = core::state();
     try {
         const MenuDef* own = findMenu(QStringLiteral("BearbeitenSubSub"));
@@ -95,19 +94,19 @@ void MainWindowController::load() {
         ButtonOutline = !c.FlatLookSwitch;
         ButtonRoundedCorners = 0;
         InitOutputMetrics();
-        s.MainFormIsOutput = true;
-        s.OutputWindowOpen = false;
+        core::state().MainFormIsOutput = true;
+        core::state().OutputWindowOpen = false;
         SetupOutputWindow();
         c.ControlsUpdating = false;
-        s.MainFormLoaded = true;
+        core::state().MainFormLoaded = true;
         if (AddressLines.isEmpty())
             AddressLines = {c.ProgramTitle, QStringLiteral("Lotto-Verwaltung für Spielscheine, Systeme"),
                             QStringLiteral("und Tipp-Gemeinschaften"), QString(),
                             QStringLiteral("Viel Glück beim Lottospiel!")};
-        if (s.DefaultStatusText.isEmpty())
-            s.DefaultStatusText =
+        if (core::state().DefaultStatusText.isEmpty())
+            core::state().DefaultStatusText =
                 QStringLiteral("Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.");
-        setStatusText(s.DefaultStatusText);
+        setStatusText(core::state().DefaultStatusText);
         clockTimer_->start();
     } catch (const rt::RecordFileError& e) {
         // A data file that cannot be used stops only what needed it.
@@ -122,11 +121,10 @@ void MainWindowController::load() {
 }
 
 void MainWindowController::activate() {
-    State& s = state();
     core::State& c = core::state();
-    if (s.MaxOutputDepth == -1 || c.ProgramEnding) return;
+    if (core::state().MaxOutputDepth == -1 || c.ProgramEnding) return;
     if (!c.GameSelected) c.ResetMainCaption = true;
-    if (s.CaptionRefreshPending || c.ResetMainCaption) {
+    if (core::state().CaptionRefreshPending || c.ResetMainCaption) {
         QString text;
         if (c.ResetMainCaption) {
             text = core::GetMainTitle();
@@ -134,13 +132,13 @@ void MainWindowController::activate() {
         } else {
             text = frameHooks().TitleLine ? frameHooks().TitleLine() : caption_;
         }
-        if (s.MaxOutputDepth != 0 && !c.CountryChangedPending)
+        if (core::state().MaxOutputDepth != 0 && !c.CountryChangedPending)
             SetMainCaption(!c.GameSelected, text);
         else
             SelectFirstGameForm();
-        setStatusText(s.DefaultStatusText);
+        setStatusText(core::state().DefaultStatusText);
         if (onStatusChanged) onStatusChanged();
-        s.CaptionRefreshPending = false;
+        core::state().CaptionRefreshPending = false;
     }
     if (ActivatePending) {
         ActivatePending = false;
@@ -155,42 +153,41 @@ void MainWindowController::activate() {
         // The start-up window is gone by now; the status font and the pointer are the view's.
         if (onFirstActivation) onFirstActivation();
     } else {
-        if (s.FullScreenChanged) {
+        if (core::state().FullScreenChanged) {
             const platform::SystemInfo* sys = platform::get().system;
-            if (c.FullScreenOption && s.OutputFormWidth <= 9600 && sys) {
-                s.OutputFormWidth = sys->screenWidthTwips();
-                s.OutputFormHeight = sys->screenHeightTwips();
-            } else if (!c.FullScreenOption && s.OutputFormWidth > 9600) {
-                s.OutputFormWidth = 9600;
-                s.OutputFormHeight = 7200;
+            if (c.FullScreenOption && core::state().OutputFormWidth <= 9600 && sys) {
+                core::state().OutputFormWidth = sys->screenWidthTwips();
+                core::state().OutputFormHeight = sys->screenHeightTwips();
+            } else if (!c.FullScreenOption && core::state().OutputFormWidth > 9600) {
+                core::state().OutputFormWidth = 9600;
+                core::state().OutputFormHeight = 7200;
             }
             if (onMoveWindow) onMoveWindow();
-            s.FullScreenChanged = false;
+            core::state().FullScreenChanged = false;
         }
         HelpContextId = 10;
-        s.CommandHelpContext = 10;
-        s.WideLayout = s.WideScreen = s.OutputFormWidth > 9600;
+        core::state().CommandHelpContext = 10;
+        core::state().WideLayout = core::state().WideScreen = core::state().OutputFormWidth > 9600;
     }
     if (onFocusExit) onFocusExit();
     HideXplain();
 }
 
 void MainWindowController::resized(int width, int height) {
-    State& s = state();
-    if (!s.MainFormLoaded) return;
-    s.OutputFormWidth = width;
-    s.OutputFormHeight = height;
+    if (!core::state().MainFormLoaded) return;
+    core::state().OutputFormWidth = width;
+    core::state().OutputFormHeight = height;
     FormControls& form = mainForm();
     form.width = width;
     form.height = height;
     core::state().LineCount = 0;
     double ratioX = 1, ratioY = 1;
     ResizeOutputWindow(form, ratioY, ratioX, -1, resizeSkip_);
-    s.WideScreen = s.OutputFormWidth > 9600;
+    core::state().WideScreen = core::state().OutputFormWidth > 9600;
 }
 
 void MainWindowController::windowClicked() {
-    if (gameChoice().TitleResetPending || state().GameMenuPending) CheckMenuSelected();
+    if (gameChoice().TitleResetPending || core::state().GameMenuPending) CheckMenuSelected();
 }
 
 void MainWindowController::SelectFirstGameForm() {
@@ -206,7 +203,7 @@ void MainWindowController::SelectFirstGameForm() {
 }
 
 int MainWindowController::windowWidth() const {
-    return state().OutputFormWidth;
+    return core::state().OutputFormWidth;
 }
 
 void MainWindowController::placeLeft(ToolButton b, bool shown) {
@@ -398,8 +395,8 @@ void MainWindowController::runToolClick(ToolButton b) {
             RunCommandById(a.id, a.id == 8001 ? static_cast<int16_t>(a.menu.toInt()) : 0);
             break;
         case ToolAction::Popup: {
-            state().CommandId = 0;
-            state().CommandGroup = a.id;
+            core::state().CommandId = 0;
+            core::state().CommandGroup = a.id;
             // Below the button: x = Left, y = (Top + Height) x 1.1.
             const int x = place(b).left;
             const int y = rt::CInt((kButtonTop + kButtonSize) * 1.1);
@@ -429,8 +426,8 @@ void MainWindowController::ticketNameDoubleClick(int shiftState) {
 }
 
 void MainWindowController::countryPanelClick(const QString& panelText) {
-    if (state().OutputWindowOpen) {
-        setStatusText(state().DefaultStatusText);
+    if (core::state().OutputWindowOpen) {
+        setStatusText(core::state().DefaultStatusText);
         return;
     }
     if (panelText.trimmed() == core::state().CountryName.trimmed()) RunCommandById(8004);
@@ -440,7 +437,7 @@ void MainWindowController::keyPressed(int qtKey, int shiftState) {
     constexpr int kKeyNumLock = 0x01000025;  // Qt::Key_NumLock
     constexpr int kKeyHelp = 0x01000058;     // Qt::Key_Help
     if (qtKey == kKeyNumLock) {
-        state().NumLockSaved = platform::get().keyboard->numLock() ? 1 : 0;
+        core::state().NumLockSaved = platform::get().keyboard->numLock() ? 1 : 0;
     } else if (qtKey == kKeyHelp) {
         HideXplain();
     } else {
@@ -449,18 +446,17 @@ void MainWindowController::keyPressed(int qtKey, int shiftState) {
 }
 
 void MainWindowController::requestNumLockRestore() {
-    state().NumLockRestorePending = true;
+    core::state().NumLockRestorePending = true;
     menuTimer_->setInterval(1);
     menuTimer_->start();
 }
 
 void MainWindowController::menuTimerTick() {
-    State& s = state();
-    if (s.NumLockRestorePending) {
+    if (core::state().NumLockRestorePending) {
         // Stays enabled; its next tick ends it.
-        s.NumLockRestorePending = false;
+        core::state().NumLockRestorePending = false;
         platform::get().keyboard->setNumLock(true);
-        s.NumLockSaved = 1;
+        core::state().NumLockSaved = 1;
         return;
     }
     gameChoice().RibbonChoicePending = false;
@@ -517,7 +513,7 @@ void MainWindowController::ribbonMouseMove(int i, int xTwips) {
 }
 
 void MainWindowController::backgroundMouseMove(bool menuBox) {
-    state().XplainAutoHide = false;
+    core::state().XplainAutoHide = false;
     if (menuBox) {
         ShowDefaultStatus(false);
     } else {
@@ -528,7 +524,7 @@ void MainWindowController::backgroundMouseMove(bool menuBox) {
 
 void MainWindowController::xplainMouseMove() {
     HideXplain();
-    state().XplainAutoHide = false;
+    core::state().XplainAutoHide = false;
     ShowDefaultStatus(true);
 }
 
@@ -603,7 +599,7 @@ void MainWindowController::explainControl(const QString& control) {
 
 void MainWindowController::xplainTimerTick() {
     xplainTimer_->stop();
-    const bool hiding = state().XplainAutoHide;
+    const bool hiding = core::state().XplainAutoHide;
     XplainTimer_Timer();
     if (hiding && onHideXplain) onHideXplain();
 }
@@ -687,9 +683,8 @@ void MainWindowController::SetMainCaption(bool flag, const QString& text) {
 }
 
 void MainWindowController::SetCommandCaption(const QString& text) {
-    const State& s = state();
-    if (s.OutputWindowDepth > 0 && !text.contains(s.CommandTitle))
-        caption_ = s.CommandTitle + QStringLiteral(" -- ") + text;
+    if (core::state().OutputWindowDepth > 0 && !text.contains(core::state().CommandTitle))
+        caption_ = core::state().CommandTitle + QStringLiteral(" -- ") + text;
     else
         caption_ = text;
     if (onCaptionChanged) onCaptionChanged();

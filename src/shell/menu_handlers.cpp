@@ -15,10 +15,10 @@
 #include "draws/result_analysis.h"
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
-#include "generation/standins.h"
+#include "generation/run_notices.h"
+#include "generation/ticket_run.h"
 #include "printing/print_menu.h"
 #include "printing/printer_setup.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "shell/command_frame.h"
 #include "shell/command_map.h"
@@ -66,18 +66,17 @@ QString ticketNumber() {
 }
 
 void SpielMode_Click(int16_t index) {
-    State& s = state();
     if (index < 6) {
         ChooseGameFromMenu(QStringLiteral("Spielmode"), index);
         return;
     }
-    s.CommandGroup = 1000;
-    s.CommandId = static_cast<int16_t>(1000 + index + 1);
+    core::state().CommandGroup = 1000;
+    core::state().CommandId = static_cast<int16_t>(1000 + index + 1);
     const MenuItemDef* item = findMenu(QStringLiteral("Spielmode"))->item(index);
-    if (s.CommandId == 1009 && item) {
-        s.CommandTitle = StripAccessKeys(item->caption);
+    if (core::state().CommandId == 1009 && item) {
+        core::state().CommandTitle = StripAccessKeys(item->caption);
         PrintTextDocument(0);
-    } else if (s.CommandId == 1015) {
+    } else if (core::state().CommandId == 1015) {
         EndProgram();
     }
 }
@@ -85,70 +84,69 @@ void SpielMode_Click(int16_t index) {
 void GenerateSub_Click(int16_t index) {
     State& s = state();
     if (index < 12) {
-        if (s.CommandGroup == 0 && index == 0) index = 1;
-        s.CommandGroup = 2000;
+        if (core::state().CommandGroup == 0 && index == 0) index = 1;
+        core::state().CommandGroup = 2000;
         generation::RunTicketCommand(index);
         return;
     }
     const MenuItemDef* item = findMenu(QStringLiteral("GenerateSub"))->item(index);
     if (!item || item->separator) return;
     // The generation run asks for the filter page in the middle of its own command.
-    const bool fromRun = s.FilterEditFromRun;
+    const bool fromRun = core::state().FilterEditFromRun;
     if (!fromRun) {
-        s.CommandGroup = 2000;
+        core::state().CommandGroup = 2000;
         BeginMenuCommand(QStringLiteral("GenerateSub"), index);
     }
     if (go()) {
-        if (s.CommandId == 2014 && !fromRun) {
+        if (core::state().CommandId == 2014 && !fromRun) {
             if (core::state().DrawHistoryAvailable) statistics::TestGenerationFilters();
         } else {
-            s.SysParamPage = 6;
+            core::state().SysParamPage = 6;
             core::ShowSystemParameters();
-            s.SysParamPage = 0;
-            s.GenerateMode = !s.FilterTestMode;
+            core::state().SysParamPage = 0;
+            core::state().GenerateMode = !s.FilterTestMode;
         }
     }
     if (fromRun)
-        s.FilterEditFromRun = false;
+        core::state().FilterEditFromRun = false;
     else
         EndMenuCommand();
 }
 
 void CompareSub_Click(int16_t index) {
-    State& s = state();
     if (index > 8) return;
-    s.CommandGroup = 4000;
+    core::state().CommandGroup = 4000;
     BeginMenuCommand(QStringLiteral("CompareSub"), index);
     if (go()) {
-        s.QuickSelectFunctionChoice = 0;
+        core::state().QuickSelectFunctionChoice = 0;
         // A draw is deleted for a game form, not for a system.
-        s.QuickSelectShowsSystems = !(s.CompareStandardGames || s.ChangeExtraLotteryMode ||
-                                      s.QuotenEditCommand || s.CommandId == 4008);
+        core::state().QuickSelectShowsSystems =
+            !(core::state().CompareStandardGames || core::state().ChangeExtraLotteryMode ||
+              core::state().QuotenEditCommand || core::state().CommandId == 4008);
         PrepareEvaluation();
-        const int16_t id = s.CommandId;
+        const int16_t id = core::state().CommandId;
         const bool comparison = (id >= 4001 && id <= 4004) || id == 4006 || id == 4008 || id == 4009;
         if (go() && comparison) {
-            s.HalvoAutoFilterRun = true;
+            core::state().HalvoAutoFilterRun = true;
             draws::RunDrawComparison();
-            s.HalvoAutoFilterRun = false;
+            core::state().HalvoAutoFilterRun = false;
         }
     }
     EndMenuCommand();
 }
 
 void CompareSublis_Click(int16_t index) {
-    State& s = state();
-    s.CommandId = 10;
+    core::state().CommandId = 10;
     BeginMenuCommand(QStringLiteral("CompareSublis"), index);
     if (go()) {
-        s.QuickSelectShowsSystems = !(s.DrawListMode || s.QuotaListMode);
-        s.StatisticsGroup = s.DrawListMode || s.QuotaListMode;
+        core::state().QuickSelectShowsSystems = !(core::state().DrawListMode || core::state().QuotaListMode);
+        core::state().StatisticsGroup = core::state().DrawListMode || core::state().QuotaListMode;
         PrepareEvaluation();
         if (go()) {
-            s.StatisticsGroup = false;
-            s.HalvoAutoFilterRun = true;
+            core::state().StatisticsGroup = false;
+            core::state().HalvoAutoFilterRun = true;
             draws::RunResultAnalysis();
-            s.HalvoAutoFilterRun = false;
+            core::state().HalvoAutoFilterRun = false;
         }
     }
     EndMenuCommand();
@@ -158,35 +156,35 @@ void CompareSubRes_Click(int16_t index) {
     State& s = state();
     // The quick own-system analysis (item 5) is never shown and runs no command.
     if (index == 5) return;
-    s.CommandId = 20;
+    core::state().CommandId = 20;
     auto runAnalysis = [&s, index] {
-        s.StatisticsGroup = false;
-        s.HypotheticalEvaluation = s.OwnSystemAnalysisMode;
-        s.FastOwnSystemAnalysis = index == 5;
-        s.HalvoAutoFilterRun = true;
+        core::state().StatisticsGroup = false;
+        core::state().HypotheticalEvaluation = core::state().OwnSystemAnalysisMode;
+        core::state().FastOwnSystemAnalysis = index == 5;
+        core::state().HalvoAutoFilterRun = true;
         draws::RunResultAnalysis();
-        s.HalvoAutoFilterRun = false;
-        s.HypotheticalEvaluation = false;
+        core::state().HalvoAutoFilterRun = false;
+        core::state().HypotheticalEvaluation = false;
     };
     if (s.SelectionAnalysis) {
         // The number grid's selection is analysed inside the running command: no frame of its own,
         // only its title for the time of the analysis.
-        const QString savedTitle = s.CommandTitle;
+        const QString savedTitle = core::state().CommandTitle;
         const QString savedLine = s.HeadLines[1];
         const MenuItemDef* item = findMenu(QStringLiteral("CompareSubres"))->item(4);
-        s.CommandTitle = item ? StripAccessKeys(item->caption) : QString();
+        core::state().CommandTitle = item ? StripAccessKeys(item->caption) : QString();
         core::UpdateCommandTitle(-1);
-        s.HeadLines[1] = s.CommandTitle;
+        s.HeadLines[1] = core::state().CommandTitle;
         runAnalysis();
-        s.CommandTitle = savedTitle;
+        core::state().CommandTitle = savedTitle;
         s.HeadLines[1] = savedLine;
         core::UpdateCommandTitle(-1);
         return;
     }
     BeginMenuCommand(QStringLiteral("CompareSubres"), index);
     if (go()) {
-        s.QuickSelectShowsSystems = true;
-        s.StatisticsGroup = false;
+        core::state().QuickSelectShowsSystems = true;
+        core::state().StatisticsGroup = false;
         PrepareEvaluation();
         if (go()) runAnalysis();
     }
@@ -194,7 +192,6 @@ void CompareSubRes_Click(int16_t index) {
 }
 
 void StatistikSub_Click(int16_t index) {
-    State& s = state();
     if (index < 14) {
         statistics::RunStatistikMenu(index, -1);
         return;
@@ -203,31 +200,31 @@ void StatistikSub_Click(int16_t index) {
     if (!item || item->separator) return;
     core::State& c = core::state();
     // The quick selection shows the command's title and asks for the game before the frame.
-    s.CommandGroup = 5000;
-    s.CommandId = static_cast<int16_t>(5000 + index + 1);
-    s.CommandTitle = StripAccessKeys(item->caption);
-    s.QuickSelectFunctionChoice = 0;
-    s.QuickSelectShowsSystems = false;
-    s.StatisticsCommand = true;
-    s.ListOutputMode = true;
-    s.CommandId = 0;
-    s.StatisticsGroup = true;
+    core::state().CommandGroup = 5000;
+    core::state().CommandId = static_cast<int16_t>(5000 + index + 1);
+    core::state().CommandTitle = StripAccessKeys(item->caption);
+    core::state().QuickSelectFunctionChoice = 0;
+    core::state().QuickSelectShowsSystems = false;
+    core::state().StatisticsCommand = true;
+    core::state().ListOutputMode = true;
+    core::state().CommandId = 0;
+    core::state().StatisticsGroup = true;
     PrepareEvaluation();
-    s.StatisticsGroup = false;
+    core::state().StatisticsGroup = false;
     if (!go()) {
-        s.StatisticsCommand = false;
+        core::state().StatisticsCommand = false;
         c.ContinueFlag = -1;
         c.BreakFlag = 0;
         return;
     }
     BeginMenuCommand(QStringLiteral("StatistikSub"), index);
     if (go()) {
-        if (s.CommandId == 5015)
+        if (core::state().CommandId == 5015)
             ListFullSystemPerformance();
         else
             systems::CalcPerformanceTable(-1);
     }
-    s.StatisticsCommand = false;
+    core::state().StatisticsCommand = false;
     EndMenuCommand();
 }
 
@@ -238,13 +235,12 @@ void leaveMemberMode() {
 }
 
 void BearbeitenSub_Click(int16_t index, const QString& frameMenu, int16_t frameIndex) {
-    State& s = state();
     core::State& c = core::state();
     const CommandMapState& m = commandMap();
-    s.CommandGroup = 6000;
-    s.CommandId = 0;
-    if (!s.SyndicateCommand && index > 6) {
-        if (index == 8) s.CommandId = 10;
+    core::state().CommandGroup = 6000;
+    core::state().CommandId = 0;
+    if (!core::state().SyndicateCommand && index > 6) {
+        if (index == 8) core::state().CommandId = 10;
         return;
     }
     // The caption comes from the item clicked (a syndicate or payment item), the id from the index.
@@ -253,7 +249,7 @@ void BearbeitenSub_Click(int16_t index, const QString& frameMenu, int16_t frameI
     if (!item || item->separator) return;
     BeginMenuCommand(*menu, *item, index, 0);
     if (!go()) return EndMenuCommand();
-    if (s.CommandId == 6002 || s.CommandId == 6003) {
+    if (core::state().CommandId == 6002 || core::state().CommandId == 6003) {
         generation::CheckTicketInUse(0, tickets::serviceState().TicketInUseByOther ? -1 : 0);
         if (c.AnswerFlag != -1) {
             tickets::state().MemberMode = false;
@@ -261,23 +257,24 @@ void BearbeitenSub_Click(int16_t index, const QString& frameMenu, int16_t frameI
             return EndMenuCommand();
         }
     }
-    if (s.PaymentCommand || m.MemberListCommand) {
+    if (core::state().PaymentCommand || m.MemberListCommand) {
         if (m.MemberListCommand || m.OpenPaymentsCommand) {
-            s.CommandId = 6004;
+            core::state().CommandId = 6004;
             c.ListRequest = true;
         }
         syndicate::RunCollection();
         leaveMemberMode();
         return EndMenuCommand();
     }
-    if (s.CommandId == 6001 || s.CommandId == 6003) {
-        if (s.CommandId == 6003) tickets::state().DeleteMode = true;
+    if (core::state().CommandId == 6001 || core::state().CommandId == 6003) {
+        if (core::state().CommandId == 6003) tickets::state().DeleteMode = true;
         tickets::SelectTicket(-1, ticketNumber());
-    } else if (s.CommandId == 6002 || s.CommandId == 6004 || s.CommandId == 6006) {
-        c.ListRequest = s.CommandId != 6002;
+    } else if (core::state().CommandId == 6002 || core::state().CommandId == 6004 ||
+               core::state().CommandId == 6006) {
+        c.ListRequest = core::state().CommandId != 6002;
         QString number = ticketNumber();
         tickets::ShowTicketList(number, 0, c.ListRequest ? -1 : 0, 0, 0);
-    } else if (s.CommandId == 6007) {
+    } else if (core::state().CommandId == 6007) {
         tickets::FreeLockedTickets(0);
     }
     leaveMemberMode();
@@ -285,20 +282,19 @@ void BearbeitenSub_Click(int16_t index, const QString& frameMenu, int16_t frameI
 }
 
 void BearbeitenSubSub_Click(int16_t index) {
-    State& s = state();
     const MenuItemDef* item = findMenu(QStringLiteral("BearbeitenSubSub"))->item(index);
     if (!item || !item->subMenu.isEmpty() || item->separator) return;
     if (index == 0 || index == 9) {
         // 6011 manages the systems; the hidden 6020 only asks for the game.
-        s.CommandGroup = 6000;
-        s.CommandId = 10;
+        core::state().CommandGroup = 6000;
+        core::state().CommandId = 10;
         BeginMenuCommand(QStringLiteral("BearbeitenSubSub"), index);
         if (go()) {
-            s.StatisticsGroup = true;
-            s.QuickSelectFunctionChoice = 0;
-            s.QuickSelectShowsSystems = false;
+            core::state().StatisticsGroup = true;
+            core::state().QuickSelectFunctionChoice = 0;
+            core::state().QuickSelectShowsSystems = false;
             PrepareEvaluation();
-            s.StatisticsGroup = false;
+            core::state().StatisticsGroup = false;
             if (go() && index == 0) systems::ListTicketSystems(0);
         }
         EndMenuCommand();
@@ -309,31 +305,30 @@ void BearbeitenSubSub_Click(int16_t index) {
     if (index == 10) {
         // The hidden 6021: the own-system comparison with one page eject at the end.
         printing::state().EjectOnlyAtEnd = true;
-        s.CommandGroup = 4000;
+        core::state().CommandGroup = 4000;
         CompareSub_Click(2);
         printing::state().EjectOnlyAtEnd = false;
-        s.CommandGroup = 6000;
-        s.CommandId = 10;
+        core::state().CommandGroup = 6000;
+        core::state().CommandId = 10;
         core::state().HalvoSystemActive = false;
         core::state().NotHalvoSystem = true;
         return;
     }
-    s.HalvoAutoFilterRun = true;
+    core::state().HalvoAutoFilterRun = true;
     systems::EditOwnSystem(index);
-    s.HalvoAutoFilterRun = false;
+    core::state().HalvoAutoFilterRun = false;
     core::state().HalvoSystemActive = false;
     core::state().NotHalvoSystem = true;
 }
 
 void Partnershipsub_Click(int16_t index) {
-    State& s = state();
     core::State& c = core::state();
     tickets::State& t = tickets::state();
     CommandMapState& m = commandMap();
-    if (index == 9 && !s.PaymentCommand) return;
+    if (index == 9 && !core::state().PaymentCommand) return;
     if (index < 0 || !findMenu(QStringLiteral("Partnershipsub"))->item(index)) return;
     const int32_t savedCount = c.HighestTicketNumber;
-    s.SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     c.OutsideSyndicateCommand = false;
     const QString savedFolder = c.TicketFolder;
     const QString savedNumber = c.TicketNumberText;
@@ -363,10 +358,10 @@ void Partnershipsub_Click(int16_t index) {
         tickets::CompactMemberFile();
     }
     if (run && index == 5) {
-        s.SharePriceCommand = true;
+        core::state().SharePriceCommand = true;
         QString number = c.TicketFolder;
         tickets::ShowTicketList(number, 0, 0, 0, 0);
-        s.SharePriceCommand = false;
+        core::state().SharePriceCommand = false;
     }
     if (run && (index <= 3 || index == 9)) {
         BearbeitenSub_Click(index,
@@ -385,7 +380,7 @@ void Partnershipsub_Click(int16_t index) {
     // The end: the program goes on from the ticket and game it started from.
     c.ContinueFlag = -1;
     c.BreakFlag = 0;
-    s.SyndicateCommand = false;
+    core::state().SyndicateCommand = false;
     c.OutsideSyndicateCommand = true;
     t.MemberMode = false;
     c.TicketLevel = true;
@@ -406,7 +401,6 @@ void Partnershipsub_Click(int16_t index) {
 }
 
 void Zahlungsverkehr_Click(int16_t index) {
-    State& s = state();
     CommandMapState& m = commandMap();
     if (!findMenu(QStringLiteral("Zahlungsverkehr"))->item(index)) return;
     m.CollectContributionsCommand = index == 0;
@@ -414,21 +408,20 @@ void Zahlungsverkehr_Click(int16_t index) {
     m.BookPaymentsCommand = index == 3;
     m.CancelChargeCommand = index == 4;
     m.OpenPaymentsCommand = index == 6;
-    s.PaymentCommand = true;
+    core::state().PaymentCommand = true;
     m.PaymentMenuIndex = index;
     Partnershipsub_Click(9);
     m.CollectContributionsCommand = m.PayOutWinsCommand = m.BookPaymentsCommand = false;
     m.CancelChargeCommand = m.OpenPaymentsCommand = false;
-    s.PaymentCommand = false;
+    core::state().PaymentCommand = false;
 }
 
 void SaveRestore_Click(int16_t index) {
-    State& s = state();
     core::State& c = core::state();
     CommandMapState& m = commandMap();
     m.SavedMenuHelp = c.MenuHelp;
     c.MenuHelp = false;
-    s.SaveRestoreChoice = index;
+    core::state().SaveRestoreChoice = index;
     if (MainView* view = mainView()) view->SetBusyCursor(true);
     // The backup dialog is loaded with the choice and unloaded after it.
     backup::BackupForm form;
@@ -450,15 +443,15 @@ void HtmlSub_Click(int16_t index) {
     core::State& c = core::state();
     const bool menuHelp = c.MenuHelp;
     c.MenuHelp = false;
-    s.CommandGroup = 10000;
+    core::state().CommandGroup = 10000;
     BeginMenuCommand(*bar, *bar->item(9), index, 0);
-    s.CommandTitle += QStringLiteral(": ") + StripAccessKeys(item->caption);
+    core::state().CommandTitle += QStringLiteral(": ") + StripAccessKeys(item->caption);
     if (go()) {
-        s.HeadLines[1] = s.CommandTitle;
+        s.HeadLines[1] = core::state().CommandTitle;
         PrintHeadLines(1, 1);
-        s.HtmlExportCommand = true;
+        core::state().HtmlExportCommand = true;
         draws::ExportHtmlResults(index);
-        s.HtmlExportCommand = false;
+        core::state().HtmlExportCommand = false;
     }
     EndMenuCommand();
     c.MenuHelp = menuHelp;
@@ -469,34 +462,33 @@ void HtmlSub_Click(int16_t index) {
 void TopLevel_Click(int16_t index) {
     HideXplain();
     if (index == 0) return;
-    State& s = state();
-    s.CommandId = 0;
-    s.CommandGroup = static_cast<int16_t>(1000 * index + 1000);
+    core::state().CommandId = 0;
+    core::state().CommandGroup = static_cast<int16_t>(1000 * index + 1000);
 }
 
 void DoSetSysParams(int16_t index, int16_t ctrlShift) {
     State& s = state();
-    s.CommandGroup = 8000;
+    core::state().CommandGroup = 8000;
     if (index == 0) {
         static const int16_t pages[] = {0, 2, 3, 5, 4};
         if (ctrlShift < 0 || ctrlShift > 4) {
             core::BeepIfEnabled();
             return;
         }
-        s.SysParamPage = pages[ctrlShift];
+        core::state().SysParamPage = pages[ctrlShift];
     }
     BeginMenuCommand(QStringLiteral("SysparamSub"), index);
     if (go()) {
         switch (index) {
             case 0:
                 core::ShowSystemParameters();
-                s.SysParamPage = 0;
+                core::state().SysParamPage = 0;
                 break;
             case 1:
             case 2:
-                s.PrinterSetupRunning = true;
+                core::state().PrinterSetupRunning = true;
                 printing::ShowPrinterSetup(index);
-                s.PrinterSetupRunning = false;
+                core::state().PrinterSetupRunning = false;
                 break;
             case 3:
                 tickets::ReloadCountryForm();
@@ -551,9 +543,9 @@ void RunMenuItemUnguarded(const QString& menuName, int16_t index) {
     if (menuName == QLatin1String("HalvoAutoFilter")) {
         commandMap().HalvoPoolSize = static_cast<int16_t>(index % 3 + 8);
         commandMap().HalvoPickSize = static_cast<int16_t>(index / 3 + 3);
-        state().HalvoAutoFilterRun = true;
+        core::state().HalvoAutoFilterRun = true;
         systems::EditOwnSystem(18);
-        state().HalvoAutoFilterRun = false;
+        core::state().HalvoAutoFilterRun = false;
         core::state().HalvoSystemActive = false;
         core::state().NotHalvoSystem = true;
         return;
@@ -562,8 +554,8 @@ void RunMenuItemUnguarded(const QString& menuName, int16_t index) {
     if (menuName == QLatin1String("Zahlungsverkehr")) return Zahlungsverkehr_Click(index);
     if (menuName == QLatin1String("SysparamSub")) {
         if (index == 6) {
-            state().CommandId = 0;
-            state().CommandGroup = 8000;
+            core::state().CommandId = 0;
+            core::state().CommandGroup = 8000;
             core::ConvertCountryData();
             return;
         }
@@ -592,14 +584,13 @@ bool RunCommandByIdUnguarded(int16_t id, int16_t ctrlShift) {
         core::BeepIfEnabled();
         return false;
     }
-    State& s = state();
-    s.CommandGroup = GetCommandGroup(id);
+    core::state().CommandGroup = GetCommandGroup(id);
     const int16_t index = static_cast<int16_t>(GetMenuIndex(id) - ref.menu->subMenuOffset);
     if (ref.menu->group == 8000) {
         DoSetSysParams(index, ctrlShift);
         return true;
     }
-    if (ref.menu->name == QLatin1String("BearbeitenSubSub")) s.CommandId = 10;
+    if (ref.menu->name == QLatin1String("BearbeitenSubSub")) core::state().CommandId = 10;
     RunMenuItem(ref.menu->name, index);
     return true;
 }

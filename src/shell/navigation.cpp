@@ -14,7 +14,8 @@
 #include "draws/output_paging.h"
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
-#include "generation/standins.h"
+#include "generation/progress_box.h"
+#include "generation/state.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/output_boxes.h"
@@ -139,7 +140,7 @@ void NavigateOutput(int16_t key, bool& endWait) {
     s.ListRepositioned = false;
     const int32_t lines = std::max<int32_t>(s.PageLineCount, 1);
     const int32_t n = std::max<int32_t>(std::min<int32_t>(lines, s.RunLastIndex), 1);
-    const bool selection = s.HypotheticalEvaluation;
+    const bool selection = core::state().HypotheticalEvaluation;
     bool atEnd = false;
     if (selection) {
         s.PreviousSelectedHeading = s.SelectedHeading;
@@ -177,7 +178,7 @@ void NavigateOutput(int16_t key, bool& endWait) {
         }
         s.SelectedHeading = clamp16(forward ? int64_t(lines) + last - s.RunLastIndex + 1 : n);
         if (s.PageLineCount < s.RunLastIndex) {
-            if (s.QuotaListMode) {
+            if (core::state().QuotaListMode) {
                 QString yearText, weekText;
                 core::WeekToYearWeek(s.RunLastIndex, c.IndexBaseYear, c.IndexBaseWeek, yearText, weekText);
                 c.CurrentWeekYear = static_cast<int16_t>(rt::Val(yearText));
@@ -187,7 +188,7 @@ void NavigateOutput(int16_t key, bool& endWait) {
                                                           tickets::state().ExtraLotteryStartWeek);
                 draws::SetLinesPerTicket(extra);
             }
-            if (s.GameListMode) {
+            if (core::state().GameListMode) {
                 s.PageLineCount = 1;
                 s.LinesPerEntry = 1;
             }
@@ -198,25 +199,27 @@ void NavigateOutput(int16_t key, bool& endWait) {
         }
     };
     const auto nextPage = [&] {
-        if ((s.StandardGameMode || s.DrawCompareMode) && !s.PreferredNumbersMode) {
+        if ((core::state().StandardGameMode || core::state().DrawCompareMode) &&
+            !core::state().PreferredNumbersMode) {
             // The producer goes on where it stands.
             c.SkipNextEvent = false;
             endWait = true;
             return;
         }
-        if (last + lines - 1 >= s.RunLastIndex && s.MultiTicketRun) {
-            if (!(s.AnalysisMode || s.GameListMode || s.HistoryListMode || c.OwnSystemMode)) {
+        if (last + lines - 1 >= s.RunLastIndex && core::state().MultiTicketRun) {
+            if (!(core::state().AnalysisMode || core::state().GameListMode || core::state().HistoryListMode ||
+                  c.OwnSystemMode)) {
                 if (atEnd)
                     home();
                 else
                     end();
             } else {
-                c.SkipNextEvent = s.ArrowNavigation || s.GameListMode;
+                c.SkipNextEvent = core::state().ArrowNavigation || core::state().GameListMode;
                 endWait = true;
-                if (s.HistoryListMode && !atEnd) --s.LoopIndex;
+                if (core::state().HistoryListMode && !atEnd) --s.LoopIndex;
             }
         } else {
-            if (!s.MultipleAnalysisMode) s.LoopIndex = last;
+            if (!core::state().MultipleAnalysisMode) s.LoopIndex = last;
             c.SkipNextEvent = c.SkipNextEvent || s.ScrollDragging;
             endWait = true;
         }
@@ -245,7 +248,7 @@ void NavigateOutput(int16_t key, bool& endWait) {
     switch (key) {
         case Return:
             if (selection) {
-                if (s.AnalysisMode) {
+                if (core::state().AnalysisMode) {
                     c.SkipNextEvent = false;
                     endWait = true;
                 } else {
@@ -253,10 +256,11 @@ void NavigateOutput(int16_t key, bool& endWait) {
                 }
                 s.ListLineChosen = true;
             } else {
-                c.SkipNextEvent = s.ArrowNavigation || s.GameListMode || s.HistoryListMode ||
-                                  (s.CommandId >= 6001 && s.CommandId <= 6004);
+                c.SkipNextEvent = core::state().ArrowNavigation || core::state().GameListMode ||
+                                  core::state().HistoryListMode ||
+                                  (core::state().CommandId >= 6001 && core::state().CommandId <= 6004);
                 forward = true;
-                if (s.GameListMode || s.AnalysisMode)
+                if (core::state().GameListMode || core::state().AnalysisMode)
                     down();
                 else
                     nextPage();
@@ -296,7 +300,7 @@ void NavigateOutput(int16_t key, bool& endWait) {
             } else {
                 const int32_t step = selection ? 2 : 1;
                 s.SelectedHeading = clamp16(selection ? n : 1);
-                s.LoopIndex = (s.GeneratedListMode && c.ExtraAnswer)
+                s.LoopIndex = (core::state().GeneratedListMode && c.ExtraAnswer)
                                   ? step
                                   : std::max(s.RunFirstIndex, first - step) - 1;
             }
@@ -305,7 +309,7 @@ void NavigateOutput(int16_t key, bool& endWait) {
         case YearForward:
         case YearBack: {
             s.ListRepositioned = true;
-            if (!s.HistoryListMode) {
+            if (!core::state().HistoryListMode) {
                 beep = true;
                 break;
             }
@@ -343,8 +347,9 @@ void NavigateOutput(int16_t key, bool& endWait) {
         // A position outside the run is never handed to the producer.
         s.LoopIndex = std::clamp<int32_t>(s.LoopIndex, s.RunFirstIndex - 1, s.RunLastIndex);
         s.NextBoxTop = s.OutputBoxTop;
-        if (s.DrawEvaluationMode && s.LastOutputBoxIndex > 0 && s.CommandId != 5015)
-            ResetOutputBoxes(s.LastOutputBoxIndex);
+        if (core::state().DrawEvaluationMode && core::state().LastOutputBoxIndex > 0 &&
+            core::state().CommandId != 5015)
+            ResetOutputBoxes(core::state().LastOutputBoxIndex);
         s.PreviousSelectedHeading = 0;
         c.ListRestart = -1;
         if (c.SafeRedraw)
@@ -379,7 +384,7 @@ int32_t GetSelectedListPosition() {
 void HighlightOutputLine(int16_t& newIndex, int16_t& oldIndex) {
     State& s = state();
     const core::State& c = core::state();
-    if (s.HypotheticalEvaluation) {
+    if (core::state().HypotheticalEvaluation) {
         if (newIndex != oldIndex) {
             if (s.ScreenLineBuffer.size() > 1) s.ScreenLineBuffer[1].ForeColor = c.SurfaceForeColor;
             MarkOutputLine(oldIndex, false);
@@ -401,14 +406,14 @@ void MarkOutputLine(int16_t index, bool on) {
     const QString text = s.HeadingTexts[static_cast<size_t>(index)];
     const int16_t line = s.HeadingLines[static_cast<size_t>(index)];
     if (c.BlinkOn) {
-        s.BlinkPhase = true;
+        core::state().BlinkPhase = true;
         if (on) {
-            const int16_t count = s.OutputLineCount;
-            s.OutputLineCount = 0;
+            const int16_t count = core::state().OutputLineCount;
+            core::state().OutputLineCount = 0;
             const size_t sel = std::clamp<size_t>(s.SelectedHeading, 1, s.HeadingLines.size() - 1);
             AddOutputLine(text, 0, clamp16(int64_t(s.HeadingLines[sel]) * s.LineHeight), true,
                           c.HighlightColor);
-            if (count > s.OutputLineCount) s.OutputLineCount = count;
+            if (count > core::state().OutputLineCount) core::state().OutputLineCount = count;
         } else {
             DrawOutputLine(1, true, true);
         }
@@ -427,7 +432,8 @@ void MarkOutputLine(int16_t index, bool on) {
 
 void OutputBoxClick(int16_t) {
     State& s = state();
-    if (!core::state().WaitActive || !s.HypotheticalEvaluation || s.GridHitTestActive || s.LineHeight <= 0)
+    if (!core::state().WaitActive || !core::state().HypotheticalEvaluation || s.GridHitTestActive ||
+        s.LineHeight <= 0)
         return;
     const int line = static_cast<int>(std::floor(s.MouseX / s.LineHeight));
     for (int i = std::min<int>(s.HeadingCount, int(s.HeadingLines.size()) - 1); i >= 1; --i) {
@@ -445,24 +451,25 @@ void OutputBoxDblClick(int16_t index) {
     State& s = state();
     core::State& c = core::state();
     if (!c.WaitActive) return;
-    const bool analysis = s.AnalysisMode && s.HypotheticalEvaluation;
-    const bool ownSystems = s.OwnSystemListMode && s.ListOutputMode;
-    if (!(s.HistoryListMode || s.ListSelectRequested || c.ListRequest || analysis || ownSystems)) return;
+    const bool analysis = core::state().AnalysisMode && core::state().HypotheticalEvaluation;
+    const bool ownSystems = core::state().OwnSystemListMode && core::state().ListOutputMode;
+    if (!(core::state().HistoryListMode || s.ListSelectRequested || c.ListRequest || analysis || ownSystems))
+        return;
     if (analysis) {
         draws::ShowCompareOptions();
-        if (!s.ShowWins && s.ListOutputMode) {
-            s.CompareThreshold = 3;
-            s.LotteryThresholdOffset = 0;
+        if (!core::state().ShowWins && core::state().ListOutputMode) {
+            core::state().CompareThreshold = 3;
+            core::state().LotteryThresholdOffset = 0;
         }
         s.StatusId = status_id::Any;
         ShowDefaultStatus();
     } else if (ownSystems) {
         s.PrintAfterWait = true;
     } else {
-        const bool selection = s.HypotheticalEvaluation;
-        s.HypotheticalEvaluation = true;
+        const bool selection = core::state().HypotheticalEvaluation;
+        core::state().HypotheticalEvaluation = true;
         OutputBoxClick(index);
-        s.HypotheticalEvaluation = selection;
+        core::state().HypotheticalEvaluation = selection;
         s.ChosenListEntry = s.SelectedHeading;
         s.ListLineChosen = true;
     }
@@ -473,9 +480,9 @@ void OutputBoxDblClick(int16_t index) {
 void SetupOutputScrollBar(int16_t show) {
     State& s = state();
     core::State& c = core::state();
-    if (s.OwnSystemListMode) {
-        s.ScrollMin = s.FirstTicketNumber;
-        s.ScrollMax = s.PrintTicketCount;
+    if (core::state().OwnSystemListMode) {
+        s.ScrollMin = core::state().FirstTicketNumber;
+        s.ScrollMax = core::state().PrintTicketCount;
     } else {
         s.ScrollMin = s.RunFirstIndex;
         s.ScrollMax = s.RunLastIndex;
@@ -490,8 +497,8 @@ void SetupOutputScrollBar(int16_t show) {
     if (f && f->ScrollBar32.present && count > s.PageLineCount && (show || s.ListSelectRequested)) {
         Control& bar = f->ScrollBar32;
         const int32_t top = s.HeadLineHeight + s.HeadLineCharHeight * c.LineCount;
-        s.OutputFormWidth = static_cast<int32_t>(0.995 * (f->width - bar.width));
-        bar.left = s.OutputFormWidth;
+        core::state().OutputFormWidth = static_cast<int32_t>(0.995 * (f->width - bar.width));
+        bar.left = core::state().OutputFormWidth;
         bar.top = top;
         bar.height = std::max(0, s.OutputAreaBottom - top);
         bar.inFront = true;
@@ -514,14 +521,14 @@ void SetupOutputScrollBar(int16_t show) {
             shown = show != 0;
         }
     } else if (f) {
-        s.OutputFormWidth = f->width;
+        core::state().OutputFormWidth = f->width;
     }
     if (f) {
         if (f->ScrollBar32.present) f->ScrollBar32.visible = shown;
         s.ScrollBarShown = shown;
-        s.OutputColumns = s.CharWidth > 0 ? clamp16(s.OutputFormWidth / s.CharWidth) : 0;
+        s.OutputColumns = s.CharWidth > 0 ? clamp16(core::state().OutputFormWidth / s.CharWidth) : 0;
         s.CharsPerLine = GetCharsPerLine();
-        if (PictureBox* box0 = f->boxAt(0)) box0->width = s.OutputFormWidth;
+        if (PictureBox* box0 = f->boxAt(0)) box0->width = core::state().OutputFormWidth;
         f->notify();
     }
 }
@@ -554,7 +561,8 @@ void UpdateOutputScrollBar() {
 void ScrollBarTracking() {
     State& s = state();
     core::State& c = core::state();
-    if ((s.AnalysisMode && s.HypotheticalEvaluation) || s.StatisticsGroup || c.ControlsUpdating) {
+    if ((core::state().AnalysisMode && core::state().HypotheticalEvaluation) ||
+        core::state().StatisticsGroup || c.ControlsUpdating) {
         s.ScrollDragging = !c.ControlsUpdating;
         return;
     }
@@ -568,11 +576,11 @@ void ScrollBarTracking() {
                              : systems::state().SchemeEditMode ? QStringLiteral("Auswahlspiel")
                                                                : QStringLiteral("Spiel");
         text = word + rt::Str(position);
-    } else if (s.OwnSystemListMode) {
+    } else if (core::state().OwnSystemListMode) {
         text = QStringLiteral("System '") + c.SystemName + QLatin1Char('\'') +
                systems::state().SystemLocationText + QStringLiteral("  ---  ") + QStringLiteral(" Schein ") +
                rt::Str(pos);
-    } else if (s.EvalMenuCommand || s.StatisticsGroup) {
+    } else if (core::state().EvalMenuCommand || core::state().StatisticsGroup) {
         int32_t year = 0, week = 0;
         core::weekOfIndex(pos, c.IndexBaseYear, year, week);
         const QString savedYear = c.CurrentYearDigits, savedWeek = c.CurrentWeekDigits;
@@ -585,7 +593,8 @@ void ScrollBarTracking() {
         c.CurrentYearDigits = savedYear;
         c.CurrentWeekDigits = savedWeek;
         c.DrawDateWithLabel = savedLabel;
-        const bool drawWord = s.EvalMenuCommand || s.StatisticsGroup || s.HistoryListMode;
+        const bool drawWord =
+            core::state().EvalMenuCommand || core::state().StatisticsGroup || core::state().HistoryListMode;
         text = (drawWord ? core::GetDrawWord() : QStringLiteral("Spiel")) + QLatin1Char(' ') +
                rt::Format(QString::number(week), QStringLiteral("@@")) + QLatin1Char('/') +
                core::recordYearText(year) + QStringLiteral(" vom ") + date;
@@ -621,7 +630,8 @@ void ScrollBarTracking() {
 void ScrollBarChanged() {
     State& s = state();
     core::State& c = core::state();
-    if ((s.AnalysisMode && s.HypotheticalEvaluation) || s.StatisticsGroup || c.ControlsUpdating) {
+    if ((core::state().AnalysisMode && core::state().HypotheticalEvaluation) ||
+        core::state().StatisticsGroup || c.ControlsUpdating) {
         if (c.ControlsUpdating) return;
         s.ScrollDragging = false;
         c.ControlsUpdating = true;
@@ -641,10 +651,10 @@ void ScrollBarChanged() {
     }
     const int32_t cur = GetSelectedListPosition();
     if (cur == pos) {
-        if (isNavigationKey(s.PendingKeyCode)) OnOutputKey(s.PendingKeyCode, false);
+        if (isNavigationKey(core::state().PendingKeyCode)) OnOutputKey(core::state().PendingKeyCode, false);
     } else {
         const int64_t d = std::abs(int64_t(cur) - pos);
-        s.ScrollJumpMode = s.AnalysisMode || s.GameListMode;
+        s.ScrollJumpMode = core::state().AnalysisMode || core::state().GameListMode;
         if (s.ScrollDragging || d > s.PageLineCount) {
             const int32_t m = s.RunLastIndex - s.PageLineCount;
             s.LoopIndex = std::min(pos - 1, m);
@@ -658,10 +668,11 @@ void ScrollBarChanged() {
             s.ScrollDragging = true;
             int16_t key = 0;
             if (cur <= pos)
-                key = (s.GameListMode || d == s.PageLineCount) ? nav_key::PageDown : nav_key::Down;
+                key =
+                    (core::state().GameListMode || d == s.PageLineCount) ? nav_key::PageDown : nav_key::Down;
             else
-                key = (s.GameListMode || d == s.PageLineCount) ? nav_key::PageUp : nav_key::Up;
-            s.PendingKeyCode = key;
+                key = (core::state().GameListMode || d == s.PageLineCount) ? nav_key::PageUp : nav_key::Up;
+            core::state().PendingKeyCode = key;
             OnOutputKey(key, false);
         }
     }

@@ -47,30 +47,28 @@ int16_t onOff(bool on) {
 
 // Fills entry `index`; without a value the caller's preset stays.
 void fill(int16_t index, const QString& caption, const QString& explanation, std::optional<int16_t> value) {
-    State& s = state();
-    s.OptionCaptions[index] = caption;
-    s.OptionExplanations[index] = explanation;
-    if (s.OptionValues.size() <= static_cast<size_t>(index))
-        s.OptionValues.resize(static_cast<size_t>(index) + 1, 0);
-    if (value) s.OptionValues[static_cast<size_t>(index)] = *value;
+    core::state().OptionCaptions[index] = caption;
+    core::state().OptionExplanations[index] = explanation;
+    if (core::state().OptionValues.size() <= static_cast<size_t>(index))
+        core::state().OptionValues.resize(static_cast<size_t>(index) + 1, 0);
+    if (value) core::state().OptionValues[static_cast<size_t>(index)] = *value;
 }
 
 void append(const QString& caption, const QString& explanation, std::optional<int16_t> value) {
-    State& s = state();
-    ++s.OptionCount;
-    fill(s.OptionCount, caption, explanation, value);
+    ++core::state().OptionCount;
+    fill(core::state().OptionCount, caption, explanation, value);
 }
 
 // The stake and country options of slip commands; withCountry outside generation.
 void appendSlipOptions(bool withCountry) {
-    const State& s = state();
     const core::State& c = core::state();
-    if ((s.PrintCommandMode || s.GenerateMode) && systems::state().SlipPrinterIsPrinter &&
-        core::IsStakePrintState()) {
+    if ((core::state().PrintCommandMode || core::state().GenerateMode) &&
+        systems::state().SlipPrinterIsPrinter && core::IsStakePrintState()) {
         const QString caption = QStringLiteral("Spieleinsatz &drucken");
         append(caption, optionForm(caption), onOff(c.SlipPricePrinting));
     }
-    if (withCountry && !s.GenerateMode && c.StateFileNames && (s.PrintOwnSystemsMode || s.OwnSystemsOnly)) {
+    if (withCountry && !core::state().GenerateMode && c.StateFileNames &&
+        (core::state().PrintOwnSystemsMode || core::state().OwnSystemsOnly)) {
         QString caption;
         core::SetCountryOptionCaption(nullptr, caption);
         append(caption, optionForm(caption), 0);
@@ -81,22 +79,23 @@ void appendSlipOptions(bool withCountry) {
 
 void ExplainOption(int16_t index) {
     State& s = state();
-    if (index < 0 || index > s.OptionCount) return;
+    if (index < 0 || index > core::state().OptionCount) return;
     const int16_t id = static_cast<int16_t>(index + 1);
     if (s.StatusId == id) return;
-    QString text = s.OptionExplanations.at(index);
+    QString text = core::state().OptionExplanations.at(index);
     ShowStatus(text, id);
 }
 
 void SetScopeOptionTexts(bool takeOverOffered, int16_t& entryCount) {
-    State& s = state();
     const core::State& c = core::state();
-    s.OptionCount = -1;
-    const bool scope = s.PrintCommandMode || s.GameListMode || s.AnalysisMode || s.OwnSystemsOnly;
-    if (s.DrawEvaluationMode || scope || s.HistoryListMode) {
-        if (s.CompareStandardGames || scope) {
+    core::state().OptionCount = -1;
+    const bool scope = core::state().PrintCommandMode || core::state().GameListMode ||
+                       core::state().AnalysisMode || core::state().OwnSystemsOnly;
+    if (core::state().DrawEvaluationMode || scope || core::state().HistoryListMode) {
+        if (core::state().CompareStandardGames || scope) {
             QString verb, noun;
-            if (s.CompareStandardGames || s.OwnSystemsOnly || s.GameListMode || s.AnalysisMode) {
+            if (core::state().CompareStandardGames || core::state().OwnSystemsOnly ||
+                core::state().GameListMode || core::state().AnalysisMode) {
                 verb = QStringLiteral("bearbeiten");
                 noun = QStringLiteral("die Bearbeitung");
             } else if (c.SlipExportMode) {
@@ -106,23 +105,25 @@ void SetScopeOptionTexts(bool takeOverOffered, int16_t& entryCount) {
                 verb = QStringLiteral("drucken");
                 noun = QStringLiteral("der Druck");
             }
-            const int16_t all = onOff(!(c.CombinedTicketReport || s.OwnSystemsOnly || s.PrintOwnSystemsMode));
+            const int16_t all = onOff(!(c.CombinedTicketReport || core::state().OwnSystemsOnly ||
+                                        core::state().PrintOwnSystemsMode));
             append(QStringLiteral("Alle &Scheine ") + verb,
                    subjectForm(noun + QStringLiteral(" aller Schein(e)")), all);
             if (c.NotGluecksspirale)
                 append(QStringLiteral("Alle S&ysteme ") + verb,
                        subjectForm(noun + QStringLiteral(" aller Systeme")), all);
-            if (s.GameListMode || s.AnalysisMode)
+            if (core::state().GameListMode || core::state().AnalysisMode)
                 append(QStringLiteral("Alle Spiel&formen ") + verb,
                        subjectForm(noun + QStringLiteral(" aller Spielformen")),
                        onOff(!c.CombinedTicketReport));
         }
         SetPrintOutputTexts();
-        if (s.DrawCompareMode && c.AskQuotasOption && (c.NotGluecksspirale || c.PlayExtraLottery1)) {
+        if (core::state().DrawCompareMode && c.AskQuotasOption &&
+            (c.NotGluecksspirale || c.PlayExtraLottery1)) {
             const QString caption = QStringLiteral("&Gewinnquotenabfrage");
             append(caption, optionForm(caption), 0);
         }
-        if (s.PrintCommandMode || s.OwnSystemsOnly) appendSlipOptions(true);
+        if (core::state().PrintCommandMode || core::state().OwnSystemsOnly) appendSlipOptions(true);
     } else if (!c.WeekOnlyInput) {
         const QString printer = QStringLiteral("Ausgabe auf &Drucker");
         append(printer, plainForm(printer), std::nullopt);
@@ -130,7 +131,8 @@ void SetScopeOptionTexts(bool takeOverOffered, int16_t& entryCount) {
         append(valid, optionForm(valid), std::nullopt);
         if (c.NotGluecksspirale) {
             if (c.UsePreferredNumbers &&
-                (!c.QuantitativeFiltersOn || (s.FrequentCombinationsMode && c.PreferredOrderValid))) {
+                (!c.QuantitativeFiltersOn ||
+                 (core::state().FrequentCombinationsMode && c.PreferredOrderValid))) {
                 const QString caption = QStringLiteral("&Vorzugszahlen nutzen");
                 append(caption, optionForm(caption), -1);
             }
@@ -145,22 +147,21 @@ void SetScopeOptionTexts(bool takeOverOffered, int16_t& entryCount) {
                 append(take, optionForm(take), 0);
             }
         }
-        if (s.GenerateMode) appendSlipOptions(false);
+        if (core::state().GenerateMode) appendSlipOptions(false);
     }
-    entryCount = static_cast<int16_t>(s.OptionCount + 1);
+    entryCount = static_cast<int16_t>(core::state().OptionCount + 1);
 }
 
 void SetPrintOutputTexts() {
-    State& s = state();
     const core::State& c = core::state();
-    if (s.DrawEvaluationMode || s.HistoryListMode || s.GameListMode) {
-        if (s.HypotheticalEvaluation) {
-            s.OptionCount = -1;
-            if (!s.WinningGamesOnly && !s.OwnSystemAnalysisMode) return;
+    if (core::state().DrawEvaluationMode || core::state().HistoryListMode || core::state().GameListMode) {
+        if (core::state().HypotheticalEvaluation) {
+            core::state().OptionCount = -1;
+            if (!core::state().WinningGamesOnly && !core::state().OwnSystemAnalysisMode) return;
         }
         append(QStringLiteral("Ausgabe auf Bildschi&rm"),
                subjectForm(QStringLiteral("die Ausgabe auf Bildschirm")), -1);
-        if (s.HypotheticalEvaluation) return;
+        if (core::state().HypotheticalEvaluation) return;
         append(QStringLiteral("Ausgabe auf &Drucker"), subjectForm(QStringLiteral("die Ausgabe auf Drucker")),
                onOff(c.LetterOutput));
         if (c.NotGluecksspirale) AddDetailPrintOption();
@@ -176,45 +177,44 @@ void SetPrintOutputTexts() {
                subjectForm(QStringLiteral("das Speichern der ") + c.ExtraLotteryName +
                            QStringLiteral("-Losnummer")),
                0);
-    if (s.PrintStandardMode)
+    if (core::state().PrintStandardMode)
         append(QStringLiteral("Spielschein &Laufzeiten ignorieren"),
                subjectForm(QString::fromUtf8("die Berücksichtigung der Laufzeiten")), 0);
 }
 
 void AddDetailPrintOption() {
-    const State& s = state();
-    if (s.DrawEvaluationMode && !s.WinAnalysisMode)
+    if (core::state().DrawEvaluationMode && !core::state().WinAnalysisMode)
         append(QStringLiteral("Beim Druck Auswertungs&details zeigen"),
                subjectForm(QStringLiteral("der Druck von Auswertungsdetails")), 0);
 }
 
 void SetStatisticsOptionTexts(bool withGeneral) {
-    State& s = state();
     const core::State& c = core::state();
-    s.OptionCount = -1;
+    core::state().OptionCount = -1;
     if (c.PolandOrEuroActive) return;
     auto add = [](const QString& caption) { append(caption, statisticsForm(caption), std::nullopt); };
-    if (s.StatisticsDisplayMode || s.MultipleAnalysisMode || (s.WinExpectationMode && !s.PreferredCalcMode) ||
-        s.DistributionAnalysisMode || c.OwnSystemMode || c.ThresholdOnlyOptions) {
+    if (core::state().StatisticsDisplayMode || core::state().MultipleAnalysisMode ||
+        (core::state().WinExpectationMode && !core::state().PreferredCalcMode) ||
+        core::state().DistributionAnalysisMode || c.OwnSystemMode || c.ThresholdOnlyOptions) {
         add(QStringLiteral("Ausgabe auf &Drucker"));
         add(QStringLiteral("Ausgabe auf Bildschi&rm"));
-        if (s.StatisticsDisplayMode) {
+        if (core::state().StatisticsDisplayMode) {
             if (withGeneral) add(QStringLiteral("&Allgemeine Zahlenstatistik darstellen"));
-        } else if (s.MultipleAnalysisMode) {
+        } else if (core::state().MultipleAnalysisMode) {
             add(QStringLiteral("&Einzelheiten anzeigen"));
             add(QStringLiteral("Mehrlings&gruppen anzeigen"));
         } else if (c.ThresholdOnlyOptions) {
             add(QStringLiteral("&Alle Kombinationen ermitteln"));
         }
     }
-    if (!(c.OwnSystemMode || c.ThresholdOnlyOptions || (s.StatisticsEditMode && c.DrawHistoryAvailable)))
+    if (!(c.OwnSystemMode || c.ThresholdOnlyOptions ||
+          (core::state().StatisticsEditMode && c.DrawHistoryAvailable)))
         add(QString::fromUtf8("&Zusatzzahl berücksichtigen"));
 }
 
 void SetFilterTestOptionTexts() {
-    State& s = state();
     const core::State& c = core::state();
-    s.OptionCount = -1;
+    core::state().OptionCount = -1;
     auto add = [](const QString& caption, const QString& subject) {
         append(caption, QStringLiteral("Durch Anklicken wird die ") + subject + kToggle, 0);
     };
@@ -228,11 +228,10 @@ void SetFilterTestOptionTexts() {
 }
 
 void SetMemberOptionTexts() {
-    State& s = state();
     // The caller names the first free index; an empty table starts at 0.
-    if (s.OptionCount < 0) s.OptionCount = 0;
+    if (core::state().OptionCount < 0) core::state().OptionCount = 0;
     const QString unlimited = QStringLiteral("&Unbegrenzte Teilnahme");
-    fill(s.OptionCount, unlimited, optionForm(unlimited), std::nullopt);
+    fill(core::state().OptionCount, unlimited, optionForm(unlimited), std::nullopt);
     const QString lock = QStringLiteral("&Nach Ablauf des aktuellen Zeitraums sperren");
     append(lock, optionForm(lock), std::nullopt);
 }

@@ -20,7 +20,7 @@ QColor fromBgr(int32_t c) {
 }
 
 bool isSpecialPanel(int16_t index) {
-    return index == 11 || index == 12 || (index == 13 && state().StatisticsCommand);
+    return index == 11 || index == 12 || (index == 13 && core::state().StatisticsCommand);
 }
 
 int16_t linesIn(int32_t height) {
@@ -61,9 +61,9 @@ void selectPanel(int16_t index, bool restart) {
     State& s = state();
     FormControls* f = s.OutputForm.get();
     const PictureBox* b = f ? f->boxAt(index) : nullptr;
-    if (s.OutputBoxIndex == index && core::state().RedrawMode && b && b->visible) return;
-    const int16_t previous = s.OutputBoxIndex;
-    s.OutputBoxIndex = index;
+    if (core::state().OutputBoxIndex == index && core::state().RedrawMode && b && b->visible) return;
+    const int16_t previous = core::state().OutputBoxIndex;
+    core::state().OutputBoxIndex = index;
     s.SidePanelUsed = true;
     int16_t lines = s.TipOutputLines;
     NewOutputBox(lines, false, restart, previous);
@@ -76,10 +76,10 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
     core::State& c = core::state();
     FormControls* f = s.OutputForm.get();
     if (!f) return;
-    const int16_t index = s.OutputBoxIndex;
+    const int16_t index = core::state().OutputBoxIndex;
     const bool usedBefore = f->boxAt(index) != nullptr;
-    if (index > s.HighestLoadedBox || !f->boxAt(index)) {
-        s.HighestLoadedBox = std::max(index, s.HighestLoadedBox);
+    if (index > core::state().HighestLoadedBox || !f->boxAt(index)) {
+        core::state().HighestLoadedBox = std::max(index, core::state().HighestLoadedBox);
         // One retry; a box that cannot be created then is a program error, not an endless loop.
         bool loaded = loadBox(*f, index) || loadBox(*f, index);
         if (!loaded) {
@@ -88,7 +88,7 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
             return;
         }
         PictureBox& b = *f->boxAt(index);
-        b.autoRedraw = c.SafeRedraw || (index == 13 && s.StatisticsCommand);
+        b.autoRedraw = c.SafeRedraw || (index == 13 && core::state().StatisticsCommand);
         s.OutputDevice = b.surface.get();
     } else {
         s.OutputDevice = f->boxAt(index)->surface.get();
@@ -101,10 +101,10 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
 
     if (!c.RedrawMode) {
         if (s.BoxesFromTop || restart ||
-            (previousIndex < 2 && index > 10 && c.NotGluecksspirale && s.MultiTicketRun)) {
+            (previousIndex < 2 && index > 10 && c.NotGluecksspirale && core::state().MultiTicketRun)) {
             s.BoxesFromTop = false;
             s.NextBoxTop = s.OutputBoxTop;
-            if (previousIndex > 10 && s.DrawEvaluationMode && !s.StatisticsCommand) {
+            if (previousIndex > 10 && core::state().DrawEvaluationMode && !core::state().StatisticsCommand) {
                 for (int i = 11; i <= previousIndex; ++i) hideBox(*f, i);
                 hideBox(*f, 1);
                 hideBox(*f, 2);
@@ -112,7 +112,7 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
                 s.SecondPanelVisible = false;
             }
         }
-        if (s.NextBoxTop == s.OutputBoxTop) s.LastOutputBoxIndex = index;
+        if (s.NextBoxTop == s.OutputBoxTop) core::state().LastOutputBoxIndex = index;
         const int32_t room = std::max(0, s.OutputAreaBottom - s.NextBoxTop);
         const double textHeight = box.surface->textHeight(QStringLiteral(" "));
         int32_t height = room;
@@ -121,8 +121,8 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
         } else if (lines > 0) {
             const double wanted = lines * textHeight + (lines > 1 ? 45 : 0);
             height = static_cast<int32_t>(std::min<double>(room, std::round(wanted)));
-            if (s.MultiTicketRun && !s.GamesBlockShown && isSpecialPanel(index)) {
-                if (height < box.height || !s.DrawEvaluationMode) height = box.height;
+            if (core::state().MultiTicketRun && !s.GamesBlockShown && isSpecialPanel(index)) {
+                if (height < box.height || !core::state().DrawEvaluationMode) height = box.height;
             }
         }
         int32_t lower = s.OutputAreaBottom;
@@ -131,7 +131,7 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
                 lower = s.OutputAreaBottom - panel->height - static_cast<int32_t>(textHeight);
         s.OutputBoxHeight = height;
         c.BoxLines = linesIn(lower - s.OutputBoxTop);
-        s.PageLastLine = c.BoxLines;
+        core::state().PageLastLine = c.BoxLines;
         const PictureBox* box0 = f->boxAt(0);
         s.OutputWidth = box0 ? box0->width : f->width;
         box.left = box0 ? box0->left : 0;
@@ -152,7 +152,8 @@ void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previou
         s.NextBoxTop += height;
     }
     box.inFront = true;
-    const bool hidden = s.MultiTicketRun && c.SafeRedraw && index >= 11 && index <= 13 && c.NotGluecksspirale;
+    const bool hidden =
+        core::state().MultiTicketRun && c.SafeRedraw && index >= 11 && index <= 13 && c.NotGluecksspirale;
     if (!hidden) box.visible = true;
     box.surface->setCurrentY(0);
     s.OutputLine = 0;
@@ -178,18 +179,18 @@ void SelectGraphicPanel(bool& restart) {
     const core::State& c = core::state();
     FormControls* f = s.OutputForm.get();
     const PictureBox* b = f ? f->boxAt(13) : nullptr;
-    if (s.OutputBoxIndex == 13 && c.RedrawMode && b && b->visible) return;
-    const int16_t previous = s.OutputBoxIndex;
-    s.OutputBoxIndex = 13;
+    if (core::state().OutputBoxIndex == 13 && c.RedrawMode && b && b->visible) return;
+    const int16_t previous = core::state().OutputBoxIndex;
+    core::state().OutputBoxIndex = 13;
     s.SidePanelUsed = true;
-    if (c.LinearGridLayout && s.DrawEvaluationMode && s.WideLayout && !s.NewPageStarted &&
-        c.MaxTipsPerTicket > 10) {
+    if (c.LinearGridLayout && core::state().DrawEvaluationMode && core::state().WideLayout &&
+        !s.NewPageStarted && c.MaxTipsPerTicket > 10) {
         restart = false;
         s.NextBoxTop -= static_cast<int32_t>(rt::RoundHalfEven(0.8 * s.LineHeight));
     }
     int16_t lines = s.TipOutputLines;
     NewOutputBox(lines, false, restart, previous);
-    if (s.DrawEvaluationMode && s.NewPageStarted) ShowSecondPanel(false);
+    if (core::state().DrawEvaluationMode && s.NewPageStarted) ShowSecondPanel(false);
 }
 
 void ShowSecondPanel(bool visible) {
@@ -207,7 +208,7 @@ void ShowSecondPanel(bool visible) {
             static_cast<int16_t>(std::max(0, linesIn(s.OutputAreaBottom - panelHeight - s.OutputBoxTop) - 1));
     else
         c.BoxLines = linesIn(s.OutputAreaBottom - s.OutputBoxTop);
-    s.PageLastLine = c.BoxLines;
+    core::state().PageLastLine = c.BoxLines;
     if (f) f->notify();
 }
 
@@ -227,8 +228,8 @@ void ResetOutputBoxes(int16_t limit) {
         box0->height = std::max(0, s.OutputAreaBottom - s.OutputBoxTop);
         box0->visible = true;
     }
-    for (int i = s.HighestLoadedBox; i >= std::max<int16_t>(limit, 1); --i) {
-        if (i == limit && s.CommandId == 5015) continue;
+    for (int i = core::state().HighestLoadedBox; i >= std::max<int16_t>(limit, 1); --i) {
+        if (i == limit && core::state().CommandId == 5015) continue;
         hideBox(*f, i);
     }
     f->notify();
@@ -245,14 +246,14 @@ void UnloadOutputBoxes() {
         }
         if (f->OutputBox.size() > 1) f->OutputBox.resize(1);
     }
-    s.HighestLoadedBox = 0;
-    s.OutputBoxIndex = 0;
+    core::state().HighestLoadedBox = 0;
+    core::state().OutputBoxIndex = 0;
     if (platform::Surface* box0 = f ? f->box(0) : nullptr) s.OutputDevice = box0;
     InitOutputMetrics();
-    s.OutputLineCapacity = -1;
-    s.OutputLineCount = 0;
+    core::state().OutputLineCapacity = -1;
+    core::state().OutputLineCount = 0;
     s.ScreenLineBuffer.resize(1);
-    s.BlinkMarkCount = 0;
+    core::state().BlinkMarkCount = 0;
     s.SidePanelUsed = false;
     s.GridHitTestActive = false;
     core::state().ControlsUpdating = false;
@@ -263,7 +264,7 @@ void HideListBoxes() {
     State& s = state();
     FormControls* f = s.OutputForm.get();
     if (!f) return;
-    for (int i = s.LastOutputBoxIndex - 1; i >= 1; --i) {
+    for (int i = core::state().LastOutputBoxIndex - 1; i >= 1; --i) {
         if (s.SecondPanelShown && i == s.SecondPanelIndex) continue;
         hideBox(*f, i);
     }
@@ -274,11 +275,11 @@ void HidePageBoxes() {
     State& s = state();
     FormControls* f = s.OutputForm.get();
     if (!f) return;
-    const int limit = !s.DrawEvaluationMode ? 16 : s.StatisticsCommand ? 14 : 11;
-    for (int i = 1; i <= s.OutputBoxIndex; ++i) {
-        if (i <= 10 || (!s.GameListMode && !s.StatisticsCommand) || i >= limit) {
+    const int limit = !core::state().DrawEvaluationMode ? 16 : core::state().StatisticsCommand ? 14 : 11;
+    for (int i = 1; i <= core::state().OutputBoxIndex; ++i) {
+        if (i <= 10 || (!core::state().GameListMode && !core::state().StatisticsCommand) || i >= limit) {
             hideBox(*f, i);
-            if (i == s.SecondPanelIndex && s.DrawEvaluationMode) s.SecondPanelVisible = false;
+            if (i == s.SecondPanelIndex && core::state().DrawEvaluationMode) s.SecondPanelVisible = false;
         }
     }
     f->notify();
@@ -289,7 +290,7 @@ bool IsPageFull(int16_t lines, int16_t box) {
     const FormControls* f = s.OutputForm.get();
     int32_t top = s.NextBoxTop;
     if (core::state().RedrawMode) {
-        const int index = std::min(box, s.HighestLoadedBox);
+        const int index = std::min(box, core::state().HighestLoadedBox);
         const PictureBox* b = f ? f->boxAt(index) : nullptr;
         top = b ? b->top : 0;
     }
@@ -297,7 +298,7 @@ bool IsPageFull(int16_t lines, int16_t box) {
     if (s.SecondPanelShown) {
         const PictureBox* panel = f ? f->boxAt(s.SecondPanelIndex) : nullptr;
         bottom -= panel ? panel->height : 0;
-    } else if (s.DrawEvaluationMode) {
+    } else if (core::state().DrawEvaluationMode) {
         bottom -= s.LineHeight;
     }
     return bottom < top + int64_t(lines) * s.LineHeight;

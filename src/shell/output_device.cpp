@@ -91,10 +91,12 @@ void CalcOutputCapacity() {
     c.BoxLines =
         s.LineHeight > 0 ? static_cast<int16_t>(std::clamp(s.OutputBoxHeight / s.LineHeight, 0, 32767)) : 0;
     s.OutputColumns =
-        s.CharWidth > 0 ? static_cast<int16_t>(std::clamp(s.OutputFormWidth / s.CharWidth, 0, 32767)) : 0;
+        s.CharWidth > 0
+            ? static_cast<int16_t>(std::clamp(core::state().OutputFormWidth / s.CharWidth, 0, 32767))
+            : 0;
     s.CharsPerLine = GetCharsPerLine();
-    s.ScreenPageLines = c.BoxLines;
-    s.PageLastLine = c.BoxLines;
+    core::state().ScreenPageLines = c.BoxLines;
+    core::state().PageLastLine = c.BoxLines;
 }
 
 void PrintLine(int16_t& line, int16_t x, const QString& text) {
@@ -116,8 +118,8 @@ void PrintLine(int16_t& line, int16_t x, const QString& text) {
             if (!s.BlinkRedraw) {
                 // Erase what an earlier, longer line left to the right of this one.
                 const double y = d->currentY();
-                d->line(pos + d->textWidth(text), y - s.LineHeight, s.OutputFormWidth, y, d->backColor(),
-                        true, true);
+                d->line(pos + d->textWidth(text), y - s.LineHeight, core::state().OutputFormWidth, y,
+                        d->backColor(), true, true);
                 d->setCurrentY(y);
             }
         }
@@ -134,7 +136,7 @@ void SetOutputForeColor(int32_t color) {
 
 void SetGridLineWidth(int16_t flag, int16_t index, int16_t step, int16_t last) {
     State& s = state();
-    const bool wide = (flag & rt::flag(s.WideLayout)) != 0;
+    const bool wide = (flag & rt::flag(core::state().WideLayout)) != 0;
     // A step of 0 has no multiples; only the other rules apply.
     const bool thick = wide || step == 1 || (step != 0 && rt::Mod(index, step) == 1) || index == last;
     if (s.OutputDevice) s.OutputDevice->setDrawWidth(thick ? s.ThickLineWidth : s.ThinLineWidth);

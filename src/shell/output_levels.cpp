@@ -43,9 +43,9 @@ size_t level(int16_t depth) {
 }
 
 void setTitle(int16_t depth, const QString& title) {
-    State& s = state();
-    while (s.OutputWindowTitles.size() <= std::max<int16_t>(depth, 0)) s.OutputWindowTitles << QString();
-    s.OutputWindowTitles[std::max<int16_t>(depth, 0)] = title;
+    while (core::state().OutputWindowTitles.size() <= std::max<int16_t>(depth, 0))
+        core::state().OutputWindowTitles << QString();
+    core::state().OutputWindowTitles[std::max<int16_t>(depth, 0)] = title;
 }
 
 std::shared_ptr<FormControls> createInstance(int16_t depth) {
@@ -103,11 +103,11 @@ void OpenOutputWindow(const QString&, int16_t autoRedraw, int16_t graphicsWindow
     State& s = state();
     core::State& c = core::state();
     // The title of the level below as it is now, given back when the new level closes.
-    if (s.OutputWindowDepth >= 0) setTitle(s.OutputWindowDepth, c.TitleLine);
-    ++s.OutputWindowDepth;
-    const int16_t depth = s.OutputWindowDepth;
-    s.MainFormIsOutput = depth == 0;
-    s.OutputWindowOpen = !s.MainFormIsOutput;
+    if (core::state().OutputWindowDepth >= 0) setTitle(core::state().OutputWindowDepth, c.TitleLine);
+    ++core::state().OutputWindowDepth;
+    const int16_t depth = core::state().OutputWindowDepth;
+    core::state().MainFormIsOutput = depth == 0;
+    core::state().OutputWindowOpen = !core::state().MainFormIsOutput;
     s.OutputWindowAutoRedraw = autoRedraw != 0;
     if (depth == 0) {
         if (!mainForm().caption.isEmpty()) c.TitleLine = mainForm().caption;
@@ -119,23 +119,24 @@ void OpenOutputWindow(const QString&, int16_t autoRedraw, int16_t graphicsWindow
             s.OutputForm = statistics::LoadGraphicsForm();
         } else {
             c.LineCount = 1;
-            if (depth > s.MaxOutputDepth && s.MaxOutputDepth >= 0) s.MaxOutputDepth = depth;
+            if (depth > core::state().MaxOutputDepth && core::state().MaxOutputDepth >= 0)
+                core::state().MaxOutputDepth = depth;
             if (!bindNewLevel(depth)) return;
             // A level kept loaded from an earlier command still shows that command's output.
             for (PictureBox& box : s.OutputForm->OutputBox)
                 if (box.surface) box.surface->cls();
-            c.TitleLine = s.CommandTitle;
+            c.TitleLine = core::state().CommandTitle;
         }
-        s.OutputForm->helpContext = s.CommandHelpContext;
+        s.OutputForm->helpContext = core::state().CommandHelpContext;
         BindScrollBar();
     }
     setTitle(depth, c.TitleLine);
     if (frameHooks().UpdateCommandTitle) frameHooks().UpdateCommandTitle(0);
     c.LineCount = 1;
     SetupOutputWindow();
-    s.HeadLines[1] = s.CommandTitle;
+    s.HeadLines[1] = core::state().CommandTitle;
     PrintHeadLines(1, c.LineCount);
-    s.NarrowLayout = !s.WideLayout;
+    s.NarrowLayout = !core::state().WideLayout;
     setCaption(c.TitleLine);
     if (graphicsWindow == 0 && depth > 0) {
         s.OutputForm->visible = true;
@@ -153,21 +154,21 @@ void SetupOutputWindow() {
     if (!f) return;
     f->XPlain.backColor = 0xE0FFFF;
     f->XPlain.foreColor = 0;
-    s.XplainFromTimer = s.OutputWindowOpen;
+    core::state().XplainFromTimer = core::state().OutputWindowOpen;
 
-    if (!c.FullScreenOption && s.OutputFormWidth < screenWidth()) {
-        s.OutputFormWidth = kBaseWidth;
-        s.OutputFormHeight = kBaseHeight;
-    } else if (s.MainFormIsOutput) {
-        s.OutputFormWidth = screenWidth();
-        s.OutputFormHeight = screenHeight();
+    if (!c.FullScreenOption && core::state().OutputFormWidth < screenWidth()) {
+        core::state().OutputFormWidth = kBaseWidth;
+        core::state().OutputFormHeight = kBaseHeight;
+    } else if (core::state().MainFormIsOutput) {
+        core::state().OutputFormWidth = screenWidth();
+        core::state().OutputFormHeight = screenHeight();
     }
     int32_t left = 0, top = 0;
-    if (s.OutputWindowOpen) {
+    if (core::state().OutputWindowOpen) {
         left = mainForm().left;
         top = mainForm().top;
-        s.PreviousFormWidth = s.OutputFormWidth;
-        s.PreviousFormHeight = s.OutputFormHeight;
+        s.PreviousFormWidth = core::state().OutputFormWidth;
+        s.PreviousFormHeight = core::state().OutputFormHeight;
     } else {
         if (s.OutputWindowWidths.empty()) s.OutputWindowWidths.push_back(kBaseWidth);
         s.OutputWindowWidths[0] = kBaseWidth;
@@ -178,7 +179,7 @@ void SetupOutputWindow() {
     }
     s.OutputWindowLeft = left;
     s.OutputWindowTop = top;
-    MoveOutputForm(s.OutputFormHeight, s.OutputFormWidth);
+    MoveOutputForm(core::state().OutputFormHeight, core::state().OutputFormWidth);
 
     c.ControlsUpdating = true;
     s.ContinuedListing = false;
@@ -220,7 +221,7 @@ void CloseOutputWindow(int16_t mode) {
     core::State& c = core::state();
     if (mode != -1) {
         if (c.OutsideSyndicateCommand) c.ContinueFlag = -1;
-        s.StatisticsGroup = false;
+        core::state().StatisticsGroup = false;
         if (s.OutputForm && s.OutputForm->ScrollBar32.present) s.OutputForm->ScrollBar32.visible = false;
         RestoreStatusPanels();
         if (s.OutputForm) s.OutputForm->helpContext = 0;
@@ -229,10 +230,10 @@ void CloseOutputWindow(int16_t mode) {
     const int32_t left = closing ? closing->left : 0;
     const int32_t top = closing ? closing->top : 0;
     s.SecondPanelShown = false;
-    s.CommandId = 0;
+    core::state().CommandId = 0;
     systems::FinishTicketSystem(s.SavedTicketFolder);
 
-    if (s.OutputWindowOpen && closing) {
+    if (core::state().OutputWindowOpen && closing) {
         UnloadOutputBoxes();
         if (PictureBox* box0 = closing->boxAt(0)) {
             s.OutputBoxHeight = box0->height;
@@ -243,35 +244,35 @@ void CloseOutputWindow(int16_t mode) {
         c.BoxLines = s.LineHeight > 0
                          ? static_cast<int16_t>(std::clamp(s.OutputBoxHeight / s.LineHeight, 0, 32767))
                          : 0;
-        s.ScreenPageLines = c.BoxLines;
+        core::state().ScreenPageLines = c.BoxLines;
         if (closing->MyTimer) closing->MyTimer->stop();
     }
 
     // A level never closed below the main window.
-    if (s.OutputWindowDepth > 0) {
-        if (s.OutputWindowTitles.size() > s.OutputWindowDepth)
-            s.OutputWindowTitles.removeAt(s.OutputWindowDepth);
-        --s.OutputWindowDepth;
+    if (core::state().OutputWindowDepth > 0) {
+        if (core::state().OutputWindowTitles.size() > core::state().OutputWindowDepth)
+            core::state().OutputWindowTitles.removeAt(core::state().OutputWindowDepth);
+        --core::state().OutputWindowDepth;
     }
-    const int16_t depth = s.OutputWindowDepth;
-    c.TitleLine = s.OutputWindowTitles.value(depth, c.TitleLine);
-    s.MainFormIsOutput = depth == 0;
-    s.OutputWindowOpen = !s.MainFormIsOutput;
+    const int16_t depth = core::state().OutputWindowDepth;
+    c.TitleLine = core::state().OutputWindowTitles.value(depth, c.TitleLine);
+    core::state().MainFormIsOutput = depth == 0;
+    core::state().OutputWindowOpen = !core::state().MainFormIsOutput;
     if (depth > 0 && level(depth) < s.OutputWindows.size() && s.OutputWindows[level(depth)]) {
         s.OutputForm = s.OutputWindows[level(depth)];
         if (platform::Surface* box0 = s.OutputForm->box(0)) s.OutputDevice = box0;
         InitOutputMetrics();
     } else {
         s.OutputForm = mainFormPtr();
-        s.QuotenEditCommand = false;
-        s.StatisticsGroup = false;
-        s.ChangeExtraLotteryMode = false;
-        s.CommandGroup = 0;
+        core::state().QuotenEditCommand = false;
+        core::state().StatisticsGroup = false;
+        core::state().ChangeExtraLotteryMode = false;
+        core::state().CommandGroup = 0;
         c.MenuGameChosen = false;
         s.PersonalDataFlag = false;
         ClearCommandEndFlags();
-        s.CaptionRefreshPending = true;
-        s.TicketHeadVisible = true;
+        core::state().CaptionRefreshPending = true;
+        core::state().TicketHeadVisible = true;
         if (s.OutputDevice && closing && closing != s.OutputForm) {
             // The device of the level that went; the main window has no box to write to.
             for (const PictureBox& b : closing->OutputBox)
@@ -282,18 +283,18 @@ void CloseOutputWindow(int16_t mode) {
     BindStatusControls();
     FormControls& f = *s.OutputForm;
     if (f.StatusText.present) f.StatusText.visible = true;
-    s.OutputFormWidth = f.width;
-    s.OutputFormHeight = f.height;
+    core::state().OutputFormWidth = f.width;
+    core::state().OutputFormHeight = f.height;
     f.left = left;
     f.top = top;
-    s.OutputFormLeft = left;
-    s.OutputFormTop = top;
+    core::state().OutputFormLeft = left;
+    core::state().OutputFormTop = top;
     if (c.GameSelected) {
         if (frameHooks().SetSpielformSystem) frameHooks().SetSpielformSystem();
         if (frameHooks().UpdateCommandTitle) frameHooks().UpdateCommandTitle(-1);
     }
     f.visible = true;
-    s.OutputWindowOpen = !s.MainFormIsOutput;
+    core::state().OutputWindowOpen = !core::state().MainFormIsOutput;
     f.notify();
 
     if (mode != 0) {
@@ -307,39 +308,38 @@ void CloseOutputWindow(int16_t mode) {
     GetHeadLineHeight(h);
     s.HeadLineHeight = s.HeadLineTopOffset + h;
     s.StatusId = 1;
-    s.MainFormIsOutput = false;
+    core::state().MainFormIsOutput = false;
     processPendingEvents();
-    s.MainFormIsOutput = s.OutputWindowDepth == 0;
+    core::state().MainFormIsOutput = core::state().OutputWindowDepth == 0;
 
     if (mode == -1) return;
-    s.PrinterReady = false;
+    core::state().PrinterReady = false;
     EndPrintJob(0);
-    s.PrinterReady = true;
+    core::state().PrinterReady = true;
     c.GraphicViewFlag = c.GraphicDisplaySetting;
     tickets::state().NoTicketRecord = false;
-    s.GenerateMode = false;
+    core::state().GenerateMode = false;
     c.ControlsUpdating = false;
-    s.ArrowNavigation = false;
+    core::state().ArrowNavigation = false;
     s.StatusId = status_id::Any;
     tickets::CloseWorkFile();
     c.LineCount = 0;
     s.ScrollBarShown = false;
     ShowScheinHeader();
     if (MainView* view = mainView()) view->SetBusyCursor(false);
-    s.XplainAutoHide = false;
+    core::state().XplainAutoHide = false;
     ShowDefaultStatus();
     c.BreakFlag = 0;
     c.AbortRequested = 0;
     c.PatternSystemFlag = false;
     systems::state().GuaranteeSystemName = false;
     s.XplainReady = true;
-    s.XplainFromTimer = s.OutputWindowOpen;
+    core::state().XplainFromTimer = core::state().OutputWindowOpen;
     HideXplain();
 }
 
 void HideMainWindowOnFirstLevel() {
-    State& s = state();
-    if (s.OutputWindowOpen && s.OutputWindowDepth == 1) {
+    if (core::state().OutputWindowOpen && core::state().OutputWindowDepth == 1) {
         FormControls& main = mainForm();
         main.visible = false;
         main.notify();
@@ -384,8 +384,8 @@ void MoveOutputForm(int32_t height, int32_t width) {
         f->top = 0;
     }
     // Messages stand over the output form.
-    s.OutputFormLeft = f->left;
-    s.OutputFormTop = f->top;
+    core::state().OutputFormLeft = f->left;
+    core::state().OutputFormTop = f->top;
     // The main window's client size is what its window has below the menu bar; the view keeps it.
     if (f->kind != FormControls::Kind::Main) {
         f->width = std::max(0, width);
@@ -401,26 +401,26 @@ void MoveOutputForm(int32_t height, int32_t width) {
 void ResizeOutputWindow(FormControls& form, double& ratioY, double& ratioX, int16_t mode, bool& skip) {
     State& s = state();
     core::State& c = core::state();
-    if (s.MainFormLoaded && !skip && !form.minimized) {
+    if (core::state().MainFormLoaded && !skip && !form.minimized) {
         GetFormScale(form, ratioX, ratioY);
         LayoutStatusArea();
         ScaleHeadControls(mode, ratioX);
-        if (s.OutputForm) s.OutputFormWidth = s.OutputForm->width;
+        if (s.OutputForm) core::state().OutputFormWidth = s.OutputForm->width;
         LayoutHeadLine();
         PrintHeadLines(1, c.LineCount);
-        if (s.OutputFormWidth > kBaseWidth) c.HighResolution = true;
+        if (core::state().OutputFormWidth > kBaseWidth) c.HighResolution = true;
         FormControls* f = s.OutputForm.get();
         if (f && f->ArrowBox.present && f->ArrowBox.visible) {
-            f->ArrowBox.left = s.OutputFormWidth - f->ArrowBox.width;
+            f->ArrowBox.left = core::state().OutputFormWidth - f->ArrowBox.width;
             f->ArrowBox.top = s.OutputAreaBottom;
         }
-        if (s.OutputWindowDepth == 0) {
+        if (core::state().OutputWindowDepth == 0) {
             if (MainView* view = mainView()) view->LayoutToolBar();
             PlaceAddressBox();
         }
         if (f) {
             s.PreviousFormWidth = f->width;
-            s.OutputFormHeight = s.PreviousFormHeight = f->height;
+            core::state().OutputFormHeight = s.PreviousFormHeight = f->height;
         }
         if (!c.GameSelected)
             if (MainView* view = mainView()) view->SetMainCaption(true, core::GetMainTitle());
@@ -441,7 +441,7 @@ void ScaleHeadControls(int16_t mode, double ratioX) {
         mode != 0 || (main.width == kBaseWidth && f->width > main.width && core::state().LargeScreen);
     const FormControls& ref = own ? *f : main;
     const double ratio = own ? ratioX : 1.0;
-    if (s.OutputWindowDepth == 0) f->HeadLine.width = f->width;
+    if (core::state().OutputWindowDepth == 0) f->HeadLine.width = f->width;
     const Control* refs[] = {&ref.ScheinName, &ref.ScheinNummer, &ref.ScheinText};
     Control* targets[] = {&f->ScheinName, &f->ScheinNummer, &f->ScheinText};
     for (int i = 0; i < 3; ++i) {

@@ -42,13 +42,12 @@ void OutputWindow_Load(FormControls& form) {
 }
 
 void OutputWindow_Activate(FormControls& form) {
-    State& s = state();
     const core::State& c = core::state();
-    if (!s.OutputWindowOpen) return;
+    if (!core::state().OutputWindowOpen) return;
     setStatusFontSize(form);
     processPendingEvents();
     if (!c.SuppressFieldCheck) {
-        if (s.OutputWindowDepth == 1) HideMainWindowOnFirstLevel();
+        if (core::state().OutputWindowDepth == 1) HideMainWindowOnFirstLevel();
         if (form.focusOutputDevice) form.focusOutputDevice();
     } else if (c.ResultMessageWait) {
         bringMessageToFront();
@@ -74,12 +73,11 @@ void OutputWindow_Paint(FormControls&) {
 }
 
 void OutputWindow_KeyDown(FormControls&, int16_t keyCode, int16_t shift) {
-    State& s = state();
     if (keyCode == key_code::NumLock) {
         if (platform::installed() && platform::get().keyboard)
-            s.NumLockSaved = platform::get().keyboard->numLock() ? 1 : 0;
+            core::state().NumLockSaved = platform::get().keyboard->numLock() ? 1 : 0;
     } else if (keyCode == key_code::Help) {
-        s.PendingKeyCode = key_code::Help;
+        core::state().PendingKeyCode = key_code::Help;
     } else {
         HandleOutputKey(keyCode, shift);
     }
@@ -109,7 +107,7 @@ void Arrow_GotFocus(FormControls& form, int16_t index) {
 
 void Arrow_KeyDown(FormControls& form, int16_t, int16_t keyCode) {
     if (keyCode == key_code::Help)
-        state().PendingKeyCode = key_code::Help;
+        core::state().PendingKeyCode = key_code::Help;
     else if (keyCode == key_code::Escape)
         core::state().BreakFlag = -1;
     else if (keyCode == key_code::Ctrl)
@@ -138,7 +136,7 @@ void OutputBox_Paint(FormControls&, int16_t) {
 }
 
 void OutputBox_KeyDown(FormControls&, int16_t, int16_t keyCode) {
-    if (keyCode == key_code::Help) state().PendingKeyCode = key_code::Help;
+    if (keyCode == key_code::Help) core::state().PendingKeyCode = key_code::Help;
 }
 
 void OutputBox_MouseDown(FormControls& form, int16_t index, double x, double y) {
@@ -164,10 +162,10 @@ void OutputBox_MouseUp(FormControls& form, int16_t) {
             }
         } else {
             s.StatusId = status_id::NoId;
-            const bool autoHide = s.XplainAutoHide;
-            s.XplainAutoHide = true;
+            const bool autoHide = core::state().XplainAutoHide;
+            core::state().XplainAutoHide = true;
             ShowDefaultStatus();
-            s.XplainAutoHide = autoHide;
+            core::state().XplainAutoHide = autoHide;
         }
         core::state().ResultMessageWait = form.SavedResultWait;
     }
@@ -176,9 +174,9 @@ void OutputBox_MouseUp(FormControls& form, int16_t) {
 
 void OutputBox_MouseMove(FormControls&, int16_t index) {
     const State& s = state();
-    if (core::state().GridClickPending || s.StatisticsCommand || s.FilterTestMode) return;
+    if (core::state().GridClickPending || core::state().StatisticsCommand || s.FilterTestMode) return;
     const bool slipGraphic = (index == 11 || index == 12) && s.GridHitTestActive;
-    if (s.HypotheticalEvaluation || slipGraphic)
+    if (core::state().HypotheticalEvaluation || slipGraphic)
         ExplainOutputBoxPointer(slipGraphic);
     else
         ShowDefaultStatus();

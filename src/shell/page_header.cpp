@@ -93,21 +93,22 @@ void switchScreen(int16_t mode) {
     }
     if (width > 0) {
         MoveOutputForm(height, width);
-        s.OutputFormWidth = f->width;
-        s.OutputFormHeight = f->height;
+        core::state().OutputFormWidth = f->width;
+        core::state().OutputFormHeight = f->height;
         ClearOutputBox();
-        if (s.AnalysisMode || s.HistoryListMode || s.GameListMode || c.OwnSystemMode)
-            s.ArrowNavigation = true;
+        if (core::state().AnalysisMode || core::state().HistoryListMode || core::state().GameListMode ||
+            c.OwnSystemMode)
+            core::state().ArrowNavigation = true;
         int16_t flag = mode;
         draws::SetOutputPaging(flag);
         LayoutHeadLine();
         s.OutputBoxHeight = std::max(0, s.OutputAreaBottom - s.OutputBoxTop);
         if (PictureBox* box0 = f->boxAt(0)) {
-            box0->width = s.OutputFormWidth;
+            box0->width = core::state().OutputFormWidth;
             box0->height = s.OutputBoxHeight;
         }
         CalcOutputCapacity();
-        s.ScreenPageLines = s.PageLastLine = c.BoxLines;
+        core::state().ScreenPageLines = core::state().PageLastLine = c.BoxLines;
         if (s.ProgressBoxShown && f->ScheinNummerBox.visible) ShowProgressBox();
         f->notify();
     }
@@ -120,7 +121,7 @@ void PrintPageHeader(int16_t) {
     State& s = state();
     core::State& c = core::state();
     printing::State& p = printing::state();
-    if (s.ListOutputMode && draws::serviceState().ListedTicketCount > 0) return;
+    if (core::state().ListOutputMode && draws::serviceState().ListedTicketCount > 0) return;
     const bool slip = p.SlipPrinterSelected;
     // Taken before the rule is printed: the rule line would clear it.
     const bool pageTop = s.NewPageStarted;
@@ -148,8 +149,8 @@ void PrintPageHeader(int16_t) {
     p.SlipPrinterSelected = false;
     QString due;
     bool printed = false;
-    if (s.CompareStandardGames && !c.FixedFontMessage) {
-        if (!s.ListOutputMode) {
+    if (core::state().CompareStandardGames && !c.FixedFontMessage) {
+        if (!core::state().ListOutputMode) {
             const QString title = c.TitleLine;
             if (s.ContinuedListing && pageTop) c.TitleLine += QStringLiteral(" (Fortsetzung)");
             PrintTitleLine(s.CharsPerLine);
@@ -157,16 +158,18 @@ void PrintPageHeader(int16_t) {
             if (lineFailed()) return done();
         }
         const int32_t listed = draws::serviceState().ListedTicketCount;
-        if (listed <= 0 && !(s.ListOutputMode && s.NewPagePerTicket))
-            due = s.TicketHeadVisible ? QString()
-                                      : QLatin1Char('|') + tickets::state().TicketTitle + QLatin1Char('|');
+        if (listed <= 0 && !(core::state().ListOutputMode && core::state().NewPagePerTicket))
+            due = core::state().TicketHeadVisible
+                      ? QString()
+                      : QLatin1Char('|') + tickets::state().TicketTitle + QLatin1Char('|');
     } else {
-        if (c.CombinedTicketReport && s.GameTypeRangeRun && s.WinAnalysisMode) {
+        if (c.CombinedTicketReport && core::state().GameTypeRangeRun && core::state().WinAnalysisMode) {
             if (!writeBold(s.HeadLines.at(1), on, off)) return done();
         }
-        if (!s.OwnSystemEvalMode) {
+        if (!core::state().OwnSystemEvalMode) {
             due = s.HeadLines.at(2);
-            if (s.PrinterOutput && s.WinningGamesOnly && s.ResultListContinues && !s.ComparisonRunning)
+            if (s.PrinterOutput && core::state().WinningGamesOnly && core::state().ResultListContinues &&
+                !s.ComparisonRunning)
                 due += QStringLiteral(" (Fortsetzung)");
         }
     }
@@ -176,9 +179,11 @@ void PrintPageHeader(int16_t) {
     }
     if (s.PrinterOutput) {
         QString third;
-        if (!s.GameListMode) {
-            if ((s.CompareStandardGames || s.AnalysisMode) && !s.ListOutputMode) third = s.HeadLines.at(3);
-        } else if (s.OwnSystemListMode) {
+        if (!core::state().GameListMode) {
+            if ((core::state().CompareStandardGames || core::state().AnalysisMode) &&
+                !core::state().ListOutputMode)
+                third = s.HeadLines.at(3);
+        } else if (core::state().OwnSystemListMode) {
             third = QStringLiteral(" Schein ") + c.TicketFolder;
         } else {
             const size_t type = std::clamp<size_t>(c.GameType, 0, c.GameTypeCaptions.size() - 1);
@@ -214,7 +219,7 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
     } else if (d) {
         if (c.ThresholdOnlyOptions) {
             left = s.PrinterOutput ? 0 : 2;
-        } else if (s.StatisticsCommand) {
+        } else if (core::state().StatisticsCommand) {
             left = s.TableStartColumn;
             top = s.TableTopY;
         }
@@ -229,10 +234,11 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
             s.RuleLineY += static_cast<int32_t>(rt::RoundHalfEven(s.LineHeight / 5.0));
         } else {
             tp = c.TwipsPerPixelX;
-            d->line(0, s.RuleLineY, s.OutputFormWidth, d->scaleHeight(), d->backColor(), true, true);
+            d->line(0, s.RuleLineY, core::state().OutputFormWidth, d->scaleHeight(), d->backColor(), true,
+                    true);
         }
         const bool frames = s.HitRowsShown || s.PerformanceTableLayout ||
-                            (s.ListOutputMode && s.PrinterOutput) || c.ThresholdOnlyOptions;
+                            (core::state().ListOutputMode && s.PrinterOutput) || c.ThresholdOnlyOptions;
         if (!frames) {
             s.RuleLineY = static_cast<int32_t>(d->scaleHeight());
         } else {
@@ -240,11 +246,12 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
             d->setDrawWidth(s.ThickLineWidth);
             int32_t vTop = top;
             if (!s.PrinterOutput) vTop += static_cast<int32_t>(tp);
-            const double extra = s.StatisticsCommand && !s.HypotheticalEvaluation ? 1.5 : 0.5;
+            const double extra =
+                core::state().StatisticsCommand && !core::state().HypotheticalEvaluation ? 1.5 : 0.5;
             const double templateChars = double(s.TableRuleTemplate.size());
             const double x0 = rt::RoundHalfEven((templateChars + left + extra) * s.CharWidth);
             double leftEdge = x0;
-            if (s.StatisticsCommand) {
+            if (core::state().StatisticsCommand) {
                 leftEdge = (templateChars + (s.PrinterOutput ? c.ListLeftMargin : 0)) * s.CharWidth;
                 d->line(leftEdge, vTop, leftEdge, s.RuleLineY, ink);
             }
@@ -252,17 +259,18 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
                  ++i) {
                 const double x = x0 + double(s.SeparatorPositions[static_cast<size_t>(i)]) * s.CharWidth;
                 d->line(x, vTop, x, s.RuleLineY, ink);
-                if (i == 1 && !s.StatisticsCommand && !c.ThresholdOnlyOptions) leftEdge = x;
+                if (i == 1 && !core::state().StatisticsCommand && !c.ThresholdOnlyOptions) leftEdge = x;
                 if (i == s.SeparatorCount) s.TableRightX = static_cast<int32_t>(x);
             }
             if (!c.ThresholdOnlyOptions) {
                 int rows = 0;
                 if (s.PerformanceTableLayout)
                     rows = s.PageStartCount;
-                else if (s.HypotheticalEvaluation)
+                else if (core::state().HypotheticalEvaluation)
                     rows = s.LineHeight > 0 ? (s.RuleLineY - top) / s.LineHeight - 2 : 0;
                 else
-                    rows = c.GamesPerTicket + (s.StatisticsCommand ? 0 : 1) + (s.TableExtraRows ? 1 : 0);
+                    rows = c.GamesPerTicket + (core::state().StatisticsCommand ? 0 : 1) +
+                           (s.TableExtraRows ? 1 : 0);
                 double y = top;
                 double step = s.LineHeight;
                 for (int i = 0, guard = 0; guard < 10000; ++guard) {
@@ -272,8 +280,9 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
                         step = s.LineHeight;
                         i = 1;
                     } else {
-                        if (!s.TipCheckMode && !s.PerformanceTableLayout &&
-                            (s.StatisticsCommand || (s.CompareOwnSystems && s.ListOutputMode) || i == 2)) {
+                        if (!core::state().TipCheckMode && !s.PerformanceTableLayout &&
+                            (core::state().StatisticsCommand ||
+                             (core::state().CompareOwnSystems && core::state().ListOutputMode) || i == 2)) {
                             d->setDrawWidth(s.ThinLineWidth);
                             step = double(linesPerRow) * s.LineHeight;
                         }
@@ -281,7 +290,7 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
                         ++i;
                     }
                     if (i > rows) {
-                        if (!s.TipCheckMode) {
+                        if (!core::state().TipCheckMode) {
                             d->setDrawWidth(s.ThickLineWidth);
                             d->line(leftEdge, s.RuleLineY, s.TableRightX, s.RuleLineY, ink);
                             s.RuleLineY += static_cast<int32_t>(tp * s.ThickLineWidth);
@@ -297,10 +306,11 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top) {
             }
             d->setDrawWidth(s.ThinLineWidth);
         }
-        if (!s.PrinterOutput && !s.StatisticsCommand && s.MultiTicketRun &&
+        if (!s.PrinterOutput && !core::state().StatisticsCommand && core::state().MultiTicketRun &&
             c.GamesPerTicket < c.MaxTipsPerTicket) {
-            const double x = s.DrawEvaluationMode ? 0 : double(c.HeadLinePadLength) * s.CharWidth;
-            const double right = s.DrawEvaluationMode ? s.OutputFormWidth : s.TableRightX + s.TipLabelWidth;
+            const double x = core::state().DrawEvaluationMode ? 0 : double(c.HeadLinePadLength) * s.CharWidth;
+            const double right = core::state().DrawEvaluationMode ? core::state().OutputFormWidth
+                                                                  : s.TableRightX + s.TipLabelWidth;
             const double y = d->currentY();
             d->line(x, s.RuleLineY, right, y, fromBgr(c.SurfaceBackColor), true, true);
             d->setCurrentY(y);
@@ -320,23 +330,26 @@ void SetWideOutput(int16_t mode) {
     if (mode == 1) {
         int d = 0;
         if (c.GluecksspiraleGame) {
-            need = (s.DrawEvaluationMode || s.HistoryListMode) && c.HighResolution;
-        } else if (s.StatisticsCommand) {
+            need = (core::state().DrawEvaluationMode || core::state().HistoryListMode) && c.HighResolution;
+        } else if (core::state().StatisticsCommand) {
             need = true;
         } else {
-            if (c.GraphicViewFlag && !s.StatisticsGroup && !s.HistoryListMode)
+            if (c.GraphicViewFlag && !core::state().StatisticsGroup && !core::state().HistoryListMode)
                 d = c.Lotto45Country ? 6 : c.LinearGridLayout ? 0 : 5;
             else
                 d = c.MaxTipsPerTicket;
-            const int per = std::max<int>(s.GamesPerBlock, 1);
+            const int per = std::max<int>(core::state().GamesPerBlock, 1);
             const int blocks = c.GamesPerTicket / per + (c.GamesPerTicket % per ? 1 : 0);
-            need = s.TicketDataEditMode || c.HalvoSystemActive ||
-                   (c.HighResolutionLists && (s.CommandId == 6003 || s.CommandId == 6004));
+            need = core::state().TicketDataEditMode || c.HalvoSystemActive ||
+                   (c.HighResolutionLists &&
+                    (core::state().CommandId == 6003 || core::state().CommandId == 6004));
             if (!need) {
-                if (d < blocks || s.StatisticsDisplayMode || s.PartnerAnalysisMode || c.ThresholdOnlyOptions)
+                if (d < blocks || core::state().StatisticsDisplayMode || core::state().PartnerAnalysisMode ||
+                    c.ThresholdOnlyOptions)
                     need = true;
                 else
-                    need = ((s.HistoryListMode && s.MultiTicketRun) || c.ThresholdOnlyOptions) &&
+                    need = ((core::state().HistoryListMode && core::state().MultiTicketRun) ||
+                            c.ThresholdOnlyOptions) &&
                            c.HighResolutionLists;
             }
         }
@@ -350,14 +363,17 @@ void SetWideOutput(int16_t mode) {
             if (s.TextDeviceOutput && d > 0 && need) c.GraphicViewFlag = false;
             return;
         }
-        if (need || s.CompareStandardGames || s.OwnSystemsOnly || (s.CurrentTicketCompare && s.DrawPresent) ||
-            s.StatisticsCommand || c.GraphicViewFlag || s.AnalysisMode || s.HistoryListMode ||
-            s.MultipleAnalysisMode || s.StatisticsGroup) {
-            s.WideWindowSwitched = c.ScreenDeviceActive && !s.WideScreen;
-            if ((s.PrinterOutput && !s.CompressedPrint) || (c.ScreenDeviceActive && !s.WideScreen))
+        if (need || core::state().CompareStandardGames || core::state().OwnSystemsOnly ||
+            (core::state().CurrentTicketCompare && core::state().DrawPresent) ||
+            core::state().StatisticsCommand || c.GraphicViewFlag || core::state().AnalysisMode ||
+            core::state().HistoryListMode || core::state().MultipleAnalysisMode ||
+            core::state().StatisticsGroup) {
+            s.WideWindowSwitched = c.ScreenDeviceActive && !core::state().WideScreen;
+            if ((s.PrinterOutput && !s.CompressedPrint) ||
+                (c.ScreenDeviceActive && !core::state().WideScreen))
                 SwitchWideLayout(1);
             else {
-                s.WideLayout = true;
+                core::state().WideLayout = true;
                 s.NarrowLayout = false;
             }
         } else {
@@ -367,14 +383,14 @@ void SetWideOutput(int16_t mode) {
     if (mode != 1) {
         const bool back =
             (s.PrinterOutput && (s.CompressedPrint || s.CondensedPitchSent)) ||
-            (c.ScreenDeviceActive && s.WideScreen && !c.FullScreenOption && s.WideWindowSwitched);
+            (c.ScreenDeviceActive && core::state().WideScreen && !c.FullScreenOption && s.WideWindowSwitched);
         if (mode == 0) s.WideWindowSwitched = false;
         if (back) {
             SwitchWideLayout(0);
             switchedBack = true;
         }
     }
-    if (s.WideLayout && !switchedBack) {
+    if (core::state().WideLayout && !switchedBack) {
         if (c.GraphicOutput) {
             s.WideColumns = s.OutputColumns >= 100;
             s.LongPage = c.BoxLines >= 30;
@@ -392,12 +408,12 @@ void SwitchWideLayout(int16_t mode) {
     State& s = state();
     core::State& c = core::state();
     printing::State& p = printing::state();
-    const int16_t previousLast = s.PageLastLine;
+    const int16_t previousLast = core::state().PageLastLine;
     if (c.ScreenDeviceActive) {
         switchScreen(mode);
     } else if (plainPortPrinter()) {
         c.PrinterLineChars = 0;
-        if (s.CurrentLine >= previousLast) s.CurrentLine = s.PageLastLine;
+        if (s.CurrentLine >= previousLast) s.CurrentLine = core::state().PageLastLine;
         return;
     } else {
         const bool windows = p.ListPrinterViaWindows;
@@ -406,7 +422,7 @@ void SwitchWideLayout(int16_t mode) {
         const bool current = s.CompressedPrint || (!windows && s.CondensedPitchSent);
         if (wide != current) {
             if (s.CurrentLine >= 1 && !s.PrintJobEnding && !s.FirstPagePending) {
-                s.PageNumberBase = s.PageNumber;
+                core::state().PageNumberBase = s.PageNumber;
                 int16_t line = static_cast<int16_t>(c.PrinterPageLastLine + 1);
                 int16_t count = c.LineCount;
                 int16_t withHeads = 0;
@@ -429,17 +445,17 @@ void SwitchWideLayout(int16_t mode) {
                 lines = c.ListPageLength - 1;
                 if (wide && p.ListPrinterIsHp)
                     lines = static_cast<int>(std::lround(c.ListPageLength * 4.0 / 3.0)) - 1;
-                const bool control = s.ControlCodeWrite;
-                s.ControlCodeWrite = true;
+                const bool control = core::state().ControlCodeWrite;
+                core::state().ControlCodeWrite = true;
                 WriteOutputLine((wide ? p.CondensedPitchCode : p.NormalPitchCode) + c.CrChar);
-                s.ControlCodeWrite = control;
+                core::state().ControlCodeWrite = control;
                 s.CondensedPitchSent = wide;
             }
             c.PrinterLineChars = static_cast<int16_t>(std::clamp(chars - c.ListLeftMargin - 2, 0, 32767));
             s.OutputColumns = c.PrinterLineChars;
             c.PrinterPageLastLine = static_cast<int16_t>(std::clamp(lines, 0, 32766));
             s.CurrentLine = static_cast<int16_t>(c.PrinterPageLastLine + 1);
-            s.PageLastLine = c.BoxLines = static_cast<int16_t>(c.PrinterPageLastLine - 2);
+            core::state().PageLastLine = c.BoxLines = static_cast<int16_t>(c.PrinterPageLastLine - 2);
         }
     }
     InitOutputMetrics();
@@ -447,16 +463,16 @@ void SwitchWideLayout(int16_t mode) {
     const bool g =
         mode == 1 && c.LargeScreen && (c.HighResolution || (s.PrinterOutput && p.ListPrinterViaWindows));
     if (c.ScreenDeviceActive) {
-        s.WideScreen = mainForm().width > kBaseWidth ? true : g;
-        s.WideLayout = s.WideScreen;
+        core::state().WideScreen = mainForm().width > kBaseWidth ? true : g;
+        core::state().WideLayout = core::state().WideScreen;
     } else {
         const bool before = s.CompressedPrint;
-        s.CompressedPrint = s.WideLayout = g && (!plainPortPrinter() || p.ListPrinterViaWindows);
+        s.CompressedPrint = core::state().WideLayout = g && (!plainPortPrinter() || p.ListPrinterViaWindows);
         if (before != s.CompressedPrint) tickets::FormatTicketTitle(c.TicketNumberText);
     }
-    s.NarrowLayout = !s.WideLayout;
+    s.NarrowLayout = !core::state().WideLayout;
     s.CharsPerLine = GetCharsPerLine();
-    if (s.CurrentLine >= previousLast) s.CurrentLine = s.PageLastLine;
+    if (s.CurrentLine >= previousLast) s.CurrentLine = core::state().PageLastLine;
 }
 
 }  // namespace numaris::shell

@@ -60,12 +60,12 @@ QString boldLine(QString text) {
 QString headingMiddle() {
     const State& s = state();
     const core::State& c = core::state();
-    if (s.SyndicateCommand) return QStringLiteral("Verwaltung von Tipp-Gemeinschaften");
+    if (core::state().SyndicateCommand) return QStringLiteral("Verwaltung von Tipp-Gemeinschaften");
     const bool gameForm =
-        (s.GameTypeRangeRun &&
+        (core::state().GameTypeRangeRun &&
          !(c.CombinedTicketReport || (systems::state().TicketSystemMode && !s.ComparisonRunning))) ||
-        s.StatisticsGroup || s.HistoryListMode || s.StandardListMode ||
-        (s.CommandId >= 6001 && s.CommandId <= 6004);
+        core::state().StatisticsGroup || core::state().HistoryListMode || core::state().StandardListMode ||
+        (core::state().CommandId >= 6001 && core::state().CommandId <= 6004);
     return gameForm ? c.GameFormName : c.TitleLine;
 }
 
@@ -77,7 +77,7 @@ void resetColour() {
 bool endPrintedPage() {
     State& s = state();
     core::State& c = core::state();
-    if (s.ListOutputMode) {
+    if (core::state().ListOutputMode) {
         int16_t lines = s.LinesPerTableRow;
         DrawTableRules(lines, s.PrintedTableColumn, s.PrintedTableTopY);
     }
@@ -91,10 +91,10 @@ bool endPrintedPage() {
     const QString operatorText = c.LetterOutput ? QString() : boldLine(core::GetCountryOperatorText());
     if (!printerLine(operatorText)) return false;
     const QString footer =
-        boldLine(s.DefaultStatusText + QStringLiteral(" (") + c.ProgramTitle + QLatin1Char(')'));
-    s.ControlCodeWrite = true;
+        boldLine(core::state().DefaultStatusText + QStringLiteral(" (") + c.ProgramTitle + QLatin1Char(')'));
+    core::state().ControlCodeWrite = true;
     PrintLine(s.OutputLine, 0, footer + c.CrFormFeed);
-    s.ControlCodeWrite = false;
+    core::state().ControlCodeWrite = false;
     return !failed();
 }
 
@@ -106,7 +106,7 @@ void beginPrintedPage(core::TextLines& heads, int16_t count) {
     if (s.PageNumber < 32767) ++s.PageNumber;
     const bool savedNoOem = s.NoOemConversion;
     s.NoOemConversion = false;
-    const QString heading = c.TodayText + QLatin1Char(' ') + s.CommandTime + QLatin1Char('|') +
+    const QString heading = c.TodayText + QLatin1Char(' ') + core::state().CommandTime + QLatin1Char('|') +
                             headingMiddle() + QLatin1Char('|') + QStringLiteral("Seite") +
                             rt::Str(s.PageNumber);
     if (c.GraphicOutput) {
@@ -119,14 +119,14 @@ void beginPrintedPage(core::TextLines& heads, int16_t count) {
     QString line = boldLine(heading);
     if (!c.GraphicOutput) line = c.CrChar + line;
     bool ok = printerLine(line);
-    if (ok && (s.TicketHeadVisible || tickets::state().MemberMode))
+    if (ok && (core::state().TicketHeadVisible || tickets::state().MemberMode))
         ok = printerLine(boldLine(QLatin1Char('|') + tickets::state().TicketTitle + QLatin1Char('|')));
     if (ok && c.LetterOutput) {
         if (!s.NoBlankAfterHeadLines) printerLine(QString());
         s.NoOemConversion = savedNoOem;
         return;
     }
-    if (ok) ok = printerLine(boldLine(s.CommandTitle));
+    if (ok) ok = printerLine(boldLine(core::state().CommandTitle));
     s.NoOemConversion = savedNoOem;
     if (ok) ok = printerLine(QString());
     for (int i = 1; ok && i <= count; ++i) {
@@ -160,7 +160,7 @@ void runPageWait() {
             platform::Prompt prompt;
             prompt.kind = platform::PromptKind::PageWait;
             prompt.name = s.OutputForm ? s.OutputForm->name : QString();
-            prompt.title = s.CommandTitle;
+            prompt.title = core::state().CommandTitle;
             for (int i = 1; i <= s.HeadingCount && static_cast<size_t>(i) < s.HeadingTexts.size(); ++i)
                 prompt.lines << s.HeadingTexts[static_cast<size_t>(i)];
             prompt.context = s.OutputForm;
@@ -182,10 +182,10 @@ void ResetPageCounters() {
     State& s = state();
     const core::State& c = core::state();
     if (c.ScreenDeviceActive) {
-        s.PageLastLine = s.ScreenPageLines;
-        s.OutputLine = static_cast<int16_t>(std::min(s.ScreenPageLines + 1, 32767));
+        core::state().PageLastLine = core::state().ScreenPageLines;
+        s.OutputLine = static_cast<int16_t>(std::min(core::state().ScreenPageLines + 1, 32767));
     } else {
-        s.PageLastLine = static_cast<int16_t>(c.PrinterPageLastLine - 2);
+        core::state().PageLastLine = static_cast<int16_t>(c.PrinterPageLastLine - 2);
         s.OutputLine = c.PrinterPageLastLine;
     }
     s.CurrentLine = s.OutputLine;
@@ -196,8 +196,8 @@ void BeginListOutput(int16_t& pass, int16_t& reset) {
     State& s = state();
     core::State& c = core::state();
     ++pass;
-    if (pass == 1 && !s.ScreenOutput) {
-        if (s.PrinterRequested || s.ListOutputMode) {
+    if (pass == 1 && !core::state().ScreenOutput) {
+        if (core::state().PrinterRequested || core::state().ListOutputMode) {
             ++pass;
             BeginPrintJob();
         } else {
@@ -208,11 +208,12 @@ void BeginListOutput(int16_t& pass, int16_t& reset) {
     if (pass < 2) SelectScreenOutput(0);
     if (reset) {
         reset = 0;
-        if (!s.KeepPageNumbering && !(s.StandardListMode && s.MultiTicketRun)) s.PageNumberBase = 0;
+        if (!s.KeepPageNumbering && !(core::state().StandardListMode && core::state().MultiTicketRun))
+            core::state().PageNumberBase = 0;
         ResetPageCounters();
     }
-    s.PageLastLine =
-        c.ScreenDeviceActive ? s.ScreenPageLines : static_cast<int16_t>(c.PrinterPageLastLine - 2);
+    core::state().PageLastLine = c.ScreenDeviceActive ? core::state().ScreenPageLines
+                                                      : static_cast<int16_t>(c.PrinterPageLastLine - 2);
     s.CharsPerLine = GetCharsPerLine();
 }
 
@@ -221,8 +222,9 @@ void FinishListOutput(int16_t& pass, int16_t wait) {
     core::State& c = core::state();
     if (c.ContinueFlag == -1 && c.ScreenDeviceActive && wait) ShowOutputWindow();
     // A listing ended on the screen is not printed, however it ended.
-    if (c.ScreenDeviceActive) s.PrinterRequested = s.PrinterRequested && c.ContinueFlag == -1;
-    if (s.PrinterOutput || !s.PrinterRequested) {
+    if (c.ScreenDeviceActive)
+        core::state().PrinterRequested = core::state().PrinterRequested && c.ContinueFlag == -1;
+    if (s.PrinterOutput || !core::state().PrinterRequested) {
         ++pass;
         if (s.PrinterOutput) {
             EndPrintJob(0);
@@ -230,15 +232,15 @@ void FinishListOutput(int16_t& pass, int16_t wait) {
             return;
         }
     }
-    if (!s.HypotheticalEvaluation && !c.CombinedTicketReport) SetWideOutput(0);
-    if (pass == 1 && s.PrinterRequested) BeginPrintJob();
+    if (!core::state().HypotheticalEvaluation && !c.CombinedTicketReport) SetWideOutput(0);
+    if (pass == 1 && core::state().PrinterRequested) BeginPrintJob();
     s.OverviewLineWidth = 0;
 }
 
 void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, int16_t& withHeads) {
     State& s = state();
     core::State& c = core::state();
-    if (lineNeeded <= s.PageLastLine) {
+    if (lineNeeded <= core::state().PageLastLine) {
         s.NewPageStarted = false;
     } else if (c.ScreenDeviceActive) {
         (void)heads;
@@ -246,12 +248,12 @@ void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, i
         (void)withHeads;
         bool ended = false;
         if (!s.FirstPagePending) {
-            if ((c.OwnSystemMode || c.ThresholdOnlyOptions) && s.ListOutputMode) {
+            if ((c.OwnSystemMode || c.ThresholdOnlyOptions) && core::state().ListOutputMode) {
                 int16_t lines = s.LinesPerTableRow;
                 DrawTableRules(lines, -1, s.TableTopY);
             }
             ShowOutputWindow();
-            if (s.GenerateMode || s.DrawCompareMode || s.AnalysisMode)
+            if (core::state().GenerateMode || core::state().DrawCompareMode || core::state().AnalysisMode)
                 if (s.OutputForm) s.OutputForm->helpContext = 0;
             ended = c.ContinueFlag != -1;
         }
@@ -273,7 +275,7 @@ void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, i
         }
     } else {
         if (s.FirstPagePending) {
-            s.PageNumber = s.PageNumberBase;
+            s.PageNumber = core::state().PageNumberBase;
         } else if (!endPrintedPage()) {
             resetColour();
             return;
@@ -303,8 +305,8 @@ void PrintHeadLines(int16_t first, int16_t last) {
         DrawHeadLine(0, text, f, box, 0, offset);
         const double y = s.HeadLineHeight - f->HeadLine.top + double(s.HeadLineCharHeight) * (i - 1);
         if (box) {
-            box->line(0, y, s.OutputFormWidth, y + s.HeadLineCharHeight, fromBgr(c.FocusBackColor), true,
-                      true);
+            box->line(0, y, core::state().OutputFormWidth, y + s.HeadLineCharHeight,
+                      fromBgr(c.FocusBackColor), true, true);
             box->setForeColor(fromBgr(f->HeadLine.foreColor));
             box->setCurrentX(offset);
             box->setCurrentY(y);
@@ -319,15 +321,16 @@ void ShowOutputWindow() {
     State& s = state();
     core::State& c = core::state();
     FormControls* f = s.OutputForm.get();
-    if (s.HistoryListMode || (c.OwnSystemMode && !s.SelectionAnalysis)) ClearRestOfBox();
+    if (core::state().HistoryListMode || (c.OwnSystemMode && !s.SelectionAnalysis)) ClearRestOfBox();
     bool blinking = false;
-    if ((!s.GenerateMode && !s.PreferredCalcMode) || c.ExtraAnswer) {
+    if ((!core::state().GenerateMode && !core::state().PreferredCalcMode) || c.ExtraAnswer) {
         LayoutArrowBox();
         const bool selection =
-            s.HypotheticalEvaluation && (s.HistoryListMode || s.GameListMode || s.ListSelectRequested);
+            core::state().HypotheticalEvaluation &&
+            (core::state().HistoryListMode || core::state().GameListMode || s.ListSelectRequested);
         if (selection) {
             s.PreviousSelectedHeading = 0;
-            const int k = s.HistoryListMode ? s.TicketBlockLines - 1 : 1;
+            const int k = core::state().HistoryListMode ? s.TicketBlockLines - 1 : 1;
             const int most = std::max(1, int(s.LinesPerEntry) * s.PageStartCount * k);
             s.SelectedHeading =
                 static_cast<int16_t>(std::clamp<int>(s.SelectedHeading, 1, std::min(most, 32767)));
@@ -340,12 +343,13 @@ void ShowOutputWindow() {
             UpdateOutputScrollBar();
         }
         if (!c.GluecksspiraleGame && !c.PolandOrEuroActive &&
-            ((s.DrawEvaluationMode && s.SidePanelUsed) || s.HistoryListMode || s.HypotheticalEvaluation)) {
-            if (s.HistoryListMode && f) {
-                for (int i = s.OutputBoxIndex + 1; i <= s.HighestLoadedBox; ++i)
+            ((core::state().DrawEvaluationMode && s.SidePanelUsed) || core::state().HistoryListMode ||
+             core::state().HypotheticalEvaluation)) {
+            if (core::state().HistoryListMode && f) {
+                for (int i = core::state().OutputBoxIndex + 1; i <= core::state().HighestLoadedBox; ++i)
                     if (PictureBox* b = f->boxAt(i)) b->visible = false;
-            } else if (s.LastOutputBoxIndex >= 11 && s.LastOutputBoxIndex <= 13 && s.DrawEvaluationMode &&
-                       !s.WinSummaryText.isEmpty()) {
+            } else if (core::state().LastOutputBoxIndex >= 11 && core::state().LastOutputBoxIndex <= 13 &&
+                       core::state().DrawEvaluationMode && !s.WinSummaryText.isEmpty()) {
                 // A mouse-up in the output window writes the locked text back.
                 core::input().TempText = QStringLiteral("Gesamtgewinne: ") + s.WinSummaryText;
                 QString text = core::input().TempText;
@@ -353,8 +357,8 @@ void ShowOutputWindow() {
                 s.WinSummaryText.clear();
             }
         }
-        if (s.OutputLineCount > 0 || s.BlinkMarkCount > 0) {
-            s.BlinkPhase = true;
+        if (core::state().OutputLineCount > 0 || core::state().BlinkMarkCount > 0) {
+            core::state().BlinkPhase = true;
             printing::BlinkHitMarks();
             StartBlinkTimer(true);
             blinking = true;
@@ -362,11 +366,13 @@ void ShowOutputWindow() {
     } else if (MainView* view = mainView()) {
         view->SetBusyCursor(false);
     }
-    if (s.LastOutputBoxIndex > 10 && f) {
-        if (s.DrawEvaluationMode && c.GraphicViewFlag && s.LastOutputBoxIndex <= 12) ShowSecondPanel(true);
+    if (core::state().LastOutputBoxIndex > 10 && f) {
+        if (core::state().DrawEvaluationMode && c.GraphicViewFlag && core::state().LastOutputBoxIndex <= 12)
+            ShowSecondPanel(true);
         HideListBoxes();
-        if (!(s.StandardGameMode || s.StandardListMode) || c.SafeRedraw) {
-            for (int i = s.LastOutputBoxIndex; i <= std::min<int>(s.OutputBoxIndex, 13); ++i) {
+        if (!(core::state().StandardGameMode || core::state().StandardListMode) || c.SafeRedraw) {
+            for (int i = core::state().LastOutputBoxIndex;
+                 i <= std::min<int>(core::state().OutputBoxIndex, 13); ++i) {
                 const bool special = i == (systems::state().NormalPlayFlag ? 12 : 11);
                 if (PictureBox* b = f->boxAt(i); b && !b->visible && (!special || c.SafeRedraw))
                     b->visible = true;
@@ -382,11 +388,12 @@ void ShowOutputWindow() {
     c.MessageAnswered = false;
     s.WaitStarting = true;
     s.IgnoreBoxPaint = true;
-    if (s.OutputLine > 0 && !s.DrawEvaluationMode && !s.StatisticsCommand && s.OutputDevice) {
-        s.OutputDevice->line(0, double(s.OutputLine) * s.LineHeight, s.OutputFormWidth, s.OutputAreaBottom,
-                             fromBgr(c.SurfaceBackColor), true, true);
+    if (s.OutputLine > 0 && !core::state().DrawEvaluationMode && !core::state().StatisticsCommand &&
+        s.OutputDevice) {
+        s.OutputDevice->line(0, double(s.OutputLine) * s.LineHeight, core::state().OutputFormWidth,
+                             s.OutputAreaBottom, fromBgr(c.SurfaceBackColor), true, true);
     }
-    if (s.StatisticsCommand && c.OwnSystemMode && !s.PrinterRequested) {
+    if (core::state().StatisticsCommand && c.OwnSystemMode && !core::state().PrinterRequested) {
         QString hint = QString::fromUtf8(
             "Mit Doppel-Click auf den Bildschirm wird nach Abschluß der Ausgabe die Ausgabe auf den Drucker "
             "aktiviert.");
@@ -399,19 +406,19 @@ void ShowOutputWindow() {
 
     if (s.PrintAfterWait) {
         s.PrintAfterWait = false;
-        s.PrinterRequested = true;
+        core::state().PrinterRequested = true;
     }
     s.StatusId = status_id::Any;
     ShowDefaultStatus();
     if (blinking) {
         if (f && f->MyTimer) f->MyTimer->stop();
-        s.OutputLineCount = 0;
-        if (s.QuotaListMode) DrawOutputLine(0, true, false);
+        core::state().OutputLineCount = 0;
+        if (core::state().QuotaListMode) DrawOutputLine(0, true, false);
     }
     if (!c.RedrawMode) {
         HidePageBoxes();
         s.GridHitTestActive = false;
-        s.BlinkMarkCount = 0;
+        core::state().BlinkMarkCount = 0;
     }
     if (!c.ResultMessageWait) {
         s.CurrentLine = 0;
@@ -426,22 +433,22 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
     FormControls* f = s.OutputForm.get();
     if (!f) return;
     const platform::Surface* previousDevice = s.OutputDevice;
-    if (s.OutputBoxIndex < 32767) ++s.OutputBoxIndex;
-    const int16_t index = s.OutputBoxIndex;
+    if (core::state().OutputBoxIndex < 32767) ++core::state().OutputBoxIndex;
+    const int16_t index = core::state().OutputBoxIndex;
     const bool reused = f->boxAt(index) != nullptr;
     if (!f->boxAt(index) || index < 4) {
-        s.HighestLoadedBox = std::max(s.HighestLoadedBox, index);
+        core::state().HighestLoadedBox = std::max(core::state().HighestLoadedBox, index);
         if (!f->boxAt(index)) {
             // Loaded like every further box: one line of box 0's font, then sized below.
             int16_t one = 1;
-            const int16_t saved = s.OutputBoxIndex;
+            const int16_t saved = core::state().OutputBoxIndex;
             const int32_t top = s.NextBoxTop;
             const bool redraw = c.RedrawMode;
             c.RedrawMode = true;
             NewOutputBox(one, false, false, saved);
             c.RedrawMode = redraw;
             s.NextBoxTop = top;
-            s.OutputBoxIndex = saved;
+            core::state().OutputBoxIndex = saved;
         }
         if (PictureBox* b = f->boxAt(index)) b->autoRedraw = c.SafeRedraw;
     }
@@ -453,7 +460,7 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
         if (leftColumn != 0) {
             left = int32_t(leftColumn) * s.CharWidth;
             s.OutputWidth = int32_t(widthChars) * s.CharWidth;
-            for (int i = index - 1; i <= s.HighestLoadedBox; ++i) {
+            for (int i = index - 1; i <= core::state().HighestLoadedBox; ++i) {
                 if (i == index) continue;
                 PictureBox* other = f->boxAt(i);
                 if (other && other->top == s.NextBoxTop && other->width != s.OutputWidth) {
@@ -462,12 +469,12 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
                 }
             }
         } else {
-            s.OutputWidth = s.OutputFormWidth;
+            s.OutputWidth = core::state().OutputFormWidth;
         }
         double height = lines * s.LineHeight;
-        if (lines > 1 && (s.GameListMode || s.DrawEvaluationMode) &&
+        if (lines > 1 && (core::state().GameListMode || core::state().DrawEvaluationMode) &&
             (!c.GraphicViewFlag ||
-             (s.DrawEvaluationMode && (systems::state().SystemPlayFlag || c.LinearGridLayout))))
+             (core::state().DrawEvaluationMode && (systems::state().SystemPlayFlag || c.LinearGridLayout))))
             height += 45;
         if (s.NewPageStarted) {
             s.NextBoxTop = s.OutputBoxTop;
@@ -477,7 +484,7 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
         // A full-width box goes below what was written into the box it follows, also when that was
         // written after the boxes were laid out again (a new page's first line in box 0).
         if (leftColumn == 0)
-            for (int i = 0; i <= s.HighestLoadedBox; ++i) {
+            for (int i = 0; i <= core::state().HighestLoadedBox; ++i) {
                 const PictureBox* from = f->boxAt(i);
                 if (i == index || !from || from->surface.get() != previousDevice || !from->visible) continue;
                 if (from->top <= s.NextBoxTop)
@@ -489,7 +496,7 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
         box->top = s.NextBoxTop;
         box->width = s.OutputWidth;
         box->height = static_cast<int32_t>(std::clamp(std::round(height), 0.0, 1.0e9));
-        const bool marked = highlight && (s.LinesPerEntry >= 2 || s.DrawEvaluationMode);
+        const bool marked = highlight && (s.LinesPerEntry >= 2 || core::state().DrawEvaluationMode);
         const int32_t fore = marked ? c.FocusForeColor : c.SurfaceForeColor;
         const int32_t back = marked ? c.FocusBackColor : c.SurfaceBackColor;
         if (box->foreColor != fore) {
@@ -506,7 +513,7 @@ void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_
             s.NextBoxTop = s.OutputBoxTop;
             s.BoxesFromTop = false;
         }
-        if (s.NextBoxTop == s.OutputBoxTop) s.LastOutputBoxIndex = index;
+        if (s.NextBoxTop == s.OutputBoxTop) core::state().LastOutputBoxIndex = index;
         s.NextBoxTop += box->height;
     }
     box->inFront = true;

@@ -128,14 +128,15 @@ void BuildSystemStakeLine(QString& text) {
     const int64_t perSlip = std::max<int64_t>(c.MaxTipsPerTicket, 1);
     rt::Currency fee;
     if (rows > c.MaxTipsPerTicket) {
-        s.TicketCount = static_cast<int32_t>(std::min<int64_t>((rows + perSlip - 1) / perSlip, INT32_MAX));
+        core::state().TicketCount =
+            static_cast<int32_t>(std::min<int64_t>((rows + perSlip - 1) / perSlip, INT32_MAX));
         fee = c.NormalSlipFeeOneWeek;
     } else {
-        s.TicketCount = 1;
+        core::state().TicketCount = 1;
         fee = c.SystemSlipFeeOneWeek;
     }
     // The fees are held in currency units already (the record's hundredths are converted on load).
-    stake += fee * int64_t(s.TicketCount);
+    stake += fee * int64_t(core::state().TicketCount);
     text += QStringLiteral(" / ") + rt::Format(count(rows), QStringLiteral("#,##0")) +
             QStringLiteral(" Spielreihen, ") + rt::Format(stake, QStringLiteral("#,##0.00")) +
             QLatin1Char(' ') + c.CurrencyName + QStringLiteral(" Spieleinsatz");
@@ -157,35 +158,35 @@ void ListFullSystemPerformance() {
     bool printingUsed = false;
     auto finish = [&] {
         // 9.
-        if (printingUsed || s.PrinterRequested) SetWideOutput(0);
-        s.MultiTicketRun = false;
+        if (printingUsed || core::state().PrinterRequested) SetWideOutput(0);
+        core::state().MultiTicketRun = false;
         c.GameType = savedType;
         c.SystemIndex = savedSystem;
         c.RowWidth = savedWidth;
         systems::SetSpielformFlags(true);
-        s.StatisticsGroup = false;
-        s.TicketHeadVisible = true;
+        core::state().StatisticsGroup = false;
+        core::state().TicketHeadVisible = true;
         if (s.OutputForm) s.OutputForm->helpContext = 0;
     };
     // 2.
     core::ConvertDrawDate(-1);
     core::SetRulesForDrawWeek(0);
-    s.RulesSwitched = false;
+    core::state().RulesSwitched = false;
     c.RulesSwitchPending = false;
     // 3.
-    s.DistributionAnalysisMode = true;
+    core::state().DistributionAnalysisMode = true;
     if (s.OutputForm) s.OutputForm->helpContext = 5015;
     ShowPrintOptions();
-    s.DistributionAnalysisMode = false;
+    core::state().DistributionAnalysisMode = false;
     if (!go()) return finish();
     // 4.
     const int k = c.NumbersPerGame;
     int first = 1, last = c.HighestNumber - k;
     if (c.GamesPerTicket != 0) first = last = c.GamesPerTicket - k;
     // 5.
-    s.DrawEvaluationMode = true;
-    s.TicketAboveThreshold = true;
-    s.TicketHeadVisible = false;
+    core::state().DrawEvaluationMode = true;
+    core::state().TicketAboveThreshold = true;
+    core::state().TicketHeadVisible = false;
     core::ApplyMinimumStake(c.GamePrice);
     s.ZusatzzahlClasses = draws::CheckZusatzzahlDraw() != 0;
     c.RowWidth = c.GameFormNumbers;
@@ -206,8 +207,8 @@ void ListFullSystemPerformance() {
         }
         s.FirstPagePending = true;
         core::SelectTipCountLimits();
-        s.MultiTicketRun = first != last;
-        s.WinClassTableHeading = true;
+        core::state().MultiTicketRun = first != last;
+        core::state().WinClassTableHeading = true;
         // 7.
         for (int size = first; size <= last && go();) {
             CheckUserAbort();
@@ -242,12 +243,12 @@ void ListFullSystemPerformance() {
                 PrintHeadLines(1, c.LineCount);
             else
                 s.FirstPagePending = true;
-            int16_t line = static_cast<int16_t>(s.PageLastLine + 1);
+            int16_t line = static_cast<int16_t>(core::state().PageLastLine + 1);
             int16_t heads = c.LineCount;
             int16_t withHeads = -1;
             CheckNewPage(line, s.HeadLines, heads, withHeads);
             if (!go()) break;
-            printing::ShowTipsNumeric(s.DrawEvaluationMode, false);
+            printing::ShowTipsNumeric(core::state().DrawEvaluationMode, false);
             if (!go()) break;
 
             // The text block: after an empty line on the printer, 9 lines above the box's bottom on
@@ -295,7 +296,7 @@ void ListFullSystemPerformance() {
             ++size;
         }
         // 8.
-        if (c.ScreenDeviceActive && s.PrinterRequested) ClearOutputBox();
+        if (c.ScreenDeviceActive && core::state().PrinterRequested) ClearOutputBox();
         FinishListOutput(pass, 0);
     }
     finish();

@@ -3,6 +3,7 @@
 #include <QIODevice>
 
 #include "core/catalogue.h"
+#include "core/game_menus.h"
 #include "core/messagebox.h"
 #include "core/printer_message.h"
 #include "core/slots.h"
@@ -68,7 +69,8 @@ bool openPrinter() {
     s.PrinterSetup.colorMode = colorMode;
     s.PrinterSetup.printQuality = -4;
     const core::State& c = core::state();
-    const QString document = s.CommandTitle.isEmpty() ? c.ProgramName : s.CommandTitle;
+    const QString document =
+        core::state().CommandTitle.isEmpty() ? c.ProgramName : core::state().CommandTitle;
     std::unique_ptr<platform::Surface> printer = p->printers->open(name, s.PrinterSetup, document);
     if (!printer) return false;
     s.Printer = std::move(printer);
@@ -79,10 +81,9 @@ bool openPrinter() {
 // Tries `open` until it works or the user gives up; false when given up.
 template <typename Open>
 bool openWithRetry(Open open) {
-    State& s = state();
     while (!open()) {
         PrinterErrorHandler(platform::printer_error::DeviceUnavailable);
-        if (!s.PrinterReady) {
+        if (!core::state().PrinterReady) {
             core::state().ContinueFlag = 0;
             return false;
         }
@@ -92,7 +93,7 @@ bool openWithRetry(Open open) {
 
 void restartPageState() {
     State& s = state();
-    s.PrinterReady = true;
+    core::state().PrinterReady = true;
     s.FirstPagePending = true;
     s.CurrentLine = core::state().PrinterPageLastLine;
     SelectPrinterOutput();
@@ -106,12 +107,12 @@ void BeginPrintJob() {
     printing::State& p = printing::state();
     // Each job reports its own first error; within the job later failing lines stay silent.
     s.PrintErrorSeen = false;
-    if (s.PrintJobOpen) {
+    if (core::state().PrintJobOpen) {
         restartPageState();
         return;
     }
 
-    s.PrinterReady = true;
+    core::state().PrinterReady = true;
     s.GraphicPrinter = p.SlipPrinterSelected ? p.SlipPrinterViaWindows : p.ListPrinterViaWindows;
     s.RawPrinter = !s.GraphicPrinter;
     if (s.RawPrinter) {
@@ -123,7 +124,7 @@ void BeginPrintJob() {
         QString font;
         double size = 0;
         bool bold = false;
-        const bool slipPrint = p.SlipPrinterSelected && s.PrintCommandMode;
+        const bool slipPrint = p.SlipPrinterSelected && core::state().PrintCommandMode;
         if (slipPrint) {
             s.PrinterSetup.orientation = p.SlipLandscapeOn ? 2 : 1;
             font = p.SlipSmallFontOn ? p.SlipSmallFontName : p.SlipFontName;
@@ -153,14 +154,15 @@ void BeginPrintJob() {
     }
 
     core::ComputePrintWidths();
-    s.PrintJobOpen = -1;
-    bool notice = !(c.MessageStackTop >= 0 || s.ListOutputMode || p.SlipPrinterSelected || c.OwnSystemMode ||
-                    s.TipCheckMode || s.PaymentCommand);
-    if (s.StatisticsGroup || (s.StatisticsCommand && s.ListOutputMode)) notice = true;
+    core::state().PrintJobOpen = -1;
+    bool notice = !(c.MessageStackTop >= 0 || core::state().ListOutputMode || p.SlipPrinterSelected ||
+                    c.OwnSystemMode || core::state().TipCheckMode || core::state().PaymentCommand);
+    if (core::state().StatisticsGroup || (core::state().StatisticsCommand && core::state().ListOutputMode))
+        notice = true;
     s.PrintNoticeShown = notice;
     if (notice) {
         s.SavedTitleLine = c.TitleLine;
-        c.TitleLine = s.GameSystemTitle;
+        c.TitleLine = core::gameMenus().GameSystemTitle;
         ShowPrintStartedNotice();
     }
     ClearOutputBox();
@@ -172,28 +174,28 @@ void EndPrintJob(int16_t forceEject) {
     State& s = state();
     core::State& c = core::state();
     printing::State& p = printing::state();
-    if (s.PrintJobOpen) {
-        if (s.KeepPageNumbering || (s.StandardListMode && s.MultiTicketRun)) return;
+    if (core::state().PrintJobOpen) {
+        if (s.KeepPageNumbering || (core::state().StandardListMode && core::state().MultiTicketRun)) return;
         s.PrintJobEnding = true;
         const bool eject = p.EjectOnlyAtEnd || forceEject != 0;
-        if (s.PrinterReady && !s.FirstPagePending && (!s.NewPageStarted || eject)) {
+        if (core::state().PrinterReady && !s.FirstPagePending && (!s.NewPageStarted || eject)) {
             if (eject || p.SlipPrinterSelected) {
-                const bool saved = s.ControlCodeWrite;
-                s.ControlCodeWrite = true;
+                const bool saved = core::state().ControlCodeWrite;
+                core::state().ControlCodeWrite = true;
                 WriteOutputLine(c.CrFormFeed);
-                s.ControlCodeWrite = saved;
+                core::state().ControlCodeWrite = saved;
             } else {
                 s.PrinterOutput = true;
                 c.ScreenDeviceActive = false;
-                s.ListOutputMode = false;
-                int16_t line = static_cast<int16_t>(s.PageLastLine + 1);
+                core::state().ListOutputMode = false;
+                int16_t line = static_cast<int16_t>(core::state().PageLastLine + 1);
                 core::TextLines none;
                 int16_t count = 0;
                 int16_t withHeads = 0;
                 CheckNewPage(line, none, count, withHeads);
             }
         }
-        if (!s.HypotheticalEvaluation && !p.SlipPrinterSelected) SetWideOutput(0);
+        if (!core::state().HypotheticalEvaluation && !p.SlipPrinterSelected) SetWideOutput(0);
         if (s.RawPrinter) {
             if (s.PortFile) s.PortFile->close();
             s.PortFile.reset();
@@ -207,7 +209,7 @@ void EndPrintJob(int16_t forceEject) {
         }
         setBusy(false);
         s.PrintJobEnding = false;
-        s.PrintJobOpen = 0;
+        core::state().PrintJobOpen = 0;
     }
     SelectScreenOutput(0);
     s.NewPageStarted = false;
@@ -228,13 +230,13 @@ void PrinterErrorHandler(int error) {
     s.PrinterMessageLineCount = count;
     // An error without its own text went to the program-error report, which ends the program.
     if (c.ProgramEnding) {
-        s.PrinterReady = false;
+        core::state().PrinterReady = false;
         return;
     }
     if (c.MessageLines.at(1).isEmpty()) return;  // a time-out: the step is tried again
     core::ShowMessage(-1, count, QStringLiteral("FEHLER"), -1, 2, -1);
     if (c.ContinueFlag != 0) return;
-    s.PrinterReady = false;
+    core::state().PrinterReady = false;
     if (!s.PrintJobEnding) EndPrintJob(0);
 }
 
@@ -242,7 +244,7 @@ void ShowPrintStartedNotice() {
     core::State& c = core::state();
     const QString keep = c.MessageLines.at(1);
     core::SetPrintStartedMessage();
-    core::ShowMessage(-1, 1, state().CommandTitle, -1, 3, 0);
+    core::ShowMessage(-1, 1, core::state().CommandTitle, -1, 3, 0);
     c.MessageLines[1] = keep;
     if (MainView* view = mainView()) view->ProcessEvents();
 }

@@ -48,7 +48,7 @@ int intOf(const ControlTable& t, const QString& control, ControlProp p) {
 }
 
 bool statistics() {
-    return state().StatisticsCommand;
+    return core::state().StatisticsCommand;
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ bool PrintOptionsController::visible(const QString& control) const {
 }
 
 bool PrintOptionsController::ownSystemStepping() const {
-    return state().OwnSystemListMode;
+    return core::state().OwnSystemListMode;
 }
 
 void PrintOptionsController::showField(const QString& text) {
@@ -134,18 +134,19 @@ void PrintOptionsController::load() {
 
     // 1. Standard buttons; the command's title as caption.
     core::SetStandardButtons(controls_);
-    controls_.setCaption(QString(), s.CommandTitle);
+    controls_.setCaption(QString(), core::state().CommandTitle);
     // 2.
     setChecked(kScreen, true);
     setChecked(kPrinter, false);
     // 3.
     const bool pattern = c.PatternSystemFlag;
-    gamesField = s.OwnSystemListMode || (s.StatisticsCommand && !s.ListOutputMode) ||
-                 (pattern && s.DrawEvaluationMode);
+    gamesField = core::state().OwnSystemListMode ||
+                 (core::state().StatisticsCommand && !core::state().ListOutputMode) ||
+                 (pattern && core::state().DrawEvaluationMode);
     controls_.set(kGames, ControlProp::Visible, gamesField);
-    controls_.set(kOptionFrame, ControlProp::Visible, !s.DistributionAnalysisMode);
+    controls_.set(kOptionFrame, ControlProp::Visible, !core::state().DistributionAnalysisMode);
     // 4.
-    compactTable = s.StatisticsCommand && s.ListOutputMode;
+    compactTable = core::state().StatisticsCommand && core::state().ListOutputMode;
     if (compactTable) {
         setChecked(kCompact, true);
         controls_.set(kCompact, ControlProp::Left, intOf(controls_, kOutputFrame, ControlProp::Left));
@@ -153,13 +154,14 @@ void PrintOptionsController::load() {
         controls_.set(kCompact, ControlProp::Visible, true);
     }
     // 5.
-    controls_.set(kWinFrame, ControlProp::Visible, s.DrawEvaluationMode && !pattern && !s.StatisticsCommand);
+    controls_.set(kWinFrame, ControlProp::Visible,
+                  core::state().DrawEvaluationMode && !pattern && !core::state().StatisticsCommand);
     int h = intOf(controls_, kWinFrame, ControlProp::Top) + 325;
     controls_.set(kOptionFrame, ControlProp::Left, intOf(controls_, kOutputFrame, ControlProp::Left));
     // 6.
     if (gamesField) {
         controls_.set(kGames, ControlProp::Left, intOf(controls_, kOutputFrame, ControlProp::Left));
-        if (s.StatisticsCommand) {
+        if (core::state().StatisticsCommand) {
             maxValue = c.HighestNumber;
             controls_.setCaption(kSpielLabel, QStringLiteral("Auswahl-Zahlen"));
         } else {
@@ -169,9 +171,9 @@ void PrintOptionsController::load() {
         controls_.set(kOptionFrame, ControlProp::Top, intOf(controls_, kWinFrame, ControlProp::Top));
         if (pattern) {
             controls_.set(kOptionFrame, ControlProp::Visible, false);
-            if (s.DrawEvaluationMode) {
+            if (core::state().DrawEvaluationMode) {
                 h = 0;
-                if (s.ListOutputMode) {
+                if (core::state().ListOutputMode) {
                     const int gap = intOf(controls_, kWinFrame, ControlProp::Top) -
                                     intOf(controls_, kGames, ControlProp::Top);
                     controls_.set(kOutputFrame, ControlProp::Visible, false);
@@ -193,7 +195,7 @@ void PrintOptionsController::load() {
             h = intOf(controls_, kOptionFrame, ControlProp::Top) +
                 intOf(controls_, kOptionFrame, ControlProp::Height) + 525;
         }
-    } else if (!s.DistributionAnalysisMode && s.StandardListMode) {
+    } else if (!core::state().DistributionAnalysisMode && core::state().StandardListMode) {
         // 7.
         h = intOf(controls_, QStringLiteral("EscButton"), ControlProp::Top) +
             intOf(controls_, QStringLiteral("EscButton"), ControlProp::Height) + 600;
@@ -334,13 +336,14 @@ void PrintOptionsController::ok() {
     if (compactTable) s.CompactTable = !checked(kCompact);
     if (visible(kOptionFrame)) c.GraphicViewFlag = checked(kGraphic);
     if (visible(kOutputFrame)) {
-        s.PrinterRequested = checked(kPrinter);
-        s.ScreenOutput = checked(kScreen) || (!s.DistributionAnalysisMode && !s.PrinterRequested);
-    } else if (!s.StandardListMode) {
-        s.PrinterRequested = false;
-        s.ScreenOutput = true;
+        core::state().PrinterRequested = checked(kPrinter);
+        core::state().ScreenOutput =
+            checked(kScreen) || (!core::state().DistributionAnalysisMode && !core::state().PrinterRequested);
+    } else if (!core::state().StandardListMode) {
+        core::state().PrinterRequested = false;
+        core::state().ScreenOutput = true;
     }
-    if (visible(kWinFrame)) s.AllTicketsOption = checked(kAll);
+    if (visible(kWinFrame)) core::state().AllTicketsOption = checked(kAll);
     if (gamesField) {
         const QString t = field.Text.trimmed();
         c.GamesPerTicket = t == QLatin1String("Alle")

@@ -47,7 +47,7 @@ bool retryAfter(int error, int& timeouts) {
     if (s.PrintJobEnding) return false;
     PrinterErrorHandler(error);
     timeouts = 0;
-    return s.PrinterReady;
+    return core::state().PrinterReady;
 }
 
 // The cleaned text of a driver line and its bold runs; no runs = print the text as it is.
@@ -176,8 +176,8 @@ void WriteOutputLine(const QString& text) {
     State& s = state();
     core::State& c = core::state();
     printing::State& p = printing::state();
-    if (!s.PrintJobOpen && !s.PrinterReady) return;
-    const bool control = s.ControlCodeWrite;
+    if (!core::state().PrintJobOpen && !core::state().PrinterReady) return;
+    const bool control = core::state().ControlCodeWrite;
 
     if (c.AbortRequested == -1) {
         c.ContinueFlag = -1;
@@ -213,12 +213,12 @@ void SendPrinterInitCodes() {
     } else {
         return;
     }
-    const bool saved = s.ControlCodeWrite;
-    s.ControlCodeWrite = true;
+    const bool saved = core::state().ControlCodeWrite;
+    core::state().ControlCodeWrite = true;
     WriteOutputLine(code);
-    s.ControlCodeWrite = saved;
-    if (!s.PrinterReady) {
-        s.PrintJobOpen = 0;
+    core::state().ControlCodeWrite = saved;
+    if (!core::state().PrinterReady) {
+        core::state().PrintJobOpen = 0;
         s.PortFile.reset();
     }
 }

@@ -25,7 +25,7 @@ void EndProgram() {
     auto& c = core::state();
     if (c.ProgramEnding) return;
     c.ProgramEnding = true;
-    shell::state().MaxOutputDepth = -1;
+    core::state().MaxOutputDepth = -1;
     // A failing step (a printer gone, a file already closed) is passed over; the files still close.
     const auto step = [](const auto& work) {
         try {
@@ -41,7 +41,7 @@ void EndProgram() {
             auto& p = printing::state();
             p.SlipPrinterSelected = true;
             sh.PrintJobEnding = true;
-            sh.ControlCodeWrite = true;
+            core::state().ControlCodeWrite = true;
             // No abort question while the program ends.
             core::state().AbortRequested = 0;
             WriteOutputLine(p.ListInitCode.left(2));

@@ -58,7 +58,7 @@ void ShowProgressBox() {
     }
     drawBox(c.TicketNumberText);
     s.LotteryEntryFromTicket = true;
-    s.ProgressTotalText = rt::Format(double(s.PrintTicketCount), QStringLiteral("#,##0"));
+    s.ProgressTotalText = rt::Format(double(core::state().PrintTicketCount), QStringLiteral("#,##0"));
     s.ProgressFormat = rt::StringOf(static_cast<int>(s.ProgressTotalText.size()), QChar(64));
 }
 
@@ -82,7 +82,8 @@ void UpdateProgressBox(int16_t mode) {
     while (number.startsWith(QLatin1Char(' '))) number.remove(0, 1);
     const QString text =
         number + QLatin1Char('/') +
-        rt::Format(rt::Format(double(s.PrintTicketIndex), QStringLiteral("#,##0")), s.ProgressFormat);
+        rt::Format(rt::Format(double(core::state().PrintTicketIndex), QStringLiteral("#,##0")),
+                   s.ProgressFormat);
     c.TicketFolder = text;
     drawBox(QLatin1Char(' ') + text + rt::Space(5));
     if (s.PrinterOutput) tickets::FormatTicketTitle(QLatin1Char(' ') + text);
@@ -123,11 +124,11 @@ void AskAbortOperation(const QString& what) {
     c.MessageLines[1] = what + QStringLiteral(" abbrechen?");
     if (MainView* view = mainView()) view->SetBusyCursor(false);
     c.ContinueFlag = -1;
-    core::ShowMessage(-1, 1, s.CommandTitle, -1, 1, -1);
+    core::ShowMessage(-1, 1, core::state().CommandTitle, -1, 1, -1);
     // "&Abbrechen" answers like "&Ja": an abort was asked for.
     const bool yes = c.AnswerFlag == -1 || c.ContinueFlag == 0;
     if (yes) {
-        if (s.PrintJobOpen) {
+        if (core::state().PrintJobOpen) {
             c.AbortRequested = 0;
             c.ContinueFlag = -1;
             c.BreakFlag = 0;
@@ -138,7 +139,7 @@ void AskAbortOperation(const QString& what) {
                 QString fill = QStringLiteral(" ");
                 int16_t offset = 0;
                 SetHeadLine(c.PrinterLineChars, banner, fill, offset);
-                if (s.ListOutputMode) {
+                if (core::state().ListOutputMode) {
                     systems::SaveOutputSettings(2);
                 } else {
                     int16_t line = static_cast<int16_t>(std::min(s.CurrentLine + 2, 32767));
@@ -150,15 +151,15 @@ void AskAbortOperation(const QString& what) {
                 if (c.ContinueFlag == -1) PrintLine(s.OutputLine, 0, p.BoldOnCode + banner + p.BoldOffCode);
                 s.FirstPagePending = false;
                 EndPrintJob(0);
-                s.PrinterReady = false;
-                if (s.ListOutputMode) systems::RestoreOutputSettings();
+                core::state().PrinterReady = false;
+                if (core::state().ListOutputMode) systems::RestoreOutputSettings();
             }
         }
         c.ContinueFlag = 0;
     } else {
         c.ContinueFlag = -1;
         c.BreakFlag = 0;
-        if (s.PrintJobOpen) ShowPrintStartedNotice();
+        if (core::state().PrintJobOpen) ShowPrintStartedNotice();
     }
 }
 

@@ -41,19 +41,20 @@ void stopBlinkTimer() {
 void AddOutputLine(const QString& text, int16_t x, int16_t y, bool marked, int32_t colour) {
     State& s = state();
     const core::State& c = core::state();
-    if (text.isEmpty() || s.OutputLineCount == INT16_MAX) return;
-    ++s.OutputLineCount;
-    s.OutputLineCapacity =
-        std::max<int16_t>(static_cast<int16_t>(std::min(s.OutputLineCapacity + 1, 32767)), s.OutputLineCount);
-    if (s.ScreenLineBuffer.size() < static_cast<size_t>(s.OutputLineCapacity) + 1)
-        s.ScreenLineBuffer.resize(static_cast<size_t>(s.OutputLineCapacity) + 1);
-    ScreenLineRecord& r = s.ScreenLineBuffer[static_cast<size_t>(s.OutputLineCount)];
-    r.Box = marked ? static_cast<int16_t>(-s.OutputBoxIndex) : s.OutputBoxIndex;
+    if (text.isEmpty() || core::state().OutputLineCount == INT16_MAX) return;
+    ++core::state().OutputLineCount;
+    core::state().OutputLineCapacity =
+        std::max<int16_t>(static_cast<int16_t>(std::min(core::state().OutputLineCapacity + 1, 32767)),
+                          core::state().OutputLineCount);
+    if (s.ScreenLineBuffer.size() < static_cast<size_t>(core::state().OutputLineCapacity) + 1)
+        s.ScreenLineBuffer.resize(static_cast<size_t>(core::state().OutputLineCapacity) + 1);
+    ScreenLineRecord& r = s.ScreenLineBuffer[static_cast<size_t>(core::state().OutputLineCount)];
+    r.Box = marked ? static_cast<int16_t>(-core::state().OutputBoxIndex) : core::state().OutputBoxIndex;
     r.Text = text;
     r.X = x;
     r.Y = y;
     r.ForeColor = colour;
-    r.Selectable = c.GameSelected && !s.TicketDataEditMode && !s.PrintCommandMode;
+    r.Selectable = c.GameSelected && !core::state().TicketDataEditMode && !core::state().PrintCommandMode;
     // Without a device the line is drawn again in the box's own font.
     const platform::Surface* d = s.OutputDevice;
     r.FontSize = d ? static_cast<float>(d->fontSize()) : 0;
@@ -89,12 +90,12 @@ void DrawOutputLine(int16_t index, bool inHighlight, bool final) {
     const double size = target->fontSize();
     const bool bold = target->fontBold();
     if (final) {
-        const size_t last = std::min(static_cast<size_t>(std::max<int16_t>(s.OutputLineCount, 0)),
+        const size_t last = std::min(static_cast<size_t>(std::max<int16_t>(core::state().OutputLineCount, 0)),
                                      s.ScreenLineBuffer.size() - 1);
         if (!s.ScreenLineBuffer[last].Selectable) ink = c.SurfaceForeColor;
-    } else if (s.BlinkPhase && !inHighlight) {
+    } else if (core::state().BlinkPhase && !inHighlight) {
         ink = c.SurfaceForeColor;
-    } else if (!s.BlinkPhase) {
+    } else if (!core::state().BlinkPhase) {
         ink = back;  // the dark phase of blinking: the line disappears
     }
     target->setForeColor(fromBgr(ink));
@@ -148,7 +149,7 @@ void RepaintOutputPage() {
 void ClearOutputBox() {
     State& s = state();
     if (s.PrinterOutput) return;
-    if (s.OutputWindowDepth > 0 && s.OutputDevice) s.OutputDevice->cls();
+    if (core::state().OutputWindowDepth > 0 && s.OutputDevice) s.OutputDevice->cls();
     s.OutputLine = 0;
     s.CurrentLine = 0;
 }
@@ -158,7 +159,8 @@ void ClearRestOfBox() {
     platform::Surface* d = s.OutputDevice;
     if (!d || s.PrinterOutput) return;
     const double y = d->currentY();
-    d->line(0, y, s.OutputFormWidth, d->scaleHeight(), fromBgr(core::state().SurfaceBackColor), true, true);
+    d->line(0, y, core::state().OutputFormWidth, d->scaleHeight(), fromBgr(core::state().SurfaceBackColor),
+            true, true);
     d->setCurrentY(y);
 }
 
@@ -169,7 +171,7 @@ void ResetOutputList() {
         if (s.NewTableFlag)
             s.NewTableFlag = false;
         else
-            s.OutputLineCount = 0;
+            core::state().OutputLineCount = 0;
         for (int i = 1; i <= s.PageStartCount; ++i) {
             if (static_cast<size_t>(i) < s.PageStartTable.size())
                 s.PageStartTable[static_cast<size_t>(i)] = 0;
@@ -178,7 +180,7 @@ void ResetOutputList() {
         s.PageStartCount = 0;
         s.HeadingCount = 0;
         s.OutputLine = 0;
-        s.OutputBoxIndex = 0;
+        core::state().OutputBoxIndex = 0;
         if (platform::Surface* box0 = s.OutputForm ? s.OutputForm->box(0) : nullptr) s.OutputDevice = box0;
         InitOutputMetrics();
         s.NextBoxTop = s.OutputBoxTop;
@@ -202,9 +204,10 @@ void LayoutArrowBox() {
     if (f->StatusBox.present) box.backColor = f->StatusBox.backColor;
     if (f->StatusBar.present) box.height = f->StatusBar.height;
 
-    const bool nav = s.ArrowNavigation &&
-                     (s.MultiTicketRun || (!s.DrawEvaluationMode && s.HypotheticalEvaluation)) &&
-                     !s.AnalysisMode;
+    const bool nav = core::state().ArrowNavigation &&
+                     (core::state().MultiTicketRun ||
+                      (!core::state().DrawEvaluationMode && core::state().HypotheticalEvaluation)) &&
+                     !core::state().AnalysisMode;
     for (int i = 0; i < 7; ++i) {
         Control& b = a[static_cast<size_t>(i)];
         const bool shown = i < 5 ? nav : !nav;
@@ -212,11 +215,12 @@ void LayoutArrowBox() {
         b.top = (box.height - b.height) / 2;
     }
     a[5].visible = a[5].enabled = true;
-    const bool pageKeys = s.PageLineCount < 2 ? false : nav && s.MultiTicketRun;
+    const bool pageKeys = s.PageLineCount < 2 ? false : nav && core::state().MultiTicketRun;
     if (!pageKeys) a[0].visible = a[4].visible = false;
 
     const int32_t sb = f->ScrollBar32.present ? f->ScrollBar32.width : s.ArrowPitch / 2;
-    int32_t w = (nav ? 5 * s.ArrowPitch : s.WideArrowPitch) + sb + (s.XplainShown ? 0 : s.WideArrowPitch);
+    int32_t w =
+        (nav ? 5 * s.ArrowPitch : s.WideArrowPitch) + sb + (core::state().XplainShown ? 0 : s.WideArrowPitch);
     if (nav && !pageKeys) w -= 2 * s.ArrowPitch;
     box.width = std::max(0, w);
     box.left = f->width - box.width;
@@ -238,7 +242,7 @@ void LayoutArrowBox() {
     } else {
         a[6].caption = QStringLiteral("&Weiter");
         a[6].inFront = true;
-        a[6].visible = !s.XplainShown;
+        a[6].visible = !core::state().XplainShown;
         a[6].left = x5 - s.WideArrowPitch;
     }
 
@@ -248,7 +252,7 @@ void LayoutArrowBox() {
     f->StatusPanelWidths[0] = std::max(0, box.left - panelLeft);
     LayoutStatusBar(f->StatusPanelWidths[0]);
 
-    s.FocusedArrow = s.XplainShown ? 5 : 6;
+    s.FocusedArrow = core::state().XplainShown ? 5 : 6;
     box.visible = true;
     box.inFront = true;
     f->FocusedControl = s.FocusedArrow;

@@ -1,6 +1,7 @@
 #include "shell/standin_log.h"
 
 #include "core/slots.h"
+#include "core/state.h"
 #include "shell/state.h"
 
 namespace numaris::shell {
@@ -11,12 +12,12 @@ std::vector<StandInCall>& standInLog() {
 }
 
 void recordStandIn(const QString& worker, int16_t argument) {
-    standInLog().push_back({worker, argument, state().CommandId, state().CommandTitle});
+    standInLog().push_back({worker, argument, core::state().CommandId, core::state().CommandTitle});
     if (standInHooks().WorkerRan) standInHooks().WorkerRan(worker);
 }
 
 void recordStandInStep(const QString& worker, int16_t argument) {
-    standInLog().push_back({worker, argument, state().CommandId, state().CommandTitle, true});
+    standInLog().push_back({worker, argument, core::state().CommandId, core::state().CommandTitle, true});
 }
 
 std::vector<StandInCall> workerCalls() {

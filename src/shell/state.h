@@ -1,13 +1,5 @@
 #pragma once
 // The shared state of the main window and output shell: one struct, one accessor (shell::state()).
-#include <QString>
-#include <QStringList>
-#include <cstdint>
-#include <vector>
-
-#include "core/lines.h"
-#include "shell/state_command.h"
-#include "shell/state_flags.h"
 #include "shell/state_listings.h"
 #include "shell/state_output.h"
 #include "shell/state_paging.h"
@@ -15,77 +7,7 @@
 
 namespace numaris::shell {
 
-struct State : FunctionFlags, CommandWorkState, OutputDeviceState, WindowState, PagingState, ListingState {
-    // The running command (0 = none).
-    int16_t CommandGroup = 0;
-    int16_t CommandId = 0;
-    QString CommandTitle;
-    QString CommandTime;  // "hh:mm"
-    int32_t CommandHelpContext = 0;
-
-    // Output levels: depth 0 is the main window; each command pushes one.
-    int16_t OutputWindowDepth = 0;
-    int16_t MaxOutputDepth = 0;  // deepest level since start; -1 while the program ends
-    bool OutputWindowOpen = false;
-    bool MainFormIsOutput = true;
-    bool CaptionRefreshPending = false;
-    QStringList OutputWindowTitles;   // title per level, index = depth
-    bool SysParamFullDialog = false;  // the full system-parameter dialog is showing
-    bool PrinterSetupRunning = false;
-    bool SyndicateCommand = false;
-    bool PaymentCommand = false;
-    bool SharePriceCommand = false;
-    bool HtmlExportCommand = false;
-    bool StatisticsCommand = false;
-    bool HalvoAutoFilterRun = false;
-    bool FastOwnSystemAnalysis = false;
-    bool HypotheticalEvaluation = false;
-    bool FilterEditFromRun = false;
-    int16_t SysParamPage = 0;
-    int16_t SaveRestoreChoice = 0;
-
-    // Output device and paging state a command starts from.
-    bool PrinterReady = true;
-    bool ScreenOutput = true;
-    bool BlinkPhase = true;
-    int16_t BlinkMarkCount = 0;
-    bool ArrowNavigation = false;
-    bool ControlCodeWrite = false;
-    int16_t LastOutputBoxIndex = 0;
-    int16_t HighestLoadedBox = 0;
-    int16_t OutputBoxIndex = 0;
-    int16_t OutputLineCapacity = -1;  // -1 = empty
-    int16_t OutputLineCount = 0;
-    int16_t PageNumberBase = 0;
-    int16_t PageLastLine = 0;
-    int16_t ScreenPageLines = 0;
-    bool XplainShown = false;
-    bool TicketHeadVisible = true;
-
-    // Main window.
-    bool MainFormLoaded = false;
-    bool WideLayout = false;
-    bool WideScreen = false;
-    int32_t OutputFormWidth = 9510;  // twips
-    int32_t OutputFormHeight = 6270;
-    int32_t OutputFormLeft = 0;  // screen twips of the output window's top-left corner
-    int32_t OutputFormTop = 0;
-    int16_t PrintJobOpen = 0;  // a print job is open (-1)
-    bool FullScreenChanged = false;
-    bool NumLockRestorePending = false;
-    int16_t NumLockSaved = 0;
-    bool GameMenuPending = false;
-    bool XplainAutoHide = false;   // the explanation timer's next tick hides the pop-up
-    bool XplainFromTimer = false;  // the pop-up is being shown by the timer tick
-    bool ExitCommandFocused = false;
-    QString DefaultStatusText;
-
-    // The option table of the week dialog and the output options: entries 0..OptionCount, -1 = empty.
-    core::TextLines OptionCaptions;
-    core::TextLines OptionExplanations;
-    std::vector<int16_t> OptionValues;  // -1 on, 0 off
-    int16_t OptionCount = -1;
-
+struct State : OutputDeviceState, WindowState, PagingState, ListingState {
     void reset();
 };
 

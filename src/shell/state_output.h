@@ -66,7 +66,6 @@ struct OutputDeviceState {
     // Set by the subsystems named; they live here because the print job reads them.
     bool NoOemConversion = false;    // lottery systems: box characters go to the port unconverted
     bool KeepPageNumbering = false;  // draws: the win overview keeps the job open
-    QString GameSystemTitle;         // game titles: the title with the system
 };
 
 }  // namespace numaris::shell

@@ -49,8 +49,6 @@ struct PagingState {
     int32_t ScrollValue = 0;  // the slider's Value, Min, Max, LargeChange and TickFrequency
     int32_t ScrollBarMin = 0, ScrollBarMax = 0;
     int32_t ScrollLargeChange = 1, ScrollTickFrequency = 1;
-    int32_t FirstTicketNumber = 1;    // own-system lists: the range of the bar
-    int32_t PrintTicketCountMax = 0;  // own-system lists: the highest position
 
     // Table rules of box-drawn tables (twips unless stated).
     int32_t TableTopY = 0;
@@ -75,7 +73,6 @@ struct PagingState {
 
     // Progress box.
     bool ProgressBoxShown = false;
-    int32_t PrintTicketIndex = 0, PrintTicketCount = 0;
     QString ProgressTotalText;
     QString ProgressFormat;
     bool LotteryEntryFromTicket = false;

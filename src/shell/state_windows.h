@@ -1,6 +1,6 @@
 #pragma once
 // Output-window levels, output boxes, head area, status line and pop-up state; part of
-// shell::State. The level depth, titles and the flags the command frame reads are in State itself.
+// shell::State. The level depth, titles and the flags the command frame reads: core/state_window.h.
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -62,7 +62,6 @@ struct WindowState {
     QString TicketAddressLine;
     bool ForceTicketHead = false;
     double SavedPanelWidth = 0;
-    bool KeysSent = false;
 
     // Status line and pop-up.
     int16_t StatusId = -1;
@@ -94,7 +93,6 @@ struct WindowState {
     bool NewTableFlag = false;
 
     // Events of the output window.
-    int16_t PendingKeyCode = 0;
     bool CtrlKeyReleased = false;
     bool ScrollDragging = false;
     bool IgnoreBoxPaint = false;

@@ -78,10 +78,10 @@ void ShowStatus(QString& text, int16_t id) {
     State& s = state();
     const core::State& c = core::state();
     if (c.MenuHelp && !s.XplainReady) return;
-    if (s.XplainFromTimer || !c.MenuHelp || c.HalvoSystemActive) {
+    if (core::state().XplainFromTimer || !c.MenuHelp || c.HalvoSystemActive) {
         if (s.StatusId == status_id::Locked) return;
         if (id != 0 && id == s.StatusId) return;
-        if (s.OutputWindowOpen || !c.MenuHelp) s.StatusTextBuffer = text;
+        if (core::state().OutputWindowOpen || !c.MenuHelp) s.StatusTextBuffer = text;
         QString& b = s.StatusTextBuffer;
         b.remove(QLatin1Char('&'));
         b.remove(QStringLiteral("- "));
@@ -100,8 +100,8 @@ void ShowStatus(QString& text, int16_t id) {
 void ShowXplain(QString& text, const Control& control, int16_t id, std::optional<bool> autoHide) {
     State& s = state();
     const core::State& c = core::state();
-    if (!s.MainFormIsOutput && !graphicsFormLoaded()) return;
-    if (!c.MenuHelp && !s.XplainFromTimer) {
+    if (!core::state().MainFormIsOutput && !graphicsFormLoaded()) return;
+    if (!c.MenuHelp && !core::state().XplainFromTimer) {
         text.remove(QStringLiteral("- "));
         return;
     }
@@ -122,7 +122,7 @@ void ShowXplain(QString& text, const Control& control, int16_t id, std::optional
                 main.notify();
             }
         }
-        if (!s.XplainFromTimer) {
+        if (!core::state().XplainFromTimer) {
             const int16_t keep = s.StatusId;
             HideXplain();
             s.StatusId = keep;
@@ -149,7 +149,7 @@ void ShowXplain(QString& text, const Control& control, int16_t id, std::optional
         if (target.tag == QLatin1String("Arrow")) {
             offset = form->ArrowBox.top;
             dx = form->ArrowBox.left;
-        } else if (s.StatisticsGroup) {
+        } else if (core::state().StatisticsGroup) {
             offset = ctop + s.LastMouseY;
         } else if (target.tag == QLatin1String("Logo") || (ctop > 2000 && ctop < sb)) {
             if (!form->Adresse.present) return;
@@ -160,9 +160,9 @@ void ShowXplain(QString& text, const Control& control, int16_t id, std::optional
         }
     }
     double left = target.left + dx + s.MouseX - w / 2;
-    left = std::clamp(left, 0.0, std::max(0.0, double(s.OutputFormWidth) - w));
+    left = std::clamp(left, 0.0, std::max(0.0, double(core::state().OutputFormWidth) - w));
     double top = target.top + offset + target.height;
-    if (s.StatisticsGroup || top + h > sb) top = offset - 1.1 * h;
+    if (core::state().StatisticsGroup || top + h > sb) top = offset - 1.1 * h;
 
     QString shown = text;
     shown.remove(QLatin1Char('&'));
@@ -171,10 +171,10 @@ void ShowXplain(QString& text, const Control& control, int16_t id, std::optional
     shown = withoutLeadingBlanks(shown);
     form->XPlain.visible = true;
     form->XPlain.inFront = true;
-    s.XplainShown = true;
+    core::state().XplainShown = true;
     systems::ShowXPlainText(shown);
-    s.XplainAutoHide = autoHide.value_or(true);
-    if (s.XplainAutoHide) {
+    core::state().XplainAutoHide = autoHide.value_or(true);
+    if (core::state().XplainAutoHide) {
         if (platform::Timer* t = xplainTimerOf(*form)) {
             t->setInterval(kXplainDisplayMs);
             t->start();
@@ -188,17 +188,17 @@ void XplainTimer_Timer() {
     State& s = state();
     if (s.OutputForm)
         if (platform::Timer* t = xplainTimerOf(*s.OutputForm)) t->stop();
-    if (s.XplainAutoHide) {
+    if (core::state().XplainAutoHide) {
         HideXplain();
         return;
     }
-    s.XplainFromTimer = true;
+    core::state().XplainFromTimer = true;
     s.StatusId = status_id::Any;
     QString text;
     const Control control = s.XplainControl;
     ShowXplain(text, control, 0);
     ShowStatus(text, 0);
-    s.XplainFromTimer = false;
+    core::state().XplainFromTimer = false;
 }
 
 void HideXplain() {
@@ -209,10 +209,10 @@ void HideXplain() {
         if (platform::Timer* t = xplainTimerOf(*form)) t->stop();
     if (form && form->XPlain.visible) {
         form->XPlain.visible = false;
-        s.XplainShown = false;
+        core::state().XplainShown = false;
         s.XplainReady = true;
-        s.XplainFromTimer = s.OutputWindowOpen;
-        if (s.XplainAutoHide) {
+        core::state().XplainFromTimer = core::state().OutputWindowOpen;
+        if (core::state().XplainAutoHide) {
             // Still set, so the default text does not hide again.
             const int16_t keep = s.StatusId;
             ShowDefaultStatus(false);
@@ -220,18 +220,18 @@ void HideXplain() {
         }
         form->notify();
     }
-    s.XplainShown = false;
-    s.XplainAutoHide = false;
+    core::state().XplainShown = false;
+    core::state().XplainAutoHide = false;
     if (MainView* view = mainView()) view->HideXplain();
 }
 
 void ShowDefaultStatus(std::optional<bool> resetHelp) {
     State& s = state();
-    if (!s.XplainAutoHide) HideXplain();
+    if (!core::state().XplainAutoHide) HideXplain();
     if (s.StatusId == status_id::Default || s.StatusId == status_id::Locked || s.DefaultStatusShown == 2)
         return;
     if (s.OutputForm && s.OutputForm->StatusText.present) {
-        s.OutputForm->StatusText.caption = s.DefaultStatusText;
+        s.OutputForm->StatusText.caption = core::state().DefaultStatusText;
         s.OutputForm->notify();
     }
     s.StatusId = status_id::Default;
@@ -240,11 +240,10 @@ void ShowDefaultStatus(std::optional<bool> resetHelp) {
 }
 
 void ResetMainHelpContext() {
-    State& s = state();
-    if (!s.MainFormIsOutput) return;
+    if (!core::state().MainFormIsOutput) return;
     FormControls& main = mainForm();
     if (!main.ExitCommand.present) return;
-    if (!s.ExitCommandFocused) {
+    if (!core::state().ExitCommandFocused) {
         if (MainView* view = mainView()) view->FocusExitCommand();
     }
     main.ExitCommand.helpContext = 0;

@@ -94,7 +94,7 @@ bool pageCheck(int16_t lines) {
 }
 
 bool newPage() {
-    return checkPageFor(static_cast<int16_t>(shell::state().PageLastLine + 1));
+    return checkPageFor(static_cast<int16_t>(core::state().PageLastLine + 1));
 }
 
 void separator() {

@@ -52,7 +52,7 @@ QString deviceOption(int i) {
 }
 
 bool partnerCommand() {
-    return shell::state().CommandId == 5004;
+    return core::state().CommandId == 5004;
 }
 
 struct Design {
@@ -97,7 +97,6 @@ int32_t AnalysisOptionsController::bottomOf(const QString& control) const {
 
 void AnalysisOptionsController::load() {
     const auto& c = core::state();
-    auto& sh = shell::state();
     core::state().ControlsUpdating = true;
     controls_ = ControlTable();
     controls_.add(QString(), {ControlProp::Caption, ControlProp::Width, ControlProp::Height});
@@ -167,7 +166,7 @@ void AnalysisOptionsController::load() {
         panels[static_cast<size_t>(row)].Name = zahlPanel(row);
         panels[static_cast<size_t>(row)].BackColor = c.FieldBackColor;
     }
-    if (!sh.PrinterRequested && !sh.ScreenOutput)
+    if (!core::state().PrinterRequested && !core::state().ScreenOutput)
         controls_.setCaption(kDeviceFrame, QStringLiteral("Ausgabe auf..."));
     for (const QString& b : {kOk, kEsc}) {
         controls_.add(b, ControlTable::buttonProps());
@@ -186,12 +185,12 @@ void AnalysisOptionsController::load() {
     const int32_t optionRight = optionLeft + controls_.get(kOptionFrame, ControlProp::Width).toInt();
     if (!partner) {
         // 3.
-        sh.CommandHelpContext = 5005;
+        core::state().CommandHelpContext = 5005;
         controls_.set(kGraphFrame, ControlProp::Visible, false);
         controls_.set(QString(), ControlProp::Height, bottomOf(kOptionFrame) + 325);
     } else {
         // 4.
-        sh.CommandHelpContext = 5004;
+        core::state().CommandHelpContext = 5004;
         place(kZahlFrame, optionLeft, bottomOf(kOptionFrame) + RowStep);
         place(kGraphFrame, controls_.get(kGraphFrame, ControlProp::Left).toInt(),
               bottomOf(kZahlFrame) + RowStep);
@@ -317,7 +316,6 @@ void AnalysisOptionsController::optionDoubleClick(int index) {
 
 bool AnalysisOptionsController::ok() {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& n = numberAnalysisState();
     // 1.
     const int chosen = selectedOption();
@@ -358,8 +356,8 @@ bool AnalysisOptionsController::ok() {
     // 4.
     if (visible(kGraphFrame)) c.GraphicViewFlag = checked(graphOption(0));
     if (visible(kDeviceFrame)) {
-        sh.PrinterRequested = checked(deviceOption(0));
-        sh.ScreenOutput = checked(deviceOption(1)) || !sh.PrinterRequested;
+        core::state().PrinterRequested = checked(deviceOption(0));
+        core::state().ScreenOutput = checked(deviceOption(1)) || !core::state().PrinterRequested;
     }
     // 5.
     leaveNumberRow();
@@ -425,7 +423,6 @@ void UnloadAnalysisOptions() {
 
 void ShowAnalysisOptions() {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& n = numberAnalysisState();
     n.AnalysisVariant = -1;
     c.ControlsUpdating = true;
@@ -454,7 +451,7 @@ void ShowAnalysisOptions() {
     }
     QString caption = dialog.optionCaption(n.AnalysisVariant - 1);
     caption.remove(QLatin1Char('&'));
-    sh.CommandTitle = caption;
+    core::state().CommandTitle = caption;
 }
 
 }  // namespace numaris::statistics

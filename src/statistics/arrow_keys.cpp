@@ -13,41 +13,41 @@ void ArrowToKeyCode(int16_t index, bool ctrl) {
     using namespace shell::nav_key;
     if (!c.WaitActive || c.ControlsUpdating) {
         if (index == 5) {
-            s.PendingKeyCode = Escape;
+            core::state().PendingKeyCode = Escape;
             c.BreakFlag = -1;
         }
         return;
     }
     s.FocusedArrow = index;
     s.StatusId = shell::status_id::Any;
-    const bool years = ctrl && (s.HistoryListMode || s.AnalysisMode);
+    const bool years = ctrl && (core::state().HistoryListMode || core::state().AnalysisMode);
     switch (index) {
         case 0:
-            s.PendingKeyCode = years ? YearBack : PageUp;
+            core::state().PendingKeyCode = years ? YearBack : PageUp;
             break;
         case 1:
-            s.PendingKeyCode = Up;
+            core::state().PendingKeyCode = Up;
             break;
         case 2:
         case 6:
-            s.PendingKeyCode = Return;
+            core::state().PendingKeyCode = Return;
             s.ArrowKeyFlag = true;
             break;
         case 3:
-            s.PendingKeyCode = Down;
+            core::state().PendingKeyCode = Down;
             break;
         case 4:
-            s.PendingKeyCode = years ? YearForward : PageDown;
+            core::state().PendingKeyCode = years ? YearForward : PageDown;
             break;
         case 5:
-            s.PendingKeyCode = Escape;
+            core::state().PendingKeyCode = Escape;
             c.BreakFlag = -1;
             c.ContinueFlag = 0;
             break;
         default:
             return;
     }
-    shell::OnOutputKey(s.PendingKeyCode, s.ArrowKeyFlag);
+    shell::OnOutputKey(core::state().PendingKeyCode, s.ArrowKeyFlag);
 }
 
 }  // namespace numaris::statistics

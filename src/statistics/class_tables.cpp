@@ -121,10 +121,10 @@ QString GetGroupRatingLabel(int16_t k, int16_t step) {
 }
 
 QString GetClassColumnHead() {
-    const auto& sh = shell::state();
     const QString head = QStringLiteral("Klasse #");
-    return sh.MultipleAnalysisMode || sh.StatisticsDisplayMode ? rt::Space(static_cast<int>(head.size()))
-                                                               : head;
+    return core::state().MultipleAnalysisMode || core::state().StatisticsDisplayMode
+               ? rt::Space(static_cast<int>(head.size()))
+               : head;
 }
 
 int16_t numbersPerBlock() {
@@ -334,8 +334,8 @@ void PrintMehrlingTable(const QString& firstColumnText, int16_t perClass) {
     auto& sh = shell::state();
     auto& t = classTableState();
     const int16_t size = drawSize();
-    int rows = sh.StatisticsDisplayMode || !perClass ? 1 : 6;
-    if (sh.MultipleAnalysisMode) {
+    int rows = core::state().StatisticsDisplayMode || !perClass ? 1 : 6;
+    if (core::state().MultipleAnalysisMode) {
         for (int l = 0; l < size; ++l)
             a.MehrlingRunCount[l][2] =
                 a.RunGapCount[l] > 0
@@ -343,7 +343,7 @@ void PrintMehrlingTable(const QString& firstColumnText, int16_t perClass) {
                     : 0;
         rows = 2;
     }
-    if (!pageCheck(static_cast<int16_t>(rows + (sh.MultipleAnalysisMode ? 4 : 3)))) return;
+    if (!pageCheck(static_cast<int16_t>(rows + (core::state().MultipleAnalysisMode ? 4 : 3)))) return;
     QString columns;
     for (int l = 0; l < size; ++l) columns += rightIn(l == 0 ? 0 : l + 1, l == 0 ? 4 : 5);
     const QString first = perClass ? QStringLiteral("Klasse  |") : rt::Space(9);
@@ -353,10 +353,10 @@ void PrintMehrlingTable(const QString& firstColumnText, int16_t perClass) {
     const int titleAt =
         static_cast<int>(first.size()) + std::max<int>(0, (static_cast<int>(columns.size()) - 9) / 2);
     emitLine(t.CenterIndent +
-             (perClass || sh.MultipleAnalysisMode ? firstColumnText.leftJustified(titleAt, u' ')
-                                                  : rt::Space(titleAt)) +
+             (perClass || core::state().MultipleAnalysisMode ? firstColumnText.leftJustified(titleAt, u' ')
+                                                             : rt::Space(titleAt)) +
              title);
-    if (sh.MultipleAnalysisMode) emitEmpty();
+    if (core::state().MultipleAnalysisMode) emitEmpty();
     saveTableTop();
     sh.NewTableFlag = true;
     emitTableLine(head);
@@ -365,15 +365,15 @@ void PrintMehrlingTable(const QString& firstColumnText, int16_t perClass) {
         QString values;
         for (int l = 0; l < size; ++l) values += rightIn(a.MehrlingRunCount[l][row], l == 0 ? 4 : 5);
         QString label;
-        if (perClass && !sh.MultipleAnalysisMode)
+        if (perClass && !core::state().MultipleAnalysisMode)
             label = GetExpectClassLabel(static_cast<int16_t>(row)) + QStringLiteral(" |");
-        else if (sh.MultipleAnalysisMode)
+        else if (core::state().MultipleAnalysisMode)
             label =
                 (row == 1 ? QStringLiteral("Anzahl  ") : QStringLiteral("Frequenz")) + QStringLiteral(" |");
         else
             label = rt::Space(9);
         emitTableLine(label + values + QStringLiteral(" |"));
-        if (sh.MultipleAnalysisMode && row == 2)
+        if (core::state().MultipleAnalysisMode && row == 2)
             emitTableLine(QStringLiteral(" (Wochen)") + rt::Space(values.size()));
     }
     if (perClass && graphic()) DrawTableColumnRules(QString());

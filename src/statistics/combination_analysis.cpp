@@ -10,7 +10,8 @@
 #include "draws/caches.h"
 #include "draws/evaluation_listings.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/progress_box.h"
+#include "generation/state.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "printing/state.h"
@@ -206,18 +207,19 @@ void RunCombinationAnalysis() {
     c.ThresholdOnlyOptions = true;
     shell::SetStatisticsOptionTexts(true);
     auto option = [&sh](int i) -> int16_t& {
-        if (sh.OptionValues.size() <= size_t(i)) sh.OptionValues.resize(size_t(i) + 1, 0);
-        return sh.OptionValues[size_t(i)];
+        if (core::state().OptionValues.size() <= size_t(i))
+            core::state().OptionValues.resize(size_t(i) + 1, 0);
+        return core::state().OptionValues[size_t(i)];
     };
     option(0) = 0;
     option(1) = -1;
     option(2) = 0;
-    sh.HypotheticalEvaluation = true;
-    sh.PartnerAnalysisMode = true;
+    core::state().HypotheticalEvaluation = true;
+    core::state().PartnerAnalysisMode = true;
     QString fromText, startWeekText, startYearText;
     int16_t startWeek = 0, startYear = 0;
     GetAnalysisRange(true, fromText, startWeekText, startYearText, startWeek, startYear);
-    sh.PartnerAnalysisMode = false;
+    core::state().PartnerAnalysisMode = false;
     const int16_t n = c.NumbersPerGame, savedHighest = c.HighestNumber, savedWidth = c.RowWidth;
     const bool keepXplain = sh.KeepXplain;
     auto restore = [&] {
@@ -225,24 +227,24 @@ void RunCombinationAnalysis() {
         c.HighestNumber = savedHighest;
         c.RowWidth = savedWidth;
         c.ThresholdOnlyOptions = thresholdOnly;
-        sh.HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
         sh.KeepXplain = keepXplain;
     };
     if (!go()) return restore();
     const bool all = option(2) != 0;
-    sh.PrinterRequested = option(0) != 0;
-    sh.ScreenOutput = option(1) != 0;
-    sh.GenerateMode = true;
+    core::state().PrinterRequested = option(0) != 0;
+    core::state().ScreenOutput = option(1) != 0;
+    core::state().GenerateMode = true;
     QString sizeDigits, sizeText, fileName;
     systems::CheckKombiParams(sizeDigits, sizeText, fileName, true);
-    sh.GenerateMode = false;
+    core::state().GenerateMode = false;
     if (!go()) return restore();
     const int16_t chosen = c.NumbersPerGame;
     c.NumbersPerGame = n;
     sh.KeepXplain = true;
-    sh.XplainShown = true;
+    core::state().XplainShown = true;
     shell::state().StepWidth = 1;
-    sh.BankNumberCount = 0;
+    core::state().BankNumberCount = 0;
     generation::PlaceXPlainPanel(sh.OutputForm.get(), 0);
     if (draws::serviceState().DrawHistoryString.isEmpty()) draws::LoadHisCache();
     const std::vector<uint64_t> drawMasks = periodDraws();
@@ -297,7 +299,7 @@ void RunCombinationAnalysis() {
             CombinationAnalysisLines(run, k, basis, stamp(start), stamp(end), secondsBetween(start, end));
         writeBytes(rt::resolvePath(fileName), linesBytes(lines));
         lastFile = fileName;
-        sh.HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
         if (aborted) c.ContinueFlag = -1;
         if (all && run.Highest >= 1) {
             SizeResult r{run, sizeText, fileName, AnalysedLine(run)};
@@ -305,12 +307,12 @@ void RunCombinationAnalysis() {
         }
     }
     // End of the command.
-    sh.HeadLines[1] = sh.CommandTitle;
+    sh.HeadLines[1] = core::state().CommandTitle;
     c.LineCount = 2;
     shell::SetWideOutput(0);
-    sh.ListOutputMode = false;
+    core::state().ListOutputMode = false;
     generation::HideXPlainPanel(sh.OutputForm.get());
-    sh.XplainShown = false;
+    core::state().XplainShown = false;
     shell::RestoreStatusPanels();
     restore();
     sh.KeepXplain = false;
@@ -444,7 +446,7 @@ bool listBlock(const ListLayout& lay, const QString& sizeText, int g, bool below
         shell::DrawTableRules(perRow, int16_t(lay.Indent.size()), sh.TableTopY);
         tableTop();  // drawn: the page break draws no second set
         // The next frequency starts a new screen page.
-        if (!sh.PrinterOutput) sh.OutputLine = sh.PageLastLine;
+        if (!sh.PrinterOutput) sh.OutputLine = core::state().PageLastLine;
     }
     return true;
 }
@@ -467,7 +469,7 @@ bool summaryAndList(const SizeResult& r, int k) {
     // Summary.
     generation::HideXPlainPanel(sh.OutputForm.get());
     shell::RestoreStatusPanels();
-    sh.XplainShown = false;
+    core::state().XplainShown = false;
     sh.HeadLines[3] = r.AnalysedLine;
     c.LineCount = 3;
     shell::PrintHeadLines(1, c.LineCount);
@@ -496,7 +498,7 @@ bool summaryAndList(const SizeResult& r, int k) {
         if (!go()) return false;
     }
     // Display threshold.
-    sh.CompareOptionsTag = QString::number(lowest);
+    core::state().CompareOptionsTag = QString::number(lowest);
     c.NumbersPerGame = int16_t(std::min(run.Highest + 1, int(INT16_MAX)));
     systems::ApplyKombiParams();
     const int threshold = c.NumbersPerGame;
@@ -516,9 +518,9 @@ bool summaryAndList(const SizeResult& r, int k) {
             break;
         }
         shell::SetWideOutput(1);
-        sh.ListOutputMode = true;
+        core::state().ListOutputMode = true;
         sh.FirstPagePending = true;
-        sh.OutputLine = sh.PageLastLine;
+        sh.OutputLine = core::state().PageLastLine;
         ListLayout lay;
         lay.K = k;
         lay.Width = shell::GetCharsPerLine();
@@ -546,7 +548,7 @@ bool summaryAndList(const SizeResult& r, int k) {
         shell::FinishListOutput(pass, -1);
     }
     shell::SetWideOutput(0);
-    sh.ListOutputMode = false;
+    core::state().ListOutputMode = false;
     return ok && go();
 }
 

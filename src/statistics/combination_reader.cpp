@@ -102,7 +102,7 @@ void LoadCombinationAnalysis(int16_t n) {
         const QString path = rt::existingDataFile(fileName);
         std::optional<CombinationFileContent> content;
         if (!path.isEmpty()) {
-            if (sh.GenerateMode) {
+            if (core::state().GenerateMode) {
                 sh.HeadLines[1].replace(QStringLiteral("Kombinationen"), sizeText);
                 shell::PrintHeadLines(1, c.LineCount);
             }

@@ -409,7 +409,7 @@ void AnalyseHistoricDraws(int32_t first, int32_t last, bool full) {
             generation::HideXPlainPanel(sh.OutputForm.get());
             rebuildState().ProgressBar.Visible = false;
             shell::ClearOutputBox();
-        } else if (view && !sh.GenerateMode && !backTest) {
+        } else if (view && !core::state().GenerateMode && !backTest) {
             view->SetBusyCursor(false);
         }
         if (broken) c.ContinueFlag = 0;
@@ -522,8 +522,8 @@ void RecomputeFilterBasis(bool distribution) {
     const int16_t week = c.CurrentWeekNumber, year = c.CurrentWeekYear;
     const QString weekText = c.CurrentWeekText, weekDigits = c.CurrentWeekDigits,
                   yearDigits = c.CurrentYearDigits;
-    const bool screen = sh.ScreenOutput, printer = sh.PrinterRequested;
-    const QString title = sh.CommandTitle;
+    const bool screen = core::state().ScreenOutput, printer = core::state().PrinterRequested;
+    const QString title = core::state().CommandTitle;
     shell::FormControls* form = sh.OutputForm.get();
     const QString caption = form ? form->caption : QString();
     const int16_t lines = c.LineCount;
@@ -536,17 +536,17 @@ void RecomputeFilterBasis(bool distribution) {
     const int16_t id = distribution ? 5013 : 5002;
     const QString itemCaption =
         shell::StripAccessKeys(shell::menuCaption(QStringLiteral("StatistikSub"), shell::GetMenuIndex(id)));
-    sh.CommandTitle = itemCaption;
+    core::state().CommandTitle = itemCaption;
     if (form) {
         form->caption = itemCaption;
         form->notify();
     }
     if (distribution) {
-        sh.DistributionAnalysisMode = true;
-        sh.StatisticsGroup = true;
+        core::state().DistributionAnalysisMode = true;
+        core::state().StatisticsGroup = true;
         RunDistributionAnalysis(false);
-        sh.DistributionAnalysisMode = false;
-        sh.StatisticsGroup = false;
+        core::state().DistributionAnalysisMode = false;
+        core::state().StatisticsGroup = false;
         c.LineCount = 1;
         shell::PrintHeadLines(1, c.LineCount);
     } else {
@@ -558,9 +558,9 @@ void RecomputeFilterBasis(bool distribution) {
     c.CurrentWeekDigits = weekDigits;
     c.CurrentYearDigits = yearDigits;
     core::SetCurrentWeekChars();
-    sh.ScreenOutput = screen;
-    sh.PrinterRequested = printer;
-    sh.CommandTitle = title;
+    core::state().ScreenOutput = screen;
+    core::state().PrinterRequested = printer;
+    core::state().CommandTitle = title;
     c.LineCount = lines;
     sh.HeadLines[1] = head;
     shell::PrintHeadLines(1, c.LineCount);

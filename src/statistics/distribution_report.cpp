@@ -260,7 +260,7 @@ void PrintDistributionTable(int16_t& tableNumber, const DistributionTable& t, bo
     // 2. Table 1 begins a page with its head lines.
     int16_t needed = 0;
     if (tableNumber == 1) {
-        needed = static_cast<int16_t>(s.PageLastLine + 1);
+        needed = static_cast<int16_t>(core::state().PageLastLine + 1);
     } else {
         needed = static_cast<int16_t>(s.CurrentLine + t.Rows + 4 + (c.ScreenDeviceActive ? 1 : 0) +
                                       (withRows ? 2 : 0));
@@ -295,7 +295,7 @@ void PrintDistributionTable(int16_t& tableNumber, const DistributionTable& t, bo
     // 3.
     if (tableNumber == 1) {
         fileLine(toFile, centredLine(s.HeadLines.at(1) + QStringLiteral("  ---  ") + c.TodayText + u' ' +
-                                     s.CommandTime));
+                                     core::state().CommandTime));
         fileLine(toFile, centredLine(s.HeadLines.at(2)));
         fileLine(toFile, QString());
     } else {
@@ -347,33 +347,33 @@ void RunDistributionAnalysis(bool withOutput) {
     const auto& ds = draws::serviceState();
     // 1. The period with the output and Zusatzzahl options.
     shell::SetStatisticsOptionTexts(false);
-    const int16_t options = sh.OptionCount;
+    const int16_t options = core::state().OptionCount;
     const auto option = [&sh](int i) -> int16_t& {
-        if (sh.OptionValues.size() <= static_cast<size_t>(i))
-            sh.OptionValues.resize(static_cast<size_t>(i) + 1, 0);
-        return sh.OptionValues[static_cast<size_t>(i)];
+        if (core::state().OptionValues.size() <= static_cast<size_t>(i))
+            core::state().OptionValues.resize(static_cast<size_t>(i) + 1, 0);
+        return core::state().OptionValues[static_cast<size_t>(i)];
     };
     if (options >= 2) {
         option(0) = 0;
         option(1) = -1;
         option(options) = f.FilterWithZusatzzahl ? -1 : 0;
     }
-    const bool partner = sh.PartnerAnalysisMode, baseWeek = c.TicketBaseWeekValid, tipRange = c.TipRangeValid,
-               thresholdOnly = c.ThresholdOnlyOptions;
-    sh.PartnerAnalysisMode = true;
+    const bool partner = core::state().PartnerAnalysisMode, baseWeek = c.TicketBaseWeekValid,
+               tipRange = c.TipRangeValid, thresholdOnly = c.ThresholdOnlyOptions;
+    core::state().PartnerAnalysisMode = true;
     c.TicketBaseWeekValid = true;
     c.TipRangeValid = true;
     c.ThresholdOnlyOptions = true;
     QString fromText, startWeekText, startYearText;
     int16_t startWeek = 0, startYear = 0;
     GetAnalysisRange(true, fromText, startWeekText, startYearText, startWeek, startYear);
-    sh.PartnerAnalysisMode = partner;
+    core::state().PartnerAnalysisMode = partner;
     c.TicketBaseWeekValid = baseWeek;
     c.TipRangeValid = tipRange;
     c.ThresholdOnlyOptions = thresholdOnly;
     if (!go()) return;
-    sh.ScreenOutput = options >= 2 ? option(1) != 0 : true;
-    sh.PrinterRequested = options >= 2 ? option(0) != 0 : false;
+    core::state().ScreenOutput = options >= 2 ? option(1) != 0 : true;
+    core::state().PrinterRequested = options >= 2 ? option(0) != 0 : false;
     // 2.
     st.WithZusatzzahl = options >= 2 ? option(options) != 0 : f.FilterWithZusatzzahl;
     QString word;
@@ -392,21 +392,21 @@ void RunDistributionAnalysis(bool withOutput) {
     first = std::max(first, 1);
     last = std::min(last, draws);
     // 4.
-    sh.HeadLines[1] = sh.CommandTitle;
+    sh.HeadLines[1] = core::state().CommandTitle;
     QString basis;
     draws::GetDataBasisText(basis, sh.RunFirstIndex, sh.RunLastIndex);
     sh.HeadLines[2] = basis + QStringLiteral(" (") + word + QStringLiteral(" Zusatzzahl") + u')';
     c.LineCount = 2;
     shell::PrintHeadLines(1, c.LineCount);
-    const bool generating = sh.GenerateMode;
-    sh.GenerateMode = false;
+    const bool generating = core::state().GenerateMode;
+    core::state().GenerateMode = false;
     // 5.
-    const bool listing = withOutput && (sh.ScreenOutput || sh.PrinterRequested);
-    const bool printing = sh.PrinterRequested;
+    const bool listing = withOutput && (core::state().ScreenOutput || core::state().PrinterRequested);
+    const bool printing = core::state().PrinterRequested;
     g_text = ReportText{};
     if (listing) {
         g_text.Open = true;
-        sh.TicketHeadVisible = false;
+        core::state().TicketHeadVisible = false;
     }
     // 6.
     PrepareFilters(0);
@@ -431,7 +431,7 @@ void RunDistributionAnalysis(bool withOutput) {
                     // The last screen page waits too; paging back from it lists again.
                     if (!c.ScreenDeviceActive || sh.FirstPagePending) break;
                     c.SkipNextEvent = false;
-                    int16_t line = static_cast<int16_t>(sh.PageLastLine + 1);
+                    int16_t line = static_cast<int16_t>(core::state().PageLastLine + 1);
                     int16_t count = c.LineCount;
                     int16_t withHeads = -1;
                     shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
@@ -487,8 +487,8 @@ void RunDistributionAnalysis(bool withOutput) {
     }
     g_text = ReportText{};
     // 9.
-    sh.GenerateMode = generating;
-    sh.TicketHeadVisible = true;
+    core::state().GenerateMode = generating;
+    core::state().TicketHeadVisible = true;
     if (printing) shell::EndPrintJob(0);
 }
 

@@ -6,7 +6,6 @@
 
 #include "core/state.h"
 #include "draws/state.h"
-#include "printing/standins.h"
 #include "printing/tip_formats.h"
 #include "shell/state.h"
 #include "statistics/analysis_state.h"
@@ -40,7 +39,6 @@ void RecordDrawStatistics(int16_t k, int16_t countFlag, int16_t start, int16_t d
                           int16_t generalFlag) {
     auto& a = analysisState();
     auto& c = core::state();
-    const auto& sh = shell::state();
     const int n = std::clamp<int>(c.HighestNumber, 0, kMaxNumber);
     const int drawSize = std::clamp<int>(draws::serviceState().DrawSize, 0, 7);
     const int cls = std::clamp<int>(k, 0, kClassSlots - 1);
@@ -58,8 +56,8 @@ void RecordDrawStatistics(int16_t k, int16_t countFlag, int16_t start, int16_t d
         for (int j = i; j > 0 && numbers[static_cast<size_t>(j - 1)] > numbers[static_cast<size_t>(j)]; --j)
             std::swap(numbers[static_cast<size_t>(j - 1)], numbers[static_cast<size_t>(j)]);
 
-    const bool mehrlingRun = sh.MultipleAnalysisMode;
-    const bool general = generalFlag != 0 || sh.WinExpectationMode;
+    const bool mehrlingRun = core::state().MultipleAnalysisMode;
+    const bool general = generalFlag != 0 || core::state().WinExpectationMode;
     int left = 0, right = 0, runs = 0, links = 0;
     bool chosenRun = false;
     int16_t runFirst = 0;

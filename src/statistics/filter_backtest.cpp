@@ -53,7 +53,7 @@ bool go() {
 }
 
 int16_t& option(int i) {
-    auto& v = shell::state().OptionValues;
+    auto& v = core::state().OptionValues;
     if (v.size() <= size_t(i)) v.resize(size_t(i) + 1, 0);
     return v[size_t(i)];
 }
@@ -70,16 +70,17 @@ void cleanup(const Kept& kept) {
     shell::State& sh = shell::state();
     auto& g = generation::serviceState();
     FilterState& f = filterState();
-    sh.TicketHeadVisible = kept.TicketHeadVisible;
+    core::state().TicketHeadVisible = kept.TicketHeadVisible;
     c.PlayExtraLottery1 = kept.PlayExtraLottery1;
     c.PlayExtraLottery2 = kept.PlayExtraLottery2;
     c.TicketFolder = kept.TicketFolder;
-    sh.XplainShown = false;
+    core::state().XplainShown = false;
     rebuildState().ProgressBar.Visible = false;
     generation::HideXPlainPanel(sh.OutputForm.get());
     shell::RestoreStatusPanels();
-    sh.GenerateMode = sh.HypotheticalEvaluation = sh.AnalysisMode = sh.FilterTestMode = false;
-    sh.ListOutputMode = false;
+    core::state().GenerateMode = core::state().HypotheticalEvaluation = core::state().AnalysisMode =
+        sh.FilterTestMode = false;
+    core::state().ListOutputMode = false;
     g.ShowFilterReport = g.RecalcPreferredWeekly = false;
     if (f.IntervalFilter && f.FilterFileValid) OpenIntervalFile(-1);
 }
@@ -96,35 +97,35 @@ void TestGenerationFilters() {
     AnalysisState& a = analysisState();
     BackTestState& bt = backTestState();
     // 1.
-    sh.QuickSelectShowsSystems = true;
+    core::state().QuickSelectShowsSystems = true;
     shell::PrepareEvaluation();
     if (!go()) return;
-    Kept kept{sh.TicketHeadVisible, c.PlayExtraLottery1, c.PlayExtraLottery2, c.TicketFolder};
+    Kept kept{core::state().TicketHeadVisible, c.PlayExtraLottery1, c.PlayExtraLottery2, c.TicketFolder};
     sh.SavedTicketFolder = c.TicketFolder;
     if (d.DrawHistoryString.isEmpty()) draws::LoadHisCache();
     for (;;) {
         // 2. The run dialog.
-        sh.StatisticsGroup = true;
+        core::state().StatisticsGroup = true;
         shell::SetFilterTestOptionTexts();
         for (int i = 0; i <= 2; ++i) option(i) = 0;
         c.GamesPerTicket = c.DefaultTipCount;
         c.LineCount = 1;
         sh.FilterTestMode = true;
-        sh.HypotheticalEvaluation = true;
+        core::state().HypotheticalEvaluation = true;
         c.ContinueFlag = -1;
         c.BreakFlag = 0;
         g.RunsFieldIsGames = true;
         QString fromText, startWeekText, startYearText;
         int16_t startWeek = 0, startYear = 0;
         GetAnalysisRange(true, fromText, startWeekText, startYearText, startWeek, startYear);
-        sh.HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
         g.RunsFieldIsGames = false;
         if (!go()) return cleanup(kept);
         c.GamesPerTicket = std::clamp<int16_t>(c.GamesPerTicket, 1, std::max<int16_t>(c.MaxTipsPerTicket, 1));
         // 3. Preparation.
         st.WithZusatzzahl = f.FilterWithZusatzzahl;
         if (g.RecalcPreferredWeekly) {
-            sh.PreferredCalcMode = sh.WinExpectationMode = true;
+            core::state().PreferredCalcMode = core::state().WinExpectationMode = true;
             c.ControlsUpdating = true;
             const int32_t lower = g.WeekLowerBound, upper = g.WeekUpperBound;
             g.WeekLowerBound = sh.RunFirstIndex;
@@ -138,7 +139,7 @@ void TestGenerationFilters() {
             AskAnalysisRange(false, fromText, toText, startWeekText, startYearText, startWeek, startYear,
                              repeat, word);
             bt.SavedDrawSize = draws::serviceState().DrawSize;
-            sh.PreferredCalcMode = sh.WinExpectationMode = false;
+            core::state().PreferredCalcMode = core::state().WinExpectationMode = false;
             c.ControlsUpdating = false;
             g.WeekLowerBound = lower;
             g.WeekUpperBound = upper;
@@ -164,31 +165,31 @@ void TestGenerationFilters() {
         // The evaluation state: the extra lotteries take no part.
         c.PlayExtraLottery1 = c.PlayExtraLottery2 = false;
         c.ExtraLottery1Played = c.ExtraLottery2Played = false;
-        sh.AnalysisMode = true;
+        core::state().AnalysisMode = true;
         core::state().RunLengthWeeks = 1;
-        sh.TicketHeadVisible = false;
-        sh.HypotheticalEvaluation = true;
-        sh.ShowWins = false;
-        sh.AllTicketsOption = false;
+        core::state().TicketHeadVisible = false;
+        core::state().HypotheticalEvaluation = true;
+        core::state().ShowWins = false;
+        core::state().AllTicketsOption = false;
         core::SetRulesForDrawWeek(0);
-        sh.RulesSwitched = false;
+        core::state().RulesSwitched = false;
         c.RulesSwitchPending = false;
         c.PrinterPageLastLine = int16_t(c.ListPageLength - 1);
-        shell::state().FirstTicketNumber = 1;
-        sh.PrintTicketCount = 1;
+        core::state().FirstTicketNumber = 1;
+        core::state().PrintTicketCount = 1;
         draws::ResetWeekWinTotals();
         d.WeekPayoutsPresent = d.WeekPayoutsMissing = false;
         d.HeadLineCount = 1;
         QString basis;
         draws::GetDataBasisText(basis, sh.RunFirstIndex, sh.RunLastIndex);
         sh.HeadLines[1] = basis;
-        sh.XplainShown = true;
+        core::state().XplainShown = true;
         shell::LayoutArrowBox();
         GetProgressBar();
         int32_t step = 0;
         bool show = false;
         InitProgressBar(step, show);
-        sh.StatisticsGroup = false;
+        core::state().StatisticsGroup = false;
         sh.SelectedHeading = 1;
         LoadFilterSettings(false);
         sh.NewTableFlag = true;
@@ -197,7 +198,7 @@ void TestGenerationFilters() {
         bool userBreak = false, generationBreak = false;
         int lastPercent = 0;
         bt.TestedWeeks = 0;
-        sh.WeekHasWin = false;
+        core::state().WeekHasWin = false;
         const int32_t weeks = std::max(1, sh.RunLastIndex - sh.RunFirstIndex + 1);
         for (int32_t week = sh.RunFirstIndex; week <= sh.RunLastIndex; ++week) {
             sh.LoopIndex = week;
@@ -206,20 +207,20 @@ void TestGenerationFilters() {
                 userBreak = true;
                 break;
             }
-            sh.GenerateMode = true;
+            core::state().GenerateMode = true;
             QString weekText;
             LoadHistoryWeek(weekText, 0);
             d.RebuildingHeadLines = true;
             draws::SetReportHeader(0);
             d.RebuildingHeadLines = false;
-            if (sh.DrawPresent) {
+            if (core::state().DrawPresent) {
                 int32_t corrections = 0;
                 generation::GenerateTipRows(corrections, 0);
                 if (!go()) {
                     generationBreak = true;
                     break;
                 }
-                sh.GenerateMode = false;
+                core::state().GenerateMode = false;
                 int16_t valid = 0;
                 draws::ReadWeekQuota(valid);
                 if (valid) d.WeekPayoutsPresent = true;
@@ -227,8 +228,8 @@ void TestGenerationFilters() {
                 int16_t listPosition = 0, listFlag = 0;
                 draws::CompareTickets(0, 0, 1, 0, 0, c.GamesPerTicket, QString(), analysed, listPosition,
                                       listFlag);
-                if (sh.TicketHasWin && !valid) d.WeekPayoutsMissing = true;
-                sh.WeekHasWin = sh.WeekHasWin || sh.TicketHasWin;
+                if (core::state().TicketHasWin && !valid) d.WeekPayoutsMissing = true;
+                core::state().WeekHasWin = core::state().WeekHasWin || core::state().TicketHasWin;
                 sh.LoopIndex = week;
                 d.AnalysedCount = analysed + 1;
                 ++bt.TestedWeeks;
@@ -237,7 +238,7 @@ void TestGenerationFilters() {
                     break;
                 }
             }
-            sh.GenerateMode = false;
+            core::state().GenerateMode = false;
             sh.NewTableFlag = false;
             const int percent = std::min(100, int(int64_t(week - sh.RunFirstIndex + 1) * 100 / weeks));
             if (percent > lastPercent) {
@@ -248,7 +249,7 @@ void TestGenerationFilters() {
         if (generationBreak) {
             cleanup(kept);
             c.ContinueFlag = -1;
-            sh.StatisticsGroup = true;
+            core::state().StatisticsGroup = true;
             continue;
         }
         if (userBreak) return cleanup(kept);
@@ -256,13 +257,13 @@ void TestGenerationFilters() {
         menuState().NoMultipleAnalysis = false;
         LoadFilterFile();
         if (f.FilterFileValid && f.IntervalFilter) OpenIntervalFile(-1);
-        sh.KeepThirdDecimal = false;
-        sh.PayoutsPresent = d.WeekPayoutsPresent;
+        core::state().KeepThirdDecimal = false;
+        core::state().PayoutsPresent = d.WeekPayoutsPresent;
         draws::PrintAnalysisSummary(0, d.WeekClassWinCounts, d.WeekLottoWins, d.WeekMainGameStakes,
                                     d.WeekSpiel77Wins, d.WeekSpiel77Stakes, d.WeekSuper6Wins,
                                     d.WeekSuper6Stakes);
-        d.OverviewTitle = sh.CommandTitle;
-        if (sh.ListOutputMode) {
+        d.OverviewTitle = core::state().CommandTitle;
+        if (core::state().ListOutputMode) {
             // The consolidated list on the printer, with a total line over several tickets.
             const int16_t overviewLines = c.LineCount;
             if (d.EvaluatedTicketCount >= 2) {
@@ -279,7 +280,7 @@ void TestGenerationFilters() {
             bool done = false;
             systems::OutputSystemRows(c.PrinterPageLastLine, 0, done);
             shell::PrintLine(sh.OutputLine, 0, QString());
-            sh.ListOutputMode = false;
+            core::state().ListOutputMode = false;
             // The active filters go below the list; the overview's lines wait meanwhile.
             std::vector<QString> overview;
             for (int i = 1; i <= overviewLines; ++i) overview.push_back(c.MessageLines[i]);

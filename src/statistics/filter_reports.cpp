@@ -6,7 +6,7 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "draws/evaluation_listings.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
@@ -164,7 +164,7 @@ void ListActiveFilters() {
     }
     for (int i = 0; i < lines.size(); ++i) c.MessageLines[i + 1] = lines[i];
     c.FixedFontMessage = true;
-    core::ShowMessage(-1, static_cast<int16_t>(lines.size()), sh.CommandTitle, 0, 2, -1);
+    core::ShowMessage(-1, static_cast<int16_t>(lines.size()), core::state().CommandTitle, 0, 2, -1);
     c.FixedFontMessage = false;
 }
 

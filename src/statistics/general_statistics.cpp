@@ -8,7 +8,7 @@
 #include "core/utilities.h"
 #include "draws/draw_comparison.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/headline.h"
 #include "shell/option_tables.h"
 #include "shell/output_levels.h"
@@ -35,32 +35,29 @@ int highest() {
 }
 
 bool deviceOptions() {
-    const auto& sh = shell::state();
-    const int16_t id = sh.CommandId;
-    return (id == 5001 || id == 5005 || id == 5007) && sh.OptionCount >= 1 &&
-           !(sh.WinExpectationMode && sh.PreferredCalcMode);
+    const int16_t id = core::state().CommandId;
+    return (id == 5001 || id == 5005 || id == 5007) && core::state().OptionCount >= 1 &&
+           !(core::state().WinExpectationMode && core::state().PreferredCalcMode);
 }
 
 int16_t option(int16_t index) {
-    const auto& v = shell::state().OptionValues;
+    const auto& v = core::state().OptionValues;
     return index >= 0 && static_cast<size_t>(index) < v.size() ? v[static_cast<size_t>(index)] : int16_t(0);
 }
 
 void setOption(int16_t index, int16_t value) {
-    auto& sh = shell::state();
-    if (index < 0 || index > sh.OptionCount) return;
-    if (sh.OptionValues.size() <= static_cast<size_t>(index))
-        sh.OptionValues.resize(static_cast<size_t>(index) + 1);
-    sh.OptionValues[static_cast<size_t>(index)] = value;
+    if (index < 0 || index > core::state().OptionCount) return;
+    if (core::state().OptionValues.size() <= static_cast<size_t>(index))
+        core::state().OptionValues.resize(static_cast<size_t>(index) + 1);
+    core::state().OptionValues[static_cast<size_t>(index)] = value;
 }
 
 }  // namespace
 
 int16_t zusatzzahlOptionIndex() {
-    const auto& sh = shell::state();
     const auto& c = core::state();
     int16_t index = -1;
-    switch (sh.CommandId) {
+    switch (core::state().CommandId) {
         case 5004:
         case 5008:
             index = 0;
@@ -75,10 +72,10 @@ int16_t zusatzzahlOptionIndex() {
             index = 4;
             break;
         default:
-            index = sh.OptionCount;
+            index = core::state().OptionCount;
             break;
     }
-    return index <= sh.OptionCount ? index : int16_t(-1);
+    return index <= core::state().OptionCount ? index : int16_t(-1);
 }
 
 void AskAnalysisRange(bool keep, QString& fromText, QString& toText, QString& startWeekText,
@@ -89,10 +86,10 @@ void AskAnalysisRange(bool keep, QString& fromText, QString& toText, QString& st
     auto& s = serviceState();
     repeat = false;
     const bool savedZusatzzahl = s.WithZusatzzahl;
-    sh.HeadLines[1] = sh.CommandTitle;
+    sh.HeadLines[1] = core::state().CommandTitle;
     shell::PrintHeadLines(1, 1);
     shell::ClearOutputBox();
-    if (sh.CommandId == 5005) {
+    if (core::state().CommandId == 5005) {
         setOption(3, -1);
         setOption(4, 0);
     }
@@ -106,24 +103,25 @@ void AskAnalysisRange(bool keep, QString& fromText, QString& toText, QString& st
     toText = c.PeriodToText;
     if (c.ContinueFlag != -1) return;
     if (deviceOptions()) {
-        sh.PrinterRequested = option(0) != 0;
-        sh.ScreenOutput = option(1) != 0;
-        if (!sh.PrinterRequested && !sh.ScreenOutput) {
+        core::state().PrinterRequested = option(0) != 0;
+        core::state().ScreenOutput = option(1) != 0;
+        if (!core::state().PrinterRequested && !core::state().ScreenOutput) {
             c.MessageLines[1] = QStringLiteral("Sie müssen schon eine Ausgabeoption wählen!");
             core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
             if (keep) s.WithZusatzzahl = savedZusatzzahl;
             repeat = c.ContinueFlag == -1;
             return;
         }
-    } else if (sh.CommandId == 5001 || sh.CommandId == 5005 || sh.CommandId == 5007) {
+    } else if (core::state().CommandId == 5001 || core::state().CommandId == 5005 ||
+               core::state().CommandId == 5007) {
         // No device options offered (Polen, Euro-Lotto): the screen.
-        sh.ScreenOutput = true;
-        sh.PrinterRequested = false;
+        core::state().ScreenOutput = true;
+        core::state().PrinterRequested = false;
     }
     bool with = zz >= 0 && option(zz) != 0;
     SelectStatisticsRecord(with, word);
     s.WithZusatzzahl = with;
-    if (sh.CommandId == 5004) c.GraphicViewFlag = generation::serviceState().GraphModeOption0;
+    if (core::state().CommandId == 5004) c.GraphicViewFlag = generation::serviceState().GraphModeOption0;
     CountRangeWeeks(c.PeriodFromText, c.PeriodToText, s.AnalysisDrawCount);
     core::GetStatisticsBaseText(s.AnalysisDrawCount, c.PeriodFromText, c.PeriodToText, word);
 }
@@ -174,7 +172,7 @@ void ShowDrawStatistics() {
         int32_t totalFrequency = 0, totalGap = 0;
         ComputeStatisticsAverages(totalFrequency, totalGap, s.AverageFrequency, s.AverageGap, a.SavedGap,
                                   a.SavedFrequency);
-        sh.CommandHelpContext = 5001;
+        core::state().CommandHelpContext = 5001;
         ShowGeneralStatistics(a.SavedGap, a.SavedFrequency);
     }
     shell::SetWideOutput(0);
@@ -252,7 +250,7 @@ void BuildPartnerSummary(int16_t display, int16_t first, int16_t last) {
     const int from = std::max<int>(1, first), to = std::min<int>(n, last);
     if (display && c.ScreenDeviceActive) {
         c.LineCount = 4;
-        sh.CommandHelpContext = 5004;
+        core::state().CommandHelpContext = 5004;
         OpenStatisticsWindow();
         BuildStatisticsWindow();
     }

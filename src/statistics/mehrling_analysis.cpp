@@ -12,7 +12,6 @@
 #include "draws/history_lists.h"
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
-#include "printing/standins.h"
 #include "printing/tip_formats.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
@@ -163,7 +162,7 @@ void SetMehrlingChoice() {
     } else {
         a.MehrlingFrom = a.MehrlingTo = static_cast<int16_t>(n.AnalysisVariant - 1);
     }
-    core::GetAnalyseRangeText(shell::state().CommandTitle,
+    core::GetAnalyseRangeText(core::state().CommandTitle,
                               s.WithZusatzzahl ? QStringLiteral("Mit") : QStringLiteral("Ohne"),
                               s.AnalysisDrawCount);
 }
@@ -220,7 +219,7 @@ QString mehrlingOccurrence(int16_t packedIndex) {
     c.CurrentWeekNumber = savedWeek;
     c.CurrentWeekYear = savedYear;
     const auto& r = d.CurrentHisRecord;
-    if (!sh.DrawPresent || r.Week != week || r.Year != year) return QString();
+    if (!core::state().DrawPresent || r.Week != week || r.Year != year) return QString();
     QString text = QString::number(week) + u'/' + QString::number(year);
     if (c.DoubleDrawGame)
         text += QStringLiteral(" (") + core::GetDrawWord() +

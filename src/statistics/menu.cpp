@@ -7,7 +7,7 @@
 #include "core/state.h"
 #include "draws/draw_comparison.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/number_grid_callers.h"
 #include "shell/command_frame.h"
 #include "shell/headline.h"
 #include "shell/output_levels.h"
@@ -58,21 +58,20 @@ bool passOutdatedNotice() {
 
 void runCommand() {
     auto& c = core::state();
-    auto& sh = shell::state();
     MenuState& m = menuState();
-    switch (sh.CommandId) {
+    switch (core::state().CommandId) {
         case 5001:
-            sh.StatisticsDisplayMode = true;
+            core::state().StatisticsDisplayMode = true;
             m.NoStatisticsDisplay = false;
             ShowDrawStatistics();
-            sh.StatisticsDisplayMode = false;
+            core::state().StatisticsDisplayMode = false;
             m.NoStatisticsDisplay = true;
             break;
         case 5002:
-            sh.StatisticsEditMode = true;
+            core::state().StatisticsEditMode = true;
             c.ShowBasisLine = false;
             UpdateStatistics();
-            sh.StatisticsEditMode = false;
+            core::state().StatisticsEditMode = false;
             c.ShowBasisLine = true;
             break;
         case 5004:
@@ -81,12 +80,12 @@ void runCommand() {
                 ShowMissingHistoryNotice(true, false);
                 break;
             }
-            sh.PartnerAnalysisMode = sh.CommandId == 5004;
-            sh.MultipleAnalysisMode = sh.CommandId == 5005;
-            m.NoPartnerAnalysis = !sh.PartnerAnalysisMode;
-            m.NoMultipleAnalysis = !sh.MultipleAnalysisMode;
+            core::state().PartnerAnalysisMode = core::state().CommandId == 5004;
+            core::state().MultipleAnalysisMode = core::state().CommandId == 5005;
+            m.NoPartnerAnalysis = !core::state().PartnerAnalysisMode;
+            m.NoMultipleAnalysis = !core::state().MultipleAnalysisMode;
             RunNumberAnalysis(0);
-            sh.PartnerAnalysisMode = sh.MultipleAnalysisMode = false;
+            core::state().PartnerAnalysisMode = core::state().MultipleAnalysisMode = false;
             m.NoPartnerAnalysis = m.NoMultipleAnalysis = true;
             break;
         case 5007:
@@ -95,7 +94,7 @@ void runCommand() {
                 ShowMissingHistoryNotice(!c.DrawHistoryAvailable, true);
                 break;
             }
-            if (sh.PreferredNumbersMode && !c.UsePreferredNumbers) {
+            if (core::state().PreferredNumbersMode && !c.UsePreferredNumbers) {
                 c.MessageLines[1] = QStringLiteral("Die ") +
                                     QString::fromUtf8("Berücksichtigung von Vorzugszahlen ist nicht") +
                                     QStringLiteral(" aktiviert.");
@@ -104,12 +103,14 @@ void runCommand() {
                 core::ShowMessage(-1, 2, QStringLiteral("FEHLER"), -1, 2, -1);
                 break;
             }
-            sh.WinExpectationMode = sh.CommandId == 5007;
-            sh.PreferredCalcMode = sh.PreferredNumbersMode = sh.CommandId == 5008;
-            m.NoWinExpectation = !sh.WinExpectationMode;
-            m.NoPreferredCalc = !sh.PreferredCalcMode;
+            core::state().WinExpectationMode = core::state().CommandId == 5007;
+            core::state().PreferredCalcMode = core::state().PreferredNumbersMode =
+                core::state().CommandId == 5008;
+            m.NoWinExpectation = !core::state().WinExpectationMode;
+            m.NoPreferredCalc = !core::state().PreferredCalcMode;
             RunNumberAnalysis(-1);
-            sh.WinExpectationMode = sh.PreferredCalcMode = sh.PreferredNumbersMode = false;
+            core::state().WinExpectationMode = core::state().PreferredCalcMode =
+                core::state().PreferredNumbersMode = false;
             m.NoWinExpectation = m.NoPreferredCalc = true;
             break;
         case 5010: {
@@ -151,21 +152,20 @@ void runCommand() {
 
 void RunStatistikMenu(int16_t index, int16_t prepare) {
     auto& c = core::state();
-    auto& sh = shell::state();
-    sh.CommandGroup = 5000;
-    sh.CommandId = 0;
+    core::state().CommandGroup = 5000;
+    core::state().CommandId = 0;
     shell::HideXplain();
     shell::BeginMenuCommand(QStringLiteral("StatistikSub"), index);
     if (c.ContinueFlag) {
-        sh.QuickSelectShowsSystems = sh.TipCheckMode;
-        sh.StatisticsGroup = !sh.TipCheckMode;
+        core::state().QuickSelectShowsSystems = core::state().TipCheckMode;
+        core::state().StatisticsGroup = !core::state().TipCheckMode;
         if (prepare) shell::PrepareEvaluation();
         if (c.ContinueFlag) {
             setComplements();
             runCommand();
         }
     }
-    sh.TicketHeadVisible = true;
+    core::state().TicketHeadVisible = true;
     shell::CloseOutputWindow(0);
     shell::MeasureHeadLine();
 }

@@ -14,11 +14,11 @@
 #include "draws/output_paging.h"
 #include "draws/state.h"
 #include "draws/week_records.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "generation/ticket_block.h"
 #include "platform/platform.h"
-#include "printing/standins.h"
 #include "printing/tip_formats.h"
+#include "runtime/currency.h"
 #include "shell/headline.h"
 #include "shell/navigation.h"
 #include "shell/option_tables.h"
@@ -57,7 +57,7 @@ int64_t nowMs() {
 }
 
 int16_t option(int16_t index) {
-    const auto& v = shell::state().OptionValues;
+    const auto& v = core::state().OptionValues;
     return index >= 0 && static_cast<size_t>(index) < v.size() ? v[static_cast<size_t>(index)] : int16_t(0);
 }
 
@@ -136,11 +136,11 @@ void storePreferredNumbers() {
     core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
     if (!analysisGoesOn()) return;
     t.LocalScope = c.AnswerFlag == -1;
-    sh.TicketHeadVisible = t.LocalScope;
+    core::state().TicketHeadVisible = t.LocalScope;
     const QString scopeWord = t.LocalScope ? QStringLiteral("Lokal") : QStringLiteral("Systemweit");
     t.CurrentFileName = tickets::numberFileBaseName(t.LocalScope ? -1 : 0);
     // 5. The flag row and the question below it.
-    sh.PreferredNumbersMode = true;
+    core::state().PreferredNumbersMode = true;
     g.StandardGamesEditing = false;
     c.NumbersPerTip = c.HighestNumber;
     sh.CharsPerLine = shell::GetCharsPerLine();
@@ -175,7 +175,7 @@ void storePreferredNumbers() {
         tickets::CloseNumberFile(t.CurrentFileName, 0);
     }
     // 7.
-    sh.PreferredNumbersMode = false;
+    core::state().PreferredNumbersMode = false;
     g.StandardGamesEditing = true;
 }
 
@@ -202,7 +202,6 @@ bool mehrlingChoices(bool& again) {
 // 5005: the passes per device over the chosen range.
 bool runMehrlingPasses(int16_t trackTop) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& a = analysisState();
     auto& n = numberAnalysisState();
     int16_t pass = 0, reset = -1;
@@ -219,7 +218,7 @@ bool runMehrlingPasses(int16_t trackTop) {
         if (!CountAnalysisRange(trackTop, first)) return false;
         first = false;
         if (a.AnalysisHits == 0) {
-            QString kind = sh.CommandTitle;
+            QString kind = core::state().CommandTitle;
             kind.remove(u'&');
             noneFound(kind);
             return false;
@@ -234,20 +233,19 @@ bool runMehrlingPasses(int16_t trackTop) {
 
 void endRun() {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& s = serviceState();
     auto& n = numberAnalysisState();
     auto& r = rebuildState();
-    if (sh.MultipleAnalysisMode || sh.WinExpectationMode) {
+    if (core::state().MultipleAnalysisMode || core::state().WinExpectationMode) {
         shell::SetWideOutput(0);
         n.MehrlingWeekLists.clear();
     }
     InstallMehrlingHooks(false);
-    sh.HistoryListMode = false;
-    sh.PreferredNumbersMode = false;
+    core::state().HistoryListMode = false;
+    core::state().PreferredNumbersMode = false;
     r.ProgressBar.Visible = false;
     shell::SetupOutputScrollBar(0);
-    sh.ArrowNavigation = false;
+    core::state().ArrowNavigation = false;
     s.WithZusatzzahl = n.SavedWithZusatzzahl;
     c.NumbersPerTip = n.SavedNumbersPerTip;
     c.GraphicViewFlag = c.GraphicDisplaySetting;
@@ -318,7 +316,7 @@ bool CountAnalysisRange(int16_t trackTop, bool firstPass) {
     const int32_t drawCount = s.AnalysisDrawCount;
     int32_t step = 0;
     bool show = false;
-    const bool listed = sh.MultipleAnalysisMode && n.ShowMehrlingDetails && c.ScreenDeviceActive;
+    const bool listed = core::state().MultipleAnalysisMode && n.ShowMehrlingDetails && c.ScreenDeviceActive;
     const bool noticeShown = firstPass && !listed;
     if (noticeShown) {
         core::SetAnalysisRunningText();
@@ -351,8 +349,8 @@ bool CountAnalysisRange(int16_t trackTop, bool firstPass) {
         LoadHistoryWeek(weekText, 1000);
         int16_t complete = 0;
         draws::ReadWeekDraw(complete);
-        if (!sh.DrawPresent) continue;
-        if (!sh.MultipleAnalysisMode) ++a.AnalysisHits;
+        if (!core::state().DrawPresent) continue;
+        if (!core::state().MultipleAnalysisMode) ++a.AnalysisHits;
         if (n.ExpectationRun) {
             int16_t valid = 0;
             draws::ReadWeekQuota(valid);
@@ -381,8 +379,8 @@ bool CountAnalysisRange(int16_t trackTop, bool firstPass) {
     // 5.
     if (noticeShown) core::CloseMessage();
     r.ProgressBar.Visible = false;
-    sh.ArrowNavigation = false;
-    if (!sh.MultipleAnalysisMode) {
+    core::state().ArrowNavigation = false;
+    if (!core::state().MultipleAnalysisMode) {
         c.LineCount = 3;
         shell::PrintHeadLines(1, c.LineCount);
     }
@@ -391,17 +389,16 @@ bool CountAnalysisRange(int16_t trackTop, bool firstPass) {
 
 void RunNumberAnalysis(int16_t trackTop) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& s = serviceState();
     auto& a = analysisState();
     auto& n = numberAnalysisState();
     n.Options.reset();
-    n.PartnerRun = sh.PartnerAnalysisMode;
-    n.ExpectationRun = sh.WinExpectationMode || sh.PreferredCalcMode;
+    n.PartnerRun = core::state().PartnerAnalysisMode;
+    n.ExpectationRun = core::state().WinExpectationMode || core::state().PreferredCalcMode;
     n.MehrlingWeekLists.clear();
     n.PassAborted = false;
     // 1.
-    sh.ArrowNavigation = true;
+    core::state().ArrowNavigation = true;
     n.OptionsFirstShow = true;
     n.SavedGraphicViewFlag = c.GraphicViewFlag;
     n.SavedWithZusatzzahl = s.WithZusatzzahl;
@@ -410,10 +407,10 @@ void RunNumberAnalysis(int16_t trackTop) {
     s.WithZusatzzahl = false;
     if (n.ExpectationRun) InitWinExpectation();
     tickets::state().RecalcNeeded = true;
-    sh.OptionCount = -1;
+    core::state().OptionCount = -1;
     shell::SetStatisticsOptionTexts(false);
-    sh.ScreenOutput = sh.PrinterRequested = false;
-    if (sh.MultipleAnalysisMode) InstallMehrlingHooks(true);
+    core::state().ScreenOutput = core::state().PrinterRequested = false;
+    if (core::state().MultipleAnalysisMode) InstallMehrlingHooks(true);
 
     bool reuse = false;
     bool run = true;
@@ -426,7 +423,7 @@ void RunNumberAnalysis(int16_t trackTop) {
         if (!reuse) {
             // 2.
             if (!askRange(trackTop)) break;
-            if (sh.MultipleAnalysisMode) {
+            if (core::state().MultipleAnalysisMode) {
                 bool again = false;
                 if (!mehrlingChoices(again)) {
                     if (again) continue;
@@ -449,10 +446,10 @@ void RunNumberAnalysis(int16_t trackTop) {
         }
         // 5.
         rebuildState().ProgressBar.Visible = false;
-        sh.ArrowNavigation = false;
+        core::state().ArrowNavigation = false;
         if (n.PartnerRun) {
             ShowPartnerAnalysis();
-        } else if (sh.WinExpectationMode) {
+        } else if (core::state().WinExpectationMode) {
             ShowWinExpectationAnalysis(n.ZusatzzahlWord);
         } else {
             storePreferredNumbers();

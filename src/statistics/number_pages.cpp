@@ -60,7 +60,7 @@ void printerLine(const QString& text) {
 
 void newPrinterPage() {
     shell::State& s = shell::state();
-    int16_t needed = static_cast<int16_t>(s.PageLastLine + 1);
+    int16_t needed = static_cast<int16_t>(core::state().PageLastLine + 1);
     int16_t count = core::state().LineCount, withHeads = -1;
     shell::CheckNewPage(needed, s.HeadLines, count, withHeads);
 }
@@ -303,7 +303,7 @@ void ShowNumberStatisticsPages() {
                   : static_cast<int32_t>(rt::Format(double(st.MaxFrequency), QStringLiteral("#,##0")).size());
     if (r.halvo) {
         p.StatisticsPageCount = 2;
-        if (r.screen || !s.ScreenOutput) {
+        if (r.screen || !core::state().ScreenOutput) {
             s.HeadLines[3] = s.HeadLines[2];
             s.HeadLines[2] = s.HeadLines[1];
             systems::BuildSystemHeadline(0);

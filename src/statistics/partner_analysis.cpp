@@ -299,7 +299,7 @@ void ShowPartnerAnalysis() {
         ShowAnalysisOptions();
         if (!analysisGoesOn() || n.AnalysisVariant <= 0) return;
         const int variant = n.AnalysisVariant;
-        if ((variant == 2 || variant == 3) && sh.ScreenOutput) shell::SetWideOutput(1);
+        if ((variant == 2 || variant == 3) && core::state().ScreenOutput) shell::SetWideOutput(1);
         int first = 1, last = 0, secondFirst = 1, secondLast = 0;
         rangeOf(n.FirstNumberText, first, last);
         rangeOf(n.SecondNumberText, secondFirst, secondLast);

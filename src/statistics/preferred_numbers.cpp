@@ -30,9 +30,8 @@ constexpr int16_t kPreferredCalcItem = 7;  // 5008 = 1000 x 5 + 7 + 1
 
 void reportUnusable(const QString& path) {
     auto& c = core::state();
-    auto& sh = shell::state();
     c.PreferredOrderValid = false;
-    if (sh.HtmlExportCommand) return;
+    if (core::state().HtmlExportCommand) return;
     QFile::remove(path);
     core::SetPreferredOrderMessage();
     c.ExtraAnswer = 0;
@@ -40,14 +39,14 @@ void reportUnusable(const QString& path) {
     c.ContinueFlag = -1;
     if (!c.ExtraAnswer) return;
     c.ExtraAnswer = 0;
-    const int16_t savedCommand = sh.CommandId;
-    const QString savedTitle = sh.CommandTitle;
-    const bool savedGroup = sh.StatisticsGroup;
+    const int16_t savedCommand = core::state().CommandId;
+    const QString savedTitle = core::state().CommandTitle;
+    const bool savedGroup = core::state().StatisticsGroup;
     RunStatistikMenu(kPreferredCalcItem, 0);
-    sh.CommandId = savedCommand;
-    sh.CommandTitle = savedTitle;
+    core::state().CommandId = savedCommand;
+    core::state().CommandTitle = savedTitle;
     shell::SetFunctionFlags();
-    sh.StatisticsGroup = savedGroup;
+    core::state().StatisticsGroup = savedGroup;
     c.ContinueFlag = -1;
 }
 

@@ -15,9 +15,10 @@
 #include "draws/caches.h"
 #include "draws/history_files.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
+#include "generation/week_texts.h"
 #include "platform/platform.h"
-#include "printing/standins.h"
 #include "printing/tip_formats.h"
 #include "runtime/record_file.h"
 #include "shell/function_flags.h"
@@ -94,7 +95,7 @@ void InitProgressBar(int32_t& step, bool& show) {
     bar.Min = 0;
     bar.Max = 100;
     bar.Updates = 0;
-    if (sh.CommandId != 5010) {
+    if (core::state().CommandId != 5010) {
         const auto& form = sh.OutputForm;
         const int32_t formTop = form ? form->top : 0;
         const int32_t formWidth = form ? form->width : 9600;
@@ -152,11 +153,11 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
     RebuildState& rs = rebuildState();
 
     // 1.
-    const int16_t savedCommand = sh.CommandId;
-    const bool savedGroup = sh.StatisticsGroup;
-    sh.StatisticsGroup = true;
+    const int16_t savedCommand = core::state().CommandId;
+    const bool savedGroup = core::state().StatisticsGroup;
+    core::state().StatisticsGroup = true;
     // 2. Records: 2 then 1, or only the selected one.
-    const bool single = (sh.StatisticsDisplayMode && !s.StatisticsOutdated) || c.PolandActive;
+    const bool single = (core::state().StatisticsDisplayMode && !s.StatisticsOutdated) || c.PolandActive;
     if (!single) s.WithZusatzzahl = true;
     if (c.PolandActive) s.WithZusatzzahl = false;
     std::vector<int16_t> records;
@@ -178,8 +179,8 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
         sh.HeadLines[2] = sh.HeadLines.at(3);
         sh.HeadLines[3] = sh.HeadLines.at(4);
         c.LineCount = 3;
-        sh.CommandId = 5001;
-        sh.StatisticsDisplayMode = true;
+        core::state().CommandId = 5001;
+        core::state().StatisticsDisplayMode = true;
     }
     // 5.
     shell::PrintHeadLines(1, c.LineCount);
@@ -221,7 +222,7 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
             core::SetCurrentDrawWeek(index);
             QString weekText;
             LoadHistoryWeek(weekText, 0);
-            if (!sh.DrawPresent) {
+            if (!core::state().DrawPresent) {
                 core::SetNoDrawMessage();
                 core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 2, -1);
                 if (!c.ContinueFlag) {
@@ -264,7 +265,7 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
                 s.ParStatistics = StatisticsRecord{};
                 if (f) rt::GetRecord(*f, rec, s.ParStatistics);
                 StatisticsRecord& r = s.ParStatistics;
-                if (sh.SuperzahlActive) {
+                if (core::state().SuperzahlActive) {
                     r.SuperzahlMarker = kStatisticsValid;
                     s.SuperzahlStatisticsValid = true;
                 }
@@ -289,16 +290,16 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
     core::CloseMessage();
     rs.ProgressBar.Visible = false;
     core::state().WeekInDataRange = false;
-    sh.CommandId = savedCommand;
+    core::state().CommandId = savedCommand;
     shell::SetFunctionFlags();
-    sh.StatisticsGroup = savedGroup;
+    core::state().StatisticsGroup = savedGroup;
 }
 
 void ReconstructStatistics(int32_t from, int32_t to, bool save, bool collect) {
     auto& c = core::state();
     auto& sh = shell::state();
     auto& s = serviceState();
-    const bool headShown = sh.TicketHeadVisible;
+    const bool headShown = core::state().TicketHeadVisible;
     std::array<QString, 4> savedHeads;
     if (headShown) {
         for (int i = 1; i <= 3; ++i) savedHeads[static_cast<size_t>(i)] = sh.HeadLines.at(i);
@@ -307,10 +308,10 @@ void ReconstructStatistics(int32_t from, int32_t to, bool save, bool collect) {
         sh.HeadLines[1] = QStringLiteral("Rekonstruktion der Ziehungsstatistik");
         shell::ShowOutputTitle(0, c.GameFormName);
     }
-    sh.TicketHeadVisible = false;
+    core::state().TicketHeadVisible = false;
     CountRangeWeeks(c.PeriodFromText, c.PeriodToText, s.AnalysisDrawCount);
     RecomputeStatistics(from, to, save, collect);
-    sh.TicketHeadVisible = headShown;
+    core::state().TicketHeadVisible = headShown;
     if (headShown) {
         for (int i = 1; i <= 3; ++i) sh.HeadLines[i] = savedHeads[static_cast<size_t>(i)];
         shell::ShowOutputTitle(0, c.TitleLine);
@@ -334,13 +335,13 @@ void RefreshStatistics() {
     auto& s = serviceState();
     if (!c.ExtraAnswer) return;
     c.ExtraAnswer = 0;
-    const QString savedTitle = sh.CommandTitle;
+    const QString savedTitle = core::state().CommandTitle;
     const QString savedHead = sh.HeadLines.at(1);
-    const int16_t savedCommand = sh.CommandId;
-    const bool savedGroup = sh.StatisticsGroup;
-    sh.CommandId = 5002;
+    const int16_t savedCommand = core::state().CommandId;
+    const bool savedGroup = core::state().StatisticsGroup;
+    core::state().CommandId = 5002;
     shell::SetFunctionFlags();
-    sh.StatisticsGroup = true;
+    core::state().StatisticsGroup = true;
     UpdateStatistics();
     if (c.ContinueFlag != -1) {
         c.ContinueFlag = -1;
@@ -352,10 +353,10 @@ void RefreshStatistics() {
     c.LineCount = 1;
     sh.HeadLines[1] = savedHead;
     shell::PrintHeadLines(1, 1);
-    sh.CommandTitle = savedTitle;
-    sh.CommandId = savedCommand;
+    core::state().CommandTitle = savedTitle;
+    core::state().CommandId = savedCommand;
     shell::SetFunctionFlags();
-    sh.StatisticsGroup = savedGroup;
+    core::state().StatisticsGroup = savedGroup;
 }
 
 namespace {
@@ -389,7 +390,7 @@ void runInputWindow() {
         LoadGraphicsForm();
         rs.StatisticsWindowOpen = true;
     }
-    shell::state().CommandHelpContext = 5002;
+    core::state().CommandHelpContext = 5002;
     printing::CalcGridRows(0);
     StatisticsInput input;
     input.begin(h, printing::gridLayout().GridColumns, c.NumberFrequency, c.NumberGap, c.HalvoSystemActive);
@@ -454,7 +455,7 @@ void UpdateStatistics() {
     const bool halvo = c.HalvoSystemActive;
     if (halvo) {
         // 1.
-        c.TitleLine = sh.CommandTitle;
+        c.TitleLine = core::state().CommandTitle;
         zeroed(c.NumberGap);
         for (int i = 1; i <= h; ++i)
             c.NumberGap[static_cast<size_t>(i)] =
@@ -463,9 +464,9 @@ void UpdateStatistics() {
     } else {
         // 2.
         shell::SetStatisticsOptionTexts(c.DrawHistoryAvailable);
-        const int zusatzOption = sh.OptionCount;
-        if (zusatzOption >= 0 && static_cast<size_t>(zusatzOption) < sh.OptionValues.size())
-            sh.OptionValues[static_cast<size_t>(zusatzOption)] = s.WithZusatzzahl ? -1 : 0;
+        const int zusatzOption = core::state().OptionCount;
+        if (zusatzOption >= 0 && static_cast<size_t>(zusatzOption) < core::state().OptionValues.size())
+            core::state().OptionValues[static_cast<size_t>(zusatzOption)] = s.WithZusatzzahl ? -1 : 0;
         QString fromText, startWeekText, startYearText;
         int16_t startWeek = 0, startYear = 0;
         GetAnalysisRange(true, fromText, startWeekText, startYearText, startWeek, startYear);
@@ -474,8 +475,8 @@ void UpdateStatistics() {
         } else {
             if (!c.DrawHistoryAvailable) {
                 s.WithZusatzzahl = zusatzOption >= 0 &&
-                                   static_cast<size_t>(zusatzOption) < sh.OptionValues.size() &&
-                                   sh.OptionValues[static_cast<size_t>(zusatzOption)] != 0;
+                                   static_cast<size_t>(zusatzOption) < core::state().OptionValues.size() &&
+                                   core::state().OptionValues[static_cast<size_t>(zusatzOption)] != 0;
                 QString word;
                 SelectStatisticsRecord(s.WithZusatzzahl, word);
                 if (!word.isEmpty())

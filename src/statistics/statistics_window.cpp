@@ -7,7 +7,6 @@
 #include "core/state.h"
 #include "core/utilities.h"
 #include "platform/surface_metrics.h"
-#include "printing/standins.h"
 #include "printing/tip_formats.h"
 #include "runtime/vb.h"
 #include "shell/control_texts.h"
@@ -116,7 +115,7 @@ void BuildStatisticsWindow() {
     shell::MeasureHeadLine();
     shell::LayoutHeadLine();
 
-    const int32_t width = std::max<int32_t>(s.OutputFormWidth, 2 * kButtonWidth);
+    const int32_t width = std::max<int32_t>(core::state().OutputFormWidth, 2 * kButtonWidth);
     const int32_t blank = blankHeight();
     const shell::PictureBox* box0 = form->boxAt(0);
     const int32_t outputTop = box0 ? box0->top : s.OutputBoxTop;
@@ -243,10 +242,9 @@ void HideTitleAndGraph() {
 }
 
 void CloseStatisticsLevel() {
-    shell::State& s = shell::state();
-    const int16_t id = s.CommandId;
+    const int16_t id = core::state().CommandId;
     shell::CloseOutputWindow(-1);
-    s.CommandId = id;
+    core::state().CommandId = id;
     rebuildState().StatisticsWindowOpen = false;
 }
 

@@ -8,8 +8,8 @@
 #include "core/state.h"
 #include "core/utilities.h"
 #include "draws/state.h"
-#include "generation/standins.h"
-#include "printing/standins.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
 #include "printing/tip_formats.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
@@ -279,9 +279,9 @@ void ApplyWeekToStatistics(int16_t record, bool showHeads, bool fromHistory, std
     const int drawSize = std::clamp<int>(draws::serviceState().DrawSize, 0, 7);
     const int draws = c.DoubleDrawGame ? 2 : 1;
     // A statistics command also when it runs in the statistics group (a rebuild).
-    const bool statisticsCommand = sh.StatisticsCommand || sh.StatisticsGroup;
-    const bool sums =
-        (sh.DrawEvaluationMode || statisticsCommand) && (state().SumRangeValid || statisticsCommand);
+    const bool statisticsCommand = core::state().StatisticsCommand || core::state().StatisticsGroup;
+    const bool sums = (core::state().DrawEvaluationMode || statisticsCommand) &&
+                      (state().SumRangeValid || statisticsCommand);
     for (int k = draws; k >= 1; --k) {
         core::LoadDrawFromRecord(static_cast<int16_t>(k), fromHistory ? -1 : 0);
         if (showHeads) {
@@ -319,7 +319,7 @@ void ApplyWeekToStatistics(int16_t record, bool showHeads, bool fromHistory, std
         }
         if (rec == 1) {
             const int16_t digit = d.DrawnSuperzahl[static_cast<size_t>(k)];
-            if (sh.SuperzahlActive && digit >= 0) {
+            if (core::state().SuperzahlActive && digit >= 0) {
                 const size_t z = static_cast<size_t>(digit % 10);
                 s.SuperzahlFrequency[z] = to16(s.SuperzahlFrequency[z] + 1);
                 for (int16_t& g : s.SuperzahlGap) g = to16(g + 1);
@@ -347,7 +347,7 @@ void AddDrawToStatistics(QString& gapText) {
     auto& s = serviceState();
     auto& c = core::state();
     const auto& d = draws::serviceState();
-    if (!(d.DrawChanged && shell::state().WeekInHistoryRange && core::state().WeekInDataRange)) return;
+    if (!(d.DrawChanged && core::state().WeekInHistoryRange && core::state().WeekInDataRange)) return;
     rt::RecordFile* f = weekFile();
     const std::vector<int16_t> records =
         c.PolandActive ? std::vector<int16_t>{1} : std::vector<int16_t>{2, 1};
@@ -468,7 +468,7 @@ void GetAnalysisRange(bool askUser, QString& fromText, QString& startWeekText, Q
         c.IndexBaseYear = s.RangeStartYear;
         c.IndexBaseWeek = s.StatisticsStartWeek;
     }
-    if (!(sh.PreferredCalcMode && sh.WinExpectationMode)) {
+    if (!(core::state().PreferredCalcMode && core::state().WinExpectationMode)) {
         g.WeekLowerBound = core::GetAbsWeek(fromYear, c.IndexBaseYear, fromWeek);
         g.WeekUpperBound = core::GetAbsWeek(toYear, c.IndexBaseYear, toWeek);
         if (c.DrawHistoryAvailable) {

@@ -8,7 +8,8 @@
 #include "core/state.h"
 #include "core/utilities.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/week_texts.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
@@ -323,10 +324,10 @@ void AnalyseRecentDraws(int32_t weeks) {
     const int32_t firstDraw = (first - ds.HisFirstIndex) * dpw + 1;
     const int32_t lastDraw = (last - ds.HisFirstIndex + 1) * dpw;
     if (firstDraw > 1) PreCountDraws(firstDraw);
-    const bool generating = sh.GenerateMode;
-    sh.GenerateMode = false;
+    const bool generating = core::state().GenerateMode;
+    core::state().GenerateMode = false;
     AnalyseHistoricDraws(std::max(firstDraw, 1), lastDraw, false);
-    sh.GenerateMode = generating;
+    core::state().GenerateMode = generating;
 }
 
 void PrepareClassFilters() {
@@ -650,7 +651,7 @@ void CheckTipFilters(int16_t rowLength, int16_t& rejected) {
     if (f.FavouritesFilter && !MatchTopClasses(prop(13), r.FavouritesCount)) return fail(16);
     if (f.AbsenteesFilter && !MatchTopClasses(prop(14), r.AbsenteesCount)) return fail(17);
     // The class spreads decide only while tips are generated.
-    if (!shell::state().GenerateMode) return;
+    if (!core::state().GenerateMode) return;
     const auto spread = [](uint32_t classes, std::span<const int16_t> order, int C) {
         const int m = CountTopHalfMembers(classes, order, C);
         return m < 2 || m > C - 2;

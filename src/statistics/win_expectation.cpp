@@ -85,18 +85,18 @@ struct RulesSnapshot {
     bool newRules, switched, superzahl, pending, swiss, from1985;
     RulesSnapshot() {
         const auto& c = core::state();
-        const auto& sh = shell::state();
         week = c.CurrentWeekNumber, year = c.CurrentWeekYear, winClassCount = c.WinClassCount;
         drawnCount = c.DrawnNumberCount;
-        newRules = sh.NewRulesEra, switched = sh.RulesSwitched, superzahl = sh.SuperzahlActive;
+        newRules = core::state().NewRulesEra, switched = core::state().RulesSwitched,
+        superzahl = core::state().SuperzahlActive;
         pending = c.RulesSwitchPending, swiss = c.SwissNewRulesEra, from1985 = c.DrawWeekFrom1985;
     }
     void restore() const {
         auto& c = core::state();
-        auto& sh = shell::state();
         c.CurrentWeekNumber = week, c.CurrentWeekYear = year, c.WinClassCount = winClassCount;
         c.DrawnNumberCount = drawnCount;
-        sh.NewRulesEra = newRules, sh.RulesSwitched = switched, sh.SuperzahlActive = superzahl;
+        core::state().NewRulesEra = newRules, core::state().RulesSwitched = switched,
+        core::state().SuperzahlActive = superzahl;
         c.RulesSwitchPending = pending, c.SwissNewRulesEra = swiss, c.DrawWeekFrom1985 = from1985;
     }
 };
@@ -107,7 +107,7 @@ rt::Currency eraStakeOfRecordWeek(uint8_t week, uint8_t year) {
     auto& c = core::state();
     c.CurrentWeekNumber = week;
     c.CurrentWeekYear = year;
-    shell::state().NewRulesEra = false;
+    core::state().NewRulesEra = false;
     core::SetRulesForDrawWeek(0);
     rt::Currency stake;
     GetEraRowStake(stake);
@@ -139,18 +139,17 @@ rt::Currency eraRowStakeOf(int32_t year, int32_t week, bool superzahlEra) {
 
 void GetEraRowStake(rt::Currency& stake) {
     const auto& c = core::state();
-    stake = eraRowStakeOf(c.CurrentWeekYear, c.CurrentWeekNumber, shell::state().NewRulesEra);
+    stake = eraRowStakeOf(c.CurrentWeekYear, c.CurrentWeekNumber, core::state().NewRulesEra);
 }
 
 void ResetAnalysisCounters(int16_t classes, int16_t withExpectation) {
     auto& a = analysisState();
-    const auto& sh = shell::state();
     tickets::state().RecalcNeeded = true;
     const int n = highest();
     const int drawSize = std::clamp<int>(draws::serviceState().DrawSize, 0, kLinkSlots - 1);
     for (int l = 0; l <= drawSize; ++l) {
         a.RunLastWeek[l] = a.RunGapSum[l] = a.RunGapCount[l] = 0;
-        if (sh.MultipleAnalysisMode)
+        if (core::state().MultipleAnalysisMode)
             for (int m = 1; m <= n; ++m) ticketRows()[m][l] = 0;
     }
     const int last = std::clamp<int>(classes, 0, kClassSlots - 1);
@@ -200,12 +199,11 @@ void CalcClassCombinations(int16_t lastClass, int16_t otherCount) {
 void UpdateClassCombinations() {
     auto& a = analysisState();
     auto& c = core::state();
-    const auto& sh = shell::state();
     core::SetRulesForDrawWeek(0);
     if (!c.RulesSwitchPending && !c.ControlsUpdating) return;
     generation::SetWinClassCount();
     baseCombinations();
-    const bool superzahlEra = sh.NewRulesEra;
+    const bool superzahlEra = core::state().NewRulesEra;
     CalcClassCombinations(superzahlEra ? 6 : 5, static_cast<int16_t>(c.HighestNumber - c.NumbersPerGame));
     a.FirstPayoutClass = 1;
     if (superzahlEra) {
@@ -232,7 +230,7 @@ void InitWinExpectation() {
     // The week bounds in the base of the draw history, where both files hold weeks.
     c.IndexBaseYear = d.HisFirstYear;
     c.IndexBaseWeek = d.HisFirstWeek;
-    if (!(sh.FilterTestMode && sh.WinExpectationMode && sh.PreferredCalcMode)) {
+    if (!(sh.FilterTestMode && core::state().WinExpectationMode && core::state().PreferredCalcMode)) {
         const int32_t quoFirst = core::GetAbsWeek(d.QuoFirstYear, d.HisFirstYear, d.QuoFirstWeek);
         const int32_t quoLast = core::GetAbsWeek(d.QuoLastYear, d.HisFirstYear, d.QuoLastWeek);
         g.WeekLowerBound = std::max(d.HisFirstIndex, quoFirst);
@@ -335,7 +333,7 @@ void CalcNumberTies() {
     for (int k = 1; k <= 6; ++k) most = std::max(most, a.ExpectClassCount[k]);
     for (int k = 1; k <= 6; ++k)
         a.ClassWeight[k] = a.ExpectClassCount[k] > 0 ? float(most) / float(a.ExpectClassCount[k]) : 0.0f;
-    if (shell::state().WinExpectationMode)
+    if (core::state().WinExpectationMode)
         for (int m = 1; m <= n; ++m) {
             if (a.NumberDrawCount[m] <= 0) continue;
             for (int k = 1; k <= 6; ++k)
@@ -430,7 +428,7 @@ void CalcWinExpectationRange(int16_t init) {
         c.RulesSwitchPending = false;
         a.DrawRowStake = c.GamePrice;
         if (week == a.ClassChangeIndex && a.ClassChangeIndex != 0) {
-            sh.NewRulesEra = false;
+            core::state().NewRulesEra = false;
             UpdateClassCombinations();
             generation::SetWinClassCount();
             int16_t classLast = 0, payoutBase = 0, classTop = 0, oldRules = 0, ruleFlag = 0;

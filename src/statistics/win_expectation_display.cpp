@@ -8,7 +8,6 @@
 #include "core/name_tables.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
 #include "generation/ticket_block.h"
 #include "platform/surface.h"
 #include "printing/state.h"
@@ -86,7 +85,7 @@ void printTieLine(const QString& indent, QString line) {
 bool printTieTable() {
     auto& sh = shell::state();
     auto& c = core::state();
-    const TieColumns cols = columnsOf(sh.WideLayout);
+    const TieColumns cols = columnsOf(core::state().WideLayout);
     const QString sep = separatorLine(cols);
     const int16_t chars = sh.CharsPerLine > 0 ? sh.CharsPerLine : int16_t(80);
     const QString indent = rt::Space(std::max<int>(0, (chars - static_cast<int>(sep.size())) / 2));
@@ -103,7 +102,7 @@ bool printTieTable() {
                 std::max<int>(1, sh.CharWidth);
         top = device ? device->currentY() : 0;
     }
-    const QStringList table = tieTableLines(sh.WideLayout);
+    const QStringList table = tieTableLines(core::state().WideLayout);
     const int lastGroupLine = static_cast<int>(table.size());
     for (int i = 0; i < lastGroupLine; ++i) {
         const bool groupEnd = i + 1 < lastGroupLine && table.at(i + 1) == sep;
@@ -228,7 +227,7 @@ void ShowWinExpectationAnalysis(const QString& word) {
     const int n = analysedHighest();
     const bool normal = sys.NormalPlayFlag, system = sys.SystemPlayFlag;
     const QString typeCode = c.GameTypeCode;
-    const int16_t perBlock = sh.GamesPerBlock, numbers = c.NumbersPerTip, games = c.GamesPerTicket;
+    const int16_t perBlock = core::state().GamesPerBlock, numbers = c.NumbersPerTip, games = c.GamesPerTicket;
     const int16_t rowWidth = c.RowWidth;
     bool stored = false;
     int16_t pass = 0, reset = -1;
@@ -255,7 +254,7 @@ void ShowWinExpectationAnalysis(const QString& word) {
             if (a.NeutralNumber[static_cast<size_t>(m)] != 0)
                 c.TicketRows[static_cast<size_t>(++neutral)][4] = static_cast<int16_t>(m);
         c.GamesPerTicket = 4;
-        sh.GamesPerBlock = 1;
+        core::state().GamesPerBlock = 1;
         c.NumbersPerTip = static_cast<int16_t>(n);
         c.RowWidth = static_cast<int16_t>(n);
         sys.NormalPlayFlag = false;
@@ -264,12 +263,12 @@ void ShowWinExpectationAnalysis(const QString& word) {
         // The groups are rows of numbers labelled by their rating, not the hit categories and class
         // counts of a statistics table.
         // They go into the listing's tip panel; the pages after them are written in the box before.
-        const bool statistics = sh.StatisticsCommand;
-        const int16_t box = sh.OutputBoxIndex;
-        sh.StatisticsCommand = false;
+        const bool statistics = core::state().StatisticsCommand;
+        const int16_t box = core::state().OutputBoxIndex;
+        core::state().StatisticsCommand = false;
         generation::OutputTicketBlock(heads);
-        sh.StatisticsCommand = statistics;
-        if (!sh.PrinterOutput && sh.OutputBoxIndex != box) shell::SelectScreenOutput(box);
+        core::state().StatisticsCommand = statistics;
+        if (!sh.PrinterOutput && core::state().OutputBoxIndex != box) shell::SelectScreenOutput(box);
         if (!analysisGoesOn()) break;
         // 4. The preferred order, computed and stored once.
         if (!centredTitle(QString::fromUtf8("Zahlen sortiert nach Höhe des Gewinnerwartungswertes"))) break;
@@ -288,17 +287,17 @@ void ShowWinExpectationAnalysis(const QString& word) {
             c.TicketRows[static_cast<size_t>(m)][1] = a.PreferredOrder[static_cast<size_t>(m)];
         }
         {
-            const bool savedPreferred = sh.PreferredNumbersMode, savedGraphic = c.GraphicViewFlag;
+            const bool savedPreferred = core::state().PreferredNumbersMode, savedGraphic = c.GraphicViewFlag;
             const bool savedLinear = c.LinearGridLayout;
             auto& d = draws::serviceState().Comparison;
             const bool savedNormalGames = d.OutputNormalGames;
-            sh.PreferredNumbersMode = true;
+            core::state().PreferredNumbersMode = true;
             c.GraphicViewFlag = true;
             d.OutputNormalGames = true;
             c.LinearGridLayout = false;
             c.GamesPerTicket = 1;
             printing::ShowTipsGraphic(0);
-            sh.PreferredNumbersMode = savedPreferred;
+            core::state().PreferredNumbersMode = savedPreferred;
             c.GraphicViewFlag = savedGraphic;
             d.OutputNormalGames = savedNormalGames;
             c.LinearGridLayout = savedLinear;
@@ -352,7 +351,7 @@ void ShowWinExpectationAnalysis(const QString& word) {
     sys.NormalPlayFlag = normal;
     sys.SystemPlayFlag = system;
     c.GameTypeCode = typeCode;
-    sh.GamesPerBlock = perBlock;
+    core::state().GamesPerBlock = perBlock;
     c.NumbersPerTip = numbers;
     c.RowWidth = rowWidth;
     c.GamesPerTicket = games;

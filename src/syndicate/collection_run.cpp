@@ -59,12 +59,12 @@ bool askProtocol() {
     ServiceState& s = serviceState();
     const QString word =
         shell::commandMap().PayOutWinsCommand ? QStringLiteral("gut") : QStringLiteral("last");
-    sh.CommandTitle =
+    core::state().CommandTitle =
         QStringLiteral("Protokoll Sammel") + word + QStringLiteral("schrift vom ") + c.TodayText;
-    sh.ScreenOutput = false;
-    sh.PrinterRequested = true;
+    core::state().ScreenOutput = false;
+    core::state().PrinterRequested = true;
     c.MessageLines.clear();
-    c.MessageLines[1] = sh.CommandTitle + QStringLiteral(" drucken?");
+    c.MessageLines[1] = core::state().CommandTitle + QStringLiteral(" drucken?");
     core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
     if (!go()) return false;
     s.ProtocolPrinted = c.AnswerFlag == -1;
@@ -108,8 +108,8 @@ void ShowOpenTotal(rt::Currency total, bool allSyndicates) {
     const QString subject =
         allSyndicates ? QStringLiteral("alle ") + QStringLiteral("Tipp-Gemeinschaft") + QStringLiteral("en")
                       : QStringLiteral("Tipp-Gemeinschaft");
-    int16_t needed =
-        allSyndicates ? static_cast<int16_t>(sh.PageLastLine + 1) : static_cast<int16_t>(sh.CurrentLine + 2);
+    int16_t needed = allSyndicates ? static_cast<int16_t>(core::state().PageLastLine + 1)
+                                   : static_cast<int16_t>(sh.CurrentLine + 2);
     int16_t heads = c.LineCount;
     int16_t withHeads = -1;
     shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
@@ -126,10 +126,10 @@ void ShowOpenTotal(rt::Currency total, bool allSyndicates) {
     shell::PrintLine(sh.OutputLine, 0, line);
     if (printer && !allSyndicates) {
         // Each syndicate's list ends its page; the next one begins on a first page.
-        int16_t past = static_cast<int16_t>(sh.PageLastLine + 1);
+        int16_t past = static_cast<int16_t>(core::state().PageLastLine + 1);
         int16_t none = 0;
         shell::CheckNewPage(past, sh.HeadLines, heads, none);
-        sh.PageNumberBase = 0;
+        core::state().PageNumberBase = 0;
         sh.FirstPagePending = true;
     }
 }
@@ -248,7 +248,7 @@ void RunCollection() {
                 ShowOpenPayments();
             } else if (bank) {
                 sh.PageNumber = 0;
-                sh.PageNumberBase = 0;
+                core::state().PageNumberBase = 0;
                 sh.FirstPagePending = true;
                 const tickets::SyndicateHeader& h = t.CurrentSyndicateHeader;
                 s.RunChargePeriodWeeks = h.ChargePeriodWeeks;

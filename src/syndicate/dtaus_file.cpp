@@ -172,7 +172,7 @@ QStringList protocolBlock(int32_t member, const QString& name, const QString& ba
 void checkNewPage(int16_t needed) {
     shell::State& sh = shell::state();
     // A page that waits to be begun is begun whatever the block needs.
-    if (sh.FirstPagePending) needed = static_cast<int16_t>(sh.PageLastLine + 1);
+    if (sh.FirstPagePending) needed = static_cast<int16_t>(core::state().PageLastLine + 1);
     int16_t heads = 3;
     int16_t withHeads = -1;
     shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
@@ -181,12 +181,12 @@ void checkNewPage(int16_t needed) {
 // After a form feed the printer stands at a new page: the next block begins one, numbering on.
 void pageFed() {
     shell::State& sh = shell::state();
-    sh.PageNumberBase = sh.PageNumber;
+    core::state().PageNumberBase = sh.PageNumber;
     sh.FirstPagePending = true;
 }
 
 void ensurePrintJob() {
-    if (!shell::state().PrintJobOpen) shell::BeginPrintJob();
+    if (!core::state().PrintJobOpen) shell::BeginPrintJob();
 }
 
 QString mediumPreset() {
@@ -356,8 +356,9 @@ void printNonDtaProtocol() {
     if (!f.open(QIODevice::ReadOnly)) return;
     const QStringList lines = rt::fromCp1252(f.readAll()).split(QStringLiteral("\r\n"));
     f.close();
-    const QString savedTitle = sh.CommandTitle;
-    sh.CommandTitle = QStringLiteral("Protokoll Mitglieder ohne Datenträgeraustausch vom ") + c.TodayText;
+    const QString savedTitle = core::state().CommandTitle;
+    core::state().CommandTitle =
+        QStringLiteral("Protokoll Mitglieder ohne Datenträgeraustausch vom ") + c.TodayText;
     pageFed();
     for (qsizetype i = 0; i < lines.size() && go(); ++i) {
         if (i == lines.size() - 1 && lines[i].isEmpty()) break;
@@ -370,7 +371,7 @@ void printNonDtaProtocol() {
         if (go()) printLine(QString());
         if (go()) PrintBookingTotal(s.NonDtaSum);
     }
-    sh.CommandTitle = savedTitle;
+    core::state().CommandTitle = savedTitle;
 }
 
 bool protocolOn() {
@@ -497,7 +498,7 @@ void writeMembers(const DtausSender& sender, bool credit) {
         if (!go()) break;
         if (protocolOn()) {
             if (dta) {
-                checkNewPage(firstDta ? static_cast<int16_t>(sh.PageLastLine + 1)
+                checkNewPage(firstDta ? static_cast<int16_t>(core::state().PageLastLine + 1)
                                       : static_cast<int16_t>(sh.CurrentLine + 7));
                 firstDta = false;
                 for (const QString& line : block)
@@ -536,11 +537,10 @@ void WriteBlankLines(int count) {
 }
 
 void WriteFormFeed() {
-    shell::State& sh = shell::state();
-    const bool saved = sh.ControlCodeWrite;
-    sh.ControlCodeWrite = true;
+    const bool saved = core::state().ControlCodeWrite;
+    core::state().ControlCodeWrite = true;
     shell::WriteOutputLine(core::state().CrFormFeed);
-    sh.ControlCodeWrite = saved;
+    core::state().ControlCodeWrite = saved;
 }
 
 void PrintProgressText(const QString& text) {
@@ -608,7 +608,7 @@ void FinishDtaus() {
         if (go()) printNonDtaProtocol();
     }
     removeNonDta();
-    if (shell::state().PrintJobOpen) {
+    if (core::state().PrintJobOpen) {
         const int16_t saved = c.ContinueFlag;
         shell::EndPrintJob(0);
         if (saved != -1) c.ContinueFlag = saved;
@@ -687,12 +687,12 @@ void WriteDtaus() {
     s.NonDtaMet = false;
     s.SyndicateTown = rightTrimmed(rt::getFixed(ticket.Town));
     if (protocolOn()) {
-        sh.ScreenOutput = false;
-        sh.PrinterRequested = true;
+        core::state().ScreenOutput = false;
+        core::state().PrinterRequested = true;
         int16_t pass = 0;
         int16_t reset = -1;
         shell::BeginListOutput(pass, reset);
-        sh.PageNumberBase = 0;
+        core::state().PageNumberBase = 0;
         sh.FirstPagePending = true;
         if (!go()) {
             discard();

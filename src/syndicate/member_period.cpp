@@ -104,23 +104,22 @@ void ShowParticipation(int16_t printMode) {
 
 void EditMemberPeriod() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     tickets::State& t = tickets::state();
     generation::ServiceState& g = generation::serviceState();
     const shell::CommandMapState& menu = shell::commandMap();
     tickets::MemberRecord& r = t.CurrentMemberRecord;
-    const int16_t commandId = sh.CommandId;
+    const int16_t commandId = core::state().CommandId;
     const bool tipRange = c.TipRangeValid;
     const int16_t baseWeek = c.IndexBaseWeek, baseYear = c.IndexBaseYear;
-    sh.CommandId = 2001;
-    sh.PlainGenerateMode = true;
-    const bool payment = sh.PaymentCommand;
-    sh.OptionCount = -1;
+    core::state().CommandId = 2001;
+    core::state().PlainGenerateMode = true;
+    const bool payment = core::state().PaymentCommand;
+    core::state().OptionCount = -1;
     if (!payment) {
         shell::SetMemberOptionTexts();
-        if (sh.OptionValues.size() < 2) sh.OptionValues.resize(2, 0);
-        sh.OptionValues[0] = t.PeriodUnlimited ? -1 : 0;
-        sh.OptionValues[1] = t.StopAfterPeriod ? -1 : 0;
+        if (core::state().OptionValues.size() < 2) core::state().OptionValues.resize(2, 0);
+        core::state().OptionValues[0] = t.PeriodUnlimited ? -1 : 0;
+        core::state().OptionValues[1] = t.StopAfterPeriod ? -1 : 0;
     }
     // The period shown: the member's, else one charge period from the week of the program start.
     int32_t fromWeek = r.BeginWeek, fromYear = r.BeginYear, toWeek = r.EndWeek, toYear = r.EndYear;
@@ -165,8 +164,8 @@ void EditMemberPeriod() {
     }
     c.IndexBaseWeek = baseWeek;
     c.IndexBaseYear = baseYear;
-    sh.CommandId = commandId;
-    sh.PlainGenerateMode = false;
+    core::state().CommandId = commandId;
+    core::state().PlainGenerateMode = false;
 }
 
 }  // namespace numaris::syndicate

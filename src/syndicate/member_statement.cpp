@@ -97,8 +97,8 @@ void openEntrySyndicate() {
 }  // namespace
 
 QString memberStatementHead() {
-    return shell::state().SyndicateCommand ? QStringLiteral("Mitspieler") + QStringLiteral("-Daten")
-                                           : QStringLiteral("Spielschein-Daten");
+    return core::state().SyndicateCommand ? QStringLiteral("Mitspieler") + QStringLiteral("-Daten")
+                                          : QStringLiteral("Spielschein-Daten");
 }
 
 void GetEntryBankText(QString& text) {
@@ -138,19 +138,19 @@ void printStatementHeading(const QString& text) {
 bool CheckEntryPageBreak(int16_t lines, int16_t pageFlag, int16_t forceFlag) {
     auto& sh = shell::state();
     auto& c = core::state();
-    const bool full = int64_t{sh.CurrentLine} + lines > sh.PageLastLine;
+    const bool full = int64_t{sh.CurrentLine} + lines > core::state().PageLastLine;
     if (sh.FirstPagePending || full) {
         int16_t lineNeeded = clamp16(int64_t{sh.CurrentLine} + lines);
         if (forceFlag != 0 || sh.FirstPagePending || lines == 0 || (full && !sh.PrinterOutput))
-            lineNeeded = clamp16(int64_t{sh.PageLastLine} + 1);
+            lineNeeded = clamp16(int64_t{core::state().PageLastLine} + 1);
         // The printed page carries the head of the list's data instead of the command's title.
-        const QString keptTitle = sh.CommandTitle;
-        if (sh.PrinterOutput) sh.CommandTitle = memberStatementHead();
+        const QString keptTitle = core::state().CommandTitle;
+        if (sh.PrinterOutput) core::state().CommandTitle = memberStatementHead();
         int16_t count = c.LineCount;
         int16_t withHeads = -1;
         c.SkipNextEvent = false;
         shell::CheckNewPage(lineNeeded, sh.HeadLines, count, withHeads);
-        sh.CommandTitle = keptTitle;
+        core::state().CommandTitle = keptTitle;
     } else if (pageFlag > 1 && sh.PrinterOutput) {
         print(QString(std::max<int>(c.PrinterLineChars, 0), QChar(0x2550)));
     }
@@ -316,8 +316,8 @@ void PrintMemberStatement(int16_t pageFlag, int16_t, int16_t selectMode, int16_t
         shell::ResetOutputList();
         indexEntry(line);
     }
-    const bool highlight = !(sh.TicketDataEditMode || sh.PrintCommandMode ||
-                             shell::state().ListSelectRequested || sh.CommandId == 6006);
+    const bool highlight = !(core::state().TicketDataEditMode || core::state().PrintCommandMode ||
+                             shell::state().ListSelectRequested || core::state().CommandId == 6006);
     if (c.LetterOutput) {
         generation::PrintMemberLetter();
         if (!go()) return;
@@ -345,7 +345,7 @@ void PrintMemberStatement(int16_t pageFlag, int16_t, int16_t selectMode, int16_t
             print(bank);
             shell::SetOutputForeColor(c.SurfaceForeColor);
         }
-        if (sh.SyndicateCommand && go()) {
+        if (core::state().SyndicateCommand && go()) {
             ShowAccountingParameters();
             if (c.TicketLevel && go()) print(rt::Space(5) + QStringLiteral("Aktive Tipps: "));
         }

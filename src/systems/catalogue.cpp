@@ -55,7 +55,7 @@ bool guaranteeCandidate(const QString& name, bool gar) {
     if (gar ? !isDigitAt(name, 5) : !isDigitAt(name, 7)) return false;
     // SYSTEM names carry their two-digit selection count at 7 and 8.
     if (!gar && name.startsWith(QLatin1String("SYSTEM")) && !isDigitAt(name, 8)) return false;
-    if (!y.NormalPlayFlag && !shell::state().HalvoAutoFilterRun) return false;
+    if (!y.NormalPlayFlag && !core::state().HalvoAutoFilterRun) return false;
     QString excluded = QStringLiteral("LOT.EZA.TAB");
     if (!c.SystemLibrarySwitch) excluded += QStringLiteral(".LCB.KRZ");
     if (excluded.contains(name.left(3))) return false;
@@ -180,7 +180,7 @@ bool CheckOwnSystemCandidate(const QString& directory) {
             accepted = c.ContinueFlag == -1;
         } else {
             const bool rangeFits = !y.RangeRecordFound || y.FileNumberRange == c.HighestNumber;
-            const bool kindFits = shell::state().HalvoAutoFilterRun ||
+            const bool kindFits = core::state().HalvoAutoFilterRun ||
                                   (y.HeaderGameType == c.GameType && y.HeaderSystemNumber == c.SystemNumber &&
                                    c.ContinueFlag == -1 && !y.ConvertMode);
             accepted = rangeFits && kindFits && y.HeaderGameType <= c.GameFormCount;
@@ -196,13 +196,12 @@ void SearchSystemCatalogue(QString& directory, int32_t& lastIndex, bool allDirec
                            const QString& systemTail, const QString& garTail) {
     auto& y = state();
     auto& c = core::state();
-    auto& sh = shell::state();
     y.FoundSystemNames.assign(kFoundSystemStart, QString());
     y.FoundSystemDirIndex.assign(kFoundSystemStart, 0);
     y.FoundSystemTypeTexts.assign(kFoundSystemStart, QString());
     lastIndex = -1;
     CalcRowCountBand();
-    const bool drawPresent = sh.DrawPresent;
+    const bool drawPresent = core::state().DrawPresent;
     QString prefix;
     if (y.AllSelectionCounts || c.DirectorySetMode)
         prefix = c.HalvoSystemActive ? QStringLiteral("00-HALVO") : QString();
@@ -219,9 +218,9 @@ void SearchSystemCatalogue(QString& directory, int32_t& lastIndex, bool allDirec
     }
     const bool anyGuarantee = y.AnyGuaranteeClass;
     const bool bankFree = !y.BankCountChosen || y.BankCountText == QLatin1String("0");
-    const bool halvoRun = sh.HalvoAutoFilterRun;
+    const bool halvoRun = core::state().HalvoAutoFilterRun;
     const bool selectionCheck =
-        !(c.OwnSystemMode && !systems::state().GenerateSystemMode) && !sh.StatisticsCommand;
+        !(c.OwnSystemMode && !systems::state().GenerateSystemMode) && !core::state().StatisticsCommand;
 
     for (int n = first; n <= last; ++n) {
         const int16_t i = allDirectories ? int16_t(n) : single;
@@ -243,7 +242,7 @@ void SearchSystemCatalogue(QString& directory, int32_t& lastIndex, bool allDirec
             if (scheme && selectionCheck) {
                 QString companion = name;
                 OpenSelectionNumbers(companion, 0);
-                if (!sh.DrawPresent) {
+                if (!core::state().DrawPresent) {
                     y.SchemeWithoutSelection = true;
                     return;
                 }
@@ -307,7 +306,7 @@ void SearchSystemCatalogue(QString& directory, int32_t& lastIndex, bool allDirec
     }
     sortFoundSystems(lastIndex);
     notice.close();
-    sh.DrawPresent = drawPresent;
+    core::state().DrawPresent = drawPresent;
     if (lastIndex < 0) y.CurrentFileName = QString();
 }
 

@@ -8,7 +8,7 @@
 #include "core/game.h"
 #include "core/messagebox.h"
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "printing/slip_services.h"
 #include "runtime/data_paths.h"
 #include "runtime/vb.h"
@@ -39,12 +39,11 @@ void SetNoDataReason(QString& text) {
 void ChooseSystemFile(int16_t requireData) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     y.SystemFileNo = kSystemFileNo;
     tickets::state().NoTicketRecord = false;
-    const bool drawPresent = sh.DrawPresent;
+    const bool drawPresent = core::state().DrawPresent;
     const bool withDialog =
-        !(y.ManageSystemsMode || sh.SysParamFullDialog || shell::state().SelectionAnalysis);
+        !(y.ManageSystemsMode || core::state().SysParamFullDialog || shell::state().SelectionAnalysis);
     const bool require = requireData != 0;
     FileDialogController dialog;
     bool loaded = false;
@@ -69,7 +68,7 @@ void ChooseSystemFile(int16_t requireData) {
         if (withDialog) {
             y.DeclaredRowCount = 0;
             y.FileNumberRange = 0;
-            sh.TicketCount = 1;
+            core::state().TicketCount = 1;
             y.FileRowCount = 0;
             if (!loaded) {
                 loaded = true;
@@ -105,7 +104,7 @@ void ChooseSystemFile(int16_t requireData) {
         // 3.
         OpenSystemFile();
         // 4.
-        if (!sh.StatisticsCommand && !c.HalvoSystemActive &&
+        if (!core::state().StatisticsCommand && !c.HalvoSystemActive &&
             (y.SelectionEditMode || systems::state().GenerateSystemMode)) {
             if (y.SelectionEditMode) {
                 y.CurrentFileName = y.LastChosenFileName;
@@ -119,7 +118,7 @@ void ChooseSystemFile(int16_t requireData) {
                 y.CurrentFileName = path.startsWith(c.TicketFolder) ? path.mid(c.TicketFolder.size()) : path;
                 c.SystemPath = path;
                 c.ContinueFlag = -1;
-            } else if (!sh.DrawPresent) {
+            } else if (!core::state().DrawPresent) {
                 CloseSystemFile();
                 if (backOrLeave()) continue;
                 break;
@@ -247,9 +246,9 @@ void ChooseSystemFile(int16_t requireData) {
             break;
         }
         // 12.
-        if (!(sh.PrintOwnSystemsMode || sh.StatisticsCommand || y.SelectionEditMode ||
+        if (!(core::state().PrintOwnSystemsMode || core::state().StatisticsCommand || y.SelectionEditMode ||
               (y.ManageSystemsMode && !y.LosEditMode)) &&
-            (require || sh.PrintBlankMode || y.LosEditMode)) {
+            (require || core::state().PrintBlankMode || y.LosEditMode)) {
             PrepareLosFile();
             if (c.ContinueFlag == 0) {
                 CloseSystemFile();
@@ -266,17 +265,17 @@ void ChooseSystemFile(int16_t requireData) {
             OpenSelectionNumbers(path, -1);
             c.SystemPath = chosen;
             if (c.ContinueFlag == 0) break;
-            if (!sh.DrawPresent) {
+            if (!core::state().DrawPresent) {
                 CloseSystemFile();
                 if (backOrLeave()) continue;
                 break;
             }
         }
         // 14.
-        if (sh.PrintCommandMode)
-            sh.TicketCount = sh.PrintTicketCount;
+        if (core::state().PrintCommandMode)
+            core::state().TicketCount = core::state().PrintTicketCount;
         else
-            shell::state().FirstTicketNumber = 1;
+            core::state().FirstTicketNumber = 1;
         CloseSystemFiles();
         y.FirstPrintGame = 1;
         y.LastPrintGame = int32_t(std::min<int64_t>(y.SystemRowCount, INT32_MAX));
@@ -287,13 +286,12 @@ void ChooseSystemFile(int16_t requireData) {
         CloseSystemFile();
         c.ContinueFlag = 0;
     }
-    sh.DrawPresent = drawPresent;
+    core::state().DrawPresent = drawPresent;
 }
 
 void SelectSystemForRun(int16_t requireData) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     if (c.PatternSystemFlag) {
         y.CurrentFileName = tickets::GetTicketFilePath(QString());
         PrepareLosFile();
@@ -301,12 +299,12 @@ void SelectSystemForRun(int16_t requireData) {
                            .rightJustified(2, u'0') +
                        QStringLiteral(" Kombi-Plus");
         PrepareKombiSystem();
-        sh.CommandId = 6016;
+        core::state().CommandId = 6016;
         y.LosEditMode = true;
     } else {
         ChooseSystemFile(requireData);
         if (c.ContinueFlag != 0)
-            shell::state().PrintTicketIndex = int32_t(std::min<int64_t>(y.SystemRowCount, INT32_MAX));
+            core::state().PrintTicketIndex = int32_t(std::min<int64_t>(y.SystemRowCount, INT32_MAX));
     }
     if (c.ContinueFlag != 0) {
         BuildSystemHeadline(-1);
@@ -319,11 +317,10 @@ void SelectSystemForRun(int16_t requireData) {
 void CalcTicketCount() {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     if (c.GamesPerTicket <= 0) c.GamesPerTicket = c.MaxTipsPerTicket;
     const int64_t per = std::max<int16_t>(1, c.GamesPerTicket);
-    sh.PrintTicketCount = int32_t((y.SystemRowCount + per - 1) / per);
-    sh.TicketCount = sh.PrintTicketCount;
+    core::state().PrintTicketCount = int32_t((y.SystemRowCount + per - 1) / per);
+    core::state().TicketCount = core::state().PrintTicketCount;
     printing::SetProgressMask();
     BuildSystemHeadline(-1);
 }
@@ -331,9 +328,9 @@ void CalcTicketCount() {
 void CloseSystemFiles() {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     if (y.SystemFileOpen || c.PatternSystemFlag) CalcTicketCount();
-    if (y.LosFileOpen && y.G77TicketNumber < sh.TicketCount && y.LosFileLength > 0 && !c.OwnSystemMode) {
+    if (y.LosFileOpen && y.G77TicketNumber < core::state().TicketCount && y.LosFileLength > 0 &&
+        !c.OwnSystemMode) {
         CloseLosFile(0);
         QString lotteries = c.ExtraLotteryName;
         c.MessageLines[1] = QStringLiteral("Die Anzahl der gespeicherten Losnummern für ") + lotteries +
@@ -347,13 +344,12 @@ void CloseSystemFiles() {
 void SaveFunctionState(bool save) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
-    sh.PrintCommandMode = save && !sh.DrawEvaluationMode && !c.OwnSystemMode;
+    core::state().PrintCommandMode = save && !core::state().DrawEvaluationMode && !c.OwnSystemMode;
     y.SchemeSystem = save;
     if (save) {
         auto& s = y.SavedFunctionState;
         s.GamesPerTicket = c.GamesPerTicket;
-        s.CommandId = sh.CommandId;
+        s.CommandId = core::state().CommandId;
         s.RowWidth = c.RowWidth;
         s.GameType = c.GameType;
         s.SystemIndex = c.SystemIndex;
@@ -364,7 +360,6 @@ void SaveFunctionState(bool save) {
 void PrepareKombiSystem() {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     SetSpielformSystem();
     const int16_t index = std::clamp<int16_t>(c.SystemIndex, 1, kMaxKindSystems);
     y.SystemRowCount = y.SystemNumberTable[size_t(index)];
@@ -379,7 +374,7 @@ void PrepareKombiSystem() {
             c.NumberPool[size_t(i)] = c.TicketRows[size_t(i)][1];
     }
     SaveFunctionState(true);
-    sh.CommandId = sh.DrawEvaluationMode ? 4003 : 3004;
+    core::state().CommandId = core::state().DrawEvaluationMode ? 4003 : 3004;
     shell::SetFunctionFlags();
     y.PatternRowWidth = c.NumbersPerTip;
     // Kombi-Plus 1 to 5 are played as normal games, the others as full systems of their row size.
@@ -395,14 +390,13 @@ void PrepareKombiSystem() {
     c.GamesPerTicket = c.MaxTipsPerTicket;
     CalcTicketCount();
     c.PatternSystemFlag = true;
-    if (!sh.PrintStandardMode) y.CurrentFileName = tickets::GetTicketFilePath(QString());
+    if (!core::state().PrintStandardMode) y.CurrentFileName = tickets::GetTicketFilePath(QString());
 }
 
 void LoadTicketSystems(int32_t& index, int32_t last) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
-    const bool drawPresent = sh.DrawPresent;
+    const bool drawPresent = core::state().DrawPresent;
     bool found = false;
     int32_t i = index;
     for (; i <= last && size_t(i) < y.TicketSystemEntries.size(); ++i) {
@@ -420,7 +414,7 @@ void LoadTicketSystems(int32_t& index, int32_t last) {
             c.SystemNumber = y.HeaderSystemNumber;
             c.SystemIndex = y.HeaderSystemIndex;
             SetSpielformSystem();
-            c.SystemChanged = sh.DrawCompareMode;
+            c.SystemChanged = core::state().DrawCompareMode;
         }
         y.SystemRowCount = y.TicketSystemRowCounts[k];
         if (y.SystemRowCount <= 0) continue;
@@ -442,7 +436,7 @@ void LoadTicketSystems(int32_t& index, int32_t last) {
         y.BinaryFormat = y.TicketSystemBinary[k] != 0;
         SetRecordGeometry();
         SizeRecordBuffer();
-        shell::state().FirstTicketNumber = 1;
+        core::state().FirstTicketNumber = 1;
         OpenSystemFile();
         c.ExtraLottery1Played = c.PlayExtraLottery1;
         c.ExtraLottery2Played = c.PlayExtraLottery2;
@@ -457,7 +451,7 @@ void LoadTicketSystems(int32_t& index, int32_t last) {
         const QString chosen = c.SystemPath;
         OpenSelectionNumbers(path, -1);
         c.SystemPath = chosen;
-        if (sh.DrawPresent && c.ContinueFlag != 0) {
+        if (core::state().DrawPresent && c.ContinueFlag != 0) {
             found = true;
             break;
         }
@@ -475,20 +469,20 @@ void LoadTicketSystems(int32_t& index, int32_t last) {
     } else {
         c.ContinueFlag = 0;
     }
-    sh.CompareHasWin = false;
-    sh.DrawPresent = drawPresent;
+    core::state().CompareHasWin = false;
+    core::state().DrawPresent = drawPresent;
 }
 
 void ReadPrintRows(int32_t ticketIndex) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
-    shell::state().PrintTicketIndex = ticketIndex;
+    core::state().PrintTicketIndex = ticketIndex;
     if (c.TicketRows.size() < 50) c.TicketRows.resize(50);
     c.GamesPerTicket = std::max<int16_t>(1, c.GamesPerTicket);
     int32_t j = (ticketIndex - 1) * c.GamesPerTicket;
     const int32_t lastRow = std::min<int32_t>(j + c.GamesPerTicket, y.LastPrintGame);
-    const bool ticketRun = y.TicketSystemMode || (sh.PrintOwnSystemsMode && sh.MultiTicketRun);
+    const bool ticketRun =
+        y.TicketSystemMode || (core::state().PrintOwnSystemsMode && core::state().MultiTicketRun);
     std::array<int16_t, 50> row{};
     int16_t game = 1;
     bool early = false;
@@ -519,9 +513,9 @@ void ReadPrintRows(int32_t ticketIndex) {
 
 void FinishTicketSystem(const QString& ticketFolder) {
     auto& c = core::state();
-    auto& sh = shell::state();
-    if (!ticketFolder.isEmpty() && (sh.OwnSystemsOnly || sh.OwnSystemListMode || sh.OwnSystemAnalysisMode ||
-                                    sh.PrintOwnSystemsMode || sh.PrintBlankMode)) {
+    if (!ticketFolder.isEmpty() && (core::state().OwnSystemsOnly || core::state().OwnSystemListMode ||
+                                    core::state().OwnSystemAnalysisMode ||
+                                    core::state().PrintOwnSystemsMode || core::state().PrintBlankMode)) {
         c.TicketFolder = ticketFolder;
         c.TicketNumberText = rt::Str(static_cast<long long>(rt::Val(ticketFolder.left(5))));
         tickets::FormatTicketTitle(c.TicketNumberText);

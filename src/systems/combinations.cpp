@@ -5,7 +5,7 @@
 #include "core/utilities.h"
 #include "draws/compare_options.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/format.h"
 #include "shell/progress_box.h"
 #include "shell/state.h"
@@ -92,7 +92,7 @@ void NextCombination(int16_t n) {
         return;
     }
     if (s.CombinationStart) {
-        if (!startSequence(n, k, shell::state().BankNumberCount))
+        if (!startSequence(n, k, core::state().BankNumberCount))
             s.CombinationsDone = s.CombinationState.Ended = true;
         return;
     }
@@ -150,19 +150,18 @@ void NextCombination(int16_t n) {
 
 void ApplyKombiParams() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
-    const int32_t kept = sh.CompareThreshold;
-    sh.HypotheticalEvaluation = sh.HypotheticalEvaluation || !c.ThresholdOnlyOptions;
+    const int32_t kept = core::state().CompareThreshold;
+    core::state().HypotheticalEvaluation = core::state().HypotheticalEvaluation || !c.ThresholdOnlyOptions;
     draws::ShowCompareOptions();
-    sh.HypotheticalEvaluation = false;
+    core::state().HypotheticalEvaluation = false;
     if (c.ContinueFlag != -1) return;
-    c.NumbersPerGame = static_cast<int16_t>(std::clamp<int32_t>(sh.CompareThreshold, INT16_MIN, INT16_MAX));
-    sh.CompareThreshold = kept;
+    c.NumbersPerGame =
+        static_cast<int16_t>(std::clamp<int32_t>(core::state().CompareThreshold, INT16_MIN, INT16_MAX));
+    core::state().CompareThreshold = kept;
 }
 
 void CheckKombiParams(QString& sizeText, QString& title, QString& fileName, bool ask) {
     core::State& c = core::state();
-    const shell::State& sh = shell::state();
     if (ask) {
         for (;;) {
             ApplyKombiParams();
@@ -170,11 +169,12 @@ void CheckKombiParams(QString& sizeText, QString& title, QString& fileName, bool
                 c.ContinueFlag = 0;
                 return;
             }
-            const bool excluding = sh.FrequentCombinationsMode && generation::serviceState().ExcludeDrawnRows;
-            if (!excluding || c.NumbersPerGame < sh.CompareThreshold) break;
+            const bool excluding =
+                core::state().FrequentCombinationsMode && generation::serviceState().ExcludeDrawnRows;
+            if (!excluding || c.NumbersPerGame < core::state().CompareThreshold) break;
             c.MessageLines[1] = QStringLiteral("Die Kombinationszahl (") + QString::number(c.NumbersPerGame) +
                                 QStringLiteral(") muß kleiner als Ausschlußschwelle (") +
-                                QString::number(sh.CompareThreshold) + QStringLiteral(") sein!");
+                                QString::number(core::state().CompareThreshold) + QStringLiteral(") sein!");
             core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
             c.ContinueFlag = -1;
         }

@@ -13,7 +13,7 @@
 #include "draws/spiel77_form.h"
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "platform/platform.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
@@ -89,12 +89,11 @@ void WriteSelectionNumbers() {
 void OpenSelectionNumbers(QString& path, int16_t read) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     path = ticketCompanionPath(path, QStringLiteral(".EZA"));
     const QString name = path.mid(path.lastIndexOf(u'\\') + 1);
     bool found = false;
     if (!checkPlainSystemName(name)) {
-        sh.DrawPresent = false;
+        core::state().DrawPresent = false;
         return;
     }
     const QString disk = systemPathOnDisk(path);
@@ -125,7 +124,7 @@ void OpenSelectionNumbers(QString& path, int16_t read) {
                                     QDir::toNativeSeparators(rt::dataFolder()) + QStringLiteral("'");
                 core::ShowMessage(-1, 5, QStringLiteral("HINWEIS"), -1, 2, -1);
                 if (c.ContinueFlag == 0) {
-                    sh.DrawPresent = false;
+                    core::state().DrawPresent = false;
                     return;
                 }
             }
@@ -135,7 +134,7 @@ void OpenSelectionNumbers(QString& path, int16_t read) {
     } else {
         found = present;
     }
-    sh.DrawPresent = found;
+    core::state().DrawPresent = found;
 }
 
 void ReadSelectionNumbers(const QString& path, int16_t count, std::span<int16_t> numbers) {
@@ -240,7 +239,7 @@ void CloseLosFile(int16_t deleteFile) {
 void WriteLosRecord(const QString& text) {
     auto& y = state();
     const auto& c = core::state();
-    if (shell::state().PrintGeneratedMode) return;
+    if (core::state().PrintGeneratedMode) return;
     QByteArray rec = c.ExtraLottery1Played ? rt::toCp1252(text).leftJustified(c.Spiel77DigitCount, ' ', true)
                                            : QByteArray(c.Spiel77DigitCount, ' ');
     if (c.GermanStateActive) {
@@ -276,7 +275,7 @@ void BuildLosNumber(QString& text, int32_t& number, int32_t step, int16_t automa
     c.PlayExtraLottery1 = c.NotGluecksspirale && c.ExtraLottery1Played && y.SlipPrinterIsPrinter;
     c.PlayExtraLottery2 = !c.PlayExtraLottery1 && c.PlayExtraLottery2;
     if (y.StoreLosNumbers) week.Factor1 = float(number);
-    if (shell::state().GenerateMode || week.Factor2 >= 1) week.Factor2 = float(number);
+    if (core::state().GenerateMode || week.Factor2 >= 1) week.Factor2 = float(number);
     tickets::state().NoTicketRecord = false;
     draws::ShowSpiel77Form();
     c.PlayExtraLottery1 = saved1;
@@ -318,7 +317,7 @@ void ParseLosRecord(QString& recordText, QString& spiel77, QString& super6) {
     y.LastLosNumber = 0;
     spiel77 = rt::Space(c.Spiel77DigitCount);
     super6 = rt::Space(c.Super6DigitCount);
-    if (!shell::state().DrawEvaluationMode || draws::serviceState().LotteryDrawPresent) {
+    if (!core::state().DrawEvaluationMode || draws::serviceState().LotteryDrawPresent) {
         int32_t no = y.LosRecordNo;
         y.LosNumberOffset = 0;
         QByteArray buffer = y.LosBuffer;
@@ -374,18 +373,18 @@ void ReadTicketLosRow() {
     auto& y = state();
     const auto& c = core::state();
     auto& week = generation::serviceState().CurrentTicketWeek;
-    ReadPrintRows(shell::state().PrintTicketIndex);
+    ReadPrintRows(core::state().PrintTicketIndex);
     double b = 0;
     double a = 0;
     if (y.LosFileOpen) {
-        y.LosRecordNo = shell::state().PrintTicketIndex;
+        y.LosRecordNo = core::state().PrintTicketIndex;
         QString spiel77;
         QString super6;
         ReadLosRecord(spiel77, super6);
         b = rt::Val(spiel77);
         a = rt::Val(super6);
     }
-    const bool superzahl = shell::state().SuperzahlActive;
+    const bool superzahl = core::state().SuperzahlActive;
     week.Factor1 = float(b);
     week.Factor2 = float(a);
     week.Factor3 = superzahl ? float(b < 1 ? a : b) : 0.0f;
@@ -397,8 +396,7 @@ void ReadTicketLosRow() {
 void PrepareLosFile() {
     auto& y = state();
     auto& c = core::state();
-    auto& sh = shell::state();
-    const bool multiPrint = sh.PrintOwnSystemsMode && sh.MultiTicketRun;
+    const bool multiPrint = core::state().PrintOwnSystemsMode && core::state().MultiTicketRun;
     if (!multiPrint) y.LastLosNumber = -1;
     QString name = y.CurrentFileName;
     GetCompanionName(name, QStringLiteral(".LOT"));
@@ -406,7 +404,7 @@ void PrepareLosFile() {
     OpenLosFile();
     bool closed = false;
     if (y.LosFileLength > 0) {
-        if (sh.PrintCommandMode) {
+        if (core::state().PrintCommandMode) {
             if (y.StoreLosNumbers) {
                 CloseLosFile(-1);
                 OpenLosFile();
@@ -425,11 +423,11 @@ void PrepareLosFile() {
         } else {
             ReadLosPlayedFlags();
         }
-        if (!c.OwnSystemMode) y.LosRecordNo = shell::state().FirstTicketNumber;
+        if (!c.OwnSystemMode) y.LosRecordNo = core::state().FirstTicketNumber;
         y.G77TicketNumber = y.LosRecordLength > 0 ? int32_t(y.LosFileLength / y.LosRecordLength) : 0;
-        if (!closed && y.G77TicketNumber >= sh.TicketCount) return;
+        if (!closed && y.G77TicketNumber >= core::state().TicketCount) return;
     }
-    if (!((sh.PrintCommandMode && y.StoreLosNumbers) || y.LosEditMode)) {
+    if (!((core::state().PrintCommandMode && y.StoreLosNumbers) || y.LosEditMode)) {
         CloseLosFile(0);
         c.ExtraLottery1Played = c.ExtraLottery2Played = false;
         y.G77TicketNumber = 0;
@@ -439,11 +437,11 @@ void PrepareLosFile() {
 void BuildSystemHeadline(int16_t print) {
     auto& y = state();
     const auto& c = core::state();
-    const auto& sh = shell::state();
     if (!y.SystemFileOpen) return;
     const QString n = rt::Format(double(y.SystemRowCount), QStringLiteral("#,##0"));
-    const QString t = rt::Format(double(sh.TicketCount), QStringLiteral("#,##0"));
-    const bool bigScheme = y.SchemeSystem && y.SelectionCount > c.NumbersPerGame && !sh.DrawEvaluationMode;
+    const QString t = rt::Format(double(core::state().TicketCount), QStringLiteral("#,##0"));
+    const bool bigScheme =
+        y.SchemeSystem && y.SelectionCount > c.NumbersPerGame && !core::state().DrawEvaluationMode;
     QString line = (bigScheme ? QStringLiteral("Auswahl-System: '") : QStringLiteral("System: '")) +
                    c.SystemName + QStringLiteral("' (");
     if (y.LosEditMode) {
@@ -451,7 +449,7 @@ void BuildSystemHeadline(int16_t print) {
     } else {
         if (y.SchemeSystem) line += QString::number(y.SelectionCount) + QStringLiteral(" Zahlen/");
         line += n + (y.SystemRowCount == 1 ? QStringLiteral(" Spiel") : QStringLiteral(" Spiele"));
-        if (!sh.StatisticsCommand)
+        if (!core::state().StatisticsCommand)
             line += QStringLiteral("/") + t + QStringLiteral(" Schein(e)");
         else if (y.SystemPlayFlag)
             line += QStringLiteral("/") +

@@ -312,13 +312,13 @@ void FileDialogController::load() {
     y.BankSystemRowCount = core::CalcSubCombinations(c.HighestNumber, 0, c.RowWidth);
     UserDirChosen = UserDriveChosen = false;
     // 6.
-    setVisible(QStringLiteral("DeleteButton"),
-               c.OwnSystemMode &&
-                   (!(sh.StatisticsCommand || systems::state().GenerateSystemMode) || c.HalvoSystemActive));
-    const bool filterShown = systems::state().GenerateSystemMode && !sh.StatisticsCommand &&
+    setVisible(QStringLiteral("DeleteButton"), c.OwnSystemMode && (!(core::state().StatisticsCommand ||
+                                                                     systems::state().GenerateSystemMode) ||
+                                                                   c.HalvoSystemActive));
+    const bool filterShown = systems::state().GenerateSystemMode && !core::state().StatisticsCommand &&
                              (c.QualitativeFiltersOn || c.QuantitativeFiltersOn);
     setVisible(QStringLiteral("FilterOption"), filterShown);
-    if (systems::state().GenerateSystemMode && !sh.StatisticsCommand) {
+    if (systems::state().GenerateSystemMode && !core::state().StatisticsCommand) {
         setLeft(QStringLiteral("FilterOption"), left(QStringLiteral("DeleteButton")));
         setTop(QStringLiteral("FilterOption"), top(QStringLiteral("DriveList")));
         controls.set(QStringLiteral("FilterOption"), ControlProp::Value, -1);
@@ -398,7 +398,8 @@ void FileDialogController::load() {
     core::SetButtonStyle(controls, QStringLiteral("TabellButton"), QStringLiteral("&Tabelle"));
     c.TallButtons = true;
     // 13.
-    setVisible(QStringLiteral("NewButton"), NewAllowed && !sh.StatisticsCommand && !c.HalvoSystemActive);
+    setVisible(QStringLiteral("NewButton"),
+               NewAllowed && !core::state().StatisticsCommand && !c.HalvoSystemActive);
     if (NewAllowed) controls.setCaption(QStringLiteral("NewButton"), QStringLiteral(" &Neu anlegen"));
     // 14.
     SkipFieldChecks = NewEntryMode = false;
@@ -518,8 +519,7 @@ void FileDialogController::ResetChoices() {
 // ---- keys ------------------------------------------------------------------------------------------
 
 bool FileDialogController::formKeyDown(int16_t keyCode) {
-    auto& sh = shell::state();
-    sh.PendingKeyCode = keyCode;
+    core::state().PendingKeyCode = keyCode;
     if (keyCode == 144) {
         core::SaveNumLock();
         return true;
@@ -527,7 +527,7 @@ bool FileDialogController::formKeyDown(int16_t keyCode) {
     if (keyCode == 47) return true;
     MessageShown = false;
     if (keyCode != 13) return true;
-    sh.PendingKeyCode = 0;
+    core::state().PendingKeyCode = 0;
     if (DirListActive) {
         dirListOpen(dirListIndex);
     } else if (FileListActive) {
@@ -668,11 +668,11 @@ void FileDialogController::auswahlLostFocus() {
 
 bool FileDialogController::auswahlKeyDown(int16_t keyCode) {
     if (keyCode == 38 || keyCode == 40) {
-        shell::state().PendingKeyCode = 0;
+        core::state().PendingKeyCode = 0;
         StepSelectionCount(keyCode == 38 ? 1 : -1);
         return false;
     }
-    shell::state().PendingKeyCode = keyCode;
+    core::state().PendingKeyCode = keyCode;
     return true;
 }
 
@@ -888,7 +888,6 @@ void FileDialogController::spieleLostFocus() {
 void FileDialogController::RefreshFileList(bool select) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     const bool updatingBefore = c.ControlsUpdating;
     QString dir;
     const int16_t keptDirCount = c.SystemDirCount;
@@ -913,12 +912,12 @@ void FileDialogController::RefreshFileList(bool select) {
         y.KeepFileDialogState = false;
     } else {
         y.SchemeWithoutSelection = y.GarFamilyFound = y.SystemFamilyFound = false;
-        y.TicketSystemsMode = !(sh.StatisticsCommand || c.HalvoSystemActive ||
+        y.TicketSystemsMode = !(core::state().StatisticsCommand || c.HalvoSystemActive ||
                                 (c.OwnSystemMode && !systems::state().GenerateSystemMode));
         if (y.TicketSystemsMode) {
             const QString keptFolder = c.TicketFolder;
-            const bool keptRange = sh.GameTypeRangeRun;
-            sh.GameTypeRangeRun = true;
+            const bool keptRange = core::state().GameTypeRangeRun;
+            core::state().GameTypeRangeRun = true;
             int32_t last = -1, listLast = -1;
             bool first = true;
             if (UserDirChosen) {
@@ -932,7 +931,7 @@ void FileDialogController::RefreshFileList(bool select) {
             }
             y.FoundSystemLast = listLast;
             c.TicketFolder = keptFolder;
-            sh.GameTypeRangeRun = keptRange;
+            core::state().GameTypeRangeRun = keptRange;
         } else {
             BuildSearchExtensions();
             SearchSystemCatalogue(dir, y.FoundSystemLast, !(c.DirectorySetMode || UserDirChosen),
@@ -998,7 +997,7 @@ void FileDialogController::FillFileList() {
     y.FoundSystemLast = kept - 1;
     QStringList lines;
     bool garSeen = false;
-    const bool halvo = shell::state().HalvoAutoFilterRun;
+    const bool halvo = core::state().HalvoAutoFilterRun;
     for (int32_t i = 0; i <= y.FoundSystemLast; ++i) {
         const QString& n = y.FoundSystemNames[size_t(i)];
         const QString marker = n.left(1);
@@ -1509,7 +1508,6 @@ void RemoveTextAt(std::vector<QString>& array, int32_t index, int32_t last) {
 void FileDialogController::DeleteButton_Click() {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     hideXPlain();
     if (c.DirectorySetMode) {
         c.SystemDir = QString();
@@ -1571,7 +1569,7 @@ void FileDialogController::DeleteButton_Click() {
             controls.clearItems(QStringLiteral("FileList"));
             for (const QString& l : lines) controls.addItem(QStringLiteral("FileList"), l);
             RemoveTextAt(y.FoundSystemNames, i, y.FoundSystemLast);
-            if (sh.HalvoAutoFilterRun) RemoveTextAt(y.FoundSystemTypeTexts, i, y.FoundSystemLast);
+            if (core::state().HalvoAutoFilterRun) RemoveTextAt(y.FoundSystemTypeTexts, i, y.FoundSystemLast);
             for (int32_t k = i; k < y.FoundSystemLast; ++k)
                 y.FoundSystemDirIndex[size_t(k)] = y.FoundSystemDirIndex[size_t(k) + 1];
             y.FoundSystemDirIndex[size_t(y.FoundSystemLast)] = 0;
@@ -1626,7 +1624,7 @@ void FileDialogController::AcceptSelection() {
     // 2.
     if (NewEntryMode) {
         y.BinaryFormat = controls.get(QStringLiteral("BinaryOption"), ControlProp::Value).toInt() != 0;
-    } else if (y.ConvertMode || (shell::state().PrintBlankMode && !y.NewSystemFlag)) {
+    } else if (y.ConvertMode || (core::state().PrintBlankMode && !y.NewSystemFlag)) {
         BeginNewEntry();
         OkPressed = false;
         return;
@@ -1830,7 +1828,6 @@ void FileDialogController::newClick() {
 void FileDialogController::BeginNewEntry() {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     Updating u;
     hideXPlain();
     const QString frame = QStringLiteral("TypeOptionFrame");
@@ -1843,7 +1840,7 @@ void FileDialogController::BeginNewEntry() {
     setVisible(QStringLiteral("WarrantyLabel"), false);
     focused = QStringLiteral("RowsList");
     bool withRange = false;
-    const bool choiceOnly = y.ConvertMode || (sh.PrintBlankMode && !y.NewSystemFlag);
+    const bool choiceOnly = y.ConvertMode || (core::state().PrintBlankMode && !y.NewSystemFlag);
     for (const char* n : {"RowsLabel", "RowsPanel", "RowsList", "CritLabel", "CritPanel", "CritList"})
         setVisible(QString::fromLatin1(n), !choiceOnly);
     if (choiceOnly) {
@@ -1856,8 +1853,9 @@ void FileDialogController::BeginNewEntry() {
         setTop(frame, 0);
         focused = QStringLiteral("AsciiOption");
     } else {
-        if (sh.PrintCommandMode) {
-            rowsText = rt::Format(double(sh.PrintTicketCount) * c.GamesPerTicket, QStringLiteral("#,##0"));
+        if (core::state().PrintCommandMode) {
+            rowsText = rt::Format(double(core::state().PrintTicketCount) * c.GamesPerTicket,
+                                  QStringLiteral("#,##0"));
             focused = QStringLiteral("CritList");
         } else {
             const int16_t n = y.SchemeEditMode ? y.SelectionCount : c.HighestNumber;

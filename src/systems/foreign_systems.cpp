@@ -338,14 +338,14 @@ void ConvertForeignSystem(int16_t index) {
     State& y = state();
     if (index < 0 || index > 3) return;
     // Every conversion runs as command 6023, whichever format was chosen.
-    sh.CommandGroup = 6000;
-    sh.CommandId = static_cast<int16_t>(22 - index);
+    core::state().CommandGroup = 6000;
+    core::state().CommandId = static_cast<int16_t>(22 - index);
     shell::BeginMenuCommand(QStringLiteral("ConvertSub"), index);
     y.ConvertMode = true;
     c.OwnSystemMode = true;
     const QString caption = QString::fromUtf8(kCaptions[index]).remove(QLatin1Char('&'));
-    sh.CommandTitle = QLatin1Char('\'') + caption + QStringLiteral("'-Datei konvertieren");
-    sh.HeadLines[1] = sh.CommandTitle;
+    core::state().CommandTitle = QLatin1Char('\'') + caption + QStringLiteral("'-Datei konvertieren");
+    sh.HeadLines[1] = core::state().CommandTitle;
     c.LineCount = 1;
     shell::PrintHeadLines();
     shell::PrepareEvaluation();
@@ -418,7 +418,7 @@ void ConvertForeignSystem(int16_t index) {
         // The progress message stays open while the rows are written.
         core::SetConvertingText(caption);
         c.FixedFontMessage = true;
-        core::ShowMessage(-1, 2, sh.CommandTitle, -1, 3, 0);
+        core::ShowMessage(-1, 2, core::state().CommandTitle, -1, 3, 0);
         c.FixedFontMessage = false;
         const bool complete = writeOwnSystem(target, f.rows, f.rowWidth);
         core::CloseMessage();

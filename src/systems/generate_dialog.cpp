@@ -38,9 +38,9 @@ void SystemGenerateController::load() {
     auto& c = core::state();
     auto& y = state();
     const auto& f = statistics::filterState();
-    caption = shell::state().CommandTitle;
+    caption = core::state().CommandTitle;
     banksText = QStringLiteral("0");
-    shell::state().BankNumberCount = 0;
+    core::state().BankNumberCount = 0;
     maxBanks = std::max(0, c.RowWidth - 1);
     y.BankSystemRowCount = bankSystemRowCount(c.HighestNumber, c.RowWidth, 0);
     if (y.ReadySystemEditMode || y.SchemeEditMode) y.SystemRowCount = y.DeclaredRowCount;
@@ -56,7 +56,7 @@ void SystemGenerateController::banksChanged(const QString& text) {
     auto& c = core::state();
     auto& y = state();
     if (!std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isDigit(); })) {
-        banksText = QString::number(shell::state().BankNumberCount);
+        banksText = QString::number(core::state().BankNumberCount);
         core::BeepIfEnabled();
         return;
     }
@@ -64,12 +64,12 @@ void SystemGenerateController::banksChanged(const QString& text) {
     if (banks > maxBanks) {
         banks = maxBanks;
         banksText = QString::number(banks);
-        shell::state().BankNumberCount = int16_t(banks);
+        core::state().BankNumberCount = int16_t(banks);
         core::BeepIfEnabled();
         return;
     }
     banksText = QString::number(banks);
-    shell::state().BankNumberCount = int16_t(banks);
+    core::state().BankNumberCount = int16_t(banks);
     y.BankSystemRowCount = bankSystemRowCount(c.HighestNumber, c.RowWidth, banks);
     int32_t count = 0;
     int64_t rows = 0;
@@ -97,7 +97,7 @@ void SystemGenerateController::rowsChanged(const QString& text) {
 }
 
 void SystemGenerateController::spin(int delta) {
-    int v = shell::state().BankNumberCount + delta;
+    int v = core::state().BankNumberCount + delta;
     if (v < 0) v = maxBanks;
     if (v > maxBanks) v = 0;
     banksChanged(QString::number(v));

@@ -13,8 +13,9 @@
 #include "core/state.h"
 #include "draws/draw_masks.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "platform/platform.h"
+#include "runtime/currency.h"
 #include "shell/progress_box.h"
 #include "shell/state.h"
 #include "statistics/distribution.h"
@@ -144,11 +145,10 @@ void RemoveDuplicateRows(const int16_t* row, int32_t rowNumber, int16_t& notFoun
 void GenerateSystemRows() {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     auto& f = statistics::filterState();
     const int n = std::clamp<int>(c.HighestNumber, 1, 63);
     const int k = std::clamp<int>(c.RowWidth, 1, n);
-    const int banks = std::clamp<int>(sh.BankNumberCount, 0, k);
+    const int banks = std::clamp<int>(core::state().BankNumberCount, 0, k);
     const bool halvo = c.HalvoSystemActive && !c.NotHalvoSystem;
     bool systematic = halvo, avoidDuplicates = false, started = false;
     if (halvo) {
@@ -172,7 +172,7 @@ void GenerateSystemRows() {
         f.FilterPreferredDelete = preferred;
         y.GenerateWithFilters = false;
         y.CurrentFileName = savedName;
-        sh.GenerateMode = false;
+        core::state().GenerateMode = false;
         if (!started) draws::serviceState().UnattendedRun = false;
     };
 
@@ -211,7 +211,7 @@ void GenerateSystemRows() {
             false;
     }
     c.GamesPerTicket = 1;
-    sh.GenerateMode = true;
+    core::state().GenerateMode = true;
     draws::serviceState().UnattendedRun = true;
     started = true;
     ShowGenerationProgress(y.GenerateRowCount, progress, y.CountTextFormat);
@@ -320,7 +320,7 @@ void GenerateSystemRows() {
     c.OwnSystemMode = own;
 
     draws::serviceState().UnattendedRun = false;
-    sh.GenerateMode = false;
+    core::state().GenerateMode = false;
     if (halvo) {
         y.GenerateRowCount = y.HalvoAcceptedRows;
         c.ContinueFlag = -1;

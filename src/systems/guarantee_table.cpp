@@ -55,9 +55,9 @@ void PrintGuaranteeTable(const QString& path) {
         sh.HeadLines[1] += QStringLiteral(" (") + bank + u')';
     }
     const bool viaWindows = printing::state().ListPrinterViaWindows;
-    sh.ScreenOutput = false;
-    sh.PrinterRequested = true;
-    sh.ListOutputMode = true;
+    core::state().ScreenOutput = false;
+    core::state().PrinterRequested = true;
+    core::state().ListOutputMode = true;
     int16_t pass = 0, reset = -1;
     shell::BeginListOutput(pass, reset);
     sh.NoOemConversion = !viaWindows;
@@ -68,7 +68,7 @@ void PrintGuaranteeTable(const QString& path) {
     const int16_t keptLineCount = c.LineCount;
     c.LineCount = headCount;
     int counter = 1;
-    sh.TicketHeadVisible = false;
+    core::state().TicketHeadVisible = false;
     bool skipping = true;
     sh.NewTableFlag = true;
     QString rowLabel;
@@ -139,17 +139,17 @@ void PrintGuaranteeTable(const QString& path) {
     }
     if (c.ContinueFlag == -1) {
         sh.NoOemConversion = false;
-        sh.ListOutputMode = false;
-        sh.TicketHeadVisible = true;
+        core::state().ListOutputMode = false;
+        core::state().TicketHeadVisible = true;
         ++sh.CurrentLine;
         shell::FinishListOutput(pass, 0);
     } else {
         c.ContinueFlag = -1;
         c.BreakFlag = 0;
-        sh.PrinterReady = true;
+        core::state().PrinterReady = true;
         sh.NoOemConversion = false;
-        sh.ListOutputMode = false;
-        sh.TicketHeadVisible = true;
+        core::state().ListOutputMode = false;
+        core::state().TicketHeadVisible = true;
     }
     sh.NoBlankAfterHeadLines = false;
     c.LineCount = keptLineCount;

@@ -87,7 +87,7 @@ void AccessCountFile(int16_t readFlag, int16_t ticketFlag, int16_t& valid) {
         return;
     }
     const QString path = rt::resolvePath(GetHalvoCountName(), folder);
-    const int64_t record = ticketFlag != 0 ? int64_t(shell::state().CompareThreshold) + 1 : 1;
+    const int64_t record = ticketFlag != 0 ? int64_t(core::state().CompareThreshold) + 1 : 1;
     if (readFlag != 0) {
         valid = 0;
         if (!rt::fileExists(path)) return;  // nothing stored; no empty file is left behind
@@ -148,19 +148,18 @@ void storeValueFile() {
 void EnterHalvoValues() {
     auto& y = state();
     auto& c = core::state();
-    auto& sh = shell::state();
     const int high = std::clamp<int>(c.HighestNumber, 0, 49);
-    sh.StatisticsEditMode = true;
+    core::state().StatisticsEditMode = true;
     c.ShowBasisLine = false;
     c.FrequencyRankOrder.assign(size_t(high) + 1, 0);
     for (int i = 1; i <= high; ++i) c.FrequencyRankOrder[size_t(i)] = int16_t(i);
-    sh.StatisticsGroup = true;
+    core::state().StatisticsGroup = true;
     const bool halvo = c.HalvoSystemActive;
     c.HalvoSystemActive = true;  // the editor's value mode
     statistics::UpdateStatistics();
     c.HalvoSystemActive = halvo;
-    sh.StatisticsGroup = false;
-    sh.StatisticsEditMode = false;
+    core::state().StatisticsGroup = false;
+    core::state().StatisticsEditMode = false;
     c.ShowBasisLine = true;
     if (c.ContinueFlag == -1) {
         for (int i = 1; i <= high; ++i)
@@ -201,7 +200,7 @@ void AccessValueFile(int16_t mode) {
         if (!path.isEmpty()) writeWhole(path, out);
         return;
     }
-    const bool statisticsEdit = shell::state().StatisticsEditMode;
+    const bool statisticsEdit = core::state().StatisticsEditMode;
     y.HalvoLowerLimit = 1050;
     y.HalvoUpperLimit = 1100;
     for (int i = 1; i <= high; ++i) y.BankNumbers[size_t(i)] = int16_t(i);

@@ -13,13 +13,17 @@
 
 #include "core/catalogue_files.h"
 #include "core/messagebox.h"
+#include "core/progress_text.h"
 #include "core/slots.h"
 #include "core/state.h"
 #include "core/utilities.h"
 #include "draws/compare_options.h"
-#include "generation/standins.h"
+#include "generation/blank_slips.h"
+#include "generation/number_grid_callers.h"
+#include "generation/state.h"
 #include "platform/platform.h"
 #include "runtime/code_page.h"
+#include "runtime/currency.h"
 #include "runtime/data_paths.h"
 #include "runtime/format.h"
 #include "runtime/record_file.h"
@@ -205,12 +209,12 @@ void showFilterProgress(int64_t rows) {
     h.XplainLineY = s ? int32_t(2 * s->textHeight(QStringLiteral(" "))) : 480;
     h.XplainWidth = h.OutputBox.box.width;
     sh.KeepXplain = true;
-    sh.XplainShown = true;
+    core::state().XplainShown = true;
 }
 
 void hideFilterProgress() {
     auto& sh = shell::state();
-    sh.XplainShown = false;
+    core::state().XplainShown = false;
     sh.KeepXplain = false;
     statistics::rebuildState().ProgressBar.Visible = false;
     halvoState().OutputBox.box.visible = false;
@@ -266,12 +270,11 @@ void printRelatLine(const QString& text) {
 // The filter numbers of items 17 and 18 from the number grid; false ends the command.
 bool enterFilterNumbers(int item, std::vector<int16_t>& numbers) {
     auto& c = core::state();
-    auto& sh = shell::state();
     const auto& map = shell::commandMap();
     const int16_t perTip = c.NumbersPerTip, width = c.RowWidth, perGame = c.NumbersPerGame;
     const int n = item == 18 ? map.HalvoPoolSize : 4;
     for (int round = 0; round < 1000; ++round) {
-        sh.BankNumberCount = int16_t(n);
+        core::state().BankNumberCount = int16_t(n);
         if (item == 18) {
             c.RowWidth = c.NumbersPerTip = int16_t(n);
             state().CombinationStart = true;
@@ -312,7 +315,6 @@ bool nextPositions(std::vector<int>& pos, int n) {
 void openRelat(int item, const QString& filterText) {
     auto& y = state();
     auto& c = core::state();
-    auto& sh = shell::state();
     const QString path = inTicket(GetHalvoRelatName());
     y.RelatFileNo = kRelatFileNo;
     if (path.isEmpty()) return;
@@ -321,10 +323,10 @@ void openRelat(int item, const QString& filterText) {
     if (!rt::FileTable::instance().open(kRelatFileNo, path, kRelatRecordLength)) return;
     if (item == 17 && !fresh) return;
     const QString title = QStringLiteral("Zuordnung der Filterzahlen zur Unter-System-Nummer");
-    sh.CommandTitle = title;
+    core::state().CommandTitle = title;
     WriteRelatRecord(1, title);
     WriteRelatRecord(2, QStringLiteral("Filterung vom ") + c.TodayText + QStringLiteral(", ") +
-                            sh.CommandTime + QStringLiteral(" in ") + QStringLiteral("Schein") +
+                            core::state().CommandTime + QStringLiteral(" in ") + QStringLiteral("Schein") +
                             c.TicketNumberText);
     WriteRelatRecord(3, QStringLiteral("Alle Filter-Zahlen: ") + filterText);
     WriteRelatRecord(4, QString());
@@ -354,11 +356,11 @@ void runFiltering(int item) {
         draws::ShowCompareOptions();
         c.NumbersPerGame = perGame;
         if (!go()) return;
-        sh.CompareThreshold = std::clamp<int32_t>(sh.CompareThreshold, 1, 999) - 1;
+        core::state().CompareThreshold = std::clamp<int32_t>(core::state().CompareThreshold, 1, 999) - 1;
     }
     const int64_t masterRows = y.SystemRowCount;
     const int64_t masterLength = y.SystemFileLength;
-    sh.CommandId = int16_t(6000 + item);
+    core::state().CommandId = int16_t(6000 + item);
 
     std::vector<int16_t> pool;
     if (item != 16) {
@@ -368,7 +370,7 @@ void runFiltering(int item) {
     const QString countFormat = y.CountTextFormat;
     if (item == 18) {
         shell::LayoutArrowBox();
-        if (sh.PrinterRequested) {
+        if (core::state().PrinterRequested) {
             shell::BeginPrintJob();
             shell::SetWideOutput(1);
         }
@@ -377,7 +379,7 @@ void runFiltering(int item) {
     // Item 16: the mapping in place of the values.
     std::vector<int16_t> mapping(50, 0);
     if (item == 16) {
-        sh.BankNumberCount = 0;
+        core::state().BankNumberCount = 0;
         std::copy(y.BankNumbers.begin(), y.BankNumbers.end(), mapping.begin());
         SubFilterMapping(std::span<int16_t>(mapping), top);
     } else {
@@ -396,7 +398,7 @@ void runFiltering(int item) {
         sh.HeadLines[3] = QString();
         shell::PrintHeadLines();
         createSubFile(collecting, inTicket(QStringLiteral("00-HALVO000.DAT")));
-        sh.CompareThreshold = 0;
+        core::state().CompareThreshold = 0;
         if (auto* view = shell::mainView()) view->SetBusyCursor(false);
     }
 
@@ -423,8 +425,8 @@ void runFiltering(int item) {
     for (int i = 0; i < pick; ++i) positions[size_t(i)] = i + 1;
     bool aborted = false, ended = false;
     for (int32_t i = 1; i <= loops && !aborted && !ended; ++i) {
-        ++sh.CompareThreshold;
-        c.SystemName = subSystemName(sh.CompareThreshold);
+        ++core::state().CompareThreshold;
+        c.SystemName = subSystemName(core::state().CompareThreshold);
         y.CurrentFileName = c.SystemName + QStringLiteral(".DAT");
         SubFile sub;
         createSubFile(sub, inTicket(y.CurrentFileName));
@@ -499,12 +501,12 @@ void runFiltering(int item) {
             ++kept;
             // Drawn at most every 1,024 kept rows of a filtering: the count is only shown.
             if ((kept % showStep == 1 || showStep == 1) && (kept & 1023) == 1)
-                ShowFilteredCount(kept, showStep, item == 18 ? sh.CompareThreshold : 0);
+                ShowFilteredCount(kept, showStep, item == 18 ? core::state().CompareThreshold : 0);
         }
-        if (kept > 0) ShowFilteredCount(kept, 1, item == 18 ? sh.CompareThreshold : 0);
+        if (kept > 0) ShowFilteredCount(kept, 1, item == 18 ? core::state().CompareThreshold : 0);
         if (aborted) {
             // A sub-system cut short is not kept; those written before stay.
-            --sh.CompareThreshold;
+            --core::state().CompareThreshold;
             discardSubFile(sub);
             break;
         }
@@ -525,7 +527,7 @@ void runFiltering(int item) {
         } else {
             CloseSystemFile();
             hideFilterProgress();
-            sh.BankNumberCount = 0;
+            core::state().BankNumberCount = 0;
             AccessValueFile(0);
             c.ContinueFlag = -1;
             systems::state().GenerateSystemMode = false;
@@ -541,8 +543,8 @@ void runFiltering(int item) {
                 // The new sub-system in the grid, as the master is edited.
                 c.SystemPath = c.TicketFolder + y.CurrentFileName;
                 y.SystemRowCount = y.DeclaredRowCount = kept;
-                sh.CommandId = 6013;
-                sh.StatisticsEditMode = false;
+                core::state().CommandId = 6013;
+                core::state().StatisticsEditMode = false;
                 y.ReadySystemEditMode = true;
                 systems::state().GenerateSystemMode = false;
                 OpenSystemFile();
@@ -555,10 +557,10 @@ void runFiltering(int item) {
             QString line = filterText + QStringLiteral("  ---  ") + c.SystemName + QStringLiteral("  ---") +
                            rt::Format(grouped(kept), countFormat) + QStringLiteral(" Spiel(e)");
             if (item == 17) line += QStringLiteral("**");
-            WriteRelatRecord(int16_t(std::min<int32_t>(sh.CompareThreshold + 4, 32767)), line);
-            if (item == 18 && sh.PrinterRequested) printRelatLine(line);
+            WriteRelatRecord(int16_t(std::min<int32_t>(core::state().CompareThreshold + 4, 32767)), line);
+            if (item == 18 && core::state().PrinterRequested) printRelatLine(line);
         } else {
-            --sh.CompareThreshold;
+            --core::state().CompareThreshold;
             discardSubFile(sub);
             if (offer == Offer::End) ended = true;
         }
@@ -573,18 +575,18 @@ void runFiltering(int item) {
         if (h.KeptSubSystems > 0) {
             finishSubFile(collecting, totalRows);
             for (int n = 1; n <= 49; ++n) y.NumberFrequency[size_t(n)] = totals[size_t(n)];
-            const int32_t threshold = sh.CompareThreshold;
-            sh.CompareThreshold = 0;
+            const int32_t threshold = core::state().CompareThreshold;
+            core::state().CompareThreshold = 0;
             int16_t valid = 0;
             AccessCountFile(0, -1, valid);
-            sh.CompareThreshold = threshold;
+            core::state().CompareThreshold = threshold;
             final = rt::Str(h.KeptSubSystems).trimmed() + QStringLiteral(" Unter-Systeme erzeugt.");
         } else {
             // Without a kept sub-system the collecting file holds nothing worth keeping.
             discardSubFile(collecting);
             final = QStringLiteral("Keine Unter-Systeme erzeugt.");
         }
-        if (sh.PrinterRequested) {
+        if (core::state().PrinterRequested) {
             printRelatLine(QString());
             printRelatLine(final);
             if (aborted) {
@@ -710,33 +712,32 @@ void PlaceXPlainBox(const core::ProgressBox& box) {
 void RunHalvoPreamble(int16_t item) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     y.HalvoGraphicMode = item == 19;
-    sh.CompareThreshold = 1;
+    core::state().CompareThreshold = 1;
     if (item != 19) {
         c.SystemName = QStringLiteral("00-HALVO");
-        sh.CompareThreshold = FirstFreeSubSystemNumber(c.TicketFolder);
+        core::state().CompareThreshold = FirstFreeSubSystemNumber(c.TicketFolder);
     }
     AccessValueFile(0);
     if (!go()) return;
-    sh.CommandId = 6013;
-    sh.StatisticsEditMode = item > 14;
+    core::state().CommandId = 6013;
+    core::state().StatisticsEditMode = item > 14;
 }
 
 void OpenHalvoSystem(int16_t item) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     if (item == 15) {
         EnterHalvoValues();
         c.ContinueFlag = 0;
         return;
     }
     if (item >= 16) {
-        sh.CommandId = 6017;
+        core::state().CommandId = 6017;
         systems::state().GenerateSystemMode = true;
     }
-    y.BankSystemRowCount = core::CalcSubCombinations(c.HighestNumber, sh.BankNumberCount, c.RowWidth);
+    y.BankSystemRowCount =
+        core::CalcSubCombinations(c.HighestNumber, core::state().BankNumberCount, c.RowWidth);
     y.SelectionCount = 0;
     y.SystemFamilyName = y.GarFamilyName = y.GuaranteeSystemName = false;
     y.BinaryFormat = true;
@@ -748,7 +749,7 @@ void OpenHalvoSystem(int16_t item) {
         if (!go()) return;
         if (c.SystemName.size() > 8) {
             const int at = y.CurrentFileName.indexOf(QStringLiteral("00-HALVO"));
-            sh.CompareThreshold = at >= 0 ? int32_t(rt::Val(y.CurrentFileName.mid(at + 8, 3))) : 0;
+            core::state().CompareThreshold = at >= 0 ? int32_t(rt::Val(y.CurrentFileName.mid(at + 8, 3))) : 0;
         }
         ShowHalvoNumberGraph();
         c.ContinueFlag = 0;
@@ -806,7 +807,6 @@ QString withExtension(const QString& path, const QString& from, const QString& t
 void RunHalvoSpecialGeneration() {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     generation::BlankoScheineSession limits;
     limits.FirstCaption = QStringLiteral("&Unterer Wert");
     limits.SecondCaption = QStringLiteral("&Oberer Wert");
@@ -850,7 +850,7 @@ void RunHalvoSpecialGeneration() {
     if (y.SystemTypeText.isEmpty()) BuildSystemTypeText();
     y.DeclaredRowCount = 0;
     WriteSystemHeader();
-    sh.BankNumberCount = 0;
+    core::state().BankNumberCount = 0;
     y.BankSystemRowCount = core::CalcCombinations(c.HighestNumber, c.RowWidth);
     // Every combination is tested unless the generation's row limit is set lower.
     const int64_t limit = y.MaxGenerateRows.raw > 0 ? y.MaxGenerateRows.raw / 10000 : y.BankSystemRowCount;
@@ -931,7 +931,7 @@ void ShowHalvoNumberGraph() {
     auto& c = core::state();
     auto& y = state();
     auto& sh = shell::state();
-    sh.XplainShown = true;
+    core::state().XplainShown = true;
     shell::LayoutArrowBox();
     generation::BlankoScheineSession range;
     range.FirstCaption = QStringLiteral("&Erstes Spiel");
@@ -940,7 +940,7 @@ void ShowHalvoNumberGraph() {
     range.Second = y.DeclaredRowCount;
     generation::ReloadBlankoScheine(range);
     if (!go()) {
-        sh.XplainShown = false;
+        core::state().XplainShown = false;
         return;
     }
     const int64_t rows = y.SystemRowCount;
@@ -950,7 +950,7 @@ void ShowHalvoNumberGraph() {
                       grouped(first) + QStringLiteral(" bis ") + grouped(last);
     c.LineCount = 2;
     shell::PrintHeadLines();
-    sh.CommandId = 6019;
+    core::state().CommandId = 6019;
     const bool whole = first == 1 && last == rows;
     const int16_t ticketFlag = c.SystemName.size() > 8 ? -1 : 0;
     int16_t valid = 0;
@@ -984,19 +984,19 @@ void ShowHalvoNumberGraph() {
     }
     c.NumberFrequency.assign(size_t(highest()) + 1, 0);
     for (int i = 1; i <= highest(); ++i) c.NumberFrequency[size_t(i)] = y.NumberFrequency[size_t(i)];
-    sh.XplainShown = false;
+    core::state().XplainShown = false;
     if (progress) hideFilterProgress();
     if (aborted) return;
     shell::RestoreStatusPanels();
     shell::ShowPrintOptions();
     if (!go()) return;
-    sh.StatisticsGroup = sh.StatisticsDisplayMode = true;
+    core::state().StatisticsGroup = core::state().StatisticsDisplayMode = true;
     std::vector<int32_t> gap = c.NumberGap, frequency = c.NumberFrequency;
     statistics::ShowGeneralStatistics(gap, frequency);
-    sh.StatisticsGroup = sh.StatisticsDisplayMode = false;
+    core::state().StatisticsGroup = core::state().StatisticsDisplayMode = false;
     shell::SetWideOutput(0);
     c.GraphicViewFlag = c.GraphicDisplaySetting;
-    if (!sh.PrinterRequested) shell::CloseOutputWindow(-1);
+    if (!core::state().PrinterRequested) shell::CloseOutputWindow(-1);
 }
 
 }  // namespace numaris::systems

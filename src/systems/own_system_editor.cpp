@@ -15,7 +15,11 @@
 #include "draws/draw_comparison.h"
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
-#include "generation/standins.h"
+#include "generation/number_grid_callers.h"
+#include "generation/progress_box.h"
+#include "generation/run_notices.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/format.h"
@@ -78,20 +82,20 @@ void analyseSelection() {
     auto& c = core::state();
     auto& y = state();
     auto& sh = shell::state();
-    const int16_t command = sh.CommandId;
+    const int16_t command = core::state().CommandId;
     const QString file = y.CurrentFileName, path = c.SystemPath;
     const int16_t perTip = c.NumbersPerTip, perGame = c.NumbersPerGame;
     const bool selection = y.SelectionEditMode;
     y.CurrentFileName = y.LastChosenFileName;
     c.SystemPath = y.LastChosenPath;
-    sh.CompareThreshold = 6;
-    sh.OwnSystemAnalysisMode = sh.AnalysisMode = true;
+    core::state().CompareThreshold = 6;
+    core::state().OwnSystemAnalysisMode = core::state().AnalysisMode = true;
     c.NumbersPerTip = c.NumbersPerGame = 6;
     y.SelectionEditMode = false;
     sh.SelectionAnalysis = true;
     shell::RunMenuItem(QStringLiteral("CompareSubres"), 4);
     sh.SelectionAnalysis = false;
-    sh.CommandId = command;
+    core::state().CommandId = command;
     y.CurrentFileName = file;
     c.SystemPath = path;
     c.NumbersPerTip = perTip;
@@ -102,9 +106,9 @@ void analyseSelection() {
     c.LineCount = 1;
     core::ResetHeadLine();
     core::SaveTicketState();
-    sh.OwnSystemAnalysisMode = sh.AnalysisMode = false;
+    core::state().OwnSystemAnalysisMode = core::state().AnalysisMode = false;
     shell::state().SelectionAnalysis = false;
-    sh.HalvoAutoFilterRun = true;
+    core::state().HalvoAutoFilterRun = true;
     c.ListRequest = true;
 }
 
@@ -152,9 +156,8 @@ void editInGrid() {
 bool editLotteryNumbers(bool& again) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     again = false;
-    if (sh.TicketCount == 0 || y.SystemRowCount < 1) {
+    if (core::state().TicketCount == 0 || y.SystemRowCount < 1) {
         CloseLosFile(0);
         core::SetNoGamesMessage();
         core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
@@ -185,7 +188,7 @@ bool editLotteryNumbers(bool& again) {
             }
             CalcTicketCount();
             BuildSystemHeadline(-1);
-            SetCountFormats(sh.TicketCount);
+            SetCountFormats(core::state().TicketCount);
             draws::LoadSysG77Form();
             while (go() && c.ListRequest) {
                 const int32_t record = y.LosRecordNo;
@@ -218,7 +221,6 @@ void showGeneratedCount(int64_t count, const QString& pattern) {
 bool generateFromSelection(bool& again) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     again = false;
     y.SchemeSystem = true;
     if (y.ApplyGenerationFilters) {
@@ -285,7 +287,7 @@ bool generateFromSelection(bool& again) {
     core::SetGenerateSystemText(y.ApplyGenerationFilters ? -1 : 0, counterText, counterPattern);
     y.CurrentFileName = sourceName;
     c.FixedFontMessage = true;
-    core::ShowMessage(-1, c.LineCount, sh.CommandTitle, 0, 3, 0);
+    core::ShowMessage(-1, c.LineCount, core::state().CommandTitle, 0, 3, 0);
     c.FixedFontMessage = false;
 
     // The header of an own system in text storage, written through the new file; the source's
@@ -361,7 +363,7 @@ bool generateFromSelection(bool& again) {
     }
     if (filters && y.HalvoScaledUpperLimit < y.SystemRowCount && go()) {
         core::SetFilterReducedMessage();
-        core::ShowMessage(-1, 2, sh.CommandTitle, -1, 2, -1);
+        core::ShowMessage(-1, 2, core::state().CommandTitle, -1, 2, -1);
     }
     return true;
 }
@@ -385,11 +387,10 @@ void HideGridProgressBox() {
 void RestoreFunctionState() {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     if (!c.PatternSystemFlag || !y.SavedFunctionState.Valid) return;
     const auto& s = y.SavedFunctionState;
     c.GamesPerTicket = s.GamesPerTicket;
-    sh.CommandId = s.CommandId;
+    core::state().CommandId = s.CommandId;
     c.GameType = s.GameType;
     c.SystemIndex = s.SystemIndex;
     shell::SetFunctionFlags();
@@ -401,7 +402,6 @@ void RestoreFunctionState() {
 
 void AskFilterWeeks() {
     auto& c = core::state();
-    auto& sh = shell::state();
     const auto& f = statistics::filterState();
     statistics::LoadFilterSettings(false);
     if (!go()) return;
@@ -410,11 +410,11 @@ void AskFilterWeeks() {
         return;
     const auto pool = c.NumberPool;
     draws::SetStartWeekFromHistory(0);
-    sh.OptionCount = -1;
-    sh.DrawEvaluationMode = sh.DrawCompareMode = true;
+    core::state().OptionCount = -1;
+    core::state().DrawEvaluationMode = core::state().DrawCompareMode = true;
     generation::SetupWeekInput(0);
     if (!go()) return;
-    sh.DrawEvaluationMode = sh.DrawCompareMode = false;
+    core::state().DrawEvaluationMode = core::state().DrawCompareMode = false;
     c.NumberPool = pool;
 }
 
@@ -438,17 +438,17 @@ void EditOwnSystem(int16_t index) {
     for (int command = 0; command < 1000 && !endLoop && !exitOnly; ++command) {
         // Step 3: the command frame.
         if (manage) {
-            sh.CommandTitle = itemCaption(item);
+            core::state().CommandTitle = itemCaption(item);
         } else {
             if (!framed) {
-                sh.CommandGroup = 6000;
-                sh.CommandId = 10;
+                core::state().CommandGroup = 6000;
+                core::state().CommandId = 10;
                 shell::BeginMenuCommand(QStringLiteral("BearbeitenSubSub"), item);
                 framed = true;
             } else {
                 // The scheme/selection switch begins the other command in the same frame.
-                sh.CommandId = int16_t(6011 + item);
-                sh.CommandTitle = itemCaption(item);
+                core::state().CommandId = int16_t(6011 + item);
+                core::state().CommandTitle = itemCaption(item);
                 shell::SetFunctionFlags();
             }
             if (!go()) {
@@ -473,7 +473,7 @@ void EditOwnSystem(int16_t index) {
             }
         }
         // Step 5: the mode flags.
-        const int16_t id = sh.CommandId;
+        const int16_t id = core::state().CommandId;
         c.DirectorySetMode = id == 6018;
         y.ReadySystemEditMode = id == 6013;
         y.SchemeSystem = id != 6013 && id != 6018;
@@ -485,13 +485,14 @@ void EditOwnSystem(int16_t index) {
         // Step 6: the title and the evaluation preparation.
         if (!c.DirectorySetMode) {
             if (id < 6017 && !halvo) {
-                sh.CommandTitle = sh.CommandTitle + QStringLiteral(" ") + QStringLiteral("bearbeiten");
-                sh.HeadLines[1] = sh.CommandTitle;
+                core::state().CommandTitle =
+                    core::state().CommandTitle + QStringLiteral(" ") + QStringLiteral("bearbeiten");
+                sh.HeadLines[1] = core::state().CommandTitle;
                 shell::PrintHeadLines();
             }
             if (!y.LosEditMode) {
-                sh.QuickSelectFunctionChoice = 0;
-                sh.QuickSelectShowsSystems = true;
+                core::state().QuickSelectFunctionChoice = 0;
+                core::state().QuickSelectShowsSystems = true;
                 shell::PrepareEvaluation();
                 if (!go()) {
                     endLoop = true;
@@ -512,23 +513,23 @@ void EditOwnSystem(int16_t index) {
             } else {
                 SelectSystemForRun(requireData);
             }
-            sh.SysParamFullDialog = false;
+            core::state().SysParamFullDialog = false;
             switchRequested = false;
             bool again = false;
             bool ended = false;
             if (go() && !c.DirectorySetMode) {
-                if (sh.CommandId >= 6013 && sh.CommandId <= 6015) {
+                if (core::state().CommandId >= 6013 && core::state().CommandId <= 6015) {
                     editInGrid();
-                    switchRequested = sh.SysParamFullDialog;
-                    sh.SysParamFullDialog = false;
-                } else if (sh.CommandId == 6016 || y.LosEditMode) {
+                    switchRequested = core::state().SysParamFullDialog;
+                    core::state().SysParamFullDialog = false;
+                } else if (core::state().CommandId == 6016 || y.LosEditMode) {
                     if (!editLotteryNumbers(again) && !again) ended = true;
-                } else if (sh.CommandId == 6017 && !halvo) {
+                } else if (core::state().CommandId == 6017 && !halvo) {
                     if (!generateFromSelection(again)) ended = true;
                     if (!ended) c.ContinueFlag = -1;
                 }
             }
-            sh.BankNumberCount = 0;
+            core::state().BankNumberCount = 0;
             if (ended) c.ContinueFlag = 0;
             if (switchRequested && !ended) break;
             if ((go() || again) && !halvo && !c.DirectorySetMode && !manage) {
@@ -546,7 +547,7 @@ void EditOwnSystem(int16_t index) {
         if (switchRequested && go()) {
             restorePass(kept);
             item = y.SelectionEditMode ? 3 : 4;
-            sh.SysParamFullDialog = true;  // the same file pair opens without the dialog
+            core::state().SysParamFullDialog = true;  // the same file pair opens without the dialog
             continue;
         }
         endLoop = true;
@@ -562,7 +563,7 @@ void EditOwnSystem(int16_t index) {
     c.OwnSystemMode = false;
     y.NewSystemFlag = false;
     y.KeepFileDialogState = false;
-    sh.SysParamFullDialog = false;
+    core::state().SysParamFullDialog = false;
     if (!manage && framed) shell::EndMenuCommand();
 }
 

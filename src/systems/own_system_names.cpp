@@ -32,7 +32,7 @@ void FormatRowText(int16_t column, QString& text) {
     const auto& c = core::state();
     const int w = std::clamp<int>(c.NumbersPerTip, 0, 49);
     std::array<int16_t, 50> row{};
-    if (c.OwnSystemMode && !shell::state().GenerateMode) {
+    if (c.OwnSystemMode && !core::state().GenerateMode) {
         for (int i = 1; i <= w; ++i) row[size_t(i - 1)] = c.CurrentRow[size_t(i)];
     } else {
         for (int i = 1; i <= w; ++i)

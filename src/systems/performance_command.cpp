@@ -10,7 +10,8 @@
 #include "draws/state.h"
 #include "draws/ticket_evaluation.h"
 #include "draws/win_classes.h"
-#include "generation/standins.h"
+#include "generation/progress_box.h"
+#include "generation/state.h"
 #include "platform/platform.h"
 #include "printing/state.h"
 #include "printing/win_class_table.h"
@@ -115,15 +116,15 @@ void CalcPerformanceTable(int16_t flag) {
     const int16_t savedHighest = c.HighestNumber, savedWidth = c.RowWidth;
     bool widthChanged = false;
     c.OwnSystemMode = true;
-    sh.ListOutputMode = true;
+    core::state().ListOutputMode = true;
     if (sh.OutputForm) sh.OutputForm->helpContext = 5016;
     auto finish = [&] {
-        sh.ListOutputMode = false;
+        core::state().ListOutputMode = false;
         if (widthChanged) {
             c.HighestNumber = savedHighest;
             c.RowWidth = savedWidth;
         }
-        sh.TicketHeadVisible = true;
+        core::state().TicketHeadVisible = true;
         c.ExtraLottery1Played = c.PlayExtraLottery1;
         c.ExtraLottery2Played = c.PlayExtraLottery2;
         ps.Active = false;
@@ -142,11 +143,11 @@ void CalcPerformanceTable(int16_t flag) {
     if (flag != 0) {
         y.SchemeSystem = true;
         y.SchemeEditMode = true;
-        sh.HalvoAutoFilterRun = false;
+        core::state().HalvoAutoFilterRun = false;
         systems::state().GenerateSystemMode = false;
         c.GamesPerTicket = c.MaxTipsPerTicket;
         ChooseSystemFile(0);
-        sh.HalvoAutoFilterRun = false;
+        core::state().HalvoAutoFilterRun = false;
         if (!go()) return finish();
         if (y.SelectionCount == 0) y.SelectionCount = selectionCountFromName(y.CurrentFileName);
         if (y.SelectionCount == 0) y.SelectionCount = y.FileSelectionCount;
@@ -159,14 +160,14 @@ void CalcPerformanceTable(int16_t flag) {
         }
         BuildSystemHeadline(0);
     } else {
-        sh.StatisticsCommand = true;
+        core::state().StatisticsCommand = true;
     }
     // 3.
     sh.HeadLines[2] = sh.HeadLines[1];
-    sh.HeadLines[1] = sh.CommandTitle;
-    sh.DistributionAnalysisMode = true;
+    sh.HeadLines[1] = core::state().CommandTitle;
+    core::state().DistributionAnalysisMode = true;
     shell::ShowPrintOptions();
-    sh.DistributionAnalysisMode = false;
+    core::state().DistributionAnalysisMode = false;
     if (!go()) {
         CloseSystemFile();
         return finish();
@@ -176,7 +177,7 @@ void CalcPerformanceTable(int16_t flag) {
     c.SystemChanged = true;
     int16_t kind = 0, showRows = 0;
     draws::PrepareTicketRows(kind, showRows, 1);
-    sh.SuperzahlActive = false;
+    core::state().SuperzahlActive = false;
     draws::InitWinClassRules();
     if (y.FullSystemPlayFlag) {
         y.KombiPlusPlayFlag = true;
@@ -256,19 +257,19 @@ void CalcPerformanceTable(int16_t flag) {
     ps.LastRun = run;
 
     // Output.
-    sh.TicketHeadVisible = false;
+    core::state().TicketHeadVisible = false;
     // The table's chance column stands where the first additional lottery would.
     c.ExtraLottery1Played = true;
     c.ExtraLottery2Played = false;
-    const bool wasStatistics = sh.StatisticsCommand;
-    sh.StatisticsCommand = true;
+    const bool wasStatistics = core::state().StatisticsCommand;
+    core::state().StatisticsCommand = true;
     bool askedCompact = false;
     ps.Active = true;
     int16_t pass = 0, reset = -1;
     while (pass < 2) {
         shell::BeginListOutput(pass, reset);
         if (!go()) break;
-        if (run.patternTotal > sh.PageLastLine) {
+        if (run.patternTotal > core::state().PageLastLine) {
             if (run.patternTotal > 200 && !sh.CompactTable && !askedCompact) {
                 askedCompact = true;
                 c.MessageLines[1] = QStringLiteral("Die detaillierte Liste wird ") +
@@ -357,7 +358,7 @@ void CalcPerformanceTable(int16_t flag) {
     }
     if (ps.WideOutput) shell::SetWideOutput(0);
     ps.WideOutput = false;
-    sh.StatisticsCommand = wasStatistics;
+    core::state().StatisticsCommand = wasStatistics;
     finish();
 }
 

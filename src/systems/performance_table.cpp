@@ -123,7 +123,7 @@ QString PatternLayout::emptyPattern() const {
 bool PerformanceZusatzCounts(int16_t k) {
     const core::State& c = core::state();
     if (c.PolandActive || c.SwissNewRulesEra) return false;
-    return shell::state().NewRulesEra || k > 4;
+    return core::state().NewRulesEra || k > 4;
 }
 
 int64_t PerformanceEvaluationCount(int16_t n, int16_t lo, int16_t hi,

@@ -62,25 +62,24 @@ void SetSpielformFlags(bool showMenus) {
 
 void SetSpielformSystem() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     State& s = state();
     SetSpielformFlags(false);
     if (c.GluecksspiraleGame) {
         c.NumbersPerTip = -1;
         c.SystemNumber = -1;
         c.SystemIndex = -1;
-        sh.GamesPerBlock = 2;
+        core::state().GamesPerBlock = 2;
     } else {
-        sh.GamesPerBlock = 1;
+        core::state().GamesPerBlock = 1;
         if (c.GameType == 1) {
-            if (!c.LinearGridLayout) sh.GamesPerBlock = 2;
+            if (!c.LinearGridLayout) core::state().GamesPerBlock = 2;
             c.NumbersPerTip = c.NumbersPerGame;
             c.SystemNumber = 0;
             c.SystemIndex = 1;
             c.SystemCount = 0;
         }
-        if (c.GameType == 2 && c.PolandOrEuroActive) sh.GamesPerBlock = 2;
-        const bool keepTables = sh.DrawEvaluationMode && tickets::state().NoTicketRecord;
+        if (c.GameType == 2 && c.PolandOrEuroActive) core::state().GamesPerBlock = 2;
+        const bool keepTables = core::state().DrawEvaluationMode && tickets::state().NoTicketRecord;
         if (!s.NormalPlayFlag && !keepTables) {
             if (s.PatternPlayFlag) {
                 const int16_t k = GetSystemTableIndex();
@@ -132,7 +131,7 @@ void SetPlayedRowCount() {
         s.PlayedRowCount = 0;
     } else if (s.FullSystemPlayFlag) {
         s.PlayedRowCount = toInt16(
-            core::CalcSubCombinations(c.NumbersPerTip, shell::state().BankNumberCount, c.NumbersPerGame));
+            core::CalcSubCombinations(c.NumbersPerTip, core::state().BankNumberCount, c.NumbersPerGame));
     } else if (s.PatternPlayFlag) {
         if (!inTables(c.SystemIndex)) return;
         int64_t rows = s.SystemNumberTable[size_t(c.SystemIndex)];

@@ -92,9 +92,9 @@ std::vector<uint64_t> systematicRows(int n, int k, std::span<const int16_t> bank
     if (count <= 0) return rows;
     auto& c = core::state();
     auto& y = state();
-    const int16_t savedWidth = c.RowWidth, savedBanks = shell::state().BankNumberCount;
+    const int16_t savedWidth = c.RowWidth, savedBanks = core::state().BankNumberCount;
     c.RowWidth = int16_t(k);
-    shell::state().BankNumberCount = int16_t(banks.size());
+    core::state().BankNumberCount = int16_t(banks.size());
     for (size_t i = 0; i < banks.size(); ++i) y.BankNumbers[i + 1] = banks[i];
     shell::state().StepWidth = full / count;
     y.CombinationStart = true;
@@ -109,7 +109,7 @@ std::vector<uint64_t> systematicRows(int n, int k, std::span<const int16_t> bank
         if (y.CombinationsDone) break;
     }
     c.RowWidth = savedWidth;
-    shell::state().BankNumberCount = savedBanks;
+    core::state().BankNumberCount = savedBanks;
     return rows;
 }
 

@@ -10,7 +10,7 @@
 #include "core/state.h"
 #include "draws/game_selection.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
@@ -41,7 +41,7 @@ bool reportBadSystemInfo(int16_t& skipWeek, int16_t foundType) {
     int16_t lines = 0;
     const QString guessed = GetSpielformName(c.GameType, false).trimmed() + FormatSystemLabel(c.SystemIndex);
     // The repair is offered only to a person working on the current ticket.
-    const bool interactive = shell::state().CurrentTicketCompare;
+    const bool interactive = core::state().CurrentTicketCompare;
     // Outside it no stored code matches, so the plain report is given.
     core::SetBadSystemInfoMessage(interactive ? storedCode() : QString(), guessed, restorable, foundType,
                                   lines);
@@ -75,7 +75,6 @@ void CheckTicketCountry() {
 
 void ChangeTicketSystem(int16_t& skipWeek, int16_t& forceCheck) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& y = state();
     const auto& week = generation::serviceState().CurrentTicketWeek;
     const int16_t stored = week.SystemNumber;
@@ -84,9 +83,10 @@ void ChangeTicketSystem(int16_t& skipWeek, int16_t& forceCheck) {
         draws::SaveGameSelection();
         forceCheck = 0;
     };
-    if (c.GluecksspiraleGame ||
-        (stored == draws::serviceState().SavedSystemNumber && !sh.GameTypeRangeRun && forceCheck == 0)) {
-        if ((sh.DrawEvaluationMode && !sh.CurrentTicketCompare) || sh.PrintCommandMode || sh.GameListMode)
+    if (c.GluecksspiraleGame || (stored == draws::serviceState().SavedSystemNumber &&
+                                 !core::state().GameTypeRangeRun && forceCheck == 0)) {
+        if ((core::state().DrawEvaluationMode && !core::state().CurrentTicketCompare) ||
+            core::state().PrintCommandMode || core::state().GameListMode)
             showCommandTitle();
         finish();
         return;
@@ -103,7 +103,7 @@ void ChangeTicketSystem(int16_t& skipWeek, int16_t& forceCheck) {
         if (reportBadSystemInfo(skipWeek, t)) finish();
     };
     if (t == 0) return error();
-    if (sh.CurrentTicketCompare || (sh.GenerateMode && c.ExtraAnswer == 0)) {
+    if (core::state().CurrentTicketCompare || (core::state().GenerateMode && c.ExtraAnswer == 0)) {
         const QString current = GetSpielformName(c.GameType, false) + FormatSystemLabel(c.SystemIndex);
         QString typeName;
         if (c.OwnSystemMode) {
@@ -135,7 +135,7 @@ void ChangeTicketSystem(int16_t& skipWeek, int16_t& forceCheck) {
         }
         if (auto* view = shell::mainView()) view->ProcessEvents();
         core::SetSystemTypeDiffMessage(current, typeName + label);
-        core::ShowMessage(-1, 7, sh.CommandTitle, 0, 1, -1);
+        core::ShowMessage(-1, 7, core::state().CommandTitle, 0, 1, -1);
         if (c.AnswerFlag != -1) {
             c.ContinueFlag = 0;
             return;
@@ -145,7 +145,7 @@ void ChangeTicketSystem(int16_t& skipWeek, int16_t& forceCheck) {
     if (y.SystemPlayFlag) {
         FindSystemIndex();
         if (c.SystemNumber < 0) return error();
-        if (sh.DrawEvaluationMode) {
+        if (core::state().DrawEvaluationMode) {
             CheckTicketCountry();
             if (c.ContinueFlag != -1) {
                 c.ContinueFlag = -1;

@@ -179,7 +179,7 @@ void GetGuaranteeText(QString& letter) {
 void GetGarBankText(QString& text) {
     const QString digit = state().CurrentFileName.mid(4, 1);
     text = digit + QStringLiteral(" Bankzahl(en)");
-    shell::state().BankNumberCount = rt::CInt(rt::Val(digit));
+    core::state().BankNumberCount = rt::CInt(rt::Val(digit));
 }
 
 void CalcGarRowCount() {

@@ -202,7 +202,6 @@ void BuildSystemList(int32_t& lastIndex, int32_t& listLastIndex, bool ticketMode
                      bool lastCall) {
     auto& y = state();
     auto& c = core::state();
-    auto& sh = shell::state();
     if (lastIndex == -1) {
         y.TicketSystemEntries.clear();
         growList(0);
@@ -426,7 +425,7 @@ void BuildSystemList(int32_t& lastIndex, int32_t& listLastIndex, bool ticketMode
                     accepted = false;
             }
             if (accepted && selection > 0 && companionName.isEmpty()) accepted = false;
-            if (accepted && gameType != c.GameType && !sh.GameTypeRangeRun) accepted = false;
+            if (accepted && gameType != c.GameType && !core::state().GameTypeRangeRun) accepted = false;
             // Step 10.
             int16_t country = 0;
             if (accepted && c.StateFileNames) {

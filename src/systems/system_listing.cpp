@@ -27,14 +27,13 @@ namespace numaris::systems {
 using core::ControlProp;
 
 void SetOutputOptions(core::DialogControls& form) {
-    auto& sh = shell::state();
-    sh.OptionCount = -1;
+    core::state().OptionCount = -1;
     shell::SetStatisticsOptionTexts(false);
     form.setCaption(QStringLiteral("OptionExplain"),
                     QStringLiteral("Nach Auswahl des Ausgabe- gerätes 'Ok' anklicken."));
     for (int i = 0; i < 2; ++i) {
         const QString o = core::indexed(QStringLiteral("OutputOption"), i);
-        form.setCaption(o, sh.OptionCaptions.at(i));
+        form.setCaption(o, core::state().OptionCaptions.at(i));
         form.set(o, ControlProp::Visible, true);
         form.set(o, ControlProp::Value, i == 1 ? -1 : 0);
     }
@@ -53,15 +52,14 @@ void LayoutOutputOptions(core::DialogControls& form) {
 
 void RunListOutput(core::DialogControls& form) {
     auto& c = core::state();
-    auto& sh = shell::state();
     form.set(QStringLiteral("OptionFrame"), ControlProp::Visible, false);
-    sh.PrinterRequested =
+    core::state().PrinterRequested =
         form.get(core::indexed(QStringLiteral("OutputOption"), 0), ControlProp::Value).toInt() != 0;
-    sh.ScreenOutput =
+    core::state().ScreenOutput =
         form.get(core::indexed(QStringLiteral("OutputOption"), 1), ControlProp::Value).toInt() != 0 ||
-        !sh.PrinterRequested;
-    if (sh.PrinterRequested && core::CheckSystemName() != -1) c.ListRequest = true;
-    if (sh.ScreenOutput) form.set(QString(), ControlProp::Visible, false);
+        !core::state().PrinterRequested;
+    if (core::state().PrinterRequested && core::CheckSystemName() != -1) c.ListRequest = true;
+    if (core::state().ScreenOutput) form.set(QString(), ControlProp::Visible, false);
     ListSystemRows();
 }
 
@@ -81,7 +79,7 @@ void ListSystemRows() {
     QString unit, subject;
     int16_t heads = 1;
     if (mode == Mode::Lottery) {
-        count = sh.TicketCount;
+        count = core::state().TicketCount;
         unit = QStringLiteral(" Schein");
         sh.HeadLines[2] = QString();
         sh.HeadLines[3] = QString(y.CountDigitCount + 2, u' ') + c.ExtraLotteryName;
@@ -135,16 +133,17 @@ void ListSystemRows() {
         if (c.ContinueFlag != -1) break;
         c.LineCount = heads;
         sh.FirstPagePending = true;
-        sh.PageLineCount = int16_t(std::max(1, sh.PageLastLine / lines));
+        sh.PageLineCount = int16_t(std::max(1, core::state().PageLastLine / lines));
         bool ended = false;
         for (sh.LoopIndex = sh.RunFirstIndex; !ended && sh.LoopIndex <= sh.RunLastIndex; ++sh.LoopIndex) {
             const int32_t i = sh.LoopIndex;
             shell::CheckUserAbort();
             if (c.ContinueFlag != -1) break;
             c.SkipNextEvent = false;
-            if (sh.CurrentLine + lines > sh.PageLastLine || sh.FirstPagePending) {
-                int16_t line = int16_t(c.ScreenDeviceActive || sh.FirstPagePending ? sh.PageLastLine + 1
-                                                                                   : sh.CurrentLine + lines);
+            if (sh.CurrentLine + lines > core::state().PageLastLine || sh.FirstPagePending) {
+                int16_t line =
+                    int16_t(c.ScreenDeviceActive || sh.FirstPagePending ? core::state().PageLastLine + 1
+                                                                        : sh.CurrentLine + lines);
                 int16_t cnt = c.LineCount;
                 int16_t withHeads = -1;
                 shell::CheckNewPage(line, sh.HeadLines, cnt, withHeads);

@@ -10,7 +10,7 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "core/sysparam_form.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
 #include "systems/patterns.h"
@@ -402,9 +402,8 @@ void ProbeFirstRow() {
 void AdoptFileSystem() {
     auto& y = state();
     auto& c = core::state();
-    auto& sh = shell::state();
-    const bool rangeRun = sh.GameTypeRangeRun;
-    sh.GameTypeRangeRun = true;
+    const bool rangeRun = core::state().GameTypeRangeRun;
+    core::state().GameTypeRangeRun = true;
     const int16_t savedType = c.GameType;
     const int16_t savedLines = c.LineCount;
     c.GameType = y.HeaderGameType;
@@ -423,8 +422,9 @@ void AdoptFileSystem() {
     int16_t forceCheck = -1;
     ChangeTicketSystem(y.SystemRefused, forceCheck);
     c.LineCount = savedLines;
-    if (!c.OwnSystemMode && !rangeRun) sh.RunFirstGameType = sh.RunLastGameType = c.GameType;
-    sh.GameTypeRangeRun = rangeRun;
+    if (!c.OwnSystemMode && !rangeRun)
+        core::state().RunFirstGameType = core::state().RunLastGameType = c.GameType;
+    core::state().GameTypeRangeRun = rangeRun;
 }
 
 void ReopenSystemQuietly() {
@@ -439,7 +439,6 @@ void ReopenSystemQuietly() {
 void OpenSystem(int16_t& refused, int16_t requireRows, int16_t interactive) {
     auto& y = state();
     auto& c = core::state();
-    const auto& sh = shell::state();
     y.TypeRecordFound = y.RangeRecordFound = y.SelectionRecordFound = y.CountRecordFound = false;
     bool typeAnalysed = false;
     bool secondPass = false;
@@ -494,7 +493,7 @@ void OpenSystem(int16_t& refused, int16_t requireRows, int16_t interactive) {
                 }
             }
             if (secondPass) {
-                if (sh.HalvoAutoFilterRun && y.HeaderRecordCount > 1) {
+                if (core::state().HalvoAutoFilterRun && y.HeaderRecordCount > 1) {
                     const double w =
                         (double(y.HeaderRecordCount) * y.SystemRecordLength + q - y.CrLfLength + 1) /
                         std::max<int>(1, y.NumberWidth);
@@ -508,7 +507,8 @@ void OpenSystem(int16_t& refused, int16_t requireRows, int16_t interactive) {
             }
         }
         c.RowWidth = savedWidth;
-        if (y.TicketSystemMode || (sh.PrintOwnSystemsMode && sh.MultiTicketRun) || y.ManageSystemsMode)
+        if (y.TicketSystemMode || (core::state().PrintOwnSystemsMode && core::state().MultiTicketRun) ||
+            y.ManageSystemsMode)
             c.ContinueFlag = rt::flag(y.TypeRecordFound || y.QuotedRows || y.ManageSystemsMode);
         if (c.ContinueFlag != 0) {
             CountHeaderRecords();

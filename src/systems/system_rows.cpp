@@ -62,7 +62,7 @@ void PrintRowNumbers(std::span<const int16_t> row, int perLine, QString& text, i
 void CheckListNotEmpty(int64_t length, int64_t count) {
     auto& c = core::state();
     if (length != 0 && count != 0) return;
-    QString title = shell::state().CommandTitle;
+    QString title = core::state().CommandTitle;
     title.remove(QStringLiteral("bearbeiten"));
     c.MessageLines[1] = title + QStringLiteral("noch nicht definiert!");
     core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);

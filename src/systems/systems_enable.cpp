@@ -11,7 +11,9 @@
 #include "core/slots.h"
 #include "core/state.h"
 #include "core/utilities.h"
-#include "generation/standins.h"
+#include "generation/blank_slips.h"
+#include "generation/run_notices.h"
+#include "generation/week_input.h"
 #include "platform/interaction.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
@@ -223,16 +225,15 @@ void SystemsEnableController::addEntry(const QString& line) {
 
 void SystemsEnableController::load() {
     auto& c = core::state();
-    auto& sh = shell::state();
-    caption = sh.CommandTitle;
-    savedTitle = sh.CommandTitle;
+    caption = core::state().CommandTitle;
+    savedTitle = core::state().CommandTitle;
     functionTexts.clear();
     functionIds.clear();
     functionSelected.clear();
     countryVisible = c.StateFileNames;
     countryEnabled = false;
     countryChecked = c.IgnoreTicketCountry;
-    sh.DrawEvaluationMode = false;
+    core::state().DrawEvaluationMode = false;
     openingFolder = c.TicketFolder;
     openingNumber = c.TicketNumberText;
     allTickets = false;
@@ -370,7 +371,7 @@ void SystemsEnableController::finishChange() {
     auto& sh = shell::state();
     changeRunning_ = false;
     sh.HeadLines[1] = savedTitle;
-    sh.CommandTitle = savedTitle;
+    core::state().CommandTitle = savedTitle;
     shell::PrintHeadLines();
     c.BreakFlag = 0;
     // Hidden by an edit: the caller shows the dialog again (not after "Abbrechen" in a notice).
@@ -510,7 +511,6 @@ bool SystemsEnableController::processEntry(int index, bool& stop) {
 void SystemsEnableController::RunChosenFunctions() {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     const int index = current_;
     for (size_t i = 0; i < functionIds.size(); ++i) {
         if (i >= functionSelected.size() || !functionSelected[i]) continue;
@@ -520,8 +520,8 @@ void SystemsEnableController::RunChosenFunctions() {
             if (line.contains(QStringLiteral(" (*** Check ***)")) && y.SystemRowCount == y.DeclaredRowCount &&
                 y.SystemRowCount > 0)
                 line.remove(QStringLiteral(" (*** Check ***)"));
-            if (line.contains(QStringLiteral(" (*** Auswahlzahlen ***)")) && sh.CommandId == 6015 &&
-                !c.SystemPath.isEmpty())
+            if (line.contains(QStringLiteral(" (*** Auswahlzahlen ***)")) &&
+                core::state().CommandId == 6015 && !c.SystemPath.isEmpty())
                 line.remove(QStringLiteral(" (*** Auswahlzahlen ***)"));
         }
         if (!go()) break;
@@ -537,10 +537,9 @@ void SystemsEnableController::RunChosenFunctions() {
 void SystemsEnableController::RunSystemFunction(int function) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     y.TicketSystemMode = true;
     const int16_t item = int16_t(function + 2);
-    sh.CommandId = int16_t(6000 + 13 + function);
+    core::state().CommandId = int16_t(6000 + 13 + function);
     core::SelectTipCountLimits();
     QString text = current_ >= 0 && current_ < entries.size() ? entries[current_] : QString();
     if (allTickets) {
@@ -553,7 +552,7 @@ void SystemsEnableController::RunSystemFunction(int function) {
     if (text.startsWith(u'X')) text = text.mid(1).trimmed();
     c.SystemName = text;
     SplitSystemPaths(entryFile(current_));
-    if (sh.CommandId > 6014) {
+    if (core::state().CommandId > 6014) {
         c.SystemPath = y.CompanionPath.isEmpty() ? y.SystemFilePath : y.CompanionPath;
     } else {
         c.SystemPath = y.SystemFilePath;
@@ -817,7 +816,7 @@ void ShowSearchNotice(int16_t flag) {
     if (flag) {
         if (view) view->SetBusyCursor(true);
         c.MessageLines[1] = QStringLiteral("Suche eigene Systeme...");
-        core::ShowMessage(-1, 1, shell::state().CommandTitle, -1, 0, 0);
+        core::ShowMessage(-1, 1, core::state().CommandTitle, -1, 0, 0);
     } else {
         if (view) view->SetBusyCursor(false);
         core::CloseMessage();
@@ -847,7 +846,7 @@ void ListTicketSystems(int16_t refresh) {
     ReadExtDirFile(QString(), -1, 0, missing);
     const QString remembered = c.TicketNumberText;
     core::SaveTicketState();
-    sh.DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     y.SystemListCount = 0;
     c.IgnoreTicketCountry = true;
     y.SchemeWithoutSelection = true;
@@ -882,16 +881,16 @@ void ListTicketSystems(int16_t refresh) {
     auto finish = [&] {
         sh.SavedTicketFolder =
             core::ZeroPad(QString::number(int(rt::Val(remembered))), 5) + QStringLiteral("\\");
-        sh.TicketRangeRun = true;
+        core::state().TicketRangeRun = true;
         c.OwnSystemMode = true;
         // The edits saved the state of the tickets they ran in; the ticket comes back.
         core::gameSwitch().Saved.TicketFolder = sh.SavedTicketFolder;
         core::RestoreTicketState();
         SetSpielformSystem();
         core::SelectTipCountLimits();
-        sh.TicketRangeRun = false;
+        core::state().TicketRangeRun = false;
         c.OwnSystemMode = false;
-        sh.DrawEvaluationMode = false;
+        core::state().DrawEvaluationMode = false;
         y.ManageSystemsMode = false;
     };
 
@@ -950,11 +949,11 @@ void ListTicketSystems(int16_t refresh) {
         if (sh.ListSelectRequested) {
             sh.ListSelectRequested = false;
             const QString previous = t.SelectedNumberText;
-            sh.TicketDataEditMode = true;
+            core::state().TicketDataEditMode = true;
             c.DefaultParamsMode = false;
             c.ContinueFlag = -1;
             tickets::ShowTicketList(t.SelectedNumberText, 0, 0, 0, 1000);
-            sh.TicketDataEditMode = false;
+            core::state().TicketDataEditMode = false;
             if (go())
                 ListTicketSystems(-1);
             else
@@ -963,14 +962,14 @@ void ListTicketSystems(int16_t refresh) {
         }
         if (c.ListRequest) {
             c.ListRequest = false;
-            sh.DistributionAnalysisMode = true;
+            core::state().DistributionAnalysisMode = true;
             shell::ShowPrintOptions();
-            sh.DistributionAnalysisMode = false;
+            core::state().DistributionAnalysisMode = false;
             if (go()) {
-                sh.TicketDataEditMode = true;
+                core::state().TicketDataEditMode = true;
                 c.DefaultParamsMode = false;
                 ListSystemLockStatus();
-                sh.TicketDataEditMode = false;
+                core::state().TicketDataEditMode = false;
             }
             continue;
         }
@@ -990,7 +989,7 @@ void ListSystemLockStatus() {
     if (!d) return;
     const auto keptHeads = sh.HeadLines;
     const int16_t keptLineCount = c.LineCount;
-    const bool keptMulti = sh.MultiTicketRun;
+    const bool keptMulti = core::state().MultiTicketRun;
     const int chosen = int(rt::Val(tickets::state().SelectedNumberText));
     sh.HeadLines[1] =
         QStringLiteral("Freigabestatus der eigenen Systeme") + QStringLiteral(" (") +
@@ -1004,9 +1003,9 @@ void ListSystemLockStatus() {
         shell::BeginListOutput(pass, reset);
         if (!go()) break;
         c.LineCount = 2;
-        if (lines.size() > sh.PageLastLine && !wide) {
-            sh.MultiTicketRun = true;
-            sh.ArrowNavigation = true;
+        if (lines.size() > core::state().PageLastLine && !wide) {
+            core::state().MultiTicketRun = true;
+            core::state().ArrowNavigation = true;
             shell::SetWideOutput(-1);
             wide = true;
         }
@@ -1020,9 +1019,10 @@ void ListSystemLockStatus() {
         for (int i = 0; i < lines.size(); ++i) {
             shell::CheckUserAbort();
             if (!go()) break;
-            if (sh.CurrentLine + 1 > sh.PageLastLine || sh.FirstPagePending) {
-                int16_t line = int16_t(c.ScreenDeviceActive || sh.FirstPagePending ? sh.PageLastLine + 1
-                                                                                   : sh.CurrentLine + 1);
+            if (sh.CurrentLine + 1 > core::state().PageLastLine || sh.FirstPagePending) {
+                int16_t line =
+                    int16_t(c.ScreenDeviceActive || sh.FirstPagePending ? core::state().PageLastLine + 1
+                                                                        : sh.CurrentLine + 1);
                 int16_t count = c.LineCount;
                 int16_t withHeads = -1;
                 shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
@@ -1057,7 +1057,7 @@ void ListSystemLockStatus() {
     c.LineCount = keptLineCount;
     sh.ScrollScale = 1;
     c.BreakFlag = 0;
-    sh.MultiTicketRun = keptMulti;
+    core::state().MultiTicketRun = keptMulti;
 }
 
 }  // namespace numaris::systems

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_menus.h"
 #include "core/state.h"
 #include "draws/evaluation_listings.h"
 #include "draws/state.h"
@@ -23,7 +24,7 @@ void SwitchListOutput(bool& printing) {
     sh.FirstPagePending = !printing;
     if (printing) return;
     printing = true;
-    y.Overview.PassOnPrinter = sh.PrinterOutput && sh.PrintJobOpen;
+    y.Overview.PassOnPrinter = sh.PrinterOutput && core::state().PrintJobOpen;
     if (y.Overview.PassOnPrinter) {
         // The pass's own job, mid-page: the list starts on the pass's line.
         y.Overview.SavedPageLine = sh.OutputLine;
@@ -33,7 +34,7 @@ void SwitchListOutput(bool& printing) {
     }
     y.Overview.SavedPageLine = core::state().PrinterPageLastLine;
     shell::BeginPrintJob();
-    shell::SelectScreenOutput(sh.OutputBoxIndex);
+    shell::SelectScreenOutput(core::state().OutputBoxIndex);
     y.Overview.SavedNewPage = true;
 }
 
@@ -41,28 +42,28 @@ void SaveOutputSettings(int16_t lines) {
     auto& c = core::state();
     auto& sh = shell::state();
     auto& o = state().Overview;
-    if (o.PassOnPrinter && sh.PrinterOutput) o.SavedPageLastLine = sh.PageLastLine;
+    if (o.PassOnPrinter && sh.PrinterOutput) o.SavedPageLastLine = core::state().PageLastLine;
     shell::SelectPrinterOutput();
     sh.CurrentLine = o.SavedPageLine;
     o.SavedOutputLine = sh.OutputLine;
-    sh.PageLastLine = int16_t(c.PrinterPageLastLine - 2);
+    core::state().PageLastLine = int16_t(c.PrinterPageLastLine - 2);
     sh.OutputLine = o.SavedPageLine;
     sh.NewPageStarted = o.SavedNewPage;
     o.SavedCharsPerLine = sh.CharsPerLine;
     sh.CharsPerLine = c.PrinterLineChars;
-    sh.WideLayout = sh.CompressedPrint;
-    sh.NarrowLayout = !sh.WideLayout;
-    if (sh.DrawEvaluationMode) {
+    core::state().WideLayout = sh.CompressedPrint;
+    sh.NarrowLayout = !core::state().WideLayout;
+    if (core::state().DrawEvaluationMode) {
         for (int i = 1; i <= 3; ++i) o.SavedHeadLines[size_t(i)] = sh.HeadLines[i];
         draws::BuildTicketHeader(int16_t((c.PlayExtraLottery1 ? 1 : 0) | (c.PlayExtraLottery2 ? 2 : 0)));
         draws::AddHeaderLines();
     }
     const QString keptTitle = c.TitleLine;
-    if (sh.CompareStandardGames) {
+    if (core::state().CompareStandardGames) {
         c.TitleLine = c.GameFormName;
     } else if (state().TicketSystemMode) {
-        c.TitleLine = sh.GameSystemTitle;
-        sh.HeadLines[1].remove(sh.CommandTitle + QStringLiteral(" - "));
+        c.TitleLine = core::gameMenus().GameSystemTitle;
+        sh.HeadLines[1].remove(core::state().CommandTitle + QStringLiteral(" - "));
     }
     int16_t needed = int16_t(sh.CurrentLine + lines);
     int16_t count = int16_t(std::max<int>(1, c.LineCount));
@@ -77,18 +78,18 @@ void RestoreOutputSettings() {
     auto& o = state().Overview;
     o.SavedPageLine = sh.OutputLine;
     sh.CharsPerLine = o.SavedCharsPerLine;
-    if (o.PassOnPrinter && sh.PrintJobOpen) {
-        sh.PageLastLine = o.SavedPageLastLine;
+    if (o.PassOnPrinter && core::state().PrintJobOpen) {
+        core::state().PageLastLine = o.SavedPageLastLine;
         sh.CurrentLine = sh.OutputLine;
     } else {
         o.PassOnPrinter = false;
-        sh.PageLastLine = sh.ScreenPageLines;
+        core::state().PageLastLine = core::state().ScreenPageLines;
         sh.OutputLine = sh.CurrentLine = o.SavedOutputLine;
-        sh.WideLayout = sh.WideScreen;
-        sh.NarrowLayout = !sh.WideLayout;
-        shell::SelectScreenOutput(sh.OutputBoxIndex);
+        core::state().WideLayout = core::state().WideScreen;
+        sh.NarrowLayout = !core::state().WideLayout;
+        shell::SelectScreenOutput(core::state().OutputBoxIndex);
     }
-    if (sh.DrawEvaluationMode)
+    if (core::state().DrawEvaluationMode)
         for (int i = 1; i <= 3; ++i) sh.HeadLines[i] = o.SavedHeadLines[size_t(i)];
 }
 
@@ -101,7 +102,7 @@ void PrintWinOverviewBlock(int16_t lines) {
     const QString kept = sh.HeadLines[2];
     sh.HeadLines[2] = sh.NewPageStarted ? sh.HeadLines[1] : QString();
     c.LineCount = lines;
-    sh.PageNumberBase = sh.PageNumber;
+    core::state().PageNumberBase = sh.PageNumber;
     draws::ShowWinOverview(0, int16_t(std::max<int>(1, c.LineCount)), 0);
     sh.NewPageStarted = false;
     sh.HeadLines[2] = kept;
@@ -130,7 +131,7 @@ void OutputSystemRows(int16_t lines, int16_t blockLines, bool& done) {
         }
     }
     done = false;
-    sh.ListOutputMode = false;
+    core::state().ListOutputMode = false;
     d.ListedTicketCount = 0;
 }
 

@@ -30,7 +30,7 @@ void CalcFullSystemClassCounts(int16_t n, int16_t hits, std::array<int32_t, 8>& 
     const int z = s.SystemTableZusatzLevel;
     int cls = k - m + 1;
     if (!noZusatzClasses() && m < k - 1) cls = k - m + 2;
-    if (shell::state().SuperzahlActive) ++cls;
+    if (core::state().SuperzahlActive) ++cls;
     classCounts.fill(0);
     auto put = [&](int c, int64_t v) {
         if (c >= 1 && c < int(classCounts.size())) classCounts[size_t(c)] = static_cast<int32_t>(v);
@@ -66,7 +66,6 @@ void BuildSystemWinTable(int16_t systemIndex) {
     }
     if (!s.FullSystemPlayFlag) return;
 
-    const shell::State& sh = shell::state();
     // As in the play form: more full systems than the tables hold are not offered.
     c.SystemCount = std::clamp<int16_t>(c.FullSystemCount, 0, kMaxKindSystems);
     const int k = c.NumbersPerGame;
@@ -74,12 +73,12 @@ void BuildSystemWinTable(int16_t systemIndex) {
     if (noZusatzClasses()) {
         s.SystemTableClassCount = s.SystemTableHitLevels = static_cast<int16_t>(k - 2);
         s.SystemTableZusatzLevel = static_cast<int16_t>(k + 1);
-    } else if (sh.NewRulesEra && !c.AuswahlwetteGame) {
+    } else if (core::state().NewRulesEra && !c.AuswahlwetteGame) {
         s.SystemTableClassCount = 7;
         s.SystemTableHitLevels = 10;
         s.SystemTableZusatzLevel = 3;
         superzahlLevels = true;
-    } else if (sh.NewRulesEra) {
+    } else if (core::state().NewRulesEra) {
         s.SystemTableClassCount = 6;
         s.SystemTableHitLevels = 8;
         s.SystemTableZusatzLevel = 3;
@@ -110,7 +109,7 @@ void BuildSystemWinTable(int16_t systemIndex) {
             store(static_cast<int16_t>(m));
         }
     }
-    if (sh.SuperzahlActive) {
+    if (core::state().SuperzahlActive) {
         for (int lv : {1, 2}) {
             for (int cl = 3; cl <= classes; ++cl)
                 s.SystemWinTable[size_t(cl)][size_t(lv)] = s.SystemWinTable[size_t(cl)][size_t(lv + 2)];

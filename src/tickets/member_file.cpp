@@ -9,9 +9,10 @@
 #include "draws/compare_options.h"
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "generation/week_texts.h"
 #include "runtime/code_page.h"
+#include "runtime/currency.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
@@ -251,7 +252,7 @@ void BookSyndicateWeek() {
     if (i < 0) return;
     h.LastWinWeek[i] = byteOf(c.CurrentWeekNumber);
     h.LastWinYear[i] = byteOf(c.CurrentWeekYear);
-    if (shell::state().PayoutsPresent) {
+    if (core::state().PayoutsPresent) {
         h.WinsB[i] = wholeOf(d.WeekSpiel77Wins);
         h.WinsC[i] = wholeOf(d.WeekSuper6Wins);
         h.WinsA[i] = wholeOf(d.WeekLottoWins);

@@ -10,7 +10,7 @@
 #include "core/packed.h"
 #include "core/startup.h"
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "shell/state.h"
@@ -77,7 +77,7 @@ int16_t standardGameLimit() {
 QString numberFileBaseName(int16_t scope) {
     const State& t = state();
     return core::SetTicketPath(scope, t.ParFilePath, t.TipFilePath, core::state().TicketFolder,
-                               shell::state().PreferredNumbersMode);
+                               core::state().PreferredNumbersMode);
 }
 
 QString withNumberFileLetter(const QString& name, QChar letter) {
@@ -89,7 +89,6 @@ QString withNumberFileLetter(const QString& name, QChar letter) {
 
 void OpenRandomFile(int16_t openFlag, QChar letter, int fileNumber, int recordLength) {
     State& t = state();
-    const auto& sh = shell::state();
     t.CurrentFileName = withNumberFileLetter(t.CurrentFileName, letter);
     t.TipFileChecked = true;
     if (openFlag == 0 || t.NumberFileOpen) return;
@@ -99,7 +98,7 @@ void OpenRandomFile(int16_t openFlag, QChar letter, int fileNumber, int recordLe
         core::state().LastFileLength = -1;
         return;
     }
-    if (!(sh.StandardGameMode || sh.PreferredNumbersMode) && !rt::fileExists(path)) {
+    if (!(core::state().StandardGameMode || core::state().PreferredNumbersMode) && !rt::fileExists(path)) {
         core::state().LastFileLength = -1;
         return;
     }
@@ -117,7 +116,7 @@ void OpenRandomFile(int16_t openFlag, QChar letter, int fileNumber, int recordLe
 void OpenNumberFile(int16_t openFlag) {
     State& t = state();
     auto& c = core::state();
-    if (!shell::state().PreferredNumbersMode) {
+    if (!core::state().PreferredNumbersMode) {
         OpenRandomFile(openFlag, QLatin1Char('D'), kStandardGameFileNo, kStandardGameRecordLength);
         t.CurrentIndex = std::max<int16_t>(c.SystemIndex, 1);
         return;
@@ -160,7 +159,7 @@ void CloseNumberFile(const QString& name, int16_t deleteFlag) {
         return;
     }
     // No games for the current system do not make the file empty: other systems' records stay.
-    if (shell::state().StandardGameMode && t.NumberFileEntries == 0) {
+    if (core::state().StandardGameMode && t.NumberFileEntries == 0) {
         rt::RecordFile f;
         if (!f.open(path, kStandardGameRecordLength, true)) return;
         bool holdsGames = false;
@@ -195,7 +194,7 @@ void ReadVorzugszahlen() {
     if (marked >= highest)
         c.PoolRestricted = false;
     else if (marked < needed)
-        c.PoolRestricted = shell::state().PreferredNumbersMode;
+        c.PoolRestricted = core::state().PreferredNumbersMode;
     else
         c.PoolRestricted = true;
 }
@@ -238,7 +237,6 @@ bool isOldStandardFile(const QString& path) {
 void ReadStandardGame(int16_t gameCount) {
     State& t = state();
     auto& c = core::state();
-    const auto& sh = shell::state();
     auto& week = generation::serviceState().CurrentTicketWeek;
     for (int attempt = 0; attempt < 2; ++attempt) {
         StandardGameRecord rec{};
@@ -253,10 +251,12 @@ void ReadStandardGame(int16_t gameCount) {
     }
     const StandardGameRecord& rec = t.CurrentStandardGame;
     week.Factor1 = rec.LotteryNumber;
-    if (sh.SaarlandOnlineTicket && !(sh.GenerateMode || (sh.PrintCommandMode && !sh.PrintStandardMode))) {
+    if (core::state().SaarlandOnlineTicket &&
+        !(core::state().GenerateMode ||
+          (core::state().PrintCommandMode && !core::state().PrintStandardMode))) {
         week.StakeFactorMarker = rec.StakeFactorMarker;
         week.StakeFactor = rec.StakeFactor;
-        shell::state().StakeFactor = rec.StakeFactorMarker == 255 ? int16_t(rec.StakeFactor) : int16_t(1);
+        core::state().StakeFactor = rec.StakeFactorMarker == 255 ? int16_t(rec.StakeFactor) : int16_t(1);
     }
     const int16_t count = std::min<int16_t>(std::min(c.MaxTipsPerTicket, gameCount), standardGameLimit());
     unpackMarks(rec.GameMarks, kStandardMarkCount, std::max<int16_t>(count, 0));
@@ -286,7 +286,7 @@ void StoreStandardGame(const QByteArray& rows, const QByteArray& marks, uint8_t 
         number = week.Factor1;
     else if (c.ExtraLottery2Played)
         number = week.Factor2;
-    if (shell::state().CommandId == 2010) {
+    if (core::state().CommandId == 2010) {
         rec.ExtraFlags |= 0x80;
     } else {
         // Only as many games as the rows field holds; the marks of the rest say empty.
@@ -327,7 +327,6 @@ void StoreStandardGameMarkers(int16_t nextPrint) {
 void ApplyStandardExtraNumbers(int16_t applyFlag) {
     State& t = state();
     auto& c = core::state();
-    const auto& sh = shell::state();
     auto& week = generation::serviceState().CurrentTicketWeek;
     const StandardGameRecord& rec = t.CurrentStandardGame;
     if (rec.ExtraFlagsMarker == 255) {
@@ -347,11 +346,11 @@ void ApplyStandardExtraNumbers(int16_t applyFlag) {
             number = QStringLiteral("1234567").left(std::clamp<int>(c.Spiel77DigitCount, 1, 7)).toDouble();
         if (c.ExtraLottery1Played) t.StandardExtraNumber1 = static_cast<float>(number);
         if (c.ExtraLottery2Played) t.StandardExtraNumber2 = static_cast<float>(number);
-        if (sh.NewRulesEra) {
+        if (core::state().NewRulesEra) {
             t.StandardThirdNumber = static_cast<float>(number);
             thirdMarker = kValidMarker;
         }
-    } else if (sh.CommandId != 2009 && !sh.PrintCommandMode) {
+    } else if (core::state().CommandId != 2009 && !core::state().PrintCommandMode) {
         t.StandardExtraNumber1 = t.StandardExtraNumber2 = t.StandardThirdNumber = 0;
     }
     week.Factor1 = t.StandardExtraNumber1;
@@ -421,8 +420,7 @@ void ConvertOldStandardFile(int fileNumber) {
 void LoadStandardGames(int16_t tries, int16_t& scope) {
     State& t = state();
     auto& c = core::state();
-    auto& sh = shell::state();
-    const bool preferred = sh.PreferredNumbersMode;
+    const bool preferred = core::state().PreferredNumbersMode;
     t.NumberFileEntries = 0;
     const QString local = numberFileBaseName(-1);
     const QString global = numberFileBaseName(0);
@@ -435,9 +433,9 @@ void LoadStandardGames(int16_t tries, int16_t& scope) {
         if (s.size() >= 5) s[s.size() - 5] = otherDay;  // the game-form letter before ".GER"
         return s;
     };
-    const bool noOtherDay = preferred || sh.StandardGameMode || c.Lotto45Country || c.NumberRange == u"42" ||
-                            c.NumberRange == u"45";
-    const bool localOnly = sh.StandardGameMode && !c.StandardGamesSystemWide;
+    const bool noOtherDay = preferred || core::state().StandardGameMode || c.Lotto45Country ||
+                            c.NumberRange == u"42" || c.NumberRange == u"45";
+    const bool localOnly = core::state().StandardGameMode && !c.StandardGamesSystemWide;
     QStringList names;
     const QString all[4] = {local, otherDayName(local), global, otherDayName(global)};
     for (int i = 0; i < std::clamp<int>(tries, 1, 4); ++i) {
@@ -466,18 +464,19 @@ void LoadStandardGames(int16_t tries, int16_t& scope) {
             core::ResetCountArrays();
             ReadStandardGame(c.GamesPerTicket);
             if (t.NumberFileEntries > 0) {
-                if (sh.CommandId == 2010) {
+                if (core::state().CommandId == 2010) {
                     ApplyStandardExtraNumbers(-1);
                     found = true;
                     break;
                 }
                 c.StandardGameLocked = t.CurrentStandardGame.LockMarker == kStandardLockMarker;
-                if (c.StandardGameLocked && sh.PrintStandardMode) {
+                if (c.StandardGameLocked && core::state().PrintStandardMode) {
                     t.NumberFileEntries = 0;
                     ended = true;
                     break;
                 }
-                if (c.StandardGameLocked && !sh.StandardGameMode && !sh.StandardListMode) {
+                if (c.StandardGameLocked && !core::state().StandardGameMode &&
+                    !core::state().StandardListMode) {
                     if (k + 1 >= names.size()) {
                         ended = true;
                         break;
@@ -506,17 +505,17 @@ void LoadStandardGames(int16_t tries, int16_t& scope) {
         scope = ticketName ? -1 : 0;
         return;
     }
-    if (!(preferred || sh.StandardGameMode)) {
+    if (!(preferred || core::state().StandardGameMode)) {
         scope = ticketName ? -1 : 0;
         return;
     }
-    if (sh.GenerateMode || sh.StandardGamesOnly) return;
+    if (core::state().GenerateMode || core::state().StandardGamesOnly) return;
     if (t.NumberFileOpen && !localOnly) CloseNumberFile(t.CurrentFileName, 0);
     if (!t.NumberFileOpen) t.CurrentFileName = first;
     OpenNumberFile(-1);
     for (int g = 1; g <= kStandardMarkCount; ++g) c.FilledGames[static_cast<size_t>(g)] = 0;
     if (tries > 1) scope = -1;
-    if (sh.CommandId != 2009 || t.DeleteMode || preferred) return;
+    if (core::state().CommandId != 2009 || t.DeleteMode || preferred) return;
     // Other standard games of this ticket: other number ranges, game types or draw days.
     const QString folder = rt::resolvePath(folderOf(t.CurrentFileName));
     if (folderOf(t.CurrentFileName).isEmpty() || folder.isEmpty()) return;

@@ -13,7 +13,7 @@
 #include "core/state.h"
 #include "core/utilities.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
@@ -117,7 +117,7 @@ void EditSharePrices() {
 
 void BuildPersonalDataCaption(QString& text) {
     const QString number = rt::Str(static_cast<long long>(numberOf(state().SelectedNumberText)));
-    if (!shell::state().SyndicateCommand) {
+    if (!core::state().SyndicateCommand) {
         text = QStringLiteral("Spielschein-Daten") + QStringLiteral(" ändern") + QStringLiteral(" (") +
                QStringLiteral("Schein") + number + QStringLiteral(")");
         return;
@@ -135,7 +135,7 @@ void SetPersonalDataLabels() {
     l[3] = QStringLiteral("&Land");
     l[4] = QStringLiteral("&Plz");
     l[5] = QStringLiteral("&Ort");
-    if (shell::state().PrintCommandMode) {
+    if (core::state().PrintCommandMode) {
         l[0] = QStringLiteral("Spielschein") + QStringLiteral("-Adresse") + QStringLiteral(" ändern");
         return;
     }
@@ -144,7 +144,7 @@ void SetPersonalDataLabels() {
     l[7] = QStringLiteral("&Bank");
     l[8] = QStringLiteral("Bankleit&zahl");
     l[9] = QStringLiteral("&Konto") + QStringLiteral("-Nummer");
-    if (shell::state().SyndicateCommand)
+    if (core::state().SyndicateCommand)
         l[10] = (core::state().TicketLevel ? QStringLiteral("Gesamt-") : QString()) + QStringLiteral("&") +
                 QStringLiteral("Anteile");
 }
@@ -153,10 +153,10 @@ int16_t personalDataRowCount(bool& shorten) {
     const auto& c = core::state();
     if (!draws::serviceState().UnattendedRun) {
         shorten = false;
-        return shell::state().SyndicateCommand ? 10 : 9;
+        return core::state().SyndicateCommand ? 10 : 9;
     }
     shorten = true;
-    if (shell::state().PrintCommandMode) return c.OnlineTicketMode ? 1 : 5;
+    if (core::state().PrintCommandMode) return c.OnlineTicketMode ? 1 : 5;
     return 6;
 }
 
@@ -172,7 +172,7 @@ void FillPersonalDataFields(int16_t rowCount) {
     QString f[10];
     GetAddressFields(f[0], f[1], f[2], f[3], f[4]);
     if (rowCount >= 4) GetBankFields(f[5], f[6], f[7], f[8]);
-    if (rowCount >= 4 && shell::state().SyndicateCommand) {
+    if (rowCount >= 4 && core::state().SyndicateCommand) {
         int32_t shares = 0;
         if (!t.MemberMode) {
             OpenSyndicateMemberFile(numberOf(t.SelectedNumberText));
@@ -214,9 +214,8 @@ QString ShowPartnershipCaption() {
 PersonalDataLayout SetupPersonalData(QString& remarks) {
     State& t = state();
     auto& c = core::state();
-    const auto& sh = shell::state();
     PersonalDataLayout l;
-    t.EditDataDialog = !sh.PrintCommandMode;
+    t.EditDataDialog = !core::state().PrintCommandMode;
     if (t.EditDataDialog) {
         t.KeptTipCounts = {c.TicketMaxTipsNormal, c.TicketMaxTipsSystem, c.TicketMaxTipsVew,
                            c.TicketMaxTipsKombi};
@@ -233,14 +232,14 @@ PersonalDataLayout SetupPersonalData(QString& remarks) {
     l.remarks = t.EditDataDialog;
     if (l.remarks) LoadRemarks(remarks);
     const bool limitButtons = t.EditDataDialog && c.TicketLevel;
-    l.selectButton = !sh.PrintCommandMode;
+    l.selectButton = !core::state().PrintCommandMode;
     l.rangeAndRuns = limitButtons;
-    l.landButton = c.TicketStateMode && !sh.PrintCommandMode;
+    l.landButton = c.TicketStateMode && !core::state().PrintCommandMode;
     l.lotteryButton = limitButtons && c.ExtraLotteryPlayed;
     l.partnership = t.MemberMode;
-    l.payPanel = sh.SyndicateCommand && t.SyndicateTicket && c.TicketLevel;
-    l.chargeFrame = l.offsetWins = sh.SyndicateCommand && c.TicketLevel;
-    l.debitFrame = sh.SyndicateCommand && t.MemberMode;
+    l.payPanel = core::state().SyndicateCommand && t.SyndicateTicket && c.TicketLevel;
+    l.chargeFrame = l.offsetWins = core::state().SyndicateCommand && c.TicketLevel;
+    l.debitFrame = core::state().SyndicateCommand && t.MemberMode;
     if (l.chargeFrame) {
         const SyndicateHeader& h = t.CurrentSyndicateHeader;
         t.ChargeOptionTexts[0] = QString::number(h.ChargePeriodWeeks);

@@ -9,8 +9,9 @@
 #include "core/state.h"
 #include "core/sysparam_form.h"
 #include "core/utilities.h"
+#include "generation/blank_slips.h"
 #include "generation/run_services.h"
-#include "generation/standins.h"
+#include "generation/week_input.h"
 #include "platform/interaction.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
@@ -175,28 +176,26 @@ void PersonalDataForm::partnershipClick() {
 }
 
 void PersonalDataForm::rangeClick() {
-    auto& sh = shell::state();
     State& t = state();
-    sh.SysParamPage = 3;
+    core::state().SysParamPage = 3;
     if (!t.RunWeeksEdited) {
         t.RunWeeksEdited = true;
         LoadRangeDefaults(0);
     }
     core::ShowSystemParameters();
-    sh.SysParamPage = 0;
+    core::state().SysParamPage = 0;
     resetFlags();
 }
 
 void PersonalDataForm::runsClick() {
-    auto& sh = shell::state();
     State& t = state();
-    sh.SysParamPage = 4;
+    core::state().SysParamPage = 4;
     if (!t.TipCountsEdited) {
         t.TipCountsEdited = true;
         LoadRunsDefaults(0);
     }
     core::ShowSystemParameters();
-    sh.SysParamPage = 0;
+    core::state().SysParamPage = 0;
     resetFlags();
 }
 
@@ -207,17 +206,16 @@ void PersonalDataForm::landClick() {
 
 void PersonalDataForm::lotteryClick() {
     auto& c = core::state();
-    auto& sh = shell::state();
-    const QString keptTitle = sh.CommandTitle;
-    sh.CommandTitle = c.ExtraLotteryName + QStringLiteral(" für ") + core::GetSyndicateTerm(false).mid(1) +
-                      QStringLiteral("wählen");
+    const QString keptTitle = core::state().CommandTitle;
+    core::state().CommandTitle = c.ExtraLotteryName + QStringLiteral(" für ") +
+                                 core::GetSyndicateTerm(false).mid(1) + QStringLiteral("wählen");
     ApplyTicketPrintFlags();
     generation::InitSpiel77Print();
     if (c.ContinueFlag == -1)
         StoreTicketExtraGames(c.ExtraLottery1Played ? -1 : 0, c.ExtraLottery2Played ? -1 : 0);
     else
         resetFlags();
-    sh.CommandTitle = keptTitle;
+    core::state().CommandTitle = keptTitle;
 }
 
 void PersonalDataForm::selectClick() {

@@ -75,7 +75,7 @@ void StoreRemarks(const QString& text) {
             remarkMarker() = r.Marker;
         }
     }
-    if (shell::state().SyndicateCommand && core::state().TicketLevel && !t.MemberMode) MarkSyndicateTicket();
+    if (core::state().SyndicateCommand && core::state().TicketLevel && !t.MemberMode) MarkSyndicateTicket();
 }
 
 void LoadRemarks(QString& text) {

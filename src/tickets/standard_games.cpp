@@ -11,10 +11,10 @@
 #include "core/state.h"
 #include "draws/lottery_evaluation.h"
 #include "draws/state.h"
+#include "generation/number_grid_callers.h"
 #include "generation/run_services.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "generation/ticket_block.h"
-#include "printing/standins.h"
 #include "printing/tip_formats.h"
 #include "shell/commands.h"
 #include "shell/function_flags.h"
@@ -68,114 +68,116 @@ QString GetStandardScopeCaption(int16_t scope) {
 
 void CheckStandardGames(int16_t /*unused*/, int16_t& found, int16_t& missing) {
     auto& c = core::state();
-    auto& sh = shell::state();
     State& t = state();
     const auto& g = generation::serviceState();
-    const bool oneTry = sh.PrintCommandMode || sh.StandardListMode || sh.StandardGamesOnly ||
-                        sh.GenerateMode || sh.CommandId == 2010;
-    if (oneTry && !sh.GenerateMode) c.GamesPerTicket = c.MaxTipsPerTicket;
+    const bool oneTry = core::state().PrintCommandMode || core::state().StandardListMode ||
+                        core::state().StandardGamesOnly || core::state().GenerateMode ||
+                        core::state().CommandId == 2010;
+    if (oneTry && !core::state().GenerateMode) c.GamesPerTicket = c.MaxTipsPerTicket;
     t.LocalScope = true;
     int16_t scope = -1;
     LoadStandardGames(oneTry ? 1 : 4, scope);
     t.LocalScope = scope == -1;
     if (!t.TipFileChecked) {
-        sh.StandardGameMode = false;
+        core::state().StandardGameMode = false;
         return;
     }
     found = t.NumberFileEntries != 0 ? c.ContinueFlag : int16_t(0);
     missing = core::state().LastFileLength <= 0 ? int16_t(-1) : int16_t(0);
     if (c.ContinueFlag != -1) {
-        sh.StandardGameMode = false;
+        core::state().StandardGameMode = false;
         return;
     }
     c.AnswerFlag = 0;
     bool enterAnew = g.EnterNewStandardGames;
-    if (!(g.EnterNewStandardGames || found != 0 || sh.MultiTicketRun || sh.StandardListMode ||
-          (sh.PrintStandardMode && systems::state().SystemPlayFlag))) {
+    if (!(g.EnterNewStandardGames || found != 0 || core::state().MultiTicketRun ||
+          core::state().StandardListMode ||
+          (core::state().PrintStandardMode && systems::state().SystemPlayFlag))) {
         c.MessageLines.clear();
         core::AskUseLockedStandard();
         const bool locked = c.StandardGameLocked;
         int16_t buttons = 1;
         if (!locked) {
-            if (!sh.PrintStandardMode && !sh.StandardListMode)
+            if (!core::state().PrintStandardMode && !core::state().StandardListMode)
                 c.YesButtonCaption = QStringLiteral(" &Neu eingeben");
-            if (sh.PrintCommandMode)
+            if (core::state().PrintCommandMode)
                 buttons = 2;
             else
                 c.NoButtonCaption = QStringLiteral("&Weiter");
         }
         core::ShowMessage(-1, c.LineCount, QStringLiteral("HINWEIS"), -1, buttons, -1);
         if (c.ContinueFlag != -1) {
-            sh.StandardGameMode = false;
+            core::state().StandardGameMode = false;
             return;
         }
         if (!locked && c.AnswerFlag == -1) enterAnew = true;
     }
     bool enteredAnew = false;
-    if (!(sh.PrintStandardMode || sh.StandardListMode || sh.StandardGamesOnly) && enterAnew) {
-        const bool change2010 = sh.CommandId == 2010;
-        if (change2010) sh.CommandId = 2009;
-        sh.StandardGameMode = true;
+    if (!(core::state().PrintStandardMode || core::state().StandardListMode ||
+          core::state().StandardGamesOnly) &&
+        enterAnew) {
+        const bool change2010 = core::state().CommandId == 2010;
+        if (change2010) core::state().CommandId = 2009;
+        core::state().StandardGameMode = true;
         EditStandardGames(g.StoreStandardGames ? -1 : 0);
-        sh.StandardGameMode = false;
+        core::state().StandardGameMode = false;
         if (c.ContinueFlag != -1) return;
         if (change2010)
-            sh.CommandId = 2010;
+            core::state().CommandId = 2010;
         else if (t.NumberFileEntries > 0)
             found = -1;
         enteredAnew = true;
     }
-    if (sh.GenerateMode || t.NumberFileMissing) CloseNumberFile(t.CurrentFileName, 0);
-    if (sh.CommandId == 2010 || found == 0) {
-        sh.StandardGameMode = false;
+    if (core::state().GenerateMode || t.NumberFileMissing) CloseNumberFile(t.CurrentFileName, 0);
+    if (core::state().CommandId == 2010 || found == 0) {
+        core::state().StandardGameMode = false;
         return;
     }
-    if (!sh.GenerateMode) {
+    if (!core::state().GenerateMode) {
         int16_t highest = 0;
         for (int i = 1; i <= std::min<int>(c.MaxTipsPerTicket, kStandardMarkCount); ++i)
             if (c.FilledGames[static_cast<size_t>(i)] == 1) highest = static_cast<int16_t>(i);
         c.GamesPerTicket = std::max(highest, t.NumberFileEntries);
     }
-    if (sh.PrintCommandMode && !enteredAnew && !sh.MultiTicketRun) {
+    if (core::state().PrintCommandMode && !enteredAnew && !core::state().MultiTicketRun) {
         if (c.ExtraLotteryActive) {
             core::UpdateCommandTitle(0);
-            const QString kept = sh.CommandTitle;
-            sh.CommandTitle = c.ExtraLotteryName + QStringLiteral(" ") + QStringLiteral("Druckausgabe") +
-                              QStringLiteral("  ---  ") + sh.GameSystemTitle;
+            const QString kept = core::state().CommandTitle;
+            core::state().CommandTitle = c.ExtraLotteryName + QStringLiteral(" ") +
+                                         QStringLiteral("Druckausgabe") + QStringLiteral("  ---  ") +
+                                         core::gameMenus().GameSystemTitle;
             generation::InitSpiel77Print();
-            sh.CommandTitle = kept;
+            core::state().CommandTitle = kept;
         }
         c.PauseBeforeTicket = true;
     }
-    sh.StandardGameMode = false;
+    core::state().StandardGameMode = false;
 }
 
 void EditStandardGames(int16_t storeFlag) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& g = generation::serviceState();
-    const int16_t keptId = sh.CommandId;
-    const QString keptTitle = sh.CommandTitle;
+    const int16_t keptId = core::state().CommandId;
+    const QString keptTitle = core::state().CommandTitle;
     const int16_t keptGames = c.GamesPerTicket;
-    if (!sh.StandardGameMode && g.StandardGamesEditing) {
-        sh.CommandId = 2009;
+    if (!core::state().StandardGameMode && g.StandardGamesEditing) {
+        core::state().CommandId = 2009;
         shell::SetFunctionFlags();
-        sh.CommandTitle = menuCaption(2009);
-        sh.GenerateMode = true;
+        core::state().CommandTitle = menuCaption(2009);
+        core::state().GenerateMode = true;
     }
     g.StoreStandardGames = storeFlag != 0;
     setBusy(true);
     ShowStandardGameList();
     setBusy(false);
-    sh.CommandId = keptId;
-    sh.CommandTitle = keptTitle;
+    core::state().CommandId = keptId;
+    core::state().CommandTitle = keptTitle;
     shell::SetFunctionFlags();
-    if (sh.GenerateMode) c.GamesPerTicket = keptGames;
+    if (core::state().GenerateMode) c.GamesPerTicket = keptGames;
 }
 
 void ShowStandardGameList() {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& g = generation::serviceState();
     auto& in = core::input();
     const int16_t keptNumbers = c.NumbersPerGame;
@@ -199,16 +201,16 @@ void ShowStandardGameList() {
                 break;
             }
             if (c.ListRequest) {
-                ListStandardGames(sh.PreferredNumbersMode ? QStringLiteral("Vorzugszahlen")
-                                                          : QStringLiteral("Standardspiele"),
+                ListStandardGames(core::state().PreferredNumbersMode ? QStringLiteral("Vorzugszahlen")
+                                                                     : QStringLiteral("Standardspiele"),
                                   -1);
             } else if (g.DialogRestartRequest) {
-                const bool keptPreferred = sh.PreferredNumbersMode;
+                const bool keptPreferred = core::state().PreferredNumbersMode;
                 const bool keptSkip = c.SkipNextEvent;
-                sh.PreferredNumbersMode = false;
+                core::state().PreferredNumbersMode = false;
                 c.SkipNextEvent = true;
                 RefreshWeekInputCaption();
-                sh.PreferredNumbersMode = keptPreferred;
+                core::state().PreferredNumbersMode = keptPreferred;
                 c.SkipNextEvent = keptSkip;
                 g.DialogRestartRequest = true;
                 c.CurrentDrawNo = 0;
@@ -234,16 +236,16 @@ void ListStandardGames(const QString& kind, int16_t ask) {
     }
     const QString keptHead = sh.HeadLines.at(1);
     const int16_t keptLineCount = c.LineCount;
-    const bool keptTicketHead = sh.TicketHeadVisible;
+    const bool keptTicketHead = core::state().TicketHeadVisible;
     const int16_t keptGames = c.GamesPerTicket;
-    const bool keptGenerate = sh.GenerateMode;
+    const bool keptGenerate = core::state().GenerateMode;
     const int16_t keptNumbers = c.NumbersPerTip;
     const bool keptGraphic = c.GraphicViewFlag;
-    const int16_t keptBox = sh.OutputBoxIndex;
+    const int16_t keptBox = core::state().OutputBoxIndex;
     c.LineCount = 1;
-    sh.TicketHeadVisible = t.LocalScope;
-    sh.GenerateMode = false;
-    const bool preferred = sh.PreferredNumbersMode;
+    core::state().TicketHeadVisible = t.LocalScope;
+    core::state().GenerateMode = false;
+    const bool preferred = core::state().PreferredNumbersMode;
     QString title;
     if (preferred) {
         title = QStringLiteral("Vorzugszahlen");
@@ -252,7 +254,7 @@ void ListStandardGames(const QString& kind, int16_t ask) {
         title = QStringLiteral("Vorgegebene ") + kind;
         c.GamesPerTicket = std::max(c.GamesPerTicket, t.NumberFileEntries);
     }
-    if (!sh.StandardListMode)
+    if (!core::state().StandardListMode)
         title += QStringLiteral(" (") + GetStandardScopeCaption(t.LocalScope ? -1 : 0) + QStringLiteral(")");
     sh.HeadLines[1] = title;
     core::SetRulesForDrawWeek(0);
@@ -263,7 +265,7 @@ void ListStandardGames(const QString& kind, int16_t ask) {
         if (c.ContinueFlag != -1) break;
         if (c.GraphicViewFlag) shell::SwitchWideLayout(-1);
         sh.FirstPagePending = true;
-        int16_t line = static_cast<int16_t>(sh.PageLastLine + 1);
+        int16_t line = static_cast<int16_t>(core::state().PageLastLine + 1);
         int16_t count = c.LineCount;
         int16_t withHeads = -1;
         shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
@@ -273,15 +275,16 @@ void ListStandardGames(const QString& kind, int16_t ask) {
         int16_t headCount = c.LineCount;
         generation::OutputTicketBlock(headCount);
         if (!preferred && c.ContinueFlag == -1 &&
-            (c.PlayExtraLottery1 || c.PlayExtraLottery2 || sh.SuperzahlActive || c.StandardGameLocked)) {
+            (c.PlayExtraLottery1 || c.PlayExtraLottery2 || core::state().SuperzahlActive ||
+             c.StandardGameLocked)) {
             const int16_t games = c.GamesPerTicket;
             c.GamesPerTicket = t.NumberFileEntries;
             SetExtraGameFactors();
-            const bool keptChange = sh.ChangeExtraLotteryMode;
-            sh.ChangeExtraLotteryMode = true;
+            const bool keptChange = core::state().ChangeExtraLotteryMode;
+            core::state().ChangeExtraLotteryMode = true;
             c.WorkText.clear();
             draws::CompareLotteryNumbers(0, -1, -1);
-            sh.ChangeExtraLotteryMode = keptChange;
+            core::state().ChangeExtraLotteryMode = keptChange;
             QString text = c.WorkText;
             if (c.StandardGameLocked)
                 text += QStringLiteral("    ") + QStringLiteral(" (") + QStringLiteral("Gesperrt") +
@@ -305,16 +308,16 @@ void ListStandardGames(const QString& kind, int16_t ask) {
         }
         shell::FinishListOutput(pass, -1);
         if (c.ContinueFlag != -1) break;
-        if (!sh.MultiTicketRun && c.ScreenDeviceActive) shell::ClearOutputBox();
+        if (!core::state().MultiTicketRun && c.ScreenDeviceActive) shell::ClearOutputBox();
     }
     sh.HeadLines[1] = keptHead;
     c.LineCount = keptLineCount;
-    sh.TicketHeadVisible = keptTicketHead;
+    core::state().TicketHeadVisible = keptTicketHead;
     c.GamesPerTicket = keptGames;
-    sh.GenerateMode = keptGenerate;
+    core::state().GenerateMode = keptGenerate;
     c.NumbersPerTip = keptNumbers;
     c.GraphicViewFlag = keptGraphic;
-    sh.OutputBoxIndex = keptBox;
+    core::state().OutputBoxIndex = keptBox;
     shell::InitOutputMetrics();
     shell::EndPrintJob(0);
     c.SkipNextEvent = false;
@@ -332,7 +335,7 @@ void SetExtraGameFactors() {
         week.Factor2 = 0;
     else if (!(week.Factor2 >= 1))
         week.Factor2 = t.StandardExtraNumber2;
-    if (shell::state().SuperzahlActive) {
+    if (core::state().SuperzahlActive) {
         if (c.ExtraLottery1Played)
             week.Factor3 = t.StandardExtraNumber1;
         else if (c.ExtraLottery2Played)
@@ -345,30 +348,29 @@ void SetExtraGameFactors() {
 
 void RefreshWeekInputCaption() {
     auto& c = core::state();
-    auto& sh = shell::state();
-    const bool keptGenerate = sh.GenerateMode;
-    sh.GenerateMode = false;
+    const bool keptGenerate = core::state().GenerateMode;
+    core::state().GenerateMode = false;
     c.GamesPerTicket = c.MaxTipsPerTicket;
     ReselectCurrentTicket();
-    sh.GenerateMode = keptGenerate;
+    core::state().GenerateMode = keptGenerate;
 }
 
 void ReselectCurrentTicket() {
     auto& c = core::state();
     auto& sh = shell::state();
-    const QString keptTitle = sh.CommandTitle;
-    const int16_t keptId = sh.CommandId;
+    const QString keptTitle = core::state().CommandTitle;
+    const int16_t keptId = core::state().CommandId;
     const int16_t keptLineCount = c.LineCount;
     const QString head1 = sh.HeadLines.at(1), head2 = sh.HeadLines.at(2);
-    sh.CommandId = 6001;
-    sh.CommandGroup = 6000;
-    sh.CommandTitle = menuCaption(6001);
-    sh.PrinterRequested = false;
+    core::state().CommandId = 6001;
+    core::state().CommandGroup = 6000;
+    core::state().CommandTitle = menuCaption(6001);
+    core::state().PrinterRequested = false;
     SelectTicket(-1, c.TicketNumberText.trimmed());
     c.ContinueFlag = -1;
     c.BreakFlag = 0;
-    sh.CommandTitle = keptTitle;
-    sh.CommandId = keptId;
+    core::state().CommandTitle = keptTitle;
+    core::state().CommandId = keptId;
     c.LineCount = keptLineCount;
     sh.HeadLines[1] = head1;
     sh.HeadLines[2] = head2;

@@ -170,7 +170,7 @@ void ListTicketContents(int16_t currentFormOnly, int16_t /*selectMode*/, int16_t
     const bool printer = sh.PrinterOutput;
     const int maxWidth = std::max<int>(20, sh.OutputColumns - (message ? 10 : 0));
     lineCount = 0;
-    const QString folder = ticketFolderOf(static_cast<int32_t>(sh.TicketCount));
+    const QString folder = ticketFolderOf(static_cast<int32_t>(core::state().TicketCount));
 
     // Label and separator.
     int width = 14;
@@ -185,7 +185,7 @@ void ListTicketContents(int16_t currentFormOnly, int16_t /*selectMode*/, int16_t
                             ? QStringLiteral("  ---  ")
                             : QStringLiteral(" | ");
     int lastForm = c.GameFormCount;
-    if (sh.SyndicateCommand && c.GermanStateActive) lastForm = std::min<int>(lastForm, 3);
+    if (core::state().SyndicateCommand && c.GermanStateActive) lastForm = std::min<int>(lastForm, 3);
     const int firstForm = currentFormOnly != 0 ? kept.form : 1;
     if (currentFormOnly != 0) lastForm = kept.form;
 
@@ -271,9 +271,10 @@ void ListTicketContents(int16_t currentFormOnly, int16_t /*selectMode*/, int16_t
         }
 
         // Standard games.
-        if (allGameTypes != 0 && !sh.SyndicateCommand && !spirale && !t.NumberFileOpen) {
-            const bool keptStd = sh.StandardGameMode, keptPref = sh.PreferredNumbersMode;
-            sh.StandardGameMode = sh.PreferredNumbersMode = false;
+        if (allGameTypes != 0 && !core::state().SyndicateCommand && !spirale && !t.NumberFileOpen) {
+            const bool keptStd = core::state().StandardGameMode,
+                       keptPref = core::state().PreferredNumbersMode;
+            core::state().StandardGameMode = core::state().PreferredNumbersMode = false;
             const QString keptName = t.CurrentFileName;
             for (int16_t type = 1; type <= c.GameTypeCount; ++type) {
                 if (c.KombiPlusTypeIndex != 0 && type == c.KombiPlusTypeIndex &&
@@ -312,13 +313,13 @@ void ListTicketContents(int16_t currentFormOnly, int16_t /*selectMode*/, int16_t
                 CloseNumberFile(t.CurrentFileName, 0);
             }
             t.CurrentFileName = keptName;
-            sh.StandardGameMode = keptStd;
-            sh.PreferredNumbersMode = keptPref;
+            core::state().StandardGameMode = keptStd;
+            core::state().PreferredNumbersMode = keptPref;
         }
 
         const QString noGames = spirale ? QStringLiteral("*** Keine generierten Spielscheine ***")
                                         : QStringLiteral("*** Keine generierten Spiele ***");
-        if (stored.segments == 0 && (!message || (sh.CommandId == 6001 && anyStandard)))
+        if (stored.segments == 0 && (!message || (core::state().CommandId == 6001 && anyStandard)))
             stored.append(noGames);
         if (!anyStandard) standard.append(QStringLiteral("*** Keine Standardspiele ***"));
 
@@ -346,11 +347,11 @@ void ListTicketContents(int16_t currentFormOnly, int16_t /*selectMode*/, int16_t
                                              int32_t(sh.OutputLine - 1) * sh.LineHeight, 0, 32767)),
                                          false, c.HighlightColor);
                 if (!endedSegments.empty()) {
-                    sh.BlinkPhase = -1;
-                    shell::DrawOutputLine(sh.OutputLineCount, true, false);
+                    core::state().BlinkPhase = -1;
+                    shell::DrawOutputLine(core::state().OutputLineCount, true, false);
                 }
             }
-            if (!spirale && !sh.SyndicateCommand) {
+            if (!spirale && !core::state().SyndicateCommand) {
                 for (const QString& l : standard.done)
                     writeOrAdd(QStringLiteral("       "), l, false, lineCount);
                 writeOrAdd(QStringLiteral("       "), standard.text, false, lineCount);
@@ -361,7 +362,7 @@ void ListTicketContents(int16_t currentFormOnly, int16_t /*selectMode*/, int16_t
                 if (!printer) DrawColouredSegments(c.TipNumberColor, standard.positions, standard.names);
             }
         } else {
-            if ((sh.CommandId == 6001 || anyRunning) && stored.segments > 0) {
+            if ((core::state().CommandId == 6001 || anyRunning) && stored.segments > 0) {
                 for (const QString& l : stored.done) writeOrAdd(QString(), l, true, lineCount);
                 writeOrAdd(QString(), stored.text, true, lineCount);
             }
@@ -379,7 +380,7 @@ void ListTicketContents(int16_t currentFormOnly, int16_t /*selectMode*/, int16_t
             (own ? QStringLiteral("V") : QStringLiteral("Nicht v")) + QStringLiteral("orhanden ***");
         if (!message)
             writeOrAdd(QStringLiteral("       "), line, false, lineCount);
-        else if (!(sh.CommandId == 6003 && !own))
+        else if (!(core::state().CommandId == 6003 && !own))
             writeOrAdd(QString(), line, true, lineCount);
     }
     kept.restore();

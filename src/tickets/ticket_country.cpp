@@ -39,10 +39,9 @@ int EditedTicketCountry() {
 
 void ChangeTicketCountry(int newCountry) {
     auto& c = core::state();
-    auto& sh = shell::state();
     State& t = state();
     if (!core::isValidCountry(newCountry) || newCountry == c.CountryNumber) return;
-    if (sh.TicketDataEditMode) {
+    if (core::state().TicketDataEditMode) {
         t.CurrentTicketRecord.CountryMarker = kValidMarker;
         t.CurrentTicketRecord.CountryId = static_cast<int16_t>(newCountry);
         SaveTicket(static_cast<int32_t>(rt::Val(t.SelectedNumberText)));

@@ -137,14 +137,13 @@ bool AcceptPersonalData(const QStringList& rowTexts, const QString& remarks, boo
                         int& focusRow) {
     State& t = state();
     auto& c = core::state();
-    const auto& sh = shell::state();
     focusRow = -1;
     c.AnswerFlag = -1;
     t.SortByName = shell::state().ListSelectRequested && sortByNameChosen;
     if (!shell::state().ListSelectRequested) {
         for (int i = 1; i <= t.DataFieldCount && i <= 10; ++i)
             t.DataFieldTexts[static_cast<size_t>(i)] = i - 1 < rowTexts.size() ? rowTexts[i - 1] : QString();
-        if (sh.SyndicateCommand) {
+        if (core::state().SyndicateCommand) {
             if (t.DataFieldCount >= 10 && rt::Val(t.DataFieldTexts[10]) == 0) {
                 notice(QStringLiteral("Anteile"));
                 c.ContinueFlag = -1;
@@ -180,7 +179,7 @@ bool AcceptPersonalData(const QStringList& rowTexts, const QString& remarks, boo
         else if (t.ChosenIsCurrentTicket)
             SetTicketFolder(t.SelectedNumberText, -1);
         // In a print command the rows serve the print run only.
-        if (!sh.PrintCommandMode) {
+        if (!core::state().PrintCommandMode) {
             StoreRemarks(remarks);
             const bool keptStale = c.TicketTitleStale;
             if (t.OtherTicket) c.TicketTitleStale = false;
@@ -206,7 +205,7 @@ void StoreTicketData() {
         return;
     }
     putRows(t.CurrentTicketRecord);
-    if (shell::state().SyndicateCommand) storeSyndicateTotal();
+    if (core::state().SyndicateCommand) storeSyndicateTotal();
 }
 
 void StoreSyndicateShares() {

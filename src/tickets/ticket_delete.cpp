@@ -65,7 +65,6 @@ QStringList namesToDelete(const QStringList& names, bool allGameTypes, bool allC
 
 void DeleteTicket(QString& numberText) {
     auto& c = core::state();
-    auto& sh = shell::state();
     State& t = state();
     int32_t n = numberOf(numberText);
     LoadTicket(n, -1);
@@ -79,7 +78,7 @@ void DeleteTicket(QString& numberText) {
         numberText = QString::number(n);
         return;
     }
-    if (sh.SyndicateCommand && t.MemberMode) {
+    if (core::state().SyndicateCommand && t.MemberMode) {
         t.CurrentMemberRecord.Marker = 0;
         PutTicketRecord(n);
         if (rt::RecordFile* f = rt::FileTable::instance().file(t.MemberFileNumber)) {
@@ -92,7 +91,7 @@ void DeleteTicket(QString& numberText) {
         numberText = QString::number(n);
         return;
     }
-    if (sh.SyndicateCommand) t.DeleteAllGameTypes = t.DeleteAllCountries = true;
+    if (core::state().SyndicateCommand) t.DeleteAllGameTypes = t.DeleteAllCountries = true;
     const QString folder = ticketFolderOf(n);
     const QString folderPath = rt::resolvePath(folder.chopped(1));
     const bool searchable = !folderPath.isEmpty() && QFileInfo(folderPath).isDir();
@@ -124,10 +123,10 @@ void DeleteTicket(QString& numberText) {
         }
         c.MessageLines.clear();
         int16_t count = 0;
-        const int32_t keptCount = sh.TicketCount;
-        sh.TicketCount = n;
+        const int32_t keptCount = core::state().TicketCount;
+        core::state().TicketCount = n;
         ListTicketContents(0, 0, -1, count, t.DeleteAllGameTypes ? -1 : 0);
-        sh.TicketCount = keptCount;
+        core::state().TicketCount = keptCount;
         if (count > 0) {
             int longest = 0;
             for (int i = 3; i < count + 3; ++i) longest = std::max<int>(longest, c.MessageLines.at(i).size());

@@ -78,7 +78,6 @@ TicketListSelection SelectTicketListEntries(int32_t n, const QString& typed, boo
                                             bool numberOnly) {
     State& t = state();
     auto& c = core::state();
-    const auto& sh = shell::state();
     const auto& map = shell::commandMap();
     const bool ticketLevel = !t.MemberMode;
     TicketListSelection list;
@@ -90,7 +89,7 @@ TicketListSelection SelectTicketListEntries(int32_t n, const QString& typed, boo
         list.last = c.HighestTicketNumber;
         const bool alle = typed.compare(QStringLiteral("Alle"), Qt::CaseInsensitive) == 0;
         if (ticketLevel && !typed.isEmpty() && typed[0].unicode() > 64 &&
-            !(alle && (sh.CommandId == 6004 || numberOnly))) {
+            !(alle && (core::state().CommandId == 6004 || numberOnly))) {
             list.nameFilter = true;
             list.lowerKey = typed.toUpper();
             list.upperKey = list.lowerKey;
@@ -103,7 +102,7 @@ TicketListSelection SelectTicketListEntries(int32_t n, const QString& typed, boo
     for (int32_t i = list.first; i <= list.last; ++i) {
         LoadTicket(i, -1);
         bool taken = t.RecordValid;
-        if (taken && sh.SyndicateCommand && ticketLevel) taken = t.SyndicateTicket;
+        if (taken && core::state().SyndicateCommand && ticketLevel) taken = t.SyndicateTicket;
         if (taken && map.OpenPaymentsCommand) taken = t.OpenCharge;
         const FolderState folder = ticketLevel ? ticketFolderState(i) : FolderState::Exists;
         const bool isN = ticketLevel && i == n;
@@ -213,7 +212,7 @@ int EntryLineCount(const EntryLineInputs& in) {
 
 void LowerHighestTicketNumber(const TicketListSelection& list) {
     auto& c = core::state();
-    if (c.ContinueFlag != -1 || shell::state().SyndicateCommand || !list.wholeRange()) return;
+    if (c.ContinueFlag != -1 || core::state().SyndicateCommand || !list.wholeRange()) return;
     if (list.highestMet > 0 && list.highestMet < c.HighestTicketNumber) SetTicketCount(-1, list.highestMet);
 }
 
@@ -227,20 +226,20 @@ EntryLineInputs entryLineInputs(const TicketListModes& m) {
     const auto& sh = shell::state();
     const auto& c = core::state();
     EntryLineInputs in;
-    in.newPagePerTicket = sh.NewPagePerTicket;
+    in.newPagePerTicket = core::state().NewPagePerTicket;
     in.openPayments = shell::commandMap().OpenPaymentsCommand;
-    in.pageLastLine = sh.PageLastLine;
+    in.pageLastLine = core::state().PageLastLine;
     in.oneLine = m.oneLine;
     in.contentsMode = m.contentsMode;
-    in.syndicateCommand = sh.SyndicateCommand;
+    in.syndicateCommand = core::state().SyndicateCommand;
     in.memberLevel = state().MemberMode;
-    in.wide = sh.WideLayout;
+    in.wide = core::state().WideLayout;
     in.germanState = c.GermanStateActive;
     in.spiraleCurrent = c.GluecksspiraleGame;
     in.listMode = m.listMode;
     in.printer = sh.PrinterOutput;
     in.gameFormCount = c.GameFormCount;
-    if (sh.SyndicateCommand) {
+    if (core::state().SyndicateCommand) {
         int16_t forms = 0, types = 0;
         GetSyndicateGameCounts(forms, types);
         in.syndicateForms = forms;
@@ -254,9 +253,9 @@ void measurePass(const TicketListModes& m, int32_t count) {
     auto& sh = shell::state();
     State& t = state();
     t.ListEntryLines = clamp16(std::max(EntryLineCount(entryLineInputs(m)), 1));
-    sh.PageLineCount = clamp16(sh.PageLastLine / t.ListEntryLines);
-    sh.MultiTicketRun = sh.RunLastIndex - sh.RunFirstIndex >= sh.PageLineCount;
-    if (count == 1) sh.ArrowNavigation = false;
+    sh.PageLineCount = clamp16(core::state().PageLastLine / t.ListEntryLines);
+    core::state().MultiTicketRun = sh.RunLastIndex - sh.RunFirstIndex >= sh.PageLineCount;
+    if (count == 1) core::state().ArrowNavigation = false;
 }
 
 }  // namespace
@@ -267,15 +266,15 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
     auto& sh = shell::state();
 
     // Preparation.
-    sh.TicketHeadVisible = false;
-    sh.ListSelectRequested = sh.ListSelectRequested && !c.ListRequest;
-    sh.ArrowNavigation = true;
+    core::state().TicketHeadVisible = false;
+    shell::state().ListSelectRequested = shell::state().ListSelectRequested && !c.ListRequest;
+    core::state().ArrowNavigation = true;
     OpenTicketNameFile();
     if (t.MemberMode) OpenMemberFile();
     if (t.MemberMode && c.HighestTicketNumber == 0) return TicketListOutcome::Done;
-    sh.LinesPerEntry = (m.oneLine || sh.PrintCommandMode) ? 1 : 2;
-    sh.HypotheticalEvaluation = sh.ListSelectRequested;
-    const bool selection = sh.ListSelectRequested;
+    sh.LinesPerEntry = (m.oneLine || core::state().PrintCommandMode) ? 1 : 2;
+    core::state().HypotheticalEvaluation = shell::state().ListSelectRequested;
+    const bool selection = shell::state().ListSelectRequested;
 
     TicketListSelection list;
     if (m.lockList) {
@@ -302,8 +301,8 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
 
     // Output passes.
     if (selection) {
-        sh.ScreenOutput = true;
-        sh.PrinterRequested = false;
+        core::state().ScreenOutput = true;
+        core::state().PrinterRequested = false;
     }
     c.LineCount = 1;
     const printing::State& p = printing::state();
@@ -316,37 +315,37 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
         c.LineCount = 1;
         sh.RunFirstIndex = 1;
         sh.RunLastIndex = count;
-        sh.TicketHeadVisible = false;
+        core::state().TicketHeadVisible = false;
         sh.ListLineChosen = false;
         sh.SelectedHeading = 1;
         sh.PageNumber = 0;
         sh.NewTableFlag = true;
         const int32_t current = numberOf(c.TicketFolder);
         measurePass(m, count);
-        if (!sh.WideLayout) {
+        if (!core::state().WideLayout) {
             shell::SetWideOutput(1);
-            if (sh.WideLayout) measurePass(m, count);
+            if (core::state().WideLayout) measurePass(m, count);
         }
         if (screen) {
             screenSetUp = true;
             sh.ScreenLineBuffer.assign(1, shell::ScreenLineRecord{});
             sh.ScreenLineBuffer[0].Box = 1000;
-            sh.OutputLineCount = 0;
+            core::state().OutputLineCount = 0;
             shell::MeasureHeadLine();
-            shell::SetupOutputScrollBar(sh.MultiTicketRun ? -1 : 0);
+            shell::SetupOutputScrollBar(core::state().MultiTicketRun ? -1 : 0);
             if (c.SafeRedraw)
                 if (shell::MainView* view = shell::mainView()) view->SetBusyCursor(false);
         }
         sh.HeadLines[1] = listHeadLine(m.lockList, sh.CharsPerLine);
         if (screen) {
             core::ResetHeadLine();
-            sh.PageLineCount = clamp16(sh.PageLastLine / std::max<int16_t>(t.ListEntryLines, 1));
+            sh.PageLineCount = clamp16(core::state().PageLastLine / std::max<int16_t>(t.ListEntryLines, 1));
         }
-        sh.CurrentLine = sh.PageLastLine;
+        sh.CurrentLine = core::state().PageLastLine;
         sh.FirstPagePending = true;
         t.FinalPageShown = false;
         int16_t lockCount = 0;
-        const ListColumnWidths widths = listColumnWidths(sh.WideLayout, sh.PrinterOutput);
+        const ListColumnWidths widths = listColumnWidths(core::state().WideLayout, sh.PrinterOutput);
         bool picked = false;
         for (sh.LoopIndex = sh.RunFirstIndex; sh.LoopIndex <= sh.RunLastIndex; ++sh.LoopIndex) {
             shell::CheckUserAbort();
@@ -357,7 +356,7 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
             c.SkipNextEvent = false;
             const int32_t i = std::clamp<int32_t>(sh.LoopIndex, 1, count);
             const int32_t record = t.TicketSortOrder[static_cast<size_t>(i)];
-            sh.TicketCount = record;
+            core::state().TicketCount = record;
             LoadTicket(record, -1);
             if (t.RecordValid) {
                 QString text;
@@ -415,12 +414,12 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
         } else {
             LowerHighestTicketNumber(list);
         }
-        if (screen && sh.PrinterRequested) c.ContinueFlag = c.AbortRequested ? 0 : -1;
+        if (screen && core::state().PrinterRequested) c.ContinueFlag = c.AbortRequested ? 0 : -1;
         c.AbortRequested = 0;
         c.BreakFlag = 0;
-        sh.HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
         shell::FinishListOutput(pass, (sh.NewPageStarted || t.FinalPageShown) ? 0 : -1);
-        sh.HypotheticalEvaluation = true;
+        core::state().HypotheticalEvaluation = true;
         t.FinalPageShown = false;
         if (m.lockList) break;
     }

@@ -71,11 +71,11 @@ class Controller {
         t.TicketSortOrder.assign(1, 0);
         t.TicketSortKeys.assign(1, QString());
         sh.ScreenLineBuffer.assign(1, shell::ScreenLineRecord{});
-        if (sh.SyndicateCommand) {
-            sh.CommandId = std::min<int16_t>(sh.CommandId, 6004);
+        if (core::state().SyndicateCommand) {
+            core::state().CommandId = std::min<int16_t>(core::state().CommandId, 6004);
             shell::SetFunctionFlags();
         }
-        lockList_ = sh.CommandId == 6006 && !sh.SyndicateCommand;
+        lockList_ = core::state().CommandId == 6006 && !core::state().SyndicateCommand;
         contentsMode_ = currentFormOnly && !listMode_;
         termNumber_ = core::GetSyndicateTerm(false).trimmed() + QStringLiteral("-Nummer ");
         keptNumbersPerTip_ = c.NumbersPerTip;
@@ -83,7 +83,7 @@ class Controller {
         keptGameTypeCode_ = c.GameTypeCode;
         keptTitleLine_ = c.TitleLine;
         keptFolder_ = c.TicketFolder;
-        keptHeadVisible_ = sh.TicketHeadVisible;
+        keptHeadVisible_ = core::state().TicketHeadVisible;
         keptHeadLine_ = sh.HeadLines.at(1);
         const int32_t proposed = numberOf(numberText_);
         proposal_ = proposed != 0 ? QString::number(proposed) : numberText_;
@@ -123,23 +123,23 @@ class Controller {
 
     Step cycle() {
         auto& c = core::state();
-        auto& sh = shell::state();
         State& t = state();
         if (c.TicketLevel || t.SelectedNumberText.isEmpty()) t.SelectedNumberText = proposal_;
         const bool withoutDialog =
-            selectMode_ || sh.PrintCommandMode || syndicate::serviceState().PaymentListRun;
+            selectMode_ || core::state().PrintCommandMode || syndicate::serviceState().PaymentListRun;
         if (withoutDialog) {
             if (numberOnly_) {
                 t.ChosenIsCurrentTicket = numberOf(t.SelectedNumberText) == numberOf(c.TicketFolder);
-            } else if (sh.SyndicateCommand) {
+            } else if (core::state().SyndicateCommand) {
                 if (t.MemberMode) {
                     QString title;
                     GetSyndicateTitle(title);
-                    sh.CommandTitle = QStringLiteral("Mitspieler") + QStringLiteral(" der ") + title;
+                    core::state().CommandTitle =
+                        QStringLiteral("Mitspieler") + QStringLiteral(" der ") + title;
                 } else {
-                    sh.CommandTitle = QStringLiteral("Tipp-Gemeinschaft") + QStringLiteral("en");
+                    core::state().CommandTitle = QStringLiteral("Tipp-Gemeinschaft") + QStringLiteral("en");
                 }
-                setOutputCaption(sh.CommandTitle);
+                setOutputCaption(core::state().CommandTitle);
             }
             withoutDialog_ = true;
             return Step::Decision;
@@ -153,9 +153,9 @@ class Controller {
         if (answer != QStringLiteral("Alle") && c.TicketLevel && plainNumber(answer)) {
             t.SelectedNumberText = core::ZeroPad(answer.trimmed(), 5);
             c.TicketFolder = t.SelectedNumberText + u'\\';
-            if (sh.SyndicateCommand) {
+            if (core::state().SyndicateCommand) {
                 OpenMemberFile();
-                if (sh.SharePriceCommand) {
+                if (core::state().SharePriceCommand) {
                     EditSharePrices();
                     return Step::Return;
                 }
@@ -181,7 +181,6 @@ class Controller {
     // Step 10 of the cycle: the number itself, its country, its syndicate and its folder.
     Step checkNumber(int32_t n) {
         auto& c = core::state();
-        auto& sh = shell::state();
         State& t = state();
         LoadTicket(n, -1);
         if (!c.TicketLevel) return Step::Decision;
@@ -189,7 +188,7 @@ class Controller {
             ConfirmOtherCountryTicket(0);
             if (c.ContinueFlag != -1 || c.AnswerFlag != -1) return Step::End;
         }
-        if (sh.SyndicateCommand) {
+        if (core::state().SyndicateCommand) {
             ConvertToSyndicate();
             if (c.ContinueFlag == 0) return Step::End;
             if (c.AnswerFlag != -1) {
@@ -231,7 +230,6 @@ class Controller {
 
     Step decision() {
         auto& c = core::state();
-        const auto& sh = shell::state();
         State& t = state();
         const int32_t n = numberOf(t.SelectedNumberText);
         if (n == 0) shell::state().ListSelectRequested = true;
@@ -245,9 +243,11 @@ class Controller {
         modes.listMode = listMode_;
         modes.contentsMode = contentsMode_;
         // A list to pick from is one line an entry, however it was asked for.
-        modes.oneLine = sh.SyndicateCommand ? !listMode_
-                                            : (lockList_ || sh.TicketDataEditMode || sh.PrintCommandMode ||
-                                               (shell::state().ListSelectRequested && !c.ListRequest));
+        modes.oneLine =
+            core::state().SyndicateCommand
+                ? !listMode_
+                : (lockList_ || core::state().TicketDataEditMode || core::state().PrintCommandMode ||
+                   (shell::state().ListSelectRequested && !c.ListRequest));
         modes.lockList = lockList_;
         modes.numberOnly = numberOnly_;
         switch (RunTicketList(modes, screenSetUp_)) {
@@ -283,9 +283,8 @@ class Controller {
 
     Step action() {
         auto& c = core::state();
-        auto& sh = shell::state();
         State& t = state();
-        sh.HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
         const int32_t n = n_;
         if (t.DeleteMode) {
             QString number = t.SelectedNumberText;
@@ -294,10 +293,10 @@ class Controller {
         }
         if (c.TicketLevel && n > c.HighestTicketNumber) {
             const int32_t highest = c.HighestTicketNumber;
-            const int16_t keptId = sh.CommandId;
-            sh.CommandId = 0;
+            const int16_t keptId = core::state().CommandId;
+            core::state().CommandId = 0;
             SelectTicket(0, t.SelectedNumberText);
-            sh.CommandId = keptId;
+            core::state().CommandId = keptId;
             if (c.ContinueFlag != -1) {
                 c.ContinueFlag = -1;
                 c.BreakFlag = 0;
@@ -311,7 +310,7 @@ class Controller {
             return Step::Cycle;
         }
         int32_t target = n;
-        sh.TicketHeadVisible = true;
+        core::state().TicketHeadVisible = true;
         c.TicketTitleStale = c.TicketLevel;
         if (takeOver_) {
             LoadTicket(n, -1);
@@ -339,7 +338,7 @@ class Controller {
             t.SelectedNumberText = QString::number(target);
             return Step::Decision;
         }
-        if (sh.PrintCommandMode) return Step::End;
+        if (core::state().PrintCommandMode) return Step::End;
         if (t.NewTicketCreated && c.TicketLevel) {
             c.TicketTitleStale = true;
             SaveTicket(target);
@@ -370,7 +369,7 @@ class Controller {
 
     void redrawHeadLine() {
         auto& sh = shell::state();
-        sh.TicketHeadVisible = keptHeadVisible_;
+        core::state().TicketHeadVisible = keptHeadVisible_;
         sh.HeadLines[1] = keptHeadLine_;
         if (sh.OutputForm && sh.OutputForm->HeadLine.surface) sh.OutputForm->HeadLine.surface->cls();
         shell::MeasureHeadLine();
@@ -383,7 +382,7 @@ class Controller {
         State& t = state();
         shell::SetWideOutput(0);
         undoScreenList();
-        sh.TicketHeadVisible = keptHeadVisible_;
+        core::state().TicketHeadVisible = keptHeadVisible_;
         sh.HeadLines[1] = keptHeadLine_;
         if (c.ScreenDeviceActive && (selectMode_ || numberOnly_)) {
             redrawHeadLine();
@@ -391,7 +390,7 @@ class Controller {
         }
         c.TicketFolder = keptFolder_;
         c.TicketNumberText = rt::Str(static_cast<long long>(numberOf(c.TicketFolder)));
-        sh.HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
         t.NewTicketCreated = false;
         c.NumbersPerTip = keptNumbersPerTip_;
         c.SystemNumber = keptSystemNumber_;

@@ -53,7 +53,7 @@ int16_t lockStateOf(const TicketNameRecord& r) {
 }
 
 void setBusy(bool on) {
-    if (shell::state().MainFormLoaded)
+    if (core::state().MainFormLoaded)
         if (shell::MainView* view = shell::mainView()) view->SetBusyCursor(on);
 }
 
@@ -210,7 +210,7 @@ void FreeLockedTickets(int16_t checkOnly) {
 void CheckLockCount(int16_t count) {
     auto& c = core::state();
     if (count == c.UserCount) return;
-    const bool mainLoaded = shell::state().MainFormLoaded;
+    const bool mainLoaded = core::state().MainFormLoaded;
     c.MessageLines.clear();
     c.MessageLines[1] = QStringLiteral("Inkonsistente Information gefunden! Die Anzahl der gesperrten");
     c.MessageLines[2] = QStringLiteral("Scheine (") + QString::number(count) +

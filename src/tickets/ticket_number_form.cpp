@@ -32,10 +32,10 @@ using core::ControlProp;
 const QString kField = QStringLiteral("ScheinFeld");
 
 bool syndicateLevel() {
-    return shell::state().SyndicateCommand && !state().MemberMode;
+    return core::state().SyndicateCommand && !state().MemberMode;
 }
 bool memberLevel() {
-    return shell::state().SyndicateCommand && state().MemberMode;
+    return core::state().SyndicateCommand && state().MemberMode;
 }
 
 // The numeric value of a typed text: digits after optional blanks; anything else counts 0. Texts of
@@ -133,7 +133,6 @@ void TicketNumberForm::setField(const QString& text) {
 
 void TicketNumberForm::load() {
     auto& c = core::state();
-    auto& sh = shell::state();
     State& t = state();
     core::SetStandardButtons(controls);
     QString select = QStringLiteral("Scheinaus&wahl");
@@ -149,11 +148,11 @@ void TicketNumberForm::load() {
     controls.setCaption(QStringLiteral("SelectButton"), select);
     core::SetButtonStyle(controls, QStringLiteral("NewScheinButton"), newButton);
     controls.setCaption(QString(), captionText());
-    controls.set(QStringLiteral("NewScheinButton"), ControlProp::Visible, sh.CommandId < 6003);
+    controls.set(QStringLiteral("NewScheinButton"), ControlProp::Visible, core::state().CommandId < 6003);
     t.NewTicketCreated = false;
     SortOptionsShown = false;
-    LowestNumber = (c.ListRequest || sh.PaymentCommand) ? 0 : 1;
-    sh.NewPagePerTicket = false;
+    LowestNumber = (c.ListRequest || core::state().PaymentCommand) ? 0 : 1;
+    core::state().NewPagePerTicket = false;
     c.LetterOutput = false;
     if (c.TicketStateMode) {
         QString text;
@@ -174,9 +173,9 @@ void TicketNumberForm::load() {
         controls.set(QStringLiteral("OutputOptionsFrame"), ControlProp::Visible, true);
         controls.set(QStringLiteral("ScreenOption"), ControlProp::Visible, true);
         controls.set(QStringLiteral("PrinterOption"), ControlProp::Visible, true);
-        controls.set(QStringLiteral("NewPageOption"), ControlProp::Visible, sh.SyndicateCommand);
+        controls.set(QStringLiteral("NewPageOption"), ControlProp::Visible, core::state().SyndicateCommand);
         controls.set(QStringLiteral("BriefOption"), ControlProp::Visible, memberLevel());
-        if (sh.CommandId == 6006) {
+        if (core::state().CommandId == 6006) {
             controls.set(QStringLiteral("SelectButton"), ControlProp::Visible, false);
         } else {
             ShowSortOptions();
@@ -186,7 +185,7 @@ void TicketNumberForm::load() {
             controls.setCaption(QStringLiteral("SelectButton"), QStringLiteral("&Akt.") + term);
         }
         controls.set(QStringLiteral("SelectButton"), ControlProp::Enabled, true);
-    } else if (t.DeleteMode && !sh.SyndicateCommand) {
+    } else if (t.DeleteMode && !core::state().SyndicateCommand) {
         core::SetDeleteScopeCaptions(controls);
         for (const char* n : {"TypeFrame", "CountryFrame"})
             controls.set(QString::fromLatin1(n), ControlProp::Visible, true);
@@ -221,7 +220,6 @@ void TicketNumberForm::activate() {
 
 void TicketNumberForm::ok() {
     auto& c = core::state();
-    auto& sh = shell::state();
     State& t = state();
     c.AnswerFlag = -1;
     if (!c.ListRequest || SortOptionsShown) {
@@ -229,13 +227,13 @@ void TicketNumberForm::ok() {
             ReadDeleteScope();
         } else {
             t.SortByName = value(QStringLiteral("SortName"));
-            sh.ScreenOutput = sh.ScreenOutput || !sh.PrinterRequested;
+            core::state().ScreenOutput = core::state().ScreenOutput || !core::state().PrinterRequested;
             controls.set(kField, ControlProp::Enabled, true);
             controls.set(QStringLiteral("ScheinSpin"), ControlProp::Enabled, true);
         }
     } else {
         const bool all = field().trimmed().compare(QStringLiteral("Alle"), Qt::CaseInsensitive) == 0;
-        if (sh.CommandId > 6004 || (sh.CommandId == 6004 && !all)) {
+        if (core::state().CommandId > 6004 || (core::state().CommandId == 6004 && !all)) {
             t.SortByName = false;
         } else {
             ShowSortOptions();
@@ -243,8 +241,8 @@ void TicketNumberForm::ok() {
         }
     }
     t.TicketNumberConfirmed = !shell::state().ListSelectRequested;
-    sh.NewPagePerTicket = sh.NewPagePerTicket && sh.PrinterRequested;
-    c.LetterOutput = c.LetterOutput && sh.PrinterRequested;
+    core::state().NewPagePerTicket = core::state().NewPagePerTicket && core::state().PrinterRequested;
+    c.LetterOutput = c.LetterOutput && core::state().PrinterRequested;
     hidden = true;
 }
 
@@ -334,19 +332,19 @@ void TicketNumberForm::optionClick(const QString& control, bool checked) {
     auto& sh = shell::state();
     controls.set(control, ControlProp::Value, checked ? -1 : 0);
     if (control == u"ScreenOption") {
-        sh.ScreenOutput = checked;
+        core::state().ScreenOutput = checked;
     } else if (control == u"BriefOption") {
         c.LetterOutput = checked;
     } else if (control == u"PrinterOption") {
-        sh.PrinterRequested = checked;
-        if (sh.SyndicateCommand) {
+        core::state().PrinterRequested = checked;
+        if (core::state().SyndicateCommand) {
             controls.set(QStringLiteral("NewPageOption"), ControlProp::Enabled, checked);
             if (memberLevel())
                 controls.set(QStringLiteral("BriefOption"), ControlProp::Enabled,
                              checked && value(QStringLiteral("NewPageOption")));
         }
     } else if (control == u"NewPageOption") {
-        sh.NewPagePerTicket = checked;
+        core::state().NewPagePerTicket = checked;
         if (memberLevel()) controls.set(QStringLiteral("BriefOption"), ControlProp::Enabled, checked);
     } else if (control == u"CheckCountryOption" || control == u"IgnoreCountryOption") {
         c.IgnoreTicketCountry = checked;
@@ -420,11 +418,10 @@ void TicketNumberForm::ShowSortOptions() {
 
 void TicketNumberForm::AdjustSchein(int16_t searchMode) {
     auto& c = core::state();
-    const auto& sh = shell::state();
     int32_t n = numberOf(field());
     int16_t found = 0;
     FindTicketNumber(searchMode, n, LowestNumber, CtrlDown ? -1 : 0, found);
-    if (n > c.HighestTicketNumber && !(CtrlDown && sh.CommandId == 6001)) n = LowestNumber;
+    if (n > c.HighestTicketNumber && !(CtrlDown && core::state().CommandId == 6001)) n = LowestNumber;
     if (n < LowestNumber) n = c.HighestTicketNumber;
     c.ControlsUpdating = true;
     setField(n == 0 ? QStringLiteral("Alle") : QString::number(n));
@@ -487,7 +484,6 @@ void ArrangePersonalData(int16_t show, core::DialogControls& form) {
 void FindTicketNumber(int16_t direction, int32_t& number, int32_t lowest, int16_t allowBeyond,
                       int16_t& found) {
     auto& c = core::state();
-    const auto& sh = shell::state();
     State& t = state();
     const int32_t step = direction == 1 ? -1 : 1;
     const int32_t endMark = direction == 1 ? lowest : c.HighestTicketNumber;
@@ -501,7 +497,7 @@ void FindTicketNumber(int16_t direction, int32_t& number, int32_t lowest, int16_
         else
             number += step;
         if (number > c.HighestTicketNumber) {
-            if (allowBeyond != 0 && sh.CommandId == 6001) break;
+            if (allowBeyond != 0 && core::state().CommandId == 6001) break;
             if (wrapped) {
                 number = std::max(start, 1);
                 break;
@@ -519,7 +515,7 @@ void FindTicketNumber(int16_t direction, int32_t& number, int32_t lowest, int16_
         if (number <= 0) break;
         LoadTicket(number, 0);
         bool exists = t.RecordValid;
-        if (exists && sh.SyndicateCommand && !t.MemberMode) exists = t.SyndicateTicket;
+        if (exists && core::state().SyndicateCommand && !t.MemberMode) exists = t.SyndicateTicket;
         if (exists && !t.MemberMode) exists = folderExists(number);
         if (exists) {
             found = -1;
@@ -536,7 +532,6 @@ void FindTicketNumber(int16_t direction, int32_t& number, int32_t lowest, int16_
 
 void SelectTicketNumber(const QString& proposalIn, QString& result) {
     auto& c = core::state();
-    const auto& sh = shell::state();
     State& t = state();
     if (shell::MainView* view = shell::mainView()) view->SetBusyCursor(false);
     const QString keptAddress = shell::state().TicketAddressLine;
@@ -545,10 +540,10 @@ void SelectTicketNumber(const QString& proposalIn, QString& result) {
         int32_t n = numberOf(proposal);
         const int16_t direction = n > c.HighestTicketNumber ? 1 : 2;
         int16_t found = 0;
-        if (sh.CommandId == 6001) {
+        if (core::state().CommandId == 6001) {
             FindTicketNumber(direction, n, 1, 0, found);
             proposal = QString::number(n);
-        } else if (sh.CommandId < 6004) {
+        } else if (core::state().CommandId < 6004) {
             n = direction == 1 ? n + 1 : n - 1;
             FindTicketNumber(direction, n, 1, 0, found);
             proposal = QString::number(n);

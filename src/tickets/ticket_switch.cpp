@@ -10,12 +10,13 @@
 #include "core/catalogue_tickets.h"
 #include "core/country.h"
 #include "core/game.h"
+#include "core/game_menus.h"
 #include "core/messagebox.h"
 #include "core/name_tables.h"
 #include "core/prices.h"
 #include "core/slots.h"
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
@@ -160,7 +161,6 @@ Step askAgain(Flow& f) {
 
 Step confirmSwitch(Flow& f) {
     auto& c = core::state();
-    auto& sh = shell::state();
     State& t = state();
     if (f.ask == 0) return Step::Switch;
     if (c.ContinueFlag == 0) {
@@ -169,8 +169,8 @@ Step confirmSwitch(Flow& f) {
         return Step::Decline;
     }
     if (shell::state().ListSelectRequested) {
-        sh.CommandId = 6002;
-        sh.TicketDataEditMode = true;
+        core::state().CommandId = 6002;
+        core::state().TicketDataEditMode = true;
         f.savedNumber = t.SelectedNumberText;
         return Step::List;
     }
@@ -178,7 +178,7 @@ Step confirmSwitch(Flow& f) {
         ConfirmOtherCountryTicket(-1);
         if (c.ContinueFlag != -1 || c.AnswerFlag != -1) return Step::End;
     }
-    if (sh.SyndicateCommand) {
+    if (core::state().SyndicateCommand) {
         ConvertToSyndicate();
         if (c.ContinueFlag != -1 || c.AnswerFlag != -1) return Step::End;
         return c.AnswerFlag == -1 ? Step::Switch : Step::Decline;
@@ -192,12 +192,12 @@ Step confirmSwitch(Flow& f) {
         int16_t count = 0;
         if (!f.isNew) {
             const QString keptFolder = c.TicketFolder;
-            const int32_t keptCount = sh.TicketCount;
+            const int32_t keptCount = core::state().TicketCount;
             c.TicketFolder = t.SelectedNumberText + QStringLiteral("\\");
-            sh.TicketCount = f.n;
+            core::state().TicketCount = f.n;
             ListTicketContents(0, 0, -1, count, -1);
             c.TicketFolder = keptFolder;
-            sh.TicketCount = keptCount;
+            core::state().TicketCount = keptCount;
         }
         int longest = 0;
         for (int i = 3; i < count + 3; ++i) longest = std::max<int>(longest, c.MessageLines.at(i).size());
@@ -225,10 +225,10 @@ Step confirmSwitch(Flow& f) {
         c.ExtraButtonCaption = f.offer ? QStringLiteral("&Ja") + QStringLiteral(" (und ") +
                                              QStringLiteral("Spielform &ändern") + QStringLiteral(")")
                                        : QStringLiteral("Spielform &ändern");
-        QString title = sh.CommandTitle;
-        if (sh.CommandId == 6001 && c.GameSelected)
-            title += QStringLiteral(" (") + QStringLiteral("Aktive Spielform: ") + sh.GameSystemTitle +
-                     QStringLiteral(")");
+        QString title = core::state().CommandTitle;
+        if (core::state().CommandId == 6001 && c.GameSelected)
+            title += QStringLiteral(" (") + QStringLiteral("Aktive Spielform: ") +
+                     core::gameMenus().GameSystemTitle + QStringLiteral(")");
         core::ShowMessage(-1, shown, title, -1, buttons, -1);
         c.FixedFontMessage = false;
     } else {
@@ -253,7 +253,7 @@ void ResetEditModes() {
     t.DeleteMode = false;
     generation::serviceState().DialogRestartRequest = false;
     c.IgnoreTicketCountry = false;
-    c.ListRequest = shell::state().CommandId == 6004;
+    c.ListRequest = core::state().CommandId == 6004;
 }
 
 void SetTicketFolder(const QString& numberText, int16_t rebuild) {
@@ -274,18 +274,17 @@ void RunTicketDataDialog() {
 }
 
 void OfferTicketDataDialog(int32_t /*n*/) {
-    if (state().DeleteMode || !shell::state().MainFormLoaded) return;
+    if (state().DeleteMode || !core::state().MainFormLoaded) return;
     RunTicketDataDialog();
 }
 
 void ConfirmTicketAction(const QString& numberText, const QString& addressText, const QString& actionText,
                          int16_t startLine) {
     auto& c = core::state();
-    const auto& sh = shell::state();
-    QString title = sh.CommandTitle;
-    if (sh.CommandId == 6001 && c.SyndicateTitleFormSwitch && c.GameSelected)
-        title += QStringLiteral(" (") + QStringLiteral("Aktive Spielform: ") + sh.GameSystemTitle +
-                 QStringLiteral(")");
+    QString title = core::state().CommandTitle;
+    if (core::state().CommandId == 6001 && c.SyndicateTitleFormSwitch && c.GameSelected)
+        title += QStringLiteral(" (") + QStringLiteral("Aktive Spielform: ") +
+                 core::gameMenus().GameSystemTitle + QStringLiteral(")");
     if (startLine >= 0) {
         const int s = std::max<int>(startLine, 1);
         c.MessageLines[s] = QStringLiteral("Spielschein ") + numberText.trimmed() + QStringLiteral(" für");
@@ -328,11 +327,11 @@ void ChooseGameFormPopup() {
     auto& c = core::state();
     State& t = state();
     const int16_t keptType = c.GameType, keptForm = c.GameForm, keptSystem = c.SystemIndex;
-    shell::state().GameMenuPending = true;
+    core::state().GameMenuPending = true;
     const std::vector<int> hidden = shell::HideGameFormEntries(c.GameTypeLimit);
     const bool chosen = shell::ChooseGameFromFormPopup(QPoint(0, 0));
     shell::ShowGameFormEntries(hidden);
-    shell::state().GameMenuPending = false;
+    core::state().GameMenuPending = false;
     if (!chosen) {
         c.GameType = keptType;
         c.GameForm = keptForm;
@@ -351,7 +350,6 @@ void ChooseGameFormPopup() {
 void ChangeTicket(int32_t n, int16_t showDialog, int16_t buildAddress, QString& addressText,
                   int16_t createNew) {
     auto& c = core::state();
-    const auto& sh = shell::state();
     State& t = state();
     auto& service = serviceState();
     addressText.clear();
@@ -362,7 +360,8 @@ void ChangeTicket(int32_t n, int16_t showDialog, int16_t buildAddress, QString& 
     const bool missing =
         createNew != 0 ||
         (!t.RecordValid && (t.MemberMode || (c.TicketLevel && r.CountryMarker != kValidMarker)));
-    if (missing && (sh.PrintCommandMode || sh.DrawEvaluationMode || sh.GameListMode)) {
+    if (missing &&
+        (core::state().PrintCommandMode || core::state().DrawEvaluationMode || core::state().GameListMode)) {
         c.ContinueFlag = 0;
         return;
     }
@@ -486,10 +485,10 @@ void runSelectTicket(Flow& f, int16_t ask, const QString& numberTextIn) {
                 break;
             }
             case Step::List: {
-                const int16_t keptId = sh.CommandId;
+                const int16_t keptId = core::state().CommandId;
                 QString number = t.SelectedNumberText;
                 ShowTicketList(number, -1, c.ListRequest ? -1 : 0, -1, 0);
-                sh.CommandId = keptId;
+                core::state().CommandId = keptId;
                 shell::SetFunctionFlags();
                 if (c.ContinueFlag != -1) {
                     shell::state().ListSelectRequested = false;
@@ -503,7 +502,7 @@ void runSelectTicket(Flow& f, int16_t ask, const QString& numberTextIn) {
                 sh.ListLineChosen = false;
                 f.offer = false;
                 f.n = numberOf(t.SelectedNumberText);
-                if (shell::state().ListSelectRequested && sh.TicketDataEditMode) {
+                if (shell::state().ListSelectRequested && core::state().TicketDataEditMode) {
                     shell::state().ListSelectRequested = false;
                     t.SelectedNumberText = f.savedNumber;
                     f.n = numberOf(f.savedNumber);
@@ -524,7 +523,7 @@ void runSelectTicket(Flow& f, int16_t ask, const QString& numberTextIn) {
                     step = Step::Existence;
                     break;
                 }
-                if (sh.SyndicateCommand && c.TicketLevel) {
+                if (core::state().SyndicateCommand && c.TicketLevel) {
                     LoadTicket(f.n, -1);
                     if (IsSyndicateTicket() == 0) {
                         OpenMemberFile();
@@ -556,7 +555,7 @@ void runSelectTicket(Flow& f, int16_t ask, const QString& numberTextIn) {
                             break;
                         }
                         if (c.AnswerFlag != -1) {
-                            step = sh.CommandId == 0 ? Step::End : askAgain(f);
+                            step = core::state().CommandId == 0 ? Step::End : askAgain(f);
                             break;
                         }
                     }

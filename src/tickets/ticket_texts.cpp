@@ -91,7 +91,7 @@ void FormatTicketTitle(const QString& numberText) {
     State& t = state();
     const TicketNameRecord& r = t.CurrentTicketRecord;
     int nameWidth = 22, streetWidth = 22, townWidth = 17;
-    if (!shell::state().WideLayout && !shell::state().SyndicateCommand) {
+    if (!core::state().WideLayout && !core::state().SyndicateCommand) {
         static constexpr int kWidths[5][3] = {
             {18, 18, 15}, {18, 17, 15}, {18, 17, 14}, {17, 17, 14}, {16, 17, 14}};
         const int d = static_cast<int>(numberText.size());

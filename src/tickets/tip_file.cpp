@@ -13,7 +13,9 @@
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
 #include "draws/week_records.h"
-#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/ticket_week_record.h"
+#include "generation/week_records.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
@@ -253,7 +255,7 @@ void UpdateTipFileWeek(int32_t n, int16_t recheck) {
     int32_t last = rt::CLng(static_cast<double>(bytes) / kTipRecordLength) - t.TipRecordOffset;
     // A deletion has already taken the games out of its weeks: the search starts at the last stored
     // week, never a run's length before it, which would cut off later weeks that still hold games.
-    if (shell::state().DeleteGameMode) last = std::min(t.TipLastIndex, last);
+    if (core::state().DeleteGameMode) last = std::min(t.TipLastIndex, last);
     if (recheck == 0 && t.TipLastIndex >= last) return;
     int32_t reached = t.TipFirstIndex;
     for (int32_t i = last; i >= t.TipFirstIndex; --i) {
@@ -322,19 +324,18 @@ void CompactTipFile(int32_t count) {
 void SetBaseWeek() {
     State& t = state();
     auto& c = core::state();
-    const auto& sh = shell::state();
     const auto& g = generation::serviceState();
-    if (sh.HypotheticalEvaluation || sh.StatisticsGroup || sh.GameListMode || sh.AnalysisMode ||
-        sh.SyndicateCommand)
+    if (core::state().HypotheticalEvaluation || core::state().StatisticsGroup || core::state().GameListMode ||
+        core::state().AnalysisMode || core::state().SyndicateCommand)
         return;
-    if (!c.TicketBaseWeekValid && (sh.DrawCompareMode || sh.QuotenEditCommand)) {
+    if (!c.TicketBaseWeekValid && (core::state().DrawCompareMode || core::state().QuotenEditCommand)) {
         t.WeekFileBaseWeek = c.CurrentWeekNumber;
         t.WeekFileBaseYear = c.CurrentWeekYear;
         t.File1Offset = 3 - c.CurrentWeekNumber;
         t.Fbeg1 = g.WeekLowerBound;
         t.Fend1 = g.WeekUpperBound;
     }
-    if (!c.TipRangeValid && sh.GenerateMode) {
+    if (!c.TipRangeValid && core::state().GenerateMode) {
         t.TipBaseWeek = c.CurrentWeekNumber;
         t.TipBaseYear = c.CurrentWeekYear;
         t.TipRecordOffset = 3 - c.CurrentWeekNumber;
@@ -368,8 +369,8 @@ void OpenTicketFiles(int16_t openTip) {
 void CloseWorkFile() {
     auto& c = core::state();
     if (!c.StakeFileOpen) return;
-    const auto& sh = shell::state();
-    if (sh.DrawEvaluationMode || sh.GenerateMode || sh.ChangeExtraLotteryMode) {
+    if (core::state().DrawEvaluationMode || core::state().GenerateMode ||
+        core::state().ChangeExtraLotteryMode) {
         if (rt::RecordFile* f = rt::FileTable::instance().file(c.StakeFileNo)) {
             if (!f->put(1, c.CurrentStakeRecord)) {
                 // Closed all the same; the failure goes on to the report.
@@ -412,7 +413,7 @@ void GetGameFormFileName(QString& firstText, QString& lastText, int16_t& marker,
             }
         }
     }
-    if (shell::state().GeneratedListMode) return;
+    if (core::state().GeneratedListMode) return;
     if (marker == kValidMarker && !t.TipFileOpen) {
         if (t.SelectedNumberText.trimmed().isEmpty()) t.SelectedNumberText = c.TicketFolder;
         // The folder follows from the number alone, so that no typed text names another path.
@@ -495,8 +496,7 @@ void CountStoredGameForms(const QString& range, int16_t& count) {
 }
 
 void GetTicketHeaderLines(int16_t& lines) {
-    const auto& sh = shell::state();
-    if (!sh.CompareStandardGames) {
+    if (!core::state().CompareStandardGames) {
         lines = 2;
         return;
     }
@@ -505,8 +505,8 @@ void GetTicketHeaderLines(int16_t& lines) {
         return;
     }
     int16_t k = 1;
-    if (sh.GameTypeRangeRun) CountStoredGameForms(core::state().NumberRange, k);
-    lines = static_cast<int16_t>(2 * k + 2 + (sh.NewPagePerTicket ? 0 : 3));
+    if (core::state().GameTypeRangeRun) CountStoredGameForms(core::state().NumberRange, k);
+    lines = static_cast<int16_t>(2 * k + 2 + (core::state().NewPagePerTicket ? 0 : 3));
 }
 
 core::TipFileBase currentTipBase() {

@@ -363,7 +363,7 @@ void FindLastParWeek(int16_t search, int16_t fill) {
                 c.CurrentWeekText = c.CurrentWeekDigits.trimmed() + u'/' + c.CurrentYearDigits;
                 d.HisReadIndex = index;
                 draws::ReadHisRecord();
-                if (!shell::state().DrawPresent) continue;
+                if (!core::state().DrawPresent) continue;
                 if (c.PayoutHistoryAvailable) {
                     int16_t valid = 0;
                     d.QuoReadIndex = index;
@@ -424,7 +424,7 @@ void CompactParFile(int32_t count) {
 void GetHistoryStart(QString& text, int16_t fromStatistics) {
     const auto& c = core::state();
     const auto& st = statistics::serviceState();
-    if (fromStatistics != 0 && !shell::state().DrawListMode) {
+    if (fromStatistics != 0 && !core::state().DrawListMode) {
         text = st.StatisticsStartWeekText + u'/' + st.StatisticsStartYearText;
         return;
     }

@@ -156,12 +156,12 @@ TEST(Calendar, RecordOfTheCurrentWeekAndExtraLotteryStart) {
     test::TestPlatform tp;
     state().IndexBaseYear = 97;
     core::SetCurrentDrawWeek(6);
-    shell::state().WeekInHistoryRange = true;
+    core::state().WeekInHistoryRange = true;
     EXPECT_EQ(core::IsRecordOfCurrentWeek(12121, 12121, -1, QStringLiteral(" 6"), QStringLiteral("97")), -1);
     EXPECT_EQ(core::IsRecordOfCurrentWeek(12121, 12121, 0, QStringLiteral(" 6"), QStringLiteral("97")), 0);
     EXPECT_EQ(core::IsRecordOfCurrentWeek(12121, 0, -1, QStringLiteral(" 6"), QStringLiteral("97")), 0);
     EXPECT_EQ(core::IsRecordOfCurrentWeek(12121, 12121, -1, QStringLiteral(" 7"), QStringLiteral("97")), 0);
-    shell::state().WeekInHistoryRange = false;
+    core::state().WeekInHistoryRange = false;
     EXPECT_EQ(core::IsRecordOfCurrentWeek(12121, 12121, -1, QStringLiteral(" 6"), QStringLiteral("97")), 0);
 
     state().PlayExtraLottery1 = state().PlayExtraLottery2 = false;
@@ -419,9 +419,9 @@ TEST(Calendar, RuleEras) {
         s.CurrentWeekYear = c.year;
         s.CurrentWeekNumber = c.week;
         core::SetRulesForDrawWeek(c.force);
-        EXPECT_EQ(shell::state().NewRulesEra, c.newer);
+        EXPECT_EQ(core::state().NewRulesEra, c.newer);
         EXPECT_EQ(s.WinClassCount, c.classes);
-        EXPECT_EQ(shell::state().SuperzahlActive, c.superzahl);
+        EXPECT_EQ(core::state().SuperzahlActive, c.superzahl);
         EXPECT_EQ(s.SwissNewRulesEra, c.swiss && c.selection && c.newer);
         if (c.swiss) {
             EXPECT_EQ(s.DrawnNumberCount, c.newer ? 6 : 7);
@@ -432,23 +432,22 @@ TEST(Calendar, RuleEras) {
 TEST(Calendar, RuleSwitchFlags) {
     test::TestPlatform tp;
     core::State& s = state();
-    shell::State& sh = shell::state();
     s.CurrentWeekYear = 91;
     s.CurrentWeekNumber = 49;
     core::SetRulesForDrawWeek(0);
-    EXPECT_TRUE(sh.RulesSwitched);
+    EXPECT_TRUE(core::state().RulesSwitched);
     EXPECT_TRUE(s.RulesSwitchPending);
     // A second call in the newer era leaves RulesSwitched and clears the pending switch.
-    sh.RulesSwitched = false;
+    core::state().RulesSwitched = false;
     core::SetRulesForDrawWeek(0);
-    EXPECT_FALSE(sh.RulesSwitched);
+    EXPECT_FALSE(core::state().RulesSwitched);
     EXPECT_FALSE(s.RulesSwitchPending);
     s.CurrentWeekNumber = 48;
-    sh.RulesSwitched = true;
+    core::state().RulesSwitched = true;
     core::SetRulesForDrawWeek(0);
-    EXPECT_FALSE(sh.RulesSwitched);
+    EXPECT_FALSE(core::state().RulesSwitched);
     EXPECT_FALSE(s.RulesSwitchPending);
-    EXPECT_FALSE(sh.NewRulesEra);
+    EXPECT_FALSE(core::state().NewRulesEra);
 
     s.CurrentWeekYear = 84;
     core::SetRulesForDrawWeek(0);
@@ -484,7 +483,7 @@ TEST(CalendarRecordYears, TwoCharacterFieldsHoldTheLastTwoDigits) {
 TEST(Calendar, RecordOfTheCurrentWeekFromTwoThousandOn) {
     test::TestPlatform tp;
     state().IndexBaseYear = 97;
-    shell::state().WeekInHistoryRange = true;
+    core::state().WeekInHistoryRange = true;
     core::SetCurrentDrawWeek(core::GetAbsWeek(126, 97, 6));
     EXPECT_EQ(core::IsRecordOfCurrentWeek(12121, 12121, -1, QStringLiteral(" 6"), QStringLiteral("26")), -1);
     EXPECT_EQ(core::IsRecordOfCurrentWeek(12121, 12121, -1, QStringLiteral(" 6"), QStringLiteral("126")), 0);

@@ -105,7 +105,7 @@ TEST(Captions, RangeFrameByMode) {
         EXPECT_FALSE(t.isSet("RangeOption(0)", ControlProp::Value));
     }
     // The file dialog names the command in its caption.
-    shell::state().CommandTitle = "Druck";
+    core::state().CommandTitle = "Druck";
     c.DirectorySetMode = true;
     ControlTable f = dialogWith({"DirLabel", "DriveLabel", "RangeFrame", "CritLabel"});
     SetFileDialogCaptions(f);
@@ -121,7 +121,6 @@ TEST(Captions, RangeFrameByMode) {
 TEST(Captions, BlankTicketDialogByMode) {
     test::TestPlatform tp;
     State& c = state();
-    shell::State& sh = shell::state();
     const char* controls[] = {"SpieleText",       "EndspielText",      "ScheineText",   "AdressOption",
                               "EinsatzOption",    "PauseOption",       "Spiel77Option", "Super6Option",
                               "SpielStoreOption", "Spiel77StoreOption"};
@@ -144,16 +143,17 @@ TEST(Captions, BlankTicketDialogByMode) {
         const char* caption;
     };
     const Case cases[] = {
-        {[&] { sh.PrintOwnSystemsMode = true; }, "Druck von Eigenen Systemen"},
-        {[&] { sh.PrintBlankMode = true; }, "Druck von Blankoscheinen"},
-        {[&] { sh.DrawEvaluationMode = true, c.PatternSystemFlag = true; },
+        {[&] { core::state().PrintOwnSystemsMode = true; }, "Druck von Eigenen Systemen"},
+        {[&] { core::state().PrintBlankMode = true; }, "Druck von Blankoscheinen"},
+        {[&] { core::state().DrawEvaluationMode = true, c.PatternSystemFlag = true; },
          "Auswertung von Kombi-Plus Systemen"},
-        {[&] { sh.PrintStandardMode = true; }, "Druck von Standardspielen"},
-        {[&] { sh.OwnSystemsOnly = true; }, "Druck von Eigenen Systemen"},
+        {[&] { core::state().PrintStandardMode = true; }, "Druck von Standardspielen"},
+        {[&] { core::state().OwnSystemsOnly = true; }, "Druck von Eigenen Systemen"},
     };
     for (const Case& k : cases) {
-        sh.PrintOwnSystemsMode = sh.PrintBlankMode = sh.DrawEvaluationMode = sh.PrintStandardMode = false;
-        sh.OwnSystemsOnly = c.PatternSystemFlag = false;
+        core::state().PrintOwnSystemsMode = core::state().PrintBlankMode = core::state().DrawEvaluationMode =
+            core::state().PrintStandardMode = false;
+        core::state().OwnSystemsOnly = c.PatternSystemFlag = false;
         k.mode();
         ControlTable t = dialog();
         SetBlankTicketCaptions(t);
@@ -162,8 +162,8 @@ TEST(Captions, BlankTicketDialogByMode) {
     }
 
     // Own systems count games, or slips in a run over several tickets.
-    sh.PrintStandardMode = sh.OwnSystemsOnly = false;
-    sh.PrintOwnSystemsMode = true;
+    core::state().PrintStandardMode = core::state().OwnSystemsOnly = false;
+    core::state().PrintOwnSystemsMode = true;
     c.ExtraLotteryActive = true;
     c.ExtraLotteryName = "SPIEL 77";
     ControlTable own = dialog();
@@ -173,7 +173,7 @@ TEST(Captions, BlankTicketDialogByMode) {
     EXPECT_EQ(own.caption("Spiel77Option"), "SPIE&L 77 spielen");
     EXPECT_EQ(own.caption("Spiel77StoreOption"), "SPIEL 77 &speichern");
     EXPECT_FALSE(own.isSet("AdressOption", ControlProp::Caption));
-    sh.MultiTicketRun = true;
+    core::state().MultiTicketRun = true;
     SetBlankTicketCaptions(own);
     EXPECT_EQ(own.caption("EndspielText"), "&Endscheinnummer");
 }
@@ -181,13 +181,12 @@ TEST(Captions, BlankTicketDialogByMode) {
 TEST(Captions, CompareThresholdLabelByMode) {
     test::TestPlatform tp;
     State& c = state();
-    shell::State& sh = shell::state();
     c.GameTypeListNames[2] = "Vollsystem";
     c.GameType = 2;
     ControlTable t = dialogWith({"ShowWinOption"});
     QString text;
 
-    sh.CommandId = 4001;
+    core::state().CommandId = 4001;
     SetCompareOptionCaptions(&t, text, true);
     EXPECT_EQ(text, "Ab wieviel &Richtigen Tipp ausschließen");
     EXPECT_EQ(t.caption("ShowWinOption"), " Vollsystem &vollständig auswerten");
@@ -196,25 +195,30 @@ TEST(Captions, CompareThresholdLabelByMode) {
         std::function<void()> mode;
         const char* text;
     } cases[] = {
-        {[&] { sh.DrawEvaluationMode = true; }, "Ab wieviel &Richtigen Auswertung anzeigen"},
+        {[&] { core::state().DrawEvaluationMode = true; }, "Ab wieviel &Richtigen Auswertung anzeigen"},
         {[&] { c.HalvoSystemActive = true; }, "Neue Unter-System &Nummer"},
-        {[&] { sh.FrequentCombinationsMode = true; }, "&Wieviele Zahlen kombinieren"},
-        {[&] { sh.CommandId = 5001, c.ThresholdOnlyOptions = true; }, "Ab welcher Häufigkeit anzeigen"},
-        {[&] { sh.CommandId = 5001, c.ThresholdOnlyOptions = true, sh.HypotheticalEvaluation = true; },
+        {[&] { core::state().FrequentCombinationsMode = true; }, "&Wieviele Zahlen kombinieren"},
+        {[&] { core::state().CommandId = 5001, c.ThresholdOnlyOptions = true; },
+         "Ab welcher Häufigkeit anzeigen"},
+        {[&] {
+             core::state().CommandId = 5001, c.ThresholdOnlyOptions = true,
+             core::state().HypotheticalEvaluation = true;
+         },
          "&Wieviele Zahlen analysieren"},
     };
     for (const auto& k : cases) {
-        sh.DrawEvaluationMode = c.HalvoSystemActive = sh.FrequentCombinationsMode = false;
-        c.ThresholdOnlyOptions = sh.HypotheticalEvaluation = false;
-        sh.CommandId = 4001;
+        core::state().DrawEvaluationMode = c.HalvoSystemActive = core::state().FrequentCombinationsMode =
+            false;
+        c.ThresholdOnlyOptions = core::state().HypotheticalEvaluation = false;
+        core::state().CommandId = 4001;
         k.mode();
         SetCompareOptionCaptions(nullptr, text, true);
         EXPECT_EQ(text, QString::fromUtf8(k.text));
     }
     // A game type outside the table names no type.
     c.GameType = 9;
-    sh.CommandId = 4001;
-    sh.DrawEvaluationMode = sh.HypotheticalEvaluation = false;
+    core::state().CommandId = 4001;
+    core::state().DrawEvaluationMode = core::state().HypotheticalEvaluation = false;
     c.ThresholdOnlyOptions = false;
     SetCompareOptionCaptions(&t, text, true);
     EXPECT_EQ(t.caption("ShowWinOption"), "  &vollständig auswerten");
@@ -222,7 +226,7 @@ TEST(Captions, CompareThresholdLabelByMode) {
     ControlTable win = dialogWith({"ShowWinOption", "AllScheineOption", "WinScheineOption",
                                    "MakeWinlistOption", "EjectPageOption", "ThresholdLabel"});
     c.InputTextColor = 77;
-    sh.HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     SetWinOptionCaptions(win);
     EXPECT_EQ(win.caption("ThresholdLabel"), "Ab wieviel &Richtigen Auswertung anzeigen");
     EXPECT_EQ(win.caption("EjectPageOption"), "Für jeden Schein &neue Seite beginnen");
@@ -259,7 +263,7 @@ TEST(Captions, LotNumberDialogOnlyWithAnExtraLottery) {
     SetLosNumberCaptions("SPIEL 77");
 
     // Printing blank slips stores the numbers without asking: the box is hidden, checked, cut off.
-    shell::state().PrintBlankMode = true;
+    core::state().PrintBlankMode = true;
     tp.interaction().expectDialog("Spiel77Ext", [](const platform::Prompt& p) {
         auto* t = &std::any_cast<draws::Spiel77ExtForm*>(p.context)->controls;
         EXPECT_FALSE(t->get("StoreOption", ControlProp::Visible).toBool());
@@ -307,7 +311,6 @@ TEST(Captions, FilterCaptionLists) {
 TEST(Captions, SortFrameSyndicateWordingAndCountryOption) {
     test::TestPlatform tp;
     State& c = state();
-    shell::State& sh = shell::state();
     const struct {
         bool syndicate, members;
         const char* caption;
@@ -316,7 +319,7 @@ TEST(Captions, SortFrameSyndicateWordingAndCountryOption) {
                  {true, true, "Nach &Spieler-Nummer"},
                  {true, false, "Nach &Gruppen-Nummer"}};
     for (const auto& k : cases) {
-        sh.SyndicateCommand = k.syndicate;
+        core::state().SyndicateCommand = k.syndicate;
         tickets::state().MemberMode = k.members;
         ControlTable t = dialogWith({"CheckCountryOption", "SortFrame", "SortName", "SortSchein"});
         SetSortFrameCaptions(t);
@@ -346,7 +349,7 @@ TEST(Captions, ExtraLotteryFrameAndPrinterOptions) {
     EXPECT_EQ(t.caption("Spiel77Frame"), "&Zusatzlotterie");
     EXPECT_EQ(t.caption("Spiel77Option(0)"), " SPIE&L 77 spielen");
     EXPECT_FALSE(t.isSet("Spiel77Option(1)", ControlProp::Caption));
-    shell::state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     c.PlayExtraLottery2 = true;
     SetExtraLotteryFrameCaptions(t);
     EXPECT_EQ(t.caption("Spiel77Text(0)"), "SPIE&L 77 ");

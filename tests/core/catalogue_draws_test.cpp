@@ -8,7 +8,7 @@
 
 #include "core/calendar.h"
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "statistics/distribution.h"
 #include "statistics/menu.h"
@@ -34,7 +34,6 @@ QStringList lines(int count) {
 TEST(DrawMessages, EntryComparisonAndSummaryLines) {
     test::TestPlatform tp;
     auto& c = state();
-    auto& sh = shell::state();
     c.CurrentWeekText = QStringLiteral("6/126");
     c.ExtraLotteryName = QStringLiteral("SUPER 6");
     c.ProgramName = QStringLiteral("Numaris");
@@ -42,8 +41,8 @@ TEST(DrawMessages, EntryComparisonAndSummaryLines) {
     c.CurrentYearDigits = QStringLiteral("126");
     statistics::serviceState().StatisticsEndWeekText = QStringLiteral(" 4");
     statistics::serviceState().StatisticsEndYearText = QStringLiteral("126");
-    sh.FirstTicketNumber = 3;
-    sh.CommandTitle = QStringLiteral("Hypothetische Auswertung");
+    core::state().FirstTicketNumber = 3;
+    core::state().CommandTitle = QStringLiteral("Hypothetische Auswertung");
     systems::state().HalvoScaledUpperLimit = 12;
     struct Case {
         std::function<void()> entry;
@@ -95,13 +94,13 @@ TEST(DrawMessages, EntryComparisonAndSummaryLines) {
         k.entry();
         EXPECT_EQ(line(k.line), QString::fromUtf8(k.text));
     }
-    sh.HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     core::SetWinAnalysisText();
     EXPECT_EQ(line(1), QStringLiteral("Die Hypothetische Auswertung wird berechnet."));
-    sh.MultipleAnalysisMode = true;
+    core::state().MultipleAnalysisMode = true;
     core::SetAnalysisRunningText();
     EXPECT_EQ(line(1), QStringLiteral("Mehrlinge werden analysiert"));
-    sh.PreferredCalcMode = true;
+    core::state().PreferredCalcMode = true;
     core::SetAnalysisRunningText();
     EXPECT_EQ(line(1), QStringLiteral("Gewinnerwartung wird analysiert"));
     QString word;
@@ -130,7 +129,7 @@ TEST(DrawMessages, QuotaMissingAndInconsistentStatistics) {
         {1, 0, true, "Keine Gewinnquoten vorhanden!"},
     };
     for (const Case& k : cases) {
-        shell::state().PayoutsPresent = k.present;
+        core::state().PayoutsPresent = k.present;
         QString text;
         core::SetQuotaMissingMessage(k.kind, k.summary, text);
         EXPECT_EQ(text, QString::fromUtf8(k.text));

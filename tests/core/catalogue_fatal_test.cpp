@@ -81,7 +81,7 @@ TEST_F(FatalMessages, ProgramErrorKeepsTheCallersFirstLineAndEnds) {
         local.settings().setValue(platform::keys::SupportContact,
                                   QStringLiteral("Support\nPostfach 1\n12345 Stadt"));
         state().InternalVersion = QStringLiteral("3.1.0");
-        shell::state().CommandId = 4009;
+        core::state().CommandId = 4009;
         state().MessageLines[1] = c.first;
         local.interaction().expectMessage(QStringLiteral("FEHLER"), c.shown, 0);
         core::ReportProgramError(rt::ProgramError(57, QStringLiteral("Druck")));

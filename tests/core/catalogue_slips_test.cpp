@@ -84,7 +84,7 @@ TEST(SlipMessages, BerlinAsksForThePermanentSlip) {
         test::TestPlatform tp;
         state().CountryNumber = 3;
         state().PaperTicketMode = true;
-        shell::state().PrintGeneratedMode = true;
+        core::state().PrintGeneratedMode = true;
         systems::state().SystemPlayFlag = true;
         tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Dauerspielschein drucken?"),
                                        k.answer);
@@ -139,7 +139,7 @@ TEST(SlipMessages, PromptsAndStatusTexts) {
         EXPECT_EQ(c.MessageLines[3],
                   QStringLiteral("den Drucker 'On-Line' schalten und die 'Ok'-Schaltfläche drücken."));
     }
-    shell::state().CommandTitle = QStringLiteral("Spielschein drucken");
+    core::state().CommandTitle = QStringLiteral("Spielschein drucken");
     EXPECT_EQ(core::SlipPromptTitle(), QStringLiteral("Spielschein drucken"));
     QString text;
     core::SetGameNotPlayedText(7, text);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/state.h"
@@ -58,7 +58,7 @@ TEST(SystemMessages, InvalidNumbersAndSystemTypes) {
     test::TestPlatform tp;
     auto& c = core::state();
     systems::state().CurrentGame = 3;
-    shell::state().PrintTicketIndex = 2;
+    core::state().PrintTicketIndex = 2;
     int16_t number = 50;
     core::SetInvalidNumbersMessage(number, QString(), false);
     EXPECT_EQ(c.MessageLines[1], QStringLiteral("Unzulässige Zahl 50 in Schein 2/Spiel 3"));
@@ -118,7 +118,6 @@ TEST(SystemMessages, DialogOwnSystemAndConversionLines) {
     test::TestPlatform tp;
     auto& c = core::state();
     auto& y = systems::state();
-    auto& sh = shell::state();
     c.SystemName = QStringLiteral("06-ABC");
     c.SystemPath = QStringLiteral("00001\\06-ABC.DAT");
     c.RowWidth = 6;
@@ -126,8 +125,8 @@ TEST(SystemMessages, DialogOwnSystemAndConversionLines) {
     c.ExtraLotteryName = QStringLiteral("SPIEL 77");
     c.CountryName = QStringLiteral("Bayern");
     c.CountryNames[7] = QStringLiteral("Hessen");
-    sh.TicketCount = 12;
-    sh.CommandTitle = QStringLiteral("Eigene Systeme bearbeiten");
+    core::state().TicketCount = 12;
+    core::state().CommandTitle = QStringLiteral("Eigene Systeme bearbeiten");
     y.SystemRowCount = 120;
     y.HalvoScaledUpperLimit = 80;
     struct Case {
@@ -177,11 +176,11 @@ TEST(SystemMessages, DialogOwnSystemAndConversionLines) {
     for (const auto& [banks, text] : std::vector<std::pair<int16_t, const char*>>{
              {0, "Es können maximal 6 Spiele erzeugt werden!"},
              {2, "Mit 2 Bankzahl(en) können maximal 6 Spiele erzeugt werden!"}}) {
-        sh.BankNumberCount = banks;
+        core::state().BankNumberCount = banks;
         core::SetBankNumberLimitMessage(6);
         EXPECT_EQ(c.MessageLines[1], QString::fromUtf8(text));
     }
-    sh.PrintCommandMode = true;
+    core::state().PrintCommandMode = true;
     core::SetCountryDiffMessage(7);
     EXPECT_EQ(c.MessageLines[4],
               QStringLiteral("Dies ist nicht zulässig, da es beim Druck Probleme geben kann!"));

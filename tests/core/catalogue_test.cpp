@@ -177,8 +177,8 @@ TEST(Catalogue, NoOutputOptionKeepsTheDialogOpen) {
     for (const Case& c : cases) {
         for (int button : {0, 1}) {
             test::TestPlatform tp;
-            shell::state().ScreenOutput = c.screen;
-            shell::state().PrinterRequested = c.printer;
+            core::state().ScreenOutput = c.screen;
+            core::state().PrinterRequested = c.printer;
             if (c.shown)
                 tp.interaction().expectMessage("HINWEIS", "Sie müssen schon eine Ausgabeoption wählen!",
                                                button);
@@ -288,11 +288,11 @@ TEST(Catalogue, NoDataShowsOneErrorAndEndsTheCommand) {
 
 TEST(Catalogue, NoDataReadsTheRunningCommand) {
     test::TestPlatform tp;
-    shell::state().CommandId = 4009;
-    shell::state().DrawCompareMode = true;
+    core::state().CommandId = 4009;
+    core::state().DrawCompareMode = true;
     core::WarnNoData();  // draw comparison decides itself
     EXPECT_TRUE(tp.interaction().asked().empty());
-    shell::state().DrawCompareMode = false;
+    core::state().DrawCompareMode = false;
     tp.interaction().expectMessage("FEHLER", "Noch keine Ziehungen vorhanden!", 0);
     core::WarnNoData();
 }

@@ -34,7 +34,7 @@ QString line(int i) {
 }
 enum class Term { Ticket, Syndicate, Member };
 void setTerm(Term t) {
-    shell::state().SyndicateCommand = t != Term::Ticket;
+    core::state().SyndicateCommand = t != Term::Ticket;
     tickets::state().MemberMode = t == Term::Member;
 }
 }  // namespace
@@ -106,7 +106,7 @@ TEST(TicketMessages, CreateSyndicateAndDeleteGames) {
                        {0, 0, "Spielschein 5 hat keine aktiven Spiele!"},
                        {6001, 2, "Spielschein 5 hat folgende Spiele:"}};
     for (const Case& c : cases) {
-        shell::state().CommandId = c.command;
+        core::state().CommandId = c.command;
         core::AskDeleteTicketGames(QStringLiteral("5"), c.games, 6);
         EXPECT_EQ(line(1), QString::fromUtf8(c.first));
         EXPECT_EQ(line(2), QString());
@@ -117,7 +117,7 @@ TEST(TicketMessages, CreateSyndicateAndDeleteGames) {
 
 TEST(TicketMessages, StandardGamesAndGridLines) {
     test::TestPlatform tp;
-    shell::state().GameSystemTitle = QStringLiteral("6 aus 49");
+    core::gameMenus().GameSystemTitle = QStringLiteral("6 aus 49");
     state().StandardGameLocked = true;
     core::AskUseLockedStandard();
     EXPECT_EQ(state().LineCount, 2);
@@ -165,10 +165,10 @@ TEST(TicketMessages, WeekFieldErrors) {
     EXPECT_EQ(line(1), QStringLiteral("Ziehungswoche grösser als Systemendwoche 6/127!"));
     core::SetDateFormatMessage(QStringLiteral("x/"));
     EXPECT_EQ(line(1), QStringLiteral("'x/': Unzulässiges Datumsformat (ww/jj)!"));
-    shell::state().WeekInHistoryRange = true;
+    core::state().WeekInHistoryRange = true;
     core::SetNoGameMessage();
     EXPECT_EQ(line(1), QStringLiteral("Für diese Woche gibt es noch kein Spiel!"));
-    shell::state().WeekInHistoryRange = false;
+    core::state().WeekInHistoryRange = false;
     core::SetNoGameMessage();
     EXPECT_EQ(line(1), QStringLiteral("Für diese Woche gibt es kein Spiel!"));
 }
@@ -194,7 +194,7 @@ TEST(TicketMessages, GenerationQuestions) {
     core::SetGenerationFailedMessage(1, 10000, count);
     EXPECT_EQ(count, 6);
 
-    shell::state().CompareThreshold = 4;
+    core::state().CompareThreshold = 4;
     core::SetDrawnRowsMessage(-1);
     EXPECT_EQ(line(2),
               QStringLiteral("immer noch Spiele mit schon gezogenen Spielreihen (4  Richtige) gefunden."));
@@ -256,10 +256,10 @@ TEST(TicketMessages, LockedStandardGamesAskWithTheirCaptions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.buttons.join(u'|').toStdString());
         test::TestPlatform tp;
-        shell::state().GameSystemTitle = QStringLiteral("Lotto 6 aus 49");
+        core::gameMenus().GameSystemTitle = QStringLiteral("Lotto 6 aus 49");
         state().StandardGameLocked = c.locked;
-        shell::state().PrintCommandMode = c.printCommand;
-        shell::state().PrintStandardMode = c.printStandard;
+        core::state().PrintCommandMode = c.printCommand;
+        core::state().PrintStandardMode = c.printStandard;
         int16_t set = 0;
         core::AskUseLockedStandard(set);
         EXPECT_EQ(state().LineCount, c.count);
@@ -340,9 +340,9 @@ TEST(TicketMessages, PeriodDiffTestsStatisticsCommandsAndOffersTheRebuild) {
         test::TestPlatform tp;
         setPeriods(c.endWeek);
         state().DrawHistoryAvailable = c.history;
-        shell::state().HypotheticalEvaluation = c.hypothetical;
-        shell::state().CommandId = c.command;
-        shell::state().CommandTitle = QStringLiteral("Statistik");
+        core::state().HypotheticalEvaluation = c.hypothetical;
+        core::state().CommandId = c.command;
+        core::state().CommandTitle = QStringLiteral("Statistik");
         if (c.shown == -1)
             tp.interaction().expectMessage(QStringLiteral("Statistik"), QStringLiteral("Zeitraum"), 0);
         int16_t shown = 7;
@@ -361,7 +361,7 @@ TEST(TicketMessages, PeriodDiffTestsStatisticsCommandsAndOffersTheRebuild) {
     test::TestPlatform tp;
     setPeriods(40);
     state().DrawHistoryAvailable = true;
-    shell::state().CommandId = 5002;
+    core::state().CommandId = 5002;
     tp.interaction().expectMessage(QString(), QStringLiteral("Zeitraum"), 2);
     // The update asks for its period; left with Esc here.
     tp.interaction().expectDialog(QStringLiteral("WeekInput"),

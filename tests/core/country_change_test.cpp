@@ -142,7 +142,7 @@ TEST(CountryChange, RefusedNumbersTheSameCountryAndTicketEditingChangeNothing) {
     }
     Session run;
     run.startIn(10);
-    shell::state().TicketDataEditMode = true;
+    core::state().TicketDataEditMode = true;
     tickets::ChangeTicketCountry(2);
     EXPECT_EQ(state().CountryNumber, 10);
     EXPECT_FALSE(state().GameSelectionCleared);

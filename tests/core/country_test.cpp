@@ -558,7 +558,7 @@ TEST_F(CountryFormFixture, Preselection) {
         SCOPED_TRACE(testing::Message()
                      << k.country << "/" << k.ticketCountry << (k.editing ? " editing" : ""));
         state().CountryNumber = k.country;
-        shell::state().TicketDataEditMode = k.editing;
+        core::state().TicketDataEditMode = k.editing;
         core::countryServices().EditedTicketCountry = [&] { return k.ticketCountry; };
         core::CountryFormController c;
         c.load();

@@ -31,7 +31,7 @@ EntryField moneyField(const QString& text, const QString& format = QStringLitera
 
 // The user's edit: the widget shows `after` with the caret at `caret`, the key was `key`.
 rt::Currency edit(EntryField& f, const QString& after, int caret, int16_t key) {
-    shell::state().PendingKeyCode = key;
+    core::state().PendingKeyCode = key;
     f.Text = after;
     f.SelStart = caret;
     return core::ParseNumberField(f);
@@ -57,7 +57,7 @@ TEST(MoneyField, SeparatorKeyMovesCaretBehindTheComma) {
     EXPECT_FALSE(r.accepted);
     EXPECT_EQ(f.Text, QStringLiteral("1.234,50"));
     EXPECT_EQ(f.SelStart, 6);
-    EXPECT_EQ(shell::state().PendingKeyCode, 0);
+    EXPECT_EQ(core::state().PendingKeyCode, 0);
     EXPECT_EQ(tp.beeper().count(), 0);
 }
 
@@ -113,9 +113,9 @@ TEST(MoneyField, GarbageIsRefused) {
 TEST(MoneyField, ValueIsTimesTenWhilePayoutsAreEdited) {
     test::TestPlatform tp;
     EntryField f = moneyField(QStringLiteral("1,00"));
-    shell::state().QuotenEditCommand = true;
+    core::state().QuotenEditCommand = true;
     EXPECT_EQ(edit(f, QStringLiteral("2,00"), 1, 50), rt::Currency::fromInt(20));
-    shell::state().QuotenEditCommand = false;
+    core::state().QuotenEditCommand = false;
     state().ControlsUpdating = true;
     EXPECT_EQ(edit(f, QStringLiteral("3,00"), 1, 51), rt::Currency{});
     EXPECT_EQ(f.Text, QStringLiteral("3,00"));
@@ -188,7 +188,7 @@ TEST(NumberKeyFilter, KeysOfThePayoutDialog) {
         EXPECT_EQ(tp.beeper().count(), beeps) << c.key;
     }
     // Tab leaves the field group while draws are evaluated.
-    shell::state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     int16_t key = keys::Tab;
     EXPECT_TRUE(core::FilterNumberKey(f, key, 0, 0).move);
     key = keys::Down;
@@ -283,7 +283,7 @@ TEST(NumberRange, LeastValueMaximumAndNoneTexts) {
     EXPECT_EQ(check("11", 0, 52, false, -1), QStringLiteral("1"));
     EXPECT_EQ(check("11", 0, 52, false, 0), QStringLiteral("11"));
     // A syndicate's count of numbers starts at 3.
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     EXPECT_EQ(check("2", 0, 6, false, 0), QStringLiteral("6"));
     EXPECT_EQ(check("7", 0, 6, false, 0), QStringLiteral("3"));
     EXPECT_EQ(check("1e9", 0, 6, false, 0), QStringLiteral("3"));
@@ -322,12 +322,12 @@ TEST(NumLock, FlagsOnlyAndTimerWhenSwitchedOff) {
     int started = 0;
     input().StartMenuTimer = [&] { ++started; };
     core::SaveNumLock();
-    EXPECT_TRUE(shell::state().NumLockWasOn);
-    shell::state().KeysSent = true;
+    EXPECT_TRUE(core::state().NumLockWasOn);
+    core::state().KeysSent = true;
     core::RestoreNumLock();
-    EXPECT_FALSE(shell::state().KeysSent);
+    EXPECT_FALSE(core::state().KeysSent);
     EXPECT_EQ(started, 0);
-    EXPECT_FALSE(shell::state().NumLockRestorePending);
+    EXPECT_FALSE(core::state().NumLockRestorePending);
 }
 
 TEST(FieldLength, TooLongAsksAndCuts) {

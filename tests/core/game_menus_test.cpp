@@ -146,16 +146,16 @@ TEST(GameTitles, FormTypeSystemAndCommandTitles) {
     EXPECT_EQ(c.TitleLine, "Lotto am Samstag (System VEW 12)");
 
     // The statistics group names the form only.
-    shell::state().StatisticsGroup = true;
+    core::state().StatisticsGroup = true;
     core::UpdateCommandTitle(0);
     EXPECT_EQ(c.TitleLine, "Lotto am Samstag");
-    shell::state().StatisticsGroup = false;
+    core::state().StatisticsGroup = false;
 
-    shell::state().CommandGroup = 6000;
-    shell::state().CommandTitle = "Spielschein wechseln";
+    core::state().CommandGroup = 6000;
+    core::state().CommandTitle = "Spielschein wechseln";
     core::UpdateCommandTitle(0);
     EXPECT_EQ(c.TitleLine, "Bearbeiten/Spielschein wechseln");
-    shell::state().PaymentCommand = true;
+    core::state().PaymentCommand = true;
     c.TitleLine = "bleibt";
     core::UpdateCommandTitle(0);
     EXPECT_EQ(c.TitleLine, "bleibt");
@@ -321,14 +321,14 @@ TEST(GameState, TicketDataWithoutARecordDoNotEndTheCommand) {
     core::State& c = core::state();
     c.TicketFolder = "00004\\";
     c.ContinueFlag = 0;
-    shell::state().TicketHasWin = true;
+    core::state().TicketHasWin = true;
     core::LoadTicketData(10, 126, 0, 0);
     EXPECT_TRUE(tickets::state().NoTicketRecord);
     EXPECT_EQ(c.ContinueFlag, -1);
-    EXPECT_FALSE(shell::state().TicketHasWin);
+    EXPECT_FALSE(core::state().TicketHasWin);
     EXPECT_TRUE(tickets::state().TipFilePath.startsWith("00004"));
     // A standard-games command asks for the standard games instead; without any it says so.
-    shell::state().StandardGamesOnly = true;
+    core::state().StandardGamesOnly = true;
     s.tp.interaction().expectMessage("HINWEIS", "Keine Standardspiele", 1);
     core::LoadTicketData(10, 126, 0, -1);
     EXPECT_TRUE(s.tp.interaction().allConsumed());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 
@@ -51,7 +52,7 @@ TEST(Keypad, TopZeroKeepsPlaceAndDialogStaysWithinTheWindow) {
     Keypad pad;
     pad.frame = {300, 400, 1200, 0};
     int32_t height = 1000;
-    shell::state().OutputFormHeight = 3500;
+    core::state().OutputFormHeight = 3500;
     core::BuildKeypad(pad, {7920, 945, 1395, 750}, {}, 0, height);
     EXPECT_EQ(pad.frame.left, 300);
     EXPECT_EQ(pad.frame.top, 400);
@@ -75,7 +76,7 @@ TEST(Keypad, KeysSentToTheField) {
     core::PressKeypadKey(f, 10);
     core::input().KeypadFormOpen = true;
     core::PressKeypadKey(f, 13);
-    EXPECT_TRUE(shell::state().KeysSent);
+    EXPECT_TRUE(core::state().KeysSent);
     core::PressKeypadKey(f, 14);
     const auto& sent = tp.keyboard().posted();
     ASSERT_EQ(sent.size(), 4u);

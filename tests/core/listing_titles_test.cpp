@@ -19,44 +19,43 @@ QString head(int i) {
 TEST(ListingTitles, WeekHeadOnWideAndNarrowForms) {
     test::TestPlatform tp;
     State& c = state();
-    shell::State& sh = shell::state();
     c.CurrentWeekText = "12/97";
-    sh.CommandTitle = "Tipp-Generierung";
+    core::state().CommandTitle = "Tipp-Generierung";
     c.RunLengthWeeks = 10;
-    sh.GenerateMode = true;
+    core::state().GenerateMode = true;
 
     // Exactly 9,600 twips is narrow: no "Woche " and no tail.
-    sh.OutputFormWidth = 9600;
+    core::state().OutputFormWidth = 9600;
     QString run;
     GetRunTimeText(false, "Normalspiel", run);
     EXPECT_EQ(run, "10 Wochen ab ");
     EXPECT_EQ(head(1), "Tipp-Generierung für 10 Wochen ab 12/97");
 
     // Wide: a generation command without a ticket compare has no "Woche " but the tail.
-    sh.OutputFormWidth = 9601;
+    core::state().OutputFormWidth = 9601;
     GetRunTimeText(false, "Normalspiel", run);
     EXPECT_EQ(head(1), "Tipp-Generierung für 10 Wochen ab 12/97, Normalspiel");
-    sh.CurrentTicketCompare = true;
+    core::state().CurrentTicketCompare = true;
     GetWeekForText("Liste", "", "Normalspiel");
     EXPECT_EQ(head(1), "Liste für Woche 12/97, Normalspiel");
 
     // A permanent tip runs "**" weeks; printing and one week have no run text.
-    sh.PermanentTip = true;
+    core::state().PermanentTip = true;
     GetRunTimeText(false, "x", run);
     EXPECT_EQ(run, "** Wochen ab ");
-    sh.PermanentTip = false;
+    core::state().PermanentTip = false;
     c.RunLengthWeeks = 1;
     GetRunTimeText(false, "x", run);
     EXPECT_EQ(run, "");
     c.RunLengthWeeks = 10;
-    sh.PrintCommandMode = true;
+    core::state().PrintCommandMode = true;
     GetRunTimeText(false, "x", run);
     EXPECT_EQ(run, "");
 
     GetTakeOverTitle();
-    EXPECT_EQ(sh.CommandTitle, "Übernahme eines vorhandenen Spielscheines");
+    EXPECT_EQ(core::state().CommandTitle, "Übernahme eines vorhandenen Spielscheines");
     GetHypoWinTitle();
-    EXPECT_EQ(sh.CommandTitle, "Hypothetische Gewinnermittlung mit historischen Ziehungszahlen");
+    EXPECT_EQ(core::state().CommandTitle, "Hypothetische Gewinnermittlung mit historischen Ziehungszahlen");
     c.SystemName = "G 10";
     GetGuaranteeTableTitle();
     EXPECT_EQ(head(1), "Leistungstabelle für Garantie-System 'G 10'");
@@ -66,7 +65,7 @@ TEST(ListingTitles, WeekHeadOnWideAndNarrowForms) {
 TEST(ListingTitles, StatisticsBaseLine) {
     test::TestPlatform tp;
     State& c = state();
-    shell::state().CommandTitle = "Statistik";
+    core::state().CommandTitle = "Statistik";
     c.NotPolandActive = true;
     GetStatisticsBaseText(520, " 1/88", "52/97 ", "mit");
     EXPECT_EQ(head(1), "Statistik");
@@ -143,14 +142,14 @@ TEST(ListingTitles, WinSentence) {
     for (const auto& k : cases) {
         c.NumberRange = k.range;
         c.Lotto49Country = k.lotto49;
-        sh.HypotheticalEvaluation = k.hypo;
-        sh.TicketAboveThreshold = k.reached;
+        core::state().HypotheticalEvaluation = k.hypo;
+        core::state().TicketAboveThreshold = k.reached;
         EXPECT_EQ(GetWinSentence(), QString::fromUtf8(k.sentence));
     }
     // The header line holds it in its centre part.
     sh.CharsPerLine = 40;
     c.NumberRange = "49";
-    sh.TicketAboveThreshold = false;
+    core::state().TicketAboveThreshold = false;
     GetWinSentence();
     EXPECT_EQ(c.WorkText, "Sie haben im Lotto leider nicht gewonnen!");
     sh.CharsPerLine = 45;
@@ -204,7 +203,7 @@ TEST(ListingTitles, HitLegends) {
         {-1, ""},
     };
     for (const auto& k : cases) EXPECT_EQ(GetHitLegendText(k.code), QString::fromUtf8(k.legend)) << k.code;
-    shell::state().PreferredNumbersMode = true;
+    core::state().PreferredNumbersMode = true;
     EXPECT_EQ(GetHitLegendText(0), "  ---  Nicht belegt.");
     EXPECT_EQ(GetHitLegendText(150), "");
 }
@@ -212,14 +211,13 @@ TEST(ListingTitles, HitLegends) {
 TEST(ListingTitles, LockedListHeads) {
     test::TestPlatform tp;
     State& c = state();
-    shell::State& sh = shell::state();
     const QString term = " Schein      ";
     c.ScreenDeviceActive = true;
-    sh.WideLayout = true;
+    core::state().WideLayout = true;
     QString h = GetLockedListHeader();
     EXPECT_EQ(h.mid(term.size()).size(), 80);
     EXPECT_EQ(h, term + "    Name                  Straße                    Ort                  Telefon");
-    sh.WideLayout = false;
+    core::state().WideLayout = false;
     h = GetLockedListHeader();
     EXPECT_EQ(h.mid(term.size()).size(), 70);
     EXPECT_EQ(h, term + "  Name               Straße                 Ort                Telefon");
@@ -227,8 +225,8 @@ TEST(ListingTitles, LockedListHeads) {
     h = GetLockedListHeader();
     EXPECT_EQ(h.mid(term.size()).size(), 60);
     EXPECT_EQ(h, term + "Name             Straße               Ort            Telefon");
-    sh.CommandId = 6006;
-    sh.SyndicateCommand = true;
+    core::state().CommandId = 6006;
+    core::state().SyndicateCommand = true;
     EXPECT_EQ(GetLockedListHeader(), " Gruppe      Gesperrt von....");
 }
 

@@ -36,12 +36,11 @@ void setLines(std::initializer_list<QString> lines) {
 }
 
 void mainWindowAt(int top, int height, int width = 9000, int left = 0) {
-    shell::State& sh = shell::state();
-    sh.MainFormLoaded = true;
-    sh.OutputFormTop = top;
-    sh.OutputFormHeight = height;
-    sh.OutputFormWidth = width;
-    sh.OutputFormLeft = left;
+    core::state().MainFormLoaded = true;
+    core::state().OutputFormTop = top;
+    core::state().OutputFormHeight = height;
+    core::state().OutputFormWidth = width;
+    core::state().OutputFormLeft = left;
 }
 
 MessageForm* formOf(const Prompt& p) {
@@ -181,7 +180,7 @@ TEST(MessageBox, CancelRequestsAbortDuringPrintJobAndBreakOtherwise) {
     };
     for (const Case& c : cases) {
         test::TestPlatform tp;
-        shell::state().PrintJobOpen = c.printJob;
+        core::state().PrintJobOpen = c.printJob;
         state().AbortRequested = c.pendingAbort;
         state().BreakFlag = c.pendingBreak;
         setLines({"Abbrechen?"});

@@ -41,7 +41,7 @@ TEST(NameTables, SyndicateTerm) {
         EXPECT_EQ(GetSyndicateTerm(true), " Schein ");
         EXPECT_EQ(GetSyndicateTerm(false), " Schein ");
     }
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     EXPECT_EQ(GetSyndicateTerm(true), " Spieler ");
     EXPECT_EQ(GetSyndicateTerm(false), " Mitspieler ");
     tickets::state().MemberMode = false;
@@ -78,9 +78,9 @@ TEST(NameTables, NumberKindWords) {
         systems::state().SelectionEditMode = k.selectionEdit;
         systems::state().GridBusy = k.gridBusy;
         s.HalvoSystemActive = k.halvo;
-        shell::state().PreferredNumbersMode = k.preferred;
+        core::state().PreferredNumbersMode = k.preferred;
         s.AuswahlwetteGame = k.auswahlwette;
-        shell::state().BankNumberCount = static_cast<int16_t>(k.banks);
+        core::state().BankNumberCount = static_cast<int16_t>(k.banks);
         QString prefix, noun, result;
         GetNumberKindText(prefix, noun, result);
         EXPECT_EQ(result, k.word);
@@ -93,7 +93,7 @@ TEST(NameTables, DisplayWords) {
     State& s = state();
     s.ExtraLottery1Name = "Spiel 77";
     EXPECT_EQ(GetQuotaOrNumbersText(true), "SPIEL 77");
-    shell::state().QuotenEditCommand = true;
+    core::state().QuotenEditCommand = true;
     EXPECT_EQ(GetQuotaOrNumbersText(true), "Quoten");
     EXPECT_EQ(GetQuotaOrNumbersText(false), "Zahlen");
     s.GluecksspiraleGame = true;
@@ -134,7 +134,6 @@ TEST(NameTables, DisplayWords) {
 TEST(NameTables, WindowsVersionAndMainTitle) {
     test::TestPlatform tp;
     State& s = state();
-    shell::State& sh = shell::state();
     // The platform reports NT.
     s.Win32Platform = true;
     s.WindowsNtPlatform = true;
@@ -142,8 +141,8 @@ TEST(NameTables, WindowsVersionAndMainTitle) {
     EXPECT_EQ(GetWindowsVersionText(true), "WINDOWS NT");
     EXPECT_EQ(GetWindowsVersionText(false), "WINDOWS 95");
     EXPECT_EQ(GetMainTitle(), "Perfektes Numaris für WINDOWS NT");
-    sh.OutputWindowDepth = 1;
-    sh.CommandTitle = "Ziehungsvergleich";
+    core::state().OutputWindowDepth = 1;
+    core::state().CommandTitle = "Ziehungsvergleich";
     EXPECT_EQ(GetMainTitle(), "Ziehungsvergleich");
     s.Win32Platform = s.WindowsNtPlatform = false;
     EXPECT_EQ(GetWindowsVersionText(false), "WINDOWS 3.1x");

@@ -141,7 +141,7 @@ TEST(Packed, CancelStopsTheUnpackingAtTheBadGame) {
 
 TEST(Packed, StandardGamesDecodeOnlyFilledGames) {
     test::TestPlatform tp;
-    shell::state().StandardGameMode = true;
+    core::state().StandardGameMode = true;
     state().GamesPerTicket = 2;
     state().FilledGames[1] = 1;
     state().FilledGames[2] = 0;
@@ -172,8 +172,8 @@ TEST(Packed, DrawChecks) {
         test::TestPlatform tp;
         setWeek6Of97();
         state().HighestNumber = 49;
-        shell::state().CommandId = c.commandId;
-        shell::state().DrawEvaluationMode = true;
+        core::state().CommandId = c.commandId;
+        core::state().DrawEvaluationMode = true;
         if (c.bad)
             tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
                                            QStringLiteral("Unzulässige Ziehungszahlen in Woche  6/97!"), 0);
@@ -194,7 +194,7 @@ TEST(Packed, DrawChecks) {
             for (int i = 1; i <= 7; ++i)
                 EXPECT_EQ(draw[static_cast<size_t>(i)], c.field[static_cast<size_t>(i - 1)]);
         }
-        EXPECT_TRUE(shell::state().DrawEvaluationMode);  // switched off only for the notice
+        EXPECT_TRUE(core::state().DrawEvaluationMode);  // switched off only for the notice
     }
 
     test::TestPlatform tp;

@@ -108,7 +108,7 @@ TEST(PricesLoad, GermanStateNewerEra) {
     EXPECT_EQ(s.GluecksspiraleSlipFeeOneWeek, money("0.5"));
     EXPECT_EQ(s.GluecksspiraleSlipFeeWeeks, money("0.9"));
     EXPECT_EQ(s.GamePrice, money("1"));  // Lotto am Samstag is current
-    EXPECT_FALSE(shell::state().RulesSwitched);
+    EXPECT_FALSE(core::state().RulesSwitched);
     EXPECT_FALSE(s.RulesSwitchPending);
 }
 
@@ -636,7 +636,6 @@ TEST_F(StakeFileTest, WeekBeforeTheTicketBaseReadsNothing) {
 
 TEST_F(StakeFileTest, DrawEvaluationTakesTheWeekRecordsEvalMarker) {
     writeStakeFile(6);
-    auto& sh = shell::state();
     struct Case {
         bool evaluation, drawPresent, changePending;
         int16_t want;
@@ -648,9 +647,9 @@ TEST_F(StakeFileTest, DrawEvaluationTakesTheWeekRecordsEvalMarker) {
         {true, true, true, -2},
     };
     for (const Case& c : cases) {
-        sh.DrawEvaluationMode = c.evaluation;
-        sh.DrawPresent = c.drawPresent;
-        sh.DrawChangePending = c.changePending;
+        core::state().DrawEvaluationMode = c.evaluation;
+        core::state().DrawPresent = c.drawPresent;
+        core::state().DrawChangePending = c.changePending;
         int32_t index = 0;
         core::ReadCurrentWeekStake(index);
         EXPECT_EQ(evalMarker(), c.want) << c.evaluation << c.drawPresent << c.changePending;

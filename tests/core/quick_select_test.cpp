@@ -57,7 +57,7 @@ TEST(QuickSelect, StandardButtonsExplainedAndKombiPlusPlaceByCountry) {
 
 TEST(QuickSelect, NarrowerWithoutSystemsAndLowerWithoutFunctions) {
     Quick q(1);
-    shell::state().QuickSelectShowsSystems = false;
+    core::state().QuickSelectShowsSystems = false;
     QuickGameSelectController a;
     a.load();
     EXPECT_FALSE(a.systemColumnVisible);
@@ -66,8 +66,8 @@ TEST(QuickSelect, NarrowerWithoutSystemsAndLowerWithoutFunctions) {
     EXPECT_EQ(a.height, QuickGameSelectController::kShortHeight);
     a.esc();
 
-    shell::state().QuickSelectShowsSystems = true;
-    shell::state().QuickSelectFunctionChoice = -1;
+    core::state().QuickSelectShowsSystems = true;
+    core::state().QuickSelectFunctionChoice = -1;
     QuickGameSelectController b;
     b.load();
     EXPECT_TRUE(b.systemColumnVisible);
@@ -89,7 +89,7 @@ TEST(QuickSelect, NarrowerWithoutSystemsAndLowerWithoutFunctions) {
     // The function column runs the print menu: its command asks for the game first (cancelled here).
     int16_t printId = 0;
     q.tp.interaction().expectDialog("QuickGameSelect", [&printId](const platform::Prompt& p) {
-        printId = shell::state().CommandId;
+        printId = core::state().CommandId;
         if (auto* inner = std::any_cast<QuickGameSelectController*>(p.context)) inner->esc();
         return platform::Reply{-1, {}, false};
     });
@@ -101,7 +101,7 @@ TEST(QuickSelect, NarrowerWithoutSystemsAndLowerWithoutFunctions) {
 
 TEST(QuickSelect, StatisticsInAGermanStateOfferThreeFormsAndNoTypes) {
     Quick q(1);
-    shell::state().StatisticsGroup = true;
+    core::state().StatisticsGroup = true;
     QuickGameSelectController d;
     d.load();
     EXPECT_EQ(visible(d.modes), 3);
@@ -115,7 +115,7 @@ TEST(QuickSelect, StatisticsInAGermanStateOfferThreeFormsAndNoTypes) {
 
 TEST(QuickSelect, FiveOutOf42ShowsOneSystemMore) {
     Quick q(18);
-    shell::state().QuickSelectShowsSystems = true;
+    core::state().QuickSelectShowsSystems = true;
     QuickGameSelectController d;
     d.load();
     const int at49 = visible(d.systems);
@@ -128,7 +128,7 @@ TEST(QuickSelect, FiveOutOf42ShowsOneSystemMore) {
 
 TEST(QuickSelect, EscAfterClickingRestoresTheGameAndEndsTheCommand) {
     Quick q(1);
-    shell::state().QuickSelectShowsSystems = true;
+    core::state().QuickSelectShowsSystems = true;
     State& c = state();
     c.SystemIndex = 3;
     systems::SetSpielformSystem();
@@ -153,7 +153,7 @@ TEST(QuickSelect, EscAfterClickingRestoresTheGameAndEndsTheCommand) {
 TEST(QuickSelect, ACommandWithoutAGameAsksAndOkReachesTheWorker) {
     Quick q(1);
     State& c = state();
-    shell::state().CommandGroup = 4000;
+    core::state().CommandGroup = 4000;
     q.tp.interaction().expectDialog("QuickGameSelect", [](const platform::Prompt& p) {
         EXPECT_EQ(p.title, "Auswahl Spielparameter");
         auto* d = std::any_cast<QuickGameSelectController*>(p.context);
@@ -167,7 +167,7 @@ TEST(QuickSelect, ACommandWithoutAGameAsksAndOkReachesTheWorker) {
     // The draw comparison runs: its first question (no week file yet) is cancelled.
     bool comparisonAsked = false;
     q.tp.interaction().expect(platform::PromptKind::Message, [&comparisonAsked](const platform::Prompt& p) {
-        comparisonAsked = shell::state().CommandId == 4001;
+        comparisonAsked = core::state().CommandId == 4001;
         return platform::Reply{int(p.buttons.size()) - 1, {}, false};
     });
     shell::standInLog().clear();

@@ -110,7 +110,7 @@ TEST(ExternalProgram, StartsWithTheFileAsOneArgumentAndNamesItsWindow) {
     for (const Case& c : cases) {
         test::TestPlatform tp;
         core::state().Win32Platform = c.win32;
-        shell::state().GenerateMode = true;
+        core::state().GenerateMode = true;
         tp.processes().addWindow(c.expected);  // the started program's window
         QString title = QStringLiteral("Editor");
         core::RunExternalProgram(QStringLiteral("/usr/bin/editor"), QStringLiteral("C:\\LOTTO\\VERTEILG.TXT"),
@@ -152,7 +152,7 @@ TEST(ExternalProgram, AFailedStartShowsTheErrorAndKeepsTheTitle) {
     tp.interaction().expectMessage(
         QStringLiteral("FEHLER"),
         QStringLiteral("Fehler bei der Aktivierung von 'C:\\WINDOWS\\NOTEPAD.EXE'!"), 0);
-    shell::state().GenerateMode = true;
+    core::state().GenerateMode = true;
     QString title = QStringLiteral("Editor");
     core::RunExternalProgram(QStringLiteral("C:\\WINDOWS\\NOTEPAD.EXE"),
                              QStringLiteral("C:\\LOTTO\\VERTEILG.TXT"), title);

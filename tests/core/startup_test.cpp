@@ -10,7 +10,7 @@
 #include "core/game.h"
 #include "core/state.h"
 #include "core/winpar.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/code_page.h"
 #include "runtime/program_copy.h"
 #include "runtime/record_file.h"
@@ -102,18 +102,17 @@ TEST_F(Startup, FreshDataFolderIsSeededRepairedAndReachesTheMainWindow) {
     EXPECT_EQ(c.MessageStackTop, -1);
 
     // The output shell's first values.
-    const auto& sh = shell::state();
     EXPECT_EQ(c.TitleLine, QStringLiteral("Numaris 3.1b"));
-    EXPECT_EQ(sh.ScreenPageLines, c.BoxLines);
-    EXPECT_TRUE(sh.PrinterReady);
+    EXPECT_EQ(core::state().ScreenPageLines, c.BoxLines);
+    EXPECT_TRUE(core::state().PrinterReady);
     EXPECT_TRUE(c.ScreenDeviceActive);
     EXPECT_TRUE(c.GraphicOutput);
     EXPECT_EQ(c.PageLineColor, 0xFF0000) << "RGB(0, 0, 255)";
     EXPECT_EQ(c.TwipsPerPixelX, 15);
     EXPECT_EQ(c.OutputWindowStack, QStringList{QStringLiteral("MainWindow")});
-    EXPECT_EQ(sh.OutputWindowDepth, 0);
-    EXPECT_EQ(sh.OutputLineCapacity, -1);
-    EXPECT_EQ(sh.OutputLineCount, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputLineCapacity, -1);
+    EXPECT_EQ(core::state().OutputLineCount, 0);
     const auto& t = tickets::state();
     EXPECT_EQ(t.EmptyWeekMarkZero, QStringLiteral("00"));
     EXPECT_EQ(t.EmptyWeekMarkLow, QString(2, QChar(250)));
@@ -383,8 +382,8 @@ TEST_F(Startup, LastStepsRunInOrderAroundShowingTheMainWindow) {
     shell::standInLog().clear();
     QStringList steps;
     core::gameHooks().UpdateGameMenus = [&] {
-        steps << (shell::state().MainFormLoaded ? QStringLiteral("menus after load")
-                                                : QStringLiteral("menus before load"));
+        steps << (core::state().MainFormLoaded ? QStringLiteral("menus after load")
+                                               : QStringLiteral("menus before load"));
     };
     core::CompleteStartup([&] {
         steps << (core::state().HelpFileSet ? QStringLiteral("show with help") : QStringLiteral("show"));

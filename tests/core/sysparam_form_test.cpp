@@ -39,7 +39,7 @@ QByteArray winParBytes() {
 
 // Opens the form on `page` as the caller protocol does and activates it.
 void open(SystemParameterForm& form, int16_t page) {
-    shell::state().SysParamPage = page;
+    core::state().SysParamPage = page;
     form.load();
     form.activate();
 }
@@ -58,7 +58,7 @@ TEST(SystemParameterForm, FilterPageAlone) {
     EXPECT_GT(form.okButton.left, form.pageFrameLeft + form.pageFrameWidth);
     EXPECT_EQ(form.caption, QStringLiteral("Qualitative Filter ändern"));
     EXPECT_EQ(form.helpContext, 2013);
-    EXPECT_EQ(shell::state().SysParamPage, 0);
+    EXPECT_EQ(core::state().SysParamPage, 0);
 }
 
 TEST(SystemParameterForm, RunTimesFromTheTicketData) {
@@ -66,7 +66,7 @@ TEST(SystemParameterForm, RunTimesFromTheTicketData) {
     prepare();
     SystemParameterForm form;
     open(form, 3);
-    EXPECT_EQ(shell::state().SysParamPage, 0);
+    EXPECT_EQ(core::state().SysParamPage, 0);
     EXPECT_FALSE(form.tabStripVisible);
     EXPECT_TRUE(form.setUp[3]);
     EXPECT_FALSE(form.setUp[4] || form.setUp[2] || form.setUp[1]);
@@ -82,17 +82,17 @@ TEST(SystemParameterForm, KeysOfTheFullDialog) {
     EXPECT_TRUE(form.tabStripVisible);
     EXPECT_EQ(form.currentPage, 2);
     EXPECT_FALSE(form.keypad.keys[11].visible);
-    EXPECT_LE(form.height, shell::state().OutputFormHeight - 10);
+    EXPECT_LE(form.height, core::state().OutputFormHeight - 10);
     EXPECT_FALSE(form.keyDown('A'));
     EXPECT_EQ(form.currentPage, 1);
-    EXPECT_EQ(shell::state().PendingKeyCode, 0);
+    EXPECT_EQ(core::state().PendingKeyCode, 0);
     EXPECT_FALSE(form.keyDown('P'));
     EXPECT_EQ(form.currentPage, 2);
     EXPECT_EQ(form.caption, QStringLiteral("Preise ändern"));
     EXPECT_TRUE(form.keypad.keys[10].visible);
     EXPECT_TRUE(form.keyDown('X'));
     EXPECT_EQ(tp.beeper().count(), 1);
-    EXPECT_EQ(shell::state().PendingKeyCode, 'X');
+    EXPECT_EQ(core::state().PendingKeyCode, 'X');
     // 3 <-> 4 keeps the row frame; the last run-time row hides on the tip-count page.
     form.keyDown('L');
     EXPECT_TRUE(form.frameVisible[3]);
@@ -134,7 +134,7 @@ TEST(SystemParameterForm, NothingChangedWritesNothing) {
 TEST(SystemParameterForm, SyndicateSharePricesAreNotWritten) {
     test::TestPlatform tp;
     prepare(2);
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     state().OutsideSyndicateCommand = false;
     const QByteArray before = winParBytes();
     SystemParameterForm form;
@@ -152,7 +152,7 @@ TEST(SystemParameterForm, SyndicateSharePricesAreNotWritten) {
 TEST(SystemParameterForm, SharePricesMakeAnExactRoundTrip) {
     test::TestPlatform tp;
     prepare(2);
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     state().OutsideSyndicateCommand = false;
     auto& t = tickets::state();
     t.SharePrices = {rt::Currency{}, test::money("2.5"), test::money("1.15"), test::money("0.7"), {}};
@@ -196,7 +196,7 @@ TEST(SystemParameterForm, PriceTypedOnThePricesPageIsStored) {
         EXPECT_EQ(form->currentPage, 2);
         form->prices.EnterPriceField(0);
         core::EntryField& f = form->prices.rows[0].field;
-        shell::state().PendingKeyCode = 50;
+        core::state().PendingKeyCode = 50;
         EXPECT_EQ(f.Text, QStringLiteral(",000"));
         f.Text = QStringLiteral("2") + f.Text;
         f.SelStart = 1;
@@ -223,8 +223,8 @@ TEST(SystemParameterForm, ButtonsPanelsArrowsAndFocus) {
     const int count = static_cast<int>(form.prices.rows.size());
     // Up and Down stay within the rows, wrapping at either end; the key goes no further.
     EXPECT_EQ(form.arrowInRow(0, core::keys::Up), count - 1);
-    EXPECT_EQ(shell::state().PendingKeyCode, 0);
-    EXPECT_TRUE(shell::state().KeysSent);
+    EXPECT_EQ(core::state().PendingKeyCode, 0);
+    EXPECT_TRUE(core::state().KeysSent);
     EXPECT_EQ(form.arrowInRow(count - 1, core::keys::Down), 0);
     EXPECT_EQ(form.arrowInRow(3, core::keys::Down), 4);
     EXPECT_EQ(form.arrowInRow(3, core::keys::Left), -1);

@@ -47,7 +47,7 @@ TEST(PricePage, RowsPerCountry) {
 TEST(PricePage, ShareRowsOfASyndicate) {
     test::TestPlatform tp;
     enter(2);
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     PricePage page;
     page.BuildInputRows();
     const size_t expected =

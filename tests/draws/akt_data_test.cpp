@@ -25,7 +25,7 @@ class AktData : public ::testing::Test {
     void SetUp() override {
         test::enterHistoryGame(97, 15);
         core::state().DeveloperMode = true;
-        shell::state().DrawPresent = true;
+        core::state().DrawPresent = true;
         auto& w = draws::serviceState().CurrentDrawWeek;
         w = draws::DrawWeekRecord{};
         const int16_t draw[7] = {5, 12, 17, 23, 31, 44, 8};

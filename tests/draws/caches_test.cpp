@@ -95,10 +95,9 @@ void writeDraw(int16_t year, int16_t week, const std::array<int16_t, 6>& numbers
                bool draw) {
     test::makeCurrentWeek(year, week);
     auto& d = serviceState();
-    auto& sh = shell::state();
-    sh.WeekInHistoryRange = true;
-    sh.SuperzahlActive = true;
-    sh.LotteryDrawChanged = true;
+    core::state().WeekInHistoryRange = true;
+    core::state().SuperzahlActive = true;
+    core::state().LotteryDrawChanged = true;
     d.DrawChanged = draw;
     for (size_t i = 0; i < 6; ++i) state().CurrentRow[i + 1] = numbers[i];
     state().CurrentRow[7] = 0;
@@ -432,10 +431,9 @@ TEST(PayoutCache, BuildReadPatchAndTheClassChangeOf1991) {
     }
 
     // Payouts written for a week: inside the history, before the class change, and after the end.
-    auto& sh = shell::state();
     const auto writePayouts = [&](int16_t year, int16_t w, const std::array<int32_t, 7>& p) {
         test::makeCurrentWeek(year, w);
-        sh.WeekInHistoryRange = true;
+        core::state().WeekInHistoryRange = true;
         d.PayoutsChanged = true;
         std::copy(p.begin(), p.end(), std::begin(d.CurrentDrawWeek.PayoutsA));
         d.CurrentDrawWeek.PayoutMarker = 12121;
@@ -474,7 +472,7 @@ TEST(PayoutCache, AWriteThatKeepsFailingEnds) {
 TEST(PayoutCache, AStoppedOrFailedPayoutWriteIsNotLoadedFromTheOldCache) {
     const auto writePayouts = [](int16_t year, int16_t w, int32_t first) {
         test::makeCurrentWeek(year, w);
-        shell::state().WeekInHistoryRange = true;
+        core::state().WeekInHistoryRange = true;
         auto& d = serviceState();
         d.PayoutsChanged = true;
         std::fill(std::begin(d.CurrentDrawWeek.PayoutsA), std::end(d.CurrentDrawWeek.PayoutsA), 5);
@@ -627,7 +625,7 @@ TEST(DrawCaches, ACacheNotLoadedIsNeverPatchedAndGoesWhenItsHistoryChanges) {
 
     // A payout or a draw written meanwhile removes the cache; the next load rebuilds it with them.
     test::makeCurrentWeek(92, 5);
-    shell::state().WeekInHistoryRange = true;
+    core::state().WeekInHistoryRange = true;
     d.PayoutsChanged = true;
     std::fill(std::begin(d.CurrentDrawWeek.PayoutsA), std::end(d.CurrentDrawWeek.PayoutsA), 9);
     d.CurrentDrawWeek.PayoutMarker = 12121;

@@ -7,7 +7,8 @@
 #include "core/state.h"
 #include "draws/state.h"
 #include "draws/sysg77_form.h"
-#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/state.h"
@@ -16,8 +17,8 @@ namespace numaris::draws {
 namespace {
 
 void hypothetical(int16_t numbers = 6) {
-    shell::state().HypotheticalEvaluation = true;
-    shell::state().CompareThreshold = 0;
+    core::state().HypotheticalEvaluation = true;
+    core::state().CompareThreshold = 0;
     core::state().NumbersPerGame = numbers;
 }
 
@@ -45,8 +46,8 @@ TEST(CompareOptions, HypotheticalThresholdSpinsAndWraps) {
     EXPECT_EQ(spin(c, -1, 2), (QStringList{"3", "Keine"}));
     ASSERT_EQ(c.field.Text, "Keine");
     c.ok();
-    EXPECT_EQ(shell::state().CompareThreshold, 7);
-    EXPECT_EQ(shell::state().LotteryThresholdOffset, 4);
+    EXPECT_EQ(core::state().CompareThreshold, 7);
+    EXPECT_EQ(core::state().LotteryThresholdOffset, 4);
     EXPECT_EQ(core::state().ContinueFlag, -1);
 }
 
@@ -69,11 +70,11 @@ TEST(CompareOptions, ThresholdTextsAndMinimaByMode) {
     };
     for (const Case& k : cases) {
         test::TestPlatform tp;
-        shell::state().HypotheticalEvaluation = k.hyp;
+        core::state().HypotheticalEvaluation = k.hyp;
         core::state().ThresholdOnlyOptions = k.thresholdOnly;
         core::state().HalvoSystemActive = k.halvo;
-        shell::state().CommandGroup = k.group;
-        shell::state().CompareOptionsTag = k.tag;
+        core::state().CommandGroup = k.group;
+        core::state().CompareOptionsTag = k.tag;
         core::state().NumbersPerGame = k.numbers;
         CompareOptionsController c;
         c.load();
@@ -88,9 +89,9 @@ TEST(CompareOptions, HalvoRunsFromOneTo999AndKeepsTheNumber) {
     core::state().HalvoSystemActive = true;
     core::state().NotHalvoSystem = false;
     core::state().NumbersPerGame = 998;
-    shell::state().CompareThreshold = 999;
-    shell::state().LotteryThresholdOffset = 11;
-    shell::state().FullSystemEvaluation = true;
+    core::state().CompareThreshold = 999;
+    core::state().LotteryThresholdOffset = 11;
+    core::state().FullSystemEvaluation = true;
     CompareOptionsController c;
     c.load();
     EXPECT_EQ(c.controls().caption("ThresholdLabel"), "Neue Unter-System &Nummer");
@@ -101,9 +102,9 @@ TEST(CompareOptions, HalvoRunsFromOneTo999AndKeepsTheNumber) {
     EXPECT_EQ(c.field.Text, "999");
     c.StepThreshold(-1);
     c.ok();
-    EXPECT_EQ(shell::state().CompareThreshold, 998);
-    EXPECT_EQ(shell::state().LotteryThresholdOffset, 11);
-    EXPECT_TRUE(shell::state().FullSystemEvaluation);
+    EXPECT_EQ(core::state().CompareThreshold, 998);
+    EXPECT_EQ(core::state().LotteryThresholdOffset, 11);
+    EXPECT_TRUE(core::state().FullSystemEvaluation);
 }
 
 TEST(CompareOptions, TypingOutsideTheRangeShowsTheNotice) {
@@ -118,7 +119,7 @@ TEST(CompareOptions, TypingOutsideTheRangeShowsTheNotice) {
         if (button == 0) {
             EXPECT_EQ(c.field.Text, "6");
             c.ok();
-            EXPECT_EQ(shell::state().CompareThreshold, 6);
+            EXPECT_EQ(core::state().CompareThreshold, 6);
         } else {
             // Abbrechen leaves the typed text, and the command is cancelled.
             EXPECT_EQ(c.field.Text, "2");
@@ -136,23 +137,22 @@ TEST(CompareOptions, TypingOutsideTheRangeShowsTheNotice) {
 
 TEST(CompareOptions, NoThresholdModeGivesZero) {
     test::TestPlatform tp;
-    shell::state().DrawEvaluationMode = true;
-    shell::state().CompareThreshold = 5;
-    shell::state().LotteryThresholdOffset = 2;
-    shell::state().FullSystemEvaluation = true;
+    core::state().DrawEvaluationMode = true;
+    core::state().CompareThreshold = 5;
+    core::state().LotteryThresholdOffset = 2;
+    core::state().FullSystemEvaluation = true;
     CompareOptionsController c;
     c.load();
     EXPECT_FALSE(c.visible("ThresholdFeld"));
     c.ok();
-    EXPECT_EQ(shell::state().CompareThreshold, 0);
-    EXPECT_EQ(shell::state().LotteryThresholdOffset, 0);
-    EXPECT_FALSE(shell::state().FullSystemEvaluation);
+    EXPECT_EQ(core::state().CompareThreshold, 0);
+    EXPECT_EQ(core::state().LotteryThresholdOffset, 0);
+    EXPECT_FALSE(core::state().FullSystemEvaluation);
 }
 
 TEST(CompareOptions, DrawEvaluationOptions) {
     test::TestPlatform tp;
-    shell::State& sh = shell::state();
-    sh.DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     CompareOptionsController c;
     c.load();
     EXPECT_TRUE(c.checked("ShowWinOption"));
@@ -162,9 +162,9 @@ TEST(CompareOptions, DrawEvaluationOptions) {
     EXPECT_EQ(c.controls().caption("AllScheineOption"), "Alle &Scheine anzeigen");
     c.setChecked("MakeWinlistOption", true);
     c.ok();
-    EXPECT_TRUE(sh.ShowWins);
-    EXPECT_TRUE(sh.AllTicketsOption);
-    EXPECT_TRUE(sh.ListOutputMode);
+    EXPECT_TRUE(core::state().ShowWins);
+    EXPECT_TRUE(core::state().AllTicketsOption);
+    EXPECT_TRUE(core::state().ListOutputMode);
 
     // Unticking the win display disables both ticket options; AllTicketsOption follows ShowWins.
     c.load();
@@ -173,11 +173,11 @@ TEST(CompareOptions, DrawEvaluationOptions) {
     EXPECT_FALSE(c.enabled("AllScheineOption"));
     EXPECT_FALSE(c.enabled("WinScheineOption"));
     c.ok();
-    EXPECT_FALSE(sh.ShowWins);
-    EXPECT_FALSE(sh.AllTicketsOption);
+    EXPECT_FALSE(core::state().ShowWins);
+    EXPECT_FALSE(core::state().AllTicketsOption);
 
     // Standard games: the page option follows the win list.
-    sh.CompareStandardGames = true;
+    core::state().CompareStandardGames = true;
     c.load();
     EXPECT_TRUE(c.visible("EjectPageOption"));
     c.winlistClicked(false);
@@ -185,26 +185,24 @@ TEST(CompareOptions, DrawEvaluationOptions) {
     c.winlistClicked(true);
     c.setChecked("EjectPageOption", true);
     c.ok();
-    EXPECT_TRUE(sh.NewPagePerTicket);
+    EXPECT_TRUE(core::state().NewPagePerTicket);
 }
 
 TEST(CompareOptions, ResultAnalysisWithPrinterHidesTheWinList) {
     test::TestPlatform tp;
-    shell::State& sh = shell::state();
-    sh.DrawEvaluationMode = sh.AnalysisMode = sh.PrinterRequested = true;
-    sh.ListOutputMode = true;
+    core::state().DrawEvaluationMode = core::state().AnalysisMode = core::state().PrinterRequested = true;
+    core::state().ListOutputMode = true;
     CompareOptionsController c;
     c.load();
     EXPECT_FALSE(c.visible("WinOptionFrame"));
     EXPECT_FALSE(c.visible("MakeWinlistOption"));
     c.ok();
-    EXPECT_FALSE(sh.ListOutputMode);
+    EXPECT_FALSE(core::state().ListOutputMode);
 }
 
 TEST(CompareOptions, HypotheticalAnalysisRowStandsBelowTheWinOption) {
     test::TestPlatform tp;
-    shell::State& sh = shell::state();
-    sh.DrawEvaluationMode = sh.AnalysisMode = true;
+    core::state().DrawEvaluationMode = core::state().AnalysisMode = true;
     hypothetical();
     CompareOptionsController c;
     c.load();
@@ -222,14 +220,14 @@ TEST(CompareOptions, HypotheticalAnalysisRowStandsBelowTheWinOption) {
 
 TEST(CompareOptions, GluecksspiraleNeverOffersTheWinList) {
     test::TestPlatform tp;
-    shell::state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     core::state().GluecksspiraleGame = true;
     CompareOptionsController c;
     c.load();
     EXPECT_FALSE(c.visible("MakeWinlistOption"));
     c.setChecked("MakeWinlistOption", true);
     c.ok();
-    EXPECT_FALSE(shell::state().ListOutputMode);
+    EXPECT_FALSE(core::state().ListOutputMode);
 }
 
 TEST(CompareOptions, GenerationModeWinOption) {
@@ -237,7 +235,7 @@ TEST(CompareOptions, GenerationModeWinOption) {
     generation::serviceState().ExcludeDrawnRows = true;
     systems::state().NormalPlayFlag = false;
     systems::state().FullSystemPlayFlag = false;
-    shell::state().CommandId = 2001;
+    core::state().CommandId = 2001;
     hypothetical();
     CompareOptionsController c;
     c.load();
@@ -247,10 +245,10 @@ TEST(CompareOptions, GenerationModeWinOption) {
     EXPECT_TRUE(c.controls().caption("ShowWinOption").endsWith(" &vollständig auswerten"));
     EXPECT_EQ(c.controls().caption("ThresholdLabel"), "Ab wieviel &Richtigen Tipp ausschließen");
     c.setChecked("ShowWinOption", true);
-    shell::state().ShowWins = true;
+    core::state().ShowWins = true;
     c.ok();
-    EXPECT_TRUE(shell::state().FullSystemEvaluation);
-    EXPECT_EQ(shell::state().CompareThreshold, 6);
+    EXPECT_TRUE(core::state().FullSystemEvaluation);
+    EXPECT_EQ(core::state().CompareThreshold, 6);
 }
 
 TEST(CompareOptions, ShowCompareOptionsThroughTheSeam) {
@@ -258,13 +256,13 @@ TEST(CompareOptions, ShowCompareOptionsThroughTheSeam) {
         // Win analysis with printer output or for the Glücksspirale: no dialog, results kept.
         for (bool printer : {true, false}) {
             test::TestPlatform tp;
-            shell::state().WinAnalysisMode = true;
-            shell::state().PrinterRequested = printer;
+            core::state().WinAnalysisMode = true;
+            core::state().PrinterRequested = printer;
             core::state().GluecksspiraleGame = !printer;
-            shell::state().CompareThreshold = 5;
+            core::state().CompareThreshold = 5;
             ShowCompareOptions();
             EXPECT_TRUE(tp.interaction().allConsumed());
-            EXPECT_EQ(shell::state().CompareThreshold, 5);
+            EXPECT_EQ(core::state().CompareThreshold, 5);
         }
     }
     test::TestPlatform tp;
@@ -277,14 +275,14 @@ TEST(CompareOptions, ShowCompareOptionsThroughTheSeam) {
         return r;
     });
     ShowCompareOptions();
-    EXPECT_EQ(shell::state().CompareThreshold, 4);
-    EXPECT_EQ(shell::state().LotteryThresholdOffset, 1);
+    EXPECT_EQ(core::state().CompareThreshold, 4);
+    EXPECT_EQ(core::state().LotteryThresholdOffset, 1);
 
     tp.interaction().expectDialog("CompareOptions",
                                   [](const platform::Prompt&) { return platform::Reply{}; });
     ShowCompareOptions();
     EXPECT_EQ(core::state().ContinueFlag, 0);
-    EXPECT_EQ(shell::state().CompareThreshold, 4);
+    EXPECT_EQ(core::state().CompareThreshold, 4);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "draws/evaluation_setup.h"
 #include "draws/state.h"
 #include "draws/ticket_evaluation.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "platform/recording_surface.h"
 #include "printing/print_fixture.h"
 #include "shell/print_job.h"
@@ -23,7 +23,7 @@ class CompareTicket : public PrintFixture {
   protected:
     CompareTicket() {
         enterEra(Era::NewLotto);
-        shell::state().HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
     }
     void wins(std::initializer_list<std::pair<int, int>> counts) {
         auto& d = draws::serviceState();
@@ -37,7 +37,7 @@ TEST_F(CompareTicket, PrintedWinLinesAreBoldBehindAnArrow) {
     printing::state().ListPrinterViaWindows = false;  // the port printer with the driver's codes
     shell::BeginPrintJob();
     pageBegun();
-    shell::state().TicketAboveThreshold = true;
+    core::state().TicketAboveThreshold = true;
     wins({{7, 1}, {5, 2}, {3, 4}});
     const qsizetype from = port().size();
     draws::PrintWinLine();
@@ -65,7 +65,7 @@ TEST_F(CompareTicket, ScreenSentenceWithoutWin) {
     s.PrinterOutput = false;
     s.CharsPerLine = 60;
     s.LineHeight = 240;
-    s.TicketAboveThreshold = false;
+    core::state().TicketAboveThreshold = false;
     wins({});
     draws::PrintWinLine();
     const QStringList lines = box->page(0).textLines();
@@ -74,7 +74,7 @@ TEST_F(CompareTicket, ScreenSentenceWithoutWin) {
         << qPrintable(lines.join(u'\n'));
     EXPECT_EQ(lines.size(), 1);
     // Nothing at all when the ticket's output is skipped.
-    s.SkipTicketOutput = true;
+    core::state().SkipTicketOutput = true;
     draws::PrintWinLine();
     EXPECT_EQ(box->page(0).textLines().size(), 1);
 }
@@ -87,7 +87,7 @@ TEST_F(CompareTicket, GluecksspiraleEntriesNameTheClass) {
     c.WinClassCount = 10;
     c.MinWinningHits = 1;
     c.NumberRange = QStringLiteral("GL");
-    shell::state().TicketAboveThreshold = true;
+    core::state().TicketAboveThreshold = true;
     wins({{8, 1}, {3, 1}});
     const qsizetype from = port().size();
     draws::PrintWinLine();
@@ -100,8 +100,7 @@ TEST_F(CompareTicket, GluecksspiraleEntriesNameTheClass) {
 TEST_F(CompareTicket, CancelledSuperzahlQuestionWritesNothing) {
     shell::BeginPrintJob();
     pageBegun();
-    auto& sh = shell::state();
-    sh.OwnSystemsOnly = true;  // the rows are given, not unpacked from the ticket record
+    core::state().OwnSystemsOnly = true;  // the rows are given, not unpacked from the ticket record
     generation::serviceState().CurrentTicketWeek.ThirdMarker = 0;
     setDraw({1, 2, 3, 4, 5, 6}, 7);
     setRow(1, {1, 2, 3, 4, 5, 6});
@@ -121,10 +120,9 @@ TEST_F(CompareTicket, WinningTicketPrintsSentenceClassesAndBlock) {
     numaris::installSlots();  // the block's rows through the tip listing
     shell::BeginPrintJob();
     pageBegun();
-    auto& sh = shell::state();
-    sh.OwnSystemsOnly = true;
-    sh.DrawEvaluationMode = true;
-    sh.ShowWins = true;
+    core::state().OwnSystemsOnly = true;
+    core::state().DrawEvaluationMode = true;
+    core::state().ShowWins = true;
     draws::serviceState().PrintWithoutDetails = false;
     setTicketNumber(1234567);
     setDrawnSuperzahl(7);
@@ -140,7 +138,7 @@ TEST_F(CompareTicket, WinningTicketPrintsSentenceClassesAndBlock) {
     // The block: both rows with their hits, the winning ones behind the arrow.
     EXPECT_TRUE(out.contains(QStringLiteral("Spiel  1:  1, 2, 3, 4, 5, 6 (6+S)"))) << qPrintable(out);
     EXPECT_TRUE(out.contains(QStringLiteral("Spiel  2:  1, 2, 3,10,11,12 (3)"))) << qPrintable(out);
-    EXPECT_TRUE(sh.WeekHasWin);
+    EXPECT_TRUE(core::state().WeekHasWin);
     EXPECT_TRUE(draws::serviceState().LotteryLineShown);
     shell::EndPrintJob(0);
 }
@@ -159,7 +157,7 @@ TEST_F(CompareTicket, GraphicPrinterGoesBackToTheTextColourAfterTheSentence) {
     ASSERT_TRUE(s.GraphicPrinter);
     s.ColorPrinter = true;
     core::state().FocusBackColor = 0x0000FF;  // red, as &HBBGGRR
-    s.TicketAboveThreshold = true;
+    core::state().TicketAboveThreshold = true;
     wins({{5, 1}});
     draws::PrintWinLine();
     const auto& runs =
@@ -178,8 +176,7 @@ TEST_F(CompareTicket, GraphicPrinterGoesBackToTheTextColourAfterTheSentence) {
 }
 
 TEST_F(CompareTicket, FilledGamesStartEmptyForEveryTicket) {
-    auto& sh = shell::state();
-    sh.HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     setDraw({1, 2, 3, 4, 5, 6}, 7);
     setRow(1, {10, 11, 12, 13, 14, 15});
     setRow(2, {1, 2, 3, 20, 21, 22});
@@ -207,16 +204,16 @@ TEST_F(CompareTicket, CompactPrintBreaksThePageWhenTheBlockDoesNotFit) {
         shell::BeginPrintJob();
         pageBegun();
         auto& sh = shell::state();
-        sh.PageLastLine = 60;
-        sh.DrawEvaluationMode = true;
-        sh.ShowWins = true;
-        sh.AllTicketsOption = true;
+        core::state().PageLastLine = 60;
+        core::state().DrawEvaluationMode = true;
+        core::state().ShowWins = true;
+        core::state().AllTicketsOption = true;
         draws::serviceState().CompactPrintOption = true;
         setDraw({1, 2, 3, 4, 5, 6}, 7);
         setRow(1, {1, 2, 3, 4, 5, 6});
         setRow(2, {1, 2, 3, 10, 11, 12});
         // Six lines before the end: the compact frame alone would still fit.
-        sh.CurrentLine = nearEnd ? int16_t(sh.PageLastLine - 6) : int16_t(5);
+        sh.CurrentLine = nearEnd ? int16_t(core::state().PageLastLine - 6) : int16_t(5);
         const qsizetype from = port().size();
         draws::CompareTicketDraw();
         EXPECT_EQ(port().mid(from).contains('\f'), nearEnd);

@@ -21,8 +21,9 @@
 #include "draws/quoten_form.h"
 #include "draws/spiel77_form.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/number_grid_callers.h"
 #include "generation/ticket_week_record.h"
+#include "generation/week_input.h"
 #include "platform/recording_surface.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
@@ -431,10 +432,9 @@ TEST_F(DrawComparison, HistoricalWeekOfAllTicketsOrStandardGamesIsComparedAsForT
         bool allTickets = true, standard = true;
         expectWeek(QStringLiteral("45/125"));
         tp.interaction().expect(PromptKind::Message, [&](const platform::Prompt& p) {
-            const auto& sh = shell::state();
-            during = sh.CommandId;
-            allTickets = sh.AllTicketsCompare;
-            standard = sh.CompareStandardGames;
+            during = core::state().CommandId;
+            allTickets = core::state().AllTicketsCompare;
+            standard = core::state().CompareStandardGames;
             EXPECT_TRUE(p.lines.join(u' ').contains(QStringLiteral("Trotzdem eingeben?")));
             return Reply{1, {}, false};
         });
@@ -650,7 +650,7 @@ TEST_F(DrawComparison, AllTicketsThreeToFiveAreComparedAndNamedInCaptionAndTitle
     QString caption, title;
     tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
         caption = shell::state().OutputForm->caption;
-        title = shell::state().CommandTitle;
+        title = core::state().CommandTitle;
         return test::pageKey(shell::nav_key::PageDown)(p);
     });
     shell::RunCommandById(4002, 0);

@@ -14,7 +14,6 @@ TEST(DrawNumbers, TheWeeksDrawIntoTheRowOrAClearedRow) {
     test::TestPlatform tp;
     auto& c = core::state();
     auto& d = draws::serviceState();
-    auto& sh = shell::state();
     struct Case {
         bool present;
         std::array<int16_t, 7> drawB;
@@ -32,8 +31,8 @@ TEST(DrawNumbers, TheWeeksDrawIntoTheRowOrAClearedRow) {
         {false, {3, 9, 17, 25, 33, 41, 8}, 5, false, -1, "the week has no draw"},
     };
     for (const Case& k : cases) {
-        sh.DrawPresent = k.present;
-        sh.SuperzahlActive = true;
+        core::state().DrawPresent = k.present;
+        core::state().SuperzahlActive = true;
         std::copy(k.drawB.begin(), k.drawB.end(), d.CurrentDrawWeek.DrawB);
         d.CurrentDrawWeek.SuperzahlB = k.superzahl;
         c.CurrentRow.fill(99);
@@ -44,7 +43,7 @@ TEST(DrawNumbers, TheWeeksDrawIntoTheRowOrAClearedRow) {
         EXPECT_EQ(c.CurrentRow[8], 99) << "nothing past the count";
     }
     // The week-record path of LoadDrawFromRecord takes the same draw.
-    sh.DrawPresent = true;
+    core::state().DrawPresent = true;
     const int16_t a[7] = {1, 2, 3, 4, 5, 6, 7};
     std::copy(std::begin(a), std::end(a), d.CurrentDrawWeek.DrawA);
     c.DrawnNumberCount = 7;

@@ -14,7 +14,9 @@
 #include "draws/spiel77_form.h"
 #include "draws/spiral_form.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/ticket_week_record.h"
+#include "generation/week_input.h"
 #include "runtime/code_page.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
@@ -31,11 +33,10 @@ class EntryDialogs : public ::testing::Test {
   protected:
     void SetUp() override {
         test::enterHistoryGame(126, 52);
-        auto& sh = shell::state();
-        sh.NewRulesEra = true;
-        sh.DrawEvaluationMode = true;
-        sh.WeekInHistoryRange = true;
-        sh.CommandTitle = QStringLiteral("Ziehungsvergleich");
+        core::state().NewRulesEra = true;
+        core::state().DrawEvaluationMode = true;
+        core::state().WeekInHistoryRange = true;
+        core::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
         stampWeek();
     }
     void stampWeek() {
@@ -113,7 +114,7 @@ TEST_F(EntryDialogs, GluecksspiraleShowsItsNineFixedAmountsWithTheFocusInTheSpie
     auto& c = state();
     c.PlayExtraLottery1 = true;
     c.AskQuotasOption = true;
-    shell::state().PayoutsPresent = false;
+    core::state().PayoutsPresent = false;
     tp.interaction().expectDialog(QStringLiteral("QuotenForm"), [](const platform::Prompt& p) {
         auto* form = std::any_cast<draws::EntryDialog*>(p.context);
         EXPECT_EQ(form->rows.size(), 10u);
@@ -149,7 +150,7 @@ TEST_F(EntryDialogs, GluecksspiraleShowsItsNineFixedAmountsWithTheFocusInTheSpie
 TEST_F(EntryDialogs, TwoDrawGameOfTheNewerEraStoresEachAmountForBothDraws) {
     core::SelectGameForm(2, 1);
     test::makeCurrentWeek(126, 52);
-    shell::state().NewRulesEra = true;
+    core::state().NewRulesEra = true;
     stampWeek();
     ASSERT_TRUE(state().DoubleDrawGame);
     draws::QuotenForm form;
@@ -164,8 +165,7 @@ TEST_F(EntryDialogs, TwoDrawGameOfTheNewerEraStoresEachAmountForBothDraws) {
 TEST_F(EntryDialogs, EachPayoutSetIsMarkedByItsOwnPresence) {
     core::SelectGameForm(2, 1);
     test::makeCurrentWeek(126, 52);
-    auto& sh = shell::state();
-    sh.NewRulesEra = false;
+    core::state().NewRulesEra = false;
     stampWeek();
     auto& w = serviceState().CurrentDrawWeek;
     // Draw B's payouts are there, draw A's are not.
@@ -182,21 +182,20 @@ TEST_F(EntryDialogs, EachPayoutSetIsMarkedByItsOwnPresence) {
     EXPECT_EQ(w.PayoutsAMarker, draws::kDrawMarker);
     EXPECT_EQ(w.PayoutsBMarker, draws::kDrawMarker);
     EXPECT_EQ(w.PayoutsA[4], 100);
-    EXPECT_TRUE(sh.PayoutsPresent);
+    EXPECT_TRUE(core::state().PayoutsPresent);
     EXPECT_TRUE(form.closed);
 }
 
 TEST_F(EntryDialogs, SkipOnlyWithoutPayoutsAndOutsideThePayoutCommand) {
-    auto& sh = shell::state();
     {
         draws::QuotenForm form;
         form.load();
         ASSERT_TRUE(form.button(QStringLiteral("SkipButton"))->visible);
         form.click(QStringLiteral("SkipButton"));
-        EXPECT_TRUE(sh.PayoutEntrySkipped);
+        EXPECT_TRUE(core::state().PayoutEntrySkipped);
         EXPECT_TRUE(form.closed);
     }
-    sh.QuotenEditCommand = true;
+    core::state().QuotenEditCommand = true;
     draws::QuotenForm form;
     form.load();
     EXPECT_FALSE(form.button(QStringLiteral("SkipButton"))->visible);
@@ -243,7 +242,7 @@ class SpiralDialog : public EntryDialogs {
         core::SelectGameForm(4, 1);
         test::makeCurrentWeek(126, 52);
         state().DrawWeekFrom1985 = true;
-        shell::state().DrawPresent = false;
+        core::state().DrawPresent = false;
         stampWeek();
     }
 };
@@ -335,11 +334,11 @@ class Spiel77Dialog : public EntryDialogs {
     void SetUp() override {
         EntryDialogs::SetUp();
         auto& sh = shell::state();
-        sh.DrawEvaluationMode = false;
-        sh.SuperzahlActive = true;
+        core::state().DrawEvaluationMode = false;
+        core::state().SuperzahlActive = true;
         // Room for the result lines, each in its own box: no page waits.
         sh.OutputAreaBottom = 1000000;
-        sh.PageLastLine = 30000;
+        core::state().PageLastLine = 30000;
         auto& c = state();
         c.PlayExtraLottery1 = true;
         c.ExtraLottery1Played = true;
@@ -352,7 +351,7 @@ class Spiel77Dialog : public EntryDialogs {
 TEST_F(Spiel77Dialog, TicketNumberWithSuper6TickedGoesIntoAllThreeFactors) {
     auto& c = state();
     c.PlayExtraLottery2 = true;
-    shell::state().GenerateMode = true;
+    core::state().GenerateMode = true;
     draws::Spiel77Form form;
     ASSERT_TRUE(form.load());
     ASSERT_TRUE(form.Option2Shown);
@@ -390,7 +389,7 @@ TEST_F(Spiel77Dialog, EmptyNumberTurnsIntoTheSuperzahlRow) {
 TEST_F(Spiel77Dialog, ResultFormAsksForSevenDigitsAndReturnsToTheSecondRow) {
     auto& c = state();
     c.PlayExtraLottery2 = true;
-    shell::state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     generation::serviceState().CurrentTicketWeek.Factor1 = 7650567.0f;
     generation::serviceState().CurrentTicketWeek.Factor2 = 7654321.0f;
     generation::serviceState().CurrentTicketWeek.FactorsMarker = 12345;
@@ -427,9 +426,8 @@ TEST_F(Spiel77Dialog, ResultFormWithSuper6WithoutItsOwnRowStaysOpenForIt) {
     c.PlayExtraLottery2 = true;
     c.ExtraLottery1Played = false;
     c.ExtraLottery2Played = false;
-    auto& sh = shell::state();
-    sh.DrawEvaluationMode = true;
-    sh.HypotheticalEvaluation = false;
+    core::state().DrawEvaluationMode = true;
+    core::state().HypotheticalEvaluation = false;
     // Both lotteries played but only one row: a game whose result form shows only Spiel 77.
     c.PlayExtraLottery2 = true;
     c.ExtraLottery1Played = true;
@@ -501,7 +499,7 @@ TEST_F(Spiel77Dialog, NoKindNoDialog) {
     auto& c = state();
     c.ExtraLottery1Played = false;
     c.ExtraLottery2Played = false;
-    shell::state().SuperzahlActive = false;
+    core::state().SuperzahlActive = false;
     draws::ShowSpiel77Form();  // any prompt would fail the test
     draws::Spiel77Form form;
     EXPECT_FALSE(form.load());

@@ -98,9 +98,8 @@ void CalcFullSystemWins(std::span<int32_t> levels, std::span<int32_t> classes) {
 
 void EvaluateTicketRows() {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& e = draws::serviceState();
-    sh.TicketAboveThreshold = sh.TicketHasWin = false;
+    core::state().TicketAboveThreshold = core::state().TicketHasWin = false;
     e.SuperzahlHit = e.SuperzahlClassReached = e.ZusatzzahlFound = false;
     e.TicketBestHits = 0;
     draws::InitWinClassRules();

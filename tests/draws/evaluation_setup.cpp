@@ -9,7 +9,7 @@
 #include "draws/state.h"
 #include "draws/ticket_evaluation.h"
 #include "draws/win_classes.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "systems/patterns.h"
@@ -86,10 +86,10 @@ void enterEra(Era era, int16_t gameType, int16_t systemIndex) {
     core::SelectGameForm(form, 1);
     core::SetNumberKindName();
     makeCurrentWeek(year, week);
-    sh.NewRulesEra = false;
+    core::state().NewRulesEra = false;
     c.DrawnNumberCount = c.HasZusatzzahl ? 7 : 6;
     core::SetRulesForDrawWeek(0);
-    sh.DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     draws::CheckZusatzzahlDraw();
     if (gameType == 4) {
         c.KombiPlusTypeIndex = 4;
@@ -102,7 +102,7 @@ void enterEra(Era era, int16_t gameType, int16_t systemIndex) {
     if (c.TicketRows.size() < 50) c.TicketRows.resize(50);
     for (auto& p : c.TicketRows) p.fill(0);
     c.CurrentRow.fill(0);
-    sh.CompareThreshold = c.MinWinningHits;
+    core::state().CompareThreshold = c.MinWinningHits;
     sh.NewTableFlag = true;
 }
 
@@ -139,7 +139,6 @@ void setDrawnSuperzahl(int digit) {
 
 EvaluationResult evaluationSnapshot() {
     const auto& e = draws::serviceState();
-    const auto& sh = shell::state();
     EvaluationResult r;
     r.rowHits = e.RowHits;
     r.rowHitCount = e.RowHitCount;
@@ -151,8 +150,8 @@ EvaluationResult evaluationSnapshot() {
     r.week = e.WeekClassWinCounts;
     r.blockBest = e.BlockBestHits;
     r.best = e.TicketBestHits;
-    r.hasWin = sh.TicketHasWin;
-    r.above = sh.TicketAboveThreshold;
+    r.hasWin = core::state().TicketHasWin;
+    r.above = core::state().TicketAboveThreshold;
     r.zFound = e.ZusatzzahlFound;
     r.szReached = e.SuperzahlClassReached;
     return r;
@@ -166,7 +165,7 @@ void runEngineEvaluation() {
 
 void prepareTicketRows() {
     int16_t kind = 0, showRows = 0;
-    shell::state().ShowWins = false;
+    core::state().ShowWins = false;
     draws::PrepareTicketRows(kind, showRows, 1);
 }
 

@@ -14,9 +14,10 @@
 #include "draws/game_lists.h"
 #include "draws/history_test_setup.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/ticket_week_record.h"
 #include "printing/print_fixture.h"
 #include "runtime/code_page.h"
+#include "runtime/currency.h"
 #include "runtime/record_file.h"
 #include "shell/print_job.h"
 #include "shell/standin_log.h"
@@ -91,14 +92,14 @@ class GameList : public PrintFixture {
     QStringList run() {
         shell::State& sh = shell::state();
         core::State& c = core::state();
-        sh.GameListMode = sh.GeneratedListMode = true;
+        core::state().GameListMode = core::state().GeneratedListMode = true;
         draws::SetupGameList();
         draws::serviceState().AnalysedCount = 0;
         draws::serviceState().WeekMainGameStakes = {};
         tp.ports().clear();
         shell::BeginPrintJob();
         pageBegun();
-        sh.PageLastLine = 60;
+        core::state().PageLastLine = 60;
         for (sh.LoopIndex = sh.RunFirstIndex; sh.LoopIndex <= sh.RunLastIndex; ++sh.LoopIndex) {
             core::SetCurrentDrawWeek(sh.LoopIndex);
             core::SetRulesForDrawWeek(0);
@@ -232,7 +233,7 @@ TEST_F(GameList, APermanentTicketsPeriodEndsWithTheStakeFilesWholeRecords) {
         nullptr);
     core::State& c = core::state();
     c.StakeFileOpen = c.StakeFileHasRecords = true;
-    shell::state().PermanentTicket = true;
+    core::state().PermanentTicket = true;
     const QStringList heads = run();
     EXPECT_EQ(shell::state().RunLastIndex, 16 - tickets::state().TipRecordOffset);
     ASSERT_EQ(heads.size(), 1);
@@ -293,7 +294,7 @@ TEST_F(GameList, AFullSystemTicketIsListedInARunOverGameTypes) {
     c.GameType = 1;
     systems::SetSpielformSystem();
     ASSERT_EQ(c.SystemCount, 0);
-    shell::state().GameTypeRangeRun = true;
+    core::state().GameTypeRangeRun = true;
     c.GameType = 2;
     systems::SetSpielformFlags(false);
     const QStringList heads = run();
@@ -307,11 +308,10 @@ TEST_F(GameList, AFullSystemTicketIsListedInARunOverGameTypes) {
 }
 
 TEST_F(GameList, OwnSystemOverviewCountsTheSlips) {
-    shell::State& sh = shell::state();
     core::State& c = core::state();
-    sh.GameListMode = sh.OwnSystemListMode = true;
-    sh.TicketCount = 3;
-    sh.FirstTicketNumber = 1;
+    core::state().GameListMode = core::state().OwnSystemListMode = true;
+    core::state().TicketCount = 3;
+    core::state().FirstTicketNumber = 1;
     draws::serviceState().WeekMainGameStakes = rt::Currency::fromDouble(7.5);
     struct Case {
         bool lottery, losFile;

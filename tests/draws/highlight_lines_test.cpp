@@ -15,7 +15,8 @@
 #include "draws/state.h"
 #include "draws/ticket_evaluation.h"
 #include "draws/win_totals.h"
-#include "generation/standins.h"
+#include "generation/blank_slips.h"
+#include "generation/state.h"
 #include "platform/recording_surface.h"
 #include "printing/print_fixture.h"
 #include "shell/output_device.h"
@@ -33,12 +34,12 @@ class HighlightLines : public PrintFixture {
         enterEra(Era::NewLotto);
         core::State& c = core::state();
         shell::State& sh = shell::state();
-        sh.HypotheticalEvaluation = false;
+        core::state().HypotheticalEvaluation = false;
         sh.OutputForm->OutputBox.push_back(shell::PictureBox{box, 0, 0, 20000, 90000});
         shell::SelectScreenOutput(0);
         sh.OutputAreaBottom = 1000000;
-        sh.PageLastLine = 30000;
-        sh.OutputLineCount = 0;
+        core::state().PageLastLine = 30000;
+        core::state().OutputLineCount = 0;
         c.FocusForeColor = 0x0000C0;
     }
 
@@ -47,7 +48,7 @@ class HighlightLines : public PrintFixture {
     void expectKeptWhereWritten(const char* what) {
         const shell::State& sh = shell::state();
         int kept = 0;
-        for (int i = 1; i <= sh.OutputLineCount; ++i) {
+        for (int i = 1; i <= core::state().OutputLineCount; ++i) {
             const shell::ScreenLineRecord& r = sh.ScreenLineBuffer.at(size_t(i));
             if (r.ForeColor != core::state().FocusForeColor) continue;
             ++kept;
@@ -77,7 +78,7 @@ TEST_F(HighlightLines, KeptRecordsStandAtTheirWrittenLine) {
     const Case cases[] = {
         {"win sentence of a ticket above the threshold",
          [] {
-             shell::state().TicketAboveThreshold = true;
+             core::state().TicketAboveThreshold = true;
              auto& d = draws::serviceState();
              d.WinClassCounts.fill(0);
              d.WinClassCounts[5] = 1;
@@ -86,10 +87,10 @@ TEST_F(HighlightLines, KeptRecordsStandAtTheirWrittenLine) {
         {"Spiel 77 line that reached the listing threshold",
          [] {
              core::State& c = core::state();
-             shell::State& sh = shell::state();
-             sh.DrawEvaluationMode = sh.DrawCompareMode = sh.ShowWins = sh.AllTicketsOption = true;
-             sh.SuperzahlActive = false;
-             sh.WeekInHistoryRange = sh.DrawPresent = true;
+             core::state().DrawEvaluationMode = core::state().DrawCompareMode = core::state().ShowWins =
+                 core::state().AllTicketsOption = true;
+             core::state().SuperzahlActive = false;
+             core::state().WeekInHistoryRange = core::state().DrawPresent = true;
              c.PlayExtraLottery1 = true;
              c.PlayExtraLottery2 = false;
              c.AskQuotasOption = false;
@@ -115,10 +116,10 @@ TEST_F(HighlightLines, KeptRecordsStandAtTheirWrittenLine) {
         shell::State& sh = shell::state();
         *box->recording() = platform::Recording{};
         box->setCurrentY(0);
-        sh.OutputBoxIndex = 0;
+        core::state().OutputBoxIndex = 0;
         shell::SelectScreenOutput(0);
         sh.OutputLine = 0;
-        sh.OutputLineCount = 0;
+        core::state().OutputLineCount = 0;
         // Lines before: the line count and the device y part ways.
         for (int i = 1; i <= 3; ++i) line(QStringLiteral("Zeile ") + QString::number(i));
         ASSERT_EQ(sh.OutputLine, 3);

@@ -176,8 +176,7 @@ TEST_F(HistoryFiles, ANewWeekStoppedBetweenItsRecordAndItsHeaderLeavesAHistoryTh
     draws::OpenHistoryFiles(0);
     ASSERT_TRUE(state().DrawHistoryAvailable);
     test::makeCurrentWeek(126, 11);
-    auto& sh = shell::state();
-    sh.WeekInHistoryRange = true;
+    core::state().WeekInHistoryRange = true;
     serviceState().DrawChanged = true;
     for (int i = 1; i <= 7; ++i) state().CurrentRow[static_cast<size_t>(i)] = static_cast<int16_t>(i);
     // The second write of the history is the header's.
@@ -238,13 +237,12 @@ TEST_F(HistoryFiles, ReadingAWeekTakesTheDrawTheSuperzahlAndTheWeekTexts) {
     h.addDraw(127, 1, {1, 2, 3, 4, 5, 6, 0}, 9);
     draws::OpenHistoryFiles(0);
     auto& d = serviceState();
-    auto& sh = shell::state();
     test::makeCurrentWeek(126, 53);
     d.HisReadIndex = 53;
     state().PlayExtraLottery1 = true;
     int16_t complete = 0;
     draws::ReadHisRecord(complete);
-    ASSERT_TRUE(sh.DrawPresent);
+    ASSERT_TRUE(core::state().DrawPresent);
     EXPECT_EQ(complete, -1);
     const auto& w = d.CurrentDrawWeek;
     EXPECT_EQ(w.DrawMarker, 12121);
@@ -260,7 +258,7 @@ TEST_F(HistoryFiles, ReadingAWeekTakesTheDrawTheSuperzahlAndTheWeekTexts) {
     test::makeCurrentWeek(127, 1);
     d.HisReadIndex = 54;
     draws::ReadHisRecord(complete);
-    EXPECT_TRUE(sh.DrawPresent);
+    EXPECT_TRUE(core::state().DrawPresent);
     EXPECT_EQ(d.CurrentDrawWeek.SuperzahlA, 9.0f);
     EXPECT_EQ(complete, 0) << "Spiel 77 is played but its number is missing";
 
@@ -268,7 +266,7 @@ TEST_F(HistoryFiles, ReadingAWeekTakesTheDrawTheSuperzahlAndTheWeekTexts) {
     for (int32_t index : {55, 300}) {
         d.HisReadIndex = index;
         draws::ReadHisRecord(complete);
-        EXPECT_FALSE(sh.DrawPresent) << index;
+        EXPECT_FALSE(core::state().DrawPresent) << index;
         EXPECT_EQ(d.CurrentDrawWeek.DrawMarker, 0) << index;
         EXPECT_EQ(complete, 0) << index;
     }
@@ -276,7 +274,7 @@ TEST_F(HistoryFiles, ReadingAWeekTakesTheDrawTheSuperzahlAndTheWeekTexts) {
     test::makeCurrentWeek(126, 52);
     d.HisReadIndex = 53;
     draws::ReadHisRecord(complete);
-    EXPECT_FALSE(sh.DrawPresent);
+    EXPECT_FALSE(core::state().DrawPresent);
 }
 
 TEST_F(HistoryFiles, ATwoDrawWeekNeedsBothDraws) {
@@ -297,7 +295,7 @@ TEST_F(HistoryFiles, ATwoDrawWeekNeedsBothDraws) {
         test::makeCurrentWeek(126, k.week);
         d.HisReadIndex = k.week;
         draws::ReadHisRecord();
-        EXPECT_EQ(shell::state().DrawPresent, k.present) << k.week;
+        EXPECT_EQ(core::state().DrawPresent, k.present) << k.week;
         EXPECT_EQ(d.CurrentDrawWeek.DrawMarker, k.present ? 12121 : 0) << k.week;
     }
     test::makeCurrentWeek(126, 3);
@@ -322,8 +320,8 @@ TEST_F(HistoryFiles, PayoutsAreTakenOverOnlyForTheirOwnWeek) {
     int16_t valid = 0;
     draws::ReadQuoRecord(valid, -1);
     EXPECT_EQ(valid, -1);
-    EXPECT_TRUE(shell::state().PayoutsPresent);
-    EXPECT_TRUE(shell::state().LotteryPayoutsPresent);
+    EXPECT_TRUE(core::state().PayoutsPresent);
+    EXPECT_TRUE(core::state().LotteryPayoutsPresent);
     EXPECT_EQ(d.CurrentDrawWeek.PayoutsA[0], -1) << "a jackpot";
     EXPECT_EQ(d.CurrentDrawWeek.PayoutsA[6], 50);
     EXPECT_EQ(d.CurrentDrawWeek.LotteryPayout, 77777);
@@ -342,12 +340,11 @@ TEST_F(HistoryFiles, WritingADrawBeyondTheEndExtendsTheHeader) {
     draws::OpenHistoryFiles(0);
     auto& d = serviceState();
     auto& c = state();
-    auto& sh = shell::state();
     test::makeCurrentWeek(126, 12);
-    sh.WeekInHistoryRange = true;
-    sh.SuperzahlActive = true;
+    core::state().WeekInHistoryRange = true;
+    core::state().SuperzahlActive = true;
     d.DrawChanged = true;
-    sh.LotteryDrawChanged = true;
+    core::state().LotteryDrawChanged = true;
     const int16_t row[7] = {5, 9, 17, 22, 38, 49, 11};
     for (int i = 0; i < 7; ++i) c.CurrentRow[static_cast<size_t>(i) + 1] = row[i];
     d.CurrentDrawWeek.SuperzahlA = 0;
@@ -372,7 +369,7 @@ TEST_F(HistoryFiles, WritingADrawBeyondTheEndExtendsTheHeader) {
     // Read back as the current week's draw.
     d.HisReadIndex = 12;
     draws::ReadHisRecord();
-    EXPECT_TRUE(sh.DrawPresent);
+    EXPECT_TRUE(core::state().DrawPresent);
     EXPECT_EQ(d.CurrentDrawWeek.DrawA[6], 11);
 }
 
@@ -383,17 +380,16 @@ TEST_F(HistoryFiles, RewritingAnOldDrawStampsTheHeaderAndMarksTheStatistics) {
     draws::OpenHistoryFiles(0);
     auto& d = serviceState();
     auto& c = state();
-    auto& sh = shell::state();
     c.StartDrawWeek = 52;
     c.StartDrawYear = 126;
     test::makeCurrentWeek(126, 4);
-    sh.WeekInHistoryRange = false;
-    sh.SuperzahlActive = true;
+    core::state().WeekInHistoryRange = false;
+    core::state().SuperzahlActive = true;
     d.HisReadIndex = 4;
     d.DrawChanged = true;
     d.CurrentDrawWeek.SuperzahlA = -1;  // not known
     for (int i = 1; i <= 7; ++i) c.CurrentRow[static_cast<size_t>(i)] = static_cast<int16_t>(10 + i);
-    sh.LotteryDrawChanged = true;
+    core::state().LotteryDrawChanged = true;
     draws::WriteHisRecord(-1);
     const auto header = recordIn<draws::HistoryHeader>(h.hisName(), 28, 1);
     EXPECT_EQ(header.StampMarker, 12121);
@@ -411,8 +407,8 @@ TEST_F(HistoryFiles, RewritingAnOldDrawStampsTheHeaderAndMarksTheStatistics) {
 
     // Nothing changed: nothing is written.
     d.DrawChanged = false;
-    sh.LotteryDrawChanged = false;
-    sh.GridDrawEntered = false;
+    core::state().LotteryDrawChanged = false;
+    core::state().GridDrawEntered = false;
     const QByteArray before = test::readFile(h.hisName());
     draws::WriteHisRecord(-1);
     EXPECT_EQ(test::readFile(h.hisName()), before);
@@ -422,8 +418,7 @@ TEST_F(HistoryFiles, PayoutsOfANewWeekExtendTheHeaderAndOfAnOldWeekStampIt) {
     test::HistoryFixture h(126, 1, 126, 10);
     draws::OpenHistoryFiles(0);
     auto& d = serviceState();
-    auto& sh = shell::state();
-    sh.WeekInHistoryRange = true;
+    core::state().WeekInHistoryRange = true;
     auto& w = d.CurrentDrawWeek;
     w.PayoutMarker = 12121;
     w.PayoutsA[0] = -5;
@@ -607,7 +602,7 @@ TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
             EXPECT_TRUE(f.put(1, r));
             f.close();
         }
-        shell::state().StatisticsEditMode = k.editMode;
+        core::state().StatisticsEditMode = k.editMode;
         serviceState().LoadHistoryExtras = k.extras;
         if (k.button >= 0)
             tp.interaction().expectMessage(QStringLiteral("HINWEIS"),

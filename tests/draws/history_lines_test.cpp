@@ -15,7 +15,6 @@
 #include "draws/state.h"
 #include "platform/recording_surface.h"
 #include "printing/print_fixture.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "printing/tip_formats.h"
 #include "runtime/code_page.h"
@@ -312,7 +311,7 @@ TEST_F(HistoryLines, PayoutColumnWidthsPerCountryAndLayout) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         enterEra(k.era);
-        shell::state().WideLayout = k.wide;
+        core::state().WideLayout = k.wide;
         auto& w = draws::historyListState().ColumnWidths;
         w = {};
         int16_t count = 0;
@@ -358,7 +357,7 @@ TEST_F(HistoryLines, PayoutLineSurvivesExtremeAmountsAndCounts) {
                                  Currency::fromInt(-1), Currency{}, Currency::fromRaw(-1)};
     for (int round = 0; round < 200; ++round) {
         enterEra(eras[round % 4]);
-        shell::state().WideLayout = (round & 4) != 0;
+        core::state().WideLayout = (round & 4) != 0;
         core::state().DoubleDrawGame = (round & 8) != 0;
         int16_t count = 0;
         draws::SetPayoutColumns(count, int16_t(round & 1 ? -1 : 0));
@@ -379,7 +378,7 @@ class ReportHeadline : public PrintFixture {
         box = std::make_shared<platform::RecordingSurface>(9000, 4800);
         shell::state().OutputForm->OutputBox.push_back(shell::PictureBox{box, 0, 0, 9000, 4800});
         shell::SelectScreenOutput(0);
-        shell::state().PageLastLine = 20;
+        core::state().PageLastLine = 20;
     }
     QStringList text() const { return box->page(0).textLines(); }
     std::shared_ptr<platform::RecordingSurface> box;
@@ -444,10 +443,9 @@ TEST_F(ReportHeadline, FilePortOffersTheScreenInstead) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         core::State& c = core::state();
-        shell::State& sh = shell::state();
         c.ContinueFlag = -1;
-        sh.ScreenOutput = k.screenChosen;
-        sh.PrinterRequested = true;
+        core::state().ScreenOutput = k.screenChosen;
+        core::state().PrinterRequested = true;
         printing::state().ListPrinterPortText = k.printerName;
         if (k.button >= 0)
             tp.interaction().expect(platform::PromptKind::Message, [&](const platform::Prompt& p) {
@@ -464,13 +462,13 @@ TEST_F(ReportHeadline, FilePortOffersTheScreenInstead) {
         draws::CheckOutputPort();
         if (k.button == 1) {
             EXPECT_EQ(c.ContinueFlag, 0);
-            EXPECT_TRUE(sh.PrinterRequested);
+            EXPECT_TRUE(core::state().PrinterRequested);
         } else if (k.button == 0) {
             EXPECT_EQ(c.ContinueFlag, -1);
-            EXPECT_TRUE(sh.ScreenOutput);
-            EXPECT_FALSE(sh.PrinterRequested);
+            EXPECT_TRUE(core::state().ScreenOutput);
+            EXPECT_FALSE(core::state().PrinterRequested);
         } else {
-            EXPECT_TRUE(sh.PrinterRequested);
+            EXPECT_TRUE(core::state().PrinterRequested);
         }
     }
 }
@@ -537,9 +535,8 @@ TEST(WinExpectationText, LabelAndDrawParts) {
     EXPECT_EQ(text, QStringLiteral(" (Gewinnerwartung: 1,0%)"));
 
     // A two-draw history list names both draws, with the short label of the newer German rules.
-    shell::State& sh = shell::state();
     c.DoubleDrawGame = true;
-    sh.HistoryListMode = sh.DrawListMode = sh.NewRulesEra = true;
+    core::state().HistoryListMode = core::state().DrawListMode = core::state().NewRulesEra = true;
     c.CurrentRow = {};
     std::copy(std::begin(draw), std::end(draw), c.CurrentRow.begin() + 1);
     auto& w = draws::serviceState().CurrentDrawWeek;
@@ -550,7 +547,7 @@ TEST(WinExpectationText, LabelAndDrawParts) {
     // Without a spread of rank sums there is nothing to rate.
     a.MaxRankSum = a.MinRankSum = 0;
     c.DoubleDrawGame = false;
-    sh.DrawListMode = false;
+    core::state().DrawListMode = false;
     printing::FormatWinExpectation(text, 0);
     EXPECT_EQ(text, QStringLiteral(" (Gewinnerwartung: 1,0%)"));
 }

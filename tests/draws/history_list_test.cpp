@@ -46,16 +46,16 @@ class HistoryList : public PrintFixture {
     // The set-up and the week loop of one printer pass.
     QStringList run(bool drawList) {
         shell::State& sh = shell::state();
-        sh.DrawListMode = drawList;
-        sh.QuotaListMode = !drawList;
-        sh.HistoryListMode = true;
+        core::state().DrawListMode = drawList;
+        core::state().QuotaListMode = !drawList;
+        core::state().HistoryListMode = true;
         draws::OpenHistoryFiles(0);
         draws::SetupHistoryList();
         if (!keepPreferredOrder) core::state().PreferredOrderValid = false;
         tp.ports().clear();
         shell::BeginPrintJob();
         pageBegun();
-        sh.PageLastLine = 60;
+        core::state().PageLastLine = 60;
         for (sh.LoopIndex = sh.RunFirstIndex; sh.LoopIndex <= sh.RunLastIndex; ++sh.LoopIndex) {
             core::SetCurrentDrawWeek(sh.LoopIndex);
             core::SetRulesForDrawWeek(0);
@@ -159,7 +159,7 @@ TEST_F(HistoryList, PagingBackJumpsOverEmptyWeeks) {
     HistoryFixture h(126, 1, 126, 6);
     h.addDraw(126, 2, {1, 2, 3, 4, 5, 6, 7});
     shell::State& sh = shell::state();
-    sh.DrawListMode = sh.HistoryListMode = true;
+    core::state().DrawListMode = core::state().HistoryListMode = true;
     draws::OpenHistoryFiles(0);
     draws::SetupHistoryList();
     auto& run = draws::serviceState().Analysis;

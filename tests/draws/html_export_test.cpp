@@ -227,7 +227,7 @@ TEST_F(HtmlExport, AFreshDataFolderGivesSaturdayBlocksWithoutPayouts) {
             t += QByteArray("#D") + g + "WEEK" + QByteArray::number(i).rightJustified(2, '0') + "#\r\n";
     t += "#DMZIEHUNG#\r\n";
     put(templates() + QStringLiteral("/DRESULTS.HTM"), t);
-    shell::state().HtmlExportCommand = true;  // as the menu command runs it: no notices
+    core::state().HtmlExportCommand = true;  // as the menu command runs it: no notices
     draws::ExportHtmlResults(1);
     const QString text = rt::fromCp1252(read(page('D')));
     EXPECT_EQ(ended, 1);

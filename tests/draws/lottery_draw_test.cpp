@@ -8,7 +8,8 @@
 #include "core/state.h"
 #include "draws/history_test_setup.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/ticket_week_record.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "tickets/state.h"
@@ -39,8 +40,8 @@ class LotteryDraw : public ::testing::Test {
         t.FactorsMarker = 12345;
         t.ThirdMarker = 12345;
         t.Factor3 = 4444440;
-        shell::state().DrawPresent = true;
-        shell::state().SuperzahlActive = true;
+        core::state().DrawPresent = true;
+        core::state().SuperzahlActive = true;
     }
     test::TestPlatform tp;
 };
@@ -48,8 +49,7 @@ class LotteryDraw : public ::testing::Test {
 }  // namespace
 
 TEST_F(LotteryDraw, TheKindsGiveTheirNamesNumbersAndDigits) {
-    auto& sh = shell::state();
-    sh.WeekInHistoryRange = true;
+    core::state().WeekInHistoryRange = true;
     const struct {
         int16_t kind;
         bool evaluation;
@@ -67,7 +67,7 @@ TEST_F(LotteryDraw, TheKindsGiveTheirNamesNumbersAndDigits) {
         {4, true, "Superzahl", 4444440, 8, 1, true, "Superzahl of draw B"},
     };
     for (const auto& k : cases) {
-        sh.DrawEvaluationMode = k.evaluation;
+        core::state().DrawEvaluationMode = k.evaluation;
         QString name;
         double ticket = -5;
         int16_t digits = 0;
@@ -102,7 +102,7 @@ TEST_F(LotteryDraw, ATicketWithoutItsOwnSuperzahlNumberFallsBackToItsLosnummern)
     draws::GetLotteryDraw(3, -1, name, ticket, digits, available);
     EXPECT_FALSE(available) << "no number at all";
 
-    shell::state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     state().DoubleDrawGame = true;
     draws::GetLotteryDraw(3, 0, name, ticket, digits, available);
     EXPECT_EQ(name, QStringLiteral("Superzahlen"));
@@ -134,10 +134,9 @@ TEST_F(LotteryDraw, ANumberEnteredEarlierInTheRunCountsForItsWeekOnly) {
 }
 
 TEST_F(LotteryDraw, StakeRecordMarkersAndJokerzahlChooseTheTicketsNumber) {
-    auto& sh = shell::state();
     auto& c = state();
     auto& t = generation::serviceState().CurrentTicketWeek;
-    sh.WeekInHistoryRange = true;
+    core::state().WeekInHistoryRange = true;
     generation::StakeRecord stake{};
     stake.Marker = 12121;
     stake.Factor1 = 2222222;
@@ -162,10 +161,10 @@ TEST_F(LotteryDraw, StakeRecordMarkersAndJokerzahlChooseTheTicketsNumber) {
         {3, false, false, true, true, true, 5, true, "the Jokerzahl is the fourth character of Rows"},
     };
     for (const auto& k : cases) {
-        sh.PermanentTicket = k.permanent;
+        core::state().PermanentTicket = k.permanent;
         c.StakeFileOpen = true;
         std::memcpy(c.CurrentStakeRecord.data(), &stake, sizeof stake);
-        sh.DrawEvaluationMode = k.evaluation;
+        core::state().DrawEvaluationMode = k.evaluation;
         t.FactorsMarker = k.factorsMarker ? 12345 : 0;
         t.ThirdMarker = k.thirdMarker ? 12345 : 0;
         t.Factor3 = 4444440;

@@ -9,7 +9,7 @@
 #include "core/state.h"
 #include "draws/lottery_draw.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 
@@ -98,7 +98,7 @@ TEST(LotteryNumbers, NextLotteryResultSettlesTheSuperzahl) {
     {
         // A Spiel 77 number under the Superzahl rule is the Superzahl's source; nothing more to ask.
         test::TestPlatform tp;
-        shell::state().SuperzahlActive = true;
+        core::state().SuperzahlActive = true;
         serviceState().LotteryKind = 2;
         int16_t done = 0;
         GetNextLotteryResult(1234567, 0, done);
@@ -110,7 +110,7 @@ TEST(LotteryNumbers, NextLotteryResultSettlesTheSuperzahl) {
     {
         // No number and no SUPER 6: the Superzahl must be asked.
         test::TestPlatform tp;
-        shell::state().SuperzahlActive = true;
+        core::state().SuperzahlActive = true;
         serviceState().LotteryKind = 2;
         week.Factor1 = week.Factor2 = 0;
         int16_t done = -1;

@@ -14,8 +14,10 @@
 #include "draws/lottery_evaluation.h"
 #include "draws/state.h"
 #include "draws/win_totals.h"
-#include "generation/standins.h"
+#include "generation/blank_slips.h"
+#include "generation/state.h"
 #include "platform/recording_surface.h"
+#include "runtime/currency.h"
 #include "runtime/vb.h"
 #include "shell/navigation.h"
 #include "shell/state.h"
@@ -38,20 +40,20 @@ class LotteryLines : public ::testing::Test {
         sh.CharsPerLine = 90;
         sh.LineHeight = 240;
         sh.OutputAreaBottom = 1000000;
-        sh.PageLastLine = 30000;
-        sh.DrawEvaluationMode = true;
-        sh.DrawCompareMode = true;
-        sh.ShowWins = true;
-        sh.AllTicketsOption = true;
-        sh.SuperzahlActive = false;
-        sh.WeekInHistoryRange = true;
+        core::state().PageLastLine = 30000;
+        core::state().DrawEvaluationMode = true;
+        core::state().DrawCompareMode = true;
+        core::state().ShowWins = true;
+        core::state().AllTicketsOption = true;
+        core::state().SuperzahlActive = false;
+        core::state().WeekInHistoryRange = true;
         c.PlayExtraLottery1 = true;
         c.PlayExtraLottery2 = false;
         c.AskQuotasOption = false;
         c.ExtraLottery1Price = rt::Currency::fromDouble(2.5);
         c.ExtraLottery2Price = rt::Currency::fromDouble(1.25);
         tickets::state().NoTicketRecord = false;
-        sh.DrawPresent = true;
+        core::state().DrawPresent = true;
         ResetWeekWinTotals();
     }
     struct Box {
@@ -127,7 +129,7 @@ TEST_F(LotteryLines, EndDigitsDecideTheSpiel77Line) {
         fresh();
         ResetWeekWinTotals();
         core::state().Lotto45Country = k.lotto45;
-        shell::state().LotteryThresholdOffset = k.offset;
+        core::state().LotteryThresholdOffset = k.offset;
         ticket(k.ticketNumber);
         drawn(k.drawnNumber);
         CompareLotteryNumbers(-1, -1, -1);
@@ -143,7 +145,7 @@ TEST_F(LotteryLines, EndDigitsDecideTheSpiel77Line) {
 
 TEST_F(LotteryLines, EvaluationAtTheLastDrawGivesTheWonFlags) {
     // Without the wins shown nothing is listed and no page waits.
-    shell::state().ShowWins = false;
+    core::state().ShowWins = false;
     ticket(1234567, 123456);
     drawn(9870567, 923456);
     core::state().PlayExtraLottery2 = true;
@@ -160,7 +162,7 @@ TEST_F(LotteryLines, EvaluationAtTheLastDrawGivesTheWonFlags) {
 
     // A threshold of 6: the win is counted, the ticket's class and flag stay 0.
     ResetWeekWinTotals();
-    shell::state().LotteryThresholdOffset = 3;
+    core::state().LotteryThresholdOffset = 3;
     EvaluateLotteryNumbers(spiel77, super6);
     EXPECT_FALSE(spiel77);
     EXPECT_EQ(serviceState().Spiel77WinClass, 0);
@@ -204,7 +206,7 @@ TEST_F(LotteryLines, RedrawResumesAtTheKindOfTheFirstBox) {
         ticket(1234567, 123456);
         drawn(9870567, 923456);
         serviceState().LotteryRedrawResume = true;
-        shell::state().LastOutputBoxIndex = k.box;
+        core::state().LastOutputBoxIndex = k.box;
         CompareLotteryNumbers(-1, 0, -1);
         EXPECT_TRUE(lines().value(0).contains(QLatin1String(k.first))) << k.box << "\n" << qPrintable(text());
         EXPECT_FALSE(serviceState().LotteryRedrawResume);
@@ -215,7 +217,7 @@ TEST_F(LotteryLines, TwoDrawSuperzahlLineShowsBothDrawnDigits) {
     core::State& c = core::state();
     c.PlayExtraLottery1 = false;
     c.DoubleDrawGame = true;
-    shell::state().SuperzahlActive = true;
+    core::state().SuperzahlActive = true;
     auto& w = generation::serviceState().CurrentTicketWeek;
     w.Factor3 = 1234563.0f;
     w.ThirdMarker = 12345;
@@ -230,9 +232,9 @@ TEST_F(LotteryLines, TwoDrawSuperzahlLineShowsBothDrawnDigits) {
 
 TEST_F(LotteryLines, ListingPutsTheNumbersOnOneLine) {
     core::state().PlayExtraLottery2 = true;
-    shell::state().DrawEvaluationMode = false;
-    shell::state().DrawCompareMode = false;
-    shell::state().ChangeExtraLotteryMode = true;
+    core::state().DrawEvaluationMode = false;
+    core::state().DrawCompareMode = false;
+    core::state().ChangeExtraLotteryMode = true;
     core::state().RunLengthWeeks = 2;
     core::state().GamePrice = rt::Currency::fromInt(1);
     core::state().GamesPerTicket = 4;
@@ -250,7 +252,7 @@ TEST_F(LotteryLines, ListingPutsTheNumbersOnOneLine) {
               QStringLiteral("SPIEL 77: Kein Los   SUPER 6: Kein Los -- Einsatz: 13,00 DM"));
     // With the Superzahl its digit closes the line: the last digit of the Spiel 77 number.
     core::state().PlayExtraLottery2 = false;
-    shell::state().SuperzahlActive = true;
+    core::state().SuperzahlActive = true;
     ticket(1234567, 0);
     generation::serviceState().CurrentTicketWeek.ThirdMarker = 0;
     CompareLotteryNumbers(0, -1, -1);
@@ -294,7 +296,6 @@ TEST_F(LotteryLines, BadLosnummernShowKeinLosAndNeverCrash) {
     const int16_t forms[][3] = {{-1, -1, 0}, {-1, 0, -1}, {-1, -1, -1}, {0, -1, 0}, {0, -1, -1}, {0, 0, -1}};
     for (int i = 0; i < 3000; ++i) {
         fresh();
-        shell::State& sh = shell::state();
         core::State& c = core::state();
         const auto pick = [&] { return rng() % 4 == 0 ? specials[rng() % 9] : float(wide(rng)); };
         ticket(pick(), pick());
@@ -309,11 +310,11 @@ TEST_F(LotteryLines, BadLosnummernShowKeinLosAndNeverCrash) {
         c.DoubleDrawGame = rng() % 2;
         c.Lotto45Country = rng() % 2;
         c.AskQuotasOption = rng() % 2;
-        sh.SuperzahlActive = rng() % 2;
-        sh.WinningGamesOnly = rng() % 2;
-        sh.DrawEvaluationMode = rng() % 2;
+        core::state().SuperzahlActive = rng() % 2;
+        core::state().WinningGamesOnly = rng() % 2;
+        core::state().DrawEvaluationMode = rng() % 2;
         serviceState().UnattendedRun = rng() % 2;
-        sh.LotteryThresholdOffset = int16_t(int(rng() % 9) - 3);
+        core::state().LotteryThresholdOffset = int16_t(int(rng() % 9) - 3);
         c.ContinueFlag = -1;
         const auto& f = forms[rng() % 6];
         CompareLotteryNumbers(f[0], f[1], f[2]);

@@ -34,7 +34,7 @@ class LotteryPayouts : public ::testing::Test {
 TEST_F(LotteryPayouts, FixedTables) {
     draws::SetSpiel77DefaultPayouts(7);
     EXPECT_EQ(table(7), (std::vector<int64_t>{377777, 77777, 7777, 777, 77, 17, 5}));
-    EXPECT_TRUE(shell::state().StoredLotteryPayoutValid);
+    EXPECT_TRUE(core::state().StoredLotteryPayoutValid);
     draws::SetSuper6DefaultPayouts();
     EXPECT_EQ(table(6), (std::vector<int64_t>{100000, 10000, 1000, 100, 10, 5}));
 }
@@ -52,13 +52,12 @@ TEST_F(LotteryPayouts, AustrianAndSwissDecadesKeepTheLastClass) {
 }
 
 TEST_F(LotteryPayouts, TheWeeksClassOnePayout) {
-    auto& sh = shell::state();
     auto& d = draws::serviceState();
     auto& c = core::state();
     c.PlayExtraLottery1 = true;
     d.LotteryKind = 1;
     // Known for the week (tenths).
-    sh.LotteryPayoutsPresent = true;
+    core::state().LotteryPayoutsPresent = true;
     d.CurrentDrawWeek.LotteryPayout = 12345670;
     int16_t digits = 0;
     bool valid = false;
@@ -74,8 +73,8 @@ TEST_F(LotteryPayouts, TheWeeksClassOnePayout) {
     EXPECT_EQ(table(1), (std::vector<int64_t>{999}));
     // Missing in a draw evaluation: 0 and the week's payouts count as missing.
     d.LotteryPayoutRemembered = false;
-    sh.LotteryPayoutsPresent = false;
-    sh.DrawEvaluationMode = true;
+    core::state().LotteryPayoutsPresent = false;
+    core::state().DrawEvaluationMode = true;
     d.WeekPayoutsMissing = false;
     draws::SetExtraQuotas(digits, valid, 7);
     EXPECT_EQ(table(1), (std::vector<int64_t>{0}));
@@ -85,7 +84,6 @@ TEST_F(LotteryPayouts, TheWeeksClassOnePayout) {
 }
 
 TEST_F(LotteryPayouts, AJackpotIsZeroExceptWhereTheStoredValueIsWorkedOn) {
-    auto& sh = shell::state();
     auto& d = draws::serviceState();
     struct Case {
         const char* name;
@@ -96,10 +94,10 @@ TEST_F(LotteryPayouts, AJackpotIsZeroExceptWhereTheStoredValueIsWorkedOn) {
                  {"history list", false, true, false, -500000},
                  {"payout command 4006", false, false, true, -500000}};
     for (const Case& k : cases) {
-        sh.DrawEvaluationMode = k.drawEvaluation;
-        sh.HistoryListMode = k.historyList;
-        sh.QuotenEditCommand = k.quotaCommand;
-        sh.LotteryPayoutsPresent = true;
+        core::state().DrawEvaluationMode = k.drawEvaluation;
+        core::state().HistoryListMode = k.historyList;
+        core::state().QuotenEditCommand = k.quotaCommand;
+        core::state().LotteryPayoutsPresent = true;
         d.CurrentDrawWeek.LotteryPayout = -5000000;
         int16_t digits = 0;
         bool valid = false;
@@ -110,21 +108,20 @@ TEST_F(LotteryPayouts, AJackpotIsZeroExceptWhereTheStoredValueIsWorkedOn) {
 
 TEST_F(LotteryPayouts, LoadByKindAndEra) {
     auto& d = draws::serviceState();
-    auto& sh = shell::state();
     auto& c = core::state();
     c.PlayExtraLottery1 = true;
     // Super 6 always takes the fixed table, even with a payout stored for the week.
     d.LotteryKind = 2;
-    sh.LotteryPayoutsPresent = true;
+    core::state().LotteryPayoutsPresent = true;
     d.CurrentDrawWeek.LotteryPayout = 70;
     draws::LoadLotteryPayouts(6);
     EXPECT_EQ(table(6), (std::vector<int64_t>{100000, 10000, 1000, 100, 10, 5}));
     // Spiel 77 in the extra-lottery era, outside a draw evaluation: the default class 1 stays.
-    sh.DrawEvaluationMode = false;
+    core::state().DrawEvaluationMode = false;
     tickets::state().ExtraLotteryStartYear = 91;
     tickets::state().ExtraLotteryStartWeek = 1;
     d.LotteryKind = 1;
-    sh.LotteryPayoutsPresent = false;
+    core::state().LotteryPayoutsPresent = false;
     d.AskPayouts = true;
     draws::LoadLotteryPayouts(7);
     EXPECT_EQ(table(7), (std::vector<int64_t>{377777, 77777, 7777, 777, 77, 17, 5}));
@@ -151,13 +148,13 @@ TEST_F(LotteryPayouts, ClassPayoutsOfADraw) {
     bool present = false;
     draws::LoadClassPayouts(1, present);
     EXPECT_TRUE(present);
-    EXPECT_TRUE(shell::state().PayoutsPresent);
+    EXPECT_TRUE(core::state().PayoutsPresent);
     EXPECT_EQ(d.ClassPayouts[1], Currency::fromDouble(10.5));
     EXPECT_EQ(d.ClassPayouts[7], Currency::fromDouble(73.5));
     // Draw B without its marker: cleared, in the week record too.
     draws::LoadClassPayouts(2, present);
     EXPECT_FALSE(present);
-    EXPECT_FALSE(shell::state().PayoutsPresent);
+    EXPECT_FALSE(core::state().PayoutsPresent);
     for (int i = 1; i <= 7; ++i) EXPECT_EQ(d.ClassPayouts[size_t(i)], Currency{});
     for (int i = 0; i < 7; ++i) EXPECT_EQ(w.PayoutsB[i], 0);
 }

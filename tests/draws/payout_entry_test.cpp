@@ -44,7 +44,7 @@ class PayoutEntryRun : public ::testing::Test {
         c.PlayExtraLottery1 = true;
         c.PlayExtraLottery2 = true;
         c.ExtraLottery2Played = true;
-        shell::state().WeekInHistoryRange = true;
+        core::state().WeekInHistoryRange = true;
         // The statistics and caches that an opening loads besides are not what is tested here.
         serviceState().LoadHistoryExtras = false;
         open();
@@ -196,7 +196,7 @@ TEST_F(PayoutEntryRun, PayoutsOfTheWeekRecordReachTheHistoryAndBack) {
     tickets::OpenTicketFiles(0);
     readWeek(QStringLiteral("LO49PARS.GER"));
     draws::PrepareWeekPayouts();
-    EXPECT_TRUE(shell::state().PayoutsPresent);
+    EXPECT_TRUE(core::state().PayoutsPresent);
     EXPECT_TRUE(d.WeekPayoutsPresent);
     const draws::QuoRecord q = quoOf(QStringLiteral("LO49QUOS.GER"));
     EXPECT_EQ(q.Marker, draws::kDrawMarker);
@@ -208,7 +208,7 @@ TEST_F(PayoutEntryRun, PayoutsOfTheWeekRecordReachTheHistoryAndBack) {
     tickets::OpenTicketFiles(0);
     readWeek(QStringLiteral("LO49PARS.GER"));
     draws::PrepareWeekPayouts();
-    EXPECT_TRUE(shell::state().PayoutsPresent);
+    EXPECT_TRUE(core::state().PayoutsPresent);
     EXPECT_TRUE(d.PayoutsChanged);
     EXPECT_EQ(d.CurrentDrawWeek.PayoutsAMarker, draws::kDrawMarker);
     EXPECT_GT(weekOf(QStringLiteral("LO49PARS.GER")).PayoutsA[6], 0);
@@ -219,7 +219,7 @@ TEST_F(PayoutEntryRun, AHypotheticalAnalysisLeavesTheRealWeeksPayoutsAlone) {
     auto& c = state();
     c.AskQuotasOption = false;
     d.WeekInWeekFile = true;
-    shell::state().WeekInHistoryRange = true;
+    core::state().WeekInHistoryRange = true;
     // Payouts in both files, and only in the payout history: neither is read or written.
     for (const bool inWeekRecord : {true, false}) {
         SCOPED_TRACE(inWeekRecord);
@@ -232,10 +232,10 @@ TEST_F(PayoutEntryRun, AHypotheticalAnalysisLeavesTheRealWeeksPayoutsAlone) {
         const QByteArray par = test::readFile(QStringLiteral("LO49PARS.GER"));
         const QByteArray quo = test::readFile(QStringLiteral("LO49QUOS.GER"));
         d.PayoutsChanged = false;
-        shell::state().HypotheticalEvaluation = true;
+        core::state().HypotheticalEvaluation = true;
         draws::PrepareWeekPayouts();
-        shell::state().HypotheticalEvaluation = false;
-        EXPECT_FALSE(shell::state().LotteryPayoutsPresent);
+        core::state().HypotheticalEvaluation = false;
+        EXPECT_FALSE(core::state().LotteryPayoutsPresent);
         EXPECT_FALSE(d.PayoutsChanged);
         for (int32_t amount : d.CurrentDrawWeek.PayoutsA) EXPECT_EQ(amount, 0);
         EXPECT_EQ(d.CurrentDrawWeek.LotteryPayout, 0);
@@ -252,7 +252,7 @@ TEST_F(PayoutEntryRun, GluecksspiraleWithoutSpiel77GetsItsFixedAmountsWithoutADi
     c.NotGluecksspirale = false;
     c.PlayExtraLottery1 = false;
     serviceState().CurrentDrawWeek = draws::DrawWeekRecord{};
-    shell::state().PayoutsPresent = false;
+    core::state().PayoutsPresent = false;
     draws::EnterWeekQuotas();  // the platform fails the test on any dialog
     const auto& d = serviceState();
     const double expected[] = {5.5, 25, 100, 1000, 10000, 100000, 2500000, 10000, 10000};
@@ -261,7 +261,7 @@ TEST_F(PayoutEntryRun, GluecksspiraleWithoutSpiel77GetsItsFixedAmountsWithoutADi
     EXPECT_EQ(d.CurrentDrawWeek.PayoutsA[6], 25000000);
     EXPECT_EQ(d.CurrentDrawWeek.PayoutsB[1], 100000);
     EXPECT_EQ(d.CurrentDrawWeek.PayoutsBMarker, draws::kDrawMarker);
-    EXPECT_TRUE(shell::state().PayoutsPresent);
+    EXPECT_TRUE(core::state().PayoutsPresent);
 }
 
 TEST_F(PayoutEntryRun, SchweizSharesBetween45And38) {
@@ -277,7 +277,7 @@ TEST_F(PayoutEntryRun, DrawEntryInTheGridTakesTheDrawAndSharesChangedNumbers) {
     c.DrawnNumberCount = 7;
     serviceState().LotteryDrawPresent = true;
     // The draw is entered while the draw comparison runs.
-    shell::state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     tp.interaction().expectDialog(QStringLiteral("VorzugsStandardZahlen"), [](const platform::Prompt& p) {
         const QVariantList draws = p.value.toList();
         EXPECT_EQ(draws.size(), 1);
@@ -294,7 +294,7 @@ TEST_F(PayoutEntryRun, DrawEntryInTheGridTakesTheDrawAndSharesChangedNumbers) {
     EXPECT_EQ(w.DrawA[6], 7);
     EXPECT_FLOAT_EQ(w.SuperzahlA, 8.0f);
     EXPECT_EQ(c.CurrentRow[6], 6);
-    EXPECT_TRUE(shell::state().GridDrawEntered);
+    EXPECT_TRUE(core::state().GridDrawEntered);
     EXPECT_FLOAT_EQ(weekOf(QStringLiteral("LO45PARS.GER")).Spiel77Number, 1111111.0f);
     EXPECT_FLOAT_EQ(weekOf(QStringLiteral("LOGLPARS.GER")).Spiel77Number, 1111111.0f);
 

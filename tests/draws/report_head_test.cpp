@@ -23,11 +23,11 @@ class ReportHead : public PrintFixture {
     ReportHead() {
         enterEra(Era::NewLotto);
         shell::State& sh = shell::state();
-        sh.DrawEvaluationMode = true;
-        sh.DrawCompareMode = true;
-        sh.DrawPresent = true;
-        sh.CommandTitle = QStringLiteral("Ziehungsvergleich");
-        sh.HeadLines[1] = sh.CommandTitle;
+        core::state().DrawEvaluationMode = true;
+        core::state().DrawCompareMode = true;
+        core::state().DrawPresent = true;
+        core::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
+        sh.HeadLines[1] = core::state().CommandTitle;
         auto& w = draws::serviceState().CurrentDrawWeek;
         const int16_t a[7] = {1, 2, 3, 4, 5, 6, 7}, b[7] = {11, 12, 13, 14, 15, 16, 17};
         std::copy(std::begin(a), std::end(a), w.DrawA);
@@ -67,8 +67,8 @@ TEST_F(ReportHead, TwoDrawHeadKeepsDrawBUnderDrawA) {
         dd.DrawLotteryLine = k.lotteryLine ? QStringLiteral("SPIEL 77: 1234567") : QString();
         dd.HeadLineCount = 0;
         core::state().PlayExtraLottery1 = true;
-        shell::state().OwnSystemsOnly = k.ownSystem;
-        shell::state().ListOutputMode = k.listOutput;
+        core::state().OwnSystemsOnly = k.ownSystem;
+        core::state().ListOutputMode = k.listOutput;
         int16_t count = 0;
         draws::AddHeaderLines(count);
         EXPECT_EQ(count, k.lines) << k.what;
@@ -89,7 +89,7 @@ TEST_F(ReportHead, ReportHeaderRestoresTheDrawNumber) {
     EXPECT_EQ(draws::serviceState().DrawsPerWeek, 2);
     EXPECT_EQ(core::state().LineCount, 2);
     // A week without draw leaves the draw lines as they were.
-    shell::state().DrawPresent = false;
+    core::state().DrawPresent = false;
     shell::state().HeadLines[2] = QStringLiteral("alt");
     draws::BuildTicketHeader(0);
     EXPECT_EQ(shell::state().HeadLines[2], QStringLiteral("alt"));
@@ -125,14 +125,14 @@ TEST_F(ReportHead, OverviewOnTheScreenCanBePrintedWithTheAnalysisTime) {
     const QString out = QString::fromLatin1(port());
     EXPECT_TRUE(out.contains(QStringLiteral("1 mal 3   |   Richtige"))) << qPrintable(out);
     EXPECT_TRUE(out.contains(QStringLiteral("Gesamte Analysezeit: 12,50 Sekunde(n)"))) << qPrintable(out);
-    EXPECT_EQ(sh.PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
     EXPECT_FALSE(sh.PrinterOutput);
     EXPECT_FALSE(core::state().FixedFontMessage);
 }
 
 TEST_F(ReportHead, NoPrintButtonWhenPrintingIsAsked) {
     shell::state().FirstPagePending = true;
-    shell::state().PrinterRequested = true;
+    core::state().PrinterRequested = true;
     overviewLines();
     tp.interaction().expect(platform::PromptKind::Message, [](const platform::Prompt& p) {
         EXPECT_EQ(p.buttons, (QStringList{"&Ok", "&Abbrechen"}));
@@ -156,7 +156,7 @@ TEST_F(ReportHead, PrintedOverviewIsCentredAndBold) {
     shell::SelectPrinterOutput();
     pageBegun();
     shell::state().CharsPerLine = 80;
-    shell::state().PageLastLine = 58;
+    core::state().PageLastLine = 58;
     draws::serviceState().OverviewTitle = QStringLiteral("Gewinnübersicht");
     overviewLines();
     draws::ShowWinOverview(0, 1, 0);

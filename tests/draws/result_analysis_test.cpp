@@ -28,7 +28,7 @@
 #include "draws/shipped_history.h"
 #include "draws/state.h"
 #include "generation/historical_test.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "generation/ticket_week_record.h"
 #include "generation/week_input.h"
 #include "platform/recording_surface.h"
@@ -269,7 +269,7 @@ struct Before {
         EXPECT_EQ(c.PlayExtraLottery1, play1);
         EXPECT_EQ(c.PlayExtraLottery2, play2);
         EXPECT_EQ(c.TicketFolder, folder);
-        EXPECT_FALSE(shell::state().WinAnalysisMode);
+        EXPECT_FALSE(core::state().WinAnalysisMode);
         EXPECT_FALSE(c.LetterOutput);
     }
 };
@@ -296,7 +296,7 @@ TEST_F(ResultAnalysis, WinAnalysisOverTheTicketsWeeksCountsTheirClasses) {
     for (const auto& p : tp.interaction().asked()) EXPECT_NE(p.kind, PromptKind::PageWait);
     EXPECT_GT(statistics::rebuildState().ProgressBar.Updates, 0);
     EXPECT_FALSE(statistics::rebuildState().ProgressBar.Visible);
-    EXPECT_EQ(shell::state().CommandId, 0);
+    EXPECT_EQ(core::state().CommandId, 0);
     before.expectSame();
 }
 
@@ -321,8 +321,8 @@ TEST_F(ResultAnalysis, TheDialogShowsTheOptionsOfTheCommand) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.id);
         // A list of another command's options is there before.
-        shell::state().OptionCount = 0;
-        shell::state().OptionCaptions[0] = QStringLiteral("&Zusatzzahl berücksichtigen");
+        core::state().OptionCount = 0;
+        core::state().OptionCaptions[0] = QStringLiteral("&Zusatzzahl berücksichtigen");
         QStringList shown;
         tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&shown](const platform::Prompt& p) {
             auto* w = std::any_cast<generation::WeekInputController*>(p.context);
@@ -485,7 +485,7 @@ TEST_F(ResultAnalysis, EachAnalysedWeekStartsItsPageInBoxOne) {
                 page.box2BelowLine = b2 && b2->top == b1->top + line;
             }
             page.box2Shown = b2 && b2->visible;
-            page.highest = sh.HighestLoadedBox;
+            page.highest = core::state().HighestLoadedBox;
             page.box1 = boxLines(1);
             page.box2 = boxLines(2);
             pages.push_back(page);
@@ -531,14 +531,14 @@ struct ScreenLine {
 std::vector<ScreenLine> screenLines() {
     const auto& sh = shell::state();
     std::vector<ScreenLine> out;
-    for (int i = 0; i <= sh.HighestLoadedBox; ++i) {
+    for (int i = 0; i <= core::state().HighestLoadedBox; ++i) {
         const auto* b = sh.OutputForm->boxAt(i);
         const auto* rec = b ? dynamic_cast<const platform::RecordingSurface*>(b->surface.get()) : nullptr;
         if (!rec || !b->visible) continue;
         for (const auto& run : rec->page(rec->pageCount() - 1).runs) {
             const int32_t y = b->top + int32_t(run.y);
             bool covered = false;
-            for (int j = i + 1; j <= sh.HighestLoadedBox; ++j) {
+            for (int j = i + 1; j <= core::state().HighestLoadedBox; ++j) {
                 const auto* over = sh.OutputForm->boxAt(j);
                 covered =
                     covered || (over && over->visible && over->top <= y && y < over->top + over->height);
@@ -646,7 +646,7 @@ TEST_F(ResultAnalysis, HypotheticalCheckCountsTheHistoryAndShowsNoAmounts) {
         generation::RunHistoricalWinCheck(-1);
         shell::EndMenuCommand();
         EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(seen().join(u'\n'));
-        EXPECT_EQ(shell::state().CommandId, 0);
+        EXPECT_EQ(core::state().CommandId, 0);
     }
     EXPECT_EQ(byMasks, byWeeks);
     const QString text = byMasks.join(u'\n');
@@ -676,8 +676,8 @@ TEST_F(ResultAnalysis, TheHistoricalWinCheckPutsBackWhatItChanged) {
     };
     const std::vector<Value> values = {
         {"GamesPerTicket", [&] { return QString::number(c.GamesPerTicket); }},
-        {"CommandId", [&] { return QString::number(sh.CommandId); }},
-        {"CommandTitle", [&] { return sh.CommandTitle; }},
+        {"CommandId", [&] { return QString::number(core::state().CommandId); }},
+        {"CommandTitle", [&] { return core::state().CommandTitle; }},
         {"CurrentWeek",
          [&] {
              return QStringLiteral("%1/%2 %3")
@@ -687,7 +687,7 @@ TEST_F(ResultAnalysis, TheHistoricalWinCheckPutsBackWhatItChanged) {
          }},
         {"RunRange", [&] { return QStringLiteral("%1..%2").arg(sh.RunFirstIndex).arg(sh.RunLastIndex); }},
         {"HeadLines", [&] { return sh.HeadLines[1] + u'|' + sh.HeadLines[2]; }},
-        {"StakeFactor", [&] { return QString::number(sh.StakeFactor); }},
+        {"StakeFactor", [&] { return QString::number(core::state().StakeFactor); }},
         {"Buffer",
          [&] {
              const auto& b = g.CurrentTicketWeek;
@@ -698,8 +698,8 @@ TEST_F(ResultAnalysis, TheHistoricalWinCheckPutsBackWhatItChanged) {
                  .arg(b.SystemNumber);
          }},
         {"TicketWeekIndex", [&] { return QString::number(g.TicketWeekIndex); }},
-        {"MultiTicketRun", [&] { return QString::number(sh.MultiTicketRun); }},
-        {"PrinterRequested", [&] { return QString::number(sh.PrinterRequested); }},
+        {"MultiTicketRun", [&] { return QString::number(core::state().MultiTicketRun); }},
+        {"PrinterRequested", [&] { return QString::number(core::state().PrinterRequested); }},
         {"Lines",
          [&] { return QStringLiteral("%1 %2 %3").arg(sh.OutputLine).arg(c.LineCount).arg(sh.CurrentLine); }},
         {"ExtraLotteries",
@@ -709,9 +709,9 @@ TEST_F(ResultAnalysis, TheHistoricalWinCheckPutsBackWhatItChanged) {
         {"Flags",
          [&] {
              return QStringLiteral("%1%2%3%4")
-                 .arg(sh.HypotheticalEvaluation)
-                 .arg(sh.AnalysisMode)
-                 .arg(sh.WinningGamesOnly)
+                 .arg(core::state().HypotheticalEvaluation)
+                 .arg(core::state().AnalysisMode)
+                 .arg(core::state().WinningGamesOnly)
                  .arg(tickets::state().NoTicketRecord);
          }},
     };
@@ -719,7 +719,7 @@ TEST_F(ResultAnalysis, TheHistoricalWinCheckPutsBackWhatItChanged) {
     sh.RunLastIndex = 7;
     sh.HeadLines[1] = QStringLiteral("Kopf 1");
     sh.HeadLines[2] = QStringLiteral("Kopf 2");
-    sh.StakeFactor = 3;
+    core::state().StakeFactor = 3;
     g.CurrentTicketWeek.RunWeeks = 5;
     g.CurrentTicketWeek.StakeFactorMarker = 255;
     g.CurrentTicketWeek.StakeFactor = 3;
@@ -767,7 +767,7 @@ TEST_F(ResultAnalysis, TheThresholdKeineRunsTheHypotheticalCheckAsTheWinAnalysis
             EXPECT_TRUE(text.contains(line)) << qPrintable(line) << "\n" << qPrintable(text);
         }
     EXPECT_GT(found, 0);
-    EXPECT_FALSE(shell::state().WinAnalysisMode);
+    EXPECT_FALSE(core::state().WinAnalysisMode);
 }
 
 // An own ready system of normal games with the given rows (text form, four header records).
@@ -879,11 +879,11 @@ TEST_F(ResultAnalysis, GarbageRecordsThroughTheWeekStepStayClean) {
         tickets::OpenTicketFiles(0);
         tickets::OpenTipFile(c.TicketFolder, 0);
         const bool hypothetical = round % 2 == 1;
-        sh.CommandId = 4022;
-        sh.AnalysisMode = sh.DrawEvaluationMode = true;
-        sh.HypotheticalEvaluation = hypothetical;
-        sh.ShowWins = round % 3 != 0;
-        sh.MultiTicketRun = round % 4 == 0;
+        core::state().CommandId = 4022;
+        core::state().AnalysisMode = core::state().DrawEvaluationMode = true;
+        core::state().HypotheticalEvaluation = hypothetical;
+        core::state().ShowWins = round % 3 != 0;
+        core::state().MultiTicketRun = round % 4 == 0;
         c.IndexBaseYear = kYear;
         c.IndexBaseWeek = 0;
         for (sh.LoopIndex = 40; sh.LoopIndex <= 52; ++sh.LoopIndex) {
@@ -894,7 +894,7 @@ TEST_F(ResultAnalysis, GarbageRecordsThroughTheWeekStepStayClean) {
         }
         c.ContinueFlag = -1;
     }
-    sh.HypotheticalEvaluation = false;
+    core::state().HypotheticalEvaluation = false;
     platform::get().interaction = scripted;
 }
 
@@ -931,7 +931,7 @@ TEST_F(ResultAnalysis, TheLetterVariantRunsAsThePlainListWithoutTheGraphicView) 
     int16_t id = 0;
     bool graphic = true, letter = false;
     tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&](const platform::Prompt& p) {
-        id = shell::state().CommandId;
+        id = core::state().CommandId;
         graphic = state().GraphicViewFlag;
         letter = state().LetterOutput;
         QVariantMap answer{{QStringLiteral("weeks"), p.value}};
@@ -1032,8 +1032,8 @@ TEST_F(ResultAnalysis, ARepeatedSelectionAnalysisTakesTheStoredSettings) {
     open();
     // The grid's selection runs the analysis inside its own command.
     const auto analyse = [] {
-        shell::state().CommandGroup = 4000;  // the menu and sub-menu offsets, as the handlers set them
-        shell::state().CommandId = 20;
+        core::state().CommandGroup = 4000;  // the menu and sub-menu offsets, as the handlers set them
+        core::state().CommandId = 20;
         shell::BeginMenuCommand(QStringLiteral("CompareSubres"), 2);
         shell::state().SelectionAnalysis = true;
         draws::RunResultAnalysis();
@@ -1045,12 +1045,12 @@ TEST_F(ResultAnalysis, ARepeatedSelectionAnalysisTakesTheStoredSettings) {
     QStringList first, second;
     expectOverview(&first);
     analyse();
-    const int32_t threshold = shell::state().CompareThreshold;
-    shell::state().CompareThreshold = 0;
+    const int32_t threshold = core::state().CompareThreshold;
+    core::state().CompareThreshold = 0;
     expectOverview(&second);
     analyse();
     EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(seen().join(u'\n'));
-    EXPECT_EQ(shell::state().CompareThreshold, threshold);
+    EXPECT_EQ(core::state().CompareThreshold, threshold);
     EXPECT_EQ(first, second);
     EXPECT_TRUE(first.join(u'\n').contains(QStringLiteral("Ergebnisse von 3 Ziehungen analysiert")))
         << qPrintable(first.join(u'\n'));
@@ -1082,7 +1082,7 @@ TEST_F(ResultAnalysis, OwnSystemOfSeveralSlipsCountsEverySlip) {
     QStringList overview;
     expectOverview(&overview);
     run(4025);
-    const int32_t slips = shell::state().TicketCount;
+    const int32_t slips = core::state().TicketCount;
     EXPECT_GT(slips, 1);
     int64_t counted = 0;
     for (int32_t v : serviceState().WeekClassWinCounts) counted += v;
@@ -1216,7 +1216,7 @@ TEST_F(ResultAnalysis, OwnSystemWinListEndsWithTheConsolidatedLineUnderGesamt) {
               (QStringList{"1/126: 0,00 0,00 DM 1 1", "2/126: 0,00 0,00 DM 1", "4/126: 0,00 0,00 DM 1",
                            "Gesamt: 0,00 0,00 DM 2 2"}))
         << qPrintable(printed.join(u'\n'));
-    EXPECT_FALSE(shell::state().ListOutputMode);
+    EXPECT_FALSE(core::state().ListOutputMode);
 }
 
 // The same win list without screen output: the pass runs on the printer from its start, and each
@@ -1255,9 +1255,9 @@ TEST_F(ResultAnalysis, AWinListWithoutTheScreenStaysOnThePrinter) {
                                "Gesamt: 0,00 0,00 DM 2 2"}))
             << qPrintable(printed.join(u'\n'));
         ASSERT_GE(summaryAt, 0) << qPrintable(printed.join(u'\n'));
-        for (int i = 0; i <= shell::state().HighestLoadedBox; ++i)
+        for (int i = 0; i <= core::state().HighestLoadedBox; ++i)
             EXPECT_FALSE(boxLines(i).join(QString()).contains(u'|')) << i;
-        EXPECT_FALSE(shell::state().ListOutputMode);
+        EXPECT_FALSE(core::state().ListOutputMode);
         tp.interaction().dropPending();
     }
 }
@@ -1300,7 +1300,7 @@ TEST_F(ResultAnalysis, APlainTicketsWinListHasItsWeeksAndTheGesamtLine) {
         if (!k.showWins) {
             EXPECT_EQ(rows[2], QStringLiteral("Gesamt: 0,00 400,00 DM 1 1"));
         }
-        EXPECT_FALSE(shell::state().ListOutputMode);
+        EXPECT_FALSE(core::state().ListOutputMode);
         tp.interaction().dropPending();
     }
 }
@@ -1383,12 +1383,12 @@ TEST(HypotheticalWeekStep, TakesTheHistorysDrawInEveryYear) {
         draws::OpenHistoryFiles(0);
         ASSERT_TRUE(draws::serviceState().HisFileOpen);
         c.IndexBaseYear = year;
-        sh.HypotheticalEvaluation = true;
-        sh.WinAnalysisMode = true;
+        core::state().HypotheticalEvaluation = true;
+        core::state().WinAnalysisMode = true;
         sh.LoopIndex = his.indexOf(year, 2);
-        sh.DrawPresent = false;
+        core::state().DrawPresent = false;
         draws::AnalysisWeekStep();
-        EXPECT_TRUE(sh.DrawPresent);
+        EXPECT_TRUE(core::state().DrawPresent);
         EXPECT_EQ(draws::serviceState().CurrentHisRecord.Year, uint8_t(year));
     }
 }

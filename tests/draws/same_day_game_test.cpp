@@ -58,8 +58,8 @@ class SameDayGame : public ::testing::Test {
         auto& c = state();
         c.DrawHistoryAvailable = true;
         serviceState().CurrentDrawWeek = draws::DrawWeekRecord{};
-        shell::state().DrawPresent = false;
-        shell::state().LotteryPayoutsPresent = false;
+        core::state().DrawPresent = false;
+        core::state().LotteryPayoutsPresent = false;
     }
 
     test::TestPlatform tp;
@@ -88,7 +88,7 @@ TEST_F(SameDayGame, SaturdayAuswahlwetteTakesLottoExtraNumbersWednesdayNothing) 
     core::SelectGameForm(2, 1);
     test::makeCurrentWeek(126, 52);
     serviceState().CurrentDrawWeek = draws::DrawWeekRecord{};
-    shell::state().DrawPresent = false;
+    core::state().DrawPresent = false;
     core::TakeExtraNumbersFromSameDayGame();
     EXPECT_FLOAT_EQ(serviceState().CurrentDrawWeek.Spiel77Number, 0.0f);
     EXPECT_EQ(serviceState().CurrentDrawWeek.DrawMarker, 0);
@@ -128,8 +128,8 @@ TEST_F(SameDayGame, WeekFileSourceGivesPayoutAndClampsNumbers) {
     EXPECT_EQ(w.LotteryMarker, draws::kDrawMarker);
     EXPECT_EQ(w.PayoutMarker, draws::kDrawMarker);
     EXPECT_EQ(serviceState().LotteryPayouts[1], rt::Currency::fromInt(7777));
-    EXPECT_TRUE(shell::state().DrawPresent);
-    EXPECT_TRUE(shell::state().StoredLotteryPayoutValid);
+    EXPECT_TRUE(core::state().DrawPresent);
+    EXPECT_TRUE(core::state().StoredLotteryPayoutValid);
 }
 
 TEST_F(SameDayGame, MissingOrGarbageSourceTakesZeros) {
@@ -152,7 +152,7 @@ TEST_F(SameDayGame, DrawAndSuperzahlFromHistoryRecord) {
     std::copy(std::begin(a), std::end(a), d.CurrentHisRecord.DrawA);
     std::copy(std::begin(b), std::end(b), d.CurrentHisRecord.DrawB);
     d.CurrentHisRecord.SuperzahlDigits = static_cast<int16_t>((14 << 8) | 23);
-    shell::state().SuperzahlActive = true;
+    core::state().SuperzahlActive = true;
     c.DrawnNumberCount = 7;
     core::LoadDrawFromRecord(2, -1);
     EXPECT_EQ(c.CurrentRow[1], 11);
@@ -167,7 +167,7 @@ TEST_F(SameDayGame, DrawAndSuperzahlFromHistoryRecord) {
     EXPECT_FLOAT_EQ(d.CurrentDrawWeek.SuperzahlA, 23.0f);
     EXPECT_FLOAT_EQ(d.CurrentDrawWeek.SuperzahlB, 0.0f);  // Saturday: one draw
     core::SelectGameForm(2, 1);
-    shell::state().NewRulesEra = true;
+    core::state().NewRulesEra = true;
     core::CopyHisValueToDrawWeek();
     EXPECT_FLOAT_EQ(d.CurrentDrawWeek.SuperzahlB, 14.0f);
 }

@@ -170,7 +170,7 @@ TEST(ShippedHistory, AFreshFolderGetsTheFourFilesAndAnExistingOneIsLeftAlone) {
     EXPECT_EQ(d.QuoCount, 3698);
     d.HisReadIndex = d.HisLastIndex;
     draws::ReadHisRecord();
-    EXPECT_TRUE(shell::state().DrawPresent);
+    EXPECT_TRUE(core::state().DrawPresent);
     EXPECT_EQ(d.CurrentDrawWeek.SuperzahlA, 4.0f);
     d.QuoReadIndex = d.QuoLastIndex;
     int16_t valid = 0;

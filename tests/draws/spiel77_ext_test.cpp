@@ -21,7 +21,7 @@ class Spiel77Ext : public ::testing::Test {
         auto& c = core::state();
         c.ExtraLotteryActive = true;
         c.MaxTipsPerTicket = 12;
-        shell::state().CommandTitle = QStringLiteral("Eigene Systeme");
+        core::state().CommandTitle = QStringLiteral("Eigene Systeme");
     }
     // Shows the dialog through SetLosNumberCaptions; `drive` works the controller as a person would.
     void show(const std::function<void(Spiel77ExtForm&)>& drive) {
@@ -39,7 +39,7 @@ class Spiel77Ext : public ::testing::Test {
 }  // namespace
 
 TEST_F(Spiel77Ext, PrintingCountsAsTheOptionsSayOnlyWhileTheNumbersAreStored) {
-    shell::state().PrintCommandMode = true;
+    core::state().PrintCommandMode = true;
     auto& y = systems::state();
     const struct {
         bool store;
@@ -110,9 +110,9 @@ TEST_F(Spiel77Ext, TheGamesSpinWrapsBothWaysAndTypedGamesCountTheSlips) {
         EXPECT_TRUE(f.spielKey(core::keys::Down));
         EXPECT_EQ(f.SpielFeld.Text, QStringLiteral("11"));
         f.spielChanged(QStringLiteral("4"));
-        EXPECT_EQ(shell::state().TicketCount, 7);
+        EXPECT_EQ(core::state().TicketCount, 7);
         f.spielChanged(QStringLiteral("5"));
-        EXPECT_EQ(shell::state().TicketCount, 5);
+        EXPECT_EQ(core::state().TicketCount, 5);
         f.ok();
     });
     EXPECT_EQ(core::state().GamesPerTicket, 5);
@@ -122,14 +122,14 @@ TEST_F(Spiel77Ext, NoGamesPerSlipIsRefusedLikeTooMany) {
     auto& y = systems::state();
     y.LosEditMode = true;
     y.SystemRowCount = 25;
-    shell::state().TicketCount = 3;
+    core::state().TicketCount = 3;
     core::state().GamesPerTicket = 9;
     auto& script = tp.interaction();
     show([&](Spiel77ExtForm& f) {
         // Typed 0: the range message; its Abbrechen keeps what was typed.
         script.expectMessage("Eigene Systeme", "Wert muß zwischen 1 und 12 sein!", 1);
         f.spielChanged(QStringLiteral("0"));
-        EXPECT_EQ(shell::state().TicketCount, 3);
+        EXPECT_EQ(core::state().TicketCount, 3);
         // OK with 0 asks again and the dialog stays.
         script.expectMessage("Eigene Systeme", "Wert muß zwischen 1 und 12 sein!", 1);
         f.ok();
@@ -149,7 +149,7 @@ TEST_F(Spiel77Ext, NoGamesPerSlipIsRefusedLikeTooMany) {
 }
 
 TEST_F(Spiel77Ext, AbbrechenLeavesTheResultsAndStopsTheCaller) {
-    shell::state().PrintCommandMode = true;
+    core::state().PrintCommandMode = true;
     auto& y = systems::state();
     y.StoreLosNumbers = true;
     y.LosNumberCountStep = -1;

@@ -31,8 +31,8 @@ class SysG77 : public ::testing::Test {
         y.LosEditMode = true;
         y.AutoLosNumbers = true;
         y.LosNumberCountStep = 1;
-        shell::state().TicketCount = 3;
-        shell::state().CommandTitle = QStringLiteral("SPIEL 77/SUPER 6");
+        core::state().TicketCount = 3;
+        core::state().CommandTitle = QStringLiteral("SPIEL 77/SUPER 6");
     }
     static QString lotPath() { return rt::dataFolder() + QStringLiteral("/TEST.LOT"); }
     static void putLot(const QByteArray& bytes) {

@@ -12,8 +12,10 @@
 #include "draws/evaluation_setup.h"
 #include "draws/state.h"
 #include "draws/win_totals.h"
-#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
 #include "printing/print_fixture.h"
+#include "runtime/currency.h"
 #include "runtime/vb.h"
 #include "shell/print_job.h"
 #include "shell/standin_log.h"
@@ -37,16 +39,16 @@ class TicketComparison : public PrintFixture {
         shell::State& sh = shell::state();
         c.PrinterPageLastLine = 60;
         c.PrinterLineChars = 80;
-        sh.ScreenPageLines = 20;
-        sh.PageLastLine = 20;
+        core::state().ScreenPageLines = 20;
+        core::state().PageLastLine = 20;
         sh.FirstPagePending = true;
-        sh.DrawEvaluationMode = true;
-        sh.DrawCompareMode = true;
-        sh.ShowWins = false;
-        sh.AllTicketsOption = false;
-        sh.CompareThreshold = 3;
-        sh.DrawPresent = true;
-        sh.PayoutsPresent = true;
+        core::state().DrawEvaluationMode = true;
+        core::state().DrawCompareMode = true;
+        core::state().ShowWins = false;
+        core::state().AllTicketsOption = false;
+        core::state().CompareThreshold = 3;
+        core::state().DrawPresent = true;
+        core::state().PayoutsPresent = true;
         c.AskQuotasOption = true;
         c.PlayExtraLottery1 = c.PlayExtraLottery2 = false;
         c.GamePrice = rt::Currency::fromInt(1);
@@ -80,7 +82,7 @@ class TicketComparison : public PrintFixture {
         draws::CompareTickets(0, 0, 0, 0, rt::flag(ownSystem), gameCount, QString(), analysed, position,
                               listFlag);
         analysedCount = analysed;
-        if (shell::state().PrintJobOpen) shell::EndPrintJob(0);
+        if (core::state().PrintJobOpen) shell::EndPrintJob(0);
     }
     int32_t analysedCount = 0;
 };
@@ -91,7 +93,7 @@ TEST_F(TicketComparison, TwoDrawWeekListsBothDrawsLabelledAAndB) {
     draw(w.DrawA, {1, 2, 3, 10, 11, 12, 13});
     draw(w.DrawB, {1, 2, 3, 4, 20, 21, 22});
     ticketRow({1, 2, 3, 4, 5, 6});
-    shell::state().ListOutputMode = true;
+    core::state().ListOutputMode = true;
     compare();
     ASSERT_EQ(core::state().ContinueFlag, -1);
     const QString out = QString::fromLatin1(port());
@@ -111,7 +113,7 @@ TEST_F(TicketComparison, TwoDrawWeekListsBothDrawsLabelledAAndB) {
         2);
     EXPECT_EQ(draws::serviceState().ListedTicketCount, 3);
     EXPECT_EQ(analysedCount, 1);
-    EXPECT_TRUE(shell::state().TicketHasWin);
+    EXPECT_TRUE(core::state().TicketHasWin);
     // The week holds both draws of the ticket.
     EXPECT_EQ(draws::serviceState().WeekMainGameStakes, rt::Currency::fromInt(2));
     EXPECT_EQ(draws::serviceState().WeekLottoWins, rt::Currency::fromInt(60));
@@ -146,10 +148,10 @@ TEST_F(TicketComparison, OwnSystemOfTwelveSlipsGivesOneOverview) {
     y.SystemRowCount = 12;
     y.FirstPrintGame = 1;
     y.LastPrintGame = 12;
-    shell::state().FirstTicketNumber = 1;
-    sh.PrintTicketCount = 12;
-    sh.OwnSystemsOnly = true;
-    sh.MultiTicketRun = true;
+    core::state().FirstTicketNumber = 1;
+    core::state().PrintTicketCount = 12;
+    core::state().OwnSystemsOnly = true;
+    core::state().MultiTicketRun = true;
     sh.FirstPagePending = true;
     c.ContinueFlag = -1;
     auto& w = draws::serviceState().CurrentDrawWeek;
@@ -185,7 +187,6 @@ TEST_F(TicketComparison, OneDrawPassWonOnlyInSpiel77IsListed) {
     enterEra(Era::NewLotto);
     auto& y = systems::state();
     auto& c = core::state();
-    auto& sh = shell::state();
     writeDataFile("00-00002.DAT", normalSystem(2));
     c.SystemPath = "00-00002.DAT";
     y.CurrentFileName = "00-00002.DAT";
@@ -196,10 +197,10 @@ TEST_F(TicketComparison, OneDrawPassWonOnlyInSpiel77IsListed) {
     y.SystemRowCount = 2;
     y.FirstPrintGame = 1;
     y.LastPrintGame = 2;
-    shell::state().FirstTicketNumber = 1;
-    sh.PrintTicketCount = 2;
-    sh.OwnSystemsOnly = true;
-    sh.ListOutputMode = true;
+    core::state().FirstTicketNumber = 1;
+    core::state().PrintTicketCount = 2;
+    core::state().OwnSystemsOnly = true;
+    core::state().ListOutputMode = true;
     c.ContinueFlag = -1;
     // The slips' Losnummern: slip 1 ends in the drawn 567, slip 2 in nothing.
     c.GermanStateActive = true;
@@ -229,19 +230,18 @@ TEST_F(TicketComparison, OneDrawPassWonOnlyInSpiel77IsListed) {
 
 TEST_F(TicketComparison, KombiPlusRecalculationNotice) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     c.PatternSystemFlag = true;
     c.GameType = 4;
     int16_t position = 0, listFlag = 0;
     {
         SCOPED_TRACE("below the threshold: no notice");
-        sh.TicketAboveThreshold = false;
+        core::state().TicketAboveThreshold = false;
         draws::RecalculateKombiWins(-1, 0, 0, 0, 1, position, listFlag);
         EXPECT_TRUE(tp.interaction().asked().empty());
     }
     {
         SCOPED_TRACE("\"&Überspringen\" ends the ticket's comparison");
-        sh.TicketAboveThreshold = true;
+        core::state().TicketAboveThreshold = true;
         tp.interaction().expect(platform::PromptKind::Message, [](const platform::Prompt& p) {
             EXPECT_EQ(p.title, QStringLiteral("HINWEIS"));
             EXPECT_EQ(p.buttons, (QStringList{"Gewinne &ermitteln", "&Überspringen", "&Abbrechen"}));
@@ -252,7 +252,8 @@ TEST_F(TicketComparison, KombiPlusRecalculationNotice) {
         });
         draws::RecalculateKombiWins(-1, 0, 0, 0, 1, position, listFlag);
         EXPECT_EQ(c.ContinueFlag, -1);
-        EXPECT_TRUE(sh.ShowWins == false && sh.AllTicketsOption == false);  // nothing was changed
+        EXPECT_TRUE(core::state().ShowWins == false &&
+                    core::state().AllTicketsOption == false);  // nothing was changed
         EXPECT_FALSE(draws::serviceState().KombiRecalculation);
         EXPECT_TRUE(c.YesButtonCaption.isEmpty());
     }
@@ -261,13 +262,12 @@ TEST_F(TicketComparison, KombiPlusRecalculationNotice) {
 TEST_F(TicketComparison, KombiPlusRecalculationCancelledRestoresTheRun) {
     enterSystemGame(1, 4, 1);
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     c.PatternSystemFlag = true;
-    sh.DrawEvaluationMode = true;
-    sh.TicketAboveThreshold = true;
-    sh.ShowWins = true;
-    sh.AllTicketsOption = true;
-    sh.FirstTicketNumber = 3;
+    core::state().DrawEvaluationMode = true;
+    core::state().TicketAboveThreshold = true;
+    core::state().ShowWins = true;
+    core::state().AllTicketsOption = true;
+    core::state().FirstTicketNumber = 3;
     draws::serviceState().WeekMainGameStakes = rt::Currency::fromInt(7);
     tp.interaction()
         .expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Kombi-Plus"), 0)
@@ -276,9 +276,9 @@ TEST_F(TicketComparison, KombiPlusRecalculationCancelledRestoresTheRun) {
     int16_t position = 0, listFlag = 0;
     draws::RecalculateKombiWins(-1, 0, 0, 0, 1, position, listFlag);
     EXPECT_EQ(c.ContinueFlag, 0);
-    EXPECT_TRUE(sh.ShowWins);
-    EXPECT_TRUE(sh.AllTicketsOption);
-    EXPECT_EQ(sh.FirstTicketNumber, 3);
+    EXPECT_TRUE(core::state().ShowWins);
+    EXPECT_TRUE(core::state().AllTicketsOption);
+    EXPECT_EQ(core::state().FirstTicketNumber, 3);
     EXPECT_EQ(c.GameType, 4);
     EXPECT_FALSE(draws::serviceState().KombiRecalculation);
     EXPECT_EQ(draws::serviceState().WeekMainGameStakes, rt::Currency::fromInt(7));

@@ -14,7 +14,7 @@
 #include "draws/evaluation_setup.h"
 #include "draws/state.h"
 #include "draws/ticket_evaluation.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/state.h"
@@ -31,7 +31,7 @@ struct Outcome : test::EvaluationResult {
 };
 
 Outcome snapshot() {
-    return Outcome{test::evaluationSnapshot(), shell::state().CompareHasWin};
+    return Outcome{test::evaluationSnapshot(), core::state().CompareHasWin};
 }
 
 std::string text(const Outcome& r) {
@@ -48,11 +48,11 @@ std::string text(const Outcome& r) {
 std::pair<Outcome, Outcome> both() {
     auto& e = draws::serviceState();
     const auto week = e.WeekClassWinCounts;
-    shell::state().CompareHasWin = false;
+    core::state().CompareHasWin = false;
     test::reference::EvaluateTicketRows();
     const Outcome ref = snapshot();
     e.WeekClassWinCounts = week;
-    shell::state().CompareHasWin = false;
+    core::state().CompareHasWin = false;
     test::runEngineEvaluation();
     return {ref, snapshot()};
 }
@@ -98,7 +98,7 @@ std::vector<int> randomDraw(std::mt19937& rng, int& zusatzzahl) {
 // The Superzahl either known for the ticket (hit or not) or the evaluation hypothetical.
 void randomSuperzahl(std::mt19937& rng) {
     const bool hypothetical = std::uniform_int_distribution<int>(0, 2)(rng) == 0;
-    shell::state().HypotheticalEvaluation = hypothetical;
+    core::state().HypotheticalEvaluation = hypothetical;
     test::setTicketNumber(std::uniform_int_distribution<int>(1000000, 9999999)(rng));
     test::setDrawnSuperzahl(std::uniform_int_distribution<int>(-1, 9)(rng));
 }
@@ -126,7 +126,7 @@ TEST(EvaluationProperty, MasksGiveWhatTheLoopsGive) {
                      << "round " << round << ", " << test::eraName(era) << ", type " << type << ", system "
                      << index << ", " << c.NumbersPerTip << " numbers");
         randomSuperzahl(rng);
-        shell::state().CompareThreshold = std::uniform_int_distribution<int>(3, 6)(rng);
+        core::state().CompareThreshold = std::uniform_int_distribution<int>(3, 6)(rng);
         prepare();
         int z = 0;
         std::vector<int> pool = randomDraw(rng, z);
@@ -172,12 +172,12 @@ std::array<int32_t, 12> asNormalGames(Era era, const std::vector<std::vector<int
     const auto draw = core::state().CurrentRow;
     const auto week = generation::serviceState().CurrentTicketWeek;
     const auto superzahl = draws::serviceState().DrawnSuperzahl;
-    const bool hypothetical = shell::state().HypotheticalEvaluation;
+    const bool hypothetical = core::state().HypotheticalEvaluation;
     test::enterEra(era, 1, 1);
     core::state().CurrentRow = draw;
     generation::serviceState().CurrentTicketWeek = week;
     draws::serviceState().DrawnSuperzahl = superzahl;
-    shell::state().HypotheticalEvaluation = hypothetical;
+    core::state().HypotheticalEvaluation = hypothetical;
     prepare();
     std::array<int32_t, 12> total{};
     for (size_t i = 0; i < rows.size(); i += 14) {
@@ -251,7 +251,7 @@ TEST(EvaluationProperty, KombiPlusRowsOfSevenToNineNumbersBookWhatTheirSingleRow
             for (int round = 0; round < 4; ++round) {
                 test::enterEra(era, 4, index);
                 randomSuperzahl(rng);
-                shell::state().HypotheticalEvaluation = true;
+                core::state().HypotheticalEvaluation = true;
                 prepare();
                 int z = 0;
                 std::vector<int> pool = randomDraw(rng, z);
@@ -286,7 +286,7 @@ TEST(EvaluationProperty, GarbageNeverReadsOutOfRange) {
         test::enterEra(era, int16_t(any(1, 4)), int16_t(any(-2, 12)));
         auto& c = core::state();
         auto& y = systems::state();
-        shell::state().HypotheticalEvaluation = true;
+        core::state().HypotheticalEvaluation = true;
         prepare();
         if (any(0, 3) == 0) {
             y.SystemTableHitLevels = int16_t(any(-3, 40));
@@ -302,7 +302,7 @@ TEST(EvaluationProperty, GarbageNeverReadsOutOfRange) {
         if (any(0, 3) == 0) c.WinClassCount = int16_t(any(-5, 40));
         if (any(0, 3) == 0) c.GamesPerTicket = int16_t(any(-5, 40));
         if (any(0, 3) == 0) c.MinWinningHits = int16_t(any(-5, 10));
-        if (any(0, 3) == 0) shell::state().GamesPerBlock = int16_t(any(-3, 5));
+        if (any(0, 3) == 0) core::state().GamesPerBlock = int16_t(any(-3, 5));
         for (size_t i = 1; i < c.CurrentRow.size(); ++i) c.CurrentRow[i] = int16_t(any(-3, 70));
         for (auto& p : c.TicketRows)
             for (auto& v : p) v = int16_t(any(-3, 70));

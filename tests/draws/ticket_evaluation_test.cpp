@@ -14,7 +14,7 @@
 #include "draws/state.h"
 #include "draws/ticket_comparison.h"
 #include "draws/win_classes.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/play_form.h"
@@ -93,7 +93,7 @@ TEST(TicketEvaluation, VewTieGoesToTheLaterPatternRow) {
 
 TEST(TicketEvaluation, EightNumberFullSystemWithFourHitsBooksTheLevel3Column) {
     test::TestPlatform tp;
-    shell::state().HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     test::enterEra(Era::NewLotto, 2, 2);  // Vollsystem of 8 numbers
     prepare();
     test::setDraw({1, 2, 3, 4, 40, 41}, 42);
@@ -120,7 +120,7 @@ TEST(TicketEvaluation, GluecksspiraleByEndDigits) {
     std::copy(std::begin(drawn), std::end(drawn), d.SpiralNumbers);
     auto counts = evaluate();
     for (int i = 1; i <= 9; ++i) EXPECT_EQ(counts[size_t(i)], i == 3 ? 1 : 0) << "class " << i;
-    EXPECT_TRUE(shell::state().TicketAboveThreshold);
+    EXPECT_TRUE(core::state().TicketAboveThreshold);
     // Class 1 is the last digit alone; a short drawn number is padded with zeros.
     d.SpiralNumbers[0] = 3;
     d.SpiralNumbers[1] = 3;
@@ -139,12 +139,12 @@ TEST(TicketEvaluation, EraSwitchInsideARunShiftsTheCountsFirst) {
     auto& sh = shell::state();
     auto& e = draws::serviceState();
     c.RulesSwitchPending = true;
-    sh.AnalysisMode = true;
+    core::state().AnalysisMode = true;
     sh.NewTableFlag = false;
     e.WeekClassWinCounts = {0, 0, 0, 11, 4, 5, 6, 7, 0, 0, 0};
     e.Run.ClassWinCounts = {0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0};
     int16_t kind = 0, rows = 0;
-    sh.ShowWins = false;
+    core::state().ShowWins = false;
     draws::PrepareTicketRows(kind, rows, 1);
     EXPECT_EQ(e.WeekClassWinCounts, (std::array<int32_t, 11>{0, 0, 0, 11, 0, 4, 5, 6, 7, 0, 0}));
     EXPECT_EQ(e.Run.ClassWinCounts[4], 1);  // not the run's
@@ -153,7 +153,7 @@ TEST(TicketEvaluation, EraSwitchInsideARunShiftsTheCountsFirst) {
     c.RulesSwitchPending = true;
     draws::PrepareTicketRows(kind, rows, 2);
     EXPECT_TRUE(c.RulesSwitchPending);
-    sh.TipCheckMode = true;
+    core::state().TipCheckMode = true;
     draws::PrepareTicketRows(kind, rows, 1);
     EXPECT_EQ(e.Run.ClassWinCounts, (std::array<int32_t, 11>{0, 0, 0, 1, 0, 1, 1, 1, 1, 0, 0}));
 }
@@ -206,7 +206,7 @@ TEST(TicketEvaluation, CheckAbortReportsEachReason) {
 
 TEST(TicketEvaluation, ANormalGameAfterKombiPlusRowsIsNoFullSystem) {
     test::TestPlatform tp;
-    shell::state().HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     test::enterEra(Era::NewLotto, 4, 6);  // Kombi-Plus 11: rows of 7 numbers
     prepare();
     ASSERT_TRUE(draws::serviceState().KombiSystemRows);

@@ -107,7 +107,7 @@ TEST_F(WeekRecords, TheCurrentWeekRecordIsWrittenAtLeastAtTheBaseWeek) {
     EXPECT_EQ(QByteArray(r.WeekText, 4), QByteArray("4025")) << "texts and markers as they stand";
     EXPECT_EQ(QByteArray(r.DateText, 8), QByteArray("27.12.26"));
 
-    shell::state().HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     test::makeCurrentWeek(126, 5);
     draws::WriteCurrentWeekRecord();
     EXPECT_EQ(stored(7).DrawMarker, 0) << "a hypothetical evaluation writes nothing";
@@ -148,7 +148,7 @@ TEST_F(WeekRecords, AHistoryDrawUnderAWrongStampIsRepairedOnlyWhenTheSpiel77Numb
     draws::OpenHistoryFiles(0);
     auto& d = serviceState();
     auto& sh = shell::state();
-    sh.WeekInHistoryRange = true;
+    core::state().WeekInHistoryRange = true;
     // Week 4 and 6 of the history hold their draw under the stamp of week 9.
     for (int16_t week : {4, 6}) {
         h.addDraw(126, week, {1, 2, 3, 4, 5, 6, 7}, 0, 1234567);
@@ -170,7 +170,7 @@ TEST_F(WeekRecords, AHistoryDrawUnderAWrongStampIsRepairedOnlyWhenTheSpiel77Numb
         int16_t complete = 0;
         draws::ReadWeekDraw(complete);
         EXPECT_EQ(complete, k.repaired ? -1 : 0) << k.week;
-        EXPECT_TRUE(sh.DrawPresent) << "the week record holds the draw";
+        EXPECT_TRUE(core::state().DrawPresent) << "the week record holds the draw";
         EXPECT_EQ(d.CurrentIndex, 99);
         EXPECT_EQ(d.CurrentDrawWeek.RowStake, 1.5f) << "the week buffer is put back";
         const auto r = rt::recordFromBytes<draws::HisRecord>(
@@ -185,7 +185,7 @@ TEST_F(WeekRecords, AHistoryDrawUnderAWrongStampIsRepairedOnlyWhenTheSpiel77Numb
     sh.LoopIndex = 4;
     int16_t complete = 0;
     draws::ReadWeekDraw(complete);
-    EXPECT_TRUE(sh.DrawPresent);
+    EXPECT_TRUE(core::state().DrawPresent);
     EXPECT_EQ(d.CurrentDrawWeek.DrawA[0], 3);
 }
 
@@ -194,7 +194,7 @@ TEST_F(WeekRecords, HistoryPayoutsAreRepairedOnlyWhenTheLotteryPayoutsAgree) {
     test::openWeekFile(126, 10);
     draws::OpenHistoryFiles(0);
     auto& sh = shell::state();
-    sh.WeekInHistoryRange = true;
+    core::state().WeekInHistoryRange = true;
     for (int16_t week : {3, 5}) {
         h.addPayouts(126, week, {1, 2, 3, 4, 5, 6, 7}, week == 3 ? 77777 : 11111);
         test::putRecordBytes(h.quoName(), 44, h.recordOf(126, week), QByteArray("\x08\x7e", 2));
@@ -207,7 +207,7 @@ TEST_F(WeekRecords, HistoryPayoutsAreRepairedOnlyWhenTheLotteryPayoutsAgree) {
         int16_t valid = 0;
         draws::ReadWeekQuota(valid);
         EXPECT_EQ(valid, week == 3 ? -1 : 0) << week;
-        EXPECT_TRUE(sh.PayoutsPresent) << week;
+        EXPECT_TRUE(core::state().PayoutsPresent) << week;
         const auto r = rt::recordFromBytes<draws::QuoRecord>(
             test::readFile(h.quoName()).mid((h.recordOf(126, week) - 1) * 44, 44));
         EXPECT_EQ(r.Week, week == 3 ? 3 : 8) << week;
@@ -219,7 +219,7 @@ TEST_F(WeekRecords, HistoryPayoutsAreRepairedOnlyWhenTheLotteryPayoutsAgree) {
     tickets::state().WeekFileBaseWeek = 6;
     test::makeCurrentWeek(126, 5);
     int16_t result = 0;
-    sh.PayoutsPresent = false;
+    core::state().PayoutsPresent = false;
     draws::SyncWeekWithHistory(12121, 12121, result, draws::kQuoFileNo);
     EXPECT_EQ(result, 0);
 }
@@ -261,7 +261,7 @@ TEST_F(WeekRecords, TheCurrentWeekRecordWidensTheHeaderOnlyDuringAResultAnalysis
     draws::WriteCurrentWeekRecord();
     EXPECT_EQ(t.Fend1, before) << "the draw comparison finds the last week itself";
 
-    shell::state().AnalysisMode = true;
+    core::state().AnalysisMode = true;
     test::makeCurrentWeek(126, 15);
     d.CurrentDrawWeek = weekRecord(126, 15, 0);
     draws::WriteCurrentWeekRecord();

@@ -8,7 +8,8 @@
 #include "draws/evaluation_setup.h"
 #include "draws/spiel77_form.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/state.h"
@@ -35,7 +36,7 @@ struct EraCase {
 
 TEST(WinClasses, PlainRowsOfEveryEra) {
     test::TestPlatform tp;
-    shell::state().HypotheticalEvaluation = true;  // no Superzahl question here
+    core::state().HypotheticalEvaluation = true;  // no Superzahl question here
     const EraCase cases[] = {
         {Era::NewLotto, 10, {3, 4, 5, 5, 6, 7, 8}},    {Era::OldLotto, 8, {3, 3, 4, 4, 5, 6, 7}},
         {Era::EarlyLotto, 8, {3, 3, 4, 4, 5, 6, 6}},   {Era::NewAuswahl, 9, {3, 4, 5, 5, 6, 7, 8}},
@@ -79,7 +80,7 @@ TEST(WinClasses, ZusatzzahlCountsFromWeek25Of1956OutsidePolenInADrawEvaluation) 
         auto& c = core::state();
         c.CurrentWeekYear = k.year;
         c.CurrentWeekNumber = k.week;
-        shell::state().DrawEvaluationMode = k.drawEvaluation;
+        core::state().DrawEvaluationMode = k.drawEvaluation;
         EXPECT_EQ(draws::CheckZusatzzahlDraw(), k.drawn ? -1 : 0);
         EXPECT_EQ(draws::serviceState().ZusatzzahlDrawn, k.drawn);
         EXPECT_EQ(draws::serviceState().DrawSize, k.drawn ? c.DrawnNumberCount : c.GameFormNumbers);
@@ -88,7 +89,7 @@ TEST(WinClasses, ZusatzzahlCountsFromWeek25Of1956OutsidePolenInADrawEvaluation) 
 
 TEST(WinClasses, DecodeInvertsTheClassOfPlainRowsWhereTheZusatzzahlCounts) {
     test::TestPlatform tp;
-    shell::state().HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     for (Era era : test::kAllEras) {
         if (era == Era::EarlyLotto) continue;  // its draws count no Zusatzzahl
         SCOPED_TRACE(test::eraName(era));
@@ -214,9 +215,8 @@ TEST(WinClasses, HypotheticalAndTipCheckModesNeverAsk) {
     for (int mode = 0; mode < 4; ++mode) {
         test::enterEra(Era::NewLotto);
         generation::serviceState().CurrentTicketWeek.ThirdMarker = 0;
-        auto& sh = shell::state();
-        sh.HypotheticalEvaluation = mode == 0;
-        sh.TipCheckMode = mode == 1;
+        core::state().HypotheticalEvaluation = mode == 0;
+        core::state().TipCheckMode = mode == 1;
         generation::serviceState().ExcludeDrawnRows = mode == 2;
         draws::serviceState().FindHistoricalWins = mode == 3;
         EXPECT_EQ(plainClass(6, false), 8) << mode;  // no prompt is scripted

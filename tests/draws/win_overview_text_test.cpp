@@ -29,7 +29,7 @@ class OverviewText : public ::testing::Test {
         c.AskQuotasOption = true;
         c.PlayExtraLottery1 = true;
         c.PlayExtraLottery2 = true;
-        shell::state().PayoutsPresent = true;
+        core::state().PayoutsPresent = true;
         shell::state().CharsPerLine = 80;
         ResetWeekWinTotals();
         ResetRunWinTotals();
@@ -37,7 +37,7 @@ class OverviewText : public ::testing::Test {
     // An own system of five slips: 3 mal 3 Richtige, 1 mal 3 Richtige mit Zusatzzahl, Spiel 77 twice with 3
     // and once with 2 equal end digits, SUPER 6 once with 1.
     void fiveSlips() {
-        shell::state().OwnSystemsOnly = true;
+        core::state().OwnSystemsOnly = true;
         ServiceState& d = serviceState();
         d.AnalysedCount = 5;
         d.WeekClassWinCounts.fill(0);
@@ -48,7 +48,7 @@ class OverviewText : public ::testing::Test {
         d.WeekSpiel77WinCount = 3;
         d.WeekSuper6ClassCounts[1] = 1;
         d.WeekSuper6WinCount = 1;
-        shell::state().WeekHasWin = true;
+        core::state().WeekHasWin = true;
     }
     QStringList summary(Currency lottoWin, Currency lottoStake, Currency s77Win, Currency s77Stake,
                         Currency s6Win, Currency s6Stake) {
@@ -118,8 +118,8 @@ TEST_F(OverviewText, CountLineNamesSlipsDrawsOrRounds) {
     for (const Case& k : cases) {
         test::enterEra(k.era);
         core::state().TicketNumberText = QStringLiteral(" 7");
-        shell::state().OwnSystemsOnly = k.ownSystem;
-        shell::state().HypotheticalEvaluation = k.hypothetical;
+        core::state().OwnSystemsOnly = k.ownSystem;
+        core::state().HypotheticalEvaluation = k.hypothetical;
         serviceState().AnalysedCount = k.analysed;
         serviceState().WeekClassWinCounts.fill(0);
         const QStringList lines = trimmed(summary({}, money(10), {}, {}, {}, {}));
@@ -134,7 +134,7 @@ TEST_F(OverviewText, CountLineNamesSlipsDrawsOrRounds) {
 }
 
 TEST_F(OverviewText, WeekWithoutWinsKeepsTheBalance) {
-    shell::state().OwnSystemsOnly = true;
+    core::state().OwnSystemsOnly = true;
     serviceState().AnalysedCount = 2;
     serviceState().WeekClassWinCounts.fill(0);
     const QStringList lines = summary({}, money(24), {}, {}, {}, {});
@@ -196,13 +196,13 @@ TEST_F(OverviewText, BalanceOfLossesProfitsAndMissingPayouts) {
     for (const Case& k : cases) {
         ResetWeekWinTotals();
         core::state().AskQuotasOption = k.askPayouts;
-        shell::state().PayoutsPresent = k.payoutsPresent;
+        core::state().PayoutsPresent = k.payoutsPresent;
         ServiceState& d = serviceState();
         d.WeekPayoutsMissing = k.weekMissing;
         d.AnalysedCount = 1;
         d.WeekClassWinCounts.fill(0);
         d.WeekClassWinCounts[3] = 1;
-        shell::state().WeekHasWin = true;
+        core::state().WeekHasWin = true;
         const QStringList lines = summary(money(k.win), money(k.stake), {}, {}, {}, {});
         const qsizetype rule = lines.indexOf(QRegularExpression(QStringLiteral("^=+$")));
         ASSERT_GE(rule, 0) << k.what;
@@ -219,7 +219,7 @@ TEST_F(OverviewText, BalanceOfLossesProfitsAndMissingPayouts) {
 TEST_F(OverviewText, IncompletePayoutsShownAtOnce) {
     ServiceState& d = serviceState();
     d.WeekPayoutsMissing = true;
-    shell::state().WeekHasWin = true;
+    core::state().WeekHasWin = true;
     shell::state().OutputAreaBottom = 1000000;
     int16_t show = -1;
     PrintStakeBalance(4, money(12), money(-1), 0, show);
@@ -229,7 +229,7 @@ TEST_F(OverviewText, IncompletePayoutsShownAtOnce) {
 }
 
 TEST_F(OverviewText, ExtraLotteryEntriesBeyondTheLottoLinesAreAllShown) {
-    shell::state().OwnSystemsOnly = true;
+    core::state().OwnSystemsOnly = true;
     ServiceState& d = serviceState();
     d.AnalysedCount = 3;
     d.WeekClassWinCounts.fill(0);

@@ -32,7 +32,7 @@ class WinTotals : public ::testing::Test {
     // clears the -1 when payouts are present or the ticket stays below the threshold).
     void ticket(double stake, double win, bool payoutsKnown) {
         auto& d = draws::serviceState();
-        if (payoutsKnown || !shell::state().TicketAboveThreshold)
+        if (payoutsKnown || !core::state().TicketAboveThreshold)
             d.WeekLottoWins = std::max(d.WeekLottoWins, Currency{});
         d.TicketMainGameStake = money(stake);
         d.TicketLottoWin = money(win);
@@ -44,7 +44,7 @@ class WinTotals : public ::testing::Test {
 }  // namespace
 
 TEST_F(WinTotals, ResetValues) {
-    shell::state().PayoutsPresent = true;
+    core::state().PayoutsPresent = true;
     draws::ResetWeekWinTotals();
     const auto& d = draws::serviceState();
     EXPECT_EQ(d.WeekLottoWins, money(-1));
@@ -56,7 +56,7 @@ TEST_F(WinTotals, ResetValues) {
 }
 
 TEST_F(WinTotals, AWeekWithoutWinsAndPayoutsEndsAtZero) {
-    shell::state().TicketAboveThreshold = false;
+    core::state().TicketAboveThreshold = false;
     ticket(10.5, 0, false);
     ticket(2.5, 0, false);
     const auto& d = draws::serviceState();
@@ -67,7 +67,7 @@ TEST_F(WinTotals, AWeekWithoutWinsAndPayoutsEndsAtZero) {
 TEST_F(WinTotals, MissingPayoutWeeksLeaveTheRunAlone) {
     auto& d = draws::serviceState();
     // Week 1: every ticket won, the payouts are missing: -1 stays.
-    shell::state().TicketAboveThreshold = true;
+    core::state().TicketAboveThreshold = true;
     ticket(5, 0, false);
     EXPECT_EQ(d.WeekLottoWins, money(-1));
     draws::AddWeekWinTotals();
@@ -92,27 +92,26 @@ TEST_F(WinTotals, MissingPayoutWeeksLeaveTheRunAlone) {
 TEST_F(WinTotals, TwoDrawWeekRowCoversBothDraws) {
     auto& c = core::state();
     auto& d = draws::serviceState();
-    auto& sh = shell::state();
     c.CurrentDrawNo = 1;
     d.TicketMainGameStake = money(3);
     d.TicketLottoWin = money(10);
     d.WinClassCounts.fill(0);
     d.WinClassCounts[3] = 2;
-    sh.TicketAboveThreshold = true;
+    core::state().TicketAboveThreshold = true;
     draws::SaveDrawOneTotals();
     c.CurrentDrawNo = 2;
     d.TicketMainGameStake = money(3);
     d.TicketLottoWin = money(25);
     d.WinClassCounts.fill(0);
     d.WinClassCounts[5] = 1;
-    sh.TicketAboveThreshold = false;
+    core::state().TicketAboveThreshold = false;
     draws::SaveDrawOneTotals();
     draws::AddDrawOneTotals();
     EXPECT_EQ(d.TicketMainGameStake, money(6));
     EXPECT_EQ(d.TicketLottoWin, money(35));
     EXPECT_EQ(d.WinClassCounts[3], 2);
     EXPECT_EQ(d.WinClassCounts[5], 1);
-    EXPECT_TRUE(sh.TicketAboveThreshold);
+    EXPECT_TRUE(core::state().TicketAboveThreshold);
     // The next ticket's draw 1 starts its own sums.
     c.CurrentDrawNo = 1;
     d.TicketMainGameStake = money(1);
@@ -162,15 +161,14 @@ TEST_F(WinTotals, ExtraLotteryValuesFollowTheirPlayFlags) {
 
 TEST_F(WinTotals, SaveRestoreAndCopyTheWholeGroup) {
     auto& d = draws::serviceState();
-    auto& sh = shell::state();
     ticket(4, 40, true);
     d.WeekClassWinCounts[6] = 2;
     d.WeekSpiel77ClassCounts[3] = 1;
     d.AnalysedCount = 9;
-    sh.WeekHasWin = true;
+    core::state().WeekHasWin = true;
     draws::SaveWeekWinTotals();
     draws::ResetWeekWinTotals();
-    sh.WeekHasWin = false;
+    core::state().WeekHasWin = false;
     EXPECT_EQ(d.WeekMainGameStakes, Currency{});
     draws::RestoreWeekWinTotals();
     EXPECT_EQ(d.WeekMainGameStakes, money(4));
@@ -178,7 +176,7 @@ TEST_F(WinTotals, SaveRestoreAndCopyTheWholeGroup) {
     EXPECT_EQ(d.WeekClassWinCounts[6], 2);
     EXPECT_EQ(d.WeekSpiel77ClassCounts[3], 1);
     EXPECT_EQ(d.AnalysedCount, 9);
-    EXPECT_TRUE(sh.WeekHasWin);
+    EXPECT_TRUE(core::state().WeekHasWin);
     draws::AddWeekWinTotals();
     draws::AddWeekWinTotals();
     d.TicketSpiel77Win = money(3);
@@ -188,7 +186,7 @@ TEST_F(WinTotals, SaveRestoreAndCopyTheWholeGroup) {
     EXPECT_EQ(d.WeekClassWinCounts[6], 4);
     EXPECT_EQ(d.AnalysedCount, 18);
     EXPECT_EQ(d.TicketSpiel77Win, money(3));  // stays
-    EXPECT_TRUE(sh.WeekHasWin);
+    EXPECT_TRUE(core::state().WeekHasWin);
 }
 
 TEST_F(WinTotals, TicketRowOfTheListTable) {

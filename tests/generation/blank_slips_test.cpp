@@ -19,12 +19,11 @@ namespace {
 enum class Mode { Blank, Own, Standard, HalvoLimits, HalvoAuto };
 
 void setMode(Mode m) {
-    auto& sh = shell::state();
-    sh.PrintBlankMode = m == Mode::Blank;
-    sh.PrintOwnSystemsMode = m == Mode::Own;
-    sh.PrintStandardMode = m == Mode::Standard;
+    core::state().PrintBlankMode = m == Mode::Blank;
+    core::state().PrintOwnSystemsMode = m == Mode::Own;
+    core::state().PrintStandardMode = m == Mode::Standard;
     core::state().HalvoSystemActive = m == Mode::HalvoLimits || m == Mode::HalvoAuto;
-    sh.PrintCommandMode = m == Mode::Blank || m == Mode::Own;
+    core::state().PrintCommandMode = m == Mode::Blank || m == Mode::Own;
 }
 
 BlankoScheineSession sessionFor(Mode m) {
@@ -82,7 +81,7 @@ TEST(BlankSlipDialog, EachModeShowsItsTitleRowsAndBoxes) {
     // An evaluation's title.
     test::TestPlatform tp;
     setMode(Mode::Blank);
-    shell::state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     BlankoScheineSession s;
     EXPECT_EQ(BlankSlipForm(s).title(), QStringLiteral("Auswertung von Blankoscheinen"));
 }
@@ -115,7 +114,7 @@ TEST(BlankSlipDialog, WrongEntriesAreToldAndTheFieldGetsTheAllowedValue) {
         test::TestPlatform tp;
         SCOPED_TRACE(c.typed);
         setMode(c.mode);
-        shell::state().PrintCommandMode = c.printCommand;
+        core::state().PrintCommandMode = c.printCommand;
         core::state().MaxRunWeeks = 5;
         core::state().MaxTipsPerTicket = 12;
         systems::state().SystemRowCount = 20;
@@ -195,7 +194,7 @@ TEST(BlankSlipDialog, OkTakesTheRunValues) {
         EXPECT_TRUE(form.accepted());
         EXPECT_EQ(core::state().GamesPerTicket, 0);
         EXPECT_EQ(s.First, 2);
-        EXPECT_EQ(shell::state().PrintTicketCount, 2);
+        EXPECT_EQ(core::state().PrintTicketCount, 2);
         EXPECT_EQ(core::state().RunLengthWeeks, 3);
         EXPECT_FALSE(core::state().PauseBeforeTicket);
         EXPECT_TRUE(core::state().ExtraLottery1Played);
@@ -218,8 +217,8 @@ TEST(BlankSlipDialog, OkTakesTheRunValues) {
             form.setText(BlankField::Spiele, QString::number(c.games));
             form.ok();
             EXPECT_EQ(core::state().GamesPerTicket, std::max(c.games, 1));
-            EXPECT_EQ(shell::state().FirstTicketNumber, c.firstSlip);
-            EXPECT_EQ(shell::state().PrintTicketCount, c.lastSlip);
+            EXPECT_EQ(core::state().FirstTicketNumber, c.firstSlip);
+            EXPECT_EQ(core::state().PrintTicketCount, c.lastSlip);
             EXPECT_EQ(systems::state().LastPrintGame, c.lastGame);
             EXPECT_EQ(s.First, c.first);
             EXPECT_EQ(s.Second, c.lastGame);

@@ -31,9 +31,9 @@ class GridScene : public ::testing::Test {
         c.CurrentWeekYear = 126;
         c.CurrentWeekNumber = 52;
         c.TicketNumberText = QStringLiteral(" 2");
-        shell::state().CommandTitle = QStringLiteral("Standardspiele");
-        shell::state().OutputFormWidth = 12000;
-        shell::state().OutputFormHeight = 9000;
+        core::state().CommandTitle = QStringLiteral("Standardspiele");
+        core::state().OutputFormWidth = 12000;
+        core::state().OutputFormHeight = 9000;
         shell::state().LineHeight = 195;
     }
     // Loads the grid, lets its first timer tick run and puts the focus into the first number field,

@@ -46,7 +46,7 @@ class RowTest : public ::testing::Test {
         core::state().GamesPerTicket = 1;
         core::state().NumbersPerTip = core::state().RowWidth = 6;
         core::state().TicketRows.assign(50, {});
-        shell::state().CompareThreshold = 3;
+        core::state().CompareThreshold = 3;
         systems::state().CurrentGame = 1;
     }
     void history(const std::vector<Draw>& draws, int16_t year = 125, int16_t firstWeek = 1) {

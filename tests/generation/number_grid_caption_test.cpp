@@ -2,6 +2,7 @@
 // check or the game of the standard games, as the output captions are made.
 #include <gtest/gtest.h>
 
+#include "core/game_menus.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/number_grid.h"
@@ -39,24 +40,24 @@ TEST(NumberGridCaption, NamesTheWeekThePeriodOrTheGame) {
         c.GameSelected = true;
         c.PeriodFromText = QStringLiteral("01/2020");
         c.PeriodToText = QStringLiteral("52/2026");
-        sh.GameSystemTitle = QStringLiteral("Normalspiel");
-        sh.CommandTitle = QStringLiteral("Ziehung eingeben");
-        sh.OutputFormWidth = 12000;
-        sh.OutputFormHeight = 9000;
+        core::gameMenus().GameSystemTitle = QStringLiteral("Normalspiel");
+        core::state().CommandTitle = QStringLiteral("Ziehung eingeben");
+        core::state().OutputFormWidth = 12000;
+        core::state().OutputFormHeight = 9000;
         sh.LineHeight = 195;
         if (k.mode == std::string("draw")) {
-            sh.DrawEvaluationMode = true;
+            core::state().DrawEvaluationMode = true;
             c.NumbersPerTip = 7;
-            sh.TwoDrawEntry = k.twoDraws;
+            core::state().TwoDrawEntry = k.twoDraws;
             c.DoubleDrawGame = k.twoDraws;
             c.CurrentDrawNo = 1;
         } else if (k.mode == std::string("check")) {
             // The tip check tests over the whole history, named by its weeks.
-            sh.TipCheckMode = true;
+            core::state().TipCheckMode = true;
             draws::serviceState().HisFirstWeekText = QStringLiteral("01/2020");
             draws::serviceState().HisLastWeekText = QStringLiteral("52/2026");
         } else {
-            sh.StandardGameMode = true;
+            core::state().StandardGameMode = true;
         }
         generation::NumberGridController grid;
         ASSERT_TRUE(grid.load());

@@ -38,12 +38,12 @@ class NumberGridExtra : public ::testing::Test {
         c.DoubleDrawGame = twoDraws;
         tickets::state().ExtraLotteryStartYear = 80;
         tickets::state().ExtraLotteryStartWeek = 1;
-        sh.CommandTitle = QStringLiteral("Ziehung eingeben");
-        sh.OutputFormWidth = 12000;
-        sh.OutputFormHeight = 9000;
+        core::state().CommandTitle = QStringLiteral("Ziehung eingeben");
+        core::state().OutputFormWidth = 12000;
+        core::state().OutputFormHeight = 9000;
         sh.LineHeight = 195;
-        sh.DrawEvaluationMode = true;
-        sh.SuperzahlActive = true;
+        core::state().DrawEvaluationMode = true;
+        core::state().SuperzahlActive = true;
         ASSERT_TRUE(grid.load());
         grid.activate();
     }
@@ -71,7 +71,7 @@ class NumberGridExtra : public ::testing::Test {
 
 TEST_F(NumberGridExtra, ASpiel77NumberOfTheHistoryRangeNeedsAllSevenDigits) {
     auto& d = draws::serviceState();
-    shell::state().WeekInHistoryRange = true;
+    core::state().WeekInHistoryRange = true;
     tp.interaction().expectMessage("FEHLER", "SPIEL 77 = '123456' (6 Ziffern).", 0);
     enter(QStringLiteral("Spiel77Feld(0)"), QStringLiteral("123456"));
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
@@ -83,7 +83,7 @@ TEST_F(NumberGridExtra, ASpiel77NumberOfTheHistoryRangeNeedsAllSevenDigits) {
     enter(QStringLiteral("Spiel77Feld(0)"), QStringLiteral("1234567"));
     EXPECT_TRUE(d.LotteryDrawPresent);
     EXPECT_EQ(d.CurrentDrawWeek.Spiel77Number, 1234567.0f);
-    EXPECT_TRUE(shell::state().LotteryDrawChanged);
+    EXPECT_TRUE(core::state().LotteryDrawChanged);
     // Remembered for the next ticket of the week.
     EXPECT_TRUE(d.Spiel77DrawEntered);
     EXPECT_EQ(d.LastEnteredSpiel77Draw, 1234567.0);
@@ -92,7 +92,7 @@ TEST_F(NumberGridExtra, ASpiel77NumberOfTheHistoryRangeNeedsAllSevenDigits) {
 
 TEST_F(NumberGridExtra, OutsideTheHistoryRangeOnlyTooManyDigitsAreRefused) {
     auto& d = draws::serviceState();
-    shell::state().WeekInHistoryRange = false;
+    core::state().WeekInHistoryRange = false;
     enter(QStringLiteral("Spiel77Feld(0)"), QStringLiteral("12345"));
     EXPECT_EQ(d.CurrentDrawWeek.Spiel77Number, 12345.0f);
     EXPECT_FALSE(d.Spiel77DrawEntered);
@@ -104,11 +104,11 @@ TEST_F(NumberGridExtra, OutsideTheHistoryRangeOnlyTooManyDigitsAreRefused) {
 
 TEST_F(NumberGridExtra, AnUnchangedFieldIsNotTestedAgain) {
     auto& d = draws::serviceState();
-    shell::state().WeekInHistoryRange = true;
+    core::state().WeekInHistoryRange = true;
     d.Spiel77DrawEntered = true;
     grid.Extra1Text = QStringLiteral("123");  // as loaded from a damaged record
     enter(QStringLiteral("Spiel77Feld(0)"), QStringLiteral("123"));
-    EXPECT_FALSE(shell::state().LotteryDrawChanged);
+    EXPECT_FALSE(core::state().LotteryDrawChanged);
     EXPECT_TRUE(tp.interaction().asked().empty());
 }
 
@@ -118,11 +118,11 @@ TEST_F(NumberGridExtra, OkChecksAnEmptySuperzahlAsZeroAndStoresOnTheNextOk) {
     enter(QStringLiteral("Spiel77Feld(0)"), QStringLiteral("7654321"));
     // The Superzahl field was never entered: OK checks it and stays once.
     EXPECT_FALSE(grid.okClicked());
-    EXPECT_TRUE(shell::state().SuperzahlEnteredA);
+    EXPECT_TRUE(core::state().SuperzahlEnteredA);
     EXPECT_EQ(d.CurrentDrawWeek.SuperzahlA, 0.0f);
     EXPECT_TRUE(grid.okClicked());
     EXPECT_TRUE(grid.hidden());
-    EXPECT_TRUE(shell::state().DrawPresent);
+    EXPECT_TRUE(core::state().DrawPresent);
 }
 
 TEST_F(NumberGridExtra, OkWithAnEmptyDrawPointsAtTheDraw) {
@@ -137,7 +137,7 @@ TEST_F(NumberGridExtra, TwoDrawsNameTheirSuperzahlenAndStoreEachInItsOwnField) {
     numaris::resetAllState();
     setUpGame(true);
     auto& d = draws::serviceState();
-    shell::state().WeekInHistoryRange = true;
+    core::state().WeekInHistoryRange = true;
     tp.interaction().expectMessage("FEHLER", "Superzahl 2 = '12' (2 Ziffern).", 0);
     enter(QStringLiteral("SuperFeld(1)"), QStringLiteral("12"));
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
@@ -148,5 +148,5 @@ TEST_F(NumberGridExtra, TwoDrawsNameTheirSuperzahlenAndStoreEachInItsOwnField) {
     EXPECT_EQ(d.CurrentDrawWeek.SuperzahlB, 7.0f);
     EXPECT_EQ(d.DrawnSuperzahl[1], 5);
     EXPECT_EQ(d.DrawnSuperzahl[2], 7);
-    EXPECT_TRUE(shell::state().GridDrawEntered);
+    EXPECT_TRUE(core::state().GridDrawEntered);
 }

@@ -53,7 +53,7 @@ class GridGames : public test::GridScene {
 }  // namespace
 
 TEST_F(GridGames, SteppingWrapsAroundTheGamesAndKeepsEachRowWithItsGame) {
-    shell::state().StandardGameMode = true;
+    core::state().StandardGameMode = true;
     open();
     ASSERT_EQ(grid.GameCountLimit, 3);
     key(core::keys::PageDown);
@@ -78,7 +78,7 @@ TEST_F(GridGames, SteppingWrapsAroundTheGamesAndKeepsEachRowWithItsGame) {
 }
 
 TEST_F(GridGames, CrossesOfNumbersTwoGamesShareStayWhereTheyAre) {
-    shell::state().StandardGameMode = true;
+    core::state().StandardGameMode = true;
     open();
     grid.games() = {{1, 2, 3, 4, 5, 6}, {4, 5, 6, 7, 8, 9}, {}};
     grid.showGame(1);

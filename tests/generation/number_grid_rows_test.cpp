@@ -25,12 +25,12 @@ namespace {
 using GridRows = test::GridScene;
 
 void standardGames() {
-    shell::state().StandardGameMode = true;
+    core::state().StandardGameMode = true;
 }
 
 void drawEntry(bool twoDraws = false) {
     auto& c = core::state();
-    shell::state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     c.NumbersPerTip = 7;
     c.NumbersPerGame = 6;
     c.DoubleDrawGame = twoDraws;
@@ -177,7 +177,7 @@ TEST_F(GridRows, TheSeventhNumberOfADrawIsItsZusatzzahlAndStaysInPlace) {
 
 TEST_F(GridRows, TheFirstDrawOfTwoMovesOnToTheSecondAndTheSecondToTheSuperzahl) {
     drawEntry(true);
-    shell::state().SuperzahlActive = true;
+    core::state().SuperzahlActive = true;
     open();
     click({1, 2, 3, 4, 5, 6, 7});
     EXPECT_EQ(grid.drawNo(), 1);
@@ -204,7 +204,7 @@ TEST_F(GridRows, WithoutSortingTheSelectionNumbersKeepTheirOrderWithoutGaps) {
 }
 
 TEST_F(GridRows, PreferredNumbersBoxesAndCrossesNeverDisagree) {
-    shell::state().PreferredNumbersMode = true;
+    core::state().PreferredNumbersMode = true;
     open();
     std::mt19937 random(7);
     for (int step = 0; step < 200; ++step) {
@@ -292,9 +292,9 @@ TEST_F(GridRows, RandomClicksKeysAndTextsKeepTheRowAndItsCrossesInStep) {
         const int mode = between(0, 4);
         if (mode == 0) standardGames();
         if (mode == 1) drawEntry(between(0, 1) == 1);
-        if (mode == 2) shell::state().PreferredNumbersMode = true;
+        if (mode == 2) core::state().PreferredNumbersMode = true;
         if (mode == 3) c.OwnSystemMode = systems::state().SelectionEditMode = true;
-        if (mode == 4) shell::state().StandardGameMode = shell::state().GenerateMode = true;
+        if (mode == 4) core::state().StandardGameMode = core::state().GenerateMode = true;
         generation::NumberGridController g;
         if (!g.load()) continue;
         g.activate();

@@ -8,8 +8,10 @@
 
 #include "core/state.h"
 #include "draws/state.h"
+#include "generation/blank_slips.h"
+#include "generation/entry_locks.h"
+#include "generation/number_grid_buttons.h"
 #include "generation/number_grid_callers.h"
-#include "generation/standins.h"
 #include "generation/state.h"
 #include "shell/reset_all.h"
 #include "shell/standin_log.h"
@@ -42,9 +44,9 @@ class NumberGrid : public ::testing::Test {
         c.CurrentWeekYear = 126;
         c.CurrentWeekNumber = 52;
         c.TicketNumberText = QStringLiteral(" 2");
-        shell::state().CommandTitle = QStringLiteral("Standardspiele");
-        shell::state().OutputFormWidth = 12000;
-        shell::state().OutputFormHeight = 9000;
+        core::state().CommandTitle = QStringLiteral("Standardspiele");
+        core::state().OutputFormWidth = 12000;
+        core::state().OutputFormHeight = 9000;
         shell::state().LineHeight = 195;
     }
     bool shown(const QString& name) const { return grid.controls().visible(name); }
@@ -68,18 +70,17 @@ class NumberGrid : public ::testing::Test {
 };
 
 void setMode(GridMode m) {
-    auto& sh = shell::state();
     auto& c = core::state();
     auto& y = systems::state();
     switch (m) {
         case GridMode::PreferredNumbers:
-            sh.PreferredNumbersMode = true;
+            core::state().PreferredNumbersMode = true;
             break;
         case GridMode::StandardGames:
-            sh.StandardGameMode = true;
+            core::state().StandardGameMode = true;
             break;
         case GridMode::RunStandardGames:
-            sh.StandardGameMode = sh.GenerateMode = true;
+            core::state().StandardGameMode = core::state().GenerateMode = true;
             break;
         case GridMode::OwnSystemRows:
             c.OwnSystemMode = y.ReadySystemEditMode = true;
@@ -89,14 +90,14 @@ void setMode(GridMode m) {
             break;
         case GridMode::FilterBanks:
             c.OwnSystemMode = c.HalvoSystemActive = true;
-            sh.BankNumberCount = 2;
+            core::state().BankNumberCount = 2;
             break;
         case GridMode::DrawEntry:
-            sh.DrawEvaluationMode = true;
+            core::state().DrawEvaluationMode = true;
             c.NumbersPerTip = 7;
             break;
         case GridMode::TipCheck:
-            sh.TipCheckMode = true;
+            core::state().TipCheckMode = true;
             break;
     }
 }
@@ -256,7 +257,7 @@ TEST_F(NumberGrid, TwiceWeeklyDrawEntryNamesItsDrawsAndSuperzahlen) {
         SetUp();
         core::state().AustriaActive = k.austria;
         core::state().DoubleDrawGame = true;
-        shell::state().SuperzahlActive = true;
+        core::state().SuperzahlActive = true;
         setMode(GridMode::DrawEntry);
         NumberGridController g;
         ASSERT_TRUE(g.load());
@@ -305,10 +306,10 @@ TEST_F(NumberGrid, ASystemThatCannotBeChangedOffersNoEditingButtons) {
 TEST_F(NumberGrid, TheTipCheckGivesTheOutputBackOnUnload) {
     setMode(GridMode::TipCheck);
     ASSERT_TRUE(grid.load());
-    EXPECT_TRUE(shell::state().DrawEvaluationMode);
+    EXPECT_TRUE(core::state().DrawEvaluationMode);
     EXPECT_EQ(core::state().GamesPerTicket, 1);
     grid.unload();
-    EXPECT_FALSE(shell::state().DrawEvaluationMode);
+    EXPECT_FALSE(core::state().DrawEvaluationMode);
     EXPECT_FALSE(shown("XPlain"));
 }
 
@@ -398,7 +399,7 @@ TEST_F(NumberGrid, ANarrowOutputWindowNarrowsTheGridSoTheFormFits) {
     const int wide = twips("VorzugFrameGraphic", core::ControlProp::Width);
     numaris::resetAllState();
     SetUp();
-    shell::state().OutputFormWidth = 6000;
+    core::state().OutputFormWidth = 6000;
     setMode(GridMode::StandardGames);
     NumberGridController narrow;
     ASSERT_TRUE(narrow.load());
@@ -519,8 +520,8 @@ TEST_F(NumberGrid, EnterMovesToTheNextFieldAndUpToThePrevious) {
 }
 
 TEST_F(NumberGrid, TheStakeFactorAndTheRunWeeksStepAndWrap) {
-    shell::state().SaarlandOnlineTicket = true;
-    shell::state().StakeFactor = 4;
+    core::state().SaarlandOnlineTicket = true;
+    core::state().StakeFactor = 4;
     setMode(GridMode::StandardGames);
     ASSERT_TRUE(grid.load());
     ASSERT_TRUE(shown("EinsatzfaktorFrame"));
@@ -607,7 +608,6 @@ TEST_F(NumberGrid, ATooLongFieldTextIsCutAfterTheLengthMessage) {
 // The week's draw in draw entry.
 TEST_F(NumberGrid, TheWeeksDrawIsShownAsFarAsItIsValid) {
     auto& d = draws::serviceState();
-    auto& sh = shell::state();
     auto& w = d.CurrentDrawWeek;
     const int16_t a[7] = {3, 11, 19, 27, 35, 43, 8}, b[7] = {1, 2, 4, 6, 9, 12, 40};
     std::copy(a, a + 7, w.DrawA);
@@ -618,8 +618,8 @@ TEST_F(NumberGrid, TheWeeksDrawIsShownAsFarAsItIsValid) {
     w.Spiel77Number = 1234;
     core::state().PlayExtraLottery1 = true;
     core::state().DoubleDrawGame = true;
-    sh.SuperzahlActive = true;
-    sh.DrawPresent = true;
+    core::state().SuperzahlActive = true;
+    core::state().DrawPresent = true;
     tickets::state().ExtraLotteryStartYear = 80;
     setMode(GridMode::DrawEntry);
     ASSERT_TRUE(grid.load());
@@ -634,7 +634,7 @@ TEST_F(NumberGrid, TheWeeksDrawIsShownAsFarAsItIsValid) {
     EXPECT_EQ(grid.superField(0).Text, QStringLiteral("7"));
     EXPECT_EQ(grid.superField(1).Text, QStringLiteral("0"));
     EXPECT_EQ(d.DrawnSuperzahl[1], 7);
-    EXPECT_TRUE(sh.SuperzahlEnteredA);
+    EXPECT_TRUE(core::state().SuperzahlEnteredA);
     EXPECT_TRUE(d.LotteryDrawPresent);
     // A 0 in draw A: the fields stay empty and the draw counts as absent; without the draw marker
     // the Superzahl stays empty.
@@ -644,15 +644,15 @@ TEST_F(NumberGrid, TheWeeksDrawIsShownAsFarAsItIsValid) {
     std::copy(a, a + 7, w2.DrawA);
     w2.DrawA[2] = 0;
     w2.SuperzahlA = 7;
-    shell::state().SuperzahlActive = true;
-    shell::state().DrawPresent = true;
+    core::state().SuperzahlActive = true;
+    core::state().DrawPresent = true;
     setMode(GridMode::DrawEntry);
     NumberGridController bad;
     ASSERT_TRUE(bad.load());
-    EXPECT_FALSE(shell::state().DrawPresent);
+    EXPECT_FALSE(core::state().DrawPresent);
     for (int j = 1; j <= 7; ++j) EXPECT_EQ(bad.PositionNumbers[size_t(j)], 0);
     EXPECT_EQ(bad.superField(0).Text, QString());
-    EXPECT_FALSE(shell::state().SuperzahlEnteredA);
+    EXPECT_FALSE(core::state().SuperzahlEnteredA);
 }
 
 // Records and files holding numbers outside the range load without a crash, the bad numbers left
@@ -670,12 +670,12 @@ TEST_F(NumberGrid, RandomRecordsAndTextsLoadInEveryMode) {
         w.DrawMarker = rng.bounded(2) ? draws::kDrawMarker : 0;
         w.SuperzahlA = float(rng.bounded(-3, 30));
         w.Spiel77Number = float(rng.bounded(0, 99999999));
-        shell::state().DrawPresent = rng.bounded(2);
-        shell::state().SuperzahlActive = rng.bounded(2);
+        core::state().DrawPresent = rng.bounded(2);
+        core::state().SuperzahlActive = rng.bounded(2);
         core::state().DoubleDrawGame = rng.bounded(2);
         core::state().NumbersPerTip = int16_t(rng.bounded(1, 50));
         core::state().PlayExtraLottery1 = rng.bounded(2);
-        shell::state().OutputFormWidth = rng.bounded(3000, 15000);
+        core::state().OutputFormWidth = rng.bounded(3000, 15000);
         setMode(GridMode(rng.bounded(8)));
         NumberGridController g;
         g.load();

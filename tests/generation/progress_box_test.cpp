@@ -39,7 +39,7 @@ TEST(ProgressBox, ShownCentredEmptiedAndHidden) {
     EXPECT_TRUE(generation::serviceState().ProgressPanelShown);
     EXPECT_TRUE(generation::serviceState().StatusPanelsChanged);
     EXPECT_TRUE(shell::state().KeepXplain);
-    EXPECT_TRUE(shell::state().XplainShown);
+    EXPECT_TRUE(core::state().XplainShown);
 
     // A second show while it stands changes nothing: not moved, not emptied.
     form.XPlainLines = {QStringLiteral("läuft")};
@@ -68,7 +68,7 @@ TEST(ProgressBox, PlacedAtAGivenTopAndNotInTheTipCheck) {
     EXPECT_EQ(form.XPlain.left, (9510 - 4000) / 2);
     generation::HideXPlainPanel(&form);
 
-    shell::state().TipCheckMode = true;
+    core::state().TipCheckMode = true;
     shell::FormControls other = outputForm();
     generation::ShowXPlainPanel(&other, true);
     EXPECT_FALSE(other.XPlain.visible);

@@ -23,7 +23,7 @@ TEST(RecommendedSuperzahl, ShownOncePerRunAndTheRunGoesOn) {
     };
     for (const Case& k : cases) {
         test::TestPlatform tp;
-        shell::state().SuperzahlActive = true;
+        core::state().SuperzahlActive = true;
         core::state().DoubleDrawGame = k.doubleDraw;
         core::state().GermanStateActive = k.german;
         core::gameMenus().GameFormTitle = QStringLiteral("6 aus 49");

@@ -13,7 +13,7 @@
 #include "draws/entry_dialog.h"
 #include "draws/state.h"
 #include "generation/state.h"
-#include "printing/standins.h"
+#include "printing/install_slots.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
@@ -87,7 +87,7 @@ class MemberLetter : public ::testing::Test {
         shell::SelectPrinterOutput();
         shell::state().FirstPagePending = false;
         shell::state().CharsPerLine = 80;
-        shell::state().PageLastLine = 58;
+        core::state().PageLastLine = 58;
         generation::PrintMemberLetter();
         shell::EndPrintJob(0);
     }
@@ -113,7 +113,7 @@ TEST_F(MemberLetter, OnThePortTheSenderLineCarriesTheCodesAndTheSentencesFollowT
     for (const Case& k : cases) {
         SCOPED_TRACE(k.syndicate);
         tp.ports().clear();
-        shell::state().SyndicateCommand = k.syndicate;
+        core::state().SyndicateCommand = k.syndicate;
         print();
         const QString out = rt::fromCp850(tp.ports().bytes(QStringLiteral("LPT1")));
         QStringList lines = out.split(QStringLiteral("\r\n"));
@@ -152,7 +152,7 @@ TEST_F(MemberLetter, OnThePortTheSenderLineCarriesTheCodesAndTheSentencesFollowT
 TEST_F(MemberLetter, OnThePdfPrinterTheSenderLineIsBoldInTimesNewRoman) {
     printing::state().ListPrinterViaWindows = true;
     printing::state().ListPrinterIndex = 0;
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     print();
     ASSERT_EQ(tp.printers().jobs().size(), 1u);
     const auto& runs = tp.printers().jobs()[0].page(0).runs;
@@ -210,7 +210,7 @@ class StandardGamesCommand : public ::testing::Test {
         rt::RecordFile f;
         EXPECT_TRUE(f.open(numberFile, 300) && f.put(1, r));
         f.close();
-        shell::state().CommandId = 2010;
+        core::state().CommandId = 2010;
     }
 
     tickets::StandardGameRecord stored() {

@@ -1,10 +1,11 @@
-#include "generation/standins.h"
-
 #include <gtest/gtest.h>
 
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/historical_test.h"
+#include "generation/run_notices.h"
+#include "generation/state.h"
+#include "generation/week_records.h"
 #include "runtime/record_file.h"
 #include "shell/output_form.h"
 #include "shell/state.h"
@@ -39,7 +40,7 @@ TEST(TicketInUse, TellsWhoHoldsTheTicketAndAsksOrRefuses) {
     for (const Case& c : cases) {
         test::TestPlatform tp;
         state().TicketNumberText = QStringLiteral(" 7");
-        shell::state().CommandTitle = QStringLiteral("Spielschein generieren");
+        core::state().CommandTitle = QStringLiteral("Spielschein generieren");
         tickets::serviceState().LockOwnerText = QStringLiteral("Firma/Max");
         tp.interaction().expectMessage(QStringLiteral("Spielschein generieren"),
                                        QStringLiteral("Schein 7 wird von einem anderen Anwender benutzt!"),

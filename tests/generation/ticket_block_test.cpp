@@ -52,7 +52,7 @@ TEST(TicketBlock, DrawsGridsOrTextRowsThroughTheTipListing) {
         auto& hooks = generation::printFormHooks();
         hooks.ShowTipsNumeric = [&](bool withHits, bool filledOnly) {
             EXPECT_FALSE(filledOnly);
-            EXPECT_FALSE(shell::state().ArrowNavigation);
+            EXPECT_FALSE(core::state().ArrowNavigation);
             calls << QStringLiteral("numeric %1").arg(int(withHits));
         };
         hooks.ShowTipsGraphic = [&](int16_t withHits) {
@@ -64,16 +64,16 @@ TEST(TicketBlock, DrawsGridsOrTextRowsThroughTheTipListing) {
             calls << QStringLiteral("count %1").arg(int(core::state().GraphicViewFlag));
         };
         core::state().ContinueFlag = -1;
-        shell::state().PageLastLine = 40;  // the block fits the page
+        core::state().PageLastLine = 40;  // the block fits the page
         core::state().GraphicViewFlag = k.graphic;
         core::state().LinearGridLayout = k.linear;
         systems::state().NormalPlayFlag = !k.system;
-        shell::state().DrawEvaluationMode = k.evaluation;
-        shell::state().ArrowNavigation = true;
+        core::state().DrawEvaluationMode = k.evaluation;
+        core::state().ArrowNavigation = true;
         int16_t lines = 2;
         generation::OutputTicketBlock(lines);
         EXPECT_EQ(calls, k.calls);
-        EXPECT_TRUE(shell::state().ArrowNavigation) << "the arrow navigation comes back after the block";
+        EXPECT_TRUE(core::state().ArrowNavigation) << "the arrow navigation comes back after the block";
         EXPECT_TRUE(generation::serviceState().BlockOutputDone);
         EXPECT_EQ(core::state().GraphicViewFlag, k.graphic);
     }
@@ -89,7 +89,7 @@ class TicketBlockOnPaper : public TicketFixture {
         game(1, {3, 9, 17, 25, 33, 41});
         game(2, {1, 2, 3, 4, 5, 6});
         core::state().GraphicViewFlag = false;
-        shell::state().CommandTitle = QStringLiteral("Spielschein generieren");
+        core::state().CommandTitle = QStringLiteral("Spielschein generieren");
     }
 
     // The port output of the block printed with `used` lines of the page already taken; a form feed
@@ -101,7 +101,7 @@ class TicketBlockOnPaper : public TicketFixture {
         const qsizetype from = port().size();
         int16_t header = 0, twoPerLine = 0;
         printing::CountTipOutputLines(header, twoPerLine);
-        sh.CurrentLine = int16_t(sh.PageLastLine - shell::state().TipOutputLines + used);
+        sh.CurrentLine = int16_t(core::state().PageLastLine - shell::state().TipOutputLines + used);
         sh.OutputLine = sh.CurrentLine;
         draws::serviceState().HeadLineCount = 1;
         generation::serviceState().ExtraLineCount = extraLines;
@@ -163,9 +163,9 @@ TEST(ExtraHeadLines, ComeOnThePrinterForWinningGamesAndTheWinAnalysisOverAllGame
         test::TestPlatform tp;
         auto& sh = shell::state();
         sh.PrinterOutput = k.printer;
-        sh.WinningGamesOnly = k.winningOnly;
-        sh.WinAnalysisMode = k.winAnalysis;
-        sh.GameTypeRangeRun = k.typeRange;
+        core::state().WinningGamesOnly = k.winningOnly;
+        core::state().WinAnalysisMode = k.winAnalysis;
+        core::state().GameTypeRangeRun = k.typeRange;
         sh.NewPageStarted = k.newPage;
         draws::serviceState().Comparison.ThresholdTicketListed = k.thresholdListed;
         draws::serviceState().Analysis.RangeRun = k.rangeRun;
@@ -190,7 +190,7 @@ TEST(ResultQuestion, WaitsNonModallyWhileTheListingIsPagedAndEndsWithTheAnswer) 
         SCOPED_TRACE(k.button);
         test::TestPlatform tp;
         auto& c = core::state();
-        shell::state().CommandTitle = QStringLiteral("Spielschein generieren");
+        core::state().CommandTitle = QStringLiteral("Spielschein generieren");
         c.ContinueFlag = -1;
         c.MessageLines[1] = QStringLiteral("Spiele speichern?");
         QStringList captions;

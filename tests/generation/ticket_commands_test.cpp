@@ -433,12 +433,12 @@ TEST(TicketCommands, TheStandardGamesAndThePreferredNumbersOpenInTheGrid) {
                 auto* session = std::any_cast<generation::NumberGridSession*>(p.context);
                 EXPECT_EQ(session->PreferredNumbers, k.id == 2011);
                 EXPECT_EQ(session->Grid->mode(), k.mode);
-                EXPECT_EQ(shell::state().CommandId, k.id);
+                EXPECT_EQ(core::state().CommandId, k.id);
                 return Reply{-1, {}, false};
             });
         s.run(k.id);
         EXPECT_TRUE(asked);
-        EXPECT_EQ(shell::state().CommandId, 0);
+        EXPECT_EQ(core::state().CommandId, 0);
     }
 }
 
@@ -652,7 +652,7 @@ TEST(TicketCommands, PrintingAKombiPlusTicketPutsThePatternsRowsOntoTheSlips) {
     int16_t commandInPrint = 0;
     generation::printFormHooks().PrintOwnSystemSlips = [&] {
         // The slips as the own-system print reads them, GamesPerTicket rows each.
-        commandInPrint = shell::state().CommandId;
+        commandInPrint = core::state().CommandId;
         const int32_t games = std::max<int16_t>(c.GamesPerTicket, 1);
         slips = int((y.LastPrintGame + games - 1) / games);
         for (int32_t slip = 1; slip <= slips; ++slip) {

@@ -38,7 +38,6 @@ TEST(PresetWeekBounds, PrintingStartsAtThisWeekAndAfterTheDrawDayAtTheNext) {
         tp.clock().set(QDateTime(QDate(2026, 12, k.day), QTime(10, 0)));
         auto& c = core::state();
         auto& t = tickets::state();
-        auto& sh = shell::state();
         c.StartDrawWeekText = QStringLiteral("52");
         c.StartDrawYearText = QStringLiteral("26");
         c.DrawWeekday = k.drawWeekday;
@@ -48,8 +47,8 @@ TEST(PresetWeekBounds, PrintingStartsAtThisWeekAndAfterTheDrawDayAtTheNext) {
         t.TipBaseWeek = 1;
         t.TipFirstIndex = 40;
         t.TipLastIndex = k.tipLast;
-        sh.PrintCommandMode = true;
-        sh.PrintGeneratedMode = true;
+        core::state().PrintCommandMode = true;
+        core::state().PrintGeneratedMode = true;
         generation::serviceState().CurrentTicketWeek.RunWeeks = 5;
         generation::PresetWeekBounds(true);
         const auto& g = generation::serviceState();
@@ -79,13 +78,12 @@ TEST(AssignLosNumber, TheNextNumberGoesIntoTheLotteriesTheWeekPlays) {
         SCOPED_TRACE(k.what);
         test::TestPlatform tp;
         auto& c = core::state();
-        auto& sh = shell::state();
         auto& y = systems::state();
         c.Spiel77DigitCount = 7;
         c.ExtraLottery1Played = c.ExtraLottery2Played = true;
-        sh.PrintCommandMode = sh.PrintGeneratedMode = k.print;
-        sh.GenerateMode = !k.print;
-        sh.SuperzahlActive = k.superzahl;
+        core::state().PrintCommandMode = core::state().PrintGeneratedMode = k.print;
+        core::state().GenerateMode = !k.print;
+        core::state().SuperzahlActive = k.superzahl;
         y.StoreLosNumbers = k.store;
         auto& w = generation::serviceState().CurrentTicketWeek;
         w.Factor1 = 1111111;

@@ -26,7 +26,6 @@ class TicketStake : public ::testing::Test {
         core::SelectGameForm(1, 1);
         setCurrentWeek(126, 20);
         auto& c = core::state();
-        auto& sh = shell::state();
         c.GamesPerTicket = 2;
         c.GamePrice = Currency::fromCents(120);
         c.NormalSlipFeeOneWeek = Currency::fromCents(25);
@@ -36,11 +35,11 @@ class TicketStake : public ::testing::Test {
         c.WinClassCount = 10;
         c.CurrentDrawNo = 1;
         c.ContinueFlag = -1;
-        sh.NewRulesEra = true;
-        sh.StakeFactor = 1;
-        sh.GenerateMode = false;
-        sh.PayoutsPresent = true;
-        sh.TicketAboveThreshold = true;
+        core::state().NewRulesEra = true;
+        core::state().StakeFactor = 1;
+        core::state().GenerateMode = false;
+        core::state().PayoutsPresent = true;
+        core::state().TicketAboveThreshold = true;
         systems::state().PlayedRowCount = 1;
         auto& w = draws::serviceState().CurrentDrawWeek;
         // Class 7 pays 10,00, class 6 pays 45,60 (tenths); the second draw pays more.
@@ -83,8 +82,8 @@ TEST_F(TicketStake, TheWinComesFromTheWeeksClassPayouts) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        shell::state().StakeFactor = k.factor;
-        shell::state().HypotheticalEvaluation = k.hypothetical;
+        core::state().StakeFactor = k.factor;
+        core::state().HypotheticalEvaluation = k.hypothetical;
         core::state().CurrentDrawNo = k.drawNo;
         if (k.estimatedClass6 != 0) draws::serviceState().CurrentDrawWeek.PayoutsA[5] = k.estimatedClass6;
         wins(2, 1);
@@ -95,7 +94,7 @@ TEST_F(TicketStake, TheWinComesFromTheWeeksClassPayouts) {
 }
 
 TEST_F(TicketStake, NoPayoutsNoWinButTheStakeStillCounts) {
-    shell::state().PayoutsPresent = false;
+    core::state().PayoutsPresent = false;
     draws::serviceState().ClassPayouts.fill(Currency{});
     wins(2, 1);
     generation::CalcTicketWinAndStake();
@@ -144,7 +143,7 @@ TEST_F(TicketStake, TheRowPriceOfTheEra) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        shell::state().NewRulesEra = k.newRules;
+        core::state().NewRulesEra = k.newRules;
         core::state().DrawWeekday = k.weekday;
         core::state().CurrentWeekYear = k.year;
         core::state().CurrentWeekNumber = k.week;
@@ -159,18 +158,18 @@ TEST_F(TicketStake, AWeeksStakeIsTheFeeShareAndTheRows) {
     // One week: 0,25 + 2 x 1,20; a generated run of 4 weeks shares its fee of 0,50.
     generation::CalcTicketStake(0, Currency{});
     EXPECT_EQ(g.Generation.TicketTotalStake, Currency::fromCents(265));
-    shell::state().GenerateMode = true;
+    core::state().GenerateMode = true;
     g.CurrentTicketWeek.RunWeeks = 4;
     core::state().MaxRunWeeks = 10;
     generation::CalcTicketStake(0, Currency{});
     EXPECT_EQ(g.Generation.TicketTotalStake, Currency::fromRaw(25250));
     // A week's own price below the era's price does not count; before the new rules the era's
     // price counts whatever the week says.
-    shell::state().GenerateMode = false;
+    core::state().GenerateMode = false;
     g.CurrentTicketWeek.RunWeeks = 1;
     generation::CalcTicketStake(0, Currency::fromCents(100));
     EXPECT_EQ(g.Generation.TicketTotalStake, Currency::fromCents(265));
-    shell::state().NewRulesEra = false;
+    core::state().NewRulesEra = false;
     core::state().CurrentWeekYear = 85;
     generation::CalcTicketStake(0, Currency::fromCents(300));
     EXPECT_EQ(g.Generation.TicketTotalStake, Currency::fromCents(225));
@@ -190,7 +189,7 @@ TEST_F(TicketStake, TheCostOfARunTakesAStoredWeekStakeOutsideGenerating) {
     EXPECT_EQ(number, QStringLiteral("9,30"));
     EXPECT_EQ(d.WeekMainGameStakes, Currency::fromCents(930));
     // A generating command computes the run anew and books nothing: 2 x (0,50 / 2 + 2,40).
-    shell::state().GenerateMode = true;
+    core::state().GenerateMode = true;
     core::state().MaxRunWeeks = 10;
     generation::OutputTicketCost(2, text, number, 0);
     EXPECT_EQ(g.Generation.TicketTotalStake, Currency::fromCents(530));

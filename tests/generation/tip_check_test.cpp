@@ -54,8 +54,8 @@ class TipCheck : public PrintFixture {
         c.HighestNumber = 49;
         c.TicketRows.assign(50, {});
         c.DrawHistoryAvailable = true;
-        shell::state().CommandTitle = QStringLiteral("Tipp-Zahlen prüfen");
-        shell::state().OutputFormHeight = 9000;
+        core::state().CommandTitle = QStringLiteral("Tipp-Zahlen prüfen");
+        core::state().OutputFormHeight = 9000;
         shell::state().LineHeight = 195;
     }
     void history(const std::vector<Draw>& draws) {
@@ -77,7 +77,7 @@ class TipCheck : public PrintFixture {
     }
     // Loads the grid for the tip check and activates it, as command 5010 does.
     NumberGridController& load() {
-        shell::state().TipCheckMode = true;
+        core::state().TipCheckMode = true;
         grid = std::make_unique<NumberGridController>();
         EXPECT_TRUE(grid->load());
         grid->activate();
@@ -209,7 +209,7 @@ TEST_F(TipCheck, TheUnloadGivesTheOutputDeviceBack) {
     EXPECT_NE(shell::state().OutputDevice, &before);
     grid->unload();
     EXPECT_EQ(shell::state().OutputDevice, &before);
-    EXPECT_FALSE(shell::state().DrawEvaluationMode);
+    EXPECT_FALSE(core::state().DrawEvaluationMode);
 }
 
 // The period dialog answered with the weeks given.
@@ -405,7 +405,7 @@ TEST(TipCheckHistory, CountsOverTheShippedHistoryEqualTheHistoricalTest) {
     ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     // The same row through the tip check.
     c.ContinueFlag = -1;
-    sh.TipCheckMode = true;
+    core::state().TipCheckMode = true;
     NumberGridController grid;
     ASSERT_TRUE(grid.load());
     grid.activate();
@@ -478,7 +478,7 @@ TEST_F(TipCheck, TheProgressBarBelowTheBoxRisesDuringTheTestAndEndsAtZero) {
     std::vector<Draw> draws(50, kOther);
     draws[10] = kOneToSix;
     history(draws);
-    shell::state().TipCheckMode = true;
+    core::state().TipCheckMode = true;
     auto shared = std::make_shared<NumberGridController>();
     generation::serviceState().NumberGridForm = shared;
     ASSERT_TRUE(shared->load());

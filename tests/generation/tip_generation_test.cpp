@@ -174,7 +174,7 @@ TEST_F(Generation, StatisticsRowsComeFirstInTheirOrderThenRandomRows) {
     auto& st = statistics::serviceState();
     c.HasZusatzzahl = false;  // no Zusatzzahl choice and no average: the key is gap - frequency
     c.GamesPerTicket = 6;
-    shell::state().GenerateWithStatisticsMode = true;
+    core::state().GenerateWithStatisticsMode = true;
     c.NumberFrequency.assign(50, 0);
     c.NumberGap.assign(50, 0);
     for (int n = 1; n <= 49; ++n) {
@@ -525,7 +525,7 @@ TEST_F(AttemptLimit, FilterBearbeitenRunsThePassAgainAfterTheSettingsAreConfirme
     EXPECT_TRUE(edited);
     EXPECT_TRUE(buttons.contains(QStringLiteral("&Weiter")) &&
                 buttons.contains(QStringLiteral("&Akzeptieren")));
-    EXPECT_FALSE(shell::state().FilterEditFromRun);
+    EXPECT_FALSE(core::state().FilterEditFromRun);
     EXPECT_EQ(core::state().ContinueFlag, 0);
 }
 

@@ -66,7 +66,6 @@ TEST(WeekInputFuzz, RandomUsesAndEntriesStayClean) {
         tp.platform().interaction = &answers;
         core::InitCalendarTables();
         auto& c = core::state();
-        auto& sh = shell::state();
         auto& g = generation::serviceState();
         auto& d = draws::serviceState();
         c.ContinueFlag = -1;
@@ -88,15 +87,16 @@ TEST(WeekInputFuzz, RandomUsesAndEntriesStayClean) {
         tickets::state().Fbeg1 = between(0, 3000);
         tickets::state().Fend1 = between(0, 6000);
         const int16_t id = kUses[between(0, static_cast<int>(std::size(kUses)) - 1)];
-        sh.CommandId = id;
-        sh.CommandGroup = static_cast<int16_t>(id / 1000 * 1000);
+        core::state().CommandId = id;
+        core::state().CommandGroup = static_cast<int16_t>(id / 1000 * 1000);
         shell::SetFunctionFlags();
-        sh.CommandTitle = QStringLiteral("Befehl");
-        sh.WeekInHistoryRange = between(0, 1) == 1;
+        core::state().CommandTitle = QStringLiteral("Befehl");
+        core::state().WeekInHistoryRange = between(0, 1) == 1;
         // Option lists of any length, also longer than the eight boxes.
-        sh.OptionCount = static_cast<int16_t>(between(-1, 11));
-        sh.OptionValues.assign(12, 0);
-        for (int i = 0; i <= sh.OptionCount; ++i) sh.OptionCaptions[i] = QStringLiteral("Option %1").arg(i);
+        core::state().OptionCount = static_cast<int16_t>(between(-1, 11));
+        core::state().OptionValues.assign(12, 0);
+        for (int i = 0; i <= core::state().OptionCount; ++i)
+            core::state().OptionCaptions[i] = QStringLiteral("Option %1").arg(i);
         generation::LoadWeekInput();
         WeekInputController& w = generation::weekInput();
         const int16_t asPeriod = between(0, 1) == 1 ? int16_t(-1) : int16_t(0);

@@ -66,8 +66,8 @@ TEST_F(WeekInputSetup, LabelsFollowTheUse) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.first);
         dialog.load();
-        shell::state().WeekInputPeriodMode = k.period;
-        shell::state().PaymentCommand = k.payment;
+        core::state().WeekInputPeriodMode = k.period;
+        core::state().PaymentCommand = k.payment;
         shell::commandMap().BookPaymentsCommand = k.booking;
         dialog.SetWeekRowLabels();
         EXPECT_EQ(dialog.controls().caption("WeekLabel(0)"), QString::fromUtf8(k.first));
@@ -89,12 +89,11 @@ TEST_F(WeekInputSetup, DateLineShowsTheDrawDateAndKeepsItsTextOnABadWeek) {
 }
 
 TEST_F(WeekInputSetup, OptionBoxesShowTheListOfTheUseInOrder) {
-    auto& sh = shell::state();
-    sh.OptionCount = 2;
-    sh.OptionCaptions[0] = QStringLiteral("Ausgabe auf &Drucker");
-    sh.OptionCaptions[1] = QStringLiteral("&Immer gültiges Spiel erstellen");
-    sh.OptionCaptions[2] = QStringLiteral("&Vorzugszahlen nutzen");
-    sh.OptionValues = {0, 0, -1};
+    core::state().OptionCount = 2;
+    core::state().OptionCaptions[0] = QStringLiteral("Ausgabe auf &Drucker");
+    core::state().OptionCaptions[1] = QStringLiteral("&Immer gültiges Spiel erstellen");
+    core::state().OptionCaptions[2] = QStringLiteral("&Vorzugszahlen nutzen");
+    core::state().OptionValues = {0, 0, -1};
     int last = 0;
     dialog.LayoutOptionBoxes(1000, last);
     EXPECT_EQ(last, 1000 + 2 * 405);
@@ -103,7 +102,7 @@ TEST_F(WeekInputSetup, OptionBoxesShowTheListOfTheUseInOrder) {
         SCOPED_TRACE(box.toStdString());
         EXPECT_EQ(dialog.controls().visible(box), i <= 2);
         if (i > 2) continue;
-        EXPECT_EQ(dialog.controls().caption(box), sh.OptionCaptions.at(i));
+        EXPECT_EQ(dialog.controls().caption(box), core::state().OptionCaptions.at(i));
         EXPECT_EQ(dialog.controls().checked(box), i == 2);
         EXPECT_EQ(at(box, ControlProp::Top), 1000 + i * 405);
         if (i > 0) {
@@ -112,11 +111,11 @@ TEST_F(WeekInputSetup, OptionBoxesShowTheListOfTheUseInOrder) {
         }
     }
     // No options: no box; a list longer than the boxes shows the boxes there are.
-    sh.OptionCount = -1;
+    core::state().OptionCount = -1;
     dialog.LayoutOptionBoxes(1000, last);
     EXPECT_FALSE(dialog.controls().visible(QStringLiteral("WO(0)")));
-    sh.OptionCount = 11;
-    sh.OptionValues.clear();
+    core::state().OptionCount = 11;
+    core::state().OptionValues.clear();
     dialog.LayoutOptionBoxes(1000, last);
     EXPECT_TRUE(dialog.controls().visible(QStringLiteral("WO(7)")));
     EXPECT_EQ(last, 1000 + 7 * 405);
@@ -124,35 +123,35 @@ TEST_F(WeekInputSetup, OptionBoxesShowTheListOfTheUseInOrder) {
 
 TEST_F(WeekInputSetup, RunRangesCoverAllTicketsOnlyWhereTheCommandRunsOverThem) {
     auto& c = core::state();
-    auto& sh = shell::state();
     c.HighestTicketNumber = 5;
     c.TicketFolder = QStringLiteral("00003\\");
     c.GameType = 2;
     c.GameForm = 1;
     c.GameTypeLimit = 3;
-    sh.TicketRangeRun = sh.GameTypeRangeRun = sh.GameFormRangeRun = true;
+    core::state().TicketRangeRun = core::state().GameTypeRangeRun = core::state().GameFormRangeRun = true;
     WeekInputController::ResetRunRanges();
-    EXPECT_FALSE(sh.TicketRangeRun || sh.GameTypeRangeRun || sh.GameFormRangeRun);
-    EXPECT_EQ(sh.RunFirstTicket, 3);
-    EXPECT_EQ(sh.RunLastTicket, 3);
-    EXPECT_EQ(sh.RunFirstGameType, 2);
-    EXPECT_EQ(sh.RunLastGameType, 2);
-    sh.AnalysisMode = true;
+    EXPECT_FALSE(core::state().TicketRangeRun || core::state().GameTypeRangeRun ||
+                 core::state().GameFormRangeRun);
+    EXPECT_EQ(core::state().RunFirstTicket, 3);
+    EXPECT_EQ(core::state().RunLastTicket, 3);
+    EXPECT_EQ(core::state().RunFirstGameType, 2);
+    EXPECT_EQ(core::state().RunLastGameType, 2);
+    core::state().AnalysisMode = true;
     WeekInputController::ResetRunRanges();
-    EXPECT_EQ(sh.RunFirstTicket, 1);
-    EXPECT_EQ(sh.RunLastTicket, 5);
-    EXPECT_EQ(sh.RunFirstGameType, 1);
-    EXPECT_EQ(sh.RunLastGameType, 3);
-    EXPECT_EQ(sh.RunFirstGameForm, 1);
-    EXPECT_EQ(sh.RunLastGameForm, 1);
+    EXPECT_EQ(core::state().RunFirstTicket, 1);
+    EXPECT_EQ(core::state().RunLastTicket, 5);
+    EXPECT_EQ(core::state().RunFirstGameType, 1);
+    EXPECT_EQ(core::state().RunLastGameType, 3);
+    EXPECT_EQ(core::state().RunFirstGameForm, 1);
+    EXPECT_EQ(core::state().RunLastGameForm, 1);
     // The Glücksspirale keeps its own game type; one ticket keeps the current one.
     c.GluecksspiraleGame = true;
     WeekInputController::ResetRunRanges();
-    EXPECT_EQ(sh.RunFirstGameType, 2);
-    EXPECT_EQ(sh.RunLastGameType, 2);
+    EXPECT_EQ(core::state().RunFirstGameType, 2);
+    EXPECT_EQ(core::state().RunLastGameType, 2);
     c.HighestTicketNumber = 1;
     WeekInputController::ResetRunRanges();
-    EXPECT_EQ(sh.RunLastTicket, 3);
+    EXPECT_EQ(core::state().RunLastTicket, 3);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "core/game_menus.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "tickets/state.h"
@@ -196,7 +196,7 @@ TEST_F(WeekInput, WeeksOutsideTheirYearAreRefusedUntilMended) {
 }
 
 TEST_F(WeekInput, AWeekBeforeTheBaseInGenerationIsCorrectedToTheBaseWeek) {
-    shell::state().GenerateMode = true;
+    core::state().GenerateMode = true;
     core::state().IndexBaseYear = 126;
     core::state().IndexBaseWeek = 10;
     type(QStringLiteral("5/126"));
@@ -215,7 +215,7 @@ TEST_F(WeekInput, WithoutStoredWeeksTheTypedWeekBecomesTheBase) {
     auto& c = core::state();
     auto& g = generation::serviceState();
     auto& t = tickets::state();
-    shell::state().DrawCompareMode = true;
+    core::state().DrawCompareMode = true;
     g.NoWeekLowerBound = true;
     c.IndexBaseYear = 126;
     c.IndexBaseWeek = 30;
@@ -253,7 +253,7 @@ TEST_F(WeekInput, TheBaseMovesToTheDrawHistoryOfAComparison) {
     auto& c = core::state();
     auto& g = generation::serviceState();
     auto& d = draws::serviceState();
-    shell::state().DrawCompareMode = true;
+    core::state().DrawCompareMode = true;
     c.DrawHistoryAvailable = true;
     c.ProgramName = QStringLiteral("Numaris");
     c.IndexBaseYear = 126;
@@ -286,7 +286,7 @@ TEST_F(WeekInput, TheBaseMovesToTheDrawHistoryOfAComparison) {
 TEST_F(WeekInput, AWeekBeforeTheExtraLotteryIsReportedThenCorrected) {
     auto& c = core::state();
     auto& t = tickets::state();
-    shell::state().ChangeExtraLotteryMode = true;
+    core::state().ChangeExtraLotteryMode = true;
     c.PlayExtraLottery1 = true;
     c.ExtraLottery1Name = QStringLiteral("SPIEL 77");
     c.IndexBaseYear = 120;

@@ -93,12 +93,11 @@ class WeekInputUse : public ::testing::Test {
     // Runs command `id` up to the dialog through `caller`; `act` sees the dialog (nullptr: Esc).
     void run(int16_t id, const std::function<void()>& caller,
              const std::function<void(WeekInputController&)>& act = nullptr) {
-        auto& sh = shell::state();
-        sh.CommandId = id;
-        sh.CommandGroup = static_cast<int16_t>(id / 1000 * 1000);
+        core::state().CommandId = id;
+        core::state().CommandGroup = static_cast<int16_t>(id / 1000 * 1000);
         shell::SetFunctionFlags();
-        sh.CommandTitle = QStringLiteral("Befehl");
-        sh.WeekInHistoryRange = true;
+        core::state().CommandTitle = QStringLiteral("Befehl");
+        core::state().WeekInHistoryRange = true;
         tp.interaction().expectDialog("WeekInput", [act](const platform::Prompt& p) {
             auto* w = std::any_cast<WeekInputController*>(p.context);
             if (act) act(*w);
@@ -114,7 +113,7 @@ TEST_F(WeekInputUse, EachUseShowsItsRowsOptionsAndButtons) {
     const auto statistics = [](bool general) {
         return [general] {
             // The statistics commands preset the values of their list themselves.
-            shell::state().OptionValues.assign(8, 0);
+            core::state().OptionValues.assign(8, 0);
             shell::SetStatisticsOptionTexts(general);
             generation::SetupWeekInput(-1);
         };
@@ -229,13 +228,13 @@ TEST_F(WeekInputUse, EdgeCasesOfTheSetUp) {
         SCOPED_TRACE("no week in the history range and no answer key: empty week fields");
         c.ContinueFlag = -1;
         QString text = QStringLiteral("x");
-        shell::state().CommandId = 4001;
+        core::state().CommandId = 4001;
         shell::SetFunctionFlags();
         tp.interaction().expectDialog("WeekInput", [&](const platform::Prompt& p) {
             text = std::any_cast<WeekInputController*>(p.context)->weekText(0);
             return platform::Reply{};
         });
-        shell::state().WeekInHistoryRange = false;
+        core::state().WeekInHistoryRange = false;
         generation::AskDrawCompareWeek();
         EXPECT_EQ(text, QString());
     }
@@ -243,7 +242,6 @@ TEST_F(WeekInputUse, EdgeCasesOfTheSetUp) {
 
 TEST_F(WeekInputUse, AMemberWithAnOpenChargeGetsDisabledRows) {
     auto& t = tickets::state();
-    auto& sh = shell::state();
     t.MemberMode = true;
     t.OpenCharge = true;
     t.SelectedNumberText = QStringLiteral("7");
@@ -258,11 +256,11 @@ TEST_F(WeekInputUse, AMemberWithAnOpenChargeGetsDisabledRows) {
         caption = w->controls().caption(QString());
         return platform::Reply{};
     });
-    sh.SyndicateCommand = true;
-    sh.OptionCount = 1;
-    sh.OptionCaptions.at(0) = QStringLiteral("&Unbegrenzte Teilnahme");
-    sh.OptionCaptions.at(1) = QStringLiteral("&Nach Ablauf des aktuellen Zeitraums sperren");
-    sh.WeekInHistoryRange = true;
+    core::state().SyndicateCommand = true;
+    core::state().OptionCount = 1;
+    core::state().OptionCaptions.at(0) = QStringLiteral("&Unbegrenzte Teilnahme");
+    core::state().OptionCaptions.at(1) = QStringLiteral("&Nach Ablauf des aktuellen Zeitraums sperren");
+    core::state().WeekInHistoryRange = true;
     generation::SetupWeekInput(-1);
     EXPECT_FALSE(weekRows);
     EXPECT_FALSE(box0);
@@ -275,7 +273,6 @@ TEST_F(WeekInputUse, AMemberWithAnOpenChargeGetsDisabledRows) {
 // by their place in the list.
 TEST_F(WeekInputUse, OkLeavesTheResultsOfTheUse) {
     auto& c = core::state();
-    auto& sh = shell::state();
     run(4001, generation::AskDrawCompareWeek, [](WeekInputController& w) {
         w.typed(0, QStringLiteral("12/26"), 5);
         w.optionClicked(1, true);  // "Ausgabe auf &Drucker"
@@ -286,9 +283,9 @@ TEST_F(WeekInputUse, OkLeavesTheResultsOfTheUse) {
     EXPECT_EQ(c.CurrentWeekYear, 126);
     EXPECT_EQ(c.CurrentWeekText, QStringLiteral("12/126"));
     EXPECT_EQ(draws::serviceState().CurrentIndex, indexOf(126, 12));
-    EXPECT_TRUE(sh.ScreenOutput);
-    EXPECT_TRUE(sh.PrinterRequested);
-    EXPECT_TRUE(sh.PayoutEntrySkipped);
+    EXPECT_TRUE(core::state().ScreenOutput);
+    EXPECT_TRUE(core::state().PrinterRequested);
+    EXPECT_TRUE(core::state().PayoutEntrySkipped);
 
     SCOPED_TRACE("Esc stores nothing and ends the command");
     c.ContinueFlag = -1;
@@ -302,7 +299,6 @@ TEST_F(WeekInputUse, OkLeavesTheResultsOfTheUse) {
 
 TEST_F(WeekInputUse, GenerationResultsAndItsEdgeCases) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& g = generation::serviceState();
     {
         SCOPED_TRACE("2001: run time, games, options");
@@ -320,9 +316,9 @@ TEST_F(WeekInputUse, GenerationResultsAndItsEdgeCases) {
         EXPECT_EQ(runText, QStringLiteral("4 Wochen ab "));
         EXPECT_EQ(c.GamesPerTicket, 10);
         EXPECT_TRUE(c.UsePreferredNumbers);
-        EXPECT_TRUE(sh.KeepExistingGame);
+        EXPECT_TRUE(core::state().KeepExistingGame);
         EXPECT_FALSE(g.ExcludeDrawnRows);
-        EXPECT_FALSE(sh.PermanentTip);
+        EXPECT_FALSE(core::state().PermanentTip);
         EXPECT_EQ(c.CurrentWeekText, QStringLiteral("10/126"));
     }
     {
@@ -353,8 +349,8 @@ TEST_F(WeekInputUse, GenerationResultsAndItsEdgeCases) {
             w.controls().set(QStringLiteral("StandardOption(0)"), ControlProp::Value, 0);
             w.ok();
         });
-        EXPECT_EQ(sh.CommandId, 2001);
-        EXPECT_TRUE(sh.PlainGenerateMode);
+        EXPECT_EQ(core::state().CommandId, 2001);
+        EXPECT_TRUE(core::state().PlainGenerateMode);
     }
     {
         SCOPED_TRACE("deleting games: no options, only the week");
@@ -466,7 +462,6 @@ TEST_F(WeekInputUse, TheKeypadSendsItsKeysToTheFocusedField) {
 // after the range shows its message and OK of the dialog takes the correction.
 TEST_F(WeekInputUse, AScriptedAnswerGoesThroughTheChecks) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& t = tickets::state();
     t.Fbeg1 = indexOf(126, 10);
     t.Fend1 = indexOf(126, 20);
@@ -475,11 +470,10 @@ TEST_F(WeekInputUse, AScriptedAnswerGoesThroughTheChecks) {
             return platform::Reply{0, QVariantMap{{"week", week}}, true};
         });
     };
-    auto& cmd = shell::state();
-    cmd.CommandId = 4006;
-    cmd.CommandGroup = 4000;
+    core::state().CommandId = 4006;
+    core::state().CommandGroup = 4000;
     shell::SetFunctionFlags();
-    sh.WeekInHistoryRange = true;
+    core::state().WeekInHistoryRange = true;
     ask(QStringLiteral("15/126"));
     generation::AskDrawCompareWeek();
     EXPECT_EQ(c.ContinueFlag, -1);

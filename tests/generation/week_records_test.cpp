@@ -131,7 +131,7 @@ TEST_F(WeekRecords, YearFromTwoThousandOnIsFoundByItsTwoDigits) {
     put(w, weekRecord(125, 12));
     read(126, 12);
     EXPECT_TRUE(tickets::state().NoTicketRecord);
-    shell::state().GenerateMode = true;
+    core::state().GenerateMode = true;
     read(126, 12);
     EXPECT_FALSE(tickets::state().NoTicketRecord);
 }
@@ -162,7 +162,7 @@ TEST_F(WeekRecords, PermanentRecordHoldsEveryWeekFromItsOwnOn) {
     for (int week : {20, 23}) {
         read(126, week);
         EXPECT_FALSE(t.NoTicketRecord) << week;
-        EXPECT_TRUE(shell::state().PermanentTicket) << week;
+        EXPECT_TRUE(core::state().PermanentTicket) << week;
         EXPECT_EQ(serviceState().TicketWeekIndex, t.TipLastIndex);
         EXPECT_EQ(rt::getFixedText(serviceState().CurrentTicketWeek.WeekText, 2), core::weekFieldText(week));
         EXPECT_EQ(rt::getFixedText(serviceState().CurrentTicketWeek.YearText, 2), QStringLiteral("26"));
@@ -174,7 +174,7 @@ TEST_F(WeekRecords, PermanentRecordHoldsEveryWeekFromItsOwnOn) {
     // A week before it is never the permanent record.
     read(126, 19);
     EXPECT_TRUE(t.NoTicketRecord);
-    EXPECT_FALSE(shell::state().PermanentTicket);
+    EXPECT_FALSE(core::state().PermanentTicket);
     EXPECT_EQ(fileBytes(tipPath), bytes);
 }
 
@@ -204,8 +204,8 @@ TEST_F(WeekRecords, StakeFileEdgeCases) {
         ReadWeekState(0, found);
         EXPECT_EQ(found, -1);
         EXPECT_EQ(QFile::exists(stakePath), k.fileKept);
-        EXPECT_EQ(shell::state().PermanentTicket, k.permanentTicket);
-        EXPECT_EQ(shell::state().PermanentTip, k.permanentTip);
+        EXPECT_EQ(core::state().PermanentTicket, k.permanentTicket);
+        EXPECT_EQ(core::state().PermanentTip, k.permanentTip);
         if (k.permanentTip) {
             EXPECT_EQ(serviceState().CurrentTicketWeek.Factor1, 1234567.0f);
             EXPECT_EQ(serviceState().CurrentTicketWeek.Factor3, 3.0f);

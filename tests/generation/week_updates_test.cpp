@@ -40,7 +40,6 @@ class WeekUpdates : public ::testing::Test {
         setCurrentWeek(126, 20);
         writeTicketNames(1);
         auto& c = core::state();
-        auto& sh = shell::state();
         c.GamesPerTicket = 1;
         c.GamePrice = rt::Currency::fromCents(120);
         c.NormalSlipFeeOneWeek = c.NormalSlipFeeWeeks = rt::Currency{};
@@ -48,9 +47,9 @@ class WeekUpdates : public ::testing::Test {
         c.MaxRunWeeks = 10;
         c.ContinueFlag = -1;
         c.TodayText = QStringLiteral("27.12.26");
-        sh.NewRulesEra = true;
-        sh.GenerateMode = true;
-        sh.StakeFactor = 1;
+        core::state().NewRulesEra = true;
+        core::state().GenerateMode = true;
+        core::state().StakeFactor = 1;
         QDir(tp.dataDir()).mkpath(QStringLiteral("00001"));
         tipPath = tp.dataDir() + QStringLiteral("/00001/LO49STDS.GER");
         auto& t = tickets::state();
@@ -133,7 +132,7 @@ TEST_F(WeekUpdates, StoredGamesGoIntoEveryWeekOfTheRunWithTheStakeInTheFirst) {
 
 TEST_F(WeekUpdates, APermanentTipWritesOneWeekAndAStakeRecordForEachPlayedWeek) {
     auto& c = core::state();
-    shell::state().PermanentTip = true;
+    core::state().PermanentTip = true;
     c.CurrentWeekDigits = c.CurrentYearDigits = QStringLiteral("**");
     TicketWeekRecord buffer = games(1234567);
     buffer.PermanentMarker1 = buffer.PermanentMarker2 = 12345;
@@ -163,9 +162,8 @@ TEST_F(WeekUpdates, NewLotteryNumbersStopAtTheFirstWeekOfAnotherRun) {
     for (int32_t w = 10; w <= 12; ++w) put(w, games(1111111));
     put(13, games(2222222));
     put(14, games(1111111));
-    auto& sh = shell::state();
-    sh.GenerateMode = false;
-    sh.ChangeExtraLotteryMode = true;
+    core::state().GenerateMode = false;
+    core::state().ChangeExtraLotteryMode = true;
     generation::serviceState().SavedLotteryNumbers.Factor1 = 7654321;
     generation::serviceState().SavedLotteryNumbers.FactorsMarker = 12345;
     int32_t last = 0;
@@ -178,8 +176,7 @@ TEST_F(WeekUpdates, NewLotteryNumbersStopAtTheFirstWeekOfAnotherRun) {
 TEST_F(WeekUpdates, ADeletionNeverWritesPastTheLastStoredWeek) {
     for (int32_t w = 10; w <= 11; ++w) put(w, games(0));
     tickets::state().TipLastIndex = 11;
-    auto& sh = shell::state();
-    sh.DeleteGameMode = true;
+    core::state().DeleteGameMode = true;
     TicketWeekRecord empty{};
     generation::serviceState().CurrentTicketWeek = empty;
     int32_t last = 0;
@@ -254,7 +251,6 @@ TEST(WeekUpdatesSwiss, ARunOfBothDrawDaysIsSplitBetweenTheirTipFiles) {
     setCurrentWeek(126, 10);
     writeTicketNames(1);
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& t = tickets::state();
     auto& g = generation::serviceState();
     ASSERT_TRUE(c.SwitzerlandActive);
@@ -263,7 +259,7 @@ TEST(WeekUpdatesSwiss, ARunOfBothDrawDaysIsSplitBetweenTheirTipFiles) {
     c.ContinueFlag = -1;
     c.TodayText = QStringLiteral("27.12.26");
     c.TicketFolder = QStringLiteral("00001\\");
-    sh.GenerateMode = true;
+    core::state().GenerateMode = true;
     QDir(tp.dataDir()).mkpath(QStringLiteral("00001"));
     t.TipFilePath = tickets::GetTicketFilePath(c.TicketFolder);
     tickets::OpenTipFile(c.TicketFolder, -1);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/state.h"
 #include "print_fixture.h"
 #include "shell/print_job.h"
 #include "shell/printer_output.h"
@@ -117,9 +118,9 @@ TEST_F(DriverOutput, CodesAreCleanedBeforeTheRunsAreCut) {
 
 TEST_F(DriverOutput, APageEndingLineIsPrintedAndStartsThePage) {
     BeginPrintJob();
-    shell::state().ControlCodeWrite = true;
+    core::state().ControlCodeWrite = true;
     shell::WriteOutputLine(QStringLiteral("Fuss") + core::state().CrFormFeed);
-    shell::state().ControlCodeWrite = false;
+    core::state().ControlCodeWrite = false;
     line(QStringLiteral("Kopf"));
     const auto& job = tp.printers().jobs()[0];
     ASSERT_EQ(job.pageCount(), 2);
@@ -132,9 +133,9 @@ TEST_F(DriverOutput, APageEndingLineIsPrintedAndStartsThePage) {
 TEST_F(DriverOutput, FormFeedStartsAPageAndPrintsNothing) {
     BeginPrintJob();
     line(QStringLiteral("Seite 1"));
-    shell::state().ControlCodeWrite = true;
+    core::state().ControlCodeWrite = true;
     shell::WriteOutputLine(core::state().CrFormFeed);
-    shell::state().ControlCodeWrite = false;
+    core::state().ControlCodeWrite = false;
     const auto& job = tp.printers().jobs()[0];
     ASSERT_EQ(job.pageCount(), 2);
     EXPECT_TRUE(job.page(1).runs.empty());
@@ -160,7 +161,7 @@ TEST_F(DriverOutput, JobOptionsFontsAndPaperBins) {
     p.SlipLandscapeOn = true;
     p.SlipDoubleFeedOn = true;
     p.SlipBoldOn = true;
-    shell::state().PrintCommandMode = true;
+    core::state().PrintCommandMode = true;
     systems::state().SystemPlayFlag = true;
     p.SlipPrinterSelected = true;
     BeginPrintJob();
@@ -186,7 +187,7 @@ TEST_F(DriverOutput, APrinterIndexOutsideTheListIsNotAvailable) {
                                    QStringLiteral("Drucker: Testdrucker nicht verfügbar"), 1);
     BeginPrintJob();
     EXPECT_TRUE(tp.printers().jobs().empty());
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
     EXPECT_EQ(core::state().ContinueFlag, 0);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/catalogue_fatal.h"
+#include "core/state.h"
 #include "print_fixture.h"
 #include "shell/print_job.h"
 #include "shell/printer_output.h"
@@ -31,12 +32,12 @@ class ErrorReportPrint : public PrintFixture {
 TEST_F(ErrorReportPrint, AnOpenJobOnAPortPrinterEndsWithTheBanner) {
     shell::BeginPrintJob();
     pageBegun();
-    shell::state().PageLastLine = 60;
+    core::state().PageLastLine = 60;
     line(QStringLiteral("Zeile"));
     core::state().MessageLines[1] = QString();
     tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Fehler 57 aufgetreten."), 0);
     core::ReportProgramError(rt::ProgramError(57, QStringLiteral("Druck")));
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
     EXPECT_TRUE(core::state().ProgramEnding);
 
     // "Zeile", an empty line, the banner centred between the bold codes, the plain form feed.
@@ -94,7 +95,7 @@ TEST_F(ErrorReportPrint, TheEndResetsAnInitialisedSlipPrinterOnly) {
         EXPECT_EQ(port().mid(before), c.bytes);
         EXPECT_TRUE(core::state().ProgramEnding);
         shell::state().PrintJobEnding = false;
-        shell::state().ControlCodeWrite = false;
+        core::state().ControlCodeWrite = false;
         shell::EndPrintJob(0);
     }
     // A port that is gone fails silently and the end goes on.

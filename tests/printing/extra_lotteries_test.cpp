@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/state.h"
 #include "generation/state.h"
 #include "slip_fixture.h"
 
@@ -65,8 +66,8 @@ TEST_F(ExtraLotteries, TheCaptionsPlayInATestPrintAndPrintInAPrint) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.spiel77);
-        shell::state().CommandId = k.commandId;
-        shell::state().PrintCommandMode = true;
+        core::state().CommandId = k.commandId;
+        core::state().PrintCommandMode = true;
         generation::serviceState().Generation.TestPrintActive = k.testPrint;
         c.SlipExportMode = k.exportMode;
         form.load();

@@ -24,12 +24,12 @@ class GridMarks : public TicketFixture {
   protected:
     GridMarks() {
         core::state().NumberKindText = QStringLiteral("Lottozahlen");
-        shell::state().GamesPerBlock = 2;
+        core::state().GamesPerBlock = 2;
         box = std::make_shared<platform::RecordingSurface>(9000, 4800);
         auto& boxes = shell::state().OutputForm->OutputBox;
         boxes.resize(14);
         for (auto& b : boxes) b = shell::PictureBox{box, 0, 0, 9000, 4800};
-        shell::state().HighestLoadedBox = 13;
+        core::state().HighestLoadedBox = 13;
         shell::SelectScreenOutput(0);
     }
 
@@ -44,7 +44,7 @@ class GridMarks : public TicketFixture {
         d.RowHits[1] = -4;
         d.RowWithZusatzzahl[1] = -1;
         d.RowHits[2] = 1;
-        shell::state().DrawEvaluationMode = true;
+        core::state().DrawEvaluationMode = true;
     }
 
     // The state of number n of game g in a block grid of 7 columns.
@@ -93,7 +93,7 @@ TEST_F(GridMarks, CellStatesOfEveryCodeAndThePaddedGame) {
         ++blinking;
     }
     EXPECT_EQ(blinking, 3 + 1 + 1 + 1);
-    EXPECT_EQ(shell::state().BlinkMarkCount, blinking);
+    EXPECT_EQ(core::state().BlinkMarkCount, blinking);
 }
 
 TEST_F(GridMarks, PartialLastRowsDrawNoLinesInTheMissingCells) {
@@ -166,7 +166,7 @@ TEST_F(GridMarks, SeveralTicketsRedrawOnlyTheMarksAndEraseTheVanishedOnes) {
     core::State& c = core::state();
     shell::State& sh = shell::state();
     c.MaxTipsPerTicket = 6;
-    sh.MultiTicketRun = true;
+    core::state().MultiTicketRun = true;
     evaluatedTicket();
     draws::serviceState().Comparison.OutputNormalGames = true;  // the page begins
     printing::ShowTipsGraphic(-1);
@@ -233,14 +233,14 @@ TEST_F(GridMarks, BlinkTicksToggleOnlyTheHits) {
     printing::ShowTipsGraphic(-1);
     box->cls();
     const QColor back = fromBgr(core::state().SurfaceBackColor);
-    EXPECT_TRUE(shell::state().BlinkPhase);
+    EXPECT_TRUE(core::state().BlinkPhase);
     printing::BlinkHitMarks();  // draws the visible phase, then switches
-    EXPECT_FALSE(shell::state().BlinkPhase);
+    EXPECT_FALSE(core::state().BlinkPhase);
     const size_t drawn = box->page(0).lines.size();
     EXPECT_EQ(drawn, printing::state().Listing.BlinkMarks.size());
     for (const auto& l : box->page(0).lines) EXPECT_NE(l.color, back);
     printing::BlinkHitMarks();  // the hidden phase: in the background colour
-    EXPECT_TRUE(shell::state().BlinkPhase);
+    EXPECT_TRUE(core::state().BlinkPhase);
     ASSERT_EQ(box->page(0).lines.size(), 2 * drawn);
     for (size_t i = drawn; i < 2 * drawn; ++i) EXPECT_EQ(box->page(0).lines[i].color, back);
     // A tick registers nothing new.
@@ -295,9 +295,8 @@ TEST_F(GridMarks, HitTestNamesCellGameAndOrigin) {
     EXPECT_EQ(click(g.GridLeft + 9.5 * s, g.GridTop + 8.5 * s, 11).first,
               QStringLiteral("Spiel 4 wird nicht gespielt."));
     // During a generation a random game's number names its origin.
-    shell::State& sh = shell::state();
-    sh.DrawEvaluationMode = false;
-    sh.GenerateMode = true;
+    core::state().DrawEvaluationMode = false;
+    core::state().GenerateMode = true;
     core::state().FilledGames[1] = 0;
     core::state().UsePreferredNumbers = true;
     core::state().PoolRestricted = true;
@@ -306,11 +305,11 @@ TEST_F(GridMarks, HitTestNamesCellGameAndOrigin) {
     // A game the ticket's standard games filled names them, and a game that the generation filled
     // from the statistics says so.
     core::state().FilledGames[1] = 1;
-    sh.GenerateWithStandardMode = true;
+    core::state().GenerateWithStandardMode = true;
     EXPECT_TRUE(click(g.GridLeft + 2.5 * s, g.GridTop + 0.5 * s, 11)
                     .first.endsWith(QStringLiteral(" (Standardspiele)")));
-    sh.GenerateWithStandardMode = false;
-    sh.GenerateWithStatisticsMode = true;
+    core::state().GenerateWithStandardMode = false;
+    core::state().GenerateWithStatisticsMode = true;
     EXPECT_TRUE(click(g.GridLeft + 2.5 * s, g.GridTop + 0.5 * s, 11)
                     .first.endsWith(QStringLiteral(" (Aus Statistik generiert)")));
 }

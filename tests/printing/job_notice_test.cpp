@@ -1,7 +1,9 @@
 // The notice "Druckausgabe gestartet" of a print job and the title it stands in for.
 #include <gtest/gtest.h>
 
+#include "core/game_menus.h"
 #include "core/messagebox.h"
+#include "core/state.h"
 #include "print_fixture.h"
 #include "shell/print_job.h"
 
@@ -15,7 +17,7 @@ class JobNotice : public PrintFixture {
   protected:
     JobNotice() {
         core::state().TitleLine = QStringLiteral("Lotto am Samstag");
-        shell::state().GameSystemTitle = QStringLiteral("Lotto am Samstag (VEW 10)");
+        core::gameMenus().GameSystemTitle = QStringLiteral("Lotto am Samstag (VEW 10)");
     }
 };
 
@@ -53,8 +55,8 @@ TEST_F(JobNotice, NoNoticeOverAMessageOrForSlips) {
     EndPrintJob(0);
 
     // The statistics always get it, even in list output mode.
-    shell::state().ListOutputMode = true;
-    shell::state().StatisticsGroup = true;
+    core::state().ListOutputMode = true;
+    core::state().StatisticsGroup = true;
     BeginPrintJob();
     EXPECT_TRUE(shell::state().PrintNoticeShown);
     EndPrintJob(0);

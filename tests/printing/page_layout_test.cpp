@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/slots.h"
+#include "core/state.h"
 #include "print_fixture.h"
 #include "printing/printer_settings.h"
 #include "runtime/code_page.h"
@@ -109,7 +110,7 @@ TEST_F(PageLayout, PrinterSettingsFromGarbageFields) {
     tp.interaction().expectMessage(QStringLiteral("FEHLER"),
                                    QStringLiteral("Drucker: Epson (LPT9:) nicht verfügbar"), 1);
     shell::BeginPrintJob();
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
     EXPECT_EQ(tp.ports().openCount(QStringLiteral("LPT9")), 0);
 }
 
@@ -132,16 +133,16 @@ TEST_F(PageLayout, RandomLinesAndCodesOnBothPrinters) {
         const bool windows = round == 1;
         if (windows) useWindowsPrinter();
         shell::BeginPrintJob();
-        ASSERT_EQ(shell::state().PrintJobOpen, -1);
+        ASSERT_EQ(core::state().PrintJobOpen, -1);
         for (int i = 0; i < 1500; ++i) {
             p.BoldOnCode = randomText(3);
             p.BoldOffCode = randomText(3);
             p.BoldOnCodeLength = static_cast<int16_t>(static_cast<int>(gen() % 8) - 2);
-            shell::state().ControlCodeWrite = gen() % 5 == 0;
+            core::state().ControlCodeWrite = gen() % 5 == 0;
             const QString text = randomText(40);
             const QByteArray before = port();
             shell::WriteOutputLine(text);
-            if (!windows && !shell::state().ControlCodeWrite) {
+            if (!windows && !core::state().ControlCodeWrite) {
                 const QByteArray added = port().mid(before.size());
                 EXPECT_TRUE(added.endsWith("\r\n"));
                 if (!text.isEmpty()) {
@@ -149,7 +150,7 @@ TEST_F(PageLayout, RandomLinesAndCodesOnBothPrinters) {
                 }
             }
         }
-        shell::state().ControlCodeWrite = false;
+        core::state().ControlCodeWrite = false;
         shell::EndPrintJob(0);
     }
     EXPECT_TRUE(tp.interaction().asked().empty());

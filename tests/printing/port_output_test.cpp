@@ -3,6 +3,7 @@
 
 #include "core/lines.h"
 #include "core/messagebox.h"
+#include "core/state.h"
 #include "print_fixture.h"
 #include "shell/print_job.h"
 #include "shell/printer_output.h"
@@ -44,15 +45,15 @@ TEST_F(PortOutput, GoldenBytesOfLinesControlStringsAndTheEndOfAJob) {
         SCOPED_TRACE(c.name);
         tp.ports().clear();
         BeginPrintJob();
-        ASSERT_EQ(shell::state().PrintJobOpen, -1);
+        ASSERT_EQ(core::state().PrintJobOpen, -1);
         EXPECT_TRUE(shell::state().PrinterOutput);
         EXPECT_FALSE(core::state().GraphicOutput);
         const int16_t before = shell::state().OutputLine;
         printing::state().SlipPrinterSelected = c.slip;
         shell::state().NoOemConversion = c.noOem;
-        shell::state().ControlCodeWrite = c.control;
+        core::state().ControlCodeWrite = c.control;
         line(c.text);
-        shell::state().ControlCodeWrite = false;
+        core::state().ControlCodeWrite = false;
         EXPECT_EQ(port(), c.bytes);
         EXPECT_EQ(shell::state().OutputLine, before + (c.control ? 0 : 1));
         printing::state().SlipPrinterSelected = false;
@@ -67,7 +68,7 @@ TEST_F(PortOutput, GoldenBytesOfLinesControlStringsAndTheEndOfAJob) {
     line(QStringLiteral("x"));
     EndPrintJob(-1);
     EXPECT_EQ(port(), QByteArray("  x\r\n  \f\r"));
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
     EXPECT_TRUE(core::state().ScreenDeviceActive);
     EXPECT_FALSE(shell::state().PrinterOutput);
 }
@@ -135,11 +136,11 @@ TEST_F(PortOutput, JobEndsByKindOfPrinterAndState) {
     BeginPrintJob();
     shell::state().KeepPageNumbering = true;
     EndPrintJob(-1);
-    EXPECT_EQ(shell::state().PrintJobOpen, -1);
+    EXPECT_EQ(core::state().PrintJobOpen, -1);
     EXPECT_TRUE(shell::state().PrinterOutput);
     shell::state().KeepPageNumbering = false;
     EndPrintJob(0);
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
 }
 
 TEST_F(PortOutput, APrivateCounterStaysOnThePrinter) {
@@ -168,7 +169,7 @@ TEST_F(PortOutput, UnopenablePortIsReportedAndOkRetries) {
         return r;
     });
     BeginPrintJob();
-    EXPECT_EQ(shell::state().PrintJobOpen, -1);
+    EXPECT_EQ(core::state().PrintJobOpen, -1);
     EXPECT_EQ(tp.ports().openCount(QStringLiteral("LPT1")), 1);
     EndPrintJob(0);
 }
@@ -183,7 +184,7 @@ TEST_F(PortOutput, GivingUpOnAPortLeavesNoJob) {
         tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("nicht verfügbar"), 1);
         core::state().ContinueFlag = -1;
         BeginPrintJob();
-        EXPECT_EQ(shell::state().PrintJobOpen, 0);
+        EXPECT_EQ(core::state().PrintJobOpen, 0);
         EXPECT_EQ(core::state().ContinueFlag, 0);
         EXPECT_FALSE(shell::state().PrinterOutput);
         EXPECT_TRUE(core::state().ScreenDeviceActive);
@@ -200,7 +201,7 @@ TEST_F(PortOutput, AFailingWriteIsReportedOncePerJob) {
                                    QStringLiteral("Drucker: Epson (LPT1:) nicht eingeschaltet"), 0);
     line(QStringLiteral("weg 1"));
     line(QStringLiteral("weg 2"));
-    EXPECT_EQ(shell::state().PrintJobOpen, -1);
+    EXPECT_EQ(core::state().PrintJobOpen, -1);
     EXPECT_EQ(core::state().ContinueFlag, -1);
     EndPrintJob(0);
     EXPECT_EQ(tp.interaction().asked().size(), 1u);
@@ -209,8 +210,8 @@ TEST_F(PortOutput, AFailingWriteIsReportedOncePerJob) {
     BeginPrintJob();
     tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("nicht eingeschaltet"), 1);
     line(QStringLiteral("weg 3"));
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
-    EXPECT_FALSE(shell::state().PrinterReady);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
+    EXPECT_FALSE(core::state().PrinterReady);
     EXPECT_EQ(core::state().ContinueFlag, 0);
     EXPECT_FALSE(shell::state().PrinterOutput);
     tp.ports().failWrites(0);
@@ -245,7 +246,7 @@ TEST_F(PortOutput, TimeOutsAreRetriedThreeTimesThenReportedAsNotReady) {
         return r;
     });
     line(QStringLiteral("nie"));
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
     tp.ports().failWrites(0);
 }
 
@@ -257,7 +258,7 @@ TEST_F(PortOutput, AnUnknownErrorGoesToTheProgramErrorReport) {
                                    QStringLiteral("Drucker: Epson (LPT1:)-Fehler 99"), 0);
     line(QStringLiteral("x"));
     EXPECT_TRUE(core::state().ProgramEnding);
-    EXPECT_FALSE(shell::state().PrinterReady);
+    EXPECT_FALSE(core::state().PrinterReady);
     EXPECT_EQ(tp.interaction().asked().size(), 1u);
     shell::setProgramEndHook(nullptr);
 }
@@ -283,7 +284,7 @@ TEST_F(PortOutput, TheNoticesCancelAsksBeforeTheNextLine) {
     line(QStringLiteral("nicht mehr"));
     EXPECT_FALSE(port().contains("nicht mehr"));
     EXPECT_TRUE(port().contains("********** Abbruch der Druckausgabe durch Bediener **********"));
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
     EXPECT_EQ(core::state().ContinueFlag, 0);
 }
 

@@ -36,7 +36,7 @@ class PrintFixture : public ::testing::Test {
         p.ActivePrinterPort = QStringLiteral("LPT1:");
         p.ListPrinterDisplayName = QStringLiteral("Epson");
         p.SlipPrinterDisplayName = QStringLiteral("Slipper");
-        shell::state().CommandTitle = QStringLiteral("Gewinnliste");
+        core::state().CommandTitle = QStringLiteral("Gewinnliste");
     }
 
     // The Windows list printer (first of the printers) with the driver's bold markers.

@@ -383,7 +383,7 @@ TEST_F(PrinterSetup, TheTestPrintMarksTheCornersOfTheGridInEveryGame) {
                 EXPECT_EQ(row, k.row) << g;
             }
             EXPECT_EQ(c.GamesPerTicket, c.MaxTipsPerTicket);
-            EXPECT_FALSE(shell::state().ListOutputMode);
+            EXPECT_FALSE(core::state().ListOutputMode);
             EXPECT_EQ(c.ContinueFlag, -1);
             f.esc();
         });
@@ -577,7 +577,7 @@ TEST_F(PrinterSetup, TheSlipDialogsKeysAndStatusTexts) {
             f.hover(QString::fromLatin1(h.control));
             EXPECT_EQ(status(), QString::fromUtf8(h.text)) << h.control;
         }
-        shell::state().DefaultStatusText = QStringLiteral("Bereit");
+        core::state().DefaultStatusText = QStringLiteral("Bereit");
         f.hover(QString());
         EXPECT_EQ(status(), QStringLiteral("Bereit"));
         f.esc();
@@ -679,12 +679,12 @@ TEST_F(PrinterSetup, TheSlipPrinterItemOfTheSettingsMenuOpensTheSlipDialog) {
     load(slipRecord("EPSLQ"));
     bool running = false;
     run<SlipPrinterForm>(0, [&running](SlipPrinterForm& f) {
-        running = shell::state().PrinterSetupRunning;
+        running = core::state().PrinterSetupRunning;
         f.clickPort(0);
         f.ok();
     });
     EXPECT_TRUE(running);
-    EXPECT_FALSE(shell::state().PrinterSetupRunning);
+    EXPECT_FALSE(core::state().PrinterSetupRunning);
     EXPECT_EQ(rt::getTrimmedText(readWinPar().SlipPrinterPort, 5), "LPT1:");
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/printer_message.h"
 #include "core/progress_text.h"
+#include "core/state.h"
 #include "print_fixture.h"
 #include "shell/program_end.h"
 
@@ -165,12 +166,12 @@ TEST_F(ProgressText, HalvoDuplicateAndFilterVariants) {
          QStringLiteral("Prüfe Spiel ")},
         {"duplicates", false, true, 0, QStringLiteral("Tipps geprüft."), QStringLiteral("Vergleiche Spiel ")},
     };
-    shell::state().BankNumberCount = 3;
+    core::state().BankNumberCount = 3;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         c.HalvoSystemActive = k.halvo;
         c.DuplicateSearch = k.duplicates;
-        shell::state().CommandId = k.commandId;
+        core::state().CommandId = k.commandId;
         box.box.height = 1200;
         QString what = QStringLiteral("Tipps"), label, pattern;
         core::ShowProgressText(box, rt::Currency::fromInt(7), what, label, pattern);

@@ -1,6 +1,7 @@
 // Listing lines on an output box, device metrics and the small helpers of the listings.
 #include <gtest/gtest.h>
 
+#include "core/state.h"
 #include "print_fixture.h"
 #include "runtime/vb.h"
 #include "shell/output_device.h"
@@ -24,10 +25,10 @@ class ScreenOutput : public PrintFixture {
 
 TEST_F(ScreenOutput, SelectionMeasuresTheBoxAndKeepsTheBoxIndex) {
     State& s = state();
-    s.OutputBoxIndex = 3;
+    core::state().OutputBoxIndex = 3;
     SelectScreenOutput(0);
     EXPECT_EQ(s.OutputDevice, box.get());
-    EXPECT_EQ(s.OutputBoxIndex, 3);
+    EXPECT_EQ(core::state().OutputBoxIndex, 3);
     EXPECT_TRUE(core::state().ScreenDeviceActive);
     EXPECT_TRUE(core::state().GraphicOutput);
     EXPECT_FALSE(s.PrinterOutput);
@@ -43,12 +44,12 @@ TEST_F(ScreenOutput, SelectionMeasuresTheBoxAndKeepsTheBoxIndex) {
     EXPECT_EQ(s.OutputDevice, box.get());
 
     s.OutputBoxHeight = 4600;
-    s.OutputFormWidth = 9510;
+    core::state().OutputFormWidth = 9510;
     CalcOutputCapacity();
     EXPECT_EQ(core::state().BoxLines, 4600 / 230);
     EXPECT_EQ(s.OutputColumns, 9510 / s.CharWidth);
-    EXPECT_EQ(s.ScreenPageLines, core::state().BoxLines);
-    EXPECT_EQ(s.PageLastLine, core::state().BoxLines);
+    EXPECT_EQ(core::state().ScreenPageLines, core::state().BoxLines);
+    EXPECT_EQ(core::state().PageLastLine, core::state().BoxLines);
 }
 
 TEST_F(ScreenOutput, NegativeCountersAreAbsolutePositions) {
@@ -71,7 +72,7 @@ TEST_F(ScreenOutput, NegativeCountersAreAbsolutePositions) {
 
 TEST_F(ScreenOutput, LinesStartAtTheLeftAndEraseTheRest) {
     State& s = state();
-    s.OutputFormWidth = 9510;
+    core::state().OutputFormWidth = 9510;
     s.OutputColumns = 60;
     s.NewPageStarted = true;
     int16_t counter = 0;
@@ -133,7 +134,7 @@ TEST_F(ScreenOutput, GridLinesAreThickAtTheStepsAndTheLastLine) {
     EXPECT_EQ(widths(0, 5, 12), (QList<int>{2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 2}));
     EXPECT_EQ(widths(0, 1, 4), (QList<int>{2, 2, 2, 2}));
     EXPECT_EQ(widths(0, 0, 3), (QList<int>{1, 1, 2}));  // no step: only the last line
-    state().WideLayout = true;
+    core::state().WideLayout = true;
     EXPECT_EQ(widths(-1, 5, 3), (QList<int>{2, 2, 2}));
     EXPECT_EQ(widths(0, 5, 3), (QList<int>{2, 1, 2}));
 }
@@ -206,7 +207,7 @@ TEST_F(ScreenOutput, TitleLineIsLaidOutAndBoldOnThePrinter) {
     EndPrintJob(0);
 
     // On the screen the title is centred over the window and carries no printer codes.
-    state().OutputFormWidth = 9000;
+    core::state().OutputFormWidth = 9000;
     core::state().TitleLine = QStringLiteral("Titel");
     PrintTitleLine(30);
     ASSERT_FALSE(page().runs.empty());

@@ -53,7 +53,7 @@ class SlipExport : public ::testing::Test {
         c.RowWidth = 6;
         c.GamesPerTicket = 2;
         c.TicketRows.assign(50, {});
-        shell::state().CommandId = 3001;
+        core::state().CommandId = 3001;
     }
     void setGame(int game, std::initializer_list<int> numbers) {
         int i = 1;
@@ -101,7 +101,6 @@ TEST_F(SlipExport, NormalGamesOfATicketGoIntoTheTipFile) {
 
 TEST_F(SlipExport, BaseNamesFollowTheCommandAndTheSystem) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     systems::State& y = systems::state();
     const struct {
         int16_t command;
@@ -121,7 +120,7 @@ TEST_F(SlipExport, BaseNamesFollowTheCommandAndTheSystem) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.base);
-        sh.CommandId = k.command;
+        core::state().CommandId = k.command;
         systems::state().FullSystemPlayFlag = k.full;
         y.SchemeSystem = k.scheme;
         y.GuaranteeSystemName = k.guarantee;
@@ -135,8 +134,8 @@ TEST_F(SlipExport, BaseNamesFollowTheCommandAndTheSystem) {
         EXPECT_EQ(names.garFamily, k.gar);
     }
     // Own systems printed outside their command are named as by it.
-    sh.CommandId = 3001;
-    sh.PrintOwnSystemsMode = true;
+    core::state().CommandId = 3001;
+    core::state().PrintOwnSystemsMode = true;
     y.SchemeSystem = y.GuaranteeSystemName = y.GarFamilyName = false;
     y.SystemRowCount = 345;
     y.SelectionCount = 49;
@@ -164,7 +163,7 @@ TEST_F(SlipExport, AFullSystemRowHoldsOnlyTheSlipsNumbers) {
 }
 
 TEST_F(SlipExport, AGarFamilySystemWritesOnlyTheHeader) {
-    shell::state().CommandId = 3004;
+    core::state().CommandId = 3004;
     systems::State& y = systems::state();
     y.SchemeSystem = y.GuaranteeSystemName = y.GarFamilyName = true;
     y.CurrentFileName = QStringLiteral("GAR_0JAB");  // "J" two before the end: 9, written as 10
@@ -284,7 +283,6 @@ TEST_F(SlipExport, AMissingMediumFolderIsReportedWithRetry) {
 
 TEST_F(SlipExport, AnOwnSystemExportsEverySlipAndSaysWhenItsRowsEndEarly) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     systems::State& y = systems::state();
     const struct {
         int64_t declared;
@@ -307,7 +305,7 @@ TEST_F(SlipExport, AnOwnSystemExportsEverySlipAndSaysWhenItsRowsEndEarly) {
         systems::CalcTicketCount();
         y.FirstPrintGame = 1;
         y.LastPrintGame = int32_t(k.declared);
-        sh.CommandId = 3004;
+        core::state().CommandId = 3004;
         QStringList notice;
         if (k.notice)
             tp.interaction().expect(platform::PromptKind::Message, [&notice](const platform::Prompt& p) {
@@ -335,17 +333,16 @@ TEST_F(SlipExport, AnOwnSystemExportsEverySlipAndSaysWhenItsRowsEndEarly) {
 TEST_F(SlipExport, RandomTicketsAndSystemsExportCleanly) {
     std::mt19937 rng(4711);
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     const int16_t commands[] = {2001, 2002, 3001, 3002, 3003};
     for (int run = 0; run < 300; ++run) {
         for (const QString& f : files()) QFile::remove(QDir(folder).filePath(f));
         c.TicketNumberText = randomTicket(rng);
-        sh.CommandId = commands[rng() % 5];
+        core::state().CommandId = commands[rng() % 5];
         systems::state().FullSystemPlayFlag = rng() % 2;
         c.RowWidth = int16_t(int(rng() % 70) - 5);
         c.GamesPerTicket = int16_t(int(rng() % 20) - 2);
         c.HighestNumber = int16_t(rng() % 90);
-        sh.BankNumberCount = int16_t(int(rng() % 300) - 20);
+        core::state().BankNumberCount = int16_t(int(rng() % 300) - 20);
         c.NumberRange = QString::number(rng() % 100);
         for (auto& pos : c.TicketRows)
             for (auto& n : pos) n = int16_t(int(rng() % 70000) - 35000);

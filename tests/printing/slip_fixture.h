@@ -35,10 +35,9 @@ class SlipFixture : public TicketFixture {
         systems::State& y = systems::state();
         y.NormalPlayFlag = true;
         y.SystemPlayFlag = false;
-        shell::State& sh = shell::state();
-        sh.GamesPerBlock = 2;
-        sh.CommandId = 3003;
-        sh.CommandTitle = QStringLiteral("Drucken Blankoscheine");
+        core::state().GamesPerBlock = 2;
+        core::state().CommandId = 3003;
+        core::state().CommandTitle = QStringLiteral("Drucken Blankoscheine");
         core::state().RunLengthWeeks = 1;
         portPrinter(QStringLiteral("EPSLQ"), 180);
         game(1, {1, 2, 3, 4, 5, 6});

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/catalogue_slips.h"
+#include "core/state.h"
 #include "printing/slip_head.h"
 #include "shell/print_job.h"
 #include "slip_fixture.h"
@@ -77,7 +78,7 @@ TEST_F(SlipPrint, OneSlipOfTwoGamesGoesOutAsEachPrinterFamilysByteStream) {
         portPrinter(QString::fromLatin1(c.type), c.dpi);
         EXPECT_EQ(printOne().toHex(' '), c.bytes.toHex(' '));
         EXPECT_EQ(core::state().ContinueFlag, -1);
-        EXPECT_EQ(shell::state().PrintJobOpen, 0);
+        EXPECT_EQ(core::state().PrintJobOpen, 0);
     }
 }
 
@@ -102,7 +103,7 @@ TEST_F(SlipPrint, FeedsSplitLongCountsAndGoBackwardsAsThePrinterCan) {
         const qsizetype before = openJob();
         printing::FeedPaperLong(c.count, QString::fromLatin1(c.direction));
         EXPECT_EQ(port().mid(before).toHex(' '), c.bytes.toHex(' '));
-        shell::state().PrinterReady = false;
+        core::state().PrinterReady = false;
         shell::EndPrintJob(0);
     }
     // An HP-like printer only counts the dots.
@@ -135,7 +136,7 @@ TEST_F(SlipPrint, MarksStandAtTheirColumnWithTheCountrysCorrection) {
         printing::state().Slip.SlipRelativeX = 0;
         printing::PrintMarkAt(QStringLiteral("X"), 2.54f, 0, c.i);
         EXPECT_EQ(port().mid(before).toHex(' '), (move('\\', c.n) + "X").toHex(' '));
-        shell::state().PrinterReady = false;
+        core::state().PrinterReady = false;
         shell::EndPrintJob(0);
     }
     // i = 0 prints at x0 whatever the step; the head then stands behind the text.
@@ -143,7 +144,7 @@ TEST_F(SlipPrint, MarksStandAtTheirColumnWithTheCountrysCorrection) {
     qsizetype before = openJob();
     printing::PrintMarkAt(QStringLiteral("X"), 2.54f, 5.0f, 0);
     EXPECT_EQ(port().mid(before), move('$', 60) + "X");
-    shell::state().PrinterReady = false;
+    core::state().PrinterReady = false;
     shell::EndPrintJob(0);
     portPrinter(QStringLiteral("IBM24"), 180);
     before = openJob();
@@ -151,7 +152,7 @@ TEST_F(SlipPrint, MarksStandAtTheirColumnWithTheCountrysCorrection) {
     printing::state().Slip.SlipCharsPerInch = 10;
     printing::PrintMarkAt(QStringLiteral("Name"), 2.54f, 0, 0);
     EXPECT_FLOAT_EQ(printing::state().Slip.SlipRelativeX, 2.54f + 4 * 0.254f);
-    shell::state().PrinterReady = false;
+    core::state().PrinterReady = false;
     shell::EndPrintJob(0);
 }
 
@@ -170,7 +171,7 @@ TEST_F(SlipPrint, BadPositionsAndFeedsAreReported) {
     printing::FeedVerticalOffset(5.0f, false);
     EXPECT_EQ(core::state().ContinueFlag, -1);
     EXPECT_EQ(port().size(), before);
-    shell::state().PrinterReady = false;
+    core::state().PrinterReady = false;
     shell::EndPrintJob(0);
 
     // A negative top offset on a printer that cannot feed backwards stops before any mark.
@@ -188,9 +189,8 @@ TEST_F(SlipPrint, BadPositionsAndFeedsAreReported) {
 
 TEST_F(SlipPrint, TheInsertPromptNamesSlipAndPrinterAndCanSkipTheSlip) {
     core::state().TicketNumberText = QStringLiteral(" 12");
-    shell::State& sh = shell::state();
-    sh.PrintCommandMode = true;
-    sh.MultiTicketRun = true;
+    core::state().PrintCommandMode = true;
+    core::state().MultiTicketRun = true;
     // Title: the command, then the slip's name; the extra button skips the slip.
     tp.interaction().expect(platform::PromptKind::Message, [](const platform::Prompt& p) {
         EXPECT_EQ(p.title, QStringLiteral("Drucken Blankoscheine (Schein 12)"));
@@ -208,7 +208,7 @@ TEST_F(SlipPrint, TheInsertPromptNamesSlipAndPrinterAndCanSkipTheSlip) {
     EXPECT_TRUE(core::state().SkipNextEvent);
     EXPECT_EQ(core::SlipPromptTitle(), QStringLiteral("Drucken Blankoscheine (Schein 12)"));
     // Blank slips carry no name in the title.
-    sh.PrintBlankMode = true;
+    core::state().PrintBlankMode = true;
     EXPECT_EQ(core::SlipPromptTitle(), QStringLiteral("Drucken Blankoscheine"));
 }
 
@@ -284,7 +284,7 @@ TEST_F(SlipPrint, RandomTicketsOnEveryLayoutAndPrinterEnd) {
                                 QLatin1String(printer) == QLatin1String("HPLJII") ? 300 : 180);
                 printing::SetDefaultSlipOffsets();
                 printing::state().SlipAddressOption = random() % 2 == 0;
-                shell::state().PrintStake = false;
+                core::state().PrintStake = false;
                 c.GamesPerTicket = int16_t(1 + random() % 12);
                 for (int g = 1; g <= 14; ++g)
                     for (int k = 1; k <= 6; ++k)
@@ -298,7 +298,7 @@ TEST_F(SlipPrint, RandomTicketsOnEveryLayoutAndPrinterEnd) {
                 printing::PrintSlip();
                 tp.interaction().dropPending();
                 EXPECT_EQ(c.GamesPerTicket, games);
-                EXPECT_EQ(shell::state().PrintJobOpen, 0);
+                EXPECT_EQ(core::state().PrintJobOpen, 0);
                 c.ContinueFlag = -1;
                 c.BreakFlag = 0;
                 c.AbortRequested = 0;

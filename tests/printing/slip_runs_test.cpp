@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "generation/standins.h"
+#include "core/state.h"
+#include "generation/blank_slips.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
 #include "platform/setting_keys.h"
 #include "printing/extra_lotteries.h"
 #include "printing/print_menu.h"
@@ -50,9 +53,8 @@ TEST_F(SlipRuns, NeinAtTheConfirmationPrintsTheSameSlipAgainWithTheNextLotteryNu
 // The ticket run reads SkipNextEvent after the slip: a skipped slip takes no lottery number and
 // stores no games.
 TEST_F(SlipRuns, ASkippedSlipOfAPrintRunTellsTheRunThatNothingWasPrinted) {
-    shell::State& sh = shell::state();
-    sh.PrintCommandMode = true;
-    sh.MultiTicketRun = true;
+    core::state().PrintCommandMode = true;
+    core::state().MultiTicketRun = true;
     core::state().PauseBeforeTicket = true;
     systems::State& y = systems::state();
     y.StoreLosNumbers = true;
@@ -81,7 +83,7 @@ TEST_F(SlipRuns, AbbrechenAtTheConfirmationEndsTheJobWithoutAPageBreak) {
     int16_t printed = 0, firstCall = 0, firstOfRun = 0;
     printing::PrintSlipConfirmed(0, printed, firstCall, firstOfRun);
     EXPECT_EQ(core::state().ContinueFlag, 0);
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
     EXPECT_EQ(slipsOnPort(), 1);
     EXPECT_EQ(printed, 0);
 }
@@ -89,19 +91,19 @@ TEST_F(SlipRuns, AbbrechenAtTheConfirmationEndsTheJobWithoutAPageBreak) {
 TEST_F(SlipRuns, WithoutPauseASlipIsTakenAsPrintedAndTheJobStaysOpenInARun) {
     // An unattended run of three slips: one insert prompt, the slips ejected, the job kept open.
     draws::serviceState().UnattendedRun = true;
-    shell::state().PrintTicketCount = 3;
+    core::state().PrintTicketCount = 3;
     expectInsert();
     for (int i = 1; i <= 2; ++i) {
-        shell::state().PrintTicketIndex = i;
+        core::state().PrintTicketIndex = i;
         int16_t printed = 0, firstCall = 0, firstOfRun = i == 1 ? -1 : 0;
         printing::PrintSlipConfirmed(0, printed, firstCall, firstOfRun);
         EXPECT_EQ(printed, 0);
-        EXPECT_EQ(shell::state().PrintJobOpen, -1);
+        EXPECT_EQ(core::state().PrintJobOpen, -1);
     }
-    shell::state().PrintTicketIndex = 3;
+    core::state().PrintTicketIndex = 3;
     int16_t printed = 0, firstCall = 0, firstOfRun = 0;
     printing::PrintSlipConfirmed(0, printed, firstCall, firstOfRun);
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
     EXPECT_EQ(slipsOnPort(), 3);
     EXPECT_TRUE(tp.interaction().allConsumed());
 }
@@ -116,7 +118,7 @@ TEST_F(SlipRuns, InExportModeTheSlipIsExportedOnceAndNothingPrinted) {
     c.TicketNumberText = QStringLiteral(" 123");
     c.NumberRange = QStringLiteral("49");
     c.GameTypeCode = QStringLiteral("STD");
-    shell::state().CommandId = 3001;
+    core::state().CommandId = 3001;
     int16_t printed = 0, firstCall = -1, firstOfRun = -1;
     printing::PrintSlipConfirmed(0, printed, firstCall, firstOfRun);
     // One export: its header and its data file, nothing on the port.
@@ -128,7 +130,7 @@ TEST_F(SlipRuns, InExportModeTheSlipIsExportedOnceAndNothingPrinted) {
 }
 
 TEST_F(SlipRuns, ABlankSlipRunPausesBeforeEachSlipButOnASeikosha) {
-    shell::state().PrintBlankMode = true;
+    core::state().PrintBlankMode = true;
     for (const char* type : {"EPSLQ", "SEI532"}) {
         SCOPED_TRACE(type);
         portPrinter(QString::fromLatin1(type), 180);
@@ -149,7 +151,7 @@ TEST_F(SlipRuns, ABlankSlipRunPausesBeforeEachSlipButOnASeikosha) {
 
 TEST_F(SlipRuns, SmallServices) {
     shell::State& sh = shell::state();
-    sh.TicketCount = 1234;
+    core::state().TicketCount = 1234;
     printing::SetProgressMask();
     EXPECT_EQ(sh.ProgressTotalText, QStringLiteral("####"));
     EXPECT_EQ(sh.ProgressFormat, QStringLiteral("@@@@"));
@@ -213,10 +215,9 @@ class OwnSystemRun : public SlipRuns {
         systemSearchFolders();
         portPrinter(QStringLiteral("EPSLQ"), 180);
         core::state().MaxTipsPerTicket = 6;
-        shell::State& sh = shell::state();
-        sh.PrintOwnSystemsMode = true;
-        sh.PrintCommandMode = true;
-        sh.CommandTitle = QStringLiteral("Drucken Eigene Systeme");
+        core::state().PrintOwnSystemsMode = true;
+        core::state().PrintCommandMode = true;
+        core::state().CommandTitle = QStringLiteral("Drucken Eigene Systeme");
     }
     // The draw-week dialog of the run: the tickets [first, last] (none: the current ticket).
     void week(QVariantList tickets = {}) {
@@ -261,9 +262,9 @@ TEST_F(OwnSystemRun, TheSystemsSlipsPrintInOrder) {
     printing::PrintOwnSystemSlips();
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(slipsOnPort(), 3);
-    EXPECT_EQ(shell::state().PrintTicketIndex, 3);
+    EXPECT_EQ(core::state().PrintTicketIndex, 3);
     EXPECT_EQ(core::state().ContinueFlag, -1);
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
 }
 
 TEST_F(OwnSystemRun, RowsThatRunOutAreReported) {
@@ -356,7 +357,7 @@ class OwnSystemsOfTickets : public OwnSystemRun {
         tp.interaction().expectMessage(QString(), QStringLiteral("einlegen"), 0);
         tp.interaction().expect(platform::PromptKind::Message, [&printed](const platform::Prompt& p) {
             EXPECT_TRUE(p.lines.join(' ').contains(QStringLiteral("In Ordnung?")));
-            printed << core::state().SystemPath + u'/' + QString::number(shell::state().PrintTicketIndex);
+            printed << core::state().SystemPath + u'/' + QString::number(core::state().PrintTicketIndex);
             return platform::Reply{0, {}, false};
         });
     }
@@ -380,8 +381,8 @@ TEST_F(OwnSystemsOfTickets, EverySystemOfEachTicketPrintsItsSlipsAndATicketWitho
     EXPECT_EQ(slipsOnPort(), 4);
     // The run gives the ticket back and ends its job.
     EXPECT_EQ(core::state().TicketFolder, QStringLiteral("00001\\"));
-    EXPECT_FALSE(shell::state().MultiTicketRun);
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_FALSE(core::state().MultiTicketRun);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
 }
 
 TEST_F(OwnSystemsOfTickets, RowsThatRunOutEndTheSystemOnOkAndTheRunOnAbbrechen) {
@@ -435,7 +436,7 @@ TEST_F(OwnSystemsOfTickets, AllGameTypesPrintEachTypesSystemsInTheTypesTurn) {
     EXPECT_EQ(printed,
               (QStringList{"00001\\00-00006.DAT/1", "00001\\00-00007.DAT/1", "00001\\00-00007.DAT/2"}));
     EXPECT_EQ(core::state().GameType, 1);
-    EXPECT_FALSE(shell::state().GameTypeRangeRun);
+    EXPECT_FALSE(core::state().GameTypeRangeRun);
 }
 
 class BlankSlipStore : public SlipRuns {
@@ -451,9 +452,8 @@ class BlankSlipStore : public SlipRuns {
         // Blank slips get generated games: none of the ticket's games counts as filled.
         c.FilledGames.fill(0);
         statistics::filterState().FilterFileValid = statistics::filterState().FilterSettingsLoaded = true;
-        shell::State& sh = shell::state();
-        sh.PrintBlankMode = true;
-        sh.PrintCommandMode = true;
+        core::state().PrintBlankMode = true;
+        core::state().PrintCommandMode = true;
     }
     // The blank-slip dialog: `slips` slips, their games stored.
     void slips(int64_t count) {
@@ -514,7 +514,7 @@ TEST_F(BlankSlipStore, ABlankSlipRunFromThePrintMenuExportsIntoTheMediumFolder) 
     c.NumberRange = QStringLiteral("49");
     c.GameTypeCode = QStringLiteral("STD");
     c.GamesPerTicket = 2;
-    shell::state().PrintTicketCount = 1;
+    core::state().PrintTicketCount = 1;
     printing::DoPrintMenu(shell::GetMenuIndex(3003));
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(QDir(medium.path()).entryList(QDir::Files),
@@ -545,7 +545,7 @@ TEST_F(BlankSlipStore, ASystemFileThatCannotBeMadeEndsTheRunWithItsMessage) {
 }  // namespace numaris::test
 
 #include "generation/run_services.h"
-#include "printing/standins.h"
+#include "printing/install_slots.h"
 
 namespace numaris::test {
 namespace {
@@ -563,10 +563,10 @@ TEST_F(SlipRuns, TheTestPrintAsksForTheExtraLotteriesAndPrintsOneSlip) {
     expectInsert();
     printing::PrintSlipEntry(-1, QStringLiteral("Testdruck"));
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
-    EXPECT_EQ(shell::state().CommandTitle, QStringLiteral("Testdruck"));
+    EXPECT_EQ(core::state().CommandTitle, QStringLiteral("Testdruck"));
     EXPECT_EQ(generation::serviceState().CurrentTicketWeek.Factor1, 1.0f);
     EXPECT_EQ(slipsOnPort(), 1);
-    EXPECT_FALSE(shell::state().PrintCommandMode);
+    EXPECT_FALSE(core::state().PrintCommandMode);
 
     // Abbrechen in the dialog prints nothing.
     tp.interaction().expectDialog("Spiel77Print", [](const platform::Prompt&) { return platform::Reply{}; });

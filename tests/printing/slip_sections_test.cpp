@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/state.h"
 #include "printing/slip_head.h"
 #include "slip_fixture.h"
 
@@ -138,18 +139,17 @@ TEST_F(SlipSections, TheRunTimeBoxOfOnlineSlips) {
 
 TEST_F(SlipSections, TheNameTextAndTheAddressBlock) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     c.TicketNumberText = QStringLiteral(" 12");
     c.TicketFolder = QStringLiteral("00012\\");
     // Ticket 12 in an unattended run outside a print command: no name text.
     draws::serviceState().UnattendedRun = true;
-    sh.PrintCommandMode = false;
+    core::state().PrintCommandMode = false;
     EXPECT_EQ(printing::MakeSlipNameText(), QString());
-    sh.PrintCommandMode = true;
+    core::state().PrintCommandMode = true;
     EXPECT_EQ(printing::MakeSlipNameText(), QStringLiteral(" (12)"));
-    sh.PrintOwnSystemsMode = true;
+    core::state().PrintOwnSystemsMode = true;
     EXPECT_EQ(printing::MakeSlipNameText(), QStringLiteral(" (00012\\)"));
-    sh.PrintOwnSystemsMode = false;
+    core::state().PrintOwnSystemsMode = false;
     draws::serviceState().UnattendedRun = false;
 
     // The town line as each country's slip has it.
@@ -188,7 +188,7 @@ TEST_F(SlipSections, PolishSlipsMarkTheSideColumn) {
     c.PolandActive = true;
     c.NotPolandActive = false;
     c.TicketNumberText = QStringLiteral("12");
-    shell::state().PrintCommandMode = true;
+    core::state().PrintCommandMode = true;
     printing::SetDefaultSlipOffsets();
     // One game a row of fields: the side column stands one field pitch right of game 1's field.
     const struct {

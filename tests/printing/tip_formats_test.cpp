@@ -7,7 +7,6 @@
 #include "core/packed.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "printing/standins.h"
 #include "printing/state.h"
 #include "shell/reset_all.h"
 #include "shell/state.h"
@@ -49,7 +48,7 @@ TEST_F(TipFormats, QuotaKeepsTheThirdDecimalForTheRestOfTheListing) {
         {1250, 0, 0, 4, false, 1, "12,500 DM"},
     };
     for (const Step& s : steps) {
-        shell::state().StakeFactor = s.stakeFactor;
+        core::state().StakeFactor = s.stakeFactor;
         QString text, number;
         const rt::Currency amount = s.raw ? rt::Currency::fromRaw(s.raw) : rt::Currency::fromCents(s.cents);
         printing::FormatQuota(amount, text, number, s.divisor, s.kind, s.factor);
@@ -117,7 +116,7 @@ TEST_F(TipFormats, WinExpectationStaysAboveOnePercent) {
 TEST_F(TipFormats, RowTextsOfHitsAndOfPlainRows) {
     core::State& c = core::state();
     auto& d = draws::serviceState();
-    shell::state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     c.DrawnNumberCount = 7;
     const int16_t hits6z[] = {3, 9, 17, 25, 33, 41, -44};
     for (int i = 0; i < 7; ++i) d.RowHitNumbers[size_t(i + 1)][1] = hits6z[i];
@@ -139,7 +138,7 @@ TEST_F(TipFormats, RowTextsOfHitsAndOfPlainRows) {
     printing::FormatTipRowText(text, 2, 1, 6, 3);
     EXPECT_EQ(text, QStringLiteral("25,33,41"));
 
-    shell::state().DrawEvaluationMode = false;
+    core::state().DrawEvaluationMode = false;
     c.TicketRows.assign(50, {});
     const int16_t row[] = {1, 7, 0, 22, 49, 0};
     for (int i = 0; i < 6; ++i) c.TicketRows[size_t(i + 1)][3] = row[i];
@@ -149,8 +148,7 @@ TEST_F(TipFormats, RowTextsOfHitsAndOfPlainRows) {
 
 TEST_F(TipFormats, PerformanceTableRowLabelsByEra) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
-    sh.StatisticsCommand = true;
+    core::state().StatisticsCommand = true;
     c.NumbersPerGame = 6;
     auto labels = [](int n) {
         QStringList out;
@@ -161,16 +159,16 @@ TEST_F(TipFormats, PerformanceTableRowLabelsByEra) {
         }
         return out.join(u' ');
     };
-    sh.NewRulesEra = true;
-    sh.SuperzahlActive = true;
+    core::state().NewRulesEra = true;
+    core::state().SuperzahlActive = true;
     EXPECT_EQ(labels(10), QStringLiteral("6+Z+S 6+S 6+Z 6 5+Z 5 4+Z 4 3+Z 3"));
-    sh.NewRulesEra = false;
-    sh.SuperzahlActive = false;
+    core::state().NewRulesEra = false;
+    core::state().SuperzahlActive = false;
     EXPECT_EQ(labels(6), QStringLiteral("6+Z 6 5+Z 5 4 3"));
     c.PolandActive = true;
     EXPECT_EQ(labels(4), QStringLiteral("6 5 4 3"));
 
-    sh.StatisticsCommand = false;
+    core::state().StatisticsCommand = false;
     c.PolandActive = false;
     QString t;
     printing::FormatRowLabel(12, t);
@@ -181,7 +179,6 @@ TEST_F(TipFormats, PerformanceTableRowLabelsByEra) {
 
 TEST_F(TipFormats, TipHeaderDatePartAndAMissingZusatzzahl) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     c.CurrentWeekDigits = QStringLiteral("9");
     c.CurrentYearDigits = QStringLiteral("97");
     c.CurrentWeekNumber = 9;
@@ -192,7 +189,7 @@ TEST_F(TipFormats, TipHeaderDatePartAndAMissingZusatzzahl) {
     EXPECT_FALSE(text.contains(QStringLiteral("Zahlen")));
     EXPECT_EQ(printing::state().TipHeaderText, text);
 
-    sh.DrawCompareMode = true;
+    core::state().DrawCompareMode = true;
     const int16_t drawn[] = {0, 3, 7, 12, 25, 33, 41, 19};
     std::copy(std::begin(drawn), std::end(drawn), c.CurrentRow.begin());
     printing::FormatTipHeader(text, 1);
@@ -221,8 +218,8 @@ TEST_F(TipFormats, LinesOfANumericTipBlock) {
     EXPECT_EQ(shell::state().TipOutputLines, 6);
     EXPECT_EQ(printing::state().WinSummaryLines, 1);
     // With hit rows: three head lines of the win-class table on the screen, five on a port printer.
-    sh.DrawEvaluationMode = true;
-    sh.TicketAboveThreshold = true;
+    core::state().DrawEvaluationMode = true;
+    core::state().TicketAboveThreshold = true;
     printing::CountTipOutputLines(header, two);
     EXPECT_EQ(shell::state().TipOutputLines, 9);
     EXPECT_TRUE(sh.HitRowsShown);
@@ -256,7 +253,7 @@ TEST_F(TipFormats, NextOutputBlockOpensTheFollowingBoxIndentedOnlyWhenHighlighte
     c.HeadLinePadLength = 11;
     s.OverviewLineWidth = 30;
     s.NewPageStarted = false;
-    s.DrawEvaluationMode = true;  // the result lines of a draw evaluation
+    core::state().DrawEvaluationMode = true;  // the result lines of a draw evaluation
     struct Case {
         const char* name;
         int16_t lines, highlight;
@@ -272,14 +269,14 @@ TEST_F(TipFormats, NextOutputBlockOpensTheFollowingBoxIndentedOnlyWhenHighlighte
         SCOPED_TRACE(k.name);
         l.TipBlockOpened = false;
         printing::state().GridOnScreen = true;
-        s.OutputBoxIndex = box;
+        core::state().OutputBoxIndex = box;
         printing::NextOutputBlock(k.lines, k.highlight);
-        EXPECT_EQ(s.OutputBoxIndex, box + 1);
+        EXPECT_EQ(core::state().OutputBoxIndex, box + 1);
         const shell::PictureBox* b = s.OutputForm->boxAt(int16_t(box + 1));
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(s.OutputDevice, b->surface.get());
         EXPECT_EQ(b->left, k.left * s.CharWidth);
-        EXPECT_EQ(b->width, k.width ? k.width * s.CharWidth : s.OutputFormWidth);
+        EXPECT_EQ(b->width, k.width ? k.width * s.CharWidth : core::state().OutputFormWidth);
         EXPECT_EQ(b->backColor == c.FocusBackColor, k.highlight != 0);
         EXPECT_TRUE(l.TipBlockOpened);
         EXPECT_TRUE(printing::state().GridOnScreen) << "the grid stays on its page";
@@ -290,7 +287,7 @@ TEST_F(TipFormats, NextOutputBlockOpensTheFollowingBoxIndentedOnlyWhenHighlighte
     c.GraphicViewFlag = true;
     s.SecondPanelVisible = true;
     s.NewPageStarted = true;
-    s.OutputBoxIndex = 14;
+    core::state().OutputBoxIndex = 14;
     printing::NextOutputBlock(1, 0);
     EXPECT_EQ(s.OutputForm->boxAt(15)->top, s.OutputBoxTop);
     EXPECT_FALSE(s.SecondPanelVisible);

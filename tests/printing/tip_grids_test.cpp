@@ -27,14 +27,14 @@ class TipGrids : public TicketFixture {
     TipGrids() {
         portBoldCodes();
         printing::state().ListPrinterTypeCode = QStringLiteral("NEC24");
-        shell::state().GamesPerBlock = 2;
+        core::state().GamesPerBlock = 2;
     }
 
     // Draw 3 9 17 25 33 41, Zusatzzahl 49.
     void draw() {
         const int16_t drawn[] = {0, 3, 9, 17, 25, 33, 41, 49};
         std::copy(std::begin(drawn), std::end(drawn), core::state().CurrentRow.begin());
-        shell::state().DrawEvaluationMode = true;
+        core::state().DrawEvaluationMode = true;
     }
 
     QByteArray printed(bool withHits) {
@@ -210,7 +210,7 @@ TEST_F(TipGrids, LinearGridOnACharacterPrinterAsGoldenBytes) {
     auto& d = draws::serviceState();
     d.RowHits[1] = 1;
     d.RowHits[2] = 3;
-    shell::state().TicketAboveThreshold = true;
+    core::state().TicketAboveThreshold = true;
     const QByteArray on = "\x1b"
                           "E",
                      off =
@@ -261,10 +261,10 @@ TEST_F(TipGrids, LinearRatingRowsCarryTheirNamesLeftOfTheGrid) {
     auto& boxes = shell::state().OutputForm->OutputBox;
     boxes.resize(14);
     for (auto& b : boxes) b = shell::PictureBox{box, 0, 0, 9000, 4800};
-    shell::state().HighestLoadedBox = 13;
+    core::state().HighestLoadedBox = 13;
     shell::SelectScreenOutput(0);
     core::state().LinearGridLayout = true;
-    shell::state().WinExpectationMode = true;
+    core::state().WinExpectationMode = true;
     for (int k = 1; k <= 4; ++k) game(k, {int16_t(k), int16_t(10 + k), 20, 30, 40, 49});
     printing::ShowTipsGraphic(0);
     const auto& gm = printing::state().Listing.NormalGrid;
@@ -285,7 +285,7 @@ TEST_F(TipGrids, WinningGamesOnlyLeavesOutABlockLine) {
     draw();
     draws::serviceState().RowHits[1] = 1;
     draws::serviceState().RowHits[2] = 3;
-    shell::state().WinningGamesOnly = true;
+    core::state().WinningGamesOnly = true;
     const QByteArray bytes = printed(true);
     // The second block line gets its own top border, no middle border.
     EXPECT_EQ(bytes.count(QByteArray(1, kTL)), 1);
@@ -315,7 +315,7 @@ TEST_F(TipGrids, PartialLastRowsHaveNoCellsOrLines) {
         c.PolandActive = k.poland;
         c.GamesPerTicket = 0;
         game(1, {1, 2, 3, 4, 5, 6});
-        shell::state().DrawEvaluationMode = false;
+        core::state().DrawEvaluationMode = false;
         const QList<QByteArray> lines = portLinesOf(printed(false));
         QByteArray last;
         for (const QByteArray& l : lines)
@@ -360,23 +360,23 @@ TEST_F(TipGrids, RandomTicketsAndDrawsThroughTheListings) {
         }
         for (auto& row : d.ClassCountsByRow) row.fill(int16_t(any(0, 32767)));
         for (auto& row : d.RowHitNumbers) row.fill(int16_t(any(-60, 60)));
-        sh.DrawEvaluationMode = any(0, 1) == 1;
-        sh.TicketAboveThreshold = any(0, 1) == 1;
-        sh.WinningGamesOnly = any(0, 3) == 0;
-        sh.StatisticsCommand = any(0, 5) == 0;
+        core::state().DrawEvaluationMode = any(0, 1) == 1;
+        core::state().TicketAboveThreshold = any(0, 1) == 1;
+        core::state().WinningGamesOnly = any(0, 3) == 0;
+        core::state().StatisticsCommand = any(0, 5) == 0;
         tp.ports().clear();
         shell::BeginPrintJob();
         pageBegun();
-        printing::ShowTipsNumeric(sh.DrawEvaluationMode, any(0, 1) == 1);
-        printing::ShowTipsGraphic(sh.DrawEvaluationMode ? -1 : 0);
+        printing::ShowTipsNumeric(core::state().DrawEvaluationMode, any(0, 1) == 1);
+        printing::ShowTipsGraphic(core::state().DrawEvaluationMode ? -1 : 0);
         shell::EndPrintJob(0);
         auto& boxes = sh.OutputForm->OutputBox;
         boxes.resize(14);
         for (auto& b : boxes) b = shell::PictureBox{screen, 0, 0, 9000, 4800};
-        sh.HighestLoadedBox = 13;
+        core::state().HighestLoadedBox = 13;
         shell::SelectScreenOutput(0);
-        printing::ShowTipsGraphic(sh.DrawEvaluationMode ? -1 : 0);
-        printing::ShowTipsNumeric(sh.DrawEvaluationMode, false);
+        printing::ShowTipsGraphic(core::state().DrawEvaluationMode ? -1 : 0);
+        printing::ShowTipsNumeric(core::state().DrawEvaluationMode, false);
         int16_t header = 0, two = 0, outside = 0;
         printing::CountTipOutputLines(header, two);
         for (int k = 0; k < 5; ++k)

@@ -36,9 +36,8 @@ class TipListing : public TicketFixture {
         d.SuperzahlHit = true;
         d.ClassCountsByRow[6][1] = 1;
         d.ClassCountsByRow[3][2] = 1;
-        shell::State& sh = shell::state();
-        sh.DrawEvaluationMode = true;
-        sh.TicketAboveThreshold = true;
+        core::state().DrawEvaluationMode = true;
+        core::state().TicketAboveThreshold = true;
     }
 
     // The port bytes as text: box characters and marks go out unconverted, plain text in code page 850.
@@ -55,7 +54,7 @@ class TipListing : public TicketFixture {
         auto& boxes = shell::state().OutputForm->OutputBox;
         boxes.resize(14);
         for (auto& b : boxes) b = shell::PictureBox{box, 0, 0, 9000, 4800};
-        shell::state().HighestLoadedBox = 13;
+        core::state().HighestLoadedBox = 13;
         shell::SelectScreenOutput(0);
         return box;
     }
@@ -108,12 +107,12 @@ TEST_F(TipListing, ScreenRowsKeepTheirOrderAndListTwoGamesALine) {
 
     // Eleven games of a generated ticket in the linear layout: two a line, 5 blanks apart.
     shell::State& sh = shell::state();
-    sh.DrawEvaluationMode = false;
-    sh.TicketAboveThreshold = false;
+    core::state().DrawEvaluationMode = false;
+    core::state().TicketAboveThreshold = false;
     core::State& c = core::state();
     c.GraphicDisplaySetting = true;
     c.LinearGridLayout = true;
-    sh.OutputFormWidth = 9510;
+    core::state().OutputFormWidth = 9510;
     sh.OutputBoxTop = 0;
     sh.NextBoxTop = 500;
     for (int k = 1; k <= 11; ++k) game(k, {int16_t(k), 20, 21, 22, 23, 24});
@@ -138,7 +137,7 @@ TEST_F(TipListing, ScreenDrawsLabelsAndDrawnNumbersAgainInTheirColours) {
     c.ZusatzzahlColor = 0x444444;
     c.SurfaceForeColor = 0;
     auto box = screen();
-    const int16_t buffered = shell::state().OutputLineCount;
+    const int16_t buffered = core::state().OutputLineCount;
     printing::ShowTipsNumeric(true, false);
 
     const auto& runs = box->recording()->pages.back().runs;
@@ -165,7 +164,7 @@ TEST_F(TipListing, ScreenDrawsLabelsAndDrawnNumbersAgainInTheirColours) {
     EXPECT_EQ(coloured[QStringLiteral("Spiel  3")], (QStringList{"3@33", "9@33"}));
     // The two labels went into the screen line buffer.
     const auto& sh = shell::state();
-    ASSERT_EQ(sh.OutputLineCount, buffered + 2);
+    ASSERT_EQ(core::state().OutputLineCount, buffered + 2);
     EXPECT_EQ(sh.ScreenLineBuffer[size_t(buffered + 1)].Text.trimmed(), QStringLiteral("-->Spiel  1:"));
     EXPECT_EQ(sh.ScreenLineBuffer[size_t(buffered + 1)].ForeColor, c.HighlightColor);
 
@@ -214,7 +213,7 @@ TEST_F(TipListing, GluecksspiraleTicketIsOneCentredLine) {
     core::State& c = core::state();
     c.GluecksspiraleGame = true;
     c.Spiel77DigitCount = 7;
-    shell::state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     auto& rows = generation::serviceState().CurrentTicketWeek.Rows;
     std::fill(std::begin(rows), std::end(rows), ' ');
     std::memcpy(rows, "  12345", 7);

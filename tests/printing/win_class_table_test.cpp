@@ -35,9 +35,8 @@ class WinClassTable : public PrintFixture {
 
     static void useGame(Game g) {
         core::State& c = core::state();
-        shell::State& sh = shell::state();
         c.NumbersPerGame = 6;
-        sh.NewRulesEra = g == Game::NewerGerman || g == Game::Auswahlwette || g == Game::EuroLotto;
+        core::state().NewRulesEra = g == Game::NewerGerman || g == Game::Auswahlwette || g == Game::EuroLotto;
         c.AuswahlwetteGame = g == Game::Auswahlwette;
         c.PolandActive = g == Game::Polen;
         c.SwissNewRulesEra = g == Game::Schweiz;
@@ -61,7 +60,7 @@ class WinClassTable : public PrintFixture {
         auto& boxes = shell::state().OutputForm->OutputBox;
         boxes.resize(14);
         for (auto& b : boxes) b = shell::PictureBox{box, 0, 0, 12000, 9000};
-        shell::state().HighestLoadedBox = 13;
+        core::state().HighestLoadedBox = 13;
         shell::SelectScreenOutput(0);
         return box;
     }
@@ -174,7 +173,7 @@ TEST_F(WinClassTable, EveryClassTemplateOnTheScreenAndOnThePort) {
         useGame(k.game);
         classCount(2, 1);
         classCount(3, 12);
-        shell::state().DrawCompareMode = true;
+        core::state().DrawCompareMode = true;
         {
             auto surface = screen();
             printing::state().Listing.TableHeadPending = true;
@@ -209,10 +208,10 @@ class TicketList : public WinClassTable {
         c.ExtraLottery1Played = c.ExtraLottery2Played = true;
         c.PlayExtraLottery1 = c.PlayExtraLottery2 = true;
         shell::State& sh = shell::state();
-        sh.ListOutputMode = true;
-        sh.DrawCompareMode = true;
-        sh.OwnSystemsOnly = true;
-        sh.TicketAboveThreshold = true;
+        core::state().ListOutputMode = true;
+        core::state().DrawCompareMode = true;
+        core::state().OwnSystemsOnly = true;
+        core::state().TicketAboveThreshold = true;
         shell::BeginPrintJob();
         pageBegun();
         printing::state().Listing.TableHeadPending = true;
@@ -230,7 +229,7 @@ class TicketList : public WinClassTable {
         auto& week = generation::serviceState().CurrentTicketWeek;
         week.Factor1 = factor1;
         week.Factor2 = factor2;
-        shell::state().PayoutsPresent = win >= 0;
+        core::state().PayoutsPresent = win >= 0;
         d.TicketLottoWin = rt::Currency::fromDouble(std::max(win, 0.0));
         printing::PrintWinClassTable();
         shell::state().NewPageStarted = false;
@@ -266,8 +265,8 @@ class PerformanceTable : public WinClassTable {
   protected:
     PerformanceTable() {
         shell::State& sh = shell::state();
-        sh.StatisticsCommand = true;
-        sh.ListOutputMode = true;
+        core::state().StatisticsCommand = true;
+        core::state().ListOutputMode = true;
         core::state().ExtraLottery1Played = true;
         shell::BeginPrintJob();
         pageBegun();
@@ -370,12 +369,12 @@ TEST_F(TicketList, CellsOfCountsAndMarks) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.cell);
-        shell::state().StatisticsCommand = k.statistics;
+        core::state().StatisticsCommand = k.statistics;
         QString cell;
         printing::FormatCountCell(k.count, cell, k.k);
         EXPECT_EQ(cell, box(QString::fromLatin1(k.cell)));
     }
-    shell::state().StatisticsCommand = false;
+    core::state().StatisticsCommand = false;
     shell::EndPrintJob(0);
 }
 
@@ -415,12 +414,12 @@ TEST_F(WinClassTable, PerformanceWidthsAndTextCells) {
 // starts a table with the other era's classes.
 TEST_F(TicketList, ARuleSwitchStartsANewTable) {
     core::state().ExtraLottery1Played = core::state().ExtraLottery2Played = false;
-    shell::state().PageLastLine = 60;
+    core::state().PageLastLine = 60;
     row("1", 5, 1, 0, 1, 0, 1, 10);
     useGame(Game::OlderGerman);
-    shell::state().RulesSwitched = true;
+    core::state().RulesSwitched = true;
     row("2", 4, 1, 0, 1, 0, 1, 10);
-    EXPECT_FALSE(shell::state().RulesSwitched);
+    EXPECT_FALSE(core::state().RulesSwitched);
     EXPECT_FALSE(printing::state().SlipPrinterSelected);
     shell::EndPrintJob(0);
     QStringList lines = QString::fromLatin1(port()).split(QStringLiteral("\r\n"));
@@ -473,11 +472,11 @@ TEST_F(WinClassTable, OnAWindowsPrinterTheRulesAreDrawnAtTheSeparators) {
     useWindowsPrinter();
     useGame(Game::NewerGerman);
     shell::State& sh = shell::state();
-    sh.ListOutputMode = true;
-    sh.DrawCompareMode = true;
-    sh.OwnSystemsOnly = true;
-    sh.TicketAboveThreshold = true;
-    sh.PayoutsPresent = true;
+    core::state().ListOutputMode = true;
+    core::state().DrawCompareMode = true;
+    core::state().OwnSystemsOnly = true;
+    core::state().TicketAboveThreshold = true;
+    core::state().PayoutsPresent = true;
     core::state().GamesPerTicket = 2;
     shell::BeginPrintJob();
     pageBegun();
@@ -491,7 +490,7 @@ TEST_F(WinClassTable, OnAWindowsPrinterTheRulesAreDrawnAtTheSeparators) {
         sh.NewPageStarted = false;
     }
     // The page ends as in a listing: the table's lines are drawn.
-    int16_t line = int16_t(sh.PageLastLine + 1), count = 0, withHeads = 0;
+    int16_t line = int16_t(core::state().PageLastLine + 1), count = 0, withHeads = 0;
     shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
     shell::EndPrintJob(0);
     ASSERT_EQ(tp.printers().jobs().size(), 1u);
@@ -510,7 +509,7 @@ TEST_F(WinClassTable, OnAWindowsPrinterTheRulesAreDrawnAtTheSeparators) {
 TEST_F(WinClassTable, OnTheScreenEveryLineGetsItsColumnLines) {
     useGame(Game::OlderGerman);
     classCount(2, 1);
-    shell::state().DrawCompareMode = true;
+    core::state().DrawCompareMode = true;
     auto surface = screen();
     printing::state().Listing.TableHeadPending = true;
     printing::PrintWinClassTable();
@@ -546,14 +545,14 @@ TEST_F(WinClassTable, RandomRowsThroughEveryTemplate) {
         c.ExtraLottery2Played = pick(2);
         c.PlayExtraLottery1 = pick(2);
         c.GamesPerTicket = int16_t(pick(12) - 1);
-        sh.StatisticsCommand = pick(3) == 0;
-        sh.ListOutputMode = pick(2);
+        core::state().StatisticsCommand = pick(3) == 0;
+        core::state().ListOutputMode = pick(2);
         sh.CompactTable = pick(2);
-        sh.TipCheckMode = pick(6) == 0;
-        sh.AnalysisMode = pick(3) == 0;
-        sh.OwnSystemsOnly = pick(2);
-        sh.RulesSwitched = pick(8) == 0;
-        sh.TicketAboveThreshold = pick(2);
+        core::state().TipCheckMode = pick(6) == 0;
+        core::state().AnalysisMode = pick(3) == 0;
+        core::state().OwnSystemsOnly = pick(2);
+        core::state().RulesSwitched = pick(8) == 0;
+        core::state().TicketAboveThreshold = pick(2);
         for (auto& n : d.WinClassCounts)
             n = pick(3) == 0 ? int32_t(int64_t(int32_t(rng())) - int64_t(rng() / 2)) : pick(4);
         d.Spiel77WinClass = int16_t(pick(9) - 1);

@@ -26,17 +26,17 @@ namespace {
 TEST(CommandFrame, SubMenuItemNeedsTheGroupOfTheMenuBar) {
     test::TestPlatform tp;
     TopLevel_Click(3);  // "&Auswerten"
-    EXPECT_EQ(state().CommandGroup, 4000);
-    state().CommandId = 10;  // the list sub-menu's offset
+    EXPECT_EQ(core::state().CommandGroup, 4000);
+    core::state().CommandId = 10;  // the list sub-menu's offset
     BeginMenuCommand("CompareSublis", 7);
-    EXPECT_EQ(state().CommandId, 4018);
-    EXPECT_EQ(state().CommandTitle, "Liste der historischen Gewinnquoten");
+    EXPECT_EQ(core::state().CommandId, 4018);
+    EXPECT_EQ(core::state().CommandTitle, "Liste der historischen Gewinnquoten");
     EndMenuCommand();
 
-    state().CommandGroup = 0;
-    state().CommandId = 10;
+    core::state().CommandGroup = 0;
+    core::state().CommandId = 10;
     BeginMenuCommand("CompareSublis", 7);
-    EXPECT_EQ(state().CommandId, 18);
+    EXPECT_EQ(core::state().CommandId, 18);
     EndMenuCommand();
 }
 
@@ -61,39 +61,39 @@ TEST(CommandFrame, TitlesMergeTheirParentCaption) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        state().CommandGroup = c.group;
-        state().CommandId = c.offset;
+        core::state().CommandGroup = c.group;
+        core::state().CommandId = c.offset;
         BeginMenuCommand(QString::fromUtf8(c.menu), c.index);
-        EXPECT_EQ(state().CommandTitle, QString::fromUtf8(c.title));
+        EXPECT_EQ(core::state().CommandTitle, QString::fromUtf8(c.title));
         EndMenuCommand();
     }
     // Outside the groups 2000 and 4000 nothing is merged, even for a "..., " caption.
-    state().CommandGroup = 5000;
-    state().CommandId = 0;
+    core::state().CommandGroup = 5000;
+    core::state().CommandId = 0;
     BeginMenuCommand(findMenu("GenerateSub")->name, 1);
-    EXPECT_EQ(state().CommandTitle, "..., mit Standardspielen");
+    EXPECT_EQ(core::state().CommandTitle, "..., mit Standardspielen");
     EndMenuCommand();
 }
 
 TEST(CommandFrame, TimeHelpContextAndFlags) {
     test::TestPlatform tp;
     tp.clock().set(QDateTime(QDate(2026, 12, 21), QTime(9, 5, 42)));
-    state().CommandGroup = 4000;
+    core::state().CommandGroup = 4000;
     BeginMenuCommand("CompareSub", 5);
-    EXPECT_EQ(state().CommandId, 4006);
-    EXPECT_EQ(state().CommandTime, "09:05");
-    EXPECT_EQ(state().CommandHelpContext, 4006);
-    EXPECT_TRUE(state().QuotenEditCommand);
-    EXPECT_TRUE(state().DrawEvaluationMode);
-    EXPECT_EQ(state().OutputWindowDepth, 1);
-    EXPECT_EQ(state().OutputWindowTitles.value(1), "Gewinnquoten bearbeiten");
+    EXPECT_EQ(core::state().CommandId, 4006);
+    EXPECT_EQ(core::state().CommandTime, "09:05");
+    EXPECT_EQ(core::state().CommandHelpContext, 4006);
+    EXPECT_TRUE(core::state().QuotenEditCommand);
+    EXPECT_TRUE(core::state().DrawEvaluationMode);
+    EXPECT_EQ(core::state().OutputWindowDepth, 1);
+    EXPECT_EQ(core::state().OutputWindowTitles.value(1), "Gewinnquoten bearbeiten");
     EndMenuCommand();
     // The end at the main window closes the command.
-    EXPECT_EQ(state().OutputWindowDepth, 0);
-    EXPECT_EQ(state().CommandId, 0);
-    EXPECT_EQ(state().CommandGroup, 0);
-    EXPECT_FALSE(state().QuotenEditCommand);
-    EXPECT_TRUE(state().CaptionRefreshPending);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().CommandId, 0);
+    EXPECT_EQ(core::state().CommandGroup, 0);
+    EXPECT_FALSE(core::state().QuotenEditCommand);
+    EXPECT_TRUE(core::state().CaptionRefreshPending);
 }
 
 TEST(CommandFrame, PerCommandStateIsReset) {
@@ -106,42 +106,42 @@ TEST(CommandFrame, PerCommandStateIsReset) {
     c.GameType = 2;
     c.GameForm = 3;
     c.TicketNumberText = " 7";
-    state().TicketCount = 9;
-    state().StakeFactor = 3;
-    state().PrinterReady = false;
-    state().OutputLineCapacity = 12;
-    state().PermanentTip = true;
-    state().ScreenPageLines = 24;
-    state().CommandGroup = 4000;
+    core::state().TicketCount = 9;
+    core::state().StakeFactor = 3;
+    core::state().PrinterReady = false;
+    core::state().OutputLineCapacity = 12;
+    core::state().PermanentTip = true;
+    core::state().ScreenPageLines = 24;
+    core::state().CommandGroup = 4000;
     BeginMenuCommand("CompareSub", 1);
     EXPECT_EQ(c.ContinueFlag, -1);
     EXPECT_EQ(c.BreakFlag, 0);
     EXPECT_EQ(c.AbortRequested, 0);
     EXPECT_FALSE(c.ControlsUpdating);
-    EXPECT_EQ(state().RunFirstGameType, 2);
-    EXPECT_EQ(state().RunLastGameType, 2);
-    EXPECT_EQ(state().RunFirstGameForm, 3);
-    EXPECT_EQ(state().RunLastTicket, 7);
-    EXPECT_EQ(state().TicketCount, 1);
-    EXPECT_EQ(state().StakeFactor, 1);
-    EXPECT_TRUE(state().PrinterReady);
-    EXPECT_EQ(state().OutputLineCapacity, -1);
-    EXPECT_FALSE(state().PermanentTip);
-    EXPECT_EQ(state().PageLastLine, state().ScreenPageLines);  // of the window just set up
-    EXPECT_TRUE(state().AllTicketsOption);
-    EXPECT_TRUE(state().ShowWins);
+    EXPECT_EQ(core::state().RunFirstGameType, 2);
+    EXPECT_EQ(core::state().RunLastGameType, 2);
+    EXPECT_EQ(core::state().RunFirstGameForm, 3);
+    EXPECT_EQ(core::state().RunLastTicket, 7);
+    EXPECT_EQ(core::state().TicketCount, 1);
+    EXPECT_EQ(core::state().StakeFactor, 1);
+    EXPECT_TRUE(core::state().PrinterReady);
+    EXPECT_EQ(core::state().OutputLineCapacity, -1);
+    EXPECT_FALSE(core::state().PermanentTip);
+    EXPECT_EQ(core::state().PageLastLine, core::state().ScreenPageLines);  // of the window just set up
+    EXPECT_TRUE(core::state().AllTicketsOption);
+    EXPECT_TRUE(core::state().ShowWins);
     EndMenuCommand();
 
     // A win analysis starts without the win display; "nur für Gewinnspiele" without all tickets.
-    state().CommandGroup = 4000;
-    state().CommandId = 20;
+    core::state().CommandGroup = 4000;
+    core::state().CommandId = 20;
     BeginMenuCommand("CompareSubres", 2);
-    EXPECT_FALSE(state().ShowWins);
+    EXPECT_FALSE(core::state().ShowWins);
     EndMenuCommand();
-    state().CommandGroup = 4000;
-    state().CommandId = 20;
+    core::state().CommandGroup = 4000;
+    core::state().CommandId = 20;
     BeginMenuCommand("CompareSubres", 1);
-    EXPECT_FALSE(state().AllTicketsOption);
+    EXPECT_FALSE(core::state().AllTicketsOption);
     EndMenuCommand();
 }
 
@@ -151,7 +151,7 @@ TEST(CommandFrame, TheLastCommandsSystemFileFlagsDoNotCarryOver) {
     // A print run counted its lottery numbers downwards and a binary system file was open.
     systems::state().LosNumberCountStep = -1;
     systems::state().BinaryFormat = true;
-    state().CommandGroup = 4000;
+    core::state().CommandGroup = 4000;
     BeginMenuCommand("CompareSub", 0);
     EXPECT_EQ(systems::state().LosNumberCountStep, 0);
     EXPECT_FALSE(systems::state().BinaryFormat);
@@ -178,7 +178,7 @@ TEST(CommandFrame, EveryCommandStartsAtTheStartWeek) {
     c.CurrentWeekDigits = " 3";
     c.CurrentYearDigits = "127";
     c.CurrentWeekText = "3/127";
-    state().CommandGroup = 4000;
+    core::state().CommandGroup = 4000;
     BeginMenuCommand("CompareSub", 0);
     EXPECT_EQ(c.CurrentWeekNumber, 51);
     EXPECT_EQ(c.CurrentWeekYear, 126);
@@ -194,7 +194,7 @@ TEST(CommandFrame, EveryCommandStartsAtTheStartWeek) {
     c.StartDrawWeekText = c.CurrentWeekDigits;
     c.CurrentWeekText = "9/126";
     c.CurrentWeekDigits = " 9";
-    state().CommandGroup = 4000;
+    core::state().CommandGroup = 4000;
     BeginMenuCommand("CompareSub", 0);
     EXPECT_EQ(c.CurrentWeekText, "6/126");
     EXPECT_EQ(c.CurrentWeekDigits, " 6");
@@ -204,35 +204,35 @@ TEST(CommandFrame, EveryCommandStartsAtTheStartWeek) {
 
 TEST(CommandFrame, FullParameterDialogGetsNoLevelAndNoReset) {
     test::TestPlatform tp;
-    state().SysParamFullDialog = true;
+    core::state().SysParamFullDialog = true;
     core::state().BreakFlag = -1;
-    state().TicketCount = 5;
-    state().CommandGroup = 2000;
+    core::state().TicketCount = 5;
+    core::state().CommandGroup = 2000;
     BeginMenuCommand("GenerateSub", 12);
-    EXPECT_EQ(state().CommandId, 2013);
-    EXPECT_EQ(state().CommandTitle, "Generierungsfilter bearbeiten");
-    EXPECT_EQ(state().CommandTime, "10:00");
-    EXPECT_EQ(state().CommandHelpContext, 2013);
-    EXPECT_EQ(state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().CommandId, 2013);
+    EXPECT_EQ(core::state().CommandTitle, "Generierungsfilter bearbeiten");
+    EXPECT_EQ(core::state().CommandTime, "10:00");
+    EXPECT_EQ(core::state().CommandHelpContext, 2013);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
     EXPECT_EQ(core::state().BreakFlag, -1);
-    EXPECT_EQ(state().TicketCount, 5);
+    EXPECT_EQ(core::state().TicketCount, 5);
 }
 
 TEST(CommandFrame, NestedCommandsPopTheirOwnLevels) {
     test::TestPlatform tp;
-    state().CommandGroup = 4000;
+    core::state().CommandGroup = 4000;
     BeginMenuCommand("CompareSub", 0);
     // A worker starts a command under another item.
-    state().CommandGroup = 6000;
-    state().CommandId = 0;
+    core::state().CommandGroup = 6000;
+    core::state().CommandId = 0;
     BeginMenuCommand("BearbeitenSub", 0);
-    EXPECT_EQ(state().OutputWindowDepth, 2);
-    EXPECT_EQ(state().CommandId, 6001);
+    EXPECT_EQ(core::state().OutputWindowDepth, 2);
+    EXPECT_EQ(core::state().CommandId, 6001);
     EndMenuCommand();
-    EXPECT_EQ(state().OutputWindowDepth, 1);
-    EXPECT_EQ(state().CommandId, 0);  // every pop ends the command id
+    EXPECT_EQ(core::state().OutputWindowDepth, 1);
+    EXPECT_EQ(core::state().CommandId, 0);  // every pop ends the command id
     EndMenuCommand();
-    EXPECT_EQ(state().CommandId, 0);
+    EXPECT_EQ(core::state().CommandId, 0);
 }
 
 struct RouteCase {
@@ -286,7 +286,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         const bool weekDialog = QString::fromUtf8(c.worker) == QStringLiteral("WeekInput");
         if (weekDialog)
             tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&switchId](const platform::Prompt&) {
-                switchId = state().CommandId;
+                switchId = core::state().CommandId;
                 return platform::Reply{};
             });
         const bool ticketSwitch = QString::fromUtf8(c.worker) == QStringLiteral("SelectTicket") ||
@@ -294,7 +294,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                                   QString::fromUtf8(c.worker) == QStringLiteral("RunCollection");
         if (ticketSwitch)
             tp.interaction().expectDialog("ScheinNummer", [&switchId](const platform::Prompt& p) {
-                switchId = state().CommandId;
+                switchId = core::state().CommandId;
                 std::any_cast<tickets::TicketNumberForm*>(p.context)->esc();
                 return platform::Reply{};
             });
@@ -309,7 +309,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
                                QString::fromUtf8(c.worker) == QStringLiteral("ConvertForeignSystem");
         if (ownSystem) {
             tp.interaction().expectDialog("GetFiles", [&switchId](const platform::Prompt& p) {
-                switchId = state().CommandId;
+                switchId = core::state().CommandId;
                 std::any_cast<systems::FileDialogController*>(p.context)->escClick();
                 return platform::Reply{};
             });
@@ -318,7 +318,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         const bool backupRun = QString::fromUtf8(c.worker) == QStringLiteral("RunBackup");
         if (backupRun)
             tp.interaction().expectDialog("BackupForm", [&switchId](const platform::Prompt& p) {
-                switchId = state().CommandId;
+                switchId = core::state().CommandId;
                 std::any_cast<backup::BackupForm*>(p.context)->escClick();
                 return platform::Reply{};
             });
@@ -332,7 +332,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
             tp.interaction().expect(
                 analysis && c.id == 4022 ? platform::PromptKind::Dialog : platform::PromptKind::Message,
                 [&switchId](const platform::Prompt& p) {
-                    switchId = state().CommandId;
+                    switchId = core::state().CommandId;
                     return platform::Reply{int(p.buttons.size()) - 1, {}, false};
                 });
         // Nor is the printer set-up: its dialog shows it, and for which command.
@@ -340,7 +340,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         if (printerSetup) {
             ASSERT_TRUE(test::writeWinPar(test::countryWinParRecord(10)));
             tp.interaction().expectDialog("PrinterFormStandard", [&switchId](const platform::Prompt& p) {
-                switchId = state().CommandId;
+                switchId = core::state().CommandId;
                 std::any_cast<printing::ListPrinterForm*>(p.context)->esc();
                 return platform::Reply{};
             });
@@ -353,7 +353,7 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
             tp.interaction().expect(
                 c.id == 2009 ? platform::PromptKind::Dialog : platform::PromptKind::Message,
                 [&switchId](const platform::Prompt& p) {
-                    switchId = state().CommandId;
+                    switchId = core::state().CommandId;
                     return platform::Reply{int(p.buttons.size()) - 1, {}, false};
                 });
         // Nor is the Halvo filtering: without its values it says so.
@@ -363,18 +363,18 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         RunMenuItem(QString::fromUtf8(c.menu), c.index);
         if (halvo) {
             EXPECT_TRUE(tp.interaction().allConsumed());
-            EXPECT_EQ(state().OutputWindowDepth, 0);
+            EXPECT_EQ(core::state().OutputWindowDepth, 0);
             continue;
         }
         if (statisticsDisplay) {
             EXPECT_TRUE(tp.interaction().allConsumed());
-            EXPECT_EQ(state().OutputWindowDepth, 0);
+            EXPECT_EQ(core::state().OutputWindowDepth, 0);
             continue;
         }
         if (ticketSwitch || ownSystem || comparison || backupRun || weekDialog || printerSetup || ticketRun) {
             EXPECT_TRUE(tp.interaction().allConsumed());
             EXPECT_EQ(switchId, c.id);
-            EXPECT_EQ(state().OutputWindowDepth, 0);
+            EXPECT_EQ(core::state().OutputWindowDepth, 0);
             continue;
         }
         ASSERT_EQ(workerCalls().size(), 1u) << standInWorkers().join(", ").toStdString();
@@ -382,9 +382,9 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         if (c.id != 0) {
             EXPECT_EQ(workerCalls()[0].commandId, c.id);
         }
-        EXPECT_EQ(state().OutputWindowDepth, 0);
+        EXPECT_EQ(core::state().OutputWindowDepth, 0);
         if (c.id != 1009 && c.id != 0) {
-            EXPECT_EQ(state().CommandId, 0);
+            EXPECT_EQ(core::state().CommandId, 0);
         }
         EXPECT_EQ(tp.beeper().count(), 0);
     }
@@ -398,9 +398,9 @@ TEST(CommandFrame, HtmlTitleNamesTheCountry) {
     bool exporting = false;
     tp.interaction().expect(platform::PromptKind::Message, [&](const platform::Prompt& p) {
         EXPECT_EQ(p.title, "FEHLER");
-        title = state().CommandTitle;
-        id = state().CommandId;
-        exporting = state().HtmlExportCommand;
+        title = core::state().CommandTitle;
+        id = core::state().CommandId;
+        exporting = core::state().HtmlExportCommand;
         return platform::Reply{0, {}, false};
     });
     TopLevel_Click(9);
@@ -409,7 +409,7 @@ TEST(CommandFrame, HtmlTitleNamesTheCountry) {
     EXPECT_EQ(title, "Html-Formulare: Österreich");
     EXPECT_EQ(id, 10003);
     EXPECT_TRUE(exporting);
-    EXPECT_FALSE(state().HtmlExportCommand);
+    EXPECT_FALSE(core::state().HtmlExportCommand);
 }
 
 TEST(CommandFrame, RunById) {
@@ -449,7 +449,7 @@ TEST(CommandFrame, RunById) {
         int16_t seenId = 0;
         if (worker == QStringLiteral("EditOwnSystem"))
             tp.interaction().expectDialog("GetFiles", [&seenId](const platform::Prompt& p) {
-                seenId = state().CommandId;
+                seenId = core::state().CommandId;
                 std::any_cast<systems::FileDialogController*>(p.context)->escClick();
                 return platform::Reply{};
             });
@@ -457,14 +457,14 @@ TEST(CommandFrame, RunById) {
             tp.interaction().expect(platform::PromptKind::Message, [&seenId](const platform::Prompt& p) {
                 EXPECT_TRUE(p.lines.join(' ').contains("Keine eigenen Systeme"))
                     << p.lines.join(' ').toStdString();
-                seenId = state().CommandId;
+                seenId = core::state().CommandId;
                 return platform::Reply{0, {}, true};
             });
         const bool comparison =
             worker == QStringLiteral("RunDrawComparison") || worker == QStringLiteral("RunResultAnalysis");
         if (comparison)
             tp.interaction().expect(platform::PromptKind::Message, [&seenId](const platform::Prompt& p) {
-                seenId = state().CommandId;
+                seenId = core::state().CommandId;
                 return platform::Reply{int(p.buttons.size()) - 1, {}, false};
             });
         RunCommandById(c.id, c.modifiers);
@@ -476,7 +476,7 @@ TEST(CommandFrame, RunById) {
         if (worker == QStringLiteral("EditOwnSystem") || worker == QStringLiteral("ListTicketSystems")) {
             EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
             EXPECT_EQ(seenId, c.id);
-            EXPECT_EQ(state().OutputWindowDepth, 0);
+            EXPECT_EQ(core::state().OutputWindowDepth, 0);
             continue;
         }
         if (c.worker) {
@@ -487,7 +487,7 @@ TEST(CommandFrame, RunById) {
         } else {
             EXPECT_TRUE(workerCalls().empty());
             EXPECT_EQ(tp.beeper().count(), 1);
-            EXPECT_EQ(state().OutputWindowDepth, 0);
+            EXPECT_EQ(core::state().OutputWindowDepth, 0);
         }
     }
 }

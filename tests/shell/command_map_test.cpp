@@ -54,7 +54,7 @@ TEST(SyndicateCommands, SwitchingStaysOnTheNewTicketListingReturns) {
         RunMenuItem("Partnershipsub", index);
         EXPECT_EQ(c.TicketFolder, index == 0 ? "00012\\" : "00007\\");
         EXPECT_EQ(c.GameForm, 2);  // the game always comes back
-        EXPECT_FALSE(state().SyndicateCommand);
+        EXPECT_FALSE(core::state().SyndicateCommand);
         EXPECT_TRUE(c.OutsideSyndicateCommand);
         EXPECT_TRUE(c.TicketLevel);
         EXPECT_EQ(c.ContinueFlag, -1);
@@ -69,7 +69,7 @@ TEST(SyndicateCommands, OpenPaymentsListAsCommand6004) {
     bool cancelAtWork = false;
     // The run asks for the syndicate first: its number dialog shows the command it runs for.
     const auto atNumber = [&](const platform::Prompt& p) {
-        idAtWork = state().CommandId;
+        idAtWork = core::state().CommandId;
         listAtWork = core::state().ListRequest;
         cancelAtWork = syndicate::serviceState().CancelChargeCommand;
         std::any_cast<tickets::TicketNumberForm*>(p.context)->esc();
@@ -82,7 +82,7 @@ TEST(SyndicateCommands, OpenPaymentsListAsCommand6004) {
     EXPECT_TRUE(listAtWork);
     EXPECT_FALSE(core::state().ListRequest);  // cleared at the end
     EXPECT_FALSE(commandMap().OpenPaymentsCommand);
-    EXPECT_FALSE(state().PaymentCommand);
+    EXPECT_FALSE(core::state().PaymentCommand);
     // Collecting contributions runs as the payment it began as.
     tp.interaction().expectDialog("ScheinNummer", atNumber);
     RunMenuItem("Zahlungsverkehr", 0);
@@ -126,14 +126,14 @@ TEST(MenuCommands, WorkersRunOnlyWhereTheirConditionsHold) {
     RunMenuItem("GenerateSub", 13);
     EXPECT_TRUE(workerCalls().empty());
     // Called from the generation run, the filter page opens inside the running command.
-    state().FilterEditFromRun = true;
-    state().CommandId = 2001;
+    core::state().FilterEditFromRun = true;
+    core::state().CommandId = 2001;
     test::expectSystemParameters(tp);
     RunMenuItem("GenerateSub", 12);
     ASSERT_EQ(workerCalls().size(), 1u);
     EXPECT_EQ(workerCalls()[0].worker, "ShowSystemParameters");
     EXPECT_EQ(workerCalls()[0].commandId, 2001);
-    EXPECT_FALSE(state().FilterEditFromRun);
+    EXPECT_FALSE(core::state().FilterEditFromRun);
     // The Halvo filter sizes.
     standInLog().clear();
     tp.interaction().expectMessage("HINWEIS", "nicht vorhanden!", 0);
@@ -149,7 +149,7 @@ TEST(MenuCommands, WorkersRunOnlyWhereTheirConditionsHold) {
     });
     RunMenuItem("SaveRestore", 0);
     EXPECT_TRUE(c.MenuHelp);
-    EXPECT_EQ(state().SaveRestoreChoice, 0);
+    EXPECT_EQ(core::state().SaveRestoreChoice, 0);
     EXPECT_EQ(c.ContinueFlag, -1);
 }
 
@@ -157,7 +157,7 @@ TEST(MenuCommands, DeletingADrawAsksWithoutTheSystemColumn) {
     test::TestPlatform tp;
     bool systemsShown = true;
     frameHooks().QuickGameSelect = [&] {
-        systemsShown = state().QuickSelectShowsSystems;
+        systemsShown = core::state().QuickSelectShowsSystems;
         core::state().ContinueFlag = 0;
     };
     TopLevel_Click(3);
@@ -191,7 +191,7 @@ TEST(ToolBarPopups, OfferTheirItemsBelowTheButtonAndRunTheChoice) {
     // The partner analysis asks for its period first; Esc ends it.
     int16_t askedFor = 0;
     tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&askedFor](const platform::Prompt&) {
-        askedFor = state().CommandId;
+        askedFor = core::state().CommandId;
         return platform::Reply{};
     });
     mc.toolMouseDown(ToolButton::Statistik, 1);
@@ -229,7 +229,8 @@ TEST(ToolBarPopups, CtrlOnTheStatisticsButtonRunsTheUpdateAsTheMenuDoes) {
         core::state().DrawHistoryAvailable = true;
         // The period dialog of the update, and the command it was asked for.
         tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&seen, route](const platform::Prompt& p) {
-            seen[route].push_back({QStringLiteral("WeekInput"), 0, state().CommandId, state().CommandTitle});
+            seen[route].push_back(
+                {QStringLiteral("WeekInput"), 0, core::state().CommandId, core::state().CommandTitle});
             (void)p;
             return platform::Reply{};
         });
@@ -245,7 +246,7 @@ TEST(ToolBarPopups, CtrlOnTheStatisticsButtonRunsTheUpdateAsTheMenuDoes) {
         }
         EXPECT_TRUE(tp.interaction().allConsumed()) << route;
         EXPECT_TRUE(workerCalls().empty()) << route;
-        EXPECT_EQ(state().OutputWindowDepth, 0);
+        EXPECT_EQ(core::state().OutputWindowDepth, 0);
     }
     ASSERT_EQ(seen[0].size(), 1u);
     ASSERT_EQ(seen[1].size(), 1u);
@@ -265,10 +266,10 @@ namespace {
 TEST(MenuCommands, SelectionAnalysisRunsUnderItsTitleWithoutAFrame) {
     test::TestPlatform tp;
     State& s = state();
-    s.CommandTitle = "Eigene Systeme bearbeiten";
+    core::state().CommandTitle = "Eigene Systeme bearbeiten";
     s.HeadLines[1] = "Zeile eins";
     s.SelectionAnalysis = true;
-    s.OwnSystemAnalysisMode = true;
+    core::state().OwnSystemAnalysisMode = true;
     test::systemSearchFolders();
     test::writeDataFile("00001\\07-00007.PLH", test::schemeSystem(7, 7));
     test::writeDataFile("00001\\07-00007.EZA", "3\r\n9\r\n17\r\n22\r\n31\r\n40\r\n48\r\n");
@@ -279,12 +280,12 @@ TEST(MenuCommands, SelectionAnalysisRunsUnderItsTitleWithoutAFrame) {
     // The grid's system is analysed without the file dialog: the analysis asks for its period and
     // is left there.
     tp.interaction().expectDialog("WeekInput", [&](const platform::Prompt&) {
-        titleAtWork = state().CommandTitle;
+        titleAtWork = core::state().CommandTitle;
         lineAtWork = state().HeadLines[1];
-        hypotheticalAtWork = state().HypotheticalEvaluation;
+        hypotheticalAtWork = core::state().HypotheticalEvaluation;
         return platform::Reply{0, {}, false};
     });
-    const int depth = s.OutputWindowDepth;
+    const int depth = core::state().OutputWindowDepth;
     RunMenuItem("CompareSubres", 4);
     EXPECT_TRUE(tp.interaction().allConsumed());
     // At work the head names the analysis, not the command it runs inside.
@@ -292,11 +293,11 @@ TEST(MenuCommands, SelectionAnalysisRunsUnderItsTitleWithoutAFrame) {
     EXPECT_TRUE(lineAtWork.startsWith("Hist. Gewinnanalyse, eigene Systeme von "))
         << lineAtWork.toStdString();
     EXPECT_TRUE(hypotheticalAtWork);
-    EXPECT_EQ(s.CommandTitle, "Eigene Systeme bearbeiten");
+    EXPECT_EQ(core::state().CommandTitle, "Eigene Systeme bearbeiten");
     EXPECT_EQ(s.HeadLines[1], "Zeile eins");
-    EXPECT_EQ(s.OutputWindowDepth, depth);
-    EXPECT_FALSE(s.HypotheticalEvaluation);
-    EXPECT_FALSE(s.HalvoAutoFilterRun);
+    EXPECT_EQ(core::state().OutputWindowDepth, depth);
+    EXPECT_FALSE(core::state().HypotheticalEvaluation);
+    EXPECT_FALSE(core::state().HalvoAutoFilterRun);
 }
 
 struct AddressView : MainView {
@@ -334,7 +335,7 @@ TEST(MenuCommands, BackupFormRunsTheChosenSaveOrRestoreInItsFrame) {
     std::vector<int16_t> ids;
     const auto pick = [&](const QString& path) {
         tp.interaction().expectDialog("BackupForm", [&ids, path](const platform::Prompt& p) {
-            ids.push_back(state().CommandId);
+            ids.push_back(core::state().CommandId);
             auto* form = std::any_cast<backup::BackupForm*>(p.context);
             form->pathText = path;
             form->okClick();
@@ -348,7 +349,7 @@ TEST(MenuCommands, BackupFormRunsTheChosenSaveOrRestoreInItsFrame) {
     QFile copy(medium.path() + "/LAND.DAT");
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), "land");
-    EXPECT_EQ(state().SaveRestoreChoice, 0);
+    EXPECT_EQ(core::state().SaveRestoreChoice, 0);
     EXPECT_TRUE(core::state().MenuHelp);
     EXPECT_EQ(core::state().ContinueFlag, -1);
 
@@ -361,7 +362,7 @@ TEST(MenuCommands, BackupFormRunsTheChosenSaveOrRestoreInItsFrame) {
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(test::readFile("LAND.DAT"), "land");
     EXPECT_EQ(ids, (std::vector<int16_t>{9001, 9002, 9002}));
-    EXPECT_EQ(state().SaveRestoreChoice, 1);
+    EXPECT_EQ(core::state().SaveRestoreChoice, 1);
     EXPECT_TRUE(core::state().ProgramEnding);
 }
 

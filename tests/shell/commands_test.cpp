@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "core/state.h"
 #include "shell/command_frame.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
@@ -239,9 +240,9 @@ TEST(CommandTable, AccessKeys) {
 
 TEST(CommandTable, GroupAndIndexOfIds) {
     test::TestPlatform tp;
-    state().CommandId = 77;
+    core::state().CommandId = 77;
     EXPECT_EQ(GetCommandGroup(4003), 4000);
-    EXPECT_EQ(state().CommandId, 0);
+    EXPECT_EQ(core::state().CommandId, 0);
     EXPECT_EQ(GetCommandGroup(10004), 10000);
     EXPECT_EQ(GetCommandGroup(999), 0);
     EXPECT_EQ(GetMenuIndex(4003), 2);

@@ -127,13 +127,13 @@ TEST(ControlTexts, TextsThatFollowTheMode) {
               "Strg---Click: die aktuelle Scheinnummer gewählt.");
     tickets::state().SelectedNumberText = "Alle";
     EXPECT_EQ(again(ExplainTicketScope), "Durch Anklicken wird die Auswahl von allen Scheinen gewählt.");
-    s.HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     EXPECT_EQ(again(ExplainIgnoreExtraLottery), "Durch Anklicken wird die Zusatzlotterie ignoriert.");
-    s.DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     again(ExplainExtraLotteryToggle);
     EXPECT_TRUE(shown().startsWith("Durch Anklicken wird das Zahlenfeld, auf das"));
     // In a folder choice the file-name field shows the default text.
-    s.DefaultStatusText = "Bitte wählen";
+    core::state().DefaultStatusText = "Bitte wählen";
     c.DirectorySetMode = true;
     EXPECT_EQ(again(ExplainFileNameEntry), "Bitte wählen");
     EXPECT_EQ(s.StatusId, -2);
@@ -183,9 +183,9 @@ TEST(ControlTexts, ModeButtonSubjects) {
         {[] {}, false, 93, "Durch Anklicken wird die Funktion 'Spielschein wechseln' gewählt."},
         {[&] { tickets::state().MemberMode = true; }, false, 93,
          "Durch Anklicken wird die Funktion 'Zahlungseingang verbuchen' gewählt."},
-        {[&] { s.TipCheckMode = true, tickets::state().MemberMode = true; }, false, 93,
+        {[&] { core::state().TipCheckMode = true, tickets::state().MemberMode = true; }, false, 93,
          "Durch Anklicken wird die Funktion 'Tipp-Zahlen prüfen' gewählt."},
-        {[&] { systems::state().ManageSystemsMode = true, s.TipCheckMode = true; }, true, 93,
+        {[&] { systems::state().ManageSystemsMode = true, core::state().TipCheckMode = true; }, true, 93,
          "Durch Anklicken wird die Funktion 'System-Sperrstatus ändern' gewählt."},
         {[&] { systems::state().ManageSystemsMode = true; }, false, 94,
          "Durch Anklicken wird die Funktion 'System ändern' gewählt."},
@@ -194,7 +194,7 @@ TEST(ControlTexts, ModeButtonSubjects) {
          "Durch Anklicken wird der gesamte verfügbare Zahlenbereich gewählt."},
     };
     for (const auto& k : cases) {
-        tickets::state().MemberMode = systems::state().ManageSystemsMode = s.TipCheckMode = false;
+        tickets::state().MemberMode = systems::state().ManageSystemsMode = core::state().TipCheckMode = false;
         c.FullRangeFromText.clear();
         k.mode();
         s.StatusId = -1;
@@ -284,16 +284,16 @@ TEST(ControlTexts, OutputArrows) {
         EXPECT_EQ(s.StatusId, k.arrow + 1);
     }
     // A history list pages by pages and years.
-    s.HistoryListMode = true;
+    core::state().HistoryListMode = true;
     s.StatusId = -1;
     ExplainOutputBox(0);
     EXPECT_EQ(shown(), move + "eine Seite, (Strg---Click: um ein Jahr) nach oben  bewegt." + hint);
     s.StatusId = -1;
     ExplainOutputBox(3);
     EXPECT_EQ(shown(), move + "eine Seite nach unten  bewegt." + hint);
-    s.HistoryListMode = false;
+    core::state().HistoryListMode = false;
     // In a hypothetical evaluation the arrows move the selection.
-    s.HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     s.StatusId = -1;
     ExplainOutputBox(5);
     EXPECT_EQ(shown(), "Die Auswahl wird abgebrochen.");
@@ -304,7 +304,7 @@ TEST(ControlTexts, OutputArrows) {
     ExplainOutputBox(1);
     EXPECT_EQ(shown(), "Durch Anklicken wird die Auswahlmarkierung um ein Element nach oben  bewegt." + hint);
     // Nothing in a hypothetical generation, or for an arrow that does not exist.
-    s.GenerateMode = true;
+    core::state().GenerateMode = true;
     s.StatusId = -1;
     const int n = paints.count();
     ExplainOutputBox(4);
@@ -313,14 +313,14 @@ TEST(ControlTexts, OutputArrows) {
     EXPECT_EQ(paints.count(), n);
 
     // The output boxes.
-    s.GenerateMode = false;
+    core::state().GenerateMode = false;
     s.StatusId = -1;
     ExplainOutputBoxPointer(false);
     EXPECT_EQ(shown(), "Durch Anklicken wird der Spielschein gewählt. Doppel-Click wird er aktiviert.");
-    s.DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     ExplainOutputBoxPointer(false);
     EXPECT_EQ(s.StatusId, 100);
-    s.HypotheticalEvaluation = false;
+    core::state().HypotheticalEvaluation = false;
     s.StatusId = -1;
     ExplainOutputBoxPointer(true);
     EXPECT_EQ(
@@ -344,7 +344,7 @@ TEST(ControlTexts, StatisticsGraph) {
     EXPECT_EQ(state().StatusTextBuffer, "Rangfolge: 1    --   Zahl: 7  --   Häufigkeit: 1.234");
     EXPECT_EQ(shown(), "Rangfolge: 1    --   Zahl: 7  --   Häufigkeit: 1.234");
     EXPECT_EQ(state().StatusId, 1);
-    EXPECT_FALSE(state().XplainFromTimer);
+    EXPECT_FALSE(core::state().XplainFromTimer);
 
     c.CurrentDrawNo = 1;  // number order
     pop = ExplainStatisticsGraph("Graphics", 2, false);
@@ -361,7 +361,7 @@ TEST(ControlTexts, StatisticsGraph) {
     EXPECT_TRUE(pop.contains("Zahl: 0"));
 
     // While draw statistics are edited the field help is shown.
-    state().StatisticsEditMode = true;
+    core::state().StatisticsEditMode = true;
     c.NotHalvoSystem = true;
     EXPECT_EQ(ExplainStatisticsGraph("Graphics", 3), "");
     EXPECT_TRUE(shown().startsWith("Durch Anklicken wird das Zahlenfeld"));

@@ -60,8 +60,8 @@ TEST_F(CountryCommand, OkChangesTheCountryInsideTheFrame) {
         EXPECT_EQ(p.title, " Länderauswahl ");
         EXPECT_EQ(p.lines.size(), 19);
         EXPECT_EQ(p.value.toInt(), 9);  // Nordrhein-Westfalen preselected
-        idWhileShown = state().CommandId;
-        depthWhileShown = state().OutputWindowDepth;
+        idWhileShown = core::state().CommandId;
+        depthWhileShown = core::state().OutputWindowDepth;
         platform::Reply r;
         r.accepted = true;
         r.value = 1;  // Bayern
@@ -85,8 +85,8 @@ TEST_F(CountryCommand, OkChangesTheCountryInsideTheFrame) {
     EXPECT_EQ(printing::state().SlipPrinterDisplayName, "EPSON LQ");
     EXPECT_EQ(printing::state().ListPrinterDisplayName, "EPSON LX400");
     EXPECT_EQ(printing::state().ListInitCode, "");
-    EXPECT_EQ(state().OutputWindowDepth, 0);
-    EXPECT_EQ(state().CommandId, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().CommandId, 0);
 }
 
 TEST_F(CountryCommand, EscAndTheSameCountryChangeNothing) {
@@ -103,7 +103,7 @@ TEST_F(CountryCommand, EscAndTheSameCountryChangeNothing) {
     EXPECT_EQ(core::state().CountryNumber, 10);
     EXPECT_EQ(storedCountry(), 10);
     EXPECT_EQ(layouts, 0);
-    EXPECT_EQ(state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
 }
 
 TEST_F(CountryCommand, ConversionItemRunsTheDataConversion) {
@@ -111,8 +111,8 @@ TEST_F(CountryCommand, ConversionItemRunsTheDataConversion) {
     tp.interaction().expectMessage("HINWEIS", "", 0);
     TopLevel_Click(7);
     RunMenuItem("SysparamSub", 6);
-    EXPECT_EQ(state().CommandGroup, 8000);
-    EXPECT_EQ(state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().CommandGroup, 8000);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
     EXPECT_EQ(core::state().ContinueFlag, -1);
     EXPECT_TRUE(workerCalls().empty());
 }

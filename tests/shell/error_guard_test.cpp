@@ -38,7 +38,7 @@ TEST_F(ErrorGuard, RaisedErrorsEndInTheReport) {
     };
     for (const Case& c : cases) {
         test::TestPlatform tp;
-        shell::state().CommandId = 2001;
+        core::state().CommandId = 2001;
         tp.interaction().expectMessage(QStringLiteral("FEHLER"), QString::fromUtf8(c.first), 0);
         EXPECT_FALSE(shell::RunGuarded(QStringLiteral("GenerateSub"), c.work));
         ASSERT_EQ(tp.interaction().asked().size(), 1u);

@@ -14,9 +14,9 @@
 namespace numaris::shell {
 namespace {
 
-using Flag = bool FunctionFlags::*;
+using Flag = bool core::FunctionFlags::*;
 #define F(name) \
-    { #name, &FunctionFlags::name }
+    { #name, &core::FunctionFlags::name }
 const std::map<std::string, Flag> kFlags = {F(TicketDataEditMode),
                                             F(PrintGeneratedMode),
                                             F(PrintStandardMode),
@@ -135,11 +135,11 @@ TEST(FunctionFlags, TableOfIds) {
     test::TestPlatform tp;
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << "id " << c.id << " group " << c.group);
-        state().CommandId = c.id;
-        state().CommandGroup = c.group;
+        core::state().CommandId = c.id;
+        core::state().CommandGroup = c.group;
         SetFunctionFlags();
         for (const auto& [name, flag] : kFlags) {
-            EXPECT_EQ(state().*flag, c.on.count(name) == 1) << name;
+            EXPECT_EQ(core::state().*flag, c.on.count(name) == 1) << name;
         }
         EXPECT_EQ(core::state().DefaultParamsMode, c.id != 6002);
     }
@@ -147,16 +147,16 @@ TEST(FunctionFlags, TableOfIds) {
 
 TEST(FunctionFlags, EveryCallRecomputesInFull) {
     test::TestPlatform tp;
-    state().CommandId = 4025;
+    core::state().CommandId = 4025;
     SetFunctionFlags();
-    ASSERT_TRUE(state().OwnSystemEvalMode);
-    state().CommandId = 2001;
-    state().PrintCommandMode = true;  // a worker's own setting does not survive the next decode
+    ASSERT_TRUE(core::state().OwnSystemEvalMode);
+    core::state().CommandId = 2001;
+    core::state().PrintCommandMode = true;  // a worker's own setting does not survive the next decode
     SetFunctionFlags();
-    EXPECT_FALSE(state().OwnSystemEvalMode);
-    EXPECT_FALSE(state().AnalysisMode);
-    EXPECT_FALSE(state().PrintCommandMode);
-    EXPECT_TRUE(state().PlainGenerateMode);
+    EXPECT_FALSE(core::state().OwnSystemEvalMode);
+    EXPECT_FALSE(core::state().AnalysisMode);
+    EXPECT_FALSE(core::state().PrintCommandMode);
+    EXPECT_TRUE(core::state().PlainGenerateMode);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST(RibbonChoice, AuswahlwetteWithShiftCtrlOpensTheKombiPlusPopupBelowTheRibbon
     EXPECT_TRUE(c.GameSelected);
     EXPECT_EQ(c.SystemIndex, 1);
     EXPECT_FALSE(gameChoice().PopupOpen);
-    EXPECT_FALSE(state().GameMenuPending);
+    EXPECT_FALSE(core::state().GameMenuPending);
 }
 
 TEST(RibbonChoice, GluecksspiraleWithoutPopupWhateverTheModifiers) {
@@ -130,7 +130,7 @@ TEST(RibbonChoice, AbandonedPopupClearsTheGame) {
     EXPECT_TRUE(r.tp.interaction().allConsumed());
     EXPECT_EQ(core::state().GameForm, 0);
     EXPECT_FALSE(core::state().GameSelected);
-    EXPECT_FALSE(state().GameMenuPending);
+    EXPECT_FALSE(core::state().GameMenuPending);
 }
 
 TEST(MenuChoice, SystemItemWithin150msReopensThePopup) {
@@ -167,14 +167,14 @@ TEST(MenuChoice, SpielformItemsChooseTheForm) {
     RunMenuItem("Spielmode", 3);
     EXPECT_EQ(core::state().GameForm, 4);
     EXPECT_TRUE(core::state().GluecksspiraleGame);
-    EXPECT_FALSE(state().GameMenuPending);
+    EXPECT_FALSE(core::state().GameMenuPending);
     RunMenuItem("Spielmode", 2);
     EXPECT_EQ(core::state().GameForm, 3);
     EXPECT_EQ(core::state().GameType, 1);
-    EXPECT_TRUE(state().GameMenuPending);
+    EXPECT_TRUE(core::state().GameMenuPending);
     // A click on the window ends the pending choice.
     CheckMenuSelected();
-    EXPECT_FALSE(state().GameMenuPending);
+    EXPECT_FALSE(core::state().GameMenuPending);
 }
 
 // The captions of a pop-up level, without "&".
@@ -249,7 +249,7 @@ TEST(FormPopup, APathThroughTheSubMenusChoosesFormTypeAndSystem) {
             EXPECT_EQ(c.SystemIndex, k.system);
         }
         if (k.chosen) {
-            EXPECT_EQ(state().GameMenuPending, k.pending);
+            EXPECT_EQ(core::state().GameMenuPending, k.pending);
         }
     }
 }

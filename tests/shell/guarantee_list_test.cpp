@@ -26,8 +26,8 @@ class GuaranteeList : public PrintFixture {
         core::State& c = core::state();
         c.TodayText = QStringLiteral("27.12.26");
         c.ListPageLength = 16;  // 8 lines under the heading of 5
-        shell::state().CommandTime = QStringLiteral("10:00");
-        shell::state().CommandTitle = QStringLiteral("Liste Garantiesysteme drucken");
+        core::state().CommandTime = QStringLiteral("10:00");
+        core::state().CommandTitle = QStringLiteral("Liste Garantiesysteme drucken");
         printing::state().BoldOnCode = QString::fromLatin1(kOn);
         printing::state().BoldOffCode = QString::fromLatin1(kOff);
     }
@@ -38,9 +38,9 @@ class GuaranteeList : public PrintFixture {
         EXPECT_FALSE(printing::state().SlipPrinterSelected);
         EXPECT_FALSE(systems::state().GarFamilyName);
         EXPECT_FALSE(systems::state().SystemFamilyName);
-        EXPECT_TRUE(shell::state().TicketHeadVisible);
+        EXPECT_TRUE(core::state().TicketHeadVisible);
         EXPECT_EQ(core::state().ListLeftMargin, 2);
-        EXPECT_EQ(shell::state().PrintJobOpen, 0);
+        EXPECT_EQ(core::state().PrintJobOpen, 0);
     }
 };
 
@@ -111,13 +111,13 @@ TEST_F(GuaranteeList, TheShippedListPrintsTheBuiltInSystems) {
 }
 
 TEST_F(GuaranteeList, WithoutAListANoticeAndNothingPrinted) {
-    shell::state().CommandTitle.clear();
+    core::state().CommandTitle.clear();
     tp.interaction().expectMessage("HINWEIS", "Liste der Garantiesysteme 'GARSYS.TXT' nicht vorhanden!", 0);
     shell::RunMenuItem("Spielmode", 8);
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_TRUE(port().isEmpty());
     EXPECT_EQ(core::state().ContinueFlag, -1);
-    EXPECT_EQ(shell::state().CommandTitle, "Liste Garantiesysteme drucken");  // the item's caption
+    EXPECT_EQ(core::state().CommandTitle, "Liste Garantiesysteme drucken");  // the item's caption
 }
 
 TEST_F(GuaranteeList, EmptyBinaryAndLongLinesPrintWhatTheyCan) {

@@ -70,9 +70,9 @@ TEST(DrawHeadLine, BoxFormMakesASingleFrontTheMiddle) {
 TEST(SetHeadLine, ScreenFormCentresOverTheWindowAndLaysOutParts) {
     test::TestPlatform tp;
     outputWindowHooks().CreateOutputWindow = [](int16_t) { return makeOutputWindowControls(); };
-    state().CommandTitle = "Ziehungsvergleich";
+    core::state().CommandTitle = "Ziehungsvergleich";
     OpenOutputWindow(QString(), -1, 0);
-    const int chars = static_cast<int>(state().OutputFormWidth / state().CharWidth);
+    const int chars = static_cast<int>(core::state().OutputFormWidth / state().CharWidth);
     QString fill = " ";
     int16_t offset = 0;
     QString t = "Titel";
@@ -102,7 +102,7 @@ TEST(SetHeadLine, RandomTextsAndWidthsNeverBreak) {
         const auto width = static_cast<int16_t>(static_cast<int>(rng() % 400) - 100);
         state().HeadLineAsText = (i % 3) == 0;
         state().CharWidth = static_cast<int16_t>(rng() % 3 == 0 ? 0 : rng() % 200);
-        state().OutputFormWidth = static_cast<int32_t>(rng() % 40000) - 10000;
+        core::state().OutputFormWidth = static_cast<int32_t>(rng() % 40000) - 10000;
         QString t = text, fill = " ";
         int16_t offset = 0;
         SetHeadLine(width, t, fill, offset);
@@ -121,14 +121,14 @@ TEST(ShowScheinHeader, NumberAndNameWithASingleAmpersandShown) {
     test::TestPlatform tp;
     core::state().TicketNumberText = " 7";
     state().TicketAddressLine = "Müller & Söhne, Hauptstr. 1";
-    state().TicketHeadVisible = true;
+    core::state().TicketHeadVisible = true;
     ShowScheinHeader();
     const FormControls& f = *state().OutputForm;
     EXPECT_EQ(f.ScheinNummer.caption, " 7");
     // Doubled, so that the label shows one "&" and takes none as an access key.
     EXPECT_EQ(f.ScheinName.caption, "Müller && Söhne, Hauptstr. 1");
     // Nothing while the ticket head is off, unless a command forces it.
-    state().TicketHeadVisible = false;
+    core::state().TicketHeadVisible = false;
     state().TicketAddressLine = "Anders";
     ShowScheinHeader();
     EXPECT_EQ(f.ScheinName.caption, "Müller && Söhne, Hauptstr. 1");
@@ -148,11 +148,11 @@ TEST(PlaceDialog, CentredInTheBandNeverAboveTheWindow) {
     f.StatusBar.height = 600;
     const int32_t h1 = 1050, h2 = 630;
     int32_t x = 0, y = 0;
-    state().KeysSent = true;
+    core::state().KeysSent = true;
     PlaceDialog(4000, 3000, x, y);
     EXPECT_EQ(x, 1500 + (9600 - 4000) / 2);
     EXPECT_EQ(y, 900 + h1 + (7200 - (h1 + h2) - 3000) / 2);
-    EXPECT_FALSE(state().KeysSent);
+    EXPECT_FALSE(core::state().KeysSent);
     // Taller than the band by more than the head line: at the window's top, not above it.
     PlaceDialog(4000, 9000, x, y);
     EXPECT_EQ(y, 900);

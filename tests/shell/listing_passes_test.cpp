@@ -2,6 +2,7 @@
 // bytes of a page, and the page-break rule.
 #include <gtest/gtest.h>
 
+#include "core/game_menus.h"
 #include "core/state.h"
 #include "printing/print_fixture.h"
 #include "shell/navigation.h"
@@ -33,19 +34,19 @@ class ListingPasses : public PrintFixture {
         c.NotEuroLotto = true;
         c.TitleLine = QStringLiteral("Lotto am Samstag");
         c.ListPageLength = 20;
-        shell::State& s = shell::state();
-        s.CommandTime = QStringLiteral("10:00");
-        s.DefaultStatusText =
+        core::state().CommandTime = QStringLiteral("10:00");
+        core::state().DefaultStatusText =
             QString::fromUtf8("Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.");
-        s.TicketHeadVisible = true;
-        s.GameSystemTitle = QStringLiteral("Lotto am Samstag");  // the title while the job runs
+        core::state().TicketHeadVisible = true;
+        core::gameMenus().GameSystemTitle =
+            QStringLiteral("Lotto am Samstag");  // the title while the job runs
         tickets::state().TicketTitle = QStringLiteral("Schein 7");
         printing::state().BoldOnCode = QString::fromLatin1(kBoldOn);
         printing::state().BoldOffCode = QString::fromLatin1(kBoldOff);
         openListingWindow(QStringLiteral("Testliste"));
-        shell::state().CommandTitle = QStringLiteral("Testliste");
+        core::state().CommandTitle = QStringLiteral("Testliste");
         // The print job sets these from the port printer's layout.
-        shell::state().PrinterRequested = false;
+        core::state().PrinterRequested = false;
     }
     static QByteArray pad(int n) { return QByteArray(n, ' '); }
     // A port line: the margin blanks before any text, then CR LF.
@@ -56,8 +57,8 @@ class ListingPasses : public PrintFixture {
 };
 
 TEST_F(ListingPasses, GoldenBytesOfAPrintedPage) {
-    shell::state().ScreenOutput = false;
-    shell::state().PrinterRequested = true;
+    core::state().ScreenOutput = false;
+    core::state().PrinterRequested = true;
     l.count = 3;
     runSyntheticListing(l);
     EXPECT_EQ(l.passes, 1);  // once, as pass 2
@@ -81,9 +82,9 @@ TEST_F(ListingPasses, GoldenBytesOfAPrintedPage) {
 }
 
 TEST_F(ListingPasses, PageBreaksNumbersAndFooterVariants) {
-    shell::state().ScreenOutput = false;
-    shell::state().PrinterRequested = true;
-    shell::state().PageNumberBase = 4;  // a continued listing keeps its numbering
+    core::state().ScreenOutput = false;
+    core::state().PrinterRequested = true;
+    core::state().PageNumberBase = 4;  // a continued listing keeps its numbering
     shell::state().KeepPageNumbering = true;
     l.count = 30;  // 17 lines a page, 6 for the heading: 11 entries on each page
     runSyntheticListing(l);
@@ -122,18 +123,18 @@ TEST_F(ListingPasses, PageBreaksNumbersAndFooterVariants) {
 TEST_F(ListingPasses, CheckNewPageBreaksOnlyPastTheLastLine) {
     shell::BeginPrintJob();
     shell::State& s = shell::state();
-    int16_t line = s.PageLastLine + 1;
+    int16_t line = core::state().PageLastLine + 1;
     core::TextLines heads;
     int16_t count = 0, withHeads = -1;
     shell::CheckNewPage(line, heads, count, withHeads);  // the first page: heading, no footer
     EXPECT_FALSE(port().contains("\f"));
     EXPECT_EQ(s.PageNumber, 1);
     const QByteArray first = port();
-    line = s.PageLastLine;
+    line = core::state().PageLastLine;
     shell::CheckNewPage(line, heads, count, withHeads);
     EXPECT_EQ(port(), first);
     EXPECT_FALSE(s.NewPageStarted);
-    line = s.PageLastLine + 1;
+    line = core::state().PageLastLine + 1;
     shell::CheckNewPage(line, heads, count, withHeads);
     EXPECT_TRUE(port().contains("\f\r"));
     EXPECT_EQ(s.PageNumber, 2);
@@ -143,8 +144,8 @@ TEST_F(ListingPasses, CheckNewPageBreaksOnlyPastTheLastLine) {
 TEST_F(ListingPasses, ScreenFirstThenPrinterNeitherAndBeenden) {
     {
         SCOPED_TRACE("screen and printer: the user pages through, then it is printed");
-        shell::state().ScreenOutput = true;
-        shell::state().PrinterRequested = true;
+        core::state().ScreenOutput = true;
+        core::state().PrinterRequested = true;
         SyntheticListing both;
         both.count = 15;
         tp.interaction().expect(PromptKind::PageWait, pageKey(PageDown));
@@ -159,7 +160,7 @@ TEST_F(ListingPasses, ScreenFirstThenPrinterNeitherAndBeenden) {
         SCOPED_TRACE("Beenden on the screen cancels the printing too");
         tp.ports().clear();
         core::state().ContinueFlag = -1;
-        shell::state().PrinterRequested = true;
+        core::state().PrinterRequested = true;
         SyntheticListing ended;
         ended.count = 15;
         tp.interaction().expect(PromptKind::PageWait, pageKey(Escape));
@@ -167,13 +168,13 @@ TEST_F(ListingPasses, ScreenFirstThenPrinterNeitherAndBeenden) {
         EXPECT_EQ(ended.passes, 1);
         EXPECT_TRUE(ended.printed.isEmpty());
         EXPECT_TRUE(port().isEmpty());
-        EXPECT_EQ(shell::state().PrintJobOpen, 0);
+        EXPECT_EQ(core::state().PrintJobOpen, 0);
     }
     {
         SCOPED_TRACE("neither: nothing is written");
         core::state().ContinueFlag = -1;
-        shell::state().ScreenOutput = false;
-        shell::state().PrinterRequested = false;
+        core::state().ScreenOutput = false;
+        core::state().PrinterRequested = false;
         SyntheticListing none;
         runSyntheticListing(none);
         EXPECT_EQ(none.passes, 0);
@@ -183,7 +184,7 @@ TEST_F(ListingPasses, ScreenFirstThenPrinterNeitherAndBeenden) {
 }
 
 TEST_F(ListingPasses, TheFirstScreenPageNeverWaits) {
-    shell::state().ScreenOutput = true;
+    core::state().ScreenOutput = true;
     l.count = 10;  // exactly one page
     tp.interaction().expect(PromptKind::PageWait, [](const platform::Prompt& p) {
         EXPECT_EQ(p.title, QStringLiteral("Testliste"));
@@ -196,7 +197,7 @@ TEST_F(ListingPasses, TheFirstScreenPageNeverWaits) {
 }
 
 TEST_F(ListingPasses, AWaitWithNobodyToAnswerEndsTheListing) {
-    shell::state().ScreenOutput = true;
+    core::state().ScreenOutput = true;
     l.count = 30;
     tp.interaction().expect(PromptKind::PageWait, [](const platform::Prompt&) { return platform::Reply{}; });
     runSyntheticListing(l);
@@ -219,10 +220,10 @@ TEST(OpenOutputPage, PlacesBoxesBelowEachOtherAndFromTheTopOnANewPage) {
     shell::OpenOutputPage(3, highlight, 0, width);
     const shell::PictureBox* first = s.OutputForm->boxAt(1);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(s.OutputBoxIndex, 1);
+    EXPECT_EQ(core::state().OutputBoxIndex, 1);
     EXPECT_EQ(first->top, s.OutputBoxTop);
     EXPECT_EQ(first->height, 3 * s.LineHeight);
-    EXPECT_EQ(s.LastOutputBoxIndex, 1);
+    EXPECT_EQ(core::state().LastOutputBoxIndex, 1);
     EXPECT_EQ(s.OutputDevice, first->surface.get());
 
     s.NewPageStarted = false;

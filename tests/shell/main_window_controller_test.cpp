@@ -104,7 +104,7 @@ TEST(MainWindowLayout, CountryAndWidthRules) {
         mc.LayoutToolBar();
         EXPECT_FALSE(mc.place(ToolButton::Group).visible);
         EXPECT_FALSE(mc.place(ToolButton::Filter).visible);
-        state().OutputFormWidth = 12000;
+        core::state().OutputFormWidth = 12000;
         mc.LayoutToolBar();
         EXPECT_TRUE(mc.place(ToolButton::Group).visible);
         EXPECT_TRUE(mc.place(ToolButton::Filter).visible);
@@ -234,7 +234,7 @@ TEST(MainWindowPanels, TicketDoubleClicksAndCountry) {
     std::vector<int> switchIds;
     for (int i = 0; i < 5; ++i)
         tp.interaction().expectDialog("ScheinNummer", [&switchIds](const platform::Prompt& p) {
-            switchIds.push_back(state().CommandId);
+            switchIds.push_back(core::state().CommandId);
             std::any_cast<tickets::TicketNumberForm*>(p.context)->esc();
             return platform::Reply{};
         });
@@ -247,7 +247,7 @@ TEST(MainWindowPanels, TicketDoubleClicksAndCountry) {
     // The country panel opens the country dialog under 8004; Esc leaves the country as it is.
     int16_t idWhileShown = 0;
     tp.interaction().expectDialog("CountryForm", [&](const platform::Prompt&) {
-        idWhileShown = state().CommandId;
+        idWhileShown = core::state().CommandId;
         return platform::Reply{};
     });
     mc.countryPanelClick(" Bayern");
@@ -260,18 +260,18 @@ TEST(MainWindowKeyboard, NumLockAndTimers) {
     test::TestPlatform tp;
     MainWindowController mc;
     mc.keyPressed(0x01000025, 0);  // Num Lock
-    EXPECT_EQ(state().NumLockSaved, tp.keyboard().numLock() ? 1 : 0);
+    EXPECT_EQ(core::state().NumLockSaved, tp.keyboard().numLock() ? 1 : 0);
     mc.keyPressed('A', 2);
     EXPECT_TRUE(mc.ctrlAtTicketClick());
     mc.keyPressed('A', 0);
     EXPECT_FALSE(mc.ctrlAtTicketClick());
 
     // The keypad's restore: the first tick switches Num Lock on, the second ends the timer.
-    state().NumLockSaved = 0;
+    core::state().NumLockSaved = 0;
     mc.requestNumLockRestore();
     tp.timers().advance(1);
-    EXPECT_FALSE(state().NumLockRestorePending);
-    EXPECT_EQ(state().NumLockSaved, 1);
+    EXPECT_FALSE(core::state().NumLockRestorePending);
+    EXPECT_EQ(core::state().NumLockSaved, 1);
     EXPECT_TRUE(mc.menuTimer().isActive());
     tp.timers().advance(1);
     EXPECT_FALSE(mc.menuTimer().isActive());
@@ -292,21 +292,21 @@ TEST(MainWindowKeyboard, SimulatedKeysThatSwitchedNumLockOffGetItBackThroughTheM
     {
         MainWindowController mc;
         core::SaveNumLock();  // on when the keypad was built
-        state().KeysSent = true;
+        core::state().KeysSent = true;
         tp.keyboard().setNumLock(false);
         core::RestoreNumLock();
-        EXPECT_TRUE(state().NumLockRestorePending);
+        EXPECT_TRUE(core::state().NumLockRestorePending);
         EXPECT_TRUE(mc.menuTimer().isActive());
         tp.timers().advance(1);
         EXPECT_TRUE(tp.keyboard().numLock());
-        EXPECT_FALSE(state().KeysSent);
+        EXPECT_FALSE(core::state().KeysSent);
     }
     // Without a main window the request stays pending and nothing is called.
     EXPECT_FALSE(core::input().StartMenuTimer);
-    state().KeysSent = true;
+    core::state().KeysSent = true;
     tp.keyboard().setNumLock(false);
     core::RestoreNumLock();
-    EXPECT_TRUE(state().NumLockRestorePending);
+    EXPECT_TRUE(core::state().NumLockRestorePending);
 }
 
 TEST(MainWindowStatus, ClockAndCaptions) {
@@ -326,8 +326,8 @@ TEST(MainWindowStatus, ClockAndCaptions) {
     EXPECT_EQ(mc.caption(), "Numaris 3.1b  ---  Lotto am Samstag");
     mc.SetMainCaption(false, "Lotto am Mittwoch");
     EXPECT_EQ(mc.caption(), "Lotto am Mittwoch");
-    state().OutputWindowDepth = 1;
-    state().CommandTitle = "Ziehungsvergleich";
+    core::state().OutputWindowDepth = 1;
+    core::state().CommandTitle = "Ziehungsvergleich";
     mc.SetCommandCaption("Lotto am Samstag (Normalspiel)");
     EXPECT_EQ(mc.caption(), "Ziehungsvergleich -- Lotto am Samstag (Normalspiel)");
     mc.SetCommandCaption("Ziehungsvergleich -- x");
@@ -392,22 +392,22 @@ TEST(MainWindowActivate, FirstActivationOnceThenHelpContextAndWidth) {
     probe.steps.clear();
     standInLog().clear();
     mainForm().Adresse.top = 100;
-    state().CommandHelpContext = 4001;
+    core::state().CommandHelpContext = 4001;
     mc.activate();
     EXPECT_EQ(probe.steps, QStringList{"focus"});
     EXPECT_TRUE(workerCalls().empty());
     EXPECT_EQ(mainForm().Adresse.top, 100);
     EXPECT_EQ(mc.HelpContextId, 10);
-    EXPECT_EQ(state().CommandHelpContext, 10);
-    EXPECT_FALSE(state().WideLayout);
-    state().OutputFormWidth = 12000;
+    EXPECT_EQ(core::state().CommandHelpContext, 10);
+    EXPECT_FALSE(core::state().WideLayout);
+    core::state().OutputFormWidth = 12000;
     mc.activate();
-    EXPECT_TRUE(state().WideLayout);
-    EXPECT_TRUE(state().WideScreen);
+    EXPECT_TRUE(core::state().WideLayout);
+    EXPECT_TRUE(core::state().WideScreen);
 
     // Nothing at all while the program ends.
     probe.steps.clear();
-    state().MaxOutputDepth = -1;
+    core::state().MaxOutputDepth = -1;
     mc.activate();
     EXPECT_TRUE(probe.steps.isEmpty());
 }
@@ -440,8 +440,8 @@ TEST(MainWindowActivate, CaptionAfterTheLastOutputWindow) {
         mc.ActivatePending = false;
         mc.setStatusText("alt");
         frameHooks().TitleLine = [] { return QStringLiteral("Lotto am Samstag (Normalspiel)"); };
-        state().MaxOutputDepth = k.maxDepth;
-        state().CaptionRefreshPending = true;
+        core::state().MaxOutputDepth = k.maxDepth;
+        core::state().CaptionRefreshPending = true;
 
         mc.activate();
         frameHooks().TitleLine = nullptr;
@@ -456,8 +456,8 @@ TEST(MainWindowActivate, CaptionAfterTheLastOutputWindow) {
             EXPECT_FALSE(c.CountryChangedPending);
         }
         EXPECT_FALSE(c.ResetMainCaption);
-        EXPECT_FALSE(state().CaptionRefreshPending);
-        EXPECT_EQ(mc.statusText(), state().DefaultStatusText);
+        EXPECT_FALSE(core::state().CaptionRefreshPending);
+        EXPECT_EQ(mc.statusText(), core::state().DefaultStatusText);
     }
 }
 
@@ -472,20 +472,20 @@ TEST(MainWindowActivate, FullScreenOptionResizesTheWindow) {
     mc.ActivatePending = false;
 
     core::state().FullScreenOption = true;
-    state().FullScreenChanged = true;
+    core::state().FullScreenChanged = true;
     mc.activate();
-    EXPECT_EQ(state().OutputFormWidth, 1280 * 15);
-    EXPECT_EQ(state().OutputFormHeight, 1024 * 15);
-    EXPECT_FALSE(state().FullScreenChanged);
+    EXPECT_EQ(core::state().OutputFormWidth, 1280 * 15);
+    EXPECT_EQ(core::state().OutputFormHeight, 1024 * 15);
+    EXPECT_FALSE(core::state().FullScreenChanged);
     EXPECT_TRUE(probe.steps.contains("move"));
-    EXPECT_TRUE(state().WideLayout);
+    EXPECT_TRUE(core::state().WideLayout);
 
     core::state().FullScreenOption = false;
-    state().FullScreenChanged = true;
+    core::state().FullScreenChanged = true;
     mc.activate();
-    EXPECT_EQ(state().OutputFormWidth, 9600);
-    EXPECT_EQ(state().OutputFormHeight, 7200);
-    EXPECT_FALSE(state().WideLayout);
+    EXPECT_EQ(core::state().OutputFormWidth, 9600);
+    EXPECT_EQ(core::state().OutputFormHeight, 7200);
+    EXPECT_FALSE(core::state().WideLayout);
 }
 
 TEST(MainWindowLoad, ButtonLookStartStateAndOutputSetUp) {
@@ -503,12 +503,12 @@ TEST(MainWindowLoad, ButtonLookStartStateAndOutputSetUp) {
         EXPECT_TRUE(core::state().GameSelectionCleared);
         EXPECT_EQ(gameChoice().RibbonPressed[0], -1);
         EXPECT_TRUE(mc.ActivatePending);
-        EXPECT_TRUE(state().MainFormLoaded);
+        EXPECT_TRUE(core::state().MainFormLoaded);
         // The main window is the output form, set up with its own metrics.
         EXPECT_TRUE(workerCalls().empty());
         EXPECT_EQ(state().OutputForm, mainFormPtr());
-        EXPECT_EQ(state().OutputFormWidth, 9600);
-        EXPECT_EQ(state().OutputFormHeight, 7200);
+        EXPECT_EQ(core::state().OutputFormWidth, 9600);
+        EXPECT_EQ(core::state().OutputFormHeight, 7200);
         EXPECT_GT(state().LineHeight, 0);
         EXPECT_GT(state().CharWidth, 0);
         EXPECT_TRUE(state().XplainReady);
@@ -522,18 +522,18 @@ TEST(MainWindowEvents, ExplanationTimerClickAndResize) {
     mc.onHideXplain = [&hidden] { ++hidden; };
 
     // Auto-hide: the pop-up goes.
-    state().XplainAutoHide = true;
-    state().XplainShown = true;
+    core::state().XplainAutoHide = true;
+    core::state().XplainShown = true;
     mainForm().XPlain.visible = true;
     mc.xplainTimer().start();
     tp.timers().advance(1000);
     EXPECT_EQ(hidden, 1);
-    EXPECT_FALSE(state().XplainShown);
+    EXPECT_FALSE(core::state().XplainShown);
     EXPECT_FALSE(mainForm().XPlain.visible);
     EXPECT_FALSE(mc.xplainTimer().isActive());
     EXPECT_TRUE(workerCalls().empty());
     // Otherwise the pending explanation is shown by the timer, and the status line gets it too.
-    state().XplainAutoHide = false;
+    core::state().XplainAutoHide = false;
     state().XplainReady = true;
     state().XplainControl = mainForm().ExitCommand;
     state().StatusTextBuffer = "Durch Anklicken wird das Programm beendet.";
@@ -541,7 +541,7 @@ TEST(MainWindowEvents, ExplanationTimerClickAndResize) {
     tp.timers().advance(1000);
     EXPECT_TRUE(mainForm().XPlain.visible);
     EXPECT_EQ(mc.statusText(), "Durch Anklicken wird das Programm beendet.");
-    EXPECT_FALSE(state().XplainFromTimer);
+    EXPECT_FALSE(core::state().XplainFromTimer);
     EXPECT_TRUE(mc.xplainTimer().isActive());  // now the display time
     EXPECT_EQ(mc.xplainTimer().interval(), 10000);
 
@@ -550,10 +550,10 @@ TEST(MainWindowEvents, ExplanationTimerClickAndResize) {
     core::state().MenuGameChosen = true;
     mc.windowClicked();
     EXPECT_TRUE(core::state().MenuGameChosen);  // nothing pending: not checked
-    state().GameMenuPending = true;
+    core::state().GameMenuPending = true;
     mc.windowClicked();
     EXPECT_FALSE(core::state().MenuGameChosen);
-    EXPECT_FALSE(state().GameMenuPending);
+    EXPECT_FALSE(core::state().GameMenuPending);
     core::state().MenuGameChosen = true;
     gameChoice().TitleResetPending = true;
     mc.windowClicked();
@@ -564,7 +564,7 @@ TEST(MainWindowEvents, ExplanationTimerClickAndResize) {
     standInLog().clear();
     mc.resized(14000, 9000);
     EXPECT_TRUE(workerCalls().empty());
-    EXPECT_EQ(state().OutputFormWidth, 9510);
+    EXPECT_EQ(core::state().OutputFormWidth, 9510);
     mc.load();
     standInLog().clear();
     core::state().LineCount = 3;
@@ -573,7 +573,7 @@ TEST(MainWindowEvents, ExplanationTimerClickAndResize) {
     EXPECT_EQ(state().PreviousFormHeight, 9000);
     EXPECT_EQ(mainForm().StatusBar.top, 9000 - mainForm().StatusBar.height);
     EXPECT_EQ(core::state().LineCount, 0);
-    EXPECT_TRUE(state().WideScreen);
+    EXPECT_TRUE(core::state().WideScreen);
 }
 
 }  // namespace
@@ -647,7 +647,7 @@ TEST(MainWindowHover, ToolBarAndRibbonsExplainThemselvesAndGiveF1TheirHelp) {
         mc.statusText().startsWith("Durch Anklicken wird die Spielform 'Lotto am Mittwoch' gewählt."));
     mc.xplainMouseMove();
     EXPECT_FALSE(mainForm().XPlain.visible);
-    EXPECT_EQ(mc.statusText(), state().DefaultStatusText);
+    EXPECT_EQ(mc.statusText(), core::state().DefaultStatusText);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct Window {
     FormControls* f = nullptr;
     Window() {
         outputWindowHooks().CreateOutputWindow = [](int16_t) { return makeOutputWindowControls(); };
-        state().CommandTitle = "Ziehungsvergleich";
+        core::state().CommandTitle = "Ziehungsvergleich";
         OpenOutputWindow(QString(), -1, 0);
         f = state().OutputForm.get();
         standInLog().clear();
@@ -32,7 +32,7 @@ struct Window {
 TEST(OutputWindowEvents, KeysGoToThePagingOrAreRemembered) {
     Window w;
     OutputWindow_KeyDown(*w.f, key_code::Help, 0);
-    EXPECT_EQ(state().PendingKeyCode, key_code::Help);
+    EXPECT_EQ(core::state().PendingKeyCode, key_code::Help);
     // Outside a page wait PageDown is ignored; during one it pages on.
     state().LoopIndex = 7;
     OutputWindow_KeyDown(*w.f, 34, 0);  // PageDown
@@ -53,7 +53,7 @@ TEST(OutputWindowEvents, KeysGoToThePagingOrAreRemembered) {
     EXPECT_FALSE(w.f->ArrowCtrlDown);
     w.tp.keyboard().setNumLock(true);
     OutputWindow_KeyDown(*w.f, key_code::NumLock, 0);
-    EXPECT_EQ(state().NumLockSaved, 1);
+    EXPECT_EQ(core::state().NumLockSaved, 1);
 }
 
 TEST(OutputWindowEvents, ArrowButtons) {
@@ -68,7 +68,7 @@ TEST(OutputWindowEvents, ArrowButtons) {
     EXPECT_EQ(state().MouseX, 120);
     EXPECT_EQ(state().StatusId, 3);  // the arrow's explanation
     // Outside a wait an arrow is no key; a focus move while controls are updated is none either.
-    EXPECT_EQ(state().PendingKeyCode, 0);
+    EXPECT_EQ(core::state().PendingKeyCode, 0);
     EXPECT_EQ(state().FocusedArrow, 4);
     Arrow_KeyDown(*w.f, 5, key_code::Escape);
     EXPECT_EQ(core::state().BreakFlag, -1);
@@ -102,12 +102,12 @@ TEST(OutputWindowEvents, BoxMouseAndHoverTexts) {
         w.f->StatusText.caption,
         "Durch Anklicken wird die zu dem Spielscheinfeld zugehörige Lottozahl im Hinweisfeld angezeigt.");
     state().GridHitTestActive = false;
-    state().HypotheticalEvaluation = true;
+    core::state().HypotheticalEvaluation = true;
     state().StatusId = status_id::Any;
     OutputBox_MouseMove(*w.f, 0);
     EXPECT_EQ(w.f->StatusText.caption,
               "Durch Anklicken wird der Spielschein gewählt. Doppel-Click wird er aktiviert.");
-    state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     OutputBox_MouseMove(*w.f, 0);
     EXPECT_EQ(state().StatusId, 100);
     OutputBox_Click(*w.f, 1);
@@ -118,9 +118,9 @@ TEST(OutputWindowEvents, BoxMouseAndHoverTexts) {
 TEST(OutputWindowEvents, AMouseUpOnTheSlipViewBringsBackTheLockedWinSummary) {
     Window w;
     core::state().MenuHelp = false;
-    state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     state().SidePanelUsed = true;
-    state().LastOutputBoxIndex = 11;
+    core::state().LastOutputBoxIndex = 11;
     state().WinSummaryText = "12,50 EUR";
     QString summary, afterMouseUp;
     w.tp.interaction().expect(platform::PromptKind::PageWait, [&](const platform::Prompt&) {
@@ -148,14 +148,14 @@ TEST(OutputWindowEvents, ActivateUnloadAndResize) {
     EXPECT_EQ(w.f->StatusText.fontSize, 6);
     OutputWindow_Unload(*w.f);
     EXPECT_EQ(state().StatusId, status_id::Any);
-    state().MainFormLoaded = true;
+    core::state().MainFormLoaded = true;
     core::state().ControlsUpdating = true;
     OutputWindow_Resize(*w.f, 12000, 9000);
     EXPECT_NE(w.f->width, 12000);  // skipped while controls are updated
     core::state().ControlsUpdating = false;
     OutputWindow_Resize(*w.f, 12000, 9000);
     EXPECT_EQ(w.f->width, 12000);
-    EXPECT_EQ(state().OutputFormWidth, 12000);
+    EXPECT_EQ(core::state().OutputFormWidth, 12000);
     EXPECT_EQ(w.f->StatusBar.top, 9000 - w.f->StatusBar.height);
 }
 

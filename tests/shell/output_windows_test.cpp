@@ -32,7 +32,7 @@ struct Instances {
 };
 
 void openCommand(const QString& title) {
-    state().CommandTitle = title;
+    core::state().CommandTitle = title;
     OpenOutputWindow(QString(), -1, 0);
 }
 
@@ -44,9 +44,9 @@ TEST(OutputLevels, OneInstancePerDepthReusedAndTitlesGivenBack) {
 
     openCommand("Ziehungsvergleich");
     EXPECT_EQ(inst.created, 1);
-    EXPECT_EQ(state().OutputWindowDepth, 1);
-    EXPECT_TRUE(state().OutputWindowOpen);
-    EXPECT_FALSE(state().MainFormIsOutput);
+    EXPECT_EQ(core::state().OutputWindowDepth, 1);
+    EXPECT_TRUE(core::state().OutputWindowOpen);
+    EXPECT_FALSE(core::state().MainFormIsOutput);
     const std::shared_ptr<FormControls> first = state().OutputForm;
     EXPECT_NE(first, mainFormPtr());
     EXPECT_EQ(first->kind, FormControls::Kind::Output);
@@ -58,21 +58,21 @@ TEST(OutputLevels, OneInstancePerDepthReusedAndTitlesGivenBack) {
     EXPECT_EQ(inst.created, 2);
     const std::shared_ptr<FormControls> second = state().OutputForm;
     CloseOutputWindow(0);
-    EXPECT_EQ(state().OutputWindowDepth, 1);
+    EXPECT_EQ(core::state().OutputWindowDepth, 1);
     EXPECT_EQ(c.TitleLine, "Ziehungsvergleich");
     EXPECT_EQ(state().OutputForm, first);
     EXPECT_FALSE(second->visible);  // hidden, kept for the next level 2
     EXPECT_TRUE(second->loaded);
 
-    state().CaptionRefreshPending = false;
-    state().TicketHeadVisible = false;
+    core::state().CaptionRefreshPending = false;
+    core::state().TicketHeadVisible = false;
     CloseOutputWindow(0);
-    EXPECT_EQ(state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
     EXPECT_EQ(c.TitleLine, "Lotto am Samstag (Normalspiel)");
     EXPECT_EQ(state().OutputForm, mainFormPtr());
-    EXPECT_TRUE(state().MainFormIsOutput);
-    EXPECT_TRUE(state().CaptionRefreshPending);
-    EXPECT_TRUE(state().TicketHeadVisible);
+    EXPECT_TRUE(core::state().MainFormIsOutput);
+    EXPECT_TRUE(core::state().CaptionRefreshPending);
+    EXPECT_TRUE(core::state().TicketHeadVisible);
     EXPECT_FALSE(first->visible);
 
     // The next commands reuse the instances; the title below is the one of now.
@@ -87,14 +87,14 @@ TEST(OutputLevels, OneInstancePerDepthReusedAndTitlesGivenBack) {
     EXPECT_EQ(c.TitleLine, "Lotto am Mittwoch (Normalspiel)");
     // One pop too many never goes below the main window.
     CloseOutputWindow(0);
-    EXPECT_EQ(state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
 }
 
 TEST(OutputLevels, AReusedWindowKeepsNoHeadLineOfTheCommandBefore) {
     test::TestPlatform tp;
     Instances inst;
     // The first command without the ticket head: its title stands where the ticket panels go.
-    state().TicketHeadVisible = false;
+    core::state().TicketHeadVisible = false;
     openCommand("Ziehungsstatistik aktualisieren");
     // The head line's picture, as the real window has one.
     auto head = std::make_shared<platform::RecordingSurface>(9540, 510);
@@ -102,7 +102,7 @@ TEST(OutputLevels, AReusedWindowKeepsNoHeadLineOfTheCommandBefore) {
     PrintHeadLines(1, 1);
     EXPECT_TRUE(head->page(0).textLines().join('|').contains("Ziehungsstatistik aktualisieren"));
     CloseOutputWindow(0);
-    state().TicketHeadVisible = true;
+    core::state().TicketHeadVisible = true;
     openCommand("Spielschein wechseln");
     EXPECT_EQ(inst.created, 1);
     const QString shown = head->page(0).textLines().join('|');
@@ -119,28 +119,28 @@ TEST(OutputLevels, GraphicsLevelIsUnloadedAndTheCommandGoesOn) {
     const std::shared_ptr<FormControls> list = state().OutputForm;
 
     OpenOutputWindow(QString(), 0, -1);
-    EXPECT_EQ(state().OutputWindowDepth, 2);
+    EXPECT_EQ(core::state().OutputWindowDepth, 2);
     EXPECT_EQ(state().OutputForm->kind, FormControls::Kind::Graphics);
     EXPECT_FALSE(state().OutputForm->visible);  // its caller shows it
     EXPECT_TRUE(statistics::GraphicsFormLoaded());
     EXPECT_EQ(inst.created, 1);
 
     // End-of-command state that a graphics pop leaves alone.
-    state().PrintJobOpen = -1;
+    core::state().PrintJobOpen = -1;
     c.BreakFlag = -1;
     c.LineCount = 3;
-    state().ArrowNavigation = true;
+    core::state().ArrowNavigation = true;
     state().StatusId = 7;
     c.StakeFileOpen = true;  // the ticket's work file
     standInLog().clear();
     CloseOutputWindow(-1);
     EXPECT_FALSE(statistics::GraphicsFormLoaded());
-    EXPECT_EQ(state().OutputWindowDepth, 1);
+    EXPECT_EQ(core::state().OutputWindowDepth, 1);
     EXPECT_EQ(state().OutputForm, list);
-    EXPECT_EQ(state().PrintJobOpen, -1);
+    EXPECT_EQ(core::state().PrintJobOpen, -1);
     EXPECT_EQ(c.BreakFlag, -1);
     EXPECT_EQ(c.LineCount, 3);
-    EXPECT_TRUE(state().ArrowNavigation);
+    EXPECT_TRUE(core::state().ArrowNavigation);
     EXPECT_EQ(state().StatusId, 1);
     EXPECT_TRUE(c.StakeFileOpen);
 
@@ -148,7 +148,7 @@ TEST(OutputLevels, GraphicsLevelIsUnloadedAndTheCommandGoesOn) {
     CloseOutputWindow(0);
     EXPECT_EQ(c.BreakFlag, 0);
     EXPECT_EQ(c.LineCount, 0);
-    EXPECT_FALSE(state().ArrowNavigation);
+    EXPECT_FALSE(core::state().ArrowNavigation);
     EXPECT_FALSE(c.StakeFileOpen);
 }
 
@@ -179,8 +179,8 @@ TEST(OutputLevels, WindowSizeAndPlace) {
         EXPECT_EQ(f.left, k.left);
         EXPECT_EQ(f.top, k.top);
         // Messages stand over the window.
-        EXPECT_EQ(state().OutputFormLeft, k.left);
-        EXPECT_EQ(state().OutputFormTop, k.top);
+        EXPECT_EQ(core::state().OutputFormLeft, k.left);
+        EXPECT_EQ(core::state().OutputFormTop, k.top);
         // The status bar at the bottom, box 0 between head line and status bar.
         EXPECT_EQ(f.StatusBar.top, k.height - f.StatusBar.height);
         EXPECT_EQ(state().OutputAreaBottom, f.StatusBar.top);
@@ -214,7 +214,7 @@ TEST(OutputBoxes, HeightsFollowTheLinesAndTheRoomLeft) {
     int16_t index = 0;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.lines);
-        state().OutputBoxIndex = ++index;
+        core::state().OutputBoxIndex = ++index;
         const int32_t top = state().NextBoxTop;
         int16_t lines = k.lines;
         NewOutputBox(lines, false, false, 0);
@@ -225,24 +225,24 @@ TEST(OutputBoxes, HeightsFollowTheLinesAndTheRoomLeft) {
         EXPECT_TRUE(b->visible);
         EXPECT_EQ(state().NextBoxTop, top + k.height);
         EXPECT_EQ(state().OutputDevice, b->surface.get());
-        EXPECT_EQ(state().HighestLoadedBox, index);
+        EXPECT_EQ(core::state().HighestLoadedBox, index);
     }
     // No room left: 3 lines get what there is, nothing negative.
-    state().OutputBoxIndex = 5;
+    core::state().OutputBoxIndex = 5;
     int16_t lines = 3;
     NewOutputBox(lines, true, false, 0);
     EXPECT_EQ(f.boxAt(5)->height, 0);
     EXPECT_EQ(f.boxAt(5)->backColor, core::state().FocusBackColor);
 
     // A restart places the next box at the top again; the boxes go with the level.
-    state().OutputBoxIndex = 6;
+    core::state().OutputBoxIndex = 6;
     lines = 2;
     NewOutputBox(lines, false, true, 0);
     EXPECT_EQ(f.boxAt(6)->top, state().OutputBoxTop);
-    EXPECT_EQ(state().LastOutputBoxIndex, 6);
+    EXPECT_EQ(core::state().LastOutputBoxIndex, 6);
     CloseOutputWindow(0);
     EXPECT_EQ(f.boxAt(1), nullptr);
-    EXPECT_EQ(state().HighestLoadedBox, 0);
+    EXPECT_EQ(core::state().HighestLoadedBox, 0);
 }
 
 TEST(OutputBoxes, TheGraphicPanelOfMoreThanTenGamesMovesUpInTheWideEvaluationLayout) {
@@ -258,8 +258,8 @@ TEST(OutputBoxes, TheGraphicPanelOfMoreThanTenGamesMovesUpInTheWideEvaluationLay
         windowWithRoom(3000);
         core::state().LinearGridLayout = true;
         core::state().MaxTipsPerTicket = k.maxTips;
-        state().DrawEvaluationMode = true;
-        state().WideLayout = true;
+        core::state().DrawEvaluationMode = true;
+        core::state().WideLayout = true;
         state().NewPageStarted = false;
         const int32_t top = state().NextBoxTop;
         bool restart = false;
@@ -275,12 +275,12 @@ TEST(OutputBoxes, PageFullAndTheSecondPanel) {
     windowWithRoom(1000);
     EXPECT_TRUE(IsPageFull(5, 0));  // 1,200 > 1,000
     EXPECT_FALSE(IsPageFull(4, 0));
-    state().DrawEvaluationMode = true;  // one line kept free below
+    core::state().DrawEvaluationMode = true;  // one line kept free below
     EXPECT_TRUE(IsPageFull(4, 0));
-    state().DrawEvaluationMode = false;
+    core::state().DrawEvaluationMode = false;
 
     // The second panel takes its height off the page.
-    state().OutputBoxIndex = 12;
+    core::state().OutputBoxIndex = 12;
     state().TipOutputLines = 2;
     SelectPanel12(false);
     const PictureBox* panel = state().OutputForm->boxAt(12);
@@ -313,7 +313,7 @@ TEST(OutputBoxes, NoRoomGivesNoLines) {
     EXPECT_EQ(state().OutputBoxHeight, 0);
     EXPECT_EQ(f.boxAt(0)->height, 0);
     state().LineHeight = 0;
-    state().OutputBoxIndex = 1;
+    core::state().OutputBoxIndex = 1;
     int16_t lines = 4;
     NewOutputBox(lines, false, false, 0);
     EXPECT_EQ(core::state().BoxLines, 0);
@@ -322,7 +322,7 @@ TEST(OutputBoxes, NoRoomGivesNoLines) {
     EXPECT_EQ(core::state().BoxLines, 0);
     CloseOutputWindow(0);
     EXPECT_EQ(core::state().BoxLines, 0);
-    EXPECT_EQ(state().ScreenPageLines, 0);
+    EXPECT_EQ(core::state().ScreenPageLines, 0);
 }
 
 TEST(OutputBoxes, ABoxThatCannotBeLoadedIsAProgramError) {
@@ -337,7 +337,7 @@ TEST(OutputBoxes, ABoxThatCannotBeLoadedIsAProgramError) {
         return std::shared_ptr<platform::Surface>();
     };
     tp.interaction().expectMessage("FEHLER", "wird beendet", 0);
-    state().OutputBoxIndex = 1;
+    core::state().OutputBoxIndex = 1;
     int16_t lines = 2;
     NewOutputBox(lines, false, false, 0);
     EXPECT_EQ(tries, 2);  // one retry, no endless loop
@@ -352,7 +352,7 @@ TEST(OutputBoxes, AListBoxOpenedAgainHoldsNoLinesOfTheListingBefore) {
     openCommand("Spielschein generieren");
     FormControls& f = *state().OutputForm;
     auto open = [](int16_t i) {
-        state().OutputBoxIndex = i;
+        core::state().OutputBoxIndex = i;
         int16_t lines = 3;
         NewOutputBox(lines, false, false, 0);
     };
@@ -378,7 +378,7 @@ TEST(OutputBoxes, HidingByPageAndList) {
     openCommand("Ziehungsvergleich");
     FormControls& f = *state().OutputForm;
     auto load = [](int16_t i) {
-        state().OutputBoxIndex = i;
+        core::state().OutputBoxIndex = i;
         int16_t lines = 1;
         NewOutputBox(lines, false, false, 0);
     };
@@ -390,16 +390,16 @@ TEST(OutputBoxes, HidingByPageAndList) {
         return v;
     };
     // Page boxes: the side panels stay in game lists, the rest goes.
-    state().GameListMode = true;
+    core::state().GameListMode = true;
     HidePageBoxes();
     EXPECT_EQ(shown(), (std::vector<int>{11, 12, 13}));
-    state().GameListMode = false;
+    core::state().GameListMode = false;
     HidePageBoxes();
     EXPECT_EQ(shown(), std::vector<int>{});
 
     // List boxes: those above the page's first box, not the shown second panel.
     for (int16_t i : {1, 2, 3, 12}) load(i);
-    state().LastOutputBoxIndex = 13;
+    core::state().LastOutputBoxIndex = 13;
     state().SecondPanelShown = true;
     HideListBoxes();
     EXPECT_EQ(shown(), std::vector<int>{12});
@@ -453,7 +453,7 @@ TEST(StatusBarLayout, ArrowBoxPanelsComeBack) {
 TEST(ResizeOutputWindow, ScalesTheHeadAndMovesTheArrowBox) {
     test::TestPlatform tp;
     Instances inst;
-    state().MainFormLoaded = true;
+    core::state().MainFormLoaded = true;
     openCommand("Ziehungsvergleich");
     FormControls& f = *state().OutputForm;
     f.ArrowBox.visible = true;
@@ -473,7 +473,7 @@ TEST(ResizeOutputWindow, ScalesTheHeadAndMovesTheArrowBox) {
     EXPECT_EQ(state().PreviousFormWidth, 12000);
     EXPECT_FALSE(core::state().ControlsUpdating);
     // The main window's own variable flips while its resizes are skipped.
-    state().MainFormLoaded = false;
+    core::state().MainFormLoaded = false;
     ResizeOutputWindow(mainForm(), ry, rx, -1, skip);
     EXPECT_TRUE(skip);
 }
@@ -483,7 +483,7 @@ TEST(ResizeOutputWindow, OnALargeScreenTheHeadPanelsScaleWithTheWindow) {
         SCOPED_TRACE(large);
         test::TestPlatform tp;
         Instances inst;
-        state().MainFormLoaded = true;
+        core::state().MainFormLoaded = true;
         core::state().LargeScreen = large;  // the screen is measured by the core
         mainForm().width = 9600;            // the main window at its base width
         openCommand("Ziehungsvergleich");
@@ -504,7 +504,7 @@ TEST(ResizeOutputWindow, OnALargeScreenTheHeadPanelsScaleWithTheWindow) {
 TEST(ResizeOutputWindow, RandomSizesNeverBreak) {
     test::TestPlatform tp;
     Instances inst;
-    state().MainFormLoaded = true;
+    core::state().MainFormLoaded = true;
     openCommand("Ziehungsvergleich");
     std::mt19937 rng(123);
     auto any = [&rng](int lo, int hi) {
@@ -518,12 +518,12 @@ TEST(ResizeOutputWindow, RandomSizesNeverBreak) {
         state().PreviousFormWidth = any(-5000, 20000);
         state().PreviousFormHeight = any(-5000, 20000);
         core::state().LineCount = static_cast<int16_t>(any(0, 60));
-        state().TicketHeadVisible = rng() % 2;
+        core::state().TicketHeadVisible = rng() % 2;
         double rx = 0, ry = 0;
         bool skip = false;
         ResizeOutputWindow(f, ry, rx, i % 5 == 0 ? -1 : 0, skip);
         EXPECT_GE(state().OutputBoxHeight, 0);
-        state().OutputBoxIndex = static_cast<int16_t>(any(1, 14));
+        core::state().OutputBoxIndex = static_cast<int16_t>(any(1, 14));
         int16_t lines = static_cast<int16_t>(any(-600, 60));
         NewOutputBox(lines, rng() % 2, rng() % 2, static_cast<int16_t>(any(0, 14)));
         EXPECT_GE(core::state().BoxLines, 0);

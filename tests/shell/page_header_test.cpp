@@ -47,10 +47,10 @@ TEST_F(PageHeader, ContinuedTitleLeavesTitleLineAlone) {
     shell::BeginPrintJob();
     shell::State& s = shell::state();
     core::state().TitleLine = QStringLiteral("Lotto am Samstag");
-    s.CompareStandardGames = true;
+    core::state().CompareStandardGames = true;
     s.ContinuedListing = true;
     s.NewPageStarted = true;
-    ASSERT_EQ(s.PrintJobOpen, -1);
+    ASSERT_EQ(core::state().PrintJobOpen, -1);
     ASSERT_TRUE(s.PrinterOutput);
     shell::PrintPageHeader(0);
     EXPECT_EQ(core::state().ContinueFlag, -1);
@@ -104,7 +104,7 @@ TEST_F(PageHeader, WideLayoutDecision) {
     useWindowsPrinter();
     c.GraphicViewFlag = false;
     c.MaxTipsPerTicket = 5;  // five blocks beside each other
-    s.GamesPerBlock = 2;
+    core::state().GamesPerBlock = 2;
     for (int games : {12, 10}) {
         SCOPED_TRACE(games);
         c.GamesPerTicket = static_cast<int16_t>(games);
@@ -130,17 +130,17 @@ TEST_F(PageHeader, WideWindowShrinksBackUnlessFullScreen) {
         SCOPED_TRACE(fullScreen);
         openListingWindow(QStringLiteral("Testliste"));
         c.FullScreenOption = fullScreen;
-        s.HistoryListMode = true;
+        core::state().HistoryListMode = true;
         shell::SetWideOutput(1);
         EXPECT_EQ(s.OutputForm->width, 1280 * 15);
-        EXPECT_TRUE(s.WideLayout);
+        EXPECT_TRUE(core::state().WideLayout);
         shell::SetWideOutput(0);
         EXPECT_EQ(s.OutputForm->width, fullScreen ? 1280 * 15 : 9600);
         if (!fullScreen) {
             EXPECT_EQ(s.OutputForm->height, 7200);
         }
         shell::CloseOutputWindow(0);
-        s.WideScreen = false;
+        core::state().WideScreen = false;
     }
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/navigation.h"
 #include "shell/paging.h"
 #include "shell/state.h"
@@ -22,8 +22,8 @@ struct Listing {
     std::vector<int32_t> seen;
     Listing() {
         openListingWindow(QStringLiteral("Testliste"));
-        shell::state().ScreenOutput = true;
-        shell::state().PrinterRequested = false;
+        core::state().ScreenOutput = true;
+        core::state().PrinterRequested = false;
     }
     Listing& key(int16_t k, int16_t shift = 0) {
         tp.interaction().expect(PromptKind::PageWait, pageKey(k, shift, &seen));

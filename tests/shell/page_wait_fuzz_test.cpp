@@ -5,7 +5,8 @@
 #include <random>
 
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
 #include "shell/navigation.h"
 #include "shell/state.h"
 #include "statistics/arrow_keys.h"
@@ -89,7 +90,7 @@ TEST(PageWaitFuzz, RandomInputThroughWaitingListings) {
                                             << k.selection << " seed " << seed);
             TestPlatform tp;
             openListingWindow(QStringLiteral("Testliste"));
-            shell::state().ScreenOutput = true;
+            core::state().ScreenOutput = true;
             generation::serviceState().WeekLowerBound = 1;
             generation::serviceState().WeekUpperBound = k.count;
             SyntheticListing l;

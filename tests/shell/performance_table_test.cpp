@@ -198,13 +198,13 @@ TEST_F(PerformanceTable, StakeLineAndSlips) {
     QString text = QStringLiteral("6 aus 7");
     shell::BuildSystemStakeLine(text);
     EXPECT_EQ(text.trimmed(), "6 aus 7 / 7 Spielreihen, 9,25 EUR Spieleinsatz");  // 7 x 1,25 + 0,50
-    EXPECT_EQ(shell::state().TicketCount, 1);
+    EXPECT_EQ(core::state().TicketCount, 1);
     // 28 rows above 10 per slip: three slips with the normal fee each.
     c.SystemIndex = 2;
     text = QStringLiteral("6 aus 8");
     shell::BuildSystemStakeLine(text);
     EXPECT_EQ(text.trimmed(), "6 aus 8 / 28 Spielreihen, 35,75 EUR Spieleinsatz");
-    EXPECT_EQ(shell::state().TicketCount, 3);
+    EXPECT_EQ(core::state().TicketCount, 3);
     // Two draws a day double the rows' stake; no tip count at all still gives slips.
     c.DoubleDrawGame = true;
     c.MaxTipsPerTicket = 0;
@@ -212,7 +212,7 @@ TEST_F(PerformanceTable, StakeLineAndSlips) {
     text = QStringLiteral("6 aus 7");
     shell::BuildSystemStakeLine(text);
     EXPECT_EQ(text.trimmed(), "6 aus 7 / 7 Spielreihen, 19,25 EUR Spieleinsatz");
-    EXPECT_EQ(shell::state().TicketCount, 7);
+    EXPECT_EQ(core::state().TicketCount, 7);
 }
 
 TEST_F(PerformanceTable, ThroughTheStatistikMenuOnTheScreenAndPrinted) {

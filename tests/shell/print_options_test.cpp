@@ -16,7 +16,7 @@ struct Options : ::testing::Test {
     TestPlatform tp;
     PrintOptionsController o;
     void statistics() {
-        shell::state().StatisticsCommand = true;
+        core::state().StatisticsCommand = true;
         core::state().HighestNumber = 49;
         core::state().NumbersPerGame = 6;
         o.load();
@@ -34,7 +34,7 @@ TEST_F(Options, OutputChoices) {
                  {true, false, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen << c.printer);
-        shell::state().CommandTitle = "Leistungstabelle";
+        core::state().CommandTitle = "Leistungstabelle";
         o.load();
         EXPECT_EQ(o.controls().caption(""), "Leistungstabelle");
         EXPECT_TRUE(o.checked("ScreenOutputOption"));
@@ -42,8 +42,8 @@ TEST_F(Options, OutputChoices) {
         o.setChecked("ScreenOutputOption", c.screen);
         o.setChecked("PrinterOutputOption", c.printer);
         o.ok();
-        EXPECT_EQ(shell::state().ScreenOutput, c.toScreen);
-        EXPECT_EQ(shell::state().PrinterRequested, c.toPrinter);
+        EXPECT_EQ(core::state().ScreenOutput, c.toScreen);
+        EXPECT_EQ(core::state().PrinterRequested, c.toPrinter);
     }
 }
 
@@ -74,7 +74,7 @@ TEST_F(Options, StatisticsStepsThroughAlleAndTheSizes) {
 }
 
 TEST_F(Options, OwnSystemListWrapsAtTheTipCount) {
-    shell::state().OwnSystemListMode = true;
+    core::state().OwnSystemListMode = true;
     core::state().MaxTipsPerTicket = 12;
     o.load();
     o.activate();
@@ -92,9 +92,8 @@ TEST_F(Options, OwnSystemListWrapsAtTheTipCount) {
 
 TEST_F(Options, EscLeavesEveryAnswer) {
     statistics();
-    shell::State& s = shell::state();
-    s.ScreenOutput = false;
-    s.PrinterRequested = true;
+    core::state().ScreenOutput = false;
+    core::state().PrinterRequested = true;
     core::state().GamesPerTicket = 9;
     core::state().GraphicViewFlag = true;
     o.setChecked("PrinterOutputOption", false);
@@ -102,8 +101,8 @@ TEST_F(Options, EscLeavesEveryAnswer) {
     EXPECT_TRUE(o.formKey(27));
     EXPECT_TRUE(o.closed);
     EXPECT_EQ(core::state().ContinueFlag, 0);
-    EXPECT_FALSE(s.ScreenOutput);
-    EXPECT_TRUE(s.PrinterRequested);
+    EXPECT_FALSE(core::state().ScreenOutput);
+    EXPECT_TRUE(core::state().PrinterRequested);
     EXPECT_EQ(core::state().GamesPerTicket, 9);
     EXPECT_TRUE(core::state().GraphicViewFlag);
 }
@@ -112,19 +111,19 @@ TEST_F(Options, GroupsFollowTheMode) {
     shell::State& s = shell::state();
     {
         SCOPED_TRACE("a result listing: win options, no games field");
-        s.DrawEvaluationMode = true;
+        core::state().DrawEvaluationMode = true;
         o.load();
         EXPECT_TRUE(o.visible("WinOptionFrame"));
         EXPECT_FALSE(o.visible("GamesPerSchein"));
         o.setChecked("AllScheineOption", false);
         o.setChecked("WinScheineOption", true);
         o.ok();
-        EXPECT_FALSE(s.AllTicketsOption);
-        s.DrawEvaluationMode = false;
+        EXPECT_FALSE(core::state().AllTicketsOption);
+        core::state().DrawEvaluationMode = false;
     }
     {
         SCOPED_TRACE("a statistics table: the detail option, ticked, gives a detailed table");
-        s.StatisticsCommand = s.ListOutputMode = true;
+        core::state().StatisticsCommand = core::state().ListOutputMode = true;
         o.load();
         EXPECT_TRUE(o.visible("CompactOption"));
         EXPECT_FALSE(o.gamesField);
@@ -134,29 +133,29 @@ TEST_F(Options, GroupsFollowTheMode) {
         o.setChecked("CompactOption", false);
         o.ok();
         EXPECT_TRUE(s.CompactTable);
-        s.StatisticsCommand = s.ListOutputMode = false;
+        core::state().StatisticsCommand = core::state().ListOutputMode = false;
     }
     {
         SCOPED_TRACE("a distribution analysis: no display kind");
-        s.DistributionAnalysisMode = true;
+        core::state().DistributionAnalysisMode = true;
         o.load();
         EXPECT_FALSE(o.visible("OptionFrame"));
         o.setChecked("ScreenOutputOption", false);
         o.setChecked("PrinterOutputOption", false);
         o.ok();
-        EXPECT_FALSE(s.ScreenOutput);
-        s.DistributionAnalysisMode = false;
+        EXPECT_FALSE(core::state().ScreenOutput);
+        core::state().DistributionAnalysisMode = false;
     }
     {
         SCOPED_TRACE("a standard list: no output group, the form ends below the buttons");
-        s.StandardListMode = true;
-        s.PrinterRequested = true;
+        core::state().StandardListMode = true;
+        core::state().PrinterRequested = true;
         o.load();
         EXPECT_FALSE(o.visible("OutputFrame"));
         const int buttonHeight = o.controls().get("EscButton", core::ControlProp::Height).toInt();
         EXPECT_EQ(o.controls().get("", core::ControlProp::Height).toInt(), 945 + buttonHeight + 600);
         o.ok();
-        EXPECT_TRUE(s.PrinterRequested);  // left as the command set it
+        EXPECT_TRUE(core::state().PrinterRequested);  // left as the command set it
     }
 }
 
@@ -169,7 +168,7 @@ TEST_F(Options, ShownThroughTheSeam) {
         return platform::Reply{0, {}, true};
     });
     shell::ShowPrintOptions();
-    EXPECT_TRUE(shell::state().PrinterRequested);
+    EXPECT_TRUE(core::state().PrinterRequested);
     EXPECT_EQ(core::state().ContinueFlag, -1);
 }
 

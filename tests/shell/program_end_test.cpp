@@ -71,7 +71,7 @@ TEST_F(ProgramEnd, RunsOnceEvenWhenTheWindowsEndItAgain) {
     shell::EndProgram();
     EXPECT_EQ(view.unloads, 1);
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(shell::state().MaxOutputDepth, -1);
+    EXPECT_EQ(core::state().MaxOutputDepth, -1);
 }
 
 namespace {
@@ -279,7 +279,7 @@ TEST_F(ProgramEnd, AFailedWriteOfTheWorkFileEndsInTheReport) {
 
     ASSERT_NE(rt::FileTable::instance().open(c.StakeFileNo, QStringLiteral("/dev/full"), 80), nullptr);
     c.StakeFileOpen = true;
-    shell::state().GenerateMode = true;
+    core::state().GenerateMode = true;
     tp.interaction().expectMessage(QStringLiteral("FEHLER"),
                                    QStringLiteral("Fehler %1 aufgetreten.").arg(number), 0);
     EXPECT_FALSE(shell::RunGuarded(QStringLiteral("Test"), [] { tickets::CloseWorkFile(); }));

@@ -31,8 +31,8 @@ TEST_F(ProgressAbort, ProgressTextRightAlignsTheRunningNumber) {
     shell::HideProgressBox();  // not shown: nothing changes
     EXPECT_FALSE(s.LotteryEntryFromTicket);
 
-    s.PrintTicketCount = 1250;
-    s.PrintTicketIndex = 7;
+    core::state().PrintTicketCount = 1250;
+    core::state().PrintTicketIndex = 7;
     c.TicketNumberText = QStringLiteral(" 42");
     shell::UpdateProgressBox(-1);
     EXPECT_TRUE(s.ProgressBoxShown);
@@ -53,7 +53,7 @@ TEST_F(ProgressAbort, ProgressTextRightAlignsTheRunningNumber) {
 
 TEST_F(ProgressAbort, CheckUserAbortAsksOnlyWhenAsked) {
     core::State& c = core::state();
-    shell::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
+    core::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
     shell::CheckUserAbort();
     EXPECT_TRUE(tp.interaction().asked().empty());
     EXPECT_EQ(c.ContinueFlag, -1);
@@ -128,7 +128,7 @@ TEST_F(ProgressAbort, YesDuringAPrintedListingPrintsTheBanner) {
     shell::State& s = shell::state();
     s.FirstPagePending = false;
     s.CurrentLine = 1;
-    s.PageLastLine = static_cast<int16_t>(core::state().PrinterPageLastLine - 2);
+    core::state().PageLastLine = static_cast<int16_t>(core::state().PrinterPageLastLine - 2);
     const qsizetype from = port().size();
     tp.interaction().expectMessage(QStringLiteral("Gewinnliste"), QStringLiteral("Druckausgabe abbrechen?"),
                                    0);
@@ -145,7 +145,7 @@ TEST_F(ProgressAbort, YesDuringAPrintedListingPrintsTheBanner) {
     EXPECT_TRUE(out.startsWith(banner)) << out.toStdString();
     EXPECT_FALSE(out.contains("nicht mehr"));
     EXPECT_TRUE(out.endsWith("\f\r"));  // the page is ended with its footer
-    EXPECT_EQ(s.PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
     EXPECT_EQ(core::state().ContinueFlag, 0);
 }
 

@@ -12,7 +12,7 @@
 #include "core/state.h"
 #include "core/winpar.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "shell/program_end.h"
@@ -123,12 +123,11 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     c.AnswerFlag = -1;
     c.SurfaceBackColor = 0;
     c.MessageLines[1] = QStringLiteral("Weiter?");
-    shell::State& s = shell::state();
-    s.MaxOutputDepth = -1;
-    s.CommandId = 4001;
-    s.OutputWindowTitles << QString() << QStringLiteral("Auswertung");
-    s.TicketDataEditMode = true;
-    s.RunFirstTicket = 7;
+    core::state().MaxOutputDepth = -1;
+    core::state().CommandId = 4001;
+    core::state().OutputWindowTitles << QString() << QStringLiteral("Auswertung");
+    core::state().TicketDataEditMode = true;
+    core::state().RunFirstTicket = 7;
     shell::recordStandIn(QStringLiteral("RunBackup"));
     tickets::serviceState().TicketInUseByOther = true;
     tickets::serviceState().CurrentTicketNumber = 5;
@@ -172,11 +171,11 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     EXPECT_EQ(c.SurfaceBackColor, 0xFFFFFF);
     EXPECT_TRUE(c.MessageLines[1].isEmpty());
     EXPECT_FALSE(c.WinParOpen);
-    EXPECT_EQ(s.MaxOutputDepth, 0);
-    EXPECT_EQ(s.CommandId, 0);
-    EXPECT_TRUE(s.OutputWindowTitles.isEmpty());
-    EXPECT_FALSE(s.TicketDataEditMode);
-    EXPECT_EQ(s.RunFirstTicket, 0);
+    EXPECT_EQ(core::state().MaxOutputDepth, 0);
+    EXPECT_EQ(core::state().CommandId, 0);
+    EXPECT_TRUE(core::state().OutputWindowTitles.isEmpty());
+    EXPECT_FALSE(core::state().TicketDataEditMode);
+    EXPECT_EQ(core::state().RunFirstTicket, 0);
     EXPECT_TRUE(shell::standInLog().empty());
     EXPECT_FALSE(tickets::serviceState().TicketInUseByOther);
     EXPECT_EQ(tickets::serviceState().CurrentTicketNumber, 0);

@@ -26,9 +26,9 @@ struct Page {
     test::TestPlatform tp;
     Page() {
         outputWindowHooks().CreateOutputWindow = [](int16_t) { return makeOutputWindowControls(); };
-        state().CommandTitle = "Ziehungsvergleich";
+        core::state().CommandTitle = "Ziehungsvergleich";
         OpenOutputWindow(QString(), -1, 0);
-        state().OutputBoxIndex = 1;
+        core::state().OutputBoxIndex = 1;
         int16_t lines = 3;
         NewOutputBox(lines, false, false, 0);
     }
@@ -39,16 +39,16 @@ struct Page {
 
 TEST(ScreenLines, AddStoresWhatIsPrintedButNoEmptyText) {
     Page page;
-    state().OutputLineCapacity = -1;
-    state().OutputLineCount = 0;
+    core::state().OutputLineCapacity = -1;
+    core::state().OutputLineCount = 0;
     AddOutputLine("", 10, 20, false, 0xFF);
-    EXPECT_EQ(state().OutputLineCount, 0);
+    EXPECT_EQ(core::state().OutputLineCount, 0);
     core::state().GameSelected = true;
     page.box(1).setFontSize(12);
     AddOutputLine("Treffer 3", 100, 240, true, 0x0000FF);
     AddOutputLine("Woche 52", 0, 480, false, 0x00FF00);
-    ASSERT_EQ(state().OutputLineCount, 2);
-    EXPECT_GE(state().OutputLineCapacity, 2);
+    ASSERT_EQ(core::state().OutputLineCount, 2);
+    EXPECT_GE(core::state().OutputLineCapacity, 2);
     const ScreenLineRecord& a = state().ScreenLineBuffer[1];
     EXPECT_EQ(a.Box, -1);  // marked
     EXPECT_EQ(a.Text, "Treffer 3");
@@ -84,7 +84,7 @@ TEST(ScreenLines, DrawInksByMarkBlinkPhaseAndSkipsBox1000) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.index);
         page.box(1).cls();
-        state().BlinkPhase = k.blinkPhase;
+        core::state().BlinkPhase = k.blinkPhase;
         DrawOutputLine(k.index, k.inHighlight, false);
         const auto& runs = page.box(1).page(0).runs;
         ASSERT_EQ(runs.size(), 1u);
@@ -113,8 +113,8 @@ TEST(ScreenLines, RandomRecordsNeverBreak) {
         r.FontSize = static_cast<float>(static_cast<int>(rng() % 200) - 50);
         r.ForeColor = static_cast<int32_t>(rng());
         state().ScreenLineBuffer.assign(1 + rng() % 5, r);
-        state().OutputLineCount = static_cast<int16_t>(static_cast<int>(rng() % 12) - 3);
-        state().BlinkPhase = rng() % 2;
+        core::state().OutputLineCount = static_cast<int16_t>(static_cast<int>(rng() % 12) - 3);
+        core::state().BlinkPhase = rng() % 2;
         DrawOutputLine(static_cast<int16_t>(static_cast<int>(rng() % 10) - 2), rng() % 2, rng() % 2);
     }
     state().ScreenLineBuffer.clear();
@@ -198,8 +198,8 @@ TEST(LayoutArrowBox, ButtonsByListKind) {
     for (const ArrowCase& k : cases) {
         SCOPED_TRACE(k.what);
         Page page;
-        state().ArrowNavigation = k.navigation;
-        state().MultiTicketRun = true;
+        core::state().ArrowNavigation = k.navigation;
+        core::state().MultiTicketRun = true;
         state().PageLineCount = k.pageLines;
         standInLog().clear();
         state().StatusId = status_id::Any;
@@ -246,7 +246,7 @@ TEST(ClearOutputBox, OnlyTheScreenOfAnOpenWindow) {
 
 TEST(ResetOutputList, EmptiesThePageIndexAtAPageStart) {
     Page page;
-    state().OutputLineCount = 4;
+    core::state().OutputLineCount = 4;
     state().PageStartTable = {0, 3, 9};
     state().HeadingLines = {0, 1, 2};
     state().PageStartCount = 2;
@@ -256,10 +256,10 @@ TEST(ResetOutputList, EmptiesThePageIndexAtAPageStart) {
     EXPECT_EQ(state().PageStartCount, 2);  // in the middle of a page: nothing
     state().NewPageStarted = true;
     ResetOutputList();
-    EXPECT_EQ(state().OutputLineCount, 0);
+    EXPECT_EQ(core::state().OutputLineCount, 0);
     EXPECT_EQ(state().PageStartCount, 0);
     EXPECT_EQ(state().PageStartTable[2], 0);
-    EXPECT_EQ(state().OutputBoxIndex, 0);
+    EXPECT_EQ(core::state().OutputBoxIndex, 0);
     EXPECT_EQ(state().OutputDevice, state().OutputForm->boxAt(0)->surface.get());
     EXPECT_EQ(state().NextBoxTop, state().OutputBoxTop);
 }
@@ -272,11 +272,11 @@ TEST(StartBlinkTimer, RunsAtTheBlinkRate) {
     ASSERT_NE(state().OutputForm->MyTimer, nullptr);
     EXPECT_TRUE(state().OutputForm->MyTimer->isActive());
     // Each tick is one blink step: the phase turns.
-    const bool phase = state().BlinkPhase;
+    const bool phase = core::state().BlinkPhase;
     page.tp.timers().advance(400);
-    EXPECT_NE(state().BlinkPhase, phase);
+    EXPECT_NE(core::state().BlinkPhase, phase);
     page.tp.timers().advance(400);
-    EXPECT_EQ(state().BlinkPhase, phase);
+    EXPECT_EQ(core::state().BlinkPhase, phase);
     // The level's end stops it.
     const std::shared_ptr<FormControls> f = state().OutputForm;
     CloseOutputWindow(0);

@@ -19,7 +19,7 @@ struct MainStatus {
     test::TestPlatform tp;
     MainStatus(bool menuHelp) {
         core::state().MenuHelp = menuHelp;
-        state().DefaultStatusText = "Bitte wählen Sie eine Funktion.";
+        core::state().DefaultStatusText = "Bitte wählen Sie eine Funktion.";
         SetupOutputWindow();
         state().StatusId = status_id::Any;
         ShowDefaultStatus();
@@ -86,7 +86,7 @@ TEST(StatusLine, LockedTextSurvivesHoverAndTheDefaultIsWrittenOnce) {
     EXPECT_EQ(m.line(), "Durch Anklicken");
 
     ShowDefaultStatus();
-    EXPECT_EQ(m.line(), state().DefaultStatusText);
+    EXPECT_EQ(m.line(), core::state().DefaultStatusText);
     EXPECT_EQ(state().StatusId, status_id::Default);
     mainForm().StatusText.caption = "x";
     state().StatusId = 5;
@@ -116,7 +116,7 @@ TEST(XplainPopUp, ShownAfterTheDelayBelowTheControlThenGone) {
     EXPECT_EQ(f.XPlainLines, QStringList{"Durch Anklicken wird der Ziehungs- vergleich gewählt."});
     EXPECT_EQ(m.line(), "Durch Anklicken wird der Ziehungsvergleich gewählt.");
     EXPECT_EQ(state().StatusId, 1);
-    EXPECT_TRUE(state().XplainAutoHide);
+    EXPECT_TRUE(core::state().XplainAutoHide);
     // While it is shown the next control arms no pop-up.
     explain("anderer Text", button("PrintCommand", 1000, 45), 12);
     EXPECT_EQ(f.XPlainLines, QStringList{"Durch Anklicken wird der Ziehungs- vergleich gewählt."});
@@ -125,7 +125,7 @@ TEST(XplainPopUp, ShownAfterTheDelayBelowTheControlThenGone) {
     EXPECT_TRUE(f.XPlain.visible);
     m.tp.timers().advance(1);
     EXPECT_FALSE(f.XPlain.visible);
-    EXPECT_EQ(m.line(), state().DefaultStatusText);
+    EXPECT_EQ(m.line(), core::state().DefaultStatusText);
 }
 
 TEST(XplainPopUp, PlacedAboveWhereItWouldReachTheStatusBar) {
@@ -150,7 +150,7 @@ TEST(XplainPopUp, PlacedAboveWhereItWouldReachTheStatusBar) {
 TEST(XplainPopUp, NothingWhileAnOutputWindowIsOpenButTheStatisticsWindowShows) {
     MainStatus m(true);
     outputWindowHooks().CreateOutputWindow = [](int16_t) { return makeOutputWindowControls(); };
-    state().CommandTitle = "Ziehungsvergleich";
+    core::state().CommandTitle = "Ziehungsvergleich";
     OpenOutputWindow(QString(), -1, 0);
     FormControls& out = *state().OutputForm;
     explain("Durch Anklicken wird die Liste beendet.", button("Arrow", 3000, 60), 30);
@@ -161,7 +161,7 @@ TEST(XplainPopUp, NothingWhileAnOutputWindowIsOpenButTheStatisticsWindowShows) {
 
     OpenOutputWindow(QString(), 0, -1);
     ASSERT_TRUE(statistics::GraphicsFormLoaded());
-    state().StatisticsGroup = true;
+    core::state().StatisticsGroup = true;
     state().LastMouseY = 100;
     QString t = "Die Zahl 7 wurde 312 mal gezogen.";
     Control number = button("Vzahl", 1000, 3000);
@@ -185,7 +185,7 @@ TEST(XplainPopUp, HiddenKeepsTheIdAndTheDefaultHelp) {
     HideXplain();
     EXPECT_FALSE(mainForm().XPlain.visible);
     EXPECT_TRUE(state().XplainReady);
-    EXPECT_FALSE(state().XplainFromTimer);
+    EXPECT_FALSE(core::state().XplainFromTimer);
     // The default text resets the F1 help of a hovered button.
     mainForm().ExitCommand.helpContext = 4001;
     state().StatusId = 13;

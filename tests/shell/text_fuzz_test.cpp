@@ -109,23 +109,40 @@ void randomModes(Rng& r) {
                     &c.AuswahlwetteGame,
                     &c.CombinedTicketReport})
         *f = r.coin();
-    for (bool* f : {&s.SyndicateCommand,      &s.HypotheticalEvaluation,
-                    &s.DrawEvaluationMode,    &s.FrequentCombinationsMode,
-                    &s.PrintCommandMode,      &s.PrintStandardMode,
-                    &s.PrintBlankMode,        &s.PrintOwnSystemsMode,
-                    &s.OwnSystemsOnly,        &s.MultiTicketRun,
-                    &s.GenerateMode,          &s.CurrentTicketCompare,
-                    &s.PermanentTip,          &s.PreferredNumbersMode,
-                    &s.GameListMode,          &s.HistoryListMode,
-                    &s.AnalysisMode,          &s.CompareStandardGames,
-                    &s.DrawCompareMode,       &s.WinningGamesOnly,
-                    &s.OwnSystemAnalysisMode, &s.WinAnalysisMode,
-                    &s.StatisticsDisplayMode, &s.MultipleAnalysisMode,
-                    &s.WinExpectationMode,    &s.DistributionAnalysisMode,
-                    &s.StatisticsEditMode,    &s.PartnerAnalysisMode,
-                    &s.TipCheckMode,          &s.StatisticsCommand,
-                    &s.PrinterRequested,      &s.WideLayout,
-                    &s.HeadLineAsText,        &s.TicketAboveThreshold})
+    for (bool* f : {&core::state().SyndicateCommand,
+                    &core::state().HypotheticalEvaluation,
+                    &core::state().DrawEvaluationMode,
+                    &core::state().FrequentCombinationsMode,
+                    &core::state().PrintCommandMode,
+                    &core::state().PrintStandardMode,
+                    &core::state().PrintBlankMode,
+                    &core::state().PrintOwnSystemsMode,
+                    &core::state().OwnSystemsOnly,
+                    &core::state().MultiTicketRun,
+                    &core::state().GenerateMode,
+                    &core::state().CurrentTicketCompare,
+                    &core::state().PermanentTip,
+                    &core::state().PreferredNumbersMode,
+                    &core::state().GameListMode,
+                    &core::state().HistoryListMode,
+                    &core::state().AnalysisMode,
+                    &core::state().CompareStandardGames,
+                    &core::state().DrawCompareMode,
+                    &core::state().WinningGamesOnly,
+                    &core::state().OwnSystemAnalysisMode,
+                    &core::state().WinAnalysisMode,
+                    &core::state().StatisticsDisplayMode,
+                    &core::state().MultipleAnalysisMode,
+                    &core::state().WinExpectationMode,
+                    &core::state().DistributionAnalysisMode,
+                    &core::state().StatisticsEditMode,
+                    &core::state().PartnerAnalysisMode,
+                    &core::state().TipCheckMode,
+                    &core::state().StatisticsCommand,
+                    &core::state().PrinterRequested,
+                    &core::state().WideLayout,
+                    &s.HeadLineAsText,
+                    &core::state().TicketAboveThreshold})
         *f = r.coin();
     c.GameType = r.small();
     c.GameFormCount = r.small();
@@ -136,11 +153,11 @@ void randomModes(Rng& r) {
     c.SystemNumber = r.small();
     c.RunLengthWeeks = r.any16();
     c.MaxTipsPerTicket = r.any16();
-    s.BankNumberCount = r.small();
-    s.CommandId = r.any16();
+    core::state().BankNumberCount = r.small();
+    core::state().CommandId = r.any16();
     s.CharsPerLine = r.any16();
-    s.OutputFormWidth = r.any32();
-    s.OptionCount = r.small();
+    core::state().OutputFormWidth = r.any32();
+    core::state().OptionCount = r.small();
     s.StatusId = r.small();
     s.LoopIndex = r.small();
     r.table(c.GameFormCaptions);
@@ -240,15 +257,15 @@ TEST(TextFuzz, EveryBuilderStaysInsideItsTables) {
         // Option tables.
         int16_t entries = 0;
         SetScopeOptionTexts(r.coin(), entries);
-        EXPECT_EQ(entries, state().OptionCount + 1);
+        EXPECT_EQ(entries, core::state().OptionCount + 1);
         ExplainOption(r.small());
         SetPrintOutputTexts();
         SetStatisticsOptionTexts(r.coin());
         SetFilterTestOptionTexts();
-        state().OptionCount = r.small();
+        core::state().OptionCount = r.small();
         SetMemberOptionTexts();
         ExplainOption(r.small());
-        EXPECT_GE(state().OptionCount, 1);
+        EXPECT_GE(core::state().OptionCount, 1);
     }
 }
 

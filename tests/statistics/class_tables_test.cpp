@@ -7,6 +7,7 @@
 
 #include "core/calendar.h"
 #include "core/game.h"
+#include "core/state.h"
 #include "draws/caches.h"
 #include "draws/history_files.h"
 #include "draws/shipped_history.h"
@@ -38,8 +39,8 @@ class ClassTables : public test::PrintFixture {
     // Runs `body` as the printer pass of a listing and gives the port's bytes.
     QByteArray printed(const std::function<void()>& body) {
         auto& sh = shell::state();
-        sh.ScreenOutput = false;
-        sh.PrinterRequested = true;
+        core::state().ScreenOutput = false;
+        core::state().PrinterRequested = true;
         sh.HeadLines[1] = QStringLiteral("Tabelle");
         core::state().LineCount = 1;
         int16_t pass = 0, reset = -1;
@@ -107,7 +108,7 @@ TEST_F(ClassTables, TheMehrlingTableSkipsLengthOne) {
     auto& a = statistics::analysisState();
     a.MehrlingRunCount[0][1] = 11;
     a.MehrlingRunCount[3][1] = 4;
-    shell::state().StatisticsDisplayMode = true;
+    core::state().StatisticsDisplayMode = true;
     const QByteArray out = printed([] {
         shell::state().CharsPerLine = 80;
         statistics::PrintMehrlingTable(QStringLiteral("Klasse"), 0);
@@ -118,7 +119,7 @@ TEST_F(ClassTables, TheMehrlingTableSkipsLengthOne) {
 }
 
 TEST_F(ClassTables, TheGeneralTablesOfADrawRange) {
-    shell::state().StatisticsDisplayMode = true;
+    core::state().StatisticsDisplayMode = true;
     draws::serviceState().DrawSize = 6;
     statistics::ResetAnalysisCounters(1, 0);
     auto& c = core::state();
@@ -145,8 +146,8 @@ TEST_F(ClassTables, TheGeneralTablesOfADrawRange) {
 
 TEST_F(ClassTables, TheScreenDrawsTheRulesAsLines) {
     auto& sh = shell::state();
-    sh.ScreenOutput = true;
-    sh.PrinterRequested = false;
+    core::state().ScreenOutput = true;
+    core::state().PrinterRequested = false;
     sh.HeadLines[1] = QStringLiteral("Tabelle");
     int16_t pass = 0, reset = -1;
     shell::BeginListOutput(pass, reset);
@@ -182,9 +183,9 @@ TEST_F(ShippedGeneralTables, MatchTheGoldenPrinterText) {
     const int32_t to = d.HisLastIndex;
     auto& s = statistics::serviceState();
     auto& sh = shell::state();
-    sh.CommandId = 5001;
+    core::state().CommandId = 5001;
     shell::SetFunctionFlags();
-    sh.StatisticsCommand = true;  // as the Statistik menu sets it
+    core::state().StatisticsCommand = true;  // as the Statistik menu sets it
     s.WithZusatzzahl = false;
     s.MaxFrequency = 1;
     sh.RunFirstIndex = from;

@@ -256,7 +256,7 @@ class CombinationCommand : public PrintFixture {
         shell::outputWindowHooks().CreateOutputWindow = [](int16_t) {
             return shell::makeOutputWindowControls();
         };
-        shell::state().CommandTitle = QStringLiteral("Zahlen-Kombinationen analysieren");
+        core::state().CommandTitle = QStringLiteral("Zahlen-Kombinationen analysieren");
         tickets::state().ParFilePath = QStringLiteral("LO49PARS.GER");
     }
 
@@ -389,7 +389,7 @@ TEST_F(CombinationCommand, TheFileOfOneSize) {
     EXPECT_EQ(core::state().NumbersPerGame, 6);
     EXPECT_EQ(core::state().HighestNumber, 49);
     EXPECT_FALSE(core::state().ThresholdOnlyOptions);
-    EXPECT_FALSE(shell::state().HypotheticalEvaluation);
+    EXPECT_FALSE(core::state().HypotheticalEvaluation);
 }
 
 TEST_F(CombinationCommand, TheMenuOpensTheTicketFilesWithTheTipFile) {

@@ -46,7 +46,7 @@ class CombinationReader : public ::testing::Test {
         c.NumbersPerGame = 6;
         c.HighestNumber = 49;
         c.ThresholdOnlyOptions = true;
-        shell::state().CommandGroup = 5000;
+        core::state().CommandGroup = 5000;
         tickets::state().ParFilePath = QStringLiteral("LO49PARS.GER");
         c.CurrentRow.fill(0);
     }

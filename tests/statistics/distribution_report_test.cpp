@@ -303,9 +303,9 @@ TEST_F(DistributionReport, TheTextFileAndTheScreenOfASmallHistory) {
     EXPECT_EQ(readFile(statistics::IntervalFileName()).size(),
               2 * 49 * (statistics::serviceState().MaxFrequency + 5));
     // The wide layout is back, the ticket head shown again.
-    EXPECT_FALSE(shell::state().WideLayout);
-    EXPECT_TRUE(shell::state().TicketHeadVisible);
-    EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    EXPECT_FALSE(core::state().WideLayout);
+    EXPECT_TRUE(core::state().TicketHeadVisible);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
 }
 
 TEST_F(DistributionReport, LabelsOfTheTables) {
@@ -356,18 +356,18 @@ TEST_F(DistributionReport, ThePrinterPassNumbersTheTablesAgain) {
     EXPECT_TRUE(printed.contains("Anteil der '2/4, 3/3, 4/2 - 2/4, 3/3, 4/2'-Kombinationen: 90,0%"));
     // The text holds the screen pass once.
     EXPECT_EQ(readFile(QStringLiteral("VERTEILG.TXT")), QByteArray(kSmallReport).replace("\n", "\r\n"));
-    EXPECT_FALSE(shell::state().PrintJobOpen);
+    EXPECT_FALSE(core::state().PrintJobOpen);
 }
 
 TEST_F(DistributionReport, ForTheFilterCodeWithoutAListing) {
     smallHistory();
     core::State& c = core::state();
     shell::State& sh = shell::state();
-    sh.CommandTitle = QStringLiteral("Tipps generieren");
+    core::state().CommandTitle = QStringLiteral("Tipps generieren");
     sh.HeadLines[1] = QStringLiteral("Kopfzeile");
     c.LineCount = 3;
-    sh.ScreenOutput = true;
-    sh.PrinterRequested = true;
+    core::state().ScreenOutput = true;
+    core::state().PrinterRequested = true;
     setCurrentWeek(126, 52);
     period("1/25", "10/25", true, true, false);  // options ticked or not: no listing
     statistics::RecomputeFilterBasis(true);
@@ -377,14 +377,14 @@ TEST_F(DistributionReport, ForTheFilterCodeWithoutAListing) {
     EXPECT_EQ(readFile(statistics::FilterFileName()).size(), 588);
     EXPECT_TRUE(port().isEmpty());
     // What the caller had comes back.
-    EXPECT_EQ(sh.CommandTitle, "Tipps generieren");
+    EXPECT_EQ(core::state().CommandTitle, "Tipps generieren");
     EXPECT_EQ(sh.HeadLines.at(1), "Kopfzeile");
     EXPECT_EQ(c.LineCount, 3);
-    EXPECT_TRUE(sh.ScreenOutput);
-    EXPECT_TRUE(sh.PrinterRequested);
+    EXPECT_TRUE(core::state().ScreenOutput);
+    EXPECT_TRUE(core::state().PrinterRequested);
     EXPECT_EQ(c.CurrentWeekNumber, 52);
     EXPECT_EQ(c.CurrentWeekYear, 126);
-    EXPECT_FALSE(sh.DistributionAnalysisMode);
+    EXPECT_FALSE(core::state().DistributionAnalysisMode);
     // The filter settings then find the values.
     statistics::LoadFilterSettings(false);
     EXPECT_EQ(c.ContinueFlag, -1);
@@ -395,7 +395,7 @@ TEST_F(DistributionReport, ForTheFilterCodeWithoutAListing) {
     statistics::serviceState().WithZusatzzahl = false;
     statistics::LoadDrawStatistics();
     EXPECT_GT(statistics::serviceState().MaxFrequency, 0) << "the statistics are there again";
-    EXPECT_EQ(sh.CommandTitle, "Tipps generieren");
+    EXPECT_EQ(core::state().CommandTitle, "Tipps generieren");
     EXPECT_EQ(c.LineCount, 3);
 }
 
@@ -478,7 +478,7 @@ TEST_F(DistributionReport, ABreakLeavesTheFilesAsTheyWere) {
     EXPECT_EQ(readFile(statistics::FilterFileName()), QByteArray(588, 'F'));
     EXPECT_EQ(readFile(QStringLiteral("VERTEILG.TXT")), QByteArray("alt\r\n"));
     EXPECT_FALSE(statistics::distributionState().DistributionAnalysisDone);
-    EXPECT_FALSE(shell::state().WideLayout);
+    EXPECT_FALSE(core::state().WideLayout);
 }
 
 TEST_F(DistributionReport, TheEditorIsOfferedOnlyOnADeveloperMachine) {

@@ -12,7 +12,7 @@
 #include "core/game.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"

@@ -150,7 +150,7 @@ TEST_F(DrawCounting, RunsOfTheChosenLengthsAreListedByFirstNumber) {
 }
 
 TEST_F(DrawCounting, TheMehrlingAnalysisCountsRunsOnlyAndCallsItsHooks) {
-    shell::state().MultipleAnalysisMode = true;
+    core::state().MultipleAnalysisMode = true;
     a().MehrlingFrom = 2;
     a().MehrlingTo = 3;
     QStringList found;

@@ -183,8 +183,8 @@ TEST_F(FilterBackTest, OneWeekGeneratesAndEvaluatesOneTicket) {
     // The interval table is the file's again, and the run's flags are down.
     EXPECT_EQ(statistics::distributionState().Intervals.Cells, fromFile.Cells);
     EXPECT_FALSE(shell::state().FilterTestMode);
-    EXPECT_FALSE(shell::state().HypotheticalEvaluation);
-    EXPECT_FALSE(shell::state().AnalysisMode);
+    EXPECT_FALSE(core::state().HypotheticalEvaluation);
+    EXPECT_FALSE(core::state().AnalysisMode);
 }
 
 TEST_F(FilterBackTest, TheCorrectionReportUntilItIsSwitchedOff) {
@@ -233,8 +233,8 @@ TEST_F(FilterBackTest, TheConsolidatedListGoesToThePrinter) {
         << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("Quersumme der Zahlen")))
         << "the active filters below the list";
-    EXPECT_FALSE(shell::state().ListOutputMode);
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_FALSE(core::state().ListOutputMode);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
 }
 
 TEST_F(FilterBackTest, WeeklyPreferredNumbersAreOfferedOnlyWithPreferredNumbersAndNoQuantitativeFilters) {

@@ -5,7 +5,7 @@
 
 #include "core/captions.h"
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "statistics/filter_rejections.h"
 #include "statistics/filter_settings.h"

@@ -74,8 +74,8 @@ class GeneralStatistics : public ::testing::Test {
     }
     // The flags of command 5001 as the command frame sets them at its start (its end clears them).
     static void commandFlags(int16_t command = 5001) {
-        shell::state().CommandId = command;
-        shell::state().CommandGroup = 5000;
+        core::state().CommandId = command;
+        core::state().CommandGroup = 5000;
         shell::SetFunctionFlags();
     }
     // The command runs (again): the range dialog answered with weeks and the options (device, device,
@@ -185,7 +185,7 @@ TEST_F(GeneralStatistics, NoOutputOptionShowsTheNoticeAndTheDialogAgain) {
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
                                    QString::fromUtf8("Sie müssen schon eine Ausgabeoption wählen!"), 0);
     answerRange({"1/26", "20/26"}, {true, false, false, false});
-    shell::state().PrinterRequested = false;
+    core::state().PrinterRequested = false;
     statistics::ShowDrawStatistics();
     EXPECT_TRUE(tp.interaction().allConsumed());
     const auto& asked = tp.interaction().asked();
@@ -195,11 +195,10 @@ TEST_F(GeneralStatistics, NoOutputOptionShowsTheNoticeAndTheDialogAgain) {
 
 TEST_F(GeneralStatistics, ScreenThenPrinterHidesTitleAndGraphAndClosesTheWindowsLevel) {
     auto& c = core::state();
-    auto& sh = shell::state();
-    sh.StatisticsGroup = true;
+    core::state().StatisticsGroup = true;
     c.GraphicViewFlag = false;
     statistics::pagesState().PercentDecimals = 1;
-    const int16_t depth = sh.OutputWindowDepth;
+    const int16_t depth = core::state().OutputWindowDepth;
     // What the window showed each time it changed: title box, graph.
     std::vector<std::pair<bool, bool>> shown;
     bool graphic = false;
@@ -222,8 +221,8 @@ TEST_F(GeneralStatistics, ScreenThenPrinterHidesTitleAndGraphAndClosesTheWindows
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), std::make_pair(false, false)) << "hidden after the printer pass";
     // The window's level is gone, the command goes on.
-    EXPECT_EQ(sh.OutputWindowDepth, depth);
-    EXPECT_EQ(sh.CommandId, 5001);
+    EXPECT_EQ(core::state().OutputWindowDepth, depth);
+    EXPECT_EQ(core::state().CommandId, 5001);
     EXPECT_FALSE(statistics::rebuildState().StatisticsWindowOpen);
     EXPECT_FALSE(statistics::GraphicsFormLoaded());
 }
@@ -235,7 +234,7 @@ TEST_F(GeneralStatistics, TheDisplayChoiceOfTheRangeDialog) {
         bool before, answer, after;
     };
     auto& c = core::state();
-    shell::state().OptionCount = 3;
+    core::state().OptionCount = 3;
     for (const Case& k : {Case{5001, true, false, false}, Case{5001, false, true, true},
                           Case{5004, true, false, true}, Case{5004, false, true, false}}) {
         SCOPED_TRACE(testing::Message() << k.command << " " << k.before);
@@ -260,18 +259,17 @@ TEST_F(GeneralStatistics, EscEndsTheCommand) {
 
 TEST(AnalysisRange, TheZusatzzahlOptionByCommand) {
     test::TestPlatform tp;
-    auto& sh = shell::state();
     core::state().DrawHistoryAvailable = true;
-    sh.OptionCount = 4;
+    core::state().OptionCount = 4;
     const std::pair<int16_t, int16_t> cases[] = {{5004, 0}, {5008, 0}, {5007, 2}, {5001, 3}, {5005, 4}};
     for (const auto& [command, index] : cases) {
-        sh.CommandId = command;
+        core::state().CommandId = command;
         EXPECT_EQ(statistics::zusatzzahlOptionIndex(), index) << command;
     }
     core::state().DrawHistoryAvailable = false;
-    sh.CommandId = 5001;
+    core::state().CommandId = 5001;
     EXPECT_EQ(statistics::zusatzzahlOptionIndex(), 2) << "without the general-tables option";
-    sh.OptionCount = -1;
+    core::state().OptionCount = -1;
     EXPECT_EQ(statistics::zusatzzahlOptionIndex(), -1) << "Polen: no option";
 }
 
@@ -281,7 +279,7 @@ TEST(AnalysisRange, TheBaseLineNamesRoundsInAustria) {
     core::SelectGameForm(1, 1);
     auto& c = core::state();
     c.ShowBasisLine = true;
-    shell::state().CommandTitle = QStringLiteral("Gewinnerwartungsanalyse");
+    core::state().CommandTitle = QStringLiteral("Gewinnerwartungsanalyse");
     core::GetStatisticsBaseText(12, QStringLiteral("1/26"), QStringLiteral("12/26"), QStringLiteral("Mit"));
     EXPECT_EQ(shell::state().HeadLines.at(3),
               QStringLiteral("Basis: 12 Ziehungen von Runde 1/26 bis Runde 12/26"));

@@ -165,23 +165,23 @@ class NumberAnalyses : public ::testing::Test {
             });
     }
     void run(int16_t id, const QString& title) {
-        auto& sh = shell::state();
         // As the command frame begins a command.
         core::state().ContinueFlag = -1;
         core::state().BreakFlag = 0;
-        sh.WeekInHistoryRange = true;
+        core::state().WeekInHistoryRange = true;
         openListingWindow(title);
-        sh.CommandId = id;
+        core::state().CommandId = id;
         shell::SetFunctionFlags();
-        sh.StatisticsGroup = true;
-        sh.StatisticsCommand = true;
-        sh.PartnerAnalysisMode = id == 5004;
-        sh.MultipleAnalysisMode = id == 5005;
-        sh.WinExpectationMode = id == 5007;
-        sh.PreferredCalcMode = sh.PreferredNumbersMode = id == 5008;
+        core::state().StatisticsGroup = true;
+        core::state().StatisticsCommand = true;
+        core::state().PartnerAnalysisMode = id == 5004;
+        core::state().MultipleAnalysisMode = id == 5005;
+        core::state().WinExpectationMode = id == 5007;
+        core::state().PreferredCalcMode = core::state().PreferredNumbersMode = id == 5008;
         statistics::RunNumberAnalysis(id >= 5007 ? -1 : 0);
-        sh.PartnerAnalysisMode = sh.MultipleAnalysisMode = sh.WinExpectationMode = sh.PreferredCalcMode =
-            sh.PreferredNumbersMode = false;
+        core::state().PartnerAnalysisMode = core::state().MultipleAnalysisMode =
+            core::state().WinExpectationMode = core::state().PreferredCalcMode =
+                core::state().PreferredNumbersMode = false;
     }
     // An independent pair count over the draws (with or without the Zusatzzahl).
     std::array<std::array<int, 50>, 50> pairCount(bool withZusatzzahl) const {
@@ -223,7 +223,7 @@ TEST_F(NumberAnalyses, TheMehrlingOptionsFollowTheGame) {
         enterCountry(c.country);
         core::SelectGameForm(c.form, 1);
         statistics::serviceState().WithZusatzzahl = c.zusatzzahl;
-        shell::state().CommandId = 5005;
+        core::state().CommandId = 5005;
         AnalysisOptionsController o;
         o.load();
         EXPECT_EQ(o.OptionCount + 1, c.count);
@@ -235,7 +235,7 @@ TEST_F(NumberAnalyses, TheMehrlingOptionsFollowTheGame) {
 }
 
 TEST_F(NumberAnalyses, TheNumberFieldsTakeAlleOrANumberOfTheGame) {
-    shell::state().CommandId = 5004;
+    core::state().CommandId = 5004;
     statistics::numberAnalysisState().OptionsFirstShow = true;
     AnalysisOptionsController o;
     o.load();
@@ -271,7 +271,7 @@ TEST_F(NumberAnalyses, TheNumberFieldsTakeAlleOrANumberOfTheGame) {
 }
 
 TEST_F(NumberAnalyses, OkNeedsAnOptionAndTheScreenIsTakenWithoutADevice) {
-    shell::state().CommandId = 5004;
+    core::state().CommandId = 5004;
     AnalysisOptionsController o;
     o.load();
     o.activate();
@@ -285,8 +285,8 @@ TEST_F(NumberAnalyses, OkNeedsAnOptionAndTheScreenIsTakenWithoutADevice) {
         o.setChecked("DeviceOption(0)", c.printer);
         o.setChecked("DeviceOption(1)", c.screen);
         EXPECT_TRUE(o.ok());
-        EXPECT_EQ(shell::state().PrinterRequested, c.wantPrinter);
-        EXPECT_EQ(shell::state().ScreenOutput, c.wantScreen);
+        EXPECT_EQ(core::state().PrinterRequested, c.wantPrinter);
+        EXPECT_EQ(core::state().ScreenOutput, c.wantScreen);
     }
     // Option 3 shows one number row and the display frame, the devices right-aligned.
     o.optionClick(2);
@@ -448,8 +448,7 @@ class MehrlingLines : public NumberAnalyses {
     // One draw counted as the analysis counts it; the run line it gives.
     static QString runLine(std::array<int16_t, 8> numbers, int16_t size, int16_t variant, bool zusatzzahl) {
         auto& n = statistics::numberAnalysisState();
-        auto& sh = shell::state();
-        sh.MultipleAnalysisMode = true;
+        core::state().MultipleAnalysisMode = true;
         draws::serviceState().DrawSize = size;
         statistics::serviceState().WithZusatzzahl = zusatzzahl;
         n.AnalysisVariant = variant;
@@ -464,7 +463,7 @@ class MehrlingLines : public NumberAnalyses {
             core::state().CurrentRow[static_cast<size_t>(i)] = numbers[static_cast<size_t>(i)];
         QString list;
         statistics::RecordDrawStatistics(1, 0, 1, 1, list, 0);
-        sh.MultipleAnalysisMode = false;
+        core::state().MultipleAnalysisMode = false;
         return statistics::mehrlingRunLine();
     }
 };
@@ -498,14 +497,14 @@ TEST_F(MehrlingLines, TheFirstRunOfALengthAddsNoIntervalAndGroupsKeepTheirWeeks)
     shell::state().LoopIndex = 14;
     // The counters stay across draws of one pass.
     auto& n = statistics::numberAnalysisState();
-    shell::state().MultipleAnalysisMode = true;
+    core::state().MultipleAnalysisMode = true;
     for (int i = 1; i <= 6; ++i)
         core::state().CurrentRow[static_cast<size_t>(i)] =
             std::array<int16_t, 6>{1, 2, 9, 30, 48, 49}[size_t(i - 1)];
     n.ShowMehrlingDetails = false;
     QString list;
     statistics::RecordDrawStatistics(1, 0, 1, 2, list, 0);
-    shell::state().MultipleAnalysisMode = false;
+    core::state().MultipleAnalysisMode = false;
     EXPECT_EQ(a().RunGapCount[1], 3);
     EXPECT_EQ(a().RunGapSum[1], 4) << "0 for the first run, 4 and 0 for the two runs of week 14";
     EXPECT_EQ(core::state().TicketRows[48][1], 2);

@@ -29,13 +29,13 @@ class NumberPagesPrint : public PrintFixture {
         statistics::SortNumbersByStatistics();
         statistics::pagesState().StatisticsPageCount = 2;
         c.GraphicViewFlag = true;
-        shell::state().StatisticsDisplayMode = true;  // as the statistics display (5001) sets it
+        core::state().StatisticsDisplayMode = true;  // as the statistics display (5001) sets it
     }
     void print() {
         shell::State& s = shell::state();
         core::State& c = core::state();
-        s.ScreenOutput = false;
-        s.PrinterRequested = true;
+        core::state().ScreenOutput = false;
+        core::state().PrinterRequested = true;
         c.ContinueFlag = -1;
         s.HeadLines[2] = QStringLiteral("Zeile 2");
         s.HeadLines[3] = QStringLiteral("Zeile 3");

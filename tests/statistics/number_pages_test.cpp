@@ -5,7 +5,6 @@
 #include <random>
 
 #include "core/state.h"
-#include "printing/standins.h"
 #include "shell/navigation.h"
 #include "shell/output_levels.h"
 #include "shell/state.h"
@@ -67,8 +66,8 @@ void scriptPages(test::TestPlatform& tp, int pages, std::vector<Seen>& seen, int
 void openWindow(bool graphic) {
     core::State& c = core::state();
     c.GraphicViewFlag = graphic;
-    shell::state().StatisticsCommand = true;
-    shell::state().StatisticsGroup = true;  // as the Statistik menu sets it
+    core::state().StatisticsCommand = true;
+    core::state().StatisticsGroup = true;  // as the Statistik menu sets it
     test::openListingWindow(QStringLiteral("Ziehungsstatistik"));
     c.TitleLine = QStringLiteral("Ziehungsstatistik anzeigen");
     c.LineCount = 4;
@@ -228,16 +227,16 @@ TEST(NumberStatisticsPages, ThePartnerDisplayTitlesTheChosenNumberAndKeepsItsBar
 TEST(StatisticsWindow, OpensAsAnOutputLevelKeepingItsTitleAndHeadLines) {
     test::TestPlatform tp;
     fortyNineNumbers();
-    shell::state().StatisticsCommand = true;
-    shell::state().StatisticsGroup = true;  // as the Statistik menu sets it
+    core::state().StatisticsCommand = true;
+    core::state().StatisticsGroup = true;  // as the Statistik menu sets it
     test::openListingWindow(QStringLiteral("Ziehungsstatistik"));
     core::State& c = core::state();
-    const int16_t depth = shell::state().OutputWindowDepth;
+    const int16_t depth = core::state().OutputWindowDepth;
     c.TitleLine = QStringLiteral("Ziehungsstatistik anzeigen");
     c.LineCount = 4;
     c.GraphicViewFlag = true;
     statistics::OpenStatisticsWindow();
-    EXPECT_EQ(shell::state().OutputWindowDepth, depth + 1);
+    EXPECT_EQ(core::state().OutputWindowDepth, depth + 1);
     ASSERT_TRUE(statistics::GraphicsFormLoaded());
     EXPECT_EQ(shell::state().OutputForm, statistics::state().GraphicsForm);
     EXPECT_EQ(statistics::state().GraphicsForm->caption, QStringLiteral("Ziehungsstatistik anzeigen"));
@@ -258,7 +257,7 @@ TEST(StatisticsWindow, OpensAsAnOutputLevelKeepingItsTitleAndHeadLines) {
     // Closing the level unloads the window.
     shell::CloseOutputWindow(-1);
     EXPECT_FALSE(statistics::GraphicsFormLoaded());
-    EXPECT_EQ(shell::state().OutputWindowDepth, depth);
+    EXPECT_EQ(core::state().OutputWindowDepth, depth);
 }
 
 TEST(StatisticsWindow, PointingAtTheGraphExplainsBarsAndBeepsOutsideThePlotArea) {

@@ -126,7 +126,7 @@ TEST_F(PreferredNumbers, AnUnusableFileIsDeletedAndReported) {
 }
 
 TEST_F(PreferredNumbers, NoMessageAndNoDeletionDuringTheHtmlExport) {
-    shell::state().HtmlExportCommand = true;
+    core::state().HtmlExportCommand = true;
     write(orderBytes(49, 5));
     EXPECT_FALSE(read());
     EXPECT_TRUE(QFile::exists(seqPath()));
@@ -136,8 +136,8 @@ TEST_F(PreferredNumbers, NoMessageAndNoDeletionDuringTheHtmlExport) {
 }
 
 TEST_F(PreferredNumbers, TheExtraButtonRunsThePreferredNumberCalculation) {
-    shell::state().CommandId = 4001;
-    shell::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
+    core::state().CommandId = 4001;
+    core::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
     core::state().UsePreferredNumbers = true;
     core::state().DrawHistoryAvailable = core::state().PayoutHistoryAvailable = true;
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("korrumpiert"), 2);
@@ -146,15 +146,15 @@ TEST_F(PreferredNumbers, TheExtraButtonRunsThePreferredNumberCalculation) {
     int16_t commandId = 0;
     tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&](const platform::Prompt& p) {
         rangeLines = p.lines;
-        commandId = shell::state().CommandId;
+        commandId = core::state().CommandId;
         return platform::Reply{};
     });
     EXPECT_FALSE(read());
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(commandId, 5008);
     EXPECT_TRUE(rangeLines.contains(QString::fromUtf8("%-Anteil für Wertung 'Sehr hoch'")));
-    EXPECT_EQ(shell::state().CommandId, 4001);
-    EXPECT_EQ(shell::state().CommandTitle, QStringLiteral("Ziehungsvergleich"));
+    EXPECT_EQ(core::state().CommandId, 4001);
+    EXPECT_EQ(core::state().CommandTitle, QStringLiteral("Ziehungsvergleich"));
     EXPECT_EQ(core::state().ContinueFlag, -1);
 }
 

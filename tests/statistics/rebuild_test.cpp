@@ -13,7 +13,8 @@
 #include "draws/history_files.h"
 #include "draws/shipped_history.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/number_grid_callers.h"
+#include "generation/week_input.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
 #include "shell/function_flags.h"
@@ -163,14 +164,14 @@ TEST(StatisticsRebuild, ARebuildFromTheDrawComparisonRestoresItsHeadLines) {
     test::TestPlatform tp;
     historyGame();
     auto& sh = shell::state();
-    sh.TicketHeadVisible = true;
-    sh.CommandId = 4001;
+    core::state().TicketHeadVisible = true;
+    core::state().CommandId = 4001;
     for (int i = 1; i <= 3; ++i) sh.HeadLines[i] = QStringLiteral("Kopf ") + QString::number(i);
     core::state().WeekInDataRange = true;  // the compared week lay inside the old statistics
     statistics::RebuildStatistics();
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(sh.HeadLines.at(i), QStringLiteral("Kopf ") + QString::number(i));
-    EXPECT_EQ(sh.CommandId, 4001);
-    EXPECT_TRUE(sh.TicketHeadVisible);
+    EXPECT_EQ(core::state().CommandId, 4001);
+    EXPECT_TRUE(core::state().TicketHeadVisible);
     // The rebuilt statistics are right: the note on the week's draw no longer doubts them.
     int16_t lines = 0;
     core::SetStatisticsCurrentMessage(lines, 0);
@@ -208,8 +209,8 @@ TEST(StatisticsRebuild, TheProgressBarMovesByItsStep) {
 TEST(StatisticsRebuild, TheUpdateCommandRebuildsOnJa) {
     test::TestPlatform tp;
     historyGame();
-    shell::state().CommandId = 5002;
-    shell::state().StatisticsEditMode = true;
+    core::state().CommandId = 5002;
+    core::state().StatisticsEditMode = true;
     tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt&) {
         platform::Reply r;
         r.accepted = true;
@@ -334,7 +335,7 @@ TEST(StatistikMenu, NoticesWithoutHistoryAndOutdatedStatistics) {
         // The period dialog is real: no stand-in ran.
         EXPECT_EQ(shell::standInWorkers(),
                   *k.worker && !weekDialog ? QStringList{QString::fromUtf8(k.worker)} : QStringList{});
-        EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+        EXPECT_EQ(core::state().OutputWindowDepth, 0);
     }
 }
 
@@ -348,7 +349,7 @@ TEST(StatistikMenu, TheTipCheckKeepsTheGameSizes) {
     // The grid shows itself in tip-check mode and is closed.
     bool tipCheck = false;
     tp.interaction().expectDialog(QStringLiteral("VorzugsStandardZahlen"), [&](const platform::Prompt&) {
-        tipCheck = shell::state().TipCheckMode;
+        tipCheck = core::state().TipCheckMode;
         return platform::Reply{};
     });
     statistics::RunStatistikMenu(9, 0);
@@ -370,8 +371,8 @@ TEST(StatisticsRebuild, WithoutHistoryTheZusatzzahlOptionChoosesTheRecordTypedIn
     auto& c = core::state();
     c.DrawHistoryAvailable = false;
     // The flags of command 5002 as the command frame sets them.
-    shell::state().CommandId = 5002;
-    shell::state().CommandGroup = 5000;
+    core::state().CommandId = 5002;
+    core::state().CommandGroup = 5000;
     shell::SetFunctionFlags();
     auto& s = statistics::serviceState();
     s.StatisticsStartWeekText = QStringLiteral("1");

@@ -10,7 +10,8 @@
 #include "core/game.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
 #include "shell/state.h"
@@ -149,10 +150,9 @@ TEST(StatisticsStore, BothRecordsEqualAnIndependentCount) {
     ASSERT_NE(f, nullptr);
     auto& s = statistics::serviceState();
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& d = draws::serviceState();
-    sh.StatisticsCommand = true;
-    sh.SuperzahlActive = true;
+    core::state().StatisticsCommand = true;
+    core::state().SuperzahlActive = true;
     const std::vector<Draw> draws = randomDraws(300, 5);
     for (int16_t record : {1, 2}) {
         s.WithZusatzzahl = record == 2;
@@ -250,7 +250,7 @@ TEST(StatisticsStore, ATwoDrawWeekCountsBothDrawsAndMarksTheExtremes) {
     auto& d = draws::serviceState();
     c.DoubleDrawGame = true;
     c.DrawnNumberCount = 7;
-    shell::state().StatisticsCommand = true;
+    core::state().StatisticsCommand = true;
     makeWeek(126, 10);
     draws::serviceState().DrawSize = 6;
     s.MaxSumByRecord[1] = 0;
@@ -293,7 +293,6 @@ TEST(StatisticsStore, TheUpdateWithTheNextWeekKeepsTheStatisticsInOrder) {
     auto& s = statistics::serviceState();
     auto& c = core::state();
     auto& d = draws::serviceState();
-    auto& sh = shell::state();
     const auto prepare = [&](int16_t year, int16_t week, bool polen = false) {
         auto r1 = statisticsRecord();
         r1.SumMarker = 12121;
@@ -307,10 +306,10 @@ TEST(StatisticsStore, TheUpdateWithTheNextWeekKeepsTheStatisticsInOrder) {
         const int16_t numbers[7] = {1, 2, 3, 4, 5, 6, 0};
         std::copy(std::begin(numbers), std::end(numbers), d.CurrentDrawWeek.DrawA);
         d.CurrentDrawWeek.SuperzahlA = 7;
-        sh.DrawPresent = true;
-        sh.SuperzahlActive = true;
-        sh.DrawEvaluationMode = true;
-        sh.WeekInHistoryRange = true;
+        core::state().DrawPresent = true;
+        core::state().SuperzahlActive = true;
+        core::state().DrawEvaluationMode = true;
+        core::state().WeekInHistoryRange = true;
         d.DrawChanged = true;
         core::state().WeekInDataRange = true;
         d.ChangeDrawConfirmed = false;
@@ -620,8 +619,8 @@ TEST(StatisticsStore, GarbageRecordsNeverBreakTheStore) {
         statistics::GetNextDrawWeek(nextWeek, nextYear);
         draws::serviceState().DrawChanged = true;
         core::state().WeekInDataRange = true;
-        shell::state().WeekInHistoryRange = true;
-        shell::state().DrawPresent = round % 3 == 0;
+        core::state().WeekInHistoryRange = true;
+        core::state().DrawPresent = round % 3 == 0;
         statistics::AddDrawToStatistics(gaps);
         ASSERT_LE(gaps.size(), 50);
     }

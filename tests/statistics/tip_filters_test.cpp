@@ -308,9 +308,9 @@ TEST(TipFilters, ClassOrdersOfSmallerGames) {
         for (int i = 0; i < t.FiveClassTotal; ++i) EXPECT_EQ(five[static_cast<size_t>(i)], i + 1);
         auto& f = filterState();
         f.Filter5ClassDistribution = f.Filter8ClassDistribution = f.Filter10ClassDistribution = true;
-        shell::state().GenerateMode = true;
+        core::state().GenerateMode = true;
         check({1, 9, 17, 25, 33, static_cast<int16_t>(N)});
-        shell::state().GenerateMode = false;
+        core::state().GenerateMode = false;
     }
 }
 
@@ -478,7 +478,7 @@ TEST(TipFilters, FuzzedInputStaysInRange) {
     lotto();
     statisticsFile(20);
     shell::state().FilterTestMode = true;
-    shell::state().GenerateMode = true;
+    core::state().GenerateMode = true;
     auto& f = filterState();
     for (int box = 1; box <= 17; ++box) statistics::QualitativeSwitch(box) = true;
     std::mt19937 rng(99);

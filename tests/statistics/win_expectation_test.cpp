@@ -229,7 +229,7 @@ TEST_F(WinExpectation, EmptyClassesWeighNothingAndTheFullestOne) {
 
 TEST_F(WinExpectation, NumberPercentagesPerClass) {
     auto& s = a();
-    shell::state().WinExpectationMode = true;
+    core::state().WinExpectationMode = true;
     statistics::ResetAnalysisCounters(6, -1);
     s.ExpectClassCount = {0, 1, 1, 1, 1, 1, 1};
     s.NumberDrawCount[7] = 8;
@@ -270,7 +270,7 @@ TEST_F(WinExpectation, TheRangePassTiesTheHighNumbersToThePool) {
         SCOPED_TRACE(zusatzzahl0);
         syntheticCaches(40, zusatzzahl0);
         auto& sh = shell::state();
-        sh.FilterTestMode = sh.WinExpectationMode = sh.PreferredCalcMode = true;
+        sh.FilterTestMode = core::state().WinExpectationMode = core::state().PreferredCalcMode = true;
         statistics::InitWinExpectation();
         a().FirstRowStake = rt::Currency::fromInt(1);
         draws::serviceState().DrawSize = 7;

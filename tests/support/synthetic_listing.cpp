@@ -35,9 +35,9 @@ bool heading(const SyntheticListing& l, int32_t i, bool& skip) {
     core::State& c = core::state();
     skip = false;
     c.SkipNextEvent = false;
-    if (s.CurrentLine + 1 > s.PageLastLine || s.FirstPagePending) {
-        int16_t line = static_cast<int16_t>(c.ScreenDeviceActive || s.FirstPagePending ? s.PageLastLine + 1
-                                                                                       : s.CurrentLine + 1);
+    if (s.CurrentLine + 1 > core::state().PageLastLine || s.FirstPagePending) {
+        int16_t line = static_cast<int16_t>(
+            c.ScreenDeviceActive || s.FirstPagePending ? core::state().PageLastLine + 1 : s.CurrentLine + 1);
         int16_t count = c.LineCount;
         int16_t withHeads = -1;
         shell::CheckNewPage(line, s.HeadLines, count, withHeads);
@@ -81,7 +81,7 @@ QString syntheticEntryText(const SyntheticListing& l, int32_t i) {
 
 void openListingWindow(const QString& title) {
     shell::outputWindowHooks().CreateOutputWindow = [](int16_t) { return shell::makeOutputWindowControls(); };
-    shell::state().CommandTitle = title;
+    core::state().CommandTitle = title;
     shell::OpenOutputWindow(QString(), -1, 0);
     core::state().ControlsUpdating = false;
 }
@@ -89,8 +89,8 @@ void openListingWindow(const QString& title) {
 void runSyntheticListing(SyntheticListing& l) {
     shell::State& s = shell::state();
     core::State& c = core::state();
-    s.HistoryListMode = l.history;
-    s.HypotheticalEvaluation = l.selection;
+    core::state().HistoryListMode = l.history;
+    core::state().HypotheticalEvaluation = l.selection;
     if (l.history) {
         c.IndexBaseYear = l.startYear;
         s.RunFirstIndex = core::GetAbsWeek(l.startYear, l.startYear, l.startWeek);
@@ -105,10 +105,10 @@ void runSyntheticListing(SyntheticListing& l) {
         shell::BeginListOutput(pass, reset);
         if (c.ContinueFlag != -1) break;
         ++l.passes;
-        s.HeadLines[1] = s.CommandTitle;
+        s.HeadLines[1] = core::state().CommandTitle;
         c.LineCount = 1;
         if (c.ScreenDeviceActive) {
-            s.ScreenPageLines = s.PageLastLine = l.pageLines;
+            core::state().ScreenPageLines = core::state().PageLastLine = l.pageLines;
             shell::SetupOutputScrollBar(-1);
         }
         bool ended = false;
@@ -117,7 +117,7 @@ void runSyntheticListing(SyntheticListing& l) {
                 // The last screen page waits too; paging back from it goes on with the listing.
                 if (!c.ScreenDeviceActive || s.FirstPagePending) break;
                 c.SkipNextEvent = false;
-                int16_t line = static_cast<int16_t>(s.PageLastLine + 1);
+                int16_t line = static_cast<int16_t>(core::state().PageLastLine + 1);
                 int16_t count = c.LineCount;
                 int16_t withHeads = -1;
                 shell::CheckNewPage(line, s.HeadLines, count, withHeads);

@@ -200,9 +200,9 @@ TEST_F(CollectionRun, APaymentReceiptWithoutOpenChargesSaysSoWithTheSyndicatesTi
 }
 
 TEST_F(CollectionRun, TheOpenTotalNamesOneOrAllSyndicates) {
-    shell::state().ScreenOutput = false;
+    core::state().ScreenOutput = false;
     core::state().ScreenDeviceActive = false;
-    shell::state().PrinterRequested = true;
+    core::state().PrinterRequested = true;
     const struct {
         int64_t cents;
         bool all;

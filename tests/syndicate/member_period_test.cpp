@@ -58,14 +58,14 @@ class MemberPeriod : public test::SyndicateFixture {
     MemberPeriod() {
         core::state().ContinueFlag = -1;
         // As every command start leaves it: the dialog shows the period it is given.
-        shell::state().WeekInHistoryRange = true;
+        core::state().WeekInHistoryRange = true;
         generation::LoadWeekInput();
     }
     ~MemberPeriod() override {
-        shell::state().PaymentCommand = false;
+        core::state().PaymentCommand = false;
         shell::CommandMapState& m = shell::commandMap();
         m.BookPaymentsCommand = m.CancelChargeCommand = false;
-        shell::state().SyndicateCommand = false;
+        core::state().SyndicateCommand = false;
     }
     void answerNumber(const QString& number) {
         tp.interaction().expectDialog("ScheinNummer", [number](const Prompt& p) {
@@ -107,13 +107,13 @@ class MemberPeriod : public test::SyndicateFixture {
         shell::CommandMapState& m = shell::commandMap();
         m.BookPaymentsCommand = !cancel;
         m.CancelChargeCommand = cancel;
-        shell::state().PaymentCommand = true;
-        shell::state().SyndicateCommand = true;
+        core::state().PaymentCommand = true;
+        core::state().SyndicateCommand = true;
         answerNumber(QStringLiteral("5"));
         answerNumber(QStringLiteral("Alle"));
         expectWeekInput(act);
         syndicate::RunCollection();
-        shell::state().PaymentCommand = false;
+        core::state().PaymentCommand = false;
         m.BookPaymentsCommand = m.CancelChargeCommand = false;
         EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     }
@@ -159,7 +159,7 @@ TEST_F(MemberPeriod, TheChangeButtonOfThePaymentDialogBooksTheReceiptOrTheCancel
         EXPECT_EQ(r.ChargeToWeek, k.chargeToWeek);
         const MemberRecord other = storedMember(5, 2);
         EXPECT_EQ(std::memcmp(&untouched, &other, sizeof untouched), 0);
-        EXPECT_EQ(shell::state().CommandId, 0);
+        EXPECT_EQ(core::state().CommandId, 0);
     }
 }
 
@@ -200,7 +200,7 @@ TEST_F(MemberPeriod, ThePeriodDialogStoresWhatWasChosen) {
         if (!k.from && !k.unlimited && !k.stop) m.BeginYear = m.EndYear = 126;
         writeSyndicate(5, test::senderTicket(), test::syndicateHeader(1), {m});
         loadMember(1);
-        shell::state().SyndicateCommand = true;
+        core::state().SyndicateCommand = true;
         bool rowsEnabled = true;
         QStringList options;
         expectWeekInput([&](WeekInputController& w) {

@@ -37,8 +37,8 @@ class MemberStatement : public test::SyndicateFixture {
     MemberStatement() { core::SetGameTypeListNames(); }
     ~MemberStatement() override {
         shell::commandMap().MemberListCommand = false;
-        shell::state().SyndicateCommand = false;
-        shell::state().PaymentCommand = false;
+        core::state().SyndicateCommand = false;
+        core::state().PaymentCommand = false;
     }
     // The syndicate's number, the list to the printer, as letters when asked.
     void answerNumber(const QString& number, bool letters = false) {
@@ -73,10 +73,10 @@ class MemberStatement : public test::SyndicateFixture {
     // The member list of syndicate 5, printed.
     QString memberList(bool letters = false) {
         tp.ports().clear();
-        shell::state().SyndicateCommand = true;
+        core::state().SyndicateCommand = true;
         shell::commandMap().MemberListCommand = true;
         // As the menu starts the member list.
-        shell::state().CommandId = 6004;
+        core::state().CommandId = 6004;
         core::state().ListRequest = true;
         answerNumber(QStringLiteral("5"), letters);
         syndicate::RunCollection();
@@ -230,8 +230,8 @@ TEST_F(MemberStatement, TheListOfSyndicatesShowsEachSyndicatesOwnHeader) {
     core::State& c = core::state();
     c.HighestTicketNumber = 6;
     tp.ports().clear();
-    shell::state().SyndicateCommand = true;
-    shell::state().CommandId = 6004;
+    core::state().SyndicateCommand = true;
+    core::state().CommandId = 6004;
     c.ListRequest = true;
     answerNumber(QStringLiteral("Alle"));
     QString number = QStringLiteral("Alle");

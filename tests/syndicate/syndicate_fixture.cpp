@@ -6,6 +6,7 @@
 
 #include "core/calendar.h"
 #include "core/game.h"
+#include "core/state.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
@@ -91,9 +92,8 @@ SyndicateFixture::SyndicateFixture() {
     c.ProgramName = QStringLiteral("Numaris");
     c.ProgramTitle = QStringLiteral("Numaris 3.1b");
     setWeek(126, 52);
-    shell::State& sh = shell::state();
-    sh.ScreenOutput = false;
-    sh.PrinterRequested = true;
+    core::state().ScreenOutput = false;
+    core::state().PrinterRequested = true;
 }
 
 void SyndicateFixture::setWeek(int16_t year, int16_t week) {

@@ -82,7 +82,7 @@ TEST(CatalogueFuzz, ListingsOfRandomFolders) {
         for (bool ticketMode : {false, true}) {
             int32_t l = -1, ll = -1;
             bool first = true;
-            shell::state().GameTypeRangeRun = true;
+            core::state().GameTypeRangeRun = true;
             c.TicketFolder = "00001\\";
             systems::BuildSystemList(l, ll, ticketMode, first, true);
         }

@@ -89,7 +89,7 @@ void ownSchemeFunction() {
     auto& c = core::state();
     c.OwnSystemMode = true;
     systems::state().SchemeEditMode = true;
-    shell::state().CommandTitle = "Auswahlsystem bearbeiten";
+    core::state().CommandTitle = "Auswahlsystem bearbeiten";
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ TEST(ChooseSystemFile, EmptyFilesForEditingAndForPrinting) {
 TEST(ChooseSystemFile, StrayBytesAndTheDeclaredCount) {
     test::TestPlatform tp;
     test::systemSearchFolders();
-    shell::state().CommandTitle = "Drucken";
+    core::state().CommandTitle = "Drucken";
     core::state().MaxTipsPerTicket = 12;
     const QByteArray ready = test::normalSystem(3);
     test::writeDataFile("00-00003.DAT", ready + "x");
@@ -134,7 +134,7 @@ TEST(ChooseSystemFile, StrayBytesAndTheDeclaredCount) {
     systems::ChooseSystemFile(-1);
     EXPECT_EQ(core::state().ContinueFlag, -1);
     EXPECT_EQ(systems::state().SystemRowCount, 3);
-    EXPECT_EQ(shell::state().TicketCount, 1);
+    EXPECT_EQ(core::state().TicketCount, 1);
 
     test::writeDataFile("00-00003.DAT", ready + "xy");
     offerFile(tp, "00-00003.DAT", false, 0);
@@ -156,7 +156,7 @@ TEST(ChooseSystemFile, AGuaranteeSystemUnderAVewPlayForm) {
     test::TestPlatform tp;
     test::systemSearchFolders();
     test::enterSystemGame(1, 3, 1);
-    shell::state().CommandTitle = "Drucken";
+    core::state().CommandTitle = "Drucken";
     ASSERT_FALSE(systems::state().NormalPlayFlag);
     test::writeDataFile("SYSTEM10.3_3", test::guaranteeFile(1, 30));
     tp.interaction().expectDialog("GetFiles", [](const platform::Prompt& p) {
@@ -250,8 +250,8 @@ TEST(ChooseSystemFile, NewSystemNames) {
 TEST(FileDialogAccept, KindsOfSystems) {
     test::TestPlatform tp;
     test::systemSearchFolders();
-    shell::state().CommandTitle = "Ziehungsvergleich";
-    shell::state().StatisticsCommand = true;  // the catalogue
+    core::state().CommandTitle = "Ziehungsvergleich";
+    core::state().StatisticsCommand = true;  // the catalogue
     core::state().MaxTipsPerTicket = 12;
     test::writeDataFile("08-00028.PLH", test::schemeSystem(8, 28));
     test::writeDataFile("SYSTEM07.3_4", test::guaranteeFile(1, 7));
@@ -290,8 +290,8 @@ TEST(FileDialogAccept, KindsOfSystems) {
 TEST(FileDialogDelete, FilesCompanionsAndRefusals) {
     test::TestPlatform tp;
     test::systemSearchFolders();
-    shell::state().StatisticsCommand = true;
-    shell::state().CommandTitle = "Verteilung";
+    core::state().StatisticsCommand = true;
+    core::state().CommandTitle = "Verteilung";
     test::writeDataFile("00001\\07-00120.PLH", test::schemeSystem(7, 3));
     test::writeDataFile("00001\\07-00120.EZA", "1\r\n");
     test::writeDataFile("00001\\07-00120.LOT", "1\r\n");
@@ -335,8 +335,8 @@ TEST(FileDialogDelete, FilesCompanionsAndRefusals) {
 TEST(FileDialogDelete, AFileThatStaysKeepsItsEntry) {
     test::TestPlatform tp;
     test::systemSearchFolders();
-    shell::state().CommandTitle = "Drucken";
-    shell::state().StatisticsCommand = true;
+    core::state().CommandTitle = "Drucken";
+    core::state().StatisticsCommand = true;
     // A folder in place of the file: it cannot be deleted as a file.
     QDir().mkpath(rt::dataFolder() + "/00-00003.DAT");
     Controller d;
@@ -373,8 +373,8 @@ TEST(TicketSystems, SlipsAndRowsOfASlip) {
     auto& y = systems::state();
     openSystemOf42Rows();
     systems::CalcTicketCount();
-    EXPECT_EQ(shell::state().PrintTicketCount, 4);
-    EXPECT_EQ(shell::state().TicketCount, 4);
+    EXPECT_EQ(core::state().PrintTicketCount, 4);
+    EXPECT_EQ(core::state().TicketCount, 4);
     EXPECT_EQ(shell::state().ProgressTotalText, QStringLiteral("#"));
     EXPECT_EQ(shell::state().ProgressFormat, QStringLiteral("@"));
     y.FirstPrintGame = 1;
@@ -392,7 +392,7 @@ TEST(TicketSystems, SlipsAndRowsOfASlip) {
 TEST(TicketSystems, TheTicketComesBackWithItsNumberTextAfterARun) {
     test::TestPlatform tp;
     auto& c = core::state();
-    shell::state().OwnSystemsOnly = true;
+    core::state().OwnSystemsOnly = true;
     tickets::TicketNameRecord& r = tickets::state().CurrentTicketRecord;
     rt::putFixed(r.Name, QStringLiteral("Maximiliane Mustermann"));
     c.TicketFolder = QStringLiteral("00002\\");
@@ -435,7 +435,7 @@ TEST(SystemUtilities, SortStringsAndCountFormats) {
     systems::SetCountFormats(1234);
     EXPECT_EQ(core::state().FieldFormat, "####");
     EXPECT_EQ(systems::state().CountTextFormat, "@@@@");
-    shell::state().CommandTitle = "Spiele bearbeiten";
+    core::state().CommandTitle = "Spiele bearbeiten";
     tp.interaction().expectMessage("HINWEIS", "Spiele noch nicht definiert!", 0);
     systems::CheckListNotEmpty(0, 5);
     EXPECT_EQ(core::state().ContinueFlag, 0);
@@ -458,7 +458,7 @@ TEST(TicketSystems, TooFewStoredLotteryNumbers) {
                                    0);
     systems::CloseSystemFiles();
     EXPECT_FALSE(y.LosFileOpen);
-    EXPECT_EQ(shell::state().TicketCount, 4);
+    EXPECT_EQ(core::state().TicketCount, 4);
     EXPECT_TRUE(y.SystemFileOpen);
 }
 

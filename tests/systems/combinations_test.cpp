@@ -8,7 +8,8 @@
 #include "core/slots.h"
 #include "core/state.h"
 #include "core/utilities.h"
-#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
@@ -24,7 +25,7 @@ namespace {
 // Starts a sequence of k out of n with these bank numbers and step width.
 void start(int16_t k, const std::vector<int16_t>& banks = {}, int64_t step = 1) {
     core::state().RowWidth = k;
-    shell::state().BankNumberCount = int16_t(banks.size());
+    core::state().BankNumberCount = int16_t(banks.size());
     auto& s = systems::state();
     for (size_t i = 0; i < banks.size(); ++i) s.BankNumbers[i + 1] = banks[i];
     shell::state().StepWidth = step;
@@ -181,7 +182,7 @@ TEST(NextCombination, ImpossibleSequencesEndAtOnce) {
     // A negative bank count.
     test::TestPlatform tp;
     start(6);
-    shell::state().BankNumberCount = -2;
+    core::state().BankNumberCount = -2;
     systems::NextCombination(49);
     EXPECT_TRUE(systems::state().CombinationsDone);
 }
@@ -245,18 +246,17 @@ TEST(NextCombination, BreakRequestDuringALongStep) {
 
 TEST(CombinationSize, RefusedAtTheThresholdThenAccepted) {
     test::TestPlatform tp;
-    auto& sh = shell::state();
-    sh.FrequentCombinationsMode = true;
+    core::state().FrequentCombinationsMode = true;
     generation::serviceState().ExcludeDrawnRows = true;
-    sh.CompareThreshold = 3;
+    core::state().CompareThreshold = 3;
     tickets::state().ParFilePath = QStringLiteral("LO6AUS49.PAR");
-    sh.CommandGroup = 5000;
+    core::state().CommandGroup = 5000;
     std::vector<bool> hypothetical;
     std::vector<int> shown;
     auto answer = [&](int size) {
         return [&, size](const platform::Prompt& p) {
             shown.push_back(p.value.toInt());
-            hypothetical.push_back(sh.HypotheticalEvaluation);
+            hypothetical.push_back(core::state().HypotheticalEvaluation);
             return okWith(size);
         };
     };
@@ -271,14 +271,14 @@ TEST(CombinationSize, RefusedAtTheThresholdThenAccepted) {
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(core::state().ContinueFlag, -1);
     EXPECT_EQ(core::state().NumbersPerGame, 2);
-    EXPECT_EQ(sh.CompareThreshold, 3);
+    EXPECT_EQ(core::state().CompareThreshold, 3);
     EXPECT_EQ(size, QStringLiteral("2"));
     EXPECT_EQ(title, QStringLiteral("2-er Kombinationen"));
     EXPECT_EQ(file, QStringLiteral("AN6AUS49.002"));
     EXPECT_EQ(hypothetical, (std::vector<bool>{true, true}));
     // The dialog opens at 4 in hypothetical mode; the second time 4 is above the 3 numbers ("Keine").
     EXPECT_EQ(shown, (std::vector<int>{4, 0}));
-    EXPECT_FALSE(sh.HypotheticalEvaluation);
+    EXPECT_FALSE(core::state().HypotheticalEvaluation);
 }
 
 TEST(CombinationSize, SizeAtTheThresholdOutsideTheExclusionMode) {
@@ -287,13 +287,13 @@ TEST(CombinationSize, SizeAtTheThresholdOutsideTheExclusionMode) {
     };
     for (const Case& k : {Case{true, false}, Case{false, true}, Case{false, false}}) {
         test::TestPlatform tp;
-        shell::state().FrequentCombinationsMode = k.frequent;
+        core::state().FrequentCombinationsMode = k.frequent;
         generation::serviceState().ExcludeDrawnRows = k.exclude;
-        shell::state().CompareThreshold = 3;
+        core::state().CompareThreshold = 3;
         core::state().ThresholdOnlyOptions = true;
         tickets::state().ParFilePath = QStringLiteral("LO49PARS.GER");  // the week file
         tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
-            EXPECT_FALSE(shell::state().HypotheticalEvaluation);  // only the threshold is offered
+            EXPECT_FALSE(core::state().HypotheticalEvaluation);  // only the threshold is offered
             return okWith(5);
         });
         QString size, title, file;
@@ -307,7 +307,7 @@ TEST(CombinationSize, SizeAtTheThresholdOutsideTheExclusionMode) {
 TEST(CombinationSize, CancelAndNoQuestion) {
     test::TestPlatform tp;
     core::state().NumbersPerGame = 6;
-    shell::state().CompareThreshold = 4;
+    core::state().CompareThreshold = 4;
     tickets::state().ParFilePath = QStringLiteral("LO49.PAR");
     tp.interaction().expectDialog(QStringLiteral("CompareOptions"),
                                   [](const platform::Prompt&) { return platform::Reply{}; });
@@ -315,7 +315,7 @@ TEST(CombinationSize, CancelAndNoQuestion) {
     systems::CheckKombiParams(size, title, file, true);
     EXPECT_EQ(core::state().ContinueFlag, 0);
     EXPECT_EQ(core::state().NumbersPerGame, 6);
-    EXPECT_EQ(shell::state().CompareThreshold, 4);
+    EXPECT_EQ(core::state().CompareThreshold, 4);
     EXPECT_EQ(size, QStringLiteral("x"));
 
     // Without asking: the texts of the current size.

@@ -12,7 +12,8 @@
 #include "core/state.h"
 #include "draws/entry_dialog.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
 #include "runtime/data_paths.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
@@ -120,7 +121,7 @@ TEST(SelectionNumbers, OpeningLeavesItsResultInDrawPresent) {
     QString path = QStringLiteral("SYSTEME\\07-AUSWAHL.PLH");
     systems::OpenSelectionNumbers(path, -1);
     EXPECT_EQ(path, QStringLiteral("00001\\07-AUSWAHL.EZA"));
-    EXPECT_TRUE(shell::state().DrawPresent);
+    EXPECT_TRUE(core::state().DrawPresent);
     EXPECT_EQ(c.SystemPath, path);
     EXPECT_EQ(c.NumberPool[7], 7);
 
@@ -130,14 +131,14 @@ TEST(SelectionNumbers, OpeningLeavesItsResultInDrawPresent) {
                                    QStringLiteral("Auswahl-Zahlen für System '08-AUSWAHL'"), 0);
     path = QStringLiteral("08-AUSWAHL.PLH");
     systems::OpenSelectionNumbers(path, -1);
-    EXPECT_FALSE(shell::state().DrawPresent);
+    EXPECT_FALSE(core::state().DrawPresent);
 
     // An empty file is deleted.
     test::writeDataFile(QStringLiteral("00001\\09-AUSWAHL.EZA"), QByteArray());
     path = QStringLiteral("09-AUSWAHL.PLH");
     systems::OpenSelectionNumbers(path, 0);
     EXPECT_FALSE(rt::fileExists(rt::resolvePath(QStringLiteral("00001\\09-AUSWAHL.EZA"))));
-    EXPECT_FALSE(shell::state().DrawPresent);
+    EXPECT_FALSE(core::state().DrawPresent);
 
     // In the selection editor a missing file gives empty places.
     y.SelectionEditMode = true;
@@ -198,14 +199,14 @@ TEST(LotteryNumbers, SlipNumbersGoIntoTheWeekRecord) {
     test::TestPlatform tp;
     inTicket();
     losFile(QByteArray("1000001,000001\r\n       ,000777\r\n"));
-    shell::state().SuperzahlActive = true;
+    core::state().SuperzahlActive = true;
     const struct {
         int32_t slip;
         float f1, f2, f3;
     } cases[] = {{1, 1000001, 1, 1000001}, {2, 0, 777, 777}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.slip);
-        shell::state().PrintTicketIndex = k.slip;
+        core::state().PrintTicketIndex = k.slip;
         systems::ReadTicketLosRow();
         const auto& week = generation::serviceState().CurrentTicketWeek;
         EXPECT_EQ(week.Factor1, k.f1);
@@ -227,7 +228,7 @@ TEST(LotteryNumbers, TooFewRecordsForTheSlipsAreNotUsed) {
     test::writeDataFile(QStringLiteral("00001\\MEIN.LOT"), QByteArray("1000001,000001\r\n").repeated(3));
     for (const int32_t slips : {4, 3}) {
         SCOPED_TRACE(slips);
-        shell::state().TicketCount = slips;
+        core::state().TicketCount = slips;
         systems::PrepareLosFile();
         EXPECT_EQ(y.LosFileOpen, slips == 3);
         EXPECT_EQ(c.ExtraLottery1Played, slips == 3);
@@ -236,7 +237,7 @@ TEST(LotteryNumbers, TooFewRecordsForTheSlipsAreNotUsed) {
     }
     EXPECT_TRUE(rt::fileExists(rt::resolvePath(QStringLiteral("00001\\MEIN.LOT"))));
     // A print command asks before an old file goes.
-    shell::state().PrintCommandMode = true;
+    core::state().PrintCommandMode = true;
     c.ExtraLotteryName = QStringLiteral("SPIEL 77");
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
                                    QStringLiteral("Vorhandene SPIEL 77-Datei löschen?"), 0);
@@ -289,7 +290,7 @@ TEST(SystemHeadline, ReadyAndSelectionSystems) {
     systems::OpenSystemFile();
     c.SystemName = QStringLiteral("MEIN-SYSTEM");
     y.SystemRowCount = 42;
-    shell::state().TicketCount = 4;
+    core::state().TicketCount = 4;
     systems::BuildSystemHeadline(0);
     EXPECT_EQ(shell::state().HeadLines[1], QStringLiteral("System: 'MEIN-SYSTEM' (42 Spiele/4 Schein(e))"));
     c.SystemName = QStringLiteral("07-AUSWAHL");

@@ -47,7 +47,7 @@ struct Dialog {
 // A scheme function outside the own-system functions (an evaluation of the ticket's systems).
 void schemeFunction() {
     test::systemSearchFolders();
-    shell::state().CommandTitle = "Ziehungsvergleich";
+    core::state().CommandTitle = "Ziehungsvergleich";
     systems::state().SchemeSystem = true;
 }
 
@@ -198,7 +198,7 @@ TEST(FileDialog, PatternsExtensionsAndGuaranteeBoxes) {
     auto& c = core::state();
     c.SystemDirList[2] = systems::storedDirPath(outside.path());
     c.SystemDirCount = 2;
-    shell::state().StatisticsCommand = true;  // a catalogue search, not the ticket's systems
+    core::state().StatisticsCommand = true;  // a catalogue search, not the ticket's systems
     Dialog g;
     g.open();
     auto& y = systems::state();
@@ -407,7 +407,7 @@ TEST(FileDialog, DirectoryClicksAndUrzustand) {
 TEST(FileDialog, GarLinesStandAmongTheSystemLinesOfTheirCount) {
     test::TestPlatform tp;
     schemeFunction();
-    shell::state().StatisticsCommand = true;
+    core::state().StatisticsCommand = true;
     for (const char* n : {"SYSTEM07.3_4", "SYSTEM08.3_3", "GAR_0.A07", "GAR_1.B08"}) {
         test::writeDataFile(n, test::guaranteeFile(QByteArray(n).startsWith("GAR") ? 2 : 1, 5));
         QString companion = QString::fromLatin1(n);

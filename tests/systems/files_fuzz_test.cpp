@@ -169,7 +169,7 @@ TEST(FilesFuzz, ReadersSurviveGarbage) {
         QString super6;
         systems::ParseLosRecord(text, spiel77, super6);
         systems::ReadLosRecord(spiel77, super6);
-        shell::state().PrintTicketIndex = int32_t(rng() % 6);
+        core::state().PrintTicketIndex = int32_t(rng() % 6);
         systems::ReadTicketLosRow();
         systems::CloseLosFile(0);
 
@@ -186,7 +186,7 @@ TEST(FilesFuzz, ReadersSurviveGarbage) {
         systems::AccessValueFile(int16_t(rng() % 2));
         c.ContinueFlag = -1;
         test::writeDataFile(QStringLiteral("00001\\") + systems::GetHalvoCountName(), randomBytes(rng, 300));
-        shell::state().CompareThreshold = int32_t(rng() % 5) - 1;
+        core::state().CompareThreshold = int32_t(rng() % 5) - 1;
         int16_t valid = 0;
         systems::AccessCountFile(-1, -1, valid);
         test::writeDataFile(QStringLiteral("00001\\") + systems::GetHalvoRelatName(), randomBytes(rng, 300));

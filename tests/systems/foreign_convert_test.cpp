@@ -122,7 +122,7 @@ TEST(ForeignConvert, PennavoFilesBecomeSystemsWithOrWithoutSelectionNumbers) {
     EXPECT_TRUE(own.contains(test::textRecord("4", 6)));
     // Row 2 takes the second value of every column.
     EXPECT_TRUE(own.contains(" 2, 3, 4, 5, 6, 7\r\n")) << own.toStdString();
-    EXPECT_EQ(shell::state().CommandTitle, "'Pennavo'-Datei konvertieren");
+    EXPECT_EQ(core::state().CommandTitle, "'Pennavo'-Datei konvertieren");
     EXPECT_FALSE(systems::state().ConvertMode);
 
     // Code 3: no selection-number file, two result lines.

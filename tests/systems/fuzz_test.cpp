@@ -52,7 +52,7 @@ TEST(SystemsFuzz, LookupsPlayFormAndWinTable) {
         c.KombiPlusTypeIndex = coin(rng) ? 4 : 0;
         c.GluecksspiraleTypeIndex = coin(rng) ? 5 : 4;
         c.GermanStateActive = coin(rng);
-        shell::state().BankNumberCount = int16_t(std::uniform_int_distribution<int>(-2, 8)(rng));
+        core::state().BankNumberCount = int16_t(std::uniform_int_distribution<int>(-2, 8)(rng));
         systems::state().TicketSystemMode = coin(rng);
 
         const int16_t kind = systems::GetSystemTableIndex();
@@ -79,7 +79,7 @@ TEST(SystemsFuzz, CombinationSequences) {
         const int16_t n = int16_t(std::uniform_int_distribution<int>(-2, 52)(rng));
         core::state().RowWidth = int16_t(std::uniform_int_distribution<int>(-2, 12)(rng));
         const int banks = std::uniform_int_distribution<int>(-1, 4)(rng);
-        shell::state().BankNumberCount = int16_t(banks);
+        core::state().BankNumberCount = int16_t(banks);
         for (int b = 1; b <= 4; ++b)
             s.BankNumbers[size_t(b)] = int16_t(std::uniform_int_distribution<int>(-1, 52)(rng));
         shell::state().StepWidth = std::uniform_int_distribution<int>(-1, 5000)(rng);

@@ -51,7 +51,7 @@ TEST_F(GenerateDialog, BankCountBeyondTheRowBeepsAndIsReset) {
     const int before = tp.beeper().count();
     ctl.banksChanged(QStringLiteral("7"));
     EXPECT_EQ(ctl.banksText, QStringLiteral("5"));
-    EXPECT_EQ(shell::state().BankNumberCount, 5);
+    EXPECT_EQ(core::state().BankNumberCount, 5);
     EXPECT_EQ(tp.beeper().count(), before + 1);
     ctl.spin(1);
     EXPECT_EQ(ctl.banksText, QStringLiteral("0"));

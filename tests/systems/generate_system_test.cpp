@@ -42,7 +42,7 @@ class GenerateSystem : public ::testing::Test {
         y.GridBusy = true;  // the grid runs the generation: no question about the old rows
         c.OwnSystemMode = true;
         c.ContinueFlag = -1;
-        shell::state().BankNumberCount = int16_t(banks);
+        core::state().BankNumberCount = int16_t(banks);
         y.BankSystemRowCount = systems::bankSystemRowCount(49, 6, banks);
         y.GenerateRowCount = int32_t(wanted);
         y.DeclaredRowCount = wanted;
@@ -111,7 +111,7 @@ TEST_F(GenerateSystem, CancelledMethodQuestionGeneratesNothing) {
     tp.interaction().expectMessage("HINWEIS", "", 2);
     systems::GenerateSystemRows();
     EXPECT_EQ(core::state().ContinueFlag, 0);
-    EXPECT_FALSE(shell::state().GenerateMode);
+    EXPECT_FALSE(core::state().GenerateMode);
     EXPECT_EQ(rows().size(), 1u);  // the old row stays
 }
 

@@ -67,7 +67,7 @@ TEST(HalvoFiles, CountsOfTheMasterAndTheSubSystems) {
     test::TestPlatform tp;
     inTicket();
     auto& y = systems::state();
-    shell::state().CompareThreshold = 3;
+    core::state().CompareThreshold = 3;
     // A sub-system whose ticket has no COUNT file: nothing stored, no empty file left behind.
     int16_t valid = -1;
     systems::AccessCountFile(-1, -1, valid);
@@ -129,7 +129,7 @@ TEST(HalvoFiles, ValueFileAndLimits) {
     EXPECT_EQ(c.ContinueFlag, 0);
     // In the statistics editor a short file is no error.
     c.ContinueFlag = -1;
-    shell::state().StatisticsEditMode = true;
+    core::state().StatisticsEditMode = true;
     systems::AccessValueFile(0);
     EXPECT_EQ(c.ContinueFlag, -1);
     EXPECT_EQ(y.BankNumbers[21], 21);

@@ -14,8 +14,10 @@
 #include "core/slots.h"
 #include "core/startup.h"
 #include "core/state.h"
+#include "generation/blank_slips.h"
 #include "generation/number_grid.h"
-#include "generation/standins.h"
+#include "generation/number_grid_callers.h"
+#include "generation/week_input.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "shell/command_map.h"
@@ -148,9 +150,9 @@ TEST(HalvoFunctions, FirstFreeSubSystemNumberSkipsExistingFiles) {
     // The preamble takes it as the sub-system number.
     writeValues({});
     systems::RunHalvoPreamble(17);
-    EXPECT_EQ(shell::state().CompareThreshold, 1);
-    EXPECT_EQ(shell::state().CommandId, 6013);
-    EXPECT_TRUE(shell::state().StatisticsEditMode);
+    EXPECT_EQ(core::state().CompareThreshold, 1);
+    EXPECT_EQ(core::state().CommandId, 6013);
+    EXPECT_TRUE(core::state().StatisticsEditMode);
 }
 
 TEST(HalvoFunctions, FilterTextIsElevenWideForOneToFourNumbers) {
@@ -202,7 +204,7 @@ TEST(HalvoFunctions, FilterWithNumbersKeepsExactlyTheRowsHoldingThem) {
     const QByteArray relat = test::readDataFile("00001\\" + systems::GetHalvoRelatName());
     EXPECT_EQ(relatRecord(relat, 1), "Zuordnung der Filterzahlen zur Unter-System-Nummer");
     EXPECT_EQ(relatRecord(relat, 2),
-              "Filterung vom 27.12.2026, " + shell::state().CommandTime + " in Schein 1");
+              "Filterung vom 27.12.2026, " + core::state().CommandTime + " in Schein 1");
     EXPECT_EQ(relatRecord(relat, 3), "Alle Filter-Zahlen:  (Keine automatische Filterung)");
     EXPECT_EQ(relatRecord(relat, 6), " 5, 9        ---  00-HALVO002  ---35 Spiel(e)**");
     EXPECT_EQ(relat.mid(5 * 60 + 58, 2), "\r\n");
@@ -546,7 +548,7 @@ TEST(HalvoFunctions, StartWithTheSwitchRunsTheAutomaticFilteringFromTheMenu) {
     shell::RunMenuItem(QStringLiteral("HalvoAutoFilter"), 0);
     ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_FALSE(c.HalvoSystemActive);
-    EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
     for (int n : {1, 56}) {
         const QString name = "00001\\00-HALVO" + QString::number(n).rightJustified(3, u'0') + ".DAT";
         const QByteArray sub = test::readDataFile(name);
@@ -649,7 +651,7 @@ TEST(HalvoFunctions, ValuesEditorStoresTheValuesAndTheLimits) {
     const QByteArray stored = test::readDataFile(systems::GetHalvoValueName());
     EXPECT_TRUE(stored.startsWith(" 101\r\n 102\r\n 0\r\n-5\r\n 105\r\n")) << stored.left(40).toStdString();
     EXPECT_TRUE(stored.endsWith(" 149\r\n 900\r\n 950\r\n")) << stored.right(30).toStdString();
-    EXPECT_FALSE(shell::state().StatisticsEditMode);
+    EXPECT_FALSE(core::state().StatisticsEditMode);
 
     // Esc keeps the file.
     tp.interaction().expectDialog("GraphicsForm", [](const platform::Prompt&) { return platform::Reply{}; });
@@ -702,7 +704,7 @@ TEST(HalvoFunctions, AbortedAutomaticFilteringKeepsWhatWasWrittenAndFinishes) {
         int calls = 0;
         void ProcessEvents() override {
             clock->advance(30);
-            if (shell::state().CommandId == 6018 && ++calls == 3) core::state().BreakFlag = -1;
+            if (core::state().CommandId == 6018 && ++calls == 3) core::state().BreakFlag = -1;
         }
     } view;
     view.clock = &tp.clock();
@@ -733,7 +735,7 @@ TEST(HalvoFunctions, NumberGraphOfASubSystemReadsTheTicketsCountRecord) {
     chooseForGraph(tp, "00001\\00-HALVO002.DAT", 1, 0);
     systems::EditOwnSystem(19);
     ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
-    EXPECT_EQ(shell::state().CompareThreshold, 2);
+    EXPECT_EQ(core::state().CompareThreshold, 2);
     EXPECT_EQ(core::state().NumberFrequency[7], 77);
     EXPECT_EQ(core::state().NumberFrequency[1], 0);
 }

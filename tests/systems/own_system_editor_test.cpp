@@ -8,7 +8,8 @@
 
 #include "core/state.h"
 #include "draws/sysg77_form.h"
-#include "generation/standins.h"
+#include "generation/number_grid_callers.h"
+#include "generation/week_input.h"
 #include "runtime/data_paths.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
@@ -94,7 +95,7 @@ TEST(EditOwnSystem, LotteryNumbersWithoutExtraLotteriesOnlyNotify) {
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(tp.interaction().asked().size(), 1u);
     EXPECT_FALSE(core::state().OwnSystemMode);
-    EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
 }
 
 TEST(EditOwnSystem, GridRowsLandInTheFileAndTheDialogComesAgain) {
@@ -105,7 +106,7 @@ TEST(EditOwnSystem, GridRowsLandInTheFileAndTheDialogComesAgain) {
     int16_t gridCommand = 0;
     bool readySystem = false;
     expectGrid(tp, [&](Grid& g) {
-        gridCommand = shell::state().CommandId;
+        gridCommand = core::state().CommandId;
         readySystem = g.ReadySystem;
         EXPECT_EQ(g.RowCount, 2);
         EXPECT_EQ(g.row(1), (std::vector<int16_t>{1, 2, 3, 4, 5, 6}));
@@ -126,7 +127,7 @@ TEST(EditOwnSystem, GridRowsLandInTheFileAndTheDialogComesAgain) {
     EXPECT_FALSE(core::state().OwnSystemMode);
     EXPECT_FALSE(y.ReadySystemEditMode);
     EXPECT_FALSE(y.SystemFileOpen);
-    EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
     EXPECT_EQ(core::state().RowWidth, 6);
     EXPECT_EQ(core::state().NumbersPerTip, 6);
 }
@@ -156,11 +157,11 @@ TEST(EditOwnSystem, UnderManagementExactlyOneFileAndTheOutputLevelStays) {
     auto& c = core::state();
     test::writeDataFile("00001\\EIGEN.DAT", test::normalSystem(2));
     y.ManageSystemsMode = true;
-    shell::state().CommandId = 6013;
+    core::state().CommandId = 6013;
     // As the management dialog leaves it for the entry.
     y.LastChosenPath = c.SystemPath = "00001\\EIGEN.DAT";
     y.LastChosenFileName = y.CurrentFileName = "EIGEN.DAT";
-    const int16_t depth = shell::state().OutputWindowDepth;
+    const int16_t depth = core::state().OutputWindowDepth;
     int grids = 0;
     expectGrid(tp, [&](Grid& g) {
         ++grids;
@@ -169,8 +170,8 @@ TEST(EditOwnSystem, UnderManagementExactlyOneFileAndTheOutputLevelStays) {
     systems::EditOwnSystem(2);
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(grids, 1);
-    EXPECT_EQ(shell::state().OutputWindowDepth, depth);
-    EXPECT_EQ(shell::state().CommandTitle, "Spielfertiges System bearbeiten");
+    EXPECT_EQ(core::state().OutputWindowDepth, depth);
+    EXPECT_EQ(core::state().CommandTitle, "Spielfertiges System bearbeiten");
     EXPECT_TRUE(test::readDataFile("00001\\EIGEN.DAT").contains(" 3,14,25,36,41,49\r\n"));
     EXPECT_FALSE(c.OwnSystemMode);
     EXPECT_TRUE(y.ManageSystemsMode);
@@ -184,12 +185,12 @@ TEST(EditOwnSystem, ThePlayFormButtonSwitchesToTheSchemeWithoutTheDialog) {
     offer(tp, {"00001\\07-00007.PLH", true, 7});
     std::vector<int16_t> commands;
     expectGrid(tp, [&](Grid& g) {
-        commands.push_back(shell::state().CommandId);
+        commands.push_back(core::state().CommandId);
         EXPECT_TRUE(g.Selection);
         g.SwitchRequest = true;
     });
     expectGrid(tp, [&](Grid& g) {
-        commands.push_back(shell::state().CommandId);
+        commands.push_back(core::state().CommandId);
         EXPECT_TRUE(g.Scheme);
         EXPECT_EQ(g.HighestNumber, 7);
     });
@@ -198,7 +199,7 @@ TEST(EditOwnSystem, ThePlayFormButtonSwitchesToTheSchemeWithoutTheDialog) {
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(commands, (std::vector<int16_t>{6015, 6014}));
     EXPECT_EQ(core::state().HighestNumber, 49);
-    EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
 }
 
 TEST(EditOwnSystem, GenerationTargets) {
@@ -237,7 +238,7 @@ TEST(EditOwnSystem, GeneratingFromAnOwnSchemeMapsItsRowsThroughTheSelectionNumbe
                   test::textRecord("3", 6) +
                   " 2, 5, 9,13,20,27\r\n20,27,31,38,44,49\r\n 2, 9,20,31,44,49\r\n");
     EXPECT_FALSE(systems::state().GenerateSystemMode);
-    EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
     // The progress window named both systems and went away.
     const auto& notes = tp.interaction().notes();
     const auto progress = std::find_if(notes.begin(), notes.end(), [](const platform::Prompt& p) {
@@ -351,11 +352,11 @@ TEST(EditOwnSystem, TheSelectionAnalysisRunsInsideTheCommandAndTheGridResumes) {
     int16_t analysisCommand = 0;
     tp.interaction().expectDialog("WeekInput", [&](const platform::Prompt&) {
         analysisTitle = shell::state().HeadLines[1];
-        analysisCommand = shell::state().CommandId;
+        analysisCommand = core::state().CommandId;
         return platform::Reply{0, {}, false};
     });
     int16_t resumedCommand = 0;
-    expectGrid(tp, [&](Grid&) { resumedCommand = shell::state().CommandId; });
+    expectGrid(tp, [&](Grid&) { resumedCommand = core::state().CommandId; });
     leaveFileDialog(tp);
     systems::EditOwnSystem(4);
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
@@ -363,7 +364,7 @@ TEST(EditOwnSystem, TheSelectionAnalysisRunsInsideTheCommandAndTheGridResumes) {
         << analysisTitle.toStdString();
     EXPECT_EQ(analysisCommand, 4022);
     EXPECT_EQ(resumedCommand, 6015);
-    EXPECT_FALSE(shell::state().OwnSystemAnalysisMode);
+    EXPECT_FALSE(core::state().OwnSystemAnalysisMode);
     EXPECT_EQ(core::state().NumbersPerTip, 6);
 }
 

@@ -32,7 +32,7 @@ TEST(OwnSystemNames, RowTextFromCurrentRowOrTicketRows) {
     systems::FormatRowText(1, text);
     EXPECT_EQ(text, QStringLiteral(" 3,14,25,36,41,49"));
     // A generation writes the mapped rows of TicketRows.
-    shell::state().GenerateMode = true;
+    core::state().GenerateMode = true;
     systems::FormatRowText(1, text);
     EXPECT_EQ(text, QStringLiteral(" 1, 2, 3, 4, 5, 6"));
 }
@@ -61,7 +61,7 @@ TEST(OwnSystemNames, ParseRowCountTable) {
 TEST(OwnSystemNames, RowCountAboveTheBankLimitIsRefused) {
     test::TestPlatform tp;
     auto& c = core::state();
-    shell::state().BankNumberCount = 2;
+    core::state().BankNumberCount = 2;
     tp.interaction().expectMessage(
         QStringLiteral("FEHLER"),
         QStringLiteral("Mit 2 Bankzahl(en) können maximal 178365 Spiele erzeugt werden!"), 0);
@@ -80,7 +80,7 @@ TEST(OwnSystemNames, RowCountAboveTheBankLimitIsRefused) {
     EXPECT_EQ(c.ContinueFlag, -1);
 
     // Without bank numbers the message begins with "Es"; the busy grid shows nothing.
-    shell::state().BankNumberCount = 0;
+    core::state().BankNumberCount = 0;
     tp.interaction().expectMessage(QStringLiteral("FEHLER"),
                                    QStringLiteral("Es können maximal 13983816 Spiele"), 0);
     systems::CheckGenerateRowCount(QStringLiteral("20.000.000"), count, 13983816, rows, 0);

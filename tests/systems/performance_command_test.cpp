@@ -41,7 +41,7 @@ class PerformanceCommand : public test::PrintFixture {
         shell::outputWindowHooks().CreateOutputWindow = [](int16_t) {
             return shell::makeOutputWindowControls();
         };
-        shell::state().CommandTitle = QStringLiteral("Leistungstabelle Auswahlsystem");
+        core::state().CommandTitle = QStringLiteral("Leistungstabelle Auswahlsystem");
     }
 
     void options(bool screen, bool printer) {
@@ -188,7 +188,7 @@ TEST_F(PerformanceCommand, SchemeOfEightListsItsGroupsAndTheSummary) {
     EXPECT_GT(all.indexOf(bottom),
               all.indexOf(row("|     3            | - |  -  |   -  |   -   |      10|100,00000|")));
     // The state of the run is given back.
-    EXPECT_FALSE(shell::state().ListOutputMode);
+    EXPECT_FALSE(core::state().ListOutputMode);
     EXPECT_FALSE(core::state().OwnSystemMode);
     EXPECT_EQ(core::state().RowWidth, 6);
     EXPECT_FALSE(systems::performanceState().Active);

@@ -290,15 +290,14 @@ TEST_F(PerformanceTableTest, TwentySelectionNumbersCountBeyondSixteenBits) {
 
 TEST_F(PerformanceTableTest, EvaluationCountsByCountryAndEra) {
     auto& c = core::state();
-    auto& sh = shell::state();
-    sh.NewRulesEra = true;
+    core::state().NewRulesEra = true;
     auto z = [](int16_t k) { return PerformanceZusatzCounts(k); };
     EXPECT_EQ(PerformanceEvaluationCount(20, 3, 6, z), 932349);
-    sh.NewRulesEra = false;
+    core::state().NewRulesEra = false;
     // Older era: the Zusatzzahl counts for 5 hits only (and 6).
     EXPECT_EQ(PerformanceEvaluationCount(10, 3, 6, z), C(10, 3) + C(10, 4) + C(10, 5) * 6 + C(10, 6) * 5);
     c.PolandActive = true;
-    sh.NewRulesEra = true;
+    core::state().NewRulesEra = true;
     EXPECT_EQ(PerformanceEvaluationCount(10, 3, 6, z), C(10, 3) + C(10, 4) + C(10, 5) + C(10, 6));
     SlotEvaluator ev;
     auto in = inputOf(fullSystem(8, 6), 8, false);
@@ -309,8 +308,7 @@ TEST_F(PerformanceTableTest, EvaluationCountsByCountryAndEra) {
 }
 
 TEST_F(PerformanceTableTest, DrawsEvaluatorOnAFullSystemOfEight) {
-    auto& sh = shell::state();
-    sh.NewRulesEra = true;
+    core::state().NewRulesEra = true;
     auto& y = systems::state();
     y.NormalPlayFlag = true;
     auto ev = makeDrawsEvaluator();

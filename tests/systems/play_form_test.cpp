@@ -61,7 +61,7 @@ TEST(PlayForm, NormalGameAndGluecksspirale) {
     EXPECT_EQ(c.SystemIndex, 1);
     EXPECT_EQ(c.SystemCount, 0);
     EXPECT_EQ(systems::state().PlayedRowCount, 1);
-    EXPECT_EQ(shell::state().GamesPerBlock, 2);
+    EXPECT_EQ(core::state().GamesPerBlock, 2);
     EXPECT_TRUE(systems::state().NormalPlayFlag);
     EXPECT_FALSE(systems::state().SystemPlayFlag);
 
@@ -79,7 +79,7 @@ TEST(PlayForm, NormalGameAndGluecksspirale) {
         EXPECT_EQ(c.SystemIndex, -1);
         EXPECT_EQ(c.RowWidth, -1);
         EXPECT_EQ(systems::state().PlayedRowCount, 0);
-        EXPECT_EQ(shell::state().GamesPerBlock, 2);
+        EXPECT_EQ(core::state().GamesPerBlock, 2);
         EXPECT_EQ(systems::state().SystemNumberTable[1], 99);
         EXPECT_EQ(c.SystemCount, 3);
     }
@@ -169,7 +169,7 @@ TEST(PlayForm, SystemsAndTheGamesTheyPlay) {
                                         << k.index << " banks " << k.banks);
         test::TestPlatform tp;
         enterGame(k.country, k.gameForm);
-        shell::state().BankNumberCount = k.banks;
+        core::state().BankNumberCount = k.banks;
         play(k.type, k.index);
         const auto& c = core::state();
         const auto& s = systems::state();
@@ -179,7 +179,7 @@ TEST(PlayForm, SystemsAndTheGamesTheyPlay) {
         EXPECT_EQ(c.RowWidth, k.numbersPerTip);
         EXPECT_EQ(s.SystemCodeTable[size_t(k.index)], k.code);
         EXPECT_EQ(s.PlayedRowCount, k.played);
-        EXPECT_EQ(shell::state().GamesPerBlock, 1);
+        EXPECT_EQ(core::state().GamesPerBlock, 1);
     }
 }
 
@@ -190,10 +190,10 @@ TEST(PlayForm, TablesOfFullSystemsAndTheirBlocks) {
     // Polen plays full systems two games to a block; Bremen one.
     enterGame(18, 1);
     play(2, 2);
-    EXPECT_EQ(shell::state().GamesPerBlock, 2);
+    EXPECT_EQ(core::state().GamesPerBlock, 2);
     enterGame(4, 1);
     play(2, 2);
-    EXPECT_EQ(shell::state().GamesPerBlock, 1);
+    EXPECT_EQ(core::state().GamesPerBlock, 1);
     for (int i = 1; i <= c.SystemCount; ++i) {
         EXPECT_EQ(s.SystemNumberTable[size_t(i)], 6 + i);
         EXPECT_EQ(s.SystemSizeTable[size_t(i)], 6 + i);
@@ -201,18 +201,18 @@ TEST(PlayForm, TablesOfFullSystemsAndTheirBlocks) {
     }
     // A normal game in Bremen's linear grid: one game per block.
     play(1, 1);
-    EXPECT_EQ(shell::state().GamesPerBlock, c.LinearGridLayout ? 1 : 2);
+    EXPECT_EQ(core::state().GamesPerBlock, c.LinearGridLayout ? 1 : 2);
     // The draw evaluation without a ticket keeps the tables of the last play form.
     play(3, 2);
     ASSERT_EQ(c.SystemCount, 9);
     EXPECT_EQ(s.SystemNumberTable[2], 15);
-    shell::state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     tickets::state().NoTicketRecord = true;
     play(2, 2);
     EXPECT_EQ(s.SystemNumberTable[2], 15);
     EXPECT_EQ(c.SystemCount, 9);
     // A ticket's own system: a tip holds the drawn numbers, the row the system's.
-    shell::state().DrawEvaluationMode = false;
+    core::state().DrawEvaluationMode = false;
     systems::state().TicketSystemMode = true;
     play(2, 3);
     EXPECT_EQ(c.RowWidth, 9);

@@ -10,7 +10,8 @@
 #include "core/state.h"
 #include "draws/game_selection.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/ticket_week_record.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "shell/state.h"
@@ -91,8 +92,8 @@ TEST(StoredWeek, InteractiveQuestionBeforeTheStoredSystem) {
     const int16_t vew66 = vewIndexOf(66);
     ASSERT_GT(vew66, 0);
     play(4, 3, vew66);
-    shell::state().CurrentTicketCompare = true;
-    shell::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
+    core::state().CurrentTicketCompare = true;
+    core::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
     week("VEW ", 132);
     tp.interaction().expectMessage(QStringLiteral("Ziehungsvergleich"),
                                    QStringLiteral("Gespeicherter Systemtyp:  VEW 132"), 0);
@@ -129,7 +130,7 @@ TEST(StoredWeek, KombiPlusWeekRepairedOnlyInteractively) {
 
     play(2, 4, 1);  // Kombi-Plus 01 in Bayern
     const int16_t active = c.SystemNumber;
-    shell::state().CurrentTicketCompare = true;
+    core::state().CurrentTicketCompare = true;
     week("KOM ", 25);
     tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Schein  so wiederherstellen?"),
                                    0);
@@ -142,8 +143,8 @@ TEST(StoredWeek, KombiPlusWeekRepairedOnlyInteractively) {
 
     // In a comparison of all tickets the same week is reported without the repair and skipped.
     play(2, 4, 1);
-    shell::state().CurrentTicketCompare = false;
-    shell::state().DrawEvaluationMode = true;
+    core::state().CurrentTicketCompare = false;
+    core::state().DrawEvaluationMode = true;
     week("KOM ", 25);
     tp.interaction().expectMessage(QStringLiteral("FEHLER"),
                                    QStringLiteral("Funktion kann so nicht ausgeführt werden!"), 0);
@@ -167,7 +168,7 @@ TEST(StoredWeek, RefusedWeeks) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.code);
         play(4, 3, 7);
-        shell::state().CurrentTicketCompare = k.interactive;
+        core::state().CurrentTicketCompare = k.interactive;
         week(k.code, k.number, 0);
         tp.interaction().expectMessage(QStringLiteral("FEHLER"),
                                        QStringLiteral("ist eine unzulässige System-Information"), 0);
@@ -189,7 +190,7 @@ TEST(StoredWeek, WeeksOfAnotherCountry) {
     test::TestPlatform tp;
     auto& c = core::state();
     play(4, 3, 7);
-    shell::state().DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     week("VEW ", 132).CountryNumber = 5;
     draws::serviceState().SavedSystemNumber = 0;
     const Result r = change();

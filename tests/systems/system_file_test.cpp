@@ -297,7 +297,7 @@ TEST(SystemFile, NameFamiliesAndCompanions) {
     QString bank;
     systems::GetGarBankText(bank);
     EXPECT_EQ(bank, QStringLiteral("1 Bankzahl(en)"));
-    EXPECT_EQ(shell::state().BankNumberCount, 1);
+    EXPECT_EQ(core::state().BankNumberCount, 1);
     // A companion file name is classified as its system.
     systems::SplitFilePath(QStringLiteral("EZA___10.3_3"), folder);
     EXPECT_TRUE(y.SystemFamilyName);

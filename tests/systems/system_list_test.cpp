@@ -26,7 +26,7 @@ QStringList dialogList() {
     auto& c = core::state();
     auto& y = systems::state();
     const QString kept = c.TicketFolder;
-    shell::state().GameTypeRangeRun = true;
+    core::state().GameTypeRangeRun = true;
     int32_t last = -1, listLast = -1;
     bool first = true;
     c.TicketFolder = QString();
@@ -34,7 +34,7 @@ QStringList dialogList() {
     c.TicketFolder = c.TicketDataPath;
     systems::BuildSystemList(last, listLast, false, first, true);
     c.TicketFolder = kept;
-    shell::state().GameTypeRangeRun = false;
+    core::state().GameTypeRangeRun = false;
     y.FoundSystemLast = listLast;
     QStringList out;
     for (int32_t i = 0; i <= listLast; ++i) out << y.FoundSystemNames[size_t(i)];

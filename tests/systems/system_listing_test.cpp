@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/state.h"
 #include "printing/print_fixture.h"
 #include "support/system_files.h"
 #include "systems/state.h"
@@ -32,8 +33,8 @@ class SystemListing : public PrintFixture {
         c.NumbersPerTip = 6;
         y.ReadySystemEditMode = true;
         c.OwnSystemMode = true;
-        shell::state().ScreenOutput = false;
-        shell::state().PrinterRequested = true;
+        core::state().ScreenOutput = false;
+        core::state().PrinterRequested = true;
         c.ContinueFlag = -1;
     }
 };
@@ -58,7 +59,7 @@ TEST_F(SystemListing, RowsNumberedRightAligned) {
 
 TEST_F(SystemListing, AnEmptyFileIsNotDefinedYet) {
     openSystem("00-00000.DAT", 0);
-    shell::state().CommandTitle = "Spielfertiges System bearbeiten";
+    core::state().CommandTitle = "Spielfertiges System bearbeiten";
     tp.interaction().expectMessage("HINWEIS", "Spielfertiges System noch nicht definiert!", 0);
     systems::ListSystemRows();
     EXPECT_TRUE(port().isEmpty());

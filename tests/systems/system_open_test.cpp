@@ -9,7 +9,7 @@
 #include <array>
 
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "shell/state.h"
 #include "support/system_files.h"
 #include "support/test_platform.h"
@@ -209,8 +209,8 @@ TEST(OpenSystem, InteractiveOpeningAdoptsThePlayForm) {
     EXPECT_EQ(c.SystemNumber, 132);
     EXPECT_EQ(c.SystemIndex, 7);
     EXPECT_EQ(c.NumbersPerTip, 12);
-    EXPECT_EQ(shell::state().RunFirstGameType, 3);
-    EXPECT_EQ(shell::state().RunLastGameType, 3);
+    EXPECT_EQ(core::state().RunFirstGameType, 3);
+    EXPECT_EQ(core::state().RunLastGameType, 3);
     EXPECT_EQ(y.SystemRefused, 0);
 }
 

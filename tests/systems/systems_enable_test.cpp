@@ -10,7 +10,8 @@
 #include <cstring>
 
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/number_grid_callers.h"
+#include "generation/week_input.h"
 #include "printing/print_fixture.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
@@ -70,7 +71,7 @@ class SystemsEnable : public test::PrintFixture {
         test::writeDataFile("00002\\07-00007.PLH", test::schemeSystem(7, 7));
         test::writeDataFile("00002\\07-00007.EZA", kSeven);
         test::writeDataFile("00125\\VIER.DAT", test::normalSystem(4));
-        shell::state().CommandTitle = QStringLiteral("Alle Systeme verwalten");
+        core::state().CommandTitle = QStringLiteral("Alle Systeme verwalten");
     }
 
     // The dialog once, driven by `action`.
@@ -242,7 +243,7 @@ TEST_F(SystemsEnable, ARightClickEditsExactlyItsEntry) {
         select(d, find(d, "EIGEN"));
         tp.interaction().expectDialog("VorzugsStandardZahlen", [&](const platform::Prompt& p) {
             edited = core::state().SystemPath;
-            command = shell::state().CommandId;
+            command = core::state().CommandId;
             EXPECT_TRUE(std::any_cast<Grid*>(p.context)->ReadySystem);
             return platform::Reply{};
         });
@@ -319,7 +320,7 @@ TEST_F(SystemsEnable, EndToEndFromTheMenuLockOneAndPrintTheLockStatus) {
         out.contains("\x1b"
                      "E--> X   LEER (Spielfertig, Normal) (*** Check ***)\x1b"
                      "F"));
-    EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
     EXPECT_FALSE(systems::state().ManageSystemsMode);
 }
 

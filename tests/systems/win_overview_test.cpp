@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/state.h"
 #include "draws/state.h"
 #include "printing/print_fixture.h"
 #include "shell/output_device.h"
@@ -20,7 +21,7 @@ TEST_F(WinOverview, ThePrinterLinePositionCarriesFromOneOverviewToTheNext) {
     auto& sh = shell::state();
     c.PrinterPageLastLine = 60;
     c.PrinterLineChars = 80;
-    sh.ScreenPageLines = 20;
+    core::state().ScreenPageLines = 20;
     sh.HeadLines[1] = "Gewinnliste";
     c.LineCount = 1;
     bool printing = false;
@@ -28,21 +29,21 @@ TEST_F(WinOverview, ThePrinterLinePositionCarriesFromOneOverviewToTheNext) {
     EXPECT_TRUE(printing);
     sh.OutputLine = 7;  // the screen listing's place
     systems::SaveOutputSettings(3);
-    EXPECT_EQ(sh.PageLastLine, c.PrinterPageLastLine - 2);
+    EXPECT_EQ(core::state().PageLastLine, c.PrinterPageLastLine - 2);
     EXPECT_EQ(sh.CharsPerLine, c.PrinterLineChars);
     line("Block 1");
     line("Block 1");
     const int16_t printerLine = sh.OutputLine;
     systems::RestoreOutputSettings();
     EXPECT_EQ(sh.OutputLine, 7);
-    EXPECT_EQ(sh.PageLastLine, 20);
+    EXPECT_EQ(core::state().PageLastLine, 20);
     EXPECT_EQ(systems::state().Overview.SavedPageLine, printerLine);
     systems::SaveOutputSettings(1);
     EXPECT_EQ(sh.OutputLine, printerLine);
     EXPECT_FALSE(sh.NewPageStarted);
     systems::RestoreOutputSettings();
     // A block that does not fit any more starts a new page with the head lines.
-    systems::SaveOutputSettings(int16_t(sh.PageLastLine));
+    systems::SaveOutputSettings(int16_t(core::state().PageLastLine));
     EXPECT_TRUE(sh.NewPageStarted);
     EXPECT_LT(sh.OutputLine, printerLine);
     systems::RestoreOutputSettings();
@@ -56,12 +57,12 @@ TEST_F(WinOverview, AListInAPassOnThePrinterLeavesThePassThere) {
     auto& sh = shell::state();
     c.PrinterPageLastLine = 60;
     c.PrinterLineChars = 80;
-    sh.ScreenPageLines = 20;
+    core::state().ScreenPageLines = 20;
     c.LineCount = 1;
     shell::BeginPrintJob();
-    ASSERT_TRUE(sh.PrintJobOpen);
+    ASSERT_TRUE(core::state().PrintJobOpen);
     pageBegun();
-    sh.PageLastLine = 58;
+    core::state().PageLastLine = 58;
     line("Kopfzeile");
     bool printing = false;
     systems::SwitchListOutput(printing);
@@ -74,7 +75,7 @@ TEST_F(WinOverview, AListInAPassOnThePrinterLeavesThePassThere) {
         EXPECT_TRUE(sh.PrinterOutput) << text;
         EXPECT_EQ(sh.OutputDevice, sh.Printer.get()) << text;
         EXPECT_EQ(sh.OutputLine, after) << text;
-        EXPECT_EQ(sh.PageLastLine, 58) << text;
+        EXPECT_EQ(core::state().PageLastLine, 58) << text;
     }
     line("Pass");
     EXPECT_FALSE(sh.NewPageStarted);
@@ -113,12 +114,12 @@ TEST_F(WinOverview, NothingWithoutEvaluatedTickets) {
     auto& d = draws::serviceState();
     d.EvaluatedTicketCount = 0;
     d.ListedTicketCount = 5;
-    shell::state().ListOutputMode = true;
+    core::state().ListOutputMode = true;
     bool done = true;
     systems::OutputSystemRows(3, 4, done);
     EXPECT_FALSE(done);
     EXPECT_EQ(d.ListedTicketCount, 0);
-    EXPECT_FALSE(shell::state().ListOutputMode);
+    EXPECT_FALSE(core::state().ListOutputMode);
     EXPECT_TRUE(port().isEmpty());
     for (const auto& k : shell::standInLog()) EXPECT_NE(k.worker, "ShowWinOverview");
 

@@ -37,11 +37,10 @@ const char* rulesName(Rules r) {
 // The flags of a draw week under `rules`, as the calendar sets them, and a full system current.
 void setRules(Rules r, int16_t numbersPerGame) {
     auto& c = core::state();
-    auto& sh = shell::state();
     c.NumbersPerGame = numbersPerGame;
     c.AuswahlwetteGame = r == Rules::NewAuswahl || r == Rules::NoZusatzSwiss;
-    sh.NewRulesEra = r == Rules::NewLotto || r == Rules::NewAuswahl || r == Rules::NoZusatzSwiss;
-    sh.SuperzahlActive = sh.NewRulesEra && !c.AuswahlwetteGame;
+    core::state().NewRulesEra = r == Rules::NewLotto || r == Rules::NewAuswahl || r == Rules::NoZusatzSwiss;
+    core::state().SuperzahlActive = core::state().NewRulesEra && !c.AuswahlwetteGame;
     c.SwissNewRulesEra = r == Rules::NoZusatzSwiss;
     c.PolandActive = r == Rules::NoZusatzPoland;
     c.GameType = 2;

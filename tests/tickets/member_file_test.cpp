@@ -8,8 +8,9 @@
 #include "core/slots.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/code_page.h"
+#include "runtime/currency.h"
 #include "runtime/record_file.h"
 #include "shell/state.h"
 #include "support/money.h"
@@ -173,7 +174,7 @@ TEST_F(MemberFile, BookingFollowsTheParticipationPeriod) {
     d.WeekSpiel77WinCount = 1;
     d.WinClassCounts[3] = 4;
     d.WinClassCounts[4] = 5;
-    shell::state().PayoutsPresent = true;
+    core::state().PayoutsPresent = true;
     state().GameType = 1;
     state().GameForm = 1;
     state().MinWinningHits = 3;
@@ -227,7 +228,7 @@ TEST_F(MemberFile, BookingFollowsTheParticipationPeriod) {
 
 TEST_F(MemberFile, WithoutTotalSharesNoMemberGetsAnything) {
     draws::serviceState().WeekLottoWins = test::money("100");
-    shell::state().PayoutsPresent = true;
+    core::state().PayoutsPresent = true;
     state().GameType = 1;
     state().GameForm = 1;
     MemberRecord m = member("Anna", 1);

@@ -11,7 +11,7 @@
 
 #include "core/game.h"
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/record_file.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
@@ -107,7 +107,6 @@ TEST_F(NumberFiles, RecordsAreByteExact) {
 }
 
 TEST_F(NumberFiles, NamesByLetterAndScope) {
-    auto& sh = shell::state();
     auto& t = tickets::state();
     struct Case {
         bool preferred;
@@ -123,7 +122,7 @@ TEST_F(NumberFiles, NamesByLetterAndScope) {
     for (const Case& c : cases) {
         core::state().StateFileNames = c.stateNames;
         useGame(1, c.type);
-        sh.PreferredNumbersMode = c.preferred;
+        core::state().PreferredNumbersMode = c.preferred;
         t.CurrentFileName = tickets::numberFileBaseName(c.scope);
         tickets::OpenNumberFile(0);
         EXPECT_EQ(t.CurrentFileName, QString::fromLatin1(c.want));
@@ -131,7 +130,6 @@ TEST_F(NumberFiles, NamesByLetterAndScope) {
 }
 
 TEST_F(NumberFiles, TheSearchOrderOfLoadStandardGames) {
-    auto& sh = shell::state();
     auto& c = core::state();
     auto& t = tickets::state();
     // Every name holds one game; the tried names are deleted one by one to see the order.
@@ -149,7 +147,7 @@ TEST_F(NumberFiles, TheSearchOrderOfLoadStandardGames) {
         {"45-number country", 4, false, false, true, {all[0], all[2]}},
     };
     for (const Case& k : cases) {
-        sh.StandardGameMode = k.standardMode;
+        core::state().StandardGameMode = k.standardMode;
         c.StandardGamesSystemWide = k.systemWide;
         c.Lotto45Country = k.lotto45;
         c.GamesPerTicket = 10;
@@ -171,7 +169,6 @@ TEST_F(NumberFiles, TheSearchOrderOfLoadStandardGames) {
 }
 
 TEST_F(NumberFiles, PreferredNumbersRestrictOnlyWithEnoughMarked) {
-    auto& sh = shell::state();
     auto& c = core::state();
     auto& t = tickets::state();
     struct Case {
@@ -181,11 +178,11 @@ TEST_F(NumberFiles, PreferredNumbersRestrictOnlyWithEnoughMarked) {
     } cases[] = {{49, false, false}, {49, true, false}, {3, false, false},
                  {3, true, true},    {10, false, true}, {0, true, true}};
     for (const Case& k : cases) {
-        sh.PreferredNumbersMode = true;
+        core::state().PreferredNumbersMode = true;
         test::putRecord("00001/LV49PARS.GER", 100, 1, rt::recordToBytes(vorzugRecord(k.marked)));
         t.CurrentFileName = tickets::numberFileBaseName(-1);
         tickets::OpenNumberFile(-1);
-        sh.PreferredNumbersMode = k.editing;
+        core::state().PreferredNumbersMode = k.editing;
         tickets::ReadVorzugszahlen();
         EXPECT_EQ(c.PoolRestricted, k.restricted) << k.marked << " " << k.editing;
         EXPECT_EQ(t.NumberFileEntries, k.marked);
@@ -216,7 +213,6 @@ TEST_F(NumberFiles, MarksAndFirstNumbersDecideWhatCounts) {
 
 TEST_F(NumberFiles, ALockedStandardGame) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& t = tickets::state();
     c.GamesPerTicket = 10;
     struct Case {
@@ -232,10 +228,10 @@ TEST_F(NumberFiles, ALockedStandardGame) {
     };
     for (const Case& k : cases) {
         putStandard("00001/LD49STDS.GER", standardRecord(2, 6, 12121));
-        sh.PrintStandardMode = k.print;
-        sh.GenerateMode = k.generate;
-        sh.StandardGameMode = k.editing;
-        sh.StandardListMode = k.list;
+        core::state().PrintStandardMode = k.print;
+        core::state().GenerateMode = k.generate;
+        core::state().StandardGameMode = k.editing;
+        core::state().StandardListMode = k.list;
         c.TicketRows.assign(50, {});
         load(k.editing ? 4 : 1);
         EXPECT_TRUE(c.StandardGameLocked) << k.what;
@@ -332,9 +328,8 @@ TEST_F(NumberFiles, OldFilesConvertOnceAndCurrentFilesNever) {
 }
 
 TEST_F(NumberFiles, AnEmptyPreferredFileGivesWayToTheOldName) {
-    auto& sh = shell::state();
     auto& t = tickets::state();
-    sh.PreferredNumbersMode = true;
+    core::state().PreferredNumbersMode = true;
     test::putRecord("00001/LV49STDS.GER", 100, 1, rt::recordToBytes(vorzugRecord(8)));
     int16_t scope = -1;
     tickets::LoadStandardGames(1, scope);
@@ -362,7 +357,7 @@ TEST_F(NumberFiles, LotteryNumbersOutsideTheirRangeBecome1234567) {
         r.LotteryNumber = n;
         t.CurrentStandardGame = r;
         week.Factor1 = n;
-        shell::state().NewRulesEra = true;
+        core::state().NewRulesEra = true;
         tickets::ApplyStandardExtraNumbers(-1);
         EXPECT_TRUE(c.ExtraLottery1Played && c.ExtraLottery2Played);
         EXPECT_EQ(week.Factor1, 1234567.0f) << n;
@@ -372,7 +367,7 @@ TEST_F(NumberFiles, LotteryNumbersOutsideTheirRangeBecome1234567) {
     }
     // Without a fixed number of its own the standard game passes the played flags on.
     t.CurrentStandardGame.ExtraFlags = 0x01;
-    shell::state().CommandId = 2009;
+    core::state().CommandId = 2009;
     tickets::ApplyStandardExtraNumbers(-1);
     EXPECT_EQ(week.Factor1, -1.0f);
     EXPECT_EQ(week.Factor2, 0.0f);
@@ -381,8 +376,7 @@ TEST_F(NumberFiles, LotteryNumbersOutsideTheirRangeBecome1234567) {
 TEST_F(NumberFiles, StoringNeverWritesPastTheRowsField) {
     auto& c = core::state();
     auto& t = tickets::state();
-    auto& sh = shell::state();
-    sh.StandardGameMode = true;
+    core::state().StandardGameMode = true;
     c.RowWidth = 12;
     EXPECT_EQ(tickets::standardGameLimit(), 13);
     t.CurrentFileName = tickets::numberFileBaseName(-1);
@@ -404,9 +398,8 @@ TEST_F(NumberFiles, StoringNeverWritesPastTheRowsField) {
 }
 
 TEST_F(NumberFiles, EditingWarnsOfOtherStandardGamesOfTheTicket) {
-    auto& sh = shell::state();
-    sh.CommandId = 2009;
-    sh.StandardGameMode = true;
+    core::state().CommandId = 2009;
+    core::state().StandardGameMode = true;
     putStandard("00001/LD49SYSS.GER", standardRecord(1));
     tp.interaction().expectMessage("HINWEIS", "existieren schon andere Standardspiele", 1);
     load(1);
@@ -426,7 +419,6 @@ TEST_F(NumberFiles, EditingWarnsOfOtherStandardGamesOfTheTicket) {
 TEST_F(NumberFiles, BadFilesGiveTheDefaultsAndNeverCrash) {
     auto& c = core::state();
     auto& t = tickets::state();
-    auto& sh = shell::state();
     std::mt19937 rnd(19);
     const QString name = "00001/LD49STDS.GER";
     for (int round = 0; round < 300; ++round) {
@@ -441,10 +433,10 @@ TEST_F(NumberFiles, BadFilesGiveTheDefaultsAndNeverCrash) {
         c.SwitzerlandActive = round % 2 == 0;
         c.MaxTipsPerTicket = static_cast<int16_t>(rnd() % 20);
         c.RowWidth = static_cast<int16_t>(6 + rnd() % 10);
-        sh.PreferredNumbersMode = round % 5 == 0;
+        core::state().PreferredNumbersMode = round % 5 == 0;
         t.CurrentFileName = name;
         tickets::OpenNumberFile(-1);
-        if (sh.PreferredNumbersMode) {
+        if (core::state().PreferredNumbersMode) {
             tickets::ReadVorzugszahlen();
         } else {
             tickets::ReadStandardGame(static_cast<int16_t>(rnd() % 40) - 5);

@@ -34,7 +34,7 @@ QByteArray enterStandardGames(const test::ScriptedInteraction::Action& grid) {
     t.ParFilePath = core::GetDataFileName(QStringLiteral("PAR"));
     QDir().mkpath(test::dataPath(QStringLiteral("00001")));
     core::state().MaxTipsPerTicket = 10;
-    shell::state().PlainGenerateMode = true;
+    core::state().PlainGenerateMode = true;
     tp.interaction().expectMessage("HINWEIS", "Keine Standardspiele", 0);
     tp.interaction().expectDialog("VorzugsStandardZahlen", grid);
     int16_t found = 0, missing = 0;

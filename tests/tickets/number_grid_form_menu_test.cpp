@@ -48,7 +48,7 @@ void ticketSetUp() {
     QDir().mkpath(test::dataPath(QStringLiteral("00001")));
     c.MaxTipsPerTicket = 10;
     c.PlayExtraLottery1 = c.PlayExtraLottery2 = false;
-    shell::state().StandardGameMode = true;
+    core::state().StandardGameMode = true;
 }
 
 test::ScriptedInteraction::Action driveGrid(Action action) {
@@ -219,10 +219,9 @@ TEST(NumberGridFormMenu, ARefusedRowStopsBeforeThePopUp) {
 TEST(NumberGridFormMenu, PreferredNumbersOfAFormWithoutAnyAreAllPreferred) {
     test::TestPlatform tp;
     ticketSetUp();
-    auto& sh = shell::state();
-    sh.StandardGameMode = false;
-    sh.PreferredNumbersMode = true;
-    sh.CommandId = 2011;
+    core::state().StandardGameMode = false;
+    core::state().PreferredNumbersMode = true;
+    core::state().CommandId = 2011;
     tickets::state().LocalScope = true;
     tp.interaction().expectDialog("VorzugsStandardZahlen", driveGrid([&](NumberGridController& g) {
                                       for (int n = 10; n <= 49; ++n) g.preferredToggled(n, false);

@@ -72,7 +72,7 @@ void typeRow(NumberGridController& grid, const std::vector<int16_t>& row) {
 
 // Command 2010 on a ticket without standard games: "Neu eingeben", then the grid.
 void enterStandardGames(test::TestPlatform& tp, Action action) {
-    shell::state().PlainGenerateMode = true;
+    core::state().PlainGenerateMode = true;
     tp.interaction().expectMessage("HINWEIS", "Keine Standardspiele", 0);
     tp.interaction().expectDialog("VorzugsStandardZahlen", driveGrid(std::move(action)));
     int16_t found = 0, missing = 0;
@@ -99,7 +99,7 @@ TEST(NumberGridStore, OkWritesTheStandardGamesInTheTicketStoresLayout) {
     for (const auto& k : cases) {
         test::TestPlatform tp;
         ticketSetUp();
-        shell::state().SaarlandOnlineTicket = k.saarland;
+        core::state().SaarlandOnlineTicket = k.saarland;
         core::state().PlayExtraLottery1 = core::state().PlayExtraLottery2 = false;
         enterStandardGames(tp, [&](NumberGridController& g) {
             // A completed row moves on to the next game by itself.
@@ -185,7 +185,7 @@ TEST(NumberGridStore, DeletingStandardGamesRemovesTheFileAndShowsGameOneEmpty) {
         EXPECT_TRUE(g.okClicked());
     });
     ASSERT_EQ(test::readDataFile(QStringLiteral("00001\\LD49STDS.GER")).size(), 300);
-    shell::state().StandardGameMode = true;
+    core::state().StandardGameMode = true;
     tp.interaction().expectDialog(
         "VorzugsStandardZahlen", driveGrid([](NumberGridController& g) {
             EXPECT_EQ(g.rowNumbers(0), (std::vector<int16_t>{3, 9, 17, 25, 38, 45}));
@@ -205,9 +205,8 @@ TEST(NumberGridStore, DeletingStandardGamesRemovesTheFileAndShowsGameOneEmpty) {
 TEST(NumberGridStore, DeletingPreferredNumbersMarksEveryNumberAndTheNextOkStoresThemAll) {
     test::TestPlatform tp;
     ticketSetUp();
-    auto& sh = shell::state();
-    sh.CommandId = 2011;
-    sh.PreferredNumbersMode = true;
+    core::state().CommandId = 2011;
+    core::state().PreferredNumbersMode = true;
     tickets::state().LocalScope = true;
     tickets::VorzugRecord stored{};
     stored.Magic = 12345;

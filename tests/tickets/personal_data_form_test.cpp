@@ -5,7 +5,8 @@
 #include <QDir>
 
 #include "core/state.h"
-#include "printing/standins.h"
+#include "printing/extra_lotteries.h"
+#include "printing/install_slots.h"
 #include "runtime/code_page.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
@@ -40,7 +41,7 @@ class DataForm : public ::testing::Test {
     void enterMember() {
         auto& c = core::state();
         auto& t = tickets::state();
-        shell::state().SyndicateCommand = true;
+        core::state().SyndicateCommand = true;
         t.MemberMode = true;
         c.TicketLevel = false;
         tickets::OpenMemberFile();
@@ -113,7 +114,7 @@ TEST_F(DataForm, LimitButtonsOpenTheirParameterPagesOnce) {
         (f.*k.click)();
         ASSERT_EQ(shell::workerCalls().size(), 1u);
         EXPECT_EQ(shell::workerCalls()[0].argument, k.page);
-        EXPECT_EQ(shell::state().SysParamPage, 0);
+        EXPECT_EQ(core::state().SysParamPage, 0);
         EXPECT_EQ(core::state().ContinueFlag, -1);
     }
     EXPECT_TRUE(tickets::state().RunWeeksEdited);
@@ -132,15 +133,15 @@ TEST_F(DataForm, TheExtraLotteryChoiceIsStoredInTheTicket) {
     QString titleDuring;
     printing::installSlots();  // the print form is loaded through the printing's slot
     tp.interaction().expectDialog("Spiel77Print", [&titleDuring](const platform::Prompt& p) {
-        titleDuring = shell::state().CommandTitle;
+        titleDuring = core::state().CommandTitle;
         std::any_cast<printing::Spiel77PrintForm*>(p.context)->setChecked(QStringLiteral("Spiel77Option"),
                                                                           true);
         return platform::Reply{0, {}, true};
     });
-    shell::state().CommandTitle = QStringLiteral("Spielscheindaten ändern");
+    core::state().CommandTitle = QStringLiteral("Spielscheindaten ändern");
     f.lotteryClick();
     EXPECT_EQ(titleDuring, QStringLiteral("Spiel 77 für Schein wählen"));
-    EXPECT_EQ(shell::state().CommandTitle, QStringLiteral("Spielscheindaten ändern"));
+    EXPECT_EQ(core::state().CommandTitle, QStringLiteral("Spielscheindaten ändern"));
     const auto r = test::storedTicketRecord(2);
     EXPECT_EQ(r.ExtraGamesMarker, 12345);
     EXPECT_NE(r.Spiel77On, 0);
@@ -148,7 +149,7 @@ TEST_F(DataForm, TheExtraLotteryChoiceIsStoredInTheTicket) {
 }
 
 TEST_F(DataForm, ChargeFieldsWithoutAValueTakeTheirDefault) {
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     core::state().MaxRunWeeksNormal = 10;
     PersonalDataForm f;
     f.load();

@@ -8,7 +8,7 @@
 
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/code_page.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
@@ -51,7 +51,6 @@ TEST_F(PersonalData, SyndicateTitleNamesNumberAndName) {
 
 TEST_F(PersonalData, LabelsCaptionsAndRowsByMode) {
     auto& t = tickets::state();
-    auto& sh = shell::state();
     auto& d = draws::serviceState();
     t.SelectedNumberText = QStringLiteral("17");
     bool shorten = true;
@@ -62,7 +61,7 @@ TEST_F(PersonalData, LabelsCaptionsAndRowsByMode) {
     EXPECT_EQ(tickets::personalDataRowCount(shorten), 9);
     EXPECT_FALSE(shorten);
 
-    sh.SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     t = tickets::State{};
     t.SelectedNumberText = QStringLiteral("17");
     tickets::SetPersonalDataLabels();
@@ -77,9 +76,9 @@ TEST_F(PersonalData, LabelsCaptionsAndRowsByMode) {
     EXPECT_TRUE(t.DataLabels[0].startsWith(QStringLiteral("Daten für Mitspieler ")));
     EXPECT_TRUE(t.DataLabels[0].endsWith(QStringLiteral(" 3)")));
 
-    sh.SyndicateCommand = false;
+    core::state().SyndicateCommand = false;
     t = tickets::State{};
-    sh.PrintCommandMode = true;
+    core::state().PrintCommandMode = true;
     d.UnattendedRun = true;
     tickets::SetPersonalDataLabels();
     EXPECT_EQ(t.DataLabels[0], QStringLiteral("Spielschein-Adresse ändern"));
@@ -88,7 +87,7 @@ TEST_F(PersonalData, LabelsCaptionsAndRowsByMode) {
     EXPECT_TRUE(shorten);
     core::state().OnlineTicketMode = true;
     EXPECT_EQ(tickets::personalDataRowCount(shorten), 1);
-    sh.PrintCommandMode = false;
+    core::state().PrintCommandMode = false;
     EXPECT_EQ(tickets::personalDataRowCount(shorten), 6);
 }
 

@@ -120,7 +120,7 @@ TEST_F(Remarks, MemberRemarksLiveInTheSyndicateFolder) {
 }
 
 TEST_F(Remarks, SyndicateCommandAtTicketLevelMarksTheSyndicate) {
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     core::state().TicketLevel = true;
     editTicket(5, false);
     tickets::StoreRemarks(QString());

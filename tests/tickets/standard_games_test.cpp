@@ -6,11 +6,14 @@
 #include <cstring>
 
 #include "core/game.h"
+#include "core/game_menus.h"
 #include "core/slots.h"
 #include "core/state.h"
-#include "generation/standins.h"
+#include "generation/number_grid_callers.h"
+#include "generation/state.h"
+#include "generation/week_input.h"
 #include "platform/recording_surface.h"
-#include "printing/standins.h"
+#include "printing/install_slots.h"
 #include "runtime/record_file.h"
 #include "shell/navigation.h"
 #include "shell/standin_log.h"
@@ -71,7 +74,7 @@ class StandardGames : public ::testing::Test {
         t.ParFilePath = core::GetDataFileName(QStringLiteral("PAR"));
         QDir().mkpath(test::dataPath(QStringLiteral("00001")));
         core::state().MaxTipsPerTicket = 10;
-        shell::state().GameSystemTitle = QStringLiteral("Lotto am Samstag (Normalspiel)");
+        core::gameMenus().GameSystemTitle = QStringLiteral("Lotto am Samstag (Normalspiel)");
     }
     void put(const StandardGameRecord& r, const QString& name = QStringLiteral("00001/LD49STDS.GER")) {
         test::putRecord(name, 300, 1, rt::recordToBytes(r));
@@ -87,26 +90,25 @@ class StandardGames : public ::testing::Test {
 }  // namespace
 
 TEST_F(StandardGames, QuestionsAndTheirAbsence) {
-    auto& sh = shell::state();
     // A comparison of the standard games only over several tickets asks nothing.
-    sh.StandardGamesOnly = true;
-    sh.MultiTicketRun = true;
+    core::state().StandardGamesOnly = true;
+    core::state().MultiTicketRun = true;
     check();
     EXPECT_EQ(found, 0);
     EXPECT_EQ(missing, -1);
     EXPECT_TRUE(tp.interaction().asked().empty());
     // One ticket: the question, "&Weiter" goes on without games.
-    sh.MultiTicketRun = false;
+    core::state().MultiTicketRun = false;
     tp.interaction().expectMessage("HINWEIS", "Keine Standardspiele für Lotto am Samstag", 1);
     check();
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(tp.interaction().asked().back().buttons.value(0), QStringLiteral(" &Neu eingeben"));
     EXPECT_EQ(tp.interaction().asked().back().buttons.value(1), QStringLiteral("&Weiter"));
     EXPECT_EQ(found, 0);
-    EXPECT_FALSE(sh.StandardGameMode);
+    EXPECT_FALSE(core::state().StandardGameMode);
     // Printing the standard games of a system game asks nothing.
-    sh.StandardGamesOnly = false;
-    sh.PrintStandardMode = sh.PrintCommandMode = true;
+    core::state().StandardGamesOnly = false;
+    core::state().PrintStandardMode = core::state().PrintCommandMode = true;
     systems::state().SystemPlayFlag = true;
     check();
     EXPECT_EQ(tp.interaction().asked().size(), 1u);
@@ -120,7 +122,7 @@ TEST_F(StandardGames, QuestionsAndTheirAbsence) {
 
 TEST_F(StandardGames, NewEntryOpensTheGridAndItsGamesCount) {
     auto& c = core::state();
-    shell::state().PlainGenerateMode = true;
+    core::state().PlainGenerateMode = true;
     tp.interaction().expectMessage("HINWEIS", "Keine Standardspiele", 0);
     tp.interaction().expectDialog("VorzugsStandardZahlen",
                                   gridWith({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}));
@@ -131,16 +133,15 @@ TEST_F(StandardGames, NewEntryOpensTheGridAndItsGamesCount) {
     const auto rec = rt::recordFromBytes<StandardGameRecord>(test::fileRecord("00001/LD49STDS.GER", 300, 1));
     EXPECT_EQ(QByteArray(rec.Rows, 12), QByteArray::fromHex("0102030405060708090a0b0c"));
     EXPECT_EQ(QByteArray(rec.GameMarks, 3), QByteArray::fromHex("010100"));
-    EXPECT_FALSE(shell::state().StandardGameMode);
+    EXPECT_FALSE(core::state().StandardGameMode);
 }
 
 TEST_F(StandardGames, TheExtraLotteryChangeCountsNoGamesAndSetsNoTitle) {
     auto& c = core::state();
-    auto& sh = shell::state();
     put(games(3));
-    sh.CommandId = 2010;
-    sh.PrintCommandMode = true;
-    sh.CommandTitle = QStringLiteral("SPIEL 77/SUPER 6 ändern (Standardspiele)");
+    core::state().CommandId = 2010;
+    core::state().PrintCommandMode = true;
+    core::state().CommandTitle = QStringLiteral("SPIEL 77/SUPER 6 ändern (Standardspiele)");
     c.ExtraLotteryActive = true;
     check();
     EXPECT_EQ(found, -1);
@@ -149,10 +150,10 @@ TEST_F(StandardGames, TheExtraLotteryChangeCountsNoGamesAndSetsNoTitle) {
     printing::installSlots();  // the print form is loaded through the printing's slot
     EXPECT_TRUE(tp.interaction().allConsumed());
     // A print of generated games with standard games: the extra-lottery choice under its own title.
-    sh.CommandId = 3001;
+    core::state().CommandId = 3001;
     QString titleDuring;
     tp.interaction().expectDialog("Spiel77Print", [&](const platform::Prompt&) {
-        titleDuring = sh.CommandTitle;
+        titleDuring = core::state().CommandTitle;
         return platform::Reply{0, {}, true};
     });
     c.ExtraLotteryName = QStringLiteral("SPIEL 77");
@@ -168,7 +169,7 @@ TEST_F(StandardGames, TheListShowsTheTicketHeadForLocalGamesOnly) {
     auto& sh = shell::state();
     auto& t = tickets::state();
     test::openListingWindow(QStringLiteral("Standardspiele"));
-    sh.ScreenOutput = true;
+    core::state().ScreenOutput = true;
     c.PlayExtraLottery1 = true;
     c.GamesPerTicket = 10;
     struct Case {
@@ -196,7 +197,7 @@ TEST_F(StandardGames, TheListShowsTheTicketHeadForLocalGamesOnly) {
         auto& rows = generation::printFormHooks().ShowTipsNumeric;
         const auto listing = rows;
         rows = [&, listing](bool withHits, bool filledOnly) {
-            headShown = sh.TicketHeadVisible;
+            headShown = core::state().TicketHeadVisible;
             head = sh.HeadLines.at(1);
             listing(withHits, filledOnly);
         };
@@ -226,8 +227,8 @@ TEST_F(StandardGames, TheListShowsTheTicketHeadForLocalGamesOnly) {
 TEST_F(StandardGames, AGridRestartSwitchesTheTicketAndShowsItAgain) {
     auto& c = core::state();
     auto& sh = shell::state();
-    sh.CommandId = 2011;
-    sh.PreferredNumbersMode = true;
+    core::state().CommandId = 2011;
+    core::state().PreferredNumbersMode = true;
     tp.interaction().expectDialog("VorzugsStandardZahlen", [](const platform::Prompt& p) {
         std::any_cast<generation::NumberGridSession*>(p.context)->RestartRequest = true;
         return platform::Reply{};
@@ -237,7 +238,7 @@ TEST_F(StandardGames, AGridRestartSwitchesTheTicketAndShowsItAgain) {
     QString proposed;
     tp.interaction().expectDialog("ScheinNummer", [&](const platform::Prompt& p) {
         auto* form = std::any_cast<tickets::TicketNumberForm*>(p.context);
-        commandDuring = sh.CommandId;
+        commandDuring = core::state().CommandId;
         proposed = form->field();
         form->esc();
         return platform::Reply{};
@@ -253,13 +254,13 @@ TEST_F(StandardGames, AGridRestartSwitchesTheTicketAndShowsItAgain) {
     sh.HeadLines[1] = QStringLiteral("Kopf 1");
     sh.HeadLines[2] = QStringLiteral("Kopf 2");
     c.LineCount = 2;
-    sh.CommandTitle = QStringLiteral("Vorzugszahlen eingeben/ändern");
+    core::state().CommandTitle = QStringLiteral("Vorzugszahlen eingeben/ändern");
     tickets::EditStandardGames(0);
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(commandDuring, 6001);
     EXPECT_EQ(proposed, QStringLiteral("1"));
-    EXPECT_EQ(sh.CommandId, 2011);
-    EXPECT_EQ(sh.CommandTitle, QStringLiteral("Vorzugszahlen eingeben/ändern"));
+    EXPECT_EQ(core::state().CommandId, 2011);
+    EXPECT_EQ(core::state().CommandTitle, QStringLiteral("Vorzugszahlen eingeben/ändern"));
     EXPECT_EQ(sh.HeadLines.at(2), QStringLiteral("Kopf 2"));
     EXPECT_EQ(c.LineCount, 2);
     const auto rec =
@@ -280,7 +281,7 @@ TEST_F(StandardGames, ScopeCaptionAndExtraFactors) {
     t.StandardExtraNumber2 = 234567;
     c.ExtraLottery1Played = true;
     c.ExtraLottery2Played = false;
-    shell::state().SuperzahlActive = true;
+    core::state().SuperzahlActive = true;
     week.Factor1 = 0;
     week.Factor2 = 55;
     t.NoTicketRecord = true;

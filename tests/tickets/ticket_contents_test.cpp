@@ -44,13 +44,13 @@ class TicketContents : public ::testing::Test {
         t.CurrentTicketRecord.FormValuesMarker = tickets::kValidMarker;
         t.TipFileOpen = true;  // the current ticket's files are open
         t.TipFilePath = tickets::GetTicketFilePath(core::state().TicketFolder);
-        shell::state().TicketCount = 1;
+        core::state().TicketCount = 1;
         shell::state().OutputColumns = 100;
         core::state().MaxTipsPerTicket = 10;
         QDir().mkpath(test::dataPath(QStringLiteral("00001")));
     }
     QStringList message(int16_t command, int16_t all = -1) {
-        shell::state().CommandId = command;
+        core::state().CommandId = command;
         core::state().MessageLines.clear();
         int16_t count = 0;
         tickets::ListTicketContents(0, 0, -1, count, all);
@@ -107,9 +107,9 @@ TEST_F(TicketContents, EndedRangesBlinkOnTheScreenAndOpenEndsNever) {
     auto& c = core::state();
     setSlot(record().FormSlotsA[0], record().FormValuesA[0], " 197", "5297", 8, 0);
     setSlot(record().FormSlotsA[1], record().FormValuesA[1], " 597", "****", 2, 10);
-    sh.CommandId = 6002;
+    core::state().CommandId = 6002;
     sh.ScreenLineBuffer.clear();
-    sh.OutputLineCount = 0;
+    core::state().OutputLineCount = 0;
     int16_t count = 0;
     tickets::ListTicketContents(-1, 0, 0, count, -1);
     QStringList highlighted;

@@ -64,7 +64,7 @@ class TicketData : public ::testing::Test {
         auto& t = tickets::state();
         t.MemberMode = true;
         core::state().TicketLevel = false;
-        shell::state().SyndicateCommand = true;
+        core::state().SyndicateCommand = true;
         tickets::OpenMemberFile();
         t.CurrentMemberRecord.SharesMarker = 12345;
         t.CurrentMemberRecord.Shares = old;
@@ -136,7 +136,7 @@ TEST_F(TicketData, MemberGetsAtMostTheFreeSharesPlusItsOwn) {
 
 TEST_F(TicketData, SyndicateMayNotHaveFewerSharesThanItsMembersHold) {
     test::putRecord(kMemberFile, 600, 1, rt::recordToBytes(header(20, 5)));
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     core::state().TicketLevel = true;
     auto& t = tickets::state();
     t.ChargeOptionTexts = {QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("4")};
@@ -301,7 +301,7 @@ TEST_F(TicketData, OkWritesTheTicketRecordAndItsRemark) {
 }
 
 TEST_F(TicketData, OkInAPrintCommandWritesNothing) {
-    shell::state().PrintCommandMode = true;
+    core::state().PrintCommandMode = true;
     auto& t = tickets::state();
     t.SelectedNumberText = QStringLiteral("3");
     t.DataFieldCount = 5;
@@ -329,7 +329,7 @@ TEST_F(TicketData, MemberNeedsSharesAndAPeriodBeforeItIsStored) {
     t.SelectedNumberText = QStringLiteral("2");
     t.DataFieldCount = 10;
     // As every command start: the period dialog proposes the weeks of its bounds.
-    shell::state().WeekInHistoryRange = true;
+    core::state().WeekInHistoryRange = true;
     int focus = 0;
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
                                    QStringLiteral("Sie müssen noch die Anteile eingeben!"), 0);

@@ -222,7 +222,7 @@ TEST_F(TicketListCommands, WithOneTicketTheDataChangeEndsAfterTheFirst) {
 }
 
 TEST_F(TicketListCommands, AMissingFolderAsksNeuAnlegen) {
-    shell::state().MainFormLoaded = true;
+    core::state().MainFormLoaded = true;
     QDir(test::dataPath(QStringLiteral("00004"))).removeRecursively();
     // Nein asks for another number.
     typeNumber(QStringLiteral("4"));
@@ -244,7 +244,7 @@ TEST_F(TicketListCommands, AMissingFolderAsksNeuAnlegen) {
 }
 
 TEST_F(TicketListCommands, SelectModeListsANameBeginningAndReturnsThePick) {
-    shell::state().CommandId = 6001;
+    core::state().CommandId = 6001;
     test::openListingWindow(QStringLiteral("Spielschein wechseln"));
     QStringList entries;
     doubleClick(2, &entries);
@@ -261,7 +261,7 @@ TEST_F(TicketListCommands, SelectModeListsANameBeginningAndReturnsThePick) {
 }
 
 TEST_F(TicketListCommands, SortedByNameEqualKeysGoByNumber) {
-    shell::state().CommandId = 6001;
+    core::state().CommandId = 6001;
     test::openListingWindow(QStringLiteral("Spielschein wechseln"));
     tickets::state().SortByName = true;
     QStringList entries;
@@ -274,7 +274,7 @@ TEST_F(TicketListCommands, SortedByNameEqualKeysGoByNumber) {
 }
 
 TEST_F(TicketListCommands, NumberOnlyModeReturnsTheAnswerOrTheListPick) {
-    shell::state().CommandId = 6013;
+    core::state().CommandId = 6013;
     test::openListingWindow(QStringLiteral("Eigene Systeme"));
     typeNumber(QStringLiteral("5"));
     QString number = QStringLiteral("1");
@@ -311,7 +311,7 @@ TEST_F(TicketListCommands, ListPicksOpenTheDataDialogOfThePickedTicket) {
 }
 
 TEST_F(TicketListCommands, AuswahlTakesOverThePickedTicketsData) {
-    shell::state().MainFormLoaded = true;
+    core::state().MainFormLoaded = true;
     typeNumber(QStringLiteral("2"));
     tp.interaction().expectDialog(PersonalDataForm::kDialogName, [](const platform::Prompt& p) {
         auto& f = *std::any_cast<PersonalDataForm*>(p.context);

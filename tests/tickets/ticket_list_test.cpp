@@ -26,7 +26,7 @@ class TicketList : public ::testing::Test {
     void SetUp() override {
         test::enterTicketGame();
         core::state().TicketLevel = true;
-        shell::state().CommandId = 6004;
+        core::state().CommandId = 6004;
     }
     // Tickets 1..names.size() with their folders.
     static void writeTickets(const QStringList& names) {
@@ -82,14 +82,13 @@ TEST_F(TicketList, CurrentTicketStarsOnTheScreenAndThePrinterIsBold) {
 }
 
 TEST_F(TicketList, HeadLines) {
-    auto& sh = shell::state();
     core::state().UserCount = 2;
-    sh.CommandId = 6006;
+    core::state().CommandId = 6006;
     EXPECT_EQ(tickets::listHeadLine(true, 0), QStringLiteral(" Schein      Gesperrt von....") +
                                                   QString(20, u' ') +
                                                   QStringLiteral(" (Registrierte Anzahl Benutzer: 2)"));
-    sh.CommandId = 6004;
-    sh.WideLayout = true;
+    core::state().CommandId = 6004;
+    core::state().WideLayout = true;
     const QString wide = tickets::listHeadLine(false, 100);
     EXPECT_EQ(wide.size(), 100);
     EXPECT_TRUE(wide.startsWith(QStringLiteral(" Schein          Name                  Straße")));
@@ -98,7 +97,7 @@ TEST_F(TicketList, HeadLines) {
 TEST_F(TicketList, NameBeginningListsItsRangeInAnyCaseOrderedByNameThenNumber) {
     writeTickets({QStringLiteral("Meier"), QStringLiteral("Mehl"), QStringLiteral("meister"),
                   QStringLiteral("MEIER"), QStringLiteral("Mejer"), QStringLiteral("Adam")});
-    shell::state().CommandId = 6004;
+    core::state().CommandId = 6004;
     auto list = tickets::SelectTicketListEntries(0, QStringLiteral("mei"), false, false);
     EXPECT_TRUE(list.nameFilter);
     EXPECT_EQ(list.lowerKey, QStringLiteral("MEI"));
@@ -111,7 +110,7 @@ TEST_F(TicketList, NameBeginningListsItsRangeInAnyCaseOrderedByNameThenNumber) {
 
 TEST_F(TicketList, AlleListsEverythingInTheListCommand) {
     writeTickets({QStringLiteral("B"), QStringLiteral("A")});
-    shell::state().CommandId = 6004;
+    core::state().CommandId = 6004;
     auto list = tickets::SelectTicketListEntries(0, QStringLiteral("alle"), false, false);
     EXPECT_FALSE(list.nameFilter);
     EXPECT_EQ(list.order, (std::vector<int32_t>{1, 2}));
@@ -175,7 +174,7 @@ TEST_F(TicketList, SyndicateCommandsListOnlySyndicates) {
     auto r = test::storedTicketRecord(2);
     r.SyndicateMarker = 12345;
     test::putTicketRecord(2, r);
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     auto list = tickets::SelectTicketListEntries(0, QStringLiteral("Alle"), true, false);
     EXPECT_EQ(list.order, (std::vector<int32_t>{2}));
 }
@@ -228,7 +227,7 @@ TEST_F(TicketList, EntryLineCountRules) {
 
 TEST_F(TicketList, RandomRecordsAndTextsNeverBreakTheSelection) {
     QRandomGenerator rng(2112);
-    shell::state().CommandId = 6004;
+    core::state().CommandId = 6004;
     for (int round = 0; round < 60; ++round) {
         const int count = static_cast<int>(rng.bounded(1, 8));
         QByteArray bytes(500 * (count + 1), '\0');

@@ -48,7 +48,6 @@ class NumberDialog : public ::testing::Test {
 }  // namespace
 
 TEST_F(NumberDialog, CaptionsAndButtonsOfTheThreeLevels) {
-    auto& sh = shell::state();
     auto& t = tickets::state();
     struct Case {
         bool syndicate, member;
@@ -64,9 +63,9 @@ TEST_F(NumberDialog, CaptionsAndButtonsOfTheThreeLevels) {
          "&Neue Gruppe"},
     };
     for (const Case& k : cases) {
-        sh.SyndicateCommand = k.syndicate;
+        core::state().SyndicateCommand = k.syndicate;
         t.MemberMode = k.member;
-        sh.CommandId = 6001;
+        core::state().CommandId = 6001;
         TicketNumberForm f;
         f.load();
         EXPECT_EQ(f.controls.caption(QString()), QString::fromUtf8(k.caption));
@@ -81,9 +80,9 @@ TEST_F(NumberDialog, CaptionsAndButtonsOfTheThreeLevels) {
         EXPECT_TRUE(core::input().KeypadFormOpen);
     }
     t.MemberMode = false;
-    sh.SyndicateCommand = false;
+    core::state().SyndicateCommand = false;
     // The new-number button only below 6003; the delete scope in delete mode.
-    sh.CommandId = 6003;
+    core::state().CommandId = 6003;
     t.DeleteMode = true;
     TicketNumberForm d;
     d.load();
@@ -100,7 +99,6 @@ TEST_F(NumberDialog, CaptionsAndButtonsOfTheThreeLevels) {
 
 TEST_F(NumberDialog, TheProposal) {
     auto& c = core::state();
-    auto& sh = shell::state();
     struct Case {
         int16_t command;
         const char* proposal;
@@ -113,7 +111,7 @@ TEST_F(NumberDialog, TheProposal) {
         {6004, "3", "Alle"},  // lists: all
     };
     for (const Case& k : cases) {
-        sh.CommandId = k.command;
+        core::state().CommandId = k.command;
         c.ListRequest = k.command >= 6004;
         QString shown;
         select(QString::fromLatin1(k.proposal), [&](TicketNumberForm& f) {
@@ -126,7 +124,7 @@ TEST_F(NumberDialog, TheProposal) {
     // Without tickets no search runs.
     c.ListRequest = false;
     c.HighestTicketNumber = 0;
-    sh.CommandId = 6001;
+    core::state().CommandId = 6001;
     QString shown;
     select(QStringLiteral("7"), [&](TicketNumberForm& f) {
         shown = f.field();
@@ -138,9 +136,8 @@ TEST_F(NumberDialog, TheProposal) {
 
 TEST_F(NumberDialog, SpinAndArrowKeys) {
     auto& c = core::state();
-    auto& sh = shell::state();
     tickets::state().CurrentTicketRecord = {};
-    sh.CommandId = 6004;
+    core::state().CommandId = 6004;
     c.ListRequest = true;
     TicketNumberForm list;
     list.load();
@@ -155,7 +152,7 @@ TEST_F(NumberDialog, SpinAndArrowKeys) {
     // Outside list mode past the highest number comes the first again; with Ctrl during 6001 the
     // number of a new ticket.
     c.ListRequest = false;
-    sh.CommandId = 6001;
+    core::state().CommandId = 6001;
     TicketNumberForm f;
     f.load();
     f.setField("5");
@@ -178,8 +175,7 @@ TEST_F(NumberDialog, SpinAndArrowKeys) {
 
 TEST_F(NumberDialog, AnswersAndTheErrorLoop) {
     auto& c = core::state();
-    auto& sh = shell::state();
-    sh.CommandId = 6002;
+    core::state().CommandId = 6002;
     struct Case {
         const char* typed;
         const char* result;
@@ -230,10 +226,9 @@ TEST_F(NumberDialog, AnswersAndTheErrorLoop) {
 
 TEST_F(NumberDialog, ListModeSelectButtonAndNewNumber) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& t = tickets::state();
     // List mode: the sort options from the start, so the first OK closes.
-    sh.CommandId = 6004;
+    core::state().CommandId = 6004;
     c.ListRequest = true;
     bool closed = false;
     select("1", [&](TicketNumberForm& f) {
@@ -248,13 +243,13 @@ TEST_F(NumberDialog, ListModeSelectButtonAndNewNumber) {
     EXPECT_TRUE(t.SortByName);
     // Ctrl on the select button: the list by number at once.
     c.ListRequest = false;
-    sh.CommandId = 6001;
+    core::state().CommandId = 6001;
     select("1", [](TicketNumberForm& f) { f.selectClick(2); });
-    EXPECT_TRUE(sh.ListSelectRequested);
+    EXPECT_TRUE(shell::state().ListSelectRequested);
     EXPECT_FALSE(t.SortByName);
     EXPECT_FALSE(t.TicketNumberConfirmed);
     // The new-number button: 6 with tickets 1 to 5; 3 when ticket 3 is not valid.
-    sh.ListSelectRequested = false;
+    shell::state().ListSelectRequested = false;
     QString proposed;
     select("1", [&](TicketNumberForm& f) {
         f.newScheinClick();

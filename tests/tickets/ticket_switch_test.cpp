@@ -46,8 +46,8 @@ class Switching : public ::testing::Test {
         core::state().HighestTicketNumber = 3;
         for (int n = 1; n <= 3; ++n) addTicket(n);
         tickets::LoadTicket(1, -1);
-        shell::state().CommandId = 6001;
-        shell::state().CommandTitle = QStringLiteral("Spielschein wechseln");
+        core::state().CommandId = 6001;
+        core::state().CommandTitle = QStringLiteral("Spielschein wechseln");
     }
     static void addTicket(int n) { test::addTicket(n, QStringLiteral("Schein %1").arg(n)); }
     static void touch(const QString& name) {
@@ -181,10 +181,9 @@ TEST_F(Switching, ATicketOfAnotherCountryIsAskedFor) {
 
 TEST_F(Switching, TheCountryOfATicketAndTheActiveCountry) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& t = tickets::state();
     // While the ticket data are edited only the record changes.
-    sh.TicketDataEditMode = true;
+    core::state().TicketDataEditMode = true;
     t.SelectedNumberText = QStringLiteral("00002");
     tickets::LoadTicket(2, -1);
     tickets::ChangeTicketCountry(2);
@@ -192,7 +191,7 @@ TEST_F(Switching, TheCountryOfATicketAndTheActiveCountry) {
     EXPECT_EQ(test::storedTicketRecord(2).CountryId, 2);
     EXPECT_EQ(test::storedTicketRecord(2).CountryMarker, 12345);
     EXPECT_EQ(tickets::EditedTicketCountry(), 2);
-    sh.TicketDataEditMode = false;
+    core::state().TicketDataEditMode = false;
     // Between German states the game stays as it is; with the state in the names the tip file is
     // opened again.
     c.StateFileNames = true;
@@ -218,7 +217,7 @@ TEST_F(Switching, DeletingKeepsWhatTheScopeDoesNotName) {
     auto& c = core::state();
     auto& t = tickets::state();
     t.DeleteMode = true;
-    shell::state().CommandId = 6003;
+    core::state().CommandId = 6003;
     for (const char* n : {"00002/A.GER", "00002/LO49STDS.GER", "00002/LO49SYSM.GER", "00002/MEIN.DAT",
                           "00002/LOSNAMEN.DAT", "00002/LO45STDS.AUS"})
         touch(QString::fromLatin1(n));
@@ -279,7 +278,7 @@ TEST_F(Switching, EnterAnswersJaToCreatingSwitchingAndDeleting) {
     EXPECT_EQ(c.TicketFolder, QStringLiteral("00003\\"));
     // The confirmation of a deletion.
     t.DeleteMode = true;
-    shell::state().CommandId = 6003;
+    core::state().CommandId = 6003;
     t.DeleteAllGameTypes = t.DeleteAllCountries = true;
     tp.interaction().expectMessage("", "Spielschein 2 für", enter);
     QString number = QStringLiteral("2");
@@ -290,7 +289,7 @@ TEST_F(Switching, EnterAnswersJaToCreatingSwitchingAndDeleting) {
 
 TEST_F(Switching, AMissingTicketIsNamedWithOneBlankBeforeItsNumber) {
     tickets::state().DeleteMode = true;
-    shell::state().CommandId = 6003;
+    core::state().CommandId = 6003;
     tp.interaction().expectMessage("HINWEIS", "existiert nicht!", 0);
     QString number = QStringLiteral("12");
     tickets::DeleteTicket(number);

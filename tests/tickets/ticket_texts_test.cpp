@@ -48,13 +48,13 @@ TEST_F(TicketTexts, TitleCutsTheFieldsByTheLengthOfTheNumber) {
         tickets::FormatTicketTitle(c.number);
         EXPECT_EQ(tickets::state().TicketTitle, c.title) << c.number.toStdString();
     }
-    shell::state().WideLayout = true;
+    core::state().WideLayout = true;
     tickets::FormatTicketTitle(QStringLiteral(" 12345"));
     EXPECT_EQ(
         tickets::state().TicketTitle,
         QStringLiteral(
             "Schein 12345 für Maximilian Mustermann-, Lange Straße am Stadtp, D-50667 Köln-Rodenkirchen"));
-    shell::state().WideLayout = false;
+    core::state().WideLayout = false;
     tickets::state().SyndicateTicket = true;
     tickets::FormatTicketTitle(QStringLiteral(" 3"));
     EXPECT_TRUE(tickets::state().TicketTitle.startsWith(QStringLiteral("Tipp-Gem. 3: Maximilian Musterm,")));
@@ -115,7 +115,7 @@ TEST_F(TicketTexts, TicketLineLoadsTheTicketAndLeavesTheCountryOut) {
     const QString sep = QString(15, u' ') + QChar(13) + u' ';
     EXPECT_EQ(line, QStringLiteral("Schein 12") + sep + QStringLiteral("Berta") + sep +
                         QStringLiteral("Ring 2") + sep + QStringLiteral("10115 Berlin"));
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     tickets::FormatTicketLine(12, line);
     EXPECT_TRUE(line.startsWith(QStringLiteral("Tipp-Gemeinschaft 12") + sep));
 }

@@ -8,7 +8,8 @@
 #include "core/slots.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
+#include "generation/ticket_week_record.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
 #include "shell/standin_log.h"
@@ -353,14 +354,13 @@ TEST_F(TipFile, StaleSlotIsClearedAndSaved) {
 }
 
 TEST_F(TipFile, HeaderLinesOfATicketInTheComparison) {
-    auto& sh = shell::state();
     int16_t lines = -1;
     tickets::GetTicketHeaderLines(lines);
     EXPECT_EQ(lines, 2) << "standard games not compared";
-    sh.CompareStandardGames = true;
+    core::state().CompareStandardGames = true;
     tickets::GetTicketHeaderLines(lines);
     EXPECT_EQ(lines, 7);
-    sh.NewPagePerTicket = true;
+    core::state().NewPagePerTicket = true;
     tickets::GetTicketHeaderLines(lines);
     EXPECT_EQ(lines, 4);
     draws::serviceState().ListedTicketCount = 1;
@@ -369,7 +369,7 @@ TEST_F(TipFile, HeaderLinesOfATicketInTheComparison) {
     draws::serviceState().ListedTicketCount = 0;
 
     // All game types: one block per stored game form.
-    sh.GameTypeRangeRun = true;
+    core::state().GameTypeRangeRun = true;
     open(-1);  // an open tip file: the slots are not checked against their files
     auto& r = tickets::state().CurrentTicketRecord;
     r = test::ticketRecord(QStringLiteral("Zwei"));
@@ -384,24 +384,23 @@ TEST_F(TipFile, HeaderLinesOfATicketInTheComparison) {
 }
 
 TEST_F(TipFile, BaseWeekOfANewRangeAndTheStakeFileOnClose) {
-    auto& sh = shell::state();
     auto& g = generation::serviceState();
     auto& t = tickets::state();
     g.WeekLowerBound = 52;
     g.WeekUpperBound = 56;
-    sh.GenerateMode = true;
+    core::state().GenerateMode = true;
     state().TipRangeValid = false;
     tickets::SetBaseWeek();
     EXPECT_EQ(t.TipBaseWeek, 52);
     EXPECT_EQ(t.TipRecordOffset, -49);
     EXPECT_EQ(t.TipLastIndex, 56);
-    sh.StatisticsGroup = true;
+    core::state().StatisticsGroup = true;
     t.TipBaseWeek = 0;
     tickets::SetBaseWeek();
     EXPECT_EQ(t.TipBaseWeek, 0) << "nothing during a statistics command";
-    sh.StatisticsGroup = false;
-    sh.GenerateMode = false;
-    sh.DrawCompareMode = true;
+    core::state().StatisticsGroup = false;
+    core::state().GenerateMode = false;
+    core::state().DrawCompareMode = true;
     state().TicketBaseWeekValid = false;
     tickets::SetBaseWeek();
     EXPECT_EQ(t.WeekFileBaseWeek, 52);
@@ -416,7 +415,7 @@ TEST_F(TipFile, BaseWeekOfANewRangeAndTheStakeFileOnClose) {
                                                    test::dataPath(QStringLiteral("00001/LO49STD7.GER")), 80));
         c.StakeFileOpen = true;
         c.CurrentStakeRecord.fill('s');
-        sh.GenerateMode = generating;
+        core::state().GenerateMode = generating;
         tickets::CloseWorkFile();
         EXPECT_FALSE(c.StakeFileOpen);
         EXPECT_EQ(rt::FileTable::instance().file(c.StakeFileNo), nullptr);

@@ -176,7 +176,7 @@ TEST_F(WeekFile, HistoryStarts) {
     QString text;
     tickets::GetHistoryStart(text, -1);
     EXPECT_EQ(text, QStringLiteral("3/26"));
-    shell::state().DrawListMode = true;
+    core::state().DrawListMode = true;
     tickets::GetHistoryStart(text, -1);
     EXPECT_EQ(text, QStringLiteral("42/55"));
 }

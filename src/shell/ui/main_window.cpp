@@ -307,12 +307,11 @@ void MainWindow::followModel() {
     }
     // A command has ended: the window takes its own title and status line back, as its activation
     // does (a window manager need not activate it again). Afterwards, not inside the logic's change.
-    const State& s = state();
-    if (s.OutputWindowDepth == 0 && s.MaxOutputDepth > 0 && s.CaptionRefreshPending && !ending_ &&
-        !controller_->ActivatePending)
+    if (core::state().OutputWindowDepth == 0 && core::state().MaxOutputDepth > 0 &&
+        core::state().CaptionRefreshPending && !ending_ && !controller_->ActivatePending)
         QTimer::singleShot(0, this, [this] {
-            const State& now = state();
-            if (ending_ || now.OutputWindowDepth != 0 || !now.CaptionRefreshPending) return;
+            if (ending_ || core::state().OutputWindowDepth != 0 || !core::state().CaptionRefreshPending)
+                return;
             RunGuarded(QStringLiteral("MainWin"), [this] { controller_->activate(); });
         });
     statusText_->setText(f.StatusText.caption);
@@ -598,10 +597,10 @@ void MainWindow::applyButtonLook() {
 }
 
 void MainWindow::applyFormSize() {
-    const State& s = state();
     QWidget* central = centralWidget();
-    const int width = px(s.OutputFormWidth);
-    const int height = std::max(px(kClientHeight), px(s.OutputFormHeight) - (px(6270) - px(kClientHeight)));
+    const int width = px(core::state().OutputFormWidth);
+    const int height =
+        std::max(px(kClientHeight), px(core::state().OutputFormHeight) - (px(6270) - px(kClientHeight)));
     central->setFixedSize(width, height);
     menuBox_->resize(width, menuBox_->height());
     statusBar_->setGeometry(0, height - statusBar_->height(), width, statusBar_->height());
@@ -685,7 +684,7 @@ bool MainWindow::filterEvent(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool in = event->type() == QEvent::FocusIn;
-        if (watched == toolButton(ToolButton::Exit)) state().ExitCommandFocused = in;
+        if (watched == toolButton(ToolButton::Exit)) core::state().ExitCommandFocused = in;
         if (in && std::find(buttons_.begin(), buttons_.end(), watched) != buttons_.end()) shell::HideXplain();
     }
     // The panels and the logo may not track the mouse: entering them explains them too.
@@ -775,8 +774,8 @@ void MainWindow::moveEvent(QMoveEvent* event) {
     f.top = pos().y() * platform::TwipsPerPixel;
     State& s = state();
     if (s.OutputForm.get() == &f) {
-        s.OutputFormLeft = f.left;
-        s.OutputFormTop = f.top;
+        core::state().OutputFormLeft = f.left;
+        core::state().OutputFormTop = f.top;
     }
 }
 

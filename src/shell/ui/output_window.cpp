@@ -421,7 +421,7 @@ void OutputWindow::mouseMoveEvent(QMouseEvent*) {
 void OutputWindow::closeEvent(QCloseEvent* event) {
     // The window belongs to its level; closing it is ending the listing.
     core::state().BreakFlag = -1;
-    state().PendingKeyCode = key_code::Escape;
+    core::state().PendingKeyCode = key_code::Escape;
     // During a page wait it is "Beenden".
     if (core::state().WaitActive) HandleOutputKey(27, 0);
     event->ignore();
@@ -432,7 +432,7 @@ void OutputWindow::showEvent(QShowEvent* event) {
     // The first level covers the main window, which is hidden beneath it; a dialog that the command
     // opens at once may take the activation that would hide it.
     RunGuarded(QStringLiteral("MainWindow"), [] {
-        if (state().OutputWindowDepth == 1) HideMainWindowOnFirstLevel();
+        if (core::state().OutputWindowDepth == 1) HideMainWindowOnFirstLevel();
     });
 }
 

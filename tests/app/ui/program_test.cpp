@@ -132,7 +132,7 @@ TEST(Program, SwitchesReachTheMenusOfTheShownMainWindow) {
             if (QAction* a = main->action(QStringLiteral("HalvoAutoFilter"), i)) halvo << a->text();
         QAction* locked = main->action(QStringLiteral("BearbeitenSub"), 5);
         lockedItems = locked && locked->isVisible();
-        loaded = shell::state().MainFormLoaded;
+        loaded = core::state().MainFormLoaded;
     });
     EXPECT_EQ(app::execProgram(options), 0);
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QStringLiteral(" | ")).toStdString();

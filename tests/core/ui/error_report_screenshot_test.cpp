@@ -32,7 +32,7 @@ TEST(ErrorReportWindow, ShowsTheWholeReportWithinTheScreen) {
         platform::keys::SupportContact,
         QStringLiteral("Ihrem Anbieter der Installation\nPostfach 12 34\n12345 Musterstadt"));
     core::state().InternalVersion = QStringLiteral("3.1.0");
-    shell::state().CommandId = 2001;
+    core::state().CommandId = 2001;
     core::state().MessageLines[1] = QString();
 
     QImage shot;

@@ -90,7 +90,7 @@ TEST(MessageWindow, EnterEscAndAccessKeys) {
     for (const Case& c : cases) {
         test::TestPlatform tp;
         RealMessages real(tp);
-        shell::state().PrintJobOpen = c.printJob;
+        core::state().PrintJobOpen = c.printJob;
         state().MessageLines[1] = "Weiter?";
         whenModalShown([&](MessageWindow& w) {
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;

@@ -26,8 +26,8 @@ TEST(QuickSelectDialog, ShowsTheControllersColumnsAndFollowsClicks) {
     core::BuildGameMenus();
     core::SelectGameForm(1, 2);
     core::state().GameSelected = false;
-    shell::state().QuickSelectShowsSystems = true;
-    shell::state().QuickSelectFunctionChoice = -1;
+    core::state().QuickSelectShowsSystems = true;
+    core::state().QuickSelectFunctionChoice = -1;
     core::QuickGameSelectController c;
     c.load();
     core::ui::QuickSelectDialog d(c);

@@ -56,7 +56,7 @@ void prepare(int16_t country = 9) {
 }
 
 void open(SystemParameterForm& form, int16_t page) {
-    shell::state().SysParamPage = page;
+    core::state().SysParamPage = page;
     form.load();
 }
 
@@ -101,7 +101,7 @@ TEST(SystemParameterDialog, FullDialogWithTabsKeypadAndPageKeys) {
     EXPECT_TRUE(d.keypadKey(10)->isVisible());   // ","
     EXPECT_FALSE(d.keypadKey(11)->isVisible());  // "/"
     EXPECT_FALSE(d.standardButton()->isVisible());
-    EXPECT_LE(d.height(), platform::twipsToPixels(shell::state().OutputFormHeight - 10));
+    EXPECT_LE(d.height(), platform::twipsToPixels(core::state().OutputFormHeight - 10));
     for (int i = 0; i < 12; ++i) ASSERT_NE(d.priceField(i), nullptr) << i;
     EXPECT_EQ(d.priceField(12), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), d.priceField(0));

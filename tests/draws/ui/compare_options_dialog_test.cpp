@@ -26,9 +26,9 @@ using test::shot;
 
 TEST(CompareOptionsDialog, DrawComparisonForm) {
     test::TestPlatform tp;
-    shell::state().CommandTitle = "Gewinnauswertung";
-    shell::state().DrawEvaluationMode = true;
-    shell::state().CompareStandardGames = true;
+    core::state().CommandTitle = "Gewinnauswertung";
+    core::state().DrawEvaluationMode = true;
+    core::state().CompareStandardGames = true;
     CompareOptionsController c;
     c.load();
     ui::CompareOptionsDialog d(c);
@@ -45,14 +45,14 @@ TEST(CompareOptionsDialog, DrawComparisonForm) {
     EXPECT_FALSE(all->isEnabled());
     EXPECT_FALSE(d.control("WinScheineOption")->isEnabled());
     static_cast<QPushButton*>(d.control("OkButton"))->click();
-    EXPECT_FALSE(shell::state().ShowWins);
-    EXPECT_FALSE(shell::state().AllTicketsOption);
+    EXPECT_FALSE(core::state().ShowWins);
+    EXPECT_FALSE(core::state().AllTicketsOption);
 }
 
 TEST(CompareOptionsDialog, HypotheticalFormStepsAndCancels) {
     test::TestPlatform tp;
-    shell::state().CommandTitle = "Hypothetische Gewinnanalyse";
-    shell::state().HypotheticalEvaluation = true;
+    core::state().CommandTitle = "Hypothetische Gewinnanalyse";
+    core::state().HypotheticalEvaluation = true;
     core::state().NumbersPerGame = 6;
     CompareOptionsController c;
     c.load();

@@ -16,7 +16,7 @@
 #include "draws/spiel77_form.h"
 #include "draws/spiral_form.h"
 #include "draws/state.h"
-#include "generation/standins.h"
+#include "generation/state.h"
 #include "runtime/code_page.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
@@ -39,10 +39,9 @@ void enterWeek(int16_t form) {
     w = draws::DrawWeekRecord{};
     rt::putFixed(w.WeekText, core::weekFieldText(52));
     rt::putFixed(w.YearText, core::recordYearText(126));
-    auto& sh = shell::state();
-    sh.DrawEvaluationMode = true;
-    sh.WeekInHistoryRange = true;
-    sh.CommandTitle = QStringLiteral("Ziehungsvergleich");
+    core::state().DrawEvaluationMode = true;
+    core::state().WeekInHistoryRange = true;
+    core::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
 }
 
 using test::keyClick;
@@ -62,7 +61,7 @@ void keyClicks(QWidget* w, const QString& text) {
 TEST(EntryDialogView, PayoutDialogWithTwoFramesTakesTypedAmounts) {
     test::TestPlatform tp;
     enterWeek(2);
-    shell::state().NewRulesEra = false;
+    core::state().NewRulesEra = false;
     auto& c = core::state();
     c.PlayExtraLottery1 = true;
     c.AskQuotasOption = true;
@@ -126,7 +125,7 @@ TEST(EntryDialogView, Spiel77ResultFormShowsBothRows) {
     enterWeek(1);
     // Room for the result lines, each in its own box: no page waits.
     shell::state().OutputAreaBottom = 1000000;
-    shell::state().PageLastLine = 30000;
+    core::state().PageLastLine = 30000;
     auto& c = core::state();
     c.PlayExtraLottery1 = c.PlayExtraLottery2 = true;
     c.ExtraLottery1Played = true;

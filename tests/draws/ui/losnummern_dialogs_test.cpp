@@ -83,8 +83,8 @@ TEST(LosnummernDialogs, SlipDialogReadsSlipOneOnShowAndWritesATypedNumber) {
     y.LosEditMode = true;
     y.AutoLosNumbers = true;
     y.LosNumberCountStep = 1;
-    shell::state().TicketCount = 4;
-    shell::state().CommandTitle = QStringLiteral("SPIEL 77/SUPER 6");
+    core::state().TicketCount = 4;
+    core::state().CommandTitle = QStringLiteral("SPIEL 77/SUPER 6");
     {
         QFile f(rt::dataFolder() + QStringLiteral("/TEST.LOT"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

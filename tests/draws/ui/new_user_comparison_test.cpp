@@ -100,7 +100,7 @@ TEST(NewUserComparison, TheWeekAfterTheShippedHistoryFromTheToolBar) {
     QString week;
     tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
         const auto& form = shell::state().OutputForm;
-        won = shell::state().TicketHasWin;
+        won = core::state().TicketHasWin;
         week = core::state().CurrentWeekText;
         auto* view = form ? static_cast<shell::ui::OutputWindow*>(form->view.get()) : nullptr;
         auto* box0 = form ? dynamic_cast<platform::qt::ScreenSurface*>(form->box(0)) : nullptr;
@@ -140,7 +140,7 @@ TEST(NewUserComparison, TheWeekAfterTheShippedHistoryFromTheToolBar) {
                                                   .mid(int(d.HisLastIndex + d.HisRecordOffset - 1) * 28, 28));
     EXPECT_EQ(his.Marker, draws::kDrawMarker);
     EXPECT_EQ(his.DrawA[0], 3);
-    EXPECT_EQ(shell::state().OutputWindowDepth, 0) << "the command's level is closed";
+    EXPECT_EQ(core::state().OutputWindowDepth, 0) << "the command's level is closed";
 }
 
 }  // namespace

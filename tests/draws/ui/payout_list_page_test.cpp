@@ -55,9 +55,9 @@ TEST(PayoutListPage, AJackpotIsMarkedOnTheScreen) {
     h.addPayouts(126, 2, {80000000, 4000000, 90000, 15000, 4000, 900, 500}, 1000000);
     h.addPayouts(126, 3, {-234567890, 3000000, 80000, 10000, 3000, 800, 500}, -50000000);
     shell::State& sh = shell::state();
-    sh.QuotaListMode = sh.HistoryListMode = true;
-    sh.CommandTitle = QStringLiteral("Liste der historischen Gewinnquoten");
-    sh.ScreenOutput = true;
+    core::state().QuotaListMode = core::state().HistoryListMode = true;
+    core::state().CommandTitle = QStringLiteral("Liste der historischen Gewinnquoten");
+    core::state().ScreenOutput = true;
     OpenHistoryFiles(0);
     SetupHistoryList();
     shell::OpenOutputWindow(QString(), -1, 0);
@@ -74,7 +74,7 @@ TEST(PayoutListPage, AJackpotIsMarkedOnTheScreen) {
             if (const QByteArray to = qgetenv("NUMARIS_SHOTS"); !to.isEmpty())
                 w->grab().save(QString::fromLocal8Bit(to) + "/payout_list.png");
         }
-        for (size_t i = 1; i < sh.ScreenLineBuffer.size() && i <= size_t(sh.OutputLineCount); ++i)
+        for (size_t i = 1; i < sh.ScreenLineBuffer.size() && i <= size_t(core::state().OutputLineCount); ++i)
             if (sh.ScreenLineBuffer[i].Text.endsWith(u'*') &&
                 sh.ScreenLineBuffer[i].ForeColor == c.DrawNumberColor)
                 ++marks;
@@ -163,9 +163,9 @@ TEST(PayoutListPage, TheCommandMarksTheJackpotWordAndRulesTheCells) {
                 }
             return n;
         };
-        sh.BlinkPhase = false;
+        core::state().BlinkPhase = false;
         shell::DrawOutputLine(0, false, false);
-        sh.BlinkPhase = true;
+        core::state().BlinkPhase = true;
         head->flush();
         const QImage after = head->image();
         int changed = 0, outside = 0;
@@ -205,7 +205,7 @@ TEST(PayoutListPage, TheCommandMarksTheJackpotWordAndRulesTheCells) {
         // The jackpot's amount is registered beside the mark for the blink timer: a screen line over
         // the amount's cell in the draw-number colour, and the timer runs the blink step.
         bool amount = false;
-        for (int i = 1; i <= sh.OutputLineCount && size_t(i) < sh.ScreenLineBuffer.size(); ++i) {
+        for (int i = 1; i <= core::state().OutputLineCount && size_t(i) < sh.ScreenLineBuffer.size(); ++i) {
             const shell::ScreenLineRecord& r = sh.ScreenLineBuffer[size_t(i)];
             if (r.Text.trimmed() == QStringLiteral("12.345.678,00*") && r.ForeColor == c.DrawNumberColor &&
                 r.X > 0)
@@ -213,11 +213,11 @@ TEST(PayoutListPage, TheCommandMarksTheJackpotWordAndRulesTheCells) {
         }
         EXPECT_TRUE(amount);
         // Each tick of the blink timer is one blink step: the phase turns.
-        const bool phase = sh.BlinkPhase;
+        const bool phase = core::state().BlinkPhase;
         tp.timers().advance(c.BlinkRate);
-        EXPECT_NE(sh.BlinkPhase, phase);
+        EXPECT_NE(core::state().BlinkPhase, phase);
         tp.timers().advance(2 * c.BlinkRate);
-        EXPECT_NE(sh.BlinkPhase, phase);
+        EXPECT_NE(core::state().BlinkPhase, phase);
         return test::arrowClick(5)(p);
     });
     shell::RunCommandById(4018, 0);

@@ -21,7 +21,7 @@ using generation::BlankSlipForm;
 // The window over the form: typing, the arrows, the error message's corrected value and OK.
 TEST(BlankSlipsView, TypedValuesAreCheckedAndOkTakesThem) {
     test::TestPlatform tp;
-    shell::state().PrintBlankMode = true;
+    core::state().PrintBlankMode = true;
     core::state().MaxRunWeeks = 5;
     core::state().MaxTipsPerTicket = 12;
     generation::BlankoScheineSession s;

@@ -34,9 +34,9 @@ class NumberGridView : public ::testing::Test {
         c.MaxTipsPerTicket = 10;
         c.CurrentWeekYear = 126;
         c.CurrentWeekNumber = 52;
-        shell::state().CommandTitle = QStringLiteral("Standardspiele");
-        shell::state().OutputFormWidth = 12000;
-        shell::state().OutputFormHeight = 9000;
+        core::state().CommandTitle = QStringLiteral("Standardspiele");
+        core::state().OutputFormWidth = 12000;
+        core::state().OutputFormHeight = 9000;
         shell::state().LineHeight = 195;
     }
     test::TestPlatform tp;
@@ -51,7 +51,7 @@ void shot(QWidget& w, const char* name) {
 
 // Preferred numbers: one check box a number, in three columns; a click marks the number.
 TEST_F(NumberGridView, PreferredNumbersAreTickedInTheirCheckBoxes) {
-    shell::state().PreferredNumbersMode = true;
+    core::state().PreferredNumbersMode = true;
     NumberGridController grid;
     ASSERT_TRUE(grid.load());
     grid.activate();
@@ -72,7 +72,7 @@ TEST_F(NumberGridView, PreferredNumbersAreTickedInTheirCheckBoxes) {
 // Standard games in the real window: digits by the keypad move on by themselves, typed digits wait
 // for Enter, and OK hides the window with the game in the controller.
 TEST_F(NumberGridView, KeypadAndKeyboardFillTheGameAndOkTakesIt) {
-    shell::state().StandardGameMode = true;
+    core::state().StandardGameMode = true;
     NumberGridController grid;
     ASSERT_TRUE(grid.load());
     grid.activate();
@@ -115,9 +115,9 @@ TEST_F(NumberGridView, DrawEntryShowsBothDrawsOfTheWeek) {
     w.SuperzahlB = 9;
     core::state().DoubleDrawGame = true;
     core::state().NumbersPerTip = 7;
-    shell::state().SuperzahlActive = true;
-    shell::state().DrawEvaluationMode = true;
-    shell::state().DrawPresent = true;
+    core::state().SuperzahlActive = true;
+    core::state().DrawEvaluationMode = true;
+    core::state().DrawPresent = true;
     NumberGridController grid;
     ASSERT_TRUE(grid.load());
     grid.activate();

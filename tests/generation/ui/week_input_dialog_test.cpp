@@ -41,13 +41,12 @@ class WeekInputView : public ::testing::Test {
         auto& g = generation::serviceState();
         g.WeekLowerBound = core::GetAbsWeek(126, 97, 1);
         g.WeekUpperBound = core::GetAbsWeek(126, 97, 30);
-        auto& sh = shell::state();
-        sh.CommandId = 5013;
-        sh.CommandGroup = 5000;
+        core::state().CommandId = 5013;
+        core::state().CommandGroup = 5000;
         shell::SetFunctionFlags();
-        sh.CommandTitle = QStringLiteral("Gewinnzahlen Verteilungsanalysen");
-        sh.WeekInHistoryRange = true;
-        sh.OptionValues.assign(8, 0);
+        core::state().CommandTitle = QStringLiteral("Gewinnzahlen Verteilungsanalysen");
+        core::state().WeekInHistoryRange = true;
+        core::state().OptionValues.assign(8, 0);
         shell::SetStatisticsOptionTexts(false);
         generation::LoadWeekInput();
     }
@@ -89,7 +88,7 @@ TEST_F(WeekInputView, APeriodIsTypedTickedAndTakenWithOk) {
     EXPECT_TRUE(w.accepted);
     EXPECT_EQ(shell::state().RunFirstIndex, core::GetAbsWeek(126, 97, 12));
     EXPECT_EQ(shell::state().RunLastIndex, core::GetAbsWeek(126, 97, 30));
-    EXPECT_EQ(shell::state().OptionValues[2], -1);
+    EXPECT_EQ(core::state().OptionValues[2], -1);
 }
 
 // A week beyond its year: the message comes after the event, the field keeps the text and OK is
@@ -157,12 +156,11 @@ TEST_F(WeekInputView, GenerationShowsItsRowsAndOptions) {
     c.DefaultTipCount = 6;
     c.NotGluecksspirale = true;
     c.UsePreferredNumbers = true;
-    auto& sh = shell::state();
-    sh.CommandId = 2001;
-    sh.CommandGroup = 2000;
+    core::state().CommandId = 2001;
+    core::state().CommandGroup = 2000;
     shell::SetFunctionFlags();
-    sh.CommandTitle = QStringLiteral("Spielschein generieren");
-    shell::state().OptionValues.assign(8, 0);
+    core::state().CommandTitle = QStringLiteral("Spielschein generieren");
+    core::state().OptionValues.assign(8, 0);
     int16_t n = 0;
     shell::SetScopeOptionTexts(true, n);
     WeekInputController& w = generation::weekInput();
@@ -190,14 +188,13 @@ TEST_F(WeekInputView, GenerationShowsItsRowsAndOptions) {
 // The payment dialog of a member with an open charge: its change button books the receipt (the
 // paid period becomes the member's) and closes the window as taken.
 TEST_F(WeekInputView, ThePaymentDialogsChangeButtonBooksTheReceiptAndCloses) {
-    auto& sh = shell::state();
-    sh.CommandId = 2001;
-    sh.CommandGroup = 2000;
+    core::state().CommandId = 2001;
+    core::state().CommandGroup = 2000;
     shell::SetFunctionFlags();
-    sh.PlainGenerateMode = true;
-    sh.OptionCount = -1;
-    sh.SyndicateCommand = true;
-    sh.PaymentCommand = true;
+    core::state().PlainGenerateMode = true;
+    core::state().OptionCount = -1;
+    core::state().SyndicateCommand = true;
+    core::state().PaymentCommand = true;
     shell::commandMap().BookPaymentsCommand = true;
     tickets::State& t = tickets::state();
     t.MemberMode = true;
@@ -242,9 +239,8 @@ TEST_F(WeekInputView, TypingAfterTheMessageReplacesTheRefusedWeek) {
     };
     for (const Case k : {Case{5013, -1, "1226"}, Case{4001, 0, "12"}}) {
         SCOPED_TRACE(k.command);
-        auto& sh = shell::state();
-        sh.CommandId = k.command;
-        sh.CommandGroup = static_cast<int16_t>(k.command / 1000 * 1000);
+        core::state().CommandId = k.command;
+        core::state().CommandGroup = static_cast<int16_t>(k.command / 1000 * 1000);
         shell::SetFunctionFlags();
         core::state().ContinueFlag = -1;
         WeekInputController& w = generation::weekInput();

@@ -87,7 +87,7 @@ TEST(Journey, TheBlankSlipDialogIsFilledThroughItsKeypadAndShowsTheFieldBeingEnt
             pressKey(w, 5);  // "6"
             gamesTyped = gamesField->text();
             click(w, QStringLiteral("Ok"));
-            slips = int16_t(shell::state().PrintTicketCount);
+            slips = int16_t(core::state().PrintTicketCount);
             games = c.GamesPerTicket;
         });
         journey::chooseMenu(main, {QStringLiteral("Drucken"), QStringLiteral("Drucken Blankoscheine")});

@@ -460,7 +460,7 @@ bool waitingAtPage(QWidget& w) {
 }
 
 QImage pageOf(QWidget& w) {
-    if (shell::state().BlinkPhase) printing::BlinkHitMarks();
+    if (core::state().BlinkPhase) printing::BlinkHitMarks();
     QImage page;
     for (QWidget* box : w.findChildren<QWidget*>()) {
         if (!box->objectName().startsWith(QLatin1String("OutputBox")) || !box->isVisible()) continue;

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <map>
 
+#include "core/state.h"
 #include "generation/ticket_week_record.h"
 #include "journeys/ui/driver.h"
 #include "journeys/ui/performance_table_steps.h"
@@ -231,10 +232,10 @@ TEST(Journey, ATicketsGamesAreCheckedInThePastDrawsAndEvaluatedWithTheWeeksPayou
                     if (!journey::waitingAtPage(w)) return true;
                     if (seen.blinkA.isNull()) {
                         journey::screenShot("ticket_results_comparison_screen.png");
-                        const bool phase = shell::state().BlinkPhase;
+                        const bool phase = core::state().BlinkPhase;
                         seen.blinkA = boxesNow(w);
                         EXPECT_TRUE(
-                            journey::waitUntil([phase] { return shell::state().BlinkPhase != phase; }, 3000));
+                            journey::waitUntil([phase] { return core::state().BlinkPhase != phase; }, 3000));
                         seen.blinkB = boxesNow(w);
                         journey::shot(journey::pageOf(w), "ticket_results_comparison.png");
                     }
@@ -318,12 +319,13 @@ TEST(Journey, ATicketsGamesAreCheckedInThePastDrawsAndEvaluatedWithTheWeeksPayou
     EXPECT_TRUE(seen.gridShown) << windows;
     EXPECT_TRUE(seen.payoutsShown) << windows;
     const QString printed = pdf.simplified();
-    EXPECT_TRUE(printed.contains(QStringLiteral("600.000,00"))) << pdf.toStdString();
+    // The other games may have won a small class of their own in the same draw.
     static const QRegularExpression sum(QStringLiteral("Gewinnsumme = ([0-9.]+,\\d\\d)"));
     const auto won = sum.match(printed);
     ASSERT_TRUE(won.hasMatch()) << pdf.toStdString();
-    EXPECT_GE(QString(won.captured(1)).remove(u'.').replace(u',', u'.').toDouble(), 600000.0)
-        << pdf.toStdString();
+    const double total = QString(won.captured(1)).remove(u'.').replace(u',', u'.').toDouble();
+    EXPECT_GE(total, 600000.0) << pdf.toStdString();
+    EXPECT_LT(total, 700000.0) << "not the class with the Superzahl\n" << pdf.toStdString();
     for (const char* line : {"Spieleinsatz =", "Gewinn/(Verlust) ="})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(line))) << line << "\n" << pdf.toStdString();
 

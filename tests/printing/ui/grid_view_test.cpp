@@ -38,8 +38,8 @@ TEST(GridView, TwoBlocksWithTheirLegendAndBlinkingHits) {
     shell::State& sh = shell::state();
     c.GameSelected = true;
     c.SafeRedraw = true;
-    sh.CommandTitle = QStringLiteral("Ziehungsvergleich");
-    sh.ScreenOutput = true;
+    core::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
+    core::state().ScreenOutput = true;
     shell::OpenOutputWindow(QString(), -1, 0);
     c.TicketRows.assign(50, {});
     const int16_t games[4][6] = {
@@ -52,11 +52,11 @@ TEST(GridView, TwoBlocksWithTheirLegendAndBlinkingHits) {
     auto& d = draws::serviceState();
     d.RowHits = {0, -4, 1, 5, 0};
     d.RowWithZusatzzahl[1] = -1;
-    sh.DrawEvaluationMode = true;
+    core::state().DrawEvaluationMode = true;
     sh.GridHitTestActive = true;
 
     c.LinearGridLayout = false;  // two games a block, as most slips have them
-    sh.GamesPerBlock = 2;
+    core::state().GamesPerBlock = 2;
     printing::ShowTipsGraphic(-1);
     shell::ShowSecondPanel(true);
     printing::DrawMarkLegend();

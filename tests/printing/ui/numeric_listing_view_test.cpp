@@ -35,8 +35,8 @@ TEST(NumericListingView, HitsStandInTheirColours) {
     shell::State& sh = shell::state();
     c.GameSelected = true;
     c.SafeRedraw = true;
-    sh.CommandTitle = QStringLiteral("Ziehungsvergleich");
-    sh.ScreenOutput = true;
+    core::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
+    core::state().ScreenOutput = true;
     shell::OpenOutputWindow(QString(), -1, 0);
     c.TicketRows.assign(50, {});
     const int16_t games[3][6] = {{3, 9, 17, 25, 33, 41}, {3, 5, 9, 17, 20, 21}, {3, 9, 10, 11, 12, 13}};
@@ -48,8 +48,8 @@ TEST(NumericListingView, HitsStandInTheirColours) {
     auto& d = draws::serviceState();
     d.RowHits = {0, 6, -3, 2};
     d.SuperzahlHit = true;
-    sh.DrawEvaluationMode = true;
-    sh.TicketAboveThreshold = true;
+    core::state().DrawEvaluationMode = true;
+    core::state().TicketAboveThreshold = true;
 
     printing::ShowTipsNumeric(true, false);
     auto* w = static_cast<shell::ui::OutputWindow*>(sh.OutputForm->view.get());

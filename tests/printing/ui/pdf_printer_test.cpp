@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "core/state.h"
 #include "platform/qt/printer_surface.h"
 #include "printing/print_fixture.h"
 #include "shell/print_job.h"
@@ -26,7 +27,7 @@ TEST_F(PdfPrinter, AListingReadsBack) {
     tp.platform().printers = &pdf;
     printing::state().ListPrinterIndex = static_cast<int16_t>(pdf.names().size() - 1);
     BeginPrintJob();
-    ASSERT_EQ(shell::state().PrintJobOpen, -1);
+    ASSERT_EQ(core::state().PrintJobOpen, -1);
     line(QStringLiteral("Gewinnübersicht"));
     line(
         QStringLiteral("Summe \x1b"

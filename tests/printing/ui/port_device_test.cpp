@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 
+#include "core/state.h"
 #include "platform/qt/file_ports.h"
 #include "platform/setting_keys.h"
 #include "printing/print_fixture.h"
@@ -28,7 +29,7 @@ TEST_F(PortDevice, AFullDeviceIsOutOfPaperAndReachesTheMessage) {
     tp.interaction().expectMessage(QStringLiteral("FEHLER"),
                                    QStringLiteral("Kein Papier im Drucker: Epson (LPT1:)"), 1);
     line(QStringLiteral("Summe"));
-    EXPECT_EQ(shell::state().PrintJobOpen, 0);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
 }
 
 TEST_F(PortDevice, AFileTargetWritesTheBytesAndNeverAnotherName) {

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "core/state.h"
 #include "platform/qt/printer_surface.h"
 #include "printing/slip_fixture.h"
 #include "printing/ui/spiel77_print_dialog.h"
@@ -52,7 +53,7 @@ TEST_F(SlipPdf, TheExtraLotteryDialogShowsItsBoxesAndOkTakesThem) {
     c.PlayExtraLottery1 = c.PlayExtraLottery2 = true;
     c.ExtraLottery1Played = true;
     c.ExtraLottery2Played = false;
-    shell::state().CommandTitle = QStringLiteral("Spielschein drucken");
+    core::state().CommandTitle = QStringLiteral("Spielschein drucken");
     printing::Spiel77PrintForm form;
     form.load();
     printing::ui::Spiel77PrintDialog d(form);

@@ -97,15 +97,15 @@ TEST(MainWindowSmoke, ShowsMenusToolBarAndRunsCommands) {
     QMenu* tippen = w->menu("GenerateSub");
     tippen->popup(QPoint(10, 10));
     QApplication::processEvents();
-    EXPECT_EQ(state().CommandGroup, 2000);
+    EXPECT_EQ(core::state().CommandGroup, 2000);
     // Without a stored week the ticket run first says that the week entered becomes the start week.
     int16_t generateId = 0;
     QString generateTitle;
     tp.interaction().expect(platform::PromptKind::Message, [&](const platform::Prompt& p) {
         EXPECT_TRUE(p.lines.value(0).startsWith("Dies ist die erste Initialisierung"))
             << qPrintable(p.lines.value(0));
-        generateId = state().CommandId;
-        generateTitle = shell::state().CommandTitle;
+        generateId = core::state().CommandId;
+        generateTitle = core::state().CommandTitle;
         return platform::Reply{int(p.buttons.size()) - 1, {}, false};
     });
     w->action("GenerateSub", 3)->trigger();
@@ -113,20 +113,20 @@ TEST(MainWindowSmoke, ShowsMenusToolBarAndRunsCommands) {
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(generateId, 2004);
     EXPECT_EQ(generateTitle, "Spielschein generieren (mit häufigsten Kombinationen)");
-    EXPECT_EQ(state().CommandId, 0);
+    EXPECT_EQ(core::state().CommandId, 0);
 
     // A tool-bar button: the draw comparison of the current ticket, whose first question (a week
     // file without start week) is cancelled.
     int16_t comparisonId = 0;
     tp.interaction().expect(platform::PromptKind::Message, [&comparisonId](const platform::Prompt& p) {
-        comparisonId = state().CommandId;
+        comparisonId = core::state().CommandId;
         return platform::Reply{int(p.buttons.size()) - 1, {}, false};
     });
     w->toolButton(ToolButton::Compare)->click();
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(comparisonId, 4001);
     EXPECT_TRUE(workerCalls().empty());
-    EXPECT_EQ(state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
 
     if (qEnvironmentVariableIsSet("NUMARIS_SCREENSHOT")) {
         w->showTicketHeader(" 1", "Max Mustermann, Musterstraße 1, 80331 München");

@@ -51,7 +51,7 @@ void germanTicket() {
     c.TicketNumberText = " 7";
     c.TitleLine = "Lotto am Samstag (Normalspiel)";
     state().TicketAddressLine = "Müller & Söhne, Hauptstraße 1, 80331 München";
-    state().DefaultStatusText = "Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.";
+    core::state().DefaultStatusText = "Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.";
 }
 
 void printLines(const QStringList& lines) {
@@ -63,8 +63,8 @@ TEST(OutputWindowView, HeadLineTicketPanelsTwoBoxesAndStatusBar) {
     test::TestPlatform tp;
     germanTicket();
     ui::installOutputWindows();
-    state().TicketHeadVisible = true;
-    state().CommandTitle = "Ziehungsvergleich";
+    core::state().TicketHeadVisible = true;
+    core::state().CommandTitle = "Ziehungsvergleich";
     OpenOutputWindow(QString(), -1, 0);
 
     FormControls& f = *state().OutputForm;
@@ -88,12 +88,12 @@ TEST(OutputWindowView, HeadLineTicketPanelsTwoBoxesAndStatusBar) {
     EXPECT_EQ(w->findChild<QLabel*>("ScheinNummer")->text(), " 7");
 
     // Lines in two boxes, the second in the focus colours.
-    state().OutputBoxIndex = 1;
+    core::state().OutputBoxIndex = 1;
     int16_t lines = 3;
     NewOutputBox(lines, false, false, 0);
     printLines({"Schein  7   Woche 52/2026", " 3  12  19  27  33  41   Treffer: 2",
                 " 5  14  22  30  38  49   Treffer: 1"});
-    state().OutputBoxIndex = 2;
+    core::state().OutputBoxIndex = 2;
     lines = 2;
     NewOutputBox(lines, true, false, 1);
     printLines(
@@ -124,7 +124,7 @@ TEST(OutputWindowView, HeadLineTicketPanelsTwoBoxesAndStatusBar) {
     EXPECT_EQ(state().OutputForm->view.get(), w);
     EXPECT_TRUE(w->isVisible());
     // Its boxes come back blank, not with the lines of the command before.
-    state().OutputBoxIndex = 1;
+    core::state().OutputBoxIndex = 1;
     lines = 3;
     NewOutputBox(lines, false, false, 0);
     w->box(1)->surface()->flush();
@@ -139,7 +139,7 @@ TEST(OutputWindowView, HeadLineTicketPanelsTwoBoxesAndStatusBar) {
 TEST(OutputWindowView, ArrowBoxOfAPageWait) {
     test::TestPlatform tp;
     ui::installOutputWindows();
-    state().CommandTitle = "Spielscheinliste";
+    core::state().CommandTitle = "Spielscheinliste";
     OpenOutputWindow(QString(), -1, 0);
     auto* w = static_cast<ui::OutputWindow*>(state().OutputForm->view.get());
     LayoutArrowBox();
@@ -151,7 +151,7 @@ TEST(OutputWindowView, ArrowBoxOfAPageWait) {
     EXPECT_EQ(w->arrowBox()->geometry().right() + 1, w->width());
     w->arrow(5)->click();
     // "Beenden" outside a wait is a break request.
-    EXPECT_EQ(state().PendingKeyCode, 27);
+    EXPECT_EQ(core::state().PendingKeyCode, 27);
     EXPECT_EQ(core::state().BreakFlag, -1);
     CloseOutputWindow(0);
 }
@@ -190,7 +190,7 @@ TEST(MainWindowXplain, PopUpOverTheToolBarAfterTheDelay) {
     tp.timers().advance(10000);
     QApplication::processEvents();
     EXPECT_FALSE(box->isVisible());
-    EXPECT_EQ(mw->statusLine()->text(), state().DefaultStatusText);
+    EXPECT_EQ(mw->statusLine()->text(), core::state().DefaultStatusText);
 }
 
 TEST(OutputWindowView, TheFirstLevelCoversTheMainWindowWhichKeepsItsPlace) {
@@ -201,7 +201,7 @@ TEST(OutputWindowView, TheFirstLevelCoversTheMainWindowWhichKeepsItsPlace) {
     main->move(140, 110);
     QApplication::processEvents();
     const QPoint place = main->pos();
-    state().CommandTitle = "Spielscheine listen";
+    core::state().CommandTitle = "Spielscheine listen";
     OpenOutputWindow(QString(), -1, 0);
     auto* w = static_cast<ui::OutputWindow*>(state().OutputForm->view.get());
     ASSERT_NE(w, nullptr);
@@ -231,7 +231,7 @@ TEST(OutputWindowView, TheScreenIsTheRoomAWindowsClientAreaHas) {
 TEST(PlaceDialogView, ADialogStandsInTheBandOfTheOutputWindow) {
     test::TestPlatform tp;
     ui::installOutputWindows();
-    state().CommandTitle = "Ziehungsvergleich";
+    core::state().CommandTitle = "Ziehungsvergleich";
     OpenOutputWindow(QString(), -1, 0);
     const FormControls& f = *state().OutputForm;
     QWidget dialog(nullptr, Qt::Dialog);

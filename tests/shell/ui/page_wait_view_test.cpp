@@ -25,11 +25,11 @@ TEST(PageWaitView, AWaitingPageWithSliderAndPopUp) {
     c.MenuHelp = true;
     c.DrawWeekday = 6;    // Saturday draws
     c.SafeRedraw = true;  // the boxes keep their pictures: a paint does not restart the page
-    state().CommandTitle = "Ziehungsliste";
+    core::state().CommandTitle = "Ziehungsliste";
     OpenOutputWindow(QString(), -1, 0);
     c.ControlsUpdating = false;
-    state().ScreenOutput = true;
-    state().EvalMenuCommand = true;
+    core::state().ScreenOutput = true;
+    core::state().EvalMenuCommand = true;
     auto* w = static_cast<ui::OutputWindow*>(state().OutputForm->view.get());
     ASSERT_NE(w, nullptr);
 
@@ -69,10 +69,10 @@ TEST(PageWaitView, AClickInTheSliderTrackPagesByOnePageInAListOfAnyLength) {
         ui::installOutputWindows();
         core::State& c = core::state();
         c.SafeRedraw = true;
-        state().CommandTitle = "Liste";
+        core::state().CommandTitle = "Liste";
         OpenOutputWindow(QString(), -1, 0);
         c.ControlsUpdating = false;
-        state().ScreenOutput = true;
+        core::state().ScreenOutput = true;
         auto* w = static_cast<ui::OutputWindow*>(state().OutputForm->view.get());
         ASSERT_NE(w, nullptr);
         auto* slider = w->findChild<QSlider*>(QStringLiteral("ScrollBar32"));

@@ -27,9 +27,9 @@ void shot(QWidget& w, const char* name) {
 
 TEST(PrintOptionsDialog, StatisticsFormStepsWithTheArrowKeys) {
     test::TestPlatform tp;
-    state().CommandTitle = "Leistungstabelle Vollsystem erstellen";
-    state().StatisticsCommand = true;
-    state().DistributionAnalysisMode = true;
+    core::state().CommandTitle = "Leistungstabelle Vollsystem erstellen";
+    core::state().StatisticsCommand = true;
+    core::state().DistributionAnalysisMode = true;
     core::state().HighestNumber = 49;
     core::state().NumbersPerGame = 6;
     PrintOptionsController c;
@@ -49,14 +49,14 @@ TEST(PrintOptionsDialog, StatisticsFormStepsWithTheArrowKeys) {
     shot(d, "print_options_statistics.png");
     static_cast<QPushButton*>(d.control("OkButton"))->click();
     EXPECT_EQ(core::state().GamesPerTicket, 49);
-    EXPECT_TRUE(state().PrinterRequested);
-    EXPECT_TRUE(state().ScreenOutput);
+    EXPECT_TRUE(core::state().PrinterRequested);
+    EXPECT_TRUE(core::state().ScreenOutput);
 }
 
 TEST(PrintOptionsDialog, OwnSystemFormAndEsc) {
     test::TestPlatform tp;
-    state().CommandTitle = "Eigene Systeme auflisten";
-    state().OwnSystemListMode = true;
+    core::state().CommandTitle = "Eigene Systeme auflisten";
+    core::state().OwnSystemListMode = true;
     core::state().MaxTipsPerTicket = 12;
     PrintOptionsController c;
     c.load();

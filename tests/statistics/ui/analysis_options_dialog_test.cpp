@@ -33,7 +33,7 @@ class AnalysisOptionsView : public ::testing::Test {
         core::SelectGameForm(1, 1);
     }
     void open(int16_t command) {
-        shell::state().CommandId = command;
+        core::state().CommandId = command;
         numberAnalysisState().OptionsFirstShow = true;
         c.load();
         c.activate();
@@ -59,7 +59,7 @@ TEST_F(AnalysisOptionsView, PartnerDetailsForOneNumber) {
     EXPECT_TRUE(c.accepted);
     EXPECT_EQ(numberAnalysisState().AnalysisVariant, 3);
     EXPECT_EQ(numberAnalysisState().FirstNumberText, "7");
-    EXPECT_TRUE(shell::state().ScreenOutput);
+    EXPECT_TRUE(core::state().ScreenOutput);
 }
 
 TEST_F(AnalysisOptionsView, MehrlingeAndEsc) {

@@ -90,15 +90,14 @@ TEST(GeneralTablesPage, TheTablesOfTheShippedHistoryOnTheScreen) {
             core::state().WaitActive = false;
             return platform::Reply{0, {}, true};
         });
-    auto& sh = shell::state();
     // The flags of command 5001 as the command frame sets them.
-    sh.CommandId = 5001;
-    sh.CommandGroup = 5000;
+    core::state().CommandId = 5001;
+    core::state().CommandGroup = 5000;
     shell::SetFunctionFlags();
-    sh.WeekInHistoryRange = true;
-    sh.CommandTitle = QStringLiteral("Ziehungsstatistik anzeigen");
-    sh.StatisticsCommand = true;
-    shell::OpenOutputWindow(sh.CommandTitle, -1, 0);  // as the command frame does
+    core::state().WeekInHistoryRange = true;
+    core::state().CommandTitle = QStringLiteral("Ziehungsstatistik anzeigen");
+    core::state().StatisticsCommand = true;
+    shell::OpenOutputWindow(core::state().CommandTitle, -1, 0);  // as the command frame does
     shell::SelectScreenOutput(0);
     statistics::ShowDrawStatistics();
     shell::CloseOutputWindow(0);

@@ -56,9 +56,9 @@ Opened openStatistics(bool graphic) {
     statistics::SortNumbersByStatistics();
     shell::ui::installOutputWindows();
     statistics::ui::installGraphicsFormView();
-    shell::state().StatisticsCommand = true;
-    shell::state().StatisticsGroup = true;  // as the Statistik menu sets it
-    shell::state().CommandTitle = QStringLiteral("Ziehungsstatistik");
+    core::state().StatisticsCommand = true;
+    core::state().StatisticsGroup = true;  // as the Statistik menu sets it
+    core::state().CommandTitle = QStringLiteral("Ziehungsstatistik");
     shell::OpenOutputWindow(QString(), -1, 0);
     c.TitleLine = QStringLiteral("Ziehungsstatistik anzeigen");
     c.GraphicViewFlag = graphic;

@@ -39,7 +39,7 @@ void folders(const QString& external) {
     c.SystemDirCount = 2;
     c.ContinueFlag = -1;
     c.MaxTipsPerTicket = 12;
-    shell::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
+    core::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
     test::writeDataFile("00001\\07-00120.PLH", test::textSystem("NORMAL", "NUM49", "AUSW07", "5", 6, 5));
     test::writeDataFile("00001\\07-00120.EZA", kSeven);
     test::writeDataFile("READY.DAT", test::textSystem("NORMAL", "NUM49", "AUSW00", "4", 6, 4));
@@ -173,7 +173,7 @@ TEST(FileDialogView, NewSystemEntry) {
     core::state().OwnSystemMode = true;
     systems::state().SchemeEditMode = true;
     systems::state().SchemeSystem = true;
-    shell::state().CommandTitle = QStringLiteral("Auswahlsystem bearbeiten");
+    core::state().CommandTitle = QStringLiteral("Auswahlsystem bearbeiten");
     ShownDialog shown;
     systems::FileDialogController& d = shown.d;
     systems::ui::FileDialog& view = shown.view;

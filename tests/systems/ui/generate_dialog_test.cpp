@@ -23,7 +23,7 @@ TEST(GenerateDialogView, FieldsSpinAndOk) {
     c.ThousandsSeparator = u'.';
     c.HighestNumber = 49;
     c.RowWidth = 6;
-    shell::state().CommandTitle = QStringLiteral("Spielfertiges System bearbeiten");
+    core::state().CommandTitle = QStringLiteral("Spielfertiges System bearbeiten");
     systems::state().ReadySystemEditMode = true;
     systems::state().DeclaredRowCount = 1000;
     core::state().QualitativeFiltersOn = true;
@@ -35,7 +35,7 @@ TEST(GenerateDialogView, FieldsSpinAndOk) {
     auto* rows = d.findChild<QLineEdit*>("GamesFeld");
     auto* banks = d.findChild<QLineEdit*>("BankzahlenFeld");
     ASSERT_TRUE(rows && banks);
-    EXPECT_EQ(d.windowTitle(), shell::state().CommandTitle);
+    EXPECT_EQ(d.windowTitle(), core::state().CommandTitle);
     EXPECT_EQ(rows->text(), QStringLiteral("1.000"));
     EXPECT_EQ(banks->text(), QStringLiteral("0"));
     EXPECT_TRUE(d.findChild<QCheckBox*>("FilterOption")->isVisible());

@@ -50,9 +50,9 @@ TEST(PerformanceTableScreen, TheTableOfASchemeOnTheScreen) {
         o->ok();
         return platform::Reply{0, {}, true};
     });
-    sh.CommandId = 5016;
-    sh.CommandTitle = QStringLiteral("Leistungstabelle Auswahlsystem erstellen");
-    shell::OpenOutputWindow(sh.CommandTitle, -1, 0);  // as the command frame does
+    core::state().CommandId = 5016;
+    core::state().CommandTitle = QStringLiteral("Leistungstabelle Auswahlsystem erstellen");
+    shell::OpenOutputWindow(core::state().CommandTitle, -1, 0);  // as the command frame does
     shell::SelectScreenOutput(0);
     systems::CalcPerformanceTable(0);
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
@@ -75,7 +75,7 @@ TEST(PerformanceTableScreen, TheTableOfASchemeOnTheScreen) {
     }
     shell::CloseOutputWindow(0);
     EXPECT_FALSE(systems::performanceState().LastRun.groups.empty());
-    EXPECT_FALSE(sh.ListOutputMode);
+    EXPECT_FALSE(core::state().ListOutputMode);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(SystemsEnableView, TheListTheFunctionListAndItsButtons) {
     test::TestPlatform tp;
     core::state().TicketNumberText = QStringLiteral("1");
     tickets::state().SelectedNumberText = QStringLiteral("1");  // one ticket shown
-    shell::state().CommandTitle = QStringLiteral("Alle Systeme verwalten");
+    core::state().CommandTitle = QStringLiteral("Alle Systeme verwalten");
     systems::SystemsEnableController ctl;
     ctl.load();
     ctl.addEntry(QStringLiteral("     EIGEN (Spielfertig, Normal)"));

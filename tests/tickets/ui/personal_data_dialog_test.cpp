@@ -88,7 +88,7 @@ TEST_F(PersonalDataView, TicketShowsNineRowsAndTheRemarks) {
 }
 
 TEST_F(PersonalDataView, SyndicateAtTicketLevelShowsItsAccountingControls) {
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     tickets::state().CurrentTicketRecord.SyndicateMarker = 12345;
     tickets::state().SyndicateTicket = true;
     form.load();
@@ -107,7 +107,7 @@ TEST_F(PersonalDataView, SyndicateAtTicketLevelShowsItsAccountingControls) {
 }
 
 TEST_F(PersonalDataView, MemberShowsSharesDebitAndParticipation) {
-    shell::state().SyndicateCommand = true;
+    core::state().SyndicateCommand = true;
     auto& t = tickets::state();
     t.MemberMode = true;
     core::state().TicketLevel = false;
@@ -124,7 +124,7 @@ TEST_F(PersonalDataView, MemberShowsSharesDebitAndParticipation) {
 }
 
 TEST_F(PersonalDataView, UnattendedPrintRunShowsFiveAddressRows) {
-    shell::state().PrintCommandMode = true;
+    core::state().PrintCommandMode = true;
     draws::serviceState().UnattendedRun = true;
     form.load();
     tickets::ui::PersonalDataDialog d(form);

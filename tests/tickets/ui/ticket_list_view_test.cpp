@@ -153,7 +153,7 @@ TEST_F(TicketListView, ChangingDataThroughTheRealDialogsWritesTheRecord) {
     ASSERT_EQ(got.size(), expected.size());
     for (int i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], expected[i]) << "byte " << i;
     EXPECT_EQ(core::state().TicketFolder, QStringLiteral("00001\\"));
-    EXPECT_EQ(shell::state().OutputWindowDepth, 0);
+    EXPECT_EQ(core::state().OutputWindowDepth, 0);
 }
 
 TEST_F(TicketListView, AScreenListInTheOutputWindow) {

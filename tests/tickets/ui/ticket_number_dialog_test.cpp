@@ -62,7 +62,6 @@ class NumberDialogView : public ::testing::Test {
 
 TEST_F(NumberDialogView, TheThreeFormsOfTheDialog) {
     auto& c = core::state();
-    auto& sh = shell::state();
     struct Case {
         const char* what;
         int16_t command;
@@ -76,7 +75,7 @@ TEST_F(NumberDialogView, TheThreeFormsOfTheDialog) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        sh.CommandId = k.command;
+        core::state().CommandId = k.command;
         c.ListRequest = k.list;
         tickets::state().DeleteMode = k.remove;
         TicketNumberForm form;

@@ -1,13 +1,35 @@
 #pragma once
-// Working state that every command starts from (reset by BeginMenuCommand); part of shell::State.
-// It belongs to the ticket store, the draw evaluation, tip generation and printing; the fields stay
-// here, under the names the texts give, until those subsystems keep them in their own state.
+// The running command and the working state every command starts from (reset by BeginMenuCommand);
+// part of core::State (core/state.h). The working state belongs to the ticket store, the draw
+// evaluation, tip generation and printing; it stays here, under the names the texts give, until
+// those subsystems keep it in their own state.
 #include <QString>
 #include <cstdint>
 
-namespace numaris::shell {
+namespace numaris::core {
 
-struct CommandWorkState {
+struct RunningCommand {
+    // The running command (0 = none).
+    int16_t CommandGroup = 0;
+    int16_t CommandId = 0;
+    QString CommandTitle;
+    QString CommandTime;  // "hh:mm"
+    int32_t CommandHelpContext = 0;
+    // The kind of command or dialog that runs.
+    bool SysParamFullDialog = false;  // the full system-parameter dialog is showing
+    bool PrinterSetupRunning = false;
+    bool SyndicateCommand = false;
+    bool PaymentCommand = false;
+    bool SharePriceCommand = false;
+    bool HtmlExportCommand = false;
+    bool StatisticsCommand = false;
+    bool HalvoAutoFilterRun = false;
+    bool FastOwnSystemAnalysis = false;
+    bool HypotheticalEvaluation = false;
+    bool FilterEditFromRun = false;
+    int16_t SysParamPage = 0;
+    int16_t SaveRestoreChoice = 0;
+
     // Run ranges: the current game and ticket unless a command walks several.
     int16_t RunFirstGameType = 0, RunLastGameType = 0;
     int16_t RunFirstGameForm = 0, RunLastGameForm = 0;
@@ -80,4 +102,4 @@ struct CommandWorkState {
     bool NumLockWasOn = false;
 };
 
-}  // namespace numaris::shell
+}  // namespace numaris::core

@@ -1,8 +1,8 @@
 #pragma once
 // The mode flags of the running command, decoded from CommandId by SetFunctionFlags; part of
-// shell::State. DefaultParamsMode lives in core::state() with the start-up values.
+// core::State (core/state.h). DefaultParamsMode is with the start-up values.
 
-namespace numaris::shell {
+namespace numaris::core {
 
 struct FunctionFlags {
     bool TicketDataEditMode = false;
@@ -54,4 +54,4 @@ struct FunctionFlags {
     bool StatisticsGroup = false;
 };
 
-}  // namespace numaris::shell
+}  // namespace numaris::core

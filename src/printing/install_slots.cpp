@@ -1,4 +1,4 @@
-#include "printing/standins.h"
+#include "printing/install_slots.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,8 @@
 #include "core/slots.h"
 #include "core/state.h"
 #include "draws/state.h"
-#include "generation/standins.h"
 #include "platform/platform.h"
+#include "printing/extra_lotteries.h"
 #include "printing/grid_marks.h"
 #include "printing/print_menu.h"
 #include "printing/printer_settings.h"
@@ -24,6 +24,7 @@
 #include "printing/tip_listing.h"
 #include "printing/win_class_table.h"
 #include "runtime/code_page.h"
+#include "runtime/currency.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"

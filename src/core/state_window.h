@@ -1,0 +1,75 @@
+#pragma once
+// The output-window levels, the output state a command starts from, the main window's geometry and
+// flags, and the option table of the week dialog and the output options; part of core::State
+// (core/state.h). The shell keeps the windows themselves; the subsystems read these fields here.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+#include "core/lines.h"
+
+namespace numaris::core {
+
+struct WindowLevelState {
+    // Output levels: depth 0 is the main window; each command pushes one.
+    int16_t OutputWindowDepth = 0;
+    int16_t MaxOutputDepth = 0;  // deepest level since start; -1 while the program ends
+    bool OutputWindowOpen = false;
+    bool MainFormIsOutput = true;
+    bool CaptionRefreshPending = false;
+    QStringList OutputWindowTitles;  // title per level, index = depth
+
+    // Output device and paging state a command starts from.
+    bool PrinterReady = true;
+    bool ScreenOutput = true;
+    bool BlinkPhase = true;
+    int16_t BlinkMarkCount = 0;
+    bool ArrowNavigation = false;
+    bool ControlCodeWrite = false;
+    int16_t LastOutputBoxIndex = 0;
+    int16_t HighestLoadedBox = 0;
+    int16_t OutputBoxIndex = 0;
+    int16_t OutputLineCapacity = -1;  // -1 = empty
+    int16_t OutputLineCount = 0;
+    int16_t PageNumberBase = 0;
+    int16_t PageLastLine = 0;
+    int16_t ScreenPageLines = 0;
+    bool XplainShown = false;
+    bool TicketHeadVisible = true;
+
+    // Main window.
+    bool MainFormLoaded = false;
+    bool WideLayout = false;
+    bool WideScreen = false;
+    int32_t OutputFormWidth = 9510;  // twips
+    int32_t OutputFormHeight = 6270;
+    int32_t OutputFormLeft = 0;  // screen twips of the output window's top-left corner
+    int32_t OutputFormTop = 0;
+    int16_t PrintJobOpen = 0;  // a print job is open (-1)
+    bool FullScreenChanged = false;
+    bool NumLockRestorePending = false;
+    int16_t NumLockSaved = 0;
+    bool GameMenuPending = false;
+    bool XplainAutoHide = false;   // the explanation timer's next tick hides the pop-up
+    bool XplainFromTimer = false;  // the pop-up is being shown by the timer tick
+    bool ExitCommandFocused = false;
+    QString DefaultStatusText;
+
+    // Keys: the key an output window or entry dialog waits to handle, and keys sent by the keypad.
+    int16_t PendingKeyCode = 0;
+    bool KeysSent = false;
+
+    // The running count of the progress box, and the range of an own-system list's scroll bar.
+    int32_t PrintTicketIndex = 0, PrintTicketCount = 0;
+    int32_t FirstTicketNumber = 1;    // own-system lists: the range of the bar
+    int32_t PrintTicketCountMax = 0;  // own-system lists: the highest position
+
+    // The option table of the week dialog and the output options: entries 0..OptionCount, -1 = empty.
+    core::TextLines OptionCaptions;
+    core::TextLines OptionExplanations;
+    std::vector<int16_t> OptionValues;  // -1 on, 0 off
+    int16_t OptionCount = -1;
+};
+
+}  // namespace numaris::core
