@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QSet>
 #include <QTimer>
 #include <deque>
 
@@ -142,7 +143,15 @@ class ModalWatch : public QObject {
         lastServedAt_ = clock_.elapsed();
         QPointer<QWidget> w = window;
         QTimer::singleShot(0, [w] {
-            if (w && w->isVisible() && !anyWindow()(*w)) giveUp(w);
+            // A handler still at work in the window (waiting inside it on a slow machine) is not
+            // started on it a second time.
+            static QSet<QWidget*> serving;
+            if (!w || serving.contains(w.data())) return;
+            serving.insert(w.data());
+            QWidget* const key = w.data();
+            const bool handled = !w->isVisible() || anyWindow()(*w);
+            serving.remove(key);
+            if (w && !handled) giveUp(w);
         });
     }
 
