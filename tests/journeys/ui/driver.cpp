@@ -15,8 +15,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QTest>
 #include <QSet>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 
