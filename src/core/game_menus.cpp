@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/calendar.h"
+#include "core/commands.h"
 #include "core/game.h"
 #include "core/game_switch.h"
+#include "core/menu_state.h"
 #include "core/name_tables.h"
 #include "core/prices.h"
 #include "core/slots.h"
@@ -12,8 +14,6 @@
 #include "core/utilities.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
-#include "shell/commands.h"
-#include "shell/menu_state.h"
 #include "shell/output_levels.h"
 #include "systems/halvo_files.h"
 #include "systems/play_form.h"
@@ -137,6 +137,26 @@ void BuildSystemMenuTexts() {
             text += QStringLiteral(" (Nr. ") + QString::number(y.SystemCodeTable[ui]) + QLatin1Char(')');
         g.ItemTexts[ui] = text;
     }
+}
+
+QString currentSystemMenu() {
+    const State& c = state();
+    const systems::State& y = systems::state();
+    static const char* full[] = {"SpielTypeSatSys", "SpielTypeWedSys", "SpielTypeAusSys",
+                                 "SpielTypeWedPolSys"};
+    static const char* vew[] = {"SpielTypeSatVew", "SpielTypeWedVew", "SpielTypeAusVew"};
+    static const char* kombi[] = {"SpielTypeSatKombi", "SpielTypeWedKombi", "SpielTypeAusKombi"};
+    const int f = c.GameForm;
+    if (y.FullSystemPlayFlag && f >= 1 && f <= 4) return QString::fromLatin1(full[f - 1]);
+    if (y.VewPlayFlag && f >= 1 && f <= 3) return QString::fromLatin1(vew[f - 1]);
+    if (y.KombiPlusPlayFlag && f >= 1 && f <= 3) return QString::fromLatin1(kombi[f - 1]);
+    return {};
+}
+
+void GetSystemMenu(int16_t index, QString& text) {
+    const QString menu = currentSystemMenu();
+    if (menu.isEmpty()) return;
+    if (const shell::MenuItemState* m = shell::menuItem(menu, index)) text = m->caption;
 }
 
 // ---- the game menus ----------------------------------------------------------------------------
@@ -314,7 +334,7 @@ void UpdateCommandTitle(int16_t showFlag) {
             !statisticsGroup() && !core::state().ChangeExtraLotteryMode) {
             c.SystemIndex = std::min(c.SystemIndex, c.SystemCount);
             QString caption;
-            shell::GetSystemMenu(int16_t(std::max<int>(c.SystemIndex - 1, 0)), caption);
+            GetSystemMenu(int16_t(std::max<int>(c.SystemIndex - 1, 0)), caption);
             AppendSystemTitle(caption);
         }
     } else if (!core::state().PaymentCommand) {

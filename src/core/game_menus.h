@@ -67,5 +67,10 @@ int formMenuItem(int16_t form);
 QString typeMenuOfForm(int16_t form);
 // The system sub-menu of form 1..4 and type 2..4; empty where there is none.
 QString systemMenuOf(int16_t form, int16_t type);
+// The system sub-menu of the current game and its play flags ("SpielTypeSatSys", ...); empty for a
+// game without one.
+QString currentSystemMenu();
+// The caption of system item `index` of that sub-menu; `text` unchanged when the game has none.
+void GetSystemMenu(int16_t index, QString& text);
 
 }  // namespace numaris::core

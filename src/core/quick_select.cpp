@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/game_menus.h"
 #include "core/game_switch.h"
+#include "core/menu_state.h"
 #include "core/name_tables.h"
 #include "core/prices.h"
 #include "core/state.h"
@@ -12,7 +13,6 @@
 #include "platform/platform.h"
 #include "printing/print_menu.h"
 #include "shell/control_texts.h"
-#include "shell/menu_state.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
 #include "systems/play_form.h"
@@ -62,7 +62,7 @@ void QuickGameSelectController::ListSystemKinds(bool flag) {
         o.visible = i <= count && flag;
         if (!o.visible) continue;
         QString caption;
-        shell::GetSystemMenu(int16_t(i - 1), caption);
+        GetSystemMenu(int16_t(i - 1), caption);
         if (systems::state().VewPlayFlag) {
             const int cut = caption.indexOf(QStringLiteral(" (Nr"));
             if (cut >= 0) caption = caption.left(cut);

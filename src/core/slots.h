@@ -51,7 +51,7 @@ class MainView {
     virtual void FocusExitCommand() {}
     // Shows or hides the menu item that runs command `commandId` (the start's position ids).
     virtual void SetMenuItemVisible(int16_t /*commandId*/, bool /*visible*/) {}
-    // The menu model (shell/menu_state.h) changed: visibility, enabled state or captions.
+    // The menu model (core/menu_state.h) changed: visibility, enabled state or captions.
     virtual void MenuStateChanged() {}
     // The ticket's address block is drawn anew (after a colour change).
     virtual void RedrawAddressBlock() {}

@@ -5,10 +5,10 @@
 #include "core/captions.h"
 #include "core/country.h"
 #include "core/game.h"
+#include "core/menu_state.h"
 #include "core/slots.h"
 #include "core/state.h"
 #include "core/winpar.h"
-#include "shell/menu_state.h"
 
 namespace numaris::core {
 

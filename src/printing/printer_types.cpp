@@ -2,13 +2,13 @@
 
 #include <QDir>
 
+#include "core/menu_state.h"
 #include "core/state.h"
 #include "platform/platform.h"
 #include "platform/setting_keys.h"
 #include "printing/state.h"
 #include "runtime/data_paths.h"
 #include "runtime/vb.h"
-#include "shell/menu_state.h"
 #include "systems/state.h"
 
 namespace numaris::printing {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/commands.h"
 #include "core/slots.h"
-#include "shell/commands.h"
 
 namespace numaris::shell {
 

@@ -3,18 +3,18 @@
 #include <QPoint>
 #include <algorithm>
 
+#include "core/commands.h"
 #include "core/game.h"
 #include "core/game_menus.h"
 #include "core/game_switch.h"
+#include "core/menu_state.h"
 #include "core/name_tables.h"
 #include "core/slots.h"
 #include "core/state.h"
 #include "core/utilities.h"
 #include "platform/interaction.h"
 #include "runtime/vb.h"
-#include "shell/commands.h"
 #include "shell/main_window_controller.h"
-#include "shell/menu_state.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
 #include "systems/play_form.h"

@@ -1,8 +1,8 @@
 #include "shell/install_slots.h"
 
+#include "core/menu_state.h"
 #include "core/slots.h"
 #include "core/state.h"
-#include "shell/menu_state.h"
 #include "shell/output_levels.h"
 #include "shell/screen_lines.h"
 #include "shell/state.h"

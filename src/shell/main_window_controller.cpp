@@ -5,6 +5,7 @@
 
 #include "core/catalogue_fatal.h"
 #include "core/catalogue_files.h"
+#include "core/commands.h"
 #include "core/entry_field.h"
 #include "core/game_menus.h"
 #include "core/lines.h"
@@ -17,7 +18,6 @@
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
-#include "shell/commands.h"
 #include "shell/game_choice.h"
 #include "shell/main_explanations.h"
 #include "shell/menu_handlers.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/commands.h"
 #include "platform/platform.h"
-#include "shell/commands.h"
 
 namespace numaris::shell {
 

@@ -2,6 +2,7 @@
 
 #include "backup/backup_form.h"
 #include "core/color_settings.h"
+#include "core/commands.h"
 #include "core/country.h"
 #include "core/game_menus.h"
 #include "core/lines.h"
@@ -22,7 +23,6 @@
 #include "printing/state.h"
 #include "shell/command_frame.h"
 #include "shell/command_map.h"
-#include "shell/commands.h"
 #include "shell/error_guard.h"
 #include "shell/game_choice.h"
 #include "shell/guarantee_list.h"

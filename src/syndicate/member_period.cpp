@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "core/calendar.h"
+#include "core/menu_state.h"
 #include "core/state.h"
 #include "generation/state.h"
 #include "generation/week_input.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/command_map.h"
-#include "shell/menu_state.h"
 #include "shell/option_tables.h"
 #include "shell/state.h"
 #include "syndicate/member_statement.h"

@@ -6,6 +6,7 @@
 
 #include "core/captions.h"
 #include "core/catalogue_systems.h"
+#include "core/commands.h"
 #include "core/game.h"
 #include "core/game_menus.h"
 #include "core/game_switch.h"
@@ -25,7 +26,6 @@
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
-#include "shell/commands.h"
 #include "shell/function_flags.h"
 #include "shell/menu_handlers.h"
 #include "shell/paging.h"

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "core/commands.h"
 #include "core/game.h"
 #include "core/game_menus.h"
 #include "core/game_switch.h"
@@ -17,7 +18,6 @@
 #include "platform/interaction.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
-#include "shell/commands.h"
 #include "shell/headline.h"
 #include "shell/navigation.h"
 #include "shell/output_device.h"

@@ -4,6 +4,7 @@
 
 #include "core/calendar.h"
 #include "core/catalogue_tickets.h"
+#include "core/commands.h"
 #include "core/entry_field.h"
 #include "core/game_menus.h"
 #include "core/messagebox.h"
@@ -16,7 +17,6 @@
 #include "generation/state.h"
 #include "generation/ticket_block.h"
 #include "printing/tip_formats.h"
-#include "shell/commands.h"
 #include "shell/function_flags.h"
 #include "shell/output_device.h"
 #include "shell/output_levels.h"

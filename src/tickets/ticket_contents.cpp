@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/calendar.h"
+#include "core/commands.h"
 #include "core/game.h"
 #include "core/state.h"
 #include "runtime/data_paths.h"
 #include "runtime/vb.h"
-#include "shell/commands.h"
 #include "shell/output_device.h"
 #include "shell/screen_lines.h"
 #include "shell/state.h"

@@ -4,9 +4,9 @@
 
 #include "core/game.h"
 #include "core/game_switch.h"
+#include "core/menu_state.h"
 #include "core/state.h"
 #include "runtime/record_file.h"
-#include "shell/menu_state.h"
 #include "shell/reset_all.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"

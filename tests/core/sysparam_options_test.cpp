@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/menu_state.h"
 #include "core/state.h"
-#include "shell/menu_state.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/game_setup.h"

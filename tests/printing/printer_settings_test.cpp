@@ -8,6 +8,7 @@
 
 #include "core/country.h"
 #include "core/dialog_controls.h"
+#include "core/menu_state.h"
 #include "core/slots.h"
 #include "core/state.h"
 #include "core/sysparam_options.h"
@@ -16,7 +17,6 @@
 #include "printing/state.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
-#include "shell/menu_state.h"
 #include "shell/reset_all.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"

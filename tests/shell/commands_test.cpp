@@ -1,5 +1,5 @@
 // The menu table: ids computed from menu and index, sub-menu offsets, captions and visibility.
-#include "shell/commands.h"
+#include "core/commands.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 
 #include "core/game.h"
 #include "core/game_menus.h"
+#include "core/menu_state.h"
 #include "core/state.h"
 #include "runtime/vb.h"
 #include "shell/main_window_controller.h"
 #include "shell/menu_handlers.h"
-#include "shell/menu_state.h"
 #include "shell/reset_all.h"
 #include "shell/state.h"
 #include "support/game_setup.h"

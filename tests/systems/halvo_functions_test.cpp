@@ -11,6 +11,7 @@
 #include <bit>
 #include <numeric>
 
+#include "core/commands.h"
 #include "core/slots.h"
 #include "core/startup.h"
 #include "core/state.h"
@@ -21,7 +22,6 @@
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "shell/command_map.h"
-#include "shell/commands.h"
 #include "shell/menu_handlers.h"
 #include "shell/print_options.h"
 #include "shell/state.h"

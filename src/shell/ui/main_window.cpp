@@ -18,20 +18,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/commands.h"
 #include "core/country.h"
 #include "core/game_menus.h"
 #include "core/lines.h"
+#include "core/menu_state.h"
 #include "core/state.h"
 #include "platform/font_map.h"
 #include "platform/platform.h"
 #include "platform/surface_metrics.h"
 #include "shell/command_frame.h"
-#include "shell/commands.h"
 #include "shell/error_guard.h"
 #include "shell/game_choice.h"
 #include "shell/main_window_controller.h"
 #include "shell/menu_handlers.h"
-#include "shell/menu_state.h"
 #include "shell/output_form.h"
 #include "shell/output_levels.h"
 #include "shell/program_end.h"

@@ -2,7 +2,8 @@
 // The run-time state of the main window's menus (visibility, enabled state, caption per item,
 // including the system items of the game menus that only exist at run time) and the rules that set
 // it from the current game, the options, the draw history and the country. The window follows the
-// model through MainView::MenuStateChanged.
+// model through MainView::MenuStateChanged. The menus are the main window's (namespace shell); they
+// live in core because core's game menus and option pages set them.
 #include <QString>
 #include <cstdint>
 #include <map>
@@ -58,11 +59,6 @@ void EnableFilterTools(bool flag);
 void ShowStatistikMenus(bool flag);
 void ShowGameFormMenus(int16_t first, bool visible);
 void SetMenuItem(const QString& menu, int index);
-// The caption of system item `index` of the current game type's sub-menu; `text` unchanged when the
-// game has no system menu.
-void GetSystemMenu(int16_t index, QString& text);
-// The name of that sub-menu ("SpielTypeSatSys", ...); empty for a game without one.
-QString currentSystemMenu();
 void SwapOwnHistoric(int16_t index, bool historic);
 void ShowStatistikItems(bool visible, bool upToTables);
 void ShowSyndicateItems(int16_t first, int16_t last, bool visible);

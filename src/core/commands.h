@@ -1,7 +1,7 @@
 #pragma once
 // The menus of the main window as data: every menu with every item in its order, so that a command id
 // (group + sub-menu offset + item index + 1) follows from a menu and an index, and the window builds
-// its menu bar from the same table.
+// its menu bar from the same table. Namespace shell, like the menu model (core/menu_state.h).
 #include <QChar>
 #include <QString>
 #include <cstdint>

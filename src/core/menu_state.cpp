@@ -1,10 +1,8 @@
-#include "shell/menu_state.h"
+#include "core/menu_state.h"
 
+#include "core/commands.h"
 #include "core/slots.h"
 #include "core/state.h"
-#include "shell/commands.h"
-#include "shell/state.h"
-#include "systems/state.h"
 
 namespace numaris::shell {
 
@@ -182,26 +180,6 @@ void SetMenuItem(const QString& menu, int index) {
         m->captionSet = true;
     }
     changed();
-}
-
-QString currentSystemMenu() {
-    const core::State& c = core::state();
-    const systems::State& y = systems::state();
-    static const char* full[] = {"SpielTypeSatSys", "SpielTypeWedSys", "SpielTypeAusSys",
-                                 "SpielTypeWedPolSys"};
-    static const char* vew[] = {"SpielTypeSatVew", "SpielTypeWedVew", "SpielTypeAusVew"};
-    static const char* kombi[] = {"SpielTypeSatKombi", "SpielTypeWedKombi", "SpielTypeAusKombi"};
-    const int f = c.GameForm;
-    if (y.FullSystemPlayFlag && f >= 1 && f <= 4) return QString::fromLatin1(full[f - 1]);
-    if (y.VewPlayFlag && f >= 1 && f <= 3) return QString::fromLatin1(vew[f - 1]);
-    if (y.KombiPlusPlayFlag && f >= 1 && f <= 3) return QString::fromLatin1(kombi[f - 1]);
-    return {};
-}
-
-void GetSystemMenu(int16_t index, QString& text) {
-    const QString menu = currentSystemMenu();
-    if (menu.isEmpty()) return;
-    if (const MenuItemState* m = menuItem(menu, index)) text = m->caption;
 }
 
 void SwapOwnHistoric(int16_t index, bool historic) {
