@@ -46,11 +46,11 @@ struct ModeCodeMetrics {
 };
 ModeCodeMetrics& modeCodeMetrics();
 
-// 1.126
+// The code on a game-form ribbon and the captions of the system items.
 void DrawModeButtonCode(int16_t index);
 void BuildSystemMenuTexts();
 
-// 1.108
+// The game menus, the ribbons' pressed state and the titles.
 void BuildGameMenus();
 void UpdateGameMenus();
 void SetModeButton(int16_t gameForm, bool on);
