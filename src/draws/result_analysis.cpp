@@ -662,7 +662,7 @@ bool Run::passes() {
         a.Pass = pass;
         if (a.FirstPassOfType) {
             a.RunMainGameStakes = rt::Currency{};
-            a.TicketTotalStake = rt::Currency{};
+            g.Generation.TicketTotalStake = rt::Currency{};
             if (a.RangeRun && isAnalysis()) ResetRunWinTotals();
         }
         ResetWeekWinTotals();

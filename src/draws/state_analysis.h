@@ -48,7 +48,7 @@ struct ResultAnalysisState {
     QString SavedTicketFolder, SavedTicketNumberText;
     double StartSeconds = 0;
     int32_t NextTicketLine = 0, TypeEndLine = 0;
-    rt::Currency RunMainGameStakes{}, TicketTotalStake{};
+    rt::Currency RunMainGameStakes{};  // the ticket's stake is the generation's TicketTotalStake
     // Reuse of a selection analysis repeated from the number grid; the number grid clears it.
     bool ReuseAnalysisSettings = false;
     QString StoredPeriodFromText, StoredPeriodToText;
