@@ -224,7 +224,7 @@ bool Run::start() {
     sh.HeadLines[2] = QString();
     // Step 7.
     if (!a.OwnRun) return true;
-    a.SavedTicketFolder = c.TicketFolder;
+    sh.SavedTicketFolder = c.TicketFolder;
     a.SavedTicketNumberText = c.TicketNumberText;
     if (core::state().OwnSystemListMode) {
         sh.ScrollMin = sh.ScrollMax = 1;
@@ -662,7 +662,7 @@ bool Run::passes() {
         a.Pass = pass;
         if (a.FirstPassOfType) {
             a.RunMainGameStakes = rt::Currency{};
-            a.TicketTotalStake = rt::Currency{};
+            g.Generation.TicketTotalStake = rt::Currency{};
             if (a.RangeRun && isAnalysis()) ResetRunWinTotals();
         }
         ResetWeekWinTotals();
@@ -816,7 +816,7 @@ bool Run::passSummary() {
         } else if (listed > 1 || core::state().WinAnalysisMode || core::state().CommandId == 4022) {
             if (core::state().OwnSystemAnalysisMode) {
                 CopyRunToWeekTotals();
-                c.TicketFolder = a.SavedTicketFolder;
+                c.TicketFolder = sh.SavedTicketFolder;
                 c.TicketNumberText = a.SavedTicketNumberText;
                 sh.HeadLines[2] = a.SystemHeadLine;
             }
@@ -944,7 +944,7 @@ bool Run::consolidatedWinList() {
                                        d.WeekSuper6Wins);
         if (own) {
             shell::HideProgressBox();
-            c.TicketFolder = a.SavedTicketFolder;
+            c.TicketFolder = sh.SavedTicketFolder;
         }
     }
     core::state().LotteryPayoutsPresent = false;

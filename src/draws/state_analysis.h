@@ -45,10 +45,11 @@ struct ResultAnalysisState {
     // memory; off, it runs the comparison week by week (the two give the same totals).
     bool MaskEvaluation = true;
     QString SystemHeadLine;  // head line 2 of an own-system analysis
-    QString SavedTicketFolder, SavedTicketNumberText;
+    // The ticket folder the run takes back at its end is the shell's SavedTicketFolder.
+    QString SavedTicketNumberText;
     double StartSeconds = 0;
     int32_t NextTicketLine = 0, TypeEndLine = 0;
-    rt::Currency RunMainGameStakes{}, TicketTotalStake{};
+    rt::Currency RunMainGameStakes{};  // the ticket's stake is the generation's TicketTotalStake
     // Reuse of a selection analysis repeated from the number grid; the number grid clears it.
     bool ReuseAnalysisSettings = false;
     QString StoredPeriodFromText, StoredPeriodToText;

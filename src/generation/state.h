@@ -37,7 +37,8 @@ struct GenerationState {
     bool IgnoreDrawnRowLimit = false;
     int32_t CorrectionCount = 0;
     QString HistoryProgressText;
-    // The stake and win of the ticket in the draw just tested, in cents.
+    // The stake and win of the ticket in the draw just tested, in cents; the result analysis also
+    // clears the stake at the first pass of each game type.
     rt::Currency TicketTotalStake{}, TicketTotalWin{};
 };
 

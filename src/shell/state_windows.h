@@ -44,9 +44,11 @@ struct WindowState {
     bool NarrowLayout = true;
     core::TextLines HeadLines;  // the command's head lines 1..LineCount
 
-    // Set by the subsystems named; they live here because the command end resets them.
-    bool PersonalDataFlag = false;  // syndicate accounting
-    QString SavedTicketFolder;      // the ticket whose system files the command opened
+    // Set by the subsystems named; they live here because the command end reads or clears them.
+    bool PersonalDataFlag = false;  // syndicate accounting; nothing sets it yet
+    // The ticket folder a run over the folders of several tickets or systems keeps and takes back
+    // (systems, draws, statistics, printing); the command end closes its system files.
+    QString SavedTicketFolder;
 
     // Output boxes.
     int16_t SecondPanelIndex = 12;
