@@ -104,7 +104,7 @@ struct StandInHooks {
 };
 StandInHooks& standInHooks();
 
-struct FormControls;  // shell/output_form.h
+struct FormControls;  // core/output_form.h
 
 // The screen output windows (shell/output_levels.h).
 struct OutputWindowHooks {

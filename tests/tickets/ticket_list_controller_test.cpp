@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/output_form.h"
 #include "core/slots.h"
 #include "core/state.h"
 #include "core/winpar.h"
@@ -14,7 +15,6 @@
 #include "runtime/record_file.h"
 #include "shell/menu_handlers.h"
 #include "shell/navigation.h"
-#include "shell/output_form.h"
 #include "shell/output_window_events.h"
 #include "shell/standin_log.h"
 #include "shell/state.h"
