@@ -97,7 +97,7 @@ struct FrameHooks {
 };
 FrameHooks& frameHooks();
 
-// What a test lets a stand-in do besides recording its call (shell/standin_log.h).
+// What a test lets a stand-in do besides recording its call (core/standin_log.h).
 struct StandInHooks {
     // Tests: what a worker would have done, run when its stand-in records its call.
     std::function<void(const QString& worker)> WorkerRan;

@@ -4,11 +4,11 @@
 
 #include "core/game.h"
 #include "core/game_menus.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "shell/menu_handlers.h"
 #include "shell/menu_state.h"
 #include "shell/reset_all.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"

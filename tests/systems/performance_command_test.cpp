@@ -10,6 +10,7 @@
 
 #include "core/output_form.h"
 #include "core/slots.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "platform/recording_surface.h"
@@ -17,7 +18,6 @@
 #include "shell/output_device.h"
 #include "shell/print_options.h"
 #include "shell/reset_all.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/system_files.h"
 #include "support/test_platform.h"

@@ -7,6 +7,7 @@
 
 #include "core/output_form.h"
 #include "core/slots.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "platform/recording_surface.h"
@@ -16,7 +17,6 @@
 #include "shell/menu_handlers.h"
 #include "shell/navigation.h"
 #include "shell/output_window_events.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/synthetic_listing.h"
 #include "support/test_platform.h"

@@ -22,6 +22,7 @@
 #include "core/game_menus.h"
 #include "core/lines.h"
 #include "core/output_form.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "platform/font_map.h"
 #include "platform/platform.h"
@@ -35,7 +36,6 @@
 #include "shell/menu_state.h"
 #include "shell/output_levels.h"
 #include "shell/program_end.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "tickets/state.h"
 
