@@ -7,11 +7,11 @@
 #include "core/captions.h"
 #include "core/colors.h"
 #include "core/messagebox.h"
+#include "core/output_form.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "platform/platform.h"
 #include "shell/control_texts.h"
-#include "shell/output_form.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
 

@@ -4,8 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/output_form.h"
 #include "runtime/currency.h"
-#include "shell/output_form.h"
 
 namespace numaris::core {
 

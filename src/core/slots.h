@@ -97,14 +97,14 @@ struct FrameHooks {
 };
 FrameHooks& frameHooks();
 
-// What a test lets a stand-in do besides recording its call (shell/standin_log.h).
+// What a test lets a stand-in do besides recording its call (core/standin_log.h).
 struct StandInHooks {
     // Tests: what a worker would have done, run when its stand-in records its call.
     std::function<void(const QString& worker)> WorkerRan;
 };
 StandInHooks& standInHooks();
 
-struct FormControls;  // shell/output_form.h
+struct FormControls;  // core/output_form.h
 
 // The screen output windows (shell/output_levels.h).
 struct OutputWindowHooks {

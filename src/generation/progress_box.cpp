@@ -1,11 +1,11 @@
 #include "generation/progress_box.h"
 
+#include "core/output_form.h"
 #include "core/slots.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/state.h"
 #include "shell/headline.h"
-#include "shell/output_form.h"
 #include "shell/screen_lines.h"
 #include "shell/state.h"
 #include "systems/state.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/messagebox.h"
+#include "core/output_form.h"
 #include "core/slots.h"
 #include "core/state.h"
 #include "draws/evaluation_listings.h"
@@ -12,7 +13,6 @@
 #include "generation/state.h"
 #include "shell/output_boxes.h"
 #include "shell/output_device.h"
-#include "shell/output_form.h"
 #include "shell/page_header.h"
 #include "shell/paging.h"
 #include "shell/state.h"

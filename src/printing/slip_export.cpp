@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/messagebox.h"
+#include "core/output_form.h"
 #include "core/slots.h"
 #include "core/state.h"
 #include "core/utilities.h"
@@ -19,7 +20,6 @@
 #include "runtime/program_error.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
-#include "shell/output_form.h"
 #include "shell/state.h"
 #include "systems/choose_system.h"
 #include "systems/state.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "shell/output_form.h"
+#include "core/output_form.h"
 #include "shell/paging.h"  // PrintHeadLines
 
 namespace numaris::shell {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "shell/output_form.h"
+#include "core/output_form.h"
 #include "shell/status_line.h"  // HideXplain
 
 namespace numaris::shell {

@@ -3,7 +3,7 @@
 // its Qt window hands to the logic. Each works on the instance it is given and the shared state.
 #include <cstdint>
 
-#include "shell/output_form.h"
+#include "core/output_form.h"
 
 namespace numaris::shell {
 

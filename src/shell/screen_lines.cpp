@@ -6,13 +6,13 @@
 
 #include "core/lines.h"
 #include "core/messagebox.h"
+#include "core/output_form.h"
 #include "core/state.h"
 #include "printing/grid_marks.h"
 #include "shell/control_texts.h"
 #include "shell/headline.h"
 #include "shell/main_window_controller.h"
 #include "shell/output_device.h"
-#include "shell/output_form.h"
 #include "shell/state.h"
 
 namespace numaris::shell {

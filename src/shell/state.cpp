@@ -1,6 +1,6 @@
 #include "shell/state.h"
 
-#include "shell/standin_log.h"
+#include "core/standin_log.h"
 
 namespace numaris::shell {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/output_form.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
-#include "shell/output_form.h"
 
 namespace numaris::shell {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/lines.h"
-#include "shell/output_form.h"
+#include "core/output_form.h"
 
 namespace numaris::shell {
 

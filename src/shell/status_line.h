@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "shell/output_form.h"
+#include "core/output_form.h"
 
 namespace numaris::shell {
 

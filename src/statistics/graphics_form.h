@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "core/output_form.h"
 #include "core/slots.h"
-#include "shell/output_form.h"
 #include "statistics/window_model.h"
 
 namespace numaris::statistics {

@@ -6,6 +6,7 @@
 
 #include "core/listing_titles.h"
 #include "core/name_tables.h"
+#include "core/output_form.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/ticket_block.h"
@@ -13,7 +14,6 @@
 #include "printing/state.h"
 #include "printing/tip_grids.h"
 #include "runtime/vb.h"
-#include "shell/output_form.h"
 #include "shell/output_levels.h"
 #include "shell/page_header.h"
 #include "shell/paging.h"

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/messagebox.h"
+#include "core/output_form.h"
 #include "core/state.h"
 #include "platform/interaction.h"
 #include "platform/platform.h"
@@ -24,7 +25,6 @@
 #include "runtime/vb.h"
 #include "shell/command_map.h"
 #include "shell/output_device.h"
-#include "shell/output_form.h"
 #include "shell/output_levels.h"
 #include "shell/paging.h"
 #include "shell/print_job.h"

@@ -6,6 +6,7 @@
 
 #include "core/calendar.h"
 #include "core/messagebox.h"
+#include "core/output_form.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "draws/ticket_evaluation.h"
@@ -18,7 +19,6 @@
 #include "runtime/format.h"
 #include "shell/output_boxes.h"
 #include "shell/output_device.h"
-#include "shell/output_form.h"
 #include "shell/page_header.h"
 #include "shell/paging.h"
 #include "shell/print_options.h"

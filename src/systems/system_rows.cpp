@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/messagebox.h"
+#include "core/output_form.h"
 #include "core/registry.h"
 #include "core/state.h"
 #include "platform/surface.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/output_device.h"
-#include "shell/output_form.h"
 #include "shell/state.h"
 #include "systems/state.h"
 

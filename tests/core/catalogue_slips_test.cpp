@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/game_menus.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "printing/state.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/state.h"

@@ -9,10 +9,10 @@
 #include <cstring>
 
 #include "core/colors.h"
+#include "core/output_form.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "runtime/data_paths.h"
-#include "shell/output_form.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"

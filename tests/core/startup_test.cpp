@@ -8,6 +8,7 @@
 
 #include "core/first_start.h"
 #include "core/game.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "generation/state.h"
@@ -16,7 +17,6 @@
 #include "runtime/record_file.h"
 #include "shell/program_end.h"
 #include "shell/reset_all.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"

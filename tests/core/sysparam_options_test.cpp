@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/menu_state.h"
+#include "core/standin_log.h"
 #include "core/state.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"

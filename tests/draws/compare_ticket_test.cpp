@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <cstring>
 
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/evaluation_setup.h"
 #include "draws/state.h"
@@ -13,7 +14,6 @@
 #include "printing/print_fixture.h"
 #include "shell/print_job.h"
 #include "shell/reset_all.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 
 namespace numaris::test {

@@ -12,6 +12,7 @@
 
 #include "core/calendar.h"
 #include "core/game.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/caches.h"
 #include "draws/compare_options.h"
@@ -30,7 +31,6 @@
 #include "shell/menu_handlers.h"
 #include "shell/navigation.h"
 #include "shell/screen_lines.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/statistics_record.h"
 #include "statistics/store.h"

@@ -10,6 +10,7 @@
 
 #include "core/calendar.h"
 #include "core/prices.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/game_lists.h"
 #include "draws/history_test_setup.h"
@@ -20,7 +21,6 @@
 #include "runtime/currency.h"
 #include "runtime/record_file.h"
 #include "shell/print_job.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "systems/play_form.h"
 #include "systems/state.h"

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/calendar.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/history_records.h"
 #include "draws/history_test_setup.h"
@@ -15,7 +16,6 @@
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/distribution.h"
 #include "statistics/filter_settings.h"

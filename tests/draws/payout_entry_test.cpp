@@ -8,6 +8,7 @@
 
 #include "core/calendar.h"
 #include "core/game.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/draw_week_record.h"
 #include "draws/history_records.h"
@@ -16,7 +17,6 @@
 #include "draws/state.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/statistics_record.h"
 #include "support/game_setup.h"

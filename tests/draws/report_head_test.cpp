@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "core/messagebox.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/evaluation_listings.h"
 #include "draws/evaluation_setup.h"
@@ -12,7 +13,6 @@
 #include "printing/state.h"
 #include "shell/output_device.h"
 #include "shell/print_job.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 
 namespace numaris::test {

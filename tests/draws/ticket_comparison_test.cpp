@@ -8,6 +8,7 @@
 #include <any>
 
 #include "core/messagebox.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/evaluation_setup.h"
 #include "draws/state.h"
@@ -18,7 +19,6 @@
 #include "runtime/currency.h"
 #include "runtime/vb.h"
 #include "shell/print_job.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "systems/catalogue_setup.h"
 #include "systems/choose_system.h"

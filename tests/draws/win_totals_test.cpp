@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/evaluation_setup.h"
 #include "draws/state.h"
 #include "printing/state.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/win_overview.h"

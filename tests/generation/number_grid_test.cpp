@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/blank_slips.h"
@@ -14,7 +15,6 @@
 #include "generation/number_grid_callers.h"
 #include "generation/state.h"
 #include "shell/reset_all.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/output_form.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/state.h"
-#include "shell/output_form.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/state.h"

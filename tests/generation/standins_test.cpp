@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/output_form.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/historical_test.h"
@@ -7,7 +8,6 @@
 #include "generation/state.h"
 #include "generation/week_records.h"
 #include "runtime/record_file.h"
-#include "shell/output_form.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "tickets/service_state.h"

@@ -6,13 +6,13 @@
 #include <random>
 
 #include "core/slots.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "print_fixture.h"
 #include "printing/printer_settings.h"
 #include "runtime/code_page.h"
 #include "shell/print_job.h"
 #include "shell/printer_output.h"
-#include "shell/standin_log.h"
 
 namespace numaris::test {
 namespace {

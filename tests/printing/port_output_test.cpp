@@ -3,12 +3,12 @@
 
 #include "core/lines.h"
 #include "core/messagebox.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "print_fixture.h"
 #include "shell/print_job.h"
 #include "shell/printer_output.h"
 #include "shell/program_end.h"
-#include "shell/standin_log.h"
 
 namespace numaris::test {
 namespace {

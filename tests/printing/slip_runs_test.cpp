@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "generation/blank_slips.h"
 #include "generation/state.h"
@@ -18,7 +19,6 @@
 #include "printing/slip_services.h"
 #include "printing/state.h"
 #include "shell/command_frame.h"
-#include "shell/standin_log.h"
 #include "slip_fixture.h"
 
 namespace numaris::test {

@@ -6,12 +6,12 @@
 
 #include "backup/backup_form.h"
 #include "core/calendar.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "printing/printer_setup.h"
 #include "shell/menu_handlers.h"
 #include "shell/output_levels.h"
 #include "shell/reset_all.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/sysparam_script.h"
 #include "support/test_platform.h"

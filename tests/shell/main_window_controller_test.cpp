@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "core/entry_field.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "shell/command_frame.h"
 #include "shell/game_choice.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
 #include "support/sysparam_script.h"

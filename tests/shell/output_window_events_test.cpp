@@ -5,11 +5,11 @@
 
 #include "core/entry_field.h"
 #include "core/slots.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "shell/navigation.h"
 #include "shell/output_levels.h"
 #include "shell/paging.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
 #include "support/test_platform.h"

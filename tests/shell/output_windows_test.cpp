@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/slots.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "platform/recording_surface.h"
 #include "shell/headline.h"
@@ -11,7 +12,6 @@
 #include "shell/output_device.h"
 #include "shell/output_levels.h"
 #include "shell/paging.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
 #include "statistics/graphics_form.h"

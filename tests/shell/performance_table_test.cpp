@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/slots.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "platform/recording_surface.h"
 #include "printing/print_fixture.h"
@@ -14,7 +15,6 @@
 #include "shell/menu_handlers.h"
 #include "shell/print_options.h"
 #include "shell/reset_all.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "systems/patterns.h"

@@ -10,6 +10,7 @@
 
 #include "core/catalogue_fatal.h"
 #include "core/slots.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "platform/setting_keys.h"
@@ -17,7 +18,6 @@
 #include "runtime/record_file.h"
 #include "shell/error_guard.h"
 #include "shell/menu_handlers.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "support/winpar_fixture.h"

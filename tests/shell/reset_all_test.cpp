@@ -9,6 +9,7 @@
 
 #include "core/registry.h"
 #include "core/slots.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "draws/state.h"
@@ -16,7 +17,6 @@
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "shell/program_end.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/store.h"
 #include "support/test_platform.h"

@@ -6,11 +6,11 @@
 #include <random>
 
 #include "core/slots.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "platform/recording_surface.h"
 #include "shell/output_boxes.h"
 #include "shell/output_levels.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 

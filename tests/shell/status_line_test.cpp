@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/slots.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "shell/output_levels.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/graphics_form.h"
 #include "support/test_platform.h"

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/state.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/filter_rejections.h"
 #include "statistics/filter_settings.h"

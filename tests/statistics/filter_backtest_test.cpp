@@ -13,6 +13,7 @@
 
 #include "core/calendar.h"
 #include "core/game.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/caches.h"
 #include "draws/history_files.h"
@@ -21,7 +22,6 @@
 #include "runtime/record_file.h"
 #include "shell/menu_handlers.h"
 #include "shell/output_levels.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/distribution.h"
 #include "statistics/distribution_report.h"

@@ -9,11 +9,11 @@
 #include <random>
 #include <utility>
 
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "draws/state.h"
 #include "runtime/data_paths.h"
-#include "shell/standin_log.h"
 #include "statistics/distribution.h"
 #include "statistics/filter_settings.h"
 #include "statistics/store.h"

@@ -8,6 +8,7 @@
 
 #include "core/game.h"
 #include "core/listing_titles.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/history_files.h"
 #include "draws/state.h"
@@ -15,7 +16,6 @@
 #include "shell/function_flags.h"
 #include "shell/navigation.h"
 #include "shell/output_levels.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/analysis_state.h"
 #include "statistics/graphics_form.h"

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "printing/print_fixture.h"
 #include "shell/paging.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/pages.h"
 #include "statistics/store.h"

@@ -7,9 +7,9 @@
 #include <random>
 
 #include "core/game.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "runtime/data_paths.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/analysis_state.h"
 #include "support/game_setup.h"

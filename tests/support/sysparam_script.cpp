@@ -1,6 +1,6 @@
 #include "support/sysparam_script.h"
 
-#include "shell/standin_log.h"
+#include "core/standin_log.h"
 #include "statistics/filter_settings.h"
 #include "support/winpar_fixture.h"
 

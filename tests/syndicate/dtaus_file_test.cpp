@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <random>
 
+#include "core/output_form.h"
 #include "core/state.h"
 #include "dtaus_reader.h"
 #include "platform/platform.h"
@@ -20,7 +21,6 @@
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "shell/command_map.h"
-#include "shell/output_form.h"
 #include "syndicate/state.h"
 #include "syndicate_fixture.h"
 #include "tickets/state.h"

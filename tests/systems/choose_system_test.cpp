@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <random>
 
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/catalogue_setup.h"

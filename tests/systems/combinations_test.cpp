@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/slots.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "core/utilities.h"
 #include "generation/state.h"
 #include "generation/week_input.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/state.h"

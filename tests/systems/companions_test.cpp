@@ -9,13 +9,13 @@
 #include <array>
 #include <vector>
 
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/entry_dialog.h"
 #include "draws/state.h"
 #include "generation/state.h"
 #include "generation/week_input.h"
 #include "runtime/data_paths.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/system_files.h"
 #include "support/test_platform.h"

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/sysg77_form.h"
 #include "generation/number_grid_callers.h"
 #include "generation/week_input.h"
 #include "runtime/data_paths.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/filter_rejections.h"
 #include "statistics/filter_settings.h"

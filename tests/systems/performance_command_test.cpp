@@ -8,16 +8,16 @@
 #include <numeric>
 #include <random>
 
+#include "core/output_form.h"
 #include "core/slots.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "platform/recording_surface.h"
 #include "printing/print_fixture.h"
 #include "shell/output_device.h"
-#include "shell/output_form.h"
 #include "shell/print_options.h"
 #include "shell/reset_all.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/system_files.h"
 #include "support/test_platform.h"

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <cstring>
 
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "generation/number_grid_callers.h"
 #include "generation/week_input.h"
@@ -19,7 +20,6 @@
 #include "runtime/record_file.h"
 #include "shell/menu_handlers.h"
 #include "shell/print_options.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "systems/catalogue_setup.h"
 #include "systems/state.h"

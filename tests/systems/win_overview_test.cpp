@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "printing/print_fixture.h"
 #include "shell/output_device.h"
 #include "shell/print_job.h"
-#include "shell/standin_log.h"
 #include "systems/state.h"
 
 namespace numaris::test {

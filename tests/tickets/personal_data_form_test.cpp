@@ -4,11 +4,11 @@
 
 #include <QDir>
 
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "printing/extra_lotteries.h"
 #include "printing/install_slots.h"
 #include "runtime/code_page.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/sysparam_script.h"
 #include "support/test_platform.h"

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/output_form.h"
 #include "core/slots.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "platform/recording_surface.h"
@@ -14,9 +16,7 @@
 #include "runtime/record_file.h"
 #include "shell/menu_handlers.h"
 #include "shell/navigation.h"
-#include "shell/output_form.h"
 #include "shell/output_window_events.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/synthetic_listing.h"
 #include "support/test_platform.h"

@@ -6,13 +6,13 @@
 #include <cstring>
 
 #include "core/slots.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/state.h"
 #include "generation/ticket_week_record.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "support/history_fixture.h"
 #include "support/test_platform.h"

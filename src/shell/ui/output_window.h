@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/output_form.h"
+#include "core/output_form.h"
 
 class QLabel;
 class QPushButton;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/output_form.h"
 #include "platform/interaction.h"
-#include "shell/output_form.h"
 #include "statistics/pages.h"
 #include "statistics/statistics_input.h"
 

@@ -11,6 +11,7 @@
 
 #include "core/calendar.h"
 #include "core/game.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/history_files.h"
 #include "draws/history_lists.h"
@@ -22,7 +23,6 @@
 #include "shell/paging.h"
 #include "shell/reset_all.h"
 #include "shell/screen_lines.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "shell/ui/output_window.h"
 #include "support/game_setup.h"

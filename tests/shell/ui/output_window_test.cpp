@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "platform/qt/screen_surface.h"
 #include "platform/qt/standard.h"
@@ -23,7 +24,6 @@
 #include "shell/output_device.h"
 #include "shell/output_levels.h"
 #include "shell/screen_lines.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
 #include "shell/ui/dialog_place.h"

@@ -10,8 +10,8 @@
 #include <QMouseEvent>
 #include <random>
 
+#include "core/standin_log.h"
 #include "core/state.h"
-#include "shell/standin_log.h"
 #include "shell/state.h"
 #include "statistics/pages.h"
 #include "statistics/statistics_input.h"

@@ -1,8 +1,7 @@
-#include "shell/standin_log.h"
+#include "core/standin_log.h"
 
 #include "core/slots.h"
 #include "core/state.h"
-#include "shell/state.h"
 
 namespace numaris::shell {
 

@@ -1,4 +1,4 @@
-#include "shell/output_form.h"
+#include "core/output_form.h"
 
 #include "platform/recording_surface.h"
 
