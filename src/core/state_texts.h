@@ -30,7 +30,7 @@ struct TextState {
     QString SystemDir;              // the external system folder
 
     // ---- draws and win evaluation -----------------------------------------------------------------
-    bool CombinedTicketReport = false;  // shell: the result analysis runs over a range
+    bool CombinedTicketReport = false;  // shell: the result analysis may run over several tickets
     QString FullRangeFromText;          // the whole history range is shown from this week
     QString FullRangeToText;            // ... to this week
     bool WeekInDataRange = false;       // the current week lies in the range of the entered draw data

@@ -194,9 +194,10 @@ bool Run::start() {
     saved_.TicketStateSaved = true;
     c.PlayExtraLottery1 = c.PlayExtraLottery1 && y.SlipPrinterIsPrinter;
     c.RulesSwitchPending = false;
-    a.RangeRun = core::state().MultiTicketRun &&
-                 ((core::state().AnalysisMode && !core::state().HypotheticalEvaluation) ||
-                  core::state().GeneratedListMode || core::state().StandardListMode);
+    core::state().CombinedTicketReport =
+        core::state().MultiTicketRun &&
+        ((core::state().AnalysisMode && !core::state().HypotheticalEvaluation) ||
+         core::state().GeneratedListMode || core::state().StandardListMode);
     // Step 5.
     if (!core::state().HypotheticalEvaluation && !a.ExistingGamesMode) {
         c.GamesPerTicket = c.MaxTipsPerTicket;
@@ -314,7 +315,7 @@ void Run::analysisBounds(bool first) {
         upper = std::max<int32_t>(upper, c.IndexBaseWeek);
     }
     // 4. Not beyond the newest week entered in the week file; a permanent ticket reaches it.
-    if (!hypothetical && c.TipRangeValid && (first || !a.RangeRun)) {
+    if (!hypothetical && c.TipRangeValid && (first || !core::state().CombinedTicketReport)) {
         const int32_t newest = core::GetAbsWeek(t.LastOwnYear, c.IndexBaseYear, t.LastOwnWeek);
         const int32_t tipsLast = core::GetAbsWeek(t.TipBaseYear, c.IndexBaseYear, 0) + t.TipLastIndex;
         if (t.LastOwnYear > 0 && (newest < tipsLast || (core::state().PermanentTicket && newest > tipsLast)))
@@ -383,7 +384,7 @@ Run::Flow Run::dialogs() {
     core::state().PrinterRequested = false;
     if (core::state().HypotheticalEvaluation)
         core::state().CommandTitle = QStringLiteral("Hypothetische Gewinnermittlung");
-    const bool rangeBefore = a.RangeRun;
+    const bool rangeBefore = core::state().CombinedTicketReport;
     // 2. The ticket run's games of one week.
     if (a.ExistingGamesMode) {
         shell::ShowPrintOptions();
@@ -416,8 +417,9 @@ Run::Flow Run::dialogs() {
         }
     }
     // 4.
-    a.RangeRun = rangeBefore && (core::state().GameTypeRangeRun || core::state().TicketRangeRun ||
-                                 core::state().GameFormRangeRun);
+    core::state().CombinedTicketReport =
+        rangeBefore &&
+        (core::state().GameTypeRangeRun || core::state().TicketRangeRun || core::state().GameFormRangeRun);
     a.TypeRangeWinAnalysis = rangeBefore && core::state().GameTypeRangeRun && core::state().WinAnalysisMode;
     // 5.
     if (core::state().HistoryListMode && core::state().PrinterRequested &&
@@ -475,7 +477,7 @@ Run::Flow Run::dialogs() {
         }
     }
     // 12.
-    if (!a.RangeRun && !core::state().StandardListMode) {
+    if (!core::state().CombinedTicketReport && !core::state().StandardListMode) {
         core::state().MultiTicketRun = a.OwnRun ? core::state().TicketCount > core::state().FirstTicketNumber
                                                 : sh.RunLastIndex > sh.RunFirstIndex;
     }
@@ -486,7 +488,7 @@ Run::Flow Run::dialogs() {
     if (isAnalysis()) {
         core::SetCurrentDrawWeek(sh.RunLastIndex);
         core::SetRulesForDrawWeek(0);
-        if (!c.GluecksspiraleGame || a.RangeRun) {
+        if (!c.GluecksspiraleGame || core::state().CombinedTicketReport) {
             if (a.ReuseAnalysisSettings && sh.SelectionAnalysis) {
                 core::state().CompareThreshold = a.StoredThreshold;
             } else {
@@ -578,8 +580,8 @@ bool Run::loopNest() {
                 }
             }
             const bool spiral = c.GluecksspiraleGame;
-            const bool typeRange =
-                a.RangeRun && core::state().GameTypeRangeRun && core::state().RunFirstGameType > 0;
+            const bool typeRange = core::state().CombinedTicketReport && core::state().GameTypeRangeRun &&
+                                   core::state().RunFirstGameType > 0;
             const int16_t firstType = spiral ? c.GluecksspiraleTypeIndex
                                              : (typeRange ? core::state().RunFirstGameType : c.GameType);
             const int16_t lastType =
@@ -605,7 +607,7 @@ bool Run::loopNest() {
 // One game type of the current ticket and game form: its file, its period, its passes. false: the run
 // ends.
 bool Run::typeTurn() {
-    if (a.RangeRun) {
+    if (core::state().CombinedTicketReport) {
         core::BuildGameTitle();
         if (core::state().StandardListMode) {
             if (!OpenStandardGameFile()) return true;
@@ -663,7 +665,7 @@ bool Run::passes() {
         if (a.FirstPassOfType) {
             a.RunMainGameStakes = rt::Currency{};
             g.Generation.TicketTotalStake = rt::Currency{};
-            if (a.RangeRun && isAnalysis()) ResetRunWinTotals();
+            if (core::state().CombinedTicketReport && isAnalysis()) ResetRunWinTotals();
         }
         ResetWeekWinTotals();
         if (!passSetup()) return false;
@@ -784,7 +786,7 @@ bool Run::passSummary() {
     // 2.
     if (core::state().GeneratedListMode) EndGameListPass();
     // 3.
-    if (!a.RangeRun) {
+    if (!core::state().CombinedTicketReport) {
         c.LineCount = 1;
         shell::LayoutHeadLine();
         shell::RestoreStatusPanels();
@@ -796,7 +798,7 @@ bool Run::passSummary() {
     if (!sh.PrinterOutput) {
         shell::ResetOutputBoxes(1);
         auto& bar = statistics::rebuildState().ProgressBar;
-        if (!a.RangeRun) bar.Visible = false;
+        if (!core::state().CombinedTicketReport) bar.Visible = false;
     }
     // 4.
     d.OverviewTitle = core::state().CommandTitle;
@@ -805,7 +807,7 @@ bool Run::passSummary() {
     sh.OverviewLineWidth = 0;
     const int32_t listed = d.AnalysedCount;
     const bool nothing = listed == 0;
-    if (nothing && !a.RangeRun) {
+    if (nothing && !core::state().CombinedTicketReport) {
         c.MessageLines[1] = QStringLiteral("Keine Daten mit dieser Selektion vorhanden!");
         c.LineCount = 1;
     } else if (isAnalysis()) {
@@ -842,13 +844,13 @@ bool Run::passSummary() {
     // 5.
     const int16_t lines = c.LineCount;
     if ((lines > 0 && !core::state().HistoryListMode) ||
-        (nothing && !core::state().MultiTicketRun && !a.RangeRun)) {
+        (nothing && !core::state().MultiTicketRun && !core::state().CombinedTicketReport)) {
         if (lines > 0) showOverview(nothing);
         if (!go()) return false;
     }
     if (!nothing) a.SomethingListed = true;
     // 6.
-    if (a.RangeRun && core::state().GameTypeRangeRun) {
+    if (core::state().CombinedTicketReport && core::state().GameTypeRangeRun) {
         if (isAnalysis()) {
             AddWeekWinTotals();
         } else {
@@ -1050,7 +1052,7 @@ void Run::end() {
     }
     // 3.
     const bool wideHypothetical = core::state().HypotheticalEvaluation && core::state().WideLayout;
-    a.RangeRun = false;
+    core::state().CombinedTicketReport = false;
     a.TypeRangeWinAnalysis = false;
     if (!wideHypothetical) shell::SetWideOutput(0);
     // 4.

@@ -13,7 +13,6 @@ namespace numaris::draws {
 struct ResultAnalysisState {
     bool OwnRun = false;             // own systems are evaluated or listed instead of tickets
     bool ExistingGamesMode = false;  // the ticket run lists the games stored for a week
-    bool RangeRun = false;           // over a range of tickets, game forms or game types
     bool TypeRangeWinAnalysis = false;
     // The hypothetical run reads its draws from the draw history (file 5), else the week file.
     bool DrawsFromHistory = false;

@@ -173,9 +173,9 @@ void GetExtraLines(int16_t& extraHead, int16_t& count) {
     ServiceState& g = serviceState();
     const auto& d = draws::serviceState();
     const bool extra =
-        sh.PrinterOutput &&
-        ((core::state().WinningGamesOnly && !d.Comparison.ThresholdTicketListed) ||
-         (d.Analysis.RangeRun && core::state().WinAnalysisMode && core::state().GameTypeRangeRun));
+        sh.PrinterOutput && ((core::state().WinningGamesOnly && !d.Comparison.ThresholdTicketListed) ||
+                             (core::state().CombinedTicketReport && core::state().WinAnalysisMode &&
+                              core::state().GameTypeRangeRun));
     extraHead = extra ? int16_t(-1) : int16_t(0);
     if (extra && (!sh.NewPageStarted || core::state().WinAnalysisMode)) {
         g.ExtraLineCount = core::state().WinAnalysisMode ? 4 : 3;

@@ -309,8 +309,9 @@ TEST_F(ResultAnalysis, TheDialogShowsTheOptionsOfTheCommand) {
         int16_t id;
         QStringList boxes;
     };
-    const QStringList scope{"Alle &Scheine bearbeiten on", "Alle S&ysteme bearbeiten on",
-                            "Alle Spiel&formen bearbeiten on", "Ausgabe auf Bildschi&rm on",
+    // A run that may cover several tickets starts on the current ticket, system and game form only.
+    const QStringList scope{"Alle &Scheine bearbeiten off", "Alle S&ysteme bearbeiten off",
+                            "Alle Spiel&formen bearbeiten off", "Ausgabe auf Bildschi&rm on",
                             "Ausgabe auf &Drucker off"};
     const Case cases[] = {
         {4021, scope + QStringList{"Beim Druck Auswertungs&details zeigen off"}},
@@ -378,7 +379,7 @@ TEST_F(ResultAnalysis, EveryCancelAndTheMissingDataEndTheRunWithTheStateAsBefore
         k.script(*this);
         run(4021);
         before.expectSame();
-        EXPECT_FALSE(serviceState().Analysis.RangeRun);
+        EXPECT_FALSE(core::state().CombinedTicketReport);
         tp.interaction().dropPending();
     }
     // Without tips and draws WarnNoData ends the run before anything is shown.

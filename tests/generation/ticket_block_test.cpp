@@ -168,7 +168,7 @@ TEST(ExtraHeadLines, ComeOnThePrinterForWinningGamesAndTheWinAnalysisOverAllGame
         core::state().GameTypeRangeRun = k.typeRange;
         sh.NewPageStarted = k.newPage;
         draws::serviceState().Comparison.ThresholdTicketListed = k.thresholdListed;
-        draws::serviceState().Analysis.RangeRun = k.rangeRun;
+        core::state().CombinedTicketReport = k.rangeRun;
         generation::serviceState().ExtraLineCount = 9;
         int16_t extraHead = 7, count = 5;
         generation::GetExtraLines(extraHead, count);

@@ -133,10 +133,14 @@ TEST(Journey, TheEndOfAnAnalysisPeriodIsTypedWhereThePersonClickedRefusedBeyondI
                 ASSERT_TRUE(from && to);
                 journey::waitUntil([&] { return from->hasFocus(); }, 3000);
                 startBefore = from->text();
-                // "Alle Scheine", "Alle Systeme" and "Alle Spielformen" stay ticked.
+                // The run starts on the current ticket only; the person ticks "Alle Scheine", "Alle
+                // Systeme" and "Alle Spielformen".
                 for (const char* all :
                      {"Alle Scheine bearbeiten", "Alle Systeme bearbeiten", "Alle Spielformen bearbeiten"})
-                    if (auto* box = journey::button(w, QString::fromUtf8(all))) allTicked += box->isChecked();
+                    if (auto* box = journey::button(w, QString::fromUtf8(all))) {
+                        if (!box->isChecked()) QTest::mouseClick(box, Qt::LeftButton);
+                        allTicked += box->isChecked();
+                    }
                 messagesBefore = seen.messages.size();
                 // A click into the end field; the keys go where the person clicked.
                 QTest::mouseClick(to, Qt::LeftButton);
