@@ -22,9 +22,8 @@ namespace {
 void BM_BlinkTick5000Lines(benchmark::State& st) {
     test::TestPlatform tp;
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     auto shown = std::make_shared<platform::RecordingSurface>(9000, 4800);
-    auto& boxes = sh.OutputForm->OutputBox;
+    auto& boxes = core::state().OutputForm->OutputBox;
     boxes.resize(14);
     for (auto& b : boxes)
         b = shell::PictureBox{std::make_shared<platform::RecordingSurface>(9000, 4800), 0, 0, 9000, 4800};
@@ -54,7 +53,7 @@ void BM_BlinkTick5000Lines(benchmark::State& st) {
         printing::BlinkHitMarks();
         ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         shown->cls();
-        sh.OutputForm->OutputBox[1].surface->cls();
+        core::state().OutputForm->OutputBox[1].surface->cls();
     }
     st.counters["ms_per_tick"] = ms / double(st.iterations());
 }

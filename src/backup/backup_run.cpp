@@ -310,7 +310,7 @@ void Run::start() {
 }
 
 void Run::showHead(const QString& text) {
-    sh_.HeadLines[1] = text;
+    core::state().HeadLines[1] = text;
     c_.LineCount = 1;
     shell::PrintHeadLines(1, 1);
 }
@@ -359,12 +359,12 @@ void Run::prepare() {
     core::CloseWinPar();
     backupTime_ = platform::get().clock->now().toString(QStringLiteral("dd.MM.yyyy, hh:mm"));
     medium_ = 1;
-    generation::ShowXPlainPanel(sh_.OutputForm.get(), false);
+    generation::ShowXPlainPanel(core::state().OutputForm.get(), false);
 }
 
 void Run::closing(bool showMessage) {
     const bool restored = !form_.BackupSaving && !stopped_ && !anyFailed_ && showMessage;
-    generation::HideXPlainPanel(sh_.OutputForm.get());
+    generation::HideXPlainPanel(core::state().OutputForm.get());
     if (showMessage) {
         QStringList lines{QString::number(copied_) + QStringLiteral(" Dateien wurden ") +
                           (form_.BackupSaving ? QStringLiteral("gesichert") : QStringLiteral("restoriert")) +
@@ -853,7 +853,7 @@ void ShowCopyProgress(const QString& text, const QString& path, bool force) {
                QString(20, QLatin1Char(' '));
     ProgressClock& clock = progressClock();
     if (!force && clock.timer.isValid() && clock.timer.elapsed() < 100) {
-        if (shell::FormControls* form = shell::state().OutputForm.get()) {
+        if (shell::FormControls* form = core::state().OutputForm.get()) {
             QString t = box;
             t.remove(QLatin1Char('\n'));
             form->XPlainLines = t.split(QLatin1Char('\r'));
@@ -862,7 +862,7 @@ void ShowCopyProgress(const QString& text, const QString& path, bool force) {
     }
     clock.timer.start();
     systems::ShowXPlainText(box);
-    if (shell::FormControls* form = shell::state().OutputForm.get()) form->notify();
+    if (shell::FormControls* form = core::state().OutputForm.get()) form->notify();
 }
 
 }  // namespace numaris::backup

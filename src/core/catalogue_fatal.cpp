@@ -1,7 +1,5 @@
 #include "core/catalogue_fatal.h"
 
-#include <algorithm>
-
 #include "core/catalogue.h"
 #include "core/listing_titles.h"
 #include "core/messagebox.h"
@@ -10,14 +8,7 @@
 #include "draws/state.h"
 #include "platform/platform.h"
 #include "platform/setting_keys.h"
-#include "printing/state.h"
 #include "runtime/vb.h"
-#include "shell/output_device.h"
-#include "shell/paging.h"
-#include "shell/print_job.h"
-#include "shell/printer_output.h"
-#include "shell/program_end.h"
-#include "shell/state.h"
 #include "tickets/state.h"
 
 namespace numaris::core {
@@ -62,7 +53,7 @@ void WarnReadOnlyFiles() {
             QStringLiteral(", damit Sie die Fehlerursache beheben können.");
     ShowMessage(-1, 14, QStringLiteral("FEHLER"), -1, 2, -1);
     s.ContinueFlag = 0;
-    shell::EndProgram();
+    callOutputService(outputServices().EndProgram, "EndProgram");
 }
 
 QStringList SupportContactLines() {
@@ -89,38 +80,6 @@ void ShowErrorReport(TextLines& lines, int16_t count) {
         for (int i = 1; i <= count; ++i) s.MessageLines[i] = lines.at(i);
     ShowMessage(-1, count, QStringLiteral("FEHLER"), -1, 2, -1);
 }
-
-namespace {
-// Ends an open print job with the banner that tells why the printout stops.
-void endPrintJobForError() {
-    shell::State& sh = shell::state();
-    if (!core::state().PrintJobOpen) return;
-    State& c = state();
-    printing::State& p = printing::state();
-    QString banner =
-        GetAbortBannerText(QStringLiteral("Druckausgabe"), QStringLiteral(" wegen Programmfehler "));
-    if (sh.CharWidth > 0)
-        sh.CharsPerLine = static_cast<int16_t>(std::min<int32_t>(sh.OutputWidth / sh.CharWidth, 32767));
-    QString fill = QStringLiteral(" ");
-    int16_t offset = 0;
-    shell::SetHeadLine(sh.CharsPerLine, banner, fill, offset);
-    shell::SelectPrinterOutput();
-    int16_t line = static_cast<int16_t>(std::min(sh.CurrentLine + 2, 32767));
-    int16_t count = c.LineCount;
-    int16_t withHeads = -1;
-    // The report's lines are kept: the page check may show its own message.
-    const TextLines kept = c.MessageLines;
-    const int16_t keptCount = c.LineCount;
-    shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
-    c.MessageLines = kept;
-    c.LineCount = keptCount;
-    shell::WriteOutputLine(QString());
-    shell::WriteOutputLine(p.BoldOnCode + banner + p.BoldOffCode);
-    core::state().PrinterReady = true;
-    p.EjectOnlyAtEnd = true;
-    shell::EndPrintJob(0);
-}
-}  // namespace
 
 namespace {
 void showNestedError(int number) {
@@ -173,11 +132,11 @@ void ReportProgramError() {
     s.ErrorReportActive = 0;
     // A failing printer must not keep the report from being shown.
     try {
-        endPrintJobForError();
+        callOutputService(outputServices().EndPrintJobOnError, "EndPrintJobOnError");
     } catch (...) {
     }
     ShowErrorReport(l, s.LineCount);
-    shell::EndProgram();
+    callOutputService(outputServices().EndProgram, "EndProgram");
 }
 
 void ReportProgramError(const rt::ProgramError& error) {
@@ -218,7 +177,7 @@ void SetFatalDrawFileMessage(int32_t weekIndex) {
     l[++n] = end;
     s.LineCount = n;
     ShowMessage(-1, n, QStringLiteral("FEHLER"), -1, 2, -1);
-    shell::EndProgram();
+    callOutputService(outputServices().EndProgram, "EndProgram");
 }
 
 void SetDrawFileBrokenMessage(const QString& parFilePath) {

@@ -12,7 +12,6 @@
 #include "core/winpar.h"
 #include "platform/platform.h"
 #include "shell/control_texts.h"
-#include "shell/state.h"
 #include "shell/status_line.h"
 
 namespace numaris::core {
@@ -291,9 +290,8 @@ void ShowColorSettings() {
     }
     if (!controller.accepted) return;
     // The open output windows show the new colours at once; the main window follows its caller.
-    const shell::State& sh = shell::state();
-    for (const auto& form : sh.OutputWindows) {
-        if (!form || !form->loaded || form == sh.MainForm) continue;
+    for (const auto& form : core::state().OutputWindows) {
+        if (!form || !form->loaded || form == core::state().MainForm) continue;
         ApplyFormColors(*form);
         form->notify();
     }
@@ -322,7 +320,7 @@ void ApplyFormColors(shell::FormControls& form) {
 }
 
 void ApplyFormColors() {
-    if (const auto& form = shell::state().OutputForm) ApplyFormColors(*form);
+    if (const auto& form = core::state().OutputForm) ApplyFormColors(*form);
 }
 
 }  // namespace numaris::core

@@ -570,7 +570,7 @@ void SelectGameForm(int16_t gameForm, int16_t gameType) {
         s.DrawnNumberCount = 7;
     if (s.SwitzerlandActive && s.ExtendedFunctions) call(h.EnableFilterMenus);
 
-    if (s.RefreshCaptionOnSelect && h.OutputWindowOpen && h.OutputWindowOpen()) call(h.RefreshMainCaption);
+    if (s.RefreshCaptionOnSelect && core::state().OutputWindowOpen) call(h.RefreshMainCaption);
     call(h.SetCurrentSystem);
 
     if (formChanged || s.ControlsUpdating) {

@@ -14,7 +14,6 @@
 #include "core/utilities.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
-#include "shell/output_levels.h"
 #include "systems/halvo_files.h"
 #include "systems/play_form.h"
 #include "systems/service_state.h"
@@ -33,7 +32,7 @@ bool statisticsGroup() {
 }
 
 void showMainCaption() {
-    shell::ShowOutputTitle(-1, state().TitleLine);
+    callOutputService(outputServices().ShowTitleLine, "ShowTitleLine");
 }
 
 // Type item of a type in the type menu of `form` (form 4 has no VEW item).

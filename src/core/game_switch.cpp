@@ -7,13 +7,13 @@
 #include "core/game_menus.h"
 #include "core/menu_state.h"
 #include "core/name_tables.h"
+#include "core/output_form.h"
 #include "core/prices.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/utilities.h"
 #include "generation/week_records.h"
 #include "runtime/vb.h"
-#include "shell/headline.h"
-#include "shell/output_levels.h"
 #include "systems/play_form.h"
 #include "systems/state.h"
 #include "tickets/standard_games.h"
@@ -211,7 +211,7 @@ void ClearGameSelection() {
     systems::state().SystemNumberTable.fill(0);
     systems::state().SystemSizeTable.fill(0);
     systems::state().SystemCodeTable.fill(0);
-    shell::ShowOutputTitle(-1, c.TitleLine);
+    callOutputService(outputServices().ShowTitleLine, "ShowTitleLine");
     shell::EnableTicketMenus(true);
 }
 

@@ -5,8 +5,6 @@
 #include "core/state.h"
 #include "runtime/format.h"
 #include "runtime/vb.h"
-#include "shell/output_device.h"
-#include "shell/state.h"
 #include "systems/state.h"
 #include "tickets/service_state.h"
 #include "tickets/ticket_records.h"
@@ -16,7 +14,7 @@ namespace numaris::core {
 namespace {
 
 core::TextLines& heads() {
-    return shell::state().HeadLines;
+    return state().HeadLines;
 }
 
 QString trimmedNumber(long long n) {
@@ -143,30 +141,6 @@ QString GetCountryOperatorText() {
     const State& s = state();
     return QStringLiteral("(Veranstalter: ") + (s.NotEuroLotto ? QStringLiteral("Land ") : QString()) +
            s.CountryName.toUpper() + QLatin1Char(')');
-}
-
-QString GetWinSentence() {
-    State& s = state();
-    shell::State& sh = shell::state();
-    const bool reached = core::state().TicketAboveThreshold;
-    const QString verb = core::state().HypotheticalEvaluation && reached ? QString::fromUtf8("hätten")
-                                                                         : QStringLiteral("haben");
-    const QString negation = reached ? QStringLiteral(" ") : QStringLiteral(" leider nicht ");
-    QString place;
-    if (s.NumberRange == QLatin1String("GL"))
-        place = QString::fromUtf8(" in der Glücksspirale");
-    else if (s.NumberRange == QLatin1String("45") && s.Lotto49Country)
-        place = QStringLiteral(" in der Auswahlwette");
-    else if (s.NumberRange == QLatin1String("38"))
-        place = QStringLiteral(" im TOTO-X");
-    else
-        place = QStringLiteral(" im Lotto");
-    const QString sentence = QStringLiteral("|Sie ") + verb + place + negation + QStringLiteral("gewonnen!|");
-    s.WorkText = sentence;
-    QString fill = QStringLiteral(" ");
-    int16_t offset = 0;
-    shell::SetHeadLine(sh.CharsPerLine, s.WorkText, fill, offset);
-    return sentence;
 }
 
 QString GetPairDrawnText(int16_t kind, const QString& numberText, int32_t count) {

@@ -1,6 +1,6 @@
 #pragma once
 // Titles, head lines and recurring sentences of listings: they only build text, into CommandTitle,
-// the head lines (shell::state().HeadLines with core::state().LineCount), WorkText or the caller's
+// the head lines (core::state().HeadLines with core::state().LineCount), WorkText or the caller's
 // variables.
 #include <QString>
 #include <cstdint>
@@ -27,8 +27,6 @@ void FormatCorrectionText(int16_t line, int32_t count);
 QString GetCountryOperatorText();
 
 // Sentences inside listings.
-// The win sentence: WorkText gets it and goes through SetHeadLine; the sentence itself is returned.
-QString GetWinSentence();
 QString GetPairDrawnText(int16_t kind, const QString& numberText, int32_t count);
 // Sums and weeks indexed by CurrentDrawNo.
 QString GetHighLowSumText(const std::vector<int32_t>& highSums, const std::vector<int32_t>& lowSums,

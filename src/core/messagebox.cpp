@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "core/messagebox_internal.h"
-#include "shell/output_levels.h"
 
 namespace numaris::core {
 
@@ -89,7 +88,7 @@ void ShowMessage(int16_t position, int16_t count, const QString& title, int16_t 
         s.RedrawMode = false;
         s.ControlsUpdating = true;
         s.MessageAnswered = false;
-        shell::HideXplain();
+        callOutputService(outputServices().HideXplain, "HideXplain");
         s.SkipNextEvent = false;
         s.SuppressFieldCheck = true;
         form.visible = true;

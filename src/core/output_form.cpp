@@ -1,5 +1,6 @@
 #include "core/output_form.h"
 
+#include "core/state.h"
 #include "platform/recording_surface.h"
 
 namespace numaris::shell {
@@ -98,6 +99,20 @@ std::shared_ptr<FormControls> makeOutputWindowControls() {
     f->XPlain.visible = false;
     f->XPlain.backColor = 0xC0FFFF;
     return f;
+}
+
+void ShowScheinHeader() {
+    core::State& s = core::state();
+    if (!s.ForceTicketHead && !s.TicketHeadVisible) return;
+    QString name = s.TicketAddressLine;
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    FormControls* f = s.OutputForm.get();
+    if (!f || !f->ScheinNummer.present) return;
+    f->ScheinNummer.caption = s.TicketNumberText;
+    if (!f->ScheinName.present) return;
+    f->ScheinName.caption.clear();
+    f->ScheinName.caption = name;
+    f->notify();
 }
 
 }  // namespace numaris::shell

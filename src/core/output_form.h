@@ -121,4 +121,7 @@ struct FormControls {
 std::shared_ptr<FormControls> makeMainFormControls();
 std::shared_ptr<FormControls> makeOutputWindowControls();
 
+// The ticket number and name on the ticket panels of the output form (core::state().OutputForm).
+void ShowScheinHeader();
+
 }  // namespace numaris::shell

@@ -1,6 +1,7 @@
 #include "core/slots.h"
 
 #include "core/country.h"
+#include "runtime/program_error.h"
 
 namespace numaris {
 
@@ -94,6 +95,18 @@ PackedHooks& packedHooks() {
     return h;
 }
 
+OutputServices& outputServices() {
+    static OutputServices s;
+    return s;
+}
+
+void callOutputService(const std::function<void()>& service, const char* name) {
+    if (!service)
+        rt::RaiseProgramError(51, QStringLiteral("core"),
+                              QStringLiteral("Dienst nicht verbunden: ") + QString::fromLatin1(name));
+    service();
+}
+
 MessageHooks& messageHooks() {
     static MessageHooks h;
     return h;
@@ -130,6 +143,7 @@ void resetHooks() {
     core::priceHooks() = core::PriceHooks{};
     core::packedHooks() = core::PackedHooks{};
     core::messageHooks() = core::MessageHooks{};
+    core::outputServices() = core::OutputServices{};
     tickets::rebuildHooks() = tickets::RebuildHooks{};
     statistics::graphicsFormHooks() = statistics::GraphicsFormHooks{};
     generation::printFormHooks() = generation::PrintFormHooks{};

@@ -147,7 +147,6 @@ struct GameHooks {
     std::function<void()> EnableTicketMenus;         // shell: ticket menus after a Glücksspirale change
     std::function<void()> EnableFilterMenus;         // shell: Schweiz, filter items by draw day
     std::function<void()> RefreshMainCaption;        // shell: main caption from TitleLine
-    std::function<bool()> OutputWindowOpen;          // shell
     std::function<void()> SetCurrentSystem;          // systems: SetSpielformSystem
     std::function<void()> ShowStatisticsMenus;       // shell: history-dependent menu items and captions
     std::function<void()> ClearExtraLotteryEntries;  // core
@@ -204,6 +203,22 @@ struct PackedHooks {
     std::function<QString(int16_t game, int16_t count)> FormatTipRowText;
 };
 PackedHooks& packedHooks();
+
+// What the core's error reports, parameter-file checks, start and message windows reach of the
+// output shell. Every run needs them, so resetAllState() ends by filling them again
+// (shell::installOutputServices(), also part of shell::installSlots()); an empty one is a program
+// error, never a silent skip.
+struct OutputServices {
+    std::function<void()> EndProgram;          // shell/program_end.h: the orderly end, once
+    std::function<void()> EndPrintJobOnError;  // shell/print_job.h: an open job ends with a banner
+    std::function<void()> HideXplain;          // shell/status_line.h: the output form's pop-up goes
+    // shell/output_levels.h: the caption and head area from TitleLine (ShowOutputTitle). The game
+    // selection's RefreshMainCaption above is the same call, still wired by installSlots() alone.
+    std::function<void()> ShowTitleLine;
+};
+OutputServices& outputServices();
+// Runs `service` of outputServices(); raises rt::ProgramError when it is empty.
+void callOutputService(const std::function<void()>& service, const char* name);
 
 // What the screen output window adds to a message window's repaint (core/messagebox.h).
 struct MessageHooks {
@@ -278,7 +293,7 @@ PrintFormHooks& printFormHooks();
 namespace numaris {
 
 // Empties every slot above (the country services back to their stand-ins) and detaches the main
-// view; resetAllState() then runs the owners' installSlots().
+// view; resetAllState() then fills the output services again.
 void resetHooks();
 
 }  // namespace numaris

@@ -13,6 +13,7 @@
 #include "core/messagebox.h"
 #include "core/name_tables.h"
 #include "core/registry.h"
+#include "core/slots.h"
 #include "core/standin_log.h"
 #include "core/state.h"
 #include "core/winpar.h"
@@ -21,7 +22,6 @@
 #include "runtime/combinations.h"
 #include "runtime/data_paths.h"
 #include "runtime/vb.h"
-#include "shell/program_end.h"
 #include "systems/patterns.h"
 #include "systems/service_state.h"
 #include "systems/system_dirs.h"
@@ -382,7 +382,7 @@ StartupResult RunStartup(const StartupHooks& hooks) {
         LoadSystemParameters();
     }
     if (c.ContinueFlag != -1 || c.ProgramEnding) {
-        shell::EndProgram();
+        callOutputService(outputServices().EndProgram, "EndProgram");
         return StartupResult::Ended;
     }
     setFunctionLevel();

@@ -1,13 +1,15 @@
 #pragma once
-// The output-window levels, the output state a command starts from, the main window's geometry and
-// flags, and the option table of the week dialog and the output options; part of core::State
-// (core/state.h). The shell keeps the windows themselves; the subsystems read these fields here.
+// The output-window levels, the forms the output shell draws on, the command's head lines, the
+// output state a command starts from, the main window's geometry and flags, and the option table of
+// the week dialog and the output options; part of core::State (core/state.h).
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/lines.h"
+#include "core/output_form.h"
 
 namespace numaris::core {
 
@@ -19,6 +21,19 @@ struct WindowLevelState {
     bool MainFormIsOutput = true;
     bool CaptionRefreshPending = false;
     QStringList OutputWindowTitles;  // title per level, index = depth
+
+    // The command's head lines 1..LineCount, which listing titles build and the page heads print.
+    core::TextLines HeadLines;
+
+    // The forms: the main window, the output-window instances by depth (element 0 is the one loaded
+    // at start-up) and the window that receives output (the main window's controls until an output
+    // window is open). The shell's procedures draw on them; the colour settings paint them.
+    std::shared_ptr<shell::FormControls> MainForm;
+    std::vector<std::shared_ptr<shell::FormControls>> OutputWindows;
+    std::shared_ptr<shell::FormControls> OutputForm = shell::makeMainFormControls();
+    // The ticket head of the output form.
+    QString TicketAddressLine;
+    bool ForceTicketHead = false;
 
     // Output device and paging state a command starts from.
     bool PrinterReady = true;

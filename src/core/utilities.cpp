@@ -7,7 +7,6 @@
 #include "platform/platform.h"
 #include "runtime/combinations.h"
 #include "runtime/vb.h"
-#include "shell/headline.h"
 
 namespace numaris::core {
 
@@ -102,11 +101,6 @@ void BringWindowToFront(const QString& title) {
     if (!platform::installed()) return;
     platform::Processes* p = platform::get().processes;
     if (p && p->windowExists(title)) p->bringToFront(title);
-}
-
-void ResetHeadLine() {
-    shell::LayoutHeadLine();
-    shell::PrintHeadLines();
 }
 
 }  // namespace numaris::core

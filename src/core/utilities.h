@@ -195,7 +195,5 @@ QString TextBeforeNul(const QString& text);
 void BeepIfEnabled();
 // Brings the top-level window with this title to the front; nothing when there is none.
 void BringWindowToFront(const QString& title);
-// Lays out the output window's header again and redraws its header lines.
-void ResetHeadLine();
 
 }  // namespace numaris::core

@@ -14,13 +14,13 @@
 #include "core/first_start.h"
 #include "core/game.h"
 #include "core/messagebox.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/utilities.h"
 #include "platform/platform.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "runtime/vb.h"
-#include "shell/program_end.h"
 #include "tickets/service_state.h"
 #include "tickets/ticket_locks.h"
 #include "tickets/ticket_switch.h"
@@ -66,7 +66,7 @@ void reportBadParameterFile(const QString& path) {
     SetBadParameterFileMessage();
     ShowMessage(-1, 3, QStringLiteral("FEHLER"), -1, 2, -1);
     c.ContinueFlag = 0;
-    shell::EndProgram();
+    callOutputService(outputServices().EndProgram, "EndProgram");
     // The way back: the next start finds the file a new data folder gets and repairs it into the
     // defaults; every other file stays as it is.
     WriteDefaultParameterFile();

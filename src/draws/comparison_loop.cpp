@@ -52,10 +52,9 @@ bool go() {
 }
 
 void setOutputCaption(const QString& text) {
-    shell::State& sh = shell::state();
-    if (!sh.OutputForm) return;
-    sh.OutputForm->caption = text;
-    sh.OutputForm->notify();
+    if (!core::state().OutputForm) return;
+    core::state().OutputForm->caption = text;
+    core::state().OutputForm->notify();
 }
 
 bool severalTicketsOrSystems() {
@@ -410,7 +409,7 @@ LoopEnd CompareWeekTickets() {
             core::state().CompareHasWin = false;
             sh.NewTableFlag = true;
             sh.FirstPagePending = true;
-            if (details != 0 && !sh.PrinterOutput) core::ResetHeadLine();
+            if (details != 0 && !sh.PrinterOutput) shell::ResetHeadLine();
             k.WeekHeadLineCount = c.LineCount;
             k.OutputNormalGames = k.OutputSystemGames = true;
             sh.PageStartCount = 1;
@@ -455,9 +454,9 @@ LoopEnd CompareWeekTickets() {
         if ((core::state().StandardGamesOnly || sys.TicketSystemMode || core::state().MultiTicketRun) &&
             core::state().TicketRangeRun && k.RangeText.isEmpty()) {
             k.RangeText = TicketRangeText(first, last);
-            if (sh.OutputForm && !sh.PrinterOutput)
+            if (core::state().OutputForm && !sh.PrinterOutput)
                 setOutputCaption((core::state().GameTypeRangeRun ? core::gameMenus().GameFormTitle
-                                                                 : sh.OutputForm->caption) +
+                                                                 : core::state().OutputForm->caption) +
                                  k.RangeText);
             core::state().CommandTitle += k.RangeText;
         }
@@ -473,7 +472,7 @@ LoopEnd CompareWeekTickets() {
                 core::state().ScreenOutput || !(core::state().CompareStandardGames || sys.TicketSystemMode);
             RebuildDrawHeadLines(twoDrawDetails, 0);
             if (sys.TicketSystemMode) {
-                sh.HeadLines[1] = core::state().CommandTitle;
+                core::state().HeadLines[1] = core::state().CommandTitle;
                 shell::PrintHeadLines(1, 1);
                 shell::HideProgressBox();
             }

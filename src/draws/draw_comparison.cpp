@@ -178,11 +178,10 @@ bool editCommand() {
 
 void resetWeekState() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     DrawComparisonState& k = d.Comparison;
     core::state().WeekInHistoryRange = true;
-    sh.HeadLines[1] = core::state().CommandTitle;
+    core::state().HeadLines[1] = core::state().CommandTitle;
     c.LineCount = 1;
     core::state().DrawPresent = core::state().PayoutsPresent = false;
     d.ChangeDrawConfirmed = false;
@@ -394,7 +393,6 @@ Turn editWeek() {
 // One turn of the week loop up to the end of the week.
 Turn weekTurn(const QString& kindWord, const CommandFlags& own) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     DrawComparisonState& k = d.Comparison;
     tickets::State& t = tickets::state();
@@ -483,7 +481,7 @@ Turn weekTurn(const QString& kindWord, const CommandFlags& own) {
         week.RunMarker = 12345;
         core::state().RunLastGameType = std::min<int16_t>(core::state().RunLastGameType, 3);
     } else {
-        sh.HeadLines[2] = head;
+        core::state().HeadLines[2] = head;
         c.LineCount = 2;
     }
     if ((core::state().OwnSystemsOnly || core::state().CompareStandardGames) &&
@@ -589,7 +587,7 @@ void endOfCommand(const CommandStart& start, const QString& /*kindWord*/) {
             lines = 1;
         } else if (!core::state().MultiTicketRun && c.TipRangeValid && k.WeekHasGames && !editCommand() &&
                    !core::state().OwnSystemsOnly && !t.NoTicketRecord) {
-            sh.HeadLines[1] = core::state().CommandTitle;
+            core::state().HeadLines[1] = core::state().CommandTitle;
             core::SetPermanentTipMessage(core::state().PermanentTicket ? -1 : 0, c.CurrentWeekNumber,
                                          c.CurrentWeekYear);
             lines = 1;

@@ -115,18 +115,18 @@ void BuildTicketHeader(int16_t withLotteryLine) {
         if (!LoadDrawNumbers(draw)) break;
         QString text;
         printing::FormatTipHeader(text, draw);
-        sh.HeadLines[first + draw] = text;
+        core::state().HeadLines[first + draw] = text;
         lastLine = first + draw;
     }
     c.CurrentDrawNo = keep;
     if (withLotteryLine) {
         QString line;
         GetLosNumberLine(line);
-        sh.HeadLines[lastLine + 1] = line;
+        core::state().HeadLines[lastLine + 1] = line;
     }
-    d.DrawHeadA = sh.HeadLines[first + 1];
+    d.DrawHeadA = core::state().HeadLines[first + 1];
     if (c.DoubleDrawGame && (core::state().DrawEvaluationMode || sh.FilterTestMode)) {
-        QString b = sh.HeadLines[first + 2];
+        QString b = core::state().HeadLines[first + 2];
         const qsizetype cut = b.indexOf(QStringLiteral(" ("));
         if (cut > 0) b = rt::Space(int(cut)) + b.mid(cut);
         d.DrawHeadB = b;
@@ -135,14 +135,13 @@ void BuildTicketHeader(int16_t withLotteryLine) {
 
 void AddHeaderLines(int16_t& lineCount) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     c.LineCount = core::state().OwnSystemsOnly ? 3 : 2;
-    sh.HeadLines[c.LineCount] = d.DrawHeadA;
-    if (c.DoubleDrawGame && d.RebuildingHeadLines) sh.HeadLines[++c.LineCount] = d.DrawHeadB;
+    core::state().HeadLines[c.LineCount] = d.DrawHeadA;
+    if (c.DoubleDrawGame && d.RebuildingHeadLines) core::state().HeadLines[++c.LineCount] = d.DrawHeadB;
     if (!d.DrawLotteryLine.isEmpty() &&
         (c.PlayExtraLottery1 || c.PlayExtraLottery2 || core::state().SuperzahlActive))
-        sh.HeadLines[++c.LineCount] = d.DrawLotteryLine;
+        core::state().HeadLines[++c.LineCount] = d.DrawLotteryLine;
     if (!core::state().ListOutputMode && !d.CompactTicketOutput) d.HeadLineCount = c.LineCount;
     lineCount = c.LineCount;
 }
@@ -159,13 +158,13 @@ void RebuildDrawHeadLines(int16_t twoDrawDetails, int16_t headLineFlag) {
     d.RebuildingHeadLines = true;
     BuildReportHeader(headLineFlag);
     d.RebuildingHeadLines = keep;
-    core::ResetHeadLine();
+    shell::ResetHeadLine();
 }
 
 void SetDrawHeadLine() {
     QString text;
     printing::FormatTipHeader(text, core::state().CurrentDrawNo);
-    shell::state().HeadLines[2] = text;
+    core::state().HeadLines[2] = text;
 }
 
 void GetLosNumberLine(QString& text) {
@@ -513,7 +512,7 @@ void ShowWinOverview(int16_t graphic, int16_t headLineCount, double seconds) {
     int16_t withHeads = -1, heads = headLineCount;
     int16_t needed =
         sh.PrinterOutput ? int16_t(sh.CurrentLine + lines) : int16_t(core::state().PageLastLine + 1);
-    shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
+    shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
     if (c.ContinueFlag == 0) return;
     c.LineCount = lines;
     if (!sh.PrinterOutput) {
@@ -592,12 +591,12 @@ void ShowOutputBox(int16_t lineCount, int16_t bold, int16_t headLineCount, int16
         if (bold) count = int16_t(count + 2);
         if (shell::IsPageFull(count, core::state().OutputBoxIndex)) {
             int16_t needed = int16_t(core::state().PageLastLine + 1), heads = headLineCount, withHeads = -1;
-            shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
+            shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
         }
     } else {
         int16_t needed = int16_t(sh.CurrentLine + count), heads = headLineCount, withHeads = -1;
         if (titleMode) needed = int16_t(needed + 2);
-        shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
+        shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
     }
     if (c.ContinueFlag == 0 || c.BreakFlag != 0) return;
     if (blank && !sh.NewPageStarted) shell::PrintLine(sh.OutputLine, 0, QString());
@@ -606,10 +605,11 @@ void ShowOutputBox(int16_t lineCount, int16_t bold, int16_t headLineCount, int16
     if (printer && titleMode) {
         const bool pageHead = d.HeadLineCount > 0 && (sh.NewPageStarted || core::state().WinAnalysisMode);
         if (pageHead) {
-            const QString keep = sh.HeadLines[2];
-            sh.HeadLines[2] = d.OverviewTitle.isEmpty() ? core::state().GameFormName : d.OverviewTitle;
+            const QString keep = core::state().HeadLines[2];
+            core::state().HeadLines[2] =
+                d.OverviewTitle.isEmpty() ? core::state().GameFormName : d.OverviewTitle;
             shell::PrintPageHeader(-1);
-            sh.HeadLines[2] = keep;
+            core::state().HeadLines[2] = keep;
         } else {
             QString title = QStringLiteral("|") +
                             (core::state().ListOutputMode ? core::state().CommandTitle : d.OverviewTitle) +

@@ -153,20 +153,20 @@ StepEnd listBlock() {
     QString head = GameBlockHead(gs.BlockFirst, gs.BlockLast, openEnd);
     if (existingGamesMode()) head = QStringLiteral("Vorhandene ") + head;
     const int16_t headIndex = std::max<int16_t>(c.LineCount, 1);
-    sh.HeadLines[headIndex] = head;
+    core::state().HeadLines[headIndex] = head;
     int16_t headerFlag = 0, twoPerLine = 0;
     printing::CountTipOutputLines(headerFlag, twoPerLine);
     if (!sh.PrinterOutput) {
         sh.FirstPagePending = true;
         int16_t needed = int16_t(core::state().PageLastLine + 1), heads = headIndex, withHeads = -1;
-        shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
+        shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
     } else {
         const int extra = core::state().MultiTicketRun ? 5 : 2;
         int16_t needed = int16_t(std::clamp<int32_t>(
                     int32_t(sh.CurrentLine) + sh.TipOutputLines + extra + (c.GameType > 1 ? 1 : 0), 0,
                     32767)),
                 heads = 1, withHeads = -1;
-        shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
+        shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
         if (go()) shell::PrintLine(sh.OutputLine, 0, head);
     }
     if (!go()) return finish(StepEnd::EndRun);
@@ -311,14 +311,14 @@ StepEnd ownSystemStep() {
         if (!sh.PrinterOutput) {
             sh.FirstPagePending = true;
             int16_t needed = int16_t(core::state().PageLastLine + 1), heads = c.LineCount, withHeads = -1;
-            shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
+            shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
         } else {
             int16_t headerFlag = 0, twoPerLine = 0;
             printing::CountTipOutputLines(headerFlag, twoPerLine);
             int16_t needed = int16_t(
                         std::clamp<int32_t>(int32_t(sh.CurrentLine) + sh.TipOutputLines + 2, 0, 32767)),
                     heads = 1, withHeads = -1;
-            shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
+            shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
         }
         if (!go()) return StepEnd::EndRun;
         int16_t lineCount = sh.PrinterOutput ? int16_t(1) : c.LineCount;
@@ -407,7 +407,7 @@ void SetupGameList() {
                        QString::number(tickets) + QStringLiteral(" Schein") +
                        (tickets >= 2 ? QStringLiteral("e") : QString()) + QStringLiteral(")");
         if (sh.OutputColumns > 4) head = head.left(sh.OutputColumns - 4);
-        sh.HeadLines[1] = head;
+        core::state().HeadLines[1] = head;
         c.LineCount = 1;
         core::state().MultiTicketRun = core::state().TicketCount > core::state().FirstTicketNumber;
         sh.RunFirstIndex = core::state().FirstTicketNumber;
@@ -423,7 +423,7 @@ void SetupGameList() {
         systems::SetSpielformSystem();
     const QString title = existingGamesMode() ? core::state().CommandTitle : QStringLiteral("Spiele");
     serviceState().Analysis.ListTitle = title;
-    sh.HeadLines[1] = title;
+    core::state().HeadLines[1] = title;
     int32_t first = t.TipFirstIndex, last = t.TipLastIndex;
     int16_t baseYear = t.TipBaseYear, baseWeek = t.TipBaseWeek;
     if (core::state().MultiTicketRun && !c.TipRangeValid) {
@@ -532,7 +532,7 @@ void EndStandardListPage() {
     shell::State& sh = shell::state();
     if (!core::state().PrinterRequested || !sh.PrinterOutput) return;
     int16_t needed = int16_t(core::state().PageLastLine + 1), heads = core::state().LineCount, withHeads = -1;
-    shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
+    shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
 }
 
 }  // namespace numaris::draws

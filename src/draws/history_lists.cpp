@@ -146,7 +146,7 @@ void PrintReportHeadline(int16_t linesNeeded, const QString& text, int16_t kind,
                              ? clamp16(int32_t(core::state().PageLastLine) + 1)
                              : clamp16(int32_t(sh.CurrentLine) + linesNeeded);
         int16_t heads = headLineCount, withHeads = -1;
-        shell::CheckNewPage(target, sh.HeadLines, heads, withHeads);
+        shell::CheckNewPage(target, core::state().HeadLines, heads, withHeads);
         if (c.ContinueFlag != -1 || (core::state().DrawListMode && sh.ListLineChosen)) return;
     }
     shell::ResetOutputList();
@@ -484,10 +484,10 @@ void placeJackpotMark() {
     shell::State& sh = shell::state();
     const core::State& c = core::state();
     if (sh.PrinterOutput || !core::state().QuotaListMode || c.LineCount < 2) return;
-    shell::FormControls* f = sh.OutputForm.get();
+    shell::FormControls* f = core::state().OutputForm.get();
     if (!f || sh.ScreenLineBuffer.empty()) return;
     // The head line is centred in its bar: the word lies behind the line's start.
-    QString line = sh.HeadLines.at(2);
+    QString line = core::state().HeadLines.at(2);
     int16_t start = 0;
     shell::DrawHeadLine(0, line, f, f->HeadLine.surface.get(), 0, start);
     const qsizetype at = line.indexOf(QStringLiteral("Jackpot"));
@@ -609,12 +609,13 @@ void SetupHistoryList() {
     serviceState().Analysis.ListTitle =
         core::state().QuotaListMode ? QStringLiteral("Gewinnquoten") : QStringLiteral("Ziehungszahlen");
     if (core::state().QuotaListMode) {
-        sh.HeadLines[1] = QStringLiteral("Gewinnquoten");
-        sh.HeadLines[2] = QStringLiteral("(Alle Angaben in ") + c.CurrencyName + QStringLiteral(", * = ") +
-                          QStringLiteral("Jackpot") + QStringLiteral(")");
+        core::state().HeadLines[1] = QStringLiteral("Gewinnquoten");
+        core::state().HeadLines[2] = QStringLiteral("(Alle Angaben in ") + c.CurrencyName +
+                                     QStringLiteral(", * = ") + QStringLiteral("Jackpot") +
+                                     QStringLiteral(")");
         c.LineCount = 2;
     } else {
-        sh.HeadLines[1] = QStringLiteral("Ziehungszahlen");
+        core::state().HeadLines[1] = QStringLiteral("Ziehungszahlen");
         c.LineCount = 1;
     }
     // The port check follows the dialogs (the run's dialog step 5), when printing is asked for.

@@ -214,7 +214,6 @@ QByteArray drawLine(QString line, const QString& header) {
 
 QByteArray PageBuilder::weekBlock(const QString& header, bool saturdayPass) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     ServiceState& d = serviceState();
     DrawWeekRecord& w = d.CurrentDrawWeek;
     QByteArray b = kCrLf + "<hr width=100% align=center size=2>" + "<H3>" +
@@ -237,13 +236,13 @@ QByteArray PageBuilder::weekBlock(const QString& header, bool saturdayPass) {
     // The drawn numbers as the listings' head lines give them.
     {
         const int first = c.OwnSystemMode ? 2 : 1;
-        for (int i = first + 1; i <= first + 3; ++i) sh.HeadLines[i].clear();
+        for (int i = first + 1; i <= first + 3; ++i) core::state().HeadLines[i].clear();
         const bool compare = core::state().DrawCompareMode;
         core::state().DrawCompareMode = true;
         BuildTicketHeader(int16_t((c.PlayExtraLottery1 ? 1 : 0) | (c.PlayExtraLottery2 ? 2 : 0)));
         core::state().DrawCompareMode = compare;
         for (int i = first + 1; i <= first + 3; ++i) {
-            const QString line = sh.HeadLines.at(i);
+            const QString line = core::state().HeadLines.at(i);
             if (line.isEmpty()) continue;
             b += drawLine(line, header) + kCrLf;
         }

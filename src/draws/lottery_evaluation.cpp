@@ -154,11 +154,11 @@ bool outputLotteryLine(const QString& text, const LotteryLineOutput& o, bool bla
             const int16_t box = int16_t(14 + lotteryBoxStep() * (o.kind - 1));
             if (shell::IsPageFull(count, box)) {
                 int16_t needed = int16_t(core::state().PageLastLine + 1);
-                shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
+                shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
             }
         } else {
             int16_t needed = int16_t(sh.CurrentLine + count);
-            shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
+            shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
         }
         if (c.ContinueFlag == 0) return false;
         const bool broke = sh.NewPageStarted && !pageBefore;
@@ -513,7 +513,7 @@ void EvaluateLotteryNumbers(bool& spiel77Won, bool& super6Won) {
         // The page is shown before the next ticket begins.
         int16_t needed = int16_t(core::state().PageLastLine + 1);
         int16_t heads = c.LineCount, withHeads = -1;
-        shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
+        shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
     }
     if (c.RedrawMode) {
         const int16_t box = core::state().LastOutputBoxIndex;
@@ -524,7 +524,7 @@ void EvaluateLotteryNumbers(bool& spiel77Won, bool& super6Won) {
         } else if (box == 14) {
             int16_t needed = int16_t(core::state().PageLastLine + 1);
             int16_t heads = c.LineCount, withHeads = -1;
-            shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
+            shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
         } else {
             d.LotteryRedrawResume = true;
             CompareLotteryNumbers(-1, 0, -1);

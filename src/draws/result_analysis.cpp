@@ -221,7 +221,7 @@ bool Run::start() {
     c.ExtraLottery2Played = c.PlayExtraLottery2;
     core::state().ListOutputMode = false;
     core::state().ArrowNavigation = !core::state().StandardListMode;
-    sh.HeadLines[2] = QString();
+    core::state().HeadLines[2] = QString();
     // Step 7.
     if (!a.OwnRun) return true;
     sh.SavedTicketFolder = c.TicketFolder;
@@ -239,7 +239,7 @@ bool Run::start() {
             const qsizetype cut = title.indexOf(QStringLiteral(", "));
             if (cut >= 0) core::state().CommandTitle = title.left(cut);
             systems::BuildSystemHeadline(-1);
-            a.SystemHeadLine = sh.HeadLines[1];
+            a.SystemHeadLine = core::state().HeadLines[1];
             core::state().CommandTitle = title;
             ResetRunWinTotals();
             c.PlayExtraLottery1 = c.ExtraLottery1Played && y.SlipPrinterIsPrinter;
@@ -347,7 +347,7 @@ void Run::formHeadLine(bool complete) {
         if (core::state().MultiTicketRun && core::state().PermanentTicket) to = QStringLiteral("**/**");
         line += (a.OwnRun ? QStringLiteral(" bis ") : QStringLiteral(" bis Woche ")) + to;
     }
-    sh.HeadLines[1] = line;
+    core::state().HeadLines[1] = line;
     if (complete && core::state().MultiTicketRun) shell::PrintHeadLines(1, 1);
 }
 
@@ -645,7 +645,7 @@ bool Run::passes() {
             c.MessageLines[1] =
                 QStringLiteral("Die ") + core::state().CommandTitle + QStringLiteral(" wird berechnet.");
         const auto& bar = statistics::rebuildState().ProgressBar;
-        const int32_t formTop = sh.OutputForm ? sh.OutputForm->top : 0;
+        const int32_t formTop = core::state().OutputForm ? core::state().OutputForm->top : 0;
         core::ShowMessage(
             static_cast<int16_t>(std::min<int32_t>(32000, formTop + bar.Top + bar.Height + 600)), 1,
             QStringLiteral("HINWEIS"), -1, 3, 0);
@@ -818,7 +818,7 @@ bool Run::passSummary() {
                 CopyRunToWeekTotals();
                 c.TicketFolder = sh.SavedTicketFolder;
                 c.TicketNumberText = a.SavedTicketNumberText;
-                sh.HeadLines[2] = a.SystemHeadLine;
+                core::state().HeadLines[2] = a.SystemHeadLine;
             }
             core::state().PayoutsPresent = d.WeekPayoutsPresent;
             if (a.SliderJumped || sh.ScrollJumpMode) {
@@ -894,7 +894,7 @@ void Run::showOverview(bool nothingFound) {
         int16_t needed = static_cast<int16_t>(sh.CurrentLine + c.LineCount + d.HeadLineCount);
         int16_t heads = d.HeadLineCount, withHeads = -1;
         const int16_t lines = c.LineCount;
-        shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
+        shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
         if (!go()) return;
         c.LineCount = lines;
     } else if (sh.PrinterOutput) {
@@ -920,7 +920,7 @@ void Run::showOverview(bool nothingFound) {
         SetReportHeader(0);
     if (!sh.PrinterOutput) {
         shell::ShowScheinHeader();
-        core::ResetHeadLine();
+        shell::ResetHeadLine();
     }
     ShowWinOverview(0, d.HeadLineCount, seconds);
     core::state().HypotheticalEvaluation = hypothetical;
@@ -956,7 +956,7 @@ bool Run::consolidatedWinList() {
         d.TicketSpiel77Win = rt::Currency{};
         d.TicketSuper6Win = rt::Currency{};
     }
-    sh.HeadLines[2] = a.SystemHeadLine;
+    core::state().HeadLines[2] = a.SystemHeadLine;
     // The list goes to the print job of the week lines; without any it opens the job itself.
     bool switched = a.ListFlag != 0;
     systems::SwitchListOutput(switched);
@@ -1229,14 +1229,14 @@ StepEnd AnalysisWeekStep() {
     // Each week's page starts in box 1 again at the top, with the room of the page for a week listed
     // without a win; a win block follows right below the week's result line. Box 1 hidden with the
     // page before counts as not current: its lines would not be seen.
-    const shell::PictureBox* box1 = sh.OutputForm ? sh.OutputForm->boxAt(1) : nullptr;
+    const shell::PictureBox* box1 = core::state().OutputForm ? core::state().OutputForm->boxAt(1) : nullptr;
     const bool box1Current = core::state().OutputBoxIndex == 1 && box1 && box1->visible;
-    if (!sh.PrinterOutput && sh.OutputForm && !box1Current && !sh.NewTableFlag) {
+    if (!sh.PrinterOutput && core::state().OutputForm && !box1Current && !sh.NewTableFlag) {
         const int16_t previous = core::state().OutputBoxIndex;
         core::state().OutputBoxIndex = 1;
         int16_t lines = 0;
         shell::NewOutputBox(lines, false, true, previous);
-        const shell::PictureBox* box = sh.OutputForm->boxAt(1);
+        const shell::PictureBox* box = core::state().OutputForm->boxAt(1);
         if (!c.RedrawMode && box && box->surface) {
             box->surface->cls();
             sh.NextBoxTop = box->top + static_cast<int32_t>(box->surface->textHeight(QStringLiteral(" ")));

@@ -514,7 +514,7 @@ void PrintWinLine() {
     const bool printer = sh.PrinterOutput;
     const bool above = core::state().TicketAboveThreshold;
 
-    core::GetWinSentence();
+    shell::GetWinSentence();
     QString sentence = c.WorkText;
     if (above) {
         if (printer) {
@@ -619,7 +619,7 @@ void CompareTicketDraw() {
     lines = static_cast<int16_t>(lines + winLines + sh.TipOutputLines);
     if (d.CompactTicketOutput) lines = static_cast<int16_t>(lines + (d.TicketHeadShown ? 5 : 6));
     int16_t withHeads = -1;
-    shell::CheckNewPage(lines, sh.HeadLines, headCount, withHeads);
+    shell::CheckNewPage(lines, core::state().HeadLines, headCount, withHeads);
     if (c.ContinueFlag == 0) return;
 
     if (d.CompactTicketOutput) {

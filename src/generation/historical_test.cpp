@@ -215,7 +215,7 @@ void HistoricalTest::setUp() {
                                      : QStringLiteral("Ermittle Historische Gewinne");
     lineHeight_ = 0;
     if (g.QualitativeFiltersActive && perGame_)
-        if (shell::FormControls* form = sh.OutputForm.get())
+        if (shell::FormControls* form = core::state().OutputForm.get())
             if (auto* box = form->XPlain.surface.get()) lineHeight_ = rt::CInt(1.1 * box->textHeight());
     draws::ResetWeekWinTotals();
     d.WeekLottoWins = rt::Currency{};
@@ -248,7 +248,7 @@ void HistoricalTest::setUp() {
     }
     clock_.start();
     SetAnalysisRange(firstDraw_, lastDraw_, classLast_, payoutBase_, classTop_, oldRules_, ruleFlag_);
-    ShowXPlainPanel(sh.OutputForm.get(), true);
+    ShowXPlainPanel(core::state().OutputForm.get(), true);
 }
 
 void HistoricalTest::progress(int32_t drawNo, bool printedAnew) {
@@ -273,7 +273,7 @@ void HistoricalTest::progress(int32_t drawNo, bool printedAnew) {
                         rt::Format(double(clock_.elapsed()) / 1000.0, QStringLiteral("#,###.0")) +
                         QStringLiteral(" Sekunde(n)");
     }
-    if (shell::FormControls* form = sh.OutputForm.get()) {
+    if (shell::FormControls* form = core::state().OutputForm.get()) {
         form->XPlainLines = lines;
         if (auto* s = form->XPlain.surface.get()) {
             s->cls();
@@ -312,7 +312,7 @@ bool HistoricalTest::hit() {
         g.CountDrawnRowRetries = false;
         g.IgnoreDrawnRowLimit = true;
         serviceState().ProgressPanelShown = false;
-        ShowXPlainPanel(sh.OutputForm.get(), false);
+        ShowXPlainPanel(core::state().OutputForm.get(), false);
         return true;
     }
     g.DrawnRowRetries = 0;
@@ -422,7 +422,7 @@ void HistoricalTest::end() {
     if (wantWins_ && !core::state().TipCheckMode && !sh.FilterTestMode) {
         const double seconds = double(clock_.elapsed()) / 1000.0;
         if (c.DoubleDrawGame) d.AnalysedCount = rt::CInt(d.AnalysedCount / 2.0);
-        HideXPlainPanel(sh.OutputForm.get());
+        HideXPlainPanel(core::state().OutputForm.get());
         rt::Currency spiel77Wins{}, spiel77Stakes{}, super6Wins{}, super6Stakes{};
         draws::PrintAnalysisSummary(0, d.Run.ClassWinCounts, d.WeekLottoWins, d.WeekMainGameStakes,
                                     spiel77Wins, spiel77Stakes, super6Wins, super6Stakes);
@@ -510,7 +510,7 @@ void RunHistoricalWinCheck(int16_t mode) {
     const int16_t outputLine = sh.OutputLine, lineCount = c.LineCount, currentLine = sh.CurrentLine;
     const bool printer = core::state().PrinterRequested, multi = core::state().MultiTicketRun;
     const int16_t pass = d.Analysis.Pass;
-    const QString head2 = sh.HeadLines[2], title = core::state().CommandTitle;
+    const QString head2 = core::state().HeadLines[2], title = core::state().CommandTitle;
     const int16_t id = core::state().CommandId;
     const int32_t weekIndex = gs.TicketWeekIndex;
     const int16_t factor = core::state().StakeFactor;
@@ -527,11 +527,11 @@ void RunHistoricalWinCheck(int16_t mode) {
     const int32_t first = sh.RunFirstIndex, last = sh.RunLastIndex;
     const bool extra1 = c.PlayExtraLottery1, extra2 = c.PlayExtraLottery2;
     const bool played1 = c.ExtraLottery1Played, played2 = c.ExtraLottery2Played;
-    const QString head1 = sh.HeadLines[1];
+    const QString head1 = core::state().HeadLines[1];
     const int16_t runWeeks = buffer.RunWeeks;
     const int16_t systemNumber = buffer.SystemNumber;
     const uint8_t factorMarker = buffer.StakeFactorMarker, bufferFactor = buffer.StakeFactor;
-    shell::FormControls* form = sh.OutputForm.get();
+    shell::FormControls* form = core::state().OutputForm.get();
     const QString caption = form ? form->caption : QString();
     const std::array<int16_t, 15> filled = c.FilledGames;
 
@@ -545,9 +545,9 @@ void RunHistoricalWinCheck(int16_t mode) {
         core::state().HypotheticalEvaluation = true;
         c.FilledGames.fill(0);
         core::GetHypoWinTitle();
-        sh.HeadLines[1] = core::state().CommandTitle;
+        core::state().HeadLines[1] = core::state().CommandTitle;
         c.LineCount = 1;
-        core::ResetHeadLine();
+        shell::ResetHeadLine();
         d.Comparison.OutputNormalGames = y.NormalPlayFlag;
         d.Comparison.OutputSystemGames = y.SystemPlayFlag;
         buffer.SystemNumber = c.SystemNumber;
@@ -600,7 +600,7 @@ void RunHistoricalWinCheck(int16_t mode) {
         c.PlayExtraLottery2 = extra2;
         c.ExtraLottery1Played = played1;
         c.ExtraLottery2Played = played2;
-        sh.HeadLines[1] = head1;
+        core::state().HeadLines[1] = head1;
         buffer.RunWeeks = runWeeks;
         if (form) form->caption = caption;
         core::state().TicketAboveThreshold = core::state().TicketHasWin = false;
@@ -634,7 +634,7 @@ void RunHistoricalWinCheck(int16_t mode) {
     core::state().PrinterRequested = printer;
     d.Analysis.Pass = pass;
     core::state().ScreenOutput = true;
-    sh.HeadLines[2] = head2;
+    core::state().HeadLines[2] = head2;
     core::state().TicketAboveThreshold = core::state().TicketHasWin = false;
     d.Comparison.OutputNormalGames = y.NormalPlayFlag;
     d.Comparison.OutputSystemGames = y.SystemPlayFlag;

@@ -407,13 +407,12 @@ bool NumberGridController::load() {
 
 void NumberGridController::SetScopeCaption(bool localScope) {
     if (!shown(QStringLiteral("RangeFrame"))) return;
-    auto& sh = shell::state();
     QString caption = core::state().CommandTitle + QStringLiteral(" (") +
                       (localScope ? QStringLiteral("&Lokal") : QStringLiteral("S&ystemweit")) +
                       QLatin1Char(')');
     caption.remove(QLatin1Char('&'));
     table_.setCaption(QString(), caption);
-    sh.HeadLines[1] = caption;
+    core::state().HeadLines[1] = caption;
     shell::PrintHeadLines(1, 1);
 }
 

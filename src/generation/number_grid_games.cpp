@@ -222,7 +222,6 @@ void TakeShownRow(NumberGridController& grid, bool clear, bool drawOrSystem) {
 void StepGame(NumberGridController& grid, int step) {
     auto& c = core::state();
     auto& y = systems::state();
-    auto& sh = shell::state();
     GridRowState& r = grid.Rows;
     if (step != 0) {
         r.GameStepping = true;
@@ -260,7 +259,8 @@ void StepGame(NumberGridController& grid, int step) {
             y.SystemRowCount = grid.ShownGame;
             systems::BuildSystemHeadline(0);
             ShowGameCount(grid, y.SystemRowCount);
-            if (!sh.HeadLines[1].isEmpty()) grid.controls().setCaption(QString(), sh.HeadLines[1]);
+            if (!core::state().HeadLines[1].isEmpty())
+                grid.controls().setCaption(QString(), core::state().HeadLines[1]);
         }
     }
     if (r.GameStepping || wrapped) {

@@ -341,7 +341,6 @@ void EscButtonClick(NumberGridController& grid) {
 
 void DeleteButtonClick(NumberGridController& grid) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& y = systems::state();
     auto& t = tickets::state();
     grid.store.DeleteMode = true;
@@ -389,7 +388,7 @@ void DeleteButtonClick(NumberGridController& grid) {
         grid.ShownGame = 1;
         grid.gameField().Text = QStringLiteral("1");
         systems::BuildSystemHeadline(0);
-        grid.controls().setCaption(QString(), sh.HeadLines.at(1));
+        grid.controls().setCaption(QString(), core::state().HeadLines.at(1));
     } else {
         if (!y.SystemFileOpen || grid.ShownGame < 1 || grid.ShownGame > y.SystemRowCount) {
             beep();

@@ -60,7 +60,7 @@ void PrintMemberLetter() {
     if (!emptyLines(8)) return;
 
     const QString sender =
-        core::state().SyndicateCommand ? shell::state().TicketAddressLine : c.StartTicketAddress;
+        core::state().SyndicateCommand ? core::state().TicketAddressLine : c.StartTicketAddress;
     QString line;
     if (graphic) {
         setFont(kLetterFont, style.ListSmallFontSize, true);

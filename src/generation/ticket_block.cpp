@@ -35,7 +35,8 @@ int16_t tipOutputLines() {
 
 void setHelpContext() {
     shell::State& sh = shell::state();
-    if (!sh.PrinterOutput && sh.OutputForm) sh.OutputForm->helpContext = kTicketBlockHelpContext;
+    if (!sh.PrinterOutput && core::state().OutputForm)
+        core::state().OutputForm->helpContext = kTicketBlockHelpContext;
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ void OutputTicketBlock(int16_t& lineCount) {
         }
         const bool pageBroken = needed > core::state().PageLastLine;
         int16_t withHeads = -1;
-        shell::CheckNewPage(needed, sh.HeadLines, lineCount, withHeads);
+        shell::CheckNewPage(needed, core::state().HeadLines, lineCount, withHeads);
         if (aborted(pageBroken)) return done();
         if (printer && ((core::state().GameListMode && core::state().MultiTicketRun) ||
                         core::state().OwnSystemListMode)) {
@@ -127,7 +128,7 @@ void OutputTicketBlock(int16_t& lineCount) {
             const bool generating = core::state().GenerateMode,
                        pageBroken = needed > core::state().PageLastLine;
             core::state().GenerateMode = false;
-            shell::CheckNewPage(needed, sh.HeadLines, lineCount, withHeads);
+            shell::CheckNewPage(needed, core::state().HeadLines, lineCount, withHeads);
             core::state().GenerateMode = generating;
             if (aborted(pageBroken)) {
                 k.OutputNormalGames = savedNormalGames;
@@ -186,13 +187,13 @@ void GetExtraLines(int16_t& extraHead, int16_t& count) {
 
 void ShowResultMessage(int16_t position, int16_t lineCount) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     c.ResultMessageWait = true;
     core::ShowMessage(position, lineCount, core::state().CommandTitle, -1, 1, 0);
     core::MessageForm* question = core::topMessageForm();
     c.RedrawMode = false;
-    if (sh.OutputForm) {
-        if (shell::PictureBox* box = sh.OutputForm->boxAt(core::state().OutputBoxIndex)) box->visible = true;
+    if (core::state().OutputForm) {
+        if (shell::PictureBox* box = core::state().OutputForm->boxAt(core::state().OutputBoxIndex))
+            box->visible = true;
     }
     // The listing's own wait: the user pages on until the question is answered.
     shell::ShowOutputWindow();

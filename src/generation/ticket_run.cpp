@@ -254,7 +254,7 @@ void Session::runStart() {
     core::state().HypotheticalEvaluation = false;
     core::state().RunLengthWeeks = 1;
     core::state().GameTypeRangeRun = false;
-    sh.HeadLines[1] = core::state().CommandTitle;
+    core::state().HeadLines[1] = core::state().CommandTitle;
     c.LineCount = 1;
     core::state().PermanentTip = false;
     core::state().KeepExistingGame = false;
@@ -273,7 +273,7 @@ bool Session::runDialog() {
         c.BreakFlag = 0;
         core::state().ScreenOutput = true;
         c.LineCount = 1;
-        core::ResetHeadLine();
+        shell::ResetHeadLine();
         std::fill(c.FilledGames.begin(), c.FilledGames.end(), decltype(c.FilledGames)::value_type{});
         g.StoreStandardGames = false;
         c.UsePreferredNumbers = saved_.UsePreferredNumbers;
@@ -780,7 +780,7 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
     }
     if (core::state().GenerateMode && !euroLotto) {
         c.LineCount = 1;
-        core::ResetHeadLine();
+        shell::ResetHeadLine();
         c.MessageLines[1] = QStringLiteral("Spielschein ") +
                             (c.SlipExportMode ? QStringLiteral("exportieren") : QStringLiteral("drucken")) +
                             QStringLiteral("?");
@@ -960,9 +960,9 @@ Next Session::numbersAfterPrinting(int32_t ticket, bool ask) {
 }
 
 void Session::showTicketBoxes(bool visible) {
-    if (!sh.OutputForm) return;
+    if (!core::state().OutputForm) return;
     for (int16_t i = g.FirstShownBox; i <= g.LastShownBox; ++i)
-        if (shell::PictureBox* box = sh.OutputForm->boxAt(i)) box->visible = visible;
+        if (shell::PictureBox* box = core::state().OutputForm->boxAt(i)) box->visible = visible;
 }
 
 void Session::writeRecords(int32_t ticket) {

@@ -284,13 +284,13 @@ void PrintTipCheck(NumberGridController& grid) {
     core::state().ScreenOutput = false;
     core::state().PrinterRequested = true;
     c.LineCount = 2;
-    sh.HeadLines[1] = QStringLiteral("Tipp-Zahlenvergleich (Historisch)");
+    core::state().HeadLines[1] = QStringLiteral("Tipp-Zahlenvergleich (Historisch)");
     const QString from = c.PeriodFromText, to = c.PeriodToText;
     c.PeriodFromText.clear();
     c.PeriodToText.clear();
     QString basis;
     draws::GetDataBasisText(basis, 1, d.HisDrawCount);
-    sh.HeadLines[2] = basis;
+    core::state().HeadLines[2] = basis;
     c.PeriodFromText = from;
     c.PeriodToText = to;
     int16_t pass = 0, reset = -1;
@@ -298,7 +298,7 @@ void PrintTipCheck(NumberGridController& grid) {
     if (c.ContinueFlag == -1) {
         // The first page begins with the head lines.
         int16_t need = int16_t(core::state().PageLastLine + 1), count = c.LineCount, withHeads = -1;
-        shell::CheckNewPage(need, sh.HeadLines, count, withHeads);
+        shell::CheckNewPage(need, core::state().HeadLines, count, withHeads);
     }
     if (c.ContinueFlag == -1) {
         core::state().DrawEvaluationMode = false;

@@ -497,7 +497,7 @@ bool Generation::filtersInForce() {
     filtered_ =
         g.QualitativeFiltersActive || (f.FilterSameNumbers && !core::state().FrequentCombinationsMode);
     if (!filtered_ || !setUp_) return true;
-    shell::FormControls* form = sh.OutputForm.get();
+    shell::FormControls* form = core::state().OutputForm.get();
     if (!y.GridBusy) {
         ShowXPlainPanel(form, true);
         if (g.QualitativeFiltersActive && g.InteractiveRun && form) {
@@ -674,7 +674,7 @@ void Generation::progressLine(bool firstMoment) {
             s->cls();
             s->print(text, true);
         }
-    } else if (shell::FormControls* form = sh.OutputForm.get()) {
+    } else if (shell::FormControls* form = core::state().OutputForm.get()) {
         form->XPlainLines = {text};
         if (auto* s = form->XPlain.surface.get()) {
             s->cls();
@@ -942,7 +942,7 @@ void Generation::filterReport(bool lastGame) {
 void Generation::endOfCall() {
     auto& gs = serviceState();
     if (go() && draws::serviceState().FindHistoricalWins) {
-        if (shell::FormControls* form = sh.OutputForm.get()) form->XPlainLines.clear();
+        if (shell::FormControls* form = core::state().OutputForm.get()) form->XPlainLines.clear();
         sh.RunFirstIndex = entryFirst_;
         sh.RunLastIndex = entryLast_;
         if (shell::MainView* view = shell::mainView()) view->SetBusyCursor(true);
@@ -960,7 +960,7 @@ void Generation::endOfCall() {
         core::state().QuantitativeFiltersOn = keptSwitches_[1];
         f.FilterSameNumbers = keptSwitches_[2];
     }
-    if (!c.OwnSystemMode && !sh.FilterTestMode) HideXPlainPanel(sh.OutputForm.get());
+    if (!c.OwnSystemMode && !sh.FilterTestMode) HideXPlainPanel(core::state().OutputForm.get());
     gs.ExcludeDrawnRows = false;
 }
 

@@ -185,7 +185,7 @@ void DrawMarkLegend() {
     const int16_t box = core::state().OutputBoxIndex;
     const int16_t line = sh.OutputLine;
     if (!sh.PrinterOutput) {
-        if (sh.OutputForm && sh.OutputForm->boxAt(sh.SecondPanelIndex))
+        if (core::state().OutputForm && core::state().OutputForm->boxAt(sh.SecondPanelIndex))
             shell::SelectScreenOutput(sh.SecondPanelIndex);
         core::state().OutputBoxIndex = sh.SecondPanelIndex;
         shell::InitOutputMetrics();
@@ -219,7 +219,7 @@ void DrawMarkLegend() {
     dev->setDrawWidth(sh.ThinLineWidth);
     if (!sh.PrinterOutput) {
         core::state().OutputBoxIndex = box;
-        if (sh.OutputForm && sh.OutputForm->boxAt(box)) shell::SelectScreenOutput(box);
+        if (core::state().OutputForm && core::state().OutputForm->boxAt(box)) shell::SelectScreenOutput(box);
         sh.OutputLine = line;
     }
 }
@@ -233,7 +233,8 @@ void BlinkHitMarks() {
     const int last = std::min<int>(core::state().OutputLineCount, int(sh.ScreenLineBuffer.size()) - 1);
     for (int i = 1; i <= last; ++i) {
         const shell::ScreenLineRecord& r = sh.ScreenLineBuffer[size_t(i)];
-        const shell::PictureBox* b = sh.OutputForm ? sh.OutputForm->boxAt(std::abs(int(r.Box))) : nullptr;
+        const shell::PictureBox* b =
+            core::state().OutputForm ? core::state().OutputForm->boxAt(std::abs(int(r.Box))) : nullptr;
         if (!b || !b->visible || r.Box == 1000) continue;
         if (r.Y < 0 || (b->height > 0 && r.Y > b->height)) continue;
         shell::DrawOutputLine(int16_t(i), true, false);
@@ -245,7 +246,8 @@ void BlinkHitMarks() {
         c.RedrawMode = true;
         const GridGeometry& gm = geometry();
         for (const BlinkMark& m : l.BlinkMarks) {
-            const shell::PictureBox* b = sh.OutputForm ? sh.OutputForm->boxAt(m.box) : nullptr;
+            const shell::PictureBox* b =
+                core::state().OutputForm ? core::state().OutputForm->boxAt(m.box) : nullptr;
             if (!b || !b->visible) continue;
             shell::SelectScreenOutput(m.box);
             if (sh.OutputDevice) sh.OutputDevice->setDrawWidth(sh.ThickLineWidth);
@@ -260,14 +262,14 @@ void BlinkHitMarks() {
         }
         c.RedrawMode = false;
         const int16_t back = std::min(box, core::state().HighestLoadedBox);
-        if (sh.OutputForm && sh.OutputForm->boxAt(back)) shell::SelectScreenOutput(back);
+        if (core::state().OutputForm && core::state().OutputForm->boxAt(back))
+            shell::SelectScreenOutput(back);
         core::state().OutputBoxIndex = box;
     }
     core::state().BlinkPhase = !core::state().BlinkPhase;
 }
 
 void HitTestGrid(double x, double y, int16_t boxIndex, int16_t& outside) {
-    shell::State& sh = shell::state();
     core::State& c = core::state();
     const GridGeometry& gm = geometry();
     const GridLayout& g = gridLayout();
@@ -276,9 +278,9 @@ void HitTestGrid(double x, double y, int16_t boxIndex, int16_t& outside) {
     outside = 0;
     // The text becomes the status line's caption as it is, whatever locks the hover texts.
     auto show = [&](const QString& t) {
-        if (sh.OutputForm && sh.OutputForm->StatusText.present) {
-            sh.OutputForm->StatusText.caption = t;
-            sh.OutputForm->notify();
+        if (core::state().OutputForm && core::state().OutputForm->StatusText.present) {
+            core::state().OutputForm->StatusText.caption = t;
+            core::state().OutputForm->notify();
         }
     };
     if (!gm.valid || x < gm.GridLeft || x > gm.GridRight || y < gm.GridTop || y > gm.GridBottom ||

@@ -426,7 +426,7 @@ void PrintOwnSystemSlips() {
     c.PatternSystemFlag = false;
 
     // 9. The end of the run.
-    shell::state().TicketAddressLine =
+    core::state().TicketAddressLine =
         saved.name + QStringLiteral(", ") + saved.street + QStringLiteral(", ") + saved.town;
     p.Slip.SkipNoMarks = false;
     core::RestoreTicketState();

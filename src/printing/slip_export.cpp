@@ -78,7 +78,7 @@ void putText(char* field, int width, const QString& text, char fill) {
 
 void showPanel() {
     shell::State& sh = shell::state();
-    shell::FormControls* form = sh.OutputForm.get();
+    shell::FormControls* form = core::state().OutputForm.get();
     if (!form) return;
     generation::ShowXPlainPanel(form, false);
     const QString line = QStringLiteral(" Daten werden im '") + core::state().ExportTargetName +
@@ -235,7 +235,7 @@ void ExportSlipsToDisk(int16_t firstCall) {
             ? 0
             : std::clamp<int64_t>(count * (full ? kFullSystemRowBytes : kTipBytes) + 12, 0, INT32_MAX);
     const auto finish = [&sh] {
-        generation::HideXPlainPanel(sh.OutputForm.get());
+        generation::HideXPlainPanel(core::state().OutputForm.get());
         if (shell::MainView* view = shell::mainView()) view->SetBusyCursor(false);
     };
     if (!enoughSpace(folder, dataLength)) return finish();

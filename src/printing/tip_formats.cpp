@@ -115,7 +115,6 @@ void FormatQuota(rt::Currency amount, QString& text, QString& numberText, int32_
 }
 
 void SetOutputCaption(QString& caption, int16_t withOwnCaption) {
-    shell::State& sh = shell::state();
     core::State& c = core::state();
     QString head, tail, context;
     if (withOwnCaption != 0) {
@@ -146,7 +145,7 @@ void SetOutputCaption(QString& caption, int16_t withOwnCaption) {
                 QStringLiteral(" (") + core::gameMenus().GameSystemTitle + QStringLiteral(")") + context;
         context.replace(QStringLiteral("Volls"), QStringLiteral("S"));
     } else if (c.OwnSystemMode) {
-        core::state().CommandTitle = sh.HeadLines[1];
+        core::state().CommandTitle = core::state().HeadLines[1];
     }
     caption = head + core::state().CommandTitle + tail + context;
 }

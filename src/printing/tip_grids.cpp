@@ -604,8 +604,9 @@ void DrawNumberGrid(int16_t games, int16_t step, bool numberLines, int16_t label
     dev->setDrawWidth(sh.ThinLineWidth);
     dev->setForeColor(fromBgr(c.SurfaceForeColor));
     if (!printer) {
-        if (shell::PictureBox* box =
-                sh.OutputForm ? sh.OutputForm->boxAt(core::state().OutputBoxIndex) : nullptr) {
+        if (shell::PictureBox* box = core::state().OutputForm
+                                         ? core::state().OutputForm->boxAt(core::state().OutputBoxIndex)
+                                         : nullptr) {
             box->height = int32_t(gm.AfterGridY + lineHeight);
             sh.NextBoxTop = box->top + box->height;
         }
@@ -643,7 +644,7 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
         }
         l.GridDrawnFlag = (normal ? cmp.OutputNormalGames : cmp.OutputSystemGames) || sh.PrinterOutput;
         // The statistics views draw their one grid in their own list box, which their pages clear.
-        if (!sh.PrinterOutput && sh.OutputForm && !numbersView() && !ratingView()) {
+        if (!sh.PrinterOutput && core::state().OutputForm && !numbersView() && !ratingView()) {
             if (normal)
                 shell::SelectPanel11(sh.NewPageStarted);
             else
@@ -651,7 +652,7 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
         }
     }
     // 6. The hit panel for the legend: a one-line box at the bottom of the output area.
-    if (withHits && !sh.PrinterOutput && !numbersView() && !ratingView() && sh.OutputForm &&
+    if (withHits && !sh.PrinterOutput && !numbersView() && !ratingView() && core::state().OutputForm &&
         !sh.SecondPanelShown) {
         const int16_t listBox = core::state().OutputBoxIndex;
         const int32_t nextTop = sh.NextBoxTop;
@@ -659,12 +660,12 @@ void ShowTipsGraphic(int16_t withHitsFlag) {
         int16_t highlight = 0, width = 0;
         shell::OpenOutputPage(1, highlight, 0, width);
         sh.SecondPanelIndex = core::state().OutputBoxIndex;
-        if (shell::PictureBox* b = sh.OutputForm->boxAt(sh.SecondPanelIndex))
+        if (shell::PictureBox* b = core::state().OutputForm->boxAt(sh.SecondPanelIndex))
             b->top = std::max<int32_t>(sh.OutputAreaBottom - 2 * sh.LineHeight, 0);
         l.PanelCharWidth = sh.CharWidth;
         sh.NextBoxTop = nextTop;
         core::state().OutputBoxIndex = listBox;
-        if (sh.OutputForm->boxAt(listBox)) shell::SelectScreenOutput(listBox);
+        if (core::state().OutputForm->boxAt(listBox)) shell::SelectScreenOutput(listBox);
     }
     int16_t labelChars = 3;
     if (l.LinearGridActive) {

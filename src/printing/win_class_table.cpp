@@ -531,7 +531,7 @@ void PrintWinClassTable() {
                     core::state().RulesSwitched ? int16_t(sh.CurrentLine + 3) : c.PrinterPageLastLine;
                 int16_t count = c.LineCount;
                 int16_t withHeads = core::state().RulesSwitched ? int16_t(0) : int16_t(-1);
-                shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
+                shell::CheckNewPage(line, core::state().HeadLines, count, withHeads);
                 if (!go()) return finish();
                 if (core::state().RulesSwitched) {
                     core::state().RulesSwitched = false;

@@ -69,7 +69,7 @@ void printList(QFile& file, bool garsys) {
                     int16_t needed = static_cast<int16_t>(core::state().PageLastLine + 1);
                     int16_t count = 1;
                     int16_t withHeads = -1;
-                    CheckNewPage(needed, s.HeadLines, count, withHeads);
+                    CheckNewPage(needed, core::state().HeadLines, count, withHeads);
                     if (!go()) break;
                 }
             } else {
@@ -86,7 +86,7 @@ void printList(QFile& file, bool garsys) {
             int16_t needed = static_cast<int16_t>(s.CurrentLine + 1);
             int16_t count = 1;
             int16_t withHeads = -1;
-            CheckNewPage(needed, s.HeadLines, count, withHeads);
+            CheckNewPage(needed, core::state().HeadLines, count, withHeads);
             if (!go()) break;
         }
         // 7.
@@ -137,7 +137,7 @@ void PrintTextDocument(int16_t mode) {
     // 3.
     core::state().TicketHeadVisible = false;
     const QString heading = QStringLiteral("Verfügbare Garantiesysteme");
-    s.HeadLines[1] = p.SlipPrinterSelected ? rt::fromCp1252(rt::charToOem(heading)) : heading;
+    core::state().HeadLines[1] = p.SlipPrinterSelected ? rt::fromCp1252(rt::charToOem(heading)) : heading;
     c.LineCount = 1;
     if (core::state().CommandTitle.isEmpty())
         core::state().CommandTitle = QStringLiteral("Liste der Garantiesysteme drucken");

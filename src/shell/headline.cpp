@@ -57,14 +57,14 @@ void GetHeadLineHeight(int32_t& height) {
     const FormControls& main = mainForm();
     s.HeadLineTopOffset =
         core::state().OutputWindowOpen || !main.MenuBox.present ? 0 : main.MenuBox.top + main.MenuBox.height;
-    const FormControls* f = s.OutputForm.get();
+    const FormControls* f = core::state().OutputForm.get();
     if (core::state().TicketHeadVisible && f && f->ScheinNummer.present)
         height = 3 * (f->ScheinNummer.top - f->HeadLine.top) + f->ScheinNummer.height;
 }
 
 void MeasureHeadLine() {
     State& s = state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (!f) return;
     s.HeadLineCharHeight = toTwips(headTextHeight(*f));
     s.HeadLineCharWidth = toTwips(headTextWidth(*f, QStringLiteral("X")));
@@ -85,7 +85,7 @@ void MeasureHeadLine() {
 
 void LayoutHeadLine() {
     State& s = state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (!f) return;
     const int32_t t = s.HeadLineHeight + s.HeadLineCharHeight * core::state().LineCount;
     f->HeadLine.height = std::max(0, t - s.HeadLineTopOffset);
@@ -152,29 +152,19 @@ void DrawHeadLine(int16_t indent, QString& text, const FormControls* form, platf
     c.HeadLineMiddleLength = static_cast<int32_t>(joined.size());
 }
 
-void ShowScheinHeader() {
-    State& s = state();
-    if (!s.ForceTicketHead && !core::state().TicketHeadVisible) return;
-    QString name = s.TicketAddressLine;
-    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    FormControls* f = s.OutputForm.get();
-    if (!f || !f->ScheinNummer.present) return;
-    f->ScheinNummer.caption = core::state().TicketNumberText;
-    if (!f->ScheinName.present) return;
-    f->ScheinName.caption.clear();
-    f->ScheinName.caption = name;
-    f->notify();
+void ResetHeadLine() {
+    LayoutHeadLine();
+    PrintHeadLines();
 }
 
 void ShowCountryInStatus() {
-    State& s = state();
     const QString& country = core::state().CountryName;
-    if (s.OutputForm && s.OutputForm->StatusBar.present) {
-        s.OutputForm->StatusPanelTexts[1] = country;
-        s.OutputForm->notify();
+    if (core::state().OutputForm && core::state().OutputForm->StatusBar.present) {
+        core::state().OutputForm->StatusPanelTexts[1] = country;
+        core::state().OutputForm->notify();
     }
     FormControls& main = mainForm();
-    if (main.StatusBar.present && &main != s.OutputForm.get()) {
+    if (main.StatusBar.present && &main != core::state().OutputForm.get()) {
         main.StatusPanelTexts[1] = country;
         main.notify();
     }
@@ -182,8 +172,7 @@ void ShowCountryInStatus() {
 }
 
 void PlaceDialog(int32_t dialogWidth, int32_t dialogHeight, int32_t& x, int32_t& y) {
-    const State& s = state();
-    const FormControls* f = s.OutputForm.get();
+    const FormControls* f = core::state().OutputForm.get();
     // A missing measure counts as 0.
     const int32_t headHeight = f ? f->HeadLine.height : 0;
     const int32_t barHeight = f && f->StatusBar.present ? f->StatusBar.height : 0;
@@ -198,8 +187,7 @@ void PlaceDialog(int32_t dialogWidth, int32_t dialogHeight, int32_t& x, int32_t&
 }
 
 void BindStatusControls() {
-    State& s = state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (!f || !f->StatusBar.present) return;
     auto& w = f->StatusPanelWidths;
     w[0] = std::max(0, f->StatusBar.width - w[1] - w[2]);
@@ -220,9 +208,8 @@ void BindStatusControls() {
 }
 
 void LayoutStatusArea() {
-    State& s = state();
     BindStatusControls();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (!f || !f->StatusBar.present) return;
     f->StatusBar.top = f->height - f->StatusBar.height;
     if (f->StatusText.present) {
@@ -237,7 +224,7 @@ void LayoutStatusArea() {
 
 void LayoutStatusBar(double width) {
     State& s = state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (!f || !f->StatusBar.present) return;
     const int32_t w = f->width;
     if (s.OutputWindowWidths.size() <=
@@ -271,7 +258,7 @@ void LayoutStatusBar(double width) {
 void RestoreStatusPanels() {
     State& s = state();
     if (s.SavedPanelWidth == 0) return;
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (f && f->ArrowBox.present && f->ArrowBox.visible) {
         f->ArrowBox.visible = false;
         f->StatusPanelWidths = mainForm().StatusPanelWidths;

@@ -14,13 +14,13 @@ void GetHeadLineHeight(int32_t& height);
 void MeasureHeadLine();
 // Lays out the head line and box 0 below it; on the screen also the output capacity.
 void LayoutHeadLine();
+// Lays out the output window's header again and redraws its header lines.
+void ResetHeadLine();
 
 // mode 2: the screen form of SetHeadLine (offset and blanks over OutputFormWidth); any other mode the
 // box form for `box` (text = the joined parts, HeadLinePadLength = the offset).
 void DrawHeadLine(int16_t indent, QString& text, const FormControls* form, platform::Surface* box,
                   int16_t mode, int16_t& offset);
-// The ticket number and name on the ticket panels of the output form.
-void ShowScheinHeader();
 // CountryName in status panel 2 of the output form and the main window.
 void ShowCountryInStatus();
 // Centres a dialog of that size on the output form in the band between head line and status bar;

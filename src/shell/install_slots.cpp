@@ -4,12 +4,24 @@
 #include "core/slots.h"
 #include "core/state.h"
 #include "shell/output_levels.h"
+#include "shell/print_job.h"
+#include "shell/program_end.h"
 #include "shell/screen_lines.h"
 #include "shell/state.h"
+#include "shell/status_line.h"
 
 namespace numaris::shell {
 
+void installOutputServices() {
+    core::OutputServices& o = core::outputServices();
+    o.EndProgram = [] { EndProgram(); };
+    o.EndPrintJobOnError = [] { EndPrintJobOnError(); };
+    o.HideXplain = [] { HideXplain(); };
+    o.ShowTitleLine = [] { ShowOutputTitle(-1, core::state().TitleLine); };
+}
+
 void installSlots() {
+    installOutputServices();
     core::GameHooks& g = core::gameHooks();
     // SelectGameForm calls it before it sets NotGluecksspirale.
     g.EnableTicketMenus = [] { EnableTicketMenus(!core::state().GluecksspiraleGame); };
@@ -23,7 +35,6 @@ void installSlots() {
         SwapOwnHistoric(7, c.PayoutHistoryAvailable);
         setIdVisible(2004, c.DrawHistoryAvailable && !c.GluecksspiraleGame);
     };
-    g.OutputWindowOpen = [] { return core::state().OutputWindowOpen; };
     // A message repaint over a waiting page runs the output window's repaint policy.
     core::messageHooks().RepaintOutputPage = [] { RepaintOutputPage(); };
 }

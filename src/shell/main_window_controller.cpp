@@ -76,8 +76,8 @@ MainWindowController::~MainWindowController() {
     // The form outlives this controller; its timer must not call back into it.
     xplainTimer_->onTimeout = nullptr;
     xplainTimer_->stop();
-    if (state().MainForm && state().MainForm->XplainTimer == xplainTimer_)
-        state().MainForm->XplainTimer.reset();
+    if (core::state().MainForm && core::state().MainForm->XplainTimer == xplainTimer_)
+        core::state().MainForm->XplainTimer.reset();
 }
 
 void MainWindowController::load() {

@@ -170,14 +170,14 @@ void CompareSubRes_Click(int16_t index) {
         // The number grid's selection is analysed inside the running command: no frame of its own,
         // only its title for the time of the analysis.
         const QString savedTitle = core::state().CommandTitle;
-        const QString savedLine = s.HeadLines[1];
+        const QString savedLine = core::state().HeadLines[1];
         const MenuItemDef* item = findMenu(QStringLiteral("CompareSubres"))->item(4);
         core::state().CommandTitle = item ? StripAccessKeys(item->caption) : QString();
         core::UpdateCommandTitle(-1);
-        s.HeadLines[1] = core::state().CommandTitle;
+        core::state().HeadLines[1] = core::state().CommandTitle;
         runAnalysis();
         core::state().CommandTitle = savedTitle;
-        s.HeadLines[1] = savedLine;
+        core::state().HeadLines[1] = savedLine;
         core::UpdateCommandTitle(-1);
         return;
     }
@@ -434,7 +434,6 @@ void SaveRestore_Click(int16_t index) {
 }
 
 void HtmlSub_Click(int16_t index) {
-    State& s = state();
     const MenuDef* bar = findMenu(QStringLiteral("TopLevel"));
     const MenuItemDef* item = findMenu(QStringLiteral("HtmlSub"))->item(index);
     if (!item) return;
@@ -447,7 +446,7 @@ void HtmlSub_Click(int16_t index) {
     BeginMenuCommand(*bar, *bar->item(9), index, 0);
     core::state().CommandTitle += QStringLiteral(": ") + StripAccessKeys(item->caption);
     if (go()) {
-        s.HeadLines[1] = core::state().CommandTitle;
+        core::state().HeadLines[1] = core::state().CommandTitle;
         PrintHeadLines(1, 1);
         core::state().HtmlExportCommand = true;
         draws::ExportHtmlResults(index);

@@ -492,7 +492,7 @@ void SetupOutputScrollBar(int16_t show) {
     if (s.StepWidth <= 0) s.StepWidth = count / 10;
     if (s.StepWidth <= 0) s.StepWidth = 1;
     s.LastScrollValue = 0;
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     bool shown = false;
     if (f && f->ScrollBar32.present && count > s.PageLineCount && (show || s.ListSelectRequested)) {
         Control& bar = f->ScrollBar32;
@@ -536,7 +536,7 @@ void SetupOutputScrollBar(int16_t show) {
 void UpdateOutputScrollBar() {
     State& s = state();
     core::State& c = core::state();
-    const FormControls* f = s.OutputForm.get();
+    const FormControls* f = core::state().OutputForm.get();
     if (!f || !f->ScrollBar32.present || !f->ScrollBar32.visible || s.ScrollDragging) {
         s.ScrollDragging = false;
         return;
@@ -602,7 +602,7 @@ void ScrollBarTracking() {
         tickets::FormatTicketLine(position, text);
     }
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (c.MenuHelp && f) {
         if (f->SliderDragging) {
             f->SliderDragging = false;

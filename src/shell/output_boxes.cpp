@@ -59,7 +59,7 @@ bool loadBox(FormControls& f, int16_t index) {
 
 void selectPanel(int16_t index, bool restart) {
     State& s = state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     const PictureBox* b = f ? f->boxAt(index) : nullptr;
     if (core::state().OutputBoxIndex == index && core::state().RedrawMode && b && b->visible) return;
     const int16_t previous = core::state().OutputBoxIndex;
@@ -74,7 +74,7 @@ void selectPanel(int16_t index, bool restart) {
 void NewOutputBox(int16_t& lines, bool setColours, bool restart, int16_t previousIndex) {
     State& s = state();
     core::State& c = core::state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (!f) return;
     const int16_t index = core::state().OutputBoxIndex;
     const bool usedBefore = f->boxAt(index) != nullptr;
@@ -177,7 +177,7 @@ void SelectPanel12(bool restart) {
 void SelectGraphicPanel(bool& restart) {
     State& s = state();
     const core::State& c = core::state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     const PictureBox* b = f ? f->boxAt(13) : nullptr;
     if (core::state().OutputBoxIndex == 13 && c.RedrawMode && b && b->visible) return;
     const int16_t previous = core::state().OutputBoxIndex;
@@ -196,7 +196,7 @@ void SelectGraphicPanel(bool& restart) {
 void ShowSecondPanel(bool visible) {
     State& s = state();
     core::State& c = core::state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     PictureBox* panel = f ? f->boxAt(s.SecondPanelIndex) : nullptr;
     if (c.GraphicViewFlag && visible != s.SecondPanelVisible) {
         if (panel) panel->visible = visible;
@@ -214,13 +214,13 @@ void ShowSecondPanel(bool visible) {
 
 void HideSecondPanel() {
     State& s = state();
-    if (s.OutputForm) hideBox(*s.OutputForm, s.SecondPanelIndex);
+    if (core::state().OutputForm) hideBox(*core::state().OutputForm, s.SecondPanelIndex);
     s.SecondPanelShown = false;
 }
 
 void ResetOutputBoxes(int16_t limit) {
     State& s = state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (!f) return;
     if (PictureBox* box0 = f->boxAt(0)) {
         box0->inFront = true;
@@ -237,7 +237,7 @@ void ResetOutputBoxes(int16_t limit) {
 
 void UnloadOutputBoxes() {
     State& s = state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (f) {
         for (size_t i = f->OutputBox.size(); i-- > 1;) {
             if (s.OutputDevice == f->OutputBox[i].surface.get()) s.OutputDevice = nullptr;
@@ -262,7 +262,7 @@ void UnloadOutputBoxes() {
 
 void HideListBoxes() {
     State& s = state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (!f) return;
     for (int i = core::state().LastOutputBoxIndex - 1; i >= 1; --i) {
         if (s.SecondPanelShown && i == s.SecondPanelIndex) continue;
@@ -273,7 +273,7 @@ void HideListBoxes() {
 
 void HidePageBoxes() {
     State& s = state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (!f) return;
     const int limit = !core::state().DrawEvaluationMode ? 16 : core::state().StatisticsCommand ? 14 : 11;
     for (int i = 1; i <= core::state().OutputBoxIndex; ++i) {
@@ -287,7 +287,7 @@ void HidePageBoxes() {
 
 bool IsPageFull(int16_t lines, int16_t box) {
     const State& s = state();
-    const FormControls* f = s.OutputForm.get();
+    const FormControls* f = core::state().OutputForm.get();
     int32_t top = s.NextBoxTop;
     if (core::state().RedrawMode) {
         const int index = std::min(box, core::state().HighestLoadedBox);

@@ -37,7 +37,8 @@ void SelectScreenOutput(int16_t box) {
     c.ScreenDeviceActive = true;
     s.PrinterOutput = false;
     c.GraphicOutput = true;
-    if (platform::Surface* b = s.OutputForm ? s.OutputForm->box(box) : nullptr) s.OutputDevice = b;
+    if (platform::Surface* b = core::state().OutputForm ? core::state().OutputForm->box(box) : nullptr)
+        s.OutputDevice = b;
     InitOutputMetrics();
 }
 
@@ -190,7 +191,7 @@ void SetHeadLine(int16_t width, QString& text, QString& fill, int16_t& offset) {
     core::State& c = core::state();
     offset = -1;
     if (!s.PrinterOutput && !s.HeadLineAsText) {
-        DrawHeadLine(0, text, s.OutputForm.get(), nullptr, 2, offset);
+        DrawHeadLine(0, text, core::state().OutputForm.get(), nullptr, 2, offset);
         return;
     }
     const printing::State& p = printing::state();
@@ -222,6 +223,30 @@ void SetHeadLine(int16_t width, QString& text, QString& fill, int16_t& offset) {
            (boldBack ? p.BoldOffCode : QString());
     c.HeadLinePadLength = pad1;
     c.HeadLineMiddleLength = static_cast<int32_t>(middle.size());
+}
+
+QString GetWinSentence() {
+    core::State& s = core::state();
+    State& sh = state();
+    const bool reached = core::state().TicketAboveThreshold;
+    const QString verb = core::state().HypotheticalEvaluation && reached ? QString::fromUtf8("hätten")
+                                                                         : QStringLiteral("haben");
+    const QString negation = reached ? QStringLiteral(" ") : QStringLiteral(" leider nicht ");
+    QString place;
+    if (s.NumberRange == QLatin1String("GL"))
+        place = QString::fromUtf8(" in der Glücksspirale");
+    else if (s.NumberRange == QLatin1String("45") && s.Lotto49Country)
+        place = QStringLiteral(" in der Auswahlwette");
+    else if (s.NumberRange == QLatin1String("38"))
+        place = QStringLiteral(" im TOTO-X");
+    else
+        place = QStringLiteral(" im Lotto");
+    const QString sentence = QStringLiteral("|Sie ") + verb + place + negation + QStringLiteral("gewonnen!|");
+    s.WorkText = sentence;
+    QString fill = QStringLiteral(" ");
+    int16_t offset = 0;
+    SetHeadLine(sh.CharsPerLine, s.WorkText, fill, offset);
+    return sentence;
 }
 
 }  // namespace numaris::shell

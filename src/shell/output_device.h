@@ -38,4 +38,8 @@ void SaveOutputLinePosition(int16_t flag);
 // output form's width. offset = -1 for the text form, else the left offset in twips.
 void SetHeadLine(int16_t width, QString& text, QString& fill, int16_t& offset);
 
+// The win sentence of a ticket's evaluation: WorkText gets it and goes through SetHeadLine; the
+// sentence itself is returned.
+QString GetWinSentence();
+
 }  // namespace numaris::shell

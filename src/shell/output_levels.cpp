@@ -63,10 +63,9 @@ int32_t screenHeight() {
 }
 
 void setCaption(const QString& caption) {
-    State& s = state();
-    if (s.OutputForm && s.OutputForm->kind != FormControls::Kind::Main) {
-        s.OutputForm->caption = caption;
-        s.OutputForm->notify();
+    if (core::state().OutputForm && core::state().OutputForm->kind != FormControls::Kind::Main) {
+        core::state().OutputForm->caption = caption;
+        core::state().OutputForm->notify();
     }
     if (MainView* view = mainView()) view->SetCommandCaption(caption);
 }
@@ -74,13 +73,14 @@ void setCaption(const QString& caption) {
 // The output form of the new level; a missing instance is created, a second failure is a program
 // error.
 bool bindNewLevel(int16_t depth) {
-    State& s = state();
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (s.OutputWindows.size() <= level(depth)) s.OutputWindows.resize(level(depth) + 1);
-        if (s.OutputWindows[0] == nullptr) s.OutputWindows[0] = makeOutputWindowControls();
-        std::shared_ptr<FormControls>& slot = s.OutputWindows[level(depth)];
+        if (core::state().OutputWindows.size() <= level(depth))
+            core::state().OutputWindows.resize(level(depth) + 1);
+        if (core::state().OutputWindows[0] == nullptr)
+            core::state().OutputWindows[0] = makeOutputWindowControls();
+        std::shared_ptr<FormControls>& slot = core::state().OutputWindows[level(depth)];
         if (slot && slot->loaded) {
-            s.OutputForm = slot;
+            core::state().OutputForm = slot;
             return true;
         }
         slot = createInstance(depth);
@@ -116,31 +116,31 @@ void OpenOutputWindow(const QString&, int16_t autoRedraw, int16_t graphicsWindow
         if (s.OutputWindowWidths.size() <= level(depth))
             s.OutputWindowWidths.resize(level(depth) + 1, kBaseWidth);
         if (graphicsWindow != 0) {
-            s.OutputForm = statistics::LoadGraphicsForm();
+            core::state().OutputForm = statistics::LoadGraphicsForm();
         } else {
             c.LineCount = 1;
             if (depth > core::state().MaxOutputDepth && core::state().MaxOutputDepth >= 0)
                 core::state().MaxOutputDepth = depth;
             if (!bindNewLevel(depth)) return;
             // A level kept loaded from an earlier command still shows that command's output.
-            for (PictureBox& box : s.OutputForm->OutputBox)
+            for (PictureBox& box : core::state().OutputForm->OutputBox)
                 if (box.surface) box.surface->cls();
             c.TitleLine = core::state().CommandTitle;
         }
-        s.OutputForm->helpContext = core::state().CommandHelpContext;
+        core::state().OutputForm->helpContext = core::state().CommandHelpContext;
         BindScrollBar();
     }
     setTitle(depth, c.TitleLine);
     if (frameHooks().UpdateCommandTitle) frameHooks().UpdateCommandTitle(0);
     c.LineCount = 1;
     SetupOutputWindow();
-    s.HeadLines[1] = core::state().CommandTitle;
+    core::state().HeadLines[1] = core::state().CommandTitle;
     PrintHeadLines(1, c.LineCount);
     s.NarrowLayout = !core::state().WideLayout;
     setCaption(c.TitleLine);
     if (graphicsWindow == 0 && depth > 0) {
-        s.OutputForm->visible = true;
-        s.OutputForm->notify();
+        core::state().OutputForm->visible = true;
+        core::state().OutputForm->notify();
         processPendingEvents();
     }
 }
@@ -150,7 +150,7 @@ void SetupOutputWindow() {
     core::State& c = core::state();
     HideXplain();
     s.XplainReady = true;
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (!f) return;
     f->XPlain.backColor = 0xE0FFFF;
     f->XPlain.foreColor = 0;
@@ -222,11 +222,12 @@ void CloseOutputWindow(int16_t mode) {
     if (mode != -1) {
         if (c.OutsideSyndicateCommand) c.ContinueFlag = -1;
         core::state().StatisticsGroup = false;
-        if (s.OutputForm && s.OutputForm->ScrollBar32.present) s.OutputForm->ScrollBar32.visible = false;
+        if (core::state().OutputForm && core::state().OutputForm->ScrollBar32.present)
+            core::state().OutputForm->ScrollBar32.visible = false;
         RestoreStatusPanels();
-        if (s.OutputForm) s.OutputForm->helpContext = 0;
+        if (core::state().OutputForm) core::state().OutputForm->helpContext = 0;
     }
-    const std::shared_ptr<FormControls> closing = s.OutputForm;
+    const std::shared_ptr<FormControls> closing = core::state().OutputForm;
     const int32_t left = closing ? closing->left : 0;
     const int32_t top = closing ? closing->top : 0;
     s.SecondPanelShown = false;
@@ -258,12 +259,13 @@ void CloseOutputWindow(int16_t mode) {
     c.TitleLine = core::state().OutputWindowTitles.value(depth, c.TitleLine);
     core::state().MainFormIsOutput = depth == 0;
     core::state().OutputWindowOpen = !core::state().MainFormIsOutput;
-    if (depth > 0 && level(depth) < s.OutputWindows.size() && s.OutputWindows[level(depth)]) {
-        s.OutputForm = s.OutputWindows[level(depth)];
-        if (platform::Surface* box0 = s.OutputForm->box(0)) s.OutputDevice = box0;
+    if (depth > 0 && level(depth) < core::state().OutputWindows.size() &&
+        core::state().OutputWindows[level(depth)]) {
+        core::state().OutputForm = core::state().OutputWindows[level(depth)];
+        if (platform::Surface* box0 = core::state().OutputForm->box(0)) s.OutputDevice = box0;
         InitOutputMetrics();
     } else {
-        s.OutputForm = mainFormPtr();
+        core::state().OutputForm = mainFormPtr();
         core::state().QuotenEditCommand = false;
         core::state().StatisticsGroup = false;
         core::state().ChangeExtraLotteryMode = false;
@@ -273,7 +275,7 @@ void CloseOutputWindow(int16_t mode) {
         ClearCommandEndFlags();
         core::state().CaptionRefreshPending = true;
         core::state().TicketHeadVisible = true;
-        if (s.OutputDevice && closing && closing != s.OutputForm) {
+        if (s.OutputDevice && closing && closing != core::state().OutputForm) {
             // The device of the level that went; the main window has no box to write to.
             for (const PictureBox& b : closing->OutputBox)
                 if (b.surface.get() == s.OutputDevice) s.OutputDevice = nullptr;
@@ -281,7 +283,7 @@ void CloseOutputWindow(int16_t mode) {
     }
 
     BindStatusControls();
-    FormControls& f = *s.OutputForm;
+    FormControls& f = *core::state().OutputForm;
     if (f.StatusText.present) f.StatusText.visible = true;
     core::state().OutputFormWidth = f.width;
     core::state().OutputFormHeight = f.height;
@@ -347,16 +349,16 @@ void HideMainWindowOnFirstLevel() {
 }
 
 void SetOutputAutoRedraw(bool flag) {
-    State& s = state();
-    if (!s.OutputForm) return;
-    s.OutputForm->autoRedraw = flag;
+    if (!core::state().OutputForm) return;
+    core::state().OutputForm->autoRedraw = flag;
     if (flag) LayoutStatusArea();
 }
 
 void BindScrollBar() {
     // The slider is addressed through OutputForm; nothing to hold beyond that.
     State& s = state();
-    s.ScrollBarShown = s.ScrollBarShown && s.OutputForm && s.OutputForm->ScrollBar32.present;
+    s.ScrollBarShown =
+        s.ScrollBarShown && core::state().OutputForm && core::state().OutputForm->ScrollBar32.present;
 }
 
 void ShowOutputTitle(int16_t flag, const QString& text) {
@@ -374,7 +376,7 @@ void GetFormScale(const FormControls& form, double& ratioX, double& ratioY) {
 
 void MoveOutputForm(int32_t height, int32_t width) {
     State& s = state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (!f) return;
     if (width < screenWidth()) {
         f->left = s.OutputWindowLeft;
@@ -405,11 +407,11 @@ void ResizeOutputWindow(FormControls& form, double& ratioY, double& ratioX, int1
         GetFormScale(form, ratioX, ratioY);
         LayoutStatusArea();
         ScaleHeadControls(mode, ratioX);
-        if (s.OutputForm) core::state().OutputFormWidth = s.OutputForm->width;
+        if (core::state().OutputForm) core::state().OutputFormWidth = core::state().OutputForm->width;
         LayoutHeadLine();
         PrintHeadLines(1, c.LineCount);
         if (core::state().OutputFormWidth > kBaseWidth) c.HighResolution = true;
-        FormControls* f = s.OutputForm.get();
+        FormControls* f = core::state().OutputForm.get();
         if (f && f->ArrowBox.present && f->ArrowBox.visible) {
             f->ArrowBox.left = core::state().OutputFormWidth - f->ArrowBox.width;
             f->ArrowBox.top = s.OutputAreaBottom;
@@ -433,8 +435,7 @@ void ResizeOutputWindow(FormControls& form, double& ratioY, double& ratioX, int1
 }
 
 void ScaleHeadControls(int16_t mode, double ratioX) {
-    State& s = state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (!f) return;
     const FormControls& main = mainForm();
     const bool own =
@@ -454,12 +455,11 @@ void ScaleHeadControls(int16_t mode, double ratioX) {
 }
 
 void PlaceAddressBox() {
-    State& s = state();
     FormControls& main = mainForm();
     if (!main.Adresse.present) return;
     double rx = 1, ry = 1;
     GetFormScale(main, rx, ry);
-    const FormControls* f = s.OutputForm.get();
+    const FormControls* f = core::state().OutputForm.get();
     const int32_t formHeight = f ? f->height : main.height;
     const int32_t barHeight = main.StatusBar.present ? main.StatusBar.height : 0;
     main.Adresse.left = scaledTwips(main.Adresse.left * rx);

@@ -156,7 +156,7 @@ void OutputBox_MouseUp(FormControls& form, int16_t) {
     State& s = state();
     if (s.GridHitTestActive) {
         if (s.StatusId == status_id::Locked) {
-            if (FormControls* f = s.OutputForm.get(); f && f->StatusText.present) {
+            if (FormControls* f = core::state().OutputForm.get(); f && f->StatusText.present) {
                 f->StatusText.caption = core::input().TempText;
                 f->notify();
             }

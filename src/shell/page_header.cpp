@@ -73,7 +73,7 @@ int32_t screenHeight() {
 void switchScreen(int16_t mode) {
     State& s = state();
     core::State& c = core::state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (!f) return;
     const bool updating = c.ControlsUpdating;
     c.ControlsUpdating = true;
@@ -164,10 +164,10 @@ void PrintPageHeader(int16_t) {
                       : QLatin1Char('|') + tickets::state().TicketTitle + QLatin1Char('|');
     } else {
         if (c.CombinedTicketReport && core::state().GameTypeRangeRun && core::state().WinAnalysisMode) {
-            if (!writeBold(s.HeadLines.at(1), on, off)) return done();
+            if (!writeBold(core::state().HeadLines.at(1), on, off)) return done();
         }
         if (!core::state().OwnSystemEvalMode) {
-            due = s.HeadLines.at(2);
+            due = core::state().HeadLines.at(2);
             if (s.PrinterOutput && core::state().WinningGamesOnly && core::state().ResultListContinues &&
                 !s.ComparisonRunning)
                 due += QStringLiteral(" (Fortsetzung)");
@@ -182,7 +182,7 @@ void PrintPageHeader(int16_t) {
         if (!core::state().GameListMode) {
             if ((core::state().CompareStandardGames || core::state().AnalysisMode) &&
                 !core::state().ListOutputMode)
-                third = s.HeadLines.at(3);
+                third = core::state().HeadLines.at(3);
         } else if (core::state().OwnSystemListMode) {
             third = QStringLiteral(" Schein ") + c.TicketFolder;
         } else {
@@ -426,7 +426,7 @@ void SwitchWideLayout(int16_t mode) {
                 int16_t line = static_cast<int16_t>(c.PrinterPageLastLine + 1);
                 int16_t count = c.LineCount;
                 int16_t withHeads = 0;
-                CheckNewPage(line, s.HeadLines, count, withHeads);
+                CheckNewPage(line, core::state().HeadLines, count, withHeads);
                 s.FirstPagePending = true;
             }
             int chars = 0, lines = 0;

@@ -159,11 +159,11 @@ void runPageWait() {
         if (seam) {
             platform::Prompt prompt;
             prompt.kind = platform::PromptKind::PageWait;
-            prompt.name = s.OutputForm ? s.OutputForm->name : QString();
+            prompt.name = core::state().OutputForm ? core::state().OutputForm->name : QString();
             prompt.title = core::state().CommandTitle;
             for (int i = 1; i <= s.HeadingCount && static_cast<size_t>(i) < s.HeadingTexts.size(); ++i)
                 prompt.lines << s.HeadingTexts[static_cast<size_t>(i)];
-            prompt.context = s.OutputForm;
+            prompt.context = core::state().OutputForm;
             reply = seam->ask(prompt);
         }
         // Nobody left to page on (no window, the program closing): the listing ends.
@@ -254,7 +254,7 @@ void CheckNewPage(int16_t& lineNeeded, core::TextLines& heads, int16_t& count, i
             }
             ShowOutputWindow();
             if (core::state().GenerateMode || core::state().DrawCompareMode || core::state().AnalysisMode)
-                if (s.OutputForm) s.OutputForm->helpContext = 0;
+                if (core::state().OutputForm) core::state().OutputForm->helpContext = 0;
             ended = c.ContinueFlag != -1;
         }
         // Ended by the user: the page counts as begun, without head lines.
@@ -295,12 +295,12 @@ void PrintHeadLines(int16_t first, int16_t last) {
     State& s = state();
     const core::State& c = core::state();
     if (c.RedrawMode) return;
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (!f) return;
     if (last < 0) last = c.LineCount;
     platform::Surface* box = f->HeadLine.surface.get();
     for (int i = std::max<int16_t>(first, 1); i <= last; ++i) {
-        QString text = s.HeadLines.at(i);
+        QString text = core::state().HeadLines.at(i);
         int16_t offset = 0;
         DrawHeadLine(0, text, f, box, 0, offset);
         const double y = s.HeadLineHeight - f->HeadLine.top + double(s.HeadLineCharHeight) * (i - 1);
@@ -320,7 +320,7 @@ void PrintHeadLines(int16_t first, int16_t last) {
 void ShowOutputWindow() {
     State& s = state();
     core::State& c = core::state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (core::state().HistoryListMode || (c.OwnSystemMode && !s.SelectionAnalysis)) ClearRestOfBox();
     bool blinking = false;
     if ((!core::state().GenerateMode && !core::state().PreferredCalcMode) || c.ExtraAnswer) {
@@ -430,7 +430,7 @@ void ShowOutputWindow() {
 void OpenOutputPage(double lines, int16_t& highlight, int16_t leftColumn, int16_t& widthChars) {
     State& s = state();
     core::State& c = core::state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (!f) return;
     const platform::Surface* previousDevice = s.OutputDevice;
     if (core::state().OutputBoxIndex < 32767) ++core::state().OutputBoxIndex;

@@ -166,7 +166,7 @@ void ListFullSystemPerformance() {
         systems::SetSpielformFlags(true);
         core::state().StatisticsGroup = false;
         core::state().TicketHeadVisible = true;
-        if (s.OutputForm) s.OutputForm->helpContext = 0;
+        if (core::state().OutputForm) core::state().OutputForm->helpContext = 0;
     };
     // 2.
     core::ConvertDrawDate(-1);
@@ -175,7 +175,7 @@ void ListFullSystemPerformance() {
     c.RulesSwitchPending = false;
     // 3.
     core::state().DistributionAnalysisMode = true;
-    if (s.OutputForm) s.OutputForm->helpContext = 5015;
+    if (core::state().OutputForm) core::state().OutputForm->helpContext = 5015;
     ShowPrintOptions();
     core::state().DistributionAnalysisMode = false;
     if (!go()) return finish();
@@ -236,8 +236,9 @@ void ListFullSystemPerformance() {
             const QString sizeText = plain(gk) + QStringLiteral(" aus ") + plain(r);
             QString stake = sizeText;
             BuildSystemStakeLine(stake);
-            s.HeadLines[1] = QStringLiteral("Leistungstabelle Vollsystem '") + sizeText + QLatin1Char('\'');
-            s.HeadLines[2] = s.PrinterOutput ? p.BoldOnCode + stake + p.BoldOffCode : stake;
+            core::state().HeadLines[1] =
+                QStringLiteral("Leistungstabelle Vollsystem '") + sizeText + QLatin1Char('\'');
+            core::state().HeadLines[2] = s.PrinterOutput ? p.BoldOnCode + stake + p.BoldOffCode : stake;
             c.LineCount = 2;
             if (s.PrinterOutput)
                 PrintHeadLines(1, c.LineCount);
@@ -246,7 +247,7 @@ void ListFullSystemPerformance() {
             int16_t line = static_cast<int16_t>(core::state().PageLastLine + 1);
             int16_t heads = c.LineCount;
             int16_t withHeads = -1;
-            CheckNewPage(line, s.HeadLines, heads, withHeads);
+            CheckNewPage(line, core::state().HeadLines, heads, withHeads);
             if (!go()) break;
             printing::ShowTipsNumeric(core::state().DrawEvaluationMode, false);
             if (!go()) break;

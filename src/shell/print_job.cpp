@@ -1,9 +1,11 @@
 #include "shell/print_job.h"
 
 #include <QIODevice>
+#include <algorithm>
 
 #include "core/catalogue.h"
 #include "core/game_menus.h"
+#include "core/listing_titles.h"
 #include "core/messagebox.h"
 #include "core/printer_message.h"
 #include "core/slots.h"
@@ -247,6 +249,35 @@ void ShowPrintStartedNotice() {
     core::ShowMessage(-1, 1, core::state().CommandTitle, -1, 3, 0);
     c.MessageLines[1] = keep;
     if (MainView* view = mainView()) view->ProcessEvents();
+}
+
+void EndPrintJobOnError() {
+    State& sh = state();
+    if (!core::state().PrintJobOpen) return;
+    core::State& c = core::state();
+    printing::State& p = printing::state();
+    QString banner =
+        core::GetAbortBannerText(QStringLiteral("Druckausgabe"), QStringLiteral(" wegen Programmfehler "));
+    if (sh.CharWidth > 0)
+        sh.CharsPerLine = static_cast<int16_t>(std::min<int32_t>(sh.OutputWidth / sh.CharWidth, 32767));
+    QString fill = QStringLiteral(" ");
+    int16_t offset = 0;
+    SetHeadLine(sh.CharsPerLine, banner, fill, offset);
+    SelectPrinterOutput();
+    int16_t line = static_cast<int16_t>(std::min(sh.CurrentLine + 2, 32767));
+    int16_t count = c.LineCount;
+    int16_t withHeads = -1;
+    // The report's lines are kept: the page check may show its own message.
+    const core::TextLines kept = c.MessageLines;
+    const int16_t keptCount = c.LineCount;
+    CheckNewPage(line, c.HeadLines, count, withHeads);
+    c.MessageLines = kept;
+    c.LineCount = keptCount;
+    WriteOutputLine(QString());
+    WriteOutputLine(p.BoldOnCode + banner + p.BoldOffCode);
+    c.PrinterReady = true;
+    p.EjectOnlyAtEnd = true;
+    EndPrintJob(0);
 }
 
 }  // namespace numaris::shell

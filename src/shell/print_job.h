@@ -13,6 +13,9 @@ void EndPrintJob(int16_t forceEject);
 // Reports the printer error `error` (24, 27, 57, 68, 71, or another number for the program-error
 // report); "&Ok" leaves PrinterReady set for a retry, "&Abbrechen" clears it and ends the job.
 void PrinterErrorHandler(int error);
+// A program error while a job is open: the job ends with the banner that tells why the printout
+// stops (core's error report reaches it through core::outputServices()).
+void EndPrintJobOnError();
 // The non-modal notice "Druckausgabe gestartet" with "&Abbrechen"; keeps MessageLines(1).
 void ShowPrintStartedNotice();
 

@@ -79,7 +79,6 @@ void PrintOptionsController::showField(const QString& text) {
 }
 
 void PrintOptionsController::load() {
-    const State& s = state();
     const core::State& c = core::state();
     controls_ = ControlTable();
     controls_.set(QString(), ControlProp::Width, 6030);
@@ -208,7 +207,7 @@ void PrintOptionsController::load() {
     setChecked(kNumeric, !graphic);
     if (h != 0) controls_.set(QString(), ControlProp::Height, h);
     optionFrameEnabled = c.NotHalvoSystem;
-    if (s.OutputForm) helpContext = s.OutputForm->helpContext;
+    if (core::state().OutputForm) helpContext = core::state().OutputForm->helpContext;
 }
 
 void PrintOptionsController::activate() {

@@ -29,7 +29,7 @@ constexpr int64_t kAbortEventsIntervalMs = 30;
 void drawBox(const QString& text) {
     State& s = state();
     s.ProgressBoxText = text;
-    if (FormControls* f = s.OutputForm.get()) {
+    if (FormControls* f = core::state().OutputForm.get()) {
         f->ScheinNummerBox.caption = text;
         f->notify();
     }
@@ -41,7 +41,7 @@ void ShowProgressBox() {
     State& s = state();
     const core::State& c = core::state();
     s.ProgressBoxShown = true;
-    if (FormControls* f = s.OutputForm.get()) {
+    if (FormControls* f = core::state().OutputForm.get()) {
         Control& box = f->ScheinNummerBox;
         const Control& field = f->ScheinNummer;
         box.present = true;
@@ -69,14 +69,14 @@ void UpdateProgressBox(int16_t mode) {
         const long long number = static_cast<long long>(rt::Val(c.TicketFolder));
         c.TicketNumberText = rt::Str(number);
         c.TicketFolder = c.TicketNumberText.trimmed();
-        if (FormControls* f = s.OutputForm.get()) {
+        if (FormControls* f = core::state().OutputForm.get()) {
             f->ScheinNummer.caption = QLatin1Char(' ') + c.TicketFolder;
             f->notify();
         }
         return;
     }
     // The box first: it sets the width the running number is aligned in.
-    const FormControls* f = s.OutputForm.get();
+    const FormControls* f = core::state().OutputForm.get();
     if (!f || !f->ScheinNummerBox.visible) ShowProgressBox();
     QString number = c.TicketNumberText;
     while (number.startsWith(QLatin1Char(' '))) number.remove(0, 1);
@@ -92,7 +92,7 @@ void UpdateProgressBox(int16_t mode) {
 void HideProgressBox() {
     State& s = state();
     if (!s.ProgressBoxShown) return;
-    if (FormControls* f = s.OutputForm.get()) {
+    if (FormControls* f = core::state().OutputForm.get()) {
         f->ScheinNummerBox.visible = false;
         f->notify();
     }
@@ -145,7 +145,7 @@ void AskAbortOperation(const QString& what) {
                     int16_t line = static_cast<int16_t>(std::min(s.CurrentLine + 2, 32767));
                     int16_t count = s.PrinterMessageLineCount;
                     int16_t withHeads = -1;
-                    CheckNewPage(line, s.HeadLines, count, withHeads);
+                    CheckNewPage(line, core::state().HeadLines, count, withHeads);
                 }
                 if (c.ContinueFlag == -1) PrintLine(s.OutputLine, 0, QString());
                 if (c.ContinueFlag == -1) PrintLine(s.OutputLine, 0, p.BoldOnCode + banner + p.BoldOffCode);

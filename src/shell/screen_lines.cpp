@@ -32,7 +32,7 @@ platform::Timer* blinkTimerOf(FormControls& form) {
 }
 
 void stopBlinkTimer() {
-    if (FormControls* f = state().OutputForm.get())
+    if (FormControls* f = core::state().OutputForm.get())
         if (f->MyTimer) f->MyTimer->stop();
 }
 
@@ -68,7 +68,7 @@ void DrawOutputLine(int16_t index, bool inHighlight, bool final) {
     const size_t r = std::min(static_cast<size_t>(index), s.ScreenLineBuffer.size() - 1);
     const ScreenLineRecord& rec = s.ScreenLineBuffer[r];
     if (rec.Box == 1000) return;
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (!f) return;
     platform::Surface* target = nullptr;
     int32_t ink = 0;
@@ -114,7 +114,7 @@ void DrawOutputLine(int16_t index, bool inHighlight, bool final) {
 
 void StartBlinkTimer(bool flag) {
     const core::State& c = core::state();
-    FormControls* f = state().OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (!f || !c.BlinkOn || !flag) return;
     if (platform::Timer* t = blinkTimerOf(*f)) {
         t->setInterval(std::max<int16_t>(c.BlinkRate, 1));
@@ -181,7 +181,8 @@ void ResetOutputList() {
         s.HeadingCount = 0;
         s.OutputLine = 0;
         core::state().OutputBoxIndex = 0;
-        if (platform::Surface* box0 = s.OutputForm ? s.OutputForm->box(0) : nullptr) s.OutputDevice = box0;
+        if (platform::Surface* box0 = core::state().OutputForm ? core::state().OutputForm->box(0) : nullptr)
+            s.OutputDevice = box0;
         InitOutputMetrics();
         s.NextBoxTop = s.OutputBoxTop;
     }
@@ -191,7 +192,7 @@ void ResetOutputList() {
 
 void LayoutArrowBox() {
     State& s = state();
-    FormControls* f = s.OutputForm.get();
+    FormControls* f = core::state().OutputForm.get();
     if (s.PrinterOutput || !f || !f->ArrowBox.present || f->ArrowBox.visible) return;
     auto& a = f->Arrow;
     if (!s.ArrowBoxMeasured) {

@@ -1,5 +1,5 @@
 #pragma once
-// Output device, listing-line and print-job state; part of shell::State. ScreenDeviceActive,
+// Output device, listing-line and print-job state; part of shell::State. OutputForm, ScreenDeviceActive,
 // GraphicOutput, BoxLines and TitleLine are in core::state(), the list page layout (ListLeftMargin,
 // LeftMarginSpaces, PrinterLineChars, ...) too; the printer set-up in printing::state().
 #include <QIODevice>
@@ -15,8 +15,6 @@
 namespace numaris::shell {
 
 struct OutputDeviceState {
-    // The window that receives output; the main window's controls until an output window is open.
-    std::shared_ptr<FormControls> OutputForm = makeMainFormControls();
     platform::Surface* OutputDevice = nullptr;  // an output box of OutputForm or the printer job
     bool PrinterOutput = false;
     bool TextDeviceOutput = false;

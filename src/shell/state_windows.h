@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/lines.h"
 #include "core/output_form.h"
 
 namespace numaris::shell {
@@ -24,10 +23,6 @@ struct ScreenLineRecord {
 };
 
 struct WindowState {
-    // The forms: the main window and the output-window instances by depth (element 0 is the one
-    // loaded at start-up).
-    std::shared_ptr<FormControls> MainForm;
-    std::vector<std::shared_ptr<FormControls>> OutputWindows;
     std::vector<int32_t> OutputWindowWidths{9600};
     bool OutputWindowAutoRedraw = false;
     int32_t PreviousFormWidth = 9600, PreviousFormHeight = 7200;
@@ -42,7 +37,6 @@ struct WindowState {
     int32_t NextBoxTop = 0;
     bool ContinuedListing = false;
     bool NarrowLayout = true;
-    core::TextLines HeadLines;  // the command's head lines 1..LineCount
 
     // Set by the subsystems named; they live here because the command end reads or clears them.
     bool PersonalDataFlag = false;  // syndicate accounting; nothing sets it yet
@@ -60,9 +54,7 @@ struct WindowState {
     bool GamesBlockShown = false;
     bool GridHitTestActive = false;
 
-    // Head line and ticket head.
-    QString TicketAddressLine;
-    bool ForceTicketHead = false;
+    // Head line.
     double SavedPanelWidth = 0;
 
     // Status line and pop-up.

@@ -26,11 +26,12 @@ bool graphicsFormLoaded() {
 }  // namespace
 
 std::shared_ptr<FormControls> mainFormPtr() {
-    State& s = state();
-    if (!s.MainForm)
-        s.MainForm = s.OutputForm && s.OutputForm->kind == FormControls::Kind::Main ? s.OutputForm
-                                                                                    : makeMainFormControls();
-    return s.MainForm;
+    if (!core::state().MainForm)
+        core::state().MainForm =
+            core::state().OutputForm && core::state().OutputForm->kind == FormControls::Kind::Main
+                ? core::state().OutputForm
+                : makeMainFormControls();
+    return core::state().MainForm;
 }
 
 FormControls& mainForm() {
@@ -56,7 +57,7 @@ Control hoveredControl(const QString& name) {
     const State& s = state();
     if (s.HoverControl.present && s.HoverControl.name == base && (index < 0 || s.HoverControl.index == index))
         return s.HoverControl;
-    if (const FormControls* f = s.OutputForm.get()) {
+    if (const FormControls* f = core::state().OutputForm.get()) {
         const Control* found = nullptr;
         if (base == QLatin1String("ScheinNummer")) found = &f->ScheinNummer;
         if (base == QLatin1String("ScheinName")) found = &f->ScheinName;
@@ -88,9 +89,9 @@ void ShowStatus(QString& text, int16_t id) {
         b.remove(QLatin1Char('\r'));
         b.remove(QLatin1Char('\n'));
         text = withoutLeadingBlanks(b);
-        if (s.OutputForm && s.OutputForm->StatusText.present) {
-            s.OutputForm->StatusText.caption = text;
-            s.OutputForm->notify();
+        if (core::state().OutputForm && core::state().OutputForm->StatusText.present) {
+            core::state().OutputForm->StatusText.caption = text;
+            core::state().OutputForm->notify();
         }
         s.DefaultStatusShown = -1;
     }
@@ -106,7 +107,7 @@ void ShowXplain(QString& text, const Control& control, int16_t id, std::optional
         return;
     }
     if (s.StatusId == 1 || s.StatusId == std::abs(id)) return;
-    FormControls* form = s.OutputForm.get();
+    FormControls* form = core::state().OutputForm.get();
     if (!form) return;
     Control target = control;
     if (id < 0) {
@@ -186,8 +187,8 @@ void ShowXplain(QString& text, const Control& control, int16_t id, std::optional
 
 void XplainTimer_Timer() {
     State& s = state();
-    if (s.OutputForm)
-        if (platform::Timer* t = xplainTimerOf(*s.OutputForm)) t->stop();
+    if (core::state().OutputForm)
+        if (platform::Timer* t = xplainTimerOf(*core::state().OutputForm)) t->stop();
     if (core::state().XplainAutoHide) {
         HideXplain();
         return;
@@ -204,7 +205,7 @@ void XplainTimer_Timer() {
 void HideXplain() {
     State& s = state();
     if (s.KeepXplain) return;
-    FormControls* form = s.OutputForm.get();
+    FormControls* form = core::state().OutputForm.get();
     if (form)
         if (platform::Timer* t = xplainTimerOf(*form)) t->stop();
     if (form && form->XPlain.visible) {
@@ -230,9 +231,9 @@ void ShowDefaultStatus(std::optional<bool> resetHelp) {
     if (!core::state().XplainAutoHide) HideXplain();
     if (s.StatusId == status_id::Default || s.StatusId == status_id::Locked || s.DefaultStatusShown == 2)
         return;
-    if (s.OutputForm && s.OutputForm->StatusText.present) {
-        s.OutputForm->StatusText.caption = core::state().DefaultStatusText;
-        s.OutputForm->notify();
+    if (core::state().OutputForm && core::state().OutputForm->StatusText.present) {
+        core::state().OutputForm->StatusText.caption = core::state().DefaultStatusText;
+        core::state().OutputForm->notify();
     }
     s.StatusId = status_id::Default;
     s.DefaultStatusShown = 2;

@@ -31,12 +31,11 @@ void notePageEntry() {
 
 // The page check for a listing that needs `needed` lines, with the heads again on a new page.
 bool checkPageFor(int16_t needed) {
-    auto& sh = shell::state();
     auto& c = core::state();
     int16_t withHeads = -1;
     int16_t count = c.LineCount;
     notePageEntry();
-    shell::CheckNewPage(needed, sh.HeadLines, count, withHeads);
+    shell::CheckNewPage(needed, core::state().HeadLines, count, withHeads);
     return c.ContinueFlag == -1;
 }
 

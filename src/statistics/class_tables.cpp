@@ -71,7 +71,7 @@ bool pageCheck(int16_t lines) {
     int16_t needed = static_cast<int16_t>(sh.CurrentLine + lines);
     int16_t withHeads = -1;
     int16_t count = c.LineCount;
-    shell::CheckNewPage(needed, sh.HeadLines, count, withHeads);
+    shell::CheckNewPage(needed, core::state().HeadLines, count, withHeads);
     return c.ContinueFlag == -1;
 }
 
@@ -214,7 +214,8 @@ void PrintCentredTitle(int16_t linesNeeded, int16_t headCount, int16_t count, in
     if (!pageCheck(linesNeeded)) return;
     (void)headCount;
     if (!sh.NewPageStarted) emitEmpty();
-    for (int i = firstHead; i < firstHead + count; ++i) emitLine(bold(centred(sh.HeadLines.at(i))));
+    for (int i = firstHead; i < firstHead + count; ++i)
+        emitLine(bold(centred(core::state().HeadLines.at(i))));
     emitEmpty();
 }
 

@@ -245,7 +245,7 @@ void RunCombinationAnalysis() {
     core::state().XplainShown = true;
     shell::state().StepWidth = 1;
     core::state().BankNumberCount = 0;
-    generation::PlaceXPlainPanel(sh.OutputForm.get(), 0);
+    generation::PlaceXPlainPanel(core::state().OutputForm.get(), 0);
     if (draws::serviceState().DrawHistoryString.isEmpty()) draws::LoadHisCache();
     const std::vector<uint64_t> drawMasks = periodDraws();
     QString basis;
@@ -262,8 +262,8 @@ void RunCombinationAnalysis() {
         c.NumbersPerGame = int16_t(k);
         if (chosen == 0) systems::CheckKombiParams(sizeDigits, sizeText, fileName, false);
         fileName = CombinationFileName(tickets::state().ParFilePath, k);
-        sh.HeadLines[1] = sizeText + QStringLiteral(" analysieren");
-        sh.HeadLines[2] = basis;
+        core::state().HeadLines[1] = sizeText + QStringLiteral(" analysieren");
+        core::state().HeadLines[2] = basis;
         c.LineCount = 2;
         c.RowWidth = int16_t(k);
         shell::PrintHeadLines(1, c.LineCount);
@@ -307,11 +307,11 @@ void RunCombinationAnalysis() {
         }
     }
     // End of the command.
-    sh.HeadLines[1] = core::state().CommandTitle;
+    core::state().HeadLines[1] = core::state().CommandTitle;
     c.LineCount = 2;
     shell::SetWideOutput(0);
     core::state().ListOutputMode = false;
-    generation::HideXPlainPanel(sh.OutputForm.get());
+    generation::HideXPlainPanel(core::state().OutputForm.get());
     core::state().XplainShown = false;
     shell::RestoreStatusPanels();
     restore();
@@ -354,7 +354,7 @@ bool pageFor(int16_t lines) {
     int16_t needed = int16_t(sh.OutputLine + lines);
     int16_t count = c.LineCount, withHeads = -1;
     sh.NewPageStarted = false;
-    shell::CheckNewPage(needed, sh.HeadLines, count, withHeads);
+    shell::CheckNewPage(needed, core::state().HeadLines, count, withHeads);
     return go();
 }
 
@@ -401,7 +401,8 @@ bool listBlock(const ListLayout& lay, const QString& sizeText, int g, bool below
     auto& sh = shell::state();
     auto& c = core::state();
     if (!sh.PrinterOutput) {
-        sh.HeadLines[4] = sizeText + QString::fromUtf8(" mit Häufigkeit '") + QString::number(g) + u'\'';
+        core::state().HeadLines[4] =
+            sizeText + QString::fromUtf8(" mit Häufigkeit '") + QString::number(g) + u'\'';
         c.LineCount = 4;
     }
     bool first = true;
@@ -453,7 +454,7 @@ bool listBlock(const ListLayout& lay, const QString& sizeText, int g, bool below
 
 // The entries of a large frequency group are put in order (the counting sorted them already).
 void sortingNotice(int64_t count) {
-    shell::FormControls* form = shell::state().OutputForm.get();
+    shell::FormControls* form = core::state().OutputForm.get();
     generation::ShowXPlainPanel(form, true);
     systems::ShowXPlainText(QStringLiteral("\r  Sortiere ") +
                             rt::Format(double(count), QStringLiteral("#,##0")) +
@@ -467,14 +468,14 @@ bool summaryAndList(const SizeResult& r, int k) {
     const CombinationRun& run = r.Run;
     const int lowest = run.DrawDriven ? 1 : 0;
     // Summary.
-    generation::HideXPlainPanel(sh.OutputForm.get());
+    generation::HideXPlainPanel(core::state().OutputForm.get());
     shell::RestoreStatusPanels();
     core::state().XplainShown = false;
-    sh.HeadLines[3] = r.AnalysedLine;
+    core::state().HeadLines[3] = r.AnalysedLine;
     c.LineCount = 3;
     shell::PrintHeadLines(1, c.LineCount);
     const QStringList summary = CombinationSummaryLines(run, lowest, r.SizeText);
-    for (int i = 1; i <= 3; ++i) c.MessageLines[i] = sh.HeadLines[i];
+    for (int i = 1; i <= 3; ++i) c.MessageLines[i] = core::state().HeadLines[i];
     c.MessageLines[4] = QString();
     for (int i = 0; i < summary.size(); ++i) c.MessageLines[5 + i] = summary[i];
     const int16_t count = int16_t(4 + summary.size());
@@ -508,7 +509,7 @@ bool summaryAndList(const SizeResult& r, int k) {
     // The data file holds every frequency, whatever the threshold.
     writeBytes(rt::resolvePath(CombinationDataFileName(r.FileName)), CombinationDataBytes(run, lowest));
 
-    const QString title = sh.HeadLines[1];
+    const QString title = core::state().HeadLines[1];
     int16_t pass = 0, reset = -1;
     bool ok = true, firstPass = true;
     while (pass < 2) {
@@ -542,7 +543,7 @@ bool summaryAndList(const SizeResult& r, int k) {
             ok = listBlock(lay, r.SizeText, g, g < run.Highest, entries);
         }
         firstPass = false;
-        sh.HeadLines[1] = title;
+        core::state().HeadLines[1] = title;
         c.LineCount = 3;
         if (!ok) break;
         shell::FinishListOutput(pass, -1);

@@ -86,7 +86,6 @@ std::optional<CombinationFileContent> ParseCombinationFile(const QByteArray& byt
 
 void LoadCombinationAnalysis(int16_t n) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     for (;;) {
         c.NumbersPerGame = n;
         QString sizeDigits, sizeText, fileName;
@@ -103,7 +102,7 @@ void LoadCombinationAnalysis(int16_t n) {
         std::optional<CombinationFileContent> content;
         if (!path.isEmpty()) {
             if (core::state().GenerateMode) {
-                sh.HeadLines[1].replace(QStringLiteral("Kombinationen"), sizeText);
+                core::state().HeadLines[1].replace(QStringLiteral("Kombinationen"), sizeText);
                 shell::PrintHeadLines(1, c.LineCount);
             }
             QFile file(path);

@@ -197,7 +197,7 @@ void AnalyseHistoricDraws(int32_t first, int32_t last, bool full) {
         if (view) view->SetBusyCursor(true);
         // 3.
         if (progress) {
-            generation::ShowXPlainPanel(sh.OutputForm.get(), true);
+            generation::ShowXPlainPanel(core::state().OutputForm.get(), true);
             GetProgressBar();
             int32_t step = 0;
             bool show = false;
@@ -240,7 +240,7 @@ void AnalyseHistoricDraws(int32_t first, int32_t last, bool full) {
             // 4. The progress by draw index, also at a week without a draw.
             if (progress && ((draw - first) % 52 == 0)) {
                 generation::SetWeekFromIndex(draw);
-                if (auto* form = sh.OutputForm.get()) {
+                if (auto* form = core::state().OutputForm.get()) {
                     form->XPlainLines = {QString(), QStringLiteral(" Analysiere historische Ziehung ") +
                                                         c.CurrentWeekText + QStringLiteral("  ")};
                     form->notify();
@@ -367,7 +367,7 @@ void AnalyseHistoricDraws(int32_t first, int32_t last, bool full) {
 
         if (overflow) {
             // The statistics allow fewer occurrences than the history holds.
-            if (progress) generation::HideXPlainPanel(sh.OutputForm.get());
+            if (progress) generation::HideXPlainPanel(core::state().OutputForm.get());
             core::SetInconsistentStatsMessage(0);
             const bool rebuild = c.ExtraAnswer == -1;
             c.ExtraAnswer = 0;
@@ -406,7 +406,7 @@ void AnalyseHistoricDraws(int32_t first, int32_t last, bool full) {
             if (!backTest) OpenIntervalFile(0);
         }
         if (progress) {
-            generation::HideXPlainPanel(sh.OutputForm.get());
+            generation::HideXPlainPanel(core::state().OutputForm.get());
             rebuildState().ProgressBar.Visible = false;
             shell::ClearOutputBox();
         } else if (view && !core::state().GenerateMode && !backTest) {
@@ -524,10 +524,10 @@ void RecomputeFilterBasis(bool distribution) {
                   yearDigits = c.CurrentYearDigits;
     const bool screen = core::state().ScreenOutput, printer = core::state().PrinterRequested;
     const QString title = core::state().CommandTitle;
-    shell::FormControls* form = sh.OutputForm.get();
+    shell::FormControls* form = core::state().OutputForm.get();
     const QString caption = form ? form->caption : QString();
     const int16_t lines = c.LineCount;
-    const QString head = sh.HeadLines.at(1);
+    const QString head = core::state().HeadLines.at(1);
     // The recomputation's progress box, once hidden, clears the historical check the caller's run
     // was asked for, and its period dialog sets a period of its own; the run keeps both.
     const bool historicalWins = draws::serviceState().FindHistoricalWins;
@@ -562,7 +562,7 @@ void RecomputeFilterBasis(bool distribution) {
     core::state().PrinterRequested = printer;
     core::state().CommandTitle = title;
     c.LineCount = lines;
-    sh.HeadLines[1] = head;
+    core::state().HeadLines[1] = head;
     shell::PrintHeadLines(1, c.LineCount);
     draws::serviceState().FindHistoricalWins = historicalWins;
     c.PeriodFromText = periodFrom;

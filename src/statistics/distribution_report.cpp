@@ -268,7 +268,7 @@ void PrintDistributionTable(int16_t& tableNumber, const DistributionTable& t, bo
     c.SkipNextEvent = false;
     int16_t count = c.LineCount;
     int16_t withHeads = -1;
-    shell::CheckNewPage(needed, s.HeadLines, count, withHeads);
+    shell::CheckNewPage(needed, core::state().HeadLines, count, withHeads);
     if (!go() || c.SkipNextEvent) return;
     // A new screen page starts empty; the table is a section of the shown page.
     if (c.ScreenDeviceActive && s.NewPageStarted) {
@@ -294,9 +294,9 @@ void PrintDistributionTable(int16_t& tableNumber, const DistributionTable& t, bo
     s.NewPageStarted = false;
     // 3.
     if (tableNumber == 1) {
-        fileLine(toFile, centredLine(s.HeadLines.at(1) + QStringLiteral("  ---  ") + c.TodayText + u' ' +
-                                     core::state().CommandTime));
-        fileLine(toFile, centredLine(s.HeadLines.at(2)));
+        fileLine(toFile, centredLine(core::state().HeadLines.at(1) + QStringLiteral("  ---  ") + c.TodayText +
+                                     u' ' + core::state().CommandTime));
+        fileLine(toFile, centredLine(core::state().HeadLines.at(2)));
         fileLine(toFile, QString());
     } else {
         fileLine(toFile, QString());
@@ -392,10 +392,10 @@ void RunDistributionAnalysis(bool withOutput) {
     first = std::max(first, 1);
     last = std::min(last, draws);
     // 4.
-    sh.HeadLines[1] = core::state().CommandTitle;
+    core::state().HeadLines[1] = core::state().CommandTitle;
     QString basis;
     draws::GetDataBasisText(basis, sh.RunFirstIndex, sh.RunLastIndex);
-    sh.HeadLines[2] = basis + QStringLiteral(" (") + word + QStringLiteral(" Zusatzzahl") + u')';
+    core::state().HeadLines[2] = basis + QStringLiteral(" (") + word + QStringLiteral(" Zusatzzahl") + u')';
     c.LineCount = 2;
     shell::PrintHeadLines(1, c.LineCount);
     const bool generating = core::state().GenerateMode;
@@ -434,7 +434,7 @@ void RunDistributionAnalysis(bool withOutput) {
                     int16_t line = static_cast<int16_t>(core::state().PageLastLine + 1);
                     int16_t count = c.LineCount;
                     int16_t withHeads = -1;
-                    shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
+                    shell::CheckNewPage(line, core::state().HeadLines, count, withHeads);
                     if (!go() || !c.SkipNextEvent || sh.LoopIndex >= 18) break;
                     c.SkipNextEvent = false;
                     continue;

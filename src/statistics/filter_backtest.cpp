@@ -76,7 +76,7 @@ void cleanup(const Kept& kept) {
     c.TicketFolder = kept.TicketFolder;
     core::state().XplainShown = false;
     rebuildState().ProgressBar.Visible = false;
-    generation::HideXPlainPanel(sh.OutputForm.get());
+    generation::HideXPlainPanel(core::state().OutputForm.get());
     shell::RestoreStatusPanels();
     core::state().GenerateMode = core::state().HypotheticalEvaluation = core::state().AnalysisMode =
         sh.FilterTestMode = false;
@@ -182,7 +182,7 @@ void TestGenerationFilters() {
         d.HeadLineCount = 1;
         QString basis;
         draws::GetDataBasisText(basis, sh.RunFirstIndex, sh.RunLastIndex);
-        sh.HeadLines[1] = basis;
+        core::state().HeadLines[1] = basis;
         core::state().XplainShown = true;
         shell::LayoutArrowBox();
         GetProgressBar();

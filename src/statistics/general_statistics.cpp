@@ -82,11 +82,10 @@ void AskAnalysisRange(bool keep, QString& fromText, QString& toText, QString& st
                       QString& startYearText, int16_t& startWeek, int16_t& startYear, bool& repeat,
                       QString& word) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& s = serviceState();
     repeat = false;
     const bool savedZusatzzahl = s.WithZusatzzahl;
-    sh.HeadLines[1] = core::state().CommandTitle;
+    core::state().HeadLines[1] = core::state().CommandTitle;
     shell::PrintHeadLines(1, 1);
     shell::ClearOutputBox();
     if (core::state().CommandId == 5005) {
@@ -216,8 +215,8 @@ void ShowGeneralStatistics(std::vector<int32_t>& savedGap, std::vector<int32_t>&
             first = false;
         }
         if (a.GeneralTablesRequested) {
-            const QString heads = sh.HeadLines.at(1);
-            sh.HeadLines[1] = QStringLiteral("Allgemeine Ziehungsstatistik");
+            const QString heads = core::state().HeadLines.at(1);
+            core::state().HeadLines[1] = QStringLiteral("Allgemeine Ziehungsstatistik");
             c.LineCount = 3;
             shell::PrintHeadLines(1, c.LineCount);
             PrintNumberClassTables(1, 0);
@@ -227,7 +226,7 @@ void ShowGeneralStatistics(std::vector<int32_t>& savedGap, std::vector<int32_t>&
                 if (c.ContinueFlag != -1) break;
                 shell::ClearOutputBox();
             }
-            sh.HeadLines[1] = heads;
+            core::state().HeadLines[1] = heads;
         }
         if (c.ScreenDeviceActive) {
             c.LineCount = 4;

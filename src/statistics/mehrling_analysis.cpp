@@ -86,7 +86,7 @@ void groupHead(int links, int16_t kind, int32_t occurred, int32_t notOccurred) {
         core::SetGroupOptionCaptions(o->controls(), static_cast<int16_t>(links), kind, occurred, notOccurred,
                                      suffix);
     } else {
-        shell::state().HeadLines[3] = QString::number(kind == 1 ? occurred : notOccurred);
+        core::state().HeadLines[3] = QString::number(kind == 1 ? occurred : notOccurred);
     }
 }
 

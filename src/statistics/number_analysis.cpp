@@ -280,7 +280,6 @@ void resetNumberAnalysisState() {
 void LoadAnalysisDraw(int16_t drawNo, bool withPayouts) {
     auto& c = core::state();
     auto& a = analysisState();
-    auto& sh = shell::state();
     const auto& d = draws::serviceState();
     const uint8_t* codes = drawNo == 2 ? d.CurrentHisRecord.DrawB : d.CurrentHisRecord.DrawA;
     const int count = std::clamp<int>(c.DrawnNumberCount, 0, 7);
@@ -297,7 +296,7 @@ void LoadAnalysisDraw(int16_t drawNo, bool withPayouts) {
     QString head;
     printing::FormatTipHeader(head, drawNo);
     const int16_t line = std::clamp<int16_t>(c.LineCount, 1, 9);
-    sh.HeadLines[line] = head;
+    core::state().HeadLines[line] = head;
     repaintHeadLine();
 }
 

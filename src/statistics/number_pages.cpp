@@ -52,17 +52,16 @@ void printerLine(const QString& text) {
     shell::State& s = shell::state();
     int16_t needed = static_cast<int16_t>(s.CurrentLine + 1);
     int16_t count = core::state().LineCount, withHeads = -1;
-    shell::CheckNewPage(needed, s.HeadLines, count, withHeads);
+    shell::CheckNewPage(needed, core::state().HeadLines, count, withHeads);
     if (failed()) return;
     shell::PrintLine(s.OutputLine, s.OutputColumnX, text);
     s.CurrentLine = s.OutputLine;
 }
 
 void newPrinterPage() {
-    shell::State& s = shell::state();
     int16_t needed = static_cast<int16_t>(core::state().PageLastLine + 1);
     int16_t count = core::state().LineCount, withHeads = -1;
-    shell::CheckNewPage(needed, s.HeadLines, count, withHeads);
+    shell::CheckNewPage(needed, core::state().HeadLines, count, withHeads);
 }
 
 // Text centred over the printer line and framed by the bold codes.
@@ -133,7 +132,7 @@ void printBarListing(const PageRun& r, bool numberOrder) {
         int16_t count = c.LineCount, withHeads = -1;
         const bool before = s.NewPageStarted;
         s.NewPageStarted = false;
-        shell::CheckNewPage(needed, s.HeadLines, count, withHeads);
+        shell::CheckNewPage(needed, core::state().HeadLines, count, withHeads);
         if (failed()) break;
         if (s.NewPageStarted) drawAxis();
         s.NewPageStarted = s.NewPageStarted || before;
@@ -160,7 +159,6 @@ void printBarListing(const PageRun& r, bool numberOrder) {
 // Steps 4 to 6 of a page: the values, head line 1 and the highlighted cells.
 void preparePage(PageRun& r, int16_t kind, bool numberOrder) {
     core::State& c = core::state();
-    shell::State& s = shell::state();
     ServiceState& st = serviceState();
     PagesState& p = pagesState();
     const AnalysisState& a = analysisState();
@@ -181,13 +179,14 @@ void preparePage(PageRun& r, int16_t kind, bool numberOrder) {
         r.highestText = highestText;
         r.lowestText = gap ? QString() : lowestText;
         if (kind == 1 && r.partner)
-            s.HeadLines[1] = QStringLiteral("Partnerzahlen") + QString::fromUtf8(" für ") +
-                             QStringLiteral("Zahl") + rt::Str(p.PartnerNumber);
+            core::state().HeadLines[1] = QStringLiteral("Partnerzahlen") + QString::fromUtf8(" für ") +
+                                         QStringLiteral("Zahl") + rt::Str(p.PartnerNumber);
         else if (kind == 1 && r.halvo)
-            s.HeadLines[1] = QString::fromUtf8("Häufigkeit in der die Zahlen ") +
-                             QStringLiteral("insgesamt") + QString::fromUtf8(" berücksichtigt wurden");
+            core::state().HeadLines[1] = QString::fromUtf8("Häufigkeit in der die Zahlen ") +
+                                         QStringLiteral("insgesamt") +
+                                         QString::fromUtf8(" berücksichtigt wurden");
         else
-            s.HeadLines[1] = pageTitle(static_cast<int16_t>(2 * kind - 1));
+            core::state().HeadLines[1] = pageTitle(static_cast<int16_t>(2 * kind - 1));
     } else {
         r.highestText.clear();
         r.lowestText.clear();
@@ -204,19 +203,18 @@ void preparePage(PageRun& r, int16_t kind, bool numberOrder) {
 
 void showScreenPage(PageRun& r, bool numberOrder) {
     core::State& c = core::state();
-    shell::State& s = shell::state();
     PagesState& p = pagesState();
     if (r.graphic && numberOrder) r.axis = ComputeValueAxis(r.lowest, r.highest);
     PageView v;
     v.Page = c.CurrentDrawNo;
-    v.Title = s.HeadLines[1];
-    v.OrderLine = s.HeadLines[4];
+    v.Title = core::state().HeadLines[1];
+    v.OrderLine = core::state().HeadLines[4];
     v.HighestText = r.highestText;
     v.LowestText = r.lowestText;
     v.Axis = r.axis;
     QString prefix, noun, plural;
     core::GetNumberKindText(prefix, noun, plural);
-    v.BottomTitle = r.partner ? s.HeadLines[1] : plural;
+    v.BottomTitle = r.partner ? core::state().HeadLines[1] : plural;
     v.Values.assign(at(r.h) + 1, 0);
     v.Labels.assign(at(r.h) + 1, 0);
     v.Cells.assign(at(r.h) + 1, QString());
@@ -255,7 +253,7 @@ void printPage(PageRun& r, bool numberOrder) {
     }
     if (!numberOrder) {
         printerLine(QString());
-        printerLine(centredBold(s.HeadLines[4]));
+        printerLine(centredBold(core::state().HeadLines[4]));
         printerLine(QString());
         for (int i = 1; i <= r.h; ++i) c.BarometerValues[at(i)] = p.RankNumbers[at(i)];
     }
@@ -273,8 +271,8 @@ void printPage(PageRun& r, bool numberOrder) {
             static_cast<int16_t>(std::clamp<int32_t>(c.BarometerValues[at(i)], -32768, 32767));
     printing::ShowTipsGraphic(0);
     if (numberOrder && !failed()) {
-        s.HeadLines[4] = pageOrderLine(static_cast<int16_t>(c.CurrentDrawNo + 1));
-        printerLine(centredBold(s.HeadLines[4]));
+        core::state().HeadLines[4] = pageOrderLine(static_cast<int16_t>(c.CurrentDrawNo + 1));
+        printerLine(centredBold(core::state().HeadLines[4]));
         printerLine(QString());
     }
 }
@@ -283,7 +281,6 @@ void printPage(PageRun& r, bool numberOrder) {
 
 void ShowNumberStatisticsPages() {
     core::State& c = core::state();
-    shell::State& s = shell::state();
     PagesState& p = pagesState();
     ServiceState& st = serviceState();
     PageRun r;
@@ -304,8 +301,8 @@ void ShowNumberStatisticsPages() {
     if (r.halvo) {
         p.StatisticsPageCount = 2;
         if (r.screen || !core::state().ScreenOutput) {
-            s.HeadLines[3] = s.HeadLines[2];
-            s.HeadLines[2] = s.HeadLines[1];
+            core::state().HeadLines[3] = core::state().HeadLines[2];
+            core::state().HeadLines[2] = core::state().HeadLines[1];
             systems::BuildSystemHeadline(0);
         }
     }
@@ -321,7 +318,7 @@ void ShowNumberStatisticsPages() {
         const int16_t kind = static_cast<int16_t>(c.CurrentDrawNo / 2 + 1);
         ++c.CurrentDrawNo;
         const bool numberOrder = c.CurrentDrawNo % 2 == 1;
-        s.HeadLines[4] = pageOrderLine(c.CurrentDrawNo);
+        core::state().HeadLines[4] = pageOrderLine(c.CurrentDrawNo);
         preparePage(r, kind, numberOrder);
         if (r.screen)
             showScreenPage(r, numberOrder);

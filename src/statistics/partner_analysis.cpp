@@ -242,10 +242,9 @@ QStringList frequentPairLines(const PartnerArray& order, const PartnerArray& par
 
 void ShowFrequentPairs() {
     auto& c = core::state();
-    auto& sh = shell::state();
     const auto& a = analysisState();
     const int n = analysedHighest();
-    sh.HeadLines[1] = QString::fromUtf8("Ziehungspaare mit höchster Häufigkeit");
+    core::state().HeadLines[1] = QString::fromUtf8("Ziehungspaare mit höchster Häufigkeit");
     PartnerArray identity{}, counts{};
     for (int k = 1; k <= n; ++k) {
         identity[static_cast<size_t>(k)] = static_cast<int16_t>(k);
@@ -254,7 +253,7 @@ void ShowFrequentPairs() {
     const QString byNumbers = QStringLiteral("(In der Reihenfolge der Zahlen)");
     const QString byCount = QString::fromUtf8("(In der Reihenfolge der Häufigkeit)");
     // First table.
-    sh.HeadLines[4] = byNumbers;
+    core::state().HeadLines[4] = byNumbers;
     if (!L::newPage()) return;
     printPairTable(frequentPairLines(identity, a.PartnerFile.BestPartner, counts));
     if (!analysisGoesOn()) return;
@@ -262,7 +261,7 @@ void ShowFrequentPairs() {
     const QStringList second = frequentPairLines(a.PartnerFile.PairRanking, a.PartnerFile.BestPartner,
                                                  a.PartnerFile.PairRankingCount);
     if (c.ScreenDeviceActive) {
-        sh.HeadLines[4] = byCount;
+        core::state().HeadLines[4] = byCount;
         if (!L::newPage()) return;
     } else {
         if (!L::pageCheck(static_cast<int16_t>(second.size() + 3))) return;
@@ -292,7 +291,7 @@ void ShowPartnerAnalysis() {
     while (analysisGoesOn()) {
         // 1.
         c.CurrentDrawNo = 1;
-        sh.HeadLines[1] = QStringLiteral("Partnerzahlenanalyse");
+        core::state().HeadLines[1] = QStringLiteral("Partnerzahlenanalyse");
         shell::ClearOutputBox();
         shell::RestoreStatusPanels();
         // 2.
@@ -316,18 +315,18 @@ void ShowPartnerAnalysis() {
             if (!analysisGoesOn()) break;
             core::GetStatisticsBaseText(s.AnalysisDrawCount, c.PeriodFromText, c.PeriodToText,
                                         n.ZusatzzahlWord);
-            sh.HeadLines[4] = QString();
+            core::state().HeadLines[4] = QString();
             const int16_t heads = sh.PrinterOutput && variant != 3 ? 3 : 4;
             if (sh.PrinterOutput) shell::ResetPageCounters();
             c.LineCount = heads;
             if (variant == 1) {
                 ShowFrequentPairs();
             } else if (variant == 2) {
-                sh.HeadLines[1] = QString::fromUtf8("Ziehungsinformation für Zahlenpaare");
+                core::state().HeadLines[1] = QString::fromUtf8("Ziehungsinformation für Zahlenpaare");
                 for (int a = first; a <= last && analysisGoesOn(); ++a) {
                     QString head = QStringLiteral("Zahl ") + QString::number(a) + QStringLiteral(" wurde ") +
                                    QString::number(m[a][a]) + QStringLiteral(" mal gezogen");
-                    sh.HeadLines[4] = head.replace(QStringLiteral("  "), QStringLiteral(" "));
+                    core::state().HeadLines[4] = head.replace(QStringLiteral("  "), QStringLiteral(" "));
                     c.LineCount = 4;
                     if (!L::newPage()) break;
                     for (int b = secondFirst; b <= secondLast && analysisGoesOn(); ++b)

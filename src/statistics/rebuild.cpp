@@ -96,7 +96,7 @@ void InitProgressBar(int32_t& step, bool& show) {
     bar.Max = 100;
     bar.Updates = 0;
     if (core::state().CommandId != 5010) {
-        const auto& form = sh.OutputForm;
+        const auto& form = core::state().OutputForm;
         const int32_t formTop = form ? form->top : 0;
         const int32_t formWidth = form ? form->width : 9600;
         int32_t headHeight = 0;
@@ -172,12 +172,12 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
     // 4.
     QString word;
     SelectStatisticsRecord(s.WithZusatzzahl, word);
-    const QString callerHead = sh.HeadLines.at(1);
+    const QString callerHead = core::state().HeadLines.at(1);
     core::GetStatisticsBaseText(s.AnalysisDrawCount, c.PeriodFromText, c.PeriodToText, word);
     if (savedCommand != 5001) {
-        sh.HeadLines[1] = callerHead;
-        sh.HeadLines[2] = sh.HeadLines.at(3);
-        sh.HeadLines[3] = sh.HeadLines.at(4);
+        core::state().HeadLines[1] = callerHead;
+        core::state().HeadLines[2] = core::state().HeadLines.at(3);
+        core::state().HeadLines[3] = core::state().HeadLines.at(4);
         c.LineCount = 3;
         core::state().CommandId = 5001;
         core::state().StatisticsDisplayMode = true;
@@ -297,15 +297,14 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
 
 void ReconstructStatistics(int32_t from, int32_t to, bool save, bool collect) {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& s = serviceState();
     const bool headShown = core::state().TicketHeadVisible;
     std::array<QString, 4> savedHeads;
     if (headShown) {
-        for (int i = 1; i <= 3; ++i) savedHeads[static_cast<size_t>(i)] = sh.HeadLines.at(i);
+        for (int i = 1; i <= 3; ++i) savedHeads[static_cast<size_t>(i)] = core::state().HeadLines.at(i);
         QString word = s.WithZusatzzahl ? QStringLiteral("Mit") : QStringLiteral("Ohne");
         core::GetStatisticsBaseText(s.AnalysisDrawCount, c.PeriodFromText, c.PeriodToText, word);
-        sh.HeadLines[1] = QStringLiteral("Rekonstruktion der Ziehungsstatistik");
+        core::state().HeadLines[1] = QStringLiteral("Rekonstruktion der Ziehungsstatistik");
         shell::ShowOutputTitle(0, c.GameFormName);
     }
     core::state().TicketHeadVisible = false;
@@ -313,7 +312,7 @@ void ReconstructStatistics(int32_t from, int32_t to, bool save, bool collect) {
     RecomputeStatistics(from, to, save, collect);
     core::state().TicketHeadVisible = headShown;
     if (headShown) {
-        for (int i = 1; i <= 3; ++i) sh.HeadLines[i] = savedHeads[static_cast<size_t>(i)];
+        for (int i = 1; i <= 3; ++i) core::state().HeadLines[i] = savedHeads[static_cast<size_t>(i)];
         shell::ShowOutputTitle(0, c.TitleLine);
     }
 }
@@ -331,12 +330,11 @@ void RebuildStatistics() {
 
 void RefreshStatistics() {
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& s = serviceState();
     if (!c.ExtraAnswer) return;
     c.ExtraAnswer = 0;
     const QString savedTitle = core::state().CommandTitle;
-    const QString savedHead = sh.HeadLines.at(1);
+    const QString savedHead = core::state().HeadLines.at(1);
     const int16_t savedCommand = core::state().CommandId;
     const bool savedGroup = core::state().StatisticsGroup;
     core::state().CommandId = 5002;
@@ -351,7 +349,7 @@ void RefreshStatistics() {
     }
     // The caller's head line again, not the update's title.
     c.LineCount = 1;
-    sh.HeadLines[1] = savedHead;
+    core::state().HeadLines[1] = savedHead;
     shell::PrintHeadLines(1, 1);
     core::state().CommandTitle = savedTitle;
     core::state().CommandId = savedCommand;

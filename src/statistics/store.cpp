@@ -270,7 +270,6 @@ void ApplyWeekToStatistics(int16_t record, bool showHeads, bool fromHistory, std
                            std::vector<int32_t>& gap) {
     auto& s = serviceState();
     auto& c = core::state();
-    auto& sh = shell::state();
     auto& d = draws::serviceState();
     const int h = highest();
     sized(frequency, static_cast<size_t>(h) + 1);
@@ -287,7 +286,7 @@ void ApplyWeekToStatistics(int16_t record, bool showHeads, bool fromHistory, std
         if (showHeads) {
             QString head;
             printing::FormatTipHeader(head, static_cast<int16_t>(k));
-            sh.HeadLines[c.LineCount] = head;
+            core::state().HeadLines[c.LineCount] = head;
             shell::PrintHeadLines(c.LineCount, c.LineCount);
         }
         // A number drawn in either draw of a week ends the week with gap 0.

@@ -129,15 +129,14 @@ bool printTieTable() {
 
 // Head line 4 = title on a new page; on the screen the page before is shown with its own head.
 bool pageWithHead(const QString& title) {
-    auto& sh = shell::state();
     const auto& c = core::state();
     if (!c.ScreenDeviceActive) {
-        sh.HeadLines[4] = title;
+        core::state().HeadLines[4] = title;
         return L::newPage();
     }
     if (!L::newPage()) return false;
     shell::ClearOutputBox();
-    sh.HeadLines[4] = title;
+    core::state().HeadLines[4] = title;
     shell::PrintHeadLines(1, c.LineCount);
     return true;
 }
@@ -149,7 +148,7 @@ bool centredTitle(const QString& title) {
     if (c.ScreenDeviceActive) {
         if (!pageWithHead(title)) return false;
     } else {
-        shell::state().HeadLines[4] = title;
+        core::state().HeadLines[4] = title;
     }
     const int16_t needed = c.ScreenDeviceActive ? 1 : p.ListPrinterViaWindows ? 10 : 20;
     PrintCentredTitle(needed, c.LineCount, 1, 4);
@@ -244,7 +243,7 @@ void ShowWinExpectationAnalysis(const QString& word) {
         // 2.
         if (!printTieTable()) break;
         // 3. The group grids.
-        if (!centredTitle(sh.HeadLines.at(4))) break;
+        if (!centredTitle(core::state().HeadLines.at(4))) break;
         for (auto& row : c.TicketRows) row.fill(0);
         if (c.TicketRows.size() < static_cast<size_t>(kMaxNumber + 1)) c.TicketRows.resize(kMaxNumber + 1);
         int16_t count = 0;
@@ -273,8 +272,8 @@ void ShowWinExpectationAnalysis(const QString& word) {
         // 4. The preferred order, computed and stored once.
         if (!centredTitle(QString::fromUtf8("Zahlen sortiert nach Höhe des Gewinnerwartungswertes"))) break;
         // The groups' panel belongs to the page before.
-        if (!sh.PrinterOutput && sh.OutputForm)
-            if (shell::PictureBox* panel = sh.OutputForm->boxAt(13)) {
+        if (!sh.PrinterOutput && core::state().OutputForm)
+            if (shell::PictureBox* panel = core::state().OutputForm->boxAt(13)) {
                 panel->visible = false;
                 if (panel->surface) panel->surface->cls();
             }

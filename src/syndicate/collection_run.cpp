@@ -69,12 +69,13 @@ bool askProtocol() {
     if (!go()) return false;
     s.ProtocolPrinted = c.AnswerFlag == -1;
     if (s.ProtocolPrinted) {
-        sh.HeadLines[2] = QString();
+        core::state().HeadLines[2] = QString();
         const int width = std::max<int>(sh.CharsPerLine, 0);
-        sh.HeadLines[3] = (QStringLiteral("Mitspieler") +
-                           QStringLiteral("  Name, Bank, Konto, Verwendung                        Betrag") +
-                           QStringLiteral(" (") + c.CurrencyName + QStringLiteral(")"))
-                              .leftJustified(width);
+        core::state().HeadLines[3] =
+            (QStringLiteral("Mitspieler") +
+             QStringLiteral("  Name, Bank, Konto, Verwendung                        Betrag") +
+             QStringLiteral(" (") + c.CurrencyName + QStringLiteral(")"))
+                .leftJustified(width);
         c.LineCount = 3;
     }
     return true;
@@ -112,7 +113,7 @@ void ShowOpenTotal(rt::Currency total, bool allSyndicates) {
                                    : static_cast<int16_t>(sh.CurrentLine + 2);
     int16_t heads = c.LineCount;
     int16_t withHeads = -1;
-    shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
+    shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
     if (!go()) return;
     if (!sh.NewPageStarted) shell::PrintLine(sh.OutputLine, 0, QString());
     QString line = QStringLiteral(" ***** ") + QStringLiteral("Offener Gesamtbetrag für ") + subject +
@@ -128,7 +129,7 @@ void ShowOpenTotal(rt::Currency total, bool allSyndicates) {
         // Each syndicate's list ends its page; the next one begins on a first page.
         int16_t past = static_cast<int16_t>(core::state().PageLastLine + 1);
         int16_t none = 0;
-        shell::CheckNewPage(past, sh.HeadLines, heads, none);
+        shell::CheckNewPage(past, core::state().HeadLines, heads, none);
         core::state().PageNumberBase = 0;
         sh.FirstPagePending = true;
     }
@@ -136,13 +137,12 @@ void ShowOpenTotal(rt::Currency total, bool allSyndicates) {
 
 void ShowOpenPayments() {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     tickets::State& t = tickets::state();
     ServiceState& s = serviceState();
     QString title;
     tickets::GetSyndicateTitle(title);
-    const QString savedHead = sh.HeadLines[1];
-    sh.HeadLines[1] = QStringLiteral("Zahlungsverkehr") + QStringLiteral(" für ") + title;
+    const QString savedHead = core::state().HeadLines[1];
+    core::state().HeadLines[1] = QStringLiteral("Zahlungsverkehr") + QStringLiteral(" für ") + title;
     shell::PrintHeadLines(1, c.LineCount);
     const int32_t members = c.HighestTicketNumber;
     t.MemberMode = true;
@@ -183,7 +183,7 @@ void ShowOpenPayments() {
     }
     t.MemberMode = false;
     c.TicketLevel = true;
-    sh.HeadLines[1] = savedHead;
+    core::state().HeadLines[1] = savedHead;
     shell::PrintHeadLines(1, c.LineCount);
 }
 
@@ -217,7 +217,7 @@ void RunCollection() {
         if (bank) {
             asked = askProtocol();
             if (asked) {
-                generation::ShowXPlainPanel(sh.OutputForm.get(), false);
+                generation::ShowXPlainPanel(core::state().OutputForm.get(), false);
                 panel = true;
             }
         }
@@ -263,7 +263,7 @@ void RunCollection() {
             ShowOpenTotal(s.RunOpenTotal, true);
     }
     if (bank) {
-        if (panel) generation::HideXPlainPanel(sh.OutputForm.get());
+        if (panel) generation::HideXPlainPanel(core::state().OutputForm.get());
         if (s.DtausOpen) FinishDtaus();
     }
     // Back to the ticket the command began on, whatever ended it.

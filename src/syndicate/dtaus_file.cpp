@@ -175,7 +175,7 @@ void checkNewPage(int16_t needed) {
     if (sh.FirstPagePending) needed = static_cast<int16_t>(core::state().PageLastLine + 1);
     int16_t heads = 3;
     int16_t withHeads = -1;
-    shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
+    shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
 }
 
 // After a form feed the printer stands at a new page: the next block begins one, numbering on.
@@ -544,7 +544,7 @@ void WriteFormFeed() {
 }
 
 void PrintProgressText(const QString& text) {
-    shell::FormControls* form = shell::state().OutputForm.get();
+    shell::FormControls* form = core::state().OutputForm.get();
     if (!form) return;
     form->XPlainLines = text.split(u'\r');
     if (platform::Surface* box = form->XPlain.surface.get()) {
@@ -676,9 +676,9 @@ void WriteDtaus() {
     if (!dtausFile()) rt::RaiseRecordFileError(dtausPath(), rt::RecordOp::Open, 75, kSource);
     s.DtausOpen = true;
     writeRecord(a);
-    sh.HeadLines[1] = QStringLiteral("BANK: ") + s.SenderBankName + QStringLiteral(", ") +
-                      QStringLiteral("BLZ: ") + bankCode + QStringLiteral(", ") + QStringLiteral("KONTO: ") +
-                      account;
+    core::state().HeadLines[1] = QStringLiteral("BANK: ") + s.SenderBankName + QStringLiteral(", ") +
+                                 QStringLiteral("BLZ: ") + bankCode + QStringLiteral(", ") +
+                                 QStringLiteral("KONTO: ") + account;
     s.CRecordCount = 0;
     s.AmountSum = rt::Currency{};
     s.AccountSum = s.BankCodeSum = 0;

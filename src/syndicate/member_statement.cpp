@@ -149,7 +149,7 @@ bool CheckEntryPageBreak(int16_t lines, int16_t pageFlag, int16_t forceFlag) {
         int16_t count = c.LineCount;
         int16_t withHeads = -1;
         c.SkipNextEvent = false;
-        shell::CheckNewPage(lineNeeded, sh.HeadLines, count, withHeads);
+        shell::CheckNewPage(lineNeeded, core::state().HeadLines, count, withHeads);
         core::state().CommandTitle = keptTitle;
     } else if (pageFlag > 1 && sh.PrinterOutput) {
         print(QString(std::max<int>(c.PrinterLineChars, 0), QChar(0x2550)));
@@ -321,7 +321,7 @@ void PrintMemberStatement(int16_t pageFlag, int16_t, int16_t selectMode, int16_t
     if (c.LetterOutput) {
         generation::PrintMemberLetter();
         if (!go()) return;
-        print(bold(sh.HeadLines.at(1)));
+        print(bold(core::state().HeadLines.at(1)));
         print(QString());
     } else if (sh.PrinterOutput && !sh.NewPageStarted) {
         print(QString());
@@ -365,7 +365,7 @@ void PrintMemberStatement(int16_t pageFlag, int16_t, int16_t selectMode, int16_t
         int16_t count = c.LineCount;
         int16_t withHeads = -1;
         c.SkipNextEvent = false;
-        shell::CheckNewPage(lineNeeded, sh.HeadLines, count, withHeads);
+        shell::CheckNewPage(lineNeeded, core::state().HeadLines, count, withHeads);
         t.FinalPageShown = true;
     }
 }

@@ -460,7 +460,7 @@ void BuildSystemHeadline(int16_t print) {
         line += QStringLiteral(" -- Filter:") + rt::Str(y.HalvoLowerLimit) + QStringLiteral(",") +
                 rt::Str(y.HalvoUpperLimit);
     line += QStringLiteral(")");
-    shell::state().HeadLines[1] = line;
+    core::state().HeadLines[1] = line;
     if (print != 0) shell::PrintHeadLines(1, 1);
 }
 

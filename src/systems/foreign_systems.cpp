@@ -334,7 +334,6 @@ bool writeOwnSystem(const QString& stored, const std::vector<std::vector<int16_t
 
 void ConvertForeignSystem(int16_t index) {
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     State& y = state();
     if (index < 0 || index > 3) return;
     // Every conversion runs as command 6023, whichever format was chosen.
@@ -345,7 +344,7 @@ void ConvertForeignSystem(int16_t index) {
     c.OwnSystemMode = true;
     const QString caption = QString::fromUtf8(kCaptions[index]).remove(QLatin1Char('&'));
     core::state().CommandTitle = QLatin1Char('\'') + caption + QStringLiteral("'-Datei konvertieren");
-    sh.HeadLines[1] = core::state().CommandTitle;
+    core::state().HeadLines[1] = core::state().CommandTitle;
     c.LineCount = 1;
     shell::PrintHeadLines();
     shell::PrepareEvaluation();

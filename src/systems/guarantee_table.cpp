@@ -52,7 +52,7 @@ void PrintGuaranteeTable(const QString& path) {
     } else {
         QString bank;
         GetGarBankText(bank);
-        sh.HeadLines[1] += QStringLiteral(" (") + bank + u')';
+        core::state().HeadLines[1] += QStringLiteral(" (") + bank + u')';
     }
     const bool viaWindows = printing::state().ListPrinterViaWindows;
     core::state().ScreenOutput = false;
@@ -63,7 +63,7 @@ void PrintGuaranteeTable(const QString& path) {
     sh.NoOemConversion = !viaWindows;
     if (!viaWindows) {
         sh.NoOemConversion = true;
-        tickets::ConvertToOem(sh.HeadLines[1]);
+        tickets::ConvertToOem(core::state().HeadLines[1]);
     }
     const int16_t keptLineCount = c.LineCount;
     c.LineCount = headCount;
@@ -101,7 +101,7 @@ void PrintGuaranteeTable(const QString& path) {
         if (systemFamily) {
             skipping = false;
             if (counter <= 7) {
-                sh.HeadLines[counter + 2] = line;
+                core::state().HeadLines[counter + 2] = line;
                 bodyLine = counter > 6;
                 ++counter;
             } else if (!line.trimmed().isEmpty() && rt::Val(line.mid(1, 10)) != 0) {
@@ -116,7 +116,7 @@ void PrintGuaranteeTable(const QString& path) {
         if (!bodyLine) continue;
         int16_t needed = int16_t(sh.CurrentLine + room);
         int16_t withHeads = -1;
-        shell::CheckNewPage(needed, sh.HeadLines, headCount, withHeads);
+        shell::CheckNewPage(needed, core::state().HeadLines, headCount, withHeads);
         if (c.ContinueFlag != -1) break;
         if (sh.NewPageStarted) {
             sh.NewPageStarted = false;

@@ -197,7 +197,7 @@ void discardSubFile(SubFile& f) {
 void showFilterProgress(int64_t rows) {
     auto& h = halvoState();
     auto& sh = shell::state();
-    auto* form = sh.OutputForm.get();
+    auto* form = core::state().OutputForm.get();
     h.OutputBox.box.surface = form ? form->XPlain.surface : nullptr;
     h.OutputBox.formWidth = form ? form->width : 9600;
     h.OutputBox.formHeight = form ? form->height : 7200;
@@ -263,7 +263,7 @@ void printRelatLine(const QString& text) {
     auto& sh = shell::state();
     auto& c = core::state();
     int16_t needed = int16_t(sh.CurrentLine + 1), heads = c.LineCount, withHeads = -1;
-    shell::CheckNewPage(needed, sh.HeadLines, heads, withHeads);
+    shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
     shell::PrintLine(sh.CurrentLine, 0, text);
 }
 
@@ -336,7 +336,6 @@ void openRelat(int item, const QString& filterText) {
 void runFiltering(int item) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     auto& h = halvoState();
     const auto& map = shell::commandMap();
     h.AutoFilterMode = item == 18;
@@ -393,9 +392,9 @@ void runFiltering(int item) {
         DeleteSubSystems(c.TicketFolder, -1, -1);
         if (auto* view = shell::mainView()) view->SetBusyCursor(true);
         c.LineCount = 3;
-        sh.HeadLines[2] =
+        core::state().HeadLines[2] =
             GetHalvoGeneratedText() + QStringLiteral(", Filter-Zahlen: ") + HalvoFilterText(pool);
-        sh.HeadLines[3] = QString();
+        core::state().HeadLines[3] = QString();
         shell::PrintHeadLines();
         createSubFile(collecting, inTicket(QStringLiteral("00-HALVO000.DAT")));
         core::state().CompareThreshold = 0;
@@ -441,9 +440,9 @@ void runFiltering(int item) {
         }
         const QString filterText = item == 16 ? QString(12, u' ') : HalvoFilterText(filter);
         if (item == 18) {
-            sh.HeadLines[3] = QStringLiteral("Filterung") + rt::Format(rt::Str(i), countFormat) +
-                              QStringLiteral(" von ") + rt::Str(loops) + QStringLiteral(", Filter-Zahlen: ") +
-                              filterText.trimmed();
+            core::state().HeadLines[3] = QStringLiteral("Filterung") + rt::Format(rt::Str(i), countFormat) +
+                                         QStringLiteral(" von ") + rt::Str(loops) +
+                                         QStringLiteral(", Filter-Zahlen: ") + filterText.trimmed();
             shell::PrintHeadLines();
             UpdateProgressPercent(i, loops);
         }
@@ -930,7 +929,6 @@ void RunHalvoSpecialGeneration() {
 void ShowHalvoNumberGraph() {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     core::state().XplainShown = true;
     shell::LayoutArrowBox();
     generation::BlankoScheineSession range;
@@ -946,8 +944,9 @@ void ShowHalvoNumberGraph() {
     const int64_t rows = y.SystemRowCount;
     const int64_t first = std::clamp<int64_t>(range.First, 1, std::max<int64_t>(1, rows));
     const int64_t last = std::clamp<int64_t>(range.Second, first - 1, rows);
-    sh.HeadLines[2] = QStringLiteral("Untersuchte ") + QStringLiteral("Spiele") + QStringLiteral(": ") +
-                      grouped(first) + QStringLiteral(" bis ") + grouped(last);
+    core::state().HeadLines[2] = QStringLiteral("Untersuchte ") + QStringLiteral("Spiele") +
+                                 QStringLiteral(": ") + grouped(first) + QStringLiteral(" bis ") +
+                                 grouped(last);
     c.LineCount = 2;
     shell::PrintHeadLines();
     core::state().CommandId = 6019;

@@ -27,6 +27,7 @@
 #include "runtime/vb.h"
 #include "shell/command_frame.h"
 #include "shell/function_flags.h"
+#include "shell/headline.h"
 #include "shell/menu_handlers.h"
 #include "shell/paging.h"
 #include "shell/progress_box.h"
@@ -104,7 +105,7 @@ void analyseSelection() {
     shell::SetFunctionFlags();
     c.GamesPerTicket = 1;
     c.LineCount = 1;
-    core::ResetHeadLine();
+    shell::ResetHeadLine();
     core::SaveTicketState();
     core::state().OwnSystemAnalysisMode = core::state().AnalysisMode = false;
     shell::state().SelectionAnalysis = false;
@@ -421,7 +422,6 @@ void AskFilterWeeks() {
 void EditOwnSystem(int16_t index) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     if (index == 5 && !c.PlayExtraLottery1 && !c.PlayExtraLottery2) {
         core::SetNoExtraLotteryMessage();
         core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
@@ -487,7 +487,7 @@ void EditOwnSystem(int16_t index) {
             if (id < 6017 && !halvo) {
                 core::state().CommandTitle =
                     core::state().CommandTitle + QStringLiteral(" ") + QStringLiteral("bearbeiten");
-                sh.HeadLines[1] = core::state().CommandTitle;
+                core::state().HeadLines[1] = core::state().CommandTitle;
                 shell::PrintHeadLines();
             }
             if (!y.LosEditMode) {

@@ -117,7 +117,7 @@ void CalcPerformanceTable(int16_t flag) {
     bool widthChanged = false;
     c.OwnSystemMode = true;
     core::state().ListOutputMode = true;
-    if (sh.OutputForm) sh.OutputForm->helpContext = 5016;
+    if (core::state().OutputForm) core::state().OutputForm->helpContext = 5016;
     auto finish = [&] {
         core::state().ListOutputMode = false;
         if (widthChanged) {
@@ -136,7 +136,7 @@ void CalcPerformanceTable(int16_t flag) {
         sh.CompactTable = false;
         y.KombiPlusPlayFlag = false;
         y.NotKombiPlusPlayFlag = true;
-        if (sh.OutputForm) sh.OutputForm->helpContext = 0;
+        if (core::state().OutputForm) core::state().OutputForm->helpContext = 0;
     };
 
     // Preparation 2.
@@ -163,8 +163,8 @@ void CalcPerformanceTable(int16_t flag) {
         core::state().StatisticsCommand = true;
     }
     // 3.
-    sh.HeadLines[2] = sh.HeadLines[1];
-    sh.HeadLines[1] = core::state().CommandTitle;
+    core::state().HeadLines[2] = core::state().HeadLines[1];
+    core::state().HeadLines[1] = core::state().CommandTitle;
     core::state().DistributionAnalysisMode = true;
     shell::ShowPrintOptions();
     core::state().DistributionAnalysisMode = false;
@@ -210,7 +210,7 @@ void CalcPerformanceTable(int16_t flag) {
     widthChanged = true;
 
     // Progress: the three lines of the explanation box, widened for them, and the bar.
-    shell::FormControls* form = sh.OutputForm.get();
+    shell::FormControls* form = core::state().OutputForm.get();
     const int32_t boxWidth = form ? form->XPlain.width : 0;
     if (form) form->XPlain.width = int32_t(std::lround(boxWidth * 1.15));
     generation::ShowXPlainPanel(form, true);
@@ -314,7 +314,7 @@ void CalcPerformanceTable(int16_t flag) {
                 int16_t line = static_cast<int16_t>(sh.CurrentLine + 1);
                 int16_t heads = c.LineCount;
                 int16_t withHeads = -1;
-                shell::CheckNewPage(line, sh.HeadLines, heads, withHeads);
+                shell::CheckNewPage(line, core::state().HeadLines, heads, withHeads);
                 if (!go()) return;
                 printing::PrintWinClassTable();
                 ps.FirstLine = false;

@@ -220,7 +220,7 @@ void ShowSystemInfo(core::DialogControls& form, int32_t listIndex, int32_t topIn
 }
 
 void ShowXPlainText(const QString& text) {
-    shell::FormControls* form = shell::state().OutputForm.get();
+    shell::FormControls* form = core::state().OutputForm.get();
     if (!form) return;
     QString t = text;
     t.remove(QLatin1Char('\n'));

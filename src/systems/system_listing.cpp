@@ -81,8 +81,8 @@ void ListSystemRows() {
     if (mode == Mode::Lottery) {
         count = core::state().TicketCount;
         unit = QStringLiteral(" Schein");
-        sh.HeadLines[2] = QString();
-        sh.HeadLines[3] = QString(y.CountDigitCount + 2, u' ') + c.ExtraLotteryName;
+        core::state().HeadLines[2] = QString();
+        core::state().HeadLines[3] = QString(y.CountDigitCount + 2, u' ') + c.ExtraLotteryName;
         subject = QStringLiteral("Losnummern ") + c.ExtraLotteryName;
         length = y.LosFileLength;
         heads = 3;
@@ -99,10 +99,10 @@ void ListSystemRows() {
             AccessValueFile(0);
         }
         if (c.HalvoSystemActive) {
-            sh.HeadLines[2] = QStringLiteral("Unterer Grenzwert ") +
-                              rt::Format(double(y.HalvoLowerLimit), QStringLiteral("#,##0")) +
-                              QStringLiteral(", Oberer Grenzwert ") +
-                              rt::Format(double(y.HalvoUpperLimit), QStringLiteral("#,##0"));
+            core::state().HeadLines[2] = QStringLiteral("Unterer Grenzwert ") +
+                                         rt::Format(double(y.HalvoLowerLimit), QStringLiteral("#,##0")) +
+                                         QStringLiteral(", Oberer Grenzwert ") +
+                                         rt::Format(double(y.HalvoUpperLimit), QStringLiteral("#,##0"));
             heads = 2;
         }
     }
@@ -120,8 +120,8 @@ void ListSystemRows() {
     }
     const int lines = c.NumbersPerTip >= 26 ? 2 : 1;
     const int perLine = lines == 1 ? c.NumbersPerTip : c.NumbersPerTip / 2 + (c.NumbersPerTip % 2);
-    const QString keptHead = sh.HeadLines[1];
-    sh.HeadLines[1] = title;
+    const QString keptHead = core::state().HeadLines[1];
+    core::state().HeadLines[1] = title;
     sh.RunFirstIndex = 1;
     sh.RunLastIndex = int32_t(std::min<int64_t>(count, INT32_MAX));
     SetCountFormats(count);
@@ -146,7 +146,7 @@ void ListSystemRows() {
                                                                         : sh.CurrentLine + lines);
                 int16_t cnt = c.LineCount;
                 int16_t withHeads = -1;
-                shell::CheckNewPage(line, sh.HeadLines, cnt, withHeads);
+                shell::CheckNewPage(line, core::state().HeadLines, cnt, withHeads);
                 if (c.ContinueFlag != -1) break;
             }
             if (c.SkipNextEvent) {
@@ -207,7 +207,7 @@ void ListSystemRows() {
         shell::FinishListOutput(pass, -1);
     }
     shell::SetWideOutput(0);
-    sh.HeadLines[1] = keptHead;
+    core::state().HeadLines[1] = keptHead;
     c.LineCount = keptLineCount;
     shell::RestoreStatusPanels();
     c.HalvoSystemActive = keptHalvo;

@@ -72,7 +72,7 @@ void CheckListNotEmpty(int64_t length, int64_t count) {
 void PrintCountLine(int64_t n, const QString& format) {
     const auto& c = core::state();
     const QString text = rt::Format(rt::Format(double(n), QStringLiteral("#,##0")), format);
-    shell::FormControls* form = shell::state().OutputForm.get();
+    shell::FormControls* form = core::state().OutputForm.get();
     if (!form) return;
     if (platform::Surface* box = form->XPlain.surface.get()) {
         box->setCurrentX(c.XplainCurrentX);

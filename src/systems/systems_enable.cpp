@@ -370,7 +370,7 @@ void SystemsEnableController::finishChange() {
     auto& c = core::state();
     auto& sh = shell::state();
     changeRunning_ = false;
-    sh.HeadLines[1] = savedTitle;
+    core::state().HeadLines[1] = savedTitle;
     core::state().CommandTitle = savedTitle;
     shell::PrintHeadLines();
     c.BreakFlag = 0;
@@ -398,7 +398,6 @@ void SystemsEnableController::finishChange() {
 bool SystemsEnableController::processEntry(int index, bool& stop) {
     auto& c = core::state();
     auto& y = state();
-    auto& sh = shell::state();
     stop = false;
     if (index < 0 || index >= entries.size()) return false;
     const QString text = entries[index];
@@ -442,7 +441,7 @@ bool SystemsEnableController::processEntry(int index, bool& stop) {
         if (n <= 0) {
             c.TicketFolder.clear();
             c.TicketNumberText.clear();
-            sh.TicketAddressLine.clear();
+            core::state().TicketAddressLine.clear();
             shell::ShowScheinHeader();
         } else {
             if (c.MultiUserLocking) {
@@ -987,15 +986,15 @@ void ListSystemLockStatus() {
     auto& y = state();
     SystemsEnableController* d = systemsEnableDialog();
     if (!d) return;
-    const auto keptHeads = sh.HeadLines;
+    const auto keptHeads = core::state().HeadLines;
     const int16_t keptLineCount = c.LineCount;
     const bool keptMulti = core::state().MultiTicketRun;
     const int chosen = int(rt::Val(tickets::state().SelectedNumberText));
-    sh.HeadLines[1] =
+    core::state().HeadLines[1] =
         QStringLiteral("Freigabestatus der eigenen Systeme") + QStringLiteral(" (") +
         (chosen != 0 ? QStringLiteral("Schein") + rt::Str(chosen) : QStringLiteral("Alle Scheine")) +
         QStringLiteral(")");
-    sh.HeadLines[2] = QStringLiteral("(X = System ist gesperrt)");
+    core::state().HeadLines[2] = QStringLiteral("(X = System ist gesperrt)");
     const QStringList lines = d->entries;
     bool wide = false;
     int16_t pass = 0, reset = -1;
@@ -1025,7 +1024,7 @@ void ListSystemLockStatus() {
                                                                         : sh.CurrentLine + 1);
                 int16_t count = c.LineCount;
                 int16_t withHeads = -1;
-                shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
+                shell::CheckNewPage(line, core::state().HeadLines, count, withHeads);
                 if (!go()) break;
             }
             QString text = lines[i];
@@ -1053,7 +1052,7 @@ void ListSystemLockStatus() {
     }
     if (wide) shell::SetWideOutput(0);
     shell::RestoreStatusPanels();
-    sh.HeadLines = keptHeads;
+    core::state().HeadLines = keptHeads;
     c.LineCount = keptLineCount;
     sh.ScrollScale = 1;
     c.BreakFlag = 0;

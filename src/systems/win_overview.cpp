@@ -54,7 +54,7 @@ void SaveOutputSettings(int16_t lines) {
     core::state().WideLayout = sh.CompressedPrint;
     sh.NarrowLayout = !core::state().WideLayout;
     if (core::state().DrawEvaluationMode) {
-        for (int i = 1; i <= 3; ++i) o.SavedHeadLines[size_t(i)] = sh.HeadLines[i];
+        for (int i = 1; i <= 3; ++i) o.SavedHeadLines[size_t(i)] = core::state().HeadLines[i];
         draws::BuildTicketHeader(int16_t((c.PlayExtraLottery1 ? 1 : 0) | (c.PlayExtraLottery2 ? 2 : 0)));
         draws::AddHeaderLines();
     }
@@ -63,12 +63,12 @@ void SaveOutputSettings(int16_t lines) {
         c.TitleLine = c.GameFormName;
     } else if (state().TicketSystemMode) {
         c.TitleLine = core::gameMenus().GameSystemTitle;
-        sh.HeadLines[1].remove(core::state().CommandTitle + QStringLiteral(" - "));
+        core::state().HeadLines[1].remove(core::state().CommandTitle + QStringLiteral(" - "));
     }
     int16_t needed = int16_t(sh.CurrentLine + lines);
     int16_t count = int16_t(std::max<int>(1, c.LineCount));
     int16_t withHeads = -1;
-    shell::CheckNewPage(needed, sh.HeadLines, count, withHeads);
+    shell::CheckNewPage(needed, core::state().HeadLines, count, withHeads);
     c.TitleLine = keptTitle;
     o.SavedNewPage = sh.NewPageStarted;
 }
@@ -90,7 +90,7 @@ void RestoreOutputSettings() {
         shell::SelectScreenOutput(core::state().OutputBoxIndex);
     }
     if (core::state().DrawEvaluationMode)
-        for (int i = 1; i <= 3; ++i) sh.HeadLines[i] = o.SavedHeadLines[size_t(i)];
+        for (int i = 1; i <= 3; ++i) core::state().HeadLines[i] = o.SavedHeadLines[size_t(i)];
 }
 
 void PrintWinOverviewBlock(int16_t lines) {
@@ -98,14 +98,14 @@ void PrintWinOverviewBlock(int16_t lines) {
     auto& sh = shell::state();
     int16_t needed = int16_t(sh.CurrentLine + lines + 2);
     int16_t one = 1, withHeads = -1;
-    shell::CheckNewPage(needed, sh.HeadLines, one, withHeads);
-    const QString kept = sh.HeadLines[2];
-    sh.HeadLines[2] = sh.NewPageStarted ? sh.HeadLines[1] : QString();
+    shell::CheckNewPage(needed, core::state().HeadLines, one, withHeads);
+    const QString kept = core::state().HeadLines[2];
+    core::state().HeadLines[2] = sh.NewPageStarted ? core::state().HeadLines[1] : QString();
     c.LineCount = lines;
     core::state().PageNumberBase = sh.PageNumber;
     draws::ShowWinOverview(0, int16_t(std::max<int>(1, c.LineCount)), 0);
     sh.NewPageStarted = false;
-    sh.HeadLines[2] = kept;
+    core::state().HeadLines[2] = kept;
 }
 
 void OutputSystemRows(int16_t lines, int16_t blockLines, bool& done) {

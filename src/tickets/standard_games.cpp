@@ -234,7 +234,7 @@ void ListStandardGames(const QString& kind, int16_t ask) {
         shell::ShowPrintOptions();
         if (c.ContinueFlag != -1) return;
     }
-    const QString keptHead = sh.HeadLines.at(1);
+    const QString keptHead = core::state().HeadLines.at(1);
     const int16_t keptLineCount = c.LineCount;
     const bool keptTicketHead = core::state().TicketHeadVisible;
     const int16_t keptGames = c.GamesPerTicket;
@@ -256,7 +256,7 @@ void ListStandardGames(const QString& kind, int16_t ask) {
     }
     if (!core::state().StandardListMode)
         title += QStringLiteral(" (") + GetStandardScopeCaption(t.LocalScope ? -1 : 0) + QStringLiteral(")");
-    sh.HeadLines[1] = title;
+    core::state().HeadLines[1] = title;
     core::SetRulesForDrawWeek(0);
     int16_t pass = 0;
     int16_t reset = -1;
@@ -268,7 +268,7 @@ void ListStandardGames(const QString& kind, int16_t ask) {
         int16_t line = static_cast<int16_t>(core::state().PageLastLine + 1);
         int16_t count = c.LineCount;
         int16_t withHeads = -1;
-        shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
+        shell::CheckNewPage(line, core::state().HeadLines, count, withHeads);
         if (c.ContinueFlag != -1) break;
         int16_t headerFlag = 0, twoPerLine = 0;
         printing::CountTipOutputLines(headerFlag, twoPerLine);
@@ -310,7 +310,7 @@ void ListStandardGames(const QString& kind, int16_t ask) {
         if (c.ContinueFlag != -1) break;
         if (!core::state().MultiTicketRun && c.ScreenDeviceActive) shell::ClearOutputBox();
     }
-    sh.HeadLines[1] = keptHead;
+    core::state().HeadLines[1] = keptHead;
     c.LineCount = keptLineCount;
     core::state().TicketHeadVisible = keptTicketHead;
     c.GamesPerTicket = keptGames;
@@ -357,11 +357,10 @@ void RefreshWeekInputCaption() {
 
 void ReselectCurrentTicket() {
     auto& c = core::state();
-    auto& sh = shell::state();
     const QString keptTitle = core::state().CommandTitle;
     const int16_t keptId = core::state().CommandId;
     const int16_t keptLineCount = c.LineCount;
-    const QString head1 = sh.HeadLines.at(1), head2 = sh.HeadLines.at(2);
+    const QString head1 = core::state().HeadLines.at(1), head2 = core::state().HeadLines.at(2);
     core::state().CommandId = 6001;
     core::state().CommandGroup = 6000;
     core::state().CommandTitle = menuCaption(6001);
@@ -372,8 +371,8 @@ void ReselectCurrentTicket() {
     core::state().CommandTitle = keptTitle;
     core::state().CommandId = keptId;
     c.LineCount = keptLineCount;
-    sh.HeadLines[1] = head1;
-    sh.HeadLines[2] = head2;
+    core::state().HeadLines[1] = head1;
+    core::state().HeadLines[2] = head2;
 }
 
 }  // namespace numaris::tickets

@@ -39,7 +39,7 @@ struct State {
     QString SelectedNumberText;
 
     // ---- texts of the current ticket or member --------------------------------------------------
-    QString AddressName, TicketStreet, TicketTownLine, TicketTitle;  // TicketAddressLine: shell
+    QString AddressName, TicketStreet, TicketTownLine, TicketTitle;  // TicketAddressLine: core
 
     // ---- limit edit values ------------------------------------------------------------------------
     int16_t RunsEditNormal = 0, RunsEditSystem = 0, RunsEditVew = 0, RunsEditKombi = 0;

@@ -336,9 +336,9 @@ TicketListOutcome RunTicketList(const TicketListModes& m, bool& screenSetUp) {
             if (c.SafeRedraw)
                 if (shell::MainView* view = shell::mainView()) view->SetBusyCursor(false);
         }
-        sh.HeadLines[1] = listHeadLine(m.lockList, sh.CharsPerLine);
+        core::state().HeadLines[1] = listHeadLine(m.lockList, sh.CharsPerLine);
         if (screen) {
-            core::ResetHeadLine();
+            shell::ResetHeadLine();
             sh.PageLineCount = clamp16(core::state().PageLastLine / std::max<int16_t>(t.ListEntryLines, 1));
         }
         sh.CurrentLine = core::state().PageLastLine;

@@ -48,10 +48,9 @@ bool plainNumber(const QString& text) {
 }
 
 void setOutputCaption(const QString& caption) {
-    auto& sh = shell::state();
-    if (sh.OutputForm && sh.OutputForm->kind != shell::FormControls::Kind::Main) {
-        sh.OutputForm->caption = caption;
-        sh.OutputForm->notify();
+    if (core::state().OutputForm && core::state().OutputForm->kind != shell::FormControls::Kind::Main) {
+        core::state().OutputForm->caption = caption;
+        core::state().OutputForm->notify();
     }
     if (shell::MainView* view = shell::mainView()) view->SetCommandCaption(caption);
 }
@@ -84,7 +83,7 @@ class Controller {
         keptTitleLine_ = c.TitleLine;
         keptFolder_ = c.TicketFolder;
         keptHeadVisible_ = core::state().TicketHeadVisible;
-        keptHeadLine_ = sh.HeadLines.at(1);
+        keptHeadLine_ = core::state().HeadLines.at(1);
         const int32_t proposed = numberOf(numberText_);
         proposal_ = proposed != 0 ? QString::number(proposed) : numberText_;
     }
@@ -368,22 +367,21 @@ class Controller {
     }
 
     void redrawHeadLine() {
-        auto& sh = shell::state();
         core::state().TicketHeadVisible = keptHeadVisible_;
-        sh.HeadLines[1] = keptHeadLine_;
-        if (sh.OutputForm && sh.OutputForm->HeadLine.surface) sh.OutputForm->HeadLine.surface->cls();
+        core::state().HeadLines[1] = keptHeadLine_;
+        if (core::state().OutputForm && core::state().OutputForm->HeadLine.surface)
+            core::state().OutputForm->HeadLine.surface->cls();
         shell::MeasureHeadLine();
-        core::ResetHeadLine();
+        shell::ResetHeadLine();
     }
 
     void end() {
         auto& c = core::state();
-        auto& sh = shell::state();
         State& t = state();
         shell::SetWideOutput(0);
         undoScreenList();
         core::state().TicketHeadVisible = keptHeadVisible_;
-        sh.HeadLines[1] = keptHeadLine_;
+        core::state().HeadLines[1] = keptHeadLine_;
         if (c.ScreenDeviceActive && (selectMode_ || numberOnly_)) {
             redrawHeadLine();
             if (shell::MainView* view = shell::mainView()) view->SetMainCaption(false, c.TitleLine);

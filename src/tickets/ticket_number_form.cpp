@@ -534,7 +534,7 @@ void SelectTicketNumber(const QString& proposalIn, QString& result) {
     auto& c = core::state();
     State& t = state();
     if (shell::MainView* view = shell::mainView()) view->SetBusyCursor(false);
-    const QString keptAddress = shell::state().TicketAddressLine;
+    const QString keptAddress = core::state().TicketAddressLine;
     QString proposal = proposalIn.trimmed();
     if (c.HighestTicketNumber > 0) {
         int32_t n = numberOf(proposal);
@@ -590,7 +590,7 @@ void SelectTicketNumber(const QString& proposalIn, QString& result) {
     }
     if (!shell::state().ListSelectRequested && !c.ListRequest &&
         !(c.ContinueFlag == -1 && t.ChosenIsCurrentTicket))
-        shell::state().TicketAddressLine = keptAddress;
+        core::state().TicketAddressLine = keptAddress;
     core::input().KeypadFormOpen = false;
 }
 

@@ -69,7 +69,7 @@ void BuildAddressLine() {
     t.AddressName = name.trimmed();
     t.TicketStreet = street.trimmed();
     t.TicketTownLine = land.trimmed() + postCode.trimmed() + u' ' + town.trimmed();
-    shell::state().TicketAddressLine =
+    core::state().TicketAddressLine =
         t.AddressName + QStringLiteral(", ") + t.TicketStreet + QStringLiteral(", ") + t.TicketTownLine;
 }
 

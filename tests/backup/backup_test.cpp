@@ -151,7 +151,7 @@ TEST_F(Backup, SaveToTheDefaultMediumInTheSelectionOrderThenRestoreIt) {
     for (const QString& name : seededSelection()) expected.insert(name, before.value(name));
     EXPECT_EQ(saved, expected);
     EXPECT_EQ(registryValue(), QStringLiteral("MEDIUM_A\\LOTTOSAV\\"));
-    EXPECT_EQ(shell::state().HeadLines.at(1),
+    EXPECT_EQ(core::state().HeadLines.at(1),
               QString::fromUtf8("Sichern der Lotto-Daten vom 26.12.2026, 10:15"));
 
     // A ticket file lost and another changed; the restore brings the saved state back and ends the run.

@@ -221,10 +221,9 @@ TEST_F(ColourDialog, FormColours) {
 }
 
 TEST_F(ColourDialog, AfterOkTheOpenWindowsShowTheNewColours) {
-    shell::State& sh = shell::state();
     auto window = shell::makeOutputWindowControls();
     core::ApplyFormColors(*window);
-    sh.OutputWindows.push_back(window);
+    core::state().OutputWindows.push_back(window);
     int notified = 0;
     window->changed = [&] { ++notified; };
     tp.interaction().expectDialog("frmUserControlPanel", [this](const platform::Prompt& p) {

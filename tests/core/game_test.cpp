@@ -571,7 +571,7 @@ TEST(GameSelectForm, HooksOfWindowsAndSystemTablesAreCalled) {
     h.ShowStatisticsMenus = [&] { ++menus; };
     h.EnableFilterMenus = [&] { ++filter; };
     h.RefreshMainCaption = [&] { ++caption; };
-    h.OutputWindowOpen = [] { return false; };
+    core::state().OutputWindowOpen = false;
     core::SelectGameForm(1, 1);
     core::SelectGameForm(1, 1);
     h = core::GameHooks{};

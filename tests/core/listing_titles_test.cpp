@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
+#include "shell/output_device.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"
@@ -13,7 +14,7 @@ namespace numaris::core {
 namespace {
 
 QString head(int i) {
-    return shell::state().HeadLines.at(i);
+    return core::state().HeadLines.at(i);
 }
 
 TEST(ListingTitles, WeekHeadOnWideAndNarrowForms) {
@@ -144,16 +145,16 @@ TEST(ListingTitles, WinSentence) {
         c.Lotto49Country = k.lotto49;
         core::state().HypotheticalEvaluation = k.hypo;
         core::state().TicketAboveThreshold = k.reached;
-        EXPECT_EQ(GetWinSentence(), QString::fromUtf8(k.sentence));
+        EXPECT_EQ(shell::GetWinSentence(), QString::fromUtf8(k.sentence));
     }
     // The header line holds it in its centre part.
     sh.CharsPerLine = 40;
     c.NumberRange = "49";
     core::state().TicketAboveThreshold = false;
-    GetWinSentence();
+    shell::GetWinSentence();
     EXPECT_EQ(c.WorkText, "Sie haben im Lotto leider nicht gewonnen!");
     sh.CharsPerLine = 45;
-    GetWinSentence();
+    shell::GetWinSentence();
     EXPECT_EQ(c.WorkText, "  Sie haben im Lotto leider nicht gewonnen!  ");
 }
 

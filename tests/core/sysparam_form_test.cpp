@@ -268,7 +268,7 @@ TEST(SystemParameterForm, ButtonsPanelsArrowsAndFocus) {
 
     // Pointing at the buttons and keys explains them.
     form.hover(QStringLiteral("EscButton"));
-    EXPECT_EQ(shell::state().OutputForm->StatusText.caption,
+    EXPECT_EQ(core::state().OutputForm->StatusText.caption,
               QStringLiteral("Durch Anklicken wird die Funktion oder Auswahl abgebrochen."));
     form.okMouseDown();
     form.filter.activeNumbersIndex = 2;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/state.h"
+#include "shell/headline.h"
 #include "support/test_platform.h"
 
 using namespace numaris;
@@ -266,5 +267,5 @@ TEST(Utilities, BringWindowToFrontOnlyWhenItExists) {
     core::BringWindowToFront(QStringLiteral("Nicht da"));
     core::BringWindowToFront(QStringLiteral("VERTEILG.TXT - Editor"));
     EXPECT_EQ(tp.processes().broughtToFront(), QStringList{QStringLiteral("VERTEILG.TXT - Editor")});
-    core::ResetHeadLine();  // no output window yet: nothing to do, and nothing asked
+    shell::ResetHeadLine();  // no output window yet: nothing to do, and nothing asked
 }

@@ -220,7 +220,7 @@ class DrawComparison : public ::testing::Test {
     // The text of the output window's boxes.
     static QStringList screenText() {
         QStringList lines;
-        const auto& form = shell::state().OutputForm;
+        const auto& form = core::state().OutputForm;
         if (!form) return lines;
         for (int i = 0; i < int(form->OutputBox.size()); ++i) {
             const auto* box = dynamic_cast<const platform::RecordingSurface*>(form->box(i));
@@ -649,7 +649,7 @@ TEST_F(DrawComparison, AllTicketsThreeToFiveAreComparedAndNamedInCaptionAndTitle
     expectOverview(&overview);
     QString caption, title;
     tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
-        caption = shell::state().OutputForm->caption;
+        caption = core::state().OutputForm->caption;
         title = core::state().CommandTitle;
         return test::pageKey(shell::nav_key::PageDown)(p);
     });
@@ -734,7 +734,7 @@ TEST_F(DrawComparison, AllTicketsOverAllGameTypesCompareTheTipsOfEveryType) {
     expectOverview(&overview);
     QString caption;
     tp.interaction().expect(PromptKind::PageWait, [&caption](const platform::Prompt& p) {
-        caption = shell::state().OutputForm->caption;
+        caption = core::state().OutputForm->caption;
         return test::pageKey(shell::nav_key::PageDown)(p);
     });
     run(4002);

@@ -35,7 +35,7 @@ class HighlightLines : public PrintFixture {
         core::State& c = core::state();
         shell::State& sh = shell::state();
         core::state().HypotheticalEvaluation = false;
-        sh.OutputForm->OutputBox.push_back(shell::PictureBox{box, 0, 0, 20000, 90000});
+        core::state().OutputForm->OutputBox.push_back(shell::PictureBox{box, 0, 0, 20000, 90000});
         shell::SelectScreenOutput(0);
         sh.OutputAreaBottom = 1000000;
         core::state().PageLastLine = 30000;
@@ -53,7 +53,7 @@ class HighlightLines : public PrintFixture {
             if (r.ForeColor != core::state().FocusForeColor) continue;
             ++kept;
             // A block box that is not loaded: the stand-in block switch left the line on the device.
-            platform::Surface* in = sh.OutputForm->box(std::abs(r.Box));
+            platform::Surface* in = core::state().OutputForm->box(std::abs(r.Box));
             const auto* target = dynamic_cast<platform::RecordingSurface*>(in ? in : sh.OutputDevice);
             ASSERT_NE(target, nullptr) << what;
             const platform::TextRun* written = nullptr;

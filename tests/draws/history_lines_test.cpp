@@ -160,7 +160,7 @@ TEST_F(HistoryLines, ColumnRulesAreDrawnOnTheScreenAndOnAWindowsPrinter) {
     {
         SCOPED_TRACE("screen");
         auto box = std::make_shared<platform::RecordingSurface>(12000, 4800);
-        shell::state().OutputForm->OutputBox.push_back(shell::PictureBox{box, 0, 0, 12000, 4800});
+        core::state().OutputForm->OutputBox.push_back(shell::PictureBox{box, 0, 0, 12000, 4800});
         shell::SelectScreenOutput(0);
         ASSERT_GT(sh.CharWidth, 0);
         draws::PrintPayoutLine(a, count, 1);
@@ -376,7 +376,7 @@ class ReportHeadline : public PrintFixture {
   protected:
     ReportHeadline() {
         box = std::make_shared<platform::RecordingSurface>(9000, 4800);
-        shell::state().OutputForm->OutputBox.push_back(shell::PictureBox{box, 0, 0, 9000, 4800});
+        core::state().OutputForm->OutputBox.push_back(shell::PictureBox{box, 0, 0, 9000, 4800});
         shell::SelectScreenOutput(0);
         core::state().PageLastLine = 20;
     }

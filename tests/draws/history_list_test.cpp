@@ -107,7 +107,7 @@ TEST_F(HistoryList, PayoutListMarksTheJackpotAndAddsTheSpiel77Payouts) {
     printing::state().BoldOnCode = QStringLiteral("<b>");
     printing::state().BoldOffCode = QStringLiteral("</b>");
     const QStringList lines = run(false);
-    EXPECT_EQ(shell::state().HeadLines[2], QStringLiteral("(Alle Angaben in DM, * = Jackpot)"));
+    EXPECT_EQ(core::state().HeadLines[2], QStringLiteral("(Alle Angaben in DM, * = Jackpot)"));
     EXPECT_EQ(draws::serviceState().AnalysedCount, 1);
     ASSERT_GE(lines.size(), 3) << qPrintable(lines.join(u'\n'));
     EXPECT_TRUE(lines[0].contains(QStringLiteral("Ziehung  2/126 vom Samstag, 10.01.26")));

@@ -110,8 +110,8 @@ class ListCommands : public ::testing::Test {
         tp.interaction().expect(PromptKind::PageWait, [this](const platform::Prompt&) {
             const auto& sh = shell::state();
             QStringList heads;
-            for (int i = 1; i < int(sh.HeadLines.size()) && i <= core::state().LineCount; ++i)
-                heads << sh.HeadLines.at(i);
+            for (int i = 1; i < int(core::state().HeadLines.size()) && i <= core::state().LineCount; ++i)
+                heads << core::state().HeadLines.at(i);
             pageHeads << heads.join(u'|');
             for (int i = 1; i <= sh.HeadingCount && size_t(i) < sh.HeadingTexts.size(); ++i)
                 headings << sh.HeadingTexts[size_t(i)];

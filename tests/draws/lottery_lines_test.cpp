@@ -75,7 +75,7 @@ class LotteryLines : public ::testing::Test {
     // step, + 1): the form's boxes from 14 on in their order, after what went to the list box.
     std::vector<platform::RecordingSurface*> resultBoxes() {
         std::vector<platform::RecordingSurface*> out;
-        const auto* form = shell::state().OutputForm.get();
+        const auto* form = core::state().OutputForm.get();
         if (!form) return out;
         for (int16_t i = 14; i < int16_t(form->OutputBox.size()); ++i)
             if (const shell::PictureBox* b = form->boxAt(i))

@@ -22,12 +22,11 @@ class ReportHead : public PrintFixture {
   protected:
     ReportHead() {
         enterEra(Era::NewLotto);
-        shell::State& sh = shell::state();
         core::state().DrawEvaluationMode = true;
         core::state().DrawCompareMode = true;
         core::state().DrawPresent = true;
         core::state().CommandTitle = QStringLiteral("Ziehungsvergleich");
-        sh.HeadLines[1] = core::state().CommandTitle;
+        core::state().HeadLines[1] = core::state().CommandTitle;
         auto& w = draws::serviceState().CurrentDrawWeek;
         const int16_t a[7] = {1, 2, 3, 4, 5, 6, 7}, b[7] = {11, 12, 13, 14, 15, 16, 17};
         std::copy(std::begin(a), std::end(a), w.DrawA);
@@ -38,16 +37,15 @@ class ReportHead : public PrintFixture {
 TEST_F(ReportHead, TwoDrawHeadKeepsDrawBUnderDrawA) {
     core::state().DoubleDrawGame = true;
     draws::BuildTicketHeader(0);
-    auto& sh = shell::state();
     const auto& d = draws::serviceState();
-    EXPECT_TRUE(sh.HeadLines[2].contains(QStringLiteral(" (A): Zahlen:  1, 2, 3")))
-        << qPrintable(sh.HeadLines[2]);
-    EXPECT_TRUE(sh.HeadLines[3].contains(QStringLiteral(" (B): Zahlen: 11,12")))
-        << qPrintable(sh.HeadLines[3]);
-    EXPECT_EQ(d.DrawHeadA, sh.HeadLines[2]);
+    EXPECT_TRUE(core::state().HeadLines[2].contains(QStringLiteral(" (A): Zahlen:  1, 2, 3")))
+        << qPrintable(core::state().HeadLines[2]);
+    EXPECT_TRUE(core::state().HeadLines[3].contains(QStringLiteral(" (B): Zahlen: 11,12")))
+        << qPrintable(core::state().HeadLines[3]);
+    EXPECT_EQ(d.DrawHeadA, core::state().HeadLines[2]);
     // Only the part from " (" stands, at the place it has in draw B's line.
-    const qsizetype cut = sh.HeadLines[3].indexOf(QStringLiteral(" ("));
-    EXPECT_EQ(d.DrawHeadB, QString(cut, QLatin1Char(' ')) + sh.HeadLines[3].mid(cut));
+    const qsizetype cut = core::state().HeadLines[3].indexOf(QStringLiteral(" ("));
+    EXPECT_EQ(d.DrawHeadB, QString(cut, QLatin1Char(' ')) + core::state().HeadLines[3].mid(cut));
 
     struct Case {
         const char* what;
@@ -74,9 +72,9 @@ TEST_F(ReportHead, TwoDrawHeadKeepsDrawBUnderDrawA) {
         EXPECT_EQ(count, k.lines) << k.what;
         EXPECT_EQ(core::state().LineCount, k.lines) << k.what;
         EXPECT_EQ(dd.HeadLineCount, k.headCount) << k.what;
-        EXPECT_EQ(shell::state().HeadLines[k.ownSystem ? 3 : 2], dd.DrawHeadA) << k.what;
+        EXPECT_EQ(core::state().HeadLines[k.ownSystem ? 3 : 2], dd.DrawHeadA) << k.what;
         if (k.lotteryLine) {
-            EXPECT_EQ(shell::state().HeadLines[k.lines], dd.DrawLotteryLine) << k.what;
+            EXPECT_EQ(core::state().HeadLines[k.lines], dd.DrawLotteryLine) << k.what;
         }
     }
 }
@@ -90,9 +88,9 @@ TEST_F(ReportHead, ReportHeaderRestoresTheDrawNumber) {
     EXPECT_EQ(core::state().LineCount, 2);
     // A week without draw leaves the draw lines as they were.
     core::state().DrawPresent = false;
-    shell::state().HeadLines[2] = QStringLiteral("alt");
+    core::state().HeadLines[2] = QStringLiteral("alt");
     draws::BuildTicketHeader(0);
-    EXPECT_EQ(shell::state().HeadLines[2], QStringLiteral("alt"));
+    EXPECT_EQ(core::state().HeadLines[2], QStringLiteral("alt"));
 }
 
 // Five overview lines in MessageLines.

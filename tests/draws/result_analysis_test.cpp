@@ -435,7 +435,7 @@ TEST_F(ResultAnalysis, OneAnalysedWeekHasAnOverviewOnlyForWinningGamesAndTheWinA
 
 // The lines of output box `index` as its surface holds them; empty when the box is not loaded.
 QStringList boxLines(int index) {
-    const auto& form = shell::state().OutputForm;
+    const auto& form = core::state().OutputForm;
     const auto* box = form ? dynamic_cast<const platform::RecordingSurface*>(form->box(index)) : nullptr;
     QStringList lines;
     if (!box) return lines;
@@ -473,8 +473,8 @@ TEST_F(ResultAnalysis, EachAnalysedWeekStartsItsPageInBoxOne) {
     for (int i = 0; i < 4; ++i)
         tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
             const auto& sh = shell::state();
-            const auto* b1 = sh.OutputForm->boxAt(1);
-            const auto* b2 = sh.OutputForm->boxAt(2);
+            const auto* b1 = core::state().OutputForm->boxAt(1);
+            const auto* b2 = core::state().OutputForm->boxAt(2);
             Page page;
             page.week = sh.LoopIndex;
             if (b1) {
@@ -532,14 +532,14 @@ std::vector<ScreenLine> screenLines() {
     const auto& sh = shell::state();
     std::vector<ScreenLine> out;
     for (int i = 0; i <= core::state().HighestLoadedBox; ++i) {
-        const auto* b = sh.OutputForm->boxAt(i);
+        const auto* b = core::state().OutputForm->boxAt(i);
         const auto* rec = b ? dynamic_cast<const platform::RecordingSurface*>(b->surface.get()) : nullptr;
         if (!rec || !b->visible) continue;
         for (const auto& run : rec->page(rec->pageCount() - 1).runs) {
             const int32_t y = b->top + int32_t(run.y);
             bool covered = false;
             for (int j = i + 1; j <= core::state().HighestLoadedBox; ++j) {
-                const auto* over = sh.OutputForm->boxAt(j);
+                const auto* over = core::state().OutputForm->boxAt(j);
                 covered =
                     covered || (over && over->visible && over->top <= y && y < over->top + over->height);
             }
@@ -686,7 +686,7 @@ TEST_F(ResultAnalysis, TheHistoricalWinCheckPutsBackWhatItChanged) {
                  .arg(c.CurrentWeekText);
          }},
         {"RunRange", [&] { return QStringLiteral("%1..%2").arg(sh.RunFirstIndex).arg(sh.RunLastIndex); }},
-        {"HeadLines", [&] { return sh.HeadLines[1] + u'|' + sh.HeadLines[2]; }},
+        {"HeadLines", [&] { return core::state().HeadLines[1] + u'|' + core::state().HeadLines[2]; }},
         {"StakeFactor", [&] { return QString::number(core::state().StakeFactor); }},
         {"Buffer",
          [&] {
@@ -717,8 +717,8 @@ TEST_F(ResultAnalysis, TheHistoricalWinCheckPutsBackWhatItChanged) {
     };
     sh.RunFirstIndex = 3;
     sh.RunLastIndex = 7;
-    sh.HeadLines[1] = QStringLiteral("Kopf 1");
-    sh.HeadLines[2] = QStringLiteral("Kopf 2");
+    core::state().HeadLines[1] = QStringLiteral("Kopf 1");
+    core::state().HeadLines[2] = QStringLiteral("Kopf 2");
     core::state().StakeFactor = 3;
     g.CurrentTicketWeek.RunWeeks = 5;
     g.CurrentTicketWeek.StakeFactorMarker = 255;
@@ -818,8 +818,8 @@ TEST_F(ResultAnalysis, OwnSystemAnalysisCountsTheHistoryUnderTheSystemHeadLine) 
         tp.interaction().expect(PromptKind::Message, [&, masks](const platform::Prompt& p) {
             EXPECT_EQ(p.title, QString::fromUtf8("Gewinnübersicht -- Gesamt"));
             (masks ? byMasks : byWeeks) = p.lines;
-            headLine1 = shell::state().HeadLines[1];
-            headLine2 = shell::state().HeadLines[2];
+            headLine1 = core::state().HeadLines[1];
+            headLine2 = core::state().HeadLines[2];
             return Reply{0, {}, false};
         });
         run(4025);
@@ -1186,7 +1186,7 @@ TEST_F(ResultAnalysis, OwnSystemWinListEndsWithTheConsolidatedLineUnderGesamt) {
     tp.interaction().expect(PromptKind::Message, [&](const platform::Prompt& p) {
         EXPECT_EQ(p.title, QString::fromUtf8("Gewinnübersicht -- Gesamt"));
         overview = p.lines;
-        headLine2 = shell::state().HeadLines[2];
+        headLine2 = core::state().HeadLines[2];
         return Reply{0, {}, false};
     });
     run(4025);

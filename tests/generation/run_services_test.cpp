@@ -79,7 +79,7 @@ class MemberLetter : public ::testing::Test {
         rt::putFixed(r.Land, QStringLiteral("D-"));
         rt::putFixed(r.PostCode, QStringLiteral("50667"));
         rt::putFixed(r.Town, QStringLiteral("Köln"));
-        shell::state().TicketAddressLine = QStringLiteral("Tippgemeinschaft Glück, Domplatz 2, Köln");
+        core::state().TicketAddressLine = QStringLiteral("Tippgemeinschaft Glück, Domplatz 2, Köln");
     }
 
     void print() {

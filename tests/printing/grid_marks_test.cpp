@@ -26,7 +26,7 @@ class GridMarks : public TicketFixture {
         core::state().NumberKindText = QStringLiteral("Lottozahlen");
         core::state().GamesPerBlock = 2;
         box = std::make_shared<platform::RecordingSurface>(9000, 4800);
-        auto& boxes = shell::state().OutputForm->OutputBox;
+        auto& boxes = core::state().OutputForm->OutputBox;
         boxes.resize(14);
         for (auto& b : boxes) b = shell::PictureBox{box, 0, 0, 9000, 4800};
         core::state().HighestLoadedBox = 13;
@@ -272,13 +272,13 @@ TEST_F(GridMarks, MonochromePrinterMarksAreBlackAndHollow) {
 TEST_F(GridMarks, HitTestNamesCellGameAndOrigin) {
     evaluatedTicket();
     printing::ShowTipsGraphic(-1);
-    shell::state().OutputForm->StatusText.present = true;
+    core::state().OutputForm->StatusText.present = true;
     const auto& g = grid();
     const double s = g.GridCellSize;
     auto click = [&](double x, double y, int16_t boxIndex) {
         int16_t outside = 0;
         printing::HitTestGrid(x, y, boxIndex, outside);
-        return std::make_pair(shell::state().OutputForm->StatusText.caption, outside);
+        return std::make_pair(core::state().OutputForm->StatusText.caption, outside);
     };
     const QString off = QStringLiteral("Gewählter Punkt außerhalb des Spielschein-Feldes!");
     EXPECT_EQ(click(g.GridLeft - 10, g.GridTop + s, 11), std::make_pair(off, int16_t(-1)));

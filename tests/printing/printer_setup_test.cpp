@@ -562,7 +562,7 @@ TEST_F(PrinterSetup, TheSlipDialogsKeysAndStatusTexts) {
         EXPECT_EQ(f.fieldKey(QStringLiteral("LeftValue"), Up), QStringLiteral("LeftValue"));
         f.versatzEsc();
 
-        const auto status = [] { return shell::state().OutputForm->StatusText.caption; };
+        const auto status = [] { return core::state().OutputForm->StatusText.caption; };
         const struct {
             const char* control;
             const char* text;

@@ -16,7 +16,7 @@ class ScreenOutput : public PrintFixture {
   protected:
     ScreenOutput() {
         box = std::make_shared<platform::RecordingSurface>(9000, 4800);
-        state().OutputForm->OutputBox.push_back(PictureBox{box, 0, 0, 9000, 4800});
+        core::state().OutputForm->OutputBox.push_back(PictureBox{box, 0, 0, 9000, 4800});
         SelectScreenOutput(0);
     }
     const platform::RecordedPage& page() const { return box->page(0); }

@@ -272,7 +272,7 @@ TEST_F(TipFormats, NextOutputBlockOpensTheFollowingBoxIndentedOnlyWhenHighlighte
         core::state().OutputBoxIndex = box;
         printing::NextOutputBlock(k.lines, k.highlight);
         EXPECT_EQ(core::state().OutputBoxIndex, box + 1);
-        const shell::PictureBox* b = s.OutputForm->boxAt(int16_t(box + 1));
+        const shell::PictureBox* b = core::state().OutputForm->boxAt(int16_t(box + 1));
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(s.OutputDevice, b->surface.get());
         EXPECT_EQ(b->left, k.left * s.CharWidth);
@@ -289,7 +289,7 @@ TEST_F(TipFormats, NextOutputBlockOpensTheFollowingBoxIndentedOnlyWhenHighlighte
     s.NewPageStarted = true;
     core::state().OutputBoxIndex = 14;
     printing::NextOutputBlock(1, 0);
-    EXPECT_EQ(s.OutputForm->boxAt(15)->top, s.OutputBoxTop);
+    EXPECT_EQ(core::state().OutputForm->boxAt(15)->top, s.OutputBoxTop);
     EXPECT_FALSE(s.SecondPanelVisible);
     EXPECT_FALSE(printing::state().GridOnScreen);
 }

@@ -258,7 +258,7 @@ TEST_F(TipGrids, LinearGridOnACharacterPrinterAsGoldenBytes) {
 // in the label room left of the grid.
 TEST_F(TipGrids, LinearRatingRowsCarryTheirNamesLeftOfTheGrid) {
     auto box = std::make_shared<platform::RecordingSurface>(9000, 4800);
-    auto& boxes = shell::state().OutputForm->OutputBox;
+    auto& boxes = core::state().OutputForm->OutputBox;
     boxes.resize(14);
     for (auto& b : boxes) b = shell::PictureBox{box, 0, 0, 9000, 4800};
     core::state().HighestLoadedBox = 13;
@@ -341,7 +341,6 @@ TEST_F(TipGrids, RandomTicketsAndDrawsThroughTheListings) {
     auto screen = std::make_shared<platform::RecordingSurface>(9000, 4800);
     for (int round = 0; round < 60; ++round) {
         core::State& c = core::state();
-        shell::State& sh = shell::state();
         auto& d = draws::serviceState();
         c.HighestNumber = int16_t(any(0, 1) ? 49 : 45);
         c.Lotto45Country = c.HighestNumber == 45;
@@ -370,7 +369,7 @@ TEST_F(TipGrids, RandomTicketsAndDrawsThroughTheListings) {
         printing::ShowTipsNumeric(core::state().DrawEvaluationMode, any(0, 1) == 1);
         printing::ShowTipsGraphic(core::state().DrawEvaluationMode ? -1 : 0);
         shell::EndPrintJob(0);
-        auto& boxes = sh.OutputForm->OutputBox;
+        auto& boxes = core::state().OutputForm->OutputBox;
         boxes.resize(14);
         for (auto& b : boxes) b = shell::PictureBox{screen, 0, 0, 9000, 4800};
         core::state().HighestLoadedBox = 13;

@@ -51,7 +51,7 @@ class TipListing : public TicketFixture {
     // Every output box of the form records on one surface.
     std::shared_ptr<platform::RecordingSurface> screen() {
         auto box = std::make_shared<platform::RecordingSurface>(9000, 4800);
-        auto& boxes = shell::state().OutputForm->OutputBox;
+        auto& boxes = core::state().OutputForm->OutputBox;
         boxes.resize(14);
         for (auto& b : boxes) b = shell::PictureBox{box, 0, 0, 9000, 4800};
         core::state().HighestLoadedBox = 13;

@@ -57,7 +57,7 @@ class WinClassTable : public PrintFixture {
     // Every output box records on one surface.
     std::shared_ptr<platform::RecordingSurface> screen() {
         auto box = std::make_shared<platform::RecordingSurface>(12000, 9000);
-        auto& boxes = shell::state().OutputForm->OutputBox;
+        auto& boxes = core::state().OutputForm->OutputBox;
         boxes.resize(14);
         for (auto& b : boxes) b = shell::PictureBox{box, 0, 0, 12000, 9000};
         core::state().HighestLoadedBox = 13;
@@ -491,7 +491,7 @@ TEST_F(WinClassTable, OnAWindowsPrinterTheRulesAreDrawnAtTheSeparators) {
     }
     // The page ends as in a listing: the table's lines are drawn.
     int16_t line = int16_t(core::state().PageLastLine + 1), count = 0, withHeads = 0;
-    shell::CheckNewPage(line, sh.HeadLines, count, withHeads);
+    shell::CheckNewPage(line, core::state().HeadLines, count, withHeads);
     shell::EndPrintJob(0);
     ASSERT_EQ(tp.printers().jobs().size(), 1u);
     const auto& page = tp.printers().jobs()[0].page(0);

@@ -267,7 +267,7 @@ TEST(MenuCommands, SelectionAnalysisRunsUnderItsTitleWithoutAFrame) {
     test::TestPlatform tp;
     State& s = state();
     core::state().CommandTitle = "Eigene Systeme bearbeiten";
-    s.HeadLines[1] = "Zeile eins";
+    core::state().HeadLines[1] = "Zeile eins";
     s.SelectionAnalysis = true;
     core::state().OwnSystemAnalysisMode = true;
     test::systemSearchFolders();
@@ -281,7 +281,7 @@ TEST(MenuCommands, SelectionAnalysisRunsUnderItsTitleWithoutAFrame) {
     // is left there.
     tp.interaction().expectDialog("WeekInput", [&](const platform::Prompt&) {
         titleAtWork = core::state().CommandTitle;
-        lineAtWork = state().HeadLines[1];
+        lineAtWork = core::state().HeadLines[1];
         hypotheticalAtWork = core::state().HypotheticalEvaluation;
         return platform::Reply{0, {}, false};
     });
@@ -294,7 +294,7 @@ TEST(MenuCommands, SelectionAnalysisRunsUnderItsTitleWithoutAFrame) {
         << lineAtWork.toStdString();
     EXPECT_TRUE(hypotheticalAtWork);
     EXPECT_EQ(core::state().CommandTitle, "Eigene Systeme bearbeiten");
-    EXPECT_EQ(s.HeadLines[1], "Zeile eins");
+    EXPECT_EQ(core::state().HeadLines[1], "Zeile eins");
     EXPECT_EQ(core::state().OutputWindowDepth, depth);
     EXPECT_FALSE(core::state().HypotheticalEvaluation);
     EXPECT_FALSE(core::state().HalvoAutoFilterRun);
@@ -314,7 +314,7 @@ TEST(MenuCommands, ColourDialogRedrawsTheAddressBlockOnlyWhenColoursChanged) {
         core::state().GameSelected = true;
         ASSERT_TRUE(test::writeWinPar(test::repairedWinParRecord()));
         // The main window has the colours; OK in the dialog either changes its background or not.
-        core::ApplyFormColors(*state().OutputForm);
+        core::ApplyFormColors(*core::state().OutputForm);
         tp.interaction().expectDialog("frmUserControlPanel", [changed](const platform::Prompt& p) {
             auto* d = std::any_cast<core::ColorSettingsController*>(p.context);
             if (changed) d->ElementColors[0][1] = 0x102030;

@@ -14,7 +14,7 @@ namespace numaris::shell {
 namespace {
 
 QString shown() {
-    return state().OutputForm->StatusText.caption;
+    return core::state().OutputForm->StatusText.caption;
 }
 
 TEST(ControlTexts, FixedTextsAndIds) {

@@ -120,26 +120,26 @@ TEST(SetHeadLine, RandomTextsAndWidthsNeverBreak) {
 TEST(ShowScheinHeader, NumberAndNameWithASingleAmpersandShown) {
     test::TestPlatform tp;
     core::state().TicketNumberText = " 7";
-    state().TicketAddressLine = "Müller & Söhne, Hauptstr. 1";
+    core::state().TicketAddressLine = "Müller & Söhne, Hauptstr. 1";
     core::state().TicketHeadVisible = true;
     ShowScheinHeader();
-    const FormControls& f = *state().OutputForm;
+    const FormControls& f = *core::state().OutputForm;
     EXPECT_EQ(f.ScheinNummer.caption, " 7");
     // Doubled, so that the label shows one "&" and takes none as an access key.
     EXPECT_EQ(f.ScheinName.caption, "Müller && Söhne, Hauptstr. 1");
     // Nothing while the ticket head is off, unless a command forces it.
     core::state().TicketHeadVisible = false;
-    state().TicketAddressLine = "Anders";
+    core::state().TicketAddressLine = "Anders";
     ShowScheinHeader();
     EXPECT_EQ(f.ScheinName.caption, "Müller && Söhne, Hauptstr. 1");
-    state().ForceTicketHead = true;
+    core::state().ForceTicketHead = true;
     ShowScheinHeader();
     EXPECT_EQ(f.ScheinName.caption, "Anders");
 }
 
 TEST(PlaceDialog, CentredInTheBandNeverAboveTheWindow) {
     test::TestPlatform tp;
-    FormControls& f = *state().OutputForm;
+    FormControls& f = *core::state().OutputForm;
     f.left = 1500;
     f.top = 900;
     f.width = 9600;

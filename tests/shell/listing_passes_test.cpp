@@ -218,7 +218,7 @@ TEST(OpenOutputPage, PlacesBoxesBelowEachOtherAndFromTheTopOnANewPage) {
     s.NewPageStarted = true;
     int16_t highlight = 0, width = 20;
     shell::OpenOutputPage(3, highlight, 0, width);
-    const shell::PictureBox* first = s.OutputForm->boxAt(1);
+    const shell::PictureBox* first = core::state().OutputForm->boxAt(1);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(core::state().OutputBoxIndex, 1);
     EXPECT_EQ(first->top, s.OutputBoxTop);
@@ -230,7 +230,7 @@ TEST(OpenOutputPage, PlacesBoxesBelowEachOtherAndFromTheTopOnANewPage) {
     highlight = -1;
     s.LinesPerEntry = 2;
     shell::OpenOutputPage(1, highlight, 10, width);
-    const shell::PictureBox* second = s.OutputForm->boxAt(2);
+    const shell::PictureBox* second = core::state().OutputForm->boxAt(2);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->top, s.OutputBoxTop + 3 * s.LineHeight);
     EXPECT_EQ(second->left, 10 * s.CharWidth);

@@ -12,7 +12,7 @@ namespace numaris::shell {
 namespace {
 
 QString shown() {
-    return state().OutputForm->StatusText.caption;
+    return core::state().OutputForm->StatusText.caption;
 }
 
 QString explained(void (*explain)()) {

@@ -506,7 +506,7 @@ TEST(MainWindowLoad, ButtonLookStartStateAndOutputSetUp) {
         EXPECT_TRUE(core::state().MainFormLoaded);
         // The main window is the output form, set up with its own metrics.
         EXPECT_TRUE(workerCalls().empty());
-        EXPECT_EQ(state().OutputForm, mainFormPtr());
+        EXPECT_EQ(core::state().OutputForm, mainFormPtr());
         EXPECT_EQ(core::state().OutputFormWidth, 9600);
         EXPECT_EQ(core::state().OutputFormHeight, 7200);
         EXPECT_GT(state().LineHeight, 0);
@@ -598,7 +598,7 @@ TEST(MainWindowEvents, EveryExplainingControlShowsItsOwnId) {
         state().StatusId = -1;
         mc.explainTool(b);
         EXPECT_EQ(state().StatusId, id) << toolButtonName(b).toStdString();
-        EXPECT_FALSE(state().OutputForm->StatusText.caption.isEmpty());
+        EXPECT_FALSE(core::state().OutputForm->StatusText.caption.isEmpty());
     }
     const std::pair<const char*, int> panels[] = {
         {"ScheinNummer", 50}, {"ScheinName", 51}, {"Panel(2)", 55}, {"StatusBar", 55}, {"Logo", 122}};

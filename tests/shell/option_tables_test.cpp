@@ -225,14 +225,14 @@ TEST(OptionTables, ExplainOptionInRangeOnly) {
     c.UsePreferredNumbers = true;
     SetFilterTestOptionTexts();
     ExplainOption(1);
-    EXPECT_EQ(s.OutputForm->StatusText.caption,
+    EXPECT_EQ(core::state().OutputForm->StatusText.caption,
               "Durch Anklicken wird die Anzeige der Filterwirkung an- oder ausgeschaltet.");
     EXPECT_EQ(s.StatusId, 2);
-    s.OutputForm->StatusText.caption = "unverändert";
+    core::state().OutputForm->StatusText.caption = "unverändert";
     ExplainOption(1);
     ExplainOption(3);
     ExplainOption(-1);
-    EXPECT_EQ(s.OutputForm->StatusText.caption, "unverändert");
+    EXPECT_EQ(core::state().OutputForm->StatusText.caption, "unverändert");
 }
 
 }  // namespace

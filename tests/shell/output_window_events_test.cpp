@@ -24,7 +24,7 @@ struct Window {
         outputWindowHooks().CreateOutputWindow = [](int16_t) { return makeOutputWindowControls(); };
         core::state().CommandTitle = "Ziehungsvergleich";
         OpenOutputWindow(QString(), -1, 0);
-        f = state().OutputForm.get();
+        f = core::state().OutputForm.get();
         standInLog().clear();
     }
 };

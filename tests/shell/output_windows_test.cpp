@@ -47,7 +47,7 @@ TEST(OutputLevels, OneInstancePerDepthReusedAndTitlesGivenBack) {
     EXPECT_EQ(core::state().OutputWindowDepth, 1);
     EXPECT_TRUE(core::state().OutputWindowOpen);
     EXPECT_FALSE(core::state().MainFormIsOutput);
-    const std::shared_ptr<FormControls> first = state().OutputForm;
+    const std::shared_ptr<FormControls> first = core::state().OutputForm;
     EXPECT_NE(first, mainFormPtr());
     EXPECT_EQ(first->kind, FormControls::Kind::Output);
     EXPECT_TRUE(first->visible);
@@ -56,11 +56,11 @@ TEST(OutputLevels, OneInstancePerDepthReusedAndTitlesGivenBack) {
 
     openCommand("Spielscheinliste");
     EXPECT_EQ(inst.created, 2);
-    const std::shared_ptr<FormControls> second = state().OutputForm;
+    const std::shared_ptr<FormControls> second = core::state().OutputForm;
     CloseOutputWindow(0);
     EXPECT_EQ(core::state().OutputWindowDepth, 1);
     EXPECT_EQ(c.TitleLine, "Ziehungsvergleich");
-    EXPECT_EQ(state().OutputForm, first);
+    EXPECT_EQ(core::state().OutputForm, first);
     EXPECT_FALSE(second->visible);  // hidden, kept for the next level 2
     EXPECT_TRUE(second->loaded);
 
@@ -69,7 +69,7 @@ TEST(OutputLevels, OneInstancePerDepthReusedAndTitlesGivenBack) {
     CloseOutputWindow(0);
     EXPECT_EQ(core::state().OutputWindowDepth, 0);
     EXPECT_EQ(c.TitleLine, "Lotto am Samstag (Normalspiel)");
-    EXPECT_EQ(state().OutputForm, mainFormPtr());
+    EXPECT_EQ(core::state().OutputForm, mainFormPtr());
     EXPECT_TRUE(core::state().MainFormIsOutput);
     EXPECT_TRUE(core::state().CaptionRefreshPending);
     EXPECT_TRUE(core::state().TicketHeadVisible);
@@ -78,9 +78,9 @@ TEST(OutputLevels, OneInstancePerDepthReusedAndTitlesGivenBack) {
     // The next commands reuse the instances; the title below is the one of now.
     c.TitleLine = "Lotto am Mittwoch (Normalspiel)";
     openCommand("Ergebnisanalyse");
-    EXPECT_EQ(state().OutputForm, first);
+    EXPECT_EQ(core::state().OutputForm, first);
     openCommand("Spielscheinliste");
-    EXPECT_EQ(state().OutputForm, second);
+    EXPECT_EQ(core::state().OutputForm, second);
     EXPECT_EQ(inst.created, 2);
     CloseOutputWindow(0);
     CloseOutputWindow(0);
@@ -98,7 +98,7 @@ TEST(OutputLevels, AReusedWindowKeepsNoHeadLineOfTheCommandBefore) {
     openCommand("Ziehungsstatistik aktualisieren");
     // The head line's picture, as the real window has one.
     auto head = std::make_shared<platform::RecordingSurface>(9540, 510);
-    state().OutputForm->HeadLine.surface = head;
+    core::state().OutputForm->HeadLine.surface = head;
     PrintHeadLines(1, 1);
     EXPECT_TRUE(head->page(0).textLines().join('|').contains("Ziehungsstatistik aktualisieren"));
     CloseOutputWindow(0);
@@ -116,12 +116,12 @@ TEST(OutputLevels, GraphicsLevelIsUnloadedAndTheCommandGoesOn) {
     Instances inst;
     core::State& c = core::state();
     openCommand("Ziehungsstatistik anzeigen");
-    const std::shared_ptr<FormControls> list = state().OutputForm;
+    const std::shared_ptr<FormControls> list = core::state().OutputForm;
 
     OpenOutputWindow(QString(), 0, -1);
     EXPECT_EQ(core::state().OutputWindowDepth, 2);
-    EXPECT_EQ(state().OutputForm->kind, FormControls::Kind::Graphics);
-    EXPECT_FALSE(state().OutputForm->visible);  // its caller shows it
+    EXPECT_EQ(core::state().OutputForm->kind, FormControls::Kind::Graphics);
+    EXPECT_FALSE(core::state().OutputForm->visible);  // its caller shows it
     EXPECT_TRUE(statistics::GraphicsFormLoaded());
     EXPECT_EQ(inst.created, 1);
 
@@ -136,7 +136,7 @@ TEST(OutputLevels, GraphicsLevelIsUnloadedAndTheCommandGoesOn) {
     CloseOutputWindow(-1);
     EXPECT_FALSE(statistics::GraphicsFormLoaded());
     EXPECT_EQ(core::state().OutputWindowDepth, 1);
-    EXPECT_EQ(state().OutputForm, list);
+    EXPECT_EQ(core::state().OutputForm, list);
     EXPECT_EQ(core::state().PrintJobOpen, -1);
     EXPECT_EQ(c.BreakFlag, -1);
     EXPECT_EQ(c.LineCount, 3);
@@ -173,7 +173,7 @@ TEST(OutputLevels, WindowSizeAndPlace) {
         state().OutputWindowTop = 150;
         SetupOutputWindow();
         openCommand("Ziehungsvergleich");
-        const FormControls& f = *state().OutputForm;
+        const FormControls& f = *core::state().OutputForm;
         EXPECT_EQ(f.width, k.width);
         EXPECT_EQ(f.height, k.height);
         EXPECT_EQ(f.left, k.left);
@@ -195,7 +195,7 @@ TEST(OutputLevels, WindowSizeAndPlace) {
 // NextBoxTop.
 void windowWithRoom(int32_t room) {
     openCommand("Ziehungsvergleich");
-    state().OutputForm->boxAt(0)->surface->setFontSize(240.0 / 23);
+    core::state().OutputForm->boxAt(0)->surface->setFontSize(240.0 / 23);
     InitOutputMetrics();
     ASSERT_EQ(state().LineHeight, 240);
     state().NextBoxTop = state().OutputAreaBottom - room;
@@ -205,7 +205,7 @@ TEST(OutputBoxes, HeightsFollowTheLinesAndTheRoomLeft) {
     test::TestPlatform tp;
     Instances inst;
     windowWithRoom(3000);
-    const FormControls& f = *state().OutputForm;
+    const FormControls& f = *core::state().OutputForm;
 
     struct Case {
         int16_t lines;
@@ -264,8 +264,8 @@ TEST(OutputBoxes, TheGraphicPanelOfMoreThanTenGamesMovesUpInTheWideEvaluationLay
         const int32_t top = state().NextBoxTop;
         bool restart = false;
         SelectGraphicPanel(restart);
-        ASSERT_NE(state().OutputForm->boxAt(13), nullptr);
-        EXPECT_EQ(state().OutputForm->boxAt(13)->top, top - k.shift);
+        ASSERT_NE(core::state().OutputForm->boxAt(13), nullptr);
+        EXPECT_EQ(core::state().OutputForm->boxAt(13)->top, top - k.shift);
     }
 }
 
@@ -283,7 +283,7 @@ TEST(OutputBoxes, PageFullAndTheSecondPanel) {
     core::state().OutputBoxIndex = 12;
     state().TipOutputLines = 2;
     SelectPanel12(false);
-    const PictureBox* panel = state().OutputForm->boxAt(12);
+    const PictureBox* panel = core::state().OutputForm->boxAt(12);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->height, 2 * 240 + 45);
     EXPECT_TRUE(state().SidePanelUsed);
@@ -297,7 +297,7 @@ TEST(OutputBoxes, PageFullAndTheSecondPanel) {
     const int32_t area = state().OutputAreaBottom - state().OutputBoxTop;
     EXPECT_EQ(core::state().BoxLines, (area - panel->height) / 240 - 1);
     HideSecondPanel();
-    EXPECT_FALSE(state().OutputForm->boxAt(12)->visible);
+    EXPECT_FALSE(core::state().OutputForm->boxAt(12)->visible);
     EXPECT_FALSE(state().SecondPanelShown);
 }
 
@@ -305,7 +305,7 @@ TEST(OutputBoxes, NoRoomGivesNoLines) {
     test::TestPlatform tp;
     Instances inst;
     openCommand("Ziehungsvergleich");
-    FormControls& f = *state().OutputForm;
+    FormControls& f = *core::state().OutputForm;
     // A window too small for its head line, and a device without a line height.
     f.height = 300;
     f.StatusBar.top = 0;
@@ -332,7 +332,7 @@ TEST(OutputBoxes, ABoxThatCannotBeLoadedIsAProgramError) {
     programEndHooks().EndApplication = [&ended] { ++ended; };
     openCommand("Ziehungsvergleich");
     int tries = 0;
-    state().OutputForm->createBox = [&tries](int, int32_t, int32_t) {
+    core::state().OutputForm->createBox = [&tries](int, int32_t, int32_t) {
         ++tries;
         return std::shared_ptr<platform::Surface>();
     };
@@ -350,7 +350,7 @@ TEST(OutputBoxes, AListBoxOpenedAgainHoldsNoLinesOfTheListingBefore) {
     test::TestPlatform tp;
     Instances inst;
     openCommand("Spielschein generieren");
-    FormControls& f = *state().OutputForm;
+    FormControls& f = *core::state().OutputForm;
     auto open = [](int16_t i) {
         core::state().OutputBoxIndex = i;
         int16_t lines = 3;
@@ -376,7 +376,7 @@ TEST(OutputBoxes, HidingByPageAndList) {
     test::TestPlatform tp;
     Instances inst;
     openCommand("Ziehungsvergleich");
-    FormControls& f = *state().OutputForm;
+    FormControls& f = *core::state().OutputForm;
     auto load = [](int16_t i) {
         core::state().OutputBoxIndex = i;
         int16_t lines = 1;
@@ -416,7 +416,7 @@ TEST(StatusBarLayout, GrowthWidensTheStatusTextOnce) {
     test::TestPlatform tp;
     Instances inst;
     openCommand("Ziehungsvergleich");
-    FormControls& f = *state().OutputForm;
+    FormControls& f = *core::state().OutputForm;
     const int32_t panel = f.StatusPanelWidths[0];
     f.width += 1200;
     LayoutStatusBar(0);
@@ -438,7 +438,7 @@ TEST(StatusBarLayout, ArrowBoxPanelsComeBack) {
     test::TestPlatform tp;
     Instances inst;
     openCommand("Ziehungsvergleich");
-    FormControls& f = *state().OutputForm;
+    FormControls& f = *core::state().OutputForm;
     const auto widths = mainForm().StatusPanelWidths;
     f.ArrowBox.visible = true;
     f.StatusPanelWidths = {100, 100, 100};
@@ -455,7 +455,7 @@ TEST(ResizeOutputWindow, ScalesTheHeadAndMovesTheArrowBox) {
     Instances inst;
     core::state().MainFormLoaded = true;
     openCommand("Ziehungsvergleich");
-    FormControls& f = *state().OutputForm;
+    FormControls& f = *core::state().OutputForm;
     f.ArrowBox.visible = true;
     f.width = 12000;
     f.height = 9000;
@@ -487,7 +487,7 @@ TEST(ResizeOutputWindow, OnALargeScreenTheHeadPanelsScaleWithTheWindow) {
         core::state().LargeScreen = large;  // the screen is measured by the core
         mainForm().width = 9600;            // the main window at its base width
         openCommand("Ziehungsvergleich");
-        FormControls& f = *state().OutputForm;
+        FormControls& f = *core::state().OutputForm;
         const int32_t own = f.ScheinName.width;
         f.width = 12000;
         f.height = 9000;
@@ -511,7 +511,7 @@ TEST(ResizeOutputWindow, RandomSizesNeverBreak) {
         return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1));
     };
     for (int i = 0; i < 2000; ++i) {
-        FormControls& f = i % 5 == 0 ? mainForm() : *state().OutputForm;
+        FormControls& f = i % 5 == 0 ? mainForm() : *core::state().OutputForm;
         f.width = any(-20000, 400000);
         f.height = any(-20000, 400000);
         f.ArrowBox.visible = rng() % 2;

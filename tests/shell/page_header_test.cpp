@@ -21,7 +21,7 @@ TEST_F(PageHeader, PortRuleAndDriverRule) {
     shell::State& s = shell::state();
     s.FirstPagePending = false;
     const qsizetype from = port().size();
-    s.HeadLines[2] = QString();
+    core::state().HeadLines[2] = QString();
     shell::PrintPageHeader(0);
     // The margin, 76 double lines of code page 437 sent unconverted, CR LF.
     EXPECT_EQ(port().mid(from), "  " + QByteArray(76, '\xcd') + "\r\n");
@@ -122,7 +122,6 @@ TEST_F(PageHeader, WideLayoutDecision) {
 
 TEST_F(PageHeader, WideWindowShrinksBackUnlessFullScreen) {
     core::State& c = core::state();
-    shell::State& s = shell::state();
     tp.system().setScreenPixels(1280, 1024);
     c.LargeScreen = true;
     c.HighResolution = true;
@@ -132,12 +131,12 @@ TEST_F(PageHeader, WideWindowShrinksBackUnlessFullScreen) {
         c.FullScreenOption = fullScreen;
         core::state().HistoryListMode = true;
         shell::SetWideOutput(1);
-        EXPECT_EQ(s.OutputForm->width, 1280 * 15);
+        EXPECT_EQ(core::state().OutputForm->width, 1280 * 15);
         EXPECT_TRUE(core::state().WideLayout);
         shell::SetWideOutput(0);
-        EXPECT_EQ(s.OutputForm->width, fullScreen ? 1280 * 15 : 9600);
+        EXPECT_EQ(core::state().OutputForm->width, fullScreen ? 1280 * 15 : 9600);
         if (!fullScreen) {
-            EXPECT_EQ(s.OutputForm->height, 7200);
+            EXPECT_EQ(core::state().OutputForm->height, 7200);
         }
         shell::CloseOutputWindow(0);
         core::state().WideScreen = false;

@@ -175,7 +175,7 @@ TEST(PageNavigation, ScrollBarScalesAndMovesByStepWidth) {
     EXPECT_EQ(s.ScrollScale, 2);
     EXPECT_EQ(s.ScrollBarMax, 20000);
     EXPECT_EQ(s.StepWidth, 400);
-    EXPECT_TRUE(s.OutputForm->ScrollBar32.visible);
+    EXPECT_TRUE(core::state().OutputForm->ScrollBar32.visible);
 
     // The bar follows the selected entry only by changes of at least StepWidth.
     s.PageStartTable = {0, 1};
@@ -194,7 +194,7 @@ TEST(PageNavigation, ScrollBarScalesAndMovesByStepWidth) {
     // A list that fits the page shows no bar.
     s.RunLastIndex = 8;
     shell::SetupOutputScrollBar(-1);
-    EXPECT_FALSE(s.OutputForm->ScrollBar32.visible);
+    EXPECT_FALSE(core::state().OutputForm->ScrollBar32.visible);
 }
 
 TEST(PageNavigation, EmptyPageIndexOrBadPositionIsBounded) {
@@ -261,7 +261,7 @@ TEST(PageNavigation, ScrollPositionTextOfATicketListReadsAsOneLine) {
     core::state().ListRequest = true;
     s.ScrollValue = 3;
     shell::ScrollBarTracking();
-    const QString text = s.OutputForm->StatusText.caption;
+    const QString text = core::state().OutputForm->StatusText.caption;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Schein 3,"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QChar(13)));
     EXPECT_FALSE(text.contains(QStringLiteral("     ")));

@@ -181,7 +181,7 @@ class PerformanceTable : public PrintFixture {
             // The lines of every box: the table's rows stand in the listing's own panel.
             if (text) {
                 text->clear();
-                for (const auto& b : shell::state().OutputForm->OutputBox)
+                for (const auto& b : core::state().OutputForm->OutputBox)
                     if (auto* box = dynamic_cast<platform::RecordingSurface*>(b.surface.get()))
                         *text << box->page(box->pageCount() - 1).textLines();
             }
@@ -266,7 +266,7 @@ TEST_F(PerformanceTable, AllSizesGetAPageEach) {
     std::vector<QString> heads;
     for (int i = 7; i <= 49; ++i) {
         tp.interaction().expect(PromptKind::PageWait, [&heads](const platform::Prompt&) {
-            heads.push_back(shell::state().HeadLines[1]);
+            heads.push_back(core::state().HeadLines[1]);
             core::state().WaitActive = false;
             return platform::Reply{0, {}, true};
         });

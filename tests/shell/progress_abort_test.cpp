@@ -38,16 +38,16 @@ TEST_F(ProgressAbort, ProgressTextRightAlignsTheRunningNumber) {
     EXPECT_TRUE(s.ProgressBoxShown);
     EXPECT_TRUE(s.LotteryEntryFromTicket);
     EXPECT_EQ(s.ProgressTotalText, QStringLiteral("1.250"));
-    EXPECT_EQ(s.OutputForm->ScheinNummerBox.caption, QStringLiteral(" 42/    7     "));
+    EXPECT_EQ(core::state().OutputForm->ScheinNummerBox.caption, QStringLiteral(" 42/    7     "));
     EXPECT_EQ(c.TicketFolder, QStringLiteral("42/    7"));
 
     c.TicketFolder = QStringLiteral("00042\\");
     shell::UpdateProgressBox(0);
-    EXPECT_EQ(s.OutputForm->ScheinNummer.caption, QStringLiteral(" 42"));
+    EXPECT_EQ(core::state().OutputForm->ScheinNummer.caption, QStringLiteral(" 42"));
     EXPECT_EQ(c.TicketNumberText, QStringLiteral(" 42"));
     shell::HideProgressBox();
     EXPECT_FALSE(s.ProgressBoxShown);
-    EXPECT_FALSE(s.OutputForm->ScheinNummerBox.visible);
+    EXPECT_FALSE(core::state().OutputForm->ScheinNummerBox.visible);
     EXPECT_FALSE(s.LotteryEntryFromTicket);
 }
 

@@ -15,6 +15,7 @@
 #include "draws/state.h"
 #include "generation/state.h"
 #include "runtime/data_paths.h"
+#include "runtime/program_error.h"
 #include "runtime/record_file.h"
 #include "shell/program_end.h"
 #include "shell/state.h"
@@ -59,7 +60,6 @@ std::vector<std::pair<const char*, bool>> hookSlots() {
         {"EnableTicketMenus", bool(g.EnableTicketMenus)},
         {"EnableFilterMenus", bool(g.EnableFilterMenus)},
         {"RefreshMainCaption", bool(g.RefreshMainCaption)},
-        {"OutputWindowOpen", bool(g.OutputWindowOpen)},
         {"SetCurrentSystem", bool(g.SetCurrentSystem)},
         {"ShowStatisticsMenus", bool(g.ShowStatisticsMenus)},
         {"ClearExtraLotteryEntries", bool(g.ClearExtraLotteryEntries)},
@@ -207,11 +207,21 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     EXPECT_EQ(shell::mainView(), nullptr);
     // The country change keeps its ticket-store stand-in.
     EXPECT_TRUE(core::countryServices().LoadCountryTicketDefaults);
+    // The output services are wired again: every run needs them.
+    const core::OutputServices& o = core::outputServices();
+    EXPECT_TRUE(o.EndProgram && o.EndPrintJobOnError && o.HideXplain && o.ShowTitleLine);
 
     // A program end after the reset reaches no window of the earlier run.
     shell::setProgramEndHook([] {});
     shell::EndProgram();
     EXPECT_EQ(view.unloads, 0);
+}
+
+TEST(ResetAllState, AnOutputServiceThatIsNotWiredIsAProgramError) {
+    test::TestPlatform tp;
+    core::outputServices().EndProgram = nullptr;
+    EXPECT_THROW(core::callOutputService(core::outputServices().EndProgram, "EndProgram"), rt::ProgramError);
+    EXPECT_FALSE(core::state().ProgramEnding);
 }
 
 TEST(ResetAllState, AWindowGoneLateDoesNotDetachItsSuccessor) {

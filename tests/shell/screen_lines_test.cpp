@@ -33,7 +33,7 @@ struct Page {
         NewOutputBox(lines, false, false, 0);
     }
     platform::RecordingSurface& box(int i) {
-        return static_cast<platform::RecordingSurface&>(*state().OutputForm->boxAt(i)->surface);
+        return static_cast<platform::RecordingSurface&>(*core::state().OutputForm->boxAt(i)->surface);
     }
 };
 
@@ -65,7 +65,7 @@ TEST(ScreenLines, DrawInksByMarkBlinkPhaseAndSkipsBox1000) {
     core::State& c = core::state();
     c.SurfaceForeColor = 0x000000;
     c.FocusForeColor = 0xFFFFFF;
-    state().OutputForm->boxAt(1)->backColor = 0x00FFFF;
+    core::state().OutputForm->boxAt(1)->backColor = 0x00FFFF;
     AddOutputLine("markiert", 0, 0, true, 0x0000FF);
     AddOutputLine("normal", 0, 240, false, 0x0000FF);
     AddOutputLine("nie", 0, 480, false, 0x0000FF);
@@ -204,7 +204,7 @@ TEST(LayoutArrowBox, ButtonsByListKind) {
         standInLog().clear();
         state().StatusId = status_id::Any;
         LayoutArrowBox();
-        const FormControls& f = *state().OutputForm;
+        const FormControls& f = *core::state().OutputForm;
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(f.Arrow[static_cast<size_t>(i)].visible, k.shown[static_cast<size_t>(i)]) << i;
         EXPECT_EQ(f.Arrow[5].caption, "&Beenden");
@@ -260,7 +260,7 @@ TEST(ResetOutputList, EmptiesThePageIndexAtAPageStart) {
     EXPECT_EQ(state().PageStartCount, 0);
     EXPECT_EQ(state().PageStartTable[2], 0);
     EXPECT_EQ(core::state().OutputBoxIndex, 0);
-    EXPECT_EQ(state().OutputDevice, state().OutputForm->boxAt(0)->surface.get());
+    EXPECT_EQ(state().OutputDevice, core::state().OutputForm->boxAt(0)->surface.get());
     EXPECT_EQ(state().NextBoxTop, state().OutputBoxTop);
 }
 
@@ -269,8 +269,8 @@ TEST(StartBlinkTimer, RunsAtTheBlinkRate) {
     core::state().BlinkOn = true;
     core::state().BlinkRate = 400;
     StartBlinkTimer(true);
-    ASSERT_NE(state().OutputForm->MyTimer, nullptr);
-    EXPECT_TRUE(state().OutputForm->MyTimer->isActive());
+    ASSERT_NE(core::state().OutputForm->MyTimer, nullptr);
+    EXPECT_TRUE(core::state().OutputForm->MyTimer->isActive());
     // Each tick is one blink step: the phase turns.
     const bool phase = core::state().BlinkPhase;
     page.tp.timers().advance(400);
@@ -278,7 +278,7 @@ TEST(StartBlinkTimer, RunsAtTheBlinkRate) {
     page.tp.timers().advance(400);
     EXPECT_EQ(core::state().BlinkPhase, phase);
     // The level's end stops it.
-    const std::shared_ptr<FormControls> f = state().OutputForm;
+    const std::shared_ptr<FormControls> f = core::state().OutputForm;
     CloseOutputWindow(0);
     EXPECT_FALSE(f->MyTimer->isActive());
 }

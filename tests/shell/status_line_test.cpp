@@ -152,7 +152,7 @@ TEST(XplainPopUp, NothingWhileAnOutputWindowIsOpenButTheStatisticsWindowShows) {
     outputWindowHooks().CreateOutputWindow = [](int16_t) { return makeOutputWindowControls(); };
     core::state().CommandTitle = "Ziehungsvergleich";
     OpenOutputWindow(QString(), -1, 0);
-    FormControls& out = *state().OutputForm;
+    FormControls& out = *core::state().OutputForm;
     explain("Durch Anklicken wird die Liste beendet.", button("Arrow", 3000, 60), 30);
     // The text goes straight to the status line, no pop-up is armed.
     EXPECT_FALSE(out.XPlain.visible);
@@ -166,7 +166,7 @@ TEST(XplainPopUp, NothingWhileAnOutputWindowIsOpenButTheStatisticsWindowShows) {
     QString t = "Die Zahl 7 wurde 312 mal gezogen.";
     Control number = button("Vzahl", 1000, 3000);
     ShowXplain(t, number, -40);
-    const FormControls& g = *state().OutputForm;
+    const FormControls& g = *core::state().OutputForm;
     EXPECT_TRUE(g.XPlain.visible);
     // In statistics above the pointer.
     EXPECT_EQ(g.XPlain.top, static_cast<int32_t>(3000 + 100 - 1.1 * g.XPlain.height));

@@ -13,6 +13,7 @@
 #include "shell/control_texts.h"
 #include "shell/main_explanations.h"
 #include "shell/option_tables.h"
+#include "shell/output_device.h"
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "systems/state.h"
@@ -214,7 +215,7 @@ TEST(TextFuzz, EveryBuilderStaysInsideItsTables) {
         core::GetStatisticsBaseText(r.pick32(), r.text(), r.text(), r.text());
         core::GetWinExpectHeader();
         core::FormatCorrectionText(r.small(), r.pick32());
-        core::GetWinSentence();
+        shell::GetWinSentence();
         core::GetPairDrawnText(r.small(), r.text(), r.pick32());
         core::GetHighLowSumText(r.values(), r.values(), {r.text()}, {});
         const QString legend = core::GetHitLegendText(r.pick32());

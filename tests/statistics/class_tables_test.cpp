@@ -38,10 +38,9 @@ class ClassTables : public test::PrintFixture {
     }
     // Runs `body` as the printer pass of a listing and gives the port's bytes.
     QByteArray printed(const std::function<void()>& body) {
-        auto& sh = shell::state();
         core::state().ScreenOutput = false;
         core::state().PrinterRequested = true;
-        sh.HeadLines[1] = QStringLiteral("Tabelle");
+        core::state().HeadLines[1] = QStringLiteral("Tabelle");
         core::state().LineCount = 1;
         int16_t pass = 0, reset = -1;
         shell::BeginListOutput(pass, reset);
@@ -148,7 +147,7 @@ TEST_F(ClassTables, TheScreenDrawsTheRulesAsLines) {
     auto& sh = shell::state();
     core::state().ScreenOutput = true;
     core::state().PrinterRequested = false;
-    sh.HeadLines[1] = QStringLiteral("Tabelle");
+    core::state().HeadLines[1] = QStringLiteral("Tabelle");
     int16_t pass = 0, reset = -1;
     shell::BeginListOutput(pass, reset);
     ASSERT_TRUE(core::state().GraphicOutput);

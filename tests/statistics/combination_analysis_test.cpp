@@ -349,7 +349,7 @@ class CombinationCommand : public PrintFixture {
     }
     void pageInto(QStringList& screen) {
         tp.interaction().expect(PromptKind::PageWait, [&screen](const platform::Prompt&) {
-            auto* box = dynamic_cast<platform::RecordingSurface*>(shell::state().OutputForm->box(0));
+            auto* box = dynamic_cast<platform::RecordingSurface*>(core::state().OutputForm->box(0));
             if (box) screen << box->page(box->pageCount() - 1).textLines();
             screen << QStringLiteral("--");
             core::state().WaitActive = false;
@@ -493,7 +493,7 @@ TEST_F(CombinationCommand, TheSortingNoticeAboveAThousandEntries) {
     size(99);  // no block: only the closing page
     QStringList panel;
     tp.interaction().expect(PromptKind::PageWait, [&panel](const platform::Prompt&) {
-        panel = shell::state().OutputForm->XPlainLines;
+        panel = core::state().OutputForm->XPlainLines;
         core::state().WaitActive = false;
         return Reply{0, {}, true};
     });
@@ -542,7 +542,7 @@ TEST_F(CombinationCommand, SummaryListAndDataFileOfTheDrawDrivenRun) {
     QStringList screen;
     for (int i = 0; i < 1; ++i)
         tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt&) {
-            auto* box = dynamic_cast<platform::RecordingSurface*>(shell::state().OutputForm->box(0));
+            auto* box = dynamic_cast<platform::RecordingSurface*>(core::state().OutputForm->box(0));
             if (box) screen << box->page(box->pageCount() - 1).textLines();
             screen << QStringLiteral("--");
             core::state().WaitActive = false;
@@ -637,7 +637,7 @@ TEST_F(CombinationCommand, APageBreakInsideABlockRepeatsHeadingA) {
     pageInto(screen);
     // The third page is noted and the list left there.
     tp.interaction().expect(PromptKind::PageWait, [&screen](const platform::Prompt&) {
-        auto* box = dynamic_cast<platform::RecordingSurface*>(shell::state().OutputForm->box(0));
+        auto* box = dynamic_cast<platform::RecordingSurface*>(core::state().OutputForm->box(0));
         if (box) screen << box->page(box->pageCount() - 1).textLines();
         screen << QStringLiteral("--");
         core::state().ContinueFlag = 0;

@@ -244,7 +244,7 @@ class DistributionReport : public PrintFixture {
     void pages(int count) {
         for (int i = 0; i < count; ++i)
             tp.interaction().expect(PromptKind::PageWait, [this](const platform::Prompt&) {
-                auto* box = dynamic_cast<platform::RecordingSurface*>(shell::state().OutputForm->box(0));
+                auto* box = dynamic_cast<platform::RecordingSurface*>(core::state().OutputForm->box(0));
                 if (box) screen << box->page(box->pageCount() - 1).textLines();
                 screen << QStringLiteral("--");
                 core::state().WaitActive = false;
@@ -362,9 +362,8 @@ TEST_F(DistributionReport, ThePrinterPassNumbersTheTablesAgain) {
 TEST_F(DistributionReport, ForTheFilterCodeWithoutAListing) {
     smallHistory();
     core::State& c = core::state();
-    shell::State& sh = shell::state();
     core::state().CommandTitle = QStringLiteral("Tipps generieren");
-    sh.HeadLines[1] = QStringLiteral("Kopfzeile");
+    core::state().HeadLines[1] = QStringLiteral("Kopfzeile");
     c.LineCount = 3;
     core::state().ScreenOutput = true;
     core::state().PrinterRequested = true;
@@ -378,7 +377,7 @@ TEST_F(DistributionReport, ForTheFilterCodeWithoutAListing) {
     EXPECT_TRUE(port().isEmpty());
     // What the caller had comes back.
     EXPECT_EQ(core::state().CommandTitle, "Tipps generieren");
-    EXPECT_EQ(sh.HeadLines.at(1), "Kopfzeile");
+    EXPECT_EQ(core::state().HeadLines.at(1), "Kopfzeile");
     EXPECT_EQ(c.LineCount, 3);
     EXPECT_TRUE(core::state().ScreenOutput);
     EXPECT_TRUE(core::state().PrinterRequested);

@@ -139,7 +139,7 @@ TEST_F(GeneralStatistics, TheStoredRangeShowsTheStoredValues) {
     const QStringList workers = shell::standInWorkers();
     EXPECT_FALSE(workers.contains("PrintNumberClassTables"));
     EXPECT_EQ(statistics::analysisState().SavedFrequency, storedFrequency);
-    EXPECT_EQ(shell::state().HeadLines.at(3),
+    EXPECT_EQ(core::state().HeadLines.at(3),
               QStringLiteral("Basis: 20 Ziehungen von Ziehung 1/26 bis Ziehung 20/26"));
 }
 
@@ -281,7 +281,7 @@ TEST(AnalysisRange, TheBaseLineNamesRoundsInAustria) {
     c.ShowBasisLine = true;
     core::state().CommandTitle = QStringLiteral("Gewinnerwartungsanalyse");
     core::GetStatisticsBaseText(12, QStringLiteral("1/26"), QStringLiteral("12/26"), QStringLiteral("Mit"));
-    EXPECT_EQ(shell::state().HeadLines.at(3),
+    EXPECT_EQ(core::state().HeadLines.at(3),
               QStringLiteral("Basis: 12 Ziehungen von Runde 1/26 bis Runde 12/26"));
 }
 

@@ -61,7 +61,7 @@ statistics::AnalysisState& a() {
 // The text of the output window's boxes.
 QStringList screenText() {
     QStringList lines;
-    const auto& form = shell::state().OutputForm;
+    const auto& form = core::state().OutputForm;
     if (!form) return lines;
     for (int i = 0; i < int(form->OutputBox.size()); ++i) {
         const auto* box = dynamic_cast<const platform::RecordingSurface*>(form->box(i));
@@ -158,7 +158,7 @@ class NumberAnalyses : public ::testing::Test {
             tp.interaction().expect(PromptKind::PageWait, [pages](const Prompt& p) {
                 if (pages) {
                     for (int i = 1; i <= core::state().LineCount; ++i)
-                        *pages << "HEAD " + shell::state().HeadLines.at(i);
+                        *pages << "HEAD " + core::state().HeadLines.at(i);
                     *pages << screenText() << QStringLiteral("----");
                 }
                 return pageKey(shell::nav_key::PageDown)(p);

@@ -32,13 +32,12 @@ class NumberPagesPrint : public PrintFixture {
         core::state().StatisticsDisplayMode = true;  // as the statistics display (5001) sets it
     }
     void print() {
-        shell::State& s = shell::state();
         core::State& c = core::state();
         core::state().ScreenOutput = false;
         core::state().PrinterRequested = true;
         c.ContinueFlag = -1;
-        s.HeadLines[2] = QStringLiteral("Zeile 2");
-        s.HeadLines[3] = QStringLiteral("Zeile 3");
+        core::state().HeadLines[2] = QStringLiteral("Zeile 2");
+        core::state().HeadLines[3] = QStringLiteral("Zeile 3");
         int16_t pass = 0, reset = -1;
         shell::BeginListOutput(pass, reset);
         ASSERT_EQ(c.ContinueFlag, -1);
@@ -120,7 +119,7 @@ TEST_F(NumberPagesPrint, AHalvoSystemPrintsItsTwoPagesWithoutPercent) {
     fiveNumbers({0, 3, 9, 0, 9, 5});
     statistics::pagesState().StatisticsPageCount = 6;
     core::state().HalvoSystemActive = true;
-    shell::state().HeadLines[1] = QStringLiteral("Kopf 1");
+    core::state().HeadLines[1] = QStringLiteral("Kopf 1");
     print();
     const QByteArray out = port();
     EXPECT_EQ(statistics::pagesState().StatisticsPageCount, 2);

@@ -57,8 +57,8 @@ void scriptPages(test::TestPlatform& tp, int pages, std::vector<Seen>& seen, int
             platform::PromptKind::PageWait, [&seen, k, escapeAt](const platform::Prompt& p) {
                 EXPECT_EQ(p.name, QStringLiteral("GraphicsForm"));
                 const auto& w = statistics::statisticsWindow();
-                seen.push_back(Seen{w.Graph, w.TitleLines, shell::state().HeadLines[1],
-                                    shell::state().HeadLines[4], w.Vzahl});
+                seen.push_back(Seen{w.Graph, w.TitleLines, core::state().HeadLines[1],
+                                    core::state().HeadLines[4], w.Vzahl});
                 return k == escapeAt ? test::pageKey(shell::nav_key::Escape)(p) : test::arrowClick(6)(p);
             });
 }
@@ -238,7 +238,7 @@ TEST(StatisticsWindow, OpensAsAnOutputLevelKeepingItsTitleAndHeadLines) {
     statistics::OpenStatisticsWindow();
     EXPECT_EQ(core::state().OutputWindowDepth, depth + 1);
     ASSERT_TRUE(statistics::GraphicsFormLoaded());
-    EXPECT_EQ(shell::state().OutputForm, statistics::state().GraphicsForm);
+    EXPECT_EQ(core::state().OutputForm, statistics::state().GraphicsForm);
     EXPECT_EQ(statistics::state().GraphicsForm->caption, QStringLiteral("Ziehungsstatistik anzeigen"));
     EXPECT_EQ(c.LineCount, 4);
     EXPECT_EQ(c.TitleLine, QStringLiteral("Ziehungsstatistik anzeigen"));

@@ -163,13 +163,13 @@ TEST(StatisticsRebuild, InPolenOnlyRecordOneIsRebuilt) {
 TEST(StatisticsRebuild, ARebuildFromTheDrawComparisonRestoresItsHeadLines) {
     test::TestPlatform tp;
     historyGame();
-    auto& sh = shell::state();
     core::state().TicketHeadVisible = true;
     core::state().CommandId = 4001;
-    for (int i = 1; i <= 3; ++i) sh.HeadLines[i] = QStringLiteral("Kopf ") + QString::number(i);
+    for (int i = 1; i <= 3; ++i) core::state().HeadLines[i] = QStringLiteral("Kopf ") + QString::number(i);
     core::state().WeekInDataRange = true;  // the compared week lay inside the old statistics
     statistics::RebuildStatistics();
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(sh.HeadLines.at(i), QStringLiteral("Kopf ") + QString::number(i));
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(core::state().HeadLines.at(i), QStringLiteral("Kopf ") + QString::number(i));
     EXPECT_EQ(core::state().CommandId, 4001);
     EXPECT_TRUE(core::state().TicketHeadVisible);
     // The rebuilt statistics are right: the note on the week's draw no longer doubts them.

@@ -8,10 +8,10 @@ namespace numaris::test {
 class FormPaints {
   public:
     FormPaints() {
-        if (shell::state().OutputForm) shell::state().OutputForm->changed = [this] { ++count_; };
+        if (core::state().OutputForm) core::state().OutputForm->changed = [this] { ++count_; };
     }
     ~FormPaints() {
-        if (shell::state().OutputForm) shell::state().OutputForm->changed = nullptr;
+        if (core::state().OutputForm) core::state().OutputForm->changed = nullptr;
     }
     FormPaints(const FormPaints&) = delete;
     FormPaints& operator=(const FormPaints&) = delete;

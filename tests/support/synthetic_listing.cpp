@@ -40,7 +40,7 @@ bool heading(const SyntheticListing& l, int32_t i, bool& skip) {
             c.ScreenDeviceActive || s.FirstPagePending ? core::state().PageLastLine + 1 : s.CurrentLine + 1);
         int16_t count = c.LineCount;
         int16_t withHeads = -1;
-        shell::CheckNewPage(line, s.HeadLines, count, withHeads);
+        shell::CheckNewPage(line, core::state().HeadLines, count, withHeads);
         if (c.ContinueFlag != -1) return false;
     }
     if (c.SkipNextEvent) {
@@ -105,7 +105,7 @@ void runSyntheticListing(SyntheticListing& l) {
         shell::BeginListOutput(pass, reset);
         if (c.ContinueFlag != -1) break;
         ++l.passes;
-        s.HeadLines[1] = core::state().CommandTitle;
+        core::state().HeadLines[1] = core::state().CommandTitle;
         c.LineCount = 1;
         if (c.ScreenDeviceActive) {
             core::state().ScreenPageLines = core::state().PageLastLine = l.pageLines;
@@ -120,7 +120,7 @@ void runSyntheticListing(SyntheticListing& l) {
                 int16_t line = static_cast<int16_t>(core::state().PageLastLine + 1);
                 int16_t count = c.LineCount;
                 int16_t withHeads = -1;
-                shell::CheckNewPage(line, s.HeadLines, count, withHeads);
+                shell::CheckNewPage(line, core::state().HeadLines, count, withHeads);
                 if (c.ContinueFlag != -1 || !c.SkipNextEvent || s.LoopIndex >= s.RunLastIndex) break;
                 c.SkipNextEvent = false;
                 continue;

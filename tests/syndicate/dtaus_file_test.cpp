@@ -611,13 +611,13 @@ TEST_F(DtausFile, RandomMemberDataNeverMakesAFileTheReaderRefuses) {
 
 TEST_F(DtausFile, TheProgressBoxNamesTheMemberWorkedOn) {
     auto box = std::make_shared<platform::RecordingSurface>(4000, 1000);
-    shell::state().OutputForm->XPlain.surface = box;
+    core::state().OutputForm->XPlain.surface = box;
     writeFixture();
     debitRun();
     expectCopy();
     syndicate::WriteDtaus();
     // The box shows the last member, below an empty first line.
-    EXPECT_EQ(shell::state().OutputForm->XPlainLines,
+    EXPECT_EQ(core::state().OutputForm->XPlainLines,
               (QStringList{QString(), QString(12, u' ') + QStringLiteral("Bearbeite Mitspieler 4")}));
     const QStringList shown = box->page(0).textLines();
     EXPECT_TRUE(shown.contains(QString(12, u' ') + QStringLiteral("Bearbeite Mitspieler 4")));

@@ -292,17 +292,17 @@ TEST(SystemHeadline, ReadyAndSelectionSystems) {
     y.SystemRowCount = 42;
     core::state().TicketCount = 4;
     systems::BuildSystemHeadline(0);
-    EXPECT_EQ(shell::state().HeadLines[1], QStringLiteral("System: 'MEIN-SYSTEM' (42 Spiele/4 Schein(e))"));
+    EXPECT_EQ(core::state().HeadLines[1], QStringLiteral("System: 'MEIN-SYSTEM' (42 Spiele/4 Schein(e))"));
     c.SystemName = QStringLiteral("07-AUSWAHL");
     y.SchemeSystem = true;
     y.SelectionCount = 7;
     systems::BuildSystemHeadline(0);
-    EXPECT_EQ(shell::state().HeadLines[1],
+    EXPECT_EQ(core::state().HeadLines[1],
               QStringLiteral("Auswahl-System: '07-AUSWAHL' (7 Zahlen/42 Spiele/4 Schein(e))"));
     c.HalvoSystemActive = true;
     y.SchemeSystem = false;
     y.SystemRowCount = 1;
     systems::BuildSystemHeadline(0);
-    EXPECT_EQ(shell::state().HeadLines[1],
+    EXPECT_EQ(core::state().HeadLines[1],
               QStringLiteral("System: '07-AUSWAHL' (1 Spiel/4 Schein(e) -- Filter: 1050, 1100)"));
 }

@@ -95,7 +95,7 @@ TEST_F(GuaranteeTable, SystemFamilyTakesItsFirstSevenLinesAsHead) {
     const QByteArray out = port();
     for (int i = 1; i <= 7; ++i) EXPECT_TRUE(out.contains("Kopf " + QByteArray::number(i))) << i;
     EXPECT_TRUE(out.contains("0000000001 Reihe"));
-    EXPECT_EQ(shell::state().HeadLines[9], "Kopf 7");
+    EXPECT_EQ(core::state().HeadLines[9], "Kopf 7");
 }
 
 TEST_F(GuaranteeTable, RandomOemBytesPrintWithoutACrash) {

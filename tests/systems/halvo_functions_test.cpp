@@ -630,7 +630,7 @@ TEST(HalvoFunctions, NumberGraphUsesAValidCountRecordOnlyForTheWholeSystem) {
     systems::EditOwnSystem(19);
     ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(c.NumberFrequency[1], 7);
-    EXPECT_EQ(shell::state().HeadLines[2], "Untersuchte Spiele: 1 bis 7");
+    EXPECT_EQ(core::state().HeadLines[2], "Untersuchte Spiele: 1 bis 7");
     EXPECT_EQ(countRecord(systems::GetHalvoCountName(), 1).Counts[0], 99);
 }
 

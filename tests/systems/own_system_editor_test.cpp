@@ -351,7 +351,7 @@ TEST(EditOwnSystem, TheSelectionAnalysisRunsInsideTheCommandAndTheGridResumes) {
     QString analysisTitle;
     int16_t analysisCommand = 0;
     tp.interaction().expectDialog("WeekInput", [&](const platform::Prompt&) {
-        analysisTitle = shell::state().HeadLines[1];
+        analysisTitle = core::state().HeadLines[1];
         analysisCommand = core::state().CommandId;
         return platform::Reply{0, {}, false};
     });

@@ -56,7 +56,7 @@ class PerformanceCommand : public test::PrintFixture {
     }
     void pages(QStringList* text) {
         tp.interaction().expect(PromptKind::PageWait, [text](const platform::Prompt&) {
-            auto* box = dynamic_cast<platform::RecordingSurface*>(shell::state().OutputForm->box(0));
+            auto* box = dynamic_cast<platform::RecordingSurface*>(core::state().OutputForm->box(0));
             if (box && text) *text += box->page(box->pageCount() - 1).textLines();
             core::state().WaitActive = false;
             return platform::Reply{0, {}, true};
@@ -116,7 +116,7 @@ TEST_F(PerformanceCommand, LongTablesAskOnceForTheCompactForm) {
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
         tp.ports().clear();
-        shell::state().OutputForm->XPlain.width = 4000;
+        core::state().OutputForm->XPlain.width = 4000;
         openScheme("00001\\16-00060.PLH", 60, 16);
         tp.interaction().expectDialog("PrintOptions", [&t](const platform::Prompt& p) {
             auto* o = std::any_cast<shell::PrintOptionsController*>(p.context);
@@ -142,8 +142,8 @@ TEST_F(PerformanceCommand, LongTablesAskOnceForTheCompactForm) {
         }
         EXPECT_FALSE(shell::state().CompactTable);
         // The explanation box is back to its width and hidden.
-        EXPECT_EQ(shell::state().OutputForm->XPlain.width, 4000);
-        EXPECT_FALSE(shell::state().OutputForm->XPlain.visible);
+        EXPECT_EQ(core::state().OutputForm->XPlain.width, 4000);
+        EXPECT_FALSE(core::state().OutputForm->XPlain.visible);
     }
 }
 

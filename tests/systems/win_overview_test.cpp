@@ -22,7 +22,7 @@ TEST_F(WinOverview, ThePrinterLinePositionCarriesFromOneOverviewToTheNext) {
     c.PrinterPageLastLine = 60;
     c.PrinterLineChars = 80;
     core::state().ScreenPageLines = 20;
-    sh.HeadLines[1] = "Gewinnliste";
+    core::state().HeadLines[1] = "Gewinnliste";
     c.LineCount = 1;
     bool printing = false;
     systems::SwitchListOutput(printing);
@@ -96,7 +96,7 @@ TEST_F(WinOverview, TheTicketComesBackWithItsNumberText) {
     auto& d = draws::serviceState();
     c.PrinterPageLastLine = 60;
     c.PrinterLineChars = 80;
-    sh.HeadLines[1] = "Gewinnliste";
+    core::state().HeadLines[1] = "Gewinnliste";
     c.LineCount = 1;
     bool printing = false;
     systems::SwitchListOutput(printing);

@@ -198,7 +198,7 @@ TEST_F(StandardGames, TheListShowsTheTicketHeadForLocalGamesOnly) {
         const auto listing = rows;
         rows = [&, listing](bool withHits, bool filledOnly) {
             headShown = core::state().TicketHeadVisible;
-            head = sh.HeadLines.at(1);
+            head = core::state().HeadLines.at(1);
             listing(withHits, filledOnly);
         };
         QStringList page;
@@ -226,7 +226,6 @@ TEST_F(StandardGames, TheListShowsTheTicketHeadForLocalGamesOnly) {
 
 TEST_F(StandardGames, AGridRestartSwitchesTheTicketAndShowsItAgain) {
     auto& c = core::state();
-    auto& sh = shell::state();
     core::state().CommandId = 2011;
     core::state().PreferredNumbersMode = true;
     tp.interaction().expectDialog("VorzugsStandardZahlen", [](const platform::Prompt& p) {
@@ -251,8 +250,8 @@ TEST_F(StandardGames, AGridRestartSwitchesTheTicketAndShowsItAgain) {
         r.accepted = true;
         return r;
     });
-    sh.HeadLines[1] = QStringLiteral("Kopf 1");
-    sh.HeadLines[2] = QStringLiteral("Kopf 2");
+    core::state().HeadLines[1] = QStringLiteral("Kopf 1");
+    core::state().HeadLines[2] = QStringLiteral("Kopf 2");
     c.LineCount = 2;
     core::state().CommandTitle = QStringLiteral("Vorzugszahlen eingeben/ändern");
     tickets::EditStandardGames(0);
@@ -261,7 +260,7 @@ TEST_F(StandardGames, AGridRestartSwitchesTheTicketAndShowsItAgain) {
     EXPECT_EQ(proposed, QStringLiteral("1"));
     EXPECT_EQ(core::state().CommandId, 2011);
     EXPECT_EQ(core::state().CommandTitle, QStringLiteral("Vorzugszahlen eingeben/ändern"));
-    EXPECT_EQ(sh.HeadLines.at(2), QStringLiteral("Kopf 2"));
+    EXPECT_EQ(core::state().HeadLines.at(2), QStringLiteral("Kopf 2"));
     EXPECT_EQ(c.LineCount, 2);
     const auto rec =
         rt::recordFromBytes<tickets::VorzugRecord>(test::fileRecord("00001/LV49PARS.GER", 100, 1));

@@ -105,7 +105,7 @@ class TicketListCommands : public ::testing::Test {
         tp.interaction().expect(PromptKind::PageWait, [heading, entries](const platform::Prompt& p) {
             if (entries) *entries = p.lines;
             auto& sh = shell::state();
-            shell::FormControls& form = *sh.OutputForm;
+            shell::FormControls& form = *core::state().OutputForm;
             const double y = (sh.HeadingLines[static_cast<size_t>(heading)] + 0.5) * sh.LineHeight;
             shell::OutputBox_MouseDown(form, 0, 0, y);
             shell::OutputBox_DblClick(form, 0);
@@ -356,7 +356,7 @@ TEST_F(TicketListCommands, LockListShowsOwnersAndChecksTheCount) {
         QString head;
         tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
             entries = p.lines;
-            head = shell::state().HeadLines.at(1);
+            head = core::state().HeadLines.at(1);
             shell::HandleOutputKey(shell::nav_key::Return, 0);
             return done();
         });

@@ -68,7 +68,7 @@ TEST_F(TicketTexts, EmptyStreetGivesTwoCommasInARow) {
     tickets::FormatAddressLine(-1, line);
     EXPECT_EQ(line, QStringLiteral("Anna, , D-12345 Berlin"));
     tickets::BuildAddressLine();
-    EXPECT_EQ(shell::state().TicketAddressLine, QStringLiteral("Anna, , D-12345 Berlin"));
+    EXPECT_EQ(core::state().TicketAddressLine, QStringLiteral("Anna, , D-12345 Berlin"));
     EXPECT_EQ(tickets::state().TicketTownLine, QStringLiteral("D-12345 Berlin"));
     tickets::FormatTicketTitle(QStringLiteral(" 4"));
     EXPECT_EQ(tickets::state().TicketTitle, QStringLiteral("Schein 4 für Anna, , D-12345 Berlin"));

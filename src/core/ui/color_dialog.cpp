@@ -225,7 +225,7 @@ platform::Reply presentColorDialog(const platform::Prompt& prompt) {
     shell::ui::placeDialog(&dialog);
     // On a small screen the dialog goes to the output form's top at both edges.
     if (!core::state().LargeScreen) {
-        if (const auto& form = shell::state().OutputForm)
+        if (const auto& form = core::state().OutputForm)
             dialog.move(platform::twipsToPixels(form->top), platform::twipsToPixels(form->top));
     }
     reply.accepted = dialog.exec() == QDialog::Accepted;

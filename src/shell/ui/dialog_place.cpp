@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "core/state.h"
 #include "platform/surface_metrics.h"
 #include "shell/headline.h"
 #include "shell/state.h"
@@ -11,10 +12,9 @@ namespace numaris::shell::ui {
 
 void placeDialog(QWidget* dialog) {
     if (!dialog) return;
-    State& s = state();
     // The main window's controls are placed in its client area: for the placing, the form is where
     // its client area is now (the model keeps the window's own place, where output windows open).
-    FormControls* form = s.OutputForm.get();
+    FormControls* form = core::state().OutputForm.get();
     const bool main = form && form->kind == FormControls::Kind::Main;
     const int32_t keptLeft = form ? form->left : 0, keptTop = form ? form->top : 0;
     if (main) {

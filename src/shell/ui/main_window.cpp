@@ -232,7 +232,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() {
     viewAttachment_.detach();
-    if (state().MainForm) state().MainForm->changed = nullptr;
+    if (core::state().MainForm) core::state().MainForm->changed = nullptr;
     qApp->removeEventFilter(this);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
@@ -240,7 +240,7 @@ MainWindow::~MainWindow() {
 void MainWindow::SetCommandCaption(const QString& caption) {
     controller_->SetCommandCaption(caption);
     // The output window on top carries the caption of the work too.
-    if (FormControls* f = state().OutputForm.get(); f && f->kind == FormControls::Kind::Output) {
+    if (FormControls* f = core::state().OutputForm.get(); f && f->kind == FormControls::Kind::Output) {
         f->caption = controller_->caption();
         f->notify();
     }
@@ -622,7 +622,7 @@ void MainWindow::showTicketHeader(const QString& number, const QString& name) {
 
 void MainWindow::showCurrentTicket() {
     // The panels belong to the current ticket, whichever command changed it.
-    showTicketHeader(core::state().TicketNumberText, shell::state().TicketAddressLine);
+    showTicketHeader(core::state().TicketNumberText, core::state().TicketAddressLine);
 }
 
 void MainWindow::refreshClock() {
@@ -772,8 +772,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
     FormControls& f = mainForm();
     f.left = pos().x() * platform::TwipsPerPixel;
     f.top = pos().y() * platform::TwipsPerPixel;
-    State& s = state();
-    if (s.OutputForm.get() == &f) {
+    if (core::state().OutputForm.get() == &f) {
         core::state().OutputFormLeft = f.left;
         core::state().OutputFormTop = f.top;
     }

@@ -57,7 +57,7 @@ TEST_F(CountryDialogFixture, ShowsTheListAndItsButtons) {
     for (const auto& [widget, text] : hovers) {
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(widget, &enter);
-        EXPECT_EQ(shell::state().OutputForm->StatusText.caption, QString::fromUtf8(text));
+        EXPECT_EQ(core::state().OutputForm->StatusText.caption, QString::fromUtf8(text));
     }
     EXPECT_EQ(shell::state().StatusId, 55);
 

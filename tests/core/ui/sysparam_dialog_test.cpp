@@ -147,7 +147,7 @@ TEST(SystemParameterDialog, FullDialogWithTabsKeypadAndPageKeys) {
     // Pointing at OK explains it; Esc ends without writing.
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(d.okButton(), &enter);
-    EXPECT_EQ(shell::state().OutputForm->StatusText.caption,
+    EXPECT_EQ(core::state().OutputForm->StatusText.caption,
               QStringLiteral("Durch Anklicken wird die Funktion oder Auswahl beendet."));
     const QByteArray bytes = winParBytes();
     d.escButton()->click();

@@ -99,7 +99,7 @@ TEST(NewUserComparison, TheWeekAfterTheShippedHistoryFromTheToolBar) {
     bool drawn = false, won = false;
     QString week;
     tp.interaction().expect(PromptKind::PageWait, [&](const platform::Prompt& p) {
-        const auto& form = shell::state().OutputForm;
+        const auto& form = core::state().OutputForm;
         won = core::state().TicketHasWin;
         week = core::state().CurrentWeekText;
         auto* view = form ? static_cast<shell::ui::OutputWindow*>(form->view.get()) : nullptr;

@@ -66,7 +66,7 @@ TEST(PayoutListPage, AJackpotIsMarkedOnTheScreen) {
     bool shown = false;
     int marks = 0;
     tp.interaction().expect(platform::PromptKind::PageWait, [&](const platform::Prompt&) {
-        auto* w = static_cast<shell::ui::OutputWindow*>(sh.OutputForm->view.get());
+        auto* w = static_cast<shell::ui::OutputWindow*>(core::state().OutputForm->view.get());
         EXPECT_NE(w, nullptr);
         if (w) {
             w->show();
@@ -121,7 +121,7 @@ TEST(PayoutListPage, TheCommandMarksTheJackpotWordAndRulesTheCells) {
     bool shown = false;
     tp.interaction().expect(platform::PromptKind::PageWait, [&](const platform::Prompt& p) {
         shown = true;
-        shell::FormControls* f = sh.OutputForm.get();
+        shell::FormControls* f = core::state().OutputForm.get();
         auto* view = f ? static_cast<shell::ui::OutputWindow*>(f->view.get()) : nullptr;
         auto* head = f ? dynamic_cast<platform::qt::ScreenSurface*>(f->HeadLine.surface.get()) : nullptr;
         EXPECT_TRUE(view && head);
@@ -129,7 +129,7 @@ TEST(PayoutListPage, TheCommandMarksTheJackpotWordAndRulesTheCells) {
         view->show();
         QApplication::processEvents();
         // Where the head line shows the word: the line is centred in the head-line bar.
-        QString line = sh.HeadLines.at(2);
+        QString line = core::state().HeadLines.at(2);
         const qsizetype at = line.indexOf(QStringLiteral("Jackpot"));
         EXPECT_GT(at, 0) << qPrintable(line);
         int16_t start = 0;

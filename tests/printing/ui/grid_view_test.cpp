@@ -60,11 +60,11 @@ TEST(GridView, TwoBlocksWithTheirLegendAndBlinkingHits) {
     printing::ShowTipsGraphic(-1);
     shell::ShowSecondPanel(true);
     printing::DrawMarkLegend();
-    auto* w = static_cast<shell::ui::OutputWindow*>(sh.OutputForm->view.get());
+    auto* w = static_cast<shell::ui::OutputWindow*>(core::state().OutputForm->view.get());
     ASSERT_NE(w, nullptr);
     w->show();
     QApplication::processEvents();
-    auto* grid = dynamic_cast<platform::qt::ScreenSurface*>(sh.OutputForm->box(11));
+    auto* grid = dynamic_cast<platform::qt::ScreenSurface*>(core::state().OutputForm->box(11));
     ASSERT_NE(grid, nullptr);
     const auto& g = printing::state().Listing.NormalGrid;
     // The centre of the mark of number 3 in game 1: a winning hit, in the win colour.

@@ -52,7 +52,7 @@ TEST(NumericListingView, HitsStandInTheirColours) {
     core::state().TicketAboveThreshold = true;
 
     printing::ShowTipsNumeric(true, false);
-    auto* w = static_cast<shell::ui::OutputWindow*>(sh.OutputForm->view.get());
+    auto* w = static_cast<shell::ui::OutputWindow*>(core::state().OutputForm->view.get());
     ASSERT_NE(w, nullptr);
     w->show();
     QApplication::processEvents();

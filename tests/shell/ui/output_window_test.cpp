@@ -50,7 +50,7 @@ void germanTicket() {
     c.CountryName = "Bayern";
     c.TicketNumberText = " 7";
     c.TitleLine = "Lotto am Samstag (Normalspiel)";
-    state().TicketAddressLine = "Müller & Söhne, Hauptstraße 1, 80331 München";
+    core::state().TicketAddressLine = "Müller & Söhne, Hauptstraße 1, 80331 München";
     core::state().DefaultStatusText = "Bitte wählen Sie eine Funktion aus dem Menü oder der Symbolleiste.";
 }
 
@@ -67,7 +67,7 @@ TEST(OutputWindowView, HeadLineTicketPanelsTwoBoxesAndStatusBar) {
     core::state().CommandTitle = "Ziehungsvergleich";
     OpenOutputWindow(QString(), -1, 0);
 
-    FormControls& f = *state().OutputForm;
+    FormControls& f = *core::state().OutputForm;
     auto* w = static_cast<ui::OutputWindow*>(f.view.get());
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
@@ -121,7 +121,7 @@ TEST(OutputWindowView, HeadLineTicketPanelsTwoBoxesAndStatusBar) {
     CloseOutputWindow(0);
     EXPECT_FALSE(w->isVisible());
     OpenOutputWindow(QString(), -1, 0);
-    EXPECT_EQ(state().OutputForm->view.get(), w);
+    EXPECT_EQ(core::state().OutputForm->view.get(), w);
     EXPECT_TRUE(w->isVisible());
     // Its boxes come back blank, not with the lines of the command before.
     core::state().OutputBoxIndex = 1;
@@ -141,7 +141,7 @@ TEST(OutputWindowView, ArrowBoxOfAPageWait) {
     ui::installOutputWindows();
     core::state().CommandTitle = "Spielscheinliste";
     OpenOutputWindow(QString(), -1, 0);
-    auto* w = static_cast<ui::OutputWindow*>(state().OutputForm->view.get());
+    auto* w = static_cast<ui::OutputWindow*>(core::state().OutputForm->view.get());
     LayoutArrowBox();
     EXPECT_TRUE(w->arrowBox()->isVisible());
     EXPECT_EQ(w->arrow(5)->text(), "&Beenden");
@@ -203,7 +203,7 @@ TEST(OutputWindowView, TheFirstLevelCoversTheMainWindowWhichKeepsItsPlace) {
     const QPoint place = main->pos();
     core::state().CommandTitle = "Spielscheine listen";
     OpenOutputWindow(QString(), -1, 0);
-    auto* w = static_cast<ui::OutputWindow*>(state().OutputForm->view.get());
+    auto* w = static_cast<ui::OutputWindow*>(core::state().OutputForm->view.get());
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();
     // Over the main window, which is hidden beneath it even before anything activates the window.
@@ -233,7 +233,7 @@ TEST(PlaceDialogView, ADialogStandsInTheBandOfTheOutputWindow) {
     ui::installOutputWindows();
     core::state().CommandTitle = "Ziehungsvergleich";
     OpenOutputWindow(QString(), -1, 0);
-    const FormControls& f = *state().OutputForm;
+    const FormControls& f = *core::state().OutputForm;
     QWidget dialog(nullptr, Qt::Dialog);
     dialog.resize(200, 120);
     ui::placeDialog(&dialog);

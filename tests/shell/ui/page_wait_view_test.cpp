@@ -30,7 +30,7 @@ TEST(PageWaitView, AWaitingPageWithSliderAndPopUp) {
     c.ControlsUpdating = false;
     core::state().ScreenOutput = true;
     core::state().EvalMenuCommand = true;
-    auto* w = static_cast<ui::OutputWindow*>(state().OutputForm->view.get());
+    auto* w = static_cast<ui::OutputWindow*>(core::state().OutputForm->view.get());
     ASSERT_NE(w, nullptr);
 
     test::SyntheticListing l;
@@ -42,7 +42,7 @@ TEST(PageWaitView, AWaitingPageWithSliderAndPopUp) {
         // The user drags the slider: the pop-up names the week of that position.
         state().ScrollValue = 60;
         ScrollBarTracking();
-        state().OutputForm->notify();
+        core::state().OutputForm->notify();
         QApplication::processEvents();
         EXPECT_TRUE(c.WaitActive);
         EXPECT_TRUE(w->arrowBox()->isVisible());
@@ -50,8 +50,9 @@ TEST(PageWaitView, AWaitingPageWithSliderAndPopUp) {
         auto* slider = w->findChild<QSlider*>(QStringLiteral("ScrollBar32"));
         EXPECT_TRUE(slider && slider->isVisible());
         EXPECT_EQ(slider ? slider->maximum() : 0, 157);
-        EXPECT_TRUE(state().OutputForm->StatusText.caption.startsWith("Ziehung  8/25 vom Samstag, 22.02.25"))
-            << state().OutputForm->StatusText.caption.toStdString();
+        EXPECT_TRUE(
+            core::state().OutputForm->StatusText.caption.startsWith("Ziehung  8/25 vom Samstag, 22.02.25"))
+            << core::state().OutputForm->StatusText.caption.toStdString();
         if (qEnvironmentVariableIsSet("NUMARIS_SCREENSHOT")) {
             EXPECT_TRUE(w->grab().save(qEnvironmentVariable("NUMARIS_SCREENSHOT")));
         }
@@ -73,7 +74,7 @@ TEST(PageWaitView, AClickInTheSliderTrackPagesByOnePageInAListOfAnyLength) {
         OpenOutputWindow(QString(), -1, 0);
         c.ControlsUpdating = false;
         core::state().ScreenOutput = true;
-        auto* w = static_cast<ui::OutputWindow*>(state().OutputForm->view.get());
+        auto* w = static_cast<ui::OutputWindow*>(core::state().OutputForm->view.get());
         ASSERT_NE(w, nullptr);
         auto* slider = w->findChild<QSlider*>(QStringLiteral("ScrollBar32"));
         ASSERT_NE(slider, nullptr);

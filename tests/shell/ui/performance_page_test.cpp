@@ -39,7 +39,7 @@ TEST(PerformancePage, TheSevenNumberSystemOnTheScreen) {
     });
     bool shown = false;
     tp.interaction().expect(platform::PromptKind::PageWait, [&](const platform::Prompt& p) {
-        auto* w = static_cast<ui::OutputWindow*>(state().OutputForm->view.get());
+        auto* w = static_cast<ui::OutputWindow*>(core::state().OutputForm->view.get());
         EXPECT_NE(w, nullptr);
         EXPECT_EQ(p.title, "Leistungstabelle Vollsystem erstellen");
         if (w) {

@@ -71,7 +71,7 @@ TEST(GeneralTablesPage, TheTablesOfTheShippedHistoryOnTheScreen) {
     bool drawn = false;
     for (int i = 0; i < 8; ++i)
         tp.interaction().expect(platform::PromptKind::PageWait, [&](const platform::Prompt&) {
-            auto* w = static_cast<shell::ui::OutputWindow*>(shell::state().OutputForm->view.get());
+            auto* w = static_cast<shell::ui::OutputWindow*>(core::state().OutputForm->view.get());
             if (waits++ == 0) {
                 EXPECT_NE(w, nullptr);
                 if (w) {

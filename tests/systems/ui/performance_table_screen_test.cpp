@@ -30,7 +30,6 @@ TEST(PerformanceTableScreen, TheTableOfASchemeOnTheScreen) {
     test::systemSearchFolders();
     auto& c = core::state();
     auto& y = systems::state();
-    auto& sh = shell::state();
     test::writeDataFile("00001\\08-00028.PLH", test::schemeOfEight());
     c.SystemPath = QStringLiteral("00001\\08-00028.PLH");
     y.CurrentFileName = QStringLiteral("08-00028.PLH");
@@ -57,7 +56,7 @@ TEST(PerformanceTableScreen, TheTableOfASchemeOnTheScreen) {
     systems::CalcPerformanceTable(0);
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     // The last page stays on the screen until the output level closes.
-    auto* w = static_cast<shell::ui::OutputWindow*>(sh.OutputForm->view.get());
+    auto* w = static_cast<shell::ui::OutputWindow*>(core::state().OutputForm->view.get());
     ASSERT_NE(w, nullptr);
     w->show();
     QApplication::processEvents();

@@ -171,12 +171,12 @@ TEST_F(TicketListView, AScreenListInTheOutputWindow) {
     QStringList entries;
     tp.interaction().expect(platform::PromptKind::PageWait, [&entries](const platform::Prompt& p) {
         entries = p.lines;
-        auto* w = static_cast<shell::ui::OutputWindow*>(shell::state().OutputForm->view.get());
+        auto* w = static_cast<shell::ui::OutputWindow*>(core::state().OutputForm->view.get());
         EXPECT_NE(w, nullptr);
         if (w) {
             w->resize(1000, 700);
             w->show();
-            shell::state().OutputForm->notify();
+            core::state().OutputForm->notify();
             QApplication::processEvents();
             shot(*w, "ticket_list_screen.png");
         }
