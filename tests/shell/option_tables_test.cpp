@@ -227,7 +227,7 @@ TEST(OptionTables, ExplainOptionInRangeOnly) {
     ExplainOption(1);
     EXPECT_EQ(core::state().OutputForm->StatusText.caption,
               "Durch Anklicken wird die Anzeige der Filterwirkung an- oder ausgeschaltet.");
-    EXPECT_EQ(s.StatusId, 2);
+    EXPECT_EQ(core::state().StatusId, 2);
     core::state().OutputForm->StatusText.caption = "unverändert";
     ExplainOption(1);
     ExplainOption(3);
