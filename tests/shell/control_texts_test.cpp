@@ -99,7 +99,6 @@ TEST(ControlTexts, FixedTextsAndIds) {
 TEST(ControlTexts, TextsThatFollowTheMode) {
     test::TestPlatform tp;
     core::State& c = core::state();
-    State& s = state();
     auto again = [&](auto explain) {
         core::state().StatusId = -1;
         explain();
@@ -173,7 +172,6 @@ TEST(ControlTexts, CountryOptionTellsTheCurrentValue) {
 TEST(ControlTexts, ModeButtonSubjects) {
     test::TestPlatform tp;
     core::State& c = core::state();
-    State& s = state();
     const struct {
         std::function<void()> mode;
         bool lock;
@@ -207,7 +205,6 @@ TEST(ControlTexts, ModeButtonSubjects) {
 TEST(ControlTexts, KeypadAndNumberGrid) {
     test::TestPlatform tp;
     test::FormPaints paints;
-    State& s = state();
     const struct {
         int key;
         const char* rest;
@@ -262,7 +259,6 @@ TEST(ControlTexts, KeypadAndNumberGrid) {
 TEST(ControlTexts, OutputArrows) {
     test::TestPlatform tp;
     test::FormPaints paints;
-    State& s = state();
     const QString hint = " (Sie können auch die Cursortasten und 'Pos 1' und 'Ende' benutzen.)";
     const QString move = "Durch Anklicken wird die Anzeige oder Funktion um ";
     const struct {

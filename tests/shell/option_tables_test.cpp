@@ -220,7 +220,6 @@ TEST(OptionTables, StatisticsFilterTestAndMembers) {
 
 TEST(OptionTables, ExplainOptionInRangeOnly) {
     test::TestPlatform tp;
-    State& s = state();
     core::State& c = core::state();
     c.UsePreferredNumbers = true;
     SetFilterTestOptionTexts();
