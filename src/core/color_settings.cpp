@@ -6,13 +6,13 @@
 
 #include "core/captions.h"
 #include "core/colors.h"
+#include "core/control_texts.h"
 #include "core/messagebox.h"
 #include "core/output_form.h"
 #include "core/state.h"
+#include "core/status_line.h"
 #include "core/winpar.h"
 #include "platform/platform.h"
-#include "shell/control_texts.h"
-#include "shell/status_line.h"
 
 namespace numaris::core {
 

@@ -7,6 +7,7 @@
 
 #include "core/captions.h"
 #include "core/catalogue.h"
+#include "core/control_texts.h"
 #include "core/game.h"
 #include "core/messagebox.h"
 #include "core/prices.h"
@@ -15,7 +16,6 @@
 #include "platform/platform.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
-#include "shell/control_texts.h"
 
 namespace numaris::core {
 

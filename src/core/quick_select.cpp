@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/control_texts.h"
 #include "core/game.h"
 #include "core/game_menus.h"
 #include "core/game_switch.h"
@@ -9,12 +10,10 @@
 #include "core/name_tables.h"
 #include "core/prices.h"
 #include "core/state.h"
+#include "core/status_line.h"
 #include "platform/interaction.h"
 #include "platform/platform.h"
 #include "printing/print_menu.h"
-#include "shell/control_texts.h"
-#include "shell/state.h"
-#include "shell/status_line.h"
 #include "systems/play_form.h"
 #include "systems/service_state.h"
 #include "systems/state.h"
@@ -248,7 +247,7 @@ void QuickGameSelectController::hover(const QString& control, int index) {
         return;
     }
     if (control.endsWith(QLatin1String("Panel"))) {
-        shell::state().StatusId = shell::status_id::NoId;
+        core::state().StatusId = shell::status_id::NoId;
         return;
     }
     if (control == QLatin1String("OkButton")) {

@@ -70,6 +70,13 @@ struct WindowLevelState {
     bool XplainFromTimer = false;  // the pop-up is being shown by the timer tick
     bool ExitCommandFocused = false;
     QString DefaultStatusText;
+    // The status line: the id of the text shown (shell::status_id), the text the pop-up shows, which
+    // default was last written, and whether the pop-up may show or must stay (a long run shows it).
+    int16_t StatusId = -1;
+    QString StatusTextBuffer;
+    int16_t DefaultStatusShown = 0;
+    bool XplainReady = false;
+    bool KeepXplain = false;
 
     // Keys: the key an output window or entry dialog waits to handle, and keys sent by the keypad.
     int16_t PendingKeyCode = 0;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/control_texts.h"
 #include "core/state.h"
+#include "core/status_line.h"
 #include "core/sysparam_store.h"
 #include "core/utilities.h"
 #include "core/winpar.h"
@@ -11,8 +13,6 @@
 #include "generation/week_input.h"
 #include "platform/platform.h"
 #include "runtime/vb.h"
-#include "shell/control_texts.h"
-#include "shell/status_line.h"
 #include "statistics/filter_settings.h"
 #include "tickets/state.h"
 

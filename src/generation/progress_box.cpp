@@ -25,9 +25,8 @@ void endBox() {
 
 void ShowXPlainPanel(shell::FormControls* form, bool arrange) {
     auto& g = serviceState();
-    auto& sh = shell::state();
     if (g.ProgressPanelShown || core::state().TipCheckMode) return;
-    sh.KeepXplain = true;
+    core::state().KeepXplain = true;
     if (arrange) {
         core::state().ArrowNavigation = false;
         core::state().XplainShown = true;
@@ -64,7 +63,7 @@ void HideXPlainPanel(shell::FormControls* form) {
             if (systems::state().SelectionEditMode) form->XPlain.width /= 2;
             form->notify();
         }
-        shell::state().KeepXplain = false;
+        core::state().KeepXplain = false;
         g.ProgressPanelShown = false;
         draws::serviceState().FindHistoricalWins = false;
     }

@@ -48,14 +48,6 @@ QString formatted(long long value) {
 
 // ---- generic buttons and fields ---------------------------------------------------------------
 
-void ExplainOkButton() {
-    click(QStringLiteral("die Funktion oder Auswahl beendet."), 1);
-}
-
-void ExplainEscButton() {
-    click(QStringLiteral("die Funktion oder Auswahl abgebrochen."), 2);
-}
-
 void ExplainListButton() {
     click(QStringLiteral("die aktuelle Information aufgelistet."), 4);
 }
@@ -123,26 +115,6 @@ void ExplainFileList() {
 
 // ---- colour, country, printer and comparison dialogs ------------------------------------------------
 
-void ExplainColorElement() {
-    click(QString::fromUtf8("die das Element für die Farbänderung gewählt."), 1);
-}
-
-void ExplainForeColor() {
-    click(QString::fromUtf8("die Vordergrund-Farbe für das aktive Element gewählt."), 1);
-}
-
-void ExplainBackColor() {
-    click(QString::fromUtf8("die Hintergrund-Farbe für das aktive Element gewählt."), 1);
-}
-
-void ExplainSuggestedValue() {
-    show(QLatin1Char(' ') + kClick + QStringLiteral("der vom System vorgeschlagene Wert eingestellt."), 4);
-}
-
-void ExplainCountryName() {
-    show(QString::fromUtf8("Mit Doppel-Click auf den Ländernamen wird das Land gewählt."), 55);
-}
-
 void ExplainTestPrint() {
     click(QStringLiteral("ein Spielschein Testausdruck gestartet."), 1);
 }
@@ -199,7 +171,7 @@ void ExplainDisplayMode(bool isOption, int16_t index) {
     if (isOption) {
         if (index != 0 && index != 1) return;
         id = static_cast<int16_t>(index + 1);
-        if (state().StatusId == id) return;
+        if (core::state().StatusId == id) return;
         w = index == 0 ? QStringLiteral("graphische") : QStringLiteral("numerische");
     } else {
         w = QStringLiteral("graphische oder numerische");
@@ -361,26 +333,6 @@ void ExplainHistoricAnalysis() {
 
 // ---- keypad ---------------------------------------------------------------------------------------------
 
-void ExplainDigitKey(int16_t key) {
-    if (key < 0 || key > 17) return;
-    const int16_t id = static_cast<int16_t>(key + 1);
-    if (state().StatusId == id) return;
-    static const char* const keys[] = {"das Komma (,) in das aktive Eingabefeld eingegeben.",
-                                       "der Schrägstrich (/) in das aktive Eingabefeld eingegeben.",
-                                       "auf das nächste Eingabefeld weitergeschaltet.",
-                                       "auf das vorherige Eingabefeld zurückgeschaltet.",
-                                       "das Zeichen links vom Cursor gelöscht.",
-                                       "das Zeichen rechts vom Cursor gelöscht.",
-                                       "der Cursor eine Stelle nach links positioniert.",
-                                       "der Cursor eine Stelle nach rechts positioniert."};
-    if (key <= 9)
-        click(QStringLiteral("die Ziffer '") + QString::number((key + 1) % 10) +
-                  QStringLiteral("' in das aktive Eingabefeld eingegeben."),
-              id);
-    else
-        click(QString::fromUtf8(keys[key - 10]), id);
-}
-
 // ---- output windows --------------------------------------------------------------------------------------
 
 void ExplainSlipFieldNumber() {
@@ -415,12 +367,11 @@ void ExplainOutputBoxPointer(bool overSlipGraphic) {
 }
 
 void ExplainOutputBox(int16_t arrow) {
-    const State& s = state();
     const core::State& c = core::state();
     if (arrow < 0 || arrow > 6) return;
     const int16_t id = static_cast<int16_t>(arrow + 1);
     if (core::state().StatisticsCommand && c.OwnSystemMode && !core::state().PrinterRequested) return;
-    if (s.StatusId == id) return;
+    if (core::state().StatusId == id) return;
     if (core::state().GenerateMode && core::state().HypotheticalEvaluation) return;
     const bool hypo = core::state().HypotheticalEvaluation;
     const QString object =
@@ -486,8 +437,8 @@ QString ExplainStatisticsGraph(const QString& control, int16_t index, bool showP
     const core::State& c = core::state();
     if (core::state().StatisticsEditMode && c.NotHalvoSystem) {
         core::state().XplainFromTimer = true;
-        s.StatusTextBuffer = GetNumberFieldHelp();
-        show(s.StatusTextBuffer, index);
+        core::state().StatusTextBuffer = GetNumberFieldHelp();
+        show(core::state().StatusTextBuffer, index);
         core::state().XplainFromTimer = false;
         return QString();
     }
@@ -526,7 +477,7 @@ QString ExplainStatisticsGraph(const QString& control, int16_t index, bool showP
     const QString cr(QChar(13));
     const QString text = cr + QStringLiteral("  ") + l1 + QStringLiteral("  ") + cr + QStringLiteral("  ") +
                          l2 + rt::Space(10) + cr + QStringLiteral("  ") + l3 + rt::Space(10);
-    s.StatusId = -1;
+    core::state().StatusId = -1;
     if (showPopup) {
         core::state().XplainFromTimer = true;
         QString pop = text;
@@ -535,7 +486,7 @@ QString ExplainStatisticsGraph(const QString& control, int16_t index, bool showP
     QString status = text.mid(1).trimmed();
     status.replace(cr, QStringLiteral("  ---  "));
     status.remove(rt::Space(10));
-    s.StatusTextBuffer = status;
+    core::state().StatusTextBuffer = status;
     show(status, index);
     core::state().XplainFromTimer = false;
     return text;

@@ -5,11 +5,11 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/control_texts.h"  // the texts of the generic buttons, colours, countries and keypad
+
 namespace numaris::shell {
 
 // Generic buttons and fields.
-void ExplainOkButton();
-void ExplainEscButton();
 void ExplainListButton();
 void ExplainDeleteButton();
 void ExplainGenerateButton();
@@ -23,12 +23,7 @@ void ExplainPrintPerformanceTable();
 void ExplainFileNameEntry();
 void ExplainFileList();
 
-// Colour, country, printer and comparison dialogs.
-void ExplainColorElement();
-void ExplainForeColor();
-void ExplainBackColor();
-void ExplainSuggestedValue();
-void ExplainCountryName();
+// Printer and comparison dialogs.
 void ExplainTestPrint();
 void ExplainWinAllTickets();
 void ExplainWinTicketsOnly();
@@ -66,9 +61,6 @@ void ExplainStandardGameInclude();
 void ExplainSortOption();
 void ExplainSchemaChange();
 void ExplainHistoricAnalysis();
-
-// The keys Digit(0..17) of the on-screen keypad.
-void ExplainDigitKey(int16_t key);
 
 // Output windows.
 void ExplainSlipFieldNumber();

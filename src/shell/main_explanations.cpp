@@ -196,7 +196,7 @@ void ExplainGameFormButton(int16_t button) {
     const core::State& c = core::state();
     if (button < 0 || button > 3) return;
     const int p = button + 1;
-    if (state().StatusId == p + 10) return;
+    if (core::state().StatusId == p + 10) return;
     int f = p;
     if (c.GameFormCount < p) f = c.PolandOrEuroActive ? p - 3 : c.GameFormCount;
     if (f < 1 || static_cast<size_t>(f) >= c.GameFormCaptions.size()) return;

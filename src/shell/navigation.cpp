@@ -461,7 +461,7 @@ void OutputBoxDblClick(int16_t index) {
             core::state().CompareThreshold = 3;
             core::state().LotteryThresholdOffset = 0;
         }
-        s.StatusId = status_id::Any;
+        core::state().StatusId = status_id::Any;
         ShowDefaultStatus();
     } else if (ownSystems) {
         s.PrintAfterWait = true;
@@ -646,7 +646,7 @@ void ScrollBarChanged() {
         if (c.MenuHelp) HideXplain();
         c.RedrawMode = false;
         s.IgnoreBoxPaint = true;
-        s.StatusId = status_id::NoId;
+        core::state().StatusId = status_id::NoId;
         ShowDefaultStatus();
     }
     const int32_t cur = GetSelectedListPosition();

@@ -78,10 +78,9 @@ void appendSlipOptions(bool withCountry) {
 }  // namespace
 
 void ExplainOption(int16_t index) {
-    State& s = state();
     if (index < 0 || index > core::state().OptionCount) return;
     const int16_t id = static_cast<int16_t>(index + 1);
-    if (s.StatusId == id) return;
+    if (core::state().StatusId == id) return;
     QString text = core::state().OptionExplanations.at(index);
     ShowStatus(text, id);
 }

@@ -149,7 +149,7 @@ void SetupOutputWindow() {
     State& s = state();
     core::State& c = core::state();
     HideXplain();
-    s.XplainReady = true;
+    core::state().XplainReady = true;
     FormControls* f = core::state().OutputForm.get();
     if (!f) return;
     f->XPlain.backColor = 0xE0FFFF;
@@ -185,7 +185,7 @@ void SetupOutputWindow() {
     s.ContinuedListing = false;
     if (platform::Surface* box0 = f->box(0)) s.OutputDevice = box0;
     InitOutputMetrics();
-    s.StatusId = status_id::Any;
+    core::state().StatusId = status_id::Any;
 
     MeasureHeadLine();
     SetOutputAutoRedraw(s.OutputWindowAutoRedraw);
@@ -309,7 +309,7 @@ void CloseOutputWindow(int16_t mode) {
     int32_t h = 0;
     GetHeadLineHeight(h);
     s.HeadLineHeight = s.HeadLineTopOffset + h;
-    s.StatusId = 1;
+    core::state().StatusId = 1;
     core::state().MainFormIsOutput = false;
     processPendingEvents();
     core::state().MainFormIsOutput = core::state().OutputWindowDepth == 0;
@@ -323,7 +323,7 @@ void CloseOutputWindow(int16_t mode) {
     core::state().GenerateMode = false;
     c.ControlsUpdating = false;
     core::state().ArrowNavigation = false;
-    s.StatusId = status_id::Any;
+    core::state().StatusId = status_id::Any;
     tickets::CloseWorkFile();
     c.LineCount = 0;
     s.ScrollBarShown = false;
@@ -335,7 +335,7 @@ void CloseOutputWindow(int16_t mode) {
     c.AbortRequested = 0;
     c.PatternSystemFlag = false;
     systems::state().GuaranteeSystemName = false;
-    s.XplainReady = true;
+    core::state().XplainReady = true;
     core::state().XplainFromTimer = core::state().OutputWindowOpen;
     HideXplain();
 }

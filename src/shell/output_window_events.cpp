@@ -65,7 +65,7 @@ void OutputWindow_Resize(FormControls& form, int32_t width, int32_t height) {
 }
 
 void OutputWindow_Unload(FormControls&) {
-    state().StatusId = status_id::Any;
+    core::state().StatusId = status_id::Any;
 }
 
 void OutputWindow_Paint(FormControls&) {
@@ -155,13 +155,13 @@ void OutputBox_MouseDown(FormControls& form, int16_t index, double x, double y) 
 void OutputBox_MouseUp(FormControls& form, int16_t) {
     State& s = state();
     if (s.GridHitTestActive) {
-        if (s.StatusId == status_id::Locked) {
+        if (core::state().StatusId == status_id::Locked) {
             if (FormControls* f = core::state().OutputForm.get(); f && f->StatusText.present) {
                 f->StatusText.caption = core::input().TempText;
                 f->notify();
             }
         } else {
-            s.StatusId = status_id::NoId;
+            core::state().StatusId = status_id::NoId;
             const bool autoHide = core::state().XplainAutoHide;
             core::state().XplainAutoHide = true;
             ShowDefaultStatus();

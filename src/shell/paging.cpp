@@ -408,7 +408,7 @@ void ShowOutputWindow() {
         s.PrintAfterWait = false;
         core::state().PrinterRequested = true;
     }
-    s.StatusId = status_id::Any;
+    core::state().StatusId = status_id::Any;
     ShowDefaultStatus();
     if (blinking) {
         if (f && f->MyTimer) f->MyTimer->stop();

@@ -57,15 +57,10 @@ struct WindowState {
     // Head line.
     double SavedPanelWidth = 0;
 
-    // Status line and pop-up.
-    int16_t StatusId = -1;
-    QString StatusTextBuffer;
-    int16_t DefaultStatusShown = 0;
-    bool XplainReady = false;
+    // The pop-up (the status line's own fields are in core::state()).
     Control XplainControl;
     Control HoverControl;  // the control the pointer is over, as its view reports it
     int16_t XplainId = 0;
-    bool KeepXplain = false;
     double MouseX = 0;
     double LastMouseY = 0;
 

@@ -25,19 +25,6 @@ bool graphicsFormLoaded() {
 
 }  // namespace
 
-std::shared_ptr<FormControls> mainFormPtr() {
-    if (!core::state().MainForm)
-        core::state().MainForm =
-            core::state().OutputForm && core::state().OutputForm->kind == FormControls::Kind::Main
-                ? core::state().OutputForm
-                : makeMainFormControls();
-    return core::state().MainForm;
-}
-
-FormControls& mainForm() {
-    return *mainFormPtr();
-}
-
 platform::Timer* xplainTimerOf(FormControls& form) {
     if (!form.XplainTimer && platform::installed() && platform::get().timers) {
         form.XplainTimer = platform::get().timers->create();
@@ -75,29 +62,6 @@ Control hoveredControl(const QString& name) {
     return bare;
 }
 
-void ShowStatus(QString& text, int16_t id) {
-    State& s = state();
-    const core::State& c = core::state();
-    if (c.MenuHelp && !s.XplainReady) return;
-    if (core::state().XplainFromTimer || !c.MenuHelp || c.HalvoSystemActive) {
-        if (s.StatusId == status_id::Locked) return;
-        if (id != 0 && id == s.StatusId) return;
-        if (core::state().OutputWindowOpen || !c.MenuHelp) s.StatusTextBuffer = text;
-        QString& b = s.StatusTextBuffer;
-        b.remove(QLatin1Char('&'));
-        b.remove(QStringLiteral("- "));
-        b.remove(QLatin1Char('\r'));
-        b.remove(QLatin1Char('\n'));
-        text = withoutLeadingBlanks(b);
-        if (core::state().OutputForm && core::state().OutputForm->StatusText.present) {
-            core::state().OutputForm->StatusText.caption = text;
-            core::state().OutputForm->notify();
-        }
-        s.DefaultStatusShown = -1;
-    }
-    s.StatusId = std::max<int16_t>(id, 1);
-}
-
 void ShowXplain(QString& text, const Control& control, int16_t id, std::optional<bool> autoHide) {
     State& s = state();
     const core::State& c = core::state();
@@ -106,15 +70,15 @@ void ShowXplain(QString& text, const Control& control, int16_t id, std::optional
         text.remove(QStringLiteral("- "));
         return;
     }
-    if (s.StatusId == 1 || s.StatusId == std::abs(id)) return;
+    if (core::state().StatusId == 1 || core::state().StatusId == std::abs(id)) return;
     FormControls* form = core::state().OutputForm.get();
     if (!form) return;
     Control target = control;
     if (id < 0) {
-        s.StatusTextBuffer = text;
-        s.XplainReady = true;
+        core::state().StatusTextBuffer = text;
+        core::state().XplainReady = true;
     } else {
-        if (!s.XplainReady) return;
+        if (!core::state().XplainReady) return;
         if (control.top <= 100 && (control.commandButton || control.name == QLatin1String("ModeButtons") ||
                                    control.name == QLatin1String("ModePicture"))) {
             FormControls& main = mainForm();
@@ -124,10 +88,10 @@ void ShowXplain(QString& text, const Control& control, int16_t id, std::optional
             }
         }
         if (!core::state().XplainFromTimer) {
-            const int16_t keep = s.StatusId;
+            const int16_t keep = core::state().StatusId;
             HideXplain();
-            s.StatusId = keep;
-            s.StatusTextBuffer = text;
+            core::state().StatusId = keep;
+            core::state().StatusTextBuffer = text;
             s.XplainControl = control;
             s.XplainId = id;
             if (platform::Timer* t = xplainTimerOf(*form)) {
@@ -137,7 +101,7 @@ void ShowXplain(QString& text, const Control& control, int16_t id, std::optional
             }
             return;
         }
-        text = s.StatusTextBuffer;
+        text = core::state().StatusTextBuffer;
     }
 
     // Placement (twips on the form).
@@ -194,61 +158,12 @@ void XplainTimer_Timer() {
         return;
     }
     core::state().XplainFromTimer = true;
-    s.StatusId = status_id::Any;
+    core::state().StatusId = status_id::Any;
     QString text;
     const Control control = s.XplainControl;
     ShowXplain(text, control, 0);
     ShowStatus(text, 0);
     core::state().XplainFromTimer = false;
-}
-
-void HideXplain() {
-    State& s = state();
-    if (s.KeepXplain) return;
-    FormControls* form = core::state().OutputForm.get();
-    if (form)
-        if (platform::Timer* t = xplainTimerOf(*form)) t->stop();
-    if (form && form->XPlain.visible) {
-        form->XPlain.visible = false;
-        core::state().XplainShown = false;
-        s.XplainReady = true;
-        core::state().XplainFromTimer = core::state().OutputWindowOpen;
-        if (core::state().XplainAutoHide) {
-            // Still set, so the default text does not hide again.
-            const int16_t keep = s.StatusId;
-            ShowDefaultStatus(false);
-            s.StatusId = keep;
-        }
-        form->notify();
-    }
-    core::state().XplainShown = false;
-    core::state().XplainAutoHide = false;
-    if (MainView* view = mainView()) view->HideXplain();
-}
-
-void ShowDefaultStatus(std::optional<bool> resetHelp) {
-    State& s = state();
-    if (!core::state().XplainAutoHide) HideXplain();
-    if (s.StatusId == status_id::Default || s.StatusId == status_id::Locked || s.DefaultStatusShown == 2)
-        return;
-    if (core::state().OutputForm && core::state().OutputForm->StatusText.present) {
-        core::state().OutputForm->StatusText.caption = core::state().DefaultStatusText;
-        core::state().OutputForm->notify();
-    }
-    s.StatusId = status_id::Default;
-    s.DefaultStatusShown = 2;
-    if (resetHelp.value_or(true)) ResetMainHelpContext();
-}
-
-void ResetMainHelpContext() {
-    if (!core::state().MainFormIsOutput) return;
-    FormControls& main = mainForm();
-    if (!main.ExitCommand.present) return;
-    if (!core::state().ExitCommandFocused) {
-        if (MainView* view = mainView()) view->FocusExitCommand();
-    }
-    main.ExitCommand.helpContext = 0;
-    main.notify();
 }
 
 }  // namespace numaris::shell

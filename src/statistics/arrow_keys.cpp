@@ -19,7 +19,7 @@ void ArrowToKeyCode(int16_t index, bool ctrl) {
         return;
     }
     s.FocusedArrow = index;
-    s.StatusId = shell::status_id::Any;
+    core::state().StatusId = shell::status_id::Any;
     const bool years = ctrl && (core::state().HistoryListMode || core::state().AnalysisMode);
     switch (index) {
         case 0:

@@ -221,14 +221,14 @@ void RunCombinationAnalysis() {
     GetAnalysisRange(true, fromText, startWeekText, startYearText, startWeek, startYear);
     core::state().PartnerAnalysisMode = false;
     const int16_t n = c.NumbersPerGame, savedHighest = c.HighestNumber, savedWidth = c.RowWidth;
-    const bool keepXplain = sh.KeepXplain;
+    const bool keepXplain = core::state().KeepXplain;
     auto restore = [&] {
         c.NumbersPerGame = n;
         c.HighestNumber = savedHighest;
         c.RowWidth = savedWidth;
         c.ThresholdOnlyOptions = thresholdOnly;
         core::state().HypotheticalEvaluation = false;
-        sh.KeepXplain = keepXplain;
+        core::state().KeepXplain = keepXplain;
     };
     if (!go()) return restore();
     const bool all = option(2) != 0;
@@ -241,7 +241,7 @@ void RunCombinationAnalysis() {
     if (!go()) return restore();
     const int16_t chosen = c.NumbersPerGame;
     c.NumbersPerGame = n;
-    sh.KeepXplain = true;
+    core::state().KeepXplain = true;
     core::state().XplainShown = true;
     shell::state().StepWidth = 1;
     core::state().BankNumberCount = 0;
@@ -315,7 +315,7 @@ void RunCombinationAnalysis() {
     core::state().XplainShown = false;
     shell::RestoreStatusPanels();
     restore();
-    sh.KeepXplain = false;
+    core::state().KeepXplain = false;
     if (aborted) {
         c.ContinueFlag = -1;
         c.BreakFlag = 0;

@@ -360,7 +360,7 @@ void CellMouseMove(int16_t number, bool buttonHeld, int32_t x, int32_t y) {
         hover(QStringLiteral("Vzahl"), static_cast<int16_t>(number - 1), cellPlace(number), x, y);
         QString text =
             shell::ExplainStatisticsGraph(QStringLiteral("Vzahl"), static_cast<int16_t>(number - 1), false);
-        if (text.isEmpty()) text = shell::state().StatusTextBuffer;
+        if (text.isEmpty()) text = core::state().StatusTextBuffer;
         const QString name = QStringLiteral("Vzahl(%1)").arg(number - 1);
         shell::ShowXplain(text, shell::hoveredControl(name), static_cast<int16_t>(100 + number));
     }
@@ -378,7 +378,7 @@ void CellMouseUp(int16_t number) {
         w.SelectedNumber = number;
         w.ZahlPanelText = QString::number(number);
     }
-    shell::state().StatusId = shell::status_id::Any;
+    core::state().StatusId = shell::status_id::Any;
     shell::ShowDefaultStatus();
     notify();
 }

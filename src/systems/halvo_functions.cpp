@@ -196,7 +196,6 @@ void discardSubFile(SubFile& f) {
 // The output form's progress box, the bar below it, the count line two text lines down.
 void showFilterProgress(int64_t rows) {
     auto& h = halvoState();
-    auto& sh = shell::state();
     auto* form = core::state().OutputForm.get();
     h.OutputBox.box.surface = form ? form->XPlain.surface : nullptr;
     h.OutputBox.formWidth = form ? form->width : 9600;
@@ -208,14 +207,13 @@ void showFilterProgress(int64_t rows) {
     platform::Surface* s = h.OutputBox.box.surface.get();
     h.XplainLineY = s ? int32_t(2 * s->textHeight(QStringLiteral(" "))) : 480;
     h.XplainWidth = h.OutputBox.box.width;
-    sh.KeepXplain = true;
+    core::state().KeepXplain = true;
     core::state().XplainShown = true;
 }
 
 void hideFilterProgress() {
-    auto& sh = shell::state();
     core::state().XplainShown = false;
-    sh.KeepXplain = false;
+    core::state().KeepXplain = false;
     statistics::rebuildState().ProgressBar.Visible = false;
     halvoState().OutputBox.box.visible = false;
     shell::RestoreStatusPanels();

@@ -329,7 +329,6 @@ void TicketNumberForm::formKeyUp(int16_t key) {
 
 void TicketNumberForm::optionClick(const QString& control, bool checked) {
     auto& c = core::state();
-    auto& sh = shell::state();
     controls.set(control, ControlProp::Value, checked ? -1 : 0);
     if (control == u"ScreenOption") {
         core::state().ScreenOutput = checked;
@@ -348,7 +347,7 @@ void TicketNumberForm::optionClick(const QString& control, bool checked) {
         if (memberLevel()) controls.set(QStringLiteral("BriefOption"), ControlProp::Enabled, checked);
     } else if (control == u"CheckCountryOption" || control == u"IgnoreCountryOption") {
         c.IgnoreTicketCountry = checked;
-        sh.StatusId = -1;
+        core::state().StatusId = -1;
         shell::ExplainCountryOption(checked);
     } else if (control == u"SortName" || control == u"SortSchein") {
         controls.set(control == u"SortName" ? QStringLiteral("SortSchein") : QStringLiteral("SortName"),

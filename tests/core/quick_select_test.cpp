@@ -48,9 +48,9 @@ TEST(QuickSelect, StandardButtonsExplainedAndKombiPlusPlaceByCountry) {
         d.load();
         EXPECT_EQ(d.kombiPlace, k.place) << k.country;
         d.hover("OkButton");
-        EXPECT_EQ(shell::state().StatusId, 1) << k.country;
+        EXPECT_EQ(core::state().StatusId, 1) << k.country;
         d.hover("EscButton");
-        EXPECT_EQ(shell::state().StatusId, 2) << k.country;
+        EXPECT_EQ(core::state().StatusId, 2) << k.country;
         d.esc();
     }
 }

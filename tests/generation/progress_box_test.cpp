@@ -38,7 +38,7 @@ TEST(ProgressBox, ShownCentredEmptiedAndHidden) {
     EXPECT_EQ(form.XPlain.top, (6270 - 1000) / 2);
     EXPECT_TRUE(generation::serviceState().ProgressPanelShown);
     EXPECT_TRUE(generation::serviceState().StatusPanelsChanged);
-    EXPECT_TRUE(shell::state().KeepXplain);
+    EXPECT_TRUE(core::state().KeepXplain);
     EXPECT_TRUE(core::state().XplainShown);
 
     // A second show while it stands changes nothing: not moved, not emptied.
@@ -53,7 +53,7 @@ TEST(ProgressBox, ShownCentredEmptiedAndHidden) {
     generation::HideXPlainPanel(&form);
     EXPECT_FALSE(form.XPlain.visible);
     EXPECT_FALSE(generation::serviceState().ProgressPanelShown);
-    EXPECT_FALSE(shell::state().KeepXplain);
+    EXPECT_FALSE(core::state().KeepXplain);
     EXPECT_FALSE(draws::serviceState().FindHistoricalWins);
     EXPECT_EQ(core::state().BreakFlag, 0);
     // The arrangement stays recorded once made.

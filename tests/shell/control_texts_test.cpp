@@ -89,19 +89,18 @@ TEST(ControlTexts, FixedTextsAndIds) {
          "Durch Anklicken wird die genaue Information der angewählten Zahl angezeigt."},
     };
     for (const auto& k : cases) {
-        state().StatusId = -1;
+        core::state().StatusId = -1;
         k.explain();
         EXPECT_EQ(shown(), QString::fromUtf8(k.text));
-        EXPECT_EQ(state().StatusId, k.id);
+        EXPECT_EQ(core::state().StatusId, k.id);
     }
 }
 
 TEST(ControlTexts, TextsThatFollowTheMode) {
     test::TestPlatform tp;
     core::State& c = core::state();
-    State& s = state();
     auto again = [&](auto explain) {
-        s.StatusId = -1;
+        core::state().StatusId = -1;
         explain();
         return shown();
     };
@@ -136,23 +135,23 @@ TEST(ControlTexts, TextsThatFollowTheMode) {
     core::state().DefaultStatusText = "Bitte wählen";
     c.DirectorySetMode = true;
     EXPECT_EQ(again(ExplainFileNameEntry), "Bitte wählen");
-    EXPECT_EQ(s.StatusId, -2);
+    EXPECT_EQ(core::state().StatusId, -2);
 
     // Week fields name the start and end of a period.
-    s.StatusId = -1;
+    core::state().StatusId = -1;
     ExplainWeekEntry(false, 1);
     EXPECT_EQ(shown(), "Durch Anklicken wird die Eingabe der Ziehungswoche gewählt.");
-    s.StatusId = -1;
+    core::state().StatusId = -1;
     ExplainWeekEntry(true, 0);
     EXPECT_EQ(shown(), "Durch Anklicken wird die Eingabe der Start-Ziehungswoche gewählt.");
-    s.StatusId = -1;
+    core::state().StatusId = -1;
     ExplainWeekEntry(true, 1);
     EXPECT_EQ(shown(), "Durch Anklicken wird die Eingabe der End-Ziehungswoche gewählt.");
 
-    s.StatusId = -1;
+    core::state().StatusId = -1;
     ExplainDisplayMode(true, 1);
     EXPECT_EQ(shown(), "Durch Anklicken wird die numerische Anzeigeform gewählt.");
-    EXPECT_EQ(s.StatusId, 2);
+    EXPECT_EQ(core::state().StatusId, 2);
     ExplainDisplayMode(false, 0);
     EXPECT_EQ(shown(), "Durch Anklicken wird die graphische oder numerische Anzeigeform gewählt.");
     ExplainDisplayMode(true, 5);  // no such option
@@ -163,9 +162,9 @@ TEST(ControlTexts, CountryOptionTellsTheCurrentValue) {
     test::TestPlatform tp;
     ExplainCountryOption(false);
     EXPECT_EQ(shown(), "Durch Anklicken wird Berücksichtigung der Länderzuordnung eingeschaltet");
-    EXPECT_EQ(state().StatusId, 127);
+    EXPECT_EQ(core::state().StatusId, 127);
     // The click handler clears the id first, so the new value is shown at once.
-    state().StatusId = -1;
+    core::state().StatusId = -1;
     ExplainCountryOption(true);
     EXPECT_EQ(shown(), "Durch Anklicken wird Berücksichtigung der Länderzuordnung ausgeschaltet");
 }
@@ -173,7 +172,6 @@ TEST(ControlTexts, CountryOptionTellsTheCurrentValue) {
 TEST(ControlTexts, ModeButtonSubjects) {
     test::TestPlatform tp;
     core::State& c = core::state();
-    State& s = state();
     const struct {
         std::function<void()> mode;
         bool lock;
@@ -197,17 +195,16 @@ TEST(ControlTexts, ModeButtonSubjects) {
         tickets::state().MemberMode = systems::state().ManageSystemsMode = core::state().TipCheckMode = false;
         c.FullRangeFromText.clear();
         k.mode();
-        s.StatusId = -1;
+        core::state().StatusId = -1;
         ExplainModeButton(k.lock);
         EXPECT_EQ(shown(), QString::fromUtf8(k.text));
-        EXPECT_EQ(s.StatusId, k.id);
+        EXPECT_EQ(core::state().StatusId, k.id);
     }
 }
 
 TEST(ControlTexts, KeypadAndNumberGrid) {
     test::TestPlatform tp;
     test::FormPaints paints;
-    State& s = state();
     const struct {
         int key;
         const char* rest;
@@ -227,7 +224,7 @@ TEST(ControlTexts, KeypadAndNumberGrid) {
     for (const auto& k : keys) {
         ExplainDigitKey(static_cast<int16_t>(k.key));
         EXPECT_EQ(shown(), "Durch Anklicken wird " + QString::fromUtf8(k.rest));
-        EXPECT_EQ(s.StatusId, k.key + 1);
+        EXPECT_EQ(core::state().StatusId, k.key + 1);
     }
     // From Digit(3) to Digit(4) repaints; staying on Digit(3) does not.
     ExplainDigitKey(3);
@@ -245,14 +242,14 @@ TEST(ControlTexts, KeypadAndNumberGrid) {
     // Id 0 is always painted.
     ExplainNumberSelect(0);
     EXPECT_EQ(shown(), "Durch Anklicken wird die Zahl 1 gewählt.");
-    EXPECT_EQ(s.StatusId, 1);
+    EXPECT_EQ(core::state().StatusId, 1);
     const int before = paints.count();
     ExplainNumberSelect(0);
     EXPECT_EQ(paints.count(), before + 1);
     ExplainNumberSelect(4);
     EXPECT_EQ(shown(), "Durch Anklicken wird die Zahl 5 gewählt.");
     ExplainPreferredNumberCheck(false);
-    EXPECT_EQ(s.StatusId, 2);
+    EXPECT_EQ(core::state().StatusId, 2);
     EXPECT_TRUE(shown().endsWith("Die Eingabe in das Feld wird mit RETURN beendet."));
     ExplainPreferredNumberCheck(true);
     EXPECT_EQ(shown(), "Durch Anklicken wird die Zahl 1 gewählt.");
@@ -262,7 +259,6 @@ TEST(ControlTexts, KeypadAndNumberGrid) {
 TEST(ControlTexts, OutputArrows) {
     test::TestPlatform tp;
     test::FormPaints paints;
-    State& s = state();
     const QString hint = " (Sie können auch die Cursortasten und 'Pos 1' und 'Ende' benutzen.)";
     const QString move = "Durch Anklicken wird die Anzeige oder Funktion um ";
     const struct {
@@ -278,34 +274,34 @@ TEST(ControlTexts, OutputArrows) {
         {6, "Die nächste Seite wird angezeigt."},
     };
     for (const auto& k : plain) {
-        s.StatusId = -1;
+        core::state().StatusId = -1;
         ExplainOutputBox(static_cast<int16_t>(k.arrow));
         EXPECT_EQ(shown(), k.text) << k.arrow;
-        EXPECT_EQ(s.StatusId, k.arrow + 1);
+        EXPECT_EQ(core::state().StatusId, k.arrow + 1);
     }
     // A history list pages by pages and years.
     core::state().HistoryListMode = true;
-    s.StatusId = -1;
+    core::state().StatusId = -1;
     ExplainOutputBox(0);
     EXPECT_EQ(shown(), move + "eine Seite, (Strg---Click: um ein Jahr) nach oben  bewegt." + hint);
-    s.StatusId = -1;
+    core::state().StatusId = -1;
     ExplainOutputBox(3);
     EXPECT_EQ(shown(), move + "eine Seite nach unten  bewegt." + hint);
     core::state().HistoryListMode = false;
     // In a hypothetical evaluation the arrows move the selection.
     core::state().HypotheticalEvaluation = true;
-    s.StatusId = -1;
+    core::state().StatusId = -1;
     ExplainOutputBox(5);
     EXPECT_EQ(shown(), "Die Auswahl wird abgebrochen.");
-    s.StatusId = -1;
+    core::state().StatusId = -1;
     ExplainOutputBox(2);
     EXPECT_EQ(shown(), "Die Auswahl wird  beendet.");
-    s.StatusId = -1;
+    core::state().StatusId = -1;
     ExplainOutputBox(1);
     EXPECT_EQ(shown(), "Durch Anklicken wird die Auswahlmarkierung um ein Element nach oben  bewegt." + hint);
     // Nothing in a hypothetical generation, or for an arrow that does not exist.
     core::state().GenerateMode = true;
-    s.StatusId = -1;
+    core::state().StatusId = -1;
     const int n = paints.count();
     ExplainOutputBox(4);
     ExplainOutputBox(7);
@@ -314,14 +310,14 @@ TEST(ControlTexts, OutputArrows) {
 
     // The output boxes.
     core::state().GenerateMode = false;
-    s.StatusId = -1;
+    core::state().StatusId = -1;
     ExplainOutputBoxPointer(false);
     EXPECT_EQ(shown(), "Durch Anklicken wird der Spielschein gewählt. Doppel-Click wird er aktiviert.");
     core::state().DrawEvaluationMode = true;
     ExplainOutputBoxPointer(false);
-    EXPECT_EQ(s.StatusId, 100);
+    EXPECT_EQ(core::state().StatusId, 100);
     core::state().HypotheticalEvaluation = false;
-    s.StatusId = -1;
+    core::state().StatusId = -1;
     ExplainOutputBoxPointer(true);
     EXPECT_EQ(
         shown(),
@@ -341,9 +337,9 @@ TEST(ControlTexts, StatisticsGraph) {
     EXPECT_EQ(pop, cr + "  Rangfolge: 1  " + cr + "  Zahl: 7" + QString(10, ' ') + cr +
                        "  Häufigkeit: 1.234" + QString(10, ' '));
     // Line breaks become "  ---  ", of which the status line drops the "- ".
-    EXPECT_EQ(state().StatusTextBuffer, "Rangfolge: 1    --   Zahl: 7  --   Häufigkeit: 1.234");
+    EXPECT_EQ(core::state().StatusTextBuffer, "Rangfolge: 1    --   Zahl: 7  --   Häufigkeit: 1.234");
     EXPECT_EQ(shown(), "Rangfolge: 1    --   Zahl: 7  --   Häufigkeit: 1.234");
-    EXPECT_EQ(state().StatusId, 1);
+    EXPECT_EQ(core::state().StatusId, 1);
     EXPECT_FALSE(core::state().XplainFromTimer);
 
     c.CurrentDrawNo = 1;  // number order
@@ -365,7 +361,7 @@ TEST(ControlTexts, StatisticsGraph) {
     c.NotHalvoSystem = true;
     EXPECT_EQ(ExplainStatisticsGraph("Graphics", 3), "");
     EXPECT_TRUE(shown().startsWith("Durch Anklicken wird das Zahlenfeld"));
-    EXPECT_EQ(state().StatusId, 3);
+    EXPECT_EQ(core::state().StatusId, 3);
 }
 
 }  // namespace

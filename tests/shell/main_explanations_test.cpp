@@ -16,7 +16,7 @@ QString shown() {
 }
 
 QString explained(void (*explain)()) {
-    state().StatusId = -1;
+    core::state().StatusId = -1;
     explain();
     return shown();
 }
@@ -81,12 +81,12 @@ TEST(MainExplanations, ToolBarTextsAndIds) {
     };
     for (const auto& k : cases) {
         EXPECT_EQ(explained(k.explain), QString::fromUtf8(k.text));
-        EXPECT_EQ(state().StatusId, k.id);
+        EXPECT_EQ(core::state().StatusId, k.id);
     }
     // With "Hilfe für Menü" an explanation also arms the pop-up over its own control.
     c.MenuHelp = true;
-    state().XplainReady = true;
-    state().StatusId = -1;
+    core::state().XplainReady = true;
+    core::state().StatusId = -1;
     ExplainGenerateCommand();
     EXPECT_EQ(state().XplainControl.name, "GenerateCommand");
 }
@@ -119,7 +119,7 @@ TEST(MainExplanations, VariantsThatFollowTheCountryAndGame) {
     c.PlayExtraLottery1 = c.PlayExtraLottery2 = false;
     EXPECT_EQ(explained(ExplainExtraLotteryCommand),
               "Durch Anklicken wird die Eingabe von 'SPIEL 77' für Spielscheine gewählt.");
-    EXPECT_EQ(state().StatusId, 15);
+    EXPECT_EQ(core::state().StatusId, 15);
     c.PlayExtraLottery1 = true;
     EXPECT_EQ(
         explained(ExplainExtraLotteryCommand),
@@ -151,7 +151,7 @@ TEST(MainExplanations, GameFormButtons) {
     EXPECT_EQ(shown(),
               "Durch Anklicken wird die Spielform 'Lotto am Samstag' gewählt. (Click: Normalspiel, "
               "Shift---Click: Vollsystem, Strg---Click: System VEW, ShiftStrg---Click: Kombi-Plus)");
-    EXPECT_EQ(state().StatusId, 11);
+    EXPECT_EQ(core::state().StatusId, 11);
     // Staying on the ribbon does not repaint.
     {
         test::FormPaints paints;
@@ -161,7 +161,7 @@ TEST(MainExplanations, GameFormButtons) {
     // The Glücksspirale has no game types; the Mittwoch form no Kombi-Plus without its file.
     ExplainGameFormButton(3);
     EXPECT_EQ(shown(), "Durch Anklicken wird die Spielform 'Glücksspirale' gewählt.");
-    EXPECT_EQ(state().StatusId, 14);
+    EXPECT_EQ(core::state().StatusId, 14);
     ExplainGameFormButton(1);
     EXPECT_EQ(shown(),
               "Durch Anklicken wird die Spielform 'Lotto am Mittwoch' gewählt. (Click: Normalspiel, "
@@ -172,9 +172,9 @@ TEST(MainExplanations, GameFormButtons) {
     c.GermanStateActive = false;
     c.HasZusatzzahl = false;
     c.KombiPlusOffered = false;
-    state().StatusId = -1;
+    core::state().StatusId = -1;
     ExplainGameFormButton(3);
-    EXPECT_EQ(state().StatusId, 11);
+    EXPECT_EQ(core::state().StatusId, 11);
     // No ribbon outside 0..3.
     test::FormPaints paints;
     ExplainGameFormButton(4);
@@ -187,7 +187,7 @@ TEST(MainExplanations, PanelsAndLogo) {
     EXPECT_EQ(explained(ExplainTicketNamePanel),
               "Mit Doppel-Click auf den Scheinnamen kann der Name geändert werden. (Shift---Doppel-Click: "
               "Spielscheine listen, Strg---Doppel-Click: Spielschein löschen.)");
-    EXPECT_EQ(state().StatusId, 51);
+    EXPECT_EQ(core::state().StatusId, 51);
     // Panel and status bar share one text under one id: moving between them does not repaint.
     ExplainCountryPanel();
     {
@@ -208,10 +208,10 @@ TEST(MainExplanations, PanelsAndLogo) {
         {{}, "Viel Spaß und Glück beim Lottospiel wünscht Ihnen Ihre"},
     };
     for (const auto& k : logos) {
-        state().StatusId = -1;
+        core::state().StatusId = -1;
         ExplainLogo(k.lines);
         EXPECT_EQ(shown(), QString::fromUtf8(k.text));
-        EXPECT_EQ(state().StatusId, 122);
+        EXPECT_EQ(core::state().StatusId, 122);
     }
 }
 

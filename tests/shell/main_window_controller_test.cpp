@@ -511,7 +511,7 @@ TEST(MainWindowLoad, ButtonLookStartStateAndOutputSetUp) {
         EXPECT_EQ(core::state().OutputFormHeight, 7200);
         EXPECT_GT(state().LineHeight, 0);
         EXPECT_GT(state().CharWidth, 0);
-        EXPECT_TRUE(state().XplainReady);
+        EXPECT_TRUE(core::state().XplainReady);
     }
 }
 
@@ -534,9 +534,9 @@ TEST(MainWindowEvents, ExplanationTimerClickAndResize) {
     EXPECT_TRUE(workerCalls().empty());
     // Otherwise the pending explanation is shown by the timer, and the status line gets it too.
     core::state().XplainAutoHide = false;
-    state().XplainReady = true;
+    core::state().XplainReady = true;
     state().XplainControl = mainForm().ExitCommand;
-    state().StatusTextBuffer = "Durch Anklicken wird das Programm beendet.";
+    core::state().StatusTextBuffer = "Durch Anklicken wird das Programm beendet.";
     mc.xplainTimer().start();
     tp.timers().advance(1000);
     EXPECT_TRUE(mainForm().XPlain.visible);
@@ -595,26 +595,26 @@ TEST(MainWindowEvents, EveryExplainingControlShowsItsOwnId) {
         {ToolButton::Filter, 124},
     };
     for (const auto& [b, id] : tools) {
-        state().StatusId = -1;
+        core::state().StatusId = -1;
         mc.explainTool(b);
-        EXPECT_EQ(state().StatusId, id) << toolButtonName(b).toStdString();
+        EXPECT_EQ(core::state().StatusId, id) << toolButtonName(b).toStdString();
         EXPECT_FALSE(core::state().OutputForm->StatusText.caption.isEmpty());
     }
     const std::pair<const char*, int> panels[] = {
         {"ScheinNummer", 50}, {"ScheinName", 51}, {"Panel(2)", 55}, {"StatusBar", 55}, {"Logo", 122}};
     for (const auto& [name, id] : panels) {
-        state().StatusId = -1;
+        core::state().StatusId = -1;
         mc.explainControl(name);
-        EXPECT_EQ(state().StatusId, id) << name;
+        EXPECT_EQ(core::state().StatusId, id) << name;
     }
     core::state().GameFormCount = 4;
     core::state().GameFormCaptions[2] = "Lotto am &Mittwoch";
     mc.explainRibbon(1);
-    EXPECT_EQ(state().StatusId, 12);
-    state().StatusId = -1;
+    EXPECT_EQ(core::state().StatusId, 12);
+    core::state().StatusId = -1;
     mc.explainRibbon(4);
     mc.explainControl("Unbekannt");
-    EXPECT_EQ(state().StatusId, -1);
+    EXPECT_EQ(core::state().StatusId, -1);
 }
 
 TEST(MainWindowHover, ToolBarAndRibbonsExplainThemselvesAndGiveF1TheirHelp) {
@@ -624,8 +624,8 @@ TEST(MainWindowHover, ToolBarAndRibbonsExplainThemselvesAndGiveF1TheirHelp) {
     MainWindowController mc;
     mc.load();
     mc.LayoutToolBar();
-    state().XplainReady = true;
-    state().StatusId = status_id::Any;
+    core::state().XplainReady = true;
+    core::state().StatusId = status_id::Any;
 
     mc.toolMouseMove(ToolButton::Print, 100);
     EXPECT_EQ(state().XplainControl.name, "PrintCommand");
@@ -636,7 +636,7 @@ TEST(MainWindowHover, ToolBarAndRibbonsExplainThemselvesAndGiveF1TheirHelp) {
     // A ribbon: its pop-up after the delay, and its help for F1.
     standInLog().clear();
     mc.backgroundMouseMove(true);  // the strip between: the default text, the F1 help kept
-    EXPECT_EQ(state().StatusId, status_id::Default);
+    EXPECT_EQ(core::state().StatusId, status_id::Default);
     mc.ribbonMouseMove(1, 200);
     EXPECT_EQ(state().XplainControl.name, "ModeButtons");
     EXPECT_EQ(state().XplainControl.index, 1);

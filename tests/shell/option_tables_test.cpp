@@ -220,14 +220,13 @@ TEST(OptionTables, StatisticsFilterTestAndMembers) {
 
 TEST(OptionTables, ExplainOptionInRangeOnly) {
     test::TestPlatform tp;
-    State& s = state();
     core::State& c = core::state();
     c.UsePreferredNumbers = true;
     SetFilterTestOptionTexts();
     ExplainOption(1);
     EXPECT_EQ(core::state().OutputForm->StatusText.caption,
               "Durch Anklicken wird die Anzeige der Filterwirkung an- oder ausgeschaltet.");
-    EXPECT_EQ(s.StatusId, 2);
+    EXPECT_EQ(core::state().StatusId, 2);
     core::state().OutputForm->StatusText.caption = "unverändert";
     ExplainOption(1);
     ExplainOption(3);

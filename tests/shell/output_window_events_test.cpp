@@ -63,10 +63,10 @@ TEST(OutputWindowEvents, ArrowButtons) {
     EXPECT_TRUE(w.f->ArrowMouseDown);
     Arrow_Click(*w.f, 4);
     Arrow_GotFocus(*w.f, 4);
-    state().StatusId = status_id::Any;
+    core::state().StatusId = status_id::Any;
     Arrow_MouseMove(*w.f, 2, 120);
     EXPECT_EQ(state().MouseX, 120);
-    EXPECT_EQ(state().StatusId, 3);  // the arrow's explanation
+    EXPECT_EQ(core::state().StatusId, 3);  // the arrow's explanation
     // Outside a wait an arrow is no key; a focus move while controls are updated is none either.
     EXPECT_EQ(core::state().PendingKeyCode, 0);
     EXPECT_EQ(state().FocusedArrow, 4);
@@ -90,26 +90,26 @@ TEST(OutputWindowEvents, BoxMouseAndHoverTexts) {
     EXPECT_TRUE(core::state().GridClickPending);
     // No grid is drawn: the click lies outside of it.
     EXPECT_EQ(w.f->StatusText.caption, "Gewählter Punkt außerhalb des Spielschein-Feldes!");
-    state().StatusId = status_id::Locked;
+    core::state().StatusId = status_id::Locked;
     core::input().TempText = "Gesamtgewinne: 3";
     OutputBox_MouseUp(*w.f, 11);
     EXPECT_EQ(w.f->StatusText.caption, "Gesamtgewinne: 3");
     EXPECT_TRUE(core::state().ResultMessageWait);
     core::state().GridClickPending = false;
-    state().StatusId = status_id::Any;
+    core::state().StatusId = status_id::Any;
     OutputBox_MouseMove(*w.f, 11);
     EXPECT_EQ(
         w.f->StatusText.caption,
         "Durch Anklicken wird die zu dem Spielscheinfeld zugehörige Lottozahl im Hinweisfeld angezeigt.");
     state().GridHitTestActive = false;
     core::state().HypotheticalEvaluation = true;
-    state().StatusId = status_id::Any;
+    core::state().StatusId = status_id::Any;
     OutputBox_MouseMove(*w.f, 0);
     EXPECT_EQ(w.f->StatusText.caption,
               "Durch Anklicken wird der Spielschein gewählt. Doppel-Click wird er aktiviert.");
     core::state().DrawEvaluationMode = true;
     OutputBox_MouseMove(*w.f, 0);
-    EXPECT_EQ(state().StatusId, 100);
+    EXPECT_EQ(core::state().StatusId, 100);
     OutputBox_Click(*w.f, 1);
     OutputBox_DblClick(*w.f, 1);
     EXPECT_FALSE(state().ListLineChosen);  // no wait, no choice
@@ -147,7 +147,7 @@ TEST(OutputWindowEvents, ActivateUnloadAndResize) {
     EXPECT_FALSE(mainForm().visible);  // the first level covers the main window
     EXPECT_EQ(w.f->StatusText.fontSize, 6);
     OutputWindow_Unload(*w.f);
-    EXPECT_EQ(state().StatusId, status_id::Any);
+    EXPECT_EQ(core::state().StatusId, status_id::Any);
     core::state().MainFormLoaded = true;
     core::state().ControlsUpdating = true;
     OutputWindow_Resize(*w.f, 12000, 9000);

@@ -130,7 +130,7 @@ TEST(OutputLevels, GraphicsLevelIsUnloadedAndTheCommandGoesOn) {
     c.BreakFlag = -1;
     c.LineCount = 3;
     core::state().ArrowNavigation = true;
-    state().StatusId = 7;
+    core::state().StatusId = 7;
     c.StakeFileOpen = true;  // the ticket's work file
     standInLog().clear();
     CloseOutputWindow(-1);
@@ -141,7 +141,7 @@ TEST(OutputLevels, GraphicsLevelIsUnloadedAndTheCommandGoesOn) {
     EXPECT_EQ(c.BreakFlag, -1);
     EXPECT_EQ(c.LineCount, 3);
     EXPECT_TRUE(core::state().ArrowNavigation);
-    EXPECT_EQ(state().StatusId, 1);
+    EXPECT_EQ(core::state().StatusId, 1);
     EXPECT_TRUE(c.StakeFileOpen);
 
     // The command's own end resets all of it.

@@ -202,7 +202,7 @@ TEST(LayoutArrowBox, ButtonsByListKind) {
         core::state().MultiTicketRun = true;
         state().PageLineCount = k.pageLines;
         standInLog().clear();
-        state().StatusId = status_id::Any;
+        core::state().StatusId = status_id::Any;
         LayoutArrowBox();
         const FormControls& f = *core::state().OutputForm;
         for (int i = 0; i < 7; ++i)
@@ -223,7 +223,7 @@ TEST(LayoutArrowBox, ButtonsByListKind) {
         // The status panel ends where the box begins; its width comes back after the wait.
         EXPECT_EQ(f.StatusPanelWidths[0], f.ArrowBox.left - f.StatusBar.left);
         EXPECT_GT(state().SavedPanelWidth, 0);
-        EXPECT_EQ(state().StatusId, k.focus + 1);  // the explanation of the focused button
+        EXPECT_EQ(core::state().StatusId, k.focus + 1);  // the explanation of the focused button
     }
 }
 

@@ -21,7 +21,7 @@ struct MainStatus {
         core::state().MenuHelp = menuHelp;
         core::state().DefaultStatusText = "Bitte wählen Sie eine Funktion.";
         SetupOutputWindow();
-        state().StatusId = status_id::Any;
+        core::state().StatusId = status_id::Any;
         ShowDefaultStatus();
     }
     QString line() const { return mainForm().StatusText.caption; }
@@ -53,7 +53,7 @@ TEST(StatusLine, WithoutPopUpTheTextShowsAtOnceCleaned) {
     ShowStatus(t, 13);
     EXPECT_EQ(m.line(), "Durch Anklicken wird die Leistungstabellegewählt.");
     EXPECT_EQ(t, m.line());
-    EXPECT_EQ(state().StatusId, 13);
+    EXPECT_EQ(core::state().StatusId, 13);
     EXPECT_FALSE(mainForm().XPlain.visible);
 
     // The same control again is not rewritten.
@@ -67,7 +67,7 @@ TEST(StatusLine, WithoutPopUpTheTextShowsAtOnceCleaned) {
         QString z = QString::fromUtf8(text);
         ShowStatus(z, 0);
         EXPECT_EQ(m.line(), text);
-        EXPECT_EQ(state().StatusId, 1);
+        EXPECT_EQ(core::state().StatusId, 1);
     }
 }
 
@@ -79,17 +79,17 @@ TEST(StatusLine, LockedTextSurvivesHoverAndTheDefaultIsWrittenOnce) {
     EXPECT_EQ(m.line(), "Gesamtgewinne: 12,50 EUR");
     ShowDefaultStatus();
     EXPECT_EQ(m.line(), "Gesamtgewinne: 12,50 EUR");
-    EXPECT_EQ(state().StatusId, status_id::Locked);
+    EXPECT_EQ(core::state().StatusId, status_id::Locked);
     // Only StatusId -1 and a new text replace it.
-    state().StatusId = status_id::Any;
+    core::state().StatusId = status_id::Any;
     explain("Durch Anklicken", button("CompareCommand", 6000, 45), 13);
     EXPECT_EQ(m.line(), "Durch Anklicken");
 
     ShowDefaultStatus();
     EXPECT_EQ(m.line(), core::state().DefaultStatusText);
-    EXPECT_EQ(state().StatusId, status_id::Default);
+    EXPECT_EQ(core::state().StatusId, status_id::Default);
     mainForm().StatusText.caption = "x";
-    state().StatusId = 5;
+    core::state().StatusId = 5;
     ShowDefaultStatus();  // the default text is still in the line
     EXPECT_EQ(m.line(), "x");
 }
@@ -115,7 +115,7 @@ TEST(XplainPopUp, ShownAfterTheDelayBelowTheControlThenGone) {
     EXPECT_EQ(f.XPlain.top, 45 + 450);  // just below the button
     EXPECT_EQ(f.XPlainLines, QStringList{"Durch Anklicken wird der Ziehungs- vergleich gewählt."});
     EXPECT_EQ(m.line(), "Durch Anklicken wird der Ziehungsvergleich gewählt.");
-    EXPECT_EQ(state().StatusId, 1);
+    EXPECT_EQ(core::state().StatusId, 1);
     EXPECT_TRUE(core::state().XplainAutoHide);
     // While it is shown the next control arms no pop-up.
     explain("anderer Text", button("PrintCommand", 1000, 45), 12);
@@ -176,25 +176,25 @@ TEST(XplainPopUp, NothingWhileAnOutputWindowIsOpenButTheStatisticsWindowShows) {
 
 TEST(XplainPopUp, HiddenKeepsTheIdAndTheDefaultHelp) {
     MainStatus m(true);
-    state().KeepXplain = true;
+    core::state().KeepXplain = true;
     QString t = "Fortschritt";
     ShowXplain(t, button("CompareCommand", 3000, 45), -13);
     HideXplain();
     EXPECT_TRUE(mainForm().XPlain.visible);  // a long run writes into it
-    state().KeepXplain = false;
+    core::state().KeepXplain = false;
     HideXplain();
     EXPECT_FALSE(mainForm().XPlain.visible);
-    EXPECT_TRUE(state().XplainReady);
+    EXPECT_TRUE(core::state().XplainReady);
     EXPECT_FALSE(core::state().XplainFromTimer);
     // The default text resets the F1 help of a hovered button.
     mainForm().ExitCommand.helpContext = 4001;
-    state().StatusId = 13;
-    state().DefaultStatusShown = -1;
+    core::state().StatusId = 13;
+    core::state().DefaultStatusShown = -1;
     ShowDefaultStatus();
     EXPECT_EQ(mainForm().ExitCommand.helpContext, 0);
     mainForm().ExitCommand.helpContext = 4001;
-    state().StatusId = 13;
-    state().DefaultStatusShown = -1;
+    core::state().StatusId = 13;
+    core::state().DefaultStatusShown = -1;
     ShowDefaultStatus(false);
     EXPECT_EQ(mainForm().ExitCommand.helpContext, 4001);
 }

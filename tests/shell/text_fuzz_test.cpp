@@ -159,7 +159,7 @@ void randomModes(Rng& r) {
     s.CharsPerLine = r.any16();
     core::state().OutputFormWidth = r.any32();
     core::state().OptionCount = r.small();
-    s.StatusId = r.small();
+    core::state().StatusId = r.small();
     s.LoopIndex = r.small();
     r.table(c.GameFormCaptions);
     r.table(c.GameTypeCaptions);

@@ -268,13 +268,13 @@ TEST(StatisticsWindow, PointingAtTheGraphExplainsBarsAndBeepsOutsideThePlotArea)
     auto& w = statistics::statisticsWindow();
     statistics::GraphMouseDown(17, 4000, 900, 9600);
     EXPECT_TRUE(w.Pointing);
-    EXPECT_TRUE(shell::state().StatusTextBuffer.startsWith(QStringLiteral("Aktuelle Zahl: 17 ")));
+    EXPECT_TRUE(core::state().StatusTextBuffer.startsWith(QStringLiteral("Aktuelle Zahl: 17 ")));
     // Moving with the button: a new bar, or 10 twips up or down, explains again.
-    shell::state().StatusTextBuffer.clear();
+    core::state().StatusTextBuffer.clear();
     statistics::GraphMouseMove(17, true, 905);
-    EXPECT_TRUE(shell::state().StatusTextBuffer.isEmpty());
+    EXPECT_TRUE(core::state().StatusTextBuffer.isEmpty());
     statistics::GraphMouseMove(17, true, 910);
-    EXPECT_TRUE(shell::state().StatusTextBuffer.startsWith(QStringLiteral("Aktuelle Zahl: 17 ")));
+    EXPECT_TRUE(core::state().StatusTextBuffer.startsWith(QStringLiteral("Aktuelle Zahl: 17 ")));
     statistics::GraphMouseMove(18, true, 910);
     EXPECT_EQ(w.ExplainedBar, 18);
     statistics::GraphMouseUp();

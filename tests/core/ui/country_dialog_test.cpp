@@ -59,7 +59,7 @@ TEST_F(CountryDialogFixture, ShowsTheListAndItsButtons) {
         QApplication::sendEvent(widget, &enter);
         EXPECT_EQ(core::state().OutputForm->StatusText.caption, QString::fromUtf8(text));
     }
-    EXPECT_EQ(shell::state().StatusId, 55);
+    EXPECT_EQ(core::state().StatusId, 55);
 
     // The change runs under the hourglass, which is gone afterwards.
     bool waitCursorDuringChange = false;

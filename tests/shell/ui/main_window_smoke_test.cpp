@@ -163,7 +163,7 @@ TEST(MainWindowSmoke, HoveredControlsExplainThemselvesInTheStatusLine) {
         w->statusLine()->text(),
         "Durch Anklicken wird der Ziehungsvergleich gewählt. (Shift---Click: für alle Scheine und Systeme, "
         "Strg---Click: für Standardspiele, ShiftStrg---Click: für eigene Systeme.)");
-    EXPECT_EQ(state().StatusId, 13);
+    EXPECT_EQ(core::state().StatusId, 13);
     hover(w->toolButton(ToolButton::Leistung));
     EXPECT_TRUE(
         w->statusLine()->text().startsWith("Durch Anklicken wird die Berechnung von Leistungstabellen"));
@@ -173,7 +173,7 @@ TEST(MainWindowSmoke, HoveredControlsExplainThemselvesInTheStatusLine) {
               "Normalspiel, Shift---Click: Vollsystem, Strg---Click: System VEW)");
     hover(w->statusPanel(2));
     EXPECT_EQ(w->statusLine()->text(), "Mit Doppel-Click auf den Ländernamen kann das Land geändert werden.");
-    EXPECT_EQ(state().StatusId, 55);
+    EXPECT_EQ(core::state().StatusId, 55);
     hover(w->findChild<QWidget*>("Logo"));
     EXPECT_TRUE(
         w->statusLine()->text().startsWith("Viel Spaß und Glück beim Lottospiel wünscht Ihnen Ihre "));

@@ -164,8 +164,8 @@ TEST(MainWindowXplain, PopUpOverTheToolBarAfterTheDelay) {
     mw->show();
     mw->activateWindow();
     QApplication::processEvents();
-    state().XplainReady = true;
-    state().StatusId = status_id::Any;
+    core::state().XplainReady = true;
+    core::state().StatusId = status_id::Any;
 
     QToolButton* compare = mw->toolButton(ToolButton::Compare);
     QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), compare->mapToGlobal(QPointF(10, 10)), Qt::NoButton,

@@ -75,19 +75,19 @@ TEST(GraphicsWindowView, AFrequencyPageAsGraphExplainsTheBarClickedAtEveryWidth)
         QApplication::processEvents();
         for (const int k : {1, 17, 49}) {
             SCOPED_TRACE(testing::Message() << width << " " << k);
-            shell::state().StatusTextBuffer.clear();
+            core::state().StatusTextBuffer.clear();
             press(w.graph(), w.graph()->barCentre(k));
             EXPECT_TRUE(
-                shell::state().StatusTextBuffer.startsWith(QStringLiteral("Aktuelle Zahl: %1 ").arg(k)))
-                << shell::state().StatusTextBuffer.toStdString();
+                core::state().StatusTextBuffer.startsWith(QStringLiteral("Aktuelle Zahl: %1 ").arg(k)))
+                << core::state().StatusTextBuffer.toStdString();
             EXPECT_EQ(statistics::statisticsWindow().ExplainedBar, k);
         }
     }
     // Outside the plot area: the beep signal, no explanation.
-    shell::state().StatusTextBuffer.clear();
+    core::state().StatusTextBuffer.clear();
     const int before = tp.beeper().count();
     press(w.graph(), QPoint(2, 2));
-    EXPECT_TRUE(shell::state().StatusTextBuffer.isEmpty());
+    EXPECT_TRUE(core::state().StatusTextBuffer.isEmpty());
     EXPECT_EQ(tp.beeper().count(), before + 1);
 }
 

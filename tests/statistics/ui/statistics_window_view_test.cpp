@@ -91,8 +91,8 @@ TEST(StatisticsWindowView, AWaitingGraphPageExplainsTheBarPressed) {
         EXPECT_GT(o.view->graph()->height(), 100);
         statistics::ui::BarGraph* g = o.view->graph();
         send(g, QEvent::MouseButtonPress, g->barCentre(17), Qt::LeftButton);
-        EXPECT_TRUE(shell::state().StatusTextBuffer.startsWith(QStringLiteral("Aktuelle Zahl: 17 ")))
-            << shell::state().StatusTextBuffer.toStdString();
+        EXPECT_TRUE(core::state().StatusTextBuffer.startsWith(QStringLiteral("Aktuelle Zahl: 17 ")))
+            << core::state().StatusTextBuffer.toStdString();
         EXPECT_TRUE(statistics::state().GraphicsForm->XPlain.visible);
         send(g, QEvent::MouseButtonRelease, g->barCentre(17), Qt::NoButton);
         EXPECT_FALSE(statistics::state().GraphicsForm->XPlain.visible);
