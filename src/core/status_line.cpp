@@ -7,15 +7,11 @@
 
 namespace numaris::shell {
 
-namespace {
-
 QString withoutLeadingBlanks(const QString& text) {
     int i = 0;
     while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
     return text.mid(i);
 }
-
-}  // namespace
 
 std::shared_ptr<FormControls> mainFormPtr() {
     if (!core::state().MainForm)

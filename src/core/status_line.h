@@ -26,6 +26,8 @@ void ShowStatus(QString& text, int16_t id);
 void ShowDefaultStatus(std::optional<bool> resetHelp = {});
 // Hides the pop-up and stops its timer.
 void HideXplain();
+// The text from its first non-blank on; status texts are shown without their indent.
+QString withoutLeadingBlanks(const QString& text);
 void ResetMainHelpContext();
 
 // The main window's model (created on first use; OutputForm at depth 0).

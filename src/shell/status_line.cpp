@@ -13,12 +13,6 @@ namespace numaris::shell {
 
 namespace {
 
-QString withoutLeadingBlanks(const QString& text) {
-    int i = 0;
-    while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
-    return text.mid(i);
-}
-
 bool graphicsFormLoaded() {
     return statistics::GraphicsFormLoaded();
 }
