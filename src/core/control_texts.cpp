@@ -7,40 +7,43 @@ namespace numaris::shell {
 
 namespace {
 
-const QString kClick = QStringLiteral("Durch Anklicken wird ");
-
 void show(QString text, int16_t id) {
     ShowStatus(text, id);
 }
 
-void click(const QString& rest, int16_t id) {
-    show(kClick + rest, id);
-}
-
 }  // namespace
 
+QString ClickPrefix() {
+    return QStringLiteral("Durch Anklicken wird ");
+}
+
+void ShowClickText(const QString& rest, int16_t id) {
+    show(ClickPrefix() + rest, id);
+}
+
 void ExplainOkButton() {
-    click(QStringLiteral("die Funktion oder Auswahl beendet."), 1);
+    ShowClickText(QStringLiteral("die Funktion oder Auswahl beendet."), 1);
 }
 
 void ExplainEscButton() {
-    click(QStringLiteral("die Funktion oder Auswahl abgebrochen."), 2);
+    ShowClickText(QStringLiteral("die Funktion oder Auswahl abgebrochen."), 2);
 }
 
 void ExplainColorElement() {
-    click(QString::fromUtf8("die das Element für die Farbänderung gewählt."), 1);
+    ShowClickText(QString::fromUtf8("die das Element für die Farbänderung gewählt."), 1);
 }
 
 void ExplainForeColor() {
-    click(QString::fromUtf8("die Vordergrund-Farbe für das aktive Element gewählt."), 1);
+    ShowClickText(QString::fromUtf8("die Vordergrund-Farbe für das aktive Element gewählt."), 1);
 }
 
 void ExplainBackColor() {
-    click(QString::fromUtf8("die Hintergrund-Farbe für das aktive Element gewählt."), 1);
+    ShowClickText(QString::fromUtf8("die Hintergrund-Farbe für das aktive Element gewählt."), 1);
 }
 
 void ExplainSuggestedValue() {
-    show(QLatin1Char(' ') + kClick + QStringLiteral("der vom System vorgeschlagene Wert eingestellt."), 4);
+    show(QLatin1Char(' ') + ClickPrefix() + QStringLiteral("der vom System vorgeschlagene Wert eingestellt."),
+         4);
 }
 
 void ExplainCountryName() {
@@ -60,11 +63,11 @@ void ExplainDigitKey(int16_t key) {
                                        "der Cursor eine Stelle nach links positioniert.",
                                        "der Cursor eine Stelle nach rechts positioniert."};
     if (key <= 9)
-        click(QStringLiteral("die Ziffer '") + QString::number((key + 1) % 10) +
-                  QStringLiteral("' in das aktive Eingabefeld eingegeben."),
-              id);
+        ShowClickText(QStringLiteral("die Ziffer '") + QString::number((key + 1) % 10) +
+                          QStringLiteral("' in das aktive Eingabefeld eingegeben."),
+                      id);
     else
-        click(QString::fromUtf8(keys[key - 10]), id);
+        ShowClickText(QString::fromUtf8(keys[key - 10]), id);
 }
 
 }  // namespace numaris::shell

@@ -17,15 +17,10 @@ namespace numaris::shell {
 
 namespace {
 
-const QString kClick = QStringLiteral("Durch Anklicken wird ");
 const QString kToggle = QStringLiteral(" an--  oder ausgeschaltet.");
 
 void show(QString text, int16_t id) {
     ShowStatus(text, id);
-}
-
-void click(const QString& rest, int16_t id) {
-    show(kClick + rest, id);
 }
 
 QString ticketCountryName() {
@@ -49,7 +44,7 @@ QString formatted(long long value) {
 // ---- generic buttons and fields ---------------------------------------------------------------
 
 void ExplainListButton() {
-    click(QStringLiteral("die aktuelle Information aufgelistet."), 4);
+    ShowClickText(QStringLiteral("die aktuelle Information aufgelistet."), 4);
 }
 
 void ExplainDeleteButton() {
@@ -57,21 +52,22 @@ void ExplainDeleteButton() {
     QString text = QString::fromUtf8("die aktuelle Information gelöscht.");
     if (c.OwnSystemMode && !systems::state().SelectionEditMode && !c.DirectorySetMode)
         text += QStringLiteral("(Nur Click: Aktuelles Spiel, Strg---Click: das ganze System)");
-    click(text, 3);
+    ShowClickText(text, 3);
 }
 
 void ExplainGenerateButton() {
     const core::State& c = core::state();
-    click(QString::fromUtf8("für ") +
-              (systems::state().LosEditMode ? c.ExtraLotteryName : QStringLiteral("das System")) +
-              QStringLiteral(" die Zahlen erzeugt."),
-          5);
+    ShowClickText(QString::fromUtf8("für ") +
+                      (systems::state().LosEditMode ? c.ExtraLotteryName : QStringLiteral("das System")) +
+                      QStringLiteral(" die Zahlen erzeugt."),
+                  5);
 }
 
 void ExplainNumberEntry() {
-    click(QString::fromUtf8("die direkte Eingabe der nächsten zu ändernden Zahl aktiviert. Abschluß der "
-                            "Eingabe mit <Return>."),
-          1);
+    ShowClickText(
+        QString::fromUtf8("die direkte Eingabe der nächsten zu ändernden Zahl aktiviert. Abschluß der "
+                          "Eingabe mit <Return>."),
+        1);
 }
 
 QString GetNumberFieldHelp() {
@@ -83,15 +79,15 @@ QString GetNumberFieldHelp() {
 // ---- system file dialog -------------------------------------------------------------------------
 
 void ExplainNewSystemFile() {
-    click(QStringLiteral("die eine neue System-Datei angelegt."), 3);
+    ShowClickText(QStringLiteral("die eine neue System-Datei angelegt."), 3);
 }
 
 void ExplainRestoreDirectory() {
-    click(QString::fromUtf8("das ursprüngliche Verzeichnis wieder eingestellt."), 3);
+    ShowClickText(QString::fromUtf8("das ursprüngliche Verzeichnis wieder eingestellt."), 3);
 }
 
 void ExplainPrintPerformanceTable() {
-    click(QString::fromUtf8("die Leistungstabelle des gewählten Systems ausgedruckt."), 4);
+    ShowClickText(QString::fromUtf8("die Leistungstabelle des gewählten Systems ausgedruckt."), 4);
 }
 
 void ExplainFileNameEntry() {
@@ -99,7 +95,7 @@ void ExplainFileNameEntry() {
         ShowDefaultStatus();
         return;
     }
-    click(QString::fromUtf8("Das Eingabefeld für Datei-Namen gewählt."), 1);
+    ShowClickText(QString::fromUtf8("Das Eingabefeld für Datei-Namen gewählt."), 1);
 }
 
 void ExplainFileList() {
@@ -110,37 +106,37 @@ void ExplainFileList() {
     text += QStringLiteral(" angezeigt.");
     if (!c.DirectorySetMode)
         text += QString::fromUtf8(" Mit Doppel-Click oder 'Ok' wird das System gewählt.");
-    click(text, 1);
+    ShowClickText(text, 1);
 }
 
 // ---- colour, country, printer and comparison dialogs ------------------------------------------------
 
 void ExplainTestPrint() {
-    click(QStringLiteral("ein Spielschein Testausdruck gestartet."), 1);
+    ShowClickText(QStringLiteral("ein Spielschein Testausdruck gestartet."), 1);
 }
 
 void ExplainWinAllTickets() {
-    click(QString::fromUtf8("die Gewinnauswertung für alle Scheine angezeigt."), 1);
+    ShowClickText(QString::fromUtf8("die Gewinnauswertung für alle Scheine angezeigt."), 1);
 }
 
 void ExplainWinTicketsOnly() {
-    click(QString::fromUtf8("die Gewinnauswertung für Scheine mit Gewinnen angezeigt."), 1);
+    ShowClickText(QString::fromUtf8("die Gewinnauswertung für Scheine mit Gewinnen angezeigt."), 1);
 }
 
 void ExplainWinDisplayToggle() {
-    click(QStringLiteral("die Anzeige der Gewinnauswertung") + kToggle, 1);
+    ShowClickText(QStringLiteral("die Anzeige der Gewinnauswertung") + kToggle, 1);
 }
 
 void ExplainConsolidatedList() {
-    click(QStringLiteral("die Erstellung der konsolidierten Gewinnliste") + kToggle, 1);
+    ShowClickText(QStringLiteral("die Erstellung der konsolidierten Gewinnliste") + kToggle, 1);
 }
 
 void ExplainPagePerTicket() {
-    click(QStringLiteral("die Ausgabe einer neuen Seite pro Schein ") + kToggle, 1);
+    ShowClickText(QStringLiteral("die Ausgabe einer neuen Seite pro Schein ") + kToggle, 1);
 }
 
 void ExplainMinHitsEntry() {
-    show(QLatin1Char(' ') + kClick +
+    show(QLatin1Char(' ') + ClickPrefix() +
              QString::fromUtf8(
                  "die Eingabe der minimalen Anzahl von Richtigen für die Gewinnanzeige gewählt."),
          1);
@@ -149,18 +145,20 @@ void ExplainMinHitsEntry() {
 // ---- week, ticket and system dialogs ----------------------------------------------------------------
 
 void ExplainRunTimeEntry() {
-    click(QString::fromUtf8("die Eingabe der Laufzeit (Wochen) gewählt."), 1);
+    ShowClickText(QString::fromUtf8("die Eingabe der Laufzeit (Wochen) gewählt."), 1);
 }
 
 void ExplainRowCountEntry() {
-    show(QLatin1Char(' ') + kClick + QString::fromUtf8("die Eingabe der Anzahl der Spielreihen gewählt."), 1);
+    show(QLatin1Char(' ') + ClickPrefix() +
+             QString::fromUtf8("die Eingabe der Anzahl der Spielreihen gewählt."),
+         1);
 }
 
 void ExplainWeekEntry(bool period, int16_t index) {
     QString k;
     if (period && index == 1) k = QStringLiteral("End-");
     if (period && index == 0) k = QStringLiteral("Start-");
-    show(QLatin1Char(' ') + kClick + QStringLiteral("die Eingabe der ") + k +
+    show(QLatin1Char(' ') + ClickPrefix() + QStringLiteral("die Eingabe der ") + k +
              QString::fromUtf8("Ziehungswoche gewählt."),
          1);
 }
@@ -176,34 +174,36 @@ void ExplainDisplayMode(bool isOption, int16_t index) {
     } else {
         w = QStringLiteral("graphische oder numerische");
     }
-    click(QStringLiteral("die ") + w + QString::fromUtf8(" Anzeigeform gewählt."), id);
+    ShowClickText(QStringLiteral("die ") + w + QString::fromUtf8(" Anzeigeform gewählt."), id);
 }
 
 void ExplainTicketScope() {
     const core::State& c = core::state();
     if (!tickets::state().SelectedNumberText.isEmpty())
-        click(QString::fromUtf8("die Auswahl von allen Scheinen gewählt."), 126);
+        ShowClickText(QString::fromUtf8("die Auswahl von allen Scheinen gewählt."), 126);
     else
-        click(QStringLiteral("die Auswahl von Schein") + c.TicketNumberText + QString::fromUtf8(" gewählt."),
-              126);
+        ShowClickText(
+            QStringLiteral("die Auswahl von Schein") + c.TicketNumberText + QString::fromUtf8(" gewählt."),
+            126);
 }
 
 void ExplainCountryOption(bool checked) {
-    click(QString::fromUtf8("Berücksichtigung der Länderzuordnung ") +
-              (checked ? QStringLiteral("ausgeschaltet") : QStringLiteral("eingeschaltet")),
-          127);
+    ShowClickText(QString::fromUtf8("Berücksichtigung der Länderzuordnung ") +
+                      (checked ? QStringLiteral("ausgeschaltet") : QStringLiteral("eingeschaltet")),
+                  127);
 }
 
 void ExplainTicketNumber() {
     if (core::state().ListRequest)
-        click(QString::fromUtf8(
-                  "die Auswahl der neuen Scheinnummer, mit Strg---Click: die aktuelle Scheinnummer gewählt."),
-              92);
+        ShowClickText(
+            QString::fromUtf8(
+                "die Auswahl der neuen Scheinnummer, mit Strg---Click: die aktuelle Scheinnummer gewählt."),
+            92);
     else
-        click(QString::fromUtf8(
-                  "die Liste der vorhanden Scheine angezeigt. Der gewünschte Schein kann dann aus "
-                  "dieser Liste angewählt werden."),
-              92);
+        ShowClickText(QString::fromUtf8(
+                          "die Liste der vorhanden Scheine angezeigt. Der gewünschte Schein kann dann aus "
+                          "dieser Liste angewählt werden."),
+                      92);
 }
 
 void ExplainModeButton(bool lockStatus) {
@@ -230,48 +230,53 @@ void ExplainModeButton(bool lockStatus) {
         }
         subject = QStringLiteral("die Funktion '") + f + QLatin1Char('\'');
     }
-    click(subject + QString::fromUtf8(" gewählt."), id);
+    ShowClickText(subject + QString::fromUtf8(" gewählt."), id);
 }
 
 void ExplainExtraLotteryChange() {
-    click(QString::fromUtf8("die Änderung der Zusatzlotterie für den aktuellen Schein aktiviert."), 121);
+    ShowClickText(QString::fromUtf8("die Änderung der Zusatzlotterie für den aktuellen Schein aktiviert."),
+                  121);
 }
 
 void ExplainRunTimeChange() {
-    click(QString::fromUtf8("die Änderung der Standard-Laufzeiten für den aktuellen Schein aktiviert."), 4);
+    ShowClickText(
+        QString::fromUtf8("die Änderung der Standard-Laufzeiten für den aktuellen Schein aktiviert."), 4);
 }
 
 void ExplainTipCountChange() {
-    click(QString::fromUtf8("die Änderung der Standard-Tipp-Anzahl für den aktuellen Schein aktiviert."),
-          122);
+    ShowClickText(
+        QString::fromUtf8("die Änderung der Standard-Tipp-Anzahl für den aktuellen Schein aktiviert."), 122);
 }
 
 void ExplainCountryAssign() {
-    click(QString::fromUtf8(
-              "die Änderung des Landes für den aktuellen Schein aktiviert. (Zugeordnetes Land: ") +
-              ticketCountryName() + QLatin1Char(')'),
-          120);
+    ShowClickText(QString::fromUtf8(
+                      "die Änderung des Landes für den aktuellen Schein aktiviert. (Zugeordnetes Land: ") +
+                      ticketCountryName() + QLatin1Char(')'),
+                  120);
 }
 
 // ---- extra-lottery and payout entry -------------------------------------------------------------------
 
 void ExplainGameActivation() {
-    click(QStringLiteral("die Aktivierung des Spiels ") + core::state().ExtraLottery2Name + kToggle, 1);
+    ShowClickText(QStringLiteral("die Aktivierung des Spiels ") + core::state().ExtraLottery2Name + kToggle,
+                  1);
 }
 
 void ExplainIgnoreExtraLottery() {
     if (core::state().HypotheticalEvaluation)
-        click(QStringLiteral("die Zusatzlotterie ignoriert."), 3);
+        ShowClickText(QStringLiteral("die Zusatzlotterie ignoriert."), 3);
     else
-        click(QString::fromUtf8("für ") + core::state().ExtraLottery1Name +
-                  QString::fromUtf8(
-                      " ein zufällig erzeugter  Wert zugewiesen. Damit kann es aktiviert werden, ohne "
-                      "daß eine Zahl eingegeben werden muß."),
-              3);
+        ShowClickText(
+            QString::fromUtf8("für ") + core::state().ExtraLottery1Name +
+                QString::fromUtf8(
+                    " ein zufällig erzeugter  Wert zugewiesen. Damit kann es aktiviert werden, ohne "
+                    "daß eine Zahl eingegeben werden muß."),
+            3);
 }
 
 void ExplainJackpotOption() {
-    click(QStringLiteral("die die Bestimmung des zugehörigen Gewinnquotenwertes als Jackpot") + kToggle, 1);
+    ShowClickText(
+        QStringLiteral("die die Bestimmung des zugehörigen Gewinnquotenwertes als Jackpot") + kToggle, 1);
 }
 
 // ---- number grid --------------------------------------------------------------------------------------
@@ -281,8 +286,9 @@ void ExplainGameNumber() {
 }
 
 void ExplainNumberSelect(int16_t index) {
-    click(QStringLiteral("die Zahl") + rt::Str(static_cast<int>(index) + 1) + QString::fromUtf8(" gewählt."),
-          index);
+    ShowClickText(
+        QStringLiteral("die Zahl") + rt::Str(static_cast<int>(index) + 1) + QString::fromUtf8(" gewählt."),
+        index);
 }
 
 void ExplainPreferredNumberCheck(bool preferredVisible) {
@@ -296,39 +302,41 @@ void ExplainExtraLotteryToggle() {
     if (core::state().DrawEvaluationMode)
         show(GetNumberFieldHelp(), 1);
     else
-        click(QString::fromUtf8("die jeweilige Zusatzlotterie an- oder abgewählt."), 1);
+        ShowClickText(QString::fromUtf8("die jeweilige Zusatzlotterie an- oder abgewählt."), 1);
 }
 
 void ExplainStandardGameInclude() {
-    click(QString::fromUtf8("wir das Standardspiel zur späteren Bearbeitung ein- oder ausgeschlossen."), 1);
+    ShowClickText(
+        QString::fromUtf8("wir das Standardspiel zur späteren Bearbeitung ein- oder ausgeschlossen."), 1);
 }
 
 void ExplainSortOption() {
     if (systems::state().SelectionEditMode)
-        click(QString::fromUtf8("die Sortieroption der Auswahl-Zahlen gewählt."), 1);
+        ShowClickText(QString::fromUtf8("die Sortieroption der Auswahl-Zahlen gewählt."), 1);
     else
-        click(QString::fromUtf8("der Gültigkeitsbereich der Zahlen gewählt."), 1);
+        ShowClickText(QString::fromUtf8("der Gültigkeitsbereich der Zahlen gewählt."), 1);
 }
 
 void ExplainSchemaChange() {
     const core::State& c = core::state();
     if (c.OwnSystemMode)
-        click(systems::state().SelectionEditMode
-                  ? QString::fromUtf8(" können die Auswahl-Zahlen geändert werden.")
-                  : QString::fromUtf8(" kann das Auswahl-Schema geändert werden."),
-              4);
+        ShowClickText(systems::state().SelectionEditMode
+                          ? QString::fromUtf8(" können die Auswahl-Zahlen geändert werden.")
+                          : QString::fromUtf8(" kann das Auswahl-Schema geändert werden."),
+                      4);
     else
-        click(QString::fromUtf8("kann die aktive Spielform geändert werden. (Normalspiel, Systemspiel)"), 4);
+        ShowClickText(
+            QString::fromUtf8("kann die aktive Spielform geändert werden. (Normalspiel, Systemspiel)"), 4);
 }
 
 void ExplainHistoricAnalysis() {
     if (systems::state().SelectionEditMode)
-        click(
+        ShowClickText(
             QString::fromUtf8("eine historische Analyse für das aktuelle System durchgegührt.(Strg---Click: "
                               "Prüfzeitraum kann geändert werden.)"),
             66);
     else
-        click(QStringLiteral("das aktuelle Spiel auf Dubletten verglichen."), 66);
+        ShowClickText(QStringLiteral("das aktuelle Spiel auf Dubletten verglichen."), 66);
 }
 
 // ---- keypad ---------------------------------------------------------------------------------------------
@@ -336,7 +344,8 @@ void ExplainHistoricAnalysis() {
 // ---- output windows --------------------------------------------------------------------------------------
 
 void ExplainSlipFieldNumber() {
-    click(QString::fromUtf8("die zu dem Spielscheinfeld zugehörige Lottozahl im Hinweisfeld angezeigt."), 1);
+    ShowClickText(
+        QString::fromUtf8("die zu dem Spielscheinfeld zugehörige Lottozahl im Hinweisfeld angezeigt."), 1);
 }
 
 void ExplainParameterChange() {
@@ -346,7 +355,7 @@ void ExplainParameterChange() {
 }
 
 void ExplainTicketSelection() {
-    click(QString::fromUtf8("der Spielschein gewählt. Doppel-Click wird er aktiviert."), 1);
+    ShowClickText(QString::fromUtf8("der Spielschein gewählt. Doppel-Click wird er aktiviert."), 1);
 }
 
 void ExplainPrintOnDoubleClick() {
@@ -419,7 +428,8 @@ void ExplainOutputBox(int16_t arrow) {
             break;
     }
     if (text.isEmpty())
-        text = kClick + object + QStringLiteral(" um ") + amount + direction + QStringLiteral(" bewegt.") +
+        text = ClickPrefix() + object + QStringLiteral(" um ") + amount + direction +
+               QStringLiteral(" bewegt.") +
                QString::fromUtf8(" (Sie können auch die Cursor- tasten und 'Pos 1' und 'Ende' benutzen.)");
     text.remove(QStringLiteral("- "));
     show(text, id);
@@ -429,7 +439,7 @@ void ExplainOutputBox(int16_t arrow) {
 // --------------------------------------------------------------------------------------
 
 void ExplainNumberInfo() {
-    click(QStringLiteral("die genaue Information der angewählten Zahl angezeigt."), 60);
+    ShowClickText(QStringLiteral("die genaue Information der angewählten Zahl angezeigt."), 60);
 }
 
 QString ExplainStatisticsGraph(const QString& control, int16_t index, bool showPopup) {
