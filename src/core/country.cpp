@@ -195,10 +195,6 @@ void setDefaultPrices(int country, WinParRecord& w) {
     }
 }
 
-void callIfSet(const std::function<void()>& f) {
-    if (f) f();
-}
-
 }  // namespace
 
 // --- the file -------------------------------------------------------------------------------------
@@ -250,7 +246,7 @@ bool CountryPrinterBlock(int country, int direction) {
     auto& s = state();
     if (!OpenCountryFile()) return false;
     if (direction == 0) {
-        callIfSet(countryServices().SetDefaultSlipOffsets);
+        required(countryServices().SetDefaultSlipOffsets, "SetDefaultSlipOffsets")();
         if (ReadCountryRecord(country) && s.CountryRecord.PrinterMarker == kCountryBlockMarker) {
             printerBlockToWinPar(s.CountryRecord, s.WinParRecord);
             if (mainFormLoaded()) writeWinParIfOpen();
@@ -356,21 +352,21 @@ void ApplyCountry(int oldCountry, int relayout) {
     OpenWinPar();
     if (oldCountry > 0 && isValidCountry(oldCountry)) {
         CountryPrinterBlock(oldCountry, -1);
-        if (services.LoadCountryTicketDefaults) services.LoadCountryTicketDefaults(oldCountry, -1);
+        required(services.LoadCountryTicketDefaults, "LoadCountryTicketDefaults")(oldCountry, -1);
         CountryPriceBlock(oldCountry, -1);
     }
     const int country = s.CountryNumber;
     CountryPrinterBlock(country, 0);
-    if (services.LoadCountryTicketDefaults && isValidCountry(country))
-        services.LoadCountryTicketDefaults(country, 0);
+    if (isValidCountry(country))
+        required(services.LoadCountryTicketDefaults, "LoadCountryTicketDefaults")(country, 0);
     CountryPriceBlock(country, 0);
 
     SetOnlineTicketMode();
     SetCountryGameParams();
     LoadPrices(-1);
 
-    if (services.LoadRangeDefaults) services.LoadRangeDefaults(0);
-    if (services.LoadRunsDefaults) services.LoadRunsDefaults(0);
+    required(services.LoadRangeDefaults, "LoadRangeDefaults")(0);
+    required(services.LoadRunsDefaults, "LoadRunsDefaults")(0);
 
     s.ExportTargetOffered =
         s.ExportTargetOffered || s.AustriaActive || s.SwitzerlandActive || s.DeveloperMode;
@@ -378,7 +374,7 @@ void ApplyCountry(int oldCountry, int relayout) {
         s.ExportTargetName = s.SwitzerlandActive ? QStringLiteral("Varnikos") : QStringLiteral("Orlimber");
 
     // The printer service also ties the upside-down print to a Windows slip printer.
-    callIfSet(services.LoadPrinterSettings);
+    required(services.LoadPrinterSettings, "LoadPrinterSettings")();
     ComputePrintWidths();
 
     if (shell::MainView* view = shell::mainView()) {
@@ -539,9 +535,8 @@ void CountryFormController::load() {
     for (int c = 1; c < kCountryCount; ++c) names_ << countryNameOf(c);
     int preselected = s.CountryNumber;
     // While ticket data are edited the dialog chooses that ticket's own country.
-    auto& edited = countryServices().EditedTicketCountry;
-    if (core::state().TicketDataEditMode && edited) {
-        const int ticketCountry = edited();
+    if (core::state().TicketDataEditMode) {
+        const int ticketCountry = required(countryServices().EditedTicketCountry, "EditedTicketCountry")();
         if (ticketCountry != 0) preselected = ticketCountry;
     }
     // Euro-Lotto (20) and numbers outside the list leave the list without a selection.
@@ -557,8 +552,7 @@ void CountryFormController::select(int index) {
 bool CountryFormController::ok() {
     // Without a selection there is no country to change to; the dialog stays open.
     if (selected_ < 0 || selected_ >= names_.size()) return false;
-    auto& change = countryServices().ChangeTicketCountry;
-    if (change) change(selected_ + 1);
+    required(countryServices().ChangeTicketCountry, "ChangeTicketCountry")(selected_ + 1);
     state().ControlsUpdating = true;
     closed_ = true;
     accepted_ = true;

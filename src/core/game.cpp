@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/country.h"
+#include "core/game_menus.h"
+#include "core/game_switch.h"
 #include "core/prices.h"
 #include "core/state.h"
 #include "core/winpar.h"
@@ -19,8 +21,8 @@ bool dataFileExists(const char* kind) {
     return !path.isEmpty() && rt::fileExists(path);
 }
 
-void call(const std::function<void()>& f) {
-    if (f) f();
+void call(const std::function<void()>& f, const char* name) {
+    required(f, name)();
 }
 
 bool isGermanState(int16_t country) {
@@ -510,7 +512,7 @@ void SelectGameForm(int16_t gameForm, int16_t gameType) {
     if (s.GermanStateActive) {
         s.GluecksspiraleGame =
             (s.GluecksspiraleTypeIndex > 0 && type == s.GluecksspiraleTypeIndex) || form == 4;
-        call(h.EnableTicketMenus);
+        call(h.EnableTicketMenus, "EnableTicketMenus");
     } else {
         // Only the German states have the Glücksspirale; a flag left from one must not follow.
         s.GluecksspiraleGame = false;
@@ -550,17 +552,11 @@ void SelectGameForm(int16_t gameForm, int16_t gameType) {
     const bool formChanged = form != formBefore || s.NumberRange != oldRange;
     if (form != s.PreviousGameForm) {
         s.ReopenParFile = true;
-        call(h.ClearExtraLotteryEntries);
+        ResetTicketCounters();
     }
 
-    if (h.SetSpielformFlags) {
-        h.SetSpielformFlags();
-    } else {
-        s.KombiFileVariant = s.BayernActive && s.GameForm == 1 && s.KombiPlusTypeIndex > 0 &&
-                             s.GameType == s.KombiPlusTypeIndex;
-        if (s.GameType < 1) s.GameType = 1;
-    }
-    call(h.SetCommandTitle);
+    call(h.SetSpielformFlags, "SetSpielformFlags");
+    UpdateCommandTitle(0);
     SetGameFormFlags();
     SetGamePrice();
     s.HighestNumber = int16_t(rt::Val(s.NumberRange));
@@ -568,16 +564,16 @@ void SelectGameForm(int16_t gameForm, int16_t gameType) {
         s.DrawnNumberCount = s.NumberRange == QLatin1String("49") ? 6 : 5;
     else
         s.DrawnNumberCount = 7;
-    if (s.SwitzerlandActive && s.ExtendedFunctions) call(h.EnableFilterMenus);
+    if (s.SwitzerlandActive && s.ExtendedFunctions) call(h.EnableFilterMenus, "EnableFilterMenus");
 
-    if (s.RefreshCaptionOnSelect && core::state().OutputWindowOpen) call(h.RefreshMainCaption);
-    call(h.SetCurrentSystem);
+    if (s.RefreshCaptionOnSelect && core::state().OutputWindowOpen) callOutputService(outputServices().ShowTitleLine, "ShowTitleLine");
+    call(h.SetCurrentSystem, "SetCurrentSystem");
 
     if (formChanged || s.ControlsUpdating) {
         // Until the files are opened, their presence in the data folder tells.
         s.DrawHistoryAvailable = dataFileExists("HIS");
         s.PayoutHistoryAvailable = dataFileExists("QUO");
-        call(h.ShowStatisticsMenus);
+        call(h.ShowStatisticsMenus, "ShowStatisticsMenus");
     }
     s.GameFormNumbers = s.NumbersPerGame;
 }
@@ -592,22 +588,18 @@ void SelectGameType(int16_t itemIndex, int16_t menuFlag) {
         type = std::clamp<int16_t>(type, 1, std::max<int16_t>(s.GameTypeLimit, 1));
     if (type != s.GameType) s.ReopenTipFile = true;
     s.GameType = type;
-    if (h.SetSpielformFlags) {
-        h.SetSpielformFlags();
-    } else {
-        s.KombiFileVariant = s.BayernActive && s.GameForm == 1 && s.KombiPlusTypeIndex > 0 &&
-                             s.GameType == s.KombiPlusTypeIndex;
-    }
+    call(h.SetSpielformFlags, "SetSpielformFlags");
     (void)menuFlag;  // the menu entries of the play forms belong to the main window's hooks
-    call(h.RedrawGameFormButtons);
+    SetModeButton(s.PreviousGameForm, s.PreviousGameForm == s.GameForm);
+    SetModeButton(s.GameForm, true);
     s.GameTypeCode = s.GameTypeCodeList[size_t(std::clamp<int16_t>(s.GameType, 0, 5))];
-    call(h.UpdateGameMenus);
+    UpdateGameMenus();
     if (s.GameType == 1 || (s.GameForm == 4 && s.GermanStateActive)) {
         s.GameSelected = true;
-        call(h.BuildSystemTypeText);
+        call(h.BuildSystemTypeText, "BuildSystemTypeText");
     }
-    call(h.BuildGameTitle);
-    if (s.RefreshCaptionOnSelect) call(h.RefreshMainCaption);
+    BuildGameTitle();
+    if (s.RefreshCaptionOnSelect) callOutputService(outputServices().ShowTitleLine, "ShowTitleLine");
     s.GameTypeChosen = true;
 }
 
@@ -617,14 +609,14 @@ void SelectSystem(int16_t itemIndex) {
     const int16_t index = int16_t(itemIndex + 1);
     s.SystemChanged = index != s.SystemIndex;
     s.SystemIndex = index;
-    const int16_t size = h.SystemSize ? h.SystemSize(index) : s.NumbersPerGame;
+    const int16_t size = required(h.SystemSize, "SystemSize")(index);
     s.NumbersPerTip = size;
     s.RowWidth = size;
-    s.SystemNumber = h.SystemNumberOf ? h.SystemNumberOf(index) : int16_t(0);
+    s.SystemNumber = required(h.SystemNumberOf, "SystemNumberOf")(index);
     s.MenuGameChosen = true;
     s.GameTypeChosen = true;
     s.GameSelected = true;
-    call(h.SetCommandTitle);
+    UpdateCommandTitle(0);
 }
 
 void SelectTipCountLimits() {

@@ -108,8 +108,8 @@ void MessageForm::paint() {
     if (s.FirstPaintAfterMessage || s.ControlsUpdating || s.GridClickPending) {
         focusButton = s.DefaultAnswerIndex;
         s.GridClickPending = false;
-    } else if (const auto& repaint = messageHooks().RepaintOutputPage) {
-        repaint();
+    } else {
+        required(messageHooks().RepaintOutputPage, "RepaintOutputPage")();
     }
 }
 

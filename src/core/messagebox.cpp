@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/messagebox_internal.h"
+#include "core/status_line.h"
 
 namespace numaris::core {
 
@@ -88,7 +89,7 @@ void ShowMessage(int16_t position, int16_t count, const QString& title, int16_t 
         s.RedrawMode = false;
         s.ControlsUpdating = true;
         s.MessageAnswered = false;
-        callOutputService(outputServices().HideXplain, "HideXplain");
+        shell::HideXplain();
         s.SkipNextEvent = false;
         s.SuppressFieldCheck = true;
         form.visible = true;

@@ -44,16 +44,6 @@ int gamesToWalk() {
     return std::clamp<int>(state().GamesPerTicket, 0, kMaxGame);
 }
 
-QString defaultRowText(int16_t game, int16_t count) {
-    const State& s = state();
-    QStringList numbers;
-    for (int p = 1; p <= count; ++p) {
-        const int v = game >= 0 && game <= kMaxGame ? cellValue(s.TicketRows, p, game) : 0;
-        numbers << QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-    }
-    return numbers.join(u' ');
-}
-
 template <class T>
 void unpackDraw(const QString& text, std::span<T> array, int count, int16_t width, bool check) {
     State& s = state();
@@ -193,8 +183,7 @@ void ReportBadNumbers(int16_t kind, int16_t game, int16_t count) {
 
     const bool evaluating = core::state().DrawEvaluationMode;
     core::state().DrawEvaluationMode = false;
-    const PackedHooks& h = packedHooks();
-    const QString row = h.FormatTipRowText ? h.FormatTipRowText(game, count) : defaultRowText(game, count);
+    const QString row = required(packedHooks().FormatTipRowText, "FormatTipRowText")(game, count);
     core::state().DrawEvaluationMode = evaluating;
 
     s.MessageLines[1] = line1;

@@ -4,6 +4,7 @@
 
 #include "core/calendar.h"
 #include "core/game.h"
+#include "core/game_menus.h"
 #include "core/state.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
@@ -23,8 +24,7 @@ bool newRulesEra() {
 constexpr int kEvalMarkerOffset = 18;  // StakeRecord.EvalMarker
 
 TipFileBase tipBase() {
-    const PriceHooks& h = priceHooks();
-    return h.TipBase ? h.TipBase() : TipFileBase{};
+    return required(priceHooks().TipBase, "TipBase")();
 }
 
 // The prices and fees of WinParRecord in currency units: the one place that knows their stored
@@ -160,7 +160,7 @@ void LoadPrices(int16_t flag) {
 
     core::state().RulesSwitched = false;
     s.RulesSwitchPending = false;
-    if (priceHooks().UpdateGameMenus) priceHooks().UpdateGameMenus();
+    BuildGameMenus();
     SetGamePrice();
 }
 
@@ -296,8 +296,7 @@ void ReadCurrentWeekStake(int32_t& index) {
     rt::RecordFile* f = rt::FileTable::instance().file(kStakeFileNo);
     if (!f || !f->get(index, s.CurrentStakeRecord.data())) return;
     if (core::state().DrawEvaluationMode && (!core::state().DrawPresent || core::state().DrawChangePending)) {
-        const PriceHooks& h = priceHooks();
-        const int16_t marker = h.TicketWeekEvalMarker ? h.TicketWeekEvalMarker() : int16_t(0);
+        const int16_t marker = required(priceHooks().TicketWeekEvalMarker, "TicketWeekEvalMarker")();
         s.CurrentStakeRecord[kEvalMarkerOffset] = char(marker & 0xFF);
         s.CurrentStakeRecord[kEvalMarkerOffset + 1] = char((marker >> 8) & 0xFF);
     }

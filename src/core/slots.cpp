@@ -101,10 +101,7 @@ OutputServices& outputServices() {
 }
 
 void callOutputService(const std::function<void()>& service, const char* name) {
-    if (!service)
-        rt::RaiseProgramError(51, QStringLiteral("core"),
-                              QStringLiteral("Dienst nicht verbunden: ") + QString::fromLatin1(name));
-    service();
+    required(service, name)();
 }
 
 MessageHooks& messageHooks() {
@@ -131,6 +128,11 @@ PrintFormHooks& printFormHooks() {
 }
 
 }  // namespace generation
+
+void missingSlot(const char* name) {
+    rt::RaiseProgramError(51, QStringLiteral("core"),
+                          QStringLiteral("Dienst nicht verbunden: ") + QString::fromLatin1(name));
+}
 
 void resetHooks() {
     shell::attachedView() = nullptr;

@@ -5,10 +5,13 @@
 //   The window attaches itself while it lives (MainViewAttachment) and detaches when it goes, so a
 //   destroyed window is never called. Without a view the calls are skipped.
 // - Slots (std::function): a service of a folder that comes later in the include direction
-//   (docs/ARCHITECTURE.md), a view or the application, or a fault a test injects. Each slot is filled
-//   by its owner's installSlots(); numaris::installSlots() (shell/reset_all.h) runs them all for the
-//   program. An empty slot is skipped: most logic tests run without them. Next to each slot: its
-//   owner.
+//   (docs/ARCHITECTURE.md), a view or the application, or a fault a test injects. A call whose
+//   target the caller may include is a direct call, never a slot. Services are filled by their
+//   owner's installSlots(); numaris::installSlots() (shell/reset_all.h) runs them all, for the
+//   program and for every test (test::TestPlatform). A service is called through required(): empty,
+//   it is a program error. Only the slots of views and the application (CreateOutputWindow,
+//   CreateGraphicsForm, EndApplication) and injected test faults (CopyStepFails, WorkerRan) may be
+//   empty, and are then skipped. Next to each slot: its owner.
 //
 // Callers keep the namespace of the folder whose step a slot is. Not global, so not here:
 // StartupHooks (core/startup.h) are passed to RunStartup per call; the MainWindowController's
@@ -19,6 +22,20 @@
 #include <memory>
 
 #include "runtime/currency.h"
+
+namespace numaris {
+
+// A slot that its owner's installSlots() always fills is a service: empty, it is a wiring fault,
+// raised as internal error 51 naming the slot, never a silently skipped step.
+[[noreturn]] void missingSlot(const char* name);
+
+template <class F>
+const F& required(const F& slot, const char* name) {
+    if (!slot) missingSlot(name);
+    return slot;
+}
+
+}  // namespace numaris
 
 namespace numaris::shell {
 
@@ -82,18 +99,12 @@ class MainViewAttachment {
 
 // ---- slots of the shell ---------------------------------------------------------------------------
 
-// Steps of the command frame (shell/command_frame.h) that other folders own.
+// Steps of the command frame (shell/command_frame.h) that later folders own.
 struct FrameHooks {
-    std::function<void()> ResetEditModes;              // tickets: the edit-mode flags
-    std::function<void(int16_t)> ConvertDrawDate;      // core: calendar, draw date of the week
-    std::function<void()> SelectTypeLimits;            // core: tip-count and run-time limits
-    std::function<void()> SetSpielformSystem;          // systems: the play form's system
-    std::function<void()> ResetSystemFileFlags;        // systems: BinaryFormat, LosNumberCountStep
-    std::function<void(int16_t)> UpdateCommandTitle;   // core: game menus and titles
-    std::function<void()> QuickGameSelect;             // core: quick game selection (modal)
-    std::function<void(int16_t)> SetRulesForDrawWeek;  // core: calendar
-    std::function<void(int16_t)> OpenTicketFiles;      // tickets
-    std::function<QString()> TitleLine;                // core: the title of the work
+    std::function<void()> ResetEditModes;          // tickets: the edit-mode flags
+    std::function<void()> SetSpielformSystem;      // systems: the play form's system
+    std::function<void()> ResetSystemFileFlags;    // systems: BinaryFormat, LosNumberCountStep
+    std::function<void(int16_t)> OpenTicketFiles;  // tickets
 };
 FrameHooks& frameHooks();
 
@@ -142,18 +153,12 @@ namespace numaris::core {
 // Steps of SelectGameForm / SelectGameType / SelectSystem (core/game.h) that belong to the main
 // window's menus (shell) and the play form's system tables (systems).
 struct GameHooks {
-    std::function<void()> SetSpielformFlags;         // systems: play-form flags, with menus
-    std::function<void()> SetCommandTitle;           // core: command / game title
-    std::function<void()> EnableTicketMenus;         // shell: ticket menus after a Glücksspirale change
-    std::function<void()> EnableFilterMenus;         // shell: Schweiz, filter items by draw day
-    std::function<void()> RefreshMainCaption;        // shell: main caption from TitleLine
-    std::function<void()> SetCurrentSystem;          // systems: SetSpielformSystem
-    std::function<void()> ShowStatisticsMenus;       // shell: history-dependent menu items and captions
-    std::function<void()> ClearExtraLotteryEntries;  // core
-    std::function<void()> RedrawGameFormButtons;     // core: previous and current form
-    std::function<void()> UpdateGameMenus;           // core
-    std::function<void()> BuildSystemTypeText;       // systems
-    std::function<void()> BuildGameTitle;            // core
+    std::function<void()> SetSpielformFlags;    // systems: play-form flags, with menus
+    std::function<void()> EnableTicketMenus;    // shell: ticket menus after a Glücksspirale change
+    std::function<void()> EnableFilterMenus;    // shell: Schweiz, filter items by draw day
+    std::function<void()> SetCurrentSystem;     // systems: SetSpielformSystem
+    std::function<void()> ShowStatisticsMenus;  // shell: history-dependent menu items and captions
+    std::function<void()> BuildSystemTypeText;  // systems
     // Size and number of system `index` of the current game type (systems: the play form's tables).
     std::function<int16_t(int16_t)> SystemSize;
     std::function<int16_t(int16_t)> SystemNumberOf;
@@ -188,17 +193,15 @@ struct TipFileBase {
     int32_t recordOffset = 0;  // TipRecordOffset
 };
 
-// What the prices (core/prices.h) need of the game menus and the ticket store.
+// What the prices (core/prices.h) need of the ticket store.
 struct PriceHooks {
-    std::function<void()> UpdateGameMenus;  // core: game menus
-    std::function<TipFileBase()> TipBase;   // tickets
+    std::function<TipFileBase()> TipBase;  // tickets
     // EvalMarker of the current ticket-week record (tickets).
     std::function<int16_t()> TicketWeekEvalMarker;
 };
 PriceHooks& priceHooks();
 
-// The row text of one game in the bad-numbers notice (core/packed.h) belongs to the slip printing;
-// until it installs its own, the numbers are shown "00" joined by blanks.
+// The row text of one game in the bad-numbers notice (core/packed.h) belongs to the slip printing.
 struct PackedHooks {
     std::function<QString(int16_t game, int16_t count)> FormatTipRowText;
 };
@@ -211,9 +214,8 @@ PackedHooks& packedHooks();
 struct OutputServices {
     std::function<void()> EndProgram;          // shell/program_end.h: the orderly end, once
     std::function<void()> EndPrintJobOnError;  // shell/print_job.h: an open job ends with a banner
-    std::function<void()> HideXplain;          // shell/status_line.h: the output form's pop-up goes
-    // shell/output_levels.h: the caption and head area from TitleLine (ShowOutputTitle). The game
-    // selection's RefreshMainCaption above is the same call, still wired by installSlots() alone.
+    // shell/output_levels.h: the caption and head area from TitleLine (ShowOutputTitle); the game
+    // selection and the game menus show a new title through it.
     std::function<void()> ShowTitleLine;
 };
 OutputServices& outputServices();
@@ -255,10 +257,10 @@ struct LetterPrintStyle {
 struct PrintFormHooks {
     // Loads the form Spiel77Print and unloads it again, so that its load handler runs.
     std::function<void()> LoadSpiel77Print;
-    // The list printer's set-up; empty: the defaults above, no codes.
+    // The list printer's set-up.
     std::function<LetterPrintStyle()> LetterStyle;
     // The listing's amount format (printing::FormatQuota) and the ticket's games as text rows or as
-    // slip grids (printing::ShowTipsNumeric, ShowTipsGraphic); empty: a plain amount, no games.
+    // slip grids (printing::ShowTipsNumeric, ShowTipsGraphic).
     std::function<void(rt::Currency amount, QString& text, QString& numberText, int32_t divisor, int16_t kind,
                        bool withFactor)>
         FormatQuota;
@@ -266,24 +268,23 @@ struct PrintFormHooks {
     // The tip check's win-class table as a new table (printing::PrintWinClassTable; withRules: the
     // screen's column lines) and the caption of a dialog from CommandTitle and the command's context
     // (printing::SetOutputCaption: the week of a draw entry, the period of a tip check, the game).
-    // Empty: no table, the caption stays.
     std::function<void(bool withRules)> PrintWinClassTable;
     std::function<void(QString& caption, int16_t withOwnCaption)> SetOutputCaption;
     std::function<void(int16_t withHits)> ShowTipsGraphic;
     // The legend of the hit marks (printing::DrawMarkLegend) and the line count of the ticket's
-    // block that the last CountTipOutputLines left (shell::State::TipOutputLines). Empty: no legend, 0.
+    // block that the last CountTipOutputLines left (shell::State::TipOutputLines).
     std::function<void()> DrawMarkLegend;
     std::function<int16_t()> TipOutputLineCount;
     // The ticket run's hand-over to the slip printing: the stake text of the run
     // (printing::MakeSlipCostText(-1)), the line count of the ticket block
     // (printing::CountTipOutputLines) and one slip printed until confirmed
-    // (printing::PrintSlipConfirmed). Empty: no stake text, no count, no slip.
+    // (printing::PrintSlipConfirmed).
     std::function<QString()> SlipCostText;
     std::function<void(int16_t& headerFlag, int16_t& twoPerLine)> CountTipOutputLines;
     std::function<void(int16_t extraPlayed, int16_t& printed, int16_t& firstCall, int16_t& firstOfRun)>
         PrintSlipConfirmed;
     // The slips of a built-in pattern system prepared by systems::PrepareKombiSystem
-    // (printing::PrintOwnSystemSlips). Empty: no slip.
+    // (printing::PrintOwnSystemSlips).
     std::function<void()> PrintOwnSystemSlips;
 };
 PrintFormHooks& printFormHooks();

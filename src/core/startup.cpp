@@ -10,6 +10,7 @@
 #include "core/entry_field.h"
 #include "core/first_start.h"
 #include "core/game.h"
+#include "core/game_menus.h"
 #include "core/messagebox.h"
 #include "core/name_tables.h"
 #include "core/registry.h"
@@ -402,11 +403,7 @@ void CompleteStartup(const std::function<void()>& showMainWindow) {
     auto& c = state();
     // The main window's load has drawn its address block.
     core::state().MainFormLoaded = true;
-    if (const auto& update = gameHooks().UpdateGameMenus) {
-        update();
-    } else {
-        shell::recordStandIn(QStringLiteral("UpdateGameMenus"));
-    }
+    UpdateGameMenus();
 
     c.HelpFilePath = rt::resolvePath(QStringLiteral("VODIR.IRE"));
     c.HelpFileSet = !c.HelpFilePath.isEmpty() && QFileInfo::exists(c.HelpFilePath);

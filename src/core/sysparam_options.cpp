@@ -6,6 +6,7 @@
 #include "core/country.h"
 #include "core/game.h"
 #include "core/menu_state.h"
+#include "core/game_menus.h"
 #include "core/slots.h"
 #include "core/state.h"
 #include "core/winpar.h"
@@ -221,7 +222,7 @@ void OptionsPage::StoreOptions() {
         s.ExtraLottery2Played = s.PlayExtraLottery2;
         GetExtraNumberCaption();
         s.ExtraLotteryPlayed = s.PlayExtraLottery1 || s.PlayExtraLottery2;
-        if (gameHooks().UpdateGameMenus) gameHooks().UpdateGameMenus();
+        UpdateGameMenus();
     }
 }
 

@@ -280,7 +280,7 @@ bool NumberGridController::load() {
     layoutColumns();
     setButtons();
     QString caption = core::state().CommandTitle;
-    if (const auto& set = printFormHooks().SetOutputCaption) set(caption, 0);
+    required(printFormHooks().SetOutputCaption, "SetOutputCaption")(caption, 0);
     table_.setCaption(QString(), caption);
     layoutForm();
     // 14: the buttons by flag.

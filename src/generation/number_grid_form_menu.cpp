@@ -65,7 +65,7 @@ bool switchGame(NumberGridController& grid, int16_t rowWidth) {
     }
     ReloadNumbers(grid, 1);
     QString caption = core::state().CommandTitle;
-    if (const auto& set = printFormHooks().SetOutputCaption) set(caption, 0);
+    required(printFormHooks().SetOutputCaption, "SetOutputCaption")(caption, 0);
     grid.controls().setCaption(QString(), caption);
     return false;
 }

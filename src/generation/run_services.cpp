@@ -26,8 +26,7 @@ namespace {
 const QString kLetterFont = QStringLiteral("Times New Roman");
 
 LetterPrintStyle letterStyle() {
-    const auto& hook = printFormHooks().LetterStyle;
-    return hook ? hook() : LetterPrintStyle{};
+    return required(printFormHooks().LetterStyle, "LetterStyle")();
 }
 
 // One line of the letter; false once the person broke the output off.
@@ -131,7 +130,7 @@ void PrepareTicketGameType(int16_t& skip) {
 }
 
 void InitSpiel77Print() {
-    if (const auto& load = printFormHooks().LoadSpiel77Print) load();
+    required(printFormHooks().LoadSpiel77Print, "LoadSpiel77Print")();
 }
 
 }  // namespace numaris::generation

@@ -29,8 +29,7 @@ int16_t clampLine(int32_t v) {
 }
 
 int16_t tipOutputLines() {
-    const auto& count = printFormHooks().TipOutputLineCount;
-    return count ? count() : int16_t(0);
+    return required(printFormHooks().TipOutputLineCount, "TipOutputLineCount")();
 }
 
 void setHelpContext() {
@@ -96,16 +95,16 @@ void OutputTicketBlock(int16_t& lineCount) {
 
     // 3. The slip grids and the hit panel.
     if (c.GraphicViewFlag) {
-        if (hooks.ShowTipsGraphic)
-            hooks.ShowTipsGraphic(core::state().DrawEvaluationMode ? int16_t(-1) : int16_t(0));
+        required(hooks.ShowTipsGraphic,
+                 "ShowTipsGraphic")(core::state().DrawEvaluationMode ? int16_t(-1) : int16_t(0));
         if (!printer && !c.RedrawMode) g.FirstShownBox = core::state().LastOutputBoxIndex;
         if (core::state().DrawEvaluationMode) {
             if (!printer) {
                 shell::ShowSecondPanel(true);
-                if (hooks.DrawMarkLegend) hooks.DrawMarkLegend();
+                required(hooks.DrawMarkLegend, "DrawMarkLegend")();
             } else {
                 shell::PrintLine(sh.OutputLine, 0, QString());
-                if (hooks.DrawMarkLegend) hooks.DrawMarkLegend();
+                required(hooks.DrawMarkLegend, "DrawMarkLegend")();
                 shell::PrintLine(sh.OutputLine, 0, QString());
             }
         }
@@ -116,7 +115,7 @@ void OutputTicketBlock(int16_t& lineCount) {
     if (c.GraphicViewFlag && textRows) {
         c.GraphicViewFlag = false;
         int16_t header = 0, twoPerLine = 0;
-        if (hooks.CountTipOutputLines) hooks.CountTipOutputLines(header, twoPerLine);
+        required(hooks.CountTipOutputLines, "CountTipOutputLines")(header, twoPerLine);
         c.GraphicViewFlag = true;
         int16_t lines = tipOutputLines();
         if (normal) lines = clampLine(int32_t(lines) + 3);
@@ -149,7 +148,7 @@ void OutputTicketBlock(int16_t& lineCount) {
     if (textRows) {
         setHelpContext();
         if (printer && c.LetterOutput) PrintMemberLetter();
-        if (hooks.ShowTipsNumeric) hooks.ShowTipsNumeric(core::state().DrawEvaluationMode, false);
+        required(hooks.ShowTipsNumeric, "ShowTipsNumeric")(core::state().DrawEvaluationMode, false);
     }
 
     // 6.

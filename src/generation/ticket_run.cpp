@@ -690,7 +690,7 @@ Next Session::listAndStore(int32_t ticket) {
         for (;;) {
             c.AnswerFlag = -1;
             int16_t header = 0, twoPerLine = 0;
-            if (const auto& count = printFormHooks().CountTipOutputLines) count(header, twoPerLine);
+            required(printFormHooks().CountTipOutputLines, "CountTipOutputLines")(header, twoPerLine);
             int16_t lineCount = c.LineCount;
             OutputTicketBlock(lineCount);
             if (!go()) return Next::EndRun;
@@ -855,8 +855,8 @@ Next Session::printSlips(int32_t ticket, bool& printed) {
             if (!go()) return Next::EndRun;
         }
         int16_t again = 0, firstOfRun = firstSlip;
-        if (const auto& print = printFormHooks().PrintSlipConfirmed)
-            print(rt::flag(y.StoreLosNumbers), again, firstSlip, firstOfRun);
+        required(printFormHooks().PrintSlipConfirmed, "PrintSlipConfirmed")(rt::flag(y.StoreLosNumbers),
+                                                                            again, firstSlip, firstOfRun);
         if (!go() || !core::state().PrinterReady) break;
         printed = true;
         if (!core::state().PrintCommandMode || c.SkipNextEvent) continue;
@@ -912,7 +912,7 @@ Next Session::printPatternSystem() {
     const int32_t firstTicket = core::state().RunFirstTicket, lastTicket = core::state().RunLastTicket;
     const int16_t firstType = core::state().RunFirstGameType, lastType = core::state().RunLastGameType;
     const bool unattended = draws::serviceState().UnattendedRun;
-    if (const auto& print = printFormHooks().PrintOwnSystemSlips) print();
+    required(printFormHooks().PrintOwnSystemSlips, "PrintOwnSystemSlips")();
     core::state().MultiTicketRun = multi;
     core::state().TicketRangeRun = ticketRange;
     core::state().GameTypeRangeRun = typeRange;
@@ -1016,8 +1016,7 @@ void SetStoreQuestion(int16_t line) {
     core::State& c = core::state();
     const bool extra1 = c.ExtraLottery1Played, extra2 = c.ExtraLottery2Played;
     if (!c.GluecksspiraleGame) c.ExtraLottery1Played = c.ExtraLottery2Played = false;
-    const auto& cost = printFormHooks().SlipCostText;
-    const QString stake = cost ? cost() : QString();
+    const QString stake = required(printFormHooks().SlipCostText, "SlipCostText")();
     c.ExtraLottery1Played = extra1;
     c.ExtraLottery2Played = extra2;
     c.MessageLines[line] =

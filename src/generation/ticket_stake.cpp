@@ -48,12 +48,7 @@ void loadWeekClassPayouts() {
 }
 
 void formatAmount(rt::Currency amount, QString& text, QString& numberText, int16_t style) {
-    if (printFormHooks().FormatQuota) {
-        printFormHooks().FormatQuota(amount, text, numberText, 1, style, true);
-        return;
-    }
-    numberText = rt::Format(amount, QStringLiteral("#,##0.00")).trimmed();
-    text = numberText + QLatin1Char(' ') + core::state().CurrencyName;
+    required(printFormHooks().FormatQuota, "FormatQuota")(amount, text, numberText, 1, style, true);
 }
 
 }  // namespace

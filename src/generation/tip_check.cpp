@@ -44,12 +44,8 @@ int32_t waitLineTop() {
 
 QString formatAmount(rt::Currency amount) {
     QString text, number;
-    if (const auto& quota = printFormHooks().FormatQuota) {
-        quota(amount, text, number, 1, 0, false);
-        return text;
-    }
-    return rt::Format(amount, QStringLiteral("#,##0.00")).trimmed() + QLatin1Char(' ') +
-           core::state().CurrencyName;
+    required(printFormHooks().FormatQuota, "FormatQuota")(amount, text, number, 1, 0, false);
+    return text;
 }
 
 // The output device is the grid's box again (after a print job, or when the view brought its own).
@@ -66,8 +62,7 @@ void selectTipCheckBox(NumberGridController& grid) {
 
 // The caption of the grid with the test period.
 void setTipCheckCaption(NumberGridController& grid) {
-    const auto& set = printFormHooks().SetOutputCaption;
-    if (!set) return;
+    const auto& set = required(printFormHooks().SetOutputCaption, "SetOutputCaption");
     const bool evaluation = core::state().DrawEvaluationMode;
     core::state().DrawEvaluationMode = false;
     QString caption = grid.controls().caption(QString());
@@ -115,7 +110,7 @@ void ShowTipCheckTable(bool withRules, bool withLine) {
     // The row counts however few hits it had, so that the table always shows it.
     core::state().TicketAboveThreshold = true;
     if (screen && box) box->setCurrentY(sh.LineHeight);
-    if (const auto& table = printFormHooks().PrintWinClassTable) table(withRules && screen);
+    required(printFormHooks().PrintWinClassTable, "PrintWinClassTable")(withRules && screen);
     if (c.ContinueFlag != -1) return;
     if (!c.ControlsUpdating && withLine) {
         // The table's row always counts; the win line tells whether the tip reached a class.

@@ -7,7 +7,6 @@
 
 #include "core/calendar.h"
 #include "core/game_menus.h"
-#include "core/slots.h"
 #include "core/state.h"
 #include "draws/history_lists.h"
 #include "draws/state.h"
@@ -23,6 +22,7 @@
 #include "statistics/preferred_ranks.h"
 #include "statistics/store.h"
 #include "systems/state.h"
+#include "tickets/ticket_limits.h"
 
 namespace numaris::printing {
 
@@ -466,7 +466,7 @@ void CountTipOutputLines(int16_t& headerFlag, int16_t& twoPerLine) {
             sh.TipOutputLines = 2;
         } else if (c.GraphicViewFlag) {
             const int16_t games = c.GamesPerTicket;
-            if (core::countryServices().LoadRunsDefaults) core::countryServices().LoadRunsDefaults(0);
+            tickets::LoadRunsDefaults(0);
             CalcGridRows(c.LinearGridLayout, c.GamesPerTicket, l.GridRowRemainder, l.GridRowGap);
             const int rows = gridLayout().GridRows;
             int lines = 0;

@@ -1,6 +1,10 @@
 #include "shell/command_frame.h"
 
+#include "core/calendar.h"
 #include "core/game.h"
+#include "core/game_menus.h"
+#include "core/prices.h"
+#include "core/quick_select.h"
 #include "core/state.h"
 #include "platform/platform.h"
 #include "runtime/format.h"
@@ -103,7 +107,7 @@ void resetCommandState() {
     core::state().CompareHasWin = core::state().WeekHasWin = core::state().PrintStake = false;
     core::state().HighestLoadedBox = core::state().OutputBoxIndex = core::state().OutputLineCount = 0;
     core::state().TwoDrawEntry = core::state().WeekInputPeriodMode = core::state().MultiTicketRun = false;
-    if (frameHooks().ResetSystemFileFlags) frameHooks().ResetSystemFileFlags();
+    required(frameHooks().ResetSystemFileFlags, "ResetSystemFileFlags")();
     core::state().XplainShown = core::state().NumLockWasOn = false;
     core::state().WeekRecordRefreshed = core::state().DrawChangePending = core::state().ResultListContinues =
         false;
@@ -119,17 +123,17 @@ void resetCommandState() {
     core::state().StakeFactor = 1;
 
     FrameHooks& h = frameHooks();
-    if (h.ConvertDrawDate) h.ConvertDrawDate(-1);
+    core::ConvertDrawDate(-1);
     core::SetNumberKindName();
     core::state().SaarlandOnlineTicket = c.GameType == 1 && c.SaarlandOnline && c.NotGluecksspirale;
-    if (h.SelectTypeLimits) h.SelectTypeLimits();
+    core::SelectTypeLimits();
     if (c.CountryNumber == 5) {
         const bool kombiPlus = c.KombiPlusTypeIndex > 0 && c.GameType == c.KombiPlusTypeIndex;
         if (!kombiPlus) c.LinearGridLayout = !(c.GameType == 1 && c.NumberRange == QLatin1String("49"));
         core::state().GamesPerBlock = c.LinearGridLayout ? 1 : 2;
     }
     c.GraphicDisplaySetting = c.GraphicViewFlag;
-    if (h.SetSpielformSystem) h.SetSpielformSystem();
+    required(h.SetSpielformSystem, "SetSpielformSystem")();
 }
 
 }  // namespace
@@ -142,7 +146,7 @@ void BeginMenuCommand(const MenuDef&, const MenuItemDef& item, int16_t index, in
         rt::Left(rt::FormatDateTime(platform::get().clock->now(), QStringLiteral("hh:mm")), 5);
     SetFunctionFlags();
     core::state().CommandHelpContext = item.helpContext;
-    if (frameHooks().ResetEditModes) frameHooks().ResetEditModes();
+    required(frameHooks().ResetEditModes, "ResetEditModes")();
     core::state().CommandTitle = commandTitleOf(item.caption, core::state().CommandId);
     if (!core::state().SysParamFullDialog) resetCommandState();
     HideXplain();
@@ -158,7 +162,7 @@ void PrepareEvaluation() {
     core::State& c = core::state();
     FrameHooks& h = frameHooks();
     if (c.GameSelected) {
-        if (h.UpdateCommandTitle) h.UpdateCommandTitle(0);
+        core::UpdateCommandTitle(0);
     } else if (core::state().OutputWindowOpen &&
                (core::state().CompareStandardGames || core::state().OwnSystemsOnly ||
                 core::state().AnalysisMode || core::state().GameListMode || c.AustriaActive)) {
@@ -171,23 +175,23 @@ void PrepareEvaluation() {
         c.ControlsUpdating = updating;
         if (MainView* view = mainView()) view->ProcessEvents();
         core::state().GameMenuPending = true;
-        if (h.QuickGameSelect) h.QuickGameSelect();
+        core::QuickGameSelect();
         core::state().GameMenuPending = false;
         core::state().QuickSelectShowsSystems = false;
-        if (c.ContinueFlag == -1 && h.TitleLine) {
+        if (c.ContinueFlag == -1) {
             while (core::state().OutputWindowTitles.size() <= core::state().OutputWindowDepth)
                 core::state().OutputWindowTitles << QString();
-            core::state().OutputWindowTitles[core::state().OutputWindowDepth] = h.TitleLine();
+            core::state().OutputWindowTitles[core::state().OutputWindowDepth] = c.TitleLine;
         }
     }
     if (c.ContinueFlag != -1 || core::state().PrinterSetupRunning) return;
-    QString caption = h.TitleLine ? h.TitleLine() : core::state().CommandTitle;
+    QString caption = c.TitleLine;
     if (core::state().OutputWindowOpen && !caption.contains(core::state().CommandTitle))
         caption += QStringLiteral(" -- ") + core::state().CommandTitle;
     if (MainView* view = mainView()) view->SetCommandCaption(caption);
     core::SetNumberKindName();
-    if (h.SetRulesForDrawWeek) h.SetRulesForDrawWeek(0);
-    if (h.OpenTicketFiles) h.OpenTicketFiles(-1);
+    core::SetRulesForDrawWeek(0);
+    required(h.OpenTicketFiles, "OpenTicketFiles")(-1);
 }
 
 void EndMenuCommand() {

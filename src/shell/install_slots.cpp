@@ -16,7 +16,6 @@ void installOutputServices() {
     core::OutputServices& o = core::outputServices();
     o.EndProgram = [] { EndProgram(); };
     o.EndPrintJobOnError = [] { EndPrintJobOnError(); };
-    o.HideXplain = [] { HideXplain(); };
     o.ShowTitleLine = [] { ShowOutputTitle(-1, core::state().TitleLine); };
 }
 
@@ -27,7 +26,6 @@ void installSlots() {
     g.EnableTicketMenus = [] { EnableTicketMenus(!core::state().GluecksspiraleGame); };
     // Schweiz: the filters only for a non-Wednesday form.
     g.EnableFilterMenus = [] { EnableFilterMenus(!core::state().WednesdayDraw); };
-    g.RefreshMainCaption = [] { ShowOutputTitle(-1, core::state().TitleLine); };
     g.ShowStatisticsMenus = [] {
         const core::State& c = core::state();
         ShowStatistikMenus(false);

@@ -130,7 +130,7 @@ void MainWindowController::activate() {
             text = core::GetMainTitle();
             c.ResetMainCaption = false;
         } else {
-            text = frameHooks().TitleLine ? frameHooks().TitleLine() : caption_;
+            text = core::state().TitleLine;
         }
         if (core::state().MaxOutputDepth != 0 && !c.CountryChangedPending)
             SetMainCaption(!c.GameSelected, text);

@@ -4,6 +4,7 @@
 
 #include "core/catalogue_fatal.h"
 #include "core/color_settings.h"
+#include "core/game_menus.h"
 #include "core/name_tables.h"
 #include "core/slots.h"
 #include "core/state.h"
@@ -131,7 +132,7 @@ void OpenOutputWindow(const QString&, int16_t autoRedraw, int16_t graphicsWindow
         BindScrollBar();
     }
     setTitle(depth, c.TitleLine);
-    if (frameHooks().UpdateCommandTitle) frameHooks().UpdateCommandTitle(0);
+    core::UpdateCommandTitle(0);
     c.LineCount = 1;
     SetupOutputWindow();
     core::state().HeadLines[1] = core::state().CommandTitle;
@@ -292,8 +293,8 @@ void CloseOutputWindow(int16_t mode) {
     core::state().OutputFormLeft = left;
     core::state().OutputFormTop = top;
     if (c.GameSelected) {
-        if (frameHooks().SetSpielformSystem) frameHooks().SetSpielformSystem();
-        if (frameHooks().UpdateCommandTitle) frameHooks().UpdateCommandTitle(-1);
+        required(frameHooks().SetSpielformSystem, "SetSpielformSystem")();
+        core::UpdateCommandTitle(-1);
     }
     f.visible = true;
     core::state().OutputWindowOpen = !core::state().MainFormIsOutput;

@@ -3,7 +3,6 @@
 #include "core/entry_field.h"
 #include "core/game_menus.h"
 #include "core/game_switch.h"
-#include "core/install_slots.h"
 #include "core/menu_state.h"
 #include "core/registry.h"
 #include "core/slots.h"
@@ -98,7 +97,6 @@ void resetAllState() {
 }
 
 void installSlots() {
-    core::installSlots();
     shell::installSlots();
     tickets::installSlots();
     systems::installSlots();

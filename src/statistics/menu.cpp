@@ -19,6 +19,7 @@
 #include "statistics/number_analysis.h"
 #include "statistics/rebuild.h"
 #include "statistics/store.h"
+#include "tickets/tip_file.h"
 
 namespace numaris::statistics {
 
@@ -131,7 +132,7 @@ void runCommand() {
                 break;
             }
             if (!passOutdatedNotice()) break;
-            if (shell::frameHooks().OpenTicketFiles) shell::frameHooks().OpenTicketFiles(-1);
+            tickets::OpenTicketFiles(-1);
             RunCombinationAnalysis();
             break;
         case 5013:

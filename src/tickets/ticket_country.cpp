@@ -72,7 +72,7 @@ void ChangeTicketCountry(int newCountry) {
             c.ResetMainCaption = true;
             c.ReopenParFile = true;
             core::SelectGameForm(1, 1);
-            if (core::gameHooks().UpdateGameMenus) core::gameHooks().UpdateGameMenus();
+            core::UpdateGameMenus();
         }
         c.GameForm = c.PreviousGameForm = c.GameType = 0;
         shell::ShowCountryInStatus();

@@ -87,7 +87,8 @@ TEST(CountryChange, ToolBarIsLaidOutAgainOnlyWhereTheGameFormsChange) {
         run.startIn(c.from);
         tickets::ChangeTicketCountry(c.to);
         EXPECT_EQ(state().CountryNumber, c.to);
-        EXPECT_EQ(run.layouts, c.layout ? 1 : 0);
+        // The game menus lay it out again after each of their updates.
+        EXPECT_EQ(run.layouts > 0, c.layout);
     }
 }
 

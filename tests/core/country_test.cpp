@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "runtime/code_page.h"
@@ -60,6 +61,13 @@ struct CountryFixture : ::testing::Test {
     test::TestPlatform tp;
 
     void SetUp() override {
+        // The country's own blocks: the core's ticket blocks, no ticket store or printing behind them.
+        core::resetCountryServices();
+        core::CountryServices& s = core::countryServices();
+        s.LoadRangeDefaults = s.LoadRunsDefaults = [](int) {};
+        s.LoadPrinterSettings = s.SetDefaultSlipOffsets = [] {};
+        s.ChangeTicketCountry = [](int) {};
+        s.EditedTicketCountry = [] { return 0; };
         writeWinPar(baseWinPar());
         state().CountryNumber = 10;
         core::SetStateNames();

@@ -413,6 +413,8 @@ TEST(GameSelectForm, StateNumberInTicketFileNames) {
 TEST(GameSelectForm, PolenFiveOutOf42) {
     test::TestPlatform tp;
     enterCountry(18, false);
+    // The counts of the country, without the play form's system tables.
+    core::gameHooks().SetSpielformFlags = core::gameHooks().SetCurrentSystem = [] {};
     core::SelectGameForm(3, 1);
     const auto& s = state();
     EXPECT_EQ(s.FullSystemCount, 6);
@@ -565,15 +567,17 @@ TEST(GameSelectForm, HooksOfWindowsAndSystemTablesAreCalled) {
     enterCountry(19, false);
     int title = 0, system = 0, menus = 0, filter = 0, caption = 0;
     auto& h = core::gameHooks();
-    h = core::GameHooks{};
-    h.SetCommandTitle = [&] { ++title; };
     h.SetCurrentSystem = [&] { ++system; };
     h.ShowStatisticsMenus = [&] { ++menus; };
     h.EnableFilterMenus = [&] { ++filter; };
-    h.RefreshMainCaption = [&] { ++caption; };
+    core::outputServices().ShowTitleLine = [&] { ++caption; };
     core::state().OutputWindowOpen = false;
-    core::SelectGameForm(1, 1);
-    core::SelectGameForm(1, 1);
+    for (int i = 0; i < 2; ++i) {
+        // The command title is made anew each time.
+        state().TitleLine.clear();
+        core::SelectGameForm(1, 1);
+        if (!state().TitleLine.isEmpty()) ++title;
+    }
     h = core::GameHooks{};
     EXPECT_EQ(title, 2);
     EXPECT_EQ(system, 2);

@@ -120,7 +120,7 @@ TEST(Packed, OnlyTheBadGameIsReportedAndCleared) {
     ASSERT_EQ(tp.interaction().asked().size(), 1u);
     const platform::Prompt& p = tp.interaction().asked()[0];
     EXPECT_EQ(p.lines, (QStringList{QStringLiteral("Unzulässige Spielzahlen in Woche  6/97, Spiel 2!"),
-                                    QStringLiteral("07 08 09 10 50 12"),
+                                    QStringLiteral(" 7, 8, 9,10,50,12"),
                                     QStringLiteral("Bitte Spielzahlen korrrigieren")}));
     EXPECT_EQ(p.buttons, (QStringList{QStringLiteral("&Ok"), QStringLiteral("&Abbrechen")}));
 }

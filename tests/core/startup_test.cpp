@@ -9,6 +9,7 @@
 #include "core/first_start.h"
 #include "core/game.h"
 #include "core/standin_log.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "generation/state.h"
@@ -42,6 +43,7 @@ class Startup : public ::testing::Test {
     void restart() {
         core::CloseWinPar();
         resetAllState();
+        installSlots();
         shell::setProgramEndHook([this] { ++ends; });
     }
     StartupResult start(const QString& commandLine, const WinParRecord& r = test::repairedWinParRecord()) {
@@ -102,7 +104,7 @@ TEST_F(Startup, FreshDataFolderIsSeededRepairedAndReachesTheMainWindow) {
     EXPECT_EQ(c.MessageStackTop, -1);
 
     // The output shell's first values.
-    EXPECT_EQ(c.TitleLine, QStringLiteral("Numaris 3.1b"));
+    EXPECT_EQ(c.TitleLine, QStringLiteral("Lotto am Samstag (Normalspiel)"));
     EXPECT_EQ(core::state().ScreenPageLines, c.BoxLines);
     EXPECT_TRUE(core::state().PrinterReady);
     EXPECT_TRUE(c.ScreenDeviceActive);
@@ -380,25 +382,30 @@ TEST_F(Startup, LastStepsRunInOrderAroundShowingTheMainWindow) {
     ASSERT_EQ(start(QString()), StartupResult::ShowMainWindow);
     ASSERT_TRUE(test::writeFile(QStringLiteral("VODIR.IRE"), QByteArray("help")));
     shell::standInLog().clear();
-    QStringList steps;
-    core::gameHooks().UpdateGameMenus = [&] {
-        steps << (core::state().MainFormLoaded ? QStringLiteral("menus after load")
-                                               : QStringLiteral("menus before load"));
-    };
+    // The game menus end their update by laying out the tool bar.
+    struct MenuProbe : shell::MainView {
+        QStringList steps;
+        void LayoutToolBar() override {
+            steps << (core::state().MainFormLoaded ? QStringLiteral("menus after load")
+                                                   : QStringLiteral("menus before load"));
+        }
+    } probe;
+    shell::MainViewAttachment attachment(&probe);
+    QStringList& steps = probe.steps;
     core::CompleteStartup([&] {
         steps << (core::state().HelpFileSet ? QStringLiteral("show with help") : QStringLiteral("show"));
     });
-    core::gameHooks().UpdateGameMenus = nullptr;
+    attachment.detach();
     EXPECT_EQ(steps, (QStringList{QStringLiteral("menus after load"), QStringLiteral("show with help")}));
     EXPECT_TRUE(shell::standInWorkers().isEmpty()) << shell::standInWorkers().join(u',').toStdString();
     EXPECT_EQ(core::state().HelpFilePath, test::dataPath(QStringLiteral("VODIR.IRE")));
 
-    // Without the help file the help stays unset, and the game menus are recorded until they exist.
+    // Without the help file the help stays unset.
     ASSERT_TRUE(QFile::remove(test::dataPath(QStringLiteral("VODIR.IRE"))));
     shell::standInLog().clear();
     core::CompleteStartup({});
     EXPECT_FALSE(core::state().HelpFileSet);
-    EXPECT_EQ(shell::standInWorkers(), QStringList{QStringLiteral("UpdateGameMenus")});
+    EXPECT_TRUE(shell::standInWorkers().isEmpty()) << shell::standInWorkers().join(u',').toStdString();
 }
 
 TEST_F(Startup, PaintEndsTheWaitWhenTheExternalWindowIsGone) {

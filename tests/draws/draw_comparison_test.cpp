@@ -13,6 +13,7 @@
 #include "core/calendar.h"
 #include "core/game.h"
 #include "core/standin_log.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "draws/caches.h"
 #include "draws/compare_options.h"
@@ -93,6 +94,12 @@ class DrawComparison : public ::testing::Test {
         c.InternalVersion = QStringLiteral("3.1.0");
         // The statistics and filter loaders of an opening are not what is tested here.
         serviceState().LoadHistoryExtras = false;
+        // The command opens the ticket's files itself; the frame's opening is not what is tested.
+        shell::frameHooks().OpenTicketFiles = [](int16_t) {};
+        shell::frameHooks().SetSpielformSystem = [] {};
+        shell::frameHooks().ResetSystemFileFlags = shell::frameHooks().ResetEditModes = [] {};
+        core::priceHooks().TipBase = [] { return core::TipFileBase{}; };
+        core::priceHooks().TicketWeekEvalMarker = [] { return int16_t(0); };
         rt::FileTable::instance().close(tickets::kParFileNo);
         rt::FileTable::instance().close(tickets::kTipFileNo);
         QFile::remove(test::dataPath(par()));

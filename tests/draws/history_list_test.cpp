@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "core/calendar.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "draws/caches.h"
 #include "draws/history_files.h"
@@ -225,6 +226,8 @@ TEST_F(HistoryList, ShippedSaturdayHistoryFrom1955) {
 class ShippedHistoryCommand : public HistoryList {
   protected:
     ShippedHistoryCommand() {
+        // The histories are opened here; the frame's opening of the ticket files is not tested.
+        shell::frameHooks().OpenTicketFiles = [](int16_t) {};
         core::state().GameSelected = true;
         core::state().PlayExtraLottery1 = core::state().PlayExtraLottery2 = false;
         EXPECT_TRUE(draws::InstallShippedHistories());

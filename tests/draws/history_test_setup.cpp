@@ -31,6 +31,12 @@ void makeCurrentWeek(int16_t year, int16_t week) {
     c.CurrentYearDigits = core::weekFieldText(year);
     c.CurrentWeekText = c.CurrentWeekDigits.trimmed() + u'/' + c.CurrentYearDigits;
     core::SetCurrentWeekChars();
+    // A command's start takes the current week from the clock again: on the week's Saturday.
+    if (platform::installed())
+        if (auto* clock = dynamic_cast<FakeClock*>(platform::get().clock)) {
+            const QDate saturday = core::drawDateOfWeek(year, week, 6);
+            if (saturday.isValid()) clock->set(QDateTime(saturday, clock->now().time()));
+        }
 }
 
 void openWeekFile(int16_t baseYear, int16_t lastWeek) {

@@ -16,7 +16,7 @@ namespace numaris::test {
 // Country 10, game form 1, today 27.12.26; the current week (year, week) with its texts and
 // characters.
 void enterHistoryGame(int16_t year = 126, int16_t week = 52);
-void makeCurrentWeek(int16_t year, int16_t week);
+void makeCurrentWeek(int16_t year, int16_t week);  // and the fake clock on its Saturday
 // Opens a week file LO49PARS.GER (file 1) whose base is week 1 of baseYear, holding weeks up to
 // lastWeek of that year (records stamped, no draw), and sets the week-file state.
 void openWeekFile(int16_t baseYear, int16_t lastWeek);

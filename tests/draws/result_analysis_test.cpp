@@ -18,6 +18,7 @@
 #include "core/dialog_controls.h"
 #include "core/game.h"
 #include "core/standin_log.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "draws/caches.h"
 #include "draws/compare_options.h"
@@ -119,6 +120,12 @@ class ResultAnalysis : public ::testing::Test {
         c.InternalVersion = QStringLiteral("3.1.0");
         c.GraphicViewFlag = c.GraphicDisplaySetting = true;
         serviceState().LoadHistoryExtras = false;
+        // The command opens the ticket's files itself; the frame's opening is not what is tested.
+        shell::frameHooks().OpenTicketFiles = [](int16_t) {};
+        shell::frameHooks().SetSpielformSystem = [] {};
+        shell::frameHooks().ResetSystemFileFlags = shell::frameHooks().ResetEditModes = [] {};
+        core::priceHooks().TipBase = [] { return core::TipFileBase{}; };
+        core::priceHooks().TicketWeekEvalMarker = [] { return int16_t(0); };
         rt::FileTable::instance().close(tickets::kParFileNo);
         rt::FileTable::instance().close(tickets::kTipFileNo);
         QFile::remove(test::dataPath(par()));

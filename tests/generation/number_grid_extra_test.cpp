@@ -135,6 +135,7 @@ TEST_F(NumberGridExtra, OkWithAnEmptyDrawPointsAtTheDraw) {
 
 TEST_F(NumberGridExtra, TwoDrawsNameTheirSuperzahlenAndStoreEachInItsOwnField) {
     numaris::resetAllState();
+    numaris::installSlots();
     setUpGame(true);
     auto& d = draws::serviceState();
     core::state().WeekInHistoryRange = true;

@@ -90,6 +90,7 @@ TEST_F(GridRows, TypedNumbersAreCheckedWhenTheFieldIsLeft) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text.toStdString());
         numaris::resetAllState();
+        numaris::installSlots();
         prepare();
         standardGames();
         generation::NumberGridController g;
@@ -285,6 +286,7 @@ TEST_F(GridRows, RandomClicksKeysAndTextsKeepTheRowAndItsCrossesInStep) {
         core::keys::PageUp, core::keys::PageDown, core::keys::Enter, core::keys::Up, 107, 189};
     for (int round = 0; round < 80; ++round) {
         numaris::resetAllState();
+        numaris::installSlots();
         prepare();
         AnyAnswer answers(random);
         tp.platform().interaction = &answers;

@@ -152,6 +152,7 @@ TEST_F(NumberGrid, EachModeShowsItsFramesButtonsKeypadAndHelp) {
     for (const Case& k : cases) {
         SCOPED_TRACE(int(k.mode));
         numaris::resetAllState();
+        numaris::installSlots();
         SetUp();
         setMode(k.mode);
         NumberGridController g;
@@ -203,6 +204,7 @@ TEST_F(NumberGrid, PreferredNumbersStandInThreeColumns) {
     };
     for (const Case& k : {Case{49, {17, 17, 15}}, Case{38, {13, 13, 12}}}) {
         numaris::resetAllState();
+        numaris::installSlots();
         SetUp();
         core::state().HighestNumber = k.highest;
         setMode(GridMode::PreferredNumbers);
@@ -235,6 +237,7 @@ TEST_F(NumberGrid, StandardGamesOfARunHaveNoScopeAndAreLocal) {
     EXPECT_TRUE(grid.controls().checked("RangeOption(0)"));
     // Outside a run the system-wide scope is offered.
     numaris::resetAllState();
+    numaris::installSlots();
     SetUp();
     core::state().StandardGamesSystemWide = -1;
     setMode(GridMode::StandardGames);
@@ -254,6 +257,7 @@ TEST_F(NumberGrid, TwiceWeeklyDrawEntryNamesItsDrawsAndSuperzahlen) {
     };
     for (const Case& k : {Case{false, "Ziehung"}, Case{true, "Runde"}}) {
         numaris::resetAllState();
+        numaris::installSlots();
         SetUp();
         core::state().AustriaActive = k.austria;
         core::state().DoubleDrawGame = true;
@@ -295,6 +299,7 @@ TEST_F(NumberGrid, ASystemThatCannotBeChangedOffersNoEditingButtons) {
     EXPECT_EQ(buttons(), (QStringList{"&Abbrechen", "An&zeigen"}));
     // Its selection numbers stay editable.
     numaris::resetAllState();
+    numaris::installSlots();
     SetUp();
     core::state().SystemName = QStringLiteral("VEW 00-00155");
     setMode(GridMode::SelectionOrScheme);
@@ -329,6 +334,7 @@ TEST_F(NumberGrid, PositionsStandInColumnsWithTheirLabels) {
     for (const Case& k : cases) {
         SCOPED_TRACE(int(k.perTip));
         numaris::resetAllState();
+        numaris::installSlots();
         SetUp();
         setMode(k.mode);
         core::state().NumbersPerTip = k.perTip;
@@ -348,6 +354,7 @@ TEST_F(NumberGrid, PositionsStandInColumnsWithTheirLabels) {
     }
     // Six numbers: "  &6. Zahl ", and the frame is sized for ten lines of 342 twips.
     numaris::resetAllState();
+    numaris::installSlots();
     SetUp();
     setMode(GridMode::StandardGames);
     NumberGridController six;
@@ -372,6 +379,7 @@ TEST_F(NumberGrid, DrawEntryPutsTheZusatzzahlOneRowLowerAndDrawBBelowDrawA) {
     EXPECT_EQ(twips("ZahlFeld(5)", core::ControlProp::ForeColor), core::state().InputTextColor);
     // A twice-weekly game: frame B below frame A, its positions 7 to 13.
     numaris::resetAllState();
+    numaris::installSlots();
     SetUp();
     core::state().DoubleDrawGame = true;
     setMode(GridMode::DrawEntry);
@@ -398,6 +406,7 @@ TEST_F(NumberGrid, ANarrowOutputWindowNarrowsTheGridSoTheFormFits) {
     ASSERT_TRUE(grid.load());
     const int wide = twips("VorzugFrameGraphic", core::ControlProp::Width);
     numaris::resetAllState();
+    numaris::installSlots();
     SetUp();
     core::state().OutputFormWidth = 6000;
     setMode(GridMode::StandardGames);
@@ -426,6 +435,7 @@ TEST_F(NumberGrid, GridColumnsFollowTheCountry) {
          {Case{false, false, 49, 7, 7}, Case{true, false, 45, 6, 8}, Case{true, false, 38, 6, 7},
           Case{false, true, 49, 9, 6}, Case{false, true, 42, 9, 5}}) {
         numaris::resetAllState();
+        numaris::installSlots();
         SetUp();
         core::state().Lotto45Country = k.lotto45;
         core::state().PolandActive = k.poland;
@@ -639,6 +649,7 @@ TEST_F(NumberGrid, TheWeeksDrawIsShownAsFarAsItIsValid) {
     // A 0 in draw A: the fields stay empty and the draw counts as absent; without the draw marker
     // the Superzahl stays empty.
     numaris::resetAllState();
+    numaris::installSlots();
     SetUp();
     auto& w2 = draws::serviceState().CurrentDrawWeek;
     std::copy(a, a + 7, w2.DrawA);
@@ -661,6 +672,7 @@ TEST_F(NumberGrid, RandomRecordsAndTextsLoadInEveryMode) {
     QRandomGenerator rng(4711);
     for (int round = 0; round < 40; ++round) {
         numaris::resetAllState();
+        numaris::installSlots();
         SetUp();
         auto& w = draws::serviceState().CurrentDrawWeek;
         for (int j = 0; j < 7; ++j) {

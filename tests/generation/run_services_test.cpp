@@ -318,7 +318,9 @@ TEST(InitSpiel77Print, LoadsThePrintFormThroughThePrintingAndKeepsThePlayFlags) 
     c.PlayExtraLottery1 = c.PlayExtraLottery2 = true;
     c.ExtraLottery1Played = true;
     c.ExtraLottery2Played = false;
-    generation::InitSpiel77Print();  // without the printing's wiring: nothing
+    // Without the printing's wiring the call is a program error, not a skipped step.
+    generation::printFormHooks().LoadSpiel77Print = nullptr;
+    EXPECT_THROW(generation::InitSpiel77Print(), rt::ProgramError);
     EXPECT_TRUE(tp.interaction().asked().empty());
     printing::installSlots();
     tp.interaction().expectDialog("Spiel77Print", [](const platform::Prompt&) {

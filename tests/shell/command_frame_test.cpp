@@ -278,6 +278,8 @@ TEST(CommandFrame, MenuItemsReachTheirWorkers) {
         test::TestPlatform tp;
         core::state().GameSelected = true;          // no quick selection
         core::state().DrawHistoryAvailable = true;  // the filter test needs the history
+        // The ticket files stay as set here (opening them would find no history).
+        shell::frameHooks().OpenTicketFiles = [](int16_t) {};
         if (QString::fromUtf8(c.worker) == QStringLiteral("ShowSystemParameters"))
             test::expectSystemParameters(tp);
         // The ticket switch is no stand-in: its number dialog shows that it runs, and for which command.

@@ -8,6 +8,7 @@
 
 #include "backup/backup_form.h"
 #include "core/color_settings.h"
+#include "core/quick_select.h"
 #include "core/slots.h"
 #include "core/standin_log.h"
 #include "core/state.h"
@@ -156,15 +157,24 @@ TEST(MenuCommands, WorkersRunOnlyWhereTheirConditionsHold) {
 TEST(MenuCommands, DeletingADrawAsksWithoutTheSystemColumn) {
     test::TestPlatform tp;
     bool systemsShown = true;
-    frameHooks().QuickGameSelect = [&] {
-        systemsShown = core::state().QuickSelectShowsSystems;
-        core::state().ContinueFlag = 0;
+    // The quick selection is left with Esc each time.
+    auto quickSelect = [&] {
+        tp.interaction().expectDialog(QString::fromLatin1(core::QuickGameSelectController::kDialogName),
+                                      [&](const platform::Prompt& p) {
+                                          auto* form =
+                                              std::any_cast<core::QuickGameSelectController*>(p.context);
+                                          systemsShown = form->systemColumnVisible;
+                                          return platform::Reply{};
+                                      });
     };
     TopLevel_Click(3);
+    quickSelect();
     RunMenuItem("CompareSub", 7);
     EXPECT_FALSE(systemsShown);
+    quickSelect();
     RunMenuItem("CompareSub", 0);
     EXPECT_TRUE(systemsShown);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_TRUE(workerCalls().empty());
 }
 
@@ -178,6 +188,8 @@ TEST(ToolBarPopups, OfferTheirItemsBelowTheButtonAndRunTheChoice) {
     test::TestPlatform tp;
     core::state().GameSelected = true;
     core::state().DrawHistoryAvailable = true;
+    // The ticket files stay as set here (opening them would find no history).
+    frameHooks().OpenTicketFiles = [](int16_t) {};
     MainWindowController mc;
     mc.load();
     mc.LayoutToolBar();

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <stdexcept>
 
+#include "core/game.h"
+#include "core/slots.h"
 #include "core/state.h"
 #include "runtime/program_error.h"
 #include "runtime/record_file.h"
@@ -35,6 +37,12 @@ TEST_F(ErrorGuard, RaisedErrorsEndInTheReport) {
          "Aktive Funktion = 2001 (Tippdatei)"},
         {[] { throw std::runtime_error("x"); }, "Fehler 51 aufgetreten.",
          "Aktive Funktion = 2001 (GenerateSub)"},
+        // A service the wiring left empty.
+        {[] {
+             core::gameHooks().SystemSize = nullptr;
+             core::SelectSystem(0);
+         },
+         "Fehler 51 aufgetreten.", "Aktive Funktion = 2001 (Slot SystemSize)"},
     };
     for (const Case& c : cases) {
         test::TestPlatform tp;

@@ -64,8 +64,9 @@ TEST_F(ListingPasses, GoldenBytesOfAPrintedPage) {
     EXPECT_EQ(l.passes, 1);  // once, as pass 2
     EXPECT_EQ(l.printed, (QStringList{"Eintrag 1", "Eintrag 2", "Eintrag 3"}));
     // Heading over the 76 characters of the line: date and time, title in the middle, page right.
+    // Without a game the window's title is the command's, as opening the window made it.
     QByteArray page =
-        ln("\r" + kBoldOn + "27.12.26 10:00" + pad(19) + "Lotto am Samstag" + pad(20) + "Seite 1" + kBoldOff);
+        ln("\r" + kBoldOn + "27.12.26 10:00" + pad(23) + "Testliste" + pad(23) + "Seite 1" + kBoldOff);
     page += ln(kBoldOn + pad(34) + "Schein 7" + pad(34) + kBoldOff);
     page += ln(kBoldOn + pad(33) + "Testliste" + kBoldOff);
     page += ln("");
@@ -112,10 +113,9 @@ TEST_F(ListingPasses, PageBreaksNumbersAndFooterVariants) {
     SyntheticListing letter;
     letter.count = 1;
     runSyntheticListing(letter);
-    const QByteArray expectedTop = ln("\r" + kBoldOn + "27.12.26 10:00" + pad(19) + "Lotto am Samstag" +
-                                      pad(20) + "Seite 1" + kBoldOff) +
-                                   ln(kBoldOn + pad(34) + "Schein 7" + pad(34) + kBoldOff) + ln("") +
-                                   ln("Eintrag 1");
+    const QByteArray expectedTop =
+        ln("\r" + kBoldOn + "27.12.26 10:00" + pad(23) + "Testliste" + pad(23) + "Seite 1" + kBoldOff) +
+        ln(kBoldOn + pad(34) + "Schein 7" + pad(34) + kBoldOff) + ln("") + ln("Eintrag 1");
     EXPECT_TRUE(port().startsWith(expectedTop)) << port().toStdString();
     EXPECT_FALSE(port().contains("Veranstalter"));
 }

@@ -439,12 +439,11 @@ TEST(MainWindowActivate, CaptionAfterTheLastOutputWindow) {
         probe.attach(mc);
         mc.ActivatePending = false;
         mc.setStatusText("alt");
-        frameHooks().TitleLine = [] { return QStringLiteral("Lotto am Samstag (Normalspiel)"); };
+        core::state().TitleLine = QStringLiteral("Lotto am Samstag (Normalspiel)");
         core::state().MaxOutputDepth = k.maxDepth;
         core::state().CaptionRefreshPending = true;
 
         mc.activate();
-        frameHooks().TitleLine = nullptr;
         if (k.caption) {
             EXPECT_EQ(mc.caption(), QString::fromUtf8(k.caption));
             EXPECT_FALSE(probe.steps.contains("ribbon"));

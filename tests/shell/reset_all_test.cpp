@@ -46,27 +46,15 @@ std::vector<std::pair<const char*, bool>> hookSlots() {
     const core::PriceHooks& p = core::priceHooks();
     return {
         {"ResetEditModes", bool(f.ResetEditModes)},
-        {"ConvertDrawDate", bool(f.ConvertDrawDate)},
-        {"SelectTypeLimits", bool(f.SelectTypeLimits)},
         {"SetSpielformSystem", bool(f.SetSpielformSystem)},
-        {"UpdateCommandTitle", bool(f.UpdateCommandTitle)},
-        {"QuickGameSelect", bool(f.QuickGameSelect)},
-        {"SetRulesForDrawWeek", bool(f.SetRulesForDrawWeek)},
         {"OpenTicketFiles", bool(f.OpenTicketFiles)},
-        {"TitleLine", bool(f.TitleLine)},
         {"EndApplication", bool(shell::programEndHooks().EndApplication)},
         {"SetSpielformFlags", bool(g.SetSpielformFlags)},
-        {"SetCommandTitle", bool(g.SetCommandTitle)},
         {"EnableTicketMenus", bool(g.EnableTicketMenus)},
         {"EnableFilterMenus", bool(g.EnableFilterMenus)},
-        {"RefreshMainCaption", bool(g.RefreshMainCaption)},
         {"SetCurrentSystem", bool(g.SetCurrentSystem)},
         {"ShowStatisticsMenus", bool(g.ShowStatisticsMenus)},
-        {"ClearExtraLotteryEntries", bool(g.ClearExtraLotteryEntries)},
-        {"RedrawGameFormButtons", bool(g.RedrawGameFormButtons)},
-        {"UpdateGameMenus", bool(g.UpdateGameMenus)},
         {"BuildSystemTypeText", bool(g.BuildSystemTypeText)},
-        {"BuildGameTitle", bool(g.BuildGameTitle)},
         {"SystemSize", bool(g.SystemSize)},
         {"SystemNumberOf", bool(g.SystemNumberOf)},
         {"LoadRangeDefaults", bool(c.LoadRangeDefaults)},
@@ -75,7 +63,6 @@ std::vector<std::pair<const char*, bool>> hookSlots() {
         {"LoadPrinterSettings", bool(c.LoadPrinterSettings)},
         {"ChangeTicketCountry", bool(c.ChangeTicketCountry)},
         {"EditedTicketCountry", bool(c.EditedTicketCountry)},
-        {"prices UpdateGameMenus", bool(p.UpdateGameMenus)},
         {"TipBase", bool(p.TipBase)},
         {"TicketWeekEvalMarker", bool(p.TicketWeekEvalMarker)},
         {"FormatTipRowText", bool(core::packedHooks().FormatTipRowText)},
@@ -87,14 +74,12 @@ std::vector<std::pair<const char*, bool>> hookSlots() {
 void fillEveryHook() {
     installSlots();
     shell::FrameHooks& f = shell::frameHooks();
-    f.ResetEditModes = f.SetSpielformSystem = f.QuickGameSelect = [] {};
-    f.UpdateCommandTitle = f.OpenTicketFiles = [](int16_t) {};
-    f.TitleLine = [] { return QString(); };
+    f.ResetEditModes = f.SetSpielformSystem = [] {};
+    f.OpenTicketFiles = [](int16_t) {};
     shell::setProgramEndHook([] {});
     core::GameHooks& g = core::gameHooks();
-    g.SetSpielformFlags = g.SetCommandTitle = g.EnableTicketMenus = g.EnableFilterMenus =
-        g.RefreshMainCaption = g.SetCurrentSystem = g.ShowStatisticsMenus = g.ClearExtraLotteryEntries =
-            g.RedrawGameFormButtons = g.UpdateGameMenus = g.BuildSystemTypeText = g.BuildGameTitle = [] {};
+    g.SetSpielformFlags = g.EnableTicketMenus = g.EnableFilterMenus = g.SetCurrentSystem =
+        g.ShowStatisticsMenus = g.BuildSystemTypeText = [] {};
     g.SystemSize = g.SystemNumberOf = [](int16_t i) { return i; };
     core::CountryServices& c = core::countryServices();
     c.LoadCountryTicketDefaults = [](int, int) {};
@@ -102,7 +87,6 @@ void fillEveryHook() {
     c.SetDefaultSlipOffsets = c.LoadPrinterSettings = [] {};
     c.EditedTicketCountry = [] { return 3; };
     core::PriceHooks& p = core::priceHooks();
-    p.UpdateGameMenus = [] {};
     p.TipBase = [] { return core::TipFileBase{}; };
     p.TicketWeekEvalMarker = [] { return int16_t(-2); };
     core::packedHooks().FormatTipRowText = [](int16_t, int16_t) { return QString(); };
@@ -209,7 +193,7 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     EXPECT_TRUE(core::countryServices().LoadCountryTicketDefaults);
     // The output services are wired again: every run needs them.
     const core::OutputServices& o = core::outputServices();
-    EXPECT_TRUE(o.EndProgram && o.EndPrintJobOnError && o.HideXplain && o.ShowTitleLine);
+    EXPECT_TRUE(o.EndProgram && o.EndPrintJobOnError && o.ShowTitleLine);
 
     // A program end after the reset reaches no window of the earlier run.
     shell::setProgramEndHook([] {});

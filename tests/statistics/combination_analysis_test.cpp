@@ -34,6 +34,7 @@
 #include "support/history_fixture.h"
 #include "systems/performance_table.h"
 #include "tickets/state.h"
+#include "tickets/tip_file.h"
 
 namespace numaris::test {
 namespace {
@@ -394,18 +395,15 @@ TEST_F(CombinationCommand, TheFileOfOneSize) {
 
 TEST_F(CombinationCommand, TheMenuOpensTheTicketFilesWithTheTipFile) {
     history();
-    std::vector<int16_t> opened;
-    auto& hook = shell::frameHooks().OpenTicketFiles;
-    hook = [&opened, real = hook](int16_t openTip) {
-        opened.push_back(openTip);
-        if (real) real(openTip);
-    };
+    ASSERT_TRUE(tickets::state().TipFilePath.isEmpty());
     period(false, true, false);
     size(3);
     editor(1);
     run();
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
-    EXPECT_EQ(opened, std::vector<int16_t>{-1});
+    // Only an opening with the tip file names it; the parameter file is opened with it.
+    EXPECT_EQ(tickets::state().TipFilePath, tickets::GetTicketFilePath(core::state().TicketFolder));
+    EXPECT_TRUE(tickets::state().ParFileOpen);
 }
 
 TEST_F(CombinationCommand, SizeZeroRunsThreeToFiveAndSizeSixNeedsARepeatedDraw) {

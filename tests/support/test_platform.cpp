@@ -622,6 +622,8 @@ TestPlatform::TestPlatform() {
     EXPECT_TRUE(dir_.isValid()) << "no temporary data folder";
     rt::setDataFolder(dir_.path());
     resetAllState();
+    // Tests run the program as wired; one that must do without a service installs a fake.
+    installSlots();
     // EndProgram must never quit the test program's application: once told to exit, every later
     // modal window of the run would return at once. Tests that count the ends install their own.
     shell::setProgramEndHook([] {});

@@ -419,8 +419,9 @@ class FakeKeyboard : public platform::Keyboard {
 };
 
 // One per test: installs every fake, gives the test a fresh temporary data folder and fresh shared
-// state (resetAllState); at the end checks that the interaction script was used up, resets the
-// state again and restores the platform and data folder that were before.
+// state (resetAllState) with the program's slots filled (installSlots); at the end checks that the
+// interaction script was used up, resets the state again and restores the platform and data folder that were
+// before.
 class TestPlatform {
   public:
     TestPlatform();

@@ -160,6 +160,7 @@ TEST(Program, MultiUserCopiesWithTheirOwnRuntimeFoldersBothRunOnOneDataFolder) {
     auto startCopy = [&](const QString& name) {
         core::CloseWinPar();
         resetAllState();
+        installSlots();
         shell::setProgramEndHook([] {});
         platform::qt::RealPlatformOptions o;
         o.registryFile = tmp.filePath(name + QStringLiteral("/registry.ini"));

@@ -317,6 +317,7 @@ TEST(SystemParameterDialog, SettingsCommandWithShiftThroughTheRealDialogAndARest
 
     // A restart: fresh state, the country applied from both files; the price is there.
     numaris::resetAllState();
+    numaris::installSlots();
     state().WinParRecord = test::readWinPar();
     state().WinParRecord.PriceForm1 = 0;  // the country file alone must give it
     state().CountryNumber = 9;
