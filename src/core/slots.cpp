@@ -130,7 +130,8 @@ PrintFormHooks& printFormHooks() {
 }  // namespace generation
 
 void missingSlot(const char* name) {
-    rt::RaiseProgramError(51, QStringLiteral("core"),
+    // The report names the slot where it names the function that failed.
+    rt::RaiseProgramError(51, QString::fromLatin1(name),
                           QStringLiteral("Dienst nicht verbunden: ") + QString::fromLatin1(name));
 }
 

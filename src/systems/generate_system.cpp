@@ -155,7 +155,7 @@ void GenerateSystemRows() {
         AccessValueFile(-1);
         ScaleHalvoLimits();
         y.HalvoAcceptedRows = 0;
-        y.NumberFrequency.fill(0);
+        y.HalvoNumberFrequency.fill(0);
     }
     const bool sameNumbers = f.FilterSameNumbers;
     f.FilterSameNumbers = false;
@@ -233,7 +233,7 @@ void GenerateSystemRows() {
         for (uint64_t m : rows)
             for (uint64_t b = m; b; b &= b - 1) {
                 const size_t number = size_t(std::countr_zero(b));
-                if (number < y.NumberFrequency.size()) ++y.NumberFrequency[number];
+                if (number < y.HalvoNumberFrequency.size()) ++y.HalvoNumberFrequency[number];
             }
         y.HalvoAcceptedRows = int32_t(std::min<size_t>(rows.size(), INT32_MAX));
     } else if (halvo) {
@@ -245,7 +245,7 @@ void GenerateSystemRows() {
             if (sum < y.HalvoLowerLimit || sum > y.HalvoUpperLimit) continue;
             rows.push_back(m);
             for (int i = 1; i <= k; ++i)
-                ++y.NumberFrequency[size_t(std::clamp<int>(c.CurrentRow[size_t(i)], 0, 49))];
+                ++y.HalvoNumberFrequency[size_t(std::clamp<int>(c.CurrentRow[size_t(i)], 0, 49))];
         }
         y.HalvoAcceptedRows = int32_t(rows.size());
     } else if (systematic) {

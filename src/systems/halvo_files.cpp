@@ -97,7 +97,7 @@ void AccessCountFile(int16_t readFlag, int16_t ticketFlag, int16_t& valid) {
         if (record >= 1 && f.get(record, r) && r.Marker == -1) {
             valid = -1;
             for (int i = 1; i <= std::min<int>(c.HighestNumber, 49); ++i)
-                y.NumberFrequency[size_t(i)] = r.Counts[i - 1];
+                y.HalvoNumberFrequency[size_t(i)] = r.Counts[i - 1];
         }
         return;
     }
@@ -105,7 +105,7 @@ void AccessCountFile(int16_t readFlag, int16_t ticketFlag, int16_t& valid) {
     CountRecord r{};
     r.Marker = -1;
     for (int i = 1; i <= std::min<int>(c.HighestNumber, 49); ++i) {
-        const int32_t n = y.NumberFrequency[size_t(i)];
+        const int32_t n = y.HalvoNumberFrequency[size_t(i)];
         // A count beyond the 16-bit field is not stored: readers count the rows again.
         if (n > 32767 || n < -32768) {
             r = CountRecord{};

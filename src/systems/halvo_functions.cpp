@@ -221,7 +221,7 @@ void hideFilterProgress() {
 
 void addFrequency(uint64_t mask) {
     auto& y = state();
-    for (uint64_t m = mask; m; m &= m - 1) ++y.NumberFrequency[size_t(std::countr_zero(m))];
+    for (uint64_t m = mask; m; m &= m - 1) ++y.HalvoNumberFrequency[size_t(std::countr_zero(m))];
 }
 
 // Items 16 and 17 after the rows: take over, discard or end.
@@ -427,7 +427,7 @@ void runFiltering(int item) {
         y.CurrentFileName = c.SystemName + QStringLiteral(".DAT");
         SubFile sub;
         createSubFile(sub, inTicket(y.CurrentFileName));
-        y.NumberFrequency.fill(0);
+        y.HalvoNumberFrequency.fill(0);
 
         std::vector<int16_t> filter;
         if (item == 18) {
@@ -489,7 +489,7 @@ void runFiltering(int item) {
                 for (int p = 0; p < w; ++p) key[size_t(p)] = char(mapping[size_t(uint8_t(rec[p]))]);
                 std::sort(key.begin(), key.end());
                 if (!seen.insert(key).second) continue;
-                for (char ch : key) ++y.NumberFrequency[size_t(uint8_t(ch))];
+                for (char ch : key) ++y.HalvoNumberFrequency[size_t(uint8_t(ch))];
             } else {
                 if (impossible || (mask & want) != want) continue;
                 addFrequency(mask);
@@ -519,7 +519,7 @@ void runFiltering(int item) {
         Offer offer = Offer::Keep;
         if (item == 18) {
             offer = reduced ? Offer::Keep : Offer::Discard;
-            for (int n = 1; n <= 49; ++n) totals[size_t(n)] += y.NumberFrequency[size_t(n)];
+            for (int n = 1; n <= 49; ++n) totals[size_t(n)] += y.HalvoNumberFrequency[size_t(n)];
             totalRows += kept;
         } else {
             CloseSystemFile();
@@ -571,7 +571,7 @@ void runFiltering(int item) {
         QString final;
         if (h.KeptSubSystems > 0) {
             finishSubFile(collecting, totalRows);
-            for (int n = 1; n <= 49; ++n) y.NumberFrequency[size_t(n)] = totals[size_t(n)];
+            for (int n = 1; n <= 49; ++n) y.HalvoNumberFrequency[size_t(n)] = totals[size_t(n)];
             const int32_t threshold = core::state().CompareThreshold;
             core::state().CompareThreshold = 0;
             int16_t valid = 0;
@@ -954,7 +954,7 @@ void ShowHalvoNumberGraph() {
     if (whole) AccessCountFile(-1, ticketFlag, valid);
     bool aborted = false, progress = false;
     if (valid != -1) {
-        y.NumberFrequency.fill(0);
+        y.HalvoNumberFrequency.fill(0);
         const MasterRows master = readMaster();
         const int64_t count = last - first + 1;
         progress = count > 500;
@@ -980,7 +980,7 @@ void ShowHalvoNumberGraph() {
         if (whole && !aborted) AccessCountFile(0, ticketFlag, valid);
     }
     c.NumberFrequency.assign(size_t(highest()) + 1, 0);
-    for (int i = 1; i <= highest(); ++i) c.NumberFrequency[size_t(i)] = y.NumberFrequency[size_t(i)];
+    for (int i = 1; i <= highest(); ++i) c.NumberFrequency[size_t(i)] = y.HalvoNumberFrequency[size_t(i)];
     core::state().XplainShown = false;
     if (progress) hideFilterProgress();
     if (aborted) return;

@@ -120,7 +120,9 @@ struct FilesState {
         QString FileText;
         QString HeadText;
     } RelatInfoCache;
-    std::array<int32_t, 50> NumberFrequency{};  // 1..49
+    // The Halvo functions' own counts of the numbers 1..49 (of a system's rows or a frequency file);
+    // the draw frequencies that the statistics load and the tip generation reads are core's.
+    std::array<int32_t, 50> HalvoNumberFrequency{};
 };
 
 }  // namespace numaris::systems

@@ -36,7 +36,7 @@ TEST(Slots, AnEmptyServiceRaisesInternalErrorNamingTheSlot) {
             ADD_FAILURE() << "the empty slot was skipped";
         } catch (const rt::ProgramError& e) {
             EXPECT_EQ(e.number(), 51);
-            EXPECT_EQ(e.source(), QStringLiteral("Slot ") + QLatin1String(c.slot));
+            EXPECT_EQ(e.source(), QLatin1String(c.slot));
         }
         EXPECT_TRUE(tp.interaction().asked().empty());
     }

@@ -126,6 +126,9 @@ class ResultAnalysis : public ::testing::Test {
         shell::frameHooks().ResetSystemFileFlags = shell::frameHooks().ResetEditModes = [] {};
         core::priceHooks().TipBase = [] { return core::TipFileBase{}; };
         core::priceHooks().TicketWeekEvalMarker = [] { return int16_t(0); };
+        // Nor is the listing of the ticket's games: the pages hold the results alone.
+        generation::printFormHooks().ShowTipsGraphic = [](int16_t) {};
+        generation::printFormHooks().ShowTipsNumeric = [](bool, bool) {};
         rt::FileTable::instance().close(tickets::kParFileNo);
         rt::FileTable::instance().close(tickets::kTipFileNo);
         QFile::remove(test::dataPath(par()));

@@ -42,7 +42,7 @@ TEST_F(ErrorGuard, RaisedErrorsEndInTheReport) {
              core::gameHooks().SystemSize = nullptr;
              core::SelectSystem(0);
          },
-         "Fehler 51 aufgetreten.", "Aktive Funktion = 2001 (Slot SystemSize)"},
+         "Fehler 51 aufgetreten.", "Aktive Funktion = 2001 (SystemSize)"},
     };
     for (const Case& c : cases) {
         test::TestPlatform tp;

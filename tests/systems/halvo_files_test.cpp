@@ -74,24 +74,24 @@ TEST(HalvoFiles, CountsOfTheMasterAndTheSubSystems) {
     EXPECT_EQ(valid, 0);
     EXPECT_FALSE(QFileInfo::exists(rt::resolvePath(QStringLiteral("00001\\00-HALVOCOUNT49S.GER"))));
 
-    for (int i = 1; i <= 49; ++i) y.NumberFrequency[size_t(i)] = i * 100;
+    for (int i = 1; i <= 49; ++i) y.HalvoNumberFrequency[size_t(i)] = i * 100;
     systems::AccessCountFile(0, -1, valid);
     EXPECT_EQ(valid, -1);
     const QByteArray file = test::readDataFile(QStringLiteral("00001\\00-HALVOCOUNT49S.GER"));
     ASSERT_EQ(file.size(), 4 * 100);  // record 4 = sub-system 3
     EXPECT_EQ(file.mid(300, 4), QByteArray("\xff\xff\x64\x00", 4));
-    y.NumberFrequency.fill(0);
+    y.HalvoNumberFrequency.fill(0);
     systems::AccessCountFile(-1, -1, valid);
     EXPECT_EQ(valid, -1);
-    EXPECT_EQ(y.NumberFrequency[49], 4900);
+    EXPECT_EQ(y.HalvoNumberFrequency[49], 4900);
 
     // A count beyond 32,767 stores no counts: readers count again instead of reading wrapped numbers.
-    y.NumberFrequency[7] = 40000;
+    y.HalvoNumberFrequency[7] = 40000;
     systems::AccessCountFile(0, 0, valid);
-    y.NumberFrequency.fill(0);
+    y.HalvoNumberFrequency.fill(0);
     systems::AccessCountFile(-1, 0, valid);
     EXPECT_EQ(valid, 0);
-    EXPECT_EQ(y.NumberFrequency[1], 0);
+    EXPECT_EQ(y.HalvoNumberFrequency[1], 0);
     EXPECT_EQ(test::readDataFile(QStringLiteral("00-HALVOCOUNT49S.GER")).left(2), QByteArray(2, '\0'));
 }
 
