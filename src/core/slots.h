@@ -207,10 +207,8 @@ struct PackedHooks {
 };
 PackedHooks& packedHooks();
 
-// What the core's error reports, parameter-file checks, start and message windows reach of the
-// output shell. Every run needs them, so resetAllState() ends by filling them again
-// (shell::installOutputServices(), also part of shell::installSlots()); an empty one is a program
-// error, never a silent skip.
+// What the core's error reports, parameter-file checks, start and game selection reach of the output
+// shell; shell::installSlots() fills them.
 struct OutputServices {
     std::function<void()> EndProgram;          // shell/program_end.h: the orderly end, once
     std::function<void()> EndPrintJobOnError;  // shell/print_job.h: an open job ends with a banner
@@ -219,7 +217,7 @@ struct OutputServices {
     std::function<void()> ShowTitleLine;
 };
 OutputServices& outputServices();
-// Runs `service` of outputServices(); raises rt::ProgramError when it is empty.
+// Runs `service` of outputServices() through required().
 void callOutputService(const std::function<void()>& service, const char* name);
 
 // What the screen output window adds to a message window's repaint (core/messagebox.h).
@@ -294,7 +292,7 @@ PrintFormHooks& printFormHooks();
 namespace numaris {
 
 // Empties every slot above (the country services back to their stand-ins) and detaches the main
-// view; resetAllState() then fills the output services again.
+// view.
 void resetHooks();
 
 }  // namespace numaris

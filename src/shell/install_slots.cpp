@@ -12,15 +12,11 @@
 
 namespace numaris::shell {
 
-void installOutputServices() {
+void installSlots() {
     core::OutputServices& o = core::outputServices();
     o.EndProgram = [] { EndProgram(); };
     o.EndPrintJobOnError = [] { EndPrintJobOnError(); };
     o.ShowTitleLine = [] { ShowOutputTitle(-1, core::state().TitleLine); };
-}
-
-void installSlots() {
-    installOutputServices();
     core::GameHooks& g = core::gameHooks();
     // SelectGameForm calls it before it sets NotGluecksspirale.
     g.EnableTicketMenus = [] { EnableTicketMenus(!core::state().GluecksspiraleGame); };

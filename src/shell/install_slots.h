@@ -1,13 +1,10 @@
 #pragma once
-// The shell's part of the slots of core/slots.h: the menu rules, the main caption and the output
-// window's repaint, which the game selection and the message windows of the core reach through them,
-// and the output services.
+// The shell's part of the slots of core/slots.h: the menu rules and the output window's repaint,
+// which the game selection and the message windows of the core reach through them, and the output
+// services (program end, print job on an error, the title line).
 
 namespace numaris::shell {
 
 void installSlots();
-// The output services of core/slots.h (program end, print job on an error, the pop-up); the reset runs it
-// too, as every run needs them.
-void installOutputServices();
 
 }  // namespace numaris::shell

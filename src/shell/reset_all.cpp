@@ -92,8 +92,6 @@ void resetAllState() {
     core::gameMenus().reset();
     core::gameSwitch().reset();
     core::modeCodeMetrics() = {};
-    // Every run needs them, the program and every test.
-    shell::installOutputServices();
 }
 
 void installSlots() {

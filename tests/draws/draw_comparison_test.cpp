@@ -368,7 +368,8 @@ TEST_F(DrawComparison, CancelAtAnyQuestionLeavesTicketGameAndPlayFlags) {
 
 TEST_F(DrawComparison, DrawOfTheDeliveredHistoryIsTakenOverWithoutAsking) {
     build(51, 52);
-    expectWeek(QString(), nullptr, true);
+    // The history holds this week already, so the dialog proposes the next one: week 52 is typed.
+    expectWeek(QStringLiteral("52/126"), nullptr, true);
     // The payouts came with the draw: asked whether to enter them anew.
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Trotzdem neu eingeben?"), 1);
     expectTicketPages();
@@ -385,7 +386,7 @@ TEST_F(DrawComparison, OutdatedStatisticsBringTheHintAfterATakenOverDraw) {
     build(51, 52);
     auto& st = statistics::serviceState();
     st.StatisticsOutdated = true;
-    expectWeek(QString(), nullptr, false);
+    expectWeek(QStringLiteral("52/126"), nullptr, false);
     expectTicketPages();
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nicht mehr in Ordnung"), 1);
     expectNoTipsLeft();

@@ -68,6 +68,9 @@ std::vector<std::pair<const char*, bool>> hookSlots() {
         {"FormatTipRowText", bool(core::packedHooks().FormatTipRowText)},
         {"RepaintOutputPage", bool(core::messageHooks().RepaintOutputPage)},
         {"CopyStepFails", bool(tickets::rebuildHooks().CopyStepFails)},
+        {"EndProgram", bool(core::outputServices().EndProgram)},
+        {"EndPrintJobOnError", bool(core::outputServices().EndPrintJobOnError)},
+        {"ShowTitleLine", bool(core::outputServices().ShowTitleLine)},
     };
 }
 
@@ -191,9 +194,6 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
     EXPECT_EQ(shell::mainView(), nullptr);
     // The country change keeps its ticket-store stand-in.
     EXPECT_TRUE(core::countryServices().LoadCountryTicketDefaults);
-    // The output services are wired again: every run needs them.
-    const core::OutputServices& o = core::outputServices();
-    EXPECT_TRUE(o.EndProgram && o.EndPrintJobOnError && o.ShowTitleLine);
 
     // A program end after the reset reaches no window of the earlier run.
     shell::setProgramEndHook([] {});
