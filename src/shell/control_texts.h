@@ -72,9 +72,7 @@ void ExplainOutputBoxPointer(bool overSlipGraphic);
 // The scroll arrows Arrow(0..6).
 void ExplainOutputBox(int16_t arrow);
 
-// The statistics graph: the number under the pointer in three lines, as a pop-up beside `control`
-// and in the status line. Returns the pop-up text (empty while draw statistics are edited).
+// The number information button of the statistics window.
 void ExplainNumberInfo();
-QString ExplainStatisticsGraph(const QString& control, int16_t index, bool showPopup = true);
 
 }  // namespace numaris::shell

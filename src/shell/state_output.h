@@ -61,9 +61,10 @@ struct OutputDeviceState {
     bool PrinterPageBreakPending = false;  // a page ended with its form feed; the next print begins a page
     std::shared_ptr<QIODevice> PortFile;   // the open port of a raw job
 
-    // Set by the subsystems named; they live here because the print job reads them.
-    bool NoOemConversion = false;    // lottery systems: box characters go to the port unconverted
-    bool KeepPageNumbering = false;  // draws: the win overview keeps the job open
+    // The print job's own flags; a listing sets them around its output (the guarantee table, the
+    // history lists and the statistics tables print their box characters unconverted).
+    bool NoOemConversion = false;    // box characters go to the port unconverted
+    bool KeepPageNumbering = false;  // EndPrintJob leaves the job and its page numbers as they are
 };
 
 }  // namespace numaris::shell

@@ -100,7 +100,7 @@ void printBarListing(const PageRun& r, bool numberOrder) {
         if (r.partner && (numberOrder ? number == p.PartnerNumber : j == 1)) return false;
         line.rank = numberOrder ? 0 : static_cast<int16_t>(r.partner ? j - 1 : j);
         line.number = number;
-        line.value = c.BarometerValues[at(j)];
+        line.value = pagesState().BarometerValues[at(j)];
         line.withMal = r.partner || kind < p.StatisticsPageCount / 2;
         line.withPercent = !r.halvo;
         line.drawCount = serviceState().AnalysisDrawCount;
@@ -219,10 +219,10 @@ void showScreenPage(PageRun& r, bool numberOrder) {
     v.Labels.assign(at(r.h) + 1, 0);
     v.Cells.assign(at(r.h) + 1, QString());
     for (int j = 1; j <= r.h; ++j) {
-        v.Values[at(j)] = c.BarometerValues[at(j)];
+        v.Values[at(j)] = pagesState().BarometerValues[at(j)];
         v.Labels[at(j)] = numberOrder ? static_cast<int16_t>(j) : p.RankNumbers[at(j)];
-        v.Cells[at(j)] =
-            numberOrder ? gridCellText(c.BarometerValues[at(j)]) : gridCellText(p.RankNumbers[at(j)]);
+        v.Cells[at(j)] = numberOrder ? gridCellText(pagesState().BarometerValues[at(j)])
+                                     : gridCellText(p.RankNumbers[at(j)]);
     }
     // The chosen number's own bar would dominate the scale.
     if (r.partner && r.graphic) {
@@ -255,7 +255,7 @@ void printPage(PageRun& r, bool numberOrder) {
         printerLine(QString());
         printerLine(centredBold(core::state().HeadLines[4]));
         printerLine(QString());
-        for (int i = 1; i <= r.h; ++i) c.BarometerValues[at(i)] = p.RankNumbers[at(i)];
+        for (int i = 1; i <= r.h; ++i) pagesState().BarometerValues[at(i)] = p.RankNumbers[at(i)];
     }
     for (const QString& t : {r.highestText, r.lowestText})
         if (!t.isEmpty() && !failed()) {
@@ -268,7 +268,7 @@ void printPage(PageRun& r, bool numberOrder) {
     if (failed()) return;
     for (int i = 1; i <= r.h; ++i)
         c.CurrentRow[at(i)] =
-            static_cast<int16_t>(std::clamp<int32_t>(c.BarometerValues[at(i)], -32768, 32767));
+            static_cast<int16_t>(std::clamp<int32_t>(pagesState().BarometerValues[at(i)], -32768, 32767));
     printing::ShowTipsGraphic(0);
     if (numberOrder && !failed()) {
         core::state().HeadLines[4] = pageOrderLine(static_cast<int16_t>(c.CurrentDrawNo + 1));

@@ -34,7 +34,7 @@ void PreparePageValues(int16_t /*kind*/, bool numberOrder, int32_t& highest, int
                        const std::vector<int32_t>& values, const std::vector<int32_t>& sortKeys,
                        std::vector<int16_t>& rankOrder, QString& highestText, QString& lowestText) {
     PagesState& p = pagesState();
-    std::vector<int32_t>& shown = core::state().BarometerValues;
+    std::vector<int32_t>& shown = pagesState().BarometerValues;
     const int h = std::clamp<int>(core::state().HighestNumber, 1, 49);
     shown.assign(static_cast<size_t>(h) + 1, 0);
     p.RankNumbers.resize(static_cast<size_t>(h) + 1, 0);
@@ -175,7 +175,7 @@ PageView MakeNumberPage(int16_t page) {
     PreparePageValues(pageKind(page), true, highest, lowest, gap ? c.NumberGap : c.NumberFrequency,
                       gap ? st.GapSortKeys : st.FrequencySortKeys,
                       gap ? c.GapRankOrder : c.FrequencyRankOrder, v.HighestText, v.LowestText);
-    const std::vector<int32_t> byNumber = c.BarometerValues;
+    const std::vector<int32_t> byNumber = pagesState().BarometerValues;
     const std::vector<int16_t> ranks = p.RankNumbers;
     v.Axis = ComputeValueAxis(lowest, highest);
     const bool numberOrder = pageInNumberOrder(page);
@@ -194,7 +194,7 @@ PageView MakeNumberPage(int16_t page) {
     v.Cells.assign(static_cast<size_t>(h) + 1, QString());
     for (int j = 1; j <= h; ++j) {
         const size_t k = static_cast<size_t>(j);
-        v.Values[k] = c.BarometerValues[k];
+        v.Values[k] = pagesState().BarometerValues[k];
         v.Labels[k] = numberOrder ? static_cast<int16_t>(j) : ranks[k];
         v.Cells[k] = numberOrder ? gridCellText(byNumber[k]) : QString::number(ranks[k]);
     }

@@ -13,8 +13,9 @@ struct PagesState {
     int16_t StatisticsPageCount = 6;
     int16_t PercentDecimals = 3;  // decimals of the percentages in the bar listing
     int16_t FirstRankShown = 1, LastRankShown = 49;
-    // What the page shows, 1-based, is core::state().BarometerValues: by number on odd pages, in
-    // falling order on even pages; RankNumbers are the numbers of its ranks.
+    // What the page shows, 1-based: by number on odd pages, in falling order on even pages;
+    // RankNumbers are the numbers of its ranks. The graph's explanation reads them too.
+    std::vector<int32_t> BarometerValues;
     std::vector<int16_t> RankNumbers;
     bool PartnerDisplay = false;
     int16_t PartnerNumber = 0;  // the chosen number of the partner display
@@ -30,7 +31,7 @@ inline bool pageInNumberOrder(int16_t page) {
     return page % 2 == 1;
 }
 
-// Fills core::state().BarometerValues and RankNumbers; on odd pages equal keys go in ascending number order
+// Fills BarometerValues and RankNumbers; on odd pages equal keys go in ascending number order
 // first, and highest / lowest with their texts come from ranks FirstRankShown and LastRankShown.
 void PreparePageValues(int16_t kind, bool numberOrder, int32_t& highest, int32_t& lowest,
                        const std::vector<int32_t>& values, const std::vector<int32_t>& sortKeys,

@@ -15,6 +15,7 @@
 #include "shell/page_header.h"
 #include "shell/state.h"
 #include "shell/status_line.h"
+#include "statistics/graph_texts.h"
 #include "statistics/graphics_form.h"
 #include "statistics/rebuild.h"
 
@@ -67,7 +68,7 @@ void hover(const QString& name, int16_t index, const WindowRect& place, int32_t 
 
 // The explanation of position `index` + 1 of the page (a bar or a cell).
 void explain(const QString& control, int16_t index) {
-    shell::ExplainStatisticsGraph(control, index);
+    ExplainStatisticsGraph(control, index);
 }
 
 WindowRect cellPlace(int16_t number) {
@@ -359,7 +360,7 @@ void CellMouseMove(int16_t number, bool buttonHeld, int32_t x, int32_t y) {
     if (w.InputMode && moved) {
         hover(QStringLiteral("Vzahl"), static_cast<int16_t>(number - 1), cellPlace(number), x, y);
         QString text =
-            shell::ExplainStatisticsGraph(QStringLiteral("Vzahl"), static_cast<int16_t>(number - 1), false);
+            ExplainStatisticsGraph(QStringLiteral("Vzahl"), static_cast<int16_t>(number - 1), false);
         if (text.isEmpty()) text = core::state().StatusTextBuffer;
         const QString name = QStringLiteral("Vzahl(%1)").arg(number - 1);
         shell::ShowXplain(text, shell::hoveredControl(name), static_cast<int16_t>(100 + number));

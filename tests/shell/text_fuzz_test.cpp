@@ -15,6 +15,8 @@
 #include "shell/option_tables.h"
 #include "shell/output_device.h"
 #include "shell/state.h"
+#include "statistics/graph_texts.h"
+#include "statistics/pages.h"
 #include "support/test_platform.h"
 #include "systems/state.h"
 #include "tickets/state.h"
@@ -169,7 +171,7 @@ void randomModes(Rng& r) {
     c.GapRankOrder = r.ranks();
     c.NumberFrequency = r.values();
     c.NumberGap = r.values();
-    c.BarometerValues = r.values();
+    statistics::pagesState().BarometerValues = r.values();
     c.ExtraLottery1Name = r.text();
     c.ExtraLottery2Name = r.text();
     c.ExtraLotteryName = r.text();
@@ -249,8 +251,8 @@ TEST(TextFuzz, EveryBuilderStaysInsideItsTables) {
         ExplainCountryAssign();
         ExplainOutputBox(r.small());
         ExplainOutputBoxPointer(r.coin());
-        ExplainStatisticsGraph(QStringLiteral("Graphics"), r.small(), r.coin());
-        ExplainStatisticsGraph(QStringLiteral("Graphics"), r.any16(), false);
+        statistics::ExplainStatisticsGraph(QStringLiteral("Graphics"), r.small(), r.coin());
+        statistics::ExplainStatisticsGraph(QStringLiteral("Graphics"), r.any16(), false);
         ExplainGameFormButton(r.small());
         ExplainExtraLotteryCommand();
         ExplainLogo({r.text(), r.text()});

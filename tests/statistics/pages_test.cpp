@@ -32,14 +32,14 @@ TEST(StatisticsPages, EqualValuesInNumberOrderAndTheSummaryTexts) {
     for (int i = 4; i < 48; ++i)
         EXPECT_LT(p.RankNumbers[static_cast<size_t>(i)], p.RankNumbers[static_cast<size_t>(i) + 1]);
     EXPECT_EQ(p.RankNumbers[49], 12);
-    EXPECT_EQ(c.BarometerValues[7], 30);
+    EXPECT_EQ(p.BarometerValues[7], 30);
     EXPECT_EQ(highest, 1200);
     EXPECT_EQ(high, QString::fromUtf8("Höchstwert: 1.200  (Zahl 3)"));
     EXPECT_EQ(low, QStringLiteral("Tieftswert: 2  (Zahl 12)"));
     statistics::PreparePageValues(1, false, highest, lowest, c.NumberFrequency, s.FrequencySortKeys,
                                   c.FrequencyRankOrder, high, low);
-    EXPECT_EQ(c.BarometerValues[1], 1200);
-    EXPECT_EQ(c.BarometerValues[2], 30);
+    EXPECT_EQ(p.BarometerValues[1], 1200);
+    EXPECT_EQ(p.BarometerValues[2], 30);
     EXPECT_EQ(statistics::gridCellText(0), QStringLiteral("---"));
     EXPECT_EQ(statistics::gridCellText(17), QStringLiteral("17"));
     EXPECT_EQ(statistics::barometerValue(12, 100, 90), 22);
