@@ -32,6 +32,12 @@ void offer(test::TestPlatform& tp, const QString& stored) {
     });
 }
 
+// The command's evaluation preparation asks for the game unless one is chosen.
+void convertSetUp() {
+    test::systemSearchFolders();
+    core::state().GameSelected = true;  // no quick selection
+}
+
 QByteArray table(int rows) {
     QByteArray b;
     for (int i = 0; i < rows; ++i) b += "1;2;;3;4;5;" + QByteArray::number(6 + i % 40) + "\r\n";
@@ -42,7 +48,7 @@ QByteArray table(int rows) {
 
 TEST(ForeignConvert, CsvRowsBecomeAnOwnSystemAndAskBeforeReplacing) {
     test::TestPlatform tp;
-    test::systemSearchFolders();
+    convertSetUp();
     test::writeDataFile("00001\\TAB.CSV", table(120));
     offer(tp, "00001\\TAB.CSV");
     tp.interaction().expectMessage("HINWEIS", "wurde konvertiert zu:", 1);
@@ -68,7 +74,7 @@ TEST(ForeignConvert, CsvRowsBecomeAnOwnSystemAndAskBeforeReplacing) {
 
 TEST(ForeignConvert, RefusedFilesAreReported) {
     test::TestPlatform tp;
-    test::systemSearchFolders();
+    convertSetUp();
     test::writeDataFile("00001\\BLANK.CSV", "1 2 3 4 5 6\r\n7 8 9 10 11 12\r\n1 2 3 4 5 7\r\n");
     offer(tp, "00001\\BLANK.CSV");
     tp.interaction().expectMessage("FEHLER", "Unzulässiges Trennzeichen in System-Datei gefunden.", 1);
@@ -102,7 +108,7 @@ QByteArray pennavoFile(int code, int rows) {
 
 TEST(ForeignConvert, PennavoFilesBecomeSystemsWithOrWithoutSelectionNumbers) {
     test::TestPlatform tp;
-    test::systemSearchFolders();
+    convertSetUp();
     auto& c = core::state();
     c.RowWidth = 6;
     c.SystemDir = QStringLiteral("00001\\");
@@ -138,7 +144,7 @@ TEST(ForeignConvert, PennavoFilesBecomeSystemsWithOrWithoutSelectionNumbers) {
 
 TEST(ForeignConvert, TheConvertedSystemGoesIntoTheFolderOfTheDialog) {
     test::TestPlatform tp;
-    test::systemSearchFolders();
+    convertSetUp();
     auto& c = core::state();
     QDir(rt::dataFolder()).mkpath(QStringLiteral("SYSTEME"));
     test::writeDataFile("SYSTEME\\TAB.CSV", table(12));

@@ -161,6 +161,8 @@ TEST(EditOwnSystem, UnderManagementExactlyOneFileAndTheOutputLevelStays) {
     // As the management dialog leaves it for the entry.
     y.LastChosenPath = c.SystemPath = "00001\\EIGEN.DAT";
     y.LastChosenFileName = y.CurrentFileName = "EIGEN.DAT";
+    c.SystemName = "EIGEN";
+    y.SystemRowCount = y.DeclaredRowCount = y.FileRowCount = 2;
     const int16_t depth = core::state().OutputWindowDepth;
     int grids = 0;
     expectGrid(tp, [&](Grid& g) {
@@ -171,7 +173,8 @@ TEST(EditOwnSystem, UnderManagementExactlyOneFileAndTheOutputLevelStays) {
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(grids, 1);
     EXPECT_EQ(core::state().OutputWindowDepth, depth);
-    EXPECT_EQ(core::state().CommandTitle, "Spielfertiges System bearbeiten");
+    // The grid's caption puts the system's heading line in place of the command title.
+    EXPECT_EQ(core::state().CommandTitle, "System: 'EIGEN' (2 Spiele/1 Schein(e))");
     EXPECT_TRUE(test::readDataFile("00001\\EIGEN.DAT").contains(" 3,14,25,36,41,49\r\n"));
     EXPECT_FALSE(c.OwnSystemMode);
     EXPECT_TRUE(y.ManageSystemsMode);
