@@ -566,7 +566,8 @@ void SelectGameForm(int16_t gameForm, int16_t gameType) {
         s.DrawnNumberCount = 7;
     if (s.SwitzerlandActive && s.ExtendedFunctions) call(h.EnableFilterMenus, "EnableFilterMenus");
 
-    if (s.RefreshCaptionOnSelect && core::state().OutputWindowOpen) callOutputService(outputServices().ShowTitleLine, "ShowTitleLine");
+    if (s.RefreshCaptionOnSelect && core::state().OutputWindowOpen)
+        callOutputService(outputServices().ShowTitleLine, "ShowTitleLine");
     call(h.SetCurrentSystem, "SetCurrentSystem");
 
     if (formChanged || s.ControlsUpdating) {

@@ -8,8 +8,8 @@
 
 #include "core/first_start.h"
 #include "core/game.h"
-#include "core/standin_log.h"
 #include "core/slots.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "core/winpar.h"
 #include "generation/state.h"

@@ -12,8 +12,8 @@
 
 #include "core/calendar.h"
 #include "core/game.h"
-#include "core/standin_log.h"
 #include "core/slots.h"
+#include "core/standin_log.h"
 #include "core/state.h"
 #include "draws/caches.h"
 #include "draws/compare_options.h"
