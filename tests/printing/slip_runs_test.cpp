@@ -515,6 +515,10 @@ TEST_F(BlankSlipStore, ABlankSlipRunFromThePrintMenuExportsIntoTheMediumFolder) 
     c.GameTypeCode = QStringLiteral("STD");
     c.GamesPerTicket = 2;
     core::state().PrintTicketCount = 1;
+    // No game is selected yet: the quick selection asks for one, and OK takes the ticket's game.
+    tp.interaction().expectDialog("QuickGameSelect", [](const platform::Prompt&) {
+        return platform::Reply{0, {}, true};
+    });
     printing::DoPrintMenu(shell::GetMenuIndex(3003));
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_EQ(QDir(medium.path()).entryList(QDir::Files),

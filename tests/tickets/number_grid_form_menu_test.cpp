@@ -12,6 +12,7 @@
 #include "core/game_menus.h"
 #include "core/menu_state.h"
 #include "core/state.h"
+#include "draws/entry_dialog.h"
 #include "generation/number_grid.h"
 #include "generation/number_grid_callers.h"
 #include "generation/state.h"
@@ -80,6 +81,18 @@ void choose(test::TestPlatform& tp, int item, platform::Prompt* seen = nullptr) 
     });
 }
 
+// Week 52/2026 has the Superzahl in play: once the game's rules for the week are set, storing a
+// row asks the lottery-number dialog first, answered with Superzahl 5 and OK.
+void enterSuperzahl(test::TestPlatform& tp) {
+    tp.interaction().expectDialog("Spiel77", [](const platform::Prompt& p) {
+        auto* form = std::any_cast<draws::EntryDialog*>(p.context);
+        for (auto& row : form->rows)
+            if (row.visible) row.field.Text = QStringLiteral("5");
+        form->click(QStringLiteral("OkButton"));
+        return platform::Reply{0, {}, true};
+    });
+}
+
 std::vector<int16_t> storedGame(const QString& file, int game, int width) {
     const auto rec = rt::recordFromBytes<tickets::StandardGameRecord>(test::fileRecord(file, 300, 1));
     if (rec.Magic != 12345 || rec.GameMarks[game - 1] != 1) return {};
@@ -145,6 +158,7 @@ TEST(NumberGridFormMenu, AnotherFormOfTheSameRowWidthGoesOnWithItsOwnGames) {
                                       EXPECT_FALSE(g.Rows.CrossedNumbers[3]);
                                       EXPECT_EQ(g.focusControl(), QStringLiteral("ZahlFeld(0)"));
                                       typeRow(g, {1, 2, 4, 8, 16, 32});
+                                      enterSuperzahl(tp);
                                       EXPECT_TRUE(g.okClicked());
                                   }));
     tickets::EditStandardGames(0);
@@ -170,6 +184,7 @@ TEST(NumberGridFormMenu, AnotherRowWidthReopensTheEditor) {
     tp.interaction().expectDialog("VorzugsStandardZahlen", driveGrid([&](NumberGridController& g) {
                                       firstWidth = g.positionCount();
                                       typeRow(g, {3, 9, 17, 25, 38, 45, 49});
+                                      enterSuperzahl(tp);
                                       choose(tp, 1);
                                       // The caller loads the editor anew for six numbers.
                                       tp.interaction().expectDialog(
@@ -177,6 +192,7 @@ TEST(NumberGridFormMenu, AnotherRowWidthReopensTheEditor) {
                                               secondWidth = g2.positionCount();
                                               EXPECT_EQ(g2.numberField(0).Text, QString());
                                               typeRow(g2, {1, 2, 4, 8, 16, 32});
+                                              enterSuperzahl(tp);
                                               EXPECT_TRUE(g2.okClicked());
                                           }));
                                       g.buttonClicked(QStringLiteral("SpielFormButton"));
@@ -259,6 +275,7 @@ TEST(NumberGridFormMenu, AFullSystemChosenThroughTheSubMenusReopensTheEditorForI
             tp.interaction().expectDialog("VorzugsStandardZahlen", driveGrid([&](NumberGridController& g2) {
                                               secondWidth = g2.positionCount();
                                               typeRow(g2, {1, 2, 4, 8, 16, 32, 48});
+                                              enterSuperzahl(tp);
                                               EXPECT_TRUE(g2.okClicked());
                                           }));
             g.buttonClicked(QStringLiteral("SpielFormButton"));
