@@ -53,7 +53,7 @@ void WarnReadOnlyFiles() {
             QStringLiteral(", damit Sie die Fehlerursache beheben können.");
     ShowMessage(-1, 14, QStringLiteral("FEHLER"), -1, 2, -1);
     s.ContinueFlag = 0;
-    callOutputService(outputServices().EndProgram, "EndProgram");
+    required(outputServices().EndProgram, "EndProgram")();
 }
 
 QStringList SupportContactLines() {
@@ -132,11 +132,11 @@ void ReportProgramError() {
     s.ErrorReportActive = 0;
     // A failing printer must not keep the report from being shown.
     try {
-        callOutputService(outputServices().EndPrintJobOnError, "EndPrintJobOnError");
+        required(outputServices().EndPrintJobOnError, "EndPrintJobOnError")();
     } catch (...) {
     }
     ShowErrorReport(l, s.LineCount);
-    callOutputService(outputServices().EndProgram, "EndProgram");
+    required(outputServices().EndProgram, "EndProgram")();
 }
 
 void ReportProgramError(const rt::ProgramError& error) {
@@ -177,7 +177,7 @@ void SetFatalDrawFileMessage(int32_t weekIndex) {
     l[++n] = end;
     s.LineCount = n;
     ShowMessage(-1, n, QStringLiteral("FEHLER"), -1, 2, -1);
-    callOutputService(outputServices().EndProgram, "EndProgram");
+    required(outputServices().EndProgram, "EndProgram")();
 }
 
 void SetDrawFileBrokenMessage(const QString& parFilePath) {

@@ -21,10 +21,6 @@ bool dataFileExists(const char* kind) {
     return !path.isEmpty() && rt::fileExists(path);
 }
 
-void call(const std::function<void()>& f, const char* name) {
-    required(f, name)();
-}
-
 bool isGermanState(int16_t country) {
     return country >= 1 && country <= 16;
 }
@@ -512,7 +508,7 @@ void SelectGameForm(int16_t gameForm, int16_t gameType) {
     if (s.GermanStateActive) {
         s.GluecksspiraleGame =
             (s.GluecksspiraleTypeIndex > 0 && type == s.GluecksspiraleTypeIndex) || form == 4;
-        call(h.EnableTicketMenus, "EnableTicketMenus");
+        required(h.EnableTicketMenus, "EnableTicketMenus")();
     } else {
         // Only the German states have the Glücksspirale; a flag left from one must not follow.
         s.GluecksspiraleGame = false;
@@ -555,7 +551,7 @@ void SelectGameForm(int16_t gameForm, int16_t gameType) {
         ResetTicketCounters();
     }
 
-    call(h.SetSpielformFlags, "SetSpielformFlags");
+    required(h.SetSpielformFlags, "SetSpielformFlags")();
     UpdateCommandTitle(0);
     SetGameFormFlags();
     SetGamePrice();
@@ -564,17 +560,17 @@ void SelectGameForm(int16_t gameForm, int16_t gameType) {
         s.DrawnNumberCount = s.NumberRange == QLatin1String("49") ? 6 : 5;
     else
         s.DrawnNumberCount = 7;
-    if (s.SwitzerlandActive && s.ExtendedFunctions) call(h.EnableFilterMenus, "EnableFilterMenus");
+    if (s.SwitzerlandActive && s.ExtendedFunctions) required(h.EnableFilterMenus, "EnableFilterMenus")();
 
     if (s.RefreshCaptionOnSelect && core::state().OutputWindowOpen)
-        callOutputService(outputServices().ShowTitleLine, "ShowTitleLine");
-    call(h.SetCurrentSystem, "SetCurrentSystem");
+        required(outputServices().ShowTitleLine, "ShowTitleLine")();
+    required(h.SetCurrentSystem, "SetCurrentSystem")();
 
     if (formChanged || s.ControlsUpdating) {
         // Until the files are opened, their presence in the data folder tells.
         s.DrawHistoryAvailable = dataFileExists("HIS");
         s.PayoutHistoryAvailable = dataFileExists("QUO");
-        call(h.ShowStatisticsMenus, "ShowStatisticsMenus");
+        required(h.ShowStatisticsMenus, "ShowStatisticsMenus")();
     }
     s.GameFormNumbers = s.NumbersPerGame;
 }
@@ -589,7 +585,7 @@ void SelectGameType(int16_t itemIndex, int16_t menuFlag) {
         type = std::clamp<int16_t>(type, 1, std::max<int16_t>(s.GameTypeLimit, 1));
     if (type != s.GameType) s.ReopenTipFile = true;
     s.GameType = type;
-    call(h.SetSpielformFlags, "SetSpielformFlags");
+    required(h.SetSpielformFlags, "SetSpielformFlags")();
     (void)menuFlag;  // the menu entries of the play forms belong to the main window's hooks
     SetModeButton(s.PreviousGameForm, s.PreviousGameForm == s.GameForm);
     SetModeButton(s.GameForm, true);
@@ -597,10 +593,10 @@ void SelectGameType(int16_t itemIndex, int16_t menuFlag) {
     UpdateGameMenus();
     if (s.GameType == 1 || (s.GameForm == 4 && s.GermanStateActive)) {
         s.GameSelected = true;
-        call(h.BuildSystemTypeText, "BuildSystemTypeText");
+        required(h.BuildSystemTypeText, "BuildSystemTypeText")();
     }
     BuildGameTitle();
-    if (s.RefreshCaptionOnSelect) callOutputService(outputServices().ShowTitleLine, "ShowTitleLine");
+    if (s.RefreshCaptionOnSelect) required(outputServices().ShowTitleLine, "ShowTitleLine")();
     s.GameTypeChosen = true;
 }
 

@@ -32,7 +32,7 @@ bool statisticsGroup() {
 }
 
 void showMainCaption() {
-    callOutputService(outputServices().ShowTitleLine, "ShowTitleLine");
+    required(outputServices().ShowTitleLine, "ShowTitleLine")();
 }
 
 // Type item of a type in the type menu of `form` (form 4 has no VEW item).

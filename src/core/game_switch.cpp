@@ -211,7 +211,7 @@ void ClearGameSelection() {
     systems::state().SystemNumberTable.fill(0);
     systems::state().SystemSizeTable.fill(0);
     systems::state().SystemCodeTable.fill(0);
-    callOutputService(outputServices().ShowTitleLine, "ShowTitleLine");
+    required(outputServices().ShowTitleLine, "ShowTitleLine")();
     shell::EnableTicketMenus(true);
 }
 

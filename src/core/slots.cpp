@@ -100,10 +100,6 @@ OutputServices& outputServices() {
     return s;
 }
 
-void callOutputService(const std::function<void()>& service, const char* name) {
-    required(service, name)();
-}
-
 MessageHooks& messageHooks() {
     static MessageHooks h;
     return h;

@@ -217,8 +217,6 @@ struct OutputServices {
     std::function<void()> ShowTitleLine;
 };
 OutputServices& outputServices();
-// Runs `service` of outputServices() through required().
-void callOutputService(const std::function<void()>& service, const char* name);
 
 // What the screen output window adds to a message window's repaint (core/messagebox.h).
 struct MessageHooks {

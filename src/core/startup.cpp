@@ -383,7 +383,7 @@ StartupResult RunStartup(const StartupHooks& hooks) {
         LoadSystemParameters();
     }
     if (c.ContinueFlag != -1 || c.ProgramEnding) {
-        callOutputService(outputServices().EndProgram, "EndProgram");
+        required(outputServices().EndProgram, "EndProgram")();
         return StartupResult::Ended;
     }
     setFunctionLevel();

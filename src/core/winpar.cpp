@@ -66,7 +66,7 @@ void reportBadParameterFile(const QString& path) {
     SetBadParameterFileMessage();
     ShowMessage(-1, 3, QStringLiteral("FEHLER"), -1, 2, -1);
     c.ContinueFlag = 0;
-    callOutputService(outputServices().EndProgram, "EndProgram");
+    required(outputServices().EndProgram, "EndProgram")();
     // The way back: the next start finds the file a new data folder gets and repairs it into the
     // defaults; every other file stays as it is.
     WriteDefaultParameterFile();

@@ -8,7 +8,6 @@
 #include "shell/program_end.h"
 #include "shell/screen_lines.h"
 #include "shell/state.h"
-#include "shell/status_line.h"
 
 namespace numaris::shell {
 

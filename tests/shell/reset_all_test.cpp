@@ -204,7 +204,7 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
 TEST(ResetAllState, AnOutputServiceThatIsNotWiredIsAProgramError) {
     test::TestPlatform tp;
     core::outputServices().EndProgram = nullptr;
-    EXPECT_THROW(core::callOutputService(core::outputServices().EndProgram, "EndProgram"), rt::ProgramError);
+    EXPECT_THROW(required(core::outputServices().EndProgram, "EndProgram")(), rt::ProgramError);
     EXPECT_FALSE(core::state().ProgramEnding);
 }
 
