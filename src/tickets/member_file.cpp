@@ -335,11 +335,13 @@ void StoreMemberGames() {
     int16_t forms = 0;
     int16_t types = 0;
     GetSyndicateGameCounts(forms, types);
+    // The dialog marks a choice with -1, which no byte holds: any choice is stored as 1.
+    const auto flag = [](int16_t chosen) { return static_cast<uint8_t>(chosen != 0 ? 1 : 0); };
     for (int f = 1; f <= std::min<int>(forms, 4); ++f) {
-        r.Lotteries[f - 1] = byteOf(g.MemberGameForms[static_cast<size_t>(f)]);
+        r.Lotteries[f - 1] = flag(g.MemberGameForms[static_cast<size_t>(f)]);
         for (int type = 1; type <= std::min<int>(types, 4); ++type)
             r.Takes[matrixIndex(type, f)] =
-                byteOf(g.MemberGameTypes[static_cast<size_t>(type)][static_cast<size_t>(f)]);
+                flag(g.MemberGameTypes[static_cast<size_t>(type)][static_cast<size_t>(f)]);
     }
 }
 

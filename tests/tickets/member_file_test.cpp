@@ -310,9 +310,10 @@ TEST_F(MemberFile, SharePricesGamesPeriodAndTitle) {
     EXPECT_EQ(state().PriceInputTable[4], rt::Currency{}) << "three game types";
 
     auto& g = generation::serviceState();
-    g.MemberGameForms = {0, 1, 0, 1, 1};
-    g.MemberGameTypes[2][3] = 1;
-    g.MemberGameTypes[4][4] = 1;  // outside the accounting
+    // The week dialog marks a choice with -1.
+    g.MemberGameForms = {0, -1, 0, -1, -1};
+    g.MemberGameTypes[2][3] = -1;
+    g.MemberGameTypes[4][4] = -1;  // outside the accounting
     tickets::StoreMemberGames();
     const MemberRecord& m = t.CurrentMemberRecord;
     EXPECT_EQ(m.Lotteries[0], 1);
