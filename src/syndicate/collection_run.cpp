@@ -101,6 +101,20 @@ void listMembers(int32_t n) {
     sh.LoopIndex = loop;
 }
 
+// A debit or credit run that charged or paid no member says so instead of ending without a word.
+void nothingToBook(const QString& syndicateTitle) {
+    core::State& c = core::state();
+    c.MessageLines.clear();
+    c.MessageLines[1] = shell::commandMap().PayOutWinsCommand
+                            ? QStringLiteral("Keine auszuzahlenden Gewinne gefunden!")
+                            : QStringLiteral("Keine fälligen Beiträge gefunden!");
+    int16_t lines = 1;
+    if (!syndicateTitle.isEmpty()) c.MessageLines[++lines] = syndicateTitle;
+    core::ShowMessage(-1, lines, QStringLiteral("HINWEIS"), -1, 2, -1);
+    c.ContinueFlag = -1;
+    c.BreakFlag = 0;
+}
+
 }  // namespace
 
 void ShowOpenTotal(rt::Currency total, bool allSyndicates) {
@@ -198,7 +212,7 @@ void RunCollection() {
     const int32_t highest = c.HighestTicketNumber;
     const bool bank = bankRun();
     bool panel = false;
-    QString answer;
+    QString answer, oneSyndicate;
     c.ContinueFlag = -1;
     c.BreakFlag = 0;
     // The run asks for a syndicate, whatever level the syndicate command left.
@@ -223,6 +237,7 @@ void RunCollection() {
         }
         s.SyndicatesListed = 0;
         s.CRecordCount = 0;
+        s.RunMembersBooked = 0;
         for (int32_t n = std::max(first, 1); asked && n <= last && go(); ++n) {
             t.MemberMode = false;
             c.TicketLevel = true;
@@ -242,6 +257,7 @@ void RunCollection() {
                 continue;
             }
             sh.LoopIndex = n;
+            if (first == last) tickets::GetSyndicateTitle(oneSyndicate);
             if (listCommand()) {
                 listMembers(n);
             } else if (paymentBooking()) {
@@ -265,6 +281,7 @@ void RunCollection() {
     if (bank) {
         if (panel) generation::HideXPlainPanel(core::state().OutputForm.get());
         if (s.DtausOpen) FinishDtaus();
+        if (panel && go() && s.RunMembersBooked == 0) nothingToBook(oneSyndicate);
     }
     // Back to the ticket the command began on, whatever ended it.
     const int16_t cont = c.ContinueFlag;
