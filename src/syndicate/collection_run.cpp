@@ -221,7 +221,9 @@ void RunCollection() {
     tickets::SelectTicketNumber(QString::number(remembered), answer);
     if (go()) {
         int32_t first = 1;
-        int32_t last = highest;
+        // The syndicate menu may have left the member count in HighestTicketNumber: "Alle" goes
+        // over every ticket the store counts.
+        int32_t last = std::max<int32_t>(highest, c.WinParRecord.HighestTicketNumber);
         if (answer != QStringLiteral("Alle")) first = last = answer.toInt();
         if (listCommand()) {
             s.PaymentListRun = true;
@@ -277,6 +279,14 @@ void RunCollection() {
         }
         if (go() && shell::commandMap().OpenPaymentsCommand && s.SyndicatesListed > 1)
             ShowOpenTotal(s.RunOpenTotal, true);
+        // A list that found no syndicate with members says so instead of showing nothing.
+        if (go() && asked && listCommand() && s.SyndicatesListed == 0) {
+            c.MessageLines.clear();
+            c.MessageLines[1] = QStringLiteral("Keine Tipp-Gemeinschaft mit Mitspielern gefunden!");
+            core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
+            c.ContinueFlag = -1;
+            c.BreakFlag = 0;
+        }
     }
     if (bank) {
         if (panel) generation::HideXPlainPanel(core::state().OutputForm.get());

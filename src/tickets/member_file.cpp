@@ -152,18 +152,24 @@ void ConvertToSyndicate() {
         QStringLiteral("Schein in ") + QStringLiteral("Tipp-Gemeinschaft") + QStringLiteral(" umwandeln?");
     core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 1, -1);
     if (c.AnswerFlag == -1 && c.ContinueFlag == -1) {
-        MarkSyndicateTicket();
-        const int32_t number = static_cast<int32_t>(rt::Val(t.SelectedNumberText));
-        const QString savedFolder = c.TicketFolder;
-        c.TicketFolder = ticketFolderOf(number);
-        c.TicketTitleStale = true;
-        SaveTicket(number);
-        OpenMemberFile();
-        c.TicketFolder = savedFolder;
+        MakeSyndicate();
     } else {
         c.ContinueFlag = -1;
         c.BreakFlag = 0;
     }
+}
+
+void MakeSyndicate() {
+    State& t = state();
+    auto& c = core::state();
+    MarkSyndicateTicket();
+    const int32_t number = static_cast<int32_t>(rt::Val(t.SelectedNumberText));
+    const QString savedFolder = c.TicketFolder;
+    c.TicketFolder = ticketFolderOf(number);
+    c.TicketTitleStale = true;
+    SaveTicket(number);
+    OpenMemberFile();
+    c.TicketFolder = savedFolder;
 }
 
 void CompactMemberFile() {

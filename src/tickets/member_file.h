@@ -15,6 +15,8 @@ void CloseMemberFile();
 // HighestTicketNumber = the member count; without members, command 12 and above tells so.
 void CheckSyndicateMembers(int16_t command);
 void ConvertToSyndicate();
+// The ticket chosen in SelectedNumberText becomes a syndicate with its member file, without asking.
+void MakeSyndicate();
 // Counts the members, updates the header and rebuilds the file without the deleted members.
 void CompactMemberFile();
 // Books the current draw week into the header and into every member that takes part.

@@ -164,6 +164,36 @@ TEST_F(CollectionRun, ADebitRunForAllWritesEachSyndicatesFileAndEndsOnTheTicketI
     }
 }
 
+TEST_F(CollectionRun, AlleReachesEveryTicketWhileTheMemberCountIsLoaded) {
+    // The payment menu comes from member work on syndicate 5: HighestTicketNumber holds its two
+    // members, the store counts seven tickets.
+    writeTickets();
+    core::state().WinParRecord.HighestTicketNumber = 7;
+    core::state().HighestTicketNumber = 2;
+    shell::commandMap().CollectContributionsCommand = true;
+    answerNumber(QStringLiteral("Alle"));
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("drucken?"), 1);
+    expectCopy(mediumA_);
+    expectCopy(mediumB_);
+    syndicate::RunCollection();
+    shell::commandMap().CollectContributionsCommand = false;
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(storedMember(6, 1).ChargeMarker, tickets::kValidMarker) << "syndicate 6 was billed too";
+    EXPECT_EQ(core::state().HighestTicketNumber, 2);
+}
+
+TEST_F(CollectionRun, AMemberListThatFindsNoSyndicateSaysSo) {
+    writeTickets();
+    shell::commandMap().MemberListCommand = true;
+    answerNumber(QStringLiteral("7"));  // the ordinary ticket
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QStringLiteral("Keine Tipp-Gemeinschaft mit Mitspielern gefunden!"), 0);
+    syndicate::RunCollection();
+    shell::commandMap().MemberListCommand = false;
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+}
+
 TEST_F(CollectionRun, AbbrechenAtTheProtocolQuestionWritesNothing) {
     writeTickets();
     const QByteArray before = memberFileBytes(5);
