@@ -480,8 +480,21 @@ void GetAnalysisRange(bool askUser, QString& fromText, QString& startWeekText, Q
         g.WeekLowerBound = core::GetAbsWeek(fromYear, c.IndexBaseYear, fromWeek);
         g.WeekUpperBound = core::GetAbsWeek(toYear, c.IndexBaseYear, toWeek);
         if (c.DrawHistoryAvailable) {
-            g.WeekLowerBound = std::max(g.WeekLowerBound, d.HisFirstIndex);
-            g.WeekUpperBound = std::min(g.WeekUpperBound, d.HisLastIndex);
+            // The period offered is the narrowed one: a new week file ends with the current week,
+            // after the history's last draw.
+            const auto narrowedText = [&d](int32_t index) {
+                int32_t year = 0, week = 0;
+                core::weekOfIndex(index, d.HisFirstYear, year, week);
+                return QString::number(week) + u'/' + core::recordYearText(static_cast<int16_t>(year));
+            };
+            if (g.WeekLowerBound < d.HisFirstIndex) {
+                g.WeekLowerBound = d.HisFirstIndex;
+                c.PeriodFromText = fromText = narrowedText(d.HisFirstIndex);
+            }
+            if (g.WeekUpperBound > d.HisLastIndex) {
+                g.WeekUpperBound = d.HisLastIndex;
+                c.PeriodToText = narrowedText(d.HisLastIndex);
+            }
         }
     }
     if (askUser) {

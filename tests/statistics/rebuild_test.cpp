@@ -31,6 +31,7 @@
 #include "support/test_platform.h"
 #include "systems/state.h"
 #include "tickets/state.h"
+#include "tickets/tip_file.h"
 #include "tickets/week_file.h"
 
 using namespace numaris;
@@ -615,4 +616,44 @@ TEST(StatisticsRebuild, TheShippedAustrianHistoryIsBuiltOverItsDraws) {
     // A range inside the history counts its own draws: 52/86 has none, 1/87 one.
     statistics::CountRangeWeeks(QStringLiteral("51/86"), QStringLiteral("1/87"), counted);
     EXPECT_EQ(counted, 2);
+}
+
+// A new week file's statistics range runs from the history's start to the current week (52/26); the
+// period offered is the history's (its last draw is 34/26), and the statistics built over it count.
+TEST(StatisticsRebuild, TheNewWeekFilesPeriodIsNarrowedToTheHistory) {
+    test::TestPlatform tp;
+    ASSERT_TRUE(draws::InstallShippedHistories());
+    test::enterCountry(10);
+    core::SelectGameForm(1, 1);
+    test::setCurrentWeek(126, 52);
+    test::writePreferredOrder();
+    tickets::state().ParFilePath = core::GetDataFileName(QStringLiteral("PAR"));
+    tickets::OpenParFile();
+    tickets::InitParFile(-1);
+    statistics::LoadDrawStatistics();
+    draws::OpenHistoryFiles(0);
+    const auto& s = statistics::serviceState();
+    ASSERT_EQ(s.StatisticsEndWeekText + u'/' + s.StatisticsEndYearText, QStringLiteral("52/26"));
+    QStringList offered;
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&offered](const platform::Prompt& p) {
+        offered = p.lines.mid(0, 2);
+        platform::Reply r;
+        r.accepted = true;
+        r.value = offered;
+        return r;
+    });
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("rekonstruieren?"), 0);
+    // The notice's "Statistik &berechnen".
+    core::state().ExtraAnswer = -1;
+    statistics::RefreshStatistics();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("42/55"), QStringLiteral("34/26")}));
+    EXPECT_EQ(shell::state().RunLastIndex, draws::serviceState().HisLastIndex);
+    const statistics::StatisticsRecord r = storedRecord(1);
+    EXPECT_EQ(r.OutdatedMarker, 0);
+    EXPECT_EQ(rt::getFixed(r.EndWeekText) + u'/' + rt::getFixed(r.EndYearText), QStringLiteral("34/26"));
+    EXPECT_GT(r.MaxFrequency, 0);
+    int64_t total = 0;
+    for (int n = 0; n < 49; ++n) total += r.Frequency[n];
+    EXPECT_EQ(total, 6 * static_cast<int64_t>(r.RangeWeeks)) << "six numbers per counted draw";
 }
