@@ -170,6 +170,15 @@ void SetUpTipCheckBox(NumberGridController& grid) {
     QString fromText, startWeekText, startYearText;
     int16_t startWeek = 0, startYear = 0;
     statistics::GetAnalysisRange(false, fromText, startWeekText, startYearText, startWeek, startYear);
+    const auto& d = draws::serviceState();
+    const auto& st = statistics::serviceState();
+    if (!c.DrawHistoryAvailable &&
+        (st.StatisticsStartWeekText.trimmed().isEmpty() || st.StatisticsEndWeekText.trimmed().isEmpty())) {
+        sh.RunFirstIndex = d.HisFirstIndex;
+        sh.RunLastIndex = d.HisLastIndex;
+        c.PeriodFromText = d.HisFirstWeekText.trimmed();
+        c.PeriodToText = d.HisLastWeekText.trimmed();
+    }
     core::SetRulesForDrawWeek(0);
     setTipCheckCaption(grid);
     draws::serviceState().WinClassCounts.fill(0);
