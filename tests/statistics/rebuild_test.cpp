@@ -526,10 +526,9 @@ TEST(StatisticsRebuild, TheFirstOpeningOfANewDataFolderComputesOverTheShippedHis
     EXPECT_EQ(rt::getFixed(r.StartWeekText), QStringLiteral(" 1"));
     EXPECT_EQ(rt::getFixed(r.StartYearText), QStringLiteral("99"));
 
-    // The next opening: the sum statistics are there, only the preferred order is missing.
+    // The next opening: the sum statistics are there, and the missing preferred order was told.
     tickets::OpenParFile();
     tickets::InitParFile(-1);
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Vorzugszahlen"), 0);
     draws::OpenHistoryFiles(-1);
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_TRUE(statistics::state().SumRangeValid);
