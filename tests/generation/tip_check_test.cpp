@@ -159,23 +159,34 @@ TEST_F(TipCheck, TheStakeAndWinLine) {
     struct Case {
         const char* name;
         bool payouts;
-        Draw draw;
+        std::vector<Draw> draws;
+        std::vector<int32_t> tenths;  // seven a week
         const char* win;
     };
+    // Every class of a paying week pays 12,30; a week of zeros holds no payouts.
+    const std::vector<int32_t> paid(7, 123), none(7, 0);
+    std::vector<int32_t> paidThenNone = paid;
+    paidThenNone.insert(paidThenNone.end(), none.begin(), none.end());
     const Case cases[] = {
-        {"without payout history", false, kOneToSix, "Keine Quote"},
-        {"with payouts, no class", true, kOther, "Kein Gewinn"},
-        {"with payouts and a win", true, kOneToSix, "12,30 DM"},
+        {"without payout history", false, {kOneToSix}, paid, "Keine Quote"},
+        {"with payouts, no class", true, {kOther}, paid, "Kein Gewinn"},
+        {"with payouts and a win", true, {kOneToSix}, paid, "12,30 DM"},
+        {"a win in a week of zero payouts", true, {kOneToSix}, none, "Keine Quote für 1 Woche"},
+        {"a paid week and one of zeros",
+         true,
+         {kOneToSix, kOneToSix},
+         paidThenNone,
+         "12,30 DM, keine Quote für 1 Woche"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        history({k.draw});
+        history(k.draws);
         auto& c = core::state();
         auto& d = draws::serviceState();
         c.PayoutHistoryAvailable = k.payouts;
         d.DrawCacheOpen = true;
         d.QuoFirstIndex = 1;
-        d.PayoutHistory.assign(7, 123);  // every class of the week pays 12,30
+        d.PayoutHistory = k.tenths;
         c.CurrencyName = QStringLiteral("DM");
         load();
         click({1, 2, 3, 10, 11, 12});
