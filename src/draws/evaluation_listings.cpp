@@ -414,7 +414,9 @@ void PrintStakeBalance(int16_t kind, rt::Currency stake, rt::Currency win, int16
 
     QString stakeNumber, winNumber;
     QString stakeText = quotaText(stake, &stakeNumber);
-    const bool withWin = askPayouts && (win.raw >= 0 || notice.isEmpty());
+    // Wins of weeks that all lack payouts have no sum to show.
+    const bool noneKnown = kind == 4 && d.MissingPayoutWeeks > 0 && d.PaidWinWeeks == 0 && win.raw < 0;
+    const bool withWin = askPayouts && !noneKnown && (win.raw >= 0 || notice.isEmpty());
     QString winText, profitText, percentText;
     if (withWin) {
         win = std::max(win, rt::Currency{});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QVariantList>
 #include <QVariantMap>
 #include <cstring>
@@ -292,6 +293,7 @@ TEST_F(DrawComparison, NextWeekIsEnteredComparedAndStoredEverywhere) {
     expectNewDrawCompared(&page);
     expectNoTipsLeft();
     run(4001);
+    std::cerr << "PAGE\n" << qPrintable(page.join(u'\n')) << "\n";
     EXPECT_EQ(proposed, QStringLiteral("52/126"));
     EXPECT_TRUE(page.join(u'\n').contains(QStringLiteral("Sie haben im Lotto gewonnen!")))
         << qPrintable(page.join(u'\n')) << qPrintable(shell::standInWorkers().join(u','));
@@ -346,6 +348,27 @@ TEST_F(DrawComparison, AnEnteredDrawIsStoredHoweverTheListingEnds) {
         EXPECT_GT(test::readFile(his_->hisName()).size(), before);
         EXPECT_EQ(storedQuo(52).Marker, draws::kDrawMarker);
     }
+}
+
+// A history write that fails is reported; the draw is not counted into the statistics and the
+// history's header does not claim the week.
+TEST_F(DrawComparison, AFailedHistoryWriteIsReportedAndNothingIsCountedAsStored) {
+    const QString his = QFileInfo(his_->hisName()).fileName();
+    const int16_t threes = storedStatistics(1).Frequency[2];
+    rt::setWriteFaultHook([his](const QString& path) { return QFileInfo(path).fileName() == his ? 61 : 0; });
+    expectWeek(QString());
+    expectGrid(kNewDraw);
+    expectPayouts();
+    expectTicketPages();
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Fehler in der Datei '") + his,
+                                   0);
+    shell::RunCommandById(4001, 0);
+    rt::setRecordFaultHook({});
+    tp.interaction().dropPending();
+    EXPECT_NE(storedHis(52).Marker, draws::kDrawMarker);
+    EXPECT_EQ(storedHisHeader().LastWeek, 51);
+    EXPECT_EQ(storedStatistics(1).LastWeek, 51);
+    EXPECT_EQ(storedStatistics(1).Frequency[2], threes);
 }
 
 // The state a command must leave as it found it.

@@ -193,7 +193,7 @@ TEST_F(TipCheck, TheStakeAndWinLine) {
         ASSERT_TRUE(grid->Rows.TipAnalysed);
         const QStringList shown = box();
         const QString line = shown.filter(QStringLiteral("Einsatz:")).value(0);
-        EXPECT_TRUE(line.contains(QStringLiteral("---  Gewinn: ") + QString::fromLatin1(k.win)))
+        EXPECT_TRUE(line.contains(QStringLiteral("---  Gewinn: ") + QString::fromUtf8(k.win)))
             << line.toStdString();
         EXPECT_FALSE(shown.join('|').contains(QStringLiteral("Bitte warten"))) << "the wait line is gone";
         grid->unload();
@@ -390,6 +390,9 @@ TEST(TipCheckHistory, CountsOverTheShippedHistoryEqualTheHistoricalTest) {
     ASSERT_TRUE(draws::InstallShippedHistories());
     draws::OpenHistoryFiles(0);
     draws::LoadHisCache();
+    // Both caches open, as a game's opening leaves them.
+    draws::serviceState().DrawCacheOpen = draws::serviceState().DrawCacheFileNumber != 0;
+    draws::LoadQuoCache();
     tp.interaction().dropPending();
     auto& c = core::state();
     auto& d = draws::serviceState();
@@ -408,10 +411,18 @@ TEST(TipCheckHistory, CountsOverTheShippedHistoryEqualTheHistoricalTest) {
         core::state().WaitActive = false;
         return Reply{0, {}, true};
     });
-    tp.interaction().expect(platform::PromptKind::Message, [](const platform::Prompt&) { return Reply{}; });
+    QStringList summary;
+    tp.interaction().expect(platform::PromptKind::Message, [&summary](const platform::Prompt& p) {
+        summary = p.lines;
+        return Reply{};
+    });
     c.ContinueFlag = -1;
     int16_t estimated = 0;
     generation::TestRowsHistorically(false, true, false, estimated);
+    // The shipped history holds no payouts: the wins are counted, never summed as 0,00.
+    const QString shown = summary.join(u'\n');
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("Keine Quote für 76 Wochen"))) << qPrintable(shown);
+    EXPECT_FALSE(shown.contains(QStringLiteral("Gewinnsumme"))) << qPrintable(shown);
     const auto expected = d.Run.ClassWinCounts;
     ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     // The same row through the tip check.
@@ -427,6 +438,9 @@ TEST(TipCheckHistory, CountsOverTheShippedHistoryEqualTheHistoricalTest) {
     // The public draw list: 75 draws with three of these numbers, one with four (18.10.1959).
     EXPECT_EQ(d.WinClassCounts[3], 75);
     EXPECT_EQ(d.WinClassCounts[5], 1);
+    EXPECT_TRUE(
+        generation::TipCheckStakeLine().endsWith(QString::fromUtf8("Gewinn: Keine Quote für 76 Wochen")))
+        << qPrintable(generation::TipCheckStakeLine());
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
 }
 
