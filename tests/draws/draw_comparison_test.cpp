@@ -293,7 +293,6 @@ TEST_F(DrawComparison, NextWeekIsEnteredComparedAndStoredEverywhere) {
     expectNewDrawCompared(&page);
     expectNoTipsLeft();
     run(4001);
-    std::cerr << "PAGE\n" << qPrintable(page.join(u'\n')) << "\n";
     EXPECT_EQ(proposed, QStringLiteral("52/126"));
     EXPECT_TRUE(page.join(u'\n').contains(QStringLiteral("Sie haben im Lotto gewonnen!")))
         << qPrintable(page.join(u'\n')) << qPrintable(shell::standInWorkers().join(u','));
