@@ -471,6 +471,26 @@ TEST_F(ResultAnalysis, TheOverviewSumsStakeAndWinOfTheClassesItCounts) {
     }
 }
 
+// A period of several weeks ends with its totals, "Weiter" at every page, also when only one of its
+// weeks has a draw yet (week 50 has none).
+TEST_F(ResultAnalysis, APeriodEndsWithItsTotalsEvenWithOneDrawnWeek) {
+    state().GamePrice = rt::Currency::fromInt(1);
+    test::writeWeekFile(par(), kYear, 51,
+                        [](int16_t w) { return test::fixtureWeekRecord(w, kYear, w != 50); });
+    writeTicket({40, 49, 50}, [](int16_t) { return 4; });
+    open();
+    expectWeeks(QStringLiteral("49/126"), QStringLiteral("50/126"));
+    expectOptions(true);
+    for (int i = 0; i < 2; ++i) tp.interaction().expect(PromptKind::PageWait, test::arrowClick(6));
+    QStringList overview;
+    expectOverview(&overview);
+    run(4021);
+    const QString text = overview.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("1 mal 4"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Gewinnsumme += +300,00 DM"))))
+        << qPrintable(text);
+}
+
 // The lines of output box `index` as its surface holds them; empty when the box is not loaded.
 QStringList boxLines(int index) {
     const auto& form = core::state().OutputForm;
