@@ -347,6 +347,19 @@ TEST_F(DrawComparison, AnEnteredDrawIsStoredHoweverTheListingEnds) {
         EXPECT_GT(test::readFile(his_->hisName()).size(), before);
         EXPECT_EQ(storedQuo(52).Marker, draws::kDrawMarker);
     }
+    // The same for all tickets: Esc at the page after the week's overview.
+    build(51, 51);
+    test::writeTicketNames(5);
+    for (int n = 3; n <= 5; ++n) writeTicket({52}, 52, test::ticketFolder(n));
+    expectWeek(QString(), nullptr, true, {3, 5}, {1, 1});
+    expectDefaultOptionsDrawAndPayouts();
+    expectOverview();
+    tp.interaction().expect(PromptKind::PageWait, test::pageKey(shell::nav_key::Escape));
+    shell::RunCommandById(4002, 0);
+    tp.interaction().dropPending();
+    EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);
+    EXPECT_EQ(storedHis(52).Marker, draws::kDrawMarker);
+    EXPECT_EQ(storedHisHeader().LastWeek, 52);
 }
 
 // A history write that fails is reported; the draw is not counted into the statistics and the
