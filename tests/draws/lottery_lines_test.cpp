@@ -143,6 +143,28 @@ TEST_F(LotteryLines, EndDigitsDecideTheSpiel77Line) {
     }
 }
 
+// Only Spiel 77's top class waits for the week's payout: the other classes book their fixed amounts,
+// also while the top class is unknown.
+TEST_F(LotteryLines, Spiel77ClassesBelowTheTopBookTheirFixedAmounts) {
+    core::State& c = core::state();
+    c.AskQuotasOption = true;
+    core::state().LotteryPayoutsPresent = core::state().StoredLotteryPayoutValid = false;
+    serviceState().CurrentDrawWeek.LotteryPayout = 0;
+    const struct {
+        double drawn;
+        double win;
+    } cases[] = {{9874567, 777}, {9870567, 77}, {9234567, 77777}, {9999997, 5}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.drawn);
+        fresh();
+        ResetWeekWinTotals();
+        ticket(1234567);
+        drawn(k.drawn);
+        CompareLotteryNumbers(-1, -1, 0);
+        EXPECT_EQ(serviceState().TicketSpiel77Win, rt::Currency::fromDouble(k.win));
+    }
+}
+
 TEST_F(LotteryLines, EvaluationAtTheLastDrawGivesTheWonFlags) {
     // Without the wins shown nothing is listed and no page waits.
     core::state().ShowWins = false;
@@ -189,6 +211,21 @@ TEST_F(LotteryLines, Super6LineFollowsTheSpiel77Line) {
     // The listing pass books nothing.
     EXPECT_EQ(serviceState().WeekSpiel77WinCount, 0);
     EXPECT_EQ(serviceState().WeekSuper6WinCount, 0);
+}
+
+// A ticked SUPER 6 plays the last six digits of the ticket's seven-digit Losnummer (the Spiel 77
+// dialog stores the same number for both).
+TEST_F(LotteryLines, Super6PlaysTheLastSixDigitsOfTheLosnummer) {
+    core::state().PlayExtraLottery2 = true;
+    ticket(1234567, 1234567);
+    drawn(9870567, 234567);
+    CompareLotteryNumbers(-1, -1, -1);
+    EXPECT_TRUE(
+        lines().contains(QStringLiteral("-->SUPER 6: 234567  ---  Ergebnis: 234567 | 6 Richtige: 234567")))
+        << qPrintable(text());
+    EXPECT_EQ(serviceState().Super6WinClass, 6);
+    EXPECT_EQ(serviceState().WeekSuper6WinCount, 1);
+    EXPECT_EQ(core::state().TicketSuper6Stake, rt::Currency::fromDouble(1.25));
 }
 
 TEST_F(LotteryLines, RedrawResumesAtTheKindOfTheFirstBox) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QVariantList>
 #include <QVariantMap>
 #include <algorithm>
@@ -442,6 +443,89 @@ TEST_F(ResultAnalysis, OneAnalysedWeekHasAnOverviewOnlyForWinningGamesAndTheWinA
         }
         tp.interaction().dropPending();
     }
+}
+
+// The overview sums the stakes and wins of the classes it counts, also when the week's page was
+// left with a key (4022 shows the ticket's page before the overview): one game at 1,00 with a class V
+// win of 300,00.
+TEST_F(ResultAnalysis, TheOverviewSumsStakeAndWinOfTheClassesItCounts) {
+    state().GamePrice = rt::Currency::fromInt(1);
+    writeTicket({40, 41, 42}, [](int16_t) { return 4; });
+    open();
+    for (const int16_t id : {int16_t(4021), int16_t(4022), int16_t(4023)}) {
+        SCOPED_TRACE(id);
+        expectWeeks(QStringLiteral("40/126"), QStringLiteral("40/126"));
+        expectOptions(id != 4023);
+        expectPages(id == 4022 ? 2 : (id == 4021 ? 1 : 0));
+        QStringList overview;
+        if (id != 4021) expectOverview(&overview);
+        run(id);
+        tp.interaction().dropPending();
+        if (id == 4021) continue;  // one week: no overview
+        const QString text = overview.join(u'\n');
+        EXPECT_TRUE(text.contains(QStringLiteral("1 mal 4"))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Spieleinsatz += +1,00 DM"))))
+            << qPrintable(text);
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Gewinnsumme += +300,00 DM"))))
+            << qPrintable(text);
+    }
+}
+
+// A period of several weeks ends with its totals, "Weiter" at every page, also when only one of its
+// weeks has a draw yet (week 50 has none).
+TEST_F(ResultAnalysis, APeriodEndsWithItsTotalsEvenWithOneDrawnWeek) {
+    state().GamePrice = rt::Currency::fromInt(1);
+    test::writeWeekFile(par(), kYear, 51,
+                        [](int16_t w) { return test::fixtureWeekRecord(w, kYear, w != 50); });
+    writeTicket({40, 49, 50}, [](int16_t) { return 4; });
+    open();
+    expectWeeks(QStringLiteral("49/126"), QStringLiteral("50/126"));
+    expectOptions(true);
+    for (int i = 0; i < 2; ++i) tp.interaction().expect(PromptKind::PageWait, test::arrowClick(6));
+    QStringList overview;
+    expectOverview(&overview);
+    run(4021);
+    const QString text = overview.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("1 mal 4"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Gewinnsumme += +300,00 DM"))))
+        << qPrintable(text);
+}
+
+// A ticket playing Spiel 77 and SUPER 6 with one Losnummer over two weeks whose Spiel 77 draws match
+// its last four digits: the period's totals hold both lotteries' stakes and the fixed Spiel 77 amount
+// of that class.
+TEST_F(ResultAnalysis, ThePeriodsTotalsHoldTheExtraLotteriesStakesAndFixedWins) {
+    auto& c = state();
+    c.GamePrice = rt::Currency::fromInt(1);
+    c.PlayExtraLottery1 = c.PlayExtraLottery2 = true;
+    c.ExtraLottery1Price = rt::Currency::fromDouble(2.5);
+    c.ExtraLottery2Price = rt::Currency::fromDouble(1.25);
+    test::writeWeekFile(par(), kYear, 51, [](int16_t w) {
+        draws::DrawWeekRecord r = test::fixtureWeekRecord(w, kYear, true);
+        r.Spiel77Number = 9874567.0f;
+        r.Super6Number = 900000.0f;
+        r.LotteryMarker = draws::kDrawMarker;
+        return r;
+    });
+    writeTicket({40, 41}, [](int16_t) { return 0; });
+    for (int16_t w : {int16_t(40), int16_t(41)}) {
+        auto r = rt::recordFromBytes<generation::TicketWeekRecord>(
+            test::readFile(tipName()).mid((w - 40 + 2) * 320, 320));
+        r.Factor1 = r.Factor2 = 1234567.0f;
+        r.FactorsMarker = 12345;
+        test::putRecordBytes(tipName(), 320, w - 40 + 3, rt::recordToBytes(r));
+    }
+    open();
+    expectWeeks(QStringLiteral("40/126"), QStringLiteral("41/126"));
+    expectOptions(false);
+    QStringList overview;
+    expectOverview(&overview);
+    run(4021);
+    const QString text = overview.join(u'\n');
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Spieleinsatz += +9,50 DM"))))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Gewinnsumme += +1.554,00 DM"))))
+        << qPrintable(text);
 }
 
 // The lines of output box `index` as its surface holds them; empty when the box is not loaded.
