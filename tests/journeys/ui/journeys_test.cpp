@@ -407,7 +407,8 @@ TEST(Journey, EveryMenuItemOpensRunsOrSaysItIsNotThere) {
             .contains(QStringLiteral("Die Hilfe-Datei VODIR.IRE ist im Datenordner nicht vorhanden")));
     // No item says it is not there; the ticket commands ask for their week (or say why they cannot).
     EXPECT_TRUE(notAvailable.isEmpty()) << "not available:\n" << notAvailable.join("\n").toStdString();
-    for (const char* item : {"Tippen > ..., mit häufigsten Kombinationen", "Drucken > Drucken Generierte Spiele"})
+    for (const char* item :
+         {"Tippen > ..., mit häufigsten Kombinationen", "Drucken > Drucken Generierte Spiele"})
         EXPECT_FALSE(shownBy.value(QString::fromUtf8(item)).isEmpty()) << item;
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join("\n").toStdString();

@@ -112,7 +112,8 @@ QStringList cutTexts(QWidget& window) {
         if (!w->isVisibleTo(&window) || w->width() <= 0 || w->height() <= 0) continue;
         if (w->objectName().startsWith(QLatin1String("Digit(")))
             keys << w;
-        else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QLineEdit*>(w))
+        else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w) ||
+                 qobject_cast<QLineEdit*>(w))
             others << w;
     }
     for (QWidget* key : keys) {
