@@ -69,11 +69,7 @@ void BuildKeypad(Keypad& pad, const Rect& escButton, const KeypadAnchor& anchor,
     }
     if (anchor.kind != ControlKind::CommandButton && anchor.hasCaption && anchor.bottom >= pad.frame.bottom())
         pad.frame.top = anchor.bottom - pad.frame.height;
-    // A dialog may outgrow a small output window, never the screen.
-    int32_t room = core::state().OutputFormHeight;
-    if (platform::installed() && platform::get().system)
-        room = std::max(room, platform::get().system->screenHeightTwips());
-    const int32_t limit = room - 10;
+    const int32_t limit = core::state().OutputFormHeight - 10;
     dialogHeight = std::min(std::max(dialogHeight, pad.frame.bottom() + 500), limit);
     pad.front = true;
     SaveNumLock();

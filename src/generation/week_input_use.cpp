@@ -600,11 +600,16 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         const core::Rect escPlace{
             controls_.get(esc, ControlProp::Left).toInt(), controls_.get(esc, ControlProp::Top).toInt(),
             controls_.get(esc, ControlProp::Width).toInt(), controls_.get(esc, ControlProp::Height).toInt()};
-        int32_t height = controls_.get(QString(), ControlProp::Height).toInt();
+        const int32_t needed = controls_.get(QString(), ControlProp::Height).toInt();
+        int32_t height = needed;
         core::BuildKeypad(this->keypad, escPlace, core::KeypadAnchor{}, 0, height);
         this->keypad.keys[10].visible = false;
         controls_.set(frame, ControlProp::Height, this->keypad.frame.height);
-        controls_.set(QString(), ControlProp::Height, height);
+        // A frame below the keypad may make the dialog taller than a small output window, never
+        // taller than the screen.
+        const platform::SystemInfo* sys = platform::installed() ? platform::get().system : nullptr;
+        const int32_t screen = sys ? sys->screenHeightTwips() - 10 : height;
+        controls_.set(QString(), ControlProp::Height, std::max(height, std::min(needed, screen)));
     }
     core::input().KeypadFormOpen = true;
     core::state().OutputLineCount = 0;
