@@ -228,6 +228,39 @@ TEST_F(WeekInputView, NoKeyCoversTheFramesOfTheStandardGamesOrTheParticipation) 
     tickets::state().MemberMode = false;
 }
 
+// With several tickets the button column shows "&Wechseln" or, for a period, "&Gesamtbereich": every
+// caption of the dialog shows whole.
+TEST_F(WeekInputView, EveryCaptionShowsWholeWithTheChangeButton) {
+    auto& c = core::state();
+    c.HighestTicketNumber = 3;
+    c.MaxRunWeeks = 10;
+    c.DefaultRunWeeks = 1;
+    c.MaxTipsPerTicket = 12;
+    c.DefaultTipCount = 6;
+    c.NotGluecksspirale = true;
+    for (const int16_t id : {2001, 4021}) {
+        SCOPED_TRACE(id);
+        core::state().CommandId = id;
+        core::state().CommandGroup = static_cast<int16_t>(id / 1000 * 1000);
+        shell::SetFunctionFlags();
+        core::state().CommandTitle = QStringLiteral("Befehl");
+        core::state().OptionValues.assign(8, 0);
+        int16_t n = 0;
+        shell::SetScopeOptionTexts(id == 2001, n);
+        WeekInputController& w = generation::weekInput();
+        ASSERT_TRUE(w.setUp(id == 2001 ? 0 : -1));
+        WeekInputDialog dialog(w);
+        dialog.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(dialog.control(QStringLiteral("ChangeButton"))->isVisible());
+        const QStringList cut = test::cutTexts(dialog);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+        qobject_cast<QPushButton*>(dialog.control(QStringLiteral("EscButton")))->click();
+        QApplication::processEvents();
+        core::state().ContinueFlag = -1;
+    }
+}
+
 // The payment dialog of a member with an open charge: its change button books the receipt (the
 // paid period becomes the member's) and closes the window as taken.
 TEST_F(WeekInputView, ThePaymentDialogsChangeButtonBooksTheReceiptAndCloses) {
