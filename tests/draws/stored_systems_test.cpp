@@ -186,24 +186,31 @@ struct Scene {
         return slips;
     }
 
-    // "Spieleliste, generierte Spiele" of this ticket on the screen: its page, then the overview.
-    QStringList list() {
+    // "Spieleliste, generierte Spiele" of this ticket over the game types first..last, on the screen
+    // (every page's text) or on the printer; then the overview.
+    QStringList list(int first = 0, int last = 0, bool printer = false) {
         QStringList text;
-        tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt&) {
+        tp.interaction().expectDialog(QStringLiteral("WeekInput"), [=](const platform::Prompt&) {
             QVariantMap answer;
             answer.insert(QStringLiteral("tickets"), QVariantList{1, 1});
+            if (first > 0) answer.insert(QStringLiteral("gameTypes"), QVariantList{first, last});
+            const QString output =
+                printer ? QStringLiteral("Ausgabe auf &Drucker") : QStringLiteral("Ausgabe auf Bildschi&rm");
             QVariantList options;
             for (int i = 0; i <= core::state().OptionCount; ++i)
-                options << (core::state().OptionCaptions.at(i) == QStringLiteral("Ausgabe auf Bildschi&rm"));
+                options << (core::state().OptionCaptions.at(i) == output);
             answer.insert(QStringLiteral("options"), options);
             return Reply{0, answer, true};
         });
-        tp.interaction().expect(PromptKind::PageWait, [&text](const platform::Prompt& p) {
-            text << screenText();
-            return test::pageKey(shell::nav_key::PageDown)(p);
-        });
-        tp.interaction().expectMessage(QStringLiteral("Spieleliste, generierte Spiele"),
-                                       QStringLiteral("Wochen ausgegeben."), 0);
+        // Each game type's page, then its overview.
+        for (int k = first; k <= std::max(first, last); ++k) {
+            if (!printer)
+                tp.interaction().expect(PromptKind::PageWait, [&text](const platform::Prompt& p) {
+                    text << screenText();
+                    return test::pageKey(shell::nav_key::PageDown)(p);
+                });
+            tp.interaction().expectMessage(QStringLiteral("Spieleliste, generierte Spiele"), QString(), 0);
+        }
         run(4011);
         return text;
     }
@@ -361,4 +368,29 @@ TEST(StoredSystems, EveryKindIsComparedPrintedAndListedWithItsOwnSystem) {
         const QString listed = s.list().join(u'\n');
         EXPECT_TRUE(listed.contains(gameText(games.front()))) << qPrintable(listed);
     }
+}
+
+// With Vollsystem 6 aus 10 chosen, a list over both game types lists the normal week's games with six
+// numbers and the system week's with ten.
+TEST(StoredSystems, AListOverGameTypesListsEachWeekByItsOwnType) {
+    Scene s(10);
+    s.choose(1, 1);
+    const Row normal = gamesOf(s.store()).front();
+    ASSERT_EQ(normal.size(), 6u);
+    s.choose(2, 4);
+    const Row full = gamesOf(s.store()).front();
+    ASSERT_EQ(full.size(), 10u);
+    const QStringList lines = s.list(1, 2);
+    const QString screen = lines.join(u'\n');
+    const auto listedAlone = [&lines](const Row& game) {
+        const QString row = QStringLiteral("Spiel  1: ") + gameText(game);
+        return std::any_of(lines.begin(), lines.end(),
+                           [&row](const QString& l) { return l.trimmed().endsWith(row); });
+    };
+    EXPECT_TRUE(listedAlone(normal)) << qPrintable(screen);
+    EXPECT_TRUE(screen.contains(QStringLiteral("Spiel  1: ") + gameText(full))) << qPrintable(screen);
+    EXPECT_FALSE(screen.contains(QStringLiteral(",32,32"))) << qPrintable(screen);
+    // The chosen play form is the user's again.
+    EXPECT_EQ(core::state().GameType, 2);
+    EXPECT_EQ(core::state().NumbersPerTip, 10);
 }
