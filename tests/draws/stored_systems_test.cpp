@@ -186,16 +186,15 @@ struct Scene {
         return slips;
     }
 
-    // "Spieleliste, generierte Spiele" of this ticket over the game types first..last, on the screen
-    // (every page's text) or on the printer; then the overview.
-    QStringList list(int first = 0, int last = 0, bool printer = false) {
+    // "Spieleliste, generierte Spiele" of this ticket on the screen, over the game types first..last
+    // (0: the chosen one); every page's text.
+    QStringList list(int first = 0, int last = 0) {
         QStringList text;
         tp.interaction().expectDialog(QStringLiteral("WeekInput"), [=](const platform::Prompt&) {
             QVariantMap answer;
             answer.insert(QStringLiteral("tickets"), QVariantList{1, 1});
             if (first > 0) answer.insert(QStringLiteral("gameTypes"), QVariantList{first, last});
-            const QString output =
-                printer ? QStringLiteral("Ausgabe auf &Drucker") : QStringLiteral("Ausgabe auf Bildschi&rm");
+            const QString output = QStringLiteral("Ausgabe auf Bildschi&rm");
             QVariantList options;
             for (int i = 0; i <= core::state().OptionCount; ++i)
                 options << (core::state().OptionCaptions.at(i) == output);
@@ -204,11 +203,10 @@ struct Scene {
         });
         // Each game type's page, then its overview.
         for (int k = first; k <= std::max(first, last); ++k) {
-            if (!printer)
-                tp.interaction().expect(PromptKind::PageWait, [&text](const platform::Prompt& p) {
-                    text << screenText();
-                    return test::pageKey(shell::nav_key::PageDown)(p);
-                });
+            tp.interaction().expect(PromptKind::PageWait, [&text](const platform::Prompt& p) {
+                text << screenText();
+                return test::pageKey(shell::nav_key::PageDown)(p);
+            });
             tp.interaction().expectMessage(QStringLiteral("Spieleliste, generierte Spiele"), QString(), 0);
         }
         run(4011);
