@@ -167,7 +167,8 @@ StepEnd listBlock() {
                     32767)),
                 heads = 1, withHeads = -1;
         shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
-        if (go()) shell::PrintLine(sh.OutputLine, 0, head);
+        // Over several weeks the block's page header carries the head line already.
+        if (go() && !core::state().MultiTicketRun) shell::PrintLine(sh.OutputLine, 0, head);
     }
     if (!go()) return finish(StepEnd::EndRun);
     int16_t lineCount = sh.PrinterOutput ? int16_t(1) : headIndex;

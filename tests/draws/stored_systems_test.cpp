@@ -186,23 +186,24 @@ struct Scene {
         return slips;
     }
 
-    // "Spieleliste, generierte Spiele" of this ticket on the screen, over the game types first..last
-    // (0: the chosen one); every page's text.
-    QStringList list(int first = 0, int last = 0) {
+    // "Spieleliste, generierte Spiele" of this ticket over the game types first..last (0: the chosen
+    // one), on the screen (every page's text is returned) or on the printer.
+    QStringList list(int first = 0, int last = 0, bool printer = false) {
         QStringList text;
         tp.interaction().expectDialog(QStringLiteral("WeekInput"), [=](const platform::Prompt&) {
             QVariantMap answer;
             answer.insert(QStringLiteral("tickets"), QVariantList{1, 1});
             if (first > 0) answer.insert(QStringLiteral("gameTypes"), QVariantList{first, last});
-            const QString output = QStringLiteral("Ausgabe auf Bildschi&rm");
+            const QString output =
+                printer ? QStringLiteral("Ausgabe auf &Drucker") : QStringLiteral("Ausgabe auf Bildschi&rm");
             QVariantList options;
             for (int i = 0; i <= core::state().OptionCount; ++i)
                 options << (core::state().OptionCaptions.at(i) == output);
             answer.insert(QStringLiteral("options"), options);
             return Reply{0, answer, true};
         });
-        // Each game type's page, then its overview.
-        for (int k = first; k <= std::max(first, last); ++k) {
+        // On the screen each game type's page, then its overview; the printer prints both.
+        for (int k = first; k <= std::max(first, last) && !printer; ++k) {
             tp.interaction().expect(PromptKind::PageWait, [&text](const platform::Prompt& p) {
                 text << screenText();
                 return test::pageKey(shell::nav_key::PageDown)(p);
@@ -391,4 +392,25 @@ TEST(StoredSystems, AListOverGameTypesListsEachWeekByItsOwnType) {
     // The chosen play form is the user's again.
     EXPECT_EQ(core::state().GameType, 2);
     EXPECT_EQ(core::state().NumbersPerTip, 10);
+}
+
+// The printed list of a ticket's weeks: each type's block with its games under one head line.
+TEST(StoredSystems, APrintedListHeadsEachBlockOnce) {
+    Scene s(10);
+    s.choose(1, 1);
+    const Row normal = gamesOf(s.store()).front();
+    s.choose(2, 4);
+    const Row full = gamesOf(s.store()).front();
+    s.list(1, 2, true);
+    ASSERT_EQ(s.tp.printers().jobs().size(), 2u);
+    int heads = 0;
+    QStringList printed;
+    for (const auto& job : s.tp.printers().jobs())
+        for (int p = 0; p < job.pageCount(); ++p) printed << job.page(p).textLines();
+    for (const QString& line : printed)
+        heads += line.contains(QStringLiteral("Spiele für Wochen 52/")) ? 1 : 0;
+    const QString text = printed.join(u'\n');
+    EXPECT_EQ(heads, 2) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Spiel  1: ") + gameText(normal) + u'\n')) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Spiel  1: ") + gameText(full))) << qPrintable(text);
 }
