@@ -128,10 +128,17 @@ StepEnd listBlock() {
     };
     if (!c.GluecksspiraleGame && c.GameType == 1) SaveGameSelection();
     if (!c.GluecksspiraleGame && c.GameType > 1) {
+        const QString stored = QString::fromLatin1(r.GameTypeCode, 3) + u'/' +
+                               QString::number(r.SystemNumber) + u'/' + QString::number(r.NumbersPerTip) +
+                               u'/' + QString::number(r.CountryNumber);
+        if (gs.RefusedSystems.contains(stored)) return finish(StepEnd::NextWeek);
         int16_t skip = 0, force = 0;
         systems::ChangeTicketSystem(skip, force);
         if (!go()) return finish(StepEnd::EndRun);
-        if (skip != 0) return finish(StepEnd::NextWeek);
+        if (skip != 0) {
+            gs.RefusedSystems.insert(stored);
+            return finish(StepEnd::NextWeek);
+        }
     }
     if (!c.RedrawMode) d.AnalysedCount += existingGamesMode() ? std::max<int16_t>(r.RunWeeks, 1) : length;
     core::SetGamesPerTicket(r.GameCount, r.CountMarker);

@@ -33,6 +33,8 @@
 #include "systems/play_form.h"
 #include "systems/state.h"
 #include "systems/system_dirs.h"
+#include "tickets/state.h"
+#include "tickets/tip_file.h"
 
 using namespace numaris;
 using platform::PromptKind;
@@ -413,4 +415,41 @@ TEST(StoredSystems, APrintedListHeadsEachBlockOnce) {
     EXPECT_EQ(heads, 2) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("Spiel  1: ") + gameText(normal) + u'\n')) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("Spiel  1: ") + gameText(full))) << qPrintable(text);
+}
+
+// A week whose stored system the tables do not hold is refused with one message in a list, however
+// many blocks of it follow; the list goes on without them.
+TEST(StoredSystems, AListReportsAnUnusableStoredSystemOnce) {
+    Scene s(10);
+    s.choose(2, 4);
+    s.store();
+    // Five weeks of the run with a system number no full system has, in five blocks.
+    const QString tip = QStringLiteral("00001/") + core::GetDataFileName(core::state().GameTypeCode);
+    QByteArray bytes = test::readFile(tip);
+    for (int record = 2; record <= 6; ++record) {
+        auto r = rt::recordFromBytes<generation::TicketWeekRecord>(bytes.mid(record * 320, 320));
+        r.SystemNumber = 99;
+        r.Rows[0] = char(r.Rows[0] + (record % 2));
+        bytes.replace(record * 320, 320, rt::recordToBytes(r));
+    }
+    test::writeFile(tip, bytes);
+    s.tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt&) {
+        QVariantMap answer;
+        answer.insert(QStringLiteral("tickets"), QVariantList{1, 1});
+        QVariantList options;
+        for (int i = 0; i <= core::state().OptionCount; ++i)
+            options << (core::state().OptionCaptions.at(i) == QStringLiteral("Ausgabe auf Bildschi&rm"));
+        answer.insert(QStringLiteral("options"), options);
+        return Reply{0, answer, true};
+    });
+    QStringList titles;
+    for (int k = 0; k < 12; ++k)
+        s.tp.interaction().expect(PromptKind::Message, [&titles](const platform::Prompt& p) {
+            titles << p.title + QStringLiteral(": ") + p.lines.value(0);
+            return Reply{0, {}, false};
+        });
+    shell::RunCommandById(4011, 0);
+    s.tp.interaction().dropPending();
+    EXPECT_EQ(titles.filter(QStringLiteral("FEHLER")).size(), 1) << qPrintable(titles.join(u'\n'));
+    EXPECT_TRUE(titles.filter(QStringLiteral("Keine Daten")).size() >= 1) << qPrintable(titles.join(u'\n'));
 }
