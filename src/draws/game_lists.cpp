@@ -128,10 +128,17 @@ StepEnd listBlock() {
     };
     if (!c.GluecksspiraleGame && c.GameType == 1) SaveGameSelection();
     if (!c.GluecksspiraleGame && c.GameType > 1) {
+        const QString stored = QString::fromLatin1(r.GameTypeCode, 3) + u'/' +
+                               QString::number(r.SystemNumber) + u'/' + QString::number(r.NumbersPerTip) +
+                               u'/' + QString::number(r.CountryNumber);
+        if (gs.RefusedSystems.contains(stored)) return finish(StepEnd::NextWeek);
         int16_t skip = 0, force = 0;
         systems::ChangeTicketSystem(skip, force);
         if (!go()) return finish(StepEnd::EndRun);
-        if (skip != 0) return finish(StepEnd::NextWeek);
+        if (skip != 0) {
+            gs.RefusedSystems.insert(stored);
+            return finish(StepEnd::NextWeek);
+        }
     }
     if (!c.RedrawMode) d.AnalysedCount += existingGamesMode() ? std::max<int16_t>(r.RunWeeks, 1) : length;
     core::SetGamesPerTicket(r.GameCount, r.CountMarker);
@@ -167,7 +174,8 @@ StepEnd listBlock() {
                     32767)),
                 heads = 1, withHeads = -1;
         shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
-        if (go()) shell::PrintLine(sh.OutputLine, 0, head);
+        // Over several weeks the block's page header carries the head line already.
+        if (go() && !core::state().MultiTicketRun) shell::PrintLine(sh.OutputLine, 0, head);
     }
     if (!go()) return finish(StepEnd::EndRun);
     int16_t lineCount = sh.PrinterOutput ? int16_t(1) : headIndex;

@@ -2,6 +2,7 @@
 // The game lists (4011 to 4015; 4012 and 4014 run as 4011 and 4013 with LetterOutput) inside the
 // result analysis run: the games stored for a ticket grouped into blocks of equal weeks, the
 // ticket's standard games per system, and the slips of an own system, with the pass overview.
+#include <QSet>
 #include <QString>
 #include <cstdint>
 
@@ -20,6 +21,8 @@ struct GameListState {
     int16_t BlockStakeFactor = 1;
     // The last listed block as the game-form slot keeps it (week and two year digits, "/" removed).
     QString ListedFirst, ListedLast;
+    // The stored play forms refused as unusable in this list: each is reported once, not per block.
+    QSet<QString> RefusedSystems;
 };
 GameListState& gameListState();
 void resetGameListState();

@@ -589,8 +589,13 @@ bool Run::loopNest() {
             for (int16_t type = firstType; type <= lastType; ++type) {
                 processEvents();
                 c.LineCount = a.DialogLineCount;
-                if (typeRange) c.GameType = type;
-                systems::SetSpielformFlags(false);
+                if (typeRange) {
+                    // The type's own tables and row width: a normal week is not read as a system's.
+                    c.GameType = type;
+                    systems::SetSpielformSystem();
+                } else {
+                    systems::SetSpielformFlags(false);
+                }
                 if (!typeTurn()) return false;
                 c.ContinueFlag = -1;
                 if ((a.TypeRangeWinAnalysis && sh.PrinterOutput) ||

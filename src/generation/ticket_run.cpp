@@ -400,13 +400,14 @@ bool Session::runParameters() {
 }
 
 void Session::rememberSystem() {
-    saved_.SystemNumber = g.CurrentTicketWeek.SystemNumber;
+    saved_.SystemNumber = c.SystemNumber;
     saved_.NumbersPerTip = c.NumbersPerTip;
     saved_.SystemIndex = c.SystemIndex;
     saved_.GameType = c.GameType;
 }
 
 void Session::restoreSystem() {
+    c.SystemNumber = saved_.SystemNumber;
     c.NumbersPerTip = saved_.NumbersPerTip;
     c.SystemIndex = saved_.SystemIndex;
     c.GameType = saved_.GameType;
@@ -982,8 +983,9 @@ int16_t Session::prepareRecord() {
         marker = kPermanentMarker;
     }
     if (!core::state().KeepExistingGame && !c.GluecksspiraleGame) {
+        // The play form the games were made with: a later adoption finds the system by this number.
         w.NumbersPerTip = c.NumbersPerTip;
-        w.SystemNumber = saved_.SystemNumber;
+        w.SystemNumber = c.SystemNumber;
         w.GameCount = c.GamesPerTicket;
         w.CountMarker = kCountMarker;
         rt::putFixedText(w.GameTypeCode, 4, c.GameTypeCode);
