@@ -179,10 +179,13 @@ class WeekInputController {
     QString focused;
     int tabsSent = 0;
     bool closed = false;
+    // Screen top of the dialog's client area in twips (the view keeps it), so that an entry error
+    // is shown below its field.
+    int dialogTop = 0;
 
     static constexpr const char* kDialogName = "WeekInput";
-    // Characters a week field takes ("ww/yyy").
-    static constexpr int kWeekDigits = 6;
+    // Characters a week field takes ("ww/yyyy").
+    static constexpr int kWeekDigits = 7;
 
   private:
     void PostWeekError(const QString& control, int16_t lines);

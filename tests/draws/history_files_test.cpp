@@ -472,7 +472,7 @@ TEST_F(HistoryFiles, DeletingADrawBlanksItAndMovesTheHeadersBackOnlyForTheLastWe
     statistics::serviceState().StatisticsOutdated = false;
     // The rebuild runs over the history's weeks and meets the week deleted before.
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
-                                   QStringLiteral("Keine Ziehungszahlen für Woche 5/126"), 0);
+                                   QStringLiteral("Keine Ziehungszahlen für Woche 5/26"), 0);
     draws::DeleteHistoryWeek(true, 9, 126, true);
     EXPECT_TRUE(tp.interaction().allConsumed());
     const auto& notes = tp.interaction().notes();
@@ -554,8 +554,8 @@ TEST_F(HistoryFiles, StatistikBerechnenWithTheWeekDialogCancelledGoesOnAsAfterOk
     statistics::state().SumRangeValid = false;
     serviceState().LoadHistoryExtras = true;
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("ist noch nicht aktiviert!"), 2);
-    // The period of the new statistics differs from the history: the period dialog says so first.
-    tp.interaction().expectMessage(QString(), QStringLiteral("unterscheidet sich"), 0);
+    // The new statistics have no period yet: the period dialog says so first.
+    tp.interaction().expectMessage(QString(), QStringLiteral("noch kein Zeitraum"), 0);
     tp.interaction().expectDialog(QStringLiteral("WeekInput"),
                                   [](const platform::Prompt&) { return platform::Reply{}; });
     draws::OpenHistoryFiles(-1);

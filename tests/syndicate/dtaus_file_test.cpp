@@ -94,7 +94,7 @@ QByteArray goldenDebitFile() {
                        const char* name) {
         return QByteArray("0216C37050198") + code + account + "0000000000000" + key + "000" + " " + cents +
                "37050198" + "0001234567" + "00000000000" + "   " + pad(name, 27) + QByteArray(8, ' ') +
-               sender + pad("GEB. TG 5, 52/126-11/127", 27) + "   " + "01" + "02" + pad("49SASTD", 27) +
+               sender + pad("GEB. TG 5, 52/26-11/27", 27) + "   " + "01" + "02" + pad("49SASTD", 27) +
                QByteArray(40, ' ');
     };
     const QByteArray e = QByteArray("0128E") + "     " + "0000002" + "0000000006500" + "00000000533000654" +
@@ -201,7 +201,7 @@ TEST_F(DtausFile, TheProtocolsAndSlipsArePrinted) {
     EXPECT_TRUE(text.contains(QStringLiteral("          1  JUERGEN WEISS") + QString(27, u' ') +
                               QStringLiteral("16,00").rightJustified(23)));
     EXPECT_TRUE(text.contains(indent + QStringLiteral("BLZ: 30050110, BANK: VOLKSBANK, KONTO: 987654")));
-    EXPECT_TRUE(text.contains(indent + QStringLiteral("Geb. TG 5, 52/126-11/127")));
+    EXPECT_TRUE(text.contains(indent + QStringLiteral("Geb. TG 5, 52/26-11/27")));
     EXPECT_TRUE(text.contains(QStringLiteral("*** Total ***").leftJustified(53) +
                               QStringLiteral("65,00").rightJustified(23)));
     // The members without the exchange in the second protocol, with their own total.

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -301,9 +302,15 @@ void WeekInputDialog::afterEvent() {
 
 void WeekInputDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    controller_.dialogTop = platform::pixelsToTwips(geometry().top());
     guard([&] { controller_.activate(); });
     refresh();
     moveFocus();
+}
+
+void WeekInputDialog::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    controller_.dialogTop = platform::pixelsToTwips(geometry().top());
 }
 
 void WeekInputDialog::changeEvent(QEvent* event) {
