@@ -95,9 +95,9 @@ void WeekInputController::load() {
     for (int i = 0; i < 2; ++i) {
         const int top = 240 + i * 480;
         add(core::indexed(QStringLiteral("WeekLabel"), i), i == 0, 270, top, 1455, 285);
-        add(core::indexed(QStringLiteral("WeekPanel"), i), i == 0, 1755, top, 960, 285);
-        add(core::indexed(QStringLiteral("WeekFeld"), i), i == 0, 1845, top + 90, 780, 195);
-        add(core::indexed(QStringLiteral("WeekSpin"), i), i == 0, 2790, top, 255, 285);
+        add(core::indexed(QStringLiteral("WeekPanel"), i), i == 0, 1755, top, kWeekPanelWidth, 285);
+        add(core::indexed(QStringLiteral("WeekFeld"), i), i == 0, 1845, top + 90, kWeekFieldWidth, 195);
+        add(core::indexed(QStringLiteral("WeekSpin"), i), i == 0, 1755 + kWeekSpinOffset, top, 255, 285);
         add(core::indexed(QStringLiteral("WeekText"), i), i == 0, 270, top + 405, 3000, 285);
         controls_.set(core::indexed(QStringLiteral("WeekFeld"), i), ControlProp::BackColor, 0xC0C0C0);
     }
@@ -107,9 +107,11 @@ void WeekInputController::load() {
         const bool shown = r != QLatin1String("Dummy");
         const int top = r == QLatin1String("Duration") ? 1440 : r == QLatin1String("Runs") ? 1946 : 2452;
         add(r + QStringLiteral("Label"), shown, 270, top, 1455, 285);
-        add(r + QStringLiteral("Panel"), shown, 2025, top, 690, 285);
-        add(r + QStringLiteral("Feld"), shown, 2115, top + 90, 510, 195);
-        add(r + QStringLiteral("Spin"), shown, 2790, top, 255, 285);
+        // Right-aligned with the week panel, the spinner under the week row's.
+        const int panelLeft = 1755 + kWeekPanelWidth - 690;
+        add(r + QStringLiteral("Panel"), shown, panelLeft, top, 690, 285);
+        add(r + QStringLiteral("Feld"), shown, panelLeft + kInset, top + 90, 510, 195);
+        add(r + QStringLiteral("Spin"), shown, 1755 + kWeekSpinOffset, top, 255, 285);
         controls_.set(r + QStringLiteral("Feld"), ControlProp::BackColor, 0xC0C0C0);
     }
     controls_.set(QStringLiteral("DummyFeld"), ControlProp::Value, QStringLiteral("Keine"));

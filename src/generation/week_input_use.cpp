@@ -329,7 +329,7 @@ bool WeekInputController::setUp(int16_t asPeriod) {
             int w = std::max(textWidth(controls_.caption(QStringLiteral("DurationLabel"))),
                              textWidth(controls_.caption(QStringLiteral("RunsLabel"))));
             if (thirdRow) w = std::max(w, textWidth(QStringLiteral("&Laufzeit (Wochen)")));
-            const int panelRight = kLeftMargin + kWeekPanelOffset + 960;
+            const int panelRight = kLeftMargin + kWeekPanelOffset + kWeekPanelWidth;
             const int panelLeft =
                 percents && !thirdRow ? static_cast<int>(rt::CInt(1.1 * w)) + kLeftMargin : panelRight - 690;
             for (const char* row : kRows) {

@@ -384,10 +384,10 @@ TEST(Journey, EveryMenuItemOpensRunsOrSaysItIsNotThere) {
     EXPECT_GT(tried, 40);
     EXPECT_LT(hidden.size(), 5) << "items the menus no longer showed:\n" << hidden.join("\n").toStdString();
     EXPECT_TRUE(silent.isEmpty()) << "without a visible effect:\n" << silent.join("\n").toStdString();
-    // The period of the combination analysis: the draw-week window first says that the statistics
-    // cover less than the history.
+    // The period of the combination analysis: the draw-week window first says that there are no
+    // statistics yet and what the history's period is.
     EXPECT_TRUE(shownBy.value(QStringLiteral("Statistik > Zahlen-Kombinationen analysieren"))
-                    .contains(QStringLiteral("Der gegenwärtig gewählte Zeitraum für die Statistiken")))
+                    .contains(QStringLiteral("Für die Statistiken ist noch kein Zeitraum gewählt")))
         << shownBy.value(QStringLiteral("Statistik > Zahlen-Kombinationen analysieren")).toStdString();
     EXPECT_TRUE(
         shownBy.value(QStringLiteral("Hilfe > Hilfethemen"))
