@@ -395,6 +395,30 @@ TEST_F(WeekInput, AWeekBeforeTheLowerBoundNamesTheTicketsStartWeek) {
     EXPECT_EQ(dialog.weekText(0), QStringLiteral("5/26"));
 }
 
+TEST_F(WeekInput, AWeekTypedBeforeATicketOfThisWeekIsCorrectedAndTheDialogStaysOpen) {
+    // The ticket starts this week: its only week is the bound on both sides.
+    auto& g = generation::serviceState();
+    g.WeekLowerBound = g.WeekUpperBound = indexOf(126, 52);
+    dialog.WeekCheckUpper = g.WeekUpperBound;
+    tickets::state().TicketBaseWeekText = QStringLiteral("52/126");
+    dialog.setInitialWeekText(0, QStringLiteral("52/26"));
+    type(QStringLiteral("0"));
+    // The first digit of "01" is no week yet: nothing to report.
+    EXPECT_FALSE(dialog.MessagePending);
+    type(QStringLiteral("0126"));
+    ASSERT_TRUE(dialog.MessagePending);
+    tp.interaction().expectMessage(
+        "FEHLER", "Gewünschte Woche kleiner als 'Lotto am Samstag (Normalspiel)' Startwoche 52/26", kOk);
+    tp.timers().advance(1);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(tp.interaction().asked().back().lines.value(1), QStringLiteral("Wird korrigiert zu  52/26."));
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("52/26"));
+    EXPECT_FALSE(dialog.closed);
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+    EXPECT_EQ(dialog.focused, QStringLiteral("WeekFeld(0)"));
+    EXPECT_TRUE(dialog.CheckLegalDate());
+}
+
 TEST_F(WeekInput, AnEndWeekBeforeTheStartWeekTakesTheStartWeek) {
     dialog.PeriodRows = true;
     dialog.controls().set(QStringLiteral("WeekFeld(1)"), core::ControlProp::Visible, true);
