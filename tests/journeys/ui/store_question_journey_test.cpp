@@ -22,8 +22,9 @@ struct Answered {
     QString overview;      // the win overview of the past draws
 };
 
-// "Tippen > Spielschein generieren" with the store question answered by `answers` in turn.
-Answered generateAndAnswer(const QStringList& answers) {
+// "Tippen > Spielschein generieren" with the store question answered by `answers` in turn; with
+// `throughFilter` the first run dialog opens "Filter ändern" (confirmed with Ok) before its Ok.
+Answered generateAndAnswer(const QStringList& answers, bool throughFilter = false) {
     journey::Install install;
     Answered r;
     bool& done = r.done;
@@ -57,7 +58,13 @@ Answered generateAndAnswer(const QStringList& answers) {
             }
             if (title.startsWith(QStringLiteral("Parametereingabe")) &&
                 title.contains(QStringLiteral("Spielschein generieren"))) {
-                click(w, ++dialogs == 1 ? QStringLiteral("Ok") : QStringLiteral("Abbrechen"));
+                if (++dialogs == 1 && throughFilter) {
+                    journey::onModal(QString::fromUtf8("Filter ändern"),
+                                     [](QWidget& f) { click(f, QStringLiteral("Ok")); });
+                    click(w, QString::fromUtf8("Filter ändern"));
+                    journey::waitActs();
+                }
+                click(w, dialogs == 1 ? QStringLiteral("Ok") : QStringLiteral("Abbrechen"));
                 done = dialogs > 1;
             } else if (title.startsWith(QStringLiteral("Parametereingabe")) ||
                        title.startsWith(QStringLiteral("Hypothetische Gewinnermittlung")) ||
@@ -104,6 +111,18 @@ TEST(Journey, HistAnalyseBesideTheStoreQuestionChecksThePastDrawsAndAsksAgain) {
     EXPECT_TRUE(r.overview.contains(QStringLiteral("Ziehungen analysiert"))) << r.overview.toStdString();
     EXPECT_EQ(r.asked, 2);
     EXPECT_TRUE(r.done) << "after Ja the run dialog comes again for the next run";
+    EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
+        << journey::unexpectedWindows().join(", ").toStdString();
+}
+
+// "Filter ändern" in the run dialog: after the filter page the run generates its games as before,
+// so the store question prices them, not the slip fee alone.
+TEST(Journey, AfterFilterAendernTheRunStillGeneratesTheGames) {
+    const Answered r = generateAndAnswer({QStringLiteral("Ja")}, true);
+    EXPECT_EQ(r.asked, 1);
+    EXPECT_TRUE(r.firstButtons.contains(QStringLiteral("Spiele speichern?"))) << r.firstButtons.toStdString();
+    EXPECT_FALSE(r.firstButtons.contains(QStringLiteral("Einsatz: 0,50"))) << r.firstButtons.toStdString();
+    EXPECT_TRUE(r.done);
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join(", ").toStdString();
 }
