@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -92,9 +93,17 @@ class GridCell : public QPushButton {
         colour_ = colour;
         update();
     }
+    // The highlight of the number being edited; invalid: the normal colour.
+    void setBack(const QColor& colour) {
+        if (colour == back_) return;
+        back_ = colour;
+        update();
+    }
+    QColor back() const { return back_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
+        if (back_.isValid()) QPainter(this).fillRect(rect(), back_);
         QPushButton::paintEvent(event);
         if (!cross_) return;
         QPainter p(this);
@@ -108,7 +117,7 @@ class GridCell : public QPushButton {
 
   private:
     bool cross_ = false;
-    QColor colour_;
+    QColor colour_, back_;
 };
 
 }  // namespace
@@ -290,6 +299,10 @@ NumberGridDialog::NumberGridDialog(NumberGridController& controller, QWidget* pa
             connect(button, &QPushButton::pressed, this, [this] {
                 controller_.store.DeleteCtrlDown = QApplication::keyboardModifiers() & Qt::ControlModifier;
             });
+        else if (name == QLatin1String("DoubleButton"))
+            connect(button, &QPushButton::pressed, this, [this] {
+                controller_.store.DoubleCtrlDown = QApplication::keyboardModifiers() & Qt::ControlModifier;
+            });
         if (name != QLatin1String("EscButton"))
             connect(button, &QPushButton::clicked, this, [this, name] {
                 guard([&] { controller_.buttonClicked(name); });
@@ -348,6 +361,7 @@ NumberGridDialog::NumberGridDialog(NumberGridController& controller, QWidget* pa
         if (!updating_ && !closing_) refresh();
     };
     refresh();
+    controller_.markShownState();
 }
 
 NumberGridDialog::~NumberGridDialog() {
@@ -391,8 +405,11 @@ void NumberGridDialog::refresh() {
     }
     for (size_t k = 0; k < cells_.size(); ++k) {
         const size_t n = k + 1;
-        if (auto* cell = dynamic_cast<GridCell*>(cells_[k]))
+        if (auto* cell = dynamic_cast<GridCell*>(cells_[k])) {
             cell->setCross(controller_.Rows.CrossedNumbers[n], fromBgr(controller_.Rows.CrossColor[n]));
+            const int32_t back = controller_.Rows.CellBackColor[n];
+            cell->setBack(back != 0 ? fromBgr(back) : QColor());
+        }
     }
     const auto showSingle = [&](QLineEdit* w, const core::EntryField& m) {
         if (w->text() != m.Text) w->setText(m.Text);
@@ -408,6 +425,8 @@ void NumberGridDialog::refresh() {
             showSingle(s, controller_.superField(i));
     }
     if (progress_) progress_->setValue(std::clamp(systems::state().ProgressBarValue, 0, 100));
+    if (auto* calc = findChild<QFrame*>(QStringLiteral("CalcFrame"), Qt::FindDirectChildrenOnly))
+        calc->setVisible(t.visible(QStringLiteral("CalcFrame")));
     // The spin arrows beside their fields.
     for (QLineEdit* f : {stake_, weeks_}) {
         const QRect g = f->geometry();
@@ -456,6 +475,23 @@ void NumberGridDialog::reject() {
     guard([&] { controller_.escClicked(); });
     closing_ = true;
     QDialog::reject();
+}
+
+// The close box: accept() and reject() close without a close event, so this is the person's.
+void NumberGridDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (closing_) return;
+    GridMove move = GridMove::None;
+    guard([&] { move = controller_.closeBoxClicked(); });
+    if (move == GridMove::None) {
+        afterEvent();
+        return;
+    }
+    closing_ = true;
+    if (move == GridMove::Ok)
+        accept();
+    else
+        QDialog::reject();
 }
 
 bool NumberGridDialog::eventFilter(QObject* watched, QEvent* event) {

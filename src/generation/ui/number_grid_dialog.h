@@ -31,6 +31,7 @@ class NumberGridDialog : public shell::ui::ControlTableDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

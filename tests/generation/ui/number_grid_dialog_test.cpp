@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,4 +139,42 @@ TEST_F(NumberGridView, DrawEntryShowsBothDrawsOfTheWeek) {
     QTest::keyClick(dialog.numberField(0), Qt::Key_Escape);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(grid.hidden());
+}
+
+// The keypad stands aside while the cells take the numbers and comes back for the fields; the cell
+// of the number in the field being edited shows the highlight colour, and loses it when the field
+// is left.
+TEST_F(NumberGridView, TheKeypadFollowsTheEntryAreaAndTheEditedNumbersCellIsHighlighted) {
+    core::state().StandardGameMode = true;
+    core::state().SurfaceBackColor = 0x00FFFF;  // yellow, as &HBBGGRR
+    NumberGridController grid;
+    ASSERT_TRUE(grid.load());
+    grid.activate();
+    NumberGridDialog dialog(grid);
+    dialog.show();
+    QApplication::processEvents();
+    auto* calc = dialog.findChild<QFrame*>(QStringLiteral("CalcFrame"));
+    ASSERT_NE(calc, nullptr);
+    EXPECT_TRUE(calc->isVisible());
+    auto* cell17 = dialog.findChild<QPushButton*>(QStringLiteral("Vzahl(16)"));
+    auto* cell23 = dialog.findChild<QPushButton*>(QStringLiteral("Vzahl(22)"));
+    ASSERT_TRUE(cell17 && cell23);
+    QTest::mouseClick(cell17, Qt::LeftButton);
+    QTest::mouseClick(cell23, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(calc->isVisible());
+    const auto corner = [](QWidget* w) { return w->grab().toImage().pixelColor(2, 2); };
+    const QColor normal = corner(cell17);
+    QTest::mouseClick(dialog.numberField(0), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(calc->isVisible());
+    EXPECT_EQ(dialog.numberField(0)->text(), QStringLiteral("17"));
+    EXPECT_EQ(corner(cell17), QColor(255, 255, 0));
+    EXPECT_EQ(corner(cell23), normal);
+    QTest::keyClick(dialog.numberField(0), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), dialog.numberField(1));
+    EXPECT_EQ(corner(cell17), normal);
+    shot(dialog, "number_grid_highlight.png");
+    QTest::keyClick(&dialog, Qt::Key_Escape);
 }
