@@ -1060,6 +1060,8 @@ void WeekInputController::ok() {
                     if (core::state().TicketRangeRun) {
                         core::state().RunFirstTicket = std::max<int32_t>(1, std::min(duration, runs));
                         core::state().RunLastTicket = std::max(duration, runs);
+                        g.KeptFirstTicket = core::state().RunFirstTicket;
+                        g.KeptLastTicket = core::state().RunLastTicket;
                     } else {
                         core::state().RunFirstTicket = core::state().RunLastTicket = current;
                     }
