@@ -808,7 +808,12 @@ Next Session::listAndStore(int32_t ticket) {
                     redisplayTop = sh.NextBoxTop;
                     redisplay = true;
                     prepareRecord();
+                    const shell::FormControls* form = core::state().OutputForm.get();
+                    const int32_t width = form ? form->width : 0, height = form ? form->height : 0;
                     RunHistoricalWinCheck(-1);
+                    // The analysis widened the window for its tables; the listing gets the size
+                    // it had, not a window that grows with each analysis.
+                    shell::RestoreOutputFormSize(width, height);
                     c.ExtraAnswer = 0;
                     c.ContinueFlag = -1;
                     if (c.SafeRedraw) showTicketBoxes(true);

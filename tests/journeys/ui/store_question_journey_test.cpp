@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QList>
+#include <QSize>
 #include <QWidget>
 
 #include "journeys/ui/driver.h"
@@ -18,8 +20,9 @@ namespace {
 struct Answered {
     int asked = 0;
     bool modalMeanwhile = true, listingEnabled = false, done = false;
-    QString firstButtons;  // the captions of the first question's buttons
-    QString overview;      // the win overview of the past draws
+    QString firstButtons;       // the captions of the first question's buttons
+    QString overview;           // the win overview of the past draws
+    QList<QSize> listingSizes;  // the listing window's size at each question
 };
 
 // "Tippen > Spielschein generieren" with the store question answered by `answers` in turn; with
@@ -46,8 +49,10 @@ Answered generateAndAnswer(const QStringList& answers, bool throughFilter = fals
                 const QString answer = answers[r.asked++];
                 r.modalMeanwhile = QApplication::activeModalWidget() != nullptr;
                 for (QWidget* other : QApplication::topLevelWidgets())
-                    if (other->isVisible() && other != top && other != &main && other->isEnabled())
+                    if (other->isVisible() && other != top && other != &main && other->isEnabled()) {
                         r.listingEnabled = true;
+                        r.listingSizes << other->size();
+                    }
                 if (r.asked == 1) r.firstButtons = journey::shownText(*top);
                 if (r.asked == 2) {
                     journey::waitUntil([] { return false; }, 300);  // the question painted
@@ -110,6 +115,9 @@ TEST(Journey, HistAnalyseBesideTheStoreQuestionChecksThePastDrawsAndAsksAgain) {
     EXPECT_TRUE(r.firstButtons.contains(QStringLiteral("Hist. Analyse"))) << r.firstButtons.toStdString();
     EXPECT_TRUE(r.overview.contains(QStringLiteral("Ziehungen analysiert"))) << r.overview.toStdString();
     EXPECT_EQ(r.asked, 2);
+    // The listing's window keeps its size through the analysis.
+    ASSERT_EQ(r.listingSizes.size(), 2);
+    EXPECT_EQ(r.listingSizes[1], r.listingSizes[0]);
     EXPECT_TRUE(r.done) << "after Ja the run dialog comes again for the next run";
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join(", ").toStdString();
