@@ -13,10 +13,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
 #include "core/state.h"
+#include "generation/state.h"
 #include "generation/tip_check.h"
 #include "platform/font_map.h"
 #include "platform/qt/qt_interaction.h"
@@ -357,6 +359,35 @@ NumberGridDialog::NumberGridDialog(NumberGridController& controller, QWidget* pa
             progress_->repaint();
         };
     }
+    if (!controller_.XPlainBox) {
+        // A system generation run from this window writes its progress into a box centred on it;
+        // the run holds the event loop, so the box follows the model by a timer.
+        core::ProgressBox& p = serviceState().GridProgressBox;
+        p.box = shell::PictureBox{};
+        p.box.visible = false;
+        // The run sets the width by its text and draws before the box follows: room enough first.
+        p.box.width = 8000;
+        p.box.height = 1300;
+        p.formWidth = t.get(QString(), ControlProp::Width).toInt();
+        p.formHeight = t.get(QString(), ControlProp::Height).toInt();
+        p.hasButton = true;
+        progressBox_ = new shell::ui::BoxView(this, px(8000), px(p.box.height));
+        progressBox_->setObjectName(QStringLiteral("XPlain"));
+        progressBox_->surface()->setFontName(QStringLiteral("MS Sans Serif"));
+        progressBox_->surface()->setFontSize(8.25);
+        progressBox_->surface()->setFontBold(true);
+        // Its colours now, so that following the model later does not clear what the run drew.
+        progressBox_->follow(p.box);
+        p.box.surface = progressBox_->surface();
+        progressEsc_ = new QPushButton(QStringLiteral("&Abbrechen"), progressBox_);
+        progressEsc_->setObjectName(QStringLiteral("XPlainEscButton"));
+        progressEsc_->setAutoDefault(false);
+        connect(progressEsc_, &QPushButton::clicked, this, [] { core::state().AbortRequested = -1; });
+        progressTimer_ = new QTimer(this);
+        progressTimer_->setInterval(30);
+        connect(progressTimer_, &QTimer::timeout, this, [this] { followProgressBox(); });
+        progressTimer_->start();
+    }
     controller_.changed = [this] {
         if (!updating_ && !closing_) refresh();
     };
@@ -364,9 +395,25 @@ NumberGridDialog::NumberGridDialog(NumberGridController& controller, QWidget* pa
     controller_.markShownState();
 }
 
+void NumberGridDialog::followProgressBox() {
+    if (!progressBox_) return;
+    const core::ProgressBox& p = serviceState().GridProgressBox;
+    if (p.box.visible) {
+        progressBox_->follow(p.box);
+        progressEsc_->setText(p.button.caption.isEmpty() ? QStringLiteral("&Abbrechen") : p.button.caption);
+        progressEsc_->setGeometry(px(p.button.left), px(p.button.top), px(p.button.width),
+                                  px(p.button.height));
+        progressEsc_->setVisible(p.hasButton);
+        progressBox_->raise();
+    }
+    progressBox_->setVisible(p.box.visible);
+}
+
 NumberGridDialog::~NumberGridDialog() {
     controller_.changed = nullptr;
     controller_.progressShown = nullptr;
+    // The box's surface goes with the window.
+    if (progressBox_) serviceState().GridProgressBox.box = shell::PictureBox{};
 }
 
 QLineEdit* NumberGridDialog::numberField(int i) const {
