@@ -1087,9 +1087,8 @@ void Session::writeRecords(int32_t ticket) {
 bool Session::rowsAgreeWithMarker() const {
     const TicketWeekRecord& w = g.CurrentTicketWeek;
     if (w.GamesMarker != kGamesMarker || c.GluecksspiraleGame) return true;
-    if ((w.CountMarker != kCountMarker && w.CountMarker != kSystemMarker) || w.GameCount < 1 ||
-        w.NumbersPerTip < 1)
-        return false;
+    // Records of the earlier count format (other markers) count pairs: their first games are checked.
+    if (w.GameCount < 1 || w.NumbersPerTip < 1) return false;
     const int numbers = std::min<int>(int(sizeof w.Rows), int(w.GameCount) * w.NumbersPerTip);
     const int highest = std::max<int>(c.HighestNumber, 49);
     for (int i = 0; i < numbers; ++i) {
