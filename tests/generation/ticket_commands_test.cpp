@@ -252,7 +252,7 @@ TEST(TicketCommands, ADeletedWeekThatStaysInTheFileHasBlankRows) {
     Scene s;
     s.writeTicket({51}, 51, 51);
     s.expectWeek(QString());
-    s.tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Woche 51/126 löschen?"), 0);
+    s.tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Woche 51/26 löschen?"), 0);
     s.expectCancelledWeek();
     s.run(2006);
     ASSERT_GE(test::readFile(s.tipName()).size(), (51 - kBase + 3) * 320);
