@@ -475,4 +475,21 @@ bool weekOfRecordTexts(const QString& weekText, const QString& yearText, int16_t
     return true;
 }
 
+CurrentWeekSnapshot CurrentWeekSnapshot::take() {
+    const State& s = state();
+    return {s.CurrentWeekNumber, s.CurrentWeekYear,   s.IndexBaseYear,    s.IndexBaseWeek,
+            s.CurrentWeekText,   s.CurrentWeekDigits, s.CurrentYearDigits};
+}
+
+void CurrentWeekSnapshot::restore() const {
+    State& s = state();
+    s.CurrentWeekNumber = week;
+    s.CurrentWeekYear = year;
+    s.IndexBaseYear = baseYear;
+    s.IndexBaseWeek = baseWeek;
+    s.CurrentWeekText = text;
+    s.CurrentWeekDigits = digits;
+    s.CurrentYearDigits = yearDigits;
+}
+
 }  // namespace numaris::core

@@ -109,4 +109,13 @@ bool yearOfRecordText(const QString& text, int16_t& year);
 // with both left alone, when they are no week of that year.
 bool weekOfRecordTexts(const QString& weekText, const QString& yearText, int16_t& week, int16_t& year);
 
+// The current draw week and the week index base in force, kept across a step that moves them (a
+// dialog for another week, a command run inside the running one) and put back afterwards.
+struct CurrentWeekSnapshot {
+    int16_t week = 0, year = 0, baseYear = 0, baseWeek = 0;
+    QString text, digits, yearDigits;
+    static CurrentWeekSnapshot take();
+    void restore() const;
+};
+
 }  // namespace numaris::core

@@ -623,17 +623,14 @@ Next Session::workOnWeek(int32_t ticket) {
 Next Session::takeOver(int32_t ticket) {
     auto& d = draws::serviceState();
     const int32_t lower = g.WeekLowerBound, upper = g.WeekUpperBound;
-    const int32_t baseYear = c.IndexBaseYear, baseWeek = c.IndexBaseWeek;
-    const QString weekText = c.CurrentWeekText, weekDigits = c.CurrentWeekDigits,
-                  yearDigits = c.CurrentYearDigits;
-    const int16_t week = c.CurrentWeekNumber, year = c.CurrentWeekYear;
+    const core::CurrentWeekSnapshot current = core::CurrentWeekSnapshot::take();
     const int32_t ticketWeek = g.TicketWeekIndex, index = d.CurrentIndex;
     const bool permanent = core::state().PermanentTicket;
     const bool hadRange = c.TipRangeValid;
     int16_t startWeek = 0, startYear = 0;
     core::parseTypedWeek(c.StartDrawWeekText.trimmed() + u'/' + c.StartDrawYearText.trimmed(), startWeek,
                          startYear);
-    if (startWeek <= 0) startYear = year;
+    if (startWeek <= 0) startYear = current.year;
     g.Generation.CorrectionCount = 0;
     const QString title = core::state().CommandTitle;
     core::GetTakeOverTitle();
@@ -679,13 +676,7 @@ Next Session::takeOver(int32_t ticket) {
     }
     g.WeekLowerBound = lower;
     g.WeekUpperBound = upper;
-    c.IndexBaseYear = baseYear;
-    c.IndexBaseWeek = baseWeek;
-    c.CurrentWeekText = weekText;
-    c.CurrentWeekDigits = weekDigits;
-    c.CurrentYearDigits = yearDigits;
-    c.CurrentWeekNumber = week;
-    c.CurrentWeekYear = year;
+    current.restore();
     g.TicketWeekIndex = ticketWeek;
     d.CurrentIndex = index;
     core::state().PermanentTicket = permanent;

@@ -1409,10 +1409,7 @@ void WeekInputController::filterButton() {
     const std::shared_ptr<WeekInputController> self = g.WeekInputForm;
     const int32_t lower = g.WeekLowerBound, upper = g.WeekUpperBound, index = d.CurrentIndex;
     const bool noLower = g.NoWeekLowerBound;
-    const int16_t baseYear = c.IndexBaseYear, baseWeek = c.IndexBaseWeek;
-    const int16_t week = c.CurrentWeekNumber, year = c.CurrentWeekYear;
-    const QString weekText = c.CurrentWeekText, weekDigits = c.CurrentWeekDigits,
-                  yearDigits = c.CurrentYearDigits;
+    const core::CurrentWeekSnapshot current = core::CurrentWeekSnapshot::take();
     g.WeekInputForm.reset();
     shell::RunMenuItem(QStringLiteral("GenerateSub"), 12);
     g.WeekInputForm = self;
@@ -1420,13 +1417,7 @@ void WeekInputController::filterButton() {
     g.WeekUpperBound = upper;
     g.NoWeekLowerBound = noLower;
     d.CurrentIndex = index;
-    c.IndexBaseYear = baseYear;
-    c.IndexBaseWeek = baseWeek;
-    c.CurrentWeekNumber = week;
-    c.CurrentWeekYear = year;
-    c.CurrentWeekText = weekText;
-    c.CurrentWeekDigits = weekDigits;
-    c.CurrentYearDigits = yearDigits;
+    current.restore();
     core::state().FilterEditFromRun = fromRun;
     if (c.QuantitativeFiltersOn != filters) {
         core::state().GenerateMode = generate;
