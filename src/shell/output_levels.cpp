@@ -393,10 +393,22 @@ void MoveOutputForm(int32_t height, int32_t width) {
     if (f->kind != FormControls::Kind::Main) {
         f->width = std::max(0, width);
         f->height = std::max(0, height);
+        // The head band spans the window at every size, or its text is cut where the band ends.
+        f->HeadLine.width = f->width;
     }
     if (f->StatusBar.present) {
         f->StatusBar.width = f->width;
         f->StatusBar.top = std::max(0, f->height - f->StatusBar.height);
+    }
+    // A page's buttons shown before the size changed stay on the status bar, at its right end.
+    if (f->kind != FormControls::Kind::Main && f->ArrowBox.present && f->ArrowBox.visible) {
+        f->ArrowBox.left = std::max(0, f->width - f->ArrowBox.width);
+        f->ArrowBox.top =
+            f->StatusBar.present ? f->StatusBar.top : std::max(0, f->height - f->ArrowBox.height);
+        if (f->StatusBar.present) {
+            f->StatusPanelWidths[0] = std::max(0, f->ArrowBox.left - f->StatusBar.left);
+            if (f->StatusText.present) f->StatusText.width = std::max(0, f->StatusPanelWidths[0] - 100);
+        }
     }
     f->notify();
 }
