@@ -94,6 +94,32 @@ bool bindNewLevel(int16_t depth) {
     return false;
 }
 
+// The status bar of an output window at the window's new size: the status text and the panels on
+// it, and the buttons of a waiting page at its right end.
+void layoutStatusBarAtSize(FormControls& f) {
+    auto& w = f.StatusPanelWidths;
+    if (f.ArrowBox.present && f.ArrowBox.visible) {
+        f.ArrowBox.left = std::max(0, f.width - f.ArrowBox.width);
+        f.ArrowBox.top = f.StatusBar.top;
+        w[0] = std::max(0, f.ArrowBox.left - f.StatusBar.left);
+    } else {
+        w[0] = std::max(0, f.StatusBar.width - w[1] - w[2]);
+    }
+    if (f.Panel2.present) {
+        f.Panel2.left = f.StatusBar.left + w[0];
+        f.Panel2.top = f.StatusBar.top;
+    }
+    if (f.StatusText.present) {
+        f.StatusText.top = f.StatusBar.top + 50;
+        f.StatusText.width = std::max(0, w[0] - 100);
+    }
+    // The panels are laid out for this width now: a later relayout adds no difference again.
+    const size_t depth = level(core::state().OutputWindowDepth);
+    State& s = state();
+    if (s.OutputWindowWidths.size() <= depth) s.OutputWindowWidths.resize(depth + 1, kBaseWidth);
+    s.OutputWindowWidths[depth] = f.width;
+}
+
 }  // namespace
 
 void processPendingEvents() {
@@ -400,16 +426,7 @@ void MoveOutputForm(int32_t height, int32_t width) {
         f->StatusBar.width = f->width;
         f->StatusBar.top = std::max(0, f->height - f->StatusBar.height);
     }
-    // A page's buttons shown before the size changed stay on the status bar, at its right end.
-    if (f->kind != FormControls::Kind::Main && f->ArrowBox.present && f->ArrowBox.visible) {
-        f->ArrowBox.left = std::max(0, f->width - f->ArrowBox.width);
-        f->ArrowBox.top =
-            f->StatusBar.present ? f->StatusBar.top : std::max(0, f->height - f->ArrowBox.height);
-        if (f->StatusBar.present) {
-            f->StatusPanelWidths[0] = std::max(0, f->ArrowBox.left - f->StatusBar.left);
-            if (f->StatusText.present) f->StatusText.width = std::max(0, f->StatusPanelWidths[0] - 100);
-        }
-    }
+    if (f->kind != FormControls::Kind::Main && f->StatusBar.present) layoutStatusBarAtSize(*f);
     f->notify();
 }
 

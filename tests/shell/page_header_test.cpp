@@ -169,11 +169,17 @@ TEST_F(PageHeader, TheBandsAndButtonsFollowTheWindowsWidth) {
         EXPECT_EQ(f.HeadLine.width, f.width);
         EXPECT_EQ(f.StatusBar.width, f.width);
         EXPECT_EQ(f.StatusBar.top, f.height - f.StatusBar.height);
+        // The status text stands on the bar, its panels fill the bar.
+        EXPECT_GE(f.StatusText.top, f.StatusBar.top);
+        EXPECT_LE(f.StatusText.top + f.StatusText.height, f.height);
         if (f.ArrowBox.visible) {
             EXPECT_EQ(f.ArrowBox.top, f.StatusBar.top);
             EXPECT_EQ(f.ArrowBox.left + f.ArrowBox.width, f.width);
-            EXPECT_LE(f.StatusPanelWidths[0], f.ArrowBox.left);
+            EXPECT_EQ(f.StatusPanelWidths[0], f.ArrowBox.left);
+        } else {
+            EXPECT_EQ(f.StatusPanelWidths[0] + f.StatusPanelWidths[1] + f.StatusPanelWidths[2], f.width);
         }
+        EXPECT_LE(f.StatusText.left + f.StatusText.width, f.StatusPanelWidths[0]);
     }
     shell::CloseOutputWindow(0);
     core::state().WideScreen = false;
