@@ -406,8 +406,10 @@ void MoveOutputForm(int32_t height, int32_t width) {
     FormControls* f = core::state().OutputForm.get();
     if (!f) return;
     if (width < screenWidth()) {
-        f->left = s.OutputWindowLeft;
-        f->top = s.OutputWindowTop;
+        // At the main window's place, moved in as far as needed to stay on the screen: the screen
+        // measure may change by a frame's width between calls.
+        f->left = std::max(0, std::min(s.OutputWindowLeft, screenWidth() - width));
+        f->top = std::max(0, std::min(s.OutputWindowTop, screenHeight() - height));
     } else {
         f->left = 0;
         f->top = 0;
