@@ -929,7 +929,11 @@ void Run::showOverview(bool nothingFound) {
         SetReportHeader(0);
     if (!sh.PrinterOutput) {
         shell::ShowScheinHeader();
+        // LineCount holds the overview's lines here: the head band keeps the run's head lines.
+        const int16_t overviewLines = c.LineCount;
+        c.LineCount = a.DialogLineCount > 0 ? a.DialogLineCount : d.HeadLineCount;
         shell::ResetHeadLine();
+        c.LineCount = overviewLines;
     }
     ShowWinOverview(0, d.HeadLineCount, seconds);
     core::state().HypotheticalEvaluation = hypothetical;

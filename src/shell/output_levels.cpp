@@ -94,6 +94,32 @@ bool bindNewLevel(int16_t depth) {
     return false;
 }
 
+// The status bar of an output window at the window's new size: the status text and the panels on
+// it, and the buttons of a waiting page at its right end.
+void layoutStatusBarAtSize(FormControls& f) {
+    auto& w = f.StatusPanelWidths;
+    if (f.ArrowBox.present && f.ArrowBox.visible) {
+        f.ArrowBox.left = std::max(0, f.width - f.ArrowBox.width);
+        f.ArrowBox.top = f.StatusBar.top;
+        w[0] = std::max(0, f.ArrowBox.left - f.StatusBar.left);
+    } else {
+        w[0] = std::max(0, f.StatusBar.width - w[1] - w[2]);
+    }
+    if (f.Panel2.present) {
+        f.Panel2.left = f.StatusBar.left + w[0];
+        f.Panel2.top = f.StatusBar.top;
+    }
+    if (f.StatusText.present) {
+        f.StatusText.top = f.StatusBar.top + 50;
+        f.StatusText.width = std::max(0, w[0] - 100);
+    }
+    // The panels are laid out for this width now: a later relayout adds no difference again.
+    const size_t depth = level(core::state().OutputWindowDepth);
+    State& s = state();
+    if (s.OutputWindowWidths.size() <= depth) s.OutputWindowWidths.resize(depth + 1, kBaseWidth);
+    s.OutputWindowWidths[depth] = f.width;
+}
+
 }  // namespace
 
 void processPendingEvents() {
@@ -380,8 +406,10 @@ void MoveOutputForm(int32_t height, int32_t width) {
     FormControls* f = core::state().OutputForm.get();
     if (!f) return;
     if (width < screenWidth()) {
-        f->left = s.OutputWindowLeft;
-        f->top = s.OutputWindowTop;
+        // At the main window's place, moved in as far as needed to stay on the screen: the screen
+        // measure may change by a frame's width between calls.
+        f->left = std::max(0, std::min(s.OutputWindowLeft, screenWidth() - width));
+        f->top = std::max(0, std::min(s.OutputWindowTop, screenHeight() - height));
     } else {
         f->left = 0;
         f->top = 0;
@@ -393,11 +421,14 @@ void MoveOutputForm(int32_t height, int32_t width) {
     if (f->kind != FormControls::Kind::Main) {
         f->width = std::max(0, width);
         f->height = std::max(0, height);
+        // The head band spans the window at every size, or its text is cut where the band ends.
+        f->HeadLine.width = f->width;
     }
     if (f->StatusBar.present) {
         f->StatusBar.width = f->width;
         f->StatusBar.top = std::max(0, f->height - f->StatusBar.height);
     }
+    if (f->kind != FormControls::Kind::Main && f->StatusBar.present) layoutStatusBarAtSize(*f);
     f->notify();
 }
 

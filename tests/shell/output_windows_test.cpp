@@ -191,6 +191,30 @@ TEST(OutputLevels, WindowSizeAndPlace) {
     }
 }
 
+TEST(OutputLevels, AWindowNearlyAsLargeAsTheScreenStaysOnIt) {
+    test::TestPlatform tp;
+    tp.system().setScreenPixels(1280, 1024);
+    Instances inst;
+    openCommand("Mitspieler");
+    state().OutputWindowLeft = 324 * 15;
+    state().OutputWindowTop = 327 * 15;
+    const struct {
+        int32_t width, height, left, top;
+    } cases[] = {
+        {9600, 7200, 324 * 15, 327 * 15},         // fits where the main window is
+        {1272 * 15, 1002 * 15, 8 * 15, 22 * 15},  // a few pixels short of the screen
+        {1280 * 15, 1024 * 15, 0, 0},             // the screen's size
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.width);
+        MoveOutputForm(k.height, k.width);
+        const FormControls& f = *core::state().OutputForm;
+        EXPECT_EQ(f.left, k.left);
+        EXPECT_EQ(f.top, k.top);
+        EXPECT_EQ(core::state().OutputFormLeft, k.left);
+    }
+}
+
 // An open output window whose boxes have a line height of 240 twips, `room` twips left below
 // NextBoxTop.
 void windowWithRoom(int32_t room) {

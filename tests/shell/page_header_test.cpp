@@ -7,7 +7,9 @@
 #include "platform/recording_surface.h"
 #include "printing/print_fixture.h"
 #include "shell/output_device.h"
+#include "shell/output_levels.h"
 #include "shell/print_job.h"
+#include "shell/screen_lines.h"
 #include "shell/state.h"
 #include "support/synthetic_listing.h"
 
@@ -141,6 +143,46 @@ TEST_F(PageHeader, WideWindowShrinksBackUnlessFullScreen) {
         shell::CloseOutputWindow(0);
         core::state().WideScreen = false;
     }
+}
+
+// The wide layout resizes the window while a listing shows in it: the head band, the status bar and
+// the buttons of a waiting page follow the new size, widening and shrinking back.
+TEST_F(PageHeader, TheBandsAndButtonsFollowTheWindowsWidth) {
+    core::State& c = core::state();
+    tp.system().setScreenPixels(1280, 1024);
+    c.LargeScreen = true;
+    c.HighResolution = true;
+    openListingWindow(QStringLiteral("Mitspieler"));
+    shell::FormControls& f = *core::state().OutputForm;
+    shell::LayoutArrowBox();  // a page waited in the small window
+    ASSERT_TRUE(f.ArrowBox.visible);
+    core::state().HistoryListMode = true;
+    for (int step : {1, 0}) {
+        SCOPED_TRACE(step);
+        shell::SetWideOutput(static_cast<int16_t>(step));
+        if (step == 1) {
+            ASSERT_EQ(f.width, 1280 * 15);
+        } else {
+            ASSERT_EQ(f.width, 9600);
+        }
+        EXPECT_EQ(f.HeadLine.left, 0);
+        EXPECT_EQ(f.HeadLine.width, f.width);
+        EXPECT_EQ(f.StatusBar.width, f.width);
+        EXPECT_EQ(f.StatusBar.top, f.height - f.StatusBar.height);
+        // The status text stands on the bar, its panels fill the bar.
+        EXPECT_GE(f.StatusText.top, f.StatusBar.top);
+        EXPECT_LE(f.StatusText.top + f.StatusText.height, f.height);
+        if (f.ArrowBox.visible) {
+            EXPECT_EQ(f.ArrowBox.top, f.StatusBar.top);
+            EXPECT_EQ(f.ArrowBox.left + f.ArrowBox.width, f.width);
+            EXPECT_EQ(f.StatusPanelWidths[0], f.ArrowBox.left);
+        } else {
+            EXPECT_EQ(f.StatusPanelWidths[0] + f.StatusPanelWidths[1] + f.StatusPanelWidths[2], f.width);
+        }
+        EXPECT_LE(f.StatusText.left + f.StatusText.width, f.StatusPanelWidths[0]);
+    }
+    shell::CloseOutputWindow(0);
+    core::state().WideScreen = false;
 }
 
 TEST_F(PageHeader, CondensedPortPrint) {

@@ -23,6 +23,7 @@ struct Answered {
     QString firstButtons;       // the captions of the first question's buttons
     QString overview;           // the win overview of the past draws
     QList<QSize> listingSizes;  // the listing window's size at each question
+    QSize headBand, listing;    // the listing's head band and window while the overview shows
 };
 
 // "Tippen > Spielschein generieren" with the store question answered by `answers` in turn; with
@@ -78,6 +79,12 @@ Answered generateAndAnswer(const QStringList& answers, bool throughFilter = fals
                 click(w, QStringLiteral("Ok"));
             } else if (title.startsWith(QString::fromUtf8("Gewinnübersicht"))) {
                 r.overview = text;
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (QWidget* band = top->findChild<QWidget*>(QStringLiteral("HeadLine"));
+                        band && top->isVisible() && top->objectName() == QLatin1String("MainWindow")) {
+                        r.headBand = band->size();
+                        r.listing = top->size();
+                    }
                 journey::screenShot("store_question_hist_overview.png");
                 click(w, QStringLiteral("Ok"));
             } else if (text.contains(QStringLiteral("drucken?"))) {
@@ -114,6 +121,10 @@ TEST(Journey, HistAnalyseBesideTheStoreQuestionChecksThePastDrawsAndAsksAgain) {
     const Answered r = generateAndAnswer({QStringLiteral("Hist. Analyse"), QStringLiteral("Ja")});
     EXPECT_TRUE(r.firstButtons.contains(QStringLiteral("Hist. Analyse"))) << r.firstButtons.toStdString();
     EXPECT_TRUE(r.overview.contains(QStringLiteral("Ziehungen analysiert"))) << r.overview.toStdString();
+    // The head band keeps its few head lines, however many lines the overview has.
+    ASSERT_FALSE(r.listing.isEmpty());
+    EXPECT_LT(r.headBand.height(), r.listing.height() / 5) << r.headBand.height();
+    EXPECT_EQ(r.headBand.width(), r.listing.width());
     EXPECT_EQ(r.asked, 2);
     // The listing's window keeps its size through the analysis.
     ASSERT_EQ(r.listingSizes.size(), 2);
