@@ -211,8 +211,13 @@ bool WeekInputController::setUp(int16_t asPeriod) {
     if (period) {
         ShowWeekRow(1, true, y);
         controls_.set(QStringLiteral("StandardFrame"), ControlProp::Visible, false);
-        c.FullRangeFromText.clear();
-        c.FullRangeToText.clear();
+        // Inside the period notice ("Statistik &berechnen" asks for the period again) the notice
+        // names the whole range for this dialog: its texts stay and its button is offered.
+        const bool insideNotice = PeriodNoticeRunning && !c.FullRangeFromText.isEmpty();
+        if (!insideNotice) {
+            c.FullRangeFromText.clear();
+            c.FullRangeToText.clear();
+        }
         PeriodNoticeShown = false;
         if (core::state().PaymentCommand) {
             changeShown = true;
@@ -228,6 +233,8 @@ bool WeekInputController::setUp(int16_t asPeriod) {
                 PeriodNoticeRunning = true;
                 core::SetPeriodDiffMessage(shown);
                 PeriodNoticeRunning = false;
+            } else if (insideNotice) {
+                shown = -1;
             }
             if (c.ContinueFlag == 0) {
                 c.ControlsUpdating = false;

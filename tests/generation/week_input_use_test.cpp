@@ -441,6 +441,51 @@ TEST_F(WeekInputUse, TheWholeRangeButtonFillsBothWeeks) {
     EXPECT_EQ(c.PeriodToText, QStringLiteral("30/26"));
 }
 
+// "Statistik &berechnen" in the period notice asks for the statistics period at once: that dialog
+// offers the "&Gesamtbereich" the notice names, and it writes the whole range; so does the dialog
+// that follows the recalculation.
+TEST_F(WeekInputUse, TheDialogAfterTheNoticesRecalculationOffersTheWholeRange) {
+    auto& c = core::state();
+    c.DrawHistoryAvailable = true;
+    auto& d = draws::serviceState();
+    d.HisFirstYear = 97;
+    d.HisFirstWeek = 1;
+    d.HisLastYear = 126;
+    d.HisLastWeek = 30;
+    d.HisFirstIndex = indexOf(97, 1);
+    d.HisLastIndex = indexOf(126, 30);
+    // A new data folder: no statistics yet.
+    tp.interaction().expectMessage(QString(), QStringLiteral("Gesamtbereich"), 2);
+    QStringList nested;
+    tp.interaction().expectDialog("WeekInput", [&](const platform::Prompt& p) {
+        auto* w = std::any_cast<WeekInputController*>(p.context);
+        nested << w->controls().caption(QString());
+        if (w->controls().visible(QStringLiteral("ChangeButton")))
+            nested << w->controls().caption(QStringLiteral("ChangeButton"));
+        w->changeButton();
+        nested << w->weekText(0) << w->weekText(1);
+        w->esc();
+        return platform::Reply{};
+    });
+    QStringList outer;
+    run(
+        5004,
+        [] {
+            shell::SetStatisticsOptionTexts(false);
+            generation::SetupWeekInput(-1);
+        },
+        [&](WeekInputController& w) {
+            outer << w.controls().caption(QStringLiteral("ChangeButton"))
+                  << (w.controls().visible(QStringLiteral("ChangeButton")) ? "shown" : "hidden");
+            w.changeButton();
+            outer << w.weekText(0) << w.weekText(1);
+        });
+    // The dialog the notice came before offers it as well.
+    EXPECT_EQ(outer, (QStringList{"&Gesamtbereich", "shown", "1/97", "30/26"}));
+    EXPECT_EQ(nested,
+              (QStringList{"Gültigkeitsbereich der Ziehungsstatistik", "&Gesamtbereich", "1/97", "30/26"}));
+}
+
 // The week file and the draw history count their weeks from bases of their own; a typed week is
 // tested against them in the dialog's base. Here the history runs from 1/25 to 25/26, a fresh week
 // file holds only 30/26 (the week it was begun), the ticket's weeks are 10/26 to 20/26.
