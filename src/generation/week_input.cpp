@@ -496,8 +496,11 @@ void WeekInputController::CheckFirstWeek(int16_t /*index*/, int16_t lens, int32_
         startWeek = draws::serviceState().HisFirstWeekText;
         record = WeekCheckLower;
     } else if (!historyServes && record < g.WeekLowerBound) {
+        // The start named is the week the entry is corrected to, the first of the ticket's range.
+        int32_t year = 0, week = 0;
+        core::weekOfIndex(g.WeekLowerBound, c.IndexBaseYear, year, week);
         title = core::gameMenus().GameTitle;
-        startWeek = tickets::state().TicketBaseWeekText;
+        startWeek = core::shownWeekText(week, year);
         record = g.WeekLowerBound;
     } else {
         return;
@@ -520,7 +523,8 @@ void WeekInputController::CheckLastWeek(int16_t /*index*/, int16_t /*lens*/, int
         core::state().StatisticsEditMode)
         return;
     if (g.NoWeekLowerBound || record <= g.WeekUpperBound || record <= WeekCheckUpper) return;
-    record = WeekCheckUpper;
+    // Either end admits the week: the correction goes to the later one.
+    record = std::max(g.WeekUpperBound, WeekCheckUpper);
     core::SetWeekBeyondEndMessage();
     draws::serviceState().CurrentIndex = record;
     QString newDate;

@@ -70,6 +70,14 @@ int32_t fieldValue(const QString& text) {
     return static_cast<int32_t>(std::clamp(rt::Val(text.trimmed()), -32768.0, 32767.0));
 }
 
+// A week index of a file counted from `fromYear`, counted from the dialog's base year instead: the
+// week file and the history have bases of their own, and a typed week is tested in the dialog's.
+int32_t inDialogBase(int32_t index, int32_t fromYear) {
+    const int32_t baseYear = core::state().IndexBaseYear;
+    if (fromYear <= 0 || fromYear == baseYear) return index;
+    return index - core::GetAbsWeek(baseYear, fromYear, 0);
+}
+
 }  // namespace
 
 WeekInputController& weekInput() {
@@ -203,8 +211,13 @@ bool WeekInputController::setUp(int16_t asPeriod) {
     if (period) {
         ShowWeekRow(1, true, y);
         controls_.set(QStringLiteral("StandardFrame"), ControlProp::Visible, false);
-        c.FullRangeFromText.clear();
-        c.FullRangeToText.clear();
+        // Inside the period notice ("Statistik &berechnen" asks for the period again) the notice
+        // names the whole range for this dialog: its texts stay and its button is offered.
+        const bool insideNotice = PeriodNoticeRunning && !c.FullRangeFromText.isEmpty();
+        if (!insideNotice) {
+            c.FullRangeFromText.clear();
+            c.FullRangeToText.clear();
+        }
         PeriodNoticeShown = false;
         if (core::state().PaymentCommand) {
             changeShown = true;
@@ -220,6 +233,8 @@ bool WeekInputController::setUp(int16_t asPeriod) {
                 PeriodNoticeRunning = true;
                 core::SetPeriodDiffMessage(shown);
                 PeriodNoticeRunning = false;
+            } else if (insideNotice) {
+                shown = -1;
             }
             if (c.ContinueFlag == 0) {
                 c.ControlsUpdating = false;
@@ -537,12 +552,15 @@ bool WeekInputController::setUp(int16_t asPeriod) {
     } else {
         if ((core::state().StatisticsGroup || core::state().HypotheticalEvaluation) &&
             c.DrawHistoryAvailable) {
-            WeekCheckUpper = d.HisLastIndex;
-            WeekCheckLower = d.HisFirstIndex;
+            WeekCheckUpper = inDialogBase(d.HisLastIndex, d.HisFirstYear);
+            WeekCheckLower = inDialogBase(d.HisFirstIndex, d.HisFirstYear);
         } else if (core::state().StatisticsGroup || core::state().HypotheticalEvaluation ||
                    core::state().DrawEvaluationMode || singleWeekEdit) {
-            WeekCheckUpper = t.Fend1;
-            WeekCheckLower = t.Fbeg1;
+            WeekCheckUpper = inDialogBase(t.Fend1, t.WeekFileBaseYear);
+            // With a draw history the entry is held to its first draw, which the check names; the
+            // week file may begin later (a new one begins at the current week).
+            WeekCheckLower = c.DrawHistoryAvailable ? inDialogBase(d.HisFirstIndex, d.HisFirstYear)
+                                                    : inDialogBase(t.Fbeg1, t.WeekFileBaseYear);
         } else {
             WeekCheckUpper = g.WeekUpperBound;
             WeekCheckLower = g.WeekLowerBound;

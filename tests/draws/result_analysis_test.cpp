@@ -311,6 +311,26 @@ TEST_F(ResultAnalysis, WinAnalysisOverTheTicketsWeeksCountsTheirClasses) {
     before.expectSame();
 }
 
+// A week file begun after the ticket's weeks (a new data folder begins it at the current week) with
+// the draw history holding them: the ticket's own period is taken as typed, with no correction.
+TEST_F(ResultAnalysis, ATicketsWeeksBeforeANewWeekFileAreTakenAsTyped) {
+    rt::FileTable::instance().close(tickets::kParFileNo);
+    QFile::remove(test::dataPath(par()));
+    writeTicket(
+        {40, 41, 42}, [](int16_t) { return 3; }, 42);
+    open();
+    expectWeeks(QStringLiteral("4026"), QStringLiteral("4226"));
+    expectOptions(false);
+    // The new week file holds no draws of these weeks.
+    QStringList overview;
+    expectNothingFound(&overview);
+    run(4021);
+    for (const auto& p : tp.interaction().asked())
+        EXPECT_NE(p.title, QStringLiteral("FEHLER")) << qPrintable(p.lines.join(u' '));
+    EXPECT_EQ(state().PeriodFromText, QStringLiteral("40/26"));
+    EXPECT_EQ(state().PeriodToText, QStringLiteral("42/26"));
+}
+
 // The draw-week dialog of each command shows the command's scope and output boxes with their
 // defaults, whatever option list the command before left.
 TEST_F(ResultAnalysis, TheDialogShowsTheOptionsOfTheCommand) {

@@ -441,6 +441,124 @@ TEST_F(WeekInputUse, TheWholeRangeButtonFillsBothWeeks) {
     EXPECT_EQ(c.PeriodToText, QStringLiteral("30/26"));
 }
 
+// "Statistik &berechnen" in the period notice asks for the statistics period at once: that dialog
+// offers the "&Gesamtbereich" the notice names, and it writes the whole range; so does the dialog
+// that follows the recalculation.
+TEST_F(WeekInputUse, TheDialogAfterTheNoticesRecalculationOffersTheWholeRange) {
+    auto& c = core::state();
+    c.DrawHistoryAvailable = true;
+    auto& d = draws::serviceState();
+    d.HisFirstYear = 97;
+    d.HisFirstWeek = 1;
+    d.HisLastYear = 126;
+    d.HisLastWeek = 30;
+    d.HisFirstIndex = indexOf(97, 1);
+    d.HisLastIndex = indexOf(126, 30);
+    // A new data folder: no statistics yet.
+    tp.interaction().expectMessage(QString(), QStringLiteral("Gesamtbereich"), 2);
+    QStringList nested;
+    tp.interaction().expectDialog("WeekInput", [&](const platform::Prompt& p) {
+        auto* w = std::any_cast<WeekInputController*>(p.context);
+        nested << w->controls().caption(QString());
+        if (w->controls().visible(QStringLiteral("ChangeButton")))
+            nested << w->controls().caption(QStringLiteral("ChangeButton"));
+        w->changeButton();
+        nested << w->weekText(0) << w->weekText(1);
+        w->esc();
+        return platform::Reply{};
+    });
+    QStringList outer;
+    run(
+        5004,
+        [] {
+            shell::SetStatisticsOptionTexts(false);
+            generation::SetupWeekInput(-1);
+        },
+        [&](WeekInputController& w) {
+            outer << w.controls().caption(QStringLiteral("ChangeButton"))
+                  << (w.controls().visible(QStringLiteral("ChangeButton")) ? "shown" : "hidden");
+            w.changeButton();
+            outer << w.weekText(0) << w.weekText(1);
+        });
+    // The dialog the notice came before offers it as well.
+    EXPECT_EQ(outer, (QStringList{"&Gesamtbereich", "shown", "1/97", "30/26"}));
+    EXPECT_EQ(nested,
+              (QStringList{"Gültigkeitsbereich der Ziehungsstatistik", "&Gesamtbereich", "1/97", "30/26"}));
+}
+
+// The week file and the draw history count their weeks from bases of their own; a typed week is
+// tested against them in the dialog's base. Here the history runs from 1/25 to 25/26, a fresh week
+// file holds only 30/26 (the week it was begun), the ticket's weeks are 10/26 to 20/26.
+TEST_F(WeekInputUse, TheWeekFileAndTheHistoryBoundAWeekInTheDialogsBase) {
+    auto& c = core::state();
+    auto& d = draws::serviceState();
+    auto& t = tickets::state();
+    c.GameFormName = QStringLiteral("Lotto am Samstag");
+    t.WeekFileBaseWeek = 30;
+    t.TicketBaseWeekText = QStringLiteral("30/126");
+    d.HisFirstYear = 125;
+    d.HisFirstWeek = 1;
+    d.HisFirstIndex = 1;
+    d.HisLastIndex = core::GetAbsWeek(126, 125, 25);
+    d.HisFirstWeekText = QStringLiteral(" 1/125");
+    const auto period = [] {
+        int16_t n = 0;
+        shell::SetScopeOptionTexts(false, n);
+        generation::SetupWeekInput(-1);
+    };
+    struct Case {
+        int16_t id;
+        int16_t weekFileBaseYear;
+        bool history;
+        const char* typed;
+        const char* message;  // its first line, "" for none
+        const char* kept;     // the field's text afterwards
+    };
+    const Case cases[] = {
+        // The ticket's own weeks lie before the week file's first week and within the history.
+        {4021, 97, true, "10/26", "", "10/26"},
+        {4021, 97, true, "20/26", "", "20/26"},
+        {4021, 126, true, "10/26", "", "10/26"},
+        {4021, 97, false, "10/26", "", "10/26"},
+        // Before the ticket's first week: the week named is the one it is corrected to.
+        {4021, 97, true, "5/26", "'Lotto am Samstag (Normalspiel)' Startwoche 10/26", "10/26"},
+        {4021, 97, true, "52/24", "'Lotto am Samstag' Startwoche 1/25", "1/25"},
+        // A Los for the ticket's last week; past it and past the week file's end: back to its last.
+        {2007, 126, true, "20/26", "", "20/26"},
+        {2007, 126, true, "35/26", "Ziehungswoche grösser als Systemendwoche 35/26!", "30/26"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.id << ' ' << k.typed << " week file of " << k.weekFileBaseYear
+                                        << (k.history ? ", history" : ""));
+        c.ContinueFlag = -1;
+        c.IndexBaseYear = 97;
+        c.DrawHistoryAvailable = k.history;
+        t.WeekFileBaseYear = k.weekFileBaseYear;
+        t.Fbeg1 = t.Fend1 = core::GetAbsWeek(126, k.weekFileBaseYear, 30);
+        auto& g = generation::serviceState();
+        g.WeekLowerBound = k.id == 2007 ? indexOf(126, 20) : indexOf(126, 10);
+        g.WeekUpperBound = indexOf(126, 20);
+        const int index = k.id == 4021 && QString::fromLatin1(k.typed) == QLatin1String("20/26") ? 1 : 0;
+        bool posted = false;
+        QString text;
+        run(k.id, k.id == 2007 ? std::function<void()>(generation::PresetWeekInputChecks) : period,
+            [&](WeekInputController& w) {
+                w.weekFieldFocus(index);
+                w.typed(index, QString::fromLatin1(k.typed), int(qstrlen(k.typed)));
+                w.weekFieldLostFocus(index);
+                posted = w.MessagePending;
+                if (posted) {
+                    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QString::fromUtf8(k.message),
+                                                   kOk);
+                    w.showPendingMessage();
+                }
+                text = w.weekText(index);
+            });
+        EXPECT_EQ(posted, *k.message != 0);
+        EXPECT_EQ(text, QString::fromLatin1(k.kept));
+    }
+}
+
 }  // namespace
 
 namespace {
