@@ -152,10 +152,18 @@ StepEnd listBlock() {
         core::UnpackTipNumbers(QString::fromLatin1(r.Rows, sizeof r.Rows), c.TicketRows, c.NumbersPerTip, 1);
         if (!go()) return finish(StepEnd::EndRun);
     }
-    // The stakes of the listed weeks for the overview.
+    // The stakes of the listed weeks for the overview: what the block's stake line shows, the fees and
+    // extra lotteries included; a block without that line at the game price.
     const rt::Currency week = c.GamePrice * int64_t(std::max<int16_t>(c.GamesPerTicket, 0)) *
                               int64_t(std::max<int16_t>(gs.BlockStakeFactor, 1));
-    d.WeekMainGameStakes += week * int64_t(existingGamesMode() ? std::max<int16_t>(r.RunWeeks, 1) : length);
+    const rt::Currency priced =
+        week * int64_t(existingGamesMode() ? std::max<int16_t>(r.RunWeeks, 1) : length);
+    d.BlockStakeShown = false;
+    d.ShownBlockStake = rt::Currency{};
+    auto bookStake = [&] {
+        d.WeekMainGameStakes += d.BlockStakeShown ? d.ShownBlockStake : priced;
+        d.BlockStakeShown = false;
+    };
 
     QString head = GameBlockHead(gs.BlockFirst, gs.BlockLast, openEnd);
     if (existingGamesMode()) head = QStringLiteral("Vorhandene ") + head;
@@ -181,7 +189,10 @@ StepEnd listBlock() {
     int16_t lineCount = sh.PrinterOutput ? int16_t(1) : headIndex;
     generation::OutputTicketBlock(lineCount);
     if (!go()) return finish(StepEnd::EndRun);
-    if (c.SkipNextEvent || c.BreakFlag != 0) return finish(StepEnd::NextWeek);
+    if (c.SkipNextEvent || c.BreakFlag != 0) {
+        bookStake();
+        return finish(StepEnd::NextWeek);
+    }
     if (!c.GluecksspiraleGame) {
         // The lottery line of a block before the newer rules follows the older ones.
         const bool pending = c.RulesSwitchPending;
@@ -193,6 +204,7 @@ StepEnd listBlock() {
         }
         if (!go()) return finish(StepEnd::EndRun);
     }
+    bookStake();
     gs.ListedFirst = slotText(gs.BlockFirst);
     gs.ListedLast = openEnd ? QStringLiteral("****") : slotText(gs.BlockLast);
     const int32_t loop = sh.LoopIndex;

@@ -391,6 +391,8 @@ void CompareLotteryNumbers(int16_t compareFlag, int16_t bookFlag, int16_t makeTe
             const rt::Currency booked = d.WeekMainGameStakes;
             generation::OutputTicketCost(core::state().RunLengthWeeks, cost, second, 0);
             d.WeekMainGameStakes = booked;
+            d.BlockStakeShown = true;
+            d.ShownBlockStake = generation::serviceState().Generation.TicketTotalStake;
             QString text = line;
             while (text.endsWith(QLatin1Char(' '))) text.chop(1);
             text = (text.isEmpty() ? QString() : text + QStringLiteral(" -- ")) + QStringLiteral("Einsatz") +

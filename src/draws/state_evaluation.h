@@ -95,6 +95,9 @@ struct EvaluationState {
     // Weeks of a whole-history check whose wins found no payouts (the week's payouts all zero).
     int32_t MissingPayoutWeeks = 0, PaidWinWeeks = 0;
     rt::Currency WeekMainGameStakes{}, WeekSpiel77Stakes{}, WeekSuper6Stakes{};
+    // The stake the lottery line of a listed block showed ("Einsatz: ..."), for the list's totals.
+    bool BlockStakeShown = false;
+    rt::Currency ShownBlockStake{};
     rt::Currency TicketSpiel77Win{}, TicketSuper6Win{};
     std::array<int32_t, kWeekClassSlots> WeekClassWinCounts{};
     std::array<int16_t, kLotteryClassSlots> WeekSpiel77ClassCounts{}, WeekSuper6ClassCounts{};

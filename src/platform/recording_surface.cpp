@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace numaris::platform {
 
@@ -13,7 +14,28 @@ QStringList RecordedPage::textLines() const {
         std::stable_sort(row.begin(), row.end(),
                          [](const TextRun* a, const TextRun* b) { return a->x < b->x; });
         QString line;
-        for (const TextRun* r : row) line += r->text;
+        std::vector<double> at;  // the x of each character of the line
+        double end = 0;
+        for (const TextRun* r : row) {
+            const qsizetype n = r->text.size();
+            const double step = n > 0 ? r->width / double(n) : 0;
+            qsizetype from = line.size();
+            if (!line.isEmpty() && step > 0 && r->x < end - step / 2) {
+                from = std::lower_bound(at.begin(), at.end(), r->x - step / 2) - at.begin();
+            }
+            for (qsizetype i = 0; i < n; ++i) {
+                const qsizetype pos = from + i;
+                const double x = r->x + double(i) * step;
+                if (pos < line.size()) {
+                    line[pos] = r->text[i];
+                    at[size_t(pos)] = x;
+                } else {
+                    line += r->text[i];
+                    at.push_back(x);
+                }
+            }
+            end = std::max(end, r->x + r->width);
+        }
         out << line;
     }
     return out;
@@ -29,8 +51,8 @@ RecordingSurface::RecordingSurface(double scaleWidth, double scaleHeight)
     : BasicSurface(scaleWidth, scaleHeight, QStringLiteral("Courier New"), 10) {}
 
 void RecordingSurface::drawText(const QString& run) {
-    rec_->pages.back().runs.push_back(
-        TextRun{currentX(), currentY(), run, fontBold(), fontName(), fontSize(), foreColor(), fontAngle()});
+    rec_->pages.back().runs.push_back(TextRun{currentX(), currentY(), run, fontBold(), fontName(), fontSize(),
+                                              foreColor(), fontAngle(), textWidth(run)});
 }
 
 void RecordingSurface::line(double x1, double y1, double x2, double y2, const QColor& color, bool box,

@@ -20,6 +20,7 @@ struct TextRun {
     double size = 0;
     QColor color;
     double angle = 0;  // degrees, counter-clockwise
+    double width = 0;  // the advance of the text in the run's font
 };
 
 struct LineRun {
@@ -34,7 +35,8 @@ struct LineRun {
 struct RecordedPage {
     std::vector<TextRun> runs;
     std::vector<LineRun> lines;
-    // The runs joined into text lines: runs with the same y, ordered by x, concatenated.
+    // The runs joined into text lines: runs with the same y, ordered by x, concatenated; a run drawn
+    // over text already there (a number drawn again in colour) replaces the characters beneath it.
     QStringList textLines() const;
 };
 

@@ -72,6 +72,31 @@ TEST(RecordingSurface, EmbeddedLineBreakEndsTheLine) {
     EXPECT_EQ(s.page(0).textLines(), (QStringList{"eins", "zwei"}));
 }
 
+// A listing draws a row's numbers again in colour over the row: its text is the row once, with the
+// numbers drawn again in their places (a number drawn bold over its place replaces it).
+TEST(RecordingSurface, TextDrawnOverALineReplacesItsCharacters) {
+    RecordingSurface s;
+    s.setFontName(QStringLiteral("Courier New"));
+    s.setFontSize(10);
+    const QString row = QStringLiteral("-->Spiel  1:  3, 9,22,31,42,45 (3)");
+    s.setCurrentX(240);
+    s.print(row, false);
+    const auto over = [&](int column, const QString& text) {
+        s.setCurrentX(240 + s.textWidth(row.left(column)));
+        s.setCurrentY(0);
+        s.print(text, false);
+    };
+    over(0, QStringLiteral("-->Spiel  1:"));
+    for (const char* n : {"22", "31", "42"}) over(int(row.indexOf(QLatin1String(n))), QString::fromLatin1(n));
+    EXPECT_EQ(s.page(0).textLines(), QStringList{row});
+    over(int(row.indexOf(QLatin1String("45"))), QStringLiteral("**"));
+    EXPECT_EQ(s.page(0).textLines(), QStringList{QStringLiteral("-->Spiel  1:  3, 9,22,31,42,** (3)")});
+    // Text behind the line's end still follows it.
+    s.setCurrentX(240 + s.textWidth(row));
+    s.print(QStringLiteral(" Ende"), false);
+    EXPECT_EQ(s.page(0).textLines(), QStringList{QStringLiteral("-->Spiel  1:  3, 9,22,31,42,** (3) Ende")});
+}
+
 TEST(SurfaceMetrics, TwipsRoundToTheNearestPixel) {
     const std::pair<double, int> cases[] = {{0, 0},      {7, 0},      {8, 1},    {15, 1},
                                             {22, 1},     {23, 2},     {-22, -1}, {-23, -2},

@@ -162,6 +162,14 @@ TEST_F(TipListing, ScreenDrawsLabelsAndDrawnNumbersAgainInTheirColours) {
               (QStringList{"-->Spiel  2:@11", "3@22", "5@44", "9@22", "17@22"}));
     // A row of two hits: no label drawn again, its hits in the tip colour.
     EXPECT_EQ(coloured[QStringLiteral("Spiel  3")], (QStringList{"3@33", "9@33"}));
+    // What the screen shows of each row is the row once, its numbers separated by commas.
+    const QStringList lines = box->recording()->allTextLines();
+    for (const char* row : {"-->Spiel  1:  3, 9,17,25,33,41 (6+S)", "-->Spiel  2:  3, 5, 9,17,20,21 (3+Z)",
+                            "   Spiel  3:  3, 9,10,11,12,13 (2)"}) {
+        const QString shown = lineWith(lines, QString::fromLatin1(row).mid(3, 8));
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(row))) << qPrintable(shown);
+        EXPECT_EQ(shown.count(QStringLiteral("Spiel")), 1) << qPrintable(shown);
+    }
     // The two labels went into the screen line buffer.
     const auto& sh = shell::state();
     ASSERT_EQ(core::state().OutputLineCount, buffered + 2);
