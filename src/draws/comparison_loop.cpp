@@ -153,6 +153,8 @@ Step compareOne(int16_t details, int16_t twoDrawDetails, int16_t gameCount) {
     int32_t analysed = d.AnalysedCount;
     int16_t listLine = 0, listFlag = 0;
     const WinTotalsGroup before = WeekWinTotals();
+    // A list row that stands for one game (or one system) says how many hits it had.
+    d.ShowFirstRowHits = c.GamesPerTicket == 1;
     CompareTickets(details, twoDrawDetails, 1, 0, rt::flag(core::state().OwnSystemsOnly), gameCount,
                    QString(), analysed, listLine, listFlag);
     d.AnalysedCount = analysed;
@@ -383,6 +385,7 @@ LoopEnd CompareWeekTickets() {
     GetDrawCount(drawNo, drawCount);
     LoopEnd end = LoopEnd::EndOfWeek;
     if (!enterWeekData(end)) return end;
+    k.WeekDataEntered = true;
     if (!core::state().WeekInHistoryRange) {
         ProposeNextWeek();
         return LoopEnd::NextTurn;

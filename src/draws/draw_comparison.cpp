@@ -190,7 +190,7 @@ void resetWeekState() {
     core::state().LotteryDrawChanged = core::state().GridDrawEntered = false;
     // The change flags belong to the week of this turn.
     d.PayoutsChanged = d.LotteryPayoutChanged = false;
-    k.DrawEnteredThisTurn = k.PayoutsEnteredThisTurn = k.WeekRecordWritten = false;
+    k.DrawEnteredThisTurn = k.PayoutsEnteredThisTurn = k.WeekRecordWritten = k.WeekDataEntered = false;
     k.PayoutsOnly = false;
     k.WeekHasGames = false;
     k.ThresholdTicketListed = false;
@@ -517,8 +517,9 @@ Turn weekTurn(const QString& kindWord, const CommandFlags& own) {
     return Turn::EndCommand;
 }
 
-// After the comparison, or after 4006 / 4009 in the own range.
-void endOfWeek() {
+// After the comparison, or after 4006 / 4009 in the own range. Without notices: only what was
+// entered is stored (the listing was cancelled).
+void endOfWeek(bool notices = true) {
     core::State& c = core::state();
     ServiceState& d = serviceState();
     DrawComparisonState& k = d.Comparison;
@@ -541,7 +542,10 @@ void endOfWeek() {
             QString gaps;
             statistics::AddDrawToStatistics(gaps);
             const bool drawChanged = d.DrawChanged || k.DrawTakenFromHistory;
-            if (statisticsExist() && d.WeekInWeekFile && core::state().WeekInDataRange && drawChanged) {
+            if (!notices) {
+                // The person ended the listing: no further question.
+            } else if (statisticsExist() && d.WeekInWeekFile && core::state().WeekInDataRange &&
+                       drawChanged) {
                 if (statistics::serviceState().StatisticsOutdated || (d.ChangeDrawConfirmed && d.DrawChanged))
                     ShowWeekHint();
             } else if (!k.StatisticsNoticeShown && d.DrawChanged &&
@@ -566,6 +570,7 @@ void endOfCommand(const CommandStart& start, const QString& /*kindWord*/) {
     tickets::State& t = tickets::state();
     auto& sys = systems::state();
     c.HighestTicketNumber = t.SavedTicketCount;
+    d.ShowFirstRowHits = false;
     if (t.NumberFileOpen) tickets::CloseNumberFile(t.CurrentFileName, 0);
     c.SystemIndex = start.SystemIndex;
     shell::SetWideOutput(0);
@@ -819,7 +824,14 @@ void RunDrawComparison() {
             c.ContinueFlag = -1;
             continue;
         }
-        if (turn == Turn::EndWeek) endOfWeek();
+        if (turn == Turn::EndWeek) {
+            endOfWeek();
+        } else if (k.WeekDataEntered) {
+            // A listing ended by the person keeps the draw and payouts entered before it.
+            c.ContinueFlag = -1;
+            endOfWeek(false);
+            c.ContinueFlag = 0;
+        }
         break;
     }
     if (k.CommandSwitched) own.restore();

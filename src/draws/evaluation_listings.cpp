@@ -224,7 +224,9 @@ void AddLotteryColumn(QString& headLine, QString& stakeLine, QString& winLine, i
     width = int(head.size());
     headLine += head;
     stakeLine += FormatAmountColumn(width, stake, trailing);
-    if (withPayouts) winLine += FormatAmountColumn(width, win, trailing);
+    if (withPayouts)
+        winLine += win.raw < 0 ? (QStringLiteral("Keine Quote") + rt::Space(trailing)).rightJustified(width)
+                               : FormatAmountColumn(width, win, trailing);
 }
 
 // ---- win overview ---------------------------------------------------------------------------
@@ -285,7 +287,9 @@ void PrintAnalysisSummary(int16_t addToRun, std::span<const int32_t> classCounts
         const int labelWidth = int(std::max(stakeLabel.size(), winLabel.size()));
         const QString hitsLabel = QStringLiteral("Richtige").rightJustified(labelWidth);
         if (withPayouts) {
-            lottoWin = std::max(lottoWin, rt::Currency{});
+            // Wins of weeks that all lack payouts stay unknown, not 0,00.
+            const bool noneKnown = d.MissingPayoutWeeks > 0 && d.PaidWinWeeks == 0 && lottoWin.raw < 0;
+            if (!noneKnown) lottoWin = std::max(lottoWin, rt::Currency{});
             s77Win = std::max(s77Win, rt::Currency{});
             s6Win = std::max(s6Win, rt::Currency{});
         }
@@ -410,7 +414,9 @@ void PrintStakeBalance(int16_t kind, rt::Currency stake, rt::Currency win, int16
 
     QString stakeNumber, winNumber;
     QString stakeText = quotaText(stake, &stakeNumber);
-    const bool withWin = askPayouts && (win.raw >= 0 || notice.isEmpty());
+    // Wins of weeks that all lack payouts have no sum to show.
+    const bool noneKnown = kind == 4 && d.MissingPayoutWeeks > 0 && d.PaidWinWeeks == 0 && win.raw < 0;
+    const bool withWin = askPayouts && !noneKnown && (win.raw >= 0 || notice.isEmpty());
     QString winText, profitText, percentText;
     if (withWin) {
         win = std::max(win, rt::Currency{});
@@ -444,6 +450,10 @@ void PrintStakeBalance(int16_t kind, rt::Currency stake, rt::Currency win, int16
         return label + QStringLiteral(" = ") + value.rightJustified(valueWidth);
     };
     if (!notice.isEmpty()) lines << notice;
+    if (kind == 4 && askPayouts && d.MissingPayoutWeeks > 0)
+        lines << QStringLiteral("Keine Quote für ") +
+                     rt::Format(double(d.MissingPayoutWeeks), QStringLiteral("#,##0")) +
+                     (d.MissingPayoutWeeks == 1 ? QStringLiteral(" Woche") : QStringLiteral(" Wochen"));
     lines << lineOf(QStringLiteral("Spieleinsatz      "), stakeText);
     if (withWin) {
         lines << lineOf(QStringLiteral("Gewinnsumme       "), winText);

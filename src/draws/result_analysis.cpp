@@ -820,7 +820,9 @@ bool Run::passSummary() {
             // The printer pass prints the screen pass's overview.
             for (int i = 0; i < a.ScreenOverview.size(); ++i) c.MessageLines[i + 1] = a.ScreenOverview[i];
             c.LineCount = static_cast<int16_t>(a.ScreenOverview.size());
-        } else if (listed > 1 || core::state().WinAnalysisMode || core::state().CommandId == 4022) {
+        } else if (listed > 1 || core::state().WinAnalysisMode || core::state().CommandId == 4022 ||
+                   (!a.OwnRun && sh.RunLastIndex > sh.RunFirstIndex)) {
+            // A period of several weeks ends with its totals, however few of them had a draw.
             if (core::state().OwnSystemAnalysisMode) {
                 CopyRunToWeekTotals();
                 c.TicketFolder = sh.SavedTicketFolder;

@@ -16,6 +16,7 @@ struct DrawComparisonState {
     bool DrawEnteredThisTurn = false;
     bool PayoutsEnteredThisTurn = false;
     bool WeekRecordWritten = false;
+    bool WeekDataEntered = false;        // the draw and payouts of the week were entered in full
     bool StatisticsNoticeShown = false;  // once per command
     bool FirstInitNoticeShown = false;   // once per command
     bool PayoutsOnly = false;            // "&Nein" to the no-game notice, with payouts asked

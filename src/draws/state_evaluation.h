@@ -56,6 +56,8 @@ struct EvaluationState {
     // ---- per-row results of one ticket and draw (cleared by EvaluateTicketRows; so is
     // core::state().FilledGames, which marks the winning rows) ------------------------------------
     std::array<int16_t, kMaxTicketRows + 1> RowHits{};
+    // The list table's row names the hits of the ticket's first row after its stake.
+    bool ShowFirstRowHits = false;
     // [hit 1..8][row 1..14]: drawn numbers in draw order (positions for pattern systems), the
     // Zusatzzahl negative.
     std::array<std::array<int16_t, kMaxTicketRows + 1>, kMaxRowHitEntries + 1> RowHitNumbers{};
@@ -90,6 +92,8 @@ struct EvaluationState {
     // ServiceState) ----------------------------------------------------------------------------------
     bool WeekPayoutsPresent = false;
     bool WeekPayoutsMissing = false;
+    // Weeks of a whole-history check whose wins found no payouts (the week's payouts all zero).
+    int32_t MissingPayoutWeeks = 0, PaidWinWeeks = 0;
     rt::Currency WeekMainGameStakes{}, WeekSpiel77Stakes{}, WeekSuper6Stakes{};
     rt::Currency TicketSpiel77Win{}, TicketSuper6Win{};
     std::array<int32_t, kWeekClassSlots> WeekClassWinCounts{};

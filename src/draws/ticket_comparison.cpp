@@ -179,11 +179,13 @@ void CompareTickets(int16_t details, int16_t twoDrawDetails, int16_t graphic, in
             EvaluateLotteryNumbers(spiel77, super6);
             d.Spiel77Won = spiel77;
             d.Super6Won = super6;
+            // The draw is evaluated and its classes counted: its stake and wins count with them,
+            // whatever key the person pressed at its page.
+            if (c.ContinueFlag != 0) AddTicketToWeek();
             if (CheckAbort()) {
                 stop = true;
                 break;
             }
-            AddTicketToWeek();
             slipStakes += d.TicketMainGameStake;
             slipWins += d.TicketLottoWin;
             if (!own && core::state().DrawCompareMode && draw == d.DrawsPerWeek) ++d.AnalysedCount;

@@ -74,6 +74,7 @@ void ResetWeekWinTotals() {
     g.PayoutsPresent = core::state().PayoutsPresent;
     g.LottoWins = kNoPayoutYet;
     setWeekGroup(g, true);
+    serviceState().MissingPayoutWeeks = serviceState().PaidWinWeeks = 0;
 }
 
 void ResetRunWinTotals() {

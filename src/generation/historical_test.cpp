@@ -199,6 +199,7 @@ class HistoricalTest {
     int lineHeight_ = 0;
     QElapsedTimer clock_;
     int percent_ = -1;
+    int32_t lastCountedWeek_ = -1;
 };
 
 void HistoricalTest::setUp() {
@@ -211,6 +212,7 @@ void HistoricalTest::setUp() {
     year_ = c.CurrentWeekYear;
     g.RowFoundInHistory = false;
     d.WeekPayoutsMissing = false;
+    d.MissingPayoutWeeks = d.PaidWinWeeks = 0;
     g.HistoryProgressText = perGame_ ? QStringLiteral("Prüfe Spiel## auf vorhandene Treffer.        ")
                                      : QStringLiteral("Ermittle Historische Gewinne");
     lineHeight_ = 0;
@@ -393,10 +395,20 @@ void HistoricalTest::book(int32_t drawNo) {
         const int32_t weekIndex = d.HisFirstIndex + (drawNo - 1) / perWeek;
         // The payouts of the draw's own week: the payout history may begin later than the draws.
         const int64_t base = (int64_t(weekIndex - d.QuoFirstIndex) * perWeek + (drawNo - 1) % perWeek) * 7;
+        // A week whose payouts are all zero holds none (the shipped history has no payouts): its
+        // wins are counted, never summed as 0,00.
+        const bool inside =
+            weekIndex >= d.QuoFirstIndex && base >= 0 && base + 7 <= int64_t(d.PayoutHistory.size());
+        const bool nonePaid =
+            !inside || std::all_of(d.PayoutHistory.begin() + base, d.PayoutHistory.begin() + base + 7,
+                                   [](int32_t v) { return v == 0; });
+        bool won = false;
         for (int k = 3; k <= classLast_ && k < draws::kWeekClassSlots; ++k) {
             const int32_t n = d.WeekClassWinCounts[size_t(k)];
             if (n <= 0) continue;
             d.Run.ClassWinCounts[size_t(k)] += n;
+            won = true;
+            if (nonePaid) continue;
             const int64_t at = base + payoutBase_ - (k - 2) - 1;
             if (at < 0 || at >= int64_t(d.PayoutHistory.size()) || weekIndex < d.QuoFirstIndex) {
                 d.WeekPayoutsMissing = true;
@@ -411,6 +423,15 @@ void HistoricalTest::book(int32_t drawNo) {
             // Tenths of a currency unit.
             g.TicketTotalWin += rt::Currency::fromRaw(int64_t(n) * std::abs(payout) * 1000);
         }
+        if (won && weekIndex != lastCountedWeek_) {
+            lastCountedWeek_ = weekIndex;
+            if (nonePaid) {
+                d.WeekPayoutsMissing = true;
+                ++d.MissingPayoutWeeks;
+            } else {
+                ++d.PaidWinWeeks;
+            }
+        }
         d.WeekLottoWins += g.TicketTotalWin;
     } else {
         for (int k = 0; k < draws::kWeekClassSlots; ++k)
@@ -424,8 +445,11 @@ void HistoricalTest::end() {
         if (c.DoubleDrawGame) d.AnalysedCount = rt::CInt(d.AnalysedCount / 2.0);
         HideXPlainPanel(core::state().OutputForm.get());
         rt::Currency spiel77Wins{}, spiel77Stakes{}, super6Wins{}, super6Stakes{};
-        draws::PrintAnalysisSummary(0, d.Run.ClassWinCounts, d.WeekLottoWins, d.WeekMainGameStakes,
-                                    spiel77Wins, spiel77Stakes, super6Wins, super6Stakes);
+        // Wins without any payout are no sum of 0,00.
+        rt::Currency lottoWins = d.WeekLottoWins;
+        if (d.MissingPayoutWeeks > 0 && d.PaidWinWeeks == 0) lottoWins = rt::Currency::fromInt(-1);
+        draws::PrintAnalysisSummary(0, d.Run.ClassWinCounts, lottoWins, d.WeekMainGameStakes, spiel77Wins,
+                                    spiel77Stakes, super6Wins, super6Stakes);
         QString basis;
         draws::GetDataBasisText(basis, sh.RunFirstIndex, sh.RunLastIndex);
         const qsizetype from = basis.indexOf(QStringLiteral(" von "));

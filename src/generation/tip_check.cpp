@@ -88,7 +88,15 @@ QString TipCheckStakeLine() {
     QString win;
     if (!c.PayoutHistoryAvailable)
         win = QStringLiteral("Keine Quote");
-    else if (core::state().TicketAboveThreshold)
+    else if (core::state().TicketAboveThreshold && d.MissingPayoutWeeks > 0) {
+        // Weeks whose payouts are all zero hold none: their wins are not summed as 0,00.
+        const QString weeks =
+            QString::number(d.MissingPayoutWeeks) +
+            (d.MissingPayoutWeeks == 1 ? QStringLiteral(" Woche") : QStringLiteral(" Wochen"));
+        win = d.PaidWinWeeks == 0
+                  ? QStringLiteral("Keine Quote für ") + weeks
+                  : formatAmount(d.WeekLottoWins) + QStringLiteral(", keine Quote für ") + weeks;
+    } else if (core::state().TicketAboveThreshold)
         win = formatAmount(d.WeekLottoWins);
     else
         win = QStringLiteral("Kein Gewinn");

@@ -1,6 +1,7 @@
 #include "printing/win_class_table.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/state.h"
 #include "draws/state.h"
@@ -577,6 +578,11 @@ void PrintWinClassTable() {
                 FormatQuota(d.TicketMainGameStake, text, number, 1, 0, true);
                 text.remove(QStringLiteral(" ") + c.CurrencyName);
                 label = folder + QStringLiteral(": ") + text + QStringLiteral(" ");
+                if (d.ShowFirstRowHits) {
+                    const int16_t hits = d.RowHits[1];
+                    label += QStringLiteral("(") + QString::number(std::abs(int(hits))) +
+                             (hits < 0 ? QStringLiteral("+Z") : QString()) + QStringLiteral(")");
+                }
             }
             if (!core::state().StatisticsCommand) {
                 const bool quota = core::state().PayoutsPresent ||

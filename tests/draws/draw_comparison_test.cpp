@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QVariantList>
 #include <QVariantMap>
 #include <cstring>
@@ -316,6 +317,72 @@ TEST_F(DrawComparison, NextWeekIsEnteredComparedAndStoredEverywhere) {
     EXPECT_EQ(d.DrawHistoryString.at(51 * 7), char(3));
 }
 
+// A listing ended by the person ("Beenden", Esc) keeps the draw and payouts entered for its week: they
+// are in the week file and both histories when the command ends, the history grown past its last
+// record.
+TEST_F(DrawComparison, AnEnteredDrawIsStoredHoweverTheListingEnds) {
+    const struct {
+        const char* name;
+        test::PageAction page;
+    } endings[] = {{"Beenden", test::arrowClick(5)}, {"Escape", test::pageKey(shell::nav_key::Escape)}};
+    for (const auto& e : endings) {
+        SCOPED_TRACE(e.name);
+        build(51, 51);
+        const qint64 before = test::readFile(his_->hisName()).size();
+        expectWeek(QString());
+        expectGrid(kNewDraw);
+        expectPayouts();
+        tp.interaction().expect(PromptKind::PageWait, e.page);
+        shell::RunCommandById(4001, 0);
+        tp.interaction().dropPending();
+        const draws::DrawWeekRecord w = storedWeek(52);
+        EXPECT_EQ(w.DrawMarker, draws::kDrawMarker);
+        EXPECT_EQ(w.DrawA[0], 3);
+        const draws::HisRecord h = storedHis(52);
+        EXPECT_EQ(h.Marker, draws::kDrawMarker);
+        EXPECT_EQ(h.Week, 52);
+        EXPECT_EQ(h.DrawA[0], 3);
+        EXPECT_EQ(h.DrawA[6], 12);
+        EXPECT_EQ(storedHisHeader().LastWeek, 52);
+        EXPECT_GT(test::readFile(his_->hisName()).size(), before);
+        EXPECT_EQ(storedQuo(52).Marker, draws::kDrawMarker);
+    }
+    // The same for all tickets: Esc at the page after the week's overview.
+    build(51, 51);
+    test::writeTicketNames(5);
+    for (int n = 3; n <= 5; ++n) writeTicket({52}, 52, test::ticketFolder(n));
+    expectWeek(QString(), nullptr, true, {3, 5}, {1, 1});
+    expectDefaultOptionsDrawAndPayouts();
+    expectOverview();
+    tp.interaction().expect(PromptKind::PageWait, test::pageKey(shell::nav_key::Escape));
+    shell::RunCommandById(4002, 0);
+    tp.interaction().dropPending();
+    EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);
+    EXPECT_EQ(storedHis(52).Marker, draws::kDrawMarker);
+    EXPECT_EQ(storedHisHeader().LastWeek, 52);
+}
+
+// A history write that fails is reported; the draw is not counted into the statistics and the
+// history's header does not claim the week.
+TEST_F(DrawComparison, AFailedHistoryWriteIsReportedAndNothingIsCountedAsStored) {
+    const QString his = QFileInfo(his_->hisName()).fileName();
+    const int16_t threes = storedStatistics(1).Frequency[2];
+    rt::setWriteFaultHook([his](const QString& path) { return QFileInfo(path).fileName() == his ? 61 : 0; });
+    expectWeek(QString());
+    expectGrid(kNewDraw);
+    expectPayouts();
+    expectTicketPages();
+    tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("Fehler in der Datei '") + his,
+                                   0);
+    shell::RunCommandById(4001, 0);
+    rt::setRecordFaultHook({});
+    tp.interaction().dropPending();
+    EXPECT_NE(storedHis(52).Marker, draws::kDrawMarker);
+    EXPECT_EQ(storedHisHeader().LastWeek, 51);
+    EXPECT_EQ(storedStatistics(1).LastWeek, 51);
+    EXPECT_EQ(storedStatistics(1).Frequency[2], threes);
+}
+
 // The state a command must leave as it found it.
 struct StartState {
     int16_t GameType, SystemIndex;
@@ -618,12 +685,14 @@ TEST_F(DrawComparison, BadInputEndsInAMessageOrASkippedWeekAndNeverWritesAnother
         expectWeek(QString());
         expectGrid(kNewDraw);
         expectPayouts();
-        // The rows are refused with the games' message; "&Abbrechen" ends the command unstored.
+        // The rows are refused with the games' message; "&Abbrechen" ends the command, the draw
+        // entered before stays stored.
         tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
                                        QString::fromUtf8("Unzulässige Spielzahlen in Woche 52/126, Spiel 1!"),
                                        1);
         run(4001);
-        EXPECT_NE(storedWeek(52).DrawMarker, draws::kDrawMarker);
+        EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);
+        EXPECT_EQ(storedHis(52).Marker, draws::kDrawMarker);
         EXPECT_EQ(storedWeek(51).DrawA[0], drawOf(51)[0]);
     }
     {

@@ -143,6 +143,28 @@ TEST_F(LotteryLines, EndDigitsDecideTheSpiel77Line) {
     }
 }
 
+// Only Spiel 77's top class waits for the week's payout: the other classes book their fixed amounts,
+// also while the top class is unknown.
+TEST_F(LotteryLines, Spiel77ClassesBelowTheTopBookTheirFixedAmounts) {
+    core::State& c = core::state();
+    c.AskQuotasOption = true;
+    core::state().LotteryPayoutsPresent = core::state().StoredLotteryPayoutValid = false;
+    serviceState().CurrentDrawWeek.LotteryPayout = 0;
+    const struct {
+        double drawn;
+        double win;
+    } cases[] = {{9874567, 777}, {9870567, 77}, {9234567, 77777}, {9999997, 5}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.drawn);
+        fresh();
+        ResetWeekWinTotals();
+        ticket(1234567);
+        drawn(k.drawn);
+        CompareLotteryNumbers(-1, -1, 0);
+        EXPECT_EQ(serviceState().TicketSpiel77Win, rt::Currency::fromDouble(k.win));
+    }
+}
+
 TEST_F(LotteryLines, EvaluationAtTheLastDrawGivesTheWonFlags) {
     // Without the wins shown nothing is listed and no page waits.
     core::state().ShowWins = false;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QVariantList>
 #include <QVariantMap>
 #include <algorithm>
@@ -442,6 +443,52 @@ TEST_F(ResultAnalysis, OneAnalysedWeekHasAnOverviewOnlyForWinningGamesAndTheWinA
         }
         tp.interaction().dropPending();
     }
+}
+
+// The overview sums the stakes and wins of the classes it counts, also when the week's page was
+// left with a key (4022 shows the ticket's page before the overview): one game at 1,00 with a class V
+// win of 300,00.
+TEST_F(ResultAnalysis, TheOverviewSumsStakeAndWinOfTheClassesItCounts) {
+    state().GamePrice = rt::Currency::fromInt(1);
+    writeTicket({40, 41, 42}, [](int16_t) { return 4; });
+    open();
+    for (const int16_t id : {int16_t(4021), int16_t(4022), int16_t(4023)}) {
+        SCOPED_TRACE(id);
+        expectWeeks(QStringLiteral("40/126"), QStringLiteral("40/126"));
+        expectOptions(id != 4023);
+        expectPages(id == 4022 ? 2 : (id == 4021 ? 1 : 0));
+        QStringList overview;
+        if (id != 4021) expectOverview(&overview);
+        run(id);
+        tp.interaction().dropPending();
+        if (id == 4021) continue;  // one week: no overview
+        const QString text = overview.join(u'\n');
+        EXPECT_TRUE(text.contains(QStringLiteral("1 mal 4"))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Spieleinsatz += +1,00 DM"))))
+            << qPrintable(text);
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Gewinnsumme += +300,00 DM"))))
+            << qPrintable(text);
+    }
+}
+
+// A period of several weeks ends with its totals, "Weiter" at every page, also when only one of its
+// weeks has a draw yet (week 50 has none).
+TEST_F(ResultAnalysis, APeriodEndsWithItsTotalsEvenWithOneDrawnWeek) {
+    state().GamePrice = rt::Currency::fromInt(1);
+    test::writeWeekFile(par(), kYear, 51,
+                        [](int16_t w) { return test::fixtureWeekRecord(w, kYear, w != 50); });
+    writeTicket({40, 49, 50}, [](int16_t) { return 4; });
+    open();
+    expectWeeks(QStringLiteral("49/126"), QStringLiteral("50/126"));
+    expectOptions(true);
+    for (int i = 0; i < 2; ++i) tp.interaction().expect(PromptKind::PageWait, test::arrowClick(6));
+    QStringList overview;
+    expectOverview(&overview);
+    run(4021);
+    const QString text = overview.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("1 mal 4"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Gewinnsumme += +300,00 DM"))))
+        << qPrintable(text);
 }
 
 // The lines of output box `index` as its surface holds them; empty when the box is not loaded.

@@ -159,30 +159,41 @@ TEST_F(TipCheck, TheStakeAndWinLine) {
     struct Case {
         const char* name;
         bool payouts;
-        Draw draw;
+        std::vector<Draw> draws;
+        std::vector<int32_t> tenths;  // seven a week
         const char* win;
     };
+    // Every class of a paying week pays 12,30; a week of zeros holds no payouts.
+    const std::vector<int32_t> paid(7, 123), none(7, 0);
+    std::vector<int32_t> paidThenNone = paid;
+    paidThenNone.insert(paidThenNone.end(), none.begin(), none.end());
     const Case cases[] = {
-        {"without payout history", false, kOneToSix, "Keine Quote"},
-        {"with payouts, no class", true, kOther, "Kein Gewinn"},
-        {"with payouts and a win", true, kOneToSix, "12,30 DM"},
+        {"without payout history", false, {kOneToSix}, paid, "Keine Quote"},
+        {"with payouts, no class", true, {kOther}, paid, "Kein Gewinn"},
+        {"with payouts and a win", true, {kOneToSix}, paid, "12,30 DM"},
+        {"a win in a week of zero payouts", true, {kOneToSix}, none, "Keine Quote für 1 Woche"},
+        {"a paid week and one of zeros",
+         true,
+         {kOneToSix, kOneToSix},
+         paidThenNone,
+         "12,30 DM, keine Quote für 1 Woche"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        history({k.draw});
+        history(k.draws);
         auto& c = core::state();
         auto& d = draws::serviceState();
         c.PayoutHistoryAvailable = k.payouts;
         d.DrawCacheOpen = true;
         d.QuoFirstIndex = 1;
-        d.PayoutHistory.assign(7, 123);  // every class of the week pays 12,30
+        d.PayoutHistory = k.tenths;
         c.CurrencyName = QStringLiteral("DM");
         load();
         click({1, 2, 3, 10, 11, 12});
         ASSERT_TRUE(grid->Rows.TipAnalysed);
         const QStringList shown = box();
         const QString line = shown.filter(QStringLiteral("Einsatz:")).value(0);
-        EXPECT_TRUE(line.contains(QStringLiteral("---  Gewinn: ") + QString::fromLatin1(k.win)))
+        EXPECT_TRUE(line.contains(QStringLiteral("---  Gewinn: ") + QString::fromUtf8(k.win)))
             << line.toStdString();
         EXPECT_FALSE(shown.join('|').contains(QStringLiteral("Bitte warten"))) << "the wait line is gone";
         grid->unload();
@@ -379,6 +390,9 @@ TEST(TipCheckHistory, CountsOverTheShippedHistoryEqualTheHistoricalTest) {
     ASSERT_TRUE(draws::InstallShippedHistories());
     draws::OpenHistoryFiles(0);
     draws::LoadHisCache();
+    // Both caches open, as a game's opening leaves them.
+    draws::serviceState().DrawCacheOpen = draws::serviceState().DrawCacheFileNumber != 0;
+    draws::LoadQuoCache();
     tp.interaction().dropPending();
     auto& c = core::state();
     auto& d = draws::serviceState();
@@ -397,10 +411,18 @@ TEST(TipCheckHistory, CountsOverTheShippedHistoryEqualTheHistoricalTest) {
         core::state().WaitActive = false;
         return Reply{0, {}, true};
     });
-    tp.interaction().expect(platform::PromptKind::Message, [](const platform::Prompt&) { return Reply{}; });
+    QStringList summary;
+    tp.interaction().expect(platform::PromptKind::Message, [&summary](const platform::Prompt& p) {
+        summary = p.lines;
+        return Reply{};
+    });
     c.ContinueFlag = -1;
     int16_t estimated = 0;
     generation::TestRowsHistorically(false, true, false, estimated);
+    // The shipped history holds no payouts: the wins are counted, never summed as 0,00.
+    const QString shown = summary.join(u'\n');
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("Keine Quote für 76 Wochen"))) << qPrintable(shown);
+    EXPECT_FALSE(shown.contains(QStringLiteral("Gewinnsumme"))) << qPrintable(shown);
     const auto expected = d.Run.ClassWinCounts;
     ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     // The same row through the tip check.
@@ -416,6 +438,9 @@ TEST(TipCheckHistory, CountsOverTheShippedHistoryEqualTheHistoricalTest) {
     // The public draw list: 75 draws with three of these numbers, one with four (18.10.1959).
     EXPECT_EQ(d.WinClassCounts[3], 75);
     EXPECT_EQ(d.WinClassCounts[5], 1);
+    EXPECT_TRUE(
+        generation::TipCheckStakeLine().endsWith(QString::fromUtf8("Gewinn: Keine Quote für 76 Wochen")))
+        << qPrintable(generation::TipCheckStakeLine());
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -257,6 +258,32 @@ TEST_F(TicketList, RowsLotteryCellsAndTotalsOnThePort) {
         "                                [===#==#===#====#=====#=====#====#=====#=====]",
     });
     EXPECT_EQ(lines.mid(0, expected.size()), expected) << qPrintable(lines.join(u'\n'));
+}
+
+// Without extra lotteries a row shows the ticket's stake; the draw comparison may ask for the hits
+// of its first row after it, "+Z" when they include the Zusatzzahl.
+TEST_F(TicketList, TheStakeIsFollowedByTheFirstRowsHitsWhenAsked) {
+    core::State& c = core::state();
+    c.ExtraLottery1Played = c.ExtraLottery2Played = c.PlayExtraLottery1 = c.PlayExtraLottery2 = false;
+    auto& d = draws::serviceState();
+    d.TicketMainGameStake = rt::Currency::fromInt(8);
+    d.ShowFirstRowHits = true;
+    d.RowHits[1] = -3;
+    row("1", 6, 1, 0, 0, 0, 0, 10);
+    d.RowHits[1] = 4;
+    row("2", 5, 1, 0, 0, 0, 0, 50);
+    d.ShowFirstRowHits = false;
+    row("3", 5, 1, 0, 0, 0, 0, 50);
+    shell::EndPrintJob(0);
+    const QStringList lines = portLines();
+    const auto rowOf = [&](const char* label) {
+        return lines.filter(QRegularExpression(QStringLiteral("^ *%1 *:").arg(QLatin1String(label))))
+            .value(0);
+    };
+    EXPECT_TRUE(rowOf("1").contains(QStringLiteral("8,00 (3+Z)"))) << qPrintable(lines.join(u'\n'));
+    EXPECT_TRUE(rowOf("2").contains(QStringLiteral("8,00 (4)"))) << qPrintable(lines.join(u'\n'));
+    EXPECT_FALSE(rowOf("3").contains(u'(')) << qPrintable(lines.join(u'\n'));
+    EXPECT_TRUE(rowOf("3").contains(QStringLiteral("8,00"))) << qPrintable(lines.join(u'\n'));
 }
 
 // The performance table of a system on the port: a row per hit pattern, the second of a group

@@ -291,6 +291,18 @@ TEST(Journey, ATicketsGamesAreCheckedInThePastDrawsAndEvaluatedWithTheWeeksPayou
             journey::waitUntil([] { return false; }, 500);
             journey::onAnyWindow(nullptr);
             pdf = journey::pdfText(install);
+            // The entered draw is in the draw history, which grew past the shipped end.
+            QFile his(install.dataFolder() + QStringLiteral("/LO49HISS.GER"));
+            ASSERT_TRUE(his.open(QIODevice::ReadOnly));
+            const QByteArray bytes = his.readAll();
+            QByteArray stored;
+            for (qsizetype at = 2 * 28; at + 28 <= bytes.size(); at += 28)
+                if (uint8_t(bytes[at]) == 35 && uint8_t(bytes[at + 1]) == 126 &&
+                    bytes[at + 2] == char(0x59) && bytes[at + 3] == char(0x2f))
+                    stored = bytes.mid(at + 4, 6);
+            QByteArray typed;
+            for (int n : first) typed.append(char(n));
+            EXPECT_EQ(stored, typed) << "week 35/26 in LO49HISS.GER";
         },
         180);
     const std::string windows = seen.windows.join(u'\n').toStdString();
