@@ -89,10 +89,13 @@ void AskOverwriteData(const QString& ticketText) {
 
 void AskCreateTicket(int32_t number) {
     auto& s = state();
+    // In the syndicate menu the ticket to be made is a syndicate.
+    const bool syndicate = core::state().SyndicateCommand && s.TicketLevel;
+    const QString kind = syndicate ? QStringLiteral("Tipp-Gemeinschaft") : QStringLiteral("Spielschein");
     s.MessageLines[1] =
-        QStringLiteral("Spielschein Nummer") + rt::Str(number) + QStringLiteral(" existiert noch nicht!");
-    s.MessageLines[2] =
-        QStringLiteral("Neuen Spielschein mit Nummer") + rt::Str(number) + QStringLiteral(" anlegen?");
+        kind + QStringLiteral(" Nummer") + rt::Str(number) + QStringLiteral(" existiert noch nicht!");
+    s.MessageLines[2] = (syndicate ? QStringLiteral("Neue ") : QStringLiteral("Neuen ")) + kind +
+                        QStringLiteral(" mit Nummer") + rt::Str(number) + QStringLiteral(" anlegen?");
     s.DefaultAnswerKey = QStringLiteral("J");
 }
 

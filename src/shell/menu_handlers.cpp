@@ -328,6 +328,8 @@ void Partnershipsub_Click(int16_t index) {
     if (index == 9 && !core::state().PaymentCommand) return;
     if (index < 0 || !findMenu(QStringLiteral("Partnershipsub"))->item(index)) return;
     const int32_t savedCount = c.HighestTicketNumber;
+    // Member work borrows HighestTicketNumber; a ticket made meanwhile shows in the stored count.
+    const int32_t storedCount = c.WinParRecord.HighestTicketNumber;
     core::state().SyndicateCommand = true;
     c.OutsideSyndicateCommand = false;
     const QString savedFolder = c.TicketFolder;
@@ -384,7 +386,9 @@ void Partnershipsub_Click(int16_t index) {
     c.OutsideSyndicateCommand = true;
     t.MemberMode = false;
     c.TicketLevel = true;
-    c.HighestTicketNumber = savedCount;
+    c.HighestTicketNumber = c.WinParRecord.HighestTicketNumber != storedCount
+                                ? int32_t{c.WinParRecord.HighestTicketNumber}
+                                : savedCount;
     m.MemberListCommand = false;
     m.MemberEditCommand = false;
     c.ListRequest = false;

@@ -101,6 +101,20 @@ void listMembers(int32_t n) {
     sh.LoopIndex = loop;
 }
 
+// A debit or credit run that charged or paid no member says so instead of ending without a word.
+void nothingToBook(const QString& syndicateTitle) {
+    core::State& c = core::state();
+    c.MessageLines.clear();
+    c.MessageLines[1] = shell::commandMap().PayOutWinsCommand
+                            ? QStringLiteral("Keine auszuzahlenden Gewinne gefunden!")
+                            : QStringLiteral("Keine fälligen Beiträge gefunden!");
+    int16_t lines = 1;
+    if (!syndicateTitle.isEmpty()) c.MessageLines[++lines] = syndicateTitle;
+    core::ShowMessage(-1, lines, QStringLiteral("HINWEIS"), -1, 2, -1);
+    c.ContinueFlag = -1;
+    c.BreakFlag = 0;
+}
+
 }  // namespace
 
 void ShowOpenTotal(rt::Currency total, bool allSyndicates) {
@@ -198,7 +212,7 @@ void RunCollection() {
     const int32_t highest = c.HighestTicketNumber;
     const bool bank = bankRun();
     bool panel = false;
-    QString answer;
+    QString answer, oneSyndicate;
     c.ContinueFlag = -1;
     c.BreakFlag = 0;
     // The run asks for a syndicate, whatever level the syndicate command left.
@@ -207,7 +221,9 @@ void RunCollection() {
     tickets::SelectTicketNumber(QString::number(remembered), answer);
     if (go()) {
         int32_t first = 1;
-        int32_t last = highest;
+        // The syndicate menu may have left the member count in HighestTicketNumber: "Alle" goes
+        // over every ticket the store counts.
+        int32_t last = std::max<int32_t>(highest, c.WinParRecord.HighestTicketNumber);
         if (answer != QStringLiteral("Alle")) first = last = answer.toInt();
         if (listCommand()) {
             s.PaymentListRun = true;
@@ -223,6 +239,7 @@ void RunCollection() {
         }
         s.SyndicatesListed = 0;
         s.CRecordCount = 0;
+        s.RunMembersBooked = 0;
         for (int32_t n = std::max(first, 1); asked && n <= last && go(); ++n) {
             t.MemberMode = false;
             c.TicketLevel = true;
@@ -242,6 +259,7 @@ void RunCollection() {
                 continue;
             }
             sh.LoopIndex = n;
+            if (first == last) tickets::GetSyndicateTitle(oneSyndicate);
             if (listCommand()) {
                 listMembers(n);
             } else if (paymentBooking()) {
@@ -261,10 +279,19 @@ void RunCollection() {
         }
         if (go() && shell::commandMap().OpenPaymentsCommand && s.SyndicatesListed > 1)
             ShowOpenTotal(s.RunOpenTotal, true);
+        // A list that found no syndicate with members says so instead of showing nothing.
+        if (go() && asked && listCommand() && s.SyndicatesListed == 0) {
+            c.MessageLines.clear();
+            c.MessageLines[1] = QStringLiteral("Keine Tipp-Gemeinschaft mit Mitspielern gefunden!");
+            core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
+            c.ContinueFlag = -1;
+            c.BreakFlag = 0;
+        }
     }
     if (bank) {
         if (panel) generation::HideXPlainPanel(core::state().OutputForm.get());
         if (s.DtausOpen) FinishDtaus();
+        if (panel && go() && s.RunMembersBooked == 0) nothingToBook(oneSyndicate);
     }
     // Back to the ticket the command began on, whatever ended it.
     const int16_t cont = c.ContinueFlag;

@@ -9,14 +9,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <cstdlib>
 #include <memory>
 
+#include "core/calendar.h"
 #include "core/messagebox.h"
 #include "core/output_form.h"
 #include "core/state.h"
 #include "platform/interaction.h"
 #include "platform/platform.h"
-#include "platform/setting_keys.h"
+#include "printing/printer_types.h"
 #include "printing/state.h"
 #include "runtime/code_page.h"
 #include "runtime/data_paths.h"
@@ -141,10 +143,37 @@ QString amountText(rt::Currency amount) {
     return rt::Format(amount, QStringLiteral("#,##0.00"));
 }
 
-// The lines of one member's protocol block.
+// A charge of an earlier run that was still open when this run charged the member.
+struct EarlierCharge {
+    bool open = false;
+    int64_t cents = 0;
+    int fromWeek = 0, fromYear = 0, toWeek = 0, toYear = 0;
+};
+
+EarlierCharge earlierCharge(const tickets::MemberRecord& r) {
+    EarlierCharge e;
+    e.open = r.ChargeMarker == tickets::kValidMarker;
+    e.cents = std::llabs(int64_t{r.ChargeCents});
+    e.fromWeek = r.ChargeFromWeek;
+    e.fromYear = r.ChargeFromYear;
+    e.toWeek = r.ChargeToWeek;
+    e.toYear = r.ChargeToYear;
+    return e;
+}
+
+QString earlierChargeLine(const EarlierCharge& e) {
+    QString line = QStringLiteral("Offene Zahlung") + QStringLiteral(": ") +
+                   amountText(rt::Currency::fromCents(e.cents)) + u' ' + core::state().CurrencyName;
+    if (e.fromWeek != 0)
+        line += QStringLiteral(" (") + QString::number(e.fromWeek) + u'/' + core::recordYearText(e.fromYear) +
+                u'-' + QString::number(e.toWeek) + u'/' + core::recordYearText(e.toYear) + u')';
+    return line;
+}
+
+// The lines of one member's protocol block; `purpose1` and `purpose2` as the payment carries them.
 QStringList protocolBlock(int32_t member, const QString& name, const QString& bankCode,
-                          const QString& bankName, const QString& account, int64_t cents) {
-    const ServiceState& s = serviceState();
+                          const QString& bankName, const QString& account, int64_t cents,
+                          const QString& purpose1, const QString& purpose2, const EarlierCharge& earlier) {
     const QString indent(13, u' ');
     QStringList lines;
     lines << bold(QString::number(member).rightJustified(11) + QStringLiteral("  ") +
@@ -157,8 +186,8 @@ QStringList protocolBlock(int32_t member, const QString& name, const QString& ba
     else
         lines << indent + QStringLiteral("KARTE: ") + bankName + QStringLiteral(", ") +
                      QStringLiteral("KARTENNUMMER: ") + account;
-    lines << indent + rightTrimmed(s.PurposeLine1);
-    QString rest = s.PurposeLine2;
+    lines << indent + rightTrimmed(purpose1);
+    QString rest = purpose2;
     while (rest.size() >= 51) {
         const int comma = rest.left(50).lastIndexOf(u',');
         const int cut = comma >= 0 ? comma + 1 : 50;
@@ -166,6 +195,8 @@ QStringList protocolBlock(int32_t member, const QString& name, const QString& ba
         rest = rest.mid(cut);
     }
     lines << indent + rest;
+    // This run's charge takes the place of the open one: the organiser sees what is still unpaid.
+    if (earlier.open) lines << indent + earlierChargeLine(earlier);
     return lines;
 }
 
@@ -189,18 +220,16 @@ void ensurePrintJob() {
     if (!core::state().PrintJobOpen) shell::BeginPrintJob();
 }
 
+// The folder chosen last, else "A:" as the slip export and the backup see it.
 QString mediumPreset() {
     const ServiceState& s = serviceState();
     if (!s.MediumFolder.isEmpty()) return s.MediumFolder;
-    const platform::Settings* settings = platform::installed() ? platform::get().settings : nullptr;
-    const QString stored =
-        settings ? settings->value(platform::keys::MediaA).toString().trimmed() : QString();
-    if (stored.isEmpty()) return QDir::homePath();
-    if (QDir::isAbsolutePath(stored)) return QDir::cleanPath(stored);
-    QString name = stored;
-    name.replace(u'/', u'\\');
-    while (name.endsWith(u'\\')) name.chop(1);
-    return rt::resolvePath(name);
+    const QString folder = printing::MediumFolder(QStringLiteral("A:"), false);
+    // The default medium in the data folder is there to be chosen.
+    if (!folder.isEmpty() && !QFileInfo::exists(folder) &&
+        QFileInfo(folder).absolutePath() == QFileInfo(rt::dataFolder()).absoluteFilePath())
+        QDir().mkpath(folder);
+    return folder;
 }
 
 // Writes the copy beside its name, renames it and compares it with the source.
@@ -437,6 +466,7 @@ void writeMembers(const DtausSender& sender, bool credit) {
     for (int32_t m = 1; m <= c.HighestTicketNumber; ++m) {
         tickets::LoadTicket(m, 0);
         if (!t.RecordValid) continue;
+        const EarlierCharge earlier = credit ? EarlierCharge{} : earlierCharge(t.CurrentMemberRecord);
         int64_t amount = 0;
         CalcMemberCharge(amount, m);
         s.MemberAmountCents = amount;
@@ -444,7 +474,10 @@ void writeMembers(const DtausSender& sender, bool credit) {
         if (amount < 1 || amount > kMaxAmountCents) {
             // A booking without payment (the fee offset to 0) is kept; an amount the file cannot
             // carry is refused and books nothing.
-            if (amount == 0 && memberRecordChanged()) s.HeldMembers.push_back({m, t.CurrentMemberRecord});
+            if (amount == 0 && memberRecordChanged()) {
+                s.HeldMembers.push_back({m, t.CurrentMemberRecord});
+                ++s.RunMembersBooked;
+            }
             continue;
         }
         const tickets::MemberRecord& r = t.CurrentMemberRecord;
@@ -487,13 +520,15 @@ void writeMembers(const DtausSender& sender, bool credit) {
             ++s.CRecordCount;
             s.CRecordWritten = true;
             block = protocolBlock(m, bankText(memberName), memberCode, bankText(memberBank), memberAccount,
-                                  amount);
+                                  amount, bankText(s.PurposeLine1), bankText(s.PurposeLine2), earlier);
         } else {
             s.NonDtaSum += money;
             s.NonDtaMet = true;
-            block = protocolBlock(m, memberName, memberCode, memberBank, memberAccountTyped, amount);
+            block = protocolBlock(m, memberName, memberCode, memberBank, memberAccountTyped, amount,
+                                  s.PurposeLine1, s.PurposeLine2, earlier);
         }
         s.HeldMembers.push_back({m, t.CurrentMemberRecord});
+        ++s.RunMembersBooked;
         ShowMemberProgress(m);
         if (!go()) break;
         if (protocolOn()) {

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "core/calendar.h"
 #include "core/messagebox.h"
@@ -58,7 +59,8 @@ int16_t payoutClass(int16_t hits) {
 struct Scan {
     int64_t winSum = 0;
     bool counted = false;
-    Week latest;  // the latest week among the pairs settled
+    Week latest;             // the latest week among the pairs settled
+    std::vector<int> pairs;  // the pairs counted
 };
 
 Scan scanWins(bool credit, int16_t forms, int16_t types) {
@@ -66,7 +68,6 @@ Scan scanWins(bool credit, int16_t forms, int16_t types) {
     const tickets::MemberRecord& r = tickets::state().CurrentMemberRecord;
     const tickets::SyndicateHeader& h = tickets::state().CurrentSyndicateHeader;
     Scan scan;
-    const int32_t charged = absWeek({r.ChargedWeek, r.ChargedYear});
     const int16_t savedForm = c.GameForm;
     const int16_t savedType = c.GameType;
     bool formsChanged = false;
@@ -76,7 +77,8 @@ Scan scanWins(bool credit, int16_t forms, int16_t types) {
             const int i = matrixIndex(t, l);
             if (r.LastWinWeek[i] == 0) continue;
             const Week win{r.LastWinWeek[i], r.LastWinYear[i]};
-            if (charged >= absWeek(win)) continue;
+            const int64_t owed = tickets::owedWinCents(r, i);
+            if (owed <= 0) continue;
             if (credit && h.PayoutFromHits > 3) {
                 c.GameForm = static_cast<int16_t>(l);
                 c.GameType = static_cast<int16_t>(t);
@@ -88,9 +90,10 @@ Scan scanWins(bool credit, int16_t forms, int16_t types) {
                     if (h.ClassCounts[tickets::classIndex(cls, t, l)] > 0) paid = true;
                 if (!paid) continue;
             }
-            scan.winSum += int64_t{r.WinsA[i]} + r.WinsB[i] + r.WinsC[i];
+            scan.winSum += owed;
             if (!scan.counted || absWeek(win) > absWeek(scan.latest)) scan.latest = win;
             scan.counted = true;
+            scan.pairs.push_back(i);
         }
     }
     if (formsChanged) {
@@ -178,6 +181,8 @@ void CalcMemberCharge(int64_t& amountCents, int32_t memberIndex) {
         reportMissingPrices();
         return;
     }
+    // A record from before the ledger gets it from its charged week, before anything changes.
+    tickets::ensureWinLedger(r);
     int16_t forms = 0;
     int16_t types = 0;
     tickets::GetSyndicateGameCounts(forms, types);
@@ -194,6 +199,7 @@ void CalcMemberCharge(int64_t& amountCents, int32_t memberIndex) {
         if (scan.counted) paid = scan.latest;
         r.ChargedWeek = static_cast<uint8_t>(paid.week);
         r.ChargedYear = static_cast<uint8_t>(paid.year);
+        for (const int i : scan.pairs) tickets::settleWins(r, i);
         r.WinCredit = 0;
         amountCents = owed;
         s.PurposeLine1 = QStringLiteral("Anteilige Gewinne") + QStringLiteral(" TG") + ticket +
@@ -248,6 +254,7 @@ void CalcMemberCharge(int64_t& amountCents, int32_t memberIndex) {
             }
         }
         // The wins offset are settled: the next run does not offset them again.
+        for (const int i : scan.pairs) tickets::settleWins(r, i);
         if (scan.counted) {
             r.ChargedWeek = static_cast<uint8_t>(scan.latest.week);
             r.ChargedYear = static_cast<uint8_t>(scan.latest.year);

@@ -36,6 +36,7 @@ struct ServiceState {
     QString PurposeLine1, PurposeLine2;
     int64_t MemberAmountCents = 0;
     bool MemberRecordChanged = false;  // the last CalcMemberCharge booked something
+    int32_t RunMembersBooked = 0;      // members the whole run billed or booked
     std::vector<HeldMemberRecord> HeldMembers;
 
     // ---- the open bank file ---------------------------------------------------------------------

@@ -47,13 +47,23 @@ int32_t memberCountOf(const rt::RecordFile* f) {
     return static_cast<int32_t>(std::max<int64_t>(0, f->sizeBytes() / kMemberRecordLength - 1));
 }
 
-// A currency amount as the whole number the records store, rounded half to even.
-int32_t wholeOf(rt::Currency amount) {
-    return rt::CLng(static_cast<double>(amount.toScaled(1)));
+// A currency amount as the cents the records store (the accounting pays and shows them as cents),
+// rounded half to even.
+int32_t centsOf(rt::Currency amount) {
+    return static_cast<int32_t>(std::clamp<int64_t>(amount.toScaled(100), INT32_MIN + 1, INT32_MAX));
 }
 
 uint8_t byteOf(int value) {
     return static_cast<uint8_t>(std::clamp(value, 0, 255));
+}
+
+int32_t clampedCents(int64_t cents) {
+    return static_cast<int32_t>(std::clamp<int64_t>(cents, INT32_MIN + 1, INT32_MAX));
+}
+
+// What of pair i's last booked week no run has settled yet.
+int64_t owedOfLastWeek(const MemberRecord& r, int i) {
+    return lastWinCents(r, i) - r.WinsSettled[i];
 }
 
 }  // namespace
@@ -142,18 +152,24 @@ void ConvertToSyndicate() {
         QStringLiteral("Schein in ") + QStringLiteral("Tipp-Gemeinschaft") + QStringLiteral(" umwandeln?");
     core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 1, -1);
     if (c.AnswerFlag == -1 && c.ContinueFlag == -1) {
-        MarkSyndicateTicket();
-        const int32_t number = static_cast<int32_t>(rt::Val(t.SelectedNumberText));
-        const QString savedFolder = c.TicketFolder;
-        c.TicketFolder = ticketFolderOf(number);
-        c.TicketTitleStale = true;
-        SaveTicket(number);
-        OpenMemberFile();
-        c.TicketFolder = savedFolder;
+        MakeSyndicate();
     } else {
         c.ContinueFlag = -1;
         c.BreakFlag = 0;
     }
+}
+
+void MakeSyndicate() {
+    State& t = state();
+    auto& c = core::state();
+    MarkSyndicateTicket();
+    const int32_t number = static_cast<int32_t>(rt::Val(t.SelectedNumberText));
+    const QString savedFolder = c.TicketFolder;
+    c.TicketFolder = ticketFolderOf(number);
+    c.TicketTitleStale = true;
+    SaveTicket(number);
+    OpenMemberFile();
+    c.TicketFolder = savedFolder;
 }
 
 void CompactMemberFile() {
@@ -253,9 +269,9 @@ void BookSyndicateWeek() {
     h.LastWinWeek[i] = byteOf(c.CurrentWeekNumber);
     h.LastWinYear[i] = byteOf(c.CurrentWeekYear);
     if (core::state().PayoutsPresent) {
-        h.WinsB[i] = wholeOf(d.WeekSpiel77Wins);
-        h.WinsC[i] = wholeOf(d.WeekSuper6Wins);
-        h.WinsA[i] = wholeOf(d.WeekLottoWins);
+        h.WinsB[i] = centsOf(d.WeekSpiel77Wins);
+        h.WinsC[i] = centsOf(d.WeekSuper6Wins);
+        h.WinsA[i] = centsOf(d.WeekLottoWins);
     }
     h.FlagsA[i] = byteOf(d.WeekSpiel77WinCount);
     h.FlagsB[i] = byteOf(d.WeekSuper6WinCount);
@@ -273,12 +289,57 @@ void BookMemberWeekWins(float ratio) {
     const auto& d = draws::serviceState();
     const int i = matrixIndex(c.GameType, c.GameForm);
     if (i < 0) return;
+    ensureWinLedger(r);
+    const int32_t week = core::GetAbsWeek(c.CurrentWeekYear, 0, c.CurrentWeekNumber);
+    if (r.LastWinWeek[i] != 0) {
+        const int32_t last = core::GetAbsWeek(r.LastWinYear[i], 0, r.LastWinWeek[i]);
+        // An earlier week than the last one booked: what it booked then is not known any more.
+        if (week < last) return;
+        if (week > last) {
+            r.WinsCarried[i] = clampedCents(int64_t{r.WinsCarried[i]} + owedOfLastWeek(r, i));
+            r.WinsSettled[i] = 0;
+        }
+    }
     r.LastWinWeek[i] = byteOf(c.CurrentWeekNumber);
     r.LastWinYear[i] = byteOf(c.CurrentWeekYear);
     const double share = static_cast<double>(ratio);
-    r.WinsB[i] = wholeOf(d.WeekSpiel77Wins * share);
-    r.WinsC[i] = wholeOf(d.WeekSuper6Wins * share);
-    r.WinsA[i] = wholeOf(d.WeekLottoWins * share);
+    r.WinsB[i] = centsOf(d.WeekSpiel77Wins * share);
+    r.WinsC[i] = centsOf(d.WeekSuper6Wins * share);
+    r.WinsA[i] = centsOf(d.WeekLottoWins * share);
+}
+
+void ensureWinLedger(MemberRecord& r) {
+    if (r.WinLedgerMarker == kValidMarker) return;
+    const int32_t charged = core::GetAbsWeek(r.ChargedYear, 0, r.ChargedWeek);
+    for (int i = 0; i < 16; ++i) {
+        const bool settled =
+            r.LastWinWeek[i] != 0 && core::GetAbsWeek(r.LastWinYear[i], 0, r.LastWinWeek[i]) <= charged;
+        r.WinsCarried[i] = 0;
+        r.WinsSettled[i] = settled ? clampedCents(lastWinCents(r, i)) : 0;
+    }
+    r.WinLedgerMarker = kValidMarker;
+}
+
+int64_t lastWinCents(const MemberRecord& r, int i) {
+    if (i < 0 || i >= 16 || r.LastWinWeek[i] == 0) return 0;
+    return int64_t{r.WinsA[i]} + r.WinsB[i] + r.WinsC[i];
+}
+
+int64_t owedWinCents(const MemberRecord& r, int i) {
+    if (i < 0 || i >= 16) return 0;
+    if (r.WinLedgerMarker != kValidMarker) {
+        MemberRecord copy = r;
+        ensureWinLedger(copy);
+        return owedWinCents(copy, i);
+    }
+    return int64_t{r.WinsCarried[i]} + owedOfLastWeek(r, i);
+}
+
+void settleWins(MemberRecord& r, int i) {
+    if (i < 0 || i >= 16) return;
+    ensureWinLedger(r);
+    r.WinsCarried[i] = 0;
+    r.WinsSettled[i] = clampedCents(lastWinCents(r, i));
 }
 
 void InitSharePriceSlot(int16_t gameForm) {
@@ -335,11 +396,13 @@ void StoreMemberGames() {
     int16_t forms = 0;
     int16_t types = 0;
     GetSyndicateGameCounts(forms, types);
+    // The dialog marks a choice with -1, which no byte holds: any choice is stored as 1.
+    const auto flag = [](int16_t chosen) { return static_cast<uint8_t>(chosen != 0 ? 1 : 0); };
     for (int f = 1; f <= std::min<int>(forms, 4); ++f) {
-        r.Lotteries[f - 1] = byteOf(g.MemberGameForms[static_cast<size_t>(f)]);
+        r.Lotteries[f - 1] = flag(g.MemberGameForms[static_cast<size_t>(f)]);
         for (int type = 1; type <= std::min<int>(types, 4); ++type)
             r.Takes[matrixIndex(type, f)] =
-                byteOf(g.MemberGameTypes[static_cast<size_t>(type)][static_cast<size_t>(f)]);
+                flag(g.MemberGameTypes[static_cast<size_t>(type)][static_cast<size_t>(f)]);
     }
 }
 

@@ -255,7 +255,13 @@ bool CheckNumberInput(int index, const QString& text) {
     auto& c = core::state();
     if (index == 3 || index == 9) {
         if (!(rt::Val(text) > 0)) {
-            core::BeepIfEnabled();
+            // The focus stays in the row: the message (with its signal) tells why.
+            QString label = state().DataLabels[static_cast<size_t>(index + 1)];
+            label.remove(u'&');
+            c.MessageLines.clear();
+            c.MessageLines[1] = label + QStringLiteral(" = '") + text + QStringLiteral("'");
+            c.MessageLines[2] = QStringLiteral("Bitte geben Sie eine Zahl größer als Null ein!");
+            message(QStringLiteral("FEHLER"), 2, 2);
             c.ContinueFlag = 0;
             return false;
         }

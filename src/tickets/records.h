@@ -144,7 +144,12 @@ struct MemberRecord {
     int16_t ChargeMarker;     // 426
     int32_t ChargeCents;      // 428
     int16_t DebitMarker;      // 432
-    char Reserved434[166];    // 434
+    // The win ledger in the record's unused tail (older records hold blanks or zeros there): what a
+    // run has not settled yet, so that no win is lost and none counts twice.
+    int16_t WinLedgerMarker;  // 434 12345 = the two ledgers below are kept
+    int32_t WinsCarried[16];  // 436 (type, form): wins of earlier weeks not settled yet, cents
+    int32_t WinsSettled[16];  // 500 (type, form): what of the last week's win is settled, cents
+    char Reserved564[36];     // 564
 };
 #pragma pack(pop)
 
@@ -177,6 +182,8 @@ static_assert(offsetof(MemberRecord, WinsA) == 202);
 static_assert(offsetof(MemberRecord, Takes) == 398);
 static_assert(offsetof(MemberRecord, ChargeCents) == 428);
 static_assert(offsetof(MemberRecord, DebitMarker) == 432);
+static_assert(offsetof(MemberRecord, WinsCarried) == 436);
+static_assert(offsetof(MemberRecord, WinsSettled) == 500);
 
 // Element (t, f) of a 4 x 4 matrix, t and f 1..4; -1 outside.
 constexpr int matrixIndex(int gameType, int gameForm) {

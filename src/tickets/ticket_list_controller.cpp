@@ -153,7 +153,8 @@ class Controller {
             t.SelectedNumberText = core::ZeroPad(answer.trimmed(), 5);
             c.TicketFolder = t.SelectedNumberText + u'\\';
             if (core::state().SyndicateCommand) {
-                OpenMemberFile();
+                // A new group has no folder yet; its member file is made with it.
+                if (!t.NewTicketCreated) OpenMemberFile();
                 if (core::state().SharePriceCommand) {
                     EditSharePrices();
                     return Step::Return;
@@ -187,7 +188,8 @@ class Controller {
             ConfirmOtherCountryTicket(0);
             if (c.ContinueFlag != -1 || c.AnswerFlag != -1) return Step::End;
         }
-        if (core::state().SyndicateCommand) {
+        // A new group asked for with its button is no ticket to convert: it is made below.
+        if (core::state().SyndicateCommand && !(t.NewTicketCreated && !t.RecordValid)) {
             ConvertToSyndicate();
             if (c.ContinueFlag == 0) return Step::End;
             if (c.AnswerFlag != -1) {
@@ -293,6 +295,14 @@ class Controller {
         if (c.TicketLevel && n > c.HighestTicketNumber) {
             const int32_t highest = c.HighestTicketNumber;
             const int16_t keptId = core::state().CommandId;
+            // Made in the syndicate menu, the new ticket is a syndicate with its member file before
+            // its data are asked for.
+            if (core::state().SyndicateCommand && !t.RecordValid) {
+                MakeSyndicate();
+                CloseMemberFile();
+                if (c.ContinueFlag != -1) return Step::End;
+                LoadTicket(n, -1);
+            }
             core::state().CommandId = 0;
             SelectTicket(0, t.SelectedNumberText);
             core::state().CommandId = keptId;

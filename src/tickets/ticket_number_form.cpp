@@ -291,6 +291,8 @@ void TicketNumberForm::newScheinClick() {
     controls.set(kField, ControlProp::Value, QString::number(proposal));
     ShowTicketName(proposal);
     t.TicketNumberConfirmed = false;
+    // A number past the highest is the new ticket asked for, not a number typed too high.
+    if (proposal > c.HighestTicketNumber) t.NewTicketCreated = true;
     hidden = true;
 }
 
@@ -539,7 +541,9 @@ void SelectTicketNumber(const QString& proposalIn, QString& result) {
         int32_t n = numberOf(proposal);
         const int16_t direction = n > c.HighestTicketNumber ? 1 : 2;
         int16_t found = 0;
-        if (core::state().CommandId == 6001) {
+        if (core::state().SharePriceCommand) {
+            // The prices are those of the current syndicate: it is proposed as it is.
+        } else if (core::state().CommandId == 6001) {
             FindTicketNumber(direction, n, 1, 0, found);
             proposal = QString::number(n);
         } else if (core::state().CommandId < 6004) {

@@ -19,6 +19,7 @@
 #include "shell/command_map.h"
 #include "shell/print_job.h"
 #include "shell/state.h"
+#include "syndicate/dtaus_file.h"
 #include "syndicate/member_charge.h"
 #include "syndicate/member_period.h"
 #include "syndicate/member_statement.h"
@@ -163,6 +164,36 @@ TEST_F(CollectionRun, ADebitRunForAllWritesEachSyndicatesFileAndEndsOnTheTicketI
     }
 }
 
+TEST_F(CollectionRun, AlleReachesEveryTicketWhileTheMemberCountIsLoaded) {
+    // The payment menu comes from member work on syndicate 5: HighestTicketNumber holds its two
+    // members, the store counts seven tickets.
+    writeTickets();
+    core::state().WinParRecord.HighestTicketNumber = 7;
+    core::state().HighestTicketNumber = 2;
+    shell::commandMap().CollectContributionsCommand = true;
+    answerNumber(QStringLiteral("Alle"));
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("drucken?"), 1);
+    expectCopy(mediumA_);
+    expectCopy(mediumB_);
+    syndicate::RunCollection();
+    shell::commandMap().CollectContributionsCommand = false;
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(storedMember(6, 1).ChargeMarker, tickets::kValidMarker) << "syndicate 6 was billed too";
+    EXPECT_EQ(core::state().HighestTicketNumber, 2);
+}
+
+TEST_F(CollectionRun, AMemberListThatFindsNoSyndicateSaysSo) {
+    writeTickets();
+    shell::commandMap().MemberListCommand = true;
+    answerNumber(QStringLiteral("7"));  // the ordinary ticket
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QStringLiteral("Keine Tipp-Gemeinschaft mit Mitspielern gefunden!"), 0);
+    syndicate::RunCollection();
+    shell::commandMap().MemberListCommand = false;
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+}
+
 TEST_F(CollectionRun, AbbrechenAtTheProtocolQuestionWritesNothing) {
     writeTickets();
     const QByteArray before = memberFileBytes(5);
@@ -175,6 +206,66 @@ TEST_F(CollectionRun, AbbrechenAtTheProtocolQuestionWritesNothing) {
     EXPECT_EQ(memberFileBytes(5), before);
     EXPECT_FALSE(QFile::exists(QDir(mediumA_).filePath(QStringLiteral("DTAUS1"))));
     EXPECT_EQ(core::state().TicketFolder, QStringLiteral("00007\\"));
+}
+
+TEST_F(CollectionRun, ARunThatBillsNobodySaysSo) {
+    struct Case {
+        const char* name;
+        bool credit;
+        const char* number;
+        int protocolButton;  // 0 Ja, 1 Nein
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"debit run, one syndicate", false, "5", 0, "Keine fälligen Beiträge gefunden!"},
+        {"debit run for all", false, "Alle", 1, "Keine fälligen Beiträge gefunden!"},
+        {"credit run without wins", true, "5", 0, "Keine auszuzahlenden Gewinne gefunden!"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        writeTickets();
+        // Every member is locked after the period: the debit run charges nobody.
+        for (const int n : {5, 6}) {
+            openSyndicate(n, test::senderTicket());
+            for (int m = 1; m <= core::state().HighestTicketNumber; ++m) {
+                loadMember(m);
+                tickets::state().CurrentMemberRecord.StopMarker = tickets::kValidMarker;
+                tickets::PutTicketRecord(m);
+            }
+            closeSyndicate();
+        }
+        tickets::state().MemberMode = false;
+        core::state().TicketLevel = true;
+        core::state().TicketFolder = QStringLiteral("00007\\");
+        tickets::LoadTicket(7, 0);
+        const QByteArray before = memberFileBytes(5);
+        (k.credit ? shell::commandMap().PayOutWinsCommand : shell::commandMap().CollectContributionsCommand) =
+            true;
+        answerNumber(QString::fromLatin1(k.number));
+        tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("drucken?"),
+                                       k.protocolButton);
+        QStringList lines;
+        tp.interaction().expect(PromptKind::Message, [&lines](const Prompt& p) {
+            lines = p.lines;
+            return Reply{0, {}, true};
+        });
+        syndicate::RunCollection();
+        shell::commandMap().PayOutWinsCommand = shell::commandMap().CollectContributionsCommand = false;
+        EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines[0], QString::fromUtf8(k.notice));
+        if (QString::fromLatin1(k.number) == QStringLiteral("5")) {
+            ASSERT_EQ(lines.size(), 2);
+            EXPECT_TRUE(lines[1].contains(QStringLiteral("Tipp-Gemeinschaft"))) << lines[1].toStdString();
+        }
+        EXPECT_EQ(memberFileBytes(5), before);
+        EXPECT_FALSE(QFile::exists(syndicate::dtausPath()));
+        EXPECT_FALSE(QFile::exists(QDir(mediumA_).filePath(QStringLiteral("DTAUS1"))));
+        EXPECT_EQ(core::state().ContinueFlag, -1);
+        EXPECT_EQ(core::state().TicketFolder, QStringLiteral("00007\\"));
+        EXPECT_TRUE(port().isEmpty()) << portText().toStdString();
+        tp.ports().clear();
+    }
 }
 
 TEST_F(CollectionRun, APaymentReceiptWithoutOpenChargesSaysSoWithTheSyndicatesTitle) {

@@ -201,7 +201,13 @@ TEST_F(DtausFile, TheProtocolsAndSlipsArePrinted) {
     EXPECT_TRUE(text.contains(QStringLiteral("          1  JUERGEN WEISS") + QString(27, u' ') +
                               QStringLiteral("16,00").rightJustified(23)));
     EXPECT_TRUE(text.contains(indent + QStringLiteral("BLZ: 30050110, BANK: VOLKSBANK, KONTO: 987654")));
-    EXPECT_TRUE(text.contains(indent + QStringLiteral("Geb. TG 5, 52/126-11/127")));
+    // Their purposes as the payments carry them; the members without the exchange keep theirs.
+    EXPECT_EQ(count(text, indent + QStringLiteral("GEB. TG 5, 52/126-11/127\r\n")), 2);
+    EXPECT_EQ(count(text, indent + QStringLiteral("49SASTD\r\n")), 2);
+    EXPECT_EQ(count(text, indent + QStringLiteral("Geb. TG 5, 52/126-11/127\r\n")), 2);
+    EXPECT_EQ(count(text, indent + QStringLiteral("49SaSTD\r\n")), 2);
+    EXPECT_LT(text.lastIndexOf(QStringLiteral("GEB. TG 5")), text.indexOf(QStringLiteral("Geb. TG 5")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Offene Zahlung"))) << "no member had an open charge";
     EXPECT_TRUE(text.contains(QStringLiteral("*** Total ***").leftJustified(53) +
                               QStringLiteral("65,00").rightJustified(23)));
     // The members without the exchange in the second protocol, with their own total.
@@ -276,6 +282,54 @@ TEST_F(DtausFile, TheProtocolsAndSlipsArePrinted) {
     for (qsizetype i = want.size(); i < want.size() + 15; ++i) EXPECT_TRUE(lines[i].isEmpty()) << i;
     EXPECT_EQ(lines[want.size() + 15], m + QStringLiteral("Erstellt mit 'Numaris'"));
     EXPECT_EQ(lines[want.size() + 16], m + QStringLiteral("Numaris 3.1b"));
+}
+
+TEST_F(DtausFile, TheProtocolNamesAChargeThatWasStillOpen) {
+    // Jürgen's charge of 39/126 to 51/126 is unpaid; the card payer's as well, without a period.
+    std::vector<MemberRecord> members = fixtureMembers();
+    MemberRecord& juergen = members[0];
+    juergen.ChargeMarker = tickets::kValidMarker;
+    juergen.ChargeCents = 1600;
+    juergen.ChargeFromWeek = 39;
+    juergen.ChargeFromYear = 126;
+    juergen.ChargeToWeek = 51;
+    juergen.ChargeToYear = 126;
+    members[1].ChargeMarker = tickets::kValidMarker;
+    members[1].ChargeCents = 1234;
+    writeSyndicate(5, test::senderTicket(), test::syndicateHeader(4), members);
+    debitRun();
+    syndicate::serviceState().ProtocolPrinted = true;
+    expectCopy();
+    syndicate::WriteDtaus();
+    ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    const QString text = portText();
+    const QString indent(13, u' ');
+    // The line closes the member's block, before the next member.
+    const int at = text.indexOf(indent + QStringLiteral("Offene Zahlung: 16,00 DM (39/26-51/26)\r\n"));
+    ASSERT_GE(at, 0) << text.toStdString();
+    EXPECT_LT(text.indexOf(QStringLiteral("          1  JUERGEN WEISS")), at);
+    EXPECT_GT(text.indexOf(QStringLiteral("          4  OTTO NORMAL")), at);
+    EXPECT_TRUE(text.contains(indent + QStringLiteral("Offene Zahlung: 12,34 DM\r\n")));
+    EXPECT_EQ(count(text, QStringLiteral("Offene Zahlung")), 2);
+    // The run charges the next period; the bank file is the same as without the open charge.
+    EXPECT_EQ(readAll(QDir(medium_).filePath(QStringLiteral("DTAUS1"))).mid(128, 256),
+              goldenDebitFile().mid(128, 256));
+    EXPECT_EQ(storedMember(5, 1).ChargeFromWeek, 52);
+    EXPECT_EQ(storedMember(5, 1).ChargeCents, 1600);
+}
+
+TEST_F(DtausFile, WithoutAMediumSettingTheCopyOffersMediumAInTheDataFolder) {
+    tp.settings().setValue(platform::keys::MediaA, QString());
+    const QString mediumA = dataFile(QStringLiteral("MEDIUM_A"));
+    QDir(mediumA).removeRecursively();
+    writeFixture();
+    debitRun();
+    expectCopy();
+    syndicate::WriteDtaus();
+    ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(QFileInfo(preset_).absoluteFilePath(), QFileInfo(mediumA).absoluteFilePath());
+    // Taken as offered, it holds the copy.
+    EXPECT_EQ(readAll(QDir(mediumA).filePath(QStringLiteral("DTAUS1"))), goldenDebitFile());
 }
 
 TEST_F(DtausFile, ASenderTheBankCannotNameGetsNoFile) {
@@ -515,8 +569,8 @@ TEST_F(DtausFile, ALongSecondPurposeIsSplitInTheProtocolAndCutInTheRecord) {
     const QString text = portText();
     const QString indent(13, u' ');
     EXPECT_EQ(purpose.left(48).count(u','), 6);
-    EXPECT_TRUE(text.contains(indent + purpose.left(48) + QStringLiteral("\r\n") +
-                              core::state().LeftMarginSpaces + indent + purpose.mid(48)));
+    EXPECT_TRUE(text.contains(indent + purpose.left(48).toUpper() + QStringLiteral("\r\n") +
+                              core::state().LeftMarginSpaces + indent + purpose.mid(48).toUpper()));
     const test::DtausRead read = test::readDtaus(readAll(QDir(medium_).filePath(QStringLiteral("DTAUS1"))));
     ASSERT_EQ(read.payments.size(), 1u);
     EXPECT_EQ(read.payments[0].purpose2, purpose.left(27).toUpper());

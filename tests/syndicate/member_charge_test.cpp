@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QtEndian>
 #include <functional>
 
 #include "core/state.h"
+#include "draws/state.h"
+#include "runtime/record_file.h"
 #include "syndicate/state.h"
 #include "syndicate_fixture.h"
+#include "tickets/member_file.h"
 #include "tickets/state.h"
 
 using namespace numaris;
@@ -59,6 +63,30 @@ void win(MemberRecord& m, int type, int lottery, int week, int year, int32_t cen
     m.LastWinWeek[i] = uint8_t(week);
     m.LastWinYear[i] = uint8_t(year);
     m.WinsA[i] = cents;
+}
+
+// Books `cents` of Lotto wins of (type, lottery) for the week into `m` as the draw comparison does
+// for a member of all shares.
+void book(MemberRecord& m, int type, int lottery, int week, int year, int32_t cents) {
+    core::State& c = core::state();
+    draws::ServiceState& d = draws::serviceState();
+    const int16_t keptType = c.GameType, keptForm = c.GameForm;
+    const int16_t keptWeek = c.CurrentWeekNumber, keptYear = c.CurrentWeekYear;
+    const MemberRecord loaded = tickets::state().CurrentMemberRecord;
+    c.GameType = int16_t(type);
+    c.GameForm = int16_t(lottery);
+    c.CurrentWeekNumber = int16_t(week);
+    c.CurrentWeekYear = int16_t(year);
+    d.WeekLottoWins = rt::Currency::fromCents(cents);
+    d.WeekSpiel77Wins = d.WeekSuper6Wins = rt::Currency{};
+    tickets::state().CurrentMemberRecord = m;
+    tickets::BookMemberWeekWins(1.0f);
+    m = tickets::state().CurrentMemberRecord;
+    tickets::state().CurrentMemberRecord = loaded;
+    c.GameType = keptType;
+    c.GameForm = keptForm;
+    c.CurrentWeekNumber = keptWeek;
+    c.CurrentWeekYear = keptYear;
 }
 
 }  // namespace
@@ -205,8 +233,8 @@ TEST_F(MemberCharge, ACreditLeftOverIsOffsetByTheNextDebitRunAndPaidByACreditRun
 
     // A credit run instead pays a new win and the credit, and leaves nothing over.
     creditRun();
+    book(m, 1, 1, 8, 127, 1000);
     tickets::state().CurrentMemberRecord = m;
-    win(rec(), 1, 1, 8, 127, 1000);
     syndicate::CalcMemberCharge(amount, 1);
     EXPECT_EQ(amount, 1000 + 5200);
     EXPECT_EQ(rec().WinCredit, 0);
@@ -222,7 +250,7 @@ TEST_F(MemberCharge, AWinBookedLaterInTheWeekOfACreditRunStaysNew) {
     EXPECT_EQ(charge([](MemberRecord& m) { win(m, 1, 1, 51, 126, 700); }), 700);
     EXPECT_EQ(rec().ChargedWeek, 51);
     MemberRecord m = rec();
-    win(m, 1, 1, 52, 126, 300);
+    book(m, 1, 1, 52, 126, 300);
     tickets::state().CurrentMemberRecord = m;
     int64_t amount = 0;
     syndicate::CalcMemberCharge(amount, 1);
@@ -249,8 +277,10 @@ TEST_F(MemberCharge, ACreditRunPaysFromTheHitsTheSyndicateAsksFor) {
         for (int cls = 1; cls <= 7; ++cls) h.ClassCounts[tickets::classIndex(cls, 2, 1)] = 1;
     };
     EXPECT_EQ(charge(twoPairs, fromFive), 300);
-    // The wins were in one week: the unpaid one is no longer new.
+    // The unpaid one stays owed, and the same rule holds it back in the next credit run.
     EXPECT_EQ(rec().ChargedWeek, 51);
+    EXPECT_EQ(tickets::owedWinCents(rec(), matrixIndex(1, 1)), 700);
+    EXPECT_EQ(tickets::owedWinCents(rec(), matrixIndex(2, 1)), 0);
     const MemberRecord paid = rec();
     tickets::state().CurrentMemberRecord = paid;
     int64_t amount = 0;
@@ -260,6 +290,80 @@ TEST_F(MemberCharge, ACreditRunPaysFromTheHitsTheSyndicateAsksFor) {
     EXPECT_EQ(charge(twoPairs, [](tickets::SyndicateHeader& h) { h.PayoutFromHits = 5; }), 0);
     EXPECT_FALSE(syndicate::memberRecordChanged());
     EXPECT_EQ(rec().ChargedWeek, 0);
+}
+
+TEST_F(MemberCharge, AWinBookedAfterARunForTheWeekItSettledIsOwedInTheNextRun) {
+    // The Wednesday win of week 5 is settled; the Saturday win of week 5 comes after the run (its
+    // payouts were entered late). Whatever the run between, the next one owes it, and only once.
+    for (const bool creditBetween : {true, false}) {
+        SCOPED_TRACE(creditBetween ? "credit run between" : "debit run with offsetting between");
+        MemberRecord m = test::syndicateMember(QStringLiteral("Anna"), 1);
+        m.Lotteries[1] = 1;
+        m.Takes[matrixIndex(1, 2)] = 1;
+        book(m, 1, 2, 5, 127, 1000);
+        writeSyndicate(5, test::senderTicket(), test::syndicateHeader(1), {m});
+        setWeek(127, 5);
+        if (creditBetween) {
+            creditRun();
+            EXPECT_EQ(again(), 1000);
+        } else {
+            debitRun(13, 2, true);
+            EXPECT_EQ(again(), 3200 - 1000) << "two lotteries of 16,00, less the win";
+            setWeek(127, 16);
+        }
+        m = rec();
+        book(m, 1, 1, 5, 127, 700);
+        tickets::state().CurrentMemberRecord = m;
+        int64_t amount = 0;
+        syndicate::CalcMemberCharge(amount, 1);
+        EXPECT_EQ(amount, creditBetween ? 700 : 3200 - 700);
+        m = rec();
+        creditRun();
+        tickets::state().CurrentMemberRecord = m;
+        syndicate::CalcMemberCharge(amount, 1);
+        EXPECT_EQ(amount, 0) << "settled once";
+    }
+}
+
+TEST_F(MemberCharge, LaterWeeksAddUpAndTheSameWeekAgainReplacesOnlyItsOwnAmount) {
+    creditRun();
+    MemberRecord m = test::syndicateMember(QStringLiteral("Anna"), 1);
+    const int i = matrixIndex(1, 1);
+    book(m, 1, 1, 5, 127, 1000);
+    book(m, 1, 1, 6, 127, 500);
+    EXPECT_EQ(tickets::owedWinCents(m, i), 1500) << "week 6 does not write over week 5";
+    EXPECT_EQ(m.WinsA[i], 500) << "the last week's own win, as the statement shows it";
+    book(m, 1, 1, 6, 127, 600);
+    EXPECT_EQ(tickets::owedWinCents(m, i), 1600) << "week 6 again replaces its own amount";
+    book(m, 1, 1, 5, 127, 9999);
+    EXPECT_EQ(tickets::owedWinCents(m, i), 1600) << "an earlier week is not booked over the last";
+    EXPECT_EQ(m.LastWinWeek[i], 6);
+    writeSyndicate(5, test::senderTicket(), test::syndicateHeader(1), {m});
+    EXPECT_EQ(again(), 1600);
+    EXPECT_EQ(run().PurposeLine1, QStringLiteral("Anteilige Gewinne TG 5, 6/127"));
+
+    struct Step {
+        const char* name;
+        int32_t evaluated;  // week 6 evaluated again with this win
+        int64_t paid;       // what the next credit run pays
+    };
+    const Step steps[] = {{"the same amount again", 600, 0},
+                          {"payouts corrected upwards", 800, 200},
+                          {"and back again", 800, 0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        m = rec();
+        book(m, 1, 1, 6, 127, step.evaluated);
+        tickets::state().CurrentMemberRecord = m;
+        int64_t amount = 0;
+        syndicate::CalcMemberCharge(amount, 1);
+        EXPECT_EQ(amount, step.paid);
+    }
+    // What the record keeps of it lies in its own bytes; the rest of the layout is untouched.
+    const QByteArray bytes = rt::recordToBytes(rec());
+    EXPECT_EQ(bytes.size(), 600);
+    EXPECT_EQ(qFromLittleEndian<int16_t>(bytes.constData() + 434), 12345);
+    EXPECT_EQ(qFromLittleEndian<int32_t>(bytes.constData() + 500), 800) << "week 6 settled at 8,00";
 }
 
 TEST_F(MemberCharge, ANewChargeReplacesAnOpenOne) {

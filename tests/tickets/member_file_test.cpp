@@ -207,9 +207,10 @@ TEST_F(MemberFile, BookingFollowsTheParticipationPeriod) {
     const SyndicateHeader h = storedHeader();
     EXPECT_EQ(h.LastWinWeek[0], 52);
     EXPECT_EQ(h.LastWinYear[0], 126);
-    EXPECT_EQ(h.WinsA[0], 100);
-    EXPECT_EQ(h.WinsB[0], 8) << "7.50 to the whole number, half to even";
-    EXPECT_EQ(h.WinsC[0], 12);
+    // In cents, as the accounting pays and shows them.
+    EXPECT_EQ(h.WinsA[0], 10000);
+    EXPECT_EQ(h.WinsB[0], 750);
+    EXPECT_EQ(h.WinsC[0], 1250);
     EXPECT_EQ(h.FlagsA[0], 1);
     EXPECT_EQ(h.ClassCounts[tickets::classIndex(1, 1, 1)], 4) << "entry 3 is class 1";
     EXPECT_EQ(h.ClassCounts[tickets::classIndex(2, 1, 1)], 5);
@@ -217,12 +218,12 @@ TEST_F(MemberFile, BookingFollowsTheParticipationPeriod) {
     auto stored = [](int m) {
         return rt::recordFromBytes<MemberRecord>(test::fileRecord(kMemberFile, 600, m + 1));
     };
-    EXPECT_EQ(stored(1).WinsA[0], 50);
-    EXPECT_EQ(stored(1).WinsB[0], 4) << "3.75 rounds to 4";
-    EXPECT_EQ(stored(1).WinsC[0], 6) << "6.25 rounds to 6";
+    EXPECT_EQ(stored(1).WinsA[0], 5000);
+    EXPECT_EQ(stored(1).WinsB[0], 375);
+    EXPECT_EQ(stored(1).WinsC[0], 625);
     EXPECT_EQ(stored(1).LastWinWeek[0], 52);
     EXPECT_EQ(stored(2).WinsA[0], 0) << "the period ended the week before";
-    EXPECT_EQ(stored(3).WinsA[0], 50) << "unlimited";
+    EXPECT_EQ(stored(3).WinsA[0], 5000) << "unlimited";
     EXPECT_EQ(stored(4).WinsA[0], 0) << "does not take part";
 }
 
@@ -242,7 +243,7 @@ TEST_F(MemberFile, WithoutTotalSharesNoMemberGetsAnything) {
     tickets::OpenSyndicateMembers();
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(tp.interaction().asked().size(), 1u) << "shown once";
-    EXPECT_EQ(storedHeader().WinsA[0], 100) << "the header is booked";
+    EXPECT_EQ(storedHeader().WinsA[0], 10000) << "the header is booked";
     EXPECT_EQ(rt::recordFromBytes<MemberRecord>(test::fileRecord(kMemberFile, 600, 2)).WinsA[0], 0);
     EXPECT_FALSE(tickets::state().MemberMode);
 }
@@ -257,11 +258,13 @@ TEST_F(MemberFile, MemberSharesAreFixedPoint) {
     tickets::BookMemberWeekWins(1.0f / 3.0f);
     const MemberRecord& m = tickets::state().CurrentMemberRecord;
     const int i = matrixIndex(2, 3);
-    EXPECT_EQ(m.WinsA[i], 33);
-    EXPECT_EQ(m.WinsB[i], 42);
-    EXPECT_EQ(m.WinsC[i], 0);
-    tickets::BookMemberWeekWins(0.1f);
-    EXPECT_EQ(m.WinsB[i], 12) << "12.5 at four decimals, then half to even";
+    // Four decimals, then cents half to even.
+    EXPECT_EQ(m.WinsA[i], 3333);
+    EXPECT_EQ(m.WinsB[i], 4167);
+    EXPECT_EQ(m.WinsC[i], 17);
+    d.WeekSpiel77Wins = test::money("0.125");
+    tickets::BookMemberWeekWins(1.0f);
+    EXPECT_EQ(m.WinsB[i], 12) << "12.5 cents to the even cent";
 }
 
 TEST_F(MemberFile, GameCountsOfTheAccounting) {
@@ -310,9 +313,10 @@ TEST_F(MemberFile, SharePricesGamesPeriodAndTitle) {
     EXPECT_EQ(state().PriceInputTable[4], rt::Currency{}) << "three game types";
 
     auto& g = generation::serviceState();
-    g.MemberGameForms = {0, 1, 0, 1, 1};
-    g.MemberGameTypes[2][3] = 1;
-    g.MemberGameTypes[4][4] = 1;  // outside the accounting
+    // The week dialog marks a choice with -1.
+    g.MemberGameForms = {0, -1, 0, -1, -1};
+    g.MemberGameTypes[2][3] = -1;
+    g.MemberGameTypes[4][4] = -1;  // outside the accounting
     tickets::StoreMemberGames();
     const MemberRecord& m = t.CurrentMemberRecord;
     EXPECT_EQ(m.Lotteries[0], 1);

@@ -6,6 +6,7 @@
 
 #include "core/standin_log.h"
 #include "core/state.h"
+#include "generation/week_input.h"
 #include "printing/extra_lotteries.h"
 #include "printing/install_slots.h"
 #include "runtime/code_page.h"
@@ -97,6 +98,62 @@ TEST_F(DataForm, TheParticipationLinkWarnsOfAnOpenPayment) {
     EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(core::state().ContinueFlag, -1);
     EXPECT_EQ(f.focusRow, 0);
+}
+
+TEST_F(DataForm, TheParticipationTickedInThePeriodDialogIsStoredWithTheMember) {
+    enterMember();
+    auto& t = tickets::state();
+    tickets::state().CurrentSyndicateHeader.SharesMarker = 12345;
+    tickets::state().CurrentSyndicateHeader.TotalShares = 10;
+    tickets::state().CurrentSyndicateHeader.FreeShares = 10;
+    t.NewTicketCreated = true;
+    // The week of the program start, from which a new member's period is shown.
+    core::state().StartDrawWeek = core::state().CurrentWeekNumber = 52;
+    core::state().StartDrawYear = core::state().CurrentWeekYear = 126;
+    core::state().WeekInHistoryRange = true;  // as the command frame leaves it
+    PersonalDataForm f;
+    f.load();
+    EXPECT_TRUE(f.partnershipCaption.contains(QStringLiteral("Teilnahme an: Noch nicht definiert!")));
+    // As a person ticks it: Lotto am Samstag chosen, then taken, then its Normalspiel; Lotto am
+    // Mittwoch with Vollsystem; unlimited.
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt& p) {
+        auto* w = std::any_cast<generation::WeekInputController*>(p.context);
+        for (const int form : {1, 2}) {
+            w->partnerMouseDown(form);
+            w->partnerClicked(form, true);
+            w->partnerMouseDown(form);
+            w->partnerClicked(form, true);
+            w->partnerMouseDown(4 + form);
+            w->partnerClicked(4 + form, true);
+        }
+        w->optionClicked(0, true);  // "Unbegrenzte Teilnahme"
+        w->ok();
+        return platform::Reply{0, {}, true};
+    });
+    f.partnershipClick();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_TRUE(
+        f.partnershipCaption.contains(QStringLiteral("Teilnahme an: LOTTO AM SAMSTAG, LOTTO AM MITTWOCH")))
+        << f.partnershipCaption.toStdString();
+    f.rows[0] = QStringLiteral("Anna Albers");
+    f.rows[9] = QStringLiteral("2");
+    f.ok();
+    ASSERT_TRUE(f.accepted) << tp.interaction().pending().toStdString();
+    // Record 2 of the member file: forms 1 and 2 taken, Normalspiel of the first, Vollsystem of the
+    // second, nothing else.
+    const QByteArray member = test::readFile(QStringLiteral("00001/LOSNAMEN.DAT")).mid(600, 600);
+    ASSERT_EQ(member.size(), 600);
+    QByteArray want(20, '\0');
+    want[0] = want[1] = 1;
+    want[4 + tickets::matrixIndex(1, 1)] = 1;
+    want[4 + tickets::matrixIndex(2, 2)] = 1;
+    EXPECT_EQ(member.mid(394, 20).toHex(), want.toHex());
+    // Read back, the dialog shows what was ticked.
+    tickets::LoadTicket(1, 0);
+    PersonalDataForm again;
+    again.load();
+    EXPECT_TRUE(again.partnershipCaption.contains(
+        QStringLiteral("Teilnahme an: LOTTO AM SAMSTAG, LOTTO AM MITTWOCH")));
 }
 
 TEST_F(DataForm, LimitButtonsOpenTheirParameterPagesOnce) {

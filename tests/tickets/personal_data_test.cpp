@@ -142,12 +142,20 @@ TEST_F(PersonalData, SpinsWrapWithinTheirBounds) {
 
 TEST_F(PersonalData, PostcodeAndSharesNeedANumberAboveZero) {
     core::state().BeepOn = true;
+    core::state().SyndicateCommand = true;
+    tickets::SetPersonalDataLabels();
     for (const char* bad : {"", "0", "abc", "-3"}) {
         core::state().ContinueFlag = -1;
+        // The row keeps the focus and the message says what is wrong, whichever button closes it.
+        tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                       QStringLiteral("Plz = '") + QString::fromLatin1(bad) + u'\'', 0);
         EXPECT_FALSE(tickets::CheckNumberInput(3, QString::fromLatin1(bad)));
+        tp.interaction().expectMessage(QStringLiteral("FEHLER"),
+                                       QStringLiteral("Bitte geben Sie eine Zahl größer als Null ein!"), 1);
         EXPECT_FALSE(tickets::CheckNumberInput(9, QString::fromLatin1(bad)));
         EXPECT_EQ(core::state().ContinueFlag, 0);
     }
+    EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(tp.beeper().count(), 8);
     EXPECT_TRUE(tickets::CheckNumberInput(3, QStringLiteral("50667")));
 }

@@ -156,6 +156,9 @@ TEST(MemberRecordBytes, FieldsLieAtTheirOffsets) {
     m.WinCredit = 13;
     m.ChargeCents = 1500;
     m.DebitMarker = 12345;
+    m.WinLedgerMarker = 12345;
+    m.WinsCarried[1] = 14;
+    m.WinsSettled[15] = 15;
     const QByteArray b = rt::recordToBytes(m);
     ASSERT_EQ(b.size(), 600);
     EXPECT_EQ(b.mid(52, 4), QByteArray("K\xF6ln"));
@@ -172,6 +175,10 @@ TEST(MemberRecordBytes, FieldsLieAtTheirOffsets) {
     EXPECT_EQ(dword(b, 422), 13u);
     EXPECT_EQ(dword(b, 428), 1500u);
     EXPECT_EQ(word(b, 432), 12345);
+    EXPECT_EQ(word(b, 434), 12345);
+    EXPECT_EQ(dword(b, 436 + 4), 14u);
+    EXPECT_EQ(dword(b, 500 + 60), 15u);
+    EXPECT_EQ(b.mid(564), QByteArray(36, '\0'));
 }
 
 TEST(RecordIndices, OutsideTheMatrixGiveMinusOne) {

@@ -448,3 +448,63 @@ TEST_F(TicketListCommands, InTheSyndicateMenuAnOrdinaryTicketIsOfferedForConvers
     EXPECT_EQ(header.TotalShares, 40);
     EXPECT_EQ(core::state().TicketFolder, QStringLiteral("00001\\"));
 }
+
+TEST_F(TicketListCommands, NeueGruppeMakesTheNextSyndicate) {
+    core::state().MainFormLoaded = true;
+    shell::TopLevel_Click(6);
+    tp.interaction().expectDialog(TicketNumberForm::kDialogName, [](const platform::Prompt& p) {
+        std::any_cast<TicketNumberForm*>(p.context)->newScheinClick();
+        return done();
+    });
+    // The new syndicate's data with its shares, at once.
+    tp.interaction().expectDialog(PersonalDataForm::kDialogName, [](const platform::Prompt& p) {
+        auto& f = *std::any_cast<PersonalDataForm*>(p.context);
+        EXPECT_TRUE(f.layout.chargeFrame);
+        f.rows[0] = QStringLiteral("TG Neu");
+        f.rows[9] = QStringLiteral("40");
+        f.ok();
+        return done();
+    });
+    escNumber();
+    shell::RunMenuItem(QStringLiteral("Partnershipsub"), 1);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    const auto record = test::storedTicketRecord(7);
+    EXPECT_EQ(record.SyndicateMarker, 12345);
+    EXPECT_EQ(rt::getTrimmedText(record.Name, 22), QStringLiteral("TG Neu"));
+    const auto header = rt::recordFromBytes<tickets::SyndicateHeader>(
+        test::fileRecord(QStringLiteral("00007/LOSNAMEN.DAT"), tickets::kMemberRecordLength, 1));
+    EXPECT_EQ(header.Marker, 12345);
+    EXPECT_EQ(header.TotalShares, 40);
+    // The program knows of the new ticket after the command: "Alle" reaches it.
+    EXPECT_EQ(core::state().HighestTicketNumber, 7);
+}
+
+TEST_F(TicketListCommands, TheSharePricesProposeTheCurrentSyndicate) {
+    core::state().MainFormLoaded = true;
+    shell::TopLevel_Click(6);
+    typeNumber(QStringLiteral("2"));
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("umwandeln?"), 0);
+    dataDialog(2, [](PersonalDataForm& f) { f.rows[9] = QStringLiteral("40"); });
+    escNumber();
+    shell::RunMenuItem(QStringLiteral("Partnershipsub"), 1);
+    ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    // Syndicate 2 current, whatever command ran before and even with a ticket count that lags
+    // behind (one ticket counted: the next number up would be proposed).
+    tickets::SetTicketFolder(QStringLiteral("00002"), 0);
+    tickets::LoadTicket(2, -1);
+    for (const int32_t count : {6, 1}) {
+        SCOPED_TRACE(count);
+        core::state().HighestTicketNumber = count;
+        QString proposed;
+        tp.interaction().expectDialog(TicketNumberForm::kDialogName, [&proposed](const platform::Prompt& p) {
+            auto& f = *std::any_cast<TicketNumberForm*>(p.context);
+            proposed = f.field();
+            f.esc();
+            return platform::Reply{};
+        });
+        shell::TopLevel_Click(6);
+        shell::RunMenuItem(QStringLiteral("Partnershipsub"), 5);
+        EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+        EXPECT_EQ(proposed, QStringLiteral("2"));
+    }
+}

@@ -93,6 +93,18 @@ TEST_F(Switching, ANewTicketIsCreatedAfterTheQuestion) {
     EXPECT_EQ(c.ContinueFlag, -1);
 }
 
+TEST_F(Switching, InTheSyndicateMenuTheQuestionNamesTheSyndicate) {
+    core::state().SyndicateCommand = true;
+    typeNumber("7");
+    tp.interaction().expectMessage("HINWEIS", "Tipp-Gemeinschaft Nummer 7 existiert noch nicht!", 2);
+    tickets::SelectTicket(-1, " 1");
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    const auto& asked = tp.interaction().asked();
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked[1].lines.value(1), QStringLiteral("Neue Tipp-Gemeinschaft mit Nummer 7 anlegen?"));
+    EXPECT_FALSE(QFileInfo(test::dataPath("00007")).exists());
+}
+
 TEST_F(Switching, NoAndAbbrechenToTheCreation) {
     auto& c = core::state();
     typeNumber("8");

@@ -5,20 +5,27 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <cstring>
 
+#include "core/game.h"
 #include "core/state.h"
 #include "draws/state.h"
+#include "generation/ui/week_input_dialog.h"
+#include "generation/week_input.h"
 #include "runtime/code_page.h"
 #include "runtime/record_file.h"
 #include "shell/state.h"
+#include "support/game_setup.h"
 #include "support/test_platform.h"
+#include "tickets/member_file.h"
 #include "tickets/state.h"
 #include "tickets/ticket_records.h"
 
@@ -121,6 +128,69 @@ TEST_F(PersonalDataView, MemberShowsSharesDebitAndParticipation) {
     EXPECT_FALSE(shown(d, QStringLiteral("ChargeOptionFrame")));
     EXPECT_FALSE(shown(d, QStringLiteral("RangeButton")));
     shot(d, "personal_data_member.png");
+}
+
+TEST_F(PersonalDataView, AParticipationTickedByMouseIsStoredWithTheMember) {
+    test::enterCountry(10);
+    core::SelectGameForm(1, 1);
+    auto& c = core::state();
+    auto& t = tickets::state();
+    c.SyndicateCommand = true;
+    t.MemberMode = true;
+    c.TicketLevel = false;
+    tickets::OpenMemberFile();
+    t.CurrentSyndicateHeader.TotalShares = t.CurrentSyndicateHeader.FreeShares = 10;
+    t.NewTicketCreated = true;
+    t.RecordValid = false;
+    t.CurrentMemberRecord = tickets::MemberRecord{};
+    t.SelectedNumberText = QStringLiteral("1");
+    c.StartDrawWeek = c.CurrentWeekNumber = 52;
+    c.StartDrawYear = c.CurrentWeekYear = 126;
+    c.WeekInHistoryRange = true;
+    form.load();
+    tickets::ui::PersonalDataDialog d(form);
+    d.show();
+    // The period dialog as it comes up: Lotto am Samstag clicked to choose it and again to take part,
+    // then its Normalspiel; unlimited; Ok.
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&](const platform::Prompt& p) {
+        auto* controller = std::any_cast<generation::WeekInputController*>(p.context);
+        generation::ui::WeekInputDialog w(*controller);
+        w.show();
+        const auto box = [&w](const char* name) {
+            auto* b = w.findChild<QCheckBox*>(QString::fromLatin1(name));
+            EXPECT_TRUE(b && b->isVisible()) << name;
+            return b;
+        };
+        QCheckBox* saturday = box("PartnerOption(1)");
+        if (!saturday) return platform::Reply{};
+        QTest::mouseClick(saturday, Qt::LeftButton);
+        QTest::mouseClick(saturday, Qt::LeftButton);
+        EXPECT_TRUE(saturday->isChecked());
+        QTest::mouseClick(box("PartnerOption(5)"), Qt::LeftButton);
+        QTest::mouseClick(box("WO(0)"), Qt::LeftButton);
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+        return platform::Reply{0, {}, true};
+    });
+    auto* link = d.findChild<QLabel*>(QStringLiteral("PartnershipData"));
+    ASSERT_TRUE(link);
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_TRUE(link->text().contains(QStringLiteral("Teilnahme an: LOTTO AM SAMSTAG")))
+        << link->text().toStdString();
+    d.row(0)->setText(QStringLiteral("Anna Albers"));
+    d.row(3)->setText(QStringLiteral("50667"));
+    d.row(9)->setText(QStringLiteral("2"));
+    d.okButton()->click();
+    ASSERT_EQ(d.result(), QDialog::Accepted) << tp.interaction().pending().toStdString();
+    // The member file holds the participation: Lotto am Samstag with its Normalspiel.
+    QFile file(test::dataPath(QStringLiteral("00017/LOSNAMEN.DAT")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray member = file.readAll().mid(600, 600);
+    ASSERT_EQ(member.size(), 600);
+    QByteArray want(20, '\0');
+    want[0] = 1;
+    want[4 + tickets::matrixIndex(1, 1)] = 1;
+    EXPECT_EQ(member.mid(394, 20).toHex(), want.toHex());
 }
 
 TEST_F(PersonalDataView, UnattendedPrintRunShowsFiveAddressRows) {
