@@ -59,17 +59,22 @@ case "$mode" in
   test)
     export QT_QPA_PLATFORM=offscreen LANG=de_DE.UTF-8 TZ=Europe/Berlin
     find src tests tools bench -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run -Werror
-    # The case order of the whole-program runs: fixed, so a failure can be repeated; another seed can
-    # be given in NUMARIS_TEST_SEED.
+    # The case orders of the whole-program runs: one fixed seed, so a failure can be repeated, and
+    # one that changes with each run, so an order dependency shows up in time; both are printed, and
+    # NUMARIS_TEST_SEED / NUMARIS_TEST_SEED2 give them again.
     seed="${NUMARIS_TEST_SEED:-20261226}"
+    seed2="${NUMARIS_TEST_SEED2:-$(( ($(date +%s) ^ $$) % 99991 + 1 ))}"
+    echo "Shuffle seeds: $seed and $seed2 (repeat with NUMARIS_TEST_SEED2=$seed2)"
     # "run" may have configured the same folder without tests; an empty test list must not pass.
     build build -DNUMARIS_TESTS=ON
     (cd build && ctest --output-on-failure --no-tests=error -j "$jobs")
     shuffled build "$seed"
+    shuffled build "$seed2"
     build build-san -DNUMARIS_TESTS=ON -DNUMARIS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     (cd build-san && ctest --output-on-failure --no-tests=error -j "$jobs")
     shuffled build-san "$seed"
+    shuffled build-san "$seed2"
     ;;
   *)
     echo "usage: $0 run|test" >&2; exit 2 ;;

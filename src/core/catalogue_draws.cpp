@@ -182,6 +182,27 @@ void SetNoDrawMessage() {
     l[2] = QStringLiteral("Statistik ist nicht mehr korrekt.");
 }
 
+void SetNoDrawWeeksMessage(const QStringList& weeks) {
+    constexpr qsizetype kNamed = 8;
+    TextLines& l = lines();
+    QString named;
+    if (weeks.size() == 1) {
+        named = QStringLiteral("Woche ") + weeks.front();
+    } else {
+        const QStringList shown = weeks.mid(0, std::min(weeks.size(), kNamed));
+        const qsizetype rest = weeks.size() - shown.size();
+        named = QStringLiteral("die Wochen ");
+        if (rest == 0)
+            named += shown.mid(0, shown.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") +
+                     shown.back();
+        else
+            named += shown.join(QStringLiteral(", ")) + QStringLiteral(" und ") + QString::number(rest) +
+                     QStringLiteral(" weitere");
+    }
+    l[1] = QStringLiteral("Keine Ziehungszahlen für ") + named + QStringLiteral(" vorhanden!");
+    l[2] = QStringLiteral("Die Statistik zählt nur die Wochen mit Ziehungszahlen.");
+}
+
 void AskCancelAutoGeneration() {
     lines()[1] = QStringLiteral("Automatische ") + state().ExtraLotteryName +
                  QStringLiteral("-Generierung abbrechen?");

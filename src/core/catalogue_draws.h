@@ -3,6 +3,7 @@
 // describes. Some write single lines of the result summary that the analyses collect (at the index
 // they are given or at LineCount) or progress texts.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace numaris::core {
@@ -26,6 +27,9 @@ void AskReenterQuotas();                                               // lines 
 void AskDeleteNotLastWeek();                                           // lines 1-3
 void SetStatsNotUpdatedMessage();                                      // lines 1-5
 void SetNoDrawMessage();                                               // lines 1-2
+// The weeks of a statistics range that hold no draw (at most eight named), and that the statistics
+// go over them.
+void SetNoDrawWeeksMessage(const QStringList& weeks);                  // lines 1-2
 void AskCancelAutoGeneration();                                        // line 1
 void SetNoStartValueMessage();                                         // line 1
 void SetHistoricStructureMessage(const QString& kind);                 // lines 1-4

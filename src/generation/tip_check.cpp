@@ -173,17 +173,17 @@ void SetUpTipCheckBox(NumberGridController& grid) {
     box->setFontName(QStringLiteral("Courier New"));
     grid.XPlainBox = box;
     selectTipCheckBox(grid);
-    // The whole history is the first test period, named by the statistics' weeks.
+    // The first test period is the statistics period within the history, the one the caption names;
+    // statistics that name no weeks yet give the history's.
+    QString fromText, startWeekText, startYearText;
+    int16_t startWeek = 0, startYear = 0;
+    statistics::GetAnalysisRange(false, fromText, startWeekText, startYearText, startWeek, startYear);
     const auto& d = draws::serviceState();
     const auto& st = statistics::serviceState();
-    sh.RunFirstIndex = d.HisFirstIndex;
-    sh.RunLastIndex = d.HisLastIndex;
-    c.PeriodFromText =
-        st.StatisticsStartWeekText.trimmed() + QLatin1Char('/') + st.StatisticsStartYearText.trimmed();
-    c.PeriodToText =
-        st.StatisticsEndWeekText.trimmed() + QLatin1Char('/') + st.StatisticsEndYearText.trimmed();
-    // Statistics not built yet name no weeks; the period is the history's then.
-    if (st.StatisticsStartWeekText.trimmed().isEmpty() || st.StatisticsEndWeekText.trimmed().isEmpty()) {
+    if (!c.DrawHistoryAvailable &&
+        (st.StatisticsStartWeekText.trimmed().isEmpty() || st.StatisticsEndWeekText.trimmed().isEmpty())) {
+        sh.RunFirstIndex = d.HisFirstIndex;
+        sh.RunLastIndex = d.HisLastIndex;
         c.PeriodFromText = d.HisFirstWeekText.trimmed();
         c.PeriodToText = d.HisLastWeekText.trimmed();
     }
@@ -276,7 +276,6 @@ void CheckTipClick(NumberGridController& grid) {
 void PrintTipCheck(NumberGridController& grid) {
     auto& c = core::state();
     auto& sh = shell::state();
-    auto& d = draws::serviceState();
     const std::vector<int16_t> numbers = enteredNumbers(grid);
     const int16_t keptPerTip = c.NumbersPerTip;
     c.NumbersPerTip = int16_t(numbers.size());
@@ -288,14 +287,10 @@ void PrintTipCheck(NumberGridController& grid) {
     core::state().PrinterRequested = true;
     c.LineCount = 2;
     core::state().HeadLines[1] = QStringLiteral("Tipp-Zahlenvergleich (Historisch)");
-    const QString from = c.PeriodFromText, to = c.PeriodToText;
-    c.PeriodFromText.clear();
-    c.PeriodToText.clear();
+    // The base is the draws of the period tested, named by its weeks.
     QString basis;
-    draws::GetDataBasisText(basis, 1, d.HisDrawCount);
+    draws::GetDataBasisText(basis, 1, statistics::CountRangeDraws(sh.RunFirstIndex, sh.RunLastIndex));
     core::state().HeadLines[2] = basis;
-    c.PeriodFromText = from;
-    c.PeriodToText = to;
     int16_t pass = 0, reset = -1;
     shell::BeginListOutput(pass, reset);
     if (c.ContinueFlag == -1) {

@@ -22,4 +22,10 @@ inline QString portTarget(int n) {
     return QStringLiteral("Ports/LPT%1").arg(n);
 }
 
+// Set once the person has been told that the preferred order of a game is missing (its SEQ file's
+// bare name, e.g. "LO49SEQS.GER"), so that the notice is not repeated at every opening.
+inline QString preferredOrderNoticeShown(const QString& sequenceName) {
+    return QStringLiteral("Notices/PreferredOrder_") + sequenceName;
+}
+
 }  // namespace numaris::platform::keys

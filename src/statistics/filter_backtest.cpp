@@ -263,8 +263,9 @@ void TestGenerationFilters() {
                                     d.WeekSpiel77Wins, d.WeekSpiel77Stakes, d.WeekSuper6Wins,
                                     d.WeekSuper6Stakes);
         d.OverviewTitle = core::state().CommandTitle;
-        if (core::state().ListOutputMode) {
-            // The consolidated list on the printer, with a total line over several tickets.
+        // The consolidated list on the printer, with a total line over several tickets; the job is
+        // open only when a ticket was listed, and without one there is nothing to print.
+        if (core::state().ListOutputMode && core::state().PrintJobOpen != 0) {
             const int16_t overviewLines = c.LineCount;
             if (d.EvaluatedTicketCount >= 2) {
                 std::array<int32_t, 12> counts{};

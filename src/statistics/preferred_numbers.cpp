@@ -10,6 +10,8 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "core/utilities.h"
+#include "platform/platform.h"
+#include "platform/setting_keys.h"
 #include "runtime/data_paths.h"
 #include "runtime/record_file.h"
 #include "shell/function_flags.h"
@@ -28,11 +30,27 @@ int highest() {
 
 constexpr int16_t kPreferredCalcItem = 7;  // 5008 = 1000 x 5 + 7 + 1
 
-void reportUnusable(const QString& path) {
+// The settings key that remembers the notice on a missing order of this game.
+QString noticeKey() {
+    QString name = preferredSequenceName();
+    name = name.mid(std::max(name.lastIndexOf(u'\\'), name.lastIndexOf(u'/')) + 1).toUpper();
+    return platform::keys::preferredOrderNoticeShown(name);
+}
+
+platform::Settings* settings() {
+    return platform::installed() ? platform::get().settings : nullptr;
+}
+
+// A missing order (never computed) is told once, not at every opening of the game; a broken file
+// is told each time.
+void reportUnusable(const QString& path, bool missing) {
     auto& c = core::state();
     c.PreferredOrderValid = false;
     if (core::state().HtmlExportCommand) return;
+    platform::Settings* store = settings();
+    if (missing && store && store->value(noticeKey(), false).toBool()) return;
     QFile::remove(path);
+    if (store) store->setValue(noticeKey(), true);
     core::SetPreferredOrderMessage();
     c.ExtraAnswer = 0;
     core::ShowMessage(-1, 10, QStringLiteral("HINWEIS"), -1, 2, -1);
@@ -109,7 +127,7 @@ void LoadPreferredSequence(int16_t& fileNumber, int16_t read) {
         // LastFileLength stays that of the payout history opened before.
         const QFile file(path);
         if (!file.exists() || file.size() == 0) {
-            reportUnusable(path);
+            reportUnusable(path, !file.exists());
             return;
         }
     }
@@ -119,7 +137,7 @@ void LoadPreferredSequence(int16_t& fileNumber, int16_t read) {
         usable =
             a.PreferredOrder[static_cast<size_t>(i)] >= 1 && a.PreferredOrder[static_cast<size_t>(i)] <= n;
     if (!usable) {
-        reportUnusable(path);
+        reportUnusable(path, false);
         return;
     }
     c.PreferredOrderValid = true;

@@ -190,7 +190,9 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
     ShowRecalcProgress(0, step, show);
     s.AnalysisDrawCount = to - from + 1;
 
-    bool ran = false, missing = false, aborted = false;
+    bool aborted = false;
+    int32_t drawn = 0;
+    QStringList noDraw;
     const bool compute = s.MaxFrequency != 0 || savedCommand == 5002 || save;
     if (compute) {
         // 7.
@@ -217,22 +219,19 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
                 aborted = true;
                 break;
             }
-            ran = true;
             ShowAnalysisProgress(show, step);
             core::SetCurrentDrawWeek(index);
             QString weekText;
             LoadHistoryWeek(weekText, 0);
+            // A real history has weeks without a draw: the statistics go over them, and one
+            // notice after the loop names them.
             if (!core::state().DrawPresent) {
-                core::SetNoDrawMessage();
-                core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 2, -1);
-                if (!c.ContinueFlag) {
-                    aborted = true;
-                } else {
-                    save = false;
-                    missing = true;
-                }
-                break;
+                int32_t year = 0, week = 0;
+                core::weekOfIndex(index, d.HisFirstYear, year, week);
+                noDraw << draws::historyWeekText(week, year);
+                continue;
             }
+            ++drawn;
             for (const int16_t rec : records) {
                 if (rec == 1) {
                     draws::serviceState().DrawSize = c.NumbersPerGame;
@@ -250,6 +249,11 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
             }
         }
     }
+    if (!aborted && !noDraw.isEmpty()) {
+        core::SetNoDrawWeeksMessage(noDraw);
+        core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 2, -1);
+        if (!c.ContinueFlag) aborted = true;
+    }
     if (!aborted) {
         // 9.
         rt::RecordFile* f = weekFile();
@@ -259,8 +263,8 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
                 c.NumberFrequency = s.PlainFrequency;
                 c.NumberGap = s.PlainGap;
             }
-            // Statistics are in order only when a week was counted.
-            if (save && ran) {
+            // Statistics are in order only when a draw was counted.
+            if (save && drawn > 0) {
                 s.StatisticsRecordNo = rec;
                 s.ParStatistics = StatisticsRecord{};
                 if (f) rt::GetRecord(*f, rec, s.ParStatistics);
@@ -273,16 +277,16 @@ void RecomputeStatistics(int32_t from, int32_t to, bool save, bool collect) {
                 if (rec == 1) state().SumRangeValid = true;
                 r.MaxSum = s.MaxSumByRecord[static_cast<size_t>(rec)];
                 r.MinSum = s.MinSumByRecord[static_cast<size_t>(rec)];
-                s.AnalysisDrawCount = to - from + 1;
+                s.AnalysisDrawCount = drawn;
                 SaveStatisticsRecord(0);
                 if (f) rt::PutRecord(*f, rec, r, QStringLiteral("Statistik"));
                 s.MaxFrequency = r.MaxFrequency;
                 s.MaxGap = r.MaxGap;
-            } else if (!ran || missing) {
+            } else if (drawn == 0) {
                 s.ParStatistics.OutdatedMarker = kStatisticsOutdated;
             }
         }
-        if (save && ran && records.size() > 1) s.WithZusatzzahl = false;
+        if (save && drawn > 0 && records.size() > 1) s.WithZusatzzahl = false;
     }
     // 10.
     c.CurrentWeekDigits = savedWeekDigits;

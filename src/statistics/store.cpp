@@ -7,6 +7,8 @@
 #include "core/same_day_game.h"
 #include "core/state.h"
 #include "core/utilities.h"
+#include "draws/draw_week_record.h"
+#include "draws/history_records.h"
 #include "draws/state.h"
 #include "generation/state.h"
 #include "generation/week_input.h"
@@ -29,6 +31,13 @@ int highest() {
 
 rt::RecordFile* weekFile() {
     return rt::FileTable::instance().file(tickets::kParFileNo);
+}
+
+rt::RecordFile* historyFile() {
+    const auto& d = draws::serviceState();
+    return d.HisFileOpen && d.HisFileNumber == draws::kHisFileNo
+               ? rt::FileTable::instance().file(draws::kHisFileNo)
+               : nullptr;
 }
 
 int16_t to16(int64_t v) {
@@ -471,8 +480,21 @@ void GetAnalysisRange(bool askUser, QString& fromText, QString& startWeekText, Q
         g.WeekLowerBound = core::GetAbsWeek(fromYear, c.IndexBaseYear, fromWeek);
         g.WeekUpperBound = core::GetAbsWeek(toYear, c.IndexBaseYear, toWeek);
         if (c.DrawHistoryAvailable) {
-            g.WeekLowerBound = std::max(g.WeekLowerBound, d.HisFirstIndex);
-            g.WeekUpperBound = std::min(g.WeekUpperBound, d.HisLastIndex);
+            // The period offered is the narrowed one: a new week file ends with the current week,
+            // after the history's last draw.
+            const auto narrowedText = [&d](int32_t index) {
+                int32_t year = 0, week = 0;
+                core::weekOfIndex(index, d.HisFirstYear, year, week);
+                return QString::number(week) + u'/' + core::recordYearText(static_cast<int16_t>(year));
+            };
+            if (g.WeekLowerBound < d.HisFirstIndex) {
+                g.WeekLowerBound = d.HisFirstIndex;
+                c.PeriodFromText = fromText = narrowedText(d.HisFirstIndex);
+            }
+            if (g.WeekUpperBound > d.HisLastIndex) {
+                g.WeekUpperBound = d.HisLastIndex;
+                c.PeriodToText = narrowedText(d.HisLastIndex);
+            }
         }
     }
     if (askUser) {
@@ -494,6 +516,28 @@ void CountRangeWeeks(const QString& fromText, const QString& toText, int32_t& co
     partsOf(fromText, fromWeek, fromYear);
     partsOf(toText, toWeek, toYear);
     count = core::GetAbsWeek(toYear, fromYear, toWeek) - core::GetAbsWeek(fromYear, fromYear, fromWeek) + 1;
+    const auto& d = draws::serviceState();
+    if (core::state().DrawHistoryAvailable && historyFile())
+        count = CountRangeDraws(core::GetAbsWeek(fromYear, d.HisFirstYear, fromWeek),
+                                core::GetAbsWeek(toYear, d.HisFirstYear, toWeek));
+}
+
+int32_t CountRangeDraws(int32_t fromIndex, int32_t toIndex) {
+    const auto& d = draws::serviceState();
+    rt::RecordFile* f = historyFile();
+    if (!f) return std::max(0, toIndex - fromIndex + 1);
+    int32_t count = 0;
+    for (int32_t index = std::max(fromIndex, d.HisFirstIndex); index <= std::min(toIndex, d.HisLastIndex);
+         ++index) {
+        draws::HisRecord r{};
+        rt::GetRecord(*f, static_cast<int64_t>(index) + d.HisRecordOffset, r);
+        int32_t year = 0, week = 0;
+        core::weekOfIndex(index, d.HisFirstYear, year, week);
+        bool drawn = r.Marker == draws::kDrawMarker && r.Week == week && r.Year == year && r.DrawA[0] != 0;
+        if (core::state().DoubleDrawGame) drawn = drawn && r.DrawB[0] != 0;
+        if (drawn) ++count;
+    }
+    return count;
 }
 
 }  // namespace numaris::statistics

@@ -84,7 +84,10 @@ QString PackedGapText();
 // PeriodToText and, without askUser, RunFirstIndex / RunLastIndex; askUser shows the period dialog.
 void GetAnalysisRange(bool askUser, QString& fromText, QString& startWeekText, QString& startYearText,
                       int16_t& startWeek, int16_t& startYear);
-// Draw weeks from one "ww/yy" text to another, both included.
+// Draw weeks from one "ww/yy" text to another, both included; with the draw history open, only the
+// weeks of the history that hold a draw (a real history has weeks without one).
 void CountRangeWeeks(const QString& fromText, const QString& toText, int32_t& count);
+// The weeks from index `fromIndex` to `toIndex` that hold a draw in the open draw history.
+int32_t CountRangeDraws(int32_t fromIndex, int32_t toIndex);
 
 }  // namespace numaris::statistics

@@ -472,7 +472,7 @@ TEST_F(HistoryFiles, DeletingADrawBlanksItAndMovesTheHeadersBackOnlyForTheLastWe
     statistics::serviceState().StatisticsOutdated = false;
     // The rebuild runs over the history's weeks and meets the week deleted before.
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
-                                   QStringLiteral("Keine Ziehungszahlen für Woche 5/126"), 0);
+                                   QStringLiteral("Keine Ziehungszahlen für Woche 5/26"), 0);
     draws::DeleteHistoryWeek(true, 9, 126, true);
     EXPECT_TRUE(tp.interaction().allConsumed());
     const auto& notes = tp.interaction().notes();

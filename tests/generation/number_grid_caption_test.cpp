@@ -52,7 +52,7 @@ TEST(NumberGridCaption, NamesTheWeekThePeriodOrTheGame) {
             c.DoubleDrawGame = k.twoDraws;
             c.CurrentDrawNo = 1;
         } else if (k.mode == std::string("check")) {
-            // The tip check tests over the whole history, named by its weeks.
+            // Without statistics weeks the tip check tests over the whole history, named by its weeks.
             core::state().TipCheckMode = true;
             draws::serviceState().HisFirstWeekText = QStringLiteral("01/2020");
             draws::serviceState().HisLastWeekText = QStringLiteral("52/2026");

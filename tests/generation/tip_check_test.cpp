@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+#include "core/calendar.h"
 #include "core/game.h"
 #include "core/state.h"
 #include "draws/caches.h"
@@ -550,6 +551,54 @@ TEST_F(TipCheck, RandomTipsNeverFail) {
         }
         EXPECT_EQ(core::state().NumbersPerTip, 6);
     }
+}
+
+// The tip check goes over the period it names: the statistics period 17/07-33/26 of the shipped
+// Austrian history, not the whole history. The public draw list (Sunday draws from 29.04.2007) has
+// 24 draws with three of 3 7 17 27 36 40 (one with the Zusatzzahl) and one with four.
+using TipCheckPeriod = PrintFixture;
+
+TEST_F(TipCheckPeriod, ThePeriodShownIsThePeriodTested) {
+    enterCountry(17);
+    core::SelectGameForm(1, 1);
+    numaris::installSlots();
+    writePreferredOrder();
+    setCurrentWeek(126, 34);
+    ASSERT_TRUE(draws::InstallShippedHistories());
+    draws::OpenHistoryFiles(0);
+    draws::LoadHisCache();
+    tp.interaction().dropPending();
+    auto& st = statistics::serviceState();
+    st.StatisticsStartWeekText = QStringLiteral("17");
+    st.StatisticsStartYearText = QStringLiteral("07");
+    st.StatisticsEndWeekText = QStringLiteral("33");
+    st.StatisticsEndYearText = QStringLiteral("26");
+    st.StatisticsStartWeek = 17;
+    st.RangeStartYear = 107;
+    st.StatisticsEndWeek = 33;
+    st.RangeEndYear = 126;
+    auto& c = core::state();
+    auto& d = draws::serviceState();
+    c.ContinueFlag = -1;
+    core::state().TipCheckMode = true;
+    NumberGridController grid;
+    ASSERT_TRUE(grid.load());
+    grid.activate();
+    EXPECT_EQ(c.PeriodFromText, QStringLiteral("17/07"));
+    EXPECT_EQ(c.PeriodToText, QStringLiteral("33/26"));
+    EXPECT_EQ(shell::state().RunFirstIndex, core::GetAbsWeek(107, d.HisFirstYear, 17));
+    EXPECT_EQ(shell::state().RunLastIndex, d.HisLastIndex);
+    for (int16_t n : {3, 7, 17, 27, 36, 40}) grid.cellClicked(n);
+    ASSERT_TRUE(grid.Rows.TipAnalysed);
+    EXPECT_EQ(d.WinClassCounts[3], 24);
+    EXPECT_EQ(d.WinClassCounts[4], 1);
+    for (int k = 5; k < c.WinClassCount; ++k) EXPECT_EQ(d.WinClassCounts[size_t(k)], 0) << k;
+    // Printed, the base is the period's: its draws from 17/07 on.
+    grid.buttonClicked(QStringLiteral("ListButton"));
+    const QString printed = QString::fromLatin1(port());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Basis: 1.008 Ziehungen von 17/07 bis 33/26")))
+        << printed.toStdString();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
 }
 
 }  // namespace

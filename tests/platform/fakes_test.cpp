@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QIODevice>
+#include <QTimeZone>
+#include <ctime>
 
 #include "support/test_platform.h"
 
@@ -115,4 +117,26 @@ TEST(FakeRegistry, KnowsTheOwnerAndKeepsTypes) {
     EXPECT_EQ(
         platform::get().registry->value(QStringLiteral("HKEY_CURRENT_USER\\X"), QStringLiteral("N"))->dword(),
         7u);
+}
+
+// Seeds taken from the test clock (epoch milliseconds) must not depend on the zone the tests run in:
+// the clock reads 10:00 in Berlin under any TZ.
+TEST(FakeClock, ReadsTheSameInstantUnderAnyTimeZone) {
+    const QByteArray kept = qgetenv("TZ");
+    const qint64 berlin10 = QDateTime(QDate(2026, 12, 21), QTime(9, 0), Qt::UTC).toMSecsSinceEpoch();
+    for (const char* zone : {"UTC", "America/New_York", "Asia/Tokyo"}) {
+        SCOPED_TRACE(zone);
+        qputenv("TZ", zone);
+        tzset();
+        test::TestPlatform tp;
+        EXPECT_EQ(tp.clock().now().toMSecsSinceEpoch(), berlin10);
+        EXPECT_EQ(tp.clock().now().time(), QTime(10, 0));
+        tp.clock().set(QDateTime(QDate(2026, 12, 24), QTime(18, 30)));
+        EXPECT_EQ(tp.clock().now().toString(QStringLiteral("dd.MM. hh:mm")), QStringLiteral("24.12. 18:30"));
+    }
+    if (kept.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", kept);
+    tzset();
 }

@@ -291,5 +291,25 @@ TEST(PreCountCarry, CarriedCountsEqualCountsFromTheFirstDraw) {
     }
 }
 
+// Tickets that never win leave the consolidated list empty: no print job, so no printer fault.
+TEST_F(FilterBackTest, AConsolidatedListWithoutAWinnerPrintsNothing) {
+    history();
+    // An hour later than the winning case: a ticket without a win in the tested weeks.
+    tp.clock().advance(80 + 3600 * 1000);
+    runDialog("9/26", "10/26", {true, false}, 2);
+    QStringList overview;
+    page();
+    message(&overview);
+    message(nullptr);
+    endDialog();
+    run();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(overview.value(0).trimmed(), QStringLiteral("Ergebnisse von 2 Ziehungen analysiert"));
+    EXPECT_EQ(overview.value(1).trimmed(), QStringLiteral("Es gab Keine Gewinne"));
+    EXPECT_TRUE(port().isEmpty()) << port().toStdString();
+    EXPECT_FALSE(core::state().ListOutputMode);
+    EXPECT_EQ(core::state().PrintJobOpen, 0);
+}
+
 }  // namespace
 }  // namespace numaris::test

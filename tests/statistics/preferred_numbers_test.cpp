@@ -9,7 +9,9 @@
 #include "core/game.h"
 #include "core/standin_log.h"
 #include "core/state.h"
+#include "platform/setting_keys.h"
 #include "runtime/data_paths.h"
+#include "shell/reset_all.h"
 #include "shell/state.h"
 #include "statistics/analysis_state.h"
 #include "support/game_setup.h"
@@ -110,6 +112,9 @@ TEST_F(PreferredNumbers, AnUnusableFileIsDeletedAndReported) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         QFile::remove(seqPath());
+        // Each case as on a game whose missing order has not been told yet.
+        tp.settings().setValue(platform::keys::preferredOrderNoticeShown(QStringLiteral("LO49SEQS.GER")),
+                               false);
         if (k.present) write(k.bytes);
         core::state().PreferredOrderValid = true;
         tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
@@ -122,6 +127,42 @@ TEST_F(PreferredNumbers, AnUnusableFileIsDeletedAndReported) {
     }
     // A 0 in element 0 is not checked.
     write(orderBytes(49, 0));
+    EXPECT_TRUE(read());
+}
+
+// A game without a computed order is told so once, also across a restart; a broken file is told again.
+TEST_F(PreferredNumbers, AMissingOrderIsToldOnlyOnce) {
+    QFile::remove(seqPath());
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("noch nicht verfügbar"), 0);
+    EXPECT_FALSE(read());
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_FALSE(read()) << "the next opening: no notice";
+    // A restart keeps the settings.
+    numaris::resetAllState();
+    numaris::installSlots();
+    test::enterCountry(10);
+    core::SelectGameForm(1, 1);
+    tickets::state().ParFilePath = core::GetDataFileName(QStringLiteral("PAR"));
+    EXPECT_FALSE(read());
+    // Another game has not been told yet.
+    test::enterCountry(17);
+    core::SelectGameForm(1, 1);
+    tickets::state().ParFilePath = core::GetDataFileName(QStringLiteral("PAR"));
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("noch nicht verfügbar"), 0);
+    EXPECT_FALSE(read());
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    // A broken file of the first game is reported, and deleted.
+    test::enterCountry(10);
+    core::SelectGameForm(1, 1);
+    tickets::state().ParFilePath = core::GetDataFileName(QStringLiteral("PAR"));
+    write(orderBytes(49, 7));
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("korrumpiert"), 0);
+    EXPECT_FALSE(read());
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_FALSE(QFile::exists(seqPath()));
+    EXPECT_FALSE(read()) << "then missing, which was told";
+    // A computed order is read without a word.
+    write(orderBytes(49));
     EXPECT_TRUE(read());
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QFile>
 #include <algorithm>
 #include <random>
 
@@ -29,6 +31,7 @@
 #include "support/test_platform.h"
 #include "systems/state.h"
 #include "tickets/state.h"
+#include "tickets/tip_file.h"
 #include "tickets/week_file.h"
 
 using namespace numaris;
@@ -41,8 +44,10 @@ struct Week {
     int16_t digit;
 };
 
-rt::RecordFile* openWeekFile() {
-    return rt::FileTable::instance().open(tickets::kParFileNo, test::dataPath("LO49PARS.GER"), 250);
+// The game's week file; the one already open when there is one.
+rt::RecordFile* openWeekFile(const QString& name = QStringLiteral("LO49PARS.GER")) {
+    if (rt::RecordFile* f = rt::FileTable::instance().file(tickets::kParFileNo)) return f;
+    return rt::FileTable::instance().open(tickets::kParFileNo, test::dataPath(name), 250);
 }
 
 // Lotto am Samstag in Nordrhein-Westfalen, current week 52/126, a history from 1/125 to 40/126 with
@@ -129,22 +134,43 @@ TEST(StatisticsRebuild, BothRecordsEqualAnIndependentCountAndAreInOrder) {
     EXPECT_TRUE(tp.interaction().openNotes().empty()) << "the recalculation notice is closed";
 }
 
-TEST(StatisticsRebuild, AMissingDrawStopsTheLoopAndStoresNothing) {
-    for (const int button : {0, 1}) {  // OK keeps the partial values, Abbrechen ends
+// A week without a draw is passed over: one notice names it; OK stores the statistics of the draws,
+// Abbrechen stores nothing.
+TEST(StatisticsRebuild, AWeekWithoutADrawIsPassedOverWithOneNotice) {
+    for (const int button : {0, 1}) {
         SCOPED_TRACE(button);
         test::TestPlatform tp;
-        historyGame(126, 12);
+        const std::vector<Week> weeks = historyGame(126, 12);
         tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
-                                       QString::fromUtf8("Keine Ziehungszahlen für Woche 12/126 vorhanden!"),
+                                       QString::fromUtf8("Keine Ziehungszahlen für Woche 12/26 vorhanden!"),
                                        button);
         statistics::RebuildStatistics();
-        EXPECT_TRUE(tp.interaction().allConsumed());
-        EXPECT_EQ(core::state().MessageLines.at(2), QStringLiteral("Statistik ist nicht mehr korrekt."));
-        EXPECT_EQ(storedRecord(1).SumMarker, 0) << "nothing stored";
-        EXPECT_EQ(storedRecord(2).MaxFrequency, 0);
-        if (button == 0) {
-            EXPECT_EQ(statistics::serviceState().ParStatistics.OutdatedMarker, 12345);
-            EXPECT_GT(core::state().NumberFrequency[1] + core::state().NumberFrequency[2], 0);
+        EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+        if (button == 1) {
+            EXPECT_EQ(storedRecord(1).SumMarker, 0) << "nothing stored";
+            EXPECT_EQ(storedRecord(2).MaxFrequency, 0);
+            continue;
+        }
+        // The gaps count draws: the week without one adds to no gap.
+        std::array<int32_t, 50> frequency{}, gap{};
+        for (const Week& w : weeks) {
+            for (auto& g : gap) ++g;
+            for (size_t i = 0; i < 6; ++i) {
+                ++frequency[w.numbers[i]];
+                gap[w.numbers[i]] = 0;
+            }
+        }
+        const statistics::StatisticsRecord r = storedRecord(1);
+        EXPECT_EQ(r.OutdatedMarker, 0);
+        EXPECT_EQ(r.SumMarker, 12121);
+        EXPECT_EQ(r.RangeWeeks, static_cast<int16_t>(weeks.size()));
+        statistics::serviceState().WithZusatzzahl = false;
+        statistics::LoadDrawStatistics();
+        for (int n = 1; n <= 49; ++n) {
+            EXPECT_EQ(core::state().NumberFrequency[static_cast<size_t>(n)],
+                      frequency[static_cast<size_t>(n)])
+                << n;
+            EXPECT_EQ(core::state().NumberGap[static_cast<size_t>(n)], gap[static_cast<size_t>(n)]) << n;
         }
     }
 }
@@ -500,10 +526,9 @@ TEST(StatisticsRebuild, TheFirstOpeningOfANewDataFolderComputesOverTheShippedHis
     EXPECT_EQ(rt::getFixed(r.StartWeekText), QStringLiteral(" 1"));
     EXPECT_EQ(rt::getFixed(r.StartYearText), QStringLiteral("99"));
 
-    // The next opening: the sum statistics are there, only the preferred order is missing.
+    // The next opening: the sum statistics are there, and the missing preferred order was told.
     tickets::OpenParFile();
     tickets::InitParFile(-1);
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Vorzugszahlen"), 0);
     draws::OpenHistoryFiles(-1);
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_TRUE(statistics::state().SumRangeValid);
@@ -535,4 +560,99 @@ TEST(StatisticsRebuild, ARangeWithoutWeeksIsTheHistorysWeeks) {
         EXPECT_EQ(startWeek, 1);
         EXPECT_EQ(startYear, 125);
     }
+}
+
+// The shipped Austrian history has weeks without a Sunday draw (52/86, 16/07): the rebuild goes over
+// the whole history with one notice, its frequencies are those of the public draw list (Sunday draws
+// and the draws held in place of one), and the base counts draws, not weeks.
+TEST(StatisticsRebuild, TheShippedAustrianHistoryIsBuiltOverItsDraws) {
+    test::TestPlatform tp;
+    ASSERT_TRUE(draws::InstallShippedHistories());
+    test::enterCountry(17);
+    core::SelectGameForm(1, 1);
+    test::setCurrentWeek(126, 52);
+    test::writePreferredOrder();
+    tickets::state().ParFilePath = core::GetDataFileName(QStringLiteral("PAR"));
+    openWeekFile(tickets::state().ParFilePath);
+    draws::OpenHistoryFiles(0);
+    tp.interaction().dropPending();
+
+    std::array<int32_t, 46> frequency{};
+    int32_t draws = 0;
+    {
+        QFile list(QStringLiteral(NUMARIS_SOURCE_DIR "/data/draws/at_lotto_6aus45.csv"));
+        ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+        const QStringList replacements{"1987-01-01", "1989-12-25", "1995-01-03",
+                                       "1995-12-23", "2000-12-23", "2001-12-29"};
+        list.readLine();
+        while (!list.atEnd()) {
+            const QStringList f = QString::fromLatin1(list.readLine().trimmed()).split(u',');
+            if (f.size() < 7) continue;
+            const QDate date = QDate::fromString(f[0], Qt::ISODate);
+            if (date.dayOfWeek() != 7 && !replacements.contains(f[0])) continue;
+            ++draws;
+            for (int i = 1; i <= 6; ++i) ++frequency[static_cast<size_t>(f[i].toInt())];
+        }
+    }
+    ASSERT_EQ(draws, 2083);
+
+    tp.interaction().expectMessage(
+        QStringLiteral("HINWEIS"),
+        QString::fromUtf8("Keine Ziehungszahlen für die Wochen 52/86 und 16/07 vorhanden!"), 0);
+    statistics::RebuildStatistics();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    const statistics::StatisticsRecord r = storedRecord(1);
+    EXPECT_EQ(r.OutdatedMarker, 0);
+    EXPECT_EQ(r.RangeWeeks, draws);
+    statistics::serviceState().WithZusatzzahl = false;
+    statistics::LoadDrawStatistics();
+    for (int n = 1; n <= 45; ++n)
+        EXPECT_EQ(core::state().NumberFrequency[static_cast<size_t>(n)], frequency[static_cast<size_t>(n)])
+            << n;
+    int32_t counted = 0;
+    statistics::CountRangeWeeks(QStringLiteral("36/86"), QStringLiteral("33/26"), counted);
+    EXPECT_EQ(counted, draws);
+    // A range inside the history counts its own draws: 52/86 has none, 1/87 one.
+    statistics::CountRangeWeeks(QStringLiteral("51/86"), QStringLiteral("1/87"), counted);
+    EXPECT_EQ(counted, 2);
+}
+
+// A new week file's statistics range runs from the history's start to the current week (52/26); the
+// period offered is the history's (its last draw is 34/26), and the statistics built over it count.
+TEST(StatisticsRebuild, TheNewWeekFilesPeriodIsNarrowedToTheHistory) {
+    test::TestPlatform tp;
+    ASSERT_TRUE(draws::InstallShippedHistories());
+    test::enterCountry(10);
+    core::SelectGameForm(1, 1);
+    test::setCurrentWeek(126, 52);
+    test::writePreferredOrder();
+    tickets::state().ParFilePath = core::GetDataFileName(QStringLiteral("PAR"));
+    tickets::OpenParFile();
+    tickets::InitParFile(-1);
+    statistics::LoadDrawStatistics();
+    draws::OpenHistoryFiles(0);
+    const auto& s = statistics::serviceState();
+    ASSERT_EQ(s.StatisticsEndWeekText + u'/' + s.StatisticsEndYearText, QStringLiteral("52/26"));
+    QStringList offered;
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&offered](const platform::Prompt& p) {
+        offered = p.lines.mid(0, 2);
+        platform::Reply r;
+        r.accepted = true;
+        r.value = offered;
+        return r;
+    });
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("rekonstruieren?"), 0);
+    // The notice's "Statistik &berechnen".
+    core::state().ExtraAnswer = -1;
+    statistics::RefreshStatistics();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("42/55"), QStringLiteral("34/26")}));
+    EXPECT_EQ(shell::state().RunLastIndex, draws::serviceState().HisLastIndex);
+    const statistics::StatisticsRecord r = storedRecord(1);
+    EXPECT_EQ(r.OutdatedMarker, 0);
+    EXPECT_EQ(rt::getFixed(r.EndWeekText) + u'/' + rt::getFixed(r.EndYearText), QStringLiteral("34/26"));
+    EXPECT_GT(r.MaxFrequency, 0);
+    int64_t total = 0;
+    for (int n = 0; n < 49; ++n) total += r.Frequency[n];
+    EXPECT_EQ(total, 6 * static_cast<int64_t>(r.RangeWeeks)) << "six numbers per counted draw";
 }

@@ -522,8 +522,9 @@ TEST(StatisticsStore, TheAnalysisRangeFollowsTheStatisticsAndTheHistory) {
     QString from, startWeek, startYear;
     int16_t week = 0, year = 0;
     statistics::GetAnalysisRange(false, from, startWeek, startYear, week, year);
-    EXPECT_EQ(from, QStringLiteral("10/25"));
-    EXPECT_EQ(c.PeriodToText, QStringLiteral("20/26"));
+    // The period is narrowed to the history as the bounds are; the start outputs stay the statistics'.
+    EXPECT_EQ(from, QStringLiteral("15/25"));
+    EXPECT_EQ(c.PeriodToText, QStringLiteral("18/26"));
     EXPECT_EQ(startYear, QStringLiteral("25"));
     EXPECT_EQ(week, 10);
     EXPECT_EQ(year, 125);
@@ -535,7 +536,7 @@ TEST(StatisticsStore, TheAnalysisRangeFollowsTheStatisticsAndTheHistory) {
 
     // Asked: the period dialog gives the run range and the texts; Esc ends the command.
     tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt& p) {
-        EXPECT_EQ(p.value.toStringList(), (QStringList{QStringLiteral("10/25"), QStringLiteral("20/26")}));
+        EXPECT_EQ(p.value.toStringList(), (QStringList{QStringLiteral("15/25"), QStringLiteral("18/26")}));
         platform::Reply r;
         r.accepted = true;
         r.value = QStringList{QStringLiteral("16/25"), QStringLiteral("3/26")};

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <QTimeZone>
 #include <algorithm>
 
 #include "platform/font_map.h"
@@ -154,7 +155,16 @@ void ScriptedInteraction::noteClosed(int id) {
 
 // ---- FakeClock ----
 
-FakeClock::FakeClock() : now_(QDate(2026, 12, 21), QTime(10, 0, 0)) {}
+// The clock is in the program's own zone, so that a seed taken from it (epoch milliseconds) is the
+// same under any TZ the tests run with.
+FakeClock::FakeClock() {
+    set(QDateTime(QDate(2026, 12, 21), QTime(10, 0, 0)));
+}
+
+void FakeClock::set(const QDateTime& t) {
+    static const QTimeZone berlin(QByteArrayLiteral("Europe/Berlin"));
+    now_ = QDateTime(t.date(), t.time(), berlin);
+}
 
 // ---- FakeTimers ----
 

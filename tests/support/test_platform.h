@@ -80,9 +80,10 @@ class ScriptedInteraction : public platform::Interaction {
 
 class FakeClock : public platform::Clock {
   public:
-    FakeClock();  // 2026-12-21 10:00:00 local
+    FakeClock();  // 2026-12-21 10:00:00 in Berlin
     QDateTime now() const override { return now_; }
-    void set(const QDateTime& t) { now_ = t; }
+    // The date and time of `t` as read on a clock in Berlin, whatever zone the test runs in.
+    void set(const QDateTime& t);
     void advance(qint64 ms) { now_ = now_.addMSecs(ms); }
 
   private:
