@@ -3,6 +3,7 @@
 #include "core/calendar.h"
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "runtime/format.h"
 #include "runtime/vb.h"
 
 namespace numaris::core {
@@ -205,6 +206,13 @@ void SetValueRangeMessage(double maximum) {
             QStringLiteral("Wert kann nur zwischen 1 und") + rt::Str(maximum) + QStringLiteral(" sein.");
     else
         lines()[1] = QStringLiteral("Wert kann nur") + rt::Str(maximum) + QStringLiteral(" sein.");
+}
+
+void SetAmountRangeMessage(const rt::Currency& maximum, int16_t decimals) {
+    QString format = QStringLiteral("#,##0");
+    if (decimals > 0) format += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+    lines()[1] = QStringLiteral("Wert muß zwischen 0 und ") + rt::Format(maximum.toDouble(), format) +
+                 QStringLiteral(" sein!");
 }
 
 void SetNumberTooLongMessage(int16_t maxLength) {

@@ -17,6 +17,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "runtime/currency.h"
+
 namespace numaris::core {
 
 // The bare form of a number: its digits without the leading blank.
@@ -64,14 +66,15 @@ QString noDataMissingPart(const NoDataFacts& facts);
 void WarnNoData(const NoDataFacts& facts);
 
 // Number-field texts.
-void SetDigitsMessage(const QString& countText);              // line 2
-void SetMaxDigitsMessage(const QString& countText);           // line 2
-void SetSuperzahlMissingMessage();                            // line 1
-void SetNumberRangeMessage();                                 // line 1, reads HighestNumber
-void SetRangeMessage(int16_t lower, double upper);            // line 1
-void SetValueRangeMessage(double maximum);                    // line 1
-void SetNumberTooLongMessage(int16_t maxLength);              // appends to WorkText
-void SetMinMaxAllowedMessage(double maximum, QString& text);  // appends to text
+void SetDigitsMessage(const QString& countText);                            // line 2
+void SetMaxDigitsMessage(const QString& countText);                         // line 2
+void SetSuperzahlMissingMessage();                                          // line 1
+void SetNumberRangeMessage();                                               // line 1, reads HighestNumber
+void SetRangeMessage(int16_t lower, double upper);                          // line 1
+void SetValueRangeMessage(double maximum);                                  // line 1
+void SetAmountRangeMessage(const rt::Currency& maximum, int16_t decimals);  // line 1: 0 up to it
+void SetNumberTooLongMessage(int16_t maxLength);                            // appends to WorkText
+void SetMinMaxAllowedMessage(double maximum, QString& text);                // appends to text
 // Three lines: the sum (withSuperzahl: and Superzahl) statistics of the game are not active yet;
 // sets ExtraButtonCaption "Statistik &berechnen".
 void SetSumStatsOffMessage(bool withSuperzahl);

@@ -292,7 +292,8 @@ void SetNoGameMessage() {
 void SetTicketPrintOffMessage() {
     auto& s = state();
     s.MessageLines[1] = QStringLiteral("Der Spielscheindruck ist noch nicht aktiviert!");
-    s.MessageLines[2] = QStringLiteral("Bitte setzen Sie erst den entsprechenden Systemparameter.");
+    s.MessageLines[2] = QString::fromUtf8(
+        "Bitte schalten Sie erst unter 'Einstellungen / Systemparameter' die Option 'Spielscheindruck' ein.");
 }
 
 void SetFirstInitMessage() {

@@ -167,7 +167,7 @@ void ConvertCountryData();
 
 // CountryServices, countryServices() and resetCountryServices(): core/slots.h.
 
-// The stand-in of LoadCountryTicketDefaults: direction 0 loads the run-time and tip-count blocks of
+// What LoadCountryTicketDefaults does: direction 0 loads the run-time and tip-count blocks of
 // record `country` into WinParRecord (a missing block takes the current values and is written);
 // any other direction stores them from WinParRecord. Closes the file. Record 1 of WINPAR.DAT is
 // written after a load only once the main window is loaded (as for the other blocks).

@@ -35,7 +35,47 @@ void refuse(EntryField& field) {
     RestoreFieldText(field);
 }
 
+// An amount above what the field takes: refused, and the person is told the limit.
+void refuseTooLarge(EntryField& field) {
+    refuse(field);
+    SetAmountRangeMessage(g_input.FieldMaxAmount, g_input.PriceDecimals);
+    ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
+    // The dialog stays open whatever the answer.
+    state().ContinueFlag = -1;
+    state().BreakFlag = 0;
+}
+
 }  // namespace
+
+bool MoneyFieldKey(EntryField& field, int16_t keyCode, int16_t shift) {
+    InputState& in = g_input;
+    if (keyCode == 'A' && (shift & 2) && !(shift & 4)) {
+        field.SelStart = 0;
+        field.SelLength = static_cast<int>(field.Text.size());
+        return true;
+    }
+    if (keyCode != keys::Comma && keyCode != keys::Period && keyCode != keys::PadDecimal) return false;
+    const QString sep(state().DecimalSeparator);
+    const bool whole =
+        field.Text.trimmed().isEmpty() || (field.SelLength > 0 && field.SelLength >= field.Text.size());
+    if (in.PriceDecimals > 0 && (whole || !field.Text.contains(sep))) {
+        const bool was = state().ControlsUpdating;
+        state().ControlsUpdating = true;
+        field.Text =
+            whole ? rt::Format(0.0, in.FieldFormat) : field.Text + sep + QString(in.PriceDecimals, u'0');
+        if (!field.Text.contains(sep)) field.Text += sep + QString(in.PriceDecimals, u'0');
+        state().ControlsUpdating = was;
+        in.PreviousFieldText = field.Text;
+        in.FormattedNumberText = field.Text;
+    }
+    const int at = static_cast<int>(field.Text.indexOf(sep));
+    const int pos =
+        at >= 0 ? at + 1 : std::max<int>(0, static_cast<int>(field.Text.size()) - in.PriceDecimals);
+    field.SelStart = pos;
+    field.SelLength = 0;
+    caretOfDraw() = pos;
+    return true;
+}
 
 InputState& input() {
     return g_input;
@@ -121,19 +161,13 @@ KeyFilterResult FilterNumberKey(EntryField& field, int16_t& keyCode, int16_t shi
         case keys::Esc:
             state().ContinueFlag = 0;
             return r;
-        case keys::Comma:
-        case keys::Period:
-        case keys::PadDecimal: {
-            keyCode = 0;
-            cs.PendingKeyCode = 0;
-            const int pos = std::max<int>(0, static_cast<int>(field.Text.size()) - in.PriceDecimals);
-            field.SelStart = pos;
-            field.SelLength = 0;
-            caretOfDraw() = pos;
-            return r;
-        }
         default:
             break;
+    }
+    if (MoneyFieldKey(field, keyCode, shift)) {
+        keyCode = 0;
+        cs.PendingKeyCode = 0;
+        return r;
     }
     if ((keyCode >= keys::Digit0 && keyCode <= keys::Digit9) ||
         (keyCode >= keys::Pad0 && keyCode <= keys::Pad9)) {
@@ -226,8 +260,16 @@ rt::Currency ParseNumberField(EntryField& field) {
     text = first >= 0 ? text.left(first + 1 + in.PriceDecimals)
                       : text.left(in.FieldMaxLength + in.PriceDecimals);
     text.remove(QStringLiteral("\r\n"));
+    const auto tooLarge = [&in](QString digits) {
+        StripNumberSeparators(digits);
+        return in.FieldMaxAmount.raw > 0 &&
+               rt::Currency::fromDouble(rt::Val(digits)).raw > in.FieldMaxAmount.raw;
+    };
     if (len > in.FieldMaxLength) {
-        refuse(field);
+        if (tooLarge(text))
+            refuseTooLarge(field);
+        else
+            refuse(field);
         return {};
     }
     const int16_t pending = state().PendingKeyCode;
@@ -260,9 +302,23 @@ rt::Currency ParseNumberField(EntryField& field) {
             }
         }
     }
+    // A digit typed beside a lone zero takes its place ("0,00" and 5 is 5,00, not 50,00).
+    const QString prevWhole = prev.section(sep, 0, 0);
+    QString whole = text.section(sep, 0, 0);
+    if (prevWhole == QLatin1String("0") && whole.size() == 2 && whole.contains(u'0') &&
+        in.SavedSelStart >= 0 && in.SavedSelStart <= 2) {
+        const int typed = std::max(in.SavedSelStart - 1, 0);
+        whole = QString(whole.at(typed));
+        text = whole + text.mid(2);
+        in.SavedSelStart = 1;
+    }
     QString plain = text;
     StripNumberSeparators(plain);
     const double amount = rt::Val(plain);
+    if (tooLarge(text)) {
+        refuseTooLarge(field);
+        return {};
+    }
     in.FormattedNumberText = rt::Format(amount, in.FieldFormat);
     const double factor =
         (core::state().DrawEvaluationMode || core::state().QuotenEditCommand) ? 10.0 : 100.0;

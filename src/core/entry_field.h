@@ -36,6 +36,8 @@ struct InputState {
     QString FieldFormat = QStringLiteral("#,##0.00");
     int16_t PriceDecimals = 2;
     int16_t FieldMaxLength = 10;
+    // The largest amount the focused money field takes (0: only its length limits it).
+    rt::Currency FieldMaxAmount;
     QString PreviousFieldText;
     QString FormattedNumberText;
     int SavedSelStart = 0;
@@ -78,6 +80,9 @@ struct KeyFilterResult {
     bool accepted = false;
     bool move = false;
 };
+// The keys every money field shares: a decimal key puts the caret behind the separator (an empty or
+// wholly selected field starts from zero), Ctrl+A selects the whole text. True when it took the key.
+bool MoneyFieldKey(EntryField& field, int16_t keyCode, int16_t shift);
 // Key filter of the payout and Glücksspirale dialogs (bits of shift: 4 Alt, 2 Ctrl, 1 Shift).
 KeyFilterResult FilterNumberKey(EntryField& field, int16_t& keyCode, int16_t shift, int16_t currentIndex);
 // Shift+Insert pastes, Ctrl+C copies FocusedField with the tag; handled keys become 0.

@@ -140,7 +140,8 @@ void SwitchToTicket(int32_t ticketNumber) {
     c.TicketFolder = ZeroPad(c.TicketNumberText.trimmed(), 5) + QLatin1Char('\\');
     if (c.ContinueFlag == -1) {
         const bool show = ticketNumber >= 0 && !systems::state().TicketSystemMode &&
-                          !(core::state().PrintOwnSystemsMode && core::state().MultiTicketRun);
+                          (c.ShowTicketHeaderOnSwitch ||
+                           !(core::state().PrintOwnSystemsMode && core::state().MultiTicketRun));
         if (show) shell::ShowScheinHeader();
     } else {
         // A failed switch does not end the command.

@@ -8,8 +8,7 @@ namespace numaris::core {
 // Shows `lines`; changes no run flag (ContinueFlag, BreakFlag, AnswerFlag) and keeps the caller's
 // message lines.
 void ShowNotice(const QStringList& lines);
-// The notice that `function` cannot be used in this version: a command still standing in for its
-// owner, or a window not built yet.
+// The notice that `function` cannot be used in this version: a window not built yet.
 void ShowNotAvailable(const QString& function);
 
 }  // namespace numaris::core

@@ -69,7 +69,7 @@ GameHooks& gameHooks() {
 }
 
 namespace {
-CountryServices standInCountryServices() {
+CountryServices defaultCountryServices() {
     CountryServices d;
     d.LoadCountryTicketDefaults = [](int country, int direction) { CountryTicketBlocks(country, direction); };
     return d;
@@ -77,12 +77,12 @@ CountryServices standInCountryServices() {
 }  // namespace
 
 CountryServices& countryServices() {
-    static CountryServices s = standInCountryServices();
+    static CountryServices s = defaultCountryServices();
     return s;
 }
 
 void resetCountryServices() {
-    countryServices() = standInCountryServices();
+    countryServices() = defaultCountryServices();
 }
 
 PriceHooks& priceHooks() {

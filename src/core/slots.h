@@ -165,7 +165,7 @@ struct GameHooks {
 };
 GameHooks& gameHooks();
 
-// Services of other subsystems that the country change (core/country.h) calls. The stand-in of
+// Services of other subsystems that the country change (core/country.h) calls. The core's own
 // LoadCountryTicketDefaults (CountryTicketBlocks) is there after every reset until the ticket store
 // installs its own, with LoadRangeDefaults, LoadRunsDefaults, ChangeTicketCountry and
 // EditedTicketCountry; LoadPrinterSettings and SetDefaultSlipOffsets are the printing's. What the main window
@@ -182,7 +182,7 @@ struct CountryServices {
     std::function<int()> EditedTicketCountry;
 };
 CountryServices& countryServices();
-// Back to the stand-ins (part of resetAllState()).
+// Back to the defaults (part of resetAllState()).
 void resetCountryServices();
 
 // The current ticket's tip file and its week base, as the ticket store keeps them.
@@ -289,7 +289,7 @@ PrintFormHooks& printFormHooks();
 
 namespace numaris {
 
-// Empties every slot above (the country services back to their stand-ins) and detaches the main
+// Empties every slot above (the country services back to their defaults) and detaches the main
 // view.
 void resetHooks();
 

@@ -38,6 +38,8 @@ struct RunningCommand {
     bool TicketRangeRun = false;
     bool GameFormRangeRun = false;
     bool MultiTicketRun = false;
+    // A print run switches tickets: the output form shows each ticket's number and name.
+    bool ShowTicketHeaderOnSwitch = false;
 
     // Draw evaluation and result listings.
     bool WinClassTableHeading = false;

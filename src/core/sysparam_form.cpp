@@ -158,7 +158,8 @@ void SystemParameterForm::load() {
 void SystemParameterForm::activate() {
     State& s = state();
     if (!s.ControlsUpdating || currentPage != 0) return;
-    pageSwitch(fullDialog ? 2 : requestedPage, true);
+    // The full dialog opens on its first tab.
+    pageSwitch(fullDialog ? 1 : requestedPage, true);
     s.ControlsUpdating = false;
 }
 

@@ -176,6 +176,14 @@ void PricePage::EnterPriceField(int row) {
     in.FieldFormat = priceFormat;
     in.PriceDecimals = priceDecimals;
     in.FieldMaxLength = static_cast<int16_t>(priceDecimals + 3 + (fieldIntegerDigits - 2));
+    // What the row's 16-bit field keeps (the share prices are limited by their length only).
+    in.FieldMaxAmount = {};
+    if (!syndicate && row < static_cast<int>(rowSlots.size())) {
+        const PriceSlot slot = rowSlots[static_cast<size_t>(row)];
+        const bool extra = slot == PriceSlot::Extra1 || slot == PriceSlot::Extra2;
+        const int64_t perUnit = extra ? 100 : int64_t{100} * priceScale * 10;
+        in.FieldMaxAmount = rt::Currency{int64_t{32767} * 10000 / perUnit};
+    }
     RestoreNumLock();
 }
 

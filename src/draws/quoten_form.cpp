@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/calendar.h"
+#include "core/entry_field.h"
 #include "core/messagebox.h"
 #include "core/same_day_game.h"
 #include "core/state.h"
@@ -71,6 +72,8 @@ void QuotenForm::load() {
     in.FieldFormat = QStringLiteral("#,##0.00");
     in.PriceDecimals = 2;
     in.FieldMaxLength = 14;
+    // The payout records keep tenths in 32 bits.
+    in.FieldMaxAmount = rt::Currency{int64_t{2147483647} * 1000};
     c.ControlsUpdating = true;
     generation::SetWinClassCount();
 
@@ -417,6 +420,9 @@ EntryKey QuotenForm::keyDown(int index, int16_t keyCode, int16_t shift) {
     const core::State& c = core::state();
     if (keyCode == k::Slash) return EntryKey::Consumed;
     if (takeCommonKey(index, keyCode, shift, QStringLiteral("Gewinnquoten"))) return EntryKey::Consumed;
+    if (index >= 0 && size_t(index) < rows.size() &&
+        core::MoneyFieldKey(rows[size_t(index)].field, keyCode, shift))
+        return EntryKey::Consumed;
     const bool leaveMode =
         core::state().DrawEvaluationMode || core::state().QuotenEditCommand || c.GluecksspiraleGame;
     switch (keyCode) {
@@ -441,9 +447,6 @@ EntryKey QuotenForm::keyDown(int index, int16_t keyCode, int16_t shift) {
         case k::Shift:
         case k::Ctrl:
         case k::Alt:
-        case k::Comma:
-        case k::Period:
-        case k::PadDecimal:
             return EntryKey::Pass;
         default:
             break;

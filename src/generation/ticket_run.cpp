@@ -14,11 +14,9 @@
 #include "core/game_switch.h"
 #include "core/listing_titles.h"
 #include "core/messagebox.h"
-#include "core/notice.h"
 #include "core/packed.h"
 #include "core/prices.h"
 #include "core/slots.h"
-#include "core/standin_log.h"
 #include "core/state.h"
 #include "core/sysparam_options.h"
 #include "core/utilities.h"
@@ -1114,9 +1112,7 @@ void RunTicketCommand(int16_t index) {
     const bool session = (id >= 2001 && id <= 2004) || id == 2006 || id == 2007 || id == 3001 || id == 3002;
     const bool editing = id == 2009 || id == 2011;
     if (!session && !editing && id != 2010) {
-        shell::recordStandIn(QStringLiteral("RunTicketCommand"), index);
-        // Not built yet: the person learns so instead of a command that silently does nothing.
-        if (go()) core::ShowNotAvailable(core::state().CommandTitle);
+        // No ticket command has this id (a separator's place): nothing runs.
         shell::EndMenuCommand();
         return;
     }

@@ -379,7 +379,7 @@ bool Generation::setUpPass() {
         const bool ownSystemRows =
             !c.OwnSystemMode || ((y.ReadySystemEditMode || y.SelectionEditMode) &&
                                  rowLength_ < c.HighestNumber - c.DrawnNumberCount - 2);
-        const bool intervalData = statistics::distributionState().IntervalTableLoaded;
+        const bool intervalData = core::state().IntervalDataLoaded;
         g.QualitativeFiltersActive =
             !core::state().FrequentCombinationsMode &&
             ((core::state().QualitativeFiltersOn && intervalData && !core::state().QuantitativeFiltersOn &&

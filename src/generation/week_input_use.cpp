@@ -186,8 +186,10 @@ bool WeekInputController::setUp(int16_t asPeriod) {
     controls_.set(QStringLiteral("PartnershipModeFrame"), ControlProp::Visible, participation);
     controls_.set(QStringLiteral("PartnershipTypeFrame"), ControlProp::Visible, participation);
     // 6.
+    // The own-system menu's comparison offers the details from the start.
     const bool detailsFollowPrinter = core::state().DrawEvaluationMode && !core::state().WinAnalysisMode &&
-                                      !c.GluecksspiraleGame && !core::state().HypotheticalEvaluation;
+                                      !c.GluecksspiraleGame && !core::state().HypotheticalEvaluation &&
+                                      !(core::state().OwnSystemsOnly && shell::state().ForceFinalPageBreak);
     // 7.
     int y = kHalfPitch;
     ShowWeekRow(0, !standardOutput, y);

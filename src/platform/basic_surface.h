@@ -31,6 +31,8 @@ class BasicSurface : public Surface {
     double fontSize() const override { return size_; }
     void setFontBold(bool bold) override { bold_ = bold; }
     bool fontBold() const override { return bold_; }
+    void setFontAngle(double degrees) override { angle_ = degrees; }
+    double fontAngle() const override { return angle_; }
 
   protected:
     BasicSurface(double widthTwips, double heightTwips, const QString& font, double size)
@@ -59,6 +61,7 @@ class BasicSurface : public Surface {
     QString font_;
     double size_;
     bool bold_ = false;
+    double angle_ = 0;
 };
 
 }  // namespace numaris::platform

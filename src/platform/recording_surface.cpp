@@ -30,7 +30,7 @@ RecordingSurface::RecordingSurface(double scaleWidth, double scaleHeight)
 
 void RecordingSurface::drawText(const QString& run) {
     rec_->pages.back().runs.push_back(
-        TextRun{currentX(), currentY(), run, fontBold(), fontName(), fontSize(), foreColor()});
+        TextRun{currentX(), currentY(), run, fontBold(), fontName(), fontSize(), foreColor(), fontAngle()});
 }
 
 void RecordingSurface::line(double x1, double y1, double x2, double y2, const QColor& color, bool box,

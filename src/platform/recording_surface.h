@@ -19,6 +19,7 @@ struct TextRun {
     QString font;
     double size = 0;
     QColor color;
+    double angle = 0;  // degrees, counter-clockwise
 };
 
 struct LineRun {

@@ -45,6 +45,11 @@ class Surface {
     virtual double fontSize() const = 0;
     virtual void setFontBold(bool bold) = 0;
     virtual bool fontBold() const = 0;
+    // Direction of printed text in degrees, counter-clockwise around its top-left corner (the slip
+    // font's escapement): 180 prints upside down, running to the left. Surfaces that cannot turn
+    // text print it level.
+    virtual void setFontAngle(double degrees) { (void)degrees; }
+    virtual double fontAngle() const { return 0; }
 
     // Printer surfaces: start a new page / finish the document. Screen surfaces ignore them.
     virtual void newPage() {}

@@ -281,7 +281,9 @@ bool printTicketSystems(bool beep, bool progress, const MultiRunValues& kept) {
         }
         for (int32_t ticket = core::state().RunFirstTicket; ticket <= core::state().RunLastTicket; ++ticket) {
             if (core::state().TicketRangeRun) {
+                core::state().ShowTicketHeaderOnSwitch = true;
                 core::SwitchToTicket(ticket);
+                core::state().ShowTicketHeaderOnSwitch = false;
                 if (!go() || !t.RecordValid) {
                     c.ContinueFlag = -1;
                     c.BreakFlag = 0;
@@ -429,6 +431,12 @@ void PrintOwnSystemSlips() {
     core::state().TicketAddressLine =
         saved.name + QStringLiteral(", ") + saved.street + QStringLiteral(", ") + saved.town;
     p.Slip.SkipNoMarks = false;
+    // Own systems over several tickets keep the job open from slip to slip: the last one is ejected.
+    if (core::state().PrintOwnSystemsMode && core::state().MultiTicketRun) {
+        sh.ForceFinalPageBreak = go();
+        shell::EndPrintJob(-1);
+        sh.ForceFinalPageBreak = false;
+    }
     core::RestoreTicketState();
     core::state().PrinterReady = false;
     shell::EndPrintJob(0);

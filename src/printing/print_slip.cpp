@@ -423,10 +423,17 @@ void printUpsideDown() {
         const double x = p.SlipExtentX - it->x;
         const double y = p.SlipExtentY - it->y;
         if (it->text.size() > 1) {
+            // Turned for this text only; the slip font comes back as it was.
+            const bool selected = s.SlipFontSelected;
+            const double angle = s.SlipFontAngle;
             CreateSlipFont(180, 0);
             printer->setCurrentX((x + s.TextShiftX) * kTwipsPerCm);
             printer->setCurrentY((y + s.TextShiftY) * kTwipsPerCm);
             printer->print(it->text, false);
+            if (selected)
+                CreateSlipFont(angle, 0);
+            else
+                RestoreSlipFont();
         } else {
             printer->setCurrentX(x * kTwipsPerCm);
             printer->setCurrentY(y * kTwipsPerCm);

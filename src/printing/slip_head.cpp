@@ -195,6 +195,7 @@ void CreateSlipFont(double angle, int16_t charset) {
     printer->setFontSize(p.SlipSmallFontOn ? p.SlipSmallFontSize : 12.0);
     // Bold is the heaviest weight the printer has.
     printer->setFontBold(p.SlipBoldOn);
+    printer->setFontAngle(angle);
     s.SlipFontAngle = angle;
     s.SlipFontSelected = true;
 }
@@ -206,6 +207,7 @@ void RestoreSlipFont() {
         printer->setFontName(s.PreviousFontName);
         printer->setFontSize(s.PreviousFontSize);
         printer->setFontBold(s.PreviousFontBold);
+        printer->setFontAngle(0);
     }
     s.SlipFontSelected = false;
     s.SlipFontAngle = 0;

@@ -305,8 +305,10 @@ void BearbeitenSubSub_Click(int16_t index) {
     if (index == 10) {
         // The hidden 6021: the own-system comparison with one page eject at the end.
         printing::state().EjectOnlyAtEnd = true;
+        state().ForceFinalPageBreak = true;
         core::state().CommandGroup = 4000;
         CompareSub_Click(2);
+        state().ForceFinalPageBreak = false;
         printing::state().EjectOnlyAtEnd = false;
         core::state().CommandGroup = 6000;
         core::state().CommandId = 10;

@@ -510,6 +510,8 @@ void SetupOutputScrollBar(int16_t show) {
             } else {
                 s.ScrollScale = s.ScrollMax / 32767 + (s.ScrollMax % 32767 ? 1 : 0);
                 s.ScrollMax /= s.ScrollScale;
+                // A page of bar units, so that a click in the track still meets a page key.
+                s.PageLineCount = clamp16(int64_t(s.PageLineCount) * s.ScrollScale);
             }
             s.ScrollLargeChange = std::max<int32_t>(1, s.PageLineCount / s.ScrollScale);
             s.ScrollBarMin = s.ScrollMin;

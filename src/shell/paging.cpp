@@ -90,8 +90,8 @@ bool endPrintedPage() {
     }
     const QString operatorText = c.LetterOutput ? QString() : boldLine(core::GetCountryOperatorText());
     if (!printerLine(operatorText)) return false;
-    const QString footer =
-        boldLine(core::state().DefaultStatusText + QStringLiteral(" (") + c.ProgramTitle + QLatin1Char(')'));
+    // The status line's hint is for the screen: a printed page names only the program.
+    const QString footer = boldLine(QStringLiteral("(") + c.ProgramTitle + QLatin1Char(')'));
     core::state().ControlCodeWrite = true;
     PrintLine(s.OutputLine, 0, footer + c.CrFormFeed);
     core::state().ControlCodeWrite = false;

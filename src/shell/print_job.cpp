@@ -179,7 +179,7 @@ void EndPrintJob(int16_t forceEject) {
     if (core::state().PrintJobOpen) {
         if (s.KeepPageNumbering || (core::state().StandardListMode && core::state().MultiTicketRun)) return;
         s.PrintJobEnding = true;
-        const bool eject = p.EjectOnlyAtEnd || forceEject != 0;
+        const bool eject = p.EjectOnlyAtEnd || forceEject != 0 || s.ForceFinalPageBreak;
         if (core::state().PrinterReady && !s.FirstPagePending && (!s.NewPageStarted || eject)) {
             if (eject || p.SlipPrinterSelected) {
                 const bool saved = core::state().ControlCodeWrite;

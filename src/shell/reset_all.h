@@ -1,6 +1,6 @@
 #pragma once
 // The whole program's shared state back to how a fresh process has it: the state structs of the
-// subsystems, the stand-ins' service states and log, the open record files, the registry handles,
+// subsystems, the service states and the stand-in log, the open record files, the registry handles,
 // the parameter-file lock and every hook table (core/slots.h). The program runner calls it before
 // the start, so a second run in one process starts like the first; the test platform calls it
 // around every test, so no test sees what another left behind.

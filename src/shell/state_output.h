@@ -50,6 +50,8 @@ struct OutputDeviceState {
     bool RawPrinter = true;
     bool PrintErrorSeen = false;
     bool FirstPagePending = false;
+    // The job's end gives a final page break; the own-system menu's draw comparison sets it too.
+    bool ForceFinalPageBreak = false;
     bool PrintNoticeShown = false;
     QString SavedTitleLine;
     int16_t PrinterMessageLineCount = 0;

@@ -159,12 +159,11 @@ void AnalyseHistoricDraws(int32_t first, int32_t last, bool full) {
         // 1. Set-up.
         const std::array<int16_t, kMaxNumber + 1> keepFrequency = d.RunningFrequency, keepGap = d.RunningGap;
         IntervalTable keepTable = std::move(d.Intervals);
-        const bool loaded = d.IntervalTableLoaded, done = d.DistributionAnalysisDone;
+        const bool done = d.DistributionAnalysisDone;
         d = DistributionState{};
         d.RunningFrequency = keepFrequency;
         d.RunningGap = keepGap;
         d.Intervals = std::move(keepTable);
-        d.IntervalTableLoaded = loaded;
         d.DistributionAnalysisDone = done;
         Geometry g;
         g.N = std::clamp<int>(c.HighestNumber, 1, kMaxNumber);
@@ -512,7 +511,8 @@ void OpenIntervalFile(int16_t read) {
         });
         if (!written) return;
     }
-    d.IntervalTableLoaded = true;
+    // One flag for the generation, the own systems' texts and the test print.
+    core::state().IntervalDataLoaded = true;
 }
 
 void RecomputeFilterBasis(bool distribution) {

@@ -57,7 +57,6 @@ struct DistributionState {
     int16_t DrawsAnalysed = 0;
     int16_t LowNumberLimit = 24, EightClassWidth = 8;
     IntervalTable Intervals;
-    bool IntervalTableLoaded = false;
     // A distribution analysis saved its values in this run of the program.
     bool DistributionAnalysisDone = false;
 };

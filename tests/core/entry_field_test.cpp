@@ -61,6 +61,114 @@ TEST(MoneyField, SeparatorKeyMovesCaretBehindTheComma) {
     EXPECT_EQ(tp.beeper().count(), 0);
 }
 
+// A decimal key goes behind the separator, also in a field that is empty or wholly selected (where
+// it starts from zero); Ctrl+A selects the whole amount.
+TEST(MoneyField, DecimalKeysAndSelectAllInEveryState) {
+    test::TestPlatform tp;
+    struct Case {
+        const char* what;
+        QString text, format;
+        int decimals, selStart, selLength;
+        int16_t key, shift;
+        QString textAfter;
+        int caret, selected;
+    } const cases[] = {
+        {"comma in an amount", "1.234,50", "#,##0.00", 2, 2, 0, keys::Comma, 0, "1.234,50", 6, 0},
+        {"comma in an empty field", "", "#,##0.00", 2, 0, 0, keys::Comma, 0, "0,00", 2, 0},
+        {"pad decimal over a selected amount", "12,50", "#,##0.00", 2, 0, 5, keys::PadDecimal, 0, "0,00", 2,
+         0},
+        {"period in an empty price", "", "###,###.000", 3, 0, 0, keys::Period, 0, ",000", 1, 0},
+        {"Ctrl+A", "12,50", "#,##0.00", 2, 3, 0, 'A', 2, "12,50", 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EntryField f = moneyField(c.text, c.format, c.decimals);
+        f.SelStart = c.selStart;
+        f.SelLength = c.selLength;
+        EXPECT_TRUE(core::MoneyFieldKey(f, c.key, c.shift));
+        EXPECT_EQ(f.Text, c.textAfter);
+        EXPECT_EQ(f.SelStart, c.caret);
+        EXPECT_EQ(f.SelLength, c.selected);
+    }
+    // The payout dialog's key filter takes them the same way; a plain "A" is still refused.
+    EntryField f = moneyField(QString());
+    int16_t key = keys::Comma;
+    core::FilterNumberKey(f, key, 0, 0);
+    EXPECT_EQ(f.Text, QStringLiteral("0,00"));
+    EXPECT_EQ(f.SelStart, 2);
+    EntryField g = moneyField(QStringLiteral("5,00"));
+    EXPECT_FALSE(core::MoneyFieldKey(g, 'A', 0));
+    EXPECT_EQ(tp.beeper().count(), 0);
+}
+
+// A field cleared down to "0,00" takes the next digit in place of the zero, wherever the caret is:
+// 5 is 5,00, not 50,00, and the next digits follow it.
+TEST(MoneyField, ADigitBesideALoneZeroTakesItsPlace) {
+    test::TestPlatform tp;
+    {
+        EntryField f = moneyField(QStringLiteral("0,00"));
+        EXPECT_EQ(edit(f, QStringLiteral("50,00"), 1, 53), rt::Currency::fromInt(500));
+        EXPECT_EQ(f.Text, QStringLiteral("5,00"));
+        EXPECT_EQ(f.SelStart, 1);
+        EXPECT_EQ(edit(f, QStringLiteral("53,00"), 2, 51), rt::Currency::fromInt(5300));
+        EXPECT_EQ(f.Text, QStringLiteral("53,00"));
+    }
+    {
+        EntryField f = moneyField(QStringLiteral("0,00"));
+        EXPECT_EQ(edit(f, QStringLiteral("07,00"), 2, 55), rt::Currency::fromInt(700));
+        EXPECT_EQ(f.Text, QStringLiteral("7,00"));
+        EXPECT_EQ(f.SelStart, 1);
+    }
+    {
+        // Backspace over "1,00" leaves the zero; the digit typed in front of it replaces it.
+        EntryField f = moneyField(QStringLiteral("1,00"));
+        edit(f, QStringLiteral(",00"), 0, keys::Backspace);
+        EXPECT_EQ(f.Text, QStringLiteral("0,00"));
+        EXPECT_EQ(edit(f, QStringLiteral("40,00"), 1, 52), rt::Currency::fromInt(400));
+        EXPECT_EQ(f.Text, QStringLiteral("4,00"));
+    }
+    {
+        // A zero typed beside the zero is still zero; a true 10 keeps its zero.
+        EntryField f = moneyField(QStringLiteral("0,00"));
+        edit(f, QStringLiteral("00,00"), 1, 48);
+        EXPECT_EQ(f.Text, QStringLiteral("0,00"));
+        EntryField g = moneyField(QStringLiteral("1,00"));
+        EXPECT_EQ(edit(g, QStringLiteral("10,00"), 2, 48), rt::Currency::fromInt(1000));
+        EXPECT_EQ(g.Text, QStringLiteral("10,00"));
+    }
+}
+
+// Above the largest amount the field takes, the typing is refused and the person is told the limit,
+// also when the text grew past the field's length; the dialog stays open.
+TEST(MoneyField, AnAmountAboveTheLimitIsRefusedWithAMessage) {
+    test::TestPlatform tp;
+    EntryField f = moneyField(QStringLiteral("99,00"));
+    input().FieldMaxAmount = rt::Currency::fromInt(100);
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
+                                   QString::fromUtf8("Wert muß zwischen 0 und 100,00 sein!"), 0);
+    EXPECT_EQ(edit(f, QStringLiteral("199,00"), 1, 49), rt::Currency{});
+    EXPECT_EQ(f.Text, QStringLiteral("99,00"));
+    EXPECT_EQ(state().ContinueFlag, -1);
+    // The limit itself is taken.
+    EXPECT_EQ(edit(f, QStringLiteral("100,00"), 3, 48), rt::Currency::fromInt(10000));
+    EXPECT_EQ(f.Text, QStringLiteral("100,00"));
+    // Too long for the field and too large: the same message; too long only by its decimals: a beep.
+    input().FieldMaxAmount = rt::Currency::fromInt(214748364) + rt::Currency::fromDouble(0.7);
+    input().FieldMaxLength = 14;
+    input().PreviousFieldText = f.Text = QStringLiteral("100.000.000,00");
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QString::fromUtf8("214.748.364,70"), 0);
+    edit(f, QStringLiteral("1000.000.000,00"), 4, 48);
+    EXPECT_EQ(f.Text, QStringLiteral("100.000.000,00"));
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    const int beeps = tp.beeper().count();
+    input().FieldMaxAmount = rt::Currency::fromInt(100);
+    input().FieldMaxLength = 5;
+    input().PreviousFieldText = f.Text = QStringLiteral("12,50");
+    edit(f, QStringLiteral("12,505"), 6, 53);
+    EXPECT_EQ(f.Text, QStringLiteral("12,50"));
+    EXPECT_EQ(tp.beeper().count(), beeps + 1);
+}
+
 TEST(MoneyField, DeletingTheCommaKeepsIt) {
     test::TestPlatform tp;
     {

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/game_switch.h"
 #include "core/menu_state.h"
+#include "core/output_form.h"
 #include "core/standin_log.h"
 #include "core/state.h"
 #include "runtime/record_file.h"
@@ -305,6 +306,17 @@ TEST(GameState, SwitchToTicketAndClearGameSelection) {
     core::SwitchToTicket(12);
     EXPECT_EQ(c.TicketFolder, "00012\\");
     EXPECT_EQ(c.ContinueFlag, -1);
+    // Own systems printed over several tickets switch quietly, unless the print run asks for each
+    // ticket's head.
+    c.TicketHeadVisible = true;
+    c.PrintOwnSystemsMode = c.MultiTicketRun = true;
+    c.OutputForm->ScheinNummer.caption.clear();
+    core::SwitchToTicket(7);
+    EXPECT_EQ(c.OutputForm->ScheinNummer.caption, QString());
+    c.ShowTicketHeaderOnSwitch = true;
+    core::SwitchToTicket(12);
+    EXPECT_EQ(c.OutputForm->ScheinNummer.caption, QStringLiteral(" 12"));
+    c.ShowTicketHeaderOnSwitch = c.PrintOwnSystemsMode = c.MultiTicketRun = false;
 
     core::SelectGameForm(1, 2);
     core::SetModeButton(1, true);

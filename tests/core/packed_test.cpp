@@ -220,7 +220,7 @@ TEST(Packed, NoticeText) {
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("in RUNDE A!"), 0);
     core::ReportBadNumbers(1, 1, 6);
 
-    // The slip printing's row text replaces the stand-in.
+    // The slip printing's row text replaces the default one.
     core::packedHooks().FormatTipRowText = [](int16_t game, int16_t count) {
         return QStringLiteral("Spiel %1 mit %2 Zahlen").arg(game).arg(count);
     };

@@ -80,7 +80,8 @@ TEST(SystemParameterForm, KeysOfTheFullDialog) {
     SystemParameterForm form;
     open(form, 0);
     EXPECT_TRUE(form.tabStripVisible);
-    EXPECT_EQ(form.currentPage, 2);
+    EXPECT_EQ(form.currentPage, 1);  // the full dialog opens on its first tab
+    EXPECT_EQ(form.caption, QString::fromUtf8("Parameter ändern"));
     EXPECT_FALSE(form.keypad.keys[11].visible);
     EXPECT_LE(form.height, core::state().OutputFormHeight - 10);
     EXPECT_FALSE(form.keyDown('A'));
@@ -219,6 +220,7 @@ TEST(SystemParameterForm, ButtonsPanelsArrowsAndFocus) {
     prepare();
     SystemParameterForm form;
     open(form, 0);
+    form.selectTab(2);
     ASSERT_EQ(form.currentPage, 2);
     const int count = static_cast<int>(form.prices.rows.size());
     // Up and Down stay within the rows, wrapping at either end; the key goes no further.

@@ -52,7 +52,7 @@ class HighlightLines : public PrintFixture {
             const shell::ScreenLineRecord& r = sh.ScreenLineBuffer.at(size_t(i));
             if (r.ForeColor != core::state().FocusForeColor) continue;
             ++kept;
-            // A block box that is not loaded: the stand-in block switch left the line on the device.
+            // A block box that is not loaded: the block switch left the line on the device.
             platform::Surface* in = core::state().OutputForm->box(std::abs(r.Box));
             const auto* target = dynamic_cast<platform::RecordingSurface*>(in ? in : sh.OutputDevice);
             ASSERT_NE(target, nullptr) << what;

@@ -610,9 +610,9 @@ TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
         // An interval file that the opening reads when the filter values are valid.
         const QString intervalPath = rt::resolvePath(statistics::IntervalFileName());
         test::writeFile(statistics::IntervalFileName(), QByteArray(2 * 49 * 5, '\x01'));
-        statistics::distributionState().IntervalTableLoaded = false;
+        core::state().IntervalDataLoaded = false;
         draws::OpenHistoryFiles(-1);
-        EXPECT_EQ(statistics::distributionState().IntervalTableLoaded,
+        EXPECT_EQ(core::state().IntervalDataLoaded,
                   k.filterValid && k.extras && k.button != 1)
             << k.what;
         QFile::remove(intervalPath);

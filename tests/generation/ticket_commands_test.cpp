@@ -504,7 +504,8 @@ TEST(TicketCommands, PrintingWithoutARecordOrWithSlipPrintingOffPrintsNothing) {
         core::optionGlobals().SlipPrintingOn = false;
         s.writeTicket({51}, 51, 51);
         const QByteArray before = test::readFile(s.tipName());
-        s.tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QString(), 1);
+        // The message names the option that switches slip printing on.
+        s.tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("'Spielscheindruck'"), 1);
         s.run(id);
         EXPECT_TRUE(s.slips.empty());
         EXPECT_EQ(test::readFile(s.tipName()), before);

@@ -213,6 +213,25 @@ TEST_F(WeekInputUse, EdgeCasesOfTheSetUp) {
         c.WeekOnlyInput = false;
     }
     {
+        SCOPED_TRACE("the own-system menu's comparison offers the details from the start");
+        const auto detailsEnabled = [this](bool fromOwnSystemMenu) {
+            core::state().ContinueFlag = -1;
+            shell::state().ForceFinalPageBreak = fromOwnSystemMenu;
+            int enabled = -1;
+            run(4003, generation::AskDrawCompareWeek, [&enabled](WeekInputController& w) {
+                for (int i = 0; i < WeekInputController::kOptionBoxes; ++i) {
+                    const QString box = core::indexed(QStringLiteral("WO"), i);
+                    if (w.controls().caption(box) == QStringLiteral("Beim Druck Auswertungs&details zeigen"))
+                        enabled = w.controls().get(box, ControlProp::Enabled).toBool() ? 1 : 0;
+                }
+            });
+            shell::state().ForceFinalPageBreak = false;
+            return enabled;
+        };
+        EXPECT_EQ(detailsEnabled(false), 0);
+        EXPECT_EQ(detailsEnabled(true), 1);
+    }
+    {
         SCOPED_TRACE("a period use leaves CurrentDrawNo 2, a single week 1");
         c.ContinueFlag = -1;
         run(5002, [] {

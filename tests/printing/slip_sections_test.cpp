@@ -92,6 +92,33 @@ TEST_F(SlipSections, AnUpsideDownSlipIsMirroredAtTheSlipsExtent) {
     }
 }
 
+// Texts of more than one character print turned by 180 degrees on an upside-down slip; single marks
+// and every text of an upright slip keep the slip font's angle.
+TEST_F(SlipSections, AnUpsideDownSlipTurnsItsTextsButNotItsMarks) {
+    printing::state().SlipAddressOption = true;
+    tickets::State& t = tickets::state();
+    t.AddressName = QStringLiteral("Erika Muster");
+    t.TicketStreet = QStringLiteral("Hauptstraße 1");
+    t.TicketTownLine = QStringLiteral("8000 Neustadt");
+    const auto angles = [this](bool longTexts) {
+        std::vector<double> out;
+        for (const auto& page : tp.printers().jobs().back().recording->pages)
+            for (const auto& r : page.runs)
+                if (!r.text.trimmed().isEmpty() && (r.text.size() > 1) == longTexts) out.push_back(r.angle);
+        return out;
+    };
+    printOne();
+    ASSERT_FALSE(angles(true).empty());
+    for (const double a : angles(true)) EXPECT_LT(std::abs(a), 2.0);
+    printing::state().SlipUpsideDownOn = true;
+    printOne();
+    const std::vector<double> texts = angles(true), marks = angles(false);
+    ASSERT_FALSE(texts.empty());
+    ASSERT_FALSE(marks.empty());
+    for (const double a : texts) EXPECT_EQ(a, 180.0);
+    for (const double a : marks) EXPECT_LT(std::abs(a), 2.0);
+}
+
 TEST_F(SlipSections, ExtraLotteryBoxesFollowWhatIsPlayed) {
     // Baden-Württemberg paper: two lines of boxes; line 1 takes the played, line 2 the unplayed.
     core::state().CountryNumber = 1;

@@ -76,9 +76,8 @@ TEST_F(ListingPasses, GoldenBytesOfAPrintedPage) {
     // (PrinterPageLastLine 19 - CurrentLine 9 + 1) empty lines, then the footer in bold.
     for (int i = 0; i < 11; ++i) page += ln("");
     page += ln(kBoldOn + pad(18) + "(Veranstalter: Land NORDRHEIN-WESTFALEN)" + kBoldOff);
-    page += "  " + kBoldOn +
-            "Bitte w\x84hlen Sie eine Funktion aus dem Men\x81 oder der Symbolleiste. (Numaris 3.1b)" +
-            kBoldOff + "\f\r";
+    // The status line stays on the screen; the footer names the program, centred like the line above.
+    page += "  " + kBoldOn + pad(31) + "(Numaris 3.1b)" + kBoldOff + "\f\r";
     EXPECT_EQ(port(), page);
 }
 
@@ -139,6 +138,25 @@ TEST_F(ListingPasses, CheckNewPageBreaksOnlyPastTheLastLine) {
     EXPECT_TRUE(port().contains("\f\r"));
     EXPECT_EQ(s.PageNumber, 2);
     shell::EndPrintJob(0);
+}
+
+// A job whose last page has just begun ends without a page break, unless the final one is forced
+// (the own-system slips of a run over several tickets, the own-system menu's comparison).
+TEST_F(ListingPasses, AForcedFinalPageBreakEjectsAPageThatHasJustBegun) {
+    for (const bool forced : {false, true}) {
+        SCOPED_TRACE(forced);
+        tp.ports().clear();
+        shell::BeginPrintJob();
+        pageBegun();
+        line(QStringLiteral("Eintrag"));
+        shell::state().NewPageStarted = true;
+        shell::state().ForceFinalPageBreak = forced;
+        const QByteArray before = port();
+        shell::EndPrintJob(0);
+        shell::state().ForceFinalPageBreak = false;
+        EXPECT_EQ(port().mid(before.size()).contains("\f"), forced) << port().toStdString();
+        EXPECT_EQ(core::state().PrintJobOpen, 0);
+    }
 }
 
 TEST_F(ListingPasses, ScreenFirstThenPrinterNeitherAndBeenden) {

@@ -192,7 +192,7 @@ TEST(ResetAllState, LeavesNothingOfAnEarlierRunBehind) {
 
     for (const auto& [name, set] : hookSlots()) EXPECT_FALSE(set) << name;
     EXPECT_EQ(shell::mainView(), nullptr);
-    // The country change keeps its ticket-store stand-in.
+    // The country change keeps its ticket-store service.
     EXPECT_TRUE(core::countryServices().LoadCountryTicketDefaults);
 
     // A program end after the reset reaches no window of the earlier run.

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "core/catalogue_systems.h"
 #include "core/game.h"
 #include "core/standin_log.h"
 #include "core/state.h"
@@ -283,7 +284,7 @@ TEST(DistributionRange, GapsEqualAnIndependentCountAndEmptyWeeksArePassedOver) {
         EXPECT_EQ(t.value(3, 1), 8);
         EXPECT_EQ(t.value(4, 1), 126);
         EXPECT_EQ(t.value(5, 1), 59);
-        EXPECT_TRUE(d.IntervalTableLoaded) << "written to the file";
+        EXPECT_TRUE(core::state().IntervalDataLoaded) << "written to the file";
     }
 }
 
@@ -404,17 +405,23 @@ TEST(IntervalFile, GoldenBytesAndAnotherMaxFrequency) {
     EXPECT_EQ(t.value(2, 9), 0);
     // And under fewer: the table is cut.
     statistics(1);
+    core::state().IntervalDataLoaded = false;
     statistics::OpenIntervalFile(-1);
     EXPECT_EQ(distributionState().Intervals.Columns, 6);
     EXPECT_EQ(distributionState().Intervals.value(2, 6), 0);
     EXPECT_EQ(distributionState().Intervals.value(2, IntervalTable::GapCount), 2);
+    // The table read is what the ready-system generation's notice tells of.
+    EXPECT_TRUE(core::state().IntervalDataLoaded);
+    QString counter, pattern;
+    core::SetGenerateSystemText(-1, counter, pattern);
+    EXPECT_EQ(core::state().MessageLines[3], QStringLiteral("Die Anwendung von Filtern ist eingeschaltet."));
 
     // An empty file is deleted and the table stays.
     ASSERT_TRUE(test::writeFile(statistics::IntervalFileName(), QByteArray("")));
-    distributionState().IntervalTableLoaded = false;
+    core::state().IntervalDataLoaded = false;
     statistics::OpenIntervalFile(-1);
     EXPECT_FALSE(QFile::exists(rt::resolvePath(statistics::IntervalFileName())));
-    EXPECT_FALSE(distributionState().IntervalTableLoaded);
+    EXPECT_FALSE(core::state().IntervalDataLoaded);
     EXPECT_EQ(distributionState().Intervals.Columns, 6);
 }
 

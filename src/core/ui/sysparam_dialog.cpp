@@ -15,7 +15,9 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "core/entry_field.h"
 #include "core/state.h"
+#include "core/ui/money_edit.h"
 #include "platform/qt/qt_interaction.h"
 #include "platform/surface_metrics.h"
 #include "shell/ui/dialog_place.h"
@@ -258,6 +260,7 @@ void SystemParameterDialog::buildRows() {
             makeInputRow(frames_[2], QStringLiteral("PriceInput"), i, SystemParameterForm::rowPlace(i));
         fieldOf_.insert(row.field, &form_.prices.rows[static_cast<size_t>(i)].field);
         connect(row.field, &QLineEdit::textEdited, this, [this, f = row.field] { edited(f); });
+        makeMoneyEdit(row.field);
         priceCaptions_ << row.caption;
         pricePanels_ << row.panel;
         priceFields_ << row.field;
@@ -655,6 +658,14 @@ bool SystemParameterDialog::keyPress(QObject* watched, QKeyEvent* key) {
     if (code < 0 || form_.hidden) return false;
     const int page = form_.currentPage;
     if (auto* edit = qobject_cast<QLineEdit*>(watched)) toModel(edit);
+    // A price takes the decimal keys as every money field does.
+    if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && priceFields_.contains(edit)) {
+        EntryField* f = fieldOf_.value(edit);
+        if (f && MoneyFieldKey(*f, static_cast<int16_t>(code), 0)) {
+            fromModel(edit, true);
+            return true;
+        }
+    }
     if (!form_.keyDown(static_cast<int16_t>(code))) {
         // A page key: its character is dropped.
         if (form_.currentPage != page)

@@ -17,6 +17,7 @@
 #include "core/entry_field.h"
 #include "core/keypad.h"
 #include "core/state.h"
+#include "core/ui/money_edit.h"
 #include "draws/quoten_form.h"
 #include "draws/spiel77_form.h"
 #include "draws/spiral_form.h"
@@ -127,6 +128,7 @@ EntryDialogView::EntryDialogView(EntryDialog& controller, QWidget* parent)
         edit->setAlignment(Qt::AlignRight);
         edit->setMinimumWidth(120);
         edit->installEventFilter(this);
+        if (dynamic_cast<QuotenForm*>(&controller)) core::ui::makeMoneyEdit(edit);
         label->setBuddy(edit);
         label->installEventFilter(this);
         QCheckBox* jackpot = nullptr;
@@ -283,7 +285,7 @@ void EntryDialogView::takeText(int row) {
     core::EntryField& f = controller_.rows[size_t(row)].field;
     QLineEdit* edit = fields_[size_t(row)];
     f.Text = edit->text();
-    f.SelStart = edit->cursorPosition();
+    f.SelStart = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     f.SelLength = static_cast<int>(edit->selectedText().size());
 }
 
@@ -316,8 +318,15 @@ void EntryDialogView::refresh() {
             edit->setText(r.field.Text);
             edit->setCursorPosition(std::clamp(r.field.SelStart, 0, static_cast<int>(r.field.Text.size())));
         }
-        if (r.field.SelLength > 0 && edit->hasFocus())
-            edit->setSelection(r.field.SelStart, r.field.SelLength);
+        if (edit->hasFocus()) {
+            // The caret the field's service put, also when the text stayed (a decimal key).
+            const int selected = static_cast<int>(edit->selectedText().size());
+            if (r.field.SelLength > 0)
+                edit->setSelection(r.field.SelStart, r.field.SelLength);
+            else if (selected > 0 || edit->cursorPosition() != r.field.SelStart)
+                edit->setCursorPosition(
+                    std::clamp(r.field.SelStart, 0, static_cast<int>(r.field.Text.size())));
+        }
         edit->setVisible(r.visible);
         QPalette p = edit->palette();
         p.setColor(QPalette::Base, colorOf(r.field.BackColor));

@@ -19,7 +19,10 @@ void PainterSurface::drawText(const QString& run) {
     p->setPen(foreColor());
     // Print places the top of the text at CurrentY; Qt draws at the baseline.
     const QFontMetricsF fm(p->font(), p->device());
-    p->drawText(QPointF(currentX() * k, currentY() * k + fm.ascent()), run);
+    p->translate(currentX() * k, currentY() * k);
+    // Qt turns clockwise on a page whose y grows downwards.
+    if (fontAngle() != 0) p->rotate(-fontAngle());
+    p->drawText(QPointF(0, fm.ascent()), run);
     p->restore();
 }
 

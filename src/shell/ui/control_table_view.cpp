@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "platform/font_map.h"
 #include "platform/surface_metrics.h"
 
 namespace numaris::shell::ui {
@@ -62,6 +63,8 @@ ControlTableDialog::ControlTableDialog(const char* name, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QString::fromLatin1(name));
     setModal(true);
+    // The font the controllers' twips places and caption widths are measured in.
+    setFont(platform::windowsFont(QStringLiteral("MS Sans Serif"), 8.25, false));
 }
 
 void ControlTableDialog::keyPressEvent(QKeyEvent* event) {

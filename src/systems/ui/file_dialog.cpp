@@ -268,7 +268,14 @@ void FileDialog::refresh() {
             // other labels show the text as it reads.
             QWidget* buddy = widgets_.value(buddyOf(name));
             l->setBuddy(buddy);
-            l->setText(shownText(buddy ? caption : withoutAccessKeys(caption)));
+            QString text = shownText(buddy ? caption : withoutAccessKeys(caption));
+            if (name == QLatin1String("DirPanel")) {
+                // A long folder path keeps its start and its end; the whole path is the tool tip.
+                l->setToolTip(text);
+                const int room = l->contentsRect().width() - 2 * l->margin() - 2;
+                if (room > 0) text = l->fontMetrics().elidedText(text, Qt::ElideMiddle, room);
+            }
+            l->setText(text);
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             b->setText(caption);
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {

@@ -91,6 +91,10 @@ TEST(SystemParameterDialog, FullDialogWithTabsKeypadAndPageKeys) {
     SystemParameterDialog d(form);
     d.show();
     QApplication::processEvents();
+    // The full dialog opens on its first tab; "p" goes to the prices.
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Parameter ändern"));
+    EXPECT_EQ(d.tabStrip()->currentIndex(), 0);
+    type(Qt::Key_P, QStringLiteral("p"));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Preise ändern"));
     ASSERT_TRUE(d.tabStrip()->isVisible());
     ASSERT_EQ(d.tabStrip()->count(), 5);

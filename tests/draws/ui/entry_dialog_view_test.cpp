@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/calendar.h"
 #include "core/game.h"
@@ -89,6 +90,59 @@ TEST(EntryDialogView, PayoutDialogWithTwoFramesTakesTypedAmounts) {
     view.findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
     EXPECT_TRUE(form.closed);
     EXPECT_EQ(view.result(), QDialog::Accepted);
+}
+
+// A payout field as a person meets it: entered by click or key its whole amount is selected, so what
+// is typed replaces it; the comma goes to the decimals; Ctrl+A selects again; an amount the record
+// cannot keep is refused with a message.
+TEST(EntryDialogView, PayoutFieldsTakeWhatIsTypedAsAPersonMeansIt) {
+    test::TestPlatform tp;
+    enterWeek(2);
+    core::state().NewRulesEra = false;
+    draws::QuotenForm form;
+    form.load();
+    draws::ui::EntryDialogView view(form);
+    view.show();
+    QApplication::processEvents();
+    auto* first = view.findChild<QLineEdit*>(QStringLiteral("QuotenAFeld(2)"));
+    auto* second = view.findChild<QLineEdit*>(QStringLiteral("QuotenAFeld(3)"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const auto clickInto = [](QLineEdit* e) {
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() / 2, e->height() / 2));
+        QApplication::processEvents();
+    };
+    clickInto(first);
+    EXPECT_EQ(first->selectedText(), first->text());
+    QTest::keyClicks(first, QStringLiteral("12,5"));
+    EXPECT_EQ(first->text(), QStringLiteral("12,50"));
+    QTest::keyClick(first, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(first->selectedText(), QStringLiteral("12,50"));
+    QTest::keyClicks(first, QStringLiteral("7"));
+    EXPECT_EQ(first->text(), QStringLiteral("7,00"));
+    QTest::keyClick(first, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_EQ(draws::serviceState().CurrentDrawWeek.PayoutsA[2], 70);
+    // Entered by key, a comma first: the decimals.
+    EXPECT_EQ(second->selectedText(), second->text());
+    QTest::keyClicks(second, QStringLiteral(",5"));
+    EXPECT_EQ(second->text(), QStringLiteral("0,50"));
+    // A click in the middle of a stored amount: the new digits replace it.
+    clickInto(first);
+    EXPECT_EQ(draws::serviceState().CurrentDrawWeek.PayoutsA[3], 5);
+    EXPECT_EQ(first->selectedText(), QStringLiteral("7,00"));
+    QTest::keyClicks(first, QStringLiteral("3"));
+    EXPECT_EQ(first->text(), QStringLiteral("3,00"));
+    // Too large for the record: refused with the limit named, the amount before it stays.
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("214.748.364,70"), 0);
+    QTest::keyClicks(first, QStringLiteral("00000000"));
+    EXPECT_TRUE(tp.interaction().allConsumed());
+    EXPECT_EQ(first->text(), QStringLiteral("30.000.000,00"));
+    QTest::keyClick(first, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(draws::serviceState().CurrentDrawWeek.PayoutsA[2], 300000000);
+    view.findChild<QPushButton*>(QStringLiteral("EscButton"))->click();
 }
 
 TEST(EntryDialogView, GluecksspiraleWithBothLotteryRowsMovesOnWhenAFieldIsFull) {

@@ -26,6 +26,7 @@
 #include "printing/grid_marks.h"
 #include "shell/state.h"
 #include "shell/ui/main_window.h"
+#include "support/ui/text_fit.h"
 
 using namespace numaris;
 using journey::click;
@@ -59,6 +60,7 @@ void typeInto(QLineEdit* e, const QString& text) {
 TEST(Journey, NewTicketWithItsAddressIsShownAgainAfterARestart) {
     journey::Install install;
     QString asked, caption, numberShown, nameShown;
+    int32_t highest = 0;
     install.run([&](shell::ui::MainWindow& main) {
         onModal(QString(), [](QWidget& w) {
             typeInto(field(w, QStringLiteral("ScheinFeld")), QStringLiteral("2"));
@@ -82,7 +84,9 @@ TEST(Journey, NewTicketWithItsAddressIsShownAgainAfterARestart) {
         EXPECT_TRUE(journey::waitActs());
         numberShown = labelText(main, "ScheinNummer");
         nameShown = labelText(main, "ScheinName");
+        highest = core::state().HighestTicketNumber;
     });
+    EXPECT_EQ(highest, 2) << "the new ticket is the highest one";
     EXPECT_TRUE(asked.contains(QStringLiteral("Neuen Spielschein mit Nummer 2 anlegen?")))
         << asked.toStdString();
     EXPECT_EQ(caption, QStringLiteral("Spielschein-Daten ändern (Schein 2)"));
@@ -94,8 +98,10 @@ TEST(Journey, NewTicketWithItsAddressIsShownAgainAfterARestart) {
     install.run([&](shell::ui::MainWindow& main) {
         numberShown = labelText(main, "ScheinNummer");
         nameShown = labelText(main, "ScheinName");
+        highest = core::state().HighestTicketNumber;
     });
     EXPECT_EQ(numberShown, QStringLiteral("2"));
+    EXPECT_EQ(highest, 2);
     EXPECT_TRUE(nameShown.contains(QStringLiteral("Erika Mustermann"))) << nameShown.toStdString();
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join("\n").toStdString();
@@ -296,12 +302,16 @@ void collectItems(QMenu* menu, const QStringList& path, QList<QStringList>& item
 }
 
 // Takes a window off the screen as a person would: Escape, else its cancel or end button.
-bool dismiss(QWidget& w, QStringList& seen) {
+bool dismiss(QWidget& w, QStringList& seen, QStringList* cut = nullptr) {
     // An output window at work is left alone; one that waits at a page is ended.
     if (!w.isModal() && !qobject_cast<QMenu*>(&w)) {
-        if (journey::waitingAtPage(w)) click(w, QStringLiteral("Beenden"));
+        if (journey::waitingAtPage(w)) {
+            if (cut) *cut << test::cutTexts(w);
+            click(w, QStringLiteral("Beenden"));
+        }
         return true;
     }
+    if (cut && !qobject_cast<QMenu*>(&w)) *cut << test::cutTexts(w);
     seen << w.windowTitle() + QStringLiteral(": ") + journey::shownText(w).simplified().left(160);
     if (qobject_cast<QMenu*>(&w)) {
         journey::key(w, Qt::Key_Escape);
@@ -340,7 +350,7 @@ class ShownWindows : public QObject {
 
 TEST(Journey, EveryMenuItemOpensRunsOrSaysItIsNotThere) {
     journey::Install install;
-    QStringList silent, notAvailable, hidden;
+    QStringList silent, notAvailable, hidden, cut;
     QMap<QString, QString> shownBy;
     int tried = 0;
     install.run(
@@ -359,7 +369,7 @@ TEST(Journey, EveryMenuItemOpensRunsOrSaysItIsNotThere) {
                 // follows only on the window's next activation; the window-title work shows it.
                 if (item.join(QStringLiteral(" > ")) == QStringLiteral("Spielform > Glücksspirale")) continue;
                 QStringList seen;
-                journey::onAnyWindow([&seen](QWidget& w) { return dismiss(w, seen); });
+                journey::onAnyWindow([&seen, &cut](QWidget& w) { return dismiss(w, seen, &cut); });
                 const QString title = main.windowTitle();
                 const QString status = main.statusLine()->text();
                 ShownWindows shown;
@@ -384,6 +394,9 @@ TEST(Journey, EveryMenuItemOpensRunsOrSaysItIsNotThere) {
     EXPECT_GT(tried, 40);
     EXPECT_LT(hidden.size(), 5) << "items the menus no longer showed:\n" << hidden.join("\n").toStdString();
     EXPECT_TRUE(silent.isEmpty()) << "without a visible effect:\n" << silent.join("\n").toStdString();
+    // Every label, button and frame of the windows shows its whole text.
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << "cut texts:\n" << cut.join("\n").toStdString();
     // The period of the combination analysis: the draw-week window first says that the statistics
     // cover less than the history.
     EXPECT_TRUE(shownBy.value(QStringLiteral("Statistik > Zahlen-Kombinationen analysieren"))
@@ -392,12 +405,11 @@ TEST(Journey, EveryMenuItemOpensRunsOrSaysItIsNotThere) {
     EXPECT_TRUE(
         shownBy.value(QStringLiteral("Hilfe > Hilfethemen"))
             .contains(QStringLiteral("Die Hilfe-Datei VODIR.IRE ist im Datenordner nicht vorhanden")));
-    // The ticket commands run: they ask for their week (or say why they cannot), none is missing.
+    // No item says it is not there; the ticket commands ask for their week (or say why they cannot).
+    EXPECT_TRUE(notAvailable.isEmpty()) << "not available:\n" << notAvailable.join("\n").toStdString();
     for (const char* item :
-         {"Tippen > ..., mit häufigsten Kombinationen", "Drucken > Drucken Generierte Spiele"}) {
-        EXPECT_FALSE(notAvailable.contains(QString::fromUtf8(item))) << item;
+         {"Tippen > ..., mit häufigsten Kombinationen", "Drucken > Drucken Generierte Spiele"})
         EXPECT_FALSE(shownBy.value(QString::fromUtf8(item)).isEmpty()) << item;
-    }
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join("\n").toStdString();
 }

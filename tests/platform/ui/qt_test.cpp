@@ -192,6 +192,35 @@ TEST(ScreenSurface, SameMetricsAsTheRecordingSurfaceAndDrawsIntoItsImage) {
     EXPECT_DOUBLE_EQ(screen.currentY(), 600 + screen.textHeight());
 }
 
+// Turned by 180 degrees, text runs to the left of and above its point; level, to the right and below.
+TEST(ScreenSurface, TextTurnedUpsideDownLiesLeftOfAndAboveItsPoint) {
+    const auto inkOf = [](double angle) {
+        qt::ScreenSurface screen(200, 100);
+        screen.setFontName(QStringLiteral("Courier New"));
+        screen.setFontSize(12);
+        screen.setBackColor(Qt::white);
+        screen.cls();
+        screen.setFontAngle(angle);
+        screen.setCurrentX(1500);  // the centre: 100, 50 px
+        screen.setCurrentY(750);
+        screen.print(QStringLiteral("WWWW"), false);
+        screen.flush();
+        QRect ink;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (screen.image().pixelColor(x, y) != QColor(Qt::white)) ink |= QRect(x, y, 1, 1);
+        return ink;
+    };
+    const QRect level = inkOf(0), turned = inkOf(180);
+    ASSERT_FALSE(level.isEmpty());
+    ASSERT_FALSE(turned.isEmpty());
+    EXPECT_GE(level.left(), 99);
+    EXPECT_GE(level.top(), 49);
+    EXPECT_LE(turned.right(), 101);
+    EXPECT_LE(turned.bottom(), 51);
+    EXPECT_NEAR(turned.width(), level.width(), 3);
+}
+
 TEST(QtKeyboard, PostsKeysToTheFocusedWidget) {
     QLineEdit edit;
     edit.show();

@@ -1,5 +1,5 @@
 // The real main window offscreen: title, menus, tool bar; a menu item and a tool-bar button run
-// through the frame to their stand-ins. With NUMARIS_SCREENSHOT=<file.png> the window is saved.
+// through the frame to their workers. With NUMARIS_SCREENSHOT=<file.png> the window is saved.
 #include <gtest/gtest.h>
 
 #include <QApplication>
