@@ -200,26 +200,6 @@ void enterGridTips(shell::ui::MainWindow& main, person::Log& log) {
                     });
 }
 
-// The notices and statistics a fresh install asks for on the way to a first generation.
-bool answerTheWay(QWidget& w) {
-    const QString title = w.windowTitle(), text = journey::shownText(w);
-    if (title == QLatin1String("FEHLER") && text.contains(QStringLiteral("neu berechnen"))) {
-        click(w, text.contains(QStringLiteral("Verteilungsanalyse"))
-                     ? QStringLiteral("Verteilungsanalyse berechnen")
-                     : QStringLiteral("Ziehungsstatistik berechnen"));
-        return true;
-    }
-    if (journey::button(w, QStringLiteral("Aktualisieren"))) {
-        click(w, QStringLiteral("Aktualisieren"));
-        return true;
-    }
-    if (title.contains(QStringLiteral("Auswahl Spielparameter")) || person::okNotice(w)) {
-        if (journey::button(w, QStringLiteral("Ok"))) click(w, QStringLiteral("Ok"));
-        return true;
-    }
-    return false;
-}
-
 // Six games generated with the two of the grid for this week, the filter changed once on the way.
 void generateWeek(shell::ui::MainWindow& main, person::Log& log, QString& question, bool throughFilter) {
     int dialogs = 0;
@@ -261,28 +241,9 @@ void generateWeek(shell::ui::MainWindow& main, person::Log& log, QString& questi
                 click(w, QStringLiteral("Nein"));
                 return true;
             }
-            return answerTheWay(w);
+            return person::answerFreshInstall(w);
         },
         [&] { return dialogs > 1; }, 40000);
-}
-
-// The PDFs of the data folder, by name.
-QStringList pdfsOf(const journey::Install& install) {
-    return QDir(install.dataFolder()).entryList({QStringLiteral("*.PDF")}, QDir::Files, QDir::Name);
-}
-
-// The text of the PDF that a step printed: the one not there before it.
-QString newPdfText(const journey::Install& install, const QStringList& before) {
-    for (const QString& name : pdfsOf(install)) {
-        if (before.contains(name)) continue;
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-layout"), install.path(name), QStringLiteral("-")});
-        EXPECT_TRUE(text.waitForFinished(20000)) << "pdftotext (poppler-utils) is needed";
-        return QString::fromUtf8(text.readAllStandardOutput());
-    }
-    ADD_FAILURE() << "no new PDF: " << pdfsOf(install).join(u' ').toStdString();
-    return QString();
 }
 
 // The draw of the week: six numbers, the Zusatzzahl and the Superzahl.
@@ -355,7 +316,7 @@ void compareWeek(shell::ui::MainWindow& main, person::Log& log, const Draw& d) {
                 click(w, QStringLiteral("Ok"));
                 return true;
             }
-            return answerTheWay(w);
+            return person::answerFreshInstall(w);
         },
         {}, 30000);
 }
@@ -396,7 +357,7 @@ void printListing(shell::ui::MainWindow& main, person::Log& log, const QStringLi
                 click(w, QStringLiteral("Ok"));
                 return true;
             }
-            return answerTheWay(w);
+            return person::answerFreshInstall(w);
         },
         {}, 30000);
 }
@@ -433,68 +394,13 @@ void restore(shell::ui::MainWindow& main, person::Log& log, QString& restored) {
     });
 }
 
-// The games of the stored week as rows of six.
-std::vector<std::vector<int>> gamesOf(const generation::TicketWeekRecord& r) {
-    std::vector<std::vector<int>> games;
-    for (int g = 0; g < r.GameCount; ++g) {
-        std::vector<int> row;
-        for (int p = 0; p < 6; ++p) row.push_back(uint8_t(r.Rows[g * 6 + p]));
-        games.push_back(row);
-    }
-    return games;
-}
-
-QString rowText(const std::vector<int>& row) {
-    QStringList numbers;
-    for (int n : row) numbers << QString::number(n).rightJustified(2);
-    return numbers.join(u',');
-}
-
-// The counts of the "Gesamtgewinne" line of a comparison, by class (1..7): each count stands under
-// its class's numeral in the line "Gewinnklasse:".
-std::map<int, int> classCountsListed(const QString& pdf) {
-    std::map<int, int> counts;
-    const QStringList lines = pdf.split(u'\n');
-    static const QRegularExpression numeral(QStringLiteral("\\b(I|II|III|IV|V|VI|VII)\\b"));
-    static const QRegularExpression number(QStringLiteral("\\d+"));
-    const QStringList numerals{QStringLiteral("I"),  QStringLiteral("II"), QStringLiteral("III"),
-                               QStringLiteral("IV"), QStringLiteral("V"),  QStringLiteral("VI"),
-                               QStringLiteral("VII")};
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const qsizetype at = lines[i].indexOf(QStringLiteral("Gewinnklasse:"));
-        if (at < 0) continue;
-        std::vector<std::pair<qsizetype, int>> columns;  // end of the numeral, class
-        for (auto m = numeral.globalMatch(lines[i], at); m.hasNext();) {
-            const auto match = m.next();
-            columns.push_back({match.capturedEnd(), int(numerals.indexOf(match.captured(1))) + 1});
-        }
-        for (qsizetype j = i + 1; j < lines.size() && j < i + 4; ++j) {
-            const qsizetype total = lines[j].indexOf(QStringLiteral("Gesamtgewinne:"));
-            if (total < 0) continue;
-            for (auto m = number.globalMatch(lines[j], total + 14); m.hasNext();) {
-                const auto match = m.next();
-                int best = 0;
-                qsizetype distance = 1000;
-                for (const auto& [end, k] : columns)
-                    if (std::abs(end - match.capturedEnd()) < distance)
-                        distance = std::abs(end - match.capturedEnd()), best = k;
-                counts[best] += match.captured().toInt();
-            }
-        }
-    }
-    return counts;
-}
-
-QString money(int64_t units) {
-    return QLocale(QLocale::German).toString(double(units), 'f', 2);
-}
-
 }  // namespace
 
 TEST(Journey, OrganisersWeek) {
     journey::Install install;
     person::Log log;
-    QStringList summaries, before;
+    QStringList summaries;
+    QMap<QString, QString> before;
     QString comparison, tipList, performance, statement, saved, restored, question;
     QTemporaryDir medium;
     std::vector<generation::TicketWeekRecord> weeks;
@@ -513,7 +419,7 @@ TEST(Journey, OrganisersWeek) {
             ASSERT_EQ(weeks.size(), 1u) << log.str();
             // The draw: four numbers and the Zusatzzahl of the first generated game, two of the
             // first grid tip; the Superzahl that of the ticket's slip.
-            const std::vector<int> first = gamesOf(weeks[0]).at(0);
+            const std::vector<int> first = person::gamesOf(weeks[0]).at(0);
             draw.numbers = {first[0], first[1], first[2], first[3]};
             for (int n : kGridTips[0])
                 if (draw.numbers.size() < 6 && !std::count(draw.numbers.begin(), draw.numbers.end(), n))
@@ -523,28 +429,28 @@ TEST(Journey, OrganisersWeek) {
                 draw.extra = draw.extra % 49 + 1;
             draw.super = 7;
 
-            before = pdfsOf(install);
+            before = person::pdfsOf(install);
             printListing(main, log,
                          {QStringLiteral("Auswerten"), QStringLiteral("Spiel- und Ziehungslisten"),
                           QStringLiteral("Spieleliste, generierte Spiele")});
-            tipList = newPdfText(install, before);
+            tipList = person::newPdfText(install, before);
             journey::chooseVewSystem(main);
-            before = pdfsOf(install);
+            before = person::pdfsOf(install);
             journey::listPerformanceTableToScreenAndPrinter(main);
-            performance = newPdfText(install, before);
+            performance = person::newPdfText(install, before);
             journey::chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
                                        QStringLiteral("Normalspiel")});
             journey::waitActs();
 
             askForPayouts(main, log);
-            before = pdfsOf(install);
+            before = person::pdfsOf(install);
             compareWeek(main, log, draw);
-            comparison = newPdfText(install, before);
+            comparison = person::newPdfText(install, before);
 
-            before = pdfsOf(install);
+            before = person::pdfsOf(install);
             printListing(main, log, {kMenuSyndicates, QStringLiteral("Mitspieler Tipp-Gemeinschaft listen")},
                          kSyndicate);
-            statement = newPdfText(install, before);
+            statement = person::newPdfText(install, before);
             backUp(main, log, medium.path() + u'/', saved);
         },
         120);
@@ -583,10 +489,11 @@ TEST(Journey, OrganisersWeek) {
     // Six games for this week, each listed in the tip listing.
     ASSERT_EQ(weeks.size(), 1u);
     EXPECT_EQ(QByteArray(weeks[0].WeekText, 2) + QByteArray(weeks[0].YearText, 2), QByteArray("5326"));
-    const std::vector<std::vector<int>> games = gamesOf(weeks[0]);
+    const std::vector<std::vector<int>> games = person::gamesOf(weeks[0]);
     EXPECT_EQ(games.size(), 6u);
     for (size_t g = 0; g < games.size(); ++g)
-        EXPECT_TRUE(tipList.contains(QStringLiteral("Spiel %1: ").arg(g + 1) + rowText(games[g]).trimmed()))
+        EXPECT_TRUE(
+            tipList.contains(QStringLiteral("Spiel %1: ").arg(g + 1) + person::rowText(games[g]).trimmed()))
             << g << "\n"
             << tipList.toStdString();
     EXPECT_TRUE(performance.contains(QStringLiteral("Leistungstabelle Vollsystem '6 aus 7'")))
@@ -600,7 +507,7 @@ TEST(Journey, OrganisersWeek) {
         for (int n : games[g]) hits += std::count(draw.numbers.begin(), draw.numbers.end(), n);
         const bool extra = std::count(games[g].begin(), games[g].end(), draw.extra) > 0;
         const QString line =
-            QStringLiteral("Spiel %1: ").arg(g + 1, 3) + rowText(games[g]).trimmed() +
+            QStringLiteral("Spiel %1: ").arg(g + 1, 3) + person::rowText(games[g]).trimmed() +
             QStringLiteral(" (%1%2)").arg(hits).arg(extra ? QStringLiteral("+Z") : QString());
         EXPECT_TRUE(comparison.simplified().contains(line.simplified())) << line.toStdString() << "\n"
                                                                          << comparison.toStdString();
@@ -610,10 +517,10 @@ TEST(Journey, OrganisersWeek) {
         }
     }
     EXPECT_FALSE(classes.empty());
-    EXPECT_EQ(classCountsListed(comparison), classes) << comparison.toStdString();
-    EXPECT_TRUE(comparison.simplified().contains(QStringLiteral("Gewinnsumme = ") + money(wins) +
+    EXPECT_EQ(person::classCountsListed(comparison), classes) << comparison.toStdString();
+    EXPECT_TRUE(comparison.simplified().contains(QStringLiteral("Gewinnsumme = ") + person::money(wins) +
                                                  QStringLiteral(" DM")))
-        << money(wins).toStdString() << "\n"
+        << person::money(wins).toStdString() << "\n"
         << comparison.toStdString();
 
     // A damaged member file, the restore from the backup, and after the restart all is as before.
@@ -652,7 +559,7 @@ TEST(Journey, OrganisersWeek) {
                                   QStringLiteral("Clara Conrad/5")}))
         << log.str();
     ASSERT_EQ(weeksAfter.size(), 1u);
-    EXPECT_EQ(gamesOf(weeksAfter[0]), games);
+    EXPECT_EQ(person::gamesOf(weeksAfter[0]), games);
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join("\n").toStdString() << "\n"
         << log.str();

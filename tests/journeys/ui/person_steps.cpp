@@ -5,11 +5,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
+#include <cstdlib>
 
 #include "shell/ui/main_window.h"
 
@@ -125,6 +132,104 @@ bool okNotice(QWidget& w) {
         return false;
     click(w, QStringLiteral("Ok"));
     return true;
+}
+
+QMap<QString, QString> pdfsOf(const Install& install) {
+    QMap<QString, QString> stamps;
+    for (const QFileInfo& f :
+         QDir(install.dataFolder()).entryInfoList({QStringLiteral("*.PDF")}, QDir::Files))
+        stamps.insert(f.fileName(),
+                      f.lastModified().toString(Qt::ISODateWithMs) + u'/' + QString::number(f.size()));
+    return stamps;
+}
+
+QString newPdfText(const Install& install, const QMap<QString, QString>& before) {
+    const QMap<QString, QString> now = pdfsOf(install);
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        if (before.value(it.key()) == it.value()) continue;
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), install.path(it.key()), QStringLiteral("-")});
+        EXPECT_TRUE(text.waitForFinished(20000)) << "pdftotext (poppler-utils) is needed";
+        return QString::fromUtf8(text.readAllStandardOutput());
+    }
+    ADD_FAILURE() << "no new PDF: " << QStringList(now.keys()).join(u' ').toStdString();
+    return QString();
+}
+
+// The games of the stored week as rows of six.
+std::vector<std::vector<int>> gamesOf(const generation::TicketWeekRecord& r) {
+    std::vector<std::vector<int>> games;
+    for (int g = 0; g < r.GameCount; ++g) {
+        std::vector<int> row;
+        for (int p = 0; p < 6; ++p) row.push_back(uint8_t(r.Rows[g * 6 + p]));
+        games.push_back(row);
+    }
+    return games;
+}
+
+QString rowText(const std::vector<int>& row) {
+    QStringList numbers;
+    for (int n : row) numbers << QString::number(n).rightJustified(2);
+    return numbers.join(u',');
+}
+
+// The counts of the "Gesamtgewinne" line of a comparison, by class (1..7): each count stands under
+// its class's numeral in the line "Gewinnklasse:".
+std::map<int, int> classCountsListed(const QString& pdf) {
+    std::map<int, int> counts;
+    const QStringList lines = pdf.split(u'\n');
+    static const QRegularExpression numeral(QStringLiteral("\\b(I|II|III|IV|V|VI|VII)\\b"));
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    const QStringList numerals{QStringLiteral("I"),  QStringLiteral("II"), QStringLiteral("III"),
+                               QStringLiteral("IV"), QStringLiteral("V"),  QStringLiteral("VI"),
+                               QStringLiteral("VII")};
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qsizetype at = lines[i].indexOf(QStringLiteral("Gewinnklasse:"));
+        if (at < 0) continue;
+        std::vector<std::pair<qsizetype, int>> columns;  // end of the numeral, class
+        for (auto m = numeral.globalMatch(lines[i], at); m.hasNext();) {
+            const auto match = m.next();
+            columns.push_back({match.capturedEnd(), int(numerals.indexOf(match.captured(1))) + 1});
+        }
+        for (qsizetype j = i + 1; j < lines.size() && j < i + 4; ++j) {
+            const qsizetype total = lines[j].indexOf(QStringLiteral("Gesamtgewinne:"));
+            if (total < 0) continue;
+            for (auto m = number.globalMatch(lines[j], total + 14); m.hasNext();) {
+                const auto match = m.next();
+                int best = 0;
+                qsizetype distance = 1000;
+                for (const auto& [end, k] : columns)
+                    if (std::abs(end - match.capturedEnd()) < distance)
+                        distance = std::abs(end - match.capturedEnd()), best = k;
+                counts[best] += match.captured().toInt();
+            }
+        }
+    }
+    return counts;
+}
+
+QString money(int64_t units) {
+    return QLocale(QLocale::German).toString(double(units), 'f', 2);
+}
+
+bool answerFreshInstall(QWidget& w) {
+    const QString title = w.windowTitle(), shown = shownText(w);
+    if (title == QLatin1String("FEHLER") && shown.contains(QStringLiteral("neu berechnen"))) {
+        click(w, shown.contains(QStringLiteral("Verteilungsanalyse"))
+                     ? QStringLiteral("Verteilungsanalyse berechnen")
+                     : QStringLiteral("Ziehungsstatistik berechnen"));
+        return true;
+    }
+    if (button(w, QStringLiteral("Aktualisieren"))) {
+        click(w, QStringLiteral("Aktualisieren"));
+        return true;
+    }
+    if (title.contains(QStringLiteral("Auswahl Spielparameter")) || okNotice(w)) {
+        if (button(w, QStringLiteral("Ok"))) click(w, QStringLiteral("Ok"));
+        return true;
+    }
+    return false;
 }
 
 }  // namespace numaris::journey::person

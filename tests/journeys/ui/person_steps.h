@@ -1,11 +1,15 @@
 #pragma once
 // What the long journeys share: a log of every window the person met, a command run from the menu
 // with one answer for every window on its way, and small acts on fields and boxes by name.
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "generation/ticket_week_record.h"
 #include "journeys/ui/driver.h"
 
 class QWidget;
@@ -38,7 +42,24 @@ bool fill(QWidget& w, const QString& name, const QString& text);
 bool setBox(QWidget& w, const QString& name, bool on = true);
 // The text of the line edit `name`, or "<none>".
 QString text(QWidget& w, const QString& name);
+// The notices and statistics a fresh install asks for on the way to a first generation or
+// comparison: the statistics computed, each notice taken note of with "Ok".
+bool answerFreshInstall(QWidget& w);
 // A notice on the way taken note of: "Ok" for a HINWEIS that asks no Ja or Nein.
 bool okNotice(QWidget& w);
+
+// The PDFs of the data folder, each with its time and size.
+QMap<QString, QString> pdfsOf(const Install& install);
+// The text of the PDF that a step printed: the one that is new or changed since `before`.
+QString newPdfText(const Install& install, const QMap<QString, QString>& before);
+
+// The games of a stored week as rows of six, and a row as a listing shows it ("3, 9,17").
+std::vector<std::vector<int>> gamesOf(const generation::TicketWeekRecord& r);
+QString rowText(const std::vector<int>& row);
+// The counts of the "Gesamtgewinne" line of a printed comparison, by class (1..7): each count
+// stands under its class's numeral in the line "Gewinnklasse:".
+std::map<int, int> classCountsListed(const QString& pdf);
+// An amount as a listing shows it ("1.300,00").
+QString money(int64_t units);
 
 }  // namespace numaris::journey::person
