@@ -126,9 +126,11 @@ QString GetWindowsVersionText(bool forTitle) {
     return QStringLiteral("WINDOWS ") + v;
 }
 
+// The title names no operating system: the program runs on Linux, not on the Windows the platform
+// facade reports.
 QString GetMainTitle() {
     if (core::state().OutputWindowDepth > 0) return core::state().CommandTitle;
-    return QString::fromUtf8("Perfektes Numaris für ") + GetWindowsVersionText(true);
+    return QStringLiteral("Perfektes Numaris");
 }
 
 void FindSystemIndex() {

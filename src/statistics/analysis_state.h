@@ -51,6 +51,9 @@ struct AnalysisState {
     Table<int32_t, kLinkSlots, kClassSlots> MehrlingRunCount{};      // links 0..DrawSize
     std::array<int32_t, kLinkSlots> RunLastWeek{}, RunGapSum{}, RunGapCount{};
     int32_t AnalysisHits = 0;
+    // Draws of the win expectation's period whose payouts were worth anything; none: the payout
+    // history holds no payouts for the period, and every number is neutral.
+    int32_t DrawsWithPayouts = 0;
     // Runs in MehrlingFrom..MehrlingTo links are counted in TicketRows (first number, links).
     int16_t MehrlingFrom = 0, MehrlingTo = 0;
     MehrlingHooks Mehrling;

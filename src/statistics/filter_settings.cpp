@@ -221,7 +221,16 @@ void LoadFilterFile() {
 void LoadFilterSettings(bool force) {
     FilterState& f = g_filters;
     core::State& s = core::state();
-    if (!f.FilterFileValid) {
+    // The values of the distribution analysis are needed only when a filter is switched on: a new
+    // installation generates without them and is not asked for an analysis it does not have.
+    const auto filtersSwitchedOn = [&s] {
+        const bool wasOpen = s.WinParOpen;
+        core::OpenWinPar();
+        const bool on = s.WinParRecord.QualitativeFiltersOn != 0 || s.WinParRecord.QuantitativeFiltersOn != 0;
+        if (!wasOpen) core::CloseWinPar();
+        return on;
+    };
+    if (!f.FilterFileValid && filtersSwitchedOn()) {
         core::SetInconsistentStatsMessage(-1);
         const bool compute = s.ExtraAnswer == -1;
         s.ExtraAnswer = 0;

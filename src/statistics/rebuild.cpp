@@ -344,7 +344,9 @@ void RefreshStatistics() {
     core::state().CommandId = 5002;
     shell::SetFunctionFlags();
     core::state().StatisticsGroup = true;
+    rebuildState().ComputeChosen = true;
     UpdateStatistics();
+    rebuildState().ComputeChosen = false;
     if (c.ContinueFlag != -1) {
         c.ContinueFlag = -1;
         c.BreakFlag = 0;
@@ -490,9 +492,13 @@ void UpdateStatistics() {
             core::GetStatisticsBaseText(s.AnalysisDrawCount, c.PeriodFromText, c.PeriodToText, word);
             if (auto* view = shell::mainView()) view->SetMainCaption(true, c.TitleLine);
             if (c.DrawHistoryAvailable) {
-                // 3.
-                core::AskRebuildStatistics();
-                core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
+                // 3. Asked only when the person has not chosen to compute already.
+                if (rs.ComputeChosen) {
+                    c.AnswerFlag = -1;
+                } else {
+                    core::AskRebuildStatistics();
+                    core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
+                }
                 if (!c.ContinueFlag) {
                     ended = true;
                 } else if (c.AnswerFlag == -1) {

@@ -26,6 +26,9 @@ struct RebuildState {
     int32_t HeadRepaints = 0;
     // Values per number the input window returned (1-based); DeleteMode when it asked to delete.
     bool DeleteMode = false;
+    // The person chose a message's button that computes the statistics: the update computes them
+    // from the history without asking again.
+    bool ComputeChosen = false;
 };
 RebuildState& rebuildState();
 void resetRebuildState();

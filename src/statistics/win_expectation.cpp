@@ -227,6 +227,7 @@ void InitWinExpectation() {
     if (c.Lotto45Country)
         for (int k = 1; k <= 6; ++k) a.WinExpectThresholds[k] += 0.10f;
     a.AllRowsCount = core::CalcCombinationsLong(c.HighestNumber, c.NumbersPerGame);
+    a.DrawsWithPayouts = 0;
     // The week bounds in the base of the draw history, where both files hold weeks.
     c.IndexBaseYear = d.HisFirstYear;
     c.IndexBaseWeek = d.HisFirstWeek;
@@ -304,6 +305,7 @@ void EvaluateDrawExpectation(int16_t trackTop, int16_t drawNo) {
     int64_t sum = 0;
     for (int k = first; k <= last; ++k)
         sum += a.LotteryPayouts[k].raw * static_cast<int64_t>(std::llround(a.ClassCombinations[k]));
+    if (sum > 0) ++a.DrawsWithPayouts;
     rt::Currency total = rt::Currency::fromRaw(sum);
     if (c.Lotto45Country) {
         const int64_t stake = a.DrawRowStake.raw;

@@ -242,6 +242,13 @@ void ShowWinExpectationAnalysis(const QString& word) {
         if (!L::newPage()) break;
         // 2.
         if (!printTieTable()) break;
+        // Without payouts nothing can be rated: say why every number is neutral.
+        if (a.DrawsWithPayouts == 0) {
+            if (!L::pageCheck(2)) break;
+            L::writeEmpty();
+            L::writeLine(L::centred(QString::fromUtf8(
+                "Im gewählten Zeitraum sind keine Gewinnquoten gespeichert: alle Zahlen sind neutral.")));
+        }
         // 3. The group grids.
         if (!centredTitle(core::state().HeadLines.at(4))) break;
         for (auto& row : c.TicketRows) row.fill(0);

@@ -140,7 +140,7 @@ TEST(NameTables, WindowsVersionAndMainTitle) {
     s.Windows95Platform = false;
     EXPECT_EQ(GetWindowsVersionText(true), "WINDOWS NT");
     EXPECT_EQ(GetWindowsVersionText(false), "WINDOWS 95");
-    EXPECT_EQ(GetMainTitle(), "Perfektes Numaris für WINDOWS NT");
+    EXPECT_EQ(GetMainTitle(), "Perfektes Numaris") << "the title names no other system";
     core::state().OutputWindowDepth = 1;
     core::state().CommandTitle = "Ziehungsvergleich";
     EXPECT_EQ(GetMainTitle(), "Ziehungsvergleich");

@@ -261,7 +261,7 @@ TEST(FilterPage, DepthWrapsAtTheFileLevel) {
 
 TEST(FilterSettings, MissingAnalysisDeclinedStops) {
     test::TestPlatform tp;
-    prepare();
+    prepare([](core::WinParRecord& w) { w.QualitativeFiltersOn = -1; });
     QFile::remove(rt::resolvePath(statistics::FilterFileName()));
     tp.interaction().expectMessage(QStringLiteral("FEHLER"),
                                    QStringLiteral("Verteilungsanalyse nicht vorhanden"), 1);

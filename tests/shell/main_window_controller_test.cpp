@@ -422,8 +422,7 @@ TEST(MainWindowActivate, CaptionAfterTheLastOutputWindow) {
     };
     const Case cases[] = {
         {"game chosen, output windows seen", true, 2, false, "Lotto am Samstag (Normalspiel)"},
-        {"no game, output windows seen", false, 2, false,
-         "Numaris 3.1b  ---  Perfektes Numaris für WINDOWS NT"},
+        {"no game, output windows seen", false, 2, false, "Numaris 3.1b  ---  Perfektes Numaris"},
         {"no output window since the start", false, 0, false, nullptr},
         {"country just changed", true, 2, true, nullptr},
     };

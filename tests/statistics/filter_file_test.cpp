@@ -258,9 +258,21 @@ TEST(FilterFile, AWrongMarkerIsNeverUsedAndTheFileGoesWhenDeclined) {
     }
 }
 
-TEST(FilterFile, MissingValuesOfferTheAnalysisAndStopTheCallerWhenDeclined) {
+// With every filter off (a new installation) the missing values are not asked for.
+TEST(FilterFile, MissingValuesAreNotAskedForWhileNoFilterIsOn) {
     test::TestPlatform tp;
     prepare();
+    statistics::LoadFilterSettings(false);
+    EXPECT_TRUE(tp.interaction().asked().empty())
+        << tp.interaction().asked().front().lines.join(u'|').toStdString();
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+    EXPECT_TRUE(filterState().FilterSettingsLoaded);
+    EXPECT_FALSE(filterState().FilterFileValid);
+}
+
+TEST(FilterFile, MissingValuesOfferTheAnalysisAndStopTheCallerWhenDeclined) {
+    test::TestPlatform tp;
+    prepare([](core::WinParRecord& r) { r.QualitativeFiltersOn = -1; });
     tp.interaction().expectMessage(QStringLiteral("FEHLER"),
                                    QStringLiteral("Verteilungsanalyse nicht vorhanden"), 1);
     statistics::LoadFilterSettings(false);

@@ -673,6 +673,7 @@ TEST_F(NumberAnalyses, TheWinExpectationDisplayMatchesItsGoldenText) {
     const QString text = pages.join('\n');
     EXPECT_TRUE(text.contains("Bedeutung der Zahlen"));
     EXPECT_TRUE(text.contains(" Sehr hoch (>45%)                 Hoch (>=35%)"));
+    EXPECT_FALSE(text.contains("keine Gewinnquoten")) << "payouts were there";
     // Every number stands in the tie table, in a group or as neutral, independently of the golden text.
     std::set<int> seen;
     for (const QString& line : pages) {
@@ -810,6 +811,9 @@ TEST_F(ShippedAnalyses, WithoutPayoutsEveryNumberIsNeutralAndNoPreferredNumbersF
     tp.interaction().dropPending();
     for (int m = 1; m <= 49; ++m) EXPECT_NE(a().NeutralNumber[m], 0) << m;
     EXPECT_GT(a().AnalysisHits, 3000);
+    EXPECT_TRUE(pages.join(u'\n').contains(QString::fromUtf8(
+        "Im gewählten Zeitraum sind keine Gewinnquoten gespeichert: alle Zahlen sind neutral.")))
+        << "the reason why";
     answerRange({0});
     tp.interaction().expectMessage(
         "HINWEIS", "Keine Gewinnzahlen hoher Gewinnerwartung im gewählten Zeitraum gefunden!", 0);

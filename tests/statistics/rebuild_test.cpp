@@ -506,7 +506,7 @@ TEST(StatisticsRebuild, TheFirstOpeningOfANewDataFolderComputesOverTheShippedHis
         r.value = QStringList{QStringLiteral("1/99"), QStringLiteral("34/26")};
         return r;
     });
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("rekonstruieren?"), 0);
+    // "Statistik &berechnen" was the choice: no question whether to compute.
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Vorzugszahlen"), 0);
     draws::OpenHistoryFiles(-1);
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
@@ -641,8 +641,7 @@ TEST(StatisticsRebuild, TheNewWeekFilesPeriodIsNarrowedToTheHistory) {
         r.value = offered;
         return r;
     });
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("rekonstruieren?"), 0);
-    // The notice's "Statistik &berechnen".
+    // The notice's "Statistik &berechnen": computed without a question.
     core::state().ExtraAnswer = -1;
     statistics::RefreshStatistics();
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
