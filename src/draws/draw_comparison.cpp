@@ -527,15 +527,30 @@ void endOfWeek(bool notices = true) {
     const bool changed = d.DrawChanged || core::state().LotteryDrawChanged || core::state().GridDrawEntered ||
                          d.PayoutsChanged || d.LotteryPayoutChanged;
     if (changed) {
+        // The week record as it was, put back when the history write fails: the week is stored in
+        // both files or in neither.
+        QByteArray weekBefore;
+        rt::RecordFile* weekFile = rt::FileTable::instance().file(tickets::kParFileNo);
         if (d.WeekInWeekFile && !k.WeekRecordWritten) {
-            if (positionConsistent())
+            if (positionConsistent()) {
+                if (weekFile && d.CurrentIndex >= 3) {
+                    weekBefore.resize(weekFile->recordLength());
+                    if (!weekFile->get(d.CurrentIndex, weekBefore.data())) weekBefore.clear();
+                }
                 WriteWeekRecord();
-            else
+            } else {
                 c.ContinueFlag = 0;
+            }
         }
         if (go() && c.DrawHistoryAvailable && d.HisFileOpen && !core::state().QuotenEditCommand) {
             d.HisReadIndex = historyIndexOfCurrentWeek();
-            WriteHisRecord(-1);
+            try {
+                WriteHisRecord(-1);
+            } catch (const rt::RecordFileError&) {
+                if (!weekBefore.isEmpty() && weekFile)
+                    (void)weekFile->put(d.CurrentIndex, weekBefore.constData());
+                throw;
+            }
         }
         if (go() && !core::state().QuotenEditCommand && !core::state().ChangeExtraLotteryMode &&
             !c.GluecksspiraleGame) {

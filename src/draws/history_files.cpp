@@ -402,22 +402,29 @@ void ReadQuoRecord(int16_t& valid, int16_t takeOver) {
     int32_t lotteryPayout = 0;
     uint8_t week = 0;
     uint8_t year = 0;
+    bool anyPayout = false;
+    const auto pays = [](const int32_t(&payouts)[7]) {
+        return std::any_of(std::begin(payouts), std::end(payouts), [](int32_t v) { return v != 0; });
+    };
     if (c.WednesdayDraw) {
         d.CurrentQuoRecordAB = QuoRecordAB{};
         if (f && record >= 3) rt::GetRecord(*f, record, d.CurrentQuoRecordAB);
         const QuoRecordAB& r = d.CurrentQuoRecordAB;
         marker = r.Marker, lotteryMarker = r.LotteryMarker, lotteryPayout = r.LotteryPayout;
         week = r.Week, year = r.Year;
+        anyPayout = pays(r.PayoutsA) || (c.DoubleDrawGame && pays(r.PayoutsB));
     } else {
         d.CurrentQuoRecord = QuoRecord{};
         if (f && record >= 3) rt::GetRecord(*f, record, d.CurrentQuoRecord);
         const QuoRecord& r = d.CurrentQuoRecord;
         marker = r.Marker, lotteryMarker = r.LotteryMarker, lotteryPayout = r.LotteryPayout;
         week = r.Week, year = r.Year;
+        anyPayout = pays(r.PayoutsA);
     }
     core::state().StoredLotteryPayoutValid = core::state().LotteryPayoutsPresent =
         lotteryMarker == kDrawMarker && lotteryPayout != 0;
-    core::state().PayoutsPresent = isCurrentWeek(marker, week, year);
+    // A week whose payouts are all zero holds none.
+    core::state().PayoutsPresent = isCurrentWeek(marker, week, year) && anyPayout;
     valid = rt::flag(core::state().PayoutsPresent);
     if (takeOver == 0) return;
     if (core::state().PayoutsPresent) {

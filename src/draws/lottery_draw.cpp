@@ -102,6 +102,11 @@ void GetLotteryDraw(int16_t kind, int16_t withDraw, QString& name, double& ticke
                                      d.Super6DrawEntered, d.LastEnteredSuper6Draw, d.LastEnteredSuper6Week,
                                      fromStake, withDraw != 0);
             ticketNumber = d.TicketLotteryNumber;
+            // Super 6 is played with the Losnummer's last digits (the ticket keeps the whole number).
+            const double span = std::pow(10.0, std::clamp<int>(digits, 1, 9));
+            if (std::isfinite(ticketNumber) && ticketNumber >= span &&
+                std::floor(ticketNumber) == ticketNumber && ticketNumber < 1e9)
+                ticketNumber = std::fmod(ticketNumber, span);
         } else {
             available = false;
         }

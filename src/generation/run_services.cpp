@@ -101,6 +101,10 @@ void StoreStandardGamesCommand() {
     tickets::CheckStandardGames(0, found, missing);
     if (found != 0 && c.ContinueFlag == -1) {
         bool store = true;
+        // Standard games play the extra lotteries the game plays, whatever the current ticket does.
+        const bool played1 = c.ExtraLottery1Played, played2 = c.ExtraLottery2Played;
+        c.ExtraLottery1Played = played1 || c.PlayExtraLottery1;
+        c.ExtraLottery2Played = played2 || c.PlayExtraLottery2;
         if (c.ExtraLottery1Played || c.ExtraLottery2Played) {
             const bool kept = sh.LotteryEntryFromTicket;
             sh.LotteryEntryFromTicket = true;
@@ -112,6 +116,8 @@ void StoreStandardGamesCommand() {
         }
         // Rows and marks stay as stored: in this command only the lottery number is written.
         if (store) tickets::StoreStandardGame(QByteArray(), QByteArray(), 0, 0, 0);
+        c.ExtraLottery1Played = played1;
+        c.ExtraLottery2Played = played2;
     }
     tickets::CloseNumberFile(t.CurrentFileName, 0);
 }

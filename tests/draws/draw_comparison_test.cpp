@@ -362,8 +362,8 @@ TEST_F(DrawComparison, AnEnteredDrawIsStoredHoweverTheListingEnds) {
     EXPECT_EQ(storedHisHeader().LastWeek, 52);
 }
 
-// A history write that fails is reported; the draw is not counted into the statistics and the
-// history's header does not claim the week.
+// A history write that fails is reported and stores the week nowhere: the week record is as before,
+// the draw is not counted into the statistics and the history's header does not claim the week.
 TEST_F(DrawComparison, AFailedHistoryWriteIsReportedAndNothingIsCountedAsStored) {
     const QString his = QFileInfo(his_->hisName()).fileName();
     const int16_t threes = storedStatistics(1).Frequency[2];
@@ -379,6 +379,7 @@ TEST_F(DrawComparison, AFailedHistoryWriteIsReportedAndNothingIsCountedAsStored)
     tp.interaction().dropPending();
     EXPECT_NE(storedHis(52).Marker, draws::kDrawMarker);
     EXPECT_EQ(storedHisHeader().LastWeek, 51);
+    EXPECT_NE(storedWeek(52).DrawMarker, draws::kDrawMarker);
     EXPECT_EQ(storedStatistics(1).LastWeek, 51);
     EXPECT_EQ(storedStatistics(1).Frequency[2], threes);
 }

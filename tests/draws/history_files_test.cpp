@@ -333,6 +333,17 @@ TEST_F(HistoryFiles, PayoutsAreTakenOverOnlyForTheirOwnWeek) {
     draws::ReadQuoRecord(valid, -1);
     EXPECT_EQ(valid, 0) << "marker 12121, but the record names week 6";
     EXPECT_EQ(d.CurrentDrawWeek.PayoutMarker, 0);
+
+    // A record of its own week whose payouts are all zero holds none.
+    q.addPayouts(126, 7, {0, 0, 0, 0, 0, 0, 0});
+    draws::OpenHistoryFiles(0);
+    test::makeCurrentWeek(126, 7);
+    d.QuoReadIndex = 7;
+    d.CurrentDrawWeek.PayoutMarker = 12121;
+    draws::ReadQuoRecord(valid, -1);
+    EXPECT_EQ(valid, 0);
+    EXPECT_FALSE(core::state().PayoutsPresent);
+    EXPECT_EQ(d.CurrentDrawWeek.PayoutMarker, 0);
 }
 
 TEST_F(HistoryFiles, WritingADrawBeyondTheEndExtendsTheHeader) {

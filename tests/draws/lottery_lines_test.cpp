@@ -213,6 +213,21 @@ TEST_F(LotteryLines, Super6LineFollowsTheSpiel77Line) {
     EXPECT_EQ(serviceState().WeekSuper6WinCount, 0);
 }
 
+// A ticked SUPER 6 plays the last six digits of the ticket's seven-digit Losnummer (the Spiel 77
+// dialog stores the same number for both).
+TEST_F(LotteryLines, Super6PlaysTheLastSixDigitsOfTheLosnummer) {
+    core::state().PlayExtraLottery2 = true;
+    ticket(1234567, 1234567);
+    drawn(9870567, 234567);
+    CompareLotteryNumbers(-1, -1, -1);
+    EXPECT_TRUE(
+        lines().contains(QStringLiteral("-->SUPER 6: 234567  ---  Ergebnis: 234567 | 6 Richtige: 234567")))
+        << qPrintable(text());
+    EXPECT_EQ(serviceState().Super6WinClass, 6);
+    EXPECT_EQ(serviceState().WeekSuper6WinCount, 1);
+    EXPECT_EQ(core::state().TicketSuper6Stake, rt::Currency::fromDouble(1.25));
+}
+
 TEST_F(LotteryLines, RedrawResumesAtTheKindOfTheFirstBox) {
     // Box 14 + step x (kind - 1): step 1 in a draw evaluation, step 2 with payouts asked.
     struct Case {

@@ -491,6 +491,43 @@ TEST_F(ResultAnalysis, APeriodEndsWithItsTotalsEvenWithOneDrawnWeek) {
         << qPrintable(text);
 }
 
+// A ticket playing Spiel 77 and SUPER 6 with one Losnummer over two weeks whose Spiel 77 draws match
+// its last four digits: the period's totals hold both lotteries' stakes and the fixed Spiel 77 amount
+// of that class.
+TEST_F(ResultAnalysis, ThePeriodsTotalsHoldTheExtraLotteriesStakesAndFixedWins) {
+    auto& c = state();
+    c.GamePrice = rt::Currency::fromInt(1);
+    c.PlayExtraLottery1 = c.PlayExtraLottery2 = true;
+    c.ExtraLottery1Price = rt::Currency::fromDouble(2.5);
+    c.ExtraLottery2Price = rt::Currency::fromDouble(1.25);
+    test::writeWeekFile(par(), kYear, 51, [](int16_t w) {
+        draws::DrawWeekRecord r = test::fixtureWeekRecord(w, kYear, true);
+        r.Spiel77Number = 9874567.0f;
+        r.Super6Number = 900000.0f;
+        r.LotteryMarker = draws::kDrawMarker;
+        return r;
+    });
+    writeTicket({40, 41}, [](int16_t) { return 0; });
+    for (int16_t w : {int16_t(40), int16_t(41)}) {
+        auto r = rt::recordFromBytes<generation::TicketWeekRecord>(
+            test::readFile(tipName()).mid((w - 40 + 2) * 320, 320));
+        r.Factor1 = r.Factor2 = 1234567.0f;
+        r.FactorsMarker = 12345;
+        test::putRecordBytes(tipName(), 320, w - 40 + 3, rt::recordToBytes(r));
+    }
+    open();
+    expectWeeks(QStringLiteral("40/126"), QStringLiteral("41/126"));
+    expectOptions(false);
+    QStringList overview;
+    expectOverview(&overview);
+    run(4021);
+    const QString text = overview.join(u'\n');
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Spieleinsatz += +9,50 DM"))))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Gewinnsumme += +1.554,00 DM"))))
+        << qPrintable(text);
+}
+
 // The lines of output box `index` as its surface holds them; empty when the box is not loaded.
 QStringList boxLines(int index) {
     const auto& form = core::state().OutputForm;

@@ -252,6 +252,24 @@ TEST_F(StandardGamesCommand, TheSpiel77NumberIsStoredWithTheGamesAndCancelStores
     EXPECT_FALSE(tickets::state().NumberFileOpen);
 }
 
+// The game plays Spiel 77 while the stored standard games were saved without it: the dialog still
+// asks for their number.
+TEST_F(StandardGamesCommand, TheGamesExtraLotteryBringsTheDialogForGamesStoredWithoutIt) {
+    auto& c = core::state();
+    c.PlayExtraLottery1 = true;
+    c.ExtraLottery1Played = false;
+    tickets::StandardGameRecord r = stored();
+    r.ExtraFlagsMarker = 255;
+    r.ExtraFlags = 0;
+    rt::RecordFile f;
+    ASSERT_TRUE(f.open(numberFile, 300) && f.put(1, r));
+    f.close();
+    tp.interaction().expectDialog(QStringLiteral("Spiel77"), enterNumber(QStringLiteral("7654321"), true));
+    generation::StoreStandardGamesCommand();
+    ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_FLOAT_EQ(stored().LotteryNumber, 7654321.0f);
+}
+
 TEST_F(StandardGamesCommand, WithoutAnExtraLotteryTheNumberBecomesZero) {
     generation::serviceState().CurrentTicketWeek.Factor1 = 4444444.0f;
     generation::StoreStandardGamesCommand();
