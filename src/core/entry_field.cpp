@@ -305,9 +305,10 @@ rt::Currency ParseNumberField(EntryField& field) {
     // A digit typed beside a lone zero takes its place ("0,00" and 5 is 5,00, not 50,00).
     const QString prevWhole = prev.section(sep, 0, 0);
     QString whole = text.section(sep, 0, 0);
-    if (prevWhole == QLatin1String("0") && whole.size() == 2 && whole.contains(u'0') &&
-        in.SavedSelStart >= 0 && in.SavedSelStart <= 2) {
-        const int typed = std::max(in.SavedSelStart - 1, 0);
+    const int typed = in.SavedSelStart - 1;
+    const bool oneDigitTyped =
+        typed >= 0 && typed < 2 && typed < text.size() && text.left(typed) + text.mid(typed + 1) == prev;
+    if (prevWhole == QLatin1String("0") && whole.size() == 2 && oneDigitTyped) {
         whole = QString(whole.at(typed));
         text = whole + text.mid(2);
         in.SavedSelStart = 1;

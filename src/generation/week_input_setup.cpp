@@ -101,6 +101,13 @@ void WeekInputController::SetWeekRowLabels() {
                                                              : QStringLiteral("&Stornieren");
         controls_.setCaption(QStringLiteral("ChangeButton"), change);
     }
+    // The change button is as wide as the column, or as its caption needs ("&Gesamtbereich").
+    const QString changeCaption = controls_.caption(QStringLiteral("ChangeButton"));
+    const int captionWidth = static_cast<int>(std::lround(core::messageTextWidth(
+        QStringLiteral("MS Sans Serif"), 8.25, true, QString(changeCaption).remove(u'&'))));
+    controls_.set(
+        QStringLiteral("ChangeButton"), ControlProp::Width,
+        std::max(controls_.get(QStringLiteral("OkButton"), ControlProp::Width).toInt(), captionWidth + 180));
     for (int i = 0; i < 2; ++i)
         controls_.set(rowControl("WeekLabel", i), ControlProp::ForeColor, c.FocusForeColor);
 }

@@ -401,9 +401,25 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         if (details >= 0) controls_.set(at("WO", details), ControlProp::Enabled, false);
     }
     int b = lastTop + kPitch;
+    // A frame that reaches into the keypad's column starts below the keypad (step 21 builds it at
+    // the frame's place), so that no key covers its options.
+    const auto clearOfKeypad = [&](int top, int right) {
+        const bool keypadShown =
+            controls_.enabled(at("WeekFeld", 0)) || durationShown || runsShown || thirdEnabled;
+        const QString calc = QStringLiteral("CalcFrame");
+        if (!keypadShown || right <= controls_.get(calc, ControlProp::Left).toInt()) return top;
+        core::Keypad probe;
+        probe.frame = {controls_.get(calc, ControlProp::Left).toInt(),
+                       controls_.get(calc, ControlProp::Top).toInt(),
+                       controls_.get(calc, ControlProp::Width).toInt(), 0};
+        int32_t height = 0;
+        core::BuildKeypad(probe, core::Rect{}, core::KeypadAnchor{}, 0, height);
+        return std::max(top, probe.frame.bottom() + kPitch / 4);
+    };
     // 17.
     CurrentPartnerForm = 0;
     if (participation) {
+        b = clearOfKeypad(b, kLeftMargin + 2 * kFrameWidth + 100);
         for (const char* f : {"PartnershipModeFrame", "PartnershipTypeFrame"}) {
             controls_.setCaption(QString::fromLatin1(f), QStringLiteral(" Teilnahme bei ... "));
             controls_.set(QString::fromLatin1(f), ControlProp::ForeColor, c.FocusForeColor);
@@ -436,9 +452,11 @@ bool WeekInputController::setUp(int16_t asPeriod) {
             break;
         }
         b = b + 4 * kPitch + kPitch;
-    } else if (changeShown) {
+    } else if (changeShown && !core::state().GenerateWithStandardMode) {
         b = std::max(b, kOkTop + 2 * kButtonStep + kButtonHeight);
     } else if (core::state().GenerateWithStandardMode) {
+        // With the change button too the standard games get their frame below the options.
+        if (changeShown) b = std::max(b, kOkTop + 2 * kButtonStep + kButtonHeight);
         setBox(at("StandardOption", 0), true);
         setBox(at("StandardOption", 1), false);
         controls_.setCaption(at("StandardOption", 0),
@@ -449,10 +467,11 @@ bool WeekInputController::setUp(int16_t asPeriod) {
                              QStringLiteral("Standardspiele für diesen Schein &speichern"));
         controls_.set(QStringLiteral("StandardStore"), ControlProp::Enabled, false);
         if (controls_.visible(QStringLiteral("StandardFrame"))) {
-            const int top =
+            const int top = clearOfKeypad(
                 controls_.get(at("WO", std::max<int>(core::state().OptionCount, 0)), ControlProp::Top)
-                    .toInt() +
-                kPitch;
+                        .toInt() +
+                    kPitch,
+                kLeftMargin + controls_.get(QStringLiteral("StandardFrame"), ControlProp::Width).toInt());
             controls_.set(QStringLiteral("StandardFrame"), ControlProp::ForeColor, c.FocusForeColor);
             controls_.set(QStringLiteral("StandardFrame"), ControlProp::Left, kLeftMargin);
             controls_.set(QStringLiteral("StandardFrame"), ControlProp::Top, top);
@@ -581,11 +600,16 @@ bool WeekInputController::setUp(int16_t asPeriod) {
         const core::Rect escPlace{
             controls_.get(esc, ControlProp::Left).toInt(), controls_.get(esc, ControlProp::Top).toInt(),
             controls_.get(esc, ControlProp::Width).toInt(), controls_.get(esc, ControlProp::Height).toInt()};
-        int32_t height = controls_.get(QString(), ControlProp::Height).toInt();
+        const int32_t needed = controls_.get(QString(), ControlProp::Height).toInt();
+        int32_t height = needed;
         core::BuildKeypad(this->keypad, escPlace, core::KeypadAnchor{}, 0, height);
         this->keypad.keys[10].visible = false;
         controls_.set(frame, ControlProp::Height, this->keypad.frame.height);
-        controls_.set(QString(), ControlProp::Height, height);
+        // A frame below the keypad may make the dialog taller than a small output window, never
+        // taller than the screen.
+        const platform::SystemInfo* sys = platform::installed() ? platform::get().system : nullptr;
+        const int32_t screen = sys ? sys->screenHeightTwips() - 10 : height;
+        controls_.set(QString(), ControlProp::Height, std::max(height, std::min(needed, screen)));
     }
     core::input().KeypadFormOpen = true;
     core::state().OutputLineCount = 0;

@@ -683,8 +683,12 @@ void MainWindowController::SetMainCaption(bool flag, const QString& text) {
 }
 
 void MainWindowController::SetCommandCaption(const QString& text) {
+    const QString suffix = GetTitleSuffix() + QStringLiteral("  ---  ");
     if (core::state().OutputWindowDepth > 0 && !text.contains(core::state().CommandTitle))
         caption_ = core::state().CommandTitle + QStringLiteral(" -- ") + text;
+    else if (core::state().OutputWindowDepth == 0 && !text.isEmpty() && !text.contains(suffix))
+        // The main window keeps the program's name in front of the game, also after a command.
+        caption_ = suffix + text;
     else
         caption_ = text;
     if (onCaptionChanged) onCaptionChanged();

@@ -510,10 +510,10 @@ void SetupOutputScrollBar(int16_t show) {
             } else {
                 s.ScrollScale = s.ScrollMax / 32767 + (s.ScrollMax % 32767 ? 1 : 0);
                 s.ScrollMax /= s.ScrollScale;
-                // A page of bar units, so that a click in the track still meets a page key.
-                s.PageLineCount = clamp16(int64_t(s.PageLineCount) * s.ScrollScale);
             }
-            s.ScrollLargeChange = std::max<int32_t>(1, s.PageLineCount / s.ScrollScale);
+            // The large step is (page count x scale) / scale: one page of the bar's positions. The
+            // page count itself stays, so that paging back and the end keep their real page.
+            s.ScrollLargeChange = std::max<int32_t>(1, s.PageLineCount);
             s.ScrollBarMin = s.ScrollMin;
             s.ScrollBarMax = std::max(s.ScrollMax, s.ScrollMin);
             s.ScrollValue = s.ScrollMin;

@@ -62,6 +62,22 @@ void GetBankFields(QString& phone, QString& bank, QString& bankCode, QString& ac
     }
 }
 
+namespace {
+
+// The parts of an address that hold something, joined by ", ": an empty street or town adds no
+// empty place, and a country mark without post code and town stands for nothing.
+QString joinedAddress(const QString& name, const QString& street, const QString& land,
+                      const QString& postCode, const QString& town) {
+    QStringList parts;
+    for (const QString& part : {name.trimmed(), street.trimmed()})
+        if (!part.isEmpty()) parts << part;
+    if (!postCode.trimmed().isEmpty() || !town.trimmed().isEmpty())
+        parts << (land.trimmed() + postCode.trimmed() + u' ' + town.trimmed()).trimmed();
+    return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 void BuildAddressLine() {
     State& t = state();
     QString name, street, land, postCode, town;
@@ -69,16 +85,14 @@ void BuildAddressLine() {
     t.AddressName = name.trimmed();
     t.TicketStreet = street.trimmed();
     t.TicketTownLine = land.trimmed() + postCode.trimmed() + u' ' + town.trimmed();
-    core::state().TicketAddressLine =
-        t.AddressName + QStringLiteral(", ") + t.TicketStreet + QStringLiteral(", ") + t.TicketTownLine;
+    core::state().TicketAddressLine = joinedAddress(name, street, land, postCode, town);
 }
 
 void FormatAddressLine(int16_t build, QString& text) {
     if (build == 0) return;
     QString name, street, land, postCode, town;
     GetAddressFields(name, street, land, postCode, town);
-    text = name.trimmed() + QStringLiteral(", ") + street.trimmed() + QStringLiteral(", ") + land.trimmed() +
-           postCode.trimmed() + u' ' + town.trimmed();
+    text = joinedAddress(name, street, land, postCode, town);
     auto& c = core::state();
     if (c.TicketTitleStale) {
         c.TicketTitleStale = false;
@@ -103,11 +117,10 @@ void FormatTicketTitle(const QString& numberText) {
     const bool syndicate = t.SyndicateTicket;
     QString title = syndicate ? QStringLiteral("Tipp-Gem.") : QStringLiteral("Schein");
     title += rt::Str(static_cast<long long>(rt::Val(numberText)));
-    title += syndicate ? QStringLiteral(": ") : QStringLiteral(" für ");
-    title += rt::Left(rt::getFixed(r.Name), nameWidth).trimmed() + QStringLiteral(", ");
-    title += rt::Left(rt::getFixed(r.Street), streetWidth).trimmed() + QStringLiteral(", ");
-    title += rt::getFixed(r.Land).trimmed() + rt::getFixed(r.PostCode).trimmed() + u' ';
-    title += rt::Left(rt::getFixed(r.Town), townWidth).trimmed();
+    const QString address = joinedAddress(
+        rt::Left(rt::getFixed(r.Name), nameWidth), rt::Left(rt::getFixed(r.Street), streetWidth),
+        rt::getFixed(r.Land), rt::getFixed(r.PostCode), rt::Left(rt::getFixed(r.Town), townWidth));
+    if (!address.isEmpty()) title += (syndicate ? QStringLiteral(": ") : QStringLiteral(" für ")) + address;
     t.TicketTitle = title;
 }
 

@@ -209,7 +209,10 @@ TEST_F(EntryDialogs, PayoutKeysMoveOnPassDigitsAndBeepAtLetters) {
     EXPECT_EQ(form.keyDown(0, core::keys::Enter, 0), draws::EntryKey::Next);
     EXPECT_EQ(form.keyDown(1, core::keys::Up, 0), draws::EntryKey::Previous);
     EXPECT_EQ(form.keyDown(0, '5', 0), draws::EntryKey::Pass);
-    EXPECT_EQ(form.keyDown(0, core::keys::Comma, 0), draws::EntryKey::Pass);
+    // The comma goes behind the separator, as in every money field.
+    form.rows[0].field.Text = QStringLiteral("12,50");
+    EXPECT_EQ(form.keyDown(0, core::keys::Comma, 0), draws::EntryKey::Consumed);
+    EXPECT_EQ(form.rows[0].field.SelStart, 3);
     const int beeps = tp.beeper().count();
     EXPECT_EQ(form.keyDown(0, 'A', 0), draws::EntryKey::Consumed);
     EXPECT_EQ(tp.beeper().count(), beeps + 1);
@@ -227,7 +230,10 @@ TEST_F(EntryDialogs, GarbagePayoutsShowWithoutCrashing) {
     form.load();
     EXPECT_TRUE(form.rows[0].jackpotChecked);
     EXPECT_FALSE(form.rows[0].field.Text.isEmpty());
+    // An amount the record cannot keep is refused with the limit named; the stored one stays.
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("214.748.364,70"), 0);
     type(form, 1, QStringLiteral("99.999.999.999.999"));
+    EXPECT_TRUE(tp.interaction().allConsumed());
     EXPECT_EQ(w.PayoutsA[1], INT32_MAX);
 }
 

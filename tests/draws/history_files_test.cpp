@@ -623,9 +623,7 @@ TEST_F(HistoryFiles, OpeningWithExtrasAsksForTheSumStatisticsAndLoadsTheFiles) {
         test::writeFile(statistics::IntervalFileName(), QByteArray(2 * 49 * 5, '\x01'));
         core::state().IntervalDataLoaded = false;
         draws::OpenHistoryFiles(-1);
-        EXPECT_EQ(core::state().IntervalDataLoaded,
-                  k.filterValid && k.extras && k.button != 1)
-            << k.what;
+        EXPECT_EQ(core::state().IntervalDataLoaded, k.filterValid && k.extras && k.button != 1) << k.what;
         QFile::remove(intervalPath);
         EXPECT_TRUE(tp.interaction().allConsumed()) << k.what;
         EXPECT_EQ(shell::standInWorkers(), k.workers) << k.what;

@@ -324,8 +324,9 @@ TEST(MainWindowStatus, ClockAndCaptions) {
     EXPECT_EQ(mc.caption(), "Numaris 3.1b  ---  Lotto am Samstag");
     mc.SetMainCaption(true, mc.caption());
     EXPECT_EQ(mc.caption(), "Numaris 3.1b  ---  Lotto am Samstag");
+    // Without an output window the main window keeps the program's name in front.
     mc.SetMainCaption(false, "Lotto am Mittwoch");
-    EXPECT_EQ(mc.caption(), "Lotto am Mittwoch");
+    EXPECT_EQ(mc.caption(), "Numaris 3.1b  ---  Lotto am Mittwoch");
     core::state().OutputWindowDepth = 1;
     core::state().CommandTitle = "Ziehungsvergleich";
     mc.SetCommandCaption("Lotto am Samstag (Normalspiel)");
@@ -421,7 +422,8 @@ TEST(MainWindowActivate, CaptionAfterTheLastOutputWindow) {
         const char* caption;  // null: the first game form is selected instead
     };
     const Case cases[] = {
-        {"game chosen, output windows seen", true, 2, false, "Lotto am Samstag (Normalspiel)"},
+        {"game chosen, output windows seen", true, 2, false,
+         "Numaris 3.1b  ---  Lotto am Samstag (Normalspiel)"},
         {"no game, output windows seen", false, 2, false, "Numaris 3.1b  ---  Perfektes Numaris"},
         {"no output window since the start", false, 0, false, nullptr},
         {"country just changed", true, 2, true, nullptr},

@@ -175,9 +175,9 @@ TEST(PageNavigation, ScrollBarScalesAndMovesByStepWidth) {
     EXPECT_EQ(s.ScrollScale, 2);
     EXPECT_EQ(s.ScrollBarMax, 20000);
     EXPECT_EQ(s.StepWidth, 400);
-    // The large step is one page of the bar: the page count grows by the scale.
-    EXPECT_EQ(s.PageLineCount, 20);
+    // The large step is one page of the bar's positions; the page count of the navigation stays.
     EXPECT_EQ(s.ScrollLargeChange, 10);
+    EXPECT_EQ(s.PageLineCount, 10);
     EXPECT_TRUE(core::state().OutputForm->ScrollBar32.visible);
 
     // The bar follows the selected entry only by changes of at least StepWidth.

@@ -60,18 +60,31 @@ TEST_F(TicketTexts, TitleCutsTheFieldsByTheLengthOfTheNumber) {
     EXPECT_TRUE(tickets::state().TicketTitle.startsWith(QStringLiteral("Tipp-Gem. 3: Maximilian Musterm,")));
 }
 
-TEST_F(TicketTexts, EmptyStreetGivesTwoCommasInARow) {
-    auto& r = tickets::state().CurrentTicketRecord;
-    r = test::ticketRecord(QStringLiteral("Anna"), QString(), QStringLiteral("D-"), QStringLiteral("12345"),
-                           QStringLiteral("Berlin"));
-    QString line;
-    tickets::FormatAddressLine(-1, line);
-    EXPECT_EQ(line, QStringLiteral("Anna, , D-12345 Berlin"));
-    tickets::BuildAddressLine();
-    EXPECT_EQ(core::state().TicketAddressLine, QStringLiteral("Anna, , D-12345 Berlin"));
-    EXPECT_EQ(tickets::state().TicketTownLine, QStringLiteral("D-12345 Berlin"));
-    tickets::FormatTicketTitle(QStringLiteral(" 4"));
-    EXPECT_EQ(tickets::state().TicketTitle, QStringLiteral("Schein 4 für Anna, , D-12345 Berlin"));
+// An empty field leaves no empty place in the address line and the title, and a country mark alone
+// ("D-" without post code and town) is left out.
+TEST_F(TicketTexts, EmptyFieldsLeaveNoEmptyPlaceInTheAddress) {
+    struct Case {
+        const char *name, *street, *land, *postCode, *town, *line, *title;
+    } const cases[] = {
+        {"Anna", "", "D-", "12345", "Berlin", "Anna, D-12345 Berlin", "Schein 4 für Anna, D-12345 Berlin"},
+        {"Josef Müller", "", "D-", "", "", "Josef Müller", "Schein 4 für Josef Müller"},
+        {"", "Hauptstr. 5", "", "", "Köln", "Hauptstr. 5, Köln", "Schein 4 für Hauptstr. 5, Köln"},
+        {"", "", "D-", "", "", "", "Schein 4"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line);
+        auto& r = tickets::state().CurrentTicketRecord;
+        r = test::ticketRecord(QString::fromUtf8(k.name), QString::fromUtf8(k.street),
+                               QString::fromUtf8(k.land), QString::fromUtf8(k.postCode),
+                               QString::fromUtf8(k.town));
+        QString line;
+        tickets::FormatAddressLine(-1, line);
+        EXPECT_EQ(line, QString::fromUtf8(k.line));
+        tickets::BuildAddressLine();
+        EXPECT_EQ(core::state().TicketAddressLine, QString::fromUtf8(k.line));
+        tickets::FormatTicketTitle(QStringLiteral(" 4"));
+        EXPECT_EQ(tickets::state().TicketTitle, QString::fromUtf8(k.title));
+    }
 }
 
 TEST_F(TicketTexts, AddressLineServesAStaleTitleOnlyWhenBuilt) {

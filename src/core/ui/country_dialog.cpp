@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +30,12 @@ CountryDialog::CountryDialog(CountryFormController& controller, QWidget* parent)
     list_ = new QListWidget(panel);
     list_->setObjectName(QStringLiteral("lstCountries"));
     list_->addItems(controller_.names());
+    // Rows as high as the font's accents need: the dots of "Ö" stay inside the row.
+    const QFontMetrics fm(list_->font());
+    for (int i = 0; i < list_->count(); ++i) {
+        QListWidgetItem* item = list_->item(i);
+        item->setSizeHint(QSize(fm.horizontalAdvance(item->text()) + 8, fm.height() + 6));
+    }
     if (controller_.selectedIndex() >= 0) list_->setCurrentRow(controller_.selectedIndex());
     label->setBuddy(list_);
     auto* panelLayout = new QVBoxLayout(panel);

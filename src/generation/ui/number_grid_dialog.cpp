@@ -178,12 +178,16 @@ NumberGridDialog::NumberGridDialog(NumberGridController& controller, QWidget* pa
     const auto single = [&](const char* frameName, const char* labelName, const char* fieldName, bool spin,
                             QLineEdit*& out) {
         QWidget* in = control(QString::fromLatin1(frameName));
-        if (labelName)
-            keep(new QLabel(t.caption(QString::fromLatin1(labelName)), in), QString::fromLatin1(labelName),
-                 false);
+        QLabel* label = nullptr;
+        if (labelName) {
+            label = new QLabel(t.caption(QString::fromLatin1(labelName)), in);
+            keep(label, QString::fromLatin1(labelName), false);
+        }
         out = new QLineEdit(in);
         out->setAlignment(Qt::AlignCenter);
         keep(out, QString::fromLatin1(fieldName));
+        // The label's access key ("&Wochen") goes to its field instead of showing its "&".
+        if (label) label->setBuddy(out);
         if (!spin) return;
         for (int step : {1, -1}) {
             auto* b = new QToolButton(in);

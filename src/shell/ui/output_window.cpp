@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -469,6 +470,10 @@ bool OutputWindow::filterEvent(QObject* watched, QEvent* event) {
                                 twips(static_cast<int>(static_cast<QMouseEvent*>(event)->position().x())));
                 break;
             case QEvent::FocusIn:
+                // A click gives the focus before the button sees its press: the focus is the
+                // click's, no move between the arrows, so one click on "Beenden" ends the listing.
+                if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+                    form_.ArrowMouseDown = true;
                 Arrow_GotFocus(form_, index);
                 break;
             case QEvent::KeyPress:

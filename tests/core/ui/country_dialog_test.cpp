@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -40,6 +41,12 @@ TEST_F(CountryDialogFixture, ShowsTheListAndItsButtons) {
     ASSERT_EQ(dialog.countryList()->count(), 19);
     EXPECT_EQ(dialog.countryList()->item(18)->text(), QStringLiteral("Schweiz"));
     EXPECT_EQ(dialog.countryList()->currentRow(), 1);
+    // Every row is higher than the font's line: the dots of "Ö" are not cut off.
+    QApplication::processEvents();
+    const int line = QFontMetrics(dialog.countryList()->font()).height();
+    for (int i = 0; i < dialog.countryList()->count(); ++i)
+        EXPECT_GE(dialog.countryList()->visualItemRect(dialog.countryList()->item(i)).height(), line + 4)
+            << i;
     EXPECT_EQ(dialog.okButton()->text(), QStringLiteral("&Ok"));
     EXPECT_EQ(dialog.escButton()->text(), QStringLiteral("&Abbrechen"));
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);

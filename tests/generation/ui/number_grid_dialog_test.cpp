@@ -16,6 +16,7 @@
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/test_platform.h"
+#include "support/ui/text_fit.h"
 
 using namespace numaris;
 using generation::NumberGridController;
@@ -82,6 +83,9 @@ TEST_F(NumberGridView, KeypadAndKeyboardFillTheGameAndOkTakesIt) {
     ASSERT_NE(dialog.numberField(5), nullptr);
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("ZahlText(0)"))->text(),
               QStringLiteral("  &1. Zahl "));
+    // "&Wochen" and the other labels show their texts whole, the access key underlined.
+    const QStringList cut = test::cutTexts(dialog);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
     QTest::mouseClick(dialog.numberField(0), Qt::LeftButton);
     for (int k : {1, 7, 2, 3}) QTest::mouseClick(dialog.keypadKey(k), Qt::LeftButton);
     QApplication::processEvents();

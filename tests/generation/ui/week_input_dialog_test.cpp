@@ -20,6 +20,7 @@
 #include "shell/state.h"
 #include "support/test_platform.h"
 #include "support/ui/key_input.h"
+#include "support/ui/text_fit.h"
 #include "tickets/records.h"
 #include "tickets/state.h"
 
@@ -183,6 +184,81 @@ TEST_F(WeekInputView, GenerationShowsItsRowsAndOptions) {
     EXPECT_FALSE(w.accepted);
     // Pressing Esc silenced the field checks; the next entry dialog checks its fields again.
     EXPECT_FALSE(core::input().EntryErrorPending);
+}
+
+// The frames of the standard games and of a member's participation reach into the keypad's column:
+// they start below the keypad, every text shows whole and no key covers an option.
+TEST_F(WeekInputView, NoKeyCoversTheFramesOfTheStandardGamesOrTheParticipation) {
+    auto& c = core::state();
+    c.HighestTicketNumber = 2;
+    c.MaxRunWeeks = 10;
+    c.DefaultRunWeeks = 1;
+    c.MaxTipsPerTicket = 12;
+    c.DefaultTipCount = 6;
+    c.NotGluecksspirale = true;
+    for (const bool participation : {false, true}) {
+        SCOPED_TRACE(participation ? "participation" : "standard games");
+        core::state().CommandId = participation ? 6002 : 2002;
+        core::state().CommandGroup = participation ? 6000 : 2000;
+        shell::SetFunctionFlags();
+        core::state().GenerateWithStandardMode = !participation;
+        core::state().SyndicateCommand = participation;
+        tickets::state().MemberMode = participation;
+        core::state().CommandTitle = QStringLiteral("Befehl");
+        core::state().OptionValues.assign(8, 0);
+        int16_t n = 0;
+        shell::SetScopeOptionTexts(!participation, n);
+        WeekInputController& w = generation::weekInput();
+        ASSERT_TRUE(w.setUp(participation ? -1 : 0));
+        const QString frame =
+            participation ? QStringLiteral("PartnershipTypeFrame") : QStringLiteral("StandardFrame");
+        ASSERT_TRUE(w.controls().visible(frame));
+        WeekInputDialog dialog(w);
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog.control(frame)->isVisible());
+        const QStringList cut = test::cutTexts(dialog);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+        test::shot(dialog, participation ? "week_input_participation.png" : "week_input_standard.png");
+        qobject_cast<QPushButton*>(dialog.control(QStringLiteral("EscButton")))->click();
+        QApplication::processEvents();
+        core::state().ContinueFlag = -1;
+    }
+    core::state().SyndicateCommand = core::state().GenerateWithStandardMode = false;
+    tickets::state().MemberMode = false;
+}
+
+// With several tickets the button column shows "&Wechseln" or, for a period, "&Gesamtbereich": every
+// caption of the dialog shows whole.
+TEST_F(WeekInputView, EveryCaptionShowsWholeWithTheChangeButton) {
+    auto& c = core::state();
+    c.HighestTicketNumber = 3;
+    c.MaxRunWeeks = 10;
+    c.DefaultRunWeeks = 1;
+    c.MaxTipsPerTicket = 12;
+    c.DefaultTipCount = 6;
+    c.NotGluecksspirale = true;
+    for (const int16_t id : {2001, 4021}) {
+        SCOPED_TRACE(id);
+        core::state().CommandId = id;
+        core::state().CommandGroup = static_cast<int16_t>(id / 1000 * 1000);
+        shell::SetFunctionFlags();
+        core::state().CommandTitle = QStringLiteral("Befehl");
+        core::state().OptionValues.assign(8, 0);
+        int16_t n = 0;
+        shell::SetScopeOptionTexts(id == 2001, n);
+        WeekInputController& w = generation::weekInput();
+        ASSERT_TRUE(w.setUp(id == 2001 ? 0 : -1));
+        WeekInputDialog dialog(w);
+        dialog.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(dialog.control(QStringLiteral("ChangeButton"))->isVisible());
+        const QStringList cut = test::cutTexts(dialog);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+        qobject_cast<QPushButton*>(dialog.control(QStringLiteral("EscButton")))->click();
+        QApplication::processEvents();
+        core::state().ContinueFlag = -1;
+    }
 }
 
 // The payment dialog of a member with an open charge: its change button books the receipt (the

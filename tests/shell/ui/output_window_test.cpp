@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -153,6 +154,33 @@ TEST(OutputWindowView, ArrowBoxOfAPageWait) {
     // "Beenden" outside a wait is a break request.
     EXPECT_EQ(core::state().PendingKeyCode, 27);
     EXPECT_EQ(core::state().BreakFlag, -1);
+    CloseOutputWindow(0);
+}
+
+// A click on an arrow-box button gives it the focus before its press: that is no keyboard move
+// between the buttons, so the wait goes on and the click itself counts ("Beenden" at once).
+TEST(OutputWindowView, AClickOnAnArrowButtonIsNoFocusMove) {
+    test::TestPlatform tp;
+    ui::installOutputWindows();
+    core::state().CommandTitle = "Spielscheinliste";
+    OpenOutputWindow(QString(), -1, 0);
+    auto* w = static_cast<ui::OutputWindow*>(core::state().OutputForm->view.get());
+    LayoutArrowBox();
+    for (const Qt::FocusReason reason : {Qt::MouseFocusReason, Qt::TabFocusReason}) {
+        SCOPED_TRACE(reason);
+        state().FocusedArrow = 6;
+        state().WaitStarting = false;
+        core::state().ControlsUpdating = false;
+        core::state().WaitActive = true;
+        core::state().ContinueFlag = -1;
+        state().CtrlKeyHeld = true;  // a key reaching the wait clears it
+        QFocusEvent focus(QEvent::FocusIn, reason);
+        QApplication::sendEvent(w->arrow(5), &focus);
+        EXPECT_EQ(state().FocusedArrow, 5);
+        EXPECT_EQ(state().CtrlKeyHeld, reason == Qt::MouseFocusReason) << "no key from a click";
+    }
+    core::state().WaitActive = false;
+    state().CtrlKeyHeld = false;
     CloseOutputWindow(0);
 }
 
