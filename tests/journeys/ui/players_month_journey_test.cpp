@@ -4,10 +4,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <algorithm>
@@ -237,6 +241,121 @@ void enterLose(shell::ui::MainWindow& main, person::Log& log) {
                     });
 }
 
+// The statistics user's evening in Österreich on a fresh install: the draw statistics built from
+// week `from` ("1707") to the end of the shipped history, the frequencies and the partner pairs
+// printed; their PDFs' texts.
+void austrianEvening(const QString& from, QString& stats, QString& partners, person::Log& log) {
+    journey::Install install;
+    int rebuilds = 0, partnerDialogs = 0;
+    const auto answer = [&](QWidget& w) {
+        if (!w.isModal()) {
+            if (journey::waitingAtPage(w)) click(w, QStringLiteral("Weiter"));
+            return true;
+        }
+        const QString shown = journey::shownText(w);
+        if (w.windowTitle().startsWith(QStringLiteral("Gültigkeitsbereich"))) {
+            if (from.isEmpty())
+                click(w, QStringLiteral("Gesamtbereich"));
+            else
+                person::fill(w, QStringLiteral("WeekFeld(0)"), from);
+            click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        if (shown.contains(QStringLiteral("rekonstruieren?"))) {
+            click(w, ++rebuilds > 3 ? QStringLiteral("Abbrechen") : QStringLiteral("Ja"));
+            return true;
+        }
+        if (w.objectName() == QLatin1String("MessageForm") &&
+            shown.contains(QStringLiteral("Gesamtbereich"))) {
+            click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        if (w.objectName() == QLatin1String("MultPartParameter")) {
+            // The analysis comes back to its parameters when it is done.
+            if (++partnerDialogs > 1) {
+                click(w, QStringLiteral("Abbrechen"));
+                return true;
+            }
+            person::setBox(w, QStringLiteral("DeviceOption(0)"));
+            person::setBox(w, QStringLiteral("DeviceOption(1)"), false);
+            click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        if (w.windowTitle().startsWith(QStringLiteral("Parametereingabe"))) {
+            if (journey::button(w, QStringLiteral("Ausgabe auf Drucker"))) {
+                person::setBox(w, QStringLiteral("Ausgabe auf Drucker"));
+                person::setBox(w, QStringLiteral("Ausgabe auf Bildschirm"), false);
+            }
+            click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        return person::answerFreshInstall(w);
+    };
+    install.run([&](shell::ui::MainWindow& main) {
+        chooseCountry(main, log, QStringLiteral("Österreich"));
+        person::command(main,
+                        {QStringLiteral("Statistik"), QStringLiteral("Ziehungsstatistik aktualisieren")}, log,
+                        answer, {}, 40000);
+        auto before = person::pdfsOf(install);
+        person::command(main, {QStringLiteral("Statistik"), QStringLiteral("Ziehungsstatistik anzeigen")},
+                        log, answer, {}, 40000);
+        stats = person::newPdfText(install, before);
+        before = person::pdfsOf(install);
+        person::command(main, {QStringLiteral("Statistik"), QStringLiteral("Partnerzahlenanalyse")}, log,
+                        answer, {}, 40000);
+        partners = person::newPdfText(install, before);
+    });
+}
+
+// The shipped Austrian Sunday draws from `from` to `to` (dates), counted here from the list itself: how
+// often each number came, how often each pair came together, and the number of draws.
+struct AustrianCount {
+    std::map<int, int> frequency;
+    std::map<std::pair<int, int>, int> pairs;
+    int draws = 0;
+};
+
+AustrianCount countShippedAustrianDraws(const QDate& from, const QDate& to) {
+    AustrianCount c;
+    QFile f(QStringLiteral(NUMARIS_SOURCE_DIR "/data/draws/at_lotto_6aus45.csv"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (qsizetype n = 1; n < lines.size(); ++n) {
+        const QList<QByteArray> fields = lines[n].trimmed().split(',');
+        if (fields.size() < 7) continue;
+        const QDate day = QDate::fromString(QString::fromLatin1(fields[0]), Qt::ISODate);
+        // The list holds the Wednesday draws too; the statistics are of the Sunday draws.
+        if (day < from || day > to || day.dayOfWeek() != Qt::Sunday) continue;
+        ++c.draws;
+        std::vector<int> numbers;
+        for (int i = 1; i <= 6; ++i) numbers.push_back(fields[i].toInt());
+        for (int a : numbers) {
+            ++c.frequency[a];
+            for (int b : numbers)
+                if (a != b) ++c.pairs[{a, b}];
+        }
+    }
+    return c;
+}
+
+// The frequencies of the first table of the statistics ("In der Reihenfolge der Zahlen"): rows of
+// a first number and the counts of it and the five after it.
+std::map<int, int> frequenciesListed(const QString& stats) {
+    std::map<int, int> listed;
+    const qsizetype at = stats.indexOf(QStringLiteral("insgesamt gezogen"));
+    const qsizetype end = stats.indexOf(QStringLiteral("(In der Reihenfolge der Häufigkeit)"), at);
+    if (at < 0 || end < 0) return listed;
+    static const QRegularExpression row(QStringLiteral("^\\s*(\\d+)((?:\\s+\\d+){1,6})\\s*$"));
+    for (const QString& line : stats.mid(at, end - at).split(u'\n')) {
+        const auto m = row.match(line);
+        if (!m.hasMatch()) continue;
+        int n = m.captured(1).toInt();
+        for (const QString& count : m.captured(2).split(u' ', Qt::SkipEmptyParts))
+            listed[n++] = count.toInt();
+    }
+    return listed;
+}
+
 }  // namespace
 
 TEST(Journey, PlayersMonth) {
@@ -404,4 +523,25 @@ TEST(Journey, PlayersMonth) {
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join("\n").toStdString() << "\n"
         << seen;
+
+    // Österreich: the statistics of the draws from 17/07 on, three frequencies and the pair the
+    // partner analysis lists first, against a count of the shipped list.
+    QString stats, partners;
+    austrianEvening(QStringLiteral("1707"), stats, partners, log);
+    const AustrianCount counted = countShippedAustrianDraws(QDate(2007, 4, 29), QDate(2026, 8, 16));
+    EXPECT_TRUE(stats.contains(
+        QStringLiteral("Basis: %1 Ziehungen von Runde 17/07 bis Runde 33/26").arg(counted.draws)))
+        << counted.draws << "\n"
+        << stats.toStdString();
+    const std::map<int, int> listed = frequenciesListed(stats);
+    ASSERT_EQ(listed.size(), 45u) << stats.toStdString();
+    for (int n : {1, 23, 45}) EXPECT_EQ(listed.at(n), counted.frequency.at(n)) << n;
+    static const QRegularExpression pair(QStringLiteral("(\\d+)/\\s*(\\d+) -- (\\d+) mal"));
+    const auto first = pair.match(partners);
+    ASSERT_TRUE(first.hasMatch()) << partners.toStdString();
+    const std::pair<int, int> numbers{first.captured(1).toInt(), first.captured(2).toInt()};
+    EXPECT_EQ(first.captured(3).toInt(), counted.pairs.at(numbers)) << numbers.first << "/" << numbers.second;
+    EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
+        << journey::unexpectedWindows().join("\n").toStdString() << "\n"
+        << log.str();
 }
