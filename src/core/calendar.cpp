@@ -1,6 +1,7 @@
 #include "core/calendar.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "core/name_tables.h"
@@ -159,7 +160,7 @@ void SetCurrentDrawWeek(int32_t index) {
     WeekToYearWeek(index, s.IndexBaseYear, s.IndexBaseWeek, yearText, weekText);
     s.CurrentYearDigits = yearText;
     s.CurrentWeekDigits = weekText;
-    s.CurrentWeekText = weekText.trimmed() + u'/' + yearText;
+    s.CurrentWeekText = shownWeekText(weekText, yearText);
     s.CurrentWeekNumber = to16(toInt(weekText));
     s.CurrentWeekYear = to16(toInt(yearText));
     SetCurrentWeekChars();
@@ -264,7 +265,7 @@ void ConvertDrawDate(int16_t mode) {
         s.CurrentWeekYear = to16(year);
         s.CurrentWeekDigits = weekFieldText(s.CurrentWeekNumber);
         s.CurrentYearDigits = weekFieldText(s.CurrentWeekYear);
-        s.CurrentWeekText = s.CurrentWeekDigits.trimmed() + u'/' + s.CurrentYearDigits;
+        s.CurrentWeekText = shownWeekText(s.CurrentWeekNumber, s.CurrentWeekYear);
         return;
     }
 
@@ -295,8 +296,11 @@ int16_t IsRecordOfCurrentWeek(int16_t marker1, int16_t marker2, int16_t flag, co
                               const QString& yearText) {
     const State& s = state();
     if (marker1 != kRecordMarker || marker2 != kRecordMarker) return 0;
-    // The record holds the year in its two-character form.
-    if (recordWeekText != s.CurrentWeekDigits || yearText != recordYearText(s.CurrentWeekYear)) return 0;
+    // The record holds the year in its two-character form; the week is compared as numbers.
+    int16_t week = 0, year = 0;
+    if (!weekOfRecordTexts(recordWeekText, yearText, week, year) ||
+        weekOrder(year, week) != weekOrder(s.CurrentWeekYear, s.CurrentWeekNumber))
+        return 0;
     return static_cast<int16_t>(flag & rt::flag(core::state().WeekInHistoryRange));
 }
 
@@ -363,25 +367,83 @@ void SetRulesForDrawWeek(int16_t force) {
         s.DrawWeekFrom1985 = s.CurrentWeekYear > 85 || (s.CurrentWeekYear == 85 && s.CurrentWeekNumber > 0);
 }
 
+namespace {
+
+bool allDigits(const QString& s) {
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+}  // namespace
+
+bool yearOfTypedText(const QString& text, int16_t& year) {
+    const QString t = text.trimmed();
+    if (!allDigits(t) || t.size() < 2 || t.size() > 4) return false;
+    int y = t.toInt();
+    if (t.size() == 2 && y < 55) y += 100;
+    if (t.size() == 4) {
+        if (y < 1900 || y > 2099) return false;
+        y -= 1900;
+    }
+    year = static_cast<int16_t>(y);
+    return true;
+}
+
 bool parseTypedWeek(const QString& text, int16_t& week, int16_t& year) {
     const QString t = text.trimmed();
     const qsizetype slash = t.indexOf(u'/');
-    if (slash <= 0) return false;
-    const QString weekPart = t.left(slash).trimmed();
-    const QString yearPart = t.mid(slash + 1).trimmed();
-    auto digitsOnly = [](const QString& s) {
-        return !s.isEmpty() &&
-               std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    };
-    if (!digitsOnly(weekPart) || weekPart.size() > 2 || !digitsOnly(yearPart)) return false;
-    if (yearPart.size() != 2 && yearPart.size() != 3) return false;
+    QString weekPart, yearPart;
+    if (slash < 0) {
+        // "wwyy": the week in two digits, then the year in two.
+        if (t.size() != 4 || !allDigits(t)) return false;
+        weekPart = t.left(2);
+        yearPart = t.mid(2);
+    } else {
+        weekPart = t.left(slash).trimmed();
+        yearPart = t.mid(slash + 1).trimmed();
+    }
+    if (!allDigits(weekPart) || weekPart.size() > 2) return false;
+    int16_t y = 0;
+    if (!yearOfTypedText(yearPart, y)) return false;
     const int w = weekPart.toInt();
-    int y = yearPart.toInt();
-    if (yearPart.size() == 2 && y < 55) y += 100;
     if (w < 1 || w > GetWeeksInYear(y)) return false;
     week = static_cast<int16_t>(w);
-    year = static_cast<int16_t>(y);
+    year = y;
     return true;
+}
+
+QString shownYearText(int32_t year) {
+    return QString::number(std::abs(year) % 100).rightJustified(2, u'0');
+}
+
+QString shownYearText(const QString& yearText) {
+    const QString y = yearText.trimmed();
+    return allDigits(y) && y.size() <= 4 ? shownYearText(y.toInt()) : y;
+}
+
+QString shownWeekText(int32_t week, int32_t year) {
+    return QString::number(week) + u'/' + shownYearText(year);
+}
+
+QString shownWeekText(const QString& weekText, const QString& yearText) {
+    const QString w = weekText.trimmed();
+    const QString shownWeek = allDigits(w) ? QString::number(w.toInt()) : w;
+    return shownWeek + u'/' + shownYearText(yearText);
+}
+
+QString shownWeekText(const QString& text) {
+    int16_t week = 0, year = 0;
+    if (parseTypedWeek(text, week, year)) return shownWeekText(week, year);
+    const qsizetype slash = text.indexOf(u'/');
+    return slash < 0 ? text.trimmed() : shownWeekText(text.left(slash), text.mid(slash + 1));
+}
+
+bool sameWeekText(const QString& a, const QString& b) {
+    int16_t wa = 0, ya = 0, wb = 0, yb = 0;
+    const bool weekA = parseTypedWeek(a, wa, ya);
+    const bool weekB = parseTypedWeek(b, wb, yb);
+    if (weekA && weekB) return weekOrder(ya, wa) == weekOrder(yb, wb);
+    if (weekA != weekB) return false;
+    return a.trimmed() == b.trimmed();
 }
 
 QString recordYearText(int32_t year) {

@@ -43,8 +43,8 @@ QString GetDrawWord();
 // year 55..199) equal CurrentWeekNumber and CurrentWeekYear.
 int16_t IsCurrentDrawWeek(int16_t marker, uint8_t weekChar, uint8_t yearChar);
 // flag And WeekInHistoryRange when both markers are 12121 and the week-file record's week and year
-// texts (those of CurrentDrawWeek) equal CurrentWeekDigits and the current year in its record form
-// (recordYearText); else 0.
+// texts (those of CurrentDrawWeek, the year in its record form) name the current week
+// (CurrentWeekNumber, CurrentWeekYear); else 0.
 int16_t IsRecordOfCurrentWeek(int16_t marker1, int16_t marker2, int16_t flag, const QString& recordWeekText,
                               const QString& yearText);
 // 0 exactly when an extra lottery is played and the current week lies before the first extra-lottery
@@ -67,9 +67,37 @@ void drawWeekOfDate(const QDate& date, int32_t& year, int32_t& week);
 QDate dateOfDateText(const QString& text, const QDate& today);
 // A number as a week or year text: "#0" right-aligned in two characters.
 QString weekFieldText(int32_t value);
-// A typed week "ww/yy" (yy below 55 means 20yy) or "ww/yyy" (the year as stored). False, with nothing
-// changed, when the text is not of that form or the week lies outside 1..weeks of that year.
+// A typed week "ww/yy" (yy below 55 means 20yy), "wwyy", "ww/yyy" (the year as stored) or "ww/yyyy".
+// False, with nothing changed, when the text is not of that form or the week lies outside 1..weeks of
+// that year.
 bool parseTypedWeek(const QString& text, int16_t& week, int16_t& year);
+// The year of a text of two digits (below 55 means 20yy), three (the year as stored) or four (1900 to
+// 2099); blanks around the digits are allowed. False, with `year` left alone, otherwise.
+bool yearOfTypedText(const QString& text, int16_t& year);
+
+// ---- Weeks as a person reads them ----------------------------------------------------------------
+// Every week text on screen, in listings, print, messages and dialog presets shows the year's last two
+// digits; weeks compare as numbers, never as texts.
+
+// The year's last two digits: "26" for 126, "97" for 97, "05" for 105.
+QString shownYearText(int32_t year);
+// The same from a year text in any form the program holds ("126", "26", "97", "2026"); a text that is
+// no number comes back trimmed.
+QString shownYearText(const QString& yearText);
+// "35/26": the week bare, "/", the year's last two digits.
+QString shownWeekText(int32_t week, int32_t year);
+// The same from a week text and a year text in any form the program holds ("126", "26", "97", the
+// padded " 5"); a part that is no number ("**", empty) is kept as it is, trimmed.
+QString shownWeekText(const QString& weekText, const QString& yearText);
+// The shown form of a week text "ww/yy", "ww/yyy", ...; a text that is no week comes back trimmed.
+QString shownWeekText(const QString& text);
+// (year, week) as one number that orders weeks: years first.
+constexpr int32_t weekOrder(int32_t year, int32_t week) {
+    return year * 100 + week;
+}
+// Two week texts in any of the typed or stored forms name the same week; texts that are no weeks
+// compare trimmed.
+bool sameWeekText(const QString& a, const QString& b);
 
 // Two-character year fields of records. A year from 2000 on (100 and above) keeps its last two
 // digits ("26" for 126); earlier years are written as weekFieldText does ("97").

@@ -18,11 +18,6 @@
 namespace numaris::core {
 
 namespace {
-QString ltrim(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
-    return text.mid(i);
-}
 TextLines& lines() {
     return state().MessageLines;
 }
@@ -53,10 +48,10 @@ void SetStatisticsOutdatedMessage(int16_t& buttonSet) {
     l[++n] = QStringLiteral("Die Ziehungsstatistik ist nicht mehr in Ordnung!");
     l[++n] = QString();
     if (!st.StatisticsOutdated && statistics::menuState().NoStatisticsDisplay) {
-        const QString lastValid = st.StatisticsEndWeekText + QStringLiteral("/") + st.StatisticsEndYearText;
+        const QString lastValid = shownWeekText(st.StatisticsEndWeekText, st.StatisticsEndYearText);
         QString status = QStringLiteral("Letzter gültiger Status in Woche ") + lastValid;
-        const QString current = ltrim(s.CurrentWeekText);
-        if (current != lastValid) status += QStringLiteral(", aktuelle Woche ") + current;
+        const QString current = shownWeekText(s.CurrentWeekText);
+        if (!sameWeekText(current, lastValid)) status += QStringLiteral(", aktuelle Woche ") + current;
         l[++n] = status;
         l[++n] = QString();
     }
@@ -84,10 +79,10 @@ void SetStatisticsCurrentMessage(int16_t& lineCount, int16_t statisticsFlag) {
     int16_t n = 0;
     if (statisticsFlag != 0) {
         l[++n] = QStringLiteral("Die Ziehungsstatistik ist schon bis zur ") + GetDrawWord() +
-                 QStringLiteral(" ") + st.StatisticsEndWeekText + QStringLiteral("/") +
-                 st.StatisticsEndYearText + QStringLiteral(" aktuell.");
+                 QStringLiteral(" ") + shownWeekText(st.StatisticsEndWeekText, st.StatisticsEndYearText) +
+                 QStringLiteral(" aktuell.");
     } else {
-        l[++n] = QStringLiteral("Die Ziehungsdaten für Woche ") + ltrim(s.CurrentWeekText) +
+        l[++n] = QStringLiteral("Die Ziehungsdaten für Woche ") + shownWeekText(s.CurrentWeekText) +
                  QStringLiteral(" sind schon vorhanden,");
         l[++n] = QStringLiteral("eine Neueingabe ist nicht mehr notwendig.");
     }
@@ -132,8 +127,8 @@ void SetPermanentTipMessage(int16_t permanentFlag, int32_t week, int32_t year) {
     s.MessageLines[1] = QStringLiteral("Noch Tipps für") + rt::Str(left) + QStringLiteral(" Woche") +
                         (left > 1 ? QStringLiteral("n") : QString()) + QStringLiteral(" (bis ") +
                         GetDrawWord() + QStringLiteral(" ") +
-                        ltrim(s.CurrentWeekDigits + QStringLiteral("/") + s.CurrentYearDigits) +
-                        QStringLiteral(", ") + s.WorkText + QStringLiteral(") vorhanden!");
+                        shownWeekText(s.CurrentWeekDigits, s.CurrentYearDigits) + QStringLiteral(", ") +
+                        s.WorkText + QStringLiteral(") vorhanden!");
 }
 
 void SetDrawsPresentMessage(int16_t& lineIndex) {
@@ -147,7 +142,7 @@ void AskReenterHistoric(int16_t& lineIndex, const QString& dataWord) {
 
 void AskReenterQuotas() {
     TextLines& l = lines();
-    l[1] = QStringLiteral("Die Quoten für Woche ") + state().CurrentWeekText +
+    l[1] = QStringLiteral("Die Quoten für Woche ") + shownWeekText(state().CurrentWeekText) +
            QStringLiteral(" sind schon vorhanden,");
     l[2] = QStringLiteral("eine Neueingabe ist nicht mehr notwendig.");
     l[3] = QString();
@@ -157,7 +152,7 @@ void AskReenterQuotas() {
 void AskDeleteNotLastWeek() {
     TextLines& l = lines();
     const QString word = GetDrawWord();
-    l[1] = word + QStringLiteral(" für Woche ") + state().CurrentWeekText +
+    l[1] = word + QStringLiteral(" für Woche ") + shownWeekText(state().CurrentWeekText) +
            QStringLiteral(" ist nicht die letzte ") + word + QStringLiteral("!");
     l[2] = QStringLiteral("Es kann Probleme bei der Rekonstruktion der Statistik");
     l[3] = QStringLiteral("mit den historischen Daten geben. Trotzdem löschen?");
@@ -167,17 +162,18 @@ void SetStatsNotUpdatedMessage() {
     TextLines& l = lines();
     const auto& st = statistics::serviceState();
     l[1] = QStringLiteral("Die Ziehungsstatistik wird nicht aktualisiert, da die");
-    l[2] = QStringLiteral("aktuelle Woche '") + state().CurrentWeekText +
+    l[2] = QStringLiteral("aktuelle Woche '") + shownWeekText(state().CurrentWeekText) +
            QStringLiteral("' nicht auf die letzte gültige");
-    l[3] = QStringLiteral("Statistik-Woche '") + ltrim(st.StatisticsEndWeekText) + QStringLiteral("/") +
-           st.StatisticsEndYearText + QStringLiteral("' folgt, und sie damit nicht mehr korrekt wäre!");
+    l[3] = QStringLiteral("Statistik-Woche '") +
+           shownWeekText(st.StatisticsEndWeekText, st.StatisticsEndYearText) +
+           QStringLiteral("' folgt, und sie damit nicht mehr korrekt wäre!");
     l[4] = QString();
     l[5] = QStringLiteral("Sie sollten die Ziehungsstatistik aktualisieren.");
 }
 
 void SetNoDrawMessage() {
     TextLines& l = lines();
-    l[1] = QStringLiteral("Keine Ziehungszahlen für Woche ") + state().CurrentWeekText +
+    l[1] = QStringLiteral("Keine Ziehungszahlen für Woche ") + shownWeekText(state().CurrentWeekText) +
            QStringLiteral(" vorhanden!");
     l[2] = QStringLiteral("Statistik ist nicht mehr korrekt.");
 }
@@ -281,8 +277,8 @@ void SetGamePlayedText(const QString& name, const QString& negation) {
 
 void SetPermanentGameText() {
     auto& s = state();
-    s.MessageLines[lineAt(s.LineCount)] = QStringLiteral("Permanentspiel ab Woche ") + s.CurrentWeekDigits +
-                                          QStringLiteral("/") + s.CurrentYearDigits +
+    s.MessageLines[lineAt(s.LineCount)] = QStringLiteral("Permanentspiel ab Woche ") +
+                                          shownWeekText(s.CurrentWeekDigits, s.CurrentYearDigits) +
                                           QStringLiteral(" aktiv.");
 }
 

@@ -1,5 +1,6 @@
 #include "core/catalogue_systems.h"
 
+#include "core/calendar.h"
 #include "core/catalogue.h"
 #include "core/lines.h"
 #include "core/state.h"
@@ -104,7 +105,7 @@ void SetBadSystemInfoMessage(const QString& storedCode, const QString& guessedSy
                              int16_t foundGameType, int16_t& lineCount) {
     auto& s = state();
     const auto& week = generation::serviceState().CurrentTicketWeek;
-    const QString weekText = (s.CurrentWeekDigits + QStringLiteral("/") + s.CurrentYearDigits).trimmed();
+    const QString weekText = shownWeekText(s.CurrentWeekDigits, s.CurrentYearDigits);
     const QString heading = QStringLiteral("Für ") + weekText +
                             QStringLiteral(" ist eine unzulässige System-Information gespeichert!");
     s.NumbersPerTip = week.NumbersPerTip;

@@ -1,5 +1,6 @@
 #include "core/catalogue_tickets.h"
 
+#include "core/calendar.h"
 #include "core/catalogue.h"
 #include "core/game_menus.h"
 #include "core/messagebox.h"
@@ -177,16 +178,27 @@ void SetPeriodDiffMessage(int16_t& shown) {
         st.RangeEndYear == d.HisLastYear && st.StatisticsEndWeek >= d.HisLastWeek)
         return;
     shown = -1;
-    s.FullRangeFromText =
-        bare(d.HisFirstWeek) + QStringLiteral("/") + rt::Format(d.HisFirstYear, QStringLiteral("#0"));
-    s.FullRangeToText =
-        bare(d.HisLastWeek) + QStringLiteral("/") + rt::Format(d.HisLastYear, QStringLiteral("#0"));
+    s.FullRangeFromText = shownWeekText(d.HisFirstWeek, d.HisFirstYear);
+    s.FullRangeToText = shownWeekText(d.HisLastWeek, d.HisLastYear);
+    const auto named = [](const QString& weekText, const QString& yearText) {
+        int16_t week = 0, year = 0;
+        return parseTypedWeek(weekText.trimmed() + u'/' + yearText.trimmed(), week, year);
+    };
+    const bool period = named(st.StatisticsStartWeekText, st.StatisticsStartYearText) &&
+                        named(st.StatisticsEndWeekText, st.StatisticsEndYearText);
     TextLines& l = s.MessageLines;
-    l[1] = QStringLiteral("Der gegenwärtig gewählte Zeitraum für die Statistiken");
-    l[2] = QStringLiteral(" (") + st.StatisticsStartWeekText.trimmed() + QStringLiteral("/") +
-           st.StatisticsStartYearText + QStringLiteral(" bis ") + st.StatisticsEndWeekText +
-           QStringLiteral("/") + st.StatisticsEndYearText + QStringLiteral(")");
-    l[3] = QStringLiteral("unterscheidet sich von dem insgesamt vorhandenen Zeitraum");
+    if (period) {
+        l[1] = QStringLiteral("Der gegenwärtig gewählte Zeitraum für die Statistiken");
+        l[2] = QStringLiteral(" (") + shownWeekText(st.StatisticsStartWeekText, st.StatisticsStartYearText) +
+               QStringLiteral(" bis ") + shownWeekText(st.StatisticsEndWeekText, st.StatisticsEndYearText) +
+               QStringLiteral(")");
+        l[3] = QStringLiteral("unterscheidet sich von dem insgesamt vorhandenen Zeitraum");
+    } else {
+        // No statistics yet (a new data folder): there is no period to name.
+        l[1] = QStringLiteral("Für die Statistiken ist noch kein Zeitraum gewählt");
+        l[2] = QStringLiteral("(es gibt noch keine Ziehungsstatistik).");
+        l[3] = QStringLiteral("Der insgesamt vorhandene Zeitraum ist");
+    }
     l[4] = QStringLiteral(" (") + s.FullRangeFromText + QStringLiteral(" bis ") + s.FullRangeToText +
            QStringLiteral(").");
     l[5] = QString();
@@ -261,15 +273,14 @@ void SetWeekRangeMessage(int16_t weeksInYear, const QString& yearText) {
 void SetStartWeekCorrectedMessage(const QString& kind, const QString& weekText, const QString& yearText) {
     auto& s = state();
     s.MessageLines[1] = QStringLiteral("Gewünschte Woche kleiner als '") + kind +
-                        QStringLiteral("' Startwoche ") + ltrim(weekText) + QStringLiteral("/") + yearText;
+                        QStringLiteral("' Startwoche ") + shownWeekText(weekText, yearText);
     s.MessageLines[2] = QStringLiteral("Wird korrigiert zu ");
 }
 
 void SetWeekBeyondEndMessage() {
     auto& s = state();
     s.MessageLines[1] = QStringLiteral("Ziehungswoche grösser als Systemendwoche ") +
-                        ltrim(s.CurrentWeekDigits) + QStringLiteral("/") + s.CurrentYearDigits +
-                        QStringLiteral("!");
+                        shownWeekText(s.CurrentWeekDigits, s.CurrentYearDigits) + QStringLiteral("!");
     s.MessageLines[2] = QStringLiteral("Wird korrigiert zu ");
 }
 

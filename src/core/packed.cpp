@@ -173,7 +173,7 @@ void ReportBadNumbers(int16_t kind, int16_t game, int16_t count) {
     State& s = state();
     const QString word = kind == 1 ? QStringLiteral("Ziehungs") : QStringLiteral("Spiel");
     QString line1 = QStringLiteral("Unzulässige ") + word + QStringLiteral("zahlen in Woche ") +
-                    s.CurrentWeekDigits + u'/' + s.CurrentYearDigits;
+                    s.CurrentWeekDigits + u'/' + shownYearText(s.CurrentYearDigits);
     if (kind != 1) line1 += QStringLiteral(", Spiel") + rt::Str(game);
     if (s.DoubleDrawGame) {
         const QString letter = s.CurrentDrawNo == 2 ? QStringLiteral("B") : QStringLiteral("A");

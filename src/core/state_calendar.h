@@ -28,7 +28,7 @@ struct CalendarState {
     int16_t CurrentWeekYear = 0;    // years since 1900
     QString CurrentWeekDigits;      // right-aligned in two characters (" 6")
     QString CurrentYearDigits;      // "97", "126"
-    QString CurrentWeekText;        // "6/97"
+    QString CurrentWeekText;        // as a person reads it: "6/97", "12/26" (shownWeekText)
     QString CurrentWeekChar;        // one character whose code is the week
     QString CurrentYearChar;        // one character whose code is the year
     int16_t WeeksInYear = 52;       // of the year last looked up by a conversion

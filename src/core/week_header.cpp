@@ -15,7 +15,7 @@ namespace {
 inline constexpr int16_t kHeaderStamped = 24321;
 
 QString weekText(int week, int year) {
-    return QString::number(week) + QLatin1Char('/') + QString::number(year);
+    return shownWeekText(week, year);
 }
 
 }  // namespace

@@ -770,11 +770,11 @@ void DeleteWeekDraw(bool fromNotice) {
     core::state().DeleteDrawMode = true;
     generation::serviceState().CurrentTicketWeek.EvalMarker = 0;
     tickets::FindLastParWeek(rt::flag(lastWeek), 0);
-    QString yearText, weekText;
-    core::WeekToYearWeek(t.Fend1, t.WeekFileBaseYear, t.WeekFileBaseWeek, yearText, weekText);
-    int16_t newYear = 0;
-    core::yearOfRecordText(yearText, newYear);
-    const int16_t newWeek = static_cast<int16_t>(weekText.trimmed().toInt());
+    // The new last week as numbers: its year text has three digits from 2000 on.
+    int32_t lastYear = 0, lastWeekNumber = 0;
+    core::weekOfIndex(t.Fend1, t.WeekFileBaseYear, lastYear, lastWeekNumber);
+    const int16_t newYear = static_cast<int16_t>(std::clamp<int32_t>(lastYear, 0, 255));
+    const int16_t newWeek = static_cast<int16_t>(std::clamp<int32_t>(lastWeekNumber, 0, 53));
     int16_t buttons = 2;
     core::SetStatisticsOutdatedMessage(buttons);
     notice(c.LineCount, buttons);

@@ -63,7 +63,7 @@ bool sameBits(float a, float b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// Week and year of a tip-file index as the texts show them ("10/97", "12/126").
+// Week and year of a tip-file index as the week fields hold them (" 5", "97", "126").
 void weekTexts(int32_t index, QString& week, QString& year) {
     const auto& t = tickets::state();
     core::WeekToYearWeek(index, t.TipBaseYear, t.TipBaseWeek, year, week);
@@ -371,7 +371,7 @@ QString PeriodWeekText(int32_t index) {
     const core::State& c = core::state();
     QString year, week;
     core::WeekToYearWeek(index, c.IndexBaseYear, c.IndexBaseWeek, year, week);
-    return week.trimmed() + u'/' + year.trimmed();
+    return core::shownWeekText(week, year);
 }
 
 QString GameBlockHead(int32_t first, int32_t last, bool openEnd) {
@@ -379,7 +379,7 @@ QString GameBlockHead(int32_t first, int32_t last, bool openEnd) {
     auto weekText = [](int32_t index) {
         QString week, year;
         weekTexts(index, week, year);
-        return week + QStringLiteral("/") + year.trimmed();
+        return week + QStringLiteral("/") + core::shownYearText(year);
     };
     QString range = QStringLiteral(" "), dates;
     if (last > first || openEnd) {

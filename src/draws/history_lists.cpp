@@ -519,7 +519,7 @@ QString weekHeadline() {
     const bool gl = c.GluecksspiraleGame;
     QString text = (gl && sh.PrinterOutput && !core::state().WideLayout) ? QString() : rt::Space(3);
     text += core::GetDrawWord() + QStringLiteral(" ") + c.CurrentWeekDigits + QStringLiteral("/") +
-            c.CurrentYearDigits + QStringLiteral(" vom ");
+            core::shownYearText(c.CurrentYearDigits) + QStringLiteral(" vom ");
     c.DrawDateWithLabel = false;
     core::ConvertDrawDate(0);
     text += c.WorkText + QStringLiteral(" ");

@@ -104,7 +104,7 @@ QString periodText(int32_t index) {
     const core::State& c = core::state();
     QString yearText, weekText;
     core::WeekToYearWeek(index, c.IndexBaseYear, c.IndexBaseWeek, yearText, weekText);
-    return weekText.trimmed() + u'/' + yearText.trimmed();
+    return core::shownWeekText(weekText, yearText);
 }
 
 // The progress bar's step and visibility for the run's state.

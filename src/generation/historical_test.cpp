@@ -58,7 +58,7 @@ void SetWeekFromIndex(int32_t drawIndex) {
     c.CurrentWeekYear = static_cast<int16_t>(year);
     c.CurrentWeekDigits = core::weekFieldText(week);
     c.CurrentYearDigits = core::weekFieldText(year);
-    c.CurrentWeekText = QString::number(week) + u'/' + core::weekFieldText(year);
+    c.CurrentWeekText = core::shownWeekText(week, year);
     core::SetCurrentWeekChars();
 }
 

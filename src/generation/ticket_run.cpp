@@ -370,7 +370,7 @@ bool Session::runParameters() {
         c.CurrentYearDigits = c.StartDrawYearText;
         c.CurrentWeekText = c.StartDrawYearText.trimmed().isEmpty()
                                 ? c.StartDrawWeekText.trimmed()
-                                : c.StartDrawWeekText.trimmed() + u'/' + c.StartDrawYearText.trimmed();
+                                : core::shownWeekText(c.StartDrawWeekText, c.StartDrawYearText);
         int16_t week = 0, year = 0;
         core::parseTypedWeek(c.StartDrawWeekText.trimmed() + u'/' + c.StartDrawYearText.trimmed(), week,
                              year);

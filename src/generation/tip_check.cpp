@@ -348,7 +348,8 @@ void TipCheckPeriodClick(NumberGridController& grid) {
     if (c.ContinueFlag == -1) {
         setTipCheckCaption(grid);
         c.CurrentDrawNo = drawNo;
-        const bool changed = c.PeriodFromText != from || c.PeriodToText != to;
+        const bool changed =
+            !core::sameWeekText(c.PeriodFromText, from) || !core::sameWeekText(c.PeriodToText, to);
         if (changed) grid.Rows.TipAnalysed = false;
         if (changed && enteredNumbers(grid).size() > 2) CheckTipClick(grid);
     } else {

@@ -41,15 +41,32 @@ int32_t numberOf(const QString& digits) {
     return std::clamp(digits.left(3).toInt(), 0, 999);
 }
 
-// A year as typed: two digits below 55 are 20yy, three digits are the year as stored.
+// A four-digit year the calendar knows: 1900 to 2099.
+bool fullYear(const QString& digits) {
+    const int v = digits.toInt();
+    return digits.size() == 4 && v >= 1900 && v <= 2099;
+}
+
+// A year as typed: two digits below 55 are 20yy, three digits are the year as stored, four the year
+// in full.
 int32_t yearOf(const QString& digits) {
+    if (digits.size() == 4) return fullYear(digits) ? digits.toInt() - 1900 : 0;
     const int32_t v = numberOf(digits);
     return digits.size() == 2 && v < 55 ? v + 100 : v;
 }
 
-// The year part is complete once it has three digits, or two that cannot begin a year from 2000 on.
+// The year part is complete once no further digit could make it another year: four digits, three
+// that cannot begin a full year ("19.." or "20.."), or two that begin neither a stored year from
+// 2000 on ("1..") nor a full year ("20..").
 bool yearComplete(const QString& digits) {
-    return digits.size() == 3 || (digits.size() == 2 && digits[0] != QLatin1Char('1'));
+    if (digits.size() >= 4) return true;
+    if (digits.size() == 3)
+        return !digits.startsWith(QLatin1String("19")) && !digits.startsWith(QLatin1String("20"));
+    return digits.size() == 2 && digits[0] != QLatin1Char('1') && digits != QLatin1String("20");
+}
+
+bool digitsOnly(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
 }
 
 }  // namespace
@@ -78,9 +95,9 @@ void WeekInputController::load() {
     for (int i = 0; i < 2; ++i) {
         const int top = 240 + i * 480;
         add(core::indexed(QStringLiteral("WeekLabel"), i), i == 0, 270, top, 1455, 285);
-        add(core::indexed(QStringLiteral("WeekPanel"), i), i == 0, 1755, top, 960, 285);
-        add(core::indexed(QStringLiteral("WeekFeld"), i), i == 0, 1845, top + 90, 780, 195);
-        add(core::indexed(QStringLiteral("WeekSpin"), i), i == 0, 2790, top, 255, 285);
+        add(core::indexed(QStringLiteral("WeekPanel"), i), i == 0, 1755, top, kWeekPanelWidth, 285);
+        add(core::indexed(QStringLiteral("WeekFeld"), i), i == 0, 1845, top + 90, kWeekFieldWidth, 195);
+        add(core::indexed(QStringLiteral("WeekSpin"), i), i == 0, 1755 + kWeekSpinOffset, top, 255, 285);
         add(core::indexed(QStringLiteral("WeekText"), i), i == 0, 270, top + 405, 3000, 285);
         controls_.set(core::indexed(QStringLiteral("WeekFeld"), i), ControlProp::BackColor, 0xC0C0C0);
     }
@@ -90,9 +107,11 @@ void WeekInputController::load() {
         const bool shown = r != QLatin1String("Dummy");
         const int top = r == QLatin1String("Duration") ? 1440 : r == QLatin1String("Runs") ? 1946 : 2452;
         add(r + QStringLiteral("Label"), shown, 270, top, 1455, 285);
-        add(r + QStringLiteral("Panel"), shown, 2025, top, 690, 285);
-        add(r + QStringLiteral("Feld"), shown, 2115, top + 90, 510, 195);
-        add(r + QStringLiteral("Spin"), shown, 2790, top, 255, 285);
+        // Right-aligned with the week panel, the spinner under the week row's.
+        const int panelLeft = 1755 + kWeekPanelWidth - 690;
+        add(r + QStringLiteral("Panel"), shown, panelLeft, top, 690, 285);
+        add(r + QStringLiteral("Feld"), shown, panelLeft + kInset, top + 90, 510, 195);
+        add(r + QStringLiteral("Spin"), shown, 1755 + kWeekSpinOffset, top, 255, 285);
         controls_.set(r + QStringLiteral("Feld"), ControlProp::BackColor, 0xC0C0C0);
     }
     controls_.set(QStringLiteral("DummyFeld"), ControlProp::Value, QStringLiteral("Keine"));
@@ -227,23 +246,42 @@ void WeekInputController::GetDateInput(int16_t index) {
         formatError(index, t);
         return;
     }
-    const int slash = static_cast<int>(t.indexOf(QLatin1Char('/')));
+    int slash = static_cast<int>(t.indexOf(QLatin1Char('/')));
     QString weekPart, yearPart;
     if (slash < 0) {
-        if (n >= 4) {
+        if (n == 4 && digitsOnly(t)) {
+            // "wwyy": the week in two digits, then the year's two.
+            weekPart = t.left(2);
+            yearPart = t.mid(2);
+            slash = 2;
+        } else if (n >= 4) {
             formatError(index, t);
             return;
+        } else {
+            weekPart = t.left(2);
+            yearPart = c.StartDrawYearText.trimmed();
         }
-        weekPart = t.left(2);
-        yearPart = c.StartDrawYearText.trimmed();
         if (n == 2 && !FinalCheck) {
             CursorToEnd = true;
             PutWeekText(index, t + QStringLiteral("/"), true);
             return;
         }
+        // A single "0" is the start of a week 01 to 09, not yet a week.
+        if (!FinalCheck && weekPart == QLatin1String("0")) {
+            showDate(index, false);
+            return;
+        }
     } else {
         weekPart = t.left(slash);
         yearPart = t.mid(slash + 1);
+        if (!FinalCheck && yearPart.startsWith(QLatin1Char('/')) &&
+            !yearPart.mid(1).contains(QLatin1Char('/')) &&
+            LastWeekText[index] == weekPart + QLatin1Char('/')) {
+            // The slash typed after the one the field put in already: the week typed as it is shown.
+            CursorToEnd = true;
+            PutWeekText(index, weekPart + QLatin1Char('/') + yearPart.mid(1), true);
+            return;
+        }
         if (yearPart.contains(QLatin1Char('/'))) {
             formatError(index, t);
             CorrectedWeekText = t.left(n - 1);
@@ -259,7 +297,9 @@ void WeekInputController::GetDateInput(int16_t index) {
         }
         if (yearPart.isEmpty()) {
             yearPart = c.StartDrawYearText.trimmed();
-        } else if (yearPart.size() == 1 || yearPart.size() > 3) {
+        } else if (yearPart.size() == 1 || yearPart.size() > 4 ||
+                   (yearPart.size() == 4 && !fullYear(yearPart)) ||
+                   (yearPart.size() == 3 && yearPart.startsWith(QLatin1String("20")))) {
             if (FinalCheck && !(deleting && yearPart.size() >= 3)) {
                 formatError(index, t);
                 return;
@@ -360,7 +400,7 @@ void WeekInputController::GetDateInput(int16_t index) {
     }
     if (tooEarly) {
         const QString baseWeek = QString::number(targetWeek);
-        const QString baseYear = QString::number(targetYear);
+        const QString baseYear = core::shownYearText(targetYear);
         core::SetStartWeekCorrectedMessage(title, baseWeek, baseYear);
         // Before the extra lottery's start, typing only reports; the final check corrects.
         const bool reportOnly =
@@ -400,7 +440,7 @@ void WeekInputController::GetDateInput(int16_t index) {
 
     // Accepted.
     showDate(index, week <= c.WeeksInYear && !t.isEmpty());
-    const QString text = QString::number(week) + QStringLiteral("/") + QString::number(year);
+    const QString text = core::shownWeekText(week, year);
     // The period texts go into fixed fields of the statistics files: the year's two digits there.
     const QString period = QString::number(week) + QStringLiteral("/") + core::recordYearText(year);
     shell::State& shw = shell::state();
@@ -463,7 +503,7 @@ void WeekInputController::CheckFirstWeek(int16_t /*index*/, int16_t lens, int32_
         return;
     }
     core::state().MessageLines[1] = QStringLiteral("Gewünschte Woche kleiner als '") + title +
-                                    QStringLiteral("' Startwoche ") + leftTrimmed(startWeek);
+                                    QStringLiteral("' Startwoche ") + core::shownWeekText(startWeek);
     core::state().MessageLines[2] = QStringLiteral("Wird korrigiert zu ");
     draws::serviceState().CurrentIndex = record;
     QString newDate;
@@ -510,8 +550,8 @@ void WeekInputController::WeekErrMessage(const QString& control, int16_t dLines,
     QString yearText, weekText;
     core::WeekToYearWeek(draws::serviceState().CurrentIndex, c.IndexBaseYear, c.IndexBaseWeek, yearText,
                          weekText);
-    newDate = weekText.trimmed() + QStringLiteral("/") + yearText.trimmed();
-    CorrectedWeekText = leftTrimmed(newDate);
+    newDate = core::shownWeekText(weekText, yearText);
+    CorrectedWeekText = newDate;
     c.MessageLines[dLines] += QStringLiteral(" ") + CorrectedWeekText + QStringLiteral(".");
     PostWeekError(control, dLines);
     done = false;
@@ -562,7 +602,7 @@ bool WeekInputController::weekFieldKey(int index, int16_t keyCode) {
 
 void WeekInputController::writeWeek(int index, int32_t week, int32_t year) {
     core::State& c = core::state();
-    const QString text = QString::number(week) + QStringLiteral("/") + QString::number(year);
+    const QString text = core::shownWeekText(week, year);
     const bool updating = c.ControlsUpdating;
     c.ControlsUpdating = true;
     texts_[index] = text;
@@ -633,9 +673,11 @@ void WeekInputController::PostWeekError(const QString& control, int16_t lines) {
     MessageLineCount = lines;
     messageLines_.clear();
     for (int i = 1; i <= lines; ++i) messageLines_ << c.MessageLines[i];
+    // GetMessageTop and the message placement each add the output window's top; the dialog's
+    // screen top less both puts the message just below the field.
     messageTop_ = core::GetMessageTop({controls_.get(control, ControlProp::Top).toInt(),
                                        controls_.get(control, ControlProp::Height).toInt()},
-                                      {0, 0});
+                                      {dialogTop - 2 * c.OutputFormTop, 0});
     core::input().EntryErrorPending = true;
     c.SkipNextEvent = false;
     NoEntryError = false;

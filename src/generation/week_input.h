@@ -141,7 +141,9 @@ class WeekInputController {
     // Design metrics in twips: row pitch, number-row step, field inset, left margin, the offsets of
     // the week row's panel and spinner.
     static constexpr int kPitch = 405, kNumberRowStep = 506, kInset = 90, kLeftMargin = 270;
-    static constexpr int kWeekPanelOffset = 1485, kWeekSpinOffset = 1035, kOptionBoxes = 8;
+    // The week panel holds "ww/yyyy" whole; the spinner follows it.
+    static constexpr int kWeekPanelWidth = 1140, kWeekFieldWidth = kWeekPanelWidth - 2 * kInset;
+    static constexpr int kWeekPanelOffset = 1485, kWeekSpinOffset = kWeekPanelWidth + 75, kOptionBoxes = 8;
 
     core::ControlTable& controls() { return controls_; }
     const core::ControlTable& controls() const { return controls_; }
@@ -179,10 +181,13 @@ class WeekInputController {
     QString focused;
     int tabsSent = 0;
     bool closed = false;
+    // Screen top of the dialog's client area in twips (the view keeps it), so that an entry error
+    // is shown below its field.
+    int dialogTop = 0;
 
     static constexpr const char* kDialogName = "WeekInput";
-    // Characters a week field takes ("ww/yyy").
-    static constexpr int kWeekDigits = 6;
+    // Characters a week field takes ("ww/yyyy").
+    static constexpr int kWeekDigits = 7;
 
   private:
     void PostWeekError(const QString& control, int16_t lines);

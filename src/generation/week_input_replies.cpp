@@ -110,7 +110,7 @@ void makeWeekCurrent(int16_t week, int16_t year) {
     c.CurrentWeekYear = year;
     c.CurrentWeekDigits = core::weekFieldText(week);
     c.CurrentYearDigits = core::weekFieldText(year);
-    c.CurrentWeekText = c.CurrentWeekDigits.trimmed() + u'/' + c.CurrentYearDigits;
+    c.CurrentWeekText = core::shownWeekText(week, year);
     core::SetCurrentWeekChars();
 }
 

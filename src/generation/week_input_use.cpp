@@ -331,7 +331,7 @@ bool WeekInputController::setUp(int16_t asPeriod) {
             int w = std::max(textWidth(controls_.caption(QStringLiteral("DurationLabel"))),
                              textWidth(controls_.caption(QStringLiteral("RunsLabel"))));
             if (thirdRow) w = std::max(w, textWidth(QStringLiteral("&Laufzeit (Wochen)")));
-            const int panelRight = kLeftMargin + kWeekPanelOffset + 960;
+            const int panelRight = kLeftMargin + kWeekPanelOffset + kWeekPanelWidth;
             const int panelLeft =
                 percents && !thirdRow ? static_cast<int>(rt::CInt(1.1 * w)) + kLeftMargin : panelRight - 690;
             for (const char* row : kRows) {
@@ -560,7 +560,7 @@ bool WeekInputController::setUp(int16_t asPeriod) {
                 core::WeekToYearWeek(index, c.IndexBaseYear, c.IndexBaseWeek, yearText, weekText);
                 c.CurrentWeekDigits = weekText;
                 c.CurrentYearDigits = yearText;
-                c.CurrentWeekText = weekText + QStringLiteral("/") + yearText;
+                c.CurrentWeekText = core::shownWeekText(weekText, yearText);
                 // Week and two-digit year, as the period texts are stored ("5/97", "1/26").
                 int32_t year = 0, week = 0;
                 core::weekOfIndex(index, c.IndexBaseYear, year, week);
@@ -1260,8 +1260,7 @@ void WeekInputController::FinishWeekInput() {
         FormatWeekDigits();
         draws::serviceState().CurrentIndex =
             core::GetAbsWeek(c.CurrentWeekYear, c.IndexBaseYear, c.CurrentWeekNumber, c.IndexBaseWeek);
-        c.CurrentWeekText =
-            c.CurrentWeekDigits.trimmed() + QStringLiteral("/") + c.CurrentYearDigits.trimmed();
+        c.CurrentWeekText = core::shownWeekText(c.CurrentWeekNumber, c.CurrentWeekYear);
         core::SetCurrentWeekChars();
         for (int i = 0; i <= core::state().OptionCount && i < kOptionBoxes &&
                         size_t(i) < core::state().OptionValues.size();

@@ -206,7 +206,7 @@ void FormatTipHeader(QString& text, int16_t drawNo) {
     bool shortForm = false;
     if (!core::state().QuotenEditCommand) {
         prefix = rt::Format(c.CurrentWeekDigits, QStringLiteral("@@")) + QStringLiteral("/") +
-                 c.CurrentYearDigits + QStringLiteral(": ");
+                 core::shownYearText(c.CurrentYearDigits) + QStringLiteral(": ");
         shortForm = sh.NarrowLayout && !core::state().DrawCompareMode;
     }
     text = prefix + c.WorkText;

@@ -52,7 +52,7 @@ QString commandTitleOf(const QString& caption, int16_t id) {
 // Every command starts at the draw week of the program start: the texts and the numbers, so that
 // both describe the same week until the calendar step derives it again.
 void resetWeekToStart(core::State& c) {
-    c.CurrentWeekText = c.StartDrawWeekText.trimmed() + QLatin1Char('/') + c.StartDrawYearText;
+    c.CurrentWeekText = core::shownWeekText(c.StartDrawWeekText, c.StartDrawYearText);
     c.CurrentWeekDigits = c.StartDrawWeekText;
     c.CurrentYearDigits = c.StartDrawYearText;
     c.CurrentWeekNumber = c.StartDrawWeek;

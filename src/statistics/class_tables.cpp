@@ -3,6 +3,7 @@
 #include <QColor>
 #include <algorithm>
 
+#include "core/calendar.h"
 #include "core/listing_titles.h"
 #include "core/state.h"
 #include "draws/state.h"
@@ -388,9 +389,9 @@ void FormatMinMaxTopPayout(QString& text) {
     const auto& a = analysisState();
     const auto money = [](rt::Currency v) { return rt::Format(v, QStringLiteral("#,###,###,###.00")); };
     text = QStringLiteral("Minimum: ") + money(a.TopPayoutMin) + QStringLiteral(" (") +
-           a.TopMinWeekText.trimmed() + u'/' + a.TopMinYearText.trimmed() + QStringLiteral(")") +
-           rt::Space(5) + QStringLiteral("Maximum: ") + money(a.TopPayoutMax) + QStringLiteral(" (") +
-           a.TopMaxWeekText.trimmed() + u'/' + a.TopMaxYearText.trimmed() + u')';
+           core::shownWeekText(a.TopMinWeekText, a.TopMinYearText) + QStringLiteral(")") + rt::Space(5) +
+           QStringLiteral("Maximum: ") + money(a.TopPayoutMax) + QStringLiteral(" (") +
+           core::shownWeekText(a.TopMaxWeekText, a.TopMaxYearText) + u')';
 }
 
 void PrintNumberClassTables(int16_t classes, int16_t perClass) {

@@ -220,7 +220,7 @@ QString mehrlingOccurrence(int16_t packedIndex) {
     c.CurrentWeekYear = savedYear;
     const auto& r = d.CurrentHisRecord;
     if (!core::state().DrawPresent || r.Week != week || r.Year != year) return QString();
-    QString text = QString::number(week) + u'/' + QString::number(year);
+    QString text = core::shownWeekText(week, year);
     if (c.DoubleDrawGame)
         text += QStringLiteral(" (") + core::GetDrawWord() +
                 (drawB ? QStringLiteral(" B") : QStringLiteral(" A")) + u')';

@@ -136,7 +136,7 @@ void LoadHistoryWeek(QString& weekText, int16_t readFlag) {
     core::WeekToYearWeek(sh.LoopIndex, d.HisFirstYear, d.HisFirstWeek, yearText, week);
     c.CurrentYearDigits = yearText;
     c.CurrentWeekDigits = week;
-    weekText = week.trimmed() + u'/' + yearText.trimmed();
+    weekText = core::shownWeekText(week, yearText);
     c.CurrentWeekNumber = static_cast<int16_t>(week.trimmed().toInt());
     c.CurrentWeekYear = static_cast<int16_t>(yearText.trimmed().toInt());
     core::SetRulesForDrawWeek(0);
@@ -380,6 +380,16 @@ void takePeriodAsRange() {
     split(c.PeriodToText, s.StatisticsEndWeekText, s.StatisticsEndYearText);
     c.CurrentWeekDigits = savedWeek;
     c.CurrentYearDigits = savedYear;
+    // The numbers follow the texts: the period checks compare them, the texts only show them.
+    int16_t week = 0, year = 0;
+    if (core::weekOfRecordTexts(s.StatisticsStartWeekText, s.StatisticsStartYearText, week, year)) {
+        s.StatisticsStartWeek = week;
+        s.RangeStartYear = year;
+    }
+    if (core::weekOfRecordTexts(s.StatisticsEndWeekText, s.StatisticsEndYearText, week, year)) {
+        s.StatisticsEndWeek = week;
+        s.RangeEndYear = year;
+    }
 }
 
 // The input window: the values per number of both pages, OK, Esc or delete.

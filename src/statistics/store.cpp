@@ -508,6 +508,8 @@ void GetAnalysisRange(bool askUser, QString& fromText, QString& startWeekText, Q
 
 void CountRangeWeeks(const QString& fromText, const QString& toText, int32_t& count) {
     const auto partsOf = [](const QString& text, int16_t& week, int16_t& year) {
+        // A week in any typed or shown form; otherwise the two characters at each end.
+        if (core::parseTypedWeek(text, week, year)) return;
         week = static_cast<int16_t>(rt::Val(text.left(2)));
         year = 0;
         core::yearOfRecordText(text.right(2), year);

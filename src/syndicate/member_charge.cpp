@@ -46,7 +46,7 @@ bool normalized(Week& w) {
 }
 
 QString weekText(Week w) {
-    return QString::number(w.week) + u'/' + QString::number(w.year);
+    return core::shownWeekText(w.week, w.year);
 }
 
 // The class from which a credit run pays, as the rules of the pair's lottery number it.

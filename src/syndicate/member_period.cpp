@@ -23,9 +23,9 @@ namespace numaris::syndicate {
 
 namespace {
 
-// As stored: the year counts from 1900, so 2026 reads 126 and never passes for 1926.
+// The record counts years from 1900 (126 is 2026); the text shows the year's last two digits.
 QString weekText(uint8_t week, uint8_t year) {
-    return QString::number(week) + u'/' + QString::number(year);
+    return core::shownWeekText(week, year);
 }
 
 uint8_t byteOf(int value) {

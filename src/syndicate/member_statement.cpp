@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "core/calendar.h"
 #include "core/listing_titles.h"
 #include "core/state.h"
 #include "generation/run_services.h"
@@ -283,8 +284,8 @@ void ShowMemberBalance() {
             if (c.GermanStateActive) cents += part(cc[i]);
             QString name = c.GameTypeListNames[static_cast<size_t>(type)];
             name.remove(u'&');
-            wins << name + QStringLiteral(": ") + QString::number(week) + u'/' + QString::number(year) +
-                        QStringLiteral(", ") + c.CurrencyName + u' ' +
+            wins << name + QStringLiteral(": ") + core::shownWeekText(week, year) + QStringLiteral(", ") +
+                        c.CurrencyName + u' ' +
                         rt::Format(rt::Currency::fromCents(cents), QStringLiteral("#,##0.00"));
         }
         texts << s.InfoIndent + lotteryName(f).rightJustified(width) + QStringLiteral(" | ") +

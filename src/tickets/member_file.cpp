@@ -435,8 +435,8 @@ void ResetMemberPeriod() {
     } else {
         // The period dialog's texts: the receipt makes the paid period the member's.
         core::State& c = core::state();
-        c.PeriodFromText = QString::number(r.ChargeFromWeek) + u'/' + QString::number(r.ChargeFromYear);
-        c.PeriodToText = QString::number(r.ChargeToWeek) + u'/' + QString::number(r.ChargeToYear);
+        c.PeriodFromText = core::shownWeekText(r.ChargeFromWeek, r.ChargeFromYear);
+        c.PeriodToText = core::shownWeekText(r.ChargeToWeek, r.ChargeToYear);
     }
 }
 

@@ -60,7 +60,7 @@ void changeBothRecords(Change change) {
 }
 
 QString weekSlashYear(int32_t week, int32_t year) {
-    return QString::number(week) + u'/' + QString::number(year);
+    return core::shownWeekText(week, year);
 }
 
 // The header week range after weeks were taken over from the history.
@@ -236,7 +236,7 @@ void InitParFile(int16_t check) {
             c.CurrentWeekYear = static_cast<int16_t>(y);
             c.CurrentWeekDigits = core::weekFieldText(w);
             c.CurrentYearDigits = core::weekFieldText(y);
-            c.CurrentWeekText = c.CurrentWeekDigits.trimmed() + u'/' + c.CurrentYearDigits;
+            c.CurrentWeekText = core::shownWeekText(w, y);
             FindLastParWeek(-1, -1);
             c.CurrentWeekDigits = savedDigits;
             c.CurrentYearDigits = savedYearDigits;
@@ -331,8 +331,8 @@ void FindLastParWeek(int16_t search, int16_t fill) {
     QString foundWeek;
     QString foundYear;
     recordWeekTexts(found, t.WeekFileBaseYear, foundWeek, foundYear);
-    if (foundWeek.trimmed() != st.StatisticsEndWeekText.trimmed() ||
-        foundYear.trimmed() != st.StatisticsEndYearText.trimmed()) {
+    if (!core::sameWeekText(core::shownWeekText(foundWeek, foundYear),
+                            core::shownWeekText(st.StatisticsEndWeekText, st.StatisticsEndYearText))) {
         st.StatisticsOutdated = true;
         st.ParStatistics.OutdatedMarker = kValidMarker;
         statistics::GetStatisticsRange(foundWeek, foundYear, -1);
@@ -360,7 +360,7 @@ void FindLastParWeek(int16_t search, int16_t fill) {
                 c.CurrentWeekYear = static_cast<int16_t>(y);
                 c.CurrentWeekDigits = core::weekFieldText(w);
                 c.CurrentYearDigits = core::weekFieldText(y);
-                c.CurrentWeekText = c.CurrentWeekDigits.trimmed() + u'/' + c.CurrentYearDigits;
+                c.CurrentWeekText = core::shownWeekText(w, y);
                 d.HisReadIndex = index;
                 draws::ReadHisRecord();
                 if (!core::state().DrawPresent) continue;

@@ -148,7 +148,7 @@ TEST(Calendar, CurrentWeekFromAnIndex) {
     EXPECT_EQ(core::IsCurrentDrawWeek(12121, 7, 97), 0);
 
     core::SetCurrentDrawWeek(core::GetAbsWeek(126, 97, 12));
-    EXPECT_EQ(state().CurrentWeekText, QStringLiteral("12/126"));
+    EXPECT_EQ(state().CurrentWeekText, QStringLiteral("12/26"));
     EXPECT_EQ(state().CurrentYearChar, QString(rt::Chr(126)));
 }
 
@@ -367,12 +367,16 @@ TEST(Calendar, TypedWeeks) {
         int16_t week, year;
     };
     const Case cases[] = {
-        {"12/97", true, 12, 97},   {"12/26", true, 12, 126},  {"5/54", true, 5, 154},
-        {"5/55", true, 5, 55},     {"12/126", true, 12, 126}, {" 6/97 ", true, 6, 97},
-        {"53/126", true, 53, 126}, {"53/127", false, 0, 0},   {"0/97", false, 0, 0},
-        {"12/1997", false, 0, 0},  {"ab/97", false, 0, 0},    {"/97", false, 0, 0},
-        {"12/", false, 0, 0},      {"12", false, 0, 0},       {"123/97", false, 0, 0},
-        {"12/9x", false, 0, 0},
+        {"12/97", true, 12, 97},    {"12/26", true, 12, 126},  {"5/54", true, 5, 154},
+        {"5/55", true, 5, 55},      {"12/126", true, 12, 126}, {" 6/97 ", true, 6, 97},
+        {"53/126", true, 53, 126},  {"53/26", true, 53, 126},  {"53/127", false, 0, 0},
+        {"53/27", false, 0, 0},     {"0/97", false, 0, 0},     {"12/1997", true, 12, 97},
+        {"35/2026", true, 35, 126}, {"1/2000", true, 1, 100},  {"12/1899", false, 0, 0},
+        {"12/2100", false, 0, 0},   {"3526", true, 35, 126},   {"0126", true, 1, 126},
+        {"5297", true, 52, 97},     {"0026", false, 0, 0},     {"526", false, 0, 0},
+        {"35260", false, 0, 0},     {"ab/97", false, 0, 0},    {"/97", false, 0, 0},
+        {"12/", false, 0, 0},       {"12", false, 0, 0},       {"123/97", false, 0, 0},
+        {"12/9x", false, 0, 0},     {"12/9", false, 0, 0},     {"12/02026", false, 0, 0},
     };
     for (const Case& c : cases) {
         int16_t week = 0, year = 0;
@@ -487,4 +491,53 @@ TEST(Calendar, RecordOfTheCurrentWeekFromTwoThousandOn) {
     core::SetCurrentDrawWeek(core::GetAbsWeek(126, 97, 6));
     EXPECT_EQ(core::IsRecordOfCurrentWeek(12121, 12121, -1, QStringLiteral(" 6"), QStringLiteral("26")), -1);
     EXPECT_EQ(core::IsRecordOfCurrentWeek(12121, 12121, -1, QStringLiteral(" 6"), QStringLiteral("126")), 0);
+}
+
+TEST(CalendarShownWeeks, EveryFormOfAWeekShowsTheYearsLastTwoDigits) {
+    test::TestPlatform tp;
+    struct Numbers {
+        int32_t week, year;
+        const char* shown;
+    };
+    const Numbers numbers[] = {{35, 126, "35/26"}, {6, 97, "6/97"},   {1, 100, "1/00"},
+                               {5, 105, "5/05"},   {42, 55, "42/55"}, {52, 199, "52/99"}};
+    for (const Numbers& n : numbers) EXPECT_EQ(core::shownWeekText(n.week, n.year), n.shown) << n.shown;
+
+    struct Texts {
+        const char *week, *year, *shown;
+    };
+    // As the fields hold them: padded weeks, stored (three-digit) and record (two-digit) years.
+    const Texts texts[] = {{" 5", "126", "5/26"},    {"35", "26", "35/26"}, {" 6", "97", "6/97"},
+                           {"38", " 2026", "38/26"}, {"**", "**", "**/**"}, {"", "", "/"}};
+    for (const Texts& t : texts)
+        EXPECT_EQ(core::shownWeekText(QString::fromLatin1(t.week), QString::fromLatin1(t.year)), t.shown)
+            << t.shown;
+
+    const Texts whole[] = {{"35/126", "", "35/26"}, {" 6/97", "", "6/97"},  {"3526", "", "35/26"},
+                           {"53/127", "", "53/27"}, {"**/**", "", "**/**"}, {"Alle", "", "Alle"}};
+    for (const Texts& t : whole)
+        EXPECT_EQ(core::shownWeekText(QString::fromLatin1(t.week)), t.shown) << t.shown;
+    EXPECT_EQ(core::shownYearText(QStringLiteral("126")), QStringLiteral("26"));
+    EXPECT_EQ(core::shownYearText(QStringLiteral(" 97")), QStringLiteral("97"));
+}
+
+TEST(CalendarShownWeeks, WeeksCompareAsNumbersInEveryForm) {
+    test::TestPlatform tp;
+    struct Case {
+        const char *a, *b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"33/26", "33/126", true}, {"36/86", "36/1986", true}, {"1/00", "1/100", true},
+        {" 5/26", "5/126", true},  {"3526", "35/26", true},    {"33/26", "34/26", false},
+        {"33/26", "33/27", false}, {"**/**", "**/**", true},   {"35/26", "**/**", false},
+        {"52/-1", "52/-1", true},  {"", "35/26", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::sameWeekText(QString::fromLatin1(c.a), QString::fromLatin1(c.b)), c.same)
+            << c.a << " / " << c.b;
+    // Years order first: the last week of 1999 lies before the first of 2000, 2026 after 1997.
+    EXPECT_LT(core::weekOrder(99, 52), core::weekOrder(100, 1));
+    EXPECT_LT(core::weekOrder(97, 53), core::weekOrder(126, 1));
+    EXPECT_LT(core::weekOrder(126, 35), core::weekOrder(126, 36));
 }

@@ -49,11 +49,11 @@ TEST(DrawMessages, EntryComparisonAndSummaryLines) {
         int line;
         const char* text;
     } const cases[] = {
-        {[] { core::AskReenterQuotas(); }, 1, "Die Quoten für Woche 6/126 sind schon vorhanden,"},
-        {[] { core::AskDeleteNotLastWeek(); }, 1, "Ziehung für Woche 6/126 ist nicht die letzte Ziehung!"},
+        {[] { core::AskReenterQuotas(); }, 1, "Die Quoten für Woche 6/26 sind schon vorhanden,"},
+        {[] { core::AskDeleteNotLastWeek(); }, 1, "Ziehung für Woche 6/26 ist nicht die letzte Ziehung!"},
         {[] { core::SetStatsNotUpdatedMessage(); }, 3,
-         "Statistik-Woche '4/126' folgt, und sie damit nicht mehr korrekt wäre!"},
-        {[] { core::SetNoDrawMessage(); }, 1, "Keine Ziehungszahlen für Woche 6/126 vorhanden!"},
+         "Statistik-Woche '4/26' folgt, und sie damit nicht mehr korrekt wäre!"},
+        {[] { core::SetNoDrawMessage(); }, 1, "Keine Ziehungszahlen für Woche 6/26 vorhanden!"},
         {[] { core::AskCancelAutoGeneration(); }, 1, "Automatische SUPER 6-Generierung abbrechen?"},
         {[] { core::SetHistoricStructureMessage(QStringLiteral("Gewinnquoten")); }, 1,
          "Die historischen Gewinnquoten haben eine falsche Struktur!"},
@@ -167,14 +167,22 @@ TEST(DrawMessages, OutdatedStatisticsByHistory) {
          " 6/126",
          2,
          {"Die Ziehungsstatistik ist nicht mehr in Ordnung!", "",
-          "Letzter gültiger Status in Woche 4/126, aktuelle Woche 6/126", "", "Bitte aktualisieren!"}},
+          "Letzter gültiger Status in Woche 4/26, aktuelle Woche 6/26", "", "Bitte aktualisieren!"}},
         {false,
          false,
          true,
          "4/126",
          2,
-         {"Die Ziehungsstatistik ist nicht mehr in Ordnung!", "", "Letzter gültiger Status in Woche 4/126",
-          "", "Bitte aktualisieren!"}},
+         {"Die Ziehungsstatistik ist nicht mehr in Ordnung!", "", "Letzter gültiger Status in Woche 4/26", "",
+          "Bitte aktualisieren!"}},
+        // The same week in its shown form: still the same week.
+        {false,
+         false,
+         true,
+         "4/26",
+         2,
+         {"Die Ziehungsstatistik ist nicht mehr in Ordnung!", "", "Letzter gültiger Status in Woche 4/26", "",
+          "Bitte aktualisieren!"}},
         {true,
          true,
          false,
@@ -213,7 +221,7 @@ TEST(DrawMessages, StatisticsCurrentEndsWithTheQuestion) {
         const char* before;
     } const cases[] = {
         {0, true, true, true, 4, "eine Neueingabe ist nicht mehr notwendig."},
-        {-1, true, true, true, 3, "Die Ziehungsstatistik ist schon bis zur Ziehung 4/126 aktuell."},
+        {-1, true, true, true, 3, "Die Ziehungsstatistik ist schon bis zur Ziehung 4/26 aktuell."},
         {0, true, false, true, 6, "historischen Daten rekonstruiert werden."},
         {0, true, false, false, 6, "statistik falsch und muss manuell aktualisiert werden!"},
         {0, false, false, true, 4, "eine Neueingabe ist nicht mehr notwendig."},
@@ -249,8 +257,8 @@ TEST(DrawMessages, PermanentTipsCountTheWeeksLeft) {
         {-1, 1, "Dauertipp aktiv!"},
         {0, 10, "Keine Tipps mehr vorhanden!"},
         {0, 30, "Keine Tipps mehr vorhanden!"},
-        {0, 9, "Noch Tipps für 1 Woche (bis Ziehung 10/126, "},
-        {0, 7, "Noch Tipps für 3 Wochen (bis Ziehung 10/126, "},
+        {0, 9, "Noch Tipps für 1 Woche (bis Ziehung 10/26, "},
+        {0, 7, "Noch Tipps für 3 Wochen (bis Ziehung 10/26, "},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.start);

@@ -100,7 +100,7 @@ TEST(SystemMessages, BadSystemInformation) {
     EXPECT_EQ(lines, 4);
     EXPECT_EQ(c.MessageLines[1],
               QStringLiteral(
-                  "Für 5/126 ist eine unzulässige System-Information gespeichert! (Schein 7, Kombi-Plus)"));
+                  "Für 5/26 ist eine unzulässige System-Information gespeichert! (Schein 7, Kombi-Plus)"));
     EXPECT_EQ(c.MessageLines[2],
               QStringLiteral("Vermutlich handelt es sich um ein Kombi-Plus 01 mit 2 Spielen."));
     EXPECT_EQ(c.NumbersPerTip, 12);

@@ -162,7 +162,12 @@ TEST(TicketMessages, WeekFieldErrors) {
     s.CurrentWeekDigits = QStringLiteral(" 6");
     s.CurrentYearDigits = QStringLiteral("127");
     core::SetWeekBeyondEndMessage();
-    EXPECT_EQ(line(1), QStringLiteral("Ziehungswoche grösser als Systemendwoche 6/127!"));
+    EXPECT_EQ(line(1), QStringLiteral("Ziehungswoche grösser als Systemendwoche 6/27!"));
+    // The ticket's own last week in its stored form reads as it was typed.
+    s.CurrentWeekDigits = QStringLiteral("38");
+    s.CurrentYearDigits = QStringLiteral("126");
+    core::SetWeekBeyondEndMessage();
+    EXPECT_EQ(line(1), QStringLiteral("Ziehungswoche grösser als Systemendwoche 38/26!"));
     core::SetDateFormatMessage(QStringLiteral("x/"));
     EXPECT_EQ(line(1), QStringLiteral("'x/': Unzulässiges Datumsformat (ww/jj)!"));
     core::state().WeekInHistoryRange = true;
@@ -352,10 +357,32 @@ TEST(TicketMessages, PeriodDiffTestsStatisticsCommandsAndOffersTheRebuild) {
         if (c.shown != -1) continue;
         const QStringList lines = tp.interaction().asked().back().lines;
         ASSERT_EQ(lines.size(), 7);
-        EXPECT_EQ(lines[1], QStringLiteral(" (1/100 bis 40/126)"));
-        EXPECT_EQ(lines[3], QStringLiteral(" (1/100 bis 51/126)."));
+        EXPECT_EQ(lines[1], QStringLiteral(" (1/00 bis 40/26)"));
+        EXPECT_EQ(lines[3], QStringLiteral(" (1/00 bis 51/26)."));
         EXPECT_EQ(tp.interaction().asked().back().buttons,
                   (QStringList{"&Ok", "&Abbrechen", "Statistik &berechnen"}));
+    }
+    {
+        // A new data folder has no statistics period: the notice says so instead of " (/ bis /)".
+        test::TestPlatform tp;
+        setPeriods(40);
+        auto& st = statistics::serviceState();
+        st.StatisticsStartWeekText.clear(), st.StatisticsStartYearText.clear();
+        st.StatisticsEndWeekText.clear(), st.StatisticsEndYearText.clear();
+        st.StatisticsStartWeek = st.RangeStartYear = st.StatisticsEndWeek = st.RangeEndYear = 0;
+        state().DrawHistoryAvailable = true;
+        core::state().CommandId = 5004;
+        tp.interaction().expectMessage(QString(), QStringLiteral("noch kein Zeitraum"), 1);
+        int16_t shown = 0;
+        core::SetPeriodDiffMessage(shown);
+        EXPECT_EQ(shown, -1);
+        const QStringList lines = tp.interaction().asked().back().lines;
+        ASSERT_EQ(lines.size(), 7);
+        EXPECT_EQ(lines.mid(0, 4),
+                  (QStringList{"Für die Statistiken ist noch kein Zeitraum gewählt",
+                               "(es gibt noch keine Ziehungsstatistik).",
+                               "Der insgesamt vorhandene Zeitraum ist", " (1/00 bis 51/26)."}));
+        EXPECT_FALSE(lines.join(u' ').contains(QStringLiteral("(/ bis /)")));
     }
     // "Statistik berechnen" recomputes up to the history's last week.
     test::TestPlatform tp;

@@ -68,7 +68,7 @@ TEST(WeekHeader, InsideTheRangeNothingIsWrittenOutsideOnceWhole) {
     EXPECT_EQ(h.LastWeek, week + 2);
     EXPECT_EQ(h.FirstWeek, week - 5);
     EXPECT_EQ(h.WeekCount, 8);
-    EXPECT_EQ(t.CurrentDrawText, "12/126");
+    EXPECT_EQ(t.CurrentDrawText, "12/26");
 }
 
 // The first draw entered gives the week file its base week; the week dialog leaves the year as stored

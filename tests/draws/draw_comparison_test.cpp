@@ -293,7 +293,7 @@ TEST_F(DrawComparison, NextWeekIsEnteredComparedAndStoredEverywhere) {
     expectNewDrawCompared(&page);
     expectNoTipsLeft();
     run(4001);
-    EXPECT_EQ(proposed, QStringLiteral("52/126"));
+    EXPECT_EQ(proposed, QStringLiteral("52/26"));
     EXPECT_TRUE(page.join(u'\n').contains(QStringLiteral("Sie haben im Lotto gewonnen!")))
         << qPrintable(page.join(u'\n')) << qPrintable(shell::standInWorkers().join(u','));
     const draws::DrawWeekRecord w = storedWeek(52);
@@ -492,7 +492,7 @@ TEST_F(DrawComparison, HistoricalWeekGetsItsPayoutsComparesNothingAndProposesThe
         return Reply{};
     });
     run(4001);
-    EXPECT_EQ(second, QStringLiteral("46/125"));
+    EXPECT_EQ(second, QStringLiteral("46/25"));
     EXPECT_FALSE(shell::standInWorkers().contains(QStringLiteral("CompareTickets")));
     const auto q = rt::recordFromBytes<draws::QuoRecord>(
         test::readFile(his_->quoName()).mid((his_->recordOf(125, 45) - 1) * 44, 44));
@@ -530,20 +530,24 @@ TEST_F(DrawComparison, DeletingTheLastWeekAsksOnceAndMovesBothHeadersBack) {
     QString proposed;
     expectWeek(QString(), &proposed);
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
-                                   QStringLiteral("Ziehung für Woche 51/126 löschen?"), 0);
+                                   QStringLiteral("Ziehung für Woche 51/26 löschen?"), 0);
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nicht mehr in Ordnung"), 1);
     run(4008);
-    EXPECT_EQ(proposed, QStringLiteral("51/126"));
+    EXPECT_EQ(proposed, QStringLiteral("51/26"));
     EXPECT_NE(storedWeek(51).DrawMarker, draws::kDrawMarker);
     EXPECT_EQ(storedStatistics(1).LastWeek, 50);
     EXPECT_EQ(storedHisHeader().LastWeek, 50);
+    // The year of the new last week from 2000 on, not 0.
+    EXPECT_EQ(storedHisHeader().LastYear, 126);
+    EXPECT_EQ(draws::serviceState().HisLastYear, 126);
+    EXPECT_EQ(draws::serviceState().HisLastWeek, 50);
     EXPECT_EQ(storedStatistics(1).OutdatedMarker, 12345);
 }
 
 TEST_F(DrawComparison, DeletingAnotherWeekWarnsThatItIsNotTheLast) {
     expectWeek(QStringLiteral("50/126"));
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
-                                   QStringLiteral("Ziehung für Woche 50/126 löschen?"), 0);
+                                   QStringLiteral("Ziehung für Woche 50/26 löschen?"), 0);
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("ist nicht die letzte Ziehung!"),
                                    0);
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nicht mehr in Ordnung"), 1);
@@ -559,7 +563,7 @@ TEST_F(DrawComparison, DeletingAWeekWithoutDrawSaysSoAndAsksAgain) {
     test::writeWeekFile(par(), kYear, 51, [](int16_t w) { return weekRecord(w, w != 50); });
     expectWeek(QStringLiteral("50/126"));
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
-                                   QString::fromUtf8("Keine Ziehungszahlen für Woche 50/126 vorhanden!"), 0);
+                                   QString::fromUtf8("Keine Ziehungszahlen für Woche 50/26 vorhanden!"), 0);
     tp.interaction().expectDialog(QStringLiteral("WeekInput"),
                                   [](const platform::Prompt&) { return Reply{}; });
     run(4008);
@@ -689,7 +693,7 @@ TEST_F(DrawComparison, BadInputEndsInAMessageOrASkippedWeekAndNeverWritesAnother
         // The rows are refused with the games' message; "&Abbrechen" ends the command, the draw
         // entered before stays stored.
         tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
-                                       QString::fromUtf8("Unzulässige Spielzahlen in Woche 52/126, Spiel 1!"),
+                                       QString::fromUtf8("Unzulässige Spielzahlen in Woche 52/26, Spiel 1!"),
                                        1);
         run(4001);
         EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);

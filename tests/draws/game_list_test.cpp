@@ -173,11 +173,11 @@ TEST_F(GameList, ASuper6FactorOrTheNewerRulesSplitABlock) {
     EXPECT_TRUE(heads[1].startsWith(QString::fromUtf8("Spiele für Wochen 49/91 bis 50/91,")));
 }
 
-TEST_F(GameList, YearsAfter1999ShowAsStored) {
+TEST_F(GameList, YearsAfter1999ShowTheirLastTwoDigits) {
     writeWeeks(126, 10, {{126, 10, gamesA}, {126, 11, gamesA}});
     const QStringList heads = run();
     ASSERT_EQ(heads.size(), 1);
-    EXPECT_TRUE(heads[0].startsWith(QString::fromUtf8("Spiele für Wochen 10/126 bis 11/126, Samstag, ")))
+    EXPECT_TRUE(heads[0].startsWith(QString::fromUtf8("Spiele für Wochen 10/26 bis 11/26, Samstag, ")))
         << qPrintable(heads[0]);
     EXPECT_EQ(QByteArray(tickets::state().CurrentTicketRecord.FormSlotsA[0].Text1, 4), QByteArray("1026"));
 }

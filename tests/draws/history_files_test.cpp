@@ -565,8 +565,8 @@ TEST_F(HistoryFiles, StatistikBerechnenWithTheWeekDialogCancelledGoesOnAsAfterOk
     statistics::state().SumRangeValid = false;
     serviceState().LoadHistoryExtras = true;
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("ist noch nicht aktiviert!"), 2);
-    // The period of the new statistics differs from the history: the period dialog says so first.
-    tp.interaction().expectMessage(QString(), QStringLiteral("unterscheidet sich"), 0);
+    // The new statistics have no period yet: the period dialog says so first.
+    tp.interaction().expectMessage(QString(), QStringLiteral("noch kein Zeitraum"), 0);
     tp.interaction().expectDialog(QStringLiteral("WeekInput"),
                                   [](const platform::Prompt&) { return platform::Reply{}; });
     draws::OpenHistoryFiles(-1);

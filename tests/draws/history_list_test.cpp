@@ -78,12 +78,12 @@ TEST_F(HistoryList, DrawListSkipsEmptyWeeksAndShowsZusatzzahlSuperzahlAndLotteri
     const QStringList lines = run(true);
     EXPECT_EQ(draws::serviceState().AnalysedCount, 2) << "weeks 2 and 4 hold no draw";
     ASSERT_EQ(lines.size(), 4) << qPrintable(lines.join(u'\n'));
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("   Ziehung  1/126 vom Samstag, 03.01.26 ")))
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("   Ziehung  1/26 vom Samstag, 03.01.26 ")))
         << qPrintable(lines[0]);
     EXPECT_TRUE(lines[0].endsWith(QString(18, u' ') + QStringLiteral("/ Superzahl: 9")));
     EXPECT_EQ(lines[1],
               QStringLiteral("      3,12,13,16,23,41  Zus.:  7  ---  SPIEL 77: 1234567 / SUPER 6: Keines "));
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("   Ziehung  3/126")));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("   Ziehung  3/26")));
     EXPECT_EQ(lines[3], QStringLiteral("      1, 2, 3, 4, 5, 6") + QString(10, u' ') +
                             QStringLiteral("  ---  SPIEL 77: Keines  / SUPER 6: Keines "));
 }
@@ -111,7 +111,7 @@ TEST_F(HistoryList, PayoutListMarksTheJackpotAndAddsTheSpiel77Payouts) {
     EXPECT_EQ(core::state().HeadLines[2], QStringLiteral("(Alle Angaben in DM, * = Jackpot)"));
     EXPECT_EQ(draws::serviceState().AnalysedCount, 1);
     ASSERT_GE(lines.size(), 3) << qPrintable(lines.join(u'\n'));
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("Ziehung  2/126 vom Samstag, 10.01.26")));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("Ziehung  2/26 vom Samstag, 10.01.26")));
     const QChar rule(0x2502);  // the box character of the port
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral(" Klasse: 1=<b> 12.345.678,00*</b>") + rule +
                                     QStringLiteral("2=   500.000,00 ") + rule))

@@ -105,11 +105,11 @@ TEST_F(HtmlExport, TheAustrianPageHasItsWeeksRoundsAndSunday) {
     EXPECT_EQ(text.count(QStringLiteral(" (Ohne Gewähr)")), 3);
     EXPECT_EQ(text.count(QStringLiteral("Noch keine Gewinnquoten vorhanden")),
               1 + 3);  // week 41 and the lottery
-    EXPECT_TRUE(text.contains(QStringLiteral("für Runde 50/126")) ||
+    EXPECT_TRUE(text.contains(QStringLiteral("für Runde 50/26")) ||
                 text.contains(QStringLiteral("für Runde 50/26")))
         << text.toStdString();
     EXPECT_TRUE(
-        text.contains(QStringLiteral("Runden von 41/126: Sonntag, 11.10.26 bis 50/126: Sonntag, 13.12.26")));
+        text.contains(QStringLiteral("Runden von 41/26: Sonntag, 11.10.26 bis 50/26: Sonntag, 13.12.26")));
     EXPECT_TRUE(text.contains(QStringLiteral("Sonntag")));
     EXPECT_TRUE(text.contains(QStringLiteral(" für Runde\r\n")));
     EXPECT_FALSE(text.contains(QStringLiteral("für Ziehung")));
@@ -240,7 +240,7 @@ TEST_F(HtmlExport, AFreshDataFolderGivesSaturdayBlocksWithoutPayouts) {
               blocks + int(text.count(QStringLiteral("SPIEL 77: <font"))));
     EXPECT_FALSE(text.contains(QStringLiteral("Klasse 1:")));
     // Without a Wednesday history the next Wednesday draw is that of the week current at the start.
-    EXPECT_TRUE(text.contains(QStringLiteral("52/126: Mittwoch, 23.12.26"))) << text.right(300).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("52/26: Mittwoch, 23.12.26"))) << text.right(300).toStdString();
 }
 
 TEST_F(HtmlExport, TheMenuIsOfferedOnlyInDeveloperMode) {

@@ -145,9 +145,9 @@ TEST_F(ListCommands, GeneratedGamesShowOneBlockAPageAndTheOverview) {
     run(4011);
     ASSERT_EQ(pageHeads.size(), 2) << qPrintable(pageHeads.join(u'\n'));
     EXPECT_TRUE(pageHeads[0].startsWith(QStringLiteral("Spiele von Woche 40/"))) << qPrintable(pageHeads[0]);
-    EXPECT_TRUE(pageHeads[0].contains(QString::fromUtf8("Spiele für Wochen 40/126 bis 42/126, Samstag, ")))
+    EXPECT_TRUE(pageHeads[0].contains(QString::fromUtf8("Spiele für Wochen 40/26 bis 42/26, Samstag, ")))
         << qPrintable(pageHeads[0]);
-    EXPECT_TRUE(pageHeads[1].contains(QString::fromUtf8("Spiele für Woche 43/126, Samstag, ")))
+    EXPECT_TRUE(pageHeads[1].contains(QString::fromUtf8("Spiele für Woche 43/26, Samstag, ")))
         << qPrintable(pageHeads[1]);
     const QString text = overview.join(u'\n');
     EXPECT_TRUE(text.contains(QString::fromUtf8("Insgesamt Spiele für 4 Wochen ausgegeben.")))
@@ -161,11 +161,11 @@ TEST_F(ListCommands, GeneratedGamesShowOneBlockAPageAndTheOverview) {
 
 TEST_F(ListCommands, DrawListIndexesItsWeeks) {
     open();
-    expectWeeks(QStringLiteral("49/126"), QStringLiteral("51/126"));
+    expectWeeks(QStringLiteral("49/26"), QStringLiteral("51/26"));
     expectPage();
     run(4017);
     ASSERT_EQ(headings.size(), 3) << qPrintable(headings.join(u'\n'));
-    EXPECT_TRUE(headings[0].startsWith(QStringLiteral("   Ziehung 49/126 vom Samstag, 05.12.26 ")))
+    EXPECT_TRUE(headings[0].startsWith(QStringLiteral("   Ziehung 49/26 vom Samstag, 05.12.26 ")))
         << qPrintable(headings[0]);
     EXPECT_TRUE(headings[2].contains(QStringLiteral("Superzahl: 1"))) << qPrintable(headings[2]);
 }

@@ -296,7 +296,7 @@ TEST_F(ResultAnalysis, WinAnalysisOverTheTicketsWeeksCountsTheirClasses) {
     expectOptions(false);
     expectOverview(&overview);
     run(4021);
-    EXPECT_EQ(proposed, (QStringList{"40/126", "51/126"}));
+    EXPECT_EQ(proposed, (QStringList{"40/26", "51/26"}));
     const QString text = overview.join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse von 12 Ziehungen analysiert"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("6 mal 3"))) << qPrintable(text);
@@ -924,7 +924,7 @@ TEST_F(ResultAnalysis, OwnSystemAnalysisCountsTheHistoryUnderTheSystemHeadLine) 
     EXPECT_TRUE(headLine2.startsWith(QStringLiteral("System: '")) &&
                 headLine2.endsWith(QStringLiteral("' (4 Spiele/1 Schein(e))")))
         << qPrintable(headLine2);
-    EXPECT_TRUE(headLine1.endsWith(QStringLiteral(" von 1/126"))) << qPrintable(headLine1);
+    EXPECT_TRUE(headLine1.endsWith(QStringLiteral(" von 1/26"))) << qPrintable(headLine1);
     const QString text = byMasks.join(u'\n');
     EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse von 51 Spielscheinen analysiert")))
         << qPrintable(text);
@@ -1059,7 +1059,7 @@ TEST_F(ResultAnalysis, TheTicketsPeriodEndsAtTheNewestWeekAndAPermanentTicketRea
         int16_t lastIndex;
         bool permanent;
         const char* to;
-    } cases[] = {{52, false, "51/126"}, {45, false, "45/126"}, {45, true, "51/126"}};
+    } cases[] = {{52, false, "51/26"}, {45, false, "45/26"}, {45, true, "51/26"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.lastIndex << (k.permanent ? " permanent" : ""));
         writeTicket(
@@ -1087,7 +1087,7 @@ TEST_F(ResultAnalysis, TheTicketsPeriodEndsAtTheNewestWeekAndAPermanentTicketRea
             return Reply{0, {}, false};
         });
         run(4023);
-        EXPECT_EQ(proposed, (QStringList{"40/126", QString::fromLatin1(k.to)}));
+        EXPECT_EQ(proposed, (QStringList{"40/26", QString::fromLatin1(k.to)}));
         QFile::remove(test::dataPath(tipName()));
     }
 }
@@ -1110,8 +1110,7 @@ TEST_F(ResultAnalysis, ATicketWithoutTipsIsProposedARealPeriodAndFindsNothing) {
         QStringList overview;
         expectNothingFound(&overview);
         run(4021);
-        const QStringList period =
-            weekFile ? QStringList{"1/126", "51/126"} : QStringList{"52/126", "52/126"};
+        const QStringList period = weekFile ? QStringList{"1/26", "51/26"} : QStringList{"52/26", "52/26"};
         EXPECT_EQ(proposed, period);
         EXPECT_TRUE(
             overview.join(u'\n').contains(QStringLiteral("Keine Daten mit dieser Selektion vorhanden!")))
@@ -1258,7 +1257,7 @@ TEST_F(ResultAnalysis, OwnSystemFromTheMenuOverTheShippedHistoryCountsItsDraws) 
 // The rows of the win-class table among printed text lines (week or "Gesamt", then the stake),
 // their blanks collapsed: the drawn rules leave only blanks between the cells.
 QStringList tableRows(const QStringList& printed) {
-    static const QRegularExpression row(QStringLiteral("^(\\d+/\\d+|Gesamt): \\d"));
+    static const QRegularExpression row(QStringLiteral("^(\\d+/\\d+ *|Gesamt): \\d"));
     QStringList out;
     for (const QString& l : printed)
         if (row.match(l.trimmed()).hasMatch()) out << l.simplified();
@@ -1308,7 +1307,7 @@ TEST_F(ResultAnalysis, OwnSystemWinListEndsWithTheConsolidatedLineUnderGesamt) {
     for (qsizetype i = 0; i < summary.size(); ++i) EXPECT_EQ(printed[at + i].trimmed(), summary[i].trimmed());
     (void)list;
     EXPECT_EQ(tableRows(printed.mid(0, at)),
-              (QStringList{"1/126: 0,00 0,00 DM 1 1", "2/126: 0,00 0,00 DM 1", "4/126: 0,00 0,00 DM 1",
+              (QStringList{"1/26 : 0,00 0,00 DM 1 1", "2/26 : 0,00 0,00 DM 1", "4/26 : 0,00 0,00 DM 1",
                            "Gesamt: 0,00 0,00 DM 2 2"}))
         << qPrintable(printed.join(u'\n'));
     EXPECT_FALSE(core::state().ListOutputMode);
@@ -1346,7 +1345,7 @@ TEST_F(ResultAnalysis, AWinListWithoutTheScreenStaysOnThePrinter) {
         }
         (void)list;
         EXPECT_EQ(tableRows(printed.mid(0, summaryAt)),
-                  (QStringList{"1/126: 0,00 0,00 DM 1 1", "2/126: 0,00 0,00 DM 1", "4/126: 0,00 0,00 DM 1",
+                  (QStringList{"1/26 : 0,00 0,00 DM 1 1", "2/26 : 0,00 0,00 DM 1", "4/26 : 0,00 0,00 DM 1",
                                "Gesamt: 0,00 0,00 DM 2 2"}))
             << qPrintable(printed.join(u'\n'));
         ASSERT_GE(summaryAt, 0) << qPrintable(printed.join(u'\n'));
@@ -1387,7 +1386,7 @@ TEST_F(ResultAnalysis, APlainTicketsWinListHasItsWeeksAndTheGesamtLine) {
         // The weeks' wins are their classes' payouts: 4 Richtige 300,00, 3 Richtige 100,00.
         const QStringList rows = tableRows(printed);
         ASSERT_EQ(rows.size(), 3) << qPrintable(printed.join(u'\n'));
-        EXPECT_EQ(rows.mid(0, 2), (QStringList{"40/126: 0,00 300,00 DM 1", "42/126: 0,00 100,00 DM 1"}))
+        EXPECT_EQ(rows.mid(0, 2), (QStringList{"40/26 : 0,00 300,00 DM 1", "42/26 : 0,00 100,00 DM 1"}))
             << qPrintable(printed.join(u'\n'));
         EXPECT_TRUE(rows[2].startsWith(QStringLiteral("Gesamt: ")) &&
                     rows[2].endsWith(QStringLiteral(" DM 1 1")))

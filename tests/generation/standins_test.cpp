@@ -83,9 +83,9 @@ TEST(WeekFromIndex, HistoryDrawsBecomeTheCurrentWeek) {
         const char* text;
     };
     const Case cases[] = {
-        {false, 1, 50, 124, "50/124"}, {false, 3, 52, 124, "52/124"}, {false, 4, 1, 125, "1/125"},
-        {true, 1, 50, 124, "50/124"},  {true, 2, 50, 124, "50/124"},  {true, 3, 51, 124, "51/124"},
-        {true, 8, 1, 125, "1/125"},
+        {false, 1, 50, 124, "50/24"}, {false, 3, 52, 124, "52/24"}, {false, 4, 1, 125, "1/25"},
+        {true, 1, 50, 124, "50/24"},  {true, 2, 50, 124, "50/24"},  {true, 3, 51, 124, "51/24"},
+        {true, 8, 1, 125, "1/25"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.draw);

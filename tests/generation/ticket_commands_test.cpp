@@ -270,7 +270,7 @@ TEST(TicketCommands, DeletingAWeekWithoutGamesSaysSoAndNeinOrACancelWritesNothin
                                              QStringLiteral("Für diese Woche gibt es noch kein Spiel!"), 0);
         else
             s.tp.interaction().expectMessage(QStringLiteral("HINWEIS"),
-                                             QStringLiteral("Spiele für Woche 51/126 löschen?"), k.answer);
+                                             QStringLiteral("Spiele für Woche 51/26 löschen?"), k.answer);
         if (k.dialogAgain) s.expectCancelledWeek();
         s.run(2006);
         if (k.answer < 0) {

@@ -34,7 +34,7 @@ TEST_F(WeekInputSetup, WeekRowsStackFromTheTopAndHiddenRowsTakeNoPlace) {
     EXPECT_EQ(at("WeekPanel(0)", ControlProp::Left), 1755);
     EXPECT_EQ(at("WeekFeld(0)", ControlProp::Left), 1845);
     EXPECT_EQ(at("WeekFeld(0)", ControlProp::Top), 292);
-    EXPECT_EQ(at("WeekSpin(0)", ControlProp::Left), 2790);
+    EXPECT_EQ(at("WeekSpin(0)", ControlProp::Left), 2970);
     EXPECT_EQ(at("WeekText(0)", ControlProp::Top), 607);
     const int before = top;
     dialog.ShowWeekRow(1, false, top);

@@ -7,6 +7,7 @@
 #include "core/calendar.h"
 #include "core/entry_field.h"
 #include "core/game_menus.h"
+#include "core/messagebox.h"
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/state.h"
@@ -39,14 +40,11 @@ class WeekInput : public ::testing::Test {
         dialog.setInitialWeekText(1, QStringLiteral("1/126"));
         dialog.weekFieldFocus(0);
     }
-    // Types `text` character by character at the end of week field `index`, starting empty.
+    // Types `text` character by character at the end of week field `index`, starting empty, as a
+    // person does: the slash too, also after the one the field put in.
     void type(const QString& text, int index = 0) {
         dialog.typed(index, QString(), 0);
         for (const QChar ch : text) {
-            // The slash the dialog added after two digits is typed over.
-            if (ch == QLatin1Char('/') && dialog.weekText(index).endsWith(ch) &&
-                dialog.weekText(index).size() == 3)
-                continue;
             const QString now = dialog.weekText(index) + ch;
             dialog.typed(index, now, static_cast<int>(now.size()));
         }
@@ -114,6 +112,67 @@ TEST_F(WeekInput, FinalCheckAcceptsShortAndLongYears) {
     }
 }
 
+TEST_F(WeekInput, EveryFormOfAWeekIsTakenAsTyped) {
+    struct Case {
+        const char* typed;
+        const char* text;  // what the field shows afterwards
+        int week, year, tabs;
+    };
+    const Case cases[] = {
+        {"53/26", "53/26", 53, 126, 1},      // the slash after the one the field put in
+        {"0126", "01/26", 1, 126, 1},        // a leading zero is no week 0
+        {"35/2026", "35/2026", 35, 126, 1},  // the year in full
+        {"12/1997", "12/1997", 12, 97, 1},   // "19.." waits for the full year
+        {"12/126", "12/126", 12, 126, 1},    // the year as stored
+        {"12/20", "12/20", 12, 120, 0},      // could still become 2026: no move on yet
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        dialog.tabsSent = 0;
+        const size_t before = tp.interaction().asked().size();
+        type(QString::fromUtf8(k.typed));
+        EXPECT_EQ(dialog.weekText(0), QString::fromUtf8(k.text));
+        EXPECT_FALSE(dialog.MessagePending);
+        EXPECT_EQ(tp.interaction().asked().size(), before);
+        EXPECT_EQ(dialog.tabsSent, k.tabs);
+        EXPECT_TRUE(dialog.CheckLegalDate());
+        EXPECT_EQ(core::state().CurrentWeekNumber, k.week);
+        EXPECT_EQ(core::state().CurrentWeekYear, k.year);
+        EXPECT_EQ(shell::state().RunFirstIndex, indexOf(k.year, k.week));
+    }
+    // "wwyy" pasted at once.
+    paste(QStringLiteral("3526"));
+    EXPECT_FALSE(dialog.MessagePending);
+    EXPECT_TRUE(dialog.CheckLegalDate());
+    EXPECT_EQ(core::state().CurrentWeekNumber, 35);
+    EXPECT_EQ(core::state().CurrentWeekYear, 126);
+}
+
+TEST_F(WeekInput, AnEntryErrorIsShownBelowItsFieldAndTheDialogStaysOpen) {
+    core::state().MainFormLoaded = true;
+    core::state().OutputFormTop = 900;
+    core::state().OutputFormHeight = 14000;
+    dialog.dialogTop = 4000;
+    type(QStringLiteral("00/26"));
+    ASSERT_TRUE(dialog.MessagePending);
+    int top = -1;
+    tp.interaction().expect(platform::PromptKind::Message, [&top](const platform::Prompt& p) {
+        EXPECT_TRUE(p.lines.contains(QStringLiteral("Woche kleiner als 1")))
+            << p.lines.join(u'|').toStdString();
+        if (const core::MessageForm* f = core::topMessageForm()) top = f->top;
+        return platform::Reply{kOk, {}, false};
+    });
+    tp.timers().advance(1);
+    const int fieldBottom =
+        dialog.dialogTop +
+        dialog.controls().get(QStringLiteral("WeekFeld(0)"), core::ControlProp::Top).toInt() +
+        dialog.controls().get(QStringLiteral("WeekFeld(0)"), core::ControlProp::Height).toInt();
+    EXPECT_GE(top, fieldBottom);
+    EXPECT_LE(top, fieldBottom + 1000);
+    EXPECT_FALSE(dialog.closed);
+    EXPECT_EQ(dialog.focused, QStringLiteral("WeekFeld(0)"));
+}
+
 TEST_F(WeekInput, FormatErrorsAreShownAfterTheEventAndOkWritesTheCorrection) {
     struct Case {
         const char* text;
@@ -121,7 +180,7 @@ TEST_F(WeekInput, FormatErrorsAreShownAfterTheEventAndOkWritesTheCorrection) {
         const char* corrected;
     };
     const Case cases[] = {
-        {"1234", true, "1/126"},
+        {"12345", true, "1/126"},
         {"12//", true, "12/"},
         {"", false, "1/126"},
         {"12/9", false, "1/126"},
@@ -202,9 +261,9 @@ TEST_F(WeekInput, AWeekBeforeTheBaseInGenerationIsCorrectedToTheBaseWeek) {
     type(QStringLiteral("5/126"));
     ASSERT_TRUE(dialog.MessagePending);
     tp.interaction().expectMessage(
-        "FEHLER", "Gewünschte Woche kleiner als 'Lotto am Samstag (Normalspiel)' Startwoche 10/126", kOk);
+        "FEHLER", "Gewünschte Woche kleiner als 'Lotto am Samstag (Normalspiel)' Startwoche 10/26", kOk);
     tp.timers().advance(1);
-    EXPECT_EQ(dialog.weekText(0), QStringLiteral("10/126"));
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("10/26"));
     EXPECT_EQ(shell::state().RunFirstIndex, core::GetAbsWeek(126, 126, 10));
     EXPECT_TRUE(dialog.CheckLegalDate());
 }
@@ -241,9 +300,9 @@ TEST_F(WeekInput, WithoutStoredWeeksTheTypedWeekBecomesTheBase) {
     dialog.setInitialWeekText(0, QStringLiteral("5/96"));
     EXPECT_FALSE(dialog.CheckLegalDate());
     tp.interaction().expectMessage(
-        "FEHLER", "Gewünschte Woche kleiner als 'Lotto am Samstag (Normalspiel)' Startwoche 52/126", kOk);
+        "FEHLER", "Gewünschte Woche kleiner als 'Lotto am Samstag (Normalspiel)' Startwoche 52/26", kOk);
     tp.timers().advance(1);
-    EXPECT_EQ(dialog.weekText(0), QStringLiteral("52/126"));
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("52/26"));
     EXPECT_TRUE(tp.interaction().allConsumed());
 }
 
@@ -275,9 +334,9 @@ TEST_F(WeekInput, TheBaseMovesToTheDrawHistoryOfAComparison) {
     c.IndexBaseWeek = 30;
     paste(QStringLiteral("12/119"));
     EXPECT_FALSE(dialog.CheckLegalDate());
-    tp.interaction().expectMessage("FEHLER", "Gewünschte Woche kleiner als 'Numaris' Startwoche 1/120", kOk);
+    tp.interaction().expectMessage("FEHLER", "Gewünschte Woche kleiner als 'Numaris' Startwoche 1/20", kOk);
     tp.timers().advance(1);
-    EXPECT_EQ(dialog.weekText(0), QStringLiteral("1/120"));
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("1/20"));
     EXPECT_TRUE(tp.interaction().allConsumed());
 }
 
@@ -295,15 +354,13 @@ TEST_F(WeekInput, AWeekBeforeTheExtraLotteryIsReportedThenCorrected) {
     t.ExtraLotteryStartWeek = 10;
     type(QStringLiteral("5/126"));
     ASSERT_TRUE(dialog.MessagePending);
-    tp.interaction().expectMessage("FEHLER", "Gewünschte Woche kleiner als 'SPIEL 77' Startwoche 10/126",
-                                   kOk);
+    tp.interaction().expectMessage("FEHLER", "Gewünschte Woche kleiner als 'SPIEL 77' Startwoche 10/26", kOk);
     tp.timers().advance(1);
     EXPECT_EQ(dialog.weekText(0), QStringLiteral("5/126"));
     EXPECT_FALSE(dialog.CheckLegalDate());
-    tp.interaction().expectMessage("FEHLER", "Gewünschte Woche kleiner als 'SPIEL 77' Startwoche 10/126",
-                                   kOk);
+    tp.interaction().expectMessage("FEHLER", "Gewünschte Woche kleiner als 'SPIEL 77' Startwoche 10/26", kOk);
     tp.timers().advance(1);
-    EXPECT_EQ(dialog.weekText(0), QStringLiteral("10/126"));
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("10/26"));
     EXPECT_TRUE(dialog.CheckLegalDate());
     EXPECT_TRUE(tp.interaction().allConsumed());
 }
@@ -315,10 +372,10 @@ TEST_F(WeekInput, AWeekAfterTheRangeIsCorrectedToItsLastWeek) {
     dialog.WeekCheckUpper = g.WeekUpperBound;
     type(QStringLiteral("30/126"));
     ASSERT_TRUE(dialog.MessagePending);
-    tp.interaction().expectMessage("FEHLER", "Ziehungswoche grösser als Systemendwoche 30/126!", kOk);
+    tp.interaction().expectMessage("FEHLER", "Ziehungswoche grösser als Systemendwoche 30/26!", kOk);
     tp.timers().advance(1);
-    EXPECT_EQ(core::state().MessageLines[2], QStringLiteral("Wird korrigiert zu  20/126."));
-    EXPECT_EQ(dialog.weekText(0), QStringLiteral("20/126"));
+    EXPECT_EQ(core::state().MessageLines[2], QStringLiteral("Wird korrigiert zu  20/26."));
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("20/26"));
     EXPECT_EQ(shell::state().RunFirstIndex, indexOf(126, 20));
 }
 
@@ -333,9 +390,33 @@ TEST_F(WeekInput, AWeekBeforeTheLowerBoundNamesTheTicketsStartWeek) {
     EXPECT_EQ(dialog.tabsSent, 1);
     EXPECT_TRUE(dialog.MessagePending);
     tp.interaction().expectMessage(
-        "FEHLER", "Gewünschte Woche kleiner als 'Lotto am Samstag (Normalspiel)' Startwoche 5/126", kOk);
+        "FEHLER", "Gewünschte Woche kleiner als 'Lotto am Samstag (Normalspiel)' Startwoche 5/26", kOk);
     tp.timers().advance(1);
-    EXPECT_EQ(dialog.weekText(0), QStringLiteral("5/126"));
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("5/26"));
+}
+
+TEST_F(WeekInput, AWeekTypedBeforeATicketOfThisWeekIsCorrectedAndTheDialogStaysOpen) {
+    // The ticket starts this week: its only week is the bound on both sides.
+    auto& g = generation::serviceState();
+    g.WeekLowerBound = g.WeekUpperBound = indexOf(126, 52);
+    dialog.WeekCheckUpper = g.WeekUpperBound;
+    tickets::state().TicketBaseWeekText = QStringLiteral("52/126");
+    dialog.setInitialWeekText(0, QStringLiteral("52/26"));
+    type(QStringLiteral("0"));
+    // The first digit of "01" is no week yet: nothing to report.
+    EXPECT_FALSE(dialog.MessagePending);
+    type(QStringLiteral("0126"));
+    ASSERT_TRUE(dialog.MessagePending);
+    tp.interaction().expectMessage(
+        "FEHLER", "Gewünschte Woche kleiner als 'Lotto am Samstag (Normalspiel)' Startwoche 52/26", kOk);
+    tp.timers().advance(1);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(tp.interaction().asked().back().lines.value(1), QStringLiteral("Wird korrigiert zu  52/26."));
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("52/26"));
+    EXPECT_FALSE(dialog.closed);
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+    EXPECT_EQ(dialog.focused, QStringLiteral("WeekFeld(0)"));
+    EXPECT_TRUE(dialog.CheckLegalDate());
 }
 
 TEST_F(WeekInput, AnEndWeekBeforeTheStartWeekTakesTheStartWeek) {
@@ -347,7 +428,7 @@ TEST_F(WeekInput, AnEndWeekBeforeTheStartWeekTakesTheStartWeek) {
     ASSERT_TRUE(dialog.MessagePending);
     tp.interaction().expectMessage("FEHLER", "Startziehungswoche grösser als Endziehungswoche!", kOk);
     tp.timers().advance(1);
-    EXPECT_EQ(dialog.weekText(1), QStringLiteral("20/126"));
+    EXPECT_EQ(dialog.weekText(1), QStringLiteral("20/26"));
     EXPECT_EQ(shell::state().RunLastIndex, indexOf(126, 20));
 }
 
@@ -364,12 +445,12 @@ TEST_F(WeekInput, APendingMessageKeepsItsLinesWhenTheOtherFieldIsChecked) {
 }
 
 TEST_F(WeekInput, AbbrechenInTheMessageEndsTheDialogAndTheCommand) {
-    paste(QStringLiteral("1234"));
+    paste(QStringLiteral("12345"));
     tp.interaction().expectMessage("FEHLER", "Unzulässiges Datumsformat", kAbbrechen);
     tp.timers().advance(1);
     EXPECT_TRUE(dialog.closed);
     EXPECT_EQ(core::state().ContinueFlag, 0);
-    EXPECT_EQ(dialog.weekText(0), QStringLiteral("1234"));
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("12345"));
 }
 
 TEST_F(WeekInput, SpinnersAndArrowKeysStepAcrossTheYears) {
@@ -381,13 +462,13 @@ TEST_F(WeekInput, SpinnersAndArrowKeysStepAcrossTheYears) {
     const Case cases[] = {
         {"52/97", 1, "1/98"},
         {"1/98", -1, "52/97"},
-        {"52/125", 1, "1/126"},
-        {"52/126", 1, "53/126"},
-        {"1/127", -1, "53/126"},
-        {"12/26", 1, "13/126"},
+        {"52/125", 1, "1/26"},
+        {"52/126", 1, "53/26"},
+        {"1/127", -1, "53/26"},
+        {"12/26", 1, "13/26"},
         // A refused week beyond its year steps from the year's last week.
         {"54/97", 1, "1/98"},
-        {"846/12", 1, "1/113"},
+        {"846/12", 1, "1/13"},
         {"99/97", -1, "51/97"},
     };
     for (const Case& k : cases) {
@@ -400,7 +481,7 @@ TEST_F(WeekInput, SpinnersAndArrowKeysStepAcrossTheYears) {
     }
     dialog.setInitialWeekText(0, QStringLiteral("12/126"));
     EXPECT_TRUE(dialog.weekFieldKey(0, 40));
-    EXPECT_EQ(dialog.weekText(0), QStringLiteral("11/126"));
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("11/26"));
     EXPECT_EQ(dialog.dateLine(0), QStringLiteral("Samstag, 14.03.26 "));
     EXPECT_FALSE(dialog.weekFieldKey(0, 37));
 }
@@ -412,9 +493,9 @@ TEST_F(WeekInput, SpinningPastTheRangeIsCorrectedWithTheBoundMessage) {
     dialog.setInitialWeekText(0, QStringLiteral("20/126"));
     dialog.spinWeek(0, 1);
     ASSERT_TRUE(dialog.MessagePending);
-    tp.interaction().expectMessage("FEHLER", "Ziehungswoche grösser als Systemendwoche 21/126!", kOk);
+    tp.interaction().expectMessage("FEHLER", "Ziehungswoche grösser als Systemendwoche 21/26!", kOk);
     tp.timers().advance(1);
-    EXPECT_EQ(dialog.weekText(0), QStringLiteral("20/126"));
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("20/26"));
 }
 
 TEST_F(WeekInput, AMemberPeriodKeepsItsChargeLengthWhenOneEndIsStepped) {
@@ -423,17 +504,17 @@ TEST_F(WeekInput, AMemberPeriodKeepsItsChargeLengthWhenOneEndIsStepped) {
     dialog.setInitialWeekText(0, QStringLiteral("10/126"));
     dialog.setInitialWeekText(1, QStringLiteral("13/126"));
     dialog.spinWeek(0, 1);
-    EXPECT_EQ(dialog.weekText(0), QStringLiteral("11/126"));
-    EXPECT_EQ(dialog.weekText(1), QStringLiteral("14/126"));
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("11/26"));
+    EXPECT_EQ(dialog.weekText(1), QStringLiteral("14/26"));
     dialog.spinWeek(1, -1);
-    EXPECT_EQ(dialog.weekText(1), QStringLiteral("13/126"));
-    EXPECT_EQ(dialog.weekText(0), QStringLiteral("10/126"));
+    EXPECT_EQ(dialog.weekText(1), QStringLiteral("13/26"));
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("10/26"));
     // Not before the base week.
     core::state().IndexBaseYear = 126;
     core::state().IndexBaseWeek = 10;
     dialog.setInitialWeekText(1, QStringLiteral("12/126"));
     dialog.spinWeek(1, -1);
-    EXPECT_EQ(dialog.weekText(0), QStringLiteral("10/126"));
+    EXPECT_EQ(dialog.weekText(0), QStringLiteral("10/26"));
 }
 
 TEST_F(WeekInput, RandomTextsNeverBreakTheChecks) {

@@ -15,6 +15,7 @@
 #include "shell/game_choice.h"
 #include "shell/option_tables.h"
 #include "shell/state.h"
+#include "statistics/store.h"
 #include "support/game_setup.h"
 #include "support/popup_path.h"
 #include "support/test_platform.h"
@@ -300,7 +301,7 @@ TEST_F(WeekInputUse, OkLeavesTheResultsOfTheUse) {
     EXPECT_EQ(c.ContinueFlag, -1);
     EXPECT_EQ(c.CurrentWeekNumber, 12);
     EXPECT_EQ(c.CurrentWeekYear, 126);
-    EXPECT_EQ(c.CurrentWeekText, QStringLiteral("12/126"));
+    EXPECT_EQ(c.CurrentWeekText, QStringLiteral("12/26"));
     EXPECT_EQ(draws::serviceState().CurrentIndex, indexOf(126, 12));
     EXPECT_TRUE(core::state().ScreenOutput);
     EXPECT_TRUE(core::state().PrinterRequested);
@@ -338,7 +339,7 @@ TEST_F(WeekInputUse, GenerationResultsAndItsEdgeCases) {
         EXPECT_TRUE(core::state().KeepExistingGame);
         EXPECT_FALSE(g.ExcludeDrawnRows);
         EXPECT_FALSE(core::state().PermanentTip);
-        EXPECT_EQ(c.CurrentWeekText, QStringLiteral("10/126"));
+        EXPECT_EQ(c.CurrentWeekText, QStringLiteral("10/26"));
     }
     {
         SCOPED_TRACE("Glücksspirale with the draw cache: no exclusion, no historical search");
@@ -380,7 +381,7 @@ TEST_F(WeekInputUse, GenerationResultsAndItsEdgeCases) {
             w.typed(0, QStringLiteral("14/26"), 5);
             w.ok();
         });
-        EXPECT_EQ(c.CurrentWeekText, QStringLiteral("14/126"));
+        EXPECT_EQ(c.CurrentWeekText, QStringLiteral("14/26"));
         EXPECT_EQ(c.GamesPerTicket, 5);
     }
 }
@@ -397,7 +398,7 @@ TEST_F(WeekInputUse, APermanentGameBeforeTheLastStoredWeekIsRefused) {
         tp.timers().advance(1);
         ticked = w.checked(QStringLiteral("WO(1)"));
         EXPECT_EQ(c.MessageLines.at(2),
-                  QStringLiteral("Immer gültiges Spiel daher erst möglich ab Woche 15/126."));
+                  QStringLiteral("Immer gültiges Spiel daher erst möglich ab Woche 15/26."));
     });
     EXPECT_FALSE(ticked);
 }
@@ -414,6 +415,10 @@ TEST_F(WeekInputUse, TheWholeRangeButtonFillsBothWeeks) {
     d.HisFirstIndex = indexOf(97, 1);
     d.HisLastIndex = indexOf(126, 30);
     c.IndexBaseYear = 97;
+    auto& st = statistics::serviceState();
+    st.StatisticsStartWeekText = QStringLiteral(" 1"), st.StatisticsStartYearText = QStringLiteral("97");
+    st.StatisticsEndWeekText = QStringLiteral("20"), st.StatisticsEndYearText = QStringLiteral("26");
+    st.StatisticsStartWeek = 1, st.RangeStartYear = 97, st.StatisticsEndWeek = 20, st.RangeEndYear = 126;
     // The statistics cover less than the history: the notice offers the whole range.
     tp.interaction().expectMessage(QString(), QStringLiteral("unterscheidet sich"), kOk);
     QStringList texts;
@@ -430,7 +435,7 @@ TEST_F(WeekInputUse, TheWholeRangeButtonFillsBothWeeks) {
             texts << w.weekText(0) << w.weekText(1);
             w.ok();
         });
-    EXPECT_EQ(texts, (QStringList{"1/97", "30/126"}));
+    EXPECT_EQ(texts, (QStringList{"1/97", "30/26"}));
     EXPECT_EQ(sh.RunFirstIndex, d.HisFirstIndex);
     EXPECT_EQ(sh.RunLastIndex, d.HisLastIndex);
     EXPECT_EQ(c.PeriodToText, QStringLiteral("30/26"));
@@ -496,14 +501,14 @@ TEST_F(WeekInputUse, AScriptedAnswerGoesThroughTheChecks) {
     ask(QStringLiteral("15/126"));
     generation::AskDrawCompareWeek();
     EXPECT_EQ(c.ContinueFlag, -1);
-    EXPECT_EQ(c.CurrentWeekText, QStringLiteral("15/126"));
+    EXPECT_EQ(c.CurrentWeekText, QStringLiteral("15/26"));
 
     // Not a week: the format message, then the set-up week is written back and OK takes it.
-    ask(QStringLiteral("1234"));
-    tp.interaction().expectMessage("FEHLER", "'1234': Unzulässiges Datumsformat (ww/jj)!", kOk);
+    ask(QStringLiteral("12345"));
+    tp.interaction().expectMessage("FEHLER", "'12345': Unzulässiges Datumsformat (ww/jj)!", kOk);
     generation::AskDrawCompareWeek();
     EXPECT_EQ(c.ContinueFlag, -1);
-    EXPECT_EQ(c.CurrentWeekText, QStringLiteral("10/126"));
+    EXPECT_EQ(c.CurrentWeekText, QStringLiteral("10/26"));
 
     // "Abbrechen" in the message ends the command.
     ask(QStringLiteral("0/126"));

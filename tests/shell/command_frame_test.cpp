@@ -182,7 +182,7 @@ TEST(CommandFrame, EveryCommandStartsAtTheStartWeek) {
     BeginMenuCommand("CompareSub", 0);
     EXPECT_EQ(c.CurrentWeekNumber, 51);
     EXPECT_EQ(c.CurrentWeekYear, 126);
-    EXPECT_EQ(c.CurrentWeekText, "51/126");
+    EXPECT_EQ(c.CurrentWeekText, "51/26");
     EXPECT_EQ(c.CurrentWeekDigits, "51");
     EXPECT_EQ(c.CurrentYearDigits, "126");
     EndMenuCommand();
@@ -196,7 +196,7 @@ TEST(CommandFrame, EveryCommandStartsAtTheStartWeek) {
     c.CurrentWeekDigits = " 9";
     core::state().CommandGroup = 4000;
     BeginMenuCommand("CompareSub", 0);
-    EXPECT_EQ(c.CurrentWeekText, "6/126");
+    EXPECT_EQ(c.CurrentWeekText, "6/26");
     EXPECT_EQ(c.CurrentWeekDigits, " 6");
     EXPECT_EQ(c.CurrentWeekNumber, 6);
     EndMenuCommand();

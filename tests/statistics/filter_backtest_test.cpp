@@ -226,7 +226,7 @@ TEST_F(FilterBackTest, TheConsolidatedListGoesToThePrinter) {
     EXPECT_TRUE(printed.contains(QStringLiteral("Basis: 2 Ziehungen von 9/26 bis 10/26")))
         << printed.toStdString();
     // The week's row of the win-class table: week, stake, its class VII win of 10,00, the class.
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("10/126: 0,00 +10,00 DM.+ +1\\S\\s*$"),
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("10/26 ?: 0,00 +10,00 DM.+ +1\\S\\s*$"),
                                    QRegularExpression::MultilineOption)
                     .match(printed)
                     .hasMatch())

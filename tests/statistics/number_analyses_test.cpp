@@ -532,10 +532,10 @@ TEST_F(NumberAnalyses, TheMehrlingAnalysisListsGroupsAndTheNeverDrawn) {
     EXPECT_TRUE(text.contains("HEAD 4 Zwillinge in Zahlengruppen (aufgetreten XXXX Wochen vor Endziehung)"))
         << text.toStdString();
     // 3,4,5 of week 1 is a Drilling; 48,49 of week 2 stand without the Zusatzzahl 45.
-    EXPECT_TRUE(text.contains("1:  3, 4 -- 3/126:  3, 4,10,11,30,40 (   1)")) << text.toStdString();
-    EXPECT_TRUE(text.contains("2: 10,11 -- 3/126:  3, 4,10,11,30,40 (   1)")) << text.toStdString();
-    EXPECT_TRUE(text.contains("3: 20,21 -- 1/126:  3, 4, 5,20,21,40 (   3)")) << text.toStdString();
-    EXPECT_TRUE(text.contains("4: 48,49 -- 2/126:  1,12,23,34,48,49 (   2)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("1:  3, 4 -- 3/26:  3, 4,10,11,30,40 (   1)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("2: 10,11 -- 3/26:  3, 4,10,11,30,40 (   1)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("3: 20,21 -- 1/26:  3, 4, 5,20,21,40 (   3)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("4: 48,49 -- 2/26:  1,12,23,34,48,49 (   2)")) << text.toStdString();
     EXPECT_FALSE(text.contains("49,50"));
     // 48 groups, 4 drawn: 44 never.
     EXPECT_TRUE(text.contains("HEAD 44 Zwillinge in Zahlengruppen, die nicht aufgetreten sind"))
@@ -561,7 +561,7 @@ TEST_F(NumberAnalyses, TheZusatzzahlOptionCountsSevenNumbersAndOffersSiebenlinge
     EXPECT_EQ(draws::serviceState().DrawSize, 7);
     EXPECT_EQ(captions.value(6), "S&iebenlinge");
     EXPECT_EQ(a().MehrlingRunCount[6][1], 1) << "1..7 with the Zusatzzahl 6 in its place";
-    EXPECT_TRUE(pages.join('\n').contains("1:  1, 2, 3, 4, 5, 6, 7 -- 1/126:  1, 2, 3, 4, 5, 6, 7 (   1)"))
+    EXPECT_TRUE(pages.join('\n').contains("1:  1, 2, 3, 4, 5, 6, 7 -- 1/26:  1, 2, 3, 4, 5, 6, 7 (   1)"))
         << pages.join('\n').toStdString();
 }
 
@@ -575,10 +575,10 @@ TEST_F(NumberAnalyses, TheDetailsListTheRunsDrawByDrawAndTheSummary) {
     run(5005, "Mehrlingsanalyse");
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     const QString text = pages.join('\n');
-    EXPECT_TRUE(text.contains(" 1/126: ")) << text.toStdString();
+    EXPECT_TRUE(text.contains(" 1/26: ")) << text.toStdString();
     EXPECT_TRUE(text.contains(" 3: 3,4,5 | 2: 20,21")) << text.toStdString();
     EXPECT_TRUE(text.contains(" 2: 48,49")) << text.toStdString();
-    EXPECT_FALSE(text.contains(" 3/126: ")) << "a draw without a run is not listed";
+    EXPECT_FALSE(text.contains(" 3/26: ")) << "a draw without a run is not listed";
     EXPECT_TRUE(text.contains("Anzahl")) << text.toStdString();
     EXPECT_TRUE(text.contains("(Wochen)"));
     EXPECT_EQ(a().MehrlingRunCount[0][1], 1) << "week 3 has no run";

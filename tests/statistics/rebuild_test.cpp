@@ -497,8 +497,8 @@ TEST(StatisticsRebuild, TheFirstOpeningOfANewDataFolderComputesOverTheShippedHis
 
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nicht aktiviert"), 2);
     QStringList offered;
-    // The statistics cover less than the shipped history: the period dialog says so first.
-    tp.interaction().expectMessage(QString(), QStringLiteral("unterscheidet sich"), 0);
+    // A new data folder has no statistics period yet: the period dialog says so first.
+    tp.interaction().expectMessage(QString(), QStringLiteral("noch kein Zeitraum"), 0);
     tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&offered](const platform::Prompt& p) {
         offered = p.lines.mid(0, 2);
         platform::Reply r;
@@ -526,12 +526,88 @@ TEST(StatisticsRebuild, TheFirstOpeningOfANewDataFolderComputesOverTheShippedHis
     EXPECT_EQ(rt::getFixed(r.StartWeekText), QStringLiteral(" 1"));
     EXPECT_EQ(rt::getFixed(r.StartYearText), QStringLiteral("99"));
 
+    // The partner and Mehrling analyses offer the statistics period, after the notice that it is
+    // less than the history.
+    for (const int16_t id : {int16_t(5004), int16_t(5005)}) {
+        SCOPED_TRACE(id);
+        core::state().ContinueFlag = -1;
+        core::state().CommandId = id;
+        shell::SetFunctionFlags();
+        core::state().StatisticsGroup = true;
+        core::state().WeekInHistoryRange = true;
+        tp.interaction().expectMessage(QString(), QStringLiteral("unterscheidet sich"), 0);
+        QStringList preset;
+        tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&preset](const platform::Prompt& p) {
+            preset = p.lines.mid(0, 2);
+            return platform::Reply{};
+        });
+        QString from, week, year;
+        int16_t startWeek = 0, startYear = 0;
+        statistics::GetAnalysisRange(true, from, week, year, startWeek, startYear);
+        EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+        EXPECT_EQ(preset, (QStringList{QStringLiteral("1/99"), QStringLiteral("34/26")}));
+        const QStringList notice = tp.interaction().asked().at(tp.interaction().asked().size() - 2).lines;
+        EXPECT_EQ(notice.value(1), QStringLiteral(" (1/99 bis 34/26)"));
+        EXPECT_EQ(notice.value(3), QStringLiteral(" (42/55 bis 34/26)."));
+    }
+    core::state().ContinueFlag = -1;
+
     // The next opening: the sum statistics are there, and the missing preferred order was told.
     tickets::OpenParFile();
     tickets::InitParFile(-1);
     draws::OpenHistoryFiles(-1);
     EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
     EXPECT_TRUE(statistics::state().SumRangeValid);
+}
+
+// Statistics built over the whole shipped history: the period the analyses compare is the one the
+// texts name, so no analysis reports a difference and the period dialogs offer the history's weeks.
+TEST(StatisticsRebuild, StatisticsOverTheWholeHistoryNeedNoPeriodNotice) {
+    test::TestPlatform tp;
+    ASSERT_TRUE(draws::InstallShippedHistories());
+    test::enterCountry(10);
+    core::SelectGameForm(1, 1);
+    test::setCurrentWeek(126, 52);
+    tickets::state().ParFilePath = core::GetDataFileName(QStringLiteral("PAR"));
+    tickets::OpenParFile();
+    tickets::InitParFile(-1);
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("nicht aktiviert"), 2);
+    tp.interaction().expectMessage(QString(), QStringLiteral("noch kein Zeitraum"), 0);
+    tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt&) {
+        platform::Reply r;
+        r.accepted = true;
+        r.value = QStringList{QStringLiteral("42/55"), QStringLiteral("34/26")};
+        return r;
+    });
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("rekonstruieren?"), 0);
+    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Vorzugszahlen"), 0);
+    draws::OpenHistoryFiles(-1);
+    ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    const auto& s = statistics::serviceState();
+    EXPECT_EQ(s.StatisticsStartWeek, 42);
+    EXPECT_EQ(s.RangeStartYear, 55);
+    EXPECT_EQ(s.StatisticsEndWeek, 34);
+    EXPECT_EQ(s.RangeEndYear, 126);
+
+    for (const int16_t id : {int16_t(5004), int16_t(5005)}) {
+        SCOPED_TRACE(id);
+        core::state().ContinueFlag = -1;
+        core::state().CommandId = id;
+        shell::SetFunctionFlags();
+        core::state().StatisticsGroup = true;
+        core::state().WeekInHistoryRange = true;
+        QStringList offered;
+        // No notice comes first: the periods are the same.
+        tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&offered](const platform::Prompt& p) {
+            offered = p.lines.mid(0, 2);
+            return platform::Reply{};
+        });
+        QString from, week, year;
+        int16_t startWeek = 0, startYear = 0;
+        statistics::GetAnalysisRange(true, from, week, year, startWeek, startYear);
+        EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+        EXPECT_EQ(offered, (QStringList{QStringLiteral("42/55"), QStringLiteral("34/26")}));
+    }
 }
 
 // Range texts that give no week (blank, damaged) make the analysis range the history's weeks.

@@ -401,15 +401,15 @@ TEST_F(CollectionRun, TheListOfOpenPaymentsTotalsEachSyndicateAndTheRun) {
     EXPECT_EQ(s.RunOpenTotal, rt::Currency::fromCents(4250));
 }
 
-TEST_F(CollectionRun, TheMemberPeriodReadsAsStored) {
+TEST_F(CollectionRun, TheMemberPeriodShowsTheYearsLastTwoDigits) {
     const struct {
         int16_t periodMarker, unlimitedMarker;
         uint8_t beginWeek, beginYear, endWeek, endYear;
         const char* text;
     } cases[] = {
         {tickets::kValidMarker, 0, 10, 97, 22, 97, "Mitspielzeitraum: 10/97 bis 22/97."},
-        {tickets::kValidMarker, 0, 10, 126, 22, 126, "Mitspielzeitraum: 10/126 bis 22/126."},
-        {tickets::kValidMarker, 0, 1, 126, 5, 127, "Mitspielzeitraum: 1/126 bis 5/127."},
+        {tickets::kValidMarker, 0, 10, 126, 22, 126, "Mitspielzeitraum: 10/26 bis 22/26."},
+        {tickets::kValidMarker, 0, 1, 126, 5, 127, "Mitspielzeitraum: 1/26 bis 5/27."},
         {tickets::kValidMarker, tickets::kValidMarker, 10, 126, 22, 126, "Mitspielzeitraum: Unbegrenzt!"},
         {0, tickets::kValidMarker, 10, 126, 22, 126, "Mitspielzeitraum: Unbekannt!"},
     };

@@ -94,7 +94,7 @@ QByteArray goldenDebitFile() {
                        const char* name) {
         return QByteArray("0216C37050198") + code + account + "0000000000000" + key + "000" + " " + cents +
                "37050198" + "0001234567" + "00000000000" + "   " + pad(name, 27) + QByteArray(8, ' ') +
-               sender + pad("GEB. TG 5, 52/126-11/127", 27) + "   " + "01" + "02" + pad("49SASTD", 27) +
+               sender + pad("GEB. TG 5, 52/26-11/27", 27) + "   " + "01" + "02" + pad("49SASTD", 27) +
                QByteArray(40, ' ');
     };
     const QByteArray e = QByteArray("0128E") + "     " + "0000002" + "0000000006500" + "00000000533000654" +
@@ -202,9 +202,9 @@ TEST_F(DtausFile, TheProtocolsAndSlipsArePrinted) {
                               QStringLiteral("16,00").rightJustified(23)));
     EXPECT_TRUE(text.contains(indent + QStringLiteral("BLZ: 30050110, BANK: VOLKSBANK, KONTO: 987654")));
     // Their purposes as the payments carry them; the members without the exchange keep theirs.
-    EXPECT_EQ(count(text, indent + QStringLiteral("GEB. TG 5, 52/126-11/127\r\n")), 2);
+    EXPECT_EQ(count(text, indent + QStringLiteral("GEB. TG 5, 52/26-11/27\r\n")), 2);
     EXPECT_EQ(count(text, indent + QStringLiteral("49SASTD\r\n")), 2);
-    EXPECT_EQ(count(text, indent + QStringLiteral("Geb. TG 5, 52/126-11/127\r\n")), 2);
+    EXPECT_EQ(count(text, indent + QStringLiteral("Geb. TG 5, 52/26-11/27\r\n")), 2);
     EXPECT_EQ(count(text, indent + QStringLiteral("49SaSTD\r\n")), 2);
     EXPECT_LT(text.lastIndexOf(QStringLiteral("GEB. TG 5")), text.indexOf(QStringLiteral("Geb. TG 5")));
     EXPECT_FALSE(text.contains(QStringLiteral("Offene Zahlung"))) << "no member had an open charge";

@@ -110,12 +110,12 @@ TEST_F(MemberCharge, ThePeriodIsDueFromItsStartLessTheLead) {
          0,
          {}},
         {"unlimited: from this week over 13 weeks of a 53-week year", 126, 52, nullptr, 1600,
-         QStringLiteral("Geb. TG 5, 52/126-11/127")},
+         QStringLiteral("Geb. TG 5, 52/26-11/27")},
         {"the last period shifted over the end of 1997", 97, 45,
          [](MemberRecord& m) { charged(m, 34, 97, 46, 97); }, 1600, QStringLiteral("Geb. TG 5, 47/97-7/98")},
         {"the last period shifted over the end of 2025", 125, 45,
          [](MemberRecord& m) { charged(m, 34, 125, 46, 125); }, 1600,
-         QStringLiteral("Geb. TG 5, 47/125-7/126")},
+         QStringLiteral("Geb. TG 5, 47/25-7/26")},
         {"the shifted period not due yet",
          125,
          44,
@@ -201,7 +201,7 @@ TEST_F(MemberCharge, WinsAreOffsetAgainstTheFeeOnce) {
         EXPECT_EQ(rec().ChargeCents, c.fee);
         EXPECT_EQ(rec().ChargeMarker, c.marker);
         EXPECT_EQ(rec().WinCredit, c.credit);
-        EXPECT_EQ(run().PurposeLine1, QStringLiteral("Geb. TG 5, 52/126-11/127*"));
+        EXPECT_EQ(run().PurposeLine1, QStringLiteral("Geb. TG 5, 52/26-11/27*"));
         EXPECT_TRUE(syndicate::memberRecordChanged());
         // Settled: the same wins are not offset by the next run.
         EXPECT_EQ(rec().ChargedWeek, 51);
@@ -229,7 +229,7 @@ TEST_F(MemberCharge, ACreditLeftOverIsOffsetByTheNextDebitRunAndPaidByACreditRun
     syndicate::CalcMemberCharge(amount, 1);
     EXPECT_EQ(amount, 0);
     EXPECT_EQ(rec().WinCredit, -400);
-    EXPECT_EQ(run().PurposeLine1, QStringLiteral("Geb. TG 5, 12/127-24/127*"));
+    EXPECT_EQ(run().PurposeLine1, QStringLiteral("Geb. TG 5, 12/27-24/27*"));
 
     // A credit run instead pays a new win and the credit, and leaves nothing over.
     creditRun();
@@ -240,7 +240,7 @@ TEST_F(MemberCharge, ACreditLeftOverIsOffsetByTheNextDebitRunAndPaidByACreditRun
     EXPECT_EQ(rec().WinCredit, 0);
     EXPECT_EQ(rec().ChargedWeek, 8);
     EXPECT_EQ(rec().ChargedYear, 127);
-    EXPECT_EQ(run().PurposeLine1, QStringLiteral("Anteilige Gewinne TG 5, 8/127"));
+    EXPECT_EQ(run().PurposeLine1, QStringLiteral("Anteilige Gewinne TG 5, 8/27"));
     EXPECT_TRUE(run().PurposeLine2.isEmpty());
 }
 

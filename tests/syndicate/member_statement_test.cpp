@@ -111,7 +111,7 @@ MemberRecord anna() {
     return m;
 }
 
-// Bernd: no bank code, unlimited. Clara: bank collection, period 10/126 to 22/126.
+// Bernd: no bank code, unlimited. Clara: bank collection, period 10/26 to 22/26.
 MemberRecord bernd() {
     MemberRecord m = test::syndicateMember(QStringLiteral("Bernd Bauer"), 1);
     m.PeriodMarker = tickets::kValidMarker;
@@ -164,15 +164,15 @@ TEST_F(MemberStatement, EachMembersEntryCarriesItsAccountingBlock) {
                         "       LOTTO AM MITTWOCH | *** Keine Teilnahme ***",
                         "            AUSWAHLWETTE | *** Keine Teilnahme ***",
                         "     Letzte Gewinne: (Verrechnet mit Teilnahmegebühren, aktueller Kontostand:52,00)",
-                        "        LOTTO AM SAMSTAG | Normalspiel: 12/126, DM 12,50",
+                        "        LOTTO AM SAMSTAG | Normalspiel: 12/26, DM 12,50",
                     }))
         << all.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("       Bank: Volksbank, BLZ: 30050110, Konto-Nr.: 98-7654")))
         << all.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("       Anteile: 1. Mitspielzeitraum: Unbegrenzt! Kein DTA.")))
         << all.toStdString();
-    EXPECT_TRUE(lines.contains(
-        QStringLiteral("       Anteile: 2. Mitspielzeitraum: 10/126 bis 22/126. Bank-Einzug.")))
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("       Anteile: 2. Mitspielzeitraum: 10/26 bis 22/26. Bank-Einzug.")))
         << all.toStdString();
     // A member without an open charge shows none; the first entry of the page no separator.
     EXPECT_EQ(all.count(QStringLiteral("Offene Zahlung")), 1);

@@ -334,8 +334,8 @@ TEST_F(MemberFile, SharePricesGamesPeriodAndTitle) {
     tickets::ResetMemberPeriod();
     EXPECT_EQ(t.CurrentMemberRecord.ChargeMarker, 0);
     EXPECT_EQ(t.CurrentMemberRecord.ChargeCents, 0);
-    EXPECT_EQ(core::state().PeriodFromText, QStringLiteral("5/126"));
-    EXPECT_EQ(core::state().PeriodToText, QStringLiteral("8/126"));
+    EXPECT_EQ(core::state().PeriodFromText, QStringLiteral("5/26"));
+    EXPECT_EQ(core::state().PeriodToText, QStringLiteral("8/26"));
     syndicate::serviceState().CancelChargeCommand = true;
     tickets::ResetMemberPeriod();
     EXPECT_EQ(t.CurrentMemberRecord.ChargeFromWeek, 0);

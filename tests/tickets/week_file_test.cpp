@@ -97,7 +97,7 @@ TEST_F(WeekFile, NewFileGetsTwoIdenticalHeadersAndTheCurrentWeek) {
     EXPECT_EQ(t.File1Offset, -49);
     EXPECT_EQ(t.LastOwnWeek, 42);
     EXPECT_EQ(t.LastOwnYear, 55);
-    EXPECT_EQ(t.TicketBaseWeekText, QStringLiteral("52/126"));
+    EXPECT_EQ(t.TicketBaseWeekText, QStringLiteral("52/26"));
     EXPECT_EQ(t.CurrentDrawText, QStringLiteral("42/55"));
     EXPECT_EQ(state().ContinueFlag, -1);
 }
@@ -231,7 +231,7 @@ TEST_F(WeekFile, LastWeekInTheHeaderBeyondTheFileIsCutBack) {
     EXPECT_TRUE(st.StatisticsOutdated) << "the statistics ended with week 12";
     EXPECT_EQ(t.LastOwnWeek, 10);
     EXPECT_EQ(t.LastOwnYear, 126);
-    EXPECT_EQ(t.CurrentDrawText, QStringLiteral("10/126"));
+    EXPECT_EQ(t.CurrentDrawText, QStringLiteral("10/26"));
     EXPECT_EQ(state().CurrentWeekNumber, 52) << "the current week is restored";
     EXPECT_EQ(state().CurrentYearDigits, QStringLiteral("126"));
 }

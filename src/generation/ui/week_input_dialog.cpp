@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -75,7 +76,7 @@ WeekInputDialog::WeekInputDialog(WeekInputController& controller, QWidget* paren
         s.field->setMaxLength(64);
         auto* panelText = new QLabel(controls_.value(at("WeekPanel", i)));
         panelText->setObjectName(at("WeekPanel", i) + QStringLiteral("Caption"));
-        panelText->setGeometry(4, 2, 60, 15);
+        panelText->setGeometry(4, 2, platform::twipsToPixels(WeekInputController::kWeekFieldWidth), 15);
         for (auto [button, step] : {std::pair{s.up, int16_t(1)}, std::pair{s.down, int16_t(-1)}}) {
             // Tab goes from one week field to the next; a click on an arrow steps the field.
             button->setFocusPolicy(Qt::NoFocus);
@@ -301,9 +302,15 @@ void WeekInputDialog::afterEvent() {
 
 void WeekInputDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    controller_.dialogTop = platform::pixelsToTwips(geometry().top());
     guard([&] { controller_.activate(); });
     refresh();
     moveFocus();
+}
+
+void WeekInputDialog::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    controller_.dialogTop = platform::pixelsToTwips(geometry().top());
 }
 
 void WeekInputDialog::changeEvent(QEvent* event) {

@@ -129,9 +129,9 @@ TEST(NewUserComparison, TheWeekAfterTheShippedHistoryFromTheToolBar) {
     for (const auto& p : tp.interaction().asked()) asked << test::describePrompt(p);
     EXPECT_TRUE(tp.interaction().allConsumed()) << qPrintable(tp.interaction().pending()) << "\nasked:\n"
                                                 << qPrintable(asked.join(u'\n'));
-    EXPECT_EQ(proposed, QStringLiteral("52/126")) << "the current week";
+    EXPECT_EQ(proposed, QStringLiteral("52/26")) << "the current week";
     EXPECT_TRUE(won) << "five of the six numbers";
-    EXPECT_EQ(week, QStringLiteral("35/126"));
+    EXPECT_EQ(week, QStringLiteral("35/26"));
     EXPECT_TRUE(drawn);
     // The typed draw is in the history now, its payouts in the payout history.
     const auto& d = draws::serviceState();

@@ -397,10 +397,10 @@ TEST(Journey, EveryMenuItemOpensRunsOrSaysItIsNotThere) {
     // Every label, button and frame of the windows shows its whole text.
     cut.removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << "cut texts:\n" << cut.join("\n").toStdString();
-    // The period of the combination analysis: the draw-week window first says that the statistics
-    // cover less than the history.
+    // The period of the combination analysis: the draw-week window first says that there are no
+    // statistics yet and what the history's period is.
     EXPECT_TRUE(shownBy.value(QStringLiteral("Statistik > Zahlen-Kombinationen analysieren"))
-                    .contains(QStringLiteral("Der gegenwärtig gewählte Zeitraum für die Statistiken")))
+                    .contains(QStringLiteral("Für die Statistiken ist noch kein Zeitraum gewählt")))
         << shownBy.value(QStringLiteral("Statistik > Zahlen-Kombinationen analysieren")).toStdString();
     EXPECT_TRUE(
         shownBy.value(QStringLiteral("Hilfe > Hilfethemen"))

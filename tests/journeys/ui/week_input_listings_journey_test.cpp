@@ -74,10 +74,12 @@ TEST(Journey, TheStatisticsRangeIsTypedRefusedMendedAndTaken) {
     EXPECT_EQ(takenTo, QStringLiteral("12/26"));
     EXPECT_TRUE(closed);
     EXPECT_TRUE(wholeRange);
-    // The notice offering the whole range came first; after OK the statistics form of the range.
+    // The notice offering the whole range came first (a new data folder has no statistics period
+    // yet); after OK the statistics form of the range.
     const QString all = messages.join(u'\n');
-    EXPECT_TRUE(all.contains(QStringLiteral("unterscheidet sich von dem insgesamt vorhandenen Zeitraum")))
+    EXPECT_TRUE(all.contains(QStringLiteral("Für die Statistiken ist noch kein Zeitraum gewählt")))
         << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("(/ bis /)"))) << all.toStdString();
     EXPECT_TRUE(
         all.contains(QStringLiteral("Statistik Form: Häufigkeit in der die Zahlen insgesamt gezogen wurden")))
         << all.toStdString();
