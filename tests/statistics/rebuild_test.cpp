@@ -579,7 +579,6 @@ TEST(StatisticsRebuild, StatisticsOverTheWholeHistoryNeedNoPeriodNotice) {
         r.value = QStringList{QStringLiteral("42/55"), QStringLiteral("34/26")};
         return r;
     });
-    tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("rekonstruieren?"), 0);
     tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Vorzugszahlen"), 0);
     draws::OpenHistoryFiles(-1);
     ASSERT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();

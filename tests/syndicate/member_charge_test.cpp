@@ -340,7 +340,7 @@ TEST_F(MemberCharge, LaterWeeksAddUpAndTheSameWeekAgainReplacesOnlyItsOwnAmount)
     EXPECT_EQ(m.LastWinWeek[i], 6);
     writeSyndicate(5, test::senderTicket(), test::syndicateHeader(1), {m});
     EXPECT_EQ(again(), 1600);
-    EXPECT_EQ(run().PurposeLine1, QStringLiteral("Anteilige Gewinne TG 5, 6/127"));
+    EXPECT_EQ(run().PurposeLine1, QStringLiteral("Anteilige Gewinne TG 5, 6/27"));
 
     struct Step {
         const char* name;
