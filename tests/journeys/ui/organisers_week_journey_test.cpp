@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "generation/ticket_week_record.h"
@@ -405,6 +406,7 @@ TEST(Journey, OrganisersWeek) {
     QTemporaryDir medium;
     std::vector<generation::TicketWeekRecord> weeks;
     Draw draw;
+    int ticketSuper = -1;
     install.run(
         [&](shell::ui::MainWindow& main) {
             makeSyndicate(main, log);
@@ -427,7 +429,10 @@ TEST(Journey, OrganisersWeek) {
             draw.extra = first[4];
             while (std::count(draw.numbers.begin(), draw.numbers.end(), draw.extra))
                 draw.extra = draw.extra % 49 + 1;
-            draw.super = 7;
+            // The ticket's Superzahl is the last digit of its Losnummer; the draw's is the same.
+            ASSERT_EQ(weeks[0].ThirdMarker, 12345) << "the ticket has a Losnummer";
+            ticketSuper = int(std::llround(double(weeks[0].Factor3)) % 10);
+            draw.super = ticketSuper;
 
             before = person::pdfsOf(install);
             printListing(main, log,
@@ -506,12 +511,15 @@ TEST(Journey, OrganisersWeek) {
         int hits = 0;
         for (int n : games[g]) hits += std::count(draw.numbers.begin(), draw.numbers.end(), n);
         const bool extra = std::count(games[g].begin(), games[g].end(), draw.extra) > 0;
-        const QString line =
-            QStringLiteral("Spiel %1: ").arg(g + 1, 3) + person::rowText(games[g]).trimmed() +
-            QStringLiteral(" (%1%2)").arg(hits).arg(extra ? QStringLiteral("+Z") : QString());
+        const QString line = QStringLiteral("Spiel %1: ").arg(g + 1, 3) +
+                             person::rowText(games[g]).trimmed() +
+                             QStringLiteral(" (%1%2%3)")
+                                 .arg(hits)
+                                 .arg(extra ? QStringLiteral("+Z") : QString())
+                                 .arg(hits == 6 ? QStringLiteral("+S") : QString());
         EXPECT_TRUE(comparison.simplified().contains(line.simplified())) << line.toStdString() << "\n"
                                                                          << comparison.toStdString();
-        if (const int k = winClass(games[g], draw, draw.super)) {
+        if (const int k = winClass(games[g], draw, ticketSuper)) {
             ++classes[k];
             wins += QByteArray(kPayouts[k - 1]).toLongLong();
         }

@@ -482,6 +482,7 @@ TEST(Journey, PlayersMonth) {
     std::vector<generation::TicketWeekRecord> again;
     bool drawAsked = false;
     QString week36;
+    QStringList stored;
     install.run([&](shell::ui::MainWindow& main) {
         again = journey::ticket::storedWeeks(install.path(QStringLiteral("00001")));
         const auto before = person::pdfsOf(install);
@@ -496,6 +497,13 @@ TEST(Journey, PlayersMonth) {
                     person::fill(w, QStringLiteral("WeekFeld(0)"), QStringLiteral("3626"));
                     journey::ticket::tick(w, QStringLiteral("Ausgabe auf Drucker"));
                     click(w, QStringLiteral("Ok"));
+                    return true;
+                }
+                // The stored draw and payouts are not typed again.
+                if (journey::shownText(w).contains(QStringLiteral("sind schon vorhanden")) &&
+                    journey::button(w, QStringLiteral("Nein"))) {
+                    stored << journey::shownText(w).simplified();
+                    click(w, QStringLiteral("Nein"));
                     return true;
                 }
                 if (journey::grid::isGrid(w) || w.objectName() == QLatin1String("QuotenForm")) {
@@ -516,6 +524,9 @@ TEST(Journey, PlayersMonth) {
     }
     EXPECT_GT(history.size(), historyAtStart.size()) << "the four draws are in the history";
     EXPECT_FALSE(drawAsked) << "the draw of week 36 is known";
+    EXPECT_TRUE(
+        stored.join(u'\n').contains(QStringLiteral("Die Ziehungsdaten für Woche 36/26 sind schon vorhanden")))
+        << stored.join(u'\n').toStdString();
     std::vector<int> sorted = draws[1].numbers;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_TRUE(week36.contains(QStringLiteral("Zahlen: ") + person::rowText(sorted).trimmed()))
