@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMap>
 #include <QProcess>
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <map>
 
+#include "dtaus_reader.h"
 #include "generation/ticket_week_record.h"
 #include "journeys/ui/driver.h"
 #include "journeys/ui/grid_steps.h"
@@ -285,7 +287,7 @@ void compareWeek(shell::ui::MainWindow& main, person::Log& log, const Draw& d) {
             const QString title = w.windowTitle();
             if (title.startsWith(QStringLiteral("Parametereingabe")) &&
                 title.contains(QStringLiteral("Ziehungsvergleich"))) {
-                person::fill(w, QStringLiteral("WeekFeld(0)"), QStringLiteral("5326"));
+                person::fill(w, QStringLiteral("WeekFeld(0)"), QStringLiteral("53/26"));
                 journey::ticket::tick(w, QStringLiteral("Ausgabe auf Drucker"));
                 journey::ticket::tick(w, QStringLiteral("Gewinnquotenabfrage"));
                 click(w, QStringLiteral("Ok"));
@@ -332,6 +334,7 @@ void askForPayouts(shell::ui::MainWindow& main, person::Log& log) {
                 if (tabs->tabText(i).remove(u'&') == QLatin1String("Parameter"))
                     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(i).center());
             person::setBox(w, QStringLiteral("Sysparamscontrol(8)"));
+            person::setBox(w, QStringLiteral("Sysparamscontrol(9)"));  // slip printing
             click(w.findChild<QPushButton*>(QStringLiteral("OkButton")));
             return true;
         });
@@ -356,6 +359,132 @@ void printListing(shell::ui::MainWindow& main, person::Log& log, const QStringLi
                     person::setBox(w, QStringLiteral("Ausgabe auf Bildschirm"), false);
                 }
                 click(w, QStringLiteral("Ok"));
+                return true;
+            }
+            return person::answerFreshInstall(w);
+        },
+        {}, 30000);
+}
+
+// The VEW system the game menu offers first, stored for this week through the run dialog.
+void storeVewSystem(shell::ui::MainWindow& main, person::Log& log) {
+    journey::chooseVewSystem(main);
+    int dialogs = 0;
+    person::command(
+        main, {QStringLiteral("Tippen"), QStringLiteral("Spielschein generieren")}, log,
+        [&](QWidget& w) {
+            if (!w.isModal()) {
+                if (QWidget* q = journey::questionBeside(QStringLiteral("speichern?"), QStringLiteral("Ja")))
+                    click(*q, QStringLiteral("Ja"));
+                return true;
+            }
+            const QString title = w.windowTitle();
+            if (title.startsWith(QStringLiteral("Parametereingabe")) &&
+                title.contains(QStringLiteral("generieren"))) {
+                if (++dialogs > 1) {
+                    click(w, QStringLiteral("Abbrechen"));
+                    return true;
+                }
+                person::fill(w, QStringLiteral("DurationFeld"), QStringLiteral("1"));
+                person::fill(w, QStringLiteral("RunsFeld"), QStringLiteral("1"));
+                click(w, QStringLiteral("Ok"));
+                return true;
+            }
+            if (journey::shownText(w).contains(QStringLiteral("drucken?"))) {
+                click(w, QStringLiteral("Nein"));
+                return true;
+            }
+            return person::answerFreshInstall(w);
+        },
+        [&] { return dialogs > 1; }, 40000);
+}
+
+// The week's slips to the slip printer, a STAR on LPT2 whose port is a file.
+void printSlips(shell::ui::MainWindow& main, person::Log& log) {
+    person::command(main, {QStringLiteral("Einstellungen"), QStringLiteral("Spielscheindrucker")}, log,
+                    [&](QWidget& w) {
+                        auto* list = w.findChild<QListWidget*>(QStringLiteral("lstPrinters"));
+                        if (!list) return false;
+                        const QList<QListWidgetItem*> found =
+                            list->findItems(QStringLiteral("STAR (24 Nadeln)"), Qt::MatchExactly);
+                        if (found.isEmpty()) return false;
+                        list->scrollToItem(found.first());
+                        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                          list->visualItemRect(found.first()).center());
+                        click(w, QStringLiteral("LPT2:"));
+                        click(w, QStringLiteral("Ok"));
+                        return true;
+                    });
+    person::command(
+        main, {QStringLiteral("Drucken"), QStringLiteral("Drucken Generierte Spiele")}, log,
+        [&](QWidget& w) {
+            if (!w.isModal()) return true;
+            const QString shown = journey::shownText(w);
+            if (shown.contains(QStringLiteral("Superzah&l"))) {
+                for (QLineEdit* e : w.findChildren<QLineEdit*>())
+                    if (e->isVisible()) {
+                        person::fill(w, e->objectName(), QStringLiteral("7"));
+                        break;
+                    }
+                click(w, QStringLiteral("Ok"));
+                return true;
+            }
+            if (shown.contains(QStringLiteral("einlegen"))) {
+                click(w, QStringLiteral("Ok"));
+                return true;
+            }
+            if (shown.contains(QStringLiteral("In Ordnung?"))) {
+                click(w, QStringLiteral("Ja"));
+                return true;
+            }
+            if (w.windowTitle().startsWith(QStringLiteral("Parametereingabe"))) {
+                click(w, QStringLiteral("Ok"));
+                return true;
+            }
+            return person::answerFreshInstall(w);
+        },
+        {}, 30000);
+}
+
+// The debit run of the syndicate, with its protocol; the file stays in the data folder.
+void debitRun(shell::ui::MainWindow& main, person::Log& log, QString& kept) {
+    person::command(
+        main,
+        {kMenuSyndicates, QStringLiteral("Zahlungsverkehr für Tipp-Gemeinschaften"),
+         QStringLiteral("Beiträge einziehen (Lastschrift)")},
+        log,
+        [&](QWidget& w) {
+            if (!w.isModal()) return true;
+            if (answerNumber(w, kSyndicate)) return true;
+            const QString text = journey::shownText(w);
+            if (text.contains(QStringLiteral("drucken?"))) {
+                click(w, QStringLiteral("Ja"));
+                return true;
+            }
+            if (text.contains(QStringLiteral("DTAUS1"))) kept = text;
+            if (text.contains(QStringLiteral("einlegen")) || text.contains(QStringLiteral("Diskette"))) {
+                click(w, QStringLiteral("Abbrechen"));
+                return true;
+            }
+            return person::answerFreshInstall(w);
+        },
+        {}, 30000);
+}
+
+// The payment of member 1 booked.
+void bookPayment(shell::ui::MainWindow& main, person::Log& log, QString& dialog) {
+    int numbers = 0;
+    person::command(
+        main,
+        {kMenuSyndicates, QStringLiteral("Zahlungsverkehr für Tipp-Gemeinschaften"),
+         QStringLiteral("Zahlungseingänge verbuchen")},
+        log,
+        [&](QWidget& w) {
+            if (!w.isModal()) return true;
+            if (answerNumber(w, ++numbers == 1 ? kSyndicate : QStringLiteral("1"))) return true;
+            if (w.windowTitle().contains(QStringLiteral("für Mitspieler"))) {
+                dialog = w.windowTitle() + u'\n' + journey::shownText(w);
+                click(w, QStringLiteral("Zahlungseing."));
                 return true;
             }
             return person::answerFreshInstall(w);
@@ -400,27 +529,42 @@ void restore(shell::ui::MainWindow& main, person::Log& log, QString& restored) {
 TEST(Journey, OrganisersWeek) {
     journey::Install install;
     person::Log log;
-    QStringList summaries;
+    QStringList summaries, reopened;
+    QString kept, paymentDialog;
+    QByteArray slips, historyBefore, historyAfter;
     QMap<QString, QString> before;
     QString comparison, tipList, performance, statement, saved, restored, question;
     QTemporaryDir medium;
-    std::vector<generation::TicketWeekRecord> weeks;
+    std::vector<generation::TicketWeekRecord> weeks, stored;
     Draw draw;
     int ticketSuper = -1;
     install.run(
         [&](shell::ui::MainWindow& main) {
+            askForPayouts(main, log);
             makeSyndicate(main, log);
             for (int m = 1; m <= 3; ++m) {
                 QString summary;
                 addMember(main, log, m, summary);
                 summaries << summary;
             }
+            // Opened again, each member shows the games it takes part in.
+            for (int m = 1; m <= 3; ++m)
+                person::command(
+                    main, {kMenuSyndicates, QStringLiteral("Mitspieler aktuelle Tipp-Gemeinschaft ändern")},
+                    log, [&](QWidget& w) {
+                        if (answerNumber(w, QString::number(m))) return true;
+                        if (w.objectName() != QLatin1String("PersonalData")) return false;
+                        auto* participation = w.findChild<QLabel*>(QStringLiteral("PartnershipData"));
+                        reopened << (participation ? participation->text() : QString());
+                        click(w, QStringLiteral("Abbrechen"));
+                        return true;
+                    });
             enterGridTips(main, log);
-            generateWeek(main, log, question, false);
+            generateWeek(main, log, question, true);
             weeks = journey::ticket::storedWeeks(install.dataFolder());
             ASSERT_EQ(weeks.size(), 1u) << log.str();
-            // The draw: four numbers and the Zusatzzahl of the first generated game, two of the
-            // first grid tip; the Superzahl that of the ticket's slip.
+            // The draw: the numbers of the first game (the first grid tip) and its Superzahl, that
+            // of the ticket: a row of six with the Superzahl.
             const std::vector<int> first = person::gamesOf(weeks[0]).at(0);
             draw.numbers = {first[0], first[1], first[2], first[3]};
             for (int n : kGridTips[0])
@@ -433,7 +577,13 @@ TEST(Journey, OrganisersWeek) {
             ASSERT_EQ(weeks[0].ThirdMarker, 12345) << "the ticket has a Losnummer";
             ticketSuper = int(std::llround(double(weeks[0].Factor3)) % 10);
             draw.super = ticketSuper;
+            storeVewSystem(main, log);
+            journey::chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
+                                       QStringLiteral("Normalspiel")});
+            journey::waitActs();
 
+            printSlips(main, log);
+            slips = install.read(QStringLiteral("LPT2.PRN"));
             before = person::pdfsOf(install);
             printListing(main, log,
                          {QStringLiteral("Auswerten"), QStringLiteral("Spiel- und Ziehungslisten"),
@@ -447,15 +597,18 @@ TEST(Journey, OrganisersWeek) {
                                        QStringLiteral("Normalspiel")});
             journey::waitActs();
 
-            askForPayouts(main, log);
             before = person::pdfsOf(install);
+            historyBefore = install.read(QStringLiteral("LO49HISS.GER"));
             compareWeek(main, log, draw);
             comparison = person::newPdfText(install, before);
+            historyAfter = install.read(QStringLiteral("LO49HISS.GER"));
+            debitRun(main, log, kept);
+            bookPayment(main, log, paymentDialog);
 
             before = person::pdfsOf(install);
-            printListing(main, log, {kMenuSyndicates, QStringLiteral("Mitspieler Tipp-Gemeinschaft listen")},
-                         kSyndicate);
+            printListing(main, log, {kMenuSyndicates, QStringLiteral("Mitspieler Tipp-Gemeinschaft listen")});
             statement = person::newPdfText(install, before);
+            stored = journey::ticket::storedWeeks(install.dataFolder());
             backUp(main, log, medium.path() + u'/', saved);
         },
         120);
@@ -482,6 +635,23 @@ TEST(Journey, OrganisersWeek) {
         EXPECT_TRUE(statement.contains(QStringLiteral("Anteile: %1.").arg(k.shares)))
             << statement.toStdString();
         EXPECT_TRUE(statement.contains(QStringLiteral("BLZ: %1, Konto-Nr.: %2").arg(k.bankCode, k.account)));
+    }
+
+    // Each member takes part in the games ticked, as the dialog showed and the record keeps.
+    ASSERT_EQ(summaries.size(), 3) << seen;
+    ASSERT_EQ(reopened.size(), 3) << seen;
+    for (int m = 1; m <= 3; ++m) {
+        SCOPED_TRACE(m);
+        const Member& k = kMembers[m - 1];
+        EXPECT_TRUE(summaries[m - 1].contains(QStringLiteral("Teilnahme an: LOTTO AM SAMSTAG")))
+            << summaries[m - 1].toStdString();
+        EXPECT_TRUE(summaries[m - 1].contains(QStringLiteral("Mitspielzeitraum: 53/26 bis 12/27")))
+            << summaries[m - 1].toStdString();
+        EXPECT_EQ(reopened[m - 1], summaries[m - 1]) << "the participation is kept";
+        const tickets::MemberRecord r = storedMember(install, m);
+        EXPECT_NE(r.Lotteries[0], 0);
+        EXPECT_EQ(r.Takes[tickets::matrixIndex(1, 1)] != 0, k.normal);
+        EXPECT_EQ(r.Takes[tickets::matrixIndex(3, 1)] != 0, k.vew);
     }
 
     // The grid's two tips are the ticket's standard games.
@@ -531,6 +701,32 @@ TEST(Journey, OrganisersWeek) {
         << person::money(wins).toStdString() << "\n"
         << comparison.toStdString();
 
+    // The entered draw is in the history.
+    EXPECT_GT(historyAfter.size(), historyBefore.size()) << "the draw of 53/26 is stored";
+
+    // The slips reached the slip printer's port: one slip with the week's games.
+    EXPECT_GE(slips.count("\f\r"), 1) << slips.size() << "\n" << seen;
+
+    // The debit run: each member's amount is its shares times the prices of its games for the
+    // charge period, rounded to whole units after each game.
+    const test::DtausRead file = test::readDtaus(install.read(QStringLiteral("DTAUS1.0000") + kSyndicate));
+    EXPECT_TRUE(file.ok()) << file.errors.join(u'\n').toStdString() << "\n" << kept.toStdString();
+    EXPECT_EQ(file.order, QStringLiteral("LK"));
+    ASSERT_EQ(file.payments.size(), 3u) << seen;
+    for (int m = 1; m <= 3; ++m) {
+        SCOPED_TRACE(m);
+        const Member& k = kMembers[m - 1];
+        double fee = 0;
+        if (k.normal) fee = std::nearbyint(fee + k.shares * kPriceCents[0] / 100.0 * kChargeWeeks);
+        if (k.vew) fee = std::nearbyint(fee + k.shares * kPriceCents[2] / 100.0 * kChargeWeeks);
+        const test::DtausPaymentRead& pay = file.payments[size_t(m - 1)];
+        EXPECT_EQ(pay.cents, int64_t(fee) * 100);
+        EXPECT_EQ(pay.bankCode, k.bankCode);
+        EXPECT_EQ(pay.account.toLongLong(), k.account.toLongLong());
+        EXPECT_EQ(storedMember(install, m).ChargeCents, m == 1 ? 0 : int64_t(fee) * 100) << "member 1 paid";
+    }
+    EXPECT_TRUE(paymentDialog.contains(QStringLiteral("Mitspieler 1/"))) << paymentDialog.toStdString();
+
     // A damaged member file, the restore from the backup, and after the restart all is as before.
     EXPECT_TRUE(saved.contains(QStringLiteral("Dateien wurden gesichert!"))) << saved.toStdString();
     QMap<QString, QByteArray> files;
@@ -566,8 +762,16 @@ TEST(Journey, OrganisersWeek) {
     EXPECT_EQ(names, QStringList({QStringLiteral("Anna Albers/3"), QStringLiteral("Bernd Bauer/2"),
                                   QStringLiteral("Clara Conrad/5")}))
         << log.str();
-    ASSERT_EQ(weeksAfter.size(), 1u);
-    EXPECT_EQ(person::gamesOf(weeksAfter[0]), games);
+    // The week's games and its VEW system.
+    ASSERT_EQ(stored.size(), 2u) << seen;
+    const auto rowsOf = [](const std::vector<generation::TicketWeekRecord>& records) {
+        std::map<QByteArray, QByteArray> byType;
+        for (const auto& r : records)
+            byType[QByteArray(r.GameTypeCode, 3)] = QByteArray(r.Rows, sizeof r.Rows);
+        return byType;
+    };
+    EXPECT_EQ(rowsOf(stored).count("VEW"), 1u);
+    EXPECT_EQ(rowsOf(weeksAfter), rowsOf(stored));
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join("\n").toStdString() << "\n"
         << log.str();

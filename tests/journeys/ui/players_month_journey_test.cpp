@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabBar>
 #include <QTest>
 #include <algorithm>
@@ -320,12 +321,23 @@ AustrianCount countShippedAustrianDraws(const QDate& from, const QDate& to) {
     QFile f(QStringLiteral(NUMARIS_SOURCE_DIR "/data/draws/at_lotto_6aus45.csv"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
+    QSet<QDate> days;
+    for (const QByteArray& line : lines)
+        days.insert(QDate::fromString(QString::fromLatin1(line.left(10)), Qt::ISODate));
+    // The list holds the Wednesday draws and extra draws too. A draw of another weekday counts
+    // when it took the place of a Sunday draw: no Sunday within three days of it had one.
+    const auto isSundayDraw = [&](const QDate& day) {
+        if (day.dayOfWeek() == Qt::Sunday) return true;
+        if (day.dayOfWeek() == Qt::Wednesday) return false;
+        for (int k = -3; k <= 3; ++k)
+            if (day.addDays(k).dayOfWeek() == Qt::Sunday && days.contains(day.addDays(k))) return false;
+        return true;
+    };
     for (qsizetype n = 1; n < lines.size(); ++n) {
         const QList<QByteArray> fields = lines[n].trimmed().split(',');
         if (fields.size() < 7) continue;
         const QDate day = QDate::fromString(QString::fromLatin1(fields[0]), Qt::ISODate);
-        // The list holds the Wednesday draws too; the statistics are of the Sunday draws.
-        if (day < from || day > to || day.dayOfWeek() != Qt::Sunday) continue;
+        if (day < from || day > to || !isSundayDraw(day)) continue;
         ++c.draws;
         std::vector<int> numbers;
         for (int i = 1; i <= 6; ++i) numbers.push_back(fields[i].toInt());
@@ -521,6 +533,10 @@ TEST(Journey, PlayersMonth) {
         SCOPED_TRACE(35 + k);
         EXPECT_EQ(person::gamesOf(again[size_t(k)]), person::gamesOf(weeks[size_t(k)]));
         EXPECT_EQ(again[size_t(k)].Factor1, kLos.toFloat()) << "the Los of Spiel 77";
+        EXPECT_NE(again[size_t(k)].Factor2, 0.0f) << "SUPER 6 played";
+        EXPECT_FALSE(compared[k].contains(QStringLiteral("SUPER 6: Kein Los"))) << compared[k].toStdString();
+        EXPECT_TRUE(compared[k].contains(QStringLiteral("%1/26: Samstag").arg(35 + k)))
+            << "the year's last two digits";
     }
     EXPECT_GT(history.size(), historyAtStart.size()) << "the four draws are in the history";
     EXPECT_FALSE(drawAsked) << "the draw of week 36 is known";
@@ -535,13 +551,13 @@ TEST(Journey, PlayersMonth) {
         << journey::unexpectedWindows().join("\n").toStdString() << "\n"
         << seen;
 
-    // Österreich: the statistics of the draws from 17/07 on, three frequencies and the pair the
+    // Österreich: the statistics over the whole shipped history, three frequencies and the pair the
     // partner analysis lists first, against a count of the shipped list.
     QString stats, partners;
-    austrianEvening(QStringLiteral("1707"), stats, partners, log);
-    const AustrianCount counted = countShippedAustrianDraws(QDate(2007, 4, 29), QDate(2026, 8, 16));
+    austrianEvening(QString(), stats, partners, log);
+    const AustrianCount counted = countShippedAustrianDraws(QDate(1986, 9, 7), QDate(2026, 8, 16));
     EXPECT_TRUE(stats.contains(
-        QStringLiteral("Basis: %1 Ziehungen von Runde 17/07 bis Runde 33/26").arg(counted.draws)))
+        QStringLiteral("Basis: %1 Ziehungen von Runde 36/86 bis Runde 33/26").arg(counted.draws)))
         << counted.draws << "\n"
         << stats.toStdString();
     const std::map<int, int> listed = frequenciesListed(stats);
