@@ -133,8 +133,9 @@ void SetAnalysisRange(int32_t& firstDraw, int32_t& lastDraw, int16_t& classLast,
         firstDraw = 2 * firstDraw - 1;
         lastDraw = 2 * lastDraw;
     }
+    // The range counts in the draw history's weeks, whatever base the caller's week dialog used.
     int32_t year = 0, week = 0;
-    core::weekOfIndex(sh.RunFirstIndex, c.IndexBaseYear, year, week);
+    core::weekOfIndex(sh.RunFirstIndex, d.HisFirstYear, year, week);
     c.CurrentWeekYear = static_cast<int16_t>(year);
     c.CurrentWeekNumber = static_cast<int16_t>(week);
     core::SetRulesForDrawWeek(0);

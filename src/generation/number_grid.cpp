@@ -376,6 +376,7 @@ bool NumberGridController::load() {
     flags_.KeypadUsed = core::state().StandardGameMode || core::state().GenerateMode || c.OwnSystemMode ||
                         (core::state().DrawEvaluationMode && !core::state().TipCheckMode &&
                          (flags_.ExtraShown || flags_.SuperShown));
+    table_.set(QStringLiteral("CalcFrame"), ControlProp::Visible, flags_.KeypadUsed);
     // 23-26.
     core::input().KeypadFormOpen = true;
     FocusedIndex = -1;

@@ -168,6 +168,10 @@ class NumberGridController {
     // "&Ok" and "&Abbrechen": the dialog hides itself; accepted tells the view which.
     bool okClicked();
     void escClicked();
+    // The window's close box: with changes since markShownState, "Änderungen speichern?" decides
+    // between storing as OK does (Ok), leaving as Esc does (Esc) and staying (None).
+    GridMove closeBoxClicked();
+    void markShownState();
     bool hidden() const { return hidden_; }
     // The other buttons of the column ("DeleteButton", "ChangeButton", "ListButton", ...).
     void buttonClicked(const QString& name);
@@ -295,6 +299,9 @@ class NumberGridController {
     int FocusedIndex = -1;
     int16_t drawNo_ = 0;  // the draw frame being entered (0 = A, 1 = B)
     bool FieldChanged = false, firstActivation_ = true, hidden_ = false;
+    QByteArray shownState_;
+    bool checkRefused_ = false;  // the last field check refused its number
+    QByteArray editState() const;
     bool messageTimerOn_ = false, myTimerOn_ = false, UnlockPending = false;
     bool SkipNextEvent = false, StakeSpinning = false, WeeksSpinning = false;
     bool SavedGenerateMode = false, savedDrawEvaluation_ = false;

@@ -41,6 +41,9 @@ void NumberGridController::enterArea(GridArea a, const QString& frame) {
         if (!frame.isEmpty()) table_.set(frame, ControlProp::ForeColor, core::state().FocusBackColor);
         activeFrame_ = frame;
     }
+    // The keypad types into fields: while the grid's cells take the numbers it is out of the way.
+    if (flags_.KeypadUsed)
+        table_.set(QStringLiteral("CalcFrame"), ControlProp::Visible, a != GridArea::GraphicGrid);
 }
 
 void NumberGridController::leaveArea() {
@@ -87,6 +90,10 @@ void NumberGridController::fieldFocus(int i) {
             if (in.EntryErrorPending) return;
         }
         NextFieldIndex[size_t(drawNo_)] = int16_t(i);
+        // The cell of the field's number shows which one is being edited.
+        if (!in.FocusByMouse && !c.ControlsUpdating && !c.HalvoSystemActive && !systems::state().GridBusy &&
+            c.CurrentRow[size_t(i + 1)] != 0)
+            HighlightCell(*this, i + 1, true);
     }
     FocusedIndex = i;
     in.EntryLock4 = true;  // ClickAfterFocus
@@ -151,7 +158,10 @@ void NumberGridController::fieldLostFocus(int i) {
     if (PositionNumbers[size_t(i + 1)] != 0) HighlightCell(*this, i + 1, false);
     if (FieldChanged) {
         FieldChanged = false;
-        if (CheckTypedNumber(*this, i) != 0) return;
+        if (CheckTypedNumber(*this, i) != 0) {
+            checkRefused_ = true;
+            return;
+        }
         TipCheckRowChanged(*this);
     }
     core::EntryField& f = fields_[size_t(i)];
@@ -209,7 +219,11 @@ void NumberGridController::move(GridMove m) {
     if (at < 0) at = 0;
     const int next = std::clamp(at + (m == GridMove::NextField ? 1 : -1), 0, int(chain.size()) - 1);
     const QString left = focusControl_;
+    checkRefused_ = false;
     if (FocusedIndex >= 0) fieldLostFocus(FocusedIndex);
+    // A refused number keeps the focus in its field; the message timer may have opened the
+    // entry locks already while the message was open.
+    if (checkRefused_ || hidden_) return;
     if (area_ == GridArea::StakeField || area_ == GridArea::WeeksField) singleFieldLostFocus();
     if (area_ == GridArea::ExtraField || area_ == GridArea::SuperField) {
         extraFieldLostFocus();
@@ -621,6 +635,50 @@ void NumberGridController::escClicked() {
     EscButtonClick(*this);
     hidden_ = true;
     notify();
+}
+
+// What the person can change in the window: the row, the pool, the games and the fields' texts.
+QByteArray NumberGridController::editState() const {
+    const auto& c = core::state();
+    QByteArray state;
+    const auto add = [&state](int v) { state.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    for (const int16_t v : c.CurrentRow) add(v);
+    for (const int16_t v : c.NumberPool) add(v);
+    for (const auto& game : games_) {
+        add(-1);
+        for (const int16_t v : game) add(v);
+    }
+    const auto text = [&state](const core::EntryField& f) { state += f.Text.toUtf8() + '\0'; };
+    for (const auto& f : fields_) text(f);
+    for (const auto& f : extraFields_) text(f);
+    for (const auto& f : superFields_) text(f);
+    text(stakeField_);
+    text(weeksField_);
+    return state;
+}
+
+void NumberGridController::markShownState() {
+    shownState_ = editState();
+}
+
+GridMove NumberGridController::closeBoxClicked() {
+    auto& c = core::state();
+    if (hidden_) return GridMove::None;
+    // The tip check stores nothing: its window just closes.
+    if (mode_ == GridMode::TipCheck || editState() == shownState_) {
+        escClicked();
+        return GridMove::Esc;
+    }
+    c.MessageLines[1] = QStringLiteral("Änderungen speichern?");
+    core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 1, -1);
+    if (c.ContinueFlag == 0) {
+        c.ContinueFlag = -1;
+        c.BreakFlag = 0;
+        return GridMove::None;
+    }
+    if (c.AnswerFlag == -1) return okClicked() ? GridMove::Ok : GridMove::None;
+    escClicked();
+    return GridMove::Esc;
 }
 
 void NumberGridController::hide() {

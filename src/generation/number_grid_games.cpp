@@ -9,6 +9,7 @@
 #include "core/messagebox.h"
 #include "core/state.h"
 #include "core/utilities.h"
+#include "draws/state.h"
 #include "generation/number_grid.h"
 #include "generation/number_grid_buttons.h"
 #include "generation/number_grid_callers.h"
@@ -17,6 +18,7 @@
 #include "runtime/format.h"
 #include "runtime/vb.h"
 #include "shell/state.h"
+#include "systems/choose_system.h"
 #include "systems/companions.h"
 #include "systems/state.h"
 #include "systems/system_file.h"
@@ -255,8 +257,11 @@ void StepGame(NumberGridController& grid, int step) {
     if (own && !c.ControlsUpdating) {
         const int16_t entered = grid.EnteredCount[frameOf(grid)];
         if (entered > 0 && grid.ShownGame > y.SystemRowCount) {
-            // A new row was entered beyond the end: the count grows with it.
+            // A new row was entered beyond the end: the count grows with it, and the slips it needs.
             y.SystemRowCount = grid.ShownGame;
+            c.GamesPerTicket = 0;
+            systems::CloseSystemFiles();
+            c.GamesPerTicket = 1;
             systems::BuildSystemHeadline(0);
             ShowGameCount(grid, y.SystemRowCount);
             if (!core::state().HeadLines[1].isEmpty())
@@ -413,7 +418,11 @@ void DoubleButtonClick(NumberGridController& grid) {
         core::BeepIfEnabled();
         return;
     }
+    const bool ctrl = grid.store.DoubleCtrlDown;
+    grid.store.DoubleCtrlDown = false;
     if (y.SelectionEditMode) {
+        // With Ctrl the analysis asks for its settings again.
+        if (ctrl) draws::serviceState().Analysis.ReuseAnalysisSettings = false;
         r.DrawUnderTest = grid.drawNo();
         r.StoringRows = true;
         r.OkMouse = true;

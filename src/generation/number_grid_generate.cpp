@@ -17,6 +17,7 @@
 #include "systems/generate_dialog.h"
 #include "systems/generate_system.h"
 #include "systems/halvo_functions.h"
+#include "systems/own_system_editor.h"
 #include "systems/state.h"
 
 namespace numaris::generation {
@@ -223,6 +224,8 @@ void GenerateButtonClick(NumberGridController& grid) {
     }
     keptCount = y.SystemRowCount;
     systems::GenerateSystemRows();
+    // The generation's progress box in the grid goes when it ends, however it ended.
+    systems::HideGridProgressBox();
     if (!go()) {
         resetFlags();
         y.GridBusy = false;

@@ -15,6 +15,7 @@ class NumberGridController;
 struct GridStoreState {
     bool RowsDeleted = false;     // a row of an own system was marked deleted: closing compacts the file
     bool DeleteCtrlDown = false;  // Ctrl was held when the mouse was pressed on DeleteButton
+    bool DoubleCtrlDown = false;  // the same on DoubleButton
     bool DeleteMode = false;      // while the Delete handler runs
     std::array<int16_t, 50> SavedSelection{};  // the selection numbers as loaded
 };

@@ -71,7 +71,17 @@ void HideXPlainPanel(shell::FormControls* form) {
 }
 
 void HideXPlainPanel(const QString& form) {
-    (void)form;
+    // The number grid's box: the progress of a system generation in the grid's own window.
+    if (form == QLatin1String("VorzugsStandardZahlen")) {
+        auto& g = serviceState();
+        shell::PictureBox& box = g.GridProgressBox.box;
+        if (box.visible) {
+            box.visible = false;
+            if (systems::state().SelectionEditMode) box.width /= 2;
+            core::state().KeepXplain = false;
+            g.ProgressPanelShown = false;
+        }
+    }
     endBox();
 }
 

@@ -49,6 +49,9 @@ struct ServiceState {
     bool WeekInputLoaded = false;
     // The draw-week dialog: loaded once, kept between uses.
     std::shared_ptr<WeekInputController> WeekInputForm;
+    // The ticket range the person last confirmed in a dialog that asks for one (0: none yet); the
+    // next dialog offers it again while it fits the tickets there are.
+    int32_t KeptFirstTicket = 0, KeptLastTicket = 0;
     GenerationState Generation{};
     // Generation and combination analysis leave out rows already drawn.
     bool ExcludeDrawnRows = false;

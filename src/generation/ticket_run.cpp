@@ -52,6 +52,7 @@
 #include "systems/own_system_editor.h"
 #include "systems/play_form.h"
 #include "systems/state.h"
+#include "systems/stored_week.h"
 #include "tickets/number_files.h"
 #include "tickets/records.h"
 #include "tickets/service_state.h"
@@ -106,6 +107,8 @@ class Session {
     Next deleteWeek(int32_t ticket);
     Next workOnWeek(int32_t ticket);
     Next enterLotteryNumbers(int32_t ticket);
+    Next takeOver(int32_t ticket);
+    bool rowsAgreeWithMarker() const;
     Next listAndStore(int32_t ticket);
     Next printSlips(int32_t ticket, bool& printed);
     Next numbersAfterPrinting(int32_t ticket, bool ask);
@@ -540,7 +543,7 @@ Next Session::deleteWeek(int32_t ticket) {
         deleted + std::max<int16_t>(core::state().RunLengthWeeks, 1) - 1 >= t.TipLastIndex;
     // The weeks lose their games first, so that the search for the last week with games passes them.
     g.CurrentTicketWeek.GamesMarker = 0;
-    std::memset(g.CurrentTicketWeek.Rows, 250, sizeof g.CurrentTicketWeek.Rows);
+    std::memset(g.CurrentTicketWeek.Rows, ' ', sizeof g.CurrentTicketWeek.Rows);
     core::state().PermanentTip = core::state().PermanentTicket;
     QString first, firstYear;
     UpdateTicketWeekRecords(runLastIndex_, first, firstYear, 1, ticket, 0);
@@ -592,6 +595,7 @@ Next Session::workOnWeek(int32_t ticket) {
         if (next != Next::Ticket || !c.GluecksspiraleGame) return next;
         return listAndStore(ticket);
     }
+    if (core::state().KeepExistingGame) return takeOver(ticket);
     if (core::state().FrequentCombinationsMode) {
         // The rows are built on a stored frequent combination, which goes into CurrentRow.
         auto& sy = systems::state();
@@ -611,6 +615,96 @@ Next Session::workOnWeek(int32_t ticket) {
     g.Generation.CorrectionCount = corrections;
     c.NumbersPerGame = saved_.NumbersPerGame;
     if (!go()) return Next::EndRun;
+    return listAndStore(ticket);
+}
+
+// "Bestehendes Spiel übernehmen": the games of a stored week, chosen in the dialog for one week,
+// become the games of the run's week.
+Next Session::takeOver(int32_t ticket) {
+    auto& d = draws::serviceState();
+    const int32_t lower = g.WeekLowerBound, upper = g.WeekUpperBound;
+    const int32_t baseYear = c.IndexBaseYear, baseWeek = c.IndexBaseWeek;
+    const QString weekText = c.CurrentWeekText, weekDigits = c.CurrentWeekDigits,
+                  yearDigits = c.CurrentYearDigits;
+    const int16_t week = c.CurrentWeekNumber, year = c.CurrentWeekYear;
+    const int32_t ticketWeek = g.TicketWeekIndex, index = d.CurrentIndex;
+    const bool permanent = core::state().PermanentTicket;
+    const bool hadRange = c.TipRangeValid;
+    int16_t startWeek = 0, startYear = 0;
+    core::parseTypedWeek(c.StartDrawWeekText.trimmed() + u'/' + c.StartDrawYearText.trimmed(), startWeek,
+                         startYear);
+    if (startWeek <= 0) startYear = year;
+    g.Generation.CorrectionCount = 0;
+    const QString title = core::state().CommandTitle;
+    core::GetTakeOverTitle();
+    core::state().HeadLines[1] = core::state().CommandTitle;
+    shell::PrintHeadLines(1, c.LineCount);
+    bool taken = false;
+    g.WeekLowerBound = ticketWeek;
+    for (;;) {
+        g.DialogRestartRequest = false;
+        c.CurrentWeekYear = startYear;
+        g.WeekLowerBound = std::max(t.TipFirstIndex, g.WeekLowerBound - 1);
+        g.WeekUpperBound = g.WeekLowerBound;
+        core::SetCurrentDrawWeek(g.WeekLowerBound);
+        d.CurrentIndex = g.WeekLowerBound;
+        c.WeekOnlyInput = true;
+        PresetWeekInputChecks();
+        c.WeekOnlyInput = false;
+        if (!go() || g.DialogRestartRequest) break;
+        g.WeekLowerBound = d.CurrentIndex;
+        LoadWeekRecord(0, d.CurrentIndex, 0);
+        const TicketWeekRecord& w = g.CurrentTicketWeek;
+        if (!t.NoTicketRecord && w.GamesMarker == kGamesMarker) {
+            if (w.SystemNumber != 0 && !systems::state().NormalPlayFlag) {
+                int16_t skip = 0, force = -1;
+                systems::ChangeTicketSystem(skip, force);
+                if (!go() || skip != 0) break;
+            }
+            core::SetGamesPerTicket(w.GameCount, w.CountMarker);
+            if (c.TicketRows.size() < 50) c.TicketRows.resize(50);
+            core::UnpackTipNumbers(QString::fromLatin1(w.Rows, sizeof w.Rows), c.TicketRows, c.NumbersPerTip,
+                                   1);
+            taken = go();
+            break;
+        }
+        core::SetNoGameMessage();
+        core::ShowMessage(-1, 1, QStringLiteral("HINWEIS"), -1, 2, -1);
+        if (!go()) break;
+    }
+    if (!taken && !hadRange) {
+        t.TipBaseYear = startYear;
+        t.TipBaseWeek = startWeek;
+        t.TipFirstIndex = t.TipLastIndex = startWeek;
+    }
+    g.WeekLowerBound = lower;
+    g.WeekUpperBound = upper;
+    c.IndexBaseYear = baseYear;
+    c.IndexBaseWeek = baseWeek;
+    c.CurrentWeekText = weekText;
+    c.CurrentWeekDigits = weekDigits;
+    c.CurrentYearDigits = yearDigits;
+    c.CurrentWeekNumber = week;
+    c.CurrentWeekYear = year;
+    g.TicketWeekIndex = ticketWeek;
+    d.CurrentIndex = index;
+    core::state().PermanentTicket = permanent;
+    core::state().CommandTitle = title;
+    core::state().HeadLines[1] = title;
+    shell::PrintHeadLines(1, c.LineCount);
+    if (!taken) {
+        // Back to the run dialog; the week keeps what it had.
+        c.ContinueFlag = -1;
+        c.BreakFlag = 0;
+        return Next::RestartRun;
+    }
+    if (d.FindHistoricalWins) {
+        // Nothing is generated for kept games; the historical wins are computed.
+        int32_t corrections = 0;
+        GenerateTipRows(corrections, -1);
+        c.NumbersPerGame = saved_.NumbersPerGame;
+        if (!go()) return Next::EndRun;
+    }
     return listAndStore(ticket);
 }
 
@@ -713,7 +807,12 @@ Next Session::listAndStore(int32_t ticket) {
                     redisplayTop = sh.NextBoxTop;
                     redisplay = true;
                     prepareRecord();
+                    const shell::FormControls* form = core::state().OutputForm.get();
+                    const int32_t width = form ? form->width : 0, height = form ? form->height : 0;
                     RunHistoricalWinCheck(-1);
+                    // The analysis widened the window for its tables; the listing gets the size
+                    // it had, not a window that grows with each analysis.
+                    shell::RestoreOutputFormSize(width, height);
                     c.ExtraAnswer = 0;
                     c.ContinueFlag = -1;
                     if (c.SafeRedraw) showTicketBoxes(true);
@@ -752,6 +851,17 @@ Next Session::listAndStore(int32_t ticket) {
         if (!core::state().PrinterRequested) break;
     }
     if (!stored) return Next::Ticket;
+    prepareRecord();
+    if (!rowsAgreeWithMarker()) {
+        // A week that claims games it does not hold would block the week and print nothing.
+        c.MessageLines[1] = QStringLiteral("Die Spiele für Woche ") + c.CurrentWeekText +
+                            QStringLiteral(" sind unvollständig und werden nicht gespeichert!");
+        core::ShowMessage(-1, 1, QStringLiteral("FEHLER"), -1, 2, -1);
+        g.CurrentTicketWeek.GamesMarker = 0;
+        c.ContinueFlag = -1;
+        c.BreakFlag = 0;
+        return Next::Ticket;
+    }
     bool printed = false;
     if (core::optionGlobals().SlipPrintingOn) {
         const Next next = printSlips(ticket, printed);
@@ -970,6 +1080,21 @@ void Session::writeRecords(int32_t ticket) {
     QString first, firstYear;
     UpdateTicketWeekRecords(runLastIndex_, first, firstYear, weeks, ticket, -1);
     recordsDone_ = true;
+}
+
+// Whether the buffer's games marker and its rows tell the same: each game it counts holds numbers.
+bool Session::rowsAgreeWithMarker() const {
+    const TicketWeekRecord& w = g.CurrentTicketWeek;
+    if (w.GamesMarker != kGamesMarker || c.GluecksspiraleGame) return true;
+    // Records of the earlier count format (other markers) count pairs: their first games are checked.
+    if (w.GameCount < 1 || w.NumbersPerTip < 1) return false;
+    const int numbers = std::min<int>(int(sizeof w.Rows), int(w.GameCount) * w.NumbersPerTip);
+    const int highest = std::max<int>(c.HighestNumber, 49);
+    for (int i = 0; i < numbers; ++i) {
+        const int n = uint8_t(w.Rows[i]);
+        if (n < 1 || n > highest) return false;
+    }
+    return true;
 }
 
 // The week buffer as it is written: its counts and markers; returns the weeks of the run to write.

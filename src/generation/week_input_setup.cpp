@@ -6,6 +6,7 @@
 #include "core/calendar.h"
 #include "core/messagebox.h"
 #include "core/state.h"
+#include "generation/state.h"
 #include "generation/week_input.h"
 #include "runtime/vb.h"
 #include "shell/command_map.h"
@@ -36,8 +37,11 @@ void WeekInputController::ResetRunRanges() {
          (core::state().AnalysisMode && !core::state().HypotheticalEvaluation &&
           !core::state().OwnSystemAnalysisMode));
     if (allTickets) {
-        core::state().RunFirstTicket = 1;
-        core::state().RunLastTicket = c.HighestTicketNumber;
+        const auto& g = serviceState();
+        const bool kept = g.KeptFirstTicket >= 1 && g.KeptFirstTicket <= g.KeptLastTicket &&
+                          g.KeptLastTicket <= c.HighestTicketNumber;
+        core::state().RunFirstTicket = kept ? g.KeptFirstTicket : 1;
+        core::state().RunLastTicket = kept ? g.KeptLastTicket : c.HighestTicketNumber;
         const bool currentType = c.GluecksspiraleGame || ownSystems;
         core::state().RunFirstGameType = currentType ? c.GameType : int16_t(1);
         core::state().RunLastGameType = currentType ? c.GameType : c.GameTypeLimit;

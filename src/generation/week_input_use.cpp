@@ -1086,6 +1086,8 @@ void WeekInputController::ok() {
                     if (core::state().TicketRangeRun) {
                         core::state().RunFirstTicket = std::max<int32_t>(1, std::min(duration, runs));
                         core::state().RunLastTicket = std::max(duration, runs);
+                        g.KeptFirstTicket = core::state().RunFirstTicket;
+                        g.KeptLastTicket = core::state().RunLastTicket;
                     } else {
                         core::state().RunFirstTicket = core::state().RunLastTicket = current;
                     }
@@ -1396,7 +1398,36 @@ void WeekInputController::filterButton() {
     const int16_t count = core::state().OptionCount;
     // The filter editor is item 13 of the generation menu (command 2013).
     core::state().CommandTitle = shell::menuCaption(QStringLiteral("GenerateSub"), 12).remove(u'&');
+    // Inside the running command: a command frame of its own would close the run's output window
+    // and ticket files under it.
+    const bool fromRun = core::state().FilterEditFromRun;
+    core::state().FilterEditFromRun = true;
+    // A period dialog of a recomputation the filter page starts gets a controller of its own: this
+    // one stays open with what the person entered.
+    ServiceState& g = serviceState();
+    draws::ServiceState& d = draws::serviceState();
+    const std::shared_ptr<WeekInputController> self = g.WeekInputForm;
+    const int32_t lower = g.WeekLowerBound, upper = g.WeekUpperBound, index = d.CurrentIndex;
+    const bool noLower = g.NoWeekLowerBound;
+    const int16_t baseYear = c.IndexBaseYear, baseWeek = c.IndexBaseWeek;
+    const int16_t week = c.CurrentWeekNumber, year = c.CurrentWeekYear;
+    const QString weekText = c.CurrentWeekText, weekDigits = c.CurrentWeekDigits,
+                  yearDigits = c.CurrentYearDigits;
+    g.WeekInputForm.reset();
     shell::RunMenuItem(QStringLiteral("GenerateSub"), 12);
+    g.WeekInputForm = self;
+    g.WeekLowerBound = lower;
+    g.WeekUpperBound = upper;
+    g.NoWeekLowerBound = noLower;
+    d.CurrentIndex = index;
+    c.IndexBaseYear = baseYear;
+    c.IndexBaseWeek = baseWeek;
+    c.CurrentWeekNumber = week;
+    c.CurrentWeekYear = year;
+    c.CurrentWeekText = weekText;
+    c.CurrentWeekDigits = weekDigits;
+    c.CurrentYearDigits = yearDigits;
+    core::state().FilterEditFromRun = fromRun;
     if (c.QuantitativeFiltersOn != filters) {
         core::state().GenerateMode = generate;
         int16_t entries = 0;

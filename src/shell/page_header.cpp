@@ -70,8 +70,9 @@ int32_t screenHeight() {
     return sys ? sys->screenHeightTwips() : kBaseHeight;
 }
 
+void resizeOutputForm(FormControls* f, int16_t mode, int32_t width, int32_t height);
+
 void switchScreen(int16_t mode) {
-    State& s = state();
     core::State& c = core::state();
     FormControls* f = core::state().OutputForm.get();
     if (!f) return;
@@ -91,6 +92,15 @@ void switchScreen(int16_t mode) {
             height = kBaseHeight;
         }
     }
+    resizeOutputForm(f, mode, width, height);
+    c.ControlsUpdating = updating;
+}
+
+// The output form at `width` x `height` (twips; nothing when width is 0), its boxes and paging laid
+// out anew.
+void resizeOutputForm(FormControls* f, int16_t mode, int32_t width, int32_t height) {
+    State& s = state();
+    core::State& c = core::state();
     if (width > 0) {
         MoveOutputForm(height, width);
         core::state().OutputFormWidth = f->width;
@@ -112,10 +122,19 @@ void switchScreen(int16_t mode) {
         if (s.ProgressBoxShown && f->ScheinNummerBox.visible) ShowProgressBox();
         f->notify();
     }
-    c.ControlsUpdating = updating;
 }
 
 }  // namespace
+
+void RestoreOutputFormSize(int32_t width, int32_t height) {
+    core::State& c = core::state();
+    FormControls* f = core::state().OutputForm.get();
+    if (!f || width <= 0 || height <= 0 || (f->width == width && f->height == height)) return;
+    const bool updating = c.ControlsUpdating;
+    c.ControlsUpdating = true;
+    resizeOutputForm(f, width > f->width ? 1 : 0, width, height);
+    c.ControlsUpdating = updating;
+}
 
 void PrintPageHeader(int16_t) {
     State& s = state();

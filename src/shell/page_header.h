@@ -14,5 +14,7 @@ void DrawTableRules(int16_t& linesPerRow, int16_t left, int32_t top);
 void SetWideOutput(int16_t mode);
 // 1 into the wide layout, 0 back.
 void SwitchWideLayout(int16_t mode);
+// The output window back at a size it had (twips), laid out anew; nothing when it has that size.
+void RestoreOutputFormSize(int32_t width, int32_t height);
 
 }  // namespace numaris::shell

@@ -84,6 +84,7 @@ class RowTest : public ::testing::Test {
             return Reply{0, {}, true};
         });
     }
+    void historicalWinsOf1981(int16_t weekBase);
     TestPlatform tp;
 };
 
@@ -154,7 +155,9 @@ TEST_F(RowTest, TheEleventhHitAsksAndOhneRueckfrageHoldsForTheRun) {
     EXPECT_GE(g.DrawnRowRejections, 53);
 }
 
-TEST_F(RowTest, StakesAndWinsOfTheHistoricalWinsFollowTheRowPriceEras) {
+// The historical wins of two games over weeks 20 to 39 of 1981, with `weekBase` as the base year of
+// the caller's week indexes.
+void RowTest::historicalWinsOf1981(int16_t weekBase) {
     // Weeks 20 to 39 of 1981: the row price is 0.50 before week 27 and 1.00 from then on; one
     // 3-hit in week 30 paid 12,30 (123 tenths) and one estimated 4-hit in week 35 paid 45,60.
     std::vector<Draw> draws;
@@ -164,6 +167,7 @@ TEST_F(RowTest, StakesAndWinsOfTheHistoricalWinsFollowTheRowPriceEras) {
     history(draws, 81, 20);
     auto& c = core::state();
     auto& d = draws::serviceState();
+    c.IndexBaseYear = weekBase;
     c.GamesPerTicket = 2;
     for (int p = 1; p <= 6; ++p) {
         c.TicketRows[size_t(p)][1] = int16_t(p);
@@ -198,6 +202,16 @@ TEST_F(RowTest, StakesAndWinsOfTheHistoricalWinsFollowTheRowPriceEras) {
     EXPECT_EQ(d.AnalysedCount, 20);
     EXPECT_TRUE(title.startsWith(QStringLiteral("Hypothetische Gewinnermittlung"))) << title.toStdString();
     EXPECT_FALSE(overview.isEmpty());
+}
+
+TEST_F(RowTest, StakesAndWinsOfTheHistoricalWinsFollowTheRowPriceEras) {
+    historicalWinsOf1981(81);
+}
+
+// The ticket run leaves the tip file's week base (here 126) in place: the eras still follow the
+// draws, not today's price.
+TEST_F(RowTest, TheStakeErasFollowTheDrawsWhateverWeekBaseTheCallerUses) {
+    historicalWinsOf1981(126);
 }
 
 TEST(StakeEras, ClassChangeAndPriceChangeByDrawNumber) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
+#include "draws/state.h"
 #include "generation/grid_scene.h"
 #include "generation/number_grid.h"
 #include "generation/number_grid_rows.h"
@@ -102,10 +103,13 @@ TEST_F(GridGames, AnOwnSystemWithoutDeclaredCountGrowsByTheRowEnteredBeyondItsEn
     EXPECT_EQ(systems::state().CurrentGame, 3);
     EXPECT_EQ(fields(), QStringLiteral(",,,,,"));
     EXPECT_TRUE(crossed().empty());
+    core::state().TicketCount = 7;  // what the system had before, stale now
     click({40, 13, 22, 31, 47, 49});
-    // The row went into the file as row 3 and entry went on to a fourth, empty row.
+    // The row went into the file as row 3 and entry went on to a fourth, empty row; the slips it
+    // needs are counted again (three rows a slip here).
     EXPECT_EQ(systems::state().CurrentGame, 4);
     EXPECT_EQ(systems::state().SystemRowCount, 3);
+    EXPECT_EQ(core::state().TicketCount, 1);
     EXPECT_EQ(grid.controls().caption("SpielText(1)"), QStringLiteral(" von 3"));
     EXPECT_EQ(systemRows(), test::textRow({1, 2, 3, 4, 5, 6}) + test::textRow({7, 8, 9, 10, 11, 12}) +
                                 test::textRow({13, 22, 31, 40, 47, 49}));
@@ -177,6 +181,23 @@ TEST_F(GridGames, HistAnalyseHandsTheSelectionNumbersToTheCaller) {
     EXPECT_FALSE(grid.okPressed());
     EXPECT_TRUE(shell::state().SelectionAnalysis);
     EXPECT_EQ(rowSet(1, 7), (std::set<int>{3, 9, 17, 22, 31, 40, 48}));
+}
+
+// Ctrl held on the button: the analysis asks for its settings again instead of taking the last ones.
+TEST_F(GridGames, HistAnalyseWithCtrlAsksForTheAnalysisSettingsAgain) {
+    auto& c = core::state();
+    c.OwnSystemMode = systems::state().SelectionEditMode = true;
+    c.DrawHistoryAvailable = true;
+    c.NumbersPerTip = c.NumbersPerGame = c.RowWidth = 7;
+    auto& a = draws::serviceState().Analysis;
+    a.ReuseAnalysisSettings = true;
+    open();
+    click({3, 9, 17, 22, 31, 40, 48});
+    grid.store.DoubleCtrlDown = true;
+    grid.buttonClicked(QStringLiteral("DoubleButton"));
+    EXPECT_TRUE(shell::state().SelectionAnalysis);
+    EXPECT_FALSE(a.ReuseAnalysisSettings);
+    EXPECT_FALSE(grid.store.DoubleCtrlDown);
 }
 
 // Rows of a system file that are short, garbage or hold numbers outside the range are read without a

@@ -124,6 +124,62 @@ TEST_F(GridRows, TypedNumbersAreCheckedWhenTheFieldIsLeft) {
     EXPECT_EQ(core::state().ContinueFlag, 0);
 }
 
+// Enter after a refused number (twice, or outside the game) keeps the focus in its field, also when
+// the message timer ticks while the message is open; the next number typed goes there and the
+// numbers before it stay.
+TEST_F(GridRows, EnterOnARefusedNumberKeepsTheFocusInItsField) {
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    for (const Case& k :
+         {Case{"11", "Zahl 11 ist schon vorhanden!"}, Case{"50", "Wert muß zwischen 1 und 49 sein!"}}) {
+        SCOPED_TRACE(k.typed);
+        numaris::resetAllState();
+        numaris::installSlots();
+        prepare();
+        standardGames();
+        generation::NumberGridController g;
+        ASSERT_TRUE(g.load());
+        g.activate();
+        g.myTimerTick();
+        g.fieldFocus(0);
+        const auto enter = [&](const char* text) {
+            g.fieldChanged(g.focusIndex(), QString::fromLatin1(text));
+            bool consumed = false;
+            g.keyDown(core::keys::Enter, consumed);
+        };
+        const auto texts = [&] {
+            QStringList t;
+            for (int i = 0; i < 6; ++i) t << g.numberField(i).Text;
+            return t.join(u',');
+        };
+        enter("11");
+        enter("27");
+        ASSERT_EQ(g.focusControl(), QStringLiteral("ZahlFeld(2)"));
+        QStringList shown;
+        tp.interaction().expect(platform::PromptKind::Message, [&](const platform::Prompt& p) {
+            shown = p.lines;
+            tp.timers().advance(1);
+            platform::Reply ok;
+            ok.button = 0;
+            ok.accepted = true;
+            return ok;
+        });
+        enter(k.typed);
+        EXPECT_TRUE(tp.interaction().allConsumed());
+        EXPECT_TRUE(shown.join(u'|').contains(QString::fromUtf8(k.message)))
+            << shown.join(u'|').toStdString();
+        EXPECT_EQ(g.focusControl(), QStringLiteral("ZahlFeld(2)"));
+        tp.timers().advance(1);
+        g.fieldFocus(2);
+        enter("12");
+        EXPECT_EQ(rowSet(), (std::set<int>{11, 12, 27}));
+        EXPECT_EQ(texts(), QStringLiteral("11,12,27,,,"));
+        EXPECT_EQ(g.focusControl(), QStringLiteral("ZahlFeld(3)"));
+    }
+}
+
 TEST_F(GridRows, ChangingAFieldFrom17To23TakesOut17AndItsCrossFirst) {
     standardGames();
     open();

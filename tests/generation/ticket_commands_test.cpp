@@ -246,6 +246,21 @@ TEST(TicketCommands, DeletingAWeekMendsTheTipFileAndTheTicketsRange) {
     }
 }
 
+// A deleted week whose record stays in the tip file (the ticket's only week) holds no games: its
+// rows are blanks, not the filler of a record never written.
+TEST(TicketCommands, ADeletedWeekThatStaysInTheFileHasBlankRows) {
+    Scene s;
+    s.writeTicket({51}, 51, 51);
+    s.expectWeek(QString());
+    s.tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("Woche 51/26 löschen?"), 0);
+    s.expectCancelledWeek();
+    s.run(2006);
+    ASSERT_GE(test::readFile(s.tipName()).size(), (51 - kBase + 3) * 320);
+    const generation::TicketWeekRecord r = s.week(51);
+    EXPECT_NE(r.GamesMarker, generation::kGamesMarker);
+    EXPECT_EQ(QByteArray(r.Rows, sizeof r.Rows), QByteArray(sizeof r.Rows, ' '));
+}
+
 TEST(TicketCommands, DeletingAWeekWithoutGamesSaysSoAndNeinOrACancelWritesNothing) {
     struct Case {
         const char* what;
@@ -411,6 +426,95 @@ TEST(TicketCommands, HistAnalyseBesideTheStoreQuestionAsksAgainAndWritesNothing)
     EXPECT_TRUE(captions.contains(QStringLiteral("&Hist. Analyse"))) << qPrintable(captions.join(u'|'));
     EXPECT_FALSE(storedMeanwhile);
     EXPECT_TRUE(s.hasGames(52));
+}
+
+// "Bestehendes Spiel &übernehmen" in 2001: the dialog for one week asks which stored week to take;
+// a week without games says so and asks again; the taken games (two, as stored) are listed, stored
+// for the run's week and priced as two, and the record holds their count and rows.
+TEST(TicketCommands, TakingOverAStoredGameStoresItsRowsForTheNewWeek) {
+    Scene s;
+    s.writeTicket({48}, 48, 48);
+    {
+        QByteArray bytes = test::readFile(s.tipName());
+        auto r = rt::recordFromBytes<generation::TicketWeekRecord>(bytes.mid((48 - kBase + 2) * 320, 320));
+        r.GameCount = 2;
+        const uint8_t rows[12] = {3, 9, 17, 25, 38, 45, 1, 2, 10, 20, 30, 40};
+        std::memcpy(r.Rows, rows, sizeof rows);
+        bytes.replace((48 - kBase + 2) * 320, 320, rt::recordToBytes(r));
+        test::writeFile(s.tipName(), bytes);
+    }
+    s.tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt& p) {
+        auto* dialog = std::any_cast<generation::WeekInputController*>(p.context);
+        bool found = false;
+        for (int i = 2; i < p.lines.size(); ++i)
+            if (p.lines[i] == QStringLiteral("Bestehendes Spiel &übernehmen")) {
+                dialog->optionClicked(i - 2, true);
+                found = true;
+            }
+        EXPECT_TRUE(found) << qPrintable(p.lines.join(u'|'));
+        return Reply{0, {}, true};
+    });
+    bool weekOnly = false;
+    QString title;
+    // First a week without games, then week 48.
+    s.tp.interaction().expectDialog(QStringLiteral("WeekInput"), [&](const platform::Prompt&) {
+        weekOnly = core::state().WeekOnlyInput;
+        title = core::state().CommandTitle;
+        return Reply{0, QVariantMap{{QStringLiteral("weeks"), QStringList{QStringLiteral("47/26")}}}, true};
+    });
+    s.tp.interaction().expectMessage(QStringLiteral("HINWEIS"), QStringLiteral("gibt es"), 0);
+    s.tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt&) {
+        return Reply{0, QVariantMap{{QStringLiteral("weeks"), QStringList{QStringLiteral("48/26")}}}, true};
+    });
+    QString question;
+    s.tp.interaction().expect(PromptKind::PageWait, [&question](const platform::Prompt& p) {
+        question = core::state().MessageLines[1];
+        return test::answerQuestion(0)(p);
+    });
+    s.expectCancelledWeek();
+    s.run(2001);
+    EXPECT_TRUE(weekOnly);
+    EXPECT_EQ(title, QStringLiteral("Übernahme eines vorhandenen Spielscheines"));
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Spiele speichern?"))) << qPrintable(question);
+    ASSERT_TRUE(s.hasGames(52));
+    const generation::TicketWeekRecord r = s.week(52);
+    EXPECT_EQ(r.GameCount, 2);
+    EXPECT_EQ(r.CountMarker, 12121);
+    EXPECT_EQ(r.NumbersPerTip, 6);
+    EXPECT_EQ(gamesOf(r, 2), (std::vector<std::vector<int>>{{3, 9, 17, 25, 38, 45}, {1, 2, 10, 20, 30, 40}}));
+    EXPECT_EQ(QString::fromLatin1(r.WeekText, sizeof r.WeekText).trimmed(), QStringLiteral("52"));
+    // The stored week it came from stays as it was.
+    EXPECT_EQ(s.week(48).GameCount, 2);
+}
+
+// A damaged week that claims games (marker set, count 0xFAFA, rows of zeros) is no game to take over
+// into a stored week: the store is refused with a message and the run's week stays without games.
+TEST(TicketCommands, TakingOverADamagedWeekStoresNothing) {
+    Scene s;
+    s.writeTicket({48}, 48, 48);
+    {
+        QByteArray bytes = test::readFile(s.tipName());
+        auto r = rt::recordFromBytes<generation::TicketWeekRecord>(bytes.mid((48 - kBase + 2) * 320, 320));
+        std::memset(&r.GameCount, 0xFA, sizeof r.GameCount);
+        std::memset(r.Rows, 0, sizeof r.Rows);
+        bytes.replace((48 - kBase + 2) * 320, 320, rt::recordToBytes(r));
+        test::writeFile(s.tipName(), bytes);
+    }
+    s.tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt& p) {
+        auto* dialog = std::any_cast<generation::WeekInputController*>(p.context);
+        for (int i = 2; i < p.lines.size(); ++i)
+            if (p.lines[i] == QStringLiteral("Bestehendes Spiel &übernehmen"))
+                dialog->optionClicked(i - 2, true);
+        return Reply{0, {}, true};
+    });
+    s.tp.interaction().expectDialog(QStringLiteral("WeekInput"), [](const platform::Prompt&) {
+        return Reply{0, QVariantMap{{QStringLiteral("weeks"), QStringList{QStringLiteral("48/26")}}}, true};
+    });
+    s.tp.interaction().expect(PromptKind::PageWait, test::answerQuestion(0));
+    s.tp.interaction().expectMessage(QStringLiteral("FEHLER"), QStringLiteral("nicht gespeichert"), 0);
+    s.expectCancelledWeek();
+    s.run(2001);
+    EXPECT_FALSE(s.hasGames(52));
 }
 
 // 2009 and 2011 open the number grid on the ticket's standard games or its preferred numbers; Esc

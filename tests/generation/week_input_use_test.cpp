@@ -563,3 +563,30 @@ TEST_F(WeekInputUse, SpielformTakesTheGameChosenInThePopUp) {
     EXPECT_FALSE(shell::menuVisible(QStringLiteral("Spielmode"), 4));
     EXPECT_TRUE(shell::menuVisible(QStringLiteral("Spielmode"), 14));
 }
+
+// The ticket range set in one print dialog is offered by the next one while the program runs; a
+// range past the tickets there are now gives way to all tickets.
+TEST_F(WeekInputUse, TheTicketRangeSetIsOfferedAgainByTheNextDialog) {
+    const auto range = [](const WeekInputController& w) {
+        return w.numberText(QStringLiteral("Duration")) + u'-' + w.numberText(QStringLiteral("Runs"));
+    };
+    run(3001, generation::PresetWeekInputChecks, [](WeekInputController& w) {
+        w.numberTyped(QStringLiteral("Duration"), QStringLiteral("2"));
+        w.numberTyped(QStringLiteral("Runs"), QStringLiteral("3"));
+        w.ok();
+    });
+    EXPECT_EQ(core::state().RunFirstTicket, 2);
+    EXPECT_EQ(core::state().RunLastTicket, 3);
+    QString offered;
+    run(3001, generation::PresetWeekInputChecks, [&](WeekInputController& w) {
+        offered = range(w);
+        w.esc();
+    });
+    EXPECT_EQ(offered, QStringLiteral("2-3"));
+    core::state().HighestTicketNumber = 2;
+    run(3001, generation::PresetWeekInputChecks, [&](WeekInputController& w) {
+        offered = range(w);
+        w.esc();
+    });
+    EXPECT_EQ(offered, QStringLiteral("1-2"));
+}

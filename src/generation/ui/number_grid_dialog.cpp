@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -12,10 +13,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
 #include "core/state.h"
+#include "generation/state.h"
 #include "generation/tip_check.h"
 #include "platform/font_map.h"
 #include "platform/qt/qt_interaction.h"
@@ -92,9 +95,17 @@ class GridCell : public QPushButton {
         colour_ = colour;
         update();
     }
+    // The highlight of the number being edited; invalid: the normal colour.
+    void setBack(const QColor& colour) {
+        if (colour == back_) return;
+        back_ = colour;
+        update();
+    }
+    QColor back() const { return back_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
+        if (back_.isValid()) QPainter(this).fillRect(rect(), back_);
         QPushButton::paintEvent(event);
         if (!cross_) return;
         QPainter p(this);
@@ -108,7 +119,7 @@ class GridCell : public QPushButton {
 
   private:
     bool cross_ = false;
-    QColor colour_;
+    QColor colour_, back_;
 };
 
 }  // namespace
@@ -294,6 +305,10 @@ NumberGridDialog::NumberGridDialog(NumberGridController& controller, QWidget* pa
             connect(button, &QPushButton::pressed, this, [this] {
                 controller_.store.DeleteCtrlDown = QApplication::keyboardModifiers() & Qt::ControlModifier;
             });
+        else if (name == QLatin1String("DoubleButton"))
+            connect(button, &QPushButton::pressed, this, [this] {
+                controller_.store.DoubleCtrlDown = QApplication::keyboardModifiers() & Qt::ControlModifier;
+            });
         if (name != QLatin1String("EscButton"))
             connect(button, &QPushButton::clicked, this, [this, name] {
                 guard([&] { controller_.buttonClicked(name); });
@@ -348,15 +363,61 @@ NumberGridDialog::NumberGridDialog(NumberGridController& controller, QWidget* pa
             progress_->repaint();
         };
     }
+    if (!controller_.XPlainBox) {
+        // A system generation run from this window writes its progress into a box centred on it;
+        // the run holds the event loop, so the box follows the model by a timer.
+        core::ProgressBox& p = serviceState().GridProgressBox;
+        p.box = shell::PictureBox{};
+        p.box.visible = false;
+        // The run sets the width by its text and draws before the box follows: room enough first.
+        p.box.width = 8000;
+        p.box.height = 1300;
+        p.formWidth = t.get(QString(), ControlProp::Width).toInt();
+        p.formHeight = t.get(QString(), ControlProp::Height).toInt();
+        p.hasButton = true;
+        progressBox_ = new shell::ui::BoxView(this, px(8000), px(p.box.height));
+        progressBox_->setObjectName(QStringLiteral("XPlain"));
+        progressBox_->surface()->setFontName(QStringLiteral("MS Sans Serif"));
+        progressBox_->surface()->setFontSize(8.25);
+        progressBox_->surface()->setFontBold(true);
+        // Its colours now, so that following the model later does not clear what the run drew.
+        progressBox_->follow(p.box);
+        p.box.surface = progressBox_->surface();
+        progressEsc_ = new QPushButton(QStringLiteral("&Abbrechen"), progressBox_);
+        progressEsc_->setObjectName(QStringLiteral("XPlainEscButton"));
+        progressEsc_->setAutoDefault(false);
+        connect(progressEsc_, &QPushButton::clicked, this, [] { core::state().AbortRequested = -1; });
+        progressTimer_ = new QTimer(this);
+        progressTimer_->setInterval(30);
+        connect(progressTimer_, &QTimer::timeout, this, [this] { followProgressBox(); });
+        progressTimer_->start();
+    }
     controller_.changed = [this] {
         if (!updating_ && !closing_) refresh();
     };
     refresh();
+    controller_.markShownState();
+}
+
+void NumberGridDialog::followProgressBox() {
+    if (!progressBox_) return;
+    const core::ProgressBox& p = serviceState().GridProgressBox;
+    if (p.box.visible) {
+        progressBox_->follow(p.box);
+        progressEsc_->setText(p.button.caption.isEmpty() ? QStringLiteral("&Abbrechen") : p.button.caption);
+        progressEsc_->setGeometry(px(p.button.left), px(p.button.top), px(p.button.width),
+                                  px(p.button.height));
+        progressEsc_->setVisible(p.hasButton);
+        progressBox_->raise();
+    }
+    progressBox_->setVisible(p.box.visible);
 }
 
 NumberGridDialog::~NumberGridDialog() {
     controller_.changed = nullptr;
     controller_.progressShown = nullptr;
+    // The box's surface goes with the window.
+    if (progressBox_) serviceState().GridProgressBox.box = shell::PictureBox{};
 }
 
 QLineEdit* NumberGridDialog::numberField(int i) const {
@@ -395,8 +456,11 @@ void NumberGridDialog::refresh() {
     }
     for (size_t k = 0; k < cells_.size(); ++k) {
         const size_t n = k + 1;
-        if (auto* cell = dynamic_cast<GridCell*>(cells_[k]))
+        if (auto* cell = dynamic_cast<GridCell*>(cells_[k])) {
             cell->setCross(controller_.Rows.CrossedNumbers[n], fromBgr(controller_.Rows.CrossColor[n]));
+            const int32_t back = controller_.Rows.CellBackColor[n];
+            cell->setBack(back != 0 ? fromBgr(back) : QColor());
+        }
     }
     const auto showSingle = [&](QLineEdit* w, const core::EntryField& m) {
         if (w->text() != m.Text) w->setText(m.Text);
@@ -412,6 +476,8 @@ void NumberGridDialog::refresh() {
             showSingle(s, controller_.superField(i));
     }
     if (progress_) progress_->setValue(std::clamp(systems::state().ProgressBarValue, 0, 100));
+    if (auto* calc = findChild<QFrame*>(QStringLiteral("CalcFrame"), Qt::FindDirectChildrenOnly))
+        calc->setVisible(t.visible(QStringLiteral("CalcFrame")));
     // The spin arrows beside their fields.
     for (QLineEdit* f : {stake_, weeks_}) {
         const QRect g = f->geometry();
@@ -460,6 +526,23 @@ void NumberGridDialog::reject() {
     guard([&] { controller_.escClicked(); });
     closing_ = true;
     QDialog::reject();
+}
+
+// The close box: accept() and reject() close without a close event, so this is the person's.
+void NumberGridDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (closing_) return;
+    GridMove move = GridMove::None;
+    guard([&] { move = controller_.closeBoxClicked(); });
+    if (move == GridMove::None) {
+        afterEvent();
+        return;
+    }
+    closing_ = true;
+    if (move == GridMove::Ok)
+        accept();
+    else
+        QDialog::reject();
 }
 
 bool NumberGridDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -12,6 +12,11 @@
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QTimer;
+
+namespace numaris::shell::ui {
+class BoxView;
+}
 
 namespace numaris::platform::qt {
 class QtInteraction;
@@ -31,18 +36,24 @@ class NumberGridDialog : public shell::ui::ControlTableDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void syncFocus();
     void afterEvent();
     void closeIfHidden();
+    void followProgressBox();
     NumberGridController& controller_;
     std::vector<QLineEdit*> fields_;
     std::vector<QPushButton*> cells_;  // Vzahl(n - 1)
     QLineEdit *stake_ = nullptr, *weeks_ = nullptr, *game_ = nullptr;
     QMap<int, QPushButton*> keys_;
     QProgressBar* progress_ = nullptr;  // below the tip check's box
+    // The progress box of a system generation in this window, with its button to break off.
+    shell::ui::BoxView* progressBox_ = nullptr;
+    QPushButton* progressEsc_ = nullptr;
+    QTimer* progressTimer_ = nullptr;
     bool updating_ = false;
     bool closing_ = false;
 };

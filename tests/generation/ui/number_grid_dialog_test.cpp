@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include "support/game_setup.h"
 #include "support/test_platform.h"
 #include "support/ui/text_fit.h"
+#include "systems/generate_system.h"
+#include "systems/own_system_editor.h"
 
 using namespace numaris;
 using generation::NumberGridController;
@@ -142,4 +145,83 @@ TEST_F(NumberGridView, DrawEntryShowsBothDrawsOfTheWeek) {
     QTest::keyClick(dialog.numberField(0), Qt::Key_Escape);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(grid.hidden());
+}
+
+// The keypad stands aside while the cells take the numbers and comes back for the fields; the cell
+// of the number in the field being edited shows the highlight colour, and loses it when the field
+// is left.
+TEST_F(NumberGridView, TheKeypadFollowsTheEntryAreaAndTheEditedNumbersCellIsHighlighted) {
+    core::state().StandardGameMode = true;
+    core::state().SurfaceBackColor = 0x00FFFF;  // yellow, as &HBBGGRR
+    NumberGridController grid;
+    ASSERT_TRUE(grid.load());
+    grid.activate();
+    NumberGridDialog dialog(grid);
+    dialog.show();
+    QApplication::processEvents();
+    auto* calc = dialog.findChild<QFrame*>(QStringLiteral("CalcFrame"));
+    ASSERT_NE(calc, nullptr);
+    EXPECT_TRUE(calc->isVisible());
+    auto* cell17 = dialog.findChild<QPushButton*>(QStringLiteral("Vzahl(16)"));
+    auto* cell23 = dialog.findChild<QPushButton*>(QStringLiteral("Vzahl(22)"));
+    ASSERT_TRUE(cell17 && cell23);
+    QTest::mouseClick(cell17, Qt::LeftButton);
+    QTest::mouseClick(cell23, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(calc->isVisible());
+    const auto corner = [](QWidget* w) { return w->grab().toImage().pixelColor(2, 2); };
+    const QColor normal = corner(cell17);
+    QTest::mouseClick(dialog.numberField(0), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(calc->isVisible());
+    EXPECT_EQ(dialog.numberField(0)->text(), QStringLiteral("17"));
+    EXPECT_EQ(corner(cell17), QColor(255, 255, 0));
+    EXPECT_EQ(corner(cell23), normal);
+    QTest::keyClick(dialog.numberField(0), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), dialog.numberField(1));
+    EXPECT_EQ(corner(cell17), normal);
+    shot(dialog, "number_grid_highlight.png");
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+}
+
+// A system generation run from the grid shows its progress in a box centred on the grid's window,
+// with a button that asks to break off; the box goes when the generation ends.
+TEST_F(NumberGridView, TheProgressOfAGenerationShowsInTheGridsWindow) {
+    core::state().StandardGameMode = true;
+    NumberGridController grid;
+    ASSERT_TRUE(grid.load());
+    grid.activate();
+    NumberGridDialog dialog(grid);
+    dialog.show();
+    QApplication::processEvents();
+    auto* box = dialog.findChild<QWidget*>(QStringLiteral("XPlain"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isVisible());
+    systems::ShowGenerationProgress(1234, QStringLiteral("Spielreihen"), QStringLiteral("#,##0"));
+    QTest::qWait(60);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(dialog.rect().contains(box->geometry())) << box->geometry().x() << "," << box->geometry().y();
+    EXPECT_NEAR(box->geometry().center().x(), dialog.width() / 2, 2);
+    EXPECT_EQ(core::state().MessageLines[2].simplified(), QStringLiteral("Generiere Spiel von 1.234"));
+    // The text stands in the box: dark pixels on its white.
+    const QImage drawn = box->grab().toImage();
+    int dark = 0;
+    const auto* escFirst = box->findChild<QPushButton*>(QStringLiteral("XPlainEscButton"));
+    ASSERT_NE(escFirst, nullptr);
+    for (int y = 0; y < escFirst->y(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixelColor(x, y).lightness() < 100) ++dark;
+    EXPECT_GT(dark, 20);
+    auto* esc = box->findChild<QPushButton*>(QStringLiteral("XPlainEscButton"));
+    ASSERT_NE(esc, nullptr);
+    EXPECT_TRUE(esc->isVisible());
+    shot(dialog, "number_grid_generation_progress.png");
+    QTest::mouseClick(esc, Qt::LeftButton);
+    EXPECT_EQ(core::state().AbortRequested, -1);
+    core::state().AbortRequested = 0;
+    systems::HideGridProgressBox();
+    QTest::qWait(60);
+    EXPECT_FALSE(box->isVisible());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
 }

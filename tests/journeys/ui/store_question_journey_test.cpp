@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QList>
+#include <QSize>
 #include <QWidget>
 
 #include "journeys/ui/driver.h"
@@ -18,12 +20,14 @@ namespace {
 struct Answered {
     int asked = 0;
     bool modalMeanwhile = true, listingEnabled = false, done = false;
-    QString firstButtons;  // the captions of the first question's buttons
-    QString overview;      // the win overview of the past draws
+    QString firstButtons;       // the captions of the first question's buttons
+    QString overview;           // the win overview of the past draws
+    QList<QSize> listingSizes;  // the listing window's size at each question
 };
 
-// "Tippen > Spielschein generieren" with the store question answered by `answers` in turn.
-Answered generateAndAnswer(const QStringList& answers) {
+// "Tippen > Spielschein generieren" with the store question answered by `answers` in turn; with
+// `throughFilter` the first run dialog opens "Filter ändern" (confirmed with Ok) before its Ok.
+Answered generateAndAnswer(const QStringList& answers, bool throughFilter = false) {
     journey::Install install;
     Answered r;
     bool& done = r.done;
@@ -45,8 +49,10 @@ Answered generateAndAnswer(const QStringList& answers) {
                 const QString answer = answers[r.asked++];
                 r.modalMeanwhile = QApplication::activeModalWidget() != nullptr;
                 for (QWidget* other : QApplication::topLevelWidgets())
-                    if (other->isVisible() && other != top && other != &main && other->isEnabled())
+                    if (other->isVisible() && other != top && other != &main && other->isEnabled()) {
                         r.listingEnabled = true;
+                        r.listingSizes << other->size();
+                    }
                 if (r.asked == 1) r.firstButtons = journey::shownText(*top);
                 if (r.asked == 2) {
                     journey::waitUntil([] { return false; }, 300);  // the question painted
@@ -57,7 +63,13 @@ Answered generateAndAnswer(const QStringList& answers) {
             }
             if (title.startsWith(QStringLiteral("Parametereingabe")) &&
                 title.contains(QStringLiteral("Spielschein generieren"))) {
-                click(w, ++dialogs == 1 ? QStringLiteral("Ok") : QStringLiteral("Abbrechen"));
+                if (++dialogs == 1 && throughFilter) {
+                    journey::onModal(QString::fromUtf8("Filter ändern"),
+                                     [](QWidget& f) { click(f, QStringLiteral("Ok")); });
+                    click(w, QString::fromUtf8("Filter ändern"));
+                    journey::waitActs();
+                }
+                click(w, dialogs == 1 ? QStringLiteral("Ok") : QStringLiteral("Abbrechen"));
                 done = dialogs > 1;
             } else if (title.startsWith(QStringLiteral("Parametereingabe")) ||
                        title.startsWith(QStringLiteral("Hypothetische Gewinnermittlung")) ||
@@ -103,7 +115,22 @@ TEST(Journey, HistAnalyseBesideTheStoreQuestionChecksThePastDrawsAndAsksAgain) {
     EXPECT_TRUE(r.firstButtons.contains(QStringLiteral("Hist. Analyse"))) << r.firstButtons.toStdString();
     EXPECT_TRUE(r.overview.contains(QStringLiteral("Ziehungen analysiert"))) << r.overview.toStdString();
     EXPECT_EQ(r.asked, 2);
+    // The listing's window keeps its size through the analysis.
+    ASSERT_EQ(r.listingSizes.size(), 2);
+    EXPECT_EQ(r.listingSizes[1], r.listingSizes[0]);
     EXPECT_TRUE(r.done) << "after Ja the run dialog comes again for the next run";
+    EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
+        << journey::unexpectedWindows().join(", ").toStdString();
+}
+
+// "Filter ändern" in the run dialog: after the filter page the run generates its games as before,
+// so the store question prices them, not the slip fee alone.
+TEST(Journey, AfterFilterAendernTheRunStillGeneratesTheGames) {
+    const Answered r = generateAndAnswer({QStringLiteral("Ja")}, true);
+    EXPECT_EQ(r.asked, 1);
+    EXPECT_TRUE(r.firstButtons.contains(QStringLiteral("Spiele speichern?"))) << r.firstButtons.toStdString();
+    EXPECT_FALSE(r.firstButtons.contains(QStringLiteral("Einsatz: 0,50"))) << r.firstButtons.toStdString();
+    EXPECT_TRUE(r.done);
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join(", ").toStdString();
 }
