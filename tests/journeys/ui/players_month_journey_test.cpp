@@ -378,6 +378,7 @@ TEST(Journey, PlayersMonth) {
     QStringList compared;
     QString tipList;
     QByteArray historyAtStart;
+    QString analysis;
     install.run(
         [&](shell::ui::MainWindow& main) {
             chooseCountry(main, log, QStringLiteral("Bayern"));
@@ -441,6 +442,42 @@ TEST(Journey, PlayersMonth) {
                 },
                 {}, 30000);
             tipList = person::newPdfText(install, before);
+            // The month's results analysed, 35/26 to 38/26, printed.
+            const auto beforeAnalysis = person::pdfsOf(install);
+            person::command(
+                main,
+                {QStringLiteral("Auswerten"), QStringLiteral("Ergebnisanalyse"),
+                 QStringLiteral("Ergebnisanalyse")},
+                log,
+                [&](QWidget& w) {
+                    if (!w.isModal()) {
+                        if (journey::waitingAtPage(w)) click(w, QStringLiteral("Weiter"));
+                        return true;
+                    }
+                    if (w.windowTitle().startsWith(QStringLiteral("Parametereingabe"))) {
+                        person::fill(w, QStringLiteral("WeekFeld(0)"), QStringLiteral("3526"));
+                        person::fill(w, QStringLiteral("WeekFeld(1)"), QStringLiteral("3826"));
+                        if (journey::button(w, QStringLiteral("Ausgabe auf Drucker"))) {
+                            person::setBox(w, QStringLiteral("Ausgabe auf Drucker"));
+                            person::setBox(w, QStringLiteral("Ausgabe auf Bildschirm"), false);
+                        }
+                        click(w, QStringLiteral("Ok"));
+                        return true;
+                    }
+                    if (w.objectName() == QLatin1String("ScheinNummer")) {
+                        click(w, QStringLiteral("Ok"));
+                        return true;
+                    }
+                    // The compare options: each week's wins shown.
+                    if (journey::button(w, QStringLiteral("Gewinnauswertung anzeigen"))) {
+                        person::setBox(w, QStringLiteral("Gewinnauswertung anzeigen"));
+                        click(w, QStringLiteral("Ok"));
+                        return true;
+                    }
+                    return person::answerFreshInstall(w);
+                },
+                {}, 30000);
+            analysis = person::newPdfText(install, beforeAnalysis);
         },
         120);
     const std::string seen = log.str();
@@ -456,6 +493,7 @@ TEST(Journey, PlayersMonth) {
     }
 
     // Each week's evaluation: each tip's hits, every class count and the win sum as counted here.
+    int64_t monthWins = 0;
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(35 + k);
         const QString& pdf = compared[k];
@@ -478,11 +516,24 @@ TEST(Journey, PlayersMonth) {
             }
         }
         EXPECT_FALSE(classes.empty());
+        monthWins += wins;
         EXPECT_EQ(person::classCountsListed(pdf), classes) << pdf.toStdString();
         EXPECT_TRUE(pdf.simplified().contains(QStringLiteral("Gewinnsumme = ") + person::money(wins)))
             << person::money(wins).toStdString() << "\n"
             << pdf.toStdString();
     }
+
+    // The month analysed: a page for each week, then the period's totals with the wins of the four
+    // weeks as counted here.
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(analysis.contains(QStringLiteral("%1/26: Samstag").arg(35 + k)))
+            << analysis.toStdString();
+    const QString totals =
+        analysis.mid(analysis.indexOf(QStringLiteral("Gewinnübersicht -- Gesamt"))).simplified();
+    EXPECT_TRUE(totals.contains(QStringLiteral("Ergebnisse von 4 Ziehungen analysiert")))
+        << analysis.toStdString();
+    EXPECT_TRUE(totals.contains(person::money(monthWins) + QStringLiteral(" DM")))
+        << person::money(monthWins).toStdString();
 
     // The tip listing holds each tip of each week.
     for (int k = 0; k < 4; ++k)
