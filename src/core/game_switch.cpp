@@ -116,7 +116,11 @@ void RestoreTicketState() {
     c.TicketFolder = g.TicketFolder;
     if (core::state().TicketRangeRun || core::state().GameTypeRangeRun) {
         if (core::state().TicketRangeRun) ReloadTicketHeader();
-        if (!core::state().OwnSystemsOnly) tickets::OpenTipFile(c.TicketFolder, 0);
+        // The walk opened the files of other types or tickets; the command goes on with its own.
+        if (!core::state().OwnSystemsOnly) {
+            tickets::state().TipFilePath = g.TipFilePath;
+            tickets::OpenTipFile(c.TicketFolder, 0);
+        }
         if (core::state().GameTypeRangeRun || core::state().CompareOwnSystems) {
             c.GameTypeCode = g.TicketGameTypeCode;
             UpdateGameMenus();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "core/game.h"
 #include "core/game_switch.h"
 #include "core/menu_state.h"
@@ -17,6 +21,7 @@
 #include "systems/play_form.h"
 #include "systems/state.h"
 #include "tickets/state.h"
+#include "tickets/tip_file.h"
 
 namespace numaris {
 namespace {
@@ -326,6 +331,41 @@ TEST(GameState, SwitchToTicketAndClearGameSelection) {
     EXPECT_FALSE(c.GameSelected);
     EXPECT_FALSE(core::gameMenus().ModeButtonValue[0]);
     EXPECT_TRUE(menuVisible("TopLevel", 4));
+}
+
+TEST(GameState, ARunOverTheGameTypesEndsWithTheTipFileOfTheTypeItStartedIn) {
+    InCountry s(1);
+    core::State& c = core::state();
+    tickets::State& t = tickets::state();
+    c.TicketFolder = "00002\\";
+    ASSERT_TRUE(QDir().mkpath(test::dataPath(QStringLiteral("00002"))));
+    core::SelectGameForm(1, 1);
+    t.TipFilePath = tickets::GetTicketFilePath(c.TicketFolder);
+    const QString normal = t.TipFilePath;
+    tickets::OpenTipFile(c.TicketFolder, -1);
+    ASSERT_TRUE(t.TipFileOpen);
+    rt::FileTable::instance().close(tickets::kTipFileNo);
+    {
+        // One week record behind the header: a file with games.
+        QFile f(test::dataPath(QStringLiteral("00002/LO49STDS.GER")));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(QByteArray(tickets::kTipRecordLength, ' '));
+    }
+    core::SaveTicketState();
+    // The walk ends at the VEW system with that type's file open.
+    core::state().GameTypeRangeRun = true;
+    core::SelectGameForm(1, 3);
+    c.GameTypeCode = c.GameTypeCodeList[3];
+    t.TipFilePath = tickets::GetTicketFilePath(c.TicketFolder);
+    ASSERT_NE(t.TipFilePath, normal);
+    tickets::OpenTipFile(c.TicketFolder, -1);
+    core::RestoreTicketState();
+    EXPECT_EQ(c.GameType, 1);
+    EXPECT_EQ(t.TipFilePath, normal);
+    ASSERT_TRUE(t.TipFileOpen);
+    EXPECT_EQ(QFileInfo(rt::FileTable::instance().file(tickets::kTipFileNo)->path()).fileName(),
+              normal.section(u'\\', -1));
+    core::state().GameTypeRangeRun = false;
 }
 
 TEST(GameState, TicketDataWithoutARecordDoNotEndTheCommand) {
