@@ -73,7 +73,7 @@ case "$mode" in
     build build-san -DNUMARIS_TESTS=ON -DNUMARIS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     (cd build-san && ctest --output-on-failure --no-tests=error -j "$jobs")
-    shuffled build-san "$seed"
+    # The fixed order ran in the first build already; here only the changing one, to keep CI short.
     shuffled build-san "$seed2"
     ;;
   *)
