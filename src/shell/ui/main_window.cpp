@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTextEdit>
@@ -605,6 +606,14 @@ void MainWindow::applyFormSize() {
     menuBox_->resize(width, menuBox_->height());
     statusBar_->setGeometry(0, height - statusBar_->height(), width, statusBar_->height());
     adjustSize();
+    // Grown to the screen's size, the window moves back onto the screen.
+    if (const QScreen* screen = this->screen()) {
+        const QRect avail = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        const int x = std::max(avail.left(), std::min(frame.left(), avail.right() + 1 - frame.width()));
+        const int y = std::max(avail.top(), std::min(frame.top(), avail.bottom() + 1 - frame.height()));
+        if (x != frame.left() || y != frame.top()) move(x, y);
+    }
     FormControls& f = mainForm();
     f.width = width * platform::TwipsPerPixel;
     f.height = height * platform::TwipsPerPixel;

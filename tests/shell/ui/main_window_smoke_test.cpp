@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QToolButton>
 #include <cstring>
 #include <map>
@@ -207,6 +208,23 @@ TEST(MainWindowSmoke, ExplainsWithoutToolTipsOffersNoResizingAndKeepsItsPlace) {
     QApplication::processEvents();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->pos(), place);
+
+    // Switched to full screen it grows to the screen's size and moves onto it.
+    w->move(200, 150);
+    QApplication::processEvents();
+    w->controller().ActivatePending = false;
+    core::state().FullScreenOption = true;
+    core::state().FullScreenChanged = true;
+    w->controller().activate();
+    QApplication::processEvents();
+    const QRect avail = w->screen()->availableGeometry();
+    EXPECT_GT(w->width(), 640);
+    EXPECT_LE(w->frameGeometry().right(),
+              std::max(avail.right(), avail.left() + w->frameGeometry().width() - 1));
+    EXPECT_LE(w->frameGeometry().bottom(),
+              std::max(avail.bottom(), avail.top() + w->frameGeometry().height() - 1));
+    EXPECT_GE(w->frameGeometry().left(), avail.left());
+    EXPECT_GE(w->frameGeometry().top(), avail.top());
 }
 
 TEST(MainWindowSmoke, CountryChangeRelaysTheWindowOut) {
