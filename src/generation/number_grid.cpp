@@ -124,7 +124,7 @@ void NumberGridController::declareControls() {
     const auto button = core::ControlTable::buttonProps();
     for (const char* frame :
          {"VorzugFrameGraphic", "SpielFrame", "EinsatzfaktorFrame", "DurationFrame", "RangeFrame",
-          "SuperFrame", "Spiel77Frame", "CalcFrame", "XPlain", "StatusBar95"})
+          "SuperFrame", "Spiel77Frame", "CalcFrame", "XPlain", "StatusBar95", "OptionFrame", "OptionExplain"})
         table_.add(QString::fromLatin1(frame), label);
     for (int d = 0; d < 2; ++d) table_.add(indexed(QStringLiteral("VorzugFrameNumeric"), d), label);
     for (int i = 0; i < kMaxPositions; ++i) {
@@ -139,8 +139,9 @@ void NumberGridController::declareControls() {
           "DurationLabel", "DurationFeld", "SuperText(0)", "SuperText(1)", "SuperFeld(0)", "SuperFeld(1)",
           "Spiel77Text(0)", "Spiel77Text(1)", "Spiel77Feld(0)", "Spiel77Feld(1)"})
         table_.add(QString::fromLatin1(c), label);
-    for (const char* c : {"RangeOption(0)", "RangeOption(1)", "SortOption", "Spiel77Option(0)",
-                          "Spiel77Option(1)", "StandardIgnoreOption", "FilterOption"})
+    for (const char* c :
+         {"RangeOption(0)", "RangeOption(1)", "SortOption", "Spiel77Option(0)", "Spiel77Option(1)",
+          "StandardIgnoreOption", "FilterOption", "OutputOption(0)", "OutputOption(1)"})
         table_.add(QString::fromLatin1(c), option);
     table_.add(QStringLiteral("OkButton"), button);
     for (const char* b : kGridButtons) table_.add(QString::fromLatin1(b), button);

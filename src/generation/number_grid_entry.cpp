@@ -322,6 +322,11 @@ GridMove NumberGridController::keyDown(int16_t key, bool& consumed) {
             weeksSpin(step);
         return GridMove::None;
     }
+    // With the output options shown Enter confirms them as OK does.
+    if (key == core::keys::Enter && shown(QStringLiteral("OptionFrame"))) {
+        consumed = true;
+        return okClicked() ? GridMove::Ok : GridMove::None;
+    }
     if (key == core::keys::Enter && area_ == GridArea::GameField) {
         consumed = true;
         CommitGameNumber(*this);
@@ -348,7 +353,7 @@ GridMove NumberGridController::keyDown(int16_t key, bool& consumed) {
     if (key == core::keys::Esc && area_ != GridArea::GameField) {
         consumed = true;
         escClicked();
-        return GridMove::Esc;
+        return hidden_ ? GridMove::Esc : GridMove::None;
     }
     return GridMove::None;
 }
@@ -630,6 +635,12 @@ void NumberGridController::buttonClicked(const QString& name) {
 
 void NumberGridController::escClicked() {
     escDown_ = false;
+    // The output options of a listing go first; the editor stays open.
+    if (shown(QStringLiteral("OptionFrame"))) {
+        EscButtonClick(*this);
+        notify();
+        return;
+    }
     systems::state().BankEntryMode = false;
     okPressed_ = false;
     EscButtonClick(*this);
@@ -664,6 +675,11 @@ void NumberGridController::markShownState() {
 GridMove NumberGridController::closeBoxClicked() {
     auto& c = core::state();
     if (hidden_) return GridMove::None;
+    // The close box closes the editor, not only the output options.
+    if (shown(QStringLiteral("OptionFrame"))) {
+        setVisible(QStringLiteral("OptionFrame"), false);
+        c.ListRequest = false;
+    }
     // The tip check stores nothing: its window just closes.
     if (mode_ == GridMode::TipCheck || editState() == shownState_) {
         escClicked();

@@ -32,6 +32,7 @@
 #include "systems/state.h"
 #include "systems/system_dirs.h"
 #include "systems/system_file.h"
+#include "systems/system_listing.h"
 #include "tickets/number_files.h"
 #include "tickets/standard_games.h"
 #include "tickets/state.h"
@@ -50,6 +51,44 @@ bool ownSystem() {
 
 void beep() {
     if (platform::get().beeper) platform::get().beeper->beep();
+}
+
+const QString kOptionFrame = QStringLiteral("OptionFrame");
+
+// The output options of an own system's listing, filled afresh (the screen ticked) and shown
+// beside "An&zeigen"; OK lists with them, Esc hides them again.
+void showOutputOptions(NumberGridController& grid) {
+    using core::ControlProp;
+    core::ControlTable& t = grid.controls();
+    const auto place = [&](const QString& name, int left, int top, int width, int height) {
+        t.set(name, ControlProp::Left, left);
+        t.set(name, ControlProp::Top, top);
+        t.set(name, ControlProp::Width, width);
+        t.set(name, ControlProp::Height, height);
+    };
+    place(kOptionFrame, 0, 0, 2850, 1545);
+    place(core::indexed(QStringLiteral("OutputOption"), 0), 90, 225, 2670, 300);
+    place(core::indexed(QStringLiteral("OutputOption"), 1), 90, 585, 2670, 300);
+    place(QStringLiteral("OptionExplain"), 90, 990, 2670, 510);
+    t.set(QStringLiteral("OptionExplain"), ControlProp::Visible, true);
+    systems::SetOutputOptions(t);
+    systems::LayoutOutputOptions(t);
+    grid.setFocusControl(core::indexed(QStringLiteral("OutputOption"), 1));
+}
+
+// OK while the output options are shown. For the screen the editor hides and its caller lists
+// the rows and shows it again; the printer alone lists at once and the editor stays.
+void listWithChosenOutput(NumberGridController& grid) {
+    auto& c = core::state();
+    systems::TakeListOutputOptions(grid.controls());
+    if (c.ScreenOutput) {
+        grid.hideForCaller();
+        return;
+    }
+    systems::ListSystemRows();
+    c.ListRequest = false;
+    c.ContinueFlag = -1;
+    c.BreakFlag = 0;
 }
 
 // The selection numbers of the editor are complete when positions 1..SelectionCount hold a number.
@@ -294,7 +333,10 @@ bool OkButtonClick(NumberGridController& grid) {
         CloseEditor(grid);
         return true;
     }
-    if (c.ListRequest) return false;
+    if (c.ListRequest) {
+        if (ownSystem()) listWithChosenOutput(grid);
+        return false;
+    }
     grid.Rows.DrawUnderTest = grid.drawNo();
     grid.Rows.StoringRows = true;
     const bool accepted = ValidateRows(grid);
@@ -326,6 +368,13 @@ bool OkButtonClick(NumberGridController& grid) {
 
 void EscButtonClick(NumberGridController& grid) {
     auto& c = core::state();
+    if (grid.controls().visible(kOptionFrame)) {
+        // No listing after all: the next OK stores again.
+        grid.controls().set(kOptionFrame, core::ControlProp::Visible, false);
+        c.ListRequest = false;
+        grid.setFocusControl(QStringLiteral("ListButton"));
+        return;
+    }
     if (systems::state().SelectionEditMode && !c.SystemPath.isEmpty()) {
         // The file keeps what it held when the editor opened.
         const auto current = c.CurrentRow;
@@ -357,6 +406,10 @@ void DeleteButtonClick(NumberGridController& grid) {
         return;
     }
     if (!ownSystem()) return;
+    if (grid.controls().visible(kOptionFrame)) {
+        beep();
+        return;
+    }
     const bool wholeFile = y.SelectionEditMode || grid.store.DeleteCtrlDown;
     grid.store.DeleteCtrlDown = false;
     if (wholeFile) {
@@ -413,6 +466,10 @@ void ChangeButtonClick(NumberGridController& grid) {
 void ListButtonClick(NumberGridController& grid) {
     auto& c = core::state();
     auto& t = tickets::state();
+    if (grid.controls().visible(kOptionFrame)) {
+        beep();
+        return;
+    }
     c.ListRequest = true;
     if (grid.mode() == GridMode::PreferredNumbers) {
         c.GamesPerTicket = 1;
@@ -447,12 +504,16 @@ void ListButtonClick(NumberGridController& grid) {
             beep();
             return;
         }
-        grid.hide();
+        showOutputOptions(grid);
     }
 }
 
 void SpielFormButtonClick(NumberGridController& grid) {
     if (ownSystem()) {
+        if (grid.controls().visible(kOptionFrame)) {
+            beep();
+            return;
+        }
         core::state().SysParamFullDialog = true;
         if (OkButtonClick(grid)) grid.markOk();
         return;

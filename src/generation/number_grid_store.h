@@ -20,7 +20,8 @@ struct GridStoreState {
     std::array<int16_t, 50> SavedSelection{};  // the selection numbers as loaded
 };
 
-// OK: checks and stores the entries of the mode and closes the editor; false keeps it open.
+// OK: checks and stores the entries of the mode and closes the editor; false keeps it open. With
+// the output options of an own system's listing shown it lists instead and stores nothing.
 bool OkButtonClick(NumberGridController& grid);
 // Esc: the output-option frame goes first; else the selection numbers go back to what the file
 // held at load, and the editor closes without storing.

@@ -29,11 +29,15 @@ using core::ControlProp;
 void SetOutputOptions(core::DialogControls& form) {
     core::state().OptionCount = -1;
     shell::SetStatisticsOptionTexts(false);
+    // Where the table of options stays empty (Poland, Euro-Lotto) the two outputs keep their names.
+    const bool named = core::state().OptionCount >= 1;
+    const QString fixed[2] = {QStringLiteral("Ausgabe auf &Drucker"),
+                              QStringLiteral("Ausgabe auf Bildschi&rm")};
     form.setCaption(QStringLiteral("OptionExplain"),
                     QStringLiteral("Nach Auswahl des Ausgabe- gerätes 'Ok' anklicken."));
     for (int i = 0; i < 2; ++i) {
         const QString o = core::indexed(QStringLiteral("OutputOption"), i);
-        form.setCaption(o, core::state().OptionCaptions.at(i));
+        form.setCaption(o, named ? core::state().OptionCaptions.at(i) : fixed[i]);
         form.set(o, ControlProp::Visible, true);
         form.set(o, ControlProp::Value, i == 1 ? -1 : 0);
     }
@@ -50,7 +54,7 @@ void LayoutOutputOptions(core::DialogControls& form) {
     form.set(QStringLiteral("OptionFrame"), ControlProp::Visible, true);
 }
 
-void RunListOutput(core::DialogControls& form) {
+void TakeListOutputOptions(core::DialogControls& form) {
     auto& c = core::state();
     form.set(QStringLiteral("OptionFrame"), ControlProp::Visible, false);
     core::state().PrinterRequested =
@@ -59,6 +63,10 @@ void RunListOutput(core::DialogControls& form) {
         form.get(core::indexed(QStringLiteral("OutputOption"), 1), ControlProp::Value).toInt() != 0 ||
         !core::state().PrinterRequested;
     if (core::state().PrinterRequested && core::CheckSystemName() != -1) c.ListRequest = true;
+}
+
+void RunListOutput(core::DialogControls& form) {
+    TakeListOutputOptions(form);
     if (core::state().ScreenOutput) form.set(QString(), ControlProp::Visible, false);
     ListSystemRows();
 }

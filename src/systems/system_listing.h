@@ -11,6 +11,9 @@ class DialogControls;
 namespace numaris::systems {
 
 void RunListOutput(core::DialogControls& form);
+// The first half of RunListOutput: hides the option frame and takes the chosen outputs into
+// PrinterRequested and ScreenOutput (the screen also when neither is ticked).
+void TakeListOutputOptions(core::DialogControls& form);
 void SetOutputOptions(core::DialogControls& form);
 void LayoutOutputOptions(core::DialogControls& form);
 // Always ends with ContinueFlag 0 (the listing is the end of the function).

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/dialog_controls.h"
 #include "core/state.h"
 #include "printing/print_fixture.h"
 #include "support/system_files.h"
@@ -64,6 +65,27 @@ TEST_F(SystemListing, AnEmptyFileIsNotDefinedYet) {
     systems::ListSystemRows();
     EXPECT_TRUE(port().isEmpty());
     EXPECT_EQ(core::state().ContinueFlag, -1);
+}
+
+// The list forms' two outputs are named also where the option table stays empty (Poland,
+// Euro-Lotto): the screen ticked, the printer not.
+TEST_F(SystemListing, TheOutputOptionsAreNamedInEveryCountry) {
+    for (bool emptyTable : {false, true}) {
+        SCOPED_TRACE(emptyTable ? "Poland" : "Germany");
+        core::state().OwnSystemMode = true;
+        core::state().PolandOrEuroActive = emptyTable;
+        core::state().OptionCaptions[0] = core::state().OptionCaptions[1] = QStringLiteral("&Zusatzzahl");
+        core::ControlTable form;
+        for (const char* n : {"OptionFrame", "OptionExplain"})
+            form.add(QString::fromLatin1(n), core::ControlTable::labelProps());
+        for (const char* n : {"OutputOption(0)", "OutputOption(1)"})
+            form.add(QString::fromLatin1(n), core::ControlTable::optionProps());
+        systems::SetOutputOptions(form);
+        EXPECT_EQ(form.caption("OutputOption(0)"), QStringLiteral("Ausgabe auf &Drucker"));
+        EXPECT_EQ(form.caption("OutputOption(1)"), QStringLiteral("Ausgabe auf Bildschi&rm"));
+        EXPECT_FALSE(form.checked("OutputOption(0)"));
+        EXPECT_TRUE(form.checked("OutputOption(1)"));
+    }
 }
 
 }  // namespace

@@ -292,7 +292,10 @@ NumberGridDialog::NumberGridDialog(NumberGridController& controller, QWidget* pa
         bool done = false;
         guard([&] { done = controller_.okClicked(); });
         afterEvent();
-        if (done) accept();
+        if (done)
+            accept();
+        else
+            closeIfHidden();  // a listing on the screen hides the editor for its caller
     });
     for (const char* b : kGridButtons) {
         const QString name = QString::fromLatin1(b);
@@ -339,6 +342,21 @@ NumberGridDialog::NumberGridDialog(NumberGridController& controller, QWidget* pa
             });
         }
     }
+    // The output options of an own system's listing, in front of the controls they cover.
+    auto* options = new QGroupBox(t.caption(QStringLiteral("OptionFrame")), this);
+    keep(options, QStringLiteral("OptionFrame"), false);
+    options->setAutoFillBackground(true);  // it covers the fields and cells behind it
+    for (int i = 0; i < 2; ++i) {
+        const QString name = indexed(QStringLiteral("OutputOption"), i);
+        auto* box = new QCheckBox(t.caption(name), options);
+        keep(box, name);
+        connect(box, &QCheckBox::toggled, this, [this, name](bool on) {
+            if (!updating_) controller_.controls().setChecked(name, on);
+        });
+    }
+    auto* explain = new QLabel(t.caption(QStringLiteral("OptionExplain")), options);
+    explain->setWordWrap(true);
+    keep(explain, QStringLiteral("OptionExplain"), false);
     // The tip check's output box: the table is drawn again on the window's own surface.
     if (controller_.XPlainBox) {
         const QString name = QStringLiteral("XPlain");
@@ -478,6 +496,8 @@ void NumberGridDialog::refresh() {
     if (progress_) progress_->setValue(std::clamp(systems::state().ProgressBarValue, 0, 100));
     if (auto* calc = findChild<QFrame*>(QStringLiteral("CalcFrame"), Qt::FindDirectChildrenOnly))
         calc->setVisible(t.visible(QStringLiteral("CalcFrame")));
+    if (QWidget* options = control(QStringLiteral("OptionFrame")); options && options->isVisible())
+        options->raise();
     // The spin arrows beside their fields.
     for (QLineEdit* f : {stake_, weeks_}) {
         const QRect g = f->geometry();
@@ -524,6 +544,11 @@ void NumberGridDialog::showEvent(QShowEvent* event) {
 void NumberGridDialog::reject() {
     if (closing_) return;
     guard([&] { controller_.escClicked(); });
+    // Esc over the output options only hides them.
+    if (!controller_.hidden()) {
+        afterEvent();
+        return;
+    }
     closing_ = true;
     QDialog::reject();
 }
@@ -583,6 +608,8 @@ bool NumberGridDialog::eventFilter(QObject* watched, QEvent* event) {
             } else if (move == GridMove::Esc) {
                 closing_ = true;
                 QDialog::reject();
+            } else {
+                closeIfHidden();
             }
             if (consumed) return true;
         }

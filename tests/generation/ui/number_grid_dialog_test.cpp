@@ -16,10 +16,14 @@
 #include "generation/number_grid.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
+#include "support/system_files.h"
 #include "support/test_platform.h"
 #include "support/ui/text_fit.h"
+#include "systems/catalogue_setup.h"
 #include "systems/generate_system.h"
 #include "systems/own_system_editor.h"
+#include "systems/state.h"
+#include "systems/system_file.h"
 
 using namespace numaris;
 using generation::NumberGridController;
@@ -224,4 +228,71 @@ TEST_F(NumberGridView, TheProgressOfAGenerationShowsInTheGridsWindow) {
     QTest::qWait(60);
     EXPECT_FALSE(box->isVisible());
     QTest::keyClick(&dialog, Qt::Key_Escape);
+}
+
+// An own system's "An&zeigen" first asks where to: the output options stand in front of the grid,
+// left of the button, the screen ticked and focused. Esc hides them and the window stays; OK with
+// the screen hides the window for its caller's listing.
+TEST_F(NumberGridView, TheListOfAnOwnSystemAsksForTheOutputFirst) {
+    test::systemSearchFolders();
+    auto& c = core::state();
+    auto& y = systems::state();
+    test::writeDataFile("00001\\EIGEN.DAT", test::normalSystem(3));
+    c.SystemPath = "00001\\EIGEN.DAT";
+    y.CurrentFileName = "EIGEN.DAT";
+    systems::SetRecordGeometry();
+    systems::SizeRecordBuffer();
+    systems::OpenSystemFile();
+    y.HeaderRecordCount = 4;
+    y.SystemRowCount = y.DeclaredRowCount = 3;
+    c.OwnSystemMode = y.ReadySystemEditMode = true;
+    c.ScreenOutput = false;
+    NumberGridController grid;
+    ASSERT_TRUE(grid.load());
+    grid.activate();
+    NumberGridDialog dialog(grid);
+    dialog.show();
+    QApplication::processEvents();
+    auto* frame = dialog.findChild<QGroupBox*>(QStringLiteral("OptionFrame"));
+    auto* list = dialog.findChild<QPushButton*>(QStringLiteral("ListButton"));
+    ASSERT_TRUE(frame && list);
+    EXPECT_FALSE(frame->isVisible());
+    QTest::mouseClick(list, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(frame->isVisible());
+    auto* printer = frame->findChild<QCheckBox*>(QStringLiteral("OutputOption(0)"));
+    auto* screen = frame->findChild<QCheckBox*>(QStringLiteral("OutputOption(1)"));
+    auto* explain = frame->findChild<QLabel*>(QStringLiteral("OptionExplain"));
+    ASSERT_TRUE(printer && screen && explain);
+    EXPECT_EQ(printer->text(), QStringLiteral("Ausgabe auf &Drucker"));
+    EXPECT_EQ(screen->text(), QStringLiteral("Ausgabe auf Bildschi&rm"));
+    EXPECT_FALSE(printer->isChecked());
+    EXPECT_TRUE(screen->isChecked());
+    EXPECT_EQ(explain->text(), QStringLiteral("Nach Auswahl des Ausgabe- gerätes 'Ok' anklicken."));
+    EXPECT_EQ(QApplication::focusWidget(), screen);
+    // Whole inside the window, left of the button, and in front of what it covers.
+    EXPECT_TRUE(dialog.rect().contains(frame->geometry()));
+    EXPECT_LE(frame->geometry().right(), list->geometry().left());
+    EXPECT_EQ(dialog.childAt(frame->geometry().center()) == frame ||
+                  frame->isAncestorOf(dialog.childAt(frame->geometry().center())),
+              true);
+    const QStringList cut = test::cutTexts(dialog);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    shot(dialog, "number_grid_list_options.png");
+    QTest::keyClick(screen, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(core::state().ListRequest);
+    QTest::mouseClick(list, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(frame->isVisible());
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(grid.hidden());
+    EXPECT_FALSE(grid.okPressed());
+    EXPECT_TRUE(core::state().ListRequest);
+    EXPECT_TRUE(core::state().ScreenOutput);
+    EXPECT_FALSE(core::state().PrinterRequested);
 }
