@@ -44,6 +44,13 @@ QString bare(QString caption) {
     return caption.trimmed();
 }
 
+// A caption as a path names it: whole, or its beginning followed by "…" for an item whose text
+// the program makes up at run time (a system's rows and stake).
+bool captionMatches(const QString& caption, const QString& wanted) {
+    if (wanted.endsWith(QChar(0x2026))) return bare(caption).startsWith(wanted.chopped(1));
+    return bare(caption) == wanted;
+}
+
 struct Act {
     QString title;
     std::function<void(QWidget&)> act;
@@ -329,7 +336,7 @@ bool chooseMenu(shell::ui::MainWindow& main, const QStringList& path, bool mustE
         QAction* found = nullptr;
         for (QAction* a : actions)
             if (a->isVisible() && !a->isSeparator() && !found &&
-                (bare(a->text()) == path[i] || path[i] == QLatin1String("*")))
+                (captionMatches(a->text(), path[i]) || path[i] == QLatin1String("*")))
                 found = a;
         if (!found) {
             if (mustExist)
@@ -367,7 +374,7 @@ void chooseItem(QWidget& popup, const QString& caption) {
         return;
     }
     for (QAction* a : menu->actions())
-        if (a->isVisible() && (bare(a->text()) == caption || caption == QLatin1String("*"))) {
+        if (a->isVisible() && (captionMatches(a->text(), caption) || caption == QLatin1String("*"))) {
             QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
             return;
         }

@@ -67,11 +67,12 @@ void key(QWidget& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void type(QWidget& w, const QString& text);
 void typeText(QWidget* target, const QString& text);
 // Chooses a menu item of the main window by mouse: the menu bar's title, then each item down the
-// path of captions without "&" ("Einstellungen", "Systemparameter"); "*" is the first shown item.
+// path of captions without "&" ("Einstellungen", "Systemparameter"); "*" is the first shown item,
+// and a caption ending with "…" names the item whose text begins so ("6 aus 10  (10 Tipp-Zahlen…").
 // An item that the menu does not show fails the journey when `mustExist`; false then.
 bool chooseMenu(shell::ui::MainWindow& main, const QStringList& path, bool mustExist = true);
 
-// Clicks the item of a pop-up menu by its caption ("*" the first).
+// Clicks the item of a pop-up menu by its caption ("*" the first, "…" at the end as above).
 void chooseItem(QWidget& popup, const QString& caption);
 // Walks `popup` along the item captions `path` (without "&"), resting on each sub-menu's item until
 // it opens, and clicks the last item.

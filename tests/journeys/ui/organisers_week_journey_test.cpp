@@ -203,52 +203,6 @@ void enterGridTips(shell::ui::MainWindow& main, person::Log& log) {
                     });
 }
 
-// Six games generated with the two of the grid for this week, the filter changed once on the way.
-void generateWeek(shell::ui::MainWindow& main, person::Log& log, QString& question, bool throughFilter) {
-    int dialogs = 0;
-    bool filtered = !throughFilter;
-    person::command(
-        main, {QStringLiteral("Tippen"), QStringLiteral("..., mit Standardspielen")}, log,
-        [&](QWidget& w) {
-            if (!w.isModal()) {
-                if (QWidget* q =
-                        journey::questionBeside(QStringLiteral("speichern?"), QStringLiteral("Ja"))) {
-                    question = journey::shownText(*q);
-                    click(*q, QStringLiteral("Ja"));
-                }
-                return true;
-            }
-            const QString title = w.windowTitle();
-            if (title.startsWith(QStringLiteral("Parametereingabe")) &&
-                title.contains(QStringLiteral("generieren"))) {
-                if (++dialogs > 1) {
-                    click(w, QStringLiteral("Abbrechen"));
-                    return true;
-                }
-                person::fill(w, QStringLiteral("DurationFeld"), QStringLiteral("1"));
-                person::fill(w, QStringLiteral("RunsFeld"), QStringLiteral("6"));
-                if (!filtered) {
-                    filtered = true;
-                    click(w, QStringLiteral("Filter ändern"));
-                }
-                log.note(QStringLiteral("  run dialog before Ok:\n") + person::describe(w));
-                click(w, QStringLiteral("Ok"));
-                return true;
-            }
-            if (title.startsWith(QStringLiteral("Parametereingabe")) ||
-                title == QStringLiteral("Qualitative Filter ändern")) {
-                click(w, QStringLiteral("Ok"));
-                return true;
-            }
-            if (journey::shownText(w).contains(QStringLiteral("drucken?"))) {
-                click(w, QStringLiteral("Nein"));
-                return true;
-            }
-            return person::answerFreshInstall(w);
-        },
-        [&] { return dialogs > 1; }, 40000);
-}
-
 // The draw of the week: six numbers, the Zusatzzahl and the Superzahl.
 struct Draw {
     std::vector<int> numbers;
@@ -369,34 +323,7 @@ void printListing(shell::ui::MainWindow& main, person::Log& log, const QStringLi
 // The VEW system the game menu offers first, stored for this week through the run dialog.
 void storeVewSystem(shell::ui::MainWindow& main, person::Log& log) {
     journey::chooseVewSystem(main);
-    int dialogs = 0;
-    person::command(
-        main, {QStringLiteral("Tippen"), QStringLiteral("Spielschein generieren")}, log,
-        [&](QWidget& w) {
-            if (!w.isModal()) {
-                if (QWidget* q = journey::questionBeside(QStringLiteral("speichern?"), QStringLiteral("Ja")))
-                    click(*q, QStringLiteral("Ja"));
-                return true;
-            }
-            const QString title = w.windowTitle();
-            if (title.startsWith(QStringLiteral("Parametereingabe")) &&
-                title.contains(QStringLiteral("generieren"))) {
-                if (++dialogs > 1) {
-                    click(w, QStringLiteral("Abbrechen"));
-                    return true;
-                }
-                person::fill(w, QStringLiteral("DurationFeld"), QStringLiteral("1"));
-                person::fill(w, QStringLiteral("RunsFeld"), QStringLiteral("1"));
-                click(w, QStringLiteral("Ok"));
-                return true;
-            }
-            if (journey::shownText(w).contains(QStringLiteral("drucken?"))) {
-                click(w, QStringLiteral("Nein"));
-                return true;
-            }
-            return person::answerFreshInstall(w);
-        },
-        [&] { return dialogs > 1; }, 40000);
+    person::generate(main, log, {});
 }
 
 // The week's slips to the slip printer, a STAR on LPT2 whose port is a file.
@@ -560,7 +487,12 @@ TEST(Journey, OrganisersWeek) {
                         return true;
                     });
             enterGridTips(main, log);
-            generateWeek(main, log, question, true);
+            // Six games generated with the two of the grid for this week, the filter changed once on
+            // the way.
+            person::generate(
+                main, log,
+                {.item = QStringLiteral("..., mit Standardspielen"), .runs = 6, .throughFilter = true},
+                &question);
             weeks = journey::ticket::storedWeeks(install.dataFolder());
             ASSERT_EQ(weeks.size(), 1u) << log.str();
             // The draw: the numbers of the first game (the first grid tip) and its Superzahl, that

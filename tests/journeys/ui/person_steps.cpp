@@ -134,6 +134,52 @@ bool okNotice(QWidget& w) {
     return true;
 }
 
+bool generate(shell::ui::MainWindow& main, Log& log, const Generation& run, QString* question) {
+    int dialogs = 0;
+    bool filtered = !run.throughFilter;
+    return command(
+        main, {QStringLiteral("Tippen"), run.item}, log,
+        [&](QWidget& w) {
+            if (!w.isModal()) {
+                if (QWidget* q = questionBeside(QStringLiteral("speichern?"), QStringLiteral("Ja"))) {
+                    if (question) *question = shownText(*q);
+                    click(*q, QStringLiteral("Ja"));
+                }
+                return true;
+            }
+            const QString title = w.windowTitle();
+            if (title.startsWith(QStringLiteral("Parametereingabe")) &&
+                title.contains(QStringLiteral("generieren"))) {
+                // The run dialog comes back when the run is done.
+                if (++dialogs > 1) {
+                    click(w, QStringLiteral("Abbrechen"));
+                    return true;
+                }
+                if (!run.startWeek.isEmpty()) fill(w, QStringLiteral("WeekFeld(0)"), run.startWeek);
+                fill(w, QStringLiteral("DurationFeld"), QString::number(run.weeks));
+                fill(w, QStringLiteral("RunsFeld"), QString::number(run.runs));
+                if (!filtered) {
+                    filtered = true;
+                    click(w, QStringLiteral("Filter ändern"));
+                }
+                log.note(QStringLiteral("  run dialog before Ok:\n") + describe(w));
+                click(w, QStringLiteral("Ok"));
+                return true;
+            }
+            if (title.startsWith(QStringLiteral("Parametereingabe")) ||
+                title == QStringLiteral("Qualitative Filter ändern")) {
+                click(w, QStringLiteral("Ok"));
+                return true;
+            }
+            if (shownText(w).contains(QStringLiteral("drucken?"))) {
+                click(w, QStringLiteral("Nein"));
+                return true;
+            }
+            return answerFreshInstall(w);
+        },
+        [&] { return dialogs > 1; }, 40000);
+}
+
 QMap<QString, QString> pdfsOf(const Install& install) {
     QMap<QString, QString> stamps;
     for (const QFileInfo& f :

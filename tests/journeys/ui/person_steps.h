@@ -48,6 +48,19 @@ bool answerFreshInstall(QWidget& w);
 // A notice on the way taken note of: "Ok" for a HINWEIS that asks no Ja or Nein.
 bool okNotice(QWidget& w);
 
+// A generation run as a person asks for it in the run dialog.
+struct Generation {
+    QString item = QStringLiteral("Spielschein generieren");  // the item of "Tippen"
+    QString startWeek = {};                                   // "3526"; empty keeps the week shown
+    int weeks = 1;
+    int runs = 1;
+    bool throughFilter = false;  // "Filter ändern" once on the way, its page taken with Ok
+};
+// The run from the menu: the dialog filled and confirmed, the question beside the listing whether
+// to store answered "Ja" (its text in `question` when given), printing declined; the dialog that
+// comes back after the run is cancelled. False when the command did not end.
+bool generate(shell::ui::MainWindow& main, Log& log, const Generation& run, QString* question = nullptr);
+
 // The PDFs of the data folder, each with its time and size.
 QMap<QString, QString> pdfsOf(const Install& install);
 // The text of the PDF that a step printed: the one that is new or changed since `before`.

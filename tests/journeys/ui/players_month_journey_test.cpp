@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -45,44 +46,6 @@ void chooseCountry(shell::ui::MainWindow& main, person::Log& log, const QString&
                         click(w, QStringLiteral("Ok"));
                         return true;
                     });
-}
-
-// Ticket 1's games of four weeks from 35/26, with Spiel 77 and SUPER 6.
-void generateMonth(shell::ui::MainWindow& main, person::Log& log) {
-    int dialogs = 0;
-    person::command(
-        main, {QStringLiteral("Tippen"), QStringLiteral("Spielschein generieren")}, log,
-        [&](QWidget& w) {
-            if (!w.isModal()) {
-                if (QWidget* q = journey::questionBeside(QStringLiteral("speichern?"), QStringLiteral("Ja")))
-                    click(*q, QStringLiteral("Ja"));
-                return true;
-            }
-            const QString title = w.windowTitle();
-            if (title.startsWith(QStringLiteral("Parametereingabe")) &&
-                title.contains(QStringLiteral("generieren"))) {
-                if (++dialogs > 1) {
-                    click(w, QStringLiteral("Abbrechen"));
-                    return true;
-                }
-                person::fill(w, QStringLiteral("WeekFeld(0)"), QStringLiteral("3526"));
-                person::fill(w, QStringLiteral("DurationFeld"), QStringLiteral("4"));
-                person::fill(w, QStringLiteral("RunsFeld"), QStringLiteral("4"));
-                log.note(QStringLiteral("  run dialog before Ok:\n") + person::describe(w));
-                click(w, QStringLiteral("Ok"));
-                return true;
-            }
-            if (title.startsWith(QStringLiteral("Parametereingabe"))) {
-                click(w, QStringLiteral("Ok"));
-                return true;
-            }
-            if (journey::shownText(w).contains(QStringLiteral("drucken?"))) {
-                click(w, QStringLiteral("Nein"));
-                return true;
-            }
-            return person::answerFreshInstall(w);
-        },
-        [&] { return dialogs > 1; }, 40000);
 }
 
 // Spiel 77, SUPER 6 and the question for the payouts ticked in the system parameters.
@@ -141,12 +104,17 @@ struct Draw {
     QString spiel77, super6;
 };
 
+// A row of six in Bayern, and the fee of a system ticket for a week, in cents.
+constexpr int64_t kRowCents = 125, kSystemFeeCents = 50;
+
 // Payouts of classes 1 to 7 as typed.
 const char* const kPayouts[] = {"8000000", "500000", "50000", "2000", "100", "20", "10"};
 
-// The comparison of week `week` ("3526") of ticket 1: its draw typed into the grid, its payouts
-// into the payout form, the result to the screen and the printer.
-void compareWeek(shell::ui::MainWindow& main, person::Log& log, const QString& week, const Draw& d) {
+// The comparison of week `week` ("3526") of the current ticket: its draw typed into the grid, its
+// payouts into the payout form, the result to the screen and the printer. A draw that is `known`
+// already is taken as stored.
+void compareWeek(shell::ui::MainWindow& main, person::Log& log, const QString& week, const Draw& d,
+                 bool known = false) {
     bool gridShown = false;
     person::command(
         main, {QStringLiteral("Auswerten"), QStringLiteral("Ziehungsvergleich")}, log,
@@ -166,6 +134,11 @@ void compareWeek(shell::ui::MainWindow& main, person::Log& log, const QString& w
             }
             if (w.objectName() == QLatin1String("ScheinNummer")) {
                 click(w, QStringLiteral("Ok"));
+                return true;
+            }
+            if (known && journey::shownText(w).contains(QStringLiteral("sind schon vorhanden")) &&
+                journey::button(w, QStringLiteral("Nein"))) {
+                click(w, QStringLiteral("Nein"));
                 return true;
             }
             if (journey::grid::isGrid(w)) {
@@ -216,6 +189,79 @@ int winClass(const std::vector<int>& tip, const Draw& d) {
     if (hits == 4) return 5;
     if (hits == 3) return extra ? 6 : 7;
     return 0;
+}
+
+// The ten numbers of a stored full system of ten.
+std::vector<int> systemNumbers(const generation::TicketWeekRecord& r) {
+    std::vector<int> numbers;
+    for (int p = 0; p < 10; ++p) numbers.push_back(uint8_t(r.Rows[p]));
+    return numbers;
+}
+
+int64_t choose(int n, int k) {
+    if (k < 0 || k > n) return 0;
+    int64_t c = 1;
+    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+    return c;
+}
+
+// The classes the rows of six of a full system play in `d`: of the system's n numbers, h are drawn;
+// C(h, j) * C(n - h, 6 - j) rows have j hits, and where the Zusatzzahl is one of the n - h others,
+// C(h, j) * C(n - h - 1, 5 - j) of them hold it.
+std::map<int, int> systemClasses(const std::vector<int>& numbers, const Draw& d) {
+    const int n = int(numbers.size());
+    int h = 0;
+    for (int x : numbers) h += int(std::count(d.numbers.begin(), d.numbers.end(), x));
+    const bool extra = std::count(numbers.begin(), numbers.end(), d.extra) > 0;
+    std::map<int, int> classes;
+    const auto add = [&](int c, int64_t rows) {
+        if (rows > 0) classes[c] += int(rows);
+    };
+    for (int j = 3; j <= 6; ++j) {
+        const int64_t rows = choose(h, j) * choose(n - h, 6 - j);
+        const int64_t withExtra = extra ? choose(h, j) * choose(n - h - 1, 5 - j) : 0;
+        if (j == 6) add(2, rows);
+        if (j == 5) add(3, withExtra), add(4, rows - withExtra);
+        if (j == 4) add(5, rows);
+        if (j == 3) add(6, withExtra), add(7, rows - withExtra);
+    }
+    return classes;
+}
+
+// Ticket `number` made the current one through "Spielschein wechseln".
+void switchTicket(shell::ui::MainWindow& main, person::Log& log, const QString& number) {
+    person::command(main, {QStringLiteral("Bearbeiten"), QStringLiteral("Spielschein wechseln")}, log,
+                    [&](QWidget& w) {
+                        if (w.objectName() == QLatin1String("ScheinNummer")) {
+                            person::fill(w, QStringLiteral("ScheinFeld"), number);
+                            click(w, QStringLiteral("Ok"));
+                            return true;
+                        }
+                        if (w.isModal() && w.windowTitle().contains(QStringLiteral("Spielschein wechseln"))) {
+                            click(w, QStringLiteral("Ja"));
+                            return true;
+                        }
+                        return person::okNotice(w);
+                    });
+}
+
+// The game menu's choice: Lotto am Samstag, Normalspiel or the full system 6 aus 10. An item of
+// the system sub-menu clicked at once after it opened shows the systems again as a pop-up menu;
+// the same item is chosen there.
+void chooseGame(shell::ui::MainWindow& main, person::Log& log, bool fullSystemTen) {
+    const QString ten = QStringLiteral("6 aus 10  (10 Tipp-Zahlen…");
+    QStringList path{QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag")};
+    if (fullSystemTen)
+        path << QStringLiteral("Vollsystem") << ten;
+    else
+        path << QStringLiteral("Normalspiel");
+    person::command(main, path, log, [&](QWidget& w) {
+        if (fullSystemTen && qobject_cast<QMenu*>(&w)) {
+            journey::chooseItem(w, ten);
+            return true;
+        }
+        return person::answerFreshInstall(w);
+    });
 }
 
 // The Lose of ticket 1 for four weeks from 35/26, SUPER 6 with them.
@@ -379,38 +425,83 @@ TEST(Journey, PlayersMonth) {
     QString tipList;
     QByteArray historyAtStart;
     QString analysis;
+    std::vector<generation::TicketWeekRecord> system;
+    QStringList systemCompared;
+    QString systemQuestion;
+    bool ticketOneWins[4] = {true, true, true, true};
     install.run(
         [&](shell::ui::MainWindow& main) {
             chooseCountry(main, log, QStringLiteral("Bayern"));
-            journey::chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
-                                       QStringLiteral("Normalspiel")});
-            journey::waitActs();
+            chooseGame(main, log, false);
             tickSystemParameters(main, log);
             playExtraLotteries(main, log);
-            generateMonth(main, log);
+            person::generate(main, log, {.startWeek = QStringLiteral("3526"), .weeks = 4, .runs = 4});
             enterLose(main, log);
             weeks = journey::ticket::storedWeeks(install.path(QStringLiteral("00001")));
             ASSERT_EQ(weeks.size(), 4u) << log.str();
+            // Ticket 2: the full system 6 aus 10 for the same four weeks.
+            journey::grid::switchToTicketTwo(main);
+            chooseGame(main, log, true);
+            person::generate(main, log, {.startWeek = QStringLiteral("3526"), .weeks = 4, .runs = 1},
+                             &systemQuestion);
+            system = journey::ticket::storedWeeks(install.path(QStringLiteral("00002")));
+            ASSERT_EQ(system.size(), 4u) << log.str();
+            const std::vector<int> ten = systemNumbers(system[0]);
+            const auto inSystem = [&](int n) { return std::count(ten.begin(), ten.end(), n) > 0; };
+            switchTicket(main, log, QStringLiteral("1"));
+            chooseGame(main, log, false);
             historyAtStart = install.read(QStringLiteral("LO49HISS.GER"));
-            // The draws of the four weeks: in week k, 3 + k of game k's numbers (at most six), the
-            // rest numbers no game has.
+            // The draws of the four weeks: in week k, 3 + k of ticket 1's game k's numbers; week 35
+            // adds three of the system's and its Zusatzzahl is one of them. Week 37 is the system's:
+            // five of its numbers, first those of ticket 1's game that has most of them, and one more
+            // of that game. The rest are numbers neither ticket plays.
             for (int k = 0; k < 4; ++k) {
                 const std::vector<std::vector<int>> games = person::gamesOf(weeks[size_t(k)]);
                 Draw d;
-                const std::vector<int>& game = games[size_t(k) % games.size()];
-                for (int i = 0; i < std::min(3 + k, 6); ++i) d.numbers.push_back(game[size_t(i)]);
+                const auto drawn = [&](int n) {
+                    return std::count(d.numbers.begin(), d.numbers.end(), n) > 0;
+                };
+                const auto systemHits = [&] { return int(std::count_if(ten.begin(), ten.end(), drawn)); };
                 const auto unused = [&](int n) {
-                    if (std::count(d.numbers.begin(), d.numbers.end(), n)) return false;
+                    if (drawn(n) || inSystem(n)) return false;
                     for (const auto& g : games)
                         if (std::count(g.begin(), g.end(), n)) return false;
                     return true;
                 };
+                std::vector<int> game = games[size_t(k) % games.size()];
+                if (k == 2) {
+                    const auto shared = [&](const std::vector<int>& g) {
+                        return std::count_if(g.begin(), g.end(), inSystem);
+                    };
+                    game = *std::max_element(games.begin(), games.end(), [&](const auto& a, const auto& b) {
+                        return shared(a) < shared(b);
+                    });
+                    ticketOneWins[k] = shared(game) >= 2;
+                    for (int n : game)
+                        if (inSystem(n) && systemHits() < 5) d.numbers.push_back(n);
+                    for (int n : ten)
+                        if (!drawn(n) && systemHits() < 5) d.numbers.push_back(n);
+                    for (int n : game)
+                        if (!drawn(n) && d.numbers.size() < 6) d.numbers.push_back(n);
+                } else {
+                    // Week 35 takes the game's numbers outside the system first.
+                    std::stable_partition(game.begin(), game.end(),
+                                          [&](int n) { return k != 0 || !inSystem(n); });
+                    for (int i = 0; i < std::min(3 + k, 6); ++i) d.numbers.push_back(game[size_t(i)]);
+                    if (k == 0)
+                        for (int n : ten)
+                            if (!drawn(n) && systemHits() < 3) d.numbers.push_back(n);
+                }
                 for (int n = 49; d.numbers.size() < 6; --n)
                     if (unused(n)) d.numbers.push_back(n);
-                d.extra = game[5];
-                if (std::count(d.numbers.begin(), d.numbers.end(), d.extra))
-                    for (int n = 1; !unused(d.extra = n); ++n) {
-                    }
+                if (k == 0) {
+                    for (int n : ten)
+                        if (!drawn(n)) d.extra = n;
+                } else {
+                    d.extra = k == 2 || drawn(game[5]) ? 0 : game[5];
+                    for (int n = 1; d.extra == 0; ++n)
+                        if (unused(n)) d.extra = n;
+                }
                 d.super = k;
                 d.spiel77 = QStringLiteral("123456") + QString::number(k);
                 d.super6 = QStringLiteral("23456") + QString::number(k);
@@ -419,6 +510,17 @@ TEST(Journey, PlayersMonth) {
                 compareWeek(main, log, QStringLiteral("%1 26").arg(35 + k).remove(u' '), d);
                 compared << person::newPdfText(install, before);
             }
+            // Ticket 2's system in each week, the draws as stored.
+            switchTicket(main, log, QStringLiteral("2"));
+            chooseGame(main, log, true);
+            for (int k = 0; k < 4; ++k) {
+                const auto beforeSystem = person::pdfsOf(install);
+                compareWeek(main, log, QStringLiteral("%1 26").arg(35 + k).remove(u' '), draws[size_t(k)],
+                            true);
+                systemCompared << person::newPdfText(install, beforeSystem);
+            }
+            switchTicket(main, log, QStringLiteral("1"));
+            chooseGame(main, log, false);
             const auto before = person::pdfsOf(install);
             person::command(
                 main,
@@ -479,7 +581,7 @@ TEST(Journey, PlayersMonth) {
                 {}, 30000);
             analysis = person::newPdfText(install, beforeAnalysis);
         },
-        120);
+        180);
     const std::string seen = log.str();
     ASSERT_EQ(weeks.size(), 4u) << seen;
     ASSERT_EQ(compared.size(), 4) << seen;
@@ -515,13 +617,50 @@ TEST(Journey, PlayersMonth) {
                 wins += QByteArray(kPayouts[c - 1]).toLongLong();
             }
         }
-        EXPECT_FALSE(classes.empty());
+        if (ticketOneWins[k]) {
+            EXPECT_FALSE(classes.empty());
+        }
         monthWins += wins;
         EXPECT_EQ(person::classCountsListed(pdf), classes) << pdf.toStdString();
         EXPECT_TRUE(pdf.simplified().contains(QStringLiteral("Gewinnsumme = ") + person::money(wins)))
             << person::money(wins).toStdString() << "\n"
             << pdf.toStdString();
     }
+
+    // Ticket 2's full system of ten numbers: its 210 rows of six in each week, counted here.
+    ASSERT_EQ(system.size(), 4u) << seen;
+    ASSERT_EQ(systemCompared.size(), 4) << seen;
+    const std::vector<int> ten = systemNumbers(system[0]);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(35 + k);
+        EXPECT_EQ(QByteArray(system[size_t(k)].GameTypeCode, 3), QByteArray("SYS"));
+        EXPECT_EQ(systemNumbers(system[size_t(k)]), ten);
+        const QString& pdf = systemCompared[k];
+        const std::map<int, int> classes = systemClasses(ten, draws[size_t(k)]);
+        EXPECT_EQ(person::classCountsListed(pdf), classes) << pdf.toStdString();
+        int64_t wins = 0;
+        for (const auto& [c, count] : classes) wins += count * QByteArray(kPayouts[c - 1]).toLongLong();
+        // After a percentage with a third decimal the listing shows its amounts with three.
+        const QRegularExpression sum(
+            QStringLiteral("Gewinnsumme = %1(0)? DM").arg(QRegularExpression::escape(person::money(wins))));
+        EXPECT_TRUE(sum.match(pdf.simplified()).hasMatch()) << sum.pattern().toStdString() << "\n"
+                                                            << pdf.toStdString();
+        // The week's stake: the system's C(10, 6) rows and the week's fee, as stored.
+        EXPECT_EQ(system[size_t(k)].WeekStake, choose(10, 6) * kRowCents + kSystemFeeCents);
+        const QRegularExpression stake(
+            QStringLiteral("Spieleinsatz = %1(0)? DM")
+                .arg(QRegularExpression::escape(person::money(system[size_t(k)].WeekStake / 100))));
+        EXPECT_TRUE(stake.match(pdf.simplified()).hasMatch()) << pdf.toStdString();
+    }
+    // The four weeks' stake as the question to store the games named it.
+    EXPECT_TRUE(systemQuestion.contains(
+        QStringLiteral("Einsatz: %1 DM")
+            .arg(QLocale(QLocale::German)
+                     .toString(4 * (choose(10, 6) * kRowCents + kSystemFeeCents) / 100.0, 'f', 2))))
+        << systemQuestion.toStdString();
+    // The weeks of three hits with the Zusatzzahl and of five hits are there to be counted.
+    EXPECT_TRUE(systemClasses(ten, draws[0]).count(6)) << "3+Z in week 35";
+    EXPECT_TRUE(systemClasses(ten, draws[2]).count(4)) << "5 hits in week 37";
 
     // The month analysed: a page for each week, then the period's totals with the wins of the four
     // weeks as counted here.
