@@ -349,7 +349,7 @@ void AskRecalcPartnerAnalysis(QString& text) {
     auto& s = state();
     const bool with = statistics::serviceState().WithZusatzzahl;
     s.MessageLines[1] = QStringLiteral("Letzte vorhandene Partnerzahlenanalyse für ") + s.PeriodFromText +
-                        QStringLiteral(" bis") + s.PeriodToText;
+                        QStringLiteral(" bis ") + s.PeriodToText.trimmed();
     s.MessageLines[2] = with ? QStringLiteral("(Mit Berücksichtigung der Zusatzzahl)")
                              : QStringLiteral("(Ohne Berücksichtigung der Zusatzzahl)");
     s.MessageLines[3] = QStringLiteral("Analyse neu berechnen?");

@@ -355,7 +355,7 @@ TEST_F(NumberAnalyses, NeinShowsTheStoredCountsWhateverTheSettings) {
     // A second call asks; Nein shows the stored range and counts.
     a().PairCounts = {};
     statistics::serviceState().WithZusatzzahl = true;
-    tp.interaction().expectMessage("HINWEIS", "Letzte vorhandene Partnerzahlenanalyse für 1/26 bis12/26", 1);
+    tp.interaction().expectMessage("HINWEIS", "Letzte vorhandene Partnerzahlenanalyse für 1/26 bis 12/26", 1);
     QStringList pages, self;
     answerOptions(1, "3", "5");
     collectPages(&pages, 1);
