@@ -681,7 +681,7 @@ TEST(Journey, OrganisersWeek) {
     QString kept, paymentDialog;
     QByteArray slips, historyBefore, historyAfter;
     QMap<QString, QString> before;
-    QString comparison, tipList, vewList, performance, statement, saved, restored, question;
+    QString comparison, tipList, vewList, performance, statement, statements, saved, restored, question;
     QTemporaryDir medium;
     std::vector<generation::TicketWeekRecord> weeks, stored;
     Draw draw;
@@ -758,6 +758,11 @@ TEST(Journey, OrganisersWeek) {
             before = person::pdfsOf(install);
             printListing(main, log, {kMenuSyndicates, QStringLiteral("Mitspieler Tipp-Gemeinschaft listen")});
             statement = person::newPdfText(install, before);
+            // The statements of the syndicate's members, the syndicate chosen by its number.
+            before = person::pdfsOf(install);
+            printListing(main, log, {kMenuSyndicates, QStringLiteral("Mitspieler Tipp-Gemeinschaft listen")},
+                         kSyndicate);
+            statements = person::newPdfText(install, before);
             stored = journey::ticket::storedWeeks(install.dataFolder());
             backUp(main, log, medium.path() + u'/', saved);
         },
@@ -942,12 +947,16 @@ TEST(Journey, OrganisersWeek) {
     EXPECT_TRUE(file.ok()) << file.errors.join(u'\n').toStdString() << "\n" << kept.toStdString();
     EXPECT_EQ(file.order, QStringLiteral("LK"));
     ASSERT_EQ(file.payments.size(), 3u) << seen;
-    for (int m = 1; m <= 3; ++m) {
-        SCOPED_TRACE(m);
-        const Member& k = kMembers[m - 1];
+    const auto feeOf = [](const Member& k) {
         double fee = 0;
         if (k.normal) fee = std::nearbyint(fee + k.shares * kPriceCents[0] / 100.0 * kChargeWeeks);
         if (k.vew) fee = std::nearbyint(fee + k.shares * kPriceCents[2] / 100.0 * kChargeWeeks);
+        return fee;
+    };
+    for (int m = 1; m <= 3; ++m) {
+        SCOPED_TRACE(m);
+        const Member& k = kMembers[m - 1];
+        const double fee = feeOf(k);
         const test::DtausPaymentRead& pay = file.payments[size_t(m - 1)];
         EXPECT_EQ(pay.cents, int64_t(fee) * 100);
         EXPECT_EQ(pay.bankCode, k.bankCode);
@@ -955,6 +964,41 @@ TEST(Journey, OrganisersWeek) {
         EXPECT_EQ(storedMember(install, m).ChargeCents, m == 1 ? 0 : int64_t(fee) * 100) << "member 1 paid";
     }
     EXPECT_TRUE(paymentDialog.contains(QStringLiteral("Mitspieler 1/"))) << paymentDialog.toStdString();
+
+    // Each member's statement: name and bank, shares, period and bank mode, the charge still open
+    // (member 1 paid it), and the games taken part in with their price for one week.
+    EXPECT_TRUE(statements.contains(QStringLiteral("Mitspieler-Daten"))) << statements.toStdString();
+    for (int m = 1; m <= 3; ++m) {
+        SCOPED_TRACE(m);
+        const Member& k = kMembers[m - 1];
+        const qsizetype from = statements.indexOf(k.name);
+        ASSERT_GE(from, 0) << statements.toStdString();
+        const qsizetype to = m < 3 ? statements.indexOf(kMembers[m].name, from) : statements.size();
+        const QString block = statements.mid(from, to - from).simplified();
+        QString base =
+            QStringLiteral("Anteile: %1. Mitspielzeitraum: 53/26 bis 12/27. Bank-Einzug.").arg(k.shares);
+        if (m != 1)
+            base += QStringLiteral(" Offene Zahlung: ") + person::money(int64_t(feeOf(k))) +
+                    QStringLiteral(" DM");
+        EXPECT_TRUE(block.contains(QStringLiteral("BLZ: %1, Konto-Nr.: %2").arg(k.bankCode, k.account)))
+            << block.toStdString();
+        EXPECT_TRUE(block.contains(base)) << base.toStdString() << "\n" << block.toStdString();
+        EXPECT_EQ(block.contains(QStringLiteral("Offene Zahlung")), m != 1) << block.toStdString();
+        QStringList taken;
+        double week = 0;
+        if (k.normal) {
+            taken << QStringLiteral("Normalspiel");
+            week += kPriceCents[0];
+        }
+        if (k.vew) {
+            taken << QStringLiteral("System VEW");
+            week += kPriceCents[2];
+        }
+        const QString games =
+            QStringLiteral("LOTTO AM SAMSTAG | ") + taken.join(QStringLiteral(", ")) + QStringLiteral(" (") +
+            QLocale(QLocale::German).toString(k.shares * week / 100, 'f', 2) + QStringLiteral(" DM)");
+        EXPECT_TRUE(block.contains(games)) << games.toStdString() << "\n" << block.toStdString();
+    }
 
     // A damaged member file, the restore from the backup, and after the restart all is as before.
     EXPECT_TRUE(saved.contains(QStringLiteral("Dateien wurden gesichert!"))) << saved.toStdString();
