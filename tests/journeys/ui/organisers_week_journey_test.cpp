@@ -1,6 +1,7 @@
 // The week of a syndicate's organiser, from a fresh installation through the real windows: the
 // syndicate and its members, the week's tips, slips and listings, the draw and its evaluation, the
-// debit run and a payment, and a backup brought back after a file was damaged.
+// debit run, a payment and the members' statements, and a backup brought back after a file was
+// damaged.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -410,8 +411,8 @@ int slipUnitsOf(int n, double baseCm) {
            << "marks " << seen.join(u' ').toStdString() << ", wanted " << wanted.join(u' ').toStdString();
 }
 
-// The comparison of this week for all tickets: its draw typed into the grid, its payouts into the
-// payout form, the result to the screen and the printer.
+// The comparison of this week for all tickets and game types: its draw typed into the grid, its
+// payouts into the payout form, the result to the printer.
 void compareWeek(shell::ui::MainWindow& main, person::Log& log, const Draw& d) {
     bool gridShown = false;
     person::command(
@@ -486,10 +487,9 @@ void askForPayouts(shell::ui::MainWindow& main, person::Log& log) {
         });
 }
 
-// A listing of the menu `path` to the printer only, with the boxes `ticks` of its dialog ticked,
-// its dialog's other windows answered on the way.
+// A listing of the menu `path` to the printer only, its dialog's other windows answered on the way.
 void printListing(shell::ui::MainWindow& main, person::Log& log, const QStringList& path,
-                  const QString& number = {}, const QStringList& ticks = {}) {
+                  const QString& number = {}) {
     person::command(
         main, path, log,
         [&](QWidget& w) {
@@ -501,7 +501,6 @@ void printListing(shell::ui::MainWindow& main, person::Log& log, const QStringLi
                 w.objectName() == QLatin1String("ScheinNummer")) {
                 if (!number.isEmpty() && w.objectName() == QLatin1String("ScheinNummer"))
                     person::fill(w, QStringLiteral("ScheinFeld"), number);
-                for (const QString& box : ticks) journey::ticket::tick(w, box);
                 if (journey::button(w, QStringLiteral("Ausgabe auf Drucker"))) {
                     person::setBox(w, QStringLiteral("Ausgabe auf Drucker"));
                     person::setBox(w, QStringLiteral("Ausgabe auf Bildschirm"), false);
