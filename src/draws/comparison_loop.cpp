@@ -317,9 +317,17 @@ bool ticketTurn(int16_t details, int16_t twoDrawDetails, bool& stop) {
     auto& g = generation::serviceState();
     if (core::state().TicketRangeRun) {
         core::SwitchToTicket(g.LoopIndex);
-        if (!go() || !t.RecordValid) {
+        // A number of the range without a ticket (the unused first ticket of an installation, a
+        // deleted one) is passed over, as the other runs over tickets do: ending here compared
+        // none of the tickets after it and ended the week without a word.
+        if (!t.RecordValid) {
+            c.ContinueFlag = -1;
+            c.BreakFlag = 0;
+            return true;
+        }
+        if (!go()) {
             stop = true;
-            return go();
+            return false;
         }
         d.ListedTicketCount = 0;
     }

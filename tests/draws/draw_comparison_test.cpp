@@ -748,6 +748,37 @@ TEST_F(DrawComparison, AllTicketsThreeToFiveAreComparedAndNamedInCaptionAndTitle
     EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
 }
 
+TEST_F(DrawComparison, AllTicketsPassOverANumberWithoutTicket) {
+    // Tickets 2 to 5, of which 2 and 4 have no record (a fresh install's first ticket, a deleted
+    // one): the others are compared all the same and the week's overview counts them.
+    test::writeTicketNames(5);
+    {
+        QFile names(test::dataPath(QStringLiteral("LOSNAMEN.DAT")));
+        ASSERT_TRUE(names.open(QIODevice::ReadWrite));
+        for (int n : {2, 4}) {
+            ASSERT_TRUE(names.seek(qint64(n) * 500));
+            names.write(QByteArray(500, '\0'));
+        }
+    }
+    for (int n : {3, 5}) writeTicket({52}, 52, test::ticketFolder(n));
+    expectWeek(QString(), nullptr, true, {2, 5}, {1, 1});
+    expectDefaultOptionsDrawAndPayouts();
+    QStringList overview;
+    expectOverview(&overview);
+    QString caption;
+    tp.interaction().expect(PromptKind::PageWait, [&caption](const platform::Prompt& p) {
+        caption = core::state().OutputForm->caption;
+        return test::pageKey(shell::nav_key::PageDown)(p);
+    });
+    run(4002);
+    const QString text = overview.join(u'\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse von 2 Spielscheinen analysiert")))
+        << qPrintable(text);
+    EXPECT_TRUE(caption.endsWith(QStringLiteral(" (Scheine 2 bis 5)"))) << qPrintable(caption);
+    EXPECT_EQ(storedWeek(52).DrawMarker, draws::kDrawMarker);
+    EXPECT_EQ(state().TicketFolder, QStringLiteral("00001\\"));
+}
+
 TEST_F(DrawComparison, ARedrawRepeatsTheSameTicketAndCountsItOnce) {
     test::writeTicketNames(5);
     for (int n = 3; n <= 5; ++n) writeTicket({52}, 52, test::ticketFolder(n));

@@ -355,7 +355,13 @@ bool chooseMenu(shell::ui::MainWindow& main, const QStringList& path, bool mustE
         } else {
             QTest::mouseClick(in, Qt::LeftButton, Qt::NoModifier, r.center());
         }
-        if (!sub) return true;  // the item ran its command
+        if (!sub) {
+            // The item ran its command: a longer path named a sub-menu that is not there.
+            if (i + 1 < path.size())
+                ADD_FAILURE() << "\"" << path.mid(0, i + 1).join(" > ").toStdString()
+                              << "\" is a command, not a menu: " << path.join(" > ").toStdString();
+            return i + 1 == path.size();
+        }
         if (!waitUntil([sub] { return sub->isVisible(); }, 2000)) {
             ADD_FAILURE() << "menu \"" << path.mid(0, i + 1).join(" > ").toStdString() << "\" did not open";
             while (QWidget* open = QApplication::activePopupWidget()) open->close();

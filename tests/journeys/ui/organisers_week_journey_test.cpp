@@ -1,6 +1,7 @@
 // The week of a syndicate's organiser, from a fresh installation through the real windows: the
 // syndicate and its members, the week's tips, slips and listings, the draw and its evaluation, the
-// debit run and a payment, and a backup brought back after a file was damaged.
+// debit run, a payment and the members' statements, and a backup brought back after a file was
+// damaged.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/winpar.h"
 #include "dtaus_reader.h"
 #include "generation/ticket_week_record.h"
 #include "journeys/ui/driver.h"
@@ -224,15 +226,151 @@ int winClass(const std::vector<int>& tip, const Draw& d, int ticketSuper) {
     return 0;
 }
 
-// The comparison of this week for all tickets: its draw typed into the grid, its payouts into the
-// payout form, the result to the screen and the printer.
+// The VEW 12 of nine numbers: each of its twelve rows takes the numbers at the places marked 1,
+// the places counted from the right (the last character is the lowest number).
+const char* const kVew12Rows[12] = {"000111111", "011011011", "011100111", "101001111",
+                                    "101110110", "101111001", "110011110", "110101101",
+                                    "110110011", "111010101", "111101010", "011111100"};
+
+std::vector<int> vewNumbers(const generation::TicketWeekRecord& r) {
+    std::vector<int> numbers;
+    for (int p = 0; p < r.NumbersPerTip; ++p) numbers.push_back(uint8_t(r.Rows[p]));
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+std::vector<std::vector<int>> vewRows(const std::vector<int>& numbers) {
+    std::vector<std::vector<int>> rows;
+    for (const char* pattern : kVew12Rows) {
+        std::vector<int> row;
+        for (size_t p = 0; p < numbers.size(); ++p)
+            if (pattern[numbers.size() - 1 - p] == '1') row.push_back(numbers[p]);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The week's draw: three numbers of the first game that the VEW does not hold and three of the
+// VEW that the game does not hold, a fourth of the VEW as the Zusatzzahl. The first game and the
+// VEW's rows win in the lower classes, and no row can reach six.
+Draw drawFor(const std::vector<int>& first, const std::vector<int>& vew) {
+    const auto in = [](const std::vector<int>& v, int n) { return std::count(v.begin(), v.end(), n) > 0; };
+    Draw d;
+    std::vector<int> vewOnly, firstOnly;
+    for (int n : vew)
+        if (!in(first, n)) vewOnly.push_back(n);
+    for (int n : first)
+        if (!in(vew, n)) firstOnly.push_back(n);
+    for (size_t i = 0; i < 3 && i < vewOnly.size(); ++i) d.numbers.push_back(vewOnly[i]);
+    for (size_t i = 0; i < 3 && i < firstOnly.size(); ++i) d.numbers.push_back(firstOnly[i]);
+    for (int n = 1; d.numbers.size() < 6; ++n)
+        if (!in(vew, n) && !in(first, n) && !in(d.numbers, n)) d.numbers.push_back(n);
+    d.extra = vewOnly.size() > 3 ? vewOnly[3] : first.back();
+    for (int n = 1; in(d.numbers, d.extra); ++n) d.extra = n;
+    return d;
+}
+
+// A mark as the slip printer's port got it: its line (1/180 inch below the slip's first line),
+// its place (1/60 inch from the head's left end) and its text.
+struct SlipMark {
+    int line = 0, units = 0;
+    QByteArray text;
+};
+
+// The marks of each slip of the port's bytes, read as an Epson-like 24-pin printer reads them:
+// ESC "3" n sets the line feed to n/180 inch, LF goes down by it, ESC "J"/"j" n feeds n/180 inch
+// down or up, ESC "$" nL nH puts the head at nL + 256 nH, and the printable bytes up to the next
+// control are the mark; a form feed ends the slip.
+std::vector<std::vector<SlipMark>> slipMarks(const QByteArray& port) {
+    std::vector<std::vector<SlipMark>> slips(1);
+    int spacing = 30, line = 0;
+    SlipMark* open = nullptr;
+    for (qsizetype i = 0; i < port.size(); ++i) {
+        const uint8_t b = uint8_t(port[i]);
+        if (b == 0x1b && i + 1 < port.size()) {
+            open = nullptr;
+            const char code = port[++i];
+            const auto arg = [&] { return i + 1 < port.size() ? int(uint8_t(port[++i])) : 0; };
+            switch (code) {
+                case '3':
+                    spacing = arg();
+                    break;
+                case 'J':
+                    line += arg();
+                    break;
+                case 'j':
+                    line -= arg();
+                    break;
+                case '$': {
+                    const int low = arg();
+                    slips.back().push_back({line, low + 256 * arg(), {}});
+                    open = &slips.back().back();
+                    break;
+                }
+                case '!':
+                case 'U':
+                case 'C':
+                    arg();
+                    break;
+                default:  // "@", "2", "6", "8": no argument
+                    break;
+            }
+        } else if (b == '\n') {
+            open = nullptr;
+            line += spacing;
+        } else if (b == '\f') {
+            open = nullptr;
+            slips.emplace_back();
+            line = 0;
+        } else if (b == '\r') {
+            open = nullptr;
+        } else if (open) {
+            open->text += char(b);
+        }
+    }
+    if (slips.back().empty()) slips.pop_back();
+    return slips;
+}
+
+// The marks of a slip that print something, by line from the top.
+std::map<int, std::vector<SlipMark>> markLines(const std::vector<SlipMark>& slip) {
+    std::map<int, std::vector<SlipMark>> lines;
+    for (const SlipMark& m : slip)
+        if (!m.text.trimmed().isEmpty()) lines[m.line].push_back(m);
+    return lines;
+}
+
+// Where the Nordrhein-Westfalen slip wants the mark of number n in a game's line, in 1/60 inch:
+// the numbers 1 to 49 stand in one line 0.3 cm apart from the slip's base offset; from number 10
+// on a port printer's head is set back 0.01 cm for each full ten.
+int slipUnitsOf(int n, double baseCm) {
+    const double cm = baseCm + 0.3 * (n - 1) - 0.01 * (n / 10);
+    return int(std::lround(cm / 2.54 * 60));
+}
+
+// Whether the marks of a slip's line are those of `numbers`, each an "X" at its place (within a
+// unit, the printer's rounding).
+::testing::AssertionResult lineMarks(std::vector<SlipMark> marks, const std::vector<int>& numbers,
+                                     double baseCm) {
+    std::sort(marks.begin(), marks.end(),
+              [](const SlipMark& a, const SlipMark& b) { return a.units < b.units; });
+    QStringList seen, wanted;
+    for (const SlipMark& m : marks) seen << QString::number(m.units) + QString::fromLatin1(m.text);
+    for (int n : numbers) wanted << QString::number(slipUnitsOf(n, baseCm)) + u'X';
+    bool same = marks.size() == numbers.size();
+    for (size_t i = 0; same && i < marks.size(); ++i)
+        same = marks[i].text == "X" && std::abs(marks[i].units - slipUnitsOf(numbers[i], baseCm)) <= 1;
+    if (same) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "marks " << seen.join(u' ').toStdString() << ", wanted " << wanted.join(u' ').toStdString();
+}
+
+// The comparison of this week for all tickets and game types: its draw typed into the grid, its
+// payouts into the payout form, the result to the printer.
 void compareWeek(shell::ui::MainWindow& main, person::Log& log, const Draw& d) {
     bool gridShown = false;
     person::command(
-        main,
-        {QStringLiteral("Auswerten"), QStringLiteral("Ziehungsvergleich"),
-         QStringLiteral("..., für alle Scheine/Systeme")},
-        log,
+        main, {QStringLiteral("Auswerten"), QStringLiteral("..., für alle Scheine/Systeme")}, log,
         [&](QWidget& w) {
             if (!w.isModal()) {
                 if (journey::waitingAtPage(w)) click(w, QStringLiteral("Weiter"));
@@ -242,7 +380,11 @@ void compareWeek(shell::ui::MainWindow& main, person::Log& log, const Draw& d) {
             if (title.startsWith(QStringLiteral("Parametereingabe")) &&
                 title.contains(QStringLiteral("Ziehungsvergleich"))) {
                 person::fill(w, QStringLiteral("WeekFeld(0)"), QStringLiteral("53/26"));
-                journey::ticket::tick(w, QStringLiteral("Ausgabe auf Drucker"));
+                // Every ticket and game type of the week, to the printer only.
+                journey::ticket::tick(w, QStringLiteral("Alle Scheine bearbeiten"));
+                journey::ticket::tick(w, QStringLiteral("Alle Systeme bearbeiten"));
+                person::setBox(w, QStringLiteral("Ausgabe auf Drucker"));
+                person::setBox(w, QStringLiteral("Ausgabe auf Bildschirm"), false);
                 journey::ticket::tick(w, QStringLiteral("Gewinnquotenabfrage"));
                 click(w, QStringLiteral("Ok"));
                 return true;
@@ -266,6 +408,11 @@ void compareWeek(shell::ui::MainWindow& main, person::Log& log, const Draw& d) {
                     person::fill(w, QStringLiteral("QuotenAFeld(%1)").arg(i),
                                  QString::fromLatin1(kPayouts[i]));
                 log.note(QStringLiteral("  payouts typed:\n") + person::describe(w));
+                click(w, QStringLiteral("Ok"));
+                return true;
+            }
+            if (w.objectName() == QLatin1String("CompareOptions")) {
+                log.note(QStringLiteral("  compare options:\n") + person::describe(w));
                 click(w, QStringLiteral("Ok"));
                 return true;
             }
@@ -460,10 +607,11 @@ TEST(Journey, OrganisersWeek) {
     QString kept, paymentDialog;
     QByteArray slips, historyBefore, historyAfter;
     QMap<QString, QString> before;
-    QString comparison, tipList, performance, statement, saved, restored, question;
+    QString comparison, tipList, vewList, performance, statement, statements, saved, restored, question;
     QTemporaryDir medium;
     std::vector<generation::TicketWeekRecord> weeks, stored;
     Draw draw;
+    generation::TicketWeekRecord vew{};
     int ticketSuper = -1;
     install.run(
         [&](shell::ui::MainWindow& main) {
@@ -495,21 +643,17 @@ TEST(Journey, OrganisersWeek) {
                 &question);
             weeks = journey::ticket::storedWeeks(install.dataFolder());
             ASSERT_EQ(weeks.size(), 1u) << log.str();
-            // The draw: the numbers of the first game (the first grid tip) and its Superzahl, that
-            // of the ticket: a row of six with the Superzahl.
-            const std::vector<int> first = person::gamesOf(weeks[0]).at(0);
-            draw.numbers = {first[0], first[1], first[2], first[3]};
-            for (int n : kGridTips[0])
-                if (draw.numbers.size() < 6 && !std::count(draw.numbers.begin(), draw.numbers.end(), n))
-                    draw.numbers.push_back(n);
-            draw.extra = first[4];
-            while (std::count(draw.numbers.begin(), draw.numbers.end(), draw.extra))
-                draw.extra = draw.extra % 49 + 1;
             // The ticket's Superzahl is the last digit of its Losnummer; the draw's is the same.
             ASSERT_EQ(weeks[0].ThirdMarker, 12345) << "the ticket has a Losnummer";
             ticketSuper = int(std::llround(double(weeks[0].Factor3)) % 10);
-            draw.super = ticketSuper;
             storeVewSystem(main, log);
+            for (const generation::TicketWeekRecord& r : journey::ticket::storedWeeks(install.dataFolder()))
+                if (QByteArray(r.GameTypeCode, 3) == "VEW") vew = r;
+            ASSERT_EQ(QByteArray(vew.GameTypeCode, 3), QByteArray("VEW")) << log.str();
+            ASSERT_EQ(vew.NumbersPerTip, 9) << "the VEW 12 of nine numbers";
+            ASSERT_EQ(vew.SystemNumber, 12);
+            draw = drawFor(person::gamesOf(weeks[0]).at(0), vewNumbers(vew));
+            draw.super = ticketSuper;
             journey::chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
                                        QStringLiteral("Normalspiel")});
             journey::waitActs();
@@ -522,6 +666,11 @@ TEST(Journey, OrganisersWeek) {
                           QStringLiteral("Spieleliste, generierte Spiele")});
             tipList = person::newPdfText(install, before);
             journey::chooseVewSystem(main);
+            before = person::pdfsOf(install);
+            printListing(main, log,
+                         {QStringLiteral("Auswerten"), QStringLiteral("Spiel- und Ziehungslisten"),
+                          QStringLiteral("Spieleliste, generierte Spiele")});
+            vewList = person::newPdfText(install, before);
             before = person::pdfsOf(install);
             journey::listPerformanceTableToScreenAndPrinter(main);
             performance = person::newPdfText(install, before);
@@ -540,6 +689,11 @@ TEST(Journey, OrganisersWeek) {
             before = person::pdfsOf(install);
             printListing(main, log, {kMenuSyndicates, QStringLiteral("Mitspieler Tipp-Gemeinschaft listen")});
             statement = person::newPdfText(install, before);
+            // The statements of the syndicate's members, the syndicate chosen by its number.
+            before = person::pdfsOf(install);
+            printListing(main, log, {kMenuSyndicates, QStringLiteral("Mitspieler Tipp-Gemeinschaft listen")},
+                         kSyndicate);
+            statements = person::newPdfText(install, before);
             stored = journey::ticket::storedWeeks(install.dataFolder());
             backUp(main, log, medium.path() + u'/', saved);
         },
@@ -599,45 +753,124 @@ TEST(Journey, OrganisersWeek) {
     const std::vector<std::vector<int>> games = person::gamesOf(weeks[0]);
     EXPECT_EQ(games.size(), 6u);
     for (size_t g = 0; g < games.size(); ++g)
-        EXPECT_TRUE(
-            tipList.contains(QStringLiteral("Spiel %1: ").arg(g + 1) + person::rowText(games[g]).trimmed()))
+        EXPECT_TRUE(tipList.simplified().contains(
+            (QStringLiteral("Spiel %1: ").arg(g + 1) + person::rowText(games[g]).trimmed()).simplified()))
             << g << "\n"
             << tipList.toStdString();
+    // The VEW's listing: its nine numbers as the week's one system.
+    EXPECT_TRUE(vewList.contains(QStringLiteral("Lotto am Samstag (System VEW 12)")))
+        << vewList.toStdString();
+    EXPECT_TRUE(vewList.simplified().contains(QStringLiteral("Spiel 1: ") +
+                                              person::rowText(vewNumbers(vew)).trimmed()))
+        << vewList.toStdString();
     EXPECT_TRUE(performance.contains(QStringLiteral("Leistungstabelle Vollsystem '6 aus 7'")))
         << performance.toStdString();
 
-    // The evaluation: each game's hits, every class count and the win sum as counted here.
+    // The evaluation over both tickets and every game type: a page for the week's games, one for
+    // the VEW, then the week's overview.
+    QString normalPage, vewPage, overviewPage;
+    for (const QString& page : comparison.split(u'\f')) {
+        if (page.contains(QStringLiteral("(System VEW 12)")))
+            vewPage += page;
+        else if (page.contains(QStringLiteral("(Normalspiel)")))
+            normalPage += page;
+        else if (page.contains(QStringLiteral("Gewinnübersicht")))
+            overviewPage += page;
+    }
+    EXPECT_FALSE(vewPage.isEmpty()) << "the VEW is evaluated\n" << comparison.toStdString();
+    EXPECT_TRUE(overviewPage.contains(QStringLiteral("Ergebnisse von 2 Spielscheinen analysiert")))
+        << comparison.toStdString();
+    // A game's or system's line: its numbers and its hits ("(3+Z)").
+    const auto hitLine = [&](int g, const std::vector<int>& numbers) {
+        int hits = 0;
+        for (int n : numbers) hits += std::count(draw.numbers.begin(), draw.numbers.end(), n);
+        const bool extra = std::count(numbers.begin(), numbers.end(), draw.extra) > 0;
+        return (QStringLiteral("Spiel %1: ").arg(g, 3) + person::rowText(numbers).trimmed() +
+                QStringLiteral(" (%1%2%3)")
+                    .arg(hits)
+                    .arg(extra ? QStringLiteral("+Z") : QString())
+                    .arg(hits == 6 ? QStringLiteral("+S") : QString()))
+            .simplified();
+    };
+    // Each game's hits, every class count and the win sum as counted here.
     std::map<int, int> classes;
     int64_t wins = 0;
     for (size_t g = 0; g < games.size(); ++g) {
-        int hits = 0;
-        for (int n : games[g]) hits += std::count(draw.numbers.begin(), draw.numbers.end(), n);
-        const bool extra = std::count(games[g].begin(), games[g].end(), draw.extra) > 0;
-        const QString line = QStringLiteral("Spiel %1: ").arg(g + 1, 3) +
-                             person::rowText(games[g]).trimmed() +
-                             QStringLiteral(" (%1%2%3)")
-                                 .arg(hits)
-                                 .arg(extra ? QStringLiteral("+Z") : QString())
-                                 .arg(hits == 6 ? QStringLiteral("+S") : QString());
-        EXPECT_TRUE(comparison.simplified().contains(line.simplified())) << line.toStdString() << "\n"
-                                                                         << comparison.toStdString();
+        const QString line = hitLine(int(g + 1), games[g]);
+        EXPECT_TRUE(normalPage.simplified().contains(line)) << line.toStdString() << "\n"
+                                                            << normalPage.toStdString();
         if (const int k = winClass(games[g], draw, ticketSuper)) {
             ++classes[k];
             wins += QByteArray(kPayouts[k - 1]).toLongLong();
         }
     }
     EXPECT_FALSE(classes.empty());
-    EXPECT_EQ(person::classCountsListed(comparison), classes) << comparison.toStdString();
-    EXPECT_TRUE(comparison.simplified().contains(QStringLiteral("Gewinnsumme = ") + person::money(wins) +
+    EXPECT_EQ(person::classCountsListed(normalPage), classes) << normalPage.toStdString();
+    EXPECT_TRUE(normalPage.simplified().contains(QStringLiteral("Gewinnsumme = ") + person::money(wins) +
                                                  QStringLiteral(" DM")))
         << person::money(wins).toStdString() << "\n"
-        << comparison.toStdString();
+        << normalPage.toStdString();
+    // The VEW: its nine numbers with their hits, the classes of its twelve rows and their win sum.
+    const std::vector<int> vewSet = vewNumbers(vew);
+    // Its line breaks before the hits when the class counts stand beside it.
+    const QString vewLine = hitLine(1, vewSet);
+    const qsizetype hitsAt = vewLine.lastIndexOf(QStringLiteral(" ("));
+    EXPECT_TRUE(vewPage.simplified().contains(vewLine.left(hitsAt)) &&
+                vewPage.simplified().contains(vewLine.mid(hitsAt)))
+        << vewLine.toStdString() << "\n"
+        << vewPage.toStdString();
+    std::map<int, int> vewClasses;
+    int64_t vewWins = 0;
+    for (const std::vector<int>& row : vewRows(vewSet))
+        if (const int k = winClass(row, draw, ticketSuper)) {
+            ++vewClasses[k];
+            vewWins += QByteArray(kPayouts[k - 1]).toLongLong();
+        }
+    // Three of its numbers are drawn: at least two of its rows hold all three.
+    int vewWinRows = 0;
+    for (const auto& [k, count] : vewClasses) vewWinRows += count;
+    EXPECT_GE(vewWinRows, 2);
+    EXPECT_EQ(person::classCountsListed(vewPage), vewClasses) << vewPage.toStdString();
+    EXPECT_TRUE(vewPage.simplified().contains(QStringLiteral("Gewinnsumme = ") + person::money(vewWins) +
+                                              QStringLiteral(" DM")))
+        << person::money(vewWins).toStdString() << "\n"
+        << vewPage.toStdString();
+    EXPECT_TRUE(overviewPage.simplified().contains(QStringLiteral("Gewinnsumme = ") +
+                                                   person::money(wins + vewWins) + QStringLiteral(" DM")))
+        << overviewPage.toStdString();
 
     // The entered draw is in the history.
     EXPECT_GT(historyAfter.size(), historyBefore.size()) << "the draw of 53/26 is stored";
 
-    // The slips reached the slip printer's port: one slip with the week's games.
-    EXPECT_GE(slips.count("\f\r"), 1) << slips.size() << "\n" << seen;
+    // The slips on the slip printer's port: one with the week's games, one with the VEW. Each game
+    // takes a line of its own, 5.1 mm below the one before, its numbers marked where the slip wants
+    // them from the base offset stored for the slip (and, for a system, the system offset).
+    EXPECT_EQ(slips.count("\f\r"), 2) << slips.size() << "\n" << seen;
+    const auto winPar = rt::recordFromBytes<core::WinParRecord>(install.read(QStringLiteral("WINPAR.DAT")));
+    ASSERT_EQ(winPar.SlipResolution, 180) << "a 24-pin printer";
+    const int pitch = int(5.1 / 25.4 * winPar.SlipResolution);
+    const double baseCm = winPar.SlipOffset1 / 100.0;
+    const double systemCm = baseCm + (winPar.SlipOffset5Marker == 12121 ? winPar.SlipOffset5 / 100.0 : 0.0);
+    const std::vector<std::vector<SlipMark>> printed = slipMarks(slips);
+    ASSERT_EQ(printed.size(), 2u) << slips.toHex(' ').toStdString();
+    const std::map<int, std::vector<SlipMark>> normalLines = markLines(printed[0]);
+    ASSERT_GE(normalLines.size(), games.size()) << slips.toHex(' ').toStdString();
+    auto at = normalLines.begin();
+    const int firstLine = at->first;
+    for (size_t g = 0; g < games.size(); ++g, ++at) {
+        SCOPED_TRACE(g + 1);
+        EXPECT_EQ(at->first, firstLine + int(g) * pitch);
+        std::vector<int> sorted = games[g];
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_TRUE(lineMarks(at->second, sorted, baseCm));
+    }
+    // The VEW: its nine numbers in the first line, the system's mark in the line below it (the first
+    // VEW of the slip's system column: column 25).
+    const std::map<int, std::vector<SlipMark>> vewLines = markLines(printed[1]);
+    ASSERT_GE(vewLines.size(), 2u) << slips.toHex(' ').toStdString();
+    EXPECT_TRUE(lineMarks(vewLines.begin()->second, vewNumbers(vew), systemCm));
+    EXPECT_EQ(std::next(vewLines.begin())->first, vewLines.begin()->first + pitch);
+    EXPECT_TRUE(lineMarks(std::next(vewLines.begin())->second, {25}, systemCm));
 
     // The debit run: each member's amount is its shares times the prices of its games for the
     // charge period, rounded to whole units after each game.
@@ -645,12 +878,16 @@ TEST(Journey, OrganisersWeek) {
     EXPECT_TRUE(file.ok()) << file.errors.join(u'\n').toStdString() << "\n" << kept.toStdString();
     EXPECT_EQ(file.order, QStringLiteral("LK"));
     ASSERT_EQ(file.payments.size(), 3u) << seen;
-    for (int m = 1; m <= 3; ++m) {
-        SCOPED_TRACE(m);
-        const Member& k = kMembers[m - 1];
+    const auto feeOf = [](const Member& k) {
         double fee = 0;
         if (k.normal) fee = std::nearbyint(fee + k.shares * kPriceCents[0] / 100.0 * kChargeWeeks);
         if (k.vew) fee = std::nearbyint(fee + k.shares * kPriceCents[2] / 100.0 * kChargeWeeks);
+        return fee;
+    };
+    for (int m = 1; m <= 3; ++m) {
+        SCOPED_TRACE(m);
+        const Member& k = kMembers[m - 1];
+        const double fee = feeOf(k);
         const test::DtausPaymentRead& pay = file.payments[size_t(m - 1)];
         EXPECT_EQ(pay.cents, int64_t(fee) * 100);
         EXPECT_EQ(pay.bankCode, k.bankCode);
@@ -658,6 +895,41 @@ TEST(Journey, OrganisersWeek) {
         EXPECT_EQ(storedMember(install, m).ChargeCents, m == 1 ? 0 : int64_t(fee) * 100) << "member 1 paid";
     }
     EXPECT_TRUE(paymentDialog.contains(QStringLiteral("Mitspieler 1/"))) << paymentDialog.toStdString();
+
+    // Each member's statement: name and bank, shares, period and bank mode, the charge still open
+    // (member 1 paid it), and the games taken part in with their price for one week.
+    EXPECT_TRUE(statements.contains(QStringLiteral("Mitspieler-Daten"))) << statements.toStdString();
+    for (int m = 1; m <= 3; ++m) {
+        SCOPED_TRACE(m);
+        const Member& k = kMembers[m - 1];
+        const qsizetype from = statements.indexOf(k.name);
+        ASSERT_GE(from, 0) << statements.toStdString();
+        const qsizetype to = m < 3 ? statements.indexOf(kMembers[m].name, from) : statements.size();
+        const QString block = statements.mid(from, to - from).simplified();
+        QString base =
+            QStringLiteral("Anteile: %1. Mitspielzeitraum: 53/26 bis 12/27. Bank-Einzug.").arg(k.shares);
+        if (m != 1)
+            base += QStringLiteral(" Offene Zahlung: ") + person::money(int64_t(feeOf(k))) +
+                    QStringLiteral(" DM");
+        EXPECT_TRUE(block.contains(QStringLiteral("BLZ: %1, Konto-Nr.: %2").arg(k.bankCode, k.account)))
+            << block.toStdString();
+        EXPECT_TRUE(block.contains(base)) << base.toStdString() << "\n" << block.toStdString();
+        EXPECT_EQ(block.contains(QStringLiteral("Offene Zahlung")), m != 1) << block.toStdString();
+        QStringList taken;
+        double week = 0;
+        if (k.normal) {
+            taken << QStringLiteral("Normalspiel");
+            week += kPriceCents[0];
+        }
+        if (k.vew) {
+            taken << QStringLiteral("System VEW");
+            week += kPriceCents[2];
+        }
+        const QString games =
+            QStringLiteral("LOTTO AM SAMSTAG | ") + taken.join(QStringLiteral(", ")) + QStringLiteral(" (") +
+            QLocale(QLocale::German).toString(k.shares * week / 100, 'f', 2) + QStringLiteral(" DM)");
+        EXPECT_TRUE(block.contains(games)) << games.toStdString() << "\n" << block.toStdString();
+    }
 
     // A damaged member file, the restore from the backup, and after the restart all is as before.
     EXPECT_TRUE(saved.contains(QStringLiteral("Dateien wurden gesichert!"))) << saved.toStdString();
