@@ -44,6 +44,15 @@ TEST(Journey, TheMainTitleKeepsTheProgramsNameAfterCancelledCommands) {
         {QStringLiteral("Statistik"), QStringLiteral("*")},
         {QStringLiteral("Drucken"), QStringLiteral("*")},
         {QStringLiteral("Bearbeiten"), QStringLiteral("*")},
+        {QStringLiteral("Auswerten"), QStringLiteral("Ergebnisanalyse"), QStringLiteral("Ergebnisanalyse")},
+        {QStringLiteral("Auswerten"), QStringLiteral("Spiel- und Ziehungslisten"),
+         QStringLiteral("Spieleliste, generierte Spiele")},
+        {QStringLiteral("Tippen"), QStringLiteral("Vorzugszahlen eingeben/ändern")},
+        {QStringLiteral("Tipp-Gemeinschaften"),
+         QStringLiteral("Anteilpreise für Tipp-Gemeinschaft festlegen")},
+        {QStringLiteral("Tipp-Gemeinschaften"),
+         QStringLiteral("Mitspieler aktuelle Tipp-Gemeinschaft ändern")},
+        {QStringLiteral("Tipp-Gemeinschaften"), QStringLiteral("Mitspieler Tipp-Gemeinschaft listen")},
     };
     journey::Install install;
     QStringList titles;
