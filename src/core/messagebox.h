@@ -107,6 +107,9 @@ class MessageForm {
 void ShowMessage(int16_t position, int16_t count, const QString& title, int16_t centre, int16_t buttonSet,
                  int16_t modal);
 void CloseMessage();
+// The position argument that puts a message's top at `clientY` twips below the top of the output
+// window's client area (below its head band, say).
+int16_t MessageTopAt(int32_t clientY);
 
 // Internal steps of ShowMessage, public for the window and for callers that draw into a message.
 void PushMessageForm();

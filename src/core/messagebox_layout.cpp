@@ -300,4 +300,9 @@ void layOutMessage(MessageForm& form, int16_t position, int16_t count, const QSt
 
 }  // namespace detail
 
+int16_t MessageTopAt(int32_t clientY) {
+    // A top from 100 twips on is taken as twips from the output window's top, title bar included.
+    return static_cast<int16_t>(std::clamp<int32_t>(kLineTopOffset + std::max(clientY, 0), 100, 32767));
+}
+
 }  // namespace numaris::core

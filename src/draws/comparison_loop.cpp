@@ -449,7 +449,9 @@ LoopEnd CompareWeekTickets() {
         const bool summary = severalTicketsOrSystems();
         if (summary) {
             c.TitleLine = core::gameMenus().GameFormTitle;
-            shell::SetWideOutput(0);
+            // The printer goes back to its normal pitch for the summary. The screen keeps its width
+            // while the last page is shown under the summary; the listing's end narrows it.
+            if (sh.PrinterOutput) shell::SetWideOutput(0);
             core::state().PayoutsPresent = d.WeekPayoutsPresent;
             d.OverviewTitle = core::state().CommandTitle;
             core::state().KeepThirdDecimal = false;

@@ -529,7 +529,8 @@ void ShowWinOverview(int16_t graphic, int16_t headLineCount, double seconds) {
         c.FixedFontMessage = true;
         if (!core::state().PrinterRequested && core::state().PrintJobOpen == 0)
             c.ExtraButtonCaption = QStringLiteral("Auswertung &drucken");
-        core::ShowMessage(int16_t(lines <= 10 ? -1 : std::clamp<int>(d.HeadLineCount + 1, 0, 99)), lines,
+        // A long overview stands below the head band, not over its lines.
+        core::ShowMessage(lines <= 10 ? int16_t(-1) : core::MessageTopAt(sh.OutputBoxTop), lines,
                           d.OverviewTitle, 0, 2, -1);
         c.FixedFontMessage = false;
         c.ExtraButtonCaption.clear();
@@ -609,6 +610,8 @@ void ShowOutputBox(int16_t lineCount, int16_t bold, int16_t headLineCount, int16
         shell::CheckNewPage(needed, core::state().HeadLines, heads, withHeads);
     }
     if (c.ContinueFlag == 0 || c.BreakFlag != 0) return;
+    // The lines go on in the box written last, which may be sized for the table above them.
+    if (!printer) shell::MakeRoomInOutputBox(int16_t(lineCount + (blank ? 1 : 0) + (bold ? 2 : 0)));
     if (blank && !sh.NewPageStarted) shell::PrintLine(sh.OutputLine, 0, QString());
     const int width = printer ? std::max<int>(c.PrinterLineChars, sh.CharsPerLine) : sh.CharsPerLine;
     const int indent = std::max(0, (width - sh.OverviewLineWidth - sh.OutputColumnX) / 2);

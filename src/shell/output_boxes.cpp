@@ -304,4 +304,20 @@ bool IsPageFull(int16_t lines, int16_t box) {
     return bottom < top + int64_t(lines) * s.LineHeight;
 }
 
+void MakeRoomInOutputBox(int16_t lines) {
+    State& s = state();
+    FormControls* f = core::state().OutputForm.get();
+    if (s.PrinterOutput || !f || lines <= 0) return;
+    PictureBox* b = f->boxAt(core::state().OutputBoxIndex);
+    if (!b || !b->surface || b->surface.get() != s.OutputDevice) return;
+    const double lineHeight = std::max<double>(s.LineHeight, b->surface->textHeight(QStringLiteral(" ")));
+    const double needed = b->surface->currentY() + lines * lineHeight;
+    const int32_t most = std::max(0, s.OutputAreaBottom - b->top);
+    const int32_t height = std::min<int32_t>(most, static_cast<int32_t>(std::ceil(needed)));
+    if (height <= b->height) return;
+    b->height = height;
+    s.NextBoxTop = std::max(s.NextBoxTop, b->top + height);
+    f->notify();
+}
+
 }  // namespace numaris::shell

@@ -20,5 +20,8 @@ void HideListBoxes();
 void HidePageBoxes();
 // True when `lines` more lines do not fit below the boxes placed (or box `box` while redrawing).
 bool IsPageFull(int16_t lines, int16_t box);
+// The screen box OutputBoxIndex made tall enough for `lines` more lines below what it holds, as far
+// as the output area reaches: a box sized for a table hides the lines written under it.
+void MakeRoomInOutputBox(int16_t lines);
 
 }  // namespace numaris::shell

@@ -72,6 +72,14 @@ int32_t screenHeight() {
 
 void resizeOutputForm(FormControls* f, int16_t mode, int32_t width, int32_t height);
 
+// The number of head lines the head band of `f` is laid out for (see LayoutHeadLine).
+int16_t shownHeadLines(const FormControls& f) {
+    const State& s = state();
+    if (s.HeadLineCharHeight <= 0) return core::state().LineCount;
+    const int32_t band = f.HeadLine.height + s.HeadLineTopOffset - s.HeadLineHeight;
+    return static_cast<int16_t>(std::clamp<long>(std::lround(double(band) / s.HeadLineCharHeight), 0, 99));
+}
+
 void switchScreen(int16_t mode) {
     core::State& c = core::state();
     FormControls* f = core::state().OutputForm.get();
@@ -102,6 +110,8 @@ void resizeOutputForm(FormControls* f, int16_t mode, int32_t width, int32_t heig
     State& s = state();
     core::State& c = core::state();
     if (width > 0) {
+        // The head band keeps the lines it shows; the line count of the moment may be a message's.
+        const int16_t heads = shownHeadLines(*f);
         MoveOutputForm(height, width);
         core::state().OutputFormWidth = f->width;
         core::state().OutputFormHeight = f->height;
@@ -111,7 +121,12 @@ void resizeOutputForm(FormControls* f, int16_t mode, int32_t width, int32_t heig
             core::state().ArrowNavigation = true;
         int16_t flag = mode;
         draws::SetOutputPaging(flag);
+        const int16_t lines = c.LineCount;
+        c.LineCount = heads;
         LayoutHeadLine();
+        // Centred anew for the new width: drawn for the old one they stand cut at the right.
+        PrintHeadLines(1, heads);
+        c.LineCount = lines;
         s.OutputBoxHeight = std::max(0, s.OutputAreaBottom - s.OutputBoxTop);
         if (PictureBox* box0 = f->boxAt(0)) {
             box0->width = core::state().OutputFormWidth;

@@ -255,8 +255,16 @@ TEST(MessageBox, PositionsInLinesAndTwips) {
         int top;  // below the output window's top
     };
     const Case cases[] = {
-        {5, 5 * kLine + kLineTop},    {0, kLineTop}, {800, 800}, {100, 100}, {-2, 2 * kLine + kLineTop},
-        {-99, 99 * kLine + kLineTop}, {-1500, 1500},
+        {5, 5 * kLine + kLineTop},
+        {0, kLineTop},
+        {800, 800},
+        {100, 100},
+        {-2, 2 * kLine + kLineTop},
+        {-99, 99 * kLine + kLineTop},
+        {-1500, 1500},
+        // A top given in the client area's twips, below the head band, say.
+        {core::MessageTopAt(2000), 2000 + kLineTop},
+        {core::MessageTopAt(-50), kLineTop},
     };
     for (const Case& c : cases) {
         test::TestPlatform tp;

@@ -923,6 +923,39 @@ TEST_F(DrawComparison, OwnSystemsOfSeveralTicketsEndAtATicketWithoutSystems) {
     EXPECT_EQ(c.TicketFolder, QStringLiteral("00001\\"));
 }
 
+// On a large screen the listing widens its window; the summary of a range of tickets comes while the
+// last page is still shown, and the window keeps the width that page was laid out for.
+TEST_F(DrawComparison, TheSummaryOfATicketRangeComesInTheWindowTheListingHad) {
+    auto& c = state();
+    tp.system().setScreenPixels(1280, 1024);
+    c.LargeScreen = c.HighResolution = true;
+    test::writeTicketNames(5);
+    writeTicket({52}, 52, test::ticketFolder(3));
+    expectWeek(QString(), nullptr, true, {3, 3}, {1, 4});
+    tp.interaction().expectDialog(QStringLiteral("CompareOptions"), [](const platform::Prompt&) {
+        return Reply{0, {}, true};
+    });
+    expectGrid(kNewDraw);
+    expectPayouts();
+    int32_t listed = 0, summarised = 0;
+    const auto page = [&](const platform::Prompt& p) {
+        if (listed == 0) listed = core::state().OutputForm->width;
+        return test::pageKey(shell::nav_key::PageDown)(p);
+    };
+    // The ticket's page and the page of the range, then the summary over it.
+    for (int i = 0; i < 2; ++i) tp.interaction().expect(PromptKind::PageWait, page);
+    tp.interaction().expect(PromptKind::Message, [&](const platform::Prompt& p) {
+        EXPECT_EQ(p.title, QString::fromUtf8("Gewinnübersicht -- Gesamt"));
+        summarised = core::state().OutputForm->width;
+        return Reply{0, {}, false};
+    });
+    tp.interaction().expect(PromptKind::PageWait, page);
+    shell::RunCommandById(4002, 0);
+    tp.interaction().dropPending();
+    EXPECT_EQ(listed, 1280 * 15) << "the listing went wide";
+    EXPECT_EQ(summarised, listed);
+}
+
 TEST(DrawComparisonTexts, RangeOfTickets) {
     EXPECT_EQ(draws::TicketRangeText(3, 5), QStringLiteral(" (Scheine 3 bis 5)"));
     EXPECT_EQ(draws::TicketRangeText(1, 12), QStringLiteral(" (Scheine 1 bis 12)"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -125,6 +126,41 @@ TEST_F(HighlightLines, KeptRecordsStandAtTheirWrittenLine) {
         ASSERT_EQ(sh.OutputLine, 3);
         k.write();
         expectKeptWhereWritten(k.what);
+    }
+}
+
+// The week's result goes on under the ticket's table in the table's box; a box sized for the table
+// alone hides the lines below it (the last one, or all of them).
+TEST_F(HighlightLines, TheWeeksResultUnderATableStaysWithinItsBox) {
+    shell::State& sh = shell::state();
+    const double lineHeight = box->textHeight(QStringLiteral(" "));
+    ASSERT_GT(lineHeight, 0);
+    for (const int16_t bold : {int16_t(0), int16_t(-1)}) {
+        SCOPED_TRACE(bold);
+        *box->recording() = platform::Recording{};
+        box->setCurrentY(0);
+        core::state().OutputBoxIndex = 0;
+        shell::SelectScreenOutput(0);
+        shell::PictureBox& b = core::state().OutputForm->OutputBox[0];
+        b.top = 1000;
+        b.height = static_cast<int32_t>(3 * lineHeight);
+        sh.NextBoxTop = b.top + b.height;
+        sh.OutputLine = 0;
+        sh.NewPageStarted = false;
+        for (int i = 1; i <= 3; ++i) line(QStringLiteral("Spiel  %1:  1, 2, 3, 4, 5, 6").arg(i));
+        core::State& c = core::state();
+        c.MessageLines[1] = QStringLiteral("Spieleinsatz       =   5,25 DM");
+        c.MessageLines[2] = QStringLiteral("Gewinnsumme        =   0,00 DM");
+        c.MessageLines[3] = QStringLiteral("Gewinn/(Verlust)   =  (5,25 DM)");
+        c.MessageLines[4] = QStringLiteral("Gewinn/(Verlust)   = (100,00 %)");
+        sh.OverviewLineWidth = 32;
+        int16_t showMode = -1;
+        draws::ShowOutputBox(4, bold, 1, showMode, 0);
+        double lowest = 0;
+        for (const platform::TextRun& run : box->page(0).runs) lowest = std::max(lowest, run.y + lineHeight);
+        EXPECT_LE(lowest, b.height) << "a line below the box's bottom is not seen";
+        EXPECT_LE(b.top + b.height, sh.OutputAreaBottom);
+        EXPECT_GE(sh.NextBoxTop, b.top + b.height) << "the next box goes below the grown one";
     }
 }
 

@@ -3,13 +3,19 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <any>
 
+#include "core/messagebox.h"
 #include "core/state.h"
 #include "draws/evaluation_listings.h"
 #include "draws/evaluation_setup.h"
 #include "draws/state.h"
 #include "draws/win_totals.h"
+#include "shell/headline.h"
+#include "shell/navigation.h"
+#include "shell/output_levels.h"
 #include "shell/state.h"
+#include "support/synthetic_listing.h"
 #include "support/test_platform.h"
 
 namespace numaris::draws {
@@ -66,6 +72,44 @@ QStringList trimmed(const QStringList& lines) {
     QStringList out;
     for (const QString& l : lines) out << l.trimmed();
     return out;
+}
+
+// A long overview of a comparison stands below the output window's head band, not over its second
+// line (the week's draw); a short one is centred.
+TEST_F(OverviewText, ALongOverviewStandsBelowTheHeadBand) {
+    test::openListingWindow(QStringLiteral("Ziehungsvergleich"));
+    core::state().MainFormLoaded = true;
+    core::state().TicketHeadVisible = true;
+    core::State& c = core::state();
+    core::state().HeadLines[1] = QStringLiteral("Ziehungsvergleich (für alle Scheine/Systeme)");
+    core::state().HeadLines[2] = QStringLiteral("38/26: Samstag, 19.09.26:  Zahlen:  6,24,31,32,37,38");
+    c.LineCount = 2;
+    shell::MeasureHeadLine();
+    shell::LayoutHeadLine();
+    const shell::FormControls& f = *core::state().OutputForm;
+    const int32_t bandBottom = f.HeadLine.top + f.HeadLine.height;
+    ASSERT_GT(bandBottom, 0);
+    core::state().DrawEvaluationMode = true;
+    serviceState().HeadLineCount = 2;
+    for (const int lines : {12, 6}) {
+        SCOPED_TRACE(lines);
+        c.MessageLines.clear();
+        for (int i = 1; i <= lines; ++i)
+            c.MessageLines[i] = QStringLiteral("Zeile %1 der Gewinnübersicht").arg(i);
+        c.LineCount = int16_t(lines);
+        int32_t top = -1;
+        // The overview begins a page of its own.
+        tp.interaction().expect(platform::PromptKind::PageWait, test::pageKey(shell::nav_key::PageDown));
+        tp.interaction().expect(platform::PromptKind::Message, [&](const platform::Prompt& p) {
+            top = std::any_cast<core::MessageForm*>(p.context)->top;
+            return platform::Reply{0, {}, false};
+        });
+        c.ContinueFlag = -1;
+        ShowWinOverview(0, 2, 0);
+        ASSERT_GE(top, 0);
+        EXPECT_GE(top - core::state().OutputFormTop, core::MessageTopAt(bandBottom));
+    }
+    shell::CloseOutputWindow(0);
 }
 
 TEST_F(OverviewText, OwnSystemOfFiveSlips) {

@@ -269,6 +269,38 @@ TEST(OutputBoxes, HeightsFollowTheLinesAndTheRoomLeft) {
     EXPECT_EQ(core::state().HighestLoadedBox, 0);
 }
 
+TEST(OutputBoxes, RoomIsMadeForLinesBelowWhatABoxHoldsAsFarAsTheOutputAreaReaches) {
+    struct Case {
+        const char* what;
+        int32_t room;    // below the box's top
+        double written;  // the box's current y
+        int16_t lines;
+        bool printer;
+        int32_t height;  // of the box afterwards (sized for 2 lines: 525)
+    } cases[] = {
+        {"three lines under two written", 3000, 480, 3, false, 480 + 3 * 240},
+        {"lines that fit leave the box", 3000, 0, 2, false, 525},
+        {"the output area's bottom is the limit", 1000, 480, 5, false, 1000},
+        {"the printer has no boxes to grow", 3000, 480, 3, true, 525},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        test::TestPlatform tp;
+        Instances inst;
+        windowWithRoom(k.room);
+        core::state().OutputBoxIndex = 1;
+        int16_t lines = 2;
+        NewOutputBox(lines, false, false, 0);
+        PictureBox& b = *core::state().OutputForm->boxAt(1);
+        ASSERT_EQ(b.height, 525);
+        b.surface->setCurrentY(k.written);
+        state().PrinterOutput = k.printer;
+        MakeRoomInOutputBox(k.lines);
+        EXPECT_EQ(b.height, k.height);
+        EXPECT_EQ(state().NextBoxTop, b.top + b.height);
+    }
+}
+
 TEST(OutputBoxes, TheGraphicPanelOfMoreThanTenGamesMovesUpInTheWideEvaluationLayout) {
     // The game's tip limit decides, as the game selection sets it.
     struct Case {

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+#include <memory>
+
 #include "core/state.h"
 #include "platform/recording_surface.h"
 #include "printing/print_fixture.h"
+#include "shell/headline.h"
 #include "shell/output_device.h"
 #include "shell/output_levels.h"
 #include "shell/print_job.h"
@@ -181,6 +185,56 @@ TEST_F(PageHeader, TheBandsAndButtonsFollowTheWindowsWidth) {
         }
         EXPECT_LE(f.StatusText.left + f.StatusText.width, f.StatusPanelWidths[0]);
     }
+    shell::CloseOutputWindow(0);
+    core::state().WideScreen = false;
+}
+
+// The head band of a window that narrows again keeps the lines it shows, whatever line count the
+// moment holds (a message's), and stands them centred in the new width, not cut at its right edge.
+TEST_F(PageHeader, TheHeadBandKeepsItsLinesAndCentresThemAgainWhenTheWindowNarrows) {
+    // The band's surface follows the band's size, as the window's view does.
+    struct Band : platform::RecordingSurface {
+        using platform::RecordingSurface::setScale;
+    };
+    core::State& c = core::state();
+    tp.system().setScreenPixels(1280, 1024);
+    c.LargeScreen = true;
+    c.HighResolution = true;
+    openListingWindow(QStringLiteral("Ziehungsvergleich"));
+    shell::FormControls& f = *core::state().OutputForm;
+    auto band = std::make_shared<Band>();
+    f.HeadLine.surface = band;
+    f.changed = [&] { band->setScale(f.HeadLine.width, 2000); };
+    f.notify();
+    const QStringList heads{QStringLiteral("Ziehungsvergleich (für alle Scheine/Systeme)"),
+                            QStringLiteral("38/26: Samstag, 19.09.26:  Zahlen:  6,24,31,32,37,38  Zus.:  4")};
+    core::state().HeadLines[1] = heads[0];
+    core::state().HeadLines[2] = heads[1];
+    c.LineCount = 2;
+    shell::MeasureHeadLine();
+    shell::LayoutHeadLine();
+    const int32_t twoLines = f.HeadLine.height;
+    core::state().HistoryListMode = true;
+    shell::SetWideOutput(1);
+    ASSERT_EQ(f.width, 1280 * 15);
+    shell::PrintHeadLines(1, 2);
+
+    c.LineCount = 14;
+    *band->recording() = platform::Recording{};
+    shell::SetWideOutput(0);
+    ASSERT_EQ(f.width, 9600);
+    EXPECT_EQ(f.HeadLine.height, twoLines);
+    EXPECT_EQ(c.LineCount, 14);
+    for (const QString& head : heads) {
+        SCOPED_TRACE(head.toStdString());
+        const platform::TextRun* drawn = nullptr;
+        for (const platform::TextRun& run : band->page(0).runs)
+            if (run.text == head) drawn = &run;
+        ASSERT_NE(drawn, nullptr) << "drawn again after the resize";
+        EXPECT_LE(drawn->x + drawn->width, 9600);
+        EXPECT_NEAR(drawn->x, (9600 - drawn->width) / 2, band->textWidth(QStringLiteral(" ")));
+    }
+    f.changed = nullptr;
     shell::CloseOutputWindow(0);
     core::state().WideScreen = false;
 }
