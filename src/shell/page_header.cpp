@@ -402,7 +402,9 @@ void SetWideOutput(int16_t mode) {
             core::state().StatisticsCommand || c.GraphicViewFlag || core::state().AnalysisMode ||
             core::state().HistoryListMode || core::state().MultipleAnalysisMode ||
             core::state().StatisticsGroup) {
-            s.WideWindowSwitched = c.ScreenDeviceActive && !core::state().WideScreen;
+            // Once this listing widened the window it narrows it back, however often it asks again.
+            s.WideWindowSwitched =
+                s.WideWindowSwitched || (c.ScreenDeviceActive && !core::state().WideScreen);
             if ((s.PrinterOutput && !s.CompressedPrint) ||
                 (c.ScreenDeviceActive && !core::state().WideScreen))
                 SwitchWideLayout(1);

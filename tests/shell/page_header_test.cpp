@@ -139,6 +139,10 @@ TEST_F(PageHeader, WideWindowShrinksBackUnlessFullScreen) {
         shell::SetWideOutput(1);
         EXPECT_EQ(core::state().OutputForm->width, 1280 * 15);
         EXPECT_TRUE(core::state().WideLayout);
+        // The next ticket of the same listing asks again: the window is wide already, and still
+        // the listing's to narrow back.
+        shell::SetWideOutput(1);
+        EXPECT_EQ(core::state().OutputForm->width, 1280 * 15);
         shell::SetWideOutput(0);
         EXPECT_EQ(core::state().OutputForm->width, fullScreen ? 1280 * 15 : 9600);
         if (!fullScreen) {
