@@ -62,6 +62,9 @@ void showOwnSystemGrid() {
     prompt.kind = platform::PromptKind::Dialog;
     prompt.name = QStringLiteral("VorzugsStandardZahlen");
     prompt.context = &session;
+    // Activated as the other callers do before the first showing: its first tick then shows the
+    // row with its crosses.
+    if (grid) grid->activate();
     const platform::Reply reply = grid ? grid->show(&session) : platform::get().interaction->ask(prompt);
     // The grid's own OK stored the shown row; its list request stays.
     if (grid) session.ListRequest = session.ListRequest || c.ListRequest;

@@ -67,6 +67,8 @@ void showGeneratedSystem(NumberGridController& grid) {
     LoadSystemRow(grid);
     grid.gameField().Text = QStringLiteral("1");
     grid.focusByName(QStringLiteral("SpielFeld"));
+    // The form is painted again: its timer shows the row with its crosses.
+    grid.startMyTimer();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "generation/state.h"
 #include "platform/platform.h"
 #include "runtime/currency.h"
+#include "runtime/format.h"
 #include "shell/progress_box.h"
 #include "shell/state.h"
 #include "statistics/distribution.h"
@@ -93,12 +94,33 @@ std::vector<uint64_t> halvoRows(int n, int k, const std::array<int16_t, kMaxComb
     return out;
 }
 
+// The running count in the grid's progress box: right-aligned in the blank field after
+// "Generiere Spiel ". The box prints transparently and a digit is wider than a blank, so the field
+// and the rest of its line are cleared and drawn again behind the count.
+struct GridCount {
+    QString pattern, tail;  // "@" as wide as the total; " von " and the total
+    double x = 0, y = 0;
+
+    void show(int64_t n) const {
+        const auto& box = generation::serviceState().GridProgressBox.box;
+        platform::Surface* s = box.surface.get();
+        if (!s || !box.visible || pattern.isEmpty()) return;
+        const QString count = rt::Format(rt::Format(double(n), QStringLiteral("#,##0")), pattern);
+        s->line(x, y, s->scaleWidth(), y + s->textHeight(count + tail), s->backColor(), true, true);
+        s->setCurrentX(x);
+        s->setCurrentY(y);
+        s->print(count + tail, false);
+        s->refresh();
+    }
+};
+
 }  // namespace
 
-void ShowGenerationProgress(int64_t rows, const QString& text, const QString& format) {
+QString ShowGenerationProgress(int64_t rows, const QString& text, const QString& format) {
     auto& g = generation::serviceState();
     QString what = text, label, pattern = format;
     core::ShowProgressText(g.GridProgressBox, rt::Currency::fromDouble(double(rows)), what, label, pattern);
+    return pattern;
 }
 
 void FindDuplicateRow(std::span<int16_t> rowBuffer, int32_t skip, int16_t& result) {
@@ -214,7 +236,11 @@ void GenerateSystemRows() {
     core::state().GenerateMode = true;
     draws::serviceState().UnattendedRun = true;
     started = true;
-    ShowGenerationProgress(y.GenerateRowCount, progress, y.CountTextFormat);
+    GridCount counter;
+    counter.pattern = ShowGenerationProgress(y.GenerateRowCount, progress, y.CountTextFormat);
+    counter.x = c.XplainCurrentX;
+    counter.y = c.XplainCurrentY;
+    counter.tail = c.MessageLines[2].mid(c.ProgressBoxTexts.Label.size() + counter.pattern.size());
     InitSystemFile(-1);
     if (c.ContinueFlag != -1 || !y.SystemFileOpen) {
         draws::serviceState().UnattendedRun = false;
@@ -259,6 +285,7 @@ void GenerateSystemRows() {
         int64_t tries = 0;
         while (int64_t(rows.size()) < y.GenerateRowCount) {
             if ((++tries & 1023) == 0) {
+                counter.show(int64_t(rows.size()));
                 shell::CheckUserAbort();
                 if (c.ContinueFlag != -1) break;
             }
@@ -308,6 +335,7 @@ void GenerateSystemRows() {
     }
     for (uint64_t m : rows) {
         if ((written & 1023) == 1023) {
+            counter.show(written);
             shell::CheckUserAbort();
             if (c.ContinueFlag != -1) break;
         }
@@ -318,6 +346,7 @@ void GenerateSystemRows() {
         ++written;
     }
     c.OwnSystemMode = own;
+    if (!halvo) counter.show(written);
 
     draws::serviceState().UnattendedRun = false;
     core::state().GenerateMode = false;
@@ -329,6 +358,16 @@ void GenerateSystemRows() {
     y.SystemRowCount = halvo ? written : std::min<int64_t>(written, y.GenerateRowCount);
     y.DeclaredRowCount = y.GenerateRowCount;
     finish();
+    // A run that ended early (broken off, or a row not written) keeps the rows it wrote; the
+    // header, written with the count asked for, then says what the file holds.
+    if (!halvo && y.SystemFileOpen && y.HeaderRecordCount >= 4 && y.FileRowCount != y.SystemRowCount) {
+        const int16_t go = c.ContinueFlag;
+        c.ContinueFlag = -1;
+        QString count = QString::number(y.SystemRowCount);
+        WriteHeaderRecord(count, 4);
+        if (c.ContinueFlag != 0) y.FileRowCount = y.DeclaredRowCount = y.SystemRowCount;
+        c.ContinueFlag = go;
+    }
 }
 
 }  // namespace numaris::systems

@@ -21,7 +21,8 @@ void FindDuplicateRow(std::span<int16_t> rowBuffer, int32_t skip, int16_t& resul
 // system file through FindDuplicateRow; notFound 0 and CurrentGame the equal row, or -1.
 void RemoveDuplicateRows(const int16_t* row, int32_t rowNumber, int16_t& notFound);
 
-// The progress text of a generation (and in Halvo mode the progress bar below the grid's box).
-void ShowGenerationProgress(int64_t rows, const QString& text, const QString& format);
+// The progress text of a generation (and in Halvo mode the progress bar below the grid's box);
+// returns the pattern the running count is formatted with.
+QString ShowGenerationProgress(int64_t rows, const QString& text, const QString& format);
 
 }  // namespace numaris::systems

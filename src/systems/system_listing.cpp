@@ -15,6 +15,7 @@
 #include "shell/page_header.h"
 #include "shell/paging.h"
 #include "shell/progress_box.h"
+#include "shell/screen_lines.h"
 #include "shell/state.h"
 #include "systems/companions.h"
 #include "systems/halvo_files.h"
@@ -217,6 +218,8 @@ void ListSystemRows() {
     shell::SetWideOutput(0);
     core::state().HeadLines[1] = keptHead;
     c.LineCount = keptLineCount;
+    // The listed page goes: the grid comes back over an empty window.
+    shell::ClearOutputBox();
     shell::RestoreStatusPanels();
     c.HalvoSystemActive = keptHalvo;
     c.BreakFlag = 0;

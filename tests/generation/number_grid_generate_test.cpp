@@ -131,6 +131,10 @@ TEST_F(GridGeneration, ANewSystemIsNotAskedAndShowsGameOneOfTheRows) {
             EXPECT_EQ(grid.GameCountLimit, 5);
             EXPECT_FALSE(systems::state().GridBusy);
             EXPECT_EQ(grid.focusControl(), QStringLiteral("OkButton"));
+            // The form painted again shows game 1 crossed on the grid.
+            tp.timers().advance(1);
+            for (int n = 1; n <= 49; ++n) EXPECT_EQ(grid.Rows.CrossedNumbers[size_t(n)], n <= 6) << n;
+            EXPECT_EQ(grid.focusControl(), QStringLiteral("OkButton"));
         });
 }
 

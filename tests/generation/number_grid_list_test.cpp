@@ -86,6 +86,16 @@ class GridListing : public PrintFixture {
         for (const auto& kept : shell::state().ScreenLineBuffer) lines << kept.Text;
         return lines;
     }
+    // What the output window's boxes show now (their current page).
+    static QStringList shownText() {
+        QStringList lines;
+        const auto& form = core::state().OutputForm;
+        if (!form) return lines;
+        for (int i = 0; i < int(form->OutputBox.size()); ++i)
+            if (const auto* box = dynamic_cast<const platform::RecordingSurface*>(form->box(i)))
+                lines << box->page(box->pageCount() - 1).textLines();
+        return lines;
+    }
     static int get(const NumberGridController& g, const char* name, ControlProp p) {
         return g.controls().get(QString::fromLatin1(name), p).toInt();
     }
@@ -163,7 +173,7 @@ class GridListingChoice : public GridListing, public ::testing::WithParamInterfa
 
 TEST_P(GridListingChoice, TheListingGoesWhereTheOptionsSay) {
     const Choice& k = GetParam();
-    QStringList page;
+    QStringList page, behindGrid;
     bool hiddenByOk = false, shownAgain = false;
     int16_t continueAfterOk = 0;
     edit(
@@ -191,6 +201,7 @@ TEST_P(GridListingChoice, TheListingGoesWhereTheOptionsSay) {
             // After the listing the editor comes back with the rows as they were.
             grid([&](NumberGridController& g) {
                 shownAgain = true;
+                behindGrid = shownText();
                 EXPECT_FALSE(g.controls().visible("OptionFrame"));
                 EXPECT_EQ(g.numberField(0).Text, QStringLiteral("1"));
                 g.escClicked();
@@ -203,6 +214,9 @@ TEST_P(GridListingChoice, TheListingGoesWhereTheOptionsSay) {
         const QString lines = page.join(u'\n');
         EXPECT_TRUE(lines.contains(QStringLiteral("1:  1, 2, 3, 4, 5, 6"))) << lines.toStdString();
         EXPECT_TRUE(lines.contains(QStringLiteral("3: 13,14,15,16,17,18"))) << lines.toStdString();
+        // The listed page is cleared before the grid comes back over the window.
+        const QString behind = behindGrid.join(u'\n');
+        EXPECT_FALSE(behind.contains(QStringLiteral("1, 2, 3, 4, 5, 6"))) << behind.toStdString();
     } else {
         EXPECT_TRUE(page.isEmpty());
     }

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 
 #include "core/state.h"
+#include "generation/state.h"
+#include "platform/recording_surface.h"
 #include "shell/state.h"
 #include "support/system_files.h"
 #include "support/test_platform.h"
@@ -146,6 +150,72 @@ TEST_F(GenerateSystem, FindDuplicateRowSkipsTheGivenRow) {
     EXPECT_EQ(systems::state().CurrentGame, 1);
     systems::FindDuplicateRow(buffer, 1, result);
     EXPECT_EQ(result, -1);
+}
+
+// The grid's progress box shows the running count right-aligned in its blank field after
+// "Generiere Spiel ", the rest of the line behind it; it ends at the rows written.
+TEST_F(GenerateSystem, TheProgressBoxCountsTheRowsWritten) {
+    openSystem(5000);
+    auto surface = std::make_shared<platform::RecordingSurface>(8000, 1300);
+    auto& box = generation::serviceState().GridProgressBox;
+    box.box.surface = surface;
+    box.box.width = 8000;
+    box.box.height = 1300;
+    box.formWidth = 9000;
+    box.formHeight = 6000;
+    box.hasButton = true;
+    tp.interaction().expectMessage("HINWEIS", "", 0);  // "Aus &Vollsystem generieren"
+    systems::GenerateSystemRows();
+    EXPECT_EQ(core::state().MessageLines[2], QStringLiteral("Generiere Spiel        von  5.000"));
+    std::vector<QString> counts;
+    double labelEnd = 0;
+    for (const auto& run : surface->page(0).runs) {
+        if (run.text.startsWith(QLatin1String("Generiere Spiel ")))
+            labelEnd = run.x + surface->textWidth("Generiere Spiel ");
+        if (run.text.endsWith(QLatin1String(" von  5.000")) && !run.text.startsWith(u'G')) {
+            counts.push_back(run.text);
+            EXPECT_NEAR(run.x, labelEnd, 1.0);
+        }
+    }
+    ASSERT_GE(counts.size(), 2u);
+    EXPECT_EQ(counts.front(), QStringLiteral(" 1.023 von  5.000"));
+    EXPECT_EQ(counts.back(), QStringLiteral(" 5.000 von  5.000"));
+    // Each count first clears the field and the rest of its line: the box prints transparently.
+    const auto& lines = surface->page(0).lines;
+    EXPECT_GE(std::count_if(lines.begin(), lines.end(), [](const platform::LineRun& l) { return l.filled; }),
+              ptrdiff_t(counts.size()));
+    box = core::ProgressBox{};
+}
+
+// A generation broken off keeps the rows it wrote; the header's row count then says how many
+// there are, not how many were asked for.
+TEST_F(GenerateSystem, ABrokenOffGenerationDeclaresTheRowsItWrote) {
+    struct Case {
+        const char* name;
+        int method;  // the button of the method question: 0 from the full system, 1 at random
+    };
+    for (const Case& k : {Case{"full system", 0}, Case{"random", 1}}) {
+        SCOPED_TRACE(k.name);
+        openSystem(5000);
+        core::state().CommandTitle = QStringLiteral("Spielfertiges System bearbeiten");
+        tp.interaction().expectMessage("HINWEIS", "", k.method);
+        if (k.method == 1) tp.interaction().expectMessage("HINWEIS", "Doppelbelegungen vermeiden?", 1);
+        tp.interaction().expectMessage("Spielfertiges System bearbeiten", "Bearbeitung abbrechen?", 0);
+        core::state().AbortRequested = -1;  // "&Abbrechen" of the progress box, pressed at once
+        systems::GenerateSystemRows();
+        EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+        auto& y = systems::state();
+        const int64_t written = y.SystemRowCount;
+        EXPECT_GT(written, 0);
+        EXPECT_LT(written, 5000);
+        EXPECT_EQ(y.DeclaredRowCount, written);
+        EXPECT_EQ(y.FileRowCount, written);
+        const auto r = rows();
+        EXPECT_EQ(int64_t(r.size()), written);
+        const QList<QByteArray> lines = test::readDataFile("00001\\EIGEN.DAT").split('\n');
+        ASSERT_GT(lines.size(), 4);
+        EXPECT_EQ(lines[3].trimmed(), QByteArray::number(written));
+    }
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 
 #include "core/state.h"
 #include "draws/state.h"
 #include "generation/number_grid.h"
+#include "generation/number_grid_callers.h"
 #include "shell/state.h"
 #include "support/game_setup.h"
 #include "support/system_files.h"
@@ -295,4 +297,68 @@ TEST_F(NumberGridView, TheListOfAnOwnSystemAsksForTheOutputFirst) {
     EXPECT_TRUE(core::state().ListRequest);
     EXPECT_TRUE(core::state().ScreenOutput);
     EXPECT_FALSE(core::state().PrinterRequested);
+}
+
+// An own system opened in the grid shows its first row: the numbers in the fields and their cells
+// crossed, without anything clicked first.
+TEST_F(NumberGridView, AnOpenedOwnSystemShowsItsRowCrossedOnTheGrid) {
+    test::systemSearchFolders();
+    auto& c = core::state();
+    auto& y = systems::state();
+    test::writeDataFile("00001\\EIGEN.DAT", test::normalSystem(3));
+    c.SystemPath = "00001\\EIGEN.DAT";
+    y.CurrentFileName = "EIGEN.DAT";
+    systems::SetRecordGeometry();
+    systems::SizeRecordBuffer();
+    systems::OpenSystemFile();
+    y.HeaderRecordCount = 4;
+    y.SystemRowCount = y.DeclaredRowCount = 3;
+    c.OwnSystemMode = y.ReadySystemEditMode = true;
+    QStringList fields;
+    std::array<bool, 50> crossed{};
+    std::array<int, 50> crossPixels{};
+    tp.interaction().expectDialog("VorzugsStandardZahlen", [&](const platform::Prompt& p) {
+        auto* session = std::any_cast<generation::OwnSystemGridSession*>(p.context);
+        EXPECT_TRUE(session && session->Grid);
+        if (!session || !session->Grid) return platform::Reply{};
+        NumberGridController& grid = *session->Grid;
+        NumberGridDialog dialog(grid);
+        dialog.show();
+        tp.timers().advance(1);  // the form's timers of the first showing
+        tp.timers().advance(1);
+        QTest::qWait(50);
+        for (int i = 0; i < 6; ++i) fields << grid.numberField(i).Text;
+        // The ends of a cell's diagonals, away from its number: a cross shows there, the plain
+        // cell of 49 has its background.
+        const auto cell = [&](int n) {
+            return dialog.findChild<QPushButton*>(QStringLiteral("Vzahl(%1)").arg(n - 1))->grab().toImage();
+        };
+        const QImage plain = cell(49);
+        for (int n = 1; n <= 48; ++n) {
+            crossed[size_t(n)] = grid.Rows.CrossedNumbers[size_t(n)];
+            const QImage drawn = cell(n);
+            const int side = std::min(drawn.width(), drawn.height()) / 2;
+            const int x0 = (drawn.width() - side) / 2, y0 = (drawn.height() - side) / 2;
+            for (int k = 1; k < side / 4; ++k)
+                for (const QPoint at :
+                     {QPoint(x0 + k, y0 + k), QPoint(x0 + side - 1 - k, y0 + k),
+                      QPoint(x0 + k, y0 + side - 1 - k), QPoint(x0 + side - 1 - k, y0 + side - 1 - k)})
+                    if (drawn.pixel(at) != plain.pixel(at)) ++crossPixels[size_t(n)];
+        }
+        shot(dialog, "number_grid_own_system_opened.png");
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        return platform::Reply{};
+    });
+    generation::LoadVorzugsStandardZahlen();
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(fields.join(u','), QStringLiteral("1,2,3,4,5,6"));
+    for (int n = 1; n <= 48; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(crossed[size_t(n)], n <= 6);
+        if (n <= 6)
+            EXPECT_GT(crossPixels[size_t(n)], 8);
+        else
+            EXPECT_EQ(crossPixels[size_t(n)], 0);
+    }
+    generation::UnloadVorzugsStandardZahlen();
 }

@@ -1,7 +1,7 @@
 // A person generates the rows of an own ready system from the number grid: the progress box stands
 // centred in the grid's window with its texts and "&Abbrechen"; pressing it and answering the
-// break-off question stops the generation, the system keeps the rows written so far, the box goes
-// and the grid shows game 1 of that count.
+// break-off question stops the generation, the system keeps the rows written so far and its header
+// declares them, the box goes and the grid shows game 1 of that count.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -188,6 +188,9 @@ TEST(Journey, TheProgressBoxOfAGridGenerationBreaksOffWithAbbrechen) {
     EXPECT_EQ(countAfter, QStringLiteral(" von ") + QLocale(QLocale::German).toString(rows))
         << seen.join(u'\n').toStdString();
     EXPECT_TRUE(after.mid(4 * 19).startsWith(textRow({1, 2, 3, 4, 5, 6})));
+    // The header declares the rows the file holds, not the million asked for.
+    ASSERT_GT(lines.size(), 4);
+    EXPECT_EQ(lines[3].trimmed(), QByteArray::number(rows));
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join("\n").toStdString();
 }
