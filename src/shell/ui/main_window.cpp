@@ -606,20 +606,32 @@ void MainWindow::applyFormSize() {
     menuBox_->resize(width, menuBox_->height());
     statusBar_->setGeometry(0, height - statusBar_->height(), width, statusBar_->height());
     adjustSize();
-    // Grown to the screen's size, the window moves back onto the screen.
-    if (const QScreen* screen = this->screen()) {
-        const QRect avail = screen->availableGeometry();
-        const QRect frame = frameGeometry();
-        const int x = std::max(avail.left(), std::min(frame.left(), avail.right() + 1 - frame.width()));
-        const int y = std::max(avail.top(), std::min(frame.top(), avail.bottom() + 1 - frame.height()));
-        if (x != frame.left() || y != frame.top()) move(x, y);
-    }
+    keepOnScreen();
+    // A window manager may apply the new size only later.
+    QTimer::singleShot(0, this, [this] { keepOnScreen(); });
     FormControls& f = mainForm();
     f.width = width * platform::TwipsPerPixel;
     f.height = height * platform::TwipsPerPixel;
     f.StatusBar.width = f.width;
     f.StatusBar.top = f.height - f.StatusBar.height;
     controller_->LayoutToolBar();
+}
+
+// Grown to the screen's size, the window moves back onto the screen.
+void MainWindow::keepOnScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect avail = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    // The frame's margins as they were, around the size the window has now.
+    const QSize outer = size() + (frame.size() - geometry().size());
+    const int x = std::max(avail.left(), std::min(frame.left(), avail.right() + 1 - outer.width()));
+    const int y = std::max(avail.top(), std::min(frame.top(), avail.bottom() + 1 - outer.height()));
+    if (x == frame.left() && y == frame.top()) return;
+    // This is its place now: shown again after a dialog it comes back here.
+    restoreTo_.reset();
+    if (place_) place_ = QPoint(x, y);
+    move(x, y);
 }
 
 void MainWindow::showTicketHeader(const QString& number, const QString& name) {

@@ -84,6 +84,7 @@ class MainWindow : public QMainWindow, public MainView {
     void refreshClock();
     void applyButtonLook();
     void applyFormSize();
+    void keepOnScreen();
     // The controls the logic moves or fills through the main window's model.
     void followModel();
 
