@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -98,6 +102,42 @@ void openStandardGamesOfTicketTwo(shell::ui::MainWindow& main, std::function<boo
     journey::onAnyWindow(std::move(answer));
     journey::chooseMenu(main, {QStringLiteral("Tippen"), standardGamesItem(main)});
     journey::waitUntil(done, 20000);
+    journey::onAnyWindow(nullptr);
+}
+
+std::optional<bool> chooseSystemFile(QWidget& w, bool& listed, const QString& name) {
+    auto* files = w.findChild<QListWidget*>(QStringLiteral("FileList"));
+    if (!files) return std::nullopt;
+    if (listed) {
+        journey::click(w, QStringLiteral("Abbrechen"));
+        return true;
+    }
+    for (int i = 0; i < files->count(); ++i) {
+        if (!files->item(i)->text().contains(name)) continue;
+        listed = true;
+        QTest::qWait(100);
+        const QPoint at = files->visualItemRect(files->item(i)).center();
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
+        return true;
+    }
+    return false;
+}
+
+void openOwnSystem(shell::ui::MainWindow& main, const QString& file, const QByteArray& bytes,
+                   std::function<bool(QWidget&)> answer, const std::function<bool()>& done, int timeoutMs) {
+    journey::chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
+                               QStringLiteral("Normalspiel")});
+    journey::waitActs();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    journey::onAnyWindow(std::move(answer));
+    journey::chooseMenu(main, {QStringLiteral("Bearbeiten"), QStringLiteral("Eigene System bearbeiten"),
+                               QStringLiteral("Spielfertiges System")});
+    journey::waitUntil(done, timeoutMs);
     journey::onAnyWindow(nullptr);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The steps the number-grid journeys share: typing into a field, ticket 2 made new with a name, the
 // item of command 2010, the grid's fields and cells.
+#include <QByteArray>
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace numaris::shell::ui {
 class MainWindow;
@@ -34,5 +36,15 @@ bool answerOnTheWay(QWidget& w);
 // until `done`.
 void openStandardGamesOfTicketTwo(shell::ui::MainWindow& main, std::function<bool(QWidget&)> answer,
                                   const std::function<bool()>& done);
+
+// The file dialog of the own systems, answered: the first time the file whose name holds `name` is
+// chosen by a double click (`listed` set), afterwards the dialog is left with Abbrechen. Nothing when
+// `w` shows no file list.
+std::optional<bool> chooseSystemFile(QWidget& w, bool& listed, const QString& name);
+// Lotto am Samstag, Normalspiel; the own system `bytes` written to `file` (a path in the data
+// folder) and opened through "Eigene System bearbeiten", with `answer` for every window until
+// `done` (at most `timeoutMs`).
+void openOwnSystem(shell::ui::MainWindow& main, const QString& file, const QByteArray& bytes,
+                   std::function<bool(QWidget&)> answer, const std::function<bool()>& done, int timeoutMs);
 
 }  // namespace numaris::journey::grid
