@@ -12,6 +12,7 @@
 #include "systems/patterns.h"
 #include "systems/state.h"
 #include "systems/system_dirs.h"
+#include "systems/system_file.h"
 
 namespace numaris::test {
 
@@ -65,6 +66,19 @@ inline QByteArray normalSystem(int rows) {
 inline QByteArray schemeSystem(int selection, int rows, const QByteArray& type = "NORMAL") {
     return textSystem(type, "NUM49", "AUSW" + QByteArray::number(selection).rightJustified(2, '0'),
                       QByteArray::number(rows), 6, rows);
+}
+// EIGEN.DAT of ticket 1 with `rows` normal rows, open in the system file as the editor opens it.
+inline void openOwnSystemOf(int rows) {
+    auto& c = core::state();
+    auto& y = systems::state();
+    writeDataFile("00001\\EIGEN.DAT", normalSystem(rows));
+    c.SystemPath = "00001\\EIGEN.DAT";
+    y.CurrentFileName = "EIGEN.DAT";
+    systems::SetRecordGeometry();
+    systems::SizeRecordBuffer();
+    systems::OpenSystemFile();
+    y.HeaderRecordCount = 4;
+    y.SystemRowCount = rows;
 }
 // A library guarantee file of `rows` binary rows behind its H header records.
 inline QByteArray guaranteeFile(int headerRecords, int rows) {

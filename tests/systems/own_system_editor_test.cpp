@@ -319,14 +319,7 @@ TEST(EditOwnSystem, RemoveDuplicateRowsComparesThroughTheFile) {
     ownSystemSetUp();
     auto& c = core::state();
     auto& y = systems::state();
-    test::writeDataFile("00001\\EIGEN.DAT", test::normalSystem(3));
-    c.SystemPath = "00001\\EIGEN.DAT";
-    y.CurrentFileName = "EIGEN.DAT";
-    systems::SetRecordGeometry();
-    systems::SizeRecordBuffer();
-    systems::OpenSystemFile();
-    y.HeaderRecordCount = 4;
-    y.SystemRowCount = 3;
+    test::openOwnSystemOf(3);
     c.CurrentRow[1] = 42;
     const int16_t row[7] = {0, 1, 2, 3, 4, 5, 6};
     int16_t notFound = 5;
