@@ -1,6 +1,6 @@
 #pragma once
-// Record of the calls that reached a worker of a subsystem that is not built yet. Each stand-in worker
-// (src/<subsystem>/standins.*) writes one entry and shows nothing; tests read the log.
+// Record of the calls that reached a worker standing in for one not built. No such worker is left;
+// tests read the log to see that it stays empty.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
