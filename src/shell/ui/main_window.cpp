@@ -539,6 +539,23 @@ void MainWindow::buildStatusBar(QWidget* central) {
     const int barTop = central->height() - px(MainWindowController::kStatusBarHeight);
     statusBar_->setGeometry(0, barTop, width, px(MainWindowController::kStatusBarHeight));
     fillWith(statusBar_, kControlGrey);
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(statusBar_);
+        l->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        panels_[static_cast<size_t>(i)] = l;
+    }
+    ShowCountryName();
+
+    statusText_ = new QLabel(statusBar_);
+    statusText_->setObjectName(QStringLiteral("StatusText"));
+    statusText_->setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+    statusText_->setText(controller_->statusText());
+    placeStatusPanels(width);
+}
+
+void MainWindow::placeStatusPanels(int width) {
     // Panel 1 (the status line) takes what the country and the clock leave.
     const int w2 = px(MainWindowController::kPanelWidths[1]);
     const int w3 = px(MainWindowController::kPanelWidths[2]);
@@ -546,22 +563,11 @@ void MainWindow::buildStatusBar(QWidget* central) {
     const int ph = px(MainWindowController::kStatusBarHeight) - 4;
     int left = 0;
     for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(statusBar_);
-        l->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         const int w = i == 0 ? w1 : i == 1 ? w2 : w3;
-        l->setGeometry(left, 2, w - 2, ph);
-        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        l->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        panels_[static_cast<size_t>(i)]->setGeometry(left, 2, w - 2, ph);
         left += w;
-        panels_[static_cast<size_t>(i)] = l;
     }
-    ShowCountryName();
-
-    statusText_ = new QLabel(statusBar_);
-    statusText_->setObjectName(QStringLiteral("StatusText"));
     statusText_->setGeometry(3, 2 + (ph - px(375)) / 2, w1 - 8, px(375));
-    statusText_->setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8.25, false));
-    statusText_->setText(controller_->statusText());
 }
 
 void MainWindow::ShowCountryName() {
@@ -605,6 +611,8 @@ void MainWindow::applyFormSize() {
     central->setFixedSize(width, height);
     menuBox_->resize(width, menuBox_->height());
     statusBar_->setGeometry(0, height - statusBar_->height(), width, statusBar_->height());
+    placeStatusPanels(width);
+    headLine_->resize(width, headLine_->height());
     adjustSize();
     keepOnScreen();
     // A window manager may apply the new size only later.

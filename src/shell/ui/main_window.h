@@ -85,6 +85,7 @@ class MainWindow : public QMainWindow, public MainView {
     void applyButtonLook();
     void applyFormSize();
     void keepOnScreen();
+    void placeStatusPanels(int width);
     // The controls the logic moves or fills through the main window's model.
     void followModel();
 

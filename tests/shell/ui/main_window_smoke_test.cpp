@@ -225,6 +225,12 @@ TEST(MainWindowSmoke, ExplainsWithoutToolTipsOffersNoResizingAndKeepsItsPlace) {
               std::max(avail.bottom(), avail.top() + w->frameGeometry().height() - 1));
     EXPECT_GE(w->frameGeometry().left(), avail.left());
     EXPECT_GE(w->frameGeometry().top(), avail.top());
+    // The ticket band and the status panels span the wider window: the clock stands at its right.
+    QWidget* central = w->centralWidget();
+    EXPECT_EQ(w->findChild<QWidget*>("HeadLine")->width(), central->width());
+    QWidget* clock = w->findChild<QWidget*>("Panel3");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_GE(clock->mapTo(central, QPoint(clock->width(), 0)).x(), central->width() - 4);
 }
 
 TEST(MainWindowSmoke, CountryChangeRelaysTheWindowOut) {
