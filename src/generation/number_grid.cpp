@@ -26,6 +26,7 @@
 #include "shell/headline.h"
 #include "shell/state.h"
 #include "statistics/filter_settings.h"
+#include "systems/generate_dialog.h"
 #include "systems/halvo_functions.h"
 #include "systems/state.h"
 #include "tickets/state.h"
@@ -338,8 +339,9 @@ bool NumberGridController::load() {
         setVisible(QStringLiteral("SpielText(0)"), true);
         setVisible(QStringLiteral("SpielText(1)"), true);
         setVisible(QStringLiteral("SpielFeld"), true);
-        table_.setCaption(QStringLiteral("SpielText(1)"),
-                          QStringLiteral(" von ") + QString::number(std::max<int32_t>(GameCountLimit, 1)));
+        table_.setCaption(
+            QStringLiteral("SpielText(1)"),
+            QStringLiteral(" von ") + systems::groupedCount(std::max<int32_t>(GameCountLimit, 1)));
     }
     if (core::state().StandardGameMode) {
         const bool stake = flags_.StandardEdit && core::state().SaarlandOnlineTicket;

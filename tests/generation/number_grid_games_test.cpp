@@ -93,6 +93,12 @@ TEST_F(GridGames, CrossesOfNumbersTwoGamesShareStayWhereTheyAre) {
     EXPECT_EQ(grid.games()[0], (std::vector<int16_t>{1, 2, 3, 4, 5, 6}));
 }
 
+TEST_F(GridGames, ALargeOwnSystemShowsItsCountGrouped) {
+    ownSystem(std::vector<QByteArray>(1200, test::textRow({1, 2, 3, 4, 5, 6})), 1200);
+    open();
+    EXPECT_EQ(grid.controls().caption("SpielText(1)"), QStringLiteral(" von 1.200"));
+}
+
 TEST_F(GridGames, AnOwnSystemWithoutDeclaredCountGrowsByTheRowEnteredBeyondItsEnd) {
     ownSystem({test::textRow({1, 2, 3, 4, 5, 6}), test::textRow({7, 8, 9, 10, 11, 12})}, 0);
     open();
