@@ -273,6 +273,7 @@ QByteArray readSystemBytes(int64_t position, int32_t length, bool* atEnd) {
 
 bool writeSystemBytes(int64_t position, const QByteArray& bytes) {
     auto& y = state();
+    lastWriteError = 0;
     if (!y.SystemFile || position < 1) return false;
     const int64_t record = (position - 1) / std::max(1, y.SystemRecordLength) + 1;
     if (const int injected = rt::injectedRecordFault(y.SystemFile->fileName(), rt::RecordOp::Write, record)) {
