@@ -6,6 +6,7 @@
 #include <new>
 #include <unordered_set>
 
+#include "core/catalogue_files.h"
 #include "core/catalogue_systems.h"
 #include "core/messagebox.h"
 #include "core/name_tables.h"
@@ -17,6 +18,7 @@
 #include "platform/platform.h"
 #include "runtime/currency.h"
 #include "runtime/format.h"
+#include "runtime/record_file.h"
 #include "shell/progress_box.h"
 #include "shell/state.h"
 #include "statistics/distribution.h"
@@ -236,138 +238,169 @@ void GenerateSystemRows() {
     core::state().GenerateMode = true;
     draws::serviceState().UnattendedRun = true;
     started = true;
+    const bool own = c.OwnSystemMode;
     GridCount counter;
     counter.pattern = ShowGenerationProgress(y.GenerateRowCount, progress, y.CountTextFormat);
     counter.x = c.XplainCurrentX;
     counter.y = c.XplainCurrentY;
     counter.tail = c.MessageLines[2].mid(c.ProgressBoxTexts.Label.size() + counter.pattern.size());
-    InitSystemFile(-1);
-    if (c.ContinueFlag != -1 || !y.SystemFileOpen) {
+    // The new rows go into a file beside the old one; the old system stays until they are complete.
+    bool fresh = false;
+    if (!BeginSystemRewrite(fresh)) {
         draws::serviceState().UnattendedRun = false;
         y.DeclaredRowCount = y.GenerateRowCount;
         finish();
         return;
     }
-
-    const bool filtering =
-        core::state().QualitativeFiltersOn || core::state().QuantitativeFiltersOn || f.FilterPreferredDelete;
-    std::vector<uint64_t> rows;
-    const auto bankSpan = banksOf(banks);
-    if (halvo && banks == 0) {
-        // Every row of the full system whose value sum lies within the limits, bounds included.
-        rows = halvoRows(n, k, y.BankNumbers, y.HalvoLowerLimit, y.HalvoUpperLimit);
-        for (uint64_t m : rows)
-            for (uint64_t b = m; b; b &= b - 1) {
-                const size_t number = size_t(std::countr_zero(b));
-                if (number < y.HalvoNumberFrequency.size()) ++y.HalvoNumberFrequency[number];
+    const auto writeRows = [&]() -> bool {
+        const bool filtering = core::state().QualitativeFiltersOn || core::state().QuantitativeFiltersOn ||
+                               f.FilterPreferredDelete;
+        std::vector<uint64_t> rows;
+        const auto bankSpan = banksOf(banks);
+        if (halvo && banks == 0) {
+            // Every row of the full system whose value sum lies within the limits, bounds included.
+            rows = halvoRows(n, k, y.BankNumbers, y.HalvoLowerLimit, y.HalvoUpperLimit);
+            for (uint64_t m : rows)
+                for (uint64_t b = m; b; b &= b - 1) {
+                    const size_t number = size_t(std::countr_zero(b));
+                    if (number < y.HalvoNumberFrequency.size()) ++y.HalvoNumberFrequency[number];
+                }
+            y.HalvoAcceptedRows = int32_t(std::min<size_t>(rows.size(), INT32_MAX));
+        } else if (halvo) {
+            const auto all = systematicRows(n, k, bankSpan, y.BankSystemRowCount);
+            for (uint64_t m : all) {
+                putRow(m);
+                int32_t sum = 0;
+                SumRowValues(sum);
+                if (sum < y.HalvoLowerLimit || sum > y.HalvoUpperLimit) continue;
+                rows.push_back(m);
+                for (int i = 1; i <= k; ++i)
+                    ++y.HalvoNumberFrequency[size_t(std::clamp<int>(c.CurrentRow[size_t(i)], 0, 49))];
             }
-        y.HalvoAcceptedRows = int32_t(std::min<size_t>(rows.size(), INT32_MAX));
-    } else if (halvo) {
-        const auto all = systematicRows(n, k, bankSpan, y.BankSystemRowCount);
-        for (uint64_t m : all) {
-            putRow(m);
-            int32_t sum = 0;
-            SumRowValues(sum);
-            if (sum < y.HalvoLowerLimit || sum > y.HalvoUpperLimit) continue;
-            rows.push_back(m);
-            for (int i = 1; i <= k; ++i)
-                ++y.HalvoNumberFrequency[size_t(std::clamp<int>(c.CurrentRow[size_t(i)], 0, 49))];
+            y.HalvoAcceptedRows = int32_t(rows.size());
+        } else if (systematic) {
+            rows = systematicRows(n, k, bankSpan, y.GenerateRowCount);
+        } else if (!filtering) {
+            rows = randomRows(n, k, bankSpan, y.GenerateRowCount, avoidDuplicates, *platform::get().random);
+        } else {
+            // Filtered random rows: each candidate tested; a filter that rejects every row ends at the
+            // user's break-off.
+            std::unordered_set<uint64_t> seen;
+            int64_t tries = 0;
+            while (int64_t(rows.size()) < y.GenerateRowCount) {
+                if ((++tries & 1023) == 0) {
+                    counter.show(int64_t(rows.size()));
+                    shell::CheckUserAbort();
+                    if (c.ContinueFlag != -1) break;
+                }
+                const uint64_t m = randomRowMask(n, k, bankSpan, *platform::get().random);
+                putRow(m);
+                int16_t rejected = 0;
+                statistics::CheckTipFilters(int16_t(k), rejected);
+                if (rejected) continue;
+                if (avoidDuplicates && !seen.insert(m).second) continue;
+                rows.push_back(m);
+            }
         }
-        y.HalvoAcceptedRows = int32_t(rows.size());
-    } else if (systematic) {
-        rows = systematicRows(n, k, bankSpan, y.GenerateRowCount);
-    } else if (!filtering) {
-        rows = randomRows(n, k, bankSpan, y.GenerateRowCount, avoidDuplicates, *platform::get().random);
-    } else {
-        // Filtered random rows: each candidate tested; a filter that rejects every row ends at the
-        // user's break-off.
-        std::unordered_set<uint64_t> seen;
-        int64_t tries = 0;
-        while (int64_t(rows.size()) < y.GenerateRowCount) {
-            if ((++tries & 1023) == 0) {
-                counter.show(int64_t(rows.size()));
+
+        // Random rows end sorted as the file's row texts; without memory they stay as generated.
+        if (!systematic && !halvo && c.ContinueFlag == -1) {
+            try {
+                std::vector<uint64_t> sorted(rows);
+                sortRowsTextOrder(sorted);
+                rows.swap(sorted);
+            } catch (const std::bad_alloc&) {
+                c.MessageLines[1] =
+                    QStringLiteral("Kann Systemreihen nicht sortieren! Zu wenig Speicher frei");
+                core::ShowMessage(-1, 1, QStringLiteral("FEHLER"), -1, 2, -1);
+            }
+        }
+
+        c.OwnSystemMode = true;  // WriteSystemRows takes CurrentRow
+        if (halvo && !rows.empty()) {
+            // The accepted rows in one write: a master may hold millions of them.
+            QByteArray bytes;
+            std::array<int16_t, kMaxCombinationSize> numbers{};
+            const bool binary = y.BinaryFormat && !y.QuotedRows;
+            if (binary) bytes.reserve(qsizetype(rows.size()) * k);
+            for (uint64_t m : rows) {
+                if (binary) {
+                    for (uint64_t b = m; b; b &= b - 1) bytes += char(std::countr_zero(b));
+                    continue;
+                }
+                const int got = maskNumbers(m, std::span<int16_t>(numbers.data(), size_t(k)));
+                bytes += formatSystemRow(std::span<const int16_t>(numbers.data(), size_t(got)));
+            }
+            const int64_t at = int64_t(y.HeaderRecordCount) * y.SystemRecordLength + 1;
+            if (!writeSystemBytes(at, bytes))
+                rt::RaiseRecordFileError(y.SystemFile->fileName(), rt::RecordOp::Write, systemWriteError(),
+                                         QStringLiteral("Systemdatei"));
+            written = int64_t(rows.size());
+            rows.clear();
+            ShowFilteredCount(written, 1);
+            UpdateProgressPercent(1, 1);
+        }
+        for (uint64_t m : rows) {
+            if ((written & 1023) == 1023) {
+                counter.show(written);
                 shell::CheckUserAbort();
                 if (c.ContinueFlag != -1) break;
             }
-            const uint64_t m = randomRowMask(n, k, bankSpan, *platform::get().random);
             putRow(m);
-            int16_t rejected = 0;
-            statistics::CheckTipFilters(int16_t(k), rejected);
-            if (rejected) continue;
-            if (avoidDuplicates && !seen.insert(m).second) continue;
-            rows.push_back(m);
+            const int64_t before = y.SystemFileLength;
+            WriteSystemRows(int32_t(written + 1), false);
+            if (!y.SystemFileOpen || y.SystemFileLength < before) break;
+            ++written;
         }
-    }
+        c.OwnSystemMode = own;
+        if (!halvo) counter.show(written);
 
-    // Random rows end sorted as the file's row texts; without memory they stay as generated.
-    if (!systematic && !halvo && c.ContinueFlag == -1) {
-        try {
-            std::vector<uint64_t> sorted(rows);
-            sortRowsTextOrder(sorted);
-            rows.swap(sorted);
-        } catch (const std::bad_alloc&) {
-            c.MessageLines[1] = QStringLiteral("Kann Systemreihen nicht sortieren! Zu wenig Speicher frei");
-            core::ShowMessage(-1, 1, QStringLiteral("FEHLER"), -1, 2, -1);
+        draws::serviceState().UnattendedRun = false;
+        core::state().GenerateMode = false;
+        if (halvo) {
+            y.GenerateRowCount = y.HalvoAcceptedRows;
+            c.ContinueFlag = -1;
+            c.BreakFlag = 0;
         }
-    }
-
-    const bool own = c.OwnSystemMode;
-    c.OwnSystemMode = true;  // WriteSystemRows takes CurrentRow
-    if (halvo && !rows.empty()) {
-        // The accepted rows in one write: a master may hold millions of them.
-        QByteArray bytes;
-        std::array<int16_t, kMaxCombinationSize> numbers{};
-        const bool binary = y.BinaryFormat && !y.QuotedRows;
-        if (binary) bytes.reserve(qsizetype(rows.size()) * k);
-        for (uint64_t m : rows) {
-            if (binary) {
-                for (uint64_t b = m; b; b &= b - 1) bytes += char(std::countr_zero(b));
-                continue;
-            }
-            const int got = maskNumbers(m, std::span<int16_t>(numbers.data(), size_t(k)));
-            bytes += formatSystemRow(std::span<const int16_t>(numbers.data(), size_t(got)));
+        y.SystemRowCount = halvo ? written : std::min<int64_t>(written, y.GenerateRowCount);
+        y.DeclaredRowCount = y.GenerateRowCount;
+        // A run broken off keeps the rows it wrote; the header, written with the count asked for,
+        // then says what the file holds.
+        if (!halvo && y.SystemFileOpen && y.HeaderRecordCount >= 4 && y.FileRowCount != y.SystemRowCount) {
+            const int16_t go = c.ContinueFlag;
+            c.ContinueFlag = -1;
+            QString count = QString::number(y.SystemRowCount);
+            WriteHeaderRecord(count, 4);
+            const bool headerWritten = c.ContinueFlag != 0;
+            c.ContinueFlag = go;
+            if (!headerWritten) return false;
+            y.FileRowCount = y.DeclaredRowCount = y.SystemRowCount;
         }
-        const int64_t at = int64_t(y.HeaderRecordCount) * y.SystemRecordLength + 1;
-        if (writeSystemBytes(at, bytes)) written = int64_t(rows.size());
-        rows.clear();
-        ShowFilteredCount(written, 1);
-        UpdateProgressPercent(1, 1);
-    }
-    for (uint64_t m : rows) {
-        if ((written & 1023) == 1023) {
-            counter.show(written);
-            shell::CheckUserAbort();
-            if (c.ContinueFlag != -1) break;
-        }
-        putRow(m);
-        const int64_t before = y.SystemFileLength;
-        WriteSystemRows(int32_t(written + 1), false);
-        if (!y.SystemFileOpen || y.SystemFileLength < before) break;
-        ++written;
+        return true;
+    };
+    const int32_t askedRows = y.GenerateRowCount;
+    bool replaced = false;
+    try {
+        replaced = RewriteSystemFile(fresh, writeRows);
+    } catch (const rt::RecordFileError& e) {
+        // The message names the system file, not the one written beside it.
+        core::ReportRecordFileError(y.SystemFile ? y.SystemFile->fileName() : e.path(), e.op(), e.number());
+    } catch (...) {
+        draws::serviceState().UnattendedRun = false;
+        core::state().GenerateMode = false;
+        c.OwnSystemMode = own;
+        finish();
+        throw;
     }
     c.OwnSystemMode = own;
-    if (!halvo) counter.show(written);
-
-    draws::serviceState().UnattendedRun = false;
-    core::state().GenerateMode = false;
-    if (halvo) {
-        y.GenerateRowCount = y.HalvoAcceptedRows;
-        c.ContinueFlag = -1;
-        c.BreakFlag = 0;
+    if (!replaced) {
+        // Nothing of the run is kept: the old rows are the system's.
+        draws::serviceState().UnattendedRun = false;
+        core::state().GenerateMode = false;
+        y.GenerateRowCount = askedRows;
+        c.ContinueFlag = 0;
     }
-    y.SystemRowCount = halvo ? written : std::min<int64_t>(written, y.GenerateRowCount);
-    y.DeclaredRowCount = y.GenerateRowCount;
     finish();
-    // A run that ended early (broken off, or a row not written) keeps the rows it wrote; the
-    // header, written with the count asked for, then says what the file holds.
-    if (!halvo && y.SystemFileOpen && y.HeaderRecordCount >= 4 && y.FileRowCount != y.SystemRowCount) {
-        const int16_t go = c.ContinueFlag;
-        c.ContinueFlag = -1;
-        QString count = QString::number(y.SystemRowCount);
-        WriteHeaderRecord(count, 4);
-        if (c.ContinueFlag != 0) y.FileRowCount = y.DeclaredRowCount = y.SystemRowCount;
-        c.ContinueFlag = go;
-    }
 }
 
 }  // namespace numaris::systems

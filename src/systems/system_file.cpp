@@ -2,6 +2,10 @@
 
 #include <QFile>
 #include <algorithm>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 #include "core/catalogue_systems.h"
@@ -40,6 +44,9 @@ void familiesOf(const QString& name, bool& gar, bool& system) {
         system = dot >= 0 && dot + 2 < name.size() && name.at(dot + 2) == u'_';
     }
 }
+
+// The run-time number of the last failed write of the system file.
+int lastWriteError = 0;
 
 bool isDeletedRow(const QByteArray& record) {
     return record.startsWith("***DEL");
@@ -266,14 +273,25 @@ QByteArray readSystemBytes(int64_t position, int32_t length, bool* atEnd) {
 
 bool writeSystemBytes(int64_t position, const QByteArray& bytes) {
     auto& y = state();
+    lastWriteError = 0;
     if (!y.SystemFile || position < 1) return false;
-    if (!y.SystemFile->seek(position - 1) || y.SystemFile->write(bytes) != bytes.size()) {
+    const int64_t record = (position - 1) / std::max(1, y.SystemRecordLength) + 1;
+    if (const int injected = rt::injectedRecordFault(y.SystemFile->fileName(), rt::RecordOp::Write, record)) {
+        lastWriteError = injected;
+        return false;
+    }
+    if (!y.SystemFile->seek(position - 1) || y.SystemFile->write(bytes) != bytes.size() ||
+        !y.SystemFile->flush()) {
+        lastWriteError = rt::FileErrorNumber(y.SystemFile->error(), true);
         showWriteError(*y.SystemFile);
         return false;
     }
-    y.SystemFile->flush();
     y.SystemFileLength = y.SystemFile->size();
     return true;
+}
+
+int systemWriteError() {
+    return lastWriteError != 0 ? lastWriteError : 57;
 }
 
 // ---- writing ----------------------------------------------------------------------------------------
@@ -284,8 +302,7 @@ void WriteSystemRecord(int32_t count, int32_t index) {
     const int64_t at = int64_t(index - 1) * (l * count) + 1 + int64_t(y.HeaderRecordCount) * l;
     if (!y.SystemFile) return;
     if (!writeSystemBytes(at, y.RecordBuffer))
-        rt::RaiseRecordFileError(y.SystemFile->fileName(), rt::RecordOp::Write,
-                                 rt::FileErrorNumber(y.SystemFile->error(), true),
+        rt::RaiseRecordFileError(y.SystemFile->fileName(), rt::RecordOp::Write, systemWriteError(),
                                  QStringLiteral("Systemdatei"));
 }
 
@@ -383,7 +400,13 @@ void WriteSystemRows(int32_t index, bool deleteRow) {
     if (y.SystemFile) y.SystemFileLength = y.SystemFile->size();
 }
 
-void InitSystemFile(int16_t recreate) {
+namespace {
+
+enum class Rewrite { Stop, Short, Replace };
+
+// Opens the system file when needed and decides how a rewrite starts: a file of more than one record
+// is replaced (after asking, unless the grid or a Halvo run generates), a shorter one is kept.
+Rewrite planRewrite() {
     auto& y = state();
     auto& c = core::state();
     if (!y.SystemFileOpen) {
@@ -393,22 +416,50 @@ void InitSystemFile(int16_t recreate) {
         y.RecordBuffer = readSystemBytes(1, y.SystemRecordLength);
         int16_t quiet = -1;
         ReadTypeRecord(quiet);
-        if (c.ContinueFlag == 0) return;
+        if (c.ContinueFlag == 0) return Rewrite::Stop;
         y.HeaderRecordCount = saved;
     }
     const int64_t records = y.SystemRecordLength > 0 ? y.SystemFileLength / y.SystemRecordLength : 0;
-    if (records > 1) {
-        if (!(y.GridBusy || c.HalvoSystemActive)) {
-            QString other = GetSpielformName(y.HeaderGameType, false).trimmed();
-            if (y.HeaderSystemNumber > 0) other += rt::Str(y.HeaderSystemNumber);
-            core::AskDeleteDuplicateSystem(other);
-            core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 1, -1);
-            if (c.ContinueFlag != -1 || c.AnswerFlag != -1) {
-                c.ContinueFlag = 0;
-                return;
-            }
+    if (records <= 1) return Rewrite::Short;
+    if (!(y.GridBusy || c.HalvoSystemActive)) {
+        QString other = GetSpielformName(y.HeaderGameType, false).trimmed();
+        if (y.HeaderSystemNumber > 0) other += rt::Str(y.HeaderSystemNumber);
+        core::AskDeleteDuplicateSystem(other);
+        core::ShowMessage(-1, 2, QStringLiteral("HINWEIS"), -1, 1, -1);
+        if (c.ContinueFlag != -1 || c.AnswerFlag != -1) {
+            c.ContinueFlag = 0;
+            return Rewrite::Stop;
         }
-    } else {
+    }
+    return Rewrite::Replace;
+}
+
+// The first records of a new file: the header, or the bytes of the short file it replaces.
+bool startNewFile(bool fresh, const QByteArray& kept) {
+    auto& y = state();
+    auto& c = core::state();
+    if (!fresh) {
+        if (!kept.isEmpty() && !writeSystemBytes(1, kept))
+            rt::RaiseRecordFileError(y.SystemFile->fileName(), rt::RecordOp::Write, systemWriteError(),
+                                     QStringLiteral("Systemdatei"));
+        return true;
+    }
+    if (y.HeaderRecordCount == 0) {
+        y.RecordBuffer = readSystemBytes(1, y.SystemRecordLength);
+        return true;
+    }
+    WriteSystemHeader();
+    return c.ContinueFlag != 0;
+}
+
+}  // namespace
+
+void InitSystemFile(int16_t recreate) {
+    auto& y = state();
+    auto& c = core::state();
+    const Rewrite plan = planRewrite();
+    if (plan == Rewrite::Stop) return;
+    if (plan == Rewrite::Short) {
         if (y.SystemFileLength > 0 || recreate == -1) return;
         CloseSystemFile();
         const QString path = systemPathOnDisk(c.SystemPath);
@@ -425,6 +476,62 @@ void InitSystemFile(int16_t recreate) {
         else
             y.RecordBuffer = readSystemBytes(1, y.SystemRecordLength);
     }
+}
+
+bool BeginSystemRewrite(bool& fresh) {
+    const Rewrite plan = planRewrite();
+    fresh = plan == Rewrite::Replace;
+    return plan != Rewrite::Stop && state().SystemFileOpen && state().SystemFile;
+}
+
+bool RewriteSystemFile(bool fresh, const std::function<bool()>& write) {
+    auto& y = state();
+    if (!y.SystemFileOpen || !y.SystemFile) return false;
+    const std::shared_ptr<QFile> old = y.SystemFile;
+    const QString path = old->fileName();
+    const QByteArray kept =
+        fresh ? QByteArray() : readSystemBytes(1, int32_t(std::min<int64_t>(old->size(), INT32_MAX)));
+    // What describes the open file, for a rewrite that fails.
+    const auto before = std::make_tuple(
+        y.HeaderRecordCount, y.FileRowCount, y.DeclaredRowCount, y.SystemRowCount, y.SystemFileLength,
+        y.RecordBuffer, y.TypeRecordFound, y.RangeRecordFound, y.SelectionRecordFound, y.CountRecordFound);
+    std::exception_ptr thrown;
+    bool refused = false;  // the writer stopped and has said why
+    int failure = 0;
+    const bool built = rt::rebuildFile(path, [&](const QString& temp) {
+        auto f = std::make_shared<QFile>(temp);
+        if (!f->open(QIODevice::ReadWrite | QIODevice::Truncate)) return false;
+        // The writers of the system file work on the new file for the time of the rewrite.
+        y.SystemFile = f;
+        y.SystemFileLength = 0;
+        bool done = false;
+        try {
+            done = startNewFile(fresh, kept) && write();
+            refused = !done;
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+        done = done && y.SystemFile == f && f->flush();
+        f->close();
+        y.SystemFile = old;
+        failure = rt::FileErrorNumber(f->error(), true);
+        return done && failure == 0;
+    });
+    if (!built) {
+        y.SystemFile = old;
+        y.SystemFileOpen = true;
+        std::tie(y.HeaderRecordCount, y.FileRowCount, y.DeclaredRowCount, y.SystemRowCount,
+                 y.SystemFileLength, y.RecordBuffer, y.TypeRecordFound, y.RangeRecordFound,
+                 y.SelectionRecordFound, y.CountRecordFound) = before;
+        if (thrown) std::rethrow_exception(thrown);
+        if (!refused)
+            rt::RaiseRecordFileError(path, rt::RecordOp::Write, failure != 0 ? failure : 75,
+                                     QStringLiteral("Systemdatei"));
+        return false;
+    }
+    // The old handle points at the replaced file.
+    OpenSystemFile();
+    return true;
 }
 
 // ---- reading ----------------------------------------------------------------------------------------

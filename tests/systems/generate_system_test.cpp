@@ -2,14 +2,18 @@
 #include "systems/generate_system.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <QDir>
 #include <algorithm>
+#include <csignal>
 #include <memory>
 #include <set>
 
 #include "core/state.h"
 #include "generation/state.h"
 #include "platform/recording_surface.h"
+#include "runtime/record_file.h"
 #include "shell/state.h"
 #include "support/system_files.h"
 #include "support/test_platform.h"
@@ -50,6 +54,26 @@ class GenerateSystem : public ::testing::Test {
         y.BankSystemRowCount = systems::bankSystemRowCount(49, 6, banks);
         y.GenerateRowCount = int32_t(wanted);
         y.DeclaredRowCount = wanted;
+    }
+
+    // The files in the system's folder: a rewrite leaves nothing beside the system.
+    QStringList folderFiles() const {
+        return QDir(tp.dataDir() + QStringLiteral("/00001")).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    // After a failed rewrite: the old system file as it was, still open and counted as before, and
+    // nothing of the run is claimed.
+    void expectOldSystemKept(const QByteArray& old, const QStringList& files) {
+        auto& y = systems::state();
+        EXPECT_EQ(core::state().ContinueFlag, 0);
+        EXPECT_FALSE(core::state().GenerateMode);
+        EXPECT_EQ(y.SystemRowCount, 1);
+        EXPECT_EQ(y.HeaderRecordCount, 4);
+        ASSERT_TRUE(y.SystemFileOpen);
+        EXPECT_EQ(systems::readSystemBytes(1, int32_t(old.size())), old);
+        systems::CloseSystemFile();
+        EXPECT_EQ(test::readDataFile("00001\\EIGEN.DAT"), old);
+        EXPECT_EQ(folderFiles(), files);
     }
 
     // The rows of the file after the header, as texts.
@@ -216,6 +240,102 @@ TEST_F(GenerateSystem, ABrokenOffGenerationDeclaresTheRowsItWrote) {
         ASSERT_GT(lines.size(), 4);
         EXPECT_EQ(lines[3].trimmed(), QByteArray::number(written));
     }
+}
+
+// A write that fails anywhere in a generation (the k-th write of the run, k = 1 .. all of them)
+// leaves the old system byte for byte and open, nothing beside it, and says which file failed.
+TEST_F(GenerateSystem, AFailedWriteKeepsTheOldSystemWhole) {
+    const auto writesOfARun = [this](const std::function<int()>& fault) {
+        openSystem(20);
+        tp.interaction().expectMessage("HINWEIS", "", 0);  // "Aus &Vollsystem generieren"
+        rt::setRecordFaultHook([fault](const QString& path, rt::RecordOp op, int64_t) {
+            return op == rt::RecordOp::Write && path.contains(QLatin1String("EIGEN.DAT")) ? fault() : 0;
+        });
+    };
+    int total = 0;
+    writesOfARun([&total] { return ++total, 0; });
+    systems::GenerateSystemRows();
+    rt::setRecordFaultHook({});
+    ASSERT_EQ(rows().size(), 20u);
+    // The check before the rewrite, four header records and twenty rows.
+    ASSERT_EQ(total, 25);
+    for (int k = 1; k <= total; ++k) {
+        SCOPED_TRACE(k);
+        int writes = 0;
+        writesOfARun([&writes, k] { return ++writes == k ? 61 : 0; });
+        const QByteArray old = test::readDataFile("00001\\EIGEN.DAT");
+        const QStringList files = folderFiles();
+        // The first write asked for is the new file's own, before any byte of it.
+        tp.interaction().expectMessage(
+            "FEHLER", k == 1 ? "Die Datei kann nicht geschrieben werden." : "Der Datenträger ist voll.", 0);
+        systems::GenerateSystemRows();
+        rt::setRecordFaultHook({});
+        EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+        EXPECT_EQ(tp.interaction().asked().back().lines.value(0),
+                  QStringLiteral("Fehler in der Datei '00001/EIGEN.DAT':"));
+        EXPECT_EQ(writes, k);  // nothing written after the failure
+        expectOldSystemKept(old, files);
+    }
+}
+
+// A generation broken off is a complete, shorter system: its row count is the last write, and when
+// that fails the old system stays.
+TEST_F(GenerateSystem, ABrokenOffGenerationWhoseRowCountFailsKeepsTheOldSystem) {
+    openSystem(5000);
+    const QByteArray old = test::readDataFile("00001\\EIGEN.DAT");
+    const QStringList files = folderFiles();
+    core::state().CommandTitle = QStringLiteral("Spielfertiges System bearbeiten");
+    tp.interaction().expectMessage("HINWEIS", "", 0);
+    tp.interaction().expectMessage("Spielfertiges System bearbeiten", "Bearbeitung abbrechen?", 0);
+    tp.interaction().expectMessage("FEHLER", "Die Datei ist schreibgeschützt.", 0);
+    core::state().AbortRequested = -1;
+    int countRecords = 0;
+    rt::setRecordFaultHook([&countRecords](const QString& path, rt::RecordOp op, int64_t record) {
+        // Record 4 is written twice: with the count asked for, then with the rows written.
+        return op == rt::RecordOp::Write && path.contains(QLatin1String("EIGEN.DAT.")) && record == 4 &&
+                       ++countRecords == 2
+                   ? 70
+                   : 0;
+    });
+    systems::GenerateSystemRows();
+    rt::setRecordFaultHook({});
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    EXPECT_EQ(countRecords, 2);
+    expectOldSystemKept(old, files);
+}
+
+// A real full disk, as the file system reports it: the file may not grow past a limit.
+TEST_F(GenerateSystem, ARealWriteErrorKeepsTheOldSystemWhole) {
+    openSystem(500);
+    const QByteArray old = test::readDataFile("00001\\EIGEN.DAT");
+    const QStringList files = folderFiles();
+    tp.interaction().expectMessage("HINWEIS", "", 0);
+    tp.interaction().expectMessage("FEHLER", "aufgetreten!", 0);  // the file's own error text
+    tp.interaction().expectMessage("FEHLER", "Der Datenträger ist voll.", 0);
+    rlimit kept{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &kept), 0);
+    rlimit small = kept;
+    small.rlim_cur = 4096;  // the old file fits, 500 new rows do not
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    systems::GenerateSystemRows();
+    setrlimit(RLIMIT_FSIZE, &kept);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_TRUE(tp.interaction().allConsumed()) << tp.interaction().pending().toStdString();
+    expectOldSystemKept(old, files);
+}
+
+// A complete generation replaces the system and leaves nothing beside it.
+TEST_F(GenerateSystem, ACompleteGenerationLeavesNothingBesideTheSystem) {
+    openSystem(300);
+    const QStringList files = folderFiles();
+    tp.interaction().expectMessage("HINWEIS", "", 0);
+    systems::GenerateSystemRows();
+    EXPECT_EQ(core::state().ContinueFlag, -1);
+    ASSERT_TRUE(systems::state().SystemFileOpen);
+    EXPECT_EQ(systems::state().SystemFile->size(), test::readDataFile("00001\\EIGEN.DAT").size());
+    EXPECT_EQ(rows().size(), 300u);
+    EXPECT_EQ(folderFiles(), files);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "core/state.h"
 #include "journeys/ui/driver.h"
 #include "journeys/ui/grid_steps.h"
+#include "runtime/record_file.h"
 #include "shell/ui/main_window.h"
 
 using namespace numaris;
@@ -164,6 +165,114 @@ TEST(Journey, TheProgressBoxOfAGridGenerationBreaksOffWithAbbrechen) {
     // The header declares the rows the file holds, not the million asked for.
     ASSERT_GT(lines.size(), 4);
     EXPECT_EQ(lines[3].trimmed(), QByteArray::number(rows));
+    EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
+        << journey::unexpectedWindows().join("\n").toStdString();
+}
+
+// The disk fills up while the rows are written: the person is told, the system keeps its old rows
+// byte for byte, nothing is left beside it, and the grid shows game 1 of the old rows.
+TEST(Journey, AGridGenerationOnAFullDiskKeepsTheOldSystem) {
+    journey::Install install;
+    QStringList seen, errors;
+    QString gameAfter, countAfter;
+    bool gridShown = false, listed = false;
+    const QByteArray before = headerRecord("NORMAL") + headerRecord("NUM49") + headerRecord("AUSW00") +
+                              headerRecord("3") + textRow({1, 2, 3, 4, 5, 6}) +
+                              textRow({7, 8, 9, 10, 11, 12}) + textRow({13, 14, 15, 16, 17, 18});
+    int writes = 0;
+    const auto answer = [&](QWidget& w) {
+        if (!w.isModal()) return true;
+        seen << w.objectName() + QStringLiteral(" ") + w.windowTitle() + QStringLiteral(": ") +
+                    journey::shownText(w).simplified().left(160);
+        if (isGrid(w)) {
+            if (gridShown) {
+                journey::click(w, QStringLiteral("Abbrechen"));
+                return true;
+            }
+            gridShown = true;
+            // The 500th write of the system file finds the disk full.
+            rt::setRecordFaultHook([&writes](const QString& path, rt::RecordOp op, int64_t) {
+                return op == rt::RecordOp::Write && path.contains(QLatin1String("EIGEN.DAT")) &&
+                               ++writes == 500
+                           ? 61
+                           : 0;
+            });
+            journey::click(w, QStringLiteral("Generieren"));
+            rt::setRecordFaultHook({});
+            gameAfter = field(w, QStringLiteral("SpielFeld"))->text();
+            if (auto* of = w.findChild<QLabel*>(QStringLiteral("SpielText(1)"))) countAfter = of->text();
+            journey::click(w, QStringLiteral("Abbrechen"));
+            return true;
+        }
+        if (auto* files = w.findChild<QListWidget*>(QStringLiteral("FileList"))) {
+            if (listed) {
+                journey::click(w, QStringLiteral("Abbrechen"));
+                return true;
+            }
+            for (int i = 0; i < files->count(); ++i) {
+                if (!files->item(i)->text().contains(QStringLiteral("EIGEN"))) continue;
+                listed = true;
+                QTest::qWait(100);
+                const QPoint at = files->visualItemRect(files->item(i)).center();
+                QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
+                return true;
+            }
+            return false;
+        }
+        const QString text = journey::shownText(w);
+        if (text.contains(QStringLiteral("Spielreihen überschreiben?"))) {
+            journey::click(w, QStringLiteral("Ja"));
+            return true;
+        }
+        if (w.objectName() == QLatin1String("SystemGenerate")) {
+            typeInto(field(w, QStringLiteral("GamesFeld")), QStringLiteral("2000"));
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        if (journey::button(w, QStringLiteral("Aus Vollsystem generieren"))) {
+            journey::click(w, QStringLiteral("Aus Vollsystem generieren"));
+            return true;
+        }
+        if (w.windowTitle() == QLatin1String("FEHLER")) errors << text.simplified();
+        if (journey::button(w, QStringLiteral("Ok"))) {
+            journey::click(w, QStringLiteral("Ok"));
+            return true;
+        }
+        return false;
+    };
+    install.run(
+        [&](shell::ui::MainWindow& main) {
+            journey::chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
+                                       QStringLiteral("Normalspiel")});
+            journey::waitActs();
+            QDir().mkpath(install.path(QStringLiteral("00001")));
+            QFile f(install.path(QStringLiteral("00001/EIGEN.DAT")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(before);
+            f.close();
+            journey::onAnyWindow(answer);
+            journey::chooseMenu(main,
+                                {QStringLiteral("Bearbeiten"), QStringLiteral("Eigene System bearbeiten"),
+                                 QStringLiteral("Spielfertiges System")});
+            journey::waitUntil([&] { return gridShown && listed && !QApplication::activeModalWidget(); },
+                               60000);
+            journey::onAnyWindow(nullptr);
+        },
+        120);
+    rt::setRecordFaultHook({});
+    ASSERT_TRUE(gridShown) << seen.join(u'\n').toStdString();
+    EXPECT_EQ(writes, 500);
+    ASSERT_EQ(errors.size(), 1) << seen.join(u'\n').toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("EIGEN.DAT"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("Der Datenträger ist voll."))) << errors[0].toStdString();
+    EXPECT_EQ(install.read(QStringLiteral("00001/EIGEN.DAT")), before);
+    // Nothing of the system's name beside it (other files of the folder may come with the editor).
+    EXPECT_EQ(QDir(install.path(QStringLiteral("00001")))
+                  .entryList({QStringLiteral("EIGEN*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("EIGEN.DAT")});
+    EXPECT_EQ(gameAfter, QStringLiteral("1"));
+    EXPECT_EQ(countAfter, QStringLiteral(" von 3")) << seen.join(u'\n').toStdString();
     EXPECT_TRUE(journey::unexpectedWindows().isEmpty())
         << journey::unexpectedWindows().join("\n").toStdString();
 }
