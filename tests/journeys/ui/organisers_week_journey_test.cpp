@@ -250,23 +250,34 @@ std::vector<std::vector<int>> vewRows(const std::vector<int>& numbers) {
     return rows;
 }
 
-// The week's draw: three numbers of the first game that the VEW does not hold and three of the
-// VEW that the game does not hold, a fourth of the VEW as the Zusatzzahl. The first game and the
-// VEW's rows win in the lower classes, and no row can reach six.
+// The week's draw: three numbers of the first game, those the VEW does not hold first, and as many
+// of the VEW's own as make three of its nine drawn; a further one of the VEW as the Zusatzzahl. The
+// first game and the VEW's rows win in the lower classes, and no row can reach six.
 Draw drawFor(const std::vector<int>& first, const std::vector<int>& vew) {
     const auto in = [](const std::vector<int>& v, int n) { return std::count(v.begin(), v.end(), n) > 0; };
     Draw d;
-    std::vector<int> vewOnly, firstOnly;
+    std::vector<int> vewOnly, firstOnly, shared;
     for (int n : vew)
         if (!in(first, n)) vewOnly.push_back(n);
-    for (int n : first)
-        if (!in(vew, n)) firstOnly.push_back(n);
-    for (size_t i = 0; i < 3 && i < vewOnly.size(); ++i) d.numbers.push_back(vewOnly[i]);
-    for (size_t i = 0; i < 3 && i < firstOnly.size(); ++i) d.numbers.push_back(firstOnly[i]);
+    for (int n : first) (in(vew, n) ? shared : firstOnly).push_back(n);
+    // The generated games may share more than three numbers with the VEW.
+    std::vector<int> ofFirst(firstOnly.begin(), firstOnly.begin() + std::min<size_t>(3, firstOnly.size()));
+    for (size_t i = 0; ofFirst.size() < 3 && i < shared.size(); ++i) ofFirst.push_back(shared[i]);
+    int vewDrawn = 0;
+    for (int n : ofFirst) {
+        d.numbers.push_back(n);
+        vewDrawn += in(vew, n) ? 1 : 0;
+    }
+    for (size_t i = 0; vewDrawn < 3 && i < vewOnly.size(); ++i, ++vewDrawn) d.numbers.push_back(vewOnly[i]);
     for (int n = 1; d.numbers.size() < 6; ++n)
         if (!in(vew, n) && !in(first, n) && !in(d.numbers, n)) d.numbers.push_back(n);
-    d.extra = vewOnly.size() > 3 ? vewOnly[3] : first.back();
-    for (int n = 1; in(d.numbers, d.extra); ++n) d.extra = n;
+    d.extra = 0;
+    for (int n : vewOnly)
+        if (!in(d.numbers, n)) {
+            d.extra = n;
+            break;
+        }
+    for (int n = 1; d.extra == 0 || in(d.numbers, d.extra); ++n) d.extra = n;
     return d;
 }
 
