@@ -204,22 +204,7 @@ TEST(Journey, AGridGenerationOnAFullDiskKeepsTheOldSystem) {
             journey::click(w, QStringLiteral("Abbrechen"));
             return true;
         }
-        if (auto* files = w.findChild<QListWidget*>(QStringLiteral("FileList"))) {
-            if (listed) {
-                journey::click(w, QStringLiteral("Abbrechen"));
-                return true;
-            }
-            for (int i = 0; i < files->count(); ++i) {
-                if (!files->item(i)->text().contains(QStringLiteral("EIGEN"))) continue;
-                listed = true;
-                QTest::qWait(100);
-                const QPoint at = files->visualItemRect(files->item(i)).center();
-                QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at);
-                QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
-                return true;
-            }
-            return false;
-        }
+        if (const auto chosen = chooseSystemFile(w, listed, QStringLiteral("EIGEN"))) return *chosen;
         const QString text = journey::shownText(w);
         if (text.contains(QStringLiteral("Spielreihen überschreiben?"))) {
             journey::click(w, QStringLiteral("Ja"));
@@ -243,21 +228,9 @@ TEST(Journey, AGridGenerationOnAFullDiskKeepsTheOldSystem) {
     };
     install.run(
         [&](shell::ui::MainWindow& main) {
-            journey::chooseMenu(main, {QStringLiteral("Spielform"), QStringLiteral("Lotto am Samstag"),
-                                       QStringLiteral("Normalspiel")});
-            journey::waitActs();
-            QDir().mkpath(install.path(QStringLiteral("00001")));
-            QFile f(install.path(QStringLiteral("00001/EIGEN.DAT")));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(before);
-            f.close();
-            journey::onAnyWindow(answer);
-            journey::chooseMenu(main,
-                                {QStringLiteral("Bearbeiten"), QStringLiteral("Eigene System bearbeiten"),
-                                 QStringLiteral("Spielfertiges System")});
-            journey::waitUntil([&] { return gridShown && listed && !QApplication::activeModalWidget(); },
-                               60000);
-            journey::onAnyWindow(nullptr);
+            openOwnSystem(
+                main, install.path(QStringLiteral("00001/EIGEN.DAT")), before, answer,
+                [&] { return gridShown && listed && !QApplication::activeModalWidget(); }, 60000);
         },
         120);
     rt::setRecordFaultHook({});
